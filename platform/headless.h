@@ -1,0 +1,86 @@
+// Control of the headless backend, for the drivers in tools/ and for tests.
+// Program code never includes this header.
+//
+// The headless backend has no window system: the client area of every
+// maximised window is exactly the configured size, Sleep advances the clock
+// instead of waiting, and input comes from a script.  GetMessageA takes the
+// next script command whenever the message queue is empty, turns it into
+// input messages or carries it out (pictures, reports, clock), and returns
+// WM_QUIT once the script is exhausted.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/win.h"
+
+namespace headless {
+
+// The generic driver: parses `[--size WxH] [--time T] [-f SCRIPT] [COMMAND...]`,
+// configures the backend, runs WinMain over the script and returns the exit
+// code (non-zero after a malformed command).  A program's driver in tools/
+// installs its hooks first and then calls this from main.
+int RunDriver(int argc, char** argv);
+
+struct Config {
+    int width = 800;
+    int height = 600;
+    // Universal time the clock starts at, "YYYY-MM-DDTHH:MM:SS".
+    std::string startTime = "2026-09-01T09:00:00";
+};
+// Call before WinMain.  Returns false on a malformed start time.
+bool Configure(const Config& config);
+
+// One text drawn on a window's screen device context.
+struct TextRecord {
+    int x, y;
+    COLORREF colour;
+    std::string face;
+    int height;
+    int style;   // 0 normal, 1 bold, 2 bold italic, 3 italic
+    std::string text;   // UTF-8
+};
+
+// Script: commands are lines of blank-separated words (see the README for the
+// list).  Program drivers extend it with a hook that sees every command
+// first and returns true when it handled it.
+void SetScript(std::vector<std::string> commands);
+// Inserts commands at the front of the remaining script (a hook uses this to
+// continue a command after the messages it posted have been handled).
+void PushFrontCommands(const std::vector<std::string>& commands);
+using CommandHook = std::function<bool(const std::vector<std::string>& words)>;
+void SetCommandHook(CommandHook hook);
+// Extra lines for the `report` command (after "title: ...").
+using ReportHook = std::function<void(FILE* out)>;
+void SetReportHook(ReportHook hook);
+// The scale from design units (800x600) to client pixels that mouse commands
+// use; by default the client size divided by 800 and 600.
+using ScaleHook = std::function<void(double* sx, double* sy)>;
+void SetScaleHook(ScaleHook hook);
+
+// Posts input to the program's top window as a real pointer or key would.
+// Mouse positions here are client pixels.
+void PostInput(UINT message, WPARAM wParam, LPARAM lParam);
+
+// An error in the script: printed to stderr; the driver exits non-zero.
+void ScriptError(const std::string& message);
+bool HadScriptError();
+
+// Inspection.
+HWND TopWindow();                // the window shown last and not destroyed
+int ClientWidth();
+int ClientHeight();
+bool SaveScreenPng(const char* path);     // the top window's screen
+std::vector<TextRecord> TakeTexts();      // texts drawn since the last call
+std::string WindowTitle();                // UTF-8
+int ScrollPos();
+bool ScrollBarVisible();
+void AdvanceClock(double seconds);
+bool MenuItemGrayed(UINT id);
+
+// Answers for the next time a dialog opens (see the README's `dialog` command).
+void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action);
+
+}  // namespace headless
