@@ -1,0 +1,15 @@
+#include "kit/device.h"
+
+#include <cmath>
+
+#include "kit/globals.h"
+
+int Trunc(double value) {
+    if (std::isnan(value)) return DeviceFarOff;
+    if (value >= static_cast<double>(DeviceLimit)) return DeviceLimit;
+    if (value <= -static_cast<double>(DeviceLimit)) return -DeviceLimit;
+    return static_cast<int>(value);   // in range: truncation toward zero
+}
+
+int DevX(double designX) { return Trunc(designX * static_cast<double>(ScaleX)); }
+int DevY(double designY) { return Trunc(designY * static_cast<double>(ScaleY)); }

@@ -1,0 +1,20 @@
+// The one conversion of design and double coordinates to device pixels.
+#pragma once
+
+// Largest magnitude a device coordinate can take.  It is far outside every
+// screen, and the difference of two such coordinates still fits an int.
+constexpr int DeviceLimit = (1 << 30) - 1;
+// Where a coordinate without a value (NaN) lands: far off the top-left of the
+// screen, so that whatever is drawn towards it is clipped away.
+constexpr int DeviceFarOff = -DeviceLimit;
+
+// Truncates toward zero (-0.7 becomes 0), defined for every double: NaN gives
+// DeviceFarOff, values beyond +-DeviceLimit (infinities included) give
+// +-DeviceLimit.  Every double that reaches a device coordinate, a PolyBuf
+// entry or a QuadPts corner passes through here.
+int Trunc(double value);
+
+// A design x or y in device pixels: Trunc(x * ScaleX), Trunc(y * ScaleY),
+// the float factor widened to double before the product.
+int DevX(double designX);
+int DevY(double designY);

@@ -1,0 +1,113 @@
+#include "kit/globals.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+void CheckedIndexFault(long long index, std::size_t size) {
+    std::fprintf(stderr, "index %lld outside a shared array of %zu entries\n", index, size);
+    std::abort();
+}
+
+float ScaleX = 1.0f;
+float ScaleY = 1.0f;
+float TextScaleY = 1.0f;
+int ScreenWidth = 800;
+int ScreenHeight = 600;
+RECT ClientRect{};
+double Pi = 0;
+
+void InitPi() { Pi = 4.0 * std::atan(1.0); }
+
+// Pi holds its value before WinMain runs, in both programs.
+[[maybe_unused]] static const bool PiReady = (InitPi(), true);
+
+CheckedArray<HANDLE, GdiSlotCount> GdiSlots{};
+int ScreenDCSlot = 242;
+int MainWindowSlot = 239;
+int SplashWindowSlot = 238;
+int ColorBrushBase = 71;
+int ThinPenBase = 181;
+int ThickPenBase = 201;
+
+void UseTestProgramSlots() {
+    ScreenDCSlot = 222;
+    MainWindowSlot = 219;
+    SplashWindowSlot = 218;
+    ColorBrushBase = 62;
+    ThinPenBase = 162;
+    ThickPenBase = 182;
+}
+
+GdiSlotRef ScreenDC{&ScreenDCSlot};
+GdiSlotRef MainWindow{&MainWindowSlot};
+GdiSlotRef SplashWindow{&SplashWindowSlot};
+GdiSlotRange ColorBrush{&ColorBrushBase};
+GdiSlotRange ThinPen{&ThinPenBase};
+GdiSlotRange ThickPen{&ThickPenBase};
+
+LOGFONTA FontSpec{};
+HFONT CurrentFont = nullptr;
+HFONT PreviousFont = nullptr;
+
+double LineIsectX, LineIsectY;
+double IsectAX, IsectAY, IsectBX, IsectBY;
+
+unsigned int RandomState = 1;
+double RandomValue;
+SYSTEMTIME ClockTime{};
+
+double AnswerTop;
+double TickWidth, TickHeight;
+CheckedArray<double, 5> PictureLeft{}, PictureTop{};
+CheckedArray<double, 9> AnswerRowTop{};
+CheckedArray<double, 8> AnswerRowTop7{};
+CheckedArray<double, 7> AnswerRowTop6{};
+double Slot4Width, Slot4Height;
+CheckedArray<double, 5> Slot4Left{}, Slot4Top{}, Slot4MidY{};
+double Slot6Width, Slot6Height;
+CheckedArray<double, 7> Slot6Left{}, Slot6Top{}, Slot6MidY{};
+CheckedArray<double, 3> NamingFrameLeft{};
+double NamingFrameWidth, NamingFrameHeight, NamingFrameBottom;
+CheckedArray<short, 300> AnswerFlags{};
+
+// The browser's state starts with chapter, item and hover at 1.
+short StepIndex = 0;
+short TextHidden = 0;
+short CurrentChapter = 1;
+short CurrentItem = 1;
+short HoverItem = 1;
+
+CheckedArray<double, 200> tx{}, ty{}, tz{};
+
+double OriginX, OriginY;
+double WorkX1, WorkX2, WorkX3, WorkX4, WorkX5, WorkX6, WorkX7, WorkX8, WorkX9, WorkX10, WorkX11,
+    WorkX12, WorkX13, WorkX14, WorkX15, WorkX16, WorkX17, WorkX18, WorkX19, WorkX20, WorkX21,
+    WorkX22, WorkX23, WorkX24, WorkX25, WorkX26, WorkX27, WorkX28, WorkX29;
+double WorkY1, WorkY2, WorkY3, WorkY4, WorkY5, WorkY6, WorkY7, WorkY8, WorkY9, WorkY10, WorkY11,
+    WorkY12, WorkY13, WorkY14, WorkY15, WorkY16, WorkY17, WorkY18, WorkY19, WorkY20, WorkY21,
+    WorkY22, WorkY23, WorkY24, WorkY25, WorkY26, WorkY27, WorkY28, WorkY29;
+double Slope1, Slope2, Slope3, Slope4, Slope5, Slope6, Slope7, Slope8, Slope9, Slope10, Slope11,
+    Slope12, Slope13, Slope14, Slope15, Slope16, Slope17, Slope18, Slope19, Slope20, Slope21,
+    Slope22, Slope23, Slope24, Slope25;
+double Length1, Length2, Length3, Length4, Length5, Length6, Length7, Length8, Length9, Length10,
+    Length11, Length12, Length13, Length14, Length15, Length16;
+double Angle1, Angle2, Angle3, Angle4, Angle5;
+double EllipseA, EllipseB, EllipseA2, EllipseB2;
+double WorkD1, WorkD2;
+double LevelStep;
+CheckedArray<double, 20> Radii{};
+
+CheckedArray<int, 3000> PolyBuf{};
+CheckedArray<POINT, 200> QuadPtsStorage{};
+CheckedView<POINT> QuadPts{QuadPtsStorage.items, 200};
+CheckedView<POINT> QuadPts2{QuadPtsStorage.items + 100, 100};
+
+short ScratchI, ScratchJ, ScratchK, ScratchL, ScratchM, ScratchN, ScratchO, ScratchP;
+short MoveCount;
+
+short TextFontHeight;
+int TextShiftX;
+int TextShiftY;
+
+CheckedArray<char, 80> FormatBuf1{}, FormatBuf2{}, FormatBuf3{}, FormatBuf4{};

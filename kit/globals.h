@@ -1,0 +1,160 @@
+// The shared globals of both programs.
+//
+// Which words live here: every word that a kit routine reads or writes, and
+// every word that the code of more than one chapter (or both programs) uses:
+// the scale factors and screen size, the palette, the font state, the solver
+// results, the point table and working families, the point buffers, the
+// exercise layout and answer words, the scratch counters and text buffers,
+// and the few words of the browser's state that kit routines and the
+// illustrations of every chapter read (StepIndex, TextHidden, CurrentChapter,
+// CurrentItem, HoverItem).  They are defined once, in kit/globals.cpp, so
+// that Hallor, which links the kit without the browser, has them too; each
+// program has its own copy.  State that only the browser's own code uses
+// (screen level, chapter view, scrolling, mouse position, exercise mode
+// flags) is declared and defined by the browser and the chapters.
+//
+// Arrays are CheckedArray (kit/checked.h): an index past the end never
+// touches other memory.  Index ranges below are those the code uses; arrays
+// "from 1" have one unused entry 0.
+#pragma once
+
+#include "kit/checked.h"
+#include "platform/win.h"
+
+// ------------------------------------------------------------ scale, screen
+extern float ScaleX;       // client width / 800
+extern float ScaleY;       // client height / 600
+extern float TextScaleY;   // the copy of ScaleY by which text pages scale font heights
+extern int ScreenWidth;    // client width in pixels
+extern int ScreenHeight;   // client height in pixels
+extern RECT ClientRect;    // the client rectangle read at start-up
+extern double Pi;          // 4 * atan(1), set by InitPi
+void InitPi();
+
+// ------------------------------------------------------------------ palette
+// One handle array, slots 0..242.  Slot numbers are fixed (see
+// MakeDrawingTools); Hallor keeps its own palette at its own slot numbers.
+constexpr int GdiSlotCount = 243;
+extern CheckedArray<HANDLE, GdiSlotCount> GdiSlots;
+
+// The slot of a role: in Morlin the device context is slot 242, the main
+// window 239 and the splash window 238; Hallor calls UseTestProgramSlots.
+extern int ScreenDCSlot;
+extern int MainWindowSlot;
+extern int SplashWindowSlot;
+// The first slot of the sixteen base-colour brushes, thin and thick pens:
+// 71, 181, 201 in Morlin; 62, 162, 182 in Hallor.
+extern int ColorBrushBase;
+extern int ThinPenBase;
+extern int ThickPenBase;
+// Switches the role slots to Hallor's numbers (222, 219, 218; 62, 162, 182).
+void UseTestProgramSlots();
+
+// A name for the slot that holds a role's handle: reads and assignments go to
+// GdiSlots[*slot].  ScreenDC = GetDC(w) stores the DC in its slot; passing
+// ScreenDC to a drawing call passes the handle.
+struct GdiSlotRef {
+    const int* slot;
+    operator HANDLE() const { return GdiSlots[*slot]; }
+    GdiSlotRef& operator=(HANDLE handle) {
+        GdiSlots[*slot] = handle;
+        return *this;
+    }
+    GdiSlotRef& operator=(const GdiSlotRef& other) { return *this = static_cast<HANDLE>(other); }
+};
+extern GdiSlotRef ScreenDC;       // slot 242: the one device context of all drawing
+extern GdiSlotRef MainWindow;     // slot 239
+extern GdiSlotRef SplashWindow;   // slot 238
+
+// The base-colour families: ThinPen[k] (or ThinPen(k)) is the handle in slot
+// ThinPenBase + k, for k = 0..15.
+struct GdiSlotRange {
+    const int* base;
+    HANDLE& operator[](int k) const { return GdiSlots[*base + k]; }
+    HANDLE operator()(int k) const { return GdiSlots[*base + k]; }
+};
+extern GdiSlotRange ColorBrush;   // solid brushes, slots 71..86
+extern GdiSlotRange ThinPen;      // 1-px solid pens, slots 181..196
+extern GdiSlotRange ThickPen;     // 2-px solid pens (3 px for k = 1), slots 201..216
+
+// ---------------------------------------------------------------- font state
+extern LOGFONTA FontSpec;     // filled from scratch by SelectFont
+extern HFONT CurrentFont;     // the font SelectFont made last (null when it failed)
+extern HFONT PreviousFont;    // the font that SelectFont's selection replaced
+
+// ------------------------------------------------------------ solver results
+extern double LineIsectX, LineIsectY;
+extern double IsectAX, IsectAY, IsectBX, IsectBY;
+
+// ----------------------------------------------------------- random values
+extern unsigned int RandomState;   // the generator's state; 1 at program start
+extern double RandomValue;         // the key SeedRandomFromClock drew last; also a working value
+extern SYSTEMTIME ClockTime;       // the last clock reading
+
+// ---------------------------------------------------------- exercise layout
+// Doubles in device pixels, written by PrepareAnswerSlots; arrays from 1.
+extern double AnswerTop;
+extern double TickWidth, TickHeight;
+extern CheckedArray<double, 5> PictureLeft, PictureTop;   // [1..4]
+extern CheckedArray<double, 9> AnswerRowTop;              // [1..8]
+extern CheckedArray<double, 8> AnswerRowTop7;             // [1..7]
+extern CheckedArray<double, 7> AnswerRowTop6;             // [1..6]
+extern double Slot4Width, Slot4Height;
+extern CheckedArray<double, 5> Slot4Left, Slot4Top, Slot4MidY;   // [1..4]
+extern double Slot6Width, Slot6Height;
+extern CheckedArray<double, 7> Slot6Left, Slot6Top, Slot6MidY;   // [1..6]
+// The three frames of the naming board, set by the exercise that draws it.
+extern CheckedArray<double, 3> NamingFrameLeft;   // [0..2]
+extern double NamingFrameWidth, NamingFrameHeight, NamingFrameBottom;
+// Tick and choice words of the exercises, [0..299].
+extern CheckedArray<short, 300> AnswerFlags;
+
+// ------------------------------------------------------- illustration state
+// Kept by the browser, read by kit routines and by the illustrations.
+extern short StepIndex;        // the step the open illustration draws next
+extern short TextHidden;       // 1 while the text pages are hidden
+extern short CurrentChapter;   // 1..16
+extern short CurrentItem;      // item of the open (or last opened) illustration
+extern short HoverItem;        // card under the pointer, 0 for none
+
+// --------------------------------------------------------- working storage
+extern CheckedArray<double, 200> tx, ty, tz;   // the point table
+
+extern double OriginX, OriginY;
+extern double WorkX1, WorkX2, WorkX3, WorkX4, WorkX5, WorkX6, WorkX7, WorkX8, WorkX9, WorkX10,
+    WorkX11, WorkX12, WorkX13, WorkX14, WorkX15, WorkX16, WorkX17, WorkX18, WorkX19, WorkX20,
+    WorkX21, WorkX22, WorkX23, WorkX24, WorkX25, WorkX26, WorkX27, WorkX28, WorkX29;
+extern double WorkY1, WorkY2, WorkY3, WorkY4, WorkY5, WorkY6, WorkY7, WorkY8, WorkY9, WorkY10,
+    WorkY11, WorkY12, WorkY13, WorkY14, WorkY15, WorkY16, WorkY17, WorkY18, WorkY19, WorkY20,
+    WorkY21, WorkY22, WorkY23, WorkY24, WorkY25, WorkY26, WorkY27, WorkY28, WorkY29;
+extern double Slope1, Slope2, Slope3, Slope4, Slope5, Slope6, Slope7, Slope8, Slope9, Slope10,
+    Slope11, Slope12, Slope13, Slope14, Slope15, Slope16, Slope17, Slope18, Slope19, Slope20,
+    Slope21, Slope22, Slope23, Slope24, Slope25;
+extern double Length1, Length2, Length3, Length4, Length5, Length6, Length7, Length8, Length9,
+    Length10, Length11, Length12, Length13, Length14, Length15, Length16;
+extern double Angle1, Angle2, Angle3, Angle4, Angle5;
+extern double EllipseA, EllipseB, EllipseA2, EllipseB2;
+extern double WorkD1, WorkD2;
+extern double LevelStep;
+extern CheckedArray<double, 20> Radii;
+
+// Integer point buffer: x at even, y at odd index, device pixels.
+extern CheckedArray<int, 3000> PolyBuf;
+// QuadPts and QuadPts2 are 100 points each and share one storage, QuadPts2
+// following QuadPts directly: QuadPts serves as one buffer of 200 points
+// (QuadPts[100] is QuadPts2[0]).
+extern CheckedArray<POINT, 200> QuadPtsStorage;
+extern CheckedView<POINT> QuadPts;    // [0..199]
+extern CheckedView<POINT> QuadPts2;   // [0..99]
+
+// Shared loop counters (any call may overwrite them).
+extern short ScratchI, ScratchJ, ScratchK, ScratchL, ScratchM, ScratchN, ScratchO, ScratchP;
+extern short MoveCount;
+
+// Text pages.
+extern short TextFontHeight;   // the body-text height a text page sets
+extern int TextShiftX;         // x correction of a text page, device pixels
+extern int TextShiftY;         // y correction of a text page, device pixels
+
+// Text buffers for formatted numbers and titles (see FormatText).
+extern CheckedArray<char, 80> FormatBuf1, FormatBuf2, FormatBuf3, FormatBuf4;

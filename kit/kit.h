@@ -1,0 +1,31 @@
+// The graphics kit: the one header the programs include.
+//
+//   globals.h        shared globals of both programs (see the note there on
+//                    which words live in the kit)
+//   checked.h        the checked arrays the globals are made of
+//   device.h         Trunc, DevX, DevY: doubles to device pixels
+//   surface.h        primitives, fonts, palette, clears, DrawPlaneQuad
+//   random_layout.h  the random generator and PrepareAnswerSlots
+//   solvers.h        line, circle and conic solvers
+//   curves.h         arcs, conic curves, PolyBuf drawing and filling
+//   shading.h        shaded disks and fans
+//   signs.h          signs, arrows and small figures
+//   widgets.h        exercise widgets
+//   format.h         FormatText, the number formatting of panels and grades
+#pragma once
+
+#include "platform/win.h"
+#include "kit/checked.h"
+#include "kit/globals.h"
+#include "kit/device.h"
+#include "kit/surface.h"
+#include "kit/random_layout.h"
+#include "kit/solvers.h"
+#include "kit/curves.h"
+#include "kit/shading.h"
+#include "kit/signs.h"
+#include "kit/widgets.h"
+#include "kit/format.h"
+#if __has_include("kit/figures.h")
+#include "kit/figures.h"
+#endif

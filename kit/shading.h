@@ -1,0 +1,11 @@
+// Shaded disks and fans.  Integer device pixels; colours as components 0-255.
+#pragma once
+
+// Colour of intensity k from the base colour (r, g, b): each component
+// Trunc(c * k) & 255.
+unsigned int ShadeColour(int r, int g, int b, double k);
+void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b);
+void ShadeDiskLines(int cx, int cy, int R, int r, int g, int b);
+void ShadeTiltedDisk(int cx, int cy, int R, int D, int a, int r, int g, int b);
+void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int b);
+void ShadeWaveFan(int x0, int y0, int c, int x1, int y1, int r, int g, int b);

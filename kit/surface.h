@@ -1,0 +1,41 @@
+// Drawing surface: primitives, fonts, palette and the whole-screen clears.
+// Coordinates are device pixels unless a routine says it scales.
+#pragma once
+
+#include "kit/globals.h"
+
+// Ellipse on ScreenDC in the box (Trunc(cx - r), Trunc(cy - r)) -
+// (Trunc(cx + r), Trunc(cy + r)): current pen outline, current brush fill.
+void DrawCircle(double cx, double cy, double r);
+// MoveToEx to the first point, LineTo the second; the current position stays
+// at the end point.
+void DrawLine(double x1, double y1, double x2, double y2);
+// Creates a font (face 0 Times New Roman, 1 Symbol, 2 Arial; style 0 normal,
+// 1 bold, 2 bold italic, 3 italic) into CurrentFont and selects it, keeping
+// the replaced font in PreviousFont.  The caller releases it with
+// ReleaseFont() (or selects PreviousFont back and deletes CurrentFont).
+void SelectFont(int escapement, int height, int face, int style);
+// Selects PreviousFont back into ScreenDC and deletes CurrentFont.
+void ReleaseFont();
+// TextOutA of the whole string with the cell's top-left corner at (x, y).
+void TextAt(int x, int y, const char* text);
+
+// Creates every palette object into its slot.
+void MakeDrawingTools();
+// Deletes the palette objects and the temporary pens (slots 181-230, 71-120,
+// 121-170, 11-60, then 236, 234, 233, 232, 231) and nulls each slot, so a
+// second call deletes nothing.  Leaves ScratchI at 50.
+void FreeDrawingTools();
+// Deletes the object in a slot (if any) and nulls the slot.  Every routine
+// that deletes a temporary pen kept in a slot (234, 236) uses this, so the
+// slot never holds a dead handle.
+void DeleteSlot(int slot);
+// Selects the object of a slot into ScreenDC; an empty slot selects nothing.
+void SelectSlot(int slot);
+
+// Whole client area white (brush 85, pen 195 stay selected).
+void ClearScreen();
+// Whole client area in the chapter grid's background (brush 15, pen 125).
+void ClearGridScreen();
+// Fills QuadPts[0..3] with pen 126 and brush 16; label 1 adds "П".
+void DrawPlaneQuad(int label);
