@@ -1,0 +1,141 @@
+#include "kit/random_layout.h"
+
+#include "kit/globals.h"
+
+int RandomDraw() {
+    RandomState = RandomState * 214013u + 2531011u;
+    return static_cast<int>((RandomState >> 16) & 32767u);
+}
+
+double RandomKey() { return RandomDraw() / 32767.0; }
+
+int ClockSkipCount(int hour, int minute, int second) {
+    // The hour is shifted by three and not reduced modulo 24.
+    int n = (hour + 3) * 3600 + minute * 60 + second;
+    if (n > 65534) n -= 65534;
+    if (n > 32767) n -= 32767;
+    return n;
+}
+
+void SeedRandomFromClock() {
+    GetSystemTime(&ClockTime);
+    int n = ClockSkipCount(ClockTime.wHour, ClockTime.wMinute, ClockTime.wSecond);
+    for (int i = 0; i < n; ++i) RandomDraw();
+    RandomValue = RandomKey();
+}
+
+namespace {
+
+// Exchange sort on the keys tx[first..last] into descending order; every
+// exchange of two keys also exchanges the entries i and j through swap.
+// With orEqual the keys are exchanged also when equal.
+template <class Swap>
+void SortByKeys(int first, int last, bool orEqual, Swap swap) {
+    for (ScratchI = static_cast<short>(first); ScratchI < last; ++ScratchI) {
+        for (ScratchJ = static_cast<short>(ScratchI + 1); ScratchJ <= last; ++ScratchJ) {
+            bool exchange = orEqual ? tx[ScratchI] <= tx[ScratchJ] : tx[ScratchI] < tx[ScratchJ];
+            if (!exchange) continue;
+            WorkD1 = tx[ScratchI];
+            tx[ScratchI] = tx[ScratchJ];
+            tx[ScratchJ] = WorkD1;
+            swap(ScratchI, ScratchJ);
+        }
+    }
+}
+
+void DrawKeys(int first, int last) {
+    for (int i = first; i <= last; ++i) tx[i] = RandomKey();
+}
+
+template <class A>
+void SwapDoubles(A& a, int i, int j) {
+    WorkD1 = a[i];
+    a[i] = a[j];
+    a[j] = WorkD1;
+}
+
+}  // namespace
+
+void PrepareAnswerSlots() {
+    const double sx = ScaleX;
+    const double sy = ScaleY;
+
+    // 1. Answer area, tick square, picture cells.
+    AnswerTop = 115 * sy;
+    TickWidth = 25 * sx;
+    TickHeight = 25 * sy;
+    static const double pictureLeft[4] = {25, 365, 25, 365};
+    static const double pictureTop[4] = {105, 105, 330, 330};
+    for (int k = 1; k <= 4; ++k) {
+        PictureLeft[k] = pictureLeft[k - 1] * sx;
+        PictureTop[k] = pictureTop[k - 1] * sy;
+    }
+
+    // 2.
+    SeedRandomFromClock();
+
+    // 3. Eight statement rows: 7 and 8 change places at random, 1-6 shuffled.
+    static const double rows8[8] = {0, 50, 225, 275, 325, 375, 100, 160};
+    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + rows8[k - 1] * sy;
+    tx[1] = RandomKey();
+    if (tx[1] < 0.5) SwapDoubles(AnswerRowTop, 7, 8);
+    DrawKeys(1, 6);
+    SortByKeys(1, 6, false, [](int i, int j) { SwapDoubles(AnswerRowTop, i, j); });
+
+    // 4. Seven rows: row 1 stays first.
+    for (int k = 1; k <= 7; ++k) AnswerRowTop7[k] = AnswerTop + 60.0 * (k - 1) * sy;
+    DrawKeys(2, 7);
+    SortByKeys(2, 7, false, [](int i, int j) { SwapDoubles(AnswerRowTop7, i, j); });
+
+    // 5. Six rows: tx[1] keeps the largest key of step 3.
+    for (int k = 1; k <= 6; ++k) AnswerRowTop6[k] = AnswerTop + 60.0 * (k - 1) * sy;
+    DrawKeys(2, 6);
+    SortByKeys(1, 6, false, [](int i, int j) { SwapDoubles(AnswerRowTop6, i, j); });
+
+    // 6. Four boxes.
+    Slot4Width = 240 * sx;
+    Slot4Height = 195 * sy;
+    static const double left4[4] = {30, 350, 30, 350};
+    static const double top4[4] = {115, 115, 340, 340};
+    for (int k = 1; k <= 4; ++k) {
+        Slot4Left[k] = left4[k - 1] * sx;
+        Slot4Top[k] = top4[k - 1] * sy;
+    }
+    DrawKeys(1, 4);
+    SortByKeys(1, 4, false, [](int i, int j) {
+        SwapDoubles(Slot4Left, i, j);
+        SwapDoubles(Slot4Top, i, j);
+    });
+    for (int k = 1; k <= 4; ++k) Slot4MidY[k] = Slot4Top[k] + 0.5 * Slot4Height;
+
+    // 7. Six boxes.
+    Slot6Width = 0.85 * Slot4Width;
+    Slot6Height = 0.8 * Slot4Height;
+    static const double left6[6] = {30, 275, 520, 30, 275, 520};
+    static const double top6[6] = {115, 115, 115, 330, 330, 330};
+    for (int k = 1; k <= 6; ++k) {
+        Slot6Left[k] = left6[k - 1] * sx;
+        Slot6Top[k] = top6[k - 1] * sy;
+    }
+    DrawKeys(1, 6);
+    SortByKeys(1, 6, true, [](int i, int j) {
+        SwapDoubles(Slot6Left, i, j);
+        SwapDoubles(Slot6Top, i, j);
+    });
+    for (int k = 1; k <= 6; ++k) Slot6MidY[k] = Slot6Top[k] + 0.5 * Slot6Height;
+
+    // 8.
+    for (int i = 0; i < 300; ++i) AnswerFlags[i] = 0;
+
+    // 9. The picture order of the axis-picture question: a derangement.
+    do {
+        for (int v = 1; v <= 4; ++v) AnswerFlags[51 + v] = static_cast<short>(v);
+        DrawKeys(1, 4);
+        SortByKeys(1, 4, true, [](int i, int j) {
+            ScratchK = AnswerFlags[51 + i];
+            AnswerFlags[51 + i] = AnswerFlags[51 + j];
+            AnswerFlags[51 + j] = ScratchK;
+        });
+    } while (AnswerFlags[52] == 1 || AnswerFlags[53] == 2 || AnswerFlags[54] == 3 ||
+             AnswerFlags[55] == 4);
+}

@@ -1,0 +1,105 @@
+#include "kit/shading.h"
+
+#include <cmath>
+
+#include "kit/device.h"
+#include "kit/globals.h"
+#include "kit/surface.h"
+
+namespace {
+
+// The slot of the temporary pen of the line routines.
+constexpr int ShadePenSlot = 236;
+
+// One line in a 1-px pen of its own colour: the pen is made in slot 236,
+// selected, used, the pen that was selected before is selected back and the
+// temporary pen deleted (the slot is left empty).
+void ShadeLine(double x1, double y1, double x2, double y2, unsigned int colour) {
+    GdiSlots[ShadePenSlot] = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ before = SelectObject(ScreenDC, GdiSlots[ShadePenSlot]);
+    DrawLine(x1, y1, x2, y2);
+    if (before) SelectObject(ScreenDC, before);
+    DeleteSlot(ShadePenSlot);
+}
+
+}  // namespace
+
+unsigned int ShadeColour(int r, int g, int b, double k) {
+    unsigned int red = static_cast<unsigned int>(Trunc((r & 255) * k)) & 255u;
+    unsigned int green = static_cast<unsigned int>(Trunc((g & 255) * k)) & 255u;
+    unsigned int blue = static_cast<unsigned int>(Trunc((b & 255) * k)) & 255u;
+    return blue * 65536u + green * 256u + red;
+}
+
+void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b) {
+    double R2 = static_cast<double>(R) * R;
+    for (int i = 0; i <= R; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            double q = static_cast<double>(i) * i + static_cast<double>(j) * j;
+            if (q > R2) break;
+            double k = std::sqrt(std::sqrt(1 - q / R2));
+            unsigned int c = ShadeColour(r, g, b, k);
+            SetPixel(ScreenDC, cx + i, cy + j, c);
+            SetPixel(ScreenDC, cx - i, cy + j, c);
+            SetPixel(ScreenDC, cx + i, cy - j, c);
+            SetPixel(ScreenDC, cx - i, cy - j, c);
+            SetPixel(ScreenDC, cx + j, cy + i, c);
+            SetPixel(ScreenDC, cx - j, cy + i, c);
+            SetPixel(ScreenDC, cx + j, cy - i, c);
+            SetPixel(ScreenDC, cx - j, cy - i, c);
+        }
+    }
+}
+
+void ShadeDiskLines(int cx, int cy, int R, int r, int g, int b) {
+    for (int i = R; i >= -R + 1; --i) {
+        double w = std::sqrt(static_cast<double>(R) * R - static_cast<double>(i) * i);
+        double k = 0.45;
+        if (i > 0) {
+            k = std::sqrt(std::sqrt(static_cast<double>(i) / R));
+            if (k < 0.45) k = 0.45;
+        }
+        ShadeLine(cx - w, cy - i, cx + w, cy - i, ShadeColour(r, g, b, k));
+    }
+}
+
+void ShadeTiltedDisk(int cx, int cy, int R, int D, int a, int r, int g, int b) {
+    double h = std::sin(a) * D;
+    for (double t = 0; t <= R; t += 1) {
+        double w = std::sqrt(static_cast<double>(R) * R - t * t);
+        double k = std::sqrt(w / R);
+        double v = std::cos(a) * w;
+        unsigned int c = ShadeColour(r, g, b, k);
+        ShadeLine(cx + t, cy + v - h / 2, cx + t, cy + v + h / 2, c);
+        ShadeLine(cx - t, cy + v - h / 2, cx - t, cy + v + h / 2, c);
+    }
+}
+
+void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int b) {
+    double h = std::sin(a) * D;
+    for (double t = 0; t <= R; t += 1) {
+        double w = std::sqrt(static_cast<double>(R) * R - t * t);
+        double v = std::cos(a) * w;
+        double s = std::asin(t / R);
+        double k1 = std::sin(a) * std::cos(s - f);
+        double k2 = std::sin(a) * std::cos(-s - f);
+        if (k1 < 0) k1 = 0;
+        if (k2 < 0) k2 = 0;
+        unsigned int c1 = ShadeColour(r, g, b, k1);
+        unsigned int c2 = ShadeColour(r, g, b, k2);
+        ShadeLine(cx + t, cy - v - h / 2, cx + t, cy - v + h / 2, c2);
+        ShadeLine(cx - t, cy - v - h / 2, cx - t, cy - v + h / 2, c1);
+        ShadeLine(cx + t, cy + v - h / 2, cx + t, cy + v + h / 2, c1);
+        ShadeLine(cx - t, cy + v - h / 2, cx - t, cy + v + h / 2, c2);
+    }
+}
+
+void ShadeWaveFan(int x0, int y0, int c, int x1, int y1, int r, int g, int b) {
+    const double sx = ScaleX;
+    const double sy = ScaleY;
+    for (double m = 0; m < 150; m += 0.019) {
+        double s = c * std::sin(0.035 * m);
+        double k = 0.52 * (2 - s * s / (static_cast<double>(c) * c) - std::fabs(m / 150 - 0.5));
+        ShadeLine(x0, y0, x1 + m * sx, y1 + s * sy, ShadeColour(r, g, b, k));
+    }
+}

@@ -1,0 +1,292 @@
+#include "kit/solvers.h"
+
+#include <cmath>
+#include <utility>
+
+#include "kit/device.h"
+#include "kit/globals.h"
+
+// ------------------------------------------------------- lines and circles
+
+void IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2) {
+    // Parallel lines (k1 == k2) give non-finite results; Trunc maps them off
+    // the screen when they reach the device.
+    LineIsectX = (y2 - x2 * k2 - y1 + x1 * k1) / (k1 - k2);
+    LineIsectY = (LineIsectX - x1) * k1 + y1;
+}
+
+int IntersectLineCircle(double cx, double cy, double r, double px, double py, double k) {
+    double a = (py - cy) + (cx - px) * k;
+    double t = k * a / (k * k + 1);
+    double c = (a * a - r * r) / (k * k + 1);
+    double D = t * t - c;
+    if (D < 0) return 0;
+    double s = std::sqrt(D);
+    IsectAX = cx - t + s;
+    IsectBX = cx - t - s;
+    IsectAY = (IsectAX - px) * k + py;
+    IsectBY = (IsectBX - px) * k + py;
+    if (s == 0) return 1;
+    if (IsectBX < IsectAX) {
+        std::swap(IsectAX, IsectBX);
+        std::swap(IsectAY, IsectBY);
+    }
+    return 2;
+}
+
+int IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2) {
+    double dx = x1 - x2;
+    double dy = y1 - y2;
+    double h = (r2 * r2 - r1 * r1) / 2;
+    if (dx == 0 && dy == 0) return r1 == r2 ? 3 : 0;
+    if (dy == 0) {   // centres level: A is the lower point
+        double X = h / dx + (x1 + x2) / 2;
+        IsectAX = IsectBX = X;
+        double w = r1 * r1 - (X - x1) * (X - x1);
+        if (w < 0) return 0;
+        int result = 1;
+        if (w > 0) {
+            result = 2;
+            w = std::sqrt(w);
+        }
+        IsectAY = y1 + w;
+        IsectBY = y1 - w;
+        return result;
+    }
+    if (dx == 0) {   // centres one above the other: A is the right-hand point
+        double Y = h / dy + (y1 + y2) / 2;
+        IsectAY = IsectBY = Y;
+        double w = r1 * r1 - (Y - y1) * (Y - y1);
+        if (w < 0) return 0;
+        int result = 1;
+        if (w > 0) {
+            result = 2;
+            w = std::sqrt(w);
+        }
+        IsectAX = x1 + w;
+        IsectBX = x1 - w;
+        return result;
+    }
+    // The common chord (radical line) cut with circle 2.
+    double q = (dx * dx + dy * dy) / 2;
+    return IntersectLineCircle(x2, y2, r2, x1, (h - q) / dy + y1, -dx / dy);
+}
+
+int TangentPointsFromPoint(double cx, double cy, double r, double px, double py, double* x1,
+                           double* y1, double* x2, double* y2) {
+    double dx = px - cx;
+    double dy = py - cy;
+    double d2 = dx * dx + dy * dy;
+    double r2 = r * r;
+    double b = -r2 * dx;
+    double c = r2 * (r2 - dy * dy);
+    double D = b * b - d2 * c;
+    if (D < 0) return 0;
+    // A point inside the circle has no tangent.  D < 0 catches it only when
+    // the point is not level with the centre.
+    if (d2 < r2) return 0;
+    if (std::fabs(dx) == r || std::fabs(dy) == r) {
+        *x1 = *x2 = px;
+        *y1 = *y2 = py;
+        return 1;
+    }
+    double s = std::sqrt(D);
+    double u1 = (-b + s) / d2;
+    double u2 = (-b - s) / d2;
+    *x1 = cx + u1;
+    *x2 = cx + u2;
+    if (s > 0) {
+        *y1 = cy + (r2 - dx * u1) / dy;
+        *y2 = cy + (r2 - dx * u2) / dy;
+    } else {
+        double w = std::sqrt(r2 - u1 * u1);
+        *y1 = cy - w;
+        *y2 = cy + w;
+    }
+    return 2;
+}
+
+void CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3) {
+    double m1 = (x2 - x1) / (y1 - y2);
+    double m2 = (x2 - x3) / (y3 - y2);
+    IntersectLines((x1 + x2) / 2, (y1 + y2) / 2, m1, (x3 + x2) / 2, (y3 + y2) / 2, m2);
+    EllipseB2 = std::sqrt((x1 - LineIsectX) * (x1 - LineIsectX) + (y1 - LineIsectY) * (y1 - LineIsectY));
+    WorkD1 = std::atan2(y1 - LineIsectY, x1 - LineIsectX) * 180 / Pi;
+    WorkD2 = std::atan2(y3 - LineIsectY, x3 - LineIsectX) * 180 / Pi;
+}
+
+int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
+    double tX = x1 != x2 ? (x - x1) / (x2 - x1) : (x == x1 ? 0.5 : -1);
+    double tY = y1 != y2 ? (y - y1) / (y2 - y1) : (y == y1 ? 0.5 : -1);
+    return tX >= 0 && tX <= 1 && tY >= 0 && tY <= 1 ? 1 : 0;
+}
+
+void SlopeVector(double k, double r) {
+    double n = std::sqrt(k * k + 1);
+    LineIsectX = r / n;
+    LineIsectY = r * k / n;
+}
+
+// ------------------------------------------------------------------ conics
+
+int IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
+    double c0 = (x0 - px) * k - y0 + py;
+    double A = k * k / (b * b) + 1 / (a * a);
+    double B = 2 * k * c0 / (b * b);
+    double C = c0 * c0 / (b * b) - 1;
+    double D = B * B - 4 * A * C;
+    if (D < 0) return 0;
+    double s = std::sqrt(D);
+    double uA = (-B + s) / A * 0.5;
+    double uB = (-B - s) / A * 0.5;
+    IsectAY = k * uA + c0 + y0;
+    IsectBY = k * uB + c0 + y0;
+    IsectAX = uA + x0;
+    IsectBX = uB + x0;
+    if (IsectBY < IsectAY) {
+        std::swap(IsectAX, IsectBX);
+        std::swap(IsectAY, IsectBY);
+    }
+    return 1;
+}
+
+void EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
+    double q = std::sqrt(k * k * a * a + b * b);
+    double u = k * a * a / q;
+    IsectAX = x0 + u;
+    IsectAY = y0 + k * u - q;
+    IsectBX = x0 - u;
+    IsectBY = y0 + q - k * u;
+    if (IsectBY < IsectAY) {
+        std::swap(IsectAX, IsectBX);
+        std::swap(IsectAY, IsectBY);
+    }
+}
+
+int EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py) {
+    double X = px - x0;
+    double Y = py - y0;
+    if (X * X / (a * a) + Y * Y / (b * b) <= 1) return 0;
+    if (Y == 0) {
+        double u = a * a / X;
+        double w = b * std::sqrt(1 - u * u / (a * a));
+        IsectAX = IsectBX = x0 + u;
+        IsectAY = y0 - w;
+        IsectBY = y0 + w;
+        return 1;
+    }
+    double S = a * a * Y * Y + b * b * X * X;
+    double T = a * a * a * a * (b - Y) * (b + Y);
+    double B = -2 * a * a * b * b * X;
+    double s = std::sqrt(B * B - 4 * S * T);
+    double uA = (-B + s) / S * 0.5;
+    double uB = (-B - s) / S * 0.5;
+    IsectAY = b * b * (1 - X * uA / (a * a)) / Y + y0;
+    IsectAX = uA + x0;
+    IsectBY = b * b * (1 - X * uB / (a * a)) / Y + y0;
+    IsectBX = uB + x0;
+    return 1;
+}
+
+int IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r) {
+    if (std::fabs(a - b) < 1e-20) return -1;
+    double d = cx - x0;
+    double e = 1 - b * b / (a * a);
+    double D = d * d * b * b / (a * a) + (r * r - b * b) * e;
+    if (D < 0) return 0;
+    double uA = (std::sqrt(D) + d) / e;
+    double uB = (d - std::sqrt(D)) / e;
+    bool aCounts = std::fabs(uA) <= a;
+    bool bCounts = std::fabs(uB) <= a;
+    int count = 0;
+    if (!aCounts && !bCounts) return 0;
+    if (!aCounts) {
+        IsectAX = uB;
+        IsectAY = b * std::sqrt(1 - uB * uB / (a * a));
+        count = 1;
+    } else {
+        IsectAX = uA;
+        IsectAY = b * std::sqrt(1 - uA * uA / (a * a));
+        count = 1;
+        if (bCounts) {
+            IsectBX = uB;
+            IsectBY = b * std::sqrt(1 - uB * uB / (a * a));
+            count = 2;
+        }
+    }
+    if (count == 2 && IsectAX > IsectBX) {
+        std::swap(IsectAX, IsectBX);
+        std::swap(IsectAY, IsectBY);
+    }
+    IsectAX += x0;
+    IsectAY = y0 - IsectAY;
+    if (count == 2) {
+        IsectBX += x0;
+        IsectBY = y0 - IsectBY;
+    }
+    return count;
+}
+
+void EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
+    double c = 1 / std::sqrt(k * k + 1);
+    double X = a * std::cos(t);
+    double Y = b * std::sin(t);
+    double u = (X - Y * k) * c;
+    double v = (X * k + Y) * c;
+    IsectAX = cx + u;
+    IsectAY = cy + v;
+    IsectBX = cx - u;
+    IsectBY = cy - v;
+}
+
+void EllipseDiameterParams(double a, double b, double k) {
+    double wide = a * a + b * b * k * k;
+    double tall = b * b + a * a * k * k;
+    IsectAX = std::sqrt(wide / (k * k + 1));
+    IsectAY = std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)));
+    IsectBY = std::sqrt(tall / (k * k + 1));
+    IsectBX = std::fabs((a * a - b * b) * k / std::sqrt(tall * (k * k + 1)));
+}
+
+void EllipseToPolyBuf(double cx, double cy, double a, double b, double k, int n) {
+    double c = 1 / std::sqrt(k * k + 1);
+    for (int i = 0; i <= 2 * n; ++i) {
+        double t = i * Pi / n;
+        double X = a * std::cos(t);
+        double Y = b * std::sin(t);
+        PolyBuf[2 * i] = Trunc((X - Y * k) * c + cx);
+        PolyBuf[2 * i + 1] = Trunc((X * k + Y) * c + cy);
+    }
+}
+
+void HalfEllipseToArrays(double cx, double cy, double a, double b, double k, int n) {
+    double c = 1 / std::sqrt(k * k + 1);
+    for (int i = 0; i <= n; ++i) {
+        double t = i * Pi / n;
+        double X = a * std::cos(t);
+        double Y = b * std::sin(t);
+        tx[i] = (X - Y * k) * c + cx;
+        ty[i] = (X * k + Y) * c + cy;
+    }
+}
+
+void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f,
+                               double* x1, double* y1, double* x2, double* y2) {
+    double m = d / (c * c);
+    double w = std::sqrt((e - a) * (e - a) - (f - b) / m);
+    *x1 = e - w;
+    *y1 = b + m * (*x1 - a) * (*x1 - a);
+    *x2 = e + w;
+    *y2 = b + m * (*x2 - a) * (*x2 - a);
+}
+
+void IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g,
+                           double* x1, double* y1, double* x2, double* y2) {
+    double m = d / (c * c);
+    double h = g / m / 2 + a;
+    double w = std::sqrt(g * g + 4 * m * ((a - e) * g + f - b)) / 2 / m;
+    *x1 = h + w;
+    *y1 = b + m * (*x1 - a) * (*x1 - a);
+    *x2 = h - w;
+    *y2 = b + m * (*x2 - a) * (*x2 - a);
+}

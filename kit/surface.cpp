@@ -1,0 +1,230 @@
+#include "kit/surface.h"
+
+#include <cstring>
+
+#include "kit/device.h"
+
+void DrawCircle(double cx, double cy, double r) {
+    Ellipse(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r));
+}
+
+void DrawLine(double x1, double y1, double x2, double y2) {
+    MoveToEx(ScreenDC, Trunc(x1), Trunc(y1), nullptr);
+    LineTo(ScreenDC, Trunc(x2), Trunc(y2));
+}
+
+void SelectFont(int escapement, int height, int face, int style) {
+    std::memset(&FontSpec, 0, sizeof FontSpec);
+    FontSpec.lfHeight = height;
+    FontSpec.lfEscapement = escapement;
+    static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
+    if (face >= 0 && face <= 2) std::strcpy(FontSpec.lfFaceName, faces[face]);
+    switch (style) {
+        case 0: FontSpec.lfWeight = FW_NORMAL; break;
+        case 1: FontSpec.lfWeight = FW_BOLD; break;
+        case 2: FontSpec.lfWeight = FW_BOLD; FontSpec.lfItalic = 1; break;
+        case 3: FontSpec.lfWeight = FW_NORMAL; FontSpec.lfItalic = 1; break;
+        default: break;   // default weight, upright
+    }
+    FontSpec.lfCharSet = DEFAULT_CHARSET;
+    FontSpec.lfOutPrecision = OUT_TT_PRECIS;
+    CurrentFont = CreateFontIndirectA(&FontSpec);
+    if (CurrentFont) PreviousFont = SelectObject(ScreenDC, CurrentFont);
+}
+
+void ReleaseFont() {
+    if (!CurrentFont) return;
+    SelectObject(ScreenDC, PreviousFont);
+    DeleteObject(CurrentFont);
+    CurrentFont = nullptr;
+}
+
+void TextAt(int x, int y, const char* text) {
+    TextOutA(ScreenDC, x, y, text, static_cast<int>(std::strlen(text)));
+}
+
+// ------------------------------------------------------------------ palette
+namespace {
+
+// The sixteen base colours: brush 71 + k, thin pen 181 + k, thick pen 201 + k.
+struct BaseColour {
+    COLORREF colour;
+    COLORREF thickColour;
+    int thickWidth;
+};
+const BaseColour BaseColours[16] = {
+    {0, 0, 2},
+    {160, 160, 3},
+    {35840, 35840, 2},
+    {46260, 46260, 2},
+    {12451840, 12451840, 2},
+    {11796660, 11796660, 2},
+    {12823040, 12824320, 2},
+    {9868950, 9868950, 2},
+    {15132390, 13158600, 2},
+    {255, 255, 2},
+    {61440, 61440, 2},
+    {59110, 59110, 2},
+    {16711680, 16711680, 2},
+    {16711935, 16711935, 2},
+    {16777215, 16777215, 2},
+    {13107280, 13107280, 2},
+};
+
+constexpr int Brush = -1;   // style value of a solid brush in the table below
+
+struct PaletteEntry {
+    int slot;
+    int style;   // Brush, or a pen style PS_*
+    int width;   // pens only, pixels
+    COLORREF colour;
+};
+const PaletteEntry PaletteEntries[] = {
+    {14, Brush, 0, 16775930},
+    {15, Brush, 0, 16773345},
+    {16, Brush, 0, 13819130},
+    {17, Brush, 0, 13168890},
+    {18, Brush, 0, 11850470},
+    {19, Brush, 0, 11200230},
+    {20, Brush, 0, 14808555},
+    {22, Brush, 0, 13168890},
+    {23, Brush, 0, 13168885},
+    {24, Brush, 0, 12832235},
+    {25, Brush, 0, 16777207},
+    {26, Brush, 0, 16511987},
+    {27, Brush, 0, 15656678},
+    {28, Brush, 0, 16772075},
+    {29, Brush, 0, 15785180},
+    {30, Brush, 0, 16643573},
+    {31, Brush, 0, 16773375},
+    {32, Brush, 0, 16514035},
+    {36, Brush, 0, 10551295},
+    {46, Brush, 0, 8247255},
+    {47, Brush, 0, 10221020},
+    {48, Brush, 0, 16775423},
+    {49, Brush, 0, 16448250},
+    {50, Brush, 0, 15790320},
+    {51, Brush, 0, 13816530},
+    {52, Brush, 0, 13158655},
+    {53, Brush, 0, 16763080},
+    {54, Brush, 0, 11842740},
+    {55, Brush, 0, 11513850},
+    {56, Brush, 0, 16428975},
+    {57, Brush, 0, 4605510},
+    {58, Brush, 0, 10526940},
+    {59, Brush, 0, 6579450},
+    {60, Brush, 0, 15754340},
+    {121, PS_SOLID, 4, 8553170},
+    {122, PS_SOLID, 4, 7566195},
+    {123, PS_SOLID, 1, 10526950},
+    {124, PS_SOLID, 1, 14469320},
+    {125, PS_SOLID, 1, 16773345},
+    {126, PS_SOLID, 2, 13819130},
+    {127, PS_SOLID, 2, 13168890},
+    {128, PS_SOLID, 1, 11850470},
+    {129, PS_SOLID, 1, 11200230},
+    {130, PS_SOLID, 1, 14808555},
+    {131, PS_SOLID, 1, 3978260},
+    {132, PS_SOLID, 1, 11528680},
+    {133, PS_SOLID, 1, 13497855},
+    {135, PS_SOLID, 1, 16777207},
+    {136, PS_SOLID, 1, 16511987},
+    {137, PS_SOLID, 4, 16773345},
+    {138, PS_SOLID, 4, 15132390},
+    {139, PS_SOLID, 1, 16772075},
+    {140, PS_DASH, 1, 3978260},
+    {145, PS_SOLID, 3, 12451840},
+    {151, PS_SOLID, 2, 3978260},
+    {152, PS_SOLID, 1, 13158655},
+    {153, PS_SOLID, 1, 16763080},
+    {155, PS_SOLID, 3, 13107200},
+    {156, PS_SOLID, 1, 8247255},
+    {160, PS_DASH, 1, 46260},
+    {161, PS_DASHDOTDOT, 1, 0},
+    {162, PS_SOLID, 3, 0},
+    {163, PS_SOLID, 3, 255},
+    {164, PS_SOLID, 3, 16711680},
+    {165, PS_SOLID, 3, 13107280},
+    {166, PS_SOLID, 1, 11842740},
+    {167, PS_SOLID, 1, 11513850},
+    {168, PS_SOLID, 1, 16428975},
+    {197, PS_DASH, 1, 12824320},
+    {217, PS_DOT, 1, 16711680},
+    {218, PS_DOT, 1, 255},
+    {219, PS_DASHDOT, 1, 0},
+    {220, PS_DASH, 1, 16711680},
+    {221, PS_SOLID, 2, 1645010},
+    {222, PS_DASH, 1, 0},
+    {223, PS_DASH, 1, 255},
+    {224, PS_DOT, 1, 0},
+    {225, PS_DASHDOT, 1, 255},
+    {226, PS_DASHDOT, 1, 16711680},
+    {227, PS_DOT, 1, 35840},
+    {228, PS_DASH, 1, 12823040},
+    {229, PS_DASH, 1, 11796660},
+    {231, PS_SOLID, 1, 16777215},
+    {233, PS_SOLID, 2, 16777215},
+};
+
+}  // namespace
+
+void MakeDrawingTools() {
+    for (int k = 0; k < 16; ++k) {
+        const BaseColour& c = BaseColours[k];
+        GdiSlots[71 + k] = CreateSolidBrush(c.colour);
+        GdiSlots[181 + k] = CreatePen(PS_SOLID, 1, c.colour);
+        GdiSlots[201 + k] = CreatePen(PS_SOLID, c.thickWidth, c.thickColour);
+    }
+    for (const PaletteEntry& e : PaletteEntries) {
+        GdiSlots[e.slot] = e.style == Brush ? CreateSolidBrush(e.colour)
+                                            : CreatePen(e.style, e.width, e.colour);
+    }
+}
+
+void DeleteSlot(int slot) {
+    if (GdiSlots[slot]) DeleteObject(GdiSlots[slot]);
+    GdiSlots[slot] = nullptr;
+}
+
+void FreeDrawingTools() {
+    for (ScratchI = 0; ScratchI < 50; ++ScratchI) {
+        DeleteSlot(181 + ScratchI);
+        DeleteSlot(71 + ScratchI);
+    }
+    for (ScratchI = 0; ScratchI < 50; ++ScratchI) {
+        DeleteSlot(121 + ScratchI);
+        DeleteSlot(11 + ScratchI);
+    }
+    DeleteSlot(236);
+    DeleteSlot(234);
+    DeleteSlot(233);
+    DeleteSlot(232);
+    DeleteSlot(231);
+}
+
+void SelectSlot(int slot) {
+    if (GdiSlots[slot]) SelectObject(ScreenDC, GdiSlots[slot]);
+}
+
+void ClearScreen() {
+    SelectSlot(ColorBrushBase + 14);
+    SelectSlot(ThinPenBase + 14);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+}
+
+void ClearGridScreen() {
+    SelectSlot(15);
+    SelectSlot(125);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+}
+
+void DrawPlaneQuad(int label) {
+    SelectSlot(126);
+    SelectSlot(16);
+    Polygon(ScreenDC, QuadPts, 4);
+    if (label != 1) return;
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, DevY(32), 0, 0);
+    TextAt(DevX(555), DevY(430), "П");
+    ReleaseFont();
+}

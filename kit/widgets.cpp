@@ -1,0 +1,197 @@
+#include "kit/widgets.h"
+
+#include "kit/device.h"
+#include "kit/globals.h"
+#include "kit/surface.h"
+
+namespace {
+
+void DesignRect(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+}
+
+void DesignLine(double x1, double y1, double x2, double y2) {
+    MoveToEx(ScreenDC, DevX(x1), DevY(y1), nullptr);
+    LineTo(ScreenDC, DevX(x2), DevY(y2));
+}
+
+void DesignLineOn(double x, double y) { LineTo(ScreenDC, DevX(x), DevY(y)); }
+
+void DesignText(double x, double y, const char* text) { TextAt(DevX(x), DevY(y), text); }
+
+// The answer band across the lower part of the screen, with its two rules;
+// the upper rule in the thin pen of base colour `ruleColour`.
+void DrawAnswerBand(int ruleColour) {
+    const double sy = ScaleY;
+    SelectSlot(126);
+    SelectSlot(46);
+    Rectangle(ScreenDC, 0, Trunc(AnswerTop - 20 * sy), ScreenWidth, ScreenHeight);
+    SelectSlot(146);   // empty: the band's outline pen stays
+    DrawLine(0, AnswerTop - 16 * sy, ScreenWidth, AnswerTop - 16 * sy);
+    SelectSlot(ThinPenBase + ruleColour);
+    DrawLine(0, AnswerTop - 23 * sy, ScreenWidth, AnswerTop - 23 * sy);
+}
+
+void PixelRect(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+
+}  // namespace
+
+void DrawDoneButton(int position) {
+    SelectSlot(ThickPenBase + 14);
+    SelectSlot(32);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, DevY(22), 0, 1);
+    if (position == 0 || position == 1) {
+        double top = position == 0 ? 520 : 50;
+        DesignRect(708, top, 782, top + 30);
+        SelectSlot(ThickPenBase + 0);
+        DesignLine(708, top + 30, 782, top + 30);
+        DesignLineOn(782, top);
+        DesignText(714, top + 2, "готово");
+    }
+    ReleaseFont();
+}
+
+void DrawHintStartButton(int state) {
+    SelectSlot(ThinPenBase + 14);
+    SelectSlot(29);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, DevY(22), 0, 1);
+    switch (state) {
+        case 0:
+            DesignRect(58, 400, 160, 430);
+            SelectSlot(ThickPenBase + 0);
+            DesignLine(58, 430, 160, 430);
+            DesignLineOn(160, 400);
+            DesignText(65, 403, "подсказка");
+            break;
+        case 1:
+            DesignRect(58, 400, 160, 430);
+            SelectSlot(ThinPenBase + 14);
+            DesignLine(58, 430, 160, 430);
+            DesignLineOn(160, 400);
+            SelectSlot(ThickPenBase + 0);
+            DesignLine(58, 400, 160, 400);
+            DesignLineOn(160, 428);
+            DesignText(65, 403, "подсказка");
+            break;
+        case 2:
+            DesignRect(58, 500, 121, 530);
+            SelectSlot(ThickPenBase + 0);
+            DesignLine(58, 530, 121, 530);
+            DesignLineOn(121, 500);
+            DesignText(65, 503, "старт");
+            break;
+        case 3:
+            DesignRect(58, 500, 120, 531);
+            SelectSlot(ThinPenBase + 14);
+            DesignLine(58, 530, 118, 530);
+            DesignLineOn(118, 500);
+            SelectSlot(ThickPenBase + 0);
+            DesignLine(58, 500, 120, 500);
+            DesignLineOn(120, 529);
+            DesignText(65, 503, "старт");
+            break;
+        default:
+            break;
+    }
+    ReleaseFont();
+}
+
+void DrawAnswerSlots4() {
+    const double sx = ScaleX;
+    const double sy = ScaleY;
+    DrawAnswerBand(1);
+    SelectSlot(ColorBrushBase + 14);
+    SelectSlot(ThinPenBase + 1);
+    for (int k = 1; k <= 4; ++k) {
+        PixelRect(Slot4Left[k], Slot4Top[k], Slot4Left[k] + Slot4Width, Slot4Top[k] + Slot4Height);
+        double left = Slot4Left[k] + Slot4Width + 15 * sx;
+        double top = Slot4Top[k] + 5 * sy;
+        PixelRect(left, top, left + TickWidth, top + TickHeight);
+    }
+    DrawDoneButton(0);
+}
+
+void DrawAnswerSlots6() {
+    const double sx = ScaleX;
+    const double sy = ScaleY;
+    DrawAnswerBand(1);
+    SelectSlot(ColorBrushBase + 14);
+    SelectSlot(ThinPenBase + 1);
+    for (int k = 1; k <= 6; ++k) {
+        PixelRect(Slot6Left[k], Slot6Top[k], Slot6Left[k] + Slot6Width, Slot6Top[k] + Slot6Height);
+        double left = Slot6Left[k] + 15 * sx;
+        double top = Slot6Top[k] + Slot6Height + 10 * sy;
+        PixelRect(left, top, left + TickWidth, top + TickHeight);
+    }
+    DrawDoneButton(0);
+}
+
+void StrikeAnswerRow(int k, int dy, int x1, int x2) {
+    SelectSlot(ThickPenBase + 9);
+    DrawLine(x1, AnswerRowTop[k] + dy, x2, AnswerRowTop[k] + dy);
+}
+
+void DrawNamingBoard() {
+    const double sy = ScaleY;
+    DrawAnswerBand(7);
+    SelectSlot(156);
+    Rectangle(ScreenDC, DevX(600), 0, ScreenWidth, ScreenHeight);
+    SelectSlot(ThinPenBase + 1);
+    SelectSlot(ColorBrushBase + 14);
+    static const double tickRows[3] = {30, 95, 160};
+    for (int i = 0; i < 3; ++i) {
+        PixelRect(NamingFrameLeft[i], AnswerTop, NamingFrameLeft[i] + NamingFrameWidth,
+                  NamingFrameBottom);
+        for (double d : tickRows) {
+            double top = NamingFrameBottom + d * sy;
+            PixelRect(NamingFrameLeft[i], top, NamingFrameLeft[i] + TickWidth, top + TickHeight);
+        }
+    }
+    DrawDoneButton(1);
+}
+
+void DrawSectionAnswerCard(int highlight, int card) {
+    SelectSlot(ThinPenBase + 1);
+    if (highlight == 0) SelectSlot(ColorBrushBase + 14);
+    else if (highlight == 1) SelectSlot(36);
+    SetTextColor(ScreenDC, 0);
+    if (card < 1 || card > 3) return;
+    RoundRect(ScreenDC, DevX(360), DevY(10 + 105 * card), DevX(725), DevY(108 + 105 * card), 20, 20);
+    const double e = 15 + 105 * card;
+    switch (AnswerFlags[10 + card]) {
+        case 1:
+            SelectFont(0, DevY(20), 0, 0);
+            DesignText(365, e, "Плоскопараллельным перемещением пере-");
+            DesignText(365, e + 22, "водим секущую плоскость в проецирующее");
+            DesignText(365, e + 44, "положение, используя точку (1'', 1') следа");
+            DesignText(392, e + 66, "секущей  плоскости");
+            ReleaseFont();
+            SelectFont(0, DevY(21), 0, 3);
+            DesignText(371, e + 66, "f");
+            ReleaseFont();
+            SelectFont(0, DevY(14), 0, 0);
+            DesignText(378, e + 76, "0");
+            ReleaseFont();
+            break;
+        case 2:
+            SelectFont(0, DevY(20), 0, 0);
+            DesignText(365, e + 2, "Переносим изображение на свободное поле");
+            DesignText(365, e + 25, "чертежа и получаем горизонтальную проек-");
+            DesignText(365, e + 48, "цию  плоского  среза  конуса");
+            ReleaseFont();
+            break;
+        case 3:
+            SelectFont(0, DevY(20), 0, 0);
+            DesignText(365, e + 4, card == 1 ? "Выполняем поворот  вокруг следа  секущей"
+                                             : "Выполняем поворот вокруг следа секущей");
+            DesignText(365, e + 27, "плоскости");
+            ReleaseFont();
+            break;
+        default:
+            break;
+    }
+}
