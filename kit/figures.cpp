@@ -1,0 +1,155 @@
+#include "kit/figures.h"
+
+#include "kit/device.h"
+#include "kit/globals.h"
+#include "kit/surface.h"
+
+namespace {
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+}  // namespace
+
+// --------------------------------------------------------- pens and brushes
+void UseThinPen(int k) { SelectSlot(ThinPenBase + k); }
+void UseThickPen(int k) { SelectSlot(ThickPenBase + k); }
+void UseBrush(int k) { SelectSlot(ColorBrushBase + k); }
+
+void SelectTempPen(int slot, int style, int width, COLORREF colour) {
+    DeleteSlot(slot);
+    GdiSlots[slot] = CreatePen(style, width, colour);
+    SelectSlot(slot);
+}
+
+void ReleaseTempPen(int slot, int nextSlot) {
+    SelectSlot(nextSlot);
+    DeleteSlot(slot);
+}
+
+// ------------------------------------------------------------------- lines
+void DrawPath(const double* xy, int n) {
+    if (n < 2) return;
+    DrawLine(xy[0], xy[1], xy[2], xy[3]);
+    for (int i = 2; i < n; ++i) LineTo(ScreenDC, Trunc(xy[2 * i]), Trunc(xy[2 * i + 1]));
+}
+
+// ------------------------------------------------------------------- marks
+void Mark(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
+
+void MarkWith(double x, double y, double r, int pen, int brush) {
+    UseThinPen(pen);
+    UseBrush(brush);
+    Mark(x, y, r);
+}
+
+// ------------------------------------------------------------------ labels
+void LabelFont(double h, int face, int style) { SelectFont(0, Trunc(h * Sy()), face, style); }
+
+void Label(double x, double y, double dx, double dy, const char* text) {
+    TextAt(Trunc(x + dx * Sx()), Trunc(y + dy * Sy()), text);
+}
+
+void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx,
+                const char* plane, double planeDx, double baseH, double subH, double planeH) {
+    LabelFont(baseH, 0, 3);
+    Label(x, y, dx, dy, base);
+    ReleaseFont();
+    LabelFont(subH, 0, 0);
+    Label(x, y, dx + subDx, dy + 10, "0");
+    ReleaseFont();
+    if (plane) {
+        LabelFont(planeH, 1, 0);
+        Label(x, y, dx + planeDx, dy, plane);
+        ReleaseFont();
+    }
+}
+
+// ---------------------------------------------------------- two-view points
+void TwoViewLink(int i) { DrawLine(tx[i], tz[i], tx[i], ty[i]); }
+
+void TwoViewMarks(int i, double r) {
+    Mark(tx[i], tz[i], r);
+    Mark(tx[i], ty[i], r);
+}
+
+void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF,
+                   double dxF, double dyF) {
+    if (nameH) Label(tx[i], ty[i], dxH, dyH, nameH);
+    if (nameF) Label(tx[i], tz[i], dxF, dyF, nameF);
+}
+
+void MongeLink(int i, double x3) {
+    DrawLine(tx[i], ty[i], x3, ty[i]);
+    LineTo(ScreenDC, Trunc(x3), Trunc(tz[i]));
+    LineTo(ScreenDC, Trunc(tx[i]), Trunc(tz[i]));
+}
+
+// ------------------------------------------------------- right-angle marks
+void RightAngleMark(double fx, double fy, int sx, int sy, double size, double dotDx,
+                    double dotDy, double dotR) {
+    const double cx = fx + sx * size * Sx();
+    const double cy = fy + sy * size * Sy();
+    DrawLine(cx, fy, cx, cy);
+    LineTo(ScreenDC, Trunc(fx), Trunc(cy));
+    DrawCircle(fx + dotDx * Sx(), fy + dotDy * Sy(), dotR * Sy());
+}
+
+void ObliqueRightAngleMark(double vx, double vy, double m1x, double m1y, double m2x,
+                           double m2y, double m3x, double m3y, double dotR) {
+    DrawLine(m1x, m1y, m3x, m3y);
+    DrawLine(m2x, m2y, m3x, m3y);
+    DrawCircle(0.5 * (vx + m3x), 0.5 * (vy + m3y), dotR);
+}
+
+// ----------------------------------------------------------------- erasing
+void WhiteRectPx(double x1, double y1, double x2, double y2) {
+    UseThinPen(14);
+    UseBrush(14);
+    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+
+void WhiteRect(double x1, double y1, double x2, double y2) {
+    WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
+}
+
+// -------------------------------------------------------------- text pages
+int BandedFontHeight(double a, double b, double c, double d) {
+    const double ty = TextScaleY;
+    int h = 21;
+    if (ScaleY > 1.15) h = Trunc(ty * a);
+    if (ScaleY > 1.35) h = Trunc(ty * b);
+    if (ScaleY > 1.5) h = Trunc(ty * c);
+    if (ScaleY > 1.65) h = Trunc(ty * d);
+    return h;
+}
+
+int TwoLevelFontHeight(double f, double g) {
+    const double ty = TextScaleY;
+    return ScaleY > 1.65 ? Trunc(ty * g) : Trunc(ty * f);
+}
+
+int ScaledFontHeight(double f) { return Trunc(static_cast<double>(TextScaleY) * f); }
+
+double BandShift(double px0, double v115, double v135, double v15, double v165) {
+    double v = px0;
+    if (ScaleY > 1.15) v = v115 * Sx();
+    if (ScaleY > 1.35) v = v135 * Sx();
+    if (ScaleY > 1.5) v = v15 * Sx();
+    if (ScaleY > 1.65) v = v165 * Sx();
+    return v;
+}
+
+double TallScreenShift(double k) { return ScaleY > 1.65 ? k * Sx() : 0.0; }
+
+void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift) {
+    SelectFont(0, height, face, style);
+    for (int i = 0; i < count; ++i)
+        TextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+    ReleaseFont();
+}
+
+void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
+    SetTextColor(ScreenDC, colour);
+    SelectFont(0, ScaledFontHeight(h), 0, 1);
+    TextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
+    ReleaseFont();
+}

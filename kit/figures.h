@@ -1,0 +1,126 @@
+// Figures that recur across the illustrations: pen and brush shorthands,
+// point marks, labels at a point plus an offset, the two-view point with its
+// link line, right-angle marks, trace names, temporary pens, white erasing
+// rectangles and text pages drawn from a table of lines.
+//
+// Conventions: positions named x, y are device pixels (doubles, truncated
+// where they are drawn); offsets dx, dy and sizes are design units, scaled
+// here by ScaleX across and ScaleY down.  Nothing here saves or restores the
+// pen, brush or text colour: what a routine selects stays selected.
+#pragma once
+
+#include "platform/win.h"
+
+// --------------------------------------------------------- pens and brushes
+// ThinPen k, ThickPen k and ColorBrush k of the sixteen base colours.
+void UseThinPen(int k);
+void UseThickPen(int k);
+void UseBrush(int k);
+
+// Creates a pen (style PS_*, width in pixels, colour) into a temporary slot
+// (234 or 236) and selects it.
+void SelectTempPen(int slot, int style, int width, COLORREF colour);
+// Selects the object of nextSlot and deletes the temporary pen of slot.
+void ReleaseTempPen(int slot, int nextSlot);
+
+// ------------------------------------------------------------------- lines
+// A polyline through n points given as x, y pairs in device pixels: one
+// DrawLine for the first piece, then LineTo from the pen position.
+void DrawPath(const double* xy, int n);
+
+// ------------------------------------------------------------------- marks
+// DrawCircle about (x, y) of radius r * ScaleY, in the current pen and brush.
+void Mark(double x, double y, double r);
+// The same after selecting ThinPen pen and ColorBrush brush (base colours).
+void MarkWith(double x, double y, double r, int pen, int brush);
+
+// ------------------------------------------------------------------ labels
+// SelectFont(0, trunc(h * ScaleY), face, style); release with ReleaseFont().
+void LabelFont(double h, int face, int style);
+// TextAt(trunc(x + dx * ScaleX), trunc(y + dy * ScaleY), text) in the
+// current font and text colour.
+void Label(double x, double y, double dx, double dy, const char* text);
+// One label of a table: offset from its point and its text.
+struct PointLabel {
+    double dx, dy;
+    const char* text;
+};
+
+// A trace name put together from pieces: the base letters (italic, height
+// baseH) at the point plus (dx, dy), the subscript "0" (Times upright,
+// height subH) subDx further right and 10 units lower, and, when plane is
+// not null, the plane's name in parentheses in the Symbol face (upright,
+// height planeH) planeDx right of the base.  Every font is released.
+void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx,
+                const char* plane, double planeDx, double baseH, double subH, double planeH);
+
+// ---------------------------------------------------------- two-view points
+// Point i of a two-view drawing: tx[i] its device x, ty[i] the device y of
+// its horizontal projection, tz[i] that of its frontal projection.
+// The link line from the frontal to the horizontal projection, current pen.
+void TwoViewLink(int i);
+// Marks of radius r (design units) at the frontal, then the horizontal
+// projection, in the current pen and brush.
+void TwoViewMarks(int i, double r);
+// Labels of both projections (current font): nameH at P' + (dxH, dyH),
+// nameF at P'' + (dxF, dyF); a null name is skipped.
+void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF,
+                   double dxF, double dyF);
+// The link polyline through a Monge's line: from P' across to (x3, P'.y),
+// up or down to the profile projection (x3, P''.y) and back across to P''.
+void MongeLink(int i, double x3);
+
+// ------------------------------------------------------- right-angle marks
+// The square corner beside the foot (fx, fy) of a line on an axis: a stroke
+// from (fx + sx * size, fy) to the corner (fx + sx * size, fy + sy * size)
+// and on to (fx, fy + sy * size), sx and sy being +1 or -1; then a dot of
+// radius dotR about (fx + dotDx, fy + dotDy).  Sizes in design units;
+// current pen and brush.
+void RightAngleMark(double fx, double fy, int sx, int sy, double size, double dotDx,
+                    double dotDy, double dotR);
+// The corner of an oblique right angle with its vertex at (vx, vy): lines
+// from (m1x, m1y) and from (m2x, m2y) to the corner (m3x, m3y) and a dot of
+// radius dotR pixels (not scaled) midway between the vertex and the corner.
+// Device pixels; current pen and brush.
+void ObliqueRightAngleMark(double vx, double vy, double m1x, double m1y, double m2x,
+                           double m2y, double m3x, double m3y, double dotR);
+
+// ----------------------------------------------------------------- erasing
+// White rectangle (ThinPen 14, ColorBrush 14, both left selected) between
+// two device corners.
+void WhiteRectPx(double x1, double y1, double x2, double y2);
+// The same between two design corners.
+void WhiteRect(double x1, double y1, double x2, double y2);
+
+// -------------------------------------------------------------- text pages
+// Body heights of the text pages (pixels):
+// banded: 21, then trunc(TextScaleY * a) when ScaleY > 1.15, b > 1.35,
+// c > 1.5, d > 1.65 (the last band that holds wins);
+int BandedFontHeight(double a, double b, double c, double d);
+// two-level: trunc(TextScaleY * f), or trunc(TextScaleY * g) when ScaleY > 1.65;
+int TwoLevelFontHeight(double f, double g);
+// fixed: trunc(TextScaleY * f).
+int ScaledFontHeight(double f);
+// A correction by the band of ScaleY: px0 pixels up to 1.15, otherwise the
+// value of the last band that holds times ScaleX.
+double BandShift(double px0, double v115, double v135, double v15, double v165);
+// 0, or k * ScaleX when ScaleY > 1.65.
+double TallScreenShift(double k);
+
+// One line of a text page at design (x, y).
+struct TextLine {
+    double x, y;
+    const char* text;
+};
+// Selects Times (face) of the given pixel height and style, writes each line
+// at (trunc(x * ScaleX + shift), trunc(y * ScaleY)) in the current text
+// colour and releases the font.
+void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift);
+template <int N>
+inline void PrintLines(const TextLine (&lines)[N], int height, int face, int style,
+                       double shift) {
+    PrintLines(lines, N, height, face, style, shift);
+}
+// A title: sets the text colour, writes the text in Times bold of height
+// trunc(h * TextScaleY) at design (x, y) and releases the font.
+void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
