@@ -1,0 +1,271 @@
+// Illustration 1.14, "Вопросы и упражнения": ten questions on projection,
+// one page each, and a summary with the grade.
+//
+// Step 0 draws question 1 (eight statements to tick), steps 1-8 questions
+// 2-9 (four or six small drawings in answer boxes), step 9 question 10 (four
+// axonometric pictures to put in place), step 10 the summary.  After the page
+// of question q is drawn StepIndex equals q, which is how the click handler
+// and the score panel know the question on the screen.
+#include "chapters/ch01/ch01_part2.h"
+#include "kit/kit.h"
+
+short ExerciseMode1_14 = 0;
+
+// Entries of AnswerFlags per question: statement or box k of question q uses
+// entry firstEntry + k - 1; the divisor is the number of right options.
+const Quiz1_14Question Quiz1_14Questions[11] = {
+    {0, 0, 1},
+    {0, 8, 5},  {8, 4, 2},  {12, 4, 3}, {16, 6, 3}, {22, 6, 3},
+    {28, 6, 3}, {34, 6, 3}, {40, 6, 4}, {46, 6, 3}, {52, 4, 4},
+};
+
+namespace {
+
+// The answer key of questions 1 to 9: the right entries.
+constexpr int RightEntries[] = {
+    0,  1,  4,  6,  7,        // question 1
+    8,  10,                   // 2
+    13, 14, 15,               // 3
+    17, 19, 20,               // 4
+    23, 26, 27,               // 5
+    28, 30, 32,               // 6
+    35, 37, 39,               // 7
+    40, 42, 43, 45,           // 8
+    47, 48, 51,               // 9
+};
+
+const char* const Statements1[9][2] = {
+    {nullptr, nullptr},
+    {"Отношение  параллельности  при  проецировании  сохраняется", nullptr},
+    {"Отрезок  проецируется  в  отрезок", nullptr},
+    {"Ортогональные  проекции  любых  углов  одинаковы", nullptr},
+    {"Проекции параллельных прямых пересекаются", nullptr},
+    {"При проецировании длина отрезка не увеличивается", nullptr},
+    {"Проекция  прямой  есть  отрезок", nullptr},
+    {"При проецировании сохраняется пропорция длин", "параллельных  отрезков"},
+    {"Проекцией прямого угла является прямой угол,  если только",
+     "одна сторона угла параллельна плоскости проекций"},
+};
+// Where the second lines of statements 7 and 8 begin (design x).
+constexpr double SecondLineX[9] = {0, 0, 0, 0, 0, 0, 0, 450, 195};
+
+struct QuestionTitle {
+    const char* title;
+    const char* second;   // at (255, 35), or nullptr
+};
+const QuestionTitle Titles[11] = {
+    {nullptr, nullptr},
+    {"1. Укажите  свойства  ортогонального  проецирования", nullptr},
+    {"Укажите, где точка  P  принадлежит отрезку  AB", nullptr},
+    {"Среди приведённых прямых отметьте прямые,", "параллельные  фронтальной  плоскости."},
+    {"Отметьте горизонтальные прямые уровня", nullptr},
+    {"Отметьте пары пересекающихся прямых", nullptr},
+    {"Укажите  скрещивающиеся  прямые", nullptr},
+    {"Укажите  параллельные  прямые", nullptr},
+    {"Укажите  проецирующие  плоскости", nullptr},
+    {"Укажите  плоскости  общего  положения", nullptr},
+    {"Расположите должным образом", "аксонометрические изображения"},
+};
+
+struct PlaceCaption {
+    double dx1, dy1;
+    const char* first;
+    double dx2, dy2;
+    const char* second;
+};
+const PlaceCaption Captions[5] = {
+    {0, 0, nullptr, 0, 0, nullptr},
+    {45, 160, "прямоугольная  изометрия", 0, 0, nullptr},
+    {50, 160, "прямоугольная  диметрия", 0, 0, nullptr},
+    {50, 160, "косоугольная  диметрия", 50, 185, "(кабинетная  проекция)"},
+    {50, 160, "ортографический  чертёж", 55, 185, "(эпюр  Монжа)"},
+};
+
+void SetColour(COLORREF colour) { SetTextColor((HDC)(HANDLE)ScreenDC, colour); }
+
+// The header of question q at (40, 10), its second line at (255, 35).
+void DrawHeader(int question) {
+    SetColour(0);
+    SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
+    if (question == 1) {
+        TextAt(DevX(40), DevY(10), Titles[1].title);
+    } else {
+        FormatText(FormatBuf1, "%i. %s", question, Titles[question].title);
+        TextAt(DevX(40), DevY(10), FormatBuf1);
+    }
+    if (Titles[question].second) TextAt(DevX(255), DevY(35), Titles[question].second);
+    ReleaseFont();
+}
+
+// The answer band of the pages that draw no answer boxes (questions 1 and
+// 10): the same band DrawAnswerSlots4 and DrawAnswerSlots6 draw.
+void DrawAnswerBand() {
+    SelectSlot(46);
+    SelectSlot(126);
+    Rectangle((HDC)(HANDLE)ScreenDC, 0, Trunc(AnswerTop - 20 * (double)ScaleY), ScreenWidth,
+              ScreenHeight);
+    double rule = AnswerTop - 16 * (double)ScaleY;
+    DrawLine(0, rule, ScreenWidth, rule);
+    SelectObject((HDC)(HANDLE)ScreenDC, ThinPen(1));
+    rule = AnswerTop - 23 * (double)ScaleY;
+    DrawLine(0, rule, ScreenWidth, rule);
+}
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "   1.14   Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    ExerciseMode1_14 = 1;
+    DrawAnswerBand();
+    SelectObject((HDC)(HANDLE)ScreenDC, ThinPen(1));
+    SelectObject((HDC)(HANDLE)ScreenDC, ColorBrush(14));
+    for (int k = 1; k <= 8; ++k) {
+        Rectangle((HDC)(HANDLE)ScreenDC, DevX(60), Trunc(AnswerRowTop[k]),
+                  Trunc(60 * (double)ScaleX + TickWidth), Trunc(AnswerRowTop[k] + TickHeight));
+    }
+    DrawDoneButton(0);
+    DrawHeader(1);
+    SetColour(0);
+    SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
+    for (int k = 1; k <= 8; ++k) {
+        TextAt(DevX(100), Trunc(AnswerRowTop[k]), Statements1[k][0]);
+        if (Statements1[k][1]) {
+            TextAt(DevX(SecondLineX[k]), Trunc(AnswerRowTop[k] + 25 * (double)ScaleY),
+                   Statements1[k][1]);
+        }
+    }
+    ReleaseFont();
+}
+
+// Questions 2 to 9 (steps 1 to 8).
+void DrawBoxQuestion(int question) {
+    ClearScreen();
+    if (question <= 3) {
+        DrawAnswerSlots4();
+    } else {
+        DrawAnswerSlots6();
+    }
+    DrawQuiz1_14Drawings(question);
+    DrawHeader(question);
+}
+
+void DrawQuestion10() {
+    ClearScreen();
+    DrawAnswerBand();
+    ScratchK = 0;
+    ScratchL = 0;
+    for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
+    SetColour(0);
+    SelectFont(0, Trunc(23 * (double)ScaleY), 0, 0);
+    for (int k = 1; k <= 4; ++k) {
+        const PlaceCaption& c = Captions[k];
+        TextAt(Trunc(PictureLeft[k] + c.dx1 * (double)ScaleX),
+               Trunc(PictureTop[k] + c.dy1 * (double)ScaleY), c.first);
+        if (c.second) {
+            TextAt(Trunc(PictureLeft[k] + c.dx2 * (double)ScaleX),
+                   Trunc(PictureTop[k] + c.dy2 * (double)ScaleY), c.second);
+        }
+    }
+    ReleaseFont();
+    DrawDoneButton(0);
+    DrawHeader(10);
+}
+
+int GradeOf(double shown) {
+    int grade = 0;
+    if (shown > 1.9) grade = 2;
+    if (shown > 2.9) grade = 3;
+    if (shown > 3.9) grade = 4;
+    if (shown > 4.75) grade = 5;
+    return grade;
+}
+
+void DrawSummary() {
+    SelectSlot(46);
+    SelectObject((HDC)(HANDLE)ScreenDC, ThickPen(0));
+    Rectangle((HDC)(HANDLE)ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    int totalRight = 0, totalWrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 10; ++q) {
+        int right = 0, wrong = 0;
+        points += Quiz1_14Points(q, &right, &wrong);
+        ScratchI = (short)right;
+        ScratchJ = (short)wrong;
+        totalRight += right;
+        totalWrong += wrong;
+    }
+    ScratchK = (short)totalRight;
+    ScratchL = (short)totalWrong;
+    tx[0] = points;
+    tx[1] = points * 0.1 * 5;
+    ScratchI = (short)GradeOf(tx[1]);
+    FormatText(FormatBuf1, "%i", totalRight);
+    FormatText(FormatBuf2, "%i", totalWrong);
+    FormatText(FormatBuf3, "%2.1f", tx[1]);
+    FormatText(FormatBuf4, "%i", (int)ScratchI);
+
+    SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
+    static const char* const Labels[4] = {"всего правильных ответов", "всего ошибок",
+                                          "набрано баллов", "общая оценка"};
+    const char* values[4] = {FormatBuf1, FormatBuf2, FormatBuf3, FormatBuf4};
+    for (int i = 0; i < 4; ++i) {
+        int y = DevY(250 + 50 * i);
+        SetColour(13120050);
+        TextAt(DevX(70), y, Labels[i]);
+        SetColour(3289855);
+        TextAt(DevX(335), y, values[i]);
+    }
+    ReleaseFont();
+    ExerciseMode1_14 = 0;
+}
+
+}  // namespace
+
+bool Quiz1_14IsRight(int entry) {
+    for (int e : RightEntries) {
+        if (e == entry) return true;
+    }
+    return false;
+}
+
+double Quiz1_14Points(int question, int* right, int* wrong) {
+    int r = 0, w = 0;
+    const Quiz1_14Question& q = Quiz1_14Questions[question];
+    if (question == 10) {
+        for (int k = 1; k <= 4; ++k) {
+            if (AnswerFlags[51 + k] != k) ++w;
+        }
+        r = 4 - w;
+        *right = r;
+        *wrong = w;
+        return r / 4.0;
+    }
+    for (int e = q.firstEntry; e < q.firstEntry + q.count; ++e) {
+        if (AnswerFlags[e] == 0) continue;
+        if (Quiz1_14IsRight(e)) {
+            ++r;
+        } else {
+            ++w;
+        }
+    }
+    *right = r;
+    *wrong = w;
+    return (double)(r - w) / q.divisor;
+}
+
+void Illustration1_14() {
+    if (StepIndex == 11) return;
+    if (StepIndex == 0) {
+        DrawQuestion1();
+    } else if (StepIndex <= 8) {
+        // A question page always takes answers, also when a key moved on
+        // from a score panel (mode 2) without the "готово" button.
+        ExerciseMode1_14 = 1;
+        DrawBoxQuestion(StepIndex + 1);
+    } else if (StepIndex == 9) {
+        ExerciseMode1_14 = 1;
+        DrawQuestion10();
+    } else {
+        DrawSummary();
+    }
+    ++StepIndex;
+}

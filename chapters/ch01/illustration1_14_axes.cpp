@@ -1,0 +1,221 @@
+// Illustration 1.14, question 10: the four picture cells.
+//
+// Each cell shows one small machine part (a plate with a rib on top) with its
+// coordinate axes in one kind of projection: 1 isometry, 2 rectangular
+// dimetry, 3 frontal (cabinet) dimetry, 4 the three-view drawing.
+// AnswerFlags[51 + p] holds the picture shown at place p.
+#include <cmath>
+#include <initializer_list>
+
+#include "chapters/ch01/ch01_part2.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr double CellWidth = 320, CellHeight = 150;
+
+struct Vec {
+    double x, y;
+};
+
+// One axonometric picture: the axis origin, the two axis steps (design units
+// per unit of the part's x and y), the corner P5 relative to the origin, and
+// the label offsets from the axis ends.
+struct Axonometry {
+    Vec origin;
+    Vec eX, eY;
+    Vec cornerFromOrigin;
+    Vec labelZ, labelX, labelY;
+    bool ribHidesEdge;     // the rib covers part of the plate's front top edge
+    bool slopesFromPoints; // picture 2: slopes from the screen points; 3: 0 and 1
+    double ribTopCorner;   // height of the rib's top corner P11''
+};
+
+double Rad(double degrees) { return degrees * Pi / 180; }
+
+Axonometry PictureData(int n) {
+    switch (n) {
+        case 1:
+            return {{235, 90},
+                    {-std::cos(Rad(30)), std::sin(Rad(30))},
+                    {std::cos(Rad(30)), std::sin(Rad(30))},
+                    {-190, -10},
+                    {7, -4}, {8, -2}, {-18, -2},
+                    false, false, 30};
+        case 2:
+            return {{265, 95},
+                    {-std::cos(Rad(7.16)), std::sin(Rad(7.16))},
+                    {0.55 * std::cos(Rad(42.47)), 0.55 * std::sin(Rad(42.47))},
+                    {-220, -20},
+                    {7, -4}, {8, 2}, {-18, -4},
+                    true, true, 30.5};
+        default:
+            return {{265, 95},
+                    {-1, 0},
+                    {0.55 * std::cos(Rad(45)), 0.55 * std::sin(Rad(45))},
+                    {-220, -20},
+                    {7, -4}, {8, 2}, {-18, -4},
+                    true, false, 30.5};
+    }
+}
+
+// The cell being drawn: its corner in device pixels.
+double CellX, CellY;
+
+Vec Screen(Vec design) {
+    return {CellX + design.x * (double)ScaleX, CellY + design.y * (double)ScaleY};
+}
+
+void Line(Vec a, Vec b) { DrawLine(a.x, a.y, b.x, b.y); }
+void LineOn(Vec b) { LineTo(ScreenDC, Trunc(b.x), Trunc(b.y)); }
+
+void CellLabel(Vec design, const char* text) {
+    Vec s = Screen(design);
+    TextAt(Trunc(s.x), Trunc(s.y), text);
+}
+
+// The corners of the part, in the part's own axes (x, y, height).
+struct Corner {
+    double x, y, h;
+};
+enum CornerName {
+    P5, P6, P7, P8,               // plate base
+    P5t, P6t, P7t, P8t,           // plate top
+    P9t, P10t, P11t, P12t,        // rib foot on the plate's top
+    P9r, P10r, P11r, P12r,        // rib top
+    CornerCount
+};
+
+void DrawAxonometric(int n, int tableBase) {
+    const Axonometry a = PictureData(n);
+    const Vec r = {a.origin.x + a.cornerFromOrigin.x, a.origin.y + a.cornerFromOrigin.y};
+    const Corner corners[CornerCount] = {
+        {0, 0, 0},    {-60, 0, 0},   {-60, 85, 0},  {0, 85, 0},
+        {0, 0, 15},   {-60, 0, 15},  {-60, 85, 15}, {0, 85, 15},
+        {0, 22, 15},  {0, 63, 15},   {-18, 63, 15}, {-18, 22, 15},
+        {0, 22, 30},  {0, 63, 30},   {-18, 63, a.ribTopCorner}, {-18, 22, 30},
+    };
+    Vec p[CornerCount];
+    for (int i = 0; i < CornerCount; ++i) {
+        const Corner& c = corners[i];
+        p[i] = Screen({r.x + c.x * a.eX.x + c.y * a.eY.x, r.y + c.x * a.eX.y + c.y * a.eY.y - c.h});
+        tx[tableBase + i] = p[i].x;
+        ty[tableBase + i] = p[i].y;
+    }
+
+    // Axes from the origin: Z up, X and Y along the axis steps.
+    const Vec o = a.origin;
+    const Vec zEnd = {o.x, o.y - 70};
+    const Vec xEnd = {o.x + 70 * a.eX.x, o.y + 70 * a.eX.y};
+    const Vec yEnd = {o.x + 70 * a.eY.x, o.y + 70 * a.eY.y};
+    Line(Screen(o), Screen(zEnd));
+    Line(Screen(o), Screen(xEnd));
+    Line(Screen(o), Screen(yEnd));
+
+    // Visible base edges.
+    Line(p[P5], p[P8]);
+    LineOn(p[P7]);
+
+    // Top face outline; in the dimetries the rib hides part of the front
+    // top edge P5'P6'.
+    if (!a.ribHidesEdge) {
+        Line(p[P9t], p[P5t]);
+        LineOn(p[P6t]);
+    } else {
+        double edgeSlope = 0, ribSlope = 1;
+        if (a.slopesFromPoints) {
+            edgeSlope = (p[P6].y - p[P5].y) / (p[P6].x - p[P5].x);
+            ribSlope = (p[P7].y - p[P6].y) / (p[P7].x - p[P6].x);
+        }
+        Slope1 = edgeSlope;
+        Slope2 = ribSlope;
+        const Vec cut = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
+        Line(p[P9t], p[P5t]);
+        LineOn(cut);
+        IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
+        Line({LineIsectX, LineIsectY}, p[P6t]);
+    }
+    LineOn(p[P7t]);
+    LineOn(p[P8t]);
+    LineOn(p[P10t]);
+
+    // The rib.
+    Line(p[P10t], p[P11t]);
+    Line(p[P10t], p[P10r]);
+    Line(p[P11t], p[P11r]);
+    Line(p[P9t], p[P9r]);
+    Line(p[P9r], p[P10r]);
+    LineOn(p[P11r]);
+    LineOn(p[P12r]);
+    LineOn(p[P9r]);
+
+    // Vertical edges of the plate.
+    Line(p[P5], p[P5t]);
+    Line(p[P7], p[P7t]);
+    Line(p[P8], p[P8t]);
+
+    SelectFont(0, Trunc(15 * (double)ScaleY), 0, 0);
+    CellLabel({zEnd.x + a.labelZ.x, zEnd.y + a.labelZ.y}, "Z");
+    CellLabel({xEnd.x + a.labelX.x, xEnd.y + a.labelX.y}, "X");
+    CellLabel({yEnd.x + a.labelY.x, yEnd.y + a.labelY.y}, "Y");
+    ReleaseFont();
+}
+
+// Picture 4: front, top and side views on crossed axes, relative to the
+// corner R = O + (-210, -20).
+void DrawThreeViews() {
+    const Vec o = {240, 76};
+    const Vec r = {o.x - 210, o.y - 20};
+    auto at = [&](double x, double y) { return Screen({r.x + x, r.y + y}); };
+    auto run = [&](std::initializer_list<Vec> points) {
+        const Vec* v = points.begin();
+        Line(at(v[0].x, v[0].y), at(v[1].x, v[1].y));
+        for (size_t i = 2; i < points.size(); ++i) LineOn(at(v[i].x, v[i].y));
+    };
+    Line(Screen({o.x - 60, o.y}), Screen({o.x + 60, o.y}));
+    Line(Screen({o.x, o.y - 60}), Screen({o.x, o.y + 60}));
+    run({{0, 0}, {85, 0}, {85, -15}, {63, -15}, {63, -30}, {22, -30}, {22, -15}, {0, -15}, {0, 0}});
+    run({{0, 75}, {85, 75}, {85, 27}, {0, 27}, {0, 75}});
+    run({{22, 75}, {22, 59.7}, {63, 59.7}, {63, 75}});
+    run({{115, 0}, {175, 0}, {175, -30}, {157, -30}, {157, -15}, {115, -15}, {115, 0}});
+    run({{175, -15}, {157, -15}});
+    for (int i = 0; i < 14; ++i) {
+        tx[150 + i] = r.x;
+        ty[150 + i] = r.y;
+    }
+    SelectFont(0, Trunc(15 * (double)ScaleY), 0, 0);
+    CellLabel({o.x + 7, o.y - 64}, "Z");
+    CellLabel({o.x - 57, o.y + 3}, "X");
+    CellLabel({o.x + 50, o.y + 3}, "Y");
+    CellLabel({o.x + 7, o.y + 50}, "Y");
+    ReleaseFont();
+}
+
+}  // namespace
+
+void DrawAxesChoice(short highlight, short position) {
+    if (position < 1 || position > 4) return;
+    CellX = PictureLeft[position];
+    CellY = PictureTop[position];
+    SelectObject(ScreenDC, ThinPen(1));
+    if (highlight == 0) {
+        SelectObject(ScreenDC, ColorBrush(14));
+    } else if (highlight == 1) {
+        SelectSlot(36);
+    }
+    Rectangle(ScreenDC, Trunc(CellX), Trunc(CellY), Trunc(CellX + CellWidth * (double)ScaleX),
+              Trunc(CellY + CellHeight * (double)ScaleY));
+    SetTextColor(ScreenDC, 0);
+    Length3 = 85;
+    Length4 = 60;
+    Length5 = 22;
+    Length6 = 18;
+    const int n = AnswerFlags[51 + position];
+    if (n < 1 || n > 4) return;
+    SelectObject(ScreenDC, ThickPen(0));
+    if (n == 4) {
+        DrawThreeViews();
+    } else {
+        DrawAxonometric(n, (n - 1) * 50);
+    }
+}

@@ -1,0 +1,87 @@
+// Illustration 1.14: the score panel of the question on the screen.
+//
+// Counts the ticks of question StepIndex against the answer key, puts a red
+// "?" beside every wrongly ticked answer (or in every wrongly filled picture
+// cell of question 10), prints right answers, errors and points in one line
+// at y 65 over the page, and switches the exercise to mode 2, in which the
+// next "готово" moves on to the next question.
+#include "chapters/ch01/ch01_part2.h"
+#include "kit/kit.h"
+
+namespace {
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+// Where the "?" of answer k of question q stands, in device pixels.
+POINT MarkPosition(int question, int k) {
+    if (question == 1) return {DevX(35), Trunc(AnswerRowTop[k] - 2 * SY())};
+    if (question <= 3) {
+        return {Trunc(Slot4Left[k] + Slot4Width + 21 * SX()),
+                Trunc(Slot4Top[k] + TickHeight + 3 * SY())};
+    }
+    return {Trunc(Slot6Left[k] + TickWidth + 25 * SX()),
+            Trunc(Slot6Top[k] + Slot6Height + 8 * SY())};
+}
+
+}  // namespace
+
+void Quiz1_14Score() {
+    const int question = StepIndex;
+    SetTextColor(ScreenDC, 255);
+    if (question >= 1 && question <= 9) {
+        SelectFont(0, Trunc(28 * SY()), 0, 1);
+        int right = 0, wrong = 0;
+        tx[0] = Quiz1_14Points(question, &right, &wrong);
+        ScratchI = (short)right;
+        ScratchJ = (short)wrong;
+        FormatText(FormatBuf1, "%i", right);
+        FormatText(FormatBuf2, "%i", wrong);
+        FormatText(FormatBuf3, "%2.1f", tx[0]);
+        const Quiz1_14Question& q = Quiz1_14Questions[question];
+        for (int k = 1; k <= q.count; ++k) {
+            int entry = q.firstEntry + k - 1;
+            if (AnswerFlags[entry] != 0 && !Quiz1_14IsRight(entry)) {
+                POINT at = MarkPosition(question, k);
+                TextAt(at.x, at.y, "?");
+            }
+        }
+        ReleaseFont();
+    } else if (question == 10) {
+        // The cells are redrawn unhighlighted before any font of the panel
+        // is selected: the cells select and release fonts of their own.
+        for (short p = 1; p <= 4; ++p) DrawAxesChoice(0, p);
+        ScratchK = 0;
+        ScratchL = 0;
+        int right = 0, wrong = 0;
+        tx[0] = Quiz1_14Points(10, &right, &wrong);
+        ScratchI = (short)right;
+        ScratchJ = (short)wrong;
+        FormatText(FormatBuf1, "%i", right);
+        FormatText(FormatBuf2, "%i", wrong);
+        FormatText(FormatBuf3, "%2.1f", tx[0]);
+        SetTextColor(ScreenDC, 255);
+        SelectFont(0, Trunc(28 * SY()), 0, 0);
+        for (int p = 1; p <= 4; ++p) {
+            if (AnswerFlags[51 + p] != p) {
+                TextAt(Trunc(PictureLeft[p] + 20 * SX()), Trunc(PictureTop[p] + 5 * SY()), "?");
+            }
+        }
+        ReleaseFont();
+    }
+
+    SelectFont(0, Trunc(20 * SY()), 0, 0);
+    const int y = DevY(65);
+    SetTextColor(ScreenDC, 255);
+    TextAt(DevX(220), y, FormatBuf1);
+    TextAt(DevX(335), y, FormatBuf2);
+    TextAt(DevX(510), y, FormatBuf3);
+    SetTextColor(ScreenDC, 13107200);
+    TextAt(DevX(50), y, "правильных ответов");
+    TextAt(DevX(260), y, "ошибок");
+    TextAt(DevX(375), y, "набрано баллов");
+    ReleaseFont();
+
+    DrawDoneButton(0);
+    ExerciseMode1_14 = 2;
+}
