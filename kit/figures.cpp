@@ -153,3 +153,11 @@ void PrintTitle(double x, double y, const char* text, double h, COLORREF colour)
     TextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
     ReleaseFont();
 }
+
+// ====================================================== label groups (ch02a)
+
+void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    LabelFont(h, face, style);
+    for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
+    ReleaseFont();
+}

@@ -124,3 +124,16 @@ inline void PrintLines(const TextLine (&lines)[N], int height, int face, int sty
 // A title: sets the text colour, writes the text in Times bold of height
 // trunc(h * TextScaleY) at design (x, y) and releases the font.
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
+
+// ====================================================== label groups (ch02a)
+#include <initializer_list>
+
+// One label of a group: the device point (x, y) it names, the design offset
+// (dx, dy) of the text's top-left corner from it, and the text.
+struct OffsetLabel {
+    double x, y, dx, dy;
+    const char* text;
+};
+// One font for a group of labels: LabelFont(h, face, style), then Label for
+// each entry, then ReleaseFont.
+void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetLabel> labels);
