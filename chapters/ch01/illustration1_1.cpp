@@ -1,0 +1,504 @@
+// Illustration 1.1, central projection: a centre S, the plane П in
+// perspective, projecting lines, competing points, and the three properties
+// of central projection (a line projects into a line, parallel lines meet in
+// K', lines parallel to П stay parallel).  Fifteen steps in four scenes.
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+// The plane П into QuadPts and painted; its letter written at (30, 315)
+// unless withLetter asks DrawPlaneQuad to write it.
+void DrawPlane1_1(bool withLetter) {
+    const double s = Sx(), t = Sy();
+    QuadPts[0] = {Trunc(100 * s), Trunc(480 * t)};
+    QuadPts[1] = {Trunc(570 * s), Trunc(480 * t)};
+    QuadPts[2] = {Trunc(435 * s), Trunc(350 * t)};
+    QuadPts[3] = {Trunc(10 * s), Trunc(350 * t)};
+    DrawPlaneQuad(withLetter ? 1 : 0);
+    if (!withLetter) {
+        SetTextColor(ScreenDC, 0);
+        LabelFont(32, 0, 0);
+        Label(0, 0, 30, 315, "П");
+        ReleaseFont();
+    }
+}
+
+// A red dot of radius r (design units) at a stored point.
+void RedDot(double x, double y, double r) { MarkWith(x, y, r, 9, 9); }
+
+// A point of line S-P (device) with the device height y.
+double XAtHeight(double sx, double sy, double px, double py, double y) {
+    return sx + (px - sx) * (y - sy) / (py - sy);
+}
+
+// Scene 1: S, A', A, P9, T, B, B', P5, the label point of SB, C, P7, T8, D
+// and the competing points A1, A2, A3.
+void ComputeScene1() {
+    const double s = Sx(), t = Sy();
+    WorkX1 = 190 * s;
+    WorkY1 = 150 * t;
+    tx[0] = 360 * s;
+    ty[0] = 420 * t;   // A'
+    tx[1] = WorkX1 + 0.6 * (tx[0] - WorkX1);
+    ty[1] = WorkY1 + 0.6 * (ty[0] - WorkY1);   // A
+    Slope25 = (ty[0] - WorkY1) / (tx[0] - WorkX1);
+    ty[9] = 480 * t;
+    tx[9] = WorkX1 + (ty[9] - WorkY1) / Slope25;   // P9
+    tx[10] = WorkX1 + 1.2 * (tx[9] - WorkX1);
+    ty[10] = WorkY1 + 1.2 * (ty[9] - WorkY1);   // T
+    tx[2] = 120 * s;
+    ty[2] = 520 * t;   // B
+    tx[6] = 250 * s;
+    ty[6] = 430 * t;   // C
+    tx[11] = 0.2 * tx[9] + 0.8 * tx[10];
+    ty[11] = 0.2 * ty[9] + 0.8 * ty[10];   // A3
+}
+
+// The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
+void ProjectingLineOfA() {
+    UseThinPen(12);
+    DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
+    SelectSlot(220);
+    DrawLine(tx[0], ty[0], tx[9], ty[9]);
+    UseThinPen(12);
+    DrawLine(tx[9], ty[9], tx[10], ty[10]);
+}
+
+void LabelsSAndAPrime() {
+    LabelFont(23, 0, 3);
+    Label(WorkX1, WorkY1, 15, -20, "S");
+    Label(tx[0], ty[0], 15, -15, "A'");
+    ReleaseFont();
+}
+
+// Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
+// K' and the ends of m' and n'.
+void ComputeScene3() {
+    const double s = Sx(), t = Sy();
+    WorkX1 = 320 * s;
+    WorkY1 = 100 * t;
+    tx[1] = 230 * s;
+    ty[1] = 50 * t;   // M0
+    tx[2] = 130 * s;
+    ty[2] = 420 * t;   // M
+    Slope25 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    tx[3] = 410 * s;
+    ty[3] = 60 * t;   // N0
+    ty[4] = 390 * t;
+    tx[4] = tx[3] + (ty[4] - ty[3]) / Slope25;   // N
+    ty[10] = ty[11] = 480 * t;
+    tx[10] = tx[1] + (ty[10] - ty[1]) / Slope25;
+    tx[11] = tx[3] + (ty[11] - ty[3]) / Slope25;
+    ty[12] = 530 * t;
+    tx[12] = tx[1] + (ty[12] - ty[1]) / Slope25;
+    ty[13] = 520 * t;
+    tx[13] = tx[3] + (ty[13] - ty[3]) / Slope25;
+    const double ky = 445 * t;
+    const double kx = WorkX1 + (ky - WorkY1) / Slope25;   // K'
+    tx[9] = kx;
+    ty[9] = ky;
+    // m' = line M K' from x 75 to x 320; n' = line N K' from x 360 to x 185.
+    const double km = (ky - ty[2]) / (kx - tx[2]);
+    tx[5] = 75 * s;
+    ty[5] = ty[2] + (tx[5] - tx[2]) * km;
+    tx[6] = 320 * s;
+    ty[6] = ty[2] + (tx[6] - tx[2]) * km;
+    const double kn = (ky - ty[4]) / (kx - tx[4]);
+    tx[7] = 360 * s;
+    ty[7] = ty[4] + (tx[7] - tx[4]) * kn;
+    tx[8] = 185 * s;
+    ty[8] = ty[4] + (tx[8] - tx[4]) * kn;
+}
+
+void DrawScene4() {
+    const double s = Sx(), t = Sy();
+    const double Sxp = 290 * s, Syp = 100 * t;
+    auto img = [&](double px, double py, double f, double* ix, double* iy) {
+        *ix = Sxp + f * (px - Sxp);
+        *iy = Syp + f * (py - Syp);
+    };
+    const double p2x = 255 * s, p1x = 180 * s, my = 240 * t;
+    const double p4x = 360 * s, p3x = 260 * s, ny = 330 * t;
+    double i2x, i2y, i1x, i1y, i4x, i4y, i3x, i3y;
+    img(p2x, my, 2.1, &i2x, &i2y);
+    img(p1x, my, 2.1, &i1x, &i1y);
+    img(p4x, ny, 1.5, &i4x, &i4y);
+    img(p3x, ny, 1.5, &i3x, &i3y);
+
+    UseThickPen(4);
+    DrawLine(310 * s, my, 100 * s, my);
+    DrawLine(385 * s, ny, 180 * s, ny);
+    DrawLine(i2x + 15 * s, i2y, i1x - 8 * s, i1y);
+    DrawLine(i4x + 15 * s, i4y, i3x - 15 * s, i3y);
+    UseThinPen(4);
+    DrawLine(40 * s, Syp, 390 * s, Syp);
+    DrawLine(Sxp, Syp, i2x, i2y);
+    DrawLine(Sxp, Syp, i1x, i1y);
+    DrawLine(Sxp, Syp, i4x, i4y);
+    DrawLine(Sxp, Syp, i3x, i3y);
+    const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {i2x, i2y}, {i1x, i1y},
+                               {p4x, ny},  {p3x, ny}, {i4x, i4y}, {i3x, i3y}};
+    for (const auto& d : dots) RedDot(d[0], d[1], 3);
+
+    SetTextColor(ScreenDC, 0);
+    static const TextLine Letters[] = {{285, 77, "S"},   {120, 218, "m"}, {200, 308, "n"},
+                                       {90, 78, "k"},    {126, 372, "m'"}, {305, 423, "n'"}};
+    PrintLines(Letters, Trunc(21 * t), 0, 3, 0);
+    static const TextLine Digits[] = {{172, 221, "1"},  {246, 221, "2"},  {57, 398, "1'"},
+                                      {213, 398, "2'"}, {267, 312, "3"},  {365, 312, "4"},
+                                      {243, 449, "3'"}, {393, 449, "4'"}};
+    PrintLines(Digits, Trunc(16 * t), 0, 0, 0);
+}
+
+}  // namespace
+
+void Illustration1_1() {
+    if (StepIndex == 15) return;
+    const double s = Sx(), t = Sy();
+    const double Sxp = WorkX1, Syp = WorkY1;
+    switch (StepIndex) {
+        case 0: {
+            SetWindowTextA(MainWindow, "   1.1  Центральное  проецирование");
+            ComputeScene1();
+            DrawPlane1_1(false);
+            ProjectingLineOfA();
+            RedDot(WorkX1, WorkY1, 3);
+            RedDot(tx[0], ty[0], 3);
+            RedDot(tx[1], ty[1], 3);
+            SetTextColor(ScreenDC, 0);
+            LabelsSAndAPrime();
+            LabelFont(23, 0, 3);
+            Label(tx[1], ty[1], 15, -12, "A");
+            Label(WorkX1, WorkY1, 83, 100, "SA");
+            ReleaseFont();
+            Page1_1_1();
+            break;
+        }
+        case 1:
+            // The red pen and brush of the dots are still selected.
+            Mark(tx[2], ty[2], 3);
+            tx[3] = 0.35 * Sxp + 0.65 * tx[2];
+            ty[3] = 0.35 * Syp + 0.65 * ty[2];   // B'
+            ty[5] = 480 * t;
+            tx[5] = XAtHeight(Sxp, Syp, tx[2], ty[2], ty[5]);   // P5
+            tx[4] = 0.7 * Sxp + 0.3 * tx[2];
+            ty[4] = 0.7 * Syp + 0.3 * ty[2];   // label point of SB
+            LabelFont(23, 0, 3);
+            Label(tx[2], ty[2], 12, -12, "B");
+            ReleaseFont();
+            break;
+        case 2:
+            UseThinPen(12);
+            DrawLine(Sxp, Syp, tx[2], ty[2]);
+            RedDot(Sxp, Syp, 3);
+            RedDot(tx[2], ty[2], 3);
+            LabelFont(23, 0, 3);
+            Label(tx[4], ty[4], -30, -12, "SB");
+            ReleaseFont();
+            break;
+        case 3:
+            UseThinPen(14);
+            DrawLine(Sxp, Syp, tx[2], ty[2]);
+            UseThinPen(12);
+            DrawLine(Sxp, Syp, tx[3], ty[3]);
+            DrawLine(tx[2], ty[2], tx[5], ty[5]);
+            SelectSlot(220);
+            DrawLine(tx[3], ty[3], tx[5], ty[5]);
+            RedDot(Sxp, Syp, 3);
+            RedDot(tx[2], ty[2], 3);
+            RedDot(tx[3], ty[3], 3);
+            LabelFont(23, 0, 3);
+            Label(tx[3], ty[3], 12, -12, "B'");
+            ReleaseFont();
+            break;
+        case 4:
+            RedDot(tx[6], ty[6], 3);
+            LabelFont(23, 0, 3);
+            Label(tx[6], ty[6], 12, -12, "C");
+            ReleaseFont();
+            break;
+        case 5: {
+            ty[7] = 480 * t;
+            tx[7] = XAtHeight(Sxp, Syp, tx[6], ty[6], ty[7]);   // P7
+            tx[8] = Sxp + 1.4 * (tx[6] - Sxp);
+            ty[8] = Syp + 1.4 * (ty[6] - Syp);   // T8
+            UseThinPen(12);
+            DrawLine(Sxp, Syp, tx[6], ty[6]);
+            DrawLine(tx[8], ty[8], tx[7], ty[7]);
+            SelectSlot(220);
+            DrawLine(tx[6], ty[6], tx[7], ty[7]);
+            RedDot(Sxp, Syp, 3);
+            RedDot(tx[6], ty[6], 3);
+            LabelFont(23, 0, 3);
+            Label(tx[6], ty[6], 12, -12, "C = C'");
+            Label(0, 0, 190, 300, "SC");
+            ReleaseFont();
+            break;
+        }
+        case 6:
+            UseThinPen(4);
+            DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
+            RedDot(Sxp, Syp, 3);
+            RedDot(Sxp - 100 * s, Syp, 3);
+            LabelFont(23, 0, 3);
+            Label(Sxp - 100 * s, Syp, -3, 3, "D");
+            Label(0, 0, 290, 125, "SD || П");
+            ReleaseFont();
+            break;
+        case 7: {
+            ClearScreen();
+            DrawPlane1_1(false);
+            ProjectingLineOfA();
+            const double a1x = 0.7 * Sxp + 0.3 * tx[0], a1y = 0.7 * Syp + 0.3 * ty[0];
+            const double a2x = 0.2 * Sxp + 0.8 * tx[0], a2y = 0.2 * Syp + 0.8 * ty[0];
+            const double ax[3] = {a1x, a2x, tx[11]};
+            const double ay[3] = {a1y, a2y, ty[11]};
+            RedDot(Sxp, Syp, 3);
+            for (int i = 0; i < 3; ++i) RedDot(ax[i], ay[i], 3);
+            RedDot(tx[0], ty[0], 3);
+            SetTextColor(ScreenDC, 0);
+            LabelFont(23, 0, 3);
+            for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
+            ReleaseFont();
+            LabelFont(18, 0, 0);
+            static const char* const Digits[3] = {"1", "2", "3"};
+            for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 29, -4, Digits[i]);
+            ReleaseFont();
+            LabelsSAndAPrime();
+            Page1_1_2();
+            break;
+        }
+        case 8: {
+            ClearScreen();
+            DrawPlane1_1(true);
+            WorkX1 = 320 * s;
+            WorkY1 = 100 * t;
+            tx[3] = 100 * s;
+            ty[3] = 400 * t;   // A'
+            tx[4] = 360 * s;
+            ty[4] = 450 * t;   // B'
+            ty[1] = 240 * t;
+            tx[1] = XAtHeight(WorkX1, WorkY1, tx[3], ty[3], ty[1]);   // A
+            ty[2] = 310 * t;
+            tx[2] = XAtHeight(WorkX1, WorkY1, tx[4], ty[4], ty[2]);   // B
+            UseThinPen(12);
+            DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
+            DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+            UseThickPen(9);
+            UseBrush(9);
+            DrawLine(tx[3], ty[3], tx[4], ty[4]);
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
+            RedDot(WorkX1, WorkY1, 2);
+            SetTextColor(ScreenDC, 0);
+            static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
+                                              {82, 377, "A'"},  {372, 430, "B'"}};
+            PrintLines(Labels, Trunc(23 * t), 0, 3, 0);
+            Page1_1_3();
+            break;
+        }
+        case 9: {
+            const double dx = 0.013 * (tx[4] - tx[3]);
+            const double k = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+            const double far = 350 * t;
+            for (double x = tx[3] + dx; x < tx[4]; x += dx) {
+                const double py = ty[3] + (x - tx[3]) * k;
+                const double qx = XAtHeight(WorkX1, WorkY1, x, py, far);
+                UseThinPen(12);
+                DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
+                DrawLine(WorkX1, WorkY1, x, py);
+                UseThickPen(9);
+                UseBrush(9);
+                DrawLine(tx[3], ty[3], tx[4], ty[4]);
+                DrawLine(tx[1], ty[1], tx[2], ty[2]);
+                RedDot(WorkX1, WorkY1, 2);
+                Sleep(10);
+                UseThinPen(14);
+                DrawLine(WorkX1, WorkY1, x, py);
+                UseThinPen(8);
+                DrawLine(qx, far, x, py);
+            }
+            UseThinPen(12);
+            DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+            break;
+        }
+        case 10:
+            ClearScreen();
+            DrawPlane1_1(false);
+            ComputeScene3();
+            UseThickPen(4);
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
+            DrawLine(tx[3], ty[3], tx[4], ty[4]);
+            DrawLine(tx[10], ty[10], tx[12], ty[12]);
+            DrawLine(tx[11], ty[11], tx[13], ty[13]);
+            RedDot(WorkX1, WorkY1, 3);
+            SelectSlot(220);
+            DrawLine(tx[2], ty[2], tx[10], ty[10]);
+            DrawLine(tx[4], ty[4], tx[11], ty[11]);
+            SetTextColor(ScreenDC, 0);
+            LabelFont(21, 0, 3);
+            Label(WorkX1, WorkY1, -25, -20, "S");
+            Label(tx[1], ty[1], -28, 15, "m");
+            Label(tx[3], ty[3], -28, 20, "n");
+            ReleaseFont();
+            Page1_1_3();
+            Page1_1_4();
+            break;
+        case 11:
+            UseThinPen(12);
+            DrawLine(WorkX1, WorkY1, tx[2], ty[2]);
+            DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+            UseThickPen(9);
+            UseBrush(9);
+            Mark(WorkX1, WorkY1, 3);
+            UseThickPen(5);
+            UseBrush(5);
+            Mark(tx[2] + 1, ty[2], 3);
+            Mark(tx[4] + 1, ty[4], 3);
+            LabelFont(21, 0, 3);
+            Label(0, 0, 73, 420, "M=M'");
+            Label(0, 0, 327, 390, "N=N'");
+            ReleaseFont();
+            break;
+        case 12:
+            UseThinPen(12);
+            DrawLine(WorkX1, WorkY1, tx[9], ty[9]);
+            UseThickPen(5);
+            UseBrush(5);
+            Mark(tx[9] + 1, ty[9], 3);
+            LabelFont(21, 0, 3);
+            Label(0, 0, 281, 272, "k");
+            Label(0, 0, 221, 450, "K'");
+            ReleaseFont();
+            break;
+        case 13:
+            UseThickPen(5);
+            DrawLine(tx[5], ty[5], tx[6], ty[6]);
+            DrawLine(tx[7], ty[7], tx[8], ty[8]);
+            LabelFont(21, 0, 3);
+            Label(0, 0, 176, 408, "m'");
+            Label(0, 0, 266, 393, "n'");
+            ReleaseFont();
+            break;
+        case 14:
+            ClearScreen();
+            DrawPlane1_1(false);
+            DrawScene4();
+            Page1_1_3();
+            Page1_1_4();
+            Page1_1_5();
+            break;
+        default:
+            break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------- text pages
+
+namespace {
+
+int Body1_1() { return BandedFontHeight(22, 22, 21.5, 20); }
+
+}  // namespace
+
+void Page1_1_1() {
+    if (TextHidden == 1) return;
+    PrintTitle(445, 12, "Центральное проецирование", 26, 0xff0000);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine Lines[] = {
+        {400, 40, "S - центр проецирования,"},
+        {400, 61, "П - плоскость проекций."},
+        {400, 88, "Через любую точку пространства и точку S мож-"},
+        {385, 111, "но провести  единственную прямую. В общем слу-"},
+        {383, 134, "чае эта прямая не параллельна плоскости проекций"},
+        {385, 157, "и пересекает последнюю в единственной точке."},
+        {400, 182, "SA - проецирующая прямая,"},
+        {400, 203, "A' - проекция точки A на плоскость П."},
+        {400, 230, "Если точка лежит в плоскости проекций, то она"},
+        {385, 253, "совпадает со своей проекцией."},
+        {400, 276, "Точки плоскости, проходящей через центр S па-"},
+        {385, 299, "раллельно П, не имеют проекций, так как соответ-"},
+        {385, 322, "ствующие  проецирующие прямые  не пересекают"},
+        {662, 345, "плоскость  П."},
+    };
+    PrintLines(Lines, Body1_1(), 0, 0, 0);
+}
+
+void Page1_1_2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    static const TextLine Lines[] = {
+        {395, 40, "Точки, лежащие на одной проецирующей прямой"},
+        {380, 60, "имеют одну и ту же проекцию. Такие точки называ-"},
+        {380, 80, "ются конкурирующими."},
+        {402, 100, "Итак, по одной проекции невозможно однознач-"},
+        {380, 120, "но восстановить исходную точку  в  пространстве -"},
+        {380, 140, "требуется дополнительная информация (например,"},
+        {380, 160, "ещё  одна  проекция)."},
+    };
+    PrintLines(Lines, Body1_1(), 0, 0, 0);
+}
+
+void Page1_1_3() {
+    if (TextHidden == 1) return;
+    PrintTitle(410, 10, "Свойства центрального проецирования", 22, 0xff0000);
+    static const TextLine Blue[] = {
+        {420, 40, "1. Проекцией прямой является прямая, проек-"},
+        {430, 60, "цией  отрезка  является  отрезок."},
+    };
+    PrintLines(Blue, Body1_1(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine Black[] = {
+        {435, 80, "Действительно, прямая  AB  и точка S опре-"},
+        {420, 100, "деляют  плоскость,  в которой лежат все про-"},
+        {420, 120, "ецирующие прямые для точек  AB."},
+        {435, 140, "Эта   плоскость   пересекается с плоскостью"},
+        {420, 160, "проекций  П  по  прямой  A' B' ."},
+    };
+    PrintLines(Black, Body1_1(), 0, 0, 0);
+}
+
+void Page1_1_4() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0xff0000);
+    static const TextLine Blue[] = {
+        {420, 190, "2. Центральные  проекции параллельных пря-"},
+        {440, 210, "мых (не параллельных П) пересекаются."},
+    };
+    PrintLines(Blue, Body1_1(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine Black[] = {
+        {435, 230, "Действительно, центр  проецирования  S  и"},
+        {420, 250, "прямые  m,  n определяют две проецирующие"},
+        {420, 270, "плоскости.  Проведём через точку  S  прямую"},
+        {420, 290, "k  параллельно прямым  m,  n. Прямая k при-"},
+        {420, 310, "надлежит  каждой  из  двух  вышеупомянутых"},
+        {420, 330, "проецирующих плоскостей. Поэтому точка K',"},
+        {420, 350, "в которой прямая  k  пересекает плоскость  П,"},
+        {420, 370, "принадлежит  как  m',  так и  n'."},
+        {420, 390, "K' является проекцией несуществующей точ-"},
+        {420, 410, "ки  пересечения параллельных  прямых."},
+    };
+    PrintLines(Black, Body1_1(), 0, 0, 0);
+}
+
+void Page1_1_5() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0xff0000);
+    static const TextLine Blue[] = {
+        {420, 440, "3. Центральные проекции  параллельных  пря-"},
+        {440, 460, "мых, если они параллельны П, также парал-"},
+        {440, 480, "лельны  между  собой."},
+    };
+    PrintLines(Blue, Body1_1(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine Black[] = {
+        {435, 500, "Действительно, в этом случае точки пересе-"},
+        {420, 520, "чения  проекций  K'  не  существует."},
+    };
+    PrintLines(Black, Body1_1(), 0, 0, 0);
+}
