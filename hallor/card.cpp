@@ -1,0 +1,289 @@
+// The registration card: surname, name, patronymic and group, drawn over
+// page 1, dragged by its title bar, accepted by "ОК" or closed by its cross.
+#include <cstring>
+
+#include "hallor/hallor.h"
+
+namespace {
+
+struct CardField {
+    double boxLeft, boxTop, boxRight, boxBottom;
+    double innerLeft, innerTop, innerRight, innerBottom;
+    double textX, textY;
+    const char* label;
+    double labelX, labelY;
+    double eraseLeft, eraseTop, eraseRight, eraseBottom;
+    int limit;
+    bool group;
+};
+const CardField Fields[5] = {
+    {},
+    {20, 25, 305, 48, 22, 27, 267, 46, 25, 25, "Ф а м и л и я", 185, 8, 185, 8, 280, 22.2, 25,
+     false},
+    {20, 70, 215, 93, 22, 72, 193, 91, 25, 70, "И м я", 185, 53, 184, 53, 225, 67.2, 14, false},
+    {20, 115, 260, 138, 22, 117, 193, 136, 25, 115, "О т ч е с т в о", 185, 98, 184, 98, 275,
+     112.2, 17, false},
+    {20, 160, 150, 183, 22, 162, 107, 181, 25, 160, "г р у п п а", 155, 162, 153, 162, 220, 180,
+     9, true},
+};
+
+CheckedArray<char, 80>& FieldText(int field) {
+    switch (field) {
+        case 1: return FormatBuf1;
+        case 2: return FormatBuf2;
+        case 3: return FormatBuf3;
+        default: return FormatBuf4;
+    }
+}
+
+double CX(double x) { return CardLeft + x * ScaleX; }
+double CY(double y) { return CardTop + y * ScaleY; }
+
+void CardRect(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, Trunc(CX(x1)), Trunc(CY(y1)), Trunc(CX(x2)), Trunc(CY(y2)));
+}
+
+void EmptyTexts() {
+    for (int f = 1; f <= 4; ++f) FieldText(f)[0] = 0;
+}
+
+// The two edge runs of a field's frame: top and left look pressed in,
+// bottom and right look raised.
+void PressedEdges(const CardField& f) {
+    DrawLine(CX(f.boxRight - 1), CY(f.boxTop), CX(20), CY(f.boxTop));
+    LineTo(ScreenDC, Trunc(CX(20)), Trunc(CY(f.boxBottom - 1)));
+}
+void RaisedEdges(const CardField& f) {
+    DrawLine(CX(20), CY(f.boxBottom - 1), CX(f.boxRight - 1), CY(f.boxBottom - 1));
+    LineTo(ScreenDC, Trunc(CX(f.boxRight - 1)), Trunc(CY(f.boxTop)));
+}
+
+void DrawFieldText(int field) {
+    char utf8[256];
+    Cp1251StringToUtf8(FieldText(field), utf8, sizeof utf8);
+    const CardField& f = Fields[field];
+    TextAt(Trunc(CX(f.textX)), Trunc(CY(f.textY)), utf8);
+}
+
+bool Inside(double x1, double y1, double x2, double y2) {
+    return x1 < MouseX && MouseX < x2 && y1 < MouseY && MouseY < y2;
+}
+
+}  // namespace
+
+int FilterNameChar(int ch) {
+    int c = ch & 0xFF;
+    if (c == 0x2D || c == 0xA8 || c == 0xB8) return ch;
+    if (c >= 0xC0 && c <= 0xC8) return ch;
+    if (c >= 0xCA && c <= 0xD9) return ch;
+    if (c >= 0xDD && c <= 0xDF) return ch;
+    if (c >= 0xE0 && c <= 0xF9) return ch;
+    if (c >= 0xFB && c <= 0xFF) return ch;
+    return 0;
+}
+
+int FilterGroupChar(int ch) {
+    int c = ch & 0xFF;
+    if (c == 0x2D || (c >= '0' && c <= '9') || c == 0xEA || c == 0xF3) return ch;
+    return 0;
+}
+
+void SaveScreenUnderCard() {
+    BitBlt(GdiSlots[SlotMemoryDC], 0, 0, ScreenWidth, ScreenHeight, ScreenDC, 0, 0, SRCCOPY);
+}
+
+void DrawRegistrationCard(int active) {
+    if (CardState == 0) {
+        CardLeft = 110 * ScaleX;
+        CardTop = 130 * ScaleY;
+        CardRight = CardLeft + 335 * ScaleX;
+        CardBottom = CardTop + 360 * ScaleY;
+        EmptyTexts();
+    }
+    SelectSlot(ThinPenBase + 14);
+    SelectSlot(SlotCardBrush);
+    Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop - 20 * ScaleY), Trunc(CardRight),
+              Trunc(CardBottom));
+    SelectSlot(SlotTitleBarBrush);
+    Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop + 1 * ScaleY), Trunc(CardRight + 1 * ScaleX),
+              Trunc(CardTop - 20 * ScaleY));
+    SelectSlot(SlotFieldPen);
+    SelectSlot(ColorBrushBase + 14);
+    for (int k = 1; k <= 4; ++k)
+        CardRect(Fields[k].boxLeft, Fields[k].boxTop, Fields[k].boxRight, Fields[k].boxBottom);
+    SelectSlot(ThickPenBase + 0);
+    for (int k = 1; k <= 4; ++k) {
+        if (k == active) PressedEdges(Fields[k]);
+        else RaisedEdges(Fields[k]);
+    }
+    SelectSlot(ThickPenBase + 4);
+    DrawLine(CardLeft, CardBottom, CardLeft, CardTop - 20 * ScaleY);
+    LineTo(ScreenDC, Trunc(CardRight), Trunc(CardTop - 20 * ScaleY));
+    SelectSlot(ThinPenBase + 4);
+    LineTo(ScreenDC, Trunc(CardRight), Trunc(CardBottom));
+    LineTo(ScreenDC, Trunc(CardLeft), Trunc(CardBottom));
+    SelectSlot(ThinPenBase + 2);
+    DrawLine(CardLeft, CardTop, CardRight, CardTop);
+    // Close cross.
+    SelectSlot(ThinPenBase + 14);
+    SelectSlot(ColorBrushBase + 9);
+    RoundRect(ScreenDC, Trunc(CardRight - 20 * ScaleX), Trunc(CardTop - 17.5 * ScaleY),
+              Trunc(CardRight - 2 * ScaleX), Trunc(CardTop - 1.5 * ScaleY), Trunc(8 * ScaleX),
+              Trunc(8 * ScaleY));
+    SelectSlot(ThickPenBase + 14);
+    DrawLine(CardRight - 16 * ScaleX, CardTop - 15 * ScaleY, CardRight - 6 * ScaleX,
+             CardTop - 5 * ScaleY);
+    DrawLine(CardRight - 16 * ScaleX, CardTop - 5 * ScaleY, CardRight - 6 * ScaleX,
+             CardTop - 15 * ScaleY);
+    // Title and makers.
+    SetTextColor(ScreenDC, 1310720);
+    SelectTestFont(0, DevY(20), 0, 0);
+    TextAt(Trunc(CX(5)), Trunc(CY(-20)), "Тест IV.  Разъёмные соединения");
+    ReleaseTestFont();
+    SetTextColor(ScreenDC, 7864320);
+    SelectTestFont(0, DevY(20), 0, 0);
+    TextAt(Trunc(CardRight - 70 * ScaleX), Trunc(CardBottom - 25 * ScaleY), "КИГ");
+    ReleaseTestFont();
+    // Labels.
+    SelectTestFont(0, DevY(16), 0, 0);
+    for (int k = 1; k <= 4; ++k) {
+        SetTextColor(ScreenDC, k == active ? 220 : 7864320);
+        TextAt(Trunc(CX(Fields[k].labelX)), Trunc(CY(Fields[k].labelY)), Fields[k].label);
+    }
+    ReleaseTestFont();
+    // Date and time.
+    GetSystemTime(&ClockTime);
+    if (ClockTime.wMonth < 10)
+        FormatText(FormatBuf6, "%i.0%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
+    else
+        FormatText(FormatBuf6, "%i.%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
+    int hour = ClockTime.wHour + 3;
+    if (hour > 23) hour -= 24;
+    FormatText(FormatBuf7, "%i", hour);
+    int minute = ClockTime.wMinute / 5 * 5;
+    FormatText(FormatBuf8, minute < 10 ? "0%i" : "%i", minute);
+    SetTextColor(ScreenDC, 7864320);
+    SelectTestFont(0, DevY(19), 0, 3);
+    TextAt(Trunc(CX(25)), Trunc(CY(210)), FormatBuf6);
+    TextAt(Trunc(CX(160)), Trunc(CY(210)), FormatBuf7);
+    ReleaseTestFont();
+    SelectTestFont(0, DevY(16), 0, 0);
+    TextAt(Trunc(CardLeft + 162 * ScaleX + 10.0 * std::strlen(FormatBuf7) * ScaleX),
+           Trunc(CardTop + 206 * ScaleY), FormatBuf8);
+    ReleaseTestFont();
+    // "ОК" button.
+    SelectSlot(ThickPenBase + 14);
+    SelectSlot(SlotOkBrush);
+    Rectangle(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY),
+              Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 10 * ScaleY));
+    SelectSlot(ThickPenBase + 0);
+    DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX,
+             CardBottom - 10 * ScaleY);
+    LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(0, DevY(18), 0, 0);
+    TextAt(Trunc(CardLeft + 44 * ScaleX), Trunc(CardBottom - 32 * ScaleY), "ОК");
+    ReleaseTestFont();
+    CardState = 1;
+}
+
+void HighlightCardField(int on) {
+    int k = ActiveField;
+    if (k < 1 || k > 4) return;
+    const CardField& f = Fields[k];
+    SelectSlot(SlotFieldPen);
+    SelectSlot(SlotCardBrush);
+    SelectTestFont(0, DevY(16), 0, 0);
+    SetTextColor(ScreenDC, on == 1 ? 220 : 7864320);
+    CardRect(f.eraseLeft, f.eraseTop, f.eraseRight, f.eraseBottom);
+    TextAt(Trunc(CX(f.labelX)), Trunc(CY(f.labelY)), f.label);
+    ReleaseTestFont();
+    SelectSlot(on == 1 ? ThickPenBase + 0 : SlotCardErasePen);
+    PressedEdges(f);
+    SelectSlot(on == 1 ? SlotCardErasePen : ThickPenBase + 0);
+    RaisedEdges(f);
+}
+
+short ClickRegistrationCard(LPARAM lParam) {
+    MouseX = static_cast<short>(LOWORD(lParam));
+    MouseY = static_cast<short>(HIWORD(lParam));
+    for (int k = 1; k <= 4; ++k) {
+        const CardField& f = Fields[k];
+        if (Inside(CX(f.boxLeft), CY(f.boxTop), CX(f.boxRight), CY(f.boxBottom))) {
+            if (k != ActiveField) {
+                HighlightCardField(0);
+                ActiveField = static_cast<short>(k);
+                HighlightCardField(1);
+            }
+            return ActiveField;
+        }
+    }
+    if (Inside(CardLeft + 20 * ScaleX, CardBottom - 38 * ScaleY, CardLeft + 90 * ScaleX,
+               CardBottom - 10 * ScaleY)) {
+        SelectSlot(ThickPenBase + 14);
+        DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX,
+                 CardBottom - 10 * ScaleY);
+        LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
+        SelectSlot(ThickPenBase + 0);
+        LineTo(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
+        LineTo(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 10 * ScaleY));
+        CardState = 2;
+    }
+    if (Inside(CardRight - 20 * ScaleX, CardTop - 20 * ScaleY, CardRight, CardTop)) {
+        EmptyTexts();
+        CardState = 2;
+    }
+    if (CardDragging == 0 &&
+        Inside(CardLeft, CardTop - 20 * ScaleY, CardRight - 20 * ScaleX, CardTop)) {
+        CardDragging = 1;
+        DragStartX = MouseX;
+        DragStartY = MouseY;
+    }
+    return ActiveField;
+}
+
+void DrawCardTexts() {
+    SelectSlot(ThinPenBase + 14);
+    SelectSlot(ColorBrushBase + 14);
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(0, DevY(20), 0, 0);
+    for (int k = 1; k <= 4; ++k) DrawFieldText(k);
+    ReleaseTestFont();
+}
+
+void DragRegistrationCard(LPARAM lParam) {
+    MouseX = static_cast<short>(LOWORD(lParam));
+    MouseY = static_cast<short>(HIWORD(lParam));
+    CardLeft += MouseX - DragStartX;
+    CardTop += MouseY - DragStartY;
+    CardRight = CardLeft + 325 * ScaleX;
+    CardBottom = CardTop + 360 * ScaleY;
+    DrawRegistrationCard(ActiveField);
+    DrawCardTexts();
+    DragStartX = MouseX;
+    DragStartY = MouseY;
+}
+
+void TypeRegistrationChar(int ch) {
+    int k = ActiveField;
+    if (k < 1 || k > 4) return;
+    const CardField& f = Fields[k];
+    CheckedArray<char, 80>& text = FieldText(k);
+    SelectSlot(ThinPenBase + 14);
+    SelectSlot(ColorBrushBase + 14);
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(0, DevY(20), 0, 0);
+    int length = static_cast<int>(std::strlen(text));
+    if (ch == 8 && length > 0) text[--length] = 0;
+    // A full field takes nothing more: typing stops at its end.
+    if (length < f.limit) {
+        int accepted = f.group ? FilterGroupChar(ch) : FilterNameChar(ch);
+        if (accepted != 0) {
+            text[length] = static_cast<char>(accepted);
+            text[length + 1] = 0;
+        }
+        CardRect(f.innerLeft, f.innerTop, f.innerRight, f.innerBottom);
+        DrawFieldText(k);
+    }
+    ReleaseTestFont();
+}

@@ -1,0 +1,178 @@
+// Hallor, the timed test on threads and detachable joints.
+//
+// One window procedure (TestWndProc) routes every input to the registration
+// card, the information panels, the test pages, the answer arrangement and
+// the settings dialog.  All state is plain globals that live for the whole
+// run; the kit's globals (scale factors, palette slots, ScreenDC, fonts,
+// solver results) are Hallor's own copy, since it links the kit in its own
+// process.
+#pragma once
+
+#include "kit/kit.h"
+#include "platform/win.h"
+
+// ------------------------------------------------------------------ sizes
+constexpr int PageSlots = 16;          // per-page arrays cover pages 0..15
+constexpr short TaskCount = 9;
+constexpr double MaxPoints = 43.6;
+
+// -------------------------------------------------------------- test state
+extern short PageIndex;                               // page on the screen
+extern CheckedArray<short, PageSlots> TaskOrder;      // task type of page p
+extern CheckedArray<short, PageSlots> PageScoreState; // 1, -2 scored, 0 manual
+extern CheckedArray<short, PageSlots> ManualMarks;    // examiner's mark 1..5
+extern CheckedArray<short, 51> TaskAnswers;           // slices, entries 1..50
+extern short FirstChoice, SecondChoice, ThirdChoice;  // answer selection
+
+// Settings of dialog 106.
+extern short DefaultStyle, StepwiseStyle, ReviewStyle, ManualStyle;
+extern short NormalDifficulty, TimerCounts;
+extern int TimeLimitSeconds;
+extern int SettingsLock;          // 1 F2 enabled, 0 greyed, 3 locked
+extern short NoFinalScore;        // review style: no final page
+extern short FinalPageShown;      // 2 once the final page has been drawn
+
+// Panels and card.
+extern short PanelState, InfoPanelHit;
+extern short CardState, ActiveField, CardDragging;
+extern double CardLeft, CardTop, CardRight, CardBottom;
+extern double DragStartX, DragStartY;
+
+// Clock and time gauge.
+extern int TestStartSeconds;
+extern int ClockHour, ClockMinute, ClockSecond;
+extern double GaugeLeft, GaugeTop, GaugeHeight;
+
+// Layout of the answer items, set by a deal (device pixels).
+extern CheckedArray<double, 12> ItemRowTop;      // [1..11]
+extern CheckedArray<double, 6> CaptionRowTop;    // [1..5]
+extern CheckedArray<double, 5> PlaceHitLeft, PlaceHitTop;   // [1..4]
+
+extern short MouseX, MouseY;
+extern HMENU MainMenu;
+extern const char WindowTitle[];
+
+// Further text buffers (FormatBuf1..4 are the kit's).
+extern CheckedArray<char, 80> FormatBuf5, FormatBuf6, FormatBuf7, FormatBuf8;
+
+// What the final page showed, so that closing a panel over it shows the
+// same counts, points and grade again (a recomputation could change the
+// grade through the timer).
+struct FinalPageRecord {
+    int right, wrong;
+    double gaugeFraction;
+    char points[16];
+    char grade[16];
+};
+extern FinalPageRecord FinalRecord;
+
+// -------------------------------------------------------------- start-up
+int TestWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showMode);
+void ShowTestIntro();
+LRESULT CALLBACK TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK SplashWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// --------------------------------------------------- palette, font, random
+void MakeTestDrawingTools();
+void FreeTestDrawingTools();
+void SelectTestFont(int escapement, int height, int face, int style);
+void ReleaseTestFont();
+void SeedTestRandom();
+int TestRandom();   // the kit's 15-bit generator: 0..32767
+// The clock reading of the test: (UTC hour + 3) * 3600 + minute * 60 + second.
+int ReadTestClock();
+
+// ------------------------------------------------------------------ deal
+void ShuffleTasks();
+void ShowReferenceLayout();
+
+// ------------------------------------------------------------------ pages
+void DrawTestPage();
+void DrawPageFrame();
+short DrawTimeGauge();
+// The used fraction of the time limit, clamped to [0, 1]; *over is set to 1
+// once the limit is passed.
+double TimeGaugeFraction(short* over);
+void DrawTimeGaugeAt(double fraction);
+void DrawWedgeMark(double x, double y, double k, double r, double s);
+void DrawFinalPage();
+void ReplayFinalPage();
+// Wrong entries of one task type (type 1 counts both slices).
+int CountWrongItems(int type);
+int TaskItemCount(int type);
+
+// ---------------------------------------------------- answers and button
+void TestButtonDown(LPARAM lParam);
+void TestButtonUp(LPARAM lParam);
+void DrawNextButton();
+short ScoreCurrentTask();
+short EnterManualMark(int ch);
+void DrawScoreLine(int right, int wrong, double points);
+
+// -------------------------------------------------------------- settings
+INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR InitSettingsDlg(HWND dialog);
+void SettingsDlgCommand(HWND dialog, int command, HWND control, int notification);
+void LockSettingsMenu();
+// The time limit the minutes text gives: 5 to 20 minutes; a text that is
+// empty or not a number keeps `fallback`.
+int TimeLimitFromMinutesText(const char* text, int fallback);
+
+// ------------------------------------------------------------------ card
+void DrawRegistrationCard(int active);
+void HighlightCardField(int on);
+short ClickRegistrationCard(LPARAM lParam);
+void DragRegistrationCard(LPARAM lParam);
+void TypeRegistrationChar(int ch);
+int FilterNameChar(int ch);
+int FilterGroupChar(int ch);
+void DrawCardTexts();
+// Copies the whole screen into MemoryDC (the page under the card).
+void SaveScreenUnderCard();
+
+// ---------------------------------------------------------------- panels
+void ShowTestAbout();
+void ShowGeneralInfo();
+void DrawInfoPage();
+short ClickInfoPanel(LPARAM lParam);
+
+// ------------------------------------------------------------ item drawers
+void DrawThreadTermItem(short state, short row);
+short DrawThreadDefinitionItem(short state, short row);
+void DrawThreadTypeItem(short state, short row);
+short DrawThreadDesignationItem(short state, short place);
+short DrawThreadUseItem(short state, short place);
+void DrawThreadViewItem(short state, short place);
+void DrawFastenerItem(short state, short place);
+void DrawJointCaptionItem(short state, short place);
+void DrawFittingItem(short state, short place);
+void DrawFixingItem(short state, short place);
+void DrawKeyJointItem(short state, short place);
+void DrawJointViewItem(short state, short place);
+void DrawJointPicturesPanel();   // the five pictures of task type 4
+
+// ------------------------------------------------------- palette slots
+// Hallor's own slots (see MakeTestDrawingTools).
+enum TestSlot {
+    SlotPanelBrush = 18,
+    SlotCardBrush = 29,
+    SlotOkBrush = 30,
+    SlotNextBrush = 33,
+    SlotHighlightBrush = 37,
+    SlotTitleBarBrush = 49,
+    SlotInfoPen = 118,
+    SlotFieldPen = 129,
+    SlotHeaderPen3 = 136,
+    SlotHeaderPen2 = 137,
+    SlotAboutPen = 140,
+    SlotCardErasePen = 149,
+    SlotCutPen = 153,
+    SlotWidePen = 154,
+    SlotCentrePen = 200,
+    SlotDashPen = 203,
+    SlotDotPen = 205,
+    SlotSavedPen = 216,
+    SlotTempPen = 217,
+    SlotMemoryBitmap = 9,
+    SlotMemoryDC = 221,
+};

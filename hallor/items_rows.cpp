@@ -1,0 +1,514 @@
+// The row items of task types 0 and 1 and the caption places of type 4.
+#include <cmath>
+
+#include "hallor/picture.h"
+
+namespace {
+
+void SelectItemBrush(short state) {
+    if (state == 0) SelectSlot(ColorBrushBase + 14);
+    else if (state == 1) SelectSlot(SlotHighlightBrush);
+}
+
+void RowBox(double x1, double x2, double r) {
+    Rectangle(ScreenDC, DevX(x1), Trunc(r - 16 * ScaleY), DevX(x2), Trunc(r + 42 * ScaleY));
+}
+
+void RowText(double x, double r, double dy, const char* text) {
+    TextAt(DevX(x), Trunc(r + dy * ScaleY), text);
+}
+
+// ------------------------------------------------------------ type 0
+struct DefinitionLine {
+    double dy;
+    const char* text;
+};
+struct Definition {
+    DefinitionLine line[3];
+    int count;
+};
+const Definition Definitions[8] = {
+    {},
+    {{{-16, "выступающая часть материала, ограни-"},
+      {0, "ченная  винтовой  поверхностью ;"},
+      {19, "пространство  между  выступами"}}, 3},
+    {{{-16, "резьба,  образованная  выступом,  иду-"},
+      {1, "щим по/против часовой стрелки вдоль"},
+      {18, "оси,   направленной  от  наблюдателя"}}, 3},
+    {{{-16, "однозаходная резьба образована одним"},
+      {1, "выступом,  многозаходная - двумя, тре-"},
+      {18, "мя  и  более  выступами"}}, 3},
+    {{{-5, "профиль  выступа  и  канавки  в  плос-"},
+      {15, "кости  осевого  сечения  резьбы"}}, 2},
+    {{{-16, "расстояние между ближайшими одно-"},
+      {1, "имёнными точками профиля ;  смеще-"},
+      {18, "ние по оси винта при обороте на  360"}}, 3},
+    {{{-5, "длина участка,  на котором  образована"},
+      {15, "резьба,  включая  сбег  и  фаску"}}, 2},
+    {{{-16, "зона перехода резьбы к  гладкой  части"},
+      {1, "детали,   где  резьба  имеет   неполный"},
+      {18, "спадающий  профиль"}}, 3},
+};
+
+const char* const Terms[8] = {"",
+                              "Выступ / канавка  резьбы",
+                              "Резьба  правая / левая",
+                              "однозаходная /",
+                              "Профиль",
+                              "Шаг / ход",
+                              "Длина  резьбы",
+                              "Сбег"};
+
+// The band offset of a ring: the last strict test of ScaleY that holds wins.
+double Band(const double (&offsets)[6]) {
+    static const double limits[5] = {0.95, 1.2, 1.4, 1.5, 1.61};
+    double b = offsets[0];
+    for (int i = 0; i < 5; ++i)
+        if (ScaleY > limits[i]) b = offsets[i + 1];
+    return b;
+}
+
+// ------------------------------------------------------------ type 1
+const char* const Uses[8][3] = {
+    {},
+    {"Для  крепежа  применяется  метрическая  резьба.",
+     "Профиль - равносторонний треугольник  со  сре-", "занными  или  скруглёнными  вершинами."},
+    {"Для соединения труб  применяется трубная цил.",
+     "резьба. Профиль - скруглённый равнобедренный",
+     "треугольник  с  углом  у  вершины  55   ."},
+    {"Для уплотнённых соединений  применяют  труб-",
+     "ную  резьбу  на  конусе  с  конусностью  1 : 16.",
+     "Диаметр трубной резьбы указывают в дюймах."},
+    {"К ходовым резьбам  относится  трапецеидальная",
+     "резьба. Профиль - равнобочная трапеция с углом", "30    между  сторонами."},
+    {"При односторонних осевых усилиях применяется",
+     "резьба упорная.  Профиль - трапеция  с  разнона-",
+     "клонёнными сторонами (87    и  60    к оси)."},
+    {"В  сантехнической  арматуре,  в  электротехнике",
+     "применяется  круглая  резьба,   обеспечивающая", "наилучший  контакт  при  свинчивании."},
+    {"Прямоугольная резьба с  нестандартным  профи-",
+     "лем сопровождается на чертеже  указанием  всех",
+     "сведений,  необходимых  для  её  изготовления."},
+};
+
+struct StandardLabel {
+    double x;
+    const char* text;
+};
+const StandardLabel Standards[7] = {{0, ""},
+                                    {100, "ГОСТ 9150-81"},
+                                    {100, "ГОСТ 6357-81"},
+                                    {100, "ГОСТ 6211-81"},
+                                    {101, "ГОСТ 9484-81"},
+                                    {90, "ГОСТ 10177-82"},
+                                    {90, "ГОСТ 13536-68"}};
+
+// Profile pictures: a profile polyline (design x, y offset from R), the
+// region under it hatched, an angle dimension and the designation.
+struct AngleDimension {
+    double cx, cy, radius, a, b;            // arc about (cx, cy) from a to b degrees
+    double tip1x, tip1y, k1, side1;         // arrowheads
+    double tip2x, tip2y, k2, side2;
+    const char* value;
+    double textX, textY, ringX, ringY;
+};
+
+void ProfileHatch(const double* pts, int n, double bottom, double x0, double step, double lineTop,
+                  double lineBottom) {
+    HatchBegin();
+    MoveToEx(ScreenDC, Trunc(PX(pts[0])), Trunc(PY(pts[1])), nullptr);
+    for (int i = 1; i < n; ++i) LineTo(ScreenDC, Trunc(PX(pts[2 * i])), Trunc(PY(pts[2 * i + 1])));
+    LineTo(ScreenDC, Trunc(PX(pts[2 * n - 2])), Trunc(PY(bottom)));
+    LineTo(ScreenDC, Trunc(PX(pts[0])), Trunc(PY(bottom)));
+    CloseFigure(ScreenDC);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    UseThin();
+    // The hatch lines of a profile slant from a lower to an upper line.
+    for (int j = 0; j < 30; ++j) {
+        double x1 = x0 + step * j;
+        Seg(x1, lineBottom, x1 + 30, lineTop);
+    }
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
+void DrawPolyline(const double* pts, int n) {
+    UseThick();
+    DrawLine(PX(pts[0]), PY(pts[1]), PX(pts[2]), PY(pts[3]));
+    for (int i = 2; i < n; ++i) LineTo(ScreenDC, Trunc(PX(pts[2 * i])), Trunc(PY(pts[2 * i + 1])));
+}
+
+void DrawAngle(const AngleDimension& d) {
+    UseThin();
+    SelectSlot(ColorBrushBase + 0);
+    ArcDeg(d.cx, d.cy, d.radius, d.a, d.b);
+    DrawArrowHead(PX(d.tip1x), PY(d.tip1y), d.k1, 7 * ScaleY, static_cast<int>(d.side1), 2);
+    DrawArrowHead(PX(d.tip2x), PY(d.tip2y), d.k2, 7 * ScaleY, static_cast<int>(d.side2), 2);
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(0, DevY(15), 0, 0);
+    PlaceLabel(d.textX, d.textY, d.value);
+    ReleaseTestFont();
+    Ring(d.ringX, d.ringY, 2.5);
+}
+
+void Designation(double x, double y, const char* text) {
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(0, DevY(14), 0, 3);
+    PlaceLabel(x, y, text);
+    ReleaseTestFont();
+}
+
+void DrawProfile(int k) {
+    const double s3 = std::sqrt(3.0);
+    switch (k) {
+        case 1: {
+            // Metric: 60-degree triangles of pitch 40, crests and roots cut.
+            double apexY = -7, H = 20 * s3, crest = apexY + H / 5, root = apexY + 3 * H / 4;
+            double pts[40];
+            int n = 0;
+            auto add = [&](double x, double y) {
+                pts[2 * n] = x;
+                pts[2 * n + 1] = y;
+                ++n;
+            };
+            add(210, root);
+            for (int t = 0; t < 3; ++t) {
+                double a = 225 + 40 * t;
+                double half = 20.0 * (H - H / 5) / H;   // flank x at crest height
+                add(a - 15 + 0 * half, root);
+                add(a - 4, crest);
+                add(a + 4, crest);
+                add(a + 15, root);
+            }
+            add(320, root);
+            DrawPolyline(pts, n);
+            ProfileHatch(pts, n, root + 5, 150, 7, crest, root + 15);
+            AngleDimension d{285, apexY + H, 25.8, 60, 120, 285 - 12.5, apexY + H - 21.65,
+                             -1 / s3, 1, 285 + 12.5, apexY + H - 21.65, 1 / s3, 0, "60",
+                             279.5, -13.36 - 8, 296.5, -8.36};
+            d.a = 60;
+            d.b = 120;
+            DrawAngle(d);
+            Designation(205, 24.64, "M42 X 3 (P1) LH");
+            break;
+        }
+        case 2:
+        case 3: {
+            // Pipe threads: 55-degree rounded profile (3 runs down a 1:16 taper).
+            bool conical = k == 3;
+            double x0 = conical ? 215 : 220, t55 = std::tan(55 * Pi / 180);
+            double pts[60];
+            int n = 0;
+            auto add = [&](double x, double y) {
+                pts[2 * n] = x;
+                pts[2 * n + 1] = y;
+                ++n;
+            };
+            for (int t = 0; t < 4; ++t) {
+                double cx = x0 + 36 * t, drop = conical ? 2.25 * t : 0;
+                double top = (conical ? -1 : -5) + drop + (conical ? -4 : 0);
+                add(cx - 3, top + 2);
+                add(cx, top);
+                add(cx + 3, top + 2);
+                if (t < 3 || !conical) {
+                    double vx = cx + 18, vy = top + 25.71 - 2 + (conical ? 1.1 : 0);
+                    if (t == 3 && !conical) break;
+                    add(vx - 3, vy - 2);
+                    add(vx, vy);
+                    add(vx + 3, vy - 2);
+                }
+            }
+            DrawPolyline(pts, n);
+            ProfileHatch(pts, n, conical ? 21.04 + 6 : 27.37, 152, 7, -15, 30);
+            double vx = conical ? 306 : 274, vy = conical ? 21.83 : 20.51;
+            AngleDimension d{vx, vy, conical ? 19 : 19.3, 35, 145, vx - 10.32, vy - 14.55,
+                             -1 / t55, 1, vx + 10.32, vy - 14.55, 1 / t55, 0, "55",
+                             vx - 4.32, -13.29 - 2, vx + 12.68, -9.29};
+            DrawAngle(d);
+            Designation(conical ? 204 : 203, 25.71, conical ? "R1 LH" : "G1 - B");
+            break;
+        }
+        case 4: {
+            // Trapezoidal: 30-degree profile, four teeth of pitch 28.47.
+            double crest = -1.41, root = 14.53, p = 28.47, half = 4.98;
+            double pts[60];
+            int n = 0;
+            auto add = [&](double x, double y) {
+                pts[2 * n] = x;
+                pts[2 * n + 1] = y;
+                ++n;
+            };
+            add(210.75, root);
+            for (int t = 0; t < 4; ++t) {
+                double a = 220 + p * t;
+                add(a - half - 4.1, root);
+                add(a - half, crest);
+                add(a + half, crest);
+                add(a + half + 4.1, root);
+            }
+            add(314.66, root);
+            DrawPolyline(pts, n);
+            ProfileHatch(pts, n, root + 7, 150, 7, crest, root + 15);
+            double t75 = std::tan(75 * Pi / 180);
+            AngleDimension d{234.24, 33.13, 30, 75, 105, 226.47, 4.15, -1 / t75, 0,
+                             242.00, 4.15, 1 / t75, 1, "30", 228.24, -11.87 - 6, 245.24, -6.87};
+            DrawAngle(d);
+            Designation(200.76, 23.13, "Tr20 X 8 (P4) LH");
+            break;
+        }
+        case 5: {
+            // Buttress: working flank at 30 degrees to the vertical, back flank at 3.
+            double pts[60];
+            int n = 0;
+            auto add = [&](double x, double y) {
+                pts[2 * n] = x;
+                pts[2 * n + 1] = y;
+                ++n;
+            };
+            add(220, 13);
+            for (int t = 0; t < 3; ++t) {
+                double c = 225 + 30 * t;
+                add(c + 3, 12);
+                add(c + 14, -7);
+                add(c + 24, -7);
+                add(c + 26, 12);
+            }
+            add(315, 13);
+            DrawPolyline(pts, n);
+            ProfileHatch(pts, n, 23, 130, 7, -12, 60);
+            UseThin();
+            Seg(205, 18, 205, -12);
+            SelectSlot(ColorBrushBase + 0);
+            ArcDeg(205, 52.64, 52.5, 60, 90);
+            DrawArrowHead(PX(231), PY(7.61), 1 / s3, 7 * ScaleY, 0, 2);
+            DrawArrowHead(PX(205), PY(0.64), 0.01, 7 * ScaleY, 1, 2);
+            SetTextColor(ScreenDC, 0);
+            SelectTestFont(0, DevY(15), 0, 0);
+            PlaceLabel(217, -12.39 - 7, "30");
+            ReleaseTestFont();
+            Ring(234, -7.39, 2.5);
+            Designation(201.43, 24, "S80 X 16 (P8)");
+            break;
+        }
+        case 6: {
+            // Knuckle thread: arcs of touching circles.
+            double dx = 20 * ScaleX, dd = 22 * ScaleY;
+            double lift = dd * dd - dx * dx;
+            lift = lift > 0 ? std::sqrt(lift) / ScaleY : 0;   // no real height: a flat wave
+            UseThick();
+            for (int t = 0; t < 5; ++t) {
+                double cx = 225 + 20 * t;
+                double slopeAngle = std::atan2(lift, 20) * 180 / Pi;
+                if (t % 2 == 0) ArcDeg(cx, 5, 11, slopeAngle, 180 - slopeAngle);
+                else ArcDeg(cx, 5 - lift, 11, 180 + slopeAngle, 360 - slopeAngle);
+            }
+            HatchBegin();
+            Loop({214, 5, 220, -5, 230, -5, 235, 2, 245, 6, 255, 2, 260, -5, 270, -5, 275, 2,
+                  285, 6, 295, 2, 300, -5, 310, -5, 316, 5, 316, 20, 214, 20});
+            EndPath(ScreenDC);
+            SelectClipPath(ScreenDC, RGN_AND);
+            UseThin();
+            for (int j = 0; j < 29; ++j) Seg(130 + 7 * j, 35, 160 + 7 * j, -17);
+            SelectClipRgn(ScreenDC, nullptr);
+            Designation(205, 22.83, "Кр12 X 2.54");
+            break;
+        }
+        case 7: {
+            double pts[60];
+            int n = 0;
+            auto add = [&](double x, double y) {
+                pts[2 * n] = x;
+                pts[2 * n + 1] = y;
+                ++n;
+            };
+            add(213, 12);
+            for (int t = 0; t < 4; ++t) {
+                double a = 220 + 30 * t;
+                add(a, 12);
+                add(a, -3);
+                double e = a + 15 > 317.5 ? 317.5 : a + 15;
+                add(e, -3);
+                if (e < 317.5) add(e, 12);
+            }
+            DrawPolyline(pts, n);
+            ProfileHatch(pts, n, 27, 150, 8, -3, 27);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void DrawThreadTermItem(short state, short row) {
+    if (row < 1 || row > 7) return;
+    double r = ItemRowTop[row];
+    SelectSlot(SlotHeaderPen2);
+    SelectItemBrush(state);
+    RowBox(20, 260, r);
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(0, DevY(23), 0, 0);
+    if (row == 3) {
+        RowText(25, r, -10, "однозаходная /");
+        RowText(90, r, 10, "/ многозаходная");
+    } else {
+        RowText(25, r, 0, Terms[row]);
+    }
+    ReleaseTestFont();
+}
+
+short DrawThreadDefinitionItem(short state, short row) {
+    double r = ItemRowTop[row];
+    SelectSlot(SlotHeaderPen2);
+    SelectItemBrush(state);
+    SelectTestFont(0, DevY(19), 0, 0);
+    RowBox(330, 650, r);
+    int k = 0;
+    for (int i = 1; i <= 7; ++i) {
+        if (TaskAnswers[i] == row) {
+            k = i;
+            break;
+        }
+    }
+    if (k == 0) {
+        ReleaseTestFont();
+        return 50;
+    }
+    SetTextColor(ScreenDC, 0);
+    const Definition& d = Definitions[k];
+    for (int i = 0; i < d.count; ++i) RowText(340, r, d.line[i].dy, d.line[i].text);
+    if (k == 5) {
+        SelectSlot(ThinPenBase + 0);
+        double s = -7 * ScaleX;
+        if (ScaleY > 1.4) s = 0;
+        if (ScaleY > 1.5) s = -4 * ScaleX;
+        if (ScaleY > 1.61) s = 4 * ScaleX;
+        DrawCircleArcBetweenSlopes(612 * ScaleX + s, r + 24 * ScaleY, 3 * ScaleY, 0, 0, 0);
+    }
+    ReleaseTestFont();
+    return static_cast<short>(k - 1);
+}
+
+void DrawThreadTypeItem(short state, short row) {
+    if (row < 1 || row > 7) return;
+    double r = ItemRowTop[row];
+    SelectSlot(ThinPenBase + 1);
+    SelectItemBrush(state);
+    RowBox(15, 185, r);
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(0, DevY(23), 0, 0);
+    static const char* const names[8] = {"",        "метрическая", "", "", "трапецеидальная",
+                                         "упорная", "круглая",     "прямоугольная"};
+    if (row == 2) {
+        RowText(20, r, -10, "трубная");
+        RowText(25, r, 10, "цилиндрическая");
+    } else if (row == 3) {
+        RowText(20, r, -10, "трубная");
+        RowText(65, r, 10, "коническая");
+    } else {
+        RowText(20, r, 0, names[row]);
+    }
+    ReleaseTestFont();
+    SelectTestFont(0, DevY(14), 0, 3);
+    for (int k = 1; k <= 6; ++k) RowText(Standards[k].x, ItemRowTop[k], -13, Standards[k].text);
+    ReleaseTestFont();
+}
+
+short DrawThreadDesignationItem(short state, short place) {
+    double r = ItemRowTop[place];
+    SelectItemBrush(state);
+    SelectSlot(ThinPenBase + 1);
+    RowBox(189, 344, r);
+    int k = 0;
+    for (int i = 1; i <= 7; ++i) {
+        if (TaskAnswers[7 + i] == place) {
+            k = i;
+            break;
+        }
+    }
+    if (k == 0) return 50;
+    SetPictureOrigin(0, r);
+    DrawProfile(k);
+    return static_cast<short>(6 + k);
+}
+
+short DrawThreadUseItem(short state, short place) {
+    double r = ItemRowTop[place];
+    SelectItemBrush(state);
+    SelectTestFont(0, DevY(18), 0, 0);
+    SelectSlot(ThinPenBase + 1);
+    RowBox(348, 702, r);
+    int k = 0;
+    for (int i = 1; i <= 7; ++i) {
+        if (TaskAnswers[14 + i] == place) {
+            k = i;
+            break;
+        }
+    }
+    if (k == 0) {
+        ReleaseTestFont();
+        return 50;
+    }
+    // The uses are black whatever colour the last text left behind.
+    SetTextColor(ScreenDC, 0);
+    RowText(350, r, k == 1 ? 0 : -16, Uses[k][0]);
+    RowText(350, r, k == 1 ? 19 : 1, Uses[k][1]);
+    RowText(350, r, 18, Uses[k][2]);
+    SelectSlot(ThinPenBase + 0);
+    static const double ring2[6] = {0, -16, 5, 0, -9, 15};
+    static const double ring87[6] = {0, -13, 7, 0, -6, 9};
+    static const double ring60[6] = {0, -17, 8, 0, -9, 13};
+    auto ring = [&](double x) {
+        DrawCircleArcBetweenSlopes(x * ScaleX, r + 23 * ScaleY, 3 * ScaleY, 0, 0, 0);
+    };
+    if (k == 2) ring(608.5 + Band(ring2));
+    if (k == 4) ring(371);
+    if (k == 5) {
+        ring(538 + Band(ring87));
+        ring(586.5 + Band(ring60));
+    }
+    ReleaseTestFont();
+    return static_cast<short>(13 + k);
+}
+
+// ------------------------------------------------------------ type 4
+namespace {
+const char* const JointCaptions[6][3] = {
+    {},
+    {"При изображении резьбового  соеди-", "нения резьба  ввинчиваемой детали  везде",
+     "закрывает  резьбу  отверстия"},
+    {"Шплинты применяют  для предохра-", "нения  от  самоотвинчивания  и  для конт-",
+     "ровки"},
+    {"Шлицы показывают  линией  толщи-", "ны 2s на всех изображениях и во всех слу-",
+     "чаях (кроме особо ответственных)"},
+    {"Шайбы предохраняют детали от пов-", "реждения  гайкой,  увеличивают  опорную",
+     "площадь  гайки,  выравнивают  уклон"},
+    {"Установочные  винты  выпускают   с", "различной формой конца - с плоским,  ци-",
+     "линдрическим,  коническим  и  др."},
+};
+}  // namespace
+
+void DrawJointCaptionItem(short state, short place) {
+    if (place < 1 || place > 5) return;
+    SelectSlot(ThinPenBase + 1);
+    SelectItemBrush(state);
+    Rectangle(ScreenDC, DevX(390), DevY(28 + 80 * place), DevX(730), DevY(103 + 80 * place));
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(0, ScaleY > 1.61 ? DevY(19) : DevY(20), 0, 0);
+    int c = TaskAnswers[29 + place];
+    double top = CaptionRowTop[place];
+    if (c >= 1 && c <= 5) {
+        double x2 = c == 2 ? 401 : 400;
+        TextAt(DevX(440), Trunc(top + 5 * ScaleY), JointCaptions[c][0]);
+        TextAt(DevX(x2), Trunc(top + 25 * ScaleY), JointCaptions[c][1]);
+        TextAt(DevX(x2), Trunc(top + 45 * ScaleY), JointCaptions[c][2]);
+    }
+    ReleaseTestFont();
+    SetTextColor(ScreenDC, 15728640);
+    SelectTestFont(0, DevY(18), 0, 0);
+    static const char* const labels[6] = {"", "Рис.1.", "Рис.2.", "Рис.3.", "Рис.4.", "Рис.5."};
+    for (int k = 1; k <= 5; ++k) TextAt(DevX(395), Trunc(CaptionRowTop[k] + 5 * ScaleY), labels[k]);
+    ReleaseTestFont();
+    SetTextColor(ScreenDC, 0);
+}

@@ -1,0 +1,515 @@
+// The test pages: frame, time gauge, headings, captions, mark and score
+// lines, the final result page and the page routine that draws them all.
+#include <cmath>
+#include <cstring>
+
+#include "hallor/hallor.h"
+
+namespace {
+
+void DesignText(double x, double y, const char* text) { TextAt(DevX(x), DevY(y), text); }
+
+// A text at a design offset from a picture place's corner.
+void PlaceText(int place, double dx, double dy, const char* text) {
+    TextAt(Trunc(PictureLeft[place] + dx * ScaleX), Trunc(PictureTop[place] + dy * ScaleY), text);
+}
+
+// ------------------------------------------------------------ captions
+struct CaptionLines {
+    const char* line[3];
+};
+struct CaptionSet {
+    CaptionLines place[4];
+};
+
+const CaptionSet Captions2 = {{
+    {{"Наружная резьба проводится тонкой линией па-",
+      "раллельно линии контура и неполной  дугой  ок-", "ружности"}},
+    {{"Внутренняя резьба изображается тонкой линией", "и неполной дугой окружности",
+      "але  (штриховка  не  прерывается)"}},
+    {{"Границу резьбы проводят на стержне и в отвер-",
+      "стии  в конце полного  профиля резьбы  сплош-", "ной  основной  линией,  если  она  видима"}},
+    {{"Невидимую  границу резьбы  проводят  тонкой", "штриховой линией.  Допускается длину резьбы",
+      "указывать  от  её  начала  до  этой  линии"}},
+}};
+const CaptionSet Captions3 = {{
+    {{"Посадочный конец шпильки ввинчивается в де-",
+      "таль, на стяжной конец накручивается гайка. До-",
+      "пускается исполнение со сбегом и с утончением"}},
+    {{"Срез шестигранника соосным конусом  опреде-",
+      "ляет фаску шестигранной гайки  (дуги гипербол",
+      "приближённо изображают дугами окружностей)"}},
+    {{"Стержень болта не имеет резьбового  соедине-",
+      "ния со скрепляемыми деталями.  Детали стяги-",
+      "ваются накручиваемой на резьбу болта гайкой"}},
+    {{"Резьбовой конец винта вкручивается в одну из",
+      "соединяемых деталей.  Отличие  от  шпильки в",
+      "том,  что роль гайки играет головка винта"}},
+}};
+const CaptionSet Captions5 = {{
+    {{"Прямой тройник применяется  для соединения",
+      "труб одинакового диаметра  на  трубной резьбе",
+      "( изм. в дюймах, пример обозначения: G1'' )"}},
+    {{"Применяются угольники с углом поворота  90",
+      "и  45  , а также переходные угольники (диамет-", "ры входной и выходной труб различны)"}},
+    {{"Муфтами короткими,  длинными с правой резь-",
+      "бой и право-левой резьбой,  компенсирующими", "муфтами соединяют трубы равного диаметра"}},
+    {{"Переходная муфта обеспечивает соединение",
+      "двух труб  разного диаметра,  сохраняя их на-", "правление"}},
+}};
+const CaptionSet Captions6 = {{
+    {{"Штифты применяются для установки деталей",
+      "(установочные штифты) и в качестве соедини-", "тельных  и  предохранительных  деталей"}},
+    {{"В машинах  и приборах  широко  применяется",
+      "соединение деталей  установочными  винтами,", "фиксирующими  их  взаимное  положение"}},
+    {{"Шпилька ввинчивается  в деталь  на всю глу-",
+      "бину  посадочного конца,  диаметр отверстия",
+      "во второй детали  больше  диаметра шпильки"}},
+    {{"Для завёртывания гаек без ключа применяют-",
+      "ся  гайки-барашки,  которые  выбираются  сог-", "ласно  ГОСТ 3032-76"}},
+}};
+const CaptionSet Captions7 = {{
+    {{"Шурупы ввёртываются в дерево и полимерные",
+      "материалы,  создавая в них под себя резьбу  ко-", "ническим  резьбовым  наконечником"}},
+    {{"Шпонки применяют для соединения валов с на-",
+      "саженными колёсами, муфтами и пр.  Призмати-",
+      "ческие шпонки исполняются в трёх вариантах"}},
+    {{"Шлицевое  соединение  образуется  выстурами",
+      "на валу и впадинами того же профиля на  соос-", "ной  втулке  или  на  ступице  колеса"}},
+    {{"На  рис.  показаны  примеры  условного  изоб-",
+      "ражения шлицевых  соединений  прямобочного", "профиля"}},
+}};
+const CaptionSet Captions8 = {{
+    {{"В упрощённом изображении соединения винтом",
+      "резьба идёт по всей длине стержня винта, фаски,",
+      "отверстие,  шайбу (вид сверху)  не показывают"}},
+    {{"Условное  изображение  соединения  винтом  с",
+      "притопленной головкой даётся  как  на рис.  На", "виде сверху шлиц идёт под углом 45"}},
+    {{"В упрощённом изображении соединения болтом",
+      "резьба идёт по всему стержню, фаски, отверстие,",
+      "а на виде сверху - шайбу и резьбу не показывают"}},
+    {{"На условном изображении соединения шпиль-",
+      "кой даны  стержень  шпильки,  шайба и гайка,", "выполненные утолщённой сплошной линией"}},
+}};
+
+const char* const Instructions[4] = {
+    "", "Расположите должным образом подписи к рисункам",
+    "Расположите рисунки в соответствии с подписями к ним",
+    "Расположите фитинги в соответствии с подписями к рисункам"};
+
+// The shift of a type-2 extra text: s when ScaleY > 1.61, else 0.
+double LargeShift(double s) { return ScaleY > 1.61 ? s : 0; }
+
+void DrawDegreeRing(double cx, double cy, double r) {
+    DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0);
+}
+
+void DrawCaptions(int type, const CaptionSet& set) {
+    for (int i = 1; i <= 4; ++i) {
+        SelectSlot(SlotHeaderPen2);
+        SelectSlot(ColorBrushBase + 14);
+        Rectangle(ScreenDC, Trunc(PictureLeft[i]), Trunc(PictureTop[i] + 168 * ScaleY),
+                  Trunc(PictureLeft[i] + 328 * ScaleX), Trunc(PictureTop[i] + 220 * ScaleY));
+    }
+    SelectTestFont(0, DevY(16), 0, 0);
+    for (int i = 1; i <= 4; ++i) {
+        const CaptionLines& c = set.place[i - 1];
+        PlaceText(i, 10, 168, c.line[0]);
+        if (type == 2 && i == 1) {
+            PlaceText(1, 5, 184, c.line[1]);
+            PlaceText(1, 5, 200, c.line[2]);
+            PlaceText(1, 115 + LargeShift(4), 200, "с внутренней стороны контура");
+            continue;
+        }
+        if (type == 2 && i == 2) {
+            PlaceText(2, 5, 184, c.line[1]);
+            PlaceText(2, 240 + LargeShift(12), 184, "на матери-");
+            PlaceText(2, 4, 200, c.line[2]);
+            continue;
+        }
+        PlaceText(i, 5, 184, c.line[1]);
+        PlaceText(i, 5, 200, c.line[2]);
+    }
+    ReleaseTestFont();
+    if (type == 2) {
+        SelectTestFont(0, DevY(16), 1, 0);
+        PlaceText(1, 68 + LargeShift(4), 200, "(~ 3p/2)");
+        PlaceText(2, 193 + LargeShift(11), 184, "(~ 3p/2)");
+        ReleaseTestFont();
+    }
+    if (type == 5) {
+        SelectSlot(ThinPenBase + 0);
+        double s = -7;
+        if (ScaleY > 1.4) s = 0;
+        if (ScaleY > 1.5) s = -11;
+        if (ScaleY > 1.61) s = 12;
+        DrawDegreeRing(PictureLeft[2] + (300 + s) * ScaleX, PictureTop[2] + 172 * ScaleY,
+                       2.5 * ScaleY);
+        DrawDegreeRing(PictureLeft[2] + 40 * ScaleX, PictureTop[2] + 188 * ScaleY, 2.5 * ScaleY);
+    }
+    if (type == 8) {
+        SelectSlot(ThinPenBase + 0);
+        double s = 0;
+        if (ScaleY > 0.95) s = -1;
+        if (ScaleY > 1.2) s = 0;
+        if (ScaleY > 1.4) s = 1;
+        if (ScaleY > 1.5) s = -5;
+        if (ScaleY > 1.61) s = 12;
+        DrawDegreeRing(PictureLeft[2] + (233 + s) * ScaleX, PictureTop[2] + 205 * ScaleY,
+                       2.5 * ScaleY);
+    }
+}
+
+void DrawInstruction(int which) {
+    FormatText(FormatBuf1, "%i. %s", PageIndex + 1, Instructions[which]);
+    SelectTestFont(0, DevY(25), 0, 0);
+    DesignText(40, 10, FormatBuf1);
+    ReleaseTestFont();
+}
+
+void DrawHeading(const char* first, double x2, const char* second) {
+    SelectTestFont(0, DevY(25), 0, 0);
+    DesignText(40, 10, first);
+    DesignText(x2, 32, second);
+    ReleaseTestFont();
+}
+
+void DrawMarkLine() {
+    if (ManualStyle <= 0) return;
+    SetTextColor(ScreenDC, 13107200);
+    SelectTestFont(0, DevY(18), 0, 0);
+    DesignText(50, 65, "оценка (1--5):");
+    if (ManualMarks[PageIndex + 1] > 0) {
+        FormatText(FormatBuf5, "%i", ManualMarks[PageIndex + 1]);
+        SetTextColor(ScreenDC, 255);
+        DesignText(150, 65, FormatBuf5);
+    }
+    ReleaseTestFont();
+    SetTextColor(ScreenDC, 0);
+}
+
+void DrawPageScoreLine(int type) {
+    if (PageScoreState[PageIndex + 1] >= -1) return;
+    int wrong = CountWrongItems(type);
+    int right = TaskItemCount(type) - wrong;
+    double points = right - wrong;
+    if (points < 0) points = 0;
+    DrawScoreLine(right, wrong, points);
+    StepwiseStyle = 2;
+}
+
+using PlaceDrawer = void (*)(short, short);
+
+void DrawPictureTask(int type, PlaceDrawer drawer, const CaptionSet& captions, int instruction) {
+    FirstChoice = 0;
+    SecondChoice = 0;
+    for (short i = 1; i <= 4; ++i) drawer(0, i);
+    DrawCaptions(type, captions);
+    DrawNextButton();
+    SetTextColor(ScreenDC, 0);
+    DrawInstruction(instruction);
+}
+
+void DrawFrameAndHeader() {
+    DrawPageFrame();
+    DrawTimeGauge();
+    SelectSlot(SlotHeaderPen3);
+    DrawLine(0, AnswerTop - 18 * ScaleY, ScreenWidth, AnswerTop - 18 * ScaleY);
+    SelectSlot(SlotHeaderPen2);
+    DrawLine(0, AnswerTop - 16 * ScaleY, ScreenWidth, AnswerTop - 16 * ScaleY);
+    SelectSlot(ThickPenBase + 1);
+    DrawLine(ScreenWidth - 14 * ScaleX, 0, ScreenWidth - 14 * ScaleX, ScreenHeight);
+    SelectSlot(ThinPenBase + 1);
+    DrawLine(0, AnswerTop - 23 * ScaleY, ScreenWidth, AnswerTop - 23 * ScaleY);
+}
+
+void DrawTaskPage(int type) {
+    if (type < 0 || type > 8) return;
+    if (type == 1) SetWindowTextA(MainWindow, "ТЕСТ  IV.   РАЗЪЁМНЫЕ  СОЕДИНЕНИЯ");
+    DrawFrameAndHeader();
+    SetTextColor(ScreenDC, 0);
+    switch (type) {
+        case 0:
+            for (short i = 1; i <= 7; ++i) {
+                DrawThreadTermItem(0, i);
+                DrawThreadDefinitionItem(0, i);
+            }
+            FirstChoice = SecondChoice = ThirdChoice = 0;
+            DrawNextButton();
+            DrawHeading("1.  Согласуйте  термины  для  резьб", 300, "с  их  определениями");
+            break;
+        case 1:
+            for (short i = 1; i <= 7; ++i) {
+                DrawThreadTypeItem(0, i);
+                DrawThreadDesignationItem(0, i);
+                DrawThreadUseItem(0, i);
+            }
+            FirstChoice = SecondChoice = ThirdChoice = 0;
+            DrawNextButton();
+            SetTextColor(ScreenDC, 0);
+            DrawHeading("2.  Упорядочьте  сведения  о  типах  резьб", 400,
+                        "и  об  их  применении");
+            break;
+        case 2: DrawPictureTask(2, DrawThreadViewItem, Captions2, 2); break;
+        case 3: DrawPictureTask(3, DrawFastenerItem, Captions3, 2); break;
+        case 4:
+            FirstChoice = SecondChoice = 0;
+            DrawJointPicturesPanel();
+            DrawNextButton();
+            SetTextColor(ScreenDC, 0);
+            DrawInstruction(1);
+            for (short i = 1; i <= 5; ++i) DrawJointCaptionItem(0, i);
+            break;
+        case 5: DrawPictureTask(5, DrawFittingItem, Captions5, 3); break;
+        case 6: DrawPictureTask(6, DrawFixingItem, Captions6, 2); break;
+        case 7: DrawPictureTask(7, DrawKeyJointItem, Captions7, 2); break;
+        case 8: DrawPictureTask(8, DrawJointViewItem, Captions8, 2); break;
+    }
+    DrawMarkLine();
+    DrawPageScoreLine(type);
+}
+
+struct TaskWeight {
+    int base1, base2, items;
+    double weight;
+};
+// Slices, item counts and weights per task type; base2 < 0 when the task
+// has one slice.
+const TaskWeight TaskWeights[9] = {{0, -1, 7, 1.1},  {7, 14, 14, 1.1}, {21, -1, 4, 1},
+                                   {25, -1, 4, 1},   {29, -1, 5, 1.1}, {34, -1, 4, 1},
+                                   {38, -1, 4, 1},   {42, -1, 4, 1.1}, {46, -1, 4, 1}};
+
+int CountWrongInSlice(int base, int n) {
+    int wrong = 0;
+    for (int i = 1; i <= n; ++i)
+        if (TaskAnswers[base + i] != i) ++wrong;
+    return wrong;
+}
+
+void DrawFinalTexts() {
+    SetTextColor(ScreenDC, 8388608);
+    SelectTestFont(0, DevY(35), 0, 0);
+    DesignText(235, 200, "Тест  окончен.   Спасибо.");
+    ReleaseTestFont();
+    SetTextColor(ScreenDC, 128);
+    SelectTestFont(0, DevY(30), 0, 0);
+    DesignText(50, 400, "Правильных  ответов :");
+    DesignText(50, 430, "Ошибок :");
+    DesignText(50, 460, "Набрано  баллов :");
+    DesignText(590, 460, "Оценка :");
+    SetTextColor(ScreenDC, 255);
+    char number[16];
+    FormatText(number, "%i", FinalRecord.right);
+    DesignText(320, 400, number);
+    FormatText(number, "%i", FinalRecord.wrong);
+    DesignText(320, 430, number);
+    DesignText(320, 460, FinalRecord.points);
+    DesignText(720, 460, FinalRecord.grade);
+    ReleaseTestFont();
+}
+
+void DrawFinalBackground() {
+    ShowScrollBar(MainWindow, SB_VERT, FALSE);
+    SelectSlot(SlotFieldPen);
+    SelectSlot(SlotCardBrush);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+}
+
+}  // namespace
+
+int TaskItemCount(int type) {
+    if (type < 0 || type > 8) return 0;
+    return TaskWeights[type].items;
+}
+
+int CountWrongItems(int type) {
+    if (type < 0 || type > 8) return 0;
+    const TaskWeight& t = TaskWeights[type];
+    if (t.base2 < 0) return CountWrongInSlice(t.base1, t.items);
+    return CountWrongInSlice(t.base1, 7) + CountWrongInSlice(t.base2, 7);
+}
+
+void DrawScoreLine(int right, int wrong, double points) {
+    FormatText(FormatBuf1, "%i", right);
+    FormatText(FormatBuf2, "%i", wrong);
+    FormatText(FormatBuf3, "%2.1f", points);
+    SetTextColor(ScreenDC, 13107200);
+    SelectTestFont(0, DevY(18), 0, 0);
+    DesignText(50, 65, "правильных ответов");
+    DesignText(250, 65, "ошибок");
+    DesignText(363, 65, "набрано баллов");
+    SetTextColor(ScreenDC, 255);
+    DesignText(203, 65, FormatBuf1);
+    DesignText(317, 65, FormatBuf2);
+    DesignText(484, 65, FormatBuf3);
+    ReleaseTestFont();
+    SetTextColor(ScreenDC, 0);
+}
+
+void DrawPageFrame() {
+    ClearScreen();
+    BeginPath(ScreenDC);
+    Rectangle(ScreenDC, 0, Trunc(AnswerTop - 15 * ScaleY), ScreenWidth, ScreenHeight);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(ThinPenBase + 7);
+    for (double x = -ScreenWidth; x < ScreenWidth; x += 8 * ScaleX)
+        DrawLine(x, 0, x + ScreenWidth, ScreenHeight);
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
+double TimeGaugeFraction(short* over) {
+    int elapsed = ReadTestClock() - TestStartSeconds;
+    double f;
+    if (TimeLimitSeconds > 0) {
+        f = static_cast<double>(elapsed) / TimeLimitSeconds;
+    } else {
+        // No limit to divide by: the time is over once any second has passed.
+        f = elapsed > 0 ? 2.0 : 0.0;
+    }
+    *over = 0;
+    if (f > 1) {
+        f = 1;
+        *over = 1;
+    }
+    if (!(f > 0)) f = 0;   // an earlier clock reading shows a fully striped gauge
+    return f;
+}
+
+void DrawTimeGaugeAt(double fraction) {
+    double fill = fraction * GaugeHeight;
+    if (fill < 0) fill = 0;
+    if (fill > GaugeHeight) fill = GaugeHeight;
+    BeginPath(ScreenDC);
+    Rectangle(ScreenDC, Trunc(GaugeLeft), Trunc(GaugeTop), Trunc(GaugeLeft + 15.5 * ScaleX),
+              Trunc(GaugeTop + GaugeHeight));
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(ThinPenBase + 7);
+    SelectSlot(ColorBrushBase + 14);
+    Rectangle(ScreenDC, Trunc(GaugeLeft), Trunc(GaugeTop), Trunc(GaugeLeft + 15 * ScaleX),
+              Trunc(GaugeTop + GaugeHeight));
+    SelectSlot(ThinPenBase + 0);
+    double step = 2 * ScaleY;
+    if (step > 0) {
+        for (double y = GaugeTop + fill; y < GaugeTop + GaugeHeight; y += step)
+            DrawLine(GaugeLeft, y, GaugeLeft + 100 * ScaleX, y);
+    }
+    SelectClipRgn(ScreenDC, nullptr);
+    SetTextColor(ScreenDC, 0);
+    SelectTestFont(900, DevY(18), 0, 3);
+    TextAt(Trunc(GaugeLeft - 22 * ScaleX), Trunc(GaugeTop + 145 * ScaleY),
+           "з а п а с   в р е м е н и");
+    ReleaseTestFont();
+}
+
+short DrawTimeGauge() {
+    short over = 0;
+    double f = TimeGaugeFraction(&over);
+    DrawTimeGaugeAt(f);
+    return over;
+}
+
+void DrawWedgeMark(double x, double y, double k, double r, double s) {
+    double p1x, p1y, p2x, p2y, p3x, p3y;
+    if (r < 0) {
+        p1x = x - r;
+        p1y = y;
+        p2x = x + r;
+        p2y = y;
+        p3x = x;
+        p3y = y + r * s;
+    } else {
+        IntersectLineCircle(x, y, r, x, y, -1 / k);
+        p1x = IsectAX;
+        p1y = IsectAY;
+        p2x = IsectBX;
+        p2y = IsectBY;
+        IntersectLineCircle(x, y, std::fabs(s) * r, x, y, k);
+        if (s < 0) {
+            p3x = IsectAX;
+            p3y = IsectAY;
+        } else {
+            p3x = IsectBX;
+            p3y = IsectBY;
+        }
+    }
+    DrawLine(p1x, p1y, p2x, p2y);
+    LineTo(ScreenDC, Trunc(p3x), Trunc(p3y));
+    LineTo(ScreenDC, Trunc(p1x), Trunc(p1y));
+}
+
+void DrawFinalPage() {
+    DrawFinalBackground();
+    int right = 0, wrong = 0;
+    double points = 0;
+    for (int t = 0; t <= 8; ++t) {
+        int w = CountWrongItems(t);
+        int r = TaskWeights[t].items - w;
+        right += r;
+        wrong += w;
+        double d = r - w - 1;
+        if (d < 0) d = 0;
+        points += d * TaskWeights[t].weight;
+    }
+    FinalPageShown = 2;
+    GaugeLeft = 738 * ScaleX;
+    GaugeTop = 300 * ScaleY;
+    short over = 0;
+    double f = TimeGaugeFraction(&over);
+    DrawTimeGaugeAt(f);
+    GaugeLeft = 760 * ScaleX;
+    GaugeTop = 352 * ScaleY;
+    if (TimerCounts == 1 && over == 0) points += 1;
+    short grade = static_cast<short>(5 * (points / MaxPoints));
+    if (grade == 0) grade = 1;
+    if (grade > 5) grade = 5;
+    if (ManualStyle > 0) {
+        int s = 0;
+        for (int p = 1; p <= 9; ++p) s += ManualMarks[p];
+        grade = static_cast<short>(s / 9);
+        if (s % 9 >= 5) ++grade;
+    }
+    FinalRecord.right = right;
+    FinalRecord.wrong = wrong;
+    FinalRecord.gaugeFraction = f;
+    FormatText(FinalRecord.points, "%2.1f", points);
+    if (TimerCounts == 1 && grade > 2)
+        FormatText(FinalRecord.grade, over == 1 ? "%i -" : "%i +", grade);
+    else
+        FormatText(FinalRecord.grade, "%i", grade);
+    DrawFinalTexts();
+    LockSettingsMenu();
+    PageIndex = 30;
+}
+
+// Shows the final page again as it was drawn, with the same gauge, counts,
+// points and grade.
+void ReplayFinalPage() {
+    DrawFinalBackground();
+    GaugeLeft = 738 * ScaleX;
+    GaugeTop = 300 * ScaleY;
+    DrawTimeGaugeAt(FinalRecord.gaugeFraction);
+    GaugeLeft = 760 * ScaleX;
+    GaugeTop = 352 * ScaleY;
+    DrawFinalTexts();
+}
+
+void DrawTestPage() {
+    if (PageIndex == 15) return;
+    if (PageIndex == 30) {
+        // A redraw asked for while the final page is on the screen.
+        ReplayFinalPage();
+        PageIndex = 31;
+        return;
+    }
+    if (PageIndex < -1 || PageIndex > 15) return;
+    SetScrollPos(MainWindow, SB_VERT, PageIndex < 0 ? 0 : PageIndex, TRUE);
+    ShowScrollBar(MainWindow, SB_VERT, TRUE);
+    if (PageIndex == TaskCount && NoFinalScore == 0) {
+        DrawFinalPage();
+    } else {
+        DrawTaskPage(TaskOrder[PageIndex + 1]);
+    }
+    ++PageIndex;
+}

@@ -1,0 +1,118 @@
+// Drawing helpers of the picture places.
+#include "hallor/picture.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+double PlaceOriginX = 0, PlaceOriginY = 0;
+
+void LineToDesign(double x, double y) { LineTo(ScreenDC, Trunc(PX(x)), Trunc(PY(y))); }
+
+}  // namespace
+
+void SetPictureOrigin(double left, double top) {
+    PlaceOriginX = left;
+    PlaceOriginY = top;
+}
+void SetPictureOriginToPlace(int place) { SetPictureOrigin(PictureLeft[place], PictureTop[place]); }
+double PX(double x) { return PlaceOriginX + x * ScaleX; }
+double PY(double y) { return PlaceOriginY + y * ScaleY; }
+
+void Run(std::initializer_list<double> xy) {
+    const double* p = xy.begin();
+    std::size_t n = xy.size() / 2;
+    if (n < 2) return;
+    DrawLine(PX(p[0]), PY(p[1]), PX(p[2]), PY(p[3]));
+    for (std::size_t i = 2; i < n; ++i) LineToDesign(p[2 * i], p[2 * i + 1]);
+}
+
+void Loop(std::initializer_list<double> xy) {
+    const double* p = xy.begin();
+    std::size_t n = xy.size() / 2;
+    if (n < 2) return;
+    MoveToEx(ScreenDC, Trunc(PX(p[0])), Trunc(PY(p[1])), nullptr);
+    for (std::size_t i = 1; i < n; ++i) LineToDesign(p[2 * i], p[2 * i + 1]);
+    LineToDesign(p[0], p[1]);
+    CloseFigure(ScreenDC);
+}
+
+void Seg(double x1, double y1, double x2, double y2) { DrawLine(PX(x1), PY(y1), PX(x2), PY(y2)); }
+
+void Box(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, Trunc(PX(x1)), Trunc(PY(y1)), Trunc(PX(x2)), Trunc(PY(y2)));
+}
+void BoxFigure(double x1, double y1, double x2, double y2) { Loop({x1, y1, x2, y1, x2, y2, x1, y2}); }
+
+void Ring(double cx, double cy, double r) {
+    double x = PX(cx), y = PY(cy), rr = r * ScaleY;
+    int right = Trunc(x + rr);
+    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), right, Trunc(y + rr), right, Trunc(y), right,
+        Trunc(y));
+}
+
+void Disc(double cx, double cy, double r) { DrawCircle(PX(cx), PY(cy), r * ScaleY); }
+
+void ArcDeg(double cx, double cy, double r, double a, double b) {
+    double x = PX(cx), y = PY(cy), rr = r * ScaleY;
+    double ra = a * Pi / 180, rb = b * Pi / 180;
+    // The start and end points are placed well outside the circle on their
+    // rays, so that rounding never moves them onto the wrong side.
+    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), Trunc(x + rr), Trunc(y + rr),
+        Trunc(x + 4 * rr * std::cos(ra)), Trunc(y - 4 * rr * std::sin(ra)),
+        Trunc(x + 4 * rr * std::cos(rb)), Trunc(y - 4 * rr * std::sin(rb)));
+}
+
+void Bezier7(std::initializer_list<double> xy) {
+    POINT pts[7];
+    const double* p = xy.begin();
+    for (int i = 0; i < 7 && 2 * i + 1 < static_cast<int>(xy.size()); ++i)
+        pts[i] = {Trunc(PX(p[2 * i])), Trunc(PY(p[2 * i + 1]))};
+    PolyBezier(ScreenDC, pts, 7);
+}
+
+void Arrow(double x, double y, double k, double length, int side) {
+    DrawArrowHead(PX(x), PY(y), k, length * ScaleY, side, 2);
+}
+
+void PlaceLabel(double x, double y, const char* text) { TextAt(Trunc(PX(x)), Trunc(PY(y)), text); }
+
+void HatchBegin() { BeginPath(ScreenDC); }
+
+void HatchEnd(HatchDirection direction, double step) {
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    UseThin();
+    double w = ScreenWidth, h = ScreenHeight;
+    double d = step * ScaleX;
+    if (d > 0.5) {
+        for (double x = -w; x < w; x += d) {
+            switch (direction) {
+                case HatchFalling: DrawLine(x, 0, x + w, h); break;
+                case HatchRising: DrawLine(x, h, x + w, 0); break;
+                case HatchSteep: DrawLine(x, h, x + w - 450 * ScaleX, 0); break;
+            }
+        }
+    }
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
+void DrawPlaceBox(short highlight, short place) {
+    SelectSlot(ThinPenBase + 1);
+    if (highlight == 0) SelectSlot(ColorBrushBase + 14);
+    else if (highlight == 1) SelectSlot(SlotHighlightBrush);
+    SetPictureOriginToPlace(place);
+    Rectangle(ScreenDC, Trunc(PictureLeft[place]), Trunc(PictureTop[place]),
+              Trunc(PictureLeft[place] + 320 * ScaleX), Trunc(PictureTop[place] + 165 * ScaleY));
+    SetTextColor(ScreenDC, 0);
+}
+
+void UseThick() { SelectSlot(ThickPenBase + 0); }
+void UseThin() { SelectSlot(ThinPenBase + 0); }
+void UseCentre() { SelectSlot(SlotCentrePen); }
+void UseDashed() { SelectSlot(SlotDashPen); }
+void UseDotted() { SelectSlot(SlotDotPen); }
+void UseCutting() { SelectSlot(SlotCutPen); }
+void UseWide() { SelectSlot(SlotWidePen); }
+void UseRed() { SelectSlot(ThinPenBase + 9); }

@@ -1,0 +1,55 @@
+// Drawing helpers of the picture places: points are design offsets from
+// the corner of the place being drawn, x times ScaleX and y times ScaleY.
+#pragma once
+
+#include <initializer_list>
+
+#include "hallor/hallor.h"
+
+// The corner (device pixels) that the helpers below draw relative to.
+void SetPictureOrigin(double left, double top);
+void SetPictureOriginToPlace(int place);
+double PX(double x);   // device x of a design offset
+double PY(double y);   // device y of a design offset
+
+// A run of points x1, y1, x2, y2, ...: one line from the first point to the
+// second, then line-to the others (in a path: one open figure).
+void Run(std::initializer_list<double> xy);
+// The same run closed back to its first point (a figure of a region).
+void Loop(std::initializer_list<double> xy);
+void Seg(double x1, double y1, double x2, double y2);
+void Box(double x1, double y1, double x2, double y2);   // outline and fill
+void BoxFigure(double x1, double y1, double x2, double y2);   // in a path
+// A circle of radius r (times ScaleY), outlined with the current pen and
+// not filled.
+void Ring(double cx, double cy, double r);
+// Filled with the current brush.
+void Disc(double cx, double cy, double r);
+// The arc of radius r (times ScaleY) about (cx, cy) running counter-
+// clockwise (as the screen shows it) from angle a to angle b, in degrees.
+void ArcDeg(double cx, double cy, double r, double a, double b);
+// Seven points: two cubic Bézier segments.
+void Bezier7(std::initializer_list<double> xy);
+void Arrow(double x, double y, double k, double length, int side);
+void PlaceLabel(double x, double y, const char* text);
+
+enum HatchDirection { HatchFalling, HatchRising, HatchSteep };
+// Begins the path of a hatched region; figures follow; HatchEnd selects it
+// as the clip region, draws the window-anchored hatch lines in ThinPen 0
+// and removes the clip.
+void HatchBegin();
+void HatchEnd(HatchDirection direction, double step);
+
+// The frame of a picture place: ThinPen 1, white or pale yellow brush,
+// the 320 by 165 box and black text.
+void DrawPlaceBox(short highlight, short place);
+
+// Pens.
+void UseThick();
+void UseThin();
+void UseCentre();
+void UseDashed();
+void UseDotted();
+void UseCutting();
+void UseWide();
+void UseRed();
