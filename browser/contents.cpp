@@ -1,0 +1,93 @@
+// The contents screen: the sixteen chapter rows under "ОГЛАВЛЕНИЕ", the row
+// under the pointer in red, a pressed row in dark red.
+#include "browser/browser.h"
+
+namespace {
+
+constexpr COLORREF HeadingColour = 16711830;
+constexpr COLORREF RowColour = 0xc80000;
+constexpr COLORREF HighlightColour = 255;
+constexpr COLORREF PressedColour = 220;
+
+// Plain rows have their top at 30k + 40, rows drawn highlighted, plain again
+// or pressed at 30k + 38 (design units).
+double PlainTop(int k) { return 30.0 * k + 40; }
+double RaisedTop(int k) { return 30.0 * k + 38; }
+
+void SelectWhite() {
+    SelectObject(ScreenDC, ThinPen(14));
+    SelectObject(ScreenDC, ColorBrush(14));
+}
+
+// Wipes the band of a row (white pen and brush selected) from ContentsLeft
+// to the right edge.
+void RowBox(double top) {
+    Rectangle(ScreenDC, ContentsLeft, DevY(top), ScreenWidth, Trunc(top * ScaleY + 25 * ScaleY));
+}
+
+void RowText(int k, double top) { TextAt(ContentsLeft, DevY(top), ChapterTitles[k]); }
+
+void SelectRowFont() { SelectFont(0, Trunc(25 * ScaleY), 0, 3); }
+
+}  // namespace
+
+void DrawContents() {
+    SetWindowTextA(MainWindow, WindowTitle);
+    ClearScreen();
+    ShowScrollBar(MainWindow, SB_VERT, FALSE);
+    ScrollPos = 0;
+
+    SetTextColor(ScreenDC, HeadingColour);
+    SelectFont(0, Trunc(45 * ScaleY), 0, 1);
+    TextAt(DevX(270), DevY(15), "ОГЛАВЛЕНИЕ");
+    ReleaseFont();
+
+    SelectWhite();
+    SetTextColor(ScreenDC, RowColour);
+    SelectRowFont();
+    for (int k = 1; k <= ChapterCount; ++k) {
+        RowBox(PlainTop(k));
+        RowText(k, PlainTop(k));
+    }
+    SetTextColor(ScreenDC, HighlightColour);
+    RowBox(RaisedTop(CurrentChapter));
+    RowText(CurrentChapter, RaisedTop(CurrentChapter));
+    ReleaseFont();
+
+    // The pointer goes onto the middle of the highlighted row's band.
+    MovePointerTo(DevX(200), DevY(30.0 * CurrentChapter + 52));
+}
+
+void TrackContentsHover() {
+    SelectWhite();
+    int r = CurrentChapter;
+    for (int k = 1; k <= ChapterCount; ++k) {
+        if ((30 * k + 40) * ScaleY < MouseY && MouseY < (30 * k + 65) * ScaleY) {
+            r = k;
+            break;
+        }
+    }
+    if (PressedChapter == CurrentChapter) {
+        RowBox(RaisedTop(CurrentChapter));
+        PressedChapter = -1;
+    }
+    SetTextColor(ScreenDC, RowColour);
+    SelectRowFont();
+    RowBox(RaisedTop(CurrentChapter));
+    RowText(CurrentChapter, RaisedTop(CurrentChapter));
+    CurrentChapter = static_cast<short>(r);
+    RowBox(RaisedTop(r));
+    SetTextColor(ScreenDC, HighlightColour);
+    RowText(r, RaisedTop(r));
+    ReleaseFont();
+}
+
+void PressContentsRow() {
+    SelectWhite();
+    RowBox(RaisedTop(CurrentChapter));
+    SetTextColor(ScreenDC, PressedColour);
+    SelectFont(0, Trunc(25 * ScaleY), 2, 2);
+    RowText(CurrentChapter, RaisedTop(CurrentChapter));
+    ReleaseFont();
+    PressedChapter = CurrentChapter;
+}

@@ -1,0 +1,25 @@
+// The browser's own state words and its fixed tables.
+#include "browser/browser.h"
+
+short ScreenLevel = 0;
+short ChapterView = 0;
+short ContentsDrawn = 0;
+short IllustrationOpen = 0;
+short PressedCard = 0;
+short PressedChapter = 0;
+short ScrollPos = 0;
+double ScrollPixels = 0;
+short MouseX = 0;
+short MouseY = 0;
+int ContentsLeft = 0;
+
+// 10 * (rows - 3) for each chapter; chapter 14 stops one row short, so its
+// last row (items 112 to 114) never comes into view.
+const short MaxScroll[ChapterCount + 1] = {0, 20, 30, 30, 70, 80, 30, 30, 30, 20, 50, 30, 30, 0, 340, 80, 60};
+const short ChapterItems[ChapterCount + 1] = {0, 15, 18, 18, 30, 33, 18, 18, 18, 15, 24, 18, 18, 9, 114, 33, 27};
+
+char ChapterTitles[ChapterCount + 1][ChapterTitleSize];
+
+const char WindowTitle[] = "      НАЧЕРТАТЕЛЬНАЯ  ГЕОМЕТРИЯ          Zantu   V  6 . 6";
+
+HINSTANCE ProgramInstance = nullptr;

@@ -1,0 +1,171 @@
+// The chapter grid: three cards to a row, three rows in view, scrolled by
+// whole rows.  The grid code draws the empty frames, follows the pointer,
+// draws the bevels and calls the chapters' card functions.
+#include "browser/browser.h"
+
+namespace {
+
+constexpr int FacePen = 189;          // ThinPen 8, light grey
+constexpr int FaceBrush = 79;         // ColorBrush 8, light grey
+constexpr int HoverThickPen = 121;    // 4 px: hovered bottom/right, pressed top/left
+constexpr int PlainThickPen = 122;    // 4 px: plain bottom/right
+constexpr int HoverThinPen = 123;     // 1 px: hovered top/left, pressed bottom/right
+constexpr int PlainThinPen = 124;     // 1 px: plain top/left
+constexpr int BackgroundPen = 125;    // 1 px in the grid background
+constexpr int FaceThickPen = 138;     // 4 px in the face colour
+constexpr COLORREF HoverTitleColour = 255;
+constexpr COLORREF PlainTitleColour = 13107280;
+
+// The card frame of row r, column c in device pixels.
+struct CardBox {
+    double left, right, top, bottom;
+    double pressedTopEnd;   // the pressed look's top edge stops one unit further left
+};
+
+CardBox BoxOf(int r, int c) {
+    CardBox b;
+    b.left = DevX(258 * c + 10);
+    b.right = DevX(258 * c + 258);
+    b.top = DevY(180 * r + 10 - 18 * ScrollPos);
+    b.bottom = DevY(180 * r + 180 - 18 * ScrollPos);
+    b.pressedTopEnd = DevX(258 * c + 9);
+    return b;
+}
+
+void FillFace(const CardBox& b) {
+    SelectSlot(FacePen);
+    SelectSlot(FaceBrush);
+    Rectangle(ScreenDC, Trunc(b.left), Trunc(b.top), Trunc(b.right), Trunc(b.bottom));
+}
+
+void BottomAndRight(const CardBox& b) {
+    DrawLine(b.left, b.bottom, b.right, b.bottom);
+    DrawLine(b.right, b.bottom, b.right, b.top);
+}
+
+void TopAndLeft(const CardBox& b, double topEnd) {
+    DrawLine(b.right, b.top, topEnd, b.top);
+    DrawLine(b.left, b.top, b.left, b.bottom);
+}
+
+// The nine frames of the fixed window positions, not scrolled.
+void DrawEmptyFrames() {
+    SelectSlot(FaceBrush);
+    SelectSlot(FacePen);
+    for (int c = 0; c <= 2; ++c)
+        for (int j = 0; j <= 2; ++j)
+            Rectangle(ScreenDC, DevX(258 * c + 10), DevY(180 * j + 10), DevX(258 * c + 258), DevY(180 * j + 180));
+}
+
+}  // namespace
+
+void SelectCardTitleFont() {
+    SelectFont(0, Trunc(17 * ScaleY), 0, 0);
+    // The font this one replaced is the previous title font (or a label
+    // font a card left selected): nothing else holds it, so it goes.
+    if (CurrentFont && PreviousFont) DeleteObject(PreviousFont);
+}
+
+void OpenChapterGrid() {
+    ClearGridScreen();
+    SetScrollRange(MainWindow, SB_VERT, 0, MaxScroll[CurrentChapter], FALSE);
+    SetScrollPos(MainWindow, SB_VERT, ScrollPos, TRUE);
+    ShowScrollBar(MainWindow, SB_VERT, TRUE);
+    DrawEmptyFrames();
+    if (ChapterView == 2) {
+        int r = (HoverItem - 1) / 3;
+        int c = (HoverItem - 1) % 3;
+        MovePointerTo(DevX(260 * c + 135), DevY(180 * r - 18 * ScrollPos + 120));
+        ChapterView = 0;
+    } else {
+        MovePointerTo(DevX(100), DevY(100));
+        CurrentItem = 1;
+        HoverItem = 1;
+    }
+    SetWindowTextA(MainWindow, ChapterTitles[CurrentChapter]);
+    SelectCardTitleFont();
+    DrawChapterCards();
+    ScreenLevel = 1;
+    PressedCard = -1;
+}
+
+void RedrawChapterGrid() {
+    DrawEmptyFrames();
+    CurrentItem = 0;
+    HoverItem = 0;
+    SelectCardTitleFont();
+    ScreenLevel = 0;
+    DrawChapterCards();
+    ScreenLevel = 1;
+}
+
+void TrackGridHover() {
+    if (MouseX < 10 * ScaleX || MouseX > 770 * ScaleX || MouseY < 10 * ScaleY || MouseY > 540 * ScaleY) {
+        HoverItem = 0;
+    } else {
+        for (int c = 0; c <= 2; ++c) {
+            for (int r = 0; 10 * r < MaxScroll[CurrentChapter] + 30; ++r) {
+                if ((258 * c + 10) * ScaleX < MouseX && MouseX < (258 * c + 258) * ScaleX &&
+                    (180 * r + 10 - 18 * ScrollPos) * ScaleY < MouseY &&
+                    MouseY < (180 * r + 180 - 18 * ScrollPos) * ScaleY) {
+                    HoverItem = static_cast<short>(3 * r + c + 1);
+                    break;
+                }
+            }
+        }
+    }
+    if (PressedCard == HoverItem) return;
+    if (HoverItem != CurrentItem) {
+        DrawChapterCards();
+        CurrentItem = HoverItem;
+        PressedCard = -1;
+    }
+}
+
+void PressCard() {
+    int r = (CurrentItem - 1) / 3;
+    int c = (CurrentItem - 1) % 3;
+    CardBox b = BoxOf(r, c);
+    SelectSlot(FaceThickPen);
+    BottomAndRight(b);
+    SelectSlot(BackgroundPen);
+    TopAndLeft(b, b.left);
+    SelectSlot(HoverThinPen);
+    BottomAndRight(b);
+    SelectSlot(HoverThickPen);
+    TopAndLeft(b, b.pressedTopEnd);
+    PressedCard = CurrentItem;
+}
+
+void DrawCardFrame(int r, int c) {
+    if (PressedCard > 0) {
+        // Un-press the card shown pressed: its face is wiped and comes back
+        // only when its card function draws it again.
+        CardBox p = BoxOf((PressedCard - 1) / 3, (PressedCard - 1) % 3);
+        FillFace(p);
+        SelectSlot(BackgroundPen);
+        BottomAndRight(p);
+        SelectSlot(FaceThickPen);
+        TopAndLeft(p, p.pressedTopEnd);
+        PressedCard = -1;
+    }
+    CardBox b = BoxOf(r, c);
+    FillFace(b);
+    const bool hovered = HoverItem == 3 * r + c + 1;
+    SetTextColor(ScreenDC, hovered ? HoverTitleColour : PlainTitleColour);
+    SelectSlot(hovered ? HoverThickPen : PlainThickPen);
+    BottomAndRight(b);
+    SelectSlot(hovered ? HoverThinPen : PlainThinPen);
+    TopAndLeft(b, b.left);
+}
+
+void DrawChapterCards() {
+    ScrollPixels = ScrollPos * 18 * ScaleY;
+    const ChapterTable* table = FindChapterTable(CurrentChapter);
+    if (!table) return;
+    // The merged table lists the items in ascending order.
+    for (int i = 0; i < table->count; ++i) {
+        const IllustrationEntry& e = table->items[i];
+        if (e.item <= ChapterItems[CurrentChapter] && e.card) e.card();
+    }
+}

@@ -1,0 +1,136 @@
+// The registry of chapter tables.
+//
+// Chapters register their tables from static initialisers in their own
+// translation units, which may run before this file's globals are set up, so
+// every piece of registry state lives in a function-local static.  A chapter
+// may register several tables (one per part); lookups merge them by item.
+#include <algorithm>
+
+#include "browser/browser.h"
+
+namespace {
+
+constexpr int MaxTables = 128;
+constexpr int MaxItems = 120;      // chapter 14 has 114 cards
+constexpr int MaxRoutes = 64;
+
+struct Registry {
+    const ChapterTable* tables[MaxTables];
+    int tableCount;
+    bool dirty;
+    // Merged view, rebuilt on the first lookup after a registration.
+    IllustrationEntry items[ChapterCount + 1][MaxItems];
+    ChapterTable merged[ChapterCount + 1];
+    bool present[ChapterCount + 1];
+    const ExerciseRoute* routes[MaxRoutes];
+    StepFunction routeSteps[MaxRoutes];
+    int routeCount;
+};
+
+Registry& TheRegistry() {
+    static Registry registry{};
+    return registry;
+}
+
+void Rebuild() {
+    Registry& reg = TheRegistry();
+    if (!reg.dirty) return;
+    reg.dirty = false;
+    for (int c = 0; c <= ChapterCount; ++c) {
+        reg.present[c] = false;
+        for (int i = 0; i < MaxItems; ++i) reg.items[c][i] = IllustrationEntry{0, nullptr, nullptr, nullptr};
+    }
+    reg.routeCount = 0;
+    for (int t = 0; t < reg.tableCount; ++t) {
+        const ChapterTable* table = reg.tables[t];
+        if (table->chapter < 1 || table->chapter > ChapterCount) continue;
+        reg.present[table->chapter] = true;
+        for (int i = 0; i < table->count; ++i) {
+            const IllustrationEntry& e = table->items[i];
+            if (e.item < 1 || e.item >= MaxItems) continue;
+            IllustrationEntry& slot = reg.items[table->chapter][e.item];
+            // Two parts may name one item (a card in one, its step function in
+            // the other): take each field from whichever part supplies it.
+            slot.item = e.item;
+            if (e.card) slot.card = e.card;
+            if (e.step) slot.step = e.step;
+            if (e.route) slot.route = e.route;
+        }
+    }
+    // Merged tables: the items in ascending order, without gaps.
+    for (int c = 1; c <= ChapterCount; ++c) {
+        IllustrationEntry* packed = reg.items[c];
+        int n = 0;
+        // Pack in place: entry i moves to n <= i.
+        for (int i = 1; i < MaxItems; ++i)
+            if (packed[i].item == i) packed[n++] = packed[i];
+        for (int i = n; i < MaxItems; ++i) packed[i] = IllustrationEntry{0, nullptr, nullptr, nullptr};
+        reg.merged[c] = ChapterTable{c, packed, n};
+        for (int i = 0; i < n; ++i) {
+            if (packed[i].route && reg.routeCount < MaxRoutes) {
+                reg.routes[reg.routeCount] = packed[i].route;
+                reg.routeSteps[reg.routeCount] = packed[i].step;
+                ++reg.routeCount;
+            }
+        }
+    }
+    // Stable by order, so that routes of one order keep chapter order.
+    int n = reg.routeCount;
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j > 0 && reg.routes[j - 1]->order > reg.routes[j]->order; --j) {
+            std::swap(reg.routes[j - 1], reg.routes[j]);
+            std::swap(reg.routeSteps[j - 1], reg.routeSteps[j]);
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterChapterTable(const ChapterTable* table) {
+    Registry& reg = TheRegistry();
+    if (!table || reg.tableCount >= MaxTables) return;
+    reg.tables[reg.tableCount++] = table;
+    reg.dirty = true;
+}
+
+const ChapterTable* FindChapterTable(int chapter) {
+    if (chapter < 1 || chapter > ChapterCount) return nullptr;
+    Rebuild();
+    Registry& reg = TheRegistry();
+    return reg.present[chapter] ? &reg.merged[chapter] : nullptr;
+}
+
+const IllustrationEntry* FindIllustration(int chapter, int item) {
+    const ChapterTable* table = FindChapterTable(chapter);
+    if (!table) return nullptr;
+    for (int i = 0; i < table->count; ++i)
+        if (table->items[i].item == item) return &table->items[i];
+    return nullptr;
+}
+
+int ExerciseRouteCount() {
+    Rebuild();
+    return TheRegistry().routeCount;
+}
+
+const ExerciseRoute* ExerciseRouteAt(int index) {
+    Rebuild();
+    Registry& reg = TheRegistry();
+    return index >= 0 && index < reg.routeCount ? reg.routes[index] : nullptr;
+}
+
+StepFunction RouteStepFunction(const ExerciseRoute* route) {
+    Rebuild();
+    Registry& reg = TheRegistry();
+    for (int i = 0; i < reg.routeCount; ++i)
+        if (reg.routes[i] == route) return reg.routeSteps[i];
+    return nullptr;
+}
+
+void ClearExerciseModes() {
+    int n = ExerciseRouteCount();
+    for (int i = 0; i < n; ++i) {
+        const ExerciseRoute* route = ExerciseRouteAt(i);
+        if (route->flag) *route->flag = 0;
+    }
+}

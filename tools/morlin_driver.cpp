@@ -1,0 +1,163 @@
+// `open C.I`: reaches item I of chapter C from any screen through real
+// messages only, as a user would: ESC back to the contents, a pointer move
+// onto row C, a click on it, line-downs until the card is in view, a move
+// onto the card and a click on it.  Each stage posts its messages and puts
+// the command back at the front of the script with the next stage, so it
+// goes on only after the program has handled what was posted.
+#include "tools/morlin_driver.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "browser/browser.h"
+
+namespace morlin_driver {
+
+namespace {
+
+// Stages of `open`, carried as a third word.
+enum Stage { Back = 0, EnterContents, MoveToRow, ClickRow, FindCard, ClickCard, Verify };
+
+// A script that goes round in circles stops with an error.
+constexpr int MaxRounds = 400;
+
+LPARAM At(double designX, double designY) {
+    int x = static_cast<int>(designX * ScaleX);
+    int y = static_cast<int>(designY * ScaleY);
+    return MAKELPARAM(x, y);
+}
+
+void Post(UINT message, WPARAM wParam, LPARAM lParam) { headless::PostInput(message, wParam, lParam); }
+
+void Continue(const std::string& target, int stage, int round) {
+    headless::PushFrontCommands({"open " + target + " " + std::to_string(stage) + " " + std::to_string(round)});
+}
+
+bool Open(const std::vector<std::string>& words) {
+    int chapter = 0, item = 0;
+    if (words.size() < 2 || !ParseItem(words[1], &chapter, &item)) {
+        headless::ScriptError("open: expected C.I, for example open 4.13");
+        return true;
+    }
+    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems[chapter]) {
+        headless::ScriptError("open: no item " + words[1]);
+        return true;
+    }
+    if (!CardReachable(chapter, item)) {
+        headless::ScriptError("open: the card of " + words[1] + " never comes into view");
+        return true;
+    }
+    const std::string& target = words[1];
+    int stage = words.size() > 2 ? std::atoi(words[2].c_str()) : Back;
+    int round = words.size() > 3 ? std::atoi(words[3].c_str()) : 0;
+    if (round > MaxRounds) {
+        headless::ScriptError("open " + target + ": the program does not follow");
+        return true;
+    }
+    ++round;
+    const int r = (item - 1) / 3, c = (item - 1) % 3;
+    switch (stage) {
+        case Back:
+            if (!headless::TopWindow()) {
+                headless::ScriptError("open: the program has no window");
+                return true;
+            }
+            if (ScreenLevel != 0) {
+                // From an illustration back to its grid, from a grid to the contents.
+                Post(WM_CHAR, 27, 0);
+                Continue(target, Back, round);
+            } else {
+                Continue(target, EnterContents, round);
+            }
+            return true;
+        case EnterContents:
+            // Any move on the contents screen draws it the first time.
+            Post(WM_MOUSEMOVE, 0, At(600, 20));
+            Continue(target, MoveToRow, round);
+            return true;
+        case MoveToRow:
+            Post(WM_MOUSEMOVE, 0, At(200, 30.0 * chapter + 52));
+            Continue(target, ClickRow, round);
+            return true;
+        case ClickRow:
+            if (ScreenLevel != 0 || CurrentChapter != chapter) {
+                Continue(target, Back, round);
+                return true;
+            }
+            Post(WM_LBUTTONDOWN, MK_LBUTTON, At(200, 30.0 * chapter + 52));
+            Post(WM_LBUTTONUP, 0, At(200, 30.0 * chapter + 52));
+            Continue(target, FindCard, round);
+            return true;
+        case FindCard:
+            if (ScreenLevel != 1 || ChapterView == 2 || CurrentChapter != chapter) {
+                Continue(target, Back, round);
+                return true;
+            }
+            if (10 * r > ScrollPos + 20 && ScrollPos < MaxScroll[chapter]) {
+                // The card is below the view: one line down.
+                Post(WM_VSCROLL, SB_LINEDOWN, 0);
+                Continue(target, FindCard, round);
+                return true;
+            }
+            Post(WM_MOUSEMOVE, 0, At(258 * c + 134, 180 * r + 95 - 18 * ScrollPos));
+            Continue(target, ClickCard, round);
+            return true;
+        case ClickCard:
+            if (ScreenLevel != 1 || ChapterView == 2 || HoverItem != item) {
+                Continue(target, FindCard, round);
+                return true;
+            }
+            Post(WM_LBUTTONDOWN, MK_LBUTTON, At(258 * c + 134, 180 * r + 95 - 18 * ScrollPos));
+            Post(WM_LBUTTONUP, 0, At(258 * c + 134, 180 * r + 95 - 18 * ScrollPos));
+            Continue(target, Verify, round);
+            return true;
+        case Verify:
+            if (ChapterView != 2 || CurrentChapter != chapter || CurrentItem != item)
+                headless::ScriptError("open " + target + ": the illustration did not open");
+            return true;
+        default:
+            headless::ScriptError("open: bad stage");
+            return true;
+    }
+}
+
+}  // namespace
+
+bool ParseItem(const std::string& text, int* chapter, int* item) {
+    int c = 0, i = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d.%d%c", &c, &i, &tail) != 2) return false;
+    *chapter = c;
+    *item = i;
+    return true;
+}
+
+bool CardReachable(int chapter, int item) {
+    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems[chapter]) return false;
+    int row = (item - 1) / 3;
+    return 10 * (row - 2) <= MaxScroll[chapter];
+}
+
+bool HandleCommand(const std::vector<std::string>& words) {
+    if (words.empty()) return false;
+    if (words[0] == "open") return Open(words);
+    return false;
+}
+
+void InstallHooks(headless::CommandHook extra) {
+    headless::SetCommandHook([extra](const std::vector<std::string>& words) {
+        if (extra && extra(words)) return true;
+        return HandleCommand(words);
+    });
+    headless::SetReportHook([](FILE* out) {
+        std::fprintf(out, "step: %d\n", StepIndex);
+        std::fprintf(out, "chapter: %d\n", CurrentChapter);
+        std::fprintf(out, "item: %d\n", CurrentItem);
+    });
+    headless::SetScaleHook([](double* sx, double* sy) {
+        *sx = ScaleX;
+        *sy = ScaleY;
+    });
+}
+
+}  // namespace morlin_driver

@@ -1,0 +1,26 @@
+// The Morlin side of the headless driver: the `open C.I` command, the extra
+// report lines and the scale of mouse commands.  Shared by morlin-headless,
+// the benchmark and the tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+namespace morlin_driver {
+
+// Installs the command, report and scale hooks.  `extra` (if set) sees every
+// command first; the driver's own commands come next.
+void InstallHooks(headless::CommandHook extra = nullptr);
+
+// Handles the driver's own commands (`open`); false for any other command.
+bool HandleCommand(const std::vector<std::string>& words);
+
+// Parses "C.I"; false unless both are numbers.
+bool ParseItem(const std::string& text, int* chapter, int* item);
+
+// Whether the grid of chapter c lets card i come into view.
+bool CardReachable(int chapter, int item);
+
+}  // namespace morlin_driver
