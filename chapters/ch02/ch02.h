@@ -1,0 +1,100 @@
+// Chapter 2, incidence problems: cards, step functions and text pages of
+// illustrations 2.1 to 2.9, and the small helpers that the chapter's cards
+// and text pages share.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+#include <span>
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card2_1();
+void Card2_2();
+void Card2_3();
+void Card2_4();
+void Card2_5();
+void Card2_6();
+void Card2_7();
+void Card2_8();
+void Card2_9();
+
+// ------------------------------------------------------- step functions
+void Illustration2_1();
+void Illustration2_2();
+void Illustration2_3();
+void Illustration2_4();
+void Illustration2_5();
+void Illustration2_6();
+void Illustration2_7();
+void Illustration2_8();
+void Illustration2_9();
+
+// ------------------------------------------------------------ text pages
+void Text2_1Page1();
+void Text2_1Page2();
+void Text2_1Page3();
+void Text2_1Page4();
+void Text2_2Page1();
+void Text2_2Page2();
+void Text2_2Page3();
+void Text2_2Page4();
+void Text2_2Page5();
+void Text2_2Page6();
+
+// ------------------------------------------------------ chapter helpers
+// The card contract for item k of the grid: false when the card's row is
+// scrolled out of view, or when the grid is already shown (ScreenLevel 1)
+// and k is neither CurrentItem nor HoverItem.
+inline bool CardShown2(int item) {
+    int row = (item - 1) / 3;
+    if (ScrollPos < 10 * (row - 2) || ScrollPos > 10 * row) return false;
+    if (ScreenLevel == 1 && item != CurrentItem && item != HoverItem) return false;
+    return true;
+}
+// The card's sketch pen for a role: the red slot when the card is hovered,
+// the violet one otherwise (190/196 thin, 210/216 thick).
+inline int CardThinPen2(int item) { return HoverItem == item ? 190 : 196; }
+inline int CardThickPen2(int item) { return HoverItem == item ? 210 : 216; }
+
+// A card's sketch as data: segments and discs in design units of the grid,
+// drawn with the selected pen (and brush), every y shifted by ScrollPixels.
+struct CardSegment {
+    double x1, y1, x2, y2;
+};
+struct CardDisc {
+    double x, y, r;   // r in design units times ScaleY
+};
+inline double CardY2(double y) { return y * ScaleY - ScrollPixels; }
+inline void DrawCardSegments(std::span<const CardSegment> segments) {
+    for (const CardSegment& s : segments) DrawLine(s.x1 * ScaleX, CardY2(s.y1), s.x2 * ScaleX, CardY2(s.y2));
+}
+inline void DrawCardDiscs(std::span<const CardDisc> discs) {
+    for (const CardDisc& d : discs) DrawCircle(d.x * ScaleX, CardY2(d.y), d.r * ScaleY);
+}
+// A filled card polygon: the corners in design units, outlined with the
+// selected pen and filled with the selected brush (corners go through
+// QuadPts).
+struct CardPoint {
+    double x, y;
+};
+inline void DrawCardPolygon(std::span<const CardPoint> corners) {
+    int n = 0;
+    for (const CardPoint& p : corners) {
+        QuadPts[n].x = Trunc(p.x * ScaleX);
+        QuadPts[n].y = Trunc(CardY2(p.y));
+        n++;
+    }
+    Polygon(ScreenDC, QuadPts.data(), n);
+}
+
+// The body height of the text pages of 2.1 and 2.2: trunc(22 * ScaleY) on
+// a client smaller than 800x600, 22 at 800x600, trunc(23 * ScaleY) above and
+// trunc(22 * TextScaleY) above 1.65.
+inline void SetTextFontHeight2_1() {
+    if (ScaleY < 1.0) TextFontHeight = Trunc(22.0 * ScaleY);
+    if (ScaleY == 1.0) TextFontHeight = 22;
+    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
+    if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
+}

@@ -1,0 +1,266 @@
+// Illustration 2.1: problems on three lines.  Problem 1 (steps 0-4): through
+// a point A draw a line a meeting the lines m and n, m being perpendicular to
+// the horizontal plane.  Problem 2 (steps 5-10): through A, given by A'', draw
+// a horizontal h meeting the skew lines m and n, and find A'.
+#include <array>
+
+#include "chapters/ch02/ch02.h"
+
+namespace {
+
+constexpr int StepCount = 11;
+
+// Drawing tools of this illustration (GdiSlots).
+constexpr int AxisPen = 181;
+constexpr int LinePen = 205;
+constexpr int LinkPen = 211;
+constexpr int ThinLinkPen = 183;
+
+void StorePoint(int k, double x, double y, double z) {
+    tx[k] = x * ScaleX;
+    ty[k] = y * ScaleY;
+    tz[k] = z * ScaleY;
+}
+
+void DrawAxis() {
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, ScreenWidth, OriginY);
+}
+
+// Given points: thin dark blue pen 185, dark blue brush 75; constructed
+// points: red pen 190 and brush 80.
+void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 4); }
+void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+// A red disc with the brush that is still selected.
+void FoundDiscKeepBrush(double x, double y) {
+    UseThinPen(9);
+    Mark(x, y, 3);
+}
+
+void LabelAxis() { DrawLabelGroup(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}}); }
+
+}  // namespace
+
+void Card2_1() {
+    if (!CardShown2(1)) return;
+    DrawCardFrame(0, 0);
+    TextAt(DevX(14), Trunc(12 * ScaleY - ScrollPixels), "2.1   Задачи  о  трёх  прямых");
+    static const CardSegment Lines[] = {
+        {80, 33, 80, 95}, {110, 85, 180, 50}, {110, 110, 180, 160}, {210, 120, 80, 140}, {210, 80, 80, 62}};
+    static const CardSegment Axis[] = {{17, 95, 247, 95}};
+    static const CardDisc Discs[] = {{80, 63, 2}, {80, 141, 2}, {210, 120, 2}, {210, 80, 2}};
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(1));
+    DrawCardSegments(Lines);
+    SelectSlot(CardThinPen2(1));
+    DrawCardSegments(Axis);
+    DrawCardDiscs(Discs);
+}
+
+void Illustration2_1() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.1  Задачи  о  трех  прямых");
+        OriginY = 250 * ScaleY;
+        StorePoint(1, 70, 400, 40);
+        StorePoint(2, 160, 310, 205);
+        StorePoint(3, 340, 470, 105);
+        StorePoint(4, 410, 330, 190);
+        SetTextColor(ScreenDC, 0);
+        DrawAxis();
+        SelectSlot(LinePen);
+        DrawLine(tx[2], ty[2], tx[3], ty[3]);
+        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        DrawLine(tx[1], tz[1], tx[1], OriginY);
+        GivenDisc(tx[1], ty[1]);
+        GivenDisc(tx[4], ty[4]);
+        GivenDisc(tx[4], tz[4]);
+        DrawLabelGroup(22, 0, 3,
+                         {{tx[1], tz[1], 10, 5, "m''"},
+                          {tx[3], tz[3], -20, -20, "n''"},
+                          {tx[4], tz[4], -5, -27, "A''"},
+                          {tx[1], ty[1], -5, -27, "m'"},
+                          {tx[3], ty[3], -10, -35, "n'"},
+                          {tx[4], ty[4], -5, -27, "A'"}});
+        LabelAxis();
+        Text2_1Page1();
+        break;
+    case 1:
+        SelectSlot(LinePen);
+        DrawLine(tx[4], ty[4], tx[1], ty[1]);
+        DrawLabelGroup(22, 0, 3, {{tx[1], ty[1], 80, -18, "a'"}});
+        Text2_1Page2();
+        break;
+    case 2:
+        Slope2 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        Slope3 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        Slope25 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+        IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope2);
+        tx[5] = LineIsectX;
+        ty[5] = LineIsectY;
+        FoundDisc(tx[5] + ScaleX, ty[5]);
+        DrawLabelGroup(16, 0, 0, {{tx[5], ty[5], 8, -21, "1'"}});
+        break;
+    case 3:
+        tz[5] = tz[2] + (tx[5] - tx[2]) * Slope3;
+        SelectSlot(LinkPen);
+        DrawLine(tx[5], ty[5], tx[5], tz[5]);
+        // The red brush of step 2 is still selected.
+        FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
+        FoundDiscKeepBrush(tx[5] + ScaleX, ty[5]);
+        DrawLabelGroup(16, 0, 0, {{tx[5], tz[5], -2, -21, "1''"}});
+        break;
+    case 4:
+        Slope1 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+        tx[6] = tx[1];
+        tz[6] = tz[4] + (tx[6] - tx[4]) * Slope1;
+        SelectSlot(LinePen);
+        DrawLine(tx[4], tz[4], tx[6], tz[6]);
+        FoundDiscKeepBrush(tx[6], tz[6]);
+        FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
+        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], 5, -20, "2''"}});
+        DrawLabelGroup(22, 0, 3, {{tx[6], tz[6], 75, -15, "a''"}});
+        break;
+    case 5:
+        StorePoint(0, 240, 0, 150);
+        StorePoint(1, 70, 350, 200);
+        StorePoint(2, 220, 500, 110);
+        StorePoint(3, 290, 320, 80);
+        StorePoint(4, 440, 420, 210);
+        ClearScreen();
+        DrawAxis();
+        SelectSlot(LinePen);
+        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        DrawLine(tx[3], ty[3], tx[4], ty[4]);
+        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        DrawLine(tx[3], tz[3], tx[4], tz[4]);
+        GivenDisc(tx[0], tz[0]);
+        LabelAxis();
+        DrawLabelGroup(22, 0, 3,
+                         {{tx[1], tz[1], 10, -8, "m''"},
+                          {tx[3], tz[3], 15, -14, "n''"},
+                          {tx[0], tz[0], -5, -27, "A''"},
+                          {tx[1], ty[1], 15, -13, "m'"},
+                          {tx[3], ty[3], 15, -14, "n'"}});
+        Text2_1Page3();
+        break;
+    case 6:
+        tx[5] = 20 * ScaleX;
+        tx[6] = 450 * ScaleX;
+        SelectSlot(LinePen);
+        DrawLine(tx[5], tz[0], tx[6], tz[0]);
+        DrawLabelGroup(22, 0, 3, {{tx[5], tz[0], 25, -22, "h''"}});
+        Text2_1Page4();
+        break;
+    case 7:
+        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope4 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+        Slope5 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+        tx[7] = tx[1] + (tz[0] - tz[1]) / Slope2;
+        tx[8] = tx[3] + (tz[0] - tz[3]) / Slope4;
+        ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
+        ty[8] = ty[3] + (tx[8] - tx[3]) * Slope5;
+        tz[7] = tz[0];
+        tz[8] = tz[0];
+        FoundDisc(tx[7], tz[7]);
+        FoundDisc(tx[8], tz[8]);
+        DrawLabelGroup(16, 0, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
+        break;
+    case 8:
+        SelectSlot(LinkPen);
+        DrawLine(tx[7], tz[7], tx[7], ty[7]);
+        DrawLine(tx[8], tz[8], tx[8], ty[8]);
+        FoundDiscKeepBrush(tx[7], ty[7]);
+        FoundDiscKeepBrush(tx[8], ty[8]);
+        FoundDiscKeepBrush(tx[7], tz[7]);
+        FoundDiscKeepBrush(tx[8], tz[8]);
+        DrawLabelGroup(16, 0, 0, {{tx[7], ty[7], -12, 6, "1'"}, {tx[8], ty[8], -12, 6, "2'"}});
+        break;
+    case 9:
+        Slope25 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
+        ty[5] = ty[7] + (tx[5] - tx[7]) * Slope25;
+        ty[6] = ty[7] + (tx[6] - tx[7]) * Slope25;
+        SelectSlot(LinePen);
+        DrawLine(tx[5], ty[5], tx[6], ty[6]);
+        FoundDiscKeepBrush(tx[7], ty[7]);
+        FoundDiscKeepBrush(tx[8], ty[8]);
+        DrawLabelGroup(22, 0, 3, {{tx[5], ty[5], 25, -32, "h'"}});
+        break;
+    case 10:
+        ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
+        SelectSlot(ThinLinkPen);
+        DrawLine(tx[0], tz[0], tx[0], ty[0]);
+        GivenDisc(tx[0], ty[0]);
+        DrawLabelGroup(22, 0, 3, {{tx[0], ty[0], -5, 5, "A'"}});
+        break;
+    }
+    StepIndex++;
+}
+
+// ------------------------------------------------------------ text pages
+// Each page: a blue heading at x 490 and black lines, the first on the
+// heading's row.
+
+namespace {
+
+template <int N>
+void PrintHeadedPage(const TextLine& heading, const TextLine (&lines)[N]) {
+    if (TextHidden == 1) return;
+    SetTextFontHeight2_1();
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(&heading, 1, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void Text2_1Page1() {
+    static const TextLine Heading = {490, 300, "Задача:"};
+    static const TextLine Lines[] = {
+        {565, 300, "через точку A"},
+        {490, 323, "провести прямую a, которая"},
+        {490, 346, "пересекает прямые m и n."},
+    };
+    PrintHeadedPage(Heading, Lines);
+}
+
+void Text2_1Page2() {
+    static const TextLine Heading = {490, 375, "Решение:"};
+    static const TextLine Lines[] = {
+        {580, 375, "горизонтальная"},
+        {490, 398, "проекция a' искомой прямой"},
+        {490, 421, "проходит через A' и m'."},
+        {520, 444, "Фронтальную проекцию a''"},
+        {490, 467, "строим через точку 1"},
+        {490, 490, "пересечения прямых a и n."},
+    };
+    PrintHeadedPage(Heading, Lines);
+}
+
+void Text2_1Page3() {
+    static const TextLine Heading = {490, 280, "Задача:"};
+    static const TextLine Lines[] = {
+        {560, 280, "через точку A"},
+        {490, 303, "провести горизонталь h,"},
+        {490, 326, "пересекающую данные"},
+        {490, 349, "скрещивающиеся m и n, и"},
+        {490, 372, "найти проекцию A' точки A."},
+    };
+    PrintHeadedPage(Heading, Lines);
+}
+
+void Text2_1Page4() {
+    static const TextLine Heading = {490, 400, "Решение:"};
+    static const TextLine Lines[] = {
+        {575, 400, "фронтальная"},
+        {490, 423, "проекция h'' горизонтали"},
+        {490, 446, "сразу проводится через A''"},
+        {490, 469, "параллельно оси X. Линии"},
+        {490, 492, "связи дают точки 1', 2', затем"},
+        {490, 515, "h' и на ней точку A'."},
+    };
+    PrintHeadedPage(Heading, Lines);
+}

@@ -1,0 +1,16 @@
+// Chapter 2, items 1-9: the cards and step functions of illustrations 2.1 to
+// 2.9 for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch02/ch02.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {1, Card2_1, Illustration2_1, nullptr},
+};
+
+const ChapterTable Table = {2, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
