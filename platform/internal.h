@@ -51,6 +51,9 @@ void FreeFramebuffer(Framebuffer* fb);
 // makes one per window (GetDC returns it) and frees it with the window.
 HDC NewWindowDC(Framebuffer* fb, HWND owner);
 void FreeWindowDC(HDC hdc);
+// Points a window DC at another framebuffer (after the window's surface was
+// reallocated); a clip of the old size is dropped.
+void RetargetWindowDC(HDC hdc, Framebuffer* fb);
 Framebuffer* DcFramebuffer(HDC hdc);
 HWND DcOwner(HDC hdc);
 
@@ -58,6 +61,10 @@ HWND DcOwner(HDC hdc);
 // them for its `texts` command).
 using TextObserver = std::function<void(HDC, const headless::TextRecord&)>;
 void SetTextObserver(TextObserver observer);
+
+// The cell height (ascent plus descent, pixels) of the font selected in a DC;
+// false for a dead DC.
+bool TextCellHeight(HDC hdc, int* height);
 
 // Saves a framebuffer as PNG.
 bool SaveFramebufferPng(const Framebuffer* fb, const char* path);

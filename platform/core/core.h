@@ -1,0 +1,119 @@
+// Private structures of the drawing core: device contexts, graphic objects,
+// the rasteriser and the text renderer.  Only platform/core includes this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/internal.h"
+
+namespace plat {
+
+// ------------------------------------------------------------------ objects
+// Every graphic object counts the device contexts it is selected into.  A
+// deleted object whose count is still above zero lives on (its handle is
+// already retired) until the last DC lets go of it.
+struct GdiObject {
+    HandleKind kind = KindNone;
+    int selectedIn = 0;
+    bool deleted = false;
+    bool stock = false;
+    HANDLE handle = nullptr;
+    virtual ~GdiObject() = default;
+};
+
+struct Pen : GdiObject {
+    int style = 0;      // PS_*
+    int width = 1;      // pixels, at least 1
+    uint32_t colour = 0;   // 0x00RRGGBB
+};
+
+struct Brush : GdiObject {
+    bool hollow = false;
+    uint32_t colour = 0xFFFFFF;
+};
+
+struct FontFace;   // text.cpp
+struct Font : GdiObject {
+    LOGFONTA log{};
+    FontFace* face = nullptr;   // resolved lazily, owned by the font cache
+};
+
+struct Bitmap : GdiObject {
+    Framebuffer* fb = nullptr;
+};
+
+// ----------------------------------------------------------------- paths
+struct PointD {
+    double x, y;
+};
+using Figure = std::vector<PointD>;
+
+// ------------------------------------------------------------- device context
+struct DC {
+    HANDLE handle = nullptr;
+    Framebuffer* fb = nullptr;   // the surface drawn on
+    HWND owner = nullptr;        // window of a window DC, null for memory DCs
+    bool memory = false;
+    Bitmap* defaultBitmap = nullptr;   // a memory DC's 1x1 starting bitmap
+
+    Pen* pen = nullptr;
+    Brush* brush = nullptr;
+    Font* font = nullptr;
+    Bitmap* bitmap = nullptr;
+
+    uint32_t textColour = 0x000000;   // 0x00RRGGBB
+    uint32_t bkColour = 0xFFFFFF;
+    COLORREF textColorRef = 0;
+    COLORREF bkColorRef = 0xFFFFFF;
+    int bkMode = OPAQUE;
+    int fillMode = ALTERNATE;
+
+    int64_t curX = 0, curY = 0;   // current position
+    int64_t dashPos = 0;          // pattern phase, in pixels along the pen's run
+    bool chainStarted = false;    // a LineTo since the last MoveToEx
+
+    // Clip mask: one byte per pixel of fb (non-zero = drawable), or empty.
+    std::vector<uint8_t> clip;
+    bool hasClip = false;
+
+    // Path bracket.
+    bool inPath = false;
+    bool pathReady = false;           // EndPath done, path not yet consumed
+    std::vector<Figure> figures;
+    bool lineFigureOpen = false;      // the last figure takes LineTo points
+};
+
+DC* LookupDC(HDC hdc);
+// Drops any clip whose size no longer matches the surface (after a bitmap
+// is selected into a memory DC).
+void SyncClip(DC* dc);
+
+// Colours.
+inline uint32_t ToPixel(COLORREF c) {
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+inline COLORREF ToColorRef(uint32_t p) {
+    return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+}
+
+// ------------------------------------------------------------- rasteriser
+// All pixel writes go through these: they respect the surface bounds and
+// the DC's clip mask.
+void PutPixel(DC* dc, int64_t x, int64_t y, uint32_t colour);
+void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour);   // x0..x1 inclusive
+
+// Region of pixel centres inside a set of closed figures (alternate or winding
+// rule), as a mask of the DC's surface size.
+void FigureMask(const std::vector<Figure>& figures, int width, int height, bool winding,
+                std::vector<uint8_t>& mask);
+
+// Reports a text drawn on a window DC to the observer.
+void ReportText(DC* dc, const headless::TextRecord& record);
+
+// Text (text.cpp).
+bool DrawText(DC* dc, int x, int y, const char* text, int length);
+void ReleaseFontFaces();
+
+}  // namespace plat

@@ -1,0 +1,355 @@
+// Text: Pango layouts rendered without antialiasing into an A8 mask, then
+// written in the text colour through the DC's clip.
+//
+// A font's height is the height of its text cell (ascent plus descent) in
+// pixels; a negative height is the em size.  The faces map to the
+// metric-compatible Liberation families; the Symbol face maps every byte
+// through the Symbol encoding to the Greek letter or sign it stands for.
+#include <cairo.h>
+#include <pango/pangocairo.h>
+#include <strings.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/core/core.h"
+
+namespace plat {
+
+struct FontFace {
+    PangoFontDescription* desc = nullptr;
+    PangoLayout* layout = nullptr;
+    bool symbol = false;
+    bool underline = false, strikeout = false;
+};
+
+namespace {
+
+// Unicode of each byte of the Symbol encoding (0: no character; the byte is
+// shown as its code page 1251 character instead).
+const uint16_t kSymbol[256] = {
+    // 0x00-0x1F: control characters
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0x20
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B,
+    0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
+    // 0x30
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    // 0x40
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
+    0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    // 0x50
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9,
+    0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    // 0x60
+    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+    0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    // 0x70
+    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9,
+    0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0,
+    // 0x80-0x9F: unused
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0xA0
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663,
+    0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
+    // 0xB0
+    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022,
+    0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    // 0xC0
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229,
+    0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    // 0xD0
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5,
+    0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    // 0xE0
+    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C,
+    0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    // 0xF0
+    0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F,
+    0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0,
+};
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string SymbolText(const std::string& utf8) {
+    std::string out;
+    const char* p = utf8.c_str();
+    while (*p) {
+        unsigned char byte = Utf8ToCp1251(&p);
+        uint32_t cp = kSymbol[byte];
+        if (cp) {
+            AppendUtf8(out, cp);
+        } else {
+            char buf[4];
+            Cp1251ToUtf8(byte, buf);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+PangoContext* Context() {
+    static PangoContext* ctx = nullptr;
+    if (!ctx) {
+        PangoFontMap* map = pango_cairo_font_map_new();
+        ctx = pango_font_map_create_context(map);
+        g_object_unref(map);
+        cairo_font_options_t* opt = cairo_font_options_create();
+        cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_FULL);
+        cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_ON);
+        pango_cairo_context_set_font_options(ctx, opt);
+        cairo_font_options_destroy(opt);
+        pango_cairo_context_set_resolution(ctx, 96);
+    }
+    return ctx;
+}
+
+std::map<std::string, FontFace*>& Faces() {
+    // Never destroyed: faces stay valid for fonts still alive at exit.
+    static auto* faces = new std::map<std::string, FontFace*>;
+    return *faces;
+}
+
+const char* FamilyFor(const char* face, bool* symbol) {
+    *symbol = false;
+    if (!strcasecmp(face, "Arial") || !strcasecmp(face, "Helvetica") || !strcasecmp(face, "MS Sans Serif"))
+        return "Liberation Sans";
+    if (!strcasecmp(face, "Courier New") || !strcasecmp(face, "Courier")) return "Liberation Mono";
+    if (!strcasecmp(face, "Symbol")) {
+        *symbol = true;
+        return "Liberation Serif, DejaVu Serif";
+    }
+    return "Liberation Serif";
+}
+
+int CellHeight(PangoLayout* layout) {
+    PangoRectangle logical;
+    pango_layout_set_text(layout, "Ay", -1);
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    return logical.height;
+}
+
+FontFace* Resolve(const LOGFONTA& lf) {
+    bool symbol = false;
+    const char* family = FamilyFor(lf.lfFaceName, &symbol);
+    bool bold = lf.lfWeight >= 600;
+    bool italic = lf.lfItalic != 0;
+    int height = lf.lfHeight == 0 ? 16 : lf.lfHeight;
+    if (height > 2000) height = 2000;
+    if (height < -2000) height = -2000;
+    std::string key = std::string(family) + "|" + std::to_string(height) + "|" + (bold ? "b" : "") +
+                      (italic ? "i" : "") + (lf.lfUnderline ? "u" : "") + (lf.lfStrikeOut ? "s" : "");
+    auto it = Faces().find(key);
+    if (it != Faces().end()) return it->second;
+
+    FontFace* f = new FontFace;
+    f->symbol = symbol;
+    f->underline = lf.lfUnderline != 0;
+    f->strikeout = lf.lfStrikeOut != 0;
+    f->desc = pango_font_description_from_string(family);
+    pango_font_description_set_family(f->desc, family);
+    pango_font_description_set_weight(f->desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(f->desc, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    f->layout = pango_layout_new(Context());
+    if (f->underline || f->strikeout) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        if (f->underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (f->strikeout) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+        pango_layout_set_attributes(f->layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+    auto setSize = [&](double px) {
+        pango_font_description_set_absolute_size(f->desc, px * PANGO_SCALE);
+        pango_layout_set_font_description(f->layout, f->desc);
+    };
+    if (height < 0) {
+        setSize(-height);
+    } else {
+        // Find the size whose cell is the asked height: start from the
+        // family's ratio at a large size, then correct for hinting.
+        setSize(100);
+        double ratio = CellHeight(f->layout) / 100.0;
+        if (ratio <= 0) ratio = 1.15;
+        double px = height / ratio;
+        double best = px;
+        int bestErr = 1 << 30;
+        for (int k = 0; k < 6; ++k) {
+            setSize(px);
+            int h = CellHeight(f->layout);
+            int err = std::abs(h - height);
+            if (err < bestErr) {
+                bestErr = err;
+                best = px;
+            }
+            if (err == 0) break;
+            px += (height - h) / ratio * 0.75;
+            if (px < 1) px = 1;
+        }
+        setSize(best);
+    }
+    Faces()[key] = f;
+    return f;
+}
+
+// Stores the text as far as its length goes, never cutting a character.
+std::string TakeText(const char* text, int length) {
+    std::string s;
+    for (int i = 0; i < length && text[i]; ++i) s += text[i];
+    // Drop a character cut short by the length.
+    size_t n = s.size(), k = n;
+    while (k > 0 && (static_cast<unsigned char>(s[k - 1]) & 0xC0) == 0x80) --k;
+    if (k > 0) {
+        unsigned char lead = static_cast<unsigned char>(s[k - 1]);
+        size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (lead >= 0xC0 && n - (k - 1) < need) s.resize(k - 1);
+    }
+    return s;
+}
+
+}  // namespace
+
+void ReleaseFontFaces() {
+    for (auto& kv : Faces()) {
+        g_object_unref(kv.second->layout);
+        pango_font_description_free(kv.second->desc);
+        delete kv.second;
+    }
+    Faces().clear();
+}
+
+bool DrawText(DC* dc, int x, int y, const char* text, int length) {
+    if (!dc->font) return false;
+    Font* font = dc->font;
+    if (!font->face) font->face = Resolve(font->log);
+    FontFace* face = font->face;
+    std::string asked = TakeText(text, length);
+    std::string shown = face->symbol ? SymbolText(asked) : asked;
+
+    if (dc->owner) {
+        const LOGFONTA& lf = font->log;
+        bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
+        headless::TextRecord rec;
+        rec.x = x;
+        rec.y = y;
+        rec.colour = dc->textColorRef;
+        rec.face = lf.lfFaceName;
+        rec.height = lf.lfHeight;
+        rec.style = bold ? (italic ? 2 : 1) : (italic ? 3 : 0);
+        rec.text = asked;
+        ReportText(dc, rec);
+    }
+    if (shown.empty()) return true;
+
+    PangoLayout* layout = face->layout;
+    pango_layout_set_text(layout, shown.c_str(), -1);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // The area the text may cover: logical cell and ink, unrotated.
+    double ux0 = std::min(ink.x, logical.x) - 2, uy0 = std::min(ink.y, logical.y) - 2;
+    double ux1 = std::max(ink.x + ink.width, logical.x + logical.width) + 2;
+    double uy1 = std::max(ink.y + ink.height, logical.y + logical.height) + 2;
+    double angle = font->log.lfEscapement / 10.0 * M_PI / 180.0;
+    double ca = std::cos(angle), sa = std::sin(angle);
+    // Screen rotation counter-clockwise (y down): (u, v) -> (u ca + v sa, -u sa + v ca).
+    double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+    double cu[4] = {ux0, ux1, ux1, ux0}, cv[4] = {uy0, uy0, uy1, uy1};
+    for (int k = 0; k < 4; ++k) {
+        double px = cu[k] * ca + cv[k] * sa, py = -cu[k] * sa + cv[k] * ca;
+        bx0 = std::min(bx0, px);
+        by0 = std::min(by0, py);
+        bx1 = std::max(bx1, px);
+        by1 = std::max(by1, py);
+    }
+    int ox = static_cast<int>(std::floor(bx0)), oy = static_cast<int>(std::floor(by0));
+    int w = static_cast<int>(std::ceil(bx1)) - ox + 1, h = static_cast<int>(std::ceil(by1)) - oy + 1;
+    if (w <= 0 || h <= 0 || w > 20000 || h > 20000) return false;
+
+    // Nothing to do when the whole box lies off the surface.
+    int64_t sx0 = int64_t(x) + ox, sy0 = int64_t(y) + oy;
+    if (sx0 >= dc->fb->width || sy0 >= dc->fb->height || sx0 + w <= 0 || sy0 + h <= 0) return true;
+
+    if (dc->bkMode == OPAQUE && font->log.lfEscapement == 0) {
+        for (int64_t yy = int64_t(y) + logical.y; yy < int64_t(y) + logical.y + logical.height; ++yy)
+            PutSpan(dc, yy, int64_t(x) + logical.x, int64_t(x) + logical.x + logical.width - 1, dc->bkColour);
+    }
+
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(mask);
+    cairo_font_options_t* opt = cairo_font_options_create();
+    cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_FULL);
+    cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_ON);
+    cairo_set_font_options(cr, opt);
+    cairo_font_options_destroy(opt);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_translate(cr, -ox, -oy);
+    if (font->log.lfEscapement != 0) cairo_rotate(cr, -angle);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    if (font->log.lfEscapement != 0) {
+        // Lay the text out for the rotated matrix, show it, and return the
+        // shared context to the upright one.
+        pango_cairo_update_context(cr, Context());
+        pango_layout_context_changed(layout);
+        pango_cairo_show_layout(cr, layout);
+        pango_context_set_matrix(Context(), nullptr);
+        pango_layout_context_changed(layout);
+    } else {
+        pango_cairo_show_layout(cr, layout);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    uint32_t colour = dc->textColour;
+    for (int j = 0; j < h; ++j) {
+        const unsigned char* row = data + static_cast<size_t>(j) * stride;
+        for (int i = 0; i < w; ++i)
+            if (row[i] >= 128) PutPixel(dc, sx0 + i, sy0 + j, colour);
+    }
+    cairo_surface_destroy(mask);
+    return true;
+}
+
+bool TextCellHeight(HDC hdc, int* height) {
+    DC* dc = LookupDC(hdc);
+    if (!dc || !dc->font || !height) return false;
+    if (!dc->font->face) dc->font->face = Resolve(dc->font->log);
+    *height = CellHeight(dc->font->face->layout);
+    return true;
+}
+
+}  // namespace plat
+
+#if defined(MORLIN_CHECKED)
+// Fontconfig keeps its configuration and caches until the process ends and
+// never frees them; the leak checker of sanitised builds is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
+using namespace plat;
+
+BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
+    DC* dc = LookupDC(hdc);
+    if (!dc || !dc->fb || !text || length < 0) return FALSE;
+    ++dc->fb->serial;
+    return DrawText(dc, x, y, text, length) ? TRUE : FALSE;
+}

@@ -1,0 +1,536 @@
+// The pixel contract of the drawing calls: a figure drawn again in white
+// disappears, lines are the same in both directions, patterned pens lie on
+// the solid line, arcs are parts of one outline, clipping and paths.
+#include <climits>
+#include <cstdlib>
+
+#include "tests/platform_core_fixture.h"
+
+namespace {
+
+const COLORREF kRed = RGB(200, 0, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
+
+struct LineCase {
+    int x0, y0, x1, y1;
+};
+// Every octant, the axes, the diagonals, single points and lines leaving
+// the surface.
+const LineCase kLines[] = {
+    {100, 75, 180, 95},  {100, 75, 180, 55},  {100, 75, 20, 95},   {100, 75, 20, 55},
+    {100, 75, 120, 140}, {100, 75, 80, 140},  {100, 75, 120, 5},   {100, 75, 80, 5},
+    {10, 10, 190, 10},   {10, 10, 10, 140},   {10, 10, 140, 140},  {140, 10, 10, 140},
+    {50, 50, 50, 50},    {-40, 20, 230, 90},  {30, -60, 90, 200},  {3, 7, 190, 8},
+    {100, 75, 101, 140}, {0, 0, 199, 149},    {150, 3, 149, 147},  {7, 100, 193, 99},
+};
+
+struct PenCase {
+    int style, width;
+};
+const PenCase kPens[] = {{PS_SOLID, 1}, {PS_SOLID, 2}, {PS_SOLID, 3}, {PS_SOLID, 4},
+                         {PS_DASH, 1},  {PS_DOT, 1},   {PS_DASHDOT, 1}, {PS_DASHDOTDOT, 1}};
+
+std::set<std::pair<int, int>> DrawLine(Surface& s, const LineCase& l, int style, int width, bool reversed) {
+    s.Clear();
+    ScopedPen pen(s.dc, style, width, kRed);
+    if (reversed) {
+        MoveToEx(s.dc, l.x1, l.y1, nullptr);
+        LineTo(s.dc, l.x0, l.y0);
+    } else {
+        MoveToEx(s.dc, l.x0, l.y0, nullptr);
+        LineTo(s.dc, l.x1, l.y1);
+    }
+    return s.Ink();
+}
+
+TEST(PixelContract, LinesDrawnAgainInWhiteLeaveNothing) {
+    Surface s;
+    for (const PenCase& p : kPens) {
+        for (const LineCase& l : kLines) {
+            SCOPED_TRACE(testing::Message() << "pen " << p.style << "/" << p.width << " line " << l.x0 << ","
+                                            << l.y0 << " -> " << l.x1 << "," << l.y1);
+            s.Clear();
+            {
+                ScopedPen pen(s.dc, p.style, p.width, kRed);
+                MoveToEx(s.dc, l.x0, l.y0, nullptr);
+                LineTo(s.dc, l.x1, l.y1);
+            }
+            auto before = s.Pixels();
+            {
+                // The same line again in the same colour changes nothing.
+                ScopedPen pen(s.dc, p.style, p.width, kRed);
+                MoveToEx(s.dc, l.x0, l.y0, nullptr);
+                LineTo(s.dc, l.x1, l.y1);
+            }
+            EXPECT_EQ(before, s.Pixels());
+            {
+                // Solid lines are erased from the other end too; a pattern
+                // runs from where it starts, so it is erased as drawn.
+                bool solid = p.style == PS_SOLID;
+                ScopedPen pen(s.dc, p.style, p.width, kWhite);
+                MoveToEx(s.dc, solid ? l.x1 : l.x0, solid ? l.y1 : l.y0, nullptr);
+                LineTo(s.dc, solid ? l.x0 : l.x1, solid ? l.y0 : l.y1);
+            }
+            EXPECT_TRUE(s.White());
+        }
+    }
+}
+
+TEST(PixelContract, OnePixelLineHasBothEndsAndOnePixelPerStep) {
+    Surface s;
+    for (const LineCase& l : kLines) {
+        SCOPED_TRACE(testing::Message() << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1);
+        auto forward = DrawLine(s, l, PS_SOLID, 1, false);
+        auto backward = DrawLine(s, l, PS_SOLID, 1, true);
+        EXPECT_EQ(forward, backward);
+        bool inside = l.x0 >= 0 && l.y0 >= 0 && l.x1 >= 0 && l.y1 >= 0 && l.x0 < s.width && l.x1 < s.width &&
+                      l.y0 < s.height && l.y1 < s.height;
+        if (!inside) continue;
+        EXPECT_TRUE(forward.count({l.x0, l.y0}));
+        EXPECT_TRUE(forward.count({l.x1, l.y1}));
+        size_t steps = std::max(std::abs(l.x1 - l.x0), std::abs(l.y1 - l.y0)) + 1;
+        EXPECT_EQ(forward.size(), steps);
+    }
+}
+
+TEST(PixelContract, WidePensCoverTheThinLineAndPatternsLieOnIt) {
+    Surface s;
+    for (const LineCase& l : kLines) {
+        SCOPED_TRACE(testing::Message() << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1);
+        auto thin = DrawLine(s, l, PS_SOLID, 1, false);
+        for (int w : {2, 3, 4}) {
+            auto wide = DrawLine(s, l, PS_SOLID, w, false);
+            EXPECT_TRUE(Subset(thin, wide)) << "width " << w;
+            EXPECT_EQ(wide, DrawLine(s, l, PS_SOLID, w, true)) << "width " << w;
+        }
+        for (int style : {PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT}) {
+            auto patterned = DrawLine(s, l, style, 1, false);
+            EXPECT_TRUE(Subset(patterned, thin)) << "style " << style;
+            if (thin.size() > 30) {
+                EXPECT_LT(patterned.size(), thin.size()) << "style " << style;
+                EXPECT_GT(patterned.size(), 0u) << "style " << style;
+            }
+        }
+    }
+    // A dashed pen wider than one pixel is drawn solid.
+    LineCase l{10, 20, 180, 60};
+    EXPECT_EQ(DrawLine(s, l, PS_DASH, 2, false), DrawLine(s, l, PS_SOLID, 2, false));
+}
+
+TEST(PixelContract, PatternRunsOnAlongShortSegments) {
+    // A hidden curve made of 2-pixel steps: as one polyline, and as one
+    // MoveToEx followed by LineTo calls.
+    std::vector<POINT> pts;
+    for (int i = 0; i <= 80; ++i) pts.push_back(POINT{10 + 2 * i, 75 + (i % 2)});
+    Surface s;
+    std::set<std::pair<int, int>> solid;
+    {
+        ScopedPen pen(s.dc, PS_SOLID, 1, kRed);
+        Polyline(s.dc, pts.data(), static_cast<int>(pts.size()));
+        solid = s.Ink();
+    }
+    for (int style : {PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT}) {
+        SCOPED_TRACE(style);
+        s.Clear();
+        {
+            ScopedPen pen(s.dc, style, 1, kRed);
+            Polyline(s.dc, pts.data(), static_cast<int>(pts.size()));
+        }
+        auto poly = s.Ink();
+        EXPECT_TRUE(Subset(poly, solid));
+        EXPECT_LT(poly.size(), solid.size() * 9 / 10);
+        EXPECT_GT(poly.size(), 0u);
+
+        s.Clear();
+        {
+            ScopedPen pen(s.dc, style, 1, kRed);
+            MoveToEx(s.dc, pts[0].x, pts[0].y, nullptr);
+            for (size_t i = 1; i < pts.size(); ++i) LineTo(s.dc, pts[i].x, pts[i].y);
+        }
+        EXPECT_EQ(poly, s.Ink());
+        // The gaps are transparent: over a solid line the solid one stays.
+        {
+            ScopedPen pen(s.dc, PS_SOLID, 1, RGB(0, 0, 200));
+            Polyline(s.dc, pts.data(), static_cast<int>(pts.size()));
+            ScopedPen dashed(s.dc, style, 1, kRed);
+            Polyline(s.dc, pts.data(), static_cast<int>(pts.size()));
+        }
+        int blue = 0;
+        for (const auto& p : solid) blue += GetPixel(s.dc, p.first, p.second) == RGB(0, 0, 200);
+        EXPECT_GT(blue, 0);
+        EXPECT_EQ(s.Ink(), solid);
+    }
+}
+
+TEST(PixelContract, PolylineIsItsSegments) {
+    POINT pts[] = {{10, 10}, {150, 40}, {60, 130}, {190, 140}, {20, 90}};
+    Surface s;
+    for (int w : {1, 2, 3}) {
+        s.Clear();
+        {
+            ScopedPen pen(s.dc, PS_SOLID, w, kRed);
+            Polyline(s.dc, pts, 5);
+        }
+        auto poly = s.Ink();
+        s.Clear();
+        {
+            ScopedPen pen(s.dc, PS_SOLID, w, kRed);
+            for (int i = 0; i + 1 < 5; ++i) {
+                MoveToEx(s.dc, pts[i].x, pts[i].y, nullptr);
+                LineTo(s.dc, pts[i + 1].x, pts[i + 1].y);
+            }
+        }
+        EXPECT_EQ(poly, s.Ink()) << "width " << w;
+    }
+}
+
+// ------------------------------------------------------------------ arcs
+struct Radials {
+    int xs, ys, xe, ye;
+};
+const Radials kArcs[] = {
+    {200, 75, 100, 0},     // a quarter, end points far off the circle
+    {100, 0, 200, 75},     // three quarters
+    {0, 75, 200, 75},      // lower half
+    {200, 75, 0, 75},      // upper half
+    {130, 60, 131, 40},    // thin sweep near the top right
+    {170, 10, 30, 140},    // radials not on the circle
+    {101, 100, 99, 100},   // almost the whole circle
+};
+
+std::set<std::pair<int, int>> DrawArc(Surface& s, int l, int t, int r, int b, const Radials& a, int style, int w,
+                                      COLORREF c) {
+    ScopedPen pen(s.dc, style, w, c);
+    Arc(s.dc, l, t, r, b, a.xs, a.ys, a.xe, a.ye);
+    return s.Ink();
+}
+
+TEST(PixelContract, ArcsArePartsOfOneOutline) {
+    Surface s;
+    struct BoxCase {
+        int l, t, r, b;
+    } boxes[] = {{50, 25, 151, 126}, {40, 30, 160, 120}, {61, 20, 141, 131}, {20, -60, 180, 210}};
+    for (const BoxCase& bx : boxes) {
+        s.Clear();
+        HGDIOBJ old = SelectObject(s.dc, GetStockObject(NULL_BRUSH));
+        Ellipse(s.dc, bx.l, bx.t, bx.r, bx.b);
+        SelectObject(s.dc, old);
+        auto full = s.Ink();
+        s.Clear();
+        // Equal radials draw the whole outline.
+        EXPECT_EQ(full, DrawArc(s, bx.l, bx.t, bx.r, bx.b, Radials{10, 10, 10, 10}, PS_SOLID, 1, kRed));
+        EXPECT_GT(full.size(), 40u);
+        for (const Radials& a : kArcs) {
+            SCOPED_TRACE(testing::Message() << "box " << bx.l << "," << bx.t << " arc " << a.xs << "," << a.ys
+                                            << " -> " << a.xe << "," << a.ye);
+            s.Clear();
+            auto part = DrawArc(s, bx.l, bx.t, bx.r, bx.b, a, PS_SOLID, 1, kRed);
+            EXPECT_TRUE(Subset(part, full));
+            // The complementary arc completes the outline.
+            auto rest = DrawArc(s, bx.l, bx.t, bx.r, bx.b, Radials{a.xe, a.ye, a.xs, a.ys}, PS_SOLID, 1, kRed);
+            EXPECT_EQ(rest, full);
+            // A full circle, then the arc in white: exactly the arc goes.
+            s.Clear();
+            DrawArc(s, bx.l, bx.t, bx.r, bx.b, Radials{1, 1, 1, 1}, PS_SOLID, 1, kRed);
+            auto left = DrawArc(s, bx.l, bx.t, bx.r, bx.b, a, PS_SOLID, 1, kWhite);
+            for (const auto& p : part) EXPECT_FALSE(left.count(p));
+            EXPECT_EQ(left.size() + part.size(), full.size());
+            // Arcs with wide and patterned pens are erased by themselves.
+            for (const PenCase& p : kPens) {
+                s.Clear();
+                auto drawn = DrawArc(s, bx.l, bx.t, bx.r, bx.b, a, p.style, p.width, kRed);
+                EXPECT_FALSE(drawn.empty());
+                EXPECT_TRUE(DrawArc(s, bx.l, bx.t, bx.r, bx.b, a, p.style, p.width, kWhite).empty())
+                    << "pen " << p.style << "/" << p.width;
+            }
+        }
+    }
+}
+
+TEST(PixelContract, ArcsRunCounterClockwise) {
+    Surface s;
+    // From the right end to the top: the upper right quarter only.
+    auto q = DrawArc(s, 50, 25, 151, 126, Radials{200, 75, 100, 0}, PS_SOLID, 1, kRed);
+    for (const auto& p : q) {
+        EXPECT_GE(p.first, 100);
+        EXPECT_LE(p.second, 75);
+    }
+    EXPECT_TRUE(q.count({100, 25}));
+    EXPECT_TRUE(q.count({150, 75}));
+}
+
+TEST(PixelContract, BoxesExcludeRightAndBottomAndNormalise) {
+    Surface s;
+    HGDIOBJ oldBrush = SelectObject(s.dc, GetStockObject(NULL_BRUSH));
+    {
+        ScopedPen pen(s.dc, PS_SOLID, 1, kRed);
+        Rectangle(s.dc, 20, 30, 120, 90);
+    }
+    auto rect = s.Ink();
+    EXPECT_TRUE(rect.count({20, 30}));
+    EXPECT_TRUE(rect.count({119, 89}));
+    EXPECT_FALSE(rect.count({120, 90}));
+    EXPECT_FALSE(rect.count({120, 30}));
+    // The edges are the lines along them.
+    s.Clear();
+    {
+        ScopedPen pen(s.dc, PS_SOLID, 1, kRed);
+        POINT edge[] = {{20, 30}, {119, 30}, {119, 89}, {20, 89}, {20, 30}};
+        Polyline(s.dc, edge, 5);
+    }
+    EXPECT_EQ(rect, s.Ink());
+    // Swapped corners give the same rectangle.
+    for (auto c : {std::array<int, 4>{120, 90, 20, 30}, std::array<int, 4>{120, 30, 20, 90},
+                   std::array<int, 4>{20, 90, 120, 30}}) {
+        s.Clear();
+        ScopedPen pen(s.dc, PS_SOLID, 1, kRed);
+        Rectangle(s.dc, c[0], c[1], c[2], c[3]);
+        EXPECT_EQ(rect, s.Ink());
+    }
+    // An ellipse stays within its box and touches all four sides.
+    s.Clear();
+    {
+        ScopedPen pen(s.dc, PS_SOLID, 1, kRed);
+        Ellipse(s.dc, 120, 90, 20, 30);
+    }
+    auto e = s.Ink();
+    int minx = 1000, maxx = -1, miny = 1000, maxy = -1;
+    for (const auto& p : e) {
+        minx = std::min(minx, p.first);
+        maxx = std::max(maxx, p.first);
+        miny = std::min(miny, p.second);
+        maxy = std::max(maxy, p.second);
+    }
+    EXPECT_EQ(minx, 20);
+    EXPECT_EQ(maxx, 119);
+    EXPECT_EQ(miny, 30);
+    EXPECT_EQ(maxy, 89);
+    SelectObject(s.dc, oldBrush);
+}
+
+TEST(PixelContract, FilledShapesEraseInWhite) {
+    Surface s;
+    HBRUSH red = CreateSolidBrush(kRed);
+    HBRUSH white = CreateSolidBrush(kWhite);
+    POINT tri[] = {{20, 130}, {100, 10}, {180, 120}};
+    auto draw = [&](HBRUSH brush, COLORREF penColour, int w) {
+        HGDIOBJ ob = SelectObject(s.dc, brush);
+        ScopedPen pen(s.dc, PS_SOLID, w, penColour);
+        Ellipse(s.dc, 10, 10, 90, 70);
+        RoundRect(s.dc, 100, 10, 190, 70, 20, 20);
+        Rectangle(s.dc, 10, 80, 60, 140);
+        Polygon(s.dc, tri, 3);
+        Chord(s.dc, 120, 80, 190, 145, 190, 80, 120, 145);
+        Pie(s.dc, 60, 80, 130, 145, 130, 110, 95, 80);
+        SelectObject(s.dc, ob);
+    };
+    for (int w : {1, 2, 3}) {
+        draw(red, kRed, w);
+        EXPECT_FALSE(s.White());
+        draw(white, kWhite, w);
+        EXPECT_TRUE(s.White()) << "width " << w;
+    }
+    DeleteObject(red);
+    DeleteObject(white);
+}
+
+TEST(PixelContract, PolygonFillRules) {
+    Surface s;
+    POINT star[] = {{100, 10}, {140, 140}, {30, 55}, {170, 55}, {60, 140}};
+    HBRUSH red = CreateSolidBrush(kRed);
+    HGDIOBJ ob = SelectObject(s.dc, red);
+    HGDIOBJ op = SelectObject(s.dc, GetStockObject(NULL_PEN));
+    Polygon(s.dc, star, 5);
+    EXPECT_EQ(GetPixel(s.dc, 100, 80), kWhite);   // the centre is crossed twice
+    EXPECT_EQ(GetPixel(s.dc, 100, 30), kRed);
+    SetPolyFillMode(s.dc, WINDING);
+    Polygon(s.dc, star, 5);
+    EXPECT_EQ(GetPixel(s.dc, 100, 80), kRed);
+    SelectObject(s.dc, op);
+    SelectObject(s.dc, ob);
+    DeleteObject(red);
+}
+
+// ------------------------------------------------------- clipping, paths
+TEST(Clipping, RingPathLeavesTheHoleUnpainted) {
+    Surface s;
+    BeginPath(s.dc);
+    Ellipse(s.dc, 20, 10, 180, 140);
+    Ellipse(s.dc, 70, 45, 130, 105);
+    EndPath(s.dc);
+    EXPECT_TRUE(s.White());   // nothing is drawn inside the bracket
+    ASSERT_TRUE(SelectClipPath(s.dc, RGN_AND));
+    HBRUSH red = CreateSolidBrush(kRed);
+    HGDIOBJ ob = SelectObject(s.dc, red);
+    Rectangle(s.dc, 0, 0, s.width, s.height);
+    EXPECT_EQ(GetPixel(s.dc, 100, 75), kWhite);   // the hole
+    EXPECT_EQ(GetPixel(s.dc, 40, 75), kRed);      // the ring
+    EXPECT_EQ(GetPixel(s.dc, 5, 5), kWhite);      // outside
+    // Long lines are clipped too.
+    {
+        ScopedPen pen(s.dc, PS_SOLID, 1, RGB(0, 0, 200));
+        MoveToEx(s.dc, -5000, 75, nullptr);
+        LineTo(s.dc, 5000, 75);
+    }
+    EXPECT_EQ(GetPixel(s.dc, 100, 75), kWhite);
+    EXPECT_EQ(GetPixel(s.dc, 40, 75), RGB(0, 0, 200));
+    EXPECT_EQ(GetPixel(s.dc, 5, 75), kWhite);
+    // A second path intersects with the clip in force.
+    BeginPath(s.dc);
+    Rectangle(s.dc, 0, 0, 100, s.height);
+    EndPath(s.dc);
+    SelectClipPath(s.dc, RGN_AND);
+    SetPixel(s.dc, 150, 75, RGB(0, 200, 0));   // in the ring, right of the rectangle
+    EXPECT_NE(GetPixel(s.dc, 150, 75), RGB(0, 200, 0));
+    SetPixel(s.dc, 30, 75, RGB(0, 200, 0));
+    EXPECT_EQ(GetPixel(s.dc, 30, 75), RGB(0, 200, 0));
+    // No region removes the clip.
+    SelectClipRgn(s.dc, nullptr);
+    Rectangle(s.dc, 0, 0, s.width, s.height);
+    EXPECT_EQ(GetPixel(s.dc, 100, 75), kRed);
+    EXPECT_EQ(GetPixel(s.dc, 5, 5), kRed);
+    SelectObject(s.dc, ob);
+    DeleteObject(red);
+}
+
+TEST(Clipping, PathOfLinesArcsAndSeveralFigures) {
+    Surface s;
+    // A triangle laid in with MoveToEx/LineTo, and a half disc made of an
+    // arc closed by its chord.
+    BeginPath(s.dc);
+    MoveToEx(s.dc, 10, 140, nullptr);
+    LineTo(s.dc, 50, 20);
+    LineTo(s.dc, 90, 140);
+    LineTo(s.dc, 10, 140);
+    Arc(s.dc, 100, 20, 190, 110, 190, 65, 100, 65);   // the upper half
+    EndPath(s.dc);
+    SelectClipPath(s.dc, RGN_AND);
+    HGDIOBJ ob = SelectObject(s.dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(s.dc, 0, 0, s.width, s.height);
+    SelectClipRgn(s.dc, nullptr);
+    SelectObject(s.dc, ob);
+    EXPECT_EQ(GetPixel(s.dc, 50, 100), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(s.dc, 145, 40), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(s.dc, 145, 90), kWhite);   // below the chord
+    EXPECT_EQ(GetPixel(s.dc, 12, 30), kWhite);
+}
+
+TEST(Clipping, FarOffCoordinatesAreClippedNotWrapped) {
+    Surface s;
+    ScopedPen pen(s.dc, PS_SOLID, 1, kRed);
+    // A long line across the surface keeps exactly its own pixels.
+    const int x0 = -60000, y0 = -20740, x1 = 70000, y1 = 24284;
+    MoveToEx(s.dc, x0, y0, nullptr);
+    LineTo(s.dc, x1, y1);
+    std::set<std::pair<int, int>> expected;
+    {
+        // Reference: the same line stepped pixel by pixel, unclipped.
+        long long dx = x1 - x0, dy = y1 - y0;
+        for (long long i = 0; i <= dx; ++i) {
+            long long y = y0 + (2 * i * dy + dx) / (2 * dx);
+            long long x = x0 + i;
+            if (x >= 0 && x < s.width && y >= 0 && y < s.height) expected.insert({int(x), int(y)});
+        }
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(expected, s.Ink());
+    // Extremes draw what lies on the surface and nothing wraps around.
+    s.Clear();
+    MoveToEx(s.dc, INT_MIN, 50, nullptr);
+    LineTo(s.dc, INT_MAX, 50);
+    for (int x = 0; x < s.width; ++x) EXPECT_EQ(GetPixel(s.dc, x, 50), kRed);
+    EXPECT_EQ(s.Ink().size(), size_t(s.width));
+    s.Clear();
+    MoveToEx(s.dc, INT_MIN, INT_MIN, nullptr);
+    LineTo(s.dc, INT_MAX, INT_MAX);
+    LineTo(s.dc, INT_MIN, INT_MAX);
+    Ellipse(s.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    Ellipse(s.dc, -100000, -100000, 100000, 100000);
+    Arc(s.dc, -100000, -100, 100000, 100, 0, 0, 0, 0);
+    Rectangle(s.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    POINT far[] = {{INT_MIN, 0}, {INT_MAX, 10}, {0, INT_MAX}};
+    Polygon(s.dc, far, 3);
+    Polyline(s.dc, far, 3);
+    Pie(s.dc, -30000, -30000, 30000, 30000, 30000, 0, 0, -30000);
+    TextOutA(s.dc, INT_MAX - 5, INT_MIN + 5, "text", 4);
+    SetPixel(s.dc, INT_MIN, INT_MAX, kRed);
+    BitBlt(s.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, s.dc, INT_MAX, 0, SRCCOPY);
+    // An off-surface figure leaves the surface untouched.
+    s.Clear();
+    Ellipse(s.dc, 30000, 30000, 40000, 40000);
+    MoveToEx(s.dc, -30000, -10, nullptr);
+    LineTo(s.dc, 30000, -20);
+    EXPECT_TRUE(s.White());
+}
+
+// -------------------------------------------------------------- objects
+TEST(Objects, NullStaleAndDoubleDeletesAreHarmless) {
+    Surface s;
+    HPEN red = CreatePen(PS_SOLID, 1, kRed);
+    SelectObject(s.dc, red);
+    // Selecting null changes nothing.
+    EXPECT_EQ(SelectObject(s.dc, nullptr), nullptr);
+    MoveToEx(s.dc, 10, 10, nullptr);
+    LineTo(s.dc, 50, 10);
+    EXPECT_EQ(GetPixel(s.dc, 30, 10), kRed);
+    HPEN gone = CreatePen(PS_SOLID, 1, RGB(0, 0, 200));
+    EXPECT_TRUE(DeleteObject(gone));
+    EXPECT_FALSE(DeleteObject(gone));
+    EXPECT_FALSE(DeleteObject(nullptr));
+    EXPECT_EQ(SelectObject(s.dc, gone), nullptr);   // stale: nothing selected
+    LineTo(s.dc, 50, 40);
+    EXPECT_EQ(GetPixel(s.dc, 50, 30), kRed);
+    // Stock objects survive deletion.
+    DeleteObject(GetStockObject(BLACK_PEN));
+    EXPECT_EQ(SelectObject(s.dc, GetStockObject(BLACK_PEN)), red);
+    LineTo(s.dc, 10, 40);
+    EXPECT_EQ(GetPixel(s.dc, 30, 40), RGB(0, 0, 0));
+    // A deleted pen stays in use while selected.
+    HPEN blue = CreatePen(PS_SOLID, 3, RGB(0, 0, 200));
+    SelectObject(s.dc, blue);
+    DeleteObject(blue);
+    DeleteObject(blue);
+    MoveToEx(s.dc, 10, 100, nullptr);
+    LineTo(s.dc, 150, 100);
+    EXPECT_EQ(GetPixel(s.dc, 80, 101), RGB(0, 0, 200));
+    SelectObject(s.dc, GetStockObject(BLACK_PEN));   // now it is freed
+    DeleteObject(red);
+    // A stale DC is ignored by every call.
+    HDC dead = CreateCompatibleDC(nullptr);
+    DeleteDC(dead);
+    EXPECT_FALSE(LineTo(dead, 5, 5));
+    EXPECT_EQ(SelectObject(dead, GetStockObject(WHITE_PEN)), nullptr);
+    EXPECT_FALSE(DeleteDC(dead));
+    EXPECT_EQ(GetPixel(dead, 0, 0), CLR_INVALID);
+}
+
+TEST(Objects, MemoryBitmapsAndBitBlt) {
+    Surface screen(160, 120);
+    HBRUSH red = CreateSolidBrush(kRed);
+    HGDIOBJ ob = SelectObject(screen.dc, red);
+    Ellipse(screen.dc, 10, 10, 100, 90);
+    SelectObject(screen.dc, ob);
+    auto picture = screen.Pixels();
+    // Save the screen, draw over it, restore it.
+    HDC mem = CreateCompatibleDC(screen.dc);
+    HBITMAP bmp = CreateCompatibleBitmap(screen.dc, 160, 120);
+    HGDIOBJ oldBmp = SelectObject(mem, bmp);
+    EXPECT_TRUE(BitBlt(mem, 0, 0, 160, 120, screen.dc, 0, 0, SRCCOPY));
+    Rectangle(screen.dc, 0, 0, 160, 120);
+    EXPECT_NE(picture, screen.Pixels());
+    BitBlt(screen.dc, 0, 0, 160, 120, mem, 0, 0, SRCCOPY);
+    EXPECT_EQ(picture, screen.Pixels());
+    // Partly off the surfaces: only the overlap is copied.
+    BitBlt(screen.dc, 100, 80, 200, 200, mem, 20, 20, SRCCOPY);
+    EXPECT_EQ(GetPixel(screen.dc, 100, 80), GetPixel(mem, 20, 20));
+    EXPECT_EQ(GetPixel(screen.dc, 159, 119), GetPixel(mem, 79, 59));
+    // Overlapping copy within one surface.
+    BitBlt(mem, 5, 5, 100, 100, mem, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(mem, 55, 55), picture[50 * 160 + 50]);
+    SelectObject(mem, oldBmp);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    DeleteObject(red);
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// Text: no antialiasing, cell height, faces, the Symbol encoding, rotation,
+// fonts deleted while selected, and the record of texts on window DCs.
+#include <cstring>
+
+#include "platform/internal.h"
+#include "tests/platform_core_fixture.h"
+
+namespace {
+
+HFONT MakeFont(const char* face, int height, int weight = FW_NORMAL, bool italic = false, int escapement = 0) {
+    LOGFONTA lf{};
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfItalic = italic;
+    lf.lfEscapement = escapement;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return CreateFontIndirectA(&lf);
+}
+
+struct Bounds {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+Bounds InkBounds(const std::set<std::pair<int, int>>& ink) {
+    Bounds b;
+    for (const auto& p : ink) {
+        b.x0 = std::min(b.x0, p.first);
+        b.x1 = std::max(b.x1, p.first);
+        b.y0 = std::min(b.y0, p.second);
+        b.y1 = std::max(b.y1, p.second);
+    }
+    return b;
+}
+
+std::set<std::pair<int, int>> Print(Surface& s, const char* face, int height, const char* text, int weight = 400,
+                                    bool italic = false, int escapement = 0, int x = 10, int y = 10) {
+    s.Clear();
+    HFONT f = MakeFont(face, height, weight, italic, escapement);
+    HGDIOBJ old = SelectObject(s.dc, f);
+    SetBkMode(s.dc, TRANSPARENT);
+    SetTextColor(s.dc, RGB(0, 0, 0));
+    TextOutA(s.dc, x, y, text, static_cast<int>(std::strlen(text)));
+    SelectObject(s.dc, old);
+    DeleteObject(f);
+    return s.Ink();
+}
+
+TEST(Text, OverprintChangesNoPixelAndWhiteErases) {
+    Surface s(400, 100);
+    for (const char* face : {"Times New Roman", "Arial", "Symbol"}) {
+        for (int weight : {FW_NORMAL, FW_BOLD}) {
+            SCOPED_TRACE(testing::Message() << face << " " << weight);
+            s.Clear();
+            HFONT f = MakeFont(face, 24, weight, weight == FW_BOLD);
+            SelectObject(s.dc, f);
+            SetBkMode(s.dc, TRANSPARENT);
+            const char* text = "Проекция точки A на плоскость П1";
+            int n = static_cast<int>(std::strlen(text));
+            SetTextColor(s.dc, RGB(0, 0, 180));
+            TextOutA(s.dc, 5, 20, text, n);
+            auto once = s.Pixels();
+            // Only the text colour and white: no antialiasing.
+            for (COLORREF c : once) EXPECT_TRUE(c == RGB(0, 0, 180) || c == RGB(255, 255, 255));
+            TextOutA(s.dc, 5, 20, text, n);
+            EXPECT_EQ(once, s.Pixels());
+            SetTextColor(s.dc, RGB(255, 255, 255));
+            TextOutA(s.dc, 5, 20, text, n);
+            EXPECT_TRUE(s.White());
+            SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
+            DeleteObject(f);
+        }
+    }
+}
+
+TEST(Text, SymbolFaceMapsBytesToSigns) {
+    Surface s(200, 60);
+    auto times = Print(s, "Times New Roman", 30, "a");
+    auto symbol = Print(s, "Symbol", 30, "a");
+    EXPECT_FALSE(symbol.empty());
+    EXPECT_NE(times, symbol);
+    // "Р" is the byte 0xD0, the angle sign; it differs from the letter itself.
+    auto angle = Print(s, "Symbol", 30, "Р");
+    EXPECT_FALSE(angle.empty());
+    EXPECT_NE(angle, Print(s, "Times New Roman", 30, "Р"));
+    // Each sign of the table renders something.
+    for (const char* t : {"p", "j", "f", "S", "W", "D", "^", "@", "№", "З", "Й", "М", "О", "°", "±"}) {
+        EXPECT_FALSE(Print(s, "Symbol", 30, t).empty()) << t;
+    }
+    // Digits are digits in both faces.
+    EXPECT_FALSE(Print(s, "Symbol", 30, "1").empty());
+}
+
+TEST(Text, CyrillicFacesAndStylesRender) {
+    Surface s(400, 60);
+    std::set<std::set<std::pair<int, int>>> seen;
+    for (const char* face : {"Times New Roman", "Arial", ""}) {
+        for (int style = 0; style < 4; ++style) {
+            auto ink = Print(s, face, 24, "Горизонталь", style == 1 || style == 2 ? FW_BOLD : FW_NORMAL,
+                             style >= 2);
+            EXPECT_GT(ink.size(), 100u) << face << " " << style;
+            seen.insert(ink);
+        }
+    }
+    // Two faces times four styles all differ (the unknown face is Times).
+    EXPECT_EQ(seen.size(), 8u);
+}
+
+TEST(Text, CellHeightIsTheAskedHeight) {
+    Surface s(300, 120);
+    for (const char* face : {"Times New Roman", "Arial", "Symbol"}) {
+        for (int h : {10, 13, 16, 19, 24, 31, 40, 55}) {
+            SCOPED_TRACE(testing::Message() << face << " " << h);
+            HFONT f = MakeFont(face, h);
+            SelectObject(s.dc, f);
+            int cell = 0;
+            ASSERT_TRUE(plat::TextCellHeight(s.dc, &cell));
+            EXPECT_NEAR(cell, h, 1);
+            SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
+            DeleteObject(f);
+            // The ink of tall and deep letters lies in the cell below the
+            // point given (accents may reach a pixel or two above it), and
+            // fills most of it.
+            auto ink = Print(s, face, h, "ЙДqgb|", FW_NORMAL, false, 0, 10, 20);
+            Bounds b = InkBounds(ink);
+            EXPECT_GE(b.y0, 20 - 2);
+            EXPECT_LE(b.y1, 20 + h + 1);
+            EXPECT_GE(b.y1 - b.y0 + 1, h * 2 / 3);
+            EXPECT_GE(b.x0, 10 - 1);
+        }
+    }
+    // A negative height is the character size: a larger cell.
+    HFONT f = MakeFont("Times New Roman", -30);
+    SelectObject(s.dc, f);
+    int cell = 0;
+    plat::TextCellHeight(s.dc, &cell);
+    EXPECT_GT(cell, 31);
+    SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(f);
+}
+
+TEST(Text, EscapementTurnsCounterClockwise) {
+    Surface s(200, 200);
+    auto flat = InkBounds(Print(s, "Arial", 20, "Вертикаль", FW_NORMAL, false, 0, 100, 150));
+    auto up = InkBounds(Print(s, "Arial", 20, "Вертикаль", FW_NORMAL, false, 900, 100, 150));
+    // Upright the text runs right; turned by 90 degrees it runs up from the
+    // point, its cell to the right of it.
+    EXPECT_GT(flat.x1 - flat.x0, 3 * (flat.y1 - flat.y0));
+    EXPECT_GT(up.y1 - up.y0, 3 * (up.x1 - up.x0));
+    EXPECT_LE(up.y1, 151);
+    EXPECT_GE(up.x0, 99);
+    EXPECT_LE(up.x1, 100 + 21);
+}
+
+TEST(Text, DeletedFontStaysInUseWhileSelected) {
+    Surface s(300, 60);
+    HFONT big = MakeFont("Times New Roman", 40);
+    SelectObject(s.dc, big);
+    DeleteObject(big);
+    SetBkMode(s.dc, TRANSPARENT);
+    TextOutA(s.dc, 5, 5, "Шар", 6);
+    Bounds b = InkBounds(s.Ink());
+    EXPECT_GT(b.y1 - b.y0, 20);   // still the 40-pixel font
+    // A length that cuts a character in two prints the whole ones only.
+    s.Clear();
+    TextOutA(s.dc, 5, 5, "Шар", 5);
+    auto cut = s.Ink();
+    s.Clear();
+    TextOutA(s.dc, 5, 5, "Ша", 4);
+    EXPECT_EQ(cut, s.Ink());
+    SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
+}
+
+TEST(Text, OpaqueModeFillsTheCell) {
+    Surface s(200, 60);
+    HFONT f = MakeFont("Arial", 20);
+    SelectObject(s.dc, f);
+    SetBkMode(s.dc, OPAQUE);
+    SetBkColor(s.dc, RGB(255, 255, 0));
+    TextOutA(s.dc, 10, 10, "ab", 2);
+    EXPECT_EQ(GetPixel(s.dc, 11, 11), RGB(255, 255, 0));
+    EXPECT_EQ(GetPixel(s.dc, 11, 35), RGB(255, 255, 255));
+    SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(f);
+}
+
+TEST(Text, WindowDCsReportWhatTheyPrint) {
+    plat::Framebuffer* fb = plat::NewFramebuffer(300, 100);
+    HWND owner = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7fff0001));
+    HDC dc = plat::NewWindowDC(fb, owner);
+    std::vector<headless::TextRecord> seen;
+    plat::SetTextObserver([&](HDC, const headless::TextRecord& r) { seen.push_back(r); });
+    HFONT f = MakeFont("Times New Roman", 22, FW_BOLD, true);
+    SelectObject(dc, f);
+    SetTextColor(dc, RGB(0, 0, 255));
+    TextOutA(dc, 12, 34, "Оценка: 5", static_cast<int>(std::strlen("Оценка: 5")));
+    // Memory DCs are not reported.
+    Surface mem;
+    TextOutA(mem.dc, 1, 1, "x", 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].x, 12);
+    EXPECT_EQ(seen[0].y, 34);
+    EXPECT_EQ(seen[0].colour, RGB(0, 0, 255));
+    EXPECT_EQ(seen[0].face, "Times New Roman");
+    EXPECT_EQ(seen[0].height, 22);
+    EXPECT_EQ(seen[0].style, 2);
+    EXPECT_EQ(seen[0].text, "Оценка: 5");
+    EXPECT_EQ(plat::DcOwner(dc), owner);
+    EXPECT_EQ(plat::DcFramebuffer(dc), fb);
+    plat::SetTextObserver(nullptr);
+    plat::FreeWindowDC(dc);
+    DeleteObject(f);
+    plat::FreeFramebuffer(fb);
+}
+
+}  // namespace
