@@ -1,0 +1,582 @@
+// The headless backend: a client area of exactly the configured size, a
+// virtual clock that Sleep advances, and input taken from a script of
+// commands whenever the program's message queue runs empty.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <sstream>
+
+#include "platform/common/backend.h"
+#include "platform/headless.h"
+#include "platform/headless/script.h"
+
+namespace headless {
+namespace {
+
+using plat::DialogState;
+using plat::Window;
+
+struct State {
+    Config config;
+    int64_t startMs = 0;
+    int64_t nowMs = 0;   // since startMs
+    std::deque<std::vector<std::string>> script;
+    CommandHook commandHook;
+    ReportHook reportHook;
+    ScaleHook scaleHook;
+    std::map<int, std::deque<std::vector<std::string>>> answers;
+    std::vector<TextRecord> texts;
+    bool error = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Install();
+
+class HeadlessBackend : public plat::Backend {
+public:
+    void MaximizedClientSize(DWORD, bool, int* width, int* height) override {
+        *width = S().config.width;
+        *height = S().config.height;
+    }
+    bool WaitForInput() override;
+    void Sleep(DWORD milliseconds) override { S().nowMs += milliseconds; }
+    int64_t Now() override { return S().startMs + S().nowMs; }
+    int64_t Ticks() override { return S().nowMs; }
+    void RunDialog(DialogState* dialog) override;
+};
+
+HeadlessBackend& Backend() {
+    static HeadlessBackend backend;
+    return backend;
+}
+
+void Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    plat::SetBackend(&Backend());
+    if (S().startMs == 0) plat::ParseTime(S().config.startTime, &S().startMs);
+    plat::SetTextObserver([](HDC, const TextRecord& record) { S().texts.push_back(record); });
+}
+
+// Installed as soon as this backend is linked into a program.
+const bool g_installedAtStart = (Install(), true);
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+bool ParseInt(const std::string& s, long* out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (*end) return false;
+    *out = v;
+    return true;
+}
+
+bool ParseNumber(const std::string& s, double* out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (*end || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+std::string Join(const std::vector<std::string>& words, size_t from) {
+    std::string s;
+    for (size_t i = from; i < words.size(); ++i) {
+        if (i > from) s += ' ';
+        s += words[i];
+    }
+    return s;
+}
+
+// ------------------------------------------------------------ the commands
+//
+// Every command is parsed by the same routine twice: once before the
+// program starts, to reject a malformed script early, and once when it
+// runs.  `run` false only checks.
+
+enum class Outcome { Ran, Unknown, Malformed };
+
+struct Ctx {
+    bool run;
+    std::string error;
+};
+
+Outcome Fail(Ctx& c, const std::string& message) {
+    c.error = message;
+    return Outcome::Malformed;
+}
+
+void Scale(double* sx, double* sy) {
+    if (S().scaleHook) {
+        S().scaleHook(sx, sy);
+        return;
+    }
+    *sx = ClientWidth() / 800.0;
+    *sy = ClientHeight() / 600.0;
+}
+
+// Reads `count` coordinates from words[at...], honouring a leading "px".
+bool Coordinates(const std::vector<std::string>& words, size_t at, int count, bool rawAlready, std::vector<int>* out) {
+    bool raw = rawAlready;
+    if (at < words.size() && words[at] == "px") {
+        raw = true;
+        ++at;
+    }
+    if (words.size() != at + count) return false;
+    double sx = 1, sy = 1;
+    if (!raw) Scale(&sx, &sy);
+    out->clear();
+    for (int i = 0; i < count; ++i) {
+        double v;
+        if (!ParseNumber(words[at + i], &v)) return false;
+        double scaled = v * (i % 2 == 0 ? sx : sy);
+        if (std::fabs(scaled) > 30000) return false;
+        out->push_back(static_cast<int>(std::trunc(scaled)));
+    }
+    return true;
+}
+
+std::string PxCommand(const char* name, int x, int y) {
+    return std::string(name) + " px " + std::to_string(x) + " " + std::to_string(y);
+}
+
+void PostKey(UINT message, WPARAM key) {
+    LPARAM lParam = 1;
+    if (message == WM_KEYDOWN && key == VK_F2) lParam |= 0x3C << 16;
+    PostInput(message, key, lParam);
+}
+
+// Moves the pointer first when a button command happens elsewhere, as a real
+// pointer would; returns true when it posted that move (the command then runs
+// again from the front of the script).
+bool MoveFirst(const std::vector<std::string>& again, int x, int y) {
+    plat::PointerState& p = plat::Pointer();
+    if (p.known && p.x == x && p.y == y) return false;
+    PostInput(WM_MOUSEMOVE, p.buttons, MAKELPARAM(x, y));
+    PushFrontCommands({Join(again, 0)});
+    return true;
+}
+
+Outcome Mouse(Ctx& c, const std::vector<std::string>& w, bool raw) {
+    const std::string& name = w[0];
+    if (name == "drag") {
+        std::vector<int> p;
+        if (!Coordinates(w, 1, 4, raw, &p)) return Fail(c, "drag takes X1 Y1 X2 Y2");
+        if (!c.run) return Outcome::Ran;
+        std::vector<std::string> seq;
+        seq.push_back(PxCommand("down", p[0], p[1]));
+        int dx = p[2] - p[0], dy = p[3] - p[1];
+        int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / 8.0)));
+        for (int i = 1; i <= steps; ++i)
+            seq.push_back(PxCommand("move", p[0] + dx * i / steps, p[1] + dy * i / steps));
+        seq.push_back(PxCommand("up", p[2], p[3]));
+        PushFrontCommands(seq);
+        return Outcome::Ran;
+    }
+    std::vector<int> p;
+    if (!Coordinates(w, 1, 2, raw, &p)) return Fail(c, name + " takes X Y");
+    if (!c.run) return Outcome::Ran;
+    int x = p[0], y = p[1];
+    std::vector<std::string> again = {PxCommand(name.c_str(), x, y)};
+    plat::PointerState& ptr = plat::Pointer();
+    LPARAM at = MAKELPARAM(x, y);
+    if (name == "move") {
+        PostInput(WM_MOUSEMOVE, ptr.buttons, at);
+        return Outcome::Ran;
+    }
+    if (MoveFirst(Words(again[0]), x, y)) return Outcome::Ran;
+    if (name == "down" || name == "click") {
+        ptr.buttons |= MK_LBUTTON;
+        PostInput(WM_LBUTTONDOWN, ptr.buttons, at);
+        if (name == "click") PushFrontCommands({PxCommand("up", x, y)});
+    } else if (name == "up") {
+        ptr.buttons &= ~static_cast<WPARAM>(MK_LBUTTON);
+        PostInput(WM_LBUTTONUP, ptr.buttons, at);
+    } else if (name == "rdown") {
+        ptr.buttons |= MK_RBUTTON;
+        PostInput(WM_RBUTTONDOWN, ptr.buttons, at);
+    } else if (name == "rup") {
+        ptr.buttons &= ~static_cast<WPARAM>(MK_RBUTTON);
+        PostInput(WM_RBUTTONUP, ptr.buttons, at);
+    }
+    return Outcome::Ran;
+}
+
+bool IsMouseCommand(const std::string& s) {
+    return s == "move" || s == "down" || s == "up" || s == "click" || s == "rdown" || s == "rup" || s == "drag";
+}
+
+// A count argument at words[at], default 1.
+bool Count(const std::vector<std::string>& w, size_t at, long* n) {
+    *n = 1;
+    if (w.size() == at) return true;
+    if (w.size() != at + 1 || !ParseInt(w[at], n) || *n < 1 || *n > 100000) return false;
+    return true;
+}
+
+Outcome Repeat(Ctx& c, const std::vector<std::string>& w, size_t countAt, UINT message, WPARAM key) {
+    long n;
+    if (!Count(w, countAt, &n)) return Fail(c, w[0] + ": the count must be a whole number from 1");
+    if (!c.run) return Outcome::Ran;
+    PostKey(message, key);
+    if (n > 1) {
+        std::vector<std::string> rest(w.begin(), w.begin() + countAt);
+        rest.push_back(std::to_string(n - 1));
+        PushFrontCommands({Join(rest, 0)});
+    }
+    return Outcome::Ran;
+}
+
+Outcome DialogCommand(Ctx& c, const std::vector<std::string>& w) {
+    long number, id;
+    if (w.size() < 3 || !ParseInt(w[1], &number)) return Fail(c, "dialog takes ID press|check|text ...");
+    const std::string& what = w[2];
+    if (what == "press") {
+        if (w.size() != 4 || (w[3] != "enter" && w[3] != "esc" && !ParseInt(w[3], &id)))
+            return Fail(c, "dialog ID press takes a control id, enter or esc");
+    } else if (what == "check") {
+        if (w.size() != 5 || !ParseInt(w[3], &id) || (w[4] != "0" && w[4] != "1"))
+            return Fail(c, "dialog ID check takes a control id and 0 or 1");
+    } else if (what == "text") {
+        if (w.size() < 4 || !ParseInt(w[3], &id)) return Fail(c, "dialog ID text takes a control id and a string");
+    } else {
+        return Fail(c, "dialog: unknown action '" + what + "' (press, check or text)");
+    }
+    if (c.run) QueueDialogAnswer(static_cast<int>(number), std::vector<std::string>(w.begin() + 2, w.end()));
+    return Outcome::Ran;
+}
+
+Outcome Generic(Ctx& c, std::vector<std::string> w) {
+    if (w.empty()) return Outcome::Ran;
+    bool raw = false;
+    if (w[0] == "px" && w.size() > 1 && IsMouseCommand(w[1])) {
+        w.erase(w.begin());
+        raw = true;
+    }
+    const std::string& name = w[0];
+    if (IsMouseCommand(name)) return Mouse(c, w, raw);
+    if (name == "press") return Repeat(c, w, 1, WM_CHAR, ' ');
+    if (name == "enter") return Repeat(c, w, 1, WM_CHAR, 13);
+    if (name == "esc") return Repeat(c, w, 1, WM_CHAR, 27);
+    if (name == "tab") return Repeat(c, w, 1, WM_CHAR, 9);
+    if (name == "backspace") return Repeat(c, w, 1, WM_CHAR, 8);
+    if (name == "f2") return Repeat(c, w, 1, WM_KEYDOWN, VK_F2);
+    if (name == "char") {
+        if (w.size() < 2 || w.size() > 3) return Fail(c, "char takes C [N]");
+        const std::string& ch = w[1];
+        unsigned char byte;
+        long code;
+        const char* p = ch.c_str();
+        unsigned char b = Utf8ToCp1251(&p);
+        if (*p == 0) {
+            byte = b;
+        } else if (ParseInt(ch, &code) && code >= 0 && code <= 255) {
+            byte = static_cast<unsigned char>(code);
+        } else {
+            return Fail(c, "char takes one character (or a code 0-255), got '" + ch + "'");
+        }
+        return Repeat(c, w, 2, WM_CHAR, byte);
+    }
+    if (name == "menu") {
+        long id;
+        if (w.size() != 2 || !ParseInt(w[1], &id) || id < 0 || id > 0xFFFF) return Fail(c, "menu takes a command ID");
+        if (!c.run) return Outcome::Ran;
+        Window* top = plat::TopWindow();
+        bool found = false, grayed = false;
+        if (top && top->menu)
+            for (const plat::MenuEntryState& e : top->menu->entries)
+                if (e.kind == MenuItem && e.id == static_cast<UINT>(id)) {
+                    found = true;
+                    grayed = e.grayed;
+                }
+        if (!found) return Fail(c, "menu " + w[1] + ": the window's menu has no such item");
+        if (grayed)
+            std::fprintf(stderr, "note: menu %ld is greyed; nothing happens\n", id);
+        else
+            PostInput(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        return Outcome::Ran;
+    }
+    if (name == "scroll") {
+        long n = 0;
+        WPARAM wp;
+        if (w.size() == 2 && w[1] == "up")
+            wp = MAKEWPARAM(SB_LINEUP, 0);
+        else if (w.size() == 2 && w[1] == "down")
+            wp = MAKEWPARAM(SB_LINEDOWN, 0);
+        else if (w.size() == 3 && w[1] == "thumb" && ParseInt(w[2], &n) && n >= 0 && n <= 0xFFFF)
+            wp = MAKEWPARAM(SB_THUMBTRACK, n);
+        else
+            return Fail(c, "scroll takes up, down or thumb N");
+        if (!c.run) return Outcome::Ran;
+        if (!ScrollBarVisible())
+            std::fprintf(stderr, "note: the scroll bar is hidden; '%s' does nothing\n", Join(w, 0).c_str());
+        else
+            PostInput(WM_VSCROLL, wp, 0);
+        return Outcome::Ran;
+    }
+    if (name == "dialog") return DialogCommand(c, w);
+    if (name == "clock") {
+        double s;
+        std::string arg = w.size() == 2 ? w[1] : "";
+        if (!arg.empty() && arg[0] == '+') arg.erase(0, 1);
+        if (w.size() != 2 || !ParseNumber(arg, &s) || s < 0) return Fail(c, "clock takes +SECONDS");
+        if (c.run) AdvanceClock(s);
+        return Outcome::Ran;
+    }
+    if (name == "wait") {
+        long ms;
+        if (w.size() != 2 || !ParseInt(w[1], &ms) || ms < 0) return Fail(c, "wait takes MS");
+        if (c.run) S().nowMs += ms;
+        return Outcome::Ran;
+    }
+    if (name == "shot") {
+        if (w.size() != 2) return Fail(c, "shot takes FILE.png");
+        if (c.run && !SaveScreenPng(w[1].c_str())) return Fail(c, "shot: cannot write " + w[1]);
+        return Outcome::Ran;
+    }
+    if (name == "texts") {
+        if (w.size() != 1) return Fail(c, "texts takes nothing");
+        if (!c.run) return Outcome::Ran;
+        for (const TextRecord& t : TakeTexts())
+            std::printf("text: %d %d %u %s %d %d: %s\n", t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(), t.height,
+                        t.style, t.text.c_str());
+        std::fflush(stdout);
+        return Outcome::Ran;
+    }
+    if (name == "report") {
+        if (w.size() != 1) return Fail(c, "report takes nothing");
+        if (!c.run) return Outcome::Ran;
+        std::printf("title: %s\n", WindowTitle().c_str());
+        if (S().reportHook) S().reportHook(stdout);
+        std::fflush(stdout);
+        return Outcome::Ran;
+    }
+    return Outcome::Unknown;
+}
+
+bool HeadlessBackend::WaitForInput() {
+    while (!S().error && !S().script.empty()) {
+        std::vector<std::string> words = S().script.front();
+        S().script.pop_front();
+        if (words.empty()) continue;
+        if (S().commandHook && S().commandHook(words)) {
+            if (!plat::QueueEmpty()) return true;
+            continue;
+        }
+        Ctx c{true, ""};
+        Outcome o = Generic(c, words);
+        if (o == Outcome::Unknown)
+            ScriptError("unknown command '" + Join(words, 0) + "'");
+        else if (o == Outcome::Malformed)
+            ScriptError(c.error + " (in '" + Join(words, 0) + "')");
+        if (!plat::QueueEmpty()) return true;
+    }
+    return false;
+}
+
+// One queued dialog answer, done as the user would do it.
+void ApplyAnswer(DialogState* d, const std::vector<std::string>& a) {
+    int number = d->tmpl->number;
+    auto control = [&](const std::string& idText) -> int {
+        long id = 0;
+        ParseInt(idText, &id);
+        int index = plat::DialogControlIndex(d, static_cast<int>(id));
+        if (index < 0) ScriptError("dialog " + std::to_string(number) + " has no control " + idText);
+        return index;
+    };
+    if (a[0] == "press") {
+        if (a[1] == "enter") {
+            plat::DialogPressEnter(d);
+            return;
+        }
+        if (a[1] == "esc") {
+            plat::DialogPressEscape(d);
+            return;
+        }
+        int index = control(a[1]);
+        if (index < 0) return;
+        if (!d->controls[index].enabled) {
+            std::fprintf(stderr, "note: control %s of dialog %d is disabled; the press does nothing\n", a[1].c_str(), number);
+            return;
+        }
+        plat::DialogUserClick(d, index);
+    } else if (a[0] == "check") {
+        int index = control(a[1]);
+        if (index < 0) return;
+        plat::DialogControlState& c = d->controls[index];
+        int want = a[2] == "1" ? BST_CHECKED : BST_UNCHECKED;
+        if (c.tmpl->kind == CtlCheckBox) {
+            if (c.check != want) plat::DialogUserClick(d, index);
+        } else if (c.tmpl->kind == CtlRadioButton) {
+            if (want == BST_UNCHECKED)
+                ScriptError("dialog " + std::to_string(number) + ": radio button " + a[1] +
+                            " is unchecked by checking another of its group");
+            else
+                plat::DialogUserClick(d, index);
+        } else {
+            ScriptError("dialog " + std::to_string(number) + ": control " + a[1] + " is not a check box or radio button");
+        }
+    } else if (a[0] == "text") {
+        int index = control(a[1]);
+        if (index < 0) return;
+        if (d->controls[index].tmpl->kind != CtlEdit) {
+            ScriptError("dialog " + std::to_string(number) + ": control " + a[1] + " is not an edit field");
+            return;
+        }
+        plat::DialogUserSetText(d, index, Join(a, 2));
+    }
+}
+
+void HeadlessBackend::RunDialog(DialogState* d) {
+    plat::SendInitDialog(d);
+    std::deque<std::vector<std::string>>& q = S().answers[d->tmpl->number];
+    while (!d->ended && !q.empty() && !S().error) {
+        std::vector<std::string> a = q.front();
+        q.pop_front();
+        ApplyAnswer(d, a);
+    }
+    if (!d->ended) plat::DialogPressEnter(d);
+    if (!d->ended) plat::DialogPressEscape(d);
+    if (!d->ended) {
+        std::fprintf(stderr, "note: dialog %d stayed open after ENTER and ESC; closed\n", d->tmpl->number);
+        d->ended = true;
+        d->result = IDCANCEL;
+    }
+}
+
+}  // namespace
+
+// ----------------------------------------------------------- the public API
+bool Configure(const Config& config) {
+    int64_t start;
+    if (config.width < 1 || config.height < 1 || config.width > 16384 || config.height > 16384) return false;
+    if (!plat::ParseTime(config.startTime, &start)) return false;
+    Install();
+    State& s = S();
+    s.config = config;
+    s.startMs = start;
+    s.nowMs = 0;
+    s.script.clear();
+    s.answers.clear();
+    s.texts.clear();
+    s.error = false;
+    plat::ClearQueue();
+    plat::Pointer() = plat::PointerState{};
+    return true;
+}
+
+void SetScript(std::vector<std::string> commands) {
+    Install();
+    S().script.clear();
+    for (const std::string& line : commands) S().script.push_back(Words(line));
+}
+
+void PushFrontCommands(const std::vector<std::string>& commands) {
+    for (auto it = commands.rbegin(); it != commands.rend(); ++it) S().script.push_front(Words(*it));
+}
+
+void SetCommandHook(CommandHook hook) { S().commandHook = std::move(hook); }
+void SetReportHook(ReportHook hook) { S().reportHook = std::move(hook); }
+void SetScaleHook(ScaleHook hook) { S().scaleHook = std::move(hook); }
+
+void PostInput(UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* top = plat::TopWindow();
+    if (!top) {
+        std::fprintf(stderr, "note: no window is shown; input dropped\n");
+        return;
+    }
+    plat::PostInputMessage(top->handle, message, wParam, lParam);
+}
+
+void ScriptError(const std::string& message) {
+    std::fprintf(stderr, "script error: %s\n", message.c_str());
+    S().error = true;
+    S().script.clear();
+}
+
+bool HadScriptError() { return S().error; }
+
+HWND TopWindow() {
+    Window* w = plat::TopWindow();
+    return w ? w->handle : nullptr;
+}
+
+int ClientWidth() {
+    Window* w = plat::TopWindow();
+    return w ? w->width : S().config.width;
+}
+
+int ClientHeight() {
+    Window* w = plat::TopWindow();
+    return w ? w->height : S().config.height;
+}
+
+bool SaveScreenPng(const char* path) {
+    Window* w = plat::TopWindow();
+    if (!w || !w->fb) return false;
+    return plat::SaveFramebufferPng(w->fb, path);
+}
+
+std::vector<TextRecord> TakeTexts() {
+    std::vector<TextRecord> out;
+    out.swap(S().texts);
+    return out;
+}
+
+std::string WindowTitle() {
+    Window* w = plat::TopWindow();
+    return w ? w->title : "";
+}
+
+int ScrollPos() {
+    Window* w = plat::TopWindow();
+    return w ? w->scrollPos : 0;
+}
+
+bool ScrollBarVisible() {
+    Window* w = plat::TopWindow();
+    return w && w->scrollVisible;
+}
+
+void AdvanceClock(double seconds) { S().nowMs += static_cast<int64_t>(std::llround(seconds * 1000.0)); }
+
+bool MenuItemGrayed(UINT id) {
+    Window* w = plat::TopWindow();
+    if (!w || !w->menu) return false;
+    for (const plat::MenuEntryState& e : w->menu->entries)
+        if (e.kind == MenuItem && e.id == id) return e.grayed;
+    return false;
+}
+
+void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action) {
+    S().answers[dialogNumber].push_back(action);
+}
+
+// Used by the driver: checks a command without running it.
+std::string CheckCommand(const std::vector<std::string>& words, bool* known) {
+    Ctx c{false, ""};
+    Outcome o = Generic(c, words);
+    *known = o != Outcome::Unknown;
+    return o == Outcome::Malformed ? c.error : "";
+}
+
+std::vector<std::string> SplitWords(const std::string& line) { return Words(line); }
+
+size_t RemainingCommands() { return S().script.size(); }
+
+}  // namespace headless
