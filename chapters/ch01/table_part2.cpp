@@ -9,7 +9,7 @@ namespace {
 const ExerciseRoute Route1_14 = {1, &ExerciseMode1_14, Quiz1_14Click, false, nullptr, 0};
 
 const IllustrationEntry Items[] = {
-    {10, Card1_10, nullptr, nullptr},
+    {10, Card1_10, Illustration1_10, nullptr},
     {11, Card1_11, nullptr, nullptr},
     {12, Card1_12, nullptr, nullptr},
     {13, Card1_13, nullptr, nullptr},

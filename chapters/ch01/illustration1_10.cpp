@@ -1,0 +1,715 @@
+// Illustration 1.10, intersecting and skew segments on a two-view drawing.
+//
+//   steps 0-6    two segments in general position that intersect at N, then
+//                skew ones whose crossings are competing points L;
+//   steps 7-11   two horizontal segments in one level plane (N), then with
+//                CD raised, so that they are skew;
+//   steps 12-17  a profile segment AB: N divides both projections in the
+//                same ratio, then it does not, which the proportional
+//                division on an auxiliary ray shows without a third view;
+//   steps 18-24  two profile segments; Monge's line gives their profile
+//                projections, whose crossing N''' is carried back.
+//
+// The point table holds device values: tx[i] the x, ty[i] the y of the
+// horizontal projection, tz[i] that of the frontal projection.  Sections I
+// and II keep A, B, C, D at indices 1-4, sections III and IV at 5-8.
+// OriginY is the device y of the axis X.
+#include <cmath>
+
+#include "chapters/ch01/ch01_part2.h"
+#include "kit/kit.h"
+
+namespace {
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+double O() { return OriginY; }
+
+void Select(HANDLE object) { SelectObject(ScreenDC, object); }
+
+// Point i from design x and the heights of its projections above (negative)
+// or below the axis.
+void SetPoint(int i, double x, double h, double f) {
+    tx[i] = x * SX();
+    ty[i] = O() + h * SY();
+    tz[i] = O() + f * SY();
+}
+
+double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+// -------------------------------------------------------------- clearing
+double ClearRight() { return tx[4] + 40 * SX(); }
+void ClearArea(double right) { WhiteRectPx(0, 0, Trunc(right), ScreenHeight); }
+void ClearBoth() {
+    ClearArea(ClearRight());
+    WhiteRectPx(Trunc(ClearRight()), Trunc(O() + 4 * SY()), ScreenWidth, ScreenHeight);
+}
+
+// ---------------------------------------------------------- the labels
+struct LabelSet {
+    PointLabel h[4];   // A', B', C', D'
+    PointLabel f[4];   // A'', B'', C'', D''
+};
+const LabelSet FirstSet = {
+    {{-15, 5, "A'"}, {0, 3, "B'"}, {-5, 3, "C '"}, {0, 3, "D '"}},
+    {{-17, -23, "A''"}, {3, -25, "B''"}, {-10, -25, "C ''"}, {5, -23, "D ''"}},
+};
+const LabelSet SecondSet = {
+    {{-15, -25, "A'"}, {-15, 5, "B'"}, {-15, 4, "C '"}, {-5, -25, "D '"}},
+    {{-15, 5, "A''"}, {-15, -25, "B''"}, {-22, 4, "C ''"}, {8, -15, "D ''"}},
+};
+const LabelSet ThirdSet = {
+    {{-25, -25, "A'"}, {-30, -15, "B'"}, {-30, -15, "C '"}, {-30, -15, "D '"}},
+    {{-20, 5, "A''"}, {-20, -25, "B''"}, {-32, -15, "C ''"}, {-32, -15, "D ''"}},
+};
+
+// The two labels of N: N' at (hx, hy), N'' at (fx, fy), offsets (dx, dy).
+struct NLabels {
+    double hx, hy;
+    PointLabel h;
+    double fx, fy;
+    PointLabel f;
+};
+
+void DrawLabels(int a, const LabelSet& set, const NLabels* n) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(22, 0, 3);
+    for (int k = 0; k < 4; ++k) {
+        TwoViewLabels(a + k, set.h[k].text, set.h[k].dx, set.h[k].dy, set.f[k].text,
+                      set.f[k].dx, set.f[k].dy);
+    }
+    if (n) {
+        Label(n->hx, n->hy, n->h.dx, n->h.dy, n->h.text);
+        Label(n->fx, n->fy, n->f.dx, n->f.dy, n->f.text);
+    }
+    Label(0, O(), 20, -25, "X");
+    ReleaseFont();
+}
+
+// ------------------------------------------------------ configurations
+void DrawAxis() {
+    UseThickPen(0);
+    DrawLine(0, O(), ScreenWidth, O());
+}
+
+// The four projections A'B', A''B'', C'D', C''D'' and the eight hollow end
+// marks of the segments AB (indices a, a + 1) and CD (a + 2, a + 3).
+void DrawSegments(int a) {
+    UseThickPen(12);
+    for (int s = 0; s < 2; ++s) {
+        int p = a + 2 * s, q = p + 1;
+        DrawLine(tx[p], ty[p], tx[q], ty[q]);
+        DrawLine(tx[p], tz[p], tx[q], tz[q]);
+    }
+    UseThinPen(12);
+    UseBrush(14);
+    for (int s = 0; s < 2; ++s) {
+        int p = a + 2 * s, q = p + 1;
+        Mark(tx[p], ty[p], 3);
+        Mark(tx[q], ty[q], 3);
+        Mark(tx[p], tz[p], 3);
+        Mark(tx[q], tz[q], 3);
+    }
+}
+
+// Marks of N centred one unit below its projections, in the red pen with the
+// given brush.
+void DrawNMarks(int n, int brush) {
+    UseThinPen(9);
+    UseBrush(brush);
+    Mark(tx[n], ty[n] + SY(), 3);
+    Mark(tx[n], tz[n] + SY(), 3);
+}
+
+void DrawConfiguration(int a, const LabelSet& set) {
+    DrawAxis();
+    DrawSegments(a);
+    DrawLabels(a, set, nullptr);
+}
+
+// ------------------------------------------------------ competing points
+void SubscriptLabel(double x, double y, double dx, double dy, const char* text) {
+    LabelFont(12, 0, 0);
+    Label(x, y, dx, dy, text);
+    ReleaseFont();
+}
+
+void CompetingPointsFrontal() {
+    Slope4 = Slope(tx[1], tz[1], tx[2], tz[2]);
+    Slope5 = Slope(tx[3], tz[3], tx[4], tz[4]);
+    IntersectLines(tx[1], tz[1], Slope4, tx[3], tz[3], Slope5);
+    tx[5] = LineIsectX;
+    tz[5] = LineIsectY;
+    Slope6 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    Slope7 = Slope(tx[3], ty[3], tx[4], ty[4]);
+    tx[6] = tx[5];
+    ty[5] = ty[1] + (tx[5] - tx[1]) * Slope6;
+    ty[6] = ty[3] + (tx[5] - tx[3]) * Slope7;
+    UseThickPen(10);
+    DrawLine(tx[5], tz[5], tx[6], ty[6]);
+    UseThickPen(12);
+    UseBrush(12);
+    Mark(tx[5], tz[5], 2);
+    Mark(tx[5], ty[5], 2);
+    Mark(tx[6], ty[6], 2);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(18, 0, 3);
+    Label(tx[5], tz[5], 6, 3, "L'' = L''");
+    Label(tx[5], ty[5], 5, -18, "L'");
+    Label(tx[6], ty[6], 2, 4, "L'");
+    ReleaseFont();
+    SubscriptLabel(tx[5], tz[5], 17, 12, "1");
+    SubscriptLabel(tx[5], tz[5], 53, 12, "2");
+    SubscriptLabel(tx[5], ty[5], 16, -9, "2");
+    SubscriptLabel(tx[6], ty[6], 13, 13, "1");
+}
+
+void CompetingPointsHorizontal() {
+    Slope6 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    Slope7 = Slope(tx[3], ty[3], tx[4], ty[4]);
+    IntersectLines(tx[1], ty[1], Slope6, tx[3], ty[3], Slope7);
+    tx[5] = LineIsectX;
+    ty[5] = LineIsectY;
+    const double onAB = O() - 60 * SY(), onCD = O() - 160 * SY();
+    UseThickPen(10);
+    DrawLine(tx[5], ty[5], tx[5], onCD);
+    UseThickPen(12);
+    UseBrush(12);
+    Mark(tx[5], ty[5], 2);
+    Mark(tx[5], onAB, 2);
+    Mark(tx[5], onCD, 2);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(18, 0, 3);
+    Label(tx[5], ty[5], 16, -9, "L' = L'");
+    Label(tx[5], onAB, 5, -23, "L''");
+    Label(tx[5], onCD, 5, 4, "L''");
+    ReleaseFont();
+    SubscriptLabel(tx[5], ty[5], 27, 0, "1");
+    SubscriptLabel(tx[5], ty[5], 60, 0, "2");
+    SubscriptLabel(tx[5], onAB, 16, -14, "2");
+    SubscriptLabel(tx[5], onCD, 16, 13, "1");
+}
+
+// ---------------------------------------------------------- tick strokes
+// A stroke across the vertical AB (at x) at height m, moved by shift.
+void StrokeAcross(double x, double m, double shift) {
+    DrawLine(x - 10 * SX(), m + (3 + shift) * SY(), x + 10 * SX(), m + (-3 + shift) * SY());
+}
+void StrokeOnRay(double x, double f, double x1, double y1, double x2, double y2) {
+    DrawLine(x + x1 * SX(), f + y1 * SY(), x + x2 * SX(), f + y2 * SY());
+}
+
+// Two parallel marks beside the line through the midpoint (mx, my) along
+// Slope11: the chord 8 * ScaleY pixels either side of the midpoint, drawn
+// twice, moved by (0, -5) and (-4, +2).
+void ParallelMarks(int mid, int first, int second) {
+    IntersectLineCircle(tx[mid], tz[mid], 8 * SY(), tx[mid], tz[mid], Slope11);
+    tx[first] = IsectAX;
+    tz[first] = IsectAY;
+    tx[second] = IsectBX;
+    tz[second] = IsectBY;
+    UseThinPen(0);
+    DrawLine(tx[first], tz[first] - 5 * SY(), tx[second], tz[second] - 5 * SY());
+    DrawLine(tx[first] - 4 * SX(), tz[first] + 2 * SY(), tx[second] - 4 * SX(),
+             tz[second] + 2 * SY());
+}
+
+// -------------------------------------------------------------- steps
+void Step0() {
+    SetWindowTextA(MainWindow, "   1.10  Пересекающиеся  и  скрещивающиеся  отрезки  и  прямые");
+    OriginY = 260 * SY();
+    SetPoint(1, 70, 105, -70);
+    SetPoint(2, 265, 180, -205);
+    SetPoint(3, 100, 225, -130);
+    SetPoint(0, 196.75, 153.75, -157.75);
+    Slope4 = Slope(tx[3], ty[3], tx[0], ty[0]);
+    Slope5 = Slope(tx[3], tz[3], tx[0], tz[0]);
+    tx[4] = 310 * SX();
+    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope4;
+    tz[4] = tz[3] + (tx[4] - tx[3]) * Slope5;
+    DrawAxis();
+    DrawSegments(1);
+    UseThickPen(10);
+    TwoViewLink(0);
+    DrawNMarks(0, 9);
+    const NLabels n = {tx[0], ty[0], {-7, 10, "N '"}, tx[0], tz[0], {-15, -25, "N ''"}};
+    DrawLabels(1, FirstSet, &n);
+    Page1_10_1();
+}
+
+void Step12() {
+    SetPoint(5, 160, 50, -70);
+    SetPoint(6, 160, 240, -210);
+    SetPoint(10, 160, 145, -140);
+    SetPoint(7, 60, 180, -120);
+    Slope4 = Slope(tx[7], ty[7], tx[10], ty[10]);
+    Slope5 = Slope(tx[7], tz[7], tx[10], tz[10]);
+    tx[8] = 300 * SX();
+    ty[8] = ty[7] + (tx[8] - tx[7]) * Slope4;
+    tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
+    DrawAxis();
+    DrawSegments(5);
+    DrawNMarks(10, 9);
+    const NLabels n = {tx[10], ty[10], {-32, -15, "N '"}, tx[10], tz[10], {8, 0, "N ''"}};
+    DrawLabels(5, SecondSet, &n);
+}
+
+void Step13() {
+    for (int i = 0; i < 2; ++i) {
+        int from = i == 0 ? 5 : 10, to = i == 0 ? 10 : 6;
+        tx[11 + i] = (tx[from] + tx[to]) / 2;
+        ty[11 + i] = (ty[from] + ty[to]) / 2;
+        tz[11 + i] = (tz[from] + tz[to]) / 2;
+    }
+    UseThickPen(0);
+    const double x = tx[5];
+    StrokeAcross(x, tz[11], 0);
+    StrokeAcross(x, tz[12], 0);
+    StrokeAcross(x, ty[11], 0);
+    StrokeAcross(x, ty[11], -6);
+    StrokeAcross(x, ty[12], 0);
+    StrokeAcross(x, ty[12], 6);
+}
+
+void Step14() {
+    for (int i : {5, 6, 10}) tx[i] = 120 * SX();
+    tz[5] += 20 * SY();
+    ty[6] += 10 * SY();
+    ty[7] -= 20 * SY();
+    tz[7] -= 25 * SY();
+    ty[10] = 0.38 * ty[5] + 0.62 * ty[6];
+    tz[10] = 0.3 * tz[5] + 0.7 * tz[6];
+    Slope4 = Slope(tx[7], ty[7], tx[10], ty[10]);
+    Slope5 = Slope(tx[7], tz[7], tx[10], tz[10]);
+    tx[8] = 260 * SX();
+    ty[8] = ty[7] + (tx[8] - tx[7]) * Slope4;
+    tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
+    DrawSegments(5);
+    DrawNMarks(10, 14);
+    DrawAxis();
+    const NLabels n = {tx[10], ty[10], {-32, 3, "N '"}, tx[10], tz[10], {-38, -17, "N ''"}};
+    DrawLabels(5, SecondSet, &n);
+}
+
+void Step15() {
+    Slope1 = -std::tan(Pi / 18);
+    const double ax = tx[5], af = tz[5];
+    IntersectLineCircle(ax, af, 1.1 * (ty[10] - ty[5]), ax, af, Slope1);
+    tx[11] = IsectBX;
+    tz[11] = IsectBY;
+    IntersectLineCircle(ax, af, 1.1 * (ty[6] - ty[5]), ax, af, Slope1);
+    tx[12] = IsectBX;
+    tz[12] = IsectBY;
+    tx[13] = (tx[11] + tx[12]) / 2;
+    tz[13] = (tz[11] + tz[12]) / 2;
+    ty[13] = (ty[10] + ty[6]) / 2;
+    tx[14] = (ax + tx[11]) / 2;
+    tz[14] = (af + tz[11]) / 2;
+    ty[14] = (ty[5] + ty[10]) / 2;
+
+    UseThickPen(2);
+    DrawLine(ax, af, tx[12], tz[12]);
+    UseBrush(14);
+    UseThinPen(9);
+    Mark(tx[11], tz[11], 3);
+    UseThinPen(12);
+    Mark(tx[12], tz[12], 3);
+    Mark(ax, af, 3);
+
+    UseThickPen(0);
+    StrokeAcross(ax, ty[13], 0);
+    StrokeOnRay(tx[13], tz[13], -8, -7, 8, 7);
+    StrokeAcross(ax, ty[14], 0);
+    DrawLine(ax - 10 * SX(), ty[14] - 2 * SY(), ax + 10 * SX(), ty[14] - 8 * SY());
+    StrokeOnRay(tx[14], tz[14], -8, -7, 8, 7);
+    StrokeOnRay(tx[14], tz[14], -15, -6, 1, 8);
+}
+
+void Step16() {
+    Slope11 = Slope(tx[12], tz[12], tx[6], tz[6]);
+    tx[15] = tx[10];
+    tz[15] = tz[11] + (tx[10] - tx[11]) * Slope11;
+    UseThickPen(10);
+    DrawLine(tx[12], tz[12], tx[6], tz[6]);
+    UseThinPen(12);
+    UseBrush(14);
+    Mark(tx[6], tz[6], 3);
+    Mark(tx[12], tz[12], 3);
+}
+
+void Step17() {
+    UseThickPen(10);
+    DrawLine(tx[11], tz[11], tx[15], tz[15]);
+    tx[16] = (tx[6] + tx[12]) / 2;
+    tz[16] = (tz[6] + tz[12]) / 2;
+    ParallelMarks(16, 17, 18);
+    tx[19] = (tx[11] + tx[15]) / 2;
+    tz[19] = (tz[11] + tz[15]) / 2;
+    ParallelMarks(19, 20, 21);
+    UseThinPen(9);
+    UseBrush(14);
+    Mark(tx[15], tz[15], 3);
+    Mark(tx[11], tz[11], 3);
+    Page1_10_7();
+}
+
+void Step18() {
+    for (int i = 5; i <= 8; ++i) tx[i] = 110 * SX();
+    ty[6] -= 70 * SY();
+    ty[8] += 30 * SY();
+    ty[7] -= 80 * SY();
+    tz[5] += 10 * SY();
+    tz[6] -= 10 * SY();
+    tz[7] += 40 * SY();
+    tz[8] += 10 * SY();
+    DrawConfiguration(5, ThirdSet);
+    Page1_10_8();
+}
+
+void Step19() {
+    for (int k = 0; k < 4; ++k) {
+        tx[10 + k] = tx[5] + (ty[5 + k] - O()) * SX() / SY() * 1.07;
+    }
+    Slope10 = Slope(tx[10], ty[5], tx[13], ty[8]);
+    tx[14] = tx[13] + 20 * SX();
+    ty[14] = ty[5] + (tx[14] - tx[10]) * Slope10;
+    UseThinPen(0);
+    DrawLine(tx[5], O(), tx[14], ty[14]);
+    Page1_10_9();
+}
+
+void Step20() {
+    UseThickPen(10);
+    for (int k = 0; k < 4; ++k) {
+        int p = 5 + k;
+        double x3 = tx[10 + k];
+        DrawLine(tx[p], ty[p], x3, ty[p]);
+        LineTo(ScreenDC, Trunc(x3), Trunc(tz[p]));
+        LineTo(ScreenDC, Trunc(tx[p]), Trunc(tz[p]));
+    }
+}
+
+void Step21() {
+    UseThickPen(12);
+    DrawLine(tx[10], tz[5], tx[11], tz[6]);
+    DrawLine(tx[12], tz[7], tx[13], tz[8]);
+    UseThinPen(12);
+    UseBrush(14);
+    for (int k = 0; k < 4; ++k) Mark(tx[10 + k], tz[5 + k], 3);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(22, 0, 3);
+    Label(tx[10], tz[5], -20, -22, "A'''");
+    Label(tx[11], tz[6], 8, -10, "B'''");
+    Label(tx[12], tz[7], -36, 3, "C '''");
+    Label(tx[13], tz[8], -12, -24, "D '''");
+    ReleaseFont();
+}
+
+void Step22() {
+    Slope8 = Slope(tx[10], tz[5], tx[11], tz[6]);
+    Slope9 = Slope(tx[12], tz[7], tx[13], tz[8]);
+    IntersectLines(tx[10], tz[5], Slope8, tx[12], tz[7], Slope9);
+    tx[15] = LineIsectX;
+    tz[15] = LineIsectY;
+    UseThinPen(9);
+    UseBrush(9);
+    Mark(tx[15], tz[15], 3);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(22, 0, 3);
+    Label(tx[15], tz[15], 6, -3, "N '''");
+    ReleaseFont();
+}
+
+void DrawNViews(const NLabels& n) {
+    UseThinPen(9);
+    UseBrush(9);
+    Mark(n.fx, n.fy, 3);
+    Mark(n.hx, n.hy, 3);
+}
+
+void Step23() {
+    ty[15] = ty[5] + (tx[15] - tx[10]) * Slope10;
+    UseThickPen(10);
+    DrawLine(tx[15], tz[15], tx[5], tz[15]);
+    DrawLine(tx[15], tz[15], tx[15], ty[15]);
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[15]));
+    const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
+    DrawNViews(n);
+    Mark(tx[15], tz[15], 3);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(22, 0, 3);
+    Label(n.hx, n.hy, n.h.dx, n.h.dy, n.h.text);
+    Label(n.fx, n.fy, n.f.dx, n.f.dy, n.f.text);
+    ReleaseFont();
+}
+
+void Step24() {
+    ClearArea(tx[14] + 5 * SX());
+    DrawAxis();
+    DrawSegments(5);
+    const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
+    DrawNViews(n);
+    DrawLabels(5, ThirdSet, &n);
+}
+
+}  // namespace
+
+void Illustration1_10() {
+    if (StepIndex == 25) return;
+    switch (StepIndex) {
+        case 0:
+            Step0();
+            break;
+        case 1:
+            ClearBoth();
+            tz[2] -= 10 * SY();
+            ty[4] += 70 * SY();
+            tz[4] += 20 * SY();
+            DrawConfiguration(1, FirstSet);
+            Page1_10_2();
+            break;
+        case 2:
+        case 4:
+        case 6:
+            CompetingPointsFrontal();
+            break;
+        case 3:
+            ClearArea(ClearRight());
+            ty[4] += 30 * SY();
+            ty[2] -= 50 * SY();
+            DrawConfiguration(1, FirstSet);
+            break;
+        case 5:
+            ClearArea(ClearRight());
+            ty[3] -= 30 * SY();
+            Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
+            ty[4] = ty[3] + (tx[4] - tx[3]) * Slope2;
+            tz[1] -= 20 * SY();
+            DrawConfiguration(1, FirstSet);
+            break;
+        case 7:
+            ClearBoth();
+            SetPoint(1, 60, 70, -60);
+            SetPoint(2, 270, 200, -60);
+            SetPoint(3, 90, 180, -60);
+            SetPoint(4, 320, 60, -60);
+            DrawConfiguration(1, FirstSet);
+            Page1_10_3();
+            break;
+        case 8:
+            Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
+            Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
+            IntersectLines(tx[1], ty[1], Slope2, tx[3], ty[3], Slope3);
+            tx[5] = LineIsectX;
+            ty[5] = LineIsectY;
+            tz[5] = O() - 60 * SY();
+            UseThinPen(9);
+            UseBrush(9);
+            Mark(tx[5], ty[5], 3);
+            SetTextColor(ScreenDC, 0);
+            LabelFont(22, 0, 3);
+            Label(tx[5], ty[5], -7, 10, "N '");
+            ReleaseFont();
+            break;
+        case 9:
+            UseThickPen(10);
+            DrawLine(tx[5], ty[5], tx[5], tz[5]);
+            UseThinPen(9);
+            UseBrush(9);
+            Mark(tx[5], tz[5], 3);
+            Mark(tx[5], ty[5], 3);
+            SetTextColor(ScreenDC, 0);
+            LabelFont(22, 0, 3);
+            Label(tx[5], tz[5], -15, -25, "N ''");
+            ReleaseFont();
+            break;
+        case 10:
+            ClearBoth();
+            tz[3] = O() - 160 * SY();
+            tz[4] = O() - 160 * SY();
+            DrawConfiguration(1, FirstSet);
+            Page1_10_4();
+            break;
+        case 11:
+            CompetingPointsHorizontal();
+            break;
+        case 12:
+            ClearBoth();
+            Step12();
+            Page1_10_5();
+            break;
+        case 13:
+            Step13();
+            break;
+        case 14:
+            ClearBoth();
+            Step14();
+            Page1_10_6();
+            break;
+        case 15:
+            Step15();
+            break;
+        case 16:
+            Step16();
+            break;
+        case 17:
+            Step17();
+            break;
+        case 18:
+            ClearBoth();
+            Step18();
+            break;
+        case 19:
+            Step19();
+            break;
+        case 20:
+            Step20();
+            break;
+        case 21:
+            Step21();
+            break;
+        case 22:
+            Step22();
+            break;
+        case 23:
+            Step23();
+            break;
+        case 24:
+            Step24();
+            break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+const TextLine Page1Violet[] = {
+    {422, 10, "Если отрезки не параллельны, то они либо пере-"},
+    {405, 30, "секаются, либо скрещиваются. Если отрезки пере-"},
+    {405, 50, "секаются,  то и их одноимённые проекции пересе-"},
+    {405, 70, "каются,  а пересечения проекций находятся в про-"},
+    {405, 90, "екционной  связи."},
+    {428, 110, "Это  позволяет  по  изображению  отрезков на"},
+    {405, 130, "двух  плоскостях проекций  отличить пересечение"},
+    {405, 150, "от  скрещивания,"},
+    {422, 170, "Если один из отрезков параллелен третьей плос-"},
+    {405, 190, "кости проекций, различить пересечение и скрещи-"},
+    {405, 210, "вание  можно  по  изображению  на  третьей плос-"},
+    {405, 230, "кости  проекций (или по сохранению пропорций)."},
+};
+const TextLine Page1Black[] = {
+    {427, 280, "На  рис.  точка  N ( N ', N '' ) принадлежит  каж-"},
+    {405, 300, "дому из двух отрезков,  AB  и  CD, являясь, таким"},
+    {405, 320, "образом,  их  пересечением."},
+};
+const TextLine Page2[] = {
+    {430, 280, "На рис. пересечения одноимённых проекций не"},
+    {410, 300, "находятся в проекционной связи, так что отрезки"},
+    {410, 320, "не  пересекаются,  а скрещиваются.  Пересечение"},
+    {410, 340, "проекций в данном случае - это попросту наложе-"},
+    {410, 360, "ние  конкурирующих  точек."},
+};
+const TextLine Page3[] = {
+    {425, 280, "На  рис.  точка  N ( N ', N '' )  принадлежит каж-"},
+    {405, 300, "дому  из  двух  отрезков,   AB ( A ' B ' ,  A '' B '' )  и"},
+    {405, 320, "CD ( C ' D ' ,  C '' D '' ) ,  являясь их пересечением."},
+};
+const TextLine Page4[] = {
+    {430, 280, "На рис. пересечения одноимённых проекций не"},
+    {410, 300, "находятся в проекционной связи, так что отрезки"},
+    {410, 320, "не  пересекаются,  а  скрещиваются.  Пересечение"},
+    {410, 340, "проекций - это наложение конкурирующих точек."},
+};
+const TextLine Page5[] = {
+    {434, 280, "На  рис.  отрезок  AB  параллелен профильной"},
+    {405, 300, "плоскости  проекций.   Вследствие  этого наличие"},
+    {405, 320, "линии связи  между  пересечениями проекций ос-"},
+    {405, 340, "тавляет  ситуацию  недоопределённой."},
+    {435, 360, "Различить пересечение и скрещивание можно"},
+    {405, 380, "по изображению на третьей плоскости проекций."},
+    {435, 400, "Однако обратим внимание, что на рис. соблю-"},
+    {405, 420, "дается  пропорция"},
+    {405, 470, "Этого достаточно, чтобы заключить, что точка  N"},
+    {405, 490, "лежит на  AB , то есть отрезки пересекаются."},
+};
+const TextLine Page5Proportion[] = {
+    {440, 445, "| A' N ' | : | N ' B ' | = | A' ' N ' ' | : | N ' ' B ' ' | ,"},
+};
+const TextLine Page6[] = {
+    {432, 280, "Если даны два отрезка, один из которых парал-"},
+    {405, 300, "лелен третьей плоскости прекций, то проверить их"},
+    {405, 320, "на пересечение можно  и  без  построения третьей"},
+    {405, 340, "проекции. Достаточно проверить, соблюдается ли"},
+    {404, 360, "пропорция деления сомнительного отрезка на двух"},
+    {405, 380, "плоскостях  проекций."},
+    {434, 400, "На рис. отрезки как бы пересекаются. Если это"},
+    {405, 420, "так,  то  должна  соблюдаться  пропорция"},
+    {405, 470, "Проверим это известным приёмом. "},
+};
+const TextLine Page6Proportion[] = {
+    {440, 445, "| A' N ' | : | N ' B ' | = | A' ' N ' ' | : | N ' ' B ' ' | ."},
+};
+const TextLine Page7[] = {
+    {435, 490, "Оказывается, точка  N  лежит лишь на отрезке"},
+    {405, 510, "CD ,  так  что  AB  и  CD  не пересекаются."},
+};
+const TextLine Page8[] = {
+    {435, 280, "На  рис.  два  отрезка  являются профильными"},
+    {405, 300, "(параллельны  профильной  плоскости проекций)."},
+    {405, 320, "Взаимное положение отрезков  можно установить"},
+    {405, 340, "только по изображению на третьей плоскости про-"},
+    {405, 360, "екций."},
+};
+const TextLine Page9[] = {
+    {434, 380, "Выберем прямую Монжа и построим профиль-"},
+    {405, 400, "ное  изображение."},
+    {435, 420, "Результат :   отрезки пересекаются в точке  N."},
+};
+
+// The frame of every page of 1.10: body font of height 20.5 and the shift
+// of very tall screens.
+int BodyHeight() { return ScaledFontHeight(20.5); }
+double PageShift() {
+    TextShiftX = ScaleY > 1.65 ? Trunc(-15 * (double)ScaleX) : 0;
+    return TextShiftX;
+}
+
+template <int N>
+void PrintBody(const TextLine (&lines)[N]) {
+    if (TextHidden == 1) return;
+    PrintLines(lines, BodyHeight(), 0, 0, PageShift());
+}
+
+template <int N, int M>
+void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proportion)[M]) {
+    if (TextHidden == 1) return;
+    const double shift = PageShift();
+    PrintLines(lines, BodyHeight(), 0, 0, shift);
+    PrintLines(proportion, ScaledFontHeight(20), 0, 3, shift);
+}
+
+}  // namespace
+
+void Page1_10_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 6553700);
+    const double shift = PageShift();
+    SelectFont(0, BodyHeight(), 0, 0);
+    for (const TextLine& l : Page1Violet) {
+        TextAt(Trunc(l.x * (double)ScaleX + shift), Trunc(l.y * (double)ScaleY), l.text);
+    }
+    SetTextColor(ScreenDC, 0);
+    for (const TextLine& l : Page1Black) {
+        TextAt(Trunc(l.x * (double)ScaleX + shift), Trunc(l.y * (double)ScaleY), l.text);
+    }
+    ReleaseFont();
+}
+void Page1_10_2() { PrintBody(Page2); }
+void Page1_10_3() { PrintBody(Page3); }
+void Page1_10_4() { PrintBody(Page4); }
+void Page1_10_5() { PrintBodyAndProportion(Page5, Page5Proportion); }
+void Page1_10_6() { PrintBodyAndProportion(Page6, Page6Proportion); }
+void Page1_10_7() { PrintBody(Page7); }
+void Page1_10_8() { PrintBody(Page8); }
+void Page1_10_9() { PrintBody(Page9); }
