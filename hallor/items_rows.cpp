@@ -185,7 +185,7 @@ void DrawProfile(int k) {
             ProfileHatch(pts, n, root + 5, 150, 7, crest, root + 15);
             AngleDimension d{285, apexY + H, 25.8, 60, 120, 285 - 12.5, apexY + H - 21.65,
                              -1 / s3, 1, 285 + 12.5, apexY + H - 21.65, 1 / s3, 0, "60",
-                             279.5, -13.36 - 8, 296.5, -8.36};
+                             279.5, -13.36, 296.5, -8.36};
             d.a = 60;
             d.b = 120;
             DrawAngle(d);
@@ -223,7 +223,7 @@ void DrawProfile(int k) {
             double vx = conical ? 306 : 274, vy = conical ? 21.83 : 20.51;
             AngleDimension d{vx, vy, conical ? 19 : 19.3, 35, 145, vx - 10.32, vy - 14.55,
                              -1 / t55, 1, vx + 10.32, vy - 14.55, 1 / t55, 0, "55",
-                             vx - 4.32, -13.29 - 2, vx + 12.68, -9.29};
+                             vx - 4.32, -13.29, vx + 12.68, -9.29};
             DrawAngle(d);
             Designation(conical ? 204 : 203, 25.71, conical ? "R1 LH" : "G1 - B");
             break;
@@ -251,7 +251,7 @@ void DrawProfile(int k) {
             ProfileHatch(pts, n, root + 7, 150, 7, crest, root + 15);
             double t75 = std::tan(75 * Pi / 180);
             AngleDimension d{234.24, 33.13, 30, 75, 105, 226.47, 4.15, -1 / t75, 0,
-                             242.00, 4.15, 1 / t75, 1, "30", 228.24, -11.87 - 6, 245.24, -6.87};
+                             242.00, 4.15, 1 / t75, 1, "30", 228.24, -11.87, 245.24, -6.87};
             DrawAngle(d);
             Designation(200.76, 23.13, "Tr20 X 8 (P4) LH");
             break;
@@ -284,7 +284,7 @@ void DrawProfile(int k) {
             DrawArrowHead(PX(205), PY(0.64), 0.01, 7 * ScaleY, 1, 2);
             SetTextColor(ScreenDC, 0);
             SelectTestFont(0, DevY(15), 0, 0);
-            PlaceLabel(217, -12.39 - 7, "30");
+            PlaceLabel(217, -12.39, "30");
             ReleaseTestFont();
             Ring(234, -7.39, 2.5);
             Designation(201.43, 24, "S80 X 16 (P8)");
@@ -452,9 +452,9 @@ short DrawThreadUseItem(short state, short place) {
     }
     // The uses are black whatever colour the last text left behind.
     SetTextColor(ScreenDC, 0);
-    RowText(350, r, k == 1 ? 0 : -16, Uses[k][0]);
-    RowText(350, r, k == 1 ? 19 : 1, Uses[k][1]);
-    RowText(350, r, 18, Uses[k][2]);
+    RowText(350, r, -16, Uses[k][0]);
+    RowText(350, r, k == 1 ? 0 : 1, Uses[k][1]);
+    RowText(350, r, k == 1 ? 19 : 18, Uses[k][2]);
     SelectSlot(ThinPenBase + 0);
     static const double ring2[6] = {0, -16, 5, 0, -9, 15};
     static const double ring87[6] = {0, -13, 7, 0, -6, 9};
