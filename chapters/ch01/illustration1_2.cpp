@@ -1,0 +1,436 @@
+// Illustration 1.2, parallel projection: the projection of a point along a
+// direction s, competing points, a point of the plane, segments, parallel
+// segments and their ratios, a segment parallel to the plane under oblique
+// and orthogonal projection, and the right angle kept by orthogonal
+// projection.  Ten steps; points in device pixels in tx/ty.
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+void Put(int i, double x, double y) {
+    tx[i] = x;
+    ty[i] = y;
+}
+// The point of the line through point i of slope k at device x.
+void PutOnLine(int to, int from, double k, double x) { Put(to, x, ty[from] + (x - tx[from]) * k); }
+// The point of the line through point i of slope k at device y.
+void PutAtHeight(int to, int from, double k, double y) { Put(to, tx[from] + (y - ty[from]) / k, y); }
+double SlopeOf(int i, int j) { return (ty[j] - ty[i]) / (tx[j] - tx[i]); }
+void Line(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+
+void Plane1_2() {
+    const double s = Sx(), t = Sy();
+    QuadPts[0] = {Trunc(100 * s), Trunc(480 * t)};
+    QuadPts[1] = {Trunc(570 * s), Trunc(480 * t)};
+    QuadPts[2] = {Trunc(435 * s), Trunc(350 * t)};
+    QuadPts[3] = {Trunc(10 * s), Trunc(350 * t)};
+    DrawPlaneQuad(1);
+}
+
+void RedDot(int i) { MarkWith(tx[i], ty[i], 3, 9, 9); }
+
+// The arrow s from the tail to the tip T of slope k; the back point of its
+// head goes to index q (the first solver point when the arrow points right).
+void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
+    const double t = Sy();
+    IntersectLineCircle(tx[tip], ty[tip], 15 * t, tx[tip], ty[tip], k);
+    if (pointsRight)
+        Put(q, IsectAX, IsectAY);
+    else
+        Put(q, IsectBX, IsectBY);
+    IntersectLineCircle(tx[q], ty[q], 5 * t, tx[q], ty[q], -1 / k);
+    const double w1x = IsectAX, w1y = IsectAY, w2x = IsectBX, w2y = IsectBY;
+    UseThinPen(12);
+    Line(tail, tip);
+    DrawLine(tx[tip], ty[tip], w1x, w1y);
+    DrawLine(tx[tip], ty[tip], w2x, w2y);
+}
+
+// The vertical arrow of orthogonal projection from U1 (17) to U2 (18).
+void VerticalArrow() {
+    const double s = Sx(), t = Sy();
+    UseThinPen(12);
+    Line(17, 18);
+    DrawLine(tx[18], ty[18], tx[18] - 5 * s, ty[18] - 15 * t);
+    DrawLine(tx[18], ty[18], tx[18] + 5 * s, ty[18] - 15 * t);
+}
+
+// The vector bar over a letter s: from p + (dx1, dy) to p + (dx2, dy).
+void Bar(int i, double dx1, double dx2, double dy) {
+    const double s = Sx(), t = Sy();
+    UseThinPen(0);
+    DrawLine(tx[i] + dx1 * s, ty[i] + dy * t, tx[i] + dx2 * s, ty[i] + dy * t);
+}
+
+// A dashed part of a projecting line, in its own pen of the width of ScaleY.
+void DashedLine(int i, int j) {
+    SelectTempPen(234, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
+    Line(i, j);
+    UseThinPen(9);
+    DeleteSlot(234);
+}
+
+struct IndexLabel {
+    int index;
+    double dx, dy;
+    const char* text;
+};
+void Labels(const IndexLabel* labels, int n) {
+    LabelFont(23, 0, 3);
+    for (int i = 0; i < n; ++i)
+        Label(tx[labels[i].index], ty[labels[i].index], labels[i].dx, labels[i].dy, labels[i].text);
+    ReleaseFont();
+}
+template <int N>
+void Labels(const IndexLabel (&labels)[N]) {
+    Labels(labels, N);
+}
+
+}  // namespace
+
+void Illustration1_2() {
+    if (StepIndex == 10) return;
+    const double s = Sx(), t = Sy();
+    switch (StepIndex) {
+        case 0: {
+            SetWindowTextA(MainWindow, "   1.2  Параллельное  проецирование");
+            SetTextColor(ScreenDC, 0);
+            Plane1_2();
+            Put(0, 210 * s, 120 * t);
+            Put(1, 360 * s, 420 * t);
+            Slope25 = SlopeOf(0, 1);
+            Put(2, 60 * s, 90 * t);
+            PutOnLine(3, 2, Slope25, tx[2] + 20 * s);
+            UseThinPen(12);
+            Line(0, 1);
+            ArrowS(2, 3, 10, Slope25, true);
+            RedDot(0);
+            RedDot(1);
+            Bar(2, 17, 27, -3);
+            static const IndexLabel L[] = {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}};
+            Labels(L);
+            Page1_2_1();
+            break;
+        }
+        case 1: {
+            PutOnLine(4, 0, Slope25, tx[0] - 30 * s);
+            PutOnLine(5, 0, Slope25, tx[0] + 60 * s);
+            PutOnLine(6, 0, Slope25, tx[0] + 200 * s);
+            PutOnLine(7, 0, Slope25, tx[0] - 40 * s);
+            PutAtHeight(8, 0, Slope25, 480 * t);
+            PutOnLine(9, 0, Slope25, tx[6] + 15 * s);
+            UseThinPen(12);
+            Line(7, 0);
+            Line(8, 9);
+            DashedLine(1, 8);
+            for (int i = 4; i <= 6; ++i) RedDot(i);
+            static const IndexLabel L[] = {{4, 15, -12, "A"}, {5, 15, -12, "A"}, {6, 15, -12, "A"}};
+            Labels(L);
+            LabelFont(16, 0, 0);
+            Label(tx[4], ty[4], 29, -1, "1");
+            Label(tx[5], ty[5], 29, -1, "2");
+            Label(tx[6], ty[6], 29, -1, "3");
+            ReleaseFont();
+            Page1_2_2();
+            break;
+        }
+        case 2: {
+            Put(11, 200 * s, 400 * t);
+            RedDot(11);
+            static const IndexLabel L[] = {{11, 15, -12, "B"}};
+            Labels(L);
+            Page1_2_3();
+            break;
+        }
+        case 3: {
+            PutOnLine(12, 11, Slope25, tx[11] - 100 * s);
+            PutAtHeight(13, 11, Slope25, 480 * t);
+            PutAtHeight(14, 11, Slope25, ty[9]);
+            UseThinPen(12);
+            Line(11, 12);
+            Line(13, 14);
+            DashedLine(12, 13);
+            RedDot(11);
+            static const IndexLabel L[] = {{11, 15, -12, "B=B'"}};
+            Labels(L);
+            break;
+        }
+        case 4: {
+            ClearScreen();
+            Plane1_2();
+            Put(0, 300 * s, 50 * t);
+            Put(1, 280 * s, 90 * t);
+            Slope25 = SlopeOf(0, 1);
+            Put(3, 190 * s, 200 * t);
+            Put(4, 290 * s, 280 * t);
+            Slope2 = SlopeOf(3, 4);
+            PutOnLine(5, 3, Slope25, tx[3] - 100 * s);
+            PutOnLine(6, 4, Slope25, tx[4] - 80 * s);
+            Slope3 = SlopeOf(5, 6);
+            ArrowS(0, 1, 2, Slope25, false);
+            Line(3, 5);
+            Line(4, 6);
+            UseThickPen(9);
+            Line(3, 4);
+            Line(5, 6);
+            Bar(2, 20, 31, -7);
+            static const IndexLabel L[] = {{3, -20, -17, "A"}, {4, 9, -12, "B"}, {5, -21, -16, "A'"},
+                                           {6, 9, -10, "B'"},  {2, 20, -10, "s"}};
+            Labels(L);
+            Page1_2_4();
+            break;
+        }
+        case 5: {
+            Put(13, 280 * s, 170 * t);
+            PutOnLine(14, 13, Slope2, 420 * s);
+            PutOnLine(15, 13, Slope25, 175 * s);
+            IntersectLines(tx[15], ty[15], Slope3, tx[14], ty[14], Slope25);
+            Put(16, LineIsectX, LineIsectY);
+            UseThickPen(9);
+            Line(13, 14);
+            Line(15, 16);
+            UseThinPen(12);
+            Line(13, 15);
+            Line(14, 16);
+            static const IndexLabel L[] = {{13, -20, -17, "C"}, {14, 9, -12, "D"},
+                                           {15, -21, -16, "C'"}, {16, 9, -10, "D '"}};
+            Labels(L);
+            Page1_2_5();
+            break;
+        }
+        case 6:
+            Page1_2_6();
+            break;
+        case 7: {
+            Put(17, tx[13] + 0.75 * (tx[14] - tx[13]), ty[13] + 0.75 * (ty[14] - ty[13]));
+            Put(18, tx[15] + 0.75 * (tx[16] - tx[15]), ty[15] + 0.75 * (ty[16] - ty[15]));
+            UseThinPen(12);
+            Line(17, 18);
+            RedDot(17);
+            RedDot(18);
+            static const IndexLabel L[] = {{17, -24, -4, "N"}, {18, -18, -26, "N '"}};
+            Labels(L);
+            Page1_2_7();
+            break;
+        }
+        case 8: {
+            ClearScreen();
+            Plane1_2();
+            Put(0, 200 * s, 150 * t);
+            Put(1, 170 * s, 175 * t);
+            Slope25 = SlopeOf(0, 1);
+            Put(3, 175 * s, 280 * t);
+            Put(4, 275 * s, 330 * t);
+            Slope2 = SlopeOf(3, 4);
+            PutAtHeight(5, 3, Slope25, 370 * t);
+            IntersectLines(tx[5], ty[5], Slope2, tx[4], ty[4], Slope25);
+            Put(6, LineIsectX, LineIsectY);
+            Put(13, 330 * s, 280 * t);
+            Put(14, 480 * s, 280 * t);
+            Put(15, 330 * s, 430 * t);
+            Put(16, 480 * s, 430 * t);
+            Put(17, 355 * s, 200 * t);
+            Put(18, 355 * s, 239 * t);
+            ArrowS(0, 1, 2, Slope25, false);
+            VerticalArrow();
+            Line(3, 5);
+            Line(4, 6);
+            Line(13, 15);
+            Line(14, 16);
+            UseThickPen(9);
+            Line(3, 4);
+            Line(5, 6);
+            Line(13, 14);
+            Line(15, 16);
+            Bar(2, 20, 31, -7);
+            Bar(18, -23, -12, -31);
+            static const IndexLabel L[] = {
+                {3, -20, -19, "A"},  {4, 7, -10, "B"},  {5, -21, -16, "A'"}, {6, 9, -6, "B'"},
+                {13, -20, -10, "A"}, {14, 9, -10, "B"}, {15, -27, -8, "A'"}, {16, 8, -8, "B'"},
+                {2, 20, -10, "s"},   {18, -23, -34, "s"}};
+            Labels(L);
+            Page1_2_8();
+            break;
+        }
+        case 9: {
+            ClearScreen();
+            Plane1_2();
+            Put(1, 140 * s, 220 * t);
+            Put(2, 300 * s, 300 * t);
+            Put(5, 355 * s, 190 * t);
+            Slope2 = SlopeOf(1, 2);
+            Slope4 = SlopeOf(5, 2);
+            Put(3, 140 * s, 370 * t);
+            Put(4, 300 * s, 450 * t);
+            Put(6, 355 * s, 400 * t);
+            Slope3 = SlopeOf(3, 4);
+            Slope5 = SlopeOf(6, 4);
+            PutOnLine(10, 2, Slope2, tx[2] - 15 * s);
+            PutOnLine(11, 2, Slope4, tx[2] + 7 * s);
+            IntersectLines(tx[10], ty[10], Slope4, tx[11], ty[11], Slope2);
+            Put(12, LineIsectX, LineIsectY);
+            PutOnLine(13, 4, Slope3, tx[4] - 15 * s);
+            PutOnLine(14, 4, Slope5, tx[4] + 11 * s);
+            IntersectLines(tx[13], ty[13], Slope5, tx[14], ty[14], Slope3);
+            Put(15, LineIsectX, LineIsectY);
+            // The vertical arrow moves by device pixels, whatever the scale.
+            const double ux = tx[18] - 230;
+            Put(17, ux, ty[17] - 100);
+            Put(18, ux, ty[18] - 100);
+            VerticalArrow();
+            Line(1, 3);
+            Line(2, 4);
+            Line(5, 6);
+            UseThinPen(9);
+            UseBrush(9);
+            ObliqueRightAngleMark(tx[2], ty[2], tx[10], ty[10], tx[11], ty[11], tx[12], ty[12], 2);
+            ObliqueRightAngleMark(tx[4], ty[4], tx[13], ty[13], tx[14], ty[14], tx[15], ty[15], 2);
+            UseThickPen(9);
+            Line(1, 2);
+            Line(3, 4);
+            Line(2, 5);
+            Line(4, 6);
+            Bar(18, -23, -12, -31);
+            static const IndexLabel L[] = {{2, 10, -6, "A"},  {1, 4, -23, "B"},  {5, 4, -23, "C"},
+                                           {4, 7, -3, "A'"},  {3, -27, -8, "B'"}, {6, 10, -10, "C '"},
+                                           {18, -23, -34, "s"}};
+            Labels(L);
+            Page1_2_9();
+            break;
+        }
+        default:
+            break;
+    }
+    SelectSlot(235);
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------- text pages
+
+namespace {
+
+// The body lines in black, in the banded height (b135 in the band over 1.35).
+template <int N>
+void Body1_2(const TextLine (&lines)[N], double b135 = 23) {
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, b135, 21.5, 20.5));
+    PrintLines(lines, N, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void Page1_2_1() {
+    if (TextHidden == 1) return;
+    PrintTitle(450, 30, "Параллельное проецирование", 27, 0xff0000);
+    static const TextLine Lines[] = {
+        {485, 60, "П - плоскость проекций"},
+        {485, 83, "s - направление проецирования"},
+        {485, 106, "A' - проекция точки A на пл. П"},
+    };
+    Body1_2(Lines);
+}
+
+void Page1_2_2() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {445, 129, "Точки, лежащие на одной проецирующей"},
+        {420, 152, "прямой имеют одну и ту же проекцию. Такие "},
+        {420, 175, "точки называются конкурирующими."},
+        {445, 198, "По одной проекции невозможно восстано-"},
+        {420, 221, "вить исходную точку в пространстве - нужна"},
+        {420, 244, "дополнительная информация (например, ещё"},
+        {420, 267, "одна проекция)."},
+    };
+    Body1_2(Lines);
+}
+
+void Page1_2_3() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {445, 290, "Если точка лежит в плоскости проекций,"},
+        {420, 313, "то она совпадает со своей проекцией."},
+    };
+    Body1_2(Lines);
+}
+
+void Page1_2_4() {
+    if (TextHidden == 1) return;
+    PrintTitle(440, 30, "Параллельное проецирование", 27, 0xff0000);
+    static const TextLine Lines[] = {
+        {420, 63, "Проекцией прямой является прямая, проек-"},
+        {400, 86, "цией отрезка является отрезок."},
+    };
+    Body1_2(Lines);
+}
+
+void Page1_2_5() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {415, 111, "Проекции параллельных прямых параллельны"},
+        {480, 134, "  AB | | CD => A' B' | | C ' D ' ."},
+    };
+    Body1_2(Lines);
+}
+
+void Page1_2_6() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {420, 159, "Отношение длин параллельных отрезков рав-"},
+        {400, 182, "но отношению длин их проекций"},
+        {480, 205, "| AB | : | CD | = | A' B' | : | C ' D ' |"},
+    };
+    Body1_2(Lines, 22);
+}
+
+void Page1_2_7() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {480, 228, "| CN | : | ND | = | C ' N ' | : | N ' D ' |"},
+    };
+    Body1_2(Lines);
+}
+
+void Page1_2_8() {
+    if (TextHidden == 1) return;
+    PrintTitle(440, 30, "Параллельное проецирование", 27, 0xff0000);
+    static const TextLine Lines[] = {
+        {413, 63, "Если отрезок параллелен плоскости проекций,"},
+        {400, 86, "то при параллельном проецировании его длина"},
+        {400, 109, "сохраняется"},
+        {480, 132, "AB | | П => | AB | = | A' B ' | ."},
+        {413, 155, "Это верно как для косоугольного, так и для"},
+        {400, 178, "ортогонального проецирования."},
+    };
+    Body1_2(Lines);
+}
+
+void Page1_2_9() {
+    if (TextHidden == 1) return;
+    PrintTitle(430, 30, "Ортогональное проецирование", 27, 0xff0000);
+    static const TextLine Lines[] = {
+        {415, 63, "Прямой угол сохраняется при ортогональном"},
+        {390, 86, "проецировании, если одна из сторон угла парал-"},
+        {390, 109, "лельна плоскости проекций :"},
+        {420, 132, "если   s      П  и  AB | | П ,  то"},
+        {446, 155, "ABC = 90   <=>      A' B' C ' = 90"},
+    };
+    Body1_2(Lines);
+    const double s = Sx(), t = Sy();
+    const double d1 = BandShift(2, 1, 1, 0, 0);
+    const double d2 = BandShift(10, 9, 14, 11, 12);
+    const double d3 = BandShift(2, 3, 5, 3, 3);
+    const double d4 = BandShift(185, 180, 184, 181, 181);
+    // s perpendicular to П, with the vector bar over the s (the step's black pen).
+    DrawPerpSign(484 * s + d1, 148 * t, 14 * t);
+    DrawLine(469 * s + d1, 135.5 * t, 479 * s + d1, 135.5 * t);
+    DrawAngleSign(440 * s, 171 * t, 18 * t);
+    DrawAngleSign(583 * s + d2, 171 * t, 18 * t);
+    UseThinPen(0);
+    UseBrush(14);
+    DrawCircle(525 * s + d3, 160 * t, 3 * t);
+    DrawCircle(525 * s + d4, 160 * t, 3 * t);
+}
