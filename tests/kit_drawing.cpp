@@ -1,0 +1,453 @@
+// The drawing surface and the kit's figures: palette slots read back by
+// drawing, the release of the palette and of temporary pens, fonts, the
+// whole-screen clears, and a headless picture of each kind of figure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <map>
+#include <set>
+
+#include "kit/kit.h"
+#include "platform/internal.h"
+
+// Every DeleteObject call of the kit passes through here (the test links with
+// --wrap), so the tests can count how often each object is deleted.
+static std::map<HGDIOBJ, int>* DeleteCounts = nullptr;
+extern "C" BOOL __real__Z12DeleteObjectP15PlatformHandle_(HGDIOBJ object);
+extern "C" BOOL __wrap__Z12DeleteObjectP15PlatformHandle_(HGDIOBJ object) {
+    if (DeleteCounts) ++(*DeleteCounts)[object];
+    return __real__Z12DeleteObjectP15PlatformHandle_(object);
+}
+
+
+namespace {
+
+// A white 800 by 600 memory surface as ScreenDC, at scale 1, with the palette.
+class KitScreen : public ::testing::Test {
+protected:
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+
+    void SetUp() override {
+        dc = CreateCompatibleDC(nullptr);
+        bitmap = CreateCompatibleBitmap(nullptr, 800, 600);
+        SelectObject(dc, bitmap);
+        ScreenDC = dc;
+        ScaleX = ScaleY = TextScaleY = 1.0f;
+        ScreenWidth = 800;
+        ScreenHeight = 600;
+        MakeDrawingTools();
+        GdiSlots[235] = SelectObject(dc, GdiSlots[231]);   // the DC's default pen
+        SetBkMode(dc, TRANSPARENT);
+        ClearScreen();
+    }
+    void TearDown() override {
+        SelectObject(dc, GdiSlots[235]);
+        FreeDrawingTools();
+        ScreenDC = nullptr;
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+
+    COLORREF Pixel(int x, int y) { return GetPixel(dc, x, y); }
+
+    // Height of the run of pixels of `colour` through (x, y).
+    int VerticalRun(int x, int y, COLORREF colour) {
+        int top = y, bottom = y;
+        while (top > 0 && Pixel(x, top - 1) == colour) --top;
+        while (bottom < 599 && Pixel(x, bottom + 1) == colour) ++bottom;
+        return Pixel(x, y) == colour ? bottom - top + 1 : 0;
+    }
+
+    // Pixels of `colour` in the box [x1, x2) x [y1, y2).
+    int Count(int x1, int y1, int x2, int y2, COLORREF colour) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += Pixel(x, y) == colour;
+        return n;
+    }
+
+    void SavePicture(const char* name) {
+        std::filesystem::create_directories(KIT_PICTURE_DIR);
+        std::string path = std::string(KIT_PICTURE_DIR) + "/" + name + ".png";
+        ASSERT_TRUE(plat::SaveFramebufferPng(plat::DcFramebuffer(dc), path.c_str())) << path;
+    }
+};
+
+}  // namespace
+
+using KitSurface = KitScreen;
+
+TEST_F(KitSurface, PaletteSlotsDrawInTheirColourAndWidth) {
+    struct Case {
+        int slot;
+        COLORREF colour;
+        int width;
+    } pens[] = {
+        {181 + 9, 255, 1},        {201 + 0, 0, 2},          {201 + 1, 160, 3},
+        {201 + 6, 12824320, 2},   {201 + 8, 13158600, 2},   {181 + 6, 12823040, 1},
+        {121, 8553170, 4},        {126, 13819130, 2},       {163, 255, 3},
+        {145, 12451840, 3},       {221, 1645010, 2},        {233, 16777215, 2},
+    };
+    for (const Case& c : pens) {
+        ClearScreen();
+        SelectSlot(ColorBrushBase + 14);
+        SelectSlot(c.slot);
+        DrawLine(100, 300, 700, 300);
+        EXPECT_EQ(Pixel(400, 300), c.colour) << "pen slot " << c.slot;
+        if (c.colour != 16777215) EXPECT_EQ(VerticalRun(400, 300, c.colour), c.width) << "pen slot " << c.slot;
+    }
+    struct BrushCase {
+        int slot;
+        COLORREF colour;
+    } brushes[] = {
+        {71 + 4, 12451840}, {71 + 15, 13107280}, {14, 16775930}, {16, 13819130},
+        {32, 16514035},     {36, 10551295},      {46, 8247255},  {60, 15754340},
+    };
+    for (const BrushCase& c : brushes) {
+        SelectSlot(ThinPenBase + 14);
+        SelectSlot(c.slot);
+        Rectangle(ScreenDC, 100, 100, 200, 200);
+        EXPECT_EQ(Pixel(150, 150), c.colour) << "brush slot " << c.slot;
+    }
+}
+
+TEST_F(KitSurface, PatternedPensLeaveGaps) {
+    for (int slot : {140, 160, 161, 197, 217, 219, 222, 224, 225, 229}) {
+        ClearScreen();
+        SelectSlot(slot);
+        DrawLine(100, 300, 700, 300);
+        int inked = 0;
+        for (int x = 100; x < 700; ++x) inked += Pixel(x, 300) != 16777215;
+        EXPECT_GT(inked, 100) << slot;
+        EXPECT_LT(inked, 590) << slot;
+    }
+}
+
+TEST_F(KitSurface, EmptySlotSelectsNothing) {
+    ClearScreen();
+    SelectSlot(126);
+    SelectSlot(146);   // empty: the band outline pen stays
+    EXPECT_EQ(GdiSlots[146], nullptr);
+    DrawLine(100, 300, 700, 300);
+    EXPECT_EQ(Pixel(400, 300), 13819130u);
+}
+
+TEST_F(KitSurface, ClearScreenLeavesWhitePenAndBrush) {
+    SelectSlot(71);
+    Rectangle(ScreenDC, 0, 0, 800, 600);
+    ClearScreen();
+    EXPECT_EQ(Pixel(0, 0), 16777215u);
+    EXPECT_EQ(Pixel(799, 599), 16777215u);
+    DrawCircle(400, 300, 50);   // white on white
+    EXPECT_EQ(Pixel(400, 300), 16777215u);
+    EXPECT_EQ(Pixel(450, 300), 16777215u);
+    ClearGridScreen();
+    EXPECT_EQ(Pixel(400, 300), 16773345u);
+}
+
+TEST_F(KitSurface, FreeDrawingToolsTwiceDeletesEachObjectOnce) {
+    std::map<HGDIOBJ, int> counts;
+    std::set<HGDIOBJ> made;
+    GdiSlots[236] = CreatePen(PS_SOLID, 1, 255);   // a temporary pen left in place
+    for (int s = 0; s < GdiSlotCount; ++s)
+        if (GdiSlots[s] && s != ScreenDCSlot && s != 235) made.insert(GdiSlots[s]);
+    ASSERT_EQ(made.size(), 16u * 3 + 84 + 1);   // base colours, further slots, the temporary pen
+    DeleteCounts = &counts;
+    FreeDrawingTools();
+    FreeDrawingTools();
+    DeleteCounts = nullptr;
+    EXPECT_EQ(ScratchI, 50);
+    EXPECT_EQ(counts.size(), made.size());
+    for (HGDIOBJ h : made) EXPECT_EQ(counts[h], 1);
+    for (int s = 0; s < GdiSlotCount; ++s)
+        if (s != ScreenDCSlot && s != 235) EXPECT_EQ(GdiSlots[s], nullptr) << s;
+    MakeDrawingTools();   // for the fixture's own release
+}
+
+TEST_F(KitSurface, DeletedTemporaryPenLeavesItsSlotEmpty) {
+    std::map<HGDIOBJ, int> counts;
+    DeleteCounts = &counts;
+    for (int slot : {234, 236}) {
+        GdiSlots[slot] = CreatePen(PS_SOLID, 2, 255);
+        HGDIOBJ pen = GdiSlots[slot];
+        HGDIOBJ before = SelectObject(ScreenDC, pen);
+        DrawLine(10, 10, 20, 20);
+        SelectObject(ScreenDC, before);
+        DeleteSlot(slot);
+        EXPECT_EQ(GdiSlots[slot], nullptr);
+        EXPECT_EQ(counts[pen], 1);
+    }
+    FreeDrawingTools();
+    DeleteCounts = nullptr;
+    for (auto& [handle, n] : counts) EXPECT_EQ(n, 1);
+    MakeDrawingTools();
+}
+
+TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
+    struct Case {
+        int face, style;
+        const char* name;
+        LONG weight;
+        BYTE italic;
+    } cases[] = {
+        {0, 0, "Times New Roman", 400, 0}, {1, 1, "Symbol", 700, 0}, {2, 2, "Arial", 700, 1},
+        {0, 3, "Times New Roman", 400, 1}, {7, 5, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SelectFont(450, 23, c.face, c.style);
+        EXPECT_STREQ(FontSpec.lfFaceName, c.name);
+        EXPECT_EQ(FontSpec.lfWeight, c.weight);
+        EXPECT_EQ(FontSpec.lfItalic, c.italic);
+        EXPECT_EQ(FontSpec.lfHeight, 23);
+        EXPECT_EQ(FontSpec.lfEscapement, 450);
+        EXPECT_EQ(FontSpec.lfCharSet, 1);
+        EXPECT_EQ(FontSpec.lfOutPrecision, 4);
+        EXPECT_EQ(FontSpec.lfWidth, 0);
+        EXPECT_EQ(FontSpec.lfQuality, 0);
+        ASSERT_NE(CurrentFont, nullptr);
+        HFONT made = CurrentFont;
+        ReleaseFont();
+        EXPECT_EQ(CurrentFont, nullptr);
+        // The font is released: selecting the previous font again gives it back.
+        EXPECT_EQ(SelectObject(ScreenDC, PreviousFont), PreviousFont);
+        EXPECT_FALSE(DeleteObject(made));   // already deleted
+    }
+}
+
+TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, 40, 0, 1);
+    TextAt(100, 100, "ПРОЕЦИРОВАНИЕ");
+    ReleaseFont();
+    int red = 0;
+    for (int y = 100; y < 150; ++y)
+        for (int x = 100; x < 500; ++x) red += Pixel(x, y) == 255;
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(Pixel(90, 90), 16777215u);   // nothing above-left of the cell
+}
+
+TEST_F(KitSurface, PlaneQuadFillsWithoutTouchingTheRest) {
+    QuadPts[0] = {100, 100};
+    QuadPts[1] = {300, 100};
+    QuadPts[2] = {350, 250};
+    QuadPts[3] = {150, 250};
+    DrawPlaneQuad(1);
+    EXPECT_EQ(Pixel(200, 170), 13819130u);
+    EXPECT_EQ(Pixel(50, 50), 16777215u);
+    int black = 0;
+    for (int y = 430; y < 470; ++y)
+        for (int x = 555; x < 590; ++x) black += Pixel(x, y) == 0;
+    EXPECT_GT(black, 20);   // the label
+    EXPECT_EQ(CurrentFont, nullptr);
+}
+
+
+// ------------------------------------------------------------------ pictures
+
+using KitPictures = KitScreen;
+
+TEST_F(KitPictures, ArcsBetweenSlopes) {
+    SelectSlot(201 + 4);   // 2-px dark blue
+    // Circle arcs: lower half (which 2), upper half (which 1), a whole circle
+    // (equal ends), and the arc between slopes 1 and -1.
+    DrawCircleArcBetweenSlopes(100, 100, 60, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(250, 100, 60, 0, 0, 1);
+    DrawCircleArcBetweenSlopes(400, 100, 60, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(550, 100, 60, 1, -1, 0);
+    EXPECT_GT(Count(90, 155, 110, 165, 12451840), 0);   // lower half: its bottom
+    EXPECT_EQ(Count(90, 35, 110, 45, 12451840), 0);     //   and not its top
+    EXPECT_GT(Count(240, 35, 260, 45, 12451840), 0);    // upper half: its top
+    EXPECT_EQ(Count(240, 155, 260, 165, 12451840), 0);
+    EXPECT_GT(Count(390, 155, 410, 165, 12451840), 0);  // whole circle
+    EXPECT_GT(Count(390, 35, 410, 45, 12451840), 0);
+    // From the lower right (slope 1) counter-clockwise to the upper right
+    // (slope -1): the short way, through the right-hand point only.
+    EXPECT_GT(Count(605, 95, 615, 105, 12451840), 0);
+    EXPECT_EQ(Count(485, 95, 495, 105, 12451840), 0);
+
+    // Ellipse arcs: k1 = k2 = 1 with which 1, the half from the upper to the
+    // lower point of that line, counter-clockwise (through the left side).
+    SelectSlot(201 + 9);
+    DrawEllipseArcBetweenSlopes(150, 300, 100, 50, 1, 1, 1);
+    EXPECT_GT(Count(45, 295, 56, 305, 255), 0);
+    EXPECT_EQ(Count(244, 295, 256, 305, 255), 0);
+    DrawEllipseArcBetweenSlopes(400, 300, 100, 50, 0, 0, 2);   // the lower half
+    EXPECT_GT(Count(395, 345, 405, 355, 255), 0);
+    EXPECT_EQ(Count(395, 245, 405, 255, 255), 0);
+    SelectSlot(201 + 2);
+    DrawEllipseArc(650, 300, 100, 50, 750, 300, 650, 250);   // a quarter, right to top
+    EXPECT_GT(Count(700, 255, 750, 290, 35840), 0);
+    EXPECT_EQ(Count(550, 310, 650, 350, 35840), 0);
+
+    SelectSlot(181 + 0);
+    SelectSlot(ColorBrushBase + 14);
+    DrawCircleWithDiameter(150, 480, 0.5, 60);
+    EXPECT_GT(Count(150 + 60 - 2, 470, 150 + 60 + 3, 490, 0), 0);   // the circle
+    // The diameter reaches 1.25 r along slope 0.5 on both sides.
+    SlopeVector(0.5, 75);
+    EXPECT_EQ(Pixel(Trunc(150 + LineIsectX - 1), Trunc(480 + LineIsectY - 0.5)), 0u);
+    SelectSlot(201 + 5);
+    DrawCircleNeedle(400, 480, 60, -0.5, 1);
+    SavePicture("arcs");
+}
+
+TEST_F(KitPictures, EllipseAndCurvesFromPolyBuf) {
+    SelectSlot(201 + 4);
+    EllipseToPolyBuf(150, 150, 100, 50, 0.5, 36);
+    SelectSlot(17);
+    FillPolyBuf(72, 0);
+    EXPECT_EQ(Pixel(150, 150), 13168890u);   // the brush inside
+    EXPECT_EQ(Pixel(20, 20), 16777215u);     // nothing outside
+    DrawPolyBuf(72, 0);
+    // The a-axis runs along slope 0.5: its end lies at 100 / sqrt(1.25) across.
+    int endX = Trunc(150 + 100 / std::sqrt(1.25));
+    int endY = Trunc(150 + 50 / std::sqrt(1.25));
+    EXPECT_GT(Count(endX - 3, endY - 3, endX + 3, endY + 3, 12451840), 0);
+
+    EllipseToPolyBuf(400, 150, 100, 50, 0, 2);   // the four-segment outline
+    SelectSlot(181 + 9);
+    EXPECT_EQ(DrawPolyBuf(4, 0), 10);
+
+    SelectSlot(201 + 2);
+    DrawParabola(150, 450, 250, 0.02, 20);       // both branches, opening upwards
+    EXPECT_GT(Count(240, 265, 260, 275, 35840) + Count(45, 265, 60, 275, 35840), 1);
+    SelectSlot(201 + 12);
+    DrawHyperbola(450, 400, 600, 60, 40, 30);    // four quarters
+    EXPECT_GT(Count(445, 355, 456, 365, 16711680), 0);
+    EXPECT_GT(Count(445, 435, 456, 445, 16711680), 0);
+    ParabolaToPolyBuf(650, 300, 100, 150, 20);
+    SelectSlot(201 + 13);
+    DrawPolyBuf(20, 0);
+    DrawPolyBuf(20, 42);
+    EXPECT_GT(Count(545, 445, 556, 455, 16711935), 0);
+    EXPECT_GT(Count(745, 445, 756, 455, 16711935), 0);
+    SavePicture("curves");
+}
+
+TEST_F(KitPictures, ShadedDisks) {
+    SelectSlot(201 + 9);   // the pen that must be selected again afterwards
+    ShadeDiskPixels(120, 120, 90, 200, 60, 60);
+    EXPECT_EQ(Pixel(120, 120), RGB(200, 60, 60));   // the centre at full light
+    EXPECT_EQ(GdiSlots[236], nullptr);
+    ShadeDiskLines(330, 120, 90, 60, 160, 60);
+    EXPECT_EQ(Pixel(330, 210 - 40), ShadeColour(60, 160, 60, 0.45));   // lower half
+    EXPECT_EQ(Pixel(330, 31), ShadeColour(60, 160, 60, std::sqrt(std::sqrt(89.0 / 90))));
+    EXPECT_EQ(GdiSlots[236], nullptr);
+    ShadeTiltedDisk(550, 120, 80, 40, 1, 60, 60, 220);
+    ShadeLitDisk(150, 400, 100, 60, 1, 0, 220, 180, 60);
+    EXPECT_EQ(GdiSlots[236], nullptr);
+    ShadeWaveFan(400, 480, 40, 450, 400, 100, 100, 200);
+    EXPECT_EQ(GdiSlots[236], nullptr);
+    DrawLine(0, 595, 800, 595);   // the pen from before the shading
+    EXPECT_EQ(Pixel(400, 595), 255u);
+    SavePicture("shading");
+}
+
+TEST_F(KitPictures, ArrowsAndSigns) {
+    SelectSlot(181 + 0);
+    SelectSlot(ColorBrushBase + 0);
+    // A whole notched head on slope 1, lying towards larger x: tip at (100,
+    // 100), back at l = 60 along the line, barbs 0.24 l off it.
+    DrawArrowHead(100, 100, 1, 60, 1, 2);
+    double d = 60 / std::sqrt(2.0);
+    EXPECT_EQ(QuadPts[0].x, 100);
+    EXPECT_EQ(QuadPts[4].y, 100);
+    EXPECT_EQ(QuadPts[2].x, Trunc(100 + 0.75 * d));
+    EXPECT_NEAR(QuadPts[1].x, 100 + d - 0.24 * d, 1.0);
+    EXPECT_NEAR(QuadPts[1].y, 100 + d + 0.24 * d, 1.0);
+    EXPECT_NEAR(QuadPts[3].x, 100 + d + 0.24 * d, 1.0);
+    EXPECT_EQ(Pixel(Trunc(100 + 0.4 * d), Trunc(100 + 0.4 * d)), 0u);
+    DrawArrowHead(300, 100, -0.5, 60, 0, 0);
+    DrawArrowHead(300, 200, -0.5, 60, 0, 1);
+    DrawArrowHead(500, 100, 3, 60, 0, 2);
+    // Slope 0 has no perpendicular of finite slope: the barbs go off screen,
+    // and drawing goes on without harm.
+    DrawArrowHead(650, 100, 0, 60, 1, 2);
+    EXPECT_EQ(QuadPts[1].x, DeviceFarOff);
+
+    SelectSlot(181 + 0);
+    DrawAngleSign(140, 300, 40);
+    DrawPerpSign(200, 300, 40);
+    DrawTriangleSign(270, 300, 40);
+    EXPECT_EQ(Pixel(120, 300), 0u);
+    EXPECT_EQ(Pixel(220, 280), 0u);   // the upright of the perpendicular sign
+    // A tick, and a tick erased by drawing it again in the white pen.
+    DrawCheckMark(350, 280, 1.5, 24);
+    DrawCheckMark(420, 280, 1.5, 24);
+    EXPECT_GT(Count(420, 240, 460, 310, 12451840), 0);
+    DrawCheckMark(420, 280, 1.5, 34);
+    EXPECT_EQ(Count(420, 240, 460, 310, 12451840), 0);
+
+    SelectSlot(181 + 0);
+    DrawBox(100, 450, 120, 80, 50, 40);
+    EXPECT_EQ(Pixel(160, 490), 16777207u);   // front face
+    EXPECT_EQ(Pixel(160, 435), 13168885u);   // top face
+    EXPECT_EQ(Pixel(245, 470), 12832235u);   // right-hand face
+    DrawBox(350, 450, 120, 80, 0, 0);        // only the front shows
+    SavePicture("signs");
+}
+
+TEST_F(KitPictures, AnswerWidgets) {
+    PrepareAnswerSlots();
+    DrawAnswerSlots4();
+    EXPECT_EQ(Pixel(5, 300), 8247255u);   // the band
+    EXPECT_EQ(Pixel(5, 99), 13819130u);   // its rule at AnswerTop - 16
+    EXPECT_EQ(Pixel(5, 92), 160u);        // the dark red line at AnswerTop - 23
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(Pixel(Trunc(Slot4Left[k] + 100), Trunc(Slot4Top[k] + 100)), 16777215u);
+        EXPECT_EQ(Pixel(Trunc(Slot4Left[k] + 240 + 15 + 12), Trunc(Slot4Top[k] + 5 + 12)), 16777215u);
+    }
+    EXPECT_EQ(Pixel(745, 535), 16514035u);   // the done button
+    EXPECT_EQ(Pixel(745, 550), 0u);          //   and its dark lower edge
+    EXPECT_EQ(CurrentFont, nullptr);
+    StrikeAnswerRow(1, 10, 40, 250);
+    SavePicture("answer_slots4");
+
+    ClearScreen();
+    DrawAnswerSlots6();
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(Pixel(Trunc(Slot6Left[k] + 100), Trunc(Slot6Top[k] + 80)), 16777215u);
+    SavePicture("answer_slots6");
+
+    ClearScreen();
+    for (int i = 0; i < 3; ++i) NamingFrameLeft[i] = 30 + 190 * i;
+    NamingFrameWidth = 170;
+    NamingFrameBottom = 300;
+    DrawNamingBoard();
+    EXPECT_EQ(Pixel(700, 20), 8247255u);     // the strip down the right-hand side
+    EXPECT_EQ(Pixel(100, 200), 16777215u);   // a frame
+    EXPECT_EQ(Pixel(5, 92), 9868950u);       // the grey line
+    EXPECT_EQ(Pixel(745, 65), 16514035u);    // the done button, top right
+    SavePicture("naming_board");
+
+    ClearScreen();
+    AnswerFlags[11] = 1;
+    AnswerFlags[12] = 2;
+    AnswerFlags[13] = 3;
+    DrawSectionAnswerCard(0, 1);
+    DrawSectionAnswerCard(1, 2);
+    DrawSectionAnswerCard(2, 3);   // the brush left by the card before
+    EXPECT_EQ(Pixel(370, 122), 16777215u);
+    EXPECT_EQ(Pixel(370, 227), 10551295u);
+    EXPECT_EQ(Pixel(370, 332), 10551295u);
+    for (int state = 0; state < 4; ++state) DrawHintStartButton(state);
+    DrawDoneButton(0);
+    DrawDoneButton(1);
+    SavePicture("cards_and_buttons");
+}
+
+TEST_F(KitPictures, NonFiniteCoordinatesAreClipped) {
+    SelectSlot(201 + 0);
+    const double nan = std::nan("");
+    DrawLine(400, 300, nan, nan);
+    DrawLine(400, 300, 1e300, -1e300);
+    DrawCircle(nan, 100, 50);
+    IntersectLines(0, 0, 2, 0, 5, 2);
+    DrawLine(LineIsectX, LineIsectY, 10, 10);
+    EXPECT_EQ(Pixel(700, 500), 16777215u);
+    SavePicture("far_off");
+}

@@ -1,0 +1,351 @@
+// The kit's solvers and its truncation to device pixels, as tables of cases
+// with exact expected points, the degenerate cases included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "kit/kit.h"
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+
+// Marks the result globals so a case can see which of them a call wrote.
+void PoisonResults() {
+    IsectAX = IsectAY = IsectBX = IsectBY = -777;
+    LineIsectX = LineIsectY = -777;
+}
+
+struct Point {
+    double x, y;
+};
+
+}  // namespace
+
+TEST(KitTrunc, DefinedForEveryDouble) {
+    struct Case {
+        double in;
+        int out;
+    } cases[] = {
+        {0.7, 0},          {-0.7, 0},          {127.999, 127},         {-127.999, -127},
+        {NaN, DeviceFarOff}, {Inf, DeviceLimit}, {-Inf, -DeviceLimit},  {1e300, DeviceLimit},
+        {2147483648.0, DeviceLimit}, {-3e9, -DeviceLimit}, {1073741822.5, 1073741822},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Trunc(c.in), c.out) << c.in;
+}
+
+TEST(KitTrunc, DesignToDeviceUsesTheFloatScale) {
+    ScaleX = 1024 / 800.0f;   // 1.27999997 as a float
+    ScaleY = 1.0f;
+    EXPECT_EQ(DevX(100), 127);
+    EXPECT_EQ(DevY(-0.7), 0);
+    ScaleX = 1.0f;
+}
+
+TEST(KitSolvers, IntersectLines) {
+    struct Case {
+        double x1, y1, k1, x2, y2, k2;
+        Point expected;
+        double tolerance;
+    } cases[] = {
+        {0, 0, 1, 0, 10, -1, {5, 5}, 0},
+        {0, 2, 0, 4, 0, 2, {5, 2}, 0},       // a horizontal line
+        {0, 2, 0, 3, 0, 1e10, {3, 2}, 1e-9},  // a slope standing for vertical (y from line 1)
+    };
+    for (const Case& c : cases) {
+        IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2);
+        EXPECT_NEAR(LineIsectX, c.expected.x, c.tolerance);
+        EXPECT_NEAR(LineIsectY, c.expected.y, c.tolerance);
+    }
+}
+
+TEST(KitSolvers, ParallelLinesLandOffScreen) {
+    IntersectLines(0, 0, 2, 0, 5, 2);   // parallel: infinite
+    EXPECT_FALSE(std::isfinite(LineIsectX));
+    EXPECT_EQ(Trunc(LineIsectX), DeviceLimit);
+    IntersectLines(0, 0, 2, 0, 0, 2);   // the same line: no value
+    EXPECT_TRUE(std::isnan(LineIsectX));
+    EXPECT_EQ(Trunc(LineIsectX), DeviceFarOff);
+    EXPECT_EQ(Trunc(LineIsectY), DeviceFarOff);
+}
+
+TEST(KitSolvers, IntersectLineCircle) {
+    struct Case {
+        double cx, cy, r, px, py, k;
+        int result;
+        Point a, b;
+    } cases[] = {
+        {0, 0, 5, -10, 3, 0, 2, {-4, 3}, {4, 3}},
+        {0, 0, 5, -10, 5, 0, 1, {0, 5}, {0, 5}},        // tangency
+        {0, 0, 5, -10, 6, 0, 0, {-777, -777}, {-777, -777}},   // no point: nothing written
+        {0, 0, 5, 0, 0, 0.75, 2, {-4, -3}, {4, 3}},     // through the centre, A the smaller x
+        {2, 3, 0, 2, 3, 1, 1, {2, 3}, {2, 3}},          // radius 0: the centre itself
+        {0, 0, -5, -10, 3, 0, 2, {-4, 3}, {4, 3}},      // a negative radius acts as its size
+    };
+    for (const Case& c : cases) {
+        PoisonResults();
+        EXPECT_EQ(IntersectLineCircle(c.cx, c.cy, c.r, c.px, c.py, c.k), c.result);
+        EXPECT_EQ(IsectAX, c.a.x);
+        EXPECT_EQ(IsectAY, c.a.y);
+        EXPECT_EQ(IsectBX, c.b.x);
+        EXPECT_EQ(IsectBY, c.b.y);
+    }
+}
+
+TEST(KitSolvers, IntersectCircles) {
+    struct Case {
+        double x1, y1, r1, x2, y2, r2;
+        int result;
+        Point a, b;
+    } cases[] = {
+        {0, 0, 5, 8, 0, 5, 2, {4, 3}, {4, -3}},     // level centres: A the lower point
+        {0, 0, 5, 0, 8, 5, 2, {3, 4}, {-3, 4}},     // one above the other: A the right point
+        {0, 0, 5, 10, 0, 5, 1, {5, 0}, {5, 0}},     // touching
+        {0, 0, 1, 10, 0, 1, 0, {5, -777}, {5, -777}},   // apart: only the x are written
+        {0, 0, 5, 0, 0, 5, 3, {-777, -777}, {-777, -777}},   // the same circle
+        {0, 0, 5, 0, 0, 4, 0, {-777, -777}, {-777, -777}},   // one centre, other radius
+        {0, 0, 5, 7, 1, 5, 2, {3, 4}, {4, -3}},     // general: by the common chord
+    };
+    for (const Case& c : cases) {
+        PoisonResults();
+        EXPECT_EQ(IntersectCircles(c.x1, c.y1, c.r1, c.x2, c.y2, c.r2), c.result);
+        EXPECT_EQ(IsectAX, c.a.x);
+        EXPECT_EQ(IsectAY, c.a.y);
+        EXPECT_EQ(IsectBX, c.b.x);
+        EXPECT_EQ(IsectBY, c.b.y);
+    }
+}
+
+TEST(KitSolvers, TangentPointsFromPoint) {
+    struct Case {
+        double cx, cy, r, px, py;
+        int result;
+        Point p1, p2;
+        double tolerance;
+    } cases[] = {
+        {0, 0, 5, 5, 10, 1, {5, 10}, {5, 10}, 0},   // |dx| = r
+        {0, 0, 5, 10, 5, 1, {10, 5}, {10, 5}, 0},   // |dy| = r
+        {0, 0, 5, 13, 0, 2, {25.0 / 13, -60.0 / 13}, {25.0 / 13, 60.0 / 13}, 1e-12},
+        {0, 0, 0, 3, 4, 2, {0, 0}, {0, 0}, 0},      // radius 0: the centre
+        // Inside the circle there is no tangent, level with the centre too.
+        {0, 0, 5, 3, 0, 0, {-1, -1}, {-1, -1}, 0},
+        {0, 0, 5, 1, 2, 0, {-1, -1}, {-1, -1}, 0},
+        {0, 0, 5, 0, 0, 0, {-1, -1}, {-1, -1}, 0},
+    };
+    for (const Case& c : cases) {
+        double x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+        EXPECT_EQ(TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, c.py, &x1, &y1, &x2, &y2), c.result)
+            << c.px << "," << c.py;
+        EXPECT_NEAR(x1, c.p1.x, c.tolerance);
+        EXPECT_NEAR(y1, c.p1.y, c.tolerance);
+        EXPECT_NEAR(x2, c.p2.x, c.tolerance);
+        EXPECT_NEAR(y2, c.p2.y, c.tolerance);
+    }
+}
+
+TEST(KitSolvers, TangentPointsTouchTheCircle) {
+    // From (13, 1): two points on the circle whose radius is perpendicular to
+    // the tangent, point 1 the larger x.
+    double x1, y1, x2, y2;
+    ASSERT_EQ(TangentPointsFromPoint(0, 0, 5, 13, 1, &x1, &y1, &x2, &y2), 2);
+    EXPECT_GT(x1, x2);
+    for (Point t : {Point{x1, y1}, Point{x2, y2}}) {
+        EXPECT_NEAR(t.x * t.x + t.y * t.y, 25, 1e-9);
+        EXPECT_NEAR(t.x * 13 + t.y * 1, 25, 1e-9);
+    }
+}
+
+TEST(KitSolvers, CircleThroughThreePoints) {
+    CircleThroughThreePoints(0, 5, 5, 0, 0, -5);
+    EXPECT_EQ(LineIsectX, 0);
+    EXPECT_EQ(LineIsectY, 0);
+    EXPECT_EQ(EllipseB2, 5);
+    EXPECT_EQ(WorkD1, 90);
+    EXPECT_EQ(WorkD2, -90);
+    // Two points at one height: the centre has no value and lands off screen.
+    CircleThroughThreePoints(0, 0, 4, 0, 2, 2);
+    EXPECT_EQ(Trunc(LineIsectX), DeviceFarOff);
+    EXPECT_EQ(Trunc(LineIsectY), DeviceFarOff);
+}
+
+TEST(KitSolvers, PointWithinSegmentBox) {
+    struct Case {
+        double x1, y1, x2, y2, x, y;
+        int result;
+    } cases[] = {
+        {0, 0, 10, 0, 5, 0, 1},     {0, 0, 10, 0, 5, 0.001, 0}, {3, 0, 3, 10, 3, 5, 1},
+        {3, 0, 3, 10, 3.1, 5, 0},   {0, 0, 10, 10, 11, 5, 0},   {0, 0, 10, 10, 10, 10, 1},
+        {0, 0, 10, 10, 2, 8, 1},    // the box, not the segment line
+        {10, 10, 0, 0, 0, 0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PointWithinSegmentBox(c.x1, c.y1, c.x2, c.y2, c.x, c.y), c.result)
+            << c.x << "," << c.y;
+}
+
+TEST(KitSolvers, SlopeVector) {
+    struct Case {
+        double k, r;
+        Point v;
+        double tolerance;
+    } cases[] = {
+        {0, 7, {7, 0}, 0},
+        {1, std::sqrt(2.0), {1, 1}, 1e-15},
+        {-1, std::sqrt(2.0), {1, -1}, 1e-15},
+        {1e12, 3, {3e-12, 3}, 1e-15},   // nearly vertical, still pointing right
+        {0.75, 0, {0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SlopeVector(c.k, c.r);
+        EXPECT_NEAR(LineIsectX, c.v.x, c.tolerance);
+        EXPECT_NEAR(LineIsectY, c.v.y, c.tolerance);
+    }
+}
+
+TEST(KitConics, IntersectLineEllipse) {
+    const double s5 = 4 / std::sqrt(5.0);
+    struct Case {
+        double px, py, k;
+        int result;
+        Point a, b;
+        double tolerance;
+    } cases[] = {
+        {0, 2, 0, 1, {0, 2}, {0, 2}, 0},                 // touching
+        {0, 3, 0, 0, {-777, -777}, {-777, -777}, 0},     // missing: nothing written
+        {0, 0, 0, 1, {4, 0}, {-4, 0}, 0},                // horizontal: A the right end
+        {0, 0, 1, 1, {-s5, -s5}, {s5, s5}, 1e-12},       // A the upper point
+    };
+    for (const Case& c : cases) {
+        PoisonResults();
+        EXPECT_EQ(IntersectLineEllipse(0, 0, 4, 2, c.px, c.py, c.k), c.result);
+        EXPECT_NEAR(IsectAX, c.a.x, c.tolerance);
+        EXPECT_NEAR(IsectAY, c.a.y, c.tolerance);
+        EXPECT_NEAR(IsectBX, c.b.x, c.tolerance);
+        EXPECT_NEAR(IsectBY, c.b.y, c.tolerance);
+    }
+}
+
+TEST(KitConics, EllipsePointsWithSlope) {
+    EllipsePointsWithSlope(0, 0, 4, 2, 0);
+    EXPECT_EQ(IsectAX, 0);
+    EXPECT_EQ(IsectAY, -2);
+    EXPECT_EQ(IsectBX, 0);
+    EXPECT_EQ(IsectBY, 2);
+    EllipsePointsWithSlope(10, 10, 4, 2, 1);
+    const double q = std::sqrt(20.0);
+    EXPECT_NEAR(IsectAX, 10 + 16 / q, 1e-12);
+    EXPECT_NEAR(IsectAY, 10 - 4 / q, 1e-12);
+    EXPECT_NEAR(IsectBX, 10 - 16 / q, 1e-12);
+    EXPECT_NEAR(IsectBY, 10 + 4 / q, 1e-12);
+}
+
+TEST(KitConics, EllipseTangentsFromPoint) {
+    const double r3 = std::sqrt(3.0);
+    struct Case {
+        double px, py;
+        int result;
+        Point a, b;
+    } cases[] = {
+        {8, 0, 1, {2, -r3}, {2, r3}},              // level with the centre
+        {0, 4, 1, {2 * r3, 1}, {-2 * r3, 1}},      // A the larger x
+        {1, 0, 0, {-777, -777}, {-777, -777}},     // inside
+        {4, 0, 0, {-777, -777}, {-777, -777}},     // on the ellipse
+    };
+    for (const Case& c : cases) {
+        PoisonResults();
+        EXPECT_EQ(EllipseTangentsFromPoint(0, 0, 4, 2, c.px, c.py), c.result);
+        EXPECT_NEAR(IsectAX, c.a.x, 1e-12);
+        EXPECT_NEAR(IsectAY, c.a.y, 1e-12);
+        EXPECT_NEAR(IsectBX, c.b.x, 1e-12);
+        EXPECT_NEAR(IsectBY, c.b.y, 1e-12);
+    }
+}
+
+TEST(KitConics, IntersectEllipseCircle) {
+    const double x = std::sqrt(20.0 / 3), y = std::sqrt(7.0 / 3);
+    struct Case {
+        double a, b, cx, r;
+        int result;
+        Point pa, pb;
+    } cases[] = {
+        {4, 2, 0, 3, 2, {-x, -y}, {x, -y}},
+        {4, 4, 0, 3, -1, {-777, -777}, {-777, -777}},   // a circle, not an ellipse
+        {4, 2, 0, 1, 0, {-777, -777}, {-777, -777}},    // the circle lies inside
+        {4, 2, 3, 2, 1, {2, -std::sqrt(3.0)}, {-777, -777}},   // one root within |u| <= a
+    };
+    for (const Case& c : cases) {
+        PoisonResults();
+        EXPECT_EQ(IntersectEllipseCircle(0, 0, c.a, c.b, c.cx, c.r), c.result);
+        EXPECT_NEAR(IsectAX, c.pa.x, 1e-12);
+        EXPECT_NEAR(IsectAY, c.pa.y, 1e-12);
+        EXPECT_NEAR(IsectBX, c.pb.x, 1e-12);
+        EXPECT_NEAR(IsectBY, c.pb.y, 1e-12);
+    }
+}
+
+TEST(KitConics, EllipsePointPairAndDiameters) {
+    EllipsePointPair(10, 20, 4, 2, 0, 0);
+    EXPECT_EQ(IsectAX, 14);
+    EXPECT_EQ(IsectAY, 20);
+    EXPECT_EQ(IsectBX, 6);
+    EXPECT_EQ(IsectBY, 20);
+    EllipsePointPair(0, 0, 4, 2, 1, 0);   // the a-axis along slope 1
+    EXPECT_NEAR(IsectAX, 4 / std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(IsectAY, 4 / std::sqrt(2.0), 1e-12);
+
+    struct Case {
+        double a, b, k, ax, ay, by, bx;
+    } cases[] = {
+        {5, 3, 0, 5, 0, 3, 0},
+        {5, 5, 1, 5, 0, 5, 0},
+        {5, 3, 1, std::sqrt(17.0), 16 / std::sqrt(68.0), std::sqrt(17.0), 16 / std::sqrt(68.0)},
+    };
+    for (const Case& c : cases) {
+        EllipseDiameterParams(c.a, c.b, c.k);
+        EXPECT_NEAR(IsectAX, c.ax, 1e-12);
+        EXPECT_NEAR(IsectAY, c.ay, 1e-12);
+        EXPECT_NEAR(IsectBY, c.by, 1e-12);
+        EXPECT_NEAR(IsectBX, c.bx, 1e-12);
+    }
+}
+
+TEST(KitConics, EllipseToPolyBufTruncatesEachPoint) {
+    // cos(3 Pi / 2) is a hair below zero, so the fourth point's x truncates
+    // to 99, not 100.
+    EllipseToPolyBuf(100, 100, 50, 20, 0, 2);
+    const int expected[] = {150, 100, 100, 120, 50, 100, 99, 80, 150, 100};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(PolyBuf[i], expected[i]) << i;
+}
+
+TEST(KitConics, HalfEllipseToArrays) {
+    HalfEllipseToArrays(0, 0, 4, 2, 0, 2);
+    EXPECT_EQ(tx[0], 4);
+    EXPECT_EQ(ty[0], 0);
+    EXPECT_NEAR(tx[1], 0, 1e-12);
+    EXPECT_EQ(ty[1], 2);
+    EXPECT_EQ(tx[2], -4);
+    EXPECT_NEAR(ty[2], 0, 1e-12);
+}
+
+TEST(KitConics, ParabolaSolvers) {
+    double x1, y1, x2, y2;
+    // y = x^2 (vertex (0, 0) through (1, 1)).
+    ParabolaTangentsFromPoint(0, 0, 1, 1, 0, -1, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(x1, -1);
+    EXPECT_EQ(y1, 1);
+    EXPECT_EQ(x2, 1);
+    EXPECT_EQ(y2, 1);
+    IntersectLineParabola(0, 0, 1, 1, 0, 2, 1, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(x1, 2);
+    EXPECT_EQ(y1, 4);
+    EXPECT_EQ(x2, -1);
+    EXPECT_EQ(y2, 1);
+    // A point inside the parabola and a line that misses it have no points:
+    // the results have no value and land off the screen.
+    ParabolaTangentsFromPoint(0, 0, 1, 1, 0, 1, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(Trunc(x1), DeviceFarOff);
+    IntersectLineParabola(0, 0, 1, 1, 0, -5, 0, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(Trunc(y2), DeviceFarOff);
+}
