@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Prepares a Debian 12 machine and builds the project.
+#
+#   bash tools/setup.sh [BUILD_DIR] [CMAKE_OPTION ...]
+#
+# Installs the Debian packages that are missing (as root, or through sudo),
+# configures BUILD_DIR (default: build) and builds everything in it.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build}
+[ $# -gt 0 ] && shift
+
+# Compiler and build tools; GTK 3, cairo and Pango; the metric-compatible
+# Liberation faces and DejaVu (Greek and signs for the Symbol face);
+# GoogleTest; Xvfb, xauth, xdotool and imagemagick for the GUI smoke tests.
+packages=(
+  cmake g++ make pkg-config
+  libgtk-3-dev libpango1.0-dev libcairo2-dev
+  fonts-liberation2 fonts-dejavu-core
+  libgtest-dev
+  xvfb xauth xdotool imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q </dev/null
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+cmake -S "$root" -B "$build" "$@"
+cmake --build "$build" -j"$(nproc)"
