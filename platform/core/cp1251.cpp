@@ -70,8 +70,12 @@ uint32_t DecodeUtf8(const char** text) {
 }  // namespace
 
 int Cp1251ToUtf8(unsigned char byte, char out[4]) {
+    if (byte == 0) {
+        out[0] = 0;
+        return 0;
+    }
     uint32_t cp = byte < 0x80 ? byte : kHigh[byte - 0x80];
-    if (cp == 0 && byte != 0) cp = '?';
+    if (cp == 0) cp = '?';
     int n = EncodeUtf8(cp, out);
     out[n] = 0;
     return n;

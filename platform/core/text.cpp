@@ -168,6 +168,7 @@ FontFace* Resolve(const LOGFONTA& lf) {
     pango_font_description_set_weight(f->desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(f->desc, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     f->layout = pango_layout_new(Context());
+    pango_layout_set_single_paragraph_mode(f->layout, TRUE);
     if (f->underline || f->strikeout) {
         PangoAttrList* attrs = pango_attr_list_new();
         if (f->underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
