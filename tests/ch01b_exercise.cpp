@@ -1,0 +1,390 @@
+// Chapter 1, exercise 1.14 played through real clicks on its boxes, picture
+// places and "готово" button, and the cycling pages of 1.15.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chapters/ch01/ch01_part2.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+// The answer key: for questions 1-9 the right boxes (statement or box k).
+const std::vector<int> RightBoxes[11] = {
+    {}, {1, 2, 5, 7, 8}, {1, 3}, {2, 3, 4}, {2, 4, 5}, {2, 5, 6},
+    {1, 3, 5}, {2, 4, 6}, {1, 3, 4, 6}, {2, 3, 6}, {},
+};
+
+// Design position of the middle of answer k of the question on the screen.
+void BoxCentre(int question, int k, double* x, double* y) {
+    const double sx = ScaleX, sy = ScaleY;
+    if (question == 1) {
+        *x = 60 + 12.5;
+        *y = (AnswerRowTop[k] + TickHeight / 2) / sy;
+    } else if (question <= 3) {
+        *x = (Slot4Left[k] + Slot4Width / 2) / sx;
+        *y = (Slot4Top[k] + Slot4Height / 2) / sy;
+    } else if (question <= 9) {
+        *x = (Slot6Left[k] + Slot6Width / 2) / sx;
+        *y = (Slot6Top[k] + Slot6Height / 2) / sy;
+    } else {
+        *x = (PictureLeft[k] + 160 * sx) / sx;
+        *y = (PictureTop[k] + 75 * sy) / sy;
+    }
+}
+
+void ClickBox(int question, int k) {
+    double x, y;
+    BoxCentre(question, k, &x, &y);
+    bt::Click(x, y);
+}
+
+void ClickDone() { bt::Click(745, 535); }
+
+std::string Buf(const CheckedArray<char, 80>& b) { return b.data(); }
+
+// One click towards putting every picture of question 10 at its own place,
+// by the selection rules of the question; nothing when all are in place.
+void SortPicturesOneClick() {
+    int wrong = 0;
+    for (int p = 4; p >= 1; --p) {
+        if (AnswerFlags[51 + p] != p) wrong = p;
+    }
+    if (wrong == 0) return;
+    const int k = ScratchK, l = ScratchL;
+    if (k > 0 && l > 0) {
+        int r = wrong;
+        if (r == k || r == l) {
+            for (r = 1; r == k || r == l; ++r) {
+            }
+        }
+        ClickBox(10, r);
+    } else if (k > 0) {
+        if (k != wrong) {
+            ClickBox(10, k);   // drop the selection
+        } else {
+            int holder = 1;
+            while (AnswerFlags[51 + holder] != wrong) ++holder;
+            ClickBox(10, holder);
+        }
+    } else {
+        ClickBox(10, wrong);
+    }
+}
+
+// Clicks that leave no picture selected.
+void AddDropSelection(std::vector<bt::Step>& steps) {
+    steps.push_back([] {
+        if (ScratchK > 0 && ScratchL > 0) {
+            int r = 1;
+            while (r == ScratchK || r == ScratchL) ++r;
+            ClickBox(10, r);
+        }
+    });
+    steps.push_back([] {
+        if (ScratchK > 0) ClickBox(10, ScratchK);
+    });
+}
+
+void AddSortPictures(std::vector<bt::Step>& steps) {
+    for (int i = 0; i < 16; ++i) steps.push_back([] { SortPicturesOneClick(); });
+    steps.push_back([] {
+        for (int p = 1; p <= 4; ++p) EXPECT_EQ(AnswerFlags[51 + p], p) << "place " << p;
+    });
+}
+
+// How a question is answered in a play-through.
+struct Answer {
+    std::vector<int> ticks;   // boxes to tick (question 10: sort when not empty)
+};
+
+// Opens the exercise, answers every question by clicks, looks at each panel
+// and the summary.
+void PlayThrough(const std::vector<Answer>& answers, const char* right, const char* wrong,
+                 const char* shown, const char* grade) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 1.14"}); });
+    steps.push_back([] {
+        EXPECT_EQ(ExerciseMode1_14, 1);
+        EXPECT_EQ(StepIndex, 1);
+    });
+    for (int q = 1; q <= 10; ++q) {
+        const Answer a = answers[q];
+        if (q == 10) {
+            if (!a.ticks.empty()) AddSortPictures(steps);
+        } else {
+            steps.push_back([q, a] {
+                for (int k : a.ticks) ClickBox(q, k);
+            });
+        }
+        steps.push_back([] { ClickDone(); });
+        steps.push_back([q] {
+            EXPECT_EQ(ExerciseMode1_14, 2) << "panel of question " << q;
+            EXPECT_EQ(StepIndex, q);
+        });
+        steps.push_back([] { ClickDone(); });
+    }
+    steps.push_back([=] {
+        EXPECT_EQ(ExerciseMode1_14, 0);
+        EXPECT_EQ(StepIndex, 11);
+        EXPECT_EQ(Buf(FormatBuf1), right);
+        EXPECT_EQ(Buf(FormatBuf2), wrong);
+        EXPECT_EQ(Buf(FormatBuf3), shown);
+        EXPECT_EQ(Buf(FormatBuf4), grade);
+    });
+    steps.push_back([] { bt::Key(27); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+std::vector<Answer> AllRight() {
+    std::vector<Answer> answers(11);
+    for (int q = 1; q <= 9; ++q) answers[q].ticks = RightBoxes[q];
+    answers[10].ticks = {1};
+    return answers;
+}
+
+TEST(Exercise1_14, AllRightAnswersGiveTheTopGrade) {
+    PlayThrough(AllRight(), "33", "0", "5.0", "5");
+}
+
+// The grade follows the points shown: S > 4.75 gives 5, > 3.9 gives 4,
+// > 2.9 gives 3, > 1.9 gives 2, else 0; a value on a threshold stays below.
+TEST(Exercise1_14, GradeFollowsThePointsShown) {
+    struct Case {
+        int unanswered;         // questions 1.. left without ticks (question 10 unsorted last)
+        bool halfOfQuestion2;   // question 2 with one of its two right boxes only
+        const char *right, *wrong, *shown, *grade;
+    };
+    // Questions left unanswered are taken from the end (10, 9, ...); an
+    // unsorted question 10 still counts its four misplaced pictures.
+    const Case cases[] = {
+        {0, true, "32", "0", "4.8", "4"},    // P = 9.5, S = 4.75: not above 4.75
+        {4, false, "19", "4", "3.0", "3"},   // P = 6
+        {6, false, "13", "4", "2.0", "2"},   // P = 4
+        {7, false, "10", "4", "1.5", "0"},   // P = 3
+    };
+    for (const Case& c : cases) {
+        std::vector<Answer> answers = AllRight();
+        if (c.halfOfQuestion2) answers[2].ticks = {1};
+        for (int i = 0; i < c.unanswered; ++i) answers[10 - i].ticks.clear();
+        PlayThrough(answers, c.right, c.wrong, c.shown, c.grade);
+    }
+}
+
+// A wrong tick costs as much as a right one gains; every wrong tick gets a
+// red "?" beside its box.
+TEST(Exercise1_14, WrongAnswersCostPointsAndAreMarked) {
+    struct Case {
+        int question;
+        std::vector<int> ticks;
+        const char *right, *wrong, *points;
+    };
+    const std::vector<Case> cases = {
+        {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
+        {2, {}, "0", "0", "0.0"},
+        {3, {1}, "0", "1", "-0.3"},
+        {8, {1, 2, 3, 4, 5, 6}, "4", "2", "0.5"},
+        {9, {1, 2}, "1", "1", "0.0"},
+    };
+    for (const Case& c : cases) {
+        std::vector<bt::Step> steps;
+        steps.push_back([] { bt::Driver({"open 1.14"}); });
+        for (int q = 1; q < c.question; ++q) {
+            steps.push_back([] { ClickDone(); });
+            steps.push_back([] { ClickDone(); });
+        }
+        steps.push_back([c] {
+            ASSERT_EQ(StepIndex, c.question);
+            for (int k : c.ticks) ClickBox(c.question, k);
+        });
+        steps.push_back([] {
+            headless::TakeTexts();
+            ClickDone();
+        });
+        steps.push_back([c] {
+            EXPECT_EQ(ExerciseMode1_14, 2);
+            EXPECT_EQ(Buf(FormatBuf1), c.right);
+            EXPECT_EQ(Buf(FormatBuf2), c.wrong);
+            EXPECT_EQ(Buf(FormatBuf3), c.points);
+            int marks = 0;
+            for (const headless::TextRecord& t : headless::TakeTexts()) {
+                if (t.text == "?" && t.colour == 255) ++marks;
+            }
+            EXPECT_EQ(std::to_string(marks), c.wrong) << "question " << c.question;
+        });
+        steps.push_back([] { bt::Key(27); });
+        EXPECT_TRUE(bt::RunMorlin(steps)) << "question " << c.question;
+    }
+}
+
+// Ticking and unticking a box leaves its word at 0; clicks on a box while a
+// panel is shown change nothing.
+TEST(Exercise1_14, TicksToggleAndPanelsTakeNoTicks) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 1.14"}); });
+    steps.push_back([] { ClickBox(1, 1); });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[0], 1);
+        ClickBox(1, 1);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[0], 0);
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(ExerciseMode1_14, 2);
+        ClickBox(1, 2);
+    });
+    steps.push_back([] { EXPECT_EQ(AnswerFlags[1], 0); });
+    steps.push_back([] { bt::Key(27); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// A key pressed while a panel is shown draws the next question ready for
+// answers: its boxes take ticks and its "готово" shows its own panel.
+TEST(Exercise1_14, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 1.14"}); });
+    steps.push_back([] { ClickDone(); });
+    steps.push_back([] {
+        EXPECT_EQ(ExerciseMode1_14, 2);
+        bt::Key(' ');
+    });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 2);
+        EXPECT_EQ(ExerciseMode1_14, 1);
+        ClickBox(2, 1);
+        ClickBox(2, 3);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[8], 1);
+        EXPECT_EQ(AnswerFlags[10], 1);
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 2);
+        EXPECT_EQ(ExerciseMode1_14, 2);
+        EXPECT_EQ(Buf(FormatBuf1), "2");
+        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        bt::Key(' ');
+    });
+    // The same after the last question's panel: the summary follows.
+    for (int q = 4; q <= 10; ++q) steps.push_back([] { bt::Key(' '); });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 10);
+        EXPECT_EQ(ExerciseMode1_14, 1);
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(ExerciseMode1_14, 2);
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 11);
+        EXPECT_EQ(ExerciseMode1_14, 0);
+    });
+    steps.push_back([] { bt::Key(27); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// Question 10: a click selects a picture, a click on another place swaps the
+// two; the panel counts the places that hold their own picture.
+TEST(Exercise1_14, PicturesSwapByClicksAndTheirPanelCounts) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 1.14", "press 9"}); });
+    steps.push_back([] {
+        ASSERT_EQ(StepIndex, 10);
+        for (int p = 1; p <= 4; ++p) EXPECT_NE(AnswerFlags[51 + p], p);
+    });
+    AddSortPictures(steps);
+    // Pictures 2, 1, 3, 4: places 1 and 2 swapped back.
+    AddDropSelection(steps);
+    steps.push_back([] {
+        EXPECT_EQ(ScratchK, 0);
+        ClickBox(10, 1);
+        ClickBox(10, 2);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[52], 2);
+        EXPECT_EQ(AnswerFlags[53], 1);
+        headless::TakeTexts();
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(Buf(FormatBuf1), "2");
+        EXPECT_EQ(Buf(FormatBuf2), "2");
+        EXPECT_EQ(Buf(FormatBuf3), "0.5");
+        EXPECT_EQ(ScratchK, 0);
+        EXPECT_EQ(ScratchL, 0);
+        int marks = 0;
+        for (const headless::TextRecord& t : headless::TakeTexts()) {
+            if (t.text == "?" && t.colour == 255) ++marks;
+        }
+        EXPECT_EQ(marks, 2);
+    });
+    steps.push_back([] { bt::Key(27); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// Key presses through every page: nothing ticked, the four misplaced
+// pictures are the only errors.
+TEST(Exercise1_14, KeysAloneGiveGradeZero) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 1.14", "press 10"}); });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 11);
+        EXPECT_EQ(Buf(FormatBuf1), "0");
+        EXPECT_EQ(Buf(FormatBuf2), "4");
+        EXPECT_EQ(Buf(FormatBuf3), "0.0");
+        EXPECT_EQ(Buf(FormatBuf4), "0");
+        bt::Key(' ');
+    });
+    steps.push_back([] { EXPECT_EQ(StepIndex, 11); });
+    steps.push_back([] { bt::Key(27); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// 1.15: every press draws the next of five pages on a cleared screen, and
+// the sixth shows the first again with the window title set anew.
+TEST(About1_15, FivePagesCycle) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 1.15"}); });
+    auto firstPage = std::make_shared<std::string>();
+    steps.push_back([firstPage] {
+        EXPECT_EQ(StepIndex, 1);
+        EXPECT_EQ(headless::WindowTitle(), "   1.15   О  программе");
+        *firstPage = bt::ScreenBytes();
+        headless::TakeTexts();
+    });
+    auto pages = std::make_shared<std::vector<std::string>>();
+    for (int k = 1; k <= 4; ++k) {
+        steps.push_back([] { bt::Key(' '); });
+        steps.push_back([k, pages, firstPage] {
+            EXPECT_EQ(StepIndex, k + 1);
+            std::string shot = bt::ScreenBytes();
+            EXPECT_NE(shot, *firstPage) << "page " << k;
+            for (const std::string& p : *pages) EXPECT_NE(shot, p) << "page " << k;
+            pages->push_back(shot);
+        });
+    }
+    steps.push_back([] {
+        SetWindowTextA(MainWindow, "other");
+        bt::Key(' ');
+    });
+    steps.push_back([firstPage] {
+        EXPECT_EQ(StepIndex, 1);
+        EXPECT_EQ(headless::WindowTitle(), "   1.15   О  программе");
+        EXPECT_EQ(bt::ScreenBytes(), *firstPage);
+        TextHidden = 1;   // the menu's text switch does not act here
+        bt::Key(' ');
+    });
+    steps.push_back([pages] {
+        EXPECT_EQ(StepIndex, 2);
+        EXPECT_EQ(bt::ScreenBytes(), (*pages)[0]);
+    });
+    steps.push_back([] { bt::Key(27); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+}  // namespace
