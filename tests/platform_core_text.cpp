@@ -86,6 +86,15 @@ TEST(Text, SymbolFaceMapsBytesToSigns) {
     for (const char* t : {"p", "j", "f", "S", "W", "D", "^", "@", "№", "З", "Й", "М", "О", "°", "±"}) {
         EXPECT_FALSE(Print(s, "Symbol", 30, t).empty()) << t;
     }
+    // A sign from a fallback face does not move the line: the alpha is
+    // the same with an angle sign after it.
+    auto alone = Print(s, "Symbol", 30, "a");
+    auto withAngle = Print(s, "Symbol", 30, "aР");
+    Bounds a = InkBounds(alone);
+    std::set<std::pair<int, int>> head;
+    for (const auto& p : withAngle)
+        if (p.first <= a.x1) head.insert(p);
+    EXPECT_EQ(alone, head);
     // Digits are digits in both faces.
     EXPECT_FALSE(Print(s, "Symbol", 30, "1").empty());
 }

@@ -23,6 +23,7 @@ struct FontFace {
     PangoLayout* layout = nullptr;
     bool symbol = false;
     bool underline = false, strikeout = false;
+    int baseline = 0;   // of the face's own letters, pixels below the cell top
 };
 
 namespace {
@@ -127,16 +128,19 @@ std::map<std::string, FontFace*>& Faces() {
     return *faces;
 }
 
+// Families in order of preference: the metric-compatible face first, then
+// the faces of fonts-dejavu-core for signs it lacks (so that the fallback is
+// the same on every machine).
 const char* FamilyFor(const char* face, bool* symbol) {
     *symbol = false;
     if (!strcasecmp(face, "Arial") || !strcasecmp(face, "Helvetica") || !strcasecmp(face, "MS Sans Serif"))
-        return "Liberation Sans";
-    if (!strcasecmp(face, "Courier New") || !strcasecmp(face, "Courier")) return "Liberation Mono";
+        return "Liberation Sans, DejaVu Sans";
+    if (!strcasecmp(face, "Courier New") || !strcasecmp(face, "Courier")) return "Liberation Mono, DejaVu Sans Mono";
     if (!strcasecmp(face, "Symbol")) {
         *symbol = true;
-        return "Liberation Serif, DejaVu Serif";
+        return "Liberation Serif, DejaVu Serif, DejaVu Sans";
     }
-    return "Liberation Serif";
+    return "Liberation Serif, DejaVu Serif, DejaVu Sans";
 }
 
 int CellHeight(PangoLayout* layout) {
@@ -155,7 +159,8 @@ FontFace* Resolve(const LOGFONTA& lf) {
     if (height > 2000) height = 2000;
     if (height < -2000) height = -2000;
     std::string key = std::string(family) + "|" + std::to_string(height) + "|" + (bold ? "b" : "") +
-                      (italic ? "i" : "") + (lf.lfUnderline ? "u" : "") + (lf.lfStrikeOut ? "s" : "");
+                      (italic ? "i" : "") + (lf.lfUnderline ? "u" : "") + (lf.lfStrikeOut ? "s" : "") +
+                      (symbol ? "|symbol" : "");
     auto it = Faces().find(key);
     if (it != Faces().end()) return it->second;
 
@@ -205,6 +210,8 @@ FontFace* Resolve(const LOGFONTA& lf) {
         }
         setSize(best);
     }
+    CellHeight(f->layout);
+    f->baseline = PANGO_PIXELS(pango_layout_get_baseline(f->layout));
     Faces()[key] = f;
     return f;
 }
@@ -262,6 +269,11 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
     pango_layout_set_text(layout, shown.c_str(), -1);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // A sign taken from a fallback face with a taller ascent would push the
+    // line down: keep the baseline where the face's own letters have it.
+    int shift = face->baseline - PANGO_PIXELS(pango_layout_get_baseline(layout));
+    ink.y += shift;
+    logical.y += shift;
     // The area the text may cover: logical cell and ink, unrotated.
     double ux0 = std::min(ink.x, logical.x) - 2, uy0 = std::min(ink.y, logical.y) - 2;
     double ux1 = std::max(ink.x + ink.width, logical.x + logical.width) + 2;
@@ -302,6 +314,7 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_translate(cr, -ox, -oy);
     if (font->log.lfEscapement != 0) cairo_rotate(cr, -angle);
+    cairo_translate(cr, 0, shift);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     if (font->log.lfEscapement != 0) {
         // Lay the text out for the rotated matrix, show it, and return the
