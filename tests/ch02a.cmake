@@ -1,0 +1,9 @@
+# Chapter 2, illustrations 2.1-2.9: text pages at several window sizes, read
+# back from the headless program.
+if(TARGET morlin-headless)
+  add_executable(ch02a_tests ${CMAKE_CURRENT_LIST_DIR}/ch02a_pages.cpp)
+  target_link_libraries(ch02a_tests PRIVATE GTest::gtest_main)
+  target_compile_definitions(ch02a_tests PRIVATE MORLIN_HEADLESS="$<TARGET_FILE:morlin-headless>")
+  add_dependencies(ch02a_tests morlin-headless)
+  gtest_discover_tests(ch02a_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ch02 TIMEOUT 300)
+endif()
