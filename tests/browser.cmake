@@ -1,0 +1,14 @@
+# Tests of the browser: navigation, screens and dialogs, the random storm and
+# the smoke test of every registered illustration (one case each, found when
+# the tests run, so a chapter that registers its table gets its cases).
+if(TARGET morlin_app AND TARGET morlin_driver)
+  add_executable(browser_tests
+    ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_navigation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_screens.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_storm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_smoke.cpp)
+  target_link_libraries(browser_tests PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless
+                        GTest::gtest_main)
+  gtest_discover_tests(browser_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900)
+endif()

@@ -1,0 +1,50 @@
+// Runs Morlin headless inside a test: the program runs in a child process
+// (each run needs a fresh program), over a script of steps.  Each step is a
+// function that runs when the program has handled everything posted before
+// it; it may post input or push driver commands, and checks the state with
+// the usual EXPECT macros.  The child's failures make the run fail.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "browser/browser.h"
+#include "platform/headless.h"
+
+namespace bt {
+
+using Step = std::function<void()>;
+
+struct Options {
+    int width = 800;
+    int height = 600;
+    int timeoutSeconds = 900;
+};
+
+// Runs the steps in a child process; true when it ended normally with every
+// expectation held (the child's messages are on the test's output).
+bool RunMorlin(const std::vector<Step>& steps, const Options& options = Options());
+
+// Input as a user gives it; positions in design units (800 by 600).
+void Key(int ch);
+void Move(double x, double y);
+void Press(double x, double y);     // button down
+void Release(double x, double y);   // button up
+void Click(double x, double y);     // move, down, up
+void Command(int id);                // a menu command
+void Scroll(int action, int position = 0);
+// Driver commands (open C.I, press N, dialog ...), run before the next step.
+void Driver(const std::vector<std::string>& commands);
+
+// Whether the program's main window is still there.
+bool ProgramRunning();
+// Pixels of the screen that are not white, counted on every second pixel of
+// every second row.
+long InkPixels();
+// The screen as PNG bytes, for comparing two pictures.
+std::string ScreenBytes();
+
+}  // namespace bt
