@@ -34,15 +34,11 @@ std::vector<std::vector<Printed>> Run(const SizeCase& size, const std::vector<st
     FILE* out = popen(line.c_str(), "r");
     if (!out) return {};
     char buf[4096];
-    bool inBatch = false;
     while (std::fgets(buf, sizeof buf, out)) {
         std::string s(buf);
-        if (s.rfind("text: ", 0) != 0) {
-            if (inBatch) batches.emplace_back();
-            inBatch = false;
-            continue;
-        }
-        inBatch = true;
+        // A report (its "step:" line) closes the batch of texts before it.
+        if (s.rfind("step: ", 0) == 0) batches.emplace_back();
+        if (s.rfind("text: ", 0) != 0) continue;
         Printed p;
         unsigned colour = 0;
         char face1[64], face2[64], face3[64];
@@ -70,10 +66,11 @@ std::vector<Printed> PageLines(const std::vector<Printed>& batch, const SizeCase
 // further page; every batch of page lines has the expected height.
 void CheckPages(const char* number, const std::vector<int>& pagePresses, int pages) {
     for (const SizeCase& size : Sizes) {
-        std::vector<std::string> commands = {std::string("open ") + number, "texts"};
+        std::vector<std::string> commands = {std::string("open ") + number, "texts", "report"};
         for (int presses : pagePresses) {
             commands.push_back("press " + std::to_string(presses));
             commands.push_back("texts");
+            commands.push_back("report");
         }
         auto batches = Run(size, commands);
         int checked = 0;
