@@ -265,6 +265,7 @@ struct Span {
 // A convex shape by its rows: the pixel centres inside it on row y.
 struct Shape {
     int64_t t = 0, b = -1;   // rows t..b
+    double cx = 0, cy = 0;   // centre, for ordering the outline around it
     virtual Span Row(int64_t y) const = 0;
     virtual ~Shape() = default;
 };
@@ -272,7 +273,7 @@ struct Shape {
 // Ellipse of the box (l, t, r, b), right and bottom exclusive.
 struct EllipseShape : Shape {
     int64_t l, r;
-    double cx, cy, a, bb;
+    double a, bb;
     EllipseShape(int64_t l_, int64_t t_, int64_t r_, int64_t b_) : l(l_), r(r_) {
         t = t_;
         b = b_ - 1;
@@ -303,6 +304,8 @@ struct RoundRectShape : Shape {
         : l(l_), r(r_), ew(ew_), eh(eh_), corner(0, 0, ew_, eh_) {
         t = t_;
         b = b_ - 1;
+        cx = (double(l_) + double(r_) - 1) / 2;
+        cy = (double(t_) + double(b_) - 1) / 2;
     }
     Span Row(int64_t y) const override {
         Span s;
@@ -439,18 +442,7 @@ void StrokeOutline(DC* dc, const Stroke& s, const Shape& sh, const ArcGeometry* 
     };
     std::vector<Px> px;
     double start = arc ? arc->StartAngle() : 0;
-    double cx = (double(sh.t) * 0), cxD = 0, cyD = 0;
-    (void)cx;
-    if (arc) {
-        cxD = double(arc->c2x) / 2;
-        cyD = double(arc->c2y) / 2;
-    } else {
-        const EllipseShape* e = dynamic_cast<const EllipseShape*>(&sh);
-        if (e) {
-            cxD = e->cx;
-            cyD = e->cy;
-        }
-    }
+    double cxD = sh.cx, cyD = sh.cy;
     ForOutlineRuns(sh, box, [&](int64_t x0, int64_t x1, int64_t y) {
         for (int64_t x = x0; x <= x1; ++x) {
             if (arc && !arc->Contains(x, y)) continue;
