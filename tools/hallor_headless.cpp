@@ -5,7 +5,10 @@
 //              the page on the screen into its right place
 //   report     (extended) the test state: page, styles, lock, answers and
 //              what the final page showed
+//   gauge      the number of striped rows of the time gauge on the screen
+//   hash X1 Y1 X2 Y2   a hash of the screen's pixels in a design rectangle
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,31 @@ bool Solve() {
     return true;
 }
 
+// Rows of the gauge body (at its usual place) whose middle pixel is black.
+void Gauge() {
+    int x = Trunc(GaugeLeft + 7 * ScaleX);
+    int top = Trunc(GaugeTop), bottom = Trunc(GaugeTop + GaugeHeight);
+    int black = 0;
+    for (int y = top + 1; y < bottom - 1; ++y)
+        if (GetPixel(ScreenDC, x, y) == 0) ++black;
+    std::printf("gauge: %d of %d\n", black, bottom - top - 2);
+    std::fflush(stdout);
+}
+
+void Hash(const std::vector<std::string>& w) {
+    double v[4];
+    for (int i = 0; i < 4; ++i) v[i] = std::atof(w[i + 1].c_str());
+    unsigned long long h = 1469598103934665603ull;
+    for (int y = DevY(v[1]); y < DevY(v[3]); ++y) {
+        for (int x = DevX(v[0]); x < DevX(v[2]); ++x) {
+            h ^= GetPixel(ScreenDC, x, y);
+            h *= 1099511628211ull;
+        }
+    }
+    std::printf("hash: %016llx\n", h);
+    std::fflush(stdout);
+}
+
 void Report(FILE* out) {
     std::fprintf(out, "page: %d\n", PageIndex);
     std::fprintf(out, "card: %d field %d dragging %d at %.1f %.1f\n", CardState, ActiveField,
@@ -114,8 +142,15 @@ void Report(FILE* out) {
     for (int p = 1; p <= 9; ++p) std::fprintf(out, " %d", PageScoreState[p]);
     std::fprintf(out, "\nmarks:");
     for (int p = 1; p <= 9; ++p) std::fprintf(out, " %d", ManualMarks[p]);
-    std::fprintf(out, "\nfields: %s|%s|%s|%s\n", FormatBuf1.data(), FormatBuf2.data(),
-                 FormatBuf3.data(), FormatBuf4.data());
+    char fields[4][256];
+    Cp1251StringToUtf8(FormatBuf1, fields[0], 256);
+    Cp1251StringToUtf8(FormatBuf2, fields[1], 256);
+    Cp1251StringToUtf8(FormatBuf3, fields[2], 256);
+    Cp1251StringToUtf8(FormatBuf4, fields[3], 256);
+    std::fprintf(out, "\nfields: %s|%s|%s|%s\n", fields[0], fields[1], fields[2], fields[3]);
+    std::fprintf(out, "grayed: 40005 %d 40006 %d 40013 %d 40016 %d\n",
+                 headless::MenuItemGrayed(40005), headless::MenuItemGrayed(40006),
+                 headless::MenuItemGrayed(40013), headless::MenuItemGrayed(40016));
     if (FinalPageShown)
         std::fprintf(out, "final: right %d wrong %d points %s grade %s\n", FinalRecord.right,
                      FinalRecord.wrong, FinalRecord.points, FinalRecord.grade);
@@ -126,6 +161,14 @@ void Report(FILE* out) {
 int main(int argc, char** argv) {
     headless::SetCommandHook([](const std::vector<std::string>& words) {
         if (words.size() == 1 && words[0] == "solve") return Solve();
+        if (words.size() == 1 && words[0] == "gauge") {
+            Gauge();
+            return true;
+        }
+        if (words.size() == 5 && words[0] == "hash") {
+            Hash(words);
+            return true;
+        }
         return false;
     });
     headless::SetReportHook(Report);
