@@ -451,3 +451,41 @@ TEST_F(KitPictures, NonFiniteCoordinatesAreClipped) {
     EXPECT_EQ(Pixel(700, 500), 16777215u);
     SavePicture("far_off");
 }
+
+TEST_F(KitSurface, DegenerateFigures) {
+    SelectSlot(201 + 0);
+    SelectSlot(ColorBrushBase + 0);
+    DrawCircle(400, 300, 0);   // an empty box
+    EXPECT_EQ(Count(0, 0, 800, 600, 16777215), 800 * 600);
+    // a = 0: every stroke has length 0, so at most a dot each (the platform
+    // draws both ends of a line), in the colour of intensity 0.
+    ShadeLitDisk(200, 200, 50, 40, 0, 0, 255, 0, 0);
+    EXPECT_LE(800 * 600 - Count(0, 0, 800, 600, 16777215), 4 * 51);
+    EXPECT_EQ(Count(0, 0, 800, 600, 16777215) + Count(0, 0, 800, 600, 0), 800 * 600);
+    EXPECT_EQ(GdiSlots[236], nullptr);
+    ClearScreen();
+
+    // ShadeDiskLines with R = 1: a row of length 0, then cx - 1 .. cx + 1 at 0.45.
+    ShadeDiskLines(100, 100, 1, 200, 100, 0);
+    EXPECT_EQ(Pixel(99, 100), ShadeColour(200, 100, 0, 0.45));
+    EXPECT_EQ(Pixel(100, 102), 16777215u);
+
+    // The done button at an unknown position selects its pen (ThickPen 14)
+    // and brush, releases its font, and draws nothing.
+    ClearScreen();
+    SelectSlot(ColorBrushBase + 0);
+    Rectangle(ScreenDC, 0, 0, 800, 600);
+    DrawDoneButton(2);
+    EXPECT_EQ(CurrentFont, nullptr);
+    EXPECT_EQ(Count(700, 40, 790, 560, 0), 90 * 520);
+    Rectangle(ScreenDC, 300, 400, 340, 440);
+    EXPECT_EQ(Pixel(320, 420), 16514035u);   // brush 32
+    EXPECT_EQ(Pixel(300, 420), 16777215u);   // white 2-px outline
+}
+
+TEST_F(KitSurface, NegativeRadiusArcIsTheSameCircle) {
+    SelectSlot(201 + 4);
+    DrawCircleArcBetweenSlopes(400, 300, -60, 0, 0, 0);
+    EXPECT_GT(Count(390, 235, 410, 245, 12451840), 0);
+    EXPECT_GT(Count(390, 355, 410, 365, 12451840), 0);
+}
