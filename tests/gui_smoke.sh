@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# GUI smoke test of a real GTK program under Xvfb.
+#
+#   bash tests/gui_smoke.sh PROGRAM [demo|program] [OUTPUT_DIR]
+#
+# Starts PROGRAM on a fresh virtual display, waits for its captioned window,
+# sends a click and a key, takes a screenshot and checks that the window
+# shows a picture (not one flat colour), then ends the program.  With
+# "demo", PROGRAM is the platform demo: its report of every input message
+# is checked too (keys typed while it sleeps are handled after the sleep, in
+# order; its dialog answers ESC and ENTER; ESC quits it with status 0).
+set -u
+
+program=$1
+mode=${2:-program}
+out=${3:-$(mktemp -d)}
+
+if [ -z "${GUI_SMOKE_DISPLAY:-}" ]; then
+  export GUI_SMOKE_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$mode" "$out"
+fi
+
+mkdir -p "$out"
+name=$(basename "$program")
+log=$out/$name.log
+err=$out/$name.err
+shot=$out/$name.png
+# GTK keeps caches for the whole run; a leak report at exit says nothing here.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export NO_AT_BRIDGE=1
+export GDK_BACKEND=x11
+
+"$program" >"$log" 2>"$err" </dev/null &
+pid=$!
+
+fail() {
+  echo "gui smoke ($name): $*"
+  echo "--- program output"; tail -n 40 "$log"
+  echo "--- program errors"; tail -n 40 "$err"
+  kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# Waits up to $2 seconds for a line matching $1 in the program's output.
+wait_for_line() {
+  for _ in $(seq 1 $(( $2 * 10 ))); do
+    grep -q -- "$1" "$log" && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# The program's captioned window (a splash screen has no caption).
+wid=""
+for _ in $(seq 1 300); do
+  kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+  wid=$(xdotool search --onlyvisible --pid "$pid" --name '.+' 2>/dev/null | tail -n 1)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no captioned window appeared within 30 s"
+if [ "$mode" = demo ]; then
+  wait_for_line '^ready' 10 || fail "the demo did not get ready"
+fi
+sleep 1
+
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+cx=$(( X + WIDTH / 2 ))
+cy=$(( Y + HEIGHT * 3 / 4 ))
+xdotool mousemove --sync "$cx" "$cy"
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool key space
+sleep 1.5
+
+import -window root "$shot" 2>/dev/null || fail "no screenshot"
+convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$name-window.png" || fail "cannot crop the screenshot"
+colours=$(convert "$out/$name-window.png" -format %k info:)
+[ "${colours:-0}" -ge 4 ] || fail "the window shows a blank picture ($colours colours)"
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the input"
+
+if [ "$mode" = demo ]; then
+  grep -q '^down ' "$log" && grep -q '^up ' "$log" || fail "the click did not arrive"
+  grep -q '^char 32$' "$log" || fail "the key did not arrive"
+
+  # Keys typed while the demo sleeps wait for the sleep to end.
+  xdotool type --delay 80 sab
+  wait_for_line '^char 98$' 10 || fail "the typed keys did not arrive"
+  order=$(grep -E '^(char (115|97|98)|sleep|slept)' "$log" | tail -n 5 | cut -d' ' -f1-2 | tr '\n' ',')
+  [ "$order" = "char 115,sleep 1,slept 1,char 97,char 98," ] || \
+    [ "$(echo "$order" | sed 's/sleep [0-9]*/sleep/; s/slept [0-9]*/slept/')" = "char 115,sleep,slept,char 97,char 98," ] || \
+    fail "keys typed during a sleep came out of order: $order"
+
+  # The dialog from the menu (F10 opens the menu bar): ESC cancels it,
+  # ENTER presses its default button.
+  xdotool key F10; sleep 0.5; xdotool key Down Return
+  wait_for_line '^en_change 10' 10 || fail "the dialog did not open from the menu"
+  sleep 0.5
+  xdotool key Escape
+  wait_for_line '^dialog result 2' 10 || fail "ESC did not cancel the dialog"
+  xdotool key F10; sleep 0.5; xdotool key Down Return
+  for _ in $(seq 1 50); do [ "$(grep -c '^en_change 10' "$log")" -ge 2 ] && break; sleep 0.1; done
+  sleep 0.5
+  xdotool key Return
+  wait_for_line '^dialog result 1' 10 || fail "ENTER did not press the default button"
+
+  xdotool key Escape
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "ESC did not end the demo"
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "the demo ended with status $status"
+  grep -q '^quit 0' "$log" || fail "the demo did not leave its message loop"
+else
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+fi
+
+echo "gui smoke ($name): passed, $colours colours on the window; screenshot $shot"
+exit 0
