@@ -18,8 +18,10 @@ typedef void (*InputHandler)(LPARAM lParam);
 
 // An exercise or game: the browser offers a left-button release to the first
 // handler, in ascending `order`, whose flag is above 0 (order 1 is 1.14, 2 is
-// 2.18, ... as the browser's routing table fixes).  Mouse moves go to
-// `mouseMove` while the flag is above `mouseMoveAbove`.
+// 2.18, ... as the browser's routing table fixes; see ExerciseOrder).  Mouse
+// moves go to `mouseMove` while the flag is above `mouseMoveAbove`; a route
+// without a click handler (10.23) is offered them before the others (10.22).
+// ESC from an illustration and the contents command set every flag to 0.
 struct ExerciseRoute {
     int order;                 // position in the fixed routing order
     short* flag;               // the illustration's ExerciseMode flag
@@ -27,6 +29,29 @@ struct ExerciseRoute {
     bool stepAfterClick;       // call the step function while the flag stays above 0
     InputHandler mouseMove;    // nullptr: none
     int mouseMoveAbove;        // threshold for mouse moves (0 or 2)
+};
+
+// The fixed order in which a button release is offered to the exercises and
+// games.  The unfinished problem of chapter 14 comes last.
+enum ExerciseOrder {
+    Order1_14 = 1,
+    Order2_18,
+    Order3_17,
+    Order3_18,
+    Order4_30,
+    Order5_33,
+    Order6_18,
+    Order7_18,
+    Order8_18,
+    Order9_15,
+    Order10_22,
+    Order10_24,
+    Order11_18,
+    Order12_18,
+    Order13_9,
+    Order14_113,
+    // 10.23 takes no clicks; its order only places it among the routes.
+    Order10_23 = Order10_22,
 };
 
 struct IllustrationEntry {

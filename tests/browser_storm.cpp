@@ -1,6 +1,7 @@
 // A seeded random storm over the whole program: keys, clicks, pointer moves,
 // scrolling, menu commands and dialogs answered, one message at a time, under
 // the sanitizers.  Nothing may fault or hang; the program quits at the end.
+#include <array>
 #include <random>
 
 #include "tests/browser_harness.h"
@@ -11,9 +12,13 @@ constexpr int Events = 3000;
 
 TEST(Storm, ThousandsOfRandomMessagesOverTheWholeProgram) {
     auto random = std::make_shared<std::mt19937>(4242);
+    // Where the storm found the program, step by step: contents, grid,
+    // illustration.
+    auto seen = std::make_shared<std::array<int, 3>>();
     std::vector<bt::Step> steps = {[] { bt::Move(400, 300); }};
     for (int i = 0; i < Events; ++i) {
-        steps.push_back([random] {
+        steps.push_back([random, seen] {
+            ++(*seen)[ScreenLevel == 0 ? 0 : ChapterView == 2 ? 2 : 1];
             std::mt19937& r = *random;
             auto pick = [&r](int n) { return static_cast<int>(r() % static_cast<unsigned>(n)); };
             std::uniform_real_distribution<double> x(-20, 820), y(-20, 620);
@@ -67,7 +72,9 @@ TEST(Storm, ThousandsOfRandomMessagesOverTheWholeProgram) {
             }
         });
     }
-    steps.push_back([] {
+    steps.push_back([seen] {
+        // It went everywhere, often.
+        for (int screen = 0; screen < 3; ++screen) EXPECT_GT((*seen)[screen], Events / 50) << "screen " << screen << ": " << (*seen)[0] << " " << (*seen)[1] << " " << (*seen)[2];
         EXPECT_TRUE(bt::ProgramRunning());
         bt::Command(40002);
         bt::Key(27);
