@@ -98,7 +98,9 @@ TEST_F(KitSurface, PaletteSlotsDrawInTheirColourAndWidth) {
         SelectSlot(c.slot);
         DrawLine(100, 300, 700, 300);
         EXPECT_EQ(Pixel(400, 300), c.colour) << "pen slot " << c.slot;
-        if (c.colour != 16777215) EXPECT_EQ(VerticalRun(400, 300, c.colour), c.width) << "pen slot " << c.slot;
+        if (c.colour != 16777215) {
+            EXPECT_EQ(VerticalRun(400, 300, c.colour), c.width) << "pen slot " << c.slot;
+        }
     }
     struct BrushCase {
         int slot;
@@ -164,7 +166,9 @@ TEST_F(KitSurface, FreeDrawingToolsTwiceDeletesEachObjectOnce) {
     EXPECT_EQ(counts.size(), made.size());
     for (HGDIOBJ h : made) EXPECT_EQ(counts[h], 1);
     for (int s = 0; s < GdiSlotCount; ++s)
-        if (s != ScreenDCSlot && s != 235) EXPECT_EQ(GdiSlots[s], nullptr) << s;
+        if (s != ScreenDCSlot && s != 235) {
+            EXPECT_EQ(GdiSlots[s], nullptr) << s;
+        }
     MakeDrawingTools();   // for the fixture's own release
 }
 

@@ -118,7 +118,9 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
 
         // Every answer word cleared but the picture order, a derangement.
         for (int i = 0; i < 300; ++i)
-            if (i < 52 || i > 55) ASSERT_EQ(AnswerFlags[i], 0) << i;
+            if (i < 52 || i > 55) {
+                ASSERT_EQ(AnswerFlags[i], 0) << i;
+            }
         ExpectPermutation(AnswerFlags, 52, 55, {1, 2, 3, 4});
         for (int v = 1; v <= 4; ++v) {
             EXPECT_NE(AnswerFlags[51 + v], v);
@@ -133,7 +135,9 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
     // Over many calls every allowed place is taken, and rows 7/8 swap sometimes.
     for (int v = 1; v <= 4; ++v)
         for (int w = 1; w <= 4; ++w)
-            if (v != w) EXPECT_GT(derangements[v][w], 0) << v << "->" << w;
+            if (v != w) {
+                EXPECT_GT(derangements[v][w], 0) << v << "->" << w;
+            }
     EXPECT_GT(row7Swapped, 0);
     EXPECT_LT(row7Swapped, 300);
     ScaleX = ScaleY = 1.0f;
