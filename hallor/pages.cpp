@@ -161,9 +161,12 @@ void DrawCaptions(int type, const CaptionSet& set) {
 }
 
 void DrawInstruction(int which) {
-    FormatText(FormatBuf1, "%i. %s", PageIndex + 1, Instructions[which]);
+    // The heading is UTF-8, two bytes a letter: it needs more room than
+    // the 80-byte text buffers.
+    char heading[200];
+    FormatText(heading, "%i. %s", PageIndex + 1, Instructions[which]);
     SelectTestFont(0, DevY(25), 0, 0);
-    DesignText(40, 10, FormatBuf1);
+    DesignText(40, 10, heading);
     ReleaseTestFont();
 }
 

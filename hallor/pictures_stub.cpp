@@ -4,5 +4,3 @@ void DrawFastenerItem(short state, short place) { DrawPlaceBox(state, place); }
 void DrawFittingItem(short state, short place) { DrawPlaceBox(state, place); }
 void DrawFixingItem(short state, short place) { DrawPlaceBox(state, place); }
 void DrawKeyJointItem(short state, short place) { DrawPlaceBox(state, place); }
-void DrawJointViewItem(short state, short place) { DrawPlaceBox(state, place); }
-void DrawJointPicturesPanel() {}
