@@ -55,7 +55,9 @@ wait_for_line() {
 wid=""
 for _ in $(seq 1 300); do
   kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-  wid=$(xdotool search --onlyvisible --pid "$pid" --name '.+' 2>/dev/null | tail -n 1)
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && wid=$w
+  done
   [ -n "$wid" ] && break
   sleep 0.1
 done
