@@ -415,6 +415,49 @@ TEST(Clipping, PathOfLinesArcsAndSeveralFigures) {
     EXPECT_EQ(GetPixel(s.dc, 12, 30), kWhite);
 }
 
+TEST(Clipping, HalvesFilledThroughClipPathsLeaveNoSeam) {
+    // Two polygons sharing a slanted edge, each filled as a path-clipped
+    // screen-wide rectangle: no pixel between them is left out or painted
+    // twice, and nothing outside them changes.
+    Surface s;
+    POINT left[] = {{20, 10}, {100, 10}, {90, 140}, {20, 140}};
+    POINT right[] = {{100, 10}, {180, 10}, {180, 140}, {90, 140}};
+    auto fill = [&](const POINT* pts, COLORREF c) {
+        BeginPath(s.dc);
+        MoveToEx(s.dc, pts[0].x, pts[0].y, nullptr);
+        for (int i = 1; i < 4; ++i) LineTo(s.dc, pts[i].x, pts[i].y);
+        LineTo(s.dc, pts[0].x, pts[0].y);
+        EndPath(s.dc);
+        SelectClipPath(s.dc, RGN_AND);
+        HBRUSH b = CreateSolidBrush(c);
+        HGDIOBJ ob = SelectObject(s.dc, b);
+        ScopedPen pen(s.dc, PS_SOLID, 1, c);
+        Rectangle(s.dc, 0, 0, s.width, s.height);
+        SelectObject(s.dc, ob);
+        DeleteObject(b);
+        SelectClipRgn(s.dc, nullptr);
+    };
+    fill(left, kRed);
+    auto redOnly = s.Ink();
+    fill(right, RGB(0, 0, 200));
+    int red = 0;
+    for (int y = 11; y < 140; ++y)
+        for (int x = 21; x < 180; ++x) {
+            COLORREF c = GetPixel(s.dc, x, y);
+            EXPECT_NE(c, kWhite) << x << "," << y;
+            red += c == kRed;
+        }
+    int redBefore = 0;
+    for (const auto& p : redOnly) redBefore += p.first > 20 && p.second > 10 && p.second < 140;
+    EXPECT_EQ(red, redBefore);   // the second half painted none of the first
+    for (const auto& p : s.Ink()) {
+        EXPECT_GE(p.first, 20);
+        EXPECT_GE(p.second, 10);
+        EXPECT_LE(p.first, 180);
+        EXPECT_LE(p.second, 140);
+    }
+}
+
 TEST(Clipping, FarOffCoordinatesAreClippedNotWrapped) {
     Surface s;
     ScopedPen pen(s.dc, PS_SOLID, 1, kRed);
