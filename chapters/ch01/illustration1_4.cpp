@@ -1,0 +1,850 @@
+// Illustration 1.4, Monge's drawing of a figure.  Steps 0-9: the bounding
+// box of a part in the coordinate trihedral, its three projections, the two
+// turning planes and the axes attached to the box.  Steps 10-27: a figure
+// in three views with the axes taken by default, its hidden edges and its
+// horizontal view built through Monge's line.  30 steps, device pixels.
+#include <cmath>
+#include <initializer_list>
+
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+void Path(std::initializer_list<double> xy) {
+    DrawPath(xy.begin(), static_cast<int>(xy.size() / 2));
+}
+void ClosedPath(int a, int b, int c, int d) {
+    Path({tx[a], ty[a], tx[b], ty[b], tx[c], ty[c], tx[d], ty[d], tx[a], ty[a]});
+}
+
+// ------------------------------------------------------------ first scene
+struct Scene1 {
+    double ox, oy, Ls, Lt;       // origin, plane side across and down
+    double ex, ey;               // end of the oblique Y axis
+    double x0, x1, y0, y1, z0, z1;
+    double Xa, Xb, Ya, Yb, Za, Zb, Ua, Ub;
+};
+Scene1 S1() {
+    const double s = Sx(), t = Sy();
+    Scene1 c;
+    c.ox = OriginX;
+    c.oy = OriginY;
+    c.Ls = AnswerTop * s;
+    c.Lt = AnswerTop * t;
+    c.ex = tx[1];
+    c.ey = ty[1];
+    c.x0 = tx[10];
+    c.x1 = tx[11];
+    c.y0 = ty[10];
+    c.y1 = ty[10] + WorkX13;
+    c.z0 = tz[10];
+    c.z1 = tz[10] + WorkX14;
+    c.Xa = c.ox - c.x0;
+    c.Xb = c.ox - c.x1;
+    c.Ya = c.oy + c.y0 * t;
+    c.Yb = c.oy + c.y1 * t;
+    c.Za = c.oy - c.z0;
+    c.Zb = c.oy - c.z1;
+    c.Ua = c.ox + c.y0 * t;
+    c.Ub = c.Ua + WorkX13 * s;
+    return c;
+}
+
+// The picture of a space point of the oblique view.
+void Picture(int i, double x, double y, double z) {
+    tx[i] = OriginX - x + Angle4 * y * Sx();
+    ty[i] = OriginY + Angle4 * y * Sy() - z;
+}
+
+void ComputeScene1() {
+    const double s = Sx(), t = Sy();
+    OriginX = 290 * s;
+    OriginY = 270 * t;
+    AnswerTop = 255;
+    Angle4 = 0.5 * std::cos(45 * Pi / 180);
+    Angle1 = Angle4;
+    tx[1] = OriginX + AnswerTop * Angle4 * s;
+    ty[1] = OriginY + AnswerTop * Angle4 * t;
+    const double x0 = 65 * s, x1 = x0 + 155 * s, y0 = 35, y1 = y0 + 175, z0 = 40 * t,
+                 z1 = z0 + 110 * t;
+    WorkX13 = 175;
+    WorkX14 = 110 * t;
+    const double cx[8] = {x0, x1, x1, x0, x0, x1, x1, x0};
+    const double cy[8] = {y0, y0, y1, y1, y0, y0, y1, y1};
+    const double cz[8] = {z0, z0, z0, z0, z1, z1, z1, z1};
+    for (int i = 0; i < 8; ++i) {
+        tx[10 + i] = cx[i];
+        ty[10 + i] = cy[i];
+        tz[10 + i] = cz[i];
+    }
+    // Horizontal, frontal and profile projections.
+    for (int i = 0; i < 4; ++i) Picture(20 + i, cx[i], cy[i], 0);
+    const int frontal[4] = {0, 1, 5, 4};
+    for (int i = 0; i < 4; ++i) {
+        tx[30 + i] = OriginX - cx[frontal[i]];
+        ty[30 + i] = OriginY - cz[frontal[i]];
+    }
+    const int profile[4] = {0, 3, 7, 4};
+    for (int i = 0; i < 4; ++i) Picture(40 + i, 0, cy[profile[i]], cz[profile[i]]);
+    // The box's corners as integers, and its three visible faces.
+    const int q[8] = {0, 1, 2, 3, 5, 6, 7, 8};
+    for (int i = 0; i < 8; ++i) {
+        Picture(60 + i, cx[i], cy[i], cz[i]);
+        QuadPts[q[i]] = {Trunc(tx[60 + i]), Trunc(ty[60 + i])};
+    }
+    QuadPts[4] = QuadPts[0];
+    QuadPts[9] = QuadPts[5];
+    QuadPts[10] = QuadPts[2];
+    QuadPts[11] = QuadPts[3];
+    QuadPts[12] = QuadPts[8];
+    QuadPts[13] = QuadPts[7];
+    QuadPts[15] = QuadPts[2];
+    QuadPts[16] = QuadPts[7];
+    QuadPts[17] = QuadPts[6];
+    QuadPts[18] = QuadPts[1];
+}
+
+void BoxFaces() {
+    SelectSlot(27);
+    Polygon(ScreenDC, QuadPts.data() + 5, 4);
+    Polygon(ScreenDC, QuadPts.data() + 10, 4);
+    SelectSlot(26);
+    Polygon(ScreenDC, QuadPts.data() + 15, 4);
+}
+
+void QLine(int a, int b) { DrawLine(QuadPts[a].x, QuadPts[a].y, QuadPts[b].x, QuadPts[b].y); }
+
+void ObliqueAxes(const Scene1& c) {
+    DrawLine(c.ox - c.Ls, c.oy, c.ox, c.oy);
+    DrawLine(c.ox, c.oy, c.ox, c.oy - c.Lt);
+    DrawLine(c.ox, c.oy, c.ex, c.ey);
+}
+
+void ProjectingLines() {
+    const int from[12] = {20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42, 43};
+    const int to[12] = {0, 1, 2, 3, 0, 1, 6, 5, 0, 3, 8, 5};
+    for (int i = 0; i < 12; ++i) DrawLine(tx[from[i]], ty[from[i]], QuadPts[to[i]].x, QuadPts[to[i]].y);
+}
+
+void Projection(int first) { ClosedPath(first, first + 1, first + 2, first + 3); }
+
+void LabelO(const Scene1& c) {
+    LabelFont(23, 0, 3);
+    TextAt(Trunc(c.ox - 18 * Sx()), Trunc(c.oy - 22 * Sy()), "O");
+    ReleaseFont();
+}
+
+// A plane letter П with its subscript.
+void PlaneName(double lx, double ly, double sx, double sy, const char* sub) {
+    LabelFont(25, 0, 0);
+    TextAt(Trunc(lx), Trunc(ly), "П");
+    ReleaseFont();
+    LabelFont(18, 0, 0);
+    TextAt(Trunc(sx), Trunc(sy), sub);
+    ReleaseFont();
+}
+
+void Italic(double h, double x, double y, const char* text) {
+    LabelFont(h, 0, 3);
+    TextAt(Trunc(x), Trunc(y), text);
+    ReleaseFont();
+}
+
+// An arrowhead: tip T, one barb and a notch (design offsets), filled.
+struct Arrowhead {
+    double tx, ty;   // tip, pixels
+    double bx, by;   // barb offset
+    double nx, ny;   // notch offset
+};
+void DrawArrowheadAt(const Arrowhead& a) {
+    const double s = Sx(), t = Sy();
+    POINT p[3] = {{Trunc(a.tx), Trunc(a.ty)},
+                  {Trunc(a.tx + a.bx * s), Trunc(a.ty + a.by * t)},
+                  {Trunc(a.tx + a.nx * s), Trunc(a.ty + a.ny * t)}};
+    Polygon(ScreenDC, p, 3);
+}
+
+void AttachedArrowheads(const Scene1& c) {
+    const Arrowhead heads[6] = {
+        {c.Xb, c.Za, 12, 4, 10, 0},   {c.Xb, c.Ya, 12, -4, 10, 0}, {c.Ub, c.Za, -12, 4, -10, 0},
+        {c.Xa, c.Zb, 4, 12, 0, 10},   {c.Ua, c.Zb, -4, 12, 0, 10}, {c.Xa, c.Yb, 4, -12, 0, -10}};
+    UseThinPen(12);
+    UseBrush(12);
+    for (const Arrowhead& a : heads) DrawArrowheadAt(a);
+}
+
+void TurnHorizontal(const Scene1& c) {
+    WorkY7 = -1.2;
+    WorkY4 = 0.015 * Pi;
+    while (WorkY7 <= 0.376) {
+        EllipsePointPair(c.ox, c.oy, 1.07 * c.Ls, 0.33 * c.Lt, 7.894, WorkY7);
+        const double px = IsectAX, py = IsectAY;
+        tx[24] = c.ox + (px - c.ox) * Slope2;
+        ty[24] = c.oy + (py - c.oy) * Slope2;
+        tx[27] = c.ox + (px - c.ox) * Slope3;
+        ty[27] = c.oy + (py - c.oy) * Slope3;
+        const double m0x = tx[24], m0y = ty[24], m3x = tx[27], m3y = ty[27];
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool erase = pass == 1;
+            if (!erase) {
+                UseThickPen(9);
+                DrawLine(c.ox, c.oy, px, py);
+                DrawLine(c.ox, c.oy, c.ex, c.ey);
+            } else {
+                UseThickPen(14);
+                Path({m0x - c.x0, m0y, m0x - c.x1, m0y, m3x - c.x1, m3y, m3x - c.x0, m3y, m0x - c.x0, m0y});
+                DrawLine(c.ox, c.oy, px, py);
+            }
+            if (!erase) UseThickPen(10);
+            DrawLine(m0x - c.x0, m0y, m0x, m0y);
+            DrawLine(m0x - c.x0, m0y, c.Xa, c.oy);
+            DrawLine(m0x - c.x1, m0y, c.Xb, c.oy);
+            DrawLine(m3x - c.x0, m3y, m3x, m3y);
+            if (!erase) UseThinPen(12);
+            DrawLine(px, py, px - c.Ls, py);
+            DrawLine(px - c.Ls, py, c.ox - c.Ls, c.oy);
+            if (!erase) {
+                UseThickPen(12);
+                Path({m0x - c.x0, m0y, m0x - c.x1, m0y, m3x - c.x1, m3y, m3x - c.x0, m3y, m0x - c.x0, m0y});
+                Sleep(8);
+            }
+        }
+        WorkY7 = WorkY7 + WorkY4;
+    }
+    UseThickPen(9);
+    DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
+    UseThinPen(12);
+    DrawLine(c.ox - c.Ls, c.oy, c.ox - c.Ls, c.oy + c.Lt);
+    DrawLine(c.ox - c.Ls, c.oy + c.Lt, c.ox, c.oy + c.Lt);
+    UseThickPen(12);
+    Path({c.Xa, c.Ya, c.Xb, c.Ya, c.Xb, c.Yb, c.Xa, c.Yb, c.Xa, c.Ya});
+    UseThickPen(10);
+    DrawLine(c.Xa, c.Ya, c.Xa, c.oy);
+    DrawLine(c.Xb, c.Yb, c.Xb, c.oy);
+    DrawLine(c.Xa, c.Ya, c.ox, c.Ya);
+    DrawLine(c.Xa, c.Yb, c.ox, c.Yb);
+}
+
+void TurnProfile(const Scene1& c) {
+    WorkY7 = Pi / 3 + 0.126;
+    WorkY4 = 0.015 * Pi;
+    while (WorkY7 >= -0.375) {
+        EllipsePointPair(c.ox, c.oy, 1.07 * c.Lt, 0.33 * c.Ls, 0.127, WorkY7);
+        const double px = IsectAX, py = IsectAY;
+        tx[44] = c.ox + (px - c.ox) * Slope2;
+        ty[44] = c.oy + (py - c.oy) * Slope2;
+        tx[47] = c.ox + (px - c.ox) * Slope3;
+        ty[47] = c.oy + (py - c.oy) * Slope3;
+        const double n0x = tx[44], n0y = ty[44], n3x = tx[47], n3y = ty[47];
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool erase = pass == 1;
+            if (!erase) {
+                UseThickPen(9);
+                DrawLine(c.ox, c.oy, px, py);
+                UseThinPen(12);
+            } else {
+                UseThickPen(14);
+            }
+            DrawLine(px, py, px, py - c.Lt);
+            DrawLine(px, py - c.Lt, c.ox, c.oy - c.Lt);
+            if (!erase) UseThickPen(10);
+            DrawLine(n0x, n0y, n0x, n0y - c.z0);
+            DrawLine(n3x, n3y, n3x, n3y - c.z0);
+            DrawLine(c.ox, c.Za, n0x, n0y - c.z0);
+            DrawLine(c.ox, c.Zb, n0x, n0y - c.z1);
+            if (erase) DrawLine(c.ox, c.oy, px, py);
+            if (!erase) UseThickPen(12);
+            Path({n0x, n0y - c.z0, n3x, n3y - c.z0, n3x, n3y - c.z1, n0x, n0y - c.z1, n0x, n0y - c.z0});
+            if (!erase) Sleep(8);
+        }
+        WorkY7 = WorkY7 - WorkY4;
+    }
+    UseThickPen(9);
+    DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
+    UseThinPen(12);
+    DrawLine(c.ox + c.Ls, c.oy, c.ox + c.Ls, c.oy - c.Lt);
+    DrawLine(c.ox + c.Ls, c.oy - c.Lt, c.ox, c.oy - c.Lt);
+    UseThickPen(10);
+    DrawLine(c.Ua, c.Za, c.Ua, c.oy);
+    DrawLine(c.Ub, c.Za, c.Ub, c.oy);
+    DrawLine(c.ox, c.Za, c.Ua, c.Za);
+    DrawLine(c.ox, c.Zb, c.Ua, c.Zb);
+    DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), 200, 0, 0);
+    UseThickPen(12);
+    Path({c.Ua, c.Za, c.Ub, c.Za, c.Ub, c.Zb, c.Ua, c.Zb, c.Ua, c.Za});
+}
+
+void Scene1Step(int step) {
+    const double s = Sx(), t = Sy();
+    if (step == 0) ComputeScene1();
+    const Scene1 c = S1();
+    switch (step) {
+        case 0:
+            BoxFaces();
+            UseThickPen(9);
+            QLine(1, 2);
+            LineTo(ScreenDC, QuadPts[3].x, QuadPts[3].y);
+            QLine(5, 6);
+            LineTo(ScreenDC, QuadPts[7].x, QuadPts[7].y);
+            LineTo(ScreenDC, QuadPts[8].x, QuadPts[8].y);
+            LineTo(ScreenDC, QuadPts[5].x, QuadPts[5].y);
+            QLine(1, 6);
+            QLine(2, 7);
+            QLine(3, 8);
+            SelectSlot(223);
+            QLine(0, 5);
+            QLine(0, 1);
+            QLine(0, 3);
+            UseThickPen(12);
+            ObliqueAxes(c);
+            UseThinPen(12);
+            UseBrush(12);
+            Path({c.ex, c.ey, c.ex, c.ey - c.Lt, c.ox, c.oy - c.Lt, c.ox - c.Ls, c.oy - c.Lt,
+                  c.ox - c.Ls, c.oy, c.ex - c.Ls, c.ey, c.ex, c.ey});
+            SetTextColor(ScreenDC, 0);
+            LabelFont(23, 0, 3);
+            TextAt(Trunc(c.ox - 18 * s), Trunc(c.oy - 22 * t), "O");
+            TextAt(Trunc(c.ox - c.Ls + 7 * s), Trunc(c.oy - 23 * t), "X");
+            TextAt(Trunc(c.ox - 20 * s), Trunc(c.oy - c.Lt + 3 * t), "Z");
+            TextAt(Trunc(c.ex + 4 * s), Trunc(c.ey + 4 * t), "Y");
+            ReleaseFont();
+            PlaneName(c.ox - c.Ls + 7 * s, c.oy - c.Lt + 4 * t, c.ox - c.Ls + 24 * s,
+                      c.oy - c.Lt + 16 * t, "2");
+            PlaneName(c.ex + 6 * s, c.ey - c.Lt - 26 * t, c.ex + 23 * s, c.ey - c.Lt - 14 * t, "3");
+            PlaneName(c.ex - c.Ls - 5 * s, c.ey + 4 * t, c.ex - c.Ls + 11 * s, c.ey + 16 * t, "1");
+            Page1_4_1();
+            break;
+        case 1:
+            UseThinPen(12);
+            ProjectingLines();
+            UseThickPen(12);
+            Projection(20);
+            Projection(30);
+            Projection(40);
+            break;
+        case 2:
+            UseBrush(14);
+            UseThickPen(14);
+            Polygon(ScreenDC, QuadPts.data() + 5, 4);
+            Polygon(ScreenDC, QuadPts.data() + 10, 4);
+            Polygon(ScreenDC, QuadPts.data() + 15, 4);
+            UseThinPen(14);
+            ProjectingLines();
+            UseThickPen(12);
+            Projection(30);
+            Projection(20);
+            Projection(40);
+            ObliqueAxes(c);
+            LabelO(c);
+            break;
+        case 3:
+            UseThickPen(10);
+            Path({tx[20], ty[20], tx[30], c.oy, tx[30], ty[30]});
+            Path({tx[21], ty[21], tx[31], c.oy, tx[31], ty[31]});
+            Path({tx[20], ty[20], tx[40], ty[20], tx[40], ty[40]});
+            Path({tx[23], ty[23], tx[41], ty[23], tx[41], ty[41]});
+            Path({tx[30], ty[30], c.ox, ty[30], tx[40], ty[40]});
+            Path({tx[33], ty[33], c.ox, ty[33], tx[43], ty[43]});
+            Page1_4_2();
+            break;
+        case 4:
+            UseThickPen(9);
+            DrawLine(c.ox, c.oy, c.ex, c.ey);
+            break;
+        case 5:
+            Slope2 = (ty[20] - c.oy) / (c.ey - c.oy);
+            Slope3 = (ty[23] - c.oy) / (c.ey - c.oy);
+            WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 18 * s, c.ey + 34 * t);
+            UseThickPen(14);
+            DrawLine(c.ex, c.ey, c.ex - c.Ls, c.ey);
+            DrawLine(c.ex - c.Ls, c.ey, c.ox - c.Ls, c.oy);
+            DrawLine(tx[20], ty[20], tx[30], c.oy);
+            DrawLine(tx[21], ty[21], tx[31], c.oy);
+            DrawLine(tx[20], ty[20], tx[40], ty[20]);
+            DrawLine(tx[23], ty[23], tx[41], ty[23]);
+            Projection(20);
+            TurnHorizontal(c);
+            SetTextColor(ScreenDC, 0);
+            Italic(23, c.ox - 22 * s, c.oy + c.Lt - 23 * t, "Y");
+            PlaneName(c.ox - c.Ls + 7 * s, c.oy + c.Lt - 30 * t, c.ox - c.Ls + 23 * s,
+                      c.oy + c.Lt - 18 * t, "1");
+            break;
+        case 6:
+            WhiteRectPx(c.ex + 4 * s, c.ey - c.Lt - 26 * t, c.ex + 32 * s, c.ey - c.Lt + 4 * t);
+            WhiteRectPx(c.ex + 2 * s, c.ey + 4 * t, c.ex + 19 * s, c.ey + 34 * t);
+            UseThickPen(14);
+            DrawLine(c.ox, c.oy, c.ex, c.ey);
+            Projection(40);
+            DrawLine(c.ex, c.ey, c.ex, c.ey - c.Lt);
+            DrawLine(c.ex, c.ey - c.Lt, c.ox, c.oy - c.Lt);
+            DrawLine(tx[41], ty[23], tx[41], ty[41]);
+            DrawLine(tx[40], ty[20], tx[40], ty[40]);
+            DrawLine(c.ox, ty[30], tx[40], ty[40]);
+            DrawLine(c.ox, ty[33], tx[43], ty[43]);
+            TurnProfile(c);
+            SetTextColor(ScreenDC, 0);
+            Italic(23, c.ox + c.Ls - 20 * s, c.oy - 23 * t, "Y");
+            PlaneName(c.ox + c.Ls - 31 * s, c.oy - c.Lt + 4 * t, c.ox + c.Ls - 14 * s,
+                      c.oy - c.Lt + 16 * t, "3");
+            break;
+        case 7:
+            UseThickPen(12);
+            DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
+            DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
+            Page1_4_3();
+            break;
+        case 8: {
+            UseThickPen(14);
+            const double paths[3][6] = {{c.Ua, c.Zb, c.Ub, c.Zb, c.Ub, c.Za},
+                                        {c.Xa, c.Yb, c.Xb, c.Yb, c.Xb, c.Ya},
+                                        {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
+            for (const auto& p : paths) DrawPath(p, 3);
+            MarkWith(c.Xa, c.Za, 3, 12, 12);
+            Mark(c.Xa, c.Ya, 3);
+            Mark(c.Ua, c.Za, 3);
+            for (const auto& p : paths) DrawPath(p, 3);
+            AttachedArrowheads(c);
+            SetTextColor(ScreenDC, 0);
+            LabelFont(17, 0, 3);
+            TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Ya + 3 * t), "O '");
+            TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Za + 3 * t), "O ''");
+            TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Za + 3 * t), "O '''");
+            TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Ya + 3 * t), "X '");
+            TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Za - 19 * t), "X ''");
+            TextAt(Trunc(c.Ub - 28 * s), Trunc(c.Za - 19 * t), "Y '''");
+            TextAt(Trunc(c.Xa - 22 * s), Trunc(c.Yb - 17 * t), "Y '");
+            TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Zb + 3 * t), "Z '''");
+            TextAt(Trunc(c.Xa - 25 * s), Trunc(c.Zb + 3 * t), "Z ''");
+            ReleaseFont();
+            Page1_4_4();
+            break;
+        }
+        case 9:
+            ClearScreen();
+            UseThickPen(12);
+            Path({c.Ua, c.Zb, c.Ua, c.Za, c.Ub, c.Za});
+            Path({c.Xa, c.Yb, c.Xa, c.Ya, c.Xb, c.Ya});
+            Path({c.Xa, c.Zb, c.Xa, c.Za, c.Xb, c.Za});
+            UseThickPen(10);
+            Path({c.Xa, c.Ya, c.Xa, c.Za, c.Ua, c.Za});
+            MarkWith(c.Xa, c.Za, 3, 12, 12);
+            Mark(c.Xa, c.Ya, 3);
+            Mark(c.Ua, c.Za, 3);
+            AttachedArrowheads(c);
+            SetTextColor(ScreenDC, 0);
+            LabelFont(17, 0, 3);
+            TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Ya + 3 * t), "O '");
+            TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Za + 3 * t), "O ''");
+            TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Za + 3 * t), "O '''");
+            TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Ya + 3 * t), "X");
+            TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Za - 19 * t), "X");
+            TextAt(Trunc(c.Ub - 13 * s), Trunc(c.Za - 19 * t), "Y");
+            TextAt(Trunc(c.Xa - 18 * s), Trunc(c.Yb - 20 * t), "Y");
+            TextAt(Trunc(c.Ua + 8 * s), Trunc(c.Zb + 3 * t), "Z");
+            TextAt(Trunc(c.Xa - 19 * s), Trunc(c.Zb + 3 * t), "Z");
+            ReleaseFont();
+            Page1_4_5();
+            break;
+        default:
+            break;
+    }
+}
+
+// ----------------------------------------------------------- second scene
+struct Scene2 {
+    double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
+};
+Scene2 S2() {
+    return {tx[11], tx[12], tx[13], tx[14], tx[15], tz[11], tz[12], tz[13], tz[14], tz[23],
+            tz[24], tx[21], tx[22], tx[23], tx[24], ty[11], ty[12], ty[13], ty[14]};
+}
+
+void ComputeScene2() {
+    const double s = Sx(), t = Sy();
+    Slope2 = 1.4;
+    const double m = Slope2;
+    OriginX = 270 * s;
+    OriginY = 300 * t;
+    tx[10] = 55 * s;
+    ty[10] = 15;
+    tz[10] = 40 * t;
+    tx[11] = OriginX - tx[10];
+    tx[12] = tx[11] - 110 * m * s;
+    tx[13] = tx[12] + 50 * m * s;
+    tx[14] = tx[13] + 30 * m * s;
+    tz[11] = OriginY - tz[10];
+    tz[12] = tz[11] - 60 * m * t;
+    tz[13] = tz[12] - 100 * m * t;
+    tz[14] = tz[13] + 80 * m * t;
+    tz[23] = tz[11] - 30 * m * t;
+    tz[24] = tz[13] + 30 * m * t;
+    Slope25 = (tz[13] - tz[12]) / (tx[13] - tx[12]);
+    tx[15] = tx[12] + (tz[24] - tz[12]) / Slope25;
+    tx[21] = OriginX + ty[10] * s;
+    tx[22] = tx[21] + 130 * m * s;
+    tx[23] = tx[21] + 30 * m * s;
+    tx[24] = tx[22] - 30 * m * s;
+    ty[11] = OriginY + ty[10] * t;
+    ty[12] = ty[11] + 130 * m * t;
+    ty[13] = ty[11] + 30 * m * t;
+    ty[14] = ty[12] - 30 * m * t;
+}
+
+struct AxisMark {
+    double x1, y1, x2, y2;   // the axis line, to its tip
+    double bx, by, nx, ny;   // barb and notch offsets
+    double ex1, ey1, ex2, ey2;   // the edge it covered
+};
+struct AxisLabel {
+    const char* text;
+    double x, y;             // label
+    double rx1, ry1, rx2, ry2;   // the rectangle that removes it
+};
+
+void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
+    LabelFont(17, 0, 3);
+    for (int i = 0; i < m; ++i) TextAt(Trunc(labels[i].x), Trunc(labels[i].y), labels[i].text);
+    ReleaseFont();
+    for (ScratchI = 1; ScratchI < 30; ++ScratchI) {
+        for (int pass = 0; pass < 2; ++pass) {
+            UseThickPen(pass == 0 ? 9 : 14);
+            for (int i = 0; i < n; ++i) DrawLine(axes[i].x1, axes[i].y1, axes[i].x2, axes[i].y2);
+            UseThinPen(pass == 0 ? 9 : 14);
+            UseBrush(pass == 0 ? 9 : 14);
+            for (int i = 0; i < n; ++i) {
+                const Arrowhead a = {axes[i].x2, axes[i].y2, axes[i].bx, axes[i].by, axes[i].nx, axes[i].ny};
+                DrawArrowheadAt(a);
+            }
+            if (pass == 0) Sleep(150);
+        }
+        UseThickPen(12);
+        for (int i = 0; i < n; ++i) DrawLine(axes[i].ex1, axes[i].ey1, axes[i].ex2, axes[i].ey2);
+        Sleep(30);
+    }
+    for (int i = 0; i < m; ++i) WhiteRectPx(labels[i].rx1, labels[i].ry1, labels[i].rx2, labels[i].ry2);
+}
+
+void BlinkAxesOfViews(bool withHorizontal) {
+    const double s = Sx(), t = Sy();
+    const Scene2 f = S2();
+    const AxisMark all[6] = {
+        {f.xa, f.za, f.xa, f.zc - 25 * t, -4, 12, 0, 10, f.xa, f.zd, f.xa, f.za},
+        {f.xa, f.za, f.xb - 25 * s, f.za, 12, -4, 10, 0, f.xa, f.za, f.xb, f.za},
+        {f.ua, f.za, f.ua, f.zc - 25 * t, 4, 12, 0, 10, f.ua, f.zc, f.ua, f.za},
+        {f.ua, f.za, f.ub + 25 * s, f.za, -12, -4, -10, 0, f.ua, f.za, f.ub, f.za},
+        {f.xa, f.ya, f.xb - 25 * s, f.ya, 12, 4, 10, 0, f.xa, f.ya, f.xb, f.ya},
+        {f.xa, f.ya, f.xa, f.yb + 25 * t, -4, -12, 0, -10, f.xa, f.ya, f.xa, f.yb}};
+    const AxisLabel oF = {"O", f.xa + 7 * s, f.za - 10 * t, f.xa + 7 * s, f.za - 10 * t, f.xa + 25 * s, f.za + 8 * t};
+    const AxisLabel oP = {"O", f.ua - 17 * s, f.za - 10 * t, f.ua - 18 * s, f.za - 10 * t, f.ua - 2 * s, f.za + 8 * t};
+    const AxisLabel oH = {"O", f.xa + 7 * s, f.ya - 4 * t, f.xa + 7 * s, f.ya - 4 * t, f.xa + 25 * s, f.ya + 14 * t};
+    const AxisLabel xF = {"X", f.xb - 20 * s, f.za + 3 * t, f.xb - 23 * s, f.za + 3 * t, f.xb - 2 * s, f.za + 21 * t};
+    const AxisLabel xH = {"X", f.xb - 20 * s, f.ya - 18 * t, f.xb - 20 * s, f.ya - 18 * t, f.xb - 2 * s, f.ya};
+    const AxisLabel yP = {"Y", f.ub + 5 * s, f.za + 3 * t, f.ub + 5 * s, f.za + 3 * t, f.ub + 23 * s, f.za + 21 * t};
+    const AxisLabel yH = {"Y", f.xa + 6 * s, f.yb + 10 * t, f.xa + 6 * s, f.yb + 10 * t, f.xa + 24 * s, f.yb + 28 * t};
+    const AxisLabel zF = {"Z", f.xa + 7 * s, f.zc - 20 * t, f.xa + 7 * s, f.zc - 20 * t, f.xa + 25 * s, f.zc - 2 * t};
+    const AxisLabel zP = {"Z", f.ua - 17 * s, f.zc - 20 * t, f.ua - 17 * s, f.zc - 20 * t, f.ua + 1 * s, f.zc - 3 * t};
+    if (withHorizontal) {
+        const AxisLabel labels[9] = {oF, oP, oH, xF, xH, yP, yH, zF, zP};
+        BlinkAxes(all, 6, labels, 9);
+    } else {
+        const AxisLabel labels[6] = {oF, oP, xF, yP, zF, zP};
+        BlinkAxes(all, 4, labels, 6);
+    }
+}
+
+void Scene2Step(int step) {
+    const double s = Sx(), t = Sy();
+    if (step == 10) ComputeScene2();
+    const Scene2 f = S2();
+    switch (step) {
+        case 10:
+            ClearScreen();
+            UseThickPen(12);
+            Path({f.xa, f.za, f.xb, f.za, f.xb, f.zb, f.xc, f.zc, f.xd, f.zc, f.xd, f.zd, f.xa, f.zd,
+                  f.xa, f.za});
+            Path({f.ua, f.za, f.ub, f.za, f.ub, f.zc, f.ua, f.zc, f.ua, f.za});
+            Rectangle(ScreenDC, Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
+            Page1_4_6();
+            break;
+        case 11:
+        case 12:
+            UseThickPen(step == 11 ? 10 : 14);
+            DrawLine(f.xa, f.za, f.ua, f.za);
+            DrawLine(f.xd, f.zc, f.ua, f.zc);
+            if (step == 12) BlinkAxesOfViews(false);
+            break;
+        case 13:
+            UseThickPen(12);
+            DrawLine(f.ua, f.zb, f.uc, f.zb);
+            DrawLine(f.ub, f.zb, f.ud, f.zb);
+            [[fallthrough]];
+        case 14:
+            UseThickPen(step == 13 ? 10 : 14);
+            DrawLine(f.xb, f.zb, f.ua, f.zb);
+            DrawLine(f.uc, f.zb, f.ud, f.zb);
+            break;
+        case 15:
+            SelectSlot(220);
+            DrawLine(f.ua, f.zd, f.uc, f.zd);
+            DrawLine(f.ub, f.zd, f.ud, f.zd);
+            [[fallthrough]];
+        case 16:
+            UseThickPen(step == 15 ? 10 : 14);
+            DrawLine(f.xa, f.zd, f.ua, f.zd);
+            DrawLine(f.uc, f.zd, f.ud, f.zd);
+            break;
+        case 17:
+            SelectSlot(220);
+            DrawLine(f.xa, f.ze, f.xb, f.ze);
+            DrawLine(f.xd, f.zf, f.xe, f.zf);
+            [[fallthrough]];
+        case 18:
+            UseThickPen(step == 17 ? 10 : 14);
+            DrawLine(f.uc, f.ze, f.xa, f.ze);
+            DrawLine(f.uc, f.zf, f.xd, f.zf);
+            break;
+        case 19: {
+            UseThickPen(12);
+            DrawLine(f.xa, f.ya, f.xb, f.ya);
+            Path({f.xa, f.ya, f.xa, f.yb, f.xb, f.yb, f.xb, f.ya});
+            UseThickPen(10);
+            DrawLine(f.xa, f.za, f.xa, f.ya);
+            DrawLine(f.xb, f.za, f.xb, f.ya);
+            DrawLine(f.xa, f.ya, f.ua + 15 * s, f.ya);
+            DrawLine(f.xa, f.yb, f.ub + 15 * s, f.yb);
+            DrawLine(f.ua, f.za, f.ua, f.ya + 15 * t);
+            DrawLine(f.ub, f.za, f.ub, f.yb + 15 * t);
+            UseThickPen(9);
+            DrawLine(f.ua, f.ya, f.ub, f.yb);
+            const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
+            UseThinPen(0);
+            Path({px, py, px + 80 * s, py - 30 * t, px + 200 * s, py - 30 * t});
+            SetTextColor(ScreenDC, 0);
+            Italic(17, px + 85 * s, py - 49 * t, "прямая Монжа");
+            Page1_4_7();
+            break;
+        }
+        case 20:
+            UseThickPen(14);
+            DrawLine(f.xa, f.za, f.xa, f.ya);
+            DrawLine(f.xb, f.za, f.xb, f.ya);
+            DrawLine(f.xa, f.ya, f.ua + 15 * s, f.ya);
+            DrawLine(f.xa, f.yb, f.ub + 15 * s, f.yb);
+            DrawLine(f.ua, f.za, f.ua, f.ya + 15 * t);
+            DrawLine(f.ub, f.za, f.ub, f.yb + 15 * t);
+            break;
+        case 21:
+            BlinkAxesOfViews(true);
+            break;
+        case 22:
+        case 23:
+            UseThickPen(step == 22 ? 10 : 14);
+            DrawLine(f.xd, f.zd, f.xd, f.ya);
+            DrawLine(f.xc, f.zc, f.xc, f.ya);
+            if (step == 22) {
+                UseThickPen(12);
+                DrawLine(f.xd, f.ya, f.xd, f.yb);
+                DrawLine(f.xc, f.ya, f.xc, f.yb);
+            }
+            break;
+        case 24:
+            UseThickPen(12);
+            DrawLine(f.xa, f.yc, f.xb, f.yc);
+            DrawLine(f.xa, f.yd, f.xb, f.yd);
+            UseThickPen(10);
+            Path({f.uc, f.ze, f.uc, f.yc, f.xa, f.yc});
+            Path({f.ud, f.ze, f.ud, f.yd, f.xa, f.yd});
+            break;
+        case 25:
+            // The link pen of step 24 is still selected.
+            DrawLine(f.xd, f.zd, f.xd, f.ya);
+            DrawLine(f.xe, f.zf, f.xe, f.yc);
+            UseThickPen(14);
+            DrawLine(f.xa, f.yc, f.xb, f.yc);
+            DrawLine(f.xa, f.yd, f.xb, f.yd);
+            SelectSlot(220);
+            DrawLine(f.xd, f.yc, f.xe, f.yc);
+            DrawLine(f.xd, f.yd, f.xe, f.yd);
+            UseThickPen(12);
+            DrawLine(f.xa, f.yc, f.xd, f.yc);
+            DrawLine(f.xa, f.yd, f.xd, f.yd);
+            DrawLine(f.xe, f.yc, f.xb, f.yc);
+            DrawLine(f.xe, f.yd, f.xb, f.yd);
+            DrawLine(f.xe, f.yd, f.xe, f.yc);
+            break;
+        case 26:
+            UseThickPen(14);
+            Path({f.uc, f.ze, f.uc, f.yc, f.xa, f.yc});
+            Path({f.ud, f.ze, f.ud, f.yd, f.xa, f.yd});
+            DrawLine(f.xd, f.zd, f.xd, f.ya);
+            DrawLine(f.xe, f.zf, f.xe, f.yc);
+            break;
+        case 27:
+            WhiteRectPx(f.ua, f.ya, ScreenWidth, f.yb);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void Illustration1_4() {
+    if (StepIndex == 30) return;
+    if (StepIndex == 0) SetWindowTextA(MainWindow, "   1.4  Эпюр  Монжа");
+    if (StepIndex < 10)
+        Scene1Step(StepIndex);
+    else if (StepIndex < 28)
+        Scene2Step(StepIndex);
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------- text pages
+
+namespace {
+
+void Piece(double x, double y, double correction, int height, int style, const char* text) {
+    SelectFont(0, height, 0, style);
+    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
+    ReleaseFont();
+}
+
+void ClearTextArea() { WhiteRectPx(405 * Sx(), 370 * Sy(), ScreenWidth, ScreenHeight); }
+
+}  // namespace
+
+void Page1_4_1() {
+    if (TextHidden == 1) return;
+    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21));
+    static const TextLine Lines[] = {
+        {435, 370, "Рассмотрим декартов координатный трёх-"},
+        {410, 390, "гранник и габаритный параллелепипед,  охва-"},
+        {410, 410, "тывающий изделие."},
+        {435, 430, "Выполним  ортогональное проецирование"},
+        {410, 450, "габаритного  параллелепипеда на координат-"},
+        {410, 470, "ные плоскости: горизонтальная и профильная"},
+        {410, 490, "проекции предстают в деформированном ви-"},
+        {410, 510, "де, так как расположены к лучу зрения не под"},
+        {410, 530, "прямым углом."},
+    };
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Page1_4_2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ScaledFontHeight(20.5));
+    ClearTextArea();
+    static const TextLine Lines[] = {
+        {430, 370, "Горизонтальная и профильная проекции габа-"},
+        {410, 390, "ритного параллелепипеда предстают в деформи-"},
+        {410, 410, "рованном виде, так как расположены к лучу зре-"},
+        {410, 430, "ния не под прямым углом."},
+        {435, 450, "Выполним разрез вдоль оси  Y,  и  повернём"},
+        {410, 470, "пл. П   на 90"},
+        {520, 470, "вокруг оси X, а пл. П"},
+        {410, 490, "круг оси  Z  - до совмещения c пл. П   . На полу-"},
+        {410, 510, "ченном эпюре проекции видны  без  искажений,"},
+        {410, 530, "обусловленных направлением луча зрения."},
+    };
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    WorkX16 = BandShift(2, -12, -20, -23, 1);
+    Piece(707, 470, WorkX16, TextFontHeight, 0, "на 90   во-");
+    const int sub = ScaledFontHeight(16);
+    Piece(451, 477, BandShift(2, 1, -1, -2, 3), sub, 0, "1");
+    Piece(692, 477, BandShift(-4, -11, -18, -20, -1), sub, 0, "3");
+    Piece(692, 497, BandShift(6, -1, -13, -17, 12), sub, 0, "2");
+    const double s = Sx(), t = Sy();
+    UseThinPen(0);
+    DrawCircle(508 * s + BandShift(5, 0, -3, -4, 7), 475 * t, 3 * t);
+    DrawCircle(750 * s + BandShift(3, -11, -20, -23, 5), 475 * t, 3 * t);
+}
+
+void Page1_4_3() {
+    if (TextHidden == 1) return;
+    const int h = ScaledFontHeight(16);
+    SetTextColor(ScreenDC, 5898430);
+    static const TextLine Word[] = {{570, 30, "epure(франц.) - улучшенный."}};
+    PrintLines(Word, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 8388738);
+    static const TextLine Lines[] = {
+        {592, 55, "Г. Монж в своей  книге"},
+        {570, 75, "''Начертательная геометрия'' (1799),"},
+        {570, 95, "(её считают  Началом начертатель-"},
+        {570, 115, "ной геометрии)  использовал эпюр"},
+        {570, 135, "на базе двух плоскостей проекций,"},
+        {570, 155, "а именно, фронтальной и горизон-"},
+        {570, 175, "тальной.  В  большинстве  случаев"},
+        {570, 195, "для элементарных  геометрических"},
+        {570, 215, "объектов  (точек,  отрезков,  плос-"},
+        {570, 235, "костей) двухплоскостной эпюр до-"},
+        {570, 255, "статочен."},
+    };
+    PrintLines(Lines, h, 0, 0, 0);
+}
+
+void Page1_4_4() {
+    if (TextHidden == 1) return;
+    ClearTextArea();
+    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
+    WorkX16 = ScaleY > 1.15 ? 0.0 : -10.0;
+    static const TextLine Lines[] = {
+        {430, 370, "В качестве декартова трёхгранника естественно"},
+        {405, 390, "использовать габаритный параллелепид, так как он"},
+        {405, 410, "прикреплён к объекту.  Но тогда мы имеем  дубли-"},
+        {405, 430, "рование осей,  а это вычерчивание линий, не несу-"},
+        {405, 450, "щих функциональной нагрузки. Можно обойтись и"},
+        {405, 470, "без внешних объекту координатных осей"},
+    };
+    PrintLines(Lines, TextFontHeight, 0, 0, WorkX16);
+}
+
+void Page1_4_5() {
+    if (TextHidden == 1) return;
+    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
+    static const TextLine Lines[] = {
+        {430, 370, "В системе  проекций,  связанных с габаритным"},
+        {405, 390, "трёхгранником, дублирование осей остаётся, а на-"},
+        {405, 410, "чало отсчёта вообще прикреплено к внешней сис-"},
+        {405, 430, "теме  плоскостей проекций.  Однако  это  неудоб-"},
+        {405, 450, "ство легко  исправить,  если принять оси и начало"},
+        {405, 470, "отсчёта по умолчанию.  В качестве  примера  рас-"},
+        {405, 490, "смотрим  стандартное  представление  на чертеже"},
+        {405, 510, "трёхмерной геометрической фигуры."},
+    };
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Page1_4_6() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {515, 20, "Рассмотрим геометрическую фигуру,"},
+        {485, 40, "представленную фронтальной и профиль-"},
+        {485, 60, "ной  проекциями.  Изображения  согласо-"},
+        {485, 80, "ваны линиями связи. Линии связи  позво-"},
+        {485, 100, "ляют правильно изобразить конструктив-"},
+        {485, 120, "ные подробности."},
+    };
+    PrintLines(Lines, ScaledFontHeight(19.5), 0, 0, 0);
+}
+
+void Page1_4_7() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {514, 140, "Построим горизонтальную проекцию,"},
+        {485, 160, "используя линии связи."},
+        {515, 180, "При этом  удобно  использовать пря-"},
+        {485, 200, "мую Монжа (наклонена под углом 45   )."},
+    };
+    PrintLines(Lines, ScaledFontHeight(19.5), 0, 0, 0);
+    // The degree sign in the pen and brush left selected (black leader pen,
+    // white brush of the label rectangles).
+    WorkX16 = BandShift(-23, -18, -8, -7, 1);
+    DrawCircle(767 * Sx() + WorkX16, 203 * Sy(), 3 * Sy());
+}
