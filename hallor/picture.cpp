@@ -116,3 +116,21 @@ void UseDotted() { SelectSlot(SlotDotPen); }
 void UseCutting() { SelectSlot(SlotCutPen); }
 void UseWide() { SelectSlot(SlotWidePen); }
 void UseRed() { SelectSlot(ThinPenBase + 9); }
+
+void BezierTo(std::initializer_list<double> xy) {
+    const double* p = xy.begin();
+    if (xy.size() < 14) return;
+    for (int s = 0; s < 2; ++s) {
+        const double* q = p + 6 * s;
+        for (int i = 1; i <= 12; ++i) {
+            double t = i / 12.0, u = 1 - t;
+            double x = u * u * u * q[0] + 3 * u * u * t * q[2] + 3 * u * t * t * q[4] + t * t * t * q[6];
+            double y = u * u * u * q[1] + 3 * u * u * t * q[3] + 3 * u * t * t * q[5] + t * t * t * q[7];
+            LineToDesign(x, y);
+        }
+    }
+}
+
+void MoveTo(double x, double y) { MoveToEx(ScreenDC, Trunc(PX(x)), Trunc(PY(y)), nullptr); }
+void LineToPt(double x, double y) { LineToDesign(x, y); }
+void CloseRegion() { CloseFigure(ScreenDC); }

@@ -53,3 +53,12 @@ void UseDotted();
 void UseCutting();
 void UseWide();
 void UseRed();
+
+// Continues the current figure of a path along the two cubic segments of
+// seven points (the first point is where the figure stands), as line-to
+// steps, so that a region can be closed along a break line.
+void BezierTo(std::initializer_list<double> xy);
+// Starts a figure at a point (move-to).
+void MoveTo(double x, double y);
+void LineToPt(double x, double y);
+void CloseRegion();
