@@ -102,6 +102,7 @@ CheckedArray<int, 3000> PolyBuf{};
 CheckedArray<POINT, 200> QuadPtsStorage{};
 CheckedView<POINT> QuadPts{QuadPtsStorage.items, 200};
 CheckedView<POINT> QuadPts2{QuadPtsStorage.items + 100, 100};
+CheckedArray<POINT, 300> QuadPts3{};
 
 short ScratchI, ScratchJ, ScratchK, ScratchL, ScratchM, ScratchN, ScratchO, ScratchP;
 short MoveCount;

@@ -146,6 +146,8 @@ extern CheckedArray<int, 3000> PolyBuf;
 extern CheckedArray<POINT, 200> QuadPtsStorage;
 extern CheckedView<POINT> QuadPts;    // [0..199]
 extern CheckedView<POINT> QuadPts2;   // [0..99]
+// A third corner buffer of 300 points, on its own.
+extern CheckedArray<POINT, 300> QuadPts3;
 
 // Shared loop counters (any call may overwrite them).
 extern short ScratchI, ScratchJ, ScratchK, ScratchL, ScratchM, ScratchN, ScratchO, ScratchP;
