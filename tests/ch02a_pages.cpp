@@ -26,7 +26,7 @@ struct Printed {
 
 // Runs the program over the commands; returns the texts of each "texts"
 // batch.
-std::vector<std::vector<Printed>> Run(const SizeCase& size, const std::vector<std::string>& commands) {
+std::vector<std::vector<Printed>> RunProgram(const SizeCase& size, const std::vector<std::string>& commands) {
     std::string line = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MORLIN_HEADLESS + " --size " +
                        std::to_string(size.width) + "x" + std::to_string(size.height);
     for (const std::string& c : commands) line += " '" + c + "'";
@@ -72,7 +72,7 @@ void CheckPages(const char* number, const std::vector<int>& pagePresses, int pag
             commands.push_back("texts");
             commands.push_back("report");
         }
-        auto batches = Run(size, commands);
+        auto batches = RunProgram(size, commands);
         int checked = 0;
         for (size_t b = 0; b < batches.size(); ++b) {
             // The first batch also holds the intro, contents and grid.
@@ -97,6 +97,24 @@ TEST(Chapter2Pages, Illustration2_2PagesFollowTheWindow) {
     // Page 1 at step 0, page 2 at step 1, page 3 at step 4, pages 3 and 4 at
     // step 15.
     CheckPages("2.2", {1, 3, 11}, 4);
+}
+
+TEST(Chapter2Pages, HeightNotLeftByAnEarlierPage) {
+    // At 704x528 (ScaleY 0.88) page 2 of 2.3 sets trunc(21 * 0.88) = 18;
+    // the pages of 2.1 and 2.2 opened after it set trunc(22 * 0.88) = 19.
+    const SizeCase size = {704, 528, 19};
+    for (const char* number : {"2.1", "2.2"}) {
+        auto batches = RunProgram(size, {"open 2.3", "press 5", "texts", "report", std::string("open ") + number, "texts",
+                                  "report"});
+        ASSERT_GE(batches.size(), 2u);
+        int checked = 0;
+        for (const Printed& p : PageLines(batches[1], size)) {
+            if (p.y < 250 * size.height / 600) continue;   // card titles of the grid
+            ++checked;
+            EXPECT_EQ(p.height, size.expected) << number << ": " << p.text;
+        }
+        EXPECT_GT(checked, 0) << number;
+    }
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ void Text2_2Page3();
 void Text2_2Page4();
 void Text2_2Page5();
 void Text2_2Page6();
+void Text2_3Page1();
+void Text2_3Page2();
+void Text2_3Page3();
 
 // ------------------------------------------------------ chapter helpers
 // The card contract for item k of the grid: false when the card's row is

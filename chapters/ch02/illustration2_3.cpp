@@ -1,0 +1,410 @@
+// Illustration 2.3: point and line in a plane given by its traces.
+// Problem 1 (steps 0-4): m' given in the plane Σ, m'' found through the
+// points where m meets the traces, with the spatial picture at step 4.
+// Problem 2 (steps 5-10): m'' given in the plane Ω, m' found with the hidden
+// part of the horizontal trace.  Problem 3 (steps 11-16): M'' given, M'
+// found with an auxiliary line of the plane.
+#include "chapters/ch02/ch02.h"
+
+namespace {
+
+constexpr int StepCount = 17;
+
+constexpr int AxisPen = 181;
+constexpr int LinePen = 205;
+constexpr int HiddenPen = 220;
+constexpr int LinkPen = 211;
+constexpr int ErasePen = 215;
+constexpr int WhitePen = 195, WhiteBrush = 85;
+constexpr int PlanesBrush = 28;
+constexpr int SigmaBrush = 26;
+constexpr int SpaceLinePen = 214;
+constexpr int SpaceLinkPen = 191;
+
+// Point circles: thin dark blue pen 185, white brush 85.
+void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
+
+// The frontal trace from end 1 to the vanishing point and on to the end 2
+// of the horizontal trace.
+void DrawTraces() {
+    SelectSlot(LinePen);
+    DrawLine(tx[1], tz[1], OriginX, OriginY);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+}
+
+void LabelAxis() { DrawLabelGroup(20, 0, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}}); }
+
+// A trace name of problem 1 at an absolute design position: the base, the
+// subscript "0" and, if any, "(S)" in the Symbol face.
+struct TraceName {
+    double x, y;
+    const char* base;
+    double subDx;
+    const char* plane;
+    double planeDx;
+};
+
+const TraceName Sigma[] = {
+    {70, 155, "f ''", 6, "(S)", 20},  {115, 155, "= f", 24, "(S)", 33},
+    {225, 495, "h'", 10, "(S)", 19},  {270, 495, "= h", 28, "(S)", 36},
+    {305, 305, "h''", 10, nullptr, 0}, {329, 305, "= f '", 24, nullptr, 0},
+};
+
+// Problem 3's final picture: axis, traces, M'' and M' with their labels.
+void DrawPointM(bool withM1) {
+    Circle(tx[0], tz[0]);
+    if (withM1) Circle(tx[0], ty[0]);
+    DrawLabelGroup(20, 0, 3, {{tx[0], tz[0], 8, -5, "M ''"}});
+    if (withM1) DrawLabelGroup(20, 0, 3, {{tx[0], ty[0], 8, -8, "M '"}});
+}
+
+}  // namespace
+
+void Card2_3() {
+    if (!CardShown2(3)) return;
+    DrawCardFrame(0, 2);
+    TextAt(DevX(535), Trunc(12 * ScaleY - ScrollPixels), "2.3  Точка и прямая в плоскости");
+    static const CardSegment Thick[] = {{730, 30, 600, 95}, {600, 95, 680, 175}, {628, 123, 670, 95}};
+    static const CardSegment Axis[] = {{537, 95, 767, 95}};
+    static const CardDisc Points[] = {{690, 128, 2}, {671, 95, 2}, {629, 123, 2}};
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(3));
+    DrawCardSegments(Thick);
+    SelectSlot(CardThinPen2(3));
+    DrawCardSegments(Axis);
+    DrawCardDiscs(Points);
+}
+
+void Illustration2_3() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    // ------------------------------------------- problem 1: plane Σ
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.3  Точка  и  прямая  в  плоскости");
+        SetTextColor(ScreenDC, 0);
+        OriginX = 50 * ScaleX;
+        OriginY = 300 * ScaleY;
+        tx[1] = 250 * ScaleX;
+        tz[1] = OriginY - 200 * ScaleY;
+        tx[2] = 300 * ScaleX;
+        ty[2] = OriginY + 190 * ScaleY;
+        tx[3] = 0.35 * tx[2] + 0.65 * OriginX;
+        ty[3] = 0.35 * ty[2] + 0.65 * OriginY;
+        tx[4] = 220 * ScaleX;
+        ty[4] = OriginY;
+        tx[5] = 1.5 * tx[3] - 0.5 * tx[4];
+        ty[5] = 1.5 * ty[3] - 0.5 * ty[4];
+        tx[6] = -0.4 * tx[3] + 1.4 * tx[4];
+        ty[6] = -0.4 * ty[3] + 1.4 * ty[4];
+        tx[7] = 0.5 * (tx[3] + tx[4]);
+        ty[7] = 0.5 * (ty[3] + ty[4]);
+        DrawAxis(380);
+        DrawTraces();
+        Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
+        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -2, 4, "m'"}});
+        for (const TraceName& t : Sigma)
+            TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
+        LabelAxis();
+        Text2_3Page1();
+        break;
+    case 1:
+        Line(ErasePen, tx[5], ty[5], tx[6], ty[6]);
+        Line(LinePen, tx[3], ty[3], tx[4], ty[4]);
+        Line(HiddenPen, tx[3], ty[3], tx[5], ty[5]);
+        Line(HiddenPen, tx[6], ty[6], tx[4], ty[4]);
+        Circle(tx[3], ty[3]);
+        Circle(tx[4], ty[4]);
+        DrawLabelGroup(20, 0, 3, {{tx[3], ty[3], -10, 6, "A'"}, {tx[4], ty[4], -2, 5, "B'"}});
+        break;
+    case 2:
+        Slope3 = (tz[1] - OriginY) / (tx[1] - OriginX);
+        tz[4] = tz[1] + (tx[4] - tx[1]) * Slope3;
+        tz[3] = OriginY;
+        tx[8] = 1.4 * tx[3] - 0.4 * tx[4];
+        tz[8] = 1.4 * tz[3] - 0.4 * tz[4];
+        tx[9] = -0.5 * tx[3] + 1.5 * tx[4];
+        tz[9] = -0.5 * tz[3] + 1.5 * tz[4];
+        tx[10] = 0.5 * (tx[3] + tx[4]);
+        tz[10] = 0.5 * (tz[3] + tz[4]);
+        Line(LinkPen, tx[3], ty[3], tx[3], tz[3]);
+        Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
+        Circle(tx[3], ty[3]);
+        Circle(tx[4], ty[4]);
+        Circle(tx[3], tz[3]);
+        Circle(tx[4], tz[4]);
+        DrawLabelGroup(20, 0, 3, {{tx[3], tz[3], -15, -22, "A''"}, {tx[4], tz[4], 6, 3, "B''"}});
+        break;
+    case 3:
+        Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
+        Line(HiddenPen, tx[3], tz[3], tx[8], tz[8]);
+        Line(HiddenPen, tx[9], tz[9], tx[4], tz[4]);
+        Circle(tx[3], tz[3]);
+        Circle(tx[4], tz[4]);
+        DrawLabelGroup(20, 0, 3, {{tx[10], tz[10], 0, 4, "m''"}});
+        break;
+    case 4: {
+        // The same line m in space: the frontal and horizontal planes, the
+        // plane Σ by its traces, and m with its two projections.
+        WorkX1 = 410 * ScaleX;
+        WorkY1 = 190 * ScaleY;
+        Slope25 = ScaleY / static_cast<double>(ScaleX);
+        WorkX3 = WorkX1 + 50 * ScaleX;
+        tx[20] = WorkX3 + 150 * ScaleX;
+        tz[20] = WorkY1 - 125 * ScaleY;
+        tx[21] = WorkX3 + 200 * ScaleX;
+        ty[21] = WorkY1 + 80 * ScaleY;
+        tx[25] = 0.85 * tx[20] + 0.15 * WorkX3;
+        tz[25] = 0.85 * tz[20] + 0.15 * WorkY1;
+        tx[26] = 0.4 * tx[21] + 0.6 * WorkX3;
+        ty[26] = 0.4 * ty[21] + 0.6 * WorkY1;
+        IntersectLines(WorkX1, WorkY1, 0, tx[26], ty[26], Slope25);
+        tx[27] = LineIsectX;
+        tx[28] = 0.5 * (tx[25] + tx[26]);
+        ty[28] = 0.5 * (tz[25] + ty[26]);
+        SelectSlot(WhitePen);
+        SelectSlot(PlanesBrush);
+        Rectangle(ScreenDC, DevX(410), DevY(190), DevX(690), DevY(30));
+        const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
+                                    {DevX(690), DevY(190)}};
+        for (int k = 0; k < 4; k++) QuadPts[k] = horizontal[k];
+        Polygon(ScreenDC, QuadPts.data(), 4);
+        QuadPts[4] = {Trunc(WorkX3), Trunc(WorkY1)};
+        QuadPts[5] = {Trunc(tx[20]), Trunc(tz[20])};
+        QuadPts[6] = {Trunc(tx[21]), Trunc(ty[21])};
+        SelectSlot(SigmaBrush);
+        Polygon(ScreenDC, QuadPts.data() + 4, 3);
+        Line(AxisPen, WorkX1, WorkY1, DevX(690), WorkY1);
+        DrawLine(tx[28], ty[28], tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[28] + 90 * ScaleX), Trunc(ty[28] - 40 * ScaleY));
+        SelectSlot(LinePen);
+        DrawLine(tx[20], tz[20], WorkX3, WorkY1);
+        LineTo(ScreenDC, Trunc(tx[21]), Trunc(ty[21]));
+        DrawLine(tx[27], WorkY1, tx[25], tz[25]);
+        DrawLine(tx[25], WorkY1, tx[26], ty[26]);
+        Line(SpaceLinePen, tx[25], tz[25], tx[26], ty[26]);
+        Line(SpaceLinkPen, tx[25], tz[25], tx[25], WorkY1);
+        DrawLine(tx[26], ty[26], tx[27], WorkY1);
+        Circle(tx[25], tz[25], 2);
+        Circle(tx[26], ty[26], 2);
+        Circle(tx[27], WorkY1, 2);
+        Circle(tx[25], WorkY1, 2);
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[28], ty[28], 75, -62, "m"},
+                        {tx[26], ty[26], -39, 3, "A' = A"},
+                        {tx[25], tz[25], -45, -22, "B'' = B"}});
+        DrawLabelGroup(20, 1, 0, {{WorkX3, WorkY1, 150, 25, "S"}});
+        break;
+    }
+    // ------------------------------------------- problem 2: plane Ω
+    case 5:
+        OriginX = 170 * ScaleX;
+        tx[1] = 50 * ScaleX;
+        tz[1] = OriginY - 220 * ScaleY;
+        tx[2] = 370 * ScaleX;
+        ty[2] = OriginY + 150 * ScaleY;
+        tx[3] = 0.35 * tx[1] + 0.65 * OriginX;
+        tz[3] = 0.35 * tz[1] + 0.65 * OriginY;
+        tx[4] = 320 * ScaleX;
+        tz[4] = OriginY - 270 * ScaleY;
+        Slope2 = (ty[2] - OriginY) / (tx[2] - OriginX);
+        Slope25 = (tz[3] - tz[4]) / (tx[3] - tx[4]);
+        tx[10] = tx[4] + (OriginY - tz[4]) / Slope25;
+        tz[10] = OriginY + (tx[10] - OriginX) * Slope2;
+        tx[5] = 1.6 * tx[3] - 0.6 * tx[4];
+        tz[5] = 1.6 * tz[3] - 0.6 * tz[4];
+        tx[6] = 0.5 * (tx[3] + tx[4]);
+        tz[6] = 0.5 * (tz[3] + tz[4]);
+        ClearScreen();
+        DrawAxis(380);
+        DrawTraces();
+        Line(LinePen, tx[5], tz[5], tx[4], tz[4]);
+        DrawLabelGroup(20, 0, 3, {{tx[6], tz[6], -15, -22, "m''"}});
+        TraceLabel(tx[1], tz[1], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
+        TraceLabel(tx[2], ty[2], -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
+        Text2_3Page2();
+        break;
+    case 6:
+        Line(ErasePen, tx[5], tz[5], tx[4], tz[4]);
+        Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
+        Line(HiddenPen, tx[3], tz[3], tx[5], tz[5]);
+        Circle(tx[3], tz[3]);
+        DrawLabelGroup(20, 0, 3, {{tx[3], tz[3], -2, -32, "A''"}});
+        break;
+    case 7:
+        Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
+        Circle(tx[3], tz[3]);
+        Circle(tx[3], OriginY);
+        DrawLabelGroup(20, 0, 3, {{tx[3], OriginY, -10, 5, "A'"}});
+        break;
+    case 8:
+        // Drawn with the pen and brush that step 7 left selected.
+        Mark(tx[10], OriginY, 3);
+        DrawLabelGroup(20, 0, 3, {{tx[10], OriginY, -5, 5, "B''"}});
+        break;
+    case 9:
+        tx[11] = 1.2 * tx[10] - 0.2 * OriginX;
+        ty[11] = 1.2 * tz[10] - 0.2 * OriginY;
+        Line(LinkPen, tx[10], OriginY, tx[10], tz[10]);
+        Line(HiddenPen, OriginX, OriginY, tx[11], ty[11]);
+        Circle(tx[10], tz[10]);
+        Circle(tx[10], OriginY);
+        DrawLabelGroup(20, 0, 3, {{tx[10], tz[10], -20, 2, "B'"}});
+        break;
+    case 10:
+        Slope1 = (OriginY - tz[10]) / (tx[3] - tx[10]);
+        tx[15] = tx[5];
+        ty[15] = OriginY + (tx[15] - tx[3]) * Slope1;
+        tx[16] = tx[4];
+        ty[16] = OriginY + (tx[16] - tx[3]) * Slope1;
+        Line(LinePen, tx[3], OriginY, tx[16], ty[16]);
+        Line(HiddenPen, tx[3], OriginY, tx[15], ty[15]);
+        Circle(tx[10], tz[10]);
+        Circle(tx[3], OriginY);
+        DrawLabelGroup(20, 0, 3, {{tx[6], ty[16], -5, -90, "m'"}});
+        break;
+    // -------------------------------- problem 3: point of a plane
+    case 11:
+        OriginX = 370 * ScaleX;
+        tx[1] = 100 * ScaleX;
+        tz[1] = OriginY - 200 * ScaleY;
+        tx[2] = 50 * ScaleX;
+        ty[2] = OriginY + 220 * ScaleY;
+        tx[3] = 0.5 * (tx[1] + OriginX);
+        tz[3] = 0.5 * (tz[1] + OriginY);
+        tx[0] = 170 * ScaleX;
+        tz[0] = OriginY - 60 * ScaleY;
+        Slope2 = (ty[2] - OriginY) / (tx[2] - OriginX);
+        Slope4 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+        tx[4] = tx[0] + (OriginY - tz[0]) / Slope4;
+        ty[4] = OriginY + (tx[4] - OriginX) * Slope2;
+        Slope5 = (OriginY - ty[4]) / (tx[3] - tx[4]);
+        ty[0] = OriginY + (tx[0] - tx[3]) * Slope5;
+        ClearScreen();
+        DrawAxis(400);
+        DrawTraces();
+        DrawPointM(false);
+        Text2_3Page3();
+        break;
+    case 12:
+        Line(LinePen, tx[3], tz[3], tx[4], OriginY);
+        Circle(tx[0], tz[0]);
+        Circle(tx[3], tz[3]);
+        Circle(tx[4], OriginY);
+        DrawLabelGroup(17, 0, 0, {{tx[3], tz[3], 6, -17, "1''"}, {tx[4], OriginY, -12, -20, "2''"}});
+        break;
+    case 13:
+        Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
+        Line(LinkPen, tx[4], OriginY, tx[4], ty[4]);
+        Circle(tx[3], tz[3]);
+        Circle(tx[4], OriginY);
+        Circle(tx[3], OriginY);
+        Circle(tx[4], ty[4]);
+        DrawLabelGroup(17, 0, 0, {{tx[3], OriginY, 6, -20, "1'"}, {tx[4], ty[4], -5, 5, "2'"}});
+        break;
+    case 14:
+        Line(LinePen, tx[3], OriginY, tx[4], ty[4]);
+        Circle(tx[3], OriginY);
+        Circle(tx[4], ty[4]);
+        break;
+    case 15:
+        Line(LinkPen, tx[0], tz[0], tx[0], ty[0]);
+        DrawPointM(true);
+        break;
+    case 16:
+        // Blank the drawing half; the text of page 3 (x 400 on) stays.
+        SelectSlot(WhitePen);
+        SelectSlot(WhiteBrush);
+        Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+        DrawAxis(400);
+        DrawTraces();
+        DrawPointM(true);
+        break;
+    }
+    StepIndex++;
+}
+
+// ------------------------------------------------------------ text pages
+// No heading and no colour of their own (black from step 0); paragraphs
+// start at x 425, other lines at x 400.
+
+namespace {
+
+// Page 1 at 21.5 and pages 2 and 3 at 21 times ScaleY; 22 times ScaleY
+// above 1.0 and 21 times TextScaleY above 1.65.
+int PageHeight2_3(double base) {
+    int h = Trunc(base * ScaleY);
+    if (ScaleY > 1.0) h = Trunc(22.0 * ScaleY);
+    if (ScaleY > 1.65) h = Trunc(21.0 * TextScaleY);
+    return h;
+}
+
+// The first paragraph of page 1, which page 2 prints again higher up.
+struct ParagraphLine {
+    double x;
+    const char* text;
+};
+const ParagraphLine TracesParagraph[] = {
+    {425, "Если задана одна проекция прямой"},
+    {400, "плоскости, заданной следами, то"},
+    {400, "вторую находят с помощью линий"},
+    {400, "связи, так как вторые проекции"},
+    {400, "следов лежат на оси X."},
+};
+
+void PrintTracesParagraph(double top) {
+    for (int k = 0; k < 5; k++)
+        TextAt(Trunc(TracesParagraph[k].x * ScaleX), Trunc((top + 20 * k) * ScaleY), TracesParagraph[k].text);
+}
+
+}  // namespace
+
+void Text2_3Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight2_3(21.5);
+    static const TextLine Lines[] = {
+        {425, 420, "Прямая плоскости, пересекая след,"},
+        {400, 440, "уходит за плоскость проекций и"},
+        {400, 460, "становится невидимой; эту ее часть"},
+        {400, 480, "показывают штриховой линией."},
+        {425, 500, "То же происходит с ее проекциями."},
+    };
+    SelectFont(0, TextFontHeight, 0, 0);
+    PrintTracesParagraph(320);
+    ReleaseFont();
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_3Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight2_3(21);
+    static const TextLine Lines[] = {
+        {425, 130, "На чертеже для построения второй"},
+        {400, 150, "проекции прямой m, лежащей в"},
+        {401, 170, "плоскости, использована невидимая"},
+        {400, 190, "часть горизонтального следа."},
+    };
+    SelectFont(0, TextFontHeight, 0, 0);
+    PrintTracesParagraph(20);
+    ReleaseFont();
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_3Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight2_3(21);
+    static const TextLine Lines[] = {
+        {425, 50, "Вторую проекцию точки, лежащей"},
+        {400, 70, "в плоскости, заданной следами,"},
+        {400, 90, "находят с помощью любой прямой"},
+        {400, 110, "этой плоскости, проходящей через"},
+        {400, 130, "данную точку."},
+    };
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
