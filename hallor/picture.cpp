@@ -134,3 +134,9 @@ void BezierTo(std::initializer_list<double> xy) {
 void MoveTo(double x, double y) { MoveToEx(ScreenDC, Trunc(PX(x)), Trunc(PY(y)), nullptr); }
 void LineToPt(double x, double y) { LineToDesign(x, y); }
 void CloseRegion() { CloseFigure(ScreenDC); }
+
+void ArcDir(double cx, double cy, double r, double x1, double y1, double x2, double y2) {
+    double x = PX(cx), y = PY(cy), rr = r * ScaleY;
+    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), Trunc(x + rr), Trunc(y + rr), Trunc(PX(x1)),
+        Trunc(PY(y1)), Trunc(PX(x2)), Trunc(PY(y2)));
+}

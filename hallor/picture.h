@@ -62,3 +62,6 @@ void BezierTo(std::initializer_list<double> xy);
 void MoveTo(double x, double y);
 void LineToPt(double x, double y);
 void CloseRegion();
+// The arc of radius r (times ScaleY) about (cx, cy) running counter-
+// clockwise from the direction of the point (x1, y1) to that of (x2, y2).
+void ArcDir(double cx, double cy, double r, double x1, double y1, double x2, double y2);

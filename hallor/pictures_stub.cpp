@@ -1,5 +1,4 @@
 #include "hallor/picture.h"
-void DrawFastenerItem(short state, short place) { DrawPlaceBox(state, place); }
 void DrawFittingItem(short state, short place) { DrawPlaceBox(state, place); }
 void DrawFixingItem(short state, short place) { DrawPlaceBox(state, place); }
 void DrawKeyJointItem(short state, short place) { DrawPlaceBox(state, place); }
