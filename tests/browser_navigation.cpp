@@ -348,3 +348,39 @@ TEST(Navigation, ScaleComesFromTheMainWindowsClientArea) {
 }
 
 }  // namespace
+
+#include "platform/internal.h"
+
+namespace {
+
+// Fonts alive in the platform's handle table.
+int LiveFonts() {
+    HANDLE probe = CreatePen(PS_SOLID, 1, 0);   // the newest handle: its number is the table's size
+    int fonts = 0;
+    for (uintptr_t n = 1; n <= reinterpret_cast<uintptr_t>(probe); ++n)
+        fonts += plat::KindOf(reinterpret_cast<HANDLE>(n)) == plat::KindFont;
+    DeleteObject(probe);
+    return fonts;
+}
+
+TEST(Navigation, HoverScrollAndReturnsLeakNoFont) {
+    auto before = std::make_shared<int>(0);
+    std::vector<Step> steps = ToGrid(1) + std::vector<Step>{
+        [before] { *before = LiveFonts(); },
+    };
+    // Hover over every card in turn, scroll down and up, open a card and
+    // come back: each round ends with the fonts it began with.
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 1; k <= 9; ++k) steps.push_back([k] { bt::Move(CardX(k), CardY(k)); });
+        steps.push_back([] {
+            bt::Scroll(SB_LINEDOWN);
+            bt::Scroll(SB_LINEUP);
+        });
+        steps.push_back([] { bt::Click(CardX(5), CardY(5)); });
+        steps.push_back([] { bt::Key(27); });
+        steps.push_back([before, round] { EXPECT_LE(LiveFonts(), *before) << "round " << round; });
+    }
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+}  // namespace
