@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -35,7 +36,10 @@ std::string Quote(const std::string& s) {
 }
 
 Result Drive(const std::vector<std::string>& args) {
-    std::string errFile = ::testing::TempDir() + "driver_stderr.txt";
+    // Each call its own file: ctest runs these cases in parallel processes.
+    static int serial = 0;
+    std::string errFile = ::testing::TempDir() + "driver_stderr_" + std::to_string(getpid()) + "_" +
+                          std::to_string(++serial) + ".txt";
     std::string cmd = Quote(DEMO_HEADLESS);
     for (const std::string& a : args) cmd += " " + Quote(a);
     cmd += " 2>" + Quote(errFile);
@@ -54,6 +58,7 @@ Result Drive(const std::vector<std::string>& args) {
     std::stringstream ss;
     ss << e.rdbuf();
     r.err = ss.str();
+    std::remove(errFile.c_str());
     return r;
 }
 
@@ -140,7 +145,7 @@ TEST(HeadlessDriver, CommandsBecomeTheInputARealUserMakes) {
 }
 
 TEST(HeadlessDriver, ScriptFileCommandsRunBeforeTheArguments) {
-    std::string path = ::testing::TempDir() + "driver_script.txt";
+    std::string path = ::testing::TempDir() + "driver_script_" + std::to_string(getpid()) + ".txt";
     {
         std::ofstream f(path);
         f << "# a comment\n\n  char a\r\nchar b 2\n";
@@ -152,7 +157,7 @@ TEST(HeadlessDriver, ScriptFileCommandsRunBeforeTheArguments) {
 }
 
 TEST(HeadlessDriver, ReportsTitleTextsAndWritesThePicture) {
-    std::string png = ::testing::TempDir() + "demo.png";
+    std::string png = ::testing::TempDir() + "demo_" + std::to_string(getpid()) + ".png";
     std::remove(png.c_str());
     Result r = Drive({"--size", "800x600", "report", "texts", "click 400 500", "shot " + png});
     ASSERT_EQ(r.status, 0) << r.err;
