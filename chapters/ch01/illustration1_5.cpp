@@ -1,0 +1,300 @@
+// Illustration 1.5, the two-view drawing: a segment AB on the frontal and
+// horizontal views, a profile view through a freely chosen Monge's line,
+// the axis X moved up and down, the views moved apart (with two spatial
+// sketches of the shift) and finally the drawing without an axis.
+// Ten steps; tx the x of A (1) and B (2), ty the y of their horizontal and
+// tz of their frontal projections, device pixels.
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb) {
+    tx[1] = xa;
+    tx[2] = xb;
+    ty[1] = OriginY + ha;
+    tz[1] = OriginY + fa;
+    ty[2] = OriginY + hb;
+    tz[2] = OriginY + fb;
+}
+
+void AxisX() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, 390 * Sx(), OriginY);
+    LabelFont(18, 0, 0);
+    TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * Sy()), "X");
+    ReleaseFont();
+}
+
+void Segments() {
+    UseThickPen(4);
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+}
+
+// Hollow point circles: ThinPen 4 with the brush in force (white).
+void Circles() {
+    UseThinPen(4);
+    TwoViewMarks(1, 3);
+    TwoViewMarks(2, 3);
+}
+
+void Links() {
+    UseThinPen(10);
+    TwoViewLink(1);
+    TwoViewLink(2);
+}
+
+void PointLabels() {
+    LabelFont(20, 0, 3);
+    TwoViewLabels(1, "A'", -5, 4, "A''", -10, -24);
+    TwoViewLabels(2, "B'", -5, 4, "B''", -10, -24);
+    ReleaseFont();
+}
+
+void AxisRightAngle() { RightAngleMark(tx[1], OriginY, -1, -1, 12, -6, -6, 2); }
+
+// Erases the axis and its label (and the right-angle sign when asked),
+// moves the axis by dy and draws it again in black with its sign.
+void MoveAxis(double dy, bool eraseSign) {
+    const double t = Sy();
+    UseThinPen(14);
+    DrawLine(0, OriginY, 390 * Sx(), OriginY);
+    WhiteRectPx(0, OriginY, 50 * t, OriginY - 50 * t);
+    if (eraseSign) AxisRightAngle();
+    OriginY += dy;
+    SetTextColor(ScreenDC, 0);
+    UseThinPen(0);
+    UseBrush(0);
+    DrawLine(0, OriginY, 390 * Sx(), OriginY);
+    AxisRightAngle();
+    LabelFont(18, 0, 0);
+    TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * t), "X");
+    ReleaseFont();
+}
+
+// A spatial sketch of the trihedral about (WorkX1, WorkY1).
+void Sketch(bool withSegment) {
+    const double s = Sx(), t = Sy();
+    const double wx = WorkX1, wy = WorkY1, L = Length1;
+    tx[11] = wx - L * s;
+    ty[11] = wy;
+    tx[12] = wx + 0.6 * L * s;
+    ty[12] = wy + 0.6 * L * t;
+    tx[13] = wx;
+    ty[13] = wy - L * t;
+    QuadPts[0] = {Trunc(wx), Trunc(wy)};
+    QuadPts[1] = {Trunc(tx[11]), Trunc(ty[11])};
+    QuadPts[2] = {Trunc(wx - L * s), Trunc(wy - L * t)};
+    QuadPts[3] = {Trunc(tx[13]), Trunc(ty[13])};
+    QuadPts[4] = {Trunc(wx), Trunc(wy)};
+    QuadPts[5] = {Trunc(tx[11]), Trunc(ty[11])};
+    QuadPts[6] = {Trunc(wx - L * s + 0.6 * L * s), Trunc(wy + 0.6 * L * t)};
+    QuadPts[7] = {Trunc(tx[12]), Trunc(ty[12])};
+    UseThinPen(14);
+    SelectSlot(28);
+    Polygon(ScreenDC, QuadPts.data(), 4);
+    SelectSlot(24);
+    Polygon(ScreenDC, QuadPts.data() + 4, 4);
+    UseThinPen(0);
+    for (int i = 11; i <= 13; ++i) DrawLine(wx, wy, tx[i], ty[i]);
+    if (withSegment) {
+        tx[21] = wx - 40 * s;
+        ty[21] = wy - 20 * t;
+        tx[22] = wx + 20 * s;
+        ty[22] = wy - 55 * t;
+        UseThickPen(4);
+        DrawLine(tx[21], ty[21], tx[22], ty[22]);
+    }
+    MarkWith(wx, wy, 2, 9, 9);
+}
+
+}  // namespace
+
+void Illustration1_5() {
+    if (StepIndex == 10) return;
+    const double s = Sx(), t = Sy();
+    switch (StepIndex) {
+        case 0:
+            SetWindowTextA(MainWindow, "   1.5  Эпюр  Монжа ");
+            OriginY = 300 * t;
+            SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
+            UseBrush(14);
+            SetTextColor(ScreenDC, 0);
+            AxisX();
+            Segments();
+            Circles();
+            PointLabels();
+            Page1_5_1();
+            break;
+        case 1:
+            tx[0] = 200 * s;
+            tx[3] = 320 * s;
+            ty[3] = OriginY + 120 * t;
+            Slope2 = 120 * t / (120 * s);
+            tx[11] = tx[0] + (ty[1] - OriginY) / Slope2;
+            tx[12] = tx[0] + (ty[2] - OriginY) / Slope2;
+            UseThinPen(0);
+            DrawLine(tx[0], OriginY, tx[3], ty[3]);
+            break;
+        case 2:
+            UseThinPen(10);
+            DrawLine(tx[1], ty[1], tx[11], ty[1]);
+            DrawLine(tx[2], ty[2], tx[12], ty[2]);
+            DrawLine(tx[1], tz[1], tx[11], tz[1]);
+            DrawLine(tx[2], tz[2], tx[12], tz[2]);
+            DrawLine(tx[11], tz[1], tx[11], ty[1]);
+            DrawLine(tx[12], tz[2], tx[12], ty[2]);
+            UseThickPen(4);
+            DrawLine(tx[11], tz[1], tx[12], tz[2]);
+            Circles();
+            Mark(tx[11], tz[1], 3);
+            Mark(tx[12], tz[2], 3);
+            LabelFont(20, 0, 3);
+            Label(tx[11], tz[1], -25, -24, "A'''");
+            Label(tx[12], tz[2], -10, -24, "B'''");
+            ReleaseFont();
+            break;
+        case 3:
+            tx[1] += 70 * s;
+            tx[2] += 70 * s;
+            ClearScreen();
+            AxisX();
+            Links();
+            Segments();
+            Circles();
+            PointLabels();
+            Page1_5_2();
+            break;
+        case 4:
+            MoveAxis(-30 * t, false);
+            break;
+        case 5:
+            MoveAxis(50 * t, true);
+            break;
+        case 6:
+            tz[1] -= 100 * t;
+            tz[2] -= 100 * t;
+            WhiteRectPx(0, 0, 400 * s, ScreenHeight);
+            AxisX();
+            Links();
+            Segments();
+            Circles();
+            PointLabels();
+            Page1_5_3();
+            break;
+        case 7:
+            WorkX1 = 510 * s;
+            WorkY1 = 445 * t;
+            Length1 = 90;
+            Sketch(true);
+            LabelFont(14, 0, 0);
+            Label(tx[11], ty[11], -12, -5, "X");
+            Label(tx[12], ty[12], -3, 4, "Y");
+            Label(tx[13], ty[13], 4, 2, "Z");
+            ReleaseFont();
+            LabelFont(14, 0, 3);
+            Label(tx[21], ty[21], -15, -5, "A");
+            Label(tx[22], ty[22], 5, -5, "B");
+            ReleaseFont();
+            break;
+        case 8:
+            WorkX3 = WorkX1;
+            WorkY3 = WorkY1;
+            WorkX1 = 675 * s;
+            WorkY1 = 505 * t;
+            Sketch(false);
+            DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
+            Slope25 = (WorkY1 - WorkY3) / (WorkX1 - WorkX3);
+            DrawArrowHead(WorkX1, WorkY1, Slope25, 16, 0, 1);
+            break;
+        case 9:
+            OriginY = 320 * t;
+            SetPoints(160 * s, 260 * s, 70 * t, -80 * t, 100 * t, -150 * t);
+            ClearScreen();
+            Links();
+            Segments();
+            Circles();
+            PointLabels();
+            Page1_5_4();
+            break;
+        default:
+            break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------- text pages
+
+namespace {
+
+template <int N>
+void Page1_5(const TextLine (&lines)[N]) {
+    if (TextHidden == 1) return;
+    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, TallScreenShift(-10));
+}
+
+}  // namespace
+
+void Page1_5_1() {
+    static const TextLine Lines[] = {
+        {430, 10, "Рассмотрим изображение отрезка на двухплос-"},
+        {405, 30, "костном эпюре. Положение профильной плоскос-"},
+        {405, 50, "ти проекций неопределённо, так как на оси  X не"},
+        {405, 70, "указаны ни начало, ни направление отсчёта."},
+        {430, 90, "Однако это не мешает в случае необходимости"},
+        {405, 110, "построить и третью проекцию. Она определится,"},
+        {405, 130, "если  профильную  плоскость проекций выбрать"},
+        {405, 150, "произвольно,  задав  её  прямой Монжа."},
+        {430, 170, "Произвол выбора  соответствует  параллельно-"},
+        {405, 190, "му сдвигу профильной плоскости проекций вдоль"},
+        {405, 210, "оси  X, что не влияет на вид проекций и,  тем  бо-"},
+        {405, 230, "лее,  на  форму  отрезка."},
+    };
+    Page1_5(Lines);
+}
+
+void Page1_5_2() {
+    static const TextLine Lines[] = {
+        {430, 10, "Рассмотрим изображение отрезка на двухплос-"},
+        {405, 30, "костном эпюре. Положение профильной плоскос-"},
+        {405, 50, "ти проекций неопределённо, так как на оси  X не"},
+        {405, 70, "указаны  ни начало,  ни направление отсчёта."},
+        {435, 90, "Можно обойтись без изображения оси X."},
+        {435, 110, "Действительно,  если  произвольно сдвинуть"},
+        {410, 130, "ось  X,  сохраняя её перпендикулярность линиям"},
+        {410, 150, "связи,  это соответствует  параллельному смеще-"},
+        {410, 170, "нию  фронтальной - горизонтальной  плоскостей"},
+        {410, 190, "проекций, что не влияет ни на вид проекций,  ни"},
+        {410, 210, "на  форму  отрезка  в  пространстве."},
+    };
+    Page1_5(Lines);
+}
+
+void Page1_5_3() {
+    static const TextLine Lines[] = {
+        {435, 230, "Можно произвольно перемещать и проекции"},
+        {410, 250, "отрезка  (сохраняя их параллельность себе).  Это"},
+        {410, 270, "соответствует  параллельному сдвигу декартова"},
+        {410, 290, "координатного трёхгранника в пространстве. Ни"},
+        {410, 310, "вид проекций, ни форма отрезка при этом не ме-"},
+        {410, 330, "няются."},
+    };
+    Page1_5(Lines);
+}
+
+void Page1_5_4() {
+    static const TextLine Lines[] = {
+        {430, 10, "На чертеже  проекции объектов могут приво-"},
+        {405, 30, "диться  без указания осей  проекций."},
+        {430, 50, "В случае необходимости ось  Х  можно выби-"},
+        {405, 70, "рать произвольно, исходя из соображений целесо-"},
+        {405, 90, "образности (но перпендикулярно линиям связи)."},
+        {430, 110, "Можно произвольно смещать и проекции,  со-"},
+        {405, 130, "храняя  их  параллельность  себе."},
+    };
+    Page1_5(Lines);
+}
