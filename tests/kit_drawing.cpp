@@ -493,3 +493,47 @@ TEST_F(KitSurface, NegativeRadiusArcIsTheSameCircle) {
     EXPECT_GT(Count(390, 235, 410, 245, 12451840), 0);
     EXPECT_GT(Count(390, 355, 410, 365, 12451840), 0);
 }
+
+TEST_F(KitPictures, PolyBufStretches) {
+    SelectSlot(181 + 0);
+    // n = 0 still draws the segment between the first two points.
+    PolyBuf[100] = 10;
+    PolyBuf[101] = 10;
+    PolyBuf[102] = 60;
+    PolyBuf[103] = 10;
+    EXPECT_EQ(DrawPolyBuf(0, 100), 102);
+    EXPECT_EQ(Pixel(30, 10), 0u);
+
+    // The parabola's branches: right from index 0, mirrored from 2n + 10.
+    DrawParabola(100, 200, 130, 0.1, 3);
+    const int right[] = {100, 200, 110, 190, 120, 160, 130, 110};
+    const int left[] = {100, 200, 90, 190, 80, 160, 70, 110};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(PolyBuf[i], right[i]) << i;
+        EXPECT_EQ(PolyBuf[16 + i], left[i]) << i;
+    }
+    // The hyperbola leaves its lower right quarter, from the vertex (x0, y0 + b).
+    DrawHyperbola(300, 100, 330, 10, 20, 3);
+    const int lowerRight[] = {300, 120, 310, 129, 320, 145, 330, 164};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(PolyBuf[i], lowerRight[i]) << i;
+    EXPECT_EQ(Pixel(310, 71), 0u);   // the upper right quarter was drawn too
+
+    // Scaled stretches hold design units.
+    ScaleX = 2.0f;
+    ScaleY = 1.5f;
+    PolyBuf[0] = 200;
+    PolyBuf[1] = 200;
+    PolyBuf[2] = 300;
+    PolyBuf[3] = 200;
+    PolyBuf[4] = 250;
+    PolyBuf[5] = 300;
+    SelectSlot(71 + 9);
+    FillPolyBufScaled(2, 0);
+    EXPECT_EQ(Pixel(500, 330), 255u);   // inside the scaled triangle (400..600, 300..450)
+    EXPECT_EQ(Pixel(250, 250), 16777215u);
+    SelectSlot(181 + 4);
+    EXPECT_EQ(DrawPolyBufScaled(2, 0), 6);
+    EXPECT_EQ(Pixel(500, 300), 12451840u);
+    ScaleX = ScaleY = 1.0f;
+    SavePicture("polybuf");
+}

@@ -349,3 +349,39 @@ TEST(KitConics, ParabolaSolvers) {
     IntersectLineParabola(0, 0, 1, 1, 0, -5, 0, &x1, &y1, &x2, &y2);
     EXPECT_EQ(Trunc(y2), DeviceFarOff);
 }
+
+TEST(KitCurves, ParabolaToPolyBufBuildsFromTheTruncatedVertex) {
+    ParabolaToPolyBuf(100.7, 50.2, 40, 80, 4);
+    const int left[] = {100, 50, 90, 55, 80, 70, 70, 95, 60, 130};
+    const int right[] = {100, 50, 110, 55, 120, 70, 130, 95, 140, 130};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(PolyBuf[i], left[i]) << i;
+        EXPECT_EQ(PolyBuf[10 + i], right[i]) << i;
+    }
+}
+
+TEST(KitCurves, ParabolaByFocusPointsAreAsFarFromFocusAsFromDirectrix) {
+    // Vertex (100, 100), focus (110, 120): the axis has slope 2, the focus
+    // lies towards larger x from the directrix, so side 1.
+    ScaleX = ScaleY = 1.0f;
+    const int m = 20;
+    ParabolaByFocusToPolyBuf(100, 100, 110, 120, 5, m, 1);
+    EXPECT_EQ(PolyBuf[0], 100);
+    EXPECT_EQ(PolyBuf[1], 100);
+    EXPECT_EQ(PolyBuf[m], 100);
+    EXPECT_EQ(PolyBuf[m + 1], 100);
+    const double vf = std::sqrt(500.0);
+    EXPECT_NEAR(Length3, vf + 5 * (m / 2 - 1), 1e-9);
+    // The directrix passes through D = (90, 80) across the axis (1, 2)/sqrt 5.
+    for (int i = 2; i < 2 * m; i += 2) {
+        if (i == m) continue;   // the second branch's vertex
+        double x = PolyBuf[i], y = PolyBuf[i + 1];
+        double toFocus = std::hypot(x - 110, y - 120);
+        double toDirectrix = ((x - 90) * 1 + (y - 80) * 2) / std::sqrt(5.0);
+        EXPECT_NEAR(toFocus, toDirectrix, 2.0) << i;
+    }
+    // The two branches lie on either side of the axis.
+    double side1 = (PolyBuf[4] - 100) * 2 - (PolyBuf[5] - 100);
+    double side2 = (PolyBuf[m + 4] - 100) * 2 - (PolyBuf[m + 5] - 100);
+    EXPECT_LT(side1 * side2, 0);
+}
