@@ -45,6 +45,8 @@ void Text2_2Page6();
 void Text2_3Page1();
 void Text2_3Page2();
 void Text2_3Page3();
+void Text2_4Page1();
+void Text2_4Page2();
 
 // ------------------------------------------------------ chapter helpers
 // The card contract for item k of the grid: false when the card's row is

@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {1, Card2_1, Illustration2_1, nullptr},
     {2, Card2_2, Illustration2_2, nullptr},
     {3, Card2_3, Illustration2_3, nullptr},
+    {4, Card2_4, Illustration2_4, nullptr},
 };
 
 const ChapterTable Table = {2, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,250 @@
+// Illustration 2.4: a polygon in a plane.  The hexagon ABCDEF is given by
+// its horizontal projection and the frontal projections of A, B and F; the
+// frontal projections of C, D and E are found through the auxiliary line BF:
+// for each vertex P the line AP meets BF in an auxiliary point, whose
+// frontal projection lies on B''F'', and P'' lies on the line from A''
+// through it.
+#include "chapters/ch02/ch02.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+constexpr int AxisPen = 181;
+constexpr int OutlinePen = 205;
+constexpr int FillBrush = 16;
+constexpr int AuxLinePen = 210;
+constexpr int ThroughAPen = 207;
+constexpr int LinkPen = 211;
+
+// Vertex markers: pen 185, white brush; auxiliary points: red pen and brush.
+void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
+void AuxPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+// Design data of the hexagon: x, horizontal and frontal offsets from the
+// axis (a frontal offset of 0 is constructed).
+struct Corner {
+    double x, below, above;
+};
+const Corner Corners[6] = {{50, 150, 90}, {200, 260, 200}, {330, 200, 0}, {370, 125, 0}, {260, 60, 0}, {135, 60, 50}};
+
+// The labels of the horizontal projections A'..F' and of A'', B'', F''.
+void LabelGiven() {
+    DrawLabelGroup(22, 0, 3,
+                   {{tx[1], ty[1], -23, -12, "A'"},
+                    {tx[2], ty[2], -5, 3, "B'"},
+                    {tx[3], ty[3], 7, -4, "C '"},
+                    {tx[4], ty[4], 7, -12, "D '"},
+                    {tx[5], ty[5], 7, -20, "E'"},
+                    {tx[6], ty[6], -15, -20, "F'"},
+                    {tx[1], tz[1], -26, -14, "A''"},
+                    {tx[2], tz[2], -5, -25, "B''"},
+                    {tx[6], tz[6], -15, 5, "F''"}});
+}
+
+// One run of the construction: the vertex P (entry p) through the
+// auxiliary point k (entry k, far end of A''k'' in entry k + 1).
+struct Run {
+    int p, k;
+    const char* kH;
+    double kHdx, kHdy;
+    const char* kF;
+    double kFdx, kFdy;
+    const char* pF;
+    double pFdx, pFdy;
+};
+const Run Runs[3] = {
+    {3, 7, "1'", -14, 5, "1''", -14, -15, "C ''", -10, -25},
+    {4, 9, "2'", -14, 4, "2''", -16, -13, "D ''", 0, -25},
+    {5, 11, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
+};
+
+void RunStep(const Run& r, int part) {
+    const int p = r.p, k = r.k, end = r.k + 1;
+    switch (part) {
+    case 0:
+        Slope25 = (ty[p] - ty[1]) / (tx[p] - tx[1]);
+        IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope3);
+        tx[k] = LineIsectX;
+        ty[k] = LineIsectY;
+        Line(ThroughAPen, tx[1], ty[1], tx[p], ty[p]);
+        Vertex(tx[1], ty[1]);
+        Vertex(tx[p], ty[p]);
+        AuxPoint(tx[k], ty[k]);
+        DrawLabelGroup(16, 0, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
+        break;
+    case 1:
+        tz[k] = tz[2] + (tx[k] - tx[2]) * Slope2;
+        Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
+        AuxPoint(tx[k], ty[k]);
+        AuxPoint(tx[k], tz[k]);
+        DrawLabelGroup(16, 0, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
+        break;
+    case 2:
+        Slope1 = (tz[k] - tz[1]) / (tx[k] - tx[1]);
+        tx[end] = 400 * ScaleX;
+        tz[end] = tz[1] + (tx[end] - tx[1]) * Slope1;
+        Line(ThroughAPen, tx[1], tz[1], tx[end], tz[end]);
+        AuxPoint(tx[k], tz[k]);
+        Vertex(tx[1], tz[1]);
+        break;
+    case 3:
+        tz[p] = tz[1] + (tx[p] - tx[1]) * Slope1;
+        Line(LinkPen, tx[p], ty[p], tx[p], tz[p]);
+        Vertex(tx[p], tz[p]);
+        Vertex(tx[p], ty[p]);
+        DrawLabelGroup(22, 0, 3, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
+        break;
+    case 4:
+        Line(OutlinePen, tx[p - 1], tz[p - 1], tx[p], tz[p]);
+        Vertex(tx[p - 1], tz[p - 1]);
+        Vertex(tx[p], tz[p]);
+        break;
+    }
+}
+
+}  // namespace
+
+void Card2_4() {
+    if (!CardShown2(4)) return;
+    DrawCardFrame(1, 0);
+    TextAt(DevX(17), Trunc(192 * ScaleY - ScrollPixels), "2.4  Многоугольник");
+    static const CardSegment Axis[] = {{20, 275, 250, 275}};
+    static const CardPoint Hexagon[] = {{65, 315}, {120, 350}, {165, 335}, {180, 310}, {145, 285}, {90, 285}};
+    static const CardSegment Thick[] = {{120, 350, 65, 315}, {65, 315, 90, 285}, {120, 215, 65, 255}, {65, 255, 90, 265}};
+    SelectSlot(85);
+    SelectSlot(CardThinPen2(4));
+    DrawCardSegments(Axis);
+    DrawCardPolygon(Hexagon);
+    SelectSlot(CardThickPen2(4));
+    DrawCardSegments(Thick);
+}
+
+void Illustration2_4() {
+    if (StepIndex == StepCount) return;
+    if (StepIndex >= 2 && StepIndex <= 16) {
+        RunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5);
+        StepIndex++;
+        return;
+    }
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.4  Многоугольник");
+        OriginY = 250 * ScaleY;
+        for (int k = 1; k <= 6; k++) {
+            const Corner& c = Corners[k - 1];
+            tx[k] = c.x * ScaleX;
+            ty[k] = OriginY + c.below * ScaleY;
+            if (c.above > 0) tz[k] = OriginY - c.above * ScaleY;
+            QuadPts[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
+            QuadPts[k + 5].x = Trunc(tx[k]);
+        }
+        QuadPts[6].y = Trunc(tz[1]);
+        QuadPts[7].y = Trunc(tz[2]);
+        QuadPts[11].y = Trunc(tz[6]);
+        SetTextColor(ScreenDC, 0);
+        Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
+        SelectSlot(OutlinePen);
+        SelectSlot(FillBrush);
+        Polygon(ScreenDC, QuadPts.data(), 6);
+        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        DrawLine(tx[1], tz[1], tx[6], tz[6]);
+        for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
+        for (int k : {1, 2, 6}) Vertex(tx[k], tz[k]);
+        LabelGiven();
+        Text2_4Page1();
+        break;
+    case 1:
+        Slope2 = (tz[6] - tz[2]) / (tx[6] - tx[2]);
+        Slope3 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
+        Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
+        Line(AuxLinePen, tx[2], ty[2], tx[6], ty[6]);
+        for (int k : {2, 6}) Vertex(tx[k], ty[k]);
+        for (int k : {2, 6}) Vertex(tx[k], tz[k]);
+        Text2_4Page2();
+        break;
+    case 17:
+        QuadPts[8].y = Trunc(tz[3]);
+        QuadPts[9].y = Trunc(tz[4]);
+        QuadPts[10].y = Trunc(tz[5]);
+        Line(OutlinePen, tx[6], tz[6], tx[5], tz[5]);
+        Vertex(tx[5], tz[5]);
+        Vertex(tx[6], tz[6]);
+        // The completed frontal projection, filled over the lines inside it,
+        // and those lines again on top.
+        SelectSlot(OutlinePen);
+        SelectSlot(FillBrush);
+        Polygon(ScreenDC, QuadPts.data() + 6, 6);
+        Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
+        SelectSlot(LinkPen);
+        for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
+        SelectSlot(ThroughAPen);
+        for (const Run& r : Runs) {
+            DrawLine(tx[1], ty[1], tx[r.p], ty[r.p]);
+            DrawLine(tx[1], tz[1], tx[r.k + 1], tz[r.k + 1]);
+        }
+        for (int k : {7, 9, 11}) {
+            AuxPoint(tx[k], ty[k]);
+            AuxPoint(tx[k], tz[k]);
+        }
+        for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
+        for (int k = 1; k <= 6; k++) Vertex(tx[k], tz[k]);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[7], tz[7], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
+                        {tx[9], tz[9], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
+                        {tx[11], tz[11], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
+        break;
+    }
+    StepIndex++;
+}
+
+// ------------------------------------------------------------ text pages
+
+namespace {
+
+// 21 times ScaleY; 22 times ScaleY above 1 and 21.5 times TextScaleY above
+// 1.65.
+void SetTextFontHeight2_4() {
+    TextFontHeight = Trunc(21.0 * ScaleY);
+    if (ScaleY > 1.0) TextFontHeight = Trunc(22.0 * ScaleY);
+    if (ScaleY > 1.65) TextFontHeight = Trunc(21.5 * TextScaleY);
+}
+
+}  // namespace
+
+void Text2_4Page1() {
+    if (TextHidden == 1) return;
+    SetTextFontHeight2_4();
+    static const TextLine Heading[] = {{460, 270, "Задача:"}};
+    static const TextLine Lines[] = {
+        {535, 270, "достроить фронтальную"},
+        {535, 290, "проекцию многоугольника."},
+    };
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Heading, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_4Page2() {
+    if (TextHidden == 1) return;
+    SetTextFontHeight2_4();
+    static const TextLine Lines[] = {
+        {487, 320, "Вершины многоугольника лежат в"},
+        {455, 340, "одной плоскости, и эта плоскость"},
+        {455, 360, "известна: ее задают три точки A, B"},
+        {455, 380, "и F, проекции которых даны."},
+        {484, 400, "Недостающие фронтальные проекции"},
+        {455, 420, "вершин находят с помощью"},
+        {455, 440, "вспомогательной прямой BF."},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    SelectSlot(185);
+    DrawLine(455 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
+}
