@@ -1,0 +1,331 @@
+// Illustration 1.6, point and segment: whether a point belongs to a segment
+// on the two-view drawing (M off it, N with one projection on it, C on it),
+// the test by proportional division for a profile segment DE, and for a
+// second profile segment AB the test through its profile projection.
+// Fourteen steps; tx device x, ty the device y of the horizontal and tz of
+// the frontal projection.
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+// A point (x, y, z) of the drawing at index i.
+void Put(int i, double x, double y, double z) {
+    tx[i] = x * Sx();
+    ty[i] = OriginY + y * Sy();
+    tz[i] = OriginY - z * Sy();
+}
+void Mix(int to, int a, double wa, int b, double wb) {
+    tx[to] = wa * tx[a] + wb * tx[b];
+    ty[to] = wa * ty[a] + wb * ty[b];
+    tz[to] = wa * tz[a] + wb * tz[b];
+}
+
+enum DotStyle { Open, Filled, Red };
+void DotStyleSelect(DotStyle d) {
+    if (d == Red) {
+        UseThinPen(9);
+        UseBrush(9);
+    } else {
+        UseThinPen(4);
+        UseBrush(d == Open ? 14 : 4);
+    }
+}
+// Dots at the frontal then the horizontal projection of point i.
+void Dots(DotStyle d, std::initializer_list<int> points) {
+    DotStyleSelect(d);
+    for (int i : points) TwoViewMarks(i, 3);
+}
+void Dot(DotStyle d, double x, double y) {
+    DotStyleSelect(d);
+    Mark(x, y, 3);
+}
+
+void Links(std::initializer_list<int> points) {
+    UseThickPen(10);
+    for (int i : points) TwoViewLink(i);
+}
+
+void Segment(int i, int j) {
+    UseThickPen(4);
+    DrawLine(tx[i], ty[i], tx[j], ty[j]);
+    DrawLine(tx[i], tz[i], tx[j], tz[j]);
+}
+
+struct ViewLabels {
+    int i;
+    const char* h;
+    double hdx, hdy;
+    const char* f;
+    double fdx, fdy;
+};
+void Labels(std::initializer_list<ViewLabels> labels) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    for (const ViewLabels& l : labels) TwoViewLabels(l.i, l.h, l.hdx, l.hdy, l.f, l.fdx, l.fdy);
+    ReleaseFont();
+}
+
+// A black 2-pixel stroke at (x, y) from offset (dx1, dy1) to (dx2, dy2).
+void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+    const double s = Sx(), t = Sy();
+    UseThickPen(0);
+    DrawLine(x + dx1 * s, y + dy1 * t, x + dx2 * s, y + dy2 * t);
+}
+
+}  // namespace
+
+void Illustration1_6() {
+    if (StepIndex == 14) return;
+    const double s = Sx(), t = Sy();
+    switch (StepIndex) {
+        case 0:
+            SetWindowTextA(MainWindow, "   1.6  Точка  и  отрезок");
+            OriginY = 300 * t;
+            Put(1, 35, 40, 70);
+            Put(2, 190, 160, 150);
+            Put(0, 150, 60, 170);
+            Links({1, 2, 0});
+            Segment(1, 2);
+            Dots(Open, {1, 2});
+            Dots(Filled, {0});
+            UseThinPen(0);
+            DrawLine(0, OriginY, 380 * s, OriginY);
+            Labels({{1, "A'", -10, 6, "A''", -10, -24},
+                    {2, "B'", -6, 5, "B''", -10, -24},
+                    {0, "M '", -7, 5, "M ''", -10, -24}});
+            Page1_6_1();
+            break;
+        case 1:
+            Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+            tx[3] = 110 * s;
+            ty[3] = ty[1] + (tx[3] - tx[1]) * Slope2;
+            tz[3] = OriginY - 130 * t;
+            Links({3});
+            Dots(Filled, {3});
+            Labels({{3, "N '", -14, 6, "N ''", -10, -24}});
+            break;
+        case 2:
+            Mix(4, 1, 0.8, 2, 0.2);
+            Links({4});
+            Dots(Open, {4});
+            Labels({{4, "C'", 6, -20, "C''", -10, -24}});
+            break;
+        case 3:
+            Put(5, 280, 80, 60);
+            Put(6, 280, 180, 230);
+            Segment(5, 6);
+            Dots(Open, {5, 6});
+            Labels({{5, "D'", -10, -24, "D''", -10, 5}, {6, "E'", -6, 5, "E''", -10, -24}});
+            Page1_6_2();
+            break;
+        case 4:
+            Put(10, 280, 110, 128);
+            Dots(Filled, {10});
+            Labels({{10, "F'", -23, -12, "F''", -27, -10}});
+            break;
+        case 5: {
+            Slope1 = 0.2;
+            const double r = (tz[5] - tz[6]) + 10 * t;
+            IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope1);
+            tx[7] = IsectBX;
+            ty[7] = IsectBY;
+            tx[13] = 0.5 * (tx[6] + tx[7]);
+            ty[13] = 0.5 * (ty[6] + ty[7]);
+            UseThickPen(2);
+            DrawLine(tx[6], ty[6], tx[7], ty[7]);
+            Dot(Open, tx[6], ty[6]);
+            UseThinPen(0);
+            const double leader[6] = {tx[13], ty[13], tx[13] - 30 * s, ty[13] + 50 * t,
+                                      tx[13] - 75 * s, ty[13] + 50 * t};
+            DrawPath(leader, 3);
+            LabelFont(17, 0, 3);
+            Label(tx[13], ty[13], -75, 29, "|D''E''|");
+            ReleaseFont();
+            break;
+        }
+        case 6:
+            UseThickPen(10);
+            DrawLine(tx[5], ty[5], tx[7], ty[7]);
+            Dot(Open, tx[5], ty[5]);
+            break;
+        case 7: {
+            Slope25 = (tz[5] - tz[10]) / (tz[5] - tz[6]);
+            const double k = Slope25;
+            tx[8] = k * tx[6] + (1 - k) * tx[7];
+            ty[8] = k * ty[6] + (1 - k) * ty[7];
+            tx[11] = 0.5 * (tx[8] + tx[6]);
+            ty[11] = 0.5 * (ty[8] + ty[6]);
+            tx[12] = 0.5 * (tx[8] + tx[7]);
+            ty[12] = 0.5 * (ty[8] + ty[7]);
+            tz[11] = 0.5 * (tz[10] + tz[6]);
+            tz[12] = 0.5 * (tz[10] + tz[5]);
+            Dot(Filled, tx[8], ty[8]);
+            Stroke(tx[12], ty[12], -2, -7, 2, 7);
+            Stroke(tx[11], ty[11], -2, -7, 2, 7);
+            Stroke(tx[11], ty[11], -8, -9, -5, 4);
+            Stroke(tx[5], tz[12], -8, -3, 8, 3);
+            Stroke(tx[5], tz[11], -8, -3, 8, 3);
+            Stroke(tx[5], tz[11], -8, 3, 8, 9);
+            break;
+        }
+        case 8:
+            Slope2 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
+            ty[9] = ty[8] + (tx[5] - tx[8]) * Slope2;
+            UseThickPen(10);
+            DrawLine(tx[8], ty[8], tx[5], ty[9]);
+            Dot(Red, tx[5], ty[9]);
+            Dot(Filled, tx[8], ty[8]);
+            break;
+        case 9:
+            ClearScreen();
+            Put(5, 120, 190, 60);
+            Put(6, 120, 70, 230);
+            Put(10, 120, 100, 100);
+            Mix(11, 5, 0.5, 6, 0.5);
+            Segment(5, 6);
+            Dots(Open, {5, 6, 11});
+            Dots(Red, {10});
+            Labels({{5, "A'", -6, 5, "A''", -10, 5},
+                    {6, "B'", -6, -24, "B''", -10, -24},
+                    {10, "C'", -24, -12, "C''", -28, -12},
+                    {11, "D'", -24, -12, "D''", -28, -12}});
+            Page1_6_3();
+            break;
+        case 10:
+            Mix(12, 5, 0.65, 6, 0.35);
+            Dots(Filled, {12});
+            Labels({{12, "E'", -24, -12, "E''", -28, -12}});
+            Page1_6_4();
+            break;
+        case 11:
+            tx[20] = tx[5] + 30 * s;
+            ty[20] = ty[6] - 20 * t;
+            IntersectLineCircle(tx[20], ty[20], 230 * t, tx[20], ty[20], 1);
+            tx[21] = IsectBX;
+            ty[21] = IsectBY;
+            UseThinPen(0);
+            DrawLine(tx[20], ty[20], tx[21], ty[21]);
+            break;
+        case 12:
+            // A device y difference added to a device x: the line runs at 45
+            // degrees on the screen.
+            tx[25] = tx[20] + (ty[5] - ty[20]);
+            tx[26] = tx[20] + (ty[6] - ty[20]);
+            UseThickPen(10);
+            MongeLink(5, tx[25]);
+            MongeLink(6, tx[26]);
+            UseThickPen(4);
+            DrawLine(tx[25], tz[5], tx[26], tz[6]);
+            Dot(Open, tx[25], tz[5]);
+            Dot(Open, tx[26], tz[6]);
+            Dots(Open, {5, 6});
+            SetTextColor(ScreenDC, 0);
+            LabelFont(20, 0, 3);
+            Label(tx[25], tz[5], 10, -15, "A'''");
+            Label(tx[26], tz[6], 10, -15, "B'''");
+            ReleaseFont();
+            break;
+        case 13:
+            tx[22] = tx[20] + (ty[12] - ty[20]);
+            UseThickPen(10);
+            MongeLink(12, tx[22]);
+            Dot(Filled, tx[22], tz[12]);
+            Dots(Filled, {12});
+            LabelFont(20, 0, 3);
+            Label(tx[22], tz[12], 10, -15, "E'''");
+            ReleaseFont();
+            Page1_6_5();
+            break;
+        default:
+            break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------- text pages
+
+namespace {
+
+// Page 1 and, its first nine lines, page 3.
+const TextLine Lines1_6_1[] = {
+    {430, 10, "Проекции точек на чертеже согласованы лини-"},
+    {405, 30, "ями  связи."},
+    {430, 50, "С другой стороны, проекцией отрезка является"},
+    {405, 70, "отрезок,  а это значит, что никакая точка отрезка"},
+    {405, 90, "при проецировании не может из него ''выскочить''."},
+    {430, 110, "В большинстве случаев этого достаточно, что-"},
+    {405, 130, "бы по изображению на двух плоскостях проекций"},
+    {405, 150, "без затруднений решить,  принадлежит ли данная"},
+    {405, 170, "точка  данному  отрезку."},
+    {430, 200, "Так, на рисунке точка М явно не принадлежит"},
+    {405, 220, " отрезку  АВ."},
+    {430, 240, "Точка  N  также не принадлежит отрезку  АВ,"},
+    {405, 260, "хотя одна проекция этой точки накладывается на"},
+    {405, 280, "проекцию отрезка (точка  N  находится ''выше'')."},
+    {430, 300, "А  вот  точка  С  принадлежит отрезку  АВ."},
+};
+
+int Body1_6() { return ScaledFontHeight(20.5); }
+double Shift1_6() { return TallScreenShift(-15); }
+
+}  // namespace
+
+void Page1_6_1() {
+    if (TextHidden == 1) return;
+    PrintLines(Lines1_6_1, Body1_6(), 0, 0, Shift1_6());
+}
+
+void Page1_6_2() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {430, 330, "Но в некоторых случаях с одного взгляда  не"},
+        {405, 350, "определить, принадлежит точка отрезку или нет."},
+        {430, 370, "Тогда надо учесть,  что,  если точка принад-"},
+        {405, 390, "лежит отрезку, то она делит его в определённой"},
+        {405, 410, "пропорции. Эта пропорция сохраняется на каж-"},
+        {405, 430, "дой  из  плоскостей  проекций."},
+        {430, 450, "На рис. точка  F не принадлежит отрезку DE."},
+    };
+    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
+}
+
+void Page1_6_3() {
+    if (TextHidden == 1) return;
+    PrintLines(Lines1_6_1, 9, Body1_6(), 0, 0, Shift1_6());
+    static const TextLine Lines[] = {
+        {429, 190, "В сомнительных случаях надо учесть, что,  ес-"},
+        {405, 210, "ли точка принадлежит отрезку, то она делит все"},
+        {405, 230, "его проекции  в  одном  отношении."},
+        {430, 260, "На рис. точка  С  не принадлежит отрезку AB,"},
+        {405, 282, "так  как  |A'' C ''| : |C '' B''|"},
+        {430, 304, "Напротив, точка  D  принадлежит отрезку AB,"},
+        {405, 324, "так как делит обе его проекции в отношении 1 : 1."},
+    };
+    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
+    static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
+    PrintLines(Ratio, Body1_6(), 0, 0, BandShift(15, 0, 0, 0, 0));
+    // The not-equal sign between the two ratios (byte 0xB9 in the Symbol face).
+    SelectFont(0, ScaledFontHeight(26), 1, 0);
+    TextAt(Trunc(590 * Sx() + BandShift(19, 5, 0, 0, 0)), Trunc(279 * Sy()), "№");
+    ReleaseFont();
+}
+
+void Page1_6_4() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {
+        {430, 350, "Проверим, принадлежит ли точка  E  отрезку"},
+        {405, 370, "AB.  Для этого построим профильную проекцию"},
+        {405, 390, "(прямую  Монжа  выбираем  произвольно)."},
+    };
+    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
+}
+
+void Page1_6_5() {
+    if (TextHidden == 1) return;
+    static const TextLine Lines[] = {{430, 410, "Убеждаемся, что точка  Е  принадлежит  АВ."}};
+    PrintLines(Lines, Body1_6(), 0, 0, 0);
+}
