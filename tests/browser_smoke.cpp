@@ -90,6 +90,7 @@ TEST_P(Smoke, RunsToItsEnd) {
         // picture, and stops at the first press that changes neither.
         auto stepOnce = std::make_shared<std::function<void()>>();
         *stepOnce = [run] {
+            if (run->ended) return;
             if (run->presses > 0) {
                 std::string picture = bt::ScreenBytes();
                 bool moved = StepIndex != run->lastStep || picture != run->lastPicture;
