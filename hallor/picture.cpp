@@ -140,3 +140,20 @@ void ArcDir(double cx, double cy, double r, double x1, double y1, double x2, dou
     Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), Trunc(x + rr), Trunc(y + rr), Trunc(PX(x1)),
         Trunc(PY(y1)), Trunc(PX(x2)), Trunc(PY(y2)));
 }
+
+void ArcTo(double cx, double cy, double r, double a, double b) {
+    int steps = static_cast<int>(std::fabs(b - a) / 6) + 2;
+    for (int i = 0; i <= steps; ++i) {
+        double t = (a + (b - a) * i / steps) * Pi / 180;
+        LineTo(ScreenDC, Trunc(PX(cx) + r * ScaleY * std::cos(t)),
+               Trunc(PY(cy) - r * ScaleY * std::sin(t)));
+    }
+}
+
+void HalfDiscFigure(double cx, double cy, double r, double towards) {
+    double a = towards - 90, t = a * Pi / 180;
+    MoveToEx(ScreenDC, Trunc(PX(cx) + r * ScaleY * std::cos(t)), Trunc(PY(cy) - r * ScaleY * std::sin(t)),
+             nullptr);
+    ArcTo(cx, cy, r, a, a + 180);
+    CloseFigure(ScreenDC);
+}

@@ -65,3 +65,9 @@ void CloseRegion();
 // The arc of radius r (times ScaleY) about (cx, cy) running counter-
 // clockwise from the direction of the point (x1, y1) to that of (x2, y2).
 void ArcDir(double cx, double cy, double r, double x1, double y1, double x2, double y2);
+// Continues the current figure along an arc from angle a to angle b
+// (degrees; counter-clockwise when b > a, clockwise when b < a) in
+// line-to steps.
+void ArcTo(double cx, double cy, double r, double a, double b);
+// A half disc (the half on the side of angle `towards`) as a path figure.
+void HalfDiscFigure(double cx, double cy, double r, double towards);

@@ -1,4 +1,3 @@
 #include "hallor/picture.h"
-void DrawFittingItem(short state, short place) { DrawPlaceBox(state, place); }
 void DrawFixingItem(short state, short place) { DrawPlaceBox(state, place); }
 void DrawKeyJointItem(short state, short place) { DrawPlaceBox(state, place); }
