@@ -87,6 +87,19 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after the input"
 if [ "$mode" = demo ]; then
   grep -q '^down ' "$log" && grep -q '^up ' "$log" || fail "the click did not arrive"
   grep -q '^char 32$' "$log" || fail "the key did not arrive"
+  # The demo marks a click with a red disc at the client point it got: the
+  # disc must lie under the pointer, at any device scale.
+  under=$(convert "$shot" -format "%[pixel:p{$cx,$cy}]" info:)
+  case "$under" in
+    red|"srgb(255,0,0)"|"rgb(255,0,0)") ;;
+    *) fail "the click landed elsewhere: the pixel under the pointer is $under" ;;
+  esac
+  # The picture has device pixels: with GDK_SCALE=2 the client is wider
+  # than the screen's logical width.
+  if [ -n "${GDK_SCALE:-}" ]; then
+    read -r _ cw _ < <(grep '^client ' "$log")
+    [ "$cw" -gt $(( 1280 / GDK_SCALE )) ] || fail "the client ($cw pixels wide) is not in device pixels"
+  fi
 
   # Keys typed while the demo sleeps wait for the sleep to end.
   xdotool type --delay 80 sab

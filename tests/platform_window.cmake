@@ -10,7 +10,8 @@ if(TARGET platform_headless)
   add_executable(platform_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/platform_window_queue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform_window_dialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/platform_window_driver.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/platform_window_driver.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform_window_headless.cpp)
   target_link_libraries(platform_window_tests PRIVATE platform_headless GTest::gtest_main PkgConfig::PANGOCAIRO)
   target_compile_definitions(platform_window_tests PRIVATE
     DEMO_HEADLESS="$<TARGET_FILE:platform_demo_headless>")
@@ -33,6 +34,11 @@ if(TARGET platform_gtk)
     add_test(NAME gui_smoke.platform_demo
              COMMAND bash ${GUI_SMOKE} $<TARGET_FILE:platform_demo> demo ${CMAKE_BINARY_DIR}/gui-smoke)
     set_tests_properties(gui_smoke.platform_demo PROPERTIES LABELS gui TIMEOUT 120 RUN_SERIAL TRUE)
+    # The same on a screen of device scale 2.
+    add_test(NAME gui_smoke.platform_demo_hidpi
+             COMMAND bash ${GUI_SMOKE} $<TARGET_FILE:platform_demo> demo ${CMAKE_BINARY_DIR}/gui-smoke-hidpi)
+    set_tests_properties(gui_smoke.platform_demo_hidpi PROPERTIES LABELS gui TIMEOUT 120 RUN_SERIAL TRUE
+                         ENVIRONMENT GDK_SCALE=2)
     foreach(program morlin hallor)
       if(TARGET ${program})
         add_test(NAME gui_smoke.${program}
