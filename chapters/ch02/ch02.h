@@ -47,6 +47,15 @@ void Text2_3Page2();
 void Text2_3Page3();
 void Text2_4Page1();
 void Text2_4Page2();
+void Text2_5Page1();
+void Text2_5Page2();
+void Text2_5Page3();
+void Text2_5Page4();
+void Text2_5Page5();
+void Text2_5Page6();
+void Text2_5Page7();
+void Text2_5Page8();
+void Text2_5Page9();
 
 // ------------------------------------------------------ chapter helpers
 // The card contract for item k of the grid: false when the card's row is

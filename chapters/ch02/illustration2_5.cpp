@@ -1,0 +1,484 @@
+// Illustration 2.5: level lines in a plane.  Horizontals (steps 0-8: a plane
+// in general position, a horizontally and a frontally projecting plane, a
+// horizontal level plane), frontals (steps 9-17: the same kinds of plane)
+// and profile lines (steps 18-19).  Each family is a hatching of the
+// triangle ABC's projection, clipped to the triangle.
+#include "chapters/ch02/ch02.h"
+
+namespace {
+
+constexpr int StepCount = 20;
+
+constexpr int AxisPen = 181;
+constexpr int PlanePen = 205, PlaneBrush = 28;
+constexpr int HatchPen = 185;
+constexpr int LinkPen = 211;
+
+void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+// The clip region of the triangles whose corners start at the given
+// QuadPts entries: one path holding every outline, laid in with DrawLine
+// and LineTo, intersected with the (absent) clip.
+void ClipToTriangles(std::initializer_list<int> starts) {
+    BeginPath(ScreenDC);
+    for (int s : starts) {
+        DrawLine(QuadPts[s].x, QuadPts[s].y, QuadPts[s + 1].x, QuadPts[s + 1].y);
+        LineTo(ScreenDC, QuadPts[s + 2].x, QuadPts[s + 2].y);
+        LineTo(ScreenDC, QuadPts[s].x, QuadPts[s].y);
+    }
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(HatchPen);
+}
+void ReleaseClip() { SelectClipRgn(ScreenDC, nullptr); }
+
+// Stores a triangle's projection from entries p..p+2 into QuadPts[q..q+2].
+void StoreTriangle(int q, int p, bool frontal) {
+    for (int k = 0; k < 3; k++) QuadPts[q + k] = {Trunc(tx[p + k]), Trunc(frontal ? tz[p + k] : ty[p + k])};
+}
+
+void SetPoint(int k, double x, double below, double above) {
+    tx[k] = x * ScaleX;
+    ty[k] = OriginY + below * ScaleY;
+    tz[k] = OriginY - above * ScaleY;
+}
+
+void DrawAxis() { Line(AxisPen, 0, OriginY, 380 * ScaleX, OriginY); }
+
+void DrawPlane1() {
+    DrawAxis();
+    SelectSlot(PlanePen);
+    SelectSlot(PlaneBrush);
+    Polygon(ScreenDC, QuadPts.data(), 3);
+    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    for (int k = 1; k <= 3; k++) {
+        Circle(tx[k], tz[k]);
+        Circle(tx[k], ty[k]);
+    }
+    DrawLabelGroup(20, 0, 3,
+                   {{tx[1], tz[1], -26, -12, "A''"},
+                    {tx[2], tz[2], -5, -22, "B''"},
+                    {tx[3], tz[3], 8, -8, "C ''"},
+                    {tx[1], ty[1], -23, -12, "A'"},
+                    {tx[2], ty[2], 8, -2, "B'"},
+                    {tx[3], ty[3], 8, -8, "C '"}});
+}
+
+// Planes 2-6 on entries p..p+2: the filled projection (frontal for 21-23,
+// horizontal for 31-33), the degenerate one as the line AC, link stubs,
+// circles and labels.
+void DrawPlane(int p) {
+    const bool frontalFilled = p == 21;
+    DrawAxis();
+    SelectSlot(PlanePen);
+    SelectSlot(PlaneBrush);
+    Polygon(ScreenDC, QuadPts.data() + (frontalFilled ? 10 : 20), 3);
+    if (frontalFilled)
+        DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
+    else
+        DrawLine(tx[p], tz[p], tx[p + 2], tz[p + 2]);
+    SelectSlot(LinkPen);
+    for (int k = p; k < p + 3; k++) {
+        DrawLine(tx[k], ty[k], tx[k], ty[k] - 30 * ScaleY);
+        DrawLine(tx[k], tz[k], tx[k], tz[k] + 30 * ScaleY);
+    }
+    for (int k = p; k < p + 3; k++) {
+        Circle(tx[k], ty[k]);
+        Circle(tx[k], tz[k]);
+    }
+    const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
+    const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
+    DrawLabelGroup(20, 0, 3,
+                   {{tx[p], tz[p], -26, -12, "A''"},
+                    {tx[p + 2], tz[p + 2], 8, -8, "C ''"},
+                    {tx[p], ty[p], -23, -12, "A'"},
+                    {tx[p + 2], ty[p + 2], 8, -8, "C '"},
+                    {tx[p + 1], tz[p + 1], bFdx, bFdy, "B''"},
+                    {tx[p + 1], ty[p + 1], bHdx, bHdy, "B'"}});
+}
+
+// The drawing half and the text below y 130 white; the paragraph at the top
+// of the text column stays.
+void BlankBelowParagraph() {
+    WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight);
+    WhiteRectPx(380 * ScaleX, 130 * ScaleY, ScreenWidth, ScreenHeight);
+}
+
+// Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
+void SetPlane3() {
+    SetPoint(31, 70, 220, 50);
+    SetPoint(32, 170, 40, 120);
+    SetPoint(33, 320, 170, 0);
+    Slope20 = (tz[32] - tz[31]) / (tx[32] - tx[31]);
+    tz[33] = tz[31] + (tx[33] - tx[31]) * Slope20;
+    StoreTriangle(20, 31, false);
+}
+
+// Planes 2 and 5 (horizontally projecting): C' on A'B'.
+void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
+    SetPoint(21, 70, 50, aAbove);
+    SetPoint(22, 170, 100, bAbove);
+    SetPoint(23, 320, 0, cAbove);
+    Slope20 = (ty[22] - ty[21]) / (tx[22] - tx[21]);
+    ty[23] = ty[21] + (tx[23] - tx[21]) * Slope20;
+    StoreTriangle(10, 21, true);
+}
+
+}  // namespace
+
+void Card2_5() {
+    if (!CardShown2(5)) return;
+    DrawCardFrame(1, 1);
+    TextAt(DevX(275), Trunc(192 * ScaleY - ScrollPixels), "2.5  Линии уровня в плоскости");
+    // The card's own plane, y shifted by the scroll.
+    const double xs[3] = {313, 353, 380}, hs[3] = {291, 354, 282}, fs[3] = {264, 219, 251};
+    for (int k = 1; k <= 3; k++) {
+        tx[k] = xs[k - 1] * ScaleX;
+        ty[k] = CardY2(hs[k - 1]);
+        tz[k] = CardY2(fs[k - 1]);
+    }
+    StoreTriangle(0, 1, false);
+    StoreTriangle(3, 1, true);
+    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    tz[0] = tz[3];
+    tx[0] = tx[1] + (tz[3] - tz[1]) / Slope2;
+    ty[0] = ty[1] + (tx[0] - tx[1]) * Slope3;
+    Slope4 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+    static const CardSegment Traces[] = {{417, 210, 417, 275}, {417, 275, 497, 335}};
+    static const CardSegment Thin[] = {{277, 275, 507, 275}, {417, 265, 497, 265}, {417, 255, 497, 255},
+                                       {417, 245, 497, 245}, {417, 235, 497, 235}, {417, 225, 497, 225},
+                                       {417, 215, 497, 215}};
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(5));
+    Polygon(ScreenDC, QuadPts.data(), 3);
+    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    DrawCardSegments(Traces);
+    const int thin = CardThinPen2(5);
+    SelectSlot(thin);
+    DrawCardSegments(Thin);
+    ClipToTriangles({3});
+    SelectSlot(thin);
+    for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
+    ReleaseClip();
+    ClipToTriangles({0});
+    SelectSlot(thin);
+    for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) {
+        double x = tx[1] + (y - tz[1]) / Slope2;
+        double py = ty[1] + (x - tx[1]) * Slope3;
+        DrawLine(x, py, 380 * ScaleX, py + (380 * ScaleX - x) * Slope4);
+    }
+    ReleaseClip();
+}
+
+void Illustration2_5() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    // ------------------------------------------------- horizontals
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.5  Прямые  уровня  в  плоскости");
+        OriginY = 300 * ScaleY;
+        SetPoint(1, 60, 80, 40);
+        SetPoint(2, 150, 240, 260);
+        SetPoint(3, 310, 30, 70);
+        StoreTriangle(0, 1, false);
+        StoreTriangle(3, 1, true);
+        Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+        Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+        tz[0] = tz[3];
+        tx[0] = tx[1] + (tz[3] - tz[1]) / Slope2;
+        ty[0] = ty[1] + (tx[0] - tx[1]) * Slope3;
+        Slope4 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+        Slope1 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        Slope25 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        tx[10] = tx[2] + (ty[1] - ty[2]) / Slope1;
+        tz[10] = tz[3] + (tx[10] - tx[3]) * Slope25;
+        Slope5 = (tz[1] - tz[10]) / (tx[1] - tx[10]);
+        SetTextColor(ScreenDC, 0);
+        DrawPlane1();
+        Text2_5Page1();
+        break;
+    case 1:
+        ClipToTriangles({3});
+        for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) DrawLine(0, y, tx[3], y);
+        ReleaseClip();
+        break;
+    case 2:
+        ClipToTriangles({0});
+        for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) {
+            double x = tx[1] + (y - tz[1]) / Slope2;
+            double py = ty[1] + (x - tx[1]) * Slope3;
+            DrawLine(x, py, tx[3], py + (tx[3] - x) * Slope4);
+        }
+        ReleaseClip();
+        Line(LinkPen, tx[0], tz[0], tx[0], ty[0]);
+        DrawLine(tx[3], tz[3], tx[3], ty[3]);
+        Circle(tx[3], tz[3]);
+        Circle(tx[3], ty[3]);
+        Circle(tx[0], tz[0]);
+        Circle(tx[0], ty[0]);
+        DrawLabelGroup(16, 0, 0, {{tx[0], tz[0], -20, -12, "1''"}, {tx[0], ty[0], -17, -5, "1'"}});
+        break;
+    case 3:
+        SetHorizontallyProjecting(200, 70, 150);
+        BlankBelowParagraph();
+        DrawPlane(21);
+        Text2_5Page2();
+        break;
+    case 4:
+        ClipToTriangles({10});
+        for (double y = tz[22] - 10 * ScaleY; y > tz[21]; y -= 10 * ScaleY) DrawLine(0, y, tx[23], y);
+        ReleaseClip();
+        break;
+    case 5:
+        SetPlane3();
+        BlankBelowParagraph();
+        DrawPlane(31);
+        Text2_5Page3();
+        break;
+    case 6:
+        ClipToTriangles({20});
+        for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
+        ReleaseClip();
+        break;
+    case 7:
+        SetPoint(31, 70, 220, 70);
+        SetPoint(32, 170, 40, 70);
+        SetPoint(33, 320, 170, 70);
+        StoreTriangle(20, 31, false);
+        ClearScreen();
+        DrawPlane(31);
+        Text2_5Page4();
+        break;
+    case 8:
+        // Every line of a horizontal level plane is a horizontal.
+        ClipToTriangles({20});
+        for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 70 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
+        for (double y = ty[32] + 20 * ScaleY; y < ty[31]; y += 70 * ScaleY) DrawLine(0, y, tx[33], y);
+        DrawLine(0, 370 * ScaleY, 380 * ScaleX, 500 * ScaleY);
+        DrawLine(0, 600 * ScaleY, 380 * ScaleX, 320 * ScaleY);
+        DrawLine(0, 400 * ScaleY, 380 * ScaleX, 600 * ScaleY);
+        ReleaseClip();
+        break;
+    // ---------------------------------------------------- frontals
+    case 9:
+        ClearScreen();
+        DrawPlane1();
+        Text2_5Page5();
+        break;
+    case 10:
+        ClipToTriangles({0});
+        for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) DrawLine(0, y, tx[3], y);
+        ReleaseClip();
+        break;
+    case 11:
+        ClipToTriangles({3});
+        for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) {
+            double x = tx[2] + (y - ty[2]) / Slope1;
+            double pz = tz[2] + (x - tx[2]) * Slope25;
+            DrawLine(x, pz, tx[1], pz + (tx[1] - x) * Slope5);
+        }
+        ReleaseClip();
+        Line(LinkPen, tx[10], tz[10], tx[10], ty[1]);
+        DrawLine(tx[1], tz[1], tx[1], ty[1]);
+        Circle(tx[1], tz[1]);
+        Circle(tx[1], ty[1]);
+        Circle(tx[10], ty[1]);
+        Circle(tx[10], tz[10]);
+        DrawLabelGroup(16, 0, 0, {{tx[10], tz[10], 5, -12, "1''"}, {tx[10], ty[1], 5, -5, "1'"}});
+        break;
+    case 12:
+        SetPlane3();
+        BlankBelowParagraph();
+        DrawPlane(31);
+        Text2_5Page6();
+        break;
+    case 13:
+        ClipToTriangles({20});
+        for (double y = ty[32] + 10 * ScaleY; y < ty[31]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
+        ReleaseClip();
+        break;
+    case 14:
+        SetHorizontallyProjecting(240, 60, 190);
+        BlankBelowParagraph();
+        DrawPlane(21);
+        Text2_5Page7();
+        break;
+    case 15:
+        ClipToTriangles({10});
+        for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
+        ReleaseClip();
+        Circle(tx[22], tz[22], 2);
+        break;
+    case 16:
+        for (int k = 21; k <= 23; k++) ty[k] = OriginY + 100 * ScaleY;
+        ClearScreen();
+        DrawPlane(21);
+        Text2_5Page8();
+        break;
+    case 17:
+        // Every line of a frontal level plane is a frontal.
+        ClipToTriangles({10});
+        for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 70 * ScaleX) DrawLine(x, 0, x, OriginY);
+        for (double y = tz[22] - 20 * ScaleY; y > tz[21]; y -= 70 * ScaleY) DrawLine(0, y, tx[23], y);
+        DrawLine(0, 230 * ScaleY, 380 * ScaleX, 100 * ScaleY);
+        DrawLine(0, 0, 380 * ScaleX, 280 * ScaleY);
+        DrawLine(0, 200 * ScaleY, 380 * ScaleX, 0);
+        ReleaseClip();
+        break;
+    // ----------------------------------------------- profile lines
+    case 18:
+        ClearScreen();
+        DrawPlane1();
+        Text2_5Page9();
+        break;
+    case 19:
+        ClipToTriangles({0, 3});
+        for (double x = tx[1]; x < tx[3]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
+        ReleaseClip();
+        break;
+    }
+    StepIndex++;
+}
+
+// ------------------------------------------------------------ text pages
+// Paragraphs start at x 420, other lines at x 400, both plus WorkX16.
+
+namespace {
+
+constexpr COLORREF StatementColour = 4605580;
+
+// base: 21 * ScaleY (pages 1-5) or a fixed 21 (pages 6-9); then 22 * ScaleY
+// above 1.0 and 22 * TextScaleY above 1.65.  The x correction is 0, -10 *
+// ScaleX above 1.5 and `tall` * ScaleX above 1.65.
+void SetPageFont2_5(bool scaledBase, double tall = -20) {
+    TextFontHeight = scaledBase ? Trunc(21.0 * ScaleY) : 21;
+    if (ScaleY > 1.0) TextFontHeight = Trunc(22.0 * ScaleY);
+    if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
+    WorkX16 = 0;
+    if (ScaleY > 1.5) WorkX16 = -10 * ScaleX;
+    if (ScaleY > 1.65) WorkX16 = tall * ScaleX;
+}
+
+template <int N>
+void Print(const TextLine (&lines)[N]) {
+    PrintLines(lines, TextFontHeight, 0, 0, WorkX16);
+}
+
+// The general paragraphs on horizontals (pages 1 and 4) and on frontals
+// (pages 5 and 8), each printed from one table.
+const TextLine HorizontalsParagraph[] = {
+    {420, 20, "В каждой плоскости можно провести"},
+    {400, 40, "бесчисленное множество горизонталей,"},
+    {400, 60, "параллельных между собой, кроме"},
+    {400, 80, "горизонтальной плоскости уровня, в"},
+    {400, 100, "которой все прямые – горизонтали."},
+};
+const TextLine FrontalsParagraph[] = {
+    {420, 20, "В каждой плоскости можно провести"},
+    {400, 40, "бесчисленное множество фронталей,"},
+    {400, 60, "параллельных между собой, кроме"},
+    {400, 80, "фронтальной плоскости уровня, в"},
+    {400, 100, "которой все прямые – фронтали."},
+};
+
+}  // namespace
+
+void Text2_5Page1() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(true);
+    static const TextLine Lines[] = {
+        {420, 140, "На чертеже построен ряд горизонталей"},
+        {400, 160, "плоскости общего положения ABC."},
+    };
+    SetTextColor(ScreenDC, StatementColour);
+    Print(HorizontalsParagraph);
+    SetTextColor(ScreenDC, 0);
+    Print(Lines);
+}
+
+void Text2_5Page2() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(true);
+    static const TextLine Lines[] = {
+        {420, 140, "В горизонтально проецирующей"},
+        {400, 160, "плоскости все горизонтали имеют"},
+        {400, 180, "общую горизонтальную проекцию."},
+    };
+    Print(Lines);
+}
+
+void Text2_5Page3() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(true);
+    static const TextLine Lines[] = {
+        {420, 140, "Во фронтально проецирующей"},
+        {400, 160, "плоскости горизонтали перпендикулярны"},
+        {400, 180, "фронтальной плоскости проекций."},
+    };
+    Print(Lines);
+}
+
+void Text2_5Page4() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(true);
+    Print(HorizontalsParagraph);
+}
+
+void Text2_5Page5() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(true);
+    static const TextLine Lines[] = {
+        {420, 140, "На чертеже построен ряд фронталей"},
+        {400, 160, "плоскости общего положения ABC."},
+    };
+    SetTextColor(ScreenDC, StatementColour);
+    Print(FrontalsParagraph);
+    SetTextColor(ScreenDC, 0);
+    Print(Lines);
+}
+
+void Text2_5Page6() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(false);
+    static const TextLine Lines[] = {
+        {420, 140, "Во фронтально проецирующей"},
+        {400, 160, "плоскости все фронтали имеют"},
+        {400, 180, "общую фронтальную проекцию."},
+    };
+    Print(Lines);
+}
+
+void Text2_5Page7() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(false, -25);
+    static const TextLine Lines[] = {
+        {420, 140, "В горизонтально проецирующей"},
+        {400, 160, "плоскости фронтали перпендикулярны"},
+        {400, 180, "горизонтальной плоскости проекций."},
+    };
+    Print(Lines);
+}
+
+void Text2_5Page8() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(false);
+    Print(FrontalsParagraph);
+}
+
+void Text2_5Page9() {
+    if (TextHidden == 1) return;
+    SetPageFont2_5(false);
+    static const TextLine Lines[] = {
+        {420, 20, "В каждой плоскости можно провести"},
+        {400, 40, "бесчисленное множество профильных"},
+        {400, 60, "прямых, параллельных между собой, если"},
+        {400, 80, "это не профильная плоскость уровня."},
+    };
+    Print(Lines);
+}
