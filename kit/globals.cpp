@@ -15,12 +15,11 @@ float TextScaleY = 1.0f;
 int ScreenWidth = 800;
 int ScreenHeight = 600;
 RECT ClientRect{};
-double Pi = 0;
+// Pi holds its value before any code runs (the literal is the double that
+// 4 * atan(1) gives); InitPi sets it again the way the programs start.
+double Pi = 3.141592653589793;
 
 void InitPi() { Pi = 4.0 * std::atan(1.0); }
-
-// Pi holds its value before WinMain runs, in both programs.
-[[maybe_unused]] static const bool PiReady = (InitPi(), true);
 
 CheckedArray<HANDLE, GdiSlotCount> GdiSlots{};
 int ScreenDCSlot = 242;

@@ -1,6 +1,8 @@
 // The checked shared arrays and the number formatting of panels and grades.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kit/kit.h"
 
 TEST(KitChecked, QuadPtsAndQuadPts2ShareOneBuffer) {
@@ -58,4 +60,11 @@ TEST(KitFormat, OtherConversionsAndTruncation) {
     char small[4];
     EXPECT_EQ(FormatText(small, sizeof small, "%d", 12345), 5);
     EXPECT_STREQ(small, "123");
+}
+
+TEST(KitGlobals, PiIsFourTimesTheArcTangentOfOne) {
+    const double before = Pi;
+    InitPi();
+    EXPECT_EQ(Pi, before);
+    EXPECT_EQ(Pi, 4.0 * std::atan(1.0));
 }
