@@ -12,7 +12,7 @@ const IllustrationEntry Items[] = {
     {10, Card1_10, Illustration1_10, nullptr},
     {11, Card1_11, nullptr, nullptr},
     {12, Card1_12, nullptr, nullptr},
-    {13, Card1_13, nullptr, nullptr},
+    {13, Card1_13, Illustration1_13, nullptr},
     {14, Card1_14, Illustration1_14, &Route1_14},
     {15, Card1_15, Illustration1_15, nullptr},
 };

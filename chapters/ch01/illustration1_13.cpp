@@ -1,0 +1,994 @@
+// Illustration 1.13, planes in particular positions.
+//
+// Each plane is shown first in a small spatial sketch of the coordinate axes
+// beside a three-view drawing of its traces, then on the two-view drawing
+// with its named traces:
+//   steps 0-4    the horizontally projecting plane Σ ⊥ П1;
+//   steps 5-8    the frontally projecting plane Ω ⊥ П2;
+//   steps 9-16   the profile-projecting plane Θ ⊥ П3 and a test of a plane ABC;
+//   steps 17-21  the level planes Λ ∥ П1, Γ ∥ П2 and Φ ∥ П3.
+//
+// The point table holds device values.  Sketch points keep their x in tx and
+// their y in ty; points of two-view figures keep the y of the horizontal
+// projection in ty and that of the frontal projection in tz.  The sketch
+// origin is (WorkX1, WorkY1), the drawing origin (OriginX, OriginY).
+#include <cmath>
+#include <initializer_list>
+
+#include "chapters/ch01/ch01_part2.h"
+#include "kit/kit.h"
+
+namespace {
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+void Set(int i, double x, double y) {
+    tx[i] = x;
+    ty[i] = y;
+}
+// Entry i as a + t * (b - a) of two entries.
+void Between(int i, int a, int b, double t) {
+    Set(i, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
+}
+void Offset(int i, int from, double dx, double dy) { Set(i, tx[from] + dx * SX(), ty[from] + dy * SY()); }
+
+void Line(int a, int b) { DrawLine(tx[a], ty[a], tx[b], ty[b]); }
+void Run(std::initializer_list<int> entries) {
+    const int* e = entries.begin();
+    Line(e[0], e[1]);
+    for (size_t i = 2; i < entries.size(); ++i) LineTo(ScreenDC, Trunc(tx[e[i]]), Trunc(ty[e[i]]));
+}
+
+// Labels at an entry plus an offset, or at a device point plus an offset.
+void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
+void AtPx(double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); }
+
+void RedMark(double x, double y) {
+    UseThinPen(9);
+    UseBrush(9);
+    Mark(x, y, 2);
+}
+void HollowMark(double x, double y) {
+    UseThinPen(4);
+    UseBrush(14);
+    Mark(x, y, 3);
+}
+
+// ---------------------------------------------------------- the frame
+void SetFrame() {
+    WorkX1 = 310 * SX();
+    WorkY1 = 100 * SY();
+    Length1 = 80;
+    Set(0, WorkX1, WorkY1);
+    Offset(1, 0, -80, 0);
+    Offset(2, 0, 48, 48);
+    Offset(3, 0, 0, -80);
+    OriginX = 180 * SX();
+    OriginY = 340 * SY();
+}
+
+void ClearColumn() { WhiteRectPx(0, 0, 385 * SX(), ScreenHeight); }
+
+void SketchAxes() {
+    UseThinPen(0);
+    Line(0, 1);
+    Line(0, 2);
+    Line(0, 3);
+}
+void SketchLetters(bool yBeside = false) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(14, 0, 0);
+    At(1, -12, -5, "X");
+    if (yBeside) {
+        At(2, 3, 3, "Y");
+    } else {
+        At(2, -3, 4, "Y");
+    }
+    At(3, 4, 2, "Z");
+    ReleaseFont();
+}
+
+void DrawingAxes() {
+    UseThinPen(0);
+    DrawLine(OriginX - 170 * SX(), OriginY, OriginX + 180 * SX(), OriginY);
+    DrawLine(OriginX, OriginY - 180 * SY(), OriginX, OriginY + 180 * SY());
+}
+void AxisXAlone(double right) {
+    UseThinPen(0);
+    DrawLine(0, OriginY, right, OriginY);
+}
+void DrawingLetters(bool all) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(18, 0, 0);
+    Label(OriginX, OriginY, -165, -20, "X");
+    if (all) {
+        Label(OriginX, OriginY, 7, -180, "Z");
+        Label(OriginX, OriginY, 170, -20, "Y");
+        Label(OriginX, OriginY, 7, 175, "Y");
+    }
+    ReleaseFont();
+}
+
+// ------------------------------------------------------ the sketch of a plane
+struct Sketch {
+    int quad[4];                 // the corners in the order of QuadPts
+    int edges[4];                // the trace edges as one polyline (-1 ends it)
+    int dotted[4][2];            // dotted continuations (pairs of entries)
+    int dottedCount;
+};
+
+void FillQuad(const Sketch& s) {
+    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[s.quad[k]]), Trunc(ty[s.quad[k]])};
+    SelectSlot(28);
+    UseThinPen(14);
+    Polygon(ScreenDC, QuadPts, 4);
+}
+void Edges(const Sketch& s) {
+    UseThickPen(4);
+    Line(s.edges[0], s.edges[1]);
+    for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
+        LineTo(ScreenDC, Trunc(tx[s.edges[k]]), Trunc(ty[s.edges[k]]));
+    }
+}
+void Dotted(const Sketch& s) {
+    SelectSlot(217);
+    for (int k = 0; k < s.dottedCount; ++k) Line(s.dotted[k][0], s.dotted[k][1]);
+}
+void DrawSketch(const Sketch& s) {
+    FillQuad(s);
+    Edges(s);
+    Dotted(s);
+    SketchAxes();
+}
+
+const Sketch SigmaSketch = {{11, 12, 13, 14}, {14, 11, 12, 13}, {{15, 11}, {11, 17}, {16, 12}, {12, 18}}, 4};
+const Sketch OmegaSketch = {{11, 12, 13, 14}, {14, 11, 12, 13}, {{11, 15}, {12, 16}, {11, 17}, {12, 18}}, 4};
+const Sketch ThetaSketch = {{14, 11, 12, 13}, {14, 11, 12, 13}, {{11, 17}, {12, 18}, {11, 16}, {12, 15}}, 4};
+const Sketch LambdaSketch = {{11, 12, 13, 14}, {11, 12, 13, -1}, {{12, 15}, {12, 16}}, 2};
+const Sketch GammaSketch = {{11, 12, 13, 14}, {14, 11, 12, -1}, {{11, 15}, {11, 16}}, 2};
+const Sketch PhiSketch = {{11, 12, 13, 14}, {14, 11, 12, -1}, {{11, 15}, {11, 16}}, 2};
+
+// The correction of the subscript of П on very tall screens.
+void SetSubscriptShift(double tall) { WorkX16 = (ScaleY > 1.65 ? tall : 2) * SX(); }
+
+// A relation such as "S ^ P" in the Symbol face with the subscript of П.
+void Relation(double h, int e, double dx, double dy, const char* text) {
+    LabelFont(h, 1, 0);
+    At(e, dx, dy, text);
+    ReleaseFont();
+}
+void Small(double h, int e, double dx, double dy, const char* text) {
+    LabelFont(h, 0, 0);
+    At(e, dx, dy, text);
+    ReleaseFont();
+}
+void SmallPx(double x, double y, const char* text) {
+    LabelFont(14, 0, 0);
+    AtPx(x, y, text);
+    ReleaseFont();
+}
+
+// A trace name: italic base, upright "0", the plane in the Symbol face.
+void TraceName(int e, double bx, double by, const char* base, double zx, double zy,
+               double px, double py, const char* plane) {
+    LabelFont(20, 0, 3);
+    At(e, bx, by, base);
+    ReleaseFont();
+    Small(14, e, zx, zy, "0");
+    Relation(19, e, px, py, plane);
+}
+
+// ----------------------------------------------------------------- Σ
+void ComputeSigma(double f, double shift) {
+    Between(11, 0, 1, 0.6);
+    Between(12, 0, 2, 0.6);
+    Offset(13, 12, 0, -80);
+    Offset(14, 11, 0, -80);
+    Between(15, 11, 12, -0.25);
+    Between(16, 12, 11, -0.25);
+    Offset(17, 11, 0, 20);
+    Offset(18, 12, 0, 20);
+    Length3 = std::hypot(tx[12] - WorkX1, ty[12] - WorkY1);
+    Set(21, OriginX + shift * SX(), OriginY + 1.8 * f * Length3);
+    Set(22, OriginX + f * (tx[11] - WorkX1) + shift * SX(), OriginY);
+    Set(23, tx[22], OriginY - 150 * SY());
+}
+
+void SigmaRelation(double subDx) {
+    Relation(19, 11, -62, -50, "S ^ P");
+    Small(13, 11, subDx, -40, "1");
+}
+
+void SigmaRightAngle() {
+    UseThinPen(0);
+    UseBrush(0);
+    DrawLine(tx[30], OriginY, tx[30], ty[30]);
+    LineTo(ScreenDC, Trunc(tx[22]), Trunc(ty[30]));
+    Mark(tx[31], ty[31], 2);
+}
+
+void SigmaTraceNames() {
+    TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(S)");
+    TraceName(23, -50, 5, "f ''", -41, 15, -30, 5, "(S)");
+}
+
+void Step0() {
+    SetWindowTextA(MainWindow, "   1.13  Плоскости частного положения");
+    SetFrame();
+    ComputeSigma(1.75, 0);
+    Set(24, OriginX + 2 * 1.75 * Length3, OriginY);
+    Set(25, tx[24], ty[23]);
+    Sketch s = SigmaSketch;
+    FillQuad(s);
+    Edges(s);
+    Dotted(s);
+    SketchAxes();
+    UseThickPen(4);
+    Run({21, 22, 23});
+    Line(24, 25);
+    DrawingAxes();
+    for (int e : {11, 12, 21, 22, 24}) RedMark(tx[e], ty[e]);
+    SetTextColor(ScreenDC, 0);
+    SketchLetters();
+    DrawingLetters(true);
+    Small(14, 11, -9, -18, "1");
+    Small(14, 12, 5, -14, "2");
+    Small(16, 21, -15, -5, "2");
+    Small(16, 22, -12, -21, "1");
+    Small(16, 24, -12, -18, "2");
+    SigmaRelation(-19);
+    Page1_13_1();
+}
+
+void Step1() {
+    ComputeSigma(2.2, 50);
+    Set(30, tx[22] - 12 * SX(), OriginY - 12 * SY());
+    Set(31, tx[22] - 6 * SX(), OriginY - 6 * SY());
+    WorkX13 = 0.6 * tx[21] + 0.4 * tx[22];
+    WorkY13 = 0.6 * ty[21] + 0.4 * ty[22];
+    ClearColumn();
+    DrawSketch(SigmaSketch);
+    UseThickPen(4);
+    Run({21, 22, 23});
+    SketchAxes();
+    AxisXAlone(380 * SX());
+    SigmaRightAngle();
+    DrawLine(WorkX13, WorkY13, WorkX13 - 50 * SX(), WorkY13 + 40 * SY());
+    LineTo(ScreenDC, Trunc(WorkX13 - 70 * SX()), Trunc(WorkY13 + 40 * SY()));
+    SketchLetters();
+    DrawingLetters(false);
+    SigmaRelation(-19);
+    SigmaTraceNames();
+    LabelFont(20, 0, 3);
+    Label(WorkX13, WorkY13, -56, 20, "'");
+    ReleaseFont();
+    LabelFont(19, 1, 0);
+    Label(WorkX13, WorkY13, -67, 20, "S");
+    ReleaseFont();
+    Page1_13_2();
+}
+
+void Step2() {
+    Slope2 = (ty[21] - ty[22]) / (tx[21] - tx[22]);
+    const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
+    for (int k = 0; k < 3; ++k) {
+        tx[40 + k] = tx[22] + dx[k] * SX();
+        tz[40 + k] = OriginY + f[k] * SY();
+        ty[40 + k] = ty[22] + (tx[40 + k] - tx[22]) * Slope2;
+    }
+    UseThinPen(10);
+    TwoViewLink(40);
+    TwoViewLink(42);
+    UseThickPen(9);
+    DrawLine(tx[40], tz[40], tx[41], tz[41]);
+    LineTo(ScreenDC, Trunc(tx[42]), Trunc(tz[42]));
+    LineTo(ScreenDC, Trunc(tx[40]), Trunc(tz[40]));
+    DrawLine(tx[40], ty[40], tx[42], ty[42]);
+}
+
+void Step3() {
+    tx[21] += 50 * SX();
+    Slope2 = (ty[21] - ty[22]) / (tx[21] - tx[22]);
+    ClearColumn();
+    FillQuad(SigmaSketch);
+    SelectSlot(28);
+    UseThinPen(14);
+    Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ty[23]));
+    Edges(SigmaSketch);
+    UseThickPen(4);
+    Run({21, 22, 23});
+    for (RandomValue = tx[22] + 11 * SX(); RandomValue < tx[21] - 12 * SX();
+         RandomValue += 12 * SX()) {
+        WorkY12 = ty[22] + (RandomValue - tx[22]) * Slope2;
+        UseThinPen(4);
+        DrawLine(RandomValue, ty[23], RandomValue, OriginY);
+        RedMark(RandomValue, OriginY);
+        RedMark(RandomValue, WorkY12);
+    }
+    Dotted(SigmaSketch);
+    SketchAxes();
+    AxisXAlone(380 * SX());
+    SigmaRightAngle();
+    SketchLetters();
+    DrawingLetters(false);
+    SigmaRelation(-20);
+    SigmaTraceNames();
+    Page1_13_3();
+}
+
+// A triangle ABC in entries 11-13 with both projections; filled is the view
+// drawn as a tinted triangle, the other view is the segment A-C.
+struct TriangleLabels {
+    PointLabel h[3], f[3];
+};
+void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
+    ClearColumn();
+    AxisXAlone(380 * SX());
+    UseThickPen(4);
+    SelectSlot(28);
+    POINT corners[3];
+    for (int k = 0; k < 3; ++k) {
+        corners[k] = {Trunc(tx[11 + k]), Trunc(frontalFilled ? tz[11 + k] : ty[11 + k])};
+    }
+    for (int k = 0; k < 3; ++k) QuadPts[k] = corners[k];
+    Polygon(ScreenDC, QuadPts, 3);
+    if (frontalFilled) {
+        DrawLine(tx[11], ty[11], tx[13], ty[13]);
+    } else {
+        DrawLine(tx[11], tz[11], tx[13], tz[13]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        HollowMark(tx[11 + k], ty[11 + k]);
+        HollowMark(tx[11 + k], tz[11 + k]);
+    }
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    for (int k = 0; k < 3; ++k) {
+        TwoViewLabels(11 + k, labels.h[k].text, labels.h[k].dx, labels.h[k].dy, labels.f[k].text,
+                      labels.f[k].dx, labels.f[k].dy);
+    }
+    ReleaseFont();
+}
+
+void SetABC(const double x[3], const double h[3], const double f[3]) {
+    for (int k = 0; k < 3; ++k) {
+        tx[11 + k] = x[k] * SX();
+        ty[11 + k] = OriginY + h[k] * SY();
+        tz[11 + k] = OriginY + f[k] * SY();
+    }
+}
+
+void Step4() {
+    const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
+    SetABC(x, h, f);
+    Slope2 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+    ty[13] = ty[11] + (tx[13] - tx[11]) * Slope2;
+    const TriangleLabels labels = {{{-6, 6, "A'"}, {-7, 7, "B '"}, {-5, 6, "C '"}},
+                                   {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
+    DrawTriangleABC(true, labels);
+}
+
+// ----------------------------------------------------------------- Ω
+void OmegaLabels(bool leader) {
+    SketchLetters();
+    DrawingLetters(!leader);
+    SetSubscriptShift(5);
+    SmallPx(tx[11] - 55 * SX() + WorkX16, ty[11] - 20 * SY(), "2");
+    Relation(21, 11, 20, 35, "W");
+    Relation(21, 11, -100, -30, "W ^ P");
+}
+
+void Step5() {
+    Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
+    Between(12, 0, 1, 0.7);
+    Offset(13, 12, 55, 55);
+    Offset(14, 11, 55, 55);
+    Between(15, 11, 12, -0.35);
+    Between(16, 12, 11, -0.35);
+    Between(17, 11, 14, -0.35);
+    Between(18, 12, 13, -0.35);
+    Set(21, OriginX + 2 * (tx[12] - WorkX1) - 10 * SX(), OriginY + 150 * SY());
+    Set(22, tx[21], OriginY);
+    Set(23, OriginX, OriginY + 2 * (ty[11] - WorkY1));
+    Set(24, OriginX + 150 * SX(), ty[23]);
+    ClearScreen();
+    DrawSketch(OmegaSketch);
+    UseThickPen(4);
+    Run({21, 22, 23, 24});
+    DrawingAxes();
+    RedMark(tx[11], ty[11]);
+    RedMark(tx[12], ty[12]);
+    RedMark(tx[23], ty[23]);
+    RedMark(tx[22], ty[22] + SY());
+    OmegaLabels(false);
+    Small(14, 11, -15, -7, "2");
+    Small(14, 12, -2, -17, "1");
+    Small(14, 23, 5, 2, "2");
+    Small(14, 22, 5, 4, "1");
+    Page1_13_4();
+}
+
+void Step6() {
+    Offset(21, 21, 50, 20);
+    Offset(22, 22, 50, 0);
+    Offset(23, 23, 100, -35);
+    RandomValue = (tx[22] + tx[23]) / 2;
+    WorkY12 = (ty[22] + ty[23]) / 2;
+    Slope2 = (ty[23] - ty[22]) / (tx[23] - tx[22]);
+    ClearColumn();
+    DrawSketch(OmegaSketch);
+    UseThickPen(4);
+    Run({21, 22, 23});
+    SketchAxes();
+    AxisXAlone(380 * SX());
+    UseThinPen(0);
+    UseBrush(0);
+    DrawLine(tx[21] - 12 * SX(), OriginY, tx[21] - 12 * SX(), OriginY + 12 * SY());
+    LineTo(ScreenDC, Trunc(tx[21]), Trunc(OriginY + 12 * SY()));
+    Mark(tx[21] - 6 * SX(), OriginY + 6 * SY(), 2);
+    DrawLine(RandomValue, WorkY12, RandomValue - 50 * SX(), WorkY12 - 30 * SY());
+    LineTo(ScreenDC, Trunc(RandomValue - 70 * SX()), Trunc(WorkY12 - 30 * SY()));
+    OmegaLabels(true);
+    LabelFont(21, 1, 0);
+    Label(RandomValue, WorkY12, -67, -50, "W");
+    ReleaseFont();
+    LabelFont(20, 0, 3);
+    Label(RandomValue, WorkY12, -53, -50, "''");
+    ReleaseFont();
+    TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(W)");
+    TraceName(23, -80, 5, "f ''", -71, 15, -60, 5, "(W)");
+}
+
+void Step7() {
+    WorkX14 = tx[22] + 50 * SX();
+    WorkY14 = OriginY + 100 * SY();
+    Length4 = 30 * SY();
+    for (int k = 0; k < 2; ++k) {
+        tx[31 + k] = WorkX14 + (k == 0 ? -Length4 : Length4);
+        tz[31 + k] = ty[22] + (tx[31 + k] - tx[22]) * Slope2;
+    }
+    SelectSlot(28);
+    UseThinPen(14);
+    Rectangle(ScreenDC, Trunc(tx[22]), Trunc(OriginY), Trunc(tx[23]), Trunc(ty[21]));
+    // The tint starts on the horizontal trace and would cover it: draw the
+    // trace again over its edge.
+    UseThickPen(4);
+    Line(21, 22);
+    UseThinPen(10);
+    DrawLine(tx[31], WorkY14, tx[31], tz[31]);
+    DrawLine(tx[32], WorkY14, tx[32], tz[32]);
+    AxisXAlone(380 * SX());
+    UseThickPen(9);
+    UseBrush(14);
+    DrawCircle(WorkX14, WorkY14, Length4);
+    DrawLine(tx[31], tz[31], tx[32], tz[32]);
+    Page1_13_5();
+}
+
+void Step8() {
+    const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
+    SetABC(x, h, f);
+    Slope2 = (tz[12] - tz[11]) / (tx[12] - tx[11]);
+    tz[13] = tz[11] + (tx[13] - tx[11]) * Slope2;
+    const TriangleLabels labels = {{{-10, 3, "A'"}, {-7, 7, "B '"}, {7, -5, "C '"}},
+                                   {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
+    DrawTriangleABC(false, labels);
+    Page1_13_6();
+}
+
+// ----------------------------------------------------------------- Θ
+void ThetaLabels(bool all) {
+    SketchLetters(true);
+    DrawingLetters(all);
+    Relation(21, 11, -40, 10, "Q");
+    Relation(21, 11, -120, -40, "Q ^ P");
+    SetSubscriptShift(4);
+    SmallPx(tx[11] - 75 * SX() + WorkX16, ty[11] - 30 * SY(), "3");
+}
+
+void Step9() {
+    Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
+    Offset(14, 11, -90, 0);
+    Offset(12, 0, 35, 35);
+    Offset(13, 12, -90, 0);
+    Between(15, 12, 11, -0.3);
+    Between(16, 11, 12, -0.3);
+    Offset(17, 11, 20, 0);
+    Offset(18, 12, 20, 0);
+    const double f = 1.4;
+    Set(21, OriginX - 140 * SX(), OriginY + f * (ty[11] - WorkY1));
+    Set(22, OriginX, ty[21]);
+    Set(23, OriginX + 2 * 1.41 * f * (tx[12] - WorkX1), OriginY);
+    Set(24, tx[21], OriginY + (tx[23] - OriginX) * SY() / SX() - 15 * SY());
+    Set(25, OriginX, ty[24]);
+    ClearScreen();
+    DrawSketch(ThetaSketch);
+    UseThickPen(4);
+    Run({21, 22, 23});
+    Line(24, 25);
+    DrawingAxes();
+    for (int e : {11, 12, 22, 23, 25}) RedMark(tx[e], ty[e]);
+    ThetaLabels(true);
+    Small(14, 12, 4, -17, "1");
+    Small(14, 11, 10, 3, "2");
+    Small(14, 22, -10, -17, "2");
+    Small(14, 23, -2, 4, "1");
+    Small(14, 25, 5, -6, "1");
+    Page1_13_7();
+}
+
+void Step10() {
+    Offset(21, 21, 20, 0);
+    Offset(24, 24, 20, 0);
+    Offset(22, 22, 150, 0);
+    Offset(25, 25, 150, 0);
+    ClearColumn();
+    DrawSketch(ThetaSketch);
+    UseThickPen(4);
+    Line(21, 22);
+    Line(24, 25);
+    SketchAxes();
+    AxisXAlone(380 * SX());
+    ThetaLabels(false);
+    TraceName(24, 5, 5, "h'", 15, 15, 23, 5, "(Q)");
+    TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(Q)");
+    LabelFont(20, 0, 3);
+    Label(tx[21], OriginY, 10, 5, "f '");
+    Label(tx[21], OriginY, 53, 5, "= h''");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    Label(tx[21], OriginY, 18, 15, "0");
+    Label(tx[21], OriginY, 80, 15, "0");
+    ReleaseFont();
+    LabelFont(19, 1, 0);
+    Label(tx[21], OriginY, 28, 5, "(Q)");
+    Label(tx[21], OriginY, 90, 5, "(Q)");
+    ReleaseFont();
+    Page1_13_8();
+}
+
+// A point of Θ with its linking line and hollow marks.
+void ThetaPoint(int e, const char* frontal, const char* horizontal) {
+    UseThinPen(10);
+    TwoViewLink(e);
+    HollowMark(tx[e], tz[e]);
+    HollowMark(tx[e], ty[e]);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    Label(tx[e], tz[e], -5, -22, frontal);
+    Label(tx[e], ty[e], -5, 5, horizontal);
+    ReleaseFont();
+}
+
+void Step13() {
+    tx[21] = 80 * SX();
+    ty[21] = OriginY + 120 * SY();
+    tz[21] = OriginY - 65 * SY();
+    tx[22] = 220 * SX();
+    ty[22] = OriginY + 190 * SY();
+    tz[22] = OriginY - 180 * SY();
+    tx[23] = 320 * SX();
+    tz[23] = OriginY - 30 * SY();
+    Slope2 = (tz[22] - tz[23]) / (tx[22] - tx[23]);
+    RandomValue = tx[22] + (tz[21] - tz[22]) / Slope2;
+    Slope3 = (ty[21] - ty[22]) / (RandomValue - tx[22]);
+    ty[23] = ty[22] + (tx[23] - tx[22]) * Slope3;
+    ClearColumn();
+    UseThinPen(0);
+    DrawLine(OriginX - 170 * SX(), OriginY, OriginX + 180 * SX(), OriginY);
+    UseThickPen(4);
+    SelectSlot(28);
+    for (int k = 0; k < 3; ++k) {
+        QuadPts[k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
+        QuadPts[3 + k] = {Trunc(tx[21 + k]), Trunc(tz[21 + k])};
+    }
+    Polygon(ScreenDC, QuadPts, 3);
+    Polygon(ScreenDC, &QuadPts[3], 3);
+    for (int k = 0; k < 3; ++k) {
+        double shift = k == 0 ? SX() : 0;
+        HollowMark(tx[21 + k] + shift, ty[21 + k]);
+        HollowMark(tx[21 + k] + shift, tz[21 + k]);
+    }
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    Label(tx[21], ty[21], -20, -12, "A'");
+    AtPx(tx[22] - 2 * SX(), ty[22] + 4 * SX(), "B'");
+    Label(tx[23], ty[23], 7, -3, "C '");
+    Label(tx[21], tz[21], -26, -12, "A''");
+    Label(tx[22], tz[22], -4, -25, "B''");
+    Label(tx[23], tz[23], 7, -3, "C ''");
+    ReleaseFont();
+    DrawingLetters(false);
+    Page1_13_9();
+}
+
+void Step14() {
+    UseThickPen(9);
+    DrawLine(tx[21], tz[21], tx[23] + 30 * SX(), tz[21]);
+    DrawLine(tx[21], ty[21], tx[23] + 30 * SX(), ty[21]);
+    HollowMark(tx[21] + SX(), ty[21]);
+    HollowMark(tx[21] + SX(), tz[21]);
+}
+
+void Step16() {
+    UseThinPen(9);
+    Mark(RandomValue, ty[21], 3);
+    Mark(RandomValue, tz[21], 3);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    AtPx(RandomValue + 3 * SX(), tz[21] - 22 * SY(), "N ''");
+    AtPx(RandomValue - 2 * SX(), ty[21] + 4 * SX(), "N '");
+    ReleaseFont();
+}
+
+// ----------------------------------------------------------------- Λ
+void LambdaRelation() {
+    Relation(21, 11, -40, -35, "L | | P");
+    SetSubscriptShift(4);
+    SmallPx(tx[11] + 2 * SX() + WorkX16, ty[11] - 25 * SY(), "1");
+}
+
+void Step17() {
+    Offset(11, 0, -90, -25);
+    Set(12, WorkX1, ty[11]);
+    Offset(13, 12, 50, 50);
+    Offset(14, 13, -90, 0);
+    Between(15, 12, 13, -0.3);
+    Offset(16, 12, 20, 0);
+    Set(21, OriginX - 155 * SX(), OriginY + 1.75 * (ty[11] - WorkY1));
+    Set(22, OriginX + 155 * SX(), ty[21]);
+    ClearScreen();
+    DrawSketch(LambdaSketch);
+    UseThickPen(4);
+    Line(21, 22);
+    DrawingAxes();
+    RedMark(tx[12], ty[12]);
+    RedMark(OriginX, ty[21]);
+    DrawingLetters(true);
+    SketchLetters();
+    LambdaRelation();
+    Small(14, 12, 7, -15, "1");
+    SmallPx(OriginX + 5 * SX(), ty[21] - 18 * SY(), "1");
+    Page1_13_10();
+}
+
+void Step18() {
+    Offset(21, 21, 15, 0);
+    ClearColumn();
+    FillQuad(LambdaSketch);
+    SelectSlot(28);
+    UseThinPen(14);
+    Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ScreenHeight - 10 * SY()));
+    Edges(LambdaSketch);
+    UseThickPen(4);
+    Line(21, 22);
+    DrawLine(100 * SX(), OriginY + 70 * SY(), 220 * SX(), OriginY + 20 * SY());
+    DrawLine(50 * SX(), OriginY + 60 * SY(), 280 * SX(), OriginY + 150 * SY());
+    Dotted(LambdaSketch);
+    SketchAxes();
+    AxisXAlone(OriginX + 180 * SX());
+    SketchLetters();
+    LambdaRelation();
+    LabelFont(18, 0, 0);
+    Label(0, OriginY, 10, -20, "X");
+    ReleaseFont();
+    TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(L)");
+    LabelFont(20, 0, 3);
+    Label(tx[22], ty[21], -30, -25, "''");
+    ReleaseFont();
+    LabelFont(19, 1, 0);
+    Label(tx[22], ty[21], -40, -25, "L");
+    ReleaseFont();
+    Page1_13_11();
+}
+
+// ----------------------------------------------------------------- Γ
+void GammaRelation() {
+    SetSubscriptShift(5);
+    SmallPx(tx[11] - 119 * SX() + WorkX16, ty[11] - 70 * SY(), "2");
+    Relation(21, 11, -160, -80, "G | | P");
+}
+
+void Step19() {
+    Offset(11, 0, 30, 30);
+    Offset(12, 11, -100, 0);
+    Offset(13, 12, 0, -90);
+    Set(14, tx[11], ty[13]);
+    Offset(15, 11, 20, 0);
+    Offset(16, 11, 0, 20);
+    const double f = 1.3;
+    Set(21, OriginX, OriginY + 2 * 30 * f * 1.41 * SY());
+    Set(22, OriginX - 155 * SX(), ty[21]);
+    Set(23, OriginX + 2 * 32 * f * 1.41 * SX(), OriginY);
+    Set(24, tx[23], OriginY - 155 * SY());
+    ClearColumn();
+    DrawSketch(GammaSketch);
+    UseThickPen(4);
+    Line(21, 22);
+    Line(23, 24);
+    DrawingAxes();
+    for (int e : {11, 21, 23}) RedMark(tx[e], ty[e]);
+    DrawingLetters(true);
+    SketchLetters();
+    Small(14, 11, 5, -18, "1");
+    Small(14, 21, 5, -6, "1");
+    Small(14, 23, -2, 4, "1");
+    GammaRelation();
+    Page1_13_12();
+}
+
+void Step20() {
+    Offset(21, 21, 170, 0);
+    Offset(22, 22, 20, 0);
+    ClearColumn();
+    FillQuad(GammaSketch);
+    SelectSlot(28);
+    UseThinPen(14);
+    Rectangle(ScreenDC, Trunc(tx[22]), Trunc(OriginY), Trunc(tx[21]), Trunc(OriginY - 150 * SY()));
+    Edges(GammaSketch);
+    UseThickPen(4);
+    Line(21, 22);
+    DrawLine(120 * SX(), OriginY - 70 * SY(), 220 * SX(), OriginY - 10 * SY());
+    DrawLine(60 * SX(), OriginY - 60 * SY(), 280 * SX(), OriginY - 120 * SY());
+    LineTo(ScreenDC, Trunc(220 * SX()), Trunc(OriginY - 80 * SY()));
+    Dotted(GammaSketch);
+    SketchAxes();
+    AxisXAlone(OriginX + 180 * SX());
+    SketchLetters();
+    GammaRelation();
+    LabelFont(18, 0, 0);
+    Label(0, OriginY, 10, -22, "X");
+    ReleaseFont();
+    TraceName(22, 10, 4, "h'", 18, 14, 29, 4, "(G)");
+    LabelFont(20, 0, 3);
+    At(21, -30, 4, "'");
+    ReleaseFont();
+    Relation(19, 21, -40, 4, "G");
+}
+
+// ----------------------------------------------------------------- Φ
+void Step21() {
+    Offset(11, 0, -25, 0);
+    Offset(12, 11, 60, 60);
+    Offset(13, 12, 0, -90);
+    Offset(14, 11, 0, -90);
+    Offset(15, 11, 0, 20);
+    Offset(16, 11, -20, -20);
+    Set(21, OriginX - 55 * SX(), OriginY - 166 * SY());
+    Set(22, tx[21], OriginY + 160 * SY());
+    ClearColumn();
+    DrawSketch(PhiSketch);
+    UseThickPen(4);
+    Line(21, 22);
+    DrawingAxes();
+    RedMark(tx[11], ty[11]);
+    RedMark(tx[21], OriginY);
+    DrawingLetters(true);
+    SketchLetters();
+    SetSubscriptShift(5);
+    SmallPx(tx[11] - 96 * SX() + WorkX16, ty[11] - 50 * SY(), "3");
+    Relation(21, 11, -140, -60, "F | | P");
+    Page1_13_13();
+}
+
+}  // namespace
+
+void Illustration1_13() {
+    if (StepIndex == 22) return;
+    switch (StepIndex) {
+        case 0: Step0(); break;
+        case 1: Step1(); break;
+        case 2: Step2(); break;
+        case 3: Step3(); break;
+        case 4: Step4(); break;
+        case 5: Step5(); break;
+        case 6: Step6(); break;
+        case 7: Step7(); break;
+        case 8: Step8(); break;
+        case 9: Step9(); break;
+        case 10: Step10(); break;
+        case 11:
+            tx[26] = 220 * SX();
+            ty[26] = OriginY;
+            tz[26] = ty[21];
+            tx[27] = 280 * SX();
+            ty[27] = ty[24];
+            tz[27] = OriginY;
+            ThetaPoint(26, "A''", "A'");
+            break;
+        case 12: ThetaPoint(27, "B''", "B'"); break;
+        case 13: Step13(); break;
+        case 14: Step14(); break;
+        case 15:
+            UseThinPen(10);
+            DrawLine(RandomValue, tz[21], RandomValue, ty[21]);
+            break;
+        case 16: Step16(); break;
+        case 17: Step17(); break;
+        case 18: Step18(); break;
+        case 19: Step19(); break;
+        case 20: Step20(); break;
+        case 21: Step21(); break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+// The three grey lines on the plane in general position, printed by pages
+// 1, 4 and 7 alike.
+const TextLine GeneralPosition[] = {
+    {430, 10, "Плоскость общего положения  не  перпендику-"},
+    {405, 30, "лярна  ни одной  из  трёх  координатных плоскос-"},
+    {405, 50, "тей  проекций."},
+};
+const TextLine Page1Rest[] = {
+    {430, 70, "Плоскость,  перпендикулярную плоскости про-"},
+    {405, 90, "екций  называют  проецирующей."},
+    {430, 120, "Если плоскость перпендикулярна горизонталь-"},
+    {405, 140, "ной плоскости проекций, она называется горизон-"},
+    {405, 160, "тально  проецирующей."},
+};
+const TextLine Page2[] = {
+    {430, 180, "Горизонтальный  след такой плоскости  может"},
+    {405, 200, "быть  направлен  произвольно.   Фронтальный же"},
+    {405, 220, "след  перпендикулярен  оси  X."},
+    {430, 240, "В горизонтальной  своей  проекции  плоскость"},
+    {405, 260, "видна ''с ребра'', так что любая фигура,  в ней рас-"},
+    {405, 280, "положенная, отобразится  на  П"},
+    {405, 300, "её  горизонтального  следа."},
+};
+const TextLine Page3[] = {
+    {430, 320, "Горизонтально проецирующая  плоскость со-"},
+    {405, 340, "ставлена  несчётным множеством горизонтально"},
+    {405, 360, "проецирующих  прямых."},
+    {430, 380, "По виду горизонтальной  проекции  легко уз-"},
+    {405, 400, "нать  горизонтально  проецирующую плоскость."},
+};
+const TextLine Page4Rest[] = {
+    {430, 70, "Плоскость, перпендикулярную плоскости про-"},
+    {405, 90, "екций  называют  проецирующей."},
+    {430, 120, "Если плоскость перпендикулярна фронтальной"},
+    {405, 140, "плоскости проекций,  она называется  фронтально"},
+    {405, 160, "проецирующей.  Фронтальный  след  такой  плос-"},
+    {405, 180, "кости может быть направлен  произвольно. Гори-"},
+    {405, 200, "зонтальный  же  след  перпендикулярен оси  X."},
+};
+const TextLine Page5[] = {
+    {430, 220, "Во фронтальной  своей  проекции  такая плос-"},
+    {405, 240, "кость  видна  ''с ребра'',  так что любая  фигура,  в"},
+    {405, 260, "ней  расположенная,  отобразится  на  П"},
+    {405, 280, "отрезка  её  фронтального  следа."},
+    {430, 300, "Можно считать,  что  фронтально  проецирую-"},
+    {405, 320, "щая плоскость составлена несчётным множеством"},
+    {405, 340, "фронтально  проецирующих  прямых."},
+};
+const TextLine Page6[] = {
+    {430, 360, "По виду фронтальной  проекции легко узнать"},
+    {405, 380, "фронтально  проецирующую  плоскость."},
+};
+const TextLine Page7Rest[] = {
+    {430, 70, "Плоскость, перпендикулярную плоскости про-"},
+    {405, 90, "екций  называют  проецирующей."},
+    {430, 120, "Если плоскость  перпендикулярна профильной"},
+    {405, 140, "плоскости  проекций,  она  называется профильно"},
+    {405, 160, "проецирующей. Профильный след такой плоскос-"},
+    {405, 180, "ти может быть произволен. Горизонтальный же и"},
+    {405, 200, "фронтальный  её  следы  параллельны оси  X."},
+};
+const TextLine Page8[] = {
+    {430, 220, "Без специального указания  невозможно отли-"},
+    {405, 240, "чить  профильно  проецирующую  плоскость,  за-"},
+    {405, 260, "данную фронтальным и горизонтальным следами"},
+    {405, 280, "от профильно проецирующей прямой."},
+};
+const TextLine Page9[] = {
+    {430, 310, "Проверим,  является ли,  изображённая на рис."},
+    {405, 330, "пл. ABC,  профильно  проецирующей."},
+    {429, 350, "Для этого проведём через произвольную точку"},
+    {405, 370, "плоскости профильно проецирующую прямую."},
+    {430, 390, "Убеждаемся, что эта прямая лежит в пл. ABC."},
+    {430, 410, "Значит, пл. ABC перпендикулярна П  ."},
+};
+const TextLine Page10[] = {
+    {425, 10, "Плоскость, параллельную плоскости проекций,"},
+    {405, 30, "называют плоскостью уровня."},
+    {430, 50, "Если плоскость параллельна одной координат-"},
+    {405, 70, "ной  плоскости,  то  она  перпендикулярна  двум"},
+    {405, 90, "другим координатным плоскостям, то есть плос-"},
+    {405, 110, "кость уровня  является  дважды проецирующей."},
+    {425, 130, "Плоскость уровня имеет только два следа."},
+    {425, 160, "Любая  прямая  в  горизонтальной  плоскости"},
+    {405, 180, "уровня параллельна П  ."},
+};
+const TextLine Page11[] = {
+    {430, 200, "Все прямые, лежащие в одной горизонтальной"},
+    {405, 220, "плоскости уровня имеют одну и ту же фронталь-"},
+    {405, 240, "ную  проекцию."},
+};
+const TextLine Page12[] = {
+    {430, 270, "Любая прямая фронтальной плоскости уровня"},
+    {405, 290, "параллельна П  ."},
+    {430, 310, "Все  прямые,  лежащие  в  одной фронтальной"},
+    {405, 330, "плоскости  уровня  имеют  одну и ту же горизон-"},
+    {405, 350, "тальную  проекцию."},
+};
+const TextLine Page13[] = {
+    {430, 380, "Любая  прямая,  лежащая в профильной  плос-"},
+    {405, 400, "кости уровня параллельна П  ."},
+};
+
+// A piece placed by the band of ScaleY instead of the page's shift.
+struct BandPiece {
+    double x, y;
+    double b0, b1, b2, b3, b4;
+    const char* text;
+};
+
+int BodyHeight() { return ScaledFontHeight(20); }
+double PageShift() {
+    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * (double)ScaleX) : 0;
+    return TextShiftX;
+}
+
+void PrintPiece(const BandPiece& p, int height) {
+    SelectFont(0, height, 0, 0);
+    TextAt(Trunc(p.x * (double)ScaleX + BandShift(p.b0, p.b1, p.b2, p.b3, p.b4)),
+           Trunc(p.y * (double)ScaleY), p.text);
+    ReleaseFont();
+}
+
+// Body lines, then an optional piece of body text after the subscript and
+// the subscript digit itself.
+template <int N>
+void PrintPage(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
+    if (TextHidden == 1) return;
+    PrintLines(lines, BodyHeight(), 0, 0, PageShift());
+    if (after) PrintPiece(*after, BodyHeight());
+    if (digit) PrintPiece(*digit, ScaledFontHeight(16));
+}
+
+// Pages 1, 4 and 7: the grey lines, then the rest in black.
+template <int N>
+void PrintProjectingPage(const TextLine (&rest)[N]) {
+    if (TextHidden == 1) return;
+    const double shift = PageShift();
+    SetTextColor(ScreenDC, 9216160);
+    PrintLines(GeneralPosition, BodyHeight(), 0, 0, shift);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(rest, BodyHeight(), 0, 0, shift);
+}
+
+// Pages 3 and 6 are never shifted.
+template <int N>
+void PrintUnshifted(const TextLine (&lines)[N]) {
+    if (TextHidden == 1) return;
+    PrintLines(lines, BodyHeight(), 0, 0, 0);
+}
+
+const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
+const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1"};
+const BandPiece Page5After = {732, 260, 5, -8, -17, -17, 7, "в  виде"};
+const BandPiece Page5Digit = {716, 268, 5, -8, -20, -17, 5, "2"};
+const BandPiece Page9Digit = {711, 417, 8, -6, -16, -15, 6, "3"};
+const BandPiece Page10Digit = {575, 187, 5, -4, -9, -10, -1, "1"};
+const BandPiece Page12Digit = {518, 297, 3, -2, -6, -7, -4, "2"};
+const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3"};
+
+}  // namespace
+
+void Page1_13_1() { PrintProjectingPage(Page1Rest); }
+void Page1_13_2() { PrintPage(Page2, &Page2After, &Page2Digit); }
+void Page1_13_3() { PrintUnshifted(Page3); }
+void Page1_13_4() { PrintProjectingPage(Page4Rest); }
+void Page1_13_5() { PrintPage(Page5, &Page5After, &Page5Digit); }
+void Page1_13_6() { PrintUnshifted(Page6); }
+void Page1_13_7() { PrintProjectingPage(Page7Rest); }
+void Page1_13_8() { PrintPage(Page8, nullptr, nullptr); }
+void Page1_13_9() { PrintPage(Page9, nullptr, &Page9Digit); }
+void Page1_13_10() { PrintPage(Page10, nullptr, &Page10Digit); }
+void Page1_13_11() { PrintPage(Page11, nullptr, nullptr); }
+void Page1_13_12() { PrintPage(Page12, nullptr, &Page12Digit); }
+void Page1_13_13() { PrintPage(Page13, nullptr, &Page13Digit); }
