@@ -1,4 +1,4 @@
-// The checked shared arrays and the number formatting of panels and grades.
+// The checked shared arrays, Pi, and the number formatting of panels and grades.
 #include <gtest/gtest.h>
 
 #include <cmath>
