@@ -60,13 +60,13 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
             continue;
         }
         // flags, width, precision, length, conversion
-        std::string spec(start, 1);
-        while (*f && std::strchr("-+ #0'", *f)) spec += *f++;
+        std::string directive(start, 1);
+        while (*f && std::strchr("-+ #0'", *f)) directive += *f++;
         if (*f == '*') {
-            spec += std::to_string(va_arg(args, int));
+            directive += std::to_string(va_arg(args, int));
             ++f;
         } else {
-            while (*f >= '0' && *f <= '9') spec += *f++;
+            while (*f >= '0' && *f <= '9') directive += *f++;
         }
         int precision = -1;
         if (*f == '.') {
@@ -78,22 +78,22 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
                 precision = 0;
                 while (*f >= '0' && *f <= '9') precision = precision * 10 + (*f++ - '0');
             }
-            if (precision >= 0) spec += "." + std::to_string(precision);
+            if (precision >= 0) directive += "." + std::to_string(precision);
         }
         std::string length;
         while (*f && std::strchr("hlLqjzt", *f)) length += *f++;
         char conv = *f ? *f++ : '\0';
-        char piece[512];
+        char chunk[512];
         switch (conv) {
             case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c': {
-                std::string s = spec + length + conv;
-                if (length == "l") std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, long));
+                std::string s = directive + length + conv;
+                if (length == "l") std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, long));
                 else if (length == "ll" || length == "j" || length == "q")
-                    std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, long long));
+                    std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, long long));
                 else if (length == "z" || length == "t")
-                    std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, std::size_t));
-                else std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, int));
-                out += piece;
+                    std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, std::size_t));
+                else std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, int));
+                out += chunk;
                 break;
             }
             case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
@@ -104,13 +104,13 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
                 // rounds it away from zero too.
                 if (IsExactTie(value, conv, p))
                     value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
-                std::string s = spec + conv;
-                std::snprintf(piece, sizeof piece, s.c_str(), value);
-                out += piece;
+                std::string s = directive + conv;
+                std::snprintf(chunk, sizeof chunk, s.c_str(), value);
+                out += chunk;
                 break;
             }
             case 's': {
-                std::string s = spec + conv;
+                std::string s = directive + conv;
                 const char* text = va_arg(args, const char*);
                 std::vector<char> big(std::strlen(text ? text : "(null)") + 600);
                 std::snprintf(big.data(), big.size(), s.c_str(), text ? text : "(null)");
@@ -118,9 +118,9 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
                 break;
             }
             case 'p': {
-                std::string s = spec + conv;
-                std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, void*));
-                out += piece;
+                std::string s = directive + conv;
+                std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, void*));
+                out += chunk;
                 break;
             }
             default:   // unknown conversion: copied as written
