@@ -1,2 +1,0 @@
-#include "hallor/picture.h"
-void DrawKeyJointItem(short state, short place) { DrawPlaceBox(state, place); }
