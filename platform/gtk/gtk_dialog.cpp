@@ -139,6 +139,8 @@ void InstallStyle(const plat::DialogState* d) {
     g_object_unref(provider);
 }
 
+// Vertical dialog units are eighths of a line: a control 16 units high or
+// more holds several lines.
 void WrapLabel(GtkWidget* label, int widthPx, double charPx) {
     gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
     gtk_label_set_max_width_chars(GTK_LABEL(label), std::max(1, static_cast<int>(widthPx / charPx)));
@@ -247,13 +249,13 @@ void RunDialog(plat::DialogState* d) {
                 g_object_ref_sink(none);
                 n->noneRadio[c.group] = none;
             }
-            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget))) WrapLabel(label, w - 20, charPx);
+            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); label && t.height >= 16) WrapLabel(label, w - 20, charPx);
             clickable = true;
             break;
         }
         case CtlCheckBox:
             widget = gtk_check_button_new_with_mnemonic(Mnemonic(c.text.c_str()).c_str());
-            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget))) WrapLabel(label, w - 20, charPx);
+            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); label && t.height >= 16) WrapLabel(label, w - 20, charPx);
             clickable = true;
             break;
         case CtlGroupBox:
@@ -265,7 +267,8 @@ void RunDialog(plat::DialogState* d) {
             gtk_label_set_xalign(GTK_LABEL(widget), t.kind == CtlStatic ? 0.0f : 0.5f);
             gtk_label_set_yalign(GTK_LABEL(widget), 0.0f);
             if (t.kind == CtlStaticCentered) gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
-            WrapLabel(widget, w, charPx);
+            // A box of two lines or more wraps its text; a one-line box keeps it whole.
+            if (t.height >= 16) WrapLabel(widget, w, charPx);
             break;
         case CtlEdit: {
             widget = gtk_entry_new();
