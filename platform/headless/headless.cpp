@@ -131,7 +131,10 @@ void Scale(double* sx, double* sy) {
 }
 
 // Reads `count` coordinates from words[at...], honouring a leading "px".
-bool Coordinates(const std::vector<std::string>& words, size_t at, int count, bool rawAlready, std::vector<int>* out) {
+// Only a running script scales: before the program starts its scale is not
+// known yet.
+bool Coordinates(const std::vector<std::string>& words, size_t at, int count, bool rawAlready, bool run,
+                 std::vector<int>* out) {
     bool raw = rawAlready;
     if (at < words.size() && words[at] == "px") {
         raw = true;
@@ -139,13 +142,13 @@ bool Coordinates(const std::vector<std::string>& words, size_t at, int count, bo
     }
     if (words.size() != at + count) return false;
     double sx = 1, sy = 1;
-    if (!raw) Scale(&sx, &sy);
+    if (!raw && run) Scale(&sx, &sy);
     out->clear();
     for (int i = 0; i < count; ++i) {
         double v;
         if (!ParseNumber(words[at + i], &v)) return false;
         double scaled = v * (i % 2 == 0 ? sx : sy);
-        if (std::fabs(scaled) > 30000) return false;
+        if (!std::isfinite(scaled) || std::fabs(scaled) > 30000) return false;
         out->push_back(static_cast<int>(std::trunc(scaled)));
     }
     return true;
@@ -176,7 +179,7 @@ Outcome Mouse(Ctx& c, const std::vector<std::string>& w, bool raw) {
     const std::string& name = w[0];
     if (name == "drag") {
         std::vector<int> p;
-        if (!Coordinates(w, 1, 4, raw, &p)) return Fail(c, "drag takes X1 Y1 X2 Y2");
+        if (!Coordinates(w, 1, 4, raw, c.run, &p)) return Fail(c, "drag takes X1 Y1 X2 Y2");
         if (!c.run) return Outcome::Ran;
         std::vector<std::string> seq;
         seq.push_back(PxCommand("down", p[0], p[1]));
@@ -189,7 +192,7 @@ Outcome Mouse(Ctx& c, const std::vector<std::string>& w, bool raw) {
         return Outcome::Ran;
     }
     std::vector<int> p;
-    if (!Coordinates(w, 1, 2, raw, &p)) return Fail(c, name + " takes X Y");
+    if (!Coordinates(w, 1, 2, raw, c.run, &p)) return Fail(c, name + " takes X Y");
     if (!c.run) return Outcome::Ran;
     int x = p[0], y = p[1];
     std::vector<std::string> again = {PxCommand(name.c_str(), x, y)};
