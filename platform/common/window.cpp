@@ -106,6 +106,10 @@ void PostInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Pointer().known = true;
         Pointer().x = GET_X_LPARAM(lParam);
         Pointer().y = GET_Y_LPARAM(lParam);
+        if (message == WM_LBUTTONDOWN) Pointer().buttons |= MK_LBUTTON;
+        if (message == WM_LBUTTONUP) Pointer().buttons &= ~static_cast<WPARAM>(MK_LBUTTON);
+        if (message == WM_RBUTTONDOWN) Pointer().buttons |= MK_RBUTTON;
+        if (message == WM_RBUTTONUP) Pointer().buttons &= ~static_cast<WPARAM>(MK_RBUTTON);
     }
     std::deque<MSG>& q = Queue();
     if (message == WM_MOUSEMOVE && !q.empty() && q.back().message == WM_MOUSEMOVE && q.back().hwnd == hwnd) {
