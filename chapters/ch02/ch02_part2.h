@@ -1,0 +1,56 @@
+// Chapter 2, incidence problems, items 10 to 18: cards, step functions and
+// text pages of illustrations 2.10 to 2.17, and the exercise 2.18 with its
+// click handler, score panel and the drawings of its questions 3 to 5.
+#pragma once
+
+#include "chapters/ch02/ch02.h"
+
+// ---------------------------------------------------------------- cards
+void Card2_10();
+void Card2_11();
+void Card2_12();
+void Card2_13();
+void Card2_14();
+void Card2_15();
+void Card2_16();
+void Card2_17();
+void Card2_18();
+
+// ------------------------------------------------------- step functions
+void Illustration2_10();
+void Illustration2_11();
+void Illustration2_12();
+void Illustration2_13();
+void Illustration2_14();
+void Illustration2_15();
+void Illustration2_16();
+void Illustration2_17();
+void Illustration2_18();
+
+// ------------------------------------------------------------ text pages
+void Text2_10Page1();
+void Text2_10Page2();
+void Text2_11Page1();
+void Text2_11Page2();
+void Text2_11Page3();
+void Text2_11Page4();
+
+// ------------------------------------------------------------ exercise 2.18
+// 0 not running, 1 answering, 2 a score panel is shown.
+extern short ExerciseMode2_18;
+// Every left-button release while ExerciseMode2_18 is above 0.
+void Quiz2_18Click(LPARAM lParam);
+// The score panel of question StepIndex (1 to 5); sets the mode to 2.
+void Quiz2_18Score();
+// The answer key: the entries of AnswerFlags of question q (1 to 5) are
+// Quiz2_18First[q] .. Quiz2_18First[q] + Quiz2_18Count[q] - 1.
+extern const int Quiz2_18First[6];
+extern const int Quiz2_18Count[6];
+extern const int Quiz2_18Divisor[6];
+bool Quiz2_18IsRight(int entry);
+// Ticked right and wrong entries of question q; returns the points
+// (right - wrong) / divisor.
+double Quiz2_18Points(int question, int* right, int* wrong);
+// The drawings of question 3, 4 or 5 in their answer boxes and the
+// question's heading.
+void DrawQuiz2_18Drawings(int question);

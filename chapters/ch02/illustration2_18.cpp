@@ -1,0 +1,297 @@
+// Illustration 2.18, "Вопросы и упражнения": five questions on the incidence
+// of points, lines and planes, and a summary with the mark.
+//
+// Step 0 draws question 1 (eight statements to tick), step 1 question 2
+// (seven statements), steps 2-4 questions 3-5 (four or six small drawings in
+// answer boxes, see illustration2_18_drawings.cpp), step 5 the summary.
+// After the page of question q is drawn StepIndex equals q, which is how the
+// click handler and the score panel know the question on the screen.
+#include "chapters/ch02/ch02_part2.h"
+#include "kit/kit.h"
+
+short ExerciseMode2_18 = 0;
+
+// Question q uses the entries First[q] .. First[q] + Count[q] - 1.
+const int Quiz2_18First[6] = {0, 0, 8, 15, 19, 25};
+const int Quiz2_18Count[6] = {0, 8, 7, 4, 6, 6};
+const int Quiz2_18Divisor[6] = {1, 5, 4, 2, 3, 3};
+
+namespace {
+
+constexpr int StepCount = 6;
+
+// The right entries of the five questions.
+constexpr int RightEntries[] = {
+    0,  3,  5,  6, 7,   // question 1
+    10, 11, 12, 13,     // 2
+    16, 18,             // 3
+    20, 21, 23,         // 4
+    25, 27, 29,         // 5
+};
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+// ------------------------------------------------------ the statement pages
+// A piece of a statement: its design x, its offset below the row top, how
+// it is set, and its text.
+enum PieceKind {
+    Plain,     // Times 25 normal
+    Italic,    // Times 25 italic
+    Sign,      // Symbol 28 normal
+    Sub,       // Times 17 normal
+    SubZero,   // Times 17 normal, 3 pixels further left when ScaleX > 1
+    SubLast,   // Times 17 normal, 5 * ScaleX further right when ScaleY > 1.65
+};
+struct Piece {
+    double x, dy;
+    PieceKind kind;
+    const char* text;
+};
+struct Statement {
+    const Piece* pieces;
+    int count;
+};
+
+// Question 1, rows 1 to 8.
+constexpr Piece Q1Row1[] = {{100, 0, Plain, "Если прямые скрещиваются, то они не лежат в одной плоскости"}};
+constexpr Piece Q1Row2[] = {{100, 0, Plain, "Если прямые лежат в одной плоскости, то они пересекаются"}};
+constexpr Piece Q1Row3[] = {
+    {100, 0, Italic, "f"}, {120, -3, Sign, "(S)  Л  P"}, {110, 11, SubZero, "0"}, {209, 11, SubLast, "2"}};
+constexpr Piece Q1Row4[] = {
+    {100, -2, Sign, "Р"}, {123, 0, Italic, "( A' A'' , OX ) ="}, {270, 0, Italic, "90"}};
+constexpr Piece Q1Row5[] = {
+    {100, 0, Plain, "Если"}, {230, 0, Plain, ",  то"}, {157, 0, Italic, "a  | |  b"},
+    {280, 0, Italic, "a"}, {333, 0, Italic, "b"}};
+constexpr Piece Q1Row6[] = {
+    {100, 0, Plain, "Если"}, {230, 0, Plain, ",  то"}, {157, 0, Italic, "AB"}, {213, 0, Italic, "h"},
+    {281, 0, Italic, "| A'B' | = | AB |"}, {190, -3, Sign, "М"}};
+constexpr Piece Q1Row7[] = {
+    {100, 0, Plain, "Если прямая параллельна какой-либо прямой плоскости,"},
+    {360, 25, Plain, "то она параллельна этой плоскости"}};
+constexpr Piece Q1Row8[] = {
+    {100, 0, Plain, "Через две параллельные прямые"}, {370, 25, Plain, "проходит единственная плоскость"}};
+
+// Question 2, rows 1 to 7.
+constexpr Piece Q2Row1[] = {{100, 0, Plain, "Не всякую прямую можно поместить в проецирующую плоскость"}};
+constexpr Piece Q2Row2[] = {{100, 0, Plain, "Не через всякую точку плоскости можно провести фронталь"}};
+constexpr Piece Q2Row3[] = {
+    {100, 0, Plain, "Все горизонтали плоскости общего положения"}, {410, 25, Plain, "параллельны между собой"}};
+constexpr Piece Q2Row4[] = {
+    {100, 0, Plain, "Если"}, {350, 0, Plain, ",  то"}, {160, 0, Italic, "f"}, {213, 0, Italic, "| | h"},
+    {294, 0, Italic, "| | OX"}, {179, -3, Sign, "(S)"}, {260, -3, Sign, "(S)"}, {399, -3, Sign, "S  ^  P"},
+    {170, 12, SubZero, "0"}, {251, 12, SubZero, "0"}, {471, 12, SubLast, "3"}};
+constexpr Piece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня - горизонтали"}};
+constexpr Piece Q2Row6[] = {
+    {100, 0, Italic, "f '"}, {155, 0, Italic, "= h''"}, {232, 0, Italic, "= OX"}, {120, -3, Sign, "(S)"},
+    {200, -3, Sign, "(S)"}, {110, 12, SubZero, "0"}, {190, 12, SubZero, "0"}};
+constexpr Piece Q2Row7[] = {
+    {100, 0, Plain, "Не все фронтали плоскости общего положения"}, {410, 25, Plain, "параллельны между собой"}};
+
+template <int N>
+constexpr Statement S(const Piece (&pieces)[N]) {
+    return {pieces, N};
+}
+const Statement Question1[9] = {{nullptr, 0}, S(Q1Row1), S(Q1Row2), S(Q1Row3), S(Q1Row4),
+                                S(Q1Row5),    S(Q1Row6), S(Q1Row7), S(Q1Row8)};
+const Statement Question2[8] = {{nullptr, 0}, S(Q2Row1), S(Q2Row2), S(Q2Row3),
+                                S(Q2Row4),    S(Q2Row5), S(Q2Row6), S(Q2Row7)};
+
+void DrawPiece(const Piece& p, double rowTop) {
+    double x = p.x * SX();
+    switch (p.kind) {
+    case Plain: SelectFont(0, Trunc(25 * SY()), 0, 0); break;
+    case Italic: SelectFont(0, Trunc(25 * SY()), 0, 3); break;
+    case Sign: SelectFont(0, Trunc(28 * SY()), 1, 0); break;
+    case Sub: SelectFont(0, Trunc(17 * SY()), 0, 0); break;
+    case SubZero:
+        WorkX16 = ScaleX > 1.0 ? -3.0 : 0.0;
+        x += WorkX16;
+        SelectFont(0, Trunc(17 * SY()), 0, 0);
+        break;
+    case SubLast:
+        WorkX16 = ScaleY > 1.65 ? 5 * SX() : 0.0;
+        x += WorkX16;
+        SelectFont(0, Trunc(17 * SY()), 0, 0);
+        break;
+    }
+    TextAt(Trunc(x), Trunc(rowTop + p.dy * SY()), p.text);
+    ReleaseFont();
+}
+
+void DrawStatement(const Statement& s, double rowTop) {
+    for (int i = 0; i < s.count; ++i) DrawPiece(s.pieces[i], rowTop);
+}
+
+// The band of the statement pages, the same that DrawAnswerSlots4 draws,
+// with one tick square per row, and the done button.
+void DrawStatementBand(const CheckedArray<double, 9>* rows8, const CheckedArray<double, 8>* rows7) {
+    SelectSlot(46);
+    SelectSlot(126);
+    Rectangle(ScreenDC, 0, Trunc(AnswerTop - 20 * SY()), ScreenWidth, ScreenHeight);
+    DrawLine(0, AnswerTop - 16 * SY(), ScreenWidth, AnswerTop - 16 * SY());
+    SelectSlot(182);
+    DrawLine(0, AnswerTop - 23 * SY(), ScreenWidth, AnswerTop - 23 * SY());
+    SelectSlot(85);
+    const int count = rows8 ? 8 : 7;
+    for (int k = 1; k <= count; ++k) {
+        double top = rows8 ? (*rows8)[k] : (*rows7)[k];
+        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + TickWidth), Trunc(top + TickHeight));
+    }
+    DrawDoneButton(0);
+}
+
+void DrawHeading(const char* text) {
+    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    TextAt(DevX(40), DevY(10), text);
+    ReleaseFont();
+}
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.18  Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    ExerciseMode2_18 = 1;
+    ClearScreen();
+    DrawStatementBand(&AnswerRowTop, nullptr);
+    SetTextColor(ScreenDC, 0);
+    DrawHeading("1. Какие  из  утверждений  являются  правильными ?");
+    for (int k = 1; k <= 8; ++k) DrawStatement(Question1[k], AnswerRowTop[k]);
+
+    // Row 4: the degree ring of "90".
+    const double row4 = AnswerRowTop[4];
+    SelectSlot(181);
+    SelectSlot(46);
+    DrawCircle(301 * SX(), row4 + 6 * SY(), 4 * SY());
+    // Row 5: the stroke across the parallel sign and the sign of skew lines.
+    const double row5 = AnswerRowTop[5];
+    SelectSlot(71);
+    DrawLine(177 * SX(), row5 + 19 * SY(), 203 * SX(), row5 + 8 * SY());
+    DrawLine(303 * SX(), row5 + 16 * SY(), 323 * SX(), row5 + 16 * SY());
+    DrawCircle(313 * SX(), row5 + 12 * SY(), 2 * SY());
+}
+
+void DrawQuestion2() {
+    ClearScreen();
+    DrawStatementBand(nullptr, &AnswerRowTop7);
+    SetTextColor(ScreenDC, 0);
+    DrawHeading("2. Какие  из  утверждений  являются  правильными ?");
+    for (int k = 1; k <= 7; ++k) DrawStatement(Question2[k], AnswerRowTop7[k]);
+}
+
+int MarkOf(double points) {
+    int mark = 0;
+    if (points > 1.9) mark = 2;
+    if (points > 2.85) mark = 3;
+    if (points > 3.85) mark = 4;
+    if (points > 4.7) mark = 5;
+    return mark;
+}
+
+void DrawSummary() {
+    // The outline takes the pen in force (the black pen of the done button
+    // after a press).
+    SelectSlot(46);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    int totalRight = 0, totalWrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 5; ++q) {
+        int right = 0, wrong = 0;
+        points += Quiz2_18Points(q, &right, &wrong);
+        totalRight += right;
+        totalWrong += wrong;
+    }
+    ScratchK = (short)totalRight;
+    ScratchL = (short)totalWrong;
+    tx[0] = points;
+    tx[1] = points;
+    ScratchI = (short)MarkOf(points);
+    FormatText(FormatBuf1, "%i", totalRight);
+    FormatText(FormatBuf2, "%i", totalWrong);
+    FormatText(FormatBuf3, "%2.1f", points);
+    FormatText(FormatBuf4, "%i", (int)ScratchI);
+
+    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    SetTextColor(ScreenDC, 13120050);
+    TextAt(DevX(70), DevY(250), "всего правильных ответов");
+    TextAt(DevX(70), DevY(300), "всего ошибок");
+    TextAt(DevX(70), DevY(350), "набрано баллов");
+    TextAt(DevX(70), DevY(400), "общая оценка");
+    SetTextColor(ScreenDC, 3289855);
+    TextAt(DevX(335), DevY(250), FormatBuf1.data());
+    TextAt(DevX(335), DevY(300), FormatBuf2.data());
+    TextAt(DevX(335), DevY(350), FormatBuf3.data());
+    TextAt(DevX(335), DevY(400), FormatBuf4.data());
+    ReleaseFont();
+    ExerciseMode2_18 = 0;
+}
+
+}  // namespace
+
+bool Quiz2_18IsRight(int entry) {
+    for (int r : RightEntries) {
+        if (r == entry) return true;
+    }
+    return false;
+}
+
+double Quiz2_18Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question < 1 || question > 5) return 0;
+    for (int k = 0; k < Quiz2_18Count[question]; ++k) {
+        int entry = Quiz2_18First[question] + k;
+        if (AnswerFlags[entry] == 0) continue;
+        if (Quiz2_18IsRight(entry)) {
+            *right += AnswerFlags[entry];
+        } else {
+            *wrong += AnswerFlags[entry];
+        }
+    }
+    return (double)(*right - *wrong) / Quiz2_18Divisor[question];
+}
+
+void Card2_18() {
+    if (!CardShown2(18)) return;
+    DrawCardFrame(5, 2);
+    TextAt(DevX(535), Trunc(912 * SY() - ScrollPixels), "2.18  Вопросы и упражнения");
+    SelectSlot(CardThickPen2(18));
+    static const char* const Digits[] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i) {
+        TextAt(DevX(577), Trunc((963 + 20 * i) * SY() - ScrollPixels), Digits[i]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        double y = CardY2(960 + 20 * i);
+        DrawLine(570 * SX(), y, 720 * SX(), y);
+    }
+    static const CardSegment Rules[] = {{570, 960, 570, 1060}, {590, 960, 590, 1060}};
+    DrawCardSegments(Rules);
+}
+
+void Illustration2_18() {
+    if (StepIndex == StepCount) return;
+    // A question drawn while a score panel is shown (a key press in mode 2)
+    // takes answers again: drawing a question puts the exercise back in
+    // answering mode.
+    if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode2_18 > 0) ExerciseMode2_18 = 1;
+    switch (StepIndex) {
+    case 0: DrawQuestion1(); break;
+    case 1: DrawQuestion2(); break;
+    case 2:
+        ClearScreen();
+        DrawAnswerSlots4();
+        DrawQuiz2_18Drawings(3);
+        break;
+    case 3:
+        ClearScreen();
+        DrawAnswerSlots6();
+        DrawQuiz2_18Drawings(4);
+        break;
+    case 4:
+        ClearScreen();
+        DrawAnswerSlots6();
+        DrawQuiz2_18Drawings(5);
+        break;
+    case 5: DrawSummary(); break;
+    }
+    StepIndex++;
+}

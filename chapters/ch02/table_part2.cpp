@@ -1,0 +1,19 @@
+// Chapter 2, items 10 to 18: the browser's table of their cards, step
+// functions and the route of the exercise 2.18's clicks.
+#include "browser/chapter_table.h"
+#include "chapters/ch02/ch02_part2.h"
+
+namespace {
+
+// The exercise 2.18 takes button releases right after the exercise 1.14.
+const ExerciseRoute Route2_18 = {Order2_18, &ExerciseMode2_18, Quiz2_18Click, false, nullptr, 0};
+
+const IllustrationEntry Items[] = {
+    {18, Card2_18, Illustration2_18, &Route2_18},
+};
+
+const ChapterTable Chapter2Part2 = {2, Items, sizeof(Items) / sizeof(Items[0])};
+
+}  // namespace
+
+MORLIN_CHAPTER(Chapter2Part2);
