@@ -46,6 +46,9 @@ Placement Place(GtkWidget* area, const plat::Framebuffer* fb) {
     double pw = 4.0 * k, ph = 3.0 * k;
     // A framebuffer of another shape keeps its own: fit it in that rectangle.
     p.zoom = std::min(pw / std::max(1, fb->width), ph / std::max(1, fb->height));
+    // A rectangle a little larger than the picture (the window manager's
+    // frame was smaller than estimated) keeps it 1:1 and crisp.
+    if (p.zoom >= 1.0 && p.zoom < 1.15) p.zoom = 1.0;
     p.x = std::floor((w - fb->width * p.zoom) / 2);
     p.y = std::floor((h - fb->height * p.zoom) / 2);
     return p;
