@@ -27,12 +27,6 @@ void FilledDot(double x, double y) { MarkWith(x, y, 3, 12, 12); }
 void HollowDot(double x, double y) { MarkWith(x, y, 3, 12, 14); }
 void WhiteDot(double x, double y) { MarkWith(x, y, 3, 14, 14); }
 
-void Text(double x, double y, double h, int style, const char* text) {
-    LabelFont(h, 0, style);
-    TextAt(Trunc(x), Trunc(y), text);
-    ReleaseFont();
-}
-
 void Path(std::initializer_list<double> xy) {
     DrawPath(xy.begin(), static_cast<int>(xy.size() / 2));
 }

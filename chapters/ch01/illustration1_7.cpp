@@ -1,0 +1,716 @@
+// Illustration 1.7, lines on the drawing: a line given by two points, a
+// profile line and its profile projection, a line given by its projections,
+// an undetermined profile line, the horizontal and frontal traces of two
+// lines with their invisible parts, the three traces of a line, and the
+// traces of a profile line found through its profile projection.
+// 36 steps in eight sections; tx device x, ty the device y of the
+// horizontal and tz of the frontal projection.
+#include <initializer_list>
+
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+double O() { return OriginY; }
+
+// Point i at design x with the horizontal projection h and the frontal
+// projection f below the axis (design offsets from it, negative above).
+void Put(int i, double x, double h, double f) {
+    tx[i] = x * Sx();
+    ty[i] = O() + h * Sy();
+    tz[i] = O() + f * Sy();
+}
+void Mix(int to, int a, double wa, int b, double wb) {
+    tx[to] = wa * tx[a] + wb * tx[b];
+    ty[to] = wa * ty[a] + wb * ty[b];
+    tz[to] = wa * tz[a] + wb * tz[b];
+}
+
+void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx()), ScreenHeight); }
+
+// The axis X from x 0 to x end (design), black.
+void AxisX(double end) {
+    UseThinPen(0);
+    DrawLine(0, O(), end * Sx(), O());
+}
+
+void Pen(int role) {
+    switch (role) {
+        case 'p': UseThickPen(4); break;    // projections
+        case 'l': UseThickPen(10); break;   // linking lines
+        case 'k': UseThinPen(10); break;    // thin linking lines
+        case 'm': UseThickPen(13); break;   // extensions being built
+        case 'w': UseThickPen(14); break;   // erasing
+        case 'd': SelectSlot(220); break;   // invisible parts
+        case 'u': SelectSlot(229); break;   // invisible parts being built
+        default: UseThinPen(0); break;      // axes and Monge's lines
+    }
+}
+
+void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+
+// Hollow marks (point pen, white brush), filled red marks, red-outlined.
+void Marks(std::initializer_list<double> xy) {
+    UseThinPen(4);
+    UseBrush(14);
+    for (const double* p = xy.begin(); p != xy.end(); p += 2) Mark(p[0], p[1], 3);
+}
+void RedMarks(std::initializer_list<double> xy, bool filled) {
+    UseThinPen(9);
+    if (!filled) UseBrush(14);
+    if (filled) UseBrush(9);
+    for (const double* p = xy.begin(); p != xy.end(); p += 2) Mark(p[0], p[1], 3);
+}
+
+struct At {
+    double x, y;        // labelled point, pixels
+    double dx, dy;      // offset, design units
+    const char* text;
+};
+void Labels(double h, int style, std::initializer_list<At> labels, COLORREF colour = 0) {
+    SetTextColor(ScreenDC, colour);
+    LabelFont(h, 0, style);
+    for (const At& a : labels) Label(a.x, a.y, a.dx, a.dy, a.text);
+    ReleaseFont();
+    if (colour != 0) SetTextColor(ScreenDC, 0);
+}
+// A line name at a design position relative to the axis (y from O).
+void Name(double h, double x, double yFromAxis, const char* text) {
+    LabelFont(h, 0, 3);
+    TextAt(Trunc(x * Sx()), Trunc(O() + yFromAxis * Sy()), text);
+    ReleaseFont();
+}
+
+// Sections I, II and VIII: the two points A (11) and B (12) of the line.
+void PointsAB() {
+    Mix(11, 1, 0.9, 2, 0.1);
+    Mix(12, 1, 0.15, 2, 0.85);
+}
+
+void ProfileLineAB() {
+    Pen('p');
+    Seg(tx[1], ty[1], tx[2], ty[2]);
+    Seg(tx[1], tz[1], tx[2], tz[2]);
+    Marks({tx[11], ty[11], tx[12], ty[12], tx[11], tz[11], tx[12], tz[12]});
+    Labels(20, 3, {{tx[11], ty[11], -20, -12, "A'"}, {tx[11], tz[11], -25, -12, "A''"},
+                   {tx[12], ty[12], -20, -12, "B'"}, {tx[12], tz[12], -25, -12, "B''"}});
+}
+
+// The profile projections A''' (x in 21) and B''' (x in 22) with their
+// linking polylines and marks.
+void ProfileProjectionsAB() {
+    Pen('l');
+    MongeLink(11, tx[21]);
+    MongeLink(12, tx[22]);
+}
+
+// y of the line through (x0, y0) of slope k at x, and x where it meets y.
+double YAt(double x0, double y0, double k, double x) { return y0 + (x - x0) * k; }
+double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k; }
+
+// The black labels of section VII at the places their steps gave them.
+void SectionVII_Labels() {
+    const double s = Sx(), t = Sy();
+    Labels(20, 3,
+           {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
+            {tx[30], tz[30], 0, -23, "a''"},
+            {tx[30], ty[30], -15, 4, "a'"},
+            {tx[11], O(), -8, 5, "F'"},
+            {OriginX, tz[12], -26, 0, "P''"},
+            {OriginX, ty[12], -21, 0, "P'"},
+            {tx[13], O(), -27, 2, "G''"},
+            {tx[15], O(), 2, -22, "G'''"},
+            {OriginX, tz[11], 5, -24, "F'''"}});
+}
+
+}  // namespace
+
+void Illustration1_7() {
+    if (StepIndex == 36) return;
+    const double s = Sx(), t = Sy();
+    switch (StepIndex) {
+        // ------------------------------------------------------------ I
+        case 0:
+            SetWindowTextA(MainWindow, "   1.7  Прямые  на  эпюре");
+            OriginY = 300 * t;
+            Put(1, 40, 40, -90);
+            Put(2, 300, 170, -140);
+            PointsAB();
+            Pen('l');
+            TwoViewLink(11);
+            TwoViewLink(12);
+            Pen('p');
+            Seg(tx[1], ty[1], tx[2], ty[2]);
+            Seg(tx[1], tz[1], tx[2], tz[2]);
+            Marks({tx[11], ty[11], tx[12], ty[12], tx[11], tz[11], tx[12], tz[12]});
+            Labels(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
+                           {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
+            Page1_7_1();
+            break;
+        // ----------------------------------------------------------- II
+        case 1:
+            ClearArea();
+            Put(1, 140, 40, -30);
+            Put(2, 140, 170, -220);
+            PointsAB();
+            ProfileLineAB();
+            break;
+        case 2:
+            tx[20] = tx[1] + 30 * s;
+            ty[20] = ty[1] - 20 * t;
+            IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
+            tx[21] = IsectBX;
+            ty[21] = IsectBY;
+            Pen(0);
+            Seg(tx[20], ty[20], tx[21], ty[21]);
+            break;
+        case 3:
+            tx[21] = tx[20] + (ty[11] - ty[20]) * s / t;
+            tx[22] = tx[20] + (ty[12] - ty[20]) * s / t;
+            tx[23] = tx[21] + 0.1 * (tx[21] - tx[22]);
+            tz[23] = tz[11] + 0.1 * (tz[11] - tz[12]);
+            tx[24] = tx[22] + 0.1 * (tx[22] - tx[21]);
+            tz[24] = tz[12] + 0.1 * (tz[12] - tz[11]);
+            ProfileProjectionsAB();
+            Pen('p');
+            Seg(tx[23], tz[23], tx[24], tz[24]);
+            Marks({tx[21], tz[11], tx[22], tz[12], tx[11], ty[11], tx[11], tz[11], tx[12], ty[12],
+                   tx[12], tz[12]});
+            Labels(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
+            break;
+        // ---------------------------------------------------------- III
+        case 4:
+            ClearArea();
+            Put(1, 50, 70, -170);
+            Put(2, 320, 150, -40);
+            Pen('p');
+            Seg(tx[1], ty[1], tx[2], ty[2]);
+            Seg(80 * s, tz[1], 300 * s, tz[2]);
+            Name(22, 125, -165, "a''");
+            Name(22, 90, 90, "a'");
+            Page1_7_2();
+            break;
+        case 5:
+            Slope2 = (tz[2] - tz[1]) / (300 * s - 80 * s);
+            Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+            for (int i = 3; i <= 4; ++i) {
+                tx[i] = tx[1] + (i == 3 ? 120 : 200) * s;
+                ty[i] = YAt(tx[1], ty[1], Slope3, tx[i]);
+                tz[i] = YAt(80 * s, tz[1], Slope2, tx[i]);
+            }
+            Marks({tx[3], tz[3], tx[4], tz[4]});
+            Labels(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
+            break;
+        case 6:
+            Pen('l');
+            TwoViewLink(3);
+            TwoViewLink(4);
+            Marks({tx[3], tz[3], tx[4], tz[4], tx[3], ty[3], tx[4], ty[4]});
+            Labels(20, 3, {{tx[3], ty[3], -6, 4, "A'"}, {tx[4], ty[4], -6, 4, "B'"}});
+            break;
+        // ----------------------------------------------------------- IV
+        case 7:
+            ClearArea();
+            Put(1, 150, 70, -170);
+            Put(2, 150, 170, -40);
+            AxisX(380);
+            Pen('p');
+            Seg(tx[1], ty[1], tx[2], ty[2]);
+            Seg(tx[1], tz[1], tx[2], tz[2]);
+            Name(22, 155, -150, "a''");
+            Name(22, 155, 90, "a'");
+            Page1_7_3();
+            break;
+        case 8:
+            Put(0, 150, 140, -70);
+            UseThinPen(0);
+            Mark(tx[0], ty[0], 3);
+            Mark(tx[0], tz[0], 3);
+            Labels(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
+            break;
+        // ------------------------------------------------------------ V
+        case 9:
+            ClearScreen();
+            Put(1, 20, 150, 0);
+            Put(2, 210, 70, 0);
+            Put(3, 40, 0, -100);
+            Put(4, 180, 0, -40);
+            Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+            Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+            AxisX(390);
+            Pen('p');
+            Seg(tx[1], ty[1], tx[2], ty[2]);
+            Seg(tx[3], tz[3], tx[4], tz[4]);
+            Name(22, 70, -112, "a''");
+            Name(22, 50, 138, "a'");
+            LabelFont(20, 0, 0);
+            TextAt(Trunc(15 * s), Trunc(O() - 22 * t), "X");
+            ReleaseFont();
+            Page1_7_4();
+            break;
+        case 10:
+            tx[5] = XAt(tx[3], tz[3], Slope2, O());
+            ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
+            Pen('m');
+            Seg(tx[4], tz[4], tx[5], O());
+            Marks({tx[5], O()});
+            Labels(20, 3, {{tx[5], O(), -5, -24, "G''"}});
+            Page1_7_5();
+            break;
+        case 11:
+            Pen('l');
+            Seg(tx[5], O(), tx[5], ty[5]);
+            Pen('m');
+            Seg(tx[2], ty[2], tx[5], ty[5]);
+            Marks({tx[5], O(), tx[5], ty[5]});
+            Labels(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
+            break;
+        case 12:
+            tx[6] = tx[5] + 0.4 * (tx[5] - tx[4]);
+            tz[6] = O() + 0.4 * (O() - tz[4]);
+            tx[7] = tx[5] + 0.2 * (tx[5] - tx[1]);
+            ty[7] = ty[5] + 0.2 * (ty[5] - ty[1]);
+            Pen('p');
+            Seg(tx[2], ty[2], tx[5], ty[5]);
+            Seg(tx[4], tz[4], tx[5], O());
+            Pen('d');
+            Seg(tx[5], ty[5], tx[7], ty[7]);
+            Seg(tx[5], O(), tx[6], tz[6]);
+            Marks({tx[5], O(), tx[5], ty[5]});
+            Page1_7_6();
+            break;
+        case 13:
+            tx[10] = XAt(tx[1], ty[1], Slope3, O());
+            tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
+            Pen('w');
+            Seg(tx[5], ty[5], tx[7], ty[7]);
+            Pen('d');
+            Seg(tx[5], ty[5], tx[10], O());
+            Marks({tx[5], ty[5], tx[10], O()});
+            Labels(20, 3, {{tx[10], O(), -10, -22, "F'"}});
+            break;
+        case 14:
+            Pen('w');
+            Seg(tx[5], O(), tx[6], tz[6]);
+            Pen('l');
+            Seg(tx[10], O(), tx[10], tz[10]);
+            Pen('d');
+            Seg(tx[5], O(), tx[10], tz[10]);
+            Marks({tx[5], O(), tx[10], tz[10]});
+            Labels(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
+            break;
+        // ----------------------------------------------------------- VI
+        case 15:
+            ClearArea();
+            Put(1, 10, 190, 0);
+            Put(2, 250, 40, 0);
+            Put(3, 100, 0, -40);
+            Put(4, 350, 0, -270);
+            Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+            Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+            AxisX(390);
+            Pen('p');
+            Seg(tx[1], ty[1], tx[2], ty[2]);
+            Seg(tx[3], tz[3], tx[4], tz[4]);
+            Name(22, 200, -130, "b''");
+            Name(22, 160, 100, "b'");
+            break;
+        case 16:
+            tx[5] = XAt(tx[3], tz[3], Slope2, O());
+            ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
+            tx[6] = 5 * s;
+            ty[6] = YAt(tx[1], ty[1], Slope3, tx[6]);
+            tz[6] = YAt(tx[3], tz[3], Slope2, tx[6]);
+            Pen('m');
+            Seg(tx[3], tz[3], tx[5], O());
+            Pen('u');
+            Seg(tx[5], O(), tx[6], tz[6]);
+            Marks({tx[5], O()});
+            Labels(20, 3, {{tx[5], O(), -15, -23, "G''"}});
+            break;
+        case 17:
+            Pen('l');
+            Seg(tx[5], O(), tx[5], ty[5]);
+            Pen('w');
+            Seg(tx[1], ty[1], tx[2], ty[2]);
+            Pen('p');
+            Seg(tx[5], ty[5], tx[2], ty[2]);
+            Pen('u');
+            Seg(tx[5], ty[5], tx[6], ty[6]);
+            Marks({tx[5], O(), tx[5], ty[5]});
+            Labels(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
+            break;
+        case 18:
+            tx[10] = XAt(tx[1], ty[1], Slope3, O());
+            tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
+            tx[7] = tx[10] + 50 * s;
+            ty[7] = YAt(tx[1], ty[1], Slope3, tx[7]);
+            tz[7] = YAt(tx[3], tz[3], Slope2, tx[7]);
+            Pen('m');
+            Seg(tx[2], ty[2], tx[10], O());
+            Pen('u');
+            Seg(tx[10], O(), tx[7], ty[7]);
+            Marks({tx[10], O()});
+            Labels(20, 3, {{tx[10], O(), -5, 4, "F'"}});
+            break;
+        case 19:
+            Pen('w');
+            Seg(tx[3], tz[3], tx[4], tz[4]);
+            Pen('p');
+            Seg(tx[3], tz[3], tx[10], tz[10]);
+            Pen('u');
+            Seg(tx[10], tz[10], tx[7], tz[7]);
+            Pen('l');
+            Seg(tx[10], O(), tx[10], tz[10]);
+            Marks({tx[5], O(), tx[10], tz[10]});
+            Labels(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
+            break;
+        case 20:
+            ClearArea();
+            AxisX(390);
+            Pen('p');
+            Seg(tx[5], O(), tx[10], tz[10]);
+            Seg(tx[5], ty[5], tx[10], O());
+            Pen('d');
+            Seg(tx[5], O(), tx[6], tz[6]);
+            Seg(tx[5], ty[5], tx[6], ty[6]);
+            Seg(tx[10], O(), tx[7], ty[7]);
+            Seg(tx[10], tz[10], tx[7], tz[7]);
+            Marks({tx[5], O(), tx[5], ty[5], tx[10], O(), tx[10], tz[10]});
+            Labels(20, 3, {{tx[5], O(), -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
+                           {tx[10], O(), -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
+            break;
+        // ---------------------------------------------------------- VII
+        case 21:
+            ClearScreen();
+            OriginX = 220 * s;
+            Put(1, 10, -15, -270);
+            Put(2, 290, 130, 10);
+            Mix(30, 1, 0.5, 2, 0.5);
+            Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+            Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+            AxisX(390);
+            Seg(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
+            Pen('p');
+            Seg(tx[1], ty[1], tx[2], ty[2]);
+            Seg(tx[1], tz[1], tx[2], tz[2]);
+            Labels(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
+            Page1_7_7();
+            break;
+        case 22:
+            tx[11] = XAt(tx[1], ty[1], Slope2, O());
+            tz[11] = YAt(tx[1], tz[1], Slope3, tx[11]);
+            Pen('l');
+            Seg(tx[11], O(), tx[11], tz[11]);
+            Marks({tx[11], tz[11], tx[11], O()});
+            Labels(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
+            Labels(20, 3, {{tx[11], O(), -8, 5, "F'"}});
+            break;
+        case 23:
+            tx[12] = OriginX;
+            ty[12] = YAt(tx[1], ty[1], Slope2, OriginX);
+            tz[12] = YAt(tx[1], tz[1], Slope3, OriginX);
+            Marks({OriginX, tz[12], OriginX, ty[12]});
+            Labels(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
+            break;
+        case 24:
+            tx[13] = XAt(tx[1], tz[1], Slope3, O());
+            ty[13] = YAt(tx[1], ty[1], Slope2, tx[13]);
+            Pen('l');
+            Seg(tx[13], O(), tx[13], ty[13]);
+            Marks({tx[13], O(), tx[13], ty[13]});
+            Labels(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
+            Labels(20, 3, {{tx[13], O(), -27, 2, "G''"}});
+            break;
+        case 25:
+            tx[20] = 370 * s;
+            ty[20] = O() + 150 * t;
+            Slope25 = (ty[20] - O()) / (tx[20] - OriginX);
+            IntersectLines(OriginX, O(), Slope25, OriginX, ty[12], 0);
+            tx[14] = LineIsectX;
+            Pen(0);
+            Seg(OriginX, O(), tx[20], ty[20]);
+            Pen('k');
+            MongeLink(12, tx[14]);
+            Marks({OriginX, tz[12], OriginX, ty[12], tx[14], tz[12]});
+            Labels(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
+            break;
+        case 26: {
+            IntersectLines(OriginX, O(), Slope25, tx[13], ty[13], 0);
+            tx[15] = LineIsectX;
+            Pen('l');
+            const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
+            DrawPath(path, 3);
+            Marks({tx[13], ty[13], tx[15], O()});
+            Labels(20, 3, {{tx[15], O(), 2, -22, "G'''"}});
+            break;
+        }
+        case 27:
+            tx[35] = 0.5 * (tx[14] + OriginX);
+            tz[35] = 0.5 * (tz[12] + tz[11]);
+            Pen('l');
+            Seg(tx[11], tz[11], OriginX, tz[11]);
+            Pen('p');
+            Seg(tx[15], O(), OriginX, tz[11]);
+            Marks({tx[13], ty[13], tx[15], O(), tx[14], tz[12], OriginX, tz[11]});
+            Labels(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
+                           {OriginX, tz[11], 5, -24, "F'''"}});
+            break;
+        case 28: {
+            ClearArea();
+            Slope4 = (tz[12] - tz[11]) / (tx[14] - OriginX);
+            tx[31] = XAt(tx[14], tz[12], Slope4, tz[1]);
+            tx[32] = XAt(tx[14], tz[12], Slope4, tz[2]);
+            AxisX(390);
+            Seg(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
+            Seg(OriginX, O(), tx[20], ty[20]);
+            Pen('p');
+            Seg(tx[11], O(), OriginX, ty[12]);
+            Seg(tx[11], tz[11], OriginX, tz[12]);
+            Seg(tx[14], tz[12], OriginX, tz[11]);
+            Pen('d');
+            Seg(tx[1], ty[1], tx[11], O());
+            Seg(OriginX, ty[12], tx[2], ty[2]);
+            Seg(tx[1], tz[1], tx[11], tz[11]);
+            Seg(OriginX, tz[12], tx[2], tz[2]);
+            Seg(tx[14], tz[12], tx[32], tz[2]);
+            Seg(OriginX, tz[11], tx[31], tz[1]);
+            Pen('k');
+            Seg(tx[11], tz[11], OriginX, tz[11]);
+            const double g[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
+            DrawPath(g, 3);
+            MongeLink(12, tx[14]);
+            Seg(tx[13], O(), tx[13], ty[13]);
+            Seg(tx[11], O(), tx[11], tz[11]);
+            Marks({tx[13], O(), tx[15], O(), OriginX, tz[11], tx[11], O(), OriginX, tz[12],
+                   OriginX, ty[12]});
+            RedMarks({tx[13], ty[13], tx[11], tz[11], tx[14], tz[12]}, true);
+            Labels(20, 3,
+                   {{tx[11], tz[11], -3, -26, "F'' = F"}, {tx[13], ty[13], -8, 7, "G' = G"},
+                    {tx[14], tz[12], -2, -25, "P''' = P"}},
+                   255);
+            SectionVII_Labels();
+            break;
+        }
+        // --------------------------------------------------------- VIII
+        case 29:
+            ClearScreen();
+            Put(1, 100, 170, -30);
+            Put(2, 100, 40, -200);
+            PointsAB();
+            AxisX(390);
+            ProfileLineAB();
+            Page1_7_8();
+            break;
+        case 30:
+            tx[5] = 160 * s;
+            ty[5] = O();
+            tx[6] = 370 * s;
+            ty[6] = O() + 210 * t;
+            Slope1 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+            Pen(0);
+            Seg(tx[5], ty[5], tx[6], ty[6]);
+            break;
+        case 31:
+            tx[21] = XAt(tx[5], ty[5], Slope1, ty[11]);
+            tx[22] = XAt(tx[5], ty[5], Slope1, ty[12]);
+            ProfileProjectionsAB();
+            Pen('p');
+            Seg(tx[21], tz[11], tx[22], tz[12]);
+            Marks({tx[21], tz[11], tx[22], tz[12], tx[11], ty[11], tx[11], tz[11], tx[12], ty[12],
+                   tx[12], tz[12]});
+            Labels(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
+            break;
+        case 32:
+            Pen(0);
+            Seg(tx[5], O() - 270 * t, tx[5], O() + 250 * t);
+            break;
+        case 33:
+            Slope4 = (tz[12] - tz[11]) / (tx[22] - tx[21]);
+            tx[25] = XAt(tx[21], tz[11], Slope4, O());
+            tz[26] = YAt(tx[21], tz[11], Slope4, tx[5]);
+            Pen('p');
+            Seg(tx[25], O(), tx[5], tz[26]);
+            Marks({tx[21], tz[11], tx[22], tz[12]});
+            RedMarks({tx[5], tz[26], tx[25], O()}, false);
+            Labels(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
+            break;
+        case 34:
+            Pen('l');
+            Seg(tx[5], tz[26], tx[1], tz[26]);
+            Pen('p');
+            Seg(tx[2], tz[2], tx[1], tz[26]);
+            Seg(tx[2], ty[2], tx[1], O());
+            Pen('d');
+            Seg(tx[1], tz[26], tx[1], tz[26] - 35 * t);
+            RedMarks({tx[5], tz[26], tx[1], O()}, false);
+            RedMarks({tx[1], tz[26]}, true);
+            Labels(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
+            Labels(20, 3, {{tx[1], O(), -24, 4, "F'"}});
+            break;
+        case 35: {
+            ty[25] = O() + (tx[25] - tx[5]) * Slope1;
+            Pen('l');
+            const double path[6] = {tx[25], O(), tx[25], ty[25], tx[1], ty[25]};
+            DrawPath(path, 3);
+            Pen('p');
+            Seg(tx[1], ty[1], tx[1], ty[25]);
+            Seg(tx[1], tz[1], tx[1], O());
+            Pen('d');
+            Seg(tx[1], ty[25], tx[1], ty[25] + 35 * t);
+            RedMarks({tx[1], ty[25]}, true);
+            RedMarks({tx[25], O(), tx[1], O()}, false);
+            Labels(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
+            Labels(20, 3, {{tx[1], O(), -66, 4, "G'' ="}});
+            break;
+        }
+        default:
+            break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------- text pages
+
+namespace {
+
+template <int N>
+void Page1_7(const TextLine (&lines)[N], double tallShift) {
+    if (TextHidden == 1) return;
+    WorkX16 = TallScreenShift(tallShift);
+    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, WorkX16);
+}
+
+}  // namespace
+
+void Page1_7_1() {
+    static const TextLine Lines[] = {
+        {430, 10, "Если прямая задана двумя своими точками, то"},
+        {405, 30, "две проекции прямой полностью определяют её в"},
+        {405, 50, "пространстве  (в отличие от отрезка у прямой ко-"},
+        {405, 70, "нечных  точек  нет)."},
+    };
+    Page1_7(Lines, -10);
+}
+
+void Page1_7_2() {
+    static const TextLine Lines[] = {
+        {430, 100, "Если прямая задана  как две проекции  некото-"},
+        {405, 120, "рого направления,  то обычно это  также  опреде-"},
+        {405, 140, "ляет прямую в пространстве,  так как на ней мож-"},
+        {405, 160, "но  произвольно  взять  две  точки."},
+    };
+    Page1_7(Lines, -10);
+}
+
+void Page1_7_3() {
+    static const TextLine Lines[] = {
+        {430, 190, "В случае,  изображённом на рис. две проекции"},
+        {405, 210, "прямой её не определяют.  Можно только сказать,"},
+        {405, 230, "что  прямая  параллельна  профильной  плоскости"},
+        {405, 250, "проекций  (профильная  прямая)."},
+        {430, 270, "Неопределённость  возникает  оттого,  что  не-"},
+        {405, 290, "возможно воспользоваться  линиями связи,  а  без"},
+        {405, 310, "этого произвол в выборе проекций точек  прямой"},
+        {405, 330, "приводит к произволу  в  положении профильной"},
+        {405, 350, "прямой  в  пространстве."},
+        {430, 370, "Неопределённость  в  пространственном поло-"},
+        {405, 390, "жении профильной прямой остаётся и,  если одна"},
+        {405, 410, "точка  прямой  задана.  Нужны  две  точки."},
+    };
+    Page1_7(Lines, -10);
+}
+
+void Page1_7_4() {
+    if (TextHidden == 1) return;
+    static const TextLine Coloured[] = {
+        {430, 10, "Точка,  в которой прямая пересекает плоскость"},
+        {405, 30, "проекций,  называется  следом  прямой."},
+    };
+    static const TextLine Lines[] = {
+        {430, 50, "Прямая  общего  положения  пересекает  фрон-"},
+        {405, 70, "тальную, горизонтальную и профильную  плоскос-"},
+        {405, 90, "ти  проекций."},
+        {430, 110, "Прямая,  параллельная одной плоскости проек-"},
+        {405, 130, "ций  имеет  только  два  следа."},
+        {425, 150, "Понятно, что о следах прямой можно говорить"},
+        {400, 170, "только, если плоскости проекций фиксированы, то"},
+        {400, 190, "есть на чертеже присутствует по крайней мере од-"},
+        {400, 210, "на  ось  проекций."},
+    };
+    WorkX16 = TallScreenShift(-15);
+    const int h = ScaledFontHeight(20.5);
+    SetTextColor(ScreenDC, 13762770);
+    PrintLines(Coloured, h, 0, 0, WorkX16);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, h, 0, 0, WorkX16);
+}
+
+void Page1_7_5() {
+    if (TextHidden == 1) return;
+    const double s = Sx(), t = Sy();
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
+    static const TextLine Lines[] = {
+        {430, 240, "Чтобы найти горизонтальный след, достаточно"},
+        {405, 260, "продолжить  фронтальную  проекцию  прямой  до"},
+        {405, 280, "пересечения с осью  X.  Именно в этой точке  уда-"},
+        {405, 300, "ление  прямой  от  П"},
+        {405, 320, "проекцию горизонтального следа прямой находим"},
+        {405, 340, "с  помощью  линии  связи."},
+        {430, 360, "После прохождения через  П"},
+        {405, 380, "на  плоскостью  проекций  и  поэтому  невидима."},
+    };
+    SelectFont(0, TextFontHeight, 0, 0);
+    for (const TextLine& l : Lines) TextAt(Trunc(l.x * s), Trunc(l.y * t), l.text);
+    WorkX16 = BandShift(3, -4, -8, -10, -5);
+    TextAt(Trunc(582 * s + WorkX16), Trunc(300 * t), "равно  0.   Горизонтальную");
+    WorkX16 = BandShift(3, -1, -8, -12, -7);
+    TextAt(Trunc(665 * s + WorkX16), Trunc(360 * t), "прямая заслоне-");
+    ReleaseFont();
+    SelectFont(0, ScaledFontHeight(15), 0, 0);
+    WorkX16 = BandShift(3, -1, -6, -10, -7);
+    TextAt(Trunc(566 * s + WorkX16), Trunc(308 * t), "1");
+    WorkX16 = BandShift(3, -1, -6, -12, -9);
+    TextAt(Trunc(653 * s + WorkX16), Trunc(368 * t), "1");
+    ReleaseFont();
+}
+
+void Page1_7_6() {
+    static const TextLine Lines[] = {
+        {429, 405, "Аналогично находится фронтальный след с той"},
+        {405, 425, "лишь разницей,  что  его  определяет пересечение"},
+        {405, 445, "горизонтальной проекции прямой с осью  X."},
+        {430, 470, "Чтобы найти профильный след, требуется кон-"},
+        {405, 490, "кретизировать положение  профильной плоскости"},
+        {405, 510, "проекций."},
+    };
+    Page1_7(Lines, -15);
+}
+
+void Page1_7_7() {
+    static const TextLine Lines[] = {
+        {430, 10, "Точка,  в которой прямая пересекает плоскость"},
+        {405, 30, "проекций,  называется  следом  прямой."},
+        {430, 50, "Прямая,  перпендикулярная к плоскости проек-"},
+        {405, 70, "ций,  имеет  только  один  след."},
+        {430, 90, "Прямая,  параллельная одной плоскости проек-"},
+        {405, 110, "ций  имеет  два  следа."},
+        {430, 130, "Прямая  общего  положения  пересекает  фрон-"},
+        {405, 150, "тальную, горизонтальную и профильную плоскос-"},
+        {405, 170, "ти  проекций."},
+    };
+    Page1_7(Lines, -15);
+}
+
+void Page1_7_8() {
+    static const TextLine Lines[] = {
+        {430, 10, "Чтобы найти фронтальный  и  горизонтальный"},
+        {405, 30, "следы  профильной прямой  AB,  строим  её  про-"},
+        {405, 50, "фильную проекцию, произвольно выбрав прямую"},
+        {405, 70, "Монжа."},
+    };
+    Page1_7(Lines, -15);
+}
