@@ -56,6 +56,16 @@ void Text2_5Page6();
 void Text2_5Page7();
 void Text2_5Page8();
 void Text2_5Page9();
+void Text2_6Page1();
+void Text2_6Page2();
+void Text2_6Page3();
+void Text2_6Page4();
+void Text2_6Page5();
+void Text2_6Page6(int paragraph);
+void Text2_6Page7();
+void Text2_6Page8();
+void Text2_6Page9();
+void Text2_6Page10();
 
 // ------------------------------------------------------ chapter helpers
 // The card contract for item k of the grid: false when the card's row is

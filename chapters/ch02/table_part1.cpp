@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {3, Card2_3, Illustration2_3, nullptr},
     {4, Card2_4, Illustration2_4, nullptr},
     {5, Card2_5, Illustration2_5, nullptr},
+    {6, Card2_6, Illustration2_6, nullptr},
 };
 
 const ChapterTable Table = {2, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,994 @@
+// Illustration 2.6: level lines of a plane and its traces.  Each plane is
+// shown twice: a two-view drawing with its traces on the left, and a
+// pictorial view of the plane cut off by the coordinate planes on the right.
+// Plane 1 (steps 0-11, general position): horizontals, frontals and profile
+// lines, with two animated sweeps; plane 2 (12-18, general position);
+// plane 3 (19-21, horizontally projecting); plane 4 (22-23, frontally
+// projecting); plane 5 (24-30, profile-projecting, its horizontals built
+// through a line AB, one per two presses); plane 6 (31-32, horizontal
+// plane of level).
+#include <cmath>
+
+#include "chapters/ch02/ch02.h"
+
+namespace {
+
+constexpr int StepCount = 33;
+
+constexpr int AxisPen = 181;
+constexpr int LinkPen = 183;
+constexpr int MarkPen = 185;
+constexpr int RedPen = 190;
+constexpr int WhitePen = 195;
+constexpr int TracePen = 205;
+constexpr int PurplePen = 206;
+constexpr int RedThickPen = 210;
+constexpr int EraseThickPen = 215;
+constexpr int HiddenPen = 222;
+constexpr int PlaneBrush = 20;
+constexpr int WhiteBrush = 85;
+
+// The repeat counter of steps 29 and 30 (the horizontals of plane 5).
+short RepeatJ = 0;
+
+double X(double design) { return design * ScaleX; }
+double Y(double design) { return design * ScaleY; }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+// A mark with the pen given and the brush still selected.
+void MarkAt(int pen, double x, double y, double r = 3) {
+    SelectSlot(pen);
+    Mark(x, y, r);
+}
+
+// Entry k of the pictorial view as a + f * (b - a) of the entries a, b.
+void Between(int k, int a, int b, double f) {
+    tx[k] = tx[a] + f * (tx[b] - tx[a]);
+    ty[k] = ty[a] + f * (ty[b] - ty[a]);
+}
+
+double SlopeOf(int a, int b) { return (ty[b] - ty[a]) / (tx[b] - tx[a]); }
+
+// ------------------------------------------------------------ the planes
+
+// The two-view values and the pictorial corners of a plane: offsets of
+// points 10-13 from the origin O (design units).
+struct Plane {
+    double meet;                 // tx[0]: x where both traces meet the axis
+    double fx, fz;               // end of the frontal trace
+    double hx, hy;               // end of the horizontal trace
+    double corner[4][2];
+    int outline[4];              // the pictorial outline as a polyline of points
+    int outlineCount;
+};
+
+const Plane Planes[7] = {
+    {},
+    {70, 300, 25, 410, 520, {}, {}, 0},
+    {190, 60, 30, 400, 440, {{-100, 0}, {50, 50}, {90, -100}, {-130, -120}}, {13, 10, 11, 12}, 4},
+    {100, 100, 30, 380, 490, {{-110, 0}, {50, 50}, {50, -90}, {-110, -140}}, {13, 10, 11, 12}, 4},
+    {100, 380, 30, 100, 540, {{-110, 0}, {0, -80}, {105, 25}, {-5, 105}}, {13, 10, 11, 12}, 4},
+    {0, 30, 130, 400, 470, {{-155, -70}, {0, -70}, {50, 50}, {-105, 50}}, {10, 11, 12, 13}, 4},
+    {0, 30, 130, 400, 540, {{-190, -70}, {0, -70}, {115, 45}, {-75, 45}}, {10, 11, 12}, 3},
+};
+
+// The labels of a base figure.  Trace names on the two-view drawing are
+// offsets from the trace ends (or absolute places for planes 5 and 6);
+// pictorial trace names offsets from O.  A null text is not printed.
+struct Named {
+    double dx, dy, sdx, sdy;   // the letter, then its subscript "0"
+    const char* text;
+};
+struct BaseLabels {
+    double axisX;
+    bool absoluteTraces;
+    Named h1, f2, h, f, w;
+    double zDy;
+};
+
+const BaseLabels Labels[7] = {
+    {},
+    {15, false, {-45, -15, -33, -5, "h'"}, {-40, -5, -33, 5, "f ''"}, {-30, 30, -20, 41, "h"},
+     {-73, -65, -69, -51, "f"}, {42, -15, 53, -3, "w"}, -155},
+    {15, false, {-20, -40, -8, -30, "h'"}, {-27, -10, -20, 0, "f ''"}, {-30, 30, -20, 41, "h"},
+     {-133, -65, -128, -51, "f"}, {75, -15, 86, -3, "w"}, -150},
+    {15, false, {-50, -20, -38, -10, "h'"}, {-27, -10, -20, 0, "f ''"}, {-30, 32, -20, 43, "h"},
+     {-128, -65, -123, -51, "f"}, {60, -15, 71, -3, "w"}, -150},
+    {15, false, {-30, -25, -18, -15, "h'"}, {-37, -10, -30, 0, "f ''"}, {-70, 52, -60, 63, "h"},
+     {-80, -60, -75, -46, "f"}, {65, -37, 76, -25, "w"}, -150},
+    {10, true, {50, 475, 62, 485, "h'"}, {50, 102, 57, 112, "f ''"}, {-20, 55, -10, 66, "h"},
+     {-80, -100, -75, -86, "f"}, {33, -37, 44, -25, "w"}, -150},
+    {10, true, {0, 0, 0, 0, nullptr}, {50, 102, 57, 112, "f ''"}, {0, 0, 0, 0, nullptr},
+     {-80, -100, -75, -86, "f"}, {55, -37, 66, -25, "w"}, -150},
+};
+
+int CurrentPlane = 1;
+
+// A letter and its subscript "0" at a point plus offsets.
+void NameWithZero(double x, double y, const Named& n, double h, double subH) {
+    if (!n.text) return;
+    DrawLabelGroup(h, 0, 3, {{x, y, n.dx, n.dy, n.text}});
+    DrawLabelGroup(subH, 0, 0, {{x, y, n.sdx, n.sdy, "0"}});
+}
+
+// The trace names of the two-view drawing and the axis "X".
+void LabelTraces(int plane) {
+    const BaseLabels& b = Labels[plane];
+    DrawLabelGroup(21, 0, 0, {{X(b.axisX), Y(248), 0, 0, "X"}});
+    if (b.absoluteTraces) {
+        NameWithZero(0, 0, b.h1, 22, 15);
+        NameWithZero(0, 0, b.f2, 22, 15);
+    } else {
+        NameWithZero(tx[2], ty[2], b.h1, 22, 15);
+        NameWithZero(tx[1], tz[1], b.f2, 22, 15);
+    }
+}
+
+void LabelBase(int plane) {
+    const BaseLabels& b = Labels[plane];
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(18, 0, 0,
+                   {{WorkX2, WorkY2, 0, 3, "X"}, {WorkX3, WorkY3, -3, 3, "Y"}, {WorkX1, WorkY1, 8, b.zDy, "Z"}});
+    LabelTraces(plane);
+    NameWithZero(WorkX1, WorkY1, b.h, 20, 14);
+    NameWithZero(WorkX1, WorkY1, b.f, 20, 14);
+    NameWithZero(WorkX1, WorkY1, b.w, 20, 14);
+}
+
+void SetTraces(int plane) {
+    const Plane& p = Planes[plane];
+    tx[0] = X(p.meet);
+    tx[1] = X(p.fx);
+    tz[1] = Y(p.fz);
+    tx[2] = X(p.hx);
+    ty[2] = Y(p.hy);
+}
+
+// The traces of plane 1-4 as one polyline through the axis point.
+void DrawTraces(int plane) {
+    SelectSlot(TracePen);
+    if (plane <= 4) {
+        DrawLine(tx[1], tz[1], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    } else {
+        DrawLine(tx[1], tz[1], tx[2], tz[1]);
+        if (plane == 5) DrawLine(tx[1], ty[2], tx[2], ty[2]);
+    }
+}
+
+void DrawAxis() { Line(AxisPen, 0, OriginY, X(410), OriginY); }
+
+// Plane 1: the frame, the traces and the triangle 10-11-12.
+void SetPlane1() {
+    OriginY = Y(270);
+    SetTraces(1);
+    const double c7 = std::cos(7.17 * Pi / 180), s7 = std::sin(7.17 * Pi / 180);
+    const double c41 = std::cos(41.42 * Pi / 180), s41 = std::sin(41.42 * Pi / 180);
+    WorkX1 = X(680);
+    WorkY1 = Y(170);
+    WorkX2 = WorkX1 - X(150 * c7);
+    WorkY2 = WorkY1 + Y(150 * s7);
+    WorkX3 = WorkX1 + X(100 * c41);
+    WorkY3 = WorkY1 + Y(100 * s41);
+    tx[10] = WorkX1 - X(100 * c7);
+    ty[10] = WorkY1 + Y(100 * s7);
+    tx[11] = WorkX1 + X(55 * c41);
+    ty[11] = WorkY1 + Y(55 * s41);
+    tx[12] = WorkX1;
+    ty[12] = WorkY1 - Y(115);
+    for (int k = 0; k < 3; k++) QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+}
+
+void DrawBase1(bool labels) {
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, X(410), OriginY);
+    DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
+    DrawLine(WorkX1, WorkY1, WorkX1, Y(20));
+    DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
+    SelectSlot(PlaneBrush);
+    DrawTraces(1);
+    Polygon(ScreenDC, QuadPts.data(), 3);
+    SelectSlot(HiddenPen);
+    for (int k = 10; k <= 12; k++) DrawLine(tx[k], ty[k], WorkX1, WorkY1);
+    SetTextColor(ScreenDC, 0);
+    if (labels) LabelBase(1);
+}
+
+// Planes 2-6: the frame, the traces and the corners 10-13.
+void SetPlane(int plane) {
+    CurrentPlane = plane;
+    SetTraces(plane);
+    WorkX1 = X(680);
+    WorkY1 = Y(155);
+    WorkX2 = X(530);
+    WorkY2 = Y(155);
+    WorkX3 = X(750);
+    WorkY3 = Y(225);
+    for (int k = 0; k < 4; k++) {
+        tx[10 + k] = WorkX1 + X(Planes[plane].corner[k][0]);
+        ty[10 + k] = WorkY1 + Y(Planes[plane].corner[k][1]);
+        QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+    }
+}
+
+void DrawBase(int plane) {
+    const Plane& p = Planes[plane];
+    SelectSlot(WhitePen);
+    SelectSlot(PlaneBrush);
+    Polygon(ScreenDC, QuadPts.data(), 4);
+    if (plane == 6) Rectangle(ScreenDC, Trunc(tx[1]), Trunc(OriginY), Trunc(tx[2]), Trunc(ty[2]));
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, X(410), OriginY);
+    DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
+    DrawLine(WorkX1, WorkY1, WorkX1, Y(5));
+    DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
+    DrawTraces(plane);
+    const int* o = p.outline;
+    DrawLine(tx[o[0]], ty[o[0]], tx[o[1]], ty[o[1]]);
+    for (int k = 2; k < p.outlineCount; k++) LineTo(ScreenDC, Trunc(tx[o[k]]), Trunc(ty[o[k]]));
+    LabelBase(plane);
+}
+
+void StartPlane(int plane) {
+    SetPlane(plane);
+    ClearScreen();
+    DrawBase(plane);
+}
+
+// x on plane 1's frontal (Slope4) or horizontal (Slope5) trace at height y.
+double OnFrontal1(double y) { return tx[0] + (y - OriginY) / Slope4; }
+double OnHorizontal1(double y) { return tx[0] + (y - OriginY) / Slope5; }
+
+// The pictorial horizontals of step 1 and frontals of step 5 (lines only).
+void PictorialHorizontals() {
+    for (int i = 1; i <= 6; i++)
+        DrawLine(tx[10] + i * WorkX4, ty[10] + i * WorkY4, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
+}
+void PictorialFrontals() {
+    for (int i = 1; i <= 6; i++)
+        DrawLine(tx[11] + i * WorkX4, ty[11] + i * WorkY4, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
+}
+
+void StepVectors(int a, int b, int c, int d) {
+    WorkX4 = 0.141 * (tx[b] - tx[a]);
+    WorkY4 = 0.141 * (ty[b] - ty[a]);
+    WorkX5 = 0.141 * (tx[d] - tx[c]);
+    WorkY5 = 0.141 * (ty[d] - ty[c]);
+}
+
+// The two-view drawing of plane 1 alone, blanked up to design x `right`
+// and drawn again: axis, traces and their names.
+void RedrawTwoView1(double right) {
+    WhiteRectPx(0, 0, X(right), ScreenHeight);
+    DrawAxis();
+    DrawTraces(1);
+    LabelTraces(1);
+}
+
+// The number labels "1" ... "4" at four points plus one offset.
+void Numbers(const double* xs, const double* ys, double dx, double dy) {
+    DrawLabelGroup(15, 0, 0,
+                   {{xs[0], ys[0], dx, dy, "1"}, {xs[1], ys[1], dx, dy, "2"}, {xs[2], ys[2], dx, dy, "3"},
+                    {xs[3], ys[3], dx, dy, "4"}});
+}
+
+void LabelsStep1() {
+    DrawLabelGroup(16, 0, 0, {{tx[10], ty[10], 0, -27, "1"}, {tx[10], ty[10], 13, -45, "2"}});
+}
+
+// ------------------------------------------------------------ plane 1
+
+void Step1_Sweep(bool horizontals) {
+    RedrawTwoView1(horizontals ? 430 : 450);
+    WorkY8 = 5 * ScaleY;
+    for (int frame = 0; frame < 40; frame++) {
+        if (horizontals) {
+            const double y = Y(70) + frame * WorkY8;
+            const double xf = OnFrontal1(y);
+            const double yh = OriginY + Slope5 * (X(390) - xf);
+            tx[20] = xf;
+            tz[20] = y;
+            ty[20] = yh;
+            for (int pass = 0; pass < 2; pass++) {
+                SelectSlot(pass == 0 ? TracePen : EraseThickPen);
+                DrawLine(X(390), y, xf, y);
+                DrawLine(xf, OriginY, X(390), yh);
+                if (pass == 0) SelectSlot(LinkPen);
+                DrawLine(xf, y, xf, OriginY);
+                if (pass == 0) Sleep(20);
+            }
+        } else {
+            const double y = Y(470) - frame * WorkY8;
+            const double xh = OnHorizontal1(y);
+            const double z = OriginY + Slope4 * (X(320) - xh);
+            tx[20] = xh;
+            ty[20] = y;
+            tz[20] = z;
+            Line(LinkPen, xh, y, xh, OriginY);
+            Line(TracePen, xh, OriginY, X(320), z);
+            DrawLine(X(390), y, xh, y);
+            Sleep(20);
+            Line(EraseThickPen, xh, OriginY, X(320), z);
+            DrawLine(X(390), y, xh, y);
+            DrawLine(xh, y, xh, OriginY);
+        }
+        DrawAxis();
+        DrawTraces(1);
+    }
+}
+
+void PlaneOneStep(int step) {
+    switch (step) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.6  Линии  уровня  плоскости");
+        SetPlane1();
+        DrawBase1(true);
+        Text2_6Page1();
+        break;
+    case 1:
+        StepVectors(10, 12, 11, 12);
+        SelectSlot(MarkPen);
+        SelectSlot(WhiteBrush);
+        for (int i = 1; i <= 6; i++) {
+            tx[15] = tx[10] + i * WorkX4;
+            ty[15] = ty[10] + i * WorkY4;
+            tx[16] = tx[11] + i * WorkX5;
+            ty[16] = ty[11] + i * WorkY5;
+            DrawLine(tx[15], ty[15], tx[16], ty[16]);
+            Mark(tx[15], ty[15], 2);
+        }
+        LabelsStep1();
+        break;
+    case 2:
+        Slope4 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+        Slope5 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+        for (int k = 20; k <= 23; k++) {
+            tx[k] = X(10 * k + 190);
+            tz[k] = OriginY - Y(50 * (k - 19));
+            tx[k + 10] = OnFrontal1(tz[k]);
+            Line(TracePen, tx[k], tz[k], tx[k + 10], tz[k]);
+            MarkAt(MarkPen, tx[k + 10], tz[k]);
+            DrawLabelGroup(22, 0, 3, {{tx[k], tz[k], -25, 4, "h''"}});
+        }
+        Numbers(&tx[20], &tz[20], -14, 14);
+        DrawLabelGroup(18, 0, 0, {{tx[30], tz[20], -22, -12, "1''"}, {tx[31], tz[21], -22, -12, "2''"}});
+        break;
+    case 3: {
+        double xs[4], ys[4];
+        for (int k = 20; k <= 23; k++) {
+            ty[k + 15] = OriginY + Slope5 * (X(400) - tx[k + 10]);
+            Line(LinkPen, tx[k + 10], tz[k], tx[k + 10], OriginY);
+            Line(TracePen, tx[k + 10], OriginY, X(400), ty[k + 15]);
+            MarkAt(MarkPen, tx[k + 10], tz[k]);
+            Mark(tx[k + 10], OriginY, 3);
+            DrawLabelGroup(22, 0, 3, {{X(405), ty[k + 15], 0, -6, "h'"}});
+            xs[k - 20] = X(416);
+            ys[k - 20] = ty[k + 15];
+        }
+        Numbers(xs, ys, 0, 4);
+        DrawLabelGroup(18, 0, 0, {{tx[30], Y(250), 5, 0, "1'"}, {tx[31], Y(250), 5, 0, "2'"}});
+        break;
+    }
+    case 4:
+        Step1_Sweep(true);
+        tx[21] = X(400);
+        tz[21] = Y(170);
+        tx[31] = OnFrontal1(tz[21]);
+        ty[36] = OriginY + Slope5 * (X(400) - tx[31]);
+        SelectSlot(RedPen);
+        PictorialHorizontals();
+        Line(RedThickPen, X(400), tz[21], tx[31], tz[21]);
+        DrawLine(tx[31], OriginY, X(400), ty[36]);
+        Line(LinkPen, tx[31], tz[21], tx[31], OriginY);
+        MarkAt(RedPen, tx[31], tz[21]);
+        Mark(tx[31], OriginY, 3);
+        // "1" and "2" of step 1 printed again in white erase them.
+        SetTextColor(ScreenDC, 0xffffff);
+        LabelsStep1();
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3, {{X(375), Y(174), 0, 0, "h''"}, {X(405), ty[36], 0, -6, "h'"}});
+        Text2_6Page2();
+        break;
+    case 5:
+        ClearScreen();
+        DrawBase1(false);
+        StepVectors(11, 10, 11, 12);
+        SelectSlot(MarkPen);
+        for (int i = 1; i <= 6; i++) {
+            const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
+            DrawLine(px, py, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
+            Mark(px, py, 2);
+        }
+        LabelBase(1);
+        Text2_6Page3();
+        break;
+    case 6: {
+        double xs[4], ys[4];
+        for (int k = 20; k <= 23; k++) {
+            tx[k] = X(15 * k + 100);
+            ty[k] = OriginY + Y(50 * (k - 19));
+            tx[k + 10] = OnHorizontal1(ty[k]);
+            Line(TracePen, tx[k], ty[k], tx[k + 10], ty[k]);
+            MarkAt(MarkPen, tx[k + 10], ty[k]);
+            DrawLabelGroup(22, 0, 3, {{tx[k], ty[k], -25, 4, "f '"}});
+            xs[k - 20] = tx[k] - X(k == 20 ? 16 : 17);
+            ys[k - 20] = ty[k];
+        }
+        Numbers(xs, ys, 0, 14);
+        break;
+    }
+    case 7: {
+        double xs[4], ys[4];
+        for (int k = 20; k <= 23; k++) {
+            tx[k + 15] = X(10 * k + 160);
+            tz[k + 15] = OriginY + Slope4 * (tx[k + 15] - tx[k + 10]);
+            Line(LinkPen, tx[k + 10], ty[k], tx[k + 10], OriginY);
+            Line(TracePen, tx[k + 10], OriginY, tx[k + 15], tz[k + 15]);
+            MarkAt(MarkPen, tx[k + 10], ty[k]);
+            Mark(tx[k + 10], OriginY, 3);
+            DrawLabelGroup(22, 0, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
+            xs[k - 20] = tx[k + 15];
+            ys[k - 20] = tz[k + 15];
+        }
+        Numbers(xs, ys, 15, -2);
+        break;
+    }
+    case 8:
+        Step1_Sweep(false);
+        tx[20] = X(400);
+        ty[20] = Y(370);
+        tx[30] = OnHorizontal1(ty[20]);
+        tx[35] = X(360);
+        tz[35] = OriginY + Slope4 * (tx[35] - tx[30]);
+        SelectSlot(RedPen);
+        PictorialFrontals();
+        Line(RedThickPen, X(400), ty[20], tx[30], ty[20]);
+        DrawLine(tx[30], OriginY, tx[35], tz[35]);
+        Line(LinkPen, tx[30], ty[20], tx[30], OriginY);
+        MarkAt(RedPen, tx[30], ty[20]);
+        Mark(tx[30], OriginY, 3);
+        DrawLabelGroup(22, 0, 3, {{X(375), Y(374), 0, 0, "f '"}, {X(367), tz[35], 0, -12, "f ''"}});
+        Text2_6Page4();
+        break;
+    case 9:
+        ClearScreen();
+        DrawBase1(false);
+        StepVectors(11, 10, 10, 12);
+        SelectSlot(WhiteBrush);
+        for (int i = 1; i <= 6; i++) {
+            const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
+            const double qx = tx[10] + (7 - i) * WorkX5, qy = ty[10] + (7 - i) * WorkY5;
+            Line(RedPen, px, py, qx, qy);
+            MarkAt(MarkPen, px, py, 2);
+            Mark(qx, qy, 2);
+        }
+        LabelBase(1);
+        Text2_6Page5();
+        break;
+    case 10: {
+        WorkX8 = (tx[2] - tx[0]) / 6 - X(5);
+        double xs[4], zs[4], ys[4];
+        for (int i = 1; i <= 4; i++) {
+            const int k = 19 + i;
+            tx[k] = tx[0] + i * WorkX8;
+            tz[k] = tz[1] + Slope4 * (tx[k] - tx[1]);
+            ty[k] = ty[2] + Slope5 * (tx[k] - tx[2]);
+            Line(RedThickPen, tx[k], tz[k], tx[k], ty[k]);
+            MarkAt(MarkPen, tx[k], ty[k]);
+            Mark(tx[k], tz[k], 3);
+            Mark(tx[k], OriginY, 3);
+            DrawLabelGroup(22, 0, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
+            xs[i - 1] = tx[k];
+            zs[i - 1] = tz[k];
+            ys[i - 1] = ty[k];
+        }
+        Numbers(xs, zs, 15, 20);
+        Numbers(xs, ys, 15, -17);
+        break;
+    }
+    case 11: {
+        // B on h0 (the second profile line of step 9), A its end on f0.
+        Between(15, 11, 10, 2 * 0.141);
+        tx[16] = tx[10] + 5 * 0.141 * (tx[12] - tx[10]);
+        tz[16] = ty[10] + 5 * 0.141 * (ty[12] - ty[10]);
+        Slope1 = (WorkY1 - ty[10]) / (WorkX1 - tx[10]);
+        const double footY = WorkY1 + Slope1 * (tx[16] - WorkX1);
+        SelectSlot(RedThickPen);
+        DrawLine(tx[16], tz[16], tx[16], footY);
+        LineTo(ScreenDC, Trunc(tx[15]), Trunc(ty[15]));
+        MarkAt(RedPen, tx[15], ty[15], 2);
+        Mark(tx[16], tz[16], 2);
+        Mark(tx[16], footY, 2);
+        SetTextColor(ScreenDC, 255);
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[22], tz[22], -10, -25, "A''"},
+                        {tx[22], ty[22], -10, 5, "B'"},
+                        {tx[22], Y(248), -25, 0, "A' = B''"}});
+        DrawLabelGroup(18, 0, 3, {{tx[16], tz[16], -10, -25, "A"}, {tx[15], ty[15], 0, 5, "B"}});
+        break;
+    }
+    }
+}
+
+// ----------------------------------------------------------- planes 2-6
+
+// The five lines of a pictorial family from P = a + f (b - a) to the
+// meeting of the line of slope k through P with the line of slope kq through
+// point q; the last (f = 1.1) starts on the line of slope ks through s.
+void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks) {
+    SelectSlot(RedPen);
+    SelectSlot(WhiteBrush);
+    for (int i = 0; i < 5; i++) {
+        const double f = 0.22 * (i + 1);
+        const int p = 21 + 2 * i;
+        Between(p, a, b, f);
+        IntersectLines(tx[p], ty[p], k, tx[q], ty[q], kq);
+        tx[p + 1] = LineIsectX;
+        ty[p + 1] = LineIsectY;
+        if (i == 4) {
+            IntersectLines(tx[p], ty[p], k, tx[s], ty[s], ks);
+            tx[p] = LineIsectX;
+            ty[p] = LineIsectY;
+        }
+        DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
+    }
+    for (int i = 0; i < 4; i++) Mark(tx[21 + 2 * i], ty[21 + 2 * i], 3);
+}
+
+// "h'", "h''" and the like with their index "j" (22 and 16 italic).
+void LevelName(double x, double y, double dx, double dy, const char* name, double jdx, double jdy) {
+    DrawLabelGroup(22, 0, 3, {{x, y, dx, dy, name}});
+    DrawLabelGroup(16, 0, 3, {{x, y, jdx, jdy, "j"}});
+}
+
+void OtherPlaneStep(int step) {
+    switch (step) {
+    case 12:
+        StartPlane(2);
+        Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+        Text2_6Page6(1);
+        break;
+    case 13:
+        Slope1 = SlopeOf(10, 11);
+        Slope4 = SlopeOf(11, 12);
+        Slope5 = SlopeOf(10, 13);
+        SelectSlot(RedPen);
+        SelectSlot(WhiteBrush);
+        for (int i = 0; i < 4; i++) {
+            const int p = 21 + 2 * i;
+            Between(p, 10, 13, 0.2 * (i + 1));
+            IntersectLines(tx[p], ty[p], Slope1, tx[11], ty[11], Slope4);
+            tx[p + 1] = LineIsectX;
+            ty[p + 1] = LineIsectY;
+            DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
+            Mark(tx[p], ty[p], 3);
+        }
+        break;
+    case 14:
+        for (int i = 0; i < 4; i++) {
+            const double f = 0.2 * (i + 1);
+            const int k = 31 + i;
+            tx[k] = tx[0] + f * (tx[1] - tx[0]);
+            tz[k] = OriginY + f * (tz[1] - OriginY);
+            ty[k] = OriginY + Slope3 * (tx[2] - tx[k]);
+            SelectSlot(RedThickPen);
+            DrawLine(tx[k], tz[k], tx[2], tz[k]);
+            DrawLine(tx[k], OriginY, tx[2], ty[k]);
+            Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
+            MarkAt(RedPen, tx[k], tz[k]);
+            Mark(tx[k], OriginY, 3);
+        }
+        LevelName(tx[34], Y(400), 140, 0, "h'", 152, 10);
+        LevelName(tx[34], tz[34], 140, -28, "h''", 152, -18);
+        break;
+    case 15:
+        StartPlane(2);
+        Slope6 = SlopeOf(13, 12);
+        PictorialFamily(10, 11, Slope5, 13, Slope6, 11, Slope4);
+        Text2_6Page6(2);
+        break;
+    case 16:
+        for (int i = 0; i < 4; i++) {
+            const double f = 0.2 * (i + 1);
+            const int k = 31 + 2 * i;
+            tx[k] = tx[0] + f * (tx[2] - tx[0]);
+            ty[k] = OriginY + f * (ty[2] - OriginY);
+            IntersectLines(tx[k], OriginY, Slope2, 0, tz[1], 0);
+            tx[k + 1] = LineIsectX;
+            SelectSlot(RedThickPen);
+            DrawLine(tx[k], ty[k], tx[1], ty[k]);
+            DrawLine(tx[k], OriginY, tx[k + 1], tz[1]);
+            Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
+            MarkAt(RedPen, tx[k], ty[k]);
+            Mark(tx[k], OriginY, 3);
+        }
+        LevelName(tx[0], ty[37], 40, 5, "f '", 48, 15);
+        LevelName(tx[37], Y(155), -40, 0, "f ''", -32, 10);
+        break;
+    case 17:
+        StartPlane(2);
+        PictorialFamily(11, 10, Slope4, 13, Slope6, 10, Slope5);
+        Text2_6Page6(3);
+        break;
+    case 18:
+        for (int i = 0; i < 4; i++) {
+            const int k = 31 + i;
+            tx[k] = tx[1] + 0.22 * (i + 1) * (tx[2] - tx[1]);
+            if (tx[k] < tx[0]) {
+                ty[k] = OriginY;
+                tz[k] = tz[1] + Slope2 * (tx[k] - tx[1]);
+            } else {
+                ty[k] = ty[2] + Slope3 * (tx[k] - tx[2]);
+                tz[k] = OriginY;
+            }
+            SelectSlot(RedThickPen);
+            DrawLine(tx[k], ty[k], tx[k], ty[2] + Y(50));
+            DrawLine(tx[k], tz[k], tx[k], tz[1] - Y(20));
+            Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
+            MarkAt(RedPen, tx[k], ty[k]);
+            Mark(tx[k], tz[k], 3);
+        }
+        LevelName(tx[33], tz[33], 8, -140, "w''", 19, -130);
+        LevelName(tx[33], ty[33], 8, 70, "w'", 19, 80);
+        break;
+    // ----------------------------------- plane 3, horizontally projecting
+    case 19:
+        StartPlane(3);
+        Text2_6Page7();
+        break;
+    case 20:
+        SelectSlot(MarkPen);
+        SelectSlot(WhiteBrush);
+        for (int k = 1; k <= 6; k++) {
+            DrawLine(tx[10], ty[10] - Y(20 * k), tx[11], ty[11] - Y(20 * k));
+            Mark(tx[10], ty[10] - Y(20 * k), 2);
+        }
+        break;
+    case 21:
+        for (int k = 1; k <= 6; k++) Line(TracePen, X(100), OriginY - Y(35 * k), X(380), OriginY - Y(35 * k));
+        for (int k = 1; k <= 6; k++) MarkAt(MarkPen, X(100), OriginY - Y(35 * k));
+        Mark(X(100), OriginY, 3);
+        LevelName(X(295), Y(470), 0, 0, "h' =", 12, 10);
+        LevelName(X(250), Y(28), 0, 0, "h''", 11, 10);
+        break;
+    // ------------------------------------- plane 4, frontally projecting
+    case 22:
+        StartPlane(4);
+        Text2_6Page8();
+        break;
+    case 23: {
+        SelectSlot(MarkPen);
+        SelectSlot(WhiteBrush);
+        for (int i = 1; i <= 5; i++) {
+            const int p = 20 + i;
+            tx[p] = (i * tx[10] + (6 - i) * tx[11]) / 6;
+            ty[p] = (i * ty[10] + (6 - i) * ty[11]) / 6;
+            DrawLine(tx[p], ty[p], tx[p] + X(105), ty[p] + Y(105));
+            Mark(tx[p], ty[p], 2);
+        }
+        for (int i = 1; i <= 5; i++) {
+            const int k = 30 + i;
+            tx[k] = (i * tx[0] + (6 - i) * tx[1]) / 6;
+            tz[k] = (i * OriginY + (6 - i) * tz[1]) / 6;
+            Line(TracePen, tx[k], Y(540), tx[k], OriginY);
+            MarkAt(MarkPen, tx[k], OriginY);
+            Mark(tx[k], tz[k], 3);
+        }
+        const double x2 = tx[32], z2 = tz[32];
+        SelectSlot(AxisPen);
+        DrawLine(x2, z2, x2 - X(30), z2 - Y(30));
+        LineTo(ScreenDC, Trunc(x2 - X(60)), Trunc(z2 - Y(30)));
+        MarkAt(MarkPen, x2, z2);
+        LevelName(x2, z2, -55, -60, "h''", -43, -50);
+        LevelName(x2, Y(390), 7, 0, "h'", 18, 10);
+        break;
+    }
+    // ---------------------------------- plane 5, profile-projecting
+    case 24:
+        StartPlane(5);
+        Text2_6Page9();
+        break;
+    case 25:
+        // B on h0 and A on f0: the line AB of the plane.
+        tx[41] = 0.75 * tx[13] + 0.25 * tx[12];
+        ty[41] = 0.75 * ty[13] + 0.25 * ty[12];
+        tx[42] = 0.25 * tx[10] + 0.75 * tx[11];
+        ty[42] = 0.25 * ty[10] + 0.75 * ty[11];
+        SelectSlot(MarkPen);
+        SelectSlot(WhiteBrush);
+        for (int i = 1; i <= 5; i++) {
+            const int p = 20 + i;
+            tx[p] = (i * tx[11] + (6 - i) * tx[12]) / 6;
+            ty[p] = (i * ty[11] + (6 - i) * ty[12]) / 6;
+            DrawLine(tx[p], ty[p], tx[p] - X(155), ty[p]);
+            Mark(tx[p], ty[p], 2);
+            tx[30 + i] = (i * tx[41] + (6 - i) * tx[42]) / 6;
+            ty[30 + i] = (i * ty[41] + (6 - i) * ty[42]) / 6;
+        }
+        break;
+    case 26:
+        tx[3] = 0.7 * tx[1] + 0.3 * tx[2];
+        tx[4] = 0.4 * tx[1] + 0.6 * tx[2];
+        SelectSlot(PurplePen);
+        DrawLine(tx[3], OriginY, tx[4], tz[1]);
+        DrawLine(tx[42], ty[42], tx[41], ty[41]);
+        MarkAt(MarkPen, tx[4], tz[1]);
+        Mark(tx[3], OriginY, 3);
+        for (int i = 1; i <= 5; i++) Mark(tx[30 + i], ty[30 + i], 2);
+        Mark(tx[41], ty[41], 2);
+        Mark(tx[42], ty[42], 2);
+        DrawLabelGroup(20, 0, 3, {{tx[4], Y(108), -5, 0, "A''"}, {tx[3], Y(250), -15, 0, "B''"}});
+        DrawLabelGroup(17, 0, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
+        break;
+    case 27:
+        Line(LinkPen, tx[3], ty[2], tx[3], OriginY);
+        DrawLine(tx[4], OriginY, tx[4], tz[1]);
+        MarkAt(MarkPen, tx[4], tz[1]);
+        Mark(tx[3], OriginY, 3);
+        Mark(tx[4], OriginY, 3);
+        Mark(tx[3], ty[2], 3);
+        DrawLabelGroup(20, 0, 3, {{tx[4], Y(250), 5, 0, "A'"}, {tx[3], Y(474), -5, 0, "B'"}});
+        break;
+    case 28:
+        Line(PurplePen, tx[3], ty[2], tx[4], OriginY);
+        MarkAt(MarkPen, tx[4], OriginY);
+        Mark(tx[3], ty[2], 3);
+        RepeatJ = 1;
+        break;
+    case 29: {
+        const int k = 30 + RepeatJ;
+        tx[k] = (RepeatJ * tx[3] + (6 - RepeatJ) * tx[4]) / 6;
+        tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[1]) / 6;
+        ty[k] = (RepeatJ * ty[2] + (6 - RepeatJ) * OriginY) / 6;
+        Line(TracePen, X(30), tz[k], X(400), tz[k]);
+        MarkAt(MarkPen, tx[k], tz[k]);
+        break;
+    }
+    case 30: {
+        const int k = 30 + RepeatJ;
+        Line(TracePen, X(30), ty[k], X(400), ty[k]);
+        Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
+        MarkAt(MarkPen, tx[k], tz[k]);
+        Mark(tx[k], ty[k], 3);
+        if (RepeatJ < 5) {
+            RepeatJ++;
+            StepIndex = 28;
+        }
+        break;
+    }
+    // ------------------------------------ plane 6, horizontal of level
+    case 31:
+        SetPlane(6);
+        ClearScreen();
+        DrawBase(6);
+        Text2_6Page10();
+        break;
+    case 32: {
+        static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
+        SelectSlot(MarkPen);
+        for (const auto& e : Ends) {
+            DrawLine(X(30), OriginY + Y(270 * e[0]), X(400), OriginY + Y(270 * e[1]));
+            DrawLine(tx[10] + e[0] * (tx[13] - tx[10]), ty[10] + e[0] * (ty[13] - ty[10]),
+                     tx[11] + e[1] * (tx[12] - tx[11]), ty[11] + e[1] * (ty[12] - ty[11]));
+        }
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+void Card2_6() {
+    if (!CardShown2(6)) return;
+    DrawCardFrame(1, 2);
+    TextAt(DevX(535), Trunc(192 * ScaleY - ScrollPixels), "2.6  Линии уровня плоскости");
+    static const CardPoint Triangle[] = {{612, 303}, {672, 231}, {705, 328}};
+    static const CardSegment Axes[] = {{572, 308, 672, 295}, {672, 295, 672, 215}, {672, 295, 719, 342}};
+    static const CardSegment Horizontals[] = {{619, 295, 701, 317}, {625, 286, 697, 306}, {632, 278, 694, 295},
+                                              {639, 270, 690, 284}, {646, 262, 686, 273}, {653, 254, 682, 262},
+                                              {660, 246, 679, 251}, {667, 238, 675, 240}};
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(6));
+    DrawCardPolygon(Triangle);
+    SelectSlot(CardThinPen2(6));
+    DrawCardSegments(Axes);
+    DrawCardSegments(Horizontals);
+}
+
+void Illustration2_6() {
+    if (StepIndex == StepCount) return;
+    if (StepIndex <= 11)
+        PlaneOneStep(StepIndex);
+    else
+        OtherPlaneStep(StepIndex);
+    StepIndex++;
+}
+
+// ------------------------------------------------------------ text pages
+// No headings; lines 20 apart, paragraph starts further right.
+
+namespace {
+
+void SetPageFont2_6() {
+    TextFontHeight = 21;
+    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
+    if (ScaleY > 1.65) TextFontHeight = Trunc(21.5 * TextScaleY);
+}
+
+template <int N>
+void Print(const TextLine (&lines)[N]) {
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
+
+// The first paragraphs of pages 1 and 3, printed again in red by pages 2
+// and 4.
+const TextLine HorizontalsRule[] = {
+    {500, 270, "Все горизонтали плоскости"},
+    {470, 290, "параллельны между собой и ее"},
+    {470, 310, "горизонтальному следу."},
+};
+const TextLine FrontalsRule[] = {
+    {510, 270, "Все фронтали плоскости"},
+    {480, 290, "параллельны между собой и ее"},
+    {480, 310, "фронтальному следу."},
+};
+
+}  // namespace
+
+void Text2_6Page1() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    static const TextLine Lines[] = {
+        {500, 330, "Горизонтальный след – это"},
+        {470, 350, "нулевая горизонталь: он лежит"},
+        {470, 370, "в горизонтальной плоскости"},
+        {470, 390, "проекций и совпадает со своей"},
+        {470, 410, "горизонтальной проекцией."},
+        {500, 430, "Напомним, что слева показаны"},
+        {470, 450, "лишь проекции плоскости, а не"},
+        {470, 470, "сама плоскость; справа дано ее"},
+        {470, 490, "наглядное изображение,"},
+        {471, 510, "ограниченное плоскостями"},
+        {470, 530, "проекций."},
+    };
+    Print(HorizontalsRule);
+    Print(Lines);
+}
+
+void Text2_6Page2() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    SetTextColor(ScreenDC, 255);
+    Print(HorizontalsRule);
+}
+
+void Text2_6Page3() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    static const TextLine Lines[] = {
+        {499, 330, "Фронтальный след – это"},
+        {470, 350, "нулевая фронталь: он лежит"},
+        {469, 370, "во фронтальной плоскости"},
+        {470, 390, "проекций и совпадает со"},
+        {470, 410, "своей фронтальной проекцией,"},
+        {470, 430, "а его горизонтальная проекция"},
+        {470, 450, "лежит на оси X."},
+    };
+    Print(FrontalsRule);
+    Print(Lines);
+}
+
+void Text2_6Page4() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    SetTextColor(ScreenDC, 255);
+    Print(FrontalsRule);
+}
+
+void Text2_6Page5() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    static const TextLine Lines[] = {
+        {495, 270, "Профильные прямые плоскости"},
+        {480, 290, "параллельны между собой и ее"},
+        {480, 310, "профильному следу."},
+        {495, 330, "Профильный след – это нулевая"},
+        {480, 350, "профильная прямая, расстояние"},
+        {480, 370, "которой от профильной плоскости"},
+        {480, 390, "проекций равно нулю."},
+    };
+    Print(Lines);
+}
+
+void Text2_6Page6(int paragraph) {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    static const TextLine Horizontals[] = {
+        {450, 250, "Горизонтали, лежащие в одной"},
+        {430, 270, "плоскости, параллельны между"},
+        {430, 290, "собой и горизонтальному следу"},
+        {430, 310, "этой плоскости."},
+    };
+    static const TextLine Frontals[] = {
+        {450, 330, "Фронтали плоскости параллельны"},
+        {430, 350, "между собой и ее фронтальному"},
+        {430, 370, "следу."},
+    };
+    static const TextLine Profiles[] = {
+        {450, 390, "Профильные прямые плоскости"},
+        {430, 410, "параллельны между собой и"},
+        {430, 430, "профильному следу этой"},
+        {430, 450, "плоскости."},
+    };
+    static const TextLine Reminder[] = {
+        {450, 470, "Справа показаны сами линии"},
+        {430, 490, "уровня, а слева, на эпюре, – их"},
+        {430, 510, "горизонтальные и фронтальные"},
+        {430, 530, "проекции."},
+    };
+    constexpr COLORREF Grey = 9868950;
+    SetTextColor(ScreenDC, paragraph == 1 ? 0 : Grey);
+    Print(Horizontals);
+    SetTextColor(ScreenDC, paragraph == 2 ? 0 : Grey);
+    Print(Frontals);
+    SetTextColor(ScreenDC, paragraph == 3 ? 0 : Grey);
+    Print(Profiles);
+    SetTextColor(ScreenDC, 0);
+    Print(Reminder);
+}
+
+void Text2_6Page7() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    static const TextLine Lines[] = {
+        {480, 300, "В горизонтально проецирующей"},
+        {460, 320, "плоскости все горизонтали"},
+        {460, 340, "имеют общую горизонтальную"},
+        {461, 360, "проекцию, совпадающую с"},
+        {460, 380, "горизонтальным следом"},
+        {460, 400, "плоскости."},
+    };
+    Print(Lines);
+}
+
+void Text2_6Page8() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    static const TextLine Lines[] = {
+        {480, 300, "Горизонтали фронтально"},
+        {460, 320, "проецирующей плоскости –"},
+        {460, 340, "фронтально проецирующие"},
+        {460, 360, "прямые; их фронтальные проекции –"},
+        {460, 380, "точки на фронтальном следе"},
+        {460, 400, "плоскости."},
+    };
+    Print(Lines);
+}
+
+void Text2_6Page9() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    static const TextLine Lines[] = {
+        {480, 300, "Для построения горизонталей"},
+        {460, 320, "профильно проецирующей"},
+        {461, 340, "плоскости используют прямую"},
+        {460, 360, "общего положения этой плоскости,"},
+        {460, 380, "как показано на чертеже."},
+    };
+    Print(Lines);
+}
+
+void Text2_6Page10() {
+    if (TextHidden == 1) return;
+    SetPageFont2_6();
+    static const TextLine Lines[] = {
+        {480, 300, "Все прямые горизонтальной"},
+        {460, 320, "плоскости уровня – горизонтали."},
+    };
+    Print(Lines);
+}
