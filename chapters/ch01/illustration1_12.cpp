@@ -1,0 +1,703 @@
+// Illustration 1.12, the plane on the two-view drawing.
+//
+//   steps 0-5    figure A: a plane by three points, by a line and a point,
+//                by two parallel and by two intersecting lines, and as a
+//                tinted triangle;
+//   steps 6-17   figure B: the plane Σ by its traces, in a spatial sketch
+//                beside a three-view and then a two-view drawing, the
+//                horizontal and frontal traces singled out with a point on
+//                each;
+//   steps 18-20  figure C: the traces of a plane Ω in another position;
+//   step 21      figure D: eight pairs of traces.
+//
+// The point table holds device values.  Points of two-view figures keep the
+// y of the horizontal projection in ty and that of the frontal projection in
+// tz; sketch and trace points keep their y in ty.
+#include <cmath>
+#include <initializer_list>
+
+#include "chapters/ch01/ch01_part2.h"
+#include "kit/kit.h"
+
+namespace {
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+void Set(int i, double x, double y) {
+    tx[i] = x;
+    ty[i] = y;
+}
+void Between(int i, int a, int b, double t) {
+    Set(i, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
+}
+void Offset(int i, int from, double dx, double dy) { Set(i, tx[from] + dx * SX(), ty[from] + dy * SY()); }
+void Line(int a, int b) { DrawLine(tx[a], ty[a], tx[b], ty[b]); }
+void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
+
+void RedMark(double x, double y, double r) {
+    UseThinPen(9);
+    UseBrush(9);
+    Mark(x, y, r);
+}
+
+// ------------------------------------------------------------- figure A
+// A, B, C at entries 0-2; their distances from the axis scale with ScaleX.
+void ComputeFigureA() {
+    OriginY = 260 * SY();
+    const double x[3] = {80, 200, 270}, h[3] = {90, 250, 120}, f[3] = {-120, -170, -60};
+    for (int k = 0; k < 3; ++k) {
+        tx[k] = x[k] * SX();
+        ty[k] = OriginY + h[k] * SX();
+        tz[k] = OriginY + f[k] * SX();
+    }
+}
+
+void AxisA() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, 380 * SX(), OriginY);
+}
+
+void MarksA() {
+    UseBrush(4);
+    for (int k = 0; k < 3; ++k) {
+        Mark(tx[k], ty[k], 3);
+        Mark(tx[k], tz[k], 3);
+    }
+}
+
+void LabelsA() {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(22, 0, 0);
+    Label(0, OriginY, 20, -25, "X");
+    ReleaseFont();
+    static const PointLabel h[3] = {{-27, -5, "A'"}, {-25, 0, "B'"}, {12, -12, "C '"}};
+    static const PointLabel f[3] = {{-28, -15, "A''"}, {0, -25, "B''"}, {14, -5, "C ''"}};
+    LabelFont(21, 0, 3);
+    for (int k = 0; k < 3; ++k) TwoViewLabels(k, h[k].text, h[k].dx, h[k].dy, f[k].text, f[k].dx, f[k].dy);
+    ReleaseFont();
+}
+
+// Entry i = a + t * (a - b) in all three coordinates.
+void Beyond(int i, int a, int b, double t) {
+    tx[i] = tx[a] + t * (tx[a] - tx[b]);
+    ty[i] = ty[a] + t * (ty[a] - ty[b]);
+    tz[i] = tz[a] + t * (tz[a] - tz[b]);
+}
+void Middle(int i, int a, int b) {
+    tx[i] = (tx[a] + tx[b]) / 2;
+    ty[i] = (ty[a] + ty[b]) / 2;
+    tz[i] = (tz[a] + tz[b]) / 2;
+}
+
+// Both projections of the line from entry a to entry b.
+void TwoViewLine(int a, int b) {
+    DrawLine(tx[a], ty[a], tx[b], ty[b]);
+    DrawLine(tx[a], tz[a], tx[b], tz[b]);
+}
+
+void LineNames(double hx, double hy, double hdx, double hdy, const char* h, double fx, double fy,
+               double fdx, double fdy, const char* f) {
+    LabelFont(21, 0, 3);
+    Label(hx, hy, hdx, hdy, h);
+    Label(fx, fy, fdx, fdy, f);
+    ReleaseFont();
+}
+
+void Step0() {
+    SetWindowTextA(MainWindow, "   1.12  Плоскость  на  эпюре");
+    ComputeFigureA();
+    AxisA();
+    UseThinPen(10);
+    for (int k = 0; k < 3; ++k) TwoViewLink(k);
+    UseThinPen(4);
+    MarksA();
+    LabelsA();
+    Page1_12_1();
+}
+
+void Step1() {
+    ClearScreen();
+    AxisA();
+    UseThinPen(4);
+    MarksA();
+    LabelsA();
+    Page1_12_1();
+    Page1_12_2();
+}
+
+void Step2() {
+    Beyond(3, 0, 1, 0.4);
+    Beyond(4, 1, 0, 0.3);
+    Middle(5, 3, 4);
+    Slope2 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
+    Slope3 = (tz[0] - tz[1]) / (tx[0] - tx[1]);
+    UseThickPen(4);
+    TwoViewLine(3, 4);
+    LineNames(tx[5], ty[5], 20, 2, "m'", tx[5], tz[5], 20, -10, "m''");
+}
+
+// n through C parallel to m, with the pen step 2 left selected.
+void Step3() {
+    IntersectLineCircle(tx[2], ty[2], 100 * SY(), tx[2], ty[2], Slope2);
+    Set(6, IsectAX, IsectAY);
+    Set(7, IsectBX, IsectBY);
+    IntersectLineCircle(tx[2], tz[2], 100 * SY(), tx[2], tz[2], Slope3);
+    tx[8] = IsectAX;
+    tz[8] = IsectAY;
+    tx[9] = IsectBX;
+    tz[9] = IsectBY;
+    DrawLine(tx[6], ty[6], tx[7], ty[7]);
+    DrawLine(tx[8], tz[8], tx[9], tz[9]);
+    LineNames(tx[6], ty[6], 20, 2, "n'", tx[8], tz[8], 20, -10, "n''");
+}
+
+// k through C and B, again with the pen of step 2.
+void Step4() {
+    Beyond(10, 2, 1, 0.3);
+    Beyond(11, 1, 2, 0.3);
+    Middle(12, 10, 11);
+    TwoViewLine(10, 11);
+    LineNames(tx[12], ty[12], 5, 2, "k'", tx[12], tz[12], 15, -10, "k''");
+}
+
+void Step5() {
+    for (int k = 0; k < 3; ++k) {
+        QuadPts[k] = {Trunc(tx[k]), Trunc(ty[k])};
+        QuadPts[3 + k] = {Trunc(tx[k]), Trunc(tz[k])};
+    }
+    ClearScreen();
+    AxisA();
+    UseThickPen(4);
+    SelectSlot(28);
+    Polygon(ScreenDC, QuadPts, 3);
+    Polygon(ScreenDC, &QuadPts[3], 3);
+    MarksA();
+    LabelsA();
+    Page1_12_1();
+    Page1_12_3();
+}
+
+// ------------------------------------------------------ figures B and C
+void SetFrame() {
+    WorkX1 = 310 * SX();
+    WorkY1 = 100 * SY();
+    Length1 = 80;
+    Set(0, WorkX1, WorkY1);
+    Offset(1, 0, -80, 0);
+    Offset(2, 0, 0, -80);
+    Offset(3, 0, 48, 48);
+    OriginX = 180 * SX();
+    OriginY = 340 * SY();
+}
+
+double FromO(double x, double y) { return std::hypot(x - WorkX1, y - WorkY1); }
+
+void SketchAxes() {
+    UseThinPen(0);
+    Line(0, 1);
+    Line(0, 2);
+    Line(0, 3);
+}
+void DrawingAxes() {
+    UseThinPen(0);
+    DrawLine(OriginX - 170 * SX(), OriginY, OriginX + 180 * SX(), OriginY);
+    DrawLine(OriginX, OriginY - 180 * SY(), OriginX, OriginY + 180 * SY());
+}
+void AxisX(double right) {
+    UseThinPen(0);
+    DrawLine(OriginX - 170 * SX(), OriginY, OriginX + right * SX(), OriginY);
+}
+
+void SketchLetters() {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(14, 0, 0);
+    At(1, -10, -5, "X");
+    At(2, -3, -15, "Z");
+    At(3, 2, 2, "Y");
+    ReleaseFont();
+}
+void DrawingLetters(bool all) {
+    LabelFont(18, 0, 0);
+    Label(OriginX, OriginY, -165, -20, "X");
+    if (all) {
+        Label(OriginX, OriginY, 7, -180, "Z");
+        Label(OriginX, OriginY, 170, -20, "Y");
+        Label(OriginX, OriginY, 7, 175, "Y");
+    }
+    ReleaseFont();
+}
+void Numbers(double h, std::initializer_list<PointLabel> labels, std::initializer_list<int> at) {
+    LabelFont(h, 0, 0);
+    const int* e = at.begin();
+    for (const PointLabel& l : labels) At(*e++, l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+void PlaneName(int e, const char* name) {
+    LabelFont(21, 1, 0);
+    At(e, -20, -30, name);
+    ReleaseFont();
+}
+
+// Pieces of a trace name: italic names, subscripts "0", the plane in the
+// Symbol face, each at a point plus an offset.
+struct Piece {
+    double x, y;    // the point (device)
+    double dx, dy;  // offset (design)
+    const char* text;
+};
+void Pieces(double h, int face, int style, std::initializer_list<Piece> pieces) {
+    LabelFont(h, face, style);
+    for (const Piece& p : pieces) Label(p.x, p.y, p.dx, p.dy, p.text);
+    ReleaseFont();
+}
+
+void SketchTriangle() {
+    UseThickPen(4);
+    SelectSlot(28);
+    Polygon(ScreenDC, QuadPts, 3);
+}
+
+void ComputeSigma() {
+    SetFrame();
+    Between(11, 0, 1, 0.6);
+    Between(12, 0, 2, 0.7);
+    Between(13, 0, 3, 0.5);
+    Between(14, 11, 12, -0.25);
+    Between(15, 11, 13, -0.25);
+    Between(16, 12, 11, -0.25);
+    Between(17, 12, 13, -0.25);
+    Between(18, 13, 11, -0.25);
+    Between(19, 13, 12, -0.25);
+    Length3 = FromO(tx[13], ty[13]);
+    for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
+    Set(21, OriginX, OriginY + 4 * Length3);
+    Set(22, OriginX + 2.5 * (tx[11] - WorkX1), OriginY);
+    Set(23, OriginX, OriginY + 2.5 * (ty[12] - WorkY1));
+    Set(24, OriginX + 4.15 * Length3, OriginY);
+    Between(25, 21, 22, -0.25);
+    Between(26, 22, 21, -0.25);
+    Between(27, 22, 23, -0.25);
+    Between(28, 23, 22, -0.25);
+    Between(29, 23, 24, -0.25);
+    Between(30, 24, 23, -0.25);
+}
+
+void Step6() {
+    ComputeSigma();
+    ClearScreen();
+    SketchTriangle();
+    Line(21, 22);
+    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    LineTo(ScreenDC, Trunc(tx[24]), Trunc(ty[24]));
+    SelectSlot(217);
+    for (auto [a, b] : {std::pair{14, 11}, {15, 11}, {16, 12}, {17, 12}, {18, 13}, {19, 13},
+                        {25, 21}, {26, 22}, {27, 22}, {28, 23}, {29, 23}, {30, 24}}) {
+        Line(a, b);
+    }
+    DrawingAxes();
+    SketchAxes();
+    for (int e : {11, 12, 13, 21, 22, 23, 24}) RedMark(tx[e], ty[e], 2);
+    SketchLetters();
+    DrawingLetters(true);
+    Numbers(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
+    Numbers(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}}, {21, 23, 22, 24});
+    PlaneName(11, "S");
+    Page1_12_4();
+}
+
+// The marks of the two vanishing points, one unit to the right.
+void VanishingMarks(int pen, int brush) {
+    UseThinPen(pen);
+    UseBrush(brush);
+    Mark(tx[22] + SX(), ty[22], 2);
+    Mark(tx[11] + SX(), ty[11], 2);
+}
+
+void Step7() {
+    for (int e : {21, 22, 23, 26, 27}) tx[e] += 30 * SX();
+    ClearScreen();
+    SketchTriangle();
+    Line(21, 22);
+    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    SelectSlot(217);
+    Line(26, 22);
+    Line(27, 22);
+    AxisX(150);
+    SketchAxes();
+    VanishingMarks(9, 9);
+    SketchLetters();
+    DrawingLetters(false);
+    PlaneName(11, "S");
+    Page1_12_4();
+}
+
+// A trace singled out in red (steps 8 and 13), then its projection on the
+// axis (steps 9 and 14), then the highlight undone (steps 10 and 15).
+void SingleOut(int end, int sketchEnd, int dotted) {
+    UseThickPen(9);
+    Line(end, 22);
+    Line(11, sketchEnd);
+    SelectSlot(218);
+    Line(dotted, 22);
+}
+void ProjectionOnAxis(int end, int dotted) {
+    UseThickPen(9);
+    DrawLine(tx[22], ty[22], tx[end] + 70 * SX(), OriginY);
+    DrawLine(tx[11], WorkY1, WorkX1, WorkY1);
+    SelectSlot(218);
+    DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
+}
+void UndoHighlight(int end, int dotted) {
+    SketchTriangle();
+    Line(end, 22);
+    SelectSlot(217);
+    Line(dotted, 22);
+    UseThickPen(14);
+    DrawLine(tx[22], ty[22], tx[end] + 70 * SX(), OriginY);
+    DrawLine(tx[11], WorkY1, WorkX1, WorkY1);
+    UseThinPen(14);
+    DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
+    AxisX(150);
+    SketchAxes();
+}
+
+void Step8() {
+    SingleOut(21, 13, 26);
+    SetTextColor(ScreenDC, 0);
+    const double x = tx[21], y = ty[21];
+    Pieces(21, 0, 3, {{x, y, -15, 5, "h'"}, {x, y, 30, 5, "= h"}});
+    Pieces(15, 0, 0, {{x, y, -5, 15, "0"}, {x, y, 58, 15, "0"}});
+    Pieces(20, 1, 0, {{x, y, 4, 5, "(S)"}, {x, y, 66, 5, "(S)"}});
+    Page1_12_5();
+}
+
+void Step9() {
+    ProjectionOnAxis(21, 26);
+    Pieces(21, 0, 3, {{tx[21], OriginY, 45, 5, "h''"}});
+    Pieces(15, 0, 0, {{tx[21], OriginY, 55, 15, "0"}});
+}
+
+void Step13() {
+    SingleOut(23, 12, 27);
+    SetTextColor(ScreenDC, 0);
+    const double x = tx[23], y = ty[23];
+    Pieces(21, 0, 3, {{x, y, 0, 5, "f ''"}, {x, y, 45, 5, "= f"}});
+    Pieces(15, 0, 0, {{x, y, 6, 15, "0"}, {x, y, 69, 15, "0"}});
+    Pieces(20, 1, 0, {{x, y, 20, 5, "(S)"}, {x, y, 78, 5, "(S)"}});
+    Page1_12_6();
+}
+
+void Step14() {
+    ProjectionOnAxis(23, 27);
+    Pieces(21, 0, 3, {{tx[23], OriginY, 69, 5, "= f '"}});
+    Pieces(15, 0, 0, {{tx[23], OriginY, 93, 15, "0"}});
+}
+
+void Step18() {
+    SetFrame();
+    Between(11, 0, 1, 0.6);
+    Between(12, 0, 3, 0.45);
+    Set(13, 0.25 * tx[12] + 0.75 * tx[3], 0.25 * ty[12] + 0.75 * ty[3]);
+    Length4 = FromO(tx[13], ty[13]);
+    ty[13] -= 90 * SY();
+    Offset(14, 11, -30, -60);
+    Between(40, 11, 13, 0.3);
+    Length3 = FromO(tx[12], ty[12]);
+    Set(21, OriginX, OriginY + 2 * 1.7 * Length3);
+    Set(22, OriginX + 1.7 * (tx[11] - WorkX1), OriginY);
+    Set(23, tx[22] - 1.7 * 30 * SX(), OriginY + 1.7 * (ty[14] - WorkY1));
+    Set(24, OriginX + 2 * 1.7 * Length3, OriginY);
+    Set(25, OriginX + 2 * 1.7 * Length4, OriginY - 1.7 * 80 * SY());
+    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
+    WhiteRectPx(0, 0, 380 * SX(), ScreenHeight);
+    SelectSlot(28);
+    UseThinPen(14);
+    Polygon(ScreenDC, QuadPts, 4);
+    UseThickPen(4);
+    Line(14, 11);
+    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+    Line(21, 22);
+    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    Line(24, 25);
+    DrawingAxes();
+    SketchAxes();
+    for (int e : {11, 12, 21, 22, 24}) RedMark(tx[e], ty[e], 2);
+    SketchLetters();
+    DrawingLetters(true);
+    Numbers(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
+    Numbers(16, {{-2, 4, "2"}, {-3, 5, "1"}, {-15, -8, "2"}}, {24, 22, 21});
+    PlaneName(40, "W");
+    Page1_12_7();
+}
+
+void Step19() {
+    for (int e : {21, 22, 23}) tx[e] += 60 * SX();
+    Between(21, 22, 21, 1.3);
+    Between(23, 22, 23, 1.3);
+    // The profile trace of step 18 reaches past the cleared column: wipe it
+    // along its own line first.
+    UseThickPen(14);
+    Line(24, 25);
+    WhiteRectPx(0, 0, 380 * SX(), ScreenHeight);
+    SelectSlot(28);
+    UseThinPen(14);
+    Polygon(ScreenDC, QuadPts, 4);
+    UseThickPen(4);
+    Line(14, 11);
+    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+    Line(21, 22);
+    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    AxisX(160);
+    SketchAxes();
+    SetTextColor(ScreenDC, 0);
+    const double fx = tx[23], fy = ty[23], hx = tx[21], hy = ty[21];
+    Pieces(21, 0, 3,
+           {{fx, fy, -30, -25, "f ''"}, {fx, fy, 15, -25, "= f"}, {hx, hy, -25, 5, "h'"},
+            {hx, hy, 20, 5, "= h"}, {hx, OriginY, 25, 5, "h''"}, {hx, OriginY, 49, 5, "= f '"}});
+    Pieces(15, 0, 0,
+           {{fx, fy, -24, -15, "0"}, {fx, fy, 39, -15, "0"}, {hx, hy, -15, 15, "0"},
+            {hx, hy, 48, 15, "0"}, {hx, OriginY, 35, 15, "0"}, {hx, OriginY, 73, 15, "0"}});
+    Pieces(20, 1, 0,
+           {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"},
+            {hx, hy, 56, 5, "(W)"}});
+    DrawingLetters(false);
+    PlaneName(40, "W");
+}
+
+void Step20() {
+    Set(30, (tx[21] + tx[22]) / 2, (ty[21] + ty[22]) / 2);
+    tz[30] = OriginY;
+    tx[31] = 0.4 * tx[22] + 0.6 * tx[23];
+    tz[31] = 0.4 * ty[22] + 0.6 * ty[23];
+    ty[31] = OriginY;
+    UseThinPen(10);
+    TwoViewLink(30);
+    TwoViewLink(31);
+    for (int e : {30, 31}) {
+        RedMark(tx[e], ty[e], 3);
+        RedMark(tx[e], tz[e], 3);
+    }
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    Label(tx[30], ty[30], -25, 2, "M '");
+    Label(tx[30], tz[30], -10, -22, "M ''");
+    Label(tx[31], ty[31], -5, 5, "N '");
+    Label(tx[31], tz[31], 5, -20, "N ''");
+    ReleaseFont();
+}
+
+// Figure D: eight pairs of traces, each a broken line whose vertex lies on
+// one of two axes.
+void Step21() {
+    WhiteRectPx(0, 0, 400 * SX(), ScreenHeight);
+    const double axes[2] = {150 * SX(), 400 * SX()};
+    UseThinPen(0);
+    for (double y : axes) DrawLine(0, y, 380 * SX(), y);
+    struct Broken {
+        int axis;
+        double x1, dy1, vertex, x2, dy2;
+    };
+    static const Broken Pairs[] = {
+        {0, 40, -100, 90, 20, 40},    {0, 80, -50, 170, 100, 110}, {0, 130, -95, 210, 240, 110},
+        {0, 190, -100, 250, 310, 100}, {0, 260, -100, 290, 375, 90}, {1, 110, -100, 40, 120, 60},
+        {1, 210, -30, 120, 230, 80},  {1, 330, -100, 290, 250, 100},
+    };
+    UseThickPen(4);
+    for (const Broken& b : Pairs) {
+        const double y = axes[b.axis];
+        DrawLine(b.x1 * SX(), y + b.dy1 * SY(), b.vertex * SX(), y);
+        LineTo(ScreenDC, Trunc(b.x2 * SX()), Trunc(y + b.dy2 * SY()));
+    }
+}
+
+}  // namespace
+
+void Illustration1_12() {
+    if (StepIndex == 22) return;
+    switch (StepIndex) {
+        case 0: Step0(); break;
+        case 1: Step1(); break;
+        case 2: Step2(); break;
+        case 3: Step3(); break;
+        case 4: Step4(); break;
+        case 5: Step5(); break;
+        case 6: Step6(); break;
+        case 7: Step7(); break;
+        case 8: Step8(); break;
+        case 9: Step9(); break;
+        case 10:
+            UndoHighlight(21, 26);
+            VanishingMarks(9, 9);
+            break;
+        case 11:
+            Between(32, 22, 21, 0.8);
+            tz[32] = OriginY;
+            RedMark(tx[32], ty[32], 3);
+            LabelFont(21, 0, 3);
+            At(32, -25, -5, "A'");
+            ReleaseFont();
+            break;
+        case 12:
+            UseThinPen(10);
+            TwoViewLink(32);
+            UseThinPen(9);
+            Mark(tx[32], tz[32], 3);
+            Mark(tx[32], ty[32], 3);
+            LabelFont(21, 0, 3);
+            Label(tx[32], tz[32], -12, -22, "A''");
+            ReleaseFont();
+            break;
+        case 13: Step13(); break;
+        case 14: Step14(); break;
+        case 15:
+            UndoHighlight(23, 27);
+            VanishingMarks(4, 4);
+            RedMark(tx[32], tz[32], 3);
+            break;
+        case 16:
+            tx[31] = (tx[22] + tx[23]) / 2;
+            tz[31] = (ty[22] + ty[23]) / 2;
+            ty[31] = OriginY;
+            RedMark(tx[31], tz[31], 3);
+            LabelFont(21, 0, 3);
+            Label(tx[31], tz[31], -28, -12, "B ''");
+            ReleaseFont();
+            break;
+        case 17:
+            UseThinPen(10);
+            TwoViewLink(31);
+            UseThinPen(9);
+            Mark(tx[31], tz[31], 3);
+            Mark(tx[31], ty[31], 3);
+            LabelFont(21, 0, 3);
+            Label(tx[31], ty[31], -10, 5, "B '");
+            ReleaseFont();
+            break;
+        case 18: Step18(); break;
+        case 19: Step19(); break;
+        case 20: Step20(); break;
+        case 21: Step21(); break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+const TextLine Page1[] = {
+    {425, 10, "Плоскость в пространстве можно определить:"},
+    {405, 30, "1) тремя точками, не лежащими на одной прямой;"},
+    {405, 50, "2) прямой и не лежащей на ней точкой;"},
+    {405, 70, "3) двумя параллельными прямыми;"},
+    {405, 90, "4) двумя пересекающимися прямыми;"},
+    {405, 110, "5) следами (следы плоскости - это линии её пере-"},
+    {425, 130, "сечения с плоскостями проекций)."},
+    {425, 150, "На эпюре плоскость  представлена проекциями"},
+    {405, 170, "определяющих  её  геометрических элементов."},
+};
+const TextLine Page2[] = {
+    {430, 220, "Вышеназванные  способы  задания плоскостей"},
+    {405, 240, "эквивалентны.  От одного набора геометрических"},
+    {405, 260, "элементов, определяющих плоскость легко перей-"},
+    {405, 280, "ти к другому.  На рисунке"},
+    {572, 300, "-  одна и та же плоскость."},
+};
+const TextLine Page3[] = {
+    {430, 340, "Набор геометрических элементов, определяю-"},
+    {405, 360, "щих плоскость, не всегда обеспечивает достаточ-"},
+    {405, 380, "ную наглядность, так как плоскость простирается"},
+    {405, 400, "бесконечно.  Для увеличения  наглядности  часто"},
+    {405, 420, "используют  ограниченные  сегменты   плоскости"},
+    {405, 440, "(например,  треугольный сегмент). Применяются"},
+    {405, 460, "линии  обрыва,  тонирование."},
+    {430, 480, "Двух плоскостей проекций достаточно для оп-"},
+    {405, 500, "ределения плоскости в пространстве, если извест-"},
+    {405, 520, "ны  три  определяющие  плоскость точки."},
+};
+const TextLine Page4[] = {
+    {430, 10, "Cледы плоскости - это линии её пересечения c"},
+    {405, 30, "плоскостями  проекций."},
+    {430, 50, "Чтобы  задать плоскость,  достаточно двух  её"},
+    {405, 70, "следов,  т.к.  это две пересекающиеся прямые."},
+    {430, 90, "Заметим,  что следы плоскости  пересекаются"},
+    {405, 110, "на  координатных  осях.  Эти  точки  называются"},
+    {405, 130, "точками  схода  следов."},
+    {430, 150, "Ещё  заметим,  что  следы  -  это бесконечные"},
+    {405, 170, "прямые.  Невидимые части следов можно исполь-"},
+    {405, 190, "зовать для решения задач  так же,  как и видимые"},
+    {405, 210, "их  части."},
+};
+const TextLine Page5[] = {
+    {430, 240, "Горизонтальный след лежит в горизонтальной"},
+    {405, 260, "плоскости  проекций.  Поэтому  он совпадает со"},
+    {405, 280, "своей горизонтальной проекцией."},
+    {421, 300, "Его фронтальная проекция совпадает с осью X."},
+};
+const TextLine Page6[] = {
+    {416, 330, "Фронтальный след лежит во фронтальной плос-"},
+    {405, 350, "кости проекций.  Поэтому он  совпадает со сво-"},
+    {405, 370, "ей фронтальной проекцией.  Его  горизонтальная"},
+    {405, 390, "проекция  совпадает  с  осью  X."},
+};
+const TextLine Page7[] = {
+    {430, 420, "Расположение плоскостей в пространстве мо-"},
+    {405, 440, "жет быть разнообразным.  Соответственно и сле-"},
+    {405, 460, "ды их могут располагаться различным образом."},
+};
+
+// The formula pieces of page 2: the plane's letter and brackets in the
+// Symbol face, the point and line names in italic.  Pieces of the line at
+// y 280 take the band offset instead of the page's shift.
+struct FormulaPiece {
+    double x, y;
+    bool banded;
+    const char* text;
+};
+const FormulaPiece Page2Symbols[] = {
+    {615, 280, true, "S ("}, {693, 280, true, ") ,  S ("}, {776, 280, true, "),"},
+    {405, 300, false, "S ("}, {478, 300, false, ") ,  S ("}, {557, 300, false, ")"},
+};
+const FormulaPiece Page2Names[] = {
+    {638, 280, true, "A, B, C"}, {738, 280, true, "m, C"}, {428, 300, false, "m | | n"},
+    {521, 300, false, "m, k"},
+};
+
+double PageShift() {
+    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * (double)ScaleX) : 0;
+    return TextShiftX;
+}
+
+template <int N>
+void PrintPieces(const FormulaPiece (&pieces)[N], int face, int style, double shift) {
+    SelectFont(0, ScaledFontHeight(21), face, style);
+    for (const FormulaPiece& p : pieces) {
+        double dx = p.banded ? BandShift(0, -8, -15, -15, -3) : shift;
+        TextAt(Trunc(p.x * (double)ScaleX + dx), Trunc(p.y * (double)ScaleY), p.text);
+    }
+    ReleaseFont();
+}
+
+template <int N>
+void PrintBody(const TextLine (&lines)[N]) {
+    if (TextHidden == 1) return;
+    PrintLines(lines, ScaledFontHeight(20), 0, 0, PageShift());
+}
+
+}  // namespace
+
+void Page1_12_1() { PrintBody(Page1); }
+void Page1_12_2() {
+    if (TextHidden == 1) return;
+    const double shift = PageShift();
+    PrintLines(Page2, ScaledFontHeight(20), 0, 0, shift);
+    PrintPieces(Page2Symbols, 1, 0, shift);
+    PrintPieces(Page2Names, 0, 3, shift);
+}
+void Page1_12_3() { PrintBody(Page3); }
+void Page1_12_4() { PrintBody(Page4); }
+void Page1_12_5() { PrintBody(Page5); }
+void Page1_12_6() { PrintBody(Page6); }
+void Page1_12_7() { PrintBody(Page7); }
