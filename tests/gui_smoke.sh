@@ -122,6 +122,23 @@ if [ "$mode" = demo ]; then
   xdotool key Return
   wait_for_line '^dialog result 1' 10 || fail "ENTER did not press the default button"
 
+  # A smaller window shows the picture scaled down; a click still lands
+  # under the pointer.
+  xdotool windowsize --sync "$wid" 800 700 2>/dev/null || xdotool windowsize "$wid" 800 700
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  rx=$(( X + WIDTH * 3 / 10 ))
+  ry=$(( Y + HEIGHT * 85 / 100 ))
+  xdotool mousemove --sync "$rx" "$ry"
+  sleep 0.3
+  xdotool click 1
+  sleep 1
+  import -window root "$out/$name-resized.png" 2>/dev/null || fail "no screenshot after the resize"
+  rgb=$(convert "$out/$name-resized.png" -format "%[fx:int(255*p{$rx,$ry}.r)] %[fx:int(255*p{$rx,$ry}.g)] %[fx:int(255*p{$rx,$ry}.b)]" info:)
+  read -r r g b <<<"$rgb"
+  [ "$r" -gt 200 ] && [ "$g" -lt 80 ] && [ "$b" -lt 80 ] || \
+    fail "after the resize the click landed elsewhere: the pixel under the pointer is $rgb"
+
   xdotool key Escape
   for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && fail "ESC did not end the demo"
