@@ -6,6 +6,7 @@ if(TARGET morlin_app AND TARGET morlin_driver)
     ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_navigation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_screens.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_routing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_storm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_smoke.cpp)
   target_link_libraries(browser_tests PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless
