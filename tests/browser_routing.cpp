@@ -2,8 +2,6 @@
 // registry that merges the chapters' tables.  The routes under test are
 // registered inside the program's run (in its child process only), in
 // addition to the chapters' own.
-#include <algorithm>
-
 #include "tests/browser_harness.h"
 
 namespace {
