@@ -1,0 +1,216 @@
+// Illustration 1.8, segments in particular positions: a horizontal line h,
+// a frontal line f and a profile line w, each in a three-view drawing with
+// its linking lines and in a spatial sketch with its level plane.  Three
+// steps; points in the convention of the three-view helpers.
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct Level {
+    double p1[3], p2[3];   // the two points (x, y, z), design units
+    double depth;          // depth factor of the sketch
+    double labelH;         // label height
+};
+const Level Levels[3] = {
+    {{70, 100, 66}, {200, 170, 66}, 1.0, 22},
+    {{80, 100, 50}, {210, 100, 120}, 0.7, 20},
+    {{140, 70, 160}, {140, 140, 80}, 1.1, 22},
+};
+
+void SketchPoint(int i, double d, double* x, double* y) {
+    const double s = Sx(), t = Sy();
+    const double f = 1.41 * 0.25 * d * ty[i];
+    *x = WorkX1 + 0.5 * (f * s - tx[i]);
+    *y = WorkY1 + 0.5 * (f * t - tz[i]);
+}
+
+void SetPlane(int step) {
+    const double s = Sx(), t = Sy();
+    double q[4][2];
+    if (step == 0) {
+        const double y1 = WorkY1 - 0.5 * tz[1], y2 = 210 * t - 0.5 * tz[1];
+        const double c[4][2] = {{WorkX1, y1}, {550 * s, y1}, {1290 * s - WorkX1, y2}, {740 * s, y2}};
+        for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
+    } else if (step == 1) {
+        const double e = 0.7 * 1.41 * 0.25 * ty[1];
+        const double c[4][2] = {{WorkX1 + e * s, WorkY1 + e * t},
+                                {WorkX1 + e * s, 20 * t + e * t},
+                                {570 * s, 20 * t + e * t},
+                                {570 * s, WorkY1 + e * t}};
+        for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
+    } else {
+        const double x1 = WorkX1 - 0.5 * tx[1], x2 = 740 * s - 0.5 * tx[1];
+        const double c[4][2] = {{x1, WorkY1}, {x2, 210 * t}, {x2, 70 * t}, {x1, WorkY1 - 140 * t}};
+        for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
+    }
+    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
+}
+
+void Labels(int step) {
+    const double s = Sx(), t = Sy();
+    const double ox = OriginX, oy = OriginY;
+    const double mx = 0.5 * (tx[1] + tx[2]), my = 0.5 * (ty[1] + ty[2]), mz = 0.5 * (tz[1] + tz[2]);
+    struct {
+        double x, y;
+        const char* text;
+    } l[4];
+    if (step == 0) {
+        l[0] = {ox - mx, oy - tz[1] - 25 * t, "h''"};
+        l[1] = {ox + my * s, oy - tz[1] - 25 * t, "h'''"};
+        l[2] = {ox - mx, oy + my * t - 27 * t, "h'"};
+        l[3] = {WorkX1 - 50 * s, WorkY1 - 31 * t, "h"};
+    } else if (step == 1) {
+        l[0] = {ox - mx + 10 * s, oy - tz[1] - 57 * t, "f  ' '"};
+        l[1] = {ox + my * s + 11 * s, oy - tz[1] - 50 * t, "f  ' ' '"};
+        l[2] = {ox - mx, oy + my * t - 27 * t, "f '"};
+        l[3] = {WorkX1 - 50 * s, WorkY1 - 53 * t, "f"};
+    } else {
+        l[0] = {ox - tx[1] + 10 * s, oy - mz - 10 * t, "w''"};
+        l[1] = {ox + my * s + 10 * s, oy - mz - 14 * t, "w'''"};
+        l[2] = {ox - tx[1] + 10 * s, oy + my * t - 10 * t, "w'"};
+        l[3] = {WorkX1 - 42 * s, WorkY1 - 50 * t, "w"};
+    }
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(Levels[step].labelH * t), 0, 3);
+    for (const auto& a : l) TextAt(Trunc(a.x), Trunc(a.y), a.text);
+    ReleaseFont();
+}
+
+}  // namespace
+
+void Illustration1_8() {
+    if (StepIndex == 3) return;
+    const double s = Sx(), t = Sy();
+    const int step = StepIndex;
+    if (step == 0) {
+        SetWindowTextA(MainWindow, "   1.8  Отрезки  частного  положения");
+        OriginX = 280 * s;
+        OriginY = 260 * t;
+        WorkX1 = 680 * s;
+        WorkY1 = 150 * t;
+    } else {
+        ClearScreen();
+    }
+    const Level& lv = Levels[step];
+    tx[1] = lv.p1[0] * s;
+    ty[1] = lv.p1[1];
+    tz[1] = lv.p1[2] * t;
+    tx[2] = lv.p2[0] * s;
+    ty[2] = lv.p2[1];
+    tz[2] = lv.p2[2] * t;
+    SetPlane(step);
+
+    DrawThreeViewAxes();
+    DrawThreeViewLinks(1, 2);
+    DrawPlaneQuad(0);
+    UseThickPen(9);
+    DrawThreeViewSegment(1, 2);
+    double ax, ay, bx, by;
+    SketchPoint(1, lv.depth, &ax, &ay);
+    SketchPoint(2, lv.depth, &bx, &by);
+    DrawLine(ax, ay, bx, by);
+
+    // The sketch axes that the plane covers, dashed over it.
+    SelectTempPen(236, PS_DASH, 1, 0);
+    DrawLine(550 * s, WorkY1, WorkX1, WorkY1);
+    if (step < 2) {
+        DrawLine(WorkX1, WorkY1, WorkX1, 20 * t);
+        DrawLine(WorkX1, WorkY1, 740 * s, 210 * t);
+    }
+    ReleaseTempPen(236, ThickPenBase + 9);
+
+    Labels(step);
+    if (step == 0) Page1_8_1();
+    if (step == 1) Page1_8_2();
+    if (step == 2) Page1_8_3();
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------- text pages
+
+namespace {
+
+struct Inline {
+    double x, y;
+    const char* text;
+    double px0, v115, v135, v15, v165;   // the offset by band
+};
+
+template <int N>
+void Page1_8(double tx0, double ty0, const char* title, const TextLine (&lines)[N],
+             double labelH, const Inline (&labels)[4]) {
+    if (TextHidden == 1) return;
+    PrintTitle(tx0, ty0, title, 25, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    SelectFont(0, ScaledFontHeight(labelH), 0, 3);
+    for (const Inline& l : labels)
+        TextAt(Trunc(l.x * Sx() + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165)),
+               Trunc(l.y * Sy()), l.text);
+    ReleaseFont();
+}
+
+}  // namespace
+
+void Page1_8_1() {
+    static const TextLine Lines[] = {
+        {403, 347, "Прямая,  лежащая в горизонтальной  плоскости"},
+        {380, 367, "уровня, называется горизонталью"},
+        {403, 387, "Проекция       параллельна оси  X, проекция"},
+        {380, 407, "параллельна оси  Y ."},
+        {403, 427, "По горизонтальной проекции      можно  видеть"},
+        {380, 447, "неискаженную длину  отрезка  горизонтали  и  его"},
+        {380, 467, "наклон к фронтальной  и  профильной плоскостям"},
+        {380, 487, "проекций."},
+    };
+    static const Inline Labels[4] = {
+        {638, 366, "h .", 25, 7, 10, 0, 19},
+        {480, 386, "h''", 10, 6, 8, 0, 9},
+        {735, 386, "h'''", 28, 8, 17, 0, 27},
+        {628, 426, "h'", 22, 7, 10, 0, 20},
+    };
+    Page1_8(520, 320, "Горизонталь", Lines, 22, Labels);
+}
+
+void Page1_8_2() {
+    static const TextLine Lines[] = {
+        {360, 347, "Прямая, лежащая во фронтальной плоскости уровня,"},
+        {340, 367, "называется фронталью и обозначается"},
+        {360, 387, "Проекция        параллельна оси  X,  проекция"},
+        {340, 407, "параллельна оси  Z ."},
+        {360, 427, "По фронтальной проекции          можно видеть неис-"},
+        {340, 447, "каженную длину отрезка фронтали и его наклон к гори-"},
+        {340, 467, "зонтальной и профильной плоскостям проекций."},
+    };
+    static const Inline Labels[4] = {
+        {637, 367, "f .", 25, 7, 12, 0, 19},
+        {442, 387, "f  '", 10, 6, 8, 0, 9},
+        {707, 387, "f  ' ' '", 28, 8, 20, 0, 27},
+        {570, 427, "f  ' '", 22, 7, 10, 0, 19},
+    };
+    Page1_8(520, 320, "Фронталь", Lines, 20, Labels);
+}
+
+void Page1_8_3() {
+    static const TextLine Lines[] = {
+        {403, 347, "Прямая, лежащая в профильной плоскости"},
+        {380, 367, "уровня, называется профильной прямой"},
+        {403, 387, "Проекция        параллельна оси  Z, проекция"},
+        {380, 407, "параллельна оси  Y ."},
+        {403, 427, "По профильной проекции          можно   видеть"},
+        {380, 447, "неискаженную длину отрезка профильной прямой"},
+        {380, 467, " и его наклон к фронтальной и горизонтальной"},
+        {380, 487, "плоскостям проекций."},
+    };
+    static const Inline Labels[4] = {
+        {689, 365, "w .", 25, 7, 10, 0, 18},
+        {485, 385, "w''", 6, 3, 4, -2, 9},
+        {740, 385, "w'", 28, 8, 17, 0, 27},
+        {605, 425, "w'''", 20, 7, 10, 0, 20},
+    };
+    Page1_8(490, 320, "Профильная прямая", Lines, 23, Labels);
+}

@@ -1,0 +1,56 @@
+// Drafting helpers of the three-view drawings of 1.8 and 1.9: the axes with
+// their letters (and those of the spatial sketch), the linking lines of two
+// points and a segment in the three views.
+//
+// Frame: OriginX, OriginY, the drawing's origin, and WorkX1, WorkY1, the
+// sketch's origin, in device pixels.  Point i: tx[i] its x in pixels, ty[i]
+// its y in design units (scaled here), tz[i] its z in pixels.  The frontal
+// view lies at (O.x - x, O.y - z), the horizontal at (O.x - x, O.y + y), the
+// profile at (O.x + y, O.y - z).
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double FrontX(int i) { return OriginX - tx[i]; }
+double FrontY(int i) { return OriginY - tz[i]; }
+double TopY(int i) { return OriginY + ty[i] * ScaleY; }
+double SideX(int i) { return OriginX + ty[i] * ScaleX; }
+
+}  // namespace
+
+void DrawThreeViewAxes() {
+    const double s = ScaleX, t = ScaleY;
+    UseThickPen(0);
+    DrawLine(20 * s, OriginY, 540 * s, OriginY);
+    DrawLine(OriginX, 20 * t, OriginX, 540 * t);
+    DrawLine(550 * s, WorkY1, WorkX1, WorkY1);
+    DrawLine(WorkX1, WorkY1, WorkX1, 20 * t);
+    DrawLine(WorkX1, WorkY1, 740 * s, 210 * t);
+    SelectFont(0, Trunc(20 * t), 0, 3);
+    SetTextColor(ScreenDC, 0);
+    TextAt(Trunc(19 * s), Trunc(OriginY - 23 * t), "X");
+    TextAt(Trunc(OriginX - 19 * s), Trunc(15 * t), "Z");
+    TextAt(Trunc(OriginX + 7 * s), Trunc(525 * t), "Y");
+    TextAt(Trunc(530 * s), Trunc(OriginY + 3 * t), "Y");
+    TextAt(Trunc(543 * s), Trunc(WorkY1 + 3 * t), "X");
+    TextAt(Trunc(WorkX1 + 7 * s), Trunc(14 * t), "Z");
+    TextAt(Trunc(726 * s), Trunc(211 * t), "Y");
+    ReleaseFont();
+}
+
+void DrawThreeViewLinks(int i, int j) {
+    UseThickPen(10);
+    const int p[2] = {i, j};
+    for (int k : p) DrawLine(FrontX(k), FrontY(k), FrontX(k), TopY(k));
+    for (int k : p) DrawLine(FrontX(k), FrontY(k), SideX(k), FrontY(k));
+    for (int k : p) DrawLine(SideX(k), FrontY(k), SideX(k), OriginY);
+    for (int k : p) DrawLine(FrontX(k), TopY(k), OriginX, TopY(k));
+    for (int k : p) DrawLine(OriginX, TopY(k), SideX(k), OriginY);
+}
+
+void DrawThreeViewSegment(int i, int j) {
+    DrawLine(FrontX(i), FrontY(i), FrontX(j), FrontY(j));
+    DrawLine(FrontX(i), TopY(i), FrontX(j), TopY(j));
+    DrawLine(SideX(i), FrontY(i), SideX(j), FrontY(j));
+}
