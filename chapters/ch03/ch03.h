@@ -1,0 +1,45 @@
+// Chapter 3, positional problems: the cards of all eighteen items, and the
+// step functions and text pages of illustrations 3.1 to 3.9.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card3_1();
+void Card3_2();
+void Card3_3();
+void Card3_4();
+void Card3_5();
+void Card3_6();
+void Card3_7();
+void Card3_8();
+void Card3_9();
+void Card3_10();
+void Card3_11();
+void Card3_12();
+void Card3_13();
+void Card3_14();
+void Card3_15();
+void Card3_16();
+void Card3_17();
+void Card3_18();
+
+// ------------------------------------------------------- step functions
+void Illustration3_1();
+void Illustration3_2();
+void Illustration3_3();
+void Illustration3_4();
+void Illustration3_5();
+void Illustration3_6();
+void Illustration3_7();
+void Illustration3_8();
+void Illustration3_9();
+
+// ------------------------------------------------------------ text pages
+void Text3_1Page1();
+void Text3_1Page2();
+void Text3_1Page3();
+void Text3_1Page4();

@@ -1,0 +1,25 @@
+// Chapter 3, items 1-9: the cards and step functions of illustrations 3.1 to
+// 3.9 for the browser.  The cards of items 10-18 are declared in ch03.h for
+// the table of the chapter's second half.
+#include "browser/chapter_table.h"
+#include "chapters/ch03/ch03.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {1, Card3_1, nullptr, nullptr},
+    {2, Card3_2, nullptr, nullptr},
+    {3, Card3_3, nullptr, nullptr},
+    {4, Card3_4, nullptr, nullptr},
+    {5, Card3_5, nullptr, nullptr},
+    {6, Card3_6, nullptr, nullptr},
+    {7, Card3_7, nullptr, nullptr},
+    {8, Card3_8, nullptr, nullptr},
+    {9, Card3_9, nullptr, nullptr},
+};
+
+const ChapterTable Table = {3, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
