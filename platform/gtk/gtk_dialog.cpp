@@ -123,15 +123,16 @@ void InstallStyle(const plat::DialogState* d) {
     if (done[d->tmpl->number]) return;
     done[d->tmpl->number] = true;
     int points = d->tmpl->fontSize > 0 ? d->tmpl->fontSize : 8;
-    char css[1024];
+    char css[2048];
     std::snprintf(css, sizeof css,
                   "#dialog-%d, #dialog-%d * { font-family: \"%s\"; font-size: %dpt; }\n"
                   "#dialog-%d button { padding: 0 4px; min-height: 0; min-width: 0; }\n"
                   "#dialog-%d check, #dialog-%d radio { min-width: 12px; min-height: 12px; margin: 0 4px 0 0; }\n"
                   "#dialog-%d checkbutton, #dialog-%d radiobutton { padding: 0; }\n"
-                  "#dialog-%d entry { min-height: 0; padding: 0 2px; }\n",
+                  "#dialog-%d entry { min-height: 0; padding: 0 2px; }\n"
+                  "#dialog-%d.uncaptioned { border: 2px solid #808080; }\n",
                   d->tmpl->number, d->tmpl->number, FaceFor(d->tmpl->fontName), points, d->tmpl->number,
-                  d->tmpl->number, d->tmpl->number, d->tmpl->number, d->tmpl->number, d->tmpl->number);
+                  d->tmpl->number, d->tmpl->number, d->tmpl->number, d->tmpl->number, d->tmpl->number, d->tmpl->number);
     GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, css, -1, nullptr);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
@@ -208,6 +209,11 @@ void RunDialog(plat::DialogState* d) {
     std::snprintf(name, sizeof name, "dialog-%d", d->tmpl->number);
     gtk_widget_set_name(n->window, name);
     gtk_window_set_title(GTK_WINDOW(n->window), d->tmpl->caption ? d->tmpl->caption : "");
+    // A template without a caption makes a dialog without a title bar, with
+    // only its frame.
+    bool captioned = d->tmpl->caption && d->tmpl->caption[0];
+    gtk_window_set_decorated(GTK_WINDOW(n->window), captioned);
+    if (!captioned) gtk_style_context_add_class(gtk_widget_get_style_context(n->window), "uncaptioned");
     gtk_window_set_modal(GTK_WINDOW(n->window), TRUE);
     gtk_window_set_resizable(GTK_WINDOW(n->window), FALSE);
     if (GtkWindow* parent = NativeWindowOf(d->parent)) {
