@@ -66,6 +66,7 @@ void Text2_6Page7();
 void Text2_6Page8();
 void Text2_6Page9();
 void Text2_6Page10();
+void Text2_7Page1();
 
 // ------------------------------------------------------ chapter helpers
 // The card contract for item k of the grid: false when the card's row is

@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {4, Card2_4, Illustration2_4, nullptr},
     {5, Card2_5, Illustration2_5, nullptr},
     {6, Card2_6, Illustration2_6, nullptr},
+    {7, Card2_7, Illustration2_7, nullptr},
 };
 
 const ChapterTable Table = {2, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,336 @@
+// Illustration 2.7: a figure in a plane given by its traces.  The second
+// projection of each point of the figure lies on a horizontal or frontal
+// line of the plane through it.  Problem 1 (steps 0-10): a triangle given
+// by its frontal projection, through horizontals; problem 2 (steps 11-17):
+// a triangle given by its horizontal projection, through a frontal;
+// problem 3 (steps 18-38): a circle, whose frontal projection is plotted one
+// point per press and then drawn as an ellipse.
+#include <cmath>
+
+#include "chapters/ch02/ch02.h"
+
+namespace {
+
+constexpr int StepCount = 39;
+
+constexpr int AxisPen = 181;
+constexpr int LinkPen = 183;
+constexpr int MarkPen = 185;
+constexpr int WhitePen = 195;
+constexpr int TracePen = 205;
+constexpr int LevelPen = 210;
+constexpr int ErasePen = 215;
+constexpr int FigureBrush = 16;
+constexpr int WhiteBrush = 85;
+
+// The latest plotted point of the circle (problem 3).
+int PointK = 20;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+// A white marker with the thin dark blue pen.
+void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
+
+void SetTraces(double fx, double fz, double hx, double hy) {
+    tx[0] = 70 * ScaleX;
+    tx[1] = fx * ScaleX;
+    tz[1] = fz * ScaleY;
+    tx[2] = hx * ScaleX;
+    ty[2] = hy * ScaleY;
+    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+}
+
+void DrawTraces() {
+    SelectSlot(TracePen);
+    SelectSlot(FigureBrush);
+    DrawLine(tx[1], tz[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+}
+
+void DrawAxis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
+
+void LabelFrontalTrace(double dx) { TraceLabel(tx[1], tz[1], dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0); }
+
+// The axis and the traces; then, after the figure, the labels "X", "h'"
+// and "f ''".
+void DrawPlane() {
+    DrawAxis();
+    DrawTraces();
+}
+void LabelPlane(double fDx) {
+    DrawLabelGroup(21, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    TraceLabel(tx[2], ty[2], -40, -15, "h'", 12, nullptr, 0, 22, 15, 0);
+    LabelFrontalTrace(fDx);
+}
+
+void StoreTriangle(int q, bool frontal) {
+    for (int k = 0; k < 3; k++) QuadPts[q + k] = {Trunc(tx[10 + k]), Trunc(frontal ? tz[10 + k] : ty[10 + k])};
+}
+
+void FillTriangle(int q) {
+    SelectSlot(TracePen);
+    SelectSlot(FigureBrush);
+    Polygon(ScreenDC, QuadPts.data() + q, 3);
+}
+
+// Problem 1: the vertex labels of A', B', C' and the numbers of the
+// auxiliary points.
+const char* const Numbers2[3] = {"1''", "2''", "3''"};
+const char* const Numbers1[3] = {"1'", "2'", "3'"};
+const OffsetLabel HorizontalNames[3] = {{0, 0, -12, 3, "A'"}, {0, 0, 7, -14, "B'"}, {0, 0, -10, 3, "C '"}};
+
+// Problem 3: one point of the circle's frontal projection, through the
+// frontal line of the plane that passes through it.
+void DrawCirclePoint(int k, int linePen, int linkPen) {
+    Line(linePen, tx[k], ty[5], tx[6], ty[5]);
+    DrawLine(tx[6], OriginY, tx[7], tz[7]);
+    Line(linkPen, tx[6], ty[5], tx[6], OriginY);
+    DrawLine(tx[k], ty[5], tx[k], tz[k]);
+}
+
+// Paints the previous point's construction over in white and redraws the
+// plotted markers, the traces, the circle and the axis.
+void ErasePreviousPoint() {
+    SelectSlot(ErasePen);
+    SelectSlot(WhiteBrush);
+    DrawCirclePoint(PointK, ErasePen, ErasePen);
+    DrawCircle(tx[PointK], ty[5], 3 * ScaleY);
+    DrawCircle(tx[6], ty[5], 3 * ScaleY);
+    DrawCircle(tx[6], OriginY, 3 * ScaleY);
+    SelectSlot(MarkPen);
+    for (int i = 20; i <= PointK; i++) DrawCircle(tx[i], tz[i], 3 * ScaleY);
+    DrawTraces();
+    DrawCircle(tx[3], ty[3], Length1);
+    DrawAxis();
+}
+
+}  // namespace
+
+void Card2_7() {
+    if (!CardShown2(7)) return;
+    DrawCardFrame(2, 0);
+    TextAt(DevX(14), Trunc(372 * ScaleY - ScrollPixels), "2.7  Фигуры  в  плоскости");
+    static const CardSegment Axis[] = {{17, 455, 247, 455}};
+    static const CardSegment Traces[] = {{220, 400, 90, 455}, {90, 455, 170, 535}};
+    static const CardDisc Circle[] = {{155, 480, 20}};
+    SelectSlot(85);
+    SelectSlot(CardThinPen2(7));
+    DrawCardSegments(Axis);
+    SelectSlot(CardThickPen2(7));
+    DrawCardSegments(Traces);
+    DrawCardDiscs(Circle);
+}
+
+void Illustration2_7() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    if (step >= 1 && step <= 9) {
+        // Problem 1: vertex i through the horizontal that meets the frontal
+        // trace at the auxiliary point i + 1.
+        const int i = (step - 1) / 3, v = 10 + i, a = 15 + i;
+        switch ((step - 1) % 3) {
+        case 0:
+            Line(LevelPen, tx[v], tz[v], tx[a], tz[v]);
+            Marker(tx[v], tz[v]);
+            Marker(tx[a], tz[v]);
+            DrawLabelGroup(17, 0, 0, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
+            break;
+        case 1:
+            Line(LinkPen, tx[a], OriginY, tx[a], tz[v]);
+            Marker(tx[a], tz[v]);
+            Marker(tx[a], OriginY);
+            DrawLabelGroup(17, 0, 0, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
+            break;
+        case 2: {
+            Line(LinkPen, tx[v], ty[v], tx[v], tz[v]);
+            Line(LevelPen, tx[a], OriginY, tx[v], ty[v]);
+            Marker(tx[v], ty[v]);
+            Marker(tx[v], tz[v]);
+            Marker(tx[a], OriginY);
+            OffsetLabel name = HorizontalNames[i];
+            DrawLabelGroup(21, 0, 3, {{tx[v], ty[v], name.dx, name.dy, name.text}});
+            break;
+        }
+        }
+        StepIndex++;
+        return;
+    }
+    if (step >= 19 && step <= 37) {
+        // Problem 3: one point per press, the previous construction painted
+        // over first; step 37 only paints over the last one.
+        if (step >= 20) {
+            ErasePreviousPoint();
+            if (step == 37) {
+                StepIndex++;
+                return;
+            }
+            PointK++;
+        }
+        const int k = PointK;
+        const double theta = (step - 19) * WorkY8;
+        tx[k] = tx[3] + Length1 * std::cos(theta);
+        ty[5] = ty[3] + Length1 * std::sin(theta);
+        tx[6] = tx[0] + (ty[5] - OriginY) / Slope3;
+        IntersectLines(tx[1], tz[1], -1 / Slope2, tx[6], OriginY, Slope2);
+        tx[7] = LineIsectX;
+        tz[7] = LineIsectY;
+        tz[k] = OriginY + (tx[k] - tx[6]) * Slope2;
+        DrawCirclePoint(k, LevelPen, LinkPen);
+        Marker(tx[k], ty[5]);
+        Marker(tx[6], ty[5]);
+        Marker(tx[6], OriginY);
+        Marker(tx[k], tz[k]);
+        StepIndex++;
+        return;
+    }
+    switch (step) {
+    // --------------------------------------------------- problem 1
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.7  Фигура  в  плоскости");
+        OriginY = 250 * ScaleY;
+        SetTraces(410, 60, 290, 540);
+        tx[10] = 220 * ScaleX;
+        tz[10] = 230 * ScaleY;
+        tx[11] = 300 * ScaleX;
+        tz[11] = 150 * ScaleY;
+        tx[12] = 350 * ScaleX;
+        tz[12] = 190 * ScaleY;
+        for (int i = 0; i < 3; i++) {
+            tx[15 + i] = tx[0] + (tz[10 + i] - OriginY) / Slope2;
+            ty[10 + i] = OriginY + (tx[10 + i] - tx[15 + i]) * Slope3;
+        }
+        StoreTriangle(0, true);
+        StoreTriangle(4, false);
+        SetTextColor(ScreenDC, 0);
+        DrawPlane();
+        Polygon(ScreenDC, QuadPts.data(), 3);
+        for (int i = 0; i < 3; i++) Marker(tx[10 + i], tz[10 + i]);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[10], tz[10], -18, -20, "A''"}, {tx[11], tz[11], 2, -20, "B''"}, {tx[12], tz[12], 8, -10, "C ''"}});
+        LabelPlane(-50);
+        Text2_7Page1();
+        break;
+    case 10:
+        FillTriangle(4);
+        Line(LevelPen, tx[17], OriginY, tx[12], ty[12]);
+        for (int i = 0; i < 3; i++) Marker(tx[10 + i], ty[10 + i]);
+        Marker(tx[17], OriginY);
+        break;
+    // --------------------------------------------------- problem 2
+    case 11:
+        ClearScreen();
+        SetTraces(290, 30, 320, 520);
+        tx[10] = 170 * ScaleX;
+        ty[10] = OriginY;
+        tx[11] = 270 * ScaleX;
+        ty[11] = OriginY + (tx[11] - tx[0]) * Slope3;
+        tx[12] = 350 * ScaleX;
+        ty[12] = 320 * ScaleY;
+        tz[10] = OriginY + (tx[10] - tx[0]) * Slope2;
+        tz[11] = OriginY;
+        tx[15] = tx[0] + (ty[12] - OriginY) / Slope3;
+        tz[12] = OriginY + (tx[12] - tx[15]) * Slope2;
+        StoreTriangle(0, false);
+        StoreTriangle(4, true);
+        DrawPlane();
+        Polygon(ScreenDC, QuadPts.data(), 3);
+        for (int i = 0; i < 3; i++) Marker(tx[10 + i], ty[10 + i]);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[10], ty[10], -17, 3, "A'"}, {tx[11], ty[11], -15, 5, "B'"}, {tx[12], ty[12], 8, -10, "C '"}});
+        LabelPlane(-40);
+        Text2_7Page1();
+        break;
+    case 12:
+        Line(LinkPen, tx[10], ty[10], tx[10], tz[10]);
+        Marker(tx[10], ty[10]);
+        Marker(tx[10], tz[10]);
+        DrawLabelGroup(21, 0, 3, {{tx[10], tz[10], -15, -20, "A''"}});
+        break;
+    case 13:
+        Line(LinkPen, tx[11], tz[11], tx[11], ty[11]);
+        Marker(tx[11], ty[11]);
+        Marker(tx[11], tz[11]);
+        DrawLabelGroup(21, 0, 3, {{tx[11], tz[11], 12, -22, "B''"}});
+        break;
+    case 14:
+        Line(LevelPen, tx[12], ty[12], tx[15], ty[12]);
+        Marker(tx[12], ty[12]);
+        Marker(tx[15], ty[12]);
+        DrawLabelGroup(17, 0, 0, {{tx[15], ty[12], -15, 3, "1'"}});
+        break;
+    case 15:
+        Line(LinkPen, tx[15], ty[12], tx[15], OriginY);
+        Marker(tx[15], ty[12]);
+        Marker(tx[15], OriginY);
+        DrawLabelGroup(17, 0, 0, {{tx[15], OriginY, -10, -20, "1''"}});
+        break;
+    case 16:
+        Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
+        Line(LevelPen, tx[15], OriginY, tx[12], tz[12]);
+        Marker(tx[12], tz[12]);
+        Marker(tx[15], OriginY);
+        Marker(tx[12], ty[12]);
+        DrawLabelGroup(21, 0, 3, {{tx[12], tz[12], 8, -10, "C ''"}});
+        break;
+    case 17:
+        FillTriangle(4);
+        Line(LevelPen, tx[15], OriginY, tx[12], tz[12]);
+        for (int i = 2; i >= 0; i--) Marker(tx[10 + i], tz[10 + i]);
+        Marker(tx[15], OriginY);
+        break;
+    // --------------------------------------------------- problem 3
+    case 18:
+        ClearScreen();
+        SetTraces(410, 60, 290, 540);
+        WorkY8 = 20 * Pi / 180;
+        Length1 = 80 * ScaleY;
+        tx[3] = 270 * ScaleX;
+        ty[3] = OriginY + 100 * ScaleY;
+        DrawPlane();
+        DrawCircle(tx[3], ty[3], Length1);
+        LabelPlane(-50);
+        Text2_7Page1();
+        PointK = 20;
+        break;
+    case 38:
+        WorkY8 = 10 * Pi / 180;
+        for (int i = 0; i < 36; i++) {
+            const double x = tx[3] + Length1 * std::cos(i * WorkY8);
+            const double y = ty[3] + Length1 * std::sin(i * WorkY8);
+            const double traceX = tx[0] + (y - OriginY) / Slope3;
+            QuadPts[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * Slope2)};
+        }
+        SelectSlot(WhitePen);
+        SelectSlot(WhiteBrush);
+        Rectangle(ScreenDC, Trunc(tx[3] - Length1 - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY),
+                  Trunc(tx[3] + Length1 + 10 * ScaleX), 0);
+        Line(TracePen, tx[0], OriginY, tx[1], tz[1]);
+        SelectSlot(FigureBrush);
+        Polygon(ScreenDC, QuadPts.data(), 36);
+        LabelFrontalTrace(-50);
+        break;
+    }
+    StepIndex++;
+}
+
+// ------------------------------------------------------------ text page
+
+void Text2_7Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = 22;
+    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
+    if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
+    static const TextLine Lines[] = {
+        {490, 300, "Для построения второй проекции"},
+        {440, 323, "фигуры, лежащей в плоскости,"},
+        {440, 346, "заданной следами, удобно проводить"},
+        {440, 369, "через точки фигуры фронтали или"},
+        {440, 392, "горизонтали этой плоскости."},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
