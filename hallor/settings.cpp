@@ -38,6 +38,12 @@ void RestartFromDialog() {
     PageIndex = 0;
     FinalPageShown = 0;
     DrawTestPage();
+    // A card that is still taking keys is put back over the new page 1.
+    if (CardState == 1) {
+        SaveScreenUnderCard();
+        DrawRegistrationCard(ActiveField);
+        DrawCardTexts();
+    }
 }
 
 }  // namespace

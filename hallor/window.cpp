@@ -113,7 +113,6 @@ void HandleCommand(HWND window, int command) {
         case 40006:
             if (PanelState > 0) break;
             DialogBoxParamA(nullptr, MAKEINTRESOURCEA(106), MainWindow, SettingsDlgProc, 0);
-            RestoreCardAfterRedraw();
             break;
         case 40010:
             if (PanelState == 1 || CardState != 0) break;
