@@ -10,7 +10,7 @@ const IllustrationEntry Chapter1Part1Items[] = {
     {3, Card1_3, Illustration1_3, nullptr}, {4, Card1_4, Illustration1_4, nullptr},
     {5, Card1_5, Illustration1_5, nullptr}, {6, Card1_6, Illustration1_6, nullptr},
     {7, Card1_7, Illustration1_7, nullptr}, {8, Card1_8, Illustration1_8, nullptr},
-    {9, Card1_9, nullptr, nullptr},
+    {9, Card1_9, Illustration1_9, nullptr},
 };
 
 const ChapterTable Chapter1Part1 = {1, Chapter1Part1Items,

@@ -1,0 +1,348 @@
+// Illustration 1.9, parallel segments and lines: projecting lines of the
+// same name, pairs of horizontals and of frontals (parallel exactly when
+// their projections on the plane of level are), and two parallel segments
+// in general position.  Six steps; points in the convention of the
+// three-view helpers, sketch points of point i at index i + 10.
+#include <initializer_list>
+
+#include "chapters/ch01/ch01.h"
+#include "kit/kit.h"
+
+namespace {
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+void SetPoints(std::initializer_list<double> xyz) {
+    int i = 1;
+    for (const double* p = xyz.begin(); p != xyz.end(); p += 3, ++i) {
+        tx[i] = p[0] * Sx();
+        ty[i] = p[1];
+        tz[i] = p[2] * Sy();
+    }
+}
+
+// Sketch images of points first..last (design x, y, z back from the table):
+// x = 680 + kx * x + ky * y + dx, y = 150 + ky * y + kz * z + dy.
+void SketchPoints(int last, double kx, double ky, double kz, double dx, double dy) {
+    const double s = Sx(), t = Sy();
+    for (int i = 1; i <= last; ++i) {
+        const double x = tx[i] / s, y = ty[i], z = tz[i] / t;
+        tx[i + 10] = (680 + kx * x + ky * y + dx) * s;
+        ty[i + 10] = (150 + ky * y + kz * z + dy) * t;
+    }
+}
+void SketchSegment(int i, int j) { DrawLine(tx[i + 10], ty[i + 10], tx[j + 10], ty[j + 10]); }
+
+double FrontX(int i) { return OriginX - tx[i]; }
+double FrontY(int i) { return OriginY - tz[i]; }
+double TopY(int i) { return OriginY + ty[i] * Sy(); }
+double SideX(int i) { return OriginX + ty[i] * Sx(); }
+
+// Circles of radius r (design) at the three views of points first..last.
+void ViewCircles(int first, int last, double r) {
+    for (int i = first; i <= last; ++i) {
+        Mark(FrontX(i), FrontY(i), r);
+        Mark(FrontX(i), TopY(i), r);
+        Mark(SideX(i), FrontY(i), r);
+    }
+}
+
+// A sketch plane of four design corners and, in the same pen and brush, the
+// matching field of the drawing.
+void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, double y2) {
+    const double s = Sx(), t = Sy();
+    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0] * s), Trunc(q[i][1] * t)};
+    DrawPlaneQuad(0);
+    Rectangle(ScreenDC, Trunc(x1 * s), Trunc(y1 * t), Trunc(x2 * s), Trunc(y2 * t));
+}
+
+void WhiteLine(double x1, double y1, double x2, double y2) {
+    const double s = Sx(), t = Sy();
+    UseThinPen(14);
+    DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
+}
+
+void RedSketchLine(double x1, double y1, double x2, double y2) {
+    const double s = Sx(), t = Sy();
+    UseThickPen(9);
+    DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
+}
+
+// Labels at design positions in one colour, font and style.
+void Texts(COLORREF colour, double h, int style, std::initializer_list<TextLine> lines) {
+    SetTextColor(ScreenDC, colour);
+    PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(h * Sy()), 0, style, 0);
+}
+
+void TwoPairs() {
+    DrawThreeViewAxes();
+    UseThickPen(9);
+    DrawThreeViewSegment(1, 2);
+    DrawThreeViewSegment(3, 4);
+    SketchSegment(1, 2);
+    SketchSegment(3, 4);
+    UseThickPen(12);
+    DrawThreeViewSegment(5, 6);
+    DrawThreeViewSegment(7, 8);
+    SketchSegment(5, 6);
+    SketchSegment(7, 8);
+    UseBrush(14);
+    UseThinPen(9);
+    ViewCircles(1, 4, 2);
+    UseThinPen(4);
+    ViewCircles(5, 8, 2);
+}
+
+}  // namespace
+
+void Illustration1_9() {
+    if (StepIndex == 6) return;
+    const double s = Sx(), t = Sy();
+    if (StepIndex != 3) ClearScreen();
+    switch (StepIndex) {
+        case 0: {
+            SetWindowTextA(MainWindow, "   1.9  Параллельные  отрезки  и  прямые");
+            OriginX = 280 * s;
+            OriginY = 260 * t;
+            WorkX1 = 680 * s;
+            WorkY1 = 150 * t;
+            SetPoints({100, 100, 230, 100, 100, 0, 170, 140, 230, 170, 140, 0});
+            const double q[4][2] = {{680, 150}, {737.5, 207.5}, {614.5, 207.5}, {557, 150}};
+            PlaneAndField(q, 30, 260, 280, 530);
+            DrawThreeViewLinks(1, 2);
+            DrawThreeViewLinks(3, 4);
+            WhiteLine(110, 30, 420, 30);
+            DrawThreeViewAxes();
+            UseThickPen(9);
+            DrawThreeViewSegment(1, 2);
+            DrawThreeViewSegment(3, 4);
+            const double ax = 680 - 0.5 * 100 + 1.41 * 0.2 * 100, ay = 150 + 1.41 * 0.2 * 100;
+            const double bx = 680 - 0.5 * 170 + 1.41 * 0.2 * 140, by = 150 + 1.41 * 0.2 * 140;
+            RedSketchLine(ax, ay, ax, 150 - 100);
+            RedSketchLine(bx, by, bx, 150 - 85);
+            UseThinPen(9);
+            UseBrush(9);
+            Mark(FrontX(2), TopY(2), 3);
+            Mark(FrontX(4), TopY(4), 3);
+            Texts(0, 23, 3,
+                  {{154, 345, "a'"}, {84, 385, "b'"}, {188, 119, "a''"}, {80, 122, "b''"},
+                   {345, 119, "a'''"}, {428, 122, "b'''"}, {643, 30, "a"}, {619, 45, "b"}});
+            Page1_9_1();
+            break;
+        }
+        case 1: {
+            SetPoints({110, 210, 60, 110, 0, 60, 190, 210, 180, 190, 0, 180});
+            const double q[4][2] = {{680, 150}, {680, 27}, {557, 27}, {557, 150}};
+            PlaneAndField(q, 35, 35, 280, 260);
+            DrawThreeViewLinks(1, 2);
+            DrawThreeViewLinks(3, 4);
+            UseThickPen(9);
+            DrawThreeViewSegment(1, 2);
+            DrawThreeViewSegment(3, 4);
+            WhiteLine(90, 470, 280, 470);
+            WhiteLine(490, 80, 490, 260);
+            WhiteLine(280, 470, 490, 260);
+            DrawThreeViewAxes();
+            UseThinPen(9);
+            UseBrush(9);
+            Mark(FrontX(1), FrontY(1), 3);
+            Mark(FrontX(3), FrontY(3), 3);
+            const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
+            const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
+            RedSketchLine(ax, ay, ax + 71, ay + 71);
+            RedSketchLine(bx, by, bx + 71, by + 71);
+            Texts(0, 23, 3,
+                  {{144, 365, "a'"}, {64, 365, "b'"}, {162, 173, "a''"}, {73, 55, "b''"},
+                   {385, 175, "a'''"}, {385, 55, "b'''"}, {670, 180, "a"}, {652, 78, "b"}});
+            Page1_9_1();
+            break;
+        }
+        case 2:
+            SetPoints({50, 135, 45, 150, 200, 45, 30, 195, 75, 140, 145, 75,
+                       160, 30, 70, 260, 100, 70, 120, 50, 90, 220, 120, 90});
+            SketchPoints(8, -0.5, 0.423, -0.75, 0, 0);
+            TwoPairs();
+            Texts(255, 22, 3,
+                  {{662, 188, "h"}, {733, 143, "h"}, {104, 460, "h'"}, {224, 455, "h'"},
+                   {122, 220, "h''"}, {233, 155, "h''"}, {470, 220, "h'''"}, {465, 155, "h'''"}});
+            Texts(255, 14, 0,
+                  {{673, 198, "1"}, {744, 153, "2"}, {115, 471, "1"}, {236, 466, "2"},
+                   {133, 231, "1"}, {245, 166, "2"}, {481, 231, "1"}, {477, 166, "2"}});
+            Texts(16711680, 22, 3,
+                  {{23, 320, "h'"}, {155, 315, "h'"}, {589, 82, "h"}, {653, 95, "h"},
+                   {23, 195, "h''"}, {143, 140, "h''"}, {365, 195, "h'''"}, {330, 140, "h'''"}});
+            Texts(16711680, 14, 0,
+                  {{34, 331, "1"}, {167, 326, "2"}, {601, 93, "1"}, {664, 106, "2"},
+                   {34, 206, "1"}, {155, 151, "2"}, {376, 206, "1"}, {342, 151, "2"}});
+            SetTextColor(ScreenDC, 0);
+            Page1_9_2();
+            break;
+        case 3:
+            Page1_9_3();
+            break;
+        case 4:
+            SetPoints({40, 135, 40, 130, 135, 115, 50, 170, 25, 140, 170, 100,
+                       160, 50, 30, 250, 50, 125, 130, 100, 140, 230, 100, 50});
+            SketchPoints(8, -0.65, 0.425, -0.5, 5, -10);
+            TwoPairs();
+            Texts(16711680, 21, 3,
+                  {{40, 280, "f '"}, {142, 330, "f '"}, {569, 87, "f"}, {645, 85, "f"},
+                   {35, 110, "f ''"}, {133, 90, "f ''"}, {300, 125, "f '''"}, {350, 110, "f '''"}});
+            Texts(255, 21, 3,
+                  {{215, 365, "f '"}, {140, 435, "f '"}, {676, 175, "f"}, {731, 138, "f"},
+                   {227, 180, "f ''"}, {130, 170, "f ''"}, {405, 225, "f '''"}, {440, 130, "f '''"}});
+            Texts(255, 16, 0,
+                  {{222, 376, "2"}, {147, 446, "1"}, {684, 186, "1"}, {739, 149, "2"},
+                   {234, 191, "2"}, {137, 181, "1"}, {412, 236, "2"}, {447, 141, "1"}});
+            Texts(16711680, 16, 0,
+                  {{47, 291, "1"}, {150, 341, "2"}, {576, 98, "1"}, {652, 96, "2"},
+                   {42, 121, "1"}, {140, 101, "2"}, {307, 136, "1"}, {357, 121, "2"}});
+            SetTextColor(ScreenDC, 0);
+            Page1_9_2();
+            Page1_9_4();
+            break;
+        case 5:
+            SetPoints({65, 100, 80, 200, 170, 120, 40, 60, 140, 175, 130, 180});
+            SketchPoints(4, -0.65, 0.45, -0.5, -10, 5);
+            DrawThreeViewAxes();
+            DrawThreeViewLinks(1, 2);
+            DrawThreeViewLinks(3, 4);
+            UseThickPen(9);
+            DrawThreeViewSegment(1, 2);
+            DrawThreeViewSegment(3, 4);
+            SketchSegment(1, 2);
+            SketchSegment(3, 4);
+            UseThinPen(9);
+            UseBrush(14);
+            ViewCircles(1, 4, 3);
+            for (int i = 11; i <= 14; ++i) Mark(tx[i], ty[i], 2);
+            Texts(0, 22, 3,
+                  {{215, 363, "A'"}, {70, 433, "B'"}, {212, 156, "A''"}, {68, 117, "B''"},
+                   {372, 155, "A'''"}, {440, 117, "B'''"}, {240, 323, "C'"}, {95, 393, "D'"},
+                   {237, 96, "C''"}, {93, 57, "D''"}, {331, 95, "C'''"}, {400, 57, "D'''"}});
+            Texts(0, 18, 3, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
+            Page1_9_5();
+            break;
+        default:
+            break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------- text pages
+
+namespace {
+
+void Title1_9(double y) { PrintTitle(485, y, "Параллельные прямые", 25, 0); }
+
+void Piece(double x, double y, double correction, double h, int style, const char* text) {
+    SelectFont(0, ScaledFontHeight(h), 0, style);
+    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
+    ReleaseFont();
+}
+
+// A sentence across the top strip with two phrases in colour.
+void TopSentence(const char* noun, double afterNounX, const char* projections, const char* last) {
+    SetTextColor(ScreenDC, 0);
+    const int h = ScaledFontHeight(20);
+    const TextLine black[] = {{315, 15, "Две"},
+                              {afterNounX, 15, "параллельны между собой"},
+                              {315, 35, "в пространстве тогда и только тогда, когда"},
+                              {315, 55, "параллельны"},
+                              {315, 75, last}};
+    PrintLines(black, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 13127880);
+    const TextLine coloured[] = {{352, 15, noun}, {423, 55, projections}};
+    PrintLines(coloured, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+}  // namespace
+
+void Page1_9_1() {
+    if (TextHidden == 1) return;
+    Title1_9(290);
+    static const TextLine Lines[] = {
+        {410, 320, "Так как одноименные проецирующие прямые"},
+        {390, 343, "перпендикулярны одной и той же координатной"},
+        {390, 366, "плоскости, то они всегда параллельны :"},
+        {390, 458, "К примеру,  все  горизонтально - проецирующие"},
+        {390, 481, "прямые  параллельны между собой ( но горизон-"},
+        {389, 504, "тально - проецирующая прямая перпендикулярна"},
+        {390, 527, "фронтально - проецирующей прямой ) ."},
+    };
+    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
+    static const char* const Subs[3] = {"1", "2", "3"};
+    const double s = Sx(), t = Sy();
+    for (int k = 0; k < 3; ++k) {
+        const double y = 389 + 23 * k;
+        Piece(490, y, 0, 21, 3, "a , b");
+        UseThinPen(0);
+        DrawPerpSign(532 * s, (y + 16) * t, 15 * t);
+        Piece(555, y, 0, 21, 0, "П");
+        Piece(571, y + 7, 0, 16, 0, Subs[k]);
+        Piece(585, y, 0, 21, 3, "=>  a | | b");
+    }
+}
+
+void Page1_9_2() {
+    if (TextHidden == 1) return;
+    Title1_9(290);
+    static const TextLine Lines[] = {
+        {405, 320, "Одноименные прямые уровня параллельны од-"},
+        {385, 343, "ной и той же  координатной плоскости.  Поэтому"},
+        {385, 366, "они  параллельны  между  собой  тогда  и  только"},
+        {385, 389, "тогда,  когда параллельны их проекции на эту ко-"},
+        {385, 412, "ординатную  плоскость :"},
+    };
+    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
+    static const TextLine Formulas[] = {
+        {485, 435, "h'  | | h'  <=>  h  | | h"},
+        {485, 462, "f '' | |  f ''  <=>  f   | |  f"},
+        {485, 489, "w''' | | w''' <=> w  | | w"},
+    };
+    PrintLines(Formulas, ScaledFontHeight(22), 0, 3, 0);
+    struct Pair {
+        double y, x1, x2;
+        double c[5];   // correction by band
+    };
+    static const Pair Pairs[6] = {
+        {445, 498, 544, {0, -2, -2, 0, -1}}, {445, 616, 657, {0, -6, -5, -5, 3}},
+        {472, 495, 546, {0, -1, -1, -1, -2}}, {472, 625, 671, {0, -8, -8, -6, -1}},
+        {499, 502, 554, {0, -2, -2, -3, -2}}, {499, 635, 679, {-4, -18, -16, -14, -8}},
+    };
+    for (const Pair& p : Pairs) {
+        const double c = BandShift(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4]);
+        Piece(p.x1, p.y, c, 15, 0, "1");
+        Piece(p.x2, p.y, c, 15, 0, "2");
+    }
+}
+
+void Page1_9_3() {
+    if (TextHidden == 1) return;
+    TopSentence("горизонтали", 455, "горизонтальные проекции", "этих горизонталей.");
+}
+
+void Page1_9_4() {
+    if (TextHidden == 1) return;
+    TopSentence("фронтали", 438, "фронтальные проекции", "этих фронталей.");
+}
+
+void Page1_9_5() {
+    if (TextHidden == 1) return;
+    Title1_9(295);
+    static const TextLine Lines[] = {
+        {410, 325, "Два  отрезка  общего положения  параллельны"},
+        {375, 348, "между собой в пространстве  в том и только в том"},
+        {375, 371, "случае,  если на двух плоскостях  проекций парал-"},
+        {375, 394, "лельны между собой изображения этих отрезков:"},
+    };
+    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
+    static const TextLine Formulas[] = {
+        {390, 420, "A ' B ' | | C ' D ' ,  A ' ' B ' ' | | C ' ' D ' '  <=> AB | | CD"},
+        {390, 445, "A ' ' ' B ' ' ' | | C ' ' ' D ' ' ',  A ' ' B ' ' | | C ' ' D ' ' <=>"},
+        {650, 465, "<=> AB | | CD"},
+    };
+    PrintLines(Formulas, ScaledFontHeight(19), 0, 0, 0);
+}
