@@ -96,9 +96,8 @@ void OnVScroll(WPARAM wParam) {
             break;
         case SB_THUMBTRACK: {
             // The dragged thumb snaps to the nearest whole card row.
-            int pos = static_cast<short>(HIWORD(wParam));
+            int pos = HIWORD(wParam);
             int row = (pos + 5) / 10 * 10;
-            if (pos < 0) row = 0;
             if (row > limit) row = limit;
             if (row != ScrollPos) ScrollTo(row);
             break;

@@ -204,6 +204,26 @@ TEST(Navigation, ScrollingStopsAtZeroAndAtTheLimitAndSnapsTheThumb) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
+TEST(Navigation, ChapterFourteenStopsBeforeItsLastRow) {
+    std::vector<Step> steps = ToGrid(14) + std::vector<Step>{
+        [] { bt::Scroll(SB_THUMBTRACK, 0xFFFF); },
+        [] {
+            EXPECT_EQ(ScrollPos, 340);
+            bt::Scroll(SB_LINEDOWN);
+        },
+        [] {
+            EXPECT_EQ(ScrollPos, 340);
+            bt::Move(CardX(111), 455);   // the last row in view: items 109 to 111
+        },
+        [] {
+            EXPECT_EQ(HoverItem, 111);
+            bt::Move(CardX(112), 545);   // where item 112 would begin
+        },
+        [] { EXPECT_EQ(HoverItem, 0); },
+    };
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
 TEST(Navigation, GridHoverGapsAndPressedCards) {
     std::vector<Step> steps = ToGrid(1) + std::vector<Step>{
         [] { bt::Move(CardX(2), CardY(2)); },
