@@ -139,6 +139,18 @@ if [ "$mode" = demo ]; then
   [ "$r" -gt 200 ] && [ "$g" -lt 80 ] && [ "$b" -lt 80 ] || \
     fail "after the resize the click landed elsewhere: the pixel under the pointer is $rgb"
 
+  # SetCursorPos puts the real pointer on the client point asked: a click
+  # there arrives at that point.
+  xdotool key c
+  wait_for_line '^cursor ' 10 || fail "the demo did not move the pointer"
+  sleep 0.5
+  read -r _ want_x want_y < <(grep '^cursor ' "$log" | tail -n 1)
+  xdotool click 1
+  for _ in $(seq 1 30); do [ "$(grep -c '^up ' "$log")" -ge 3 ] && break; sleep 0.1; done
+  read -r _ got_x got_y _ < <(grep '^up ' "$log" | tail -n 1)
+  [ "${got_x:-x}" = "$want_x" ] && [ "${got_y:-x}" = "$want_y" ] || \
+    fail "SetCursorPos($want_x, $want_y) put the pointer at client ($got_x, $got_y)"
+
   xdotool key Escape
   for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && fail "ESC did not end the demo"

@@ -182,6 +182,13 @@ LRESULT CALLBACK DemoProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         Mark(20 + (g_chars++ % 40) * 16, g_height - 40, RGB(0, 0, 200));
+        if (ch == 'c') {
+            // Puts the pointer on a client point, as the browser does on its screens.
+            POINT p = {g_width / 10, g_height / 10};
+            ClientToScreen(hwnd, &p);
+            SetCursorPos(p.x, p.y);
+            Say("cursor %d %d", g_width / 10, g_height / 10);
+        }
         if (ch == 's') {
             Say("sleep %lu", static_cast<unsigned long>(GetTickCount()));
             Sleep(800);

@@ -25,6 +25,12 @@ struct Native {
     unsigned long shownSerial = ~0ul;
     bool pressed[2] = {false, false};   // left, right pressed inside the picture
     double wheel = 0;                   // smooth-scroll accumulator
+    // Where SetCursorPos put the pointer: while it rests on that logical
+    // pixel, it stands for exactly the client point the program asked for
+    // (one logical pixel may cover several picture pixels).
+    bool warped = false;
+    int warpX = 0, warpY = 0;            // logical pixel in the drawing area
+    int warpClientX = 0, warpClientY = 0;
 };
 
 Native* NativeOf(Window* w) { return w ? static_cast<Native*>(w->native) : nullptr; }
@@ -84,6 +90,14 @@ gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
 
 // Widget coordinates (logical) to client pixels; false outside the picture.
 bool ToClient(Native* n, Window* w, double ex, double ey, int* cx, int* cy, bool clamp) {
+    if (n->warped) {
+        if (static_cast<int>(std::floor(ex)) == n->warpX && static_cast<int>(std::floor(ey)) == n->warpY) {
+            *cx = n->warpClientX;
+            *cy = n->warpClientY;
+            return true;
+        }
+        n->warped = false;
+    }
     Placement p = Place(n->area, w->fb);
     double x = (ex * p.scaleFactor - p.x) / p.zoom;
     double y = (ey * p.scaleFactor - p.y) / p.zoom;
@@ -521,7 +535,12 @@ public:
         double lx = (p.x + (x + 0.5) * p.zoom) / p.scaleFactor;
         double ly = (p.y + (y + 0.5) * p.zoom) / p.scaleFactor;
         int rx = 0, ry = 0;
-        gdk_window_get_root_coords(gw, static_cast<int>(lx), static_cast<int>(ly), &rx, &ry);
+        n->warped = true;
+        n->warpX = static_cast<int>(std::floor(lx));
+        n->warpY = static_cast<int>(std::floor(ly));
+        n->warpClientX = x;
+        n->warpClientY = y;
+        gdk_window_get_root_coords(gw, n->warpX, n->warpY, &rx, &ry);
         GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
         GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
         if (pointer) gdk_device_warp(pointer, gtk_widget_get_screen(n->area), rx, ry);
