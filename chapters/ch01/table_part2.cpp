@@ -10,7 +10,7 @@ const ExerciseRoute Route1_14 = {1, &ExerciseMode1_14, Quiz1_14Click, false, nul
 
 const IllustrationEntry Items[] = {
     {10, Card1_10, Illustration1_10, nullptr},
-    {11, Card1_11, nullptr, nullptr},
+    {11, Card1_11, Illustration1_11, nullptr},
     {12, Card1_12, Illustration1_12, nullptr},
     {13, Card1_13, Illustration1_13, nullptr},
     {14, Card1_14, Illustration1_14, &Route1_14},

@@ -1,0 +1,682 @@
+// Illustration 1.11, axonometry.
+//
+//   step 0    a plane figure Ф with its attached axes and unit vectors,
+//             projected in the direction s onto the picture plane П;
+//   step 1    a point A and its image A' built by coordinate polylines;
+//   steps 2-4 text only (distortion coefficients, their relation, reduced
+//             coefficients): the step clears parts of the text column;
+//   steps 5-8 a cube with its axes in the four standard axonometries.
+//
+// The point table holds device values in tx, ty.
+#include <cmath>
+#include <initializer_list>
+
+#include "chapters/ch01/ch01_part2.h"
+#include "kit/kit.h"
+
+namespace {
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+void Set(int i, double x, double y) {
+    tx[i] = x * SX();
+    ty[i] = y * SY();
+}
+void Line(int a, int b) { DrawLine(tx[a], ty[a], tx[b], ty[b]); }
+double SlopeOf(int a, int b) { return (ty[b] - ty[a]) / (tx[b] - tx[a]); }
+
+// Text at a design position in the current colour.
+void Text(double x, double y, double h, int style, const char* text) {
+    SelectFont(0, Trunc(h * SY()), 0, style);
+    TextAt(DevX(x), DevY(y), text);
+    ReleaseFont();
+}
+
+// The point of the circle of radius r (pixels) about entry o towards entry
+// end, into entry tip.
+void TowardsEnd(int o, int end, double r, int tip) {
+    IntersectLineCircle(tx[o], ty[o], r, tx[o], ty[o], SlopeOf(o, end));
+    if (tx[end] < tx[o]) {
+        tx[tip] = IsectAX;
+        ty[tip] = IsectAY;
+    } else {
+        tx[tip] = IsectBX;
+        ty[tip] = IsectBY;
+    }
+}
+
+void OriginMark(int e) {
+    UseThinPen(12);
+    UseBrush(14);
+    Mark(tx[e], ty[e], 3);
+}
+
+// ------------------------------------------------------------- step 0
+struct VectorLabel {
+    double x, y;        // the letter
+    const char* letter;
+    const char* index;  // subscript, 10 right and 10 below
+    double barX, barY;  // the bar over the letter, 10 long
+};
+const VectorLabel VectorLabels[] = {
+    {157, 110, "e", "z", 159, 117}, {133, 149, "e", "y", 135, 156}, {197, 137, "e", "x", 198, 143},
+    {599, 345, "e '", "y", 599, 350}, {587, 384, "e '", "z", 588, 389}, {645, 343, "e '", "x", 646, 348},
+};
+
+void FillEllipse(int centre, double a, double b, double k) {
+    EllipseToPolyBuf(tx[centre], ty[centre], a, b, k, 100);
+    UseBrush(11);
+    FillPolyBuf(200, 0);
+}
+
+void Step0() {
+    SetWindowTextA(MainWindow, "   1.11  Аксонометрия");
+    const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
+    for (int k = 0; k < 4; ++k) {
+        Set(10 + k, plane[k][0], plane[k][1]);
+        QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+    }
+    Set(14, 170, 150);
+    Set(15, 70, 50);
+    Set(16, 110, 230);
+    Set(17, 300, 100);
+    Set(20, 630, 380);
+    Set(21, 520, 350);
+    Set(22, 530, 490);
+    Set(23, 750, 330);
+    // Unit vectors: at O towards z, y, x; at O' towards y, z, x.
+    TowardsEnd(14, 15, 27 * SY(), 27);
+    TowardsEnd(14, 16, 27 * SY(), 18);
+    TowardsEnd(14, 17, 27 * SY(), 19);
+    TowardsEnd(20, 21, 30 * SY(), 24);
+    TowardsEnd(20, 22, 30 * SY(), 25);
+    TowardsEnd(20, 23, 30 * SY(), 26);
+    Set(30, 80, 120);
+    Set(31, 515, 430);
+    // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
+    const double sx0 = 0.7 * tx[14] + 0.3 * tx[20], sy0 = 0.7 * ty[14] + 0.3 * ty[20];
+    const double slope = SlopeOf(14, 20);
+    IntersectLineCircle(sx0, sy0, 70 * SY(), sx0, sy0, slope);
+    const double sx1 = IsectBX, sy1 = IsectBY;
+
+    UseThinPen(0);
+    SelectSlot(31);
+    Polygon(ScreenDC, QuadPts, 4);
+    UseThinPen(0);
+    DrawLine(sx0, sy0, sx1, sy1);
+    UseBrush(0);
+    DrawArrowHead(sx1, sy1, slope, 20 * SY(), 0, 2);
+    UseThinPen(12);
+    for (int end : {15, 16, 17}) Line(14, end);
+    for (int end : {21, 22, 23}) Line(20, end);
+    UseBrush(12);
+    const int tips[6] = {27, 18, 19, 24, 25, 26};
+    const int ends[6] = {15, 16, 17, 21, 22, 23};
+    const int sides[6] = {1, 1, 0, 1, 1, 0};
+    for (int k = 0; k < 6; ++k) {
+        const int o = k < 3 ? 14 : 20;
+        DrawArrowHead(tx[tips[k]], ty[tips[k]], SlopeOf(o, ends[k]), (k < 3 ? 12 : 14) * SY(),
+                      sides[k], 2);
+    }
+    UseThickPen(12);
+    for (int k = 0; k < 6; ++k) Line(k < 3 ? 14 : 20, tips[k]);
+    OriginMark(14);
+    OriginMark(20);
+    FillEllipse(30, 40 * SX(), 30 * SY(), 1.1);
+    FillEllipse(31, 45 * SX(), 35 * SY(), -0.95);
+
+    SetTextColor(ScreenDC, 0);
+    Text(758, 250, 28, 0, "П");
+    SelectFont(0, Trunc(22 * SY()), 0, 0);
+    TextAt(DevX(30), DevY(80), "Ф");
+    TextAt(DevX(460), DevY(390), "Ф '");
+    TextAt(DevX(173), DevY(155), "О");
+    TextAt(DevX(633), DevY(385), "О '");
+    ReleaseFont();
+    SelectFont(0, Trunc(23 * SY()), 0, 3);
+    TextAt(DevX(328), DevY(204), "s");
+    for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x), DevY(v.y), v.letter);
+    ReleaseFont();
+    SelectFont(0, Trunc(14 * SY()), 0, 3);
+    for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x + 10), DevY(v.y + 10), v.index);
+    ReleaseFont();
+    UseThinPen(0);
+    DrawLine(328 * SX(), 209 * SY(), 338 * SX(), 209 * SY());
+    for (const VectorLabel& v : VectorLabels) {
+        DrawLine(v.barX * SX(), v.barY * SY(), (v.barX + 10) * SX(), v.barY * SY());
+    }
+    Page1_11_1();
+}
+
+// ------------------------------------------------------------- step 1
+// The polyline from origin o: 3 steps along x, 5 along z, 4 along y, its
+// vertices in entries first .. first + 2.
+void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
+    const int tips[3] = {tipX, tipZ, tipY};
+    const double times[3] = {3, 5, 4};
+    double x = tx[o], y = ty[o];
+    for (int k = 0; k < 3; ++k) {
+        x += times[k] * (tx[tips[k]] - tx[o]);
+        y += times[k] * (ty[tips[k]] - ty[o]);
+        tx[first + k] = Trunc(x);
+        ty[first + k] = Trunc(y);
+    }
+    UseThickPen(12);
+    DrawLine(tx[o], ty[o], tx[first], ty[first]);
+    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
+    LineTo(ScreenDC, Trunc(tx[first + 2]), Trunc(ty[first + 2]));
+}
+
+void Step1() {
+    CoordinatePolyline(14, 19, 27, 18, 40);
+    CoordinatePolyline(20, 26, 25, 24, 43);
+    UseThinPen(12);
+    UseBrush(12);
+    Mark(tx[42], ty[42], 3);
+    Mark(tx[45], ty[45], 3);
+    OriginMark(14);
+    OriginMark(20);
+    SelectFont(0, Trunc(20 * SY()), 0, 3);
+    TextAt(DevX(80), DevY(115), "A");
+    TextAt(DevX(496), DevY(401), "A '");
+    ReleaseFont();
+    Page1_11_2();
+}
+
+// ---------------------------------------------------------- steps 5-8
+struct CubeView {
+    double ox;                    // axis origin x (y is 300)
+    double xDeg, yDeg;            // directions of the X and Y axes (degrees)
+    double yLength;               // length factor of the Y axis
+    bool axesFromEnds;            // slopes of X and Y from the axis ends
+    double cornerY;               // the cube corner's y (x is 700)
+    double dLength, dDeg;         // the receding edge
+    bool dByScaleY;               // both components of d scaled by ScaleY
+    double angleMarks;            // 0: the 120° marks of the isometry
+    const char* angleText;
+    double textDx, circleDx;
+    PointLabel x, y, z, u, v, w, k;
+};
+
+const CubeView Views[4] = {
+    {260, 30, 30, 1, true, 400, 100, 30, false, 0, "120", -15, 15,
+     {43, 428, "X"}, {461, 428, "Y"}, {240, 53, "Z"}, {38, 385, "U = 1"}, {446, 385, "V = 1"},
+     {266, 70, "W = 1"}, {160, 200, "K = 1.22"}},
+    {270, 7, 42, 1, true, 460, 50, 42, true, 1, "97   10 '", -68, -45,
+     {21, 333, "X"}, {440, 470, "Y"}, {250, 53, "Z"}, {16, 305, "U = 1"}, {370, 442, "V = 0.5"},
+     {276, 70, "W = 1"}, {100, 150, "K = 1.06"}},
+    {280, 0, 45, 0.70710678118654752, false, 460, 50, 45, true, 1, "90", -38, -15,
+     {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {320, 400, "V = 0.5"},
+     {286, 70, "W = 1"}, {110, 150, "K = 1"}},
+    {280, 0, 45, 0.70710678118654752, false, 540, 90, 45, true, 1, "90", -38, -15,
+     {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {330, 400, "V = 1"},
+     {286, 70, "W = 1"}, {110, 150, "K = 1"}},
+};
+
+double Rad(double degrees) { return degrees * Pi / 180; }
+
+void DrawCube(const CubeView& v) {
+    const double ex = -std::cos(Rad(v.xDeg)), ey = std::sin(Rad(v.xDeg));
+    double dx = -v.dLength * std::cos(Rad(v.dDeg)), dy = -v.dLength * std::sin(Rad(v.dDeg));
+    dx *= v.dByScaleY ? SY() : SX();
+    dy *= SY();
+    POINT p0 = {DevX(700), DevY(v.cornerY)};
+    POINT p1 = {Trunc(p0.x + 100 * ex * SX()), Trunc(p0.y + 100 * ey * SY())};
+    POINT p2 = {p1.x, Trunc(p1.y - 100 * SY())};
+    POINT p3 = {p0.x, Trunc(p0.y - 100 * SY())};
+    POINT p1d = {Trunc(p1.x + dx), Trunc(p1.y + dy)};
+    POINT p2d = {Trunc(p2.x + dx), Trunc(p2.y + dy)};
+    POINT p3d = {Trunc(p3.x + dx), Trunc(p3.y + dy)};
+    const POINT faces[3][4] = {{p0, p1, p2, p3}, {p1, p2, p2d, p1d}, {p2, p2d, p3d, p3}};
+    const int brushes[3] = {29, 32, 28};
+    UseThinPen(12);
+    for (int f = 0; f < 3; ++f) {
+        for (int k = 0; k < 4; ++k) QuadPts[5 * f + k] = faces[f][k];
+        SelectSlot(brushes[f]);
+        Polygon(ScreenDC, &QuadPts[5 * f], 4);
+    }
+}
+
+void DrawCubeView(int n) {
+    const CubeView& v = Views[n];
+    ClearScreen();
+    OriginX = v.ox * SX();
+    OriginY = 300 * SY();
+    Length1 = 250;
+    WorkX6 = 700 * SX();
+    AnswerTop = v.cornerY * SY();
+    Length3 = 100;
+    const double L = Length1;
+    tx[0] = OriginX;
+    ty[0] = OriginY;
+    tx[1] = OriginX - L * std::cos(Rad(v.xDeg)) * SX();
+    ty[1] = OriginY + L * std::sin(Rad(v.xDeg)) * SY();
+    tx[2] = OriginX + L * v.yLength * std::cos(Rad(v.yDeg)) * SX();
+    ty[2] = OriginY + L * v.yLength * std::sin(Rad(v.yDeg)) * SY();
+    tx[3] = OriginX;
+    ty[3] = OriginY - L * SY();
+    const double slopeX = v.axesFromEnds ? SlopeOf(0, 1) : 0;
+    const double slopeY = v.axesFromEnds ? SlopeOf(0, 2) : 1;
+    UseThickPen(12);
+    for (int e = 1; e <= 3; ++e) Line(0, e);
+    DrawCube(v);
+    UseThinPen(12);
+    UseBrush(12);
+    DrawArrowHead(tx[1], ty[1], slopeX - 0.04, 15 * SY(), 1, 2);
+    DrawArrowHead(tx[2], ty[2], slopeY + 0.04, 15 * SY(), 0, 2);
+    DrawArrowHead(tx[3], ty[3], 200, 15 * SY(), 1, 2);
+    OriginMark(0);
+
+    // Angle marks at the origin.
+    const double ox = OriginX, oy = OriginY;
+    auto tick = [&](double x1, double y1, double x2, double y2) {
+        DrawLine(ox + x1 * SX(), oy + y1 * SY(), ox + x2 * SX(), oy + y2 * SY());
+    };
+    UseThinPen(0);
+    UseBrush(14);
+    SetTextColor(ScreenDC, 0);
+    double circleDy;
+    if (v.angleMarks == 0) {
+        DrawCircleArcBetweenSlopes(ox, oy, 20 * SY(), 0, 0, 0);
+        tick(0, 14, 0, 24);
+        tick(-12, -7, -22, -14);
+        tick(12, -7, 22, -14);
+        SelectFont(0, Trunc(18 * SY()), 0, 0);
+        TextAt(Trunc(ox + v.textDx * SX()), Trunc(oy + 25 * SY()), v.angleText);
+        ReleaseFont();
+        circleDy = 29;
+    } else {
+        DrawCircleArcBetweenSlopes(ox, oy, 15 * SY(), 200, slopeX, 3);
+        DrawCircleArcBetweenSlopes(ox, oy, 22 * SY(), slopeX, 200, 3);
+        tick(-4, 15, -4, 28);
+        tick(15, -7, 25, -14);
+        SelectFont(0, Trunc(18 * SY()), 0, 0);
+        TextAt(Trunc(ox + v.textDx * SX()), Trunc(oy - 28 * SY()), v.angleText);
+        ReleaseFont();
+        circleDy = -24;
+    }
+    UseThinPen(0);
+    DrawCircle(ox + v.circleDx * SX(), oy + circleDy * SY(), 3 * SY());
+
+    SelectFont(0, Trunc(18 * SY()), 0, 0);
+    for (const PointLabel* l : {&v.x, &v.y, &v.z}) TextAt(DevX(l->dx), DevY(l->dy), l->text);
+    ReleaseFont();
+    SelectFont(0, Trunc(18 * SY()), 0, 3);
+    for (const PointLabel* l : {&v.u, &v.v, &v.w, &v.k}) TextAt(DevX(l->dx), DevY(l->dy), l->text);
+    ReleaseFont();
+}
+
+}  // namespace
+
+void Illustration1_11() {
+    if (StepIndex == 9) return;
+    switch (StepIndex) {
+        case 0:
+            Step0();
+            break;
+        case 1:
+            Step1();
+            break;
+        case 2:
+            WhiteRectPx(380 * SX(), 0, ScreenWidth, 240 * SY());
+            WhiteRect(0, 270, 400, 320);
+            Page1_11_3();
+            break;
+        case 3:
+            WhiteRectPx(0, 270 * SY(), 405 * SX(), ScreenHeight);
+            WhiteRectPx(390 * SX(), 525 * SY(), 540 * SX(), ScreenHeight);
+            Page1_11_4();
+            break;
+        case 4:
+            WhiteRectPx(380 * SX(), 0, ScreenWidth, 240 * SY());
+            Page1_11_5();
+            break;
+        case 5:
+            DrawCubeView(0);
+            Page1_11_6();
+            break;
+        case 6:
+            DrawCubeView(1);
+            Page1_11_7();
+            break;
+        case 7:
+            DrawCubeView(2);
+            Page1_11_8();
+            break;
+        case 8:
+            DrawCubeView(3);
+            Page1_11_9();
+            break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+enum ItemKind { TextItem, BarItem, CircleItem };
+enum XRule { Plain, Shifted, Banded };
+constexpr COLORREF Current = 0xFFFFFFFF;
+constexpr COLORREF Red = 1315960;
+
+// One item of a page: text, the bar over a vector letter or a small circle
+// (a degree sign of radius 3, a multiplication dot of radius 1).
+struct PageItem {
+    ItemKind kind;
+    double x, x2;          // x (text, circle) or the two ends of a bar
+    XRule rule;
+    double v[5];           // Shifted: v[0] the shift; Banded: the five band offsets
+    double y;
+    int face;              // 0 Times, 1 Symbol
+    double height;
+    int style;             // 0 normal, 1 bold, 3 italic; circles: 1 for the thick pen
+    COLORREF colour;
+    const char* text;
+};
+
+constexpr PageItem T(double x, XRule rule, std::initializer_list<double> v, double y, int face,
+                     double h, int style, COLORREF colour, const char* text) {
+    PageItem item = {TextItem, x, 0, rule, {0, 0, 0, 0, 0}, y, face, h, style, colour, text};
+    int i = 0;
+    for (double d : v) item.v[i++] = d;
+    return item;
+}
+// Plain, shifted by s(-20), and banded text.
+constexpr PageItem P(double x, double y, int face, double h, int style, COLORREF c, const char* t) {
+    return T(x, Plain, {}, y, face, h, style, c, t);
+}
+constexpr PageItem S(double x, double shift, double y, int face, double h, int style, COLORREF c,
+                     const char* t) {
+    return T(x, Shifted, {shift}, y, face, h, style, c, t);
+}
+constexpr PageItem B(double x, std::initializer_list<double> band, double y, int face, double h,
+                     int style, COLORREF c, const char* t) {
+    return T(x, Banded, band, y, face, h, style, c, t);
+}
+constexpr PageItem Bar(double x1, double x2, XRule rule, std::initializer_list<double> v, double y) {
+    PageItem item = {BarItem, x1, x2, rule, {0, 0, 0, 0, 0}, y, 0, 0, 0, Current, nullptr};
+    int i = 0;
+    for (double d : v) item.v[i++] = d;
+    return item;
+}
+constexpr PageItem Ring(double x, std::initializer_list<double> band, double y, double r, int thick) {
+    PageItem item = {CircleItem, x, 0, Banded, {0, 0, 0, 0, 0}, y, 0, r, thick, Current, nullptr};
+    int i = 0;
+    for (double d : band) item.v[i++] = d;
+    return item;
+}
+
+double XShift(const PageItem& item) {
+    switch (item.rule) {
+        case Plain:
+            return 0;
+        case Shifted:
+            TextShiftX = ScaleY > 1.65 ? Trunc(item.v[0] * (double)ScaleX) : 0;
+            return TextShiftX;
+        case Banded:
+            return BandShift(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]);
+    }
+    return 0;
+}
+
+template <int N>
+void PrintItems(const PageItem (&items)[N]) {
+    if (TextHidden == 1) return;
+    const double sx = (double)ScaleX, sy = (double)ScaleY;
+    for (const PageItem& item : items) {
+        const double shift = XShift(item);
+        const int y = Trunc(item.y * sy);
+        switch (item.kind) {
+            case TextItem:
+                if (item.colour != Current) SetTextColor(ScreenDC, item.colour);
+                SelectFont(0, Trunc(item.height * (double)TextScaleY), item.face, item.style);
+                TextAt(Trunc(item.x * sx + shift), y, item.text);
+                ReleaseFont();
+                break;
+            case BarItem:
+                UseThinPen(0);
+                DrawLine(item.x * sx + shift, y, item.x2 * sx + shift, y);
+                break;
+            case CircleItem:
+                if (item.style == 1) {
+                    UseThickPen(0);
+                } else if (item.style == 0) {
+                    UseThinPen(0);
+                }
+                DrawCircle(Trunc(item.x * sx + shift), y, item.height * sy);
+                break;
+        }
+    }
+}
+
+constexpr COLORREF Black = 0;
+
+const PageItem Page1[] = {
+    S(425, -20, 10, 0, 20, 0, Black, "Для увеличения наглядности используется аксо-"),
+    S(405, -20, 30, 0, 20, 0, Black, "нометрическая проекция:  объект проецируется на"),
+    S(405, -20, 50, 0, 20, 0, Black, "плоскость вместе с прикреплёнными к нему декар-"),
+    S(405, -20, 70, 0, 20, 0, Black, "товыми координатными осями."),
+    S(425, -20, 90, 0, 20, 0, Black, "Если все  проецирующие  прямые  параллельны,"),
+    S(405, -20, 110, 0, 20, 0, Black, "аксонометрия  может быть косоугольной или пря-"),
+    S(405, -20, 130, 0, 20, 0, Black, "моугольной в зависимости от угла"),
+    B(724, {0, -10, -19, -18, -12}, 130, 0, 20, 0, Black, "(s ,"),
+    B(766, {0, -10, -19, -18, -12}, 130, 0, 20, 0, Black, ") ."),
+    S(425, -20, 150, 0, 20, 0, Black, "Если в пространстве отрезки параллельны коор-"),
+    S(405, -20, 170, 0, 20, 0, Black, "динатным осям,  на аксонометрической плоскости"),
+    S(405, -20, 190, 0, 20, 0, Black, "они параллельны аксонометрическим осям."),
+    P(35, 280, 0, 20, 0, Black, "Сохраняется также и пропорциональность."),
+    P(15, 300, 0, 20, 0, Black, "Поэтому,  если декартовы координаты точки"),
+    P(15, 320, 0, 20, 0, Black, "равны"),
+    P(132, 320, 0, 20, 0, Black, ", то есть"),
+    P(15, 370, 0, 20, 0, Black, "то в параллельной аксонометрии"),
+    B(679, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "j  = Р"),
+    B(752, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "P"),
+    P(72, 320, 0, 21, 3, Black, "x,  y,  z"),
+    P(70, 345, 0, 21, 3, Black, "R  =  x e  +  y e  +  z e   ,"),
+    P(70, 395, 0, 21, 3, Black, "R   =  x e '  +  y e '  +  z e '  ,"),
+    P(83, 355, 0, 15, 3, Black, "A"),
+    P(83, 405, 0, 15, 3, Black, "A'"),
+    B(136, {0, -2, 0, -5, -1}, 354, 0, 15, 3, Black, "x"),
+    B(140, {0, -2, 0, -5, -1}, 405, 0, 15, 3, Black, "x"),
+    B(189, {0, -4, 0, -8, 0}, 354, 0, 15, 3, Black, "y"),
+    B(202, {0, -4, 0, -8, 0}, 405, 0, 15, 3, Black, "y"),
+    B(242, {0, -6, 0, -14, 2}, 354, 0, 15, 3, Black, "z"),
+    B(264, {0, -6, 0, -14, 2}, 405, 0, 15, 3, Black, "z"),
+    Bar(731, 739, Banded, {0, -11, -19, -19, -14}, 134),
+    Bar(72, 83, Plain, {}, 345),
+    Bar(128, 136, Banded, {0, -2, 0, -5, 1}, 349),
+    Bar(181, 189, Banded, {0, -3, 0, -9, 1}, 349),
+    Bar(233, 241, Banded, {0, -4, 0, -13, 2}, 349),
+    Bar(72, 83, Banded, {0, 0, 0, -1, -1}, 395),
+    Bar(132, 141, Banded, {0, -2, 0, -5, 1}, 399),
+    Bar(194, 203, Banded, {0, -3, 0, -10, 2}, 399),
+    Bar(254, 263, Banded, {0, -4, 0, -14, 5}, 399),
+};
+
+const PageItem Page2[] = {
+    P(35, 422, 0, 20, 0, Current, "Итак, поточечные построения в аксонометрии"),
+    P(15, 442, 0, 20, 0, Current, "также выполняются  координатными  ломаными"),
+    P(15, 462, 0, 20, 0, Current, "(с той разницей,  что единичные  векторы  вдоль"),
+    P(15, 482, 0, 20, 0, Current, "аксонометрических  осей  компланарны)."),
+    P(35, 505, 0, 20, 0, Red, "Аксонометрическое  отображение  обратимо,"),
+    P(15, 525, 0, 20, 0, Red, "причём  позволяет  обходиться  одной  плоскостью  проекций."),
+};
+
+const PageItem Page3[] = {
+    S(410, -20, 32, 0, 21, 1, Black, "теорема Польке:"),
+    P(35, 300, 0, 20, 0, Black, "Eсли декартовы координаты точки A"),
+    S(425, -20, 8, 0, 20, 0, Black, "Немаловажное значение имеет"),
+    S(410, -20, 108, 0, 20, 0, Black, "Величины"),
+    S(410, -20, 154, 0, 20, 0, Black, "называются  коэффициентами  искажения  вдоль"),
+    S(410, -20, 174, 0, 20, 0, Black, "координатных  осей."),
+    S(410, -20, 195, 0, 20, 0, Black, "Если"),
+    S(540, -20, 195, 0, 20, 0, Black, "- это изометрия. Если совпадают"),
+    S(410, -20, 215, 0, 20, 0, Black, "два коэффициента искажения  - это диметрия."),
+    S(560, -20, 32, 0, 20, 0, Red, "Направления  аксонометричес-"),
+    S(410, -20, 54, 0, 20, 0, Red, "ких осей и масштабные отрезки на них можно вы-"),
+    S(410, -20, 76, 0, 20, 0, Red, "бирать совершенно произвольно."),
+    P(415, 130, 0, 22, 3, Black, "u = |e ' | : |e  | ,"),
+    P(540, 130, 0, 22, 3, Black, "v = |e ' | : |e  | ,"),
+    P(665, 130, 0, 22, 3, Black, "w = |e ' | : |e  |"),
+    S(455, -20, 194, 0, 22, 3, Black, "u = v = w"),
+    S(461, 4, 139, 0, 15, 3, Black, "x"),
+    S(510, 4, 139, 0, 15, 3, Black, "x"),
+    S(586, 4, 139, 0, 15, 3, Black, "y"),
+    S(635, 4, 139, 0, 15, 3, Black, "y"),
+    S(714, 4, 139, 0, 15, 3, Black, "z"),
+    S(763, 4, 139, 0, 15, 3, Black, "z"),
+    Bar(453, 461, Shifted, {4}, 135),
+    Bar(502, 510, Shifted, {4}, 135),
+    Bar(577, 585, Shifted, {4}, 135),
+    Bar(627, 635, Shifted, {4}, 135),
+    Bar(705, 713, Shifted, {4}, 135),
+    Bar(755, 763, Shifted, {4}, 135),
+};
+
+const PageItem Page4[] = {
+    P(15, 280, 0, 20, 0, Current, "Имеет место соотношение"),
+    P(15, 327, 0, 20, 0, Current, "где"),
+    P(93, 327, 0, 20, 0, Current, "( s ,"),
+    P(140, 327, 0, 20, 0, Current, ")."),
+    P(35, 353, 0, 20, 0, Current, "В случае прямоугольной изометрии"),
+    P(15, 375, 0, 20, 0, Current, "так что"),
+    P(160, 375, 0, 20, 0, Current, "откуда"),
+    P(35, 401, 0, 20, 0, Current, "Часто применяется прямоугольная диметрия,"),
+    P(15, 422, 0, 20, 0, Current, "когда"),
+    P(217, 422, 0, 20, 0, Current, "В  этом  случае  полу-"),
+    P(15, 444, 0, 20, 0, Current, "чаем"),
+    P(165, 444, 0, 20, 0, Current, "откуда"),
+    P(35, 472, 0, 20, 0, Current, "Удобна  в применении  косоугольная  димет-"),
+    P(15, 493, 0, 20, 0, Current, "рия  (кавальерная  проекция)  с  углом"),
+    P(126, 327, 1, 20, 0, Current, "P"),
+    B(260, {0, 0, 0, 0, 7}, 305, 1, 20, 0, Current, "j ,"),
+    B(50, {0, 0, -3, -3, -3}, 327, 1, 20, 0, Current, "j  = Р"),
+    B(318, {0, -10, -16, -14, 12}, 353, 1, 20, 0, Current, "j  = 90  ,"),
+    B(315, {0, -10, -16, -14, 12}, 493, 1, 20, 0, Current, "j  = 63  ."),
+    P(70, 305, 0, 22, 3, Current, "u"),
+    P(94, 305, 0, 22, 3, Current, "+ v"),
+    P(133, 305, 0, 22, 3, Current, "+ w   = 2 + ctg"),
+    P(80, 375, 0, 22, 3, Current, "3 u   = 2 ,"),
+    P(223, 375, 0, 22, 3, Current, "u = v = w = 0.82 ."),
+    P(68, 422, 0, 22, 3, Current, "u = w ,  v = 0.5 u ."),
+    P(62, 444, 0, 22, 3, Current, "2.25 u   = 2 ,"),
+    P(230, 444, 0, 22, 3, Current, "u = 0.94, v = 0.47."),
+    P(82, 305, 0, 15, 0, Current, "2"),
+    P(123, 305, 0, 15, 0, Current, "2"),
+    P(165, 305, 0, 15, 0, Current, "2"),
+    B(251, {0, 0, 0, 0, 7}, 305, 0, 15, 0, Current, "2"),
+    P(108, 375, 0, 15, 0, Current, "2"),
+    P(113, 444, 0, 15, 0, Current, "2"),
+    Ring(369, {0, -10, -14, -12, 15}, 358, 3, 0),
+    Ring(366, {0, -10, -14, -12, 15}, 498, 3, 0),
+    Bar(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
+};
+
+const PageItem Page5[] = {
+    S(410, -20, 10, 0, 20, 0, Red, "Чтобы вести измерения вдоль аксонометрических"),
+    S(385, -20, 30, 0, 20, 0, Red, "осей стандартными единицами длины,  используются"),
+    S(385, -20, 50, 0, 20, 0, Red, "приведённые  коэффициенты  искажения"),
+    S(385, -20, 94, 0, 20, 0, Red, "Число"),
+    S(461, -20, 94, 0, 20, 0, Red, "(коэффициент  приведения)  выбирают так,"),
+    S(385, -20, 114, 0, 20, 0, Red, "чтобы все или большая  часть  приведённых коэффи-"),
+    S(385, -20, 134, 0, 20, 0, Red, "циентов  искажения  были  бы  равны  1."),
+    S(360, -10, 159, 0, 20, 0, Red, "Прямоугольная изометрия:"),
+    S(360, -10, 181, 0, 20, 0, Red, "Прямоугольная диметрия:"),
+    S(365, -10, 203, 0, 20, 0, Red, "Косоугольная диметрия:"),
+    P(445, 72, 0, 20, 3, Black, "U = u  K ,  V = v  K ,  W = w  K ."),
+    S(441, -20, 94, 0, 20, 3, Black, "K"),
+    P(573, 159, 0, 20, 3, Black, "U = V = W = 1,  K = 1.22."),
+    P(566, 181, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1.06."),
+    P(566, 203, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1."),
+    Ring(555, {-62, -62, -66, -63, -62}, 83, 1, 1),
+    Ring(576, {2, -5, -13, -10, -5}, 83, 1, 1),
+    Ring(664, {5, -6, -21, -18, -6}, 83, 1, 1),
+};
+
+// The opening sentence of pages 6 to 9, printed by each of them in the
+// colour in force (page 6 sets black first).
+const PageItem StandardOpening[] = {
+    S(425, -20, 10, 0, 20, 0, Current, "Наиболее  эффективные  виды аксонометрии за-"),
+    S(405, -20, 30, 0, 20, 0, Current, "фиксированы в ГОСТ и именуются стандартными,"),
+    S(405, -20, 50, 0, 20, 0, Current, "или практическими. Среди них:"),
+};
+
+const PageItem Page6[] = {
+    S(423, -20, 110, 0, 20, 0, Black, "За счёт коэффициента приведения.объекты, изо-"),
+    S(405, -20, 130, 0, 20, 0, Black, "бражаемые а данной аксонометрии,  увеличивают-"),
+    S(405, -20, 150, 0, 20, 0, Black, "ся  на  22%."),
+    S(423, -20, 170, 0, 20, 0, Black, "На  рис.  изображён  изометрический  куб."),
+    S(420, -20, 80, 0, 23, 1, Black, "Приведённая прямоугольная изометрия"),
+};
+
+const PageItem Page7[] = {
+    S(423, -20, 110, 0, 20, 0, Current, "За счёт коэффициента приведения.объекты, изо-"),
+    S(405, -20, 130, 0, 20, 0, Current, "бражаемые а данной аксонометрии,  увеличивают-"),
+    S(405, -20, 150, 0, 20, 0, Current, "ся  на  6%."),
+    S(423, -20, 170, 0, 20, 0, Current, "Данная диметрия может быть фронтальной,  го-"),
+    S(405, -20, 190, 0, 20, 0, Current, "ризонтальной  или  профильной."),
+    S(423, -20, 210, 0, 20, 0, Current, "На рис.  изображён  куб во фронтальной прямо-"),
+    S(405, -20, 230, 0, 20, 0, Current, "угольной  диметрии "),
+    S(430, -20, 80, 0, 23, 1, Current, "Приведённая прямоугольная диметрия"),
+};
+
+const PageItem Page8[] = {
+    S(423, -20, 110, 0, 20, 0, Current, "За счёт косоугольности проецирования  изобра-"),
+    S(405, -20, 130, 0, 20, 0, Current, "жение вдоль одной оси сжимается.  Эта ось может"),
+    S(405, -20, 150, 0, 20, 0, Current, "быть направлена под углом  45  , 60   или  30  ."),
+    S(423, -20, 170, 0, 20, 0, Current, "Диметрия может  быть  фронтальной,  горизон-"),
+    S(405, -20, 190, 0, 20, 0, Current, "тальной  или  профильной."),
+    S(423, -20, 210, 0, 20, 0, Current, "На рис.  изображён  куб  во  фронтальной  косо-"),
+    S(405, -20, 230, 0, 20, 0, Current, "угольной диметрии с направлением оси Y под  45"),
+    S(405, -20, 250, 0, 20, 0, Current, "(такую разновидность  кавальерной  проекции  на-"),
+    S(405, -20, 270, 0, 20, 0, Current, "зывают кабинетной проекцией)."),
+    S(430, -20, 80, 0, 23, 1, Current, "Приведённая косоугольная диметрия"),
+    Ring(592, {61, 49, 40, 42, 47}, 155, 3, 0),
+    Ring(626, {61, 49, 40, 42, 52}, 155, 3, 0),
+    Ring(695, {67, 49, 34, 39, 55}, 155, 3, 0),
+    Ring(791, {9, -9, -23, -22, -2}, 235, 3, 0),
+};
+
+const PageItem Page9[] = {
+    S(425, -20, 110, 0, 20, 0, Current, "Две  оси  проецируемого на аксонометрическую"),
+    S(405, -20, 130, 0, 20, 0, Current, "плоскость  декартова   трёхгранника   параллельны"),
+    S(405, -20, 150, 0, 20, 0, Current, "аксонометрической плоскости, а направление про-"),
+    S(405, -20, 170, 0, 20, 0, Current, "ецирования наклонено под углом 45 .   Коэффици-"),
+    S(405, -20, 190, 0, 20, 0, Current, "ент  приведения  равен  1."),
+    S(425, -20, 210, 0, 20, 0, Current, "Данная  изометрия  может  быть   фронтальной,"),
+    S(405, -20, 230, 0, 20, 0, Current, "горизонтальной или профильной в зависимости от"),
+    S(405, -20, 250, 0, 20, 0, Current, "обозначения  аксонометрических  осей."),
+    S(425, -20, 270, 0, 20, 0, Current, "На рис.  изображён  куб  во  фронтальной  косо-"),
+    S(405, -20, 290, 0, 20, 0, Current, "угольной изометрии  Эту разновидность кавальер-"),
+    S(405, -20, 310, 0, 20, 0, Current, "ной  проекции  называют  также   артиллерийской"),
+    S(405, -20, 330, 0, 20, 0, Current, "проекцией,  что  связано  со  сферой  применения."),
+    S(430, -20, 80, 0, 23, 1, Current, "Косоугольная изометрия"),
+    Ring(688, {5, -8, -18, -18, -8}, 175, 3, 2),
+};
+
+}  // namespace
+
+void Page1_11_1() { PrintItems(Page1); }
+void Page1_11_2() { PrintItems(Page2); }
+void Page1_11_3() { PrintItems(Page3); }
+void Page1_11_4() { PrintItems(Page4); }
+void Page1_11_5() { PrintItems(Page5); }
+void Page1_11_6() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintItems(StandardOpening);
+    PrintItems(Page6);
+}
+void Page1_11_7() {
+    PrintItems(StandardOpening);
+    PrintItems(Page7);
+}
+void Page1_11_8() {
+    PrintItems(StandardOpening);
+    PrintItems(Page8);
+}
+void Page1_11_9() {
+    PrintItems(StandardOpening);
+    PrintItems(Page9);
+}
