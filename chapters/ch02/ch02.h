@@ -67,6 +67,8 @@ void Text2_6Page8();
 void Text2_6Page9();
 void Text2_6Page10();
 void Text2_7Page1();
+void Text2_8Page1();
+void Text2_8Page2();
 
 // ------------------------------------------------------ chapter helpers
 // The card contract for item k of the grid: false when the card's row is

@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {5, Card2_5, Illustration2_5, nullptr},
     {6, Card2_6, Illustration2_6, nullptr},
     {7, Card2_7, Illustration2_7, nullptr},
+    {8, Card2_8, Illustration2_8, nullptr},
 };
 
 const ChapterTable Table = {2, Items, sizeof Items / sizeof Items[0]};
