@@ -161,3 +161,28 @@ void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetL
     for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
     ReleaseFont();
 }
+
+// ================================================ two-view points (ch03a)
+
+void StoreAxisPoint(int k, double x, double above, double below) {
+    tx[k] = x * ScaleX;
+    tz[k] = OriginY - above * ScaleY;
+    ty[k] = OriginY + below * ScaleY;
+}
+
+double LineYAt(double px, double py, double k, double x) { return py + (x - px) * k; }
+
+double SlopeOf(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+void SightArrow(double x, double y, double tip, double tail, double wing, double half, bool tipFirst) {
+    const double tipY = y + tip * ScaleY;
+    const double tailY = y + tail * ScaleY;
+    if (tipFirst)
+        DrawLine(x, tipY, x, tailY);
+    else
+        DrawLine(x, tailY, x, tipY);
+    DrawLine(x - half * ScaleX, y + wing * ScaleY, x, tipY);
+    LineTo(ScreenDC, Trunc(x + half * ScaleX), Trunc(y + wing * ScaleY));
+}
+
+void DrawQuadPts(int first, int n) { Polygon(ScreenDC, QuadPts.data() + first, n); }

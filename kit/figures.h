@@ -137,3 +137,21 @@ struct OffsetLabel {
 // One font for a group of labels: LabelFont(h, face, style), then Label for
 // each entry, then ReleaseFont.
 void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetLabel> labels);
+
+// ================================================ two-view points (ch03a)
+// Point k of a two-view drawing given by its design x and its design
+// distances above and below the axis y = OriginY: tx[k] = x * ScaleX,
+// tz[k] = OriginY - above * ScaleY, ty[k] = OriginY + below * ScaleY.
+void StoreAxisPoint(int k, double x, double above, double below);
+// The y at x of the line through (px, py) of slope k (device pixels).
+double LineYAt(double px, double py, double k, double x);
+// The slope dy/dx of the line from (x1, y1) to (x2, y2).
+double SlopeOf(double x1, double y1, double x2, double y2);
+// A sight arrow on the vertical through x, in the current pen: the shaft from
+// y + tail * ScaleY to the tip at y + tip * ScaleY (drawn tip first when
+// tipFirst), then the head from (x - half, y + wing) through the tip to
+// (x + half, y + wing).  Offsets in design units, signed.
+void SightArrow(double x, double y, double tip, double tail, double wing, double half, bool tipFirst);
+// The polygon of corners QuadPts[first .. first + n - 1] in the current pen
+// and brush.
+void DrawQuadPts(int first, int n);

@@ -7,7 +7,7 @@
 namespace {
 
 const IllustrationEntry Items[] = {
-    {1, Card3_1, nullptr, nullptr},
+    {1, Card3_1, Illustration3_1, nullptr},
     {2, Card3_2, nullptr, nullptr},
     {3, Card3_3, nullptr, nullptr},
     {4, Card3_4, nullptr, nullptr},
