@@ -54,3 +54,20 @@ double Quiz2_18Points(int question, int* right, int* wrong);
 // The drawings of question 3, 4 or 5 in their answer boxes and the
 // question's heading.
 void DrawQuiz2_18Drawings(int question);
+
+// ------------------------------------------------------ chapter helpers
+// A body height of the text pages: base, trunc(above1 * ScaleY) when ScaleY
+// is above 1, trunc(above165 * TextScaleY) when it is above 1.65.
+inline short PageFontHeight2(double base, double above1, double above165) {
+    double h = base;
+    if (ScaleY > 1.0) h = Trunc(above1 * (double)ScaleY);
+    if (ScaleY > 1.65) h = Trunc(above165 * (double)TextScaleY);
+    return (short)h;
+}
+// Point k of a two-view drawing from design values: x, the y of its
+// horizontal projection and the y of its frontal projection.
+inline void StorePoint2(int k, double x, double yH, double yF) {
+    tx[k] = x * (double)ScaleX;
+    ty[k] = yH * (double)ScaleY;
+    tz[k] = yF * (double)ScaleY;
+}

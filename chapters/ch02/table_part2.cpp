@@ -9,6 +9,7 @@ namespace {
 const ExerciseRoute Route2_18 = {Order2_18, &ExerciseMode2_18, Quiz2_18Click, false, nullptr, 0};
 
 const IllustrationEntry Items[] = {
+    {10, Card2_10, Illustration2_10, nullptr},
     {18, Card2_18, Illustration2_18, &Route2_18},
 };
 

@@ -1,0 +1,228 @@
+// Illustration 2.10: constructing the traces of a plane given by a
+// rectangle ABCD.  AB is parallel to the axis in both projections, so both
+// traces are parallel to the axis; the diagonal AC gives point 1 of the
+// horizontal trace (steps 1-3) and point 2 of the frontal trace (steps 4-6);
+// step 7 clears the drawing and shows the result.
+#include "chapters/ch02/ch02_part2.h"
+
+namespace {
+
+constexpr int StepCount = 8;
+
+constexpr int AxisPen = 181;
+constexpr int PlanePen = 205;
+constexpr int PlaneBrush = 16;
+constexpr int Diagonal1Pen = 206;
+constexpr int Diagonal2Pen = 214;
+constexpr int LinkPen = 191;
+
+void VertexMark(double x, double y) {
+    SelectSlot(185);
+    SelectSlot(85);
+    Mark(x, y, 3);
+}
+void PointMark(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    Mark(x, y, 3);
+}
+
+void DrawAxis() {
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, OriginX, OriginY);
+}
+
+void DrawRectangles() {
+    SelectSlot(PlanePen);
+    SelectSlot(PlaneBrush);
+    Rectangle(ScreenDC, Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
+    Rectangle(ScreenDC, Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
+}
+
+void DrawVertexMarks() {
+    const double xs[4] = {tx[1], tx[2], tx[2], tx[1]};
+    const double hs[4] = {ty[1], ty[1], ty[2], ty[2]};
+    const double fs[4] = {tz[1], tz[1], tz[2], tz[2]};
+    for (int i = 0; i < 4; ++i) VertexMark(xs[i], hs[i]);
+    for (int i = 0; i < 4; ++i) VertexMark(xs[i], fs[i]);
+}
+
+void DrawVertexLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 3,
+                   {{tx[1], ty[1], -2, 3, "A'"}, {tx[2], ty[1], -5, 3, "B'"}, {tx[2], ty[2], -17, -22, "C '"},
+                    {tx[1], ty[2], 3, -22, "D'"}, {tx[1], tz[1], -3, 3, "A''"}, {tx[2], tz[1], -5, 3, "B''"},
+                    {tx[2], tz[2], -19, -22, "C ''"}, {tx[1], tz[2], 3, -22, "D''"}});
+}
+
+void DrawHorizontalTrace() {
+    SelectSlot(PlanePen);
+    DrawLine(0, ty[3], OriginX, ty[3]);
+}
+void DrawFrontalTrace() {
+    SelectSlot(PlanePen);
+    DrawLine(0, tz[4], OriginX, tz[4]);
+}
+void LabelHorizontalTrace() {
+    DrawLabelGroup(22, 0, 3, {{23 * (double)ScaleX, ty[3], 0, 3, "h'"}});
+    DrawLabelGroup(15, 0, 0, {{35 * (double)ScaleX, ty[3], 0, 13, "0"}});
+}
+void LabelFrontalTrace() {
+    DrawLabelGroup(22, 0, 3, {{23 * (double)ScaleX, tz[4], 0, -27, "f ''"}});
+    DrawLabelGroup(15, 0, 0, {{30 * (double)ScaleX, tz[4], 0, -17, "0"}});
+}
+
+void NumberLabel(double x, double y, double dx, double dy, const char* text) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, {{x, y, dx, dy, text}});
+}
+
+// The x shift of the pages: -10 * ScaleX above 1.5.
+double PageShift() { return ScaleY > 1.5 ? -10 * (double)ScaleX : 0.0; }
+
+const TextLine Task[] = {
+    {505, 30, "Отсек плоскости имеет вид  прямо-"},
+    {440, 50, "угольника на фронтальной плоскости  про-"},
+    {441, 70, "екций и на горизонтальной плоскости про-"},
+    {440, 90, "екций.  Построить следы плоскости,  инци-"},
+    {440, 110, "дентной  данной  плоской  фигуре."},
+};
+const TextLine Solution[] = {
+    {520, 140, "Сторона AB фигуры является од-"},
+    {440, 160, "новременно и фронталью, и горизонталью."},
+    {441, 180, "Это значит, что оба искомых следа данной"},
+    {440, 200, "плоскости параллельны оси  X  (точка схо-"},
+    {440, 220, "да следов несобственная,  т.е.  бесконечно"},
+    {440, 240, "удалена)."},
+    {460, 260, "Используя диагональ  AC,  находим точ-"},
+    {440, 280, "ки  1  и  2  горизонтального  и фронтально-"},
+    {440, 300, "го  следов,  что  их  и  определяет."},
+};
+
+// A heading in blue and the lines after it in black.
+void PrintHeaded(const TextLine& heading, const TextLine* lines, int count) {
+    TextFontHeight = PageFontHeight2(21, 22, 21);
+    WorkX16 = PageShift();
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(&heading, 1, TextFontHeight, 0, 0, WorkX16);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, count, TextFontHeight, 0, 0, WorkX16);
+}
+
+}  // namespace
+
+void Text2_10Page1() {
+    if (TextHidden == 1) return;
+    static const TextLine Heading = {440, 30, "Задача:"};
+    PrintHeaded(Heading, Task, 5);
+}
+
+void Text2_10Page2() {
+    if (TextHidden == 1) return;
+    static const TextLine Heading = {440, 140, "Решение:"};
+    PrintHeaded(Heading, Solution, 9);
+    SelectSlot(185);
+    DrawLine(Trunc(440 * (double)ScaleX + WorkX16), DevY(135), ScreenWidth, DevY(135));
+}
+
+void Card2_10() {
+    if (!CardShown2(10)) return;
+    DrawCardFrame(3, 0);
+    TextAt(DevX(15), Trunc(552 * ScaleY - ScrollPixels), "2.10  Задача:  построить следы");
+    SelectSlot(85);
+    SelectSlot(CardThinPen2(10));
+    static const CardSegment Axis[] = {{14, 635, 247, 635}};
+    DrawCardSegments(Axis);
+    SelectSlot(CardThickPen2(10));
+    Rectangle(ScreenDC, DevX(108), Trunc(CardY2(710)), DevX(148), Trunc(CardY2(652)));
+    Rectangle(ScreenDC, DevX(108), Trunc(CardY2(623)), DevX(148), Trunc(CardY2(583)));
+}
+
+void Illustration2_10() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.10  Задача:  построить  следы  плоскости");
+        OriginY = 240 * (double)ScaleY;
+        OriginX = 410 * (double)ScaleX;
+        StorePoint2(1, 120, 450, 210);
+        StorePoint2(2, 220, 300, 110);
+        DrawAxis();
+        DrawRectangles();
+        DrawVertexMarks();
+        DrawVertexLabels();
+        Text2_10Page1();
+        break;
+    case 1:
+        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        tz[3] = OriginY;
+        tx[3] = tx[2] + (OriginY - tz[2]) / Slope2;
+        ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
+        SelectSlot(Diagonal1Pen);
+        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        VertexMark(tx[2], tz[2]);
+        VertexMark(tx[1], tz[1]);
+        PointMark(tx[3], tz[3]);
+        NumberLabel(tx[3], tz[3], -4, -20, "1''");
+        Text2_10Page2();
+        break;
+    case 2:
+        SelectSlot(LinkPen);
+        DrawLine(tx[3], tz[3], tx[3], ty[3]);
+        SelectSlot(Diagonal1Pen);
+        DrawLine(tx[2], ty[2], tx[3], ty[3]);
+        VertexMark(tx[2], ty[2]);
+        VertexMark(tx[1], ty[1]);
+        PointMark(tx[3], ty[3]);
+        PointMark(tx[3], tz[3]);
+        NumberLabel(tx[3], ty[3], -4, 4, "1'");
+        break;
+    case 3:
+        DrawHorizontalTrace();
+        PointMark(tx[3], ty[3]);
+        SetTextColor(ScreenDC, 0);
+        LabelHorizontalTrace();
+        break;
+    case 4:
+        ty[4] = OriginY;
+        tx[4] = tx[1] + (OriginY - ty[1]) / Slope3;
+        tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
+        SelectSlot(Diagonal2Pen);
+        DrawLine(tx[4], ty[4], tx[2], ty[2]);
+        VertexMark(tx[2], ty[2]);
+        PointMark(tx[4], ty[4]);
+        NumberLabel(tx[4], ty[4], 0, 4, "2'");
+        break;
+    case 5:
+        SelectSlot(LinkPen);
+        DrawLine(tx[4], ty[4], tx[4], tz[4]);
+        SelectSlot(Diagonal2Pen);
+        DrawLine(tx[2], tz[2], tx[4], tz[4]);
+        VertexMark(tx[2], tz[2]);
+        PointMark(tx[4], tz[4]);
+        PointMark(tx[4], ty[4]);
+        NumberLabel(tx[4], tz[4], -4, -20, "2''");
+        break;
+    case 6:
+        DrawFrontalTrace();
+        PointMark(tx[4], tz[4]);
+        SetTextColor(ScreenDC, 0);
+        LabelFrontalTrace();
+        break;
+    case 7:
+        SelectSlot(195);
+        SelectSlot(85);
+        Rectangle(ScreenDC, 0, 0, DevX(390), ScreenHeight);
+        DrawAxis();
+        DrawRectangles();
+        DrawFrontalTrace();
+        DrawHorizontalTrace();
+        DrawVertexMarks();
+        DrawVertexLabels();
+        LabelFrontalTrace();
+        LabelHorizontalTrace();
+        break;
+    }
+    StepIndex++;
+}
