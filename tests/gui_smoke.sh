@@ -109,6 +109,12 @@ if [ "$mode" = demo ]; then
     [ "$(echo "$order" | sed 's/sleep [0-9]*/sleep/; s/slept [0-9]*/slept/')" = "char 115,sleep,slept,char 97,char 98," ] || \
     fail "keys typed during a sleep came out of order: $order"
 
+  # A Cyrillic letter arrives as its code page 1251 byte, ENTER as 13.
+  xdotool type 'Ж'
+  xdotool key Return
+  wait_for_line '^char 13$' 10 || fail "ENTER did not arrive"
+  grep -q '^char 198$' "$log" || fail "a typed Ж did not arrive as byte 198"
+
   # The dialog from the menu (F10 opens the menu bar): ESC cancels it,
   # ENTER presses its default button.
   xdotool key F10; sleep 0.5; xdotool key Down Return

@@ -91,6 +91,7 @@ public:
     virtual void CreateNative(Window*) {}
     virtual void DestroyNative(Window*) {}
     virtual void ShowNative(Window*) {}
+    virtual void HideNative(Window*) {}
     virtual void TitleChanged(Window*) {}
     virtual void ScrollBarChanged(Window*) {}
     virtual void MenuItemChanged(Menu*, UINT /*id*/) {}

@@ -198,6 +198,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (!w || w->kind != WindowTopLevel) return FALSE;
     BOOL was = w->visible ? TRUE : FALSE;
     if (cmd == SW_HIDE) {
+        if (w->visible) Active()->HideNative(w);
         w->visible = false;
         if (g_top == w) {
             g_top = nullptr;

@@ -455,6 +455,10 @@ public:
         gtk_window_present(GTK_WINDOW(n->window));
     }
 
+    void HideNative(Window* w) override {
+        if (Native* n = NativeOf(w)) gtk_widget_hide(n->window);
+    }
+
     void TitleChanged(Window* w) override {
         if (Native* n = NativeOf(w)) gtk_window_set_title(GTK_WINDOW(n->window), w->title.c_str());
     }
