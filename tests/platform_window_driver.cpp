@@ -150,9 +150,9 @@ TEST(HeadlessDriver, ScriptFileCommandsRunBeforeTheArguments) {
         std::ofstream f(path);
         f << "# a comment\n\n  char a\r\nchar b 2\n";
     }
-    Result r = Drive({"-f", path, "char c"});
+    Result r = Drive({"-f", path, "char d"});
     EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<std::string> expected = {"char 97", "char 98", "char 98", "char 99"};
+    std::vector<std::string> expected = {"char 97", "char 98", "char 98", "char 100"};
     EXPECT_EQ(Handled(r), expected);
 }
 
