@@ -127,6 +127,8 @@ TEST(HeadlessDriver, CommandsBecomeTheInputARealUserMakes) {
         {{"drag 10 10 30 10"}, {"move 10 10 0", "down 10 10 1", "move 16 10 1", "move 23 10 1", "move 30 10 1", "up 30 10 0"}},
         {{"scroll down", "scroll down", "scroll up", "scroll thumb 6", "scroll thumb 60"},
          {"scroll 1 1", "scroll 1 2", "scroll 0 1", "scroll 5 6", "scroll 5 8"}},
+        // SetCursorPos makes the move a real pointer would; a click there needs no move.
+        {{"char c", "click px 80 60"}, {"char 99", "cursor 80 60", "move 80 60 0", "down 80 60 1", "up 80 60 0"}},
         // A sleep advances the virtual clock only; wait and clock add to it.
         {{"char s", "wait 1000", "char s"}, {"char 115", "sleep 1", "slept 801", "char 115", "sleep 1801", "slept 2601"}},
         {{"dialog 300 check 1014 1", "dialog 300 press 1003", "dialog 300 text 1000 25", "dialog 300 press 1", "menu 200"},
