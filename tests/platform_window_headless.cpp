@@ -163,4 +163,36 @@ TEST(HeadlessWindow, SetCursorPosMakesTheMoveARealPointerWould) {
     DestroyWindow(hwnd);
 }
 
+int g_destroys = 0;
+
+LRESULT CALLBACK SelfDestroyingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_DESTROY) {
+        ++g_destroys;
+        DestroyWindow(hwnd);   // again, as a careless quit path would
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TEST(HeadlessWindow, CloseDestroysOnceAndTheWindowIsGone) {
+    headless::Config config;
+    ASSERT_TRUE(headless::Configure(config));
+    WNDCLASSA wc;
+    std::memset(&wc, 0, sizeof wc);
+    wc.lpfnWndProc = SelfDestroyingProc;
+    wc.lpszClassName = "SelfDestroying";
+    ASSERT_TRUE(RegisterClassA(&wc));
+    HWND hwnd = CreateWindowA("SelfDestroying", "x", WS_CAPTION, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    HDC dc = GetDC(hwnd);
+    ASSERT_NE(dc, nullptr);
+    g_destroys = 0;
+    headless::PostInput(WM_CLOSE, 0, 0);   // the close box: DefWindowProcA destroys the window
+    Drain();
+    EXPECT_EQ(g_destroys, 1);
+    EXPECT_EQ(headless::TopWindow(), nullptr);
+    EXPECT_EQ(GetDC(hwnd), nullptr);
+    EXPECT_FALSE(DestroyWindow(hwnd));
+    EXPECT_FALSE(MoveToEx(dc, 1, 1, nullptr)) << "the window's device context died with it";
+}
+
 }  // namespace

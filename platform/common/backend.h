@@ -44,6 +44,7 @@ struct Window {
     Framebuffer* fb = nullptr;
     HDC dc = nullptr;
     bool visible = false;
+    bool destroying = false;   // WM_DESTROY is being handled
 
     // The vertical scroll bar.
     bool scrollVisible = false;

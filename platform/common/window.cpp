@@ -226,9 +226,11 @@ BOOL UpdateWindow(HWND hwnd) {
 BOOL DestroyWindow(HWND hwnd) {
     Window* w = LookupWindow(hwnd);
     if (!w || w->kind != WindowTopLevel) return FALSE;
+    // A window procedure that destroys its window again while handling
+    // WM_DESTROY gets no second WM_DESTROY.
+    if (w->destroying) return TRUE;
+    w->destroying = true;
     w->proc(hwnd, WM_DESTROY, 0, 0);
-    // The window procedure may have destroyed the window itself meanwhile.
-    if (LookupWindow(hwnd) != w) return TRUE;
     Active()->DestroyNative(w);
     std::vector<Window*>& all = Windows();
     all.erase(std::remove(all.begin(), all.end(), w), all.end());
