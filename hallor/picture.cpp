@@ -157,3 +157,6 @@ void HalfDiscFigure(double cx, double cy, double r, double towards) {
     ArcTo(cx, cy, r, a, a + 180);
     CloseFigure(ScreenDC);
 }
+
+double YX(double b) { return b * ScaleY / ScaleX; }
+double XY(double b) { return b * ScaleX / ScaleY; }

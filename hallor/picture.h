@@ -71,3 +71,9 @@ void ArcDir(double cx, double cy, double r, double x1, double y1, double x2, dou
 void ArcTo(double cx, double cy, double r, double a, double b);
 // A half disc (the half on the side of angle `towards`) as a path figure.
 void HalfDiscFigure(double cx, double cy, double r, double towards);
+
+// Lengths measured with the other axis's factor: b·ScaleY written as a
+// design x length, and b·ScaleX written as a design y length.  Parts of a
+// picture built this way keep their shape when the two factors differ.
+double YX(double b);
+double XY(double b);

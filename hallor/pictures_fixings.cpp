@@ -205,7 +205,8 @@ void StudStages() {
     UseThick();
     for (int stage = 0; stage < 4; ++stage) {
         double c = axes[stage], t = stage == 0 ? 10 : 45, y0 = stage == 0 ? 110 : 135;
-        double lo = c - 11, hi = c + 11.5;
+        // The stud's outside diameter is measured with ScaleY.
+        double lo = c - 8 - YX(3), hi = c + 8 + YX(3.5);
         Seg(c - 30, 110, c + 30, 110);
         Seg(c - 8, y0, c - 8, 145);
         Seg(c + 8, y0, c + 8, 145);
@@ -240,8 +241,8 @@ void StudStages() {
     Seg(295, 70, 295, 53);
     Seg(273, 70, 273, 58);
     Seg(251, 53, 295, 53);
-    NutChamferArc(PX(262), PY(53), PX(273), PY(58));
-    NutChamferArc(PX(284), PY(53), PX(273), PY(58));
+    NutChamferArc(PX(258 + YX(4)), PY(53), PX(273), PY(58));
+    NutChamferArc(PX(288 - YX(4)), PY(53), PX(273), PY(58));
     UseThin();
     for (int stage = 0; stage < 4; ++stage) {
         double c = axes[stage], t = stage == 0 ? 10 : 45;
@@ -249,8 +250,8 @@ void StudStages() {
             Seg(c - 11.5, 110, c - 11.5, 140);
             Seg(c + 11, 110, c + 11, 140);
         } else {
-            Seg(c - 11.5, 132, c - 11.5, 140);
-            Seg(c + 11, 132, c + 11, 140);
+            Seg(c - 11.5, 145 - XY(13), c - 11.5, 140);
+            Seg(c + 11, 145 - XY(13), c + 11, 140);
         }
         Seg(c - 8, t + 90, c - 8, t + 65);
         Seg(c + 8, t + 90, c + 8, t + 65);
@@ -268,8 +269,9 @@ void StudStages() {
     Loop({18, 110, 18, 158, 78, 158, 78, 110, 56, 110, 56, 145, 48, 150, 40, 145, 40, 110});
     for (int stage = 1; stage < 4; ++stage) {
         double c = axes[stage];
-        Loop({c - 30, 110, c - 30, 158, c + 30, 158, c + 30, 110, c + 11.5, 110, c + 11.5, 132,
-              c + 8, 135, c + 8, 145, c, 150, c - 8, 145, c - 8, 135, c - 11, 132, c - 11, 110});
+        double lo = c - 8 - YX(3), hi = c + 8 + YX(3.5);
+        Loop({c - 30, 110, c - 30, 158, c + 30, 158, c + 30, 110, hi, 110, hi, 132, c + 8, 135,
+              c + 8, 145, c, 150, c - 8, 145, c - 8, 135, lo, 132, lo, 110});
     }
     HatchEnd(HatchFalling, 7);
     HatchBegin();

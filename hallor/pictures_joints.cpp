@@ -13,10 +13,11 @@ void Slot45(double cx, double cy, double half) {
 }
 
 // A hexagon with two corners on the horizontal line through (cx, cy).
+// The half-widths are lengths of ScaleY, so the hexagon keeps its shape.
 void Hexagon(double cx, double cy, double r) {
-    double s = r * std::sin(60 * Pi / 180);
-    Run({cx - r, cy, cx - r / 2, cy - s, cx + r / 2, cy - s, cx + r, cy, cx + r / 2, cy + s,
-         cx - r / 2, cy + s, cx - r, cy});
+    double s = r * std::sin(60 * Pi / 180), w = YX(r), h = YX(r / 2);
+    Run({cx - w, cy, cx - h, cy - s, cx + h, cy - s, cx + w, cy, cx + h, cy + s, cx - h, cy + s,
+         cx - w, cy});
 }
 
 void BreakPair(double left, double right, double top, double bottom, bool mirrored) {
@@ -37,9 +38,9 @@ void ScrewJoints() {
     Seg(71, 53, 100, 53);
     Run({49, 28, 49, 85, 71, 85, 71, 28});
     Run({34, 28, 34, 24, 86, 24, 86, 28});
-    Run({40, 24, 40, 8, 80, 8, 80, 24});
-    Seg(70, 24, 70, 8);
-    Seg(50, 24, 50, 8);
+    Run({60 - YX(20), 24, 60 - YX(20), 8, 60 + YX(20), 8, 60 + YX(20), 24});
+    Seg(60 + YX(10), 24, 60 + YX(10), 8);
+    Seg(60 - YX(10), 24, 60 - YX(10), 8);
     Hexagon(60, 130, 20);
     Seg(20, 106, 100, 106);
     Seg(20, 154, 100, 154);
@@ -82,10 +83,10 @@ void ScrewJoints() {
     UseCentre();
     Seg(60, 3, 60, 90);
     Seg(60, 108, 60, 152);
-    Seg(30, 130, 90, 130);
+    Seg(50 - YX(20), 130, 70 + YX(20), 130);
     Seg(160, 3, 160, 90);
     Seg(160, 108, 160, 152);
-    Seg(130, 130, 190, 130);
+    Seg(150 - YX(20), 130, 170 + YX(20), 130);
     Seg(245, 130, 275, 130);
     Seg(260, 115, 260, 145);
     UseWide();
@@ -101,7 +102,7 @@ void SunkHeads() {
     Seg(20, 19, 100, 19);
     Seg(20, 44, 49, 44);
     Seg(71, 44, 100, 44);
-    Run({44, 19, 44, 33, 76, 33, 76, 19});
+    Run({60 - YX(16), 19, 60 - YX(16), 33, 60 + YX(16), 33, 60 + YX(16), 19});
     Run({49, 33, 49, 79, 71, 79, 71, 33});
     Ring(60, 124, 16);
     Seg(20, 99, 100, 99);
@@ -129,7 +130,7 @@ void SunkHeads() {
     Bezier7({200, 100, 203, 112, 205, 118, 200, 124, 197, 130, 195, 136, 200, 148});
     HatchBegin();
     BoxFigure(20, 19, 100, 44);
-    BoxFigure(44, 19, 76, 33);
+    BoxFigure(60 - YX(16), 19, 60 + YX(16), 33);
     BoxFigure(49, 33, 71, 44);
     BoxFigure(120, 19, 200, 44);
     Loop({140, 19, 149, 28, 149, 44, 171, 44, 171, 28, 180, 19});
@@ -145,10 +146,10 @@ void SunkHeads() {
     UseCentre();
     Seg(60, 13, 60, 85);
     Seg(60, 102, 60, 146);
-    Seg(34, 124, 86, 124);
+    Seg(50 - YX(16), 124, 70 + YX(16), 124);
     Seg(160, 13, 160, 85);
     Seg(160, 102, 160, 146);
-    Seg(130, 124, 190, 124);
+    Seg(150 - YX(20), 124, 170 + YX(20), 124);
     Seg(245, 124, 275, 124);
     Seg(260, 109, 260, 139);
     UseWide();
@@ -157,7 +158,7 @@ void SunkHeads() {
     Slot45(160, 124, 18.5);
     Seg(160, 20, 160, 23);
     Seg(260, 25, 260, 79);
-    Seg(248, 25, 272, 25);
+    Seg(248, 25, 260 + YX(12), 25);
     Slot45(260, 124, 11);
 }
 
@@ -178,14 +179,14 @@ void BoltOrStud(bool bolt) {
     Seg(100, 35, 100, end);
     Seg(120, 35, 120, end);
     Run({100, 18, 100, 10, 120, 10, 120, 18});
-    Run({88, 35, 88, 31, 132, 31, 132, 35});
-    Run({92, 31, 92, 18, 128, 18, 128, 31});
-    Seg(101, 31, 101, 18);
-    Seg(119, 31, 119, 18);
+    Run({110 - YX(22), 35, 110 - YX(22), 31, 110 + YX(22), 31, 110 + YX(22), 35});
+    Run({110 - YX(18), 31, 110 - YX(18), 18, 110 + YX(18), 18, 110 + YX(18), 31});
+    Seg(110 - YX(9), 31, 110 - YX(9), 18);
+    Seg(110 + YX(9), 31, 110 + YX(9), 18);
     if (bolt) {
-        Run({92, 85, 92, 99, 128, 99, 128, 85});
-        Seg(101, 85, 101, 99);
-        Seg(119, 85, 119, 99);
+        Run({110 - YX(18), 85, 110 - YX(18), 99, 110 + YX(18), 99, 110 + YX(18), 85});
+        Seg(110 - YX(9), 85, 110 - YX(9), 99);
+        Seg(110 + YX(9), 85, 110 + YX(9), 99);
     }
     DrawCircle(PX(110), PY(132), 10 * ScaleX);
     Hexagon(110, 132, 18);
@@ -213,7 +214,7 @@ void BoltOrStud(bool bolt) {
     HatchEnd(HatchFalling, 8);
     UseCentre();
     Seg(110, 5, 110, bolt ? 103 : 98);
-    Seg(87, 132, 133, 132);
+    Seg(105 - YX(18), 132, 115 + YX(18), 132);
     Seg(110, 155, 110, 109);
     UseWide();
     Seg(242.5, 26, 242.5, bolt ? 108 : 105);

@@ -11,8 +11,10 @@ namespace {
 double Rad(double degrees) { return degrees * Pi / 180; }
 
 void WoodScrew() {
-    const double apex = 225 + 13 / std::tan(Rad(20));   // 35.72 right of x 225
-    const double head = 45 - 13;
+    // The point's length follows from the half-thickness 13·ScaleY, so the
+    // cone keeps its 20 degrees on the screen; the head is measured so too.
+    const double apex = 225 + YX(13 / std::tan(Rad(20)));
+    const double head = 45 - YX(13);
     UseThick();
     MoveTo(99, 72);
     for (int i = 0; i < 5; ++i) {
@@ -33,14 +35,14 @@ void WoodScrew() {
     Run({head - 4, 77, head + 6, 77, head + 6, 83, head - 4, 83});
     UseThin();
     SelectSlot(ColorBrushBase + 0);
-    Run({55, 88, 225, 88, 225 + 8 / std::tan(Rad(20)), 80, 225, 72, 147, 72});
+    Run({55, 88, 225, 88, 225 + YX(8 / std::tan(Rad(20))), 80, 225, 72, 147, 72});
     Seg(99, 72, 55, 72);
-    Seg(apex, 80, 225 + 78, 95.39);
-    Seg(apex, 80, 225 + 78, 64.61);
+    Seg(apex, 80, 225 + YX(78), 95.39);
+    Seg(apex, 80, 225 + YX(78), 64.61);
     ArcDeg(apex, 80, 40, -20, 20);
-    Run({apex + 40, 80, apex - 5, 55, apex - 35, 55});
-    DrawArrowHead(PX(224 + 73.3), PY(92.68), -std::tan(Rad(75)), 7 * ScaleY, 1, 2);
-    DrawArrowHead(PX(224 + 73.3), PY(67.32), std::tan(Rad(75)), 8 * ScaleY, 1, 2);
+    Run({apex + YX(40), 80, apex - YX(5), 55, apex - YX(5) - 30, 55});
+    DrawArrowHead(PX(224 + YX(73.3)), PY(92.68), -std::tan(Rad(75)), 7 * ScaleY, 1, 2);
+    DrawArrowHead(PX(224 + YX(73.3)), PY(67.32), std::tan(Rad(75)), 8 * ScaleY, 1, 2);
     Bezier7({87, 67, 99, 73, 111, 78, 123, 77, 135, 78, 147, 71, 159, 67});
     HatchBegin();
     MoveTo(99, 72);
@@ -56,9 +58,9 @@ void WoodScrew() {
     CloseRegion();
     HatchEnd(HatchRising, 6);
     UseThin();
-    Ring(apex - 8, 43, 2.3);
+    Ring(apex - 8, 43, 2.3);   // 8 to the left of the apex
     UseCentre();
-    Seg(head - 10 - 4, 80, apex + 5, 80);
+    Seg(31 - YX(13), 80, apex + 5, 80);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(16), 0, 3);
     PlaceLabel(apex - 28, 40, "40");
@@ -102,8 +104,11 @@ void KeyJoint() {
     Seg(105, 77, 105, 92);
     Seg(35, 25, 105, 25);
     Run({45, 28, 45, 39, 95, 39, 95, 28, 45, 28});
-    const double top = 55 - std::sqrt(25.0 * 25.0 - 7.0 * 7.0);
-    const double open = std::atan2(55 - top, 7) * 180 / Pi;   // angle of (217, 31)
+    // The upper points of the shaft's circle at x 203 and 217, from the
+    // device radius 25·ScaleY and the device half-width 7·ScaleX.
+    double rise = std::pow(25 * ScaleY, 2) - std::pow(7 * ScaleX, 2);
+    const double top = 55 - (rise > 0 ? std::sqrt(rise) : 0) / ScaleY;
+    const double open = std::atan2((55 - top) * ScaleY, 7 * ScaleX) * 180 / Pi;   // angle of (217, 31)
     ArcDeg(210, 55, 25, 180 - open, 360 + open);
     Run({203, 39, 203, 25, 217, 25, 217, 39, 203, 39});
     Seg(203, 28, 217, 28);
@@ -148,7 +153,7 @@ void KeyJoint() {
     HatchEnd(HatchSteep, 3.5);
     UseCentre();
     Seg(20, 55, 120, 55);
-    Seg(175, 55, 245, 55);
+    Seg(200 - YX(25), 55, 210 + YX(35), 55);
     Seg(210, 15, 210, 87);
     Seg(40, 145.5, 105, 145.5);
     Seg(130, 145.5, 195, 145.5);
@@ -159,7 +164,7 @@ void KeyJoint() {
 struct Oblique {
     double x0, y0;
     void At(double s, double r, double theta, double* x, double* y) const {
-        *x = x0 + s * std::cos(Rad(30)) + r * std::cos(Rad(theta));
+        *x = x0 + s * std::cos(Rad(30)) + YX(r * std::cos(Rad(theta)));
         *y = y0 - s * std::sin(Rad(30)) - r * std::sin(Rad(theta));
     }
     void Line(double s1, double r1, double t1, double s2, double r2, double t2, double dy1 = 0,
@@ -288,7 +293,7 @@ void ObliqueSplines() {
 struct View {
     double cx, cy;
     void At(double r, double t, double* x, double* y) const {
-        *x = cx + r * std::cos(Rad(t));
+        *x = cx + YX(r * std::cos(Rad(t)));
         *y = cy - r * std::sin(Rad(t));
     }
 };
@@ -378,7 +383,7 @@ void ConventionalSplines() {
     HatchEnd(HatchFalling, 6);
     UseCentre();
     for (const View* v : all) {
-        Seg(v->cx - 33, v->cy, v->cx + 33, v->cy);
+        Seg(v->cx - 5 - YX(28), v->cy, v->cx + 5 + YX(28), v->cy);
         Seg(v->cx, v->cy - 33, v->cx, v->cy + 33);
     }
     Seg(95, 52, 220, 52);
