@@ -131,28 +131,34 @@ void TurnProfilePlane() {
     DrawLine(f.ox + f.r, f.oy - f.r, f.ox, f.oy - f.r);
 }
 
-// The scaled ticks and arrows of the three-plane drawing (step 12).
+// The scaled ticks and arrows of the three-plane drawing (step 12).  Its
+// lengths across follow ScaleX and its lengths down ScaleY, so that on every
+// screen the ticks stay on the axes and the points inside the planes: a
+// tick of ten coordinate units is u = 25 ScaleX across (WorkX13) and
+// v = 25 ScaleY down (WorkY13), the plane side 255 ScaleX across and
+// R = 255 ScaleY down.
 void ScaledAxes() {
     const double s = Sx(), t = Sy();
     const Frame1_3 f = F();
-    const double R = f.r, ox = f.ox, oy = f.oy;
+    const double R = f.r, Rx = 255 * s, ox = f.ox, oy = f.oy;
     UseThickPen(12);
-    DrawLine(ox - R, oy, ox + R, oy);
+    DrawLine(ox - Rx, oy, ox + Rx, oy);
     DrawLine(ox, oy - R, ox, oy + R);
     UseThinPen(12);
-    Path({ox + R, oy, ox + R, oy - R, ox - R, oy - R, ox - R, oy + R, ox, oy + R});
-    Path({ox - R + 12 * s, oy - 3 * t, ox - R, oy, ox - R + 12 * s, oy + 2 * t});
-    Path({ox + R - 12 * s, oy - 3 * t, ox + R, oy, ox + R - 12 * s, oy + 2 * t});
+    Path({ox + Rx, oy, ox + Rx, oy - R, ox - Rx, oy - R, ox - Rx, oy + R, ox, oy + R});
+    Path({ox - Rx + 12 * s, oy - 3 * t, ox - Rx, oy, ox - Rx + 12 * s, oy + 2 * t});
+    Path({ox + Rx - 12 * s, oy - 3 * t, ox + Rx, oy, ox + Rx - 12 * s, oy + 2 * t});
     Path({ox - 3 * s, oy + R - 12 * t, ox, oy + R, ox + 2 * s, oy + R - 12 * t});
     Path({ox - 3 * s, oy - R + 12 * t, ox, oy - R, ox + 2 * s, oy - R + 12 * t});
     WorkX13 = 25 * s;
+    WorkY13 = 25 * t;
     UseThickPen(9);
     for (int k = 1; k <= 9; ++k) {
-        const double d = k * WorkX13;
+        const double d = k * WorkX13, e = k * WorkY13;
         DrawLine(ox - d, oy - 5 * t, ox - d, oy + 5 * t);
         DrawLine(ox + d, oy - 5 * t, ox + d, oy + 5 * t);
-        DrawLine(ox - 5 * s, oy - d, ox + 5 * s, oy - d);
-        DrawLine(ox - 5 * s, oy + d, ox + 5 * s, oy + d);
+        DrawLine(ox - 5 * s, oy - e, ox + 5 * s, oy - e);
+        DrawLine(ox - 5 * s, oy + e, ox + 5 * s, oy + e);
     }
 }
 
@@ -192,7 +198,7 @@ void Illustration1_3() {
     const double ayX = a3x, ayY = a1y;
     const double A1x = ox - f.x, A1y = oy + f.y, A3x = ox + f.y, A3y = oy - f.z;
     // The second half: A', A'', A''', B', B'', B'''.
-    const double u = WorkX13;
+    const double u = WorkX13, v = WorkY13;
     switch (StepIndex) {
         case 0: {
             UseThickPen(12);
@@ -373,29 +379,30 @@ void Illustration1_3() {
         case 12: {
             ClearScreen();
             ScaledAxes();
+            const double Rx = 255 * s;
             SetTextColor(ScreenDC, 0);
             LabelFont(23, 0, 3);
             TextAt(Trunc(ox + 5 * s), Trunc(oy), "O");
-            TextAt(Trunc(ox - R + 7 * s), Trunc(oy - 25 * t), "X");
+            TextAt(Trunc(ox - 255 * s + 7 * s), Trunc(oy - 25 * t), "X");
             TextAt(Trunc(ox - 20 * s), Trunc(oy - R + 3 * t), "Z");
-            TextAt(Trunc(ox + R - 20 * s), Trunc(oy - 23 * t), "Y");
+            TextAt(Trunc(ox + 255 * s - 20 * s), Trunc(oy - 23 * t), "Y");
             TextAt(Trunc(ox - 22 * s), Trunc(oy + R - 23 * t), "Y");
             ReleaseFont();
             const PlaneName names[3] = {
-                {ox - R + 7 * s, oy - R + 4 * t, ox - R + 24 * s, oy - R + 16 * t, "2"},
-                {ox + R - 31 * s, oy - R + 4 * t, ox + R - 14 * s, oy - R + 16 * t, "3"},
-                {ox - R + 7 * s, oy + R - 30 * t, ox - R + 23 * s, oy + R - 18 * t, "1"}};
+                {ox - Rx + 7 * s, oy - R + 4 * t, ox - Rx + 24 * s, oy - R + 16 * t, "2"},
+                {ox + Rx - 31 * s, oy - R + 4 * t, ox + Rx - 14 * s, oy - R + 16 * t, "3"},
+                {ox - Rx + 7 * s, oy + R - 30 * t, ox - Rx + 23 * s, oy + R - 18 * t, "1"}};
             PlaneNames(names, 3);
             Page1_3_11();
             break;
         }
         case 13:
             tx[1] = ox - 2 * u;
-            ty[1] = oy + 4 * u;
-            tz[1] = oy - 6 * u;
+            ty[1] = oy + 4 * v;
+            tz[1] = oy - 6 * v;
             tx[2] = ox - 8 * u;
-            ty[2] = oy + 7 * u;
-            tz[2] = oy + 2 * u;
+            ty[2] = oy + 7 * v;
+            tz[2] = oy + 2 * v;
             UseThickPen(10);
             DrawLine(tx[1], ty[1], tx[1], tz[1]);
             FilledDot(tx[1], ty[1]);
