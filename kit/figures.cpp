@@ -186,3 +186,15 @@ void SightArrow(double x, double y, double tip, double tail, double wing, double
 }
 
 void DrawQuadPts(int first, int n) { Polygon(ScreenDC, QuadPts.data() + first, n); }
+
+void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH) {
+    LabelFont(textH, 0, 3);
+    Label(x, y, name.textDx, name.textDy, name.text);
+    ReleaseFont();
+    LabelFont(signH, 1, 0);
+    Label(x, y, name.signDx, name.signDy, name.sign);
+    ReleaseFont();
+    LabelFont(subH, 0, 0);
+    Label(x, y, name.subDx, name.subDy, "0");
+    ReleaseFont();
+}

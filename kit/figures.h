@@ -155,3 +155,17 @@ void SightArrow(double x, double y, double tip, double tail, double wing, double
 // The polygon of corners QuadPts[first .. first + n - 1] in the current pen
 // and brush.
 void DrawQuadPts(int first, int n);
+
+// A trace name of three pieces about the point (x, y) (device pixels), each
+// at its own design offset: the text with its parentheses, "f '' (     )",
+// in Times italic of height textH; the plane's letter in the Symbol face,
+// upright, of height signH, inside the parentheses; the subscript "0" in
+// Times upright of height subH.  Every font is released.
+struct TracePieces {
+    const char* text;
+    double textDx, textDy;
+    const char* sign;
+    double signDx, signDy;
+    double subDx, subDy;
+};
+void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH);

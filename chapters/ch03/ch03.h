@@ -43,3 +43,5 @@ void Text3_1Page1();
 void Text3_1Page2();
 void Text3_1Page3();
 void Text3_1Page4();
+void Text3_2Page1();
+void Text3_3Page1();

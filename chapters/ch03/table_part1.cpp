@@ -8,8 +8,8 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {1, Card3_1, Illustration3_1, nullptr},
-    {2, Card3_2, nullptr, nullptr},
-    {3, Card3_3, nullptr, nullptr},
+    {2, Card3_2, Illustration3_2, nullptr},
+    {3, Card3_3, Illustration3_3, nullptr},
     {4, Card3_4, nullptr, nullptr},
     {5, Card3_5, nullptr, nullptr},
     {6, Card3_6, nullptr, nullptr},

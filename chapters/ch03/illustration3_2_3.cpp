@@ -1,0 +1,497 @@
+// Illustrations 3.2 and 3.3: the point where a line meets a plane given by
+// its traces.
+// 3.2 applies the general algorithm with a frontally projecting plane three
+// times: a plane in general position (steps 0-6), a second one whose
+// horizontal trace runs to the left (steps 7-13), and a plane whose traces
+// are parallel to the axis (steps 14-22).
+// 3.3: a horizontal line m, enclosed in a horizontal level plane that cuts
+// the plane along a line parallel to its horizontal trace (steps 0-7).
+#include "chapters/ch03/ch03.h"
+
+namespace {
+
+constexpr int StepCount3_2 = 24;
+constexpr int StepCount3_3 = 18;
+
+constexpr int AxisPen = 181;
+constexpr int GivenPen = 205;
+constexpr int AuxPen = 210;
+constexpr int LinkPen = 183;
+constexpr int HiddenPen = 220;
+constexpr int PointPen = 190;
+constexpr int SoughtPen = 185;
+constexpr int ErasePen = 215;
+constexpr int LevelLinkPen = 131;
+constexpr int ParallelPen = 207;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void RedMark(double x, double y) {
+    SelectSlot(PointPen);
+    SelectSlot(RedBrush);
+    Mark(x, y, 3);
+}
+void OpenMark(double x, double y) {
+    SelectSlot(PointPen);
+    SelectSlot(WhiteBrush);
+    Mark(x, y, 3);
+}
+void BlueMark(double x, double y) {
+    SelectSlot(SoughtPen);
+    SelectSlot(WhiteBrush);
+    Mark(x, y, 3);
+}
+
+// ---------------------------------------------------------------- 3.2
+void Axis3_2() { Line(AxisPen, 0, OriginY, 400 * ScaleX, OriginY); }
+
+// Clears the drawing area up to design x w, keeping the text page.
+void ClearDrawing3_2(double w) {
+    WhiteRect(0, 0, w, ScreenHeight / ScaleY);
+    Axis3_2();
+}
+
+// The traces of problems 1 and 2: from 1'' to the axis point and on to 2'.
+void DrawTraces() {
+    SelectSlot(GivenPen);
+    DrawLine(tx[1], tz[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+}
+// The traces of problem 3: parallel to the axis from point 1 to x 0.
+void DrawParallelTraces() {
+    SelectSlot(GivenPen);
+    DrawLine(tx[1], tz[1], 0, tz[1]);
+    DrawLine(tx[1], ty[1], 0, ty[1]);
+}
+void DrawLineM() {
+    SelectSlot(GivenPen);
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+}
+
+const TracePieces FrontalTrace = {"f '' (     )", -15, -27, "S", 20, -32, -5, -15};
+const TracePieces HorizontalTrace = {"h'  (     )", 0, 3, "S", 33, -2, 14, 14};
+// Problem 3: at absolute design x, from the heights of point 1.
+const TracePieces FrontalTrace3 = {"f '' (     )", 20, -27, "S", 55, -32, 30, -15};
+const TracePieces HorizontalTrace3 = {"h'  (     )", 20, 5, "S", 53, 0, 34, 16};
+
+void TraceLabels3_2() {
+    DrawTracePieces(tx[1], tz[1], FrontalTrace, 22, 30, 14);
+    DrawTracePieces(tx[2], ty[2], HorizontalTrace, 22, 30, 14);
+}
+
+void LabelsOfProblem(int problem) {
+    switch (problem) {
+    case 1:
+        TraceLabels3_2();
+        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], 15, 5, "m'"}, {tx[3], tz[3], 15, -17, "m''"}});
+        break;
+    case 2:
+        TraceLabels3_2();
+        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], -15, 5, "m'"}, {tx[3], tz[3], -15, 7, "m''"}});
+        break;
+    default:
+        DrawTracePieces(0, tz[1], FrontalTrace3, 22, 30, 14);
+        DrawTracePieces(0, ty[1], HorizontalTrace3, 22, 30, 14);
+        DrawLabelGroup(22, 0, 3, {{tx[4], tz[4], 15, -12, "m''"}, {tx[4], ty[4], 15, -8, "m'"}});
+        break;
+    }
+}
+
+// Slopes of m and of the traces, and point 5 where m'' meets the axis,
+// with its horizontal projection on h0'.
+void SlopesAndPoint5() {
+    Slope2 = SlopeOf(tx[3], tz[3], tx[4], tz[4]);
+    Slope3 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
+    Slope25 = SlopeOf(tx[0], OriginY, tx[1], tz[1]);
+    Slope1 = SlopeOf(tx[0], OriginY, tx[2], ty[2]);
+    tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
+    ty[5] = LineYAt(tx[0], OriginY, Slope1, tx[5]);
+}
+// Point 6: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
+void Point6() {
+    IntersectLines(tx[0], OriginY, Slope25, tx[3], tz[3], Slope2);
+    tx[6] = LineIsectX;
+    tz[6] = LineIsectY;
+}
+// N (point 7) on m' and 1'2', and on m''.
+void PointN() {
+    Slope4 = SlopeOf(tx[6], OriginY, tx[5], ty[5]);
+    IntersectLines(tx[3], ty[3], Slope3, tx[5], ty[5], Slope4);
+    tx[7] = LineIsectX;
+    ty[7] = LineIsectY;
+    tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
+}
+void Auxiliary(double down) {
+    SelectSlot(AuxPen);
+    DrawLine(tx[4], tz[4], tx[5], OriginY);
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + down * ScaleY));
+}
+
+const TextLine Page3_2[] = {
+    {470, 30, "Для того, чтобы найти точку пересече-"},
+    {450, 53, "ния прямой с плоскостью :"},
+    {450, 80, "1)  поместим  прямую  в  проецирующую"},
+    {475, 103, "вспомогательную  плоскость :"},
+    {450, 162, "2)  найдем линию пересечения этой плос-"},
+    {475, 185, "кости с плоскостью, данной в услови-"},
+    {475, 208, "ях  задачи :"},
+    {450, 261, "3)  прямая  пересекается с найденной  ли-"},
+    {475, 284, "нией - это и есть искомая точка встре-"},
+    {475, 307, "чи  прямой  с  плоскостью :"},
+};
+const TextLine Formula3_2Letters[] = {
+    {533, 131, "m"}, {657, 131, "или"}, {588, 230, "n"}, {550, 335, "N = m"}, {632, 335, "n = m"},
+};
+const TextLine Formula3_2Subscripts[] = {{642, 142, "1"}, {753, 142, "2"}};
+const TextLine Formula3_2Signs[] = {
+    {495, 129, "G Й "}, {575, 129, "( G ^ Х"}, {698, 129, "G ^ Х   )"},
+    {608, 228, "= G З е"}, {610, 333, "З"}, {690, 333, "З е ."},
+};
+
+// ---------------------------------------------------------------- 3.3
+void Axis3_3() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
+
+const TracePieces FrontalTrace3_3 = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
+const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
+
+void Labels3_3() {
+    DrawTracePieces(0, tz[1], FrontalTrace3_3, 22, 30, 14);
+    DrawTracePieces(tx[2], ty[2], HorizontalTrace3_3, 22, 30, 14);
+    DrawLabelGroup(22, 0, 3, {{tx[3], tz[3], 5, -23, "m''"}, {tx[3], ty[3], 5, -28, "m'"}});
+}
+void LabelsA3_3() {
+    DrawLabelGroup(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}});
+}
+
+const TextLine Page3_3[] = {
+    {440, 20, "Чтобы найти точку встречи прямой"},
+    {743, 20, "на рис."},
+    {420, 40, "с  плоскостью"},
+    {549, 40, ",  поместим  прямую"},
+    {735, 40, "в  гори-"},
+    {420, 60, "зонтальную  плоскость  уровня."},
+    {448, 80, "Линия пересечения плоскостей параллельна"},
+    {420, 100, "горизонтальному  следу  пл.    ."},
+    {440, 120, "Это определит  проекцию  искомой  точки"},
+    {446, 140, "получаем  линией  связи."},
+};
+
+}  // namespace
+
+void Text3_2Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page3_2, TextFontHeight, 0, 0, 0);
+    PrintLines(Formula3_2Letters, Trunc(23 * ScaleY), 0, 3, 0);
+    PrintLines(Formula3_2Subscripts, Trunc(18 * ScaleY), 0, 0, BandShift(0, -3, 0, 2, 3));
+    PrintLines(Formula3_2Signs, Trunc(25 * ScaleY), 1, 0, 0);
+}
+
+void Text3_3Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ScaleY > 1.15 ? BandedFontHeight(21, 21.5, 21, 19.5) : 20);
+    // The letters m, A', A'' in blue in the gaps of the lines, and the
+    // plane's Σ, each nudged by the band of ScaleY.
+    SetTextColor(ScreenDC, 16711680);
+    SelectFont(0, TextFontHeight, 0, 3);
+    TextAt(Trunc(722 * ScaleX + BandShift(2, 1, 2, -3, -3)), Trunc(20 * ScaleY), "m");
+    TextAt(Trunc(714 * ScaleX), Trunc(40 * ScaleY), "m");
+    TextAt(Trunc(777 * ScaleX + BandShift(2, -2, 2, -10, -8)), Trunc(119 * ScaleY), "A'.");
+    TextAt(Trunc(420 * ScaleX), Trunc(139 * ScaleY), "A''");
+    ReleaseFont();
+    SelectFont(0, Trunc(24 * ScaleY), 1, 0);
+    TextAt(Trunc(533 * ScaleX + BandShift(0, 2, 2, -2, 2)), Trunc(37 * ScaleY), "S");
+    TextAt(Trunc(640 * ScaleX + BandShift(3, 2, 3, -7, -5)), Trunc(97 * ScaleY), "S");
+    ReleaseFont();
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page3_3, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration3_2() {
+    if (StepIndex == StepCount3_2) return;
+    switch (StepIndex) {
+    // ---------------------------------- problem 1: plane in general position
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
+        OriginY = 259 * ScaleY;
+        StoreAxisPoint(0, 80, 0, 0);
+        StoreAxisPoint(1, 300, 150, 0);
+        StoreAxisPoint(2, 380, 0, 200);
+        StoreAxisPoint(3, 60, 120, 80);
+        StoreAxisPoint(4, 280, 10, 100);
+        Axis3_2();
+        DrawTraces();
+        DrawLineM();
+        SetTextColor(ScreenDC, 0);
+        LabelsOfProblem(1);
+        Text3_2Page1();
+        break;
+    case 1:
+        SlopesAndPoint5();
+        Auxiliary(220);
+        break;
+    case 2:
+        Point6();
+        RedMark(tx[6], tz[6]);
+        Mark(tx[5], ty[5], 3);
+        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
+        break;
+    case 3:
+        Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
+        RedMark(tx[6], OriginY);
+        Mark(tx[6], tz[6], 3);
+        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
+        break;
+    case 4:
+        PointN();
+        Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
+        BlueMark(tx[7], ty[7]);
+        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
+        break;
+    case 5:
+        Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
+        BlueMark(tx[7], tz[7]);
+        Mark(tx[7], ty[7], 3);
+        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
+        break;
+    case 6:
+        tx[10] = 1.2 * tx[4] - 0.2 * tx[3];
+        ty[10] = 1.2 * ty[4] - 0.2 * ty[3];
+        tz[10] = 1.2 * tz[4] - 0.2 * tz[3];
+        ClearDrawing3_2(430);
+        DrawTraces();
+        DrawLine(tx[3], tz[3], tx[7], tz[7]);
+        DrawLine(tx[3], ty[3], tx[7], ty[7]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[10], tz[10], tx[7], tz[7]);
+        DrawLine(tx[10], ty[10], tx[7], ty[7]);
+        BlueMark(tx[7], ty[7]);
+        Mark(tx[7], tz[7], 3);
+        LabelsOfProblem(1);
+        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
+        break;
+    // ------------------------ problem 2: horizontal trace to the left
+    case 7:
+        StoreAxisPoint(0, 230, 0, 0);
+        StoreAxisPoint(1, 310, 200, 0);
+        StoreAxisPoint(2, 20, 0, 210);
+        StoreAxisPoint(3, 370, 180, 120);
+        StoreAxisPoint(4, 100, 30, 80);
+        ClearDrawing3_2(450);
+        DrawTraces();
+        DrawLineM();
+        LabelsOfProblem(2);
+        break;
+    case 8:
+        SlopesAndPoint5();
+        Auxiliary(200);
+        break;
+    case 9:
+        Point6();
+        RedMark(tx[6], tz[6]);
+        Mark(tx[5], ty[5], 3);
+        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
+        break;
+    case 10:
+        Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
+        RedMark(tx[6], OriginY);
+        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
+        break;
+    case 11:
+        PointN();
+        Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
+        BlueMark(tx[7], ty[7]);
+        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
+        break;
+    case 12:
+        Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
+        BlueMark(tx[7], tz[7]);
+        Mark(tx[7], ty[7], 3);
+        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
+        break;
+    case 13:
+        ClearDrawing3_2(450);
+        DrawTraces();
+        DrawLine(tx[3], tz[3], tx[7], tz[7]);
+        DrawLine(tx[3], ty[3], tx[7], ty[7]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[7], tz[7], tx[4], tz[4]);
+        DrawLine(tx[7], ty[7], tx[4], ty[4]);
+        BlueMark(tx[7], tz[7]);
+        Mark(tx[7], ty[7], 3);
+        LabelsOfProblem(2);
+        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
+        break;
+    // ------------------------- problem 3: traces parallel to the axis
+    case 14:
+        StoreAxisPoint(1, 390, 160, 100);
+        StoreAxisPoint(3, 320, 30, 40);
+        StoreAxisPoint(4, 120, 220, 140);
+        ClearDrawing3_2(450);
+        DrawParallelTraces();
+        DrawLineM();
+        LabelsOfProblem(3);
+        break;
+    case 15:
+        Slope2 = SlopeOf(tx[3], tz[3], tx[4], tz[4]);
+        Slope3 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
+        tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
+        tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
+        SelectSlot(AuxPen);
+        DrawLine(tx[3], tz[3], tx[5], OriginY);
+        LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + 140 * ScaleY));
+        break;
+    case 16:
+        RedMark(tx[6], tz[1]);
+        Mark(tx[5], OriginY, 3);
+        DrawLabelGroup(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
+        break;
+    case 17:
+        Line(LinkPen, tx[6], tz[1], tx[6], OriginY);
+        RedMark(tx[6], OriginY);
+        Mark(tx[5], ty[1], 3);
+        Mark(tx[6], tz[1], 3);
+        Mark(tx[5], OriginY, 3);
+        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
+        break;
+    case 18: Line(AuxPen, tx[5], ty[1], tx[6], OriginY); break;
+    case 19:
+        Slope25 = SlopeOf(tx[6], OriginY, tx[5], ty[1]);
+        IntersectLines(tx[3], ty[3], Slope3, tx[6], OriginY, Slope25);
+        tx[7] = LineIsectX;
+        ty[7] = LineIsectY;
+        tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
+        BlueMark(tx[7], ty[7]);
+        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
+        break;
+    case 20:
+        Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
+        BlueMark(tx[7], tz[7]);
+        Mark(tx[7], ty[7], 3);
+        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
+        break;
+    case 21:
+        ClearDrawing3_2(450);
+        DrawParallelTraces();
+        DrawLineM();
+        BlueMark(tx[7], tz[7]);
+        Mark(tx[7], ty[7], 3);
+        LabelsOfProblem(3);
+        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
+        break;
+    case 22:
+        SelectSlot(ErasePen);
+        DrawLine(tx[4], ty[4], tx[3], ty[3]);
+        DrawLine(tx[4], tz[4], tx[3], tz[3]);
+        SelectSlot(GivenPen);
+        DrawLine(tx[7], ty[7], tx[4], ty[4]);
+        DrawLine(tx[7], tz[7], tx[4], tz[4]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[7], ty[7], tx[3], ty[3]);
+        DrawLine(tx[7], tz[7], tx[3], tz[3]);
+        BlueMark(tx[7], tz[7]);
+        Mark(tx[7], ty[7], 3);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
+
+void Illustration3_3() {
+    if (StepIndex == StepCount3_3) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
+        OriginY = 320 * ScaleY;
+        OriginX = 700 * ScaleX;
+        StoreAxisPoint(0, 250, 0, 0);
+        StoreAxisPoint(1, 80, 200, 0);
+        StoreAxisPoint(2, 550, 0, 200);
+        StoreAxisPoint(3, 70, 100, 200);
+        tx[3] = tx[1] - 10 * ScaleX;
+        tx[4] = OriginX - 70 * ScaleX;
+        tz[4] = tz[3];
+        ty[4] = OriginY + 20 * ScaleY;
+        Axis3_3();
+        DrawTraces();
+        DrawLineM();
+        SetTextColor(ScreenDC, 0);
+        Labels3_3();
+        Text3_3Page1();
+        break;
+    case 1:
+        Slope2 = SlopeOf(tx[0], OriginY, tx[1], tz[1]);
+        Slope3 = SlopeOf(tx[0], OriginY, tx[2], ty[2]);
+        Slope4 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
+        IntersectLines(0, tz[3], 0, tx[0], OriginY, Slope2);
+        tx[6] = LineIsectX;
+        tz[6] = tz[3];
+        SelectSlot(PointPen);
+        Mark(tx[6], tz[6], 3);
+        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
+        break;
+    case 2:
+        Line(LevelLinkPen, tx[6], tz[6], tx[6], OriginY);
+        OpenMark(tx[6], tz[6]);
+        Mark(tx[6], OriginY, 3);
+        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
+        break;
+    case 3:
+        tx[7] = tx[0] + 200 * ScaleX;
+        ty[7] = LineYAt(tx[6], OriginY, Slope3, tx[7]);
+        Line(ParallelPen, tx[6], OriginY, tx[7], ty[7]);
+        OpenMark(tx[6], OriginY);
+        break;
+    case 4:
+        IntersectLines(tx[6], OriginY, Slope3, tx[3], ty[3], Slope4);
+        tx[8] = LineIsectX;
+        ty[8] = LineIsectY;
+        tz[8] = tz[3];
+        SelectSlot(RedBrush);
+        Mark(tx[8], ty[8], 3);
+        DrawLabelGroup(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
+        break;
+    case 5:
+        Line(LevelLinkPen, tx[8], ty[8], tx[8], tz[8]);
+        RedMark(tx[8], ty[8]);
+        Mark(tx[8], tz[8], 3);
+        DrawLabelGroup(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
+        break;
+    case 6:
+        SelectSlot(ErasePen);
+        DrawLine(tx[3], tz[3], tx[4], tz[3]);
+        DrawLine(tx[3], ty[3], tx[4], ty[4]);
+        SelectSlot(GivenPen);
+        DrawLine(tx[3], tz[3], tx[8], tz[8]);
+        DrawLine(tx[3], ty[3], tx[8], ty[8]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[4], tz[4], tx[8], tz[8]);
+        DrawLine(tx[4], ty[4], tx[8], ty[8]);
+        RedMark(tx[8], ty[8]);
+        Mark(tx[8], tz[8], 3);
+        break;
+    case 7:
+        ClearScreen();
+        Axis3_3();
+        DrawTraces();
+        DrawLine(tx[3], tz[3], tx[8], tz[8]);
+        DrawLine(tx[3], ty[3], tx[8], ty[8]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[4], tz[4], tx[8], tz[8]);
+        DrawLine(tx[4], ty[4], tx[8], ty[8]);
+        BlueMark(tx[8], ty[8]);
+        Mark(tx[8], tz[8], 3);
+        Labels3_3();
+        LabelsA3_3();
+        Text3_3Page1();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
