@@ -1,0 +1,437 @@
+// Illustration 2.11: a plane through the point M parallel to a given plane,
+// in three variants: the plane given by a triangle ABC (steps 0-4), by two
+// parallel lines a and b (steps 5-12) and by its traces (steps 13-16).  The
+// sought plane is always given by two intersecting lines through M, each
+// parallel to a line of the given plane.
+#include "chapters/ch02/ch02_part2.h"
+
+namespace {
+
+constexpr int StepCount = 17;
+
+constexpr int LinePen = 205;
+constexpr int LinkPen = 183;
+constexpr int HiddenPen = 220;
+constexpr int AxisPen = 181;
+constexpr int GivenBrush = 17;
+constexpr int SoughtBrush = 20;
+constexpr int PlaneBrush = 16;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+void WhiteMark(double x, double y) {
+    SelectSlot(185);
+    SelectSlot(85);
+    Mark(x, y, 3);
+}
+void RedMark(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    Mark(x, y, 3);
+}
+void MarksM(int k) {
+    SelectSlot(185);
+    SelectSlot(75);
+    Mark(tx[k], tz[k], 3);
+    Mark(tx[k], ty[k], 3);
+}
+void WhiteMarks(int k) {
+    WhiteMark(tx[k], tz[k]);
+    WhiteMark(tx[k], ty[k]);
+}
+
+void Segment(double x1, double y1, double x2, double y2) {
+    SelectSlot(LinePen);
+    DrawLine(x1, y1, x2, y2);
+}
+// Both projections of the segment between entries i and j.
+void SegmentBoth(int i, int j) {
+    Segment(tx[i], tz[i], tx[j], tz[j]);
+    Segment(tx[i], ty[i], tx[j], ty[j]);
+}
+
+void Triangle(int pen, int brush, double x1, double y1, double x2, double y2, double x3, double y3) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    POINT p[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
+    Polygon(ScreenDC, p, 3);
+}
+void TriangleF(int brush, int a, int b, int c) {
+    Triangle(LinePen, brush, tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]);
+}
+void TriangleH(int brush, int a, int b, int c) {
+    Triangle(LinePen, brush, tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]);
+}
+
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, style, labels);
+}
+
+// ------------------------------------------------------------ variant 1
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.11  Параллельные  плоскости");
+    OriginY = 270 * SY();
+    StorePoint2(1, 70, 390, 70);
+    StorePoint2(2, 180, 340, 200);
+    StorePoint2(3, 320, 500, 110);
+    StorePoint2(4, 260, 360, 210);
+    TriangleH(GivenBrush, 1, 2, 3);
+    TriangleF(GivenBrush, 1, 2, 3);
+    for (int k = 1; k <= 3; ++k) WhiteMarks(k);
+    MarksM(4);
+    Labels(20, 3,
+           {{tx[1], tz[1], -20, -14, "A''"}, {tx[2], tz[2], -8, 4, "B ''"}, {tx[3], tz[3], 8, -12, "C ''"},
+            {tx[1], ty[1], -19, -10, "A'"}, {tx[2], ty[2], -7, -21, "B '"}, {tx[3], ty[3], 7, -7, "C '"},
+            {tx[4], tz[4], -8, 4, "M ''"}, {tx[4], ty[4], -7, -22, "M '"}});
+    Text2_11Page1();
+}
+
+void Step1() {
+    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    SlopeVector(Slope2, 150 * SY());
+    tx[5] = tx[4] - LineIsectX;
+    tz[5] = tz[4] - LineIsectY;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope3;
+    SegmentBoth(4, 5);
+    WhiteMarks(5);
+    Labels(20, 3, {{tx[5], tz[5], -28, 0, "K ''"}, {tx[5], ty[5], -8, -24, "K '"}});
+    Text2_11Page2();
+}
+
+void Step2() {
+    Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    Slope5 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    SlopeVector(Slope4, 100 * SY());
+    tx[6] = tx[4] + LineIsectX;
+    tz[6] = tz[4] + LineIsectY;
+    ty[6] = ty[4] + (tx[6] - tx[4]) * Slope5;
+    SegmentBoth(4, 6);
+    WhiteMarks(6);
+    Labels(20, 3, {{tx[6], tz[6], -5, 4, "L''"}, {tx[6], ty[6], 0, -22, "L'"}});
+}
+
+void Step3() {
+    Segment(tx[5], ty[5], tx[6], ty[6]);
+    Segment(tx[5], tz[5], tx[6], tz[6]);
+    WhiteMarks(6);
+    WhiteMarks(5);
+}
+
+void Step4() {
+    Slope20 = (tz[6] - tz[5]) / (tx[6] - tx[5]);
+    Slope21 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+    IntersectLines(tx[2], tz[2], Slope4, tx[4], tz[4], Slope2);
+    tx[7] = LineIsectX;
+    tz[7] = LineIsectY;
+    IntersectLines(tx[2], tz[2], Slope4, tx[5], tz[5], Slope20);
+    tx[9] = LineIsectX;
+    tz[9] = LineIsectY;
+    IntersectLines(tx[2], ty[2], Slope5, tx[4], ty[4], Slope3);
+    tx[8] = LineIsectX;
+    ty[8] = LineIsectY;
+    IntersectLines(tx[2], ty[2], Slope5, tx[5], ty[5], Slope21);
+    tx[10] = LineIsectX;
+    ty[10] = LineIsectY;
+    // In the frontal view ABC lies in front of MKL, in the horizontal view
+    // MKL lies above ABC.
+    TriangleF(SoughtBrush, 4, 5, 6);
+    TriangleH(SoughtBrush, 4, 5, 6);
+    TriangleF(GivenBrush, 1, 2, 3);
+    MarksM(4);
+    SelectSlot(HiddenPen);
+    DrawLine(tx[8], ty[8], tx[10], ty[10]);
+    DrawLine(tx[5], tz[5], tx[7], tz[7]);
+    DrawLine(tx[5], tz[5], tx[9], tz[9]);
+    WhiteMarks(6);
+    WhiteMarks(5);
+    for (int k = 1; k <= 3; ++k) WhiteMark(tx[k], tz[k]);
+    Labels(20, 3, {{tx[5], tz[5], -28, 0, "K ''"}});
+}
+
+// ------------------------------------------------------------ variant 2
+void Step5() {
+    StorePoint2(1, 120, 320, 90);
+    StorePoint2(2, 320, 420, 240);
+    StorePoint2(3, 150, 400, 40);
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tx[4] = 350 * SX();
+    tz[4] = tz[3] + (tx[4] - tx[3]) * Slope2;
+    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
+    StorePoint2(5, 80, 440, 180);
+
+    // The two parallelograms of the given plane.
+    POINT f[4], h[4];
+    f[0] = {Trunc(tx[1] - 40 * SX()), Trunc(tz[1] - 10 * SY())};
+    f[1] = {Trunc(tx[2] + 3 * SX()), Trunc(tz[1] + 3 * SY() + (tx[2] - tx[1] + 28 * SX()) * Slope2)};
+    f[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * SY())};
+    f[2] = {f[1].x + f[3].x - f[0].x, f[1].y + f[3].y - f[0].y};
+    h[0] = {Trunc(tx[1] - 40 * SX()), Trunc(ty[1] - 35 * SY())};
+    h[1] = {Trunc(tx[2] + 3 * SX()), Trunc(ty[1] - 35 * SY() + (tx[2] + 43 * SX() - tx[1]) * Slope3)};
+    h[3] = {Trunc(tx[3]), Trunc(ty[3] + 10 * SY())};
+    h[2] = {f[2].x, Trunc(ty[3] + 10 * SY() + (f[2].x - tx[3]) * Slope3)};
+
+    ClearScreen();
+    SelectSlot(195);
+    SelectSlot(PlaneBrush);
+    Polygon(ScreenDC, f, 4);
+    Polygon(ScreenDC, h, 4);
+    SegmentBoth(1, 2);
+    SegmentBoth(3, 4);
+    MarksM(5);
+    Labels(21, 3,
+           {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}, {tx[2], ty[2], -15, 2, "a'"},
+            {tx[2], tz[2], -5, -27, "a''"}, {tx[4], ty[4], -15, -28, "b'"}, {tx[2], tz[4], -5, -10, "b''"}});
+    Text2_11Page1();
+}
+
+void Step6() {
+    tx[6] = 160 * SX();
+    ty[6] = 460 * SY();
+    tx[7] = 340 * SX();
+    ty[7] = 330 * SY();
+    Slope4 = (ty[6] - ty[7]) / (tx[6] - tx[7]);
+    Segment(tx[6], ty[6], tx[7], ty[7]);
+    Labels(21, 3, {{tx[7], ty[7], -9, 11, "k '"}});
+    Text2_11Page3();
+}
+
+void Step7() {
+    IntersectLines(tx[1], ty[1], Slope3, tx[6], ty[6], Slope4);
+    tx[8] = LineIsectX;
+    ty[8] = LineIsectY;
+    tz[8] = tz[1] + (tx[8] - tx[1]) * Slope2;
+    IntersectLines(tx[3], ty[3], Slope3, tx[6], ty[6], Slope4);
+    tx[9] = LineIsectX;
+    ty[9] = LineIsectY;
+    tz[9] = tz[3] + (tx[9] - tx[3]) * Slope2;
+    Slope5 = (tz[9] - tz[8]) / (tx[9] - tx[8]);
+    SelectSlot(LinkPen);
+    DrawLine(tx[8], ty[8], tx[8], tz[8]);
+    DrawLine(tx[9], ty[9], tx[9], tz[9]);
+    RedMark(tx[8], ty[8]);
+    RedMark(tx[9], ty[9]);
+    RedMark(tx[8], tz[8]);
+    RedMark(tx[9], tz[9]);
+    Labels(16, 0,
+           {{tx[8], ty[8], -4, 5, "1'"}, {tx[9], ty[9], -3, 5, "2'"}, {tx[8], tz[8], 4, -15, "1''"},
+            {tx[9], tz[9], 4, -15, "2''"}});
+}
+
+void Step8() {
+    SlopeVector(Slope5, 65 * SY());
+    tx[15] = tx[8] + LineIsectX;
+    tz[15] = tz[8] + LineIsectY;
+    tx[16] = tx[9] - LineIsectX;
+    tz[16] = tz[9] - LineIsectY;
+    Segment(tx[15], tz[15], tx[16], tz[16]);
+    RedMark(tx[8], tz[8]);
+    RedMark(tx[9], tz[9]);
+    Labels(21, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
+}
+
+void Step9() {
+    SlopeVector(Slope3, 100 * SY());
+    tx[10] = tx[5] + LineIsectX;
+    ty[10] = ty[5] + LineIsectY;
+    tz[10] = tz[5] + (tx[10] - tx[5]) * Slope2;
+    Segment(tx[5], ty[5], tx[10], ty[10]);
+    Segment(tx[5], tz[5], tx[10], tz[10]);
+    WhiteMarks(10);
+    Labels(21, 3, {{tx[10], ty[10], 6, -8, "L'"}, {tx[10], tz[10], 6, -8, "L''"}});
+}
+
+void Step10() {
+    SlopeVector(Slope5, 160 * SY());
+    tx[11] = tx[10] - LineIsectX;
+    tz[11] = tz[10] - LineIsectY;
+    ty[11] = ty[10] + (tx[11] - tx[10]) * Slope4;
+    Segment(tx[10], tz[10], tx[11], tz[11]);
+    Segment(tx[10], ty[10], tx[11], ty[11]);
+    WhiteMarks(11);
+    WhiteMarks(10);
+    Labels(21, 3, {{tx[11], tz[11], -32, -10, "K ''"}, {tx[11], ty[11], 6, 0, "K '"}});
+}
+
+void Step11() {
+    Segment(tx[5], tz[5], tx[11], tz[11]);
+    Segment(tx[5], ty[5], tx[11], ty[11]);
+    WhiteMarks(11);
+}
+
+void Step12() {
+    TriangleH(SoughtBrush, 10, 11, 5);
+    TriangleF(SoughtBrush, 10, 11, 5);
+    MarksM(5);
+    WhiteMarks(11);
+    WhiteMarks(10);
+}
+
+// ------------------------------------------------------------ variant 3
+void Step13() {
+    tx[1] = 350 * SX();
+    tz[1] = OriginY - 230 * SY();
+    tx[2] = 330 * SX();
+    ty[2] = OriginY + 170 * SY();
+    tx[0] = 150 * SX();
+    StorePoint2(5, 100, 390, 170);
+    Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    ClearScreen();
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, 400 * SX(), OriginY);
+    SelectSlot(LinePen);
+    DrawLine(tx[1], tz[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    MarksM(5);
+    Labels(22, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
+    DrawLabelGroup(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
+    DrawLabelGroup(14, 0, 0, {{tx[1], tz[1], -5, -15, "0"}, {tx[2], ty[2], 4, 14, "0"}});
+    DrawLabelGroup(21, 0, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}});
+    Text2_11Page1();
+}
+
+void Step14() {
+    tx[6] = tx[5] + 90 * SX();
+    tz[6] = tz[5];
+    ty[6] = ty[5] + 90 * SX() * Slope2;
+    Segment(tx[5], tz[5], tx[6] + 30 * SX(), tz[5]);
+    Segment(tx[5], ty[5], tx[6], ty[6]);
+    Labels(21, 3, {{tx[6], ty[6], -40, -20, "h'"}, {tx[6], tz[5], -40, 4, "h''"}});
+    Text2_11Page4();
+}
+
+void Step15() {
+    tx[7] = tx[5] + 120 * SX();
+    ty[7] = ty[5];
+    tz[7] = tz[5] + 120 * SX() * Slope3;
+    DrawLine(tx[5], ty[5], tx[7] + 40 * SX(), ty[5]);
+    DrawLine(tx[5], tz[5], tx[7], tz[7]);
+    Labels(19, 3, {{tx[6], ty[5], -12, -24, "f '"}, {tx[6], tz[7], -18, 20, "f ''"}});
+}
+
+void Step16() {
+    Triangle(195, SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * SX(), ty[5]);
+    Triangle(195, SoughtBrush, tx[5], tz[5], tx[6] + 30 * SX(), tz[5], tx[7], tz[7]);
+    Segment(tx[5], tz[5], tx[6] + 20 * SX(), tz[5]);
+    Segment(tx[5], ty[5], tx[6], ty[6]);
+    Segment(tx[5], ty[5], tx[7] + 30 * SX(), ty[5]);
+    Segment(tx[5], tz[5], tx[7], tz[7]);
+    MarksM(5);
+}
+
+// ------------------------------------------------------------ text pages
+short PageHeight() { return PageFontHeight2(22, 23, 22); }
+
+const TextLine Page1Rule[] = {
+    {470, 40, "Плоскости параллельны, если две пе-"},
+    {440, 63, "ресекающиеся прямые одной плоскости"},
+    {440, 86, "параллельны двум пересекающимся пря-"},
+    {440, 109, "мым  второй  плоскости."},
+    {470, 132, "Отсюда и способ построения парал-"},
+    {440, 155, "лельных  плоскостей на чертеже."},
+};
+const TextLine Page1Task[] = {
+    {470, 260, "Построим плоскость,  параллельную"},
+    {440, 280, "данной и проходящую через точку  M."},
+};
+const TextLine Page2Lines[] = {
+    {470, 300, "Искомую  плоскость определим дву-"},
+    {440, 320, "мя  пересекающимися  прямыми:"},
+};
+const TextLine Page2Formula[] = {{520, 345, "MK | | AB ,  ML | | BC ."}};
+const TextLine Page3Lines[] = {
+    {470, 300, "В данной плоскости проведём произ-"},
+    {440, 320, "вольную прямую  k. Затем определим ис-"},
+    {440, 340, "комую плоскость двумя пересекающими-"},
+    {440, 360, "ся  прямыми:"},
+};
+const TextLine Page3Formula[] = {{540, 385, "MK | | k ,  ML | | b ."}};
+const TextLine Page4Lines[] = {
+    {470, 300, "В данном случае удобно определить"},
+    {440, 320, "искомую плоскость  фронталью и гори-"},
+    {440, 340, "зонталью, проходящими через точку M ,"},
+};
+const TextLine Page4Formulas[] = {{560, 365, "f  | |  f"}, {560, 387, "h  | |  h"}};
+
+}  // namespace
+
+void Text2_11Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight();
+    SetTextColor(ScreenDC, 1310830);
+    PrintLines(Page1Rule, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Task, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_11Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight();
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2Formula, TextFontHeight, 0, 3, 0);
+}
+
+void Text2_11Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight();
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page3Formula, TextFontHeight, 0, 3, 0);
+}
+
+void Text2_11Page4() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight();
+    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page4Formulas, TextFontHeight, 0, 3, 0);
+    static const double S1[5] = {3, 2, 3, 3, 0};
+    static const double S2[5] = {4, 4, 3, 5, 4};
+    static const double S3[5] = {-4, -4, -3, -1, -5};
+    const int band = ScaleBand2();
+    const int subH = Trunc(15 * SY());
+    const int signH = Trunc(25 * SY());
+    WorkX16 = S1[band] * SX();
+    PageGlyph2(608 * SX() + WorkX16, 374, subH, 0, 0, "0");
+    WorkX16 = S2[band] * SX();
+    PageGlyph2(613 * SX() + WorkX16, 396, subH, 0, 0, "0");
+    WorkX16 = S3[band] * SX();
+    PageGlyph2(626 * SX() + WorkX16, 363, signH, 1, 0, "(S)");
+    PageGlyph2(632 * SX() + WorkX16, 385, signH, 1, 0, "(S)");
+}
+
+void Card2_11() {
+    if (!CardShown2(11)) return;
+    DrawCardFrame(3, 1);
+    TextAt(DevX(277), Trunc(552 * SY() - ScrollPixels), "2.11  Параллельные  плоскости");
+    static const CardPoint T1[] = {{335, 671}, {375, 653}, {425, 711}};
+    static const CardPoint T2[] = {{370, 668}, {404, 653}, {446, 702}};
+    static const CardPoint T3[] = {{370, 588}, {404, 628}, {446, 600}};
+    static const CardPoint T4[] = {{335, 574}, {375, 621}, {425, 588}};
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(11));
+    DrawCardPolygon(T1);
+    DrawCardPolygon(T2);
+    DrawCardPolygon(T3);
+    DrawCardPolygon(T4);
+    DrawLine(390 * SX(), CardY2(611), 404 * SX(), CardY2(628));
+    LineTo(ScreenDC, DevX(446), Trunc(CardY2(600)));
+    LineTo(ScreenDC, DevX(414), Trunc(CardY2(595)));
+    SelectSlot(CardThinPen2(11));
+    static const CardSegment Axis[] = {{280, 635, 510, 635}};
+    DrawCardSegments(Axis);
+    SelectSlot(HoverItem == 11 ? 218 : 217);
+    static const CardSegment Hidden[] = {{370, 588, 390, 611}, {370, 588, 414, 595}, {400, 681, 383, 662}};
+    DrawCardSegments(Hidden);
+}
+
+void Illustration2_11() {
+    if (StepIndex == StepCount) return;
+    static void (*const Steps[StepCount])() = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,
+                                               Step6, Step7,  Step8,  Step9,  Step10, Step11,
+                                               Step12, Step13, Step14, Step15, Step16};
+    Steps[StepIndex]();
+    StepIndex++;
+}
