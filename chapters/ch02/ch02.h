@@ -69,6 +69,12 @@ void Text2_6Page10();
 void Text2_7Page1();
 void Text2_8Page1();
 void Text2_8Page2();
+void Text2_9Page1();
+void Text2_9Page2(int stage);
+void Text2_9Page3();
+void Text2_9Page4(int stage);
+void Text2_9Page5();
+void Text2_9Page6(int stage);
 
 // ------------------------------------------------------ chapter helpers
 // The card contract for item k of the grid: false when the card's row is

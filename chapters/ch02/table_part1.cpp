@@ -14,6 +14,7 @@ const IllustrationEntry Items[] = {
     {6, Card2_6, Illustration2_6, nullptr},
     {7, Card2_7, Illustration2_7, nullptr},
     {8, Card2_8, Illustration2_8, nullptr},
+    {9, Card2_9, Illustration2_9, nullptr},
 };
 
 const ChapterTable Table = {2, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,455 @@
+// Illustration 2.9: constructing the traces of a plane given by a triangle
+// ABC, three ways.  Example 1 (steps 0-5): from one trace point, a frontal
+// and a horizontal; example 2 (steps 6-16): from two trace points and a
+// frontal; example 3 (steps 17-26): from three points of the two traces.
+// The text column lists the way's stages and shows the current one in black.
+#include "chapters/ch02/ch02.h"
+
+namespace {
+
+constexpr int StepCount = 27;
+
+constexpr int AxisPen = 181;
+constexpr int LinkPen = 183;
+constexpr int MarkPen = 201;
+constexpr int OutlinePen = 205;
+constexpr int FrontalPen = 206;
+constexpr int ProlongPen = 214;
+
+// Vertex markers: white with a blue outline; trace points and K: red dots.
+void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
+void TracePoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+// The given triangles: x, offsets of the horizontal and frontal projections
+// from the axis, and the label offsets A'', B'', C'', A', B', C'.
+struct Example {
+    double v[3][3];
+    double labels[6][2];
+    int brush;
+    double axisEnd;
+    double labelHeight;
+};
+const Example Examples[3] = {
+    {{{30, 260, 40}, {110, 50, 180}, {320, 50, 40}},
+     {{-5, 4}, {-12, -22}, {8, -14}, {-5, 4}, {-12, -22}, {-5, -22}}, 16, 470, 20},
+    {{{60, 70, 160}, {160, 200, 190}, {260, 110, 70}},
+     {{-23, -13}, {-8, -22}, {5, -18}, {-5, -22}, {-12, 4}, {-2, 5}}, 17, 470, 20},
+    {{{90, 130, 40}, {175, 190, 200}, {275, 65, 110}},
+     {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, 20, 480, 22},
+};
+
+void BaseDrawing(int e) {
+    const Example& ex = Examples[e];
+    for (int k = 1; k <= 3; k++) {
+        tx[k] = ex.v[k - 1][0] * ScaleX;
+        ty[k] = OriginY + ex.v[k - 1][1] * ScaleY;
+        tz[k] = OriginY - ex.v[k - 1][2] * ScaleY;
+        QuadPts[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
+        QuadPts[k + 3] = {Trunc(tx[k]), Trunc(tz[k])};
+    }
+    Line(AxisPen, 0, OriginY, ex.axisEnd * ScaleX, OriginY);
+    SelectSlot(OutlinePen);
+    SelectSlot(ex.brush);
+    Polygon(ScreenDC, QuadPts.data(), 3);
+    Polygon(ScreenDC, QuadPts.data() + 4, 3);
+    for (int k = 1; k <= 3; k++) Vertex(tx[k], ty[k]);
+    for (int k = 1; k <= 3; k++) Vertex(tx[k], tz[k]);
+    if (e == 0) SetTextColor(ScreenDC, 0);
+    const auto& o = ex.labels;
+    DrawLabelGroup(ex.labelHeight, 0, 3,
+                   {{tx[1], tz[1], o[0][0], o[0][1], "A''"},
+                    {tx[2], tz[2], o[1][0], o[1][1], "B''"},
+                    {tx[3], tz[3], o[2][0], o[2][1], "C ''"},
+                    {tx[1], ty[1], o[3][0], o[3][1], "A'"},
+                    {tx[2], ty[2], o[4][0], o[4][1], "B'"},
+                    {tx[3], ty[3], o[5][0], o[5][1], "C '"}});
+}
+
+// Two short strokes beside each of two parallel lines: the stroke vector
+// Q - P of the first line, drawn at P and at M of the second, each shifted
+// by its design offset.
+void ParallelMarks(double px, double py, double qx, double qy, double mx, double my, const double (&o)[4][2]) {
+    const double vx = qx - px, vy = qy - py;
+    SelectSlot(MarkPen);
+    for (int i = 0; i < 4; i++) {
+        const double sx = (i < 2 ? px : mx) + o[i][0] * ScaleX;
+        const double sy = (i < 2 ? py : my) + o[i][1] * ScaleY;
+        DrawLine(sx, sy, sx + vx, sy + vy);
+    }
+}
+
+void Number(double x, double y, double dx, double dy, const char* text) {
+    DrawLabelGroup(16, 0, 0, {{x, y, dx, dy, text}});
+}
+
+}  // namespace
+
+void Card2_9() {
+    if (!CardShown2(9)) return;
+    DrawCardFrame(2, 2);
+    TextAt(DevX(535), Trunc(372 * ScaleY - ScrollPixels), "2.9  Построение следа плоскости");
+    static const CardPoint Lower[] = {{570, 525}, {680, 475}, {600, 475}};
+    static const CardPoint Upper[] = {{570, 440}, {680, 440}, {600, 395}};
+    static const CardSegment Traces[] = {{585, 530, 751, 455}, {751, 455, 640, 393}};
+    static const CardSegment Thin[] = {{535, 455, 767, 455}, {680, 440, 707, 455}, {680, 475, 707, 475}, {707, 455, 707, 475}};
+    static const CardDisc Points[] = {{707, 475, 2}, {707, 455, 2}};
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(9));
+    DrawCardPolygon(Lower);
+    DrawCardPolygon(Upper);
+    DrawCardSegments(Traces);
+    SelectSlot(CardThinPen2(9));
+    DrawCardSegments(Thin);
+    DrawCardDiscs(Points);
+}
+
+void Illustration2_9() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    // ------------------------- example 1: a trace point and level lines
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.9  Построение  следа  плоскости");
+        OriginY = 235 * ScaleY;
+        BaseDrawing(0);
+        Text2_9Page1();
+        break;
+    case 1:
+        Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
+        tz[4] = OriginY;
+        Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
+        TracePoint(tx[4], tz[4]);
+        Vertex(tx[3], tz[3]);
+        Number(tx[4], tz[4], -3, -22, "1''");
+        Text2_9Page2(1);
+        break;
+    case 2:
+        ty[4] = ty[3];
+        Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
+        Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
+        Vertex(tx[3], ty[3]);
+        TracePoint(tx[4], ty[4]);
+        TracePoint(tx[4], tz[4]);
+        Number(tx[4], ty[4], -3, 5, "1'");
+        break;
+    case 3: {
+        Slope3 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+        tx[5] = tx[4] + (OriginY - ty[4]) / Slope3;
+        tx[6] = 70 * ScaleX;
+        ty[6] = ty[4] + (tx[6] - tx[4]) * Slope3;
+        Line(OutlinePen, tx[6], ty[6], tx[5], OriginY);
+        static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
+        ParallelMarks(0.7 * tx[6] + 0.3 * tx[5], 0.7 * ty[6] + 0.3 * OriginY, 0.74 * tx[6] + 0.26 * tx[5],
+                      0.74 * ty[6] + 0.26 * OriginY, 0.5 * (tx[1] + tx[3]), 0.5 * (ty[1] + ty[3]), Offsets);
+        TracePoint(tx[5], OriginY);
+        TracePoint(tx[4], ty[4]);
+        TraceLabel(tx[6], ty[6], 30, -17, "h'", 12, nullptr, 0, 22, 15, 0);
+        Text2_9Page1();
+        Text2_9Page2(2);
+        break;
+    }
+    case 4:
+        DrawLabelGroup(20, 0, 3, {{tx[5], OriginY, -3, -22, "K"}});
+        Text2_9Page1();
+        Text2_9Page2(3);
+        break;
+    case 5: {
+        tx[7] = 160 * ScaleX;
+        tz[7] = OriginY + (tx[7] - tx[5]) * Slope2;
+        Line(OutlinePen, tx[5], OriginY, tx[7], tz[7]);
+        static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
+        ParallelMarks(0.6 * tx[5] + 0.4 * tx[7], 0.6 * OriginY + 0.4 * tz[7], 0.55 * tx[5] + 0.45 * tx[7],
+                      0.55 * OriginY + 0.45 * tz[7], 0.5 * (tx[2] + tx[3]), 0.5 * (tz[2] + tz[3]), Offsets);
+        TracePoint(tx[5], OriginY);
+        TraceLabel(tx[7], tz[7], 48, 0, "f ''", 7, nullptr, 0, 22, 15, 0);
+        Text2_9Page1();
+        Text2_9Page2(4);
+        break;
+    }
+    // ------------------------- example 2: two trace points and a frontal
+    case 6:
+        ClearScreen();
+        BaseDrawing(1);
+        Text2_9Page3();
+        break;
+    case 7:
+        Slope2 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+        Slope3 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+        tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
+        tz[4] = OriginY;
+        ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
+        Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
+        TracePoint(tx[4], tz[4]);
+        Vertex(tx[3], tz[3]);
+        Number(tx[4], tz[4], -5, -21, "1''");
+        Text2_9Page4(1);
+        break;
+    case 8:
+        Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
+        Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
+        TracePoint(tx[4], ty[4]);
+        TracePoint(tx[4], tz[4]);
+        Vertex(tx[3], ty[3]);
+        Number(tx[4], ty[4], 8, -15, "1'");
+        break;
+    case 9:
+        Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        Slope5 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        tx[5] = tx[3] + (OriginY - tz[3]) / Slope4;
+        tz[5] = OriginY;
+        ty[5] = ty[3] + (tx[5] - tx[3]) * Slope5;
+        Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
+        TracePoint(tx[5], tz[5]);
+        Vertex(tx[3], tz[3]);
+        Number(tx[5], tz[5], 2, -21, "2''");
+        break;
+    case 10:
+        Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
+        Line(LinkPen, tx[5], tz[5], tx[5], ty[5]);
+        TracePoint(tx[5], ty[5]);
+        Vertex(tx[3], ty[3]);
+        Number(tx[5], ty[5], 8, -15, "2'");
+        break;
+    case 11:
+        Slope25 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+        tx[6] = tx[4] + (OriginY - ty[4]) / Slope25;
+        SlopeVector(Slope25, 40 * ScaleY);
+        tx[9] = tx[4] + LineIsectX;
+        ty[9] = ty[4] + LineIsectY;
+        tx[0] = 0.95 * tx[9] + 0.05 * tx[6];
+        ty[0] = 0.95 * ty[9] + 0.05 * OriginY;
+        Line(OutlinePen, tx[9], ty[9], tx[6], OriginY);
+        TracePoint(tx[6], OriginY);
+        TracePoint(tx[5], ty[5]);
+        TracePoint(tx[4], ty[4]);
+        SelectSlot(AxisPen);
+        DrawLine(tx[0], ty[0], tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[0] - 80 * ScaleX), Trunc(ty[0] + 40 * ScaleY));
+        TraceLabel(tx[0], ty[0], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
+        Text2_9Page3();
+        Text2_9Page4(2);
+        break;
+    case 12:
+        DrawLabelGroup(20, 0, 3, {{tx[6], OriginY, -12, 4, "K"}});
+        break;
+    case 13:
+        Slope20 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope21 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        tx[7] = tx[1] + (ty[3] - ty[1]) / Slope20;
+        ty[7] = ty[3];
+        tz[7] = tz[1] + (tx[7] - tx[1]) * Slope21;
+        Slope1 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
+        tz[10] = tz[3] + (tx[1] - 20 * ScaleX - tx[3]) * Slope1;
+        Line(FrontalPen, tx[3], ty[3], tx[1] - 20 * ScaleX, ty[3]);
+        Vertex(tx[3], ty[3]);
+        Vertex(tx[7], ty[7]);
+        DrawLabelGroup(19, 0, 3, {{tx[1], ty[3], 75, 4, "f '"}});
+        Number(tx[7], ty[7], -10, 4, "3'");
+        Text2_9Page3();
+        Text2_9Page4(3);
+        break;
+    case 14:
+        Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
+        Vertex(tx[7], tz[7]);
+        Vertex(tx[7], ty[7]);
+        Number(tx[7], tz[7], -2, -20, "3''");
+        break;
+    case 15:
+        Line(FrontalPen, tx[3], tz[3], tx[1] - 20 * ScaleX, tz[10]);
+        Vertex(tx[7], tz[7]);
+        Vertex(tx[3], tz[3]);
+        DrawLabelGroup(19, 0, 3, {{tx[7], tz[7], 60, 10, "f ''"}});
+        break;
+    case 16: {
+        IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, Slope1);
+        tx[8] = IsectAX;
+        tz[8] = IsectAY;
+        const double gx = tx[1] - 20 * ScaleX, gz = tz[10];
+        static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
+        ParallelMarks(0.5 * tx[6] + 0.5 * tx[8], 0.5 * OriginY + 0.5 * tz[8], 0.42 * tx[6] + 0.58 * tx[8],
+                      0.42 * OriginY + 0.58 * tz[8], 0.45 * tx[3] + 0.55 * gx, 0.45 * tz[3] + 0.55 * gz, Offsets);
+        Line(OutlinePen, tx[6], OriginY, tx[8], tz[8]);
+        TracePoint(tx[6], OriginY);
+        TraceLabel(tx[8], tz[8], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
+        break;
+    }
+    // -------------------------- example 3: three points of the traces
+    case 17:
+        ClearScreen();
+        BaseDrawing(2);
+        Text2_9Page5();
+        break;
+    case 18:
+        Slope2 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+        Slope3 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+        tx[4] = tx[3] + (OriginY - ty[3]) / Slope2;
+        ty[4] = OriginY;
+        tz[4] = tz[3] + (tx[4] - tx[3]) * Slope3;
+        Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
+        TracePoint(tx[4], ty[4]);
+        Vertex(tx[3], ty[3]);
+        Number(tx[4], ty[4], -5, 5, "1'");
+        Text2_9Page6(1);
+        break;
+    case 19:
+        Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
+        Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
+        Vertex(tx[3], tz[3]);
+        TracePoint(tx[4], tz[4]);
+        TracePoint(tx[4], ty[4]);
+        Number(tx[4], tz[4], 9, -5, "1''");
+        break;
+    case 20:
+        Slope4 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        Slope5 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        tx[5] = tx[3] + (OriginY - ty[3]) / Slope4;
+        ty[5] = OriginY;
+        tz[5] = tz[3] + (tx[5] - tx[3]) * Slope5;
+        Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
+        TracePoint(tx[5], ty[5]);
+        Vertex(tx[3], ty[3]);
+        Number(tx[5], ty[5], 2, 4, "2'");
+        break;
+    case 21:
+        Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
+        Line(LinkPen, tx[5], ty[5], tx[5], tz[5]);
+        Vertex(tx[3], tz[3]);
+        TracePoint(tx[5], tz[5]);
+        Number(tx[5], tz[5], 9, -4, "2''");
+        break;
+    case 22:
+        Slope20 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope21 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        tx[7] = tx[1] + (OriginY - tz[1]) / Slope20;
+        tz[7] = OriginY;
+        ty[7] = ty[1] + (tx[7] - tx[1]) * Slope21;
+        Line(ProlongPen, tx[1], tz[1], tx[7], tz[7]);
+        TracePoint(tx[7], tz[7]);
+        Vertex(tx[1], tz[1]);
+        Number(tx[7], tz[7], 12, -18, "3''");
+        break;
+    case 23:
+        Line(ProlongPen, tx[1], ty[1], tx[7], ty[7]);
+        Line(LinkPen, tx[7], tz[7], tx[7], ty[7]);
+        Vertex(tx[1], ty[1]);
+        TracePoint(tx[7], tz[7]);
+        TracePoint(tx[7], ty[7]);
+        Number(tx[7], ty[7], -20, -12, "3'");
+        break;
+    case 24:
+        Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+        tx[6] = tx[4] + (OriginY - tz[4]) / Slope25;
+        SlopeVector(Slope25, 75 * ScaleY);
+        tx[9] = tx[4] + LineIsectX;
+        tz[9] = tz[4] + LineIsectY;
+        Line(OutlinePen, tx[9], tz[9], tx[6], OriginY);
+        TracePoint(tx[6], OriginY);
+        TracePoint(tx[5], tz[5]);
+        TracePoint(tx[4], tz[4]);
+        TraceLabel(tx[9], tz[9], -2, 5, "f ''", 7, nullptr, 0, 22, 15, 0);
+        Text2_9Page5();
+        Text2_9Page6(2);
+        break;
+    case 25:
+        DrawLabelGroup(20, 0, 3, {{tx[6], OriginY, -8, 4, "K"}});
+        break;
+    case 26:
+        Slope1 = (ty[7] - OriginY) / (tx[7] - tx[6]);
+        tx[10] = tx[7] - 50 * ScaleX;
+        ty[10] = OriginY + (tx[10] - tx[6]) * Slope1;
+        Line(OutlinePen, tx[6], OriginY, tx[10], ty[10]);
+        TracePoint(tx[7], ty[7]);
+        TracePoint(tx[6], OriginY);
+        TraceLabel(tx[10], ty[10], 3, 3, "h'", 12, nullptr, 0, 22, 15, 0);
+        Text2_9Page5();
+        Text2_9Page6(3);
+        break;
+    }
+    StepIndex++;
+}
+
+// ------------------------------------------------------------ text pages
+// An odd page prints every stage of its way in grey and the introduction in
+// black; its even page prints one stage again in black over the grey, from
+// the same table.
+
+namespace {
+
+constexpr COLORREF StageGrey = 9211020;
+
+void SetPageFont2_9() {
+    TextFontHeight = 21;
+    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
+    if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
+}
+
+// One stage: up to three lines.
+struct Stage {
+    TextLine lines[3];
+    int count;
+};
+
+const Stage Way1[4] = {
+    {{{463, 335, "- с помощью прямой плоскости"}, {475, 355, "находим точку следа;"}}, 2},
+    {{{463, 375, "- через нее проводим след"}, {475, 395, "параллельно прямой уровня;"}}, 2},
+    {{{463, 415, "- на оси X получаем точку"}, {475, 435, "схода следов;"}}, 2},
+    {{{463, 455, "- через точку схода проводим"}, {475, 475, "второй след параллельно второй"},
+      {475, 495, "прямой уровня плоскости."}}, 3},
+};
+const Stage Way2[3] = {
+    {{{463, 380, "- с помощью двух прямых"}, {475, 400, "плоскости находим две точки"},
+      {475, 420, "одного следа (или двух следов);"}}, 3},
+    {{{463, 440, "- через них проводим след и на"}, {475, 460, "оси получаем точку схода;"}}, 2},
+    {{{463, 480, "- через точку схода проводим"}, {475, 500, "второй след параллельно прямой"},
+      {475, 520, "уровня плоскости."}}, 3},
+};
+const Stage Way3[3] = {
+    {{{463, 405, "- с помощью трех прямых"}, {475, 425, "находим две точки одного следа"},
+      {475, 445, "и одну точку другого;"}}, 3},
+    {{{463, 465, "- через две точки проводим след"}, {475, 485, "и на оси получаем точку схода;"}}, 2},
+    {{{463, 505, "- через точку схода и третью"}, {475, 525, "точку проводим второй след."}}, 2},
+};
+
+void PrintStage(const Stage& s) { PrintLines(s.lines, s.count, TextFontHeight, 0, 0, 0); }
+
+// The odd page of a way: its stages grey, then the introduction in black
+// up to the way (1, 2 or 3).
+void PrintWayPage(const Stage* stages, int stageCount, int way) {
+    if (TextHidden == 1) return;
+    SetPageFont2_9();
+    SetTextColor(ScreenDC, StageGrey);
+    for (int i = 0; i < stageCount; i++) PrintStage(stages[i]);
+    SetTextColor(ScreenDC, 0);
+    const TextLine intro[] = {
+        {500, 250, "Построить следы плоскости"},
+        {way == 1 ? 475.0 : 470.0, 270, "можно следующими способами:"},
+        {463, 295, "1) по точке следа, фронтали и"},
+        {490, 315, way == 1 ? "горизонтали плоскости" : "горизонтали плоскости;"},
+        {463, 340, "2) по двум точкам следов и"},
+        {490, 360, way == 2 ? "фронтали или горизонтали" : "фронтали или горизонтали;"},
+        {463, 385, "3) по трем точкам двух следов."},
+    };
+    const int count[4] = {0, 4, 6, 7};
+    PrintLines(intro, count[way], TextFontHeight, 0, 0, 0);
+}
+
+void PrintStagePage(const Stage* stages, int stageCount, int n) {
+    if (TextHidden == 1) return;
+    if (n < 1 || n > stageCount) return;
+    SetPageFont2_9();
+    PrintStage(stages[n - 1]);
+}
+
+}  // namespace
+
+void Text2_9Page1() { PrintWayPage(Way1, 4, 1); }
+void Text2_9Page2(int n) { PrintStagePage(Way1, 4, n); }
+void Text2_9Page3() { PrintWayPage(Way2, 3, 2); }
+void Text2_9Page4(int n) { PrintStagePage(Way2, 3, n); }
+void Text2_9Page5() { PrintWayPage(Way3, 3, 3); }
+void Text2_9Page6(int n) { PrintStagePage(Way3, 3, n); }
