@@ -39,6 +39,7 @@ void RunInThisProcess(const std::vector<Step>& steps, const Options& options) {
     static char commandLine[] = "";
     WinMain(nullptr, nullptr, commandLine, SW_SHOWNORMAL);
     EXPECT_FALSE(headless::HadScriptError());
+    if (options.after) options.after();
     g_steps = nullptr;
 }
 

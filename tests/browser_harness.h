@@ -22,6 +22,8 @@ struct Options {
     int width = 800;
     int height = 600;
     int timeoutSeconds = 900;
+    // Runs in the child after the program has ended (or its script ran out).
+    std::function<void()> after;
 };
 
 // Runs the steps in a child process; true when it ended normally with every

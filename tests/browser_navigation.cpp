@@ -91,9 +91,26 @@ TEST(Navigation, ContentsGridIllustrationAndBackQuitsOnEsc) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-TEST(Navigation, QuitCommandEndsTheProgram) {
-    EXPECT_TRUE(bt::RunMorlin({[] { bt::Move(600, 20); }, [] { bt::Command(108); },
-                               [] { ADD_FAILURE() << NotReached; }}));
+TEST(Navigation, QuitCommandEscAndTheCloseBoxEndTheProgramAndFreeThePalette) {
+    bt::Options options;
+    options.after = [] {
+        EXPECT_FALSE(bt::ProgramRunning());
+        // The palette is gone: a base-colour pen, an extra pen, a brush.
+        EXPECT_EQ(ThinPen(0), nullptr);
+        EXPECT_EQ(GdiSlots[121], nullptr);
+        EXPECT_EQ(ColorBrush(8), nullptr);
+    };
+    const std::function<void()> quits[] = {
+        [] { bt::Command(108); },
+        [] { bt::Key(27); },
+        [] { headless::PostInput(WM_CLOSE, 0, 0); },   // the close box of the system menu
+    };
+    for (const auto& quit : quits)
+        EXPECT_TRUE(bt::RunMorlin({[] { bt::Move(600, 20); },
+                                   [] { EXPECT_NE(ThinPen(0), nullptr); },
+                                   quit,
+                                   [] { ADD_FAILURE() << NotReached; }},
+                                  options));
 }
 
 TEST(Navigation, EnterOnTheContentsOpensTheHighlightedChapter) {

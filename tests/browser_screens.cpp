@@ -55,7 +55,9 @@ TEST(Intro, TextsScaleAndShiftFollowTheScreen) {
             config.width = c.width;
             config.height = c.height;
             headless::Configure(config);
+            DWORD start = GetTickCount();
             PaintIntro();
+            EXPECT_GE(GetTickCount() - start, 5000u);   // the intro stays five seconds
             Keep(c.shot);
             std::vector<headless::TextRecord> texts = headless::TakeTexts();
             EXPECT_EQ(ScaleX, static_cast<float>(c.width / 800.0));
