@@ -11,6 +11,7 @@ const ExerciseRoute Route2_18 = {Order2_18, &ExerciseMode2_18, Quiz2_18Click, fa
 const IllustrationEntry Items[] = {
     {10, Card2_10, Illustration2_10, nullptr},
     {11, Card2_11, Illustration2_11, nullptr},
+    {12, Card2_12, Illustration2_12, nullptr},
     {18, Card2_18, Illustration2_18, &Route2_18},
 };
 

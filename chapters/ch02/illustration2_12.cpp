@@ -1,0 +1,221 @@
+// Illustration 2.12: any segment AB can be put into a projecting plane, one
+// trace taken along a projection of the segment and the other perpendicular
+// to the axis: a frontally projecting plane (steps 0-6), a horizontally
+// projecting one (steps 7-13), and a horizontal level plane for a horizontal
+// segment (steps 14-19).  In each variant the segment then moves step by
+// step and stays in the same plane.
+#include "chapters/ch02/ch02_part2.h"
+
+namespace {
+
+constexpr int StepCount = 20;
+
+constexpr int AxisPen = 181;
+constexpr int SegmentPen = 205;
+constexpr int LinkPen = 183;
+constexpr int TracePen = 210;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
+
+// Markers of the projections in the thin dark blue pen and the brush in
+// force (the white one of the last clearing).
+void MarksF() {
+    SelectSlot(185);
+    Mark(tx[1], tz[1], 3);
+    Mark(tx[2], tz[2], 3);
+}
+void MarksH() {
+    SelectSlot(185);
+    Mark(tx[1], ty[1], 3);
+    Mark(tx[2], ty[2], 3);
+}
+
+void TraceLines(TraceSet set) {
+    SelectSlot(TracePen);
+    switch (set) {
+    case FrontalSet:
+        DrawLine(tx[1], tz[1], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[0]), Trunc(OriginY + 250 * SY()));
+        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        break;
+    case HorizontalSet:
+        DrawLine(tx[1], ty[1], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[0]), DevY(30));
+        DrawLine(tx[2], ty[2], tx[3], ty[3]);
+        break;
+    case LevelSet:
+        DrawLine(tx[1], tz[1], 0, tz[1]);
+        DrawLine(tx[2], tz[2], 400 * SX(), tz[2]);
+        break;
+    case NoTraces: break;
+    }
+}
+
+void TraceLabels(TraceSet set) {
+    SetTextColor(ScreenDC, 0);
+    switch (set) {
+    case FrontalSet:
+        DrawLabelGroup(22, 0, 3, {{tx[3], tz[3], 5, -2, "f ''"}});
+        DrawLabelGroup(15, 0, 0, {{tx[3], tz[3], 12, 8, "0"}});
+        break;
+    case HorizontalSet:
+        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], 11, -10, "h'"}});
+        DrawLabelGroup(15, 0, 0, {{tx[3], ty[3], 23, 0, "0"}});
+        break;
+    case LevelSet:
+        DrawLabelGroup(22, 0, 3, {{355 * SX(), tz[1], 0, -27, "f ''"}});
+        DrawLabelGroup(15, 0, 0, {{362 * SX(), tz[1], 0, -17, "0"}});
+        break;
+    case NoTraces: break;
+    }
+}
+
+// The axis, both projections of AB with their links, markers and labels,
+// and the traces of a set between the links and the markers.
+void BasePicture(TraceSet set, bool levelLabels) {
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, 400 * SX(), OriginY);
+    SelectSlot(SegmentPen);
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    SelectSlot(LinkPen);
+    DrawLine(tx[1], ty[1], tx[1], tz[1]);
+    DrawLine(tx[2], ty[2], tx[2], tz[2]);
+    TraceLines(set);
+    MarksH();
+    MarksF();
+    SetTextColor(ScreenDC, 0);
+    if (levelLabels) {
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], -2, -23, "A''"},
+                        {tx[2], tz[2], -2, -23, "B''"}});
+    } else {
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], 8, -7, "A''"},
+                        {tx[2], tz[2], 7, -6, "B''"}});
+    }
+    TraceLabels(set);
+}
+
+// The drawing side in white; the text column stays.
+void ClearDrawing() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+}
+
+const TextLine Page1Lines[] = {
+    {467, 220, "Любой отрезок (общего или частного"},
+    {440, 240, "положения)  можно поместить в проеци-"},
+    {440, 260, "рующую плоскость. Для этого достаточ-"},
+    {440, 280, "но один след плоскости взять совпадаю-"},
+    {440, 300, "щим с проекцией отрезка, а второй след"},
+    {440, 320, "направить перпендикулярно оси  X."},
+};
+const TextLine Page2Lines[] = {
+    {467, 345, "Любой отрезок  частного  положения"},
+    {440, 365, "можно  поместить  в  плоскость   уровня"},
+    {440, 385, "(плоскость уровня является дважды про-"},
+    {440, 405, "ецирующей)."},
+};
+
+short PageHeight() { return PageFontHeight2(22, 23, 22); }
+
+}  // namespace
+
+void Text2_12Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight();
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_12Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageHeight();
+    SetTextColor(ScreenDC, 9211020);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Card2_12() {
+    if (!CardShown2(12)) return;
+    DrawCardFrame(3, 2);
+    TextAt(DevX(534), Trunc(552 * SY() - ScrollPixels), "2.12  Отрезок  в  проецирующей");
+    TextAt(DevX(690), Trunc(569 * SY() - ScrollPixels), "плоскости");
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(12));
+    static const CardSegment Segments[] = {{615, 591, 660, 627}, {615, 705, 660, 645}};
+    DrawCardSegments(Segments);
+    SelectSlot(CardThinPen2(12));
+    static const CardSegment Axis[] = {{535, 635, 767, 635}};
+    DrawCardSegments(Axis);
+    DrawLine(595 * SX(), CardY2(575), 670 * SX(), CardY2(635));
+    LineTo(ScreenDC, DevX(670), Trunc(CardY2(712)));
+    static const CardDisc Discs[] = {{615, 591, 2}, {660, 627, 2}, {615, 705, 2}, {660, 645, 2}};
+    DrawCardDiscs(Discs);
+}
+
+void Illustration2_12() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    if (step == 0) {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.12  Отрезок  в  проецирующей  плоскости");
+        OriginY = 260 * SY();
+        StorePoint2(1, 100, 360, 210);
+        StorePoint2(2, 200, 410, 80);
+        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        SetTextColor(ScreenDC, 0);
+        BasePicture(NoTraces, false);
+        Text2_12Page1();
+    } else if (step == 1) {
+        tx[0] = tx[1] + (OriginY - tz[1]) / Slope2;
+        tx[3] = tx[2] + 50 * SX();
+        tz[3] = tz[1] + (tx[3] - tx[1]) * Slope2;
+        TraceLines(FrontalSet);
+        TraceLabels(FrontalSet);
+        MarksF();
+    } else if (step <= 6) {
+        ty[1] -= 10 * SY();
+        ty[2] += 10 * SY();
+        ClearDrawing();
+        BasePicture(FrontalSet, false);
+    } else if (step == 7) {
+        ClearScreen();
+        BasePicture(NoTraces, false);
+        Text2_12Page1();
+    } else if (step == 8) {
+        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        tx[0] = tx[1] + (OriginY - ty[1]) / Slope3;
+        tx[3] = tx[2] + 50 * SX();
+        ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
+        TraceLines(HorizontalSet);
+        TraceLabels(HorizontalSet);
+        MarksH();
+        MarksF();
+    } else if (step <= 13) {
+        tz[1] -= 10 * SY();
+        tz[2] += 5 * SY();
+        ClearDrawing();
+        BasePicture(HorizontalSet, false);
+    } else if (step == 14) {
+        StorePoint2(1, 100, 330, 180);
+        StorePoint2(2, 280, 440, 180);
+        ClearDrawing();
+        BasePicture(NoTraces, true);
+        Text2_12Page2();
+    } else if (step == 15) {
+        TraceLines(LevelSet);
+        TraceLabels(LevelSet);
+        MarksF();
+    } else {
+        tx[1] += 10 * SX();
+        ty[1] -= 3 * SY();
+        ClearDrawing();
+        BasePicture(LevelSet, true);
+    }
+    StepIndex++;
+}
