@@ -25,8 +25,6 @@ double SX() { return (double)ScaleX; }
 double SY() { return (double)ScaleY; }
 double O() { return OriginY; }
 
-void Select(HANDLE object) { SelectObject(ScreenDC, object); }
-
 // Point i from design x and the heights of its projections above (negative)
 // or below the axis.
 void SetPoint(int i, double x, double h, double f) {

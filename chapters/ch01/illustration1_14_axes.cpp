@@ -69,10 +69,8 @@ Vec Screen(Vec design) {
 void Line(Vec a, Vec b) { DrawLine(a.x, a.y, b.x, b.y); }
 void LineOn(Vec b) { LineTo(ScreenDC, Trunc(b.x), Trunc(b.y)); }
 
-void CellLabel(Vec design, const char* text) {
-    Vec s = Screen(design);
-    TextAt(Trunc(s.x), Trunc(s.y), text);
-}
+// A label at a design offset from the cell's corner.
+void CellLabel(Vec design, const char* text) { Label(CellX, CellY, design.x, design.y, text); }
 
 // The corners of the part, in the part's own axes (x, y, height).
 struct Corner {

@@ -349,7 +349,7 @@ void Select(HANDLE object) { SelectObject(ScreenDC, object); }
 void Circle(const Element& e, HANDLE brush) {
     Select(ThinPen(0));
     Select(brush);
-    DrawCircle(PX(e.p[0]), PY(e.p[0]), e.size * (double)ScaleY);
+    Mark(PX(e.p[0]), PY(e.p[0]), e.size);
 }
 
 void Polygon3or4(const Element& e) {
