@@ -5,6 +5,8 @@
 
 namespace {
 
+double Rad(double degrees) { return degrees * Pi / 180; }
+
 void SelectItemBrush(short state) {
     if (state == 0) SelectSlot(ColorBrushBase + 14);
     else if (state == 1) SelectSlot(SlotHighlightBrush);
@@ -163,7 +165,8 @@ void DrawProfile(int k) {
     switch (k) {
         case 1: {
             // Metric: 60-degree triangles of pitch 40, crests and roots cut.
-            double apexY = -7, H = 20 * s3, crest = apexY + H / 5, root = apexY + 3 * H / 4;
+            // The height follows ScaleX like the pitch, so the angle stays 60.
+            double apexY = -7, H = XY(20 * s3), crest = apexY + H / 5, root = apexY + 3 * H / 4;
             double pts[40];
             int n = 0;
             auto add = [&](double x, double y) {
@@ -194,43 +197,79 @@ void DrawProfile(int k) {
         }
         case 2:
         case 3: {
-            // Pipe threads: 55-degree rounded profile (3 runs down a 1:16 taper).
+            // Pipe threads: a rounded profile, crests and valleys rounded by
+            // circles tangent to both flanks (sizes in ScaleY from x0).
             bool conical = k == 3;
-            double x0 = conical ? 215 : 220, t55 = std::tan(55 * Pi / 180);
-            double pts[60];
-            int n = 0;
-            auto add = [&](double x, double y) {
-                pts[2 * n] = x;
-                pts[2 * n + 1] = y;
-                ++n;
+            double x0 = conical ? 215 : 220, r = conical ? 5.16 : 4.59;
+            auto X = [&](double x) { return x0 + YX(x - x0); };
+            static const double crests2[3][2] = {{220, 3}, {256, 3}, {292, 3}};
+            static const double valleys2[3][2] = {{238, 12.71}, {274, 12.71}, {310, 12.71}};
+            static const double crests3[4][2] = {{215, -1}, {251, 1.25}, {287, 3.5}, {323, 5.75}};
+            static const double valleys3[3][2] = {{233, 6.71}, {269, 10.08}, {305, 12.33}};
+            struct Round {
+                double x, y;
+                bool crest;
             };
-            for (int t = 0; t < 4; ++t) {
-                double cx = x0 + 36 * t, drop = conical ? 2.25 * t : 0;
-                double top = (conical ? -1 : -5) + drop + (conical ? -4 : 0);
-                add(cx - 3, top + 2);
-                add(cx, top);
-                add(cx + 3, top + 2);
-                if (t < 3 || !conical) {
-                    double vx = cx + 18, vy = top + 25.71 - 2 + (conical ? 1.1 : 0);
-                    if (t == 3 && !conical) break;
-                    add(vx - 3, vy - 2);
-                    add(vx, vy);
-                    add(vx + 3, vy - 2);
+            Round seq[8];
+            int n = 0;
+            int crestCount = conical ? 4 : 3;
+            for (int i = 0; i < crestCount; ++i) {
+                const double* c = conical ? crests3[i] : crests2[i];
+                seq[n++] = {c[0], c[1], true};
+                if (i < 3) {
+                    const double* v = conical ? valleys3[i] : valleys2[i];
+                    seq[n++] = {v[0], v[1], false};
                 }
             }
-            DrawPolyline(pts, n);
-            ProfileHatch(pts, n, conical ? 21.04 + 6 : 27.37, 152, 7, -15, 30);
-            double vx = conical ? 306 : 274, vy = conical ? 21.83 : 20.51;
-            AngleDimension d{vx, vy, conical ? 19 : 19.3, 35, 145, vx - 10.32, vy - 14.55,
-                             -1 / t55, 1, vx + 10.32, vy - 14.55, 1 / t55, 0, "55",
-                             vx - 4.32, -13.29, vx + 12.68, -9.29};
-            DrawAngle(d);
-            Designation(conical ? 204 : 203, 25.71, conical ? "R1 LH" : "G1 - B");
+            auto At = [&](const Round& c, double deg, double* x, double* y) {
+                *x = X(c.x) + YX(r * std::cos(Rad(deg)));
+                *y = c.y - r * std::sin(Rad(deg));
+            };
+            UseThick();
+            double pts[80];
+            int m = 0;
+            for (int i = 0; i < n; ++i) {
+                const Round& c = seq[i];
+                double a = c.crest ? 145 : 215, b = c.crest ? 35 : 325, x, y;
+                if (c.crest) ArcDeg(X(c.x), c.y, r, b, a);
+                else ArcDeg(X(c.x), c.y, r, a, b);
+                At(c, a, &x, &y);
+                pts[m++] = x;
+                pts[m++] = y;
+                At(c, (a + b) / 2 + (c.crest ? 0 : 0), &x, &y);
+                pts[m++] = x;
+                pts[m++] = y;
+                At(c, b, &x, &y);
+                pts[m++] = x;
+                pts[m++] = y;
+                if (i + 1 < n) {
+                    double nx, ny;
+                    At(seq[i + 1], seq[i + 1].crest ? 145 : 215, &nx, &ny);
+                    Seg(x, y, nx, ny);
+                }
+            }
+            ProfileHatch(pts, m / 2, conical ? 21.04 : 27.37, 152, 7, conical ? -15 : -5,
+                         conical ? 30.71 : 25.71);
+            double t55 = std::tan(Rad(55));
+            if (conical) {
+                AngleDimension d{X(306), 21.83, 19, 55, 125, X(294.68), 7.59, -1 / t55, 1,
+                                 X(315.32), 7.09, 1 / t55, 0, "55", X(300.68), -12.29,
+                                 X(317.68), -8.29};
+                DrawAngle(d);
+                Designation(204, 25.71, "R1 LH");
+            } else {
+                AngleDimension d{X(274), 20.51, 19.3, 55, 125, X(263.68), 5.96, -1 / t55, 1,
+                                 X(284.32), 5.96, 1 / t55, 0, "55", X(269.68), -13.29,
+                                 X(286.68), -9.29};
+                DrawAngle(d);
+                Designation(203, 25.71, "G1 - B");
+            }
             break;
         }
         case 4: {
             // Trapezoidal: 30-degree profile, four teeth of pitch 28.47.
-            double crest = -1.41, root = 14.53, p = 28.47, half = 4.98;
+            double height = XY(55 * std::sin(Rad(75)));
+            double crest = -20 + 0.35 * height, root = -20 + 0.65 * height, p = 28.47, half = 4.98;
             double pts[60];
             int n = 0;
             auto add = [&](double x, double y) {
@@ -250,32 +289,45 @@ void DrawProfile(int k) {
             DrawPolyline(pts, n);
             ProfileHatch(pts, n, root + 7, 150, 7, crest, root + 15);
             double t75 = std::tan(75 * Pi / 180);
-            AngleDimension d{234.24, 33.13, 30, 75, 105, 226.47, 4.15, -1 / t75, 0,
+            AngleDimension d{234.24, -20 + height, 30, 75, 105, 226.47, 4.15, -1 / t75, 0,
                              242.00, 4.15, 1 / t75, 1, "30", 228.24, -11.87, 245.24, -6.87};
             DrawAngle(d);
             Designation(200.76, 23.13, "Tr20 X 8 (P4) LH");
             break;
         }
         case 5: {
-            // Buttress: working flank at 30 degrees to the vertical, back flank at 3.
-            double pts[60];
-            int n = 0;
+            // Buttress: valleys rounded by circles of radius 5, the working
+            // flank at 60 degrees (slope -sqrt 3), the back flank at 87.
+            const double r = 5, k87 = std::tan(Rad(87));
+            double pts[80];
+            int m = 0;
             auto add = [&](double x, double y) {
-                pts[2 * n] = x;
-                pts[2 * n + 1] = y;
-                ++n;
+                pts[m++] = x;
+                pts[m++] = y;
             };
-            add(220, 13);
-            for (int t = 0; t < 3; ++t) {
-                double c = 225 + 30 * t;
-                add(c + 3, 12);
-                add(c + 14, -7);
-                add(c + 24, -7);
-                add(c + 26, 12);
+            UseThick();
+            double prevX = 0, prevY = 0;
+            for (int i = 0; i < 4; ++i) {
+                double c = 225 + 30 * i;
+                // Tangent points: the back flank arrives at 183 degrees, the
+                // working flank leaves at 330 degrees.
+                double inX = c + r * std::cos(Rad(183)), inY = 8 - r * std::sin(Rad(183));
+                double outX = c + r * std::cos(Rad(330)), outY = 8 - r * std::sin(Rad(330));
+                if (i > 0) {
+                    double crestEnd = inX - (inY + 7) / k87;
+                    Run({prevX, prevY, prevX + (prevY + 7) / s3, -7, crestEnd, -7, inX, inY});
+                    add(prevX + (prevY + 7) / s3, -7);
+                    add(crestEnd, -7);
+                }
+                ArcDeg(c, 8, r, 183, 330);
+                add(inX, inY);
+                add(c, 8 + r);
+                add(outX, outY);
+                prevX = outX;
+                prevY = outY;
+                if (i == 3) break;
             }
-            add(315, 13);
-            DrawPolyline(pts, n);
-            ProfileHatch(pts, n, 23, 130, 7, -12, 60);
+            ProfileHatch(pts, m / 2, 23, 130, 7, -12, 78);
             UseThin();
             Seg(205, 18, 205, -12);
             SelectSlot(ColorBrushBase + 0);
@@ -303,8 +355,18 @@ void DrawProfile(int k) {
                 else ArcDeg(cx, 5 - lift, 11, 180 + slopeAngle, 360 - slopeAngle);
             }
             HatchBegin();
-            Loop({214, 5, 220, -5, 230, -5, 235, 2, 245, 6, 255, 2, 260, -5, 270, -5, 275, 2,
-                  285, 6, 295, 2, 300, -5, 310, -5, 316, 5, 316, 20, 214, 20});
+            {
+                double a = std::atan2(lift, 20) * 180 / Pi;
+                MoveTo(225 - 11 * std::cos(Rad(a)), 5 - 11 * std::sin(Rad(a)) + 0);
+                for (int t = 0; t < 5; ++t) {
+                    double cx = 225 + 20 * t;
+                    if (t % 2 == 0) ArcTo(cx, 5, 11, 180 - a, a);
+                    else ArcTo(cx, 5 - lift, 11, 180 + a, 360 - a);
+                }
+                LineToPt(316, 20);
+                LineToPt(214, 20);
+                CloseRegion();
+            }
             EndPath(ScreenDC);
             SelectClipPath(ScreenDC, RGN_AND);
             UseThin();
