@@ -165,6 +165,18 @@ TEST(Navigation, KeysOnAFreshGridDoNothingUntilThePointerMoves) {
             EXPECT_EQ(ChapterView, 2);
             EXPECT_EQ(IllustrationOpen, 1);
             EXPECT_EQ(CurrentItem, 1);
+            EXPECT_EQ(PressedCard, -1);
+            // Opened by a key: the first click arms itself and advances.
+            bt::Click(300, 300);
+        },
+        [] {
+            if (FindIllustration(1, 1) && FindIllustration(1, 1)->step) EXPECT_EQ(StepIndex, 2);
+            EXPECT_EQ(PressedCard, 1);
+            bt::Key(13);   // ENTER too draws a step in an illustration
+        },
+        [] {
+            if (FindIllustration(1, 1) && FindIllustration(1, 1)->step) EXPECT_EQ(StepIndex, 3);
+            EXPECT_EQ(ScreenLevel, 1);
         },
     };
     EXPECT_TRUE(bt::RunMorlin(steps));
