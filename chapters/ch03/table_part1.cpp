@@ -10,7 +10,7 @@ const IllustrationEntry Items[] = {
     {1, Card3_1, Illustration3_1, nullptr},
     {2, Card3_2, Illustration3_2, nullptr},
     {3, Card3_3, Illustration3_3, nullptr},
-    {4, Card3_4, nullptr, nullptr},
+    {4, Card3_4, Illustration3_4, nullptr},
     {5, Card3_5, nullptr, nullptr},
     {6, Card3_6, nullptr, nullptr},
     {7, Card3_7, nullptr, nullptr},

@@ -1,0 +1,387 @@
+// Illustration 3.4: the line of intersection of two planes given by the
+// triangles ABC and DEF, by the first algorithm: the lines AB and AC of the
+// first plane are each met with the second plane through a frontally
+// projecting plane (points L and N); visibility by competing points 5 and 6;
+// the final picture with both triangles filled.
+#include "chapters/ch03/ch03.h"
+
+namespace {
+
+constexpr int StepCount = 19;
+
+constexpr int GivenPen = 205;
+constexpr int SectionPen = 210;
+constexpr int LinkPen = 183;
+constexpr int HiddenPen = 220;
+constexpr int PointPen = 190;
+constexpr int SoughtPen = 185;
+constexpr int ErasePen = 215;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+constexpr int FirstBrush = 16;
+constexpr int SecondBrush = 17;
+
+enum { A = 1, B, C, D, E, F };
+constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+// Frontal (z) and horizontal (y) projections of the segment between points.
+void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+
+void RedMark(double x, double y) {
+    SelectSlot(PointPen);
+    SelectSlot(RedBrush);
+    Mark(x, y, 3);
+}
+void OpenMark(double x, double y) {
+    SelectSlot(PointPen);
+    SelectSlot(WhiteBrush);
+    Mark(x, y, 3);
+}
+void BlueMark(double x, double y) {
+    SelectSlot(SoughtPen);
+    SelectSlot(WhiteBrush);
+    Mark(x, y, 3);
+}
+
+void Outline(int a, int b, int c, bool frontal) {
+    const double* ys = frontal ? &tz[0] : &ty[0];
+    DrawLine(tx[a], ys[a], tx[b], ys[b]);
+    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ys[c]));
+    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
+}
+void DrawOutlines() {
+    SelectSlot(GivenPen);
+    Outline(A, B, C, true);
+    Outline(A, B, C, false);
+    Outline(D, E, F, true);
+    Outline(D, E, F, false);
+}
+
+void BaseLabels() {
+    DrawLabelGroup(20, 0, 3,
+                   {{tx[A], ty[A], -20, -15, "A'"},  {tx[B], ty[B], 5, -22, "B'"},
+                    {tx[C], ty[C], 8, -12, "C '"},   {tx[A], tz[A], -22, -15, "A''"},
+                    {tx[B], tz[B], 5, -23, "B''"},   {tx[C], tz[C], 8, -12, "C ''"},
+                    {tx[D], ty[D], -20, -15, "D'"},  {tx[E], ty[E], -7, 5, "E'"},
+                    {tx[F], ty[F], 8, -10, "F '"},   {tx[D], tz[D], -24, -15, "D''"},
+                    {tx[E], tz[E], -5, -23, "E''"},  {tx[F], tz[F], 8, -10, "F ''"}});
+}
+
+void ClearLeftHalf() {
+    SelectSlot(195);
+    SelectSlot(WhiteBrush);
+    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
+}
+
+// Point k where the frontal line through a of slope k1 meets the one through
+// b of slope k2; its horizontal projection on the line through c's
+// horizontal projection of slope k3.
+void FrontalMeet(int k, int a, double k1, int b, double k2, int c, double k3) {
+    IntersectLines(tx[a], tz[a], k1, tx[b], tz[b], k2);
+    tx[k] = LineIsectX;
+    tz[k] = LineIsectY;
+    ty[k] = LineYAt(tx[c], ty[c], k3, tx[k]);
+}
+// The same with the roles of the views exchanged.
+void HorizontalMeet(int k, int a, double k1, int b, double k2, int c, double k3) {
+    IntersectLines(tx[a], ty[a], k1, tx[b], ty[b], k2);
+    tx[k] = LineIsectX;
+    ty[k] = LineIsectY;
+    tz[k] = LineYAt(tx[c], tz[c], k3, tx[k]);
+}
+
+const TextLine PageLines[] = {
+    {468, 30, "Линию пересечения плоскостей  можно"},
+    {440, 53, "найти, выбрав какие-либо две прямые в од-"},
+    {440, 76, "ной  плоскости и определив  точки  пересе-"},
+    {440, 99, "чения этих прямых со второй плоскостью."},
+    {468, 122, "Прямая, проходящая через две получен-"},
+    {440, 145, "ные точки, и есть искомая линия  пересече-"},
+    {440, 168, "ния  плоскостей."},
+    {510, 200, "1)"},
+    {510, 230, "2)"},
+    {510, 260, "3)"},
+};
+const TextLine FormulaLetters[] = {
+    {538, 198, "a"}, {613, 198, "=>"}, {651, 198, "M = a"}, {538, 228, "b"},
+    {613, 228, "=>"}, {651, 228, "N = b"}, {540, 258, "M N  ="},
+};
+const TextLine FormulaSigns[] = {
+    {559, 196, "М е"}, {711, 196, "З е"}, {559, 226, "М е"}, {711, 226, "З е"}, {607, 256, "е   З е"},
+};
+const TextLine FormulaSubscripts[] = {
+    {595, 208, "1"}, {750, 208, "2"}, {595, 238, "1"}, {750, 238, "2"}, {624, 268, "1"},
+};
+
+}  // namespace
+
+void Text3_4Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 20));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    PrintLines(FormulaLetters, Trunc(23 * ScaleY), 0, 3, 0);
+    PrintLines(FormulaSigns, Trunc(25 * ScaleY), 1, 0, 0);
+    WorkX16 = BandShift(0, 1, -1, 3, 3);
+    SelectFont(0, Trunc(18 * ScaleY), 0, 0);
+    for (const TextLine& s : FormulaSubscripts) TextAt(Trunc(s.x * ScaleX), Trunc(s.y * ScaleY), s.text);
+    TextAt(Trunc(674 * ScaleX + WorkX16), Trunc(268 * ScaleY), "2");
+    ReleaseFont();
+}
+
+void Illustration3_4() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.4  Пересечение  плоскостей,  алгоритм  I");
+        OriginY = 260 * ScaleY;
+        StoreAxisPoint(A, 70, 50, 180);
+        StoreAxisPoint(B, 240, 150, 95);
+        StoreAxisPoint(C, 340, 90, 200);
+        StoreAxisPoint(D, 50, 80, 75);
+        StoreAxisPoint(E, 200, 160, 240);
+        StoreAxisPoint(F, 350, 30, 220);
+        DrawOutlines();
+        SetTextColor(ScreenDC, 0);
+        BaseLabels();
+        Text3_4Page1();
+        break;
+    case 1:
+        Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+        Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+        Slope2 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
+        Slope3 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
+        Slope4 = SlopeOf(tx[E], tz[E], tx[F], tz[F]);
+        Slope5 = SlopeOf(tx[E], ty[E], tx[F], ty[F]);
+        FrontalMeet(P1, A, Slope25, F, Slope2, F, Slope3);
+        FrontalMeet(P2, A, Slope25, F, Slope4, F, Slope5);
+        RedMark(tx[P1], tz[P1]);
+        Mark(tx[P2], tz[P2], 3);
+        DrawLabelGroup(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
+        break;
+    case 2:
+        SelectSlot(LinkPen);
+        DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
+        DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
+        RedMark(tx[P1], ty[P1]);
+        Mark(tx[P2], ty[P2], 3);
+        Mark(tx[P1], tz[P1], 3);
+        Mark(tx[P2], tz[P2], 3);
+        DrawLabelGroup(16, 0, 0, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
+        break;
+    case 3:
+        Slope20 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
+        HorizontalMeet(L, A, Slope1, P1, Slope20, A, Slope25);
+        SelectSlot(SectionPen);
+        Horizontal(P1, P2);
+        BlueMark(tx[L], ty[L]);
+        DrawLabelGroup(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
+        break;
+    case 4:
+        Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+        BlueMark(tx[L], ty[L]);
+        Mark(tx[L], tz[L], 3);
+        DrawLabelGroup(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
+        break;
+    case 5:
+        ClearLeftHalf();
+        DrawOutlines();
+        BlueMark(tx[L], ty[L]);
+        Mark(tx[L], tz[L], 3);
+        BaseLabels();
+        DrawLabelGroup(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
+        break;
+    case 6:
+        Slope25 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+        Slope1 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        FrontalMeet(P3, A, Slope25, F, Slope2, F, Slope3);
+        FrontalMeet(P4, A, Slope25, F, Slope4, F, Slope5);
+        RedMark(tx[P3], tz[P3]);
+        Mark(tx[P4], tz[P4], 3);
+        DrawLabelGroup(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
+        break;
+    case 7:
+        SelectSlot(LinkPen);
+        DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
+        DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
+        RedMark(tx[P3], ty[P3]);
+        Mark(tx[P4], ty[P4], 3);
+        Mark(tx[P3], tz[P3], 3);
+        Mark(tx[P4], tz[P4], 3);
+        DrawLabelGroup(16, 0, 0, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
+        break;
+    case 8:
+        Slope20 = SlopeOf(tx[P3], ty[P3], tx[P4], ty[P4]);
+        HorizontalMeet(N, A, Slope1, P3, Slope20, A, Slope25);
+        SelectSlot(SectionPen);
+        Horizontal(P3, P4);
+        BlueMark(tx[N], ty[N]);
+        DrawLabelGroup(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
+        break;
+    case 9:
+        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+        BlueMark(tx[N], tz[N]);
+        Mark(tx[N], ty[N], 3);
+        DrawLabelGroup(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
+        break;
+    case 10:
+        ClearLeftHalf();
+        DrawOutlines();
+        BlueMark(tx[L], ty[L]);
+        Mark(tx[L], tz[L], 3);
+        Mark(tx[N], tz[N], 3);
+        Mark(tx[N], ty[N], 3);
+        BaseLabels();
+        DrawLabelGroup(18, 0, 3,
+                       {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"},
+                        {tx[N], tz[N], 6, 2, "N ''"}, {tx[N], ty[N], -12, 5, "N '"}});
+        break;
+    case 11:
+        SelectSlot(GivenPen);
+        Horizontal(L, N);
+        Frontal(L, N);
+        BlueMark(tx[L], ty[L]);
+        Mark(tx[L], tz[L], 3);
+        Mark(tx[N], tz[N], 3);
+        Mark(tx[N], ty[N], 3);
+        break;
+    case 12: {
+        // Competing points 5 on AB and DF: one frontal projection, point 1''.
+        Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+        const double x1 = tx[P1];
+        ty[20] = LineYAt(tx[A], ty[A], Slope1, x1);
+        Line(LinkPen, x1, tz[P1], x1, ty[20]);
+        SelectSlot(PointPen);
+        DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
+        DrawLine(x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY, x1, ty[P1] + 95 * ScaleY);
+        LineTo(ScreenDC, Trunc(x1 + 4 * ScaleX), Trunc(ty[P1] + 108 * ScaleY));
+        OpenMark(x1, ty[P1]);
+        RedMark(x1, tz[P1]);
+        Mark(x1, ty[20], 3);
+        DrawLabelGroup(16, 0, 0,
+                       {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[20], -20, -16, "5'"}});
+        DrawLabelGroup(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[20], -12, -9, "1"}});
+        break;
+    }
+    case 13:
+        Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
+        SelectSlot(GivenPen);
+        Frontal(D, P1);
+        Frontal(P3, F);
+        Frontal(A, C);
+        Line(HiddenPen, tx[P3], tz[P3], tx[P1], tz[P1]);
+        RedMark(tx[P1], tz[P1]);
+        BlueMark(tx[N], tz[N]);
+        break;
+    case 14:
+        SelectSlot(ErasePen);
+        Frontal(A, B);
+        Frontal(A, C);
+        SelectSlot(GivenPen);
+        Frontal(A, L);
+        Frontal(A, N);
+        Frontal(B, P2);
+        Frontal(C, P4);
+        SelectSlot(HiddenPen);
+        Frontal(P2, L);
+        Frontal(P4, N);
+        BlueMark(tx[N], tz[N]);
+        Mark(tx[L], tz[L], 3);
+        RedMark(tx[P1], tz[P1]);
+        break;
+    case 15: {
+        // Competing points 6 on AC and DF: one horizontal projection, 6'.
+        Slope2 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        Slope3 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
+        Slope4 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+        Slope5 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
+        HorizontalMeet(P6, A, Slope2, D, Slope3, D, Slope5);
+        tz[22] = LineYAt(tx[A], tz[A], Slope4, tx[P6]);
+        const double x1 = tx[P1];
+        const double x6 = tx[P6];
+        SelectSlot(195);
+        SelectSlot(WhiteBrush);
+        Rectangle(ScreenDC, Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
+                  Trunc(ty[P1] + 121 * ScaleY));
+        Line(LinkPen, x6, ty[P6], x6, tz[22]);
+        SelectSlot(PointPen);
+        DrawLine(x6, tz[22] - 70 * ScaleY, x6, tz[22] - 45 * ScaleY);
+        DrawLine(x6 - 4 * ScaleX, tz[22] - 57 * ScaleY, x6, tz[22] - 45 * ScaleY);
+        LineTo(ScreenDC, Trunc(x6 + 4 * ScaleX), Trunc(tz[22] - 58 * ScaleY));
+        OpenMark(x6, tz[P6]);
+        RedMark(x6, ty[P6]);
+        Mark(x6, tz[22], 3);
+        DrawLabelGroup(16, 0, 0,
+                       {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[22], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
+        DrawLabelGroup(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[22], -12, -12, "1"}});
+        break;
+    }
+    case 16:
+        Slope25 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+        IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope3);
+        tx[23] = LineIsectX;
+        ty[23] = LineIsectY;
+        Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
+        SelectSlot(GivenPen);
+        Horizontal(F, P6);
+        Horizontal(D, 23);
+        Line(HiddenPen, tx[P6], ty[P6], tx[23], ty[23]);
+        RedMark(tx[P6], ty[P6]);
+        break;
+    case 17:
+        Slope1 = SlopeOf(tx[D], ty[D], tx[E], ty[E]);
+        IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope1);
+        tx[24] = LineIsectX;
+        ty[24] = LineIsectY;
+        IntersectLines(tx[A], ty[A], Slope2, tx[D], ty[D], Slope1);
+        tx[25] = LineIsectX;
+        ty[25] = LineIsectY;
+        SelectSlot(ErasePen);
+        Horizontal(A, B);
+        Horizontal(A, C);
+        SelectSlot(GivenPen);
+        Horizontal(A, 24);
+        Horizontal(A, 25);
+        Horizontal(B, L);
+        Horizontal(C, N);
+        SelectSlot(HiddenPen);
+        Horizontal(L, 24);
+        Horizontal(N, 25);
+        BlueMark(tx[L], ty[L]);
+        Mark(tx[N], ty[N], 3);
+        break;
+    case 18: {
+        ClearLeftHalf();
+        SelectSlot(GivenPen);
+        SelectSlot(FirstBrush);
+        auto corners = [](std::initializer_list<int> ids, bool frontal) {
+            int n = 0;
+            for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
+            DrawQuadPts(0, n);
+        };
+        corners({A, B, C}, true);
+        corners({A, B, C}, false);
+        SelectSlot(SecondBrush);
+        corners({D, P1, L, N, P3, F, E}, true);
+        corners({D, E, F}, false);
+        SelectSlot(FirstBrush);
+        corners({B, L, N, C}, false);
+        BlueMark(tx[L], ty[L]);
+        Mark(tx[N], ty[N], 3);
+        Mark(tx[L], tz[L], 3);
+        Mark(tx[N], tz[N], 3);
+        BaseLabels();
+        DrawLabelGroup(18, 0, 3,
+                       {{tx[L], ty[L], -22, -15, "L'"}, {tx[L], tz[L], -8, -22, "L''"},
+                        {tx[N], tz[N], 6, 2, "N ''"}, {tx[N], ty[N], -12, 5, "N '"}});
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}
