@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {10, Card2_10, Illustration2_10, nullptr},
     {11, Card2_11, Illustration2_11, nullptr},
     {12, Card2_12, Illustration2_12, nullptr},
+    {13, Card2_13, Illustration2_13, nullptr},
     {18, Card2_18, Illustration2_18, &Route2_18},
 };
 

@@ -1,0 +1,223 @@
+// Illustration 2.13: where a horizontally projecting line m meets the plane
+// of a triangle ABC.  M' is m' itself; M'' is found with the frontal f of
+// the plane through m' (steps 2-6); steps 7 and 8 show the visibility of m''
+// against the triangle.
+#include "chapters/ch02/ch02_part2.h"
+
+namespace {
+
+constexpr int StepCount = 9;
+
+constexpr int LinePen = 205;
+constexpr int TriangleBrush = 19;
+constexpr int FrontalPen = 206;
+constexpr int LinkPen = 183;
+constexpr int HiddenPen = 220;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+void RedMark(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    Mark(x, y, 3);
+}
+
+void TriangleFigure() {
+    SelectSlot(LinePen);
+    SelectSlot(TriangleBrush);
+    POINT f[3], h[3];
+    for (int i = 0; i < 3; ++i) {
+        f[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        h[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+    }
+    Polygon(ScreenDC, f, 3);
+    Polygon(ScreenDC, h, 3);
+}
+
+void ClearDrawing() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+}
+
+// m'' with the part between its crossing of A''B'' and M'' dashed.
+void LineWithVisibility() {
+    SelectSlot(LinePen);
+    DrawLine(tx[0], tz[0], tx[0], tz[7]);
+    DrawLine(tx[0], tz[6], tx[0], OriginY);
+    SelectSlot(HiddenPen);
+    DrawLine(tx[0], tz[7], tx[0], tz[6]);
+}
+
+void FrontalF() {
+    SelectSlot(FrontalPen);
+    DrawLine(tx[1] - 20 * SX(), ty[0], tx[3] + 20 * SX(), ty[0]);
+}
+void FrontalFF() {
+    SelectSlot(FrontalPen);
+    DrawLine(tx[4], tz[4], tx[5], tz[5]);
+}
+
+void LabelsABC() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3,
+                   {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], -2, 2, "B'"}, {tx[3], ty[3], 8, -12, "C '"},
+                    {tx[1], tz[1], -23, -12, "A''"}, {tx[2], tz[2], 2, -22, "B''"}, {tx[3], tz[3], 10, -10, "C ''"}});
+}
+void LabelsM(double mHeight) {
+    DrawLabelGroup(mHeight, 0, 3, {{tx[0], tz[0], -32, 0, "m''"}});
+    DrawLabelGroup(22, 0, 3, {{tx[0], ty[0], -5, 5, "m'"}});
+}
+void LabelMH() { DrawLabelGroup(20, 0, 3, {{tx[0], ty[0], -5, -24, "M '"}}); }
+void LabelFH() { DrawLabelGroup(20, 0, 3, {{tx[3], ty[0], -5, 5, "f '"}}); }
+void LabelsH12() { DrawLabelGroup(16, 0, 0, {{tx[4], ty[0], -10, 5, "1'"}, {tx[5], ty[0], 4, 5, "2'"}}); }
+void LabelsF12() { DrawLabelGroup(16, 0, 0, {{tx[4], tz[4], -10, -21, "1''"}, {tx[5], tz[5], 2, -21, "2''"}}); }
+void LabelFF() { DrawLabelGroup(20, 0, 3, {{tx[4], tz[4], 25, -10, "f ''"}}); }
+void LabelMF() { DrawLabelGroup(20, 0, 3, {{tx[0], tz[6], 8, -2, "M ''"}}); }
+
+const TextLine PageLines[] = {
+    {470, 300, "Точку встречи проецирующей прямой"},
+    {430, 323, "с плоскостью общего положения  находим,"},
+    {430, 346, "используя какую-либо прямую  плоскости,"},
+    {430, 369, "проходящую через искомую точку встречи"},
+    {430, 392, "прямой и плоскости."},
+};
+
+}  // namespace
+
+void Text2_13Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageFontHeight2(21, 22, 21);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Card2_13() {
+    if (!CardShown2(13)) return;
+    DrawCardFrame(4, 0);
+    TextAt(DevX(14), Trunc(732 * SY() - ScrollPixels), "2.13  Проецирующая  прямая");
+    SelectSlot(85);
+    SelectSlot(CardThinPen2(13));
+    static const CardSegment Axis[] = {{17, 815, 247, 815}};
+    DrawCardSegments(Axis);
+    SelectSlot(CardThickPen2(13));
+    static const CardPoint T1[] = {{137, 880}, {157, 830}, {107, 845}};
+    static const CardPoint T2[] = {{137, 760}, {157, 795}, {107, 805}};
+    DrawCardPolygon(T1);
+    DrawCardPolygon(T2);
+    static const CardSegment Visible[] = {{132, 750, 132, 768}, {132, 791, 132, 815}};
+    DrawCardSegments(Visible);
+    SelectSlot(HoverItem == 13 ? 218 : 217);
+    static const CardSegment Hidden[] = {{132, 768, 132, 791}};
+    DrawCardSegments(Hidden);
+    SelectSlot(CardThinPen2(13));
+    static const CardDisc Discs[] = {{132, 850, 2}, {132, 792, 2}};
+    DrawCardDiscs(Discs);
+}
+
+void Illustration2_13() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.13  Проецирующая  прямая");
+        OriginY = 260 * SY();
+        StorePoint2(0, 200, 420, 25);
+        StorePoint2(1, 80, 390, 230);
+        StorePoint2(2, 220, 520, 50);
+        StorePoint2(3, 320, 310, 190);
+        TriangleFigure();
+        SelectSlot(LinePen);
+        DrawLine(tx[0], tz[0], tx[0], OriginY);
+        SelectSlot(185);
+        SelectSlot(75);
+        Mark(tx[0], ty[0], 3);
+        LabelsABC();
+        LabelsM(21);
+        Text2_13Page1();
+        break;
+    case 1:
+        RedMark(tx[0], ty[0]);
+        LabelMH();
+        break;
+    case 2:
+        FrontalF();
+        RedMark(tx[0], ty[0]);
+        LabelFH();
+        break;
+    case 3:
+        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+        Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+        tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
+        tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
+        RedMark(tx[4], ty[0]);
+        RedMark(tx[5], ty[0]);
+        LabelsH12();
+        break;
+    case 4:
+        tz[4] = tz[2] + (tx[4] - tx[2]) * Slope4;
+        tz[5] = tz[2] + (tx[5] - tx[2]) * Slope5;
+        SelectSlot(LinkPen);
+        DrawLine(tx[4], ty[0], tx[4], tz[4]);
+        DrawLine(tx[5], ty[0], tx[5], tz[5]);
+        RedMark(tx[4], tz[4]);
+        RedMark(tx[5], tz[5]);
+        RedMark(tx[4], ty[0]);
+        RedMark(tx[5], ty[0]);
+        LabelsF12();
+        break;
+    case 5:
+        FrontalFF();
+        RedMark(tx[4], tz[4]);
+        RedMark(tx[5], tz[5]);
+        LabelFF();
+        break;
+    case 6:
+        Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+        tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
+        RedMark(tx[0], tz[6]);
+        LabelMF();
+        break;
+    case 7:
+        tz[7] = tz[4] + (tx[0] - tx[4]) * Slope4;
+        ClearDrawing();
+        TriangleFigure();
+        LineWithVisibility();
+        FrontalF();
+        FrontalFF();
+        SelectSlot(LinkPen);
+        DrawLine(tx[4], ty[0], tx[4], tz[4]);
+        DrawLine(tx[5], ty[0], tx[5], tz[5]);
+        RedMark(tx[4], ty[0]);
+        RedMark(tx[5], ty[0]);
+        RedMark(tx[0], ty[0]);
+        RedMark(tx[4], tz[4]);
+        RedMark(tx[5], tz[5]);
+        RedMark(tx[0], tz[6]);
+        LabelsABC();
+        LabelsM(22);
+        LabelMH();
+        LabelFH();
+        LabelsH12();
+        LabelsF12();
+        LabelFF();
+        LabelMF();
+        break;
+    case 8:
+        ClearDrawing();
+        TriangleFigure();
+        LineWithVisibility();
+        SelectSlot(185);
+        SelectSlot(85);
+        Mark(tx[0], tz[6], 3);
+        Mark(tx[0], ty[0], 3);
+        LabelsABC();
+        LabelsM(22);
+        LabelMH();
+        LabelMF();
+        break;
+    }
+    StepIndex++;
+}
