@@ -46,3 +46,4 @@ void Text3_1Page4();
 void Text3_2Page1();
 void Text3_3Page1();
 void Text3_4Page1();
+void Text3_5Page1();

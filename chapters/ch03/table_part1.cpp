@@ -11,7 +11,7 @@ const IllustrationEntry Items[] = {
     {2, Card3_2, Illustration3_2, nullptr},
     {3, Card3_3, Illustration3_3, nullptr},
     {4, Card3_4, Illustration3_4, nullptr},
-    {5, Card3_5, nullptr, nullptr},
+    {5, Card3_5, Illustration3_5, nullptr},
     {6, Card3_6, nullptr, nullptr},
     {7, Card3_7, nullptr, nullptr},
     {8, Card3_8, nullptr, nullptr},

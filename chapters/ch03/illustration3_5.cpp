@@ -1,0 +1,208 @@
+// Illustration 3.5: the line of intersection of two planes by the second
+// algorithm: two level (horizontal) planes cut the plane of the intersecting
+// lines a, b and the plane of the parallel lines m, n; each pair of section
+// lines meets in a point of the sought line (N, then M).
+#include "chapters/ch03/ch03.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+constexpr int AxisPen = 181;
+constexpr int GivenPen = 205;
+constexpr int LevelPen = 210;
+constexpr int LinkPen = 183;
+constexpr int ResultPen = 206;
+constexpr int MarkPen = 185;
+constexpr int WhiteBrush = 85;
+
+constexpr int N = 14, M = 19;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Marks(std::initializer_list<int> ids, bool frontal) {
+    SelectSlot(MarkPen);
+    for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
+}
+
+// Point k of the line through point p with slopes kf (frontal) and kh
+// (horizontal) at the level z.
+void AtLevel(int k, int p, double kf, double kh, double z) {
+    tx[k] = tx[p] + (z - tz[p]) / kf;
+    tz[k] = z;
+    ty[k] = LineYAt(tx[p], ty[p], kh, tx[k]);
+}
+// The four section points k..k+3 of a, b, n and m at the level z.
+void LevelPoints(int k, double z) {
+    AtLevel(k, 2, Slope2, Slope3, z);
+    AtLevel(k + 1, 2, Slope4, Slope5, z);
+    AtLevel(k + 2, 4, Slope25, Slope1, z);
+    AtLevel(k + 3, 6, Slope25, Slope1, z);
+}
+void Links(int k) {
+    SelectSlot(LinkPen);
+    for (int i = k; i < k + 4; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+}
+// The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
+void Meet(int p, int k) {
+    Slope20 = SlopeOf(tx[k], ty[k], tx[k + 1], ty[k + 1]);
+    Slope21 = SlopeOf(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
+    IntersectLines(tx[k], ty[k], Slope20, tx[k + 3], ty[k + 3], Slope21);
+    tx[p] = LineIsectX;
+    ty[p] = LineIsectY;
+    tz[p] = tz[k];
+    SelectSlot(LevelPen);
+    DrawLine(tx[k], ty[k], tx[p], ty[p]);
+    DrawLine(tx[k + 3], ty[k + 3], tx[p], ty[p]);
+}
+
+const TextLine PageLines[] = {
+    {45, 420, "Линию  пересечения  плоскостей  (пря-"},
+    {20, 442, "мая)  можно  найти,  используя  вспомога-"},
+    {20, 464, "тельные секущие  плоскости уровня."},
+    {45, 486, "Плоскость уровня  пересекает  каждую"},
+    {20, 508, "из двух плоскостей по некоторой  прямой."},
+    {45, 530, "Пересечение  этих прямых  определяет"},
+    {430, 464, "одну точку искомой линии пересечения."},
+    {457, 486, "Используя  вторую секущую плоскость"},
+    {430, 508, "уровня, получаем ещё одну точку искомой"},
+    {430, 530, "линии пересечения."},
+};
+
+}  // namespace
+
+void Text3_5Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration3_5() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.5  Пересечение  плоскостей,  алгоритм  II");
+        OriginY = 230 * ScaleY;
+        StoreAxisPoint(1, 70, 30, 55);
+        StoreAxisPoint(2, 180, 200, 175);
+        StoreAxisPoint(3, 350, 50, 115);
+        StoreAxisPoint(4, 520, 200, 135);
+        StoreAxisPoint(5, 670, 10, 95);
+        StoreAxisPoint(6, 620, 210, 55);
+        Slope25 = SlopeOf(tx[4], tz[4], tx[5], tz[5]);
+        Slope1 = SlopeOf(tx[4], ty[4], tx[5], ty[5]);
+        tx[7] = 770 * ScaleX;
+        tz[7] = LineYAt(tx[6], tz[6], Slope25, tx[7]);
+        ty[7] = LineYAt(tx[6], ty[6], Slope1, tx[7]);
+        Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
+        SelectSlot(GivenPen);
+        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
+        DrawLine(tx[4], tz[4], tx[5], tz[5]);
+        DrawLine(tx[4], ty[4], tx[5], ty[5]);
+        DrawLine(tx[6], tz[6], tx[7], tz[7]);
+        DrawLine(tx[6], ty[6], tx[7], ty[7]);
+        Marks({2}, true);
+        Marks({2}, false);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3,
+                       {{tx[1], ty[1], -20, -15, "a'"}, {tx[3], ty[3], 8, -12, "b '"},
+                        {tx[1], tz[1], -25, -15, "a''"}, {tx[3], tz[3], 8, -12, "b ''"},
+                        {tx[5], ty[5], 2, 2, "n'"}, {tx[7], ty[7], -10, 5, "m'"},
+                        {tx[4], tz[4], -24, -15, "n''"}, {tx[6], tz[6], 12, -10, "m''"}});
+        Text3_5Page1();
+        break;
+    case 1:
+        tx[8] = 30 * ScaleX;
+        tx[9] = 780 * ScaleX;
+        tz[8] = OriginY - 165 * ScaleY;
+        tz[9] = OriginY - 80 * ScaleY;
+        Line(LevelPen, tx[8], tz[8], tx[9], tz[8]);
+        break;
+    case 2:
+        Slope2 = SlopeOf(tx[2], tz[2], tx[1], tz[1]);
+        Slope3 = SlopeOf(tx[2], ty[2], tx[1], ty[1]);
+        Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
+        Slope5 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
+        LevelPoints(10, tz[8]);
+        SelectSlot(WhiteBrush);
+        Marks({10, 11, 12, 13}, true);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[10], tz[10], -16, -18, "1''"}, {tx[11], tz[11], 5, -18, "2''"},
+                        {tx[12], tz[12], 5, -18, "3''"}, {tx[13], tz[13], 5, -18, "4''"}});
+        break;
+    case 3:
+        Links(10);
+        Marks({10, 11, 12, 13}, false);
+        Marks({10, 11, 12, 13}, true);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[10], ty[10], -14, 5, "1'"}, {tx[11], ty[11], 2, 5, "2 '"},
+                        {tx[12], ty[12], 3, 3, "3 '"}, {tx[13], ty[13], 3, 3, "4 '"}});
+        break;
+    case 4:
+        Meet(N, 10);
+        Marks({N, 10, 11, 12, 13}, false);
+        DrawLabelGroup(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
+        break;
+    case 5:
+        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+        Marks({N}, true);
+        Marks({N}, false);
+        DrawLabelGroup(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
+        break;
+    case 6: Line(LevelPen, tx[8], tz[9], tx[9], tz[9]); break;
+    case 7:
+        LevelPoints(15, tz[9]);
+        Marks({15, 16, 17, 18}, true);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[15], tz[15], -20, -18, "5''"}, {tx[16], tz[16], 5, -18, "6 ''"},
+                        {tx[17], tz[17], 5, -18, "7''"}, {tx[18], tz[18], 5, -18, "8''"}});
+        break;
+    case 8:
+        Links(15);
+        Marks({15, 16, 17, 18}, false);
+        Marks({15, 16, 17, 18}, true);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[15], ty[15], -15, 5, "5'"}, {tx[16], ty[16], 2, 5, "6 '"},
+                        {tx[17], ty[17], 3, 3, "7'"}, {tx[18], ty[18], 3, 3, "8'"}});
+        break;
+    case 9:
+        Meet(M, 15);
+        Marks({M, 15, 16, 17, 18}, false);
+        DrawLabelGroup(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
+        break;
+    case 10:
+        Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
+        Marks({M}, true);
+        Marks({M}, false);
+        DrawLabelGroup(20, 0, 3, {{tx[M], tz[M], -32, 3, "M ''"}});
+        break;
+    case 11: {
+        // The line MN, drawn 80 pixels past M and N along the frontal line.
+        Slope2 = (tz[9] - tz[8]) / (tx[M] - tx[N]);
+        Slope3 = (ty[M] - ty[N]) / (tx[M] - tx[N]);
+        SlopeVector(Slope2, 80);
+        const double u = LineIsectX;
+        const double v = LineIsectY;
+        tx[20] = tx[M] + u;
+        tz[20] = tz[M] + v;
+        ty[20] = LineYAt(tx[M], ty[M], Slope3, tx[20]);
+        tx[21] = tx[N] - u;
+        tz[21] = tz[N] - v;
+        ty[21] = LineYAt(tx[M], ty[M], Slope3, tx[21]);
+        SelectSlot(ResultPen);
+        DrawLine(tx[20], tz[20], tx[21], tz[21]);
+        DrawLine(tx[20], ty[20], tx[21], ty[21]);
+        Marks({M, N}, true);
+        Marks({M, N}, false);
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}
