@@ -18,14 +18,14 @@ void CentreCross(double cx, double cy, double x1, double x2, double y1, double y
 }
 
 void ExternalThreads() {
-    const double R = std::hypot(25.0, 25.0) + 1;
-    const double px = 135 + std::sqrt(R * R - 3.5 * 3.5);
-    const double a = std::atan2(3.5, px - 135) * 180 / Pi;
+    // The end's radius comes from the device distance to the corner.
+    const double R = std::hypot(25.0 * ScaleX, 25.0 * ScaleY) / ScaleY + 1;
+    const double px = 135 + YX(std::sqrt(R * R - 3.5 * 3.5));
     UseThick();
     Run({160, 48.5, 160, 70, 60, 70, 60, 20, 160, 20, 160, 41.5});
     Run({60, 70, 55, 65, 55, 25, 60, 20});
-    ArcDeg(135, 45, R, -45, -a);
-    ArcDeg(135, 45, R, a, 45);
+    ArcDir(135, 45, R, 160, 70, px, 48.5);
+    ArcDir(135, 45, R, px, 41.5, 160, 20);
     Run({px, 48.5, 150, 48.5, 150, 41.5, px, 41.5});
     const double cx = px + 75;
     Ring(cx, 45, 25);
@@ -35,10 +35,10 @@ void ExternalThreads() {
     Ring(55, 120, 15);
     UseCentre();
     Seg(50, 45.5, px + 5, 45.5);
-    CentreCross(cx, 45, cx - 30, cx + 33, 15, 78);
+    CentreCross(cx, 45, cx - 5 - YX(25), cx + 8 + YX(25), 15, 78);
     Seg(125, 120, 195, 120);
-    CentreCross(265, 120, 232, 301, 87, 156);
-    CentreCross(55, 120, 22, 91, 87, 156);
+    CentreCross(265, 120, 265 - 5 - YX(28), 265 + 8 + YX(28), 87, 156);
+    CentreCross(55, 120, 55 - 5 - YX(28), 55 + 8 + YX(28), 87, 156);
     UseThin();
     Seg(55, 25, 160, 25);
     Seg(55, 65, 160, 65);
@@ -51,14 +51,15 @@ void ExternalThreads() {
 }
 
 void InternalThreads() {
+    const double c = 60 + YX(5);   // the entrance chamfer's depth is a length of ScaleY
     UseThick();
     Seg(60, 15, 60, 80);
     Seg(130, 10, 130, 75);
-    Seg(60, 65, 65, 60);
-    Seg(60, 25, 65, 30);
-    Seg(65, 60, 65, 30);
-    Seg(65, 30, 130, 30);
-    Seg(65, 60, 130, 60);
+    Seg(60, 65, c, 60);
+    Seg(60, 25, c, 30);
+    Seg(c, 60, c, 30);
+    Seg(c, 30, 130, 30);
+    Seg(c, 60, 130, 60);
     Seg(180, 10, 180, 75);
     Seg(240, 15, 240, 80);
     Ring(210, 45, 20);
@@ -72,10 +73,10 @@ void InternalThreads() {
     Ring(58, 125, 10);
     UseCentre();
     Seg(55, 45, 135, 45);
-    CentreCross(210, 45, 185, 238, 20, 73);
+    CentreCross(210, 45, 210 - 5 - YX(20), 210 + 8 + YX(20), 20, 73);
     Seg(120, 125, 200, 125);
-    CentreCross(262, 125, 239, 288, 102, 151);
-    CentreCross(58, 125, 43, 76, 110, 143);
+    CentreCross(262, 125, 262 - 5 - YX(18), 262 + 8 + YX(18), 102, 151);
+    CentreCross(58, 125, 58 - 5 - YX(10), 58 + 8 + YX(10), 110, 143);
     UseThin();
     Seg(60, 25, 130, 25);
     Seg(60, 65, 130, 65);
@@ -92,13 +93,13 @@ void InternalThreads() {
     MoveTo(60, 80);
     BezierTo({60, 80, 70, 85, 80, 87, 90, 82, 100, 77, 110, 73, 130, 75});
     LineToPt(130, 60);
-    LineToPt(65, 60);
+    LineToPt(c, 60);
     LineToPt(60, 65);
     CloseRegion();
     MoveTo(60, 15);
     BezierTo({60, 15, 70, 10, 80, 8, 90, 13, 100, 18, 110, 22, 130, 10});
     LineToPt(130, 30);
-    LineToPt(65, 30);
+    LineToPt(c, 30);
     LineToPt(60, 25);
     CloseRegion();
     Loop({125, 107, 195, 115, 195, 98, 125, 98});
@@ -107,8 +108,9 @@ void InternalThreads() {
 }
 
 void VisibleBoundary() {
+    const double e = 65 - YX(5);   // the rod's end behind its chamfer
     UseThick();
-    Run({165, 65, 65, 65, 60, 60, 60, 30, 65, 25, 175, 25});
+    Run({165, 65, 65, 65, e, 60, e, 30, 65, 25, 175, 25});
     Seg(65, 65, 65, 25);
     Seg(135, 65, 135, 25);
     Ring(245, 45, 20);
@@ -129,8 +131,8 @@ void VisibleBoundary() {
     Seg(45, 115, 158, 115);
     CentreCross(245, 115, 221, 272, 91, 142);
     UseThin();
-    Seg(60, 60, 135, 60);
-    Seg(60, 30, 135, 30);
+    Seg(e, 60, 135, 60);
+    Seg(e, 30, 135, 30);
     Bezier7({175, 25, 170, 30, 167, 37, 170, 45, 171, 50, 168, 57, 165, 65});
     ArcDeg(245, 45, 15, 20, 260);
     Seg(50, 135, 105, 135);
@@ -143,6 +145,9 @@ void VisibleBoundary() {
 }
 
 void HiddenBoundary() {
+    // The cutting plane and what is tied to it lie 70·ScaleY right of
+    // their ScaleX parts.
+    const double cut = 45 + YX(70), from = 25 + YX(70), label = 10 + YX(70);
     UseThick();
     Run({175, 127, 49, 127, 45, 123, 45, 57, 49, 53, 175, 53, 175, 127});
     Seg(45, 78, 175, 78);
@@ -151,10 +156,10 @@ void HiddenBoundary() {
     Ring(255, 90, 12);
     UseCentre();
     Seg(40, 90, 185, 90);
-    CentreCross(255, 90, 213, 300, 48, 135);
+    CentreCross(255, 90, 255 - 5 - YX(37), 255 + 8 + YX(37), 48, 135);
     UseCutting();
-    Seg(115, 27, 115, 43);
-    Seg(115, 137, 115, 153);
+    Seg(cut, 27, cut, 43);
+    Seg(cut, 137, cut, 153);
     UseThin();
     SelectSlot(ColorBrushBase + 0);
     Seg(45, 57, 145, 57);
@@ -162,10 +167,10 @@ void HiddenBoundary() {
     static const double dashes[7][2] = {{53, 61}, {65, 73}, {77, 85}, {89, 97},
                                         {101, 109}, {113, 121}, {125, 127}};
     for (const auto& d : dashes) Seg(145, d[0], 145, d[1]);
-    Seg(95, 33, 115, 33);
-    Seg(95, 147, 115, 147);
-    Arrow(115, 33, 0.01, 9, 0);
-    Arrow(115, 147, 0.01, 9, 0);
+    Seg(from, 33, cut, 33);
+    Seg(from, 147, cut, 147);
+    Arrow(cut, 33, 0.01, 9, 0);
+    Arrow(cut, 147, 0.01, 9, 0);
     Seg(45, 57, 45, 14);
     Seg(145, 53, 145, 14);
     Seg(45, 19, 145, 19);
@@ -180,10 +185,10 @@ void HiddenBoundary() {
     HatchEnd(HatchFalling, 8);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(16), 0, 3);
-    PlaceLabel(80, 25, "A");
-    PlaceLabel(80, 142, "A");
+    PlaceLabel(label, 25, "A");
+    PlaceLabel(label, 142, "A");
     PlaceLabel(263, 28, "A - A");
-    PlaceLabel(95, 8, "*");
+    PlaceLabel(from, 8, "*");
     ReleaseTestFont();
 }
 

@@ -411,7 +411,7 @@ TEST(HallorRobustness, SeededRandomMessageStorm) {
     }
 }
 
-TEST(HallorRobustness, SmokeRunAtTwoSizesWithPictures) {
+TEST(HallorRobustness, SmokeRunAtThreeSizesWithPictures) {
     std::string dir = HALLOR_PICTURE_DIR;
     std::system(("mkdir -p " + dir).c_str());
     for (const char* size : {"800x600", "1600x1200", "1920x1080"}) {
