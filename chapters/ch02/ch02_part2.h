@@ -34,6 +34,33 @@ void Text2_11Page1();
 void Text2_11Page2();
 void Text2_11Page3();
 void Text2_11Page4();
+void Text2_12Page1();
+void Text2_12Page2();
+void Text2_13Page1();
+void Text2_14Page1();
+void Text2_15Page1(int variant);
+void Text2_15Page2();
+void Text2_16Page1(int variant);
+void Text2_16Page2();
+void Text2_16Page3();
+void Text2_16Page4();
+void Text2_16Page5();
+void Text2_16Page6();
+void Text2_16Page7(int variant);
+void Text2_16Page8();
+void Text2_16Page9(int variant);
+void Text2_16Page10();
+void Text2_16Page11();
+void Text2_16Page12();
+void Text2_17Page1();
+void Text2_17Page2();
+void Text2_17Page3(int part);
+void Text2_17Page4(int part);
+void Text2_17Page5();
+void Text2_17Page6(int part);
+void Text2_17Page7();
+void Text2_17Page8();
+void Text2_17Page9();
 
 // ------------------------------------------------------------ exercise 2.18
 // 0 not running, 1 answering, 2 a score panel is shown.

@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {11, Card2_11, Illustration2_11, nullptr},
     {12, Card2_12, Illustration2_12, nullptr},
     {13, Card2_13, Illustration2_13, nullptr},
+    {14, Card2_14, Illustration2_14, nullptr},
     {18, Card2_18, Illustration2_18, &Route2_18},
 };
 

@@ -1,0 +1,372 @@
+// Illustration 2.14: the simplest positional problems, the point M where a
+// line m meets a projecting plane.  One projection of M is read off where
+// the projection of m crosses the plane's main trace, the other lies on the
+// other projection of m; then the direction of sight shows which part of m
+// the plane hides.  Four problems: a frontally projecting plane (steps
+// 0-5), a horizontally projecting one (6-11), a horizontal level plane
+// (12-16) and a frontally projecting triangle (17-22).
+#include "chapters/ch02/ch02_part2.h"
+
+namespace {
+
+constexpr int StepCount = 23;
+
+constexpr int AxisPen = 181;
+constexpr int LinePen = 205;
+constexpr int RegionBrush = 28;
+constexpr int HiddenPen = 220;
+constexpr int LinkPen = 183;
+constexpr int ShaftPen = 210;
+constexpr int ErasePen = 215;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+void RedMark(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    Mark(x, y, 3);
+}
+void VertexMark(double x, double y) {
+    SelectSlot(185);
+    SelectSlot(85);
+    Mark(x, y, 3);
+}
+
+void DrawAxis() { Line(AxisPen, 0, OriginY, 400 * SX(), OriginY); }
+void DrawLineM() {
+    Line(LinePen, tx[1], ty[1], tx[2], ty[2]);
+    Line(LinePen, tx[1], tz[1], tx[2], tz[2]);
+}
+void Region(double x1, double y1, double x2, double y2) {
+    SelectSlot(195);
+    SelectSlot(RegionBrush);
+    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+void ClearDrawing() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+}
+
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, style, labels);
+}
+void Label20(double x, double y, double dx, double dy, const char* text) { Labels(20, 3, {{x, y, dx, dy, text}}); }
+
+// The sight arrow: a vertical shaft from (x, y0) to the tip (x, tip) and a
+// full head whose base lies 12 units from the tip, above it (side 0) or
+// below it (side 1).
+void SightArrow(double x, double y0, double tip, int side) {
+    Line(ShaftPen, x, y0, x, tip);
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawArrowHead(x, tip, 200, 12 * SY(), side, 2);
+}
+void EraseSightArrow(double x, double y0, double tip, int side) {
+    Line(ErasePen, x, y0, x, tip);
+    SelectSlot(85);
+    DrawArrowHead(x, tip, 200, 12 * SY(), side, 2);
+}
+// The link M''M' of entry k, and its erasure.
+void Link(int k) { Line(LinkPen, tx[k], tz[k], tx[k], ty[k]); }
+void EraseLink(int k) { Line(195, tx[k], tz[k], tx[k], ty[k]); }
+void MarksM(int k) {
+    RedMark(tx[k], tz[k]);
+    RedMark(tx[k], ty[k]);
+}
+
+const TextLine PageLines[] = {
+    {470, 300, "Пересечение прямой  с проецирующей"},
+    {440, 320, "плоскостью  находим  по  пересечению её"},
+    {440, 340, "проекции  с  главным  следом плоскости."},
+};
+
+// ------------------------------------------------------------ problem 1
+void Problem1(int step) {
+    switch (step) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.14  Простейшие позиционные задачи");
+        OriginY = 260 * SY();
+        StorePoint2(1, 80, 360, 210);
+        StorePoint2(2, 280, 410, 80);
+        tx[3] = 120 * SX();
+        tz[3] = 40 * SY();
+        tx[0] = 310 * SX();
+        ty[0] = 540 * SY();
+        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope25 = (tz[3] - OriginY) / (tx[3] - tx[0]);
+        Region(tx[0], OriginY, 0, ty[0]);
+        DrawAxis();
+        DrawLineM();
+        DrawLine(tx[3], tz[3], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+        Labels(21, 3, {{tx[1], ty[1], -5, -24, "m '"}, {tx[1], tz[1], 8, -2, "m ''"}});
+        Labels(22, 3, {{tx[3], tz[3], 20, -17, "f ''"}, {tx[0], ty[0], 12, -25, "h'"}});
+        Labels(14, 0, {{tx[3], tz[3], 30, -5, "0"}, {tx[0], ty[0], 26, -14, "0"}});
+        Text2_14Page1();
+        break;
+    case 1:
+        IntersectLines(tx[1], tz[1], Slope2, tx[3], tz[3], Slope25);
+        tx[4] = LineIsectX;
+        tz[4] = LineIsectY;
+        ty[4] = ty[1] + (tx[4] - tx[1]) * Slope3;
+        RedMark(tx[4], tz[4]);
+        Label20(tx[4], tz[4], 15, -7, "M ''");
+        break;
+    case 2:
+        Link(4);
+        MarksM(4);
+        Label20(tx[4], ty[4], 10, -18, "M '");
+        break;
+    case 3:
+        tx[10] = 250 * SX();
+        tz[10] = 20 * SY();
+        tz[11] = 60 * SY();
+        SightArrow(tx[10], tz[10], tz[11], 0);
+        break;
+    case 4:
+        Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
+        Line(LinePen, tx[2], ty[2], tx[4], ty[4]);
+        Line(HiddenPen, tx[1], ty[1], tx[4], ty[4]);
+        RedMark(tx[4], ty[4]);
+        break;
+    case 5:
+        EraseSightArrow(tx[10], tz[10], tz[11], 0);
+        EraseLink(4);
+        RedMark(tx[4], ty[4]);
+        RedMark(tx[4], tz[4]);
+        break;
+    }
+}
+
+// ------------------------------------------------------------ problem 2
+void Problem2(int step) {
+    switch (step) {
+    case 6:
+        tx[3] = 270 * SX();
+        ty[3] = 510 * SY();
+        tx[0] = 50 * SX();
+        tz[0] = 30 * SY();
+        Slope25 = (ty[3] - OriginY) / (tx[3] - tx[0]);
+        ClearDrawing();
+        Region(tx[0], OriginY, 400 * SX(), tz[0]);
+        DrawAxis();
+        DrawLineM();
+        DrawLine(tx[3], ty[3], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[0]), Trunc(tz[0]));
+        Labels(20, 3, {{tx[2], ty[2], -5, -24, "m '"}, {tx[2], tz[2], 8, -2, "m ''"}});
+        Labels(22, 3, {{tx[0], tz[0], 12, 3, "f ''"}, {tx[3], ty[3], 12, -15, "h'"}});
+        Labels(14, 0, {{tx[0], tz[0], 22, 15, "0"}, {tx[3], ty[3], 26, -4, "0"}});
+        break;
+    case 7:
+        IntersectLines(tx[1], ty[1], Slope3, tx[3], ty[3], Slope25);
+        tx[4] = LineIsectX;
+        ty[4] = LineIsectY;
+        tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
+        RedMark(tx[4], ty[4]);
+        Label20(tx[4], ty[4], 9, -18, "M '");
+        break;
+    case 8:
+        Link(4);
+        RedMark(tx[4], ty[4]);
+        RedMark(tx[4], tz[4]);
+        Label20(tx[4], tz[4], 10, -5, "M ''");
+        break;
+    case 9:
+        tx[10] = 100 * SX();
+        tz[10] = 500 * SY();
+        tz[11] = 460 * SY();
+        SightArrow(tx[10], tz[10], tz[11], 1);
+        break;
+    case 10:
+        Line(ErasePen, tx[1], tz[1], tx[2], tz[2]);
+        Line(LinePen, tx[1], tz[1], tx[4], tz[4]);
+        Line(HiddenPen, tx[2], tz[2], tx[4], tz[4]);
+        RedMark(tx[4], tz[4]);
+        break;
+    case 11:
+        Line(ErasePen, tx[10], tz[10], tx[10], tz[11]);
+        SelectSlot(ErasePen);
+        SelectSlot(85);
+        Rectangle(ScreenDC, Trunc(tx[10] - 8 * SX()), Trunc(tz[11] - 2 * SY()), Trunc(tx[10] + 8 * SX()),
+                  Trunc(tz[11] + 15 * SY()));
+        EraseLink(4);
+        RedMark(tx[4], tz[4]);
+        RedMark(tx[4], ty[4]);
+        break;
+    }
+}
+
+// ------------------------------------------------------------ problem 3
+void Problem3(int step) {
+    switch (step) {
+    case 12:
+        StorePoint2(1, 80, 310, 210);
+        StorePoint2(2, 310, 510, 50);
+        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        tz[11] = OriginY - 120 * SY();
+        ClearDrawing();
+        Region(0, OriginY, 400 * SX(), ScreenHeight);
+        DrawAxis();
+        Line(LinePen, 0, tz[11], 400 * SX(), tz[11]);
+        DrawLineM();
+        Labels(20, 3, {{tx[2], ty[2], -5, -27, "m '"}, {tx[2], tz[2], 4, -2, "m ''"}});
+        Labels(22, 3, {{362 * SX(), tz[11], 0, -27, "f ''"}});
+        Labels(14, 0, {{372 * SX(), tz[11], 0, -17, "0"}});
+        break;
+    case 13:
+        tx[11] = tx[1] + (tz[11] - tz[1]) / Slope2;
+        ty[11] = ty[1] + (tx[11] - tx[1]) * Slope3;
+        RedMark(tx[11], tz[11]);
+        Label20(tx[11], tz[11], -20, -22, "M ''");
+        break;
+    case 14:
+        Link(11);
+        MarksM(11);
+        Label20(tx[11], ty[11], -20, 5, "M '");
+        break;
+    case 15:
+        tx[12] = 100 * SX();
+        tz[12] = 20 * SY();
+        tz[13] = 60 * SY();
+        SightArrow(tx[12], tz[12], tz[13], 0);
+        Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
+        Line(LinePen, tx[11], ty[11], tx[2], ty[2]);
+        Line(HiddenPen, tx[11], ty[11], tx[1], ty[1]);
+        RedMark(tx[11], ty[11]);
+        break;
+    case 16:
+        EraseSightArrow(tx[12], tz[12], tz[13], 0);
+        EraseLink(11);
+        MarksM(11);
+        break;
+    }
+}
+
+// ------------------------------------------------------------ problem 4
+void Problem4(int step) {
+    switch (step) {
+    case 17:
+        StorePoint2(1, 80, 310, 80);
+        StorePoint2(2, 310, 510, 180);
+        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        StorePoint2(4, 60, 380, 140);
+        StorePoint2(5, 250, 510, 110);
+        Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+        tx[6] = 340 * SX();
+        tz[6] = tz[4] + (340 * SX() - tx[4]) * Slope25;
+        ty[6] = 340 * SY();
+        Slope1 = (ty[5] - ty[6]) / (tx[5] - tx[6]);
+        for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[4 + i]), Trunc(ty[4 + i])};
+        ClearScreen();
+        SelectSlot(LinePen);
+        SelectSlot(RegionBrush);
+        DrawLine(tx[4], tz[4], tx[6], tz[6]);
+        Polygon(ScreenDC, QuadPts.data(), 3);
+        DrawLineM();
+        for (int k = 4; k <= 6; ++k) VertexMark(tx[k], tz[k]);
+        for (int k = 4; k <= 6; ++k) VertexMark(tx[k], ty[k]);
+        Labels(20, 3,
+               {{tx[4], ty[4], -20, -12, "A'"}, {tx[5], ty[5], -5, 4, "B'"}, {tx[6], ty[6], 8, -14, "C '"},
+                {tx[4], tz[4], -10, 4, "A''"}, {tx[5], tz[5], -8, -22, "B''"}, {tx[6], tz[6], 8, -14, "C ''"},
+                {tx[1], ty[1], 5, -22, "m '"}, {tx[1], tz[1], 5, -22, "m ''"}});
+        Text2_14Page1();
+        break;
+    case 18:
+        IntersectLines(tx[1], tz[1], Slope2, tx[4], tz[4], Slope25);
+        tx[7] = LineIsectX;
+        tz[7] = LineIsectY;
+        ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
+        RedMark(tx[7], tz[7]);
+        Label20(tx[7], tz[7], -2, -24, "M ''");
+        break;
+    case 19:
+        Link(7);
+        MarksM(7);
+        Label20(tx[7], ty[7], 9, -18, "M '");
+        break;
+    case 20:
+        tx[10] = 290 * SX();
+        tz[10] = 20 * SY();
+        tz[11] = 60 * SY();
+        SightArrow(tx[10], tz[10], tz[11], 0);
+        break;
+    case 21:
+        IntersectLines(tx[5], ty[5], Slope1, tx[1], ty[1], Slope3);
+        tx[8] = LineIsectX;
+        ty[8] = LineIsectY;
+        Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
+        Line(LinePen, tx[1], ty[1], tx[7], ty[7]);
+        Line(LinePen, tx[2], ty[2], tx[8], ty[8]);
+        Line(HiddenPen, tx[8], ty[8], tx[7], ty[7]);
+        RedMark(tx[7], ty[7]);
+        break;
+    case 22:
+        EraseSightArrow(tx[10], tz[10], tz[11], 0);
+        EraseLink(7);
+        RedMark(tx[7], ty[7]);
+        RedMark(tx[7], tz[7]);
+        break;
+    }
+}
+
+}  // namespace
+
+void Text2_14Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageFontHeight2(21, 22, 21);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Card2_14() {
+    if (!CardShown2(14)) return;
+    DrawCardFrame(4, 1);
+    TextAt(DevX(274), Trunc(732 * SY() - ScrollPixels), "2.14  Простейшие  позиционные");
+    TextAt(DevX(455), Trunc(749 * SY() - ScrollPixels), "задачи");
+    static const CardPoint Upper[] = {{385, 760}, {412, 780}, {360, 810}};
+    SelectSlot(85);
+    SelectSlot(195);
+    for (int i = 0; i < 3; ++i) QuadPts[3 + i] = {DevX(Upper[i].x), Trunc(CardY2(Upper[i].y))};
+    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    SelectSlot(CardThinPen2(14));
+    static const CardSegment Axis[] = {{280, 815, 510, 815}};
+    DrawCardSegments(Axis);
+    SelectSlot(CardThickPen2(14));
+    static const CardSegment Segments[] = {{398, 788, 375, 779}, {398, 838, 375, 862}};
+    DrawCardSegments(Segments);
+    static const CardPoint Lower[] = {{385, 880}, {412, 840}, {360, 830}};
+    DrawCardPolygon(Lower);
+    DrawLine(385 * SX(), CardY2(760), 412 * SX(), CardY2(780));
+    LineTo(ScreenDC, DevX(398), Trunc(CardY2(788)));
+    DrawLine(375 * SX(), CardY2(779), 385 * SX(), CardY2(760));
+    DrawLine(355 * SX(), CardY2(882), 420 * SX(), CardY2(815));
+    LineTo(ScreenDC, DevX(420), Trunc(CardY2(755)));
+    SelectSlot(HoverItem == 14 ? 218 : 217);
+    DrawLine(398 * SX(), CardY2(788), 360 * SX(), CardY2(810));
+    LineTo(ScreenDC, DevX(375), Trunc(CardY2(779)));
+}
+
+void Illustration2_14() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    if (step <= 5) {
+        Problem1(step);
+    } else if (step <= 11) {
+        Problem2(step);
+    } else if (step <= 16) {
+        Problem3(step);
+    } else {
+        Problem4(step);
+    }
+    StepIndex++;
+}
