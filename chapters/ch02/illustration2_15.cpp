@@ -1,0 +1,147 @@
+// Illustration 2.15: four points need not lie in one plane.  The lines AD
+// and BC are skew (the link through the crossing of A'D' and B'C' meets
+// A''D'' and B''C'' at different heights), so A, B, C, D are not coplanar;
+// joined by AB, BD, DC, CA they bound a non-planar patch.
+#include "chapters/ch02/ch02_part2.h"
+
+namespace {
+
+constexpr int StepCount = 5;
+
+constexpr int AxisPen = 181;
+constexpr int LinePen = 205;
+constexpr int LinkPen = 211;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+void DrawAxis() {
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, 380 * SX(), OriginY);
+}
+
+void DrawMarks() {
+    SelectSlot(185);
+    SelectSlot(85);
+    for (int k = 1; k <= 4; ++k) Mark(tx[k], ty[k], 3);
+    for (int k = 1; k <= 4; ++k) Mark(tx[k], tz[k], 3);
+}
+
+void DrawLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 3,
+                   {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], 2, 5, "B'"}, {tx[3], ty[3], 10, -10, "C '"},
+                    {tx[4], ty[4], -10, 3, "D'"}, {tx[1], tz[1], -26, -12, "A''"}, {tx[2], tz[2], 7, -2, "B''"},
+                    {tx[3], tz[3], 8, -14, "C ''"}, {tx[4], tz[4], -10, 5, "D''"}});
+}
+
+// The closed polyline 1-2-4-3-1 through one projection.
+void DrawPatch(const CheckedArray<double, 200>& y) {
+    DrawLine(tx[1], y[1], tx[2], y[2]);
+    LineTo(ScreenDC, Trunc(tx[4]), Trunc(y[4]));
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(y[3]));
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(y[1]));
+}
+
+const TextLine Page1Lines[] = {
+    {410, 20, "Через любые три  точки  пространства можно"},
+    {388, 40, "провести плоскость, причём,  если они не лежат"},
+    {388, 60, "на  одной  прямой,  эта  плоскость определяется"},
+    {388, 80, "ими  однозначно."},
+    {410, 100, "Однако  четыре  точки могут уже не лежать в"},
+    {388, 120, "одной  плоскости.  Например,  можно  взять две"},
+    {388, 140, "точки на одной прямой  и  две  точки  на другой"},
+    {388, 160, "прямой,  которая  скрещивается  с первой."},
+    {410, 190, "Проверим, лежат ли точки  A, B, C, D на рис."},
+    {388, 210, "в  одной  плоскости."},
+    {410, 230, "Для этого  проведём  прямые  AD  и  BC. Как"},
+    {388, 250, "видно,  прямые  скрещиваются.  Если  бы точки"},
+    {388, 270, "лежали в одной плоскости,  прямые  бы пересе-"},
+    {388, 290, "кались,  а  не  скрещивались."},
+};
+const TextLine Page2Lines[] = {
+    {410, 320, "Если соединить точки A,  B,  C,  D отрезками"},
+    {388, 340, "AB, BD, DC, CA,  получим  неплоский четырёх-"},
+    {388, 360, "угольный  отсек с прямолинейными границами."},
+};
+
+}  // namespace
+
+void Text2_15Page1(int variant) {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageFontHeight2(21, 22, 21);
+    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text2_15Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageFontHeight2(21, 22, 21);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Card2_15() {
+    if (!CardShown2(15)) return;
+    DrawCardFrame(4, 2);
+    TextAt(DevX(535), Trunc(732 * SY() - ScrollPixels), "2.15  Неплоский  отсек");
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(15));
+    static const CardPoint Frontal[] = {{609, 796}, {631, 809}, {704, 787}, {663, 748}};
+    static const CardPoint Horizontal[] = {{609, 828}, {631, 883}, {704, 883}, {663, 835}};
+    DrawCardPolygon(Frontal);
+    DrawCardPolygon(Horizontal);
+    SelectSlot(CardThinPen2(15));
+    static const CardSegment Lines[] = {{540, 815, 765, 815}, {609, 796, 704, 787}, {631, 809, 663, 748},
+                                        {609, 828, 704, 883}, {631, 883, 663, 835}};
+    DrawCardSegments(Lines);
+}
+
+void Illustration2_15() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.15  Неплоский  отсек");
+        SetTextColor(ScreenDC, 0);
+        OriginY = 280 * SY();
+        StorePoint2(1, 90, 320, 180);
+        StorePoint2(2, 140, 480, 220);
+        StorePoint2(3, 220, 330, 40);
+        StorePoint2(4, 330, 500, 150);
+        DrawAxis();
+        DrawMarks();
+        DrawLabels();
+        Text2_15Page1(1);
+        break;
+    case 1:
+        Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+        IntersectLines(tx[1], ty[1], Slope2, tx[2], ty[2], Slope3);
+        tx[0] = LineIsectX;
+        ty[0] = LineIsectY;
+        SelectSlot(LinePen);
+        DrawLine(tx[1], ty[1], tx[4], ty[4]);
+        DrawLine(tx[2], ty[2], tx[3], ty[3]);
+        DrawLine(tx[1], tz[1], tx[4], tz[4]);
+        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        DrawMarks();
+        break;
+    case 2:
+        SelectSlot(LinkPen);
+        DrawLine(tx[0], ty[0], tx[0], tz[3]);
+        break;
+    case 3:
+        ClearScreen();
+        DrawAxis();
+        SelectSlot(LinePen);
+        DrawPatch(ty);
+        DrawPatch(tz);
+        DrawMarks();
+        DrawLabels();
+        Text2_15Page1(2);
+        Text2_15Page2();
+        break;
+    case 4: break;
+    }
+    StepIndex++;
+}
