@@ -47,3 +47,6 @@ void Text3_2Page1();
 void Text3_3Page1();
 void Text3_4Page1();
 void Text3_5Page1();
+void Text3_6Page1();
+void Text3_6Page2();
+void Text3_6Page3();

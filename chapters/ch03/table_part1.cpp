@@ -12,7 +12,7 @@ const IllustrationEntry Items[] = {
     {3, Card3_3, Illustration3_3, nullptr},
     {4, Card3_4, Illustration3_4, nullptr},
     {5, Card3_5, Illustration3_5, nullptr},
-    {6, Card3_6, nullptr, nullptr},
+    {6, Card3_6, Illustration3_6, nullptr},
     {7, Card3_7, nullptr, nullptr},
     {8, Card3_8, nullptr, nullptr},
     {9, Card3_9, nullptr, nullptr},

@@ -1,0 +1,381 @@
+// Illustration 3.6: the line of intersection of the planes of the triangles
+// ABC and DEF by the combined method: BC is met with DEF (point 3 = N) and
+// DF with ABC (point 6), each through a frontally projecting plane.  The
+// common segment NM blinks, visibility follows by skew lines, and the last
+// step fills both triangles.
+#include "chapters/ch03/ch03.h"
+
+namespace {
+
+constexpr int StepCount = 19;
+
+constexpr int GivenPen = 205;
+constexpr int FirstAuxPen = 214;
+constexpr int FirstAuxMarkPen = 194;
+constexpr int SecondAuxPen = 207;
+constexpr int SecondAuxMarkPen = 187;
+constexpr int LinkPen = 183;
+constexpr int PointPen = 190;
+constexpr int ResultPen = 210;
+constexpr int SoughtPen = 185;
+constexpr int HiddenPen = 220;
+constexpr int ErasePen = 215;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+constexpr int LightBrush = 25;
+constexpr int GreyBrush = 27;
+
+enum { A = 1, B, C, D, E, F };
+constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+void Marks(int pen, std::initializer_list<int> ids, bool frontal) {
+    SelectSlot(pen);
+    for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
+}
+void RedMark(int i, bool frontal) {
+    SelectSlot(RedBrush);
+    Marks(PointPen, {i}, frontal);
+    SelectSlot(WhiteBrush);
+}
+// N and M in both views, blue on white.
+void SegmentMarks() {
+    SelectSlot(WhiteBrush);
+    Marks(SoughtPen, {N, M}, false);
+    Marks(SoughtPen, {N, M}, true);
+}
+
+void Outline(int a, int b, int c, bool frontal) {
+    const double* ys = frontal ? &tz[0] : &ty[0];
+    DrawLine(tx[a], ys[a], tx[b], ys[b]);
+    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ys[c]));
+    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
+}
+void DrawOutlines() {
+    SelectSlot(GivenPen);
+    Outline(A, B, C, true);
+    Outline(A, B, C, false);
+    Outline(D, E, F, true);
+    Outline(D, E, F, false);
+}
+
+void BaseLabels() {
+    DrawLabelGroup(19, 0, 3,
+                   {{tx[A], tz[A], -23, -10, "A''"}, {tx[B], tz[B], -26, -7, "B''"},
+                    {tx[C], tz[C], -18, 3, "C''"},   {tx[A], ty[A], -23, -10, "A'"},
+                    {tx[B], ty[B], -22, -14, "B'"},  {tx[C], ty[C], -8, 3, "C'"},
+                    {tx[D], tz[D], -27, -10, "D''"}, {tx[E], tz[E], -26, -10, "E''"},
+                    {tx[F], tz[F], -5, 4, "F''"},    {tx[D], ty[D], -25, -10, "D'"},
+                    {tx[E], ty[E], -26, -10, "E'"},  {tx[F], ty[F], 5, -15, "F'"}});
+}
+void SegmentLabels() {
+    DrawLabelGroup(17, 0, 3,
+                   {{tx[M], tz[M], 5, 1, "M ''"}, {tx[M], ty[M], 5, 7, "M '"},
+                    {tx[N], tz[N], 7, -12, "N ''"}, {tx[N], ty[N], 7, -12, "N '"}});
+}
+void DrawSegment(int pen) {
+    SelectSlot(pen);
+    Horizontal(N, M);
+    Frontal(N, M);
+}
+
+// Points on the vertical through D: frontal or horizontal y of the line
+// through point p with slope k.
+double AtD(int p, double k, bool frontal) { return LineYAt(tx[p], frontal ? tz[p] : ty[p], k, tx[D]); }
+
+void Corners(std::initializer_list<POINT> pts) {
+    int n = 0;
+    for (const POINT& p : pts) QuadPts[n++] = p;
+    DrawQuadPts(0, n);
+}
+POINT F2(int i) { return {Trunc(tx[i]), Trunc(tz[i])}; }
+POINT H2(int i) { return {Trunc(tx[i]), Trunc(ty[i])}; }
+
+const TextLine Page1[] = {
+    {455, 20, "На рис. для нахождения линии пересечения"},
+    {440, 40, "плоскостей используем прямую BC плоскос-"},
+    {440, 60, "ти  ABC  и прямую  DF  плоскости DEF."},
+    {460, 80, "Вообще говоря,  можно  использовать лю-"},
+    {440, 100, "бые прямые двух плоскостей.  Важно только,"},
+    {440, 120, "чтобы  построение  не  выходило  за пределы"},
+    {440, 140, "чертежа и было бы максимально простым."},
+    {460, 160, "Следует также иметь в виду,  что точность"},
+    {440, 180, "падает,  если  расстояния или углы малы."},
+};
+const TextLine Page2[] = {
+    {462, 220, "Пересечением отсеков  ABC  и  DEF  явля-"},
+    {440, 240, "ется отрезок линии пересечения соответству-"},
+    {442, 260, "ющих плоскостей,  лежащий как в  ABC,  так"},
+    {442, 280, "и  в  DEF."},
+};
+const TextLine Page3[] = {
+    {458, 320, "Видимость определяем по скрещивающим-"},
+    {440, 340, "ся  прямым."},
+};
+
+template <int K>
+void PrintPage(const TextLine (&lines)[K]) {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ScaleY > 1.15 ? BandedFontHeight(21, 21.5, 21, 19.5) : 20);
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void Text3_6Page1() { PrintPage(Page1); }
+void Text3_6Page2() { PrintPage(Page2); }
+void Text3_6Page3() { PrintPage(Page3); }
+
+void Illustration3_6() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.6  Пересечение  плоскостей,  комбинированный способ");
+        OriginY = 276 * ScaleY;
+        StoreAxisPoint(A, 70, 90, 110);
+        StoreAxisPoint(B, 190, 210, 74);
+        StoreAxisPoint(C, 370, 25, 254);
+        StoreAxisPoint(D, 130, 30, 26);
+        StoreAxisPoint(E, 130, 258, 230);
+        StoreAxisPoint(F, 346, 150, 150);
+        DrawOutlines();
+        SetTextColor(ScreenDC, 0);
+        BaseLabels();
+        Text3_6Page1();
+        break;
+    case 1:
+        Slope2 = SlopeOf(tx[B], tz[B], tx[C], tz[C]);
+        Slope3 = SlopeOf(tx[B], ty[B], tx[C], ty[C]);
+        Slope4 = SlopeOf(tx[E], tz[E], tx[F], tz[F]);
+        Slope5 = SlopeOf(tx[E], ty[E], tx[F], ty[F]);
+        Slope6 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
+        Slope7 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
+        IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope4);
+        tx[P1] = LineIsectX;
+        tz[P1] = LineIsectY;
+        ty[P1] = LineYAt(tx[F], ty[F], Slope5, tx[P1]);
+        IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope6);
+        tx[P2] = LineIsectX;
+        tz[P2] = LineIsectY;
+        ty[P2] = LineYAt(tx[F], ty[F], Slope7, tx[P2]);
+        Slope8 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
+        Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
+        Marks(FirstAuxMarkPen, {P1, P2}, true);
+        DrawLabelGroup(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
+        break;
+    case 2:
+        SelectSlot(LinkPen);
+        DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
+        DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
+        Marks(FirstAuxMarkPen, {P1, P2}, true);
+        Marks(FirstAuxMarkPen, {P1, P2}, false);
+        DrawLabelGroup(16, 0, 0, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
+        break;
+    case 3:
+        SelectSlot(FirstAuxPen);
+        Horizontal(P1, P2);
+        Marks(FirstAuxMarkPen, {P1, P2}, false);
+        break;
+    case 4:
+        IntersectLines(tx[C], ty[C], Slope3, tx[P1], ty[P1], Slope8);
+        tx[N] = LineIsectX;
+        ty[N] = LineIsectY;
+        tz[N] = LineYAt(tx[C], tz[C], Slope2, tx[N]);
+        SelectSlot(RedBrush);
+        Marks(PointPen, {N}, false);
+        DrawLabelGroup(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
+        break;
+    case 5:
+        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+        SelectSlot(RedBrush);
+        Marks(PointPen, {N}, false);
+        Marks(PointPen, {N}, true);
+        DrawLabelGroup(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
+        break;
+    case 6:
+        Slope9 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+        Slope10 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope2);
+        tx[P5] = LineIsectX;
+        tz[P5] = LineIsectY;
+        ty[P5] = LineYAt(tx[C], ty[C], Slope3, tx[P5]);
+        IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope9);
+        tx[P4] = LineIsectX;
+        tz[P4] = LineIsectY;
+        ty[P4] = LineYAt(tx[C], ty[C], Slope10, tx[P4]);
+        SelectSlot(SecondAuxPen);
+        Frontal(D, F);
+        SelectSlot(WhiteBrush);
+        Marks(SecondAuxMarkPen, {P5, P4}, true);
+        DrawLabelGroup(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
+        break;
+    case 7:
+        SelectSlot(LinkPen);
+        DrawLine(tx[P5], tz[P5], tx[P5], ty[P5]);
+        DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
+        Marks(SecondAuxMarkPen, {P5, P4}, true);
+        Marks(SecondAuxMarkPen, {P5, P4}, false);
+        DrawLabelGroup(16, 0, 0, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
+        break;
+    case 8:
+        Slope11 = SlopeOf(tx[P5], ty[P5], tx[P4], ty[P4]);
+        IntersectLines(tx[P5], ty[P5], Slope11, tx[F], ty[F], Slope7);
+        tx[P6] = LineIsectX;
+        ty[P6] = LineIsectY;
+        tz[P6] = LineYAt(tx[F], tz[F], Slope6, tx[P6]);
+        SelectSlot(GivenPen);
+        Horizontal(F, P6);
+        SelectSlot(SecondAuxPen);
+        Horizontal(P4, P6);
+        Marks(SecondAuxMarkPen, {P5, P4}, false);
+        RedMark(P6, false);
+        DrawLabelGroup(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
+        break;
+    case 9:
+        SelectSlot(GivenPen);
+        Frontal(F, P6);
+        Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
+        RedMark(P6, false);
+        RedMark(P6, true);
+        DrawLabelGroup(16, 0, 0, {{tx[P6], tz[P6], -5, -19, "6''"}});
+        break;
+    case 10: {
+        Slope20 = SlopeOf(tx[P6], ty[P6], tx[N], ty[N]);
+        Slope21 = SlopeOf(tx[P6], tz[P6], tx[N], tz[N]);
+        tx[M] = tx[D];
+        ty[M] = LineYAt(tx[P6], ty[P6], Slope20, tx[M]);
+        tz[M] = LineYAt(tx[P6], tz[P6], Slope21, tx[M]);
+        const double ends[2] = {tx[A] - 30 * ScaleX, tx[P6] + 40 * ScaleX};
+        for (int k = 0; k < 2; ++k) {
+            tx[31 + k] = ends[k];
+            ty[31 + k] = LineYAt(tx[P6], ty[P6], Slope20, ends[k]);
+            tz[31 + k] = LineYAt(tx[P6], tz[P6], Slope21, ends[k]);
+        }
+        SelectSlot(ResultPen);
+        Horizontal(31, 32);
+        Frontal(31, 32);
+        Text3_6Page2();
+        break;
+    }
+    case 11:
+        // The common segment NM blinks fifteen times: white for 70 ms, dark
+        // blue for 180 ms.
+        SelectSlot(WhiteBrush);
+        for (ScratchI = 0; ScratchI < 15; ScratchI++) {
+            DrawSegment(ErasePen);
+            SegmentMarks();
+            Sleep(70);
+            DrawSegment(GivenPen);
+            SegmentMarks();
+            Sleep(180);
+        }
+        break;
+    case 12:
+        ClearScreen();
+        DrawOutlines();
+        DrawSegment(GivenPen);
+        SegmentMarks();
+        BaseLabels();
+        SegmentLabels();
+        Text3_6Page1();
+        Text3_6Page2();
+        break;
+    case 13:
+        Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
+        SelectSlot(GivenPen);
+        Frontal(P5, F);
+        Frontal(P4, D);
+        Line(HiddenPen, tx[P5], tz[P5], tx[P4], tz[P4]);
+        Text3_6Page3();
+        break;
+    case 14:
+        Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+        tz[20] = AtD(A, Slope25, true);
+        SelectSlot(ErasePen);
+        Frontal(C, B);
+        Frontal(A, B);
+        SelectSlot(GivenPen);
+        Frontal(C, N);
+        DrawLine(tx[A], tz[A], tx[D], tz[20]);
+        SelectSlot(HiddenPen);
+        Frontal(N, B);
+        DrawLine(tx[D], tz[20], tx[B], tz[B]);
+        Marks(SoughtPen, {N}, true);
+        break;
+    case 15:
+        tz[21] = AtD(A, Slope9, true);
+        Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
+        SelectSlot(GivenPen);
+        DrawLine(tx[D], tz[D], tx[D], tz[21]);
+        Frontal(E, M);
+        Line(HiddenPen, tx[D], tz[21], tx[D], tz[20]);
+        Marks(SoughtPen, {M}, true);
+        break;
+    case 16:
+        ty[22] = AtD(A, Slope10, false);
+        IntersectLines(tx[A], ty[A], Slope10, tx[E], ty[E], Slope5);
+        tx[23] = LineIsectX;
+        ty[23] = LineIsectY;
+        IntersectLines(tx[C], ty[C], Slope3, tx[E], ty[E], Slope5);
+        tx[24] = LineIsectX;
+        ty[24] = LineIsectY;
+        SelectSlot(ErasePen);
+        Horizontal(B, C);
+        Horizontal(A, C);
+        SelectSlot(GivenPen);
+        Horizontal(B, N);
+        DrawLine(tx[A], ty[A], tx[D], ty[22]);
+        Horizontal(C, 23);
+        Horizontal(C, 24);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[D], ty[22], tx[23], ty[23]);
+        Horizontal(24, N);
+        Marks(SoughtPen, {N}, false);
+        break;
+    case 17:
+        Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+        ty[25] = AtD(A, Slope1, false);
+        Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
+        SelectSlot(GivenPen);
+        Horizontal(E, M);
+        DrawLine(tx[D], ty[D], tx[D], ty[25]);
+        Line(HiddenPen, tx[M], ty[M], tx[D], ty[25]);
+        Marks(SoughtPen, {M}, false);
+        break;
+    case 18: {
+        ClearScreen();
+        const POINT d20 = {Trunc(tx[D]), Trunc(tz[20])};
+        const POINT d25 = {Trunc(tx[D]), Trunc(ty[25])};
+        SelectSlot(GivenPen);
+        SelectSlot(GreyBrush);
+        Corners({F2(D), F2(E), F2(F)});
+        SelectSlot(LightBrush);
+        Corners({F2(A), F2(C), F2(N), F2(M), d20});
+        Corners({H2(A), H2(B), H2(C)});
+        SelectSlot(GreyBrush);
+        Corners({H2(D), H2(F), H2(E), H2(M), H2(N), H2(B), d25});
+        SelectSlot(HiddenPen);
+        DrawLine(tx[M], ty[M], tx[D], ty[25]);
+        DrawLine(tx[D], ty[22], tx[23], ty[23]);
+        Horizontal(24, N);
+        DrawLine(tx[D], tz[21], tx[D], tz[20]);
+        Frontal(N, B);
+        DrawLine(tx[D], tz[20], tx[B], tz[B]);
+        Frontal(P5, P4);
+        SegmentMarks();
+        BaseLabels();
+        SegmentLabels();
+        Text3_6Page1();
+        Text3_6Page2();
+        Text3_6Page3();
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}
