@@ -50,3 +50,5 @@ void Text3_5Page1();
 void Text3_6Page1();
 void Text3_6Page2();
 void Text3_6Page3();
+void Text3_7Page1();
+void Text3_8Page1();

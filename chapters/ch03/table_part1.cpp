@@ -13,8 +13,8 @@ const IllustrationEntry Items[] = {
     {4, Card3_4, Illustration3_4, nullptr},
     {5, Card3_5, Illustration3_5, nullptr},
     {6, Card3_6, Illustration3_6, nullptr},
-    {7, Card3_7, nullptr, nullptr},
-    {8, Card3_8, nullptr, nullptr},
+    {7, Card3_7, Illustration3_7, nullptr},
+    {8, Card3_8, Illustration3_8, nullptr},
     {9, Card3_9, nullptr, nullptr},
 };
 

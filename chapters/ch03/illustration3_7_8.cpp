@@ -1,0 +1,276 @@
+// Illustrations 3.7 and 3.8: the line of intersection of two planes given
+// by their traces, through the meeting points of the like-named traces.
+// 3.7: both meeting points lie on the drawing (M on the frontal traces, N on
+// the horizontal ones).  3.8: the frontal traces diverge above the axis and
+// meet below it, in their invisible parts; the found line is drawn long,
+// visible on one side of its points and dashed on the other.
+#include "chapters/ch03/ch03.h"
+
+namespace {
+
+constexpr int StepCount3_7 = 8;
+constexpr int StepCount3_8 = 19;
+
+constexpr int AxisPen = 181;
+constexpr int TracePen = 205;
+constexpr int ResultPen = 206;
+constexpr int PointPen = 190;
+constexpr int LinkPen3_7 = 183;
+constexpr int LinkPen3_8 = 131;
+constexpr int InvisiblePen = 220;
+constexpr int HiddenPen = 160;
+constexpr int ThinErasePen = 195;
+constexpr int ErasePen = 215;
+constexpr int FinalMarkPen = 185;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void MarkAt(int pen, int brush, double x, double y) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    Mark(x, y, 3);
+}
+void RedMark(double x, double y) { MarkAt(PointPen, RedBrush, x, y); }
+void OpenMark(double x, double y) { MarkAt(PointPen, WhiteBrush, x, y); }
+
+void Axis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
+
+// ---------------------------------------------------------------- 3.7
+const TracePieces Frontal3_7S = {"f ''", 0, -27, "(S)", 21, -30, 8, -15};
+const TracePieces Horizontal3_7S = {"h'", -20, 5, "(S)", -1, 2, -9, 16};
+const TracePieces Frontal3_7W = {"f ''", 0, -27, "(W)", 21, -30, 8, -15};
+const TracePieces Horizontal3_7W = {"h'", -20, 5, "(W)", -1, 2, -9, 16};
+
+// M'' (6) and N' (7); M' and N'' lie on the axis.
+void MarksMN() {
+    RedMark(tx[7], OriginY);
+    Mark(tx[7], ty[7], 3);
+    Mark(tx[6], OriginY, 3);
+    Mark(tx[6], tz[6], 3);
+}
+
+// ---------------------------------------------------------------- 3.8
+const TracePieces Frontal3_8S = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
+const TracePieces Horizontal3_8S = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
+const TracePieces Frontal3_8W = {"f '' (     )", -88, 3, "W", -56, -2, -78, 15};
+const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 4};
+
+// The end k of the line through (cx, cy) of slope s at distance r, on the
+// side of smaller x (first) or larger x.
+void AlongLine(int k, double cx, double cy, double s, double r, bool first) {
+    IntersectLineCircle(cx, cy, r, cx, cy, s);
+    tx[k] = first ? IsectAX : IsectBX;
+    ty[k] = first ? IsectAY : IsectBY;
+}
+
+const TextLine Page3_7[] = {
+    {440, 320, "Если плоскости заданы следами, то линию"},
+    {416, 342, "пересечения  плоскостей получаем по точкам "},
+    {416, 364, "пересечения одноимённых следов."},
+};
+const TextLine Page3_8[] = {
+    {220, 10, "Чтобы найти линию пересечения плоскостей,  отметим точку"},
+    {197, 30, "пересечения горизонтальных  и точку пересечения фронтальных"},
+    {197, 50, "следов  (на рис.  использована невидимая часть  фр. следов)."},
+};
+
+}  // namespace
+
+void Text3_7Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page3_7, TextFontHeight, 0, 0, 0);
+}
+
+void Text3_8Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
+    PrintLines(Page3_8, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration3_7() {
+    if (StepIndex == StepCount3_7) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.7  Пересечение  плоскостей,  заданных  следами");
+        OriginY = 259 * ScaleY;
+        StoreAxisPoint(0, 70, 0, 0);
+        StoreAxisPoint(1, 290, 150, 0);
+        StoreAxisPoint(2, 370, 0, 200);
+        StoreAxisPoint(3, 310, 0, 0);
+        StoreAxisPoint(4, 170, 200, 0);
+        StoreAxisPoint(5, 70, 0, 120);
+        Axis();
+        SelectSlot(TracePen);
+        DrawLine(tx[1], tz[1], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+        DrawLine(tx[4], tz[4], tx[3], OriginY);
+        LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
+        SetTextColor(ScreenDC, 0);
+        DrawTracePieces(tx[1], tz[1], Frontal3_7S, 20, 25, 14);
+        DrawTracePieces(tx[2], ty[2], Horizontal3_7S, 20, 25, 14);
+        DrawTracePieces(tx[4], tz[4], Frontal3_7W, 20, 25, 14);
+        DrawTracePieces(tx[5], ty[5], Horizontal3_7W, 20, 25, 14);
+        Text3_7Page1();
+        break;
+    case 1:
+        Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+        Slope4 = (tz[4] - OriginY) / (tx[4] - tx[3]);
+        Slope5 = (ty[5] - OriginY) / (tx[5] - tx[3]);
+        IntersectLines(tx[0], OriginY, Slope2, tx[3], OriginY, Slope4);
+        tx[6] = LineIsectX;
+        tz[6] = LineIsectY;
+        IntersectLines(tx[0], OriginY, Slope3, tx[3], OriginY, Slope5);
+        tx[7] = LineIsectX;
+        ty[7] = LineIsectY;
+        RedMark(tx[6], tz[6]);
+        DrawLabelGroup(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
+        break;
+    case 2:
+        Line(LinkPen3_7, tx[6], tz[6], tx[6], OriginY);
+        RedMark(tx[6], OriginY);
+        Mark(tx[6], tz[6], 3);
+        DrawLabelGroup(20, 0, 3, {{tx[6], OriginY, -2, 4, "M '"}});
+        break;
+    case 3:
+        RedMark(tx[7], ty[7]);
+        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -11, 8, "N '"}});
+        break;
+    case 4:
+        Line(LinkPen3_7, tx[7], ty[7], tx[7], OriginY);
+        RedMark(tx[7], OriginY);
+        Mark(tx[7], ty[7], 3);
+        DrawLabelGroup(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
+        break;
+    case 5:
+        SelectSlot(ResultPen);
+        DrawLine(tx[6], OriginY, tx[7], ty[7]);
+        DrawLine(tx[7], OriginY, tx[6], tz[6]);
+        MarksMN();
+        break;
+    case 6:
+        SelectSlot(ThinErasePen);
+        DrawLine(tx[6], tz[6], tx[6], OriginY);
+        DrawLine(tx[7], ty[7], tx[7], OriginY);
+        RedMark(tx[7], ty[7]);
+        Mark(tx[6], OriginY, 3);
+        Mark(tx[7], OriginY, 3);
+        Mark(tx[6], tz[6], 3);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
+
+void Illustration3_8() {
+    if (StepIndex == StepCount3_8) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.8  Пересечение  плоскостей,  заданных  следами");
+        OriginY = 290 * ScaleY;
+        tx[3] = 30 * ScaleX;
+        ty[3] = 80 * ScaleY;
+        tx[4] = 240 * ScaleX;
+        tx[7] = 608 * ScaleX;
+        ty[7] = 518 * ScaleY;
+        tx[5] = 520 * ScaleX;
+        ty[5] = 115 * ScaleY;
+        tx[6] = 345 * ScaleX;
+        tx[8] = 485 * ScaleX;
+        ty[8] = 518 * ScaleY;
+        Slope2 = (ty[3] - OriginY) / (tx[3] - tx[4]);
+        Slope3 = (ty[7] - OriginY) / (tx[7] - tx[4]);
+        Slope4 = (ty[5] - OriginY) / (tx[5] - tx[6]);
+        Slope5 = (ty[8] - OriginY) / (tx[8] - tx[6]);
+        IntersectLines(tx[3], ty[3], Slope2, tx[5], ty[5], Slope4);
+        tx[9] = LineIsectX;
+        ty[9] = LineIsectY;
+        IntersectLines(tx[7], ty[7], Slope3, tx[8], ty[8], Slope5);
+        tx[10] = LineIsectX;
+        ty[10] = LineIsectY;
+        Slope6 = (ty[10] - OriginY) / (tx[10] - tx[9]);
+        Slope7 = (ty[9] - OriginY) / (tx[9] - tx[10]);
+        AlongLine(11, tx[10], ty[10], Slope6, 430 * ScaleY, true);
+        AlongLine(12, tx[10], ty[10], Slope6, 230 * ScaleY, false);
+        AlongLine(13, tx[10], OriginY, Slope7, 400 * ScaleY, true);
+        AlongLine(14, tx[10], OriginY, Slope7, 210 * ScaleY, false);
+        Axis();
+        SelectSlot(TracePen);
+        DrawLine(tx[3], ty[3], tx[4], OriginY);
+        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+        DrawLine(tx[5], ty[5], tx[6], OriginY);
+        LineTo(ScreenDC, Trunc(tx[8]), Trunc(ty[8]));
+        SetTextColor(ScreenDC, 0);
+        DrawTracePieces(0, ty[3], Frontal3_8S, 22, 30, 14);
+        DrawTracePieces(tx[7], ty[7], Horizontal3_8S, 22, 30, 14);
+        DrawTracePieces(tx[5], ty[5], Frontal3_8W, 22, 30, 14);
+        DrawTracePieces(tx[8], ty[8], Horizontal3_8W, 22, 30, 14);
+        Text3_8Page1();
+        break;
+    case 1:
+        RedMark(tx[10], ty[10]);
+        DrawLabelGroup(16, 0, 0, {{tx[10], ty[10], -16, 0, "1'"}});
+        break;
+    case 2:
+        Line(LinkPen3_8, tx[10], ty[10], tx[10], OriginY);
+        RedMark(tx[10], ty[10]);
+        Mark(tx[10], OriginY, 3);
+        DrawLabelGroup(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
+        break;
+    case 3:
+        SelectSlot(InvisiblePen);
+        DrawLine(tx[6], OriginY, tx[9], ty[9]);
+        DrawLine(tx[4], OriginY, tx[9], ty[9]);
+        OpenMark(tx[9], ty[9]);
+        DrawLabelGroup(16, 0, 0, {{tx[9], ty[9], -6, 6, "2''"}});
+        break;
+    case 4:
+        Line(LinkPen3_8, tx[9], ty[9], tx[9], OriginY);
+        OpenMark(tx[9], ty[9]);
+        Mark(tx[9], OriginY, 3);
+        DrawLabelGroup(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
+        break;
+    case 5:
+        SelectSlot(ResultPen);
+        DrawLine(tx[11], ty[11], tx[12], ty[12]);
+        DrawLine(tx[13], ty[13], tx[14], ty[14]);
+        OpenMark(tx[9], ty[9]);
+        Mark(tx[9], OriginY, 3);
+        RedMark(tx[10], ty[10]);
+        Mark(tx[10], OriginY, 3);
+        DrawLabelGroup(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
+        break;
+    case 6:
+        SelectSlot(ErasePen);
+        DrawLine(tx[11], ty[11], tx[12], ty[12]);
+        DrawLine(tx[13], ty[13], tx[14], ty[14]);
+        SelectSlot(ResultPen);
+        DrawLine(tx[12], ty[12], tx[10], ty[10]);
+        DrawLine(tx[10], OriginY, tx[14], ty[14]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[11], ty[11], tx[10], ty[10]);
+        DrawLine(tx[10], OriginY, tx[13], ty[13]);
+        RedMark(tx[10], ty[10]);
+        Mark(tx[10], OriginY, 3);
+        OpenMark(tx[9], ty[9]);
+        Mark(tx[9], OriginY, 3);
+        break;
+    case 7:
+        SelectSlot(ErasePen);
+        DrawLine(tx[10], ty[10], tx[10], OriginY);
+        DrawLine(tx[9], ty[9], tx[9], OriginY);
+        MarkAt(FinalMarkPen, WhiteBrush, tx[10], ty[10]);
+        Mark(tx[10], OriginY, 3);
+        Mark(tx[9], ty[9], 3);
+        Mark(tx[9], OriginY, 3);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
