@@ -219,7 +219,7 @@ TEST(Exercise1_14, WrongAnswersCostPointsAndAreMarked) {
 }
 
 // Ticking and unticking a box leaves its word at 0; clicks on a box while a
-// panel is shown change nothing.
+// panel is shown change nothing; ESC ends the exercise's mode.
 TEST(Exercise1_14, TicksToggleAndPanelsTakeNoTicks) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 1.14"}); });
@@ -236,8 +236,12 @@ TEST(Exercise1_14, TicksToggleAndPanelsTakeNoTicks) {
         EXPECT_EQ(ExerciseMode1_14, 2);
         ClickBox(1, 2);
     });
-    steps.push_back([] { EXPECT_EQ(AnswerFlags[1], 0); });
-    steps.push_back([] { bt::Key(27); });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[1], 0);
+        bt::Key(27);
+    });
+    // Leaving the exercise switches its clicks off.
+    steps.push_back([] { EXPECT_EQ(ExerciseMode1_14, 0); });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
