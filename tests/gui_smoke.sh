@@ -109,6 +109,15 @@ if [ "$mode" = demo ]; then
     [ "$(echo "$order" | sed 's/sleep [0-9]*/sleep/; s/slept [0-9]*/slept/')" = "char 115,sleep,slept,char 97,char 98," ] || \
     fail "keys typed during a sleep came out of order: $order"
 
+  # Pointer moves made while the demo sleeps arrive as one move.
+  xdotool key s
+  wait_for_line '^sleep ' 10 || fail "the demo did not sleep"
+  for i in 1 2 3 4 5 6; do xdotool mousemove "$(( cx - 12 * i ))" "$(( cy - 8 * i ))"; done
+  for _ in $(seq 1 30); do [ "$(grep -c '^slept' "$log")" -ge 2 ] && break; sleep 0.1; done
+  sleep 0.5
+  moves=$(awk '/^slept/ { n = 0; on = 1; next } on && /^move/ { n++ } END { print n + 0 }' "$log")
+  [ "$moves" -eq 1 ] || fail "pointer moves made during a sleep arrived as $moves moves, not one"
+
   # A Cyrillic letter arrives as its code page 1251 byte, ENTER as 13.
   xdotool type 'Ж'
   xdotool key Return
