@@ -198,3 +198,21 @@ void DrawTracePieces(double x, double y, const TracePieces& name, double textH, 
     Label(x, y, name.subDx, name.subDy, "0");
     ReleaseFont();
 }
+
+// ======================================== faces with a temporary brush (ch03c)
+
+void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
+    GdiSlots[10] = CreateSolidBrush(colour);
+    SelectSlot(10);
+    for (int first : firsts) DrawQuadPts(first, n);
+    SelectSlot(85);
+    DeleteSlot(10);
+}
+
+void FillQuadPtsTemp(COLORREF colour, int first, int n, int nextBrush) {
+    GdiSlots[10] = CreateSolidBrush(colour);
+    SelectSlot(10);
+    DrawQuadPts(first, n);
+    SelectSlot(nextBrush);
+    DeleteSlot(10);
+}

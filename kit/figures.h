@@ -169,3 +169,14 @@ struct TracePieces {
     double subDx, subDy;
 };
 void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH);
+
+// ======================================== faces with a temporary brush (ch03c)
+// Fills the polygons of n corners QuadPts[first ..] for each first given, in
+// the current pen, with a solid brush of the colour created into the free
+// slot 10; then selects the white brush (slot 85) in its place and frees it.
+void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
+
+// The polygon QuadPts[first .. first + n - 1] in the current pen, filled
+// with a solid brush of the given colour made for it in the free slot 10;
+// afterwards the brush of nextBrush is selected and the temporary one freed.
+void FillQuadPtsTemp(COLORREF colour, int first, int n, int nextBrush);

@@ -52,3 +52,4 @@ void Text3_6Page2();
 void Text3_6Page3();
 void Text3_7Page1();
 void Text3_8Page1();
+void Text3_9Page1();

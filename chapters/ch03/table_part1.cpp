@@ -15,7 +15,7 @@ const IllustrationEntry Items[] = {
     {6, Card3_6, Illustration3_6, nullptr},
     {7, Card3_7, Illustration3_7, nullptr},
     {8, Card3_8, Illustration3_8, nullptr},
-    {9, Card3_9, nullptr, nullptr},
+    {9, Card3_9, Illustration3_9, nullptr},
 };
 
 const ChapterTable Table = {3, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,215 @@
+// Illustration 3.9: the section of a right pentagonal prism by a plane in
+// general position given by its traces.  The lateral edges project to points
+// of the base, so the horizontal projection of the section is the base
+// pentagon; the frontal projection of each section vertex is found with a
+// frontal line of the plane.  The last step shows the truncated prism.
+#include "chapters/ch03/ch03.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+constexpr int AxisPen = 181;
+constexpr int ContourPen = 205;
+constexpr int FrontalLinePen = 214;
+constexpr int LinkPen = 183;
+constexpr int CirclePen = 185;
+constexpr int HiddenPen = 220;
+constexpr int PalePen = 126;
+constexpr int PaleBrush = 16;
+constexpr int WhiteBrush = 85;
+
+// The table entries of the vertices 1 to 5 of the base, in the order
+// 1, 2, 3, 4, 5 around the pentagon.
+constexpr int Vertex[5] = {1, 2, 4, 5, 3};
+// The grey brushes of the visible faces 1-2, 2-3 and 3-4.
+constexpr COLORREF FaceGrey[3] = {16119285, 15461355, 14737632};
+
+// One step of 2-6: the vertex's table entry, its labels and the offset of
+// the label at the section vertex.
+struct SectionVertex {
+    int entry;
+    const char* first;
+    const char* second;
+    double dx, dy;
+};
+const SectionVertex Section[5] = {
+    {1, "1'", "1''", -17, -11}, {2, "2'", "2''", -19, -6}, {4, "3'", "3''", -19, -1},
+    {5, "4'", "4''", -20, -8},  {3, "5'", "5''", -19, -2},
+};
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+POINT Px(double x, double y) { return {Trunc(x), Trunc(y)}; }
+
+// The visible faces in the frontal projection from the axis up to the top
+// (toSection false) or up to the section vertices.
+void FillFaces(bool toSection) {
+    for (int f = 0; f < 3; ++f) {
+        const int a = Vertex[f];
+        const int b = Vertex[f + 1];
+        const int q = 11 + 4 * f;
+        QuadPts[q] = Px(tx[a], OriginY);
+        QuadPts[q + 1] = Px(tx[b], OriginY);
+        QuadPts[q + 2] = Px(tx[b], toSection ? tz[b] : WorkY7);
+        QuadPts[q + 3] = Px(tx[a], toSection ? tz[a] : WorkY7);
+    }
+    SelectSlot(ContourPen);
+    for (int f = 0; f < 3; ++f) FillQuadPtsTemp(FaceGrey[f], 11 + 4 * f, 4, WhiteBrush);
+}
+
+void DrawAxis() { Line(AxisPen, 0, OriginY, 440 * ScaleX, OriginY); }
+
+void TraceLabels() {
+    DrawLabelGroup(19, 0, 3, {{0, 0, 10, 5, "f"}, {tx[7], ty[7], 17, -17, "h"}});
+    DrawLabelGroup(24, 1, 0, {{0, 0, 25, 2, "(S)"}, {tx[7], ty[7], 36, -21, "(S)"}});
+    DrawLabelGroup(14, 0, 0, {{0, 0, 15, 14, "0"}, {tx[7], ty[7], 27, -9, "0"}});
+}
+void BaseLabels() {
+    DrawLabelGroup(16, 0, 0,
+                   {{tx[1], ty[1], -15, -10, "1'"}, {tx[2], ty[2], -4, 4, "2'"}, {tx[3], ty[3], -4, -20, "5'"},
+                    {tx[4], ty[4], -6, 4, "3'"}, {tx[5], ty[5], 0, 3, "4'"}});
+}
+void SectionLabel(const SectionVertex& s) {
+    DrawLabelGroup(16, 0, 0, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}});
+}
+
+const TextLine PageLines[] = {
+    {470, 280, "Получим сечение прямой призмы плос-"},
+    {440, 302, "костью  общего  положения."},
+    {470, 324, "Горизонтальная проекция сечения  сов-"},
+    {440, 346, "падает с  горизонтальной  проекцией  приз-"},
+    {440, 368, "мы,  так  как  боковые  рёбра  - проецирую-"},
+    {440, 390, "щие  прямые."},
+    {470, 412, "Фронтальную проекцию сечения  нахо-"},
+    {440, 434, "дим с помощью фронталей  секущей  плос-"},
+    {440, 456, "кости (можно использовать и горизонтали)."},
+};
+
+}  // namespace
+
+void Text3_9Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 20));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration3_9() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.9  Сечение  прямой  призмы  плоскостью");
+        OriginY = 260 * ScaleY;
+        WorkY7 = OriginY - 230 * ScaleY;
+        StoreAxisPoint(1, 40, 0, 150);
+        StoreAxisPoint(2, 115, 0, 250);
+        StoreAxisPoint(3, 160, 0, 50);
+        StoreAxisPoint(4, 220, 0, 185);
+        StoreAxisPoint(5, 255, 0, 100);
+        tx[0] = 430 * ScaleX;
+        tx[6] = tx[1] - 30 * ScaleX;
+        tz[6] = OriginY - 230 * ScaleY;
+        tx[7] = 200 * ScaleX;
+        ty[7] = OriginY + 295 * ScaleY;
+        Slope2 = (ty[7] - OriginY) / (tx[7] - tx[0]);
+        Slope3 = (tz[6] - OriginY) / (tx[6] - tx[0]);
+        tz[21] = OriginY + Slope3 * (tx[1] - tx[0]);
+        tz[22] = OriginY + Slope3 * (tx[5] - tx[0]);
+        for (int i = 1; i <= 5; ++i) {
+            tx[10 + i] = tx[0] + (ty[i] - OriginY) / Slope2;
+            tz[i] = OriginY + Slope3 * (tx[i] - tx[10 + i]);
+        }
+        for (int k = 0; k < 5; ++k) {
+            QuadPts[k] = Px(tx[Vertex[k]], ty[Vertex[k]]);
+            QuadPts[6 + k] = Px(tx[Vertex[k]], tz[Vertex[k]]);
+        }
+        FillFaces(false);
+        DrawAxis();
+        SelectSlot(ContourPen);
+        SelectSlot(PaleBrush);
+        DrawQuadPts(0, 5);
+        DrawLine(tx[6], tz[6], tx[1], tz[21]);
+        DrawLine(tx[5], tz[22], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+        SelectSlot(HiddenPen);
+        DrawLine(tx[3], OriginY, tx[3], WorkY7);
+        DrawLine(tx[5], tz[22], tx[1], tz[21]);
+        SetTextColor(ScreenDC, 0);
+        TraceLabels();
+        Text3_9Page1();
+        break;
+    case 1:
+        SelectSlot(CirclePen);
+        SelectSlot(WhiteBrush);
+        for (int i = 1; i <= 5; ++i) Mark(tx[i], ty[i], 3);
+        BaseLabels();
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+        // The frontal line of the plane through one vertex of the section.
+        const SectionVertex& s = Section[StepIndex - 2];
+        const int e = s.entry;
+        const double hx = tx[10 + e];
+        SelectSlot(FrontalLinePen);
+        DrawLine(tx[e], ty[e], hx, ty[e]);
+        DrawLine(hx, OriginY, tx[e], tz[e]);
+        Line(LinkPen, hx, OriginY, hx, ty[e]);
+        SelectSlot(CirclePen);
+        Mark(tx[e], tz[e], 3);
+        Mark(tx[e], ty[e], 3);
+        Mark(hx, ty[e], 3);
+        Mark(hx, OriginY, 3);
+        DrawLabelGroup(16, 0, 0,
+                       {{hx, ty[e], 7, -7, s.first}, {hx, OriginY, 5, 2, s.second}, {tx[e], tz[e], s.dx, s.dy, s.second}});
+        DrawLabelGroup(14, 0, 0, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
+        break;
+    }
+    case 7:
+        SelectSlot(PalePen);
+        SelectSlot(PaleBrush);
+        DrawQuadPts(6, 5);
+        Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
+        SelectSlot(ContourPen);
+        DrawLine(tx[2], OriginY, tx[2], WorkY7);
+        DrawLine(tx[4], OriginY, tx[4], WorkY7);
+        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[4]));
+        LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[5]));
+        SelectSlot(HiddenPen);
+        DrawLine(tx[5], tz[5], tx[3], tz[3]);
+        LineTo(ScreenDC, Trunc(tx[1]), Trunc(tz[1]));
+        DrawLine(tx[3], OriginY, tx[3], WorkY7);
+        SelectSlot(CirclePen);
+        SelectSlot(WhiteBrush);
+        for (int i = 1; i <= 5; ++i) Mark(tx[i], tz[i], 3);
+        Mark(tx[11], OriginY, 3);
+        SectionLabel(Section[3]);
+        SectionLabel(Section[4]);
+        break;
+    case 8:
+        SelectSlot(195);
+        SelectSlot(WhiteBrush);
+        Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
+        FillFaces(true);
+        DrawAxis();
+        SelectSlot(ContourPen);
+        SelectSlot(PaleBrush);
+        DrawQuadPts(0, 5);
+        DrawQuadPts(6, 5);
+        DrawLine(tx[6], tz[6], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+        Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
+        BaseLabels();
+        for (const SectionVertex& s : Section) SectionLabel(s);
+        TraceLabels();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
