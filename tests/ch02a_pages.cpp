@@ -109,11 +109,35 @@ TEST(Chapter2Pages, HeightNotLeftByAnEarlierPage) {
         ASSERT_GE(batches.size(), 2u);
         int checked = 0;
         for (const Printed& p : PageLines(batches[1], size)) {
-            if (p.y < 250 * size.height / 600) continue;   // card titles of the grid
+            if (p.text.rfind("2.", 0) == 0) continue;   // card titles of the grid
             ++checked;
             EXPECT_EQ(p.height, size.expected) << number << ": " << p.text;
         }
         EXPECT_GT(checked, 0) << number;
+    }
+}
+
+TEST(Chapter2Pages, HiddenTextPrintsNoPage) {
+    // With the text hidden ("Текст" in the menu) every step still draws but
+    // no page prints: no upright body text of page height in the text column.
+    struct Run {
+        const char* number;
+        int presses;
+    };
+    const Run Runs[] = {{"2.1", 11}, {"2.2", 31}, {"2.3", 17}, {"2.4", 18}, {"2.5", 20},
+                        {"2.6", 41}, {"2.7", 39}, {"2.8", 13}, {"2.9", 27}};
+    const SizeCase size = {800, 600, 0};
+    for (const Run& r : Runs) {
+        auto batches = RunProgram(size, {"menu 40009", std::string("open ") + r.number,
+                                         "press " + std::to_string(r.presses - 1), "texts", "report"});
+        ASSERT_FALSE(batches.empty());
+        int labels = 0;
+        for (const Printed& p : batches[0]) {
+            if (p.style == 3) ++labels;
+            EXPECT_FALSE(p.face == "Times New Roman" && p.style == 0 && p.height >= 20 && p.x >= 380)
+                << r.number << " printed \"" << p.text << "\" with the text hidden";
+        }
+        EXPECT_GT(labels, 0) << r.number << ": the drawing's labels are missing";
     }
 }
 
