@@ -1,0 +1,468 @@
+// Illustrations 3.10 and 3.11: a pyramid standing on the horizontal plane
+// cut by a frontally projecting plane.  3.10 cuts a pentagonal pyramid by the
+// plane (Σ) given by its traces and shows the pyramid with its top cut off;
+// 3.11 finds where a line m meets a triangular pyramid by enclosing m in a
+// frontally projecting plane and crossing m with that plane's section.
+#include "chapters/ch03/ch03_part2.h"
+
+namespace {
+
+constexpr int ContourPen = 205;   // ThickPen 4
+constexpr int AuxPen = 210;       // ThickPen 9
+constexpr int AxisPen = 181;      // ThinPen 0
+constexpr int LinkPen = 183;      // ThinPen 2
+constexpr int PointPen = 190;     // ThinPen 9
+constexpr int SoughtPen = 185;    // ThinPen 4
+constexpr int ErasePen = 195;     // ThinPen 14
+constexpr int HiddenPen = 220;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+constexpr int SectionBrush = 16;
+
+constexpr COLORREF LightFace = 16119288;
+constexpr COLORREF MiddleFace3_10 = 15132393;
+constexpr COLORREF MiddleFace3_11 = 15461358;
+constexpr COLORREF DarkFace = 14342877;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+// Frontal and horizontal projections of the segment between two points.
+void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+
+// A mark centred one design unit to the right of the point.
+void MarkRight(double x, double y) { Mark(x + ScaleX, y, 3); }
+
+// Corners of a face: the apex and two base points of one projection.
+void StoreFace(int first, int s, int a, int b, bool frontal) {
+    const double* ys = frontal ? &tz[0] : &ty[0];
+    QuadPts[first] = {Trunc(tx[s]), Trunc(ys[s])};
+    QuadPts[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
+    QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
+}
+
+void PrintPage(const TextLine* lines, int count) {
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+}
+
+// ================================================================ 3.10
+
+constexpr int StepCount3_10 = 18;
+
+enum { S10 = 6, F0End = 7 };
+
+const TextLine Page3_10[] = {
+    {480, 280, "Найдем сечение пирамиды проециру-"},
+    {455, 302, "ющей плоскостью."},
+    {485, 324, "Фронтальную проекцию сечения  по-"},
+    {455, 346, "лучаем  сразу,  так как она  принадлежит"},
+    {455, 368, "фронтальному следу секущей плоскости."},
+    {485, 390, "Горизонтальную  проекцию  сечения"},
+    {455, 412, "находим с помощью линий связи."},
+};
+
+// The lower end of h0 is kept in ty[0] below the vanishing point (tx[0]).
+void FillFaces3_10() {
+    SelectSlot(ContourPen);
+    FillFacesTemp(LightFace, {0, 9, 12}, 3);
+    FillFacesTemp(MiddleFace3_10, {3, 15, 18}, 3);
+    FillFacesTemp(DarkFace, {6, 21}, 3);
+}
+
+void Axis3_10() { Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY); }
+
+const TracePieces TraceF3_10 = {"f", 5, 5, "(S)", 20, 2, 11, 14};
+const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
+
+// The base labels, the trace names and, at the start, the apex labels.
+void GivenLabels3_10(bool apex) {
+    if (apex)
+        DrawLabelGroup(19, 0, 3, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
+    DrawLabelGroup(19, 0, 3,
+                   {{tx[1], ty[1], -15, -10, "A'"},
+                    {tx[2], ty[2], -3, 3, "B'"},
+                    {tx[3], ty[3], -11, -18, "C'"},
+                    {tx[4], ty[4], 6, -7, "D'"},
+                    {tx[5], ty[5], 5, -10, "E'"},
+                    {tx[1], OriginY, -5, 3, "A''"},
+                    {tx[2], OriginY, -6, 3, "B''"},
+                    {tx[3], OriginY, -12, 3, "C''"},
+                    {tx[4], OriginY, -7, 3, "D''"},
+                    {tx[5], OriginY, -7, 3, "E''"}});
+    DrawTracePieces(tx[F0End], tz[F0End], TraceF3_10, 19, 24, 14);
+    DrawTracePieces(tx[0], ty[0], TraceH3_10, 19, 24, 14);
+}
+
+// Labels of the horizontal projections of the section points.
+const PointLabel SectionOffsets3_10[] = {{-6, 3, "1'"}, {5, 1, "2'"}, {-13, -15, "3'"}, {-5, 4, "4'"}, {5, 0, "5'"}};
+
+// Labels of the horizontal projections of section points first..last.
+void SectionLabels3_10(int first, int last) {
+    LabelFont(16, 0, 0);
+    for (int k = first; k <= last; ++k) {
+        const PointLabel& l = SectionOffsets3_10[k - 1];
+        Label(tx[10 + k], ty[10 + k], l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void Start3_10() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.10  Сечение  многогранника  проецирующей  плоскостью");
+    OriginY = 245 * ScaleY;
+    StoreAxisPoint(1, 90, 0, 170);
+    StoreAxisPoint(2, 175, 0, 290);
+    StoreAxisPoint(3, 250, 0, 50);
+    StoreAxisPoint(4, 325, 0, 240);
+    StoreAxisPoint(5, 375, 0, 130);
+    StoreAxisPoint(S10, 225, 220, 195);
+    StoreAxisPoint(0, 60, 0, 300);
+    tx[F0End] = tx[5];
+    tz[F0End] = OriginY - 230 * ScaleY;
+    Slope25 = (tz[F0End] - OriginY) / (tx[F0End] - tx[0]);
+    for (int i = 1; i <= 5; ++i) {
+        Slope2 = (ty[S10] - ty[i]) / (tx[S10] - tx[i]);
+        Slope3 = (tz[S10] - OriginY) / (tx[S10] - tx[i]);
+        IntersectLines(tx[S10], tz[S10], Slope3, tx[0], OriginY, Slope25);
+        tx[10 + i] = LineIsectX;
+        tz[10 + i] = LineIsectY;
+        ty[10 + i] = ty[S10] + (tx[10 + i] - tx[S10]) * Slope2;
+    }
+    StoreFace(0, S10, 1, 2, true);
+    StoreFace(3, S10, 2, 4, true);
+    StoreFace(6, S10, 4, 5, true);
+    StoreFace(9, S10, 1, 2, false);
+    StoreFace(12, S10, 1, 3, false);
+    StoreFace(15, S10, 2, 4, false);
+    StoreFace(18, S10, 3, 5, false);
+    StoreFace(21, S10, 4, 5, false);
+}
+
+void DrawF0Whole() {
+    SelectSlot(ContourPen);
+    DrawLine(tx[F0End], tz[F0End], tx[0], OriginY);
+}
+
+}  // namespace
+
+void Text3_10Page1() {
+    if (TextHidden == 1) return;
+    PrintPage(Page3_10, sizeof Page3_10 / sizeof Page3_10[0]);
+}
+
+void Illustration3_10() {
+    if (StepIndex == StepCount3_10) return;
+    switch (StepIndex) {
+    case 0:
+        Start3_10();
+        FillFaces3_10();
+        Axis3_10();
+        SelectSlot(ContourPen);
+        DrawLine(tx[11], tz[11], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+        DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[S10], tz[S10], tx[3], OriginY);
+        DrawLine(tx[11], tz[11], tx[15], tz[15]);
+        SetTextColor(ScreenDC, 0);
+        GivenLabels3_10(true);
+        Text3_10Page1();
+        break;
+    case 1:
+        DrawF0Whole();
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[11], tz[11], 6, 1, "1''"},
+                        {tx[12], tz[12], 6, 1, "2''"},
+                        {tx[13], tz[13], 6, 1, "3''"},
+                        {tx[14], tz[14], -20, -10, "4''"},
+                        {tx[15], tz[15], 11, -5, "5''"}});
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+        const int k = 10 + StepIndex - 1;
+        Line(LinkPen, tx[k] + 1, tz[k], tx[k] + 1, ty[k]);
+        SelectSlot(PointPen);
+        MarkRight(tx[k], ty[k]);
+        MarkRight(tx[k], tz[k]);
+        SectionLabels3_10(StepIndex - 1, StepIndex - 1);
+        break;
+    }
+    case 7:
+        SelectSlot(ContourPen);
+        Horizontal(11, 12);
+        Horizontal(11, 13);
+        Horizontal(12, 14);
+        Horizontal(15, 14);
+        Horizontal(15, 13);
+        SelectSlot(PointPen);
+        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
+        break;
+    case 8: {
+        ClearScreen();
+        FillFaces3_10();
+        QuadPts[24] = {0, 0};
+        QuadPts[25] = {Trunc(tx[11]), Trunc(tz[11])};
+        QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
+        QuadPts[27] = {Trunc(tx[15]), 0};
+        SelectSlot(ErasePen);
+        SelectSlot(WhiteBrush);
+        DrawQuadPts(24, 4);
+        static const int order[] = {11, 12, 14, 15, 13};
+        for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+        SelectSlot(ContourPen);
+        SelectSlot(SectionBrush);
+        DrawQuadPts(30, 5);
+        DrawF0Whole();
+        LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+        Axis3_10();
+        Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
+        SelectSlot(SoughtPen);
+        SelectSlot(WhiteBrush);
+        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
+        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
+        GivenLabels3_10(false);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[11], tz[11], 6, 0, "1''"},
+                        {tx[12], tz[12], 6, 1, "2''"},
+                        {tx[13], tz[13], 6, 1, "3''"},
+                        {tx[14], tz[14], -11, -16, "4''"},
+                        {tx[15], tz[15], 11, -5, "5''"}});
+        SectionLabels3_10(1, 5);
+        Text3_10Page1();
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}
+
+// ================================================================ 3.11
+
+namespace {
+
+constexpr int StepCount3_11 = 9;
+
+enum { S11 = 0, M1 = 4, M2 = 5, TraceX = 6, PM = 14, PN = 15 };
+
+const TextLine Page3_11[] = {
+    {485, 280, "Чтобы найти точки встречи прямой с"},
+    {455, 302, "поверхностью  многогранника,  заключа-"},
+    {455, 324, "ем  прямую в проецирующую плоскость."},
+    {485, 346, "Получив контур  сечения многогран-"},
+    {455, 368, "ника этой плоскостью (что несложно вы-"},
+    {455, 390, "полнить, используя  линии  связи), опре-"},
+    {455, 412, "деляем искомые точки встречи как пере-"},
+    {455, 434, "сечение прямой с контуром сечения."},
+};
+
+void FillFaces3_11() {
+    SelectSlot(ContourPen);
+    FillFacesTemp(LightFace, {0, 6}, 3);
+    FillFacesTemp(MiddleFace3_11, {12}, 3);
+    FillFacesTemp(DarkFace, {9, 3}, 3);
+}
+
+void Axis3_11() { Line(AxisPen, 0, OriginY, 450 * ScaleX, OriginY); }
+
+void GivenLabels3_11() {
+    DrawLabelGroup(19, 0, 3,
+                   {{tx[M1], ty[M1], 5, -3, "m'"},
+                    {tx[1], ty[1], -15, -10, "A'"},
+                    {tx[2], ty[2], -3, 3, "B'"},
+                    {tx[3], ty[3], -11, -18, "C'"},
+                    {tx[S11], ty[S11], 7, -7, "S'"},
+                    {tx[M1], tz[M1], 5, -17, "m''"},
+                    {tx[1], OriginY, -5, 3, "A''"},
+                    {tx[2], OriginY, -6, 3, "B''"},
+                    {tx[3], OriginY, -12, 3, "C''"},
+                    {tx[S11], tz[S11], -7, -18, "S''"}});
+}
+
+void HorizontalMeetLabels() {
+    DrawLabelGroup(18, 0, 3, {{tx[PM], ty[PM], -17, 8, "M '"}, {tx[PN], ty[PN], 0, 3, "N '"}});
+}
+void FrontalMeetLabels() {
+    DrawLabelGroup(18, 0, 3, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
+}
+void SectionLabels3_11() {
+    DrawLabelGroup(16, 0, 0,
+                   {{tx[11], ty[11], -8, 3, "1'"}, {tx[12], ty[12], 7, -6, "2'"}, {tx[13], ty[13], 5, 1, "3'"}});
+}
+
+// The four marks of M and N, dark blue on white.
+void MeetMarks() {
+    SelectSlot(SoughtPen);
+    SelectSlot(WhiteBrush);
+    Mark(tx[PM], tz[PM], 3);
+    Mark(tx[PN], tz[PN], 3);
+    Mark(tx[PM], ty[PM], 3);
+    Mark(tx[PN], ty[PN], 3);
+}
+
+void Start3_11() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.11  Многогранник  и  прямая");
+    OriginY = 250 * ScaleY;
+    StoreAxisPoint(1, 70, 0, 100);
+    StoreAxisPoint(2, 260, 0, 270);
+    StoreAxisPoint(3, 360, 0, 50);
+    StoreAxisPoint(S11, 210, 210, 150);
+    StoreAxisPoint(M1, 80, 180, 240);
+    StoreAxisPoint(M2, 360, 30, 110);
+    Slope1 = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
+    Slope25 = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
+    for (int i = 1; i <= 3; ++i) {
+        Slope2 = (tz[S11] - OriginY) / (tx[S11] - tx[i]);
+        Slope3 = (ty[S11] - ty[i]) / (tx[S11] - tx[i]);
+        IntersectLines(tx[S11], tz[S11], Slope2, tx[M1], tz[M1], Slope25);
+        tx[10 + i] = LineIsectX;
+        tz[10 + i] = LineIsectY;
+        ty[10 + i] = ty[S11] + (tx[10 + i] - tx[S11]) * Slope3;
+    }
+    StoreFace(0, S11, 1, 2, true);
+    StoreFace(3, S11, 2, 3, true);
+    StoreFace(6, S11, 1, 2, false);
+    StoreFace(9, S11, 2, 3, false);
+    StoreFace(12, S11, 3, 1, false);
+}
+
+void SectionTriangle() {
+    SelectSlot(AuxPen);
+    Horizontal(11, 12);
+    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+}
+
+// The pieces of m outside the pyramid, frontal first when frontalFirst.
+void OuterPieces(bool frontalFirst) {
+    SelectSlot(ContourPen);
+    auto frontal = [] {
+        Frontal(M1, PM);
+        Frontal(M2, PN);
+    };
+    auto horizontal = [] {
+        Horizontal(M1, PM);
+        Horizontal(M2, PN);
+    };
+    if (frontalFirst) {
+        frontal();
+        horizontal();
+    } else {
+        horizontal();
+        frontal();
+    }
+}
+
+}  // namespace
+
+void Text3_11Page1() {
+    if (TextHidden == 1) return;
+    PrintPage(Page3_11, sizeof Page3_11 / sizeof Page3_11[0]);
+}
+
+void Illustration3_11() {
+    if (StepIndex == StepCount3_11) return;
+    switch (StepIndex) {
+    case 0:
+        Start3_11();
+        FillFaces3_11();
+        Axis3_11();
+        SelectSlot(ContourPen);
+        Horizontal(M1, M2);
+        Frontal(M1, M2);
+        SetTextColor(ScreenDC, 0);
+        GivenLabels3_11();
+        Text3_11Page1();
+        break;
+    case 1:
+        tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
+        SelectSlot(AuxPen);
+        DrawLine(tx[M2], tz[M2], tx[TraceX], OriginY);
+        LineTo(ScreenDC, Trunc(tx[TraceX]), Trunc(550 * ScaleY));
+        break;
+    case 2:
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        for (int k = 11; k <= 13; ++k) Mark(tx[k], tz[k], 3);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[11], tz[11], -6, -20, "1''"}, {tx[12], tz[12], 5, -16, "2''"}, {tx[13], tz[13], -1, -20, "3''"}});
+        break;
+    case 3:
+        for (int k = 11; k <= 13; ++k) {
+            SelectSlot(LinkPen);
+            TwoViewLink(k);
+            SelectSlot(PointPen);
+            TwoViewMarks(k, 3);
+        }
+        SectionLabels3_11();
+        break;
+    case 4:
+        SectionTriangle();
+        break;
+    case 5:
+        Slope2 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
+        Slope3 = SlopeOf(tx[12], ty[12], tx[13], ty[13]);
+        IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope2);
+        tx[PM] = LineIsectX;
+        ty[PM] = LineIsectY;
+        IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope3);
+        tx[PN] = LineIsectX;
+        ty[PN] = LineIsectY;
+        tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * Slope25;
+        tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
+        SelectSlot(SoughtPen);
+        SelectSlot(WhiteBrush);
+        Mark(tx[PM], ty[PM], 3);
+        Mark(tx[PN], ty[PN], 3);
+        HorizontalMeetLabels();
+        break;
+    case 6:
+        SelectSlot(LinkPen);
+        DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
+        DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
+        MeetMarks();
+        FrontalMeetLabels();
+        break;
+    case 7:
+        FillFaces3_11();
+        OuterPieces(false);
+        SelectSlot(LinkPen);
+        for (int k = 11; k <= 13; ++k) TwoViewLink(k);
+        DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
+        DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
+        SelectSlot(HiddenPen);
+        Frontal(PM, PN);
+        Horizontal(PM, PN);
+        SectionTriangle();
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        for (int k = 11; k <= 13; ++k) TwoViewMarks(k, 3);
+        MeetMarks();
+        FrontalMeetLabels();
+        HorizontalMeetLabels();
+        SectionLabels3_11();
+        DrawLabelGroup(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
+        DrawLabelGroup(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
+        break;
+    case 8:
+        ClearScreen();
+        FillFaces3_11();
+        OuterPieces(true);
+        MeetMarks();
+        Axis3_11();
+        GivenLabels3_11();
+        HorizontalMeetLabels();
+        FrontalMeetLabels();
+        Text3_11Page1();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
