@@ -45,7 +45,7 @@ void BlueMark(double x, double y) {
 
 // Clears the drawing area (the text pages stay) and draws the axis.
 void ClearDrawing() {
-    WhiteRect(0, 0, 425, ScreenHeight / ScaleY);
+    WhiteRectPx(0, 0, Trunc(425 * ScaleX), ScreenHeight);
     Line(AxisPen, 0, OriginY, 425 * ScaleX, OriginY);
 }
 void DrawAxis() { Line(AxisPen, 0, OriginY, 425 * ScaleX, OriginY); }

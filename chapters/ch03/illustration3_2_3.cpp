@@ -51,7 +51,7 @@ void Axis3_2() { Line(AxisPen, 0, OriginY, 400 * ScaleX, OriginY); }
 
 // Clears the drawing area up to design x w, keeping the text page.
 void ClearDrawing3_2(double w) {
-    WhiteRect(0, 0, w, ScreenHeight / ScaleY);
+    WhiteRectPx(0, 0, Trunc(w * ScaleX), ScreenHeight);
     Axis3_2();
 }
 
