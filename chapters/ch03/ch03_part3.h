@@ -1,0 +1,62 @@
+// Chapter 3, items 16 to 18: the intersection of surfaces 3.16, the
+// exercise 3.17 with its click handler and score panel, and the
+// sliding-tile game 3.18.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch03/ch03.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ------------------------------------------------------------ illustration 3.16
+void Illustration3_16();
+void Text3_16Page1();
+void Text3_16Page2();
+void Text3_16Page3();
+void Text3_16Page4();
+
+// ------------------------------------------------------------ exercise 3.17
+// 0 not running, 1 answering, 2 a score panel is shown.
+extern short ExerciseMode3_17;
+void Illustration3_17();
+// Every left-button release while ExerciseMode3_17 is above 0.
+void Quiz3_17Click(LPARAM lParam);
+// The score panel of question StepIndex (1 to 5); sets the mode to 2.
+void Quiz3_17Score();
+// The answer key: question q (1 to 5) uses the entries of AnswerFlags
+// Quiz3_17First[q] .. Quiz3_17First[q] + Quiz3_17Count[q] - 1, answer k of
+// the question (statement row or drawing k) being entry First[q] + k - 1.
+extern const int Quiz3_17First[6];
+extern const int Quiz3_17Count[6];
+extern const int Quiz3_17Divisor[6];
+bool Quiz3_17IsRight(int entry);
+// Ticked right and wrong entries of question q; returns the points
+// (right - wrong) / divisor.
+double Quiz3_17Points(int question, int* right, int* wrong);
+// The mark of a total of points: 0, or 2 above 1.9, 3 above 2.85, 4 above
+// 3.85, 5 above 4.7.
+int Quiz3_17Mark(double points);
+// The drawings of question 2, 3, 4 or 5 in their answer boxes and the
+// question's heading (the boxes are drawn by the caller).
+void DrawQuiz3_17Question2();
+void DrawQuiz3_17Question3();
+void DrawQuiz3_17Question4();
+void DrawQuiz3_17Question5();
+
+// ------------------------------------------------------------------ game 3.18
+// 0 off or solved, 1 the size page waits for a choice, 2 a game is played.
+extern short ExerciseMode3_18;
+// Cells per side, 3 to 7; 0 until the first choice of the program's run.
+extern short TileBoardSize3_18;
+// Tile k (showing k + 1) stands in cell TilePosition3_18[k]; cell p is in
+// row p / n and column p % n.
+extern short TilePosition3_18[48];
+extern short EmptyColumn3_18, EmptyRow3_18;
+extern int GameStartSeconds3_18, GameEndSeconds3_18;
+void Illustration3_18();
+void Game3_18Click(LPARAM lParam);
+void DrawTileBoard3_18(int n);
+// Whether the tiles of a board of size n stand in reading order, or in
+// reading order with the last two numbers exchanged.
+bool TileBoardSolved3_18(int n);

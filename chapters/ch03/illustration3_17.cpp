@@ -1,0 +1,233 @@
+// Illustration 3.17, "Вопросы  и  упражнения": five questions on the
+// positional problems of the chapter, and a summary with the mark.
+//
+// Step 0 draws question 1 (six statements to tick), steps 1 and 2 questions
+// 2 and 3 (six small drawings each), steps 3 and 4 questions 4 and 5 (four
+// drawings each, see illustration3_17_drawings*.cpp), step 5 the summary.
+// After the page of question q is drawn StepIndex equals q, which is how the
+// click handler and the score panel know the question on the screen.
+#include "chapters/ch03/ch03_part3.h"
+
+short ExerciseMode3_17 = 0;
+
+// Question q uses the entries First[q] .. First[q] + Count[q] - 1.
+const int Quiz3_17First[6] = {0, 0, 6, 12, 18, 22};
+const int Quiz3_17Count[6] = {0, 6, 6, 6, 4, 4};
+const int Quiz3_17Divisor[6] = {1, 3, 3, 3, 2, 2};
+
+namespace {
+
+constexpr int StepCount = 6;
+
+// The right entries of the five questions.
+constexpr int RightEntries[] = {
+    2,  3,  4,    // question 1
+    7,  8,  9,    // 2
+    13, 15, 17,   // 3
+    18, 21,       // 4
+    22, 24,       // 5
+};
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+// ------------------------------------------------------ the statement page
+// A piece of a statement: its design x, its offset below the row top, how
+// it is set, and its text.
+enum PieceKind {
+    Plain,     // Times 25 normal
+    Letter,    // Times 26 italic
+    Sign,      // Symbol 28 normal
+    SubZero,   // Times 17 normal, 3 pixels further left when ScaleX > 1
+    SubLast,   // Times 17 normal, 5 * ScaleX further right when ScaleY > 1.65
+};
+struct Piece {
+    double x, dy;
+    PieceKind kind;
+    const char* text;
+};
+struct Statement {
+    const Piece* pieces;
+    int count;
+};
+
+constexpr Piece Row1[] = {{101, 0, Plain, "Если прямые скрещиваются,  то они лежат в одной плоскости"}};
+constexpr Piece Row2[] = {{99, 0, Plain, "Если прямые лежат в одной плоскости,  то  они  пересекаются"}};
+constexpr Piece Row3[] = {{100, 0, Plain, "Линию пересечения плоскостей"},
+                          {325, 23, Plain, "однозначно определяют две её точки"}};
+constexpr Piece Row4[] = {{100, 0, Plain, "Плоскости параллельны,  если параллельны"},
+                          {230, 23, Plain, "инцидентные им пары пересекающихся прямых"}};
+constexpr Piece Row5[] = {{100, 0, Plain, "Чтобы найти пересечение прямой с плоскостью, достаточно"},
+                          {199, 23, Plain, "поместить эту прямую в проецирующую плоскость"}};
+// h0(Σ) ⊄ Π1: the Symbol face shows "S" as Σ, "Л" as ⊄ and "P" as Π.
+constexpr Piece Row6[] = {{100, 0, Letter, "h"},
+                          {123, -3, Sign, "(S)  Л  P"},
+                          {115, 11, SubZero, "0"},
+                          {209, 11, SubLast, "1"}};
+
+template <int N>
+constexpr Statement S(const Piece (&pieces)[N]) {
+    return {pieces, N};
+}
+const Statement Question1[7] = {{nullptr, 0}, S(Row1), S(Row2), S(Row3), S(Row4), S(Row5), S(Row6)};
+
+void DrawPiece(const Piece& p, double rowTop) {
+    double x = p.x * SX();
+    switch (p.kind) {
+    case Plain: SelectFont(0, Trunc(25 * SY()), 0, 0); break;
+    case Letter: SelectFont(0, Trunc(26 * SY()), 0, 3); break;
+    case Sign: SelectFont(0, Trunc(28 * SY()), 1, 0); break;
+    case SubZero:
+        WorkX16 = ScaleX > 1.0 ? -3.0 : 0.0;
+        x += WorkX16;
+        SelectFont(0, Trunc(17 * SY()), 0, 0);
+        break;
+    case SubLast:
+        WorkX16 = ScaleY > 1.65 ? 5 * SX() : 0.0;
+        x += WorkX16;
+        SelectFont(0, Trunc(17 * SY()), 0, 0);
+        break;
+    }
+    TextAt(Trunc(x), Trunc(rowTop + p.dy * SY()), p.text);
+    ReleaseFont();
+}
+
+void DrawStatement(const Statement& s, double rowTop) {
+    for (int i = 0; i < s.count; ++i) DrawPiece(s.pieces[i], rowTop);
+}
+
+// The band of the statement page, the same that DrawAnswerSlots4 draws,
+// with one tick square per row, and the done button.
+void DrawStatementBand() {
+    SelectSlot(46);
+    SelectSlot(126);
+    Rectangle(ScreenDC, 0, Trunc(AnswerTop - 20 * SY()), ScreenWidth, ScreenHeight);
+    DrawLine(0, AnswerTop - 16 * SY(), ScreenWidth, AnswerTop - 16 * SY());
+    SelectSlot(182);
+    DrawLine(0, AnswerTop - 23 * SY(), ScreenWidth, AnswerTop - 23 * SY());
+    SelectSlot(85);
+    for (int k = 1; k <= 6; ++k) {
+        const double top = AnswerRowTop6[k];
+        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + TickWidth), Trunc(top + TickHeight));
+    }
+    DrawDoneButton(0);
+}
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.17  Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    ExerciseMode3_17 = 1;
+    ClearScreen();
+    DrawStatementBand();
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    TextAt(DevX(40), DevY(10), "1. Какие  из  утверждений  являются  правильными ?");
+    ReleaseFont();
+    for (int k = 1; k <= 6; ++k) DrawStatement(Question1[k], AnswerRowTop6[k]);
+}
+
+void DrawSummary() {
+    // The outline is the black 2-pixel pen that a press of the done button
+    // leaves; a key press that reaches the summary gets the same outline.
+    SelectSlot(201);
+    SelectSlot(46);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    int totalRight = 0, totalWrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 5; ++q) {
+        int right = 0, wrong = 0;
+        points += Quiz3_17Points(q, &right, &wrong);
+        totalRight += right;
+        totalWrong += wrong;
+    }
+    ScratchK = (short)totalRight;
+    ScratchL = (short)totalWrong;
+    tx[0] = points;
+    tx[1] = points;
+    ScratchI = (short)Quiz3_17Mark(points);
+    FormatText(FormatBuf1, "%i", totalRight);
+    FormatText(FormatBuf2, "%i", totalWrong);
+    FormatText(FormatBuf3, "%2.1f", points);
+    FormatText(FormatBuf4, "%i", (int)ScratchI);
+
+    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    SetTextColor(ScreenDC, 13120050);
+    TextAt(DevX(70), DevY(250), "всего правильных ответов");
+    TextAt(DevX(70), DevY(300), "всего ошибок");
+    TextAt(DevX(70), DevY(350), "набрано баллов");
+    TextAt(DevX(70), DevY(400), "общая оценка");
+    SetTextColor(ScreenDC, 3289855);
+    TextAt(DevX(335), DevY(250), FormatBuf1.data());
+    TextAt(DevX(335), DevY(300), FormatBuf2.data());
+    TextAt(DevX(335), DevY(350), FormatBuf3.data());
+    TextAt(DevX(335), DevY(400), FormatBuf4.data());
+    ReleaseFont();
+    ExerciseMode3_17 = 0;
+}
+
+}  // namespace
+
+bool Quiz3_17IsRight(int entry) {
+    for (int r : RightEntries) {
+        if (r == entry) return true;
+    }
+    return false;
+}
+
+double Quiz3_17Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question < 1 || question > 5) return 0;
+    for (int k = 0; k < Quiz3_17Count[question]; ++k) {
+        const int entry = Quiz3_17First[question] + k;
+        if (AnswerFlags[entry] == 0) continue;
+        if (Quiz3_17IsRight(entry)) {
+            *right += AnswerFlags[entry];
+        } else {
+            *wrong += AnswerFlags[entry];
+        }
+    }
+    return (double)(*right - *wrong) / Quiz3_17Divisor[question];
+}
+
+int Quiz3_17Mark(double points) {
+    int mark = 0;
+    if (points > 1.9) mark = 2;
+    if (points > 2.85) mark = 3;
+    if (points > 3.85) mark = 4;
+    if (points > 4.7) mark = 5;
+    return mark;
+}
+
+void Illustration3_17() {
+    if (StepIndex == StepCount) return;
+    // A question drawn while a score panel is shown (a key press in mode 2)
+    // takes answers again: drawing a question puts the exercise back in
+    // answering mode.
+    if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
+    switch (StepIndex) {
+    case 0: DrawQuestion1(); break;
+    case 1:
+        ClearScreen();
+        DrawAnswerSlots6();
+        DrawQuiz3_17Question2();
+        break;
+    case 2:
+        ClearScreen();
+        DrawAnswerSlots6();
+        DrawQuiz3_17Question3();
+        break;
+    case 3:
+        ClearScreen();
+        DrawAnswerSlots4();
+        DrawQuiz3_17Question4();
+        break;
+    case 4:
+        ClearScreen();
+        DrawAnswerSlots4();
+        DrawQuiz3_17Question5();
+        break;
+    case 5: DrawSummary(); break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,146 @@
+// Illustration 3.17, questions 2 to 5: what the drawings of the answer
+// boxes are made of.
+//
+// A drawing stands in one answer box; its origin O is the box's left edge
+// on the box's middle line, which is the projection axis of the drawing
+// (drawn only where a drawing says so).  Positions are design offsets from
+// O: P(x, y) is (O.x + x * ScaleX, O.y + y * ScaleY) in device pixels, kept
+// as doubles and truncated where drawn.  A point of space (x; y''; y') has
+// its frontal projection at P(x, y'') above the axis and its horizontal
+// projection at P(x, y') below it.  Constructed points are computed on the
+// device values of the drawn points, so they keep their incidences on every
+// screen shape.
+#pragma once
+
+#include <initializer_list>
+
+#include "chapters/ch03/ch03_part3.h"
+
+namespace quiz3_17 {
+
+inline double SX() { return (double)ScaleX; }
+inline double SY() { return (double)ScaleY; }
+
+struct Pt {
+    double x, y;
+};
+
+// The origin of the drawing being drawn.
+inline double BoxX = 0, BoxY = 0;
+
+inline void UseBox6(int k) {
+    BoxX = Slot6Left[k];
+    BoxY = Slot6MidY[k];
+}
+inline void UseBox4(int k) {
+    BoxX = Slot4Left[k];
+    BoxY = Slot4MidY[k];
+}
+
+inline Pt P(double x, double y) { return {BoxX + x * SX(), BoxY + y * SY()}; }
+inline Pt O() { return {BoxX, BoxY}; }
+// A point of space: its frontal (f) and horizontal (h) projections.
+struct Sp {
+    Pt f, h;
+};
+inline Sp S3(double x, double yf, double yh) { return {P(x, yf), P(x, yh)}; }
+
+inline double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+// The meeting point of the line through a of slope ka and the line through
+// b of slope kb.
+inline Pt Meet(Pt a, double ka, Pt b, double kb) {
+    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
+    return {LineIsectX, LineIsectY};
+}
+// Line a1a2 (through a1) meets line b1b2 (through b1).
+inline Pt Meet(Pt a1, Pt a2, Pt b1, Pt b2) { return Meet(a1, Slope(a1, a2), b1, Slope(b1, b2)); }
+// The point at device x of the line through p of slope k.
+inline Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
+// The point at device x of the line ab.
+inline Pt AtX(Pt a, Pt b, double x) { return AtX(a, Slope(a, b), x); }
+// The point at device y of the line through p of slope k.
+inline Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
+inline Pt AtY(Pt a, Pt b, double y) { return AtY(a, Slope(a, b), y); }
+// ta * a + tb * b, coordinate by coordinate.
+inline Pt Mix(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb * b.x, ta * a.y + tb * b.y}; }
+// A point plus a design offset.
+inline Pt Off(Pt p, double dx, double dy) { return {p.x + dx * SX(), p.y + dy * SY()}; }
+// The point of the axis below or above p.
+inline Pt OnAxis(Pt p) { return {p.x, BoxY}; }
+
+// Slots of the pens and brushes the drawings use.
+enum : int {
+    Thick = 201,      // black, 2 px: traces, lines, edges and outlines
+    Thin = 181,       // black, 1 px: axis, linking and construction lines, marks
+    Result = 205,     // dark blue, 2 px: lines of intersection
+    Extension = 220,  // blue dashed: extensions of lines of intersection
+    Hidden = 222,     // black dashed: hidden lines
+    Outline = 195,    // white: outline of filled sections and overlaps
+    Figure = 28,      // brush of plane figures
+    Section = 29,     // brush of sections and overlaps
+    White = 85,       // brush of point marks
+    Black = 71,       // brush of the one filled mark
+};
+
+inline void Use(int slot) { SelectSlot(slot); }
+
+inline void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+inline void Path(std::initializer_list<Pt> pts) {
+    const Pt* p = pts.begin();
+    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
+    for (std::size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
+}
+// The traces of a plane as one polyline F'' -> X -> H'.
+inline void Traces(Pt f, Pt x, Pt h) { Path({f, x, h}); }
+// A filled polygon in the current pen and brush.
+inline void FillPoly(std::initializer_list<Pt> pts) {
+    int n = 0;
+    for (const Pt& p : pts) {
+        QuadPts[n].x = Trunc(p.x);
+        QuadPts[n].y = Trunc(p.y);
+        ++n;
+    }
+    ::Polygon(ScreenDC, QuadPts.data(), n);
+}
+// The axis of the drawing from design x1 to x2.
+inline void Axis(double x1, double x2) { Line(P(x1, 0), P(x2, 0)); }
+// Point marks of radius r design units in the current pen and brush.
+inline void Marks(double r, std::initializer_list<Pt> pts) {
+    for (const Pt& p : pts) DrawCircle(p.x, p.y, r * SY());
+}
+
+// A label at a point plus a design offset.
+inline OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+inline void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
+inline void Upright(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 0, labels); }
+inline void SymbolFace(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 1, 0, labels); }
+
+// A trace name of three pieces, each at its own design offset from the
+// point p: the letter ("f" or "h") in italic, the subscript "0" in Times
+// upright and the plane's name ("(S)" or "(W)", shown as (Σ) and (Ω)) in
+// the Symbol face.
+struct TraceName {
+    Pt p;
+    const char* letter;
+    double lx, ly, zx, zy;
+    const char* plane;
+    double px, py;
+};
+inline void TraceNames(double letterH, double subH, double planeH, std::initializer_list<TraceName> names) {
+    for (const TraceName& n : names) {
+        DrawLabelGroup(letterH, 0, 3, {At(n.p, n.lx, n.ly, n.letter)});
+        DrawLabelGroup(subH, 0, 0, {At(n.p, n.zx, n.zy, "0")});
+        DrawLabelGroup(planeH, 1, 0, {At(n.p, n.px, n.py, n.plane)});
+    }
+}
+
+// A heading line at a design position of the window, Times 25 of the given
+// style, in black.
+inline void HeadingText(double x, double y, const char* text, int style = 0) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * SY()), 0, style);
+    TextAt(DevX(x), DevY(y), text);
+    ReleaseFont();
+}
+
+}  // namespace quiz3_17

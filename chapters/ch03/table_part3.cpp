@@ -1,0 +1,20 @@
+// Chapter 3, items 16 to 18: the browser's table of their cards and step
+// functions, with the routes of the clicks of the exercise 3.17 and the
+// game 3.18.
+#include "browser/chapter_table.h"
+#include "chapters/ch03/ch03_part3.h"
+
+namespace {
+
+// The exercise 3.17 takes button releases after the exercises 1.14 and 2.18.
+const ExerciseRoute Route3_17 = {Order3_17, &ExerciseMode3_17, Quiz3_17Click, false, nullptr, 0};
+
+const IllustrationEntry Items[] = {
+    {17, Card3_17, Illustration3_17, &Route3_17},
+};
+
+const ChapterTable Chapter3Part3 = {3, Items, sizeof(Items) / sizeof(Items[0])};
+
+}  // namespace
+
+MORLIN_CHAPTER(Chapter3Part3);
