@@ -117,6 +117,31 @@ TEST(Chapter2Pages, HeightNotLeftByAnEarlierPage) {
     }
 }
 
+TEST(Chapter2Pages, PagesScaleBelow800x600) {
+    // At 640x480 (ScaleY 0.8) every page of 2.1-2.9 prints at most
+    // trunc(22 * 0.8) = 17 pixels high, so that its lines keep inside the
+    // text column as they do at 800x600; a fixed 21 or 22 would run past it.
+    struct Run {
+        const char* number;
+        int presses;
+    };
+    const Run Runs[] = {{"2.1", 11}, {"2.2", 31}, {"2.3", 17}, {"2.4", 18}, {"2.5", 20},
+                        {"2.6", 41}, {"2.7", 39}, {"2.8", 13}, {"2.9", 27}};
+    const SizeCase size = {640, 480, 17};
+    for (const Run& r : Runs) {
+        auto batches = RunProgram(size, {std::string("open ") + r.number, "press " + std::to_string(r.presses - 1),
+                                         "texts", "report"});
+        ASSERT_FALSE(batches.empty());
+        int lines = 0;
+        for (const Printed& p : PageLines(batches[0], size)) {
+            if (p.text.rfind("2.", 0) == 0) continue;   // card titles of the grid
+            ++lines;
+            EXPECT_LE(p.height, size.expected) << r.number << ": " << p.text;
+        }
+        EXPECT_GT(lines, 0) << r.number;
+    }
+}
+
 TEST(Chapter2Pages, HiddenTextPrintsNoPage) {
     // With the text hidden ("Текст" in the menu) every step still draws but
     // no page prints: no upright body text of page height in the text column.

@@ -131,3 +131,8 @@ inline void SetTextFontHeight2_1() {
     if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
     if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
 }
+
+// A page's fixed body height (21 or 22 pixels at 800x600 and above the
+// band where a page scales it), scaled down by ScaleY on a client smaller
+// than 800x600 so that the lines stay inside the text column there too.
+inline int FixedPageHeight2(double h) { return ScaleY < 1.0 ? Trunc(h * ScaleY) : static_cast<int>(h); }

@@ -353,11 +353,12 @@ namespace {
 
 constexpr COLORREF StatementColour = 4605580;
 
-// base: 21 * ScaleY (pages 1-5) or a fixed 21 (pages 6-9); then 22 * ScaleY
+// base: 21 * ScaleY (pages 1-5) or a fixed 21 (pages 6-9, scaled below
+// 800x600); then 22 * ScaleY
 // above 1.0 and 22 * TextScaleY above 1.65.  The x correction is 0, -10 *
 // ScaleX above 1.5 and `tall` * ScaleX above 1.65.
 void SetPageFont2_5(bool scaledBase, double tall = -20) {
-    TextFontHeight = scaledBase ? Trunc(21.0 * ScaleY) : 21;
+    TextFontHeight = scaledBase ? Trunc(21.0 * ScaleY) : FixedPageHeight2(21);
     if (ScaleY > 1.0) TextFontHeight = Trunc(22.0 * ScaleY);
     if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
     WorkX16 = 0;

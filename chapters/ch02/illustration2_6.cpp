@@ -814,8 +814,10 @@ void Illustration2_6() {
 
 namespace {
 
+// 21 (scaled below 800x600); 23 * ScaleY above 1 and 21.5 * TextScaleY
+// above 1.65.
 void SetPageFont2_6() {
-    TextFontHeight = 21;
+    TextFontHeight = FixedPageHeight2(21);
     if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
     if (ScaleY > 1.65) TextFontHeight = Trunc(21.5 * TextScaleY);
 }

@@ -321,7 +321,9 @@ void Illustration2_7() {
 
 void Text2_7Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = 22;
+    // 22 (scaled below 800x600); 23 * ScaleY above 1, 22 * TextScaleY above
+    // 1.65.
+    TextFontHeight = FixedPageHeight2(22);
     if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
     if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
     static const TextLine Lines[] = {

@@ -311,11 +311,11 @@ void Illustration2_8() {
 
 namespace {
 
-// 21; 23 * ScaleY above 1 and 20 * TextScaleY above 1.65.  The lines move
+// 21 (scaled below 800x600); 23 * ScaleY above 1 and 20 * TextScaleY above 1.65.  The lines move
 // by -10 * ScaleX when 1.15 < ScaleY <= 1.35 and -15 * ScaleX when
 // 1.5 < ScaleY <= 1.65.
 void SetPageFont2_8() {
-    TextFontHeight = 21;
+    TextFontHeight = FixedPageHeight2(21);
     if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
     if (ScaleY > 1.65) TextFontHeight = Trunc(20.0 * TextScaleY);
     WorkX16 = 0;

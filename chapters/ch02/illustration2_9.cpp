@@ -382,8 +382,10 @@ namespace {
 
 constexpr COLORREF StageGrey = 9211020;
 
+// 21 (scaled below 800x600); 23 * ScaleY above 1 and 22 * TextScaleY
+// above 1.65.
 void SetPageFont2_9() {
-    TextFontHeight = 21;
+    TextFontHeight = FixedPageHeight2(21);
     if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
     if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
 }
