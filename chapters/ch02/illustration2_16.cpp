@@ -1,0 +1,598 @@
+// Illustration 2.16, polyhedra: the card, the step function and its first
+// stage (steps 0-7: pictorial views of a convex pyramid beside a non-convex
+// prism, a pyramid tinted and truncated, a prism plain and tinted, a
+// prismatoid plain and shaded), the helpers of all stages and the twelve
+// text pages.  Steps 8-21 are in illustration2_16_prism.cpp, 22-28 in
+// illustration2_16_profile.cpp and 29-41 in illustration2_16_cutout.cpp.
+#include "chapters/ch02/illustration2_16.h"
+
+#include <cmath>
+
+namespace ill2_16 {
+
+void Path(int pen, View v, std::initializer_list<int> entries) {
+    SelectSlot(pen);
+    bool first = true;
+    for (int k : entries) {
+        if (first) {
+            MoveToEx(ScreenDC, Trunc(tx[k]), Trunc(YOf(k, v)), nullptr);
+            first = false;
+        } else {
+            LineTo(ScreenDC, Trunc(tx[k]), Trunc(YOf(k, v)));
+        }
+    }
+}
+
+void PathXY(int pen, std::initializer_list<double> xy) {
+    SelectSlot(pen);
+    DrawPath(xy.begin(), (int)xy.size() / 2);
+}
+
+void Face(int pen, int brush, View v, int first, std::initializer_list<int> entries) {
+    if (pen >= 0) SelectSlot(pen);
+    if (brush >= 0) SelectSlot(brush);
+    int n = 0;
+    for (int k : entries) {
+        QuadPts[first + n] = {Trunc(tx[k]), Trunc(YOf(k, v))};
+        n++;
+    }
+    Polygon(ScreenDC, QuadPts.data() + first, n);
+}
+
+void ShadeBrush(int slot, int r, int g, int b, double k) {
+    GdiSlots[slot] = CreateSolidBrush(RGB(Trunc(r * k), Trunc(g * k), Trunc(b * k)));
+    SelectSlot(slot);
+}
+
+void DropShadeBrush(int slot) {
+    SelectSlot(85);
+    DeleteSlot(slot);
+}
+
+void Marker(double x, double y) {
+    SelectSlot(185);
+    SelectSlot(85);
+    Mark(x, y, 3);
+}
+void Markers(View v, std::initializer_list<int> entries) {
+    for (int k : entries) Marker(tx[k], YOf(k, v));
+}
+void RedDot(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    Mark(x, y, 3);
+}
+void RedRing(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(85);
+    Mark(x, y, 3);
+}
+
+void WhiteArea(double x2, double y2) {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, DevX(x2), y2 < 0 ? ScreenHeight : DevY(y2));
+}
+
+void Names(double h, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, 3, labels);
+}
+void Numbers(double h, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, 0, labels);
+}
+
+}  // namespace ill2_16
+
+using namespace ill2_16;
+
+namespace {
+
+constexpr int StepCount = 42;
+constexpr int ShadeSlot0 = 61;
+constexpr int ShadeSlot7 = 119;
+
+void Store(int k, double x, double y) {
+    tx[k] = x * SX();
+    ty[k] = y * SY();
+}
+
+// ------------------------------------------------------------ step 0
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.16  Многогранники");
+    Store(0, 160, 35);
+    Store(1, 80, 160);
+    Store(2, 125, 190);
+    Store(3, 195, 190);
+    Store(4, 250, 150);
+    Store(5, 160, 130);
+    const double upper[5][2] = {{80, 320}, {140, 350}, {230, 350}, {160, 330}, {190, 280}};
+    for (int i = 0; i < 5; ++i) {
+        Store(11 + i, upper[i][0], upper[i][1]);
+        Store(21 + i, upper[i][0] + 30, upper[i][1] + 130);
+    }
+    SelectSlot(185);
+    ShadeBrush(ShadeSlot0, 255, 245, 205, 0.8);
+    Face(-1, -1, Picture, 6, {0, 3, 4});
+    Face(-1, -1, Picture, 18, {14, 15, 25, 24});
+    DropShadeBrush(ShadeSlot0);
+    ShadeBrush(ShadeSlot0, 255, 245, 205, 1.0);
+    Face(185, -1, Picture, 0, {0, 1, 2});
+    Face(-1, -1, Picture, 10, {11, 12, 22, 21});
+    DropShadeBrush(ShadeSlot0);
+    Path(EdgePen, Picture, {15, 25});
+    ShadeBrush(ShadeSlot0, 255, 245, 205, 0.9);
+    Face(185, -1, Picture, 3, {0, 2, 3});
+    Face(-1, -1, Picture, 14, {12, 13, 23, 22});
+    Face(-1, -1, Picture, 22, {11, 12, 13, 14, 15});
+    DropShadeBrush(ShadeSlot0);
+    Path(EdgePen, Picture, {11, 21, 22, 23, 13, 14, 15, 11, 12, 13});
+    Path(EdgePen, Picture, {0, 1});
+    Path(EdgePen, Picture, {0, 4});
+    Path(EdgePen, Picture, {1, 2, 3, 4});
+    SelectSlot(HiddenPen);
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+    Path(HiddenPen, Picture, {0, 5});
+    Path(HiddenPen, Picture, {21, 25, 24, 23});
+    Path(HiddenPen, Picture, {24, 14});
+    Path(HiddenPen, Picture, {25, 15});
+    Text2_16Page1(1);
+}
+
+// ------------------------------------------------------------ the pyramid
+void PyramidLabels() {
+    Names(20, {{tx[1], ty[1], -19, -11, "A"}, {tx[2], ty[2], -3, 4, "B"}, {tx[3], ty[3], -3, 4, "C"},
+               {tx[4], ty[4], 7, -11, "D"}, {tx[5], ty[5], -3, 4, "E"}});
+}
+
+void Step1() {
+    ClearScreen();
+    OriginY = 260 * SY();
+    const double x[6] = {220, 100, 155, 240, 310, 200};
+    const double h[6] = {230, 70, 40, 40, 90, 110};
+    for (int k = 0; k < 6; ++k) {
+        tx[k] = x[k] * SX();
+        ty[k] = OriginY - h[k] * SY();
+    }
+    for (int k = 1; k <= 4; ++k) Path(EdgePen, Picture, {0, k});
+    Path(EdgePen, Picture, {1, 2, 3, 4});
+    Path(HiddenPen, Picture, {4, 5, 1});
+    Path(HiddenPen, Picture, {0, 5});
+    Markers(Picture, {0, 1, 2, 3, 4, 5});
+    SetTextColor(ScreenDC, 0);
+    PyramidLabels();
+    Names(20, {{tx[0], ty[0], -4, -24, "S"}});
+    Text2_16Page1(2);
+    Text2_16Page2();
+}
+
+void Step2() {
+    Face(185, 25, Picture, 0, {0, 1, 2});
+    Face(185, 26, Picture, 3, {0, 2, 3});
+    Face(185, 27, Picture, 6, {0, 3, 4});
+    Path(EdgePen, Picture, {0, 1});
+    Path(EdgePen, Picture, {0, 4});
+    Path(EdgePen, Picture, {1, 2, 3, 4});
+    Path(HiddenPen, Picture, {4, 5, 1});
+    Path(HiddenPen, Picture, {0, 5});
+    Markers(Picture, {0, 1, 2, 3, 4, 5});
+    Names(20, {{tx[5], ty[5], -3, 4, "E"}});
+}
+
+void Step3() {
+    WhiteArea(390, 200);
+    const double k[5] = {0.65, 0.55, 0.43, 0.40, 0.60};
+    for (int i = 0; i < 5; ++i) {
+        tx[11 + i] = k[i] * tx[0] + (1 - k[i]) * tx[1 + i];
+        ty[11 + i] = k[i] * ty[0] + (1 - k[i]) * ty[1 + i];
+    }
+    Face(185, 25, Picture, 10, {11, 1, 2, 12});
+    Face(185, 26, Picture, 14, {12, 2, 3, 13});
+    Face(185, 27, Picture, 18, {13, 3, 4, 14});
+    Face(EdgePen, 16, Picture, 22, {11, 12, 13, 14, 15});
+    Path(EdgePen, Picture, {11, 1, 2, 3, 4, 14});
+    Path(HiddenPen, Picture, {4, 5, 1});
+    Path(HiddenPen, Picture, {15, 5});
+    Markers(Picture, {1, 2, 3, 4, 5, 11, 12, 13, 14, 15});
+    PyramidLabels();
+    Names(20, {{tx[11], ty[11], -25, -18, "A"}, {tx[12], ty[12], -22, -10, "B"}, {tx[13], ty[13], 7, -3, "C"},
+               {tx[14], ty[14], 7, -12, "D"}, {tx[15], ty[15], -3, -23, "E"}});
+    Numbers(15, {{tx[11], ty[11], -15, -8, "1"}, {tx[12], ty[12], -12, 0, "1"}, {tx[13], ty[13], 18, 7, "1"},
+                 {tx[14], ty[14], 18, -2, "1"}, {tx[15], ty[15], 7, -13, "1"}});
+}
+
+// ------------------------------------------------------------ the prism
+void PrismMarkersAndLabels() {
+    for (int k = 1; k <= 5; ++k) {
+        Marker(tx[k], ty[k]);
+        Marker(tx[10 + k], ty[10 + k]);
+    }
+    PyramidLabels();
+    Names(20, {{tx[11], ty[11], -23, -12, "A"}, {tx[12], ty[12], -26, -6, "B"}, {tx[13], ty[13], 2, 2, "C"},
+               {tx[14], ty[14], 7, -10, "D"}, {tx[15], ty[15], 0, 4, "E"}});
+    Numbers(15, {{tx[11], ty[11], -13, -2, "1"}, {tx[12], ty[12], -16, 4, "1"}, {tx[13], ty[13], 14, 12, "1"},
+                 {tx[14], ty[14], 20, 0, "1"}, {tx[15], ty[15], 10, 14, "1"}});
+}
+
+void Step4() {
+    // The prism from the pyramid's base: the shifts across are measured in
+    // ScaleY, as the pyramid's heights are.
+    for (int k = 1; k <= 5; ++k) {
+        ty[k] += (k == 5 ? 46 : 40) * SY();
+        tx[k] -= 30 * SY();
+        tx[10 + k] = tx[k] + 60 * SY();
+        ty[10 + k] = ty[k] - 170 * SY();
+    }
+    const int faces[3][4] = {{1, 2, 12, 11}, {2, 3, 13, 12}, {3, 4, 14, 13}};
+    for (int f = 0; f < 3; ++f) {
+        for (int i = 0; i < 4; ++i) QuadPts[4 * f + i] = {Trunc(tx[faces[f][i]]), Trunc(ty[faces[f][i]])};
+    }
+    for (int i = 0; i < 5; ++i) QuadPts[12 + i] = {Trunc(tx[11 + i]), Trunc(ty[11 + i])};
+    WhiteArea(390, -1);
+    Path(EdgePen, Picture, {1, 2, 3, 4, 5, 1});
+    Path(EdgePen, Picture, {11, 12, 13, 14, 15, 11});
+    for (int k = 1; k <= 4; ++k) Path(EdgePen, Picture, {10 + k, k});
+    Path(HiddenPen, Picture, {15, 5});
+    Path(HiddenPen, Picture, {4, 5, 1});
+    PrismMarkersAndLabels();
+    Text2_16Page1(2);
+    Text2_16Page3();
+}
+
+void Step5() {
+    WhiteArea(390, 240);
+    SelectSlot(185);
+    const int fills[3] = {25, 26, 27};
+    for (int f = 0; f < 3; ++f) {
+        SelectSlot(fills[f]);
+        Polygon(ScreenDC, QuadPts.data() + 4 * f, 4);
+    }
+    SelectSlot(EdgePen);
+    SelectSlot(16);
+    Polygon(ScreenDC, QuadPts.data() + 12, 5);
+    Path(EdgePen, Picture, {11, 1, 2, 3, 4, 14});
+    Path(HiddenPen, Picture, {15, 5});
+    Path(HiddenPen, Picture, {4, 5, 1});
+    PrismMarkersAndLabels();
+}
+
+// ------------------------------------------------------------ the prismatoid
+// Vertex n (1-9) of the prismatoid as its entry.
+constexpr int V[10] = {0, 11, 12, 13, 14, 15, 22, 23, 24, 21};
+
+void PrismatoidMarkers() {
+    for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Marker(tx[V[n]], ty[V[n]]);
+}
+void PrismatoidNumber(int n, double dx, double dy, const char* text) {
+    Numbers(16, {{tx[V[n]], ty[V[n]], dx, dy, text}});
+}
+
+void Step6() {
+    WhiteArea(390, -1);
+    const double cx = 200 * SX(), cy = OriginY - 30 * SY();
+    for (int i = 1; i <= 5; ++i) {
+        double a = (i * 72.0 - 315.0) * Pi / 180;
+        tx[10 + i] = cx + 122 * SX() * std::cos(a);
+        ty[10 + i] = cy + 71 * SY() * std::sin(a);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        double a = (i * 90.0 - 90.0) * Pi / 180;
+        tx[20 + i] = cx + 73.2 * SX() * std::cos(a);
+        ty[20 + i] = 90 * SY() + 42.6 * SY() * std::sin(a);
+    }
+    Path(EdgePen, Picture, {V[2], V[1], V[5], V[4]});
+    Path(EdgePen, Picture, {V[9], V[6], V[7], V[8], V[9]});
+    for (auto e : {std::pair{1, 6}, {5, 6}, {5, 9}, {4, 9}, {1, 7}, {2, 7}}) Path(EdgePen, Picture, {V[e.first], V[e.second]});
+    Path(HiddenPen, Picture, {V[4], V[8]});
+    Path(HiddenPen, Picture, {V[3], V[8]});
+    Path(HiddenPen, Picture, {V[4], V[3], V[2]});
+    PrismatoidMarkers();
+    PrismatoidNumber(1, -2, 4, "1");
+    PrismatoidNumber(2, -14, -8, "2");
+    PrismatoidNumber(3, -13, -12, "3");
+    PrismatoidNumber(4, 7, -11, "4");
+    PrismatoidNumber(5, -3, 4, "5");
+    PrismatoidNumber(9, 9, -10, "9");
+    PrismatoidNumber(6, 11, -4, "6");
+    PrismatoidNumber(7, -14, -10, "7");
+    PrismatoidNumber(8, -2, -20, "8");
+    Text2_16Page4();
+}
+
+void Step7() {
+    SelectSlot(185);
+    ShadeBrush(ShadeSlot7, 255, 245, 205, 1.0);
+    Face(185, -1, Picture, 0, {V[7], V[1], V[2]});
+    DropShadeBrush(ShadeSlot7);
+    ShadeBrush(ShadeSlot7, 250, 240, 200, 0.95);
+    Face(185, -1, Picture, 3, {V[6], V[7], V[1]});
+    DropShadeBrush(ShadeSlot7);
+    ShadeBrush(ShadeSlot7, 250, 240, 200, 0.88);
+    Face(185, -1, Picture, 6, {V[6], V[1], V[5]});
+    Face(185, -1, Picture, 15, {V[9], V[6], V[7], V[8]});
+    DropShadeBrush(ShadeSlot7);
+    ShadeBrush(ShadeSlot7, 250, 240, 200, 0.83);
+    Face(185, -1, Picture, 9, {V[6], V[9], V[5]});
+    DropShadeBrush(ShadeSlot7);
+    ShadeBrush(ShadeSlot7, 250, 240, 200, 0.78);
+    Face(185, -1, Picture, 12, {V[4], V[5], V[9]});
+    DropShadeBrush(ShadeSlot7);
+    Path(HiddenPen, Picture, {V[4], V[8]});
+    Path(HiddenPen, Picture, {V[3], V[8]});
+    Path(HiddenPen, Picture, {V[4], V[3], V[2]});
+    Path(EdgePen, Picture, {V[2], V[1], V[5], V[4], V[9], V[8], V[7], V[2]});
+    PrismatoidMarkers();
+    PrismatoidNumber(3, -13, -12, "3");
+    PrismatoidNumber(6, 11, -4, "6");
+}
+
+// ------------------------------------------------------------ text pages
+short BodyHeight() { return PageFontHeight2(21, 22, 21); }
+
+// The second block of the first page; the fifth page prints it again,
+// moved up by 260 units.
+const TextLine DrawingBlock[] = {
+    {420, 280, "На чертеже многогранник представляют про-"},
+    {398, 300, "екции его вершин и рёбер. При этом невидимые"},
+    {400, 320, "рёбра  (заслоняемые другими гранями)  изобра-"},
+    {400, 340, "жаются  штриховыми или опускаются.  Для на-"},
+    {400, 360, "глядности применяется также тонирование гра-"},
+    {400, 380, "ней,   имитирующее   освещённость  от некоего"},
+    {400, 400, "внешнего  источника."},
+    {420, 420, "Внутренняя  часть  проекции многогранника"},
+    {400, 440, "на  чертеже  отделена  от  остальной плоскости"},
+    {400, 460, "очерковым многоугольником, стороны которо-"},
+    {400, 480, "го  -  видимые  рёбра."},
+};
+const TextLine SurfaceBlock[] = {
+    {420, 20, "Многогранной поверхностью  называется по-"},
+    {400, 40, "верхность,   образованная  множеством плоских"},
+    {400, 60, "многоугольников, смыкающихся своими сторо-"},
+    {400, 80, "нами.  При этом многоугольники называют гра-"},
+    {400, 100, "нями,  а их стороны  -  рёбрами  означенной по-"},
+    {400, 120, "верхности.  Тело,  ограниченное конечным чис-"},
+    {400, 140, "лом  граней,  называется многогранником."},
+    {420, 160, "Поверхность  замкнутого  многогранника де-"},
+    {400, 180, "лит пространство на две части  - внутреннюю и"},
+    {400, 200, "внешнюю.   Многогранник  называется  выпук-"},
+    {400, 220, "лым,  если  любая,  проходящая  через его внут-"},
+    {400, 240, "реннюю часть,  прямая,  пересекает его поверх-"},
+    {400, 260, "ность  только  в  двух  точках."},
+};
+
+// Lines of a table moved up by dy design units.
+void PrintMoved(const TextLine* lines, int count, double dy, int height) {
+    SelectFont(0, height, 0, 0);
+    for (int i = 0; i < count; ++i) TextAt(DevX(lines[i].x), DevY(lines[i].y - dy), lines[i].text);
+    ReleaseFont();
+}
+
+void Caption(double x, double y, double h, const char* text) {
+    SelectFont(0, Trunc(h * SY()), 0, 3);
+    TextAt(DevX(x), DevY(y), text);
+    ReleaseFont();
+}
+
+const TextLine Page2Lines[] = {
+    {40, 280, "Многогранник,  одна из граней которого"},
+    {20, 300, "n  -  угольник  (основание),  а  остальные  -"},
+    {20, 320, "треугольники  (боковые грани), называется"},
+    {20, 340, "пирамидой.   Усечённая  пирамида получа-"},
+    {20, 360, "ется в результате отсечения  части пирами-"},
+    {20, 380, "ды  плоскостью."},
+};
+const TextLine Page3Lines[] = {
+    {40, 320, "Многогранник, две грани которого лежат"},
+    {20, 340, "в  параллельных плоскостях  (основания), а"},
+    {20, 360, "остальные грани - параллелограммы (боко-"},
+    {20, 380, "вые  грани),  называется  n - угольной приз-"},
+    {20, 400, "мой.  Если боковые  грани  - прямоугольни-"},
+    {20, 420, "ки,  призма  называется  прямой."},
+};
+const TextLine Page4Lines[] = {
+    {40, 360, "В призматоиде  параллельные основания"},
+    {20, 380, "представляют собой многоугольники с про-"},
+    {20, 400, "извольным числом сторон, а боковые грани"},
+    {20, 420, "-  треугольники  или  трапеции."},
+};
+const TextLine Page6Lines[] = {
+    {40, 400, "На рис.  в системе фронтальной и горизон-"},
+    {20, 420, "тальной плоскостей проекций изображён куб."},
+    {20, 440, "О том,  что это  именно куб, свидетельствует"},
+    {20, 460, "равенство  рёбер  и прямоугольность граней."},
+};
+const TextLine Page7Lines[] = {
+    {470, 20, "На рис. фронтальной и горизонтальной"},
+    {450, 40, "проекциями представлена призма."},
+    {470, 60, "В том,  что это именно  призма, можно"},
+    {450, 80, "убедиться, проверив, что четырёхуголь-"},
+    {450, 100, "ники  оснований  -  плоские."},
+    {470, 120, "Видимость  рёбер  устанавливаем спо-"},
+    {450, 140, "собом  конкурирующих  точек."},
+};
+const TextLine Page8Lines[] = {
+    {475, 170, "Если  требуется  на  обеих проекциях"},
+    {450, 190, "многогранника  построить  точку, лежа-"},
+    {450, 210, "щую на одной из  его граней, то следует"},
+    {450, 230, "при помощи какой-либо прямой ''связать''"},
+    {450, 250, "точку  с  соответствующей гранью."},
+    {475, 270, "На  рис. точка  N  построена  на грани"},
+    {450, 290, "CC  DD   при  помощи отрезка  EF."},
+};
+const TextLine Page9Lines[] = {
+    {410, 20, "Но заметим, что в ряде случаев двух проекций"},
+    {387, 40, "для  определения  многогранника в пространстве"},
+    {387, 60, "недостаточно.  На  рис. приведены две проекции"},
+    {387, 80, "геометрического тела. Несмотря на его простоту,"},
+    {387, 100, "было  бы  ошибочно  утверждать,  что это обяза-"},
+    {387, 120, "тельно  призма."},
+};
+const TextLine Page10Lines[] = {
+    {387, 150, "Справа показаны возможные варианты решений."},
+    {387, 170, "Очевидно,  для  уточнения следовало бы иметь"},
+    {387, 190, "профильную проекцию или же обозначение вер-"},
+    {387, 210, "шин."},
+};
+const TextLine Page11Lines[] = {
+    {408, 10, "Построим профильную проекцию призматоида."},
+    {390, 30, "Для построения используем прямую Монжа."},
+    {390, 50, "В данном случае, как видно, по горизонтальной"},
+    {390, 70, "и фронтальной проекциям профильная проекция"},
+    {390, 90, "призматоида  определяется  однозначно."},
+};
+const TextLine Page12Lines[] = {
+    {438, 20, "Построим проекции тетраэдра со сквозным"},
+    {426, 40, "призматическим вырезом,  который показан"},
+    {426, 60, "во  фронтальной  проекции."},
+    {442, 90, "Точки  L ' и  L '  находим с помощью гори-"},
+    {426, 110, "зонталей  на  гранях  SBC  и  SAC."},
+    {442, 130, "Точки  K ' и  K '  находим  с помощью пря-"},
+    {426, 150, "мой  SK  на грани  SBC  (и  SK  на  SAC)."},
+    {442, 170, "Далее  используем то,  что  LM  и  KN  па-"},
+    {426, 190, "раллельны  основанию  пирамиды,  а  KL  и"},
+    {426, 210, "MN  -  профильные  прямые."},
+    {442, 230, "Используем также симметрию построения."},
+};
+
+// A subscript "1" of a page at design (x, y) moved by s[band] * ScaleY.
+void PageSubscript(double x, double y, const double (&s)[5]) {
+    WorkX16 = s[ScaleBand2()] * SY();
+    PageGlyph2(x * SX() + WorkX16, y, Trunc(15 * SY()), 0, 0, "1");
+}
+
+}  // namespace
+
+void Text2_16Page1(int variant) {
+    if (TextHidden == 1) return;
+    TextFontHeight = PageFontHeight2(21, 22, 20);
+    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
+    PrintLines(SurfaceBlock, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, variant == 2 ? 0 : 0x8c8c8c);
+    PrintLines(DrawingBlock, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    if (variant == 1) {
+        Caption(115, 200, 24, "Выпуклый");
+        Caption(125, 490, 24, "Невыпуклый");
+    }
+}
+
+void Text2_16Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    Caption(142, 252, 26, "Пирамида");
+}
+
+void Text2_16Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    Caption(150, 293, 26, "Призма");
+}
+
+void Text2_16Page4() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    Caption(120, 333, 26, "Призматоид");
+}
+
+void Text2_16Page5() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    SetTextColor(ScreenDC, 0x8c8c8c);
+    PrintMoved(DrawingBlock, 11, 260, TextFontHeight);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text2_16Page6() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    PrintLines(Page6Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_16Page7(int variant) {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
+    PrintLines(Page7Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_16Page8() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page8Lines, TextFontHeight, 0, 0, 0);
+    static const double S1[5] = {0, 0, 0, 3, 0};
+    static const double S2[5] = {0, 0, 0, 4, 0};
+    PageSubscript(475, 300, S1);
+    PageSubscript(511, 300, S2);
+}
+
+void Text2_16Page9(int variant) {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
+    PrintLines(Page9Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_16Page10() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page10Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_16Page11() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    PrintLines(Page11Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text2_16Page12() {
+    if (TextHidden == 1) return;
+    TextFontHeight = BodyHeight();
+    PrintLines(Page12Lines, TextFontHeight, 0, 0, 0);
+    static const double S1[5] = {0, 0, 0, 3, -11};
+    static const double S2[5] = {0, 0, 0, 4, -9};
+    static const double S3[5] = {0, 0, 0, 3, -3};
+    PageSubscript(559, 100, S1);
+    PageSubscript(561, 140, S2);
+    PageSubscript(490, 160, S3);
+}
+
+void Card2_16() {
+    if (!CardShown2(16)) return;
+    DrawCardFrame(5, 0);
+    TextAt(DevX(14), Trunc(832 * SY() + 80 * SY() - ScrollPixels), "2.16  Многогранники");
+    static const CardPoint Cube[] = {{20, 980}, {20, 1060}, {100, 1060}, {128, 1032}, {128, 952}, {48, 952}};
+    static const CardPoint Tetra[] = {{106, 1008}, {170, 1053}, {234, 1008}, {170, 934}};
+    for (int i = 0; i < 6; ++i) QuadPts[i] = {DevX(Cube[i].x), Trunc(CardY2(Cube[i].y))};
+    for (int i = 0; i < 4; ++i) QuadPts[6 + i] = {DevX(Tetra[i].x), Trunc(CardY2(Tetra[i].y))};
+    SelectSlot(85);
+    SelectSlot(CardThickPen2(16));
+    Polygon(ScreenDC, QuadPts.data() + 6, 4);
+    DrawLine(170 * SX(), CardY2(934), 170 * SX(), CardY2(1053));
+    Polygon(ScreenDC, QuadPts.data(), 6);
+    DrawLine(20 * SX(), CardY2(980), 100 * SX(), CardY2(980));
+    LineTo(ScreenDC, DevX(128), Trunc(CardY2(952)));
+    DrawLine(100 * SX(), CardY2(1060), 100 * SX(), CardY2(980));
+}
+
+void Illustration2_16() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    static void (*const FirstStage[8])() = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+    if (step <= 7) {
+        FirstStage[step]();
+    } else if (step <= 21) {
+        PrismStep(step);
+    } else if (step <= 28) {
+        ProfileStep(step);
+    } else {
+        CutoutStep(step);
+    }
+    StepIndex++;
+}

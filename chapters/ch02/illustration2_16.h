@@ -1,0 +1,59 @@
+// Illustration 2.16, polyhedra: the helpers that its four stages share
+// (illustration2_16.cpp, _prism.cpp, _profile.cpp, _cutout.cpp).
+//
+// Points are entries of the point table in device pixels: tx the x, ty the
+// y of the picture (pictorial views) or of the horizontal projection, tz the
+// y of the frontal projection.  Pens and brushes are GdiSlots indices.
+#pragma once
+
+#include <initializer_list>
+
+#include "chapters/ch02/ch02_part2.h"
+
+namespace ill2_16 {
+
+constexpr int EdgePen = 205;     // visible edge
+constexpr int HiddenPen = 220;   // hidden edge, dashed
+constexpr int LinkPen = 211;     // projection link
+constexpr int AuxPen = 214;      // auxiliary line of a construction
+constexpr int SegmentPen = 206;  // the segment EF
+constexpr int MongePen = 201;    // the Monge line
+constexpr int LeaderPen = 181;   // leader line of a label
+constexpr int ErasePen = 215;    // thick white
+
+// Which y of the point table a polyline or figure uses.
+enum View { Picture, Horizontal = Picture, Frontal };
+
+inline double SX() { return (double)ScaleX; }
+inline double SY() { return (double)ScaleY; }
+inline double YOf(int k, View v) { return v == Frontal ? tz[k] : ty[k]; }
+
+// A polyline through entries in the pen given.
+void Path(int pen, View v, std::initializer_list<int> entries);
+// A polyline through device points (x, y pairs).
+void PathXY(int pen, std::initializer_list<double> xy);
+// A face through entries: outlined with pen, filled with brush (QuadPts
+// from first on).
+void Face(int pen, int brush, View v, int first, std::initializer_list<int> entries);
+// A face in a brush made from the base colour (r, g, b) times k, kept in a
+// slot for the faces painted with it and deleted after them.
+void ShadeBrush(int slot, int r, int g, int b, double k);
+void DropShadeBrush(int slot);
+// Markers: thin blue outline with the white brush, radius 3.
+void Marker(double x, double y);
+void Markers(View v, std::initializer_list<int> entries);
+// A constructed point in red: filled red, or outlined red on white.
+void RedDot(double x, double y);
+void RedRing(double x, double y);
+// White area between two design corners (full height: y2 < 0).
+void WhiteArea(double x2, double y2);
+// Labels in black: italic names (h 20 unless given), normal numbers.
+void Names(double h, std::initializer_list<OffsetLabel> labels);
+void Numbers(double h, std::initializer_list<OffsetLabel> labels);
+
+// The steps of the later stages.
+void PrismStep(int step);     // 8-21
+void ProfileStep(int step);   // 22-28
+void CutoutStep(int step);    // 29-41
+
+}  // namespace ill2_16

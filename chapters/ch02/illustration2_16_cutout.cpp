@@ -1,0 +1,204 @@
+// Illustration 2.16, steps 29-41: a tetrahedron SABC with a through
+// prismatic cut-out KLMN shown in the frontal projection.  L is found with
+// level lines on the faces SBC and SAC, K with the line SK through the
+// point 2 of the base; KL and MN are profile lines, LM and KN parallel to
+// the base, and M, N follow by symmetry; step 41 shows the finished drawing.
+#include "chapters/ch02/illustration2_16.h"
+
+#include <cmath>
+
+using namespace ill2_16;
+
+namespace {
+
+void Names19(std::initializer_list<OffsetLabel> labels) { Names(19, labels); }
+
+void Leader(double x, double y, double dx1, double dy1, double dx2) {
+    PathXY(LeaderPen, {x, y, x + dx1 * SX(), y + dy1 * SY(), x + dx2 * SX(), y + dy1 * SY()});
+}
+
+void Hole() {
+    SelectSlot(EdgePen);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(tx[4]), Trunc(tz[4]), Trunc(tx[5]), Trunc(tz[5]));
+}
+
+void Step29() {
+    ClearScreen();
+    OriginY += 45 * SY();
+    const double baseY = OriginY - 70 * SY();
+    const double cy = OriginY + 60 * SY();
+    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    tx[0] = 200 * SX();
+    tz[0] = baseY - std::sqrt(2.0) * 160 * SY();
+    ty[0] = cy;
+    tx[1] = 200 * SX();
+    tz[1] = baseY;
+    ty[1] = cy + 160 * SY() - 15 * SY();
+    tx[2] = 200 * SX() + 160 * c30 * SX();
+    tz[2] = baseY;
+    ty[2] = cy - 160 * s30 * SY();
+    tx[3] = 200 * SX() - 160 * c30 * SX();
+    tz[3] = baseY;
+    ty[3] = ty[2];
+    tz[23] = (2 * baseY + tz[0]) / 3;
+    tx[4] = 160 * SX();
+    tx[5] = 240 * SX();
+    tz[4] = tz[23] - 40 * SY();
+    tz[5] = tz[23] + 40 * SY();
+
+    Path(EdgePen, Horizontal, {1, 2, 3, 1});
+    for (int k = 1; k <= 3; ++k) Path(EdgePen, Horizontal, {0, k});
+    Path(EdgePen, Frontal, {2, 3, 0, 2});
+    Path(EdgePen, Frontal, {0, 1});
+    Hole();
+    for (int k = 0; k <= 3; ++k) {
+        Marker(tx[k], tz[k]);
+        Marker(tx[k], ty[k]);
+    }
+    Marker(tx[4], tz[4]);
+    Marker(tx[4], tz[5]);
+    Marker(tx[5], tz[4]);
+    Marker(tx[5], tz[5]);
+    Names19({{tx[1], ty[1], -4, 3, "A'"}, {tx[2], ty[2], 7, -12, "B'"}, {tx[3], ty[3], -27, -12, "C '"},
+             {tx[0], ty[0], 7, -2, "S'"}, {tx[1], tz[1], -4, 4, "A''"}, {tx[2], tz[2], 7, -12, "B''"},
+             {tx[3], tz[3], -29, -12, "C ''"}, {tx[0], tz[0], -4, -23, "S''"}, {tx[4], tz[4], 4, 3, "K''"},
+             {tx[4], tz[5], 4, -20, "L''"}, {tx[5], tz[5], -26, -20, "M''"}, {tx[5], tz[4], -24, 3, "N''"}});
+    Text2_16Page12();
+}
+
+}  // namespace
+
+namespace ill2_16 {
+
+void CutoutStep(int step) {
+    const double mid = 200 * SX();
+    switch (step) {
+    case 29: Step29(); break;
+    case 30:
+        Slope2 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+        tx[6] = tx[0] + (tz[5] - tz[0]) / Slope2;
+        Slope3 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+        ty[6] = ty[0] + (tx[6] - tx[0]) * Slope3;
+        PathXY(AuxPen, {tx[4], tz[5], tx[6], tz[5]});
+        PathXY(LinkPen, {tx[6], tz[5], tx[6], ty[6]});
+        Marker(tx[4], tz[5]);
+        Leader(tx[6], ty[6], -30, 40, -50);
+        RedDot(tx[6], tz[5]);
+        RedDot(tx[6], ty[6]);
+        Numbers(16, {{tx[6], tz[5], -24, -12, "1''"}, {tx[6], ty[6], -42, 20, "1'"}});
+        break;
+    case 31:
+        Slope4 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+        ty[7] = ty[6] + (tx[4] - tx[6]) * Slope4;
+        PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[6]});
+        PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[7]});
+        PathXY(LinkPen, {tx[4], tz[5], tx[4], ty[7]});
+        SelectSlot(190);
+        Mark(tx[6], ty[6], 3);
+        Marker(tx[4], tz[5]);
+        Marker(tx[4], ty[6]);
+        Marker(tx[4], ty[7]);
+        Names19({{tx[4], ty[6], 4, 2, "L'"}, {tx[4], ty[7], 6, -12, "L'"}});
+        Numbers(14, {{tx[4], ty[6], 14, 12, "1"}});
+        break;
+    case 32:
+        Slope6 = (tz[4] - tz[0]) / (tx[4] - tx[0]);
+        tx[9] = tx[0] + (tz[1] - tz[0]) / Slope6;
+        PathXY(AuxPen, {tx[0], tz[0], tx[9], tz[1]});
+        Marker(tx[0], tz[0]);
+        Marker(tx[4], tz[4]);
+        RedDot(tx[9], tz[1]);
+        Numbers(16, {{tx[9], tz[1], 4, 4, "2''"}});
+        break;
+    case 33:
+        ty[9] = ty[1] + (tx[9] - tx[1]) * Slope4;
+        PathXY(LinkPen, {tx[9], tz[1], tx[9], ty[9]});
+        RedDot(tx[9], ty[2]);
+        RedDot(tx[9], ty[9]);
+        RedDot(tx[9], tz[1]);
+        Numbers(16, {{tx[9], ty[2], 4, -21, "2'"}, {tx[9], ty[9], -10, 2, "2'"}});
+        Numbers(13, {{tx[9], ty[2], 12, -14, "1"}});
+        break;
+    case 34:
+        PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[2]});
+        PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[9]});
+        RedDot(tx[9], ty[2]);
+        RedDot(tx[9], ty[9]);
+        Marker(tx[0], ty[0]);
+        break;
+    case 35:
+        Slope7 = (ty[2] - ty[0]) / (tx[9] - tx[0]);
+        Slope8 = (ty[9] - ty[0]) / (tx[9] - tx[0]);
+        ty[10] = ty[0] + (tx[4] - tx[0]) * Slope7;
+        ty[4] = ty[0] + (tx[4] - tx[0]) * Slope8;
+        Leader(tx[4], ty[10], -100, 50, -125);
+        Marker(tx[4], ty[4]);
+        Marker(tx[4], ty[10]);
+        Names19({{tx[4], ty[10], -120, 28, "K'"}, {tx[4], ty[4], -20, -18, "K'"}});
+        Numbers(14, {{tx[4], ty[10], -107, 37, "1"}});
+        break;
+    case 36:
+        PathXY(EdgePen, {tx[4], ty[10], tx[4], ty[6]});
+        PathXY(EdgePen, {tx[4], ty[7], tx[4], ty[4]});
+        Marker(tx[4], ty[4]);
+        Marker(tx[4], ty[10]);
+        Marker(tx[4], ty[6]);
+        Marker(tx[4], ty[7]);
+        break;
+    case 37:
+        PathXY(ErasePen, {tx[4], ty[4], tx[4], ty[10]});
+        PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});
+        Marker(tx[4], ty[4]);
+        Marker(tx[4], ty[10]);
+        break;
+    case 38:
+        PathXY(EdgePen, {tx[4], ty[6], tx[5], ty[6], tx[5], ty[10], tx[4], ty[10]});
+        PathXY(LinkPen, {tx[5], tz[4], tx[5], ty[6]});
+        Leader(tx[5], ty[10], 100, 50, 125);
+        Marker(tx[4], ty[6]);
+        Marker(tx[4], ty[10]);
+        Marker(tx[5], ty[6]);
+        Marker(tx[5], ty[10]);
+        Names19({{tx[5], ty[6], -25, 2, "M'"}, {tx[5], ty[10], 105, 28, "N '"}});
+        Numbers(14, {{tx[5], ty[6], -10, 12, "1"}, {tx[5], ty[10], 117, 37, "1"}});
+        break;
+    case 39:
+        ty[11] = ty[6] + (mid - tx[6]) * Slope4;
+        ty[12] = ty[4] + (mid - tx[4]) * Slope4;
+        PathXY(ErasePen, {tx[0], ty[12], tx[0], ty[11]});
+        PathXY(EdgePen, {tx[4], ty[7], mid, ty[11]});
+        PathXY(EdgePen, {tx[4], ty[4], mid, ty[12]});
+        Marker(tx[4], ty[7]);
+        Marker(tx[4], ty[4]);
+        break;
+    case 40:
+        PathXY(EdgePen, {tx[5], ty[7], mid, ty[11]});
+        PathXY(EdgePen, {tx[5], ty[4], mid, ty[12]});
+        PathXY(EdgePen, {tx[5], ty[7], tx[5], ty[4]});
+        PathXY(HiddenPen, {tx[5], ty[4], tx[5], ty[10]});
+        Marker(tx[5], ty[7]);
+        Marker(tx[5], ty[4]);
+        Marker(tx[5], ty[10]);
+        Names19({{tx[5], ty[4], 7, -15, "N '"}, {tx[5], ty[7], -23, -12, "M'"}});
+        break;
+    case 41:
+        ClearScreen();
+        Path(EdgePen, Horizontal, {1, 2, 3, 1});
+        PathXY(EdgePen, {tx[0], ty[0], mid, ty[12]});
+        PathXY(EdgePen, {tx[1], ty[1], mid, ty[11]});
+        Path(EdgePen, Horizontal, {0, 2});
+        Path(EdgePen, Horizontal, {0, 3});
+        Path(EdgePen, Frontal, {2, 3, 0, 2});
+        Path(EdgePen, Frontal, {0, 1});
+        Hole();
+        Rectangle(ScreenDC, Trunc(tx[4]), Trunc(ty[6]), Trunc(tx[5]), Trunc(ty[10]));
+        PathXY(EdgePen, {tx[4], ty[4], tx[4], ty[7], mid, ty[11], tx[5], ty[7], tx[5], ty[4], mid, ty[12], tx[4],
+                         ty[4]});
+        PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});
+        PathXY(HiddenPen, {tx[5], ty[4], tx[5], ty[10]});
+        break;
+    }
+}
+
+}  // namespace ill2_16

@@ -1,0 +1,283 @@
+// Illustration 2.16, steps 8-21: polyhedra on the two-view drawing.  A cube
+// (step 8); a four-sided prism whose base is shown to be plane by its
+// diagonals (steps 9-11) and whose edge visibility is settled by competing
+// points (steps 12-16); a point N on the face CC1D1D, tied to it by a
+// segment EF (steps 17-21).
+#include "chapters/ch02/illustration2_16.h"
+
+#include <cmath>
+
+using namespace ill2_16;
+
+namespace {
+
+double Slope(double y1, double y2, double x1, double x2) { return (y2 - y1) / (x2 - x1); }
+
+// Every vertex of the prism, frontal and horizontal projection.
+void PrismMarkers() {
+    for (int k = 1; k <= 8; ++k) {
+        Marker(tx[k], ty[k]);
+        Marker(tx[k], tz[k]);
+    }
+}
+
+void PrismLabels() {
+    Names(20, {{tx[1], tz[1], -24, -12, "A''"}, {tx[2], tz[2], -16, -20, "B''"}, {tx[3], tz[3], -3, -24, "C''"},
+               {tx[4], tz[4], 4, 1, "D''"}, {tx[5], tz[5], 9, -15, "A''"}, {tx[6], tz[6], -1, -23, "B''"},
+               {tx[7], tz[7], -3, -24, "C ''"}, {tx[8], tz[8], 4, 1, "D ''"}, {tx[1], ty[1], -20, -12, "A'"},
+               {tx[2], ty[2], -7, 5, "B'"}, {tx[3], ty[3], 8, -15, "C'"}, {tx[4], ty[4], 5, -20, "D'"},
+               {tx[5], ty[5], 10, -12, "A'"}, {tx[6], ty[6], -3, 3, "B'"}, {tx[7], ty[7], 8, -15, "C '"},
+               {tx[8], ty[8], 5, -20, "D '"}});
+    Numbers(15, {{tx[5], tz[5], 20, -5, "1"}, {tx[6], tz[6], 9, -13, "1"}, {tx[7], tz[7], 9, -14, "1"},
+                 {tx[8], tz[8], 17, 11, "1"}, {tx[5], ty[5], 21, -2, "1"}, {tx[6], ty[6], 7, 13, "1"},
+                 {tx[7], ty[7], 20, -5, "1"}, {tx[8], ty[8], 18, -10, "1"}});
+}
+
+// Draws an edge in thick white and then dashed: it has become hidden.
+void Hide(View v, int a, int b) {
+    Path(ErasePen, v, {a, b});
+    Path(HiddenPen, v, {a, b});
+}
+
+void Step8() {
+    ClearScreen();
+    for (int k = 1; k <= 4; ++k) {
+        double a = (-10.0 + (k - 1) * 90.0) * Pi / 180;
+        tx[k] = 200 * SX() + 90 * SX() * std::cos(a);
+        ty[k] = OriginY + 15 * SY() + 90 * SY() * std::sin(a);
+    }
+    tz[1] = OriginY - 105 * SY();
+    tz[2] = tz[1] - (90 * std::sqrt(2.0) - 3 * SY()) * SY();
+    const double bottom = tz[1], top = tz[2];
+    Path(EdgePen, Horizontal, {1, 2, 3, 4, 1});
+    SelectSlot(EdgePen);
+    DrawLine(tx[1], bottom, tx[3], bottom);
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(top));
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(top));
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(bottom));
+    DrawLine(tx[2], bottom, tx[2], top);
+    SelectSlot(HiddenPen);
+    DrawLine(tx[4], bottom, tx[4], top);
+    for (int k = 1; k <= 4; ++k) {
+        Marker(tx[k], ty[k]);
+        Marker(tx[k], bottom);
+        Marker(tx[k], top);
+    }
+    Numbers(16, {{tx[1], ty[1], 8, -8, "1'"}, {tx[2], ty[2], 9, -5, "2'"}, {tx[3], ty[3], -17, -8, "3'"},
+                 {tx[4], ty[4], -17, -8, "4'"}, {tx[1], top, -5, -20, "1''"}, {tx[2], top, -3, -20, "2''"},
+                 {tx[3], top, -3, -20, "3''"}, {tx[4], top, -5, -20, "4''"}, {tx[1], bottom, 7, -8, "5''"},
+                 {tx[2], bottom, 7, -18, "6 ''"}, {tx[3], bottom, -20, -8, "7''"}, {tx[4], bottom, -17, -18, "8''"}});
+    Text2_16Page5();
+    Text2_16Page6();
+}
+
+void Step9() {
+    ClearScreen();
+    OriginY = 280 * SY();
+    const double x[4] = {60, 120, 190, 150};
+    const double above[4] = {90, 180, 160, 40};
+    const double below[4] = {90, 150, 0, 20};
+    for (int i = 0; i < 4; ++i) {
+        tx[1 + i] = x[i] * SX();
+        tz[1 + i] = OriginY - above[i] * SY();
+        ty[1 + i] = OriginY + below[i] * SY();
+    }
+    // C' such that the base ABCD is plane: its diagonals cross on one link.
+    Slope25 = Slope(tz[1], tz[3], tx[1], tx[3]);
+    Slope1 = Slope(tz[2], tz[4], tx[2], tx[4]);
+    IntersectLines(tx[1], tz[1], Slope25, tx[2], tz[2], Slope1);
+    tx[0] = LineIsectX;
+    tz[0] = LineIsectY;
+    Slope2 = Slope(ty[2], ty[4], tx[2], tx[4]);
+    ty[0] = ty[2] + (tx[0] - tx[2]) * Slope2;
+    Slope3 = Slope(ty[1], ty[0], tx[1], tx[0]);
+    ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
+    for (int i = 1; i <= 4; ++i) {
+        tx[4 + i] = tx[i] + 200 * SX();
+        tz[4 + i] = tz[i] - 70 * SY();
+        ty[4 + i] = ty[i] + 100 * SY();
+    }
+    for (View v : {Frontal, Horizontal}) {
+        Path(EdgePen, v, {1, 2, 3, 4, 1});
+        Path(EdgePen, v, {5, 6, 7, 8, 5});
+        for (int k = 1; k <= 4; ++k) Path(EdgePen, v, {k, k + 4});
+    }
+    SelectSlot(LinkPen);
+    for (int k = 1; k <= 8; ++k) {
+        DrawLine(tx[k], tz[k], tx[k], tz[k] + 20 * SY());
+        DrawLine(tx[k], ty[k], tx[k], ty[k] - 20 * SY());
+    }
+    PrismMarkers();
+    PrismLabels();
+    Text2_16Page7(1);
+}
+
+void Step10() {
+    for (View v : {Horizontal, Frontal}) {
+        Path(AuxPen, v, {1, 3});
+        Path(AuxPen, v, {2, 4});
+    }
+    SelectSlot(LinkPen);
+    DrawLine(tx[0], ty[0], tx[0], tz[0]);
+    RedRing(tx[0], ty[0]);
+    RedRing(tx[0], tz[0]);
+    PrismMarkers();
+    Numbers(16, {{tx[0], tz[0], 2, -22, "1''"}, {tx[0], ty[0], 3, 4, "1'"}});
+}
+
+void Step11() {
+    for (View v : {Horizontal, Frontal}) {
+        Path(ErasePen, v, {1, 3});
+        Path(ErasePen, v, {2, 4});
+    }
+    SelectSlot(ErasePen);
+    DrawLine(tx[0], ty[0], tx[0], tz[0]);
+    SelectSlot(85);
+    for (double y : {ty[0], tz[0]}) {
+        Rectangle(ScreenDC, Trunc(tx[0] - 10 * SX()), Trunc(y - 30 * SY()), Trunc(tx[0] + 20 * SX()),
+                  Trunc(y + 20 * SY()));
+    }
+    Path(EdgePen, Frontal, {1, 4});
+    Path(EdgePen, Horizontal, {1, 4});
+    Path(EdgePen, Frontal, {1, 5});
+    Path(EdgePen, Horizontal, {1, 5});
+    PrismMarkers();
+}
+
+void Step12() {
+    Slope2 = Slope(ty[5], ty[8], tx[5], tx[8]);
+    Slope3 = Slope(ty[3], ty[7], tx[3], tx[7]);
+    IntersectLines(tx[3], ty[3], Slope3, tx[5], ty[5], Slope2);
+    tx[0] = tx[11] = LineIsectX;
+    ty[0] = LineIsectY;
+    Slope4 = Slope(tz[5], tz[8], tx[5], tx[8]);
+    Slope5 = Slope(tz[3], tz[7], tx[3], tx[7]);
+    tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * Slope5;
+    tz[10] = tz[5] + (tx[0] - tx[5]) * Slope4;
+    SelectSlot(LinkPen);
+    DrawLine(tx[0], ty[0], tx[0], tz[0]);
+    RedRing(tx[0], ty[0]);
+    RedRing(tx[0], tz[0]);
+    RedDot(tx[0], tz[10]);
+    Numbers(16, {{tx[0], tz[0], 5, 1, "2''"}, {tx[0], tz[10], 5, -19, "2''"}, {tx[0], ty[0], -4, 5, "2'"}});
+    Numbers(12, {{tx[0], tz[10], 13, -10, "1"}});
+}
+
+void Step13() {
+    Hide(Horizontal, 5, 8);
+    Hide(Horizontal, 5, 6);
+    Hide(Horizontal, 5, 1);
+    Markers(Horizontal, {1, 5, 6, 8});
+    RedRing(tx[0], ty[0]);
+}
+
+void Step14() {
+    Slope2 = Slope(tz[3], tz[4], tx[3], tx[4]);
+    Slope3 = Slope(tz[1], tz[5], tx[1], tx[5]);
+    IntersectLines(tx[3], tz[3], Slope2, tx[1], tz[1], Slope3);
+    tx[0] = LineIsectX;
+    tz[0] = LineIsectY;
+    Slope4 = Slope(ty[3], ty[4], tx[3], tx[4]);
+    Slope5 = Slope(ty[1], ty[5], tx[1], tx[5]);
+    ty[0] = ty[3] + (tx[0] - tx[3]) * Slope4;
+    ty[10] = ty[1] + (tx[0] - tx[1]) * Slope5;
+    SelectSlot(LinkPen);
+    DrawLine(tx[0], tz[0], tx[0], ty[10]);
+    RedRing(tx[0], ty[10]);
+    RedRing(tx[0], tz[0]);
+    RedDot(tx[0], ty[0]);
+    Numbers(16, {{tx[0], tz[0], 5, 1, "3''"}, {tx[0], ty[10], -4, 5, "3'"}, {tx[0], ty[0], -18, -10, "3'"}});
+    Numbers(12, {{tx[0], ty[0], -10, -1, "1"}});
+}
+
+void Step15() {
+    Hide(Frontal, 7, 3);
+    Hide(Frontal, 3, 4);
+    Hide(Frontal, 3, 2);
+    Markers(Frontal, {7, 3, 4, 2});
+    RedRing(tx[0], tz[0]);
+    RedRing(tx[11], tz[11]);
+}
+
+void Step16() {
+    ClearScreen();
+    Path(EdgePen, Frontal, {1, 2});
+    Path(EdgePen, Frontal, {1, 4});
+    Path(EdgePen, Frontal, {5, 6, 7, 8, 5});
+    Path(EdgePen, Frontal, {1, 5});
+    Path(EdgePen, Frontal, {2, 6});
+    Path(EdgePen, Frontal, {4, 8});
+    Path(EdgePen, Horizontal, {1, 2, 3, 4, 1});
+    Path(EdgePen, Horizontal, {6, 7, 8});
+    Path(EdgePen, Horizontal, {2, 6});
+    Path(EdgePen, Horizontal, {3, 7});
+    Path(EdgePen, Horizontal, {4, 8});
+    Path(HiddenPen, Frontal, {7, 3});
+    Path(HiddenPen, Frontal, {3, 4});
+    Path(HiddenPen, Frontal, {3, 2});
+    Path(HiddenPen, Horizontal, {5, 8});
+    Path(HiddenPen, Horizontal, {5, 6});
+    Path(HiddenPen, Horizontal, {5, 1});
+    PrismMarkers();
+    PrismLabels();
+    Text2_16Page7(2);
+    Text2_16Page8();
+}
+
+void Mix3(int k, int a, int b, double ta) {
+    tx[k] = ta * tx[a] + (1 - ta) * tx[b];
+    ty[k] = ta * ty[a] + (1 - ta) * ty[b];
+    tz[k] = ta * tz[a] + (1 - ta) * tz[b];
+}
+
+}  // namespace
+
+namespace ill2_16 {
+
+void PrismStep(int step) {
+    switch (step) {
+    case 8: Step8(); break;
+    case 9: Step9(); break;
+    case 10: Step10(); break;
+    case 11: Step11(); break;
+    case 12: Step12(); break;
+    case 13: Step13(); break;
+    case 14: Step14(); break;
+    case 15: Step15(); break;
+    case 16: Step16(); break;
+    case 17:
+        Mix3(11, 3, 7, 0.85);
+        Mix3(12, 8, 4, 0.75);
+        Mix3(0, 11, 12, 0.4);
+        RedDot(tx[0], ty[0]);
+        Names(20, {{tx[0], ty[0], -4, 4, "N '"}});
+        break;
+    case 18:
+        Path(SegmentPen, Horizontal, {11, 12});
+        Markers(Horizontal, {11, 12});
+        RedDot(tx[0], ty[0]);
+        Names(20, {{tx[11], ty[11], -7, 6, "E'"}, {tx[12], ty[12], 5, -20, "F'"}});
+        break;
+    case 19:
+        SelectSlot(LinkPen);
+        DrawLine(tx[11], ty[11], tx[11], tz[11]);
+        DrawLine(tx[12], ty[12], tx[12], tz[12]);
+        Markers(Frontal, {11, 12});
+        Markers(Horizontal, {11, 12});
+        Names(20, {{tx[11], tz[11], 4, -24, "E''"}, {tx[12], tz[12], 5, 0, "F''"}});
+        break;
+    case 20:
+        Path(SegmentPen, Frontal, {11, 12});
+        Markers(Frontal, {11, 12});
+        break;
+    case 21:
+        SelectSlot(LinkPen);
+        DrawLine(tx[0], ty[0], tx[0], tz[0]);
+        RedDot(tx[0], tz[0]);
+        RedDot(tx[0], ty[0]);
+        Names(20, {{tx[0], tz[0], 5, -16, "N ''"}});
+        break;
+    }
+}
+
+}  // namespace ill2_16
