@@ -216,3 +216,7 @@ void FillQuadPtsTemp(COLORREF colour, int first, int n, int nextBrush) {
     SelectSlot(nextBrush);
     DeleteSlot(10);
 }
+
+int BandedFontHeightFrom(int base, double a, double b, double c, double d) {
+    return ScaleY > 1.15 ? BandedFontHeight(a, b, c, d) : base;
+}

@@ -180,3 +180,7 @@ void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
 // with a solid brush of the given colour made for it in the free slot 10;
 // afterwards the brush of nextBrush is selected and the temporary one freed.
 void FillQuadPtsTemp(COLORREF colour, int first, int n, int nextBrush);
+
+// The banded body height of BandedFontHeight with another height (pixels)
+// below the first band.
+int BandedFontHeightFrom(int base, double a, double b, double c, double d);

@@ -57,7 +57,7 @@ void FillFaces(bool toSection) {
         QuadPts[q + 3] = Px(tx[a], toSection ? tz[a] : WorkY7);
     }
     SelectSlot(ContourPen);
-    for (int f = 0; f < 3; ++f) FillQuadPtsTemp(FaceGrey[f], 11 + 4 * f, 4, WhiteBrush);
+    for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], {11 + 4 * f}, 4);
 }
 
 void DrawAxis() { Line(AxisPen, 0, OriginY, 440 * ScaleX, OriginY); }
