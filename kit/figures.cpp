@@ -209,14 +209,6 @@ void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
     DeleteSlot(10);
 }
 
-void FillQuadPtsTemp(COLORREF colour, int first, int n, int nextBrush) {
-    GdiSlots[10] = CreateSolidBrush(colour);
-    SelectSlot(10);
-    DrawQuadPts(first, n);
-    SelectSlot(nextBrush);
-    DeleteSlot(10);
-}
-
 int BandedFontHeightFrom(int base, double a, double b, double c, double d) {
     return ScaleY > 1.15 ? BandedFontHeight(a, b, c, d) : base;
 }

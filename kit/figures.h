@@ -176,11 +176,6 @@ void DrawTracePieces(double x, double y, const TracePieces& name, double textH, 
 // slot 10; then selects the white brush (slot 85) in its place and frees it.
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
 
-// The polygon QuadPts[first .. first + n - 1] in the current pen, filled
-// with a solid brush of the given colour made for it in the free slot 10;
-// afterwards the brush of nextBrush is selected and the temporary one freed.
-void FillQuadPtsTemp(COLORREF colour, int first, int n, int nextBrush);
-
 // The banded body height of BandedFontHeight with another height (pixels)
 // below the first band.
 int BandedFontHeightFrom(int base, double a, double b, double c, double d);
