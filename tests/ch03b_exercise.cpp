@@ -1,0 +1,313 @@
+// Chapter 3, exercise 3.17 played through real clicks on its tick squares,
+// boxes and "готово" button.
+#include <string>
+#include <vector>
+
+#include "chapters/ch03/ch03_part3.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+// The answer key in boxes (statement row or drawing k of question q).
+const std::vector<int> RightBoxes[6] = {{}, {3, 4, 5}, {2, 3, 4}, {2, 4, 6}, {1, 4}, {1, 3}};
+const std::vector<int> WrongBoxes[6] = {{}, {1, 2, 6}, {1, 5, 6}, {1, 3, 5}, {2, 3}, {2, 4}};
+
+// Design position of the middle of answer k of the question on the screen.
+void BoxCentre(int question, int k, double* x, double* y) {
+    const double sx = ScaleX, sy = ScaleY;
+    if (question == 1) {
+        *x = 60 + 12.5;
+        *y = (AnswerRowTop6[k] + TickHeight / 2) / sy;
+    } else if (question <= 3) {
+        *x = (Slot6Left[k] + Slot6Width / 2) / sx;
+        *y = (Slot6Top[k] + Slot6Height / 2) / sy;
+    } else {
+        *x = (Slot4Left[k] + Slot4Width / 2) / sx;
+        *y = (Slot4Top[k] + Slot4Height / 2) / sy;
+    }
+}
+
+void ClickBox(int question, int k) {
+    double x, y;
+    BoxCentre(question, k, &x, &y);
+    bt::Click(x, y);
+}
+
+// The tick square of a drawing: under its box (questions 2, 3) or beside it
+// (4, 5).
+void ClickTickSquare(int question, int k) {
+    const double sx = ScaleX, sy = ScaleY;
+    if (question <= 3) {
+        bt::Click((Slot6Left[k] + 15 * sx + TickWidth / 2) / sx,
+                  (Slot6Top[k] + Slot6Height + 10 * sy + TickHeight / 2) / sy);
+    } else {
+        bt::Click((Slot4Left[k] + Slot4Width + 15 * sx + TickWidth / 2) / sx,
+                  (Slot4Top[k] + 5 * sy + TickHeight / 2) / sy);
+    }
+}
+
+void ClickDone() { bt::Click(745, 535); }
+
+std::string Buf(const CheckedArray<char, 80>& b) { return b.data(); }
+
+int RedMarks() {
+    int marks = 0;
+    for (const headless::TextRecord& t : headless::TakeTexts()) {
+        if (t.text == "?" && t.colour == 255) ++marks;
+    }
+    return marks;
+}
+
+// Opens the exercise, ticks the given boxes of every question by clicks,
+// looks at each panel and at the summary.
+void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
+                 const char* points, const char* mark, const bt::Options& options = bt::Options()) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 3.17"}); });
+    steps.push_back([] {
+        EXPECT_EQ(ExerciseMode3_17, 1);
+        EXPECT_EQ(StepIndex, 1);
+    });
+    for (int q = 1; q <= 5; ++q) {
+        const std::vector<int> t = ticks[q];
+        steps.push_back([q, t] {
+            for (int k : t) ClickBox(q, k);
+        });
+        steps.push_back([] { ClickDone(); });
+        steps.push_back([q] {
+            EXPECT_EQ(ExerciseMode3_17, 2) << "panel of question " << q;
+            EXPECT_EQ(StepIndex, q);
+        });
+        steps.push_back([] { ClickDone(); });
+    }
+    steps.push_back([=] {
+        EXPECT_EQ(ExerciseMode3_17, 0);
+        EXPECT_EQ(StepIndex, 6);
+        EXPECT_EQ(Buf(FormatBuf1), right);
+        EXPECT_EQ(Buf(FormatBuf2), wrong);
+        EXPECT_EQ(Buf(FormatBuf3), points);
+        EXPECT_EQ(Buf(FormatBuf4), mark);
+    });
+    // After the summary keys and clicks change nothing.
+    steps.push_back([] {
+        bt::Key(' ');
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 6);
+        EXPECT_EQ(ExerciseMode3_17, 0);
+        bt::Key(27);
+    });
+    EXPECT_TRUE(bt::RunMorlin(steps, options));
+}
+
+std::vector<std::vector<int>> AllRight() {
+    return {{}, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], RightBoxes[5]};
+}
+
+TEST(Exercise3_17, AllRightAnswersGiveTheTopMark) {
+    PlayThrough(AllRight(), "13", "0", "5.0", "5");
+}
+
+// The same on a wide screen, where the layout and the hit tests scale.
+TEST(Exercise3_17, AllRightAnswersOnAWideScreen) {
+    bt::Options wide;
+    wide.width = 1920;
+    wide.height = 1080;
+    PlayThrough(AllRight(), "13", "0", "5.0", "5", wide);
+}
+
+// The mark follows the points: above 4.7 gives 5, above 3.85 4, above 2.85
+// 3, above 1.9 2, else 0.
+TEST(Exercise3_17, MarkFollowsTheThresholds) {
+    struct Case {
+        std::vector<std::vector<int>> ticks;
+        const char *right, *wrong, *points, *mark;
+    };
+    const std::vector<int> none;
+    const Case cases[] = {
+        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1}}, "12", "0", "4.5", "4"},
+        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], none}, "11", "0", "4.0", "4"},
+        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], {4}, none}, "10", "0", "3.5", "3"},
+        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], none, none}, "9", "0", "3.0", "3"},
+        // 2 + 1/3 + 1/2: printed 2.8, mark 2.
+        {{none, RightBoxes[1], RightBoxes[2], {2}, {1}, none}, "8", "0", "2.8", "2"},
+        {{none, RightBoxes[1], RightBoxes[2], none, none, none}, "6", "0", "2.0", "2"},
+        // 1 + 2/3.
+        {{none, RightBoxes[1], {2, 3}, none, none, none}, "5", "0", "1.7", "0"},
+        {{none, none, none, none, none, none}, "0", "0", "0.0", "0"},
+        // Wrong ticks cost as much as right ones give: 5 - 1/2.
+        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1, 3, 2}}, "13", "1", "4.5", "4"},
+    };
+    for (const Case& c : cases) PlayThrough(c.ticks, c.right, c.wrong, c.points, c.mark);
+}
+
+// Every box ticked: all right and all wrong answers count.
+TEST(Exercise3_17, EveryBoxTicked) {
+    PlayThrough({{}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}, {1, 2, 3, 4}}, "13",
+                "13", "0.0", "0");
+}
+
+// A wrong tick costs 1 / divisor of its question (a third in questions 1
+// to 3, a half in 4 and 5); every ticked wrong box gets a red "?" beside
+// it, a right one never.
+TEST(Exercise3_17, WrongAnswersCostPointsAndAreMarked) {
+    struct Case {
+        int question;
+        std::vector<int> ticks;
+        const char *right, *wrong, *points;
+    };
+    const std::vector<Case> cases = {
+        {1, {3, 4, 5, 1}, "3", "1", "0.7"},
+        {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
+        {2, {1, 5, 6}, "0", "3", "-1.0"},
+        {3, {2, 4, 6, 3, 5}, "3", "2", "0.3"},
+        {4, {1, 2}, "1", "1", "0.0"},
+        {5, {1, 3, 4}, "2", "1", "0.5"},
+    };
+    for (const Case& c : cases) {
+        std::vector<bt::Step> steps;
+        steps.push_back([] { bt::Driver({"open 3.17"}); });
+        for (int q = 1; q < c.question; ++q) {
+            steps.push_back([] { ClickDone(); });
+            steps.push_back([] { ClickDone(); });
+        }
+        steps.push_back([c] {
+            ASSERT_EQ(StepIndex, c.question);
+            for (int k : c.ticks) ClickBox(c.question, k);
+        });
+        steps.push_back([] {
+            headless::TakeTexts();
+            ClickDone();
+        });
+        steps.push_back([c] {
+            EXPECT_EQ(ExerciseMode3_17, 2);
+            EXPECT_EQ(Buf(FormatBuf1), c.right);
+            EXPECT_EQ(Buf(FormatBuf2), c.wrong);
+            EXPECT_EQ(Buf(FormatBuf3), c.points);
+            EXPECT_EQ(std::to_string(RedMarks()), c.wrong) << "question " << c.question;
+        });
+        steps.push_back([] { bt::Key(27); });
+        EXPECT_TRUE(bt::RunMorlin(steps)) << "question " << c.question;
+    }
+}
+
+// A box clicked twice ends unticked; the tick squares of the drawings take
+// clicks as their boxes do; ticks of one question do not count for
+// another; while a panel is shown clicks on boxes change nothing.
+TEST(Exercise3_17, TicksToggleAndPanelsTakeNoTicks) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 3.17"}); });
+    steps.push_back([] { ClickBox(1, 3); });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[2], 1);
+        ClickBox(1, 3);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[2], 0);
+        ClickBox(1, 4);
+        bt::Click(20, 300);   // beside every tick square
+    });
+    steps.push_back([] {
+        for (int e = 0; e < 6; ++e) EXPECT_EQ(AnswerFlags[e], e == 3 ? 1 : 0) << "entry " << e;
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(ExerciseMode3_17, 2);
+        EXPECT_EQ(Buf(FormatBuf1), "1");
+        ClickBox(1, 5);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[4], 0);
+        ClickDone();
+    });
+    steps.push_back([] {
+        ASSERT_EQ(StepIndex, 2);
+        ClickTickSquare(2, 2);
+        ClickTickSquare(2, 3);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[7], 1);
+        EXPECT_EQ(AnswerFlags[8], 1);
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(Buf(FormatBuf1), "2") << "question 1's tick is not question 2's";
+        EXPECT_EQ(Buf(FormatBuf3), "0.7");
+        ClickDone();
+    });
+    steps.push_back([] { ClickDone(); });
+    steps.push_back([] { ClickDone(); });
+    steps.push_back([] {
+        ASSERT_EQ(StepIndex, 4);
+        ClickTickSquare(4, 4);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[21], 1);
+        bt::Key(27);
+    });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// A key pressed while a panel is shown draws the next question ready for
+// answers: its boxes take ticks and its "готово" shows its own panel.  A
+// key while answering moves on without a panel, and on question 5 it goes
+// straight to the summary.
+TEST(Exercise3_17, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 3.17"}); });
+    steps.push_back([] { ClickDone(); });
+    steps.push_back([] {
+        EXPECT_EQ(ExerciseMode3_17, 2);
+        bt::Key(' ');
+    });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 2);
+        EXPECT_EQ(ExerciseMode3_17, 1);
+        for (int k : RightBoxes[2]) ClickBox(2, k);
+    });
+    steps.push_back([] {
+        for (int e = 7; e <= 9; ++e) EXPECT_EQ(AnswerFlags[e], 1);
+        ClickDone();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 2);
+        EXPECT_EQ(ExerciseMode3_17, 2);
+        EXPECT_EQ(Buf(FormatBuf1), "3");
+        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        bt::Key(' ');
+    });
+    // Question 3 answered, then a key moves on to question 4 unscored.
+    steps.push_back([] {
+        EXPECT_EQ(ExerciseMode3_17, 1);
+        for (int k : RightBoxes[3]) ClickBox(3, k);
+    });
+    steps.push_back([] { bt::Key(' '); });
+    // Question 4: a panel, a key, then question 5 takes answers.
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 4);
+        ClickDone();
+    });
+    steps.push_back([] { bt::Key(' '); });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 5);
+        EXPECT_EQ(ExerciseMode3_17, 1);
+        for (int k : RightBoxes[5]) ClickBox(5, k);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(AnswerFlags[22], 1);
+        EXPECT_EQ(AnswerFlags[24], 1);
+        bt::Key(' ');
+    });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 6);
+        EXPECT_EQ(ExerciseMode3_17, 0);
+        EXPECT_EQ(Buf(FormatBuf1), "8");
+        EXPECT_EQ(Buf(FormatBuf3), "3.0");
+        EXPECT_EQ(Buf(FormatBuf4), "3");
+        bt::Key(27);
+    });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+}  // namespace
