@@ -1,10 +1,10 @@
 // The cards of illustrations 1.1 to 1.9 in the chapter grid, each a table of
-// strokes drawn by DrawCardFromSpec.
+// strokes drawn by DrawCardSketch.
 #include "browser/browser.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 
-void DrawCardFromSpec(const CardSpec& card) {
+void DrawCardSketch(const CardSketch& card) {
     const int r = (card.item - 1) / 3;
     const int c = (card.item - 1) % 3;
     if (!(10 * (r - 2) <= ScrollPos && ScrollPos <= 10 * r)) return;
@@ -143,7 +143,7 @@ const CardStroke Strokes1_9[] = {
 #define CARD(item, x, title, strokes) \
     {item, x, title, strokes, static_cast<int>(sizeof strokes / sizeof strokes[0])}
 
-const CardSpec Cards1[9] = {
+const CardSketch Cards1[9] = {
     CARD(1, 17, "1.1  Центральное проецирование", Strokes1_1),
     CARD(2, 275, "1.2  Параллельное проецирование", Strokes1_2),
     CARD(3, 534, "1.3  Эпюр Монжа", Strokes1_3),
@@ -159,12 +159,12 @@ const CardSpec Cards1[9] = {
 
 }  // namespace
 
-void Card1_1() { DrawCardFromSpec(Cards1[0]); }
-void Card1_2() { DrawCardFromSpec(Cards1[1]); }
-void Card1_3() { DrawCardFromSpec(Cards1[2]); }
-void Card1_4() { DrawCardFromSpec(Cards1[3]); }
-void Card1_5() { DrawCardFromSpec(Cards1[4]); }
-void Card1_6() { DrawCardFromSpec(Cards1[5]); }
-void Card1_7() { DrawCardFromSpec(Cards1[6]); }
-void Card1_8() { DrawCardFromSpec(Cards1[7]); }
-void Card1_9() { DrawCardFromSpec(Cards1[8]); }
+void Card1_1() { DrawCardSketch(Cards1[0]); }
+void Card1_2() { DrawCardSketch(Cards1[1]); }
+void Card1_3() { DrawCardSketch(Cards1[2]); }
+void Card1_4() { DrawCardSketch(Cards1[3]); }
+void Card1_5() { DrawCardSketch(Cards1[4]); }
+void Card1_6() { DrawCardSketch(Cards1[5]); }
+void Card1_7() { DrawCardSketch(Cards1[6]); }
+void Card1_8() { DrawCardSketch(Cards1[7]); }
+void Card1_9() { DrawCardSketch(Cards1[8]); }

@@ -27,7 +27,7 @@ struct CardStroke {
     double p[16]; // x, y pairs
 };
 // A card: its item, the title and its x, and the sketch.
-struct CardSpec {
+struct CardSketch {
     int item;
     double titleX;
     const char* title;
@@ -36,7 +36,7 @@ struct CardSpec {
 };
 // Keeps the card contract: visibility, frame, title, sketch in the plain or
 // the hovered pens.
-void DrawCardFromSpec(const CardSpec& card);
+void DrawCardSketch(const CardSketch& card);
 
 // ------------------------------------------------------- step functions
 void Illustration1_1();
