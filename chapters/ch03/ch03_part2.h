@@ -18,3 +18,4 @@ void Text3_11Page1();
 void Text3_12Page1();
 void Text3_12Page2();
 void Text3_12Page3();
+void Text3_13Page1();

@@ -1,0 +1,425 @@
+// Illustration 3.12: a triangular pyramid cut by a plane (Σ) in general
+// position given by its traces.  The edge SA is enclosed in a frontally
+// projecting plane (point K); a second projecting plane through the apex
+// cuts the faces SAB and SAC and the plane (Σ), whose crossings 7 and 8 lead
+// to L on SC and M on SB.  The last step shows the pyramid with its top cut
+// off.
+#include "chapters/ch03/ch03_part2.h"
+
+namespace {
+
+constexpr int StepCount = 28;
+
+constexpr int ContourPen = 205;   // ThickPen 4
+constexpr int AuxPen = 207;       // ThickPen 6
+constexpr int CommonPen = 204;    // ThickPen 3
+constexpr int AxisPen = 181;      // ThinPen 0
+constexpr int LinkPen = 183;      // ThinPen 2
+constexpr int PointPen = 190;     // ThinPen 9
+constexpr int SoughtPen = 185;    // ThinPen 4
+constexpr int ErasePen = 195;     // ThinPen 14
+constexpr int HiddenPen = 220;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+constexpr int SectionBrush = 16;
+
+constexpr COLORREF LightFace = 16119288;
+constexpr COLORREF MiddleFace = 15461358;
+constexpr COLORREF DarkFace = 14342877;
+constexpr COLORREF Blue = 16711680;
+
+// Table entries: the apex and base, the free ends of the traces, then the
+// constructed points.  2' keeps A's x with its y in ty[10]; 1'' is 6, the
+// crossing of f0 with S''C'' is 7; 4' and 3' share tx[8] (3' in tz[8]).
+enum { S = 0, A = 1, B = 2, C = 3, HEnd = 4, FEnd = 5, P1 = 6, FC = 7, P34 = 8, P2 = 10, K = 11, L = 12, M = 13, P6 = 15, P7 = 16, P8 = 17 };
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+
+// Marks of radius 3: as given, one design unit lower, one right and lower.
+void MarkAt(double x, double y) { Mark(x, y, 3); }
+void MarkLow(double x, double y) { Mark(x, y + ScaleY, 3); }
+
+void StoreFace(int first, int s, int a, int b, bool frontal) {
+    const double* ys = frontal ? &tz[0] : &ty[0];
+    QuadPts[first] = {Trunc(tx[s]), Trunc(ys[s])};
+    QuadPts[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
+    QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
+}
+
+void FillFaces() {
+    SelectSlot(ContourPen);
+    FillFacesTemp(LightFace, {0, 6}, 3);
+    FillFacesTemp(MiddleFace, {12}, 3);
+    FillFacesTemp(DarkFace, {9, 3}, 3);
+}
+
+void Axis() { Line(AxisPen, 0, OriginY, 450 * ScaleX, OriginY); }
+
+const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};
+const TracePieces TraceH = {"h", 7, 1, "(S)", 26, -3, 18, 9};
+
+void TraceNames() {
+    DrawTracePieces(tx[FEnd], tz[FEnd], TraceF, 19, 24, 14);
+    DrawTracePieces(tx[HEnd], ty[HEnd], TraceH, 19, 24, 14);
+}
+
+// The base labels; A'' stands above the axis at the start and below it on
+// the cut pyramid, at the offset (aDx, aDy).
+void BaseLabels(double aDx, double aDy) {
+    DrawLabelGroup(21, 0, 3,
+                   {{tx[A], OriginY, aDx, aDy, "A''"},
+                    {tx[A], ty[A], -19, -15, "A'"},
+                    {tx[B], OriginY, -12, 2, "B''"},
+                    {tx[B], ty[B], -5, 4, "B'"},
+                    {tx[C], OriginY, 4, -22, "C ''"},
+                    {tx[C], ty[C], 5, -10, "C '"}});
+}
+
+void KLeader() {
+    SelectSlot(AxisPen);
+    DrawLine(tx[K], ty[K], tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(ty[K] + 30 * ScaleY));
+}
+
+void Start() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.12  Срез  пирамиды  плоскостью  общего  положения");
+    OriginY = 250 * ScaleY;
+    StoreAxisPoint(A, 110, 0, 80);
+    StoreAxisPoint(B, 300, 0, 270);
+    StoreAxisPoint(C, 400, 0, 30);
+    StoreAxisPoint(S, 255, 220, 140);
+    StoreAxisPoint(HEnd, 215, 0, 280);
+    StoreAxisPoint(FEnd, 390, 230, 0);
+    WorkX1 = 30 * ScaleX;
+    Slope1 = (ty[HEnd] - OriginY) / (tx[HEnd] - WorkX1);
+    Slope25 = (tz[FEnd] - OriginY) / (tx[FEnd] - WorkX1);
+    Slope2 = (tz[S] - OriginY) / (tx[S] - tx[A]);
+    Slope3 = (tz[S] - OriginY) / (tx[S] - tx[C]);
+    IntersectLines(tx[FEnd], tz[FEnd], Slope25, tx[S], tz[S], Slope2);
+    tx[P1] = LineIsectX;
+    tz[P1] = LineIsectY;
+    IntersectLines(tx[FEnd], tz[FEnd], Slope25, tx[S], tz[S], Slope3);
+    tx[FC] = LineIsectX;
+    tz[FC] = LineIsectY;
+    StoreFace(0, S, A, B, true);
+    StoreFace(3, S, B, C, true);
+    StoreFace(6, S, A, B, false);
+    StoreFace(9, S, B, C, false);
+    StoreFace(12, S, C, A, false);
+}
+
+// Text pages: body lines, the blue item numbers and the Σ glyphs in the gaps.
+const TextLine Page1Lines[] = {
+    {535, 30, "Построим срез пирамиды  плос-"},
+    {500, 53, "костью общего положения (секущая"},
+    {500, 76, "плоскость  задана  следами)."},
+};
+const TextLine Page2Lines[] = {
+    {520, 109, "найдем  точку встречи ребра  SA"},
+    {520, 132, "с плоскостью    , поместив ребро"},
+    {520, 155, "SA  в проецирующую плоскость"},
+};
+const TextLine Page3Lines[] = {
+    {520, 183, "этим же  способом найти пересе-"},
+    {520, 206, "чение  рёбер  SB,  SC  с пл.     не"},
+    {520, 229, "удаётся,  так  как построение вы-"},
+    {520, 252, "ходит за пределы чертежа."},
+    {545, 275, "Для  решения  задачи  исполь-"},
+    {520, 298, "зуем  вспомогательную секущую"},
+    {520, 321, "проецирующую  плоскость,  про-"},
+    {520, 344, "ходящую  через  вершину  S,  го-"},
+    {520, 367, "ризонтальный  след  которой  пе-"},
+    {520, 390, "ресекает   горизонтальный   след"},
+    {520, 413, "плоскости     в пределах чертежа. "},
+    {520, 436, "Эта плоскость  пересекает  грани"},
+    {520, 459, "пирамиды по прямым,  проходя-"},
+    {520, 482, "щим через вершину  S ."},
+    {520, 510, "Дальнейшее ясно из построения."},
+};
+
+int PageHeight() { return BandedFontHeight(22, 22, 21.5, 20); }
+
+// The item number in blue, then the body in black.
+void NumberedBody(const char* number, double y, const TextLine* lines, int count) {
+    TextFontHeight = static_cast<short>(PageHeight());
+    SetTextColor(ScreenDC, Blue);
+    const TextLine head[] = {{495, y, number}};
+    PrintLines(head, 1, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+}
+
+void SigmaAt(double x, double y) {
+    SelectFont(0, Trunc(26 * ScaleY), 1, 0);
+    TextAt(Trunc(x * ScaleX + WorkX16), Trunc(y * ScaleY), "S");
+    ReleaseFont();
+}
+
+}  // namespace
+
+// The page prints in blue and leaves black current, so that labels drawn
+// while the text is hidden afterwards stay black.
+void Text3_12Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text3_12Page2() {
+    if (TextHidden == 1) return;
+    NumberedBody("1)", 109, Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
+    WorkX16 = BandShift(0, -2, -2, -3, -2);
+    SigmaAt(635, 128);
+}
+
+void Text3_12Page3() {
+    if (TextHidden == 1) return;
+    NumberedBody("2)", 183, Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
+    WorkX16 = BandShift(0, -3, -2, -1, -2);
+    SigmaAt(744, 202);
+    WorkX16 = BandShift(0, -3, -2, -1, -2);
+    SigmaAt(610, 409);
+}
+
+void Illustration3_12() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Start();
+        FillFaces();
+        Axis();
+        SelectSlot(ContourPen);
+        DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
+        LineTo(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1]));
+        Frontal(FC, FEnd);
+        Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
+        BaseLabels(-15, -22);
+        TraceNames();
+        Text3_12Page1();
+        break;
+    case 1:
+        ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * Slope1;
+        SelectSlot(AuxPen);
+        DrawLine(tx[S], tz[S], tx[A], OriginY);
+        LineTo(ScreenDC, Trunc(tx[A]), Trunc(530 * ScaleY));
+        Text3_12Page2();
+        break;
+    case 2:
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        MarkLow(tx[P1], tz[P1]);
+        MarkAt(tx[A], ty[P2]);
+        DrawLabelGroup(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
+        break;
+    case 3:
+        Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
+        SelectSlot(PointPen);
+        MarkAt(tx[P1], OriginY);
+        MarkLow(tx[P1], tz[P1]);
+        DrawLabelGroup(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
+        break;
+    case 4:
+        Slope20 = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
+        Slope4 = (ty[S] - ty[A]) / (tx[S] - tx[A]);
+        IntersectLines(tx[A], ty[P2], Slope20, tx[A], ty[A], Slope4);
+        tx[K] = LineIsectX;
+        ty[K] = LineIsectY;
+        tz[K] = tz[S] + (tx[K] - tx[S]) * Slope2;
+        Line(CommonPen, tx[A], ty[P2], tx[P1] - 1, OriginY);
+        KLeader();
+        SelectSlot(PointPen);
+        MarkAt(tx[A], ty[P2]);
+        MarkAt(tx[P1], OriginY);
+        SelectSlot(SoughtPen);
+        SelectSlot(WhiteBrush);
+        MarkLow(tx[K], ty[K]);
+        DrawLabelGroup(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
+        DrawLabelGroup(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
+        break;
+    case 5:
+        Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
+        SelectSlot(AxisPen);
+        DrawLine(tx[K], tz[K], tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(tz[K] - 30 * ScaleY));
+        SelectSlot(SoughtPen);
+        MarkAt(tx[K], tz[K]);
+        MarkLow(tx[K], ty[K]);
+        DrawLabelGroup(18, 0, 3, {{tx[K], tz[K], -67, -47, "K ''"}});
+        Text3_12Page3();
+        break;
+    case 6:
+        tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
+        SelectSlot(AuxPen);
+        DrawLine(tx[S], tz[S], tx[P34], OriginY);
+        LineTo(ScreenDC, Trunc(tx[P34]), Trunc(530 * ScaleY));
+        break;
+    case 7:
+        Slope2 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+        Slope3 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        ty[P34] = ty[A] + (tx[P34] - tx[A]) * Slope2;
+        tz[P34] = ty[A] + (tx[P34] - tx[A]) * Slope3;
+        Slope5 = (tz[S] - OriginY) / (tx[S] - tx[P34]);
+        IntersectLines(tx[FEnd], tz[FEnd], Slope25, tx[S], tz[S], Slope5);
+        tx[P6] = LineIsectX;
+        tz[P6] = LineIsectY;
+        ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * Slope1;
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        MarkAt(tx[P34], ty[P34]);
+        MarkLow(tx[P34], tz[P34]);
+        MarkAt(tx[P34], ty[P6]);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[P34], ty[P34], -18, -5, "4'"}, {tx[P34], tz[P34], -15, -15, "3'"},
+                        {tx[P34], ty[P6], -18, -6, "5'"}});
+        break;
+    case 8:
+        SelectSlot(AuxPen);
+        DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
+        DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        MarkAt(tx[P34], ty[P34]);
+        MarkLow(tx[P34], tz[P34]);
+        break;
+    case 9:
+        SelectSlot(PointPen);
+        MarkAt(tx[P6], tz[P6]);
+        DrawLabelGroup(16, 0, 0, {{tx[P6], tz[P6], 9, -6, "6''"}});
+        break;
+    case 10:
+        Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
+        SelectSlot(PointPen);
+        MarkAt(tx[P6], OriginY);
+        MarkAt(tx[P6], tz[P6]);
+        DrawLabelGroup(16, 0, 0, {{tx[P6], OriginY, 7, 3, "6 '"}});
+        break;
+    case 11:
+        Slope8 = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
+        Slope6 = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
+        Slope7 = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
+        IntersectLines(tx[P6], OriginY, Slope8, tx[S], ty[S], Slope6);
+        tx[P7] = LineIsectX;
+        ty[P7] = LineIsectY;
+        IntersectLines(tx[P6], OriginY, Slope8, tx[S], ty[S], Slope7);
+        tx[P8] = LineIsectX;
+        ty[P8] = LineIsectY;
+        Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
+        SelectSlot(PointPen);
+        Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
+        MarkAt(tx[P8], ty[P8]);
+        MarkAt(tx[P6], OriginY);
+        MarkAt(tx[P34], ty[P6]);
+        DrawLabelGroup(16, 0, 0, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
+        break;
+    case 12:
+        Slope9 = SlopeOf(tx[S], ty[S], tx[C], ty[C]);
+        Slope10 = SlopeOf(tx[S], ty[S], tx[B], ty[B]);
+        Slope22 = SlopeOf(tx[K], ty[K], tx[P8], ty[P8]);
+        Slope23 = SlopeOf(tx[K], ty[K], tx[P7], ty[P7]);
+        IntersectLines(tx[S], ty[S], Slope9, tx[K], ty[K], Slope22);
+        tx[L] = LineIsectX;
+        ty[L] = LineIsectY;
+        IntersectLines(tx[S], ty[S], Slope10, tx[K], ty[K], Slope23);
+        tx[M] = LineIsectX;
+        ty[M] = LineIsectY;
+        SelectSlot(ContourPen);
+        Horizontal(K, L);
+        Horizontal(K, M);
+        SelectSlot(PointPen);
+        Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
+        MarkAt(tx[P8], ty[P8]);
+        SelectSlot(SoughtPen);
+        SelectSlot(WhiteBrush);
+        MarkAt(tx[L], ty[L]);
+        MarkAt(tx[M], ty[M]);
+        MarkLow(tx[K], ty[K]);
+        DrawLabelGroup(18, 0, 3, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
+        break;
+    case 13:
+        SelectSlot(ContourPen);
+        Horizontal(L, M);
+        SelectSlot(SoughtPen);
+        MarkAt(tx[L], ty[L]);
+        MarkAt(tx[M], ty[M]);
+        break;
+    case 14:
+        Slope20 = SlopeOf(tx[S], tz[S], tx[C], OriginY);
+        Slope21 = SlopeOf(tx[S], tz[S], tx[B], OriginY);
+        tz[L] = tz[S] + (tx[L] - tx[S]) * Slope20;
+        tz[M] = tz[S] + (tx[M] - tx[S]) * Slope21;
+        SelectSlot(LinkPen);
+        DrawLine(tx[L], ty[L], tx[L], tz[L]);
+        DrawLine(tx[M], ty[M], tx[M], tz[M]);
+        SelectSlot(SoughtPen);
+        MarkAt(tx[L], tz[L]);
+        MarkAt(tx[M], tz[M]);
+        MarkAt(tx[L], ty[L]);
+        MarkAt(tx[M], ty[M]);
+        DrawLabelGroup(18, 0, 3, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
+        break;
+    case 15:
+        SelectSlot(ContourPen);
+        Frontal(K, M);
+        Frontal(M, L);
+        SelectSlot(HiddenPen);
+        Frontal(L, K);
+        SelectSlot(SoughtPen);
+        MarkAt(tx[L], tz[L]);
+        MarkAt(tx[M], tz[M]);
+        MarkAt(tx[K], tz[K]);
+        break;
+    case 16: {
+        SelectSlot(ErasePen);
+        SelectSlot(WhiteBrush);
+        Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
+        FillFaces();
+        QuadPts[21] = {Trunc(tx[K]), Trunc(tz[K])};
+        QuadPts[22] = {Trunc(tx[L]), Trunc(tz[L])};
+        QuadPts[23] = {Trunc(tx[L]), 0};
+        QuadPts[24] = {0, 0};
+        SelectSlot(ErasePen);
+        SelectSlot(WhiteBrush);
+        DrawQuadPts(21, 4);
+        const int section[] = {K, L, M};
+        for (int i = 0; i < 3; ++i) {
+            QuadPts[15 + i] = {Trunc(tx[section[i]]), Trunc(ty[section[i]])};
+            QuadPts[18 + i] = {Trunc(tx[section[i]]), Trunc(tz[section[i]])};
+        }
+        SelectSlot(ContourPen);
+        SelectSlot(SectionBrush);
+        DrawQuadPts(15, 3);
+        DrawQuadPts(18, 3);
+        Axis();
+        SelectSlot(ContourPen);
+        DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
+        LineTo(ScreenDC, Trunc(tx[FEnd]), Trunc(tz[FEnd]));
+        KLeader();
+        SelectSlot(SoughtPen);
+        SelectSlot(WhiteBrush);
+        MarkAt(tx[L], tz[L]);
+        MarkAt(tx[M], tz[M]);
+        MarkAt(tx[K], tz[K]);
+        MarkLow(tx[K], ty[K]);
+        MarkAt(tx[L], ty[L]);
+        MarkAt(tx[M], ty[M]);
+        BaseLabels(-12, 2);
+        TraceNames();
+        DrawLabelGroup(18, 0, 3,
+                       {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], 8, -10, "M ''"},
+                        {tx[K], tz[K], -12, -20, "K ''"}, {tx[L], ty[L], 5, -2, "L'"},
+                        {tx[M], ty[M], 5, -11, "M '"}, {tx[K], ty[K], -67, 12, "K '"}});
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,459 @@
+// Illustration 3.13: the broken line in which an oblique triangular prism
+// ABCA1B1C1 meets a right triangular prism DEFD1E1F1.  The points where the
+// edges BB1 and CC1 pierce the vertical faces are read off the horizontal
+// view; those where the vertical edge EE1 pierces the faces ABB1A1 and
+// ACC1A1 come from a projecting plane through EE1 parallel to the oblique
+// edges.  The six points are joined face by face, then the edges are split
+// and the pieces inside the other solid removed.
+#include "chapters/ch03/ch03_part2.h"
+
+namespace {
+
+constexpr int StepCount = 20;
+
+constexpr int EdgePen = 205;      // ThickPen 4
+constexpr int HiddenPen = 220;
+constexpr int ErasePen = 215;     // ThickPen 14
+constexpr int ThinErasePen = 195; // ThinPen 14
+constexpr int VertexPen = 185;    // ThinPen 4
+constexpr int PointPen = 190;     // ThinPen 9
+constexpr int LinkPen = 183;      // ThinPen 2
+constexpr int AuxPen = 207;       // ThickPen 6
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+
+// The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
+// 1 (7), 4 (8), 2 (9), 3 (10), 5 (15) and 6 (x in tx[15], frontal y in
+// tz[16]); the auxiliary points L (11), N1 (12), N (13), L1 (14).
+enum { A = 1, B, C, A1, B1, C1, P1 = 7, P4 = 8, P2 = 9, P3 = 10, L = 11, N1 = 12, N = 13, L1 = 14, P5 = 15, P6 = 16 };
+
+// Design x of the right prism's vertical edges.
+constexpr double XD = 120, XE = 220, XF = 300;
+
+double Dx(double x) { return x * ScaleX; }
+
+void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+void FrontalIn(int pen, int i, int j) {
+    SelectSlot(pen);
+    Frontal(i, j);
+}
+void HorizontalIn(int pen, int i, int j) {
+    SelectSlot(pen);
+    Horizontal(i, j);
+}
+// A vertical edge of the right prism between two device heights.
+void Vertical(double x, double y1, double y2) { DrawLine(Dx(x), y1, Dx(x), y2); }
+
+void Triangle(int a, int b, int c, bool frontal) {
+    const double* ys = frontal ? &tz[0] : &ty[0];
+    DrawLine(tx[a], ys[a], tx[b], ys[b]);
+    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ys[c]));
+    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
+}
+
+void VertexMark(double x, double y) { Mark(x, y, 2); }
+void PointMark(double x, double y) { Mark(x, y, 3); }
+
+// Vertex marks of the oblique prism, horizontal then frontal for each point.
+void PrismVertexMarks() {
+    SelectSlot(VertexPen);
+    for (int k = A; k <= C1; ++k) {
+        VertexMark(tx[k], ty[k]);
+        VertexMark(tx[k], tz[k]);
+    }
+}
+
+// The six points of the broken line in the frontal view: 1, 2, 4, 3, 5, 6.
+void FrontalPointMarks() {
+    for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
+    PointMark(tx[P5], tz[P5]);
+    PointMark(tx[P5], tz[P6]);
+}
+
+// Vertex labels: letters in italic 19, then the subscripts "1".
+void GivenLabels() {
+    const double top = AnswerTop, bottom = OriginY;
+    const OffsetLabel letters[] = {
+        {tx[A], ty[A], -6, 3, "A'"},       {tx[B], ty[B], -3, -20, "B'"},     {tx[C], ty[C], 4, -17, "C'"},
+        {tx[A], tz[A], -15, 4, "A''"},     {tx[B], tz[B], -3, -20, "B''"},    {tx[C], tz[C], -12, 4, "C''"},
+        {Dx(XD), bottom, -15, 4, "D''"},   {Dx(XE), bottom, -7, 4, "E''"},    {Dx(XF), bottom, -4, 4, "F''"},
+        {Dx(XD), top, -15, -20, "D''"},    {Dx(XE), top, -7, -20, "E''"},     {Dx(XF), top, -4, -20, "F''"},
+        {RandomValue, WorkY12, -12, -20, "D'"}, {WorkX13, WorkY13, -6, 4, "E'"}, {WorkX14, WorkY14, -4, -21, "F'"},
+        {tx[A1], ty[A1], -6, 3, "A'"},     {tx[B1], ty[B1], -3, -20, "B'"},   {tx[C1], ty[C1], 4, -17, "C'"},
+        {tx[A1], tz[A1], -15, 3, "A''"},   {tx[B1], tz[B1], -3, -20, "B''"},  {tx[C1], tz[C1], -15, 4, "C''"},
+    };
+    LabelFont(19, 0, 3);
+    for (const OffsetLabel& l : letters) Label(l.x, l.y, l.dx, l.dy, l.text);
+    ReleaseFont();
+    // Each subscript stands at its letter's offset plus its own.
+    const OffsetLabel subs[] = {
+        {tx[A1], ty[A1], -6 + 10, 3 + 10, "1"},   {tx[B1], ty[B1], -3 + 10, -20 + 10, "1"},
+        {tx[C1], ty[C1], 4 + 10, -17 + 10, "1"},  {tx[A1], tz[A1], -15 + 10, 3 + 10, "1"},
+        {tx[B1], tz[B1], -3 + 10, -20 + 10, "1"}, {tx[C1], tz[C1], -15 + 10, 4 + 11, "1"},
+        {Dx(XD), bottom, -15 + 12, 4 + 10, "1"},  {Dx(XE), bottom, -7 + 10, 4 + 10, "1"},
+        {Dx(XF), bottom, -4 + 9, 4 + 10, "1"},
+    };
+    LabelFont(14, 0, 0);
+    for (const OffsetLabel& l : subs) Label(l.x, l.y, l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+
+// A white box (x1, y1)-(x2, y2) about a point, in the current pen and brush.
+void WhiteBox(double px, double py, double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, Trunc(px + x1 * ScaleX), Trunc(py + y1 * ScaleY), Trunc(px + x2 * ScaleX),
+              Trunc(py + y2 * ScaleY));
+}
+
+// Where the line through point p of slope k1 meets the line through (qx, qy)
+// of slope k2, in the horizontal view, stored as point k.
+void HorizontalMeet(int k, int p, double k1, double qx, double qy, double k2) {
+    IntersectLines(tx[p], ty[p], k1, qx, qy, k2);
+    tx[k] = LineIsectX;
+    ty[k] = LineIsectY;
+}
+
+void Start() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.13  Пересечение  многогранников");
+    RandomValue = Dx(XD);
+    WorkY12 = 340 * ScaleY;
+    WorkX13 = Dx(XE);
+    WorkY13 = 480 * ScaleY;
+    WorkX14 = Dx(XF);
+    WorkY14 = 380 * ScaleY;
+    AnswerTop = 60 * ScaleY;
+    OriginY = 270 * ScaleY;
+    const double base[3][3] = {{30, 180, 462}, {70, 130, 362}, {105, 230, 422}};
+    for (int k = 0; k < 3; ++k) {
+        tx[A + k] = base[k][0] * ScaleX;
+        tz[A + k] = base[k][1] * ScaleY;
+        ty[A + k] = base[k][2] * ScaleY;
+        // The shifts of the second base are all taken across the screen.
+        tx[A1 + k] = tx[A + k] + 290 * ScaleX;
+        tz[A1 + k] = tz[A + k] - 50 * ScaleX;
+        ty[A1 + k] = ty[A + k] + 65 * ScaleX;
+    }
+    Slope1 = (tz[A1] - tz[A]) / (tx[A1] - tx[A]);
+    Slope2 = (ty[A1] - ty[A]) / (tx[A1] - tx[A]);
+    Slope3 = SlopeOf(RandomValue, WorkY12, WorkX13, WorkY13);
+    Slope4 = SlopeOf(WorkX13, WorkY13, WorkX14, WorkY14);
+}
+
+const TextLine PageLines[] = {
+    {448, 20, "Чтобы построить ломаную линию пересече-"},
+    {420, 40, "ния двух многогранников, находим пересечение"},
+    {420, 60, "рёбер первого многогранника с гранями второго"},
+    {417, 80, "и рёбер второго с гранями первого. Далее соеди-"},
+    {417, 100, "няем полученные точки, исходя из того, что со-"},
+    {417, 120, "седние  точки  лежат  на одной грани."},
+    {448, 140, "На рис. задача упрощается тем, что один из"},
+    {420, 160, "многогранников - прямая призма."},
+};
+
+}  // namespace
+
+void Text3_13Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 20.5, 21, 19.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration3_13() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Start();
+        SelectSlot(EdgePen);
+        Vertical(XD, OriginY, AnswerTop);
+        Vertical(XE, OriginY, AnswerTop);
+        Vertical(XF, OriginY, AnswerTop);
+        DrawLine(Dx(XD), OriginY, Dx(XF), OriginY);
+        DrawLine(Dx(XD), AnswerTop, Dx(XF), AnswerTop);
+        DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
+        LineTo(ScreenDC, Trunc(WorkX14), Trunc(WorkY14));
+        LineTo(ScreenDC, Trunc(RandomValue), Trunc(WorkY12));
+        Triangle(A, B, C, true);
+        Triangle(A, B, C, false);
+        Triangle(A1, B1, C1, true);
+        Triangle(A1, B1, C1, false);
+        for (int k = A; k <= C; ++k) Frontal(k, k + 3);
+        for (int k = A; k <= C; ++k) Horizontal(k, k + 3);
+        PrismVertexMarks();
+        VertexMark(RandomValue, WorkY12);
+        VertexMark(WorkX13, WorkY13);
+        VertexMark(WorkX14, WorkY14);
+        for (double y : {OriginY, AnswerTop})
+            for (double x : {XD, XE, XF}) VertexMark(Dx(x), y);
+        SetTextColor(ScreenDC, 0);
+        GivenLabels();
+        Text3_13Page1();
+        break;
+    case 1:
+        FrontalIn(ErasePen, B, C);
+        FrontalIn(HiddenPen, B, C);
+        SelectSlot(VertexPen);
+        VertexMark(tx[B], tz[B]);
+        VertexMark(tx[C], tz[C]);
+        break;
+    case 2:
+        HorizontalIn(ErasePen, C, C1);
+        HorizontalIn(HiddenPen, C, C1);
+        SelectSlot(VertexPen);
+        VertexMark(tx[C], ty[C]);
+        VertexMark(tx[C1], ty[C1]);
+        break;
+    case 3:
+        SelectSlot(ErasePen);
+        Horizontal(A, C);
+        Horizontal(B, C);
+        SelectSlot(HiddenPen);
+        Horizontal(A, C);
+        Horizontal(B, C);
+        SelectSlot(VertexPen);
+        VertexMark(tx[C], ty[C]);
+        VertexMark(tx[B], ty[B]);
+        VertexMark(tx[A], ty[A]);
+        break;
+    case 4:
+        HorizontalMeet(P1, B, Slope2, RandomValue, WorkY12, Slope3);
+        HorizontalMeet(P2, B, Slope2, WorkX13, WorkY13, Slope4);
+        HorizontalMeet(P3, C, Slope2, WorkX13, WorkY13, Slope4);
+        HorizontalMeet(P4, C, Slope2, RandomValue, WorkY12, Slope3);
+        tz[20] = LineYAt(tx[B], tz[B], Slope1, Dx(XD));
+        tz[21] = LineYAt(tx[C], tz[C], Slope1, Dx(XD));
+        tz[22] = LineYAt(tx[B], tz[B], Slope1, Dx(XF));
+        tz[23] = LineYAt(tx[C], tz[C], Slope1, Dx(XF));
+        SelectSlot(ErasePen);
+        Vertical(XD, AnswerTop, OriginY);
+        Vertical(XF, AnswerTop, OriginY);
+        Horizontal(B, B1);
+        SelectSlot(EdgePen);
+        Vertical(XD, AnswerTop, tz[20]);
+        Vertical(XD, OriginY, tz[21]);
+        Vertical(XF, AnswerTop, tz[22]);
+        Vertical(XF, OriginY, tz[23]);
+        Horizontal(B, P1);
+        Horizontal(P2, B1);
+        SelectSlot(HiddenPen);
+        Vertical(XD, tz[21], tz[20]);
+        Vertical(XF, tz[22], tz[23]);
+        Horizontal(P1, P2);
+        SelectSlot(VertexPen);
+        VertexMark(Dx(XD), OriginY);
+        VertexMark(Dx(XF), OriginY);
+        VertexMark(Dx(XD), AnswerTop);
+        VertexMark(Dx(XF), AnswerTop);
+        break;
+    case 5:
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[P1], ty[P1], -10, 3, "1'"}, {tx[P2], ty[P2], -2, 4, "2'"},
+                        {tx[P4], ty[P4], -10, 3, "4'"}, {tx[P3], ty[P3], -2, 4, "3'"}});
+        break;
+    case 6:
+        for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], Slope1, tx[k]);
+        for (int k : {P3, P4}) tz[k] = LineYAt(tx[C], tz[C], Slope1, tx[k]);
+        SelectSlot(LinkPen);
+        for (int k : {P1, P4, P2, P3}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
+        SelectSlot(PointPen);
+        for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
+        for (int k : {P1, P4, P2, P3}) PointMark(tx[k], tz[k]);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[P1], tz[P1], -8, -20, "1''"}, {tx[P2], tz[P2], -3, -20, "2''"},
+                        {tx[P4], tz[P4], -16, 4, "4''"}, {tx[P3], tz[P3], 5, 2, "3''"}});
+        break;
+    case 7:
+        PointMark(WorkX13, WorkY13);
+        break;
+    case 8:
+        Slope5 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+        Slope6 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        HorizontalMeet(L, A, Slope5, WorkX13, WorkY13, Slope2);
+        HorizontalMeet(L1, A1, Slope5, WorkX13, WorkY13, Slope2);
+        HorizontalMeet(N, A, Slope6, WorkX13, WorkY13, Slope2);
+        HorizontalMeet(N1, A1, Slope6, WorkX13, WorkY13, Slope2);
+        HorizontalIn(AuxPen, L, L1);
+        SelectSlot(PointPen);
+        PointMark(WorkX13, WorkY13);
+        SelectSlot(WhiteBrush);
+        PointMark(tx[L], ty[L]);
+        PointMark(tx[L1], ty[L1]);
+        DrawLabelGroup(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
+        DrawLabelGroup(14, 0, 0, {{tx[L1], ty[L1], -6, -16, "1"}});
+        break;
+    case 9:
+        Slope7 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+        Slope8 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+        tz[L] = LineYAt(tx[A], tz[A], Slope7, tx[L]);
+        tz[L1] = LineYAt(tx[A1], tz[A1], Slope7, tx[L1]);
+        SelectSlot(LinkPen);
+        DrawLine(tx[L], ty[L], tx[L], tz[L]);
+        FrontalIn(AuxPen, L, L1);
+        SelectSlot(PointPen);
+        PointMark(tx[L], ty[L]);
+        PointMark(tx[L], tz[L]);
+        PointMark(tx[L1], tz[L1]);
+        DrawLabelGroup(19, 0, 3, {{tx[L], tz[L], -20, -14, "L''"}, {tx[L1], tz[L1], -16, -25, "L''"}});
+        DrawLabelGroup(14, 0, 0, {{tx[L1], tz[L1], -6, -16, "1"}});
+        break;
+    case 10:
+        tx[P5] = WorkX13;
+        ty[P5] = WorkY13;
+        tz[P5] = tz[L] + (WorkX13 - tx[L]) * Slope1;
+        SelectSlot(RedBrush);
+        PointMark(tx[P5], tz[P5]);
+        DrawLabelGroup(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
+        break;
+    case 11:
+        SelectSlot(ErasePen);
+        SelectSlot(WhiteBrush);
+        Horizontal(L, L1);
+        Frontal(L, L1);
+        DrawLine(tx[L], ty[L], tx[L], tz[L]);
+        PointMark(tx[L], tz[L]);
+        PointMark(tx[L], ty[L]);
+        PointMark(tx[L1], ty[L1]);
+        PointMark(tx[L1], tz[L1]);
+        WhiteBox(tx[L], tz[L], -20, -14, 0, 6);
+        WhiteBox(tx[L1], ty[L1], -16, -25, 4, -5);
+        WhiteBox(tx[L], ty[L], -18, -10, 2, 10);
+        WhiteBox(tx[L1], tz[L1], -16, -25, 4, -5);
+        SelectSlot(EdgePen);
+        Horizontal(A, B);
+        Frontal(A, B);
+        Horizontal(A1, B1);
+        Frontal(A1, B1);
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        PointMark(tx[P5], ty[P5]);
+        PointMark(tx[P5], tz[P5]);
+        break;
+    case 12:
+        HorizontalIn(AuxPen, N1, N);
+        SelectSlot(PointPen);
+        PointMark(WorkX13, WorkY13);
+        SelectSlot(WhiteBrush);
+        PointMark(tx[N1], ty[N1]);
+        PointMark(tx[N], ty[N]);
+        DrawLabelGroup(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
+        DrawLabelGroup(14, 0, 0, {{tx[N1], ty[N1], 12, 12, "1"}});
+        break;
+    case 13:
+        tz[N] = LineYAt(tx[A], tz[A], Slope8, tx[N]);
+        tz[N1] = LineYAt(tx[A1], tz[A1], Slope8, tx[N1]);
+        SelectSlot(LinkPen);
+        DrawLine(tx[N], ty[N], tx[N], tz[N]);
+        FrontalIn(AuxPen, N1, N);
+        SelectSlot(PointPen);
+        PointMark(tx[N1], ty[N1]);
+        PointMark(tx[N], tz[N]);
+        PointMark(tx[N1], tz[N1]);
+        DrawLabelGroup(18, 0, 3, {{tx[N], tz[N], -29, 0, "N ''"}, {tx[N1], tz[N1], -18, 6, "N ''"}});
+        DrawLabelGroup(14, 0, 0, {{tx[N1], tz[N1], -7, 15, "1"}});
+        break;
+    case 14:
+        tz[P6] = tz[N1] + (WorkX13 - tx[N1]) * Slope1;
+        SelectSlot(RedBrush);
+        PointMark(tx[P5], tz[P6]);
+        DrawLabelGroup(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
+        break;
+    case 15:
+        SelectSlot(ErasePen);
+        SelectSlot(WhiteBrush);
+        Horizontal(N1, N);
+        Frontal(N1, N);
+        DrawLine(tx[N], ty[N], tx[N], tz[N]);
+        PointMark(tx[N1], tz[N1]);
+        PointMark(tx[N1], ty[N1]);
+        PointMark(tx[N], ty[N]);
+        PointMark(tx[N], tz[N]);
+        WhiteBox(tx[N], ty[N], -4, 5, 16, 25);
+        WhiteBox(tx[N1], ty[N1], 1, 3, 21, 23);
+        WhiteBox(tx[N], tz[N], -29, 0, -4, 20);
+        WhiteBox(tx[N1], tz[N1], -18, 6, 7, 26);
+        SelectSlot(EdgePen);
+        Frontal(A, B);
+        Frontal(A, C);
+        Horizontal(A, B);
+        Horizontal(A1, B1);
+        Horizontal(A1, C1);
+        Frontal(A1, B1);
+        Frontal(A1, C1);
+        Frontal(A, A1);
+        Horizontal(A, A1);
+        FrontalIn(HiddenPen, B, C);
+        PrismVertexMarks();
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        PointMark(tx[P5], ty[P5]);
+        PointMark(tx[P5], tz[P6]);
+        break;
+    case 16:
+        SelectSlot(ThinErasePen);
+        SelectSlot(WhiteBrush);
+        WhiteBox(tx[P5], tz[P5], -17, -19, -3, 0);
+        SelectSlot(EdgePen);
+        DrawLine(tx[P1], tz[P1], tx[P5], tz[P5]);
+        DrawLine(tx[P2], tz[P2], tx[P5], tz[P5]);
+        DrawLine(tx[P4], tz[P4], tx[P5], tz[P6]);
+        DrawLine(tx[P3], tz[P3], tx[P5], tz[P6]);
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        FrontalPointMarks();
+        DrawLabelGroup(16, 0, 0, {{tx[P5], tz[P5], -17, -21, "5''"}});
+        break;
+    case 17:
+        SelectSlot(HiddenPen);
+        Frontal(P1, P4);
+        Frontal(P2, P3);
+        SelectSlot(PointPen);
+        for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
+        break;
+    case 18:
+        SelectSlot(ErasePen);
+        Frontal(B, B1);
+        Frontal(C, C1);
+        Vertical(XE, OriginY, AnswerTop);
+        SelectSlot(EdgePen);
+        Frontal(B, P1);
+        Frontal(B1, P2);
+        Frontal(C, P4);
+        Frontal(C1, P3);
+        DrawLine(Dx(XE), AnswerTop, tx[P5], tz[P5]);
+        DrawLine(Dx(XE), OriginY, tx[P5], tz[P6]);
+        SelectSlot(HiddenPen);
+        Frontal(P2, P1);
+        Frontal(P3, P4);
+        DrawLine(tx[P5], tz[P5], tx[P5], tz[P6]);
+        SelectSlot(PointPen);
+        FrontalPointMarks();
+        SelectSlot(VertexPen);
+        SelectSlot(WhiteBrush);
+        VertexMark(Dx(XE), AnswerTop);
+        VertexMark(Dx(XE), OriginY);
+        break;
+    case 19:
+        SelectSlot(ThinErasePen);
+        Frontal(P2, P1);
+        Frontal(P3, P4);
+        DrawLine(tx[P5], tz[P5], tx[P5], tz[P6]);
+        Horizontal(P2, P1);
+        HorizontalIn(ErasePen, P4, P3);
+        SelectSlot(EdgePen);
+        DrawLine(Dx(XE), AnswerTop, tx[P5], tz[P5]);
+        DrawLine(Dx(XE), OriginY, tx[P5], tz[P6]);
+        SelectSlot(VertexPen);
+        for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
+        for (int k : {P1, P2, P4, P3}) PointMark(tx[k], ty[k]);
+        PointMark(tx[P5], tz[P5]);
+        PointMark(tx[P5], tz[P6]);
+        PointMark(WorkX13, WorkY13);
+        VertexMark(Dx(XE), AnswerTop);
+        VertexMark(Dx(XE), OriginY);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
