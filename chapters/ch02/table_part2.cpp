@@ -16,6 +16,7 @@ const IllustrationEntry Items[] = {
     {14, Card2_14, Illustration2_14, nullptr},
     {15, Card2_15, Illustration2_15, nullptr},
     {16, Card2_16, Illustration2_16, nullptr},
+    {17, Card2_17, Illustration2_17, nullptr},
     {18, Card2_18, Illustration2_18, &Route2_18},
 };
 

@@ -1,0 +1,561 @@
+// Illustration 2.17, sphere, cylinder and cone: the card, the step
+// function, the sphere steps 0-21 (pictorial view and three views,
+// parallels, whether a point lies on the sphere, the missing projection by
+// a horizontal and by a frontal parallel), the helpers of all parts and the
+// nine text pages.  Steps 22-39 are in illustration2_17_cylinders.cpp,
+// 40-50 in illustration2_17_cone.cpp.
+#include "chapters/ch02/illustration2_17.h"
+
+#include <cmath>
+
+namespace ill2_17 {
+
+void Seg(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void SegD(int pen, double x1, double y1, double x2, double y2) { Seg(pen, X(x1), Y(y1), X(x2), Y(y2)); }
+void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
+    DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
+}
+void RedPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+void HollowPoint(double x, double y) { MarkWith(x, y, 3, 4, 14); }
+void CentrePoint(double x, double y) { MarkWith(x, y, 3, 4, 4); }
+void Letters(double h, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, 3, labels);
+}
+void Numerals(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, labels);
+}
+void Bar(double x1, double x2, double y) { Seg(BarPen, x1, y, x2, y); }
+
+}  // namespace ill2_17
+
+using namespace ill2_17;
+
+namespace {
+
+constexpr int StepCount = 51;
+
+// ------------------------------------------------------------ step 0
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.17  Сфера,  цилиндр,  конус");
+    SetTextColor(ScreenDC, 0);
+    WorkX1 = 620;
+    WorkY1 = 80;
+    Length3 = 50;
+    WorkY13 = 215;
+    const double plane[4][2] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
+    for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
+    SelectSlot(185);
+    SelectSlot(27);
+    Polygon(ScreenDC, QuadPts.data(), 4);
+    ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
+    SelectSlot(OutlinePen);
+    EllipseAt(X(620), Y(215), X(50), Y(25));
+    EllipseAt(X(620), Y(80), X(50), Y(25), 0, 0, 2);
+    SelectSlot(HiddenPen);
+    EllipseAt(X(620), Y(80), X(50), Y(25), 0, 0, 1);
+    SegD(ProjectingPen, 570, 80, 570, 215);
+    SegD(ProjectingPen, 670, 80, 670, 215);
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawArrowHead(X(700), Y(40), 200, Y(14), 0, 2);
+    const POINT notch = QuadPts[2];
+    DrawLine(X(700), Y(38), X(700), Y(8));
+    // The three views: circles of radius 95 * ScaleX in both directions.
+    const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
+    SelectSlot(OutlinePen);
+    for (const auto& c : views) DrawCircleArcBetweenSlopes(X(c[0]), Y(c[1]), X(95), 0, 0, 0);
+    SelectSlot(191);
+    DrawLine(X(235), Y(395), X(370), Y(395));
+    LineTo(ScreenDC, DevX(370), DevY(260));
+    for (const auto& c : views) CentrePoint(X(c[0]), Y(c[1]));
+    for (const auto& c : views) {
+        SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);
+        SegD(CentrePen, c[0], c[1] - 105, c[0], c[1] + 105);
+    }
+    Letters(20, {{X(130), Y(155), 9, 4, "C ''"}, {X(130), Y(395), 9, 4, "C '"}, {X(370), Y(155), 9, 4, "C '''"},
+                 {(double)notch.x, (double)notch.y, 10, -20, "s"}});
+    DrawLabelGroup(22, 0, 0, {{X(720), Y(240), 0, 0, "П"}});
+    Text2_17Page1();
+}
+
+// A point of the pictorial sphere and its competing point.
+void Step1() {
+    const double a = 120 * Pi / 180;
+    const double ax = 620 + 30 * std::cos(a);
+    const double ah = 215 + 15 * std::sin(a);
+    const double a0 = 52 + 15 * std::sin(a);
+    const double a1 = 108 + 15 * std::sin(a);
+    SegD(ProjectingPen, ax, ah, ax, a0);
+    MarkWith(X(ax), Y(a1), 2, 9, 14);
+    MarkWith(X(ax), Y(ah), 2, 9, 9);
+    MarkWith(X(ax), Y(a0), 2, 9, 9);
+    Letters(17, {{X(ax), Y(a0), -15, -7, "A"}, {X(ax), Y(a1), -17, 4, "A"}, {X(ax), Y(ah), -18, -11, "A'"}});
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(13, 0, 0, {{X(ax), Y(a1), -8, 13, "1"}});
+}
+
+// ------------------------------------------------------------ the two views
+double OX() { return tx[0]; }
+double OF() { return tz[0]; }
+double OH() { return ty[0]; }
+
+// Outlines, centre points and centre lines of the sphere's two views.
+void SphereViews() {
+    SelectSlot(OutlinePen);
+    EllipseAt(OX(), OH(), X(Length1), Y(Length1));
+    EllipseAt(OX(), OF(), X(Length1), Y(Length1));
+    CentrePoint(OX(), OH());
+    CentrePoint(OX(), OF());
+    for (double cy : {OH(), OF()}) {
+        Seg(CentrePen, OX() - X(120), cy, OX() + X(120), cy);
+        Seg(CentrePen, OX(), cy - Y(120), OX(), cy + Y(120));
+    }
+}
+void LabelO() { Letters(20, {{OX(), OF(), 9, 4, "O ''"}, {OX(), OH(), 9, 4, "O '"}}); }
+
+void Step2() {
+    ClearScreen();
+    tx[0] = X(170);
+    ty[0] = Y(420);
+    tz[0] = Y(140);
+    Length1 = 110;
+    SphereViews();
+    Letters(20, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
+    Text2_17Page2();
+}
+
+// The parallel at height h above the centre: its link, its front view and
+// its top view.
+void Parallel(double h) {
+    const double r = std::sqrt(110.0 * 110.0 - h * h);
+    SegD(LinkPen, 170 - r, 140 - h, 170 - r, 420);
+    SegD(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
+    SelectSlot(OutlinePen);
+    EllipseAt(OX(), OH(), X(r), Y(r));
+}
+
+void PointPage(int step) {
+    switch (step) {
+    case 8:
+        ClearScreen();
+        SphereViews();
+        RedPoint(X(100), Y(30));
+        RedPoint(X(100), Y(390));
+        LabelO();
+        Letters(20, {{X(100), Y(30), -10, -22, "A''"}, {X(100), Y(390), -12, 4, "A'"}});
+        Text2_17Page3(1);
+        break;
+    case 9:
+        tx[2] = X(125);
+        tz[2] = Y(80);
+        RedPoint(X(125), Y(80));
+        RedPoint(X(125), Y(440));
+        Letters(20, {{X(125), Y(80), -8, -22, "B''"}, {X(125), Y(440), 0, 3, "B'"}});
+        Text2_17Page3(2);
+        break;
+    case 10:
+        Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
+        SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
+        RedPoint(tx[2], tz[2]);
+        break;
+    case 11:
+        SegD(LinkPen, 170 - Length3, 80, 170 - Length3, 420);
+        SelectSlot(OutlinePen);
+        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        Text2_17Page3(3);
+        break;
+    case 12:
+        Length3 = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
+        tx[3] = 210;
+        tz[3] = 50;
+        ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+        RedPoint(X(tx[3]), Y(tz[3]));
+        RedPoint(X(tx[3]), Y(ty[3]));
+        Letters(20, {{X(tx[3]), Y(tz[3]), -5, 3, "K''"}, {X(tx[3]), Y(ty[3]), -5, 4, "K'"}});
+        break;
+    case 13:
+        SegD(LinkPen, 170 + Length3, 50, 170 + Length3, 420);
+        SelectSlot(OutlinePen);
+        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
+        RedPoint(X(tx[3]), Y(tz[3]));
+        RedPoint(X(tx[3]), Y(ty[3]));
+        Text2_17Page3(4);
+        break;
+    }
+}
+
+// The picture of step 14: the views with A''.
+void MissingProjectionStart() {
+    ClearScreen();
+    tx[1] = 130;
+    tz[1] = 65;
+    SphereViews();
+    RedPoint(X(tx[1]), Y(tz[1]));
+    LabelO();
+    Letters(20, {{X(tx[1]), Y(tz[1]), -8, -22, "A''"}});
+}
+
+void MissingProjection(int step) {
+    const double ax = X(tx[1]), af = Y(tz[1]);
+    switch (step) {
+    case 14:
+        MissingProjectionStart();
+        Text2_17Page4(0);
+        break;
+    case 15:
+        Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
+        SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
+        RedPoint(ax, af);
+        break;
+    case 16:
+        SegD(LinkPen, 170 - Length3, 65, 170 - Length3, 420);
+        SelectSlot(OutlinePen);
+        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        break;
+    case 17: {
+        const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+        ty[1] = 420 + d;
+        ty[2] = 420 - d;
+        Seg(LinkPen, ax, af, ax, Y(ty[1]));
+        RedPoint(ax, af);
+        RedPoint(ax, Y(ty[1]));
+        RedPoint(ax, Y(ty[2]));
+        Letters(20, {{ax, Y(ty[1]), 6, -19, "A'"}, {ax, Y(ty[2]), 5, -2, "B'"}});
+        Text2_17Page4(1);
+        Text2_17Page4(2);
+        break;
+    }
+    case 18:
+        MissingProjectionStart();
+        Text2_17Page4(0);
+        Text2_17Page4(4);
+        break;
+    case 19:
+        Length3 = 85;
+        SelectSlot(OutlinePen);
+        EllipseAt(OX(), OF(), X(85), Y(85));
+        RedPoint(ax, af);
+        break;
+    case 20:
+        SegD(LinkPen, 85, 140, 85, ty[1]);
+        SegD(OutlinePen, 85, ty[1], 255, ty[1]);
+        SegD(OutlinePen, 85, ty[2], 255, ty[2]);
+        break;
+    case 21:
+        Seg(LinkPen, ax, af, ax, Y(ty[1]));
+        RedPoint(ax, af);
+        RedPoint(ax, Y(ty[1]));
+        RedPoint(ax, Y(ty[2]));
+        Letters(20, {{ax, Y(ty[1]), 6, -22, "A'"}, {ax, Y(ty[2]), 6, 3, "B'"}});
+        Text2_17Page4(5);
+        break;
+    }
+}
+
+void SphereStep(int step) {
+    static const double Heights[4] = {100, 80, 40, 0};
+    if (step == 0) {
+        Step0();
+    } else if (step == 1) {
+        Step1();
+    } else if (step == 2) {
+        Step2();
+    } else if (step <= 5) {
+        Parallel(Heights[step - 3]);
+    } else if (step == 6) {
+        SegD(LinkPen, 60, 140, 60, 420);
+        SegD(OutlinePen, 60, 140, 280, 140);
+    } else if (step == 7) {
+        for (double h : {100.0, 80.0, 40.0}) {
+            const double r = std::sqrt(110.0 * 110.0 - h * h);
+            SegD(214, 170 - r, 140 + h, 170 + r, 140 + h);
+        }
+    } else if (step <= 13) {
+        PointPage(step);
+    } else {
+        MissingProjection(step);
+    }
+}
+
+// ------------------------------------------------------------ text pages
+// The x shift of the pages: 0, -10 * ScaleX above 1.5, -5 * ScaleX above
+// 1.65.
+double PageShift() {
+    if (ScaleY > 1.65) return -5 * (double)ScaleX;
+    if (ScaleY > 1.5) return -10 * (double)ScaleX;
+    return 0;
+}
+
+void Page(const TextLine* lines, int count) {
+    TextFontHeight = PageFontHeight2(21, 22, 21);
+    WorkX16 = PageShift();
+    PrintLines(lines, count, TextFontHeight, 0, 0, WorkX16);
+}
+template <int N>
+void Page(const TextLine (&lines)[N]) {
+    Page(lines, N);
+}
+
+// The bar over the second "A" of a line ending in "A  и  A .".
+void PageBar(double y, const double (&b)[5]) {
+    WorkX16 = b[ScaleBand2()] * (double)ScaleX;
+    SelectSlot(BarPen);
+    DrawLine(X(760) + WorkX16, Y(y), X(771) + WorkX16, Y(y));
+}
+
+const TextLine Page1Lines[] = {
+    {418, 290, "При ортогональном проецировании сферы на"},
+    {400, 310, "плоскость, её проекция имеет вид круга того же"},
+    {400, 330, "радиуса. В частности, на трёхплоскостном чер-"},
+    {400, 350, "теже сфера представлена тремя кругами одина-"},
+    {400, 370, "кового радиуса, центры которых согласованы"},
+    {400, 390, "линиями  связи."},
+    {420, 410, "Каждой точке сферы на плоскости проекций"},
+    {400, 430, "отвечают две конкурирующие точки на поверх-"},
+    {400, 450, "ности сферы, и полусфера, составленная види-"},
+    {399, 470, "мыми точками находится ближе к наблюдателю"},
+    {400, 490, "по  направлению  проецирования."},
+};
+const TextLine Page2Lines[] = {
+    {414, 280, "Плоскости пересекают сферу по окружностям."},
+    {400, 300, "Если плоскость проходит через центр сферы, то"},
+    {400, 320, "радиус  сечения  равен  радиусу сферы."},
+    {415, 340, "Если сечения параллельны  плоскости проек-"},
+    {400, 360, "ций, то они видны на ней без искажения (окруж-"},
+    {400, 380, "ности), а на двух  других  плоскостях проекций"},
+    {400, 400, "они  видны как отрезки. Такие  сечения называ-"},
+    {400, 420, "ются параллелями.  Параллель наибольшего ра-"},
+    {400, 440, "диуса  называется экватором - совпадает с очер-"},
+    {400, 460, "танием сферы на данной плоскости проекций."},
+    {415, 480, "Вторая проекция очерка сферы называется ли-"},
+    {400, 500, "нией видимости - позволяет различать видимые"},
+    {400, 520, "и  невидимые  точки  сферы."},
+};
+const TextLine Page3Part1[] = {
+    {410, 260, "Поверхность сферы делит пространство на две"},
+    {390, 280, "части  -  внутреннюю и внешнюю."},
+    {410, 305, "Понятно, что точка  А  находится вне сферы S,"},
+    {390, 325, "так как одна её проекция (A'') расположена  сна-"},
+    {390, 345, "ружи  очерковой  параллели  сферы."},
+};
+const TextLine Page3Part2[] = {
+    {410, 370, "Чтобы  определить положение точки  B  отно-"},
+    {390, 390, "сительно  сферы  S, используем  параллель  сфе-"},
+    {390, 410, "ры,  на которую накладывается изображение  B''. "},
+};
+const TextLine Page3Part3[] = {
+    {410, 430, "Выясняется, что  точка  B  находится внутри"},
+    {390, 450, "сферы  S."},
+};
+const TextLine Page3Part4[] = {
+    {410, 475, "Таким же образом устанавливаем, что точка К"},
+    {390, 495, "лежит  на  поверхности сферы  S."},
+};
+const TextLine Page4Part0[] = {
+    {409, 260, "Если на чертеже задана сфера и одна проекция"},
+    {390, 280, "точки сферы,  то вторую проекцию точки можно"},
+    {390, 300, "найти с помощью  параллели,  проходящей через"},
+    {390, 320, "эту  точку."},
+};
+const TextLine Page4Part1[] = {
+    {410, 340, "При этом вторая проекция точки, вообще гово-"},
+    {390, 360, "ря,   определяется  неоднозначно. Это  связано  с"},
+    {390, 380, "тем,  что  одна  половинка  сферы заслоняет  дру-"},
+    {390, 400, "гую,  так что в качестве решения имеем две кон-"},
+    {390, 420, "курирующие  точки."},
+};
+const TextLine Page4Part2[] = {{410, 440, "На  рис. точка  B  невидима на виде спереди."}};
+const TextLine Page4Part4[] = {
+    {410, 340, "В построении  можно  использовать  как гори-"},
+    {389, 360, "зонтальные, так и фронтальные параллели сферы."},
+};
+const TextLine Page4Part5[] = {{410, 380, "На  рис. точка  B  невидима  на виде спереди."}};
+const TextLine Page5Lines[] = {
+    {420, 270, "Прямой  круговой цилиндр  плоскости рассе-"},
+    {401, 290, "кают по окружностям, эллипсам или по прямым"},
+    {401, 310, "линиям."},
+    {422, 330, "Чтобы решить, лежит ли данная точка на по-"},
+    {401, 350, "верхности цилиндра или,  если  требуется дост-"},
+    {401, 370, "роить недостающие проекции  точки,  когда из-"},
+    {401, 390, "вестно,  что она лежит на цилиндре, удобно ис-"},
+    {401, 410, "пользовать  прямолинейные  образующие."},
+    {421, 430, "Использование  круговых параллелей  в дан-"},
+    {401, 450, "ном случае неэффективно, так как их проекции"},
+    {401, 470, "или накладываются друг на друга (как на рис.),"},
+    {401, 490, "или представляют собой эллипсы,  построение"},
+    {400, 510, "которых затруднительно и  сопряжено  с  поте-"},
+    {400, 530, "рей  точности."},
+};
+const TextLine Page6Part0[] = {
+    {450, 270, "Найдём недостающие проекции точки А ,"},
+    {430, 290, "если она лежит на поверхности цилиндра."},
+};
+const TextLine Page6Part1[] = {
+    {451, 315, "Для этого проведём  через точку  A  обра-"},
+    {430, 335, "зующую  цилиндра."},
+    {450, 355, "Горизонтальная  проекция  точки опреде-"},
+    {430, 375, "ляется неоднозначно. Это связано с тем, что"},
+    {429, 395, "передняя половина цилиндра заслоняет вто-"},
+    {430, 415, "рую его половину,  так что в качестве реше-"},
+    {430, 436, "ния имеем конкурирующие точки,  A  и  A ."},
+};
+const TextLine Page6Part2[] = {
+    {449, 456, "В профильной проекции также можно ви-"},
+    {430, 476, "деть  две  конкурирующие  точки."},
+};
+const TextLine Page7Lines[] = {
+    {430, 290, "Если  цилиндр  занимает  не проецирующее"},
+    {410, 310, "положение,  то вторая проекция точки  его по-"},
+    {410, 330, "верхности также  определяется с помощью об-"},
+    {410, 350, "разующей, проходящей через эту точку."},
+    {430, 370, "Проявляющаяся при этом двузначность обу-"},
+    {410, 390, "словлена тем,  что одна половина цилиндра за-"},
+    {409, 410, "нимает конкурируюшее положение по отноше-"},
+    {411, 430, "нию ко второй его половине, заслоняя послед-"},
+    {410, 450, "нюю  вдоль  луча  зрения."},
+};
+const TextLine Page8Lines[] = {
+    {423, 290, "Чтобы решить,  лежит ли данная точка на по-"},
+    {400, 310, "верхности кругового конуса или,  если требует-"},
+    {400, 330, "ся достроить недостающие проекции точки, ко-"},
+    {400, 350, "гда известно,  что она лежит  на  конусе, можно"},
+    {400, 370, "использовать  прямолинейные  образующие ко-"},
+    {400, 390, "нуса  или  его  круговые  параллели."},
+};
+const TextLine Page9Lines[] = {
+    {423, 420, "Найдём горизонтальную проекцию точки А ,"},
+    {400, 440, "если  известно,  что  она  лежит  на конусе."},
+    {423, 460, "Горизонтальная проекция определится неод-"},
+    {400, 480, "нозначно - передняя половина конуса заслоняет"},
+    {400, 500, "вторую его половину,  так что в качестве реше-"},
+    {400, 521, "ния имеем две конкурирующие точки,  A  и  A ."},
+};
+
+}  // namespace
+
+void Text2_17Page1() {
+    if (TextHidden == 1) return;
+    Page(Page1Lines);
+}
+void Text2_17Page2() {
+    if (TextHidden == 1) return;
+    Page(Page2Lines);
+}
+void Text2_17Page3(int part) {
+    if (TextHidden == 1) return;
+    switch (part) {
+    case 1: Page(Page3Part1); break;
+    case 2: Page(Page3Part2); break;
+    case 3: Page(Page3Part3); break;
+    case 4: Page(Page3Part4); break;
+    default: break;
+    }
+}
+void Text2_17Page4(int part) {
+    if (TextHidden == 1) return;
+    switch (part) {
+    case 0: Page(Page4Part0); break;
+    case 1: Page(Page4Part1); break;
+    case 2: Page(Page4Part2); break;
+    case 4: Page(Page4Part4); break;
+    case 5: Page(Page4Part5); break;
+    default: break;
+    }
+}
+void Text2_17Page5() {
+    if (TextHidden == 1) return;
+    Page(Page5Lines);
+}
+void Text2_17Page6(int part) {
+    if (TextHidden == 1) return;
+    static const double Bar6[5] = {-41, -43, -25, -41, -36};
+    switch (part) {
+    case 0: Page(Page6Part0); break;
+    case 1:
+        Page(Page6Part1);
+        PageBar(437, Bar6);
+        break;
+    case 2: Page(Page6Part2); break;
+    default: break;
+    }
+}
+void Text2_17Page7() {
+    if (TextHidden == 1) return;
+    Page(Page7Lines);
+}
+void Text2_17Page8() {
+    if (TextHidden == 1) return;
+    Page(Page8Lines);
+}
+void Text2_17Page9() {
+    if (TextHidden == 1) return;
+    static const double Bar9[5] = {-41, -43, -25, -38, -32};
+    Page(Page9Lines);
+    PageBar(521, Bar9);
+}
+
+void Card2_17() {
+    if (!CardShown2(17)) return;
+    DrawCardFrame(5, 1);
+    TextAt(DevX(274), Trunc(912 * ScaleY - ScrollPixels), "2.17  Сфера,  цилиндр,  конус");
+    const int thick = CardThickPen2(17), thin = CardThinPen2(17);
+    auto y = [](double v) { return CardY2(v); };
+    SelectSlot(85);
+    // Cone.
+    SelectSlot(195);
+    Ellipse(ScreenDC, DevX(415), Trunc(y(992)), DevX(495), Trunc(y(1038)));
+    static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
+    DrawCardPolygon(Cone);
+    SelectSlot(thick);
+    EllipseAt(X(455), y(1015), X(40), Y(23), 0.2052, -0.2052, 0);
+    DrawLine(X(455), y(945), X(493), y(1007));
+    DrawLine(X(455), y(945), X(417), y(1007));
+    SelectSlot(thin);
+    for (const auto& e : {std::pair{488.0, 1028.0}, {429.0, 1033.0}, {465.0, 1037.0}}) {
+        DrawLine(X(455), y(945), X(e.first), y(e.second));
+    }
+    EllipseAt(X(455), y(998), X(30), Y(17), 0.2052, -0.2052, 0);
+    EllipseAt(X(455), y(976), X(18), Y(10), 0.2052, -0.2052, 0);
+    // Cylinder.
+    SelectSlot(195);
+    Ellipse(ScreenDC, DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053)));
+    Ellipse(ScreenDC, DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993)));
+    Rectangle(ScreenDC, DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
+    SelectSlot(thick);
+    EllipseAt(X(380), y(1030), X(40), Y(23), 0, 0, 2);
+    EllipseAt(X(380), y(970), X(40), Y(23), 0, 0, 0);
+    DrawLine(X(340), y(1030), X(340), y(970));
+    DrawLine(X(420), y(1030), X(420), y(970));
+    SelectSlot(thin);
+    DrawLine(X(411), y(1045), X(411), y(985));
+    DrawLine(X(387), y(1053), X(387), y(993));
+    DrawLine(X(360), y(1050), X(360), y(990));
+    EllipseAt(X(380), y(990), X(40), Y(23), 0, 0, 2);
+    EllipseAt(X(380), y(1010), X(40), Y(23), 0, 0, 2);
+    // Sphere, in front of the cylinder's left side.
+    SelectSlot(thick);
+    DrawCircle(X(315), y(1030), Y(40));
+    SelectSlot(thin);
+    DrawCircle(X(315), y(997), Y(1));
+    EllipseAt(X(315), y(1030), X(40), Y(23), 0, 0, 2);
+    EllipseAt(X(315), y(1005), X(31), Y(18), 0, 0, 2);
+}
+
+void Illustration2_17() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    if (step <= 21) {
+        SphereStep(step);
+    } else if (step <= 39) {
+        CylinderStep(step);
+    } else {
+        ConeStep(step);
+    }
+    StepIndex++;
+}

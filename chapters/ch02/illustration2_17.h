@@ -1,0 +1,47 @@
+// Illustration 2.17, sphere, cylinder and cone: the helpers that its three
+// parts share (illustration2_17.cpp, _cylinders.cpp, _cone.cpp).
+//
+// Positions named x, y are device pixels (doubles, truncated where drawn);
+// X(x) and Y(y) turn design values into them.  Pens and brushes are
+// GdiSlots indices.
+#pragma once
+
+#include <initializer_list>
+
+#include "chapters/ch02/ch02_part2.h"
+
+namespace ill2_17 {
+
+constexpr int OutlinePen = 205;
+constexpr int HiddenPen = 220;
+constexpr int CentrePen = 219;
+constexpr int LinkPen = 211;
+constexpr int ProjectingPen = 183;
+constexpr int ConstantPen = 201;
+constexpr int BarPen = 181;
+
+inline double X(double x) { return x * (double)ScaleX; }
+inline double Y(double y) { return y * (double)ScaleY; }
+
+// A line in a pen, device pixels.
+void Seg(int pen, double x1, double y1, double x2, double y2);
+// The same from design values.
+void SegD(int pen, double x1, double y1, double x2, double y2);
+// A whole ellipse (or an arc between slopes) about a device centre.
+void EllipseAt(double cx, double cy, double rx, double ry, double k1 = 0, double k2 = 0, int which = 0);
+// Markers of radius 3 * ScaleY: red (given and sought points), hollow
+// (numbered auxiliary points), centre (blue).
+void RedPoint(double x, double y);
+void HollowPoint(double x, double y);
+void CentrePoint(double x, double y);
+// Black labels at a device point plus a design offset: italic letters of
+// height h, normal numerals of height 16.
+void Letters(double h, std::initializer_list<OffsetLabel> labels);
+void Numerals(std::initializer_list<OffsetLabel> labels);
+// The bar over the letter of the farther competing point, device pixels.
+void Bar(double x1, double x2, double y);
+
+void CylinderStep(int step);   // 22-39
+void ConeStep(int step);       // 40-50
+
+}  // namespace ill2_17
