@@ -19,3 +19,6 @@ void Text3_12Page1();
 void Text3_12Page2();
 void Text3_12Page3();
 void Text3_13Page1();
+void Text3_14Page1();
+void Text3_14Page2();
+void Text3_14Page3();

@@ -10,7 +10,7 @@ const IllustrationEntry Items[] = {
     {11, Card3_11, Illustration3_11, nullptr},
     {12, Card3_12, Illustration3_12, nullptr},
     {13, Card3_13, Illustration3_13, nullptr},
-    {14, Card3_14, nullptr, nullptr},
+    {14, Card3_14, Illustration3_14, nullptr},
     {15, Card3_15, nullptr, nullptr},
 };
 

@@ -1,0 +1,408 @@
+// Illustration 3.14: where a line meets a surface of revolution with a
+// vertical axis, in three problems on one layout.  The cylinder is
+// horizontally projecting, so the points are read off its circle at once;
+// for the truncated cone and the sphere the line is made horizontal and the
+// horizontal plane through it cuts a circle whose radius comes from the
+// frontal outline.  Each problem ends with the visibility of the line.
+#include "chapters/ch03/ch03_part2.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+constexpr int AxisPen = 181;      // ThinPen 0
+constexpr int OutlinePen = 205;   // ThickPen 4
+constexpr int CentrePen = 219;    // dash-dot
+constexpr int LinkPen = 131;
+constexpr int HiddenPen = 220;
+constexpr int ErasePen = 215;     // ThickPen 14
+constexpr int PointPen = 190;     // ThinPen 9
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+
+// The ends P and Q of the line a; the constructed points: 1 (3), A (4 on
+// the cone and the sphere, 3 on the cylinder), B (5, or 4), the contour
+// point of the cylinder (5), and where a' crosses the sphere's equator
+// (6 and 7).
+enum { P = 1, Q = 2 };
+
+void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+void PointMark(double x, double y) { Mark(x, y, 3); }
+void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
+
+void Axis() {
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, OriginX, OriginY);
+}
+void SurfaceAxis() {
+    SelectSlot(CentrePen);
+    DrawLine(WorkX1, OriginY + 10 * ScaleY, WorkX1, AnswerTop - 10 * ScaleY);
+}
+// Centre lines reaching 10 units beyond the circle of radius Length1.
+void CentreLines(double cy) {
+    const double r = Length1 + 10;
+    SelectSlot(CentrePen);
+    DrawLine(WorkX1 - r * ScaleX, cy, WorkX1 + r * ScaleX, cy);
+    DrawLine(WorkX1, cy - r * ScaleY, WorkX1, cy + r * ScaleY);
+}
+
+void LineLabels(double dy) {
+    DrawLabelGroup(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
+}
+
+// A point on the circle about the centre of the horizontal views: a' cut
+// with the circle of radius r gives points first and first + 1, whose
+// frontal projections lie on a''.
+void CutLineWithCircle(int first, double r) {
+    IntersectLineCircle(WorkX1, WorkY1, r, tx[P], ty[P], Slope2);
+    tx[first] = IsectAX;
+    ty[first] = IsectAY;
+    tx[first + 1] = IsectBX;
+    ty[first + 1] = IsectBY;
+    const double k = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
+    tz[first] = tz[P] + (tx[first] - tx[P]) * k;
+    tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
+}
+
+void FourMarks(int a, int b) {
+    PointMark(tx[a], ty[a]);
+    PointMark(tx[b], ty[b]);
+    PointMark(tx[a], tz[a]);
+    PointMark(tx[b], tz[b]);
+}
+
+void ConeOutline() {
+    SelectSlot(OutlinePen);
+    FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
+    FullCircle(WorkX1, WorkY1, Length3 * ScaleY);
+    DrawLine(RandomValue, OriginY, WorkX13, OriginY);
+    LineTo(ScreenDC, Trunc(WorkX14), Trunc(AnswerTop));
+    LineTo(ScreenDC, Trunc(WorkX15), Trunc(AnswerTop));
+    LineTo(ScreenDC, Trunc(RandomValue), Trunc(OriginY));
+}
+void SphereOutline() {
+    SelectSlot(OutlinePen);
+    FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
+    FullCircle(WorkX1, WorkY3, Length1 * ScaleY);
+}
+
+// The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
+// from Q'' to B'' (point 5).
+void VisibleFrontalPieces() {
+    SelectSlot(OutlinePen);
+    Frontal(P, 3);
+    Frontal(Q, 5);
+}
+
+const TextLine Page1Lines[] = {
+    {470, 30, "Горизонтальные проекции точек встречи"},
+    {450, 50, "прямой с поверхностью цилиндра вращения"},
+    {448, 70, "получаем  сразу,  так как цилиндр занимает"},
+    {450, 90, "горизонтально-проецирующее положение."},
+    {478, 110, "Фронтальные проекции  упомянутых то-"},
+    {450, 130, "чек  встречи  получаем  линиями связи."},
+    {478, 160, "Видимость прямой на плоскостях проек-"},
+    {448, 180, "ций зависит от того, представляет ли собой "},
+    {448, 200, "цилиндр твёрдое тело или тонкую оболочку."},
+};
+const TextLine Page2Lines[] = {
+    {480, 30, "Для горизонтальной  прямой её пересе-"},
+    {449, 50, "чение с поверхностью конуса вращения по-"},
+    {448, 70, "лучаем  сразу  на  плоскости  П  ."},
+    {482, 90, "Фронтальные проекции точек  пересече-"},
+    {450, 110, "ния  получаем  линиями  связи."},
+    {478, 140, "Видимость прямой на плоскостях проек-"},
+    {448, 160, "ций зависит от того, представляет ли собой"},
+    {450, 180, "конус твёрдое тело или тонкую оболочку."},
+};
+const TextLine Page3Lines[] = {
+    {480, 30, "Для горизонтальной (или фронтальной)"},
+    {450, 50, "прямой её пересечение с поверхностью сфе-"},
+    {451, 70, "ры определяется сразу на одной из плоскос-"},
+    {450, 90, "тей  проекций."},
+};
+
+void PrintPage(const TextLine* lines, int count) {
+    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21, 21, 20));
+    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * ScaleX) : 0;
+    PrintLines(lines, count, TextFontHeight, 0, 0, TextShiftX);
+}
+
+}  // namespace
+
+void Text3_14Page1() {
+    if (TextHidden == 1) return;
+    PrintPage(Page1Lines, sizeof Page1Lines / sizeof Page1Lines[0]);
+}
+
+void Text3_14Page2() {
+    if (TextHidden == 1) return;
+    PrintPage(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
+    // The subscript of the plane letter П in the third line.
+    SelectFont(0, Trunc(14 * TextScaleY), 0, 0);
+    WorkX16 = BandShift(7, 0, 7, -10, -10);
+    TextAt(Trunc(690 * ScaleX + WorkX16), Trunc(80 * ScaleY), "1");
+    ReleaseFont();
+}
+
+void Text3_14Page3() {
+    if (TextHidden == 1) return;
+    PrintPage(Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
+}
+
+void Illustration3_14() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    // ------------------------------------------------------- the cylinder
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
+        OriginX = 450 * ScaleX;
+        OriginY = 290 * ScaleY;
+        AnswerTop = 40 * ScaleY;
+        WorkX1 = 220 * ScaleX;
+        WorkY1 = OriginY + 140 * ScaleY;
+        Length1 = 105;
+        tx[P] = 30 * ScaleX;
+        tz[P] = 230 * ScaleY;
+        ty[P] = 310 * ScaleY;
+        tx[Q] = 380 * ScaleX;
+        tz[Q] = 110 * ScaleY;
+        ty[Q] = 550 * ScaleY;
+        Axis();
+        SurfaceAxis();
+        CentreLines(WorkY1);
+        SelectSlot(OutlinePen);
+        FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
+        DrawLine(WorkX1 - Length1 * ScaleX, OriginY, WorkX1 - Length1 * ScaleX, AnswerTop);
+        LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(AnswerTop));
+        LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(OriginY));
+        LineTo(ScreenDC, Trunc(WorkX1 - Length1 * ScaleX), Trunc(OriginY));
+        Frontal(P, Q);
+        Horizontal(P, Q);
+        SetTextColor(ScreenDC, 0);
+        LineLabels(-30);
+        Text3_14Page1();
+        break;
+    case 1:
+        Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
+        Slope3 = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
+        CutLineWithCircle(3, Length1 * ScaleY);
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        PointMark(tx[3], ty[3]);
+        PointMark(tx[4], ty[4]);
+        DrawLabelGroup(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
+        break;
+    case 2:
+        SelectSlot(LinkPen);
+        DrawLine(tx[3], ty[3], tx[3], tz[3]);
+        DrawLine(tx[4], ty[4], tx[4], tz[4]);
+        SelectSlot(PointPen);
+        FourMarks(3, 4);
+        DrawLabelGroup(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
+        break;
+    case 3:
+        tx[5] = WorkX1 - Length1 * ScaleX;
+        tz[5] = tz[P] + (tx[5] - tx[P]) * Slope3;
+        SelectSlot(ErasePen);
+        Frontal(P, Q);
+        SelectSlot(OutlinePen);
+        Frontal(P, 5);
+        Frontal(4, Q);
+        SelectSlot(HiddenPen);
+        Frontal(5, 4);
+        SelectSlot(PointPen);
+        PointMark(tx[3], tz[3]);
+        PointMark(tx[4], tz[4]);
+        break;
+    case 4:
+        SelectSlot(ErasePen);
+        Horizontal(P, Q);
+        SelectSlot(OutlinePen);
+        Horizontal(P, 3);
+        Horizontal(4, Q);
+        SelectSlot(HiddenPen);
+        Horizontal(3, 4);
+        SelectSlot(PointPen);
+        PointMark(tx[3], ty[3]);
+        PointMark(tx[4], ty[4]);
+        break;
+    // ------------------------------------------------------------ the cone
+    case 5:
+        Length1 += 15;
+        Length3 = 30;
+        RandomValue = WorkX1 - Length1 * ScaleX;
+        WorkX13 = WorkX1 + Length1 * ScaleX;
+        WorkX14 = WorkX1 + Length3 * ScaleX;
+        WorkX15 = WorkX1 - Length3 * ScaleX;
+        tz[P] = tz[P] - 20 * ScaleY;
+        tz[Q] = tz[P];
+        Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
+        ClearScreen();
+        Axis();
+        ConeOutline();
+        Frontal(P, Q);
+        Horizontal(P, Q);
+        SurfaceAxis();
+        CentreLines(WorkY1);
+        LineLabels(-22);
+        Text3_14Page2();
+        break;
+    case 6:
+        Slope1 = (AnswerTop - OriginY) / (WorkX15 - RandomValue);
+        tx[3] = RandomValue + (tz[P] - OriginY) / Slope1;
+        tz[3] = tz[P];
+        ty[3] = WorkY1;
+        SelectSlot(PointPen);
+        PointMark(tx[3], tz[3]);
+        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
+        break;
+    case 7:
+        EllipseA = WorkX1 - tx[3];
+        SelectSlot(LinkPen);
+        DrawLine(tx[3], tz[3], tx[3], ty[3]);
+        SelectSlot(OutlinePen);
+        FullCircle(WorkX1, WorkY1, EllipseA);
+        SelectSlot(PointPen);
+        PointMark(tx[3], tz[3]);
+        PointMark(tx[3], ty[3]);
+        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
+        break;
+    case 8:
+        CutLineWithCircle(4, EllipseA);
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        PointMark(tx[4], ty[4]);
+        PointMark(tx[5], ty[5]);
+        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
+        break;
+    case 9:
+        SelectSlot(LinkPen);
+        DrawLine(tx[4], ty[4], tx[4], tz[4]);
+        DrawLine(tx[5], ty[5], tx[5], tz[5]);
+        SelectSlot(PointPen);
+        FourMarks(4, 5);
+        DrawLabelGroup(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
+        break;
+    case 10:
+        SelectSlot(ErasePen);
+        Horizontal(P, Q);
+        Frontal(P, Q);
+        VisibleFrontalPieces();
+        Horizontal(P, 4);
+        Horizontal(Q, 5);
+        SelectSlot(HiddenPen);
+        Horizontal(4, 5);
+        Frontal(3, 5);
+        SelectSlot(PointPen);
+        FourMarks(4, 5);
+        SelectSlot(WhiteBrush);
+        PointMark(tx[3], tz[3]);
+        break;
+    case 11:
+        ClearScreen();
+        Axis();
+        ConeOutline();
+        VisibleFrontalPieces();
+        Horizontal(P, 4);
+        Horizontal(Q, 5);
+        SelectSlot(HiddenPen);
+        Horizontal(4, 5);
+        Frontal(3, 5);
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        FourMarks(4, 5);
+        SurfaceAxis();
+        CentreLines(WorkY1);
+        LineLabels(-22);
+        DrawLabelGroup(19, 0, 3,
+                       {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"},
+                        {tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
+        Text3_14Page2();
+        break;
+    // ---------------------------------------------------------- the sphere
+    case 12:
+        WorkY3 = 2 * OriginY - WorkY1;
+        ClearScreen();
+        Axis();
+        SphereOutline();
+        Frontal(P, Q);
+        Horizontal(P, Q);
+        CentreLines(WorkY3);
+        CentreLines(WorkY1);
+        LineLabels(-30);
+        Text3_14Page3();
+        break;
+    case 13:
+        IntersectLineCircle(WorkX1, WorkY3, Length1 * ScaleY, 0, tz[P], 0);
+        tx[3] = IsectAX;
+        tz[3] = tz[P];
+        ty[3] = WorkY1;
+        EllipseA = WorkX1 - tx[3];
+        SelectSlot(LinkPen);
+        DrawLine(tx[3], tz[3], tx[3], ty[3]);
+        SelectSlot(OutlinePen);
+        FullCircle(WorkX1, WorkY1, EllipseA);
+        SelectSlot(PointPen);
+        PointMark(tx[3], tz[3]);
+        PointMark(tx[3], ty[3]);
+        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
+        break;
+    case 14:
+        CutLineWithCircle(4, EllipseA);
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        PointMark(tx[4], ty[4]);
+        PointMark(tx[5], ty[5]);
+        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
+        break;
+    case 15:
+        SelectSlot(LinkPen);
+        DrawLine(tx[4], tz[4], tx[4], ty[4]);
+        DrawLine(tx[5], tz[5], tx[5], ty[5]);
+        SelectSlot(PointPen);
+        FourMarks(4, 5);
+        DrawLabelGroup(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
+        break;
+    case 16:
+        CutLineWithCircle(6, Length1 * ScaleY);
+        SelectSlot(ErasePen);
+        Horizontal(P, Q);
+        Frontal(P, Q);
+        VisibleFrontalPieces();
+        Horizontal(P, 6);
+        Horizontal(Q, 7);
+        SelectSlot(HiddenPen);
+        Horizontal(6, 7);
+        Frontal(3, 5);
+        SelectSlot(PointPen);
+        FourMarks(4, 5);
+        SelectSlot(WhiteBrush);
+        PointMark(tx[3], tz[3]);
+        break;
+    case 17:
+        ClearScreen();
+        Axis();
+        SphereOutline();
+        VisibleFrontalPieces();
+        Horizontal(P, 6);
+        Horizontal(Q, 7);
+        SelectSlot(HiddenPen);
+        Horizontal(6, 7);
+        Frontal(3, 5);
+        CentreLines(WorkY3);
+        CentreLines(WorkY1);
+        SelectSlot(PointPen);
+        SelectSlot(RedBrush);
+        FourMarks(4, 5);
+        LineLabels(-22);
+        DrawLabelGroup(19, 0, 3,
+                       {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"},
+                        {tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
+        Text3_14Page3();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
