@@ -199,6 +199,15 @@ void DrawTracePieces(double x, double y, const TracePieces& name, double textH, 
     ReleaseFont();
 }
 
+double PageFitFactor() {
+    double r = 1.0;
+    if (ScaleY < 1.0) r = ScaleY;
+    if (ScaleX < ScaleY) r *= static_cast<double>(ScaleX) / ScaleY;
+    return r;
+}
+
+int FitPageHeight(double h) { return Trunc(h * PageFitFactor()); }
+
 // ======================================== faces with a temporary brush (ch03c)
 
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {

@@ -179,3 +179,11 @@ void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
 // The banded body height of BandedFontHeight with another height (pixels)
 // below the first band.
 int BandedFontHeightFrom(int base, double a, double b, double c, double d);
+
+// Text pages on windows smaller than 800x600 or narrower than 4:3: the text
+// column's positions follow ScaleX, its heights ScaleY, so a page's heights
+// are taken times PageFitFactor (ScaleY below 1, and ScaleX / ScaleY where
+// that is below 1; 1 on every 4:3 or wider window from 800x600 up), which
+// keeps its lines inside the right margin.  FitPageHeight(h): trunc(h * it).
+double PageFitFactor();
+int FitPageHeight(double h);

@@ -185,27 +185,27 @@ const TextLine Page3_3[] = {
 
 void Text3_2Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
+    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 21)));
     SetTextColor(ScreenDC, 0);
     PrintLines(Page3_2, TextFontHeight, 0, 0, 0);
-    PrintLines(Formula3_2Letters, Trunc(23 * ScaleY), 0, 3, 0);
-    PrintLines(Formula3_2Subscripts, Trunc(18 * ScaleY), 0, 0, BandShift(0, -3, 0, 2, 3));
-    PrintLines(Formula3_2Signs, Trunc(25 * ScaleY), 1, 0, 0);
+    PrintLines(Formula3_2Letters, FitPageHeight(23 * ScaleY), 0, 3, 0);
+    PrintLines(Formula3_2Subscripts, FitPageHeight(18 * ScaleY), 0, 0, BandShift(0, -3, 0, 2, 3));
+    PrintLines(Formula3_2Signs, FitPageHeight(25 * ScaleY), 1, 0, 0);
 }
 
 void Text3_3Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaleY > 1.15 ? BandedFontHeight(21, 21.5, 21, 19.5) : 20);
+    TextFontHeight = static_cast<short>(FitPageHeight(ScaleY > 1.15 ? BandedFontHeight(21, 21.5, 21, 19.5) : 20));
     // The letters m, A', A'' in blue in the gaps of the lines, and the
     // plane's Σ, each nudged by the band of ScaleY.
     SetTextColor(ScreenDC, 16711680);
     SelectFont(0, TextFontHeight, 0, 3);
     TextAt(Trunc(722 * ScaleX + BandShift(2, 1, 2, -3, -3)), Trunc(20 * ScaleY), "m");
     TextAt(Trunc(714 * ScaleX), Trunc(40 * ScaleY), "m");
-    TextAt(Trunc(777 * ScaleX + BandShift(2, -2, 2, -10, -8)), Trunc(119 * ScaleY), "A'.");
+    TextAt(Trunc(777 * ScaleX + BandShift(0, -2, 2, -10, -8)), Trunc(119 * ScaleY), "A'.");
     TextAt(Trunc(420 * ScaleX), Trunc(139 * ScaleY), "A''");
     ReleaseFont();
-    SelectFont(0, Trunc(24 * ScaleY), 1, 0);
+    SelectFont(0, FitPageHeight(24 * ScaleY), 1, 0);
     TextAt(Trunc(533 * ScaleX + BandShift(0, 2, 2, -2, 2)), Trunc(37 * ScaleY), "S");
     TextAt(Trunc(640 * ScaleX + BandShift(3, 2, 3, -7, -5)), Trunc(97 * ScaleY), "S");
     ReleaseFont();

@@ -122,13 +122,13 @@ const TextLine FormulaSubscripts[] = {
 
 void Text3_4Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 20));
+    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 20)));
     SetTextColor(ScreenDC, 0);
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    PrintLines(FormulaLetters, Trunc(23 * ScaleY), 0, 3, 0);
-    PrintLines(FormulaSigns, Trunc(25 * ScaleY), 1, 0, 0);
+    PrintLines(FormulaLetters, FitPageHeight(23 * ScaleY), 0, 3, 0);
+    PrintLines(FormulaSigns, FitPageHeight(25 * ScaleY), 1, 0, 0);
     WorkX16 = BandShift(0, 1, -1, 3, 3);
-    SelectFont(0, Trunc(18 * ScaleY), 0, 0);
+    SelectFont(0, FitPageHeight(18 * ScaleY), 0, 0);
     for (const TextLine& s : FormulaSubscripts) TextAt(Trunc(s.x * ScaleX), Trunc(s.y * ScaleY), s.text);
     TextAt(Trunc(674 * ScaleX + WorkX16), Trunc(268 * ScaleY), "2");
     ReleaseFont();
