@@ -8,9 +8,12 @@ namespace {
 
 // The exercise 3.17 takes button releases after the exercises 1.14 and 2.18.
 const ExerciseRoute Route3_17 = {Order3_17, &ExerciseMode3_17, Quiz3_17Click, false, nullptr, 0};
+// The game 3.18 takes them next: the size choice and the tile moves.
+const ExerciseRoute Route3_18 = {Order3_18, &ExerciseMode3_18, Game3_18Click, false, nullptr, 0};
 
 const IllustrationEntry Items[] = {
     {17, Card3_17, Illustration3_17, &Route3_17},
+    {18, Card3_18, Illustration3_18, &Route3_18},
 };
 
 const ChapterTable Chapter3Part3 = {3, Items, sizeof(Items) / sizeof(Items[0])};

@@ -1,0 +1,240 @@
+// Illustration 3.18, "Игра": the sliding-tile game.
+//
+// Step 0 draws the size page (five buttons for boards of 3 x 3 to 7 x 7);
+// a click on a button chooses the size and runs step 1, which shuffles the
+// tiles 1 .. n*n - 1 with the empty cell at the bottom right and draws the
+// board.  A click on a tile beside the empty cell slides it there.  The game
+// ends when the numbers stand in reading order, or in reading order with the
+// last two numbers exchanged (the arrangement an odd shuffle can reach), and
+// shows the number of moves and the time spent.
+#include "chapters/ch03/ch03_part3.h"
+
+short ExerciseMode3_18 = 0;
+short TileBoardSize3_18 = 0;
+short TilePosition3_18[48] = {};
+short EmptyColumn3_18 = 0, EmptyRow3_18 = 0;
+int GameStartSeconds3_18 = 0, GameEndSeconds3_18 = 0;
+
+namespace {
+
+constexpr int StepCount = 2;
+constexpr int SecondsPerDay = 24 * 3600;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+// The tops of the size buttons for the sizes 3 to 7, design units.
+constexpr double ButtonTop[5] = {100, 185, 270, 355, 440};
+constexpr const char* ButtonDigit[5] = {"3", "4", "5", "6", "7"};
+
+// The seconds of the time of day of the system clock.
+int ClockSeconds() {
+    GetSystemTime(&ClockTime);
+    return ClockTime.wHour * 3600 + ClockTime.wMinute * 60 + ClockTime.wSecond;
+}
+
+void DesignRect(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+}
+
+void SetCorner(int i, double x, double y) {
+    QuadPts[i].x = DevX(x);
+    QuadPts[i].y = DevY(y);
+}
+
+// The corners of the frame's inner left face [0..3], its top face [4..7]
+// and its right face [8..11].
+void ComputeFrameCorners(int n) {
+    SetCorner(0, 272, 55 * n + 133);
+    SetCorner(1, 284, 55 * n + 121);
+    SetCorner(2, 284, 123);
+    SetCorner(3, 272, 123);
+    SetCorner(4, 247, 103);
+    SetCorner(5, 259, 91);
+    SetCorner(6, 60 * n + 315, 91);
+    SetCorner(7, 60 * n + 303, 103);
+    SetCorner(8, 60 * n + 303, 103);
+    SetCorner(9, 60 * n + 315, 91);
+    SetCorner(10, 60 * n + 315, 55 * n + 142);
+    SetCorner(11, 60 * n + 303, 55 * n + 156);
+}
+
+// The x shift of a tile's number, so that one and two digits sit alike.
+double NumberShift(int number) {
+    if (number <= 9) return 10 * SX();
+    if (number == 21 || number == 23) return 2 * SX();
+    if (number == 11 || number == 22 || number >= 24) return SX();
+    return 0;
+}
+
+void DrawSizePage() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow,
+                   "   3.18  Игра  -  ограниченные  перестановки  нумерованных  ячеек");
+    SelectSlot(204);
+    for (double top : ButtonTop) {
+        DrawBox(DevX(310), DevY(top), Trunc(65 * SX()), Trunc(60 * SY()), Trunc(12 * SX()), Trunc(12 * SY()));
+    }
+    SetTextColor(ScreenDC, 16711680);
+    SelectFont(0, Trunc(50 * SY()), 0, 0);
+    TextAt(DevX(230), DevY(20), "Уровень сложности");
+    ReleaseFont();
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(60 * SY()), 0, 0);
+    for (int i = 0; i < 5; ++i) TextAt(DevX(330), DevY(ButtonTop[i]), ButtonDigit[i]);
+    ReleaseFont();
+    ExerciseMode3_18 = 1;
+}
+
+void StartGame(int n) {
+    ClearScreen();
+    GameStartSeconds3_18 = ClockSeconds();
+    MoveCount = 0;
+    ComputeFrameCorners(n);
+    SelectSlot(182);
+    SelectSlot(23);
+    Polygon(ScreenDC, &QuadPts[4], 4);
+    SelectSlot(24);
+    Polygon(ScreenDC, &QuadPts[8], 4);
+
+    const int tiles = n * n - 1;
+    for (int k = 0; k < tiles; ++k) TilePosition3_18[k] = (short)k;
+    // One exchange for every ascending pair of keys; the keys stay where
+    // they are, so either parity of arrangement comes out.
+    SeedRandomFromClock();
+    for (int k = 0; k < tiles; ++k) tx[k] = RandomKey();
+    for (int i = 0; i < tiles - 1; ++i) {
+        for (int j = i + 1; j < tiles; ++j) {
+            if (tx[i] < tx[j]) {
+                const short t = TilePosition3_18[i];
+                TilePosition3_18[i] = TilePosition3_18[j];
+                TilePosition3_18[j] = t;
+            }
+        }
+    }
+    EmptyColumn3_18 = (short)(n - 1);
+    EmptyRow3_18 = (short)(n - 1);
+    DrawTileBoard3_18(n);
+    ExerciseMode3_18 = 2;
+}
+
+void ChooseSize(double x, double y) {
+    for (int i = 0; i < 5; ++i) {
+        if (310 * SX() < x && x < 375 * SX() && ButtonTop[i] * SY() < y && y < (ButtonTop[i] + 60) * SY()) {
+            TileBoardSize3_18 = (short)(3 + i);
+            Illustration3_18();
+            return;
+        }
+    }
+}
+
+void ShowEnd() {
+    GameEndSeconds3_18 = ClockSeconds();
+    // A game that runs across midnight of the clock counts the day it
+    // crossed.
+    int seconds = GameEndSeconds3_18 - GameStartSeconds3_18;
+    if (seconds < 0) seconds += SecondsPerDay;
+    SetTextColor(ScreenDC, 240);
+    SelectFont(0, Trunc(30 * SY()), 0, 3);
+    TextAt(DevX(265), DevY(30), "ИГРА  ЗАКОНЧЕНА");
+    ReleaseFont();
+    SelectFont(0, Trunc(22 * SY()), 0, 0);
+    SetTextColor(ScreenDC, 16711680);
+    TextAt(DevX(20), DevY(415), "количество ходов");
+    TextAt(DevX(20), DevY(440), "затраченное время");
+    SetTextColor(ScreenDC, 230);
+    FormatText(FormatBuf1, "%i", (int)MoveCount);
+    TextAt(DevX(185), DevY(415), FormatBuf1.data());
+    FormatText(FormatBuf1, "%i c", seconds);
+    TextAt(DevX(185), DevY(440), FormatBuf1.data());
+    ReleaseFont();
+    ExerciseMode3_18 = 0;
+}
+
+void MoveTile(double x, double y) {
+    const int n = TileBoardSize3_18;
+    for (int k = 0; k < n * n - 1; ++k) {
+        const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
+        if (!((280 + 60 * c) * SX() < x && x < (325 + 60 * c) * SX() && (140 + 55 * r) * SY() < y &&
+              y < (180 + 55 * r) * SY())) {
+            continue;
+        }
+        const bool sameRow = r == EmptyRow3_18, sameColumn = c == EmptyColumn3_18;
+        const bool beside = (sameRow && (c + 1 == EmptyColumn3_18 || c - 1 == EmptyColumn3_18)) ||
+                            (sameColumn && (r + 1 == EmptyRow3_18 || r - 1 == EmptyRow3_18));
+        if (beside) {
+            TilePosition3_18[k] = (short)(EmptyColumn3_18 + n * EmptyRow3_18);
+            EmptyColumn3_18 = (short)c;
+            EmptyRow3_18 = (short)r;
+            DrawTileBoard3_18(n);
+            MoveCount++;
+        }
+        if (TileBoardSolved3_18(n)) ShowEnd();
+        return;
+    }
+}
+
+}  // namespace
+
+bool TileBoardSolved3_18(int n) {
+    const int tiles = n * n - 1;
+    if (tiles < 2) return false;
+    int inPlace = 0;
+    for (int k = 0; k < tiles; ++k) {
+        if (TilePosition3_18[k] == k) inPlace++;
+    }
+    if (TilePosition3_18[tiles - 2] == tiles - 1 && TilePosition3_18[tiles - 1] == tiles - 2) inPlace += 2;
+    return inPlace == tiles;
+}
+
+void DrawTileBoard3_18(int n) {
+    SelectSlot(195);
+    SelectSlot(28);
+    DesignRect(272, 128, 60 * n + 278, 55 * n + 157);
+    SelectSlot(182);
+    SelectSlot(23);
+    DesignRect(272, 55 * n + 133, 60 * n + 283, 55 * n + 121);
+    SelectSlot(24);
+    Polygon(ScreenDC, &QuadPts[0], 4);
+    SelectSlot(185);
+    SelectSlot(75);
+    DesignRect(60 * n + 278, 103, 60 * n + 303, 55 * n + 133);
+    DesignRect(272, 128, 60 * n + 278, 103);
+    DesignRect(272, 103, 247, 55 * n + 133);
+    DesignRect(247, 55 * n + 133, 60 * n + 303, 55 * n + 157);
+
+    SelectSlot(184);
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(40 * SY()), 0, 0);
+    const int w = Trunc(45 * SX()), h = Trunc(40 * SY()), dx = Trunc(10 * SX()), dy = Trunc(10 * SY());
+    for (int k = 0; k < n * n - 1; ++k) {
+        const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
+        const double left = 280 * SX() + 60 * SX() * c, top = 140 * SY() + 55 * SY() * r;
+        DrawBox(Trunc(left), Trunc(top), w, h, dx, dy);
+        FormatText(FormatBuf1, "%i", k + 1);
+        TextAt(Trunc(284 * SX() + NumberShift(k + 1) + 60 * SX() * c), Trunc(top), FormatBuf1.data());
+    }
+    ReleaseFont();
+}
+
+void Game3_18Click(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode3_18 == 1 && StepIndex == 1) {
+        ChooseSize(MouseX, MouseY);
+    } else if (ExerciseMode3_18 == 2) {
+        MoveTile(MouseX, MouseY);
+    }
+}
+
+void Illustration3_18() {
+    if (StepIndex == StepCount) return;
+    if (StepIndex == 0) {
+        DrawSizePage();
+    } else {
+        // A key on the size page before any size was chosen has no board to
+        // start: it is ignored, and the page keeps waiting for a choice.
+        if (TileBoardSize3_18 < 3) return;
+        StartGame(TileBoardSize3_18);
+    }
+    StepIndex++;
+}
