@@ -1,0 +1,75 @@
+// Chapter 3, illustrations 3.4-3.9: the constructed points at 800x600, once
+// each illustration has run to its end, against the values the geometry
+// gives (to a tenth of a unit): a wrong line, slope or point of departure
+// moves them.
+#include <cmath>
+
+#include "chapters/ch03/ch03.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+enum Coord { X, Y, Z };   // tx, ty (horizontal view), tz (frontal view)
+
+struct Expected {
+    int index;
+    Coord coord;
+    double value;
+};
+
+struct Construction {
+    const char* item;
+    int presses;
+    std::vector<Expected> points;
+};
+
+double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+
+void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
+
+const Construction Constructions[] = {
+    {"3.4", 18, {{10, X, 105.3}, {10, Z, 189.2}, {10, Y, 361.7}, {11, X, 223.0}, {11, Z, 120.0}, {11, Y, 496.9},
+                 {12, X, 142.1}, {12, Z, 167.6}, {12, Y, 404.0}, {13, X, 154.7}, {13, Z, 197.5}, {13, Y, 385.6},
+                 {14, X, 289.4}, {14, Z, 177.5}, {14, Y, 488.1}, {15, X, 243.1}, {15, Z, 184.4}, {15, Y, 452.8},
+                 {20, Y, 422.3}, {21, X, 302.9}, {21, Z, 222.2}, {22, Z, 175.5}, {21, Y, 457.3}, {23, X, 166.9},
+                 {23, Y, 391.5}, {24, X, 121.9}, {24, Y, 414.1}, {25, X, 150.9}, {25, Y, 446.0}}},
+    {"3.5", 17, {{10, X, 157.4}, {10, Y, 380.3}, {11, X, 219.7}, {11, Y, 391.0}, {12, X, 547.6}, {12, Y, 357.6},
+                 {13, X, 655.5}, {13, Y, 275.5}, {14, X, 451.5}, {14, Y, 430.8}, {15, X, 102.4}, {15, Y, 320.3},
+                 {16, X, 316.0}, {16, Y, 357.0}, {17, X, 614.7}, {17, Y, 339.7}, {18, X, 722.6}, {18, Y, 257.6},
+                 {19, X, 541.2}, {19, Y, 395.7}, {20, X, 599.3}, {20, Z, 205.0}, {20, Y, 373.0}, {21, X, 393.4},
+                 {21, Z, 10.0}, {21, Y, 453.6}}},
+    {"3.6", 18, {{10, X, 155.9}, {10, Z, 30.9}, {10, Y, 496.4}, {11, X, 282.6}, {11, Z, 161.2}, {11, Y, 389.6},
+                 {12, X, 253.9}, {12, Z, 131.6}, {12, Y, 413.9}, {15, X, 282.6}, {15, Z, 161.2}, {15, Y, 442.6},
+                 {16, X, 190.9}, {16, Z, 212.2}, {16, Y, 444.0}, {17, X, 372.6}, {17, Z, 111.2}, {17, Y, 441.3},
+                 {18, X, 130.0}, {18, Z, 152.9}, {18, Y, 385.3}, {31, X, 40.0}, {31, Z, 168.4}, {31, Y, 364.5},
+                 {32, X, 412.6}, {32, Z, 104.3}, {32, Y, 450.5}, {20, Z, 126.0}, {21, Z, 199.0}, {22, Y, 414.8},
+                 {23, X, 237.2}, {23, Y, 466.3}, {24, X, 287.6}, {24, Y, 447.6}, {25, Y, 368.0}}},
+    {"3.7", 7, {{6, X, 232.5}, {6, Z, 148.2}, {7, X, 172.9}, {7, Y, 327.6}}},
+    {"3.8", 18, {{9, X, 292.5}, {9, Y, 342.5}, {10, X, 409.5}, {10, Y, 395.0}, {11, X, 89.5}, {11, Y, 107.8},
+                 {12, X, 580.6}, {12, Y, 548.6}, {13, X, 44.5}, {13, Y, 453.8}, {14, X, 601.1}, {14, Y, 204.0}}},
+    {"3.9", 17, {{11, X, 313.1}, {1, Z, 110.5}, {12, X, 235.1}, {2, Z, 194.2}, {13, X, 391.0}, {3, Z, 133.5},
+                 {14, X, 285.8}, {4, Z, 224.0}, {15, X, 352.0}, {5, Z, 206.9}}},
+};
+
+class Constructions3 : public testing::TestWithParam<Construction> {};
+
+TEST_P(Constructions3, PointsLieWhereTheGeometryPutsThem) {
+    const Construction& c = GetParam();
+    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, c.presses + 1);
+                                        for (const Expected& e : c.points)
+                                            EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                                                << c.item << " point " << e.index << " coordinate " << e.coord;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter3, Constructions3, testing::ValuesIn(Constructions),
+                         [](const testing::TestParamInfo<Construction>& info) {
+                             std::string name = info.param.item;
+                             name[1] = '_';
+                             return name;
+                         });
+
+}  // namespace
