@@ -1,0 +1,118 @@
+// Chapter 2, illustrations 2.10-2.17: text pages read back from the screen.
+// A page that prints an earlier page again in grey prints the very same
+// strings at the very same places (or, for a moved block, at the same x and
+// a fixed y distance), and with the text hidden no page prints a line.
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "chapters/ch02/ch02_part2.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+using Line = std::tuple<int, int, std::string>;
+
+// Upright Times lines of a page (labels are short or italic) in a colour,
+// at or right of a design x.
+std::set<Line> PageLines(COLORREF colour, double fromX) {
+    std::set<Line> lines;
+    for (const headless::TextRecord& t : headless::TakeTexts()) {
+        if (t.colour != colour || t.style != 0 || t.face != "Times New Roman" || t.text.size() <= 6) continue;
+        if (t.x < DevX(fromX)) continue;
+        lines.insert({t.x, t.y, t.text});
+    }
+    return lines;
+}
+
+struct Reprint {
+    const char* item;
+    int firstStep;     // the step of the first print
+    int toReprint;     // presses from it to the step of the reprint
+    double fromX;      // the text column of the lines compared
+    int dy;            // the reprint's y distance from the first print (design)
+};
+
+TEST(Pages2_10To2_17, ReprintsRepeatTheSameLines) {
+    const Reprint cases[] = {
+        {"2.12", 0, 14, 430, 0},    // page 2 reprints page 1 in grey
+        {"2.15", 0, 3, 380, 0},     // page 1 again in grey at step 3
+        {"2.16", 9, 7, 440, 0},     // page 7 at step 9, again at step 16
+        {"2.16", 22, 1, 380, 0},    // page 9 at step 22, again at step 23
+        {"2.16", 1, 7, 380, 260},   // page 5 (step 8) prints the second block of page 1 (step 1) 260 higher
+    };
+    for (const Reprint& c : cases) {
+        std::vector<bt::Step> steps;
+        auto first = std::make_shared<std::set<Line>>();
+        steps.push_back([c] {
+            std::vector<std::string> commands = {std::string("open ") + c.item};
+            if (c.firstStep > 1) commands.push_back("press " + std::to_string(c.firstStep - 1));
+            bt::Driver(commands);
+        });
+        steps.push_back([c] {
+            headless::TakeTexts();
+            if (c.firstStep > 0) bt::Key(' ');
+        });
+        if (c.firstStep == 0) {
+            // The page of step 0 was printed by the opening: open again.
+            steps.back() = [c] {
+                headless::TakeTexts();
+                bt::Key(27);
+                bt::Driver({std::string("open ") + c.item});
+            };
+            steps.push_back([] {});
+        }
+        steps.push_back([c, first] {
+            *first = PageLines(0, c.fromX);
+            if (c.dy > 0) {
+                // Only the second block of page 1 (y 280 and below) moves.
+                std::set<Line> block;
+                for (const Line& l : *first) {
+                    if (std::get<1>(l) >= DevY(280)) block.insert(l);
+                }
+                *first = block;
+            }
+            if (c.toReprint > 1) bt::Driver({"press " + std::to_string(c.toReprint - 1)});
+        });
+        // Only the texts of the reprinting step count.
+        steps.push_back([] {
+            headless::TakeTexts();
+            bt::Key(' ');
+        });
+        steps.push_back([c, first] {
+            std::set<Line> grey = PageLines(0x8c8c8c, c.fromX);
+            std::set<Line> expected;
+            for (const Line& l : *first) expected.insert({std::get<0>(l), std::get<1>(l) - DevY(c.dy), std::get<2>(l)});
+            EXPECT_FALSE(expected.empty()) << c.item;
+            EXPECT_EQ(grey, expected) << c.item << " steps " << c.firstStep << " and " << c.firstStep + c.toReprint;
+            bt::Key(27);
+        });
+        EXPECT_TRUE(bt::RunMorlin(steps)) << c.item;
+    }
+}
+
+// With the text hidden every step draws and no page prints a line.
+TEST(Pages2_10To2_17, HiddenTextPrintsNoPage) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Command(40009); });
+    for (int item = 10; item <= 17; ++item) {
+        steps.push_back([item] { bt::Driver({"open 2." + std::to_string(item)}); });
+        steps.push_back([] {
+            headless::TakeTexts();
+            bt::Driver({"press 60"});
+        });
+        steps.push_back([item] {
+            EXPECT_EQ(TextHidden, 1);
+            int lines = 0;
+            for (const headless::TextRecord& t : headless::TakeTexts()) {
+                if (t.style == 0 && t.face == "Times New Roman" && t.text.size() > 6) ++lines;
+            }
+            EXPECT_EQ(lines, 0) << "2." << item;
+            bt::Key(27);
+        });
+    }
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+}  // namespace
