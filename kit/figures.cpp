@@ -221,3 +221,33 @@ void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
 int BandedFontHeightFrom(int base, double a, double b, double c, double d) {
     return ScaleY > 1.15 ? BandedFontHeight(a, b, c, d) : base;
 }
+
+// ============================================== arcs between points (ch03b)
+#include "kit/curves.h"
+
+namespace {
+// The slope of the ray from the centre through (x, y) and whether the ray
+// points to increasing x (for a vertical ray: downwards), as the arc
+// routine takes its ends.
+void RayOf(double cx, double cy, double x, double y, double* k, bool* forward) {
+    const double dx = x - cx, dy = y - cy;
+    if (dx == 0) {
+        // A steep slope whose vector of increasing x points down.
+        *k = 1e9;
+        *forward = dy > 0;
+        return;
+    }
+    *k = dy / dx;
+    *forward = dx > 0;
+}
+}  // namespace
+
+void CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
+    double k1, k2;
+    bool f1, f2;
+    RayOf(cx, cy, px, py, &k1, &f1);
+    RayOf(cx, cy, qx, qy, &k2, &f2);
+    DrawCircleArcBetweenSlopes(cx, cy, r, k1, k2, (f1 ? 0 : 2) + (f2 ? 0 : 1));
+}
+
+void CircleOutline(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }

@@ -187,3 +187,12 @@ int BandedFontHeightFrom(int base, double a, double b, double c, double d);
 // keeps its lines inside the right margin.  FitPageHeight(h): trunc(h * it).
 double PageFitFactor();
 int FitPageHeight(double h);
+
+// ============================================== arcs between points (ch03b)
+// The arc of the circle of centre (cx, cy) and radius r (device pixels),
+// outline only in the current pen, drawn counterclockwise as seen on the
+// screen from the direction of (px, py) to the direction of (qx, qy), both
+// seen from the centre (the points need not lie on the circle).
+void CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy);
+// The whole outline of that circle, unfilled: the arc whose ends coincide.
+void CircleOutline(double cx, double cy, double r);
