@@ -22,3 +22,32 @@ void Text3_13Page1();
 void Text3_14Page1();
 void Text3_14Page2();
 void Text3_14Page3();
+void Text3_15Page1();
+void Text3_15Page2();
+void Text3_15Page3();
+void Text3_15Page4();
+void Text3_15Page5();
+
+// ------------------------------------------- 3.15, shared by its three files
+// The sphere (steps 0-6), the cylinder (7-19) and the cone (20-30) each draw
+// their steps; the frame and the figures they share live with the sphere.
+namespace ill3_15 {
+void SphereStep(int step);
+void CylinderStep(int step);
+void ConeStep(int step);
+// The projection axis, pen 181, from x 0 to OriginX.
+void Axis();
+// The vertical centre line at WorkX1 and the horizontal one through y,
+// reaching 5 and 15 units beyond the circle of radius Length1.
+void VerticalCentreLine();
+void HorizontalCentreLine(double y);
+// A mark: radius 3, pen 190, in the current (white) brush.
+void PointMark(double x, double y);
+// Closed outlines in the current pen, nothing filled.
+void FullCircle(double cx, double cy, double r);
+void FullEllipse(double cx, double cy, double a, double b);
+// The graphics interface's Ellipse on the box of the centre and semi-axes.
+void FilledEllipse(double cx, double cy, double a, double b);
+// The body height shared by the five pages.
+int PageHeight();
+}  // namespace ill3_15

@@ -11,7 +11,7 @@ const IllustrationEntry Items[] = {
     {12, Card3_12, Illustration3_12, nullptr},
     {13, Card3_13, Illustration3_13, nullptr},
     {14, Card3_14, Illustration3_14, nullptr},
-    {15, Card3_15, nullptr, nullptr},
+    {15, Card3_15, Illustration3_15, nullptr},
 };
 
 const ChapterTable Table = {3, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,227 @@
+// Illustration 3.15: plane sections of a sphere, a cylinder and a cone, in
+// 31 steps.  This file holds the step function, the figures the three
+// problems share, and the sphere (steps 0-6): a frontally projecting plane
+// cuts it in a circle, seen as the segment 1''2'' in the frontal view and as
+// an ellipse in the horizontal view, with the minor axis 1'2' from the
+// linking lines and the major axis 3'4' on the vertical through C'.
+// The cylinder and the cone are in illustration3_15_cylinder.cpp and
+// illustration3_15_cone.cpp.
+#include <cmath>
+
+#include "chapters/ch03/ch03_part2.h"
+
+namespace ill3_15 {
+
+constexpr int AxisPen = 181;
+constexpr int CentrePen = 219;
+constexpr int PointPen = 190;
+
+void Axis() {
+    SelectSlot(AxisPen);
+    DrawLine(0, OriginY, OriginX, OriginY);
+}
+
+void VerticalCentreLine() {
+    SelectSlot(CentrePen);
+    DrawLine(WorkX1, WorkY2 - (Length1 + 5) * ScaleY, WorkX1, WorkY1 + (Length1 + 5) * ScaleY);
+}
+
+void HorizontalCentreLine(double y) {
+    SelectSlot(CentrePen);
+    DrawLine(WorkX1 - (Length1 + 15) * ScaleX, y, WorkX1 + (Length1 + 15) * ScaleX, y);
+}
+
+void PointMark(double x, double y) {
+    SelectSlot(PointPen);
+    Mark(x, y, 3);
+}
+
+void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
+
+void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
+
+void FilledEllipse(double cx, double cy, double a, double b) {
+    Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
+}
+
+int PageHeight() { return BandedFontHeightFrom(20, 21, 21, 21, 19.5); }
+
+namespace {
+
+constexpr int OutlinePen = 205;
+constexpr int LinkPen = 183;
+constexpr int TickPen = 201;
+constexpr int ThinErasePen = 195;
+constexpr int WhiteBrush = 85;
+constexpr int SectionBrush = 27;
+
+// 1'' (2), 2'' (3), C'' (4), the quarter points (14, 15); 1', 2' and C'
+// lie below them on the horizontal centre line.
+enum { P1 = 2, P2 = 3, C = 4, Q1 = 14, Q2 = 15 };
+
+void Spheres() {
+    SelectSlot(OutlinePen);
+    FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
+    FullCircle(WorkX1, WorkY2, Length1 * ScaleY);
+}
+
+void Trace() {
+    SelectSlot(OutlinePen);
+    DrawLine(tx[P1], tz[P1], tx[P2], tz[P2]);
+}
+
+void CentreLines() {
+    VerticalCentreLine();
+    HorizontalCentreLine(WorkY2);
+    HorizontalCentreLine(WorkY1);
+}
+
+void CentreLabels() {
+    DrawLabelGroup(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1, WorkY2, -24, 3, "O''"}});
+}
+
+// The cap of the frontal circle above the plane goes white.
+void CapRemoval() {
+    SelectSlot(ThinErasePen);
+    SelectSlot(WhiteBrush);
+    Rectangle(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1] + 5 * ScaleY), Trunc(tx[P2]), 0);
+}
+
+void Tick(double x, double y, double dx, double dy) {
+    SelectSlot(TickPen);
+    DrawLine(x - dx * ScaleX, y - dy * ScaleY, x + dx * ScaleX, y + dy * ScaleY);
+}
+
+const TextLine Page1Lines[] = {
+    {480, 20, "Если сферу пересекает плоскость, полу-"},
+    {460, 40, "чаем  в  любом случае окружность."},
+    {480, 60, "Радиус окружности определяется ради-"},
+    {461, 80, "усом сферы и расстоянием от центра пос-"},
+    {461, 100, "ледней  до  секущей плоскости."},
+    {480, 120, "На рис. получен срез сферы фронтально"},
+    {460, 140, "проецирующей плоскостью.  На горизон-"},
+    {461, 160, "тальной  плоскости проекций срез виден"},
+    {461, 180, "как эллипс."},
+};
+
+}  // namespace
+
+void SphereStep(int step) {
+    switch (step) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
+        Length1 = 130;
+        OriginY = 285 * ScaleY;
+        OriginX = 440 * ScaleX;
+        WorkY1 = (Length1 + 10) * ScaleY + OriginY;
+        WorkY2 = OriginY - (Length1 + 10) * ScaleY;
+        WorkX1 = 220 * ScaleX;
+        tx[0] = -230 * ScaleX;
+        tx[1] = 230 * ScaleX;
+        tz[1] = 25 * ScaleY;
+        Slope25 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+        IntersectLineCircle(WorkX1, WorkY2, Length1 * ScaleY, tx[0], OriginY, Slope25);
+        tx[P1] = IsectAX;
+        tz[P1] = IsectAY;
+        tx[P2] = IsectBX;
+        tz[P2] = IsectBY;
+        Axis();
+        Spheres();
+        Trace();
+        CentreLines();
+        SetTextColor(ScreenDC, 0);
+        CentreLabels();
+        Text3_15Page1();
+        break;
+    case 1:
+        CapRemoval();
+        Trace();
+        VerticalCentreLine();
+        break;
+    case 2:
+        SelectSlot(LinkPen);
+        DrawLine(tx[P1], tz[P1], tx[P1], WorkY1);
+        DrawLine(tx[P2], tz[P2], tx[P2], WorkY1);
+        SelectSlot(PointPen);
+        DrawLine(tx[P1], WorkY1, tx[P2], WorkY1);
+        for (int k : {P1, P2}) PointMark(tx[k], tz[k]);
+        for (int k : {P1, P2}) PointMark(tx[k], WorkY1);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[P1], tz[P1], -2, -20, "1''"}, {tx[P2], tz[P2], 5, -15, "2''"},
+                        {tx[P1], WorkY1, 5, -17, "1'"}, {tx[P2], WorkY1, -15, -17, "2'"}});
+        break;
+    case 3:
+        tx[C] = (tx[P1] + tx[P2]) / 2;
+        tz[C] = (tz[P1] + tz[P2]) / 2;
+        tx[Q1] = (tx[P1] + tx[C]) / 2;
+        tz[Q1] = (tz[P1] + tz[C]) / 2;
+        tx[Q2] = (tx[C] + tx[P2]) / 2;
+        tz[Q2] = (tz[C] + tz[P2]) / 2;
+        Tick(tx[Q1], tz[Q1], 2, 6);
+        Tick(tx[Q2], tz[Q2], 2, 6);
+        SelectSlot(LinkPen);
+        DrawLine(tx[C], tz[C], tx[C], WorkY1);
+        PointMark(tx[C], tz[C]);
+        PointMark(tx[C], WorkY1);
+        DrawLabelGroup(19, 0, 3, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], WorkY1, 5, -19, "C'"}});
+        break;
+    case 4:
+        EllipseA = tx[C] - tx[P1];
+        // Kept at 0.92 of the half-length of 1''2'' as the drawing has it.
+        EllipseB = 0.92 * std::sqrt((tz[C] - tz[P1]) * (tz[C] - tz[P1]) + EllipseA * EllipseA);
+        ty[Q1] = WorkY1 - EllipseB / 2;
+        ty[Q2] = WorkY1 + EllipseB / 2;
+        SelectSlot(PointPen);
+        DrawLine(tx[C], WorkY1 - EllipseB, tx[C], WorkY1 + EllipseB);
+        PointMark(tx[C], WorkY1 - EllipseB);
+        PointMark(tx[C], WorkY1 + EllipseB);
+        PointMark(tx[C], WorkY1);
+        Tick(tx[C], ty[Q1], 6, 4);
+        Tick(tx[C], ty[Q2], 6, 4);
+        DrawLabelGroup(16, 0, 0, {{tx[C], WorkY1 - EllipseB, 5, -20, "4'"}, {tx[C], WorkY1 + EllipseB, -2, 3, "3'"}});
+        break;
+    case 5:
+        SelectSlot(OutlinePen);
+        FullEllipse(tx[C], WorkY1, EllipseA, EllipseB);
+        PointMark(tx[C], WorkY1 - EllipseB);
+        PointMark(tx[C], WorkY1 + EllipseB);
+        PointMark(tx[P1], WorkY1);
+        PointMark(tx[P2], WorkY1);
+        break;
+    case 6:
+        EllipseB = 1.01 * EllipseB;
+        ClearScreen();
+        Axis();
+        Spheres();
+        CapRemoval();
+        Trace();
+        SelectSlot(SectionBrush);
+        FilledEllipse(tx[C], WorkY1, EllipseA, EllipseB);
+        SelectSlot(WhiteBrush);
+        CentreLines();
+        CentreLabels();
+        Text3_15Page1();
+        break;
+    default: break;
+    }
+}
+
+}  // namespace ill3_15
+
+void Text3_15Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
+    PrintLines(ill3_15::Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration3_15() {
+    constexpr int StepCount = 31;
+    if (StepIndex == StepCount) return;
+    if (StepIndex <= 6)
+        ill3_15::SphereStep(StepIndex);
+    else if (StepIndex <= 19)
+        ill3_15::CylinderStep(StepIndex);
+    else
+        ill3_15::ConeStep(StepIndex);
+    StepIndex++;
+}

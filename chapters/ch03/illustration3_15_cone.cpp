@@ -1,0 +1,288 @@
+// Illustration 3.15, steps 20-30: a right circular cone standing on the
+// horizontal plane, cut by two frontally projecting planes.  Through the
+// apex the section is the triangle of two generators (steps 20-22); a plane
+// meeting every generator cuts an ellipse, whose major axis 12 lies in the
+// frontal plane of symmetry and whose minor axis comes from the parallel
+// through the centre C (steps 23-30).
+#include <cmath>
+
+#include "chapters/ch03/ch03_part2.h"
+
+namespace ill3_15 {
+namespace {
+
+constexpr int OutlinePen = 205;
+constexpr int CutPen = 185;
+constexpr int LinkPen = 131;
+constexpr int AxisLinePen = 190;
+constexpr int ParallelPen = 207;
+constexpr int SmallMarkPen = 187;
+constexpr int ErasePen = 215;
+constexpr int WhiteBrush = 85;
+constexpr int SectionBrush = 27;
+
+constexpr COLORREF Grey = 7895160;
+
+double Rx() { return Length1 * ScaleX; }
+double Ry() { return Length1 * ScaleY; }
+
+void CentreLines() {
+    VerticalCentreLine();
+    HorizontalCentreLine(WorkY1);
+}
+
+void FrontalOutline() {
+    DrawLine(WorkX1 - Rx(), OriginY, WorkX1, AnswerTop);
+    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(OriginY));
+}
+
+void Traces() {
+    SelectSlot(OutlinePen);
+    DrawLine(tx[1], tz[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[0]), Trunc(550 * ScaleY));
+}
+
+void TraceAndApexLabels() {
+    LabelFont(23, 0, 3);
+    Label(tx[1], tz[1], 8, -9, "f ''");
+    TextAt(Trunc(tx[0] - 27 * ScaleX), Trunc(530 * ScaleY), "h '");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    Label(tx[1], tz[1], 15, 6, "0");
+    TextAt(Trunc(tx[0] - 15 * ScaleX), Trunc(540 * ScaleY + 3 * ScaleY), "0");
+    ReleaseFont();
+    DrawLabelGroup(19, 0, 3, {{WorkX1, WorkY1, 6, 3, "S'"}, {WorkX1, AnswerTop, 7, -11, "S''"}});
+}
+
+// The start of each plane: the cone and its base, the traces, the centre
+// lines and the labels; the base is an ellipse of R across and down for the
+// first plane and a circle of radius R down for the second.
+void ConeFrame(bool baseCircle) {
+    ClearScreen();
+    Axis();
+    SelectSlot(OutlinePen);
+    FrontalOutline();
+    if (baseCircle)
+        FullCircle(WorkX1, WorkY1, Ry());
+    else
+        FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+    Traces();
+    CentreLines();
+    TraceAndApexLabels();
+}
+
+// 1'' (2) and 2'' (3) of the second plane, with 1', 2' below them; C'' at
+// (WorkX3, tz[4]); the parallel through C from tx[4] to tx[5].
+void MarksOfAxisEnds() {
+    PointMark(tx[2], tz[2]);
+    PointMark(tx[3], tz[3]);
+    PointMark(tx[2], WorkY1);
+    PointMark(tx[3], WorkY1);
+}
+
+void Parallel() {
+    SelectSlot(ParallelPen);
+    DrawLine(tx[4], tz[4], tx[5], tz[4]);
+}
+
+// Lines that pages 4 and 5 print again in grey: the first case (page 3)
+// and the first paragraph of the second case (page 4).
+const TextLine FirstCase[] = {
+    {440, 20, "Если секущая плоскость проходит через вер-"},
+    {422, 40, "шину конуса,  она пересекает его по прямоли-"},
+    {422, 60, "нейным образующим."},
+};
+const TextLine SecondCase[] = {
+    {440, 90, "Если секущпя плоскость не проходит через"},
+    {420, 110, "вершину прямого кругового конуса и пересека-"},
+    {420, 130, "ет все его образующие,  в сечении получается"},
+    {420, 150, "эллипс."},
+};
+const TextLine SecondCaseMore[] = {
+    {440, 170, "На рис. показано построение горизонтальной"},
+    {421, 190, "проекции эллиптического среза прямого круго-"},
+    {420, 210, "вого  конуса  фронтально проецирующей плос-"},
+    {420, 230, "костью."},
+};
+
+}  // namespace
+
+void ConeStep(int step) {
+    switch (step) {
+    // ---------------------------------------------- a plane through the apex
+    case 20:
+        Length1 = 120;
+        tx[0] = WorkX1 - 85 * ScaleX;
+        Slope2 = (AnswerTop - OriginY) / (WorkX1 - tx[0]);
+        tx[1] = WorkX1 + 15 * ScaleX;
+        tz[1] = (tx[1] - tx[0]) * Slope2 + OriginY;
+        ConeFrame(false);
+        Text3_15Page3();
+        break;
+    case 21:
+        WorkY8 = std::sqrt(Length1 * Length1 - (tx[0] - WorkX1) * (tx[0] - WorkX1) / (ScaleX * ScaleX)) * ScaleY;
+        ty[0] = WorkY1 + WorkY8;
+        ty[1] = WorkY1 - WorkY8;
+        SelectSlot(OutlinePen);
+        DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
+        DrawLine(WorkX1, WorkY1, tx[0], ty[1]);
+        PointMark(WorkX1, WorkY1);
+        PointMark(tx[0], ty[0]);
+        PointMark(tx[0], ty[1]);
+        PointMark(tx[0], OriginY);
+        PointMark(WorkX1, AnswerTop);
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[0], ty[1], 11, -9, "2'"}, {tx[0], ty[0], 11, -9, "1'"}, {tx[0], OriginY, 7, 3, "1''"}});
+        break;
+    case 22:
+        QuadPts[0] = {Trunc(WorkX1), Trunc(WorkY1)};
+        QuadPts[1] = {Trunc(tx[0]), Trunc(ty[0])};
+        QuadPts[2] = {Trunc(tx[0]), Trunc(ty[1])};
+        SelectSlot(ErasePen);
+        SelectSlot(WhiteBrush);
+        Rectangle(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
+        DrawLine(WorkX1 - Rx(), OriginY, WorkX1, AnswerTop);
+        DrawLine(WorkX1 - Rx(), OriginY, WorkX1 + Rx(), OriginY);
+        SelectSlot(OutlinePen);
+        SelectSlot(SectionBrush);
+        DrawQuadPts(0, 3);
+        DrawLine(tx[0], OriginY, WorkX1 + Rx(), OriginY);
+        HorizontalCentreLine(WorkY1);
+        SelectSlot(CutPen);
+        SelectSlot(WhiteBrush);
+        FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+        DrawLine(tx[0], OriginY, WorkX1 - Rx(), OriginY);
+        LineTo(ScreenDC, Trunc(WorkX1), Trunc(AnswerTop));
+        PointMark(WorkX1, WorkY1);
+        PointMark(tx[0], ty[0]);
+        PointMark(tx[0], ty[1]);
+        PointMark(tx[0], OriginY);
+        PointMark(WorkX1, AnswerTop);
+        break;
+    // ------------------------------------------ a plane cutting an ellipse
+    case 23:
+        AnswerTop = 30 * ScaleY;
+        tx[0] = 110 * ScaleX;
+        tx[1] = 350 * ScaleX;
+        tz[1] = 40 * ScaleY;
+        Slope2 = (40 * ScaleY - OriginY) / (tx[1] - tx[0]);
+        Slope3 = (AnswerTop - OriginY) / Rx();
+        Slope4 = -(AnswerTop - OriginY) / Rx();
+        ConeFrame(true);
+        Text3_15Page4();
+        break;
+    case 24:
+        IntersectLines(WorkX1, AnswerTop, Slope3, tx[0], OriginY, Slope2);
+        tx[2] = LineIsectX;
+        tz[2] = LineIsectY;
+        IntersectLines(WorkX1, AnswerTop, Slope4, tx[0], OriginY, Slope2);
+        tx[3] = LineIsectX;
+        tz[3] = LineIsectY;
+        PointMark(tx[2], tz[2]);
+        PointMark(tx[3], tz[3]);
+        DrawLabelGroup(16, 0, 0, {{tx[2], tz[2], -15, -16, "1''"}, {tx[3], tz[3], 9, -8, "2''"}});
+        break;
+    case 25:
+        EllipseA = (tx[3] - tx[2]) / 2;
+        WorkX3 = (tx[2] + tx[3]) / 2;
+        tz[4] = (tz[2] + tz[3]) / 2;
+        SelectSlot(LinkPen);
+        DrawLine(tx[2], tz[2], tx[2], WorkY1);
+        DrawLine(tx[3], tz[3], tx[3], WorkY1);
+        SelectSlot(AxisLinePen);
+        DrawLine(tx[2], WorkY1, tx[3], WorkY1);
+        MarksOfAxisEnds();
+        DrawLabelGroup(16, 0, 0, {{tx[2], WorkY1, 5, -17, "1'"}, {tx[3], WorkY1, 5, -17, "2'"}});
+        break;
+    case 26:
+        IntersectLines(WorkX1, AnswerTop, Slope3, 0, tz[4], 0);
+        tx[4] = LineIsectX;
+        tx[5] = 2 * WorkX1 - tx[4];
+        Length3 = WorkX1 - tx[4];
+        Parallel();
+        PointMark(WorkX3, tz[4]);
+        DrawLabelGroup(19, 0, 3, {{WorkX3, tz[4], 5, 3, "C''"}});
+        break;
+    case 27:
+        SelectSlot(LinkPen);
+        DrawLine(tx[5], tz[4], tx[5], WorkY1);
+        Parallel();
+        FullCircle(WorkX1, WorkY1, Length3);
+        SelectSlot(SmallMarkPen);
+        Mark(tx[5], tz[4], 2);
+        Mark(tx[5], WorkY1, 2);
+        PointMark(WorkX3, tz[4]);
+        DrawLabelGroup(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], WorkY1, 5, -16, "3'"}});
+        break;
+    case 28:
+        EllipseB = std::sqrt(Length3 * Length3 - (WorkX1 - WorkX3) * (WorkX1 - WorkX3));
+        ty[4] = WorkY1 - EllipseB;
+        ty[5] = WorkY1 + EllipseB;
+        SelectSlot(LinkPen);
+        DrawLine(WorkX3, tz[4], WorkX3, ty[4]);
+        SelectSlot(AxisLinePen);
+        DrawLine(WorkX3, ty[4], WorkX3, ty[5]);
+        PointMark(WorkX3, ty[4]);
+        PointMark(WorkX3, ty[5]);
+        PointMark(WorkX3, tz[4]);
+        PointMark(WorkX3, WorkY1);
+        DrawLabelGroup(19, 0, 3, {{WorkX3, WorkY1, 5, -21, "C'"}});
+        DrawLabelGroup(16, 0, 0, {{WorkX3, ty[4], -14, -16, "4'"}, {WorkX3, ty[5], -14, 3, "5'"}});
+        break;
+    case 29:
+        SelectSlot(OutlinePen);
+        FullEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
+        PointMark(WorkX3, ty[4]);
+        PointMark(WorkX3, ty[5]);
+        PointMark(tx[2], WorkY1);
+        PointMark(tx[3], WorkY1);
+        PointMark(WorkX3, tz[4]);
+        break;
+    case 30:
+        ClearScreen();
+        Axis();
+        SelectSlot(OutlinePen);
+        SelectSlot(SectionBrush);
+        FilledEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
+        FullCircle(WorkX1, WorkY1, Ry());
+        Traces();
+        DrawLine(tx[2], tz[2], WorkX1 - Rx(), OriginY);
+        LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
+        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+        SelectSlot(CutPen);
+        DrawLine(tx[2], tz[2], WorkX1, AnswerTop);
+        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+        CentreLines();
+        Text3_15Page5();
+        break;
+    default: break;
+    }
+}
+
+}  // namespace ill3_15
+
+void Text3_15Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
+    PrintLines(ill3_15::FirstCase, TextFontHeight, 0, 0, 0);
+}
+
+// The first case again in grey, the second in black.
+void Text3_15Page4() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
+    SetTextColor(ScreenDC, ill3_15::Grey);
+    PrintLines(ill3_15::FirstCase, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(ill3_15::SecondCase, TextFontHeight, 0, 0, 0);
+    PrintLines(ill3_15::SecondCaseMore, TextFontHeight, 0, 0, 0);
+}
+
+// The first paragraph of the second case in grey; grey stays current.
+void Text3_15Page5() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
+    SetTextColor(ScreenDC, ill3_15::Grey);
+    PrintLines(ill3_15::SecondCase, TextFontHeight, 0, 0, 0);
+}

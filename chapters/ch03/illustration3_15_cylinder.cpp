@@ -1,0 +1,355 @@
+// Illustration 3.15, steps 7-19: a right circular cylinder standing on the
+// horizontal plane.  A horizontally projecting plane cuts it along two
+// generators (steps 7-10); a plane in general position cuts it along an
+// ellipse whose frontal projection is found point by point with frontal
+// lines of the plane (steps 11-19).
+#include <cmath>
+
+#include "chapters/ch03/ch03_part2.h"
+
+namespace ill3_15 {
+namespace {
+
+constexpr int OutlinePen = 205;
+constexpr int LinkPen = 131;
+constexpr int FrontalLinePen = 207;
+constexpr int HiddenPen = 220;
+constexpr int ErasePen = 215;
+constexpr int WhiteBrush = 85;
+constexpr int SectionBrush = 26;
+
+double Rx() { return Length1 * ScaleX; }
+double Ry() { return Length1 * ScaleY; }
+
+void CentreLines() {
+    VerticalCentreLine();
+    HorizontalCentreLine(WorkY1);
+}
+
+// ------------------------------------------------------------ first plane
+
+void FirstTraces() {
+    SelectSlot(OutlinePen);
+    DrawLine(tx[1], ty[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[0]), Trunc(AnswerTop - 25 * ScaleY));
+}
+
+void FirstTraceLabels() {
+    DrawLabelGroup(23, 0, 3, {{tx[0], AnswerTop, -30, 0, "f ''"}, {tx[1], ty[1], 5, -10, "h '"}});
+    DrawLabelGroup(14, 0, 0, {{tx[0], AnswerTop, -20, 15, "0"}, {tx[1], ty[1], 17, 3, "0"}});
+}
+
+// ----------------------------------------------------------- second plane
+
+// The x of h' at the device height y.
+double HAt(double y) { return (y - ty[1]) / Slope2 + tx[1]; }
+
+// The frame of the second plane: the cylinder, h' and f'' with its hidden
+// piece behind the cylinder; the section polylines follow the visible and
+// the hidden pieces when withSection.
+void SecondFrame(bool withSection) {
+    ClearScreen();
+    Axis();
+    SelectSlot(OutlinePen);
+    DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
+    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
+    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(OriginY));
+    FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+    DrawLine(tx[1], ty[1], tx[0], OriginY);
+    DrawLine(tx[2], tz[2], WorkX1 + Rx(), tz[4]);
+    DrawLine(tx[0], OriginY, WorkX1 - Rx(), tz[3]);
+    if (withSection) DrawPolyBuf(16, 0);
+    SelectSlot(HiddenPen);
+    DrawLine(WorkX1 - Rx(), tz[3], WorkX1 + Rx(), tz[4]);
+    if (withSection) DrawPolyBuf(32, 100);
+}
+
+void SecondTraceLabels() {
+    DrawLabelGroup(23, 0, 3, {{tx[2], tz[2], -20, -24, "f ''"}, {tx[1], ty[1], 5, -10, "h '"}});
+    DrawLabelGroup(14, 0, 0, {{tx[2], tz[2], -13, -9, "0"}, {tx[1], ty[1], 17, 3, "0"}});
+}
+
+// Points 1 to 7 of the ellipse in both views.
+struct TwoViews {
+    double hx, hy, fx, fy;
+};
+TwoViews Point(int n) {
+    switch (n) {
+    case 1: return {tx[5], ty[5], tx[5], OriginY};
+    case 2: return {tx[6], ty[6], tx[6], OriginY};
+    case 3: return {tx[7], WorkY1, tx[7], tz[7]};
+    case 4: return {WorkX1, WorkY1 - Ry(), WorkX1, tz[9]};
+    case 5: return {tx[11], ty[11], tx[11], tz[11]};
+    case 6: return {tx[13], ty[11], tx[13], tz[12]};
+    default: return {tx[14], ty[14], tx[14], tz[14]};
+    }
+}
+
+// Offsets of the labels of point n: horizontal view, then frontal view.
+const PointLabel PointLabels[7][2] = {
+    {{-17, -5, "1'"}, {-17, 3, "1''"}}, {{-10, 3, "2'"}, {5, 3, "2''"}},   {{6, -18, "3'"}, {7, -8, "3''"}},
+    {{5, -17, "4'"}, {-17, -13, "4''"}}, {{6, -13, "5'"}, {-3, -19, "5''"}}, {{-14, -17, "6'"}, {-10, -17, "6''"}},
+    {{6, -3, "7'"}, {-13, -15, "7''"}},
+};
+
+void LabelPoints(std::initializer_list<int> points, bool horizontal, bool frontal) {
+    LabelFont(16, 0, 0);
+    for (int n : points) {
+        const TwoViews p = Point(n);
+        const PointLabel* l = PointLabels[n - 1];
+        if (horizontal) Label(p.hx, p.hy, l[0].dx, l[0].dy, l[0].text);
+        if (frontal) Label(p.fx, p.fy, l[1].dx, l[1].dy, l[1].text);
+    }
+    ReleaseFont();
+}
+
+void MarkPoints(std::initializer_list<int> points, bool horizontal, bool frontal) {
+    for (int n : points) {
+        const TwoViews p = Point(n);
+        if (horizontal) PointMark(p.hx, p.hy);
+        if (frontal) PointMark(p.fx, p.fy);
+    }
+}
+
+// The frontal line through point n: from n' to h' at the device point
+// (hx, hy), the linking line up to the axis, and on to n''.
+void FrontalLine(int n, double hx, double hy) {
+    const TwoViews p = Point(n);
+    SelectSlot(FrontalLinePen);
+    DrawLine(p.hx, p.hy, hx, hy);
+    SelectSlot(LinkPen);
+    DrawLine(hx, hy, hx, OriginY);
+    SelectSlot(FrontalLinePen);
+    DrawLine(hx, OriginY, p.fx, p.fy);
+}
+
+void LinkPoint(int n) {
+    const TwoViews p = Point(n);
+    SelectSlot(LinkPen);
+    DrawLine(p.hx, p.hy, p.fx, p.fy);
+}
+
+// The redraw of steps 16-19: frame, centre lines, marks and labels of the
+// points found so far.
+void Redraw(std::initializer_list<int> points) {
+    CentreLines();
+    MarkPoints(points, true, true);
+    SecondTraceLabels();
+    LabelPoints(points, true, true);
+    Text3_15Page2();
+}
+
+// The frontal projection of the section, sampled every Angle1 degrees: the
+// front half from 3'' to 80 degrees into PolyBuf[0..], the rear half from
+// 3'' to 160 degrees into PolyBuf[100..].
+void SectionPolylines() {
+    Angle1 = 5;
+    auto store = [](int i, double sign, int at) {
+        const double a = i * Angle1 * Pi / 180;
+        WorkX14 = std::cos(a) * Rx() + WorkX1;
+        WorkY14 = WorkY1 + sign * std::sin(a) * Ry();
+        WorkX15 = (WorkY14 - OriginY) / Slope2 + tx[0];
+        WorkY15 = (WorkX14 - WorkX15) * Slope3 + OriginY;
+        PolyBuf[at] = Trunc(WorkX14);
+        PolyBuf[at + 1] = Trunc(WorkY15);
+    };
+    for (int i = 0; i <= 16; ++i) store(i, 1, 2 * i);
+    for (int i = 0; i <= 32; ++i) store(i, -1, 100 + 2 * i);
+}
+
+const TextLine Page2Lines[] = {
+    {439, 20, "Прямой круговой цилиндр пересекается плос-"},
+    {420, 40, "костью  по прямолинейным образующим (если"},
+    {421, 60, "плоскость им параллельна) или по эллипсу (ес-"},
+    {420, 80, "ли плоскость не параллельна образующим)."},
+    {439, 100, "Соответствующие построения приводятся."},
+};
+
+}  // namespace
+
+void CylinderStep(int step) {
+    switch (step) {
+    // ------------------------------------ a horizontally projecting plane
+    case 7:
+        WorkX1 = 250 * ScaleX;
+        Length1 = 90;
+        AnswerTop = 50 * ScaleY;
+        tx[1] = 350 * ScaleX;
+        ty[1] = OriginY + 250 * ScaleY;
+        tx[0] = 70 * ScaleX;
+        Slope25 = (ty[1] - OriginY) / (tx[1] - tx[0]);
+        ClearScreen();
+        Axis();
+        SelectSlot(OutlinePen);
+        Rectangle(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(AnswerTop), Trunc(WorkX1 + Rx()), Trunc(OriginY));
+        FullCircle(WorkX1, WorkY1, Ry());
+        FirstTraces();
+        CentreLines();
+        FirstTraceLabels();
+        Text3_15Page2();
+        break;
+    case 8:
+        IntersectLineCircle(WorkX1, WorkY1, Ry(), tx[1], ty[1], Slope25);
+        tx[2] = IsectAX;
+        ty[2] = IsectAY;
+        tx[3] = IsectBX;
+        ty[3] = IsectBY;
+        PointMark(tx[2], ty[2]);
+        PointMark(tx[3], ty[3]);
+        DrawLabelGroup(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
+        break;
+    case 9:
+        SelectSlot(LinkPen);
+        DrawLine(tx[2], ty[2], tx[2], OriginY);
+        DrawLine(tx[3], ty[3], tx[3], OriginY);
+        SelectSlot(OutlinePen);
+        DrawLine(tx[3], OriginY, tx[3], AnswerTop);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[2], OriginY, tx[2], AnswerTop);
+        for (int k : {2, 3}) {
+            PointMark(tx[k], ty[k]);
+            PointMark(tx[k], OriginY);
+            PointMark(tx[k], AnswerTop);
+        }
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[2], OriginY, 5, 3, "1''"}, {tx[3], OriginY, 5, 3, "2''"},
+                        {tx[2], AnswerTop, -3, -23, "1''"}, {tx[3], AnswerTop, -3, -23, "2''"}});
+        DrawLabelGroup(14, 0, 0,
+                       {{tx[2], OriginY, 12, 11, "1"}, {tx[3], OriginY, 12, 11, "1"},
+                        {tx[2], AnswerTop, 4, -15, "2"}, {tx[3], AnswerTop, 5, -15, "2"}});
+        break;
+    case 10:
+        Slope2 = SlopeOf(WorkX1, WorkY1, tx[2], ty[2]);
+        Slope3 = SlopeOf(WorkX1, WorkY1, tx[3], ty[3]);
+        ClearScreen();
+        Axis();
+        SelectSlot(OutlinePen);
+        SelectSlot(SectionBrush);
+        Rectangle(ScreenDC, Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
+        SelectSlot(WhiteBrush);
+        Rectangle(ScreenDC, Trunc(tx[3]), Trunc(OriginY), Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Ry(), Slope3, Slope2, 1);
+        FirstTraces();
+        CentreLines();
+        FirstTraceLabels();
+        Text3_15Page2();
+        break;
+    // ------------------------------------------ a plane in general position
+    case 11:
+        tx[2] = 380 * ScaleX;
+        tz[2] = 70 * ScaleY;
+        tx[1] = 280 * ScaleX;
+        ty[1] = 535 * ScaleY;
+        Slope2 = (ty[1] - OriginY) / (tx[1] - tx[0]);
+        Slope3 = (tz[2] - OriginY) / (tx[2] - tx[0]);
+        tz[3] = tz[2] + (WorkX1 - Rx() - tx[2]) * Slope3;
+        tz[4] = tz[2] + (WorkX1 + Rx() - tx[2]) * Slope3;
+        ClearScreen();
+        Axis();
+        SelectSlot(OutlinePen);
+        DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
+        LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
+        LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
+        LineTo(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(OriginY));
+        FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+        DrawLine(tx[1], ty[1], tx[0], OriginY);
+        LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[2]));
+        CentreLines();
+        SecondTraceLabels();
+        Text3_15Page2();
+        break;
+    case 12:
+        SelectSlot(ErasePen);
+        DrawLine(tx[2], tz[2], tx[0], OriginY);
+        SelectSlot(OutlinePen);
+        DrawLine(tx[2], tz[2], WorkX1 + Rx(), tz[4]);
+        DrawLine(tx[0], OriginY, WorkX1 - Rx(), tz[3]);
+        SelectSlot(HiddenPen);
+        DrawLine(WorkX1 - Rx(), tz[3], WorkX1 + Rx(), tz[4]);
+        break;
+    case 13:
+        IntersectLineEllipse(WorkX1, WorkY1, Rx(), Ry(), tx[1], ty[1], Slope2);
+        tx[5] = IsectAX;
+        ty[5] = IsectAY;
+        tx[6] = IsectBX;
+        ty[6] = IsectBY;
+        MarkPoints({1, 2}, true, false);
+        LabelPoints({1, 2}, true, false);
+        break;
+    case 14:
+        SelectSlot(LinkPen);
+        DrawLine(tx[5], ty[5], tx[5], OriginY);
+        DrawLine(tx[6], ty[6], tx[6], OriginY);
+        MarkPoints({1, 2}, true, true);
+        LabelPoints({1, 2}, false, true);
+        break;
+    case 15:
+        tx[7] = WorkX1 + Rx();
+        tx[8] = HAt(WorkY1);
+        tz[7] = (tx[7] - tx[8]) * Slope3 + OriginY;
+        // The frontal line and its linking line as one path.
+        SelectSlot(FrontalLinePen);
+        DrawLine(tx[7], WorkY1, tx[8], WorkY1);
+        SelectSlot(LinkPen);
+        LineTo(ScreenDC, Trunc(tx[8]), Trunc(OriginY));
+        SelectSlot(FrontalLinePen);
+        LineTo(ScreenDC, Trunc(tx[7]), Trunc(tz[7]));
+        MarkPoints({3}, true, true);
+        LabelPoints({3}, true, true);
+        break;
+    case 16:
+        tx[9] = HAt(WorkY1 - Ry());
+        tz[9] = (WorkX1 - tx[9]) * Slope3 + OriginY;
+        SecondFrame(false);
+        FrontalLine(4, tx[9], WorkY1 - Ry());
+        Redraw({4, 1, 2, 3});
+        break;
+    case 17:
+        tx[11] = std::cos(-45 * Pi / 180) * Rx() + WorkX1;
+        ty[11] = std::sin(-45 * Pi / 180) * Ry() + WorkY1;
+        tx[12] = HAt(ty[11]);
+        tz[11] = (tx[11] - tx[12]) * Slope3 + OriginY;
+        tx[13] = 2 * WorkX1 - tx[11];
+        tz[12] = (tx[13] - tx[12]) * Slope3 + OriginY;
+        SecondFrame(false);
+        SelectSlot(FrontalLinePen);
+        DrawLine(tx[11], ty[11], tx[13], ty[11]);
+        LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[11]));
+        DrawLine(tx[12], OriginY, tx[11], tz[11]);
+        SelectSlot(LinkPen);
+        DrawLine(tx[12], ty[11], tx[12], OriginY);
+        LinkPoint(5);
+        LinkPoint(6);
+        Redraw({5, 6, 4, 1, 2, 3});
+        break;
+    case 18:
+        tx[14] = std::cos(45 * Pi / 180) * Rx() + WorkX1;
+        ty[14] = std::sin(45 * Pi / 180) * Ry() + WorkY1;
+        tx[15] = HAt(ty[14]);
+        tz[14] = (tx[14] - tx[15]) * Slope3 + OriginY;
+        SecondFrame(false);
+        SelectSlot(FrontalLinePen);
+        DrawLine(tx[14], ty[14], tx[15], ty[14]);
+        DrawLine(tx[15], OriginY, tx[14], tz[14]);
+        SelectSlot(LinkPen);
+        DrawLine(tx[15], ty[14], tx[15], OriginY);
+        LinkPoint(7);
+        Redraw({7, 5, 6, 4, 1, 2, 3});
+        break;
+    case 19:
+        SectionPolylines();
+        SecondFrame(true);
+        Redraw({7, 5, 6, 4, 1, 2, 3});
+        break;
+    default: break;
+    }
+}
+
+}  // namespace ill3_15
+
+void Text3_15Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
+    PrintLines(ill3_15::Page2Lines, TextFontHeight, 0, 0, 0);
+}
