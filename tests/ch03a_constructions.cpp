@@ -73,3 +73,42 @@ INSTANTIATE_TEST_SUITE_P(Chapter3, Constructions3, testing::ValuesIn(Constructio
                          });
 
 }  // namespace
+
+namespace {
+
+// 3.1: the competing points decide the hidden parts.  On the linking line
+// through 1'' the point of AB lies farther from the axis than the point of m
+// below it (the plane hides m there); on the one through 2' the point of BC
+// lies higher than the point of m.
+TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.1", "press 7"}); },
+                                    [] {
+                                        EXPECT_GT(ty[10], ty[11]);   // 1'1 below 1'2
+                                        bt::Driver({"press 3"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 11);
+                                        EXPECT_LT(tz[13], tz[14]);   // 2''2 above 2''1
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 3.6: the common segment blinks fifteen times within one step, and the
+// step ends with it drawn dark blue over the red line of intersection, whose
+// parts beyond N and M stay red.
+TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.6", "press 11"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 12);
+                                        EXPECT_EQ(ScratchI, 15);
+                                        const int mx = Trunc((tx[12] + tx[18]) / 2);
+                                        const int my = Trunc((ty[12] + ty[18]) / 2);
+                                        EXPECT_EQ(GetPixel(ScreenDC, mx, my), 12451840u);
+                                        const int rx = Trunc((tx[32] + tx[17]) / 2);
+                                        const int ry = Trunc((ty[32] + ty[17]) / 2);
+                                        EXPECT_EQ(GetPixel(ScreenDC, rx, ry), 255u);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
