@@ -2,6 +2,7 @@
 // keeps its ticks and points inside its planes at every screen shape, the
 // temporary dashed pens of 1.2 and 1.8 leave no handle behind, and an
 // illustration opened again starts from its own first picture.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -113,5 +114,62 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
+
+}  // namespace
+
+namespace {
+
+// Whether every pixel of the device rectangle [x1, x2) x [y1, y2) is white.
+bool AllWhite(double x1, double y1, double x2, double y2) {
+    for (int y = Trunc(y1); y < Trunc(y2); ++y)
+        for (int x = Trunc(x1); x < Trunc(x2); ++x)
+            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return false;
+    return true;
+}
+
+// The labels that 1.3 and 1.4 remove with white rectangles leave nothing
+// behind: no descender, italic overhang or subscript digit pokes out of its
+// rectangle, whatever the shape of the screen.
+class LabelErasures : public ::testing::TestWithParam<Size> {};
+
+TEST_P(LabelErasures, LeaveNoCrumbs) {
+    const Size size = GetParam();
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 1.3", "press 5"}); });
+    steps.push_back([] {
+        ASSERT_EQ(StepIndex, 6);
+        const double s = ScaleX, t = ScaleY, R = AnswerTop;
+        // The label "A' (x, y, 0)" and the letter П1 with its subscript.
+        EXPECT_TRUE(AllWhite(tx[3] + 3 * s, ty[3] + 5 * t, tx[3] + 92 * s, ty[3] + 29 * t));
+        // (on wide screens the link line of the unfolded A' crosses the
+        // letter's place lower down: the rows above it)
+        const double below = std::min(ty[1] + 34 * t, OriginY + ty[2] - 2);
+        EXPECT_TRUE(AllWhite(tx[1] - R - 6 * s, ty[1] + 4 * t, tx[1] - R + 22 * s, below));
+        bt::Key(27);
+        bt::Driver({"open 1.4", "press 27"});
+    });
+    steps.push_back([] {
+        ASSERT_EQ(StepIndex, 28);
+        const double s = ScaleX, t = ScaleY;
+        const double xa = tx[11], xb = tx[12], zc = tz[13], za = tz[11], ua = tx[21], ub = tx[22],
+                     ya = ty[11], yb = ty[12];
+        // The axis letters of the three views, inside their rectangles and
+        // clear of the view edges.
+        EXPECT_TRUE(AllWhite(xb - 21 * s, ya - 18 * t, xb - 3 * s, ya - 2));
+        EXPECT_TRUE(AllWhite(xb - 24 * s, za + 3, xb - 3 * s, za + 21 * t));
+        EXPECT_TRUE(AllWhite(xa + 6 * s, zc - 20 * t, xa + 25 * s, zc - 3));
+        EXPECT_TRUE(AllWhite(ua - 18 * s, zc - 20 * t, ua - 2, zc - 3 * t));
+        EXPECT_TRUE(AllWhite(ub + 4 * s, za + 3 * t, ub + 23 * s, za + 21 * t));
+        EXPECT_TRUE(AllWhite(xa + 5 * s, yb + 10 * t, xa + 24 * s, yb + 28 * t));
+    });
+    bt::Options options;
+    options.width = size.width;
+    options.height = size.height;
+    EXPECT_TRUE(bt::RunMorlin(steps, options));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabelErasures,
+                         ::testing::Values(Size{800, 600}, Size{1152, 864}, Size{1280, 1024},
+                                           Size{1920, 1080}));
 
 }  // namespace

@@ -273,8 +273,12 @@ void Illustration1_3() {
             break;
         case 5: {
             Page1_3_5();
-            WhiteRectPx(ex - R - 6 * s, ey + 4 * t, ex - R + 18 * s, ey + 34 * t);
-            WhiteRectPx(a1x + 3 * s, a1y + 5 * t, a1x + 92 * s, a1y + 27 * t);
+            // The rectangles over the plane letters reach a few units past the
+            // subscript, whose digit is wider than its place on 5:4 screens.
+            WhiteRectPx(ex - R - 6 * s, ey + 4 * t, ex - R + 22 * s, ey + 34 * t);
+            // Over the label of A' and, two units lower than its cell, the
+            // descenders of its letters and brackets.
+            WhiteRectPx(a1x + 3 * s, a1y + 5 * t, a1x + 92 * s, a1y + 29 * t);
             WhiteDot(a1x, a1y);
             UseThickPen(14);
             DrawLine(ex, ey, ex - R, ey);
@@ -296,8 +300,8 @@ void Illustration1_3() {
             Page1_3_6();
             UseThickPen(14);
             DrawLine(ox, oy, ex, ey);
-            WhiteRectPx(ex + 4 * s, ey - R - 26 * t, ex + 32 * s, ey - R + 4 * t);
-            WhiteRectPx(a3x - 5 * s, a3y - 15 * t, a3x + 108 * s, a3y + 8 * t);
+            WhiteRectPx(ex + 4 * s, ey - R - 26 * t, ex + 36 * s, ey - R + 4 * t);
+            WhiteRectPx(a3x - 5 * s, a3y - 15 * t, a3x + 108 * s, a3y + 10 * t);
             WhiteRectPx(ex + 2 * s, ey + 4 * t, ex + 19 * s, ey + 34 * t);
             WhiteDot(a3x, a3y);
             UseThickPen(14);

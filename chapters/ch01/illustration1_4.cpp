@@ -358,7 +358,9 @@ void Scene1Step(int step) {
         case 5:
             Slope2 = (ty[20] - c.oy) / (c.ey - c.oy);
             Slope3 = (ty[23] - c.oy) / (c.ey - c.oy);
-            WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 18 * s, c.ey + 34 * t);
+            // The rectangles over the plane letters reach a few units past the
+            // subscript, whose digit is wider than its place on 5:4 screens.
+            WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 22 * s, c.ey + 34 * t);
             UseThickPen(14);
             DrawLine(c.ex, c.ey, c.ex - c.Ls, c.ey);
             DrawLine(c.ex - c.Ls, c.ey, c.ox - c.Ls, c.oy);
@@ -374,7 +376,7 @@ void Scene1Step(int step) {
                       c.oy + c.Lt - 18 * t, "1");
             break;
         case 6:
-            WhiteRectPx(c.ex + 4 * s, c.ey - c.Lt - 26 * t, c.ex + 32 * s, c.ey - c.Lt + 4 * t);
+            WhiteRectPx(c.ex + 4 * s, c.ey - c.Lt - 26 * t, c.ex + 36 * s, c.ey - c.Lt + 4 * t);
             WhiteRectPx(c.ex + 2 * s, c.ey + 4 * t, c.ex + 19 * s, c.ey + 34 * t);
             UseThickPen(14);
             DrawLine(c.ox, c.oy, c.ex, c.ey);
@@ -525,7 +527,10 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
         for (int i = 0; i < n; ++i) DrawLine(axes[i].ex1, axes[i].ey1, axes[i].ex2, axes[i].ey2);
         Sleep(30);
     }
-    for (int i = 0; i < m; ++i) WhiteRectPx(labels[i].rx1, labels[i].ry1, labels[i].rx2, labels[i].ry2);
+    // Each rectangle reaches one unit further left than the label's cell, so
+    // that the overhang of an italic letter goes with it.
+    for (int i = 0; i < m; ++i)
+        WhiteRectPx(labels[i].rx1 - ScaleX, labels[i].ry1, labels[i].rx2, labels[i].ry2);
 }
 
 void BlinkAxesOfViews(bool withHorizontal) {
