@@ -10,7 +10,9 @@
 //   curves.h         arcs, conic curves, PolyBuf drawing and filling
 //   shading.h        shaded disks and fans
 //   signs.h          signs, arrows and small figures
-//   widgets.h        exercise widgets
+//   widgets.h        exercise widgets and the answer band
+//   exercise.h       exercise mechanics: hit tests, ticks, the pressed
+//                    button, score line and summary
 //   format.h         FormatText, the number formatting of panels and grades
 #pragma once
 
@@ -25,6 +27,7 @@
 #include "kit/shading.h"
 #include "kit/signs.h"
 #include "kit/widgets.h"
+#include "kit/exercise.h"
 #include "kit/format.h"
 #if __has_include("kit/figures.h")
 #include "kit/figures.h"

@@ -19,8 +19,12 @@ void DesignLineOn(double x, double y) { LineTo(ScreenDC, DevX(x), DevY(y)); }
 
 void DesignText(double x, double y, const char* text) { TextAt(DevX(x), DevY(y), text); }
 
-// The answer band across the lower part of the screen, with its two rules;
-// the upper rule in the thin pen of base colour `ruleColour`.
+void PixelRect(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+
+}  // namespace
+
 void DrawAnswerBand(int ruleColour) {
     const double sy = ScaleY;
     SelectSlot(126);
@@ -31,12 +35,6 @@ void DrawAnswerBand(int ruleColour) {
     SelectSlot(ThinPenBase + ruleColour);
     DrawLine(0, AnswerTop - 23 * sy, ScreenWidth, AnswerTop - 23 * sy);
 }
-
-void PixelRect(double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
-}
-
-}  // namespace
 
 void DrawDoneButton(int position) {
     SelectSlot(ThickPenBase + 14);

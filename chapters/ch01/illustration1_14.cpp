@@ -97,32 +97,11 @@ void DrawHeader(int question) {
     ReleaseFont();
 }
 
-// The answer band of the pages that draw no answer boxes (questions 1 and
-// 10): the same band DrawAnswerSlots4 and DrawAnswerSlots6 draw.
-void DrawAnswerBand() {
-    SelectSlot(46);
-    SelectSlot(126);
-    Rectangle((HDC)(HANDLE)ScreenDC, 0, Trunc(AnswerTop - 20 * (double)ScaleY), ScreenWidth,
-              ScreenHeight);
-    double rule = AnswerTop - 16 * (double)ScaleY;
-    DrawLine(0, rule, ScreenWidth, rule);
-    SelectObject((HDC)(HANDLE)ScreenDC, ThinPen(1));
-    rule = AnswerTop - 23 * (double)ScaleY;
-    DrawLine(0, rule, ScreenWidth, rule);
-}
-
 void DrawQuestion1() {
     SetWindowTextA((HWND)(HANDLE)MainWindow, "   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
-    DrawAnswerBand();
-    SelectObject((HDC)(HANDLE)ScreenDC, ThinPen(1));
-    SelectObject((HDC)(HANDLE)ScreenDC, ColorBrush(14));
-    for (int k = 1; k <= 8; ++k) {
-        Rectangle((HDC)(HANDLE)ScreenDC, DevX(60), Trunc(AnswerRowTop[k]),
-                  Trunc(60 * (double)ScaleX + TickWidth), Trunc(AnswerRowTop[k] + TickHeight));
-    }
-    DrawDoneButton(0);
+    DrawStatementBand(AnswerRowTop.data(), 8);
     DrawHeader(1);
     SetColour(0);
     SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
@@ -150,7 +129,7 @@ void DrawBoxQuestion(int question) {
 
 void DrawQuestion10() {
     ClearScreen();
-    DrawAnswerBand();
+    DrawAnswerBand(1);
     ScratchK = 0;
     ScratchL = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
@@ -180,9 +159,6 @@ int GradeOf(double shown) {
 }
 
 void DrawSummary() {
-    SelectSlot(46);
-    SelectObject((HDC)(HANDLE)ScreenDC, ThickPen(0));
-    Rectangle((HDC)(HANDLE)ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     int totalRight = 0, totalWrong = 0;
     double points = 0;
     for (int q = 1; q <= 10; ++q) {
@@ -198,23 +174,7 @@ void DrawSummary() {
     tx[0] = points;
     tx[1] = points * 0.1 * 5;
     ScratchI = (short)GradeOf(tx[1]);
-    FormatText(FormatBuf1, "%i", totalRight);
-    FormatText(FormatBuf2, "%i", totalWrong);
-    FormatText(FormatBuf3, "%2.1f", tx[1]);
-    FormatText(FormatBuf4, "%i", (int)ScratchI);
-
-    SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
-    static const char* const Labels[4] = {"всего правильных ответов", "всего ошибок",
-                                          "набрано баллов", "общая оценка"};
-    const char* values[4] = {FormatBuf1, FormatBuf2, FormatBuf3, FormatBuf4};
-    for (int i = 0; i < 4; ++i) {
-        int y = DevY(250 + 50 * i);
-        SetColour(13120050);
-        TextAt(DevX(70), y, Labels[i]);
-        SetColour(3289855);
-        TextAt(DevX(335), y, values[i]);
-    }
-    ReleaseFont();
+    DrawExerciseSummary(ThickPenBase + 0, totalRight, totalWrong, tx[1], ScratchI);
     ExerciseMode1_14 = 0;
 }
 
@@ -239,17 +199,7 @@ double Quiz1_14Points(int question, int* right, int* wrong) {
         *wrong = w;
         return r / 4.0;
     }
-    for (int e = q.firstEntry; e < q.firstEntry + q.count; ++e) {
-        if (AnswerFlags[e] == 0) continue;
-        if (Quiz1_14IsRight(e)) {
-            ++r;
-        } else {
-            ++w;
-        }
-    }
-    *right = r;
-    *wrong = w;
-    return (double)(r - w) / q.divisor;
+    return ScoreTicks(q.firstEntry, q.count, q.divisor, Quiz1_14IsRight, right, wrong);
 }
 
 void Illustration1_14() {

@@ -15,29 +15,22 @@ double SY() { return (double)ScaleY; }
 
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT MarkPosition(int question, int k) {
-    if (question == 1) return {DevX(35), Trunc(AnswerRowTop[k] - 2 * SY())};
-    if (question <= 3) {
-        return {Trunc(Slot4Left[k] + Slot4Width + 21 * SX()),
-                Trunc(Slot4Top[k] + TickHeight + 3 * SY())};
-    }
-    return {Trunc(Slot6Left[k] + TickWidth + 25 * SX()),
-            Trunc(Slot6Top[k] + Slot6Height + 8 * SY())};
+    if (question == 1) return WrongMarkAtRow(AnswerRowTop[k]);
+    if (question <= 3) return WrongMarkAtSlot4(k);
+    return WrongMarkAtSlot6(k);
 }
 
 }  // namespace
 
 void Quiz1_14Score() {
     const int question = StepIndex;
+    int right = 0, wrong = 0;
     SetTextColor(ScreenDC, 255);
     if (question >= 1 && question <= 9) {
         SelectFont(0, Trunc(28 * SY()), 0, 1);
-        int right = 0, wrong = 0;
         tx[0] = Quiz1_14Points(question, &right, &wrong);
         ScratchI = (short)right;
         ScratchJ = (short)wrong;
-        FormatText(FormatBuf1, "%i", right);
-        FormatText(FormatBuf2, "%i", wrong);
-        FormatText(FormatBuf3, "%2.1f", tx[0]);
         const Quiz1_14Question& q = Quiz1_14Questions[question];
         for (int k = 1; k <= q.count; ++k) {
             int entry = q.firstEntry + k - 1;
@@ -53,13 +46,9 @@ void Quiz1_14Score() {
         for (short p = 1; p <= 4; ++p) DrawAxesChoice(0, p);
         ScratchK = 0;
         ScratchL = 0;
-        int right = 0, wrong = 0;
         tx[0] = Quiz1_14Points(10, &right, &wrong);
         ScratchI = (short)right;
         ScratchJ = (short)wrong;
-        FormatText(FormatBuf1, "%i", right);
-        FormatText(FormatBuf2, "%i", wrong);
-        FormatText(FormatBuf3, "%2.1f", tx[0]);
         SetTextColor(ScreenDC, 255);
         SelectFont(0, Trunc(28 * SY()), 0, 0);
         for (int p = 1; p <= 4; ++p) {
@@ -69,19 +58,6 @@ void Quiz1_14Score() {
         }
         ReleaseFont();
     }
-
-    SelectFont(0, Trunc(20 * SY()), 0, 0);
-    const int y = DevY(65);
-    SetTextColor(ScreenDC, 255);
-    TextAt(DevX(220), y, FormatBuf1);
-    TextAt(DevX(335), y, FormatBuf2);
-    TextAt(DevX(510), y, FormatBuf3);
-    SetTextColor(ScreenDC, 13107200);
-    TextAt(DevX(50), y, "правильных ответов");
-    TextAt(DevX(260), y, "ошибок");
-    TextAt(DevX(375), y, "набрано баллов");
-    ReleaseFont();
-
-    DrawDoneButton(0);
+    DrawExerciseScoreLine(right, wrong, tx[0]);
     ExerciseMode1_14 = 2;
 }

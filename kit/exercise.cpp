@@ -1,0 +1,152 @@
+#include "kit/exercise.h"
+
+#include "kit/device.h"
+#include "kit/format.h"
+#include "kit/globals.h"
+#include "kit/signs.h"
+#include "kit/surface.h"
+#include "kit/widgets.h"
+
+namespace {
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+}  // namespace
+
+bool InsideStrict(double x, double y, double left, double top, double right, double bottom) {
+    return left < x && x < right && top < y && y < bottom;
+}
+
+bool DoneButtonHit(double x, double y) {
+    return InsideStrict(x, y, 708 * SX(), 520 * SY(), 782 * SX(), 550 * SY());
+}
+
+void PressDoneButton(double topFromX) {
+    SelectSlot(ThickPenBase + 14);
+    DrawLine(708 * SX(), 550 * SY(), 782 * SX(), 550 * SY());
+    LineTo(ScreenDC, DevX(782), DevY(520));
+    SelectSlot(ThickPenBase + 0);
+    DrawLine(topFromX * SX(), 520 * SY(), 708 * SX(), 520 * SY());
+    LineTo(ScreenDC, DevX(708), DevY(550));
+}
+
+void ToggleAnswer(int entry, double px, double py) {
+    if (AnswerFlags[entry] == 0) {
+        DrawCheckMark(Trunc(px), Trunc(py), 1.0, 24);
+        AnswerFlags[entry] = 1;
+    } else {
+        DrawCheckMark(Trunc(px), Trunc(py), 1.0, 34);
+        AnswerFlags[entry] = 0;
+    }
+}
+
+void DrawStatementBand(const double* rowTop, int count) {
+    DrawAnswerBand(1);
+    SelectSlot(ColorBrushBase + 14);
+    for (int k = 1; k <= count; ++k) {
+        const double top = rowTop[k];
+        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + TickWidth), Trunc(top + TickHeight));
+    }
+    DrawDoneButton(0);
+}
+
+void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry) {
+    const double left = 60 * SX();
+    for (int k = 1; k <= count; ++k) {
+        const double top = rowTop[k];
+        if (InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) {
+            ToggleAnswer(firstEntry + k - 1, 65 * SX(), top + 9 * SY());
+        }
+    }
+}
+
+void ClickAnswerSlots4(double x, double y, int firstEntry) {
+    for (int k = 1; k <= 4; ++k) {
+        const double tickLeft = Slot4Left[k] + Slot4Width + 15 * SX();
+        const double tickTop = Slot4Top[k] + 5 * SY();
+        if (InsideStrict(x, y, Slot4Left[k], Slot4Top[k], Slot4Left[k] + Slot4Width,
+                         Slot4Top[k] + Slot4Height) ||
+            InsideStrict(x, y, tickLeft, tickTop, tickLeft + TickWidth, tickTop + TickHeight)) {
+            ToggleAnswer(firstEntry + k - 1, Slot4Left[k] + Slot4Width + 20 * SX(),
+                         Slot4Top[k] + 14 * SY());
+        }
+    }
+}
+
+void ClickAnswerSlots6(double x, double y, int firstEntry) {
+    for (int k = 1; k <= 6; ++k) {
+        const double tickLeft = Slot6Left[k] + 15 * SX();
+        const double tickTop = Slot6Top[k] + Slot6Height + 10 * SY();
+        if (InsideStrict(x, y, Slot6Left[k], Slot6Top[k], Slot6Left[k] + Slot6Width,
+                         Slot6Top[k] + Slot6Height) ||
+            InsideStrict(x, y, tickLeft, tickTop, tickLeft + TickWidth, tickTop + TickHeight)) {
+            ToggleAnswer(firstEntry + k - 1, Slot6Left[k] + 20 * SX(),
+                         Slot6Top[k] + Slot6Height + 20 * SY());
+        }
+    }
+}
+
+POINT WrongMarkAtRow(double rowTop) { return {DevX(35), Trunc(rowTop - 2 * SY())}; }
+
+POINT WrongMarkAtSlot4(int k) {
+    return {Trunc(Slot4Left[k] + Slot4Width + 21 * SX()), Trunc(Slot4Top[k] + TickHeight + 3 * SY())};
+}
+
+POINT WrongMarkAtSlot6(int k) {
+    return {Trunc(Slot6Left[k] + TickWidth + 25 * SX()), Trunc(Slot6Top[k] + Slot6Height + 8 * SY())};
+}
+
+double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right,
+                  int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    for (int entry = firstEntry; entry < firstEntry + count; ++entry) {
+        if (AnswerFlags[entry] == 0) continue;
+        if (isRight(entry)) {
+            *right += AnswerFlags[entry];
+        } else {
+            *wrong += AnswerFlags[entry];
+        }
+    }
+    return (double)(*right - *wrong) / divisor;
+}
+
+void DrawExerciseScoreLine(int right, int wrong, double points) {
+    FormatText(FormatBuf1, "%i", right);
+    FormatText(FormatBuf2, "%i", wrong);
+    FormatText(FormatBuf3, "%2.1f", points);
+    SelectFont(0, Trunc(20 * SY()), 0, 0);
+    const int y = DevY(65);
+    SetTextColor(ScreenDC, 255);
+    TextAt(DevX(220), y, FormatBuf1.data());
+    TextAt(DevX(335), y, FormatBuf2.data());
+    TextAt(DevX(510), y, FormatBuf3.data());
+    SetTextColor(ScreenDC, 13107200);
+    TextAt(DevX(50), y, "правильных ответов");
+    TextAt(DevX(260), y, "ошибок");
+    TextAt(DevX(375), y, "набрано баллов");
+    ReleaseFont();
+    DrawDoneButton(0);
+}
+
+void DrawExerciseSummary(int outlinePen, int right, int wrong, double points, int mark) {
+    if (outlinePen >= 0) SelectSlot(outlinePen);
+    SelectSlot(46);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    FormatText(FormatBuf1, "%i", right);
+    FormatText(FormatBuf2, "%i", wrong);
+    FormatText(FormatBuf3, "%2.1f", points);
+    FormatText(FormatBuf4, "%i", mark);
+
+    static const char* const Labels[4] = {"всего правильных ответов", "всего ошибок", "набрано баллов",
+                                          "общая оценка"};
+    const char* const values[4] = {FormatBuf1.data(), FormatBuf2.data(), FormatBuf3.data(),
+                                   FormatBuf4.data()};
+    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    SetTextColor(ScreenDC, 13120050);
+    for (int i = 0; i < 4; ++i) TextAt(DevX(70), DevY(250 + 50 * i), Labels[i]);
+    SetTextColor(ScreenDC, 3289855);
+    for (int i = 0; i < 4; ++i) TextAt(DevX(335), DevY(250 + 50 * i), values[i]);
+    ReleaseFont();
+}

@@ -1,0 +1,60 @@
+// Exercise mechanics: what the exercises' click handlers, score panels and
+// summaries share.  Layout values (AnswerRowTop..., Slot4..., Slot6...,
+// TickWidth, TickHeight) are device pixels; "design" positions are scaled
+// by ScaleX and ScaleY.  Every hit test is strict: a point on a border is
+// outside.
+#pragma once
+
+#include "platform/win.h"
+
+// Whether (x, y) lies strictly inside the rectangle, all values in pixels.
+bool InsideStrict(double x, double y, double left, double top, double right, double bottom);
+
+// Whether the pixel (x, y) lies on the "готово" button at the bottom right
+// (design 708-782 by 520-550).
+bool DoneButtonHit(double x, double y);
+
+// The pressed look of the bottom-right "готово" button: the white 2-pixel
+// bottom and right edges, then the black 2-pixel top edge from design x
+// `topFromX` leftwards to 708 and the left edge down.  The black pen stays.
+void PressDoneButton(double topFromX);
+
+// Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
+// tick of a ticked one (0); the tick is drawn at the pixel (px, py).
+void ToggleAnswer(int entry, double px, double py);
+
+// The answer band with the tick square of each statement row at design
+// x 60, rows rowTop[1..count], and the "готово" button.
+void DrawStatementBand(const double* rowTop, int count);
+
+// A click at the pixel (x, y) on the tick square of statement row k
+// (rowTop[1..count]) toggles entry firstEntry + k - 1.
+void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry);
+
+// A click in answer box k of DrawAnswerSlots4 (or DrawAnswerSlots6) or in
+// its tick square toggles entry firstEntry + k - 1.
+void ClickAnswerSlots4(double x, double y, int firstEntry);
+void ClickAnswerSlots6(double x, double y, int firstEntry);
+
+// Where the red "?" of a wrong answer stands: beside statement row
+// `rowTop`, beside box k of DrawAnswerSlots4, under box k of
+// DrawAnswerSlots6.
+POINT WrongMarkAtRow(double rowTop);
+POINT WrongMarkAtSlot4(int k);
+POINT WrongMarkAtSlot6(int k);
+
+// Counts the ticked entries firstEntry .. firstEntry + count - 1: a ticked
+// entry adds its AnswerFlags word to *right when isRight(entry), else to
+// *wrong.  Returns (*right - *wrong) / divisor.
+double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right,
+                  int* wrong);
+
+// The line of a score panel at design y 65: right answers, errors and
+// points (formatted into FormatBuf1..3) in red, their labels in dark blue;
+// then the "готово" button.  The text colour stays dark blue.
+void DrawExerciseScoreLine(int right, int wrong, double points);
+
+// The summary page: the whole screen in the band colour (outlined in pen
+// slot `outlinePen`, or in the pen in force when it is below 0), the totals
+// and the mark (formatted into FormatBuf1..4) under their labels.
+void DrawExerciseSummary(int outlinePen, int right, int wrong, double points, int mark);
