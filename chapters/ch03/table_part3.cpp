@@ -12,6 +12,7 @@ const ExerciseRoute Route3_17 = {Order3_17, &ExerciseMode3_17, Quiz3_17Click, fa
 const ExerciseRoute Route3_18 = {Order3_18, &ExerciseMode3_18, Game3_18Click, false, nullptr, 0};
 
 const IllustrationEntry Items[] = {
+    {16, Card3_16, Illustration3_16, nullptr},
     {17, Card3_17, Illustration3_17, &Route3_17},
     {18, Card3_18, Illustration3_18, &Route3_18},
 };

@@ -1,0 +1,565 @@
+// Illustration 3.16, "Пересечение  поверхностей": surfaces that meet along
+// lines found without auxiliary surfaces, in four scenes on a two-view
+// drawing (frontal view above, horizontal view below, no axis drawn):
+//   steps 0-8    two spheres meet in a circle;
+//   steps 9-12   a cone of revolution and a sphere centred on its axis meet
+//                in two circles;
+//   steps 13-15  two cylinders with parallel generators meet in generators;
+//   steps 16-21  two cones with a common apex meet in generators.
+// Scenes 2 to 4 open on a cleared screen, and each scene prints one page.
+//
+// Everything is computed in device pixels and kept in the shared working
+// words from step to step.  Circle radii follow ScaleY in scenes 1 to 3 and
+// ScaleX in scene 4, so circles stay round.  Outlines are drawn unfilled;
+// visibility is shown by erasing a whole outline in white and drawing it
+// again in visible and hidden arcs.
+#include <cmath>
+
+#include "chapters/ch03/ch03_part3.h"
+
+namespace {
+
+constexpr int StepCount = 22;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+// Pens of the illustration.
+enum : int {
+    Outline = 205,   // outlines and visible lines
+    Erase = 215,     // white, before a line is drawn again in parts
+    Hidden = 220,    // invisible parts
+    Centre = 219,    // centre lines and axes
+    Link = 131,      // linking lines between the views
+    Leader = 181,    // label leaders
+    Common = 210,    // visible common generators
+    CommonHidden = 223,
+    MarkPen = 190,   // point markers; the axis 3'4' and the segment 1'2'
+};
+
+void Pen(int slot) { SelectSlot(slot); }
+
+// A point marker: a white disc with a red rim over the lines under it.
+void Marker(double x, double y) { MarkWith(x, y, 3, 9, 14); }
+
+// Labels in Times normal 16, or in another height and style.
+void Labels(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }
+
+void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+
+// Centre lines through (x, y): a horizontal one `across` design units to
+// either side and a vertical one `along` design units up and down (0 leaves
+// it out).
+void CrossLines(double x, double y, double across, double along) {
+    if (across > 0) Line(x - across * SX(), y, x + across * SX(), y);
+    if (along > 0) Line(x, y - along * SY(), x, y + along * SY());
+}
+
+// An arc of the ellipse of centre (cx, cy): from its point on the line of
+// slope k1 through the centre (the upper one when upper1) to its point on
+// the line of slope k2 (the upper one when upper2), counterclockwise.
+void EllipseArc(double cx, double cy, double a, double b, double k1, bool upper1, double k2, bool upper2) {
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, (upper1 ? 0 : 2) + (upper2 ? 0 : 1));
+}
+
+// ---------------------------------------------------------------- scene 1
+// Sphere 1: frontal centre (WorkX1, WorkY2), horizontal centre (WorkX1,
+// WorkY1), radius Length1.  Sphere 2: (WorkX2, WorkY3) and (WorkX2, WorkY1),
+// radius Length3.  1'' and 2'' in tx/tz 1 and 2, the horizontal crossings A
+// (lower) and B in tx/ty 10 and 11, C at WorkX3 with C'' at tz[3], 3' and
+// 4' at ty 1 and 2, the semi-axes in EllipseA and EllipseB.
+double R1() { return Length1 * SY(); }
+double R2() { return Length3 * SY(); }
+
+// The visible half of the ellipse (the half of smaller x, between the ends
+// beside 4' and 3').
+void VisibleEllipseHalf() {
+    Pen(Outline);
+    EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, -200, true, 200, false);
+}
+
+void Scene1Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.16  Пересечение  поверхностей");
+    Length1 = 130;
+    Length3 = 100;
+    OriginY = 300 * SY();
+    WorkX1 = 160 * SX();
+    WorkY2 = 150 * SY();
+    WorkY1 = 420 * SY();
+    WorkX2 = 225 * SX();
+    WorkY3 = 118 * SY();
+    Pen(Outline);
+    CircleOutline(WorkX1, WorkY2, R1());
+    CircleOutline(WorkX1, WorkY1, R1());
+    CircleOutline(WorkX2, WorkY3, R2());
+    CircleOutline(WorkX2, WorkY1, R2());
+    Pen(Centre);
+    Line(WorkX1 - 140 * SX(), WorkY2, WorkX1 + 140 * SX(), WorkY2);
+    Line(WorkX1 - 140 * SX(), WorkY1, WorkX1 + 140 * SX(), WorkY1);
+    Line(WorkX2 - 110 * SX(), WorkY3, WorkX2 + 110 * SX(), WorkY3);
+    Line(WorkX2 - 110 * SX(), WorkY1, WorkX2 + 110 * SX(), WorkY1);
+    Line(WorkX1, 560 * SY(), WorkX1, 10 * SY());
+    CrossLines(WorkX2, WorkY3, 0, 110);
+    CrossLines(WorkX2, WorkY1, 0, 110);
+    SetTextColor(ScreenDC, 0);
+    Text3_16Page1();
+}
+
+void Scene1Step1() {
+    IntersectCircles(WorkX1, WorkY2, R1(), WorkX2, WorkY3, R2());
+    tx[1] = IsectAX;
+    tz[1] = IsectAY;
+    tx[2] = IsectBX;
+    tz[2] = IsectBY;
+    Pen(Outline);
+    Line(tx[1], tz[1], tx[2], tz[2]);
+    Marker(tx[1], tz[1]);
+    Marker(tx[2], tz[2]);
+    Labels({{tx[1], tz[1], -3, -18, "1''"}, {tx[2], tz[2], 7, -3, "2''"}});
+}
+
+void Scene1Step2() {
+    IntersectCircles(WorkX1, WorkY1, R1(), WorkX2, WorkY1, R2());
+    tx[10] = IsectAX;
+    ty[10] = IsectAY;
+    tx[11] = IsectBX;
+    ty[11] = IsectBY;
+    Pen(Erase);
+    CircleOutline(WorkX1, WorkY2, R1());
+    CircleOutline(WorkX2, WorkY3, R2());
+    CircleOutline(WorkX1, WorkY1, R1());
+    Pen(Outline);
+    CircleArcFromTo(WorkX1, WorkY2, R1(), tx[1], tz[1], tx[2], tz[2]);
+    CircleArcFromTo(WorkX2, WorkY3, R2(), tx[2], tz[2], tx[1], tz[1]);
+    CircleArcFromTo(WorkX1, WorkY1, R1(), tx[11], ty[11], tx[10], ty[10]);
+    Pen(Hidden);
+    CircleArcFromTo(WorkX1, WorkY2, R1(), tx[2], tz[2], tx[1], tz[1]);
+    CircleArcFromTo(WorkX2, WorkY3, R2(), tx[1], tz[1], tx[2], tz[2]);
+    CircleArcFromTo(WorkX1, WorkY1, R1(), tx[10], ty[10], tx[11], ty[11]);
+    Marker(tx[1], tz[1]);
+    Marker(tx[2], tz[2]);
+}
+
+void Scene1Step3() {
+    EllipseA = (tx[2] - tx[1]) / 2;
+    WorkX3 = (tx[1] + tx[2]) / 2;
+    Pen(Link);
+    Line(tx[1], tz[1], tx[1], WorkY1);
+    Line(tx[2], tz[2], tx[2], WorkY1);
+    Pen(MarkPen);
+    Line(tx[1], WorkY1, tx[2], WorkY1);
+    Marker(tx[1], tz[1]);
+    Marker(tx[2], tz[2]);
+    Marker(tx[1], WorkY1);
+    Marker(tx[2], WorkY1);
+    Labels({{tx[1], WorkY1, 4, 3, "1'"}, {tx[2], WorkY1, -14, 3, "2'"}});
+}
+
+void Scene1Step4() {
+    const double dx = tx[2] - tx[1], dy = tz[2] - tz[1];
+    EllipseB = std::sqrt(dx * dx + dy * dy) / 2;
+    tz[3] = (tz[1] + tz[2]) / 2;
+    ty[1] = WorkY1 + EllipseB;
+    ty[2] = WorkY1 - EllipseB;
+    Pen(Link);
+    Line(WorkX3, tz[3], WorkX3, WorkY1);
+    Marker(WorkX3, tz[3]);
+    Marker(WorkX3, WorkY1);
+    DrawLabelGroup(18, 0, 3, {{WorkX3, tz[3], 4, -17, "C''"}, {WorkX3, WorkY1, 5, -18, "C'"}});
+}
+
+void Scene1Step5() {
+    Pen(Leader);
+    DrawLine(WorkX3, ty[2], WorkX3 + 20 * SX(), ty[2] - 30 * SY());
+    LineTo(ScreenDC, Trunc(WorkX3 + 40 * SX()), Trunc(ty[2] - 30 * SY()));
+    DrawLine(WorkX3, ty[1], WorkX3 + 20 * SX(), ty[1] + 30 * SY());
+    LineTo(ScreenDC, Trunc(WorkX3 + 40 * SX()), Trunc(ty[1] + 30 * SY()));
+    Pen(Outline);
+    EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
+    Pen(MarkPen);
+    Line(WorkX3, ty[1], WorkX3, ty[2]);
+    Marker(tx[1], WorkY1);
+    Marker(tx[2], WorkY1);
+    Marker(WorkX3, ty[1]);
+    Marker(WorkX3, ty[2]);
+    Marker(WorkX3, WorkY1);
+    Labels({{WorkX3, ty[1], 25, 12, "3'"}, {WorkX3, ty[2], 25, -48, "4'"}});
+}
+
+void Scene1Step6() {
+    Pen(Erase);
+    EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
+    VisibleEllipseHalf();
+    Pen(Hidden);
+    EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, -200, false, 200, true);
+    Marker(WorkX3, ty[1]);
+    Marker(WorkX3, ty[2]);
+    Marker(tx[1], WorkY1);
+    Marker(tx[2], WorkY1);
+}
+
+void Scene1Step7() {
+    Pen(Erase);
+    CircleOutline(WorkX2, WorkY1, R2());
+    Pen(Outline);
+    CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[1], WorkX3, ty[2]);
+    VisibleEllipseHalf();
+    Pen(Hidden);
+    CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[2], WorkX3, ty[1]);
+    Marker(WorkX3, ty[1]);
+    Marker(WorkX3, ty[2]);
+    Marker(tx[1], WorkY1);
+}
+
+void Scene1Step8() {
+    tx[12] = tx[1] + (WorkY2 - tz[1]) / ((tz[2] - tz[1]) / (tx[2] - tx[1]));
+    const double dx = tx[12] - WorkX1;
+    Length4 = std::sqrt(R1() * R1() - dx * dx);
+    const double upper = WorkY1 - Length4, lower = WorkY1 + Length4;
+    Pen(Link);
+    Line(tx[12], WorkY2, tx[12], WorkY2 + 25 * SY());
+    Line(tx[12], upper, tx[12], upper - 25 * SY());
+    Line(tx[12], lower, tx[12], lower - 25 * SY());
+    Marker(tx[12], WorkY2);
+    Marker(tx[12], upper);
+    Marker(tx[12], lower);
+}
+
+// ---------------------------------------------------------------- scene 2
+// The axis at WorkX1, the sphere's frontal centre at WorkY2 and its
+// horizontal centre at WorkY1; the cone's apex at AnswerTop, its base line
+// at OriginY and its base corners at tx 1 and 2.  The left contour
+// generator meets the sphere's outline in tx/tz 3 (lower) and 4 (upper);
+// their mirror images in the axis are tx 5 and 6.
+double ConeR() { return Length1 * SY(); }
+double SphereR() { return Length3 * SY(); }
+
+void Scene2Step9() {
+    WorkX1 += 40 * SX();
+    WorkY2 += 30 * SY();
+    Length1 = 120;
+    Length3 = 90;
+    AnswerTop = 25 * SY();
+    OriginY = 280 * SY();
+    tx[1] = WorkX1 - 120 * SX();
+    tx[2] = WorkX1 + 120 * SX();
+    ClearScreen();
+    Pen(Outline);
+    CircleOutline(WorkX1, WorkY1, ConeR());
+    DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
+    CircleOutline(WorkX1, WorkY2, SphereR());
+    CircleOutline(WorkX1, WorkY1, SphereR());
+    Pen(Centre);
+    Line(WorkX1, 15 * SY(), WorkX1, 290 * SY());
+    CrossLines(WorkX1, WorkY1, 130, 130);
+    CrossLines(WorkX1, WorkY2, 100, 0);
+    Text3_16Page2();
+}
+
+void Scene2Step10() {
+    Slope2 = (AnswerTop - OriginY) / (WorkX1 - tx[1]);
+    IntersectLineCircle(WorkX1, WorkY2, SphereR(), WorkX1, AnswerTop, Slope2);
+    tx[3] = IsectAX;
+    tz[3] = IsectAY;
+    tx[4] = IsectBX;
+    tz[4] = IsectBY;
+    tx[5] = 2 * WorkX1 - tx[3];
+    tx[6] = 2 * WorkX1 - tx[4];
+    Pen(Outline);
+    Line(tx[3], tz[3], tx[5], tz[3]);
+    Line(tx[4], tz[4], tx[6], tz[4]);
+}
+
+void Scene2Step11() {
+    Pen(Erase);
+    Line(tx[1], OriginY, WorkX1, AnswerTop);
+    Line(tx[2], OriginY, WorkX1, AnswerTop);
+    CircleOutline(WorkX1, WorkY2, SphereR());
+    Pen(Outline);
+    Line(tx[1], OriginY, tx[3], tz[3]);
+    Line(WorkX1, AnswerTop, tx[4], tz[4]);
+    Line(tx[2], OriginY, tx[5], tz[3]);
+    Line(WorkX1, AnswerTop, tx[6], tz[4]);
+    CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[4], tz[4], tx[3], tz[3]);
+    CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[5], tz[3], tx[6], tz[4]);
+    Pen(Hidden);
+    Line(tx[3], tz[3], tx[4], tz[4]);
+    Line(tx[5], tz[3], tx[6], tz[4]);
+    CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[6], tz[4], tx[4], tz[4]);
+    CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[3], tz[3], tx[5], tz[3]);
+}
+
+void Scene2Step12() {
+    Length4 = WorkX1 - tx[4];
+    Length5 = WorkX1 - tx[3];
+    Pen(Outline);
+    CircleOutline(WorkX1, WorkY1, Length4);
+    Pen(Hidden);
+    CircleOutline(WorkX1, WorkY1, Length5);
+    Pen(Link);
+    Line(tx[6], tz[4], tx[6], WorkY1);
+    Line(tx[5], tz[3], tx[5], WorkY1);
+    Marker(tx[6], tz[4]);
+    Marker(tx[5], tz[3]);
+    Marker(tx[6], WorkY1);
+    Marker(tx[5], WorkY1);
+    Labels({{tx[6], tz[4], 5, -16, "1''"}, {tx[5], tz[3], 7, -10, "2''"}, {tx[6], WorkY1, 4, 2, "1'"},
+            {tx[5], WorkY1, -15, 2, "2'"}});
+}
+
+// ---------------------------------------------------------------- scene 3
+// Cylinder 1: base circle centre (WorkX1, WorkY1), radius Length3;
+// cylinder 2: (WorkX2, WorkY2), radius Length4.  The frontal view runs from
+// OriginY (bottom) to AnswerTop (top); its contour generators stand at
+// RandomValue and WorkX13 (cylinder 1) and WorkX14 and WorkX15 (cylinder 2).
+// The base circles cross in 1' and 2' (tx/ty 1 and 2).
+void Scene3Step13() {
+    OriginY = 250 * SY();
+    AnswerTop = 20 * SY();
+    WorkX1 = 200 * SX();
+    WorkY1 = 400 * SY();
+    WorkX2 = 280 * SX();
+    WorkY2 = 440 * SY();
+    Length3 = 130;
+    Length4 = 110;
+    RandomValue = 70 * SX();
+    WorkX13 = 330 * SX();
+    WorkX14 = 170 * SX();
+    WorkX15 = 390 * SX();
+    ClearScreen();
+    Pen(Outline);
+    CircleOutline(WorkX1, WorkY1, Length3 * SY());
+    CircleOutline(WorkX2, WorkY2, Length4 * SY());
+    Rectangle(ScreenDC, Trunc(RandomValue), Trunc(OriginY), Trunc(WorkX15), Trunc(AnswerTop));
+    Pen(Hidden);
+    Line(WorkX13, OriginY, WorkX13, AnswerTop);
+    Line(WorkX14, OriginY, WorkX14, AnswerTop);
+    Pen(Centre);
+    Line(WorkX1, 260 * SY(), WorkX1, 10 * SY());
+    Line(WorkX2, 260 * SY(), WorkX2, 10 * SY());
+    CrossLines(WorkX1, WorkY1, 140, 140);
+    CrossLines(WorkX2, WorkY2, 120, 120);
+    Text3_16Page3();
+}
+
+void Scene3Step14() {
+    IntersectCircles(WorkX1, WorkY1, Length3 * SY(), WorkX2, WorkY2, Length4 * SY());
+    tx[1] = IsectAX;
+    ty[1] = IsectAY;
+    tx[2] = IsectBX;
+    ty[2] = IsectBY;
+    Marker(tx[1], ty[1]);
+    Marker(tx[2], ty[2]);
+    Labels({{tx[1], ty[1], -4, 3, "1'"}, {tx[2], ty[2], 6, -15, "2'"}});
+}
+
+void Scene3Step15() {
+    Pen(Link);
+    Line(tx[1], ty[1], tx[1], OriginY);
+    Line(tx[2], ty[2], tx[2], OriginY);
+    Pen(Common);
+    Line(tx[1], OriginY, tx[1], AnswerTop);
+    Pen(CommonHidden);
+    Line(tx[2], OriginY, tx[2], AnswerTop);
+    Marker(tx[1], ty[1]);
+    Marker(tx[2], ty[2]);
+    Marker(tx[1], OriginY);
+    Marker(tx[2], OriginY);
+    Labels({{tx[1], OriginY, 6, 3, "1''"}, {tx[2], OriginY, 6, 3, "2''"}});
+}
+
+// ---------------------------------------------------------------- scene 4
+// The apex S at WorkX1, frontal y AnswerTop, horizontal y WorkY1 (kept from
+// scene 3); the base line at OriginY.  Cone 1: base circle centre S',
+// radius Length1; cone 2: centre (WorkX2, WorkY2), radius EllipseA (both
+// design units times ScaleX).  Frontal base ends: RandomValue and WorkX13
+// (cone 1), WorkX14 and WorkX15 (cone 2).  The contour generators of cone 2
+// touch its base circle in T1, T2 (tx/ty 10 and 11); the base circles
+// cross in 1' (tx/ty 3, the lower point) and 2' (tx/ty 4).
+double Cone1R() { return Length1 * SX(); }
+double Cone2R() { return EllipseA * SX(); }
+
+void Scene4Step16() {
+    WorkX1 = 290 * SX();
+    AnswerTop = 20 * SY();
+    OriginY = 250 * SY();
+    Length1 = 130;
+    EllipseA = 120;
+    WorkX2 = 150 * SX();
+    WorkY2 = 435 * SY();
+    RandomValue = WorkX1 - Cone1R();
+    WorkX13 = WorkX1 + Cone1R();
+    WorkX14 = WorkX2 - Cone2R();
+    WorkX15 = WorkX2 + Cone2R();
+    EllipseTangentsFromPoint(WorkX2, WorkY2, Cone2R(), Cone2R(), WorkX1, WorkY1);
+    tx[10] = IsectAX;
+    ty[10] = IsectAY;
+    tx[11] = IsectBX;
+    ty[11] = IsectBY;
+    ClearScreen();
+    Pen(Outline);
+    CircleOutline(WorkX1, WorkY1, Cone1R());
+    CircleOutline(WorkX2, WorkY2, Cone2R());
+    DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
+    LineTo(ScreenDC, Trunc(WorkX13), Trunc(OriginY));
+    DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
+    LineTo(ScreenDC, Trunc(WorkX15), Trunc(OriginY));
+    Line(WorkX14, OriginY, WorkX13, OriginY);
+    Line(WorkX1, WorkY1, tx[10], ty[10]);
+    Line(WorkX1, WorkY1, tx[11], ty[11]);
+    DrawLabelGroup(19, 0, 3, {{WorkX1, AnswerTop, 8, -12, "S''"}, {WorkX1, WorkY1, 8, -10, "S'"}});
+    Text3_16Page4();
+}
+
+void Scene4Step17() {
+    IntersectCircles(WorkX1, WorkY1, Cone1R(), WorkX2, WorkY2, Cone2R());
+    tx[4] = IsectAX;
+    ty[4] = IsectAY;
+    tx[3] = IsectBX;
+    ty[3] = IsectBY;
+    Marker(tx[3], ty[3]);
+    Marker(tx[4], ty[4]);
+    Labels({{tx[4], ty[4], -4, 6, "2'"}, {tx[3], ty[3], -3, 4, "1'"}});
+}
+
+void Scene4Step18() {
+    Pen(Link);
+    Line(tx[3], ty[3], tx[3], OriginY);
+    Line(tx[4], ty[4], tx[4], OriginY);
+    Marker(tx[3], OriginY);
+    Marker(tx[4], OriginY);
+    Marker(tx[3], ty[3]);
+    Marker(tx[4], ty[4]);
+    Labels({{tx[3], OriginY, 6, 3, "1''"}, {tx[4], OriginY, 6, 3, "2''"}});
+}
+
+void CommonGenerators() {
+    Line(WorkX1, AnswerTop, tx[3], OriginY);
+    Line(WorkX1, AnswerTop, tx[4], OriginY);
+    Line(WorkX1, WorkY1, tx[3], ty[3]);
+    Line(WorkX1, WorkY1, tx[4], ty[4]);
+}
+
+void Scene4Step19() {
+    Pen(Common);
+    CommonGenerators();
+    Marker(tx[3], OriginY);
+    Marker(tx[4], OriginY);
+    Marker(tx[3], ty[3]);
+    Marker(tx[4], ty[4]);
+}
+
+void Scene4Step20() {
+    Pen(Erase);
+    CircleOutline(WorkX1, WorkY1, Cone1R());
+    CircleOutline(WorkX2, WorkY2, Cone2R());
+    Line(WorkX1, WorkY1, tx[10], ty[10]);
+    Line(WorkX1, WorkY1, tx[11], ty[11]);
+    Pen(Outline);
+    CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[4], ty[4], tx[3], ty[3]);
+    CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[3], ty[3], tx[4], ty[4]);
+    Pen(Hidden);
+    CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[4], ty[4], tx[3], ty[3]);
+    CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[3], ty[3], tx[4], ty[4]);
+    Line(WorkX1, WorkY1, tx[10], ty[10]);
+    Line(WorkX1, WorkY1, tx[11], ty[11]);
+    Pen(Common);
+    Line(WorkX1, WorkY1, tx[3], ty[3]);
+    Line(WorkX1, WorkY1, tx[4], ty[4]);
+    Marker(tx[3], ty[3]);
+    Marker(tx[4], ty[4]);
+}
+
+void Scene4Step21() {
+    Pen(Erase);
+    Line(WorkX1, AnswerTop, tx[4], OriginY);
+    Line(RandomValue, OriginY, WorkX1, AnswerTop);
+    Line(WorkX15, OriginY, WorkX1, AnswerTop);
+    Pen(CommonHidden);
+    Line(WorkX1, AnswerTop, tx[4], OriginY);
+    Pen(Hidden);
+    Line(RandomValue, OriginY, WorkX1, AnswerTop);
+    Line(WorkX15, OriginY, WorkX1, AnswerTop);
+    Marker(tx[4], OriginY);
+    Marker(tx[3], OriginY);
+}
+
+// ------------------------------------------------------------- text pages
+// The body height of the four pages: 20, 21 * TextScaleY above a ScaleY of
+// 1.15, 20 * TextScaleY above 1.65, times the kit's fit factor (1 from
+// 800x600 up on windows of 4:3 or wider, less on smaller or narrower ones,
+// whose text column would otherwise run past the right margin); and their
+// shift, -10 * ScaleX above 1.65.
+int PageHeight() {
+    int h = 20;
+    if (ScaleY > 1.15) h = Trunc(TextScaleY * 21.0);
+    if (ScaleY > 1.35) h = Trunc(TextScaleY * 21.0);
+    if (ScaleY > 1.5) h = Trunc(TextScaleY * 21.0);
+    if (ScaleY > 1.65) h = Trunc(TextScaleY * 20.0);
+    return h;
+}
+
+template <int N>
+void PrintPage(const TextLine (&lines)[N]) {
+    if (TextHidden == 1) return;
+    TextFontHeight = (short)FitPageHeight(PageHeight());
+    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * SX()) : 0;
+    PrintLines(lines, TextFontHeight, 0, 0, TextShiftX);
+}
+
+constexpr TextLine Page1[] = {
+    {440, 20, "Поверхности вращения, имеющие общую ось"},
+    {420, 40, "вращения, пересекаются по одной или несколь-"},
+    {420, 60, "ким  окружностям."},
+    {437, 80, "В частности, две сферы пересекаются всегда"},
+    {420, 100, "по  окружности."},
+    {440, 120, "На  рис.  фронтальная проекция пересечения"},
+    {420, 140, "сфер определяется сразу  -  это отрезок, длина"},
+    {421, 160, "которого равна диаметру окружности пересече-"},
+    {420, 180, "ния,   а   горизонтальная проекция пересечения"},
+    {420, 200, "сфер  суть  эллипс."},
+};
+constexpr TextLine Page2[] = {
+    {438, 20, "Поверхности вращения, имеющие общую ось"},
+    {420, 40, "вращения, пересекаются по одной или несколь-"},
+    {420, 60, "ким  окружностям."},
+    {439, 80, "В частности,  сфера,  центр которой лежит на"},
+    {421, 100, "оси конуса вращения, пересекают конус по  од-"},
+    {420, 120, "ной  или  двум  окружностям."},
+    {440, 140, "На рис.  фронтальная  проекция пересечения"},
+    {420, 160, "конуса и сферы определяется сразу - это отрез-"},
+    {421, 180, "ки, длины которых равны диаметрам окружнос-"},
+    {420, 200, "тей пересечения, а горизонтальная проекция ли-"},
+    {420, 220, "нии  пересечения  -  две окружности."},
+};
+constexpr TextLine Page3[] = {
+    {455, 20, "Если образующие цилиндров параллельны,"},
+    {442, 40, "эти цилиндры пересекаются по прямолиней-"},
+    {444, 60, "ным образующим."},
+};
+constexpr TextLine Page4[] = {
+    {452, 20, "Конусы с общей вершиной пересекаются по"},
+    {435, 40, "прямолинейным  образующим."},
+};
+
+}  // namespace
+
+void Text3_16Page1() { PrintPage(Page1); }
+void Text3_16Page2() { PrintPage(Page2); }
+void Text3_16Page3() { PrintPage(Page3); }
+void Text3_16Page4() { PrintPage(Page4); }
+
+void Illustration3_16() {
+    if (StepIndex == StepCount) return;
+    static void (*const Steps[StepCount])() = {
+        Scene1Step0,  Scene1Step1,  Scene1Step2,  Scene1Step3,  Scene1Step4,  Scene1Step5,
+        Scene1Step6,  Scene1Step7,  Scene1Step8,  Scene2Step9,  Scene2Step10, Scene2Step11,
+        Scene2Step12, Scene3Step13, Scene3Step14, Scene3Step15, Scene4Step16, Scene4Step17,
+        Scene4Step18, Scene4Step19, Scene4Step20, Scene4Step21,
+    };
+    if (StepIndex < 0 || StepIndex > StepCount) return;
+    Steps[StepIndex]();
+    StepIndex++;
+}
