@@ -196,3 +196,9 @@ int FitPageHeight(double h);
 void CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy);
 // The whole outline of that circle, unfilled: the arc whose ends coincide.
 void CircleOutline(double cx, double cy, double r);
+
+// The device x of a glyph or subscript put at design x into a text line that
+// starts at design lineX: the line's start follows ScaleX, the distance into
+// the line follows the text itself, which scales with the smaller of ScaleX
+// and ScaleY (on 16:9 windows the text grows with ScaleY only).
+double InlineX(double lineX, double x);
