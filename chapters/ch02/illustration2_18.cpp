@@ -123,24 +123,6 @@ void DrawStatement(const Statement& s, double rowTop) {
     for (int i = 0; i < s.count; ++i) DrawPiece(s.pieces[i], rowTop);
 }
 
-// The band of the statement pages, the same that DrawAnswerSlots4 draws,
-// with one tick square per row, and the done button.
-void DrawStatementBand(const CheckedArray<double, 9>* rows8, const CheckedArray<double, 8>* rows7) {
-    SelectSlot(46);
-    SelectSlot(126);
-    Rectangle(ScreenDC, 0, Trunc(AnswerTop - 20 * SY()), ScreenWidth, ScreenHeight);
-    DrawLine(0, AnswerTop - 16 * SY(), ScreenWidth, AnswerTop - 16 * SY());
-    SelectSlot(182);
-    DrawLine(0, AnswerTop - 23 * SY(), ScreenWidth, AnswerTop - 23 * SY());
-    SelectSlot(85);
-    const int count = rows8 ? 8 : 7;
-    for (int k = 1; k <= count; ++k) {
-        double top = rows8 ? (*rows8)[k] : (*rows7)[k];
-        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + TickWidth), Trunc(top + TickHeight));
-    }
-    DrawDoneButton(0);
-}
-
 void DrawHeading(const char* text) {
     SelectFont(0, Trunc(25 * SY()), 0, 0);
     TextAt(DevX(40), DevY(10), text);
@@ -152,7 +134,7 @@ void DrawQuestion1() {
     PrepareAnswerSlots();
     ExerciseMode2_18 = 1;
     ClearScreen();
-    DrawStatementBand(&AnswerRowTop, nullptr);
+    DrawStatementBand(AnswerRowTop.data(), 8);
     SetTextColor(ScreenDC, 0);
     DrawHeading("1. Какие  из  утверждений  являются  правильными ?");
     for (int k = 1; k <= 8; ++k) DrawStatement(Question1[k], AnswerRowTop[k]);
@@ -172,7 +154,7 @@ void DrawQuestion1() {
 
 void DrawQuestion2() {
     ClearScreen();
-    DrawStatementBand(nullptr, &AnswerRowTop7);
+    DrawStatementBand(AnswerRowTop7.data(), 7);
     SetTextColor(ScreenDC, 0);
     DrawHeading("2. Какие  из  утверждений  являются  правильными ?");
     for (int k = 1; k <= 7; ++k) DrawStatement(Question2[k], AnswerRowTop7[k]);
@@ -188,10 +170,6 @@ int MarkOf(double points) {
 }
 
 void DrawSummary() {
-    // The outline takes the pen in force (the black pen of the done button
-    // after a press).
-    SelectSlot(46);
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     int totalRight = 0, totalWrong = 0;
     double points = 0;
     for (int q = 1; q <= 5; ++q) {
@@ -205,23 +183,9 @@ void DrawSummary() {
     tx[0] = points;
     tx[1] = points;
     ScratchI = (short)MarkOf(points);
-    FormatText(FormatBuf1, "%i", totalRight);
-    FormatText(FormatBuf2, "%i", totalWrong);
-    FormatText(FormatBuf3, "%2.1f", points);
-    FormatText(FormatBuf4, "%i", (int)ScratchI);
-
-    SelectFont(0, Trunc(25 * SY()), 0, 0);
-    SetTextColor(ScreenDC, 13120050);
-    TextAt(DevX(70), DevY(250), "всего правильных ответов");
-    TextAt(DevX(70), DevY(300), "всего ошибок");
-    TextAt(DevX(70), DevY(350), "набрано баллов");
-    TextAt(DevX(70), DevY(400), "общая оценка");
-    SetTextColor(ScreenDC, 3289855);
-    TextAt(DevX(335), DevY(250), FormatBuf1.data());
-    TextAt(DevX(335), DevY(300), FormatBuf2.data());
-    TextAt(DevX(335), DevY(350), FormatBuf3.data());
-    TextAt(DevX(335), DevY(400), FormatBuf4.data());
-    ReleaseFont();
+    // The outline takes the pen in force (the black pen of the done button
+    // after a press).
+    DrawExerciseSummary(-1, totalRight, totalWrong, points, ScratchI);
     ExerciseMode2_18 = 0;
 }
 
@@ -238,16 +202,8 @@ double Quiz2_18Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 5) return 0;
-    for (int k = 0; k < Quiz2_18Count[question]; ++k) {
-        int entry = Quiz2_18First[question] + k;
-        if (AnswerFlags[entry] == 0) continue;
-        if (Quiz2_18IsRight(entry)) {
-            *right += AnswerFlags[entry];
-        } else {
-            *wrong += AnswerFlags[entry];
-        }
-    }
-    return (double)(*right - *wrong) / Quiz2_18Divisor[question];
+    return ScoreTicks(Quiz2_18First[question], Quiz2_18Count[question], Quiz2_18Divisor[question],
+                      Quiz2_18IsRight, right, wrong);
 }
 
 void Card2_18() {
