@@ -96,29 +96,12 @@ void DrawStatement(const Statement& s, double rowTop) {
     for (int i = 0; i < s.count; ++i) DrawPiece(s.pieces[i], rowTop);
 }
 
-// The band of the statement page, the same that DrawAnswerSlots4 draws,
-// with one tick square per row, and the done button.
-void DrawStatementBand() {
-    SelectSlot(46);
-    SelectSlot(126);
-    Rectangle(ScreenDC, 0, Trunc(AnswerTop - 20 * SY()), ScreenWidth, ScreenHeight);
-    DrawLine(0, AnswerTop - 16 * SY(), ScreenWidth, AnswerTop - 16 * SY());
-    SelectSlot(182);
-    DrawLine(0, AnswerTop - 23 * SY(), ScreenWidth, AnswerTop - 23 * SY());
-    SelectSlot(85);
-    for (int k = 1; k <= 6; ++k) {
-        const double top = AnswerRowTop6[k];
-        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + TickWidth), Trunc(top + TickHeight));
-    }
-    DrawDoneButton(0);
-}
-
 void DrawQuestion1() {
     SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.17  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode3_17 = 1;
     ClearScreen();
-    DrawStatementBand();
+    DrawStatementBand(AnswerRowTop6.data(), 6);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * SY()), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Какие  из  утверждений  являются  правильными ?");
@@ -127,11 +110,6 @@ void DrawQuestion1() {
 }
 
 void DrawSummary() {
-    // The outline is the black 2-pixel pen that a press of the done button
-    // leaves; a key press that reaches the summary gets the same outline.
-    SelectSlot(201);
-    SelectSlot(46);
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     int totalRight = 0, totalWrong = 0;
     double points = 0;
     for (int q = 1; q <= 5; ++q) {
@@ -145,23 +123,9 @@ void DrawSummary() {
     tx[0] = points;
     tx[1] = points;
     ScratchI = (short)Quiz3_17Mark(points);
-    FormatText(FormatBuf1, "%i", totalRight);
-    FormatText(FormatBuf2, "%i", totalWrong);
-    FormatText(FormatBuf3, "%2.1f", points);
-    FormatText(FormatBuf4, "%i", (int)ScratchI);
-
-    SelectFont(0, Trunc(25 * SY()), 0, 0);
-    SetTextColor(ScreenDC, 13120050);
-    TextAt(DevX(70), DevY(250), "всего правильных ответов");
-    TextAt(DevX(70), DevY(300), "всего ошибок");
-    TextAt(DevX(70), DevY(350), "набрано баллов");
-    TextAt(DevX(70), DevY(400), "общая оценка");
-    SetTextColor(ScreenDC, 3289855);
-    TextAt(DevX(335), DevY(250), FormatBuf1.data());
-    TextAt(DevX(335), DevY(300), FormatBuf2.data());
-    TextAt(DevX(335), DevY(350), FormatBuf3.data());
-    TextAt(DevX(335), DevY(400), FormatBuf4.data());
-    ReleaseFont();
+    // The outline is the black 2-pixel pen that a press of the done button
+    // leaves; a key press that reaches the summary gets the same outline.
+    DrawExerciseSummary(ThickPenBase + 0, totalRight, totalWrong, points, ScratchI);
     ExerciseMode3_17 = 0;
 }
 
@@ -178,16 +142,8 @@ double Quiz3_17Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 5) return 0;
-    for (int k = 0; k < Quiz3_17Count[question]; ++k) {
-        const int entry = Quiz3_17First[question] + k;
-        if (AnswerFlags[entry] == 0) continue;
-        if (Quiz3_17IsRight(entry)) {
-            *right += AnswerFlags[entry];
-        } else {
-            *wrong += AnswerFlags[entry];
-        }
-    }
-    return (double)(*right - *wrong) / Quiz3_17Divisor[question];
+    return ScoreTicks(Quiz3_17First[question], Quiz3_17Count[question], Quiz3_17Divisor[question],
+                      Quiz3_17IsRight, right, wrong);
 }
 
 int Quiz3_17Mark(double points) {

@@ -9,16 +9,13 @@
 
 namespace {
 
-double SX() { return (double)ScaleX; }
 double SY() { return (double)ScaleY; }
 
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT MarkPosition(int question, int k) {
-    if (question == 1) return {DevX(35), Trunc(AnswerRowTop6[k] - 2 * SY())};
-    if (question == 2 || question == 3) {
-        return {Trunc(Slot6Left[k] + TickWidth + 25 * SX()), Trunc(Slot6Top[k] + Slot6Height + 8 * SY())};
-    }
-    return {Trunc(Slot4Left[k] + Slot4Width + 21 * SX()), Trunc(Slot4Top[k] + TickHeight + 3 * SY())};
+    if (question == 1) return WrongMarkAtRow(AnswerRowTop6[k]);
+    if (question == 2 || question == 3) return WrongMarkAtSlot6(k);
+    return WrongMarkAtSlot4(k);
 }
 
 }  // namespace
@@ -31,9 +28,6 @@ void Quiz3_17Score() {
     tx[0] = Quiz3_17Points(question, &right, &wrong);
     ScratchI = (short)right;
     ScratchJ = (short)wrong;
-    FormatText(FormatBuf1, "%i", right);
-    FormatText(FormatBuf2, "%i", wrong);
-    FormatText(FormatBuf3, "%2.1f", tx[0]);
     if (question >= 1 && question <= 5) {
         for (int k = 1; k <= Quiz3_17Count[question]; ++k) {
             const int entry = Quiz3_17First[question] + k - 1;
@@ -44,18 +38,6 @@ void Quiz3_17Score() {
         }
     }
     ReleaseFont();
-
-    SelectFont(0, Trunc(20 * SY()), 0, 0);
-    const int y = DevY(65);
-    TextAt(DevX(220), y, FormatBuf1.data());
-    TextAt(DevX(335), y, FormatBuf2.data());
-    TextAt(DevX(510), y, FormatBuf3.data());
-    SetTextColor(ScreenDC, 13107200);
-    TextAt(DevX(50), y, "правильных ответов");
-    TextAt(DevX(260), y, "ошибок");
-    TextAt(DevX(375), y, "набрано баллов");
-    ReleaseFont();
-
-    DrawDoneButton(0);
+    DrawExerciseScoreLine(right, wrong, tx[0]);
     ExerciseMode3_17 = 2;
 }
