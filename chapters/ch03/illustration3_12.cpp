@@ -142,7 +142,7 @@ const TextLine Page3Lines[] = {
     {520, 510, "Дальнейшее ясно из построения."},
 };
 
-int PageHeight() { return BandedFontHeight(22, 22, 21.5, 20); }
+int PageHeight() { return FitPageHeight(BandedFontHeight(22, 22, 21.5, 20)); }
 
 // The item number in blue, then the body in black.
 void NumberedBody(const char* number, double y, const TextLine* lines, int count) {
@@ -154,9 +154,10 @@ void NumberedBody(const char* number, double y, const TextLine* lines, int count
     PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
 
+// Σ at design x in the gap of a body line (the lines start at x 520).
 void SigmaAt(double x, double y) {
-    SelectFont(0, Trunc(26 * ScaleY), 1, 0);
-    TextAt(Trunc(x * ScaleX + WorkX16), Trunc(y * ScaleY), "S");
+    SelectFont(0, FitPageHeight(26 * ScaleY), 1, 0);
+    TextAt(Trunc(InlineX(520, x) + WorkX16), Trunc(y * ScaleY), "S");
     ReleaseFont();
 }
 

@@ -124,7 +124,7 @@ const TextLine Page3Lines[] = {
 };
 
 void PrintPage(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21, 21, 20));
+    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeightFrom(20, 21, 21, 21, 20)));
     TextShiftX = ScaleY > 1.65 ? Trunc(-10 * ScaleX) : 0;
     PrintLines(lines, count, TextFontHeight, 0, 0, TextShiftX);
 }
@@ -140,9 +140,9 @@ void Text3_14Page2() {
     if (TextHidden == 1) return;
     PrintPage(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
     // The subscript of the plane letter П in the third line.
-    SelectFont(0, Trunc(14 * TextScaleY), 0, 0);
+    SelectFont(0, FitPageHeight(14 * TextScaleY), 0, 0);
     WorkX16 = BandShift(7, 0, 7, -10, -10);
-    TextAt(Trunc(690 * ScaleX + WorkX16), Trunc(80 * ScaleY), "1");
+    TextAt(Trunc(InlineX(448, 690) + WorkX16), Trunc(80 * ScaleY), "1");
     ReleaseFont();
 }
 

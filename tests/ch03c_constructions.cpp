@@ -1,0 +1,110 @@
+// Chapter 3, illustrations 3.10-3.15: the constructed points at 800x600 once
+// each illustration has run to its end, against the values the geometry
+// gives; a wrong line, slope or point of departure moves them.  Where the
+// geometry is known to a tenth the tolerance is a little above half a tenth,
+// where it is known to a unit (3.13) a little above half a unit.
+#include "chapters/ch03/ch03_part2.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+enum Coord { X, Y, Z };   // tx, ty (horizontal view), tz (frontal view)
+
+struct Expected {
+    int index;
+    Coord coord;
+    double value;
+};
+
+struct Construction {
+    const char* item;
+    int presses;       // to the last step
+    double tolerance;
+    std::vector<Expected> points;
+};
+
+double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+
+void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
+
+const Construction Constructions[] = {
+    // The section points 1-5 of the pentagonal pyramid.
+    {"3.10", 17, 0.06,
+     {{11, X, 114.4}, {11, Y, 419.5}, {11, Z, 205.3}, {12, X, 197.9}, {12, Y, 491.5}, {12, Z, 144.3},
+      {13, X, 235.4}, {13, Y, 379.4}, {13, Z, 116.9}, {14, X, 259.0}, {14, Y, 455.3}, {14, Z, 99.7},
+      {15, X, 270.3}, {15, Y, 420.4}, {15, Z, 91.4}}},
+    // The auxiliary section 1-3, the trace of the plane through m, M and N.
+    {"3.11", 8, 0.06,
+     {{11, X, 161.1}, {11, Y, 382.5}, {11, Z, 113.4}, {12, X, 237.2}, {12, Y, 465.3}, {12, Z, 154.2},
+      {13, X, 325.3}, {13, Y, 323.1}, {13, Z, 201.4}, {6, X, 416.0}, {14, X, 206.1}, {14, Y, 431.5},
+      {14, Z, 137.5}, {15, X, 279.2}, {15, Y, 397.5}, {15, Z, 176.7}}},
+    // 1'', 2', K, the second auxiliary plane's points 3-8, L and M.
+    {"3.12", 27, 0.06,
+     {{6, X, 168.2}, {6, Z, 161.7}, {10, Y, 371.1}, {11, X, 126.5}, {11, Y, 336.8}, {11, Z, 225.0},
+      {8, X, 186.0}, {8, Y, 406.0}, {8, Z, 316.9}, {15, X, 225.1}, {15, Z, 125.4}, {15, Y, 486.1},
+      {16, X, 199.8}, {16, Y, 402.8}, {17, X, 209.8}, {17, Y, 342.1}, {12, X, 309.7}, {12, Y, 348.5},
+      {12, Z, 112.9}, {13, X, 286.4}, {13, Y, 480.8}, {13, Z, 183.6}}},
+    // The points 1-6 of the broken line and the auxiliary L, L1, N, N1.
+    {"3.13", 19, 0.6,
+     {{7, X, 148}, {7, Y, 380}, {7, Z, 117}, {9, X, 277}, {9, Y, 408}, {9, Z, 94}, {10, X, 242}, {10, Y, 453},
+      {10, Z, 206}, {8, X, 193}, {8, Y, 442}, {8, Z, 215}, {11, X, 39}, {11, Y, 439}, {11, Z, 169},
+      {14, X, 329}, {14, Y, 504}, {14, Z, 119}, {13, X, 62}, {13, Y, 445}, {13, Z, 202}, {12, X, 352},
+      {12, Y, 510}, {12, Z, 152}, {15, X, 220}, {15, Y, 480}, {15, Z, 137.5}, {16, Z, 174.5}}},
+    // The sphere's problem, the last one: 1'', A, B and the equator points.
+    {"3.14", 17, 0.06,
+     {{3, X, 116.1}, {4, X, 129.8}, {4, Y, 378.4}, {4, Z, 210}, {5, X, 300.6}, {5, Y, 495.6}, {5, Z, 210},
+      {6, X, 116.5}, {6, Y, 369.3}, {7, X, 313.9}, {7, Y, 504.7}}},
+    // The cylinder's points 3-7 of the second plane (kept to the end) and
+    // the cone's 1'', 2'', C'' and the parallel through C.
+    {"3.15", 30, 0.06,
+     {{7, X, 340}, {7, Z, 179.3}, {9, Z, 189.3}, {11, X, 313.6}, {11, Y, 361.4}, {11, Z, 160.5},
+      {13, X, 186.4}, {12, Z, 248.8}, {14, X, 313.6}, {14, Y, 488.6}, {14, Z, 234.7}, {2, X, 148.5},
+      {2, Z, 245.7}, {3, X, 285.6}, {3, Z, 105.7}, {4, Z, 175.7}, {4, X, 181.4}, {5, X, 318.6}}},
+};
+
+class Constructions3c : public testing::TestWithParam<Construction> {};
+
+TEST_P(Constructions3c, PointsLieWhereTheGeometryPutsThem) {
+    const Construction& c = GetParam();
+    const bool ran = bt::RunMorlin(
+        {[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+         [&] {
+             EXPECT_EQ(StepIndex, c.presses + 1);
+             for (const Expected& e : c.points)
+                 EXPECT_NEAR(Value(e.index, e.coord), e.value, c.tolerance)
+                     << c.item << " point " << e.index << " coordinate " << e.coord;
+         }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter3, Constructions3c, testing::ValuesIn(Constructions),
+                         [](const testing::TestParamInfo<Construction>& info) {
+                             std::string name = info.param.item;
+                             name[1] = '_';
+                             return name;
+                         });
+
+// 3.15: the section ellipses.  The sphere's keeps 0.92 of the half-length of
+// 1''2'' (76.9) and takes 1.01 of that at its last step; the cone's semi-axes
+// are half of 1'2' and the half-chord of the parallel through C.
+TEST(Ellipses3_15, SemiAxesFollowTheirConstruction) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.15", "press 4"}); },
+                                    [] {
+                                        EXPECT_NEAR(EllipseA, 72.8, 0.06);
+                                        EXPECT_NEAR(EllipseB, 76.9, 0.06);
+                                        bt::Driver({"press 2"});
+                                    },
+                                    [] {
+                                        EXPECT_NEAR(EllipseB, 76.9 * 1.01, 0.07);
+                                        bt::Driver({"press 22"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 29);
+                                        EXPECT_NEAR(EllipseA, 68.6, 0.06);
+                                        EXPECT_NEAR(Length3, 68.6, 0.06);
+                                        EXPECT_NEAR(EllipseB, 60.1, 0.06);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Chapter 3, illustrations 3.10-3.15: every text page keeps its lines left
+// of design x 795 at every window size, the wide ones (16:9, 5:4) included;
+// and once the text of 3.12 is hidden after its first page, the later labels
+// print in black, not in the page's blue.
+#include "chapters/ch03/ch03_part2.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Page {
+    const char* name;
+    void (*print)();
+};
+const Page Pages[] = {
+    {"3.10 page 1", Text3_10Page1}, {"3.11 page 1", Text3_11Page1}, {"3.12 page 1", Text3_12Page1},
+    {"3.12 page 2", Text3_12Page2}, {"3.12 page 3", Text3_12Page3}, {"3.13 page 1", Text3_13Page1},
+    {"3.14 page 1", Text3_14Page1}, {"3.14 page 2", Text3_14Page2}, {"3.14 page 3", Text3_14Page3},
+    {"3.15 page 1", Text3_15Page1}, {"3.15 page 2", Text3_15Page2}, {"3.15 page 3", Text3_15Page3},
+    {"3.15 page 4", Text3_15Page4}, {"3.15 page 5", Text3_15Page5},
+};
+
+// The rightmost column of the screen with a pixel that is not white, -1
+// for a blank screen.
+int RightmostInk() {
+    for (int x = ScreenWidth - 1; x >= 0; --x)
+        for (int y = 0; y < ScreenHeight; ++y)
+            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
+    return -1;
+}
+
+// Pixels of one colour in the box of design corners (x1, y1)-(x2, y2).
+int CountColour(double x1, double y1, double x2, double y2, COLORREF colour) {
+    int n = 0;
+    for (int x = Trunc(x1 * ScaleX); x < Trunc(x2 * ScaleX); ++x)
+        for (int y = Trunc(y1 * ScaleY); y < Trunc(y2 * ScaleY); ++y)
+            if (GetPixel(ScreenDC, x, y) == colour) ++n;
+    return n;
+}
+
+struct Size {
+    int width, height;
+};
+
+std::string SizeName(const testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+class PageWidths3c : public testing::TestWithParam<Size> {};
+
+TEST_P(PageWidths3c, LinesEndLeftOfTheRightMargin) {
+    bt::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 3.10"}); },
+         [] {
+             TextHidden = 0;
+             for (const Page& p : Pages) {
+                 ClearScreen();
+                 SetTextColor(ScreenDC, 0);
+                 p.print();
+                 const int right = RightmostInk();
+                 EXPECT_GT(right, 0) << p.name;
+                 EXPECT_LT(right, 795 * ScaleX) << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
+             }
+         }},
+        options);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PageWidths3c,
+                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1280, 1024},
+                                         Size{1600, 1200}, Size{1920, 1080}),
+                         SizeName);
+
+// 3.12: page 1 prints in blue and leaves black current.  With the text
+// hidden after step 0 the labels of steps 1 and 2 (1'' and 2') are black.
+TEST(Colour3_12, LabelsAfterTheHiddenFirstPageAreBlack) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.12"}); },
+                                    [] {
+                                        EXPECT_GT(CountColour(495, 25, 795, 100, 16711680), 0) << "page 1 is blue";
+                                        EXPECT_EQ(CountColour(495, 25, 795, 100, 0), 0);
+                                        EXPECT_EQ(GetTextColor(ScreenDC), 0u);
+                                        bt::Command(40009);
+                                        bt::Key('1');
+                                        bt::Key('1');
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 3);
+                                        EXPECT_EQ(TextHidden, 1);
+                                        // Nothing was printed for step 1's page.
+                                        EXPECT_EQ(CountColour(495, 105, 795, 180, 0), 0);
+                                        // "1''" at 1'' + (-15, -14) and "2'" at 2' + (-17, -4).
+                                        const double x1 = tx[6] / ScaleX, y1 = tz[6] / ScaleY;
+                                        EXPECT_GT(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 0), 0);
+                                        EXPECT_EQ(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 16711680), 0);
+                                        const double x2 = tx[1] / ScaleX, y2 = ty[10] / ScaleY;
+                                        EXPECT_GT(CountColour(x2 - 17, y2 - 4, x2 - 7, y2 + 10, 0), 0);
+                                        EXPECT_EQ(CountColour(x2 - 17, y2 - 4, x2 - 7, y2 + 10, 16711680), 0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
