@@ -55,18 +55,21 @@ void TraceAndApexLabels() {
     DrawLabelGroup(19, 0, 3, {{WorkX1, WorkY1, 6, 3, "S'"}, {WorkX1, AnswerTop, 7, -11, "S''"}});
 }
 
+// Horizontal views are drawn with their widths in ScaleX, like the frontal
+// outline above them, and their depths in ScaleY: on a 4:3 window circles,
+// on a wider one ellipses, so that the section stays inside the base.
+double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
+
+void Base() { FullEllipse(WorkX1, WorkY1, Rx(), Ry()); }
+
 // The start of each plane: the cone and its base, the traces, the centre
-// lines and the labels; the base is an ellipse of R across and down for the
-// first plane and a circle of radius R down for the second.
-void ConeFrame(bool baseCircle) {
+// lines and the labels.
+void ConeFrame() {
     ClearScreen();
     Axis();
     SelectSlot(OutlinePen);
     FrontalOutline();
-    if (baseCircle)
-        FullCircle(WorkX1, WorkY1, Ry());
-    else
-        FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+    Base();
     Traces();
     CentreLines();
     TraceAndApexLabels();
@@ -117,7 +120,7 @@ void ConeStep(int step) {
         Slope2 = (AnswerTop - OriginY) / (WorkX1 - tx[0]);
         tx[1] = WorkX1 + 15 * ScaleX;
         tz[1] = (tx[1] - tx[0]) * Slope2 + OriginY;
-        ConeFrame(false);
+        ConeFrame();
         Text3_15Page3();
         break;
     case 21:
@@ -169,7 +172,7 @@ void ConeStep(int step) {
         Slope2 = (40 * ScaleY - OriginY) / (tx[1] - tx[0]);
         Slope3 = (AnswerTop - OriginY) / Rx();
         Slope4 = -(AnswerTop - OriginY) / Rx();
-        ConeFrame(true);
+        ConeFrame();
         Text3_15Page4();
         break;
     case 24:
@@ -208,7 +211,7 @@ void ConeStep(int step) {
         SelectSlot(LinkPen);
         DrawLine(tx[5], tz[4], tx[5], WorkY1);
         Parallel();
-        FullCircle(WorkX1, WorkY1, Length3);
+        FullEllipse(WorkX1, WorkY1, Length3, Length3 * DepthFactor());
         SelectSlot(SmallMarkPen);
         Mark(tx[5], tz[4], 2);
         Mark(tx[5], WorkY1, 2);
@@ -216,7 +219,7 @@ void ConeStep(int step) {
         DrawLabelGroup(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], WorkY1, 5, -16, "3'"}});
         break;
     case 28:
-        EllipseB = std::sqrt(Length3 * Length3 - (WorkX1 - WorkX3) * (WorkX1 - WorkX3));
+        EllipseB = std::sqrt(Length3 * Length3 - (WorkX1 - WorkX3) * (WorkX1 - WorkX3)) * DepthFactor();
         ty[4] = WorkY1 - EllipseB;
         ty[5] = WorkY1 + EllipseB;
         SelectSlot(LinkPen);
@@ -245,7 +248,7 @@ void ConeStep(int step) {
         SelectSlot(OutlinePen);
         SelectSlot(SectionBrush);
         FilledEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
-        FullCircle(WorkX1, WorkY1, Ry());
+        Base();
         Traces();
         DrawLine(tx[2], tz[2], WorkX1 - Rx(), OriginY);
         LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
