@@ -14,6 +14,32 @@ double SY() { return (double)ScaleY; }
 
 }  // namespace
 
+void DrawStatementRow(const StatementRow& row, double rowTop) {
+    for (int i = 0; i < row.count; ++i) {
+        const StatementPiece& p = row.pieces[i];
+        double x = p.x * SX();
+        switch (p.font) {
+        case PieceFont::Plain: SelectFont(0, Trunc(25 * SY()), 0, 0); break;
+        case PieceFont::Italic: SelectFont(0, Trunc(25 * SY()), 0, 3); break;
+        case PieceFont::Letter: SelectFont(0, Trunc(26 * SY()), 0, 3); break;
+        case PieceFont::Sign: SelectFont(0, Trunc(28 * SY()), 1, 0); break;
+        case PieceFont::Sub: SelectFont(0, Trunc(17 * SY()), 0, 0); break;
+        case PieceFont::SubZero:
+            WorkX16 = ScaleX > 1.0 ? -3.0 : 0.0;
+            x += WorkX16;
+            SelectFont(0, Trunc(17 * SY()), 0, 0);
+            break;
+        case PieceFont::SubLast:
+            WorkX16 = ScaleY > 1.65 ? 5 * SX() : 0.0;
+            x += WorkX16;
+            SelectFont(0, Trunc(17 * SY()), 0, 0);
+            break;
+        }
+        TextAt(Trunc(x), Trunc(rowTop + p.dy * SY()), p.text);
+        ReleaseFont();
+    }
+}
+
 bool InsideStrict(double x, double y, double left, double top, double right, double bottom) {
     return left < x && x < right && top < y && y < bottom;
 }

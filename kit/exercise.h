@@ -7,6 +7,36 @@
 
 #include "platform/win.h"
 
+// ------------------------------------------------------------ statement rows
+// A statement row of a question page is a table of pieces, each at a
+// design x and a design offset below the row top, in one of these fonts:
+enum class PieceFont {
+    Plain,     // Times 25 upright
+    Italic,    // Times 25 italic
+    Letter,    // Times 26 italic
+    Sign,      // Symbol 28 upright
+    Sub,       // Times 17 upright
+    SubZero,   // Times 17 upright, 3 pixels further left when ScaleX > 1
+    SubLast,   // Times 17 upright, 5 * ScaleX further right when ScaleY > 1.65
+};
+struct StatementPiece {
+    double x, dy;
+    PieceFont font;
+    const char* text;
+};
+struct StatementRow {
+    const StatementPiece* pieces;
+    int count;
+};
+template <int N>
+constexpr StatementRow MakeStatementRow(const StatementPiece (&pieces)[N]) {
+    return {pieces, N};
+}
+// Prints the pieces of `row` below the pixel row top `rowTop`, each font
+// released after its piece.  The sub-index offsets go through WorkX16.
+void DrawStatementRow(const StatementRow& row, double rowTop);
+
+// ------------------------------------------------------ clicks and panels
 // Whether (x, y) lies strictly inside the rectangle, all values in pixels.
 bool InsideStrict(double x, double y, double left, double top, double right, double bottom);
 

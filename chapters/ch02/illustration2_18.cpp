@@ -33,95 +33,52 @@ double SX() { return (double)ScaleX; }
 double SY() { return (double)ScaleY; }
 
 // ------------------------------------------------------ the statement pages
-// A piece of a statement: its design x, its offset below the row top, how
-// it is set, and its text.
-enum PieceKind {
-    Plain,     // Times 25 normal
-    Italic,    // Times 25 italic
-    Sign,      // Symbol 28 normal
-    Sub,       // Times 17 normal
-    SubZero,   // Times 17 normal, 3 pixels further left when ScaleX > 1
-    SubLast,   // Times 17 normal, 5 * ScaleX further right when ScaleY > 1.65
-};
-struct Piece {
-    double x, dy;
-    PieceKind kind;
-    const char* text;
-};
-struct Statement {
-    const Piece* pieces;
-    int count;
-};
+// The statement rows as tables of pieces (PieceFont in the kit).
+using enum PieceFont;
 
 // Question 1, rows 1 to 8.
-constexpr Piece Q1Row1[] = {{100, 0, Plain, "Если прямые скрещиваются, то они не лежат в одной плоскости"}};
-constexpr Piece Q1Row2[] = {{100, 0, Plain, "Если прямые лежат в одной плоскости, то они пересекаются"}};
-constexpr Piece Q1Row3[] = {
+constexpr StatementPiece Q1Row1[] = {{100, 0, Plain, "Если прямые скрещиваются, то они не лежат в одной плоскости"}};
+constexpr StatementPiece Q1Row2[] = {{100, 0, Plain, "Если прямые лежат в одной плоскости, то они пересекаются"}};
+constexpr StatementPiece Q1Row3[] = {
     {100, 0, Italic, "f"}, {120, -3, Sign, "(S)  Л  P"}, {110, 11, SubZero, "0"}, {209, 11, SubLast, "2"}};
-constexpr Piece Q1Row4[] = {
+constexpr StatementPiece Q1Row4[] = {
     {100, -2, Sign, "Р"}, {123, 0, Italic, "( A' A'' , OX ) ="}, {270, 0, Italic, "90"}};
-constexpr Piece Q1Row5[] = {
+constexpr StatementPiece Q1Row5[] = {
     {100, 0, Plain, "Если"}, {230, 0, Plain, ",  то"}, {157, 0, Italic, "a  | |  b"},
     {280, 0, Italic, "a"}, {333, 0, Italic, "b"}};
-constexpr Piece Q1Row6[] = {
+constexpr StatementPiece Q1Row6[] = {
     {100, 0, Plain, "Если"}, {230, 0, Plain, ",  то"}, {157, 0, Italic, "AB"}, {213, 0, Italic, "h"},
     {281, 0, Italic, "| A'B' | = | AB |"}, {190, -3, Sign, "М"}};
-constexpr Piece Q1Row7[] = {
+constexpr StatementPiece Q1Row7[] = {
     {100, 0, Plain, "Если прямая параллельна какой-либо прямой плоскости,"},
     {360, 25, Plain, "то она параллельна этой плоскости"}};
-constexpr Piece Q1Row8[] = {
+constexpr StatementPiece Q1Row8[] = {
     {100, 0, Plain, "Через две параллельные прямые"}, {370, 25, Plain, "проходит единственная плоскость"}};
 
 // Question 2, rows 1 to 7.
-constexpr Piece Q2Row1[] = {{100, 0, Plain, "Не всякую прямую можно поместить в проецирующую плоскость"}};
-constexpr Piece Q2Row2[] = {{100, 0, Plain, "Не через всякую точку плоскости можно провести фронталь"}};
-constexpr Piece Q2Row3[] = {
+constexpr StatementPiece Q2Row1[] = {{100, 0, Plain, "Не всякую прямую можно поместить в проецирующую плоскость"}};
+constexpr StatementPiece Q2Row2[] = {{100, 0, Plain, "Не через всякую точку плоскости можно провести фронталь"}};
+constexpr StatementPiece Q2Row3[] = {
     {100, 0, Plain, "Все горизонтали плоскости общего положения"}, {410, 25, Plain, "параллельны между собой"}};
-constexpr Piece Q2Row4[] = {
+constexpr StatementPiece Q2Row4[] = {
     {100, 0, Plain, "Если"}, {350, 0, Plain, ",  то"}, {160, 0, Italic, "f"}, {213, 0, Italic, "| | h"},
     {294, 0, Italic, "| | OX"}, {179, -3, Sign, "(S)"}, {260, -3, Sign, "(S)"}, {399, -3, Sign, "S  ^  P"},
     {170, 12, SubZero, "0"}, {251, 12, SubZero, "0"}, {471, 12, SubLast, "3"}};
-constexpr Piece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня - горизонтали"}};
-constexpr Piece Q2Row6[] = {
+constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня - горизонтали"}};
+constexpr StatementPiece Q2Row6[] = {
     {100, 0, Italic, "f '"}, {155, 0, Italic, "= h''"}, {232, 0, Italic, "= OX"}, {120, -3, Sign, "(S)"},
     {200, -3, Sign, "(S)"}, {110, 12, SubZero, "0"}, {190, 12, SubZero, "0"}};
-constexpr Piece Q2Row7[] = {
+constexpr StatementPiece Q2Row7[] = {
     {100, 0, Plain, "Не все фронтали плоскости общего положения"}, {410, 25, Plain, "параллельны между собой"}};
 
-template <int N>
-constexpr Statement S(const Piece (&pieces)[N]) {
-    return {pieces, N};
-}
-const Statement Question1[9] = {{nullptr, 0}, S(Q1Row1), S(Q1Row2), S(Q1Row3), S(Q1Row4),
-                                S(Q1Row5),    S(Q1Row6), S(Q1Row7), S(Q1Row8)};
-const Statement Question2[8] = {{nullptr, 0}, S(Q2Row1), S(Q2Row2), S(Q2Row3),
-                                S(Q2Row4),    S(Q2Row5), S(Q2Row6), S(Q2Row7)};
-
-void DrawPiece(const Piece& p, double rowTop) {
-    double x = p.x * SX();
-    switch (p.kind) {
-    case Plain: SelectFont(0, Trunc(25 * SY()), 0, 0); break;
-    case Italic: SelectFont(0, Trunc(25 * SY()), 0, 3); break;
-    case Sign: SelectFont(0, Trunc(28 * SY()), 1, 0); break;
-    case Sub: SelectFont(0, Trunc(17 * SY()), 0, 0); break;
-    case SubZero:
-        WorkX16 = ScaleX > 1.0 ? -3.0 : 0.0;
-        x += WorkX16;
-        SelectFont(0, Trunc(17 * SY()), 0, 0);
-        break;
-    case SubLast:
-        WorkX16 = ScaleY > 1.65 ? 5 * SX() : 0.0;
-        x += WorkX16;
-        SelectFont(0, Trunc(17 * SY()), 0, 0);
-        break;
-    }
-    TextAt(Trunc(x), Trunc(rowTop + p.dy * SY()), p.text);
-    ReleaseFont();
-}
-
-void DrawStatement(const Statement& s, double rowTop) {
-    for (int i = 0; i < s.count; ++i) DrawPiece(s.pieces[i], rowTop);
-}
+const StatementRow Question1[9] = {
+    {nullptr, 0},             MakeStatementRow(Q1Row1), MakeStatementRow(Q1Row2),
+    MakeStatementRow(Q1Row3), MakeStatementRow(Q1Row4), MakeStatementRow(Q1Row5),
+    MakeStatementRow(Q1Row6), MakeStatementRow(Q1Row7), MakeStatementRow(Q1Row8)};
+const StatementRow Question2[8] = {
+    {nullptr, 0},             MakeStatementRow(Q2Row1), MakeStatementRow(Q2Row2),
+    MakeStatementRow(Q2Row3), MakeStatementRow(Q2Row4), MakeStatementRow(Q2Row5),
+    MakeStatementRow(Q2Row6), MakeStatementRow(Q2Row7)};
 
 void DrawHeading(const char* text) {
     SelectFont(0, Trunc(25 * SY()), 0, 0);
@@ -137,7 +94,7 @@ void DrawQuestion1() {
     DrawStatementBand(AnswerRowTop.data(), 8);
     SetTextColor(ScreenDC, 0);
     DrawHeading("1. Какие  из  утверждений  являются  правильными ?");
-    for (int k = 1; k <= 8; ++k) DrawStatement(Question1[k], AnswerRowTop[k]);
+    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], AnswerRowTop[k]);
 
     // Row 4: the degree ring of "90".
     const double row4 = AnswerRowTop[4];
@@ -157,7 +114,7 @@ void DrawQuestion2() {
     DrawStatementBand(AnswerRowTop7.data(), 7);
     SetTextColor(ScreenDC, 0);
     DrawHeading("2. Какие  из  утверждений  являются  правильными ?");
-    for (int k = 1; k <= 7; ++k) DrawStatement(Question2[k], AnswerRowTop7[k]);
+    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], AnswerRowTop7[k]);
 }
 
 int MarkOf(double points) {

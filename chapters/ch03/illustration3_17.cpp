@@ -32,69 +32,26 @@ double SX() { return (double)ScaleX; }
 double SY() { return (double)ScaleY; }
 
 // ------------------------------------------------------ the statement page
-// A piece of a statement: its design x, its offset below the row top, how
-// it is set, and its text.
-enum PieceKind {
-    Plain,     // Times 25 normal
-    Letter,    // Times 26 italic
-    Sign,      // Symbol 28 normal
-    SubZero,   // Times 17 normal, 3 pixels further left when ScaleX > 1
-    SubLast,   // Times 17 normal, 5 * ScaleX further right when ScaleY > 1.65
-};
-struct Piece {
-    double x, dy;
-    PieceKind kind;
-    const char* text;
-};
-struct Statement {
-    const Piece* pieces;
-    int count;
-};
+// The statement rows as tables of pieces (PieceFont in the kit).
+using enum PieceFont;
 
-constexpr Piece Row1[] = {{101, 0, Plain, "Если прямые скрещиваются,  то они лежат в одной плоскости"}};
-constexpr Piece Row2[] = {{99, 0, Plain, "Если прямые лежат в одной плоскости,  то  они  пересекаются"}};
-constexpr Piece Row3[] = {{100, 0, Plain, "Линию пересечения плоскостей"},
-                          {325, 23, Plain, "однозначно определяют две её точки"}};
-constexpr Piece Row4[] = {{100, 0, Plain, "Плоскости параллельны,  если параллельны"},
-                          {230, 23, Plain, "инцидентные им пары пересекающихся прямых"}};
-constexpr Piece Row5[] = {{100, 0, Plain, "Чтобы найти пересечение прямой с плоскостью, достаточно"},
-                          {199, 23, Plain, "поместить эту прямую в проецирующую плоскость"}};
+constexpr StatementPiece Row1[] = {{101, 0, Plain, "Если прямые скрещиваются,  то они лежат в одной плоскости"}};
+constexpr StatementPiece Row2[] = {{99, 0, Plain, "Если прямые лежат в одной плоскости,  то  они  пересекаются"}};
+constexpr StatementPiece Row3[] = {{100, 0, Plain, "Линию пересечения плоскостей"},
+                                   {325, 23, Plain, "однозначно определяют две её точки"}};
+constexpr StatementPiece Row4[] = {{100, 0, Plain, "Плоскости параллельны,  если параллельны"},
+                                   {230, 23, Plain, "инцидентные им пары пересекающихся прямых"}};
+constexpr StatementPiece Row5[] = {{100, 0, Plain, "Чтобы найти пересечение прямой с плоскостью, достаточно"},
+                                   {199, 23, Plain, "поместить эту прямую в проецирующую плоскость"}};
 // h0(Σ) ⊄ Π1: the Symbol face shows "S" as Σ, "Л" as ⊄ and "P" as Π.
-constexpr Piece Row6[] = {{100, 0, Letter, "h"},
-                          {123, -3, Sign, "(S)  Л  P"},
-                          {115, 11, SubZero, "0"},
-                          {209, 11, SubLast, "1"}};
+constexpr StatementPiece Row6[] = {{100, 0, Letter, "h"},
+                                   {123, -3, Sign, "(S)  Л  P"},
+                                   {115, 11, SubZero, "0"},
+                                   {209, 11, SubLast, "1"}};
 
-template <int N>
-constexpr Statement S(const Piece (&pieces)[N]) {
-    return {pieces, N};
-}
-const Statement Question1[7] = {{nullptr, 0}, S(Row1), S(Row2), S(Row3), S(Row4), S(Row5), S(Row6)};
-
-void DrawPiece(const Piece& p, double rowTop) {
-    double x = p.x * SX();
-    switch (p.kind) {
-    case Plain: SelectFont(0, Trunc(25 * SY()), 0, 0); break;
-    case Letter: SelectFont(0, Trunc(26 * SY()), 0, 3); break;
-    case Sign: SelectFont(0, Trunc(28 * SY()), 1, 0); break;
-    case SubZero:
-        WorkX16 = ScaleX > 1.0 ? -3.0 : 0.0;
-        x += WorkX16;
-        SelectFont(0, Trunc(17 * SY()), 0, 0);
-        break;
-    case SubLast:
-        WorkX16 = ScaleY > 1.65 ? 5 * SX() : 0.0;
-        x += WorkX16;
-        SelectFont(0, Trunc(17 * SY()), 0, 0);
-        break;
-    }
-    TextAt(Trunc(x), Trunc(rowTop + p.dy * SY()), p.text);
-    ReleaseFont();
-}
-
-void DrawStatement(const Statement& s, double rowTop) {
-    for (int i = 0; i < s.count; ++i) DrawPiece(s.pieces[i], rowTop);
-}
+const StatementRow Question1[7] = {
+    {nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2), MakeStatementRow(Row3),
+    MakeStatementRow(Row4), MakeStatementRow(Row5), MakeStatementRow(Row6)};
 
 void DrawQuestion1() {
     SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.17  Вопросы  и  упражнения");
@@ -106,7 +63,7 @@ void DrawQuestion1() {
     SelectFont(0, Trunc(25 * SY()), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Какие  из  утверждений  являются  правильными ?");
     ReleaseFont();
-    for (int k = 1; k <= 6; ++k) DrawStatement(Question1[k], AnswerRowTop6[k]);
+    for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], AnswerRowTop6[k]);
 }
 
 void DrawSummary() {
