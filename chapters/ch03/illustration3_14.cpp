@@ -30,6 +30,7 @@ void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
 void PointMark(double x, double y) { Mark(x, y, 3); }
 void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
+void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 
 void Axis() {
     SelectSlot(AxisPen);
@@ -65,6 +66,28 @@ void CutLineWithCircle(int first, double r) {
     tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
 }
 
+// The same with the ellipse of semi-axes a across and b down (the point of
+// smaller y first, which on a' is also the one of smaller x).
+void CutLineWithEllipse(int first, double a, double b) {
+    IntersectLineEllipse(WorkX1, WorkY1, a, b, tx[P], ty[P], Slope2);
+    tx[first] = IsectAX;
+    ty[first] = IsectAY;
+    tx[first + 1] = IsectBX;
+    ty[first + 1] = IsectBY;
+    const double k = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
+    tz[first] = tz[P] + (tx[first] - tx[P]) * k;
+    tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
+}
+
+// The horizontal views of the cylinder and the cone take their widths in
+// ScaleX, like the frontal outlines above them, and their depths in ScaleY:
+// circles on a 4:3 window, ellipses on a wider one, where a circle would
+// come out narrower than the outline and the cone's section as wide as its
+// base.
+double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
+void CylinderBase() { FullEllipse(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY); }
+void ConeSection() { FullEllipse(WorkX1, WorkY1, EllipseA, EllipseA * DepthFactor()); }
+
 void FourMarks(int a, int b) {
     PointMark(tx[a], ty[a]);
     PointMark(tx[b], ty[b]);
@@ -74,8 +97,8 @@ void FourMarks(int a, int b) {
 
 void ConeOutline() {
     SelectSlot(OutlinePen);
-    FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
-    FullCircle(WorkX1, WorkY1, Length3 * ScaleY);
+    FullEllipse(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY);
+    FullEllipse(WorkX1, WorkY1, Length3 * ScaleX, Length3 * ScaleY);
     DrawLine(RandomValue, OriginY, WorkX13, OriginY);
     LineTo(ScreenDC, Trunc(WorkX14), Trunc(AnswerTop));
     LineTo(ScreenDC, Trunc(WorkX15), Trunc(AnswerTop));
@@ -173,7 +196,7 @@ void Illustration3_14() {
         SurfaceAxis();
         CentreLines(WorkY1);
         SelectSlot(OutlinePen);
-        FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
+        CylinderBase();
         DrawLine(WorkX1 - Length1 * ScaleX, OriginY, WorkX1 - Length1 * ScaleX, AnswerTop);
         LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(AnswerTop));
         LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(OriginY));
@@ -187,7 +210,7 @@ void Illustration3_14() {
     case 1:
         Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
         Slope3 = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
-        CutLineWithCircle(3, Length1 * ScaleY);
+        CutLineWithEllipse(3, Length1 * ScaleX, Length1 * ScaleY);
         SelectSlot(PointPen);
         SelectSlot(RedBrush);
         PointMark(tx[3], ty[3]);
@@ -263,14 +286,14 @@ void Illustration3_14() {
         SelectSlot(LinkPen);
         DrawLine(tx[3], tz[3], tx[3], ty[3]);
         SelectSlot(OutlinePen);
-        FullCircle(WorkX1, WorkY1, EllipseA);
+        ConeSection();
         SelectSlot(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[3], ty[3]);
         DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
         break;
     case 8:
-        CutLineWithCircle(4, EllipseA);
+        CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
         SelectSlot(PointPen);
         SelectSlot(RedBrush);
         PointMark(tx[4], ty[4]);
