@@ -7,6 +7,7 @@
 
 #include "chapters/ch01/ch01_part2.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_support.h"
 
 namespace {
 
@@ -16,33 +17,22 @@ const std::vector<int> RightBoxes[11] = {
     {1, 3, 5}, {2, 4, 6}, {1, 3, 4, 6}, {2, 3, 6}, {},
 };
 
-// Design position of the middle of answer k of the question on the screen.
-void BoxCentre(int question, int k, double* x, double* y) {
-    const double sx = ScaleX, sy = ScaleY;
+using namespace exercise_test;
+
+// A click in the middle of answer k of the question on the screen: the
+// tick square of statement k, box k, or picture place k of question 10.
+void ClickBox(int question, int k) {
     if (question == 1) {
-        *x = 60 + 12.5;
-        *y = (AnswerRowTop[k] + TickHeight / 2) / sy;
+        ClickRow(AnswerRowTop[k]);
     } else if (question <= 3) {
-        *x = (Slot4Left[k] + Slot4Width / 2) / sx;
-        *y = (Slot4Top[k] + Slot4Height / 2) / sy;
+        ClickSlot4(k);
     } else if (question <= 9) {
-        *x = (Slot6Left[k] + Slot6Width / 2) / sx;
-        *y = (Slot6Top[k] + Slot6Height / 2) / sy;
+        ClickSlot6(k);
     } else {
-        *x = (PictureLeft[k] + 160 * sx) / sx;
-        *y = (PictureTop[k] + 75 * sy) / sy;
+        const double sx = ScaleX, sy = ScaleY;
+        bt::Click((PictureLeft[k] + 160 * sx) / sx, (PictureTop[k] + 75 * sy) / sy);
     }
 }
-
-void ClickBox(int question, int k) {
-    double x, y;
-    BoxCentre(question, k, &x, &y);
-    bt::Click(x, y);
-}
-
-void ClickDone() { bt::Click(745, 535); }
-
-std::string Buf(const CheckedArray<char, 80>& b) { return b.data(); }
 
 // One click towards putting every picture of question 10 at its own place,
 // by the selection rules of the question; nothing when all are in place.
@@ -128,10 +118,7 @@ void PlayThrough(const std::vector<Answer>& answers, const char* right, const ch
     steps.push_back([=] {
         EXPECT_EQ(ExerciseMode1_14, 0);
         EXPECT_EQ(StepIndex, 11);
-        EXPECT_EQ(Buf(FormatBuf1), right);
-        EXPECT_EQ(Buf(FormatBuf2), wrong);
-        EXPECT_EQ(Buf(FormatBuf3), shown);
-        EXPECT_EQ(Buf(FormatBuf4), grade);
+        ExpectSummary(right, wrong, shown, grade);
     });
     steps.push_back([] { bt::Key(27); });
     EXPECT_TRUE(bt::RunMorlin(steps));
@@ -175,47 +162,15 @@ TEST(Exercise1_14, GradeFollowsThePointsShown) {
 // A wrong tick costs as much as a right one gains; every wrong tick gets a
 // red "?" beside its box.
 TEST(Exercise1_14, WrongAnswersCostPointsAndAreMarked) {
-    struct Case {
-        int question;
-        std::vector<int> ticks;
-        const char *right, *wrong, *points;
-    };
-    const std::vector<Case> cases = {
-        {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
-        {2, {}, "0", "0", "0.0"},
-        {3, {1}, "0", "1", "-0.3"},
-        {8, {1, 2, 3, 4, 5, 6}, "4", "2", "0.5"},
-        {9, {1, 2}, "1", "1", "0.0"},
-    };
-    for (const Case& c : cases) {
-        std::vector<bt::Step> steps;
-        steps.push_back([] { bt::Driver({"open 1.14"}); });
-        for (int q = 1; q < c.question; ++q) {
-            steps.push_back([] { ClickDone(); });
-            steps.push_back([] { ClickDone(); });
-        }
-        steps.push_back([c] {
-            ASSERT_EQ(StepIndex, c.question);
-            for (int k : c.ticks) ClickBox(c.question, k);
-        });
-        steps.push_back([] {
-            headless::TakeTexts();
-            ClickDone();
-        });
-        steps.push_back([c] {
-            EXPECT_EQ(ExerciseMode1_14, 2);
-            EXPECT_EQ(Buf(FormatBuf1), c.right);
-            EXPECT_EQ(Buf(FormatBuf2), c.wrong);
-            EXPECT_EQ(Buf(FormatBuf3), c.points);
-            int marks = 0;
-            for (const headless::TextRecord& t : headless::TakeTexts()) {
-                if (t.text == "?" && t.colour == 255) ++marks;
-            }
-            EXPECT_EQ(std::to_string(marks), c.wrong) << "question " << c.question;
-        });
-        steps.push_back([] { bt::Key(27); });
-        EXPECT_TRUE(bt::RunMorlin(steps)) << "question " << c.question;
-    }
+    CheckPanels("1.14", &ExerciseMode1_14,
+                {
+                    {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
+                    {2, {}, "0", "0", "0.0"},
+                    {3, {1}, "0", "1", "-0.3"},
+                    {8, {1, 2, 3, 4, 5, 6}, "4", "2", "0.5"},
+                    {9, {1, 2}, "1", "1", "0.0"},
+                },
+                ClickBox);
 }
 
 // Ticking and unticking a box leaves its word at 0; clicks on a box while a
@@ -321,11 +276,7 @@ TEST(Exercise1_14, PicturesSwapByClicksAndTheirPanelCounts) {
         EXPECT_EQ(Buf(FormatBuf3), "0.5");
         EXPECT_EQ(ScratchK, 0);
         EXPECT_EQ(ScratchL, 0);
-        int marks = 0;
-        for (const headless::TextRecord& t : headless::TakeTexts()) {
-            if (t.text == "?" && t.colour == 255) ++marks;
-        }
-        EXPECT_EQ(marks, 2);
+        EXPECT_EQ(RedMarks(), 2);
     });
     steps.push_back([] { bt::Key(27); });
     EXPECT_TRUE(bt::RunMorlin(steps));
@@ -338,10 +289,7 @@ TEST(Exercise1_14, KeysAloneGiveGradeZero) {
     steps.push_back([] { bt::Driver({"open 1.14", "press 10"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 11);
-        EXPECT_EQ(Buf(FormatBuf1), "0");
-        EXPECT_EQ(Buf(FormatBuf2), "4");
-        EXPECT_EQ(Buf(FormatBuf3), "0.0");
-        EXPECT_EQ(Buf(FormatBuf4), "0");
+        ExpectSummary("0", "4", "0.0", "0");
         bt::Key(' ');
     });
     steps.push_back([] { EXPECT_EQ(StepIndex, 11); });

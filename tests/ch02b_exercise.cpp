@@ -5,6 +5,7 @@
 
 #include "chapters/ch02/ch02_part2.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_support.h"
 
 namespace {
 
@@ -12,50 +13,29 @@ namespace {
 const std::vector<int> RightBoxes[6] = {{}, {1, 4, 6, 7, 8}, {3, 4, 5, 6}, {2, 4}, {2, 3, 5}, {1, 3, 5}};
 const std::vector<int> WrongBoxes[6] = {{}, {2, 3, 5}, {1, 2, 7}, {1, 3}, {1, 4, 6}, {2, 4, 6}};
 
-// Design position of the middle of answer k of the question on the screen.
-void BoxCentre(int question, int k, double* x, double* y) {
-    const double sx = ScaleX, sy = ScaleY;
-    if (question == 1 || question == 2) {
-        *x = 60 + 12.5;
-        double top = question == 1 ? AnswerRowTop[k] : AnswerRowTop7[k];
-        *y = (top + TickHeight / 2) / sy;
-    } else if (question == 3) {
-        *x = (Slot4Left[k] + Slot4Width / 2) / sx;
-        *y = (Slot4Top[k] + Slot4Height / 2) / sy;
-    } else {
-        *x = (Slot6Left[k] + Slot6Width / 2) / sx;
-        *y = (Slot6Top[k] + Slot6Height / 2) / sy;
-    }
-}
+using namespace exercise_test;
 
+// A click in the middle of answer k of the question on the screen: the
+// tick square of statement k (questions 1, 2) or drawing k's box.
 void ClickBox(int question, int k) {
-    double x, y;
-    BoxCentre(question, k, &x, &y);
-    bt::Click(x, y);
+    if (question == 1) {
+        ClickRow(AnswerRowTop[k]);
+    } else if (question == 2) {
+        ClickRow(AnswerRowTop7[k]);
+    } else if (question == 3) {
+        ClickSlot4(k);
+    } else {
+        ClickSlot6(k);
+    }
 }
 
 // The tick square of a drawing, beside (question 3) or under (4, 5) its box.
 void ClickTickSquare(int question, int k) {
-    const double sx = ScaleX, sy = ScaleY;
     if (question == 3) {
-        bt::Click((Slot4Left[k] + Slot4Width + 15 * sx + TickWidth / 2) / sx,
-                  (Slot4Top[k] + 5 * sy + TickHeight / 2) / sy);
+        ClickSlot4Tick(k);
     } else {
-        bt::Click((Slot6Left[k] + 15 * sx + TickWidth / 2) / sx,
-                  (Slot6Top[k] + Slot6Height + 10 * sy + TickHeight / 2) / sy);
+        ClickSlot6Tick(k);
     }
-}
-
-void ClickDone() { bt::Click(745, 535); }
-
-std::string Buf(const CheckedArray<char, 80>& b) { return b.data(); }
-
-int RedMarks() {
-    int marks = 0;
-    for (const headless::TextRecord& t : headless::TakeTexts()) {
-        if (t.text == "?" && t.colour == 255) ++marks;
-    }
-    return marks;
 }
 
 // Opens the exercise, ticks the given boxes of every question by clicks,
@@ -83,10 +63,7 @@ void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, 
     steps.push_back([=] {
         EXPECT_EQ(ExerciseMode2_18, 0);
         EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(Buf(FormatBuf1), right);
-        EXPECT_EQ(Buf(FormatBuf2), wrong);
-        EXPECT_EQ(Buf(FormatBuf3), points);
-        EXPECT_EQ(Buf(FormatBuf4), mark);
+        ExpectSummary(right, wrong, points, mark);
     });
     // After the summary keys and clicks change nothing.
     steps.push_back([] {
@@ -170,45 +147,17 @@ TEST(Exercise2_18, EveryBoxTicked) {
 // A wrong tick costs 1 / divisor of its question; every ticked wrong box
 // gets a red "?" beside it, a right one never.
 TEST(Exercise2_18, WrongAnswersCostPointsAndAreMarked) {
-    struct Case {
-        int question;
-        std::vector<int> ticks;
-        const char *right, *wrong, *points;
-    };
-    const std::vector<Case> cases = {
-        {1, {}, "0", "0", "0.0"},
-        {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
-        {2, {3, 4, 5, 6}, "4", "0", "1.0"},
-        {2, {1, 2, 7, 3}, "1", "3", "-0.5"},
-        {3, {1, 3}, "0", "2", "-1.0"},
-        {4, {2, 1}, "1", "1", "0.0"},
-        {5, {2, 4, 6, 1}, "1", "3", "-0.7"},
-    };
-    for (const Case& c : cases) {
-        std::vector<bt::Step> steps;
-        steps.push_back([] { bt::Driver({"open 2.18"}); });
-        for (int q = 1; q < c.question; ++q) {
-            steps.push_back([] { ClickDone(); });
-            steps.push_back([] { ClickDone(); });
-        }
-        steps.push_back([c] {
-            ASSERT_EQ(StepIndex, c.question);
-            for (int k : c.ticks) ClickBox(c.question, k);
-        });
-        steps.push_back([] {
-            headless::TakeTexts();
-            ClickDone();
-        });
-        steps.push_back([c] {
-            EXPECT_EQ(ExerciseMode2_18, 2);
-            EXPECT_EQ(Buf(FormatBuf1), c.right);
-            EXPECT_EQ(Buf(FormatBuf2), c.wrong);
-            EXPECT_EQ(Buf(FormatBuf3), c.points);
-            EXPECT_EQ(std::to_string(RedMarks()), c.wrong) << "question " << c.question;
-        });
-        steps.push_back([] { bt::Key(27); });
-        EXPECT_TRUE(bt::RunMorlin(steps)) << "question " << c.question;
-    }
+    CheckPanels("2.18", &ExerciseMode2_18,
+                {
+                    {1, {}, "0", "0", "0.0"},
+                    {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
+                    {2, {3, 4, 5, 6}, "4", "0", "1.0"},
+                    {2, {1, 2, 7, 3}, "1", "3", "-0.5"},
+                    {3, {1, 3}, "0", "2", "-1.0"},
+                    {4, {2, 1}, "1", "1", "0.0"},
+                    {5, {2, 4, 6, 1}, "1", "3", "-0.7"},
+                },
+                ClickBox);
 }
 
 // A box clicked twice ends unticked; the tick squares of the drawings take

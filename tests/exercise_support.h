@@ -1,0 +1,102 @@
+// What the play-through tests of the exercises share: clicks on statement
+// rows, answer boxes, tick squares and the "готово" button (in design
+// units, as bt::Click takes them), the text read back from panels and the
+// summary, and a table-driven check of the score panels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "tests/browser_harness.h"
+
+namespace exercise_test {
+
+// The middle of the tick square of the statement row whose top is `rowTop`.
+inline void ClickRow(double rowTop) { bt::Click(60 + 12.5, (rowTop + TickHeight / 2) / ScaleY); }
+
+// The middle of answer box k of DrawAnswerSlots4 (DrawAnswerSlots6).
+inline void ClickSlot4(int k) {
+    bt::Click((Slot4Left[k] + Slot4Width / 2) / ScaleX, (Slot4Top[k] + Slot4Height / 2) / ScaleY);
+}
+inline void ClickSlot6(int k) {
+    bt::Click((Slot6Left[k] + Slot6Width / 2) / ScaleX, (Slot6Top[k] + Slot6Height / 2) / ScaleY);
+}
+
+// The middle of the tick square beside box k of DrawAnswerSlots4, under
+// box k of DrawAnswerSlots6.
+inline void ClickSlot4Tick(int k) {
+    const double sx = ScaleX, sy = ScaleY;
+    bt::Click((Slot4Left[k] + Slot4Width + 15 * sx + TickWidth / 2) / sx,
+              (Slot4Top[k] + 5 * sy + TickHeight / 2) / sy);
+}
+inline void ClickSlot6Tick(int k) {
+    const double sx = ScaleX, sy = ScaleY;
+    bt::Click((Slot6Left[k] + 15 * sx + TickWidth / 2) / sx,
+              (Slot6Top[k] + Slot6Height + 10 * sy + TickHeight / 2) / sy);
+}
+
+inline void ClickDone() { bt::Click(745, 535); }
+
+inline std::string Buf(const CheckedArray<char, 80>& b) { return b.data(); }
+
+// The red "?" marks printed since the texts were last taken.
+inline int RedMarks() {
+    int marks = 0;
+    for (const headless::TextRecord& t : headless::TakeTexts()) {
+        if (t.text == "?" && t.colour == 255) ++marks;
+    }
+    return marks;
+}
+
+// The four values of a summary: right answers, errors, points, mark.
+inline void ExpectSummary(const char* right, const char* wrong, const char* points, const char* mark) {
+    EXPECT_EQ(Buf(FormatBuf1), right);
+    EXPECT_EQ(Buf(FormatBuf2), wrong);
+    EXPECT_EQ(Buf(FormatBuf3), points);
+    EXPECT_EQ(Buf(FormatBuf4), mark);
+}
+
+// One score panel: the question, the boxes ticked on it and what the panel
+// prints; every wrong tick gets one red "?".
+struct PanelCase {
+    int question;
+    std::vector<int> ticks;
+    const char *right, *wrong, *points;
+};
+
+// For each case: opens `item`, moves on to the case's question by pairs of
+// "готово" presses, ticks its boxes by clickBox (question, box), presses
+// "готово" and checks the panel and the exercise's mode (2).
+inline void CheckPanels(const char* item, const short* mode, const std::vector<PanelCase>& cases,
+                        void (*clickBox)(int, int)) {
+    for (const PanelCase& c : cases) {
+        std::vector<bt::Step> steps;
+        steps.push_back([item] { bt::Driver({std::string("open ") + item}); });
+        for (int q = 1; q < c.question; ++q) {
+            steps.push_back([] { ClickDone(); });
+            steps.push_back([] { ClickDone(); });
+        }
+        steps.push_back([c, clickBox] {
+            ASSERT_EQ(StepIndex, c.question);
+            for (int k : c.ticks) clickBox(c.question, k);
+        });
+        steps.push_back([] {
+            headless::TakeTexts();
+            ClickDone();
+        });
+        steps.push_back([c, mode] {
+            EXPECT_EQ(*mode, 2);
+            EXPECT_EQ(Buf(FormatBuf1), c.right);
+            EXPECT_EQ(Buf(FormatBuf2), c.wrong);
+            EXPECT_EQ(Buf(FormatBuf3), c.points);
+            EXPECT_EQ(std::to_string(RedMarks()), c.wrong) << "question " << c.question;
+        });
+        steps.push_back([] { bt::Key(27); });
+        EXPECT_TRUE(bt::RunMorlin(steps)) << item << " question " << c.question;
+    }
+}
+
+}  // namespace exercise_test
