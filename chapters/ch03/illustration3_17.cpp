@@ -28,7 +28,6 @@ constexpr int RightEntries[] = {
     22, 24,       // 5
 };
 
-double SX() { return (double)ScaleX; }
 double SY() { return (double)ScaleY; }
 
 // ------------------------------------------------------ the statement page
