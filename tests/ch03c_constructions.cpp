@@ -108,3 +108,57 @@ TEST(Ellipses3_15, SemiAxesFollowTheirConstruction) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a 16:9 window the horizontal views of 3.14's cylinder and cone and of
+// 3.15's cone keep the widths of the frontal outlines above them: A' and B'
+// lie on the cylinder's base, the cone's sections lie inside their bases,
+// A' and 1' of 3.14's cone on its section and 4', 5' of 3.15's on the
+// parallel through C.
+double OnEllipse(double x, double y, double cx, double cy, double a, double b) {
+    return (x - cx) * (x - cx) / (a * a) + (y - cy) * (y - cy) / (b * b);
+}
+
+TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
+    bt::Options options;
+    options.width = 1920;
+    options.height = 1080;
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 3.14", "press 1"}); },
+         [] {
+             const double a = Length1 * ScaleX, b = Length1 * ScaleY;
+             EXPECT_NEAR(OnEllipse(tx[3], ty[3], WorkX1, WorkY1, a, b), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(tx[4], ty[4], WorkX1, WorkY1, a, b), 1, 1e-9);
+             bt::Driver({"press 7"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 9);
+             const double k = static_cast<double>(ScaleY) / ScaleX;
+             EXPECT_LT(EllipseA, Length1 * ScaleX);
+             EXPECT_LT(EllipseA * k, Length1 * ScaleY);
+             EXPECT_NEAR(OnEllipse(tx[4], ty[4], WorkX1, WorkY1, EllipseA, EllipseA * k), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(tx[3], ty[3], WorkX1, WorkY1, EllipseA, EllipseA * k), 1, 1e-9);
+         }},
+        options);
+    EXPECT_TRUE(ran);
+    const bool ranCone = bt::RunMorlin(
+        {[] { bt::Driver({"open 3.15", "press 28"}); },
+         [] {
+             EXPECT_EQ(StepIndex, 29);
+             const double a = Length1 * ScaleX, b = Length1 * ScaleY;
+             // 4' and 5' lie on the parallel through C, and the ends of both
+             // axes of the section inside the base.
+             const double k = static_cast<double>(ScaleY) / ScaleX;
+             EXPECT_NEAR(OnEllipse(WorkX3, ty[4], WorkX1, WorkY1, Length3, Length3 * k), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(WorkX3, ty[5], WorkX1, WorkY1, Length3, Length3 * k), 1, 1e-9);
+             EXPECT_LT(OnEllipse(tx[2], WorkY1, WorkX1, WorkY1, a, b), 1);
+             EXPECT_LT(OnEllipse(tx[3], WorkY1, WorkX1, WorkY1, a, b), 1);
+             EXPECT_LT(OnEllipse(WorkX3, ty[4], WorkX1, WorkY1, a, b), 1);
+             EXPECT_LT(OnEllipse(WorkX3, ty[5], WorkX1, WorkY1, a, b), 1);
+         }},
+        options);
+    EXPECT_TRUE(ranCone);
+}
+
+}  // namespace
