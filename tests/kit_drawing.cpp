@@ -444,6 +444,56 @@ TEST_F(KitPictures, AnswerWidgets) {
     SavePicture("cards_and_buttons");
 }
 
+// The exercise mechanics: strict hit tests, ticks that toggle and erase,
+// the pressed look with each exercise's start of the black top edge, clicks
+// on boxes, and the tick score.
+TEST_F(KitSurface, ExerciseMechanics) {
+    struct Hit {
+        double x, y;
+        bool inside;
+    };
+    const Hit hits[] = {{10, 20, false}, {30, 20, false}, {20, 10, false}, {20, 40, false},
+                        {10.5, 10.5, true}, {29.9, 39.9, true}, {20, 25, true}};
+    for (const Hit& h : hits) EXPECT_EQ(InsideStrict(h.x, h.y, 10, 10, 30, 40), h.inside) << h.x << "," << h.y;
+    EXPECT_FALSE(DoneButtonHit(708, 535));
+    EXPECT_FALSE(DoneButtonHit(745, 550));
+    EXPECT_TRUE(DoneButtonHit(708.5, 520.5));
+    EXPECT_TRUE(DoneButtonHit(781.5, 549.5));
+
+    // The black top edge starts at 782 or, as one exercise has it, at 777.
+    DrawDoneButton(0);
+    PressDoneButton(777);
+    EXPECT_EQ(Pixel(780, 520), 16777215u);
+    EXPECT_EQ(Pixel(750, 520), 0u);
+    EXPECT_EQ(Pixel(750, 550), 16777215u);   // the bottom edge turns white
+    DrawDoneButton(0);
+    PressDoneButton(782);
+    EXPECT_EQ(Pixel(780, 520), 0u);
+
+    PrepareAnswerSlots();
+    ClearScreen();
+    DrawAnswerSlots4();
+    const int white = Count(0, 0, 800, 600, 16777215u);
+    const double midX = Slot4Left[2] + Slot4Width / 2, midY = Slot4Top[2] + Slot4Height / 2;
+    ClickAnswerSlots4(Slot4Left[2], midY, 10);   // on the border: outside
+    EXPECT_EQ(AnswerFlags[11], 0);
+    ClickAnswerSlots4(midX, midY, 10);
+    EXPECT_EQ(AnswerFlags[11], 1);
+    EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);   // the tick
+    ClickAnswerSlots4(Slot4Left[2] + Slot4Width + 15 + TickWidth / 2, Slot4Top[2] + 5 + TickHeight / 2, 10);
+    EXPECT_EQ(AnswerFlags[11], 0);
+    EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white);   // erased without crumbs
+
+    // A ticked entry adds its word to the right or the wrong count.
+    for (int e = 20; e < 26; ++e) AnswerFlags[e] = 0;
+    AnswerFlags[20] = AnswerFlags[21] = AnswerFlags[24] = 1;
+    int right = -1, wrong = -1;
+    const double points = ScoreTicks(20, 6, 2, [](int e) { return e % 2 == 0; }, &right, &wrong);
+    EXPECT_EQ(right, 2);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_DOUBLE_EQ(points, 0.5);
+}
+
 TEST_F(KitPictures, NonFiniteCoordinatesAreClipped) {
     SelectSlot(201 + 0);
     const double nan = std::nan("");
