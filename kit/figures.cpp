@@ -252,7 +252,4 @@ void CircleArcFromTo(double cx, double cy, double r, double px, double py, doubl
 
 void CircleOutline(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
 
-double InlineX(double lineX, double x) {
-    const double sx = ScaleX, sy = ScaleY;
-    return lineX * sx + (x - lineX) * (sy < sx ? sy : sx);
-}
+double InlineX(double lineX, double x, double textScale) { return lineX * Sx() + (x - lineX) * textScale; }

@@ -199,6 +199,6 @@ void CircleOutline(double cx, double cy, double r);
 
 // The device x of a glyph or subscript put at design x into a text line that
 // starts at design lineX: the line's start follows ScaleX, the distance into
-// the line follows the text itself, which scales with the smaller of ScaleX
-// and ScaleY (on 16:9 windows the text grows with ScaleY only).
-double InlineX(double lineX, double x);
+// the line follows the text itself, whose width grows as its font height:
+// textScale is the line's font height over its height at 800x600.
+double InlineX(double lineX, double x, double textScale);

@@ -154,10 +154,14 @@ void NumberedBody(const char* number, double y, const TextLine* lines, int count
     PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
 
-// Σ at design x in the gap of a body line (the lines start at x 520).
+// Σ at design x in the gap of a body line (the lines start at x 520, in a
+// font of 21 pixels at 800x600).
 void SigmaAt(double x, double y) {
-    SelectFont(0, FitPageHeight(26 * ScaleY), 1, 0);
-    TextAt(Trunc(InlineX(520, x) + WorkX16), Trunc(y * ScaleY), "S");
+    // Its height follows ScaleY, or ScaleX where that is smaller, like the
+    // body lines kept inside the text column.
+    const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
+    SelectFont(0, Trunc(26 * fit), 1, 0);
+    TextAt(Trunc(InlineX(520, x, PageHeight() / 21.0) + WorkX16), Trunc(y * ScaleY), "S");
     ReleaseFont();
 }
 

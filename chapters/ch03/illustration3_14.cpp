@@ -163,9 +163,11 @@ void Text3_14Page2() {
     if (TextHidden == 1) return;
     PrintPage(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
     // The subscript of the plane letter П in the third line.
-    SelectFont(0, FitPageHeight(14 * TextScaleY), 0, 0);
+    const double fit = ScaleX < TextScaleY ? ScaleX : TextScaleY;
+    SelectFont(0, Trunc(14 * fit), 0, 0);
     WorkX16 = BandShift(7, 0, 7, -10, -10);
-    TextAt(Trunc(InlineX(448, 690) + WorkX16), Trunc(80 * ScaleY), "1");
+    // The third line starts at x 448, in a font of 20 pixels at 800x600.
+    TextAt(Trunc(InlineX(448, 690, TextFontHeight / 20.0) + WorkX16), Trunc(80 * ScaleY), "1");
     ReleaseFont();
 }
 
