@@ -202,3 +202,22 @@ void CircleOutline(double cx, double cy, double r);
 // the line follows the text itself, whose width grows as its font height:
 // textScale is the line's font height over its height at 800x600.
 double InlineX(double lineX, double x, double textScale);
+
+// ================================= pieces set by the ink of a text (ch01b)
+// The signs of the Symbol face come partly from a fallback face whose widths
+// differ from the face's own letters, so a subscript or a dot set at a fixed
+// offset after such a text can land on its last glyph.  These measure where
+// the text actually inks and move the piece just enough to clear it.
+
+// The device columns a text inks when written at device x in the font
+// selected in ScreenDC (left inclusive, right exclusive); an empty span
+// (left == right == x) when it inks nothing.
+struct InkSpan {
+    double left, right;
+};
+InkSpan InkOf(double x, const char* text);
+// The x of a piece whose ink spans [x + a, x + b] set into the gap from lo
+// to hi (device pixels): x itself when the piece lies inside the gap,
+// otherwise moved the least way to lie inside it, or centred in a gap too
+// narrow for it.
+double FitInGap(double x, double a, double b, double lo, double hi);

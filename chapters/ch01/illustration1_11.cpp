@@ -10,6 +10,7 @@
 // The point table holds device values in tx, ty.
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
@@ -373,6 +374,10 @@ struct PageItem {
     int style;             // 0 normal, 1 bold, 3 italic; circles: 1 for the thick pen
     COLORREF colour;
     const char* text;
+    // A multiplication dot: the text item of the formula it stands in and
+    // the double blank of that text it stands in (0 the first).
+    const PageItem* line = nullptr;
+    int gap = 0;
 };
 
 constexpr PageItem T(double x, XRule rule, std::initializer_list<double> v, double y, int face,
@@ -407,6 +412,14 @@ constexpr PageItem Ring(double x, std::initializer_list<double> band, double y, 
     return item;
 }
 
+// A dot set into the gap its formula leaves for it, at (x, y) device.
+PageItem Dot(double x, std::initializer_list<double> band, double y, const PageItem* line, int gap) {
+    PageItem item = Ring(x, band, y, 1, 1);
+    item.line = line;
+    item.gap = gap;
+    return item;
+}
+
 double XShift(const PageItem& item) {
     switch (item.rule) {
         case Plain:
@@ -418,6 +431,31 @@ double XShift(const PageItem& item) {
             return BandShift(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]);
     }
     return 0;
+}
+
+// The centre x of a dot of radius r (design units, the thick pen around it)
+// at cx: kept where it stands clear of the glyphs either side of its double
+// blank, otherwise moved the least way into that gap; the widths of the
+// face in use can differ from those the fixed places were set for.
+double DotX(const PageItem& dot, double cx) {
+    const PageItem& line = *dot.line;
+    const std::string text = line.text;
+    size_t at = 0;
+    for (int k = 0; k <= dot.gap; ++k) {
+        at = text.find("  ", k == 0 ? 0 : at + 2);
+        if (at == std::string::npos) return cx;
+    }
+    const size_t next = text.find_first_not_of(' ', at);
+    if (next == std::string::npos) return cx;
+    const double sx = (double)ScaleX;
+    const double lineX = Trunc(line.x * sx + XShift(line));
+    SelectFont(0, Trunc(line.height * (double)TextScaleY), line.face, line.style);
+    const double lo = InkOf(lineX, text.substr(0, at).c_str()).right + sx;
+    const InkSpan glyph = InkOf(0, text.substr(next, 1).c_str());
+    const double hi = InkOf(lineX, text.substr(0, next + 1).c_str()).right - (glyph.right - glyph.left) - sx;
+    ReleaseFont();
+    const double half = dot.height * (double)ScaleY + 1;
+    return FitInGap(cx, -half, half, lo, hi);
 }
 
 template <int N>
@@ -444,7 +482,8 @@ void PrintItems(const PageItem (&items)[N]) {
                 } else if (item.style == 0) {
                     UseThinPen(0);
                 }
-                DrawCircle(Trunc(item.x * sx + shift), y, item.height * sy);
+                DrawCircle(Trunc(item.line ? DotX(item, item.x * sx + shift) : item.x * sx + shift), y,
+                           item.height * sy);
                 break;
         }
     }
@@ -589,9 +628,9 @@ const PageItem Page5[] = {
     P(573, 159, 0, 20, 3, Black, "U = V = W = 1,  K = 1.22."),
     P(566, 181, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1.06."),
     P(566, 203, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1."),
-    Ring(555, {-62, -62, -66, -63, -62}, 83, 1, 1),
-    Ring(576, {2, -5, -13, -10, -5}, 83, 1, 1),
-    Ring(664, {5, -6, -21, -18, -6}, 83, 1, 1),
+    Dot(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], 0),
+    Dot(576, {2, -5, -13, -10, -5}, 83, &Page5[10], 2),
+    Dot(664, {5, -6, -21, -18, -6}, 83, &Page5[10], 4),
 };
 
 // The opening sentence of pages 6 to 9, printed by each of them in the

@@ -14,6 +14,7 @@
 // origin is (WorkX1, WorkY1), the drawing origin (OriginX, OriginY).
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
@@ -158,6 +159,21 @@ void Relation(double h, int e, double dx, double dy, const char* text) {
     At(e, dx, dy, text);
     ReleaseFont();
 }
+// The same followed by the subscript of its П (Times, height subH) at the
+// device point (subX, subY), moved right only as far as it takes to clear
+// the ink of the Π by a design unit: the signs of the Symbol face in use
+// can be wider than those the fixed offsets were set for.
+void IndexedRelation(double h, int e, double dx, double dy, const char* text, double subH,
+                     double subX, double subY, const char* digit) {
+    LabelFont(h, 1, 0);
+    At(e, dx, dy, text);
+    const double clear = InkOf(Trunc(tx[e] + dx * SX()), text).right + 1 * SX();
+    ReleaseFont();
+    LabelFont(subH, 0, 0);
+    const InkSpan ink = InkOf(0, digit);
+    AtPx(FitInGap(subX, ink.left, ink.right, clear, 1e9), subY, digit);
+    ReleaseFont();
+}
 void Small(double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, 0, 0);
     At(e, dx, dy, text);
@@ -196,8 +212,7 @@ void ComputeSigma(double f, double shift) {
 }
 
 void SigmaRelation(double subDx) {
-    Relation(19, 11, -62, -50, "S ^ P");
-    Small(13, 11, subDx, -40, "1");
+    IndexedRelation(19, 11, -62, -50, "S ^ P", 13, tx[11] + subDx * SX(), ty[11] - 40 * SY(), "1");
 }
 
 void SigmaRightAngle() {
@@ -374,9 +389,8 @@ void OmegaLabels(bool leader) {
     SketchLetters();
     DrawingLetters(!leader);
     SetSubscriptShift(5);
-    SmallPx(tx[11] - 55 * SX() + WorkX16, ty[11] - 20 * SY(), "2");
     Relation(21, 11, 20, 35, "W");
-    Relation(21, 11, -100, -30, "W ^ P");
+    IndexedRelation(21, 11, -100, -30, "W ^ P", 14, tx[11] - 55 * SX() + WorkX16, ty[11] - 20 * SY(), "2");
 }
 
 void Step5() {
@@ -482,9 +496,8 @@ void ThetaLabels(bool all) {
     SketchLetters(true);
     DrawingLetters(all);
     Relation(21, 11, -40, 10, "Q");
-    Relation(21, 11, -120, -40, "Q ^ P");
     SetSubscriptShift(4);
-    SmallPx(tx[11] - 75 * SX() + WorkX16, ty[11] - 30 * SY(), "3");
+    IndexedRelation(21, 11, -120, -40, "Q ^ P", 14, tx[11] - 75 * SX() + WorkX16, ty[11] - 30 * SY(), "3");
 }
 
 void Step9() {
@@ -624,9 +637,8 @@ void Step16() {
 
 // ----------------------------------------------------------------- Λ
 void LambdaRelation() {
-    Relation(21, 11, -40, -35, "L | | P");
     SetSubscriptShift(4);
-    SmallPx(tx[11] + 2 * SX() + WorkX16, ty[11] - 25 * SY(), "1");
+    IndexedRelation(21, 11, -40, -35, "L | | P", 14, tx[11] + 2 * SX() + WorkX16, ty[11] - 25 * SY(), "1");
 }
 
 void Step17() {
@@ -686,8 +698,7 @@ void Step18() {
 // ----------------------------------------------------------------- Γ
 void GammaRelation() {
     SetSubscriptShift(5);
-    SmallPx(tx[11] - 119 * SX() + WorkX16, ty[11] - 70 * SY(), "2");
-    Relation(21, 11, -160, -80, "G | | P");
+    IndexedRelation(21, 11, -160, -80, "G | | P", 14, tx[11] - 119 * SX() + WorkX16, ty[11] - 70 * SY(), "2");
 }
 
 void Step19() {
@@ -767,8 +778,7 @@ void Step21() {
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);
-    SmallPx(tx[11] - 96 * SX() + WorkX16, ty[11] - 50 * SY(), "3");
-    Relation(21, 11, -140, -60, "F | | P");
+    IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * SX() + WorkX16, ty[11] - 50 * SY(), "3");
     Page1_13_13();
 }
 
@@ -920,11 +930,13 @@ const TextLine Page13[] = {
     {405, 400, "кости уровня параллельна П  ."},
 };
 
-// A piece placed by the band of ScaleY instead of the page's shift.
+// A piece placed by the band of ScaleY instead of the page's shift; a
+// subscript digit also names the body line whose П it follows.
 struct BandPiece {
     double x, y;
     double b0, b1, b2, b3, b4;
     const char* text;
+    const TextLine* line = nullptr;
 };
 
 int BodyHeight() { return ScaledFontHeight(20); }
@@ -933,10 +945,50 @@ double PageShift() {
     return TextShiftX;
 }
 
+double PieceX(const BandPiece& p) { return p.x * (double)ScaleX + BandShift(p.b0, p.b1, p.b2, p.b3, p.b4); }
+
 void PrintPiece(const BandPiece& p, int height) {
     SelectFont(0, height, 0, 0);
-    TextAt(Trunc(p.x * (double)ScaleX + BandShift(p.b0, p.b1, p.b2, p.b3, p.b4)),
-           Trunc(p.y * (double)ScaleY), p.text);
+    TextAt(Trunc(PieceX(p)), Trunc(p.y * (double)ScaleY), p.text);
+    ReleaseFont();
+}
+
+// The gap a subscript digit must keep to (device x, a design unit clear of
+// the ink on either side): from the П that ends the head of its line to the
+// sign that follows in the line ("." or nothing) or, where the line ends
+// with the П, to the piece printed after it.
+void DigitGap(const BandPiece& digit, const BandPiece* after, double shift, double* lo, double* hi) {
+    const double sx = (double)ScaleX;
+    const std::string text = digit.line->text;
+    const size_t end = text.rfind("П") + std::string("П").size();
+    const std::string rest = text.substr(text.find_first_not_of(' ', end) == std::string::npos
+                                             ? text.size()
+                                             : text.find_first_not_of(' ', end));
+    const double lineX = Trunc(digit.line->x * sx + shift);
+    SelectFont(0, BodyHeight(), 0, 0);
+    *lo = InkOf(lineX, text.substr(0, end).c_str()).right + sx;
+    *hi = 1e9;
+    if (!rest.empty()) {
+        const InkSpan sign = InkOf(0, rest.c_str());
+        *hi = InkOf(lineX, text.c_str()).right - (sign.right - sign.left) - sx;
+    } else if (after) {
+        *hi = InkOf(Trunc(PieceX(*after)), after->text).left - sx;
+    }
+    ReleaseFont();
+}
+
+// The subscript digit, at its place where it falls between its П and what
+// follows, otherwise moved the least way into that gap.
+void PrintDigit(const BandPiece& digit, const BandPiece* after, double shift) {
+    double lo = 0, hi = 1e9;
+    if (digit.line) DigitGap(digit, after, shift, &lo, &hi);
+    SelectFont(0, ScaledFontHeight(16), 0, 0);
+    double x = PieceX(digit);
+    if (digit.line) {
+        const InkSpan ink = InkOf(0, digit.text);
+        x = FitInGap(x, ink.left, ink.right, lo, hi);
+    }
+    TextAt(Trunc(x), Trunc(digit.y * (double)ScaleY), digit.text);
     ReleaseFont();
 }
 
@@ -945,9 +997,10 @@ void PrintPiece(const BandPiece& p, int height) {
 template <int N>
 void PrintPage(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
     if (TextHidden == 1) return;
-    PrintLines(lines, BodyHeight(), 0, 0, PageShift());
+    const double shift = PageShift();
+    PrintLines(lines, BodyHeight(), 0, 0, shift);
     if (after) PrintPiece(*after, BodyHeight());
-    if (digit) PrintPiece(*digit, ScaledFontHeight(16));
+    if (digit) PrintDigit(*digit, after, shift);
 }
 
 // Pages 1, 4 and 7: the grey lines, then the rest in black.
@@ -969,13 +1022,13 @@ void PrintUnshifted(const TextLine (&lines)[N]) {
 }
 
 const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
-const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1"};
+const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1", &Page2[5]};
 const BandPiece Page5After = {732, 260, 5, -8, -17, -17, 7, "в  виде"};
-const BandPiece Page5Digit = {716, 268, 5, -8, -20, -17, 5, "2"};
-const BandPiece Page9Digit = {711, 417, 8, -6, -16, -15, 6, "3"};
-const BandPiece Page10Digit = {575, 187, 5, -4, -9, -10, -1, "1"};
-const BandPiece Page12Digit = {518, 297, 3, -2, -6, -7, -4, "2"};
-const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3"};
+const BandPiece Page5Digit = {716, 268, 5, -8, -20, -17, 5, "2", &Page5[2]};
+const BandPiece Page9Digit = {711, 417, 8, -6, -16, -15, 6, "3", &Page9[5]};
+const BandPiece Page10Digit = {575, 187, 5, -4, -9, -10, -1, "1", &Page10[8]};
+const BandPiece Page12Digit = {518, 297, 3, -2, -6, -7, -4, "2", &Page12[1]};
+const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13[1]};
 
 }  // namespace
 
