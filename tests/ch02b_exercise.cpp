@@ -38,44 +38,11 @@ void ClickTickSquare(int question, int k) {
     }
 }
 
-// Opens the exercise, ticks the given boxes of every question by clicks,
-// looks at each panel and at the summary.
+// A play-through of the five questions, ticking ticks[q] on question q.
 void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
                  const char* points, const char* mark, const bt::Options& options = bt::Options()) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 2.18"}); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode2_18, 1);
-        EXPECT_EQ(StepIndex, 1);
-    });
-    for (int q = 1; q <= 5; ++q) {
-        const std::vector<int> t = ticks[q];
-        steps.push_back([q, t] {
-            for (int k : t) ClickBox(q, k);
-        });
-        steps.push_back([] { ClickDone(); });
-        steps.push_back([q] {
-            EXPECT_EQ(ExerciseMode2_18, 2) << "panel of question " << q;
-            EXPECT_EQ(StepIndex, q);
-        });
-        steps.push_back([] { ClickDone(); });
-    }
-    steps.push_back([=] {
-        EXPECT_EQ(ExerciseMode2_18, 0);
-        EXPECT_EQ(StepIndex, 6);
-        ExpectSummary(right, wrong, points, mark);
-    });
-    // After the summary keys and clicks change nothing.
-    steps.push_back([] {
-        bt::Key(' ');
-        ClickDone();
-    });
-    steps.push_back([] {
-        EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(ExerciseMode2_18, 0);
-        bt::Key(27);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps, options));
+    exercise_test::PlayThrough("2.18", &ExerciseMode2_18, 5, ClickBox, ticks, right, wrong, points, mark,
+                               options);
 }
 
 std::vector<std::vector<int>> AllRight() {

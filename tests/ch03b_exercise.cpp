@@ -5,6 +5,7 @@
 
 #include "chapters/ch03/ch03_part3.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_support.h"
 
 namespace {
 
@@ -12,93 +13,35 @@ namespace {
 const std::vector<int> RightBoxes[6] = {{}, {3, 4, 5}, {2, 3, 4}, {2, 4, 6}, {1, 4}, {1, 3}};
 const std::vector<int> WrongBoxes[6] = {{}, {1, 2, 6}, {1, 5, 6}, {1, 3, 5}, {2, 3}, {2, 4}};
 
-// Design position of the middle of answer k of the question on the screen.
-void BoxCentre(int question, int k, double* x, double* y) {
-    const double sx = ScaleX, sy = ScaleY;
-    if (question == 1) {
-        *x = 60 + 12.5;
-        *y = (AnswerRowTop6[k] + TickHeight / 2) / sy;
-    } else if (question <= 3) {
-        *x = (Slot6Left[k] + Slot6Width / 2) / sx;
-        *y = (Slot6Top[k] + Slot6Height / 2) / sy;
-    } else {
-        *x = (Slot4Left[k] + Slot4Width / 2) / sx;
-        *y = (Slot4Top[k] + Slot4Height / 2) / sy;
-    }
-}
+using namespace exercise_test;
 
+// A click in the middle of answer k of the question on the screen: the
+// tick square of statement k (question 1) or drawing k's box.
 void ClickBox(int question, int k) {
-    double x, y;
-    BoxCentre(question, k, &x, &y);
-    bt::Click(x, y);
+    if (question == 1) {
+        ClickRow(AnswerRowTop6[k]);
+    } else if (question <= 3) {
+        ClickSlot6(k);
+    } else {
+        ClickSlot4(k);
+    }
 }
 
 // The tick square of a drawing: under its box (questions 2, 3) or beside it
 // (4, 5).
 void ClickTickSquare(int question, int k) {
-    const double sx = ScaleX, sy = ScaleY;
     if (question <= 3) {
-        bt::Click((Slot6Left[k] + 15 * sx + TickWidth / 2) / sx,
-                  (Slot6Top[k] + Slot6Height + 10 * sy + TickHeight / 2) / sy);
+        ClickSlot6Tick(k);
     } else {
-        bt::Click((Slot4Left[k] + Slot4Width + 15 * sx + TickWidth / 2) / sx,
-                  (Slot4Top[k] + 5 * sy + TickHeight / 2) / sy);
+        ClickSlot4Tick(k);
     }
 }
 
-void ClickDone() { bt::Click(745, 535); }
-
-std::string Buf(const CheckedArray<char, 80>& b) { return b.data(); }
-
-int RedMarks() {
-    int marks = 0;
-    for (const headless::TextRecord& t : headless::TakeTexts()) {
-        if (t.text == "?" && t.colour == 255) ++marks;
-    }
-    return marks;
-}
-
-// Opens the exercise, ticks the given boxes of every question by clicks,
-// looks at each panel and at the summary.
+// A play-through of the five questions, ticking ticks[q] on question q.
 void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
                  const char* points, const char* mark, const bt::Options& options = bt::Options()) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 3.17"}); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode3_17, 1);
-        EXPECT_EQ(StepIndex, 1);
-    });
-    for (int q = 1; q <= 5; ++q) {
-        const std::vector<int> t = ticks[q];
-        steps.push_back([q, t] {
-            for (int k : t) ClickBox(q, k);
-        });
-        steps.push_back([] { ClickDone(); });
-        steps.push_back([q] {
-            EXPECT_EQ(ExerciseMode3_17, 2) << "panel of question " << q;
-            EXPECT_EQ(StepIndex, q);
-        });
-        steps.push_back([] { ClickDone(); });
-    }
-    steps.push_back([=] {
-        EXPECT_EQ(ExerciseMode3_17, 0);
-        EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(Buf(FormatBuf1), right);
-        EXPECT_EQ(Buf(FormatBuf2), wrong);
-        EXPECT_EQ(Buf(FormatBuf3), points);
-        EXPECT_EQ(Buf(FormatBuf4), mark);
-    });
-    // After the summary keys and clicks change nothing.
-    steps.push_back([] {
-        bt::Key(' ');
-        ClickDone();
-    });
-    steps.push_back([] {
-        EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(ExerciseMode3_17, 0);
-        bt::Key(27);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps, options));
+    exercise_test::PlayThrough("3.17", &ExerciseMode3_17, 5, ClickBox, ticks, right, wrong, points, mark,
+                               options);
 }
 
 std::vector<std::vector<int>> AllRight() {
@@ -152,44 +95,16 @@ TEST(Exercise3_17, EveryBoxTicked) {
 // to 3, a half in 4 and 5); every ticked wrong box gets a red "?" beside
 // it, a right one never.
 TEST(Exercise3_17, WrongAnswersCostPointsAndAreMarked) {
-    struct Case {
-        int question;
-        std::vector<int> ticks;
-        const char *right, *wrong, *points;
-    };
-    const std::vector<Case> cases = {
-        {1, {3, 4, 5, 1}, "3", "1", "0.7"},
-        {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
-        {2, {1, 5, 6}, "0", "3", "-1.0"},
-        {3, {2, 4, 6, 3, 5}, "3", "2", "0.3"},
-        {4, {1, 2}, "1", "1", "0.0"},
-        {5, {1, 3, 4}, "2", "1", "0.5"},
-    };
-    for (const Case& c : cases) {
-        std::vector<bt::Step> steps;
-        steps.push_back([] { bt::Driver({"open 3.17"}); });
-        for (int q = 1; q < c.question; ++q) {
-            steps.push_back([] { ClickDone(); });
-            steps.push_back([] { ClickDone(); });
-        }
-        steps.push_back([c] {
-            ASSERT_EQ(StepIndex, c.question);
-            for (int k : c.ticks) ClickBox(c.question, k);
-        });
-        steps.push_back([] {
-            headless::TakeTexts();
-            ClickDone();
-        });
-        steps.push_back([c] {
-            EXPECT_EQ(ExerciseMode3_17, 2);
-            EXPECT_EQ(Buf(FormatBuf1), c.right);
-            EXPECT_EQ(Buf(FormatBuf2), c.wrong);
-            EXPECT_EQ(Buf(FormatBuf3), c.points);
-            EXPECT_EQ(std::to_string(RedMarks()), c.wrong) << "question " << c.question;
-        });
-        steps.push_back([] { bt::Key(27); });
-        EXPECT_TRUE(bt::RunMorlin(steps)) << "question " << c.question;
-    }
+    CheckPanels("3.17", &ExerciseMode3_17,
+                {
+                    {1, {3, 4, 5, 1}, "3", "1", "0.7"},
+                    {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
+                    {2, {1, 5, 6}, "0", "3", "-1.0"},
+                    {3, {2, 4, 6, 3, 5}, "3", "2", "0.3"},
+                    {4, {1, 2}, "1", "1", "0.0"},
+                    {5, {1, 3, 4}, "2", "1", "0.5"},
+                },
+                ClickBox);
 }
 
 // A box clicked twice ends unticked; the tick squares of the drawings take

@@ -99,4 +99,48 @@ inline void CheckPanels(const char* item, const short* mode, const std::vector<P
     }
 }
 
+// Opens `item`, ticks the boxes ticks[q] of every question q = 1 ..
+// `questions` by clickBox (question, box) and presses "готово" twice on
+// each (the first shows the panel: mode 2, StepIndex q); checks the summary
+// (mode 0, StepIndex questions + 1, its four values), and that keys and
+// clicks after it change nothing.
+inline void PlayThrough(const char* item, const short* mode, int questions, void (*clickBox)(int, int),
+                        const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
+                        const char* points, const char* mark, const bt::Options& options = bt::Options()) {
+    std::vector<bt::Step> steps;
+    steps.push_back([item] { bt::Driver({std::string("open ") + item}); });
+    steps.push_back([mode] {
+        EXPECT_EQ(*mode, 1);
+        EXPECT_EQ(StepIndex, 1);
+    });
+    for (int q = 1; q <= questions; ++q) {
+        const std::vector<int> t = ticks[q];
+        steps.push_back([q, t, clickBox] {
+            for (int k : t) clickBox(q, k);
+        });
+        steps.push_back([] { ClickDone(); });
+        steps.push_back([q, mode] {
+            EXPECT_EQ(*mode, 2) << "panel of question " << q;
+            EXPECT_EQ(StepIndex, q);
+        });
+        steps.push_back([] { ClickDone(); });
+    }
+    steps.push_back([=] {
+        EXPECT_EQ(*mode, 0);
+        EXPECT_EQ(StepIndex, questions + 1);
+        ExpectSummary(right, wrong, points, mark);
+    });
+    // After the summary keys and clicks change nothing.
+    steps.push_back([] {
+        bt::Key(' ');
+        ClickDone();
+    });
+    steps.push_back([mode, questions] {
+        EXPECT_EQ(StepIndex, questions + 1);
+        EXPECT_EQ(*mode, 0);
+        bt::Key(27);
+    });
+    EXPECT_TRUE(bt::RunMorlin(steps, options)) << item;
+}
+
 }  // namespace exercise_test
