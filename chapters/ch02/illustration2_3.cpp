@@ -232,6 +232,11 @@ void Illustration2_3() {
         break;
     case 6:
         Line(ErasePen, tx[5], tz[5], tx[4], tz[4]);
+        // The white line cut the axis where m'' crosses it (at B'', which is
+        // not marked until step 8) and the frontal trace at A'': draw them
+        // again before the two parts of m''.
+        DrawAxis(380);
+        DrawTraces();
         Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
         Line(HiddenPen, tx[3], tz[3], tx[5], tz[5]);
         Circle(tx[3], tz[3]);
