@@ -655,14 +655,15 @@ struct FormulaPiece {
     double x, y;
     bool banded;
     const char* text;
+    int after = -1;   // a name: the symbol piece whose "(" it follows
 };
 const FormulaPiece Page2Symbols[] = {
     {615, 280, true, "S ("}, {693, 280, true, ") ,  S ("}, {776, 280, true, "),"},
     {405, 300, false, "S ("}, {478, 300, false, ") ,  S ("}, {557, 300, false, ")"},
 };
 const FormulaPiece Page2Names[] = {
-    {638, 280, true, "A, B, C"}, {738, 280, true, "m, C"}, {428, 300, false, "m | | n"},
-    {521, 300, false, "m, k"},
+    {638, 280, true, "A, B, C", 0}, {738, 280, true, "m, C", 1}, {428, 300, false, "m | | n", 3},
+    {521, 300, false, "m, k", 4},
 };
 
 double PageShift() {
@@ -670,14 +671,35 @@ double PageShift() {
     return TextShiftX;
 }
 
+double PieceX(const FormulaPiece& p, double shift) {
+    return p.x * (double)ScaleX + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
+}
+
+// The device x right of which a name must start: a design unit clear of the
+// ink of the symbol piece before it, whose signs in the Symbol face in use
+// can be wider than those the fixed places were set for.
+double ClearOfSymbols(const FormulaPiece& name, double shift) {
+    if (name.after < 0) return -1e9;
+    const FormulaPiece& sign = Page2Symbols[name.after];
+    SelectFont(0, ScaledFontHeight(21), 1, 0);
+    const double right = InkOf(Trunc(PieceX(sign, shift)), sign.text).right;
+    ReleaseFont();
+    return right + (double)ScaleX;
+}
+
 template <int N>
 void PrintPieces(const FormulaPiece (&pieces)[N], int face, int style, double shift) {
-    SelectFont(0, ScaledFontHeight(21), face, style);
     for (const FormulaPiece& p : pieces) {
-        double dx = p.banded ? BandShift(0, -8, -15, -15, -3) : shift;
-        TextAt(Trunc(p.x * (double)ScaleX + dx), Trunc(p.y * (double)ScaleY), p.text);
+        const double clear = ClearOfSymbols(p, shift);
+        SelectFont(0, ScaledFontHeight(21), face, style);
+        double x = PieceX(p, shift);
+        if (p.after >= 0) {
+            const InkSpan ink = InkOf(0, p.text);
+            x = FitInGap(x, ink.left, ink.right, clear, 1e9);
+        }
+        TextAt(Trunc(x), Trunc(p.y * (double)ScaleY), p.text);
+        ReleaseFont();
     }
-    ReleaseFont();
 }
 
 template <int N>
