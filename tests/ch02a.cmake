@@ -8,13 +8,15 @@ if(TARGET morlin-headless)
   gtest_discover_tests(ch02a_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ch02 TIMEOUT 300)
 endif()
 
-# Chapter 2, illustrations 2.1-2.9: every text page measured on the screen at
-# several window sizes, run inside the program.
+# Chapter 2, illustrations 2.1-2.9, run inside the program and read off the
+# screen: every text page measured at several window sizes, and the lines
+# that painting over in white must leave whole.
 if(TARGET morlin_app AND TARGET morlin_driver AND TARGET morlin_resources)
-  add_executable(ch02a_widths_tests
+  add_executable(ch02a_screen_tests
     ${CMAKE_CURRENT_LIST_DIR}/ch02a_page_widths.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ch02a_erasing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp)
-  target_link_libraries(ch02a_widths_tests PRIVATE morlin_driver morlin_app morlin_resources kit
+  target_link_libraries(ch02a_screen_tests PRIVATE morlin_driver morlin_app morlin_resources kit
                         platform_headless GTest::gtest_main)
-  gtest_discover_tests(ch02a_widths_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ch02 TIMEOUT 600)
+  gtest_discover_tests(ch02a_screen_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ch02 TIMEOUT 600)
 endif()
