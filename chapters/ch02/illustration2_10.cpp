@@ -169,7 +169,7 @@ void Illustration2_10() {
         break;
     case 2:
         SelectSlot(LinkPen);
-        DrawLine(tx[3], tz[3], tx[3], ty[3]);
+        TwoViewLink(3);
         SelectSlot(Diagonal1Pen);
         DrawLine(tx[2], ty[2], tx[3], ty[3]);
         VertexMark(tx[2], ty[2]);
@@ -196,7 +196,7 @@ void Illustration2_10() {
         break;
     case 5:
         SelectSlot(LinkPen);
-        DrawLine(tx[4], ty[4], tx[4], tz[4]);
+        TwoViewLink(4);
         SelectSlot(Diagonal2Pen);
         DrawLine(tx[2], tz[2], tx[4], tz[4]);
         VertexMark(tx[2], tz[2]);

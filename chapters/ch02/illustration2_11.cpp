@@ -33,12 +33,12 @@ void RedMark(double x, double y) {
 void MarksM(int k) {
     SelectSlot(185);
     SelectSlot(75);
-    Mark(tx[k], tz[k], 3);
-    Mark(tx[k], ty[k], 3);
+    TwoViewMarks(k, 3);
 }
 void WhiteMarks(int k) {
-    WhiteMark(tx[k], tz[k]);
-    WhiteMark(tx[k], ty[k]);
+    SelectSlot(185);
+    SelectSlot(85);
+    TwoViewMarks(k, 3);
 }
 
 void Segment(double x1, double y1, double x2, double y2) {
@@ -210,8 +210,8 @@ void Step7() {
     tz[9] = tz[3] + (tx[9] - tx[3]) * Slope2;
     Slope5 = (tz[9] - tz[8]) / (tx[9] - tx[8]);
     SelectSlot(LinkPen);
-    DrawLine(tx[8], ty[8], tx[8], tz[8]);
-    DrawLine(tx[9], ty[9], tx[9], tz[9]);
+    TwoViewLink(8);
+    TwoViewLink(9);
     RedMark(tx[8], ty[8]);
     RedMark(tx[9], ty[9]);
     RedMark(tx[8], tz[8]);

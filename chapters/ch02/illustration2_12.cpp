@@ -82,8 +82,8 @@ void BasePicture(TraceSet set, bool levelLabels) {
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     SelectSlot(LinkPen);
-    DrawLine(tx[1], ty[1], tx[1], tz[1]);
-    DrawLine(tx[2], ty[2], tx[2], tz[2]);
+    TwoViewLink(1);
+    TwoViewLink(2);
     TraceLines(set);
     MarksH();
     MarksF();

@@ -75,11 +75,18 @@ void EraseSightArrow(double x, double y0, double tip, int side) {
     DrawArrowHead(x, tip, 200, 12 * SY(), side, 2);
 }
 // The link M''M' of entry k, and its erasure.
-void Link(int k) { Line(LinkPen, tx[k], tz[k], tx[k], ty[k]); }
-void EraseLink(int k) { Line(195, tx[k], tz[k], tx[k], ty[k]); }
+void Link(int k) {
+    SelectSlot(LinkPen);
+    TwoViewLink(k);
+}
+void EraseLink(int k) {
+    SelectSlot(195);
+    TwoViewLink(k);
+}
 void MarksM(int k) {
-    RedMark(tx[k], tz[k]);
-    RedMark(tx[k], ty[k]);
+    SelectSlot(190);
+    SelectSlot(80);
+    TwoViewMarks(k, 3);
 }
 
 const TextLine PageLines[] = {

@@ -53,8 +53,9 @@ void Step29() {
     Path(EdgePen, Frontal, {0, 1});
     Hole();
     for (int k = 0; k <= 3; ++k) {
-        Marker(tx[k], tz[k]);
-        Marker(tx[k], ty[k]);
+        SelectSlot(185);
+        SelectSlot(85);
+        TwoViewMarks(k, 3);
     }
     Marker(tx[4], tz[4]);
     Marker(tx[4], tz[5]);

@@ -118,7 +118,7 @@ void Step10() {
         Path(AuxPen, v, {2, 4});
     }
     SelectSlot(LinkPen);
-    DrawLine(tx[0], ty[0], tx[0], tz[0]);
+    TwoViewLink(0);
     RedRing(tx[0], ty[0]);
     RedRing(tx[0], tz[0]);
     PrismMarkers();
@@ -131,7 +131,7 @@ void Step11() {
         Path(ErasePen, v, {2, 4});
     }
     SelectSlot(ErasePen);
-    DrawLine(tx[0], ty[0], tx[0], tz[0]);
+    TwoViewLink(0);
     SelectSlot(85);
     for (double y : {ty[0], tz[0]}) {
         Rectangle(ScreenDC, Trunc(tx[0] - 10 * SX()), Trunc(y - 30 * SY()), Trunc(tx[0] + 20 * SX()),
@@ -155,7 +155,7 @@ void Step12() {
     tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * Slope5;
     tz[10] = tz[5] + (tx[0] - tx[5]) * Slope4;
     SelectSlot(LinkPen);
-    DrawLine(tx[0], ty[0], tx[0], tz[0]);
+    TwoViewLink(0);
     RedRing(tx[0], ty[0]);
     RedRing(tx[0], tz[0]);
     RedDot(tx[0], tz[10]);
@@ -260,8 +260,8 @@ void PrismStep(int step) {
         break;
     case 19:
         SelectSlot(LinkPen);
-        DrawLine(tx[11], ty[11], tx[11], tz[11]);
-        DrawLine(tx[12], ty[12], tx[12], tz[12]);
+        TwoViewLink(11);
+        TwoViewLink(12);
         Markers(Frontal, {11, 12});
         Markers(Horizontal, {11, 12});
         Names(20, {{tx[11], tz[11], 4, -24, "E''"}, {tx[12], tz[12], 5, 0, "F''"}});
@@ -272,7 +272,7 @@ void PrismStep(int step) {
         break;
     case 21:
         SelectSlot(LinkPen);
-        DrawLine(tx[0], ty[0], tx[0], tz[0]);
+        TwoViewLink(0);
         RedDot(tx[0], tz[0]);
         RedDot(tx[0], ty[0]);
         Names(20, {{tx[0], tz[0], 5, -16, "N ''"}});

@@ -203,7 +203,8 @@ void ConeStep(int step) {
         const double d = std::sqrt(120.0 * 120.0 - dx * dx);
         ty[1] = ty[0] + Y(d);
         ty[2] = ty[0] - Y(d);
-        Seg(LinkPen, tx[1], tz[1], tx[1], ty[1]);
+        SelectSlot(LinkPen);
+        TwoViewLink(1);
         Seg(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
         Seg(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
         HollowPoint(tx[1], tz[1]);

@@ -176,7 +176,8 @@ void Inclined(int step) {
     case 32:
         ty[21] = LowerBaseY(tx[21], 1);
         ty[22] = LowerBaseY(tx[21], -1);
-        Seg(LinkPen, tx[21], tz[21], tx[21], ty[21]);
+        SelectSlot(LinkPen);
+        TwoViewLink(21);
         HollowPoint(tx[21], tz[21]);
         HollowPoint(tx[21], ty[21]);
         HollowPoint(tx[21], ty[22]);
@@ -211,7 +212,8 @@ void Inclined(int step) {
         RedPoint(tx[30], tz[30]);
         break;
     case 37:
-        Seg(LinkPen, tx[31], tz[31], tx[31], ty[31]);
+        SelectSlot(LinkPen);
+        TwoViewLink(31);
         HollowPoint(tx[31], tz[31]);
         HollowPoint(tx[31], ty[31]);
         HollowPoint(tx[31], ty[32]);
