@@ -1,6 +1,7 @@
 // Chapter 1, illustrations 1.12 and 1.13: erases and tints leave no crumbs
 // and cover no trace.
 #include <cmath>
+#include <string>
 
 #include "tests/browser_harness.h"
 
@@ -54,6 +55,56 @@ TEST(Pictures1_13, TintOfOmegaKeepsItsHorizontalTrace) {
     });
     steps.push_back([] { bt::Key(27); });
     EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// 1.13: the subscript of П stands clear of the Π's ink (a design unit of
+// white after it) on the rows of the subscript, and is drawn right after.
+struct IndexedRelationCase {
+    int step;
+    const char* text;
+    double dx, dy, subDy;
+};
+TEST(Pictures1_13, SubscriptOfPiStandsClearOfIt) {
+    const IndexedRelationCase cases[] = {
+        {5, "W ^ P", -100, -30, -20}, {9, "Q ^ P", -120, -40, -30}, {17, "L | | P", -40, -35, -25},
+        {19, "G | | P", -160, -80, -70}, {21, "F | | P", -140, -60, -50}};
+    for (bt::Options size : {bt::Options{800, 600}, bt::Options{1600, 1200}}) {
+        for (const IndexedRelationCase& c : cases) {
+            std::vector<bt::Step> steps;
+            steps.push_back([c] { bt::Driver({"open 1.13", "press " + std::to_string(c.step)}); });
+            steps.push_back([c] {
+                ASSERT_EQ(StepIndex, c.step + 1);
+                SelectFont(0, (int)(21 * ScaleY), 1, 0);
+                const InkSpan pi = InkOf((int)(tx[11] + c.dx * ScaleX), c.text);
+                ReleaseFont();
+                const int top = (int)(ty[11] + c.subDy * ScaleY), bottom = top + (int)(14 * ScaleY);
+                int clearInk = 0, digitInk = 0;
+                for (int y = top; y < bottom; ++y) {
+                    for (int x = (int)pi.right; x < (int)(pi.right + ScaleX); ++x) {
+                        if (PixelAt(x, y) != 0xFFFFFF) ++clearInk;
+                    }
+                    for (int x = (int)(pi.right + ScaleX); x < (int)(pi.right + 12 * ScaleX); ++x) {
+                        if (PixelAt(x, y) == 0) ++digitInk;
+                    }
+                }
+                EXPECT_EQ(clearInk, 0) << c.text;
+                EXPECT_GT(digitInk, 0) << c.text;
+            });
+            steps.push_back([] { bt::Key(27); });
+            EXPECT_TRUE(bt::RunMorlin(steps, size)) << size.width << " " << c.text;
+        }
+    }
+}
+
+// The fit of a piece into a gap: kept inside, moved the least way, centred
+// in a gap too narrow.
+TEST(Pictures1_13, FitInGapMovesThePieceTheLeast) {
+    struct Case {
+        double x, a, b, lo, hi, want;
+    };
+    const Case cases[] = {{10, 0, 4, 5, 30, 10}, {3, 0, 4, 5, 30, 5}, {28, 0, 4, 5, 30, 26},
+                          {20, -1, 1, 5, 1e9, 20}, {0, -1, 1, 5, 1e9, 6}, {9, 0, 10, 5, 9, 2}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitInGap(c.x, c.a, c.b, c.lo, c.hi), c.want);
 }
 
 }  // namespace
