@@ -123,6 +123,13 @@ POINT WrongMarkAtSlot6(int k) {
     return {Trunc(Slot6Left[k] + TickWidth + 25 * SX()), Trunc(Slot6Top[k] + Slot6Height + 8 * SY())};
 }
 
+bool InAnswerKey(std::span<const int> key, int entry) {
+    for (int e : key) {
+        if (e == entry) return true;
+    }
+    return false;
+}
+
 double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right,
                   int* wrong) {
     *right = 0;

@@ -5,6 +5,8 @@
 // outside.
 #pragma once
 
+#include <span>
+
 #include "platform/win.h"
 
 // ------------------------------------------------------------ statement rows
@@ -72,6 +74,9 @@ void ClickAnswerSlots6(double x, double y, int firstEntry);
 POINT WrongMarkAtRow(double rowTop);
 POINT WrongMarkAtSlot4(int k);
 POINT WrongMarkAtSlot6(int k);
+
+// Whether `entry` is one of the right entries of an answer key.
+bool InAnswerKey(std::span<const int> key, int entry);
 
 // Counts the ticked entries firstEntry .. firstEntry + count - 1: a ticked
 // entry adds its AnswerFlags word to *right when isRight(entry), else to

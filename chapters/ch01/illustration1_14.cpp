@@ -180,12 +180,7 @@ void DrawSummary() {
 
 }  // namespace
 
-bool Quiz1_14IsRight(int entry) {
-    for (int e : RightEntries) {
-        if (e == entry) return true;
-    }
-    return false;
-}
+bool Quiz1_14IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
 double Quiz1_14Points(int question, int* right, int* wrong) {
     int r = 0, w = 0;

@@ -148,12 +148,7 @@ void DrawSummary() {
 
 }  // namespace
 
-bool Quiz2_18IsRight(int entry) {
-    for (int r : RightEntries) {
-        if (r == entry) return true;
-    }
-    return false;
-}
+bool Quiz2_18IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
 double Quiz2_18Points(int question, int* right, int* wrong) {
     *right = 0;

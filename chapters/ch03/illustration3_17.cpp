@@ -87,12 +87,7 @@ void DrawSummary() {
 
 }  // namespace
 
-bool Quiz3_17IsRight(int entry) {
-    for (int r : RightEntries) {
-        if (r == entry) return true;
-    }
-    return false;
-}
+bool Quiz3_17IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
 double Quiz3_17Points(int question, int* right, int* wrong) {
     *right = 0;
