@@ -311,3 +311,60 @@ double FitInGap(double x, double a, double b, double lo, double hi) {
     if (x + b > hi) return hi - b;
     return x;
 }
+
+// ========================================= pieces set into text lines (ch03a)
+
+double ColumnTextScale() { return ScaleX < ScaleY ? static_cast<double>(ScaleX) : static_cast<double>(ScaleY); }
+
+void PrintInline(const InlineText* pieces, int count, int height, int face, int style, double shift) {
+    SelectFont(0, height, face, style);
+    const double scale = ColumnTextScale();
+    for (int i = 0; i < count; ++i) {
+        const InlineText& p = pieces[i];
+        // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
+        const double x = p.x == p.lineX || scale == ScaleX ? p.x * ScaleX : InlineX(p.lineX, p.x, scale);
+        TextAt(Trunc(x + shift), Trunc(p.y * ScaleY), p.text);
+    }
+    ReleaseFont();
+}
+
+// ============================= pieces set into a text line (ch01a)
+#include <string>
+
+double PieceInLine(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
+                   const char* line, size_t headLen, int bodyH, int bodyStyle, double limit) {
+    const double unit = ScaleX;
+    const std::string text = line;
+    const std::string head = text.substr(0, headLen < text.size() ? headLen : text.size());
+    const size_t restAt = text.find_first_not_of(' ', head.size());
+    // The line's ink, measured in its own font; the font is released before
+    // the piece's font is made (fonts are not nested).
+    SelectFont(0, bodyH, 0, bodyStyle);
+    const double lo = InkOf(lineX, head.c_str()).right + unit;
+    double hi = limit;
+    if (restAt != std::string::npos) {
+        // What follows inks from the line's right ink edge back by its own
+        // ink width (the line is written without kerning).
+        const InkSpan rest = InkOf(0, text.c_str() + restAt);
+        hi = InkOf(lineX, text.c_str()).right - (rest.right - rest.left) - unit;
+    }
+    ReleaseFont();
+    SelectFont(0, pieceH, 0, pieceStyle);
+    const InkSpan ink = InkOf(0, piece);
+    // Where it would touch either neighbour, the piece goes right after the
+    // head, as a subscript follows its letter.
+    double at = x;
+    if (x + ink.left < lo || x + ink.right > hi)
+        at = hi - lo >= ink.right - ink.left ? lo - ink.left : FitInGap(x, ink.left, ink.right, lo, hi);
+    TextAt(Trunc(at), Trunc(y), piece);
+    ReleaseFont();
+    return at;
+}
+
+double SubscriptAfterPi(double x, double y, const char* digit, int digitH, double lineX,
+                        const char* line, int bodyH, double limit) {
+    const std::string text = line;
+    const size_t pi = text.rfind("П");
+    const size_t headLen = pi == std::string::npos ? 0 : pi + std::string("П").size();
+    return PieceInLine(x, y, digit, digitH, 0, lineX, line, headLen, bodyH, 0, limit);
+}

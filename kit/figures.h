@@ -221,3 +221,40 @@ InkSpan InkOf(double x, const char* text);
 // otherwise moved the least way to lie inside it, or centred in a gap too
 // narrow for it.
 double FitInGap(double x, double a, double b, double lo, double hi);
+
+// ========================================= pieces set into text lines (ch03a)
+// A piece of a text page set into a line that starts at design x lineX:
+// at the line's start itself when x equals lineX, otherwise further into
+// the line.
+struct InlineText {
+    double lineX, x, y;
+    const char* text;
+};
+// The scale of the text of a page kept in its column: its heights follow
+// ScaleY, or ScaleX where that is smaller, so the lines grow as the smaller
+// of the two (on 4:3 windows this is ScaleX, and a piece stays at x * ScaleX).
+double ColumnTextScale();
+// Selects the font (face, style, height in pixels), writes each piece at
+// (trunc(InlineX(lineX, x, ColumnTextScale()) + shift), trunc(y * ScaleY))
+// in the current text colour and releases the font.
+void PrintInline(const InlineText* pieces, int count, int height, int face, int style, double shift);
+template <int N>
+inline void PrintInline(const InlineText (&pieces)[N], int height, int face, int style, double shift) {
+    PrintInline(pieces, N, height, face, style, shift);
+}
+
+// ============================= pieces set into a text line (ch01a)
+// A piece (a subscript digit after a letter, a closing bracket) written at
+// device (x, y) in Times of height pieceH and style pieceStyle, into a text
+// line written at device lineX in Times of height bodyH and style bodyStyle.
+// The gap it may take runs from one design unit right of the ink of the
+// line's first headLen bytes to one design unit left of the ink of what
+// follows them after the blanks, or, when only blanks follow, to the device
+// x limit.  The piece stays at x where its ink lies inside that gap;
+// otherwise it goes to the gap's left end, right after the head (centred
+// in a gap too narrow for it).  Returns the x it was written at.
+double PieceInLine(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
+                   const char* line, size_t headLen, int bodyH, int bodyStyle, double limit);
+// The same with the head ending after the last "П" of the line.
+double SubscriptAfterPi(double x, double y, const char* digit, int digitH, double lineX,
+                        const char* line, int bodyH, double limit);

@@ -4,6 +4,7 @@
 // three-plane drawing of the segment AB with A (20, 40, 60) and
 // B (80, 70, -20), its hidden part dashed.  22 steps, device pixels.
 #include <cmath>
+#include <iterator>
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
@@ -537,6 +538,18 @@ void Piece(double x, double y, double correction, int height, int style, const c
     ReleaseFont();
 }
 
+// The device x before which every line of a page ends.
+double RightMargin() { return 795 * Sx(); }
+
+// A subscript digit at design (x, y) plus a pixel correction, after the
+// last П of a body line written with the page's shift: kept clear of the
+// letter and of what follows it in the line (or of limit when nothing does).
+void Subscript(double x, double y, double correction, int height, const char* digit,
+               const TextLine& line, int bodyH, double shift, double limit = 0) {
+    SubscriptAfterPi(x * Sx() + correction, y * Sy(), digit, height, Trunc(line.x * Sx() + shift),
+                     line.text, bodyH, limit > 0 ? limit : RightMargin());
+}
+
 int Body21() { return ScaledFontHeight(21); }
 int BodyH() { return TwoLevelFontHeight(21, 20); }
 
@@ -595,8 +608,8 @@ void Page1_3_5() {
     };
     PrintLines(Lines, Body21(), 0, 0, 0);
     const int sub = ScaledFontHeight(16);
-    Piece(727, 400, BandShift(28, 8, 14, 0, 34), sub, 0, "1");
-    Piece(537, 440, BandShift(10, 2, 5, 0, 12), sub, 0, "2");
+    Subscript(727, 400, BandShift(28, 8, 14, 0, 34), sub, "1", Lines[1], Body21(), 0);
+    Subscript(537, 440, BandShift(10, 2, 5, 0, 12), sub, "2", Lines[3], Body21(), 0);
 }
 
 void Page1_3_6() {
@@ -608,8 +621,8 @@ void Page1_3_6() {
     };
     PrintLines(Lines, ScaledFontHeight(20.5), 0, 0, 0);
     const int sub = ScaledFontHeight(16);
-    Piece(700, 462, BandShift(25, 8, 14, -8, 22), sub, 0, "3");
-    Piece(502, 502, BandShift(8, 2, 5, 0, 7), sub, 0, "2");
+    Subscript(700, 462, BandShift(25, 8, 14, -8, 22), sub, "3", Lines[0], ScaledFontHeight(20.5), 0);
+    Subscript(502, 502, BandShift(8, 2, 5, 0, 7), sub, "2", Lines[2], ScaledFontHeight(20.5), 0);
 }
 
 void Page1_3_7() {
@@ -633,9 +646,22 @@ void Page1_3_8() {
         {410, 470, "странстве (т.е. найти числовые значения"},
     };
     PrintLines(Lines, TextFontHeight, 0, 0, d);
+    // The coordinates and the closing bracket after the last line, at their
+    // places where they end left of the margin; otherwise both move left
+    // together, the least way, but no closer to the line than a blank.
     const double c5 = BandShift(30, 14, 15, 0, 20);
-    Piece(758, 470, c5, TextFontHeight, 0, ").");
-    Piece(716, 470, c5, TextFontHeight, 3, "x, y, z");
+    const double letters = 716 * Sx() + c5, bracket = 758 * Sx() + c5;
+    SelectFont(0, TextFontHeight, 0, 0);
+    const double lo = InkOf(Trunc(Lines[5].x * Sx() + d), Lines[5].text).right + 5 * Sx();
+    const InkSpan close = InkOf(Trunc(bracket), ").");
+    ReleaseFont();
+    SelectFont(0, TextFontHeight, 0, 3);
+    const InkSpan coords = InkOf(Trunc(letters), "x, y, z");
+    ReleaseFont();
+    const double a = coords.left - letters, b = close.right - letters;
+    const double move = FitInGap(letters, a, b, lo, RightMargin()) - letters;
+    Piece(758, 470, c5 + move, TextFontHeight, 0, ").");
+    Piece(716, 470, c5 + move, TextFontHeight, 3, "x, y, z");
 }
 
 void Page1_3_9() {
@@ -676,7 +702,8 @@ void Page1_3_11() {
     TextFontHeight = static_cast<short>(BodyH());
     static const TextLine Lines[] = {
         {425, 370, "Точки с отрицательными координатами можно"},
-        {410, 390, "изображать на эпюре. Построим, например, отре-"},
+        // (a unit left of the column, so that its hyphen ends left of the margin)
+        {409, 390, "изображать на эпюре. Построим, например, отре-"},
         {410, 410, "зок  AB, если  A(20, 40, 60) и B(80, 70, -20), учи-"},
         {410, 430, "тывая, что направление положительного отсчёта"},
         {410, 450, "от  начала  вдоль  координатной оси показывает"},
@@ -684,6 +711,28 @@ void Page1_3_11() {
     };
     PrintLines(Lines, TextFontHeight, 0, 0, TallScreenShift(-10));
 }
+
+namespace {
+// The paragraph on hidden projections: Page1_3_12 prints it below the
+// opening lines, Page1_3_13 the same lines 40 units higher.  The first line
+// stands a unit left of the indent and the third has one blank after "ки,",
+// so that both end left of the margin.
+const TextLine Hidden1_3[] = {
+    {429, 410, "Принято считать, что координатные плоскости"},
+    {410, 430, "непрозрачны.  Это значит, что все проекции точ-"},
+    {410, 450, "ки, у которой хотя бы одна из координат отрица-"},
+    {410, 470, "тельна, невидимы.  Невидимые  линии и отрезки"},
+    {410, 490, "(составленные  невидимыми точками) изобража-"},
+    {410, 510, "ют  штриховыми."},
+};
+
+void PrintHidden1_3(double up, double shift) {
+    TextLine lines[std::size(Hidden1_3)];
+    for (size_t i = 0; i < std::size(Hidden1_3); ++i)
+        lines[i] = {Hidden1_3[i].x, Hidden1_3[i].y - up, Hidden1_3[i].text};
+    PrintLines(lines, TextFontHeight, 0, 0, shift);
+}
+}  // namespace
 
 void Page1_3_12() {
     if (TextHidden == 1) return;
@@ -693,14 +742,9 @@ void Page1_3_12() {
     static const TextLine Lines[] = {
         {430, 370, "Точки с отрицательными координатами можно"},
         {410, 390, "изображать на эпюре."},
-        {430, 410, "Принято считать, что координатные плоскости"},
-        {410, 430, "непрозрачны.  Это значит, что все проекции точ-"},
-        {410, 450, "ки,  у которой хотя бы одна из координат отрица-"},
-        {410, 470, "тельна, невидимы.  Невидимые  линии и отрезки"},
-        {410, 490, "(составленные  невидимыми точками) изобража-"},
-        {410, 510, "ют  штриховыми."},
     };
     PrintLines(Lines, TextFontHeight, 0, 0, TallScreenShift(-10));
+    PrintHidden1_3(0, TallScreenShift(-10));
 }
 
 void Page1_3_13() {
@@ -709,17 +753,18 @@ void Page1_3_13() {
     SetTextColor(ScreenDC, 0);
     TextFontHeight = static_cast<short>(BodyH());
     static const TextLine Lines[] = {
-        {430, 370, "Принято считать, что координатные плоскости"},
-        {410, 390, "непрозрачны.  Это значит,  что все проекции точ-"},
-        {410, 410, "ки,  у которой хотя бы одна из координат отрица-"},
-        {410, 430, "тельна, невидимы.  Невидимые  линии  и отрезки"},
-        {410, 450, "(составленные  невидимыми точками)  изобража-"},
-        {410, 470, "ют  штриховыми."},
         {430, 490, "На рис. в точке С(С', C'') отрезок АВ пересека-"},
         {410, 510, "ет плоскость П"},
         {539, 510, ",  скрываясь  за ней.  Соответст-"},
         {410, 530, "венно здесь все его проекции - штриховые."},
     };
-    PrintLines(Lines, TextFontHeight, 0, 0, TallScreenShift(-10));
-    Piece(490, 519, BandShift(42, 36, 40, 32, 31), ScaledFontHeight(16), 0, "1");
+    const double d = TallScreenShift(-10);
+    PrintHidden1_3(40, d);
+    PrintLines(Lines, TextFontHeight, 0, 0, d);
+    // The subscript of П keeps clear of the piece printed after the word.
+    SelectFont(0, TextFontHeight, 0, 0);
+    const double next = InkOf(Trunc(Lines[2].x * Sx() + d), Lines[2].text).left - Sx();
+    ReleaseFont();
+    Subscript(490, 519, BandShift(42, 36, 40, 32, 31), ScaledFontHeight(16), "1", Lines[1],
+              TextFontHeight, d, next);
 }
