@@ -1,13 +1,15 @@
 // Chapter 2, illustrations 2.10-2.17: text pages read back from the screen.
 // A page that prints an earlier page again in grey prints the very same
 // strings at the very same places (or, for a moved block, at the same x and
-// a fixed y distance), and with the text hidden no page prints a line.
+// a fixed y distance), with the text hidden no page prints a line, and the
+// bar of the competing point on 2.17's pages 6 and 9 sits over its letter.
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/device.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -113,6 +115,71 @@ TEST(Pages2_10To2_17, HiddenTextPrintsNoPage) {
         });
     }
     EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// Inked columns, as runs [first, last], of the rows y0..y1 right of x0.
+std::vector<std::pair<int, int>> InkRuns(int x0, int y0, int y1) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = x0; x < ScreenWidth; ++x) {
+        bool ink = false;
+        for (int y = y0; y <= y1 && !ink; ++y) ink = GetPixel(ScreenDC, x, y) == 0;
+        if (!ink) continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+// The last line of 2.17's pages 6 and 9 ends in "A  и  A ." and the second
+// letter carries a bar: at every window size the bar (the only ink of its
+// row in the text column) is centred over that letter, the last glyph but
+// the full stop of the line, and no wider than about the letter.
+TEST(Pages2_10To2_17, BarSitsOverTheSecondLetterA) {
+    struct Page {
+        const char* name;
+        void (*print)();
+        double lineY, barY;
+    };
+    const Page pages[] = {
+        {"2.17 page 6", [] { Text2_17Page6(1); }, 436, 437},
+        {"2.17 page 9", [] { Text2_17Page9(); }, 521, 521},
+    };
+    for (const auto& size : {std::pair{800, 600}, {640, 480}, {1024, 768}, {1280, 1024}, {1600, 1200}, {1920, 1080}}) {
+        bt::Options options;
+        options.width = size.first;
+        options.height = size.second;
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 2.17"}); },
+             [&pages, size] {
+                 TextHidden = 0;
+                 for (const Page& p : pages) {
+                     ClearScreen();
+                     SetTextColor(ScreenDC, 0);
+                     p.print();
+                     const std::string where = std::string(p.name) + " at " + std::to_string(size.first) + "x" +
+                                               std::to_string(size.second);
+                     const int barRow = (int)(p.barY * ScaleY);
+                     const auto bar = InkRuns(DevX(600), barRow, barRow);
+                     ASSERT_EQ(bar.size(), 1u) << where;
+                     const int top = (int)(p.lineY * ScaleY) + 1;
+                     const auto glyphs = InkRuns(DevX(600), top, top + TextFontHeight - 1);
+                     ASSERT_GE(glyphs.size(), 3u) << where;
+                     const auto letter = glyphs[glyphs.size() - 2];
+                     const double barMiddle = (bar[0].first + bar[0].second) / 2.0;
+                     const double letterMiddle = (letter.first + letter.second) / 2.0;
+                     EXPECT_NEAR(barMiddle, letterMiddle, 1.5) << where;
+                     const int barWidth = bar[0].second - bar[0].first + 1;
+                     const int letterWidth = letter.second - letter.first + 1;
+                     EXPECT_LE(barWidth, letterWidth + 2) << where;
+                     EXPECT_GE(barWidth, letterWidth / 2) << where;
+                 }
+                 bt::Key(27);
+             }},
+            options);
+        EXPECT_TRUE(ran);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "chapters/ch02/illustration2_17.h"
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <string>
 
 namespace ill2_17 {
 
@@ -302,11 +305,26 @@ void Page(const TextLine (&lines)[N]) {
     Page(lines, N);
 }
 
-// The bar over the second "A" of a line ending in "A  и  A .".
-void PageBar(double y, const double (&b)[5]) {
-    WorkX16 = b[ScaleBand2()] * (double)ScaleX;
+// The bar over the second "A" of a line ending in "A  и  A .", at design
+// y (the top of that line's text), centred over the letter where the line
+// as printed puts it: the right edge of the ink of the line up to that "A",
+// less half the letter's own ink.  The letter's place and size follow the
+// text, which grows as its font height, so the bar does too: 11 pixels at
+// the body height 21 of 800x600.  WorkX16 keeps the bar's start from design
+// x 760 (pixels).
+void PageBar(const TextLine& line, double y) {
+    const char* last = std::strrchr(line.text, 'A');
+    if (!last) return;
+    const std::string upToLetter(line.text, last + 1);
+    SelectFont(0, TextFontHeight, 0, 0);
+    const double right = InkOf(Trunc(X(line.x) + WorkX16), upToLetter.c_str()).right;
+    const InkSpan letter = InkOf(0, "A");
+    ReleaseFont();
+    const double middle = right - (letter.right - letter.left) / 2;
+    const double half = 11.0 * TextFontHeight / 21 / 2;
+    WorkX16 = middle - half - X(760);
     SelectSlot(BarPen);
-    DrawLine(X(760) + WorkX16, Y(y), X(771) + WorkX16, Y(y));
+    DrawLine(middle - half, Y(y), middle + half, Y(y));
 }
 
 const TextLine Page1Lines[] = {
@@ -474,12 +492,11 @@ void Text2_17Page5() {
 }
 void Text2_17Page6(int part) {
     if (TextHidden == 1) return;
-    static const double Bar6[5] = {-41, -43, -25, -41, -36};
     switch (part) {
     case 0: Page(Page6Part0); break;
     case 1:
         Page(Page6Part1);
-        PageBar(437, Bar6);
+        PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
         break;
     case 2: Page(Page6Part2); break;
     default: break;
@@ -495,9 +512,8 @@ void Text2_17Page8() {
 }
 void Text2_17Page9() {
     if (TextHidden == 1) return;
-    static const double Bar9[5] = {-41, -43, -25, -38, -32};
     Page(Page9Lines);
-    PageBar(521, Bar9);
+    PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
 }
 
 void Card2_17() {
