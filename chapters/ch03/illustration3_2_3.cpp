@@ -144,13 +144,17 @@ const TextLine Page3_2[] = {
     {475, 284, "нией - это и есть искомая точка встре-"},
     {475, 307, "чи  прямой  с  плоскостью :"},
 };
-const TextLine Formula3_2Letters[] = {
-    {533, 131, "m"}, {657, 131, "или"}, {588, 230, "n"}, {550, 335, "N = m"}, {632, 335, "n = m"},
+// The three formulas between the lines, in pieces of three fonts; each
+// piece keeps its place in the text column, whose items start at x 450.
+constexpr double FormulaLineX = 450;
+const InlineText Formula3_2Letters[] = {
+    {FormulaLineX, 533, 131, "m"},     {FormulaLineX, 657, 131, "или"},   {FormulaLineX, 588, 230, "n"},
+    {FormulaLineX, 550, 335, "N = m"}, {FormulaLineX, 632, 335, "n = m"},
 };
-const TextLine Formula3_2Subscripts[] = {{642, 142, "1"}, {753, 142, "2"}};
-const TextLine Formula3_2Signs[] = {
-    {495, 129, "G Й "}, {575, 129, "( G ^ Х"}, {698, 129, "G ^ Х   )"},
-    {608, 228, "= G З е"}, {610, 333, "З"}, {690, 333, "З е ."},
+const InlineText Formula3_2Subscripts[] = {{FormulaLineX, 642, 142, "1"}, {FormulaLineX, 753, 142, "2"}};
+const InlineText Formula3_2Signs[] = {
+    {FormulaLineX, 495, 129, "G Й "},    {FormulaLineX, 575, 129, "( G ^ Х"}, {FormulaLineX, 698, 129, "G ^ Х   )"},
+    {FormulaLineX, 608, 228, "= G З е"}, {FormulaLineX, 610, 333, "З"},       {FormulaLineX, 690, 333, "З е ."},
 };
 
 // ---------------------------------------------------------------- 3.3
@@ -168,17 +172,19 @@ void LabelsA3_3() {
     DrawLabelGroup(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}});
 }
 
-const TextLine Page3_3[] = {
-    {440, 20, "Чтобы найти точку встречи прямой"},
-    {743, 20, "на рис."},
-    {420, 40, "с  плоскостью"},
-    {549, 40, ",  поместим  прямую"},
-    {735, 40, "в  гори-"},
-    {420, 60, "зонтальную  плоскость  уровня."},
-    {448, 80, "Линия пересечения плоскостей параллельна"},
-    {420, 100, "горизонтальному  следу  пл.    ."},
-    {440, 120, "Это определит  проекцию  искомой  точки"},
-    {446, 140, "получаем  линией  связи."},
+// The lines of the page in pieces, each with the x where its line starts:
+// the letters m, A', A'' and the plane's Σ go into the gaps between them.
+const InlineText Page3_3[] = {
+    {440, 440, 20, "Чтобы найти точку встречи прямой"},
+    {440, 743, 20, "на рис."},
+    {420, 420, 40, "с  плоскостью"},
+    {420, 549, 40, ",  поместим  прямую"},
+    {420, 735, 40, "в  гори-"},
+    {420, 420, 60, "зонтальную  плоскость  уровня."},
+    {448, 448, 80, "Линия пересечения плоскостей параллельна"},
+    {420, 420, 100, "горизонтальному  следу  пл.    ."},
+    {440, 440, 120, "Это определит  проекцию  искомой  точки"},
+    {420, 446, 140, "получаем  линией  связи."},
 };
 
 }  // namespace
@@ -188,9 +194,9 @@ void Text3_2Page1() {
     TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 21)));
     SetTextColor(ScreenDC, 0);
     PrintLines(Page3_2, TextFontHeight, 0, 0, 0);
-    PrintLines(Formula3_2Letters, FitPageHeight(23 * ScaleY), 0, 3, 0);
-    PrintLines(Formula3_2Subscripts, FitPageHeight(18 * ScaleY), 0, 0, BandShift(0, -3, 0, 2, 3));
-    PrintLines(Formula3_2Signs, FitPageHeight(25 * ScaleY), 1, 0, 0);
+    PrintInline(Formula3_2Letters, FitPageHeight(23 * ScaleY), 0, 3, 0);
+    PrintInline(Formula3_2Subscripts, FitPageHeight(18 * ScaleY), 0, 0, BandShift(0, -3, 0, 2, 3));
+    PrintInline(Formula3_2Signs, FitPageHeight(25 * ScaleY), 1, 0, 0);
 }
 
 void Text3_3Page1() {
@@ -199,18 +205,17 @@ void Text3_3Page1() {
     // The letters m, A', A'' in blue in the gaps of the lines, and the
     // plane's Σ, each nudged by the band of ScaleY.
     SetTextColor(ScreenDC, 16711680);
-    SelectFont(0, TextFontHeight, 0, 3);
-    TextAt(Trunc(722 * ScaleX + BandShift(2, 1, 2, -3, -3)), Trunc(20 * ScaleY), "m");
-    TextAt(Trunc(714 * ScaleX), Trunc(40 * ScaleY), "m");
-    TextAt(Trunc(777 * ScaleX + BandShift(0, -2, 2, -10, -8)), Trunc(119 * ScaleY), "A'.");
-    TextAt(Trunc(420 * ScaleX), Trunc(139 * ScaleY), "A''");
-    ReleaseFont();
-    SelectFont(0, FitPageHeight(24 * ScaleY), 1, 0);
-    TextAt(Trunc(533 * ScaleX + BandShift(0, 2, 2, -2, 2)), Trunc(37 * ScaleY), "S");
-    TextAt(Trunc(640 * ScaleX + BandShift(3, 2, 3, -7, -5)), Trunc(97 * ScaleY), "S");
-    ReleaseFont();
+    const InlineText m1 = {440, 722, 20, "m"}, m2 = {420, 714, 40, "m"}, a1 = {440, 777, 119, "A'."},
+                     a2 = {420, 420, 139, "A''"};
+    PrintInline(&m1, 1, TextFontHeight, 0, 3, BandShift(2, 1, 2, -3, -3));
+    PrintInline(&m2, 1, TextFontHeight, 0, 3, 0);
+    PrintInline(&a1, 1, TextFontHeight, 0, 3, BandShift(0, -2, 2, -10, -8));
+    PrintInline(&a2, 1, TextFontHeight, 0, 3, 0);
+    const InlineText s1 = {420, 533, 37, "S"}, s2 = {420, 640, 97, "S"};
+    PrintInline(&s1, 1, FitPageHeight(24 * ScaleY), 1, 0, BandShift(0, 2, 2, -2, 2));
+    PrintInline(&s2, 1, FitPageHeight(24 * ScaleY), 1, 0, BandShift(3, 2, 3, -7, -5));
     SetTextColor(ScreenDC, 0);
-    PrintLines(Page3_3, TextFontHeight, 0, 0, 0);
+    PrintInline(Page3_3, TextFontHeight, 0, 0, 0);
 }
 
 void Illustration3_2() {

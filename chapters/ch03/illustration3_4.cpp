@@ -107,16 +107,21 @@ const TextLine PageLines[] = {
     {510, 230, "2)"},
     {510, 260, "3)"},
 };
-const TextLine FormulaLetters[] = {
-    {538, 198, "a"}, {613, 198, "=>"}, {651, 198, "M = a"}, {538, 228, "b"},
-    {613, 228, "=>"}, {651, 228, "N = b"}, {540, 258, "M N  ="},
+// The formula of three lines after the items "1)" to "3)" at x 510, in
+// pieces of three fonts that keep their places along the lines.
+constexpr double ItemX = 510;
+const InlineText FormulaLetters[] = {
+    {ItemX, 538, 198, "a"}, {ItemX, 613, 198, "=>"}, {ItemX, 651, 198, "M = a"}, {ItemX, 538, 228, "b"},
+    {ItemX, 613, 228, "=>"}, {ItemX, 651, 228, "N = b"}, {ItemX, 540, 258, "M N  ="},
 };
-const TextLine FormulaSigns[] = {
-    {559, 196, "М е"}, {711, 196, "З е"}, {559, 226, "М е"}, {711, 226, "З е"}, {607, 256, "е   З е"},
+const InlineText FormulaSigns[] = {
+    {ItemX, 559, 196, "М е"}, {ItemX, 711, 196, "З е"}, {ItemX, 559, 226, "М е"},
+    {ItemX, 711, 226, "З е"}, {ItemX, 607, 256, "е   З е"},
 };
-const TextLine FormulaSubscripts[] = {
-    {595, 208, "1"}, {750, 208, "2"}, {595, 238, "1"}, {750, 238, "2"}, {624, 268, "1"},
+const InlineText FormulaSubscripts[] = {
+    {ItemX, 595, 208, "1"}, {ItemX, 750, 208, "2"}, {ItemX, 595, 238, "1"}, {ItemX, 750, 238, "2"}, {ItemX, 624, 268, "1"},
 };
+const InlineText LastSubscript[] = {{ItemX, 674, 268, "2"}};
 
 }  // namespace
 
@@ -125,13 +130,11 @@ void Text3_4Page1() {
     TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 20)));
     SetTextColor(ScreenDC, 0);
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    PrintLines(FormulaLetters, FitPageHeight(23 * ScaleY), 0, 3, 0);
-    PrintLines(FormulaSigns, FitPageHeight(25 * ScaleY), 1, 0, 0);
+    PrintInline(FormulaLetters, FitPageHeight(23 * ScaleY), 0, 3, 0);
+    PrintInline(FormulaSigns, FitPageHeight(25 * ScaleY), 1, 0, 0);
     WorkX16 = BandShift(0, 1, -1, 3, 3);
-    SelectFont(0, FitPageHeight(18 * ScaleY), 0, 0);
-    for (const TextLine& s : FormulaSubscripts) TextAt(Trunc(s.x * ScaleX), Trunc(s.y * ScaleY), s.text);
-    TextAt(Trunc(674 * ScaleX + WorkX16), Trunc(268 * ScaleY), "2");
-    ReleaseFont();
+    PrintInline(FormulaSubscripts, FitPageHeight(18 * ScaleY), 0, 0, 0);
+    PrintInline(LastSubscript, FitPageHeight(18 * ScaleY), 0, 0, WorkX16);
 }
 
 void Illustration3_4() {
