@@ -8,6 +8,7 @@
 //   steps 5-8 a cube with its axes in the four standard axonometries.
 //
 // The point table holds device values in tx, ty.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -374,10 +375,10 @@ struct PageItem {
     int style;             // 0 normal, 1 bold, 3 italic; circles: 1 for the thick pen
     COLORREF colour;
     const char* text;
-    // A multiplication dot: the text item of the formula it stands in and
-    // the double blank of that text it stands in (0 the first).
+    // A multiplication dot or a degree sign: the text item it stands in and
+    // the letter or number of that text it follows.
     const PageItem* line = nullptr;
-    int gap = 0;
+    const char* after = nullptr;
 };
 
 constexpr PageItem T(double x, XRule rule, std::initializer_list<double> v, double y, int face,
@@ -412,11 +413,19 @@ constexpr PageItem Ring(double x, std::initializer_list<double> band, double y, 
     return item;
 }
 
-// A dot set into the gap its formula leaves for it, at (x, y) device.
-PageItem Dot(double x, std::initializer_list<double> band, double y, const PageItem* line, int gap) {
+// A multiplication dot (radius 1, thick pen) or a degree sign (radius 3,
+// thin pen) set into the gap its text leaves for it after `after`.
+PageItem Dot(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after) {
     PageItem item = Ring(x, band, y, 1, 1);
     item.line = line;
-    item.gap = gap;
+    item.after = after;
+    return item;
+}
+PageItem Degree(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after,
+                int pen = 0) {
+    PageItem item = Ring(x, band, y, 3, pen);
+    item.line = line;
+    item.after = after;
     return item;
 }
 
@@ -433,28 +442,30 @@ double XShift(const PageItem& item) {
     return 0;
 }
 
-// The centre x of a dot of radius r (design units, the thick pen around it)
-// at cx: kept where it stands clear of the glyphs either side of its double
-// blank, otherwise moved the least way into that gap; the widths of the
-// face in use can differ from those the fixed places were set for.
+// The centre x of a dot or degree sign of radius r (design units, its pen
+// around it) at cx: kept where it stands clear of the glyphs either side of
+// the gap after its letter or number, otherwise moved the least way into
+// that gap; a degree sign keeps close to its number.  The widths of the face
+// in use can differ from those the fixed places were set for.
 double DotX(const PageItem& dot, double cx) {
     const PageItem& line = *dot.line;
     const std::string text = line.text;
-    size_t at = 0;
-    for (int k = 0; k <= dot.gap; ++k) {
-        at = text.find("  ", k == 0 ? 0 : at + 2);
-        if (at == std::string::npos) return cx;
-    }
-    const size_t next = text.find_first_not_of(' ', at);
-    if (next == std::string::npos) return cx;
+    const size_t at = text.find(dot.after);
+    if (at == std::string::npos) return cx;
+    const size_t end = at + std::string(dot.after).size();
+    const size_t next = text.find_first_not_of(' ', end);
     const double sx = (double)ScaleX;
     const double lineX = Trunc(line.x * sx + XShift(line));
-    SelectFont(0, Trunc(line.height * (double)TextScaleY), line.face, line.style);
-    const double lo = InkOf(lineX, text.substr(0, at).c_str()).right + sx;
-    const InkSpan glyph = InkOf(0, text.substr(next, 1).c_str());
-    const double hi = InkOf(lineX, text.substr(0, next + 1).c_str()).right - (glyph.right - glyph.left) - sx;
-    ReleaseFont();
     const double half = dot.height * (double)ScaleY + 1;
+    SelectFont(0, Trunc(line.height * (double)TextScaleY), line.face, line.style);
+    const double lo = InkOf(lineX, text.substr(0, end).c_str()).right + sx;
+    double hi = 1e9;
+    if (next != std::string::npos) {
+        const InkSpan glyph = InkOf(0, text.substr(next, 1).c_str());
+        hi = InkOf(lineX, text.substr(0, next + 1).c_str()).right - (glyph.right - glyph.left) - sx;
+    }
+    ReleaseFont();
+    if (dot.height > 1) hi = std::min(hi, lo + 2 * half + sx);
     return FitInGap(cx, -half, half, lo, hi);
 }
 
@@ -607,8 +618,8 @@ const PageItem Page4[] = {
     B(251, {0, 0, 0, 0, 7}, 305, 0, 15, 0, Current, "2"),
     P(108, 375, 0, 15, 0, Current, "2"),
     P(113, 444, 0, 15, 0, Current, "2"),
-    Ring(369, {0, -10, -14, -12, 15}, 358, 3, 0),
-    Ring(366, {0, -10, -14, -12, 15}, 498, 3, 0),
+    Degree(369, {0, -10, -14, -12, 15}, 358, &Page4[17], "90"),
+    Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"),
     Bar(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
 };
 
@@ -628,9 +639,9 @@ const PageItem Page5[] = {
     P(573, 159, 0, 20, 3, Black, "U = V = W = 1,  K = 1.22."),
     P(566, 181, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1.06."),
     P(566, 203, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1."),
-    Dot(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], 0),
-    Dot(576, {2, -5, -13, -10, -5}, 83, &Page5[10], 2),
-    Dot(664, {5, -6, -21, -18, -6}, 83, &Page5[10], 4),
+    Dot(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
+    Dot(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
+    Dot(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
 };
 
 // The opening sentence of pages 6 to 9, printed by each of them in the
@@ -671,10 +682,10 @@ const PageItem Page8[] = {
     S(405, -20, 250, 0, 20, 0, Current, "(такую разновидность  кавальерной  проекции  на-"),
     S(405, -20, 270, 0, 20, 0, Current, "зывают кабинетной проекцией)."),
     S(430, -20, 80, 0, 23, 1, Current, "Приведённая косоугольная диметрия"),
-    Ring(592, {61, 49, 40, 42, 47}, 155, 3, 0),
-    Ring(626, {61, 49, 40, 42, 52}, 155, 3, 0),
-    Ring(695, {67, 49, 34, 39, 55}, 155, 3, 0),
-    Ring(791, {9, -9, -23, -22, -2}, 235, 3, 0),
+    Degree(592, {61, 49, 40, 42, 47}, 155, &Page8[2], "45"),
+    Degree(626, {61, 49, 40, 42, 52}, 155, &Page8[2], "60"),
+    Degree(695, {67, 49, 34, 39, 55}, 155, &Page8[2], "30"),
+    Degree(791, {9, -9, -23, -22, -2}, 235, &Page8[6], "45"),
 };
 
 const PageItem Page9[] = {
@@ -691,7 +702,7 @@ const PageItem Page9[] = {
     S(405, -20, 310, 0, 20, 0, Current, "ной  проекции  называют  также   артиллерийской"),
     S(405, -20, 330, 0, 20, 0, Current, "проекцией,  что  связано  со  сферой  применения."),
     S(430, -20, 80, 0, 23, 1, Current, "Косоугольная изометрия"),
-    Ring(688, {5, -8, -18, -18, -8}, 175, 3, 2),
+    Degree(688, {5, -8, -18, -18, -8}, 175, &Page9[3], "45", 2),
 };
 
 }  // namespace
