@@ -12,6 +12,7 @@
 // their y in ty; points of two-view figures keep the y of the horizontal
 // projection in ty and that of the frontal projection in tz.  The sketch
 // origin is (WorkX1, WorkY1), the drawing origin (OriginX, OriginY).
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -161,8 +162,10 @@ void Relation(double h, int e, double dx, double dy, const char* text) {
 }
 // The same followed by the subscript of its П (Times, height subH) at the
 // device point (subX, subY), moved right only as far as it takes to clear
-// the ink of the Π by a design unit: the signs of the Symbol face in use
-// can be wider than those the fixed offsets were set for.
+// the ink of the Π by a design unit (the signs of the Symbol face in use
+// can be wider than those the fixed offsets were set for), and kept within
+// three units of it where the offsets, which follow ScaleX, run away from
+// the text, which follows the smaller scale, on windows wider than 4:3.
 void IndexedRelation(double h, int e, double dx, double dy, const char* text, double subH,
                      double subX, double subY, const char* digit) {
     LabelFont(h, 1, 0);
@@ -171,7 +174,8 @@ void IndexedRelation(double h, int e, double dx, double dy, const char* text, do
     ReleaseFont();
     LabelFont(subH, 0, 0);
     const InkSpan ink = InkOf(0, digit);
-    AtPx(FitInGap(subX, ink.left, ink.right, clear, 1e9), subY, digit);
+    const double reach = clear + (ink.right - ink.left) + 3 * std::min(SX(), SY());
+    AtPx(FitInGap(subX, ink.left, ink.right, clear, reach), subY, digit);
     ReleaseFont();
 }
 void Small(double h, int e, double dx, double dy, const char* text) {
