@@ -326,7 +326,11 @@ void Illustration2_2() {
         tz[34] = tz[33] + (tx[34] - tx[33]) * Slope2;
         SelectSlot(WhitePen);
         SelectSlot(WhiteBrush);
-        Rectangle(ScreenDC, 0, 0, DevX(405), ScreenHeight);
+        // Blank the drawing of problem 2: up to x 405 above the lines of
+        // page 3, which begin at x 400, and up to x 400 beside them, so the
+        // first letters of those lines stay whole.
+        Rectangle(ScreenDC, 0, 0, DevX(405), DevY(315));
+        Rectangle(ScreenDC, 0, DevY(315), DevX(400), ScreenHeight);
         SelectSlot(FieldBrush);
         Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(tz[34] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
                   Trunc(tz[33] + 20 * ScaleY));
