@@ -317,7 +317,7 @@ namespace {
 template <int N>
 void Body1_2(const TextLine (&lines)[N], double b135 = 23) {
     SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, b135, 21.5, 20.5));
+    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, b135, 21.5, 20.5)));
     PrintLines(lines, N, TextFontHeight, 0, 0, 0);
 }
 
@@ -325,7 +325,7 @@ void Body1_2(const TextLine (&lines)[N], double b135 = 23) {
 
 void Page1_2_1() {
     if (TextHidden == 1) return;
-    PrintTitle(450, 30, "Параллельное проецирование", 27, 0xff0000);
+    PrintTitle(450, 30, "Параллельное проецирование", 27 * PageFitFactor(), 0xff0000);
     static const TextLine Lines[] = {
         {485, 60, "П - плоскость проекций"},
         {485, 83, "s - направление проецирования"},
@@ -359,7 +359,7 @@ void Page1_2_3() {
 
 void Page1_2_4() {
     if (TextHidden == 1) return;
-    PrintTitle(440, 30, "Параллельное проецирование", 27, 0xff0000);
+    PrintTitle(440, 30, "Параллельное проецирование", 27 * PageFitFactor(), 0xff0000);
     static const TextLine Lines[] = {
         {420, 63, "Проекцией прямой является прямая, проек-"},
         {400, 86, "цией отрезка является отрезок."},
@@ -396,7 +396,7 @@ void Page1_2_7() {
 
 void Page1_2_8() {
     if (TextHidden == 1) return;
-    PrintTitle(440, 30, "Параллельное проецирование", 27, 0xff0000);
+    PrintTitle(440, 30, "Параллельное проецирование", 27 * PageFitFactor(), 0xff0000);
     static const TextLine Lines[] = {
         {413, 63, "Если отрезок параллелен плоскости проекций,"},
         {400, 86, "то при параллельном проецировании его длина"},
@@ -410,7 +410,7 @@ void Page1_2_8() {
 
 void Page1_2_9() {
     if (TextHidden == 1) return;
-    PrintTitle(430, 30, "Ортогональное проецирование", 27, 0xff0000);
+    PrintTitle(430, 30, "Ортогональное проецирование", 27 * PageFitFactor(), 0xff0000);
     static const TextLine Lines[] = {
         {415, 63, "Прямой угол сохраняется при ортогональном"},
         {390, 86, "проецировании, если одна из сторон угла парал-"},

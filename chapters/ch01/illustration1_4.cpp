@@ -724,8 +724,8 @@ void ClearTextArea() { WhiteRectPx(405 * Sx(), 370 * Sy(), ScreenWidth, ScreenHe
 
 void Page1_4_1() {
     if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21));
+    PrintTitle(550, 340, "Эпюр Монжа", 27 * PageFitFactor(), 0);
+    TextFontHeight = static_cast<short>(FitPageHeight(ScaledFontHeight(21)));
     static const TextLine Lines[] = {
         {435, 370, "Рассмотрим декартов координатный трёх-"},
         {410, 390, "гранник и габаритный параллелепипед,  охва-"},
@@ -742,7 +742,7 @@ void Page1_4_1() {
 
 void Page1_4_2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(20.5));
+    TextFontHeight = static_cast<short>(FitPageHeight(ScaledFontHeight(20.5)));
     ClearTextArea();
     static const TextLine Lines[] = {
         {430, 370, "Горизонтальная и профильная проекции габа-"},
@@ -759,7 +759,7 @@ void Page1_4_2() {
     PrintLines(Lines, TextFontHeight, 0, 0, 0);
     WorkX16 = BandShift(2, -12, -20, -23, 1);
     Piece(707, 470, WorkX16, TextFontHeight, 0, "на 90   во-");
-    const int sub = ScaledFontHeight(16);
+    const int sub = FitPageHeight(ScaledFontHeight(16));
     Piece(451, 477, BandShift(2, 1, -1, -2, 3), sub, 0, "1");
     Piece(692, 477, BandShift(-4, -11, -18, -20, -1), sub, 0, "3");
     Piece(692, 497, BandShift(6, -1, -13, -17, 12), sub, 0, "2");
@@ -771,7 +771,7 @@ void Page1_4_2() {
 
 void Page1_4_3() {
     if (TextHidden == 1) return;
-    const int h = ScaledFontHeight(16);
+    const int h = FitPageHeight(ScaledFontHeight(16));
     SetTextColor(ScreenDC, 5898430);
     static const TextLine Word[] = {{570, 30, "epure(франц.) - улучшенный."}};
     PrintLines(Word, h, 0, 0, 0);
@@ -795,8 +795,8 @@ void Page1_4_3() {
 void Page1_4_4() {
     if (TextHidden == 1) return;
     ClearTextArea();
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
+    PrintTitle(550, 340, "Эпюр Монжа", 27 * PageFitFactor(), 0);
+    TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(20.5, 19.5)));
     WorkX16 = ScaleY > 1.15 ? 0.0 : -10.0;
     static const TextLine Lines[] = {
         {430, 370, "В качестве декартова трёхгранника естественно"},
@@ -811,8 +811,8 @@ void Page1_4_4() {
 
 void Page1_4_5() {
     if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
+    PrintTitle(550, 340, "Эпюр Монжа", 27 * PageFitFactor(), 0);
+    TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(20.5, 19.5)));
     static const TextLine Lines[] = {
         {430, 370, "В системе  проекций,  связанных с габаритным"},
         {405, 390, "трёхгранником, дублирование осей остаётся, а на-"},
@@ -836,7 +836,7 @@ void Page1_4_6() {
         {485, 100, "ляют правильно изобразить конструктив-"},
         {485, 120, "ные подробности."},
     };
-    PrintLines(Lines, ScaledFontHeight(19.5), 0, 0, 0);
+    PrintLines(Lines, FitPageHeight(ScaledFontHeight(19.5)), 0, 0, 0);
 }
 
 void Page1_4_7() {
@@ -847,7 +847,7 @@ void Page1_4_7() {
         {515, 180, "При этом  удобно  использовать пря-"},
         {485, 200, "мую Монжа (наклонена под углом 45   )."},
     };
-    PrintLines(Lines, ScaledFontHeight(19.5), 0, 0, 0);
+    PrintLines(Lines, FitPageHeight(ScaledFontHeight(19.5)), 0, 0, 0);
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles).
     WorkX16 = BandShift(-23, -18, -8, -7, 1);

@@ -269,7 +269,7 @@ const TextLine Lines1_6_1[] = {
     {430, 300, "А  вот  точка  С  принадлежит отрезку  АВ."},
 };
 
-int Body1_6() { return ScaledFontHeight(20.5); }
+int Body1_6() { return FitPageHeight(ScaledFontHeight(20.5)); }
 double Shift1_6() { return TallScreenShift(-15); }
 
 }  // namespace
@@ -309,7 +309,7 @@ void Page1_6_3() {
     static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
     PrintLines(Ratio, Body1_6(), 0, 0, BandShift(15, 0, 0, 0, 0));
     // The not-equal sign between the two ratios (byte 0xB9 in the Symbol face).
-    SelectFont(0, ScaledFontHeight(26), 1, 0);
+    SelectFont(0, FitPageHeight(ScaledFontHeight(26)), 1, 0);
     TextAt(Trunc(590 * Sx() + BandShift(19, 5, 0, 0, 0)), Trunc(279 * Sy()), "№");
     ReleaseFont();
 }

@@ -581,7 +581,7 @@ template <int N>
 void Page1_7(const TextLine (&lines)[N], double tallShift) {
     if (TextHidden == 1) return;
     WorkX16 = TallScreenShift(tallShift);
-    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, WorkX16);
+    PrintLines(lines, FitPageHeight(ScaledFontHeight(20.5)), 0, 0, WorkX16);
 }
 
 }  // namespace
@@ -642,7 +642,7 @@ void Page1_7_4() {
         {400, 210, "на  ось  проекций."},
     };
     WorkX16 = TallScreenShift(-15);
-    const int h = ScaledFontHeight(20.5);
+    const int h = FitPageHeight(ScaledFontHeight(20.5));
     SetTextColor(ScreenDC, 13762770);
     PrintLines(Coloured, h, 0, 0, WorkX16);
     SetTextColor(ScreenDC, 0);
@@ -652,7 +652,7 @@ void Page1_7_4() {
 void Page1_7_5() {
     if (TextHidden == 1) return;
     const double s = Sx(), t = Sy();
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
+    TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(20.5, 19.5)));
     static const TextLine Lines[] = {
         {430, 240, "Чтобы найти горизонтальный след, достаточно"},
         {405, 260, "продолжить  фронтальную  проекцию  прямой  до"},
@@ -670,7 +670,7 @@ void Page1_7_5() {
     WorkX16 = BandShift(3, -1, -8, -12, -7);
     TextAt(Trunc(665 * s + WorkX16), Trunc(360 * t), "прямая заслоне-");
     ReleaseFont();
-    SelectFont(0, ScaledFontHeight(15), 0, 0);
+    SelectFont(0, FitPageHeight(ScaledFontHeight(15)), 0, 0);
     WorkX16 = BandShift(3, -1, -6, -10, -7);
     TextAt(Trunc(566 * s + WorkX16), Trunc(308 * t), "1");
     WorkX16 = BandShift(3, -1, -6, -12, -9);

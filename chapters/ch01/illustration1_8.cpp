@@ -144,10 +144,10 @@ template <int N>
 void Page1_8(double tx0, double ty0, const char* title, const TextLine (&lines)[N],
              double labelH, const Inline (&labels)[4]) {
     if (TextHidden == 1) return;
-    PrintTitle(tx0, ty0, title, 25, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
+    PrintTitle(tx0, ty0, title, 25 * PageFitFactor(), 0);
+    TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(21, 20)));
     PrintLines(lines, TextFontHeight, 0, 0, 0);
-    SelectFont(0, ScaledFontHeight(labelH), 0, 3);
+    SelectFont(0, FitPageHeight(ScaledFontHeight(labelH)), 0, 3);
     for (const Inline& l : labels)
         TextAt(Trunc(l.x * Sx() + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165)),
                Trunc(l.y * Sy()), l.text);
