@@ -7,6 +7,7 @@
 #include "chapters/ch02/illustration2_16.h"
 
 #include <cmath>
+#include <string>
 
 namespace ill2_16 {
 
@@ -456,10 +457,39 @@ const TextLine Page12Lines[] = {
     {442, 230, "Используем также симметрию построения."},
 };
 
-// A subscript "1" of a page at design (x, y) moved by s[band] * ScaleY.
-void PageSubscript(double x, double y, const double (&s)[5]) {
+// A subscript "1" of a page at design (x, y) moved by s[band] * ScaleY,
+// set after the letter that ends the first headLen bytes of a line of the
+// page.  The text grows as its font height and not as the fixed place, so
+// the place is kept only while the digit's ink stays inside the gap from
+// one unit right of that letter's ink to one unit left of the next word
+// (a prime after the letter stands above the digit and does not count);
+// otherwise the digit moves the least way into that gap.
+void PageSubscript(double x, double y, const double (&s)[5], const TextLine& line, size_t headLen) {
     WorkX16 = s[ScaleBand2()] * SY();
-    PageGlyph2(x * SX() + WorkX16, y, Trunc(15 * SY()), 0, 0, "1");
+    const std::string text = line.text;
+    const double lineX = DevX(line.x);
+    SelectFont(0, TextFontHeight, 0, 0);
+    const double lo = InkOf(lineX, text.substr(0, headLen).c_str()).right + SX();
+    double hi = ScreenWidth;
+    const size_t restAt = text.find_first_not_of(" '", headLen);
+    if (restAt != std::string::npos) {
+        const InkSpan rest = InkOf(0, text.c_str() + restAt);
+        hi = InkOf(lineX, line.text).right - (rest.right - rest.left) - SX();
+    }
+    ReleaseFont();
+    const int height = Trunc(15 * SY());
+    SelectFont(0, height, 0, 0);
+    const InkSpan digit = InkOf(0, "1");
+    ReleaseFont();
+    PageGlyph2(FitInGap(x * SX() + WorkX16, digit.left, digit.right, lo, hi), y, height, 0, 0, "1");
+}
+// The length of a line up to and including the n-th (from 1) occurrence of
+// a letter.
+size_t UpToLetter(const char* text, char letter, int n) {
+    const std::string t = text;
+    size_t at = std::string::npos;
+    for (int i = 0; i < n; ++i) at = t.find(letter, at == std::string::npos ? 0 : at + 1);
+    return at == std::string::npos ? 0 : at + 1;
 }
 
 }  // namespace
@@ -527,8 +557,10 @@ void Text2_16Page8() {
     PrintLines(Page8Lines, TextFontHeight, 0, 0, 0);
     static const double S1[5] = {0, 0, 0, 3, 0};
     static const double S2[5] = {0, 0, 0, 4, 0};
-    PageSubscript(475, 300, S1);
-    PageSubscript(511, 300, S2);
+    // CC1 and DD1 after the second C and the second D of the last line.
+    const TextLine& last = Page8Lines[6];
+    PageSubscript(475, 300, S1, last, UpToLetter(last.text, 'C', 2));
+    PageSubscript(511, 300, S2, last, UpToLetter(last.text, 'D', 2));
 }
 
 void Text2_16Page9(int variant) {
@@ -558,9 +590,11 @@ void Text2_16Page12() {
     static const double S1[5] = {0, 0, 0, 3, -11};
     static const double S2[5] = {0, 0, 0, 4, -9};
     static const double S3[5] = {0, 0, 0, 3, -3};
-    PageSubscript(559, 100, S1);
-    PageSubscript(561, 140, S2);
-    PageSubscript(490, 160, S3);
+    // L'1 and K'1 after the second L and K of their lines, SK1 after the
+    // first K of its line.
+    PageSubscript(559, 100, S1, Page12Lines[3], UpToLetter(Page12Lines[3].text, 'L', 2));
+    PageSubscript(561, 140, S2, Page12Lines[5], UpToLetter(Page12Lines[5].text, 'K', 2));
+    PageSubscript(490, 160, S3, Page12Lines[6], UpToLetter(Page12Lines[6].text, 'K', 1));
 }
 
 void Card2_16() {
