@@ -368,3 +368,16 @@ double SubscriptAfterPi(double x, double y, const char* digit, int digitH, doubl
     const size_t headLen = pi == std::string::npos ? 0 : pi + std::string("П").size();
     return PieceInLine(x, y, digit, digitH, 0, lineX, line, headLen, bodyH, 0, limit);
 }
+
+int FitLinesHeight(const TextLine* lines, int count, int h, int style, double shift) {
+    const double margin = 795 * static_cast<double>(ScaleX);
+    for (; h > 1; --h) {
+        SelectFont(0, h, 0, style);
+        bool fits = true;
+        for (int i = 0; i < count && fits; ++i)
+            fits = InkOf(Trunc(lines[i].x * ScaleX + shift), lines[i].text).right <= margin;
+        ReleaseFont();
+        if (fits) break;
+    }
+    return h;
+}

@@ -258,3 +258,11 @@ double PieceInLine(double x, double y, const char* piece, int pieceH, int pieceS
 // The same with the head ending after the last "П" of the line.
 double SubscriptAfterPi(double x, double y, const char* digit, int digitH, double lineX,
                         const char* line, int bodyH, double limit);
+// The largest height, not above h pixels, at which every one of the lines,
+// written by PrintLines in Times of the given style and shift, inks left of
+// design x 795; h itself where they already do.
+int FitLinesHeight(const TextLine* lines, int count, int h, int style, double shift);
+template <int N>
+inline int FitLinesHeight(const TextLine (&lines)[N], int h, int style, double shift) {
+    return FitLinesHeight(lines, N, h, style, shift);
+}

@@ -425,7 +425,8 @@ void Page1_1_1() {
         {385, 322, "ствующие  проецирующие прямые  не пересекают"},
         {662, 345, "плоскость  П."},
     };
-    PrintLines(Lines, Body1_1(), 0, 0, 0);
+    // (the banded height, lowered where the widest line would pass the margin)
+    PrintLines(Lines, FitLinesHeight(Lines, Body1_1(), 0, 0), 0, 0, 0);
 }
 
 void Page1_1_2() {
@@ -440,7 +441,8 @@ void Page1_1_2() {
         {380, 140, "требуется дополнительная информация (например,"},
         {380, 160, "ещё  одна  проекция)."},
     };
-    PrintLines(Lines, Body1_1(), 0, 0, 0);
+    // (the banded height, lowered where the widest line would pass the margin)
+    PrintLines(Lines, FitLinesHeight(Lines, Body1_1(), 0, 0), 0, 0, 0);
 }
 
 void Page1_1_3() {
