@@ -107,4 +107,38 @@ TEST(Pictures1_13, FitInGapMovesThePieceTheLeast) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitInGap(c.x, c.a, c.b, c.lo, c.hi), c.want);
 }
 
+// 1.13, page 9: the digit of П3 stands between the П and the point that ends
+// the line, with white columns on either side of it.
+TEST(Pictures1_13, DigitOfPage9StandsBetweenPiAndPoint) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 1.13", "press 13"}); });
+    steps.push_back([] {
+        ASSERT_EQ(StepIndex, 14);
+        const std::string line = "Значит, пл. ABC перпендикулярна П  .";
+        const std::string head = line.substr(0, line.rfind("П") + std::string("П").size());
+        const double shift = ScaleY > 1.65 ? (int)(-10 * ScaleX) : 0;
+        const int x = (int)(430 * ScaleX + shift), top = (int)(410 * ScaleY);
+        SelectFont(0, (int)(20 * TextScaleY), 0, 0);
+        const InkSpan pi = InkOf(x, head.c_str()), all = InkOf(x, line.c_str());
+        const InkSpan point = InkOf(0, ".");
+        ReleaseFont();
+        const int pointLeft = (int)(all.right - (point.right - point.left));
+        int besidePi = 0, besidePoint = 0, digit = 0;
+        for (int y = top; y < top + (int)(30 * ScaleY); ++y) {
+            if (PixelAt(pi.right, y) != 0xFFFFFF) ++besidePi;
+            if (PixelAt(pointLeft - 1, y) != 0xFFFFFF) ++besidePoint;
+            for (int c = (int)pi.right + 1; c < pointLeft - 1; ++c) {
+                if (PixelAt(c, y) != 0xFFFFFF) ++digit;
+            }
+        }
+        EXPECT_EQ(besidePi, 0);
+        EXPECT_EQ(besidePoint, 0);
+        EXPECT_GT(digit, 0);
+    });
+    steps.push_back([] { bt::Key(27); });
+    for (bt::Options size : {bt::Options{800, 600}, bt::Options{1600, 1200}, bt::Options{1024, 768}}) {
+        EXPECT_TRUE(bt::RunMorlin(steps, size)) << size.width;
+    }
+}
+
 }  // namespace
