@@ -2,7 +2,8 @@
 // A page that prints an earlier page again in grey prints the very same
 // strings at the very same places (or, for a moved block, at the same x and
 // a fixed y distance), with the text hidden no page prints a line, and the
-// bar of the competing point on 2.17's pages 6 and 9 sits over its letter.
+// bar of the competing point on 2.17's pages 6 and 9 sits over its letter
+// and the subscripts of 2.16's pages 8 and 12 print over no glyph.
 #include <set>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/device.h"
+#include "kit/figures.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -175,6 +177,64 @@ TEST(Pages2_10To2_17, BarSitsOverTheSecondLetterA) {
                      EXPECT_LE(barWidth, letterWidth + 2) << where;
                      EXPECT_GE(barWidth, letterWidth / 2) << where;
                  }
+                 bt::Key(27);
+             }},
+            options);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// The subscripts "1" of 2.16's pages 8 and 12 (CC1 DD1, L'1, K'1, SK1) lie
+// in gaps of their lines at every window size: the digit's ink shares no
+// column with the ink of any glyph of the line above it but the primes,
+// which stand above the digit.
+TEST(Pages2_10To2_17, SubscriptsOfPolyhedraPagesPrintOverNoGlyph) {
+    for (const auto& size : {std::pair{800, 600}, {640, 480}, {1024, 768}, {1280, 960}, {1600, 1200}, {1920, 1080}}) {
+        bt::Options options;
+        options.width = size.first;
+        options.height = size.second;
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 2.16"}); },
+             [size] {
+                 TextHidden = 0;
+                 int digits = 0;
+                 for (void (*print)() : {Text2_16Page8, Text2_16Page12}) {
+                     ClearScreen();
+                     headless::TakeTexts();
+                     print();
+                     const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+                     for (const headless::TextRecord& d : texts) {
+                         if (d.text != "1") continue;
+                         ++digits;
+                         // Its line: the nearest one starting above it.
+                         const headless::TextRecord* line = nullptr;
+                         for (const headless::TextRecord& t : texts) {
+                             if (t.text.size() > 6 && t.y < d.y && (!line || t.y > line->y)) line = &t;
+                         }
+                         ASSERT_NE(line, nullptr);
+                         SelectFont(0, d.height, 0, 0);
+                         const InkSpan digit = InkOf(d.x, "1");
+                         ReleaseFont();
+                         SelectFont(0, line->height, 0, 0);
+                         const std::string& text = line->text;
+                         for (size_t at = 0; at < text.size();) {
+                             size_t next = at + 1;
+                             while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+                             const std::string glyph = text.substr(at, next - at);
+                             if (glyph != " " && glyph != "'") {
+                                 const double right = InkOf(line->x, text.substr(0, next).c_str()).right;
+                                 const InkSpan own = InkOf(0, glyph.c_str());
+                                 const double left = right - (own.right - own.left);
+                                 EXPECT_TRUE(digit.right <= left || digit.left >= right)
+                                     << "the 1 at x " << d.x << " prints over '" << glyph << "' of \"" << text << "\" at "
+                                     << size.first << "x" << size.second;
+                             }
+                             at = next;
+                         }
+                         ReleaseFont();
+                     }
+                 }
+                 EXPECT_EQ(digits, 5);
                  bt::Key(27);
              }},
             options);
