@@ -423,7 +423,6 @@ void Page1_2_9() {
     const double d1 = BandShift(2, 1, 1, 0, 0);
     const double d2 = BandShift(10, 9, 14, 11, 12);
     const double d3 = BandShift(2, 3, 5, 3, 3);
-    const double d4 = BandShift(185, 180, 184, 181, 181);
     // s perpendicular to П, with the vector bar over the s (the step's black pen).
     DrawPerpSign(484 * s + d1, 148 * t, 14 * t);
     DrawLine(469 * s + d1, 135.5 * t, 479 * s + d1, 135.5 * t);
@@ -431,6 +430,20 @@ void Page1_2_9() {
     DrawAngleSign(583 * s + d2, 171 * t, 18 * t);
     UseThinPen(0);
     UseBrush(14);
-    DrawCircle(525 * s + d3, 160 * t, 3 * t);
-    DrawCircle(525 * s + d4, 160 * t, 3 * t);
+    // The degree signs follow the two numbers 90: the first at its place
+    // where that lies 1 to 4 units after the digits (otherwise at the
+    // nearer of those), the second as far
+    // after the end of the line as the first stands after its 90, whatever
+    // the width the line takes in the face at hand.
+    SelectFont(0, TextFontHeight, 0, 0);
+    const double lineX = Trunc(Lines[4].x * s);
+    const double firstEnd = InkOf(lineX, "ABC = 90").right;
+    const double lineEnd = InkOf(lineX, Lines[4].text).right;
+    ReleaseFont();
+    double first = 525 * s + d3;
+    if (first - 3 * t < firstEnd + s) first = firstEnd + s + 3 * t;
+    if (first - 3 * t > firstEnd + 4 * s) first = firstEnd + 4 * s + 3 * t;
+    const double second = lineEnd + (first - firstEnd);
+    DrawCircle(first, 160 * t, 3 * t);
+    DrawCircle(second, 160 * t, 3 * t);
 }
