@@ -393,13 +393,18 @@ void Text2_11Page4() {
     const int band = ScaleBand2();
     const int subH = Trunc(15 * SY());
     const int signH = Trunc(25 * SY());
+    // The subscripts and signs go into the formula lines that start at x
+    // 560; on windows wider than 4:3 the text grows as ScaleY only, so their
+    // distance into the line follows the text's scale, not ScaleX.
+    const double scale = ColumnTextScale();
+    auto inLine = [scale](double x) { return scale == (double)ScaleX ? x * SX() : InlineX(560, x, scale); };
     WorkX16 = S1[band] * SX();
-    PageGlyph2(608 * SX() + WorkX16, 374, subH, 0, 0, "0");
+    PageGlyph2(inLine(608) + WorkX16, 374, subH, 0, 0, "0");
     WorkX16 = S2[band] * SX();
-    PageGlyph2(613 * SX() + WorkX16, 396, subH, 0, 0, "0");
+    PageGlyph2(inLine(613) + WorkX16, 396, subH, 0, 0, "0");
     WorkX16 = S3[band] * SX();
-    PageGlyph2(626 * SX() + WorkX16, 363, signH, 1, 0, "(S)");
-    PageGlyph2(632 * SX() + WorkX16, 385, signH, 1, 0, "(S)");
+    PageGlyph2(inLine(626) + WorkX16, 363, signH, 1, 0, "(S)");
+    PageGlyph2(inLine(632) + WorkX16, 385, signH, 1, 0, "(S)");
 }
 
 void Card2_11() {
