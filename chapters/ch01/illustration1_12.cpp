@@ -348,6 +348,9 @@ void ProjectionOnAxis(int end, int dotted) {
     SelectSlot(218);
     DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
 }
+// The red piece of the sketch's axis lies inside the sketch triangle, so
+// refilling the triangle covers it; only the piece on the drawing's axis is
+// painted white.
 void UndoHighlight(int end, int dotted) {
     SketchTriangle();
     Line(end, 22);
@@ -355,7 +358,6 @@ void UndoHighlight(int end, int dotted) {
     Line(dotted, 22);
     UseThickPen(14);
     DrawLine(tx[22], ty[22], tx[end] + 70 * SX(), OriginY);
-    DrawLine(tx[11], WorkY1, WorkX1, WorkY1);
     UseThinPen(14);
     DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
     AxisX(150);
