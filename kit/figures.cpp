@@ -332,7 +332,8 @@ void PrintInline(const InlineText* pieces, int count, int height, int face, int 
 #include <string>
 
 double PieceInLine(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
-                   const char* line, size_t headLen, int bodyH, int bodyStyle, double limit) {
+                   const char* line, size_t headLen, int bodyH, int bodyStyle, double limit,
+                   double maxLead) {
     const double unit = ScaleX;
     const std::string text = line;
     const std::string head = text.substr(0, headLen < text.size() ? headLen : text.size());
@@ -351,10 +352,11 @@ double PieceInLine(double x, double y, const char* piece, int pieceH, int pieceS
     ReleaseFont();
     SelectFont(0, pieceH, 0, pieceStyle);
     const InkSpan ink = InkOf(0, piece);
-    // Where it would touch either neighbour, the piece goes right after the
-    // head, as a subscript follows its letter.
+    // Where it would touch either neighbour, or stray from the head, the
+    // piece goes right after the head, as a subscript follows its letter.
     double at = x;
-    if (x + ink.left < lo || x + ink.right > hi)
+    const bool strays = maxLead >= 0 && x + ink.left > lo + maxLead * unit;
+    if (strays || x + ink.left < lo || x + ink.right > hi)
         at = hi - lo >= ink.right - ink.left ? lo - ink.left : FitInGap(x, ink.left, ink.right, lo, hi);
     TextAt(Trunc(at), Trunc(y), piece);
     ReleaseFont();
@@ -366,7 +368,7 @@ double SubscriptAfterPi(double x, double y, const char* digit, int digitH, doubl
     const std::string text = line;
     const size_t pi = text.rfind("П");
     const size_t headLen = pi == std::string::npos ? 0 : pi + std::string("П").size();
-    return PieceInLine(x, y, digit, digitH, 0, lineX, line, headLen, bodyH, 0, limit);
+    return PieceInLine(x, y, digit, digitH, 0, lineX, line, headLen, bodyH, 0, limit, 3);
 }
 
 int FitLinesHeight(const TextLine* lines, int count, int h, int style, double shift) {
@@ -380,4 +382,9 @@ int FitLinesHeight(const TextLine* lines, int count, int h, int style, double sh
         if (fits) break;
     }
     return h;
+}
+
+double DegreeSignX(double x, double end, double r) {
+    const double nearest = end + ScaleX + r, farthest = end + 4 * ScaleX + r;
+    return x < nearest ? nearest : (x > farthest ? farthest : x);
 }

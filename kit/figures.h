@@ -250,12 +250,14 @@ inline void PrintInline(const InlineText (&pieces)[N], int height, int face, int
 // The gap it may take runs from one design unit right of the ink of the
 // line's first headLen bytes to one design unit left of the ink of what
 // follows them after the blanks, or, when only blanks follow, to the device
-// x limit.  The piece stays at x where its ink lies inside that gap;
-// otherwise it goes to the gap's left end, right after the head (centred
-// in a gap too narrow for it).  Returns the x it was written at.
+// x limit.  The piece stays at x where its ink lies inside that gap and,
+// when maxLead is not negative, begins at most maxLead design units after
+// the gap's left end; otherwise it goes to the gap's left end, right after
+// the head (centred in a gap too narrow for it).  Returns the x used.
 double PieceInLine(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
-                   const char* line, size_t headLen, int bodyH, int bodyStyle, double limit);
-// The same with the head ending after the last "П" of the line.
+                   const char* line, size_t headLen, int bodyH, int bodyStyle, double limit,
+                   double maxLead = -1);
+// A subscript digit after the last "П" of the line (upright, maxLead 3).
 double SubscriptAfterPi(double x, double y, const char* digit, int digitH, double lineX,
                         const char* line, int bodyH, double limit);
 // The largest height, not above h pixels, at which every one of the lines,
@@ -266,3 +268,7 @@ template <int N>
 inline int FitLinesHeight(const TextLine (&lines)[N], int h, int style, double shift) {
     return FitLinesHeight(lines, N, h, style, shift);
 }
+// The centre x of a degree sign of radius r (pixels) after a number whose
+// ink ends at device x end: x itself where the sign's left edge lies one to
+// four design units after the end, otherwise the nearer of those places.
+double DegreeSignX(double x, double end, double r);

@@ -440,9 +440,7 @@ void Page1_2_9() {
     const double firstEnd = InkOf(lineX, "ABC = 90").right;
     const double lineEnd = InkOf(lineX, Lines[4].text).right;
     ReleaseFont();
-    double first = 525 * s + d3;
-    if (first - 3 * t < firstEnd + s) first = firstEnd + s + 3 * t;
-    if (first - 3 * t > firstEnd + 4 * s) first = firstEnd + 4 * s + 3 * t;
+    const double first = DegreeSignX(525 * s + d3, firstEnd, 3 * t);
     const double second = lineEnd + (first - firstEnd);
     DrawCircle(first, 160 * t, 3 * t);
     DrawCircle(second, 160 * t, 3 * t);

@@ -759,14 +759,25 @@ void Page1_4_2() {
     PrintLines(Lines, TextFontHeight, 0, 0, 0);
     WorkX16 = BandShift(2, -12, -20, -23, 1);
     Piece(707, 470, WorkX16, TextFontHeight, 0, "на 90   во-");
-    const int sub = FitPageHeight(ScaledFontHeight(16));
-    Piece(451, 477, BandShift(2, 1, -1, -2, 3), sub, 0, "1");
-    Piece(692, 477, BandShift(-4, -11, -18, -20, -1), sub, 0, "3");
-    Piece(692, 497, BandShift(6, -1, -13, -17, 12), sub, 0, "2");
     const double s = Sx(), t = Sy();
+    // Where the places of the subscripts and degree signs touch or stray from
+    // the letters and numbers they belong to (the face's widths differ from
+    // those the places were set for), they are set by the ink of the text.
+    const double pieceX = Trunc(707 * s + WorkX16);
+    SelectFont(0, TextFontHeight, 0, 0);
+    const InkSpan piece = InkOf(pieceX, "на 90");
+    const double ninety = InkOf(Trunc(Lines[5].x * s), Lines[5].text).right;
+    ReleaseFont();
+    const int sub = FitPageHeight(ScaledFontHeight(16));
+    auto subscript = [&](double x, double y, double c, const char* digit, const TextLine& line, double limit) {
+        SubscriptAfterPi(x * s + c, y * t, digit, sub, Trunc(line.x * s), line.text, TextFontHeight, limit);
+    };
+    subscript(451, 477, BandShift(2, 1, -1, -2, 3), "1", Lines[5], 795 * s);
+    subscript(692, 477, BandShift(-4, -11, -18, -20, -1), "3", Lines[6], piece.left - s);
+    subscript(692, 497, BandShift(6, -1, -13, -17, 12), "2", Lines[7], 795 * s);
     UseThinPen(0);
-    DrawCircle(508 * s + BandShift(5, 0, -3, -4, 7), 475 * t, 3 * t);
-    DrawCircle(750 * s + BandShift(3, -11, -20, -23, 5), 475 * t, 3 * t);
+    DrawCircle(DegreeSignX(508 * s + BandShift(5, 0, -3, -4, 7), ninety, 3 * t), 475 * t, 3 * t);
+    DrawCircle(DegreeSignX(750 * s + BandShift(3, -11, -20, -23, 5), piece.right, 3 * t), 475 * t, 3 * t);
 }
 
 void Page1_4_3() {
