@@ -141,4 +141,27 @@ TEST(Pictures1_13, DigitOfPage9StandsBetweenPiAndPoint) {
     }
 }
 
+// 1.12, steps 10 and 15 take back the red of the trace's projection; the
+// sketch's axis inside the tinted triangle keeps the tint on both sides.
+TEST(Pictures1_12, UndoneHighlightLeavesTheTintAlongTheSketchAxis) {
+    for (int step : {10, 15}) {
+        std::vector<bt::Step> steps;
+        steps.push_back([step] { bt::Driver({"open 1.12", "press " + std::to_string(step)}); });
+        steps.push_back([step] {
+            ASSERT_EQ(StepIndex, step + 1);
+            int white = 0;
+            for (int x = (int)(tx[11] + 6 * ScaleX); x < (int)(WorkX1 - 4 * ScaleX); ++x) {
+                for (int y = (int)WorkY1 - 3; y <= (int)WorkY1 + 3; ++y) {
+                    if (PixelAt(x, y) == 0xFFFFFF) ++white;
+                }
+            }
+            EXPECT_EQ(white, 0) << step;
+        });
+        steps.push_back([] { bt::Key(27); });
+        for (bt::Options size : {bt::Options{800, 600}, bt::Options{1600, 1200}}) {
+            EXPECT_TRUE(bt::RunMorlin(steps, size)) << size.width;
+        }
+    }
+}
+
 }  // namespace
