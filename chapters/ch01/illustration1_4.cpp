@@ -858,9 +858,13 @@ void Page1_4_7() {
         {515, 180, "При этом  удобно  использовать пря-"},
         {485, 200, "мую Монжа (наклонена под углом 45   )."},
     };
-    PrintLines(Lines, FitPageHeight(ScaledFontHeight(19.5)), 0, 0, 0);
+    const int h = FitPageHeight(ScaledFontHeight(19.5));
+    PrintLines(Lines, h, 0, 0, 0);
     // The degree sign in the pen and brush left selected (black leader pen,
-    // white brush of the label rectangles).
+    // white brush of the label rectangles), kept clear of the digits of 45.
+    SelectFont(0, h, 0, 0);
+    const double end = InkOf(Trunc(Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
+    ReleaseFont();
     WorkX16 = BandShift(-23, -18, -8, -7, 1);
-    DrawCircle(767 * Sx() + WorkX16, 203 * Sy(), 3 * Sy());
+    DrawCircle(DegreeSignX(767 * Sx() + WorkX16, end, 3 * Sy()), 203 * Sy(), 3 * Sy());
 }
