@@ -308,9 +308,18 @@ void Page1_6_3() {
     PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
     static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
     PrintLines(Ratio, Body1_6(), 0, 0, BandShift(15, 0, 0, 0, 0));
-    // The not-equal sign between the two ratios (byte 0xB9 in the Symbol face).
+    // The not-equal sign between the two ratios (byte 0xB9 in the Symbol
+    // face), centred in the gap between their ink: the widths of the face at
+    // hand differ from those its place was set for.
+    SelectFont(0, Body1_6(), 0, 0);
+    const double lo = InkOf(Trunc(Lines[4].x * Sx() + Shift1_6()), Lines[4].text).right;
+    const double hi = InkOf(Trunc(Ratio[0].x * Sx() + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
+    ReleaseFont();
     SelectFont(0, FitPageHeight(ScaledFontHeight(26)), 1, 0);
-    TextAt(Trunc(590 * Sx() + BandShift(19, 5, 0, 0, 0)), Trunc(279 * Sy()), "№");
+    const InkSpan sign = InkOf(0, "№");
+    const double x = sign.right > sign.left ? (lo + hi) / 2 - (sign.left + sign.right) / 2
+                                            : 590 * Sx() + BandShift(19, 5, 0, 0, 0);
+    TextAt(Trunc(x), Trunc(279 * Sy()), "№");
     ReleaseFont();
 }
 
