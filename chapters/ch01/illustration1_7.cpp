@@ -666,16 +666,24 @@ void Page1_7_5() {
     SelectFont(0, TextFontHeight, 0, 0);
     for (const TextLine& l : Lines) TextAt(Trunc(l.x * s), Trunc(l.y * t), l.text);
     WorkX16 = BandShift(3, -4, -8, -10, -5);
-    TextAt(Trunc(582 * s + WorkX16), Trunc(300 * t), "равно  0.   Горизонтальную");
+    const double firstX = Trunc(582 * s + WorkX16);
+    TextAt(firstX, Trunc(300 * t), "равно  0.   Горизонтальную");
     WorkX16 = BandShift(3, -1, -8, -12, -7);
-    TextAt(Trunc(665 * s + WorkX16), Trunc(360 * t), "прямая заслоне-");
+    const double secondX = Trunc(665 * s + WorkX16);
+    TextAt(secondX, Trunc(360 * t), "прямая заслоне-");
+    // The subscripts of П keep between the letter and the words printed
+    // after it (measured, since the face's widths differ from those their
+    // places were set for).
+    const double firstEnd = InkOf(firstX, "равно  0.   Горизонтальную").left - s;
+    const double secondEnd = InkOf(secondX, "прямая заслоне-").left - s;
     ReleaseFont();
-    SelectFont(0, FitPageHeight(ScaledFontHeight(15)), 0, 0);
+    const int sub = FitPageHeight(ScaledFontHeight(15));
     WorkX16 = BandShift(3, -1, -6, -10, -7);
-    TextAt(Trunc(566 * s + WorkX16), Trunc(308 * t), "1");
+    SubscriptAfterPi(566 * s + WorkX16, 308 * t, "1", sub, Trunc(Lines[3].x * s), Lines[3].text,
+                     TextFontHeight, firstEnd);
     WorkX16 = BandShift(3, -1, -6, -12, -9);
-    TextAt(Trunc(653 * s + WorkX16), Trunc(368 * t), "1");
-    ReleaseFont();
+    SubscriptAfterPi(653 * s + WorkX16, 368 * t, "1", sub, Trunc(Lines[6].x * s), Lines[6].text,
+                     TextFontHeight, secondEnd);
 }
 
 void Page1_7_6() {
