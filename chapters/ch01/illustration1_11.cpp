@@ -376,7 +376,8 @@ struct PageItem {
     COLORREF colour;
     const char* text;
     // A multiplication dot or a degree sign: the text item it stands in and
-    // the letter or number of that text it follows.
+    // the letter or number of that text it follows.  A text: the text item
+    // it must end before.
     const PageItem* line = nullptr;
     const char* after = nullptr;
 };
@@ -429,6 +430,14 @@ PageItem Degree(double x, std::initializer_list<double> band, double y, const Pa
     return item;
 }
 
+// A text that ends a design unit clear of the ink of the text item after it,
+// moved left where it would reach it (a sign of the Symbol face in use can be
+// wider than the fixed places allow for).
+PageItem Before(PageItem text, const PageItem* next) {
+    text.line = next;
+    return text;
+}
+
 double XShift(const PageItem& item) {
     switch (item.rule) {
         case Plain:
@@ -477,12 +486,25 @@ void PrintItems(const PageItem (&items)[N]) {
         const double shift = XShift(item);
         const int y = Trunc(item.y * sy);
         switch (item.kind) {
-            case TextItem:
+            case TextItem: {
                 if (item.colour != Current) SetTextColor(ScreenDC, item.colour);
+                double x = item.x * sx + shift;
+                double limit = 1e9;
+                if (item.line) {
+                    const PageItem& next = *item.line;
+                    SelectFont(0, Trunc(next.height * (double)TextScaleY), next.face, next.style);
+                    limit = InkOf(Trunc(next.x * sx + XShift(next)), next.text).left - sx;
+                    ReleaseFont();
+                }
                 SelectFont(0, Trunc(item.height * (double)TextScaleY), item.face, item.style);
-                TextAt(Trunc(item.x * sx + shift), y, item.text);
+                if (item.line) {
+                    const InkSpan ink = InkOf(0, item.text);
+                    x = FitInGap(x, ink.left, ink.right, -1e9, limit);
+                }
+                TextAt(Trunc(x), y, item.text);
                 ReleaseFont();
                 break;
+            }
             case BarItem:
                 UseThinPen(0);
                 DrawLine(item.x * sx + shift, y, item.x2 * sx + shift, y);
@@ -520,7 +542,7 @@ const PageItem Page1[] = {
     P(15, 320, 0, 20, 0, Black, "равны"),
     P(132, 320, 0, 20, 0, Black, ", то есть"),
     P(15, 370, 0, 20, 0, Black, "то в параллельной аксонометрии"),
-    B(679, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "j  = Р"),
+    Before(B(679, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "j  = Р"), &Page1[7]),
     B(752, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "P"),
     P(72, 320, 0, 21, 3, Black, "x,  y,  z"),
     P(70, 345, 0, 21, 3, Black, "R  =  x e  +  y e  +  z e   ,"),
