@@ -3,7 +3,8 @@
 // strings at the very same places (or, for a moved block, at the same x and
 // a fixed y distance), with the text hidden no page prints a line, and the
 // bar of the competing point on 2.17's pages 6 and 9 sits over its letter
-// and the subscripts of 2.16's pages 8 and 12 print over no glyph.
+// and the subscripts of 2.16's pages 8 and 12 print over no glyph; and, on
+// the drawing side, 2.14's erased links give the shaded plane back.
 #include <set>
 #include <string>
 #include <tuple>
@@ -239,6 +240,37 @@ TEST(Pages2_10To2_17, SubscriptsOfPolyhedraPagesPrintOverNoGlyph) {
              }},
             options);
         EXPECT_TRUE(ran);
+    }
+}
+
+// 2.14 erases each link M''M' by drawing it again in white; where the link
+// ran over the shaded plane its column shows the shade again afterwards,
+// from the axis (or the plane's edge) to the marker of M.
+TEST(Pages2_10To2_17, ErasedLinksOf2_14LeaveTheShadeWhole) {
+    struct Case {
+        int step;        // the step that erases the link
+        int entry;       // the entry of M
+        bool below;      // the shade lies below the axis (else above)
+    };
+    const Case cases[] = {{5, 4, true}, {11, 4, false}, {16, 11, true}};
+    for (const Case& c : cases) {
+        const bool ran = bt::RunMorlin({[c] { bt::Driver({"open 2.14", "press " + std::to_string(c.step)}); },
+                                        [c] {
+                                            ASSERT_EQ(StepIndex, c.step + 1);
+                                            const int x = (int)tx[c.entry];
+                                            const int margin = (int)(5 * ScaleY);
+                                            const int from = c.below ? (int)OriginY + 2 : (int)tz[c.entry] + margin;
+                                            const int to = c.below ? (int)ty[c.entry] - margin : (int)OriginY - 2;
+                                            ASSERT_LT(from, to);
+                                            int other = 0;
+                                            for (int y = from; y <= to; ++y) {
+                                                if ((GetPixel(ScreenDC, x, y) & 0xFFFFFF) != 16772075) ++other;
+                                            }
+                                            EXPECT_EQ(other, 0) << "step " << c.step << ", x " << x << ", y " << from
+                                                                << " to " << to;
+                                            bt::Key(27);
+                                        }});
+        EXPECT_TRUE(ran) << "step " << c.step;
     }
 }
 

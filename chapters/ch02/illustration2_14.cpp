@@ -7,6 +7,9 @@
 // (12-16) and a frontally projecting triangle (17-22).
 #include "chapters/ch02/ch02_part2.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int StepCount = 23;
@@ -14,6 +17,7 @@ constexpr int StepCount = 23;
 constexpr int AxisPen = 181;
 constexpr int LinePen = 205;
 constexpr int RegionBrush = 28;
+constexpr COLORREF RegionColour = 16772075;   // of brush 28
 constexpr int HiddenPen = 220;
 constexpr int LinkPen = 183;
 constexpr int ShaftPen = 210;
@@ -74,14 +78,28 @@ void EraseSightArrow(double x, double y0, double tip, int side) {
     SelectSlot(85);
     DrawArrowHead(x, tip, 200, 12 * SY(), side, 2);
 }
-// The link M''M' of entry k, and its erasure.
+// The link M''M' of entry k, and its erasure.  The link is erased by
+// drawing it again in white; where it ran over the shaded plane that would
+// leave a white stripe across the shade, so the link first notes which of
+// its pixels showed the shade, and the erasure gives those back (the lines
+// it crossed keep their white gaps).
+std::vector<int> ShadeUnderLink;
+int LinkColumn(int k) { return Trunc(tx[k]); }
 void Link(int k) {
+    ShadeUnderLink.clear();
+    const int x = LinkColumn(k);
+    for (int y = Trunc(std::min(tz[k], ty[k])); y <= Trunc(std::max(tz[k], ty[k])); ++y) {
+        if ((GetPixel(ScreenDC, x, y) & 0xFFFFFF) == RegionColour) ShadeUnderLink.push_back(y);
+    }
     SelectSlot(LinkPen);
     TwoViewLink(k);
 }
 void EraseLink(int k) {
     SelectSlot(195);
     TwoViewLink(k);
+    const int x = LinkColumn(k);
+    for (int y : ShadeUnderLink) SetPixel(ScreenDC, x, y, RegionColour);
+    ShadeUnderLink.clear();
 }
 void MarksM(int k) {
     SelectSlot(190);
