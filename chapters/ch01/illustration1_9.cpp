@@ -5,6 +5,8 @@
 // three-view helpers, sketch points of point i at index i + 10.
 #include <initializer_list>
 
+#include <string>
+
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 
@@ -286,6 +288,26 @@ void Page1_9_1() {
     }
 }
 
+namespace {
+// The byte just after the n-th letter (from 0) of a formula line and the
+// primes that follow it, a blank between them allowed: the letters are the
+// ones that stand before "|", "<" or the line's end.
+size_t LetterEnd(const char* text, int n) {
+    const std::string line = text;
+    int seen = -1;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (ch == ' ' || ch == '\'' || ch == '|' || ch == '<' || ch == '=' || ch == '>') continue;
+        size_t end = i + 1;
+        for (size_t j = end; j < line.size() && (line[j] == ' ' || line[j] == '\''); ++j)
+            if (line[j] == '\'') end = j + 1;
+        if (++seen == n) return end;
+        i = end - 1;
+    }
+    return line.size();
+}
+}  // namespace
+
 void Page1_9_2() {
     if (TextHidden == 1) return;
     Title1_9(290);
@@ -312,10 +334,23 @@ void Page1_9_2() {
         {472, 495, 546, {0, -1, -1, -1, -2}}, {472, 625, 671, {0, -8, -8, -6, -1}},
         {499, 502, 554, {0, -2, -2, -3, -2}}, {499, 635, 679, {-4, -18, -16, -14, -8}},
     };
-    for (const Pair& p : Pairs) {
+    // Each subscript follows its letter (with the letter's primes): at its
+    // place where that keeps clear of the letter and of the sign after it,
+    // otherwise right after the letter, measured from the ink of the line.
+    const double s = Sx();
+    const int formulaH = FitPageHeight(ScaledFontHeight(22));
+    const int subH = FitPageHeight(ScaledFontHeight(15));
+    for (int i = 0; i < 6; ++i) {
+        const Pair& p = Pairs[i];
+        const TextLine& line = Formulas[i / 2];
         const double c = BandShift(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4]);
-        Piece(p.x1, p.y, c, 15, 0, "1");
-        Piece(p.x2, p.y, c, 15, 0, "2");
+        const double xs[2] = {p.x1, p.x2};
+        const char* const digits[2] = {"1", "2"};
+        for (int k = 0; k < 2; ++k) {
+            const size_t head = LetterEnd(line.text, 2 * (i % 2) + k);
+            PieceInLine(xs[k] * s + c, p.y * Sy(), digits[k], subH, 0, Trunc(line.x * s), line.text, head,
+                        formulaH, 3, 795 * s, 3);
+        }
     }
 }
 
