@@ -1,7 +1,8 @@
 // Chapter 1, illustrations 1.1-1.9: every text page keeps its lines, titles
 // and inline pieces left of design x 795 at every window size, the wide ones
 // (16:9, 5:4) and those below 800x600 included.  Each page is printed alone
-// on a white screen and the screen is searched for its rightmost ink.
+// on a white screen and the screen is searched for its rightmost ink.  A
+// subscript set after the letter П keeps between the letter and the next word.
 #include <string>
 
 #include "chapters/ch01/ch01.h"
@@ -71,6 +72,68 @@ TEST_P(Pages1_1To1_9Widths, LinesEndLeftOfTheRightMargin) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Pages1_1To1_9Widths,
                          testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1280, 1024},
                                          Size{1600, 1200}, Size{1920, 1080}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+
+namespace {
+
+// A subscript set after the П of a body line lands between the letter and
+// what follows it in the line, clear of both and no farther than a few
+// units from the letter, from its own place where that is right and from
+// places that would overprint the next word or stray from the letter.
+struct SubscriptCase {
+    const char* line;
+    double lineX, x;   // design units
+    const char* rest;  // what follows the П after the blanks
+};
+const SubscriptCase SubscriptCases[] = {
+    {"Повернём горизонтальную плоскость П   во-", 430, 755, "во-"},
+    {"Повернём профильную плоскость П   вокруг", 430, 725, "вокруг"},
+    {"плоскостью П   .", 430, 547, "."},
+    {"плоскостью П   .", 430, 520, "."},
+};
+
+class SubscriptsAfterPi : public testing::TestWithParam<Size> {};
+
+TEST_P(SubscriptsAfterPi, LieBetweenTheLetterAndTheNextWord) {
+    bt::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 1.3"}); },
+         [] {
+             const int body = ScaledFontHeight(21), sub = ScaledFontHeight(16);
+             for (const SubscriptCase& c : SubscriptCases) {
+                 ClearScreen();
+                 const double lineX = Trunc(c.lineX * ScaleX);
+                 const std::string text = c.line;
+                 const std::string head = text.substr(0, text.rfind("П") + std::string("П").size());
+                 SelectFont(0, body, 0, 0);
+                 TextAt(Trunc(lineX), 0, c.line);
+                 const double letterEnd = InkOf(lineX, head.c_str()).right;
+                 const InkSpan rest = InkOf(0, c.rest);
+                 const double nextStart = InkOf(lineX, c.line).right - (rest.right - rest.left);
+                 ReleaseFont();
+                 const double at = SubscriptAfterPi(c.x * ScaleX, 7 * ScaleY, "1", sub, lineX, c.line, body,
+                                                    795 * ScaleX);
+                 SelectFont(0, sub, 0, 0);
+                 const InkSpan digit = InkOf(Trunc(at), "1");
+                 ReleaseFont();
+                 EXPECT_GE(digit.left, letterEnd + ScaleX - 1) << c.line << " from " << c.x;
+                 EXPECT_LE(digit.right, nextStart - ScaleX + 1) << c.line << " from " << c.x;
+                 EXPECT_LE(digit.left, letterEnd + 3 * ScaleX + 1) << c.line << " from " << c.x;
+             }
+             bt::Key(27);
+         }},
+        options);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SubscriptsAfterPi,
+                         testing::Values(Size{800, 600}, Size{1280, 1024}, Size{1920, 1080}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
