@@ -388,3 +388,7 @@ double DegreeSignX(double x, double end, double r) {
     const double nearest = end + ScaleX + r, farthest = end + 4 * ScaleX + r;
     return x < nearest ? nearest : (x > farthest ? farthest : x);
 }
+
+double PageInlineX(double lineX, double x) {
+    return InlineX(lineX, x, static_cast<double>(TextScaleY) * PageFitFactor());
+}

@@ -272,3 +272,8 @@ inline int FitLinesHeight(const TextLine (&lines)[N], int h, int style, double s
 // ink ends at device x end: x itself where the sign's left edge lies one to
 // four design units after the end, otherwise the nearer of those places.
 double DegreeSignX(double x, double end, double r);
+// The device x of a piece set at design x into a line of a text page that
+// starts at design lineX: InlineX with the scale of the page's text
+// (TextScaleY times PageFitFactor), which is ScaleX on 4:3 and 5:4 windows
+// and below, and ScaleY on wider ones.
+double PageInlineX(double lineX, double x);

@@ -751,19 +751,25 @@ void Page1_4_2() {
         {410, 430, "ния не под прямым углом."},
         {435, 450, "Выполним разрез вдоль оси  Y,  и  повернём"},
         {410, 470, "пл. П   на 90"},
-        {520, 470, "вокруг оси X, а пл. П"},
         {410, 490, "круг оси  Z  - до совмещения c пл. П   . На полу-"},
         {410, 510, "ченном эпюре проекции видны  без  искажений,"},
         {410, 530, "обусловленных направлением луча зрения."},
     };
     PrintLines(Lines, TextFontHeight, 0, 0, 0);
-    WorkX16 = BandShift(2, -12, -20, -23, 1);
-    Piece(707, 470, WorkX16, TextFontHeight, 0, "на 90   во-");
+    // The pieces inside the sixth line keep their distance into the line in
+    // the scale of the text (on 16:9 windows the text grows with ScaleY).
     const double s = Sx(), t = Sy();
+    const TextLine around = {520, 470, "вокруг оси X, а пл. П"};
+    const double aroundX = Trunc(PageInlineX(410, around.x));
+    SelectFont(0, TextFontHeight, 0, 0);
+    TextAt(aroundX, Trunc(around.y * t), around.text);
+    ReleaseFont();
+    WorkX16 = BandShift(2, -12, -20, -23, 1);
+    Piece(707, 470, PageInlineX(410, 707) - 707 * s + WorkX16, TextFontHeight, 0, "на 90   во-");
     // Where the places of the subscripts and degree signs touch or stray from
     // the letters and numbers they belong to (the face's widths differ from
     // those the places were set for), they are set by the ink of the text.
-    const double pieceX = Trunc(707 * s + WorkX16);
+    const double pieceX = Trunc(PageInlineX(410, 707) + WorkX16);
     SelectFont(0, TextFontHeight, 0, 0);
     const InkSpan piece = InkOf(pieceX, "на 90");
     const double ninety = InkOf(Trunc(Lines[5].x * s), Lines[5].text).right;
@@ -773,11 +779,13 @@ void Page1_4_2() {
         SubscriptAfterPi(x * s + c, y * t, digit, sub, Trunc(line.x * s), line.text, TextFontHeight, limit);
     };
     subscript(451, 477, BandShift(2, 1, -1, -2, 3), "1", Lines[5], 795 * s);
-    subscript(692, 477, BandShift(-4, -11, -18, -20, -1), "3", Lines[6], piece.left - s);
-    subscript(692, 497, BandShift(6, -1, -13, -17, 12), "2", Lines[7], 795 * s);
+    SubscriptAfterPi(PageInlineX(410, 692) + BandShift(-4, -11, -18, -20, -1), 477 * t, "3", sub, aroundX,
+                     around.text, TextFontHeight, piece.left - s);
+    subscript(692, 497, BandShift(6, -1, -13, -17, 12), "2", Lines[6], 795 * s);
     UseThinPen(0);
     DrawCircle(DegreeSignX(508 * s + BandShift(5, 0, -3, -4, 7), ninety, 3 * t), 475 * t, 3 * t);
-    DrawCircle(DegreeSignX(750 * s + BandShift(3, -11, -20, -23, 5), piece.right, 3 * t), 475 * t, 3 * t);
+    DrawCircle(DegreeSignX(PageInlineX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right, 3 * t), 475 * t,
+               3 * t);
 }
 
 void Page1_4_3() {

@@ -666,10 +666,11 @@ void Page1_7_5() {
     SelectFont(0, TextFontHeight, 0, 0);
     for (const TextLine& l : Lines) TextAt(Trunc(l.x * s), Trunc(l.y * t), l.text);
     WorkX16 = BandShift(3, -4, -8, -10, -5);
-    const double firstX = Trunc(582 * s + WorkX16);
+    // (the pieces keep their distance into the line in the text's own scale)
+    const double firstX = Trunc(PageInlineX(405, 582) + WorkX16);
     TextAt(firstX, Trunc(300 * t), "равно  0.   Горизонтальную");
     WorkX16 = BandShift(3, -1, -8, -12, -7);
-    const double secondX = Trunc(665 * s + WorkX16);
+    const double secondX = Trunc(PageInlineX(430, 665) + WorkX16);
     TextAt(secondX, Trunc(360 * t), "прямая заслоне-");
     // The subscripts of П keep between the letter and the words printed
     // after it (measured, since the face's widths differ from those their
@@ -679,10 +680,10 @@ void Page1_7_5() {
     ReleaseFont();
     const int sub = FitPageHeight(ScaledFontHeight(15));
     WorkX16 = BandShift(3, -1, -6, -10, -7);
-    SubscriptAfterPi(566 * s + WorkX16, 308 * t, "1", sub, Trunc(Lines[3].x * s), Lines[3].text,
+    SubscriptAfterPi(PageInlineX(405, 566) + WorkX16, 308 * t, "1", sub, Trunc(Lines[3].x * s), Lines[3].text,
                      TextFontHeight, firstEnd);
     WorkX16 = BandShift(3, -1, -6, -12, -9);
-    SubscriptAfterPi(653 * s + WorkX16, 368 * t, "1", sub, Trunc(Lines[6].x * s), Lines[6].text,
+    SubscriptAfterPi(PageInlineX(430, 653) + WorkX16, 368 * t, "1", sub, Trunc(Lines[6].x * s), Lines[6].text,
                      TextFontHeight, secondEnd);
 }
 
