@@ -392,3 +392,8 @@ double DegreeSignX(double x, double end, double r) {
 double PageInlineX(double lineX, double x) {
     return InlineX(lineX, x, static_cast<double>(TextScaleY) * PageFitFactor());
 }
+
+int AspectFitHeight(double h) {
+    const double sx = ScaleX, sy = ScaleY;
+    return Trunc(sx < sy ? h * sx / sy : h);
+}

@@ -277,3 +277,7 @@ double DegreeSignX(double x, double end, double r);
 // (TextScaleY times PageFitFactor), which is ScaleX on 4:3 and 5:4 windows
 // and below, and ScaleY on wider ones.
 double PageInlineX(double lineX, double x);
+// A text page's font height on windows narrower than 4:3: the column's
+// positions follow ScaleX while heights follow ScaleY, so the height is taken
+// times ScaleX / ScaleY where that is below 1 (unchanged on 4:3 and wider).
+int AspectFitHeight(double h);

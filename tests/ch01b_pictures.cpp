@@ -1,6 +1,7 @@
 // Chapter 1, illustrations 1.12 and 1.13: erases and tints leave no crumbs
 // and cover no trace.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "tests/browser_harness.h"
@@ -160,6 +161,41 @@ TEST(Pictures1_12, UndoneHighlightLeavesTheTintAlongTheSketchAxis) {
         steps.push_back([] { bt::Key(27); });
         for (bt::Options size : {bt::Options{800, 600}, bt::Options{1600, 1200}}) {
             EXPECT_TRUE(bt::RunMorlin(steps, size)) << size.width;
+        }
+    }
+}
+
+// The pages of 1.10-1.13 end left of the right margin (design x 795) after
+// every step on windows narrower than 4:3 and below 800x600; only the axis X
+// of 1.10, which runs to the window's edge, may cross it.
+TEST(Pictures1_10to1_13, PagesEndLeftOfTheMarginOnNarrowWindows) {
+    struct Case {
+        const char* item;
+        int steps;
+    };
+    const Case cases[] = {{"1.10", 25}, {"1.11", 9}, {"1.12", 22}, {"1.13", 22}};
+    for (bt::Options size : {bt::Options{800, 700}, bt::Options{1024, 1024}, bt::Options{1280, 1024},
+                             bt::Options{640, 480}}) {
+        for (const Case& c : cases) {
+            std::vector<bt::Step> steps;
+            steps.push_back([c] { bt::Driver({std::string("open ") + c.item}); });
+            for (int k = 0; k < c.steps; ++k) {
+                steps.push_back([c, k] {
+                    const int margin = (int)(795 * ScaleX);
+                    const bool axis = std::string(c.item) == "1.10";
+                    int inked = 0;
+                    for (int y = 0; y < ScreenHeight; ++y) {
+                        if (axis && std::abs(y - (int)OriginY) <= 2) continue;
+                        for (int x = margin; x < ScreenWidth; ++x) {
+                            if (PixelAt(x, y) != 0xFFFFFF) ++inked;
+                        }
+                    }
+                    EXPECT_EQ(inked, 0) << c.item << " step " << k << " at " << ScreenWidth << "x" << ScreenHeight;
+                    if (k + 1 < c.steps) bt::Key(' ');
+                });
+            }
+            steps.push_back([] { bt::Key(27); });
+            EXPECT_TRUE(bt::RunMorlin(steps, size)) << size.width << " " << c.item;
         }
     }
 }

@@ -438,6 +438,9 @@ PageItem Before(PageItem text, const PageItem* next) {
     return text;
 }
 
+// The font height of a text item, narrowed on windows narrower than 4:3.
+int ItemHeight(const PageItem& item) { return AspectFitHeight(Trunc(item.height * (double)TextScaleY)); }
+
 double XShift(const PageItem& item) {
     switch (item.rule) {
         case Plain:
@@ -466,7 +469,7 @@ double DotX(const PageItem& dot, double cx) {
     const double sx = (double)ScaleX;
     const double lineX = Trunc(line.x * sx + XShift(line));
     const double half = dot.height * (double)ScaleY + 1;
-    SelectFont(0, Trunc(line.height * (double)TextScaleY), line.face, line.style);
+    SelectFont(0, ItemHeight(line), line.face, line.style);
     const double lo = InkOf(lineX, text.substr(0, end).c_str()).right + sx;
     double hi = 1e9;
     if (next != std::string::npos) {
@@ -492,11 +495,11 @@ void PrintItems(const PageItem (&items)[N]) {
                 double limit = 1e9;
                 if (item.line) {
                     const PageItem& next = *item.line;
-                    SelectFont(0, Trunc(next.height * (double)TextScaleY), next.face, next.style);
+                    SelectFont(0, ItemHeight(next), next.face, next.style);
                     limit = InkOf(Trunc(next.x * sx + XShift(next)), next.text).left - sx;
                     ReleaseFont();
                 }
-                SelectFont(0, Trunc(item.height * (double)TextScaleY), item.face, item.style);
+                SelectFont(0, ItemHeight(item), item.face, item.style);
                 if (item.line) {
                     const InkSpan ink = InkOf(0, item.text);
                     x = FitInGap(x, ink.left, ink.right, -1e9, limit);
