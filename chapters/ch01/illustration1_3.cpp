@@ -550,6 +550,14 @@ void Subscript(double x, double y, double correction, int height, const char* di
                      line.text, bodyH, limit > 0 ? limit : RightMargin());
 }
 
+// A line that continues a piece written at the line's start (design x
+// lineX): its distance into the line follows the text's own scale.
+void PrintAfter(double lineX, const TextLine& line, int height, int style, double shift) {
+    SelectFont(0, height, 0, style);
+    TextAt(Trunc(PageInlineX(lineX, line.x) + shift), Trunc(line.y * Sy()), line.text);
+    ReleaseFont();
+}
+
 int Body21() { return FitPageHeight(ScaledFontHeight(21)); }
 int BodyH() { return FitPageHeight(TwoLevelFontHeight(21, 20)); }
 
@@ -650,7 +658,7 @@ void Page1_3_8() {
     // places where they end left of the margin; otherwise both move left
     // together, the least way, but no closer to the line than a blank.
     const double c5 = BandShift(30, 14, 15, 0, 20);
-    const double letters = 716 * Sx() + c5, bracket = 758 * Sx() + c5;
+    const double letters = PageInlineX(410, 716) + c5, bracket = PageInlineX(410, 758) + c5;
     SelectFont(0, TextFontHeight, 0, 0);
     const double lo = InkOf(Trunc(Lines[5].x * Sx() + d), Lines[5].text).right + 5 * Sx();
     const InkSpan close = InkOf(Trunc(bracket), ").");
@@ -660,8 +668,8 @@ void Page1_3_8() {
     ReleaseFont();
     const double a = coords.left - letters, b = close.right - letters;
     const double move = FitInGap(letters, a, b, lo, RightMargin()) - letters;
-    Piece(758, 470, c5 + move, TextFontHeight, 0, ").");
-    Piece(716, 470, c5 + move, TextFontHeight, 3, "x, y, z");
+    Piece(758, 470, bracket - 758 * Sx() + move, TextFontHeight, 0, ").");
+    Piece(716, 470, letters - 716 * Sx() + move, TextFontHeight, 3, "x, y, z");
 }
 
 void Page1_3_9() {
@@ -671,10 +679,10 @@ void Page1_3_9() {
     const double d = TallScreenShift(-5);
     static const TextLine Lines[] = {
         {435, 490, "Без умаления  общности можно считать,  что"},
-        {495, 510, "так как декартов координатный трёх-"},
         {410, 530, "гранник  мы  выбираем по своему усмотрению."},
     };
     PrintLines(Lines, TextFontHeight, 0, 0, d);
+    PrintAfter(410, {495, 510, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
     static const TextLine Italic[] = {{410, 510, "x, y, z > 0,"}};
     PrintLines(Italic, TextFontHeight, 0, 3, d);
 }
@@ -687,12 +695,12 @@ void Page1_3_10() {
     const double d = TallScreenShift(-5);
     static const TextLine Lines[] = {
         {445, 370, "Без умаления общности можно считать,  что"},
-        {495, 390, "так как декартов координатный трёх-"},
         {410, 410, "гранник  мы  выбираем по своему усмотрению."},
         {435, 430, "Однако точки с отрицательными координата-"},
         {410, 450, "ми  также  можно  изображать на эпюре."},
     };
     PrintLines(Lines, TextFontHeight, 0, 0, d);
+    PrintAfter(410, {495, 390, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
     Piece(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
 }
 
@@ -755,15 +763,17 @@ void Page1_3_13() {
     static const TextLine Lines[] = {
         {430, 490, "На рис. в точке С(С', C'') отрезок АВ пересека-"},
         {410, 510, "ет плоскость П"},
-        {539, 510, ",  скрываясь  за ней.  Соответст-"},
         {410, 530, "венно здесь все его проекции - штриховые."},
     };
+    // The words after П keep their distance into the line in the text's scale.
+    static const TextLine After = {539, 510, ",  скрываясь  за ней.  Соответст-"};
     const double d = TallScreenShift(-10);
     PrintHidden1_3(40, d);
     PrintLines(Lines, TextFontHeight, 0, 0, d);
+    PrintAfter(410, After, TextFontHeight, 0, d);
     // The subscript of П keeps clear of the piece printed after the word.
     SelectFont(0, TextFontHeight, 0, 0);
-    const double next = InkOf(Trunc(Lines[2].x * Sx() + d), Lines[2].text).left - Sx();
+    const double next = InkOf(Trunc(PageInlineX(410, After.x) + d), After.text).left - Sx();
     ReleaseFont();
     Subscript(490, 519, BandShift(42, 36, 40, 32, 31), FitPageHeight(ScaledFontHeight(16)), "1", Lines[1],
               TextFontHeight, d, next);
