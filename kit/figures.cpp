@@ -397,3 +397,51 @@ int AspectFitHeight(double h) {
     const double sx = ScaleX, sy = ScaleY;
     return Trunc(sx < sy ? h * sx / sy : h);
 }
+
+double PieceInBlanks(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
+                     const char* line, int bodyH, int bodyStyle, double limit) {
+    // Three units clear of the words: about half a blank, enough for the
+    // primes of an italic letter not to touch them.
+    const double unit = 3 * ScaleX;
+    const std::string text = line;
+    struct Gap {
+        double lo, hi;
+    };
+    Gap gaps[16];
+    int count = 0;
+    SelectFont(0, bodyH, 0, bodyStyle);
+    const double lineEnd = InkOf(lineX, line).right;
+    for (size_t i = 0; i < text.size() && count < 15;) {
+        if (text[i] != ' ') {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && text[j] == ' ') ++j;
+        if (j - i >= 2 && i > 0 && j < text.size()) {
+            const InkSpan rest = InkOf(0, text.c_str() + j);
+            gaps[count++] = {InkOf(lineX, text.substr(0, i).c_str()).right + unit,
+                             lineEnd - (rest.right - rest.left) - unit};
+        }
+        i = j;
+    }
+    gaps[count++] = {lineEnd + unit, limit};
+    ReleaseFont();
+    SelectFont(0, pieceH, 0, pieceStyle);
+    const InkSpan ink = InkOf(0, piece);
+    // The gap nearest to the piece's ink at its place.
+    int best = 0;
+    double bestDistance = 1e18;
+    for (int k = 0; k < count; ++k) {
+        const double left = x + ink.left, right = x + ink.right;
+        const double distance = right < gaps[k].lo ? gaps[k].lo - right : (left > gaps[k].hi ? left - gaps[k].hi : 0);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = k;
+        }
+    }
+    const double at = FitInGap(x, ink.left, ink.right, gaps[best].lo, gaps[best].hi);
+    TextAt(Trunc(at), Trunc(y), piece);
+    ReleaseFont();
+    return at;
+}

@@ -281,3 +281,13 @@ double PageInlineX(double lineX, double x);
 // positions follow ScaleX while heights follow ScaleY, so the height is taken
 // times ScaleX / ScaleY where that is below 1 (unchanged on 4:3 and wider).
 int AspectFitHeight(double h);
+// A piece (a letter with its primes, a formula) written into the blanks of a
+// text line: the line was written at device lineX in Times of height bodyH
+// and style bodyStyle; the piece, in Times of pieceH and pieceStyle, goes to
+// device (x, y) where its ink lies inside the gap nearest to it (a run of
+// two or more blanks, or the room after the line's end up to limit), three
+// design units clear of the words on either side; otherwise it moves the
+// least way into that gap (centred in a gap too narrow for it).  Returns
+// the x used.
+double PieceInBlanks(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
+                     const char* line, int bodyH, int bodyStyle, double limit);

@@ -2,6 +2,8 @@
 // a frontal line f and a profile line w, each in a three-view drawing with
 // its linking lines and in a spatial sketch with its level plane.  Three
 // steps; points in the convention of the three-view helpers.
+#include <cmath>
+
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 
@@ -147,11 +149,18 @@ void Page1_8(double tx0, double ty0, const char* title, const TextLine (&lines)[
     PrintTitle(tx0, ty0, title, 25 * PageFitFactor(), 0);
     TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(21, 20)));
     PrintLines(lines, TextFontHeight, 0, 0, 0);
-    SelectFont(0, FitPageHeight(ScaledFontHeight(labelH)), 0, 3);
-    for (const Inline& l : labels)
-        TextAt(Trunc(l.x * Sx() + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165)),
-               Trunc(l.y * Sy()), l.text);
-    ReleaseFont();
+    // Each letter goes into the blanks of the line it stands in (the one
+    // whose top is nearest to its own), at its place where that keeps clear
+    // of the words, otherwise moved the least way into the blanks.
+    const int h = FitPageHeight(ScaledFontHeight(labelH));
+    for (const Inline& l : labels) {
+        const TextLine* line = &lines[0];
+        for (const TextLine& candidate : lines)
+            if (std::fabs(candidate.y - l.y) < std::fabs(line->y - l.y)) line = &candidate;
+        const double x = PageInlineX(line->x, l.x) + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165);
+        PieceInBlanks(x, l.y * Sy(), l.text, h, 3, Trunc(line->x * Sx()), line->text, TextFontHeight, 0,
+                      795 * Sx());
+    }
 }
 
 }  // namespace
