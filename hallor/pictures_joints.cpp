@@ -20,16 +20,6 @@ void Hexagon(double cx, double cy, double r) {
          cx - w, cy});
 }
 
-void BreakPair(double left, double right, double top, double bottom, bool mirrored) {
-    UseThin();
-    double m = (top + bottom) / 2, h = (bottom - top) / 4;
-    double l = mirrored ? -1 : 1;
-    Bezier7({left, top, left + 3 * l, top + h, left + 7 * l, m - h / 2, left + 2 * l, m,
-             left - 2 * l, m + h / 2, left - 4 * l, bottom - h, left, bottom});
-    Bezier7({right, top, right + 3, top + h, right + 5, m - h / 2, right, m, right - 3,
-             m + h / 2, right - 5, bottom - h, right, bottom});
-}
-
 void ScrewJoints() {
     UseThick();
     // Hexagon-head screw with a washer.

@@ -25,6 +25,13 @@ struct Options {
     // Runs in the child after the program has ended (or its script ran out).
     std::function<void()> after;
 };
+// Options for a client of the given size, everything else as by default.
+inline Options Size(int width, int height) {
+    Options o;
+    o.width = width;
+    o.height = height;
+    return o;
+}
 
 // Runs the steps in a child process; true when it ended normally with every
 // expectation held (the child's messages are on the test's output).

@@ -170,12 +170,16 @@ TEST(Navigation, KeysOnAFreshGridDoNothingUntilThePointerMoves) {
             bt::Click(300, 300);
         },
         [] {
-            if (FindIllustration(1, 1) && FindIllustration(1, 1)->step) EXPECT_EQ(StepIndex, 2);
+            if (FindIllustration(1, 1) && FindIllustration(1, 1)->step) {
+                EXPECT_EQ(StepIndex, 2);
+            }
             EXPECT_EQ(PressedCard, 1);
             bt::Key(13);   // ENTER too draws a step in an illustration
         },
         [] {
-            if (FindIllustration(1, 1) && FindIllustration(1, 1)->step) EXPECT_EQ(StepIndex, 3);
+            if (FindIllustration(1, 1) && FindIllustration(1, 1)->step) {
+                EXPECT_EQ(StepIndex, 3);
+            }
             EXPECT_EQ(ScreenLevel, 1);
         },
     };

@@ -196,10 +196,14 @@ TEST(Registry, RegisteredChaptersKeepTheFixedOrderOfTheirExercises) {
         EXPECT_NE(r->flag, nullptr) << i;
         EXPECT_GE(r->order, Order1_14) << i;
         EXPECT_LE(r->order, Order14_113) << i;
-        if (i > 0) EXPECT_LE(ExerciseRouteAt(i - 1)->order, r->order);
+        if (i > 0) {
+            EXPECT_LE(ExerciseRouteAt(i - 1)->order, r->order);
+        }
     }
     const IllustrationEntry* quiz = FindIllustration(1, 14);
-    if (quiz && quiz->route) EXPECT_EQ(quiz->route->order, Order1_14);
+    if (quiz && quiz->route) {
+        EXPECT_EQ(quiz->route->order, Order1_14);
+    }
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ TEST(Intro, TextsScaleAndShiftFollowTheScreen) {
             }
             const headless::TextRecord* version = FindText(texts, "Zantu   v 6.6");
             EXPECT_NE(version, nullptr);
-            if (version) EXPECT_EQ(version->x, Trunc(665.0 * ScaleX));   // never shifted
+            if (version) {
+                EXPECT_EQ(version->x, Trunc(665.0 * ScaleX));   // never shifted
+            }
             // The city line carries the year of the clock (2026 by default).
             bool city = false;
             for (const headless::TextRecord& t : texts)

@@ -35,7 +35,7 @@ TEST(Pictures1_12, ProfileTraceOfFigureCLeavesNoCrumbs) {
         EXPECT_EQ(inked, 0);
     });
     steps.push_back([] { bt::Key(27); });
-    for (bt::Options size : {bt::Options{800, 600}, bt::Options{1600, 1200}}) {
+    for (bt::Options size : {bt::Size(800, 600), bt::Size(1600, 1200)}) {
         EXPECT_TRUE(bt::RunMorlin(steps, size)) << size.width;
     }
 }
@@ -69,7 +69,7 @@ TEST(Pictures1_13, SubscriptOfPiStandsClearOfIt) {
     const IndexedRelationCase cases[] = {
         {5, "W ^ P", -100, -30, -20}, {9, "Q ^ P", -120, -40, -30}, {17, "L | | P", -40, -35, -25},
         {19, "G | | P", -160, -80, -70}, {21, "F | | P", -140, -60, -50}};
-    for (bt::Options size : {bt::Options{800, 600}, bt::Options{1600, 1200}}) {
+    for (bt::Options size : {bt::Size(800, 600), bt::Size(1600, 1200)}) {
         for (const IndexedRelationCase& c : cases) {
             std::vector<bt::Step> steps;
             steps.push_back([c] { bt::Driver({"open 1.13", "press " + std::to_string(c.step)}); });
@@ -137,7 +137,7 @@ TEST(Pictures1_13, DigitOfPage9StandsBetweenPiAndPoint) {
         EXPECT_GT(digit, 0);
     });
     steps.push_back([] { bt::Key(27); });
-    for (bt::Options size : {bt::Options{800, 600}, bt::Options{1600, 1200}, bt::Options{1024, 768}}) {
+    for (bt::Options size : {bt::Size(800, 600), bt::Size(1600, 1200), bt::Size(1024, 768)}) {
         EXPECT_TRUE(bt::RunMorlin(steps, size)) << size.width;
     }
 }
@@ -159,7 +159,7 @@ TEST(Pictures1_12, UndoneHighlightLeavesTheTintAlongTheSketchAxis) {
             EXPECT_EQ(white, 0) << step;
         });
         steps.push_back([] { bt::Key(27); });
-        for (bt::Options size : {bt::Options{800, 600}, bt::Options{1600, 1200}}) {
+        for (bt::Options size : {bt::Size(800, 600), bt::Size(1600, 1200)}) {
             EXPECT_TRUE(bt::RunMorlin(steps, size)) << size.width;
         }
     }
@@ -174,8 +174,8 @@ TEST(Pictures1_10to1_13, PagesEndLeftOfTheMarginOnNarrowWindows) {
         int steps;
     };
     const Case cases[] = {{"1.10", 25}, {"1.11", 9}, {"1.12", 22}, {"1.13", 22}};
-    for (bt::Options size : {bt::Options{800, 700}, bt::Options{1024, 1024}, bt::Options{1280, 1024},
-                             bt::Options{640, 480}}) {
+    for (bt::Options size : {bt::Size(800, 700), bt::Size(1024, 1024), bt::Size(1280, 1024),
+                             bt::Size(640, 480)}) {
         for (const Case& c : cases) {
             std::vector<bt::Step> steps;
             steps.push_back([c] { bt::Driver({std::string("open ") + c.item}); });

@@ -132,7 +132,9 @@ TEST_P(InlineLetters, BlueLettersOfPage3_3StayInTheirGaps) {
                          << "black ink over the blue letter of line " << c.y;
                  }
                  EXPECT_GE(before, 0) << "line " << c.y;
-                 if (c.inside) EXPECT_LT(after, ScreenWidth) << "line " << c.y;
+                 if (c.inside) {
+                     EXPECT_LT(after, ScreenWidth) << "line " << c.y;
+                 }
                  // A gap of two pixels at least on each side, and not wider
                  // than twice the font height (the gaps the bands of the page
                  // leave on 4:3 windows stay below that; a letter placed
