@@ -424,10 +424,18 @@ void Page1_2_9() {
     const double d2 = BandShift(10, 9, 14, 11, 12);
     const double d3 = BandShift(2, 3, 5, 3, 3);
     // s perpendicular to П, with the vector bar over the s (the step's black pen).
-    DrawPerpSign(484 * s + d1, 148 * t, 14 * t);
-    DrawLine(469 * s + d1, 135.5 * t, 479 * s + d1, 135.5 * t);
-    DrawAngleSign(440 * s, 171 * t, 18 * t);
-    DrawAngleSign(583 * s + d2, 171 * t, 18 * t);
+    // The signs keep their distance into their lines in the text's own
+    // scale (on 16:9 windows the text grows with ScaleY only).
+    DrawPerpSign(PageInlineX(420, 484) + d1, 148 * t, 14 * t);
+    DrawLine(PageInlineX(420, 469) + d1, 135.5 * t, PageInlineX(420, 479) + d1, 135.5 * t);
+    DrawAngleSign(PageInlineX(446, 440), 171 * t, 18 * t);
+    // The second angle sign stands in the blanks between "<=>" and A' B' C '.
+    SelectFont(0, TextFontHeight, 0, 0);
+    const double arrowEnd = InkOf(Trunc(Lines[4].x * s), "ABC = 90   <=>").right;
+    const InkSpan primes = InkOf(0, "A' B' C ' = 90");
+    const double primesStart = InkOf(Trunc(Lines[4].x * s), Lines[4].text).right - (primes.right - primes.left);
+    ReleaseFont();
+    DrawAngleSign(FitInGap(PageInlineX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
     UseThinPen(0);
     UseBrush(14);
     // The degree signs follow the two numbers 90: the first at its place
@@ -440,7 +448,7 @@ void Page1_2_9() {
     const double firstEnd = InkOf(lineX, "ABC = 90").right;
     const double lineEnd = InkOf(lineX, Lines[4].text).right;
     ReleaseFont();
-    const double first = DegreeSignX(525 * s + d3, firstEnd, 3 * t);
+    const double first = DegreeSignX(PageInlineX(446, 525) + d3, firstEnd, 3 * t);
     const double second = lineEnd + (first - firstEnd);
     DrawCircle(first, 160 * t, 3 * t);
     DrawCircle(second, 160 * t, 3 * t);
