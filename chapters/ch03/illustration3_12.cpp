@@ -6,6 +6,8 @@
 // off.
 #include "chapters/ch03/ch03_part2.h"
 
+#include <string>
+
 namespace {
 
 constexpr int StepCount = 28;
@@ -155,13 +157,30 @@ void NumberedBody(const char* number, double y, const TextLine* lines, int count
 }
 
 // Σ at design x in the gap of a body line (the lines start at x 520, in a
-// font of 21 pixels at 800x600).
-void SigmaAt(double x, double y) {
+// font of 21 pixels at 800x600), moved the least way to keep its ink within
+// the blanks of the line, three design units clear of the words on either
+// side: the widths of the blanks and of the sign differ between faces, so a
+// fixed place can put it over the comma or against the next word.
+void SigmaAt(double x, double y, const TextLine& line) {
     // Its height follows ScaleY, or ScaleX where that is smaller, like the
     // body lines kept inside the text column.
     const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
+    const double at = InlineX(520, x, PageHeight() / 21.0) + WorkX16;
+    // The gap is the line's first run of three or more blanks.
+    const std::string text = line.text;
+    const size_t head = text.find("   ");
+    const size_t tail = text.find_first_not_of(' ', head);
+    const double lineX = Trunc(line.x * ScaleX);
+    const double unit = 3 * ScaleX;
+    SelectFont(0, TextFontHeight, 0, 0);
+    const double lineEnd = InkOf(lineX, line.text).right;
+    const InkSpan rest = InkOf(0, text.c_str() + tail);
+    const double lo = InkOf(lineX, text.substr(0, head).c_str()).right + unit;
+    const double hi = lineEnd - (rest.right - rest.left) - unit;
+    ReleaseFont();
     SelectFont(0, Trunc(26 * fit), 1, 0);
-    TextAt(Trunc(InlineX(520, x, PageHeight() / 21.0) + WorkX16), Trunc(y * ScaleY), "S");
+    const InkSpan ink = InkOf(0, "S");
+    TextAt(Trunc(FitInGap(at, ink.left, ink.right, lo, hi)), Trunc(y * ScaleY), "S");
     ReleaseFont();
 }
 
@@ -181,16 +200,16 @@ void Text3_12Page2() {
     if (TextHidden == 1) return;
     NumberedBody("1)", 109, Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
     WorkX16 = BandShift(0, -2, -2, -3, -2);
-    SigmaAt(635, 128);
+    SigmaAt(635, 128, Page2Lines[1]);
 }
 
 void Text3_12Page3() {
     if (TextHidden == 1) return;
     NumberedBody("2)", 183, Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
     WorkX16 = BandShift(0, -3, -2, -1, -2);
-    SigmaAt(744, 202);
+    SigmaAt(744, 202, Page3Lines[1]);
     WorkX16 = BandShift(0, -3, -2, -1, -2);
-    SigmaAt(610, 409);
+    SigmaAt(610, 409, Page3Lines[10]);
 }
 
 void Illustration3_12() {
