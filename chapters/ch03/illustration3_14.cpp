@@ -162,13 +162,15 @@ void Text3_14Page1() {
 void Text3_14Page2() {
     if (TextHidden == 1) return;
     PrintPage(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
-    // The subscript of the plane letter П in the third line.
+    // The subscript of the plane letter П in the third line, kept right
+    // after the letter and clear of the full stop that follows it.
     const double fit = ScaleX < TextScaleY ? ScaleX : TextScaleY;
-    SelectFont(0, Trunc(14 * fit), 0, 0);
     WorkX16 = BandShift(7, 0, 7, -10, -10);
     // The third line starts at x 448, in a font of 20 pixels at 800x600.
-    TextAt(Trunc(InlineX(448, 690, TextFontHeight / 20.0) + WorkX16), Trunc(80 * ScaleY), "1");
-    ReleaseFont();
+    const TextLine& line = Page2Lines[2];
+    SubscriptAfterPi(InlineX(448, 690, TextFontHeight / 20.0) + WorkX16, Trunc(80 * ScaleY), "1",
+                     Trunc(14 * fit), Trunc(line.x * ScaleX + TextShiftX), line.text, TextFontHeight,
+                     795 * static_cast<double>(ScaleX));
 }
 
 void Text3_14Page3() {
