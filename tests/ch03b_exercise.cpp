@@ -226,3 +226,47 @@ TEST(Exercise3_17, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
 }
 
 }  // namespace
+
+// The subscript of Π1 in statement 6 stays at its place or moves right just
+// clear of the Π, whose glyph comes from a wider fallback face; it never
+// lands on the sign.
+class Statement6Subscript : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(Statement6Subscript, StandsClearOfThePi) {
+    bt::Options options;
+    options.width = GetParam().first;
+    options.height = GetParam().second;
+    const bool ran = bt::RunMorlin(
+        {[] {
+             headless::TakeTexts();
+             bt::Driver({"open 3.17"});
+         },
+         [] {
+             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+             const headless::TextRecord* sign = nullptr;
+             const headless::TextRecord* digit = nullptr;
+             for (const headless::TextRecord& t : texts) {
+                 if (t.text == "(S)  Л  P") sign = &t;
+                 if (t.text == "1" && t.height == Trunc(17 * (double)ScaleY)) digit = &t;
+             }
+             ASSERT_NE(sign, nullptr);
+             ASSERT_NE(digit, nullptr);
+             SelectFont(0, sign->height, 1, 0);
+             const double signEnd = InkOf(sign->x, sign->text.c_str()).right;
+             ReleaseFont();
+             SelectFont(0, digit->height, 0, 0);
+             const InkSpan ink = InkOf(digit->x, "1");
+             ReleaseFont();
+             EXPECT_GE(ink.left, signEnd + ScaleX - 1);
+             const double place = 209 * (double)ScaleX + (ScaleY > 1.65 ? 5 * (double)ScaleX : 0.0);
+             EXPECT_GE(digit->x, Trunc(place));
+             EXPECT_EQ(digit->y, Trunc(AnswerRowTop6[6] + 11 * (double)ScaleY));
+             bt::Key(27);
+         }},
+        options);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Statement6Subscript,
+                         testing::Values(std::make_pair(800, 600), std::make_pair(1600, 1200),
+                                         std::make_pair(1920, 1080), std::make_pair(1024, 768)));
