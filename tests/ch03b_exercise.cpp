@@ -230,9 +230,9 @@ TEST(Exercise3_17, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
 // The subscript of Π1 in statement 6 stays at its place or moves right just
 // clear of the Π, whose glyph comes from a wider fallback face; it never
 // lands on the sign.
-class Statement6Subscript : public testing::TestWithParam<std::pair<int, int>> {};
+class QuestionPieces : public testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(Statement6Subscript, StandsClearOfThePi) {
+TEST_P(QuestionPieces, StandsClearOfThePi) {
     bt::Options options;
     options.width = GetParam().first;
     options.height = GetParam().second;
@@ -267,6 +267,49 @@ TEST_P(Statement6Subscript, StandsClearOfThePi) {
     EXPECT_TRUE(ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Statement6Subscript,
+INSTANTIATE_TEST_SUITE_P(Sizes, QuestionPieces,
                          testing::Values(std::make_pair(800, 600), std::make_pair(1600, 1200),
                                          std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+
+// The italic letters of question 2's heading keep a gap from the words on
+// either side of them.
+TEST_P(QuestionPieces, HeadingLettersOfQuestion2StandApart) {
+    bt::Options options;
+    options.width = GetParam().first;
+    options.height = GetParam().second;
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 3.17"}); },
+         [] {
+             headless::TakeTexts();
+             bt::Key(' ');
+         },
+         [] {
+             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+             auto find = [&texts](const std::string& s) -> const headless::TextRecord* {
+                 for (const headless::TextRecord& t : texts) {
+                     if (t.text == s && t.height == Trunc(25 * (double)ScaleY)) return &t;
+                 }
+                 return nullptr;
+             };
+             auto ink = [](const headless::TextRecord* t) {
+                 SelectFont(0, t->height, 0, t->style);
+                 const InkSpan span = InkOf(t->x, t->text.c_str());
+                 ReleaseFont();
+                 return span;
+             };
+             const char* triples[2][3] = {{"2. Укажите рисунки,  где точка", "А", "является"},
+                                          {"точкой встречи прямой", "a", "с заданной плоскостью"}};
+             for (const auto& t : triples) {
+                 const headless::TextRecord *before = find(t[0]), *letter = find(t[1]), *after = find(t[2]);
+                 ASSERT_TRUE(before && letter && after) << t[1];
+                 EXPECT_EQ(letter->style, 3) << t[1];
+                 EXPECT_EQ(letter->y, before->y) << t[1];
+                 const double gap = 4 * (double)ScaleY;
+                 EXPECT_GE(ink(letter).left, ink(before).right + gap) << t[1];
+                 EXPECT_LE(ink(letter).right, ink(after).left - gap) << t[1];
+             }
+             bt::Key(27);
+         }},
+        options);
+    EXPECT_TRUE(ran);
+}

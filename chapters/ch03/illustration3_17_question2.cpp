@@ -161,6 +161,28 @@ void Drawing6() {
     Italic(20, {At(u.f, 10, -23, "a''"), At(u.h, 10, 0, "a'")});
 }
 
+// The heading's two lines, each written in two pieces around a letter.
+constexpr const char* HeadingStart = "2. Укажите рисунки,  где точка";
+constexpr const char* HeadingEnd = "является";
+constexpr const char* SecondStart = "точкой встречи прямой";
+constexpr const char* SecondEnd = "с заданной плоскостью";
+
+// Writes the italic letter at design (x, y), moved the least way so that its
+// ink keeps about a blank (a fifth of the font height) from the ink of the
+// upright texts written before it at design x beforeX and after it at
+// afterX, all on one line of font height h.
+void LetterBetween(double x, double y, const char* letter, int h, double beforeX, const char* before,
+                   double afterX, const char* after) {
+    SelectFont(0, h, 0, 0);
+    const double lo = InkOf(DevX(beforeX), before).right + 0.2 * h;
+    const double hi = InkOf(DevX(afterX), after).left - 0.2 * h;
+    ReleaseFont();
+    SelectFont(0, h, 0, 3);
+    const InkSpan ink = InkOf(0, letter);
+    TextAt(Trunc(FitInGap(x * (double)ScaleX, ink.left, ink.right, lo, hi)), Trunc(y * SY()), letter);
+    ReleaseFont();
+}
+
 }  // namespace
 }  // namespace quiz3_17
 
@@ -175,13 +197,15 @@ void DrawQuiz3_17Question2() {
     DrawDoneButton(0);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * SY()), 0, 0);
-    TextAt(DevX(40), DevY(9), "2. Укажите рисунки,  где точка");
-    TextAt(DevX(360), DevY(9), "является");
-    TextAt(DevX(200), DevY(34), "точкой встречи прямой");
-    TextAt(DevX(440), DevY(34), "с заданной плоскостью");
+    TextAt(DevX(40), DevY(9), HeadingStart);
+    TextAt(DevX(360), DevY(9), HeadingEnd);
+    TextAt(DevX(200), DevY(34), SecondStart);
+    TextAt(DevX(440), DevY(34), SecondEnd);
     ReleaseFont();
-    SelectFont(0, Trunc(25 * SY()), 0, 3);
-    TextAt(DevX(335), DevY(9), "А");
-    TextAt(DevX(420), DevY(34), "a");
-    ReleaseFont();
+    // The letters A and a stand between the words before and after them,
+    // a blank clear of each (at 335 and 420 they would touch the word
+    // before them).
+    const int h = Trunc(25 * SY());
+    LetterBetween(335, 9, "А", h, 40, HeadingStart, 360, HeadingEnd);
+    LetterBetween(420, 34, "a", h, 200, SecondStart, 440, SecondEnd);
 }
