@@ -289,6 +289,15 @@ void Scene2Step11() {
     Line(tx[5], tz[3], tx[6], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[6], tz[4], tx[4], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[3], tz[3], tx[5], tz[3]);
+    // The white lines above also took pixels of the axis, the sphere's centre
+    // line and the ends of the two circles where the lines now drawn dashed
+    // cross them: draw those again, in the order of steps 9 and 10.
+    Pen(Centre);
+    Line(WorkX1, 15 * SY(), WorkX1, 290 * SY());
+    CrossLines(WorkX1, WorkY2, 100, 0);
+    Pen(Outline);
+    Line(tx[3], tz[3], tx[5], tz[3]);
+    Line(tx[4], tz[4], tx[6], tz[4]);
 }
 
 void Scene2Step12() {
