@@ -474,6 +474,11 @@ void Scene4Step20() {
     CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[3], ty[3], tx[4], ty[4]);
     Line(WorkX1, WorkY1, tx[10], ty[10]);
     Line(WorkX1, WorkY1, tx[11], ty[11]);
+    // The white lines also took pixels of the linking lines where they
+    // cross them: draw those again, as step 18 did, under the generators.
+    Pen(Link);
+    Line(tx[3], ty[3], tx[3], OriginY);
+    Line(tx[4], ty[4], tx[4], OriginY);
     Pen(Common);
     Line(WorkX1, WorkY1, tx[3], ty[3]);
     Line(WorkX1, WorkY1, tx[4], ty[4]);
@@ -491,6 +496,14 @@ void Scene4Step21() {
     Pen(Hidden);
     Line(RandomValue, OriginY, WorkX1, AnswerTop);
     Line(WorkX15, OriginY, WorkX1, AnswerTop);
+    // The white lines above also took pixels of the base line at their feet
+    // and of the visible contours and S''1'' near the apex: draw those again.
+    Pen(Outline);
+    Line(WorkX14, OriginY, WorkX1, AnswerTop);
+    Line(WorkX1, AnswerTop, WorkX13, OriginY);
+    Line(WorkX14, OriginY, WorkX13, OriginY);
+    Pen(Common);
+    Line(WorkX1, AnswerTop, tx[3], OriginY);
     Marker(tx[4], OriginY);
     Marker(tx[3], OriginY);
 }
