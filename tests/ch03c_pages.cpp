@@ -1,7 +1,8 @@
 // Chapter 3, illustrations 3.10-3.15: every text page keeps its lines left
 // of design x 795 at every window size, the wide ones (16:9, 5:4) included;
-// and once the text of 3.12 is hidden after its first page, the later labels
-// print in black, not in the page's blue.
+// once the text of 3.12 is hidden after its first page, the later labels
+// print in black, not in the page's blue; and the Σ of 3.12's second page
+// stands clear of the comma after it.
 #include "chapters/ch03/ch03_part2.h"
 #include "tests/browser_harness.h"
 
@@ -102,3 +103,49 @@ TEST(Colour3_12, LabelsAfterTheHiddenFirstPageAreBlack) {
 }
 
 }  // namespace
+
+// 3.12, page 2: the Σ set into "с плоскостью    , поместив ребро" stands
+// in the blanks before the comma, with white between the two.
+TEST_P(PageWidths3c, SigmaStandsClearOfTheComma) {
+    bt::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 3.12"}); },
+         [] {
+             TextHidden = 0;
+             ClearScreen();
+             SetTextColor(ScreenDC, 0);
+             Text3_12Page2();
+             const int top = Trunc(128 * ScaleY), bottom = Trunc(157 * ScaleY);
+             const int left = Trunc(520 * ScaleX);
+             auto inked = [&](int x, int y0, int y1) {
+                 for (int y = y0; y < y1; ++y)
+                     if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return true;
+                 return false;
+             };
+             // The baseline: the lowest ink of the line's first letter "с".
+             int baseline = top;
+             for (int x = left; x < left + Trunc(8 * ScaleX); ++x)
+                 for (int y = top; y < bottom; ++y)
+                     if (GetPixel(ScreenDC, x, y) != 0xFFFFFF && y > baseline) baseline = y;
+             // The comma is the first ink below the baseline (nothing before
+             // it in the line descends).
+             int comma = left;
+             while (comma < ScreenWidth && !inked(comma, baseline + 2, bottom)) ++comma;
+             ASSERT_LT(comma, Trunc(700 * ScaleX)) << ScreenWidth << "x" << ScreenHeight;
+             // Left of the comma's ink a white column, then the Σ's ink.
+             int x = comma;
+             while (x > left && inked(x, top, bottom)) --x;
+             const int white = x;
+             while (x > left && !inked(x, top, bottom)) --x;
+             EXPECT_LT(white, comma) << ScreenWidth << "x" << ScreenHeight;
+             // The Σ's ink ends a few pixels before the comma, much nearer
+             // than the word before the blanks would.
+             const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
+             EXPECT_GT(comma - x, 2) << ScreenWidth << "x" << ScreenHeight;
+             EXPECT_LT(comma - x, 10 * fit) << "no Σ before the comma at " << ScreenWidth << "x" << ScreenHeight;
+         }},
+        options);
+    EXPECT_TRUE(ran);
+}
