@@ -1,8 +1,9 @@
 // Chapter 3, illustrations 3.10-3.15: every text page keeps its lines left
 // of design x 795 at every window size, the wide ones (16:9, 5:4) included;
 // once the text of 3.12 is hidden after its first page, the later labels
-// print in black, not in the page's blue; and the Σ of 3.12's second page
-// stands clear of the comma after it.
+// print in black, not in the page's blue; the Σ of 3.12's second page
+// stands clear of the comma after it, and the subscript of П on 3.14's cone
+// page before its full stop.
 #include "chapters/ch03/ch03_part2.h"
 #include "tests/browser_harness.h"
 
@@ -145,6 +146,44 @@ TEST_P(PageWidths3c, SigmaStandsClearOfTheComma) {
              const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
              EXPECT_GT(comma - x, 2) << ScreenWidth << "x" << ScreenHeight;
              EXPECT_LT(comma - x, 10 * fit) << "no Σ before the comma at " << ScreenWidth << "x" << ScreenHeight;
+         }},
+        options);
+    EXPECT_TRUE(ran);
+}
+
+// 3.14, the cone's page: the subscript of П in "лучаем  сразу  на  плоскости
+// П  ." stands before the full stop, not after it.
+TEST_P(PageWidths3c, SubscriptOfPiStandsBeforeTheFullStop) {
+    bt::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 3.14"}); },
+         [] {
+             TextHidden = 0;
+             ClearScreen();
+             SetTextColor(ScreenDC, 0);
+             Text3_14Page2();
+             const int top = Trunc(72 * ScaleY), below = Trunc(90 * ScaleY) + 1;
+             const int left = Trunc(448 * ScaleX);
+             // The baseline: the lowest ink of the line's first letter "л".
+             int baseline = top;
+             for (int x = left; x < left + Trunc(8 * ScaleX); ++x)
+                 for (int y = top; y < below; ++y)
+                     if (GetPixel(ScreenDC, x, y) != 0xFFFFFF && y > baseline) baseline = y;
+             // The rightmost ink of the letters (down to the baseline) and of
+             // what hangs below it, right of "сразу": the digit only.
+             auto rightmost = [&](int y0, int y1) {
+                 for (int x = ScreenWidth - 1; x > left; --x)
+                     for (int y = y0; y < y1; ++y)
+                         if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
+                 return -1;
+             };
+             const int stop = rightmost(top, baseline + 1);
+             const int digit = rightmost(baseline + 1, below);
+             ASSERT_GT(digit, Trunc(600 * ScaleX)) << ScreenWidth << "x" << ScreenHeight;
+             EXPECT_GT(stop, digit) << "the digit stands after the full stop at " << ScreenWidth << "x"
+                                    << ScreenHeight;
          }},
         options);
     EXPECT_TRUE(ran);
