@@ -291,3 +291,12 @@ int AspectFitHeight(double h);
 // the x used.
 double PieceInBlanks(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
                      const char* line, int bodyH, int bodyStyle, double limit);
+
+// ================================ segments of the point table in one view
+// The frontal (tx, tz) or horizontal (tx, ty) projection of the segment
+// between points i and j of the point table, in the current pen.
+void FrontalSegment(int i, int j);
+void HorizontalSegment(int i, int j);
+// The closed outline of triangle a, b, c in the frontal (tz) or horizontal
+// (ty) projection, one polyline from a, in the current pen.
+void ViewTriangle(int a, int b, int c, bool frontal);

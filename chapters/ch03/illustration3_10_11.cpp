@@ -29,8 +29,6 @@ void Line(int pen, double x1, double y1, double x2, double y2) {
     DrawLine(x1, y1, x2, y2);
 }
 // Frontal and horizontal projections of the segment between two points.
-void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
-void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 
 // A mark centred one design unit to the right of the point.
 void MarkRight(double x, double y) { Mark(x + ScaleX, y, 3); }
@@ -197,11 +195,11 @@ void Illustration3_10() {
     }
     case 7:
         SelectSlot(ContourPen);
-        Horizontal(11, 12);
-        Horizontal(11, 13);
-        Horizontal(12, 14);
-        Horizontal(15, 14);
-        Horizontal(15, 13);
+        HorizontalSegment(11, 12);
+        HorizontalSegment(11, 13);
+        HorizontalSegment(12, 14);
+        HorizontalSegment(15, 14);
+        HorizontalSegment(15, 13);
         SelectSlot(PointPen);
         for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
         break;
@@ -335,7 +333,7 @@ void Start3_11() {
 
 void SectionTriangle() {
     SelectSlot(AuxPen);
-    Horizontal(11, 12);
+    HorizontalSegment(11, 12);
     LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
     LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
 }
@@ -344,12 +342,12 @@ void SectionTriangle() {
 void OuterPieces(bool frontalFirst) {
     SelectSlot(ContourPen);
     auto frontal = [] {
-        Frontal(M1, PM);
-        Frontal(M2, PN);
+        FrontalSegment(M1, PM);
+        FrontalSegment(M2, PN);
     };
     auto horizontal = [] {
-        Horizontal(M1, PM);
-        Horizontal(M2, PN);
+        HorizontalSegment(M1, PM);
+        HorizontalSegment(M2, PN);
     };
     if (frontalFirst) {
         frontal();
@@ -375,8 +373,8 @@ void Illustration3_11() {
         FillFaces3_11();
         Axis3_11();
         SelectSlot(ContourPen);
-        Horizontal(M1, M2);
-        Frontal(M1, M2);
+        HorizontalSegment(M1, M2);
+        FrontalSegment(M1, M2);
         SetTextColor(ScreenDC, 0);
         GivenLabels3_11();
         Text3_11Page1();
@@ -438,8 +436,8 @@ void Illustration3_11() {
         DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
         DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
         SelectSlot(HiddenPen);
-        Frontal(PM, PN);
-        Horizontal(PM, PN);
+        FrontalSegment(PM, PN);
+        HorizontalSegment(PM, PN);
         SectionTriangle();
         SelectSlot(PointPen);
         SelectSlot(RedBrush);

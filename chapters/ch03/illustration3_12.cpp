@@ -39,8 +39,6 @@ void Line(int pen, double x1, double y1, double x2, double y2) {
     SelectSlot(pen);
     DrawLine(x1, y1, x2, y2);
 }
-void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
-void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
 
 // Marks of radius 3: as given, one design unit lower, one right and lower.
 void MarkAt(double x, double y) { Mark(x, y, 3); }
@@ -222,7 +220,7 @@ void Illustration3_12() {
         SelectSlot(ContourPen);
         DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
         LineTo(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1]));
-        Frontal(FC, FEnd);
+        FrontalSegment(FC, FEnd);
         Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
@@ -356,8 +354,8 @@ void Illustration3_12() {
         tx[M] = LineIsectX;
         ty[M] = LineIsectY;
         SelectSlot(ContourPen);
-        Horizontal(K, L);
-        Horizontal(K, M);
+        HorizontalSegment(K, L);
+        HorizontalSegment(K, M);
         SelectSlot(PointPen);
         Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
         MarkAt(tx[P8], ty[P8]);
@@ -370,7 +368,7 @@ void Illustration3_12() {
         break;
     case 13:
         SelectSlot(ContourPen);
-        Horizontal(L, M);
+        HorizontalSegment(L, M);
         SelectSlot(SoughtPen);
         MarkAt(tx[L], ty[L]);
         MarkAt(tx[M], ty[M]);
@@ -392,10 +390,10 @@ void Illustration3_12() {
         break;
     case 15:
         SelectSlot(ContourPen);
-        Frontal(K, M);
-        Frontal(M, L);
+        FrontalSegment(K, M);
+        FrontalSegment(M, L);
         SelectSlot(HiddenPen);
-        Frontal(L, K);
+        FrontalSegment(L, K);
         SelectSlot(SoughtPen);
         MarkAt(tx[L], tz[L]);
         MarkAt(tx[M], tz[M]);

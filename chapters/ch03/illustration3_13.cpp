@@ -32,15 +32,13 @@ constexpr double XD = 120, XE = 220, XF = 300;
 
 double Dx(double x) { return x * ScaleX; }
 
-void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
-void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 void FrontalIn(int pen, int i, int j) {
     SelectSlot(pen);
-    Frontal(i, j);
+    FrontalSegment(i, j);
 }
 void HorizontalIn(int pen, int i, int j) {
     SelectSlot(pen);
-    Horizontal(i, j);
+    HorizontalSegment(i, j);
 }
 // A vertical edge of the right prism between two device heights.
 void Vertical(double x, double y1, double y2) { DrawLine(Dx(x), y1, Dx(x), y2); }
@@ -176,8 +174,8 @@ void Illustration3_13() {
         Triangle(A, B, C, false);
         Triangle(A1, B1, C1, true);
         Triangle(A1, B1, C1, false);
-        for (int k = A; k <= C; ++k) Frontal(k, k + 3);
-        for (int k = A; k <= C; ++k) Horizontal(k, k + 3);
+        for (int k = A; k <= C; ++k) FrontalSegment(k, k + 3);
+        for (int k = A; k <= C; ++k) HorizontalSegment(k, k + 3);
         PrismVertexMarks();
         VertexMark(RandomValue, WorkY12);
         VertexMark(WorkX13, WorkY13);
@@ -204,11 +202,11 @@ void Illustration3_13() {
         break;
     case 3:
         SelectSlot(ErasePen);
-        Horizontal(A, C);
-        Horizontal(B, C);
+        HorizontalSegment(A, C);
+        HorizontalSegment(B, C);
         SelectSlot(HiddenPen);
-        Horizontal(A, C);
-        Horizontal(B, C);
+        HorizontalSegment(A, C);
+        HorizontalSegment(B, C);
         SelectSlot(VertexPen);
         VertexMark(tx[C], ty[C]);
         VertexMark(tx[B], ty[B]);
@@ -226,18 +224,18 @@ void Illustration3_13() {
         SelectSlot(ErasePen);
         Vertical(XD, AnswerTop, OriginY);
         Vertical(XF, AnswerTop, OriginY);
-        Horizontal(B, B1);
+        HorizontalSegment(B, B1);
         SelectSlot(EdgePen);
         Vertical(XD, AnswerTop, tz[20]);
         Vertical(XD, OriginY, tz[21]);
         Vertical(XF, AnswerTop, tz[22]);
         Vertical(XF, OriginY, tz[23]);
-        Horizontal(B, P1);
-        Horizontal(P2, B1);
+        HorizontalSegment(B, P1);
+        HorizontalSegment(P2, B1);
         SelectSlot(HiddenPen);
         Vertical(XD, tz[21], tz[20]);
         Vertical(XF, tz[22], tz[23]);
-        Horizontal(P1, P2);
+        HorizontalSegment(P1, P2);
         SelectSlot(VertexPen);
         VertexMark(Dx(XD), OriginY);
         VertexMark(Dx(XF), OriginY);
@@ -309,8 +307,8 @@ void Illustration3_13() {
     case 11:
         SelectSlot(ErasePen);
         SelectSlot(WhiteBrush);
-        Horizontal(L, L1);
-        Frontal(L, L1);
+        HorizontalSegment(L, L1);
+        FrontalSegment(L, L1);
         DrawLine(tx[L], ty[L], tx[L], tz[L]);
         PointMark(tx[L], tz[L]);
         PointMark(tx[L], ty[L]);
@@ -321,10 +319,10 @@ void Illustration3_13() {
         WhiteBox(tx[L], ty[L], -18, -10, 2, 10);
         WhiteBox(tx[L1], tz[L1], -16, -25, 4, -5);
         SelectSlot(EdgePen);
-        Horizontal(A, B);
-        Frontal(A, B);
-        Horizontal(A1, B1);
-        Frontal(A1, B1);
+        HorizontalSegment(A, B);
+        FrontalSegment(A, B);
+        HorizontalSegment(A1, B1);
+        FrontalSegment(A1, B1);
         SelectSlot(PointPen);
         SelectSlot(RedBrush);
         PointMark(tx[P5], ty[P5]);
@@ -362,8 +360,8 @@ void Illustration3_13() {
     case 15:
         SelectSlot(ErasePen);
         SelectSlot(WhiteBrush);
-        Horizontal(N1, N);
-        Frontal(N1, N);
+        HorizontalSegment(N1, N);
+        FrontalSegment(N1, N);
         DrawLine(tx[N], ty[N], tx[N], tz[N]);
         PointMark(tx[N1], tz[N1]);
         PointMark(tx[N1], ty[N1]);
@@ -374,15 +372,15 @@ void Illustration3_13() {
         WhiteBox(tx[N], tz[N], -29, 0, -4, 20);
         WhiteBox(tx[N1], tz[N1], -18, 6, 7, 26);
         SelectSlot(EdgePen);
-        Frontal(A, B);
-        Frontal(A, C);
-        Horizontal(A, B);
-        Horizontal(A1, B1);
-        Horizontal(A1, C1);
-        Frontal(A1, B1);
-        Frontal(A1, C1);
-        Frontal(A, A1);
-        Horizontal(A, A1);
+        FrontalSegment(A, B);
+        FrontalSegment(A, C);
+        HorizontalSegment(A, B);
+        HorizontalSegment(A1, B1);
+        HorizontalSegment(A1, C1);
+        FrontalSegment(A1, B1);
+        FrontalSegment(A1, C1);
+        FrontalSegment(A, A1);
+        HorizontalSegment(A, A1);
         FrontalIn(HiddenPen, B, C);
         PrismVertexMarks();
         SelectSlot(PointPen);
@@ -406,26 +404,26 @@ void Illustration3_13() {
         break;
     case 17:
         SelectSlot(HiddenPen);
-        Frontal(P1, P4);
-        Frontal(P2, P3);
+        FrontalSegment(P1, P4);
+        FrontalSegment(P2, P3);
         SelectSlot(PointPen);
         for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
         break;
     case 18:
         SelectSlot(ErasePen);
-        Frontal(B, B1);
-        Frontal(C, C1);
+        FrontalSegment(B, B1);
+        FrontalSegment(C, C1);
         Vertical(XE, OriginY, AnswerTop);
         SelectSlot(EdgePen);
-        Frontal(B, P1);
-        Frontal(B1, P2);
-        Frontal(C, P4);
-        Frontal(C1, P3);
+        FrontalSegment(B, P1);
+        FrontalSegment(B1, P2);
+        FrontalSegment(C, P4);
+        FrontalSegment(C1, P3);
         DrawLine(Dx(XE), AnswerTop, tx[P5], tz[P5]);
         DrawLine(Dx(XE), OriginY, tx[P5], tz[P6]);
         SelectSlot(HiddenPen);
-        Frontal(P2, P1);
-        Frontal(P3, P4);
+        FrontalSegment(P2, P1);
+        FrontalSegment(P3, P4);
         DrawLine(tx[P5], tz[P5], tx[P5], tz[P6]);
         SelectSlot(PointPen);
         FrontalPointMarks();
@@ -436,10 +434,10 @@ void Illustration3_13() {
         break;
     case 19:
         SelectSlot(ThinErasePen);
-        Frontal(P2, P1);
-        Frontal(P3, P4);
+        FrontalSegment(P2, P1);
+        FrontalSegment(P3, P4);
         DrawLine(tx[P5], tz[P5], tx[P5], tz[P6]);
-        Horizontal(P2, P1);
+        HorizontalSegment(P2, P1);
         HorizontalIn(ErasePen, P4, P3);
         SelectSlot(EdgePen);
         DrawLine(Dx(XE), AnswerTop, tx[P5], tz[P5]);

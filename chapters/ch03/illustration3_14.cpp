@@ -26,8 +26,6 @@ constexpr int WhiteBrush = 85;
 // (6 and 7).
 enum { P = 1, Q = 2 };
 
-void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
-void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
 void PointMark(double x, double y) { Mark(x, y, 3); }
 void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
 void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
@@ -114,8 +112,8 @@ void SphereOutline() {
 // from Q'' to B'' (point 5).
 void VisibleFrontalPieces() {
     SelectSlot(OutlinePen);
-    Frontal(P, 3);
-    Frontal(Q, 5);
+    FrontalSegment(P, 3);
+    FrontalSegment(Q, 5);
 }
 
 const TextLine Page1Lines[] = {
@@ -205,8 +203,8 @@ void Illustration3_14() {
         LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(AnswerTop));
         LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(OriginY));
         LineTo(ScreenDC, Trunc(WorkX1 - Length1 * ScaleX), Trunc(OriginY));
-        Frontal(P, Q);
-        Horizontal(P, Q);
+        FrontalSegment(P, Q);
+        HorizontalSegment(P, Q);
         SetTextColor(ScreenDC, 0);
         LineLabels(-30);
         Text3_14Page1();
@@ -233,24 +231,24 @@ void Illustration3_14() {
         tx[5] = WorkX1 - Length1 * ScaleX;
         tz[5] = tz[P] + (tx[5] - tx[P]) * Slope3;
         SelectSlot(ErasePen);
-        Frontal(P, Q);
+        FrontalSegment(P, Q);
         SelectSlot(OutlinePen);
-        Frontal(P, 5);
-        Frontal(4, Q);
+        FrontalSegment(P, 5);
+        FrontalSegment(4, Q);
         SelectSlot(HiddenPen);
-        Frontal(5, 4);
+        FrontalSegment(5, 4);
         SelectSlot(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[4], tz[4]);
         break;
     case 4:
         SelectSlot(ErasePen);
-        Horizontal(P, Q);
+        HorizontalSegment(P, Q);
         SelectSlot(OutlinePen);
-        Horizontal(P, 3);
-        Horizontal(4, Q);
+        HorizontalSegment(P, 3);
+        HorizontalSegment(4, Q);
         SelectSlot(HiddenPen);
-        Horizontal(3, 4);
+        HorizontalSegment(3, 4);
         SelectSlot(PointPen);
         PointMark(tx[3], ty[3]);
         PointMark(tx[4], ty[4]);
@@ -269,8 +267,8 @@ void Illustration3_14() {
         ClearScreen();
         Axis();
         ConeOutline();
-        Frontal(P, Q);
-        Horizontal(P, Q);
+        FrontalSegment(P, Q);
+        HorizontalSegment(P, Q);
         SurfaceAxis();
         CentreLines(WorkY1);
         LineLabels(-22);
@@ -314,14 +312,14 @@ void Illustration3_14() {
         break;
     case 10:
         SelectSlot(ErasePen);
-        Horizontal(P, Q);
-        Frontal(P, Q);
+        HorizontalSegment(P, Q);
+        FrontalSegment(P, Q);
         VisibleFrontalPieces();
-        Horizontal(P, 4);
-        Horizontal(Q, 5);
+        HorizontalSegment(P, 4);
+        HorizontalSegment(Q, 5);
         SelectSlot(HiddenPen);
-        Horizontal(4, 5);
-        Frontal(3, 5);
+        HorizontalSegment(4, 5);
+        FrontalSegment(3, 5);
         SelectSlot(PointPen);
         FourMarks(4, 5);
         SelectSlot(WhiteBrush);
@@ -332,11 +330,11 @@ void Illustration3_14() {
         Axis();
         ConeOutline();
         VisibleFrontalPieces();
-        Horizontal(P, 4);
-        Horizontal(Q, 5);
+        HorizontalSegment(P, 4);
+        HorizontalSegment(Q, 5);
         SelectSlot(HiddenPen);
-        Horizontal(4, 5);
-        Frontal(3, 5);
+        HorizontalSegment(4, 5);
+        FrontalSegment(3, 5);
         SelectSlot(PointPen);
         SelectSlot(RedBrush);
         FourMarks(4, 5);
@@ -354,8 +352,8 @@ void Illustration3_14() {
         ClearScreen();
         Axis();
         SphereOutline();
-        Frontal(P, Q);
-        Horizontal(P, Q);
+        FrontalSegment(P, Q);
+        HorizontalSegment(P, Q);
         CentreLines(WorkY3);
         CentreLines(WorkY1);
         LineLabels(-30);
@@ -395,14 +393,14 @@ void Illustration3_14() {
     case 16:
         CutLineWithCircle(6, Length1 * ScaleY);
         SelectSlot(ErasePen);
-        Horizontal(P, Q);
-        Frontal(P, Q);
+        HorizontalSegment(P, Q);
+        FrontalSegment(P, Q);
         VisibleFrontalPieces();
-        Horizontal(P, 6);
-        Horizontal(Q, 7);
+        HorizontalSegment(P, 6);
+        HorizontalSegment(Q, 7);
         SelectSlot(HiddenPen);
-        Horizontal(6, 7);
-        Frontal(3, 5);
+        HorizontalSegment(6, 7);
+        FrontalSegment(3, 5);
         SelectSlot(PointPen);
         FourMarks(4, 5);
         SelectSlot(WhiteBrush);
@@ -413,11 +411,11 @@ void Illustration3_14() {
         Axis();
         SphereOutline();
         VisibleFrontalPieces();
-        Horizontal(P, 6);
-        Horizontal(Q, 7);
+        HorizontalSegment(P, 6);
+        HorizontalSegment(Q, 7);
         SelectSlot(HiddenPen);
-        Horizontal(6, 7);
-        Frontal(3, 5);
+        HorizontalSegment(6, 7);
+        FrontalSegment(3, 5);
         CentreLines(WorkY3);
         CentreLines(WorkY1);
         SelectSlot(PointPen);

@@ -28,9 +28,6 @@ void Line(int pen, double x1, double y1, double x2, double y2) {
     SelectSlot(pen);
     DrawLine(x1, y1, x2, y2);
 }
-// Frontal (z) and horizontal (y) projections of the segment between points.
-void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
-void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 
 void RedMark(double x, double y) {
     SelectSlot(PointPen);
@@ -48,18 +45,12 @@ void BlueMark(double x, double y) {
     Mark(x, y, 3);
 }
 
-void Outline(int a, int b, int c, bool frontal) {
-    const double* ys = frontal ? &tz[0] : &ty[0];
-    DrawLine(tx[a], ys[a], tx[b], ys[b]);
-    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ys[c]));
-    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
-}
 void DrawOutlines() {
     SelectSlot(GivenPen);
-    Outline(A, B, C, true);
-    Outline(A, B, C, false);
-    Outline(D, E, F, true);
-    Outline(D, E, F, false);
+    ViewTriangle(A, B, C, true);
+    ViewTriangle(A, B, C, false);
+    ViewTriangle(D, E, F, true);
+    ViewTriangle(D, E, F, false);
 }
 
 void BaseLabels() {
@@ -181,7 +172,7 @@ void Illustration3_4() {
         Slope20 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
         HorizontalMeet(L, A, Slope1, P1, Slope20, A, Slope25);
         SelectSlot(SectionPen);
-        Horizontal(P1, P2);
+        HorizontalSegment(P1, P2);
         BlueMark(tx[L], ty[L]);
         DrawLabelGroup(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
         break;
@@ -222,7 +213,7 @@ void Illustration3_4() {
         Slope20 = SlopeOf(tx[P3], ty[P3], tx[P4], ty[P4]);
         HorizontalMeet(N, A, Slope1, P3, Slope20, A, Slope25);
         SelectSlot(SectionPen);
-        Horizontal(P3, P4);
+        HorizontalSegment(P3, P4);
         BlueMark(tx[N], ty[N]);
         DrawLabelGroup(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
         break;
@@ -246,8 +237,8 @@ void Illustration3_4() {
         break;
     case 11:
         SelectSlot(GivenPen);
-        Horizontal(L, N);
-        Frontal(L, N);
+        HorizontalSegment(L, N);
+        FrontalSegment(L, N);
         BlueMark(tx[L], ty[L]);
         Mark(tx[L], tz[L], 3);
         Mark(tx[N], tz[N], 3);
@@ -274,25 +265,25 @@ void Illustration3_4() {
     case 13:
         Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
         SelectSlot(GivenPen);
-        Frontal(D, P1);
-        Frontal(P3, F);
-        Frontal(A, C);
+        FrontalSegment(D, P1);
+        FrontalSegment(P3, F);
+        FrontalSegment(A, C);
         Line(HiddenPen, tx[P3], tz[P3], tx[P1], tz[P1]);
         RedMark(tx[P1], tz[P1]);
         BlueMark(tx[N], tz[N]);
         break;
     case 14:
         SelectSlot(ErasePen);
-        Frontal(A, B);
-        Frontal(A, C);
+        FrontalSegment(A, B);
+        FrontalSegment(A, C);
         SelectSlot(GivenPen);
-        Frontal(A, L);
-        Frontal(A, N);
-        Frontal(B, P2);
-        Frontal(C, P4);
+        FrontalSegment(A, L);
+        FrontalSegment(A, N);
+        FrontalSegment(B, P2);
+        FrontalSegment(C, P4);
         SelectSlot(HiddenPen);
-        Frontal(P2, L);
-        Frontal(P4, N);
+        FrontalSegment(P2, L);
+        FrontalSegment(P4, N);
         BlueMark(tx[N], tz[N]);
         Mark(tx[L], tz[L], 3);
         RedMark(tx[P1], tz[P1]);
@@ -331,8 +322,8 @@ void Illustration3_4() {
         ty[23] = LineIsectY;
         Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
         SelectSlot(GivenPen);
-        Horizontal(F, P6);
-        Horizontal(D, 23);
+        HorizontalSegment(F, P6);
+        HorizontalSegment(D, 23);
         Line(HiddenPen, tx[P6], ty[P6], tx[23], ty[23]);
         RedMark(tx[P6], ty[P6]);
         break;
@@ -345,16 +336,16 @@ void Illustration3_4() {
         tx[25] = LineIsectX;
         ty[25] = LineIsectY;
         SelectSlot(ErasePen);
-        Horizontal(A, B);
-        Horizontal(A, C);
+        HorizontalSegment(A, B);
+        HorizontalSegment(A, C);
         SelectSlot(GivenPen);
-        Horizontal(A, 24);
-        Horizontal(A, 25);
-        Horizontal(B, L);
-        Horizontal(C, N);
+        HorizontalSegment(A, 24);
+        HorizontalSegment(A, 25);
+        HorizontalSegment(B, L);
+        HorizontalSegment(C, N);
         SelectSlot(HiddenPen);
-        Horizontal(L, 24);
-        Horizontal(N, 25);
+        HorizontalSegment(L, 24);
+        HorizontalSegment(N, 25);
         BlueMark(tx[L], ty[L]);
         Mark(tx[N], ty[N], 3);
         break;

@@ -32,8 +32,6 @@ void Line(int pen, double x1, double y1, double x2, double y2) {
     SelectSlot(pen);
     DrawLine(x1, y1, x2, y2);
 }
-void Frontal(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
-void Horizontal(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 void Marks(int pen, std::initializer_list<int> ids, bool frontal) {
     SelectSlot(pen);
     for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
@@ -50,18 +48,12 @@ void SegmentMarks() {
     Marks(SoughtPen, {N, M}, true);
 }
 
-void Outline(int a, int b, int c, bool frontal) {
-    const double* ys = frontal ? &tz[0] : &ty[0];
-    DrawLine(tx[a], ys[a], tx[b], ys[b]);
-    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ys[c]));
-    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
-}
 void DrawOutlines() {
     SelectSlot(GivenPen);
-    Outline(A, B, C, true);
-    Outline(A, B, C, false);
-    Outline(D, E, F, true);
-    Outline(D, E, F, false);
+    ViewTriangle(A, B, C, true);
+    ViewTriangle(A, B, C, false);
+    ViewTriangle(D, E, F, true);
+    ViewTriangle(D, E, F, false);
 }
 
 void BaseLabels() {
@@ -80,8 +72,8 @@ void SegmentLabels() {
 }
 void DrawSegment(int pen) {
     SelectSlot(pen);
-    Horizontal(N, M);
-    Frontal(N, M);
+    HorizontalSegment(N, M);
+    FrontalSegment(N, M);
 }
 
 // Points on the vertical through D: frontal or horizontal y of the line
@@ -178,7 +170,7 @@ void Illustration3_6() {
         break;
     case 3:
         SelectSlot(FirstAuxPen);
-        Horizontal(P1, P2);
+        HorizontalSegment(P1, P2);
         Marks(FirstAuxMarkPen, {P1, P2}, false);
         break;
     case 4:
@@ -209,7 +201,7 @@ void Illustration3_6() {
         tz[P4] = LineIsectY;
         ty[P4] = LineYAt(tx[C], ty[C], Slope10, tx[P4]);
         SelectSlot(SecondAuxPen);
-        Frontal(D, F);
+        FrontalSegment(D, F);
         SelectSlot(WhiteBrush);
         Marks(SecondAuxMarkPen, {P5, P4}, true);
         DrawLabelGroup(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
@@ -229,16 +221,16 @@ void Illustration3_6() {
         ty[P6] = LineIsectY;
         tz[P6] = LineYAt(tx[F], tz[F], Slope6, tx[P6]);
         SelectSlot(GivenPen);
-        Horizontal(F, P6);
+        HorizontalSegment(F, P6);
         SelectSlot(SecondAuxPen);
-        Horizontal(P4, P6);
+        HorizontalSegment(P4, P6);
         Marks(SecondAuxMarkPen, {P5, P4}, false);
         RedMark(P6, false);
         DrawLabelGroup(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
         break;
     case 9:
         SelectSlot(GivenPen);
-        Frontal(F, P6);
+        FrontalSegment(F, P6);
         Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
         RedMark(P6, false);
         RedMark(P6, true);
@@ -257,8 +249,8 @@ void Illustration3_6() {
             tz[31 + k] = LineYAt(tx[P6], tz[P6], Slope21, ends[k]);
         }
         SelectSlot(ResultPen);
-        Horizontal(31, 32);
-        Frontal(31, 32);
+        HorizontalSegment(31, 32);
+        FrontalSegment(31, 32);
         Text3_6Page2();
         break;
     }
@@ -288,8 +280,8 @@ void Illustration3_6() {
     case 13:
         Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
         SelectSlot(GivenPen);
-        Frontal(P5, F);
-        Frontal(P4, D);
+        FrontalSegment(P5, F);
+        FrontalSegment(P4, D);
         Line(HiddenPen, tx[P5], tz[P5], tx[P4], tz[P4]);
         Text3_6Page3();
         break;
@@ -297,13 +289,13 @@ void Illustration3_6() {
         Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
         tz[20] = AtD(A, Slope25, true);
         SelectSlot(ErasePen);
-        Frontal(C, B);
-        Frontal(A, B);
+        FrontalSegment(C, B);
+        FrontalSegment(A, B);
         SelectSlot(GivenPen);
-        Frontal(C, N);
+        FrontalSegment(C, N);
         DrawLine(tx[A], tz[A], tx[D], tz[20]);
         SelectSlot(HiddenPen);
-        Frontal(N, B);
+        FrontalSegment(N, B);
         DrawLine(tx[D], tz[20], tx[B], tz[B]);
         Marks(SoughtPen, {N}, true);
         break;
@@ -312,7 +304,7 @@ void Illustration3_6() {
         Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
         SelectSlot(GivenPen);
         DrawLine(tx[D], tz[D], tx[D], tz[21]);
-        Frontal(E, M);
+        FrontalSegment(E, M);
         Line(HiddenPen, tx[D], tz[21], tx[D], tz[20]);
         Marks(SoughtPen, {M}, true);
         break;
@@ -325,16 +317,16 @@ void Illustration3_6() {
         tx[24] = LineIsectX;
         ty[24] = LineIsectY;
         SelectSlot(ErasePen);
-        Horizontal(B, C);
-        Horizontal(A, C);
+        HorizontalSegment(B, C);
+        HorizontalSegment(A, C);
         SelectSlot(GivenPen);
-        Horizontal(B, N);
+        HorizontalSegment(B, N);
         DrawLine(tx[A], ty[A], tx[D], ty[22]);
-        Horizontal(C, 23);
-        Horizontal(C, 24);
+        HorizontalSegment(C, 23);
+        HorizontalSegment(C, 24);
         SelectSlot(HiddenPen);
         DrawLine(tx[D], ty[22], tx[23], ty[23]);
-        Horizontal(24, N);
+        HorizontalSegment(24, N);
         Marks(SoughtPen, {N}, false);
         break;
     case 17:
@@ -342,7 +334,7 @@ void Illustration3_6() {
         ty[25] = AtD(A, Slope1, false);
         Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
         SelectSlot(GivenPen);
-        Horizontal(E, M);
+        HorizontalSegment(E, M);
         DrawLine(tx[D], ty[D], tx[D], ty[25]);
         Line(HiddenPen, tx[M], ty[M], tx[D], ty[25]);
         Marks(SoughtPen, {M}, false);
@@ -362,11 +354,11 @@ void Illustration3_6() {
         SelectSlot(HiddenPen);
         DrawLine(tx[M], ty[M], tx[D], ty[25]);
         DrawLine(tx[D], ty[22], tx[23], ty[23]);
-        Horizontal(24, N);
+        HorizontalSegment(24, N);
         DrawLine(tx[D], tz[21], tx[D], tz[20]);
-        Frontal(N, B);
+        FrontalSegment(N, B);
         DrawLine(tx[D], tz[20], tx[B], tz[B]);
-        Frontal(P5, P4);
+        FrontalSegment(P5, P4);
         SegmentMarks();
         BaseLabels();
         SegmentLabels();
