@@ -14,6 +14,7 @@
 //   exercise.h       exercise mechanics: hit tests, ticks, the pressed
 //                    button, score line and summary
 //   format.h         FormatText, the number formatting of panels and grades
+//   right_triangle.h right-angle corners, coordinate-difference labels
 #pragma once
 
 #include "platform/win.h"
@@ -29,6 +30,7 @@
 #include "kit/widgets.h"
 #include "kit/exercise.h"
 #include "kit/format.h"
+#include "kit/right_triangle.h"
 #if __has_include("kit/figures.h")
 #include "kit/figures.h"
 #endif

@@ -1,0 +1,379 @@
+// Illustration 4.1: the right-triangle method.  From the two projections of
+// a segment AB its true length |AB| and its inclinations to the projection
+// planes: a coordinate difference of the ends is laid off as a second leg
+// perpendicular to the other projection, the hypotenuse is |AB|.
+// Case 1 (steps 0-6): |AB| and beta on the frontal projection with the depth
+// difference, then |AB| and alpha on the horizontal one with the height
+// difference.  Case 2 (steps 7-10): a second segment, |AB| on the frontal
+// projection.  Case 3 (steps 11-16): a segment crossing the frontal plane at
+// L; the height difference is the sum of the two heights.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 17;
+
+// A point of the two-view drawing: its x, the y of its frontal projection
+// (P'') and the y of its horizontal projection (P'), device pixels.
+struct ViewPoint {
+    double x, f, h;
+};
+
+ViewPoint A, B, L;
+double MeasureX;          // the measuring line x_m
+double SlopeF, SlopeH;    // slopes of A''B'' and A'B'
+double B0x, B0y, A0x, A0y;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+ViewPoint AxisPoint(double x, double above, double below) {
+    return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
+}
+
+void MarkF(const ViewPoint& p) { PointMark(p.x, p.f); }
+void MarkH(const ViewPoint& p) { PointMark(p.x, p.h); }
+
+void Axis() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+}
+
+// Axis, both projections of AB and their marks.
+void GivenSegment() {
+    Axis();
+    UseThickPen(15);
+    DrawLine(A.x, A.f, B.x, B.f);
+    DrawLine(A.x, A.h, B.x, B.h);
+    MarkF(A);
+    MarkH(A);
+    MarkF(B);
+    MarkH(B);
+}
+
+void ClearDrawing() { WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight); }
+
+void Labels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, labels);
+}
+
+// "| AB |" in the label font.
+void TrueLength(double x, double y, double dx, double dy) { Labels({{x, y, dx, dy, "| AB |"}}); }
+
+// A Greek letter of the Symbol face, italic, at a point plus an offset.
+void Greek(double x, double y, double dx, double dy, const char* letter, double h) {
+    DrawLabelGroup(h, 1, 3, {{x, y, dx, dy, letter}});
+}
+
+// A piece of a formula at a design position.
+struct FormulaPiece {
+    double x, y;
+    int face, style;
+    double h;
+    const char* text;
+};
+// The formula of an angle with a projection plane: letter = angle(AB, Pi_n).
+void AngleFormula(const char* letter, double letterH, double y, const char* index) {
+    // The Symbol face shows the byte 0xD0, the letter Р, as the angle sign.
+    const char* angle = "Р";
+    const FormulaPiece pieces[] = {
+        {50, y, 1, 3, letterH, letter},
+        {78, y, 1, 0, 24, angle},
+        {96, y + 2, 0, 0, 21, "("},
+        {103, y, 1, 3, 21, "AB,"},
+        {136, y - 2, 1, 0, 24, "P"},
+        {154, y + 9, 0, 0, 15, index},
+        {163, y, 0, 0, 21, ")"},
+    };
+    for (const FormulaPiece& p : pieces) DrawLabelGroup(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
+}
+
+double Slope(double x1, double y1, double x2, double y2) { return (y1 - y2) / (x1 - x2); }
+
+// Step 0 page: the method, the theorem of Pythagoras and the three rules.
+const TextLine Page1Lines[] = {
+    {470, 30, "Способ  прямоугольного  треугольника"},
+    {430, 53, "позволяет  по  двум  проекциям  отрезка"},
+    {430, 76, "найти  его  натуральную  величину  и"},
+    {430, 99, "углы  наклона  к  плоскостям  проекций."},
+    {470, 122, "Проекция  отрезка  меньше  самого  от-"},
+    {430, 145, "резка.  Так,  например,  из  теоремы"},
+    {430, 168, "Пифагора  следует:"},
+    {500, 200, "| A B |"},
+    {562, 200, "= | A ' B ' |   + ("},
+    {500, 230, "| A B |"},
+    {562, 230, "= | A ' ' B ' ' |   + ("},
+    {470, 260, "Отсюда  графический способ  нахожде-"},
+    {430, 283, "ния  величины  | A B | :"},
+    {430, 310, "1)  измеряем  разность  координат"},
+    {450, 333, "концов  отрезка  на  одной  проекции;"},
+    {430, 356, "2)  пристраиваем  её  катетом  под"},
+    {450, 379, "прямым  углом  к  другой  проекции;"},
+    {430, 402, "3)  гипотенуза  этого  треугольника"},
+    {450, 425, "и есть  | A B | ."},
+};
+
+const TextLine Page2Lines[] = {
+    {455, 460, "Видимость тех или иных  частей  измеря-"},
+    {417, 483, "емого  отрезка  не  влияет  на  способ"},
+    {417, 506, "прямоугольного  треугольника."},
+};
+
+int PageHeight() { return TwoLevelFontHeight(21, 20); }
+
+}  // namespace
+
+void Text4_1Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    // The pieces after the variable-width text of the formulas.
+    WorkX16 = BandShift(0, -4, -4, -12, -1);
+    const TextLine tails[] = {{696, 200, "z ) ,"}, {710, 230, "y ) ."}};
+    PrintLines(tails, TextFontHeight, 0, 0, WorkX16);
+    const int squareH = ScaledFontHeight(16);
+    const TextLine squares[] = {{549, 195, "2"}, {549, 225, "2"}};
+    PrintLines(squares, squareH, 0, 0, 0);
+    const struct {
+        double x, y;
+        double s115, s135, s15, s165;
+    } shifted[] = {
+        {643, 195, -3, -3, -8, -1},
+        {716, 195, -3, -3, -13, -1},
+        {660, 225, -3, -3, -10, -1},
+        {733, 225, -5, -5, -15, -2},
+    };
+    for (const auto& s : shifted) {
+        WorkX16 = BandShift(0, s.s115, s.s135, s.s15, s.s165);
+        const TextLine square[] = {{s.x, s.y, "2"}};
+        PrintLines(square, squareH, 0, 0, WorkX16);
+    }
+    WorkX16 = BandShift(0, -5, -5, -12, -2);
+    UseThinPen(0);
+    const int glyph = Trunc(10 * static_cast<double>(ScaleY));
+    DrawTriangleSign(Trunc(680 * ScaleX + WorkX16), Trunc(215 * ScaleY), glyph);
+    DrawTriangleSign(Trunc(696 * ScaleX + WorkX16), Trunc(245 * ScaleY), glyph);
+}
+
+void Text4_1Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    SetTextColor(ScreenDC, 6566555);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Illustration4_1() {
+    if (StepIndex == StepCount) return;
+    double mx = 0, my = 0;
+    switch (StepIndex) {
+    // ------------------------------------------------------------- case 1
+    case 0:
+        SetIllustrationTitle("   4.1  Способ  прямоугольного  треугольника");
+        OriginY = 280 * Sy();
+        MeasureX = 390 * Sx();
+        A = AxisPoint(120, 30, 75);
+        B = AxisPoint(290, 130, 230);
+        Axis();
+        DrawLine(MeasureX, OriginY - 260 * Sy(), MeasureX, OriginY + 260 * Sy());
+        UseThickPen(15);
+        DrawLine(A.x, A.f, B.x, B.f);
+        DrawLine(A.x, A.h, B.x, B.h);
+        MarkF(A);
+        MarkH(A);
+        MarkF(B);
+        MarkH(B);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 0, {{0, 0, 12, 255, "X"}});
+        Labels({{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"}, {B.x, B.f, 5, -23, "B''"}});
+        Text4_1Page1();
+        break;
+    case 1:
+        UseThinPen(2);
+        DrawLine(A.x, A.h, MeasureX, A.h);
+        DrawLine(B.x, B.h, MeasureX, B.h);
+        UseThickPen(9);
+        DrawLine(MeasureX, A.h, MeasureX, B.h);
+        MarkH(A);
+        MarkH(B);
+        DeltaLabel(MeasureX - 36 * Sx(), B.h - 75 * Sy(), "y");
+        break;
+    case 2:
+        SlopeF = Slope(A.x, A.f, B.x, B.f);
+        SlopeVector(-1 / SlopeF, B.h - A.h);
+        B0x = B.x - LineIsectX;
+        B0y = B.f - LineIsectY;
+        UseThickPen(9);
+        DrawLine(B.x, B.f, B0x, B0y);
+        MarkF(B);
+        RightTriangleMark(B.x, B.f, SlopeF, -1, -1, 13, 0, 1, 1);
+        mx = 0.5 * (B.x + B0x);
+        my = 0.5 * (B.f + B0y);
+        DeltaLabel(mx + 14 * Sx(), my - 12 * Sy(), "y");
+        break;
+    case 3: {
+        const double kT = Slope(A.x, A.f, B0x, B0y);
+        UseThickPen(6);
+        DrawLine(A.x, A.f, B0x, B0y);
+        MarkF(A);
+        TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(A.x, A.f, 25 * Sy(), SlopeF, kT, 0);
+        Greek(A.x, A.f, 18, -43, "b", 21);
+        AngleFormula("b =", 21, 40, "2");
+        break;
+    }
+    case 4:
+        UseThinPen(2);
+        DrawLine(A.x, A.f, MeasureX, A.f);
+        DrawLine(B.x, B.f, MeasureX, B.f);
+        UseThickPen(13);
+        DrawLine(MeasureX, A.f, MeasureX, B.f);
+        MarkF(A);
+        MarkF(B);
+        DeltaLabel(MeasureX - 36 * Sx(), B.f + 50 * Sy(), "z", 22);
+        break;
+    case 5:
+        SlopeH = Slope(A.x, A.h, B.x, B.h);
+        SlopeVector(-1 / SlopeH, A.f - B.f);
+        A0x = A.x - LineIsectX;
+        A0y = A.h - LineIsectY;
+        UseThickPen(13);
+        DrawLine(A.x, A.h, A0x, A0y);
+        RightTriangleMark(A.x, A.h, SlopeH, -1, 1, 13, 0, 1, 1);
+        mx = 0.5 * (A.x + A0x);
+        my = 0.5 * (A.h + A0y);
+        DeltaLabel(mx - 26 * Sx(), my - 12 * Sy(), "z", 22);
+        MarkH(A);
+        break;
+    case 6: {
+        const double kT = Slope(B.x, B.h, A0x, A0y);
+        UseThickPen(6);
+        DrawLine(B.x, B.h, A0x, A0y);
+        MarkH(B);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(B.x, B.h, 30 * Sy(), SlopeH, kT, 3);
+        TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
+        Greek(B.x, B.h, -45, -35, "a", 22);
+        AngleFormula("a =", 22, 520, "1");
+        break;
+    }
+    // ------------------------------------------------------------- case 2
+    case 7:
+        A = {100 * Sx(), OriginY - 150 * Sy(), A.h};
+        B = {260 * Sx(), OriginY - 50 * Sy(), B.h};
+        ClearDrawing();
+        GivenSegment();
+        Labels({{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, 10, -5, "B''"}});
+        break;
+    case 8:
+        MeasureX = 70 * Sx();
+        UseThinPen(2);
+        DrawLine(A.x, A.h, MeasureX, A.h);
+        DrawLine(B.x, B.h, MeasureX, B.h);
+        UseThickPen(9);
+        DrawLine(MeasureX, A.h, MeasureX, B.h);
+        MarkH(A);
+        MarkH(B);
+        DeltaLabel(MeasureX + 9 * Sx(), B.h - 75 * Sy(), "y");
+        break;
+    case 9:
+        SlopeF = Slope(A.x, A.f, B.x, B.f);
+        SlopeVector(-1 / SlopeF, B.h - A.h);
+        B0x = B.x + LineIsectX;
+        B0y = B.f + LineIsectY;
+        UseThickPen(9);
+        DrawLine(B.x, B.f, B0x, B0y);
+        MarkF(B);
+        RightTriangleMark(B.x, B.f, SlopeF, 1, -1, 13, 1, 1, 0);
+        mx = 0.5 * (B.x + B0x);
+        my = 0.5 * (B.f + B0y);
+        DeltaLabel(mx + 14 * Sx(), my, "y");
+        break;
+    case 10:
+        UseThickPen(6);
+        DrawLine(A.x, A.f, B0x, B0y);
+        MarkF(A);
+        TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -35, -25);
+        break;
+    // ------------------------------------------------------------- case 3
+    case 11:
+        A = AxisPoint(80, 130, 150);
+        B = AxisPoint(260, -50, -170);
+        ClearDrawing();
+        GivenSegment();
+        Labels({{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, -5, 5, "B''"}});
+        break;
+    case 12:
+        SlopeF = Slope(A.x, A.f, B.x, B.f);
+        SlopeH = Slope(A.x, A.h, B.x, B.h);
+        L.x = A.x + (OriginY - A.h) / SlopeH;
+        L.h = OriginY;
+        L.f = A.f + (L.x - A.x) * SlopeF;
+        UseThinPen(10);
+        DrawLine(L.x, L.h, L.x, L.f);
+        UseThickPen(14);
+        DrawLine(A.x, A.f, B.x, B.f);
+        DrawLine(A.x, A.h, B.x, B.h);
+        UseThickPen(15);
+        DrawLine(A.x, A.f, L.x, L.f);
+        DrawLine(A.x, A.h, L.x, L.h);
+        SelectSlot(220);
+        DrawLine(B.x, B.f, L.x, L.f);
+        DrawLine(B.x, B.h, L.x, L.h);
+        MarkF(A);
+        MarkH(A);
+        MarkF(B);
+        MarkH(B);
+        MarkF(L);
+        MarkH(L);
+        Labels({{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
+        Text4_1Page2();
+        break;
+    case 13:
+        UseThickPen(14);
+        DrawLine(L.x, L.h, L.x, L.f);
+        MarkF(L);
+        MarkH(L);
+        break;
+    case 14:
+        MeasureX = B.x + 30 * Sx();
+        UseThinPen(2);
+        DrawLine(A.x, A.f, MeasureX, A.f);
+        DrawLine(B.x, B.f, MeasureX, B.f);
+        UseThickPen(9);
+        DrawLine(MeasureX, A.f, MeasureX, B.f);
+        MarkF(A);
+        MarkF(B);
+        SetTextColor(ScreenDC, 0);
+        DeltaLabel(MeasureX + 9 * Sx(), B.f - 95 * Sy(), "z");
+        break;
+    case 15:
+        SlopeVector(-1 / SlopeH, B.f - A.f);
+        A0x = A.x + LineIsectX;
+        A0y = A.h + LineIsectY;
+        UseThickPen(9);
+        DrawLine(A.x, A.h, A0x, A0y);
+        MarkH(A);
+        RightTriangleMark(A.x, A.h, SlopeH, 1, 1, 13, 1, 1, 0);
+        mx = 0.5 * (A.x + A0x);
+        my = 0.5 * (A.h + A0y);
+        DeltaLabel(mx + 4 * Sx(), my - 5 * Sy(), "z");
+        break;
+    case 16: {
+        const double kT = Slope(B.x, B.h, A0x, A0y);
+        UseThickPen(6);
+        DrawLine(B.x, B.h, A0x, A0y);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(B.x, B.h, 70 * Sy(), SlopeH, kT, 3);
+        MarkH(B);
+        TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
+        Greek(B.x, B.h, -30, 65, "a", 22);
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}

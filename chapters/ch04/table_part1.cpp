@@ -1,0 +1,16 @@
+// Chapter 4, items 1-17: the cards and step functions of illustrations 4.1
+// to 4.17 for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {1, Card4_1, Illustration4_1, nullptr},
+};
+
+const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
