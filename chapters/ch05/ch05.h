@@ -1,0 +1,69 @@
+// Chapter 5, transformations of the drawing: the cards of items 1-17, the
+// step functions and text pages of illustrations 5.1 to 5.17.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card5_1();
+void Card5_2();
+void Card5_3();
+void Card5_4();
+void Card5_5();
+void Card5_6();
+void Card5_7();
+void Card5_8();
+void Card5_9();
+void Card5_10();
+void Card5_11();
+void Card5_12();
+void Card5_13();
+void Card5_14();
+void Card5_15();
+void Card5_16();
+void Card5_17();
+
+// ------------------------------------------------------- step functions
+void Illustration5_1();
+void Illustration5_2();
+void Illustration5_11();
+void Illustration5_12();
+
+// ------------------------------------------------------------ text pages
+void Text5_1Page1();
+void Text5_1Page2();
+void Text5_2Page1();
+void Text5_2Page2();
+void Text5_2Page3();
+void Text5_2Page4();
+void Text5_11Page1();
+void Text5_12Page1();
+
+// --------------------------------------------- constructions of the chapter
+// The point at distance r from (cx, cy) along the slope k, on the side of the
+// larger x when largerX, otherwise of the smaller x (device pixels).
+void PointAlong5(double cx, double cy, double k, double r, bool largerX, double* x, double* y);
+// Point i of the point table (tx[i], ty[i]) set to PointAlong5 from point c.
+void TablePointAlong5(int i, int c, double k, double r, bool largerX);
+// The foot of the perpendicular from (px, py) on the line through (ax, ay)
+// of slope k, into (tx[i], ty[i]).
+void TableFoot5(int i, double px, double py, double ax, double ay, double k);
+// The normal of length r to a line of slope k that points up the screen
+// (towards smaller y), into *dx, *dy.
+void UpNormal5(double k, double r, double* dx, double* dy);
+// The distance between points i and j of (tx, ty).
+double TableDistance5(int i, int j);
+// A point marker of radius 3: ThinPen 4 outline, ColorBrush brush fill.
+void PointMark5(double x, double y, int brush);
+// The right-angle mark at the foot (fx, fy) on a line of slope k, in ThinPen
+// 0 with a black dot: P = F + v (or F - v when flip), Q = F - w, R = P - w,
+// v the normal and w the line's vector of 13 units; the stroke P-R-Q starts
+// lift units higher.
+void RightAngle5(double fx, double fy, double k, bool flip, double lift);
+// Equal-length ticks in the current pen at the middle of (x1, y1)-(x2, y2):
+// count 1-3 strokes; across a vertical segment when vertical; a triple tick
+// across a steep segment as three horizontal strokes when level.
+void Ticks5(double x1, double y1, double x2, double y2, int count, bool vertical, bool level);

@@ -1,0 +1,86 @@
+// Constructions that recur in the illustrations of chapter 5: points along a
+// slope, feet on a new axis, point markers, right-angle marks and the ticks
+// of equal lengths.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+void PointAlong5(double cx, double cy, double k, double r, bool largerX, double* x, double* y) {
+    if (IntersectLineCircle(cx, cy, r, cx, cy, k) == 0) {
+        *x = cx;
+        *y = cy;
+        return;
+    }
+    *x = largerX ? IsectBX : IsectAX;
+    *y = largerX ? IsectBY : IsectAY;
+}
+
+void TablePointAlong5(int i, int c, double k, double r, bool largerX) {
+    double x, y;
+    PointAlong5(tx[c], ty[c], k, r, largerX, &x, &y);
+    tx[i] = x;
+    ty[i] = y;
+}
+
+void TableFoot5(int i, double px, double py, double ax, double ay, double k) {
+    IntersectLines(px, py, -1 / k, ax, ay, k);
+    tx[i] = LineIsectX;
+    ty[i] = LineIsectY;
+}
+
+void UpNormal5(double k, double r, double* dx, double* dy) {
+    SlopeVector(-1 / k, r);
+    const double s = LineIsectY > 0 ? -1 : 1;
+    *dx = s * LineIsectX;
+    *dy = s * LineIsectY;
+}
+
+double TableDistance5(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
+
+void PointMark5(double x, double y, int brush) {
+    SelectSlot(185);
+    SelectSlot(brush);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+
+void RightAngle5(double fx, double fy, double k, bool flip, double lift) {
+    SlopeVector(-1 / k, 13 * ScaleY);
+    double vx = LineIsectX, vy = LineIsectY;
+    if (flip) {
+        vx = -vx;
+        vy = -vy;
+    }
+    SlopeVector(k, 13 * ScaleY);
+    const double wx = LineIsectX, wy = LineIsectY;
+    const double px = fx + vx, py = fy + vy;
+    const double rx = px - wx, ry = py - wy;
+    SelectSlot(181);
+    DrawLine(px, py - lift * ScaleY, rx, ry);
+    LineTo(ScreenDC, Trunc(fx - wx), Trunc(fy - wy));
+    SelectSlot(71);
+    DrawCircle((fx + rx) / 2, (fy + ry) / 2, 2 * ScaleY);
+}
+
+void Ticks5(double x1, double y1, double x2, double y2, int count, bool vertical, bool level) {
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    auto stroke = [&](double ax, double ay, double bx, double by) {
+        DrawLine(mx + ax * ScaleX, my + ay * ScaleY, mx + bx * ScaleX, my + by * ScaleY);
+    };
+    if (count == 3 && level) {
+        for (double dy : {-5.0, 1.0, 7.0}) stroke(-8, dy, 11, dy);
+        return;
+    }
+    if (count == 1) {
+        if (vertical) stroke(-8, -6, 8, 6);
+        else stroke(-8, 6, 8, -6);
+        return;
+    }
+    if (vertical) {
+        stroke(-8, -10, 8, 2);
+        stroke(-8, -2, 8, 10);
+    } else {
+        stroke(-11, 4, 5, -8);
+        stroke(-5, 8, 11, -4);
+    }
+    if (count == 3) stroke(1, 12, 17, 0);
+}

@@ -1,0 +1,370 @@
+// Illustration 5.1: change of projection planes.  First a segment AB in
+// general position becomes a frontal line (new frontal plane parallel to AB,
+// axis X1 parallel to A'B') and then a projecting line (axis X2 perpendicular
+// to A1''B1''); then a triangle ABC becomes projecting by a new frontal plane
+// perpendicular to its horizontal h, and shows its true shape on a second,
+// new horizontal plane parallel to it.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 13;
+
+constexpr int AxisPen = 181;
+constexpr int LinkPen = 131;
+constexpr int GivenPen = 205;
+constexpr int NewLinkPen = 190;
+constexpr int WhiteBrush = 85;
+constexpr int FaceBrush = 16;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void TableLine(int pen, int i, int j) { Line(pen, tx[i], ty[i], tx[j], ty[j]); }
+
+void Marks(std::initializer_list<int> ids, bool frontal, int brush = WhiteBrush) {
+    for (int i : ids) PointMark5(tx[i], frontal ? tz[i] : ty[i], brush);
+}
+void TableMarks(std::initializer_list<int> ids) {
+    for (int i : ids) PointMark5(tx[i], ty[i], WhiteBrush);
+}
+
+void Triangle(int a, int b, int c, bool frontal, int first) {
+    const int ids[3] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+        QuadPts[first + k].x = Trunc(tx[ids[k]]);
+        QuadPts[first + k].y = Trunc(frontal ? tz[ids[k]] : ty[ids[k]]);
+    }
+}
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Lines[] = {
+    {430, 268, "Одна  замена  плоскости  проекций"},
+    {410, 291, "позволяет  перевести  отрезок  общего"},
+    {410, 314, "положения  в  положение  прямой  уров-"},
+    {410, 337, "ня,  а  вторая  замена  -  в  положение"},
+    {410, 360, "проецирующей  прямой."},
+    {430, 383, "На  чертеже  новая  фронтальная  плос-"},
+    {410, 406, "кость  ||  AB"},
+    {534, 406, "( X"},
+    {572, 406, "||  A'B'),  линии  связи"},
+    {410, 429, "перпендикулярны  к  новой  оси"},
+    {665, 429, "X"},
+    {690, 429, ","},
+    {410, 452, "а  координата  z  точек  сохраняется."},
+    {430, 475, "Затем  новая  горизонтальная  плос-"},
+    {410, 498, "кость  взята  перпендикулярной  AB,"},
+    {410, 521, "при  этом  сохраняется  координата  y."},
+};
+const TextLine Page1Sub1[] = {{560, 413, "1"}};
+const TextLine Page1Sub2[] = {{680, 436, "1"}};
+
+const TextLine Page2Lines[] = {
+    {490, 283, "Одна  замена  переводит  плоскость"},
+    {465, 306, "общего  положения  в  проецирующую,"},
+    {465, 329, "вторая  -  в  плоскость  уровня."},
+    {490, 352, "На  чертеже  новая  фронтальная"},
+    {465, 375, "плоскость  взята  перпендикулярной"},
+    {465, 398, "плоскости  ABC."},
+    {490, 421, "Для  этого  использована  гори-"},
+    {465, 444, "зонталь  плоскости:  новая  ось"},
+    {465, 467, "проведена  перпендикулярно  h'"},
+    {465, 490, "( X"},
+    {520, 490, "h ' ) ."},
+    {465, 513, "Вторая  новая  плоскость  ||  ABC."},
+};
+const TextLine Page2Sub[] = {{490, 500, "1"}};
+
+}  // namespace
+
+void Text5_1Page1() {
+    if (TextHidden == 1) return;
+    PrintTitle(475, 240, "Замена плоскостей проекций", 24, 16711680);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    TextShiftX = Trunc(BandShift(0, 2, -2, -1, 1));
+    PrintLines(Page1Sub1, ScaledFontHeight(17), 0, 0, TextShiftX);
+    TextShiftX = Trunc(BandShift(0, 1, -10, -5, -3));
+    PrintLines(Page1Sub2, ScaledFontHeight(17), 0, 0, TextShiftX);
+}
+
+void Text5_1Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2Sub, ScaledFontHeight(17), 0, 0, 0);
+    SelectSlot(181);
+    DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY),
+                 static_cast<float>(12 * ScaleY));
+}
+
+namespace {
+
+void ComputeProblem1() {
+    OriginY = 200 * ScaleY;
+    tx[1] = 60 * ScaleX;
+    ty[1] = OriginY + 190 * ScaleY;
+    tz[1] = OriginY - 170 * ScaleY;
+    tx[2] = 150 * ScaleX;
+    ty[2] = OriginY + 60 * ScaleY;
+    tz[2] = OriginY - 85 * ScaleY;
+    Slope2 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
+    tx[3] = tx[1] + 25 * ScaleX;
+    ty[3] = OriginY + 260 * ScaleY;
+    ty[4] = OriginY + 60 * ScaleY;
+    tx[4] = tx[3] + (ty[4] - ty[3]) / Slope2;
+    TableFoot5(5, tx[1], ty[1], tx[3], ty[3], Slope2);
+    TableFoot5(6, tx[2], ty[2], tx[3], ty[3], Slope2);
+    TablePointAlong5(7, 5, -1 / Slope2, OriginY - tz[1], true);
+    TablePointAlong5(8, 6, -1 / Slope2, OriginY - tz[2], true);
+    Slope3 = SlopeOf(tx[7], ty[7], tx[8], ty[8]);
+    tx[9] = 300 * ScaleX;
+    ty[9] = OriginY + 40 * ScaleY;
+    TablePointAlong5(10, 9, -1 / Slope3, 80 * ScaleY, false);
+    TablePointAlong5(11, 9, -1 / Slope3, 80 * ScaleY, true);
+    IntersectLines(tx[10], ty[10], -1 / Slope3, tx[8], ty[8], Slope3);
+    tx[12] = LineIsectX;
+    ty[12] = LineIsectY;
+    Length1 = TableDistance5(1, 5);
+    TablePointAlong5(13, 12, Slope3, Length1, true);
+}
+
+void ComputeProblem2() {
+    OriginY = 220 * ScaleY;
+    tx[1] = 60 * ScaleX;
+    tz[1] = OriginY;
+    ty[1] = OriginY + 95 * ScaleY;
+    tx[2] = 160 * ScaleX;
+    tz[2] = OriginY - 135 * ScaleY;
+    ty[2] = OriginY + 65 * ScaleY;
+    tx[3] = 210 * ScaleX;
+    tz[3] = OriginY - 40 * ScaleY;
+    ty[3] = OriginY + 175 * ScaleY;
+    Triangle(1, 2, 3, true, 0);
+    Triangle(1, 2, 3, false, 4);
+    Slope2 = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
+    Slope3 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
+    tx[5] = 40 * ScaleX;
+}
+
+// (tx[i], ty[i]) = (tx[j], ty[j]) + SlopeVector(k, r).
+void Offset(int i, int j, double k, double r) {
+    SlopeVector(k, r);
+    tx[i] = tx[j] + LineIsectX;
+    ty[i] = ty[j] + LineIsectY;
+}
+
+}  // namespace
+
+void Illustration5_1() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.1  Замена  плоскостей  проекций");
+        ComputeProblem1();
+        SetTextColor(ScreenDC, 0);
+        Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);
+        SelectSlot(GivenPen);
+        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        SelectSlot(LinkPen);
+        DrawLine(tx[1], tz[1], tx[1], ty[1]);
+        DrawLine(tx[2], tz[2], tx[2], ty[2]);
+        Marks({1, 2}, true);
+        Marks({1, 2}, false);
+        DrawLabelGroup(22, 0, 3,
+                       {{tx[1], ty[1], -25, -8, "A'"}, {tx[1], tz[1], -23, -15, "A''"},
+                        {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
+        DrawLabelGroup(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+        Text5_1Page1();
+        break;
+    case 1:
+        TableLine(AxisPen, 3, 4);
+        DrawLabelGroup(20, 0, 0, {{tx[3], ty[3], -11, 6, "X"}});
+        DrawLabelGroup(14, 0, 0, {{tx[3], ty[3], 3, 16, "1"}});
+        break;
+    case 2:
+        SelectSlot(LinkPen);
+        DrawLine(tx[1], ty[1], tx[5], ty[5]);
+        DrawLine(tx[2], ty[2], tx[6], ty[6]);
+        SelectSlot(NewLinkPen);
+        DrawLine(tx[5], ty[5], tx[7], ty[7]);
+        DrawLine(tx[6], ty[6], tx[8], ty[8]);
+        DrawLine(tx[1], tz[1], tx[1], OriginY);
+        DrawLine(tx[2], tz[2], tx[2], OriginY);
+        Ticks5(tx[1], tz[1], tx[1], OriginY, 2, true, false);
+        Ticks5(tx[5], ty[5], tx[7], ty[7], 2, false, false);
+        Ticks5(tx[2], tz[2], tx[2], OriginY, 1, true, false);
+        Ticks5(tx[6], ty[6], tx[8], ty[8], 1, false, false);
+        TableLine(GivenPen, 7, 8);
+        Marks({1, 2}, true);
+        Marks({1, 2}, false);
+        TableMarks({7, 8});
+        RightAngle5(tx[6], ty[6], Slope2, false, 0);
+        DrawLabelGroup(22, 0, 3, {{tx[7], ty[7], 10, -12, "A''"}, {tx[8], ty[8], 10, -12, "B''"}});
+        DrawLabelGroup(15, 0, 0, {{tx[7], ty[7], 23, -2, "1"}, {tx[8], ty[8], 23, -2, "1"}});
+        break;
+    case 3:
+        TableLine(AxisPen, 10, 11);
+        DrawLabelGroup(20, 0, 0, {{tx[11], ty[11], -11, -29, "X"}});
+        DrawLabelGroup(14, 0, 0, {{tx[11], ty[11], 3, -19, "2"}});
+        break;
+    case 4:
+        TableLine(LinkPen, 8, 12);
+        SelectSlot(187);
+        Ticks5(tx[1], ty[1], tx[5], ty[5], 3, false, false);
+        Ticks5(tx[2], ty[2], tx[6], ty[6], 3, false, false);
+        Ticks5(tx[12], ty[12], tx[13], ty[13], 3, false, true);
+        DrawLine(tx[1], ty[1], tx[5], ty[5]);
+        DrawLine(tx[2], ty[2], tx[6], ty[6]);
+        DrawLine(tx[12], ty[12], tx[13], ty[13]);
+        PointMark5(tx[13], ty[13], 75);
+        RightAngle5(tx[12], ty[12], Slope3, false, 0);
+        DrawLabelGroup(22, 0, 3, {{tx[13], ty[13], 14, -12, "A'  =  B'"}});
+        DrawLabelGroup(15, 0, 0, {{tx[13], ty[13], 27, -2, "2"}, {tx[13], ty[13], 73, -2, "2"}});
+        break;
+    case 5:
+        ComputeProblem2();
+        ClearScreen();
+        Line(AxisPen, 10 * ScaleX, OriginY, 250 * ScaleX, OriginY);
+        SelectSlot(GivenPen);
+        SelectSlot(FaceBrush);
+        Polygon(ScreenDC, &QuadPts[0], 3);
+        Polygon(ScreenDC, &QuadPts[4], 3);
+        SelectSlot(183);
+        for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+        Marks({1, 2, 3}, true);
+        Marks({1, 2, 3}, false);
+        DrawLabelGroup(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[1], ty[1], -23, -12, "A'"}, {tx[2], ty[2], 5, -17, "B'"},
+                        {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
+                        {tx[2], tz[2], 5, -18, "B''"}, {tx[3], tz[3], 6, -17, "C ''"}});
+        Text5_1Page2();
+        break;
+    case 6:
+        tx[4] = tx[1] + (tz[3] - tz[1]) / Slope2 + ScaleX;
+        ty[4] = ty[1] + Slope3 * (tx[4] - tx[1]) + ScaleX;
+        Slope4 = SlopeOf(tx[4], ty[4], tx[3], ty[3]);
+        ty[5] = LineYAt(tx[3], ty[3], Slope4, tx[5]);
+        Line(LinkPen, tx[4], tz[3], tx[4], ty[4]);
+        SelectSlot(207);
+        DrawLine(tx[3], tz[3], tx[5], tz[3]);
+        DrawLine(tx[3], ty[3], tx[5], ty[5]);
+        Marks({3}, true);
+        Marks({3}, false);
+        PointMark5(tx[4], tz[3], WhiteBrush);
+        PointMark5(tx[4], ty[4], WhiteBrush);
+        DrawLabelGroup(20, 0, 3, {{tx[5], tz[3], 1, -22, "h''"}, {tx[5], ty[5], -17, -12, "h'"}});
+        break;
+    case 7:
+        Offset(6, 3, Slope4, 65 * ScaleY);
+        SlopeVector(-1 / Slope4, 90 * ScaleY);
+        tx[7] = tx[6] + LineIsectX;
+        ty[7] = ty[6] + LineIsectY;
+        tx[8] = tx[6] - LineIsectX;
+        ty[8] = ty[6] - LineIsectY;
+        TableLine(AxisPen, 7, 8);
+        RightAngle5(tx[6], ty[6], Slope4, false, 0);
+        TableLine(207, 3, 6);
+        Marks({3}, false);
+        DrawLabelGroup(20, 0, 0, {{tx[8], ty[8], -25, -5, "X"}});
+        DrawLabelGroup(14, 0, 0, {{tx[8], ty[8], -12, 5, "1"}});
+        break;
+    case 8:
+        IntersectLines(tx[1], ty[1], Slope4, tx[7], ty[7], -1 / Slope4);
+        tx[9] = LineIsectX;
+        ty[9] = LineIsectY;
+        IntersectLines(tx[2], ty[2], Slope4, tx[7], ty[7], -1 / Slope4);
+        tx[10] = LineIsectX;
+        ty[10] = LineIsectY;
+        TableLine(LinkPen, 1, 9);
+        TableLine(LinkPen, 2, 10);
+        Marks({1, 2}, false);
+        break;
+    case 9:
+        Offset(11, 9, Slope4, OriginY - tz[1]);
+        Offset(12, 10, Slope4, OriginY - tz[2]);
+        Offset(13, 6, Slope4, OriginY - tz[3]);
+        SelectSlot(210);
+        DrawLine(tx[9], ty[9], tx[11], ty[11]);
+        DrawLine(tx[10], ty[10], tx[12], ty[12]);
+        DrawLine(tx[6], ty[6], tx[13], ty[13]);
+        for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
+        TableLine(GivenPen, 11, 12);
+        TableMarks({11, 12, 13});
+        Marks({2, 3}, true);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[11], ty[11], -3, 5, "A''"}, {tx[12], ty[12], -3, 5, "B''"},
+                        {tx[13], ty[13], -3, 5, "C ''"}});
+        DrawLabelGroup(14, 0, 0,
+                       {{tx[11], ty[11], 10, 15, "1"}, {tx[12], ty[12], 10, 15, "1"},
+                        {tx[13], ty[13], 10, 15, "1"}});
+        break;
+    case 10: {
+        Slope5 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
+        double vx, vy;
+        UpNormal5(Slope5, 180 * ScaleY, &vx, &vy);
+        for (int i = 0; i < 3; ++i) {
+            tx[14 + i] = tx[11 + i] + vx;
+            ty[14 + i] = ty[11 + i] + vy;
+        }
+        SlopeVector(Slope5, 13 * ScaleY);
+        tx[17] = tx[14] - LineIsectX;
+        ty[17] = ty[14] - LineIsectY;
+        tx[18] = tx[15] + 2 * LineIsectX;
+        ty[18] = ty[15] + 2 * LineIsectY;
+        TableLine(AxisPen, 17, 18);
+        DrawLabelGroup(20, 0, 0, {{tx[18], ty[18], -15, -27, "X"}});
+        DrawLabelGroup(14, 0, 0, {{tx[18], ty[18], 0, -17, "2"}});
+        break;
+    }
+    case 11: {
+        SelectSlot(LinkPen);
+        for (int i = 0; i < 3; ++i) DrawLine(tx[11 + i], ty[11 + i], tx[14 + i], ty[14 + i]);
+        // The normal points up; the mark stands on the side away from it.
+        double vx, vy;
+        UpNormal5(Slope5, 1, &vx, &vy);
+        SlopeVector(-1 / Slope5, 1);
+        RightAngle5(tx[15], ty[15], Slope5, (LineIsectY > 0) == (vy > 0), 1);
+        break;
+    }
+    case 12: {
+        Length3 = TableDistance5(1, 9);
+        Length4 = TableDistance5(2, 10);
+        Length5 = TableDistance5(3, 6);
+        const double lengths[3] = {Length3, Length4, Length5};
+        for (int i = 0; i < 3; ++i) {
+            double vx, vy;
+            UpNormal5(Slope5, lengths[i], &vx, &vy);
+            tx[20 + i] = tx[14 + i] + vx;
+            ty[20 + i] = ty[14 + i] + vy;
+            QuadPts[6 + i].x = Trunc(tx[20 + i]);
+            QuadPts[6 + i].y = Trunc(ty[20 + i]);
+        }
+        SelectSlot(206);
+        for (int i = 0; i < 3; ++i) DrawLine(tx[14 + i], ty[14 + i], tx[20 + i], ty[20 + i]);
+        DrawLine(tx[1], ty[1], tx[9], ty[9]);
+        DrawLine(tx[2], ty[2], tx[10], ty[10]);
+        DrawLine(tx[3], ty[3], tx[6], ty[6]);
+        SelectSlot(GivenPen);
+        SelectSlot(FaceBrush);
+        Polygon(ScreenDC, &QuadPts[6], 3);
+        TableMarks({20, 21, 22, 1, 2, 3, 11, 12, 13});
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[20], ty[20], -2, -24, "A'"}, {tx[21], ty[21], -3, -24, "B'"},
+                        {tx[22], ty[22], 7, 0, "C '"}});
+        DrawLabelGroup(15, 0, 0,
+                       {{tx[20], ty[20], 11, -14, "2"}, {tx[21], ty[21], 10, -14, "2"},
+                        {tx[22], ty[22], 20, 10, "2"}});
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}

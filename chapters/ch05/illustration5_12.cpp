@@ -1,0 +1,191 @@
+// Illustration 5.12: the distance between two parallel lines a and b.  A new
+// frontal plane parallel to them (X1 parallel to a') shows them in true
+// length; a new horizontal plane perpendicular to them (X2 perpendicular to
+// a''1) shows them as the points a'2 and b'2, whose distance is rho(a, b).
+#include "chapters/ch05/ch05.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+constexpr int AxisPen = 181;
+constexpr int LinePen = 205;
+constexpr int LinkPen = 131;
+
+void RedDot(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, 2 * ScaleY);
+}
+void BlueDot(double x, double y) { PointMark5(x, y, 75); }
+
+// Point k of b at device x, on b'' and b'.
+void OnB(int k, double x) {
+    tx[k] = x;
+    tz[k] = tz[3] + (x - tx[3]) * Slope3;
+    ty[k] = ty[3] + (x - tx[3]) * Slope2;
+}
+
+// The points carried to the first new view: (point, its foot, its new view).
+const int Carried[6][3] = {{1, 7, 11}, {2, 8, 12}, {3, 9, 13}, {4, 10, 14}, {30, 32, 34}, {31, 33, 35}};
+// The points of the construction drawn with link lines and dots: 1, 2, 3.
+const int Shown[3][3] = {{1, 7, 11}, {2, 8, 12}, {30, 32, 34}};
+
+const TextLine PageLines[] = {
+    {410, 30, "Для  определения  расстояния  между"},
+    {380, 53, "параллельными  прямыми  достаточно  пере-"},
+    {380, 76, "вести  их  в  проецирующее  положение  двумя"},
+    {380, 99, "заменами  плоскостей  проекций."},
+};
+
+}  // namespace
+
+// Prints in the colour in force.
+void Text5_12Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration5_12() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.12  Расстояние  между  параллельными  прямыми");
+        OriginY = 200 * ScaleY;
+        tx[1] = 60 * ScaleX;
+        tz[1] = 175 * ScaleY;
+        ty[1] = 375 * ScaleY;
+        tx[2] = 210 * ScaleX;
+        tz[2] = 100 * ScaleY;
+        ty[2] = 250 * ScaleY;
+        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        tx[3] = 90 * ScaleX;
+        tz[3] = 100 * ScaleY;
+        ty[3] = 425 * ScaleY;
+        OnB(4, 240 * ScaleX);
+        SelectSlot(201);
+        DrawLine(10 * ScaleX, OriginY, 330 * ScaleX, OriginY);
+        SelectSlot(LinePen);
+        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        DrawLine(tx[3], tz[3], tx[4], tz[4]);
+        DrawLine(tx[3], ty[3], tx[4], ty[4]);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3,
+                       {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"}, {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
+                        {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"}, {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
+        DrawLabelGroup(21, 0, 0, {{15 * ScaleX, 205 * ScaleY, 0, 0, "X"}});
+        Text5_12Page1();
+        break;
+    case 1: {
+        const double px = tx[3] + 10 * ScaleX, py = ty[3] + 40 * ScaleY;
+        SlopeVector(Slope2, 270);
+        tx[6] = px + ScaleX * LineIsectX;
+        ty[6] = py + ScaleY * LineIsectY;
+        SlopeVector(Slope2, 20);
+        tx[5] = px - ScaleX * LineIsectX;
+        ty[5] = py - ScaleY * LineIsectY;
+        SelectSlot(AxisPen);
+        DrawLine(tx[5], ty[5], tx[6], ty[6]);
+        DrawLabelGroup(21, 0, 0, {{tx[5], ty[5], -14, 0, "X"}});
+        DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], 0, 10, "1"}});
+        break;
+    }
+    case 2: {
+        OnB(30, tx[3] + 20 * ScaleX);
+        OnB(31, tx[4] - 12 * ScaleX);
+        for (const auto& c : Carried) {
+            TableFoot5(c[1], tx[c[0]], ty[c[0]], tx[5], ty[5], Slope2);
+            SlopeVector(-1 / Slope2, OriginY - tz[c[0]]);
+            tx[c[2]] = tx[c[1]] + LineIsectX;
+            ty[c[2]] = ty[c[1]] + LineIsectY;
+        }
+        SelectSlot(LinkPen);
+        for (const auto& c : Shown) {
+            DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], ty[c[0]]);
+            LineTo(ScreenDC, Trunc(tx[c[1]]), Trunc(ty[c[1]]));
+        }
+        SelectSlot(LinePen);
+        DrawLine(tx[11], ty[11], tx[12], ty[12]);
+        DrawLine(tx[13], ty[13], tx[14], ty[14]);
+        SelectSlot(203);
+        for (const auto& c : Shown) {
+            DrawLine(tx[c[1]], ty[c[1]], tx[c[2]], ty[c[2]]);
+            DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], OriginY);
+        }
+        for (const auto& c : Shown) RedDot(tx[c[2]], ty[c[2]]);
+        for (const auto& c : Shown) RedDot(tx[c[0]], tz[c[0]]);
+        for (const auto& c : Shown) RedDot(tx[c[0]], ty[c[0]]);
+        DrawLabelGroup(22, 0, 3,
+                       {{tx[12] - 100 * ScaleX, ty[12], 0, 0, "a''"},
+                        {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 0, 0, "b''"}});
+        DrawLabelGroup(14, 0, 0,
+                       {{tx[12] - 100 * ScaleX, ty[12], 15, 10, "1"},
+                        {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 15, 10, "1"}});
+        const char* names[3][2] = {{"1''", "1'"}, {"2''", "2'"}, {"3''", "3'"}};
+        for (int i = 0; i < 3; ++i) {
+            const int p = Shown[i][0], n = Shown[i][2];
+            DrawLabelGroup(16, 0, 0,
+                           {{tx[p], tz[p], -5, -22, names[i][0]}, {tx[p], ty[p], -15, -20, names[i][1]},
+                            {tx[n], ty[n], -4, 4, names[i][0]}});
+            DrawLabelGroup(14, 0, 0, {{tx[n], ty[n], 7, 13, "1"}});
+        }
+        break;
+    }
+    case 3: break;
+    case 4:
+        Slope4 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+        SlopeVector(Slope4, 100);
+        tx[15] = tx[12] + LineIsectX;
+        ty[15] = ty[12] + LineIsectY;
+        SlopeVector(-1 / Slope4, 80);
+        tx[17] = tx[15] - LineIsectX;
+        ty[17] = ty[15] - LineIsectY;
+        SlopeVector(-1 / Slope4, 140);
+        tx[16] = tx[15] + LineIsectX;
+        ty[16] = ty[15] + LineIsectY;
+        SelectSlot(AxisPen);
+        DrawLine(tx[17], ty[17], tx[16], ty[16]);
+        DrawLabelGroup(21, 0, 0, {{tx[17], ty[17], -20, -10, "X"}});
+        DrawLabelGroup(15, 0, 1, {{tx[17], ty[17], -6, 0, "2"}});
+        break;
+    case 5:
+        IntersectLines(tx[14], ty[14], Slope4, tx[15], ty[15], -1 / Slope4);
+        tx[20] = LineIsectX;
+        ty[20] = LineIsectY;
+        Length3 = TableDistance5(1, 7);
+        Length4 = TableDistance5(3, 9);
+        SlopeVector(Slope4, Length3);
+        tx[21] = tx[15] + LineIsectX;
+        ty[21] = ty[15] + LineIsectY;
+        SlopeVector(Slope4, Length4);
+        tx[22] = tx[20] + LineIsectX;
+        ty[22] = ty[20] + LineIsectY;
+        SelectSlot(191);
+        DrawLine(tx[12], ty[12], tx[15], ty[15]);
+        DrawLine(tx[14], ty[14], tx[20], ty[20]);
+        SelectSlot(207);
+        for (const auto& c : Shown) DrawLine(tx[c[0]], ty[c[0]], tx[c[1]], ty[c[1]]);
+        DrawLine(tx[15], ty[15], tx[21], ty[21]);
+        DrawLine(tx[20], ty[20], tx[22], ty[22]);
+        BlueDot(tx[21], ty[21]);
+        BlueDot(tx[22], ty[22]);
+        for (const auto& c : Shown) RedDot(tx[c[2]], ty[c[2]]);
+        for (const auto& c : Shown) RedDot(tx[c[0]], ty[c[0]]);
+        DrawLabelGroup(22, 0, 3, {{tx[21], ty[21], -4, -28, "a'"}, {tx[22], ty[22], -4, 3, "b'"}});
+        DrawLabelGroup(14, 0, 0, {{tx[21], ty[21], 7, -18, "2"}, {tx[22], ty[22], 7, 13, "2"}});
+        break;
+    case 6:
+        SelectSlot(210);
+        DrawLine(tx[21], ty[21], tx[22], ty[22]);
+        BlueDot(tx[21], ty[21]);
+        BlueDot(tx[22], ty[22]);
+        DrawLabelGroup(27, 1, 3, {{tx[21], ty[21], 8, 2, "r"}});
+        DrawLabelGroup(22, 0, 3, {{tx[21], ty[21], 23, 6, "(a, b)"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,325 @@
+// Illustration 5.2: plane-parallel displacement.  A spatial picture shows a
+// segment AB in two positions between two level planes, with equal
+// horizontal projections and equal inclination; then, on a two-view
+// drawing, AB is moved parallel to the horizontal plane into a frontal line
+// and parallel to the frontal plane into a horizontally projecting line.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 10;
+
+constexpr int SegmentPen = 205;
+constexpr int LevelPen = 185;
+constexpr int HiddenPen = 220;
+constexpr int LinkPen = 131;
+constexpr int DotPen = 190;
+constexpr int DotBrush = 80;
+constexpr int LeaderPen = 181;
+
+// The plane polygons of the spatial picture: corners in design units, pen
+// and brush, filled in this order.
+struct PlanePolygon {
+    int n;
+    double xy[8];
+    int pen, brush;
+};
+const PlanePolygon Planes[] = {
+    {4, {370, 400, 510, 540, 140, 540, 20, 400}, 126, 16},
+    {4, {20, 400, 370, 400, 370, 183, 20, 183}, 127, 17},
+    {3, {370, 200, 370, 340, 510, 340}, 130, 20},
+    {4, {370, 350, 370, 400, 460, 490, 510, 490}, 130, 20},
+    {4, {370, 200, 370, 340, 140, 340, 20, 200}, 129, 19},
+    {4, {370, 350, 370, 400, 70, 400, 20, 350}, 129, 19},
+    {4, {370, 400, 460, 490, 140, 490, 70, 400}, 128, 18},
+};
+
+void DrawPlanes() {
+    int first = 0;
+    for (const PlanePolygon& p : Planes) {
+        for (int k = 0; k < p.n; ++k) {
+            QuadPts[first + k].x = Trunc(p.xy[2 * k] * ScaleX);
+            QuadPts[first + k].y = Trunc(p.xy[2 * k + 1] * ScaleY);
+        }
+        SelectSlot(p.pen);
+        SelectSlot(p.brush);
+        Polygon(ScreenDC, &QuadPts[first], p.n);
+        first += p.n == 3 ? 4 : p.n;
+    }
+}
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Dot(double x, double y) { DrawCircle(x, y, 2 * ScaleY); }
+
+// The point circles of the two-view drawing: ThinPen 4, white or blue.
+void Circle(double x, double y, int brush = 85) { PointMark5(x, y, brush); }
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Lines[] = {
+    {50, 12, "Плоскопараллельным  перемещением"},
+    {20, 35, "называют  такое  перемещение  фигуры,"},
+    {20, 58, "при  котором  траектории  всех  её  точек"},
+    {20, 81, "лежат  в  параллельных  плоскостях."},
+    {50, 104, "При  перемещении  фигуры  параллельно"},
+    {20, 127, "одной  плоскости  проекций  её  проекция"},
+    {20, 150, "на  эту  плоскость  может  поворачиваться,"},
+    {420, 12, "но  остаётся  конгруэнтной  себе,  а  на"},
+    {420, 35, "другой  плоскости  проекций  точки"},
+    {420, 58, "перемещаются  параллельно  оси  X."},
+    {450, 81, "Так,  при  перемещении  отрезка  AB"},
+    {420, 104, "параллельно  горизонтальной  плоскости"},
+    {420, 127, "проекций  его  горизонтальные  проекции"},
+    {420, 150, "в  обоих  положениях  равны,  то"},
+    {420, 173, "есть  | A' B ' | = | A'"},
+    {578, 173, "B'"},
+    {606, 173, "| ."},
+};
+const TextLine Page1Subs[] = {{581, 183, "1"}, {603, 183, "1"}};
+
+const TextLine Page2Lines[] = {
+    {550, 210, "Следовательно,  при  плоско-"},
+    {510, 233, "параллельном  перемещении"},
+    {510, 256, "сохраняется  форма  проекции"},
+    {510, 279, "любого  треугольника,  так  как"},
+    {510, 302, "длины  его  сторон  не  меняются."},
+};
+
+const TextLine Page3Lines[] = {
+    {550, 335, "Поверхность  любого  тела"},
+    {510, 358, "можно  представить  как  мно-"},
+    {510, 381, "жество  малых  треугольников,"},
+    {510, 404, "примыкающих  друг  к  другу"},
+    {510, 427, "сторонами.  Поэтому  при  плоско-"},
+    {510, 450, "параллельном  перемещении  со-"},
+    {510, 473, "храняется  форма  проекции  тела."},
+};
+
+const TextLine Page4Lines[] = {
+    {50, 20, "Отрезок  AB  перемещён  так,  что  он  стал  фронталью,"},
+    {23, 40, "сохранив  при  этом  наклон  к  горизонтальной  плоскости."},
+    {23, 60, "Это  даёт  длину  отрезка  и  угол  наклона  к  плоскости"},
+    {486, 60, "П"},
+    {50, 80, "Второе  перемещение,  параллельно  фронтальной"},
+    {23, 100, "плоскости  проекций,  переводит  отрезок  в  горизон-"},
+    {23, 120, "тально  проецирующее  положение."},
+};
+const TextLine Page4Sub[] = {{491, 70, "1"}};
+
+int Body522() { return TwoLevelFontHeight(22, 21); }
+
+}  // namespace
+
+void Text5_2Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body522());
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    TextShiftX = Trunc(BandShift(-10, -15, -19, -12, -12));
+    PrintLines(Page1Subs, ScaledFontHeight(16), 0, 0, TextShiftX);
+}
+
+void Text5_2Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body522());
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text5_2Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body522());
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+}
+
+// Prints in the colour the step function has set.
+void Text5_2Page4() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body522());
+    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    TextShiftX = Trunc(BandShift(25, -6, -7, 9, 9));
+    PrintLines(Page4Sub, ScaledFontHeight(14), 0, 0, TextShiftX);
+}
+
+void Illustration5_2() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.2  Плоскопараллельное  перемещение");
+        OriginX = 370 * ScaleX;
+        OriginY = 400 * ScaleY;
+        WorkX3 = 370 * ScaleX;
+        WorkY3 = 140;
+        const double pts[4][2] = {{125, 385}, {225, 245}, {380, 450}, {300, 310}};
+        for (int i = 0; i < 4; ++i) {
+            tx[i + 1] = pts[i][0] * ScaleX;
+            ty[i + 1] = pts[i][1] * ScaleY;
+        }
+        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope3 = (ty[3] - ty[4]) / (tx[3] - tx[4]);
+        tx[10] = (tx[1] + tx[2]) / 2;
+        ty[10] = (ty[1] + ty[2]) / 2;
+        tx[11] = (tx[3] + tx[4]) / 2;
+        ty[11] = (ty[3] + ty[4]) / 2;
+        ty[5] = OriginY + WorkY3 * ScaleY - 200 * ScaleY;
+        tx[5] = tx[1] + (ty[5] - ty[1]) / Slope2;
+        tx[6] = tx[3] + (ty[5] - ty[3]) / Slope3;
+        DrawPlanes();
+        SelectSlot(LevelPen);
+        DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
+        DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
+        DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
+        SelectSlot(SegmentPen);
+        DrawLine(tx[1], ty[1], tx[5], ty[5]);
+        DrawLine(tx[3], ty[3], tx[6], ty[5]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[5], ty[5], tx[2], ty[2]);
+        DrawLine(tx[6], ty[5], tx[4], ty[4]);
+        DrawLine(70 * ScaleX, 400 * ScaleY, 370 * ScaleX, 400 * ScaleY);
+        SelectSlot(LeaderPen);
+        DrawLine(tx[10], ty[10], tx[10] - 50 * ScaleX, ty[10] - 50 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10] - 50 * ScaleY));
+        DrawLine(tx[11], ty[11], tx[11] + 40 * ScaleX, ty[11] - 65 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[11] + 90 * ScaleX), Trunc(ty[11] - 65 * ScaleY));
+        SelectSlot(DotPen);
+        SelectSlot(DotBrush);
+        for (int i = 1; i <= 4; ++i) Dot(tx[i], ty[i]);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[1], ty[1], -22, -15, "A"}, {tx[2], ty[2], 1, -25, "B"},
+                        {tx[3], ty[3], 12, -10, "A"}, {tx[4], ty[4], 10, -20, "B"},
+                        {tx[10], ty[10], -45, -74, "| AB |"}, {tx[11], ty[11], 45, -89, "| AB |"}});
+        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], 25, 0, "1"}, {tx[4], ty[4], 23, -10, "1"}});
+        Text5_2Page1();
+        break;
+    }
+    case 1: {
+        // The horizontal projections lie these design units below A, B, A1, B1.
+        const double drop[4] = {50, 230, 50, 215};
+        double px[5], py[5];
+        for (int i = 1; i <= 4; ++i) {
+            px[i] = tx[i];
+            py[i] = ty[i] + drop[i - 1] * ScaleY;
+        }
+        SelectSlot(LinkPen);
+        for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
+        Line(SegmentPen, px[3], py[3], px[4], py[4]);
+        Line(HiddenPen, px[1], py[1], px[2], py[2]);
+        SelectSlot(LevelPen);
+        DrawLine(tx[3], ty[3], tx[4], ty[4] + 165 * ScaleY);
+        DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
+        SelectSlot(DotPen);
+        SelectSlot(DotBrush);
+        for (int i : {1, 3, 2, 4}) Dot(px[i], py[i]);
+        for (int i : {1, 3, 2, 4}) Dot(tx[i], ty[i]);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[1], ty[1], -25, 35, "A'"}, {tx[2], ty[2], 10, 223, "B'"},
+                        {tx[3], ty[3], 12, 41, "A'"}, {tx[4], ty[4], -30, 200, "B'"}});
+        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], 25, 51, "1"}, {tx[4], ty[4], -17, 210, "1"}});
+        break;
+    }
+    case 2: {
+        Slope4 = (ty[2] + 180 * ScaleY - ty[1]) / (tx[2] - tx[1]);
+        Slope5 = (ty[4] + 165 * ScaleY - ty[3]) / (tx[4] - tx[3]);
+        SelectSlot(LeaderPen);
+        DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, Slope4, Slope2, 0);
+        DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, Slope3, Slope5, 3);
+        DrawLabelGroup(20, 1, 0, {{tx[1], ty[1], 25, -15, "a"}, {tx[3], ty[3], -35, -20, "a"}});
+        break;
+    }
+    case 3: Text5_2Page2(); break;
+    case 4: Text5_2Page3(); break;
+    case 5:
+        OriginY = 335 * ScaleY;
+        tx[0] = 60 * ScaleX;
+        ty[0] = 365 * ScaleY;
+        tz[0] = 285 * ScaleY;
+        tx[1] = 200 * ScaleX;
+        ty[1] = 535 * ScaleY;
+        tz[1] = 185 * ScaleY;
+        ClearScreen();
+        Line(LeaderPen, 0, OriginY, ScreenWidth, OriginY);
+        SelectSlot(SegmentPen);
+        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        for (int i = 0; i < 2; ++i) {
+            Circle(tx[i], ty[i]);
+            Circle(tx[i], tz[i]);
+        }
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
+                        {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
+        Text5_2Page4();
+        break;
+    case 6:
+        Length1 = 1.2 * std::hypot(tx[1] - tx[0], ty[1] - ty[0]);
+        tx[2] = tx[1] + 40 * ScaleX;
+        ty[2] = ty[3] = OriginY + 50 * ScaleY;
+        tx[3] = tx[2] + Length1;
+        Line(SegmentPen, tx[2], ty[2], tx[3], ty[3]);
+        Circle(tx[2], ty[2]);
+        Circle(tx[3], ty[3]);
+        DrawLabelGroup(20, 0, 3, {{tx[2], ty[2], -4, 3, "A'"}, {tx[3], ty[3], -4, 3, "B'"}});
+        LabelFont(14, 0, 0);
+        TextAt(Trunc(tx[2] + 7 * ScaleY), Trunc(ty[2] + 13 * ScaleY), "1");
+        TextAt(Trunc(tx[3] + 7 * ScaleY), Trunc(ty[3] + 13 * ScaleY), "1");
+        ReleaseFont();
+        break;
+    case 7:
+        tz[2] = tz[0];
+        tz[3] = tz[1];
+        Line(SegmentPen, tx[2], tz[2], tx[3], tz[3]);
+        SelectSlot(LinkPen);
+        DrawLine(tx[2], ty[2], tx[2], tz[2]);
+        DrawLine(tx[3], ty[3], tx[3], tz[3]);
+        SelectSlot(DotPen);
+        DrawLine(tx[0], tz[0], tx[2], tz[2]);
+        DrawLine(tx[1], tz[1], tx[3], tz[3]);
+        Circle(tx[0], tz[0]);
+        Circle(tx[1], tz[1]);
+        Circle(tx[2], ty[2]);
+        Circle(tx[3], ty[3]);
+        Circle(tx[2], tz[2]);
+        Circle(tx[3], tz[3]);
+        DrawLabelGroup(20, 0, 3, {{tx[2], tz[2], 7, 1, "A''"}, {tx[3], tz[3], 8, -12, "B''"}});
+        LabelFont(14, 0, 0);
+        TextAt(Trunc(tx[2] + 18 * ScaleY), Trunc(tz[2] + 10 * ScaleY), "1");
+        TextAt(Trunc(tx[3] + 19 * ScaleY), Trunc(tz[3] - 2 * ScaleY), "1");
+        ReleaseFont();
+        break;
+    case 8:
+        Length3 = std::hypot(tx[3] - tx[2], tz[3] - tz[2]);
+        tx[4] = tx[3] + 140 * ScaleX;
+        tz[4] = OriginY - 20 * ScaleY;
+        tz[5] = tz[4] - Length3;
+        Line(SegmentPen, tx[4], tz[4], tx[4], tz[5]);
+        Circle(tx[4], tz[4]);
+        Circle(tx[4], tz[5]);
+        DrawLabelGroup(20, 0, 3, {{tx[4], tz[4], 8, -12, "A''"}, {tx[4], tz[5], 8, -12, "B''"}});
+        LabelFont(14, 0, 0);
+        TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[4] - 2 * ScaleY), "2");
+        TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[5] - 2 * ScaleY), "2");
+        ReleaseFont();
+        break;
+    case 9:
+        ty[4] = ty[2];
+        Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
+        Line(DotPen, tx[3], ty[3], tx[4], ty[4]);
+        Circle(tx[4], tz[4]);
+        Circle(tx[3], ty[3]);
+        Circle(tx[4], ty[4], 75);
+        DrawLabelGroup(20, 0, 3, {{tx[4], ty[4], -20, 4, "A'"}, {tx[4], ty[4], 0, 4, "= B'"}});
+        LabelFont(14, 0, 0);
+        TextAt(Trunc(tx[4] - 9 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
+        TextAt(Trunc(tx[4] + 27 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
+        ReleaseFont();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}

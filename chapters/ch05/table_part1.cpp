@@ -1,0 +1,32 @@
+// Chapter 5, items 1-17: the cards of all seventeen and the step functions
+// of the illustrations built so far, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch05/ch05.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {1, Card5_1, Illustration5_1, nullptr},
+    {2, Card5_2, Illustration5_2, nullptr},
+    {3, Card5_3, nullptr, nullptr},
+    {4, Card5_4, nullptr, nullptr},
+    {5, Card5_5, nullptr, nullptr},
+    {6, Card5_6, nullptr, nullptr},
+    {7, Card5_7, nullptr, nullptr},
+    {8, Card5_8, nullptr, nullptr},
+    {9, Card5_9, nullptr, nullptr},
+    {10, Card5_10, nullptr, nullptr},
+    {11, Card5_11, Illustration5_11, nullptr},
+    {12, Card5_12, Illustration5_12, nullptr},
+    {13, Card5_13, nullptr, nullptr},
+    {14, Card5_14, nullptr, nullptr},
+    {15, Card5_15, nullptr, nullptr},
+    {16, Card5_16, nullptr, nullptr},
+    {17, Card5_17, nullptr, nullptr},
+};
+
+const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);

@@ -1,0 +1,126 @@
+// Chapter 5: the points the constructions find at 800x600, once each
+// illustration has run to its end (or to the step named), against what the
+// geometry gives: true lengths and distances in space, to a tenth of a unit.
+#include <algorithm>
+#include <cmath>
+
+#include "chapters/ch05/ch05.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+enum Coord { X, Y, Z };   // tx, ty (horizontal view), tz (frontal view)
+
+struct Expected {
+    int index;
+    Coord coord;
+    double value;
+};
+
+struct Construction {
+    const char* item;
+    int presses;
+    std::vector<Expected> points;
+};
+
+double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+
+void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
+
+const Construction Constructions[] = {
+    // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
+    {"5.2", 9, {{3, X, 504.3}, {4, X, 644.3}, {5, Z, 32.4}}},
+    // a'2, A'2 and the ends of X2.
+    {"5.11", 5, {{15, X, 507.2}, {15, Y, 492.0}, {16, X, 582.7}, {16, Y, 524.9}, {12, X, 415.4},
+                 {12, Y, 590.0}, {13, X, 431.6}, {13, Y, 346.6}}},
+    // The ends of X2, a'2 and b'2.
+    {"5.12", 6, {{17, X, 403.57}, {17, Y, 291.66}, {16, X, 474.44}, {16, Y, 499.93}, {21, X, 519.04},
+                 {21, Y, 336.87}, {22, X, 488.08}, {22, Y, 424.75}}},
+};
+
+class Constructions5 : public testing::TestWithParam<Construction> {};
+
+TEST_P(Constructions5, PointsLieWhereTheGeometryPutsThem) {
+    const Construction& c = GetParam();
+    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, c.presses + 1);
+                                        for (const Expected& e : c.points)
+                                            EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                                                << c.item << " point " << e.index << " coordinate " << e.coord;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter5, Constructions5, testing::ValuesIn(Constructions),
+                         [](const testing::TestParamInfo<Construction>& info) {
+                             std::string name = info.param.item;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
+
+// 5.1: the first change shows AB in true length, the second as one point
+// 60.4 from X2; the triangle's second new view has the true sides of ABC.
+TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.1", "press 4"}); },
+                                    [] {
+                                        EXPECT_NEAR(Distance(7, 8), std::sqrt(90.0 * 90 + 130 * 130 + 85 * 85), 0.15);
+                                        EXPECT_NEAR(Distance(12, 13), 60.4, 0.1);
+                                        bt::Driver({"press 8"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 13);
+                                        double sides[3] = {Distance(20, 21), Distance(21, 22), Distance(20, 22)};
+                                        std::sort(sides, sides + 3);
+                                        EXPECT_NEAR(sides[0], 153.7, 1.0);
+                                        EXPECT_NEAR(sides[1], 170.7, 1.0);
+                                        EXPECT_NEAR(sides[2], 174.6, 1.0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 5.12: the distance between the lines in space.  5.11: the distance from
+// the point to the line.
+TEST(Distances5, TheSegmentsHaveTheDistancesInSpace) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.11", "press 5"}); },
+                                    [] {
+                                        EXPECT_NEAR(Distance(15, 16), 82.4, 0.1);
+                                        bt::Driver({"open 5.12", "press 6"});
+                                    },
+                                    [] { EXPECT_NEAR(Distance(21, 22), 93.18, 0.05); }});
+    EXPECT_TRUE(ran);
+}
+
+struct Size {
+    int width, height;
+};
+class WideWindows : public testing::TestWithParam<Size> {};
+
+// 5.1: on windows wider than 4:3 the axis X2 stays on the screen and the
+// second new view of the triangle stands above it, as on 4:3 windows.
+TEST_P(WideWindows, SecondViewOf5_1StaysOnTheScreen) {
+    bt::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.1", "press 12"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 13);
+                                        for (int i = 14; i <= 18; ++i) {
+                                            EXPECT_GE(ty[i], 0) << i;
+                                            EXPECT_LE(ty[i], ScreenHeight) << i;
+                                        }
+                                        for (int i = 0; i < 3; ++i) EXPECT_LT(ty[20 + i], ty[14 + i]) << i;
+                                    }},
+                                   options);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WideWindows,
+                         testing::Values(Size{800, 600}, Size{1440, 900}, Size{1920, 1080}, Size{1280, 1024}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
