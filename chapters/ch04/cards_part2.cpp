@@ -1,0 +1,172 @@
+// The cards of items 18 to 30 of chapter 4 in the chapter grid.  Every card
+// is a title of one or two lines and a sketch given as a table of strokes in
+// design units, drawn by one routine; a card's pens and brush turn red (or
+// its own hovered colours) while it is the hovered card.
+#include "chapters/ch04/ch04_part2.h"
+
+namespace {
+
+// One stroke of a sketch.  pen: 't' the card's thin pen, 'T' its thick pen,
+// 'd' the dotted pen, 'w' the white brush for fills, 'b' the card's brush,
+// 0 the pen in force.  kind:
+//   'L' polyline through n points;
+//   'G' polygon of n corners, in the brush in force;
+//   'M' point marks of radius 2 * ScaleY at n points, in the brush in force;
+//   'R' rectangle (p0, p1)-(p2, p3), in the brush in force;
+//   'A' circle arc about (p0, p1) of radius p2 * ScaleY between the slopes
+//       p3 and p4, choice p5.
+struct CardStroke {
+    char pen;
+    char kind;
+    int n;
+    double p[20];
+};
+
+// The pens and brush of a card, hovered and not: slots of the palette.
+struct CardPens {
+    int thinH, thinN, thickH, thickN, brushH, brushN;
+};
+constexpr CardPens RedViolet = {190, 196, 210, 216, 85, 85};
+constexpr CardPens RedVioletFilled = {190, 196, 210, 216, 80, 75};
+
+struct CardSpec {
+    int item;
+    double ox, oy;   // added to every coordinate of the card
+    double titleX, titleY;
+    const char* title;
+    double title2X, title2Y;
+    const char* title2;   // nullptr: a title of one line
+    CardPens pens;
+    const CardStroke* strokes;
+    int count;
+};
+
+struct CardDraw {
+    const CardSpec& card;
+    bool hovered;
+    double X(double x) const { return (card.ox + x) * ScaleX; }
+    double Y(double y) const { return (card.oy + y) * ScaleY - ScrollPixels; }
+    void UsePen(char pen) const {
+        const CardPens& p = card.pens;
+        switch (pen) {
+        case 't': SelectSlot(hovered ? p.thinH : p.thinN); break;
+        case 'T': SelectSlot(hovered ? p.thickH : p.thickN); break;
+        case 'd': SelectSlot(hovered ? 218 : 217); break;
+        case 'w': SelectSlot(85); break;
+        case 'b': SelectSlot(hovered ? p.brushH : p.brushN); break;
+        default: break;
+        }
+    }
+    void Stroke(const CardStroke& s) const {
+        UsePen(s.pen);
+        switch (s.kind) {
+        case 'L':
+            DrawLine(X(s.p[0]), Y(s.p[1]), X(s.p[2]), Y(s.p[3]));
+            for (int k = 2; k < s.n; ++k) LineTo(ScreenDC, Trunc(X(s.p[2 * k])), Trunc(Y(s.p[2 * k + 1])));
+            break;
+        case 'G':
+            for (int k = 0; k < s.n; ++k) {
+                QuadPts[k].x = Trunc(X(s.p[2 * k]));
+                QuadPts[k].y = Trunc(Y(s.p[2 * k + 1]));
+            }
+            Polygon(ScreenDC, QuadPts.data(), s.n);
+            break;
+        case 'M':
+            for (int k = 0; k < s.n; ++k) DrawCircle(X(s.p[2 * k]), Y(s.p[2 * k + 1]), 2 * ScaleY);
+            break;
+        case 'R':
+            Rectangle(ScreenDC, Trunc(X(s.p[0])), Trunc(Y(s.p[1])), Trunc(X(s.p[2])), Trunc(Y(s.p[3])));
+            break;
+        case 'A':
+            DrawCircleArcBetweenSlopes(X(s.p[0]), Y(s.p[1]), s.p[2] * ScaleY, s.p[3], s.p[4],
+                                       static_cast<int>(s.p[5]));
+            break;
+        default: break;
+        }
+    }
+};
+
+// The routine of every card: visibility by scroll and hover, frame, title,
+// then the sketch in the card's pens, starting on its brush.
+void DrawCard(const CardSpec& card) {
+    const int r = (card.item - 1) / 3;
+    const int c = (card.item - 1) % 3;
+    const int lowest = r > 2 ? 10 * (r - 2) : 0;
+    if (ScrollPos < lowest || ScrollPos > 10 * r) return;
+    if (ScreenLevel == 1 && card.item != CurrentItem && card.item != HoverItem) return;
+    DrawCardFrame(r, c);
+    const CardDraw d = {card, HoverItem == card.item};
+    TextAt(Trunc(d.X(card.titleX)), Trunc(d.Y(card.titleY)), card.title);
+    if (card.title2) TextAt(Trunc(d.X(card.title2X)), Trunc(d.Y(card.title2Y)), card.title2);
+    d.UsePen('b');
+    for (int i = 0; i < card.count; ++i) d.Stroke(card.strokes[i]);
+}
+
+template <int N>
+void DrawCard(int item, double ox, double oy, double tx, double ty, const char* title, double t2x,
+              double t2y, const char* title2, const CardPens& pens, const CardStroke (&strokes)[N]) {
+    const CardSpec spec = {item, ox, oy, tx, ty, title, t2x, t2y, title2, pens, strokes, N};
+    DrawCard(spec);
+}
+
+const CardStroke Sketch18[] = {
+    {'T', 'L', 2, {47, 96, 215, 60}},
+    {'t', 'L', 2, {47, 96, 47, 144}},
+    {'w', 'M', 3, {47, 144, 47, 96, 215, 60}},
+};
+
+const CardStroke Sketch19[] = {
+    {'t', 'L', 2, {31, 97, 236, 97}},
+    {0, 'M', 1, {106, 68}},
+    {'T', 'L', 2, {79, 48, 189, 48}},
+    {0, 'L', 2, {79, 171, 189, 109}},
+};
+
+const CardStroke Sketch20[] = {
+    {'t', 'L', 2, {294, 1177, 489, 1177}},
+    {0, 'M', 2, {385, 1118, 385, 1211}},
+    {'T', 'L', 2, {326, 1162, 463, 1110}},
+    {0, 'L', 2, {326, 1244, 463, 1244}},
+};
+
+const CardStroke Sketch21[] = {
+    {'T', 'G', 3, {62, 102, 104, 51, 145, 84}},
+    {0, 'G', 3, {62, 132, 104, 107, 145, 156}},
+    {0, 'G', 3, {142, 62, 179, 89, 211, 44}},
+    {0, 'L', 2, {142, 136, 211, 172}},
+    {'t', 'M', 4, {142, 136, 211, 172, 142, 62, 211, 44}},
+};
+
+const CardStroke Sketch22[] = {
+    {'t', 'L', 2, {20, 1373, 245, 1373}},
+    {'T', 'L', 3, {79, 1431, 166, 1372, 166, 1294}},
+    {0, 'L', 2, {60, 1384, 138, 1431}},
+    {0, 'L', 2, {60, 1352, 138, 1304}},
+};
+
+}  // namespace
+
+void Card4_18() {
+    DrawCard(18, 516, 900, 17, 12, "4.18 Достроить проекцию отрезка", 0, 0, nullptr, RedViolet,
+             Sketch18);
+}
+
+void Card4_19() {
+    DrawCard(19, 0, 1080, 14, 12, "4.19 Достроить проекцию точки", 0, 0, nullptr,
+             RedVioletFilled, Sketch19);
+}
+
+void Card4_20() {
+    DrawCard(20, 0, 0, 275, 1092, "4.20  Прямая  под  углом", 0, 0, nullptr, RedVioletFilled,
+             Sketch20);
+}
+
+void Card4_21() {
+    DrawCard(21, 516, 1080, 18, 12, "4.21  Достроить  проекцию", 144, 27, "треугольника", RedViolet,
+             Sketch21);
+}
+
+void Card4_22() {
+    DrawCard(22, 0, 0, 15, 1272, "4.22  Множество  равноудалённых", 200, 1287, "точек", RedViolet,
+             Sketch22);
+}

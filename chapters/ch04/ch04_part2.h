@@ -1,0 +1,124 @@
+// Chapter 4, items 18-30: the cards, step functions and text pages of the
+// illustrations 4.18 to 4.29 (completing projections, lines at a given
+// angle, equidistant points, symmetry and reflection) and the exercise 4.30.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card4_18();
+void Card4_19();
+void Card4_20();
+void Card4_21();
+void Card4_22();
+void Card4_23();
+void Card4_24();
+void Card4_25();
+void Card4_26();
+void Card4_27();
+void Card4_28();
+void Card4_29();
+void Card4_30();
+
+// ------------------------------------------------------- step functions
+void Illustration4_18();
+void Illustration4_19();
+void Illustration4_20();
+void Illustration4_21();
+void Illustration4_22();
+void Illustration4_23();
+void Illustration4_24();
+void Illustration4_25();
+void Illustration4_26();
+void Illustration4_27();
+void Illustration4_28();
+void Illustration4_29();
+void Illustration4_30();
+
+// ------------------------------------------------------------ text pages
+void Text4_18Page1();
+void Text4_18Page2();
+void Text4_19Page1();
+void Text4_19Page2();
+void Text4_20Page1();
+void Text4_20Page2();
+void Text4_20Page3();
+void Text4_21Page1();
+void Text4_21Page2();
+void Text4_22Page1();
+void Text4_22Page2();
+void Text4_23Page1();
+void Text4_23Page2();
+void Text4_23Page3(int variant);
+void Text4_23Page4(int variant);
+void Text4_23Page5();
+void Text4_24Page1();
+void Text4_24Page2();
+void Text4_25Page1();
+void Text4_25Page2();
+void Text4_25Page3();
+void Text4_25Page4();
+void Text4_26Page1();
+void Text4_26Page2();
+void Text4_26Page3();
+void Text4_27Page1();
+void Text4_27Page2();
+void Text4_28Page1();
+void Text4_28Page2();
+void Text4_29Page1();
+void Text4_29Page2();
+
+// ------------------------------------------------------------ exercise 4.30
+extern short ExerciseMode4_30;   // 0 off, 1 answering, 2 score shown
+void Quiz4_30Click(LPARAM position);
+void Quiz4_30Score();
+
+// ----------------------------------------- figures of the drawings 4.18-4.29
+// Device pixels for points; offsets and sizes in design units (x by ScaleX,
+// y by ScaleY) unless said.  Nothing is restored: what a routine selects
+// stays selected, as the steps rely on.
+namespace ch04b {
+
+// Palette slots by role.
+constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
+constexpr int Thick3 = 204, Thick4 = 205, Thick6 = 207, Thick9 = 210, Thick13 = 214, Thick14 = 215;
+constexpr int LinkPen = 131, DashDotPen = 219, DashedPen = 220;
+constexpr int Brush0 = 71, Brush4 = 75, Brush9 = 80, WhiteBrush = 85;
+
+// The line (x1, y1)-(x2, y2) in the pen of slot pen.
+void Seg(int pen, double x1, double y1, double x2, double y2);
+// A point mark of radius r * ScaleY in the pen and brush of the slots given.
+void Dot(double x, double y, int pen = Thin4, int brush = WhiteBrush, double r = 3);
+// A label at (x + dx * ScaleX, y + dy * ScaleY) in Times of height h * ScaleY
+// and the style given (3 italic), in the text colour in force.
+void Tag(double x, double y, double dx, double dy, const char* text, double h = 21, int style = 3);
+// The point at distance r (device pixels) from (x, y) along slope k, on the
+// side of larger x (side > 0) or smaller x (side < 0).
+void Along(double x, double y, double k, double r, int side, double* ox, double* oy);
+// A right-angle mark at the vertex (vx, vy): arms of size * ScaleY along
+// slope k1 on side s1 and slope k2 on side s2 (see Along), joined at the far
+// corner, in ThinPen 0; a dot of radius dotR * ScaleY filled black at the
+// midpoint of the vertex and the corner moved by (ndx, ndy) design units.
+void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, double size,
+                double ndx = 0, double ndy = 0, double dotR = 2);
+// The midpoint of two points.
+inline double Mid(double a, double b) { return (a + b) / 2; }
+
+// Text pages: the body height trunc(21.5 * TextScaleY), 20.5 above 1.65.
+int PageBody();
+// A heading in blue, in Times normal of pixel height h, at design (x, y);
+// leaves the text colour black.
+void PageHeading(double x, double y, const char* text, int h);
+// One piece of a page at design (x, y) plus shift pixels, in the face,
+// style and pixel height given, in the text colour in force.
+void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift = 0);
+// A hollow degree sign of radius 3 * TextScaleY at design (x, y) plus shift
+// pixels, in ThinPen 0 over the white brush.
+void PageDegree(double x, double y, double shift = 0);
+// A separator rule in ThinPen 4 at design y from design x to the right edge.
+void PageRule(double x, double y);
+
+}  // namespace ch04b

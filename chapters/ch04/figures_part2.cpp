@@ -1,0 +1,73 @@
+// The small figures that the drawings and pages of 4.18 to 4.29 share:
+// point marks, labels, points along a slope, right-angle marks, and the
+// headings, pieces and signs of the text pages.
+#include <cmath>
+
+#include "chapters/ch04/ch04_part2.h"
+
+namespace ch04b {
+
+void Seg(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+void Dot(double x, double y, int pen, int brush, double r) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    DrawCircle(x, y, r * ScaleY);
+}
+
+void Tag(double x, double y, double dx, double dy, const char* text, double h, int style) {
+    SelectFont(0, Trunc(h * ScaleY), 0, style);
+    TextAt(Trunc(x + dx * ScaleX), Trunc(y + dy * ScaleY), text);
+    ReleaseFont();
+}
+
+void Along(double x, double y, double k, double r, int side, double* ox, double* oy) {
+    const double n = std::sqrt(k * k + 1);
+    const double s = side > 0 ? 1.0 : -1.0;
+    *ox = x + s * r / n;
+    *oy = y + s * k * r / n;
+}
+
+void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, double size,
+                double ndx, double ndy, double dotR) {
+    double ax, ay, bx, by;
+    Along(vx, vy, k1, size * ScaleY, s1, &ax, &ay);
+    Along(vx, vy, k2, size * ScaleY, s2, &bx, &by);
+    const double cx = ax + bx - vx;
+    const double cy = ay + by - vy;
+    SelectSlot(Thin0);
+    DrawLine(ax, ay, cx, cy);
+    LineTo(ScreenDC, Trunc(bx), Trunc(by));
+    SelectSlot(Brush0);
+    DrawCircle(Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY, dotR * ScaleY);
+}
+
+int PageBody() { return TwoLevelFontHeight(21.5, 20.5); }
+
+void PageHeading(double x, double y, const char* text, int h) {
+    SetTextColor(ScreenDC, 16711680);
+    PagePiece(x, y, text, h, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift) {
+    SelectFont(0, h, face, style);
+    TextAt(Trunc(x * ScaleX + shift), Trunc(y * ScaleY), text);
+    ReleaseFont();
+}
+
+void PageDegree(double x, double y, double shift) {
+    SelectSlot(Thin0);
+    SelectSlot(WhiteBrush);
+    DrawCircle(x * ScaleX + shift, y * ScaleY, 3 * TextScaleY);
+}
+
+void PageRule(double x, double y) {
+    SelectSlot(Thin4);
+    DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
+}
+
+}  // namespace ch04b

@@ -1,0 +1,140 @@
+// Illustration 4.18: completing the horizontal projection of a segment AB
+// that lies at 40 degrees to the frontal plane, and its length.  The right
+// triangle is built on the leg A''B'' with the angle 40 degrees at A''; its
+// hypotenuse is |AB| and its other leg the depth difference, set off below
+// A' to give B'.
+#include <cmath>
+
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int StepCount = 6;
+constexpr int A = 1, B = 2, B0 = 3;
+
+const TextLine Page1Lines[] = {
+    {478, 40, "Построить горизонтальную проек-"},
+    {420, 63, "цию отрезка AB, составляющего угол"},
+    {420, 86, "с фронтальной плоскостью проекций, и"},
+    {420, 109, "определить длину отрезка."},
+};
+
+const TextLine Page2Lines[] = {
+    {500, 135, "Для определения длины"},
+    {420, 158, "отрезка AB строим прямоугольный тре-"},
+    {420, 181, "угольник по катету A''B'' и углу"},
+    {420, 204, "между этим катетом и гипотенузой."},
+    {440, 227, "В этом треугольнике гипотенуза равна"},
+    {420, 250, "| AB |, а второй катет равен разности"},
+    {420, 273, "удалений концов отрезка"},
+    {420, 296, "разности находим B'."},
+    {438, 320, "Задача имеет два решения: B' можно"},
+    {420, 343, "отложить ''выше'' или ''ниже'' A'."},
+};
+
+}  // namespace
+
+void Text4_18Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageHeading(410, 40, "Задача:", TextFontHeight);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    WorkX16 = BandShift(0, 0, 0, 0, 0);
+    PagePiece(722, 63, "40", TextFontHeight, 0, 0, WorkX16);
+    PageDegree(746, 68, WorkX16);
+}
+
+void Text4_18Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageHeading(415, 135, "Решение:", TextFontHeight);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    WorkX16 = BandShift(0, 0, 0, 0, 0);
+    PagePiece(674, 181, "40", TextFontHeight, 0, 0, WorkX16);
+    PageDegree(698, 186, WorkX16);
+    WorkX16 = BandShift(0, 0, 0, 0, 0);
+    SelectSlot(Thin0);
+    DrawTriangleSign(Trunc(624 * ScaleX + WorkX16), DevY(289), Trunc(10 * ScaleY));
+    PagePiece(636, 273, "y. По этой", TextFontHeight, 0, 0, WorkX16);
+}
+
+void Illustration4_18() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.18  Достроить  проекцию  и  найти  длину  отрезка");
+        OriginY = 295 * ScaleY;
+        tx[A] = 90 * ScaleX;
+        tz[A] = OriginY - 30 * ScaleY;
+        ty[A] = OriginY + 40 * ScaleY;
+        tx[B] = tx[A] + 240 * ScaleX;
+        tz[B] = tz[A] - 50 * ScaleY;
+        Seg(Thin0, 0, OriginY, 380 * ScaleX, OriginY);
+        Seg(Thick4, tx[A], tz[A], tx[B], tz[B]);
+        Seg(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+        Dot(tx[A], ty[A]);
+        Dot(tx[A], tz[A]);
+        Dot(tx[B], tz[B]);
+        SetTextColor(ScreenDC, 0);
+        Tag(tx[A], tz[A], -25, -15, "A''");
+        Tag(tx[A], ty[A], -25, -15, "A'");
+        Tag(tx[B], tz[B], 10, -10, "B''");
+        Text4_18Page1();
+        break;
+    case 1: {
+        Slope1 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+        const double t40 = std::tan(Pi * 40 / 180);
+        Slope2 = (Slope1 - t40) / (1 + Slope1 * t40);
+        IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], Slope2);
+        Seg(Thick9, tx[A], tz[A], IsectBX, IsectBY);
+        Dot(tx[A], tz[A]);
+        SelectSlot(Thin0);
+        DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, Slope1, Slope2, 0);
+        DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
+        Tag(tx[A], tz[A], 25, -32, "40", 19, 0);
+        Text4_18Page2();
+        break;
+    }
+    case 2:
+        IntersectLines(tx[A], tz[A], Slope2, tx[B], tz[B], -1 / Slope1);
+        tx[B0] = LineIsectX;
+        tz[B0] = LineIsectY;
+        Seg(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
+        Dot(tx[B], tz[B]);
+        RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 15, 1, 1);
+        break;
+    case 3: {
+        Dot(tx[B0], tz[B0], Thin9);
+        const double mx = Mid(tx[B], tx[B0]);
+        const double my = Mid(tz[B], tz[B0]);
+        SelectSlot(Thin0);
+        DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
+        Tag(mx, my, 28, -15, "y");
+        Tag(Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |");
+        break;
+    }
+    case 4:
+        Length1 = std::hypot(tx[B0] - tx[B], tz[B0] - tz[B]);
+        ty[B] = ty[A] + Length1;
+        Seg(Thick13, tx[B], ty[A], tx[B], ty[B]);
+        Seg(LinkPen, tx[B], tz[B], tx[B], ty[A]);
+        Seg(LinkPen, tx[A], ty[A], tx[B], ty[A]);
+        Dot(tx[B], ty[B]);
+        Dot(tx[A], ty[A]);
+        Dot(tx[B], tz[B]);
+        SelectSlot(Thin0);
+        DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + Length1 / 2), Trunc(12 * ScaleY));
+        Tag(tx[B], ty[B], 12, -7, "B'");
+        Tag(tx[B], ty[A] + Length1 / 2, 28, -15, "y");
+        break;
+    case 5:
+        Seg(Thick4, tx[A], ty[A], tx[B], ty[B]);
+        Dot(tx[B], ty[B]);
+        Dot(tx[A], ty[A]);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}

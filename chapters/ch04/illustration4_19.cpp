@@ -1,0 +1,256 @@
+// Illustration 4.19: completing the horizontal projection of a point A at
+// the distance 20 from a horizontal h.  The right triangle A''KP with the
+// hypotenuse 20 and the leg Δz gives the horizontal projection |A'h'| of
+// the perpendicular; A' lies on the line m' parallel to h' at that distance.
+#include <cmath>
+
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int StepCount = 11;
+constexpr int H1 = 1, H2 = 2, A = 3, P = 4, K = 5, S = 6, T = 7, E = 8, B = 9;
+
+const TextLine Page1Lines[] = {
+    {511, 30, "Найти горизонтальную проекцию"},
+    {445, 53, "точки"},
+    {516, 53, ", если"},
+    {668, 53, "и"},
+};
+const TextLine Page1Italic[] = {
+    {504, 53, "A"},
+    {575, 53, "| A h | = 20"},
+    {693, 52, "y"},
+    {715, 54, ">"},
+    {733, 52, "y   ."},
+};
+const TextLine Page1Subs[] = {
+    {701, 61, "A"},
+    {743, 61, "h"},
+};
+
+const TextLine Page2Lines[] = {
+    {530, 87, "Для построения нужно найти"},
+    {445, 110, "длину горизонтальной проекции перпен-"},
+    {445, 133, "дикуляра из точки"},
+    {608, 133, "на горизонталь"},
+    {470, 156, "Её находят из прямоугольного тре-"},
+    {445, 179, "угольника, гипотенуза которого равна"},
+    {500, 202, ", а один из катетов равен"},
+    {445, 225, "разности высот"},
+    {445, 248, "Второй катет и даёт искомую"},
+};
+const TextLine Page2Italic[] = {
+    {593, 133, "A"},
+    {736, 133, "h ."},
+    {445, 202, "| A h |"},
+    {570, 225, "z"},
+    {604, 225, "z"},
+    {684, 248, "| A' h' | ."},
+    // item 1
+    {475, 280, "| A'' P | = | A h | = 20 ,"},
+    {475, 303, "| A'' Q | = z"},
+    {590, 303, "z"},
+    {622, 303, "=> | P Q | = | A' h' |"},
+    // item 2
+    {475, 335, "m' | | h'  ,  | m' h' | = | P Q |  =>  A'"},
+    {770, 335, "m'"},
+    // item 3
+    {475, 363, "A' B'"},
+    {537, 363, "h' ,  B"},
+    {617, 363, "h   =>  AB"},
+    {718, 363, "h ,"},
+    {700, 386, "| A B | = 20"},
+};
+const TextLine Page2Minus[] = {
+    {588, 217, "_"},
+    {578, 295, "_"},
+};
+const TextLine Page2Subs[] = {
+    {579, 233, "A"},
+    {613, 233, "h"},
+    {567, 311, "A"},
+    {599, 311, "h"},
+};
+const TextLine Page2Signs[] = {
+    {518, 361, "^"},
+    {598, 361, "О"},
+    {700, 361, "^"},
+    {752, 333, "О"},
+};
+
+}  // namespace
+
+void Text4_19Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    PageHeading(445, 30, "Задача:", TextFontHeight);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Italic, ScaledFontHeight(21), 0, 3, 0);
+    PrintLines(Page1Subs, Trunc(16 * ScaleY), 0, 0, 0);
+}
+
+void Text4_19Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    PageHeading(445, 87, "Решение:", TextFontHeight);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 16711680);
+    PagePiece(450, 280, "1)", TextFontHeight, 0, 0);
+    PagePiece(450, 335, "2)", TextFontHeight, 0, 0);
+    PagePiece(450, 363, "3)", TextFontHeight, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
+    PrintLines(Page2Minus, ScaledFontHeight(21), 0, 3, 0);
+    PrintLines(Page2Subs, ScaledFontHeight(16), 0, 3, 0);
+    PrintLines(Page2Signs, ScaledFontHeight(23), 1, 0, 0);
+    PageRule(445, 80);
+}
+
+void Illustration4_19() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.19  Достроить  проекцию  точки");
+        OriginY = 225 * ScaleY;
+        OriginX = 400 * ScaleX;
+        Length1 = 170 * ScaleY;
+        tx[H1] = 40 * ScaleX;
+        ty[H1] = OriginY + 195 * ScaleY;
+        tz[H1] = OriginY - 135 * ScaleY;
+        tx[H2] = 375 * ScaleX;
+        ty[H2] = OriginY + 40 * ScaleY;
+        tz[H2] = tz[H1];
+        tx[A] = 145 * ScaleX;
+        tz[A] = OriginY - 40 * ScaleY;
+        Seg(Thin0, 0, OriginY, OriginX, OriginY);
+        Dot(tx[A], tz[A], Thin4, Brush4);
+        Seg(Thick9, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
+        Seg(Thin9, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
+        Seg(Thin9, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
+        Seg(Thick4, tx[H1], tz[H1], tx[H2], tz[H2]);
+        Seg(Thick4, tx[H1], ty[H1], tx[H2], ty[H2]);
+        SetTextColor(ScreenDC, 255);
+        Tag(0, 0, 90, 15, "20", 21, 0);
+        SetTextColor(ScreenDC, 0);
+        Tag(tx[H2], tz[H2], -30, -20, "h''");
+        Tag(tx[H2], ty[H2], -30, -10, "h'");
+        Tag(tx[A], tz[A], 10, 0, "A''");
+        Text4_19Page1();
+        break;
+    case 1:
+        IntersectLineCircle(tx[A], tz[A], Length1, 0, tz[H1], 0);
+        tx[P] = IsectBX;
+        tz[P] = tz[H1];
+        Seg(Thick9, tx[A], tz[A], tx[P], tz[P]);
+        Seg(Thin0, 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
+        WorkX1 = Mid(tx[A], tx[P]);
+        WorkY1 = Mid(tz[A], tz[P]);
+        DrawLine(WorkX1 - 6 * ScaleX, WorkY1 - 3 * ScaleY, WorkX1 + 6 * ScaleX, WorkY1 + 3 * ScaleY);
+        SelectSlot(Thin9);
+        DrawCircleArcBetweenSlopes(tx[A], tz[A], Length1, -0.1, -1.0, 0);
+        Dot(tx[P], tz[P]);
+        Tag(tx[P], tz[P], 5, -20, "P");
+        Text4_19Page2();
+        break;
+    case 2:
+        tx[K] = tx[A];
+        tz[K] = tz[H1];
+        WorkY2 = Mid(tz[H1], tz[A]);
+        Seg(Thick3, tx[A], tz[A], tx[K], tz[K]);
+        Dot(tx[K], tz[K]);
+        SelectSlot(Thin0);
+        DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(WorkY2), Trunc(10 * ScaleY));
+        Tag(tx[A], WorkY2, 20, -15, "z", 22);
+        Tag(tx[K], tz[K], -9, -25, "K");
+        break;
+    case 3:
+        Seg(Thick6, tx[K], tz[K], tx[P], tz[P]);
+        Dot(tx[K], tz[K]);
+        Dot(tx[P], tz[P]);
+        Tag(Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |");
+        break;
+    case 4: {
+        Slope2 = SlopeOf(tx[H1], ty[H1], tx[H2], ty[H2]);
+        tx[S] = tx[H2] - 90 * ScaleX;
+        ty[S] = LineYAt(tx[H1], ty[H1], Slope2, tx[S]);
+        IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / Slope2);
+        tx[T] = IsectBX;
+        ty[T] = IsectBY;
+        // The mark's arms and dot are whole pixels at every window size.
+        RightAngle(tx[S], ty[S], Slope2, 1, -1 / Slope2, 1, 13 / ScaleY, 1, 0, 2 / ScaleY);
+        SelectSlot(Thin0);
+        DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
+        DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);
+        WorkX3 = Mid(tx[S], tx[T]);
+        WorkY3 = Mid(ty[S], ty[T]);
+        DrawLine(WorkX3 - 6 * ScaleX, WorkY3, WorkX3 + 6 * ScaleX, WorkY3);
+        DrawLine(WorkX3 - 3 * ScaleX, WorkY3 + 5 * ScaleY, WorkX3 + 9 * ScaleX, WorkY3 + 5 * ScaleY);
+        Seg(Thick6, tx[S], ty[S], tx[T], ty[T]);
+        break;
+    }
+    case 5:
+        IntersectLines(tx[T], ty[T], Slope2, 0, 540 * ScaleY, 0);
+        tx[E] = LineIsectX;
+        ty[E] = LineIsectY;
+        Seg(Thin9, tx[T], ty[T], tx[E], ty[E]);
+        Tag(Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'");
+        break;
+    case 6:
+        ty[A] = ty[T] + (tx[A] - tx[T]) * Slope2;
+        Seg(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+        Dot(tx[A] + ScaleX, ty[A] + ScaleY, Thin4, Brush4);
+        Dot(tx[A], tz[A], Thin4, Brush4);
+        Tag(tx[A], ty[A], 5, 0, "A'");
+        break;
+    case 7:
+        IntersectLines(tx[H1], ty[H1], Slope2, tx[A], ty[A], -1 / Slope2);
+        tx[B] = LineIsectX;
+        ty[B] = LineIsectY;
+        tz[B] = tz[H1];
+        Seg(Thick6, tx[A], ty[A], tx[B], ty[B]);
+        Dot(tx[A] + ScaleX, ty[A] + ScaleY, Thin4, Brush4);
+        Dot(tx[B] + ScaleX, ty[B] + ScaleY);
+        Tag(tx[B], ty[B], -20, -15, "B'");
+        break;
+    case 8:
+        Seg(LinkPen, tx[B], ty[B], tx[B], tz[B]);
+        Dot(tx[B], ty[B]);
+        Dot(tx[B], tz[B]);
+        Tag(tx[B], tz[B], -20, -20, "B''");
+        break;
+    case 9:
+        Seg(Thick6, tx[A], tz[A], tx[B], tz[B]);
+        Dot(tx[B], tz[B]);
+        Dot(tx[A], tz[A], Thin4, Brush4);
+        break;
+    case 10:
+        WhiteRectPx(0, 0, OriginX, ScreenHeight);
+        Seg(Thin0, 0, OriginY, OriginX, OriginY);
+        Seg(Thick4, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
+        DrawLine(tx[A], ty[A], tx[B], ty[B]);
+        DrawLine(tx[A], tz[A], tx[B], tz[B]);
+        DrawLine(tx[H1], tz[H1], tx[H2], tz[H2]);
+        DrawLine(tx[H1], ty[H1], tx[H2], ty[H2]);
+        Dot(tx[A], tz[A], Thin4, Brush4);
+        Dot(tx[A], ty[A], Thin4, Brush4);
+        Seg(Thin4, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
+        Seg(Thin4, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
+        Dot(tx[B] + ScaleX, ty[B] + ScaleY);
+        Dot(tx[B], tz[B]);
+        SetTextColor(ScreenDC, 0);
+        Tag(0, 0, 90, 15, "20");
+        Tag(tx[H2], tz[H2], -30, -20, "h''");
+        Tag(tx[H2], ty[H2], -30, -10, "h'");
+        Tag(tx[A], tz[A], 10, 0, "A''");
+        Tag(tx[A], ty[A], 5, 0, "A'");
+        Tag(tx[B], ty[B], -20, -15, "B'");
+        Tag(tx[B], tz[B], -20, -20, "B''");
+        Tag(100, 0, 0, 250, "| AB | = 20");
+        break;
+    default: break;
+    }
+    StepIndex++;
+}

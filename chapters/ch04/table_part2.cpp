@@ -1,0 +1,17 @@
+// Chapter 4, items 18-30: the cards and step functions of illustrations 4.18
+// to 4.29 and the exercise 4.30 for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch04/ch04_part2.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {18, Card4_18, Illustration4_18, nullptr},
+    {19, Card4_19, Illustration4_19, nullptr},
+};
+
+const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
