@@ -8,6 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {18, Card4_18, Illustration4_18, nullptr},
     {19, Card4_19, Illustration4_19, nullptr},
+    {20, Card4_20, Illustration4_20, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

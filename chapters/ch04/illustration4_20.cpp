@@ -1,0 +1,371 @@
+// Illustration 4.20: through a point A, a line meeting a frontal f at 30
+// degrees.  The wanted line is the hypotenuse of a right triangle whose leg
+// opposite the angle is |Af|, so it is 2|Af| long: the sphere of that radius
+// about A, cut by the horizontally projecting plane through f, gives the
+// points L and K of f, and AL, AK are the two solutions.
+#include <cmath>
+
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int StepCount = 20;
+constexpr int F1 = 1, F2 = 2, A = 3, B = 4, W = 5, P1 = 6, L = 7, K = 8;
+
+const TextLine Page1Lines[] = {
+    {521, 30, "Через точку"},
+    {460, 53, "прямую"},
+    {460, 76, "фронталь"},
+};
+// Pieces set after words of their line.
+const TextLine Page1Pieces[] = {
+    {634, 30, "провести"},
+    {539, 53, ", пересекающую"},
+    {552, 76, "под углом"},
+    {634, 76, "30"},
+    {665, 76, "."},
+};
+const TextLine Page1Italic[] = {
+    {618, 29, "A"},
+    {527, 52, "a"},
+    {540, 76, "f"},
+};
+
+const TextLine Page2Lines[] = {
+    {545, 110, "Искомая прямая является"},
+    {460, 133, "гипотенузой прямоугольного треуголь-"},
+    {460, 156, "ника, один из катетов которого лежит"},
+    {460, 179, "на фронтали"},
+    {460, 202, "противолежащий углу"},
+    {460, 225, "- расстоянию от точки"},
+    {460, 248, "Гипотенуза равна"},
+};
+const TextLine Page2Pieces[] = {
+    {573, 179, ", а другой катет,"},
+    {638, 202, "30"},
+    {667, 202, ", равен"},
+    {655, 225, "до фронтали"},
+};
+const TextLine Page2Italic[] = {
+    {564, 179, "f"},
+    {724, 202, "| A f |"},
+    {639, 225, "A"},
+    {760, 225, "f ."},
+    {602, 248, "2 | A f | ."},
+};
+
+const TextLine Page3Items[] = {
+    {460, 280, "1)"},
+    {460, 335, "2)"},
+    {460, 390, "3)"},
+    {460, 445, "4)"},
+};
+const TextLine Page3Lines[] = {
+    {485, 280, "Из точки"},
+    {575, 280, "опустить перпендикуляр"},
+    {485, 303, "на"},
+    {514, 303, ":"},
+    {485, 335, "Способом прямоугольного треуголь-"},
+    {485, 358, "ника найти"},
+    {485, 390, "Построить проекции сферы радиуса"},
+    {590, 413, "с центром в точке"},
+    {485, 445, "Найти точки пересечения фронтали"},
+    {485, 468, "со сферой, используя горизонтально-"},
+    {485, 491, "проецирующую плоскость через"},
+    {495, 519, "Получаем два решения."},
+};
+const TextLine Page3Italic[] = {
+    {559, 280, "A"},
+    {507, 303, "f"},
+    {526, 303, "A'' B''"},
+    {598, 303, "f ''  =>  A' B'"},
+    {577, 358, "| A f | = | A B |"},
+    {485, 413, "R = 2 | A B |"},
+};
+
+// The lines that the erased link lines of steps 14 and 16 cross, drawn again
+// in their own pens and order: the axis, the plane's trace, the dash-dot
+// line through A'', the sphere's outlines and the section circle.
+void RedrawCrossed(bool withSection) {
+    Seg(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
+    Seg(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
+    Seg(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
+    SelectSlot(Thick9);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0, 0, 2);
+    if (withSection) {
+        SelectSlot(Thick3);
+        DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
+    }
+}
+
+void RedPoint(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, Brush9); }
+
+// The given data: axis, both projections of f and of A, and their labels.
+void GivenData() {
+    Seg(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
+    Seg(Thick4, tx[F1], tz[F1], tx[F2], tz[F2]);
+    Seg(Thick4, tx[F1], ty[F1], tx[F2], ty[F2]);
+    Dot(tx[A], tz[A], Thin4, Brush4);
+    Dot(tx[A], ty[A], Thin4, Brush4);
+    SetTextColor(ScreenDC, 0);
+    Tag(0, 0, 160, 187, "f ''");
+    Tag(0, 0, 145, 439, "f '");
+    Tag(tx[A], tz[A], -7, -25, "A''");
+    Tag(tx[A], ty[A], -7, -25, "A'");
+}
+
+void FirstSolution() {
+    Seg(Thick4, tx[A], tz[A], tx[L], tz[L]);
+    Seg(Thick4, tx[A], ty[A], tx[L], ty[L]);
+    RedPoint(L, false);
+    RedPoint(L, true);
+}
+void SecondSolution() {
+    Seg(Thick4, tx[A], tz[A], tx[K], tz[K]);
+    Seg(Thick4, tx[A], ty[A], tx[K], ty[K]);
+    RedPoint(K, false);
+    RedPoint(K, true);
+}
+void SolutionLabels() {
+    Tag(tx[A], tz[A], -60, 45, "a''");
+    Tag(tx[A], ty[A], -67, 20, "a'");
+    Tag(tx[A], tz[A], 70, -50, "a''");
+    Tag(tx[A], ty[A], 120, 30, "a'");
+    Tag(tx[A], tz[A], 80, -40, "1", 15, 0);
+    Tag(tx[A], ty[A], 130, 40, "1", 15, 0);
+}
+
+}  // namespace
+
+void Text4_20Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageHeading(455, 30, "Задача:", TextFontHeight);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Pieces, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Italic, ScaledFontHeight(22), 0, 3, 0);
+    SelectSlot(Thin0);
+    DrawCircleArcBetweenSlopes(658 * ScaleX, 81 * ScaleY, 3 * TextScaleY, 0, 0, 0);
+}
+
+void Text4_20Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageRule(460, 103);
+    PageHeading(460, 110, "Решение:", TextFontHeight);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2Pieces, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2Italic, ScaledFontHeight(22), 0, 3, 0);
+    SelectSlot(Thin0);
+    DrawCircleArcBetweenSlopes(662 * ScaleX, 207 * ScaleY, 3 * TextScaleY, 0, 0, 0);
+}
+
+void Text4_20Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page3Items, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page3Italic, ScaledFontHeight(22), 0, 3, 0);
+    PagePiece(575, 301, "^", ScaledFontHeight(23), 1, 0);
+    PagePiece(733, 413, "A .", ScaledFontHeight(22), 0, 3);
+    PagePiece(745, 491, "f .", ScaledFontHeight(22), 0, 3);
+}
+
+void Illustration4_20() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.20  Прямая  под  углом  к  фронтали");
+        OriginY = 300 * ScaleY;
+        tx[F1] = 50 * ScaleX;
+        tz[F1] = 265 * ScaleY;
+        ty[F1] = 435 * ScaleY;
+        tx[F2] = 400 * ScaleX;
+        tz[F2] = 10 * ScaleY;
+        ty[F2] = 435 * ScaleY;
+        tx[A] = 200 * ScaleX;
+        tz[A] = 80 * ScaleY;
+        ty[A] = 365 * ScaleY;
+        GivenData();
+        Text4_20Page1();
+        break;
+    case 1: Text4_20Page2(); break;
+    case 2: Text4_20Page3(); break;
+    case 3:
+        Slope1 = SlopeOf(tx[F1], tz[F1], tx[F2], tz[F2]);
+        IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F1], tz[F1], Slope1);
+        tx[B] = LineIsectX;
+        tz[B] = LineIsectY;
+        RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 13, 1, 0);
+        Seg(Thick6, tx[A], tz[A], tx[B], tz[B]);
+        Dot(tx[A], tz[A], Thin4, Brush4);
+        Dot(tx[B] + ScaleX, tz[B] + ScaleY);
+        Tag(tx[B], tz[B], 4, 0, "B''");
+        break;
+    case 4:
+        ty[B] = ty[F1];
+        Seg(Thick6, tx[A], ty[A], tx[B], ty[B]);
+        Seg(LinkPen, tx[B], tz[B], tx[B], ty[B]);
+        Dot(tx[B], ty[B]);
+        Dot(tx[B] + ScaleX, tz[B] + ScaleY);
+        Tag(tx[B], ty[B], 4, 2, "B'");
+        break;
+    case 5:
+        Seg(Thin14, tx[B], tz[B], tx[B], ty[B]);
+        // The erased link crossed the axis: close the gap.
+        Seg(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
+        Dot(tx[B] + ScaleX, tz[B] + ScaleY);
+        Dot(tx[B], ty[B]);
+        break;
+    case 6:
+        Length1 = ty[F1] - ty[A];
+        WorkX1 = tx[B] + 30 * ScaleX;
+        Seg(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
+        Seg(Thick13, WorkX1, ty[F1], WorkX1, ty[A]);
+        Dot(tx[A], ty[A], Thin4, Brush4);
+        SelectSlot(Thin0);
+        DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
+        Tag(tx[B], ty[F1], 51, -34, "y");
+        break;
+    case 7: {
+        IntersectLineCircle(tx[B], tz[B], Length1, tx[B], tz[B], Slope1);
+        tx[W] = IsectBX;
+        tz[W] = IsectBY;
+        Seg(Thick13, tx[B], tz[B], tx[W], tz[W]);
+        Dot(tx[B] + ScaleX, tz[B] + ScaleY);
+        SelectSlot(194);
+        DrawLine(tx[B] + 24 * ScaleX, ty[F1] - 33 * ScaleY, tx[B] + 36 * ScaleX, ty[F1] - 37 * ScaleY);
+        const double mx = Mid(tx[B], tx[W]);
+        const double my = Mid(tz[B], tz[W]);
+        DrawLine(mx - 6 * ScaleX, my - 3 * ScaleY, mx + 6 * ScaleX, my + 3 * ScaleY);
+        break;
+    }
+    case 8: {
+        Seg(Thick9, tx[A], tz[A], tx[W], tz[W]);
+        Dot(tx[A], tz[A], Thin4, Brush4);
+        // The leader keeps its pixel lengths at every window size.
+        const double nx = Mid(tx[A], tx[W]);
+        const double ny = Mid(tz[A], tz[W]);
+        SelectSlot(Thin0);
+        DrawLine(nx, ny, nx - 20, ny - 50);
+        LineTo(ScreenDC, Trunc(nx - 55), Trunc(ny - 50));
+        Tag(nx, ny, -54, -72, "| A f |", 19);
+        break;
+    }
+    case 9: {
+        Length2 = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
+        SelectSlot(Thick9);
+        DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0.1, -0.1, 2);
+        DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0.1, -0.1, 2);
+        const double c = std::cos(50 * Pi / 180) * Length2;
+        const double s = std::sin(50 * Pi / 180) * Length2;
+        for (double y : {tz[A], ty[A]}) {
+            const double px = tx[A] + c;
+            const double py = y + s;
+            SelectSlot(Thin0);
+            DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
+            LineTo(ScreenDC, Trunc(px + 40 * ScaleX), Trunc(py + 30 * ScaleY));
+            Tag(px, py, 25, 8, "R");
+        }
+        break;
+    }
+    case 10:
+        IntersectLineCircle(tx[A], ty[A], Length2, 0, ty[F1], 0);
+        tx[P1] = IsectBX;
+        ty[P1] = ty[F1];
+        tz[P1] = tz[A];
+        Length3 = tx[P1] - tx[A];
+        Seg(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
+        Dot(tx[P1], ty[P1]);
+        Dot(tx[B], ty[B]);
+        Tag(tx[P1], ty[P1], 3, 4, "1'", 16, 0);
+        break;
+    case 11:
+        Seg(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
+        Seg(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+        SelectSlot(Thin0);
+        DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[P1] + 50 * ScaleX), Trunc(tz[P1] + 25 * ScaleY));
+        Dot(tx[P1], tz[P1]);
+        Dot(tx[P1], ty[P1]);
+        Tag(tx[P1], tz[P1], 27, 8, "1''", 16, 0);
+        break;
+    case 12:
+        SelectSlot(Thick3);
+        DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
+        Dot(tx[P1], tz[P1]);
+        break;
+    case 13:
+        IntersectLineCircle(tx[A], tz[A], Length3, tx[F1], tz[F1], Slope1);
+        tx[L] = IsectAX;
+        tz[L] = IsectAY;
+        tx[K] = IsectBX;
+        tz[K] = IsectBY;
+        ty[L] = ty[F1];
+        ty[K] = ty[F1];
+        RedPoint(L, true);
+        RedPoint(K, true);
+        Tag(tx[L], tz[L], 15, -12, "L''", 20);
+        Tag(tx[K], tz[K], 6, -4, "K''", 20);
+        break;
+    case 14:
+        Seg(Thin14, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+        RedrawCrossed(true);
+        Dot(tx[P1], tz[P1]);
+        Dot(tx[P1], ty[P1]);
+        RedPoint(L, true);
+        RedPoint(K, true);
+        break;
+    case 15:
+        Seg(LinkPen, tx[L], tz[L], tx[L], ty[L]);
+        Seg(LinkPen, tx[K], tz[K], tx[K], ty[K]);
+        RedPoint(L, false);
+        RedPoint(K, false);
+        RedPoint(L, true);
+        RedPoint(K, true);
+        Tag(tx[L], ty[L], -12, 2, "L'", 20);
+        Tag(tx[K], ty[K], -22, 3, "K'", 20);
+        break;
+    case 16:
+        Seg(Thin14, tx[L], tz[L], tx[L], ty[L]);
+        Seg(Thin14, tx[K], tz[K], tx[K], ty[K]);
+        RedrawCrossed(true);
+        Dot(tx[P1], tz[P1]);
+        Dot(tx[P1], ty[P1]);
+        RedPoint(L, false);
+        RedPoint(K, false);
+        RedPoint(L, true);
+        RedPoint(K, true);
+        break;
+    case 17:
+        FirstSolution();
+        Tag(tx[A], tz[A], -60, 45, "a''");
+        Tag(tx[A], ty[A], -67, 20, "a'");
+        break;
+    case 18:
+        SecondSolution();
+        Tag(tx[A], tz[A], 70, -50, "a''");
+        Tag(tx[A], ty[A], 120, 30, "a'");
+        Tag(tx[A], tz[A], 80, -40, "1", 15, 0);
+        Tag(tx[A], ty[A], 130, 40, "1", 15, 0);
+        break;
+    case 19:
+        WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
+        GivenData();
+        FirstSolution();
+        SecondSolution();
+        SolutionLabels();
+        Tag(tx[L], tz[L], -2, 3, "L''", 20);
+        Tag(tx[K], tz[K], 5, -4, "K ''", 20);
+        Tag(tx[L], ty[L], -12, 2, "L'", 20);
+        Tag(tx[K], ty[K], -2, 3, "K '", 20);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
