@@ -1,0 +1,244 @@
+// Illustration 4.21: completing the horizontal projection of a triangle ABC
+// whose plane is perpendicular to the plane of a triangle KLM.  The
+// perpendicular n from B to KLM lies in ABC and meets AC at 3: n'' is drawn
+// perpendicular to the frontal f'' of KLM, n' perpendicular to its
+// horizontal h', and B' lies on n' on the link line of B''.
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int StepCount = 11;
+constexpr int K = 1, L = 2, M = 3, A = 4, B = 5, C = 6;
+constexpr int P1 = 7, FarF = 8, P2 = 9, FarH = 10, P3 = 11, FootF = 12, EndF = 13;
+constexpr int End1 = 14, End2 = 15, FootH = 16;
+constexpr int PlaneBrush = 16, TriangleBrush = 20;
+
+const TextLine Page1Lines[] = {
+    {563, 80, "Достроить горизонтальную"},
+    {495, 103, "проекцию треугольника ABC, плос-"},
+    {495, 126, "кость которого перпендикулярна"},
+    {495, 149, "плоскости треугольника KLM."},
+};
+
+const TextLine Page2Lines[] = {
+    {573, 180, "Если из точки B опу-"},
+    {495, 200, "стить перпендикуляр на плоскость"},
+    {495, 220, "KLM, то он будет лежать в плос-"},
+    {495, 240, "кости ABC и, следовательно, пере-"},
+    {495, 260, "сечёт AC. Это позволяет найти"},
+    {495, 280, "горизонтальную проекцию перпен-"},
+    {495, 300, "дикуляра, а затем и проекцию B'."},
+    {571, 325, "пл. KLM"},
+    {515, 350, "B''"},
+    {635, 375, "A''C''"},
+    {648, 420, "B'"},
+};
+const TextLine Page2Items[] = {
+    {490, 325, "1)"},
+    {490, 350, "2)"},
+    {490, 420, "3)"},
+};
+const TextLine Page2Italic[] = {
+    {515, 325, "h,  f"},
+    {559, 350, "n''"},
+    {605, 350, "f ''  =>"},
+    {515, 375, "=>  3'' =  n''"},
+    {678, 375, "=>"},
+    {515, 400, "=>  3'"},
+    {515, 420, "3'"},
+    {553, 420, "n'"},
+    {596, 420, "h'  =>"},
+};
+const TextLine Page2Signs[] = {
+    {548, 322, "М"},
+    {538, 347, "О"},
+    {580, 347, "^"},
+    {615, 372, "З"},
+    {532, 417, "О"},
+    {571, 417, "^"},
+};
+
+void FillTriangle(int brush, int a, int b, int c, bool frontal) {
+    QuadPts[0] = {Trunc(tx[a]), Trunc(frontal ? tz[a] : ty[a])};
+    QuadPts[1] = {Trunc(tx[b]), Trunc(frontal ? tz[b] : ty[b])};
+    QuadPts[2] = {Trunc(tx[c]), Trunc(frontal ? tz[c] : ty[c])};
+    SelectSlot(Thick4);
+    SelectSlot(brush);
+    Polygon(ScreenDC, QuadPts.data(), 3);
+}
+
+void Dots(std::initializer_list<int> ids, bool frontal) {
+    for (int i : ids) Dot(tx[i], frontal ? tz[i] : ty[i]);
+}
+
+void Link(int i) { Seg(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
+
+}  // namespace
+
+void Text4_21Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageHeading(490, 80, "Задача:", TextFontHeight);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text4_21Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageHeading(490, 180, "Решение:", TextFontHeight);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page2Items, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
+    PrintLines(Page2Signs, ScaledFontHeight(25), 1, 0, 0);
+}
+
+void Illustration4_21() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.21  Достроить  проекцию  треугольника");
+        OriginY = 275 * ScaleY;
+        StoreAxisPoint(K, 25, 75, 145);
+        StoreAxisPoint(L, 155, 235, 65);
+        StoreAxisPoint(M, 285, 130, 220);
+        StoreAxisPoint(A, 275, 200, 155);
+        StoreAxisPoint(B, 390, 115, 0);
+        StoreAxisPoint(C, 490, 255, 270);
+        Seg(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
+        FillTriangle(PlaneBrush, K, L, M, true);
+        FillTriangle(PlaneBrush, K, L, M, false);
+        FillTriangle(TriangleBrush, A, B, C, true);
+        Seg(Thick4, tx[A], ty[A], tx[C], ty[C]);
+        Dots({A, B, C, K, L, M}, true);
+        Dots({K, L, M, A, C}, false);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3,
+                       {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
+                        {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
+                        {tx[L], ty[L], -5, -23, "L'"}, {tx[M], ty[M], -20, 5, "M '"},
+                        {tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
+                        {tx[C], tz[C], 8, -10, "C ''"}, {tx[A], ty[A], -20, -17, "A'"},
+                        {tx[C], ty[C], 8, -13, "C '"}});
+        Text4_21Page1();
+        break;
+    case 1:
+        Slope1 = SlopeOf(tx[L], ty[L], tx[M], ty[M]);
+        Slope2 = SlopeOf(tx[L], tz[L], tx[M], tz[M]);
+        tx[P1] = tx[L] + (ty[K] - ty[L]) / Slope1;
+        ty[P1] = ty[K];
+        tz[P1] = tz[L] + (tx[P1] - tx[L]) * Slope2;
+        Slope3 = SlopeOf(tx[K], tz[K], tx[P1], tz[P1]);
+        tx[FarF] = tx[P1] + 150 * ScaleX;
+        tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * Slope3;
+        Seg(Thick3, tx[K], ty[K], tx[P1], ty[P1]);
+        Dots({P1, K}, false);
+        Tag(tx[P1], ty[P1], 8, -13, "1'", 16, 0);
+        Text4_21Page2();
+        break;
+    case 2:
+        Link(P1);
+        Seg(Thick3, tx[K], tz[K], tx[FarF], tz[FarF]);
+        Dot(tx[P1], tz[P1]);
+        Dot(tx[P1], ty[P1]);
+        Dot(tx[K], tz[K]);
+        Tag(tx[P1], tz[P1], -6, -22, "1''", 16, 0);
+        Tag(tx[P1], tz[P1], -55, 2, "f ''");
+        break;
+    case 3:
+        Slope4 = SlopeOf(tx[K], tz[K], tx[L], tz[L]);
+        Slope5 = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
+        tx[P2] = tx[L] + (tz[M] - tz[L]) / Slope4;
+        tz[P2] = tz[M];
+        ty[P2] = ty[L] + (tx[P2] - tx[L]) * Slope5;
+        Slope6 = SlopeOf(tx[P2], ty[P2], tx[M], ty[M]);
+        tx[FarH] = tx[M] + 100 * ScaleX;
+        ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * Slope6;
+        Seg(Thick6, tx[M], tz[M], tx[P2], tz[P2]);
+        Dots({P2, M}, true);
+        Tag(tx[P2], tz[P2], -15, -15, "2''", 16, 0);
+        break;
+    case 4: {
+        Seg(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
+        Seg(Thick6, tx[FarH], ty[FarH], tx[P2], ty[P2]);
+        Dot(tx[P2], ty[P2]);
+        Dot(tx[P2], tz[P2]);
+        Dot(tx[M], tz[M]);
+        Dot(tx[M], ty[M]);
+        const double px = Mid(tx[P2], tx[M]);
+        const double py = Mid(ty[P2], ty[M]);
+        SelectSlot(Thin0);
+        DrawLine(px, py, px - 25 * ScaleX, py + 60 * ScaleY);
+        LineTo(ScreenDC, Trunc(px - 50 * ScaleX), Trunc(py + 60 * ScaleY));
+        Tag(tx[P2], ty[P2], -20, -15, "2'", 16, 0);
+        Tag(px, py, -45, 38, "h'", 22);
+        break;
+    }
+    case 5:
+        Slope7 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+        Slope8 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        IntersectLines(tx[B], tz[B], -1 / Slope3, tx[A], tz[A], Slope7);
+        tx[P3] = LineIsectX;
+        tz[P3] = LineIsectY;
+        IntersectLines(tx[B], tz[B], -1 / Slope3, tx[K], tz[K], Slope3);
+        tx[FootF] = LineIsectX;
+        tz[FootF] = LineIsectY;
+        tx[EndF] = tx[FootF] - 17 * ScaleX;
+        tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / Slope3;
+        RightAngle(tx[FootF], tz[FootF], -1 / Slope3, -1, Slope3, -1, 13);
+        Seg(Thick9, tx[B], tz[B], tx[EndF], tz[EndF]);
+        Dot(tx[P3], tz[P3]);
+        Dot(tx[B], tz[B]);
+        Tag(tx[P3], tz[P3], 2, -19, "3''", 16, 0);
+        Tag(tx[P3], tz[P3], 23, 20, "n''");
+        break;
+    case 6:
+        ty[P3] = ty[A] + (tx[P3] - tx[A]) * Slope8;
+        Link(P3);
+        Dot(tx[P3], ty[P3]);
+        Dot(tx[P3], tz[P3]);
+        Tag(tx[P3], ty[P3], 10, -12, "3'", 16, 0);
+        break;
+    case 7:
+        Along(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
+        Along(tx[P3], ty[P3], -1 / Slope6, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
+        IntersectLines(tx[P3], ty[P3], -1 / Slope6, tx[M], ty[M], Slope6);
+        tx[FootH] = LineIsectX;
+        ty[FootH] = LineIsectY;
+        Seg(Thick9, tx[End1], ty[End1], tx[End2], ty[End2]);
+        Dot(tx[P3], ty[P3]);
+        RightAngle(tx[FootH], ty[FootH], -1 / Slope6, -1, Slope6, 1, 13);
+        Tag(tx[P3], ty[P3], 30, -60, "n'");
+        break;
+    case 8:
+        ty[B] = ty[P3] - (tx[B] - tx[P3]) / Slope6;
+        Link(B);
+        Dot(tx[B], ty[B]);
+        Dot(tx[B], tz[B]);
+        Tag(tx[B], ty[B], 11, -13, "B'", 22);
+        break;
+    case 9:
+        SelectSlot(Thick4);
+        DrawLine(tx[A], ty[A], tx[B], ty[B]);
+        LineTo(ScreenDC, Trunc(tx[C]), Trunc(ty[C]));
+        Dots({A, B, C}, false);
+        break;
+    case 10:
+        FillTriangle(TriangleBrush, A, B, C, false);
+        FillTriangle(TriangleBrush, A, B, C, true);
+        Link(P3);
+        Seg(Thick9, tx[B], ty[B], tx[End2], ty[End2]);
+        Seg(Thick9, tx[B], tz[B], tx[EndF], tz[EndF]);
+        Dots({P3, A, B, C}, true);
+        Dots({P3, A, B, C}, false);
+        Tag(tx[P3], ty[P3], 10, -12, "3'", 16, 0);
+        Tag(tx[P3], tz[P3], 23, 20, "n''");
+        Tag(tx[P3], ty[P3], 30, -60, "n'");
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
