@@ -10,6 +10,7 @@ const IllustrationEntry Items[] = {
     {19, Card4_19, Illustration4_19, nullptr},
     {20, Card4_20, Illustration4_20, nullptr},
     {21, Card4_21, Illustration4_21, nullptr},
+    {22, Card4_22, Illustration4_22, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,196 @@
+// Illustration 4.22: in a horizontally projecting plane S, the line of the
+// points equidistant from the ends of a segment AB.  Those points form the
+// plane through the midpoint L of AB perpendicular to AB, given here by a
+// frontal f and a horizontal h through L; the points 1 and 2 where f and h
+// pierce S give the line m.
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int StepCount = 8;
+constexpr int A = 1, B = 2, L = 3, P1 = 4, P2 = 5, T0 = 6, MS = 7, ME = 8;
+constexpr int FieldBrush = 14;
+
+const TextLine Page1Lines[] = {
+    {515, 20, "В плоскости"},
+    {633, 20, "построить прямую"},
+    {450, 40, "как множество точек, равноудалённых"},
+    {450, 60, "от концов отрезка AB."},
+};
+
+const TextLine Page2Lines[] = {
+    {527, 85, "Множеством точек, равноуда-"},
+    {445, 105, "лённых от концов отрезка AB, яв-"},
+    {445, 125, "ляется плоскость, перпендикулярная"},
+    {445, 145, "AB и проходящая через его середину."},
+    {468, 165, "Зададим эту плоскость фронталью"},
+    {445, 185, "и горизонталью и найдём линию её"},
+    {445, 205, "пересечения с плоскостью"},
+    {468, 225, "Это и есть искомая прямая."},
+};
+
+void RedPoint(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, WhiteBrush); }
+
+// The line through L'' or L' of slope k from x = L.x + from to L.x + to.
+void LineThroughL(double y, double k, double from, double to) {
+    const double x1 = tx[L] + from * ScaleX;
+    const double x2 = tx[L] + to * ScaleX;
+    Seg(Thick6, x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
+}
+
+}  // namespace
+
+void Text4_22Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageHeading(450, 20, "Задача:", TextFontHeight);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PagePiece(616, 16, "S", ScaledFontHeight(25), 1, 0);
+}
+
+void Text4_22Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageHeading(445, 85, "Решение:", TextFontHeight);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PagePiece(657, 202, "S.", ScaledFontHeight(25), 1, 0);
+}
+
+void Illustration4_22() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.22  Множество  равноудаленных  точек");
+        OriginY = 295 * ScaleY;
+        tx[A] = 35 * ScaleX;
+        tz[A] = 220 * ScaleY;
+        ty[A] = 335 * ScaleY;
+        tx[B] = 315 * ScaleX;
+        tz[B] = 50 * ScaleY;
+        ty[B] = 505 * ScaleY;
+        tx[T0] = 415 * ScaleX;
+        ty[T0] = OriginY;
+        SelectSlot(Thin14);
+        SelectSlot(FieldBrush);
+        Rectangle(ScreenDC, 0, 0, DevX(415), DevY(295));
+        Seg(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
+        Seg(Thick4, tx[A], ty[A], tx[B], ty[B]);
+        DrawLine(tx[A], tz[A], tx[B], tz[B]);
+        DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
+        LineTo(ScreenDC, DevX(415), DevY(15));
+        Dot(tx[A], tz[A]);
+        Dot(tx[B], tz[B]);
+        Dot(tx[A], ty[A]);
+        Dot(tx[B], ty[B]);
+        SelectSlot(Thin0);
+        DrawLine(402 * ScaleX, 295 * ScaleY, 402 * ScaleX, 282 * ScaleY);
+        LineTo(ScreenDC, DevX(415), DevY(282));
+        SelectSlot(Brush0);
+        DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3,
+                       {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
+                        {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},
+                        {0, 0, 323, 365, "h'"}});
+        SelectFont(0, Trunc(24 * ScaleY), 1, 0);
+        TextAt(DevX(355), DevY(364), "S");
+        ReleaseFont();
+        DrawLabelGroup(21, 0, 0, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
+        Tag(0, 0, 335, 375, "0", 17, 0);
+        Text4_22Page1();
+        break;
+    case 1: {
+        tx[L] = Mid(tx[A], tx[B]);
+        ty[L] = Mid(ty[A], ty[B]);
+        tz[L] = Mid(tz[A], tz[B]);
+        Seg(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+        SelectSlot(Thin0);
+        for (int end : {A, B}) {
+            const double mx = Mid(tx[L], tx[end]);
+            const double my = Mid(ty[L], ty[end]);
+            const double mz = Mid(tz[L], tz[end]);
+            DrawLine(mx - 9 * ScaleX, my + 5 * ScaleY, mx + 9 * ScaleX, my - 5 * ScaleY);
+            DrawLine(mx - 2 * ScaleX, my + 9 * ScaleY, mx + 16 * ScaleX, my - 1 * ScaleY);
+            DrawLine(mx - 9 * ScaleX, mz - 5 * ScaleY, mx + 9 * ScaleX, mz + 5 * ScaleY);
+        }
+        Dot(tx[L], tz[L]);
+        Dot(tx[L], ty[L]);
+        Tag(tx[L], tz[L], 10, 0, "L''", 19);
+        Tag(tx[L], ty[L], 9, -18, "L'", 19);
+        Text4_22Page2();
+        break;
+    }
+    case 2:
+        Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+        Slope2 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+        LineThroughL(tz[L], -1 / Slope2, -70, 90);
+        LineThroughL(ty[L], 0, -120, 130);
+        RightAngle(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, 15);
+        Dot(tx[L], tz[L]);
+        Dot(tx[L], ty[L]);
+        Tag(tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''");
+        Tag(tx[L], ty[L], -140, -13, "f '");
+        break;
+    case 3:
+        RightAngle(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, 15);
+        LineThroughL(ty[L], -1 / Slope1, -75, 65);
+        LineThroughL(tz[L], 0, -115, 135);
+        Dot(tx[L], tz[L]);
+        Dot(tx[L], ty[L]);
+        Tag(tx[L], tz[L], 145, -10, "h''", 22);
+        Tag(tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / Slope1, 18, -20, "h'", 22);
+        break;
+    case 4:
+        Slope3 = SlopeOf(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
+        ty[P1] = ty[L];
+        tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / Slope3;
+        tz[P1] = tz[L] - (tx[P1] - tx[L]) / Slope2;
+        IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
+        tx[P2] = LineIsectX;
+        ty[P2] = LineIsectY;
+        tz[P2] = tz[L];
+        RedPoint(P1, false);
+        RedPoint(P2, false);
+        Tag(tx[P1], ty[P1], 0, 3, "1'", 16, 0);
+        Tag(tx[P2], ty[P2], 1, 3, "2'", 16, 0);
+        break;
+    case 5:
+        Seg(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
+        Seg(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
+        RedPoint(P1, true);
+        RedPoint(P2, true);
+        RedPoint(P1, false);
+        RedPoint(P2, false);
+        Tag(tx[P1], tz[P1], 8, -15, "1''", 16, 0);
+        Tag(tx[P2], tz[P2], -20, 3, "2''", 16, 0);
+        break;
+    case 6:
+        Slope4 = SlopeOf(tx[P2], tz[P2], tx[P1], tz[P1]);
+        tx[MS] = tx[P2] - 70 * ScaleX;
+        tx[ME] = tx[P1] + 56 * ScaleX;
+        tz[MS] = LineYAt(tx[P2], tz[P2], Slope4, tx[MS]);
+        tz[ME] = LineYAt(tx[P2], tz[P2], Slope4, tx[ME]);
+        Seg(Thick9, tx[MS], tz[MS], tx[ME], tz[ME]);
+        RedPoint(P1, true);
+        RedPoint(P2, true);
+        RedPoint(P1, false);
+        RedPoint(P2, false);
+        Tag(tx[MS], tz[MS], 10, -15, "m''", 23);
+        break;
+    case 7:
+        IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
+        tx[P2] = LineIsectX;
+        ty[P2] = LineIsectY;
+        ty[MS] = LineYAt(tx[T0], ty[T0], Slope3, tx[MS]);
+        ty[ME] = LineYAt(tx[T0], ty[T0], Slope3, tx[ME]);
+        Seg(Thick9, tx[MS], ty[MS], tx[ME], ty[ME]);
+        RedPoint(P2, false);
+        RedPoint(P1, false);
+        Tag(tx[MS], ty[MS], 5, -35, "m'", 23);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
