@@ -7,6 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {1, Card4_1, Illustration4_1, nullptr},
+    {2, Card4_2, Illustration4_2, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,336 @@
+// Illustration 4.2: an angle and its orthogonal projection.  A spatial
+// picture of the angle ACB whose sides end in the plane П, its projection
+// AC'B and the inclinations of the sides (steps 0-3, with the pages deriving
+// the relation of the two angles and its consequences); then two two-view
+// drawings of a line a meeting a frontal f at an oblique and at a right
+// angle (steps 4-5); step 6 adds the last consequence.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+// The spatial picture: C, its projection C' and the ends A, B in П.
+double Cx, Cy, Cpx, Cpy, Ax, Ay, Bx, By;
+double SlopeCA, SlopeCB, SlopeCpA, SlopeCpB;
+// A two-view drawing: the point C on f (x, frontal y, horizontal y), the
+// end of a, the slope of f''.
+double Vx, Vf, Vh, Ex, Ef, Eh, SlopeF;
+
+void PlaneCorners(double x0, double x3) {
+    const double xy[4][2] = {{x0, 500}, {570, 500}, {435, 350}, {x3, 350}};
+    for (int k = 0; k < 4; ++k) QuadPts[k] = {DevX(xy[k][0]), DevY(xy[k][1])};
+}
+
+double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+void Labels(double h, int face, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, face, 3, labels);
+}
+
+// A given line of the two-view drawing, its frontal line f and the line a.
+void LinesOfDrawing(double fx1, double fy1, double fx2, double fy2, double fh) {
+    UseThickPen(4);
+    DrawLine(fx1 * Sx(), fy1 * Sy(), fx2 * Sx(), fy2 * Sy());
+    DrawLine(fx1 * Sx(), fh * Sy(), fx2 * Sx(), fh * Sy());
+    DrawLine(Vx, Vf, Ex, Ef);
+    DrawLine(Vx, Vh, Ex, Eh);
+    Labels(20, 0, {{fx1 * Sx(), fy1 * Sy(), -17, -20, "f ''"}, {fx1 * Sx(), fh * Sy(), -10, -22, "f '"}});
+    Labels(22, 0, {{Ex, Ef, -17, -20, "a''"}, {Ex, Eh, -10, 3, "a'"}});
+}
+
+// theta with its primes and subscript at a point plus the offsets.
+struct Theta {
+    double qx, qy;
+    const char* primes;
+    double px, py;
+    const char* index;
+    double ix, iy;
+};
+void DrawTheta(double x, double y, const Theta& t) {
+    Labels(24, 1, {{x, y, t.qx, t.qy, "q"}});
+    if (t.primes) Labels(22, 0, {{x, y, t.px, t.py, t.primes}});
+    DrawLabelGroup(15, 0, 0, {{x, y, t.ix, t.iy, t.index}});
+}
+
+// ------------------------------------------------------------ text pages
+int BodyHeight() { return ScaledFontHeight(21); }
+
+void Piece(double x, double y, int h, int face, int style, const char* text) {
+    const TextLine line[] = {{x, y, text}};
+    PrintLines(line, h, face, style, 0);
+}
+
+void DegreeCircle(double x, double y) {
+    UseThinPen(0);
+    UseBrush(14);
+    DrawCircle(x * Sx(), y * Sy(), 3 * Sy());
+}
+
+const TextLine Page1Lines[] = {
+    {460, 30, "Угол и его ортогональная проекция  свя-"},
+    {430, 53, "заны между собой соотношением"},
+};
+const TextLine Page1Formula[] = {
+    {480, 90, "cos"}, {529, 90, "'  ="}, {568, 78, "cos"}, {623, 78, "-  sin"},
+    {688, 78, "sin"}, {600, 98, "cos"}, {655, 98, "cos"},
+};
+const TextLine Page1Greek[] = {
+    {513, 88, "j"}, {601, 76, "j"}, {668, 77, "a"}, {716, 76, "b"}, {632, 97, "a"}, {688, 97, "b"},
+};
+
+const TextLine Page2Lines[] = {
+    {460, 124, "Действительно, из теоремы косинусов"},
+    {430, 250, "а из треугольников ACC ' и BCC ' :"},
+    {475, 328, "Комбинируя эти выражения, получаем"},
+    {460, 349, "формулу (1)."},
+};
+const TextLine Page2Blue[] = {
+    {450, 150, "| AB |"}, {508, 150, "= | AC |"}, {580, 150, "+ | BC |"}, {653, 150, "-"},
+    {580, 175, "- 2 | AC | | BC | cos"},
+};
+const TextLine Page2Red[] = {
+    {450, 200, "| AB |"}, {508, 200, "= | A'C ' |"}, {593, 200, "+ | B'C ' |"}, {678, 200, "-"},
+    {580, 225, "- 2 | A'C ' | | B'C ' | cos"}, {771, 225, "',"},
+};
+const TextLine Page2Black[] = {
+    {430, 275, "| AC | = | CC ' | / sin"}, {602, 275, ", | BC | = | CC ' | / sin"},
+    {430, 303, "| A'C ' | = | CC ' | ctg"}, {606, 303, ", | B'C ' | = | CC ' | ctg"}, {760, 90, "(1)"},
+};
+const TextLine Page2BlueSquares[] = {{494, 147, "2"}, {569, 147, "2"}, {640, 147, "2"}};
+const TextLine Page2RedSquares[] = {{494, 197, "2"}, {582, 197, "2"}, {665, 197, "2"}};
+const TextLine Page2BlackGreek[] = {{585, 272, "a"}, {765, 271, "b"}, {588, 300, "a"}, {773, 299, "b"}};
+
+const TextLine Page3Lines[] = {
+    {462, 156, "Если  ни  одна  из  сторон  прямого"},
+    {462, 179, "угла  не  параллельна  плоскости  про-"},
+    {462, 202, "екций,  то  он  проецируется  тупым."},
+    {462, 228, "Если  одна  из  сторон  угла  парал-"},
+    {462, 251, "лельна  плоскости  ( т.е."},
+    {723, 251, ") , то :"},
+};
+// The three relations: left side, arrow, the projected angle, right side.
+struct Relation {
+    double y;
+    const char* left;
+    double arrowX;
+    const char* arrow;
+    const char* right;
+};
+const Relation Relations[] = {
+    {279, "j > 90", 615, "=>", ">  j"},
+    {314, "j < 90", 615, "=>", "<  j"},
+    {349, "j = 90", 608, "<=>", "= 90"},
+};
+
+const TextLine Page4Lines[] = {
+    {465, 383, "Прямая  перпендикулярна  горизонтали"},
+    {512, 406, "тогда  и  только  тогда,  когда"},
+    {462, 429, "горизонтальная  проекция  прямой  пер-"},
+    {462, 452, "пендикулярна  проекции  горизонтали:"},
+    {462, 475, "т.е."},
+    {462, 500, "Аналогично  и  для  фронтали:"},
+};
+const TextLine Page4Symbols[] = {
+    {462, 404, "a"}, {495, 404, "h"}, {493, 473, "a'"}, {533, 473, "h' ."},
+    {582, 520, "a"}, {615, 523, "f  <=>"}, {680, 520, "a''"}, {727, 523, "f ''."},
+};
+
+}  // namespace
+
+void Text4_2Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, BodyHeight(), 0, 0, 0);
+    PrintLines(Page1Formula, ScaledFontHeight(23), 0, 0, 0);
+    PrintLines(Page1Greek, ScaledFontHeight(24), 1, 0, 0);
+    UseThinPen(0);
+    DrawLine(564 * Sx(), 100 * Sy(), 733 * Sx(), 100 * Sy());
+}
+
+void Text4_2Page2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, BodyHeight(), 0, 0, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
+    const int square = ScaledFontHeight(16);
+    const int greek = ScaledFontHeight(24);
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page2Blue, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2BlueSquares, square, 0, 0, 0);
+    Piece(730, 170, greek, 1, 0, "j");
+    SetTextColor(ScreenDC, 255);
+    PrintLines(Page2Red, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2RedSquares, square, 0, 0, 0);
+    Piece(754, 220, greek, 1, 0, "j");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Black, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2BlackGreek, greek, 1, 0, 0);
+}
+
+void Text4_2Page3() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintTitle(430, 127, "Следствия", 24, 0);
+    PrintTitle(440, 153, "1.", 24, 0);
+    PrintTitle(440, 225, "2.", 24, 0);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    WorkX16 = TallScreenShift(6);
+    const TextLine alphaZero[] = {{672, 248, "a = 0"}};
+    PrintLines(alphaZero, ScaledFontHeight(23), 1, 0, WorkX16);
+    const int greek = ScaledFontHeight(24);
+    for (const Relation& r : Relations) {
+        Piece(540, r.y, greek, 1, 0, r.left);
+        Piece(r.arrowX, r.y + 3, TextFontHeight, 0, 0, r.arrow);
+        Piece(650, r.y + 3, greek, 1, 0, "j");
+        Piece(666, r.y + 3, TextFontHeight, 0, 0, "'");
+        Piece(677, r.y + 3, greek, 1, 0, r.right);
+        DegreeCircle(599, r.y + 7);
+    }
+    DegreeCircle(720, 356);
+}
+
+void Text4_2Page4() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintTitle(440, 380, "3.", 24, 0);
+    PrintLines(Page4Lines, BodyHeight(), 0, 0, 0);
+    PrintLines(Page4Symbols, ScaledFontHeight(24), 0, 3, 0);
+    UseThinPen(0);
+    const float s = 14 * ScaleY;
+    DrawPerpSign(477 * ScaleX, 421 * ScaleY, s);
+    DrawPerpSign(513 * ScaleX, 490 * ScaleY, s);
+    DrawPerpSign(597 * ScaleX, 537 * ScaleY, s);
+    DrawPerpSign(705 * ScaleX, 537 * ScaleY, s);
+}
+
+void Illustration4_2() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    // ---------------------------------------------------- spatial picture
+    case 0:
+        SetIllustrationTitle("   4.2  Ортогональная  проекция  угла");
+        PlaneCorners(100, 10);
+        Cx = 370 * Sx(), Cy = 150 * Sy();
+        Cpx = 370 * Sx(), Cpy = 370 * Sy();
+        Ax = 100 * Sx(), Ay = 390 * Sy();
+        Bx = 230 * Sx(), By = 460 * Sy();
+        SlopeCA = Slope(Cx, Cy, Ax, Ay);
+        SlopeCB = Slope(Cx, Cy, Bx, By);
+        SlopeCpA = Slope(Cpx, Cpy, Ax, Ay);
+        SlopeCpB = Slope(Cpx, Cpy, Bx, By);
+        DrawPlaneQuad(0);
+        UseThickPen(4);
+        DrawLine(Cx, Cy, Ax, Ay);
+        DrawLine(Cx, Cy, Bx, By);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(Cx, Cy, 40 * Sy(), SlopeCA, SlopeCB, 3);
+        PointMark(Cx, Cy);
+        PointMark(Ax, Ay);
+        PointMark(Bx, By);
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 0, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
+        Labels(24, 1, {{Cx, Cy, -40, 30, "j"}});
+        DrawLabelGroup(32, 0, 0, {{0, 0, 550, 505, "П"}});
+        Text4_2Page1();
+        break;
+    case 1:
+        UseThickPen(9);
+        DrawLine(Cpx, Cpy, Ax, Ay);
+        DrawLine(Cpx, Cpy, Bx, By);
+        UseThinPen(2);
+        DrawLine(Cx, Cy, Cpx, Cpy);
+        UseThinPen(0);
+        DrawEllipseArcBetweenSlopes(Cpx, Cpy, 40 * Sx(), 15 * Sy(), SlopeCpA, SlopeCpB, 3);
+        DrawEllipseArcBetweenSlopes(Ax, Ay, 25 * Sx(), 50 * Sy(), SlopeCpA, SlopeCA, 0);
+        DrawEllipseArcBetweenSlopes(Bx, By, 25 * Sx(), 50 * Sy(), SlopeCpB, SlopeCB, 0);
+        // The plane's colours cover the old labels A and B.
+        SelectSlot(126);
+        SelectSlot(16);
+        Rectangle(ScreenDC, Trunc(Ax - 17 * Sx()), Trunc(Ay - 22 * Sy()), Trunc(Ax - 3 * Sx()), Trunc(Ay - 2 * Sy()));
+        Rectangle(ScreenDC, Trunc(Bx - 7 * Sx()), Trunc(By + 5 * Sy()), Trunc(Bx + 7 * Sx()), Trunc(By + 25 * Sy()));
+        PointMark(Cx, Cy);
+        PointMark(Ax, Ay);
+        PointMark(Bx, By);
+        PointMark(Cpx, Cpy);
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 0, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
+        Labels(24, 1, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
+        Labels(24, 0, {{Cpx, Cpy, -45, 7, "'"}});
+        Text4_2Page2();
+        break;
+    case 2:
+        UseThickPen(13);
+        DrawLine(Ax, Ay, Bx, By);
+        PointMark(Ax, Ay);
+        PointMark(Bx, By);
+        Text4_2Page2();
+        break;
+    case 3:
+        WhiteRectPx(420 * Sx(), 120 * Sy(), ScreenWidth, 500 * Sy());
+        WhiteRectPx(760 * Sx(), 90 * Sy(), ScreenWidth, 120 * Sy());
+        PlaneCorners(420, 420);
+        SelectSlot(126);
+        SelectSlot(16);
+        DrawQuadPts(0, 4);
+        Text4_2Page3();
+        break;
+    // ------------------------------------------------ two-view drawings
+    case 4:
+        OriginY = 280 * Sy();
+        SlopeF = Slope(50 * Sx(), 210 * Sy(), 150 * Sx(), 80 * Sy());
+        Vx = 110 * Sx();
+        Vf = 210 * Sy() + (Vx - 50 * Sx()) * SlopeF;
+        Vh = 360 * Sy();
+        Ex = 80 * Sx(), Ef = OriginY - 220 * Sy(), Eh = OriginY + 180 * Sy();
+        UseThickPen(14);
+        UseBrush(14);
+        DrawQuadPts(0, 4);
+        WhiteRectPx(0, 0, 420 * Sx(), ScreenHeight);
+        WhiteRectPx(550 * Sx(), 505 * Sy(), ScreenWidth, ScreenHeight);
+        UseThinPen(0);
+        DrawLine(0, OriginY, 410 * Sx(), OriginY);
+        SetTextColor(ScreenDC, 0);
+        LinesOfDrawing(50, 210, 150, 80, 360);
+        UseThinPen(0);
+        DrawEllipseArcBetweenSlopes(Vx, Vf, 12 * Sy(), 12 * Sy(), SlopeF, SlopeF, 1);
+        DrawEllipseArcBetweenSlopes(Vx, Vh, 12 * Sy(), 12 * Sy(), 0, 0, 2);
+        DrawTheta(Vx, Vf, {-40, -20, "''", -26, -21, "2", -27, -6});
+        DrawTheta(Vx, Vf, {-7, -45, "''", 7, -46, "1", 6, -31});
+        DrawTheta(Vx, Vh, {5, 5, "'", 19, 4, "1", 18, 19});
+        DrawTheta(Vx, Vh, {-34, 5, "'", -20, 4, "2", -21, 19});
+        // theta''2 > theta2 > 90 degrees, above the axis at the left.
+        DrawTheta(0, OriginY, {60, -50, "''", 74, -49, "2", 73, -36});
+        DrawTheta(0, OriginY, {107, -50, nullptr, 0, 0, "2", 120, -36});
+        Labels(22, 0, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
+        UseThinPen(0);
+        UseBrush(14);
+        DrawCircle(181 * Sx(), OriginY - 43 * Sy(), 3 * Sy());
+        break;
+    case 5:
+        SlopeF = Slope(210 * Sx(), 200 * Sy(), 390 * Sx(), 120 * Sy());
+        Vx = 310 * Sx();
+        Vf = 200 * Sy() + (Vx - 210 * Sx()) * SlopeF;
+        Vh = 340 * Sy();
+        Ex = 260 * Sx();
+        Ef = Vf - (Ex - Vx) / SlopeF;
+        Eh = 460 * Sy();
+        LinesOfDrawing(210, 200, 390, 120, 340);
+        UseThinPen(0);
+        DrawEllipseArcBetweenSlopes(Vx, Vf, 12 * Sy(), 12 * Sy(), -1 / SlopeF, SlopeF, 1);
+        DrawEllipseArcBetweenSlopes(Vx, Vh, 12 * Sy(), 12 * Sy(), 0, Slope(Vx, Vh, Ex, Eh), 3);
+        Labels(22, 0, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"}, {0, OriginY, 330, -90, "f"}});
+        UseThinPen(0);
+        DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
+        Labels(24, 1, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
+        DrawLabelGroup(15, 0, 0, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});
+        break;
+    case 6: Text4_2Page4(); break;
+    default: break;
+    }
+    StepIndex++;
+}
