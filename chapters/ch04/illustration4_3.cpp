@@ -1,0 +1,211 @@
+// Illustration 4.3: an isosceles triangle ABC with apex A whose base of a
+// given length lies on a frontal f.  The altitude is drawn on the frontal
+// projection perpendicular to f'' (the right angle keeps its size there),
+// the base is laid off along f'' half on each side of the foot D, and the
+// horizontal projection follows by lines of connection.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+// Device points: ends of f'' and f', the apex, the foot D'', the base ends
+// (x, frontal y) and the midpoints of the two halves.
+double F1x, F1y, F2x, F2y, HorizY;
+double Ax, Af, Ah;
+double SlopeF, Dx, Dy;
+double Bx, Bf, Cx, Cf;
+double M1x, M1y, M2x, M2y;
+
+void Axis() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+}
+
+void Labels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, labels);
+}
+
+void RightAngleAtD() { RightAngleBetween(Dx, Dy, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1); }
+
+void HalvesTicks() {
+    UseThickPen(9);
+    DrawLine(M1x - 9 * Sx(), M1y - 3 * Sy(), M1x + 9 * Sx(), M1y + 3 * Sy());
+    DrawLine(M2x - 9 * Sx(), M2y - 3 * Sy(), M2x + 9 * Sx(), M2y + 3 * Sy());
+}
+
+const TextLine Page1Lines[] = {
+    {515, 302, "Построить  равнобедренный  тре-"},
+    {445, 325, "угольник"},
+    {570, 325, ", основание которого имеет"},
+    {445, 348, "длину"},
+    {552, 348, "и  лежит на фронтали"},
+};
+const TextLine Page1Symbols[] = {{528, 324, "ABC"}, {500, 346, "| BC |"}};
+
+const TextLine Page2Lines[] = {
+    {530, 380, "Высота"},
+    {618, 380, "ABC  перпендику-"},
+    {445, 403, "лярна  основанию BC  и  проецируется"},
+    {445, 426, "на  фронтальную плоскость без искаже-"},
+    {445, 449, "ния  прямого  угла.  А  так  как  BC  || f,"},
+    {445, 472, "то  | B ''C '' | = | BC | ."},
+};
+
+void Heading(double x, double y, const char* text) {
+    SetTextColor(ScreenDC, 0xff0000);
+    const TextLine line[] = {{x, y, text}};
+    PrintLines(line, ScaledFontHeight(21), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+}  // namespace
+
+void Text4_3Page1() {
+    if (TextHidden == 1) return;
+    Heading(445, 302, "Задача:");
+    PrintLines(Page1Lines, ScaledFontHeight(21), 0, 0, 0);
+    PrintLines(Page1Symbols, ScaledFontHeight(22), 0, 0, 0);
+    WorkX16 = BandShift(0, -12, -12, -12, 2);
+    const TextLine f[] = {{737, 348, "f ."}};
+    PrintLines(f, ScaledFontHeight(21), 0, 3, WorkX16);
+}
+
+void Text4_3Page2() {
+    if (TextHidden == 1) return;
+    Heading(445, 380, "Решение:");
+    PrintLines(Page2Lines, ScaledFontHeight(21), 0, 0, 0);
+    UseThinPen(0);
+    DrawTriangleSign(DevX(601), DevY(396), Trunc(10 * static_cast<double>(ScaleY)));
+}
+
+void Illustration4_3() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetIllustrationTitle("   4.3  Равнобедренный  треугольник");
+        OriginY = 280 * Sy();
+        F1x = 60 * Sx(), F1y = OriginY - 40 * Sy();
+        F2x = 330 * Sx(), F2y = OriginY - 250 * Sy();
+        HorizY = OriginY + 55 * Sy();
+        Ax = 275 * Sx(), Af = OriginY - 40 * Sy(), Ah = OriginY + 230 * Sy();
+        Axis();
+        UseThickPen(4);
+        DrawLine(F1x, HorizY, F2x, HorizY);
+        DrawLine(F1x, F1y, F2x, F2y);
+        PointMark(Ax, Af);
+        PointMark(Ax, Ah);
+        // The given length |BC| in the text column.
+        UseThickPen(9);
+        DrawLine(510 * Sx(), 60 * Sy(), 770 * Sx(), 60 * Sy());
+        UseThinPen(9);
+        DrawLine(510 * Sx(), 57 * Sy(), 510 * Sx(), 63 * Sy());
+        DrawLine(770 * Sx(), 57 * Sy(), 770 * Sx(), 63 * Sy());
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
+        Labels({{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"}, {F1x, F1y, -10, 5, "f ''"}});
+        Text4_3Page1();
+        break;
+    case 1:
+        SlopeF = (F2y - F1y) / (F2x - F1x);
+        IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
+        Dx = LineIsectX;
+        Dy = LineIsectY;
+        UseThickPen(6);
+        DrawLine(Ax, Af, Dx, Dy);
+        PointMark(Ax, Af);
+        PointMark(Dx, Dy);
+        RightAngleAtD();
+        Text4_3Page2();
+        break;
+    case 2:
+        // Half the base along f'', 130 design units as a device vector
+        // scaled once more by the factors.
+        SlopeVector(SlopeF, 130);
+        Bx = Dx - LineIsectX * Sx(), Bf = Dy - LineIsectY * Sy();
+        Cx = Dx + LineIsectX * Sx(), Cf = Dy + LineIsectY * Sy();
+        M1x = 0.5 * (Dx + Bx), M1y = 0.5 * (Dy + Bf);
+        M2x = 0.5 * (Dx + Cx), M2y = 0.5 * (Dy + Cf);
+        UseThickPen(14);
+        DrawLine(F1x, F1y, F2x, F2y);
+        UseThickPen(4);
+        DrawLine(F1x, F1y, Bx, Bf);
+        DrawLine(F2x, F2y, Cx, Cf);
+        UseThickPen(9);
+        DrawLine(Bx, Bf, Cx, Cf);
+        PointMark(Bx, Bf);
+        PointMark(Cx, Cf);
+        PointMark(Dx, Dy);
+        HalvesTicks();
+        Labels({{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
+        break;
+    case 3:
+        UseThickPen(4);
+        DrawLine(Bx, Bf, Ax, Af);
+        LineTo(ScreenDC, Trunc(Cx), Trunc(Cf));
+        PointMark(Bx, Bf);
+        PointMark(Cx, Cf);
+        PointMark(Dx, Dy);
+        PointMark(Ax, Af);
+        break;
+    case 4:
+        UseThinPen(10);
+        DrawLine(Bx, Bf, Bx, HorizY);
+        DrawLine(Cx, Cf, Cx, HorizY);
+        UseThickPen(14);
+        DrawLine(F1x, HorizY, F2x, HorizY);
+        UseThickPen(9);
+        DrawLine(Bx, HorizY, Cx, HorizY);
+        UseThickPen(4);
+        DrawLine(F1x, HorizY, Bx, HorizY);
+        DrawLine(F2x, HorizY, Cx, HorizY);
+        PointMark(Bx, Bf);
+        PointMark(Cx, Cf);
+        PointMark(Bx, HorizY);
+        PointMark(Cx, HorizY);
+        Labels({{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
+        break;
+    case 5:
+        UseThickPen(4);
+        DrawLine(Bx, HorizY, Ax, Ah);
+        LineTo(ScreenDC, Trunc(Cx), Trunc(HorizY));
+        PointMark(Bx, HorizY);
+        PointMark(Cx, HorizY);
+        PointMark(Ax, Ah);
+        break;
+    case 6:
+        UseThickPen(14);
+        DrawLine(Bx, Bf, Bx, HorizY);
+        DrawLine(Cx, Cf, Cx, HorizY);
+        // The erased lines of connection crossed the axis.
+        Axis();
+        UseThickPen(4);
+        SelectSlot(16);
+        QuadPts[0] = {Trunc(Ax), Trunc(Af)};
+        QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
+        QuadPts[2] = {Trunc(Cx), Trunc(Cf)};
+        QuadPts[3] = {Trunc(Ax), Trunc(Ah)};
+        QuadPts[4] = {Trunc(Bx), Trunc(HorizY)};
+        QuadPts[5] = {Trunc(Cx), Trunc(HorizY)};
+        DrawQuadPts(0, 3);
+        DrawQuadPts(3, 3);
+        UseThickPen(6);
+        DrawLine(Ax, Af, Dx, Dy);
+        RightAngleAtD();
+        PointMark(Bx, HorizY);
+        PointMark(Cx, HorizY);
+        PointMark(Ax, Ah);
+        PointMark(Bx, Bf);
+        PointMark(Cx, Cf);
+        PointMark(Ax, Af);
+        PointMark(Dx, Dy);
+        HalvesTicks();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
