@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {1, Card4_1, Illustration4_1, nullptr},
     {2, Card4_2, Illustration4_2, nullptr},
     {3, Card4_3, Illustration4_3, nullptr},
+    {4, Card4_4, Illustration4_4, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

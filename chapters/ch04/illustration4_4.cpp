@@ -1,0 +1,241 @@
+// Illustration 4.4: a square ABCD with the vertex A given and the side BC on
+// a horizontal h.  B' is the foot of the perpendicular from A' to h' (the
+// right angle keeps its size on the horizontal projection), |AB| is found
+// by the right-triangle method on the frontal projection and laid off on h'
+// from B' to give C', and D follows from the parallel sides.  Step 11 draws
+// the finished square on a cleared drawing.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 12;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct ViewPoint {
+    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+};
+
+double H1x, H1h, H2x, H2h, HorizF;   // ends of h' and the height of h''
+ViewPoint A, B, C, D;
+double SlopeH, SlopeAB, B0x, B0y, TrueAB;
+
+void Axis() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, 420 * Sx(), OriginY);
+}
+
+void Labels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(22, 0, 3, labels);
+}
+
+void TrueLengthLabel(double x, double y, double dx, double dy) {
+    DrawLabelGroup(20, 0, 3, {{x, y, dx, dy, "| AB |"}});
+}
+
+void RightAngleAtB() { RightAngleBetween(B.x, B.h, -1 / SlopeH, SlopeH, 1, 1, 15, 0, 0, 0); }
+
+void Heading(double x, double y, const char* text) {
+    SetTextColor(ScreenDC, 0xff0000);
+    const TextLine line[] = {{x, y, text}};
+    PrintLines(line, ScaledFontHeight(21), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+const TextLine Page1Lines[] = {
+    {513, 292, "Построить квадрат  ABCD,  сто-"},
+    {445, 315, "рона  BC  которого  лежит  на  заданной"},
+    {445, 338, "горизонтали"},
+};
+const TextLine Page2Lines[] = {
+    {538, 365, "A' B'"},
+    {626, 365, ",  так  как   прямой"},
+    {445, 388, "угол  между  AB  и  горизонталью  h"},
+    {445, 411, "проецируется  без  искажения."},
+    {470, 434, "Найдя  точку  B,  определяем  сто-"},
+    {445, 457, "рону  квадрата  | AB |  способом  прямо-"},
+    {445, 480, "угольного  треугольника.  Остальные"},
+    {445, 503, "вершины  строим,  пользуясь  тем,  что"},
+    {445, 526, "параллельность  сторон  сохраняется."},
+};
+
+}  // namespace
+
+void Text4_4Page1() {
+    if (TextHidden == 1) return;
+    Heading(445, 292, "Задача:");
+    PrintLines(Page1Lines, ScaledFontHeight(21), 0, 0, 0);
+    const TextLine h[] = {{555, 338, "h ."}};
+    PrintLines(h, ScaledFontHeight(22), 0, 3, 0);
+}
+
+void Text4_4Page2() {
+    if (TextHidden == 1) return;
+    Heading(445, 365, "Решение:");
+    PrintLines(Page2Lines, ScaledFontHeight(21), 0, 0, 0);
+    const TextLine h[] = {{605, 365, "h'"}};
+    PrintLines(h, ScaledFontHeight(22), 0, 3, 0);
+    UseThinPen(0);
+    DrawPerpSign(583 * ScaleX, 381 * ScaleY, 14 * ScaleY);
+}
+
+void Illustration4_4() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetIllustrationTitle("   4.4  Построить  квадрат");
+        OriginY = 240 * Sy();
+        H1x = 60 * Sx(), H1h = OriginY + 45 * Sy();
+        H2x = 350 * Sx(), H2h = OriginY + 300 * Sy();
+        HorizF = OriginY - 60 * Sy();
+        A = {240 * Sx(), OriginY - 190 * Sy(), OriginY + 35 * Sy()};
+        Axis();
+        UseThickPen(4);
+        DrawLine(H1x, HorizF, H2x, HorizF);
+        DrawLine(H1x, H1h, H2x, H2h);
+        PointMark(A.x, A.f);
+        PointMark(A.x, A.h);
+        Labels({{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"}, {A.x, A.f, -4, -25, "A''"}});
+        Text4_4Page1();
+        break;
+    case 1:
+        SlopeH = (H2h - H1h) / (H2x - H1x);
+        IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
+        B = {LineIsectX, HorizF, LineIsectY};
+        UseThickPen(4);
+        DrawLine(A.x, A.h, B.x, B.h);
+        PointMark(A.x, A.h);
+        PointMark(B.x, B.h);
+        RightAngleAtB();
+        Labels({{B.x, B.h, -22, 7, "B'"}});
+        Text4_4Page2();
+        break;
+    case 2:
+        UseThinPen(10);
+        DrawLine(B.x, B.f, B.x, B.h);
+        PointMark(B.x, B.h);
+        PointMark(B.x, B.f);
+        Labels({{B.x, B.f, 9, 4, "B''"}});
+        break;
+    case 3:
+        UseThickPen(4);
+        DrawLine(B.x, B.f, A.x, A.f);
+        PointMark(A.x, A.f);
+        PointMark(B.x, B.f);
+        break;
+    case 4:
+        UseThinPen(10);
+        DrawLine(A.x, A.h, B.x, A.h);
+        UseThickPen(9);
+        DrawLine(B.x, B.h, B.x, A.h);
+        PointMark(A.x, A.h);
+        PointMark(B.x, B.h);
+        DeltaLabel(B.x - 31 * Sx(), A.h + 45 * Sy(), "y", 22);
+        break;
+    case 5:
+        SlopeAB = (A.f - B.f) / (A.x - B.x);
+        SlopeVector(-1 / SlopeAB, B.h - A.h);
+        B0x = B.x - LineIsectX;
+        B0y = B.f - LineIsectY;
+        UseThickPen(9);
+        DrawLine(B.x, B.f, B0x, B0y);
+        PointMark(B.x, B.f);
+        RightAngleBetween(B.x, B.f, -1 / SlopeAB, SlopeAB, -1, 1, 15, 0, 0, 0);
+        DeltaLabel(B0x + 11 * Sx(), B0y + 37 * Sy(), "y", 22);
+        break;
+    case 6:
+        UseThickPen(6);
+        DrawLine(A.x, A.f, B0x, B0y);
+        PointMark(A.x, A.f);
+        PointMark(B.x, B.f);
+        TrueLengthLabel(B0x, B0y, 35, -62);
+        break;
+    case 7:
+        TrueAB = SegmentLength(A.x, A.f, B0x, B0y);
+        SlopeVector(SlopeH, TrueAB);
+        C = {B.x + LineIsectX, HorizF, B.h + LineIsectY};
+        UseThickPen(14);
+        DrawLine(H1x, H1h, H2x, H2h);
+        UseThickPen(4);
+        DrawLine(H1x, H1h, B.x, B.h);
+        DrawLine(H2x, H2h, C.x, C.h);
+        UseThickPen(6);
+        DrawLine(B.x, B.h, C.x, C.h);
+        PointMark(C.x, C.h);
+        PointMark(B.x, B.h);
+        TrueLengthLabel(B.x, B.h, 20, 60);
+        Labels({{C.x, C.h, -22, 7, "C '"}});
+        break;
+    case 8:
+        UseThinPen(10);
+        DrawLine(C.x, C.h, C.x, C.f);
+        PointMark(C.x, C.f);
+        PointMark(C.x, C.h);
+        Labels({{C.x, C.f, 9, 4, "C ''"}});
+        break;
+    case 9:
+        IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
+        D = {LineIsectX, A.f, LineIsectY};
+        UseThickPen(4);
+        DrawLine(C.x, C.h, D.x, D.h);
+        LineTo(ScreenDC, Trunc(A.x), Trunc(A.h));
+        PointMark(D.x, D.h);
+        PointMark(C.x, C.h);
+        PointMark(A.x, A.h);
+        Labels({{D.x, D.h, -5, 5, "D '"}});
+        break;
+    case 10:
+        UseThickPen(4);
+        DrawLine(C.x, C.f, D.x, D.f);
+        LineTo(ScreenDC, Trunc(A.x), Trunc(A.f));
+        UseThinPen(10);
+        DrawLine(D.x, D.h, D.x, D.f);
+        PointMark(A.x, A.f);
+        PointMark(D.x, D.f);
+        PointMark(C.x, C.f);
+        PointMark(D.x, D.h);
+        Labels({{D.x, D.f, -4, -25, "D ''"}});
+        break;
+    case 11: {
+        WhiteRectPx(0, 0, 420 * Sx(), ScreenHeight);
+        Axis();
+        UseThickPen(4);
+        DrawLine(H1x, HorizF, H2x, HorizF);
+        DrawLine(H1x, H1h, H2x, H2h);
+        SelectSlot(16);
+        const ViewPoint* corners[] = {&A, &B, &C, &D};
+        for (int k = 0; k < 4; ++k) {
+            QuadPts[k] = {Trunc(corners[k]->x), Trunc(corners[k]->h)};
+            QuadPts[k + 4] = {Trunc(corners[k]->x), Trunc(corners[k]->f)};
+        }
+        DrawQuadPts(0, 4);
+        DrawQuadPts(4, 4);
+        PointMark(A.x, A.f);
+        PointMark(D.x, D.f);
+        PointMark(C.x, C.f);
+        PointMark(B.x, B.f);
+        PointMark(D.x, D.h);
+        PointMark(B.x, B.h);
+        PointMark(C.x, C.h);
+        PointMark(A.x, A.h);
+        Labels({{H1x, H1h, 1, 20, "h'"},
+                {H1x, HorizF, 5, 5, "h''"},
+                {A.x, A.h, 11, -21, "A'"},
+                {B.x, B.h, -22, 7, "B'"},
+                {C.x, C.h, -22, 7, "C '"},
+                {D.x, D.h, -5, 5, "D '"},
+                {A.x, A.f, -4, -25, "A''"},
+                {D.x, D.f, -4, -25, "D ''"},
+                {B.x - 10, B.f, 9, 4, "B''"},
+                {C.x - 20, C.f, 9, 4, "C ''"}});
+        TrueLengthLabel(B.x, B.h, 20, 60);
+        RightAngleAtB();
+        DrawLabelGroup(21, 0, 0, {{10 * Sx(), OriginY, 0, -22, "X"}});
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}
