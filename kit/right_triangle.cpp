@@ -10,6 +10,17 @@
 #include "kit/solvers.h"
 #include "kit/surface.h"
 
+void RightAngleCorner(double vx, double vy, double ux, double uy, double wx, double wy, double dotDx,
+                      double dotDy, double dotR) {
+    const double sx = ScaleX;
+    const double sy = ScaleY;
+    UseThinPen(0);
+    DrawLine(vx + ux, vy + uy, vx + ux + wx, vy + uy + wy);
+    LineTo(ScreenDC, Trunc(vx + wx), Trunc(vy + wy));
+    UseBrush(0);
+    DrawCircle(vx + 0.5 * (ux + wx) + dotDx * sx, vy + 0.5 * (uy + wy) + dotDy * sy, dotR * sy);
+}
+
 void RightAngleBetween(double vx, double vy, double kn, double kw, int su, int sw, double side,
                        double p2Up, double dotDx, double dotDy, double dotR) {
     const double sx = ScaleX;

@@ -59,6 +59,10 @@ void Text4_3Page1();
 void Text4_3Page2();
 void Text4_4Page1();
 void Text4_4Page2();
+void Text4_5Page1();
+void Text4_5Page2();
+void Text4_6Page1();
+void Text4_6Page2();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

@@ -10,6 +10,8 @@ const IllustrationEntry Items[] = {
     {2, Card4_2, Illustration4_2, nullptr},
     {3, Card4_3, Illustration4_3, nullptr},
     {4, Card4_4, Illustration4_4, nullptr},
+    {5, Card4_5, Illustration4_5, nullptr},
+    {6, Card4_6, Illustration4_6, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,247 @@
+// Illustration 4.5: a segment of given length along a line a in general
+// position.  An arbitrary segment AC of the line is taken, its true length
+// found by the right-triangle method on the horizontal projection, the given
+// length laid off on the hypotenuse from A', and B' follows by the
+// preservation of proportions (the perpendicular from the laid-off end to
+// a' is parallel to the second leg); B'' by a line of connection.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 11;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct ViewPoint {
+    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+};
+
+double F1x, F1y, F2x, F2y, H1y, H2y;   // a'' and a' (both from F1x to F2x)
+double GivenX1, GivenX2, GivenY;      // the given length in the text column
+double SlopeF, SlopeH, SlopeT;
+ViewPoint A, B, C;
+double C0x, C0y, B0x, B0y, QacX, QacY, QabX, QabY;
+
+void Labels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(22, 0, 3, labels);
+}
+
+ViewPoint OnLine(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
+
+void GivenLength() {
+    UseThickPen(9);
+    DrawLine(GivenX1, GivenY, GivenX2, GivenY);
+    UseThinPen(9);
+    DrawLine(GivenX1, GivenY - 3 * Sy(), GivenX1, GivenY + 3 * Sy());
+    DrawLine(GivenX2, GivenY - 3 * Sy(), GivenX2, GivenY + 3 * Sy());
+}
+
+// The leader from its foot Q up and to the right, with its label.
+void Leader(double qx, double qy, const char* text) {
+    UseThinPen(0);
+    DrawLine(qx, qy, qx + 30 * Sx(), qy - 50 * Sy());
+    LineTo(ScreenDC, Trunc(qx + 80 * Sx()), Trunc(qy - 50 * Sy()));
+    Labels({{qx, qy, 35, -75, text}});
+}
+
+int BodyHeight() { return TwoLevelFontHeight(22, 21); }
+
+void Heading(double x, double y, const char* text) {
+    SetTextColor(ScreenDC, 0xff0000);
+    const TextLine line[] = {{x, y, text}};
+    PrintLines(line, ScaledFontHeight(23), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+const TextLine Page1Lines[] = {
+    {500, 200, "Вдоль прямой"},
+    {641, 200, "отложить отрезок"},
+    {430, 223, "длиной  | AB | ."},
+};
+const TextLine Page2Lines[] = {
+    {510, 255, "Чтобы построить отрезок  задан-"},
+    {427, 278, "ной  длины  на  прямой,  возьмём  на"},
+    {427, 301, "ней  произвольный  отрезок  AC,  най-"},
+    {424, 324, "дём  его  длину  способом  прямоуголь-"},
+    {425, 347, "ного  треугольника,  отложим  на  гипо-"},
+    {425, 370, "тенузе  | AB |  и  воспользуемся  сохра-"},
+    {425, 393, "нением  пропорций  при  проецировании."},
+};
+
+}  // namespace
+
+void Text4_5Page1() {
+    if (TextHidden == 1) return;
+    Heading(425, 199, "Задача:");
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    WorkX16 = BandShift(0, -1, -1, 1, -2);
+    const TextLine name[] = {{624, 199, "а"}};
+    PrintLines(name, ScaledFontHeight(22), 0, 3, WorkX16);
+}
+
+void Text4_5Page2() {
+    if (TextHidden == 1) return;
+    Heading(423, 254, "Решение:");
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration4_5() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetIllustrationTitle("   4.5  Отрезок  вдоль  заданной  прямой");
+        OriginY = 280 * Sy();
+        F1x = 80 * Sx(), F2x = 340 * Sx();
+        F1y = OriginY - 50 * Sy(), F2y = OriginY - 200 * Sy();
+        H1y = OriginY + 30 * Sy(), H2y = OriginY + 260 * Sy();
+        GivenX1 = 70 * Sx(), GivenX2 = 240 * Sx(), GivenY = OriginY - 230 * Sy();
+        UseThickPen(15);
+        DrawLine(F1x, F1y, F2x, F2y);
+        DrawLine(F1x, H1y, F2x, H2y);
+        GivenLength();
+        Labels({{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"}, {GivenX1, GivenY, 40, -27, "| AB |"}});
+        Text4_5Page1();
+        break;
+    case 1:
+        SlopeF = (F2y - F1y) / (F2x - F1x);
+        SlopeH = (H2y - H1y) / (F2x - F1x);
+        A = OnLine(120 * Sx());
+        UseThinPen(10);
+        DrawLine(A.x, A.f, A.x, A.h);
+        PointMark(A.x, A.f);
+        PointMark(A.x, A.h);
+        Labels({{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
+        Text4_5Page2();
+        break;
+    case 2:
+        C = OnLine(290 * Sx());
+        UseThinPen(10);
+        DrawLine(C.x, C.f, C.x, C.h);
+        PointMark(C.x, C.f);
+        PointMark(C.x, C.h);
+        Labels({{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
+        break;
+    case 3:
+        UseThinPen(10);
+        DrawLine(A.x, A.f, C.x, A.f);
+        UseThickPen(13);
+        DrawLine(C.x, A.f, C.x, C.f);
+        PointMark(C.x, C.f);
+        PointMark(A.x, A.f);
+        UseThinPen(0);
+        DrawTriangleSign(DevX(297), Trunc(A.f - 40 * Sy()), Trunc(10 * Sy()));
+        Labels({{0, A.f, 315, -56, "z"}});
+        break;
+    case 4: {
+        SlopeVector(-1 / SlopeH, A.f - C.f);
+        C0x = C.x + LineIsectX;
+        C0y = C.h + LineIsectY;
+        UseThickPen(13);
+        DrawLine(C.x, C.h, C0x, C0y);
+        PointMark(C.x, C.h);
+        UseThinPen(0);
+        UseBrush(0);
+        DrawTriangleSign(Trunc(C0x - 25 * Sx()), Trunc(C0y + 40 * Sy()), Trunc(10 * Sy()));
+        SlopeVector(-1 / SlopeH, 13 * Sx());
+        const double ux = LineIsectX, uy = LineIsectY;
+        SlopeVector(SlopeH, 13 * Sx());
+        RightAngleCorner(C.x, C.h, ux, uy, LineIsectX, LineIsectY, 0, 0);
+        Labels({{C0x, C0y, -7, 24, "z"}});
+        break;
+    }
+    case 5:
+        SlopeT = (C0y - A.h) / (C0x - A.x);
+        SlopeVector(SlopeT, 50 * Sx());
+        QacX = C0x - LineIsectX;
+        QacY = C0y - LineIsectY;
+        UseThickPen(6);
+        DrawLine(A.x, A.h, C0x, C0y);
+        PointMark(A.x, A.h);
+        Leader(QacX, QacY, "| AC |");
+        break;
+    case 6:
+        SlopeVector(SlopeT, GivenX2 - GivenX1);
+        B0x = A.x + LineIsectX;
+        B0y = A.h + LineIsectY;
+        QabX = 0.5 * (A.x + B0x);
+        QabY = 0.5 * (A.h + B0y);
+        UseThickPen(14);
+        DrawLine(A.x, A.h, C0x, C0y);
+        UseThickPen(9);
+        DrawLine(A.x, A.h, B0x, B0y);
+        UseThickPen(6);
+        DrawLine(B0x, B0y, C0x, C0y);
+        PointMark(B0x, B0y);
+        // The erased hypotenuse crossed a' at A'.
+        PointMark(A.x, A.h);
+        Leader(QabX, QabY, "| AB |");
+        break;
+    case 7:
+        IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
+        B = {LineIsectX, A.f + (LineIsectX - A.x) * SlopeF, LineIsectY};
+        UseThickPen(13);
+        DrawLine(B0x, B0y, B.x, B.h);
+        UseThickPen(14);
+        DrawLine(F1x, H1y, F2x, H2y);
+        UseThickPen(4);
+        DrawLine(F1x, H1y, A.x, A.h);
+        DrawLine(F2x, H2y, B.x, B.h);
+        UseThickPen(9);
+        DrawLine(A.x, A.h, B.x, B.h);
+        PointMark(B0x, B0y);
+        PointMark(B.x, B.h);
+        PointMark(C.x, C.h);
+        PointMark(A.x, A.h);
+        Labels({{B.x, B.h, -18, 5, "B'"}});
+        break;
+    case 8:
+        UseThinPen(10);
+        DrawLine(B.x, B.h, B.x, B.f);
+        PointMark(B.x, B.f);
+        PointMark(B.x, B.h);
+        Labels({{B.x, B.f, -10, -25, "B''"}});
+        break;
+    case 9:
+        UseThickPen(14);
+        DrawLine(F1x, F1y, F2x, F2y);
+        UseThickPen(4);
+        DrawLine(F1x, F1y, A.x, A.f);
+        DrawLine(F2x, F2y, B.x, B.f);
+        UseThickPen(9);
+        DrawLine(A.x, A.h, B.x, B.h);
+        DrawLine(A.x, A.f, B.x, B.f);
+        PointMark(B.x, B.f);
+        PointMark(C.x, C.f);
+        PointMark(A.x, A.f);
+        break;
+    case 10:
+        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+        UseThickPen(15);
+        DrawLine(F1x, F1y, A.x, A.f);
+        DrawLine(F1x, H1y, A.x, A.h);
+        DrawLine(F2x, F2y, B.x, B.f);
+        DrawLine(F2x, H2y, B.x, B.h);
+        GivenLength();
+        UseThickPen(9);
+        DrawLine(A.x, A.h, B.x, B.h);
+        DrawLine(A.x, A.f, B.x, B.f);
+        PointMark(B.x, B.h);
+        PointMark(B.x, B.f);
+        PointMark(A.x, A.f);
+        PointMark(A.x, A.h);
+        Labels({{F1x, H1y, -22, -15, "a'"},
+                {F1x, F1y, -30, -15, "a''"},
+                {GivenX1, GivenY, 50, -27, "| AB |"},
+                {A.x, A.f, -22, -18, "A''"},
+                {A.x, A.h, -30, 3, "A'"},
+                {B.x, B.h, -18, 5, "B'"},
+                {B.x, B.f, -10, -25, "B''"}});
+        break;
+    default: break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,62 @@
+// Chapter 4, illustrations 4.1-4.17: every text page keeps its lines left of
+// design x 795 on every 4:3 window from 640x480 to 1600x1200.  Each page is
+// printed alone on a white screen and the screen is searched for its
+// rightmost ink.
+#include "chapters/ch04/ch04.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Page {
+    const char* name;
+    void (*print)();
+};
+const Page Pages[] = {
+    {"4.1 page 1", Text4_1Page1}, {"4.1 page 2", Text4_1Page2}, {"4.2 page 1", Text4_2Page1},
+    {"4.2 page 2", Text4_2Page2}, {"4.2 page 3", Text4_2Page3}, {"4.2 page 4", Text4_2Page4},
+    {"4.3 page 1", Text4_3Page1}, {"4.3 page 2", Text4_3Page2}, {"4.4 page 1", Text4_4Page1},
+    {"4.4 page 2", Text4_4Page2}, {"4.5 page 1", Text4_5Page1}, {"4.5 page 2", Text4_5Page2},
+    {"4.6 page 1", Text4_6Page1}, {"4.6 page 2", Text4_6Page2},
+};
+
+// The rightmost column of the screen with a pixel that is not white, -1
+// for a blank screen.
+int RightmostInk() {
+    for (int x = ScreenWidth - 1; x >= 0; --x)
+        for (int y = 0; y < ScreenHeight; y += 1)
+            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
+    return -1;
+}
+
+struct Size {
+    int width, height;
+};
+
+class Chapter4PageWidths : public testing::TestWithParam<Size> {};
+
+TEST_P(Chapter4PageWidths, LinesEndLeftOfTheRightMargin) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 4.1"}); },
+         [] {
+             TextHidden = 0;
+             for (const Page& p : Pages) {
+                 ClearScreen();
+                 SetTextColor(ScreenDC, 0);
+                 p.print();
+                 const int right = RightmostInk();
+                 EXPECT_GT(right, 0) << p.name;
+                 EXPECT_LT(right, 795 * ScaleX) << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
+             }
+         }},
+        bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Chapter4PageWidths,
+                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1384, 1038},
+                                         Size{1600, 1200}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
