@@ -1,12 +1,22 @@
-// morlin-bench: opens every registered illustration headless at 1600x1200,
-// draws all its steps and prints how many steps were drawn, the total time
-// and the slowest step.  It measures; it checks nothing.
+// morlin-bench: opens every registered illustration headless (1600x1200 by
+// default), draws all its steps and prints the distribution of the step
+// times (p50, p90, p99, the maximum) with the ten slowest steps, and the
+// times of the contents and chapter-grid screens met on the way.  It
+// measures; it checks nothing.
+//
+//   morlin-bench [--size WxH] [--shots DIR]
+//
+// --shots DIR saves the screen after every step as DIR/C.I-STEP.png (and the
+// screens as DIR/contents-N.png, DIR/grid-C-N.png), outside the timed spans,
+// so that two builds can be compared picture by picture.
 //
 // Each key press is posted by a script command; the time from that command
 // to the next one (the queue has drained by then) is the time of the step.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,16 +30,28 @@ using Clock = std::chrono::steady_clock;
 // Presses after which an illustration that keeps changing is left.
 constexpr int MaxPresses = 500;
 
+// Stages of the driver's `open` command (morlin_driver.cpp) that draw a
+// whole screen: ESC back from a grid gives the contents, the click on a
+// contents row gives the chapter's grid.
+constexpr int StageBack = 0, StageClickRow = 3, StageClickCard = 5;
+
+enum Kind { StepKind, ContentsKind, GridKind };
+
+struct Sample {
+    double ms;
+    std::string what;
+};
+
 struct Bench {
     Clock::time_point mark = Clock::now();
-    std::string posted;     // what the last command started ("" for none)
-    long steps = 0;
-    double totalMs = 0;
-    double slowestMs = -1;
-    std::string slowest;
+    Kind kind = StepKind;
+    std::string posted;   // what the last command started ("" for none)
+    std::vector<Sample> steps, contents, grids;
     int presses = 0;
     short lastStep = 0;
     std::string current;
+    std::string shots;   // directory for pictures, "" for none
+    int screenShots = 0;
 };
 
 Bench& B() {
@@ -40,46 +62,105 @@ Bench& B() {
 void Account(double ms) {
     Bench& b = B();
     if (b.posted.empty()) return;
-    ++b.steps;
-    b.totalMs += ms;
-    if (ms > b.slowestMs) {
-        b.slowestMs = ms;
-        b.slowest = b.posted;
+    std::vector<Sample>& into = b.kind == ContentsKind ? b.contents : b.kind == GridKind ? b.grids : b.steps;
+    into.push_back({ms, b.posted});
+    if (!b.shots.empty()) {
+        std::string name = b.posted;
+        if (b.kind == StepKind) {
+            // "1.4 step 3" -> 1.4-3
+            size_t at = name.find(" step ");
+            if (at != std::string::npos) name.replace(at, 6, "-");
+        } else {
+            name += "-" + std::to_string(++b.screenShots);
+        }
+        headless::SaveScreenPng((b.shots + "/" + name + ".png").c_str());
     }
     b.posted.clear();
 }
 
+void Post(Kind kind, const std::string& what) {
+    B().kind = kind;
+    B().posted = what;
+}
+
 bool Hook(const std::vector<std::string>& words) {
     Bench& b = B();
-    Clock::time_point now = Clock::now();
-    double ms = std::chrono::duration<double, std::milli>(now - b.mark).count();
-    b.mark = now;
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - b.mark).count();
     Account(ms);
-    if (words[0] == "open" && words.size() > 2 && words[2] == "5") {
-        // The click on the card: it draws step 0.
-        b.posted = words[1] + " step 0";
-        b.current = words[1];
-        b.presses = 0;
-        b.lastStep = 0;
-        return false;
-    }
-    if (words[0] == "bench-step") {
+    bool handled = false;
+    if (words[0] == "open" && words.size() > 2) {
+        int stage = std::atoi(words[2].c_str());
+        if (stage == StageClickCard) {
+            // The click on the card: it draws step 0.
+            Post(StepKind, words[1] + " step 0");
+            b.current = words[1];
+            b.presses = 0;
+            b.lastStep = 0;
+        } else if (stage == StageBack && ScreenLevel == 1 && ChapterView != 2) {
+            Post(ContentsKind, "contents");
+        } else if (stage == StageClickRow && ScreenLevel == 0) {
+            int chapter = 0, item = 0;
+            morlin_driver::ParseItem(words[1], &chapter, &item);
+            Post(GridKind, "grid-" + std::to_string(chapter));
+        }
+    } else if (words[0] == "bench-step") {
+        handled = true;
         // Goes on while each press moves the illustration on.
-        if (b.presses > 0 && StepIndex <= b.lastStep) return true;
-        if (b.presses >= MaxPresses) return true;
-        b.lastStep = StepIndex;
-        ++b.presses;
-        b.posted = b.current + " step " + std::to_string(StepIndex);
-        headless::PostInput(WM_CHAR, ' ', 1);
-        headless::PushFrontCommands({"bench-step"});
-        return true;
+        if ((b.presses == 0 || StepIndex > b.lastStep) && b.presses < MaxPresses) {
+            b.lastStep = StepIndex;
+            ++b.presses;
+            Post(StepKind, b.current + " step " + std::to_string(StepIndex));
+            headless::PostInput(WM_CHAR, ' ', 1);
+            headless::PushFrontCommands({"bench-step"});
+        }
     }
-    return false;
+    b.mark = Clock::now();   // pictures saved above are not timed
+    return handled;
+}
+
+double Percentile(const std::vector<Sample>& sorted, double p) {
+    if (sorted.empty()) return 0;
+    size_t k = static_cast<size_t>(p / 100.0 * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(k, sorted.size() - 1)].ms;
+}
+
+void Summary(const char* title, std::vector<Sample> samples, int slowest) {
+    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    double total = 0;
+    for (const Sample& s : samples) total += s.ms;
+    std::printf("%s: %zu, total %.1f ms, p50 %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", title,
+                samples.size(), total, Percentile(samples, 50), Percentile(samples, 90), Percentile(samples, 99),
+                samples.empty() ? 0.0 : samples.back().ms);
+    for (int k = 0; k < slowest && k < static_cast<int>(samples.size()); ++k) {
+        const Sample& s = samples[samples.size() - 1 - k];
+        std::printf("  %8.3f ms  %s\n", s.ms, s.what.c_str());
+    }
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: morlin-bench [--size WxH] [--shots DIR]\n");
+    return 2;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    headless::Config config;
+    config.width = 1600;
+    config.height = 1200;
+    for (int k = 1; k < argc; ++k) {
+        if (!std::strcmp(argv[k], "--size") && k + 1 < argc) {
+            char tail = 0;
+            if (std::sscanf(argv[++k], "%dx%d%c", &config.width, &config.height, &tail) != 2 || config.width < 1 ||
+                config.height < 1)
+                return Usage();
+        } else if (!std::strcmp(argv[k], "--shots") && k + 1 < argc) {
+            B().shots = argv[++k];
+        } else {
+            return Usage();
+        }
+    }
+
     std::vector<std::string> script;
     int illustrations = 0;
     for (int c = 1; c <= ChapterCount; ++c) {
@@ -92,9 +173,6 @@ int main() {
             ++illustrations;
         }
     }
-    headless::Config config;
-    config.width = 1600;
-    config.height = 1200;
     if (!headless::Configure(config)) return 2;
     morlin_driver::InstallHooks(Hook);
     headless::SetScript(script);
@@ -103,8 +181,10 @@ int main() {
     WinMain(nullptr, nullptr, commandLine, SW_SHOWNORMAL);
     double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     Bench& b = B();
-    std::printf("illustrations: %d, run in %.1f s\n", illustrations, wallMs / 1000.0);
-    std::printf("steps: %ld, total %.1f s, slowest: %s, %.1f ms\n", b.steps, b.totalMs / 1000.0,
-                b.slowest.empty() ? "none" : b.slowest.c_str(), b.slowestMs < 0 ? 0.0 : b.slowestMs);
+    std::printf("illustrations: %d at %dx%d, run in %.1f s\n", illustrations, config.width, config.height,
+                wallMs / 1000.0);
+    Summary("steps", b.steps, 10);
+    Summary("contents", b.contents, 1);
+    Summary("grids", b.grids, 3);
     return headless::HadScriptError() ? 1 : 0;
 }
