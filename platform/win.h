@@ -74,6 +74,12 @@ struct RECT {
 };
 typedef RECT* LPRECT;
 
+struct SIZE {
+    LONG cx;
+    LONG cy;
+};
+typedef SIZE* LPSIZE;
+
 struct SYSTEMTIME {
     WORD wYear;
     WORD wMonth;
@@ -368,6 +374,24 @@ int SetBkMode(HDC hdc, int mode);
 COLORREF SetBkColor(HDC hdc, COLORREF colour);
 int SetPolyFillMode(HDC hdc, int mode);
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length);
+
+// Text metrics of the font selected in a DC, from the same layout that
+// TextOutA draws.  The text is UTF-8 and `length` counts bytes, as for
+// TextOutA: a character that the length cuts short is left out.  Both are
+// kept per font and string, so measuring a string again costs a look-up.
+// Both measure the string upright, whatever the font's escapement.
+//
+// GetTextExtentPoint32A: cx is the advance width of the string (where the
+// next string would start, TextOutA(x + cx) continuing the line), cy the
+// cell height of the font (ascent plus descent, as for every string).
+BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size);
+// GetTextInkExtent: the box of the pixels that TextOutA(hdc, x, y, text,
+// length) inks, relative to (x, y): ink->left is the first inked column
+// minus x, ink->right the last inked column plus one minus x, and top and
+// bottom the same for rows (y being the top of the cell).  A string that
+// inks nothing (blanks, an empty string) gives a rectangle of zeros.
+// FALSE for a dead DC or a negative length.
+BOOL GetTextInkExtent(HDC hdc, LPCSTR text, int length, LPRECT ink);
 
 // Drawing.
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous);

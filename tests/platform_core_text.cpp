@@ -222,3 +222,114 @@ TEST(Text, WindowDCsReportWhatTheyPrint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ink GetTextInkExtent promises is the box of what TextOutA draws,
+// pixel for pixel, for the three faces, their styles, several heights,
+// Cyrillic, Latin and Symbol strings (signs the face lacks come from the
+// fallback face).
+TEST(TextMetrics, InkExtentIsTheBoxOfTheDrawnPixels) {
+    Surface s(900, 200);
+    const char* const latin[] = {"A", "Ay", "fij", "AB = CD", "W.", "1.14", "(~ 3p/2)", "y'"};
+    const char* const cyrillic[] = {"Проекция точки A", "щуку", "Й", "у", "т", "П1", "Ф.И.О.", "«Далее»"};
+    const char* const symbol[] = {"apjSW^@ ЗР AB", "a", "^", "p", "р", "Ю", "Ћ", "°±", "\xE2\x88\x9E"};
+    struct Face {
+        const char* name;
+        const char* const* texts;
+        size_t count;
+    };
+    const Face faces[] = {
+        {"Times New Roman", latin, 8}, {"Times New Roman", cyrillic, 8}, {"Arial", latin, 8},
+        {"Arial", cyrillic, 8},        {"Symbol", symbol, 9},            {"Symbol", latin, 8},
+    };
+    for (const Face& face : faces) {
+        for (int height : {11, 16, 23, 32, 47}) {
+            for (int style = 0; style < 4; ++style) {
+                const int weight = style == 1 || style == 2 ? FW_BOLD : FW_NORMAL;
+                const bool italic = style >= 2;
+                for (size_t k = 0; k < face.count; ++k) {
+                    const char* text = face.texts[k];
+                    SCOPED_TRACE(testing::Message() << face.name << " " << height << " style " << style << " \""
+                                                    << text << "\"");
+                    const int x = 37, y = 41;
+                    Bounds drawn = InkBounds(Print(s, face.name, height, text, weight, italic, 0, x, y));
+                    HFONT f = MakeFont(face.name, height, weight, italic);
+                    HGDIOBJ old = SelectObject(s.dc, f);
+                    RECT ink{-1, -1, -1, -1};
+                    ASSERT_TRUE(GetTextInkExtent(s.dc, text, static_cast<int>(std::strlen(text)), &ink));
+                    SIZE size{-1, -1};
+                    ASSERT_TRUE(GetTextExtentPoint32A(s.dc, text, static_cast<int>(std::strlen(text)), &size));
+                    int cell = 0;
+                    plat::TextCellHeight(s.dc, &cell);
+                    SelectObject(s.dc, old);
+                    DeleteObject(f);
+                    ASSERT_GE(drawn.x1, 0) << "nothing drawn";
+                    EXPECT_EQ(ink.left, drawn.x0 - x);
+                    EXPECT_EQ(ink.right, drawn.x1 + 1 - x);
+                    EXPECT_EQ(ink.top, drawn.y0 - y);
+                    EXPECT_EQ(ink.bottom, drawn.y1 + 1 - y);
+                    EXPECT_EQ(size.cy, cell);
+                    // The advance covers the ink but for an italic
+                    // overhang or a side bearing of a pixel or two.
+                    EXPECT_LE(ink.right, size.cx + height / 4 + 2);
+                    EXPECT_GE(ink.left, -height / 4 - 2);
+                }
+            }
+        }
+    }
+}
+
+TEST(TextMetrics, AdvanceContinuesTheLine) {
+    Surface s(900, 100);
+    for (const char* face : {"Times New Roman", "Arial", "Symbol"}) {
+        for (int height : {13, 24, 40}) {
+            SCOPED_TRACE(testing::Message() << face << " " << height);
+            HFONT f = MakeFont(face, height);
+            HGDIOBJ old = SelectObject(s.dc, f);
+            SetBkMode(s.dc, TRANSPARENT);
+            SIZE a{}, b{}, ab{}, none{};
+            // Digits have no kerning: the two halves add up to the whole,
+            // and drawing the second half at the first's advance draws the
+            // whole string.
+            ASSERT_TRUE(GetTextExtentPoint32A(s.dc, "12", 2, &a));
+            ASSERT_TRUE(GetTextExtentPoint32A(s.dc, "3450", 4, &b));
+            ASSERT_TRUE(GetTextExtentPoint32A(s.dc, "123450", 6, &ab));
+            EXPECT_GT(a.cx, 0);
+            EXPECT_EQ(a.cx + b.cx, ab.cx);
+            s.Clear();
+            TextOutA(s.dc, 10, 10, "12", 2);
+            TextOutA(s.dc, 10 + a.cx, 10, "3450", 4);
+            auto parts = s.Ink();
+            s.Clear();
+            TextOutA(s.dc, 10, 10, "123450", 6);
+            EXPECT_EQ(parts, s.Ink());
+            // Nothing has no width and no ink; blanks have width only.
+            ASSERT_TRUE(GetTextExtentPoint32A(s.dc, "", 0, &none));
+            EXPECT_EQ(none.cx, 0);
+            RECT ink{1, 1, 1, 1};
+            ASSERT_TRUE(GetTextInkExtent(s.dc, "   ", 3, &ink));
+            EXPECT_EQ(ink.left | ink.top | ink.right | ink.bottom, 0);
+            ASSERT_TRUE(GetTextExtentPoint32A(s.dc, "   ", 3, &none));
+            EXPECT_GT(none.cx, 0);
+            // A length that cuts a Cyrillic letter in two measures the whole
+            // letters before it, as TextOutA prints them.
+            SIZE cut{}, whole{};
+            GetTextExtentPoint32A(s.dc, "Шар", 5, &cut);
+            GetTextExtentPoint32A(s.dc, "Ша", 4, &whole);
+            EXPECT_EQ(cut.cx, whole.cx);
+            SelectObject(s.dc, old);
+            DeleteObject(f);
+        }
+    }
+    // Errors: a dead DC, a negative length, no output.
+    SIZE size{};
+    RECT ink{};
+    EXPECT_FALSE(GetTextExtentPoint32A(nullptr, "a", 1, &size));
+    EXPECT_FALSE(GetTextExtentPoint32A(s.dc, "a", -1, &size));
+    EXPECT_FALSE(GetTextExtentPoint32A(s.dc, "a", 1, nullptr));
+    EXPECT_FALSE(GetTextInkExtent(nullptr, "a", 1, &ink));
+    EXPECT_FALSE(GetTextInkExtent(s.dc, nullptr, 1, &ink));
+}
+
+}  // namespace

@@ -13,10 +13,18 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/core.h"
 
 namespace plat {
+
+// What a shown string measures in a face: its advance width and the box of
+// the pixels it inks, relative to the point it is drawn at.
+struct TextMeasure {
+    int width = 0;
+    RECT ink{0, 0, 0, 0};   // right and bottom exclusive; all 0 for no ink
+};
 
 struct FontFace {
     PangoFontDescription* desc = nullptr;
@@ -24,6 +32,9 @@ struct FontFace {
     bool symbol = false;
     bool underline = false, strikeout = false;
     int baseline = 0;   // of the face's own letters, pixels below the cell top
+    int cell = 0;       // cell height: ascent plus descent
+    // Measures of the strings met so far, by shown text.
+    std::unordered_map<std::string, TextMeasure> measures;
 };
 
 namespace {
@@ -210,7 +221,7 @@ FontFace* Resolve(const LOGFONTA& lf) {
         }
         setSize(best);
     }
-    CellHeight(f->layout);
+    f->cell = CellHeight(f->layout);
     f->baseline = PANGO_PIXELS(pango_layout_get_baseline(f->layout));
     Faces()[key] = f;
     return f;
@@ -231,9 +242,155 @@ std::string TakeText(const char* text, int length) {
     return s;
 }
 
+// The pixels one glyph inks, relative to its origin on the baseline.  A
+// glyph is rasterised the same wherever it stands on whole pixels (the
+// layout rounds glyph positions to pixels), so each glyph of each font is
+// rendered once, alone, through the same scaled font that drawing uses.
+struct GlyphInk {
+    bool any = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 exclusive
+};
+
+struct FontGlyphs {
+    std::unordered_map<PangoGlyph, GlyphInk> glyphs;
+};
+
+// Keyed by the font, which holds a reference so that its address is never
+// reused for another font while it is in the table.
+std::map<PangoFont*, FontGlyphs>& GlyphTables() {
+    static auto* tables = new std::map<PangoFont*, FontGlyphs>;
+    return *tables;
+}
+
+GlyphInk RenderGlyphInk(PangoFont* font, PangoGlyph glyph) {
+    GlyphInk g;
+    PangoRectangle box;
+    pango_font_get_glyph_extents(font, glyph, &box, nullptr);
+    if (glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+        // Drawn as a box with the character's code: its outline is the ink.
+        pango_extents_to_pixels(&box, nullptr);
+        if (box.width > 0 && box.height > 0) g = {true, box.x, box.y, box.x + box.width, box.y + box.height};
+        return g;
+    }
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    if (!scaled) return g;
+    pango_extents_to_pixels(&box, nullptr);
+    if (box.width <= 0 || box.height <= 0) return g;
+    // The outline's box, with room for the rasteriser's rounding.
+    const int margin = 2;
+    int ox = margin - box.x, oy = margin - box.y;
+    int w = box.width + 2 * margin, h = box.height + 2 * margin;
+    if (w > 20000 || h > 20000) return g;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_scaled_font(cr, scaled);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_glyph_t one = {glyph, static_cast<double>(ox), static_cast<double>(oy)};
+    cairo_show_glyphs(cr, &one, 1);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int j = 0; j < h; ++j) {
+        const unsigned char* row = data + static_cast<size_t>(j) * stride;
+        for (int i = 0; i < w; ++i) {
+            if (row[i] < 128) continue;
+            x0 = std::min(x0, i);
+            x1 = std::max(x1, i);
+            y0 = std::min(y0, j);
+            y1 = std::max(y1, j);
+        }
+    }
+    cairo_surface_destroy(mask);
+    if (x1 >= 0) g = {true, x0 - ox, y0 - oy, x1 + 1 - ox, y1 + 1 - oy};
+    return g;
+}
+
+const GlyphInk& InkOfGlyph(PangoFont* font, PangoGlyph glyph) {
+    auto& tables = GlyphTables();
+    auto it = tables.find(font);
+    if (it == tables.end()) {
+        g_object_ref(font);
+        it = tables.emplace(font, FontGlyphs{}).first;
+    }
+    auto& glyphs = it->second.glyphs;
+    auto g = glyphs.find(glyph);
+    if (g == glyphs.end()) g = glyphs.emplace(glyph, RenderGlyphInk(font, glyph)).first;
+    return g->second;
+}
+
+// Rounds a glyph position to the pixel it is drawn at.
+int ToPixel(int pangoUnits) { return static_cast<int>(std::floor(pangoUnits / double(PANGO_SCALE) + 0.5)); }
+
+// Lays out a shown string in its face and measures it.  Measures are kept
+// per face and string; a face that met very many strings starts afresh.
+const TextMeasure& Measure(FontFace* face, const std::string& shown) {
+    auto found = face->measures.find(shown);
+    if (found != face->measures.end()) return found->second;
+    if (face->measures.size() >= 4096) face->measures.clear();
+
+    TextMeasure m;
+    PangoLayout* layout = face->layout;
+    pango_layout_set_text(layout, shown.c_str(), -1);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    m.width = logical.width;
+    // Drawing keeps the baseline where the face's own letters have it.
+    const int shift = face->baseline - PANGO_PIXELS(pango_layout_get_baseline(layout));
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        if (!run) continue;
+        PangoRectangle runLogical;
+        pango_layout_iter_get_run_extents(iter, nullptr, &runLogical);
+        const int baseline = pango_layout_iter_get_baseline(iter);
+        PangoFont* font = run->item->analysis.font;
+        int pen = runLogical.x;
+        for (int k = 0; k < run->glyphs->num_glyphs; ++k) {
+            const PangoGlyphInfo& info = run->glyphs->glyphs[k];
+            const int at = pen;
+            pen += info.geometry.width;
+            if (info.glyph == PANGO_GLYPH_EMPTY || !font) continue;
+            const GlyphInk& g = InkOfGlyph(font, info.glyph);
+            if (!g.any) continue;
+            const int gx = ToPixel(at + info.geometry.x_offset);
+            const int gy = ToPixel(baseline + info.geometry.y_offset) + shift;
+            x0 = std::min(x0, gx + g.x0);
+            x1 = std::max(x1, gx + g.x1);
+            y0 = std::min(y0, gy + g.y0);
+            y1 = std::max(y1, gy + g.y1);
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    if ((face->underline || face->strikeout) && !shown.empty()) {
+        // The lines are part of the layout's own ink.
+        PangoRectangle ink;
+        pango_layout_get_pixel_extents(layout, &ink, nullptr);
+        if (ink.width > 0 && ink.height > 0) {
+            x0 = std::min(x0, ink.x);
+            x1 = std::max(x1, ink.x + ink.width);
+            y0 = std::min(y0, ink.y + shift);
+            y1 = std::max(y1, ink.y + ink.height + shift);
+        }
+    }
+    if (x1 > x0 && y1 > y0) m.ink = {x0, y0, x1, y1};
+    return face->measures.emplace(shown, m).first->second;
+}
+
+// The face of the font selected in a DC, resolved on first use.
+FontFace* SelectedFace(DC* dc) {
+    if (!dc || !dc->font) return nullptr;
+    if (!dc->font->face) dc->font->face = Resolve(dc->font->log);
+    return dc->font->face;
+}
+
 }  // namespace
 
 void ReleaseFontFaces() {
+    for (auto& kv : GlyphTables()) g_object_unref(kv.first);
+    GlyphTables().clear();
     for (auto& kv : Faces()) {
         g_object_unref(kv.second->layout);
         pango_font_description_free(kv.second->desc);
@@ -342,11 +499,19 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
 }
 
 bool TextCellHeight(HDC hdc, int* height) {
-    DC* dc = LookupDC(hdc);
-    if (!dc || !dc->font || !height) return false;
-    if (!dc->font->face) dc->font->face = Resolve(dc->font->log);
-    *height = CellHeight(dc->font->face->layout);
+    FontFace* face = SelectedFace(LookupDC(hdc));
+    if (!face || !height) return false;
+    *height = face->cell;
     return true;
+}
+
+// Measures text as DrawText would show it in the DC's font.
+const TextMeasure* MeasureText(HDC hdc, const char* text, int length, int* cell) {
+    FontFace* face = SelectedFace(LookupDC(hdc));
+    if (!face || !text || length < 0) return nullptr;
+    std::string asked = TakeText(text, length);
+    *cell = face->cell;
+    return &Measure(face, face->symbol ? SymbolText(asked) : asked);
 }
 
 }  // namespace plat
@@ -360,6 +525,23 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 using namespace plat;
+
+BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size) {
+    int cell = 0;
+    const TextMeasure* m = MeasureText(hdc, text, length, &cell);
+    if (!m || !size) return FALSE;
+    size->cx = m->width;
+    size->cy = cell;
+    return TRUE;
+}
+
+BOOL GetTextInkExtent(HDC hdc, LPCSTR text, int length, LPRECT ink) {
+    int cell = 0;
+    const TextMeasure* m = MeasureText(hdc, text, length, &cell);
+    if (!m || !ink) return FALSE;
+    *ink = m->ink;
+    return TRUE;
+}
 
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
     DC* dc = LookupDC(hdc);
