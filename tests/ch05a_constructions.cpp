@@ -81,15 +81,23 @@ TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
     EXPECT_TRUE(ran);
 }
 
-// 5.12: the distance between the lines in space.  5.11: the distance from
-// the point to the line.
+// 5.11-5.14: the distances from a point to a line, between parallel and
+// skew lines and from a point to a plane, as in space.
 TEST(Distances5, TheSegmentsHaveTheDistancesInSpace) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.11", "press 5"}); },
                                     [] {
                                         EXPECT_NEAR(Distance(15, 16), 82.4, 0.1);
                                         bt::Driver({"open 5.12", "press 6"});
                                     },
-                                    [] { EXPECT_NEAR(Distance(21, 22), 93.18, 0.05); }});
+                                    [] {
+                                        EXPECT_NEAR(Distance(21, 22), 93.18, 0.05);
+                                        bt::Driver({"open 5.13", "press 10"});
+                                    },
+                                    [] {
+                                        EXPECT_NEAR(Distance(30, 35), 86.88, 0.1);
+                                        bt::Driver({"open 5.14", "press 6"});
+                                    },
+                                    [] { EXPECT_NEAR(Distance(12, 15), 104.4, 0.1); }});
     EXPECT_TRUE(ran);
 }
 
@@ -114,6 +122,47 @@ TEST_P(WideWindows, SecondViewOf5_1StaysOnTheScreen) {
                                         for (int i = 0; i < 3; ++i) EXPECT_LT(ty[20 + i], ty[14 + i]) << i;
                                     }},
                                    options);
+    EXPECT_TRUE(ran);
+}
+
+// The distance of point c from the line through a and b (table points).
+double OffLine(int a, int b, int c) {
+    const double dx = tx[b] - tx[a], dy = ty[b] - ty[a];
+    return std::fabs(dx * (ty[c] - ty[a]) - dy * (tx[c] - tx[a])) / std::hypot(dx, dy);
+}
+// The cosine of the angle between the segments a-b and c-d.
+double Cosine(int a, int b, int c, int d) {
+    const double ux = tx[b] - tx[a], uy = ty[b] - ty[a], vx = tx[d] - tx[c], vy = ty[d] - ty[c];
+    return (ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+}
+
+// 5.15-5.17 on every window shape: the new views of a plane fall on one
+// line, the images of parallel planes are parallel, and the distances are
+// perpendicular to them.
+TEST_P(WideWindows, PlanesBecomeLinesAndDistancesStandSquare) {
+    bt::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 5.15", "press 8"}); },
+         [] {
+             // M-N is d long and square to the image of S; T'-D is parallel to it.
+             EXPECT_NEAR(std::hypot(tx[12] - tx[11], ty[12] - ty[11]), Length1, 1e-6);
+             EXPECT_NEAR(Cosine(2, 10, 11, 12), 0, 1e-9);
+             EXPECT_NEAR(std::fabs(Cosine(2, 10, 13, 14)), 1, 1e-9);
+             bt::Driver({"open 5.16", "press 8"});
+         },
+         [] {
+             EXPECT_LT(OffLine(22, 23, 21), 0.5);      // A1 on B1C1
+             EXPECT_NEAR(std::fabs(Cosine(22, 23, 20, 16)), 1, 1e-9);
+             bt::Driver({"open 5.17", "press 7"});
+         },
+         [] {
+             EXPECT_LT(OffLine(34, 35, 36), 0.5);      // F1 on D1E1
+             EXPECT_NEAR(std::fabs(Cosine(15, 16, 37, 38)), 1, 1e-9);
+             EXPECT_NEAR(Cosine(15, 16, 40, 41), 0, 1e-9);
+         }},
+        options);
     EXPECT_TRUE(ran);
 }
 

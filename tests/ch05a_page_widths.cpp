@@ -1,5 +1,6 @@
 // Chapter 5, illustrations 5.1-5.17: every text page keeps its lines left of
-// design x 795 at every 4:3 window size.  Each page is printed alone on a
+// design x 795 at every 4:3 window size (the rules ruled to the right edge
+// aside).  Each page is printed alone on a
 // white screen and the screen is searched for its rightmost ink.
 #include "chapters/ch05/ch05.h"
 #include "tests/browser_harness.h"
@@ -14,12 +15,19 @@ const Page Pages[] = {
     {"5.1 page 1", Text5_1Page1},   {"5.1 page 2", Text5_1Page2},   {"5.2 page 1", Text5_2Page1},
     {"5.2 page 2", Text5_2Page2},   {"5.2 page 3", Text5_2Page3},   {"5.2 page 4", Text5_2Page4},
     {"5.11 page 1", Text5_11Page1}, {"5.12 page 1", Text5_12Page1},
+    {"5.13 page 1", Text5_13Page1}, {"5.14 page 1", Text5_14Page1},
+    {"5.15 page 1", Text5_15Page1}, {"5.15 page 2", Text5_15Page2}, {"5.16 page 1", Text5_16Page1},
+    {"5.16 page 2", Text5_16Page2}, {"5.17 page 1", Text5_17Page1}, {"5.17 page 2", Text5_17Page2},
 };
 
+// The rightmost column with ink of the text: the rules some pages draw to
+// the right edge (ThinPen 4) do not count.
 int RightmostInk() {
     for (int x = ScreenWidth - 1; x >= 0; --x)
-        for (int y = 0; y < ScreenHeight; ++y)
-            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
+        for (int y = 0; y < ScreenHeight; ++y) {
+            const COLORREF c = GetPixel(ScreenDC, x, y);
+            if (c != 0xFFFFFF && c != 12451840) return x;
+        }
     return -1;
 }
 

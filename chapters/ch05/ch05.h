@@ -31,6 +31,11 @@ void Illustration5_1();
 void Illustration5_2();
 void Illustration5_11();
 void Illustration5_12();
+void Illustration5_13();
+void Illustration5_14();
+void Illustration5_15();
+void Illustration5_16();
+void Illustration5_17();
 
 // ------------------------------------------------------------ text pages
 void Text5_1Page1();
@@ -41,6 +46,14 @@ void Text5_2Page3();
 void Text5_2Page4();
 void Text5_11Page1();
 void Text5_12Page1();
+void Text5_13Page1();
+void Text5_14Page1();
+void Text5_15Page1();
+void Text5_15Page2();
+void Text5_16Page1();
+void Text5_16Page2();
+void Text5_17Page1();
+void Text5_17Page2();
 
 // --------------------------------------------- constructions of the chapter
 // The point at distance r from (cx, cy) along the slope k, on the side of the

@@ -18,11 +18,11 @@ const IllustrationEntry Items[] = {
     {10, Card5_10, nullptr, nullptr},
     {11, Card5_11, Illustration5_11, nullptr},
     {12, Card5_12, Illustration5_12, nullptr},
-    {13, Card5_13, nullptr, nullptr},
-    {14, Card5_14, nullptr, nullptr},
-    {15, Card5_15, nullptr, nullptr},
-    {16, Card5_16, nullptr, nullptr},
-    {17, Card5_17, nullptr, nullptr},
+    {13, Card5_13, Illustration5_13, nullptr},
+    {14, Card5_14, Illustration5_14, nullptr},
+    {15, Card5_15, Illustration5_15, nullptr},
+    {16, Card5_16, Illustration5_16, nullptr},
+    {17, Card5_17, Illustration5_17, nullptr},
 };
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};

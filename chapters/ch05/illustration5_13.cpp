@@ -1,0 +1,251 @@
+// Illustration 5.13: the distance between skew lines a and b.  Two changes
+// of the projection planes make a projecting (X1 parallel to a', X2
+// perpendicular to a''1); the perpendicular d from the point a'2 to b'2 is
+// the distance, and its ends A and B are carried back to the given views.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 11;
+
+void Dot(double x, double y, int pen, int brush, double r) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    DrawCircle(x, y, r * ScaleY);
+}
+void RedDot(double x, double y) { Dot(x, y, 190, 80, 2); }
+void Ring(double x, double y) { Dot(x, y, 190, 85, 3); }
+
+// (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
+void Along(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
+    PointAlong5(cx, cy, k, r, largerX, &tx[i], y);
+}
+
+// The right-angle mark at the corner (tx[c], ty[c]) with sides of slopes k
+// and -1/k, its first corner on the larger-x side or the smaller.
+void RightAngle(int c, double k, bool largerX) {
+    Along(40, &ty[40], tx[c], ty[c], k, 13 * ScaleY, largerX);
+    Along(41, &ty[41], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
+    tx[42] = tx[40] + tx[41] - tx[c];
+    ty[42] = ty[40] + ty[41] - ty[c];
+    tx[43] = (tx[40] + tx[41]) / 2;
+    ty[43] = (ty[40] + ty[41]) / 2;
+    SelectSlot(181);
+    DrawLine(tx[40], ty[40], tx[42], ty[42]);
+    LineTo(ScreenDC, Trunc(tx[41]), Trunc(ty[41]));
+    SelectSlot(71);
+    DrawCircle(tx[43], ty[43], 2 * ScaleY);
+}
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+const TextLine PageLines[] = {
+    {400, 30, "Расстояние  между  скрещивающимися"},
+    {380, 53, "прямыми  равно  длине  кратчайшего  отрезка,"},
+    {380, 76, "соединяющего  их,  который  перпендикулярен"},
+    {380, 99, "обеим  прямым."},
+    {400, 122, "Заменой  плоскостей  проекций  одну  из"},
+    {380, 145, "прямых  переводят  в  проецирующее  положение."},
+};
+
+}  // namespace
+
+void Text5_13Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration5_13() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.13  Скрещивающиеся  прямые");
+        OriginY = 170 * ScaleY;
+        StoreAxisPoint(1, 60, 0, 150);
+        StoreAxisPoint(2, 220, 120, 30);
+        StoreAxisPoint(3, 120, 140, 180);
+        StoreAxisPoint(4, 270, 30, 130);
+        Line(201, 0, OriginY, 330 * ScaleX, OriginY);
+        SelectSlot(205);
+        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        DrawLine(tx[3], tz[3], tx[4], tz[4]);
+        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        DrawLine(tx[3], ty[3], tx[4], ty[4]);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3,
+                       {{tx[1], tz[1], 5, -35, "a''"}, {tx[3], tz[3], 20, -10, "b''"},
+                        {tx[1], ty[1], 5, -35, "a'"}, {tx[3], ty[3], 15, -30, "b'"}});
+        DrawLabelGroup(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});
+        Text5_13Page1();
+        break;
+    case 1:
+        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        TablePointAlong5(5, 1, -1 / Slope2, 140 * ScaleY, true);
+        tx[6] = tx[5] - 50 * ScaleX;
+        tx[7] = tx[5] + 170 * ScaleX;
+        ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
+        ty[7] = ty[5] + (tx[7] - tx[5]) * Slope2;
+        Line(201, tx[6], ty[6], tx[7], ty[7]);
+        DrawLabelGroup(21, 0, 0, {{tx[6], ty[6], -20, -5, "X"}});
+        DrawLabelGroup(15, 0, 0, {{tx[6], ty[6], -6, 4, "1"}});
+        break;
+    case 2:
+        for (int i = 1; i <= 4; ++i) {
+            IntersectLines(tx[i], ty[i], -1 / Slope2, tx[6], ty[6], Slope2);
+            tx[10 + i] = LineIsectX;
+            tz[10 + i] = LineIsectY;
+            Along(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
+            SelectSlot(191);
+            DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
+            DrawLine(tx[i], ty[i], tx[i], OriginY);
+            SelectSlot(203);
+            DrawLine(tx[15 + i], tz[15 + i], tx[10 + i], tz[10 + i]);
+            DrawLine(tx[i], tz[i], tx[i], OriginY);
+        }
+        SelectSlot(205);
+        DrawLine(tx[16], tz[16], tx[17], tz[17]);
+        DrawLine(tx[18], tz[18], tx[19], tz[19]);
+        for (int i : {1, 2}) RedDot(tx[i], tz[i]);
+        for (int i : {1, 2}) RedDot(tx[i], ty[i]);
+        for (int i : {3, 4}) RedDot(tx[i], tz[i]);
+        for (int i : {3, 4}) RedDot(tx[i], ty[i]);
+        for (int i = 16; i <= 19; ++i) RedDot(tx[i], tz[i]);
+        DrawLabelGroup(22, 0, 3, {{tx[16], tz[16], 55, -5, "a''"}, {tx[18], tz[18], 15, -30, "b''"}});
+        DrawLabelGroup(14, 0, 0, {{tx[16], tz[16], 66, 5, "1"}, {tx[18], tz[18], 26, -20, "1"}});
+        DrawLabelGroup(16, 0, 0,
+                       {{tx[1], tz[1], 5, 3, "1''"},      {tx[2], tz[2], 6, -10, "2''"},
+                        {tx[3], tz[3], -17, -10, "3''"},  {tx[4], tz[4], 6, -10, "4''"},
+                        {tx[1], ty[1], -15, -10, "1'"},   {tx[2], ty[2], 7, -10, "2'"},
+                        {tx[3], ty[3], -16, -10, "3'"},   {tx[4], ty[4], 6, -10, "4'"},
+                        {tx[16], tz[16], 2, 3, "1''"},    {tx[17], tz[17], -2, 3, "2''"},
+                        {tx[18], tz[18], -4, 3, "3''"},   {tx[19], tz[19], -20, -7, "4''"}});
+        DrawLabelGroup(14, 0, 0,
+                       {{tx[16], tz[16], 10, 12, "1"}, {tx[17], tz[17], 6, 12, "1"},
+                        {tx[18], tz[18], 4, 12, "1"}, {tx[19], tz[19], -12, 2, "1"}});
+        break;
+    case 3:
+        Slope4 = (tz[17] - tz[16]) / (tx[17] - tx[16]);
+        tx[20] = tx[17] + 40 * ScaleX;
+        ty[20] = tz[17] + (tx[20] - tx[17]) * Slope4;
+        tx[21] = tx[20] - 10 * ScaleX;
+        tx[22] = tx[20] + 15 * ScaleX;
+        ty[21] = ty[20] - (tx[21] - tx[20]) / Slope4;
+        ty[22] = ty[20] - (tx[22] - tx[20]) / Slope4;
+        Line(201, tx[21], ty[21], tx[22], ty[22]);
+        DrawLabelGroup(21, 0, 0, {{tx[21], ty[21], -10, -27, "X"}});
+        DrawLabelGroup(15, 0, 0, {{tx[21], ty[21], 4, -18, "2"}});
+        break;
+    case 4: {
+        Length3 = std::hypot(tx[1] - tx[11], ty[1] - tz[11]);
+        Length4 = std::hypot(tx[3] - tx[13], ty[3] - tz[13]);
+        Length5 = std::hypot(tx[4] - tx[14], ty[4] - tz[14]);
+        IntersectLines(tx[18], tz[18], Slope4, tx[21], ty[21], -1 / Slope4);
+        tx[28] = LineIsectX;
+        ty[28] = LineIsectY;
+        IntersectLines(tx[19], tz[19], Slope4, tx[21], ty[21], -1 / Slope4);
+        tx[29] = LineIsectX;
+        ty[29] = LineIsectY;
+        TablePointAlong5(30, 20, Slope4, Length3, true);
+        TablePointAlong5(31, 28, Slope4, Length4, true);
+        TablePointAlong5(32, 29, Slope4, Length5, true);
+        SelectSlot(191);
+        DrawLine(tx[18], tz[18], tx[28], ty[28]);
+        DrawLine(tx[19], tz[19], tx[29], ty[29]);
+        DrawLine(tx[17], tz[17], tx[20], ty[20]);
+        SelectSlot(207);
+        DrawLine(tx[20], ty[20], tx[30], ty[30]);
+        DrawLine(tx[28], ty[28], tx[31], ty[31]);
+        DrawLine(tx[29], ty[29], tx[32], ty[32]);
+        for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
+        Line(205, tx[32], ty[32], tx[31], ty[31]);
+        Dot(tx[30], ty[30], 185, 75, 3);
+        for (int i = 1; i <= 4; ++i) RedDot(tx[i], ty[i]);
+        for (int i = 16; i <= 19; ++i) RedDot(tx[i], tz[i]);
+        RedDot(tx[32], ty[32]);
+        RedDot(tx[31], ty[31]);
+        DrawLabelGroup(22, 0, 3, {{tx[30], ty[30], 5, -25, "a'"}, {tx[31], ty[31], 3, -35, "b'"}});
+        DrawLabelGroup(16, 0, 0, {{tx[31], ty[31], -4, 4, "3'"}, {tx[32], ty[32], -2, -21, "4'"}});
+        DrawLabelGroup(14, 0, 0,
+                       {{tx[31], ty[31], 14, -25, "2"}, {tx[30], ty[30], 16, -15, "2"},
+                        {tx[31], ty[31], 4, 13, "2"}, {tx[32], ty[32], 6, -12, "2"}});
+        break;
+    }
+    case 5:
+        Slope5 = (ty[32] - ty[31]) / (tx[32] - tx[31]);
+        IntersectLines(tx[31], ty[31], Slope5, tx[30], ty[30], -1 / Slope5);
+        tx[35] = LineIsectX;
+        ty[35] = LineIsectY;
+        Line(210, tx[30], ty[30], tx[35], ty[35]);
+        Dot(tx[30], ty[30], 185, 75, 3);
+        Ring(tx[35], ty[35]);
+        RightAngle(35, Slope5, true);
+        DrawLabelGroup(23, 0, 3, {{tx[30], ty[30], -40, 17, "d"}});
+        break;
+    case 6:
+        DrawLabelGroup(21, 0, 3, {{tx[35], ty[35], -20, 3, "B'"}});
+        DrawLabelGroup(15, 0, 0, {{tx[35], ty[35], -8, 13, "2"}});
+        break;
+    case 7:
+        Slope25 = (tz[18] - tz[19]) / (tx[18] - tx[19]);
+        IntersectLines(tx[35], ty[35], Slope4, tx[18], tz[18], Slope25);
+        tx[36] = LineIsectX;
+        ty[36] = LineIsectY;
+        Line(191, tx[35], ty[35], tx[36], ty[36]);
+        Ring(tx[36], ty[36]);
+        Ring(tx[35], ty[35]);
+        DrawLabelGroup(21, 0, 3, {{tx[36], ty[36], 4, 2, "B''"}});
+        DrawLabelGroup(14, 0, 0, {{tx[36], ty[36], 16, 12, "1"}});
+        break;
+    case 8:
+        IntersectLines(tx[36], ty[36], -1 / Slope4, tx[16], tz[16], Slope4);
+        tx[37] = LineIsectX;
+        ty[37] = LineIsectY;
+        RightAngle(37, Slope4, false);
+        Line(210, tx[36], ty[36], tx[37], ty[37]);
+        Ring(tx[36], ty[36]);
+        Ring(tx[37], ty[37]);
+        DrawLabelGroup(21, 0, 3, {{tx[37], ty[37], -10, -27, "A''"}});
+        DrawLabelGroup(14, 0, 0, {{tx[37], ty[37], 2, -17, "1"}});
+        break;
+    case 9:
+        Slope1 = (ty[3] - ty[4]) / (tx[3] - tx[4]);
+        IntersectLines(tx[36], ty[36], -1 / Slope2, tx[3], ty[3], Slope1);
+        tx[38] = LineIsectX;
+        ty[38] = LineIsectY;
+        IntersectLines(tx[37], ty[37], -1 / Slope2, tx[1], ty[1], Slope2);
+        tx[39] = LineIsectX;
+        ty[39] = LineIsectY;
+        SelectSlot(191);
+        DrawLine(tx[36], ty[36], tx[38], ty[38]);
+        DrawLine(tx[37], ty[37], tx[39], ty[39]);
+        Line(210, tx[38], ty[38], tx[39], ty[39]);
+        SelectSlot(190);
+        for (int i : {38, 39, 36, 37}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+        DrawLabelGroup(21, 0, 3, {{tx[39], ty[39], -20, -15, "A'"}, {tx[38], ty[38], -15, 5, "B'"}});
+        break;
+    case 10:
+        Slope20 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+        Slope21 = (tz[3] - tz[4]) / (tx[3] - tx[4]);
+        tz[39] = tz[1] + (tx[39] - tx[1]) * Slope20;
+        tz[38] = tz[3] + (tx[38] - tx[3]) * Slope21;
+        SelectSlot(191);
+        DrawLine(tx[39], ty[39], tx[39], tz[39]);
+        DrawLine(tx[38], ty[38], tx[38], tz[38]);
+        Line(210, tx[38], tz[38], tx[39], tz[39]);
+        SelectSlot(190);
+        SelectSlot(85);
+        for (int i : {38, 39}) DrawCircle(tx[i], tz[i], 3 * ScaleY);
+        for (int i : {38, 39}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+        DrawLabelGroup(21, 0, 3, {{tx[39], tz[39], -20, -15, "A''"}, {tx[38], tz[38], -13, 7, "B''"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}

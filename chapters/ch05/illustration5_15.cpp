@@ -1,0 +1,222 @@
+// Illustration 5.15: a plane W parallel to a plane S (given by its traces)
+// at a given distance d.  A new frontal plane perpendicular to h'0 makes S
+// projecting; the image of W is the parallel line at distance d, which
+// meets X1 in a point D of W's horizontal trace, and W's traces are drawn
+// parallel to those of S.  The last step shows the result alone.
+#include "chapters/ch05/ch05.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void RedDot(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[i] = LineIsectX;
+    ty[i] = LineIsectY;
+}
+
+// The trace names: a frontal one ("f ''", "0" and the plane) about the end
+// of the trace, a horizontal one about its end on h'0.
+void FrontalName(double x, double y, const char* plane) {
+    DrawTracePieces(x, y, {"f ''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
+}
+void HorizontalName(double x, double y, const char* plane) {
+    DrawTracePieces(x, y, {"h'", -45, -85, plane, -22, -88, -33, -75}, 22, 24, 15);
+}
+
+// Axis, traces of S, the segment d with its end ticks and their labels.
+void DrawGiven() {
+    Line(181, 0, OriginY, 410 * ScaleX, OriginY);
+    SelectSlot(205);
+    DrawLine(tx[1], tz[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    SelectSlot(207);
+    DrawLine(tx[3], tz[3], tx[4], tz[3]);
+    DrawLine(tx[3], 25 * ScaleY, tx[3], 36 * ScaleY);
+    DrawLine(tx[4], 25 * ScaleY, tx[4], 36 * ScaleY);
+    FrontalName(tx[1], tz[1], "(S)");
+    HorizontalName(tx[2], ty[2], "(S)");
+    DrawLabelGroup(21, 0, 0, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
+    DrawLabelGroup(22, 0, 3, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
+}
+
+// The right-angle mark at (x, y) between the slopes k and -1/k, all three
+// points on the smaller-x side; ThinPen 0 and a black dot.
+void RightAngle(double x, double y, double k) {
+    PointAlong5(x, y, k, 13 * ScaleY, false, &tx[30], &ty[30]);
+    PointAlong5(x, y, -1 / k, 13 * ScaleY, false, &tx[31], &ty[31]);
+    PointAlong5(tx[31], ty[31], k, 13 * ScaleY, false, &tx[32], &ty[32]);
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(tx[30], ty[30], tx[32], ty[32]);
+    LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
+    DrawCircle((x + tx[32]) / 2, (y + ty[32]) / 2, 2 * ScaleY);
+}
+
+const TextLine Page1Lines[] = {
+    {510, 30, "Построить  плоскость,  парал-"},
+    {440, 53, "лельную  заданной  и  удалённую  от"},
+    {440, 76, "неё  на  заданное  расстояние  d."},
+};
+const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
+
+const TextLine Page2Lines[] = {
+    {470, 107, "Заданную  плоскость  переводим  в"},
+    {440, 130, "проецирующее  положение,  выбирая"},
+    {440, 153, "новую  ось  перпендикулярно  следу."},
+    {470, 176, "С  помощью  точки  L  находим  след"},
+    {440, 199, "плоскости  на  новой  плоскости  проекций."},
+    {470, 222, "На  этой  плоскости  след  искомой"},
+    {440, 245, "плоскости  отстоит  от  следа  заданной"},
+    {440, 268, "на  расстояние  d;  так  находим  точку  D"},
+    {440, 291, "горизонтального  следа  искомой  плоскости."},
+    {470, 314, "Остальное  ясно  из  построения."},
+};
+
+}  // namespace
+
+void Text5_15Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SelectSlot(185);
+    DrawLine(435 * ScaleX, 100 * ScaleY, ScreenWidth, 100 * ScaleY);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+// Prints in the colour in force.
+void Text5_15Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration5_15() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
+        OriginY = 230 * ScaleY;
+        tx[0] = 160 * ScaleX;
+        tx[1] = 390 * ScaleX;
+        tz[1] = 50 * ScaleY;
+        tx[2] = 300 * ScaleX;
+        ty[2] = 410 * ScaleY;
+        Length1 = 70 * ScaleX;
+        tx[3] = 60 * ScaleX;
+        tx[4] = tx[3] + Length1;
+        tz[3] = 30 * ScaleY;
+        Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+        Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+        SetTextColor(ScreenDC, 0);
+        DrawGiven();
+        Text5_15Page1();
+        break;
+    case 1: {
+        tx[5] = tx[0] + 100 * ScaleX;
+        tz[5] = LineYAt(tx[0], OriginY, Slope3, tx[5]);
+        tx[6] = tx[2] + 120 * ScaleX;
+        ty[6] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[6]);
+        tx[7] = tx[2] - 120 * ScaleX;
+        ty[7] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[7]);
+        SelectSlot(181);
+        SelectSlot(71);
+        DrawLine(tx[6], ty[6], tx[7], ty[7]);
+        RightAngle(tx[2], ty[2], Slope2);
+        DrawLabelGroup(21, 0, 0, {{tx[7], ty[7], -25, -3, "X"}});
+        DrawLabelGroup(15, 0, 0, {{tx[7], ty[7], -9, 6, "1"}});
+        Text5_15Page2();
+        break;
+    }
+    case 2:
+        Line(191, tx[5], tz[5], tx[5], OriginY);
+        RedDot(tx[5], tz[5] + 1);
+        RedDot(tx[5], OriginY);
+        DrawLabelGroup(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
+        break;
+    case 3: {
+        Meet(8, tx[2], ty[2], -1 / Slope2, tx[5], OriginY, Slope2);
+        PointAlong5(tx[8], ty[8], Slope2, OriginY - tz[5], true, &tx[9], &ty[9]);
+        Line(191, tx[5], OriginY, tx[8], ty[8]);
+        SelectSlot(203);
+        DrawLine(tx[5], OriginY, tx[5], tz[5]);
+        DrawLine(tx[8], ty[8], tx[9], ty[9]);
+        SelectSlot(181);
+        const double mx = (tx[8] + tx[9]) / 2, my = (ty[8] + ty[9]) / 2;
+        DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
+        tz[21] = (OriginY + tz[5]) / 2;
+        DrawLine(tx[5] - 8 * ScaleX, tz[21] + 3 * ScaleY, tx[5] + 8 * ScaleX, tz[21] - 3 * ScaleY);
+        RedDot(tx[5], tz[5]);
+        RedDot(tx[5], OriginY);
+        RedDot(tx[9], ty[9]);
+        DrawLabelGroup(20, 0, 3, {{tx[9], ty[9], -10, 5, "L''"}});
+        DrawLabelGroup(16, 0, 0, {{tx[9], ty[9], 2, 14, "1"}});
+        break;
+    }
+    case 4:
+        Slope4 = (ty[9] - ty[2]) / (tx[9] - tx[2]);
+        tx[10] = tx[2] + 230 * ScaleX;
+        ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
+        Line(205, tx[2], ty[2], tx[10], ty[10]);
+        RedDot(tx[9], ty[9]);
+        Line(181, tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
+        DrawTracePieces(tx[10], ty[10], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
+        break;
+    case 5:
+        tx[11] = 0.8 * tx[2] + 0.2 * tx[10];
+        ty[11] = 0.8 * ty[2] + 0.2 * ty[10];
+        PointAlong5(tx[11], ty[11], -1 / Slope4, Length1, false, &tx[12], &ty[12]);
+        tx[13] = tx[10] + tx[12] - tx[11];
+        ty[13] = ty[10] + ty[12] - ty[11];
+        Meet(14, tx[2], ty[2], -1 / Slope2, tx[13], ty[13], Slope4);
+        RightAngle(tx[11], ty[11], Slope4);
+        Line(205, tx[13], ty[13], tx[14], ty[14]);
+        Line(207, tx[11], ty[11], tx[12], ty[12]);
+        Line(181, tx[13] - 20 * ScaleX, ty[13] + 8 * ScaleY, tx[13], ty[13] + 8 * ScaleY);
+        DrawLabelGroup(22, 0, 3, {{tx[11], ty[11], 5, 25, "d"}});
+        DrawTracePieces(tx[13], ty[13], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
+        break;
+    case 6:
+        RedDot(tx[14], ty[14]);
+        DrawLabelGroup(21, 0, 3, {{tx[14], ty[14], -2, 3, "D"}});
+        break;
+    case 7:
+        tx[15] = tx[14] + (OriginY - ty[14]) / Slope2;
+        ty[15] = OriginY;
+        Line(205, tx[14], ty[14], tx[15], ty[15]);
+        RedDot(tx[14], ty[14]);
+        HorizontalName(tx[14], ty[14], "(W)");
+        break;
+    case 8:
+        tx[16] = tx[15] + 250 * ScaleX;
+        tz[16] = LineYAt(tx[15], OriginY, Slope3, tx[16]);
+        Line(205, tx[15], OriginY, tx[16], tz[16]);
+        FrontalName(tx[16], tz[16], "(W)");
+        break;
+    case 9:
+        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+        WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
+        DrawGiven();
+        SelectSlot(205);
+        DrawLine(tx[15], OriginY, tx[16], tz[16]);
+        DrawLine(tx[14], ty[14], tx[15], OriginY);
+        HorizontalName(tx[14], ty[14], "(W)");
+        FrontalName(tx[16], tz[16], "(W)");
+        Text5_15Page1();
+        Text5_15Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}

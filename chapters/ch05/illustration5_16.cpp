@@ -1,0 +1,229 @@
+// Illustration 5.16: the plane S, by its traces, through a point D parallel
+// to the plane of a triangle ABC.  A horizontal h of ABC and a new frontal
+// plane perpendicular to it make ABC projecting; the image of S is the
+// parallel line through D1, whose meeting with X1 starts the horizontal
+// trace (parallel to h'); the frontal trace is parallel to the frontal AB.
+#include "chapters/ch05/ch05.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Dot(double x, double y, int pen, int brush, double r) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    DrawCircle(x, y, r * ScaleY);
+}
+void BlueDot(double x, double y) { Dot(x, y, 185, 75, 3); }
+void WhiteDot(double x, double y) { Dot(x, y, 185, 85, 3); }
+void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[i] = LineIsectX;
+    ty[i] = LineIsectY;
+}
+void Carry(int i, int foot, double height) {
+    PointAlong5(tx[foot], ty[foot], Slope4, height, true, &tx[i], &ty[i]);
+}
+
+// Axis, both triangles, the dots of D, A, B, C and their labels.
+void DrawGiven() {
+    Line(181, 0, OriginY, 400 * ScaleX, OriginY);
+    SelectSlot(205);
+    SelectSlot(16);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Polygon(ScreenDC, &QuadPts[4], 3);
+    BlueDot(tx[0], ty[0]);
+    BlueDot(tx[0], tz[0]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
+    DrawLabelGroup(20, 0, 3,
+                   {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
+                    {tx[3], tz[3], 5, -18, "C''"},   {tx[1], ty[1], -8, -20, "A'"},
+                    {tx[2], ty[2], 5, -20, "B'"},    {tx[3], ty[3], 7, -11, "C'"},
+                    {tx[0], tz[0], -26, -13, "D''"}, {tx[0], ty[0], -26, -13, "D'"}});
+}
+void HorizontalName() {
+    DrawTracePieces(tx[16], ty[16], {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15);
+}
+void FrontalName() {
+    DrawTracePieces(tx[19], tz[19], {"f ''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15);
+}
+
+const TextLine Page1Heading[] = {{440, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {510, 20, "Построить  плоскость,  заданную"},
+    {440, 43, "следами,  проходящую  через  точку  D"},
+    {440, 66, "параллельно  плоскости  ABC."},
+};
+const TextLine Page2Lines[] = {
+    {464, 100, "Следы  искомой  плоскости  не  про-"},
+    {440, 123, "ходят  через  точку  D.  Но  если  пере-"},
+    {439, 146, "вести  ABC  в  проецирующее  положение,"},
+    {439, 169, "то  след  искомой  плоскости  на  соответ-"},
+    {439, 192, "ствующей  плоскости  пройдёт  через  D."},
+    {463, 215, "Возвращаясь  к  исходной  системе"},
+    {439, 238, "плоскостей  проекций,  проводим  следы"},
+    {439, 261, "параллельно  фронтали  и  горизонтали"},
+    {439, 284, "плоскости  ABC  (отрезок  AB  -  фрон-"},
+    {439, 307, "таль)."},
+};
+
+}  // namespace
+
+void Text5_16Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SelectSlot(185);
+    DrawLine(435 * ScaleX, 90 * ScaleY, ScreenWidth, 90 * ScaleY);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+// Prints in the colour in force.
+void Text5_16Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration5_16() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.16  Плоскость,  параллельная заданной");
+        OriginY = 240 * ScaleY;
+        const double data[4][3] = {{150, 160, 290}, {200, 140, 280}, {290, 30, 280}, {360, 190, 430}};
+        for (int i = 0; i < 4; ++i) {
+            tx[i] = data[i][0] * ScaleX;
+            tz[i] = data[i][1] * ScaleY;
+            ty[i] = data[i][2] * ScaleY;
+        }
+        for (int i = 0; i < 3; ++i) {
+            QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+            QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        }
+        SetTextColor(ScreenDC, 0);
+        DrawGiven();
+        Text5_16Page1();
+        break;
+    }
+    case 1:
+        Slope3 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        Slope2 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        tx[4] = tx[2] + (tz[1] - tz[2]) / Slope3;
+        ty[4] = LineYAt(tx[2], ty[2], Slope2, tx[4]);
+        Slope4 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+        tx[11] = tx[3] + 50 * ScaleX;
+        ty[11] = LineYAt(tx[1], ty[1], Slope4, tx[11]);
+        Line(204, tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
+        WhiteDot(tx[1], tz[1]);
+        Dot(tx[4], tz[1], 190, 80, 2);
+        DrawLabelGroup(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
+        DrawLabelGroup(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
+        Text5_16Page2();
+        break;
+    case 2:
+        Line(204, tx[1], ty[1], tx[11], ty[11]);
+        Line(191, tx[4], tz[1], tx[4], ty[4]);
+        Dot(tx[4], tz[1], 190, 80, 2);
+        Dot(tx[4], ty[4], 190, 80, 2);
+        WhiteDot(tx[1], ty[1]);
+        DrawLabelGroup(16, 0, 0, {{tx[4], ty[4], 5, -16, "1'"}});
+        DrawLabelGroup(21, 0, 3, {{tx[11], ty[11], -40, -50, "h'"}});
+        break;
+    case 3: {
+        PointAlong5(tx[11], ty[11], Slope4, 13 * ScaleY, false, &tx[31], &ty[31]);
+        PointAlong5(tx[11], ty[11], -1 / Slope4, 13 * ScaleY, true, &tx[32], &ty[32]);
+        tx[33] = tx[31] + tx[32] - tx[11];
+        ty[33] = ty[31] + ty[32] - ty[11];
+        tx[5] = tx[11] - 70 * ScaleX;
+        ty[5] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[5]);
+        tx[6] = tx[11] + 70 * ScaleX;
+        ty[6] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[6]);
+        SelectSlot(181);
+        SelectSlot(71);
+        DrawLine(tx[31], ty[31], tx[33], ty[33]);
+        LineTo(ScreenDC, Trunc(tx[32]), Trunc(ty[32]));
+        DrawCircle((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2 * ScaleY);
+        DrawLine(tx[5], ty[5], tx[6], ty[6]);
+        DrawLabelGroup(21, 0, 0, {{tx[5], ty[5], 10, -3, "X"}});
+        DrawLabelGroup(15, 0, 3, {{tx[5], ty[5], 24, 7, "1"}});
+        break;
+    }
+    case 4:
+        Meet(10, tx[0], ty[0], Slope4, tx[11], ty[11], -1 / Slope4);
+        Meet(12, tx[2], ty[2], Slope4, tx[11], ty[11], -1 / Slope4);
+        Meet(13, tx[3], ty[3], Slope4, tx[11], ty[11], -1 / Slope4);
+        SelectSlot(191);
+        DrawLine(tx[0], ty[0], tx[10], ty[10]);
+        DrawLine(tx[2], ty[2], tx[12], ty[12]);
+        DrawLine(tx[3], ty[3], tx[13], ty[13]);
+        BlueDot(tx[0], ty[0]);
+        WhiteDot(tx[2], ty[2]);
+        WhiteDot(tx[3], ty[3]);
+        break;
+    case 5:
+        Carry(20, 10, OriginY - tz[0]);
+        Carry(21, 11, OriginY - tz[1]);
+        Carry(22, 12, OriginY - tz[2]);
+        Carry(23, 13, OriginY - tz[3]);
+        SelectSlot(214);
+        DrawLine(tx[10], ty[10], tx[20], ty[20]);
+        DrawLine(tx[12], ty[12], tx[22], ty[22]);
+        DrawLine(tx[13], ty[13], tx[23], ty[23]);
+        DrawLine(tx[11], ty[11], tx[21], ty[21]);
+        for (int i : {0, 2, 3, 1}) DrawLine(tx[i], tz[i], tx[i], OriginY);
+        Line(205, tx[22], ty[22], tx[23], ty[23]);
+        for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
+        for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
+        BlueDot(tx[20], ty[20]);
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[21], ty[21], 4, -22, "A''"}, {tx[22], ty[22], 6, -18, "B''"},
+                        {tx[23], ty[23], -8, -22, "C''"}, {tx[20], ty[20], -5, 4, "D''"}});
+        DrawLabelGroup(15, 0, 0,
+                       {{tx[21], ty[21], 16, -12, "1"}, {tx[22], ty[22], 18, -8, "1"},
+                        {tx[20], ty[20], 9, 14, "1"}, {tx[23], ty[23], 5, -13, "1"}});
+        break;
+    case 6:
+        Slope25 = (ty[23] - ty[22]) / (tx[23] - tx[22]);
+        Meet(16, tx[20], ty[20], Slope25, tx[11], ty[11], -1 / Slope4);
+        tx[17] = tx[22];
+        ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
+        Line(205, tx[17], ty[17], tx[16], ty[16]);
+        break;
+    case 7:
+        tx[18] = tx[16] + (OriginY - ty[16]) / Slope4;
+        DrawLine(tx[16], ty[16], tx[18], OriginY);
+        HorizontalName();
+        break;
+    case 8:
+        Slope1 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+        tx[19] = 200 * ScaleX;
+        tz[19] = LineYAt(tx[18], OriginY, Slope1, tx[19]);
+        SelectSlot(205);
+        DrawLine(tx[18], OriginY, tx[19], tz[19]);
+        FrontalName();
+        break;
+    case 9:
+        ClearScreen();
+        DrawGiven();
+        SelectSlot(205);
+        DrawLine(tx[16], ty[16], tx[18], OriginY);
+        LineTo(ScreenDC, Trunc(tx[19]), Trunc(tz[19]));
+        BlueDot(tx[0], ty[0]);
+        BlueDot(tx[0], tz[0]);
+        HorizontalName();
+        FrontalName();
+        Text5_16Page1();
+        Text5_16Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
