@@ -13,6 +13,7 @@ namespace {
 //   'G' polygon of n corners, in the brush in force;
 //   'M' point marks of radius 2 * ScaleY at n points, in the brush in force;
 //   'R' rectangle (p0, p1)-(p2, p3), in the brush in force;
+//   'C' circle about (p0, p1) of radius p2 * ScaleY, in the brush in force;
 //   'A' circle arc about (p0, p1) of radius p2 * ScaleY between the slopes
 //       p3 and p4, choice p5.
 struct CardStroke {
@@ -74,6 +75,7 @@ struct CardDraw {
         case 'M':
             for (int k = 0; k < s.n; ++k) DrawCircle(X(s.p[2 * k]), Y(s.p[2 * k + 1]), 2 * ScaleY);
             break;
+        case 'C': DrawCircle(X(s.p[0]), Y(s.p[1]), s.p[2] * ScaleY); break;
         case 'R':
             Rectangle(ScreenDC, Trunc(X(s.p[0])), Trunc(Y(s.p[1])), Trunc(X(s.p[2])), Trunc(Y(s.p[3])));
             break;
@@ -169,4 +171,19 @@ void Card4_21() {
 void Card4_22() {
     DrawCard(22, 0, 0, 15, 1272, "4.22  Множество  равноудалённых", 200, 1287, "точек", RedViolet,
              Sketch22);
+}
+
+namespace {
+
+const CardStroke Sketch23[] = {
+    {'T', 'L', 3, {53, 99, 143, 78, 180, 171}},
+    {0, 'L', 2, {34, 66, 232, 48}},
+    {'t', 'C', 1, {153, 56, 3}},
+};
+
+}  // namespace
+
+void Card4_23() {
+    DrawCard(23, 258, 1260, 17, 12, "4.23  Точка на прямой,  равно-", 72, 27, "удалённая от сторон угла",
+             RedViolet, Sketch23);
 }

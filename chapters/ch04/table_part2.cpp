@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {20, Card4_20, Illustration4_20, nullptr},
     {21, Card4_21, Illustration4_21, nullptr},
     {22, Card4_22, Illustration4_22, nullptr},
+    {23, Card4_23, Illustration4_23, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,501 @@
+// Illustration 4.23: on a line m, the point M equidistant from the sides of
+// an angle BAC.  That locus is the plane through the bisector b of the angle
+// perpendicular to the angle's plane: (1) b through the midpoint L of BK,
+// where |AK| = |AB| is laid off on AC by true lengths; (2) the perpendicular
+// a through A from a horizontal h and a frontal f; (3) the plane (b, a) cut
+// with the horizontally projecting plane through m gives 3 and 4, and 3''4''
+// crosses m'' at M''.
+#include <cmath>
+
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int StepCount = 24;
+constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, B0 = 6, C0 = 7, Q = 8, B1 = 9, K = 10, L = 11;
+constexpr int T1 = 12, T2 = 13, Eh = 14, Ef = 15, P1 = 16, H = 17, P2 = 18, F = 19;
+constexpr int Nf = 20, V1 = 21, Nh = 22, V2 = 23, P3 = 24, P4 = 25, M = 26;
+constexpr int TriangleBrush = 25;
+constexpr COLORREF Grey = 11842740;
+
+// The vertices of the triangles B''A''K'' and B'A'K', kept from step 9 to
+// step 13, which fills them again.
+POINT TriangleF[3], TriangleH[3];
+
+void Marker(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush); }
+void Markers(std::initializer_list<int> ids, bool frontal) {
+    for (int i : ids) Marker(i, frontal);
+}
+void Link(int i) { Seg(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
+void Number(int i, bool frontal, double dx, double dy, const char* text) {
+    Tag(tx[i], frontal ? tz[i] : ty[i], dx, dy, text, 16, 0);
+}
+
+// The angle and the line m with their markers.
+void GivenData() {
+    SelectSlot(Thick4);
+    DrawLine(tx[B], ty[B], tx[A], ty[A]);
+    LineTo(ScreenDC, Trunc(tx[C]), Trunc(ty[C]));
+    DrawLine(tx[B], tz[B], tx[A], tz[A]);
+    LineTo(ScreenDC, Trunc(tx[C]), Trunc(tz[C]));
+    DrawLine(tx[M1], tz[M1], tx[M2], tz[M2]);
+    DrawLine(tx[M1], ty[M1], tx[M2], ty[M2]);
+    Markers({B, A, C}, true);
+    Markers({B, A, C}, false);
+}
+// The labels of the given data; the label of A'' stands aDx right of it.
+void GivenLabels(double aDx) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3,
+                   {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
+                    {tx[B], tz[B], -14, 5, "B''"}, {tx[A], tz[A], aDx, -22, "A''"},
+                    {tx[C], tz[C], 0, 2, "C ''"}, {tx[B], ty[B], -11, 4, "B'"},
+                    {tx[A], ty[A], -15, -22, "A'"}, {tx[C], ty[C], 0, 4, "C '"}});
+}
+
+void BisectorLabels(double h) {
+    Tag(tx[Eh] - 16 * ScaleX, tz[Ef], 0, -20, "b''", h);
+    Tag(tx[Ef] - 23 * ScaleX, ty[Eh], 0, -12, "b'", h);
+}
+
+void Tildes() {
+    SelectFont(320, Trunc(30 * ScaleY), 0, 3);
+    TextAt(Trunc(tx[T1] - 15 * ScaleX), Trunc(tz[T1] - 14 * ScaleY), "~");
+    TextAt(Trunc(tx[T2] - 30 * ScaleX), Trunc(tz[T2] - 34 * ScaleY), "~");
+    ReleaseFont();
+}
+
+void FillTriangles() {
+    SelectSlot(Thick4);
+    SelectSlot(TriangleBrush);
+    for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleF[k];
+    Polygon(ScreenDC, QuadPts.data(), 3);
+    for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleH[k];
+    Polygon(ScreenDC, QuadPts.data(), 3);
+}
+
+// The drawing area cleared to design x w and the axis drawn again to axisEnd.
+void ClearDrawing(double w, double axisEnd) {
+    WhiteRectPx(0, 0, w * ScaleX, ScreenHeight);
+    Seg(Thin0, 0, OriginY, axisEnd * ScaleX, OriginY);
+}
+
+const TextLine Page1Lines[] = {
+    {510, 20, "На прямой"},
+    {619, 20, "найти точку,"},
+    {445, 43, "равноудалённую от сторон угла ABC."},
+};
+
+const TextLine Page2Lines[] = {
+    {519, 70, "Геометрическое место точек,"},
+    {441, 90, "равноудалённых от сторон угла, - плос-"},
+    {441, 110, "кость, проходящая через биссектрису"},
+    {441, 130, "угла перпендикулярно плоскости угла."},
+    {450, 150, "Пересечение этой биссекторной плос-"},
+    {441, 170, "кости с прямой"},
+    {587, 170, "даёт искомую точку."},
+};
+
+const TextLine Page3Lines[] = {
+    {479, 200, "На сторонах угла откладываем один"},
+    {478, 220, "и тот же отрезок | AB |. В полученном"},
+    {478, 240, "равнобедренном треугольнике ABK"},
+    {478, 260, "биссектриса проходит через середину"},
+    {478, 280, "основания BK."},
+};
+
+const TextLine Page4Lines[] = {
+    {480, 310, "В плоскости угла проводим фронталь"},
+    {478, 330, "и горизонталь и по ним строим пер-"},
+    {478, 350, "пендикуляр к плоскости угла:"},
+    {478, 375, "A"},
+    {529, 375, "("},
+    {692, 375, ")."},
+};
+const TextLine Page4Italic[] = {
+    {514, 373, "a"},
+    {537, 373, "a''"},
+    {585, 373, "f '' ,  a'"},
+    {674, 373, "h'"},
+};
+const TextLine Page4Signs[] = {
+    {494, 372, "О"},
+    {561, 372, "^"},
+    {650, 372, "^"},
+};
+
+const TextLine Page5Lines[] = {
+    {475, 400, "Находим точку пересечения"},
+    {477, 420, "плоскости"},
+    {576, 420, "("},
+    {626, 420, ")"},
+    {637, 420, "с  прямой"},
+};
+
+}  // namespace
+
+void Text4_23Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PageHeading(445, 20, "Задача:", TextFontHeight);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PagePiece(599, 18, "m", ScaledFontHeight(25), 0, 3);
+}
+
+void Text4_23Page2() {
+    if (TextHidden == 1) return;
+    PageHeading(435, 70, "Решение:", PageBody());
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PagePiece(566, 168, "m", ScaledFontHeight(25), 0, 3);
+}
+
+void Text4_23Page3(int variant) {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    SetTextColor(ScreenDC, 16711680);
+    PagePiece(455, 200, "1)", TextFontHeight, 0, 0);
+    SetTextColor(ScreenDC, variant == 0 ? 0 : Grey);
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text4_23Page4(int variant) {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    SetTextColor(ScreenDC, 16711680);
+    PagePiece(455, 310, "2)", TextFontHeight, 0, 0);
+    SetTextColor(ScreenDC, variant == 0 ? 0 : Grey);
+    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page4Italic, ScaledFontHeight(25), 0, 3, 0);
+    PrintLines(Page4Signs, ScaledFontHeight(25), 1, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text4_23Page5() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    SetTextColor(ScreenDC, 16711680);
+    PagePiece(455, 400, "3)", TextFontHeight, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page5Lines, TextFontHeight, 0, 0, 0);
+    PagePiece(561, 417, "S", ScaledFontHeight(25), 1, 0);
+    PagePiece(584, 418, "b , a", ScaledFontHeight(25), 0, 3);
+    PagePiece(718, 418, "m.", ScaledFontHeight(25), 0, 3);
+}
+
+void Illustration4_23() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow,
+                       "   4.23   Равноудаленная  от  сторон  угла  точка  на  прямой");
+        OriginY = 330 * ScaleY;
+        StoreAxisPoint(B, 85, 145, 100);
+        StoreAxisPoint(A, 235, 180, 40);
+        StoreAxisPoint(C, 330, 25, 160);
+        StoreAxisPoint(M1, 20, 230, 155);
+        StoreAxisPoint(M2, 350, 255, 200);
+        Seg(Thin0, 0, OriginY, 390 * ScaleX, OriginY);
+        GivenData();
+        GivenLabels(10);
+        Text4_23Page1();
+        break;
+    case 1: Text4_23Page2(); break;
+    case 2:
+        WorkX1 = tx[B] - 35 * ScaleX;
+        Seg(LinkPen, tx[B], ty[B], WorkX1, ty[B]);
+        Seg(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
+        Seg(Thick13, WorkX1, ty[A], WorkX1, ty[B]);
+        Marker(B, false);
+        Marker(A, false);
+        Text4_23Page3(0);
+        break;
+    case 3: {
+        Slope1 = SlopeOf(tx[B], tz[B], tx[A], tz[A]);
+        IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / Slope1);
+        tx[B0] = IsectAX;
+        tz[B0] = IsectAY;
+        Length1 = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
+        Seg(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
+        SelectSlot(Thin0);
+        SelectSlot(Brush0);
+        const double gx = Mid(tx[B], tx[B0]);
+        const double gy = Mid(tz[B], tz[B0]);
+        DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
+        const double g = Mid(ty[B], ty[A]);
+        DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
+        RightAngle(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, 13, 1, 0);
+        Seg(Thick3, tx[A], tz[A], tx[B0], tz[B0]);
+        Marker(B, true);
+        Marker(A, true);
+        Tag(tx[B0], tz[B0], 50, -15, "| AB |", 20);
+        break;
+    }
+    case 4:
+        WorkX2 = tx[C] + 30 * ScaleX;
+        Seg(LinkPen, tx[C], ty[C], WorkX2, ty[C]);
+        Seg(LinkPen, tx[A], ty[A], WorkX2, ty[A]);
+        Seg(Thick13, WorkX2, ty[A], WorkX2, ty[C]);
+        Marker(A, false);
+        Marker(C, false);
+        break;
+    case 5: {
+        Slope2 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+        IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / Slope2);
+        tx[C0] = IsectBX;
+        tz[C0] = IsectBY;
+        tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
+        tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
+        Seg(Thick13, tx[C], tz[C], tx[C0], tz[C0]);
+        Seg(Thick6, tx[A], tz[A], tx[C0], tz[C0]);
+        SelectSlot(Thin0);
+        SelectSlot(Brush0);
+        const double gx = Mid(tx[C], tx[C0]);
+        const double gy = Mid(tz[C], tz[C0]);
+        DrawLine(gx - 4 * ScaleX, gy - 5 * ScaleY, gx + 10 * ScaleX, gy + 1 * ScaleY);
+        DrawLine(gx - 10 * ScaleX, gy - 1 * ScaleY, gx + 4 * ScaleX, gy + 5 * ScaleY);
+        const double g = Mid(ty[C], ty[A]);
+        DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
+        DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
+        RightAngle(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, 13, 1, 0);
+        SelectSlot(Thin0);
+        DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[Q] - 2 * ScaleX), Trunc(tz[Q] - 100 * ScaleY));
+        Marker(A, true);
+        Marker(C, true);
+        Tag(tx[Q], tz[Q], -47, -122, "| AC |", 20);
+        break;
+    }
+    case 6:
+        Slope3 = SlopeOf(tx[A], tz[A], tx[C0], tz[C0]);
+        IntersectLineCircle(tx[A], tz[A], Length1, tx[A], tz[A], Slope3);
+        tx[B1] = IsectBX;
+        tz[B1] = IsectBY;
+        Seg(Thick3, tx[A], tz[A], tx[B1], tz[B1]);
+        Marker(A, true);
+        Tag(tx[B1], tz[B1], -80, -63, "| AB |", 20);
+        break;
+    case 7:
+        IntersectLines(tx[B1], tz[B1], -1 / Slope2, tx[A], tz[A], Slope2);
+        tx[K] = LineIsectX;
+        tz[K] = LineIsectY;
+        Seg(Thick13, tx[B1], tz[B1], tx[K], tz[K]);
+        Marker(K, true);
+        SetTextColor(ScreenDC, 0);
+        Tag(tx[K], tz[K], -2, -24, "K''", 20);
+        break;
+    case 8:
+        Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        ty[K] = ty[A] + (tx[K] - tx[A]) * Slope4;
+        Link(K);
+        Marker(K, true);
+        Marker(K, false);
+        Tag(tx[K], ty[K], 5, -20, "K'", 20);
+        break;
+    case 9: {
+        const int ids[3] = {B, A, K};
+        for (int k = 0; k < 3; ++k) {
+            TriangleF[k] = {Trunc(tx[ids[k]]), Trunc(tz[ids[k]])};
+            TriangleH[k] = {Trunc(tx[ids[k]]), Trunc(ty[ids[k]])};
+        }
+        FillTriangles();
+        Markers({K, B, A}, true);
+        Markers({K, B, A}, false);
+        break;
+    }
+    case 10:
+        tx[L] = Mid(tx[B], tx[K]);
+        tz[L] = Mid(tz[B], tz[K]);
+        ty[L] = Mid(ty[B], ty[K]);
+        Slope5 = SlopeOf(tx[A], tz[A], tx[L], tz[L]);
+        Slope6 = SlopeOf(tx[A], ty[A], tx[L], ty[L]);
+        tx[T1] = Mid(tx[B], tx[L]);
+        tz[T1] = Mid(tz[B], tz[L]);
+        tx[T2] = Mid(tx[L], tx[C]);
+        tz[T2] = Mid(tz[L], tz[C]);
+        Marker(L, true);
+        Tag(tx[L], tz[L], 4, 7, "L''", 20);
+        Tildes();
+        break;
+    case 11:
+        Link(L);
+        Marker(L, false);
+        Marker(L, true);
+        Tag(tx[L], ty[L], 0, 5, "L'", 20);
+        break;
+    case 12:
+        IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], Slope6);
+        tx[Eh] = IsectAX;
+        ty[Eh] = IsectAY;
+        IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], Slope5);
+        tx[Ef] = IsectAX;
+        tz[Ef] = IsectAY;
+        Slope7 = SlopeOf(tx[A], ty[A], tx[Eh], ty[Eh]);
+        Slope8 = SlopeOf(tx[A], tz[A], tx[Ef], tz[Ef]);
+        Seg(Thick9, tx[A], ty[A], tx[Eh], ty[Eh]);
+        Seg(Thick9, tx[A], tz[A], tx[Ef], tz[Ef]);
+        Markers({L, A}, false);
+        Markers({L, A}, true);
+        BisectorLabels(20);
+        break;
+    case 13:
+        ClearDrawing(440, 390);
+        FillTriangles();
+        Seg(Thick4, tx[K], tz[K], tx[C], tz[C]);
+        DrawLine(tx[K], ty[K], tx[C], ty[C]);
+        DrawLine(tx[M1], tz[M1], tx[M2], tz[M2]);
+        DrawLine(tx[M1], ty[M1], tx[M2], ty[M2]);
+        Seg(Thick9, tx[A], ty[A], tx[Eh], ty[Eh]);
+        DrawLine(tx[A], tz[A], tx[Ef], tz[Ef]);
+        Markers({B, A, C}, true);
+        Markers({B, A, C, K}, false);
+        Markers({K}, true);
+        Markers({L}, false);
+        Markers({L}, true);
+        GivenLabels(10);
+        BisectorLabels(21);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
+                        {tx[L], tz[L], -4, 7, "L''"}, {tx[L], ty[L], 0, 5, "L'"}});
+        Tildes();
+        Text4_23Page1();
+        Text4_23Page2();
+        Text4_23Page3(1);
+        Text4_23Page4(0);
+        break;
+    case 14:
+        tz[P1] = tz[B];
+        tx[P1] = tx[A] + (tz[B] - tz[A]) / Slope2;
+        Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope4;
+        Slope9 = SlopeOf(tx[B], ty[B], tx[P1], ty[P1]);
+        tx[H] = tx[P1] + 80 * ScaleX;
+        tz[H] = tz[B];
+        ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
+        Link(P1);
+        Seg(Thin4, tx[B], tz[B], tx[H], tz[H]);
+        DrawLine(tx[B], ty[B], tx[H], ty[H]);
+        Markers({P1, B}, true);
+        Markers({P1, B}, false);
+        Number(P1, true, 4, -19, "1''");
+        Number(P1, false, 4, -20, "1'");
+        Tag(tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''", 20);
+        Tag(tx[H], ty[H], -5, 4, "h'", 20);
+        break;
+    case 15:
+        ty[P2] = ty[B];
+        tx[P2] = tx[A] + (ty[B] - ty[A]) / Slope4;
+        tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope2;
+        Slope10 = SlopeOf(tx[B], tz[B], tx[P2], tz[P2]);
+        tx[F] = tx[P2] + 90 * ScaleX;
+        ty[F] = ty[B];
+        tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
+        Link(P2);
+        Seg(Thin4, tx[B], ty[B], tx[F], ty[F]);
+        DrawLine(tx[B], tz[B], tx[F], tz[F]);
+        Markers({P2, B}, true);
+        Markers({P2, B}, false);
+        Number(P2, true, 4, -18, "2''");
+        Number(P2, false, 4, -18, "2'");
+        Tag(tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '", 20);
+        Tag(tx[F], tz[F], -10, 3, "f ''", 20);
+        break;
+    case 16:
+        IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / Slope10);
+        tx[Nf] = IsectAX;
+        tz[Nf] = IsectAY;
+        IntersectLines(tx[A], tz[A], -1 / Slope10, tx[B], tz[B], Slope10);
+        tx[V1] = LineIsectX;
+        tz[V1] = LineIsectY;
+        RightAngle(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, 13, 1, 0);
+        Seg(Thick9, tx[A], tz[A], tx[Nf], tz[Nf]);
+        Marker(A, true);
+        Tag(tx[Nf], tz[Nf], 8, -15, "a''");
+        break;
+    case 17:
+        IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / Slope9);
+        tx[Nh] = IsectBX;
+        ty[Nh] = IsectBY;
+        IntersectLines(tx[A], ty[A], -1 / Slope9, tx[B], ty[B], Slope9);
+        tx[V2] = LineIsectX;
+        ty[V2] = LineIsectY;
+        Seg(Thick9, tx[A], ty[A], tx[Nh], ty[Nh]);
+        RightAngle(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, 13, 1, 1);
+        Marker(A, false);
+        Tag(tx[Nh], ty[Nh], 8, -15, "a'");
+        break;
+    case 18:
+        ClearDrawing(450, 390);
+        Seg(Thick9, tx[A], tz[A], tx[Nf], tz[Nf]);
+        DrawLine(tx[A], ty[A], tx[Nh], ty[Nh]);
+        DrawLine(tx[A], ty[A], tx[Eh], ty[Eh]);
+        DrawLine(tx[A], tz[A], tx[Ef], tz[Ef]);
+        GivenData();
+        Tag(tx[Nh], ty[Nh], 8, -15, "a'");
+        Tag(tx[Nf], tz[Nf], 8, -15, "a''");
+        GivenLabels(8);
+        BisectorLabels(21);
+        Text4_23Page1();
+        Text4_23Page2();
+        Text4_23Page4(1);
+        Text4_23Page5();
+        break;
+    case 19:
+        Slope11 = SlopeOf(tx[M1], ty[M1], tx[M2], ty[M2]);
+        Slope12 = SlopeOf(tx[M1], tz[M1], tx[M2], tz[M2]);
+        IntersectLines(tx[A], ty[A], -1 / Slope9, tx[M1], ty[M1], Slope11);
+        tx[P3] = LineIsectX;
+        ty[P3] = LineIsectY;
+        tz[P3] = tz[A] - (tx[P3] - tx[A]) / Slope10;
+        IntersectLines(tx[A], ty[A], Slope7, tx[M1], ty[M1], Slope11);
+        tx[P4] = LineIsectX;
+        ty[P4] = LineIsectY;
+        tz[P4] = tz[A] + (tx[P4] - tx[A]) * Slope8;
+        Markers({P3, P4}, false);
+        Number(P3, false, 5, -18, "3'");
+        Number(P4, false, -16, -19, "4'");
+        break;
+    case 20:
+        Link(P3);
+        Link(P4);
+        Seg(Thick9, tx[A], tz[A], tx[P3], tz[P3]);
+        Markers({P3, P4, A}, true);
+        Number(P3, true, 8, -10, "3''");
+        Number(P4, true, 8, -8, "4''");
+        break;
+    case 21:
+        Slope13 = SlopeOf(tx[P4], tz[P4], tx[P3], tz[P3]);
+        IntersectLines(tx[M1], tz[M1], Slope12, tx[P3], tz[P3], Slope13);
+        tx[M] = LineIsectX;
+        tz[M] = LineIsectY;
+        ty[M] = ty[M1] + (tx[M] - tx[M1]) * Slope11;
+        Seg(Thick13, tx[P4], tz[P4], tx[P3], tz[P3]);
+        Marker(M, true);
+        Tag(tx[M], tz[M], -28, -21, "M ''", 20);
+        break;
+    case 22:
+        Link(M);
+        Marker(M, false);
+        Marker(M, true);
+        Tag(tx[M], ty[M], -15, 4, "M '", 20);
+        break;
+    case 23:
+        ClearDrawing(450, 400);
+        GivenData();
+        Dot(tx[M], ty[M], Thin9, Brush9);
+        Dot(tx[M], tz[M], Thin9, Brush9);
+        Tag(tx[M], tz[M], -28, -21, "M ''", 20);
+        Tag(tx[M], ty[M], -15, 4, "M '", 20);
+        GivenLabels(8);
+        Text4_23Page1();
+        Text4_23Page2();
+        Text4_23Page3(0);
+        Text4_23Page4(0);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
