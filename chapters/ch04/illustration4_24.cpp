@@ -1,0 +1,299 @@
+// Illustration 4.24: the ray from A that passes through B after reflection
+// from a horizontally projecting plane.  The angles of incidence and
+// reflection are equal, so the triangles AKN and BLN are similar and
+// AK : BL = KN : NL; the ratio survives in the projections, so N' divides
+// K'L' in the ratio A'K' : B'L', found with parallel lines.
+#include <cmath>
+#include <utility>
+
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int StepCount = 12;
+constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
+constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
+constexpr int FieldBrush = 25;
+
+void Point(double x, double y) { Dot(x, y, Thin4, WhiteBrush); }
+void PointH(int i) { Point(tx[i], ty[i]); }
+void PointF(int i) { Point(tx[i], tz[i]); }
+
+void Traces() {
+    SelectSlot(Thick4);
+    DrawLine(tx[T], ty[T], tx[T0], ty[T0]);
+    LineTo(ScreenDC, DevX(370), DevY(180));
+}
+
+// The design point of the auxiliary figure in device pixels.
+double AuxX(double x) { return x * ScaleX; }
+double AuxY(double y) { return y * ScaleY; }
+
+void AuxiliaryFigure() {
+    const double ax = AuxX(498), ay = AuxY(430), bx = AuxX(738), by = AuxY(382);
+    const double kx = AuxX(498), ky = AuxY(510), lx = AuxX(738), ly = AuxY(510);
+    const double nx = AuxX(498 + (738 - 498) / (128.0 / 80 + 1)), ny = AuxY(510);
+    Seg(Thick6, ax, ay, kx, ky);
+    Seg(Thick6, bx, by, lx, ly);
+    Seg(Thin0, AuxX(466), AuxY(510), AuxX(786), AuxY(510));
+    SelectSlot(Thick9);
+    DrawLine(ax, ay, nx, ny);
+    LineTo(ScreenDC, Trunc(bx), Trunc(by));
+    Point(ax, ay);
+    Point(bx, by);
+    Point(kx, ky);
+    Point(lx, ly);
+    Point(nx, ny);
+    SelectSlot(Thin0);
+    DrawLine(AuxX(498 + 13), AuxY(510), AuxX(498 + 13), AuxY(497));
+    LineTo(ScreenDC, DevX(498), DevY(497));
+    DrawLine(AuxX(738 - 13), AuxY(510), AuxX(738 - 13), AuxY(497));
+    LineTo(ScreenDC, DevX(738), DevY(497));
+    SelectSlot(Brush0);
+    DrawCircle(AuxX(498 + 7), AuxY(504), 2 * ScaleY);
+    DrawCircle(AuxX(738 - 6), AuxY(504), 2 * ScaleY);
+    const double a = SlopeOf(nx, ny, ax, ay);
+    const double b = SlopeOf(nx, ny, bx, by);
+    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, 3);
+    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, 0, b, 0);
+    for (double r : {22.0, 28.0}) {
+        DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, 0);
+        DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, 2);
+    }
+    DrawLabelGroup(21, 0, 3,
+                   {{ax, ay, -5, -25, "A"}, {bx, by, -5, -25, "B"}, {kx, ky, -5, 5, "K"},
+                    {lx, ly, -5, 5, "L"}, {nx, ny, -5, 5, "N"}});
+}
+
+// The two short strokes of a parallel mark: the circles of radius 5 about the
+// points i and j of the horizontal view cut with the lines of slope -1/p; the
+// first results joined, then the second ones
+// one design unit lower.
+void ParallelMark(int i, int j) {
+    IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / Slope2);
+    const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+    IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / Slope2);
+    SelectSlot(Thin0);
+    DrawLine(ax, ay, IsectAX, IsectAY);
+    DrawLine(bx, by + ScaleY, IsectBX, IsectBY + ScaleY);
+}
+
+void Blend(int k, double wa, int a, int b) {
+    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
+    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
+}
+
+const TextLine Page1Lines[] = {
+    {510, 30, "Определить направление луча,"},
+    {440, 50, "который, выйдя из заданной точки"},
+    {440, 70, "отражения от заданной проецирующей"},
+    {440, 90, "плоскости, пройдёт через точку"},
+};
+
+const TextLine Page2Lines[] = {
+    {528, 125, "Угол падения равен углу"},
+    {440, 145, "отражения, поэтому треугольники"},
+    {440, 165, "и"},
+    {493, 165, "подобны, т.е."},
+    {460, 185, "Так как"},
+    {692, 185, "то про-"},
+    {440, 205, "порция сохраняется и на проекциях:"},
+    {460, 302, "Остальное ясно из построения."},
+};
+const TextLine Page2Italic[] = {
+    {714, 145, "AKN"},
+    {454, 165, "BLN"},
+    {600, 165, "AK : BL = KN : NL."},
+    {523, 185, "AK | | BL , KN | | NL ,"},
+    {440, 230, "AK : BL = A'K ' : B'L',"},
+    {440, 253, "KN : NL = K 'N ' : N 'L'"},
+    {640, 253, "= >"},
+    {510, 278, "  = >  A'K ' : B'L' = K 'N ' : N 'L'."},
+};
+
+}  // namespace
+
+void Text4_24Page1() {
+    if (TextHidden == 1) return;
+    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
+    TextFontHeight = static_cast<short>(PageBody());
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PagePiece(730, 50, ",  после", TextFontHeight, 0, 0);
+    PagePiece(716, 50, "А", ScaledFontHeight(21), 0, 3);
+    PagePiece(692, 90, "В.", ScaledFontHeight(21), 0, 3);
+}
+
+void Text4_24Page2() {
+    if (TextHidden == 1) return;
+    PageRule(440, 115);
+    PageHeading(440, 123, "Решение:", ScaledFontHeight(23));
+    TextFontHeight = static_cast<short>(PageBody());
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
+    SelectSlot(Thin0);
+    DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
+}
+
+void Illustration4_24() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.24  Отражение  от  проецирующей  плоскости");
+        OriginY = 200 * ScaleY;
+        tx[T] = 20 * ScaleX;
+        ty[T] = 480 * ScaleY;
+        tx[T0] = 370 * ScaleX;
+        ty[T0] = OriginY;
+        tx[A] = 135 * ScaleX;
+        ty[A] = 510 * ScaleY;
+        tz[A] = 35 * ScaleY;
+        tx[B] = 350 * ScaleX;
+        ty[B] = 405 * ScaleY;
+        tz[B] = 120 * ScaleY;
+        Seg(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+        Traces();
+        PointH(A);
+        PointF(A);
+        PointH(B);
+        PointF(B);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+                        {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
+        Text4_24Page1();
+        break;
+    case 1:
+        AuxiliaryFigure();
+        Text4_24Page2();
+        break;
+    case 2:
+        Slope1 = SlopeOf(tx[T], ty[T], tx[T0], ty[T0]);
+        IntersectLines(tx[T], ty[T], Slope1, tx[A], ty[A], -1 / Slope1);
+        tx[K] = LineIsectX;
+        ty[K] = LineIsectY;
+        IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], -1 / Slope1);
+        tx[L] = LineIsectX;
+        ty[L] = LineIsectY;
+        RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
+        RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
+        Seg(Thick6, tx[B], ty[B], tx[L], ty[L]);
+        Seg(Thick6, tx[A], ty[A], tx[K], ty[K]);
+        PointH(K);
+        PointH(L);
+        PointH(B);
+        PointH(A);
+        Tag(tx[K], ty[K], -25, -15, "K'");
+        Tag(tx[L], ty[L], -22, -15, "L'");
+        break;
+    case 3:
+        tz[K] = tz[A];
+        tz[L] = tz[B];
+        Seg(LinkPen, tx[K], ty[K], tx[K], tz[K]);
+        Seg(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+        Seg(Thick6, tx[K], tz[K], tx[A], tz[A]);
+        Seg(Thick6, tx[L], tz[L], tx[B], tz[B]);
+        PointF(A);
+        PointF(B);
+        PointF(K);
+        PointF(L);
+        PointH(K);
+        PointH(L);
+        Tag(tx[K], tz[K], -12, -25, "K''");
+        Tag(tx[L], tz[L], 8, 5, "L''");
+        break;
+    case 4: {
+        Length1 = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
+        IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
+        tx[K1] = IsectBX;
+        ty[K1] = IsectBY;
+        Seg(Thick3, tx[B], ty[B], tx[K1], ty[K1]);
+        Seg(Thick3, tx[A], ty[A], tx[K], ty[K]);
+        PointH(K1);
+        PointH(A);
+        PointH(K);
+        SelectSlot(Thin0);
+        for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
+            const double mx = Mid(tx[p], tx[q]);
+            const double my = Mid(ty[p], ty[q]);
+            DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
+        }
+        Tag(tx[K1], ty[K1], -5, 5, "K'");
+        Tag(tx[K1], ty[K1], 10, 15, "1", 15, 0);
+        break;
+    }
+    case 5:
+        Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
+        Seg(Thick3, tx[K], ty[K], tx[K1], ty[K1]);
+        PointH(K);
+        PointH(K1);
+        break;
+    case 6:
+        IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
+        tx[N] = LineIsectX;
+        ty[N] = LineIsectY;
+        Seg(Thick3, tx[B], ty[B], tx[N], ty[N]);
+        PointH(B);
+        PointH(N);
+        Blend(U1, 0.25, N, B);
+        Blend(U2, 0.17, N, B);
+        Blend(V1, 0.25, K, K1);
+        Blend(V2, 0.19, K, K1);
+        ParallelMark(U1, U2);
+        ParallelMark(V1, V2);
+        Tag(tx[N], ty[N], -28, -12, "N '");
+        break;
+    case 7:
+        Seg(Thick9, tx[A], ty[A], tx[N], ty[N]);
+        DrawLine(tx[B], ty[B], tx[N], ty[N]);
+        PointH(B);
+        PointH(N);
+        PointH(A);
+        break;
+    case 8:
+        Seg(Thick4, tx[K], tz[K], tx[L], tz[L]);
+        PointF(L);
+        PointF(K);
+        break;
+    case 9:
+        tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
+        Seg(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+        PointH(N);
+        PointF(N);
+        Tag(tx[N], tz[N], -32, 2, "N ''");
+        break;
+    case 10:
+        SelectSlot(Thick9);
+        DrawLine(tx[A], tz[A], tx[N], tz[N]);
+        LineTo(ScreenDC, Trunc(tx[B]), Trunc(tz[B]));
+        PointF(A);
+        PointF(B);
+        PointF(N);
+        break;
+    case 11:
+        WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
+        SelectSlot(FieldBrush);
+        Rectangle(ScreenDC, 0, 0, DevX(370), DevY(200));
+        Seg(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+        Traces();
+        SelectSlot(Thick9);
+        DrawLine(tx[A], ty[A], tx[N], ty[N]);
+        LineTo(ScreenDC, Trunc(tx[B]), Trunc(ty[B]));
+        DrawLine(tx[A], tz[A], tx[N], tz[N]);
+        LineTo(ScreenDC, Trunc(tx[B]), Trunc(tz[B]));
+        for (int i : {A, B, N}) {
+            PointH(i);
+            PointF(i);
+        }
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+                        {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
+                        {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
+        Text4_24Page1();
+        Text4_24Page2();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
