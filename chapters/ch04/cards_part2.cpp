@@ -8,6 +8,7 @@ namespace {
 
 // One stroke of a sketch.  pen: 't' the card's thin pen, 'T' its thick pen,
 // 'd' the dotted pen, 'w' the white brush for fills, 'b' the card's brush,
+// 'u' the thin pen with the white brush,
 // 0 the pen in force.  kind:
 //   'L' polyline through n points;
 //   'G' polygon of n corners, in the brush in force;
@@ -54,6 +55,10 @@ struct CardDraw {
         case 'T': SelectSlot(hovered ? p.thickH : p.thickN); break;
         case 'd': SelectSlot(hovered ? 218 : 217); break;
         case 'w': SelectSlot(85); break;
+        case 'u':
+            SelectSlot(hovered ? p.thinH : p.thinN);
+            SelectSlot(85);
+            break;
         case 'b': SelectSlot(hovered ? p.brushH : p.brushN); break;
         default: break;
         }
@@ -200,4 +205,20 @@ const CardStroke Sketch24[] = {
 
 void Card4_24() {
     DrawCard(24, 0, 0, 534, 1272, "4.24  Отражение  от  плоскости", 0, 0, nullptr, RedViolet, Sketch24);
+}
+
+namespace {
+
+const CardStroke Sketch25[] = {
+    {'u', 'G', 4, {173, 168, 161, 120, 71, 47, 83, 96}},
+    {'b', 'M', 2, {47, 142, 155, 63}},
+    {'T', 'L', 2, {71, 47, 161, 120}},
+    {0, 'L', 2, {83, 96, 173, 168}},
+};
+
+}  // namespace
+
+void Card4_25() {
+    DrawCard(25, 0, 1440, 15, 12, "4.25  Симметрия  относительно", 170, 28, "плоскости", RedVioletFilled,
+             Sketch25);
 }

@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {22, Card4_22, Illustration4_22, nullptr},
     {23, Card4_23, Illustration4_23, nullptr},
     {24, Card4_24, Illustration4_24, nullptr},
+    {25, Card4_25, Illustration4_25, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,424 @@
+// Illustration 4.25: the point symmetric to a point about a plane, in two
+// problems.  Problem 1: a point A and a frontally projecting plane; the
+// perpendicular is a frontal, its foot K lies on the frontal trace and A1
+// lies beyond K at the distance KA.  Problem 2: a point L and a plane of
+// general position given by the triangle ABC; the perpendicular n is built
+// from a horizontal h and a frontal f of the plane, its meeting point N with
+// the plane is found with the frontally projecting plane through n, and L1
+// is laid off beyond N at the distance LN.
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int StepCount = 20;
+// Problem 1.
+constexpr int F = 1, X = 2, H = 3, A = 4, K = 5, A1 = 6, P = 7;
+// Problem 2 (A shares its slot with problem 1's point).
+constexpr int B = 8, C = 9, L = 10, P1 = 11, Eh = 12, P2 = 13, Ef = 14, P3 = 15, P4 = 16, N = 17;
+constexpr int L1 = 18, T1 = 19, T2 = 20;
+constexpr int TriangleBrush = 25;
+
+// The corners of the triangle's projections, A''B''C'' and A'B'C', stored at
+// step 5 and filled again by every redraw.
+POINT Corners[6];
+
+void Mark(double x, double y) { Dot(x, y, Thin4, WhiteBrush); }
+void RedMark(double x, double y) { Dot(x, y, Thin9, WhiteBrush); }
+void MarkH(int i) { Mark(tx[i], ty[i]); }
+void MarkF(int i) { Mark(tx[i], tz[i]); }
+void Connect(int i, double dx = 0) { Seg(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
+void Tick(double x, double y) { Seg(Thin0, x - 8 * ScaleX, y + 2 * ScaleY, x + 8 * ScaleX, y - 2 * ScaleY); }
+void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
+void Axis(double to = 410) { Seg(Thin0, 0, OriginY, to * ScaleX, OriginY); }
+
+void Traces() {
+    SelectSlot(Thick4);
+    DrawLine(tx[F], tz[F], tx[X], tz[X]);
+    LineTo(ScreenDC, Trunc(tx[H]), Trunc(ty[H]));
+}
+
+// The trace names of the plane: the letters, the subscripts and "(S)", each
+// at its offset from F (frontal trace) or H (horizontal trace).
+void TraceNames(const char* f, const char* h, double subF, double signF) {
+    DrawLabelGroup(22, 0, 3, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
+    DrawLabelGroup(15, 0, 0, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
+    DrawLabelGroup(24, 1, 0, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
+}
+
+void Triangles() {
+    SelectSlot(Thick4);
+    SelectSlot(TriangleBrush);
+    for (int k = 0; k < 6; ++k) QuadPts[k] = Corners[k];
+    Polygon(ScreenDC, QuadPts.data(), 3);
+    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+}
+
+void GivenMarks() {
+    MarkF(L);
+    MarkH(L);
+    for (int i : {A, B, C}) {
+        MarkH(i);
+        MarkF(i);
+    }
+}
+
+void GivenLabels() {
+    DrawLabelGroup(21, 0, 3,
+                   {{tx[A], tz[A], -15, 5, "A''"}, {tx[A], ty[A], -23, -12, "A'"},
+                    {tx[B], tz[B], -5, -24, "B''"}, {tx[B], ty[B], -5, -26, "B'"},
+                    {tx[C], tz[C], 8, -5, "C ''"}, {tx[C], ty[C], 8, -3, "C '"},
+                    {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
+}
+
+void Perpendiculars() {
+    Seg(Thick9, tx[L], ty[L], tx[Eh], ty[Eh]);
+}
+
+void L1Labels() {
+    DrawLabelGroup(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
+    DrawLabelGroup(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
+}
+
+void Blend(int k, double wa, int a, int b) {
+    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
+    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
+    tz[k] = wa * tz[a] + (1 - wa) * tz[b];
+}
+
+const TextLine Page1Lines[] = {
+    {516, 30, "Построить точку, симметричную"},
+    {440, 50, "точке"},
+    {502, 50, "относительно заданной про-"},
+    {440, 70, "ецирующей плоскости"},
+};
+
+// The reasoning of both problems, the point and plane named apart.
+const TextLine ReasonLines[] = {
+    {461, 105, "Искомая точка лежит на перпенди-"},
+    {440, 125, "куляре, опущенном на"},
+    {645, 125, "из точки"},
+    {732, 125, "и"},
+    {440, 145, "удалена от"},
+    {552, 145, "на то же расстояние, что и"},
+};
+
+const TextLine Page3Lines[] = {
+    {516, 30, "Построить точку, симметричную"},
+    {440, 50, "точке"},
+    {501, 50, "относительно плоскости общего"},
+    {440, 70, "положения"},
+    {548, 70, "("},
+    {595, 70, ")"},
+    {603, 70, "."},
+};
+
+const TextLine Page4Lines[] = {
+    {460, 170, "При построении на плоскостях проек-"},
+    {440, 190, "ций используется сохранение отношения"},
+    {440, 210, "частей отрезка при параллельном"},
+    {440, 230, "проецировании."},
+};
+
+void Reason(const char* plane, const char* point, const char* pointStop) {
+    TextFontHeight = static_cast<short>(PageBody());
+    PrintLines(ReasonLines, TextFontHeight, 0, 0, 0);
+    PagePiece(620, 123, plane, ScaledFontHeight(24), 1, 0);
+    PagePiece(527, 143, plane, ScaledFontHeight(24), 1, 0);
+    PagePiece(716, 124, point, ScaledFontHeight(22), 0, 3);
+    PagePiece(763, 144, pointStop, ScaledFontHeight(22), 0, 3);
+}
+
+}  // namespace
+
+void Text4_25Page1() {
+    if (TextHidden == 1) return;
+    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
+    TextFontHeight = static_cast<short>(PageBody());
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PagePiece(486, 49, "A", ScaledFontHeight(22), 0, 3);
+    PagePiece(621, 68, "S.", ScaledFontHeight(24), 1, 0);
+}
+
+void Text4_25Page2() {
+    if (TextHidden == 1) return;
+    PageRule(440, 95);
+    Reason("S", "A", "A.");
+}
+
+void Text4_25Page3() {
+    if (TextHidden == 1) return;
+    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
+    TextFontHeight = static_cast<short>(PageBody());
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    PagePiece(486, 49, "L", ScaledFontHeight(22), 0, 3);
+    PagePiece(530, 68, "W", ScaledFontHeight(24), 1, 0);
+    PagePiece(556, 69, "ABC", ScaledFontHeight(22), 0, 3);
+}
+
+void Text4_25Page4() {
+    if (TextHidden == 1) return;
+    PageRule(440, 95);
+    Reason("W", "L", "L.");
+    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration4_25() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.25  Симметрия  относительно  плоскости");
+        OriginY = 285 * ScaleY;
+        tx[F] = 385 * ScaleX;
+        tz[F] = 25 * ScaleY;
+        tx[X] = 70 * ScaleX;
+        tz[X] = OriginY;
+        tx[H] = 70 * ScaleX;
+        ty[H] = 545 * ScaleY;
+        Slope1 = SlopeOf(tx[X], tz[X], tx[F], tz[F]);
+        StoreAxisPoint(A, 140, 210, 105);
+        Axis();
+        Traces();
+        MarkF(A);
+        MarkH(A);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+        TraceNames("f ''", "h'", -95, -78);
+        Text4_25Page1();
+        break;
+    case 1:
+        IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F], tz[F], Slope1);
+        tx[K] = LineIsectX;
+        tz[K] = LineIsectY;
+        ty[K] = ty[A];
+        IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / Slope1);
+        tx[P] = IsectBX;
+        tz[P] = IsectBY;
+        RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
+        Seg(Thick9, tx[A], tz[A], tx[P], tz[P]);
+        DrawLine(tx[A], ty[A], tx[P], ty[A]);
+        MarkF(A);
+        MarkH(A);
+        Text4_25Page2();
+        break;
+    case 2:
+        tx[A1] = 2 * tx[K] - tx[A];
+        tz[A1] = 2 * tz[K] - tz[A];
+        ty[A1] = ty[A];
+        Tick(Mid(tx[A], tx[K]), Mid(tz[A], tz[K]));
+        Tick(Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1]));
+        MarkF(A1);
+        Tag(tx[A1], tz[A1], 5, -26, "A''", 22);
+        Tag(tx[A1], tz[A1], 18, -16, "1", 16, 0);
+        break;
+    case 3:
+        Connect(A1);
+        MarkH(A1);
+        MarkF(A1);
+        Tag(tx[A1], ty[A1], -2, 4, "A'", 22);
+        Tag(tx[A1], ty[A1], 11, 15, "1", 16, 0);
+        break;
+    case 4:
+        Erase(400);
+        Axis(400);
+        Traces();
+        MarkF(A);
+        MarkH(A);
+        MarkF(A1);
+        MarkH(A1);
+        DrawLabelGroup(22, 0, 3,
+                       {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
+                        {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+        DrawLabelGroup(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
+        TraceNames("f", "h", -96, -87);
+        break;
+    case 5:
+        StoreAxisPoint(A, 70, 50, 38);
+        StoreAxisPoint(B, 246, 242, 70);
+        StoreAxisPoint(C, 342, 114, 246);
+        StoreAxisPoint(L, 134, 194, 230);
+        for (int k = 0; k < 3; ++k) {
+            const int i = k == 0 ? A : k == 1 ? B : C;
+            Corners[k] = {Trunc(tx[i]), Trunc(tz[i])};
+            Corners[k + 3] = {Trunc(tx[i]), Trunc(ty[i])};
+        }
+        ClearScreen();
+        Axis();
+        Triangles();
+        GivenMarks();
+        SetTextColor(ScreenDC, 0);
+        GivenLabels();
+        Text4_25Page3();
+        Text4_25Page4();
+        break;
+    case 6:
+        Slope3 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+        Slope2 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+        tz[P1] = tz[C];
+        tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
+        ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
+        Connect(P1);
+        Seg(Thick6, tx[C], ty[C], tx[P1], ty[P1]);
+        DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
+        MarkF(P1);
+        MarkH(P1);
+        Tag(tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''", 22);
+        Tag(tx[P1], ty[P1], 58, 30, "h'", 22);
+        Tag(tx[P1], tz[P1], -7, -20, "1''", 16, 0);
+        Tag(tx[P1], ty[P1], 5, -18, "1'", 16, 0);
+        break;
+    case 7:
+        Slope6 = SlopeOf(tx[P1], ty[P1], tx[C], ty[C]);
+        IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / Slope6);
+        tx[Eh] = IsectBX;
+        ty[Eh] = IsectBY;
+        IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
+        RightAngle(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, 13);
+        Perpendiculars();
+        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
+        break;
+    case 8:
+        Erase(400);
+        Triangles();
+        Axis();
+        Perpendiculars();
+        GivenMarks();
+        GivenLabels();
+        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
+        break;
+    case 9:
+        Slope5 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+        Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+        ty[P2] = ty[B];
+        tx[P2] = tx[A] + (ty[P2] - ty[A]) / Slope4;
+        tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
+        Connect(P2, 1);
+        Seg(Thick6, tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
+        DrawLine(tx[B], tz[B], tx[P2], tz[P2]);
+        MarkH(P2);
+        MarkF(P2);
+        Tag(tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '");
+        Tag(tx[P2], tz[P2], 40, -50, "f ''");
+        Tag(tx[P2], tz[P2], 6, 3, "2''", 16, 0);
+        Tag(tx[P2], ty[P2], -5, 5, "2'", 16, 0);
+        break;
+    case 10:
+        Slope7 = SlopeOf(tx[P2], tz[P2], tx[B], tz[B]);
+        IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / Slope7);
+        tx[Ef] = IsectBX;
+        tz[Ef] = IsectBY;
+        IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
+        RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
+        Seg(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
+        MarkF(L);
+        Tag(tx[Ef], tz[Ef], -30, -5, "n''", 22);
+        break;
+    case 11:
+        Erase(400);
+        Triangles();
+        Axis();
+        Perpendiculars();
+        Seg(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
+        GivenMarks();
+        GivenLabels();
+        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
+        Tag(tx[Ef], tz[Ef], -30, -5, "n''", 22);
+        break;
+    case 12:
+        IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope5);
+        tx[P3] = LineIsectX;
+        tz[P3] = LineIsectY;
+        ty[P3] = (tx[P3] - tx[C]) * Slope4 + ty[C];
+        IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope3);
+        tx[P4] = LineIsectX;
+        tz[P4] = LineIsectY;
+        ty[P4] = (tx[P4] - tx[A]) * Slope2 + ty[A];
+        MarkF(P3);
+        MarkF(P4);
+        Tag(tx[P3], tz[P3], -2, -22, "3''", 16, 0);
+        Tag(tx[P4], tz[P4], -5, -23, "4''", 16, 0);
+        break;
+    case 13:
+        Connect(P3, 1);
+        Connect(P4, 1);
+        MarkH(P3);
+        MarkH(P4);
+        MarkF(P3);
+        MarkF(P4);
+        Tag(tx[P3], ty[P3], -5, 5, "3'", 16, 0);
+        Tag(tx[P4], ty[P4], -10, 5, "4'", 16, 0);
+        break;
+    case 14:
+        Slope8 = SlopeOf(tx[P4], ty[P4], tx[P3], ty[P3]);
+        IntersectLines(tx[L], ty[L], -1 / Slope6, tx[P3], ty[P3], Slope8);
+        tx[N] = LineIsectX;
+        ty[N] = LineIsectY;
+        tz[N] = tz[L] - (tx[N] - tx[L]) / Slope7;
+        Seg(Thick4, tx[P4], ty[P4], tx[P3], ty[P3]);
+        MarkH(P3);
+        MarkH(P4);
+        RedMark(tx[N], ty[N]);
+        Tag(tx[N], ty[N], 10, -11, "N '");
+        break;
+    case 15:
+        Connect(N);
+        RedMark(tx[N], tz[N]);
+        RedMark(tx[N], ty[N]);
+        Tag(tx[N], tz[N], -5, -25, "N ''");
+        break;
+    case 16:
+        Erase(410);
+        Triangles();
+        Axis();
+        Seg(Thick9, tx[L], tz[L], tx[N], tz[N]);
+        DrawLine(tx[L], ty[L], tx[N], ty[N]);
+        GivenMarks();
+        RedMark(tx[N], tz[N]);
+        RedMark(tx[N], ty[N]);
+        GivenLabels();
+        DrawLabelGroup(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
+        DrawLabelGroup(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
+        break;
+    case 17:
+        tx[L1] = 2 * tx[N] - tx[L];
+        ty[L1] = 2 * ty[N] - ty[L];
+        tz[L1] = 2 * tz[N] - tz[L];
+        Blend(T1, 0.4, L, N);
+        Blend(T2, 0.6, L1, N);
+        Seg(Thick9, tx[L1], tz[L1], tx[N], tz[N]);
+        Tick(tx[T1], tz[T1]);
+        Tick(tx[T2], tz[T2]);
+        MarkF(L1);
+        RedMark(tx[N], tz[N]);
+        Tag(tx[L1], tz[L1], 10, -11, "L''");
+        Tag(tx[L1], tz[L1], 21, -1, "1", 15, 0);
+        break;
+    case 18:
+        Connect(L1);
+        Seg(Thick9, tx[L1], ty[L1], tx[N], ty[N]);
+        SelectSlot(Thin0);
+        for (int t : {T1, T2}) {
+            DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
+            DrawLine(tx[t] - 3 * ScaleX, ty[t] - 7 * ScaleY, tx[t] + 13 * ScaleX, ty[t] - 3 * ScaleY);
+        }
+        MarkH(L1);
+        MarkF(L1);
+        RedMark(tx[N], ty[N]);
+        Tag(tx[L1], ty[L1], 10, -11, "L'");
+        Tag(tx[L1], ty[L1], 21, -1, "1", 15, 0);
+        break;
+    case 19:
+        Erase(410);
+        Axis();
+        Triangles();
+        MarkF(L1);
+        MarkH(L1);
+        GivenMarks();
+        GivenLabels();
+        L1Labels();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
