@@ -17,6 +17,8 @@ const Page Pages[] = {
     {"4.3 page 1", Text4_3Page1}, {"4.3 page 2", Text4_3Page2}, {"4.4 page 1", Text4_4Page1},
     {"4.4 page 2", Text4_4Page2}, {"4.5 page 1", Text4_5Page1}, {"4.5 page 2", Text4_5Page2},
     {"4.6 page 1", Text4_6Page1}, {"4.6 page 2", Text4_6Page2},
+    {"4.7 page 1", [] { Text4_7Page1(0); }}, {"4.7 page 2", [] { Text4_7Page2(0); }},
+    {"4.7 page 3", Text4_7Page3},
 };
 
 // The rightmost column of the screen with a pixel that is not white, -1

@@ -63,6 +63,9 @@ void Text4_5Page1();
 void Text4_5Page2();
 void Text4_6Page1();
 void Text4_6Page2();
+void Text4_7Page1(int faded);
+void Text4_7Page2(int faded);
+void Text4_7Page3();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

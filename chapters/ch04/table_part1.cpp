@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {4, Card4_4, Illustration4_4, nullptr},
     {5, Card4_5, Illustration4_5, nullptr},
     {6, Card4_6, Illustration4_6, nullptr},
+    {7, Card4_7, Illustration4_7, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,351 @@
+// Illustration 4.7: the true size of the angle between the traces f0'' and
+// h0' of a plane.  The triangle ABC (A the vanishing point of the traces on
+// the axis, B on the frontal trace, C on the horizontal one) has AB and AC
+// in true length on the drawing; |BC| comes from the right-triangle method
+// on B'C' with the height of B; the triangle is rebuilt from its three sides
+// at the right and its angle at A is the angle sought.  Three planes in turn
+// (steps 0-9, 10-19, 20-29), then a frontally projecting plane (step 30).
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 31;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct Offset {
+    double dx, dy;
+};
+struct Stroke {
+    double x1, y1, x2, y2;
+};
+
+// One of the three planes rebuilt as a triangle: its given data in design
+// units (trace ends as offsets from the axis) and where its labels and
+// marks stand.
+struct PlaneSpec {
+    double ax;               // A on the axis; below 0: where the line f h meets it
+    double fx, fdy, hx, hdy; // the free ends of f0'' and h0'
+    double bx, cx;           // B and C
+    double baseX, baseY;     // B* of the rebuilt triangle
+    double arcR;
+    Offset hName, hZero, hSigma;
+    Offset aFirst, aFirstPx; // "A" one step in, and its extra device pixels
+    Offset cLabel;
+    Offset bPrime, cSecond;
+    bool relabelA;
+    Offset aThird;
+    double sign4Dx, sign4Px, sign4Dy, z4Dx, z4Dy;
+    Offset sign5, z5;
+    Offset bcAtBase;
+    Stroke t1, t2a, t2b, m1, m2a, m2b;
+    Offset ca, ba, alpha;
+};
+
+const PlaneSpec Planes[3] = {
+    {100, 320, -120, 270, 200, 280, 220, 500, 200, 30,
+     {15, 0}, {27, 10}, {38, -3},
+     {-15, 5}, {0, 0}, {-65, 2},
+     {-27, 3}, {-26, -23}, false, {0, 0},
+     7, 0, -45, 23, -60, {47, 15}, {63, 0},
+     {65, -25},
+     {-8, -2, 8, 2}, {-8, 2, 8, -2}, {-6, 8, 10, 4}, {-8, -3, 8, 3}, {-8, 3, 8, -3}, {-4, 9, 12, 3},
+     {40, 60}, {-100, 60}, {-10, 25}},
+    {170, 320, -120, 90, 200, 280, 100, 500, 170, 22,
+     {15, 0}, {27, 10}, {38, -3},
+     {5, 5}, {0, 0}, {-72, -10},
+     {-24, -23}, {-20, -23}, true, {5, 5},
+     10, -3, -45, 23, -60, {37, 30}, {53, 15},
+     {110, 5},
+     {-8, -3, 8, 3}, {-8, 3, 8, -3}, {-2, 8, 14, 2}, {-8, -3, 8, 3}, {-8, 0, 8, 0}, {-11, 6, 5, 6},
+     {92, 25}, {-100, 25}, {-5, 18}},
+    {-1, 335, -120, 45, 170, 285, 80, 500, 170, 22,
+     {-10, 15}, {2, 25}, {13, 12},
+     {5, 5}, {-3, -2}, {-67, -12},
+     {-24, -23}, {-20, -23}, true, {2, 3},
+     7, 0, -35, 23, -50, {27, 30}, {43, 15},
+     {110, 5},
+     {-8, -3, 8, 3}, {-8, 3, 8, -3}, {2, 7, 18, 1}, {-10, -3, 6, 3}, {-8, 0, 8, 0}, {-11, 6, 5, 6},
+     {90, 5}, {-102, 25}, {-3, 16}},
+};
+
+// The state of the plane on the drawing (device pixels).
+const PlaneSpec* P = &Planes[0];
+double Ax, Fx, Fy, Hx, Hy, SlopeFt, SlopeHt;
+double Bx, Bf, Cx, Ch, TrueAB, TrueAC, Height, SlopeBC, B0x, B0y, TrueBC, Mx, My;
+double BsX, BsY, CsX, AsX, AsY, T1x, T1y, T2x, T2y, M1x, M1y, M2x, M2y;
+
+void Dot(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+
+void Labels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(22, 0, 3, labels);
+}
+void Sigma(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(24, 1, 0, labels); }
+
+void Axis() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+}
+
+void WipeDrawing() {
+    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    WhiteRectPx(400 * Sx(), 0, ScreenWidth, 220 * Sy());
+}
+
+// The trace names f0''(S) and h0'(S) at the ends of the traces.
+void TraceNames(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
+    Labels({{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, hName.dx, hName.dy, "h'"}});
+    DrawLabelGroup(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, hZero.dx, hZero.dy, "0"}});
+    Sigma({{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, hSigma.dx, hSigma.dy, "(S)"}});
+}
+
+void Ticks(double x, double y, const Stroke& s) {
+    DrawLine(x + s.x1 * Sx(), y + s.y1 * Sy(), x + s.x2 * Sx(), y + s.y2 * Sy());
+}
+
+void DeltaZ(double signX, double signY, double zX, double zY) {
+    UseThinPen(0);
+    DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(10 * Sy()));
+    Labels({{zX, zY, 0, 0, "z"}});
+}
+
+void ProjectionsFilled() {
+    UseThickPen(4);
+    SelectSlot(17);
+    QuadPts[0] = {Trunc(Ax), Trunc(OriginY)};
+    QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
+    QuadPts[2] = {Trunc(Cx), Trunc(OriginY)};
+    QuadPts[3] = {Trunc(Ax), Trunc(OriginY)};
+    QuadPts[4] = {Trunc(Cx), Trunc(Ch)};
+    QuadPts[5] = {Trunc(Bx), Trunc(OriginY)};
+    DrawQuadPts(0, 3);
+    DrawQuadPts(3, 3);
+}
+
+// Steps k = 0..9 of plane n (0..2).
+void PlaneStep(int n, int k) {
+    P = &Planes[n];
+    switch (k) {
+    case 0:
+        if (n > 0) WipeDrawing();
+        Fx = P->fx * Sx(), Fy = OriginY + P->fdy * Sy();
+        Hx = P->hx * Sx(), Hy = OriginY + P->hdy * Sy();
+        if (P->ax < 0) {
+            const double k1 = (Fy - Hy) / (Fx - Hx);
+            Ax = Fx + (OriginY - Fy) / k1;
+        } else {
+            Ax = P->ax * Sx();
+        }
+        Axis();
+        UseThickPen(4);
+        if (n == 2) {
+            DrawLine(Fx, Fy, Hx, Hy);
+        } else {
+            DrawLine(Ax, OriginY, Fx, Fy);
+            DrawLine(Ax, OriginY, Hx, Hy);
+        }
+        TraceNames(P->hName, P->hZero, P->hSigma);
+        if (n == 0) Text4_7Page1(0);
+        break;
+    case 1:
+        SlopeFt = (Fy - OriginY) / (Fx - Ax);
+        SlopeHt = (Hy - OriginY) / (Hx - Ax);
+        Bx = P->bx * Sx(), Bf = OriginY + (Bx - Ax) * SlopeFt;
+        Cx = P->cx * Sx(), Ch = OriginY + (Cx - Ax) * SlopeHt;
+        TrueAB = SegmentLength(Ax, OriginY, Bx, Bf);
+        TrueAC = SegmentLength(Ax, OriginY, Cx, Ch);
+        Dot(Bx, Bf);
+        Dot(Cx, Ch);
+        Dot(Ax, OriginY);
+        Labels({{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
+                {Bx, Bf, -65, -17, "B = B''"},
+                {Cx, Ch, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
+        if (n == 0) Text4_7Page2(0);
+        break;
+    case 2:
+        UseThinPen(2);
+        DrawLine(Bx, Bf, Bx, OriginY);
+        DrawLine(Cx, Ch, Cx, OriginY);
+        Dot(Bx, OriginY);
+        Dot(Cx, OriginY);
+        Labels({{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+        break;
+    case 3:
+        ProjectionsFilled();
+        if (!P->relabelA) {
+            UseThinPen(2);
+            DrawLine(Cx, Ch, Cx, OriginY);
+        }
+        Dot(Bx, OriginY);
+        Dot(Cx, OriginY);
+        Dot(Bx, Bf);
+        Dot(Cx, Ch);
+        Dot(Ax, OriginY);
+        if (P->relabelA)
+            Labels({{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
+        else
+            Labels({{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+        break;
+    case 4:
+        UseThickPen(13);
+        DrawLine(Bx, Bf, Bx, OriginY);
+        DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
+               OriginY + P->z4Dy * Sy());
+        break;
+    case 5:
+        Height = OriginY - Bf;
+        SlopeBC = (Ch - OriginY) / (Cx - Bx);
+        SlopeVector(-1 / SlopeBC, Height);
+        B0x = Bx + LineIsectX;
+        B0y = OriginY + LineIsectY;
+        UseThickPen(13);
+        DrawLine(Bx, OriginY, B0x, B0y);
+        UseThinPen(0);
+        UseBrush(0);
+        DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
+        RightAngleBetween(Bx, OriginY, -1 / SlopeBC, SlopeBC, 1, -1, 13, 0, 0, 0);
+        break;
+    case 6:
+        Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
+        UseThickPen(9);
+        DrawLine(Cx, Ch, B0x, B0y);
+        Labels({{Mx, My, 10, 0, "| BC |"}});
+        break;
+    case 7:
+        BsX = P->baseX * Sx(), BsY = P->baseY * Sy();
+        TrueBC = SegmentLength(Cx, Ch, B0x, B0y);
+        CsX = BsX + TrueBC;
+        UseThickPen(9);
+        DrawLine(BsX, BsY, CsX, BsY);
+        Labels({{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        break;
+    case 8:
+        IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
+        AsX = IsectBX, AsY = IsectBY;
+        T1x = 0.6 * BsX + 0.4 * AsX, T1y = 0.6 * BsY + 0.4 * AsY;
+        T2x = 0.6 * CsX + 0.4 * AsX, T2y = T1y;
+        M1x = 0.5 * (Ax + Bx), M1y = 0.5 * (OriginY + Bf);
+        M2x = 0.5 * (Ax + Cx), M2y = 0.5 * (OriginY + Ch);
+        UseThickPen(9);
+        SelectSlot(17);
+        QuadPts[0] = {Trunc(BsX), Trunc(BsY)};
+        QuadPts[1] = {Trunc(CsX), Trunc(BsY)};
+        QuadPts[2] = {Trunc(AsX), Trunc(AsY)};
+        DrawQuadPts(0, 3);
+        UseThickPen(4);
+        DrawLine(BsX, BsY, AsX, AsY);
+        DrawLine(CsX, BsY, AsX, AsY);
+        UseThinPen(4);
+        Ticks(T1x, T1y, P->t1);
+        Ticks(M1x, M1y, P->m1);
+        Ticks(T2x, T2y, P->t2a);
+        Ticks(T2x, T2y, P->t2b);
+        Ticks(M2x, M2y, P->m2a);
+        Ticks(M2x, M2y, P->m2b);
+        Labels({{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"}, {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
+        if (n == 0) Labels({{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        break;
+    case 9: {
+        const double kAB = (BsY - AsY) / (BsX - AsX);
+        const double kAC = (BsY - AsY) / (CsX - AsX);
+        if (n == 0) {
+            Dot(AsX, AsY);
+            Dot(BsX, BsY);
+            Dot(CsX, BsY);
+        }
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, 2);
+        if (n == 0) Labels({{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"}, {CsX, BsY, 8, -10, "C"}});
+        Sigma({{AsX, AsY, P->alpha.dx, P->alpha.dy, "a"}});
+        break;
+    }
+    default: break;
+    }
+}
+
+// The frontally projecting plane of step 30.
+void ProjectingPlane() {
+    WipeDrawing();
+    Ax = 160 * Sx();
+    Fx = 310 * Sx(), Fy = OriginY - 150 * Sy();
+    Hx = 160 * Sx(), Hy = OriginY + 200 * Sy();
+    SlopeFt = (Fy - OriginY) / (Fx - Ax);
+    Axis();
+    UseThickPen(4);
+    DrawLine(Fx, Fy, Ax, OriginY);
+    LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
+    UseThinPen(0);
+    DrawCircleArcBetweenSlopes(Ax, OriginY, 20 * Sy(), 200.0, SlopeFt, 0);
+    TraceNames(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
+}
+
+int BodyHeight() { return TwoLevelFontHeight(21, 20); }
+
+const TextLine Page1Lines[] = {
+    {527, 280, "Определить  величину  угла"},
+    {457, 303, "между  следами  плоскости."},
+};
+const TextLine Page2Lines[] = {
+    {541, 330, "Рассмотрим  треугольник"},
+    {457, 353, "ABC:  A - точка  схода  следов,  B -"},
+    {457, 376, "точка  фронтального,  C - точка  гори-"},
+    {457, 399, "зонтального  следа.  AB  и  AC  видны"},
+    {457, 422, "без  искажения,  | BC |  находим  спо-"},
+    {457, 445, "собом  прямоугольного  треугольника."},
+    {480, 468, "Построив  натуральный  вид  тре-"},
+    {457, 491, "угольника  по  трём  сторонам,  полу-"},
+    {457, 514, "чим  искомый  угол  при  вершине  A."},
+};
+const TextLine Page3Lines[] = {
+    {450, 150, "Угол  между  следами  проецирующей"},
+    {450, 173, "плоскости  всегда"},
+};
+
+void PrintPage(int faded, double x, double y, const char* heading, const TextLine* lines, int count) {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, faded ? 16760510 : 0xff0000);
+    const TextLine head[] = {{x, y, heading}};
+    PrintLines(head, ScaledFontHeight(23), 0, 0, 0);
+    SetTextColor(ScreenDC, faded ? 12500670 : 0);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+}  // namespace
+
+void Text4_7Page1(int faded) { PrintPage(faded, 452, 278, "Задача:", Page1Lines, 2); }
+void Text4_7Page2(int faded) { PrintPage(faded, 452, 328, "Решение:", Page2Lines, 9); }
+
+void Text4_7Page3() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 16056565);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    WorkX16 = BandShift(0, -8, -8, -12, -2);
+    const TextLine pieces[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
+    PrintLines(pieces, TextFontHeight, 0, 0, WorkX16);
+    UseThinPen(13);
+    DrawCircle(632 * Sx() + WorkX16, 178 * Sy(), 3 * Sy());
+    DrawCircle(687 * Sx() + WorkX16, 178 * Sy(), 3 * Sy());
+    SetTextColor(ScreenDC, 0);
+}
+
+void Illustration4_7() {
+    if (StepIndex == StepCount) return;
+    if (StepIndex == 0) {
+        SetIllustrationTitle("   4.7  Угол  между  следами  плоскости");
+        OriginY = 250 * Sy();
+    }
+    if (StepIndex < 30) {
+        PlaneStep(StepIndex / 10, StepIndex % 10);
+    } else {
+        ProjectingPlane();
+        Text4_7Page1(1);
+        Text4_7Page2(1);
+        Text4_7Page3();
+    }
+    StepIndex++;
+}
