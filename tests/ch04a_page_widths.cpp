@@ -18,7 +18,7 @@ const Page Pages[] = {
     {"4.4 page 2", Text4_4Page2}, {"4.5 page 1", Text4_5Page1}, {"4.5 page 2", Text4_5Page2},
     {"4.6 page 1", Text4_6Page1}, {"4.6 page 2", Text4_6Page2},
     {"4.7 page 1", [] { Text4_7Page1(0); }}, {"4.7 page 2", [] { Text4_7Page2(0); }},
-    {"4.7 page 3", Text4_7Page3},
+    {"4.7 page 3", Text4_7Page3}, {"4.8 page 1", Text4_8Page1},
 };
 
 // The rightmost column of the screen with a pixel that is not white, -1

@@ -66,6 +66,7 @@ void Text4_6Page2();
 void Text4_7Page1(int faded);
 void Text4_7Page2(int faded);
 void Text4_7Page3();
+void Text4_8Page1();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

@@ -1,0 +1,305 @@
+// Illustration 4.8: the lines of greatest slope of a plane, perpendicular to
+// its level lines.  The line of fall (to the horizontal plane, angle alpha)
+// and then the line of greatest slope to the frontal plane (angle beta),
+// each first in a pictorial view of the planes of projection cut by the
+// plane and then on a two-view drawing where the angle is found by the
+// right-triangle method.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 17;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct Pt {
+    double x, y;
+};
+
+// The pictorial view (whole device pixels).
+Pt O, E1, E2, E3, E4, X, Y, Z;
+double SlopeXZ, SlopeXY;
+// The line of greatest slope in the pictorial view.
+Pt A, B, Ap, Bp;
+double SlopeAB, SlopeProj;
+// A two-view drawing.
+double AxisY, SlopeH, SlopeF, Delta, SlopeHyp;
+Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
+
+Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
+Pt Lerp(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
+double SlopeOf(const Pt& p, const Pt& q) { return (q.y - p.y) / (q.x - p.x); }
+
+void Polygon4(std::initializer_list<Pt> corners, int pen, int brush) {
+    int k = 0;
+    for (const Pt& c : corners) QuadPts[k++] = {Trunc(c.x), Trunc(c.y)};
+    SelectSlot(pen);
+    SelectSlot(brush);
+    DrawQuadPts(0, k);
+}
+
+void Line(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+
+void PiLabel(double x, double y, double sx, double sy, const char* index) {
+    DrawLabelGroup(24, 0, 0, {{0, 0, x, y, "П"}});
+    DrawLabelGroup(16, 0, 0, {{0, 0, sx, sy, index}});
+}
+
+void PictorialView() {
+    Polygon4({O, E1, E2, E3}, 126, 16);
+    Polygon4({E3, {O.x, E3.y}, E4, {E3.x, E4.y}}, 127, 17);
+    Polygon4({X, Z, O}, 129, 19);
+    Polygon4({X, O, Y}, 128, 18);
+    Polygon4({O, Y, Z}, 130, 20);
+    UseThickPen(4);
+    Line(Z, X);
+    LineTo(ScreenDC, Trunc(Y.x), Trunc(Y.y));
+    UseThinPen(4);
+    Line(X, E3);
+    Line(E4, Z);
+    Line(Y, E1);
+    SelectSlot(217);
+    Line(X, O);
+    LineTo(ScreenDC, Trunc(Y.x), Trunc(Y.y));
+    Line(O, Z);
+}
+
+void Labels(double h, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, 3, labels);
+}
+void Greek(const Pt& p, double dx, double dy, const char* letter, double h) {
+    DrawLabelGroup(h, 1, 3, {{p.x, p.y, dx, dy, letter}});
+}
+
+// The right-angle corner at v: P1 = v + u, P3 = v + w, P2 = P1 + w, with u
+// and w of length 15 * ScaleY along slopes ku and kw, signs su and sw.
+void Corner(const Pt& v, double ku, int su, double kw) {
+    SlopeVector(ku, 15 * Sy());
+    const double ux = su * LineIsectX, uy = su * LineIsectY;
+    SlopeVector(kw, 15 * Sy());
+    RightAngleCorner(v.x, v.y, ux, uy, LineIsectX, LineIsectY, 0, 0);
+}
+
+// The axis and traces of a two-view drawing; slopes of both traces.
+void Drawing(double xX, double hx, double hy, double fx, double fy) {
+    AxisY = 410 * Sy();
+    Xv = {xX * Sx(), AxisY};
+    HEnd = {hx * Sx(), hy * Sy()};
+    FEnd = {fx * Sx(), fy * Sy()};
+    SlopeH = SlopeOf(Xv, HEnd);
+    SlopeF = SlopeOf(Xv, FEnd);
+    UseThickPen(0);
+    DrawLine(510 * Sx(), AxisY, 770 * Sx(), AxisY);
+    UseThickPen(4);
+    Line(HEnd, Xv);
+    LineTo(ScreenDC, Trunc(FEnd.x), Trunc(FEnd.y));
+}
+
+void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
+    DrawLine(m.x + dx1, m.y + dy1, m.x + dx2, m.y + dy2);
+}
+
+int BodyHeight() { return TwoLevelFontHeight(21, 20); }
+
+const TextLine PageLines[] = {
+    {55, 25, "Прямые,  принадлежащие  плоскости  и"},
+    {20, 48, "составляющие  с  плоскостью  проекций"},
+    {20, 71, "наибольший  угол,  называются  линиями"},
+    {20, 94, "наибольшего  наклона  плоскости.  Линия"},
+    {20, 117, "наибольшего  наклона  к  горизонтальной"},
+    {440, 25, "плоскости  проекций  называется  ли-"},
+    {440, 48, "нией  ската:  по  ней  скатывается"},
+    {440, 71, "тяжёлая  точка  на  плоскости."},
+    {475, 94, "Линии  плоскости,  перпендикуляр-"},
+    {440, 117, "ные  к  её  линиям  уровня,  являются"},
+    {440, 140, "линиями  наибольшего  наклона.  С  их"},
+    {440, 163, "помощью  определяются  двугранные"},
+    {440, 186, "углы  между  плоскостью  и  плоскостя-"},
+    {440, 209, "ми  проекций."},
+    {475, 232, "Сам  угол  находят  способом  прямо-"},
+    {440, 255, "угольного  треугольника  по  отрезку"},
+    {440, 278, "линии  наибольшего  наклона."},
+};
+
+}  // namespace
+
+void Text4_8Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration4_8() {
+    if (StepIndex == StepCount) return;
+    const double sx = Sx(), sy = Sy();
+    switch (StepIndex) {
+    // ------------------------------------------- the line of fall, pictorial
+    case 0:
+        SetIllustrationTitle("   4.8  Линии  наибольшего  наклона");
+        OriginX = 375 * sx;
+        OriginY = 365 * sy;
+        O = Whole(OriginX, OriginY);
+        E1 = Whole(O.x + 150 * sx, O.y + 150 * sy);
+        E2 = Whole(E1.x - 370 * sx, E1.y);
+        E3 = Whole(E2.x - 150 * sx + 20 * sx, E1.y - 150 * sy);
+        E4 = Whole(O.x, E3.y - 150 * 1.35 * sy);
+        X = Whole(E3.x + 60 * sx, E3.y);
+        Z = Whole(O.x, E4.y + 20 * sy);
+        Y = Whole(E1.x - 20 * sx, E1.y - 20 * sy);
+        SlopeXZ = SlopeOf(X, Z);
+        SlopeXY = SlopeOf(X, Y);
+        PictorialView();
+        SetTextColor(ScreenDC, 0);
+        PiLabel(35, 165, 52, 175, "2");
+        PiLabel(165, 520, 182, 530, "1");
+        Text4_8Page1();
+        break;
+    case 1:
+        A = Lerp(X, Y, 0.4);
+        B = Lerp(X, Z, 0.85);
+        SlopeAB = SlopeOf(A, B);
+        UseThickPen(9);
+        Line(A, B);
+        Corner(A, SlopeXY, -1, SlopeAB);
+        Labels(21, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
+        break;
+    case 2:
+        Bp = {B.x, X.y};
+        SlopeProj = SlopeOf(A, Bp);
+        SelectSlot(131);
+        Line(B, Bp);
+        UseThickPen(9);
+        Line(A, Bp);
+        Labels(21, {{Bp.x, Bp.y, -5, 5, "B '"}});
+        break;
+    case 3: Corner(A, SlopeXY, 1, SlopeProj); break;
+    case 4:
+        Ap = {A.x - (A.y - X.y) * sx / sy, X.y};
+        SelectSlot(131);
+        Line(A, Ap);
+        UseThinPen(9);
+        Line(Ap, B);
+        Labels(21, {{Ap.x, Ap.y, -15, -20, "A''"}});
+        break;
+    case 5:
+        UseThinPen(0);
+        DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, 0);
+        Greek(A, 20, -45, "a", 23);
+        break;
+    // ------------------------------------------- the line of fall, two views
+    case 6:
+        Drawing(550, 680, 550, 750, 330);
+        A1 = {Xv.x + 70 * sx, AxisY + 70 * sx * SlopeH};
+        A2 = {A1.x, AxisY};
+        B1 = {A1.x - SlopeH * (AxisY - A1.y), AxisY};
+        B2 = {B1.x, AxisY + (B1.x - Xv.x) * SlopeF};
+        Delta = AxisY - B2.y;
+        SlopeVector(SlopeH, Delta);
+        B0 = {B1.x + LineIsectX, B1.y + LineIsectY};
+        SlopeHyp = SlopeOf(A1, B0);
+        UseThickPen(9);
+        Line(A1, B1);
+        Labels(17, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
+        break;
+    case 7:
+        SelectSlot(131);
+        Line(A1, A2);
+        Line(B1, B2);
+        UseThickPen(9);
+        Line(B2, A2);
+        Labels(17, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
+        break;
+    case 8: {
+        UseThinPen(13);
+        Line(B1, B0);
+        Line(B1, B2);
+        UseThickPen(0);
+        Stroke(Lerp(B1, B0, 0.5), -6, 2, 6, -2);
+        Stroke(Lerp(B1, B2, 0.5), -6, -2, 6, 2);
+        UseThickPen(9);
+        Line(A1, B0);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, 0);
+        Greek(A1, 30, -30, "a", 20);
+        break;
+    }
+    // ------------------------- the line of greatest slope to the frontal plane
+    case 9:
+        WhiteRectPx(510 * sx, 325 * sy, ScreenWidth, ScreenHeight);
+        PictorialView();
+        SetTextColor(ScreenDC, 0);
+        PiLabel(35, 165, 52, 175, "2");
+        B = Lerp(X, Y, 0.9);
+        A = Lerp(X, Z, 0.3);
+        SlopeAB = SlopeOf(A, B);
+        UseThickPen(9);
+        Line(B, A);
+        Corner(A, SlopeXZ, -1, SlopeAB);
+        Labels(21, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
+        break;
+    case 10:
+        Bp = {B.x - (B.y - O.y) * sx / sy, O.y};
+        SlopeProj = SlopeOf(A, Bp);
+        SelectSlot(131);
+        Line(B, Bp);
+        UseThickPen(9);
+        Line(Bp, A);
+        Labels(21, {{Bp.x, X.y, -5, -20, "B ''"}});
+        break;
+    case 11: Corner(A, SlopeXZ, 1, SlopeProj); break;
+    case 12:
+        Ap = {A.x, X.y};
+        SelectSlot(131);
+        Line(A, Ap);
+        UseThinPen(9);
+        Line(B, Ap);
+        Labels(21, {{Ap.x, Ap.y, -15, 1, "A'"}});
+        break;
+    case 13:
+        UseThinPen(0);
+        DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, 3);
+        Greek(A, 80, 27, "b", 19);
+        break;
+    // --------------------- the line to the frontal plane on two views
+    case 14:
+        Drawing(540, 670, 550, 740, 320);
+        A2 = {Xv.x + 100 * sx, AxisY + 100 * sx * SlopeF};
+        A1 = {A2.x, AxisY};
+        B2 = {A2.x - SlopeF * (AxisY - A2.y), AxisY};
+        B1 = {B2.x, AxisY + (B2.x - Xv.x) * SlopeH};
+        Delta = B1.y - AxisY;
+        SlopeVector(SlopeF, Delta);
+        B0 = {B2.x + LineIsectX, B2.y + LineIsectY};
+        SlopeHyp = SlopeOf(A2, B0);
+        UseThickPen(9);
+        Line(A2, B2);
+        Labels(17, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
+        break;
+    case 15:
+        SelectSlot(131);
+        Line(A2, A1);
+        Line(B2, B1);
+        UseThickPen(9);
+        Line(B1, A1);
+        Labels(17, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
+        break;
+    case 16:
+        UseThinPen(13);
+        Line(B2, B0);
+        Line(B2, B1);
+        UseThickPen(0);
+        Stroke(Lerp(B2, B0, 0.5), -6, -4, 6, 4);
+        Stroke(Lerp(B2, B1, 0.5), -6, -2, 6, 2);
+        UseThickPen(9);
+        Line(A2, B0);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, 0);
+        Greek(A2, 20, 5, "b", 20);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
