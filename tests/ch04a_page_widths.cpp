@@ -19,6 +19,8 @@ const Page Pages[] = {
     {"4.6 page 1", Text4_6Page1}, {"4.6 page 2", Text4_6Page2},
     {"4.7 page 1", [] { Text4_7Page1(0); }}, {"4.7 page 2", [] { Text4_7Page2(0); }},
     {"4.7 page 3", Text4_7Page3}, {"4.8 page 1", Text4_8Page1},
+    {"4.9 page 1", Text4_9Page1}, {"4.9 page 2", Text4_9Page2}, {"4.9 page 3", Text4_9Page3},
+    {"4.9 page 4", Text4_9Page4}, {"4.9 page 5", Text4_9Page5},
 };
 
 // The rightmost column of the screen with a pixel that is not white, -1

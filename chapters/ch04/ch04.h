@@ -67,6 +67,11 @@ void Text4_7Page1(int faded);
 void Text4_7Page2(int faded);
 void Text4_7Page3();
 void Text4_8Page1();
+void Text4_9Page1();
+void Text4_9Page2();
+void Text4_9Page3();
+void Text4_9Page4();
+void Text4_9Page5();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

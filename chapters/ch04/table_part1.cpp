@@ -14,6 +14,7 @@ const IllustrationEntry Items[] = {
     {6, Card4_6, Illustration4_6, nullptr},
     {7, Card4_7, Illustration4_7, nullptr},
     {8, Card4_8, Illustration4_8, nullptr},
+    {9, Card4_9, Illustration4_9, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,468 @@
+// Illustration 4.9: the inclination of a plane given by its traces to the
+// horizontal plane of projection, by its line of greatest slope AB (A on the
+// horizontal trace, A'B' perpendicular to h0'): the true length of AB by the
+// right-triangle method on A'B' gives the angle alpha at the same time.
+// Three planes (steps 0-8, 9-18, 19-31) and a frontally projecting plane
+// (step 32).
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 33;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+double Xx, Fx, Fy, Hx, Hy;          // the traces: their common point and ends
+double SlopeH, SlopeF, SlopeT;
+double Ax, Ah;                       // A' (A'' lies on the axis)
+double Bx, Bh, Bf;                   // B' and B''
+double Ox1, Oy1;                     // the point 1' of example 3
+double FEndY, Dz, B0x, B0y;
+// The corner of step 2, kept for erasing it at step 7.
+double Q1x, Q1y, Q2x, Q2y, Q3x, Q3y, QDx, QDy;
+
+void Labels(double h, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, 3, labels);
+}
+
+void TraceLabels() {
+    Labels(22, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}});
+    DrawLabelGroup(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
+    DrawLabelGroup(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+}
+
+void Axis(int pen) {
+    SelectSlot(pen);
+    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+}
+
+void Traces() {
+    UseThickPen(4);
+    DrawLine(Fx, Fy, Xx, OriginY);
+    LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
+}
+
+// The drawing half is cleared a few units past x 400, where the hypotenuse
+// of the first example ends.
+void NewExample() {
+    WhiteRectPx(0, 0, 405 * Sx(), ScreenHeight);
+    WhiteRectPx(400 * Sx(), 0, ScreenWidth, 200 * Sy());
+    Axis(ThinPenBase + 0);
+}
+
+// The right-angle corner at (vx, vy) between the perpendicular to h0' and
+// h0': P1 = V + su u + p1 nudge, P2 = P1 + sw w + p2 nudge (design x,
+// device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
+// nudge.  Kept in Q.. for the erase of step 7.
+void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
+    SlopeVector(-1 / SlopeH, 13 * Sy());
+    const double ux = LineIsectX, uy = LineIsectY;
+    SlopeVector(SlopeH, 13 * Sy());
+    const double wx = LineIsectX, wy = LineIsectY;
+    Q1x = vx + su * ux + p1n * Sx(), Q1y = vy + su * uy + p1n * Sy();
+    Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
+    Q3x = vx + sw * wx, Q3y = vy + sw * wy;
+    QDx = 0.5 * (Q1x + Q3x) + dotn * Sx(), QDy = 0.5 * (Q1y + Q3y) + dotn * Sy();
+    UseThinPen(0);
+    DrawLine(Q1x, Q1y, Q2x, Q2y);
+    LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
+    UseBrush(0);
+    DrawCircle(QDx, QDy, 2 * Sy());
+}
+
+void DeltaZ(double gx, double gy, double zx, double zy, double h) {
+    UseThinPen(0);
+    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(10 * Sy()));
+    Labels(h, {{zx, zy, 0, 0, "z"}});
+}
+
+void Alpha(double x, double y, double dx, double dy, double h) { DrawLabelGroup(h, 1, 3, {{x, y, dx, dy, "a"}}); }
+
+// ------------------------------------------------------------ text pages
+int BodyHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+int NoteHeight() { return TwoLevelFontHeight(22, 21); }
+
+void Heading(double x, double y, const char* text) {
+    SetTextColor(ScreenDC, 0xff0000);
+    const TextLine line[] = {{x, y, text}};
+    PrintLines(line, ScaledFontHeight(23), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+const TextLine Page1Lines[] = {
+    {513, 230, "Найти  наклон  плоскости"},
+    {447, 253, "ризонтальной  плоскости  проекций."},
+};
+const TextLine Page2Lines[] = {
+    {527, 280, "Наклон  плоскости  определяется"},
+    {447, 303, "с  помощью  её  линии  наибольшего"},
+    {447, 326, "наклона.  Находя  натуральную  вели-"},
+    {447, 349, "чину  отрезка  этой  линии  способом"},
+    {447, 372, "прямоугольного  треугольника,  мы"},
+    {447, 395, "одновременно  находим  и  угол  наклона."},
+    {480, 418, "Для  этого  используем  горизон-"},
+    {447, 441, "тальную  проекцию  отрезка  и  раз-"},
+    {447, 464, "ность  координат"},
+};
+const TextLine Page3Lines[] = {
+    {480, 100, "Видимость  используемого  отрезка"},
+    {447, 120, "линии  ската  значения  не  имеет."},
+};
+const TextLine Page4Lines[] = {
+    {480, 100, "В  этом  примере  точка  B  линии"},
+    {447, 120, "наибольшего  наклона  найдена  с"},
+    {447, 140, "помощью  фронтали  плоскости."},
+};
+const TextLine Page5Lines[] = {
+    {485, 100, "Наклон  проецирующей  плоскости  к"},
+    {452, 123, "плоскостям  проекций  виден  непо-"},
+    {452, 146, "средственно  на  её  следах."},
+};
+
+void PrintNote(const TextLine* lines, int count) {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 670920);
+    TextFontHeight = static_cast<short>(NoteHeight());
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+}  // namespace
+
+void Text4_9Page1() {
+    if (TextHidden == 1) return;
+    Heading(443, 229, "Задача:");
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    TextShiftX = Trunc(BandShift(0, -7, -12, -3, -3));
+    const TextLine rest[] = {{755, 230, "к го-"}};
+    PrintLines(rest, TextFontHeight, 0, 0, TextShiftX);
+    TextShiftX = Trunc(BandShift(-5, -9, -14, -7, -7));
+    const TextLine sigma[] = {{738, 227, "S"}};
+    PrintLines(sigma, ScaledFontHeight(25), 1, 0, TextShiftX);
+}
+
+void Text4_9Page2() {
+    if (TextHidden == 1) return;
+    Heading(443, 279, "Решение:");
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    const TextLine z[] = {{621, 463, "z ."}};
+    PrintLines(z, TextFontHeight, 0, 0, 0);
+    UseThinPen(0);
+    DrawTriangleSign(DevX(602), DevY(479), Trunc(12 * Sy()));
+}
+
+void Text4_9Page3() { PrintNote(Page3Lines, 2); }
+void Text4_9Page4() { PrintNote(Page4Lines, 3); }
+void Text4_9Page5() { PrintNote(Page5Lines, 3); }
+
+void Illustration4_9() {
+    if (StepIndex == StepCount) return;
+    const double sx = Sx(), sy = Sy();
+    switch (StepIndex) {
+    // ----------------------------------------------------------- example 1
+    case 0:
+        SetIllustrationTitle("   4.9  Наклон  плоскости");
+        OriginY = 250 * sy;
+        Xx = 70 * sx;
+        Fx = 350 * sx, Fy = OriginY - 140 * sy;
+        Hx = 320 * sx, Hy = OriginY + 280 * sy;
+        Axis(ThickPenBase + 0);
+        Traces();
+        SetTextColor(ScreenDC, 0);
+        TraceLabels();
+        Text4_9Page1();
+        break;
+    case 1:
+        SlopeH = (Hy - OriginY) / (Hx - Xx);
+        Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
+        PointMark(Ax, Ah);
+        Labels(21, {{Ax, Ah, -25, 0, "A'"}});
+        Text4_9Page2();
+        break;
+    case 2:
+        Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
+        UseThickPen(4);
+        DrawLine(Ax, Ah, Bx, Bh);
+        PointMark(Bx, Bh);
+        PointMark(Ax, Ah);
+        Corner(Ax, Ah, 1, 1, 0, 0, 0, 0);
+        Labels(21, {{Bx, Bh, 8, -24, "B'"}});
+        break;
+    case 3:
+        SlopeF = (Fy - OriginY) / (Fx - Xx);
+        Bf = OriginY + (Bx - Xx) * SlopeF;
+        UseThinPen(10);
+        DrawLine(Ax, Ah, Ax, OriginY);
+        DrawLine(Bx, Bh, Bx, Bf);
+        PointMark(Bx, Bf);
+        PointMark(Ax, OriginY);
+        PointMark(Bx, Bh);
+        PointMark(Ax, Ah);
+        Labels(21, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
+        break;
+    case 4:
+        UseThickPen(4);
+        DrawLine(Bx, Bf, Ax, OriginY);
+        PointMark(Bx, Bf);
+        PointMark(Ax, OriginY);
+        break;
+    case 5:
+        UseThickPen(13);
+        DrawLine(Bx, Bh, Bx, Bf);
+        PointMark(Bx, Bf);
+        PointMark(Bx, Bh);
+        DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
+        break;
+    case 6: {
+        Dz = OriginY - Bf;
+        SlopeVector(SlopeH, Dz);
+        B0x = Bx + LineIsectX, B0y = Bh + LineIsectY;
+        UseThickPen(13);
+        DrawLine(Bx, Bh, B0x, B0y);
+        PointMark(Bx, Bh);
+        // Keep the corner at A' of step 2 for its erase.
+        const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
+        Corner(Bx, Bh, -1, 1, 1, 0, 0, 1);
+        Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
+        DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
+        break;
+    }
+    case 7:
+        SlopeT = (B0y - Ah) / (B0x - Ax);
+        UseThinPen(14);
+        UseBrush(14);
+        DrawLine(Q1x, Q1y, Q2x, Q2y);
+        LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
+        DrawCircle(QDx, QDy, 2 * sy);
+        // The erased corner touched A'B' and h0'.
+        Traces();
+        DrawLine(Ax, Ah, Bx, Bh);
+        UseThickPen(9);
+        DrawLine(Ax, Ah, B0x, B0y);
+        PointMark(Ax, Ah);
+        PointMark(Bx, Bh);
+        break;
+    case 8:
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
+        Alpha(Ax, Ah, 30, -35, 22);
+        break;
+    // ----------------------------------------------------------- example 2
+    case 9:
+        Fx = 370 * sx, Fy = OriginY - 180 * sy;
+        Hx = 60 * sx, Hy = OriginY + 250 * sy;
+        NewExample();
+        UseThickPen(4);
+        DrawLine(Fx, Fy, Hx, Hy);
+        TraceLabels();
+        Text4_9Page3();
+        break;
+    case 10:
+        SlopeH = (Hy - Fy) / (Hx - Fx);
+        Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
+        PointMark(Ax, Ah);
+        Labels(21, {{Ax, Ah, 8, -6, "A'"}});
+        break;
+    case 11:
+        Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
+        UseThickPen(4);
+        DrawLine(Ax, Ah, Bx, Bh);
+        PointMark(Bx, Bh);
+        PointMark(Ax, Ah);
+        Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
+        Labels(21, {{Bx, Bh, -10, -25, "B'"}});
+        break;
+    case 12:
+        Bf = Hy + (Bx - Hx) * SlopeH;
+        UseThinPen(2);
+        DrawLine(Ax, Ah, Ax, OriginY);
+        DrawLine(Bx, Bh, Bx, Bf);
+        PointMark(Ax, OriginY);
+        PointMark(Bx, Bf);
+        PointMark(Bx, Bh);
+        PointMark(Ax, Ah);
+        Labels(21, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
+        break;
+    case 13:
+        UseThickPen(4);
+        DrawLine(Ax, OriginY, Bx, Bf);
+        PointMark(Ax, OriginY);
+        PointMark(Bx, Bf);
+        break;
+    case 14:
+        UseThickPen(14);
+        DrawLine(Ax, OriginY, Bx, Bf);
+        DrawLine(Ax, Ah, Bx, Bh);
+        SelectSlot(220);
+        DrawLine(Ax, OriginY, Bx, Bf);
+        DrawLine(Ax, Ah, Bx, Bh);
+        // The corner at A' stood on the erased A'B'.
+        Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
+        PointMark(Ax, OriginY);
+        PointMark(Bx, Bf);
+        PointMark(Bx, Bh);
+        PointMark(Ax, Ah);
+        break;
+    case 15:
+        UseThickPen(13);
+        DrawLine(Bx, Bf, Bx, OriginY);
+        PointMark(Bx, Bf);
+        PointMark(Bx, Bh);
+        DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
+        break;
+    case 16:
+        Dz = Bf - OriginY;
+        SlopeVector(SlopeH, Dz);
+        B0x = Ax + LineIsectX, B0y = Ah + LineIsectY;
+        UseThickPen(14);
+        DrawLine(Fx, Fy, Hx, Hy);
+        UseThickPen(4);
+        DrawLine(Ax, Ah, Hx, Hy);
+        DrawLine(B0x, B0y, Fx, Fy);
+        UseThickPen(13);
+        DrawLine(Ax, Ah, B0x, B0y);
+        MarkWith(B0x + sx, B0y, 2, 13, 13);
+        PointMark(Bx, Bf);
+        PointMark(Ax, Ah);
+        DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
+        break;
+    case 17:
+        UseThickPen(9);
+        DrawLine(B0x, B0y, Bx, Bh);
+        PointMark(Bx, Bh);
+        break;
+    case 18:
+        SlopeT = (B0y - Bh) / (B0x - Bx);
+        UseThickPen(14);
+        DrawLine(Bx, OriginY, Bx + 60 * sx, OriginY);
+        // The erase took pixels of the two sides of the angle near B'.
+        UseThickPen(9);
+        DrawLine(B0x, B0y, Bx, Bh);
+        SelectSlot(220);
+        DrawLine(Ax, Ah, Bx, Bh);
+        PointMark(Bx, Bh);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
+        Alpha(Bx, Bh, 30, -10, 23);
+        break;
+    // ----------------------------------------------------------- example 3
+    case 19:
+        OriginY = 240 * sy;
+        Xx = 170 * sx;
+        Fx = 350 * sx, Fy = OriginY - 150 * sy;
+        Hx = 50 * sx, Hy = OriginY + 260 * sy;
+        NewExample();
+        Traces();
+        TraceLabels();
+        Text4_9Page4();
+        break;
+    case 20:
+        SlopeH = (Hy - OriginY) / (Hx - Xx);
+        Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
+        PointMark(Ax, Ah);
+        Labels(21, {{Ax, Ah, -23, -11, "A'"}});
+        break;
+    case 21:
+        Bx = 300 * sx, Bh = Ah - (Bx - Ax) / SlopeH;
+        UseThickPen(4);
+        DrawLine(Ax, Ah, Bx, Bh);
+        PointMark(Bx, Bh);
+        PointMark(Ax, Ah);
+        Corner(Ax, Ah, 1, 1, 1, 1, 1, 1);
+        Labels(21, {{Bx, Bh, 5, 0, "B'"}});
+        break;
+    case 22:
+        UseThinPen(2);
+        DrawLine(Ax, Ah, Ax, OriginY);
+        PointMark(Ax, OriginY);
+        PointMark(Ax, Ah);
+        Labels(21, {{Ax, OriginY, -12, -22, "A''"}});
+        break;
+    case 23:
+        Ox1 = (Bh - OriginY) / SlopeH + Xx, Oy1 = Bh;
+        UseThickPen(6);
+        DrawLine(Bx, Bh, Ox1, Oy1);
+        PointMark(Ox1 + 1, Oy1);
+        PointMark(Bx, Bh);
+        Labels(21, {{Bx, Bh, -100, 3, "f '"}});
+        DrawLabelGroup(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
+        break;
+    case 24:
+        UseThinPen(2);
+        DrawLine(Ox1, Oy1, Ox1, OriginY);
+        PointMark(Ox1 + 1, Oy1);
+        PointMark(Ox1, OriginY);
+        DrawLabelGroup(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
+        break;
+    case 25:
+        SlopeF = (Fy - OriginY) / (Fx - Xx);
+        FEndY = OriginY + (350 * sx - Ox1) * SlopeF;
+        UseThickPen(6);
+        DrawLine(Ox1, OriginY, 350 * sx, FEndY);
+        PointMark(Ox1, OriginY);
+        Labels(21, {{350 * sx, FEndY, -150, 95, "f ''"}});
+        break;
+    case 26:
+        Bf = OriginY + (Bx - Ox1) * SlopeF;
+        UseThinPen(2);
+        DrawLine(Bx, Bh, Bx, Bf);
+        PointMark(Bx, Bf);
+        PointMark(Bx, Bh);
+        Labels(21, {{Bx, Bf, -20, -20, "B''"}});
+        break;
+    case 27:
+        UseThickPen(4);
+        DrawLine(Bx, Bf, Ax, OriginY);
+        PointMark(Bx, Bf);
+        PointMark(Ax, OriginY);
+        break;
+    case 28:
+        UseThickPen(13);
+        DrawLine(Bx, Bf, Bx, OriginY);
+        PointMark(Bx, Bf);
+        PointMark(Bx, OriginY);
+        DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
+        break;
+    case 29:
+        Dz = OriginY - Bf;
+        SlopeVector(SlopeH, Dz);
+        B0x = Bx - LineIsectX, B0y = Bh - LineIsectY;
+        UseThickPen(13);
+        DrawLine(Bx, Bh, B0x, B0y);
+        PointMark(Bx, Bh);
+        DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
+        break;
+    case 30:
+        UseThickPen(9);
+        DrawLine(Ax, Ah, B0x, B0y);
+        PointMark(Ax, Ah);
+        break;
+    case 31:
+        SlopeT = (B0y - Ah) / (B0x - Ax);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
+        Alpha(Ax, Ah, 20, 15, 23);
+        break;
+    // ----------------------------------------------------------- example 4
+    case 32: {
+        Xx = 100 * sx;
+        Fx = 330 * sx, Fy = OriginY - 210 * sy;
+        Hx = 100 * sx, Hy = OriginY + 250 * sy;
+        const double kX = (Fy - OriginY) / (Fx - Xx);
+        NewExample();
+        Traces();
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
+        TraceLabels();
+        Alpha(Xx, OriginY, 35, -28, 23);
+        Text4_9Page5();
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}
