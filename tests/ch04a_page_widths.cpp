@@ -21,6 +21,7 @@ const Page Pages[] = {
     {"4.7 page 3", Text4_7Page3}, {"4.8 page 1", Text4_8Page1},
     {"4.9 page 1", Text4_9Page1}, {"4.9 page 2", Text4_9Page2}, {"4.9 page 3", Text4_9Page3},
     {"4.9 page 4", Text4_9Page4}, {"4.9 page 5", Text4_9Page5},
+    {"4.10 page 1", Text4_10Page1}, {"4.10 page 2", Text4_10Page2}, {"4.10 page 3", Text4_10Page3},
 };
 
 // The rightmost column of the screen with a pixel that is not white, -1

@@ -96,6 +96,12 @@ const Ch4Stroke Sketch9[] = {
     {'t', 'M', 3, {144, 144, 186, 90, 186, 47}},
 };
 
+const Ch4Stroke Sketch10[] = {
+    {'t', 'L', 2, {18, 90, 248, 90}},
+    {'T', 'G', 3, {87, 48, 135, 33, 159, 86}},
+    {'T', 'G', 3, {87, 155, 135, 102, 159, 170}},
+};
+
 }  // namespace
 
 void Card4_1() {
@@ -117,3 +123,5 @@ void Card4_7() { DrawCh4Card(7, 15, 372, "4.7  Угол  между  следа�
 void Card4_8() { DrawCh4Card(8, 275, 372, "4.8  Линии наибольшего наклона", 0, 0, nullptr, Sketch8); }
 
 void Card4_9() { DrawCh4Card(9, 533, 372, "4.9  Наклон  плоскости", 0, 0, nullptr, Sketch9); }
+
+void Card4_10() { DrawCh4Card(10, 15, 552, "4.10  Наклон  плоскости", 0, 0, nullptr, Sketch10); }

@@ -72,6 +72,9 @@ void Text4_9Page2();
 void Text4_9Page3();
 void Text4_9Page4();
 void Text4_9Page5();
+void Text4_10Page1();
+void Text4_10Page2();
+void Text4_10Page3();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

@@ -15,6 +15,7 @@ const IllustrationEntry Items[] = {
     {7, Card4_7, Illustration4_7, nullptr},
     {8, Card4_8, Illustration4_8, nullptr},
     {9, Card4_9, Illustration4_9, nullptr},
+    {10, Card4_10, Illustration4_10, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,412 @@
+// Illustration 4.10: the inclinations of the plane of a triangle ABC to the
+// horizontal plane (alpha, steps 1-6, by the line of greatest slope MN
+// perpendicular to a horizontal h) and to the frontal plane (beta, steps
+// 8-13, by the line LK perpendicular to a frontal f), each by the
+// right-triangle method.  Step 7 redraws the first result on a cleared
+// drawing, step 14 the whole final picture with its three pages.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct ViewPoint {
+    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+};
+
+ViewPoint A, B, C, One, Two, M, N, L, K;
+POINT FrontCorners[3], TopCorners[3];
+double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
+double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
+
+double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+void Labels(double h, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, 3, labels);
+}
+
+void Axis(double length) {
+    UseThinPen(0);
+    DrawLine(0, OriginY, length * Sx(), OriginY);
+}
+
+void Triangles() {
+    UseThickPen(4);
+    SelectSlot(16);
+    for (int k = 0; k < 3; ++k) {
+        QuadPts[k] = TopCorners[k];
+        QuadPts[k + 3] = FrontCorners[k];
+    }
+    DrawQuadPts(0, 3);
+    DrawQuadPts(3, 3);
+}
+
+void VertexMarks() {
+    for (const ViewPoint* p : {&A, &B, &C}) {
+        PointMark(p->x, p->h);
+        PointMark(p->x, p->f);
+    }
+}
+
+void VertexLabels() {
+    Labels(20, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -22, -12, "A'"}, {B.x, B.f, 7, -15, "B''"},
+                {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
+}
+
+void LabelsMN() {
+    Labels(19, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}, {M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
+}
+void LabelsLK() {
+    Labels(19, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+}
+void LabelH() { Labels(20, {{C.x, HEndY, -40, 10, "h'"}}); }
+
+void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter) {
+    UseThinPen(0);
+    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(10 * Sy()));
+    Labels(22, {{lx, ly, 0, 0, letter}});
+}
+
+void ArcAlpha() {
+    UseThinPen(0);
+    DrawCircleArcBetweenSlopes(N.x, N.h, 37 * Sy(), -1 / SlopeH, SlopeTa, 0);
+}
+void ArcBeta() {
+    UseThinPen(0);
+    DrawCircleArcBetweenSlopes(L.x, L.f, 27 * Sy(), SlopeTb, -1 / SlopeF, 0);
+}
+void Greek(const ViewPoint& p, double y, double dx, double dy, const char* letter, double h) {
+    DrawLabelGroup(h, 1, 3, {{p.x, y, dx, dy, letter}});
+}
+
+// ------------------------------------------------------------ text pages
+const TextLine Page1Lines[] = {
+    {521, 230, "Найти наклон плоскости  ABC  к"},
+    {448, 253, "горизонтальной  и  фронтальной  плос-"},
+    {449, 276, "костям  проекций  с  помощью  линий"},
+    {449, 299, "наибольшего  наклона  плоскости  ABC."},
+};
+
+// One formula page: the item number, the level line in the plane, the
+// perpendicular projection, the coordinate difference and the angle.
+struct FormulaPage {
+    double dy;   // 0 for page 2, 75 for page 3
+    const char* number;
+    const char* line;
+    const char* perpendicular;
+    const char* next;
+    const char* letter;
+    const char* angle;
+    const char* index;
+    double indexX;
+    double s115, s135, s15, s165;
+};
+const FormulaPage Page2 = {0, "1)", "h", "M ' N '", "h'  =>  M '' N '',", "z  =>", "a = Р", "1", 690, -4, 0, -4, 3};
+const FormulaPage Page3 = {75, "2)", "f", "K '' L ''", "f ''  =>  K ' L ',", "y  =>", "b = Р", "2", 691, -4, -1, -4, 3};
+
+void Piece(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
+    const TextLine line[] = {{x, y, text}};
+    PrintLines(line, ScaledFontHeight(h), face, style, shift);
+}
+
+void PrintFormulaPage(const FormulaPage& p) {
+    const double d = p.dy;
+    SetTextColor(ScreenDC, 0);
+    Piece(447, 349 + d, 22, 0, 0, p.number);
+    Piece(475, 350 + d, 21, 0, 3, p.line);
+    Piece(492, 348 + d, 22, 1, 1, "М");
+    Piece(515, 350 + d, 21, 0, 3, "пл. ABC ,");
+    Piece(475, 373 + d, 21, 0, 3, p.perpendicular);
+    Piece(553, 373 + d, 21, 0, 3, p.next);
+    Piece(494, 396 + d, 21, 0, 3, p.letter);
+    Piece(545, 393 + d, 22, 1, 1, p.angle);
+    Piece(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .");
+    WorkX16 = BandShift(5, p.s115, p.s135, p.s15, p.s165);
+    Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16);
+    UseThinPen(0);
+    DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
+    DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(10 * Sy()));
+}
+
+}  // namespace
+
+void Text4_10Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0xff0000);
+    Piece(445, 228, 23, 0, 0, "Задача:");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, ScaledFontHeight(21), 0, 0, 0);
+}
+
+void Text4_10Page2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0xff0000);
+    Piece(445, 323, 23, 0, 0, "Решение:");
+    PrintFormulaPage(Page2);
+}
+
+void Text4_10Page3() {
+    if (TextHidden == 1) return;
+    PrintFormulaPage(Page3);
+}
+
+void Illustration4_10() {
+    if (StepIndex == StepCount) return;
+    const double sx = Sx(), sy = Sy();
+    switch (StepIndex) {
+    case 0:
+        SetIllustrationTitle("   4.10  Наклон  плоскости  +");
+        OriginY = 252 * sy;
+        A = {60 * sx, OriginY - 175 * sy, OriginY + 230 * sy};
+        B = {240 * sx, OriginY - 230 * sy, OriginY + 35 * sy};
+        C = {330 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
+        {
+            const ViewPoint* v[] = {&A, &B, &C};
+            for (int k = 0; k < 3; ++k) {
+                TopCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+                FrontCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            }
+        }
+        Axis(410);
+        Triangles();
+        VertexMarks();
+        VertexLabels();
+        Text4_10Page1();
+        break;
+    // ------------------------------------------------------------- alpha
+    case 1:
+        SlopeBCf = Slope(B.x, B.f, C.x, C.f);
+        SlopeBCh = Slope(B.x, B.h, C.x, C.h);
+        One.x = B.x + (A.f - B.f) / SlopeBCf;
+        One.f = A.f;
+        One.h = B.h + (One.x - B.x) * SlopeBCh;
+        SlopeH = Slope(A.x, A.h, One.x, One.h);
+        HEndY = A.h + (C.x - 25 * sx - A.x) * SlopeH;
+        UseThickPen(6);
+        DrawLine(A.x, A.f, C.x - 25 * sx, A.f);
+        DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+        SelectSlot(131);
+        DrawLine(One.x, One.h, One.x, One.f);
+        PointMark(A.x, A.f);
+        PointMark(A.x, A.h);
+        PointMark(One.x, One.f);
+        PointMark(One.x, One.h);
+        Labels(20, {{C.x, A.f, -44, 3, "h''"}});
+        LabelH();
+        Text4_10Page2();
+        break;
+    case 2:
+        M.x = 0.6 * A.x + 0.4 * C.x;
+        M.h = 0.6 * A.h + 0.4 * C.h;
+        IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
+        N.x = LineIsectX;
+        N.h = LineIsectY;
+        UseThickPen(9);
+        DrawLine(M.x, M.h, N.x, N.h);
+        PointMark(M.x, M.h);
+        PointMark(N.x, N.h);
+        Labels(19, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
+        break;
+    case 3:
+        M.f = A.f + (M.x - A.x) * Slope(A.x, A.f, C.x, C.f);
+        N.f = A.f + (N.x - A.x) * Slope(A.x, A.f, B.x, B.f);
+        SelectSlot(131);
+        DrawLine(N.x, N.h, N.x, N.f);
+        DrawLine(M.x, M.h, M.x, M.f);
+        UseThickPen(9);
+        DrawLine(M.x, M.f, N.x, N.f);
+        PointMark(M.x, M.h);
+        PointMark(N.x, N.h);
+        PointMark(M.x, M.f);
+        PointMark(N.x, N.f);
+        Labels(19, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
+        break;
+    case 4:
+        Dz = M.f - N.f;
+        SlopeVector(SlopeH, Dz);
+        M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
+        SelectSlot(131);
+        DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
+        DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
+        UseThickPen(13);
+        DrawLine(C.x + 10 * sx, M.f, C.x + 10 * sx, N.f);
+        PointMark(M.x, M.f);
+        PointMark(N.x, N.f);
+        DeltaLabel2(C.x + 19 * sx, M.f - 35 * sy, C.x + 35 * sx, M.f - 50 * sy, "z");
+        break;
+    case 5: {
+        UseThickPen(13);
+        DrawLine(M.x, M.h, M0x, M0y);
+        PointMark(M.x, M.h);
+        UseThinPen(0);
+        DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
+        const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
+        DrawLine(mx - 7 * sx, my - 3 * sy, mx + 7 * sx, my + 3 * sy);
+        break;
+    }
+    case 6:
+        SlopeTa = Slope(N.x, N.h, M0x, M0y);
+        UseThickPen(9);
+        DrawLine(N.x, N.h, M0x, M0y);
+        ArcAlpha();
+        Greek(N, N.h, 31, 15, "a", 20);
+        break;
+    case 7:
+        WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
+        Axis(400);
+        Triangles();
+        UseThickPen(6);
+        DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+        UseThickPen(9);
+        DrawLine(M.x, M.h, N.x, N.h);
+        DrawLine(M.x, M.f, N.x, N.f);
+        DrawLine(N.x, N.h, M0x, M0y);
+        UseThickPen(13);
+        DrawLine(M.x, M.h, M0x, M0y);
+        PointMark(M.x, M.h);
+        PointMark(N.x, N.h);
+        PointMark(M.x, M.f);
+        PointMark(N.x, N.f);
+        PointMark(One.x, One.h);
+        VertexMarks();
+        ArcAlpha();
+        DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
+        Greek(N, N.h, 31, 15, "a", 20);
+        VertexLabels();
+        LabelH();
+        LabelsMN();
+        break;
+    // -------------------------------------------------------------- beta
+    case 8:
+        Two.x = B.x + (A.h - B.h) / SlopeBCh;
+        Two.h = A.h;
+        Two.f = B.f + (Two.x - B.x) * SlopeBCf;
+        SlopeF = Slope(A.x, A.f, Two.x, Two.f);
+        FEndY = A.f + (C.x + 20 * sx - A.x) * SlopeF;
+        UseThickPen(3);
+        DrawLine(A.x, A.h, C.x + 20 * sx, A.h);
+        DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
+        SelectSlot(131);
+        DrawLine(Two.x, Two.h, Two.x, Two.f);
+        PointMark(A.x, A.f);
+        PointMark(A.x, A.h);
+        PointMark(Two.x, Two.h);
+        PointMark(Two.x, Two.f);
+        Labels(19, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
+        Text4_10Page3();
+        break;
+    case 9:
+        L.x = 0.43 * A.x + 0.57 * C.x;
+        L.f = 0.43 * A.f + 0.57 * C.f;
+        IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+        K.x = LineIsectX;
+        K.f = LineIsectY;
+        UseThickPen(9);
+        DrawLine(L.x, L.f, K.x, K.f);
+        PointMark(L.x, L.f);
+        PointMark(K.x, K.f);
+        Labels(19, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+        break;
+    case 10:
+        L.h = 0.43 * A.h + 0.57 * C.h;
+        K.h = B.h + (K.x - B.x) * SlopeBCh;
+        SelectSlot(131);
+        DrawLine(L.x, L.f, L.x, L.h);
+        DrawLine(K.x, K.f, K.x, K.h);
+        UseThickPen(9);
+        DrawLine(L.x, L.h, K.x, K.h);
+        PointMark(L.x, L.f);
+        PointMark(K.x, K.f);
+        PointMark(L.x, L.h);
+        PointMark(K.x, K.h);
+        Labels(19, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
+        break;
+    case 11:
+        MeasureX = C.x + 30 * sx;
+        SelectSlot(131);
+        DrawLine(L.x, L.h, MeasureX, L.h);
+        DrawLine(K.x, K.h, MeasureX, K.h);
+        UseThickPen(13);
+        DrawLine(MeasureX, L.h, MeasureX, K.h);
+        PointMark(L.x, L.h);
+        PointMark(K.x, K.h);
+        DeltaLabel2(MeasureX + 9 * sx, L.h - 80 * sy, MeasureX + 25 * sx, L.h - 95 * sy, "y");
+        break;
+    case 12: {
+        Dy = L.h - K.h;
+        SlopeVector(SlopeF, Dy);
+        K0x = K.x + LineIsectX, K0y = K.f + LineIsectY;
+        const double ty = L.h - 0.65 * Dy;
+        const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
+        UseThickPen(13);
+        DrawLine(K.x, K.f, K0x, K0y);
+        PointMark(K.x, K.f);
+        UseThinPen(0);
+        DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
+        DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
+        break;
+    }
+    case 13:
+        SlopeTb = Slope(L.x, L.f, K0x, K0y);
+        UseThickPen(9);
+        DrawLine(L.x, L.f, K0x, K0y);
+        PointMark(L.x, L.f);
+        ArcBeta();
+        Greek(L, L.f, 25, -36, "b", 19);
+        break;
+    // ------------------------------------------------------ final picture
+    case 14:
+        ClearScreen();
+        WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
+        Axis(400);
+        Triangles();
+        UseThickPen(6);
+        DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+        UseThickPen(3);
+        DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
+        UseThickPen(9);
+        DrawLine(M.x, M.h, N.x, N.h);
+        DrawLine(M.x, M.f, N.x, N.f);
+        DrawLine(N.x, N.h, M0x, M0y);
+        DrawLine(L.x, L.h, K.x, K.h);
+        DrawLine(L.x, L.f, K.x, K.f);
+        DrawLine(L.x, L.f, K0x, K0y);
+        UseThickPen(13);
+        DrawLine(M.x, M.h, M0x, M0y);
+        DrawLine(K.x, K.f, K0x, K0y);
+        PointMark(M.x, M.h);
+        PointMark(N.x, N.h);
+        PointMark(M.x, M.f);
+        PointMark(N.x, N.f);
+        PointMark(One.x, One.h);
+        PointMark(Two.x, Two.f);
+        PointMark(L.x, L.f);
+        PointMark(K.x, K.f);
+        PointMark(L.x, L.h);
+        PointMark(K.x, K.h);
+        VertexMarks();
+        ArcAlpha();
+        ArcBeta();
+        UseThinPen(0);
+        DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
+        DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
+        Greek(N, N.h, 31, 15, "a", 20);
+        Greek(L, L.f, 25, -36, "b", 20);
+        Labels(22, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
+        VertexLabels();
+        LabelH();
+        Labels(20, {{C.x, FEndY, 6, -29, "f ''"}});
+        LabelsMN();
+        LabelsLK();
+        Text4_10Page1();
+        Text4_10Page2();
+        Text4_10Page3();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
