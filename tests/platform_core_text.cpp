@@ -95,6 +95,12 @@ TEST(Text, SymbolFaceMapsBytesToSigns) {
     for (const auto& p : withAngle)
         if (p.first <= a.x1) head.insert(p);
     EXPECT_EQ(alone, head);
+    // Nor does a byte the symbol font lacks (0xF0), drawn from a text face.
+    head.clear();
+    for (const auto& p : Print(s, "Symbol", 30, "aр"))
+        if (p.first <= a.x1) head.insert(p);
+    EXPECT_EQ(alone, head);
+    EXPECT_GT(Print(s, "Symbol", 30, "aр").size(), alone.size());
     // Digits are digits in both faces.
     EXPECT_FALSE(Print(s, "Symbol", 30, "1").empty());
 }
@@ -330,6 +336,56 @@ TEST(TextMetrics, AdvanceContinuesTheLine) {
     EXPECT_FALSE(GetTextExtentPoint32A(s.dc, "a", 1, nullptr));
     EXPECT_FALSE(GetTextInkExtent(nullptr, "a", 1, &ink));
     EXPECT_FALSE(GetTextInkExtent(s.dc, nullptr, 1, &ink));
+}
+
+}  // namespace
+
+namespace {
+
+// The Symbol face has the Symbol font's widths: each byte advances by the
+// width of its sign in that font (thousandths of the em), and the line
+// of the check "apjSW^@ ЗР AB" (alpha pi phi Sigma Omega, perpendicular,
+// congruent, intersection, angle, A B) at 32 pixels to the em is 250 wide.
+TEST(TextMetrics, SymbolFaceHasTheSymbolFontsWidths) {
+    Surface s(1200, 200);
+    struct Sign {
+        const char* byte;
+        int width;
+    };
+    const Sign signs[] = {{"a", 631}, {"p", 549}, {"j", 603}, {"S", 592}, {"W", 768}, {"^", 658},
+                          {"@", 549}, {" ", 250}, {"З", 768}, {"Р", 768}, {"A", 722}, {"B", 667},
+                          {"°", 400}, {"Ю", 987}, {"Ґ", 713}, {"¶", 494}, {"±", 549}};
+    HFONT f = MakeFont("Symbol", -100);
+    HGDIOBJ old = SelectObject(s.dc, f);
+    for (const Sign& sign : signs) {
+        SIZE size{};
+        ASSERT_TRUE(GetTextExtentPoint32A(s.dc, sign.byte, static_cast<int>(std::strlen(sign.byte)), &size));
+        EXPECT_NEAR(size.cx, sign.width / 10.0, 1.0) << sign.byte;
+    }
+    SelectObject(s.dc, old);
+    DeleteObject(f);
+
+    const char* check = "apjSW^@ ЗР AB";
+    f = MakeFont("Symbol", -32);
+    old = SelectObject(s.dc, f);
+    SIZE size{};
+    GetTextExtentPoint32A(s.dc, check, static_cast<int>(std::strlen(check)), &size);
+    EXPECT_NEAR(size.cx, 250, 2);
+    SelectObject(s.dc, old);
+    DeleteObject(f);
+    // The signs are not the Latin letters of the bytes, nor the Greek
+    // letters of a text face: the Symbol line is narrower than either.
+    auto width = [&](const char* face, const char* text) {
+        HFONT g = MakeFont(face, -32);
+        HGDIOBJ was = SelectObject(s.dc, g);
+        SIZE z{};
+        GetTextExtentPoint32A(s.dc, text, static_cast<int>(std::strlen(text)), &z);
+        SelectObject(s.dc, was);
+        DeleteObject(g);
+        return z.cx;
+    };
+    EXPECT_NE(width("Times New Roman", "apjSW"), width("Symbol", "apjSW"));
+    EXPECT_LT(width("Symbol", check), width("Times New Roman", "απφΣΩ⊥≅ ∩∠ AB"));
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ build=${1:-$root/build}
 [ $# -gt 0 ] && shift
 
 # Compiler and build tools; GTK 3, cairo and Pango; the metric-compatible
-# Liberation faces and DejaVu (Greek and signs for the Symbol face);
+# Liberation faces, the symbol font of fonts-urw-base35 (the Symbol face)
+# and DejaVu (signs the other faces lack);
 # GoogleTest; Xvfb, xauth, xdotool and imagemagick for the GUI smoke tests.
 packages=(
   cmake g++ make pkg-config
   libgtk-3-dev libpango1.0-dev libcairo2-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   libgtest-dev
   xvfb xauth xdotool imagemagick
 )

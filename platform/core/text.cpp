@@ -3,8 +3,8 @@
 //
 // A font's height is the height of its text cell (ascent plus descent) in
 // pixels; a negative height is the em size.  The faces map to the
-// metric-compatible Liberation families; the Symbol face maps every byte
-// through the Symbol encoding to the Greek letter or sign it stands for.
+// metric-compatible Liberation families; the Symbol face draws the bytes
+// from the symbol font of fonts-urw-base35, which has the same widths.
 #include <cairo.h>
 #include <pango/pangocairo.h>
 #include <strings.h>
@@ -99,23 +99,6 @@ void AppendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
-std::string SymbolText(const std::string& utf8) {
-    std::string out;
-    const char* p = utf8.c_str();
-    while (*p) {
-        unsigned char byte = Utf8ToCp1251(&p);
-        uint32_t cp = kSymbol[byte];
-        if (cp) {
-            AppendUtf8(out, cp);
-        } else {
-            char buf[4];
-            Cp1251ToUtf8(byte, buf);
-            out += buf;
-        }
-    }
-    return out;
-}
-
 PangoContext* Context() {
     static PangoContext* ctx = nullptr;
     if (!ctx) {
@@ -131,6 +114,62 @@ PangoContext* Context() {
         pango_cairo_context_set_resolution(ctx, 96);
     }
     return ctx;
+}
+
+// The Symbol face draws each byte from "Standard Symbols PS", whose
+// character map is a symbol map addressed by the byte itself: the byte b
+// is passed as the character U+00bb ("a" gives alpha, 0xD0 the angle).
+// A byte that font has no glyph for, or every byte when the font is
+// missing, is shown as the Unicode sign it stands for, from the faces of
+// fonts-dejavu-core.
+const char* const kSymbolFamily = "Standard Symbols PS";
+
+struct SymbolFont {
+    bool present = false;
+    bool covers[256] = {};
+};
+
+const SymbolFont& SymbolCoverage() {
+    static SymbolFont coverage = [] {
+        SymbolFont c;
+        PangoFontDescription* desc = pango_font_description_from_string(kSymbolFamily);
+        pango_font_description_set_family(desc, kSymbolFamily);
+        pango_font_description_set_absolute_size(desc, 20 * PANGO_SCALE);
+        PangoFont* font = pango_context_load_font(Context(), desc);
+        pango_font_description_free(desc);
+        if (!font) return c;
+        PangoFontDescription* found = pango_font_describe(font);
+        const char* family = pango_font_description_get_family(found);
+        c.present = family && !strcasecmp(family, kSymbolFamily);
+        pango_font_description_free(found);
+        // The soft hyphen (the up arrow) is never drawn by the layout: it
+        // takes its Unicode arrow.
+        for (int b = 0x20; b < 256 && c.present; ++b)
+            c.covers[b] = b != 0xAD && pango_font_has_char(font, static_cast<gunichar>(b));
+        g_object_unref(font);
+        return c;
+    }();
+    return coverage;
+}
+
+std::string SymbolText(const std::string& utf8) {
+    const SymbolFont& symbol = SymbolCoverage();
+    std::string out;
+    const char* p = utf8.c_str();
+    while (*p) {
+        unsigned char byte = Utf8ToCp1251(&p);
+        uint32_t cp = kSymbol[byte];
+        if (symbol.covers[byte]) {
+            AppendUtf8(out, byte);
+        } else if (cp) {
+            AppendUtf8(out, cp);
+        } else {
+            char buf[4];
+            Cp1251ToUtf8(byte, buf);
+            out += buf;
+        }
+    }
+    return out;
 }
 
 std::map<std::string, FontFace*>& Faces() {
@@ -149,7 +188,8 @@ const char* FamilyFor(const char* face, bool* symbol) {
     if (!strcasecmp(face, "Courier New") || !strcasecmp(face, "Courier")) return "Liberation Mono, DejaVu Sans Mono";
     if (!strcasecmp(face, "Symbol")) {
         *symbol = true;
-        return "Liberation Serif, DejaVu Serif, DejaVu Sans";
+        return SymbolCoverage().present ? "Standard Symbols PS, Liberation Serif, DejaVu Serif, DejaVu Sans"
+                                        : "Liberation Serif, DejaVu Serif, DejaVu Sans";
     }
     return "Liberation Serif, DejaVu Serif, DejaVu Sans";
 }
