@@ -28,6 +28,14 @@ double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
 const Construction Constructions[] = {
+    // 5.6: A'' and O_A, point 6 and the coincided A of the first example;
+    // 1, 1-bar and the coincided A of the second.
+    {"5.6", 8, {{3, Z, 155.45}, {5, X, 238.46}, {5, Y, 317.18}, {6, X, 371.94}, {6, Y, 337.71},
+                {7, X, 138.09}, {7, Y, 407.52}}},
+    {"5.6", 14, {{3, X, 342.0}, {3, Y, 322.22}, {4, X, 286.0}, {7, X, 144.89}, {7, Y, 387.0},
+                 {10, X, 200.89}, {10, Y, 449.22}}},
+    // 5.7: 3-bar right of h0'.
+    {"5.7", 12, {{10, X, 352.1}, {10, Y, 274.5}}},
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
     {"5.2", 9, {{3, X, 504.3}, {4, X, 644.3}, {5, Z, 32.4}}},
     // a'2, A'2 and the ends of X2.
@@ -56,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Chapter5, Constructions5, testing::ValuesIn(Constructio
                          [](const testing::TestParamInfo<Construction>& info) {
                              std::string name = info.param.item;
                              std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
+                             return name + "_step" + std::to_string(info.param.presses);
                          });
 
 double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
@@ -77,6 +85,17 @@ TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
                                         EXPECT_NEAR(sides[0], 153.7, 1.0);
                                         EXPECT_NEAR(sides[1], 170.7, 1.0);
                                         EXPECT_NEAR(sides[2], 174.6, 1.0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 5.7: the turned triangle has the true sides of ABC.
+TEST(TrueShape5_7, TheTurnedTriangleHasTheTrueSides) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.7", "press 12"}); },
+                                    [] {
+                                        EXPECT_NEAR(Distance(23, 22), 111.5, 0.15);
+                                        EXPECT_NEAR(Distance(23, 21), 221.9, 0.15);
+                                        EXPECT_NEAR(Distance(22, 21), 203.0, 0.15);
                                     }});
     EXPECT_TRUE(ran);
 }

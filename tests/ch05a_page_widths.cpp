@@ -14,6 +14,8 @@ struct Page {
 const Page Pages[] = {
     {"5.1 page 1", Text5_1Page1},   {"5.1 page 2", Text5_1Page2},   {"5.2 page 1", Text5_2Page1},
     {"5.2 page 2", Text5_2Page2},   {"5.2 page 3", Text5_2Page3},   {"5.2 page 4", Text5_2Page4},
+    {"5.6 page 1", Text5_6Page1},   {"5.6 page 2", Text5_6Page2},   {"5.6 page 3", Text5_6Page3},
+    {"5.7 page 1", Text5_7Page1},
     {"5.11 page 1", Text5_11Page1}, {"5.12 page 1", Text5_12Page1},
     {"5.13 page 1", Text5_13Page1}, {"5.14 page 1", Text5_14Page1},
     {"5.15 page 1", Text5_15Page1}, {"5.15 page 2", Text5_15Page2}, {"5.16 page 1", Text5_16Page1},

@@ -1,0 +1,332 @@
+// Illustration 5.6: the method of coincidence.  A plane given by its traces
+// is turned about its horizontal trace into the horizontal plane: first the
+// coincided frontal trace is found from one point A (the radius of rotation
+// by the right-triangle method, then more simply by an arc about X), then a
+// point A of the plane is brought down with a horizontal line h.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 15;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+// A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
+void Mark(double x, double y, bool blue = false) {
+    SelectSlot(blue ? 185 : 190);
+    SelectSlot(85);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[i] = LineIsectX;
+    ty[i] = LineIsectY;
+}
+// A stroke about the centre (x, y) between two design offsets.
+void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+    DrawLine(x + dx1 * ScaleX, y + dy1 * ScaleY, x + dx2 * ScaleX, y + dy2 * ScaleY);
+}
+
+// The right-angle sign at V = (vx, vy): P1 along h0' (slope Slope3) and P2
+// along its perpendicular, 13 units from V, each the smaller-x point or the
+// larger; corner P1 + P2 - V; the dot one unit right of their midpoint.
+void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
+    PointAlong5(vx, vy, Slope3, 13 * ScaleY, p1Larger, &tx[first], &ty[first]);
+    PointAlong5(vx, vy, -1 / Slope3, 13 * ScaleY, p2Larger, &tx[first + 1], &ty[first + 1]);
+    tx[first + 2] = tx[first] + tx[first + 1] - vx;
+    ty[first + 2] = ty[first] + ty[first + 1] - vy;
+    tx[first + 3] = (tx[first] + tx[first + 1]) / 2 + ScaleX;
+    ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(tx[first], ty[first], tx[first + 2], ty[first + 2]);
+    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
+    DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
+}
+
+// The axis and both traces with their names; the index "0" of f''0 stands
+// subDx units left of the trace's end.
+void DrawTraces(double subDx) {
+    Line(181, 0, OriginY, 410 * ScaleX, OriginY);
+    SelectSlot(205);
+    DrawLine(tx[1], tz[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    DrawLabelGroup(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
+    DrawLabelGroup(15, 0, 0, {{tx[1], tz[1], subDx, 3, "0"}, {tx[2], ty[2], -22, -1, "0"}});
+    DrawLabelGroup(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+}
+
+// The red signs "~" over the equal segments XA'' and XA.
+void EqualSigns() {
+    SetTextColor(ScreenDC, 255);
+    SelectFont(-300, Trunc(40 * ScaleY), 0, 0);
+    TextAt(Trunc(tx[26]), Trunc(tz[26]), "~");
+    TextAt(Trunc(tx[25]), Trunc(ty[25]), "~");
+    ReleaseFont();
+}
+
+const TextLine Page1Heading[] = {{468, 25, "Совмещение"}};
+const TextLine Page1Lines[] = {
+    {577, 25, "является  частным  случаем"},
+    {440, 48, "вращения  вокруг  фронтали  или  гори-"},
+    {440, 71, "зонтали:  плоскость  вращают  вокруг"},
+    {440, 94, "её  следа  до  совмещения  с  плоскостью"},
+    {440, 117, "проекций."},
+    {470, 140, "След,  вокруг  которого  вращают"},
+    {440, 163, "плоскость,  остаётся  неподвижным,"},
+    {440, 186, "поэтому  достаточно  найти  совмещён-"},
+    {440, 209, "ное  положение  ещё  одной  точки"},
+    {440, 232, "плоскости."},
+    {470, 255, "Удобно  взять  точку  другого  следа"},
+    {440, 278, "плоскости:  тогда  одновременно  по-"},
+    {440, 301, "лучаем  и  совмещённое  положение"},
+    {440, 324, "этого  следа,  который  проходит"},
+    {440, 347, "через  точку  X."},
+};
+const TextLine Page2Lines[] = {
+    {470, 370, "Совмещённое  положение  точки  и"},
+    {440, 393, "следа  можно  найти  и  без  центра  и"},
+    {440, 416, "радиуса  вращения,  так  как  отрезки"},
+    {440, 439, "следа  при  совмещении  сохраняют"},
+    {440, 462, "свою  длину."},
+};
+const TextLine Page3Lines[] = {
+    {470, 485, "Совмещённые  положения  любых"},
+    {440, 508, "точек  находят  с  помощью  линий"},
+    {440, 531, "уровня  плоскости."},
+};
+
+int Body56() { return TwoLevelFontHeight(21.5, 20.5); }
+
+}  // namespace
+
+void Text5_6Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body56());
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+// Leaves its dark blue as the text colour.
+void Text5_6Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body56());
+    SetTextColor(ScreenDC, 10485760);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+// Leaves its blue as the text colour.
+void Text5_6Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body56());
+    SetTextColor(ScreenDC, 15073280);
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration5_6() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.6  Способ совмещения");
+        OriginY = 260 * ScaleY;
+        tx[0] = 187 * ScaleX;
+        tx[1] = 407 * ScaleX;
+        tz[1] = OriginY - 200 * ScaleY;
+        tx[2] = 367 * ScaleX;
+        ty[2] = OriginY + 200 * ScaleY;
+        Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+        SetTextColor(ScreenDC, 0);
+        DrawTraces(-32);
+        Text5_6Page1();
+        break;
+    case 1:
+        tx[3] = tx[0] + 115 * ScaleX;
+        tz[3] = (tx[3] - tx[1]) * Slope2 + tz[1];
+        Line(211, tx[3], tz[3], tx[3], OriginY);
+        Mark(tx[3], tz[3]);
+        Mark(tx[3], OriginY);
+        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+        break;
+    case 2:
+        tx[4] = tx[0] - 90 * ScaleX;
+        ty[4] = OriginY - (tx[4] - tx[3]) / Slope3 - ScaleY;
+        Meet(5, tx[0], OriginY, Slope3, tx[3], OriginY, -1 / Slope3);
+        Line(211, tx[3], OriginY, tx[5], ty[5]);
+        LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
+        Mark(tx[5], ty[5]);
+        Mark(tx[3], OriginY);
+        RightAngle(tx[5], ty[5], false, false, 15);
+        DrawLabelGroup(19, 0, 3, {{tx[5], ty[5], -10, 7, "O"}});
+        DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], 0, 16, "A"}});
+        break;
+    case 3:
+        PointAlong5(tx[3], OriginY, Slope3, OriginY - tz[3], true, &tx[6], &ty[6]);
+        tx[10] = (tx[3] + tx[6]) / 2;
+        ty[10] = (OriginY + ty[6]) / 2;
+        tz[10] = (OriginY + tz[3]) / 2;
+        Line(211, tx[3], OriginY, tx[6], ty[6]);
+        DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], Slope3, -20, 0);
+        Mark(tx[3], OriginY);
+        SelectSlot(201);
+        Stroke(tx[3], tz[10], -9, 4, 9, -4);
+        Stroke(tx[10], ty[10], -9, 4, 9, -4);
+        RightAngle(tx[3], OriginY, true, false, 11);
+        break;
+    case 4:
+        Line(214, tx[5], ty[5], tx[6], ty[6]);
+        Mark(tx[5], ty[5]);
+        DrawLabelGroup(20, 0, 3, {{tx[5], ty[5], 65, 14, "R"}});
+        DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], 76, 24, "A"}});
+        break;
+    case 5:
+        Length1 = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
+        PointAlong5(tx[5], ty[5], -1 / Slope3, Length1, false, &tx[7], &ty[7]);
+        Slope4 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+        tx[20] = 0.3 * tx[5] + 0.7 * tx[6];
+        ty[20] = 0.3 * ty[5] + 0.7 * ty[6];
+        tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
+        ty[21] = 0.3 * ty[5] + 0.7 * ty[7];
+        SelectSlot(214);
+        DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, -1 / Slope3, Slope4, 2);
+        Mark(tx[7] + ScaleX, ty[7]);
+        SelectSlot(201);
+        Stroke(tx[20], ty[20], 6, -7, -6, 7);
+        Stroke(tx[20], ty[20], 14, -5, 2, 9);
+        Stroke(tx[21], ty[21], 7, 6, -7, -6);
+        Stroke(tx[21], ty[21], 12, 1, -2, -11);
+        Stroke(tx[7], ty[7], -9, -25, 3, -25);
+        DrawLabelGroup(21, 0, 3, {{tx[7], ty[7], -10, -25, "A"}});
+        break;
+    case 6:
+        Slope5 = (ty[7] - OriginY) / (tx[7] - tx[0]);
+        tx[8] = tx[7] - 35 * ScaleX;
+        ty[8] = (tx[8] - tx[0]) * Slope5 + OriginY;
+        Line(207, tx[0], OriginY, tx[8], ty[8]);
+        Mark(tx[7], ty[7]);
+        SelectSlot(181);
+        Stroke(tx[8], ty[8], 10, -7, 24, -7);
+        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], 10, -7, "f"}});
+        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 18, 3, "0"}});
+        break;
+    case 7:
+        Length3 = std::hypot(tx[0] - tx[3], OriginY - tz[3]);
+        tx[25] = (tx[0] + tx[7]) / 2 + 5 * ScaleX;
+        ty[25] = (OriginY + ty[7]) / 2 - 29 * ScaleY;
+        tx[26] = (tx[0] + tx[3]) / 2 + ScaleX;
+        tz[26] = (OriginY + tz[3]) / 2 - 25 * ScaleY;
+        EqualSigns();
+        Text5_6Page2();
+        break;
+    case 8:
+        SelectSlot(210);
+        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
+        Mark(tx[7], ty[7]);
+        Mark(tx[3], tz[3]);
+        break;
+    case 9:
+        WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
+        SetTextColor(ScreenDC, 0);
+        DrawTraces(-31);
+        Line(207, tx[0], OriginY, tx[8], ty[8]);
+        Line(211, tx[3], tz[3], tx[3], OriginY);
+        DrawLine(tx[4], ty[4], tx[3], OriginY);
+        SelectSlot(210);
+        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
+        Mark(tx[3], tz[3]);
+        Mark(tx[3], OriginY);
+        Mark(tx[7], ty[7]);
+        EqualSigns();
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
+                        {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
+        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 19, 3, "0"}});
+        Text5_6Page3();
+        break;
+    case 10:
+        WhiteRectPx(0, 0, 410 * ScaleX, ScreenHeight);
+        tx[3] = tx[0] + 155 * ScaleX;
+        tz[3] = OriginY - 90 * ScaleY;
+        SetTextColor(ScreenDC, 0);
+        DrawTraces(-31);
+        Mark(tx[3], tz[3], true);
+        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -23, "A''"}});
+        break;
+    case 11:
+        tx[4] = (tz[3] - OriginY) / Slope2 + tx[0];
+        tx[5] = tx[3] + 40 * ScaleX;
+        ty[3] = (tx[3] - tx[4]) * Slope3 + OriginY;
+        ty[5] = (tx[5] - tx[4]) * Slope3 + OriginY;
+        SelectSlot(214);
+        DrawLine(tx[5] + 30 * ScaleX, tz[3], tx[4], tz[3]);
+        DrawLine(tx[4], OriginY, tx[5], ty[5]);
+        SelectSlot(211);
+        DrawLine(tx[4], tz[3], tx[4], OriginY);
+        DrawLine(tx[3], tz[3], tx[3], ty[3]);
+        Mark(tx[3], tz[3], true);
+        Mark(tx[3], ty[3], true);
+        Mark(tx[4], tz[3]);
+        Mark(tx[4], OriginY);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
+        DrawLabelGroup(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
+        break;
+    case 12:
+        Length1 = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
+        tx[6] = tx[0] - 80 * ScaleX;
+        ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / Slope3 - 2 * ScaleY;
+        IntersectLineCircle(tx[0], OriginY, Length1, tx[4], OriginY, -1 / Slope3);
+        tx[7] = IsectAX;
+        ty[7] = IsectAY;
+        Slope4 = (ty[7] - OriginY) / (tx[7] - tx[0]);
+        tx[8] = tx[7] - 30 * ScaleX;
+        ty[8] = (tx[8] - tx[0]) * Slope4 + OriginY;
+        Meet(40, tx[4], OriginY, -1 / Slope3, tx[0], OriginY, Slope3);
+        tx[45] = (tx[0] + tx[4]) / 2;
+        tz[45] = (OriginY + tz[3]) / 2;
+        tx[46] = (tx[0] + tx[7]) / 2;
+        ty[46] = (OriginY + ty[7]) / 2;
+        RightAngle(tx[40], ty[40], true, false, 41);
+        Line(207, tx[0], OriginY, tx[8], ty[8]);
+        Line(211, tx[4], OriginY, tx[6], ty[6]);
+        SelectSlot(210);
+        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1 + ScaleY, Slope2, Slope4, 1);
+        SelectSlot(201);
+        Stroke(tx[45], tz[45], -8, -4, 8, 4);
+        Stroke(tx[46], ty[46], -8, -3, 9, 3);
+        Mark(tx[7], ty[7]);
+        Mark(tx[4], tz[3]);
+        Mark(tx[4], OriginY);
+        DrawLabelGroup(17, 0, 0, {{tx[7], ty[7], -8, -20, "1"}});
+        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], 10, -7, "f"}});
+        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 19, 3, "0"}});
+        break;
+    case 13:
+        tx[9] = tx[7] + 130 * ScaleX;
+        ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
+        Meet(10, tx[3], ty[3], -1 / Slope3, tx[7], ty[7], Slope3);
+        Line(214, tx[7], ty[7], tx[9], ty[9]);
+        Mark(tx[7], ty[7]);
+        SelectSlot(181);
+        Stroke(tx[9], ty[9], 7, -5, 17, -5);
+        DrawLabelGroup(21, 0, 3, {{tx[9], ty[9], 7, -5, "h"}});
+        break;
+    case 14:
+        Line(211, tx[3], ty[3], tx[10], ty[10]);
+        Mark(tx[10], ty[10], true);
+        Mark(tx[3], ty[3], true);
+        SelectSlot(181);
+        Stroke(tx[10], ty[10], -19, 3, -6, 3);
+        DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], -20, 2, "A"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
