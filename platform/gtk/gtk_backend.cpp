@@ -6,13 +6,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <map>
+#include <vector>
+
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#endif
 
 namespace gtkb {
 namespace {
 
 using plat::Window;
+
+// A menu entry and the letter that opens or chooses it from the keyboard.
+struct AccessKey {
+    gunichar letter;   // lower case
+    GtkWidget* item;
+};
+
+// What the mouse does on the scroll bar.
+enum ScrollPart { PartNone, PartLineUp, PartLineDown, PartPageUp, PartPageDown, PartThumb };
 
 struct Native {
     HWND hwnd = nullptr;
@@ -20,11 +37,21 @@ struct Native {
     GtkWidget* menubar = nullptr;
     GtkWidget* area = nullptr;
     GtkWidget* scrollbar = nullptr;
-    GtkAdjustment* adjustment = nullptr;
     std::map<UINT, GtkWidget*> items;
+    std::map<GtkWidget*, std::vector<AccessKey>> accessKeys;   // per menu shell
     unsigned long shownSerial = ~0ul;
     bool pressed[2] = {false, false};   // left, right pressed inside the picture
+    bool entered = false;               // the pointer has been over the picture
     double wheel = 0;                   // smooth-scroll accumulator
+    // The scroll bar's mouse state: the part held down, whether the pointer
+    // is still over it, the repeat timer, and for a thumb drag the offset of
+    // the pointer in the thumb and the position last reported.
+    ScrollPart held = PartNone;
+    bool heldOver = false;
+    guint repeat = 0;
+    double grabOffset = 0;
+    int trackPos = 0;
+    double pointerX = 0, pointerY = 0;   // last pointer position on the bar
     // Where SetCursorPos put the pointer: while it rests on that logical
     // pixel, it stands for exactly the client point the program asked for
     // (one logical pixel may cover several picture pixels).
@@ -137,6 +164,10 @@ gboolean OnButton(GtkWidget*, GdkEventButton* e, gpointer data) {
     return TRUE;
 }
 
+void PostScroll(Native* n, int action, int pos = 0) {
+    plat::PostInputMessage(n->hwnd, WM_VSCROLL, MAKEWPARAM(action, pos), 0);
+}
+
 gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     Native* n = static_cast<Native*>(data);
     Window* w = WindowOfNative(n);
@@ -147,8 +178,18 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     return TRUE;
 }
 
-void PostScroll(Native* n, int action, int pos = 0) {
-    plat::PostInputMessage(n->hwnd, WM_VSCROLL, MAKEWPARAM(action, pos), 0);
+// A window that appears under a resting pointer learns where the pointer is
+// as if it had moved there: the first time the pointer is over the window,
+// the program gets one move (to the nearest point of the picture).
+gboolean OnEnter(GtkWidget*, GdkEventCrossing* e, gpointer data) {
+    Native* n = static_cast<Native*>(data);
+    Window* w = WindowOfNative(n);
+    if (!w || n->entered) return FALSE;
+    n->entered = true;
+    int x, y;
+    ToClient(n, w, e->x, e->y, &x, &y, true);
+    plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
+    return FALSE;
 }
 
 // The wheel acts as the scroll bar's arrows while the scroll bar is shown.
@@ -176,62 +217,305 @@ gboolean OnWheel(GtkWidget*, GdkEventScroll* e, gpointer data) {
     return TRUE;
 }
 
-// The scroll bar never moves by itself: it asks the program, which sets the
-// position it accepts.
-gboolean OnScrollChange(GtkRange*, GtkScrollType type, gdouble value, gpointer data) {
+// The scroll bar: drawn here rather than by GTK, so that it behaves as the
+// programs expect of one: an arrow is one line (repeated while held), the
+// trough is a page, only a drag moves the thumb, and the thumb never moves
+// by itself: the program sets the position it accepts.
+constexpr int kScrollbarWidth = 16;        // logical pixels; also each arrow's height
+constexpr int kRepeatDelayMs = 400;        // before a held arrow repeats
+constexpr int kRepeatIntervalMs = 50;
+
+struct ScrollGeometry {
+    double height;           // of the whole bar
+    double trackTop;         // below the up arrow
+    double trackBottom;      // above the down arrow
+    double thumbTop, thumbLength;
+    bool thumb;              // room for a thumb
+};
+
+ScrollGeometry Geometry(Native* n, Window* w) {
+    ScrollGeometry g;
+    g.height = gtk_widget_get_allocated_height(n->scrollbar);
+    double arrow = std::min<double>(kScrollbarWidth, std::floor(g.height / 2));
+    g.trackTop = arrow;
+    g.trackBottom = g.height - arrow;
+    double track = g.trackBottom - g.trackTop;
+    g.thumbLength = std::min<double>(kScrollbarWidth, track);
+    g.thumb = track >= 8 && w->scrollMax > w->scrollMin;
+    double span = w->scrollMax - w->scrollMin;
+    double f = span > 0 ? (w->scrollPos - w->scrollMin) / span : 0;
+    g.thumbTop = g.trackTop + std::floor(f * (track - g.thumbLength));
+    return g;
+}
+
+ScrollPart PartAt(Native* n, Window* w, double x, double y) {
+    ScrollGeometry g = Geometry(n, w);
+    if (x < 0 || x >= kScrollbarWidth || y < 0 || y >= g.height) return PartNone;
+    if (y < g.trackTop) return PartLineUp;
+    if (y >= g.trackBottom) return PartLineDown;
+    if (!g.thumb) return PartNone;
+    if (y < g.thumbTop) return PartPageUp;
+    if (y >= g.thumbTop + g.thumbLength) return PartPageDown;
+    return PartThumb;
+}
+
+void PostPart(Native* n, ScrollPart part) {
+    switch (part) {
+    case PartLineUp: PostScroll(n, SB_LINEUP); break;
+    case PartLineDown: PostScroll(n, SB_LINEDOWN); break;
+    case PartPageUp: PostScroll(n, SB_PAGEUP); break;
+    case PartPageDown: PostScroll(n, SB_PAGEDOWN); break;
+    default: break;
+    }
+}
+
+void StopRepeat(Native* n) {
+    if (n->repeat) g_source_remove(n->repeat);
+    n->repeat = 0;
+}
+
+// One repetition of a held arrow or trough, while the pointer stays on the
+// part pressed (for the trough: until the thumb reaches the pointer).
+gboolean RepeatHeld(Native* n) {
+    Window* w = WindowOfNative(n);
+    if (!w || n->held == PartNone || n->held == PartThumb) {
+        n->repeat = 0;
+        return FALSE;
+    }
+    n->heldOver = PartAt(n, w, n->pointerX, n->pointerY) == n->held;
+    if (n->heldOver) PostPart(n, n->held);
+    return TRUE;
+}
+
+gboolean OnRepeatInterval(gpointer data) {
+    return RepeatHeld(static_cast<Native*>(data)) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+}
+
+gboolean OnRepeatDelay(gpointer data) {
+    Native* n = static_cast<Native*>(data);
+    n->repeat = 0;
+    if (RepeatHeld(n)) n->repeat = g_timeout_add(kRepeatIntervalMs, OnRepeatInterval, n);
+    return G_SOURCE_REMOVE;
+}
+
+gboolean OnScrollbarDraw(GtkWidget* widget, cairo_t* cr, gpointer data) {
     Native* n = static_cast<Native*>(data);
     Window* w = WindowOfNative(n);
-    if (!w) return TRUE;
-    switch (type) {
-    case GTK_SCROLL_STEP_BACKWARD:
-    case GTK_SCROLL_STEP_UP:
-    case GTK_SCROLL_STEP_LEFT:
-        PostScroll(n, SB_LINEUP);
-        break;
-    case GTK_SCROLL_STEP_FORWARD:
-    case GTK_SCROLL_STEP_DOWN:
-    case GTK_SCROLL_STEP_RIGHT:
-        PostScroll(n, SB_LINEDOWN);
-        break;
-    case GTK_SCROLL_PAGE_BACKWARD:
-    case GTK_SCROLL_PAGE_UP:
-    case GTK_SCROLL_PAGE_LEFT:
-        PostScroll(n, SB_PAGEUP);
-        break;
-    case GTK_SCROLL_PAGE_FORWARD:
-    case GTK_SCROLL_PAGE_DOWN:
-    case GTK_SCROLL_PAGE_RIGHT:
-        PostScroll(n, SB_PAGEDOWN);
-        break;
-    case GTK_SCROLL_START:
-        PostScroll(n, SB_TOP);
-        break;
-    case GTK_SCROLL_END:
-        PostScroll(n, SB_BOTTOM);
-        break;
-    case GTK_SCROLL_JUMP: {
-        int pos = static_cast<int>(std::lround(value));
-        pos = std::clamp(pos, w->scrollMin, w->scrollMax);
-        PostScroll(n, SB_THUMBTRACK, pos);
-        break;
+    double width = gtk_widget_get_allocated_width(widget);
+    double height = gtk_widget_get_allocated_height(widget);
+    auto fill = [&](double x, double y, double cw, double ch, double grey) {
+        cairo_set_source_rgb(cr, grey, grey, grey);
+        cairo_rectangle(cr, x, y, cw, ch);
+        cairo_fill(cr);
+    };
+    fill(0, 0, width, height, 0.94);
+    if (!w || !w->scrollVisible) return TRUE;
+    ScrollGeometry g = Geometry(n, w);
+    fill(0, g.trackTop, width, g.trackBottom - g.trackTop, 0.88);
+    if (n->held == PartPageUp && n->heldOver) fill(0, g.trackTop, width, g.thumbTop - g.trackTop, 0.45);
+    if (n->held == PartPageDown && n->heldOver)
+        fill(0, g.thumbTop + g.thumbLength, width, g.trackBottom - g.thumbTop - g.thumbLength, 0.45);
+    // A raised box: light top and left edges, dark bottom and right.
+    auto box = [&](double y, double h, bool sunken) {
+        fill(0, y, width, h, sunken ? 0.70 : 0.83);
+        cairo_set_line_width(cr, 1);
+        cairo_set_source_rgb(cr, sunken ? 0.45 : 1.0, sunken ? 0.45 : 1.0, sunken ? 0.45 : 1.0);
+        cairo_move_to(cr, 0.5, y + h - 0.5);
+        cairo_line_to(cr, 0.5, y + 0.5);
+        cairo_line_to(cr, width - 0.5, y + 0.5);
+        cairo_stroke(cr);
+        cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
+        cairo_move_to(cr, width - 0.5, y + 0.5);
+        cairo_line_to(cr, width - 0.5, y + h - 0.5);
+        cairo_line_to(cr, 0.5, y + h - 0.5);
+        cairo_stroke(cr);
+    };
+    auto arrow = [&](double y, double h, bool up, bool sunken) {
+        box(y, h, sunken);
+        double cx = width / 2 + (sunken ? 1 : 0), cy = y + h / 2 + (sunken ? 1 : 0);
+        double s = std::max(2.0, std::floor(std::min(width, h) / 4));
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, cx - s, up ? cy + s / 2 : cy - s / 2);
+        cairo_line_to(cr, cx + s, up ? cy + s / 2 : cy - s / 2);
+        cairo_line_to(cr, cx, up ? cy - s / 2 : cy + s / 2);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    arrow(0, g.trackTop, true, n->held == PartLineUp && n->heldOver);
+    arrow(g.trackBottom, height - g.trackBottom, false, n->held == PartLineDown && n->heldOver);
+    if (g.thumb) box(g.thumbTop, g.thumbLength, false);
+    return TRUE;
+}
+
+gboolean OnScrollbarButton(GtkWidget* widget, GdkEventButton* e, gpointer data) {
+    Native* n = static_cast<Native*>(data);
+    Window* w = WindowOfNative(n);
+    if (!w || e->button != 1) return TRUE;
+    if (e->type == GDK_BUTTON_RELEASE) {
+        if (n->held == PartNone) return TRUE;
+        StopRepeat(n);
+        if (n->held == PartThumb) PostScroll(n, SB_THUMBPOSITION, n->trackPos);
+        n->held = PartNone;
+        if (w->scrollVisible) PostScroll(n, SB_ENDSCROLL);
+        gtk_widget_queue_draw(widget);
+        return TRUE;
     }
-    default:
-        break;
+    if (e->type != GDK_BUTTON_PRESS || !w->scrollVisible || n->held != PartNone) return TRUE;
+    ScrollPart part = PartAt(n, w, e->x, e->y);
+    if (part == PartNone) return TRUE;
+    n->held = part;
+    n->heldOver = true;
+    n->pointerX = e->x;
+    n->pointerY = e->y;
+    if (part == PartThumb) {
+        n->grabOffset = e->y - Geometry(n, w).thumbTop;
+        n->trackPos = w->scrollPos;
+    } else {
+        PostPart(n, part);
+        StopRepeat(n);
+        n->repeat = g_timeout_add(kRepeatDelayMs, OnRepeatDelay, n);
+    }
+    gtk_widget_queue_draw(widget);
+    return TRUE;
+}
+
+gboolean OnScrollbarMotion(GtkWidget* widget, GdkEventMotion* e, gpointer data) {
+    Native* n = static_cast<Native*>(data);
+    Window* w = WindowOfNative(n);
+    if (!w || n->held == PartNone) return TRUE;
+    n->pointerX = e->x;
+    n->pointerY = e->y;
+    if (n->held == PartThumb) {
+        ScrollGeometry g = Geometry(n, w);
+        double room = g.trackBottom - g.trackTop - g.thumbLength;
+        double f = room > 0 ? (e->y - n->grabOffset - g.trackTop) / room : 0;
+        int pos = w->scrollMin + static_cast<int>(std::lround(std::clamp(f, 0.0, 1.0) * (w->scrollMax - w->scrollMin)));
+        if (pos != n->trackPos) {
+            n->trackPos = pos;
+            PostScroll(n, SB_THUMBTRACK, pos);
+        }
+        return TRUE;
+    }
+    bool over = PartAt(n, w, e->x, e->y) == n->held;
+    if (over != n->heldOver) {
+        n->heldOver = over;
+        gtk_widget_queue_draw(widget);
     }
     return TRUE;
 }
 
-gboolean OnScrollbarWheel(GtkWidget* widget, GdkEventScroll* e, gpointer data) {
+gboolean OnScrollbarWheel(GtkWidget*, GdkEventScroll* e, gpointer data) { return OnWheel(nullptr, e, data); }
+
+// ------------------------------------------------------------ access keys
+// The letter a menu text marks with '&', or else its first letter (a menu
+// title without a mark opens with its first letter).  Returns 0 for none.
+gunichar AccessLetter(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '&') {
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return g_unichar_tolower(g_utf8_get_char_validated(text.c_str() + i + 1, -1));
+        }
+    for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+        gunichar u = g_utf8_get_char_validated(p, -1);
+        if (u == static_cast<gunichar>(-1) || u == static_cast<gunichar>(-2)) return 0;
+        if (g_unichar_isalnum(u)) return g_unichar_tolower(u);
+    }
+    return 0;
+}
+
+// The text in GTK's mnemonic form, with the access letter marked.
+std::string MenuLabel(const std::string& text) {
+    if (text.find('&') != std::string::npos || text.empty()) return Mnemonic(text.c_str());
+    std::string out;
+    bool marked = false;
+    for (const char* p = text.c_str(); *p;) {
+        const char* next = g_utf8_next_char(p);
+        gunichar u = g_utf8_get_char_validated(p, -1);
+        if (!marked && u != static_cast<gunichar>(-1) && u != static_cast<gunichar>(-2) && g_unichar_isalnum(u)) {
+            out += '_';
+            marked = true;
+        }
+        if (*p == '_') out += '_';
+        out.append(p, next);
+        p = next;
+    }
+    return out;
+}
+
+// The same key on the Russian and the Latin (US) layout.
+const char kLatinKeys[] = "qwertyuiop[]asdfghjkl;'zxcvbnm,.`";
+const char* const kCyrillicKeys = "йцукенгшщзхъфывапролджэячсмитьбюё";
+
+gunichar OtherLayoutLetter(gunichar u) {
+    const char* c = kCyrillicKeys;
+    for (int i = 0; kLatinKeys[i]; ++i, c = g_utf8_next_char(c)) {
+        if (u == static_cast<gunichar>(kLatinKeys[i])) return g_utf8_get_char(c);
+        if (u == g_utf8_get_char(c)) return static_cast<gunichar>(kLatinKeys[i]);
+    }
+    return 0;
+}
+
+// The letters a key press may stand for, best first: the letter it types,
+// the letters of the same key in the keyboard's other layouts, and the
+// letter in the same place of the Russian or Latin layout.
+std::vector<gunichar> KeyLetters(GdkEventKey* e) {
+    std::vector<gunichar> typed;
+    typed.push_back(gdk_keyval_to_unicode(e->keyval));
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+    GdkKeymapKey* keys = nullptr;
+    guint* keyvals = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keycode(keymap, e->hardware_keycode, &keys, &keyvals, &count)) {
+        for (gint i = 0; i < count; ++i)
+            if (keys[i].level == 0) typed.push_back(gdk_keyval_to_unicode(keyvals[i]));
+        g_free(keys);
+        g_free(keyvals);
+    }
+    for (size_t i = 0, end = typed.size(); i < end; ++i) typed.push_back(OtherLayoutLetter(g_unichar_tolower(typed[i])));
+    std::vector<gunichar> letters;
+    for (gunichar u : typed) {
+        u = g_unichar_tolower(u);
+        if (u && g_unichar_isalnum(u) && std::find(letters.begin(), letters.end(), u) == letters.end()) letters.push_back(u);
+    }
+    return letters;
+}
+
+// The entry of a menu shell that a key press chooses, or nullptr.
+GtkWidget* AccessItem(Native* n, GtkWidget* shell, GdkEventKey* e) {
+    auto it = n->accessKeys.find(shell);
+    if (it == n->accessKeys.end()) return nullptr;
+    for (gunichar letter : KeyLetters(e))
+        for (const AccessKey& k : it->second)
+            if (k.letter == letter && gtk_widget_is_sensitive(k.item) && gtk_widget_get_visible(k.item)) return k.item;
+    return nullptr;
+}
+
+// A letter typed in an open menu (with or without Alt) chooses its entry.
+gboolean OnMenuKey(GtkWidget* menu, GdkEventKey* e, gpointer data) {
     Native* n = static_cast<Native*>(data);
-    Window* w = WindowOfNative(n);
-    if (!w || !w->scrollVisible) return TRUE;
-    (void)widget;
-    return OnWheel(nullptr, e, data);
+    if (!WindowOfNative(n) || (e->state & GDK_CONTROL_MASK)) return FALSE;
+    GtkWidget* item = AccessItem(n, menu, e);
+    if (!item) return FALSE;
+    if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)))
+        gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), item);
+    else
+        gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+    return TRUE;
 }
 
 gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
     Native* n = static_cast<Native*>(data);
     if (!WindowOfNative(n)) return FALSE;
+    // Alt with a menu's letter opens that menu, on any keyboard layout.
+    if ((e->state & GDK_MOD1_MASK) && !(e->state & GDK_CONTROL_MASK) && n->menubar) {
+        if (GtkWidget* item = AccessItem(n, n->menubar, e)) {
+            gtk_widget_mnemonic_activate(item, FALSE);
+            return TRUE;
+        }
+    }
     // Alt and Ctrl combinations, and F10, belong to the menu bar.
     if (e->state & (GDK_MOD1_MASK | GDK_CONTROL_MASK)) return FALSE;
     guint k = e->keyval;
@@ -303,11 +587,13 @@ size_t BuildMenu(Native* n, const std::vector<plat::MenuEntryState>& entries, si
             gtk_menu_shell_append(GTK_MENU_SHELL(shell), gtk_separator_menu_item_new());
             continue;
         }
-        GtkWidget* item = gtk_menu_item_new_with_mnemonic(Mnemonic(e.text.c_str()).c_str());
+        GtkWidget* item = gtk_menu_item_new_with_mnemonic(MenuLabel(e.text).c_str());
         gtk_menu_shell_append(GTK_MENU_SHELL(shell), item);
         gtk_widget_set_sensitive(item, !e.grayed);
+        if (gunichar letter = AccessLetter(e.text)) n->accessKeys[shell].push_back(AccessKey{letter, item});
         if (e.kind == MenuPopup) {
             GtkWidget* sub = gtk_menu_new();
+            g_signal_connect(sub, "key-press-event", G_CALLBACK(OnMenuKey), n);
             gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), sub);
             i = BuildMenu(n, entries, i, sub);
         } else {
@@ -342,48 +628,163 @@ int MenuBarHeight() {
     return height;
 }
 
-int ScrollbarWidth() {
-    static int width = -1;
-    if (width >= 0) return width;
-    GtkWidget* bar = gtk_scrollbar_new(GTK_ORIENTATION_VERTICAL, nullptr);
-    g_object_ref_sink(bar);
-    int minimum = 0, natural = 0;
-    gtk_widget_get_preferred_width(bar, &minimum, &natural);
-    gtk_widget_destroy(bar);
-    g_object_unref(bar);
-    width = std::max(natural, 8);
-    return width;
+// The frame a window manager puts around a captioned window, in logical
+// pixels, maximised or not.
+struct Frame {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// The title bar a window manager adds to a captioned window when it does
+// not say how large its frame is; an estimate on the generous side, so that
+// the picture rather stays 1:1 with a margin.
+constexpr int kTitleBarEstimate = 40;
+
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+// Asks the window manager which frame it would give a window (the
+// _NET_REQUEST_FRAME_EXTENTS protocol), on a window that is never shown.
+bool AskFrame(bool maximized, Frame* out) {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!GDK_IS_X11_DISPLAY(display)) return false;
+    GdkScreen* screen = gdk_display_get_default_screen(display);
+    if (!gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")))
+        return false;
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    ::Window root = gdk_x11_get_default_root_xwindow();
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = PropertyChangeMask;
+    ::Window probe = XCreateWindow(x, root, 0, 0, 640, 480, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                   CWEventMask, &attributes);
+    Atom extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+    if (maximized) {
+        Atom states[2] = {XInternAtom(x, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                          XInternAtom(x, "_NET_WM_STATE_MAXIMIZED_HORZ", False)};
+        XChangeProperty(x, probe, XInternAtom(x, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(states), 2);
+    }
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(x, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(x, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(x);
+    bool found = false;
+    for (int i = 0; i < 200 && !found; ++i) {   // up to a second
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XSync(x, False);
+        if (XGetWindowProperty(x, probe, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+                Success &&
+            type == XA_CARDINAL && format == 32 && count == 4) {
+            const long* v = reinterpret_cast<const long*>(data);
+            out->left = static_cast<int>(v[0]);
+            out->right = static_cast<int>(v[1]);
+            out->top = static_cast<int>(v[2]);
+            out->bottom = static_cast<int>(v[3]);
+            found = true;
+        }
+        if (data) XFree(data);
+        if (!found) g_usleep(5000);
+    }
+    XDestroyWindow(x, probe);
+    XFlush(x);
+    return found;
+}
+#else
+bool AskFrame(bool, Frame*) { return false; }
+#endif
+
+bool HasWindowManager() {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+    GdkDisplay* display = gdk_display_get_default();
+    if (GDK_IS_X11_DISPLAY(display)) {
+        const char* name = gdk_x11_screen_get_window_manager_name(gdk_display_get_default_screen(display));
+        return name && std::strcmp(name, "unknown") != 0;
+    }
+#endif
+    return true;
 }
 
-// The title bar a window manager adds to a captioned window; an estimate on
-// the generous side, so that the picture rather stays 1:1 with a margin.
-constexpr int kTitleBarEstimate = 40;
+// The frame of a captioned window, asked once per state.
+const Frame& CaptionFrame(bool maximized) {
+    static Frame frames[2];
+    static bool known[2] = {false, false};
+    int i = maximized ? 1 : 0;
+    if (!known[i]) {
+        known[i] = true;
+        if (!AskFrame(maximized, &frames[i]) && HasWindowManager()) frames[i].top = kTitleBarEstimate;
+    }
+    return frames[i];
+}
+
+// The largest 4:3 rectangle of whole pixels in w x h.
+void Fit43(long w, long h, int* width, int* height) {
+    long k = std::max(1L, std::min(w / 4, h / 3));
+    *width = static_cast<int>(4 * k);
+    *height = static_cast<int>(3 * k);
+}
+
+// The window's icon: the pair of compasses of the about box, on a clear
+// square.
+GdkPixbuf* IconPixbuf() {
+    static GdkPixbuf* icon = nullptr;
+    static bool tried = false;
+    if (tried) return icon;
+    tried = true;
+    const BitmapResource* b = FindBitmapResource(119);
+    if (!b || b->width <= 0 || b->height <= 0) return nullptr;
+    int side = std::max(b->width, b->height);
+    icon = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, side, side);
+    gdk_pixbuf_fill(icon, 0);
+    guchar* pixels = gdk_pixbuf_get_pixels(icon);
+    int stride = gdk_pixbuf_get_rowstride(icon);
+    uint32_t ground = b->pixels[0];
+    int ox = (side - b->width) / 2, oy = (side - b->height) / 2;
+    for (int y = 0; y < b->height; ++y)
+        for (int x = 0; x < b->width; ++x) {
+            uint32_t p = b->pixels[y * b->width + x];
+            if (p == ground) continue;
+            guchar* o = pixels + (y + oy) * stride + (x + ox) * 4;
+            o[0] = (p >> 16) & 0xFF;
+            o[1] = (p >> 8) & 0xFF;
+            o[2] = p & 0xFF;
+            o[3] = 0xFF;
+        }
+    return icon;
+}
 
 class GtkBackend : public plat::Backend {
 public:
     GtkBackend() { start_ = g_get_monotonic_time(); }
 
-    // Logical work-area size available to the drawing area of a maximised
-    // window with this style.
-    void Available(DWORD style, bool hasMenu, int* w, int* h, int* scale) {
-        GdkRectangle area = {0, 0, 1024, 768};
-        *scale = 1;
-        if (GdkMonitor* m = Monitor()) {
-            gdk_monitor_get_workarea(m, &area);
-            *scale = std::max(1, gdk_monitor_get_scale_factor(m));
-        }
-        *w = area.width - ScrollbarWidth();
-        *h = area.height - (hasMenu ? MenuBarHeight() : 0) - ((style & WS_CAPTION) == WS_CAPTION ? kTitleBarEstimate : 0);
-        *w = std::max(*w, 4);
-        *h = std::max(*h, 3);
+    ~GtkBackend() override {
+        for (Native* n : retired_) delete n;
     }
 
-    void MaximizedClientSize(DWORD style, bool hasMenu, int* width, int* height) override {
-        int w, h, s;
-        Available(style, hasMenu, &w, &h, &s);
-        long k = std::max(1L, std::min(static_cast<long>(w) * s / 4, static_cast<long>(h) * s / 3));
-        *width = static_cast<int>(4 * k);
-        *height = static_cast<int>(3 * k);
+    // The screen's work area and device scale.
+    void WorkArea(GdkRectangle* area, int* scale) {
+        *area = GdkRectangle{0, 0, 1024, 768};
+        *scale = 1;
+        if (GdkMonitor* m = Monitor()) {
+            gdk_monitor_get_workarea(m, area);
+            *scale = std::max(1, gdk_monitor_get_scale_factor(m));
+        }
+    }
+
+    // Every top-level window gets the client of the program's main window:
+    // the drawing area of a maximised captioned window with a menu bar, as
+    // the window manager frames it, cut to 4:3.  The programs take their
+    // scale from whichever window they measure first, so all must agree.
+    void MaximizedClientSize(DWORD, bool, int* width, int* height) override {
+        GdkRectangle area;
+        int s;
+        WorkArea(&area, &s);
+        const Frame& f = CaptionFrame(true);
+        long w = std::max(4, area.width - f.left - f.right - kScrollbarWidth);
+        long h = std::max(3, area.height - f.top - f.bottom - MenuBarHeight());
+        Fit43(w * s, h * s, width, height);
     }
 
     void CreateNative(Window* w) override {
@@ -393,12 +794,21 @@ public:
         n->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         g_object_ref(n->window);
         gtk_window_set_title(GTK_WINDOW(n->window), w->title.c_str());
+        if (GdkPixbuf* icon = IconPixbuf()) gtk_window_set_icon(GTK_WINDOW(n->window), icon);
         bool popup = (w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION;
         gtk_window_set_decorated(GTK_WINDOW(n->window), !popup);
-        int aw, ah, s;
-        Available(w->style, w->menu != nullptr, &aw, &ah, &s);
-        gtk_window_set_default_size(GTK_WINDOW(n->window), aw + ScrollbarWidth(),
-                                    ah + (w->menu ? MenuBarHeight() : 0));
+
+        // Un-maximised, the window with its frame fits the work area.
+        GdkRectangle area;
+        int s;
+        WorkArea(&area, &s);
+        const Frame& f = popup ? Frame{} : CaptionFrame(false);
+        int menu = w->menu ? MenuBarHeight() : 0;
+        int cw, ch;
+        Fit43(std::max(4, area.width - f.left - f.right - kScrollbarWidth),
+              std::max(3, area.height - f.top - f.bottom - menu), &cw, &ch);
+        gtk_window_set_default_size(GTK_WINDOW(n->window), cw + kScrollbarWidth, ch + menu);
+        gtk_window_move(GTK_WINDOW(n->window), area.x, area.y);
 
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         gtk_container_add(GTK_CONTAINER(n->window), box);
@@ -413,25 +823,39 @@ public:
         n->area = gtk_drawing_area_new();
         gtk_widget_set_size_request(n->area, 64, 48);
         gtk_widget_add_events(n->area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                           GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
+                                           GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_ENTER_NOTIFY_MASK);
         gtk_box_pack_start(GTK_BOX(row), n->area, TRUE, TRUE, 0);
         g_signal_connect(n->area, "draw", G_CALLBACK(OnDraw), n);
         g_signal_connect(n->area, "button-press-event", G_CALLBACK(OnButton), n);
         g_signal_connect(n->area, "button-release-event", G_CALLBACK(OnButton), n);
         g_signal_connect(n->area, "motion-notify-event", G_CALLBACK(OnMotion), n);
+        g_signal_connect(n->area, "enter-notify-event", G_CALLBACK(OnEnter), n);
         g_signal_connect(n->area, "scroll-event", G_CALLBACK(OnWheel), n);
 
-        n->adjustment = gtk_adjustment_new(0, 0, 101, 1, 1, 1);
-        n->scrollbar = gtk_scrollbar_new(GTK_ORIENTATION_VERTICAL, n->adjustment);
-        gtk_widget_set_can_focus(n->scrollbar, FALSE);
+        n->scrollbar = gtk_drawing_area_new();
+        gtk_widget_set_size_request(n->scrollbar, kScrollbarWidth, 2 * kScrollbarWidth);
         gtk_widget_set_name(n->scrollbar, "program-scrollbar");
+        gtk_widget_add_events(n->scrollbar, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                                GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
         gtk_box_pack_start(GTK_BOX(row), n->scrollbar, FALSE, FALSE, 0);
-        g_signal_connect(n->scrollbar, "change-value", G_CALLBACK(OnScrollChange), n);
+        g_signal_connect(n->scrollbar, "draw", G_CALLBACK(OnScrollbarDraw), n);
+        g_signal_connect(n->scrollbar, "button-press-event", G_CALLBACK(OnScrollbarButton), n);
+        g_signal_connect(n->scrollbar, "button-release-event", G_CALLBACK(OnScrollbarButton), n);
+        g_signal_connect(n->scrollbar, "motion-notify-event", G_CALLBACK(OnScrollbarMotion), n);
         g_signal_connect(n->scrollbar, "scroll-event", G_CALLBACK(OnScrollbarWheel), n);
 
         g_signal_connect(n->window, "key-press-event", G_CALLBACK(OnKey), n);
         g_signal_connect(n->window, "delete-event", G_CALLBACK(OnDelete), n);
         gtk_widget_show_all(box);
+
+        // Never narrower than the menu bar's titles (GTK cannot lay out a
+        // menu bar in less), nor lower than a sliver of picture.
+        int minWidth = 0, natural = 0;
+        if (n->menubar) gtk_widget_get_preferred_width(n->menubar, &minWidth, &natural);
+        GdkGeometry hints{};
+        hints.min_width = std::max(natural, 64) + kScrollbarWidth;
+        hints.min_height = menu + 48;
+        gtk_window_set_geometry_hints(GTK_WINDOW(n->window), nullptr, &hints, GDK_HINT_MIN_SIZE);
         ScrollBarChanged(w);
     }
 
@@ -439,10 +863,12 @@ public:
         Native* n = NativeOf(w);
         if (!n) return;
         w->native = nullptr;
+        StopRepeat(n);
         gtk_widget_destroy(n->window);
         g_object_unref(n->window);
         // Signal handlers may still be queued for this window's widgets: they
-        // find no window for the handle and do nothing.
+        // find no window for the handle and do nothing.  The record is freed
+        // when the program ends.
         n->hwnd = nullptr;
         retired_.push_back(n);
     }
@@ -467,8 +893,11 @@ public:
         Native* n = NativeOf(w);
         if (!n) return;
         // The bar keeps its place when hidden, so the picture never moves.
-        gtk_widget_set_child_visible(n->scrollbar, w->scrollVisible);
-        gtk_adjustment_configure(n->adjustment, w->scrollPos, w->scrollMin, w->scrollMax + 1, 1, 1, 1);
+        if (!w->scrollVisible && n->held != PartNone) {
+            StopRepeat(n);
+            n->held = PartNone;
+        }
+        gtk_widget_queue_draw(n->scrollbar);
     }
 
     void MenuItemChanged(plat::Menu* m, UINT id) override {
