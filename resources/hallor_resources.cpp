@@ -1,5 +1,8 @@
-// Hallor's menu "MORLINMENU" and its settings dialog 106.
+// Hallor's menu "MORLINMENU", its settings dialog 106 and bitmap 119 (the
+// compasses of its window icon).
 #include "platform/resource.h"
+
+const BitmapResource* CompassesBitmap();
 
 namespace {
 
@@ -53,9 +56,14 @@ const DialogTemplate HallorDialogs[] = {
      sizeof SettingsControls / sizeof SettingsControls[0]},
 };
 
-const ResourceTable HallorResources = {HallorMenus, 1, HallorDialogs, 1, nullptr, 0};
+BitmapResource HallorBitmaps[1];
+ResourceTable HallorResources;
 
-[[maybe_unused]] const bool HallorResourcesRegistered =
-    (RegisterResources(&HallorResources), true);
+[[maybe_unused]] const bool HallorResourcesRegistered = [] {
+    HallorBitmaps[0] = *CompassesBitmap();
+    HallorResources = ResourceTable{HallorMenus, 1, HallorDialogs, 1, HallorBitmaps, 1};
+    RegisterResources(&HallorResources);
+    return true;
+}();
 
 }  // namespace

@@ -2,7 +2,7 @@
 // and 123 and bitmap 119 (the compasses of the about box).
 #include "platform/resource.h"
 
-const BitmapResource* MorlinCompassesBitmap();
+const BitmapResource* CompassesBitmap();
 
 namespace {
 
@@ -80,7 +80,7 @@ ResourceTable Table;
 
 struct Registrar {
     Registrar() {
-        Bitmaps[0] = *MorlinCompassesBitmap();
+        Bitmaps[0] = *CompassesBitmap();
         Table = ResourceTable{Menus, COUNT(Menus), Dialogs, COUNT(Dialogs), Bitmaps, 1};
         RegisterResources(&Table);
     }

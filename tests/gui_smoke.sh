@@ -25,8 +25,11 @@ name=$(basename "$program")
 log=$out/$name.log
 err=$out/$name.err
 shot=$out/$name.png
-# GTK keeps caches for the whole run; a leak report at exit says nothing here.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Leaks at exit count when they are the project's own: what the system
+# libraries keep for the whole run is suppressed.  (A program that is
+# killed at the end is not checked.)
+export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_system.supp:print_suppressions=0"
 export NO_AT_BRIDGE=1
 export GDK_BACKEND=x11
 
@@ -171,6 +174,7 @@ if [ "$mode" = demo ]; then
   kill -0 "$pid" 2>/dev/null && fail "ESC did not end the demo"
   wait "$pid"
   status=$?
+  grep -q 'LeakSanitizer' "$err" && fail "leaks at exit"
   [ "$status" -eq 0 ] || fail "the demo ended with status $status"
   grep -q '^quit 0' "$log" || fail "the demo did not leave its message loop"
 else

@@ -317,8 +317,9 @@ void RunDialog(plat::DialogState* d) {
         gtk_widget_destroy(kv.second);
         g_object_unref(kv.second);
     }
-    // Pending signal handlers may still hold the native record: it is left
-    // with no dialog, so they do nothing.
+    // Destroying the widgets disconnected every handler that named the
+    // record (their data is freed with them): nothing can reach it now.
+    delete n;
 }
 
 }  // namespace gtkb

@@ -1,5 +1,6 @@
-// Bitmap 119 of the about box: a pair of compasses on a grey ground, 42 by
-// 71 pixels, drawn here by a small rasteriser of round-ended strokes.
+// Bitmap 119, a pair of compasses on a grey ground, 42 by 71 pixels, drawn
+// here by a small rasteriser of round-ended strokes: the picture of Morlin's
+// about box and the window icon of both programs.
 #include <algorithm>
 #include <cmath>
 
@@ -73,7 +74,7 @@ struct Picture {
 
 }  // namespace
 
-const BitmapResource* MorlinCompassesBitmap() {
+const BitmapResource* CompassesBitmap() {
     static const Picture picture;
     static const BitmapResource bitmap{119, Width, Height, picture.pixels};
     return &bitmap;

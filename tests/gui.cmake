@@ -1,0 +1,30 @@
+# tests/gui_wm.sh: each GTK program under a window manager (its own Xvfb
+# with openbox), at two screen sizes and on a Latin and a Russian keyboard
+# layout, judged by screenshots against the headless driver's pictures.
+if(TARGET platform_gtk)
+  find_program(XVFB Xvfb)
+  find_program(OPENBOX openbox)
+  find_program(XDOTOOL_WM xdotool)
+  find_program(IMPORT_WM import)
+  find_program(XPROP xprop)
+  find_program(XWININFO xwininfo)
+  find_program(SETXKBMAP setxkbmap)
+  if(XVFB AND OPENBOX AND XDOTOOL_WM AND IMPORT_WM AND XPROP AND XWININFO AND SETXKBMAP)
+    set(GUI_WM ${CMAKE_CURRENT_LIST_DIR}/gui_wm.sh)
+    foreach(program morlin hallor)
+      if(TARGET ${program} AND TARGET ${program}-headless)
+        foreach(setting "1920x1080;us" "1280x1024;ru")
+          list(GET setting 0 screen)
+          list(GET setting 1 layout)
+          set(test gui_wm.${program}_${screen}_${layout})
+          add_test(NAME ${test}
+                   COMMAND bash ${GUI_WM} $<TARGET_FILE:${program}> $<TARGET_FILE:${program}-headless>
+                           ${screen} ${layout} ${CMAKE_BINARY_DIR}/gui-wm)
+          set_tests_properties(${test} PROPERTIES LABELS gui TIMEOUT 180)
+        endforeach()
+      endif()
+    endforeach()
+  else()
+    message(STATUS "GUI tests under a window manager need Xvfb, openbox, xdotool, xprop, xwininfo, setxkbmap and imagemagick: skipped")
+  endif()
+endif()
