@@ -17,9 +17,10 @@ void RightTriangleMark(double vx, double vy, double k, int su, int sw, double si
                        double dotDx, double dotDy, double dotR = 2);
 // The corner from device vectors: P1 = V + u, P2 = P1 + w, P3 = V + w, the
 // polyline P1, P2, P3 in ThinPen 0 and the dot (dotDx, dotDy in design
-// units from the midpoint of P1 and P3) filled with ColorBrush 0.
+// units from the midpoint of P1 and P3) filled with ColorBrush 0 (or the
+// thin pen and brush of the colours given).
 void RightAngleCorner(double vx, double vy, double ux, double uy, double wx, double wy, double dotDx,
-                      double dotDy, double dotR = 2);
+                      double dotDy, double dotR = 2, int pen = 0, int brush = 0);
 // The same corner when the leg along the normal is vertical (k = 0) or the
 // normal slope is given directly: u along kn, w along kw.
 void RightAngleBetween(double vx, double vy, double kn, double kw, int su, int sw, double side,

@@ -75,6 +75,11 @@ void Text4_9Page5();
 void Text4_10Page1();
 void Text4_10Page2();
 void Text4_10Page3();
+void Text4_11Page1();
+void Text4_11Page2();
+void Text4_11Page3();
+void Text4_11Page4();
+void Text4_11Page5();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

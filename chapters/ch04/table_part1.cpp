@@ -16,6 +16,7 @@ const IllustrationEntry Items[] = {
     {8, Card4_8, Illustration4_8, nullptr},
     {9, Card4_9, Illustration4_9, nullptr},
     {10, Card4_10, Illustration4_10, nullptr},
+    {11, Card4_11, Illustration4_11, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

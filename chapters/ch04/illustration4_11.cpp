@@ -1,0 +1,275 @@
+// Illustration 4.11: a line perpendicular to a plane.  Its horizontal
+// projection is perpendicular to the horizontal projection of a horizontal
+// of the plane, its frontal projection to the frontal projection of a
+// frontal.  Example 1 (steps 0-6) erects the perpendicular from the vertex A
+// of a triangle ABC; example 2 (steps 7-8) drops it from a point onto a
+// plane given by its traces.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 9;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct ViewPoint {
+    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+};
+
+ViewPoint A, B, C, One, Two;
+double SlopeBCh, SlopeBCf, SlopeF, SlopeH, FEndY, HEndY, EndX;
+double SxX, Fx, Fy, Hx, Hy;   // example 2: the traces' common point and ends
+
+void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, face, style, labels);
+}
+
+// The red right-angle corner of arm d at (px, py) between the line of slope
+// k and its perpendicular: su, sw choose the side along the perpendicular
+// and along the line.
+void Corner(double px, double py, double k, double d, int su, int sw) {
+    SlopeVector(-1 / k, d * Sy());
+    const double ux = su * LineIsectX, uy = su * LineIsectY;
+    SlopeVector(k, d * Sy());
+    RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, 1, 1, 2, 9, 9);
+}
+
+void Marks(std::initializer_list<std::pair<double, double>> points) {
+    for (const auto& p : points) PointMark(p.first, p.second);
+}
+
+// ------------------------------------------------------------ text pages
+int BodyHeight() { return TwoLevelFontHeight(21, 20); }
+
+const TextLine Page1Lines[] = {
+    {495, 30, "Прямая  перпендикулярна  плоско-"},
+    {450, 53, "сти,  если  она  перпендикулярна  двум"},
+    {450, 76, "пересекающимся  прямым  плоскости."},
+    {495, 99, "На  чертеже  перпендикуляр  к"},
+    {450, 122, "плоскости  строят  с  помощью  её  фрон-"},
+    {450, 145, "тали  и  горизонтали:  горизонтальная"},
+    {450, 168, "проекция  перпендикуляра  должна  быть"},
+    {450, 191, "перпендикулярна  горизонтальной  про-"},
+    {450, 214, "екции  горизонтали,  а  фронтальная"},
+    {450, 237, "проекция  перпендикуляра -  фронталь-"},
+    {450, 260, "ной  проекции  фронтали.  Прямая  a"},
+    {450, 283, "перпендикулярна  горизонтали  и  фрон-"},
+    {450, 306, "тали  плоскости,  то  есть"},
+};
+const TextLine Page1Formula[] = {
+    {462, 329, "a"}, {528, 329, "f , h"}, {619, 329, "a'"}, {660, 329, "h' ,  a''"}, {744, 329, "f '' ."},
+};
+const TextLine Page1Signs[] = {{496, 327, "S ("}, {560, 327, ")  <=>"}};
+const TextLine Page3Lines[] = {
+    {470, 420, "Направления  проекций  перпендику-"},
+    {450, 443, "ляра  задают  проекции  фронтали  и"},
+    {450, 466, "горизонтали  плоскости,  которые  стро-"},
+    {450, 489, "им  сначала;  затем  из  A  восставим  a:"},
+};
+const TextLine Page3Formula[] = {{619, 514, "a'"}, {660, 514, "h' ,  a''"}, {744, 514, "f '' ."}};
+const TextLine Page5Lines[] = {
+    {470, 420, "Прямая  перпендикулярна  плоскости"},
+    {450, 443, "тогда  и  только  тогда,  когда  её"},
+    {450, 466, "горизонтальная  проекция  перпенди-"},
+    {450, 489, "кулярна  горизонтальному,  а  фрон-"},
+    {450, 512, "тальная - фронтальному  следу."},
+};
+
+void Example(const char* heading, double x, const char* line1, const char* line2) {
+    SetTextColor(ScreenDC, 0xff0000);
+    const TextLine head[] = {{450, 370, heading}};
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(head, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    const TextLine lines[] = {{x, 370, line1}, {450, 393, line2}};
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
+
+void Perp(double x, double y) { DrawPerpSign(x, y, 14 * ScaleY); }
+
+}  // namespace
+
+void Text4_11Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Formula, ScaledFontHeight(22), 0, 3, 0);
+    PrintLines(Page1Signs, ScaledFontHeight(25), 1, 0, 0);
+    UseThinPen(0);
+    for (double x : {478.0, 638.0, 720.0}) Perp(x * ScaleX, 345 * ScaleY);
+}
+
+void Text4_11Page2() {
+    if (TextHidden == 1) return;
+    Example("Пример 1:", 540, "Из точки  А  восстановим пер-", "пендикуляр  к  плоскости  ABC.");
+}
+
+void Text4_11Page3() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 150);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Page3Formula, ScaledFontHeight(22), 0, 3, -50);
+    UseThinPen(1);
+    Perp(638 * ScaleX - 50, 530 * ScaleY);
+    Perp(720 * ScaleX - 50, 530 * ScaleY);
+}
+
+void Text4_11Page4() {
+    if (TextHidden == 1) return;
+    Example("Пример 2:", 545, "Из  точки  А  опустим  перпен-", "дикуляр на плоскость,  заданную следами.");
+}
+
+void Text4_11Page5() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 150);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page5Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration4_11() {
+    if (StepIndex == StepCount) return;
+    const double sx = Sx(), sy = Sy();
+    switch (StepIndex) {
+    // ----------------------------------------------------------- example 1
+    case 0:
+        SetIllustrationTitle("   4.11  Перпендикуляр  к  плоскости");
+        OriginY = 250 * sy;
+        A = {80 * sx, OriginY - 175 * sy, OriginY + 200 * sy};
+        B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
+        C = {350 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
+        UseThinPen(0);
+        DrawLine(0, OriginY, 410 * sx, OriginY);
+        {
+            const ViewPoint* v[] = {&A, &B, &C};
+            for (int k = 0; k < 3; ++k) {
+                QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+                QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            }
+        }
+        UseThickPen(4);
+        SelectSlot(16);
+        DrawQuadPts(0, 3);
+        DrawQuadPts(4, 3);
+        Marks({{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
+        SetTextColor(ScreenDC, 0);
+        Labels(20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -25, -10, "A'"}, {B.x, B.f, 7, -15, "B''"},
+                          {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
+        Text4_11Page1();
+        Text4_11Page2();
+        break;
+    case 1:
+        UseThickPen(6);
+        DrawLine(A.x, A.h, C.x, A.h);
+        PointMark(A.x, A.h);
+        Labels(22, 0, 3, {{C.x, A.h, 5, -10, "f '"}});
+        Text4_11Page3();
+        break;
+    case 2:
+        SlopeBCh = (B.h - C.h) / (B.x - C.x);
+        SlopeBCf = (B.f - C.f) / (B.x - C.x);
+        IntersectLines(B.x, B.h, SlopeBCh, A.x, A.h, 0);
+        One = {LineIsectX, 0, A.h};
+        One.f = (One.x - B.x) * SlopeBCf + B.f;
+        SlopeF = (A.f - One.f) / (A.x - One.x);
+        FEndY = A.f + (C.x - A.x) * SlopeF;
+        SelectSlot(131);
+        DrawLine(One.x, One.h, One.x, One.f);
+        UseThickPen(6);
+        DrawLine(A.x, A.f, C.x, FEndY);
+        Marks({{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 0, 3, {{C.x, FEndY, 5, -10, "f ''"}});
+        Labels(16, 0, 0, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
+        break;
+    case 3:
+        UseThickPen(3);
+        DrawLine(A.x, A.f, C.x, A.f);
+        PointMark(A.x, A.f);
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
+        break;
+    case 4:
+        IntersectLines(B.x, B.f, SlopeBCf, A.x, A.f, 0);
+        Two = {LineIsectX, A.f, 0};
+        Two.h = (Two.x - B.x) * SlopeBCh + B.h;
+        SlopeH = (A.h - Two.h) / (A.x - Two.x);
+        HEndY = A.h + (C.x - A.x) * SlopeH;
+        SelectSlot(131);
+        DrawLine(Two.x, Two.f, Two.x, Two.h);
+        UseThickPen(3);
+        DrawLine(A.x, A.h, C.x, HEndY);
+        Marks({{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 0, 3, {{C.x, HEndY, 5, -10, "h'"}});
+        Labels(16, 0, 0, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
+        break;
+    case 5: {
+        EndX = A.x - 50 * sx;
+        const double ey = A.f - (EndX - A.x) / SlopeF;
+        Corner(A.x, A.f, SlopeF, 17, -1, 1);
+        UseThickPen(9);
+        DrawLine(A.x, A.f, EndX, ey);
+        PointMark(A.x, A.f);
+        SetTextColor(ScreenDC, 255);
+        Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
+        break;
+    }
+    case 6: {
+        const double ey = A.h - (EndX - A.x) / SlopeH;
+        Corner(A.x, A.h, SlopeH, 17, -1, 1);
+        UseThickPen(9);
+        DrawLine(A.x, A.h, EndX, ey);
+        PointMark(A.x, A.h);
+        SetTextColor(ScreenDC, 255);
+        Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
+        break;
+    }
+    // ----------------------------------------------------------- example 2
+    case 7:
+        SxX = 340 * sx;
+        Fx = 50 * sx, Fy = OriginY - 170 * sy;
+        Hx = 130 * sx, Hy = OriginY + 260 * sy;
+        A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
+        ClearScreen();
+        UseThinPen(0);
+        DrawLine(0, OriginY, 400 * sx, OriginY);
+        UseThickPen(4);
+        DrawLine(SxX, OriginY, Fx, Fy);
+        DrawLine(SxX, OriginY, Hx, Hy);
+        Marks({{A.x, A.h}, {A.x, A.f}});
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"}, {A.x, A.h, 1, 0, "A'"}});
+        Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
+        Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+        Text4_11Page1();
+        Text4_11Page4();
+        break;
+    case 8: {
+        const double kh0 = (Hy - OriginY) / (Hx - SxX);
+        const double kf0 = (Fy - OriginY) / (Fx - SxX);
+        SlopeVector(-1 / kh0, 215 * sy);
+        const double ehx = A.x - LineIsectX, ehy = A.h - LineIsectY;
+        SlopeVector(-1 / kf0, 215 * sy);
+        const double efx = A.x - LineIsectX, efy = A.f - LineIsectY;
+        IntersectLines(A.x, A.h, -1 / kh0, Hx, Hy, kh0);
+        const double khx = LineIsectX, khy = LineIsectY;
+        IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
+        const double kfx = LineIsectX, kfy = LineIsectY;
+        Corner(khx, khy, kh0, 15, 1, 1);
+        Corner(kfx, kfy, kf0, 15, 1, 1);
+        UseThickPen(9);
+        DrawLine(A.x, A.h, ehx, ehy);
+        DrawLine(A.x, A.f, efx, efy);
+        Marks({{A.x, A.h}, {A.x, A.f}});
+        SetTextColor(ScreenDC, 255);
+        Labels(24, 0, 3, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
+        Text4_11Page5();
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}
