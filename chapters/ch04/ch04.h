@@ -80,6 +80,8 @@ void Text4_11Page2();
 void Text4_11Page3();
 void Text4_11Page4();
 void Text4_11Page5();
+void Text4_12Page1();
+void Text4_12Page2();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

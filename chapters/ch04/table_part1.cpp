@@ -17,6 +17,7 @@ const IllustrationEntry Items[] = {
     {9, Card4_9, Illustration4_9, nullptr},
     {10, Card4_10, Illustration4_10, nullptr},
     {11, Card4_11, Illustration4_11, nullptr},
+    {12, Card4_12, Illustration4_12, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

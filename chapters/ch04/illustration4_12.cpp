@@ -1,0 +1,249 @@
+// Illustration 4.12: a plane through a line m perpendicular to the plane of
+// a triangle ABC.  A horizontal h and a frontal f of ABC give the directions
+// of the perpendicular n dropped from a point K of m (n'' perpendicular to
+// f'', n' to h'); the plane of m and n is the answer.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct ViewPoint {
+    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+};
+
+ViewPoint A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K;
+double SlopeH, HEndY, SlopeF, FEndY;
+bool FrontalDrawn = false;
+
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, style, labels);
+}
+
+// The point of AC at x, in both views.
+ViewPoint OnAC(double x) {
+    const double t = (x - A.x) / (A.x - C.x);
+    return {x, A.f + t * (A.f - C.f), A.h + t * (A.h - C.h)};
+}
+
+void Axis() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+}
+
+// A link line taken away: white, then its pieces inside the two triangles
+// (from the point on BC or AB to the point on AC) in the fill colour.  The
+// white track crossed the axis, m', the edges AC and the level lines: they
+// are drawn again.
+void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
+    UseThinPen(14);
+    DrawLine(p.x, p.f, p.x, p.h);
+    SelectSlot(126);
+    DrawLine(p.x, p.f, onAC.x, onAC.f);
+    DrawLine(p.x, p.h, onAC.x, onAC.h);
+    Axis();
+    UseThickPen(15);
+    DrawLine(M1.x, M1.f, M2.x, M2.f);
+    DrawLine(M1.x, M1.h, M2.x, M2.h);
+    DrawLine(A.x, A.f, C.x, C.f);
+    DrawLine(A.x, A.h, C.x, C.h);
+    UseThickPen(6);
+    DrawLine(A.x, A.f, C.x, A.f);
+    DrawLine(A.x, A.h, C.x, HEndY);
+    if (FrontalDrawn) {
+        UseThickPen(3);
+        DrawLine(C.x, C.f, 105 * Sx(), FEndY);
+        DrawLine(C.x, C.h, 105 * Sx(), C.h);
+    }
+    for (const ViewPoint* v : {&A, &C}) {
+        PointMark(v->x, v->f);
+        PointMark(v->x, v->h);
+    }
+}
+
+void MarksOf1() {
+    PointMark(One.x, One.h + Sy());
+    PointMark(One.x + Sx(), One.f + Sy());
+}
+void MarksOf2() {
+    PointMark(Two.x, Two.f);
+    PointMark(Two.x + Sx(), Two.h);
+}
+
+void Corner(double px, double py, double k, int su, int sw, double dot) {
+    SlopeVector(-1 / k, 13 * Sy());
+    const double ux = su * LineIsectX, uy = su * LineIsectY;
+    SlopeVector(k, 13 * Sy());
+    RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, dot, dot);
+}
+
+// ------------------------------------------------------------ text pages
+int BodyHeight() { return TwoLevelFontHeight(21, 20); }
+
+const TextLine Page1Lines[] = {
+    {473, 130, "Две  плоскости  взаимно  перпендику-"},
+    {450, 153, "лярны,  если  одна  из  них  проходит"},
+    {450, 176, "через  перпендикуляр  к  другой."},
+};
+const TextLine Page2Blue[] = {{450, 205, "Пример:"}, {450, 255, "1)"}, {450, 301, "2)"}, {450, 324, "3)"}};
+const TextLine Page2Lines[] = {
+    {534, 205, "Через прямую m провести плос-"},
+    {450, 228, "кость перпендикулярно  пл. ABC."},
+    {472, 255, "проведём  фронталь  f  и горизонталь  h"},
+    {472, 278, "в  пл. ABC,"},
+    {472, 301, "выберем  любую  точку  на  прямой  m,"},
+    {471, 324, "из этой точки опустим перпендикуляр n"},
+    {472, 347, "на  пл. ABC."},
+    {475, 375, "Плоскость"},
+    {656, 375, "перпендикуляр-"},
+    {450, 398, "на  плоскости  ABC."},
+};
+
+}  // namespace
+
+void Text4_12Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text4_12Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BodyHeight());
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page2Blue, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    const TextLine mn[] = {{587, 373, "( m,  n )"}};
+    PrintLines(mn, ScaledFontHeight(22), 0, 3, 0);
+    const TextLine sigma[] = {{570, 372, "S"}};
+    PrintLines(sigma, ScaledFontHeight(25), 1, 0, 0);
+}
+
+void Illustration4_12() {
+    if (StepIndex == StepCount) return;
+    const double sx = Sx(), sy = Sy();
+    switch (StepIndex) {
+    case 0:
+        SetIllustrationTitle("   4.12  Перпендикулярная  плоскость");
+        OriginY = 280 * sy;
+        A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
+        B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
+        C = {305 * sx, OriginY - 35 * sy, OriginY + 188 * sy};
+        M1 = {210 * sx, OriginY - 255 * sy, OriginY + 30 * sy};
+        M2 = {360 * sx, OriginY - 210 * sy, OriginY + 130 * sy};
+        FrontalDrawn = false;
+        {
+            const ViewPoint* v[] = {&A, &B, &C};
+            for (int k = 0; k < 3; ++k) {
+                QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+                QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            }
+        }
+        Axis();
+        UseThickPen(15);
+        SelectSlot(16);
+        DrawQuadPts(0, 3);
+        DrawQuadPts(4, 3);
+        DrawLine(M1.x, M1.f, M2.x, M2.f);
+        DrawLine(M1.x, M1.h, M2.x, M2.h);
+        for (const ViewPoint* v : {&A, &B, &C}) {
+            PointMark(v->x, v->f);
+            PointMark(v->x, v->h);
+        }
+        Labels(21, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
+                       {M2.x, M2.h, -15, -33, "m'"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, 5, -18, "B''"},
+                       {C.x, C.f, 6, -5, "C ''"}, {M2.x, M2.f, -15, -25, "m''"}});
+        Text4_12Page1();
+        Text4_12Page2();
+        break;
+    case 1: {
+        const double kBCf = (B.f - C.f) / (B.x - C.x);
+        const double kBCh = (B.h - C.h) / (B.x - C.x);
+        One.x = B.x + (A.f - B.f) / kBCf;
+        One.f = A.f;
+        One.h = B.h + (One.x - B.x) * kBCh;
+        SlopeH = (One.h - A.h) / (One.x - A.x);
+        HEndY = A.h + (C.x - A.x) * SlopeH;
+        OnAC1 = OnAC(One.x);
+        UseThickPen(6);
+        DrawLine(A.x, A.f, C.x, A.f);
+        DrawLine(A.x, A.h, C.x, HEndY);
+        SelectSlot(131);
+        DrawLine(One.x, One.f, One.x, One.h);
+        MarksOf1();
+        PointMark(A.x, A.h);
+        PointMark(A.x, A.f);
+        Labels(16, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
+        Labels(21, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
+        break;
+    }
+    case 2:
+        RemoveLink(One, OnAC1);
+        MarksOf1();
+        break;
+    case 3: {
+        const double kABh = (A.h - B.h) / (A.x - B.x);
+        const double kABf = (A.f - B.f) / (A.x - B.x);
+        Two.x = A.x + (C.h - A.h) / kABh;
+        Two.h = C.h;
+        Two.f = A.f + (Two.x - A.x) * kABf;
+        SlopeF = (Two.f - C.f) / (Two.x - C.x);
+        FEndY = C.f + (105 * sx - C.x) * SlopeF;
+        OnAC2 = OnAC(Two.x);
+        UseThickPen(3);
+        DrawLine(C.x, C.f, 105 * sx, FEndY);
+        DrawLine(C.x, C.h, 105 * sx, C.h);
+        FrontalDrawn = true;
+        SelectSlot(131);
+        DrawLine(Two.x, Two.h, Two.x, Two.f);
+        MarksOf2();
+        PointMark(C.x, C.f);
+        PointMark(C.x, C.h);
+        Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
+        Labels(21, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
+        break;
+    }
+    case 4:
+        RemoveLink(Two, OnAC2);
+        MarksOf1();
+        MarksOf2();
+        break;
+    case 5:
+        K = {0.5 * (M1.x + M2.x), 0.5 * (M1.f + M2.f), 0.5 * (M1.h + M2.h)};
+        SelectSlot(131);
+        DrawLine(K.x, K.h, K.x, K.f);
+        PointMark(K.x, K.f);
+        PointMark(K.x, K.h);
+        Labels(21, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
+        break;
+    case 6: {
+        SlopeVector(-1 / SlopeF, 150 * sy);
+        const double f1x = K.x - LineIsectX, f1y = K.f - LineIsectY;
+        SlopeVector(-1 / SlopeF, 60 * sy);
+        const double f2x = K.x + LineIsectX, f2y = K.f + LineIsectY;
+        SlopeVector(-1 / SlopeH, 135 * sy);
+        const double h1x = K.x - LineIsectX, h1y = K.h - LineIsectY;
+        SlopeVector(-1 / SlopeH, 60 * sy);
+        const double h2x = K.x + LineIsectX, h2y = K.h + LineIsectY;
+        IntersectLines(K.x, K.f, -1 / SlopeF, C.x, C.f, SlopeF);
+        Corner(LineIsectX, LineIsectY, SlopeF, -1, 1, 1);
+        IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
+        Corner(LineIsectX, LineIsectY, SlopeH, 1, -1, 0);
+        UseThickPen(4);
+        DrawLine(f2x, f2y, f1x, f1y);
+        DrawLine(h2x, h2y, h1x, h1y);
+        PointMark(K.x, K.f);
+        PointMark(K.x, K.h);
+        Labels(21, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
+        break;
+    }
+    default: break;
+    }
+    StepIndex++;
+}
