@@ -82,6 +82,7 @@ void Text4_11Page4();
 void Text4_11Page5();
 void Text4_12Page1();
 void Text4_12Page2();
+void Text4_13Page1();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

@@ -18,6 +18,7 @@ const IllustrationEntry Items[] = {
     {10, Card4_10, Illustration4_10, nullptr},
     {11, Card4_11, Illustration4_11, nullptr},
     {12, Card4_12, Illustration4_12, nullptr},
+    {13, Card4_13, Illustration4_13, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};
