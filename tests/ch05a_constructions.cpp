@@ -36,6 +36,11 @@ const Construction Constructions[] = {
                  {10, X, 200.89}, {10, Y, 449.22}}},
     // 5.7: 3-bar right of h0'.
     {"5.7", 12, {{10, X, 352.1}, {10, Y, 274.5}}},
+    // 5.8: the coincided A and the end of the coincided trace; the first
+    // restored point with N-bar, N', N'', the end of h' and K'.
+    {"5.8", 6, {{4, X, 359.90}, {4, Y, 282.21}, {5, X, 499.90}, {5, Y, 535.54}, {11, X, 416.81},
+                {11, Y, 385.17}, {12, X, 159.88}, {15, Z, 89.91}, {14, X, 31.50}, {14, Y, 398.30},
+                {15, X, 117.61}, {15, Y, 272.01}}},
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
     {"5.2", 9, {{3, X, 504.3}, {4, X, 644.3}, {5, Z, 32.4}}},
     // a'2, A'2 and the ends of X2.

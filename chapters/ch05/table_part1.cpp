@@ -13,7 +13,7 @@ const IllustrationEntry Items[] = {
     {5, Card5_5, nullptr, nullptr},
     {6, Card5_6, Illustration5_6, nullptr},
     {7, Card5_7, Illustration5_7, nullptr},
-    {8, Card5_8, nullptr, nullptr},
+    {8, Card5_8, Illustration5_8, nullptr},
     {9, Card5_9, nullptr, nullptr},
     {10, Card5_10, nullptr, nullptr},
     {11, Card5_11, Illustration5_11, nullptr},

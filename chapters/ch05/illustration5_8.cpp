@@ -1,0 +1,346 @@
+// Illustration 5.8: coincidence used backwards.  The plane of the traces is
+// turned about h0 into the horizontal plane; a circle drawn there is carried
+// back point by point with horizontal lines of the plane, giving its two
+// projections, ellipses.  Seven cycles restore twelve points, each cycle
+// ending with a redraw of what has been restored; then 251 points give the
+// ellipses and the final picture.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 44;
+
+constexpr int HorizontalPen = 214;
+constexpr int PathPen = 211;
+constexpr int CirclePen = 205;
+constexpr int CircleBrush = 19;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void RedMark(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void BlueMark(double x, double y) {
+    SelectSlot(185);
+    SelectSlot(85);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void Bar(double x, double y, double dx1, double dx2, double dy) {
+    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+}
+
+void FrontalBarTrace() { Line(207, tx[0], OriginY, tx[5], ty[5]); }
+void FrontalBarLabel() {
+    Bar(tx[5], ty[5], -40, -27, -27);
+    DrawLabelGroup(21, 0, 3, {{tx[5], ty[5], -40, -27, "f"}});
+    DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], -32, -17, "0"}});
+}
+void TraceLines() {
+    Line(181, 0, OriginY, 420 * ScaleX, OriginY);
+    SelectSlot(205);
+    DrawLine(tx[2], tz[2], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+}
+void FilledCircle() {
+    SelectSlot(CirclePen);
+    SelectSlot(CircleBrush);
+    DrawCircle(WorkX1, WorkY1, Length3);
+}
+
+// Carries the rabatted point (kx, ky) back: N-bar, N', N'', the end E of h'
+// and K' into the point table (11, 12, tz[15], 14, 15).
+void Restore(double kx, double ky) {
+    IntersectLines(tx[0], OriginY, Slope1, kx, ky, Slope2);
+    tx[11] = LineIsectX;
+    ty[11] = LineIsectY;
+    tx[12] = tx[11] - (OriginY - ty[11]) * Slope2;
+    tz[15] = OriginY + (tx[12] - tx[0]) * Slope3;
+    IntersectLines(tx[12], OriginY, Slope2, tx[13], ty[13], -1 / Slope2);
+    tx[14] = LineIsectX;
+    ty[14] = LineIsectY;
+    IntersectLines(kx, ky, -1 / Slope2, tx[14], ty[14], Slope2);
+    tx[15] = LineIsectX;
+    ty[15] = LineIsectY;
+}
+
+// The cycles: the index of their first QuadPts triple, whether they carry a
+// pair, and the angle of the first point (in units of Pi; 0 for the ends of
+// the diameters).
+struct Cycle {
+    int j;
+    bool pair;
+    double angle;
+};
+const Cycle Cycles[7] = {{0, false, 0}, {1, false, 0}, {2, true, 0}, {4, true, 0.4},
+                         {6, true, 0.55}, {8, true, 0.825}, {10, true, 0.975}};
+
+void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
+    QuadPts[3 * j] = {Trunc(kx), Trunc(ky)};
+    QuadPts[3 * j + 1] = {Trunc(px), Trunc(py)};
+    QuadPts[3 * j + 2] = {Trunc(px), Trunc(fz)};
+}
+
+// Finds the rabatted point(s) of cycle c and carries them back.
+void ComputeCycle(int c) {
+    const Cycle& cy = Cycles[c];
+    if (c < 2) {
+        IntersectLineCircle(WorkX1, WorkY1, Length3, WorkX1, WorkY1, -1 / Slope2);
+        tx[10] = c == 0 ? IsectBX : IsectAX;
+        ty[10] = c == 0 ? IsectBY : IsectAY;
+    } else if (c == 2) {
+        IntersectLineCircle(WorkX1, WorkY1, Length3, WorkX1, WorkY1, Slope2);
+        tx[10] = IsectAX;
+        ty[10] = IsectAY;
+        tx[20] = IsectBX;
+        ty[20] = IsectBY;
+    } else {
+        tx[10] = WorkX1 + Length3 * std::cos(cy.angle * Pi);
+        ty[10] = WorkY1 + Length3 * std::sin(cy.angle * Pi);
+        IntersectLineCircle(WorkX1, WorkY1, Length3, tx[10], ty[10], Slope2);
+        tx[20] = IsectBX;
+        ty[20] = IsectBY;
+    }
+    if (cy.pair) {
+        Restore(tx[20], ty[20]);
+        tx[16] = tx[15];
+        ty[16] = ty[15];
+        tz[16] = tz[15];
+    }
+    Restore(tx[10], ty[10]);
+    StoreTriple(cy.j, tx[10], ty[10], tx[15], ty[15], tz[15]);
+    if (cy.pair) StoreTriple(cy.j + 1, tx[20], ty[20], tx[16], ty[16], tz[16]);
+}
+
+void DrawHorizontalBar(int c) {
+    Line(HorizontalPen, tx[10], ty[10], tx[11], ty[11]);
+    RedMark(tx[10], ty[10]);
+    if (Cycles[c].pair) RedMark(tx[20], ty[20]);
+    BlueMark(tx[11], ty[11]);
+}
+
+// Phase 1-5 of cycle c: the rabatted horizontal, N's path, h' and h'', K's
+// path, and the redraw with every point restored so far.
+void CyclePhase(int c, int phase) {
+    const bool pair = Cycles[c].pair;
+    switch (phase) {
+    case 1: DrawHorizontalBar(c); break;
+    case 2:
+        SelectSlot(PathPen);
+        DrawLine(tx[11], ty[11], tx[12], OriginY);
+        DrawLine(tx[12], OriginY, tx[12], tz[15]);
+        BlueMark(tx[12], OriginY);
+        BlueMark(tx[12], tz[15]);
+        BlueMark(tx[11], ty[11]);
+        break;
+    case 3:
+        SelectSlot(HorizontalPen);
+        DrawLine(tx[12], OriginY, tx[14], ty[14]);
+        DrawLine(tx[12], tz[15], tx[14], tz[15]);
+        BlueMark(tx[12], OriginY);
+        BlueMark(tx[12], tz[15]);
+        break;
+    case 4:
+        SelectSlot(PathPen);
+        DrawLine(tx[10], ty[10], tx[15], ty[15]);
+        DrawLine(tx[15], ty[15], tx[15], tz[15]);
+        if (pair) {
+            DrawLine(tx[20], ty[20], tx[16], ty[16]);
+            DrawLine(tx[16], ty[16], tx[16], tz[16]);
+        }
+        RedMark(tx[15], ty[15]);
+        RedMark(tx[15], tz[15]);
+        if (pair) {
+            RedMark(tx[16], ty[16]);
+            RedMark(tx[16], tz[16]);
+        }
+        RedMark(tx[10], ty[10]);
+        if (pair) RedMark(tx[20], ty[20]);
+        break;
+    case 5: {
+        WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+        DrawPlaneTraces5_8();
+        FilledCircle();
+        FrontalBarTrace();
+        const int n = Cycles[c].j + (pair ? 2 : 1);
+        for (int k = 0; k < 3 * n; ++k) RedMark(QuadPts[k].x, QuadPts[k].y);
+        FrontalBarLabel();
+        break;
+    }
+    default: break;
+    }
+}
+
+void DrawEllipses() {
+    SelectSlot(CirclePen);
+    SelectSlot(CircleBrush);
+    FillPolyBuf(250, 0);
+    FillPolyBuf(250, 550);
+    SelectSlot(CirclePen);
+    DrawPolyBuf(250, 0);
+    DrawPolyBuf(250, 550);
+}
+
+const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {525, 30, "Восстановить  проекции"},
+    {460, 50, "окружности,  которая  принадле-"},
+    {460, 70, "жит плоскости"},
+    {605, 70, ",  заданной  следами."},
+};
+const TextLine Page1Sign[] = {{587, 68, "S"}};
+
+const TextLine Page2Heading[] = {{460, 98, "Решение:"}, {465, 118, "1)"}};
+const TextLine Page2Lines[] = {
+    {488, 118, "Строим  совмещённое  положение"},
+    {465, 138, "одного  из  следов  (например,  фрон-"},
+    {465, 158, "тального)  по  любой  его  точке."},
+};
+
+const TextLine Page3Heading[] = {{465, 180, "2)"}};
+const TextLine Page3Lines[] = {
+    {488, 180, "По  совмещённому  положению  фи-"},
+    {465, 200, "гуры  (здесь  -  окружности)  восста-"},
+    {465, 220, "навливаем  её  проекции  по  точкам"},
+    {465, 240, "с  помощью  горизонталей  плоскости"},
+    {465, 260, "(можно  было  бы  воспользоваться"},
+    {465, 280, "и  фронталями)."},
+};
+
+int Body58() { return TwoLevelFontHeight(21.5, 20.5); }
+
+// The heading pieces in blue, then the rows in black.
+void PrintPage(const TextLine* heading, int headingCount, const TextLine* lines, int count) {
+    TextFontHeight = static_cast<short>(Body58());
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(heading, headingCount, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void Text5_8Page1() {
+    if (TextHidden == 1) return;
+    PrintPage(Page1Heading, 1, Page1Lines, 4);
+    PrintLines(Page1Sign, ScaledFontHeight(23), 1, 0, 0);
+}
+
+void Text5_8Page2() {
+    if (TextHidden == 1) return;
+    PrintPage(Page2Heading, 2, Page2Lines, 3);
+}
+
+void Text5_8Page3() {
+    if (TextHidden == 1) return;
+    PrintPage(Page3Heading, 1, Page3Lines, 6);
+}
+
+void DrawPlaneTraces5_8() {
+    TraceLines();
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{tx[2], tz[2], -40, -27, "f ''"}, {tx[1], ty[1], -35, 6, "h'"}});
+    DrawLabelGroup(15, 0, 0, {{tx[2], tz[2], -32, -17, "0"}, {tx[1], ty[1], -23, 17, "0"}});
+}
+
+void Illustration5_8() {
+    if (StepIndex == StepCount) return;
+    const int s = StepIndex;
+    if (s >= 6 && s <= 41) {
+        const int c = s < 12 ? 0 : 1 + (s - 12) / 5;
+        const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
+        if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(c);
+        if (s == 6) RedMark(tx[10], ty[10]);
+        else CyclePhase(c, phase);
+        ++StepIndex;
+        return;
+    }
+    switch (s) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.8  Способ  совмещения");
+        OriginY = 210 * ScaleY;
+        tx[0] = 320 * ScaleX;
+        tx[1] = 110 * ScaleX;
+        ty[1] = OriginY + 308 * ScaleY;
+        tx[2] = 100 * ScaleX;
+        tz[2] = OriginY - 165 * ScaleY;
+        Slope2 = (ty[1] - OriginY) / (tx[1] - tx[0]);
+        Slope3 = (tz[2] - OriginY) / (tx[2] - tx[0]);
+        DrawPlaneTraces5_8();
+        Text5_8Page1();
+        break;
+    case 1:
+        tx[3] = tx[0] - 66 * ScaleX;
+        tz[3] = OriginY + (tx[3] - tx[0]) * Slope3;
+        Line(PathPen, tx[3], tz[3], tx[3], OriginY);
+        RedMark(tx[3], tz[3]);
+        RedMark(tx[3], OriginY);
+        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+        Text5_8Page2();
+        break;
+    case 2:
+        Length1 = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
+        IntersectLineCircle(tx[0], OriginY, Length1, tx[3], OriginY, -1 / Slope2);
+        tx[4] = IsectBX;
+        ty[4] = IsectBY;
+        Slope1 = (ty[4] - OriginY) / (tx[4] - tx[0]);
+        tx[5] = tx[4] + 140 * ScaleX;
+        ty[5] = OriginY + (tx[5] - tx[0]) * Slope1;
+        SelectSlot(PathPen);
+        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope1, Slope3, 1);
+        DrawLine(tx[3], OriginY, tx[4], ty[4]);
+        RedMark(tx[4], ty[4]);
+        RedMark(tx[3], tz[3]);
+        RedMark(tx[3], OriginY);
+        Bar(tx[4], ty[4], 14, 25, -7);
+        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], 13, -8, "A"}});
+        break;
+    case 3:
+        FrontalBarTrace();
+        RedMark(tx[4], ty[4]);
+        FrontalBarLabel();
+        break;
+    case 4:
+        WhiteRectPx(tx[3] - 20 * ScaleX, tz[3] - 40 * ScaleY, tx[4] + 50 * ScaleX, ty[4] + 20 * ScaleY);
+        TraceLines();
+        FrontalBarTrace();
+        break;
+    case 5:
+        WorkX1 = tx[0];
+        WorkY1 = OriginY + 200 * ScaleY;
+        Length3 = 66 * ScaleY;
+        tx[13] = tx[0];
+        ty[13] = OriginY + 385 * ScaleY;
+        FilledCircle();
+        Text5_8Page3();
+        break;
+    case 42:
+        Angle1 = 0.008 * Pi;
+        for (int i = 0; i <= 250; ++i) {
+            const double t = i * Angle1;
+            Restore(WorkX1 + Length3 * std::cos(t), WorkY1 + Length3 * std::sin(t));
+            PolyBuf[2 * i] = Trunc(tx[15]);
+            PolyBuf[2 * i + 1] = Trunc(ty[15]);
+            PolyBuf[550 + 2 * i] = Trunc(tx[15]);
+            PolyBuf[551 + 2 * i] = Trunc(tz[15]);
+        }
+        DrawEllipses();
+        for (int k = 0; k < 36; ++k) RedMark(QuadPts[k].x, QuadPts[k].y);
+        break;
+    case 43:
+        WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+        DrawPlaneTraces5_8();
+        FrontalBarTrace();
+        DrawEllipses();
+        FilledCircle();
+        FrontalBarLabel();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
