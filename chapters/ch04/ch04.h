@@ -83,6 +83,7 @@ void Text4_11Page5();
 void Text4_12Page1();
 void Text4_12Page2();
 void Text4_13Page1();
+void Text4_14Page1();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

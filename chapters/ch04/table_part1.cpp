@@ -19,6 +19,7 @@ const IllustrationEntry Items[] = {
     {11, Card4_11, Illustration4_11, nullptr},
     {12, Card4_12, Illustration4_12, nullptr},
     {13, Card4_13, Illustration4_13, nullptr},
+    {14, Card4_14, Illustration4_14, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

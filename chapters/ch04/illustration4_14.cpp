@@ -1,0 +1,230 @@
+// Illustration 4.14: the distance from a point M to a line a.  Through M
+// the plane perpendicular to a is passed (its horizontal h and frontal f,
+// h' perpendicular to a', f'' to a''); the line meets it at N, found with a
+// horizontally projecting plane through a; |MN| by the right-triangle
+// method with the depth difference.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 14;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct ViewPoint {
+    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+};
+
+ViewPoint E1, E2, M, One, Two, N;
+double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
+
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, 0, style, labels);
+}
+
+void Axis(double length) {
+    UseThinPen(0);
+    DrawLine(0, OriginY, length * Sx(), OriginY);
+}
+
+void MarksOfM(int brush) {
+    MarkWith(M.x, M.f, 3, 4, brush);
+    MarkWith(M.x, M.h, 3, 4, brush);
+}
+
+void LineA(int pen) {
+    SelectSlot(pen);
+    DrawLine(E1.x, E1.f, E2.x, E2.f);
+    DrawLine(E1.x, E1.h, E2.x, E2.h);
+}
+
+void LevelLines() {
+    UseThickPen(4);
+    DrawLine(M.x, M.f, FEndX, FEndY);
+    DrawLine(M.x, M.h, FEndX, M.h);
+    DrawLine(M.x, M.h, HEndX, HEndY);
+    DrawLine(M.x, M.f, HEndX, M.f);
+}
+
+void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+
+void Link(double x, double y1, double y2) {
+    SelectSlot(131);
+    DrawLine(x, y1, x, y2);
+}
+
+const TextLine PageLines[] = {
+    {470, 30, "Чтобы  найти  расстояние  от  точки"},
+    {435, 53, "до  прямой,  проводим  через  точку  пло-"},
+    {435, 76, "скость,  перпендикулярную  прямой  (за-"},
+    {435, 99, "дав  её  фронталью  и  горизонталью),"},
+    {435, 122, "находим  точку  пересечения  этой  плос-"},
+    {435, 145, "кости  с  прямой,  а  затем  длину  полу-"},
+    {435, 168, "ченного  отрезка  способом  прямоуголь-"},
+    {435, 191, "ного  треугольника."},
+};
+
+}  // namespace
+
+void Text4_14Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, TallScreenShift(10));
+}
+
+void Illustration4_14() {
+    if (StepIndex == StepCount) return;
+    const double sx = Sx(), sy = Sy();
+    switch (StepIndex) {
+    case 0:
+        SetIllustrationTitle("   4.14  Расстояние  от  точки  до  прямой");
+        OriginY = 250 * sy;
+        E1 = {80 * sx, OriginY - 40 * sy, OriginY + 185 * sy};
+        E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
+        M = {165 * sx, OriginY - 190 * sy, OriginY + 215 * sy};
+        Axis(410);
+        LineA(ThickPenBase + 4);
+        MarksOfM(4);
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}, {M.x, M.h, -38, -10, "M '"},
+                       {M.x, M.f, -15, -24, "M ''"}});
+        Text4_14Page1();
+        break;
+    case 1:
+        SlopeAf = (E2.f - E1.f) / (E2.x - E1.x);
+        SlopeAh = (E2.h - E1.h) / (E2.x - E1.x);
+        HEndY = OriginY + 10 * sy;
+        HEndX = M.x - (HEndY - M.h) * SlopeAh;
+        AxisX = E1.x + (OriginY - E1.h) / SlopeAh;
+        UseThickPen(4);
+        DrawLine(M.x, M.h, HEndX, HEndY);
+        DrawLine(M.x, M.f, HEndX, M.f);
+        MarksOfM(14);
+        Labels(22, 3, {{HEndX, M.f, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
+        break;
+    case 2:
+        FEndY = OriginY - 40 * sy;
+        FEndX = M.x - (FEndY - M.f) * SlopeAf;
+        UseThickPen(4);
+        DrawLine(M.x, M.f, FEndX, FEndY);
+        DrawLine(M.x, M.h, FEndX, M.h);
+        MarksOfM(14);
+        Labels(19, 3, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.h, -20, 5, "f '"}});
+        break;
+    case 3:
+        QuadPts[0] = {Trunc(M.x), Trunc(M.f)};
+        QuadPts[1] = {Trunc(HEndX), Trunc(M.f)};
+        QuadPts[2] = {Trunc(FEndX), Trunc(FEndY)};
+        QuadPts[4] = {Trunc(M.x), Trunc(M.h)};
+        QuadPts[5] = {Trunc(HEndX), Trunc(HEndY)};
+        QuadPts[6] = {Trunc(FEndX), Trunc(M.h)};
+        UseThinPen(4);
+        SelectSlot(20);
+        DrawQuadPts(0, 3);
+        DrawQuadPts(4, 3);
+        LevelLines();
+        LineA(ThickPenBase + 4);
+        MarksOfM(4);
+        break;
+    case 4:
+        UseThickPen(9);
+        DrawLine(E2.x, E2.h, AxisX, OriginY);
+        LineTo(ScreenDC, Trunc(AxisX), Trunc(OriginY - 20 * sy));
+        break;
+    case 5: {
+        const double kH = (M.h - HEndY) / (FEndX - HEndX);
+        const double kF = (FEndY - M.f) / (FEndX - HEndX);
+        IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
+        One = {LineIsectX, M.f, LineIsectY};
+        IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
+        Two = {LineIsectX, FEndY + (LineIsectX - FEndX) * kF, LineIsectY};
+        RedMark(One.x, One.h);
+        RedMark(Two.x, Two.h);
+        Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
+        break;
+    }
+    case 6:
+        Link(One.x, One.h, One.f);
+        Link(Two.x, Two.h, Two.f + 25 * sy);
+        RedMark(One.x, One.f);
+        RedMark(Two.x, Two.f);
+        RedMark(One.x, One.h);
+        RedMark(Two.x, Two.h);
+        Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
+        break;
+    case 7:
+        Slope12f = (Two.f - One.f) / (Two.x - One.x);
+        Slope12h = (Two.h - One.h) / (Two.x - One.x);
+        IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
+        N = {LineIsectX, LineIsectY, One.h + (LineIsectX - One.x) * Slope12h};
+        UseThickPen(9);
+        DrawLine(Two.x, Two.f, One.x, One.f);
+        PointMark(N.x, N.f);
+        Labels(21, 3, {{N.x, N.f, 12, -8, "N ''"}});
+        break;
+    case 8:
+        Link(N.x, N.f, N.h);
+        PointMark(N.x, N.h);
+        PointMark(N.x, N.f);
+        Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
+        break;
+    case 9:
+        UseThickPen(15);
+        DrawLine(N.x, N.f, M.x, M.f);
+        DrawLine(N.x, N.h, M.x, M.h);
+        PointMark(N.x, N.h);
+        PointMark(N.x, N.f);
+        MarksOfM(14);
+        break;
+    case 10:
+        WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
+        Axis(400);
+        LineA(ThickPenBase + 15);
+        DrawLine(N.x, N.f, M.x, M.f);
+        DrawLine(N.x, N.h, M.x, M.h);
+        MarksOfM(14);
+        PointMark(N.x, N.f);
+        PointMark(N.x, N.h);
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
+        Labels(20, 3, {{M.x, M.h, -32, -10, "M '"}, {M.x, M.f, -15, -24, "M ''"}, {N.x, N.h, -10, -24, "N '"},
+                       {N.x, N.f, -10, 10, "N ''"}});
+        break;
+    case 11: {
+        const double x = E2.x + 20 * sx;
+        SelectSlot(131);
+        DrawLine(N.x, N.h, x, N.h);
+        DrawLine(M.x, M.h, x, M.h);
+        UseThickPen(13);
+        DrawLine(x, M.h, x, N.h);
+        PointMark(M.x, M.h);
+        PointMark(N.x, N.h);
+        UseThinPen(0);
+        DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.h - 40 * sy), Trunc(10 * sy));
+        Labels(22, 3, {{E2.x, M.h, 3, -55, "y"}});
+        break;
+    }
+    case 12: {
+        const double kMN = (N.f - M.f) / (N.x - M.x);
+        SlopeVector(-1 / kMN, M.h - N.h);
+        M0x = M.x - LineIsectX, M0y = M.f - LineIsectY;
+        UseThickPen(13);
+        DrawLine(M.x, M.f, M0x, M0y);
+        PointMark(M.x, M.f);
+        UseThinPen(0);
+        DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
+        Labels(22, 3, {{M0x, M.f, 33, -20, "y"}});
+        break;
+    }
+    case 13:
+        UseThickPen(6);
+        DrawLine(N.x, N.f, M0x, M0y);
+        PointMark(N.x, N.f);
+        Labels(19, 3, {{M0x, M0y, 0, 27, "| M N |"}});
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
