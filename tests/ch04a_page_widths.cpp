@@ -25,7 +25,7 @@ const Page Pages[] = {
     {"4.11 page 1", Text4_11Page1}, {"4.11 page 2", Text4_11Page2}, {"4.11 page 3", Text4_11Page3},
     {"4.11 page 4", Text4_11Page4}, {"4.11 page 5", Text4_11Page5},
     {"4.12 page 1", Text4_12Page1}, {"4.12 page 2", Text4_12Page2}, {"4.13 page 1", Text4_13Page1},
-    {"4.14 page 1", Text4_14Page1},
+    {"4.14 page 1", Text4_14Page1}, {"4.15 page 1", Text4_15Page1}, {"4.15 page 2", Text4_15Page2},
 };
 
 // The rightmost column of the screen with a pixel that is not white, -1

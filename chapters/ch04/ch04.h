@@ -84,6 +84,8 @@ void Text4_12Page1();
 void Text4_12Page2();
 void Text4_13Page1();
 void Text4_14Page1();
+void Text4_15Page1();
+void Text4_15Page2();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

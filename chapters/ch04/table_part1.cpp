@@ -20,6 +20,7 @@ const IllustrationEntry Items[] = {
     {12, Card4_12, Illustration4_12, nullptr},
     {13, Card4_13, Illustration4_13, nullptr},
     {14, Card4_14, Illustration4_14, nullptr},
+    {15, Card4_15, Illustration4_15, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,324 @@
+// Illustration 4.15: the centre of gravity N of a triangle ABC (where two
+// medians meet; the projections of a median are medians of the
+// projections) and the line n through N perpendicular to the triangle's
+// plane, built with a horizontal h and a frontal f through N; the part of n
+// behind the triangle is drawn dashed in each view.
+#include "chapters/ch04/ch04.h"
+
+namespace {
+
+constexpr int StepCount = 15;
+
+double Sx() { return ScaleX; }
+double Sy() { return ScaleY; }
+
+struct ViewPoint {
+    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+};
+
+ViewPoint A, B, C, P1, P2, N, P3a, P3, P4a, P4;
+double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
+double HX1, HX2, FX1, FX2;
+double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
+
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, 0, style, labels);
+}
+
+// A dot in the brush in force.
+void Dot(double x, double y) {
+    UseThinPen(4);
+    Mark(x, y, 3);
+}
+
+void Link(double x, double y1, double y2) {
+    SelectSlot(131);
+    DrawLine(x, y1, x, y2);
+}
+
+void Base() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    UseThickPen(4);
+    SelectSlot(25);
+    DrawQuadPts(0, 3);
+    DrawQuadPts(4, 3);
+}
+
+void VertexDots() {
+    for (const ViewPoint* v : {&A, &B, &C}) {
+        Dot(v->x, v->h);
+        Dot(v->x, v->f);
+    }
+}
+
+void VertexLabels() {
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 3, {{A.x, A.h, -16, -20, "A'"}, {B.x, B.h, 6, -6, "B'"}, {C.x, C.h, 8, -13, "C '"},
+                   {A.x, A.f, -27, -6, "A''"}, {B.x, B.f, -17, -20, "B''"}, {C.x, C.f, 8, -10, "C ''"}});
+}
+
+void ClearDrawing() {
+    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    Base();
+    UseBrush(14);
+}
+
+void MidpointDots() {
+    Dot(P1.x, P1.f);
+    Dot(P2.x, P2.f);
+    Dot(P1.x, P1.h);
+    Dot(P2.x + Sx(), P2.h + Sy());
+}
+
+// The right-angle corner at the foot (x, y): su, sw the sides along the
+// perpendicular and along the line of slope k.
+void Corner(double x, double y, double k, int su, int sw) {
+    SlopeVector(-1 / k, 13 * Sy());
+    const double ux = su * LineIsectX, uy = su * LineIsectY;
+    SlopeVector(k, 13 * Sy());
+    RightAngleCorner(x, y, ux, uy, sw * LineIsectX, sw * LineIsectY, 0, 0);
+    UseBrush(14);
+}
+
+ViewPoint Mid(const ViewPoint& p, const ViewPoint& q) {
+    return {0.5 * (p.x + q.x), 0.5 * (p.f + q.f), 0.5 * (p.h + q.h)};
+}
+
+void Tick(double tx, double ty, double x1, double y1, double x2, double y2) {
+    DrawLine(tx + x1 * Sx(), ty + y1 * Sy(), tx + x2 * Sx(), ty + y2 * Sy());
+}
+
+int BodyHeight() { return TwoLevelFontHeight(21, 20); }
+
+const TextLine Page1Lines[] = {
+    {516, 30, "Через  центр  тяжести  треуголь-"},
+    {440, 53, "ника  ABC  провести  прямую,  перпен-"},
+    {440, 76, "дикулярную  плоскости  треугольника."},
+};
+const TextLine Page2Lines[] = {
+    {460, 110, "Центр  тяжести  треугольника  лежит"},
+    {440, 130, "на  пересечении  его  медиан."},
+    {460, 150, "Проекции  медианы  являются  меди-"},
+    {440, 170, "анами  проекций  треугольника,  так"},
+    {440, 190, "как  при  проецировании  середина"},
+    {440, 210, "стороны  переходит  в  середину  её"},
+    {440, 230, "проекции."},
+    {460, 250, "Фронталь  и  горизонталь,  прове-"},
+    {440, 270, "дённые  через  центр  тяжести,  задают"},
+    {440, 290, "направления  проекций  перпендику-"},
+    {440, 310, "ляра."},
+    {460, 330, "Видимость  перпендикуляра  опреде-"},
+    {440, 350, "ляем  по  точкам  его  пересечения  со"},
+    {440, 370, "сторонами  треугольника."},
+};
+
+}  // namespace
+
+void Text4_15Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0xff0000);
+    const TextLine head[] = {{440, 28, "Задача:"}};
+    PrintLines(head, ScaledFontHeight(23), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text4_15Page2() {
+    if (TextHidden == 1) return;
+    UseThinPen(4);
+    DrawLine(440 * Sx(), 100 * Sy(), ScreenWidth, 100 * Sy());
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(BodyHeight());
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration4_15() {
+    if (StepIndex == StepCount) return;
+    const double sx = Sx(), sy = Sy();
+    switch (StepIndex) {
+    case 0:
+        SetIllustrationTitle("   4.15  Центр  тяжести");
+        OriginY = 280 * sy;
+        A = {60 * sx, 145 * sy, 330 * sy};
+        B = {190 * sx, 35 * sy, 540 * sy};
+        C = {345 * sx, 230 * sy, 355 * sy};
+        {
+            const ViewPoint* v[] = {&A, &B, &C};
+            for (int k = 0; k < 3; ++k) {
+                QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+                QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            }
+        }
+        Base();
+        VertexDots();
+        VertexLabels();
+        Text4_15Page1();
+        break;
+    case 1: {
+        P1 = Mid(A, B);
+        P2 = Mid(B, C);
+        Dot(P1.x, P1.f);
+        Dot(P2.x, P2.f);
+        UseThinPen(0);
+        const ViewPoint single[] = {Mid(P1, B), Mid(P1, A)};
+        for (const ViewPoint& t : single) Tick(t.x, t.f, -8, -3, 8, 3);
+        const ViewPoint twice[] = {Mid(P2, B), Mid(P2, C)};
+        for (const ViewPoint& t : twice) {
+            Tick(t.x, t.f, -10, 0, 6, -6);
+            Tick(t.x, t.f, -5, 6, 11, 0);
+        }
+        Labels(16, 0, {{P1.x, P1.f, -15, -17, "1''"}, {P2.x, P2.f, 10, -12, "2''"}});
+        Text4_15Page2();
+        break;
+    }
+    case 2:
+        Link(P1.x, P1.f, P1.h);
+        Link(P2.x, P2.f, P2.h);
+        SelectSlot(25);
+        MidpointDots();
+        Labels(16, 0, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
+        break;
+    case 3:
+        UseThickPen(13);
+        DrawLine(C.x, C.f, P1.x, P1.f);
+        DrawLine(C.x, C.h, P1.x, P1.h);
+        DrawLine(A.x, A.f, P2.x, P2.f);
+        DrawLine(A.x, A.h, P2.x, P2.h);
+        SelectSlot(25);
+        MidpointDots();
+        VertexDots();
+        break;
+    case 4:
+        IntersectLines(A.x, A.f, (P2.f - A.f) / (P2.x - A.x), C.x, C.f, (P1.f - C.f) / (P1.x - C.x));
+        N.x = LineIsectX;
+        N.f = LineIsectY;
+        IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
+        N.h = LineIsectY;
+        Link(N.x, N.f, N.h);
+        SelectSlot(25);
+        Dot(N.x, N.h);
+        Dot(N.x, N.f);
+        Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
+        break;
+    case 5:
+        ClearDrawing();
+        Dot(N.x, N.f);
+        Dot(N.x, N.h);
+        VertexDots();
+        VertexLabels();
+        Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
+        break;
+    case 6:
+        SlopeABf = (A.f - B.f) / (A.x - B.x);
+        SlopeABh = (A.h - B.h) / (A.x - B.x);
+        SlopeBCf = (B.f - C.f) / (B.x - C.x);
+        SlopeBCh = (B.h - C.h) / (B.x - C.x);
+        P3a.x = B.x + (N.f - B.f) / SlopeABf, P3a.f = N.f;
+        P3.x = B.x + (N.f - B.f) / SlopeBCf, P3.f = N.f;
+        HX1 = P3a.x - 50 * sx, HX2 = P3.x + 90 * sx;
+        UseThickPen(3);
+        DrawLine(HX1, N.f, HX2, N.f);
+        Dot(P3a.x, P3a.f);
+        Dot(P3.x, P3.f);
+        Dot(N.x, N.f);
+        Labels(22, 3, {{HX2, N.f, -10, -22, "h''"}});
+        break;
+    case 7:
+        P3a.h = B.h + (P3a.x - B.x) * SlopeABh;
+        P3.h = B.h + (P3.x - B.x) * SlopeBCh;
+        SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
+        Link(P3a.x, P3a.f, P3a.h);
+        Link(P3.x, P3.f, P3.h);
+        UseThickPen(3);
+        DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
+        Dot(P3a.x, P3a.h);
+        Dot(P3.x, P3.h);
+        Dot(P3a.x, P3a.f);
+        Dot(P3.x, P3.f);
+        Dot(N.x, N.f);
+        Dot(N.x, N.h);
+        Labels(16, 0, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
+        Labels(22, 3, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
+        break;
+    case 8:
+        IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
+        NhX1 = IsectAX, NhY1 = IsectAY, NhX2 = IsectBX, NhY2 = IsectBY;
+        Corner(N.x, N.h, SlopeH, 1, -1);
+        UseThickPen(4);
+        DrawLine(NhX1, NhY1, NhX2, NhY2);
+        Dot(N.x, N.h);
+        Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}});
+        break;
+    case 9:
+        P4a.x = B.x + (N.h - B.h) / SlopeABh, P4a.h = N.h;
+        P4.x = B.x + (N.h - B.h) / SlopeBCh, P4.h = N.h;
+        P4a.f = B.f + (P4a.x - B.x) * SlopeABf;
+        P4.f = B.f + (P4.x - B.x) * SlopeBCf;
+        FX1 = P4a.x - 50 * sx, FX2 = P4.x + 90 * sx;
+        UseThickPen(6);
+        DrawLine(FX1, N.h, FX2, N.h);
+        Dot(P4.x, P4.h);
+        Dot(N.x, N.h);
+        Labels(16, 0, {{P4.x, P4.h, 1, 5, "4'"}});
+        Labels(21, 3, {{FX2, N.h, -12, 4, "f '"}});
+        break;
+    case 10:
+        SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
+        Link(P4.x, P4.h, P4.f);
+        UseThickPen(6);
+        DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
+        Dot(P4.x, P4.f);
+        Dot(P4.x, P4.h);
+        Dot(N.x, N.f);
+        Labels(16, 0, {{P4.x, P4.f, 3, -20, "4''"}});
+        Labels(21, 3, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
+        break;
+    case 11:
+        IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
+        NfX1 = IsectAX, NfY1 = IsectAY, NfX2 = IsectBX, NfY2 = IsectBY;
+        Corner(N.x, N.f, SlopeF, -1, 1);
+        UseThickPen(4);
+        DrawLine(NfX1, NfY1, NfX2, NfY2);
+        Dot(N.x, N.f);
+        Labels(22, 3, {{NfX2, NfY2, 0, 10, "n''"}});
+        break;
+    case 12:
+        ClearDrawing();
+        UseThickPen(4);
+        DrawLine(NhX1, NhY1, NhX2, NhY2);
+        DrawLine(NfX1, NfY1, NfX2, NfY2);
+        Dot(N.x, N.f);
+        Dot(N.x, N.h);
+        VertexDots();
+        VertexLabels();
+        Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
+        Labels(21, 3, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
+        break;
+    case 13:
+        IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+        UseThickPen(14);
+        DrawLine(NfX1, NfY1, NfX2, NfY2);
+        UseThickPen(4);
+        DrawLine(NfX1, NfY1, N.x, N.f);
+        DrawLine(LineIsectX, LineIsectY, NfX2, NfY2);
+        SelectSlot(220);
+        DrawLine(LineIsectX, LineIsectY, N.x, N.f);
+        Dot(N.x, N.f);
+        break;
+    case 14:
+        IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
+        UseThickPen(14);
+        DrawLine(NhX1, NhY1, NhX2, NhY2);
+        UseThickPen(4);
+        DrawLine(NhX2, NhY2, N.x, N.h);
+        DrawLine(NhX1, NhY1, LineIsectX, LineIsectY);
+        SelectSlot(220);
+        DrawLine(LineIsectX, LineIsectY, N.x, N.h);
+        Dot(N.x, N.h);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
