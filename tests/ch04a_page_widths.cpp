@@ -26,6 +26,9 @@ const Page Pages[] = {
     {"4.11 page 4", Text4_11Page4}, {"4.11 page 5", Text4_11Page5},
     {"4.12 page 1", Text4_12Page1}, {"4.12 page 2", Text4_12Page2}, {"4.13 page 1", Text4_13Page1},
     {"4.14 page 1", Text4_14Page1}, {"4.15 page 1", Text4_15Page1}, {"4.15 page 2", Text4_15Page2},
+    {"4.16 page 1", Text4_16Page1}, {"4.16 page 2", Text4_16Page2}, {"4.16 page 3", Text4_16Page3},
+    {"4.17 page 1", Text4_17Page1}, {"4.17 page 2", Text4_17Page2}, {"4.17 page 3", Text4_17Page3},
+    {"4.17 page 4", Text4_17Page4},
 };
 
 // The rightmost column of the screen with a pixel that is not white, -1

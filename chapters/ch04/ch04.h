@@ -86,6 +86,13 @@ void Text4_13Page1();
 void Text4_14Page1();
 void Text4_15Page1();
 void Text4_15Page2();
+void Text4_16Page1();
+void Text4_16Page2();
+void Text4_16Page3();
+void Text4_17Page1();
+void Text4_17Page2();
+void Text4_17Page3();
+void Text4_17Page4();
 
 // ------------------------------------------------------ chapter helpers
 // The main window's title.

@@ -21,6 +21,8 @@ const IllustrationEntry Items[] = {
     {13, Card4_13, Illustration4_13, nullptr},
     {14, Card4_14, Illustration4_14, nullptr},
     {15, Card4_15, Illustration4_15, nullptr},
+    {16, Card4_16, Illustration4_16, nullptr},
+    {17, Card4_17, Illustration4_17, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};
