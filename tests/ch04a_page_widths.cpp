@@ -32,11 +32,13 @@ const Page Pages[] = {
 };
 
 // The rightmost column of the screen with a pixel that is not white, -1
-// for a blank screen.
+// for a blank screen.  Rows inked at the right edge hold a page's rule,
+// which runs to the edge by design, and are left out.
 int RightmostInk() {
     for (int x = ScreenWidth - 1; x >= 0; --x)
         for (int y = 0; y < ScreenHeight; y += 1)
-            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
+            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF && GetPixel(ScreenDC, ScreenWidth - 1, y) == 0xFFFFFF)
+                return x;
     return -1;
 }
 
