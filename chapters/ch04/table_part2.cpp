@@ -15,6 +15,7 @@ const IllustrationEntry Items[] = {
     {24, Card4_24, Illustration4_24, nullptr},
     {25, Card4_25, Illustration4_25, nullptr},
     {26, Card4_26, Illustration4_26, nullptr},
+    {27, Card4_27, Illustration4_27, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};
