@@ -1,5 +1,6 @@
-// Text: Pango layouts rendered without antialiasing into an A8 mask, then
-// written in the text colour through the DC's clip.
+// Text: Pango layouts rendered without antialiasing, straight onto the
+// surface, or into an A8 mask written in the text colour through the DC's
+// clip where there is one.
 //
 // A font's height is the height of its text cell (ascent plus descent) in
 // pixels; a negative height is the em size.  The faces map to the
@@ -19,11 +20,15 @@
 
 namespace plat {
 
-// What a shown string measures in a face: its advance width and the box of
-// the pixels it inks, relative to the point it is drawn at.
+// A shown string laid out in a face, with what it measures: its advance
+// width, its cell and the box of the pixels it inks, relative to the point
+// it is drawn at.
 struct TextMeasure {
+    PangoLayout* layout = nullptr;   // owned; the string laid out upright
     int width = 0;
-    RECT ink{0, 0, 0, 0};   // right and bottom exclusive; all 0 for no ink
+    int shift = 0;                   // baseline correction, see DrawText
+    PangoRectangle logical{};        // the cell, shifted, pixels
+    RECT ink{0, 0, 0, 0};            // right and bottom exclusive; all 0 for no ink
 };
 
 struct FontFace {
@@ -365,19 +370,30 @@ int ToPixel(int pangoUnits) { return static_cast<int>(std::floor(pangoUnits / do
 
 // Lays out a shown string in its face and measures it.  Measures are kept
 // per face and string; a face that met very many strings starts afresh.
+void ForgetMeasures(FontFace* face) {
+    for (auto& kv : face->measures) g_object_unref(kv.second.layout);
+    face->measures.clear();
+}
+
 const TextMeasure& Measure(FontFace* face, const std::string& shown) {
     auto found = face->measures.find(shown);
     if (found != face->measures.end()) return found->second;
-    if (face->measures.size() >= 4096) face->measures.clear();
+    if (face->measures.size() >= 4096) ForgetMeasures(face);
 
     TextMeasure m;
-    PangoLayout* layout = face->layout;
+    PangoLayout* layout = pango_layout_copy(face->layout);
+    m.layout = layout;
     pango_layout_set_text(layout, shown.c_str(), -1);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     m.width = logical.width;
-    // Drawing keeps the baseline where the face's own letters have it.
+    // A sign taken from a fallback face with a taller ascent would push the
+    // line down: drawing keeps the baseline where the face's own letters
+    // have it.
     const int shift = face->baseline - PANGO_PIXELS(pango_layout_get_baseline(layout));
+    m.shift = shift;
+    m.logical = logical;
+    m.logical.y += shift;
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {
@@ -432,6 +448,7 @@ void ReleaseFontFaces() {
     for (auto& kv : GlyphTables()) g_object_unref(kv.first);
     GlyphTables().clear();
     for (auto& kv : Faces()) {
+        ForgetMeasures(kv.second);
         g_object_unref(kv.second->layout);
         pango_font_description_free(kv.second->desc);
         delete kv.second;
@@ -439,35 +456,14 @@ void ReleaseFontFaces() {
     Faces().clear();
 }
 
-bool DrawText(DC* dc, int x, int y, const char* text, int length) {
-    if (!dc->font) return false;
+// Text at an escapement: laid out for the turned matrix into a mask of the
+// turned box, then copied through the clip.
+static bool DrawTurnedText(DC* dc, int x, int y, FontFace* face, const std::string& shown) {
     Font* font = dc->font;
-    if (!font->face) font->face = Resolve(font->log);
-    FontFace* face = font->face;
-    std::string asked = TakeText(text, length);
-    std::string shown = face->symbol ? SymbolText(asked) : asked;
-
-    if (dc->owner) {
-        const LOGFONTA& lf = font->log;
-        bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
-        headless::TextRecord rec;
-        rec.x = x;
-        rec.y = y;
-        rec.colour = dc->textColorRef;
-        rec.face = lf.lfFaceName;
-        rec.height = lf.lfHeight;
-        rec.style = bold ? (italic ? 2 : 1) : (italic ? 3 : 0);
-        rec.text = asked;
-        ReportText(dc, rec);
-    }
-    if (shown.empty()) return true;
-
     PangoLayout* layout = face->layout;
     pango_layout_set_text(layout, shown.c_str(), -1);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
-    // A sign taken from a fallback face with a taller ascent would push the
-    // line down: keep the baseline where the face's own letters have it.
     int shift = face->baseline - PANGO_PIXELS(pango_layout_get_baseline(layout));
     ink.y += shift;
     logical.y += shift;
@@ -495,35 +491,20 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
     int64_t sx0 = int64_t(x) + ox, sy0 = int64_t(y) + oy;
     if (sx0 >= dc->fb->width || sy0 >= dc->fb->height || sx0 + w <= 0 || sy0 + h <= 0) return true;
 
-    if (dc->bkMode == OPAQUE && font->log.lfEscapement == 0) {
-        for (int64_t yy = int64_t(y) + logical.y; yy < int64_t(y) + logical.y + logical.height; ++yy)
-            PutSpan(dc, yy, int64_t(x) + logical.x, int64_t(x) + logical.x + logical.width - 1, dc->bkColour);
-    }
-
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* cr = cairo_create(mask);
-    cairo_font_options_t* opt = cairo_font_options_create();
-    cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_FULL);
-    cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_ON);
-    cairo_set_font_options(cr, opt);
-    cairo_font_options_destroy(opt);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_translate(cr, -ox, -oy);
-    if (font->log.lfEscapement != 0) cairo_rotate(cr, -angle);
+    cairo_rotate(cr, -angle);
     cairo_translate(cr, 0, shift);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    if (font->log.lfEscapement != 0) {
-        // Lay the text out for the rotated matrix, show it, and return the
-        // shared context to the upright one.
-        pango_cairo_update_context(cr, Context());
-        pango_layout_context_changed(layout);
-        pango_cairo_show_layout(cr, layout);
-        pango_context_set_matrix(Context(), nullptr);
-        pango_layout_context_changed(layout);
-    } else {
-        pango_cairo_show_layout(cr, layout);
-    }
+    // Lay the text out for the rotated matrix, show it, and return the
+    // shared context to the upright one.
+    pango_cairo_update_context(cr, Context());
+    pango_layout_context_changed(layout);
+    pango_cairo_show_layout(cr, layout);
+    pango_context_set_matrix(Context(), nullptr);
+    pango_layout_context_changed(layout);
     cairo_destroy(cr);
     cairo_surface_flush(mask);
     const unsigned char* data = cairo_image_surface_get_data(mask);
@@ -533,6 +514,88 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
         const unsigned char* row = data + static_cast<size_t>(j) * stride;
         for (int i = 0; i < w; ++i)
             if (row[i] >= 128) PutPixel(dc, sx0 + i, sy0 + j, colour);
+    }
+    cairo_surface_destroy(mask);
+    return true;
+}
+
+bool DrawText(DC* dc, int x, int y, const char* text, int length) {
+    if (!dc->font) return false;
+    Font* font = dc->font;
+    if (!font->face) font->face = Resolve(font->log);
+    FontFace* face = font->face;
+    std::string asked = TakeText(text, length);
+    std::string shown = face->symbol ? SymbolText(asked) : asked;
+
+    if (dc->owner) {
+        const LOGFONTA& lf = font->log;
+        bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
+        headless::TextRecord rec;
+        rec.x = x;
+        rec.y = y;
+        rec.colour = dc->textColorRef;
+        rec.face = lf.lfFaceName;
+        rec.height = lf.lfHeight;
+        rec.style = bold ? (italic ? 2 : 1) : (italic ? 3 : 0);
+        rec.text = asked;
+        ReportText(dc, rec);
+    }
+    if (shown.empty()) return true;
+    if (font->log.lfEscapement != 0) return DrawTurnedText(dc, x, y, face, shown);
+
+    const TextMeasure& m = Measure(face, shown);
+    Framebuffer* fb = dc->fb;
+    const PangoRectangle& logical = m.logical;
+    if (dc->bkMode == OPAQUE) {
+        for (int64_t yy = int64_t(y) + logical.y; yy < int64_t(y) + logical.y + logical.height; ++yy)
+            PutSpan(dc, yy, int64_t(x) + logical.x, int64_t(x) + logical.x + logical.width - 1, dc->bkColour);
+    }
+    if (m.ink.right <= m.ink.left) return true;
+    // The inked box, with two pixels of room, on the surface.
+    const int64_t bx0 = std::max<int64_t>(int64_t(x) + m.ink.left - 2, 0);
+    const int64_t by0 = std::max<int64_t>(int64_t(y) + m.ink.top - 2, 0);
+    const int64_t bx1 = std::min<int64_t>(int64_t(x) + m.ink.right + 2, fb->width);
+    const int64_t by1 = std::min<int64_t>(int64_t(y) + m.ink.bottom + 2, fb->height);
+    if (bx0 >= bx1 || by0 >= by1) return true;
+    const uint32_t colour = dc->textColour;
+
+    if (!dc->hasClip) {
+        // Straight onto the surface: the glyphs are one-bit masks, so each
+        // pixel either takes the text colour or keeps its own, as through
+        // the clip below.
+        cairo_surface_t* target = static_cast<cairo_surface_t*>(fb->cairoSurface);
+        cairo_surface_mark_dirty(target);
+        cairo_t* cr = cairo_create(target);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_translate(cr, x, int64_t(y) + m.shift);
+        cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                             (colour & 0xFF) / 255.0);
+        pango_cairo_show_layout(cr, m.layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+        return true;
+    }
+
+    // Through the clip: the glyphs into a mask of the visible inked box,
+    // then the pixels both the mask and the clip let through.
+    const int w = static_cast<int>(bx1 - bx0), h = static_cast<int>(by1 - by0);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_translate(cr, double(int64_t(x) - bx0), double(int64_t(y) + m.shift - by0));
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    pango_cairo_show_layout(cr, m.layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    for (int j = 0; j < h; ++j) {
+        const unsigned char* row = data + static_cast<size_t>(j) * stride;
+        const size_t at = static_cast<size_t>(by0 + j) * fb->width + static_cast<size_t>(bx0);
+        const uint8_t* clip = dc->clip.data() + at;
+        uint32_t* out = fb->pixels + static_cast<size_t>(by0 + j) * fb->stride + static_cast<size_t>(bx0);
+        for (int i = 0; i < w; ++i)
+            if (row[i] >= 128 && clip[i]) out[i] = colour;
     }
     cairo_surface_destroy(mask);
     return true;
