@@ -73,7 +73,9 @@ HWND TopWindow();                // the window shown last and not destroyed
 int ClientWidth();
 int ClientHeight();
 bool SaveScreenPng(const char* path);     // the top window's screen
-std::vector<TextRecord> TakeTexts();      // texts drawn since the last call
+// Texts drawn since the last call (or the last `texts`): the most recent
+// 10000 of them, so that a run that never asks does not grow.
+std::vector<TextRecord> TakeTexts();
 std::string WindowTitle();                // UTF-8
 int ScrollPos();
 bool ScrollBarVisible();

@@ -389,3 +389,70 @@ TEST(TextMetrics, SymbolFaceHasTheSymbolFontsWidths) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text drawn through a clip inks exactly the pixels of the unclipped text
+// that the clip lets through, in the text colour, for upright and turned
+// text, and leaves the pixels' unused top byte clear on either path.
+TEST(TextMetrics, ClippedTextIsTheUnclippedTextWithinTheClip) {
+    plat::Framebuffer* fb = plat::NewFramebuffer(400, 160);
+    HWND owner = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7fff0002));
+    HDC dc = plat::NewWindowDC(fb, owner);
+    const char* text = "Проекция apj ЗР";
+    const COLORREF colour = RGB(200, 30, 90);
+    for (int escapement : {0, 300}) {
+        for (const char* face : {"Times New Roman", "Symbol"}) {
+            SCOPED_TRACE(testing::Message() << face << " " << escapement);
+            HFONT f = MakeFont(face, 40, FW_NORMAL, false, escapement);
+            HGDIOBJ old = SelectObject(dc, f);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, colour);
+            auto clear = [&] {
+                for (int i = 0; i < fb->stride * fb->height; ++i) fb->pixels[i] = 0xFFFFFF;
+            };
+            auto snapshot = [&] { return std::vector<uint32_t>(fb->pixels, fb->pixels + fb->stride * fb->height); };
+            clear();
+            TextOutA(dc, 20, 90, text, static_cast<int>(std::strlen(text)));
+            const std::vector<uint32_t> whole = snapshot();
+            // A ring: the clip has a hole through the middle of the text.
+            BeginPath(dc);
+            Ellipse(dc, 30, 10, 330, 150);
+            Ellipse(dc, 120, 50, 240, 120);
+            EndPath(dc);
+            SelectClipPath(dc, RGN_AND);
+            std::vector<uint8_t> inside(fb->stride * fb->height);
+            {
+                // Where the clip lets a fill through.
+                clear();
+                HGDIOBJ b = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+                HGDIOBJ p = SelectObject(dc, GetStockObject(NULL_PEN));
+                Rectangle(dc, 0, 0, 401, 161);
+                SelectObject(dc, p);
+                SelectObject(dc, b);
+                for (size_t i = 0; i < inside.size(); ++i) inside[i] = fb->pixels[i] == 0;
+            }
+            clear();
+            TextOutA(dc, 20, 90, text, static_cast<int>(std::strlen(text)));
+            SelectClipRgn(dc, nullptr);
+            const std::vector<uint32_t> clipped = snapshot();
+            size_t inked = 0, kept = 0;
+            for (size_t i = 0; i < whole.size(); ++i) {
+                ASSERT_TRUE(whole[i] == 0xFFFFFF || whole[i] == 0xC81E5A) << std::hex << whole[i];
+                const uint32_t expected = inside[i] ? whole[i] : 0xFFFFFF;
+                ASSERT_EQ(clipped[i], expected) << "pixel " << i % fb->stride << "," << i / fb->stride;
+                inked += whole[i] != 0xFFFFFF;
+                kept += clipped[i] != 0xFFFFFF;
+            }
+            // The clip took some of the text and left some.
+            EXPECT_GT(kept, 50u);
+            EXPECT_LT(kept + 50, inked);
+            SelectObject(dc, old);
+            DeleteObject(f);
+        }
+    }
+    plat::FreeWindowDC(dc);
+    plat::FreeFramebuffer(fb);
+}
+
+}  // namespace

@@ -109,6 +109,31 @@ TEST(HeadlessWindow, ClientIsExactlyTheConfiguredSizeForEveryStyle) {
     }
 }
 
+// A run that never asks for its texts keeps only the most recent ones: the
+// log stays bounded, and what it keeps is the end, in order.
+TEST(HeadlessWindow, TextLogKeepsTheMostRecentTextsOnly) {
+    HWND hwnd = MakeWindow(400, 300);
+    HDC dc = GetDC(hwnd);
+    headless::TakeTexts();
+    const int drawn = 25000;
+    for (int k = 0; k < drawn; ++k) {
+        std::string text = "строка " + std::to_string(k);
+        TextOutA(dc, 10, 10, text.c_str(), static_cast<int>(text.size()));
+    }
+    std::vector<headless::TextRecord> texts = headless::TakeTexts();
+    ASSERT_EQ(texts.size(), 10000u);
+    EXPECT_EQ(texts.front().text, "строка " + std::to_string(drawn - 10000));
+    EXPECT_EQ(texts.back().text, "строка " + std::to_string(drawn - 1));
+    // Taken, they are gone; the next ones start afresh.
+    EXPECT_TRUE(headless::TakeTexts().empty());
+    TextOutA(dc, 10, 10, "ещё", 6);
+    texts = headless::TakeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "ещё");
+    ReleaseDC(hwnd, dc);
+    DestroyWindow(hwnd);
+}
+
 TEST(HeadlessWindow, TitleIsKeptAndReadBackWithoutSplittingACharacter) {
     HWND hwnd = MakeWindow(800, 600);
     EXPECT_EQ(headless::WindowTitle(), "Заголовок");

@@ -573,6 +573,11 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
         pango_cairo_show_layout(cr, m.layout);
         cairo_destroy(cr);
         cairo_surface_flush(target);
+        // Compositing sets the unused top byte: pixels stay 0x00RRGGBB.
+        for (int64_t yy = by0; yy < by1; ++yy) {
+            uint32_t* row = fb->pixels + static_cast<size_t>(yy) * fb->stride;
+            for (int64_t xx = bx0; xx < bx1; ++xx) row[xx] &= 0xFFFFFF;
+        }
         return true;
     }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -27,9 +28,14 @@ struct State {
     ReportHook reportHook;
     ScaleHook scaleHook;
     std::map<int, std::deque<std::vector<std::string>>> answers;
-    std::vector<TextRecord> texts;
+    // Texts drawn since the last `texts` or TakeTexts: the most recent
+    // kMaxTexts only, so that a long run that never asks keeps no more.
+    std::deque<TextRecord> texts;
+    long droppedTexts = 0;
     bool error = false;
 };
+
+constexpr size_t kMaxTexts = 10000;
 
 State& S() {
     static State state;
@@ -62,7 +68,14 @@ void Install() {
     installed = true;
     plat::SetBackend(&Backend());
     if (S().startMs == 0) plat::ParseTime(S().config.startTime, &S().startMs);
-    plat::SetTextObserver([](HDC, const TextRecord& record) { S().texts.push_back(record); });
+    plat::SetTextObserver([](HDC, const TextRecord& record) {
+        State& s = S();
+        if (s.texts.size() >= kMaxTexts) {
+            s.texts.pop_front();
+            ++s.droppedTexts;
+        }
+        s.texts.push_back(record);
+    });
 }
 
 // Installed as soon as this backend is linked into a program.
@@ -355,6 +368,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
     if (name == "texts") {
         if (w.size() != 1) return Fail(c, "texts takes nothing");
         if (!c.run) return Outcome::Ran;
+        if (S().droppedTexts > 0) std::printf("texts: %ld earlier texts not kept\n", S().droppedTexts);
         for (const TextRecord& t : TakeTexts())
             std::printf("text: %d %d %u %s %d %d: %s\n", t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(), t.height,
                         t.style, t.text.c_str());
@@ -477,6 +491,7 @@ bool Configure(const Config& config) {
     s.script.clear();
     s.answers.clear();
     s.texts.clear();
+    s.droppedTexts = 0;
     s.error = false;
     plat::ClearQueue();
     plat::Pointer() = plat::PointerState{};
@@ -536,8 +551,10 @@ bool SaveScreenPng(const char* path) {
 }
 
 std::vector<TextRecord> TakeTexts() {
-    std::vector<TextRecord> out;
-    out.swap(S().texts);
+    State& s = S();
+    std::vector<TextRecord> out(std::make_move_iterator(s.texts.begin()), std::make_move_iterator(s.texts.end()));
+    s.texts.clear();
+    s.droppedTexts = 0;
     return out;
 }
 
