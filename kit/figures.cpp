@@ -111,49 +111,6 @@ void WhiteRect(double x1, double y1, double x2, double y2) {
     WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
 
-// -------------------------------------------------------------- text pages
-int BandedFontHeight(double a, double b, double c, double d) {
-    const double ty = TextScaleY;
-    int h = 21;
-    if (ScaleY > 1.15) h = Trunc(ty * a);
-    if (ScaleY > 1.35) h = Trunc(ty * b);
-    if (ScaleY > 1.5) h = Trunc(ty * c);
-    if (ScaleY > 1.65) h = Trunc(ty * d);
-    return h;
-}
-
-int TwoLevelFontHeight(double f, double g) {
-    const double ty = TextScaleY;
-    return ScaleY > 1.65 ? Trunc(ty * g) : Trunc(ty * f);
-}
-
-int ScaledFontHeight(double f) { return Trunc(static_cast<double>(TextScaleY) * f); }
-
-double BandShift(double px0, double v115, double v135, double v15, double v165) {
-    double v = px0;
-    if (ScaleY > 1.15) v = v115 * Sx();
-    if (ScaleY > 1.35) v = v135 * Sx();
-    if (ScaleY > 1.5) v = v15 * Sx();
-    if (ScaleY > 1.65) v = v165 * Sx();
-    return v;
-}
-
-double TallScreenShift(double k) { return ScaleY > 1.65 ? k * Sx() : 0.0; }
-
-void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift) {
-    SelectFont(0, height, face, style);
-    for (int i = 0; i < count; ++i)
-        TextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
-    ReleaseFont();
-}
-
-void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
-    SetTextColor(ScreenDC, colour);
-    SelectFont(0, ScaledFontHeight(h), 0, 1);
-    TextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
-    ReleaseFont();
-}
-
 // ====================================================== label groups (ch02a)
 
 void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
@@ -199,14 +156,6 @@ void DrawTracePieces(double x, double y, const TracePieces& name, double textH, 
     ReleaseFont();
 }
 
-double PageFitFactor() {
-    double r = 1.0;
-    if (ScaleY < 1.0) r = ScaleY;
-    if (ScaleX < ScaleY) r *= static_cast<double>(ScaleX) / ScaleY;
-    return r;
-}
-
-int FitPageHeight(double h) { return Trunc(h * PageFitFactor()); }
 
 // ======================================== faces with a temporary brush (ch03c)
 
@@ -216,10 +165,6 @@ void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
     for (int first : firsts) DrawQuadPts(first, n);
     SelectSlot(85);
     DeleteSlot(10);
-}
-
-int BandedFontHeightFrom(int base, double a, double b, double c, double d) {
-    return ScaleY > 1.15 ? BandedFontHeight(a, b, c, d) : base;
 }
 
 // ============================================== arcs between points (ch03b)
@@ -312,22 +257,6 @@ double FitInGap(double x, double a, double b, double lo, double hi) {
     return x;
 }
 
-// ========================================= pieces set into text lines (ch03a)
-
-double ColumnTextScale() { return ScaleX < ScaleY ? static_cast<double>(ScaleX) : static_cast<double>(ScaleY); }
-
-void PrintInline(const InlineText* pieces, int count, int height, int face, int style, double shift) {
-    SelectFont(0, height, face, style);
-    const double scale = ColumnTextScale();
-    for (int i = 0; i < count; ++i) {
-        const InlineText& p = pieces[i];
-        // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
-        const double x = p.x == p.lineX || scale == ScaleX ? p.x * ScaleX : InlineX(p.lineX, p.x, scale);
-        TextAt(Trunc(x + shift), Trunc(p.y * ScaleY), p.text);
-    }
-    ReleaseFont();
-}
-
 // ============================= pieces set into a text line (ch01a)
 #include <string>
 
@@ -387,15 +316,6 @@ int FitLinesHeight(const TextLine* lines, int count, int h, int style, double sh
 double DegreeSignX(double x, double end, double r) {
     const double nearest = end + ScaleX + r, farthest = end + 4 * ScaleX + r;
     return x < nearest ? nearest : (x > farthest ? farthest : x);
-}
-
-double PageInlineX(double lineX, double x) {
-    return InlineX(lineX, x, static_cast<double>(TextScaleY) * PageFitFactor());
-}
-
-int AspectFitHeight(double h) {
-    const double sx = ScaleX, sy = ScaleY;
-    return Trunc(sx < sy ? h * sx / sy : h);
 }
 
 double PieceInBlanks(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/win.h"
+#include "kit/text_page.h"
 
 // --------------------------------------------------------- pens and brushes
 // ThinPen k, ThickPen k and ColorBrush k of the sixteen base colours.
@@ -92,39 +93,6 @@ void WhiteRectPx(double x1, double y1, double x2, double y2);
 // The same between two design corners.
 void WhiteRect(double x1, double y1, double x2, double y2);
 
-// -------------------------------------------------------------- text pages
-// Body heights of the text pages (pixels):
-// banded: 21, then trunc(TextScaleY * a) when ScaleY > 1.15, b > 1.35,
-// c > 1.5, d > 1.65 (the last band that holds wins);
-int BandedFontHeight(double a, double b, double c, double d);
-// two-level: trunc(TextScaleY * f), or trunc(TextScaleY * g) when ScaleY > 1.65;
-int TwoLevelFontHeight(double f, double g);
-// fixed: trunc(TextScaleY * f).
-int ScaledFontHeight(double f);
-// A correction by the band of ScaleY: px0 pixels up to 1.15, otherwise the
-// value of the last band that holds times ScaleX.
-double BandShift(double px0, double v115, double v135, double v15, double v165);
-// 0, or k * ScaleX when ScaleY > 1.65.
-double TallScreenShift(double k);
-
-// One line of a text page at design (x, y).
-struct TextLine {
-    double x, y;
-    const char* text;
-};
-// Selects Times (face) of the given pixel height and style, writes each line
-// at (trunc(x * ScaleX + shift), trunc(y * ScaleY)) in the current text
-// colour and releases the font.
-void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift);
-template <int N>
-inline void PrintLines(const TextLine (&lines)[N], int height, int face, int style,
-                       double shift) {
-    PrintLines(lines, N, height, face, style, shift);
-}
-// A title: sets the text colour, writes the text in Times bold of height
-// trunc(h * TextScaleY) at design (x, y) and releases the font.
-void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
-
 // ====================================================== label groups (ch02a)
 #include <initializer_list>
 
@@ -176,17 +144,7 @@ void DrawTracePieces(double x, double y, const TracePieces& name, double textH, 
 // slot 10; then selects the white brush (slot 85) in its place and frees it.
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
 
-// The banded body height of BandedFontHeight with another height (pixels)
-// below the first band.
-int BandedFontHeightFrom(int base, double a, double b, double c, double d);
 
-// Text pages on windows smaller than 800x600 or narrower than 4:3: the text
-// column's positions follow ScaleX, its heights ScaleY, so a page's heights
-// are taken times PageFitFactor (ScaleY below 1, and ScaleX / ScaleY where
-// that is below 1; 1 on every 4:3 or wider window from 800x600 up), which
-// keeps its lines inside the right margin.  FitPageHeight(h): trunc(h * it).
-double PageFitFactor();
-int FitPageHeight(double h);
 
 // ============================================== arcs between points (ch03b)
 // The arc of the circle of centre (cx, cy) and radius r (device pixels),
@@ -212,36 +170,12 @@ double InlineX(double lineX, double x, double textScale);
 // The device columns a text inks when written at device x in the font
 // selected in ScreenDC (left inclusive, right exclusive); an empty span
 // (left == right == x) when it inks nothing.
-struct InkSpan {
-    double left, right;
-};
 InkSpan InkOf(double x, const char* text);
 // The x of a piece whose ink spans [x + a, x + b] set into the gap from lo
 // to hi (device pixels): x itself when the piece lies inside the gap,
 // otherwise moved the least way to lie inside it, or centred in a gap too
 // narrow for it.
 double FitInGap(double x, double a, double b, double lo, double hi);
-
-// ========================================= pieces set into text lines (ch03a)
-// A piece of a text page set into a line that starts at design x lineX:
-// at the line's start itself when x equals lineX, otherwise further into
-// the line.
-struct InlineText {
-    double lineX, x, y;
-    const char* text;
-};
-// The scale of the text of a page kept in its column: its heights follow
-// ScaleY, or ScaleX where that is smaller, so the lines grow as the smaller
-// of the two (on 4:3 windows this is ScaleX, and a piece stays at x * ScaleX).
-double ColumnTextScale();
-// Selects the font (face, style, height in pixels), writes each piece at
-// (trunc(InlineX(lineX, x, ColumnTextScale()) + shift), trunc(y * ScaleY))
-// in the current text colour and releases the font.
-void PrintInline(const InlineText* pieces, int count, int height, int face, int style, double shift);
-template <int N>
-inline void PrintInline(const InlineText (&pieces)[N], int height, int face, int style, double shift) {
-    PrintInline(pieces, N, height, face, style, shift);
-}
 
 // ============================= pieces set into a text line (ch01a)
 // A piece (a subscript digit after a letter, a closing bracket) written at
@@ -272,15 +206,6 @@ inline int FitLinesHeight(const TextLine (&lines)[N], int h, int style, double s
 // ink ends at device x end: x itself where the sign's left edge lies one to
 // four design units after the end, otherwise the nearer of those places.
 double DegreeSignX(double x, double end, double r);
-// The device x of a piece set at design x into a line of a text page that
-// starts at design lineX: InlineX with the scale of the page's text
-// (TextScaleY times PageFitFactor), which is ScaleX on 4:3 and 5:4 windows
-// and below, and ScaleY on wider ones.
-double PageInlineX(double lineX, double x);
-// A text page's font height on windows narrower than 4:3: the column's
-// positions follow ScaleX while heights follow ScaleY, so the height is taken
-// times ScaleX / ScaleY where that is below 1 (unchanged on 4:3 and wider).
-int AspectFitHeight(double h);
 // A piece (a letter with its primes, a formula) written into the blanks of a
 // text line: the line was written at device lineX in Times of height bodyH
 // and style bodyStyle; the piece, in Times of pieceH and pieceStyle, goes to

@@ -15,6 +15,8 @@
 //                    button, score line and summary
 //   format.h         FormatText, the number formatting of panels and grades
 //   right_triangle.h right-angle corners, coordinate-difference labels
+//   text_page.h      text pages: font heights, lines, titles, band shifts and
+//                    the pieces set into lines (read its head first)
 #pragma once
 
 #include "platform/win.h"
@@ -31,6 +33,7 @@
 #include "kit/exercise.h"
 #include "kit/format.h"
 #include "kit/right_triangle.h"
+#include "kit/text_page.h"
 #if __has_include("kit/figures.h")
 #include "kit/figures.h"
 #endif

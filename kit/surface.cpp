@@ -13,21 +13,25 @@ void DrawLine(double x1, double y1, double x2, double y2) {
     LineTo(ScreenDC, Trunc(x2), Trunc(y2));
 }
 
-void SelectFont(int escapement, int height, int face, int style) {
-    std::memset(&FontSpec, 0, sizeof FontSpec);
-    FontSpec.lfHeight = height;
-    FontSpec.lfEscapement = escapement;
+void DescribeFont(LOGFONTA* spec, int escapement, int height, int face, int style) {
+    std::memset(spec, 0, sizeof *spec);
+    spec->lfHeight = height;
+    spec->lfEscapement = escapement;
     static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
-    if (face >= 0 && face <= 2) std::strcpy(FontSpec.lfFaceName, faces[face]);
+    if (face >= 0 && face <= 2) std::strcpy(spec->lfFaceName, faces[face]);
     switch (style) {
-        case 0: FontSpec.lfWeight = FW_NORMAL; break;
-        case 1: FontSpec.lfWeight = FW_BOLD; break;
-        case 2: FontSpec.lfWeight = FW_BOLD; FontSpec.lfItalic = 1; break;
-        case 3: FontSpec.lfWeight = FW_NORMAL; FontSpec.lfItalic = 1; break;
+        case 0: spec->lfWeight = FW_NORMAL; break;
+        case 1: spec->lfWeight = FW_BOLD; break;
+        case 2: spec->lfWeight = FW_BOLD; spec->lfItalic = 1; break;
+        case 3: spec->lfWeight = FW_NORMAL; spec->lfItalic = 1; break;
         default: break;   // default weight, upright
     }
-    FontSpec.lfCharSet = DEFAULT_CHARSET;
-    FontSpec.lfOutPrecision = OUT_TT_PRECIS;
+    spec->lfCharSet = DEFAULT_CHARSET;
+    spec->lfOutPrecision = OUT_TT_PRECIS;
+}
+
+void SelectFont(int escapement, int height, int face, int style) {
+    DescribeFont(&FontSpec, escapement, height, face, style);
     CurrentFont = CreateFontIndirectA(&FontSpec);
     if (CurrentFont) PreviousFont = SelectObject(ScreenDC, CurrentFont);
 }

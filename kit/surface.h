@@ -15,6 +15,8 @@ void DrawLine(double x1, double y1, double x2, double y2);
 // the replaced font in PreviousFont.  The caller releases it with
 // ReleaseFont() (or selects PreviousFont back and deletes CurrentFont).
 void SelectFont(int escapement, int height, int face, int style);
+// The description SelectFont makes a font from, filled into *spec.
+void DescribeFont(LOGFONTA* spec, int escapement, int height, int face, int style);
 // Selects PreviousFont back into ScreenDC and deletes CurrentFont.
 void ReleaseFont();
 // TextOutA of the whole string with the cell's top-left corner at (x, y).

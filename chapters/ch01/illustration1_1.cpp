@@ -401,13 +401,13 @@ void Illustration1_1() {
 
 namespace {
 
-int Body1_1() { return FitPageHeight(BandedFontHeight(22, 22, 21.5, 20)); }
+int Body1_1() { return BandedFontHeight(22, 22, 21.5, 20); }
 
 }  // namespace
 
 void Page1_1_1() {
     if (TextHidden == 1) return;
-    PrintTitle(445, 12, "Центральное проецирование", 26 * PageFitFactor(), 0xff0000);
+    PrintTitle(445, 12, "Центральное проецирование", 26, 0xff0000);
     SetTextColor(ScreenDC, 0);
     static const TextLine Lines[] = {
         {400, 40, "S - центр проецирования,"},
@@ -447,7 +447,7 @@ void Page1_1_2() {
 
 void Page1_1_3() {
     if (TextHidden == 1) return;
-    PrintTitle(410, 10, "Свойства центрального проецирования", 22 * PageFitFactor(), 0xff0000);
+    PrintTitle(410, 10, "Свойства центрального проецирования", 22, 0xff0000);
     static const TextLine Blue[] = {
         {420, 40, "1. Проекцией прямой является прямая, проек-"},
         {430, 60, "цией  отрезка  является  отрезок."},

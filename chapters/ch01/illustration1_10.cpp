@@ -667,7 +667,7 @@ const TextLine Page9[] = {
 
 // The frame of every page of 1.10: body font of height 20.5 and the shift
 // of very tall screens.
-int BodyHeight() { return AspectFitHeight(ScaledFontHeight(20.5)); }
+int BodyHeight() { return ScaledFontHeight(20.5); }
 double PageShift() {
     TextShiftX = ScaleY > 1.65 ? Trunc(-15 * (double)ScaleX) : 0;
     return TextShiftX;
@@ -684,7 +684,7 @@ void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proport
     if (TextHidden == 1) return;
     const double shift = PageShift();
     PrintLines(lines, BodyHeight(), 0, 0, shift);
-    PrintLines(proportion, AspectFitHeight(ScaledFontHeight(20)), 0, 3, shift);
+    PrintLines(proportion, ScaledFontHeight(20), 0, 3, shift);
 }
 
 }  // namespace

@@ -439,7 +439,7 @@ PageItem Before(PageItem text, const PageItem* next) {
 }
 
 // The font height of a text item, narrowed on windows narrower than 4:3.
-int ItemHeight(const PageItem& item) { return AspectFitHeight(Trunc(item.height * (double)TextScaleY)); }
+int ItemHeight(const PageItem& item) { return ScaledFontHeight(item.height); }
 
 double XShift(const PageItem& item) {
     switch (item.rule) {

@@ -683,7 +683,7 @@ double PieceX(const FormulaPiece& p, double shift) {
 double ClearOfSymbols(const FormulaPiece& name, double shift) {
     if (name.after < 0) return -1e9;
     const FormulaPiece& sign = Page2Symbols[name.after];
-    SelectFont(0, AspectFitHeight(ScaledFontHeight(21)), 1, 0);
+    SelectFont(0, ScaledFontHeight(21), 1, 0);
     const double right = InkOf(Trunc(PieceX(sign, shift)), sign.text).right;
     ReleaseFont();
     return right + (double)ScaleX;
@@ -693,7 +693,7 @@ template <int N>
 void PrintPieces(const FormulaPiece (&pieces)[N], int face, int style, double shift) {
     for (const FormulaPiece& p : pieces) {
         const double clear = ClearOfSymbols(p, shift);
-        SelectFont(0, AspectFitHeight(ScaledFontHeight(21)), face, style);
+        SelectFont(0, ScaledFontHeight(21), face, style);
         double x = PieceX(p, shift);
         if (p.after >= 0) {
             const InkSpan ink = InkOf(0, p.text);
@@ -707,7 +707,7 @@ void PrintPieces(const FormulaPiece (&pieces)[N], int face, int style, double sh
 template <int N>
 void PrintBody(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
-    PrintLines(lines, AspectFitHeight(ScaledFontHeight(20)), 0, 0, PageShift());
+    PrintLines(lines, ScaledFontHeight(20), 0, 0, PageShift());
 }
 
 }  // namespace
@@ -716,7 +716,7 @@ void Page1_12_1() { PrintBody(Page1); }
 void Page1_12_2() {
     if (TextHidden == 1) return;
     const double shift = PageShift();
-    PrintLines(Page2, AspectFitHeight(ScaledFontHeight(20)), 0, 0, shift);
+    PrintLines(Page2, ScaledFontHeight(20), 0, 0, shift);
     PrintPieces(Page2Symbols, 1, 0, shift);
     PrintPieces(Page2Names, 0, 3, shift);
 }

@@ -943,7 +943,7 @@ struct BandPiece {
     const TextLine* line = nullptr;
 };
 
-int BodyHeight() { return AspectFitHeight(ScaledFontHeight(20)); }
+int BodyHeight() { return ScaledFontHeight(20); }
 double PageShift() {
     TextShiftX = ScaleY > 1.65 ? Trunc(-10 * (double)ScaleX) : 0;
     return TextShiftX;
@@ -986,7 +986,7 @@ void DigitGap(const BandPiece& digit, const BandPiece* after, double shift, doub
 void PrintDigit(const BandPiece& digit, const BandPiece* after, double shift) {
     double lo = 0, hi = 1e9;
     if (digit.line) DigitGap(digit, after, shift, &lo, &hi);
-    SelectFont(0, AspectFitHeight(ScaledFontHeight(16)), 0, 0);
+    SelectFont(0, ScaledFontHeight(16), 0, 0);
     double x = PieceX(digit);
     if (digit.line) {
         const InkSpan ink = InkOf(0, digit.text);

@@ -317,7 +317,7 @@ namespace {
 template <int N>
 void Body1_2(const TextLine (&lines)[N], double b135 = 23) {
     SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, b135, 21.5, 20.5)));
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, b135, 21.5, 20.5));
     PrintLines(lines, N, TextFontHeight, 0, 0, 0);
 }
 
@@ -325,7 +325,7 @@ void Body1_2(const TextLine (&lines)[N], double b135 = 23) {
 
 void Page1_2_1() {
     if (TextHidden == 1) return;
-    PrintTitle(450, 30, "Параллельное проецирование", 27 * PageFitFactor(), 0xff0000);
+    PrintTitle(450, 30, "Параллельное проецирование", 27, 0xff0000);
     static const TextLine Lines[] = {
         {485, 60, "П - плоскость проекций"},
         {485, 83, "s - направление проецирования"},
@@ -359,7 +359,7 @@ void Page1_2_3() {
 
 void Page1_2_4() {
     if (TextHidden == 1) return;
-    PrintTitle(440, 30, "Параллельное проецирование", 27 * PageFitFactor(), 0xff0000);
+    PrintTitle(440, 30, "Параллельное проецирование", 27, 0xff0000);
     static const TextLine Lines[] = {
         {420, 63, "Проекцией прямой является прямая, проек-"},
         {400, 86, "цией отрезка является отрезок."},
@@ -396,7 +396,7 @@ void Page1_2_7() {
 
 void Page1_2_8() {
     if (TextHidden == 1) return;
-    PrintTitle(440, 30, "Параллельное проецирование", 27 * PageFitFactor(), 0xff0000);
+    PrintTitle(440, 30, "Параллельное проецирование", 27, 0xff0000);
     static const TextLine Lines[] = {
         {413, 63, "Если отрезок параллелен плоскости проекций,"},
         {400, 86, "то при параллельном проецировании его длина"},
@@ -410,7 +410,7 @@ void Page1_2_8() {
 
 void Page1_2_9() {
     if (TextHidden == 1) return;
-    PrintTitle(430, 30, "Ортогональное проецирование", 27 * PageFitFactor(), 0xff0000);
+    PrintTitle(430, 30, "Ортогональное проецирование", 27, 0xff0000);
     static const TextLine Lines[] = {
         {415, 63, "Прямой угол сохраняется при ортогональном"},
         {390, 86, "проецировании, если одна из сторон угла парал-"},
@@ -426,16 +426,16 @@ void Page1_2_9() {
     // s perpendicular to П, with the vector bar over the s (the step's black pen).
     // The signs keep their distance into their lines in the text's own
     // scale (on 16:9 windows the text grows with ScaleY only).
-    DrawPerpSign(PageInlineX(420, 484) + d1, 148 * t, 14 * t);
-    DrawLine(PageInlineX(420, 469) + d1, 135.5 * t, PageInlineX(420, 479) + d1, 135.5 * t);
-    DrawAngleSign(PageInlineX(446, 440), 171 * t, 18 * t);
+    DrawPerpSign(PageX(420, 484) + d1, 148 * t, 14 * t);
+    DrawLine(PageX(420, 469) + d1, 135.5 * t, PageX(420, 479) + d1, 135.5 * t);
+    DrawAngleSign(PageX(446, 440), 171 * t, 18 * t);
     // The second angle sign stands in the blanks between "<=>" and A' B' C '.
     SelectFont(0, TextFontHeight, 0, 0);
     const double arrowEnd = InkOf(Trunc(Lines[4].x * s), "ABC = 90   <=>").right;
     const InkSpan primes = InkOf(0, "A' B' C ' = 90");
     const double primesStart = InkOf(Trunc(Lines[4].x * s), Lines[4].text).right - (primes.right - primes.left);
     ReleaseFont();
-    DrawAngleSign(FitInGap(PageInlineX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
+    DrawAngleSign(FitInGap(PageX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
     UseThinPen(0);
     UseBrush(14);
     // The degree signs follow the two numbers 90: the first at its place
@@ -448,7 +448,7 @@ void Page1_2_9() {
     const double firstEnd = InkOf(lineX, "ABC = 90").right;
     const double lineEnd = InkOf(lineX, Lines[4].text).right;
     ReleaseFont();
-    const double first = DegreeSignX(PageInlineX(446, 525) + d3, firstEnd, 3 * t);
+    const double first = DegreeSignX(PageX(446, 525) + d3, firstEnd, 3 * t);
     const double second = lineEnd + (first - firstEnd);
     DrawCircle(first, 160 * t, 3 * t);
     DrawCircle(second, 160 * t, 3 * t);

@@ -554,18 +554,18 @@ void Subscript(double x, double y, double correction, int height, const char* di
 // lineX): its distance into the line follows the text's own scale.
 void PrintAfter(double lineX, const TextLine& line, int height, int style, double shift) {
     SelectFont(0, height, 0, style);
-    TextAt(Trunc(PageInlineX(lineX, line.x) + shift), Trunc(line.y * Sy()), line.text);
+    TextAt(Trunc(PageX(lineX, line.x) + shift), Trunc(line.y * Sy()), line.text);
     ReleaseFont();
 }
 
-int Body21() { return FitPageHeight(ScaledFontHeight(21)); }
-int BodyH() { return FitPageHeight(TwoLevelFontHeight(21, 20)); }
+int Body21() { return ScaledFontHeight(21); }
+int BodyH() { return TwoLevelFontHeight(21, 20); }
 
 }  // namespace
 
 void Page1_3_1() {
     if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27 * PageFitFactor(), 0);
+    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
     static const TextLine Lines[] = {
         {440, 370, "Рассмотрим декартов координатный трёх-"},
         {410, 390, "гранник и точку A (x, y, z)."},
@@ -615,7 +615,7 @@ void Page1_3_5() {
         {430, 432, "плоскостью П   ."},
     };
     PrintLines(Lines, Body21(), 0, 0, 0);
-    const int sub = FitPageHeight(ScaledFontHeight(16));
+    const int sub = ScaledFontHeight(16);
     Subscript(727, 400, BandShift(28, 8, 14, 0, 34), sub, "1", Lines[1], Body21(), 0);
     Subscript(537, 440, BandShift(10, 2, 5, 0, 12), sub, "2", Lines[3], Body21(), 0);
 }
@@ -627,10 +627,10 @@ void Page1_3_6() {
         {430, 474, "оси  Z  до совмещения с фронтальной  плос-"},
         {430, 494, "костью П   ."},
     };
-    PrintLines(Lines, FitPageHeight(ScaledFontHeight(20.5)), 0, 0, 0);
-    const int sub = FitPageHeight(ScaledFontHeight(16));
-    Subscript(700, 462, BandShift(25, 8, 14, -8, 22), sub, "3", Lines[0], FitPageHeight(ScaledFontHeight(20.5)), 0);
-    Subscript(502, 502, BandShift(8, 2, 5, 0, 7), sub, "2", Lines[2], FitPageHeight(ScaledFontHeight(20.5)), 0);
+    PrintLines(Lines, ScaledFontHeight(20.5), 0, 0, 0);
+    const int sub = ScaledFontHeight(16);
+    Subscript(700, 462, BandShift(25, 8, 14, -8, 22), sub, "3", Lines[0], ScaledFontHeight(20.5), 0);
+    Subscript(502, 502, BandShift(8, 2, 5, 0, 7), sub, "2", Lines[2], ScaledFontHeight(20.5), 0);
 }
 
 void Page1_3_7() {
@@ -658,7 +658,7 @@ void Page1_3_8() {
     // places where they end left of the margin; otherwise both move left
     // together, the least way, but no closer to the line than a blank.
     const double c5 = BandShift(30, 14, 15, 0, 20);
-    const double letters = PageInlineX(410, 716) + c5, bracket = PageInlineX(410, 758) + c5;
+    const double letters = PageX(410, 716) + c5, bracket = PageX(410, 758) + c5;
     SelectFont(0, TextFontHeight, 0, 0);
     const double lo = InkOf(Trunc(Lines[5].x * Sx() + d), Lines[5].text).right + 5 * Sx();
     const InkSpan close = InkOf(Trunc(bracket), ").");
@@ -706,7 +706,7 @@ void Page1_3_10() {
 
 void Page1_3_11() {
     if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27 * PageFitFactor(), 0);
+    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
     TextFontHeight = static_cast<short>(BodyH());
     static const TextLine Lines[] = {
         {425, 370, "Точки с отрицательными координатами можно"},
@@ -773,8 +773,8 @@ void Page1_3_13() {
     PrintAfter(410, After, TextFontHeight, 0, d);
     // The subscript of П keeps clear of the piece printed after the word.
     SelectFont(0, TextFontHeight, 0, 0);
-    const double next = InkOf(Trunc(PageInlineX(410, After.x) + d), After.text).left - Sx();
+    const double next = InkOf(Trunc(PageX(410, After.x) + d), After.text).left - Sx();
     ReleaseFont();
-    Subscript(490, 519, BandShift(42, 36, 40, 32, 31), FitPageHeight(ScaledFontHeight(16)), "1", Lines[1],
+    Subscript(490, 519, BandShift(42, 36, 40, 32, 31), ScaledFontHeight(16), "1", Lines[1],
               TextFontHeight, d, next);
 }

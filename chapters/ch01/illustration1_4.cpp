@@ -724,8 +724,8 @@ void ClearTextArea() { WhiteRectPx(405 * Sx(), 370 * Sy(), ScreenWidth, ScreenHe
 
 void Page1_4_1() {
     if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27 * PageFitFactor(), 0);
-    TextFontHeight = static_cast<short>(FitPageHeight(ScaledFontHeight(21)));
+    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21));
     static const TextLine Lines[] = {
         {435, 370, "Рассмотрим декартов координатный трёх-"},
         {410, 390, "гранник и габаритный параллелепипед,  охва-"},
@@ -742,7 +742,7 @@ void Page1_4_1() {
 
 void Page1_4_2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(ScaledFontHeight(20.5)));
+    TextFontHeight = static_cast<short>(ScaledFontHeight(20.5));
     ClearTextArea();
     static const TextLine Lines[] = {
         {430, 370, "Горизонтальная и профильная проекции габа-"},
@@ -760,37 +760,37 @@ void Page1_4_2() {
     // the scale of the text (on 16:9 windows the text grows with ScaleY).
     const double s = Sx(), t = Sy();
     const TextLine around = {520, 470, "вокруг оси X, а пл. П"};
-    const double aroundX = Trunc(PageInlineX(410, around.x));
+    const double aroundX = Trunc(PageX(410, around.x));
     SelectFont(0, TextFontHeight, 0, 0);
     TextAt(aroundX, Trunc(around.y * t), around.text);
     ReleaseFont();
     WorkX16 = BandShift(2, -12, -20, -23, 1);
-    Piece(707, 470, PageInlineX(410, 707) - 707 * s + WorkX16, TextFontHeight, 0, "на 90   во-");
+    Piece(707, 470, PageX(410, 707) - 707 * s + WorkX16, TextFontHeight, 0, "на 90   во-");
     // Where the places of the subscripts and degree signs touch or stray from
     // the letters and numbers they belong to (the face's widths differ from
     // those the places were set for), they are set by the ink of the text.
-    const double pieceX = Trunc(PageInlineX(410, 707) + WorkX16);
+    const double pieceX = Trunc(PageX(410, 707) + WorkX16);
     SelectFont(0, TextFontHeight, 0, 0);
     const InkSpan piece = InkOf(pieceX, "на 90");
     const double ninety = InkOf(Trunc(Lines[5].x * s), Lines[5].text).right;
     ReleaseFont();
-    const int sub = FitPageHeight(ScaledFontHeight(16));
+    const int sub = ScaledFontHeight(16);
     auto subscript = [&](double x, double y, double c, const char* digit, const TextLine& line, double limit) {
         SubscriptAfterPi(x * s + c, y * t, digit, sub, Trunc(line.x * s), line.text, TextFontHeight, limit);
     };
     subscript(451, 477, BandShift(2, 1, -1, -2, 3), "1", Lines[5], 795 * s);
-    SubscriptAfterPi(PageInlineX(410, 692) + BandShift(-4, -11, -18, -20, -1), 477 * t, "3", sub, aroundX,
+    SubscriptAfterPi(PageX(410, 692) + BandShift(-4, -11, -18, -20, -1), 477 * t, "3", sub, aroundX,
                      around.text, TextFontHeight, piece.left - s);
     subscript(692, 497, BandShift(6, -1, -13, -17, 12), "2", Lines[6], 795 * s);
     UseThinPen(0);
     DrawCircle(DegreeSignX(508 * s + BandShift(5, 0, -3, -4, 7), ninety, 3 * t), 475 * t, 3 * t);
-    DrawCircle(DegreeSignX(PageInlineX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right, 3 * t), 475 * t,
+    DrawCircle(DegreeSignX(PageX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right, 3 * t), 475 * t,
                3 * t);
 }
 
 void Page1_4_3() {
     if (TextHidden == 1) return;
-    const int h = FitPageHeight(ScaledFontHeight(16));
+    const int h = ScaledFontHeight(16);
     SetTextColor(ScreenDC, 5898430);
     static const TextLine Word[] = {{570, 30, "epure(франц.) - улучшенный."}};
     PrintLines(Word, h, 0, 0, 0);
@@ -814,8 +814,8 @@ void Page1_4_3() {
 void Page1_4_4() {
     if (TextHidden == 1) return;
     ClearTextArea();
-    PrintTitle(550, 340, "Эпюр Монжа", 27 * PageFitFactor(), 0);
-    TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(20.5, 19.5)));
+    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
     WorkX16 = ScaleY > 1.15 ? 0.0 : -10.0;
     static const TextLine Lines[] = {
         {430, 370, "В качестве декартова трёхгранника естественно"},
@@ -830,8 +830,8 @@ void Page1_4_4() {
 
 void Page1_4_5() {
     if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27 * PageFitFactor(), 0);
-    TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(20.5, 19.5)));
+    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
     static const TextLine Lines[] = {
         {430, 370, "В системе  проекций,  связанных с габаритным"},
         {405, 390, "трёхгранником, дублирование осей остаётся, а на-"},
@@ -855,7 +855,7 @@ void Page1_4_6() {
         {485, 100, "ляют правильно изобразить конструктив-"},
         {485, 120, "ные подробности."},
     };
-    PrintLines(Lines, FitPageHeight(ScaledFontHeight(19.5)), 0, 0, 0);
+    PrintLines(Lines, ScaledFontHeight(19.5), 0, 0, 0);
 }
 
 void Page1_4_7() {
@@ -866,7 +866,7 @@ void Page1_4_7() {
         {515, 180, "При этом  удобно  использовать пря-"},
         {485, 200, "мую Монжа (наклонена под углом 45   )."},
     };
-    const int h = FitPageHeight(ScaledFontHeight(19.5));
+    const int h = ScaledFontHeight(19.5);
     PrintLines(Lines, h, 0, 0, 0);
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles), kept clear of the digits of 45.

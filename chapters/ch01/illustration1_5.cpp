@@ -234,7 +234,7 @@ namespace {
 template <int N>
 void Page1_5(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
-    PrintLines(lines, FitPageHeight(ScaledFontHeight(20.5)), 0, 0, TallScreenShift(-10));
+    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, TallScreenShift(-10));
 }
 
 }  // namespace

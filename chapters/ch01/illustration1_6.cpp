@@ -269,7 +269,7 @@ const TextLine Lines1_6_1[] = {
     {430, 300, "А  вот  точка  С  принадлежит отрезку  АВ."},
 };
 
-int Body1_6() { return FitPageHeight(ScaledFontHeight(20.5)); }
+int Body1_6() { return ScaledFontHeight(20.5); }
 double Shift1_6() { return TallScreenShift(-15); }
 
 }  // namespace
@@ -308,15 +308,15 @@ void Page1_6_3() {
     PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
     static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
     // (the second ratio keeps its distance into the line in the text's scale)
-    PrintLines(Ratio, Body1_6(), 0, 0, PageInlineX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
+    PrintLines(Ratio, Body1_6(), 0, 0, PageX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
     // The not-equal sign between the two ratios (byte 0xB9 in the Symbol
     // face), centred in the gap between their ink: the widths of the face at
     // hand differ from those its place was set for.
     SelectFont(0, Body1_6(), 0, 0);
     const double lo = InkOf(Trunc(Lines[4].x * Sx() + Shift1_6()), Lines[4].text).right;
-    const double hi = InkOf(Trunc(PageInlineX(405, 610) + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
+    const double hi = InkOf(Trunc(PageX(405, 610) + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
     ReleaseFont();
-    SelectFont(0, FitPageHeight(ScaledFontHeight(26)), 1, 0);
+    SelectFont(0, ScaledFontHeight(26), 1, 0);
     const InkSpan sign = InkOf(0, "№");
     const double x = sign.right > sign.left ? (lo + hi) / 2 - (sign.left + sign.right) / 2
                                             : 590 * Sx() + BandShift(19, 5, 0, 0, 0);

@@ -581,7 +581,7 @@ template <int N>
 void Page1_7(const TextLine (&lines)[N], double tallShift) {
     if (TextHidden == 1) return;
     WorkX16 = TallScreenShift(tallShift);
-    PrintLines(lines, FitPageHeight(ScaledFontHeight(20.5)), 0, 0, WorkX16);
+    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, WorkX16);
 }
 
 }  // namespace
@@ -642,7 +642,7 @@ void Page1_7_4() {
         {400, 210, "на  ось  проекций."},
     };
     WorkX16 = TallScreenShift(-15);
-    const int h = FitPageHeight(ScaledFontHeight(20.5));
+    const int h = ScaledFontHeight(20.5);
     SetTextColor(ScreenDC, 13762770);
     PrintLines(Coloured, h, 0, 0, WorkX16);
     SetTextColor(ScreenDC, 0);
@@ -652,7 +652,7 @@ void Page1_7_4() {
 void Page1_7_5() {
     if (TextHidden == 1) return;
     const double s = Sx(), t = Sy();
-    TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(20.5, 19.5)));
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
     static const TextLine Lines[] = {
         {430, 240, "Чтобы найти горизонтальный след, достаточно"},
         {405, 260, "продолжить  фронтальную  проекцию  прямой  до"},
@@ -667,10 +667,10 @@ void Page1_7_5() {
     for (const TextLine& l : Lines) TextAt(Trunc(l.x * s), Trunc(l.y * t), l.text);
     WorkX16 = BandShift(3, -4, -8, -10, -5);
     // (the pieces keep their distance into the line in the text's own scale)
-    const double firstX = Trunc(PageInlineX(405, 582) + WorkX16);
+    const double firstX = Trunc(PageX(405, 582) + WorkX16);
     TextAt(firstX, Trunc(300 * t), "равно  0.   Горизонтальную");
     WorkX16 = BandShift(3, -1, -8, -12, -7);
-    const double secondX = Trunc(PageInlineX(430, 665) + WorkX16);
+    const double secondX = Trunc(PageX(430, 665) + WorkX16);
     TextAt(secondX, Trunc(360 * t), "прямая заслоне-");
     // The subscripts of П keep between the letter and the words printed
     // after it (measured, since the face's widths differ from those their
@@ -678,12 +678,12 @@ void Page1_7_5() {
     const double firstEnd = InkOf(firstX, "равно  0.   Горизонтальную").left - s;
     const double secondEnd = InkOf(secondX, "прямая заслоне-").left - s;
     ReleaseFont();
-    const int sub = FitPageHeight(ScaledFontHeight(15));
+    const int sub = ScaledFontHeight(15);
     WorkX16 = BandShift(3, -1, -6, -10, -7);
-    SubscriptAfterPi(PageInlineX(405, 566) + WorkX16, 308 * t, "1", sub, Trunc(Lines[3].x * s), Lines[3].text,
+    SubscriptAfterPi(PageX(405, 566) + WorkX16, 308 * t, "1", sub, Trunc(Lines[3].x * s), Lines[3].text,
                      TextFontHeight, firstEnd);
     WorkX16 = BandShift(3, -1, -6, -12, -9);
-    SubscriptAfterPi(PageInlineX(430, 653) + WorkX16, 368 * t, "1", sub, Trunc(Lines[6].x * s), Lines[6].text,
+    SubscriptAfterPi(PageX(430, 653) + WorkX16, 368 * t, "1", sub, Trunc(Lines[6].x * s), Lines[6].text,
                      TextFontHeight, secondEnd);
 }
 

@@ -146,18 +146,18 @@ template <int N>
 void Page1_8(double tx0, double ty0, const char* title, const TextLine (&lines)[N],
              double labelH, const Inline (&labels)[4]) {
     if (TextHidden == 1) return;
-    PrintTitle(tx0, ty0, title, 25 * PageFitFactor(), 0);
-    TextFontHeight = static_cast<short>(FitPageHeight(TwoLevelFontHeight(21, 20)));
+    PrintTitle(tx0, ty0, title, 25, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
     PrintLines(lines, TextFontHeight, 0, 0, 0);
     // Each letter goes into the blanks of the line it stands in (the one
     // whose top is nearest to its own), at its place where that keeps clear
     // of the words, otherwise moved the least way into the blanks.
-    const int h = FitPageHeight(ScaledFontHeight(labelH));
+    const int h = ScaledFontHeight(labelH);
     for (const Inline& l : labels) {
         const TextLine* line = &lines[0];
         for (const TextLine& candidate : lines)
             if (std::fabs(candidate.y - l.y) < std::fabs(line->y - l.y)) line = &candidate;
-        const double x = PageInlineX(line->x, l.x) + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165);
+        const double x = PageX(line->x, l.x) + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165);
         PieceInBlanks(x, l.y * Sy(), l.text, h, 3, Trunc(line->x * Sx()), line->text, TextFontHeight, 0,
                       795 * Sx());
     }

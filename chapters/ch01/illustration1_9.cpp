@@ -236,10 +236,10 @@ void Illustration1_9() {
 
 namespace {
 
-void Title1_9(double y) { PrintTitle(485, y, "Параллельные прямые", 25 * PageFitFactor(), 0); }
+void Title1_9(double y) { PrintTitle(485, y, "Параллельные прямые", 25, 0); }
 
 void Piece(double x, double y, double correction, double h, int style, const char* text) {
-    SelectFont(0, FitPageHeight(ScaledFontHeight(h)), 0, style);
+    SelectFont(0, ScaledFontHeight(h), 0, style);
     TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
     ReleaseFont();
 }
@@ -247,7 +247,7 @@ void Piece(double x, double y, double correction, double h, int style, const cha
 // A sentence across the top strip with two phrases in colour.
 void TopSentence(const char* noun, double afterNounX, const char* projections, const char* last) {
     SetTextColor(ScreenDC, 0);
-    const int h = FitPageHeight(ScaledFontHeight(20));
+    const int h = ScaledFontHeight(20);
     const TextLine black[] = {{315, 15, "Две"},
                               {afterNounX, 15, "параллельны между собой"},
                               {315, 35, "в пространстве тогда и только тогда, когда"},
@@ -274,7 +274,7 @@ void Page1_9_1() {
         {389, 504, "тально - проецирующая прямая перпендикулярна"},
         {390, 527, "фронтально - проецирующей прямой ) ."},
     };
-    PrintLines(Lines, FitPageHeight(ScaledFontHeight(21)), 0, 0, 0);
+    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
     static const char* const Subs[3] = {"1", "2", "3"};
     const double s = Sx(), t = Sy();
     for (int k = 0; k < 3; ++k) {
@@ -318,13 +318,13 @@ void Page1_9_2() {
         {385, 389, "тогда,  когда параллельны их проекции на эту ко-"},
         {385, 412, "ординатную  плоскость :"},
     };
-    PrintLines(Lines, FitPageHeight(ScaledFontHeight(21)), 0, 0, 0);
+    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
     static const TextLine Formulas[] = {
         {485, 435, "h'  | | h'  <=>  h  | | h"},
         {485, 462, "f '' | |  f ''  <=>  f   | |  f"},
         {485, 489, "w''' | | w''' <=> w  | | w"},
     };
-    PrintLines(Formulas, FitPageHeight(ScaledFontHeight(22)), 0, 3, 0);
+    PrintLines(Formulas, ScaledFontHeight(22), 0, 3, 0);
     struct Pair {
         double y, x1, x2;
         double c[5];   // correction by band
@@ -338,8 +338,8 @@ void Page1_9_2() {
     // place where that keeps clear of the letter and of the sign after it,
     // otherwise right after the letter, measured from the ink of the line.
     const double s = Sx();
-    const int formulaH = FitPageHeight(ScaledFontHeight(22));
-    const int subH = FitPageHeight(ScaledFontHeight(15));
+    const int formulaH = ScaledFontHeight(22);
+    const int subH = ScaledFontHeight(15);
     for (int i = 0; i < 6; ++i) {
         const Pair& p = Pairs[i];
         const TextLine& line = Formulas[i / 2];
@@ -373,11 +373,11 @@ void Page1_9_5() {
         {375, 371, "случае,  если на двух плоскостях  проекций парал-"},
         {375, 394, "лельны между собой изображения этих отрезков:"},
     };
-    PrintLines(Lines, FitPageHeight(ScaledFontHeight(21)), 0, 0, 0);
+    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
     static const TextLine Formulas[] = {
         {390, 420, "A ' B ' | | C ' D ' ,  A ' ' B ' ' | | C ' ' D ' '  <=> AB | | CD"},
         {390, 445, "A ' ' ' B ' ' ' | | C ' ' ' D ' ' ',  A ' ' B ' ' | | C ' ' D ' ' <=>"},
         {650, 465, "<=> AB | | CD"},
     };
-    PrintLines(Formulas, FitPageHeight(ScaledFontHeight(19)), 0, 0, 0);
+    PrintLines(Formulas, ScaledFontHeight(19), 0, 0, 0);
 }

@@ -83,16 +83,6 @@ double Quiz2_18Points(int question, int* right, int* wrong);
 void DrawQuiz2_18Drawings(int question);
 
 // ------------------------------------------------------ chapter helpers
-// A body height of the text pages: base, trunc(above1 * ScaleY) when ScaleY
-// is above 1, trunc(above165 * TextScaleY) when it is above 1.65; on a
-// window smaller than 800x600 or narrower than 4:3 that height times
-// PageFitFactor, so that the lines stay left of the right margin.
-inline short PageFontHeight2(double base, double above1, double above165) {
-    double h = base;
-    if (ScaleY > 1.0) h = Trunc(above1 * (double)ScaleY);
-    if (ScaleY > 1.65) h = Trunc(above165 * (double)TextScaleY);
-    return (short)FitPageHeight(h);
-}
 // Point k of a two-view drawing from design values: x, the y of its
 // horizontal projection and the y of its frontal projection.
 inline void StorePoint2(int k, double x, double yH, double yF) {

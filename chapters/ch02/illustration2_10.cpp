@@ -101,7 +101,7 @@ const TextLine Solution[] = {
 
 // A heading in blue and the lines after it in black.
 void PrintHeaded(const TextLine& heading, const TextLine* lines, int count) {
-    TextFontHeight = PageFontHeight2(21, 22, 21);
+    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
     WorkX16 = PageShift();
     SetTextColor(ScreenDC, 16711680);
     PrintLines(&heading, 1, TextFontHeight, 0, 0, WorkX16);

@@ -324,7 +324,7 @@ void Step16() {
 }
 
 // ------------------------------------------------------------ text pages
-short PageHeight() { return PageFontHeight2(22, 23, 22); }
+short PageHeight() { return TwoLevelFontHeightFrom(22, 23, 22); }
 
 const TextLine Page1Rule[] = {
     {470, 40, "Плоскости параллельны, если две пе-"},
@@ -396,8 +396,7 @@ void Text2_11Page4() {
     // The subscripts and signs go into the formula lines that start at x
     // 560; on windows wider than 4:3 the text grows as ScaleY only, so their
     // distance into the line follows the text's scale, not ScaleX.
-    const double scale = ColumnTextScale();
-    auto inLine = [scale](double x) { return scale == (double)ScaleX ? x * SX() : InlineX(560, x, scale); };
+    auto inLine = [](double x) { return PageX(560, x); };
     WorkX16 = S1[band] * SX();
     PageGlyph2(inLine(608) + WorkX16, 374, subH, 0, 0, "0");
     WorkX16 = S2[band] * SX();

@@ -122,7 +122,7 @@ const TextLine Page2Lines[] = {
     {440, 405, "ецирующей)."},
 };
 
-short PageHeight() { return PageFontHeight2(22, 23, 22); }
+short PageHeight() { return TwoLevelFontHeightFrom(22, 23, 22); }
 
 }  // namespace
 

@@ -88,7 +88,7 @@ const TextLine PageLines[] = {
 
 void Text2_13Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = PageFontHeight2(21, 22, 21);
+    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
     SetTextColor(ScreenDC, 0);
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }

@@ -349,7 +349,7 @@ void Problem4(int step) {
 
 void Text2_14Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = PageFontHeight2(21, 22, 21);
+    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 

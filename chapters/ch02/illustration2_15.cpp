@@ -69,7 +69,7 @@ const TextLine Page2Lines[] = {
 
 void Text2_15Page1(int variant) {
     if (TextHidden == 1) return;
-    TextFontHeight = PageFontHeight2(21, 22, 21);
+    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
     SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
     SetTextColor(ScreenDC, 0);
@@ -77,7 +77,7 @@ void Text2_15Page1(int variant) {
 
 void Text2_15Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = PageFontHeight2(21, 22, 21);
+    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 

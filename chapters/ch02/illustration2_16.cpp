@@ -330,7 +330,7 @@ void Step7() {
 }
 
 // ------------------------------------------------------------ text pages
-short BodyHeight() { return PageFontHeight2(21, 22, 21); }
+short BodyHeight() { return TwoLevelFontHeightFrom(21, 22, 21); }
 
 // The second block of the first page; the fifth page prints it again,
 // moved up by 260 units.
@@ -496,7 +496,7 @@ size_t UpToLetter(const char* text, char letter, int n) {
 
 void Text2_16Page1(int variant) {
     if (TextHidden == 1) return;
-    TextFontHeight = PageFontHeight2(21, 22, 20);
+    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 20);
     SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
     PrintLines(SurfaceBlock, TextFontHeight, 0, 0, 0);
     SetTextColor(ScreenDC, variant == 2 ? 0 : 0x8c8c8c);

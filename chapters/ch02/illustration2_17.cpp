@@ -296,7 +296,7 @@ double PageShift() {
 }
 
 void Page(const TextLine* lines, int count) {
-    TextFontHeight = PageFontHeight2(21, 22, 21);
+    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
     WorkX16 = PageShift();
     PrintLines(lines, count, TextFontHeight, 0, 0, WorkX16);
 }

@@ -145,7 +145,7 @@ const TextLine Page4[] = {
 template <int N>
 void PrintPage(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 21)));
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
     SetTextColor(ScreenDC, 0);
     PrintLines(lines, TextFontHeight, 0, 0, 0);
 }

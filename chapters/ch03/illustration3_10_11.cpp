@@ -42,7 +42,7 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
 }
 
 void PrintPage(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 21)));
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
     PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
 

@@ -142,7 +142,7 @@ const TextLine Page3Lines[] = {
     {520, 510, "Дальнейшее ясно из построения."},
 };
 
-int PageHeight() { return FitPageHeight(BandedFontHeight(22, 22, 21.5, 20)); }
+int PageHeight() { return BandedFontHeight(22, 22, 21.5, 20); }
 
 // The item number in blue, then the body in black.
 void NumberedBody(const char* number, double y, const TextLine* lines, int count) {

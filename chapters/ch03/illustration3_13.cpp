@@ -152,7 +152,7 @@ const TextLine PageLines[] = {
 
 void Text3_13Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeightFrom(20, 21, 20.5, 21, 19.5)));
+    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 20.5, 21, 19.5));
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 

@@ -145,7 +145,7 @@ const TextLine Page3Lines[] = {
 };
 
 void PrintPage(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeightFrom(20, 21, 21, 21, 20)));
+    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21, 21, 20));
     TextShiftX = ScaleY > 1.65 ? Trunc(-10 * ScaleX) : 0;
     PrintLines(lines, count, TextFontHeight, 0, 0, TextShiftX);
 }

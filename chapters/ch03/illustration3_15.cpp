@@ -44,7 +44,7 @@ void FilledEllipse(double cx, double cy, double a, double b) {
     Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
 }
 
-int PageHeight() { return FitPageHeight(BandedFontHeightFrom(20, 21, 21, 21, 19.5)); }
+int PageHeight() { return BandedFontHeightFrom(20, 21, 21, 21, 19.5); }
 
 namespace {
 

@@ -510,23 +510,13 @@ void Scene4Step21() {
 
 // ------------------------------------------------------------- text pages
 // The body height of the four pages: 20, 21 * TextScaleY above a ScaleY of
-// 1.15, 20 * TextScaleY above 1.65, times the kit's fit factor (1 from
-// 800x600 up on windows of 4:3 or wider, less on smaller or narrower ones,
-// whose text column would otherwise run past the right margin); and their
-// shift, -10 * ScaleX above 1.65.
-int PageHeight() {
-    int h = 20;
-    if (ScaleY > 1.15) h = Trunc(TextScaleY * 21.0);
-    if (ScaleY > 1.35) h = Trunc(TextScaleY * 21.0);
-    if (ScaleY > 1.5) h = Trunc(TextScaleY * 21.0);
-    if (ScaleY > 1.65) h = Trunc(TextScaleY * 20.0);
-    return h;
-}
+// 1.15, 20 * TextScaleY above 1.65; and their shift, -10 * ScaleX above 1.65.
+int PageHeight() { return BandedFontHeightFrom(20, 21, 21, 21, 20); }
 
 template <int N>
 void PrintPage(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
-    TextFontHeight = (short)FitPageHeight(PageHeight());
+    TextFontHeight = (short)PageHeight();
     TextShiftX = ScaleY > 1.65 ? Trunc(-10 * SX()) : 0;
     PrintLines(lines, TextFontHeight, 0, 0, TextShiftX);
 }

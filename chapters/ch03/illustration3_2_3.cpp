@@ -147,12 +147,12 @@ const TextLine Page3_2[] = {
 // The three formulas between the lines, in pieces of three fonts; each
 // piece keeps its place in the text column, whose items start at x 450.
 constexpr double FormulaLineX = 450;
-const InlineText Formula3_2Letters[] = {
+const TextPiece Formula3_2Letters[] = {
     {FormulaLineX, 533, 131, "m"},     {FormulaLineX, 657, 131, "или"},   {FormulaLineX, 588, 230, "n"},
     {FormulaLineX, 550, 335, "N = m"}, {FormulaLineX, 632, 335, "n = m"},
 };
-const InlineText Formula3_2Subscripts[] = {{FormulaLineX, 642, 142, "1"}, {FormulaLineX, 753, 142, "2"}};
-const InlineText Formula3_2Signs[] = {
+const TextPiece Formula3_2Subscripts[] = {{FormulaLineX, 642, 142, "1"}, {FormulaLineX, 753, 142, "2"}};
+const TextPiece Formula3_2Signs[] = {
     {FormulaLineX, 495, 129, "G Й "},    {FormulaLineX, 575, 129, "( G ^ Х"}, {FormulaLineX, 698, 129, "G ^ Х   )"},
     {FormulaLineX, 608, 228, "= G З е"}, {FormulaLineX, 610, 333, "З"},       {FormulaLineX, 690, 333, "З е ."},
 };
@@ -174,7 +174,7 @@ void LabelsA3_3() {
 
 // The lines of the page in pieces, each with the x where its line starts:
 // the letters m, A', A'' and the plane's Σ go into the gaps between them.
-const InlineText Page3_3[] = {
+const TextPiece Page3_3[] = {
     {440, 440, 20, "Чтобы найти точку встречи прямой"},
     {440, 743, 20, "на рис."},
     {420, 420, 40, "с  плоскостью"},
@@ -191,31 +191,31 @@ const InlineText Page3_3[] = {
 
 void Text3_2Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 21)));
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
     SetTextColor(ScreenDC, 0);
     PrintLines(Page3_2, TextFontHeight, 0, 0, 0);
-    PrintInline(Formula3_2Letters, FitPageHeight(23 * ScaleY), 0, 3, 0);
-    PrintInline(Formula3_2Subscripts, FitPageHeight(18 * ScaleY), 0, 0, BandShift(0, -3, 0, 2, 3));
-    PrintInline(Formula3_2Signs, FitPageHeight(25 * ScaleY), 1, 0, 0);
+    PrintPieces(Formula3_2Letters, ScaledFontHeight(23), 0, 3, 0);
+    PrintPieces(Formula3_2Subscripts, ScaledFontHeight(18), 0, 0, BandShift(0, -3, 0, 2, 3));
+    PrintPieces(Formula3_2Signs, ScaledFontHeight(25), 1, 0, 0);
 }
 
 void Text3_3Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(ScaleY > 1.15 ? BandedFontHeight(21, 21.5, 21, 19.5) : 20));
+    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21.5, 21, 19.5));
     // The letters m, A', A'' in blue in the gaps of the lines, and the
     // plane's Σ, each nudged by the band of ScaleY.
     SetTextColor(ScreenDC, 16711680);
-    const InlineText m1 = {440, 722, 20, "m"}, m2 = {420, 714, 40, "m"}, a1 = {440, 777, 119, "A'."},
+    const TextPiece m1 = {440, 722, 20, "m"}, m2 = {420, 714, 40, "m"}, a1 = {440, 777, 119, "A'."},
                      a2 = {420, 420, 139, "A''"};
-    PrintInline(&m1, 1, TextFontHeight, 0, 3, BandShift(2, 1, 2, -3, -3));
-    PrintInline(&m2, 1, TextFontHeight, 0, 3, 0);
-    PrintInline(&a1, 1, TextFontHeight, 0, 3, BandShift(0, -2, 2, -10, -8));
-    PrintInline(&a2, 1, TextFontHeight, 0, 3, 0);
-    const InlineText s1 = {420, 533, 37, "S"}, s2 = {420, 640, 97, "S"};
-    PrintInline(&s1, 1, FitPageHeight(24 * ScaleY), 1, 0, BandShift(0, 2, 2, -2, 2));
-    PrintInline(&s2, 1, FitPageHeight(24 * ScaleY), 1, 0, BandShift(3, 2, 3, -7, -5));
+    PrintPieces(&m1, 1, TextFontHeight, 0, 3, BandShift(2, 1, 2, -3, -3));
+    PrintPieces(&m2, 1, TextFontHeight, 0, 3, 0);
+    PrintPieces(&a1, 1, TextFontHeight, 0, 3, BandShift(0, -2, 2, -10, -8));
+    PrintPieces(&a2, 1, TextFontHeight, 0, 3, 0);
+    const TextPiece s1 = {420, 533, 37, "S"}, s2 = {420, 640, 97, "S"};
+    PrintPieces(&s1, 1, ScaledFontHeight(24), 1, 0, BandShift(0, 2, 2, -2, 2));
+    PrintPieces(&s2, 1, ScaledFontHeight(24), 1, 0, BandShift(3, 2, 3, -7, -5));
     SetTextColor(ScreenDC, 0);
-    PrintInline(Page3_3, TextFontHeight, 0, 0, 0);
+    PrintPieces(Page3_3, TextFontHeight, 0, 0, 0);
 }
 
 void Illustration3_2() {

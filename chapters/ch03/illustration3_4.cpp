@@ -101,31 +101,31 @@ const TextLine PageLines[] = {
 // The formula of three lines after the items "1)" to "3)" at x 510, in
 // pieces of three fonts that keep their places along the lines.
 constexpr double ItemX = 510;
-const InlineText FormulaLetters[] = {
+const TextPiece FormulaLetters[] = {
     {ItemX, 538, 198, "a"}, {ItemX, 613, 198, "=>"}, {ItemX, 651, 198, "M = a"}, {ItemX, 538, 228, "b"},
     {ItemX, 613, 228, "=>"}, {ItemX, 651, 228, "N = b"}, {ItemX, 540, 258, "M N  ="},
 };
-const InlineText FormulaSigns[] = {
+const TextPiece FormulaSigns[] = {
     {ItemX, 559, 196, "М е"}, {ItemX, 711, 196, "З е"}, {ItemX, 559, 226, "М е"},
     {ItemX, 711, 226, "З е"}, {ItemX, 607, 256, "е   З е"},
 };
-const InlineText FormulaSubscripts[] = {
+const TextPiece FormulaSubscripts[] = {
     {ItemX, 595, 208, "1"}, {ItemX, 750, 208, "2"}, {ItemX, 595, 238, "1"}, {ItemX, 750, 238, "2"}, {ItemX, 624, 268, "1"},
 };
-const InlineText LastSubscript[] = {{ItemX, 674, 268, "2"}};
+const TextPiece LastSubscript[] = {{ItemX, 674, 268, "2"}};
 
 }  // namespace
 
 void Text3_4Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 20)));
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 20));
     SetTextColor(ScreenDC, 0);
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    PrintInline(FormulaLetters, FitPageHeight(23 * ScaleY), 0, 3, 0);
-    PrintInline(FormulaSigns, FitPageHeight(25 * ScaleY), 1, 0, 0);
+    PrintPieces(FormulaLetters, ScaledFontHeight(23), 0, 3, 0);
+    PrintPieces(FormulaSigns, ScaledFontHeight(25), 1, 0, 0);
     WorkX16 = BandShift(0, 1, -1, 3, 3);
-    PrintInline(FormulaSubscripts, FitPageHeight(18 * ScaleY), 0, 0, 0);
-    PrintInline(LastSubscript, FitPageHeight(18 * ScaleY), 0, 0, WorkX16);
+    PrintPieces(FormulaSubscripts, ScaledFontHeight(18), 0, 0, 0);
+    PrintPieces(LastSubscript, ScaledFontHeight(18), 0, 0, WorkX16);
 }
 
 void Illustration3_4() {

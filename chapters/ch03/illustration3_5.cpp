@@ -75,7 +75,7 @@ const TextLine PageLines[] = {
 
 void Text3_5Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 21)));
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
     SetTextColor(ScreenDC, 0);
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }

@@ -113,7 +113,7 @@ const TextLine Page3[] = {
 template <int K>
 void PrintPage(const TextLine (&lines)[K]) {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(ScaleY > 1.15 ? BandedFontHeight(21, 21.5, 21, 19.5) : 20));
+    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21.5, 21, 19.5));
     PrintLines(lines, TextFontHeight, 0, 0, 0);
 }
 

@@ -82,14 +82,14 @@ const TextLine Page3_8[] = {
 
 void Text3_7Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 21)));
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
     SetTextColor(ScreenDC, 0);
     PrintLines(Page3_7, TextFontHeight, 0, 0, 0);
 }
 
 void Text3_8Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(FitPageHeight(BandedFontHeight(22, 22, 21.5, 21)));
+    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
     PrintLines(Page3_8, TextFontHeight, 0, 0, 0);
 }
 

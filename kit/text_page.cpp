@@ -1,0 +1,238 @@
+#include "kit/text_page.h"
+
+#include <cstring>
+#include <string>
+
+#include "kit/device.h"
+#include "kit/globals.h"
+#include "kit/surface.h"
+
+namespace {
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+// The one fit of page heights: below 800x600 a height is taken times
+// ScaleY once more (glyphs at small sizes are relatively wider, and a page's
+// lines would reach past the right margin at their plain scaled height), and
+// on a client narrower than 4:3 times ScaleX / ScaleY, since the column's
+// positions follow ScaleX.  1 on every 4:3 client from 800x600 up.
+double FitFactor() {
+    const double sx = Sx(), sy = Sy();
+    double r = 1.0;
+    if (sy < 1.0) r = sy;
+    if (sx < sy) r *= sx / sy;
+    return r;
+}
+
+int FitHeight(double raw) { return Trunc(raw * FitFactor()); }
+
+// The scale of a page's text: its heights grow as ScaleY times the fit
+// (ScaleX on every 4:3 client from 800x600 up).
+double TextScale() { return Sy() * FitFactor(); }
+
+// A Cyrillic letter takes two bytes: a length never ends inside one.
+std::size_t WholeLetters(const char* text, std::size_t len) {
+    const std::size_t n = std::strlen(text);
+    if (len >= n) return n;
+    while (len > 0 && (static_cast<unsigned char>(text[len]) & 0xC0) == 0x80) --len;
+    return len;
+}
+
+// The ink of a text in a font, drawn black on white into a scratch bitmap
+// with room for an italic overhang on either side.
+InkSpan MeasureInk(const PageFont& font, double x, const char* text) {
+    InkSpan none = {x, x};
+    if (!text || !*text) return none;
+    LOGFONTA spec;
+    DescribeFont(&spec, 0, font.height, font.face, font.style);
+    const int h = font.height > 0 ? font.height : (font.height < 0 ? -font.height : 16);
+    const int margin = h;
+    const int width = static_cast<int>(std::strlen(text)) * h + 2 * margin;
+    const int height = 2 * h + 4;
+    HDC dc = CreateCompatibleDC(ScreenDC);
+    HBITMAP bitmap = CreateCompatibleBitmap(ScreenDC, width, height);
+    HFONT handle = CreateFontIndirectA(&spec);
+    if (!dc || !bitmap || !handle) {
+        if (handle) DeleteObject(handle);
+        if (bitmap) DeleteObject(bitmap);
+        if (dc) DeleteDC(dc);
+        return none;
+    }
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(WHITE_PEN));
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    Rectangle(dc, 0, 0, width + 1, height + 1);
+    HGDIOBJ oldFont = SelectObject(dc, handle);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0);
+    TextOutA(dc, margin, 2, text, static_cast<int>(std::strlen(text)));
+    auto inked = [&](int col) {
+        for (int row = 0; row < height; ++row)
+            if ((GetPixel(dc, col, row) & 0xFFFFFF) != 0xFFFFFF) return true;
+        return false;
+    };
+    int right = width - 1;
+    while (right >= 0 && !inked(right)) --right;
+    int left = 0;
+    while (left <= right && !inked(left)) ++left;
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(handle);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    if (right < 0) return none;
+    return {x + (left - margin), x + (right + 1 - margin)};
+}
+
+void WritePiece(const PageFont& font, double x, double y, const char* text) {
+    SelectFont(0, font.height, font.face, font.style);
+    TextAt(Trunc(x), Trunc(y), text);
+    ReleaseFont();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ font heights
+int BandedFontHeight(double a, double b, double c, double d) {
+    return BandedFontHeightFrom(21, a, b, c, d);
+}
+
+int BandedFontHeightFrom(int base, double a, double b, double c, double d) {
+    const double ty = TextScaleY;
+    int h = base;
+    if (ScaleY > 1.15) h = Trunc(ty * a);
+    if (ScaleY > 1.35) h = Trunc(ty * b);
+    if (ScaleY > 1.5) h = Trunc(ty * c);
+    if (ScaleY > 1.65) h = Trunc(ty * d);
+    return FitHeight(h);
+}
+
+int TwoLevelFontHeight(double f, double g) {
+    const double ty = TextScaleY;
+    return FitHeight(ScaleY > 1.65 ? Trunc(ty * g) : Trunc(ty * f));
+}
+
+int TwoLevelFontHeightFrom(int base, double f, double g) {
+    int h = base;
+    if (ScaleY > 1.0) h = Trunc(f * Sy());
+    if (ScaleY > 1.65) h = Trunc(g * static_cast<double>(TextScaleY));
+    return FitHeight(h);
+}
+
+int ScaledFontHeight(double f) { return FitHeight(Trunc(static_cast<double>(TextScaleY) * f)); }
+
+// --------------------------------------------------------------- band shift
+double BandShift(double px0, double v115, double v135, double v15, double v165) {
+    double v = px0;
+    if (ScaleY > 1.15) v = v115 * Sx();
+    if (ScaleY > 1.35) v = v135 * Sx();
+    if (ScaleY > 1.5) v = v15 * Sx();
+    if (ScaleY > 1.65) v = v165 * Sx();
+    return v;
+}
+
+double TallScreenShift(double k) { return ScaleY > 1.65 ? k * Sx() : 0.0; }
+
+// ------------------------------------------------------------------- lines
+void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift) {
+    SelectFont(0, height, face, style);
+    for (int i = 0; i < count; ++i)
+        TextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+    ReleaseFont();
+}
+
+void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
+    SetTextColor(ScreenDC, colour);
+    SelectFont(0, ScaledFontHeight(h), 0, 1);
+    TextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
+    ReleaseFont();
+}
+
+// ------------------------------------------------ pieces at the Part's x
+double PageX(double lineX, double x) {
+    const double scale = TextScale();
+    // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
+    if (x == lineX || scale == Sx()) return x * Sx();
+    return lineX * Sx() + (x - lineX) * scale;
+}
+
+void PrintPieces(const TextPiece* pieces, int count, int height, int face, int style, double shift) {
+    SelectFont(0, height, face, style);
+    for (int i = 0; i < count; ++i) {
+        const TextPiece& p = pieces[i];
+        TextAt(Trunc(PageX(p.lineX, p.x) + shift), Trunc(p.y * Sy()), p.text);
+    }
+    ReleaseFont();
+}
+
+// ------------------------------------------------------------ measuring
+InkSpan TextInk(const PageFont& font, double x, const char* text) { return MeasureInk(font, x, text); }
+
+InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len) {
+    const std::string head(text, WholeLetters(text, len));
+    return MeasureInk(font, x, head.c_str());
+}
+
+// ------------------------------------------------ pieces placed by measure
+double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi) {
+    const InkSpan ink = MeasureInk(piece, 0, text);
+    const double a = ink.left, b = ink.right;
+    if (hi - lo < b - a) return (lo + hi) / 2 - (a + b) / 2;
+    if (x + a < lo) return lo - a;
+    if (x + b > hi) return hi - b;
+    return x;
+}
+
+double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen,
+                      const PageFont& piece, const char* text, double y, double gap) {
+    const double end = TextInkN(body, lineX, line, headLen).right;
+    const InkSpan ink = MeasureInk(piece, 0, text);
+    const double at = end + gap * Sx() - ink.left;
+    WritePiece(piece, at, y, text);
+    return at;
+}
+
+double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after,
+                      const PageFont& piece, const char* text, double y, double gap) {
+    const std::string s = line;
+    const std::size_t at = s.rfind(after);
+    const std::size_t headLen = at == std::string::npos ? s.size() : at + std::strlen(after);
+    return PieceAfterHead(body, lineX, line, headLen, piece, text, y, gap);
+}
+
+double PieceOverLetter(const PageFont& body, double lineX, const char* line, std::size_t at,
+                       std::size_t letterLen, const PageFont& piece, const char* text, double y) {
+    const InkSpan before = TextInkN(body, lineX, line, at + letterLen);
+    const std::string letter(line + at, letterLen);
+    const InkSpan own = MeasureInk(body, 0, letter.c_str());
+    // The letter inks from the head's right ink edge back by its own width.
+    const double centre = before.right - (own.right - own.left) / 2;
+    const InkSpan ink = MeasureInk(piece, 0, text);
+    const double x = centre - (ink.left + ink.right) / 2;
+    WritePiece(piece, x, y, text);
+    return x;
+}
+
+double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen,
+                    const PageFont& piece, const char* text, double y) {
+    const std::string s = line;
+    headLen = WholeLetters(line, headLen);
+    const double lo = TextInkN(body, lineX, line, headLen).right;
+    double hi = lo;
+    const std::size_t restAt = s.find_first_not_of(' ', headLen);
+    if (restAt != std::string::npos) {
+        const InkSpan rest = MeasureInk(body, 0, line + restAt);
+        hi = MeasureInk(body, lineX, line).right - (rest.right - rest.left);
+    }
+    const InkSpan ink = MeasureInk(piece, 0, text);
+    const double x = (lo + hi) / 2 - (ink.left + ink.right) / 2;
+    WritePiece(piece, x, y, text);
+    return x;
+}
+
+double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap) {
+    return MeasureInk(font, x, number).right + gap * Sx() + r;
+}

@@ -1,0 +1,160 @@
+// Text pages: the explanatory pages beside the drawings, their titles and
+// the pieces (subscripts, signs, formulas) set into their lines.
+//
+// How a chapter writes a page
+//
+//   void Text4_2Page1() {
+//       if (TextHidden) return;
+//       PrintTitle(450, 30, "Прямая общего положения", 27, 0xff0000);
+//       static const TextLine Lines[] = {
+//           {420, 63, "Прямая, не параллельная ни одной из"},
+//           {400, 86, "плоскостей проекций, ..."},
+//       };
+//       SetTextColor(ScreenDC, 0);
+//       PrintLines(Lines, BandedFontHeight(22, 22, 21.5, 21), 0, 0, BandShift(0, 0, 0, 0, -5));
+//       // The "П" of the second line gets its subscript right after it,
+//       // one design unit clear of its ink:
+//       const PageFont body = {BandedFontHeight(22, 22, 21.5, 21), 0, 0};
+//       PieceAfterText(body, PageX(400, 400), Lines[1].text, "П", {ScaledFontHeight(15), 0, 0},
+//                      "1", 96 * ScaleY, 1);
+//   }
+//
+// Font heights.  Every page takes its body height from one of the three
+// rules of its description, and nothing else:
+//   banded     BandedFontHeight(a, b, c, d): 21 pixels at 800x600, then
+//              trunc(TextScaleY * a) when ScaleY > 1.15, b > 1.35, c > 1.5,
+//              d > 1.65 (the last band that holds wins);
+//              BandedFontHeightFrom(base, ...) when the page has another
+//              height than 21 below the first band;
+//   two-level  TwoLevelFontHeight(f, g): trunc(TextScaleY * f), or g above
+//              1.65;
+//              TwoLevelFontHeightFrom(base, f, g) when the page has its own
+//              height up to 800x600 and trunc(ScaleY * f) only above 1;
+//   fixed      ScaledFontHeight(f): trunc(TextScaleY * f).
+// All of them already hold the one fit for small and narrow clients: below
+// 800x600 a height is taken times ScaleY once more (small glyphs are
+// relatively wider), and on a client narrower than 4:3 times ScaleX /
+// ScaleY, so that the lines stay left of the right margin.  A page
+// never wraps these in a fit of its own.  ScaleY is a float compared with
+// double constants, so a ScaleY of 1.2f lies above 1.2.
+//
+// Positions.  A line at design (x, y) is written at device
+// (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is a device
+// correction the description gives by band: BandShift(...) or
+// TallScreenShift(k), 0 where it gives none.
+//
+// Pieces set into a line.  Where the description gives a piece its own
+// design x (a letter in another face, a formula), PrintPieces writes it
+// there: PageX(lineX, x) is that x on the device, which follows the text of
+// the line rather than the drawing on clients of another shape.  Where a
+// piece must follow measured text (a subscript after its letter, a degree
+// sign after its number, a bar over a letter, a sign between two formulas),
+// it is placed by the platform's text extents with the Piece* routines
+// below, which measure the line in its own font and write the piece in its
+// font.  Fonts are never nested: every routine here selects the fonts it
+// needs, releases them and leaves the text colour as it was.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/win.h"
+
+// ------------------------------------------------------------ font heights
+int BandedFontHeight(double a, double b, double c, double d);
+int BandedFontHeightFrom(int base, double a, double b, double c, double d);
+int TwoLevelFontHeight(double f, double g);
+int TwoLevelFontHeightFrom(int base, double f, double g);
+int ScaledFontHeight(double f);
+
+// --------------------------------------------------------------- band shift
+// px0 pixels up to ScaleY 1.15, otherwise the value of the last band that
+// holds (> 1.15, > 1.35, > 1.5, > 1.65) times ScaleX.
+double BandShift(double px0, double v115, double v135, double v15, double v165);
+// 0, or k * ScaleX when ScaleY > 1.65.
+double TallScreenShift(double k);
+
+// ------------------------------------------------------------------- lines
+// One line of a page at design (x, y).
+struct TextLine {
+    double x, y;
+    const char* text;
+};
+// Selects the font (face 0 Times, 1 Symbol, 2 Arial; style 0 normal, 1 bold,
+// 2 bold italic, 3 italic) of the given pixel height, writes each line at
+// (trunc(x * ScaleX + shift), trunc(y * ScaleY)) in the current text colour
+// and releases the font.
+void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift);
+template <int N>
+inline void PrintLines(const TextLine (&lines)[N], int height, int face, int style, double shift) {
+    PrintLines(lines, N, height, face, style, shift);
+}
+
+// A title: sets the text colour, writes the text in Times bold of height
+// h at 800x600 (trunc(h * TextScaleY), fitted as the body heights are) at
+// design (x, y) and releases the font.
+void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
+
+// ------------------------------------------------ pieces at the Part's x
+// The device x of a piece at design x in a line that starts at design
+// lineX: the line's start follows ScaleX, the distance into the line follows
+// the page's text (x * ScaleX on every 4:3 client).
+double PageX(double lineX, double x);
+// One piece at its own design place in a line starting at design lineX.
+struct TextPiece {
+    double lineX, x, y;
+    const char* text;
+};
+// Selects the font, writes each piece at (trunc(PageX(lineX, x) + shift),
+// trunc(y * ScaleY)) and releases the font.
+void PrintPieces(const TextPiece* pieces, int count, int height, int face, int style, double shift);
+template <int N>
+inline void PrintPieces(const TextPiece (&pieces)[N], int height, int face, int style, double shift) {
+    PrintPieces(pieces, N, height, face, style, shift);
+}
+
+// ------------------------------------------------------------ measuring
+// A font of a page: pixel height, face and style as SelectFont takes them.
+struct PageFont {
+    int height, face, style;
+};
+// The device columns a text inks when written at device x in a font (left
+// inclusive, right exclusive); left == right == x for a text that inks
+// nothing.
+struct InkSpan {
+    double left, right;
+};
+InkSpan TextInk(const PageFont& font, double x, const char* text);
+// The same for the first len bytes of text (a whole UTF-8 letter at the
+// end: len never cuts one).
+InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len);
+
+// ------------------------------------------------ pieces placed by measure
+// Each writes the piece at device y in its font and returns the device x it
+// used.  `gap` is in design units (times ScaleX).
+
+// After text: the piece's ink begins gap units after the ink of the last
+// `after` in the line written at device lineX in the body font (a subscript
+// after its letter: "П", "Σ", "A'").  Where the line holds no `after`, the
+// piece goes after the whole line.
+double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after,
+                      const PageFont& piece, const char* text, double y, double gap);
+// The same after the first headLen bytes of the line.
+double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen,
+                      const PageFont& piece, const char* text, double y, double gap);
+// Over a letter: the piece (a bar, a dot) centred over the ink of the
+// `letterLen` bytes at byte `at` of the line.
+double PieceOverLetter(const PageFont& body, double lineX, const char* line, std::size_t at,
+                       std::size_t letterLen, const PageFont& piece, const char* text, double y);
+// Between two formulas: the piece centred in the blanks that follow the
+// first headLen bytes of the line (up to the ink of the next word).
+double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen,
+                    const PageFont& piece, const char* text, double y);
+// The piece at device x where its ink lies inside the room from lo to hi,
+// otherwise moved the least way into it (centred in a room too narrow for
+// it); returns the x used, writes nothing.
+double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi);
+
+// A degree ring of radius r (pixels) after a number: the centre x of the
+// ring whose left edge lies gap design units after the number's ink, the
+// number written at device x in the font.
+double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap);
