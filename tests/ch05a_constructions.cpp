@@ -41,6 +41,8 @@ const Construction Constructions[] = {
     {"5.8", 6, {{4, X, 359.90}, {4, Y, 282.21}, {5, X, 499.90}, {5, Y, 535.54}, {11, X, 416.81},
                 {11, Y, 385.17}, {12, X, 159.88}, {15, Z, 89.91}, {14, X, 31.50}, {14, Y, 398.30},
                 {15, X, 117.61}, {15, Y, 272.01}}},
+    // 5.10: L' and L''.
+    {"5.10", 15, {{36, X, 142.9}, {36, Y, 394.3}, {20, Z, 158.0}}},
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
     {"5.2", 9, {{3, X, 504.3}, {4, X, 644.3}, {5, Z, 32.4}}},
     // a'2, A'2 and the ends of X2.
@@ -90,6 +92,22 @@ TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
                                         EXPECT_NEAR(sides[0], 153.7, 1.0);
                                         EXPECT_NEAR(sides[1], 170.7, 1.0);
                                         EXPECT_NEAR(sides[2], 174.6, 1.0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 5.10: the edge view of the base is one line, the height has its true
+// length and the second view of the base its true sides.
+TEST(TrueSizes5_10, HeightAndBaseAreTheTrueOnes) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.10", "press 15"}); },
+                                    [] {
+                                        const double k = (tz[2] - tz[1]) / (tx[17] - tx[16]);
+                                        EXPECT_NEAR(tz[1] + (tx[18] - tx[16]) * k, tz[3], 0.5);
+                                        EXPECT_NEAR(std::hypot(tx[15] - tx[20], tz[0] - tz[20]), 147.9, 0.15);
+                                        auto side = [](int i, int j) { return std::hypot(tx[i] - tx[j], tz[i] - tz[j]); };
+                                        EXPECT_NEAR(side(25, 27), 154.6, 0.15);
+                                        EXPECT_NEAR(side(25, 26), 179.8, 0.15);
+                                        EXPECT_NEAR(side(27, 26), 128.7, 0.15);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -34,6 +34,7 @@ void Illustration5_7();
 void Illustration5_8();
 // The axis and the traces of 5.8's plane with their names.
 void DrawPlaneTraces5_8();
+void Illustration5_10();
 void Illustration5_11();
 void Illustration5_12();
 void Illustration5_13();
@@ -56,6 +57,10 @@ void Text5_7Page1();
 void Text5_8Page1();
 void Text5_8Page2();
 void Text5_8Page3();
+void Text5_10Page1();
+void Text5_10Page2();
+void Text5_10Page3();
+void Text5_10Page4();
 void Text5_11Page1();
 void Text5_12Page1();
 void Text5_13Page1();

@@ -1,0 +1,476 @@
+// Illustration 5.10: the height of a pyramid SABC and the true shape of its
+// base by compound moves.  A new frontal plane perpendicular to the base's
+// horizontal h is turned about P until X1 lies on X, so the edge view of the
+// base and the true height are built in the fixed system; a second change
+// of planes with X2 laid out on a free part of the drawing gives the true
+// shape; finally the foot L of the height is carried back.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 16;
+
+constexpr int AxisPen = 201;
+constexpr int EdgePen = 205;
+constexpr int HiddenPen = 220;
+constexpr int LevelPen = 207;
+constexpr int TransferPen = 131;
+constexpr int LinkPen = 183;
+constexpr int CarryPen = 190;
+
+constexpr int S = 0, A = 1, B = 2, C = 3;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void RedDot(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, 2 * ScaleY);
+}
+void BlueDot(double x, double y, double r = 2) {
+    SelectSlot(185);
+    SelectSlot(75);
+    DrawCircle(x, y, r * ScaleY);
+}
+void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[i] = LineIsectX;
+    ty[i] = LineIsectY;
+}
+// A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
+void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
+    DrawLabelGroup(20, 0, 3, {{x, y, dx, dy, text}});
+    DrawLabelGroup(15, 0, 0, {{x, y, dx + 11, dy + 9, sub}});
+}
+// A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
+void Bar(double x, double y, double dx, double dy, double len) {
+    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + (dx + len) * ScaleX, y + dy * ScaleY);
+}
+// Equal-length strokes in ThinPen 9: n of them about (x, y), stepping by
+// (sx, sy) design units on a slanted line, or stacked on a vertical one.
+void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
+    static const double stack[4][4] = {{0}, {-3, 3}, {0, 6, -6}, {0, 6, -6, 12}};
+    SelectSlot(CarryPen);
+    for (int k = 0; k < n; ++k) {
+        const double cx = vertical ? x : x + 7 * k * ScaleX;
+        const double cy = vertical ? y + stack[n - 1][k] * ScaleY : y + sy * k * ScaleY;
+        DrawLine(cx - 7 * ScaleX, cy - 3 * ScaleY, cx + 7 * ScaleX, cy + 3 * ScaleY);
+    }
+}
+// An arrowhead: strokes from tip + (ax, ay) to the tip and on to tip + (bx, by).
+void Arrow(double x, double y, double ax, double ay, double bx, double by) {
+    SelectSlot(LinkPen);
+    DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
+    LineTo(ScreenDC, Trunc(x + bx * ScaleX), Trunc(y + by * ScaleY));
+}
+void Corner(int k, double x, double y) { QuadPts[k] = {Trunc(x), Trunc(y)}; }
+
+void Edges() {
+    SelectSlot(EdgePen);
+    for (int i : {A, B, C}) DrawLine(tx[S], tz[S], tx[i], tz[i]);
+    DrawLine(tx[A], tz[A], tx[B], tz[B]);
+    DrawLine(tx[B], tz[B], tx[C], tz[C]);
+    for (int i : {A, B, C}) DrawLine(tx[S], ty[S], tx[i], ty[i]);
+    DrawLine(tx[A], ty[A], tx[B], ty[B]);
+    DrawLine(tx[A], ty[A], tx[C], ty[C]);
+    SelectSlot(HiddenPen);
+    DrawLine(tx[C], ty[C], tx[B], ty[B]);
+    DrawLine(tx[A], tz[A], tx[C], tz[C]);
+}
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Heading[] = {{405, 263, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {470, 263, "найти  высоту  пирамиды  и  нату-"},
+    {405, 286, "ральную  величину  её  основания  ABC."},
+};
+
+const TextLine Page2Lines[] = {
+    {420, 313, "Замена  плоскостей  проекций  с  после-"},
+    {400, 335, "дующим  совмещением  новой  фронтальной"},
+    {400, 357, "плоскости  со  старой  (поворотом  оси"},
+    {420, 379, "сочетает  преимущества  способа  замены"},
+    {400, 401, "плоскостей  проекций  и  плоскопараллель-"},
+    {400, 423, "ного  перемещения:  строится  только  одна"},
+    {401, 445, "новая  проекция,  и  она  остаётся  в  не-"},
+    {400, 467, "подвижной  системе  координат."},
+    {420, 489, "Горизонталь  основания  ABC  позволяет"},
+    {400, 511, "перевести  плоскость  ABC  в  проецирую-"},
+    {400, 533, "щее  положение."},
+};
+const TextLine Page2X[] = {{749, 357, "X"}};
+const TextLine Page2Sub[] = {{764, 369, "1"}};
+const TextLine Page2Close[] = {{774, 357, ")"}};
+
+const TextLine Page3Lines[] = {
+    {415, 313, "Для  получения  натуральной  величины"},
+    {400, 335, "основания  ABC  выполнена  замена  плос-"},
+    {400, 357, "костей:  ось"},
+    {540, 357, "проведена  по"},
+    {742, 357, ","},
+    {400, 379, "а  затем  новая  горизонтальная  плос-"},
+    {400, 401, "кость  вместе  с  осью  перемещена"},
+    {400, 423, "в  сторону,  и  ось"},
+    {597, 423, "легла  на  свободном"},
+    {400, 445, "месте  чертежа.  Координаты  Y  отсчи-"},
+    {400, 467, "тываются,  как  обычно,  от"},
+    {655, 467, "."},
+    {417, 489, "И  здесь  строится  только  одна  новая"},
+    {400, 511, "проекция,  в  удобном  месте  чертежа."},
+};
+// The letters that carry the subscripts, moved with them.
+const TextLine Page3X2[] = {{511, 357, "X"}};
+const TextLine Page3ABC[] = {{663, 357, "A''"}, {688, 357, "B''"}, {710, 357, "C''"}};
+const TextLine Page3Row6X[] = {{567, 423, "X"}};
+const TextLine Page3Row8X[] = {{625, 467, "X"}};
+const TextLine Page3SubX2[] = {{525, 366, "2"}};
+const TextLine Page3SubABC[] = {{685, 367, "1"}, {710, 367, "1"}, {732, 367, "1"}};
+const TextLine Page3SubRow6[] = {{582, 432, "2"}};
+const TextLine Page3SubRow8[] = {{641, 476, "1"}};
+
+const TextLine Page4Crimson[] = {
+    {417, 410, "Сочетание  замены  плоскостей  проекций"},
+    {400, 433, "с  плоскопараллельным  перемещением"},
+    {400, 456, "сокращает  построения  и  позволяет"},
+    {400, 479, "удобно  разместить  дополнительные"},
+    {400, 502, "проекции  на  чертеже."},
+};
+const TextLine Page4Black[] = {
+    {417, 315, "Высота  SL  пирамиды  в  исходной  систе-"},
+    {400, 338, "ме  плоскостей  проекций  находится  обыч-"},
+    {400, 361, "ным  путём  с  помощью  линий  связи."},
+};
+
+int Body510() { return TwoLevelFontHeight(21.5, 20.5); }
+void ClearPageArea() { WhiteRectPx(397 * ScaleX, 312 * ScaleY, ScreenWidth, ScreenHeight); }
+// Letters of the body font and their subscripts, both moved by one
+// correction of the band (p pixels, or a, b, c, d design units).
+void PrintSubs(const TextLine* letters, int letterCount, const TextLine* subs, int count, double p, double a,
+               double b, double c, double d) {
+    TextShiftX = Trunc(BandShift(p, a, b, c, d));
+    PrintLines(letters, letterCount, TextFontHeight, 0, 0, TextShiftX);
+    PrintLines(subs, count, ScaledFontHeight(15), 0, 0, TextShiftX);
+}
+
+}  // namespace
+
+void Text5_10Page1() {
+    if (TextHidden == 1) return;
+    SelectSlot(185);
+    DrawLine(410 * ScaleX, 310 * ScaleY, ScreenWidth, 310 * ScaleY);
+    TextFontHeight = static_cast<short>(Body510());
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+// Prints in the colour in force.
+void Text5_10Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body510());
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintSubs(Page2X, 1, Page2Sub, 1, 3, 2, -7, -1, 0);
+    PrintLines(Page2Close, TextFontHeight, 0, 0, 0);
+}
+
+// Prints in the colour in force, on its area cleared first.
+void Text5_10Page3() {
+    if (TextHidden == 1) return;
+    ClearPageArea();
+    TextFontHeight = static_cast<short>(Body510());
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    PrintSubs(Page3X2, 1, Page3SubX2, 1, 3, -2, -2, 0, 0);
+    PrintSubs(Page3ABC, 3, Page3SubABC, 3, 6, -3, -7, 0, 0);
+    PrintSubs(Page3Row6X, 1, Page3SubRow6, 1, 3, -2, -4, 0, 0);
+    PrintSubs(Page3Row8X, 1, Page3SubRow8, 1, 3, -2, -6, 0, 0);
+}
+
+void Text5_10Page4() {
+    if (TextHidden == 1) return;
+    ClearPageArea();
+    TextFontHeight = static_cast<short>(Body510());
+    SetTextColor(ScreenDC, 3276950);
+    PrintLines(Page4Crimson, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page4Black, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration5_10() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.10  Сложные  перемещения");
+        OriginY = 255 * ScaleY;
+        StoreAxisPoint(S, 190, 215, 215);
+        StoreAxisPoint(A, 50, 140, 130);
+        StoreAxisPoint(B, 147, 50, 210);
+        StoreAxisPoint(C, 220, 85, 110);
+        Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
+        Edges();
+        Text5_10Page1();
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
+                        {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
+                        {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
+                        {tx[C], ty[C], 6, -8, "C '"},    {tx[S], ty[S], 6, -4, "S '"}});
+        DrawLabelGroup(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
+        break;
+    case 1:
+        Slope3 = (tz[A] - tz[B]) / (tx[A] - tx[B]);
+        Slope2 = (ty[A] - ty[B]) / (tx[A] - tx[B]);
+        tx[4] = tx[A] + (tz[C] - tz[A]) / Slope3;
+        ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
+        Slope5 = (ty[C] - ty[4]) / (tx[C] - tx[4]);
+        tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
+        SelectSlot(LevelPen);
+        DrawLine(tx[C], tz[C], tx[A], tz[C]);
+        DrawLine(tx[C], ty[C], tx[A], tz[4]);
+        Line(TransferPen, tx[4], ty[4], tx[4], tz[C]);
+        SelectSlot(EdgePen);
+        DrawLine(tx[S], ty[S], tx[C], ty[C]);
+        DrawLine(tx[A], ty[A], tx[C], ty[C]);
+        RedDot(tx[4], tz[C]);
+        RedDot(tx[4], ty[4]);
+        DrawLabelGroup(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[4], -18, -14, "h'"}});
+        DrawLabelGroup(16, 0, 0, {{tx[4], tz[C], -4, -21, "K''"}, {tx[4], ty[4], -6, 3, "K'"}});
+        Text5_10Page2();
+        break;
+    case 2:
+        tx[5] = tx[C];
+        tx[6] = tx[5] + 110 * ScaleX;
+        ty[6] = OriginY - (tx[6] - tx[5]) / Slope5;
+        SelectSlot(AxisPen);
+        DrawLine(tx[6], ty[6], tx[5], OriginY);
+        LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY - 20 * ScaleY));
+        DrawLabelGroup(20, 0, 0, {{tx[6], ty[6], 4, -8, "X"}});
+        DrawLabelGroup(15, 0, 0, {{tx[6], ty[6], 20, 2, "1"}});
+        break;
+    case 3: {
+        const char* names[4] = {"4", "1", "2", "3"};
+        for (int i = 0; i < 4; ++i) {
+            Meet(10 + i, tx[i], ty[i], Slope5, tx[5], OriginY, -1 / Slope5);
+            Line(LinkPen, tx[i], ty[i], tx[10 + i], ty[10 + i]);
+            RedDot(tx[10 + i], ty[10 + i]);
+        }
+        for (int i = 0; i < 4; ++i) DrawLabelGroup(16, 0, 0, {{tx[10 + i], ty[10 + i], 5, -4, names[i]}});
+        break;
+    }
+    case 4: {
+        for (int i = 0; i < 4; ++i) {
+            Length1 = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
+            tx[15 + i] = tx[5] + Length1;
+            SelectSlot(LinkPen);
+            DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
+            RedDot(tx[15 + i], OriginY);
+            RedDot(tx[10 + i], ty[10 + i]);
+        }
+        const char* names[4] = {"4", "1", "2", "3"};
+        for (int i : {1, 2, 3, 0}) {
+            DrawLabelGroup(16, 0, 0, {{tx[15 + i], OriginY, 7, -18, names[i]}});
+            Bar(tx[15 + i], OriginY, 7, -18, 9);
+        }
+        break;
+    }
+    case 5: {
+        SelectSlot(EdgePen);
+        DrawLine(tx[16], tz[A], tx[15], tz[S]);
+        LineTo(ScreenDC, Trunc(tx[17]), Trunc(tz[B]));
+        LineTo(ScreenDC, Trunc(tx[16]), Trunc(tz[A]));
+        Line(HiddenPen, tx[18], tz[C], tx[15], tz[S]);
+        for (int i = 0; i < 4; ++i) {
+            Line(LinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
+            Line(TransferPen, tx[i], tz[i], tx[15 + i], tz[i]);
+            RedDot(tx[15 + i], tz[i]);
+            RedDot(tx[15 + i], OriginY);
+        }
+        SubLabel(tx[16], tz[A], -26, -24, "A''", "1");
+        SubLabel(tx[17], tz[B], 6, -6, "B''", "1");
+        SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
+        SubLabel(tx[15], tz[S], 6, -18, "S ''", "1");
+        break;
+    }
+    case 6:
+        Slope25 = (tz[A] - tz[B]) / (tx[16] - tx[17]);
+        IntersectLines(tx[15], tz[S], -1 / Slope25, tx[16], tz[A], Slope25);
+        tx[20] = LineIsectX;
+        tz[20] = LineIsectY;
+        Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
+        SelectSlot(210);
+        SelectSlot(80);
+        DrawCircle(tx[20], tz[20], 2 * ScaleY);
+        SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
+        break;
+    case 7: {
+        AnswerTop = OriginY - 15 * ScaleY;
+        Length3 = std::hypot(tx[18] - tx[16], tz[C] - tz[A]);
+        Length4 = std::hypot(tx[17] - tx[16], tz[B] - tz[A]);
+        Length5 = std::hypot(tx[20] - tx[16], tz[20] - tz[A]);
+        tx[25] = 520 * ScaleX;
+        tx[26] = tx[25] + Length3;
+        tx[27] = tx[25] + Length4;
+        tx[30] = tx[25] + Length5;
+        Line(AxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
+        for (int i : {25, 26, 27, 30}) RedDot(tx[i], AnswerTop);
+        struct Named {
+            int i;
+            double dx;
+            const char* text;
+        };
+        const Named names[] = {{25, -22, "A''"}, {26, 2, "C ''"}, {27, 2, "B ''"}, {30, -20, "L''"}};
+        for (const Named& n : names) {
+            SubLabel(tx[n.i], AnswerTop, n.dx, -25, n.text, "1");
+            Bar(tx[n.i], AnswerTop, n.dx + 1, -25, 20);
+        }
+        DrawLabelGroup(20, 0, 0, {{tx[27], AnswerTop, 85, -22, "X"}});
+        DrawLabelGroup(15, 0, 0, {{tx[27], AnswerTop, 101, -12, "2"}});
+        Text5_10Page3();
+        break;
+    }
+    case 8:
+        Length6 = std::hypot(tx[A] - tx[11], ty[A] - ty[11]);
+        Length7 = std::hypot(tx[B] - tx[12], ty[B] - ty[12]);
+        Length8 = std::hypot(tx[C] - tx[13], ty[C] - ty[13]);
+        Length9 = std::hypot(tx[S] - tx[10], ty[S] - ty[10]);
+        tz[25] = AnswerTop - Length6;
+        tz[26] = AnswerTop - Length8;
+        tz[27] = AnswerTop - Length7;
+        tz[30] = AnswerTop - Length9;
+        ty[25] = 0.5 * tz[25] + 0.5 * AnswerTop;
+        ty[26] = 0.62 * tz[26] + 0.38 * AnswerTop;
+        ty[27] = 0.5 * tz[27] + 0.5 * AnswerTop;
+        ty[30] = 0.45 * tz[30] + 0.55 * AnswerTop;
+        tx[31] = 0.4 * tx[A] + 0.6 * tx[11];
+        ty[31] = 0.4 * ty[A] + 0.6 * ty[11];
+        tx[32] = 0.3 * tx[B] + 0.7 * tx[12];
+        ty[32] = 0.3 * ty[B] + 0.7 * ty[12];
+        tx[33] = 0.5 * tx[C] + 0.5 * tx[13];
+        ty[33] = 0.5 * ty[C] + 0.5 * ty[13];
+        tx[34] = 0.5 * tx[S] + 0.5 * tx[10];
+        ty[34] = 0.5 * ty[S] + 0.5 * ty[10];
+        SelectSlot(CarryPen);
+        for (int i : {25, 26, 27}) DrawLine(tx[i], AnswerTop, tx[i], tz[i]);
+        DrawLine(tx[A], ty[A], tx[11], ty[11]);
+        DrawLine(tx[B], ty[B], tx[12], ty[12]);
+        DrawLine(tx[C], ty[C], tx[13], ty[13]);
+        Strokes(tx[33], ty[33], 1, false);
+        Strokes(tx[32], ty[32], 2, false);
+        Strokes(tx[31], ty[31], 3, false);
+        Strokes(tx[25], ty[25], 3, true);
+        Strokes(tx[26], ty[26], 1, true);
+        Strokes(tx[27], ty[27], 2, true);
+        SelectSlot(EdgePen);
+        DrawLine(tx[25], tz[25], tx[26], tz[26]);
+        LineTo(ScreenDC, Trunc(tx[27]), Trunc(tz[27]));
+        LineTo(ScreenDC, Trunc(tx[25]), Trunc(tz[25]));
+        SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
+        SubLabel(tx[26], tz[26], 4, -20, "C '", "2");
+        SubLabel(tx[27], tz[27], 6, -8, "B '", "2");
+        break;
+    case 9:
+        SelectSlot(CarryPen);
+        DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
+        DrawLine(tx[S], ty[S], tx[10], ty[10]);
+        Strokes(tx[30], ty[30], 4, true);
+        Strokes(tx[34], ty[34], 4, false, -4);
+        BlueDot(tx[30], tz[30], 3);
+        SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
+        break;
+    case 10:
+        SelectSlot(EdgePen);
+        for (int i : {25, 26, 27}) DrawLine(tx[30], tz[30], tx[i], tz[i]);
+        break;
+    case 11:
+        Length1 = tx[20] - tx[5];
+        IntersectLineCircle(tx[5], OriginY, Length1, tx[5], OriginY, -1 / Slope5);
+        tx[35] = IsectBX;
+        ty[35] = IsectBY;
+        Meet(36, tx[S], ty[S], -1 / Slope5, tx[35], ty[35], Slope5);
+        tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
+        ty[34] = 0.52 * ty[36] + 0.48 * ty[35];
+        tz[34] = 0.7 * OriginY + 0.3 * tz[20];
+        tx[37] = 0.4 * tx[35] + 0.6 * tx[20] + ScaleX;
+        ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
+        SelectSlot(LinkPen);
+        DrawLine(tx[20], tz[20], tx[20], OriginY);
+        DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
+        Arrow(tx[20], tz[34], -4, -15, 4, -16);
+        Arrow(tx[37], ty[37], 4, -14, 4, -14);
+        DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
+        Line(CarryPen, tx[35], ty[35], tx[36], ty[36]);
+        Strokes(tx[34], ty[34], 4, false, -4);
+        RedDot(tx[20], OriginY);
+        RedDot(tx[35], ty[35]);
+        BlueDot(tx[36], ty[36]);
+        DrawLabelGroup(20, 0, 3, {{tx[36], ty[36], -20, -6, "L'"}});
+        DrawLabelGroup(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});
+        Bar(tx[20], OriginY, -13, -18, 9);
+        Text5_10Page4();
+        break;
+    case 12: Line(EdgePen, tx[36], ty[36], tx[S], ty[S]); break;
+    case 13:
+        tz[36] = tz[20];
+        tx[38] = 0.3 * tx[36] + 0.7 * tx[20];
+        ty[38] = 0.55 * ty[36] + 0.45 * tz[20];
+        SelectSlot(LinkPen);
+        DrawLine(tx[20], tz[20], tx[36], tz[20]);
+        DrawLine(tx[36], ty[36], tx[36], tz[20]);
+        Arrow(tx[36], ty[38], -4, 15, 4, 16);
+        Arrow(tx[38], tz[20], 14, -4, 14, 4);
+        BlueDot(tx[36], tz[20]);
+        DrawLabelGroup(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
+        break;
+    case 14: Line(EdgePen, tx[36], tz[20], tx[S], tz[S]); break;
+    case 15: {
+        // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
+        // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
+        const double faces[8][6] = {
+            {tx[A], tz[A], tx[S], tz[S], tx[B], tz[B]},     {tx[A], ty[A], tx[S], ty[S], tx[B], ty[B]},
+            {tx[16], tz[A], tx[15], tz[S], tx[17], tz[B]},  {tx[25], tz[25], tx[30], tz[30], tx[27], tz[27]},
+            {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[26], tz[26], tx[30], tz[30], tx[27], tz[27]},
+            {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[25], tz[25], tx[30], tz[30], tx[26], tz[26]},
+        };
+        for (int f = 0; f < 8; ++f)
+            for (int k = 0; k < 3; ++k) Corner(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
+        SelectSlot(185);
+        FillFacesTemp(16119288, {0, 3, 6, 9}, 3);
+        FillFacesTemp(15198187, {12, 15}, 3);
+        FillFacesTemp(14277084, {18, 21}, 3);
+        SelectSlot(EdgePen);
+        DrawLine(tx[36], tz[20], tx[S], tz[S]);
+        DrawLine(tx[36], ty[36], tx[S], ty[S]);
+        DrawLine(tx[15], tz[S], tx[20], tz[20]);
+        SelectSlot(HiddenPen);
+        DrawLine(tx[C], ty[C], tx[B], ty[B]);
+        DrawLine(tx[A], tz[A], tx[C], tz[C]);
+        DrawLine(tx[18], tz[C], tx[15], tz[S]);
+        SelectSlot(CarryPen);
+        DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
+        DrawLine(tx[36], ty[36], tx[35], ty[35]);
+        SelectSlot(LinkPen);
+        DrawLine(tx[36], ty[36], tx[36], tz[20]);
+        DrawLine(tx[36], tz[20], tx[20], tz[20]);
+        DrawLine(tx[B], ty[B], tx[12], ty[12]);
+        DrawLine(tx[A], tz[A], tx[16], tz[A]);
+        DrawLine(tx[4], ty[4], tx[4], tz[C]);
+        SelectSlot(LevelPen);
+        DrawLine(tx[C], tz[C], tx[A], tz[C]);
+        DrawLine(tx[C], ty[C], tx[A], tz[4]);
+        BlueDot(tx[30], tz[30]);
+        BlueDot(tx[36], tz[20]);
+        BlueDot(tx[36], ty[36]);
+        DrawLabelGroup(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}, {tx[36], ty[36], -20, -6, "L'"}});
+        SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
+        SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
+        SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
