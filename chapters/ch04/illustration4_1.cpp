@@ -100,10 +100,6 @@ const TextLine Page1Lines[] = {
     {470, 122, "Проекция  отрезка  меньше  самого  от-"},
     {430, 145, "резка.  Так,  например,  из  теоремы"},
     {430, 168, "Пифагора  следует:"},
-    {500, 200, "| A B |"},
-    {562, 200, "= | A ' B ' |   + ("},
-    {500, 230, "| A B |"},
-    {562, 230, "= | A ' ' B ' ' |   + ("},
     {470, 260, "Отсюда  графический способ  нахожде-"},
     {430, 283, "ния  величины  | A B | :"},
     {430, 310, "1)  измеряем  разность  координат"},
@@ -122,6 +118,19 @@ const TextLine Page2Lines[] = {
 
 int PageHeight() { return TwoLevelFontHeight(21, 20); }
 
+// The two formulas |AB|^2 = |A'B'|^2 + (dz)^2 and |AB|^2 = |A''B''|^2 +
+// (dy)^2: the length, the projection, and the bracket after the delta.
+struct Formula {
+    double y;
+    const char* projection;
+    const char* tail;
+    double tailX;
+};
+const Formula Formulas[] = {
+    {200, "= | A ' B ' |   + (", "z ) ,", 696},
+    {230, "= | A ' ' B ' ' |   + (", "y ) .", 710},
+};
+
 }  // namespace
 
 void Text4_1Page1() {
@@ -129,32 +138,31 @@ void Text4_1Page1() {
     TextFontHeight = static_cast<short>(PageHeight());
     SetTextColor(ScreenDC, 0);
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    // The pieces after the variable-width text of the formulas.
+    // The squares follow the measured text of their bases, one unit clear
+    // of its ink, and the delta stands in the blanks between the bracket
+    // and its letter.
+    const PageFont body = {TextFontHeight, 0, 0};
+    const PageFont square = {ScaledFontHeight(16), 0, 0};
     WorkX16 = BandShift(0, -4, -4, -12, -1);
-    const TextLine tails[] = {{696, 200, "z ) ,"}, {710, 230, "y ) ."}};
-    PrintLines(tails, TextFontHeight, 0, 0, WorkX16);
-    const int squareH = ScaledFontHeight(16);
-    const TextLine squares[] = {{549, 195, "2"}, {549, 225, "2"}};
-    PrintLines(squares, squareH, 0, 0, 0);
-    const struct {
-        double x, y;
-        double s115, s135, s15, s165;
-    } shifted[] = {
-        {643, 195, -3, -3, -8, -1},
-        {716, 195, -3, -3, -13, -1},
-        {660, 225, -3, -3, -10, -1},
-        {733, 225, -5, -5, -15, -2},
-    };
-    for (const auto& s : shifted) {
-        WorkX16 = BandShift(0, s.s115, s.s135, s.s15, s.s165);
-        const TextLine square[] = {{s.x, s.y, "2"}};
-        PrintLines(square, squareH, 0, 0, WorkX16);
-    }
-    WorkX16 = BandShift(0, -5, -5, -12, -2);
     UseThinPen(0);
-    const int glyph = Trunc(10 * static_cast<double>(ScaleY));
-    DrawTriangleSign(Trunc(680 * ScaleX + WorkX16), Trunc(215 * ScaleY), glyph);
-    DrawTriangleSign(Trunc(696 * ScaleX + WorkX16), Trunc(245 * ScaleY), glyph);
+    for (const Formula& f : Formulas) {
+        const double y = f.y * ScaleY;
+        const double lengthX = Trunc(500 * ScaleX);
+        const double projectionX = Trunc(562 * ScaleX);
+        const double tailX = Trunc(f.tailX * ScaleX + WorkX16);
+        const TextLine lines[] = {{500, f.y, "| A B |"}, {562, f.y, f.projection}};
+        PrintLines(lines, TextFontHeight, 0, 0, 0);
+        const TextLine tail[] = {{f.tailX, f.y, f.tail}};
+        PrintLines(tail, TextFontHeight, 0, 0, WorkX16);
+        const double raise = 5 * ScaleY;
+        PieceAfterText(body, lengthX, "| A B |", "|", square, "2", y - raise, 1);
+        PieceAfterText(body, projectionX, f.projection, "|", square, "2", y - raise, 1);
+        PieceAfterText(body, tailX, f.tail, ")", square, "2", y - raise, 1);
+        const double open = TextInk(body, projectionX, f.projection).right;
+        const double letter = TextInk(body, tailX, f.tail).left;
+        const int glyph = Trunc(10 * static_cast<double>(ScaleY));
+        DrawTriangleSign(Trunc(0.5 * (open + letter) - 0.5 * glyph), Trunc(y + 15 * ScaleY), glyph);
+    }
 }
 
 void Text4_1Page2() {

@@ -64,6 +64,13 @@ void Piece(double x, double y, int h, int face, int style, const char* text) {
     PrintLines(line, h, face, style, 0);
 }
 
+// Text in a page font at a device point.
+void WriteAt(const PageFont& font, double x, double y, const char* text) {
+    SelectFont(0, font.height, font.face, font.style);
+    TextAt(Trunc(x), Trunc(y), text);
+    ReleaseFont();
+}
+
 void DegreeCircle(double x, double y) {
     UseThinPen(0);
     UseBrush(14);
@@ -183,15 +190,33 @@ void Text4_2Page3() {
     const TextLine alphaZero[] = {{672, 248, "a = 0"}};
     PrintLines(alphaZero, ScaledFontHeight(23), 1, 0, WorkX16);
     const int greek = ScaledFontHeight(24);
+    // The degree rings follow the measured ink of their numbers, and each
+    // later piece of a relation stands at its own place or, where the
+    // Symbol glyphs before it ink further, a few units clear of them.
+    const PageFont symbol = {greek, 1, 0};
+    const PageFont body = {TextFontHeight, 0, 0};
+    const double ring = 3 * Sy();
+    const double gap = 4 * Sx();
+    auto Place = [](double partX, double after) { return partX * Sx() > after ? partX * Sx() : after; };
     for (const Relation& r : Relations) {
+        const double y = r.y * Sy();
+        const double leftX = Trunc(540 * Sx());
         Piece(540, r.y, greek, 1, 0, r.left);
-        Piece(r.arrowX, r.y + 3, TextFontHeight, 0, 0, r.arrow);
-        Piece(650, r.y + 3, greek, 1, 0, "j");
-        Piece(666, r.y + 3, TextFontHeight, 0, 0, "'");
-        Piece(677, r.y + 3, greek, 1, 0, r.right);
-        DegreeCircle(599, r.y + 7);
+        const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
+        DegreeCircle(ringX / Sx(), r.y + 7);
+        const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
+        WriteAt(body, arrowX, y + 3 * Sy(), r.arrow);
+        const double phiX = Place(650, TextInk(body, arrowX, r.arrow).right + gap - TextInk(symbol, 0, "j").left);
+        WriteAt(symbol, phiX, y + 3 * Sy(), "j");
+        const double primeX = Place(666, TextInk(symbol, phiX, "j").right + Sx());
+        WriteAt(body, primeX, y + 3 * Sy(), "'");
+        const double rightX = Place(677, TextInk(body, primeX, "'").right + gap);
+        WriteAt(symbol, rightX, y + 3 * Sy(), r.right);
+        if (r.right[0] == '=') {
+            const double endRing = RingAfterNumber(symbol, rightX, r.right, ring, 1);
+            DegreeCircle(endRing / Sx(), r.y + 7);
+        }
     }
-    DegreeCircle(720, 356);
 }
 
 void Text4_2Page4() {
