@@ -46,23 +46,49 @@ fail() {
 }
 
 # ------------------------------------------------------------ the display
-rm -f "$out/display"
-Xvfb -displayfd 7 -screen 0 "${screen}x24" -nolisten tcp 7>"$out/display" 2>"$out/xvfb.log" &
-pids+=($!)
-for _ in $(seq 1 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-[ -s "$out/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$out/display")
+# A display number nobody uses: neither a server of this machine (its
+# socket or lock) nor one that answers (a server of another file-system
+# view shares the abstract socket names).
+xserver=""
+for _ in $(seq 1 30); do
+  n=$(( 300 + RANDOM % 600 ))
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  xdpyinfo -display ":$n" >/dev/null 2>&1 && continue
+  Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp 2>"$out/xvfb.log" &
+  xserver=$!
+  for _ in $(seq 1 100); do
+    kill -0 "$xserver" 2>/dev/null || break
+    xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if kill -0 "$xserver" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then break; fi
+  kill "$xserver" 2>/dev/null
+  xserver=""
+done
+[ -n "$xserver" ] || fail "Xvfb did not start: $(tail -n 3 "$out/xvfb.log")"
+pids+=("$xserver")
+export DISPLAY=:$n
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11
 unset GDK_SCALE GDK_DPI_SCALE
 
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# openbox, started again should it fail to connect the first time.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in 1 2 3; do
+  openbox --sm-disable >"$out/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 1 100); do
+    wm_ready && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  wm_ready && break
+  kill "$wm" 2>/dev/null
+  sleep 0.5
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
-setxkbmap "$layout" || fail "cannot set the keyboard layout $layout"
+pids+=("$wm")
+kill -0 "$xserver" 2>/dev/null || fail "the X server on $DISPLAY ended"
+wm_ready || fail "openbox did not start on $DISPLAY: $(tail -n 5 "$out/openbox.log")"
+setxkbmap -layout "$layout" || fail "cannot set the keyboard layout $layout"
 
 # Leaks are looked for in the project's own code only: what the system
 # libraries keep for their whole run is not the program's to free.
@@ -137,7 +163,15 @@ case $name in
   hallor) title=Hallor ;;
   *) title=Zantu ;;
 esac
-wid=$(timeout 40 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n 1)
+# (A search can fail when a window it looks at vanishes meanwhile, as the
+# splash window does: it is repeated.)
+wid=""
+for _ in $(seq 1 400); do
+  running || fail "the program ended early"
+  wid=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
 [ -n "$wid" ] || fail "no window titled $title appeared"
 geometry() {
   local info
@@ -189,6 +223,13 @@ if [ "$name" = hallor ]; then
   # layout lacks remaps the keyboard for each one, which keeps openbox busy:
   # a click made right after such typing can arrive after the next keys.
   # So each click is waited for before typing on.
+  #
+  # On the Latin layout the Russian one is there as a second group, as a
+  # Russian user has it: xdotool types a letter the layout lacks by binding
+  # it to a spare key for that one press, and a program that is busy when
+  # the press comes translates it after the binding is gone.  That loses
+  # the key in any program; a real keyboard never rebinds its keys.
+  [ "$layout" = us ] && { setxkbmap -layout us,ru || fail "cannot add the Russian layout"; }
   fields=("200 166 130 155 415 178 295 136 Иванов" "200 211 130 200 325 223 295 181 Пётр"
           "200 256 130 245 370 268 294 226 Ильич" "180 301 130 290 260 313 265 290 12-3ку")
   script=("move px $px $py")
