@@ -81,9 +81,9 @@ void ShowIntro() {
     SYSTEMTIME now{};
     GetSystemTime(&now);
     char cityName[ChapterTitleSize / 2];
-    std::snprintf(cityName, sizeof cityName, "%s   ", MakersCity);
+    FormatText(cityName, "%s   ", MakersCity);
     char cityLine[ChapterTitleSize];
-    std::snprintf(cityLine, sizeof cityLine, "%s%i", cityName, now.wYear);
+    FormatText(cityLine, "%s%i", cityName, now.wYear);
     for (const IntroLine& l : IntroLines) {
         int s = 0;
         if (l.shifted) s = tall ? Trunc(l.tallShift * ScaleX) : Trunc(5 * ScaleX);
@@ -108,7 +108,7 @@ void ShowIntro() {
     DeleteSlot(236);
 
     for (int k = 1; k <= ChapterCount; ++k)
-        std::snprintf(ChapterTitles[k], ChapterTitleSize, "%s", ChapterTitleTexts[k]);
+        FormatText(ChapterTitles[k], "%s", ChapterTitleTexts[k]);
 
     PrepareAnswerSlots();
     Sleep(5000);

@@ -27,7 +27,7 @@ const CardField Fields[5] = {
      9, true},
 };
 
-CheckedArray<char, 80>& FieldText(int field) {
+CheckedArray<char, 160>& FieldText(int field) {
     switch (field) {
         case 1: return FormatBuf1;
         case 2: return FormatBuf2;
@@ -268,7 +268,7 @@ void TypeRegistrationChar(int ch) {
     int k = ActiveField;
     if (k < 1 || k > 4) return;
     const CardField& f = Fields[k];
-    CheckedArray<char, 80>& text = FieldText(k);
+    CheckedArray<char, 160>& text = FieldText(k);
     SelectSlot(ThinPenBase + 14);
     SelectSlot(ColorBrushBase + 14);
     SetTextColor(ScreenDC, 0);

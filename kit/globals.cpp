@@ -110,4 +110,4 @@ short TextFontHeight;
 int TextShiftX;
 int TextShiftY;
 
-CheckedArray<char, 80> FormatBuf1{}, FormatBuf2{}, FormatBuf3{}, FormatBuf4{};
+CheckedArray<char, 160> FormatBuf1{}, FormatBuf2{}, FormatBuf3{}, FormatBuf4{};

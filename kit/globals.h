@@ -158,5 +158,6 @@ extern short TextFontHeight;   // the body-text height a text page sets
 extern int TextShiftX;         // x correction of a text page, device pixels
 extern int TextShiftY;         // y correction of a text page, device pixels
 
-// Text buffers for formatted numbers and titles (see FormatText).
-extern CheckedArray<char, 80> FormatBuf1, FormatBuf2, FormatBuf3, FormatBuf4;
+// Text buffers for formatted numbers and titles (see FormatText): 79 letters
+// of UTF-8 Cyrillic.
+extern CheckedArray<char, 160> FormatBuf1, FormatBuf2, FormatBuf3, FormatBuf4;

@@ -297,6 +297,29 @@ TEST(Exercise1_14, KeysAloneGiveGradeZero) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
+// The headings of questions 2 and 3 are formatted with their numbers into a
+// shared buffer; in UTF-8 they print whole, to the last word and comma.
+TEST(Exercise1_14, HeadingsPrintWhole) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] {
+        bt::Driver({"open 1.14"});
+        headless::TakeTexts();
+    });
+    auto heading = [](const char* text) {
+        return [text] {
+            bool found = false;
+            for (const headless::TextRecord& r : headless::TakeTexts()) found = found || r.text == text;
+            EXPECT_TRUE(found) << text;
+        };
+    };
+    steps.push_back([] { bt::Key(' '); });
+    steps.push_back(heading("2. Укажите, где точка  P  принадлежит отрезку  AB"));
+    steps.push_back([] { bt::Key(' '); });
+    steps.push_back(heading("3. Среди приведённых прямых отметьте прямые,"));
+    steps.push_back([] { bt::Key(27); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
 // 1.15: every press draws the next of five pages on a cleared screen, and
 // the sixth shows the first again with the window title set anew.
 TEST(About1_15, FivePagesCycle) {

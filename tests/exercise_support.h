@@ -40,7 +40,7 @@ inline void ClickSlot6Tick(int k) {
 
 inline void ClickDone() { bt::Click(745, 535); }
 
-inline std::string Buf(const CheckedArray<char, 80>& b) { return b.data(); }
+inline std::string Buf(const CheckedArray<char, 160>& b) { return b.data(); }
 
 // The red "?" marks printed since the texts were last taken.
 inline int RedMarks() {

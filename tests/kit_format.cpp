@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "kit/kit.h"
 
@@ -57,10 +58,39 @@ TEST(KitFormat, OtherConversionsAndTruncation) {
     EXPECT_STREQ(FormatBuf1, "3 из 4:  0.8% баллов x 12");
     FormatText(FormatBuf2, "%*.*f|%-4d|%05.1f", 6, 2, 1.005, 7, 2.25);
     EXPECT_STREQ(FormatBuf2, "  1.00|7   |002.3");   // 1.005 is stored below the tie
+}
+
+// A result that fits exactly is whole; one byte more is a cut string, which
+// the checked build refuses with a message and the plain build ends on a
+// whole UTF-8 letter.
+TEST(KitFormat, UTF8HeadingsFitTheBuffers) {
+    // 79 Cyrillic letters take 158 bytes: the shared buffers hold them.
+    std::string letters;
+    for (int i = 0; i < 79; ++i) letters += "ж";
+    EXPECT_EQ(FormatText(FormatBuf1, "%s", letters.c_str()), 158);
+    EXPECT_EQ(std::string(FormatBuf1.data()), letters);
+    char exact[4];
+    EXPECT_EQ(FormatText(exact, sizeof exact, "%d", 123), 3);
+    EXPECT_STREQ(exact, "123");
+}
+
+#ifdef MORLIN_CHECKED
+TEST(KitFormatDeathTest, ACutStringStops) {
+    char small[4];
+    EXPECT_DEATH(FormatText(small, sizeof small, "%d", 12345), "FormatText: \"12345\" needs 6 bytes, the buffer holds 4");
+    char heading[20];
+    EXPECT_DEATH(FormatText(heading, "%i. %s", 2, "Укажите, где точка"), "needs 37 bytes");
+}
+#else
+TEST(KitFormat, ACutStringEndsOnAWholeLetter) {
     char small[4];
     EXPECT_EQ(FormatText(small, sizeof small, "%d", 12345), 5);
     EXPECT_STREQ(small, "123");
+    char word[6];
+    FormatText(word, "%s", "жжж");   // 6 bytes and the terminator
+    EXPECT_STREQ(word, "жж");
 }
+#endif
 
 TEST(KitGlobals, PiIsFourTimesTheArcTangentOfOne) {
     const double before = Pi;
