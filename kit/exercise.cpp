@@ -5,6 +5,7 @@
 #include "kit/globals.h"
 #include "kit/signs.h"
 #include "kit/surface.h"
+#include "kit/text_page.h"
 #include "kit/widgets.h"
 
 namespace {
@@ -29,11 +30,25 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             x += WorkX16;
             SelectFont(0, Trunc(17 * SY()), 0, 0);
             break;
-        case PieceFont::SubLast:
+        case PieceFont::SubLast: {
             WorkX16 = ScaleY > 1.65 ? 5 * SX() : 0.0;
             x += WorkX16;
+            // The subscript of the Π that ends the row's last sign piece
+            // before it: at its own x where that clears the Π's ink by a
+            // design unit, otherwise moved right just clear of it.
+            for (int k = i - 1; k >= 0; --k) {
+                const StatementPiece& sign = row.pieces[k];
+                if (sign.font != PieceFont::Sign) continue;
+                const PageFont signFont = {Trunc(28 * SY()), 1, 0};
+                const double piEnd = TextInk(signFont, Trunc(sign.x * SX()), sign.text).right;
+                const PageFont digitFont = {Trunc(17 * SY()), 0, 0};
+                const double lead = TextInk(digitFont, 0, p.text).left;
+                if (x + lead < piEnd + SX()) x = piEnd + SX() - lead;
+                break;
+            }
             SelectFont(0, Trunc(17 * SY()), 0, 0);
             break;
+        }
         }
         TextAt(Trunc(x), Trunc(rowTop + p.dy * SY()), p.text);
         ReleaseFont();

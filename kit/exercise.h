@@ -19,7 +19,9 @@ enum class PieceFont {
     Sign,      // Symbol 28 upright
     Sub,       // Times 17 upright
     SubZero,   // Times 17 upright, 3 pixels further left when ScaleX > 1
-    SubLast,   // Times 17 upright, 5 * ScaleX further right when ScaleY > 1.65
+    SubLast,   // Times 17 upright, 5 * ScaleX further right when ScaleY > 1.65:
+               // the subscript of the Π ending the row's last Sign piece
+               // before it, moved right where the Π's ink would cover it
 };
 struct StatementPiece {
     double x, dy;

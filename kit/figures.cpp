@@ -205,49 +205,10 @@ double InlineX(double lineX, double x, double textScale) { return lineX * Sx() +
 InkSpan InkOf(double x, const char* text) {
     InkSpan none = {x, x};
     if (!CurrentFont || !text || !*text) return none;
-    // Write the text black on white into a scratch bitmap with room for a
-    // wide italic overhang on either side, in a font made from the same
-    // description as the one selected on the screen.
-    const int h = FontSpec.lfHeight > 0 ? FontSpec.lfHeight : (FontSpec.lfHeight < 0 ? -FontSpec.lfHeight : 16);
-    const int margin = h;
-    const int width = static_cast<int>(std::strlen(text)) * h + 2 * margin;
-    const int height = 2 * h + 4;
-    HDC dc = CreateCompatibleDC(ScreenDC);
-    HBITMAP bitmap = CreateCompatibleBitmap(ScreenDC, width, height);
-    HFONT font = CreateFontIndirectA(&FontSpec);
-    if (!dc || !bitmap || !font) {
-        if (font) DeleteObject(font);
-        if (bitmap) DeleteObject(bitmap);
-        if (dc) DeleteDC(dc);
+    RECT ink = {0, 0, 0, 0};
+    if (!GetTextInkExtent(ScreenDC, text, static_cast<int>(std::strlen(text)), &ink) || ink.right <= ink.left)
         return none;
-    }
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(WHITE_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    Rectangle(dc, 0, 0, width + 1, height + 1);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, 0);
-    TextOutA(dc, margin, 2, text, static_cast<int>(std::strlen(text)));
-    auto inked = [&](int col) {
-        for (int row = 0; row < height; ++row) {
-            if ((GetPixel(dc, col, row) & 0xFFFFFF) != 0xFFFFFF) return true;
-        }
-        return false;
-    };
-    int right = width - 1;
-    while (right >= 0 && !inked(right)) --right;
-    int left = 0;
-    while (left <= right && !inked(left)) ++left;
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(font);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    if (right < 0) return none;
-    return {x + (left - margin), x + (right + 1 - margin)};
+    return {x + ink.left, x + ink.right};
 }
 
 double FitInGap(double x, double a, double b, double lo, double hi) {

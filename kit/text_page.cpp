@@ -39,52 +39,21 @@ std::size_t WholeLetters(const char* text, std::size_t len) {
     return len;
 }
 
-// The ink of a text in a font, drawn black on white into a scratch bitmap
-// with room for an italic overhang on either side.
+// The ink of a text in a font, from the platform's layout of the text.
 InkSpan MeasureInk(const PageFont& font, double x, const char* text) {
     InkSpan none = {x, x};
     if (!text || !*text) return none;
     LOGFONTA spec;
     DescribeFont(&spec, 0, font.height, font.face, font.style);
-    const int h = font.height > 0 ? font.height : (font.height < 0 ? -font.height : 16);
-    const int margin = h;
-    const int width = static_cast<int>(std::strlen(text)) * h + 2 * margin;
-    const int height = 2 * h + 4;
-    HDC dc = CreateCompatibleDC(ScreenDC);
-    HBITMAP bitmap = CreateCompatibleBitmap(ScreenDC, width, height);
     HFONT handle = CreateFontIndirectA(&spec);
-    if (!dc || !bitmap || !handle) {
-        if (handle) DeleteObject(handle);
-        if (bitmap) DeleteObject(bitmap);
-        if (dc) DeleteDC(dc);
-        return none;
-    }
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(WHITE_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    Rectangle(dc, 0, 0, width + 1, height + 1);
-    HGDIOBJ oldFont = SelectObject(dc, handle);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, 0);
-    TextOutA(dc, margin, 2, text, static_cast<int>(std::strlen(text)));
-    auto inked = [&](int col) {
-        for (int row = 0; row < height; ++row)
-            if ((GetPixel(dc, col, row) & 0xFFFFFF) != 0xFFFFFF) return true;
-        return false;
-    };
-    int right = width - 1;
-    while (right >= 0 && !inked(right)) --right;
-    int left = 0;
-    while (left <= right && !inked(left)) ++left;
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBitmap);
+    if (!handle) return none;
+    HGDIOBJ old = SelectObject(ScreenDC, handle);
+    RECT ink = {0, 0, 0, 0};
+    const BOOL ok = GetTextInkExtent(ScreenDC, text, static_cast<int>(std::strlen(text)), &ink);
+    SelectObject(ScreenDC, old);
     DeleteObject(handle);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    if (right < 0) return none;
-    return {x + (left - margin), x + (right + 1 - margin)};
+    if (!ok || ink.right <= ink.left) return none;
+    return {x + ink.left, x + ink.right};
 }
 
 void WritePiece(const PageFont& font, double x, double y, const char* text) {

@@ -242,3 +242,51 @@ TEST(Exercise2_18, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
 }
 
 }  // namespace
+
+// The subscripts of Π in the statement rows (Π2 in question 1, Π3 in
+// question 2) stand at their own place or just clear of the Π's ink, never on
+// the sign, at every window size.
+class StatementSubscripts : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(StatementSubscripts, StandClearOfThePi) {
+    struct Case {
+        const char* sign;
+        const char* digit;
+        double x;
+    };
+    static const Case cases[] = {{"(S)  Л  P", "2", 209}, {"S  ^  P", "3", 471}};
+    auto check = [](const Case& c) {
+        return [c] {
+            const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+            const headless::TextRecord* sign = nullptr;
+            const headless::TextRecord* digit = nullptr;
+            for (const headless::TextRecord& t : texts) {
+                if (t.text == c.sign) sign = &t;
+                if (t.text == c.digit && t.height == Trunc(17 * (double)ScaleY)) digit = &t;
+            }
+            ASSERT_NE(sign, nullptr) << c.sign;
+            ASSERT_NE(digit, nullptr) << c.digit;
+            const double signEnd = TextInk({sign->height, 1, 0}, sign->x, sign->text.c_str()).right;
+            const InkSpan ink = TextInk({digit->height, 0, 0}, digit->x, c.digit);
+            EXPECT_GE(ink.left, signEnd + ScaleX - 1) << c.digit;
+            const double place = c.x * (double)ScaleX + (ScaleY > 1.65 ? 5 * (double)ScaleX : 0.0);
+            EXPECT_GE(digit->x, Trunc(place)) << c.digit;
+            EXPECT_LT(ink.right, 795 * (double)ScaleX) << c.digit;
+        };
+    };
+    bt::Options options;
+    options.width = GetParam().first;
+    options.height = GetParam().second;
+    const bool ran = bt::RunMorlin({[] {
+                                        headless::TakeTexts();
+                                        bt::Driver({"open 2.18"});
+                                    },
+                                    check(cases[0]), [] { bt::Key(' '); }, check(cases[1]),
+                                    [] { bt::Key(27); }},
+                                   options);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StatementSubscripts,
+                         testing::Values(std::make_pair(800, 600), std::make_pair(1384, 1038),
+                                         std::make_pair(1600, 1200), std::make_pair(1920, 1080)));

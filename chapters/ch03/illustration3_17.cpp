@@ -45,28 +45,12 @@ constexpr StatementPiece Row5[] = {{100, 0, Plain, "Чтобы найти пер
 // h0(Σ) ⊄ Π1: the Symbol face shows "S" as Σ, "Л" as ⊄ and "P" as Π.
 constexpr StatementPiece Row6[] = {{100, 0, Letter, "h"},
                                    {123, -3, Sign, "(S)  Л  P"},
-                                   {115, 11, SubZero, "0"}};
+                                   {115, 11, SubZero, "0"},
+                                   {209, 11, SubLast, "1"}};
 
 const StatementRow Question1[7] = {
     {nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2), MakeStatementRow(Row3),
     MakeStatementRow(Row4), MakeStatementRow(Row5), MakeStatementRow(Row6)};
-
-// The subscript "1" of Π1 in row 6, at design x 209 (5 * ScaleX further
-// right when ScaleY > 1.65, through WorkX16).  The Π comes from a fallback
-// face wider than the Symbol face's own letters, so where its ink would
-// cover the digit the digit moves right just clear of it.
-void DrawRow6Subscript(double rowTop) {
-    SelectFont(0, Trunc(28 * SY()), 1, 0);
-    const double signEnd = InkOf(Trunc(123 * (double)ScaleX), "(S)  Л  P").right;
-    ReleaseFont();
-    WorkX16 = ScaleY > 1.65 ? 5 * ScaleX : 0.0;
-    double x = 209 * ScaleX + WorkX16;
-    SelectFont(0, Trunc(17 * SY()), 0, 0);
-    const InkSpan digit = InkOf(0, "1");
-    x = FitInGap(x, digit.left, digit.right, signEnd + 1 * ScaleX, 795 * ScaleX);
-    TextAt(Trunc(x), Trunc(rowTop + 11 * SY()), "1");
-    ReleaseFont();
-}
 
 void DrawQuestion1() {
     SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.17  Вопросы  и  упражнения");
@@ -79,7 +63,6 @@ void DrawQuestion1() {
     TextAt(DevX(40), DevY(10), "1. Какие  из  утверждений  являются  правильными ?");
     ReleaseFont();
     for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], AnswerRowTop6[k]);
-    DrawRow6Subscript(AnswerRowTop6[6]);
 }
 
 void DrawSummary() {
