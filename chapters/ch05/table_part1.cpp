@@ -9,7 +9,7 @@ const IllustrationEntry Items[] = {
     {1, Card5_1, Illustration5_1, nullptr},
     {2, Card5_2, Illustration5_2, nullptr},
     {3, Card5_3, nullptr, nullptr},
-    {4, Card5_4, nullptr, nullptr},
+    {4, Card5_4, Illustration5_4, nullptr},
     {5, Card5_5, nullptr, nullptr},
     {6, Card5_6, Illustration5_6, nullptr},
     {7, Card5_7, Illustration5_7, nullptr},

@@ -1,0 +1,541 @@
+// Illustration 5.4: rotation about a level line.  A triangle ABC is turned
+// about its horizontal h until its plane is horizontal (the radius of C by
+// the right-triangle method, B by the line through C and the fixed point
+// 1); then a parallelogram ABCD is turned about its frontal AD until its
+// plane is frontal.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 23;
+
+constexpr int AxisPen = 181;
+constexpr int FacePen = 205;
+constexpr int AxisLinePen = 210;
+constexpr int LinkPen = 131;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+// A marker of radius 3 in ThinPen pen, white inside.
+void Mark(double x, double y, int pen = 4) {
+    SelectSlot(181 + pen);
+    SelectSlot(85);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[i] = LineIsectX;
+    ty[i] = LineIsectY;
+}
+void Bar(double x, double y, double dx1, double dx2, double dy) {
+    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+}
+void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
+    QuadPts[first] = {Trunc(x1), Trunc(y1)};
+    QuadPts[first + 1] = {Trunc(x2), Trunc(y2)};
+    QuadPts[first + 2] = {Trunc(x3), Trunc(y3)};
+}
+void Fill(int pen, int brush, int first, int n) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    Polygon(ScreenDC, &QuadPts[first], n);
+}
+
+// The right-angle sign at P between the rays toward Q1 and Q2: 13-unit
+// vectors a and b along them (x by ScaleX, y by ScaleY, or both by ScaleY
+// when square), strokes P+a -> P+a+b -> P+b and a dot at the middle of the
+// square moved dotDx units right.  Corner points go to entries first..+3.
+void RightAngle(int first, double px, double py, double q1x, double q1y, double q2x, double q2y, bool square,
+                double dotDx) {
+    const double sx = square ? ScaleY : ScaleX;
+    const double l1 = std::hypot(q1x - px, q1y - py), l2 = std::hypot(q2x - px, q2y - py);
+    const double ax = 13 * sx * (q1x - px) / l1, ay = 13 * ScaleY * (q1y - py) / l1;
+    const double bx = 13 * sx * (q2x - px) / l2, by = 13 * ScaleY * (q2y - py) / l2;
+    tx[first] = px + ax;
+    ty[first] = py + ay;
+    tx[first + 1] = px + ax + bx;
+    ty[first + 1] = py + ay + by;
+    tx[first + 2] = px + bx;
+    ty[first + 2] = py + by;
+    tx[first + 3] = px + (ax + bx) / 2 + dotDx * ScaleX;
+    ty[first + 3] = py + (ay + by) / 2;
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(tx[first], ty[first], tx[first + 1], ty[first + 1]);
+    LineTo(ScreenDC, Trunc(tx[first + 2]), Trunc(ty[first + 2]));
+    DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
+}
+
+// Labels of the given projections of example 1 (step 0 and the final
+// picture).
+void Example1Labels() {
+    DrawLabelGroup(21, 0, 3,
+                   {{tx[1], ty[1], -23, -13, "A'"}, {tx[2], ty[2], -25, -4, "B'"},
+                    {tx[3], ty[3], 12, -17, "С '"}, {tx[1], tz[1], -25, -15, "A''"},
+                    {tx[2], tz[2], -25, -22, "B''"}, {tx[3], tz[3], 0, 5, "С ''"}});
+}
+
+// The arrowhead on the rotation line from (x1, y1) to its far end (x2, y2)
+// of example 2, tip at the middle.
+void RotationArrow(double x1, double y1, double x2, double y2) {
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    SlopeVector(-1 / Slope25, 1);
+    const double ux = LineIsectX, uy = LineIsectY;
+    SlopeVector(Slope25, 1);
+    const double vx = LineIsectX, vy = LineIsectY;
+    const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
+    SelectSlot(190);
+    DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
+    LineTo(ScreenDC, Trunc(px + 5 * ScaleY * vx), Trunc(py + 5 * ScaleY * vy));
+}
+void Tick(double x1, double y1, double x2, double y2, double dy) {
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    DrawLine(mx - 10 * ScaleX, my + dy * ScaleY, mx + 10 * ScaleX, my - dy * ScaleY);
+}
+void Example2Ticks() {
+    SelectSlot(181);
+    Tick(tx[1], tz[1], tx[5], tz[5], 2);
+    Tick(tx[4], tz[4], tx[7], tz[7], 2);
+}
+void Parallelograms() {
+    Fill(FacePen, 16, 0, 4);
+    Fill(FacePen, 16, 6, 4);
+}
+
+// ------------------------------------------------------------- text pages
+const TextLine Opening[] = {
+    {465, 15, "Вращением  вокруг  линии  уровня"},
+    {445, 38, "плоскость  общего  положения  можно"},
+    {445, 61, "перевести  в  положение  плоскости"},
+    {445, 84, "уровня  одним  преобразованием."},
+};
+const TextLine Page1Lines[] = {
+    {465, 107, "Здесь  треугольник  ABC  повёрнут"},
+    {445, 130, "вокруг горизонтали h"},
+    {445, 153, "плоскость ABC"},
+};
+const TextLine Page1Shifted[] = {{655, 130, "ABC так, чтобы"}, {586, 153, "стала параллельна П"}};
+const TextLine Page1Sign[] = {{634, 128, "М"}};
+const TextLine Page1Sub[] = {{762, 161, "1"}};
+const TextLine Page1Stop[] = {{772, 153, "."}};
+
+const TextLine Page2Lines[] = {
+    {460, 176, "Точки  оси  вращения  h  неподвижны,"},
+    {445, 199, "остальные  точки  перемещаются  по  ок-"},
+    {445, 222, "ружностям,  лежащим  в  плоскостях,"},
+    {445, 245, "которые  к  оси  вращения  перпенди-"},
+    {445, 268, "кулярны h. На  П"},
+    {607, 268, "эти окружности  вид-"},
+    {445, 291, "ны  как  отрезки,  перпендикулярные  h'."},
+};
+const TextLine Page2Sub[] = {{589, 276, "1"}};
+
+const TextLine Page3Lines[] = {
+    {460, 314, "Для  точки  C  центр  окружности  -"},
+    {445, 337, "точка  (O', O''),  радиус  R  найден"},
+    {445, 360, "способом  прямоугольного  треуголь-"},
+    {445, 383, "ника.  Новое  положение  точки  C'"},
+    {445, 406, "после  поворота  определяем,  ис-"},
+    {445, 429, "ходим из того, что  | O' C ' | = | OC | = R ,"},
+    {445, 452, "когда  ABC"},
+    {622, 452, ".  Новое  положение"},
+    {465, 475, "точки  B'  получаем,  учитывая,  что"},
+    {445, 498, "она  перемещается  перпендикулярно  h',"},
+    {445, 521, "а  точка  1'  неподвижна."},
+};
+const TextLine Page3Pi[] = {{568, 452, "||  П"}};
+const TextLine Page3Sub[] = {{608, 460, "1"}};
+
+const TextLine Page4Lines[] = {
+    {465, 110, "Здесь  плоская  фигура  ABCD  по-"},
+    {445, 133, "вёрнута  вокруг  фронтали  AD,  чтобы"},
+    {445, 156, "ABCD"},
+    {506, 156, "стала параллельна П"},
+};
+const TextLine Page4Sub[] = {{682, 165, "2"}};
+const TextLine Page4Stop[] = {{692, 156, "."}};
+
+const TextLine Page5Lines[] = {
+    {465, 179, "При  вращении  точки  B''  и  C''  пере-"},
+    {445, 202, "мещаются  перпендикулярно  A''D'',"},
+    {445, 225, "а  радиус  вращения  R  точки  B,"},
+    {445, 248, "когда  ABCD | | П"},
+    {605, 248, " , выполняется"},
+    {500, 275, "R = | AB | = | A' B ' | = | A'' B ''"},
+    {465, 300, "Радиус  R  найден  по  горизонтальной"},
+    {445, 323, "проекции  ABCD."},
+};
+const TextLine Page5Close[] = {{747, 275, "| ."}};
+const TextLine Page5Sub1[] = {{730, 285, "1"}};
+const TextLine Page5Sub2[] = {{591, 257, "2"}};
+
+int Body54() { return TwoLevelFontHeight(22, 21); }
+void Shifted(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
+             double d) {
+    TextShiftX = Trunc(BandShift(p, a, b, c, d));
+    PrintLines(lines, count, height, face, 0, TextShiftX);
+}
+void BodyStart() {
+    TextFontHeight = static_cast<short>(Body54());
+    SetTextColor(ScreenDC, 0);
+}
+
+}  // namespace
+
+void Text5_4Page1() {
+    if (TextHidden == 1) return;
+    BodyStart();
+    PrintLines(Opening, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    Shifted(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
+    Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
+    Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
+    Shifted(Page1Stop, 1, TextFontHeight, 0, 4, -15, -22, -5, -9);
+}
+
+void Text5_4Page2() {
+    if (TextHidden == 1) return;
+    BodyStart();
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
+}
+
+void Text5_4Page3() {
+    if (TextHidden == 1) return;
+    BodyStart();
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    Shifted(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
+    Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
+}
+
+void Text5_4Page4() {
+    if (TextHidden == 1) return;
+    BodyStart();
+    PrintLines(Opening, TextFontHeight, 0, 0, 0);
+    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
+    Shifted(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
+}
+
+void Text5_4Page5() {
+    if (TextHidden == 1) return;
+    BodyStart();
+    PrintLines(Page5Lines, TextFontHeight, 0, 0, 0);
+    Shifted(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
+    Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
+    Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
+}
+
+void Illustration5_4() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.4  Поворот  вокруг  прямой  уровня");
+        OriginY = 250 * ScaleY;
+        StoreAxisPoint(1, 50, 140, 100);
+        StoreAxisPoint(2, 180, 200, 180);
+        StoreAxisPoint(3, 340, 40, 130);
+        tx[4] = 360 * ScaleX;
+        Polygon3(0, tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]);
+        Polygon3(4, tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
+        Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
+        Fill(FacePen, 17, 0, 3);
+        Fill(FacePen, 17, 4, 3);
+        for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
+        for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
+        SetTextColor(ScreenDC, 0);
+        Example1Labels();
+        Text5_4Page1();
+        break;
+    case 1:
+        Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        tx[5] = tx[2] + (tz[1] - tz[2]) / Slope2;
+        Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
+        Mark(tx[5], tz[1]);
+        Mark(tx[1], tz[1]);
+        DrawLabelGroup(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
+        DrawLabelGroup(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
+        break;
+    case 2:
+        Slope3 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        ty[5] = ty[2] + (tx[5] - tx[2]) * Slope3;
+        Slope25 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+        ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
+        Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
+        Line(AxisLinePen, tx[1], ty[1], tx[4], ty[4]);
+        Mark(tx[5], ty[5]);
+        Mark(tx[5], tz[1]);
+        Mark(tx[1], ty[1]);
+        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}});
+        DrawLabelGroup(16, 0, 0, {{tx[5], ty[5], -3, 5, "1'"}});
+        Text5_4Page2();
+        break;
+    case 3:
+        Meet(6, tx[3], ty[3], -1 / Slope25, tx[1], ty[1], Slope25);
+        RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
+        Line(AxisLinePen, tx[3], ty[3], tx[6], ty[6]);
+        Mark(tx[6], ty[6], 9);
+        Mark(tx[3], ty[3]);
+        DrawLabelGroup(20, 0, 3, {{tx[6], ty[6], -15, 5, "O '"}});
+        break;
+    case 4:
+        Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
+        Mark(tx[6], tz[1], 9);
+        DrawLabelGroup(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
+        Text5_4Page3();
+        break;
+    case 5:
+        Line(AxisLinePen, tx[3], tz[3], tx[6], tz[1]);
+        Mark(tx[6], tz[1], 9);
+        Mark(tx[3], tz[3]);
+        break;
+    case 6:
+        SelectSlot(LinkPen);
+        DrawLine(tx[3], tz[3], tx[4] + 20 * ScaleX, tz[3]);
+        DrawLine(tx[4], tz[1], tx[4] + 20 * ScaleX, tz[1]);
+        Line(203, tx[4] + 20 * ScaleX, tz[3], tx[4] + 20 * ScaleX, tz[1]);
+        Mark(tx[3], tz[3]);
+        SelectSlot(181);
+        DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
+        DrawLabelGroup(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
+        break;
+    case 7: {
+        SlopeVector(Slope25, tz[3] - tz[1]);
+        tx[7] = tx[3] + LineIsectX;
+        ty[7] = ty[3] + LineIsectY;
+        Line(203, tx[3], ty[3], tx[7], ty[7]);
+        Mark(tx[3], ty[3]);
+        RightAngle(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0);
+        SelectSlot(181);
+        DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
+        DrawLabelGroup(22, 0, 3, {{tx[7], ty[7], -20, -32, "z"}});
+        break;
+    }
+    case 8:
+        Line(AxisLinePen, tx[6], ty[6], tx[7], ty[7]);
+        Mark(tx[6], ty[6], 9);
+        DrawLabelGroup(21, 0, 3, {{tx[7], ty[7], -45, 15, "R"}});
+        break;
+    case 9:
+        Length1 = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
+        SlopeVector(-1 / Slope25, Length1);
+        tx[8] = tx[6] + LineIsectX;
+        ty[8] = ty[6] + LineIsectY;
+        Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[6]);
+        Slope3 = (ty[8] - ty[6]) / (tx[8] - tx[6]);
+        Line(AxisLinePen, tx[6], ty[6], tx[8], ty[8]);
+        Mark(tx[6], ty[6], 9);
+        SelectSlot(190);
+        DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
+        Mark(tx[8], ty[8]);
+        Mark(tx[3], ty[3]);
+        Bar(tx[8], ty[8], -5, 17, -27);
+        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], -5, -25, "C '"}});
+        break;
+    case 10:
+        Slope4 = (ty[8] - ty[5]) / (tx[8] - tx[5]);
+        Meet(9, tx[8], ty[8], Slope4, tx[2], ty[2], -1 / Slope25);
+        Meet(0, tx[1], ty[1], Slope25, tx[2], ty[2], -1 / Slope25);
+        SlopeVector(-1 / Slope25, 30 * ScaleY);
+        tx[10] = tx[9] - LineIsectX;
+        ty[10] = ty[9] - LineIsectY;
+        SelectSlot(AxisLinePen);
+        DrawLine(tx[0], ty[0], tx[2], ty[2]);
+        LineTo(ScreenDC, Trunc(tx[9]), Trunc(ty[9]));
+        LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10]));
+        Mark(tx[2], ty[2]);
+        RightAngle(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1);
+        break;
+    case 11:
+        SlopeVector(Slope4, 30);
+        tx[11] = tx[9] - LineIsectX * ScaleX;
+        ty[11] = ty[9] - LineIsectY * ScaleY;
+        SelectSlot(207);
+        DrawLine(tx[8], ty[8], tx[5], ty[5]);
+        LineTo(ScreenDC, Trunc(tx[9]), Trunc(ty[9]));
+        LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+        Mark(tx[8], ty[8], 6);
+        Mark(tx[9], ty[9], 6);
+        Mark(tx[5], ty[5]);
+        Bar(tx[9], ty[9], 8, 24, 5);
+        DrawLabelGroup(21, 0, 3, {{tx[9], ty[9], 5, 6, "B'"}});
+        break;
+    case 12:
+        SelectSlot(207);
+        DrawLine(tx[8], ty[8], tx[1], ty[1]);
+        DrawLine(tx[9], ty[9], tx[1], ty[1]);
+        Mark(tx[8], ty[8], 6);
+        Mark(tx[9], ty[9], 6);
+        Mark(tx[1], ty[1]);
+        break;
+    case 13:
+        Slope1 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+        Slope25 = (ty[8] - ty[9]) / (tx[8] - tx[9]);
+        Meet(40, tx[1], ty[1], Slope1, tx[8], ty[8], Slope25);
+        QuadPts[10] = {Trunc(tx[1]), Trunc(ty[1])};
+        QuadPts[11] = {Trunc(tx[2]), Trunc(ty[2])};
+        QuadPts[12] = {Trunc(tx[5]), Trunc(ty[5])};
+        QuadPts[13] = {Trunc(tx[9]), Trunc(ty[9])};
+        Polygon3(14, tx[1], ty[1], tx[8], ty[8], tx[40], ty[40]);
+        Polygon3(18, tx[1], ty[1], tx[2], ty[2], tx[5], ty[5]);
+        Polygon3(22, tx[1], ty[1], tx[40], ty[40], tx[5], ty[5]);
+        Polygon3(26, tx[40], ty[40], tx[3], ty[3], tx[5], ty[5]);
+        WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+        Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
+        Fill(FacePen, 17, 26, 3);
+        Fill(FacePen, 17, 4, 3);
+        Fill(129, 19, 10, 4);
+        Fill(129, 19, 14, 3);
+        Fill(FacePen, 22, 18, 3);
+        Fill(133, 23, 22, 3);
+        Line(185, tx[1], ty[1], tx[4], ty[4]);
+        SelectSlot(207);
+        DrawLine(tx[1], tz[1], tx[8], tz[1]);
+        DrawLine(tx[8], ty[8], tx[9], ty[9]);
+        DrawLine(tx[8], ty[8], tx[1], ty[1]);
+        DrawLine(tx[9], ty[9], tx[1], ty[1]);
+        Line(220, tx[1], ty[1], tx[40], ty[40]);
+        for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
+        for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
+        Mark(tx[8], ty[8]);
+        Mark(tx[9], ty[9]);
+        Mark(tx[8], tz[1]);
+        Mark(tx[9], tz[1]);
+        Mark(tx[5], ty[5]);
+        Mark(tx[5], tz[1]);
+        Bar(tx[9], ty[9], 8, 24, 5);
+        Bar(tx[8], ty[8], -5, 17, -27);
+        Bar(tx[8], tz[1], -10, 15, -27);
+        Bar(tx[9], tz[1], -3, 15, -26);
+        Example1Labels();
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
+                        {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
+        DrawLabelGroup(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
+        break;
+    case 14: {
+        ClearScreen();
+        OriginY = 340 * ScaleY;
+        const double top = OriginY - 180 * ScaleY;
+        WorkX6 = 150 * ScaleX;
+        tx[1] = 120 * ScaleX;
+        tx[2] = 220 * ScaleX;
+        tx[3] = tx[2] + WorkX6;
+        tx[4] = tx[1] + WorkX6;
+        ty[1] = ty[4] = OriginY + 50 * ScaleY;
+        ty[2] = ty[3] = OriginY + 140 * ScaleY;
+        tz[1] = tz[2] = OriginY;
+        tz[3] = tz[4] = top;
+        for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+        const int horizontal[4] = {1, 4, 3, 2};
+        for (int k = 0; k < 4; ++k) QuadPts[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
+        Parallelograms();
+        for (int i = 1; i <= 4; ++i) Mark(tx[i], tz[i]);
+        for (int i : {1, 4, 3, 2}) Mark(tx[i], ty[i]);
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
+                        {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
+                        {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
+                        {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
+        Text5_4Page4();
+        break;
+    }
+    case 15: {
+        Slope25 = (tz[4] - OriginY) / (tx[4] - tx[1]);
+        Length1 = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
+        IntersectLineCircle(tx[1], tz[1], Length1, tx[2], tz[2], -1 / Slope25);
+        tx[5] = IsectAX;
+        tz[5] = IsectAY;
+        IntersectLineCircle(tx[4], tz[4], Length1, tx[3], tz[3], -1 / Slope25);
+        tx[7] = IsectAX;
+        tz[7] = IsectAY;
+        SlopeVector(-1 / Slope25, 40 * ScaleY);
+        tx[6] = tx[5] - LineIsectX;
+        tz[6] = tz[5] - LineIsectY;
+        tx[8] = tx[7] - LineIsectX;
+        tz[8] = tz[7] - LineIsectY;
+        IntersectLines(tx[1], tz[1], Slope25, tx[2], tz[2], -1 / Slope25);
+        tx[9] = LineIsectX;
+        tz[9] = LineIsectY;
+        SelectSlot(AxisLinePen);
+        DrawLine(tx[2], tz[2], tx[6], tz[6]);
+        DrawLine(tx[3], tz[3], tx[8], tz[8]);
+        RotationArrow(tx[2], tz[2], tx[6], tz[6]);
+        RotationArrow(tx[3], tz[3], tx[8], tz[8]);
+        Mark(tx[2], tz[2]);
+        Mark(tx[3], tz[3]);
+        RightAngle(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0);
+        Text5_4Page5();
+        break;
+    }
+    case 16: {
+        Slope2 = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
+        Slope3 = 1000;
+        SelectSlot(181);
+        Tick(tx[1], ty[1], tx[2], ty[2], 3);
+        Tick(tx[4], ty[4], tx[3], ty[3], 3);
+        Example2Ticks();
+        const double lx = 0.7 * tx[1] + 0.3 * tx[2], ly = 0.7 * ty[1] + 0.3 * ty[2];
+        DrawLine(lx, ly, 110 * ScaleX, ty[2]);
+        LineTo(ScreenDC, Trunc(85 * ScaleX), Trunc(ty[2]));
+        const double mx = 0.7 * tx[5] + 0.3 * tx[1], my = 0.7 * tz[5] + 0.3 * tz[1];
+        DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
+        LineTo(ScreenDC, Trunc(25 * ScaleX), Trunc(OriginY - 20 * ScaleY));
+        SelectSlot(190);
+        DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
+        DrawCircleArcBetweenSlopes(tx[4], tz[4], Length1, Slope3, Slope2, 3);
+        SelectSlot(FacePen);
+        DrawLine(tx[1], tz[1], tx[5], tz[5]);
+        DrawLine(tx[4], tz[4], tx[7], tz[7]);
+        Mark(tx[1], tz[1]);
+        Mark(tx[4], tz[4]);
+        Mark(tx[5], tz[5]);
+        Mark(tx[7], tz[7]);
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
+                        {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"}, {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
+        DrawLabelGroup(14, 0, 0, {{tx[5], tz[5], -1, -19, "1"}, {tx[7], tz[7], 6, -18, "1"}});
+        break;
+    }
+    case 17:
+        Line(FacePen, tx[5], tz[5], tx[7], tz[7]);
+        Mark(tx[5], tz[5]);
+        Mark(tx[7], tz[7]);
+        break;
+    case 18:
+        QuadPts[10] = {Trunc(tx[1]), Trunc(tz[1])};
+        QuadPts[11] = {Trunc(tx[4]), Trunc(tz[4])};
+        QuadPts[12] = {Trunc(tx[7]), Trunc(tz[7])};
+        QuadPts[13] = {Trunc(tx[5]), Trunc(tz[5])};
+        Fill(FacePen, 24, 10, 4);
+        Line(AxisLinePen, tx[2], tz[2], tx[6], tz[6]);
+        SelectSlot(190);
+        DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
+        RotationArrow(tx[2], tz[2], tx[6], tz[6]);
+        Mark(tx[1], tz[1]);
+        Mark(tx[4], tz[4]);
+        Mark(tx[5], tz[5]);
+        Mark(tx[7], tz[7]);
+        Example2Ticks();
+        break;
+    case 19:
+        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+        Parallelograms();
+        Fill(FacePen, 24, 10, 4);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
+                        {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
+                        {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
+                        {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
+                        {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
+        DrawLabelGroup(14, 0, 0, {{tx[5], tz[5], -5, -18, "1"}, {tx[7], tz[7], 6, -15, "1"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
