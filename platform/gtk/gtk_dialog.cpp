@@ -26,8 +26,11 @@ struct ControlRef {
     int index;
 };
 
+// The face that stands for a template's font: a sans face for "MS Sans
+// Serif", "Arial" and "System", the serif face for "Times New Roman".
 const char* FaceFor(const char* name) {
-    if (name && (std::strstr(name, "Times") || std::strstr(name, "Serif"))) return "Liberation Serif";
+    if (!name || std::strstr(name, "Sans")) return "Liberation Sans";
+    if (std::strstr(name, "Times") || std::strstr(name, "Serif")) return "Liberation Serif";
     return "Liberation Sans";
 }
 
@@ -273,8 +276,9 @@ void RunDialog(plat::DialogState* d) {
             gtk_label_set_xalign(GTK_LABEL(widget), t.kind == CtlStatic ? 0.0f : 0.5f);
             gtk_label_set_yalign(GTK_LABEL(widget), 0.0f);
             if (t.kind == CtlStaticCentered) gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
-            // A box of two lines or more wraps its text; a one-line box keeps it whole.
-            if (t.height >= 16) WrapLabel(widget, w, charPx);
+            // A static text wraps at its box's width, as a dialog's static
+            // control does: it never runs into the controls beside it.
+            WrapLabel(widget, w, charPx);
             break;
         case CtlEdit: {
             widget = gtk_entry_new();
