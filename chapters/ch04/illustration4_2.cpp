@@ -296,7 +296,8 @@ void Illustration4_2() {
         Text4_2Page2();
         break;
     case 3:
-        WhiteRectPx(420 * Sx(), 120 * Sy(), ScreenWidth, 500 * Sy());
+        // From a unit below the formula, whose last beta reaches down to 120.
+        WhiteRectPx(420 * Sx(), 121 * Sy(), ScreenWidth, 500 * Sy());
         WhiteRectPx(760 * Sx(), 90 * Sy(), ScreenWidth, 120 * Sy());
         PlaneCorners(420, 420);
         SelectSlot(126);
