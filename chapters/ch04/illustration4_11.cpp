@@ -58,7 +58,7 @@ const TextLine Page1Lines[] = {
     {450, 306, "тали  плоскости,  то  есть"},
 };
 const TextLine Page1Formula[] = {
-    {462, 329, "a"}, {528, 329, "f , h"}, {619, 329, "a'"}, {660, 329, "h' ,  a''"}, {744, 329, "f '' ."},
+    {462, 329, "a"}, {619, 329, "a'"}, {660, 329, "h' ,  a''"}, {744, 329, "f '' ."}, {528, 329, "f , h"},
 };
 const TextLine Page1Signs[] = {{496, 327, "S ("}, {560, 327, ")  <=>"}};
 const TextLine Page3Lines[] = {
@@ -95,10 +95,20 @@ void Text4_11Page1() {
     SetTextColor(ScreenDC, 0);
     TextFontHeight = static_cast<short>(BodyHeight());
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Formula, ScaledFontHeight(22), 0, 3, 0);
-    PrintLines(Page1Signs, ScaledFontHeight(25), 1, 0, 0);
+    // The right side of the equivalence starts at its place or, where the
+    // Symbol face's arrow inks further, six units clear of it.
+    const PageFont letters = {ScaledFontHeight(22), 0, 3};
+    const PageFont signs = {ScaledFontHeight(25), 1, 0};
+    const double arrowEnd = TextInk(signs, Trunc(560 * ScaleX), ")  <=>").right;
+    const double start = TextInk(letters, Trunc(619 * ScaleX), "a'").left;
+    const double d = arrowEnd + 6 * ScaleX > start ? arrowEnd + 6 * ScaleX - start : 0;
+    PrintLines(Page1Formula, 1, letters.height, 0, 3, 0);
+    PrintLines(Page1Formula + 4, 1, letters.height, 0, 3, 0);
+    PrintLines(Page1Formula + 1, 3, letters.height, 0, 3, d);
+    PrintLines(Page1Signs, signs.height, 1, 0, 0);
     UseThinPen(0);
-    for (double x : {478.0, 638.0, 720.0}) Perp(x * ScaleX, 345 * ScaleY);
+    Perp(478 * ScaleX, 345 * ScaleY);
+    for (double x : {638.0, 720.0}) Perp(x * ScaleX + d, 345 * ScaleY);
 }
 
 void Text4_11Page2() {
