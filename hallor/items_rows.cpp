@@ -61,15 +61,6 @@ const char* const Terms[8] = {"",
                               "Длина  резьбы",
                               "Сбег"};
 
-// The band offset of a ring: the last strict test of ScaleY that holds wins.
-double Band(const double (&offsets)[6]) {
-    static const double limits[5] = {0.95, 1.2, 1.4, 1.5, 1.61};
-    double b = offsets[0];
-    for (int i = 0; i < 5; ++i)
-        if (ScaleY > limits[i]) b = offsets[i + 1];
-    return b;
-}
-
 // ------------------------------------------------------------ type 1
 const char* const Uses[8][3] = {
     {},
@@ -441,12 +432,12 @@ short DrawThreadDefinitionItem(short state, short row) {
     const Definition& d = Definitions[k];
     for (int i = 0; i < d.count; ++i) RowText(340, r, d.line[i].dy, d.line[i].text);
     if (k == 5) {
+        // The degree ring right after the "360" of the last line, in the
+        // line's own font, at every window size.
         SelectSlot(ThinPenBase + 0);
-        double s = -7 * ScaleX;
-        if (ScaleY > 1.4) s = 0;
-        if (ScaleY > 1.5) s = -4 * ScaleX;
-        if (ScaleY > 1.61) s = 4 * ScaleX;
-        DrawCircleArcBetweenSlopes(612 * ScaleX + s, r + 24 * ScaleY, 3 * ScaleY, 0, 0, 0);
+        const double ringR = 3 * ScaleY;
+        const double x = RingAfterNumberInLine(DevX(340), d.line[2].text, "360", ringR, 1);
+        DrawCircleArcBetweenSlopes(x, r + 24 * ScaleY, ringR, 0, 0, 0);
     }
     ReleaseTestFont();
     return static_cast<short>(k - 1);
@@ -518,17 +509,18 @@ short DrawThreadUseItem(short state, short place) {
     RowText(350, r, k == 1 ? 0 : 1, Uses[k][1]);
     RowText(350, r, k == 1 ? 19 : 18, Uses[k][2]);
     SelectSlot(ThinPenBase + 0);
-    static const double ring2[6] = {0, -16, 5, 0, -9, 15};
-    static const double ring87[6] = {0, -13, 7, 0, -6, 9};
-    static const double ring60[6] = {0, -17, 8, 0, -9, 13};
-    auto ring = [&](double x) {
-        DrawCircleArcBetweenSlopes(x * ScaleX, r + 23 * ScaleY, 3 * ScaleY, 0, 0, 0);
+    // The degree rings of the third line go right after their numbers,
+    // measured in the line's own font, at every window size.
+    auto ring = [&](const char* number) {
+        const double ringR = 3 * ScaleY;
+        const double x = RingAfterNumberInLine(DevX(350), Uses[k][2], number, ringR, 1);
+        DrawCircleArcBetweenSlopes(x, r + 23 * ScaleY, ringR, 0, 0, 0);
     };
-    if (k == 2) ring(608.5 + Band(ring2));
-    if (k == 4) ring(371);
+    if (k == 2) ring("55");
+    if (k == 4) ring("30");
     if (k == 5) {
-        ring(538 + Band(ring87));
-        ring(586.5 + Band(ring60));
+        ring("87");
+        ring("60");
     }
     ReleaseTestFont();
     return static_cast<short>(13 + k);

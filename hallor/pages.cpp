@@ -111,6 +111,30 @@ void DrawCaptions(int type, const CaptionSet& set) {
         Rectangle(ScreenDC, Trunc(PictureLeft[i]), Trunc(PictureTop[i] + 168 * ScaleY),
                   Trunc(PictureLeft[i] + 328 * ScaleX), Trunc(PictureTop[i] + 220 * ScaleY));
     }
+    // Type 2: the brackets "(~ 3π/2)" of the Symbol face stand inside the
+    // lines of places 1 and 2, and the words after them begin at their own
+    // x or three design units clear of the bracket's ink, whichever is
+    // further right, so that ")" never touches the next letter.
+    static const char Bracket[] = "(~ 3p/2)";
+    double afterBracket[3] = {0, 0, 0};
+    if (type == 2) {
+        SelectTestFont(0, DevY(16), 1, 0);
+        const double at1 = Trunc(PictureLeft[1] + (68 + LargeShift(4)) * ScaleX);
+        const double at2 = Trunc(PictureLeft[2] + (193 + LargeShift(11)) * ScaleX);
+        PlaceText(1, 68 + LargeShift(4), 200, Bracket);
+        PlaceText(2, 193 + LargeShift(11), 184, Bracket);
+        afterBracket[1] = SelectedTextInk(at1, Bracket, sizeof Bracket - 1).right + 3 * ScaleX;
+        afterBracket[2] = SelectedTextInk(at2, Bracket, sizeof Bracket - 1).right + 3 * ScaleX;
+        ReleaseTestFont();
+    }
+    // The words after a bracket, in the caption font selected: dx is their
+    // own design x in place i.
+    auto afterText = [&](int i, double dx, double dy, const char* text) {
+        double x = PictureLeft[i] + dx * ScaleX;
+        const InkSpan ink = SelectedTextInk(0, text, std::strlen(text));
+        if (x + ink.left < afterBracket[i]) x = afterBracket[i] - ink.left;
+        TextAt(Trunc(x), Trunc(PictureTop[i] + dy * ScaleY), text);
+    };
     SelectTestFont(0, DevY(16), 0, 0);
     for (int i = 1; i <= 4; ++i) {
         const CaptionLines& c = set.place[i - 1];
@@ -118,12 +142,12 @@ void DrawCaptions(int type, const CaptionSet& set) {
         if (type == 2 && i == 1) {
             PlaceText(1, 5, 184, c.line[1]);
             PlaceText(1, 5, 200, c.line[2]);
-            PlaceText(1, 115 + LargeShift(4), 200, "с внутренней стороны контура");
+            afterText(1, 115 + LargeShift(4), 200, "с внутренней стороны контура");
             continue;
         }
         if (type == 2 && i == 2) {
             PlaceText(2, 5, 184, c.line[1]);
-            PlaceText(2, 240 + LargeShift(12), 184, "на матери-");
+            afterText(2, 240 + LargeShift(12), 184, "на матери-");
             PlaceText(2, 4, 200, c.line[2]);
             continue;
         }
@@ -131,12 +155,6 @@ void DrawCaptions(int type, const CaptionSet& set) {
         PlaceText(i, 5, 200, c.line[2]);
     }
     ReleaseTestFont();
-    if (type == 2) {
-        SelectTestFont(0, DevY(16), 1, 0);
-        PlaceText(1, 68 + LargeShift(4), 200, "(~ 3p/2)");
-        PlaceText(2, 193 + LargeShift(11), 184, "(~ 3p/2)");
-        ReleaseTestFont();
-    }
     if (type == 5) {
         SelectSlot(ThinPenBase + 0);
         double s = -7;

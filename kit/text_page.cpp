@@ -202,6 +202,21 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
     return x;
 }
 
+InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
+    InkSpan none = {x, x};
+    if (!text) return none;
+    len = WholeLetters(text, len);
+    RECT ink = {0, 0, 0, 0};
+    if (!GetTextInkExtent(ScreenDC, text, static_cast<int>(len), &ink) || ink.right <= ink.left) return none;
+    return {x + ink.left, x + ink.right};
+}
+
 double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap) {
     return MeasureInk(font, x, number).right + gap * Sx() + r;
+}
+
+double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
+    const char* at = std::strstr(line, number);
+    const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
+    return SelectedTextInk(lineX, line, len).right + gap * Sx() + r;
 }

@@ -154,7 +154,15 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
 // it); returns the x used, writes nothing.
 double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi);
 
+// The ink of the first len bytes of a text written at device x in the font
+// selected in ScreenDC (for a program that selects its fonts itself).
+InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
+
 // A degree ring of radius r (pixels) after a number: the centre x of the
 // ring whose left edge lies gap design units after the number's ink, the
 // number written at device x in the font.
 double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap);
+// The same for a number inside a line written at device lineX in the font
+// selected in ScreenDC: after the ink of the first occurrence of `number` in
+// the line (after the whole line where it holds none).
+double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
