@@ -124,9 +124,16 @@ void PrintFormulaPage(const FormulaPage& p) {
     Piece(553, 373 + d, 21, 0, 3, p.next);
     Piece(494, 396 + d, 21, 0, 3, p.letter);
     Piece(545, 393 + d, 22, 1, 1, p.angle);
-    Piece(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .");
+    // The bracket stands at its place or, where the Symbol face's angle
+    // sign inks further, two units clear of it; its subscript goes with it.
+    const PageFont sign = {ScaledFontHeight(22), 1, 1};
+    const PageFont letters = {ScaledFontHeight(21), 0, 3};
+    const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
+    const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
+    const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
+    Piece(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
     WorkX16 = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16);
+    Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
     UseThinPen(0);
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(10 * Sy()));
