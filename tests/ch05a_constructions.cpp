@@ -41,6 +41,15 @@ const Construction Constructions[] = {
     {"5.8", 6, {{4, X, 359.90}, {4, Y, 282.21}, {5, X, 499.90}, {5, Y, 535.54}, {11, X, 416.81},
                 {11, Y, 385.17}, {12, X, 159.88}, {15, Z, 89.91}, {14, X, 31.50}, {14, Y, 398.30},
                 {15, X, 117.61}, {15, Y, 272.01}}},
+    // 5.9, problem 1: X0, the point view of f, K, the new A, the turned A in
+    // the new plane and in the frontal view, K1, O'' and E, and A'1.
+    {"5.9", 6, {{3, X, 290.0}, {3, Z, 127.1}, {6, X, 374.9}, {6, Y, 57.1}, {7, X, 318.9}, {7, Z, 162.1},
+                {8, X, 365.2}, {8, Y, 124.0}, {9, X, 438.4}, {9, Y, 34.0}, {10, X, 185.4}, {10, Z, 242.3},
+                {11, X, 304.3}, {11, Z, 144.4}, {40, X, 171.1}, {40, Z, 224.9}, {41, X, 128.2}, {41, Z, 172.8},
+                {10, Y, 533.7}}},
+    // Problem 2: the point view of n, and the turned A and B in the given views.
+    {"5.9", 15, {{28, X, 338.4}, {28, Y, 226.2}, {36, X, 135.5}, {36, Y, 251.0}, {36, Z, 18.3},
+                 {38, X, 159.1}, {38, Y, 220.9}, {38, Z, 105.3}}},
     // 5.10: L' and L''.
     {"5.10", 15, {{36, X, 142.9}, {36, Y, 394.3}, {20, Z, 158.0}}},
     // 5.4: 1', O', T, the turned C' and B' and F of the first example.
@@ -210,6 +219,22 @@ TEST_P(WideWindows, PlanesBecomeLinesAndDistancesStandSquare) {
              EXPECT_NEAR(Cosine(15, 16, 40, 41), 0, 1e-9);
          }},
         options);
+    EXPECT_TRUE(ran);
+}
+
+// 5.9: the last step clears the whole construction, the point view of n
+// included, left of design x 440, on wide windows too.
+TEST_P(WideWindows, LastStepOf5_9ClearsTheConstruction) {
+    bt::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.9", "press 17"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 18);
+                                        EXPECT_LT(tx[28], 440 * ScaleX);
+                                        EXPECT_EQ(GetPixel(ScreenDC, Trunc(tx[28]), Trunc(ty[28])), 0xFFFFFFu);
+                                    }},
+                                   options);
     EXPECT_TRUE(ran);
 }
 

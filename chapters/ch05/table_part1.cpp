@@ -14,7 +14,7 @@ const IllustrationEntry Items[] = {
     {6, Card5_6, Illustration5_6, nullptr},
     {7, Card5_7, Illustration5_7, nullptr},
     {8, Card5_8, Illustration5_8, nullptr},
-    {9, Card5_9, nullptr, nullptr},
+    {9, Card5_9, Illustration5_9, nullptr},
     {10, Card5_10, Illustration5_10, nullptr},
     {11, Card5_11, Illustration5_11, nullptr},
     {12, Card5_12, Illustration5_12, nullptr},

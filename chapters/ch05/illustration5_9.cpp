@@ -1,0 +1,571 @@
+// Illustration 5.9: compound moves.  A rotation about a line that is not
+// projecting: first the point A is turned about a frontal line f (a new
+// horizontal plane perpendicular to f makes it projecting), then the
+// segment AB about a line n in general position (two changes of planes);
+// each time the turned position is carried back to the given planes.
+#include "chapters/ch05/ch05.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 18;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Circle(double x, double y, int pen, int brush) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void RedCircle(double x, double y) { Circle(x, y, 190, 80); }
+void GivenCircle(double x, double y) { Circle(x, y, 185, 85); }
+void TurnedCircle(double x, double y) { Circle(x, y, 187, 85); }
+void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[i] = LineIsectX;
+    ty[i] = LineIsectY;
+}
+void Along(int i, double cx, double cy, double k, double r, bool largerX) {
+    PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
+}
+// A stroke about (x, y) between two design offsets, in the current pen.
+void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+    DrawLine(x + dx1 * ScaleX, y + dy1 * ScaleY, x + dx2 * ScaleX, y + dy2 * ScaleY);
+}
+void Bar(double x, double y, double dx1, double dx2, double dy) {
+    SelectSlot(181);
+    Stroke(x, y, dx1, dy, dx2, dy);
+}
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, style, labels); }
+double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
+
+// A right-angle sign at V: P1 and P2 13 units (side) along the slopes k1
+// and k2 on the sides named; corner P1 + P2 - V; its dot at the midpoint
+// of P1 and P2 (or of the corner and V), moved (dotDx, dotDy) units.
+void Sign(double vx, double vy, double k1, bool larger1, double k2, bool larger2, double side, bool dotAtCorner,
+          double dotDx, double dotDy) {
+    double p1x, p1y, p2x, p2y;
+    PointAlong5(vx, vy, k1, side * ScaleY, larger1, &p1x, &p1y);
+    PointAlong5(vx, vy, k2, side * ScaleY, larger2, &p2x, &p2y);
+    const double cx = p1x + p2x - vx, cy = p1y + p2y - vy;
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(p1x, p1y, cx, cy);
+    LineTo(ScreenDC, Trunc(p2x), Trunc(p2y));
+    const double dx = dotAtCorner ? (cx + vx) / 2 : (p1x + p2x) / 2;
+    const double dy = dotAtCorner ? (cy + vy) / 2 : (p1y + p2y) / 2;
+    DrawCircle(dx + dotDx * ScaleX, dy + dotDy * ScaleY, 2 * ScaleY);
+}
+
+// The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
+// its barbs 16 units back on the smaller- or larger-x side.
+void Arrow(double x, double y, double k, bool largerX, double lastDy) {
+    double ux, uy, b1x, b1y, b2x, b2y;
+    PointAlong5(x, y, k, 16 * ScaleY, largerX, &ux, &uy);
+    PointAlong5(ux, uy, -1 / k, 4 * ScaleY, false, &b1x, &b1y);
+    PointAlong5(ux, uy, -1 / k, 4 * ScaleY, true, &b2x, &b2y);
+    SelectSlot(181);
+    DrawLine(b1x, b1y, x, y);
+    LineTo(ScreenDC, Trunc(b2x), Trunc(b2y + lastDy * ScaleY));
+}
+// The fixed arrowheads of problem 2: strokes from the tip to tip + (ax, ay)
+// and from tip + (cx, 0) to tip + (bx, by).
+void FixedArrow(double x, double y, double ax, double ay, double cx, double bx, double by) {
+    Stroke(x, y, 0, 0, ax, ay);
+    Stroke(x, y, cx, 0, bx, by);
+}
+void ArrowDown(double x, double y) { FixedArrow(x, y, 3, 15, 0, 11, 12); }
+void ArrowUp(double x, double y) { FixedArrow(x, y, 4, 14, 0, -4, 14); }
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Heading[] = {{430, 150, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {495, 150, "повернуть  точку  A  вокруг"},
+    {430, 173, "фронтали  f  на  заданный  угол."},
+};
+const TextLine Page2Lines[] = {
+    {462, 205, "Заменой  горизонтальной  плоскости"},
+    {430, 228, "проекций  фронталь  переводится  в  проеци-"},
+    {430, 251, "рующее  положение."},
+    {462, 274, "В  новой  системе  плоскостей  новое"},
+    {430, 297, "положение  точки  находится  вращением"},
+    {430, 320, "вокруг  проецирующей  прямой."},
+    {464, 343, "Затем  выполняется  возврат  к  исход-"},
+    {430, 366, "ной  системе  плоскостей  проекций."},
+};
+const TextLine Page3Lines[] = {
+    {460, 395, "Непосредственное  вращение  точки"},
+    {430, 418, "вокруг  фронтали  было  бы  неудобным,"},
+    {430, 441, "так  как  её  горизонтальная  проекция"},
+    {432, 464, "перемещалась  бы  при  этом  по  дуге"},
+    {430, 487, "эллипса."},
+};
+const TextLine Page4Heading[] = {{470, 150, "Задача:"}};
+const TextLine Page4Lines[] = {
+    {535, 150, "повернуть  отрезок  AB  вокруг"},
+    {470, 173, "прямой  n  общего  положения."},
+    {500, 205, "Двумя  заменами  плоскостей  проек-"},
+    {470, 228, "ций  прямая  n  переводится  в  прое-"},
+    {468, 251, "цирующее  положение,  и  отрезок  AB"},
+    {470, 274, "поворачивается  вокруг  неё  на  угол."},
+    {500, 297, "Затем  выполняется  возврат  к"},
+    {470, 320, "исходным  плоскостям  проекций."},
+    {502, 343, "На  чертеже  отрезок  повёрнут"},
+    {470, 366, "на  71  градус  по  часовой  стрелке."},
+};
+const TextLine Page5Lines[] = {
+    {500, 395, "Все  преобразования  выполняются"},
+    {470, 418, "обычным  способом."},
+    {500, 441, "В  исходных  плоскостях  проекций"},
+    {470, 464, "концы  отрезка  перемещаются  по  дугам"},
+    {470, 487, "четырёх  различных  эллипсов."},
+};
+
+int Body59() { return TwoLevelFontHeight(21.5, 20.5); }
+// A task: the rule at y 198 from x, the heading in blue, the rows in black.
+void TaskPage(double ruleX, const TextLine* heading, const TextLine* lines, int count) {
+    SelectSlot(185);
+    DrawLine(ruleX * ScaleX, 198 * ScaleY, ScreenWidth, 198 * ScaleY);
+    TextFontHeight = static_cast<short>(Body59());
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(heading, 1, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+}
+void CrimsonPage(const TextLine* lines, int count) {
+    TextFontHeight = static_cast<short>(Body59());
+    SetTextColor(ScreenDC, 3276950);
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+}
+
+// Problem 2's given data and labels (steps 8 and 17).
+void DrawGiven2(double axisEnd) {
+    Line(181, 0, OriginY, axisEnd * ScaleX, OriginY);
+    SelectSlot(205);
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
+    for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 3, {{tx[1], ty[1], 8, -30, "n'"}, {tx[1], tz[1], 8, 21, "n''"}});
+}
+void TurnedLabels() {
+    Labels(19, 3,
+           {{tx[36], tz[36], -22, -9, "A''"}, {tx[38], tz[38], 5, 4, "B''"},
+            {tx[36], ty[36], -18, -9, "A'"}, {tx[38], ty[38], 6, -12, "B'"}});
+    Labels(14, 0,
+           {{tx[36], tz[36], -11, 1, "1"}, {tx[38], tz[38], 15, 14, "1"},
+            {tx[36], ty[36], -7, 1, "1"}, {tx[38], ty[38], 16, -2, "1"}});
+}
+
+}  // namespace
+
+// Leaves ThinPen 4 selected.
+void Text5_9Page1() {
+    if (TextHidden == 1) return;
+    TaskPage(430, Page1Heading, Page1Lines, 2);
+}
+// Prints in the colour in force.
+void Text5_9Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body59());
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+// Leaves its crimson as the text colour.
+void Text5_9Page3() {
+    if (TextHidden == 1) return;
+    CrimsonPage(Page3Lines, 5);
+}
+// Leaves ThinPen 4 selected.
+void Text5_9Page4() {
+    if (TextHidden == 1) return;
+    TaskPage(470, Page4Heading, Page4Lines, 10);
+}
+// Leaves its crimson as the text colour.
+void Text5_9Page5() {
+    if (TextHidden == 1) return;
+    CrimsonPage(Page5Lines, 5);
+}
+
+void Illustration5_9() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.9  Сложные  перемещения");
+        OriginY = 360 * ScaleY;
+        tx[0] = 200 * ScaleX;
+        ty[0] = 420 * ScaleY;
+        tz[0] = 260 * ScaleY;
+        tx[1] = 80 * ScaleX;
+        ty[1] = 470 * ScaleY;
+        tz[1] = 300 * ScaleY;
+        tx[2] = 250 * ScaleX;
+        ty[2] = 470 * ScaleY;
+        tz[2] = 160 * ScaleY;
+        Line(181, 0, OriginY, 350 * ScaleX, OriginY);
+        SelectSlot(205);
+        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        RedCircle(tx[0], ty[0]);
+        RedCircle(tx[0], tz[0]);
+        Text5_9Page1();
+        SetTextColor(ScreenDC, 0);
+        Labels(20, 0, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
+        Labels(20, 3,
+               {{tx[0], ty[0], 8, -6, "A'"}, {tx[0], tz[0], 8, -6, "A''"},
+                {tx[1], ty[1], 20, 5, "f '"}, {tx[1], tz[1], 20, -12, "f ''"}});
+        break;
+    case 1:
+        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        tx[3] = tx[2] + 40 * ScaleX;
+        tz[3] = tz[2] + 40 * ScaleX * Slope3;
+        tx[4] = tx[3] - 70 * ScaleX;
+        tz[4] = tz[3] - (tx[4] - tx[3]) / Slope3;
+        tx[5] = tx[3] + 70 * ScaleX;
+        tz[5] = tz[3] - (tx[5] - tx[3]) / Slope3;
+        Line(181, tx[4], tz[4], tx[5], tz[5]);
+        Bar(tx[4], tz[4], 14, 30, -7);
+        Labels(20, 0, {{tx[4], tz[4], 15, -7, "X"}});
+        Text5_9Page2();
+        break;
+    case 2: {
+        Along(6, tx[3], tz[3], Slope3, ty[1] - OriginY, true);
+        const double tickY = (ty[1] + OriginY) / 2;
+        const double m2x = (tx[3] + tx[6]) / 2, m2y = (tz[3] + ty[6]) / 2;
+        SelectSlot(211);
+        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        DrawLine(tx[1], tz[1], tx[1], OriginY);
+        SelectSlot(214);
+        DrawLine(tx[1], OriginY, tx[1], ty[1]);
+        DrawLine(tx[3], tz[3], tx[6], ty[6]);
+        Stroke(tx[1], tickY, -9, -2, 9, 2);
+        Stroke(m2x, m2y, -9, -4, 9, 4);
+        Circle(tx[6], ty[6], 185, 75);
+        Sign(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
+        Bar(tx[6], ty[6], -8, 10, -30);
+        Labels(20, 3, {{tx[6], ty[6], -7, -29, "f '"}});
+        break;
+    }
+    case 3: {
+        IntersectLines(tx[0], tz[0], Slope3, tx[3], tz[3], -1 / Slope3);
+        tx[7] = LineIsectX;
+        tz[7] = LineIsectY;
+        Along(8, tx[7], tz[7], Slope3, ty[0] - OriginY, true);
+        const double tx30 = 0.4 * tx[0] + 0.6 * tx[7], tz30 = 0.4 * tz[0] + 0.6 * tz[7];
+        const double tickY = (ty[0] + OriginY) / 2;
+        const double m3x = (tx[7] + tx[8]) / 2, m3y = (tz[7] + ty[8]) / 2;
+        SelectSlot(211);
+        DrawLine(tx[0], tz[0], tx[7], tz[7]);
+        DrawLine(tx[0], tz[0], tx[0], OriginY);
+        Arrow(tx30, tz30, Slope3, false, 1);
+        SelectSlot(214);
+        DrawLine(tx[0], OriginY, tx[0], ty[0]);
+        DrawLine(tx[7], tz[7], tx[8], ty[8]);
+        Stroke(tx[0], tickY, -9, 1, 9, 5);
+        Stroke(tx[0], tickY, -9, -5, 9, -1);
+        Stroke(m3x, m3y, -6, -6, 12, 2);
+        Stroke(m3x, m3y, -12, -2, 6, 6);
+        RedCircle(tx[8], ty[8]);
+        RedCircle(tx[0], ty[0]);
+        RedCircle(tx[0], tz[0]);
+        Bar(tx[8], ty[8], 0, 15, 6);
+        Labels(20, 3, {{tx[8], ty[8], -2, 5, "A'"}});
+        break;
+    }
+    case 4:
+        Slope4 = (ty[8] - ty[6]) / (tx[8] - tx[6]);
+        Length1 = Dist(tx[6], ty[6], tx[8], ty[8]);
+        Angle1 = -Pi / 9;
+        tx[9] = tx[6] + Length1 * std::cos(Angle1);
+        ty[9] = ty[6] + Length1 * std::sin(Angle1);
+        Slope5 = (ty[9] - ty[6]) / (tx[9] - tx[6]);
+        IntersectLines(tx[0], tz[0], -1 / Slope3, tx[9], ty[9], Slope3);
+        tx[10] = LineIsectX;
+        tz[10] = LineIsectY;
+        IntersectLines(tx[9], ty[9], Slope3, tx[3], tz[3], -1 / Slope3);
+        tx[11] = LineIsectX;
+        tz[11] = LineIsectY;
+        IntersectLines(tx[10], tz[10], -1 / Slope3, tx[1], tz[1], Slope3);
+        tx[40] = LineIsectX;
+        tz[40] = LineIsectY;
+        PointAlong5(tx[40], tz[40], -1 / Slope3, Length1, false, &tx[41], &tz[41]);
+        SelectSlot(207);
+        DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope5, 2);
+        SelectSlot(190);
+        DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, Slope4, Slope5, 2);
+        DrawLine(tx[6], ty[6], tx[8], ty[8]);
+        DrawLine(tx[6], ty[6], tx[9], ty[9]);
+        RedCircle(tx[9], ty[9]);
+        RedCircle(tx[8], ty[8]);
+        Circle(tx[6], ty[6], 185, 75);
+        Bar(tx[9], ty[9], 11, 26, -10);
+        Labels(20, 3, {{tx[9], ty[9], 9, -11, "A'"}});
+        Labels(14, 0, {{tx[9], ty[9], 21, -1, "1"}});
+        SetTextColor(ScreenDC, 255);
+        DrawLabelGroup(23, 1, 0, {{tx[6], ty[6], 17, 10, "j"}});
+        break;
+    case 5:
+        Sign(tx[40], tz[40], Slope3, true, -1 / Slope3, false, 13, true, 0, 0);
+        Line(211, tx[10], tz[10], tx[9], ty[9]);
+        Line(207, tx[41], tz[41], tx[0], tz[0]);
+        RedCircle(tx[9], ty[9]);
+        RedCircle(tx[10], tz[10]);
+        RedCircle(tx[0], tz[0]);
+        Arrow(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], Slope3, true, 0);
+        SetTextColor(ScreenDC, 0);
+        Labels(20, 3, {{tx[10], tz[10], -26, -8, "A''"}});
+        Labels(14, 0, {{tx[10], tz[10], -14, 2, "1"}});
+        break;
+    case 6: {
+        Length3 = Dist(tx[9], ty[9], tx[11], tz[11]);
+        ty[10] = OriginY + Length3;
+        const double tickY = (ty[10] + OriginY) / 2;
+        const double m6x = 0.25 * tx[9] + 0.75 * tx[11], m6y = 0.25 * ty[9] + 0.75 * tz[11];
+        Line(131, tx[10], tz[10], tx[10], OriginY);
+        Line(215, tx[9], ty[9], tx[11], tz[11]);
+        SelectSlot(214);
+        DrawLine(tx[10], OriginY, tx[10], ty[10]);
+        DrawLine(tx[9], ty[9], tx[11], tz[11]);
+        for (double d : {3.0, -2.0, -7.0}) Stroke(tx[10], tickY, -9, d, 9, d + 4);
+        Stroke(m6x, m6y, -6, -6, 12, 2);
+        Stroke(m6x, m6y, -12, -2, 6, 6);
+        Stroke(m6x, m6y, -18, 2, 0, 10);
+        RedCircle(tx[10], ty[10]);
+        RedCircle(tx[10], tz[10]);
+        RedCircle(tx[9], ty[9]);
+        Labels(20, 3, {{tx[10], ty[10], 9, -11, "A'"}});
+        Labels(14, 0, {{tx[10], ty[10], 21, -1, "1"}});
+        break;
+    }
+    case 7: Text5_9Page3(); break;
+    case 8: {
+        OriginY = 190 * ScaleY;
+        const double data[4][3] = {{65, 345, 20}, {210, 275, 130}, {80, 255, 94}, {140, 275, 165}};
+        for (int i = 0; i < 4; ++i) {
+            tx[1 + i] = data[i][0] * ScaleX;
+            ty[1 + i] = data[i][1] * ScaleY;
+            tz[1 + i] = data[i][2] * ScaleY;
+        }
+        ClearScreen();
+        DrawGiven2(250);
+        Labels(19, 3,
+               {{tx[3], ty[3], 6, -18, "A'"}, {tx[4], ty[4], -14, 2, "B'"},
+                {tx[3], tz[3], -5, -20, "A''"}, {tx[4], tz[4], 0, -22, "B''"}});
+        Labels(20, 0, {{7 * ScaleX, 168 * ScaleY, 0, 0, "X"}});
+        Text5_9Page4();
+        break;
+    }
+    case 9:
+        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        tx[6] = tx[1] - 20 * ScaleY;
+        ty[6] = ty[1] + 60 * ScaleY;
+        tx[7] = tx[2] + 30 * ScaleX;
+        ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
+        Line(181, tx[6], ty[6], tx[7], ty[7]);
+        Bar(tx[6], ty[6], -5, 8, -26);
+        Labels(20, 0, {{tx[6], ty[6], -5, -26, "X"}});
+        break;
+    case 10:
+        for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
+            const int i = ScratchI;
+            Meet(10 + i, tx[i], ty[i], -1 / Slope2, tx[6], ty[6], Slope2);
+            Along(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
+            SelectSlot(183);
+            DrawLine(tx[i], ty[i], tx[i], OriginY);
+            DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
+            SelectSlot(194);
+            DrawLine(tx[10 + i], ty[10 + i], tx[15 + i], ty[15 + i]);
+            DrawLine(tx[i], OriginY, tx[i], tz[i]);
+        }
+        SelectSlot(205);
+        DrawLine(tx[16], ty[16], tx[17], ty[17]);
+        DrawLine(tx[18], ty[18], tx[19], ty[19]);
+        for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
+        for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
+        for (int i : {18, 19}) GivenCircle(tx[i], ty[i]);
+        Bar(tx[16], ty[16], 12, 30, -6);
+        Bar(tx[19], ty[19], -26, -10, -6);
+        Bar(tx[18], ty[18], -13, 3, 6);
+        Labels(20, 3, {{tx[16], ty[16], 12, -6, "n''"}});
+        Labels(19, 3, {{tx[18], ty[18], -15, 6, "A''"}, {tx[19], ty[19], -26, -6, "B''"}});
+        break;
+    case 11:
+        Slope4 = (ty[17] - ty[16]) / (tx[17] - tx[16]);
+        tx[21] = tx[17] + 60 * ScaleX;
+        ty[21] = ty[16] + (tx[21] - tx[16]) * Slope4;
+        Along(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
+        Along(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
+        Line(181, tx[22], ty[22], tx[23], ty[23]);
+        Bar(tx[23], ty[23], -2, 11, -25);
+        Bar(tx[23], ty[23], -2, 11, -28);
+        Labels(20, 0, {{tx[23], ty[23], -2, -25, "X"}});
+        break;
+    case 12:
+        Meet(24, tx[18], ty[18], Slope4, tx[22], ty[22], -1 / Slope4);
+        Meet(25, tx[19], ty[19], Slope4, tx[22], ty[22], -1 / Slope4);
+        Along(26, tx[24], ty[24], Slope4, Dist(tx[3], ty[3], tx[13], ty[13]), true);
+        Along(27, tx[25], ty[25], Slope4, Dist(tx[4], ty[4], tx[14], ty[14]), true);
+        Along(28, tx[21], ty[21], Slope4, Dist(tx[1], ty[1], tx[11], ty[11]), true);
+        SelectSlot(131);
+        DrawLine(tx[18], ty[18], tx[24], ty[24]);
+        DrawLine(tx[19], ty[19], tx[25], ty[25]);
+        DrawLine(tx[17], ty[17], tx[21], ty[21]);
+        SelectSlot(190);
+        DrawLine(tx[24], ty[24], tx[26], ty[26]);
+        DrawLine(tx[25], ty[25], tx[27], ty[27]);
+        DrawLine(tx[21], ty[21], tx[28], ty[28]);
+        for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
+        Circle(tx[28] + ScaleX, ty[28], 185, 75);
+        Line(205, tx[26], ty[26], tx[27], ty[27]);
+        for (int i : {26, 27, 18, 19}) GivenCircle(tx[i], ty[i]);
+        for (double dy : {-5.0, -8.0}) Bar(tx[28], ty[28], -21, -10, dy);
+        for (double dy : {-19.0, -22.0}) Bar(tx[26], ty[26], -1, 11, dy);
+        for (double dy : {-21.0, -24.0}) Bar(tx[27], ty[27], -1, 11, dy);
+        Labels(20, 3, {{tx[28], ty[28], -21, -6, "n'"}});
+        Labels(19, 3, {{tx[26], ty[26], -3, -20, "A'"}, {tx[27], ty[27], -3, -22, "B'"}});
+        break;
+    case 13: {
+        Angle1 = -71 * Pi / 180;
+        const double c = std::cos(Angle1), s = std::sin(Angle1);
+        for (int k = 0; k < 2; ++k) {
+            const double dx = tx[26 + k] - tx[28], dy = ty[26 + k] - ty[28];
+            tx[29 + k] = tx[28] + dx * c + dy * s;
+            ty[29 + k] = ty[28] - dx * s + dy * c;
+        }
+        Slope25 = (ty[26] - ty[28]) / (tx[26] - tx[28]);
+        Slope1 = (ty[27] - ty[28]) / (tx[27] - tx[28]);
+        Slope20 = (ty[29] - ty[28]) / (tx[29] - tx[28]);
+        Slope21 = (ty[30] - ty[28]) / (tx[30] - tx[28]);
+        Meet(31, tx[18], ty[18], -1 / Slope4, tx[29], ty[29], Slope4);
+        Meet(32, tx[19], ty[19], -1 / Slope4, tx[30], ty[30], Slope4);
+        tx[33] = (tx[26] + tx[27]) / 2;
+        ty[33] = (ty[26] + ty[27]) / 2;
+        tx[34] = (tx[29] + tx[30]) / 2;
+        ty[34] = (ty[29] + ty[30]) / 2;
+        tx[35] = 0.5 * tx[31] + 0.5 * tx[29];
+        ty[35] = 0.5 * ty[31] + 0.5 * ty[29];
+        tx[36] = 0.65 * tx[32] + 0.35 * tx[30];
+        ty[36] = 0.65 * ty[32] + 0.35 * ty[30];
+        Meet(37, tx[18], ty[18], -1 / Slope4, tx[16], ty[16], Slope4);
+        Meet(41, tx[19], ty[19], -1 / Slope4, tx[16], ty[16], Slope4);
+        Line(207, tx[29], ty[29], tx[30], ty[30]);
+        SelectSlot(190);
+        DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, Slope20, Slope25, 0);
+        DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, Slope21, Slope1, 1);
+        for (int i : {26, 27, 29, 30}) DrawLine(tx[28], ty[28], tx[i], ty[i]);
+        Stroke(tx[28], ty[28], -5, -26, -5, -110);
+        LineTo(ScreenDC, Trunc(tx[28] - 25 * ScaleX), Trunc(ty[28] - 110 * ScaleY));
+        TurnedCircle(tx[29], ty[29]);
+        TurnedCircle(tx[30], ty[30]);
+        GivenCircle(tx[26], ty[26]);
+        GivenCircle(tx[27], ty[27]);
+        Circle(tx[28] + ScaleX, ty[28], 185, 75);
+        SelectSlot(181);
+        Stroke(tx[33], ty[33], -7, -4, 7, 4);
+        Stroke(tx[34], ty[34], -8, 2, 9, -2);
+        for (double dy : {-19.0, -22.0}) Bar(tx[29], ty[29], 4, 17, dy);
+        for (double dy : {-20.0, -23.0}) Bar(tx[30], ty[30], 1, 15, dy);
+        Labels(19, 3, {{tx[29], ty[29], 2, -19, "A'"}, {tx[30], ty[30], -1, -20, "B'"}});
+        Labels(14, 0, {{tx[29], ty[29], 13, -9, "1"}, {tx[30], ty[30], 9, -10, "1"}});
+        SetTextColor(ScreenDC, 255);
+        DrawLabelGroup(21, 1, 3, {{tx[28], ty[28], -20, -135, "j"}});
+        break;
+    }
+    case 14:
+        Line(207, tx[31], ty[31], tx[32], ty[32]);
+        SelectSlot(131);
+        DrawLine(tx[29], ty[29], tx[31], ty[31]);
+        DrawLine(tx[30], ty[30], tx[32], ty[32]);
+        FixedArrow(tx[35], ty[35], 3, -13, 1, 10, -9);
+        FixedArrow(tx[36], ty[36], 3, -13, 1, 10, -9);
+        DrawLine(tx[29], ty[29], tx[30], ty[30]);
+        SelectSlot(190);
+        DrawLine(tx[31], ty[31], tx[18], ty[18]);
+        DrawLine(tx[32], ty[32], tx[19], ty[19]);
+        for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
+        Sign(tx[37], ty[37], Slope4, false, -1 / Slope4, false, 11, false, 1, 0);
+        Sign(tx[41], ty[41], Slope4, false, -1 / Slope4, false, 11, false, 0, 0);
+        Bar(tx[31], ty[31], 14, 30, -8);
+        Bar(tx[32], ty[32], 11, 28, -7);
+        SetTextColor(ScreenDC, 0);
+        Labels(19, 3, {{tx[31], ty[31], 12, -8, "A''"}, {tx[32], ty[32], 10, -7, "B''"}});
+        Labels(14, 0, {{tx[31], ty[31], 23, 2, "1"}, {tx[32], ty[32], 20, 3, "1"}});
+        break;
+    case 15:
+        Meet(33, tx[29], ty[29], Slope4, tx[22], ty[22], -1 / Slope4);
+        Length5 = Dist(tx[29], ty[29], tx[33], ty[33]);
+        Meet(35, tx[31], ty[31], -1 / Slope2, tx[6], ty[6], Slope2);
+        Length7 = Dist(tx[31], ty[31], tx[35], ty[35]);
+        Along(36, tx[35], ty[35], -1 / Slope2, Length5, false);
+        tz[36] = OriginY - Length7;
+        Meet(34, tx[30], ty[30], Slope4, tx[22], ty[22], -1 / Slope4);
+        Length6 = Dist(tx[30], ty[30], tx[34], ty[34]);
+        Meet(37, tx[32], ty[32], -1 / Slope2, tx[6], ty[6], Slope2);
+        Length8 = Dist(tx[32], ty[32], tx[37], ty[37]);
+        Along(38, tx[37], ty[37], -1 / Slope2, Length6, false);
+        tz[38] = OriginY - Length8;
+        tx[39] = 0.43 * tx[31] + 0.57 * tx[35];
+        ty[39] = 0.43 * ty[31] + 0.57 * ty[35];
+        tx[40] = 0.5 * tx[32] + 0.5 * tx[37];
+        ty[40] = 0.5 * ty[32] + 0.5 * ty[37];
+        SelectSlot(183);
+        DrawLine(tx[35], ty[35], tx[31], ty[31]);
+        DrawLine(tx[37], ty[37], tx[32], ty[32]);
+        ArrowDown(tx[39], ty[39]);
+        ArrowDown(tx[40], ty[40]);
+        SelectSlot(182);
+        DrawLine(tx[30], ty[30], tx[34], ty[34]);
+        DrawLine(tx[29], ty[29], tx[33], ty[33]);
+        DrawLine(tx[35], ty[35], tx[36], ty[36]);
+        DrawLine(tx[37], ty[37], tx[38], ty[38]);
+        Line(207, tx[36], ty[36], tx[38], ty[38]);
+        for (int i : {36, 38, 31, 32}) TurnedCircle(tx[i], ty[i]);
+        Labels(19, 3, {{tx[36], ty[36], -18, -9, "A'"}, {tx[38], ty[38], 6, -12, "B'"}});
+        Labels(14, 0, {{tx[36], ty[36], -7, 1, "1"}, {tx[38], ty[38], 16, -2, "1"}});
+        break;
+    case 16:
+        tz[39] = 0.5 * OriginY + 0.5 * tz[36];
+        tz[40] = 0.6 * OriginY + 0.4 * tz[38];
+        SelectSlot(131);
+        DrawLine(tx[36], ty[36], tx[36], OriginY);
+        DrawLine(tx[38], ty[38], tx[38], OriginY);
+        SelectSlot(194);
+        DrawLine(tx[36], OriginY, tx[36], tz[36]);
+        DrawLine(tx[38], OriginY, tx[38], tz[38]);
+        DrawLine(tx[35], ty[35], tx[31], ty[31]);
+        DrawLine(tx[37], ty[37], tx[32], ty[32]);
+        ArrowDown(tx[39], ty[39]);
+        ArrowDown(tx[40], ty[40]);
+        ArrowUp(tx[36], tz[39]);
+        ArrowUp(tx[38], tz[40]);
+        Line(207, tx[36], tz[36], tx[38], tz[38]);
+        for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
+        for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
+        Labels(19, 3, {{tx[36], tz[36], -22, -9, "A''"}, {tx[38], tz[38], 5, 4, "B''"}});
+        Labels(14, 0, {{tx[36], tz[36], -11, 1, "1"}, {tx[38], tz[38], 15, 14, "1"}});
+        break;
+    case 17:
+        // The area of the construction, left of design x 440 (the right
+        // part keeps the text of step 8).
+        WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+        DrawGiven2(300);
+        SelectSlot(207);
+        DrawLine(tx[36], tz[36], tx[38], tz[38]);
+        DrawLine(tx[36], ty[36], tx[38], ty[38]);
+        for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
+        for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
+        TurnedLabels();
+        Labels(19, 3,
+               {{tx[3], ty[3], 6, -18, "A'"}, {tx[4], ty[4], -14, 1, "B'"},
+                {tx[3], tz[3], -5, -20, "A''"}, {tx[4], tz[4], 0, -22, "B''"}});
+        Text5_9Page5();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
