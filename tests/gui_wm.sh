@@ -13,8 +13,9 @@
 # Hallor: page 1 and its card appear with no pointer move; "Далее" is
 # whole on the picture and the time gauge is drawn; Cyrillic typed into
 # every field of the card reaches it whole (each field's picture equals the
-# headless driver's after the same characters); Alt with В opens ВЫХОД and
-# Alt with З in it quits.
+# headless driver's after the same characters); the window has an icon,
+# un-maximised it fits the screen and it keeps a minimum width; Alt with В
+# opens ВЫХОД and Alt with З in it quits.
 # Morlin: the contents appear with no pointer move; Alt with Ф opens ФАЙЛ
 # and Alt with С opens СПРАВКА; ENTER opens chapter 1 and one click on the
 # scroll bar's down arrow scrolls its grid by exactly one row.
@@ -261,6 +262,30 @@ if [ "$name" = hallor ]; then
     return 0
   }
   settle typed 10 check_fields || fail "typed text did not reach the card whole: $(cat "$out/fields.txt")"
+
+  # The window has its own icon.  Un-maximised (openbox: a double click on
+  # the title bar), the window with its frame fits the screen, and it gets
+  # no narrower than its menu bar, with no complaint from GTK.
+  xprop -id "$wid" _NET_WM_ICON 2>/dev/null | grep -q '_NET_WM_ICON(CARDINAL)' || fail "the window has no icon"
+  read -r _ _ fl fr ft fb < <(xprop -id "$wid" _NET_FRAME_EXTENTS | tr -d ',')
+  xdotool mousemove "$(( swidth / 2 ))" "$(( Y - ft / 2 ))" click --repeat 2 --delay 80 1
+  for _ in $(seq 1 50); do
+    xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED || break
+    sleep 0.1
+  done
+  xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED && fail "a double click on the title bar did not un-maximise the window"
+  sleep 0.5
+  geometry "$wid"
+  read -r _ _ fl fr ft fb < <(xprop -id "$wid" _NET_FRAME_EXTENTS | tr -d ',')
+  [ $(( X - fl )) -ge 0 ] && [ $(( Y - ft )) -ge 0 ] && [ $(( X + WIDTH + fr )) -le "$swidth" ] &&
+    [ $(( Y + HEIGHT + fb )) -le "$sheight" ] ||
+    fail "the un-maximised window (${WIDTH}x${HEIGHT} at ${X},${Y}, frame $fl $fr $ft $fb) does not fit the screen"
+  shoot restored
+  xdotool windowsize "$wid" 120 300
+  sleep 0.7
+  geometry "$wid"
+  [ "$WIDTH" -gt 200 ] || fail "the window became $WIDTH pixels wide, narrower than its menu bar"
+  grep -q 'Gtk-CRITICAL' "$out/$name.err" && fail "GTK complained: $(grep -m 1 'Gtk-CRITICAL' "$out/$name.err")"
 
   # Alt with В opens ВЫХОД, and Alt with З in it ends the program.
   xdotool key "alt+$(letter_key Cyrillic_ve d)"
