@@ -16,7 +16,8 @@ namespace {
 //   'C' circle about (p0, p1) of radius p2, filled with the white brush;
 //   'D' dot of radius p2 about (p0, p1) in the pen and brush in force;
 //   'E' ellipse arc about (p0, p1) of radii p2 (x ScaleX) and p3 (x ScaleY)
-//       from the direction of (p4, p5) to that of (p6, p7);
+//       from the direction of (p4, p5) to that of (p6, p7); 'e' the same
+//       with both radii x ScaleX;
 //   'A' circle arc about (p0, p1) of radius p2 (x ScaleY, or x ScaleX when
 //       p6 is not 0) between the slopes p3 and p4, choice p5.
 // Under the card of 5.2 an x may also carry a shift by the card's length:
@@ -77,7 +78,9 @@ void DrawStroke(const CardStroke& s, bool hovered) {
         break;
     case 'D': DrawCircle(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleY); break;
     case 'E':
-        DrawEllipseArc(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleX, s.p[3] * ScaleY, CardX(s.p[4]),
+    case 'e':
+        DrawEllipseArc(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleX, s.p[3] * (s.kind == 'e' ? ScaleX : ScaleY),
+                       CardX(s.p[4]),
                        CardY(s.p[5]), CardX(s.p[6]), CardY(s.p[7]));
         break;
     case 'A':
@@ -137,6 +140,7 @@ const CardStroke Sketch3[] = {
     {'t', 'L', 2, {536, 95, 766, 95}},
     {0, 'L', 2, {600, 85, 720, 85}},
     {0, 'L', 2, {720, 170, 720, 85}},
+    {0, 'e', 0, {650, 170, 70, 70, 720, 170, 600, 120}},
     {0, 'L', 2, {650, 35, 650, 60}},
     {0, 'L', 2, {650, 70, 650, 95}},
     {0, 'L', 3, {668, 81, 680, 85, 668, 89}},
