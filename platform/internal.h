@@ -66,6 +66,12 @@ void SetTextObserver(TextObserver observer);
 // false for a dead DC.
 bool TextCellHeight(HDC hdc, int* height);
 
+// For tests of the font sizing: how many sizes from fromPx to toPx (by
+// step) the cell model of the font's face and style gets wrong against
+// laying the text out (-1 when the face has no model); `first` describes
+// the first of them.
+int CellModelMismatches(const LOGFONTA& font, double fromPx, double toPx, double step, std::string* first);
+
 // Saves a framebuffer as PNG.
 bool SaveFramebufferPng(const Framebuffer* fb, const char* path);
 

@@ -456,3 +456,26 @@ TEST(TextMetrics, ClippedTextIsTheUnclippedTextWithinTheClip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fonts are sized on a model of the cell height rather than by laying out
+// every size tried; the model must give what laying out gives, at every
+// size, for every face and style the programs use, or the sizes found (and
+// so the pictures) would change.
+TEST(TextMetrics, CellModelAgreesWithTheLayoutAtEverySize) {
+    for (const char* face : {"Times New Roman", "Arial", "Symbol", "Courier New"}) {
+        for (int style = 0; style < 4; ++style) {
+            SCOPED_TRACE(testing::Message() << face << " style " << style);
+            LOGFONTA lf{};
+            lf.lfHeight = 20;
+            lf.lfWeight = style == 1 || style == 2 ? FW_BOLD : FW_NORMAL;
+            lf.lfItalic = style >= 2;
+            std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+            std::string first;
+            EXPECT_EQ(plat::CellModelMismatches(lf, 4, 100, 1.07, &first), 0) << first;
+        }
+    }
+}
+
+}  // namespace

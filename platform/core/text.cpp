@@ -7,13 +7,17 @@
 // metric-compatible Liberation families; the Symbol face draws the bytes
 // from the symbol font of fonts-urw-base35, which has the same widths.
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 #include <strings.h>
 
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/core/core.h"
@@ -206,6 +210,109 @@ int CellHeight(PangoLayout* layout) {
     return logical.height;
 }
 
+// Finding a font's size: the cell height a pixel size gives is what
+// laying out "Ay" measures, and loading a font for every size tried costs
+// about a millisecond each.  The same number comes from the ascent and
+// descent in the font file of the face's first font: the sizes are tried
+// on that model, and the size found is laid out once to confirm it.
+struct CellModel {
+    double ratio = 0;         // the cell at 100 pixels, over 100
+    FT_Face face = nullptr;   // the first font's file; null: no model
+};
+
+FT_Library Freetype() {
+    static FT_Library library = [] {
+        FT_Library lib = nullptr;
+        if (FT_Init_FreeType(&lib)) lib = nullptr;
+        return lib;
+    }();
+    return library;
+}
+
+// By family and style; never destroyed (faces live until exit).
+std::map<std::string, CellModel>& CellModels() {
+    static auto* models = new std::map<std::string, CellModel>;
+    return *models;
+}
+
+void SetLayoutSize(FontFace* f, double px) {
+    pango_font_description_set_absolute_size(f->desc, px * PANGO_SCALE);
+    pango_layout_set_font_description(f->layout, f->desc);
+}
+
+// The font file of the first run of a layout's first line.
+FT_Face OpenFirstFont(PangoLayout* layout) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    if (!line || !line->runs || !Freetype()) return nullptr;
+    PangoGlyphItem* run = static_cast<PangoGlyphItem*>(line->runs->data);
+    PangoFont* font = run && run->item ? run->item->analysis.font : nullptr;
+    if (!font || !PANGO_IS_FC_FONT(font)) return nullptr;
+    FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (!pattern || FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch || !file) return nullptr;
+    FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+    FT_Face face = nullptr;
+    if (FT_New_Face(Freetype(), reinterpret_cast<const char*>(file), index, &face)) return nullptr;
+    if (!FT_IS_SCALABLE(face)) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    return face;
+}
+
+// The cell the model gives at a pixel size: the layout's ascent and
+// descent are the font's own (unhinted, in Pango units at the size the
+// description keeps), each rounded up to whole pixels.
+int ModelCell(FT_Face face, double px) {
+    const int64_t size = static_cast<int64_t>(px * PANGO_SCALE);
+    const int64_t upem = face->units_per_EM;
+    if (upem <= 0) return -1;
+    auto scaled = [&](int64_t v) { return (v * size + upem / 2) / upem; };
+    const int64_t ascent = scaled(face->ascender), descent = scaled(-face->descender);
+    auto up = [](int64_t units) { return static_cast<int>((units + PANGO_SCALE - 1) / PANGO_SCALE); };
+    return up(ascent) + up(descent);
+}
+
+const CellModel& ModelFor(FontFace* f, const std::string& key) {
+    auto it = CellModels().find(key);
+    if (it != CellModels().end()) return it->second;
+    CellModel m;
+    SetLayoutSize(f, 100);
+    const int cell = CellHeight(f->layout);
+    m.ratio = cell / 100.0;
+    m.face = OpenFirstFont(f->layout);
+    // A model that does not give the cell just laid out is not used.
+    if (m.face && ModelCell(m.face, 100) != cell) {
+        FT_Done_Face(m.face);
+        m.face = nullptr;
+    }
+    return CellModels().emplace(key, m).first->second;
+}
+
+// The size whose cell is the asked height: start from the family's ratio
+// at a large size, then correct for hinting.  `cellAt` gives the cell of a
+// size; the first size with the asked cell wins, else the nearest.
+template <typename CellAt>
+double FindSize(int height, double ratio, CellAt cellAt) {
+    if (ratio <= 0) ratio = 1.15;
+    double px = height / ratio;
+    double best = px;
+    int bestErr = 1 << 30;
+    for (int k = 0; k < 6; ++k) {
+        int h = cellAt(px);
+        int err = std::abs(h - height);
+        if (err < bestErr) {
+            bestErr = err;
+            best = px;
+        }
+        if (err == 0) break;
+        px += (height - h) / ratio * 0.75;
+        if (px < 1) px = 1;
+    }
+    return best;
+}
+
 FontFace* Resolve(const LOGFONTA& lf) {
     bool symbol = false;
     const char* family = FamilyFor(lf.lfFaceName, &symbol);
@@ -214,6 +321,7 @@ FontFace* Resolve(const LOGFONTA& lf) {
     int height = lf.lfHeight == 0 ? 16 : lf.lfHeight;
     if (height > 2000) height = 2000;
     if (height < -2000) height = -2000;
+    const std::string style = std::string(family) + "|" + (bold ? "b" : "") + (italic ? "i" : "");
     std::string key = std::string(family) + "|" + std::to_string(height) + "|" + (bold ? "b" : "") +
                       (italic ? "i" : "") + (lf.lfUnderline ? "u" : "") + (lf.lfStrikeOut ? "s" : "") +
                       (symbol ? "|symbol" : "");
@@ -237,36 +345,26 @@ FontFace* Resolve(const LOGFONTA& lf) {
         pango_layout_set_attributes(f->layout, attrs);
         pango_attr_list_unref(attrs);
     }
-    auto setSize = [&](double px) {
-        pango_font_description_set_absolute_size(f->desc, px * PANGO_SCALE);
-        pango_layout_set_font_description(f->layout, f->desc);
-    };
     if (height < 0) {
-        setSize(-height);
+        SetLayoutSize(f, -height);
+        f->cell = CellHeight(f->layout);
     } else {
-        // Find the size whose cell is the asked height: start from the
-        // family's ratio at a large size, then correct for hinting.
-        setSize(100);
-        double ratio = CellHeight(f->layout) / 100.0;
-        if (ratio <= 0) ratio = 1.15;
-        double px = height / ratio;
-        double best = px;
-        int bestErr = 1 << 30;
-        for (int k = 0; k < 6; ++k) {
-            setSize(px);
-            int h = CellHeight(f->layout);
-            int err = std::abs(h - height);
-            if (err < bestErr) {
-                bestErr = err;
-                best = px;
-            }
-            if (err == 0) break;
-            px += (height - h) / ratio * 0.75;
-            if (px < 1) px = 1;
+        const CellModel& model = ModelFor(f, style);
+        auto laidOut = [&](double px) {
+            SetLayoutSize(f, px);
+            return CellHeight(f->layout);
+        };
+        bool found = false;
+        if (model.face) {
+            const double px = FindSize(height, model.ratio, [&](double size) { return ModelCell(model.face, size); });
+            f->cell = laidOut(px);
+            found = f->cell == ModelCell(model.face, px);
         }
-        setSize(best);
+        if (!found) {
+            SetLayoutSize(f, FindSize(height, model.ratio, laidOut));
+            f->cell = CellHeight(f->layout);
+        }
     }
-    f->cell = CellHeight(f->layout);
     f->baseline = PANGO_PIXELS(pango_layout_get_baseline(f->layout));
     Faces()[key] = f;
     return f;
@@ -604,6 +702,31 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
     }
     cairo_surface_destroy(mask);
     return true;
+}
+
+int CellModelMismatches(const LOGFONTA& lf, double fromPx, double toPx, double step, std::string* first) {
+    FontFace* f = Resolve(lf);
+    bool symbol = false;
+    const char* family = FamilyFor(lf.lfFaceName, &symbol);
+    const std::string style =
+        std::string(family) + "|" + (lf.lfWeight >= 600 ? "b" : "") + (lf.lfItalic ? "i" : "");
+    const CellModel& model = ModelFor(f, style);
+    if (!model.face) return -1;
+    // A face of its own, so that the one in use keeps its size.
+    PangoLayout* layout = pango_layout_copy(f->layout);
+    PangoFontDescription* desc = pango_font_description_copy(f->desc);
+    int mismatches = 0;
+    for (double px = fromPx; px <= toPx; px += step) {
+        pango_font_description_set_absolute_size(desc, px * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        const int laid = CellHeight(layout), modelled = ModelCell(model.face, px);
+        if (laid != modelled && mismatches++ == 0 && first)
+            *first = std::to_string(px) + " px: laid out " + std::to_string(laid) + ", model " + std::to_string(modelled);
+    }
+    pango_font_description_free(desc);
+    g_object_unref(layout);
+    SetLayoutSize(f, pango_font_description_get_size(f->desc) / double(PANGO_SCALE));
+    return mismatches;
 }
 
 bool TextCellHeight(HDC hdc, int* height) {
