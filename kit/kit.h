@@ -15,6 +15,10 @@
 //                    button, score line and summary
 //   format.h         FormatText, the number formatting of panels and grades
 //   right_triangle.h right-angle corners, coordinate-difference labels
+//   drafting.h       two-view drafting: pens, paths, two-view points, link
+//                    lines, erasing rectangles, arcs between points
+//   marks.h          marks, labels and signs: point marks, labels, trace
+//                    names, right-angle marks, sight arrows
 //   text_page.h      text pages: font heights, lines, titles, band shifts and
 //                    the pieces set into lines (read its head first)
 #pragma once
@@ -34,6 +38,5 @@
 #include "kit/format.h"
 #include "kit/right_triangle.h"
 #include "kit/text_page.h"
-#if __has_include("kit/figures.h")
-#include "kit/figures.h"
-#endif
+#include "kit/drafting.h"
+#include "kit/marks.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kit/device.h"
-#include "kit/figures.h"
+#include "kit/kit.h"
 #include "kit/globals.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"

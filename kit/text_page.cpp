@@ -220,3 +220,130 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
     return SelectedTextInk(lineX, line, len).right + gap * Sx() + r;
 }
+
+// ------------------------------------- placement helpers of chapters 1 to 3
+double InlineX(double lineX, double x, double textScale) { return lineX * Sx() + (x - lineX) * textScale; }
+
+
+InkSpan InkOf(double x, const char* text) {
+    InkSpan none = {x, x};
+    if (!CurrentFont || !text || !*text) return none;
+    RECT ink = {0, 0, 0, 0};
+    if (!GetTextInkExtent(ScreenDC, text, static_cast<int>(std::strlen(text)), &ink) || ink.right <= ink.left)
+        return none;
+    return {x + ink.left, x + ink.right};
+}
+
+double FitInGap(double x, double a, double b, double lo, double hi) {
+    if (hi - lo < b - a) return (lo + hi) / 2 - (a + b) / 2;
+    if (x + a < lo) return lo - a;
+    if (x + b > hi) return hi - b;
+    return x;
+}
+
+
+double PieceInLine(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
+                   const char* line, size_t headLen, int bodyH, int bodyStyle, double limit,
+                   double maxLead) {
+    const double unit = ScaleX;
+    const std::string text = line;
+    const std::string head = text.substr(0, headLen < text.size() ? headLen : text.size());
+    const size_t restAt = text.find_first_not_of(' ', head.size());
+    // The line's ink, measured in its own font; the font is released before
+    // the piece's font is made (fonts are not nested).
+    SelectFont(0, bodyH, 0, bodyStyle);
+    const double lo = InkOf(lineX, head.c_str()).right + unit;
+    double hi = limit;
+    if (restAt != std::string::npos) {
+        // What follows inks from the line's right ink edge back by its own
+        // ink width (the line is written without kerning).
+        const InkSpan rest = InkOf(0, text.c_str() + restAt);
+        hi = InkOf(lineX, text.c_str()).right - (rest.right - rest.left) - unit;
+    }
+    ReleaseFont();
+    SelectFont(0, pieceH, 0, pieceStyle);
+    const InkSpan ink = InkOf(0, piece);
+    // Where it would touch either neighbour, or stray from the head, the
+    // piece goes right after the head, as a subscript follows its letter.
+    double at = x;
+    const bool strays = maxLead >= 0 && x + ink.left > lo + maxLead * unit;
+    if (strays || x + ink.left < lo || x + ink.right > hi)
+        at = hi - lo >= ink.right - ink.left ? lo - ink.left : FitInGap(x, ink.left, ink.right, lo, hi);
+    TextAt(Trunc(at), Trunc(y), piece);
+    ReleaseFont();
+    return at;
+}
+
+double SubscriptAfterPi(double x, double y, const char* digit, int digitH, double lineX,
+                        const char* line, int bodyH, double limit) {
+    const std::string text = line;
+    const size_t pi = text.rfind("П");
+    const size_t headLen = pi == std::string::npos ? 0 : pi + std::string("П").size();
+    return PieceInLine(x, y, digit, digitH, 0, lineX, line, headLen, bodyH, 0, limit, 3);
+}
+
+int FitLinesHeight(const TextLine* lines, int count, int h, int style, double shift) {
+    const double margin = 795 * static_cast<double>(ScaleX);
+    for (; h > 1; --h) {
+        SelectFont(0, h, 0, style);
+        bool fits = true;
+        for (int i = 0; i < count && fits; ++i)
+            fits = InkOf(Trunc(lines[i].x * ScaleX + shift), lines[i].text).right <= margin;
+        ReleaseFont();
+        if (fits) break;
+    }
+    return h;
+}
+
+double DegreeSignX(double x, double end, double r) {
+    const double nearest = end + ScaleX + r, farthest = end + 4 * ScaleX + r;
+    return x < nearest ? nearest : (x > farthest ? farthest : x);
+}
+
+double PieceInBlanks(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
+                     const char* line, int bodyH, int bodyStyle, double limit) {
+    // Three units clear of the words: about half a blank, enough for the
+    // primes of an italic letter not to touch them.
+    const double unit = 3 * ScaleX;
+    const std::string text = line;
+    struct Gap {
+        double lo, hi;
+    };
+    Gap gaps[16];
+    int count = 0;
+    SelectFont(0, bodyH, 0, bodyStyle);
+    const double lineEnd = InkOf(lineX, line).right;
+    for (size_t i = 0; i < text.size() && count < 15;) {
+        if (text[i] != ' ') {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && text[j] == ' ') ++j;
+        if (j - i >= 2 && i > 0 && j < text.size()) {
+            const InkSpan rest = InkOf(0, text.c_str() + j);
+            gaps[count++] = {InkOf(lineX, text.substr(0, i).c_str()).right + unit,
+                             lineEnd - (rest.right - rest.left) - unit};
+        }
+        i = j;
+    }
+    gaps[count++] = {lineEnd + unit, limit};
+    ReleaseFont();
+    SelectFont(0, pieceH, 0, pieceStyle);
+    const InkSpan ink = InkOf(0, piece);
+    // The gap nearest to the piece's ink at its place.
+    int best = 0;
+    double bestDistance = 1e18;
+    for (int k = 0; k < count; ++k) {
+        const double left = x + ink.left, right = x + ink.right;
+        const double distance = right < gaps[k].lo ? gaps[k].lo - right : (left > gaps[k].hi ? left - gaps[k].hi : 0);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = k;
+        }
+    }
+    const double at = FitInGap(x, ink.left, ink.right, gaps[best].lo, gaps[best].hi);
+    TextAt(Trunc(at), Trunc(y), piece);
+    ReleaseFont();
+    return at;
+}

@@ -166,3 +166,68 @@ double RingAfterNumber(const PageFont& font, double x, const char* number, doubl
 // selected in ScreenDC: after the ink of the first occurrence of `number` in
 // the line (after the whole line where it holds none).
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
+
+// ------------------------------------- placement helpers of chapters 1 to 3
+// The pages of chapters 1 to 3 were laid out with these before the Piece*
+// routines above; they measure in the font selected in ScreenDC.  New pages
+// use the routines above.
+
+// The device x of a glyph or subscript put at design x into a text line that
+// starts at design lineX: the line's start follows ScaleX, the distance into
+// the line follows the text itself, whose width grows as its font height:
+// textScale is the line's font height over its height at 800x600.
+double InlineX(double lineX, double x, double textScale);
+
+// The signs of the Symbol face come partly from a fallback face whose widths
+// differ from the face's own letters, so a subscript or a dot set at a fixed
+// offset after such a text can land on its last glyph.  These measure where
+// the text actually inks and move the piece just enough to clear it.
+
+// The device columns a text inks when written at device x in the font
+// selected in ScreenDC (left inclusive, right exclusive); an empty span
+// (left == right == x) when it inks nothing.
+InkSpan InkOf(double x, const char* text);
+// The x of a piece whose ink spans [x + a, x + b] set into the gap from lo
+// to hi (device pixels): x itself when the piece lies inside the gap,
+// otherwise moved the least way to lie inside it, or centred in a gap too
+// narrow for it.
+double FitInGap(double x, double a, double b, double lo, double hi);
+
+// A piece (a subscript digit after a letter, a closing bracket) written at
+// device (x, y) in Times of height pieceH and style pieceStyle, into a text
+// line written at device lineX in Times of height bodyH and style bodyStyle.
+// The gap it may take runs from one design unit right of the ink of the
+// line's first headLen bytes to one design unit left of the ink of what
+// follows them after the blanks, or, when only blanks follow, to the device
+// x limit.  The piece stays at x where its ink lies inside that gap and,
+// when maxLead is not negative, begins at most maxLead design units after
+// the gap's left end; otherwise it goes to the gap's left end, right after
+// the head (centred in a gap too narrow for it).  Returns the x used.
+double PieceInLine(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
+                   const char* line, size_t headLen, int bodyH, int bodyStyle, double limit,
+                   double maxLead = -1);
+// A subscript digit after the last "П" of the line (upright, maxLead 3).
+double SubscriptAfterPi(double x, double y, const char* digit, int digitH, double lineX,
+                        const char* line, int bodyH, double limit);
+// The largest height, not above h pixels, at which every one of the lines,
+// written by PrintLines in Times of the given style and shift, inks left of
+// design x 795; h itself where they already do.
+int FitLinesHeight(const TextLine* lines, int count, int h, int style, double shift);
+template <int N>
+inline int FitLinesHeight(const TextLine (&lines)[N], int h, int style, double shift) {
+    return FitLinesHeight(lines, N, h, style, shift);
+}
+// The centre x of a degree sign of radius r (pixels) after a number whose
+// ink ends at device x end: x itself where the sign's left edge lies one to
+// four design units after the end, otherwise the nearer of those places.
+double DegreeSignX(double x, double end, double r);
+// A piece (a letter with its primes, a formula) written into the blanks of a
+// text line: the line was written at device lineX in Times of height bodyH
+// and style bodyStyle; the piece, in Times of pieceH and pieceStyle, goes to
+// device (x, y) where its ink lies inside the gap nearest to it (a run of
+// two or more blanks, or the room after the line's end up to limit), three
+// design units clear of the words on either side; otherwise it moves the
+// least way into that gap (centred in a gap too narrow for it).  Returns
+// the x used.
+double PieceInBlanks(double x, double y, const char* piece, int pieceH, int pieceStyle, double lineX,
+                     const char* line, int bodyH, int bodyStyle, double limit);

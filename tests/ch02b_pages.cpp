@@ -12,7 +12,7 @@
 
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/device.h"
-#include "kit/figures.h"
+#include "kit/kit.h"
 #include "tests/browser_harness.h"
 
 namespace {

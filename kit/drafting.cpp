@@ -1,0 +1,130 @@
+#include "kit/drafting.h"
+
+#include "kit/curves.h"
+#include "kit/marks.h"
+#include "kit/device.h"
+#include "kit/globals.h"
+#include "kit/surface.h"
+
+namespace {
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+}  // namespace
+
+// --------------------------------------------------------- pens and brushes
+void UseThinPen(int k) { SelectSlot(ThinPenBase + k); }
+void UseThickPen(int k) { SelectSlot(ThickPenBase + k); }
+void UseBrush(int k) { SelectSlot(ColorBrushBase + k); }
+
+void SelectTempPen(int slot, int style, int width, COLORREF colour) {
+    DeleteSlot(slot);
+    GdiSlots[slot] = CreatePen(style, width, colour);
+    SelectSlot(slot);
+}
+
+void ReleaseTempPen(int slot, int nextSlot) {
+    SelectSlot(nextSlot);
+    DeleteSlot(slot);
+}
+
+// ------------------------------------------------------------------- lines
+void DrawPath(const double* xy, int n) {
+    if (n < 2) return;
+    DrawLine(xy[0], xy[1], xy[2], xy[3]);
+    for (int i = 2; i < n; ++i) LineTo(ScreenDC, Trunc(xy[2 * i]), Trunc(xy[2 * i + 1]));
+}
+
+// ---------------------------------------------------------- two-view points
+void TwoViewLink(int i) { DrawLine(tx[i], tz[i], tx[i], ty[i]); }
+
+void TwoViewMarks(int i, double r) {
+    Mark(tx[i], tz[i], r);
+    Mark(tx[i], ty[i], r);
+}
+
+void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF,
+                   double dxF, double dyF) {
+    if (nameH) Label(tx[i], ty[i], dxH, dyH, nameH);
+    if (nameF) Label(tx[i], tz[i], dxF, dyF, nameF);
+}
+
+void MongeLink(int i, double x3) {
+    DrawLine(tx[i], ty[i], x3, ty[i]);
+    LineTo(ScreenDC, Trunc(x3), Trunc(tz[i]));
+    LineTo(ScreenDC, Trunc(tx[i]), Trunc(tz[i]));
+}
+
+// ----------------------------------------------------------------- erasing
+void WhiteRectPx(double x1, double y1, double x2, double y2) {
+    UseThinPen(14);
+    UseBrush(14);
+    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+
+void WhiteRect(double x1, double y1, double x2, double y2) {
+    WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
+}
+
+// --------------------------------------------------- points given by the axis
+
+void StoreAxisPoint(int k, double x, double above, double below) {
+    tx[k] = x * ScaleX;
+    tz[k] = OriginY - above * ScaleY;
+    ty[k] = OriginY + below * ScaleY;
+}
+
+double LineYAt(double px, double py, double k, double x) { return py + (x - px) * k; }
+
+double SlopeOf(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+void DrawQuadPts(int first, int n) { Polygon(ScreenDC, QuadPts.data() + first, n); }
+
+// ----------------------------------------------- faces with a temporary brush
+
+void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
+    GdiSlots[10] = CreateSolidBrush(colour);
+    SelectSlot(10);
+    for (int first : firsts) DrawQuadPts(first, n);
+    SelectSlot(85);
+    DeleteSlot(10);
+}
+
+// ------------------------------------------------------- arcs between points
+
+namespace {
+// The slope of the ray from the centre through (x, y) and whether the ray
+// points to increasing x (for a vertical ray: downwards), as the arc
+// routine takes its ends.
+void RayOf(double cx, double cy, double x, double y, double* k, bool* forward) {
+    const double dx = x - cx, dy = y - cy;
+    if (dx == 0) {
+        // A steep slope whose vector of increasing x points down.
+        *k = 1e9;
+        *forward = dy > 0;
+        return;
+    }
+    *k = dy / dx;
+    *forward = dx > 0;
+}
+}  // namespace
+
+void CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
+    double k1, k2;
+    bool f1, f2;
+    RayOf(cx, cy, px, py, &k1, &f1);
+    RayOf(cx, cy, qx, qy, &k2, &f2);
+    DrawCircleArcBetweenSlopes(cx, cy, r, k1, k2, (f1 ? 0 : 2) + (f2 ? 0 : 1));
+}
+
+void CircleOutline(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
+
+// -------------------------------------- segments of the point table in one view
+void FrontalSegment(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+void HorizontalSegment(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+
+void ViewTriangle(int a, int b, int c, bool frontal) {
+    const double* ys = frontal ? &tz[0] : &ty[0];
+    DrawLine(tx[a], ys[a], tx[b], ys[b]);
+    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ys[c]));
+    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
+}

@@ -1,0 +1,92 @@
+// Two-view drafting: pen and brush shorthands, polylines, the points of a
+// two-view drawing with their link lines, Monge's link, points given by the
+// axis, polygons of QuadPts, faces filled with a temporary brush, arcs
+// between points, segments of the point table and white erasing rectangles.
+//
+// Conventions: positions named x, y are device pixels (doubles, truncated
+// where they are drawn); offsets dx, dy and sizes are design units, scaled
+// here by ScaleX across and ScaleY down.  Nothing here saves or restores the
+// pen, brush or text colour: what a routine selects stays selected.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/win.h"
+
+// --------------------------------------------------------- pens and brushes
+// ThinPen k, ThickPen k and ColorBrush k of the sixteen base colours.
+void UseThinPen(int k);
+void UseThickPen(int k);
+void UseBrush(int k);
+
+// Creates a pen (style PS_*, width in pixels, colour) into a temporary slot
+// (234 or 236) and selects it.
+void SelectTempPen(int slot, int style, int width, COLORREF colour);
+// Selects the object of nextSlot and deletes the temporary pen of slot.
+void ReleaseTempPen(int slot, int nextSlot);
+
+// ------------------------------------------------------------------- lines
+// A polyline through n points given as x, y pairs in device pixels: one
+// DrawLine for the first piece, then LineTo from the pen position.
+void DrawPath(const double* xy, int n);
+
+// ---------------------------------------------------------- two-view points
+// Point i of a two-view drawing: tx[i] its device x, ty[i] the device y of
+// its horizontal projection, tz[i] that of its frontal projection.
+// The link line from the frontal to the horizontal projection, current pen.
+void TwoViewLink(int i);
+// Marks of radius r (design units) at the frontal, then the horizontal
+// projection, in the current pen and brush.
+void TwoViewMarks(int i, double r);
+// Labels of both projections (current font): nameH at P' + (dxH, dyH),
+// nameF at P'' + (dxF, dyF); a null name is skipped.
+void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF,
+                   double dxF, double dyF);
+// The link polyline through a Monge's line: from P' across to (x3, P'.y),
+// up or down to the profile projection (x3, P''.y) and back across to P''.
+void MongeLink(int i, double x3);
+
+// --------------------------------------------------- points given by the axis
+// Point k of a two-view drawing given by its design x and its design
+// distances above and below the axis y = OriginY: tx[k] = x * ScaleX,
+// tz[k] = OriginY - above * ScaleY, ty[k] = OriginY + below * ScaleY.
+void StoreAxisPoint(int k, double x, double above, double below);
+// The y at x of the line through (px, py) of slope k (device pixels).
+double LineYAt(double px, double py, double k, double x);
+// The slope dy/dx of the line from (x1, y1) to (x2, y2).
+double SlopeOf(double x1, double y1, double x2, double y2);
+
+// The polygon of corners QuadPts[first .. first + n - 1] in the current pen
+// and brush.
+void DrawQuadPts(int first, int n);
+
+// ----------------------------------------------- faces with a temporary brush
+// Fills the polygons of n corners QuadPts[first ..] for each first given, in
+// the current pen, with a solid brush of the colour created into the free
+// slot 10; then selects the white brush (slot 85) in its place and frees it.
+void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
+
+// ------------------------------------------------------- arcs between points
+// The arc of the circle of centre (cx, cy) and radius r (device pixels),
+// outline only in the current pen, drawn counterclockwise as seen on the
+// screen from the direction of (px, py) to the direction of (qx, qy), both
+// seen from the centre (the points need not lie on the circle).
+void CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy);
+// The whole outline of that circle, unfilled: the arc whose ends coincide.
+void CircleOutline(double cx, double cy, double r);
+
+// -------------------------------------- segments of the point table in one view
+// The frontal (tx, tz) or horizontal (tx, ty) projection of the segment
+// between points i and j of the point table, in the current pen.
+void FrontalSegment(int i, int j);
+void HorizontalSegment(int i, int j);
+// The closed outline of triangle a, b, c in the frontal (tz) or horizontal
+// (ty) projection, one polyline from a, in the current pen.
+void ViewTriangle(int a, int b, int c, bool frontal);
+
+// ----------------------------------------------------------------- erasing
+// White rectangle (ThinPen 14, ColorBrush 14, both left selected) between
+// two device corners.
+void WhiteRectPx(double x1, double y1, double x2, double y2);
+// The same between two design corners.
+void WhiteRect(double x1, double y1, double x2, double y2);

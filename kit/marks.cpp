@@ -1,0 +1,91 @@
+#include "kit/marks.h"
+
+#include "kit/drafting.h"
+
+#include "kit/device.h"
+#include "kit/globals.h"
+#include "kit/surface.h"
+
+namespace {
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+}  // namespace
+
+// ------------------------------------------------------------------- marks
+void Mark(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
+
+void MarkWith(double x, double y, double r, int pen, int brush) {
+    UseThinPen(pen);
+    UseBrush(brush);
+    Mark(x, y, r);
+}
+
+// ------------------------------------------------------------------ labels
+void LabelFont(double h, int face, int style) { SelectFont(0, Trunc(h * Sy()), face, style); }
+
+void Label(double x, double y, double dx, double dy, const char* text) {
+    TextAt(Trunc(x + dx * Sx()), Trunc(y + dy * Sy()), text);
+}
+
+void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx,
+                const char* plane, double planeDx, double baseH, double subH, double planeH) {
+    LabelFont(baseH, 0, 3);
+    Label(x, y, dx, dy, base);
+    ReleaseFont();
+    LabelFont(subH, 0, 0);
+    Label(x, y, dx + subDx, dy + 10, "0");
+    ReleaseFont();
+    if (plane) {
+        LabelFont(planeH, 1, 0);
+        Label(x, y, dx + planeDx, dy, plane);
+        ReleaseFont();
+    }
+}
+
+// ------------------------------------------------------- right-angle marks
+void RightAngleMark(double fx, double fy, int sx, int sy, double size, double dotDx,
+                    double dotDy, double dotR) {
+    const double cx = fx + sx * size * Sx();
+    const double cy = fy + sy * size * Sy();
+    DrawLine(cx, fy, cx, cy);
+    LineTo(ScreenDC, Trunc(fx), Trunc(cy));
+    DrawCircle(fx + dotDx * Sx(), fy + dotDy * Sy(), dotR * Sy());
+}
+
+void ObliqueRightAngleMark(double vx, double vy, double m1x, double m1y, double m2x,
+                           double m2y, double m3x, double m3y, double dotR) {
+    DrawLine(m1x, m1y, m3x, m3y);
+    DrawLine(m2x, m2y, m3x, m3y);
+    DrawCircle(0.5 * (vx + m3x), 0.5 * (vy + m3y), dotR);
+}
+
+// ------------------------------------------------------------ label groups
+
+void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    LabelFont(h, face, style);
+    for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
+    ReleaseFont();
+}
+
+void SightArrow(double x, double y, double tip, double tail, double wing, double half, bool tipFirst) {
+    const double tipY = y + tip * ScaleY;
+    const double tailY = y + tail * ScaleY;
+    if (tipFirst)
+        DrawLine(x, tipY, x, tailY);
+    else
+        DrawLine(x, tailY, x, tipY);
+    DrawLine(x - half * ScaleX, y + wing * ScaleY, x, tipY);
+    LineTo(ScreenDC, Trunc(x + half * ScaleX), Trunc(y + wing * ScaleY));
+}
+
+void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH) {
+    LabelFont(textH, 0, 3);
+    Label(x, y, name.textDx, name.textDy, name.text);
+    ReleaseFont();
+    LabelFont(signH, 1, 0);
+    Label(x, y, name.signDx, name.signDy, name.sign);
+    ReleaseFont();
+    LabelFont(subH, 0, 0);
+    Label(x, y, name.subDx, name.subDy, "0");
+    ReleaseFont();
+}

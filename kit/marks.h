@@ -1,0 +1,85 @@
+// Marks, labels and signs: point marks, labels at a point plus an offset,
+// label groups, trace names put together from pieces, right-angle marks and
+// the sight arrow.
+//
+// Conventions: positions named x, y are device pixels (doubles, truncated
+// where they are drawn); offsets dx, dy and sizes are design units, scaled
+// here by ScaleX across and ScaleY down.  Nothing here saves or restores the
+// pen, brush or text colour: what a routine selects stays selected.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/win.h"
+
+// ------------------------------------------------------------------- marks
+// DrawCircle about (x, y) of radius r * ScaleY, in the current pen and brush.
+void Mark(double x, double y, double r);
+// The same after selecting ThinPen pen and ColorBrush brush (base colours).
+void MarkWith(double x, double y, double r, int pen, int brush);
+
+// ------------------------------------------------------------------ labels
+// SelectFont(0, trunc(h * ScaleY), face, style); release with ReleaseFont().
+void LabelFont(double h, int face, int style);
+// TextAt(trunc(x + dx * ScaleX), trunc(y + dy * ScaleY), text) in the
+// current font and text colour.
+void Label(double x, double y, double dx, double dy, const char* text);
+// One label of a table: offset from its point and its text.
+struct PointLabel {
+    double dx, dy;
+    const char* text;
+};
+
+// A trace name put together from pieces: the base letters (italic, height
+// baseH) at the point plus (dx, dy), the subscript "0" (Times upright,
+// height subH) subDx further right and 10 units lower, and, when plane is
+// not null, the plane's name in parentheses in the Symbol face (upright,
+// height planeH) planeDx right of the base.  Every font is released.
+void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx,
+                const char* plane, double planeDx, double baseH, double subH, double planeH);
+
+// ------------------------------------------------------------ label groups
+// One label of a group: the device point (x, y) it names, the design offset
+// (dx, dy) of the text's top-left corner from it, and the text.
+struct OffsetLabel {
+    double x, y, dx, dy;
+    const char* text;
+};
+// One font for a group of labels: LabelFont(h, face, style), then Label for
+// each entry, then ReleaseFont.
+void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetLabel> labels);
+
+// A trace name of three pieces about the point (x, y) (device pixels), each
+// at its own design offset: the text with its parentheses, "f '' (     )",
+// in Times italic of height textH; the plane's letter in the Symbol face,
+// upright, of height signH, inside the parentheses; the subscript "0" in
+// Times upright of height subH.  Every font is released.
+struct TracePieces {
+    const char* text;
+    double textDx, textDy;
+    const char* sign;
+    double signDx, signDy;
+    double subDx, subDy;
+};
+void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH);
+
+// ------------------------------------------------------- right-angle marks
+// The square corner beside the foot (fx, fy) of a line on an axis: a stroke
+// from (fx + sx * size, fy) to the corner (fx + sx * size, fy + sy * size)
+// and on to (fx, fy + sy * size), sx and sy being +1 or -1; then a dot of
+// radius dotR about (fx + dotDx, fy + dotDy).  Sizes in design units;
+// current pen and brush.
+void RightAngleMark(double fx, double fy, int sx, int sy, double size, double dotDx,
+                    double dotDy, double dotR);
+// The corner of an oblique right angle with its vertex at (vx, vy): lines
+// from (m1x, m1y) and from (m2x, m2y) to the corner (m3x, m3y) and a dot of
+// radius dotR pixels (not scaled) midway between the vertex and the corner.
+// Device pixels; current pen and brush.
+void ObliqueRightAngleMark(double vx, double vy, double m1x, double m1y, double m2x,
+                           double m2y, double m3x, double m3y, double dotR);
+
+// A sight arrow on the vertical through x, in the current pen: the shaft from
+// y + tail * ScaleY to the tip at y + tip * ScaleY (drawn tip first when
+// tipFirst), then the head from (x - half, y + wing) through the tip to
+// (x + half, y + wing).  Offsets in design units, signed.
+void SightArrow(double x, double y, double tip, double tail, double wing, double half, bool tipFirst);
