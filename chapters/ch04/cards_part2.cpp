@@ -95,25 +95,27 @@ struct CardDraw {
 
 // The routine of every card: visibility by scroll and hover, frame, title,
 // then the sketch in the card's pens, starting on its brush.
-void DrawCard(const CardSpec& card) {
+// Returns whether the card was drawn.
+bool DrawCard(const CardSpec& card) {
     const int r = (card.item - 1) / 3;
     const int c = (card.item - 1) % 3;
     const int lowest = r > 2 ? 10 * (r - 2) : 0;
-    if (ScrollPos < lowest || ScrollPos > 10 * r) return;
-    if (ScreenLevel == 1 && card.item != CurrentItem && card.item != HoverItem) return;
+    if (ScrollPos < lowest || ScrollPos > 10 * r) return false;
+    if (ScreenLevel == 1 && card.item != CurrentItem && card.item != HoverItem) return false;
     DrawCardFrame(r, c);
     const CardDraw d = {card, HoverItem == card.item};
     TextAt(Trunc(d.X(card.titleX)), Trunc(d.Y(card.titleY)), card.title);
     if (card.title2) TextAt(Trunc(d.X(card.title2X)), Trunc(d.Y(card.title2Y)), card.title2);
     d.UsePen('b');
     for (int i = 0; i < card.count; ++i) d.Stroke(card.strokes[i]);
+    return true;
 }
 
 template <int N>
-void DrawCard(int item, double ox, double oy, double tx, double ty, const char* title, double t2x,
+bool DrawCard(int item, double ox, double oy, double tx, double ty, const char* title, double t2x,
               double t2y, const char* title2, const CardPens& pens, const CardStroke (&strokes)[N]) {
     const CardSpec spec = {item, ox, oy, tx, ty, title, t2x, t2y, title2, pens, strokes, N};
-    DrawCard(spec);
+    return DrawCard(spec);
 }
 
 const CardStroke Sketch18[] = {
@@ -252,4 +254,48 @@ const CardStroke Sketch27[] = {
 
 void Card4_27() {
     DrawCard(27, 516, 1440, 18, 12, "4.27  Задача  об  отражении", 0, 0, nullptr, RedViolet, Sketch27);
+}
+
+namespace {
+
+const CardStroke Sketch28[] = {
+    {'T', 'L', 3, {56, 1724, 136, 1780, 196, 1660}},
+    {0, 'L', 4, {98, 1720, 106, 1759, 150, 1753, 108, 1676}},
+    {'d', 'L', 3, {98, 1720, 67, 1765, 106, 1759}},
+    {0, 'L', 3, {108, 1676, 236, 1740, 150, 1753}},
+    {'u', 'M', 6, {98, 1719, 109, 1676, 67, 1765, 237, 1740, 106, 1759, 150, 1753}},
+};
+
+const CardStroke Sketch29[] = {
+    {'T', 'L', 3, {305, 1705, 420, 1786, 486, 1691}},
+    {0, 'L', 4, {322, 1665, 362, 1745, 442, 1754, 393, 1656}},
+    {'u', 'M', 2, {362, 1745, 442, 1754}},
+    {'t', 'L', 3, {336, 1701, 346, 1712, 343, 1697}},
+    {0, 'L', 3, {416, 1713, 414, 1698, 424, 1709}},
+};
+
+const CardStroke Sketch30[] = {
+    {'T', 'L', 2, {570, 1680, 720, 1680}},
+    {0, 'L', 2, {570, 1700, 720, 1700}},
+    {0, 'L', 2, {570, 1720, 720, 1720}},
+    {0, 'L', 2, {570, 1740, 720, 1740}},
+    {0, 'L', 2, {570, 1760, 720, 1760}},
+    {0, 'L', 2, {570, 1680, 570, 1780}},
+    {0, 'L', 2, {590, 1680, 590, 1780}},
+};
+
+}  // namespace
+
+void Card4_28() {
+    DrawCard(28, 0, 0, 15, 1632, "4.28  Отражение  от  двугранника", 0, 0, nullptr, RedViolet, Sketch28);
+}
+
+void Card4_29() {
+    DrawCard(29, 0, 0, 275, 1632, "4.29  Отражение  от  двугранника", 0, 0, nullptr, RedViolet, Sketch29);
+}
+
+void Card4_30() {
+    if (!DrawCard(30, 0, 0, 534, 1632, "4.30  Вопросы и упражнения", 0, 0, nullptr, RedViolet, Sketch30)) return;
+    const char* const digits[] = {"1", "2", "3", "4", "5"};
+    for (int k = 0; k < 5; ++k) TextAt(DevX(577), Trunc((1683 + 20 * k) * ScaleY - ScrollPixels), digits[k]);
 }

@@ -16,6 +16,8 @@ const IllustrationEntry Items[] = {
     {25, Card4_25, Illustration4_25, nullptr},
     {26, Card4_26, Illustration4_26, nullptr},
     {27, Card4_27, Illustration4_27, nullptr},
+    {28, Card4_28, Illustration4_28, nullptr},
+    {29, Card4_29, Illustration4_29, nullptr},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,432 @@
+// Illustrations 4.28 and 4.29: a ray reflected by a dihedral angle of two
+// frontally projecting planes, by the method of mirror points.  In 4.28 the
+// ray leaves A and, reflected by both faces, passes through B: the line of
+// the mirror points of A and B cuts the faces at the break points L and K.
+// In 4.29 a ray falls on one face at B: the mirror point of A gives the
+// first reflected ray to C on the other face, and the mirror of a point
+// beyond C gives the second.
+#include "chapters/ch04/ch04_part2.h"
+
+using namespace ch04b;
+
+namespace {
+
+constexpr int LinkThick = 211;
+
+void Circle(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush); }
+void Circles(std::initializer_list<int> ids, bool frontal) {
+    for (int i : ids) Circle(i, frontal);
+}
+
+// The frontal traces from the far end of one face through the edge point to
+// the far end of the other, and the horizontal projection of the edge.
+void Traces(int farS, int edge, int farW) {
+    SelectSlot(Thick4);
+    DrawLine(tx[farS], tz[farS], tx[edge], tz[edge]);
+    LineTo(ScreenDC, Trunc(tx[farW]), Trunc(tz[farW]));
+    DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
+}
+void Axis() { Seg(Thin0, 0, OriginY, 410 * ScaleX, OriginY); }
+
+// "f", its subscript "0" and the plane's name in brackets at both far ends.
+void TraceNames(int farS, int farW) {
+    DrawLabelGroup(21, 0, 3, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
+    DrawLabelGroup(15, 0, 0, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
+    DrawLabelGroup(24, 1, 0, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
+}
+
+// The mirror point m of point p in the face through (tx[on], tz[on]) of
+// slope k, with the foot f of the perpendicular (frontal view).
+void Mirror(int p, int on, double k, int f, int m) {
+    IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
+    tx[f] = LineIsectX;
+    tz[f] = LineIsectY;
+    tx[m] = 2 * tx[f] - tx[p];
+    tz[m] = 2 * tz[f] - tz[p];
+}
+
+// The equality strokes on the halves of the mirror segment p - f - m: one
+// stroke on each half, or two with the second ones slanting apart.
+void EqualHalves(int p, int f, int m, bool doubled) {
+    tx[31] = Mid(tx[p], tx[f]);
+    tz[31] = Mid(tz[p], tz[f]);
+    tx[32] = Mid(tx[f], tx[m]);
+    tz[32] = Mid(tz[f], tz[m]);
+    SelectSlot(Thin0);
+    for (int g : {31, 32}) {
+        const double x = tx[g], y = tz[g];
+        if (!doubled) {
+            DrawLine(x - 3 * ScaleX, y - 6 * ScaleY, x + 3 * ScaleX, y + 6 * ScaleY);
+            continue;
+        }
+        DrawLine(x + 3 * ScaleX, y - 6 * ScaleY, x - 3 * ScaleX, y + 6 * ScaleY);
+        if (g == 31)
+            DrawLine(x + 8 * ScaleX, y - 3 * ScaleY, x + 2 * ScaleX, y + 9 * ScaleY);
+        else
+            DrawLine(x - 2 * ScaleX, y - 9 * ScaleY, x - 8 * ScaleX, y + 3 * ScaleY);
+    }
+}
+
+// The overbar of a mirror point's label: a thin black line from (x, y) plus
+// (dx, dy) to the right by length design units.
+void Overbar(double x, double y, double dx, double dy, double length) {
+    Seg(Thin0, x + dx * ScaleX, y + dy * ScaleY, x + (dx + length) * ScaleX, y + dy * ScaleY);
+}
+
+// ------------------------------------------------------------------ 4.28
+constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 7, Bb = 8, L28 = 11, K28 = 12;
+
+void Answer28Labels() {
+    TraceNames(S28, W28);
+    DrawLabelGroup(20, 0, 3,
+                   {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
+                    {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
+}
+void Ray28(bool frontal) {
+    SelectSlot(Thick9);
+    const CheckedArray<double, 200>& y = frontal ? tz : ty;
+    DrawLine(tx[A28], y[A28], tx[L28], y[L28]);
+    LineTo(ScreenDC, Trunc(tx[K28]), Trunc(y[K28]));
+    LineTo(ScreenDC, Trunc(tx[B28]), Trunc(y[B28]));
+}
+
+const TextLine Page28Lines1[] = {
+    {536, 30, "Определить направление"},
+    {466, 50, "луча, который, выйдя из точки A,"},
+    {466, 70, "после последовательного отражения"},
+    {466, 90, "от двух заданных плоскостей пройдёт"},
+    {466, 110, "через точку B."},
+    {493, 130, "Отражающие плоскости - фронталь-"},
+    {466, 150, "но-проецирующие."},
+};
+
+const TextLine Page28Lines2[] = {
+    {553, 185, "Для нахождения точек"},
+    {466, 205, "отражения на гранях используются"},
+    {466, 225, "''мнимые'' точки"},
+    {598, 225, "A"},
+    {616, 225, "и"},
+    {631, 225, "B"},
+    {645, 225, "."},
+    {491, 245, "Действительно, луч из B в A"},
+    {465, 265, "совпадает с лучом из A в B, поэтому"},
+    {466, 285, "отрезок KL между точками отражения"},
+    {466, 305, "лежит на прямой"},
+    {606, 305, "A"},
+    {624, 305, "B"},
+    {638, 305, "."},
+};
+// The overbars over the letters of the mirror points: y and x range, the
+// y just above the capitals of the line.
+const double Page28Bars[][3] = {
+    {229, 599, 610},
+    {229, 632, 643},
+    {309, 607, 618},
+    {309, 625, 636},
+};
+
+// ------------------------------------------------------------------ 4.29
+constexpr int S29 = 1, E29 = 2, W29 = 3, A29 = 4, B29 = 5, F29 = 6, Ab29 = 7, C29 = 8, Db = 9;
+constexpr int FD = 10, D29 = 11, End29 = 12, EndH29 = 13;
+
+const TextLine Page29Lines1[] = {
+    {475, 30, "Задан отражающий двугранный угол"},
+    {453, 50, "(представлен двумя фронтально-про-"},
+    {453, 70, "ецирующими плоскостями) и падаю-"},
+    {453, 90, "щий на него луч AB."},
+    {475, 110, "Требуется определить направление"},
+    {453, 130, "луча, отражённого двугранным углом."},
+};
+
+}  // namespace
+
+void Text4_28Page1() {
+    if (TextHidden == 1) return;
+    PageHeading(465, 28, "Задача:", ScaledFontHeight(23));
+    TextFontHeight = static_cast<short>(PageBody());
+    PrintLines(Page28Lines1, TextFontHeight, 0, 0, 0);
+}
+
+void Text4_28Page2() {
+    if (TextHidden == 1) return;
+    PageHeading(465, 183, "Решение:", ScaledFontHeight(23));
+    TextFontHeight = static_cast<short>(PageBody());
+    PrintLines(Page28Lines2, TextFontHeight, 0, 0, 0);
+    Seg(196, 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
+    SelectSlot(Thin0);
+    for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
+}
+
+void Text4_29Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageBody());
+    PrintLines(Page29Lines1, TextFontHeight, 0, 0, 0);
+}
+
+void Text4_29Page2() {
+    if (TextHidden == 1) return;
+    // The page of the solution is left empty.
+    SelectFont(0, ScaledFontHeight(22), 0, 0);
+    TextAt(DevX(465), DevY(122), "");
+    TextAt(DevX(440), DevY(145), "");
+    ReleaseFont();
+}
+
+void Illustration4_28() {
+    if (StepIndex == 10) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.28  Отражение  от  двугранника");
+        OriginY = 340 * ScaleY;
+        tx[E28] = 240 * ScaleX;
+        tz[E28] = 325 * ScaleY;
+        tx[S28] = 40 * ScaleX;
+        tz[S28] = 175 * ScaleY;
+        tx[W28] = 390 * ScaleX;
+        tz[W28] = 35 * ScaleY;
+        tx[A28] = 145 * ScaleX;
+        tz[A28] = 175 * ScaleY;
+        ty[A28] = 400 * ScaleY;
+        tx[B28] = 220 * ScaleX;
+        tz[B28] = 115 * ScaleY;
+        ty[B28] = 500 * ScaleY;
+        Slope2 = SlopeOf(tx[E28], tz[E28], tx[S28], tz[S28]);
+        Slope3 = SlopeOf(tx[E28], tz[E28], tx[W28], tz[W28]);
+        Traces(S28, E28, W28);
+        Axis();
+        Circles({A28, B28}, true);
+        Circles({A28, B28}, false);
+        Circle(E28, true);
+        SetTextColor(ScreenDC, 0);
+        Answer28Labels();
+        Text4_28Page1();
+        break;
+    case 1:
+        Mirror(A28, E28, Slope2, FA, Ab);
+        Mirror(B28, E28, Slope3, FB, Bb);
+        Seg(Thick6, tx[A28], tz[A28], tx[Ab], tz[Ab]);
+        DrawLine(tx[B28], tz[B28], tx[Bb], tz[Bb]);
+        Overbar(tx[Ab], tz[Ab], -27, -10, 19);
+        Overbar(tx[Bb], tz[Bb], -5, -25, 20);
+        EqualHalves(A28, FA, Ab, false);
+        EqualHalves(B28, FB, Bb, true);
+        RightAngle(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, 13);
+        RightAngle(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, 13);
+        Circles({A28, B28, FA, FB, Ab, Bb}, true);
+        DrawLabelGroup(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
+        Text4_28Page2();
+        break;
+    case 2:
+        Slope4 = SlopeOf(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
+        IntersectLines(tx[E28], tz[E28], Slope2, tx[Ab], tz[Ab], Slope4);
+        tx[L28] = LineIsectX;
+        tz[L28] = LineIsectY;
+        IntersectLines(tx[E28], tz[E28], Slope3, tx[Ab], tz[Ab], Slope4);
+        tx[K28] = LineIsectX;
+        tz[K28] = LineIsectY;
+        Seg(Thick6, tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
+        Circles({Ab, Bb, L28, K28}, true);
+        DrawLabelGroup(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
+        break;
+    case 3:
+        Ray28(true);
+        Circles({A28, B28}, true);
+        Circles({A28, B28}, false);
+        Circles({L28, K28}, true);
+        break;
+    case 4:
+        ty[Ab] = ty[A28];
+        ty[Bb] = ty[B28];
+        Seg(Thick6, tx[A28], ty[A28], tx[Ab], ty[Ab]);
+        DrawLine(tx[B28], ty[B28], tx[Bb], ty[Bb]);
+        Seg(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
+        DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
+        Circles({A28, B28}, true);
+        Circles({A28, B28}, false);
+        Circles({Ab, Bb}, true);
+        Circles({Ab, Bb}, false);
+        Overbar(tx[Ab], ty[Ab], -23, -10, 15);
+        Overbar(tx[Bb], ty[Bb], -7, 7, 15);
+        DrawLabelGroup(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
+        break;
+    case 5:
+        Slope5 = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
+        ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
+        ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
+        Seg(Thick6, tx[Ab], ty[Ab], tx[Bb], ty[Bb]);
+        Circles({Ab, Bb}, false);
+        break;
+    case 6:
+        Seg(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
+        DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
+        Circles({L28, K28}, false);
+        Circles({L28, K28}, true);
+        DrawLabelGroup(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+        break;
+    case 7:
+        Ray28(false);
+        Circles({L28, K28, A28, B28}, false);
+        break;
+    case 8:
+        ClearScreen();
+        Traces(S28, E28, W28);
+        Ray28(true);
+        Ray28(false);
+        Axis();
+        Circles({A28, B28, L28, K28}, true);
+        Circles({A28, B28, L28, K28}, false);
+        Circle(E28, true);
+        SetTextColor(ScreenDC, 0);
+        Answer28Labels();
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
+                        {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+        Text4_28Page1();
+        Text4_28Page2();
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
+
+void Illustration4_29() {
+    if (StepIndex == 20) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.29  Отражение  от  двугранника");
+        OriginY = 320 * ScaleY;
+        tx[S29] = 60 * ScaleX;
+        tz[S29] = OriginY - 280 * ScaleY;
+        tx[E29] = 200 * ScaleX;
+        tz[E29] = OriginY - 30 * ScaleY;
+        tx[W29] = 380 * ScaleX;
+        tz[W29] = OriginY - 270 * ScaleY;
+        tx[A29] = 150 * ScaleX;
+        tz[A29] = OriginY - 260 * ScaleY;
+        ty[A29] = OriginY + 170 * ScaleY;
+        tx[B29] = 0.6 * tx[S29] + 0.4 * tx[E29];
+        tz[B29] = 0.6 * tz[S29] + 0.4 * tz[E29];
+        ty[B29] = OriginY + 140 * ScaleY;
+        Slope2 = SlopeOf(tx[E29], tz[E29], tx[S29], tz[S29]);
+        Slope3 = SlopeOf(tx[E29], tz[E29], tx[W29], tz[W29]);
+        Axis();
+        SelectSlot(Thin0);
+        DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
+        Traces(S29, E29, W29);
+        Seg(Thick9, tx[A29], tz[A29], tx[B29], tz[B29]);
+        DrawLine(tx[A29], ty[A29], tx[B29], ty[B29]);
+        Circles({A29, B29}, true);
+        Circles({A29, B29}, false);
+        Circle(E29, true);
+        SetTextColor(ScreenDC, 0);
+        TraceNames(S29, W29);
+        SelectFont(0, Trunc(24 * ScaleY), 1, 0);
+        TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
+        ReleaseFont();
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[A29], tz[A29], -3, -22, "A''"}, {tx[B29], tz[B29], 7, -18, "B''"},
+                        {tx[A29], ty[A29], -3, 3, "A'"}, {tx[B29], ty[B29], -3, -22, "B'"}});
+        Text4_29Page1();
+        break;
+    case 1:
+        Mirror(A29, S29, Slope2, F29, Ab29);
+        Seg(Thick6, tx[A29], tz[A29], tx[Ab29], tz[Ab29]);
+        Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
+        EqualHalves(A29, F29, Ab29, false);
+        RightAngle(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, 13);
+        Circles({Ab29, A29}, true);
+        Tag(tx[Ab29], tz[Ab29], -3, -22, "A''", 20);
+        Text4_29Page2();
+        break;
+    case 2:
+        Seg(Thick6, tx[Ab29], tz[Ab29], tx[B29], tz[B29]);
+        Circles({Ab29, B29}, true);
+        break;
+    case 3:
+        Slope4 = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
+        IntersectLines(tx[E29], tz[E29], Slope3, tx[Ab29], tz[Ab29], Slope4);
+        tx[C29] = LineIsectX;
+        tz[C29] = LineIsectY;
+        Seg(Thick9, tx[B29], tz[B29], tx[C29], tz[C29]);
+        Circles({B29, C29}, true);
+        Tag(tx[C29], tz[C29], 4, 2, "C''", 20);
+        break;
+    case 4:
+        tx[Db] = 1.6 * tx[C29] - 0.6 * tx[B29];
+        tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
+        Seg(Thick6, tx[C29], tz[C29], tx[Db], tz[Db]);
+        Overbar(tx[Db], tz[Db], -5, -24, 20);
+        Circles({Db, C29}, true);
+        Tag(tx[Db], tz[Db], -5, -24, "D''", 20);
+        break;
+    case 5:
+        Mirror(Db, E29, Slope3, FD, D29);
+        Seg(Thick6, tx[Db], tz[Db], tx[D29], tz[D29]);
+        EqualHalves(Db, FD, D29, true);
+        RightAngle(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, 13);
+        Circles({Db, D29}, true);
+        Tag(tx[D29], tz[D29], 0, -22, "D''", 20);
+        break;
+    case 6:
+        tx[End29] = 1.5 * tx[D29] - 0.5 * tx[C29];
+        tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
+        SelectSlot(Thick9);
+        DrawLine(tx[C29], tz[C29], tx[D29], tz[D29]);
+        LineTo(ScreenDC, Trunc(tx[End29]), Trunc(tz[End29]));
+        Circles({D29, C29}, true);
+        break;
+    case 7:
+        ty[Ab29] = ty[A29];
+        Seg(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
+        Seg(Thick6, tx[A29], ty[A29], tx[Ab29], ty[Ab29]);
+        Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
+        Circle(A29, false);
+        Circle(Ab29, true);
+        Circle(Ab29, false);
+        Tag(tx[Ab29], ty[Ab29], -3, 5, "A'", 20);
+        break;
+    case 8:
+        Seg(Thick6, tx[Ab29], ty[Ab29], tx[B29], ty[B29]);
+        Circles({Ab29, B29}, false);
+        break;
+    case 9:
+        Slope5 = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
+        ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
+        Seg(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
+        Seg(Thick9, tx[B29], ty[B29], tx[C29], ty[C29]);
+        Circle(C29, false);
+        Circle(C29, true);
+        Circle(B29, false);
+        Tag(tx[C29], ty[C29], -3, 2, "C'", 20);
+        break;
+    case 10:
+        ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * Slope5;
+        Seg(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
+        Seg(Thick6, tx[C29], ty[C29], tx[Db], ty[Db]);
+        Overbar(tx[Db], ty[Db], -5, 6, 15);
+        Circle(C29, false);
+        Circle(Db, true);
+        Circle(Db, false);
+        Tag(tx[Db], ty[Db], -5, 6, "D'", 20);
+        break;
+    case 11:
+        ty[D29] = ty[Db];
+        Seg(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
+        Seg(Thick6, tx[Db], ty[Db], tx[D29], ty[D29]);
+        Circle(D29, true);
+        Circle(Db, false);
+        Circle(D29, false);
+        Tag(tx[D29], ty[D29], -25, -5, "D'", 20);
+        break;
+    case 12:
+        tx[EndH29] = 1.6 * tx[D29] - 0.6 * tx[C29];
+        ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
+        SelectSlot(Thick9);
+        DrawLine(tx[C29], ty[C29], tx[D29], ty[D29]);
+        LineTo(ScreenDC, Trunc(tx[EndH29]), Trunc(ty[EndH29]));
+        Circles({D29, C29}, false);
+        break;
+    default: break;
+    }
+    StepIndex++;
+}
