@@ -5,6 +5,8 @@
 
 namespace {
 
+const ExerciseRoute Route4_30 = {Order4_30, &ExerciseMode4_30, Quiz4_30Click, false, nullptr, 0};
+
 const IllustrationEntry Items[] = {
     {18, Card4_18, Illustration4_18, nullptr},
     {19, Card4_19, Illustration4_19, nullptr},
@@ -18,6 +20,7 @@ const IllustrationEntry Items[] = {
     {27, Card4_27, Illustration4_27, nullptr},
     {28, Card4_28, Illustration4_28, nullptr},
     {29, Card4_29, Illustration4_29, nullptr},
+    {30, Card4_30, Illustration4_30, &Route4_30},
 };
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};

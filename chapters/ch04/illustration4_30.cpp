@@ -1,0 +1,184 @@
+// Exercise 4.30, "Вопросы и упражнения": eight questions on the metric
+// problems of the chapter and a summary with the grade.
+//
+// Step 0 draws question 1 (seven statements to tick), steps 1 to 7 questions
+// 2 to 8 (four small drawings each, see illustration4_30_drawings.cpp), step
+// 8 the summary, step 9 nothing.  While question q is on the screen
+// StepIndex equals q, which is how the click handler and the score panel
+// know the question shown.
+#include "chapters/ch04/ch04_part2.h"
+
+short ExerciseMode4_30 = 0;
+
+const int Quiz4_30First[9] = {0, 0, 7, 11, 15, 19, 23, 27, 31};
+const int Quiz4_30Count[9] = {0, 7, 4, 4, 4, 4, 4, 4, 4};
+const int Quiz4_30Divisor[9] = {1, 4, 2, 2, 3, 2, 2, 2, 2};
+
+namespace {
+
+constexpr int StepCount = 10;
+
+// The right entries of the eight questions.
+constexpr int RightEntries[] = {
+    1,  3,  4, 6,   // question 1: statements 2, 4, 5, 7
+    7,  8,          // 2
+    11, 12,         // 3
+    15, 16, 18,     // 4
+    19, 20,         // 5
+    24, 26,         // 6
+    28, 29,         // 7
+    32, 33,         // 8
+};
+
+// ------------------------------------------------------ the statement page
+// In the Symbol face "^" shows as the perpendicular sign, "P" as П, "S" as
+// Σ, "W" as Ω and "М" as the subset sign.
+using enum PieceFont;
+
+constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},  {157, 0, Italic, "AB"},
+                                   {190, -3, Sign, "М"},     {213, 0, Italic, "f"},
+                                   {230, 0, Plain, ",  то"}, {281, 0, Italic, "| A'B' | = | AB |"}};
+constexpr StatementPiece Row2[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "f ''"}, {190, -2, Sign, "^"},
+                                   {217, 0, Italic, "a''"},  {240, 0, Plain, ",  то"}, {292, 0, Italic, "f"},
+                                   {307, -2, Sign, "^"},     {330, 0, Italic, "a"}};
+constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "b"},  {177, -3, Sign, "^"},
+                                   {202, 0, Italic, "h"},    {223, 0, Plain, ",  то"}, {273, 0, Italic, "b''"},
+                                   {298, -3, Sign, "^"},     {323, 0, Italic, "h''"}};
+// The formulas of rows 4 and 6 are set sign by sign at the places their
+// blanks give them at 800x600: runs of blanks come out narrower on larger
+// windows, which would pull the signs onto their indices.
+constexpr StatementPiece Row4[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, "="},
+                                   {196, 0, Italic, "| A'B' |"}, {275, 0, Italic, "+"},
+                                   {296, 0, Italic, "("},       {309, 0, Italic, "z"},
+                                   {336, 0, Italic, "-"},       {349, 0, Italic, "z"},
+                                   {376, 0, Italic, ")"},       {153, -2, Sub, "2"},
+                                   {259, -2, Sub, "2"},         {385, -3, Sub, "2"},
+                                   {320, 12, Sub, "A"},         {360, 12, Sub, "B"}};
+constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},  {157, 0, Italic, "AB  | |"},
+                                   {220, -3, Sign, "P"},     {247, 11, Sub, "1"},
+                                   {253, 0, Plain, ",  то"}, {300, 0, Italic, "| A'B' | = | AB |"}};
+constexpr StatementPiece Row6[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, "="},
+                                   {196, 0, Italic, "| A'B' |"}, {275, 0, Italic, "+"},
+                                   {296, 0, Italic, "("},       {309, 0, Italic, "y"},
+                                   {337, 0, Italic, "-"},       {350, 0, Italic, "y"},
+                                   {378, 0, Italic, ")"},       {153, -2, Sub, "2"},
+                                   {259, -2, Sub, "2"},         {387, -3, Sub, "2"},
+                                   {321, 12, Sub, "A"},         {362, 12, Sub, "B"}};
+constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic, "n"},  {182, -3, Sign, "^  S"},
+                                   {240, 0, Plain, "и"},    {265, 0, Italic, "n"},  {287, -3, Sign, "М  W"},
+                                   {348, 0, Plain, ",  то"}, {400, -3, Sign, "W  ^  S"}};
+
+const StatementRow Question1[8] = {{nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2),
+                                   MakeStatementRow(Row3), MakeStatementRow(Row4), MakeStatementRow(Row5),
+                                   MakeStatementRow(Row6), MakeStatementRow(Row7)};
+
+// The two lines of the titles of questions 2 to 8: the first at (40, 10),
+// the second at (x, 35).
+struct Title {
+    const char* first;
+    const char* second;
+    double secondX;
+};
+const Title Titles[9] = {
+    {nullptr, nullptr, 0},
+    {nullptr, nullptr, 0},
+    {"2. Покажите чертежи, где длина представленного отрезка", "видна без искажения", 420},
+    {"3. Покажите чертежи,  где расстояние между прямыми", "видно без искажения.", 450},
+    {"4. Отметьте чертежи,  где изображённые прямые", "взаимно  перпендикулярны", 350},
+    {"5. Укажите чертежи,  где заданная прямая", "перпендикулярна заданной плоскости", 270},
+    {"6. На каком чертеже угол между представленными прямыми", "виден  без  искажения ?", 430},
+    {"7. Покажите чертежи,  где определена натуральная величина", "расстояния между точкой и прямой", 320},
+    {"8. Покажите чертежи,  где представленные плоскости", "взаимно  перпендикулярны.", 400},
+};
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.30  Вопросы и упражнения");
+    PrepareAnswerSlots();
+    ExerciseMode4_30 = 1;
+    for (int k = 1; k <= 7; ++k) AnswerRowTop[k] = AnswerTop + 60 * (k - 1) * ScaleY;
+    // The statements over the seven rows in a random order: each gets a key,
+    // and the rows follow their keys sorted falling.
+    for (int k = 1; k <= 7; ++k) tx[k] = RandomKey();
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = i + 1; j <= 7; ++j) {
+            if (tx[i] < tx[j]) {
+                const double key = tx[i];
+                tx[i] = tx[j];
+                tx[j] = key;
+                const double row = AnswerRowTop[i];
+                AnswerRowTop[i] = AnswerRowTop[j];
+                AnswerRowTop[j] = row;
+            }
+        }
+    }
+    ClearScreen();
+    DrawStatementBand(AnswerRowTop.data(), 7);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    TextAt(DevX(40), DevY(10), "1. Среди  приведённых  высказываний  отметьте  правильные");
+    ReleaseFont();
+    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], AnswerRowTop[k]);
+}
+
+void DrawQuestion(int q) {
+    ClearScreen();
+    DrawAnswerSlots4();
+    for (int k = 1; k <= 4; ++k) DrawQuiz4_30Drawing(q, k);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    TextAt(DevX(40), DevY(10), Titles[q].first);
+    TextAt(DevX(Titles[q].secondX), DevY(35), Titles[q].second);
+    ReleaseFont();
+}
+
+void DrawSummary() {
+    int totalRight = 0, totalWrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 8; ++q) {
+        int right = 0, wrong = 0;
+        points += Quiz4_30Points(q, &right, &wrong);
+        totalRight += right;
+        totalWrong += wrong;
+    }
+    const double score = points * 0.125 * 5;
+    // The screen turns the colour of the answer band, outlined in the pen in
+    // force.
+    DrawExerciseSummary(-1, totalRight, totalWrong, score, Quiz4_30Grade(score));
+    ExerciseMode4_30 = 0;
+}
+
+}  // namespace
+
+bool Quiz4_30IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+
+double Quiz4_30Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question < 1 || question > 8) return 0;
+    return ScoreTicks(Quiz4_30First[question], Quiz4_30Count[question], Quiz4_30Divisor[question],
+                      Quiz4_30IsRight, right, wrong);
+}
+
+int Quiz4_30Grade(double score) {
+    int grade = 0;
+    if (score > 1.9) grade = 2;
+    if (score > 2.85) grade = 3;
+    if (score > 3.85) grade = 4;
+    if (score > 4.7) grade = 5;
+    return grade;
+}
+
+void Illustration4_30() {
+    if (StepIndex == StepCount) return;
+    // A question drawn while a score panel is shown (a key press in mode 2)
+    // takes answers again: drawing a question puts the exercise back in
+    // answering mode.
+    if (StepIndex >= 1 && StepIndex <= 7 && ExerciseMode4_30 > 0) ExerciseMode4_30 = 1;
+    switch (StepIndex) {
+    case 0: DrawQuestion1(); break;
+    case 8: DrawSummary(); break;
+    case 9: break;
+    default: DrawQuestion(StepIndex + 1); break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,58 @@
+// Exercise 4.30: the mouse side and the score panel.
+//
+// The browser hands every left-button release to Quiz4_30Click while
+// ExerciseMode4_30 is above 0.  The "готово" button shows the score panel
+// (mode 1) or moves on to the next page (mode 2); in mode 1 a click on a
+// statement's tick square (question 1) or in a drawing's box or its tick
+// square (questions 2 to 8) toggles that answer.  Every hit test is strict:
+// a point on a border is outside.
+#include "chapters/ch04/ch04_part2.h"
+
+void Quiz4_30Click(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode4_30 < 1) return;
+    const double x = MouseX, y = MouseY;
+    if (DoneButtonHit(x, y)) {
+        PressDoneButton(782);
+        Sleep(100);
+        if (ExerciseMode4_30 == 1) {
+            Quiz4_30Score();
+        } else {
+            ExerciseMode4_30 = 1;
+            Illustration4_30();
+        }
+        return;
+    }
+    if (ExerciseMode4_30 != 1) return;
+    if (StepIndex == 1)
+        ClickStatementRows(x, y, AnswerRowTop.data(), 7, Quiz4_30First[1]);
+    else if (StepIndex >= 2 && StepIndex <= 8)
+        ClickAnswerSlots4(x, y, Quiz4_30First[StepIndex]);
+}
+
+// The score panel of the question on the screen: a red "?" beside every
+// wrongly ticked answer, then right answers, errors and points in one line
+// at y 65 over the page; the exercise goes to mode 2, in which the next
+// "готово" moves on.  Nothing is erased first.
+void Quiz4_30Score() {
+    const int question = StepIndex;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * ScaleY), 0, 1);
+    int right = 0, wrong = 0;
+    tx[0] = Quiz4_30Points(question, &right, &wrong);
+    ScratchI = (short)right;
+    ScratchJ = (short)wrong;
+    if (question >= 1 && question <= 8) {
+        for (int k = 1; k <= Quiz4_30Count[question]; ++k) {
+            const int entry = Quiz4_30First[question] + k - 1;
+            if (AnswerFlags[entry] != 0 && !Quiz4_30IsRight(entry)) {
+                const POINT at = question == 1 ? WrongMarkAtRow(AnswerRowTop[k]) : WrongMarkAtSlot4(k);
+                TextAt(at.x, at.y, "?");
+            }
+        }
+    }
+    ReleaseFont();
+    DrawExerciseScoreLine(right, wrong, tx[0]);
+    ExerciseMode4_30 = 2;
+}
