@@ -1,5 +1,6 @@
 // The registration card: surname, name, patronymic and group, drawn over
 // page 1, dragged by its title bar, accepted by "ОК" or closed by its cross.
+#include <algorithm>
 #include <cstring>
 
 #include "hallor/hallor.h"
@@ -90,6 +91,27 @@ int FilterGroupChar(int ch) {
 
 void SaveScreenUnderCard() {
     BitBlt(GdiSlots[SlotMemoryDC], 0, 0, ScreenWidth, ScreenHeight, ScreenDC, 0, 0, SRCCOPY);
+}
+
+void RestoreScreenUnderCard() {
+    // Pixels the card's widest pen may reach beyond its edges.
+    const double margin = 4;
+    double left = CardLeft - margin;
+    double top = CardTop - 20 * ScaleY - margin;
+    // The card is 335 units wide where it is first placed and 325 once
+    // dragged; its parts follow the current ScaleX.
+    double right = std::max(CardRight, CardLeft + 335 * ScaleX) + 1 * ScaleX + margin;
+    double bottom = CardBottom + margin;
+    // A typed text may run past the card's right edge: no letter of the
+    // card's font is wider than its height.
+    for (int k = 1; k <= 4; ++k) {
+        double n = static_cast<double>(std::strlen(FieldText(k)));
+        if (n > 0) right = std::max(right, CX(Fields[k].textX) + (n + 1) * DevY(20) + margin);
+    }
+    int x1 = std::max(0, Trunc(left)), y1 = std::max(0, Trunc(top));
+    int x2 = std::min(ScreenWidth, Trunc(right) + 1), y2 = std::min(ScreenHeight, Trunc(bottom) + 1);
+    if (x2 <= x1 || y2 <= y1) return;
+    BitBlt(ScreenDC, x1, y1, x2 - x1, y2 - y1, GdiSlots[SlotMemoryDC], x1, y1, SRCCOPY);
 }
 
 void DrawRegistrationCard(int active) {
@@ -254,14 +276,23 @@ void DrawCardTexts() {
 void DragRegistrationCard(LPARAM lParam) {
     MouseX = static_cast<short>(LOWORD(lParam));
     MouseY = static_cast<short>(HIWORD(lParam));
-    CardLeft += MouseX - DragStartX;
-    CardTop += MouseY - DragStartY;
-    CardRight = CardLeft + 325 * ScaleX;
+    // The whole title bar stays inside the client area, so that the card
+    // can always be taken again.  Where the card stops at an edge, the drag
+    // start moves only as far as the card did: the pointer keeps its hold
+    // on the bar and the card follows again once the pointer is back there.
+    double width = 325 * ScaleX, bar = 20 * ScaleY;
+    double left = CardLeft + (MouseX - DragStartX);
+    double top = CardTop + (MouseY - DragStartY);
+    left = std::max(0.0, std::min(left, ScreenWidth - width));
+    top = std::max(bar, std::min(top, static_cast<double>(ScreenHeight)));
+    DragStartX += left - CardLeft;
+    DragStartY += top - CardTop;
+    CardLeft = left;
+    CardTop = top;
+    CardRight = CardLeft + width;
     CardBottom = CardTop + 360 * ScaleY;
     DrawRegistrationCard(ActiveField);
     DrawCardTexts();
-    DragStartX = MouseX;
-    DragStartY = MouseY;
 }
 
 void TypeRegistrationChar(int ch) {

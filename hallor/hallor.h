@@ -15,6 +15,11 @@
 constexpr int PageSlots = 16;          // per-page arrays cover pages 0..15
 constexpr short TaskCount = 9;
 constexpr double MaxPoints = 43.6;
+// The floor of ScaleX that "Масштаб" narrows the drawing to: the finest step
+// of the drawing's loops (the steep hatching, 3.5 units) stays a whole pixel,
+// so that every loop ends and a page takes no longer to draw than at the
+// start.  As a float it rounds up, a hair above 1/3.5.
+constexpr double MinScaleX = 1 / 3.5;
 
 // -------------------------------------------------------------- test state
 extern short PageIndex;                               // page on the screen
@@ -122,6 +127,9 @@ int TimeLimitFromMinutesText(const char* text, int fallback);
 void DrawRegistrationCard(int active);
 void HighlightCardField(int on);
 short ClickRegistrationCard(LPARAM lParam);
+// Moves the card with the pointer; its title bar stays inside the client
+// area (the card stops at an edge, and follows again once the pointer is
+// back at the point where it holds the bar).
 void DragRegistrationCard(LPARAM lParam);
 void TypeRegistrationChar(int ch);
 int FilterNameChar(int ch);
@@ -129,6 +137,10 @@ int FilterGroupChar(int ch);
 void DrawCardTexts();
 // Copies the whole screen into MemoryDC (the page under the card).
 void SaveScreenUnderCard();
+// Copies back from MemoryDC only what the card covers at its place, typed
+// texts running past its edge included: a drag step costs the card's size,
+// not the screen's.
+void RestoreScreenUnderCard();
 
 // ---------------------------------------------------------------- panels
 void ShowTestAbout();

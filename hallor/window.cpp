@@ -130,12 +130,18 @@ void HandleCommand(HWND window, int command) {
             RedrawPage();
             RestoreCardAfterRedraw();
             break;
-        case 40016:
+        case 40016: {
             if (PanelState > 0) break;
-            ScaleX = ScaleX * 0.995f;
+            // The drawing narrows by 0.995 a time down to its floor; there
+            // the command does nothing more.
+            const float floor = static_cast<float>(MinScaleX);
+            if (ScaleX <= floor) break;
+            float narrower = ScaleX * 0.995f;
+            ScaleX = narrower < floor ? floor : narrower;
             RedrawPage();
             RestoreCardAfterRedraw();
             break;
+        }
         default:
             break;
     }
@@ -195,8 +201,7 @@ LRESULT CALLBACK TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
                 DrawRegistrationCard(1);
             }
             if (CardDragging == 1) {
-                BitBlt(ScreenDC, 0, 0, ScreenWidth, ScreenHeight, GdiSlots[SlotMemoryDC], 0, 0,
-                       SRCCOPY);
+                RestoreScreenUnderCard();
                 DragRegistrationCard(lParam);
             }
             return 0;

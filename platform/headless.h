@@ -20,8 +20,11 @@ namespace headless {
 
 // The generic driver: parses `[--size WxH] [--time T] [-f SCRIPT] [COMMAND...]`,
 // configures the backend, runs WinMain over the script and returns the exit
-// code (non-zero after a malformed command).  A program's driver in tools/
-// installs its hooks first and then calls this from main.
+// code (2 after a malformed command line, script or command).  A command is
+// one argument ("shot a.png") or several words (shot a.png): the words are
+// gathered into commands, a new one starting at each command name.  A
+// program's driver in tools/ installs its hooks and names its own commands
+// (SetProgramCommands) first and then calls this from main.
 int RunDriver(int argc, char** argv);
 
 struct Config {
@@ -52,6 +55,12 @@ void SetScript(std::vector<std::string> commands);
 void PushFrontCommands(const std::vector<std::string>& commands);
 using CommandHook = std::function<bool(const std::vector<std::string>& words)>;
 void SetCommandHook(CommandHook hook);
+// The program's own commands: their names (so that the command line's words
+// gather into them and the check before the start knows them) and the check
+// of one such command's words, which returns the complaint about a malformed
+// command and an empty string for a sound one.
+using CommandCheck = std::function<std::string(const std::vector<std::string>& words)>;
+void SetProgramCommands(std::vector<std::string> names, CommandCheck check);
 // Extra lines for the `report` command (after "title: ...").
 using ReportHook = std::function<void(FILE* out)>;
 void SetReportHook(ReportHook hook);
@@ -79,10 +88,20 @@ std::vector<TextRecord> TakeTexts();
 std::string WindowTitle();                // UTF-8
 int ScrollPos();
 bool ScrollBarVisible();
-void AdvanceClock(double seconds);
+// Moves the clock on; false (the clock unchanged) for a negative advance or
+// one that would carry it past the end of the year 9999.
+bool AdvanceClock(double seconds);
 bool MenuItemGrayed(UINT id);
 
 // Answers for the next time a dialog opens (see the README's `dialog` command).
 void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action);
+
+// The strict numbers that scripts and command lines take: ASCII digits, a
+// leading '-' only where min is negative, for a decimal an optional fraction
+// ".DIGITS"; no blanks, '+', exponent or hexadecimal, at most 15 significant
+// digits, and the value within [min, max].  False (and *value untouched)
+// for anything else.
+bool ParseWhole(const std::string& text, long long min, long long max, long long* value);
+bool ParseDecimal(const std::string& text, double min, double max, double* value);
 
 }  // namespace headless

@@ -7,7 +7,9 @@
 //              what the final page showed
 //   gauge      the number of striped rows of the time gauge on the screen
 //   hash X1 Y1 X2 Y2   a hash of the screen's pixels in a design rectangle
+//              (its part inside the client area)
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -111,12 +113,34 @@ void Gauge() {
     std::fflush(stdout);
 }
 
+// Design coordinates of `hash` lie within this many units of the origin.
+constexpr double MaxHashCoordinate = 30000;
+
+bool HashCorners(const std::vector<std::string>& w, double v[4]) {
+    if (w.size() != 5) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!headless::ParseDecimal(w[i + 1], -MaxHashCoordinate, MaxHashCoordinate, &v[i])) return false;
+    return true;
+}
+
+std::string CheckCommand(const std::vector<std::string>& w) {
+    if (w[0] == "solve" || w[0] == "gauge")
+        return w.size() == 1 ? "" : w[0] + " takes nothing";
+    double v[4];
+    if (w[0] == "hash" && !HashCorners(w, v))
+        return "hash takes X1 Y1 X2 Y2 (design units, decimals from -30000 to 30000)";
+    return "";
+}
+
 void Hash(const std::vector<std::string>& w) {
     double v[4];
-    for (int i = 0; i < 4; ++i) v[i] = std::atof(w[i + 1].c_str());
+    HashCorners(w, v);
+    // Only the client area has pixels: the rectangle is cut to it.
+    int x1 = std::max(DevX(v[0]), 0), x2 = std::min(DevX(v[2]), headless::ClientWidth());
+    int y1 = std::max(DevY(v[1]), 0), y2 = std::min(DevY(v[3]), headless::ClientHeight());
     unsigned long long h = 1469598103934665603ull;
-    for (int y = DevY(v[1]); y < DevY(v[3]); ++y) {
-        for (int x = DevX(v[0]); x < DevX(v[2]); ++x) {
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
             h ^= GetPixel(ScreenDC, x, y);
             h *= 1099511628211ull;
         }
@@ -159,6 +183,7 @@ void Report(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    headless::SetProgramCommands({"solve", "gauge", "hash"}, CheckCommand);
     headless::SetCommandHook([](const std::vector<std::string>& words) {
         if (words.size() == 1 && words[0] == "solve") return Solve();
         if (words.size() == 1 && words[0] == "gauge") {

@@ -124,12 +124,24 @@ bool Open(const std::vector<std::string>& words) {
 }  // namespace
 
 bool ParseItem(const std::string& text, int* chapter, int* item) {
-    int c = 0, i = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d.%d%c", &c, &i, &tail) != 2) return false;
-    *chapter = c;
-    *item = i;
+    size_t dot = text.find('.');
+    long long c, i;
+    if (dot == std::string::npos || !headless::ParseWhole(text.substr(0, dot), 0, 9999, &c) ||
+        !headless::ParseWhole(text.substr(dot + 1), 0, 9999, &i))
+        return false;
+    *chapter = static_cast<int>(c);
+    *item = static_cast<int>(i);
     return true;
+}
+
+std::string CheckCommand(const std::vector<std::string>& words) {
+    if (words.empty() || words[0] != "open") return "";
+    int chapter = 0, item = 0;
+    if (words.size() != 2 || !ParseItem(words[1], &chapter, &item)) return "open takes C.I, for example open 4.13";
+    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems[chapter])
+        return "open: no item " + words[1];
+    if (!CardReachable(chapter, item)) return "open: the card of " + words[1] + " never comes into view";
+    return "";
 }
 
 bool CardReachable(int chapter, int item) {
@@ -145,6 +157,7 @@ bool HandleCommand(const std::vector<std::string>& words) {
 }
 
 void InstallHooks(headless::CommandHook extra) {
+    headless::SetProgramCommands({"open"}, CheckCommand);
     headless::SetCommandHook([extra](const std::vector<std::string>& words) {
         if (extra && extra(words)) return true;
         return HandleCommand(words);

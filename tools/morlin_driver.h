@@ -10,15 +10,20 @@
 
 namespace morlin_driver {
 
-// Installs the command, report and scale hooks.  `extra` (if set) sees every
+// Installs the command, report and scale hooks and names the driver's own
+// commands.  `extra` (if set) sees every
 // command first; the driver's own commands come next.
 void InstallHooks(headless::CommandHook extra = nullptr);
 
 // Handles the driver's own commands (`open`); false for any other command.
 bool HandleCommand(const std::vector<std::string>& words);
 
-// Parses "C.I"; false unless both are numbers.
+// Parses "C.I"; false unless both are whole numbers (digits only).
 bool ParseItem(const std::string& text, int* chapter, int* item);
+
+// Checks a command of the driver's own before the script runs: the
+// complaint, or an empty string for a sound command (and for any other).
+std::string CheckCommand(const std::vector<std::string>& words);
 
 // Whether the grid of chapter c lets card i come into view.
 bool CardReachable(int chapter, int item);

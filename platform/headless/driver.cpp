@@ -1,7 +1,17 @@
 // The generic headless driver: command line, script file, WinMain.
+//
+// Every driver shares this parser.  A command may be given as one argument
+// ("shot a.png") or as several words (shot a.png); the words are gathered
+// into commands here, a new command starting at each command name.  Every
+// number is read strictly, and the whole script is checked before the
+// program starts: anything malformed ends the driver with a message and
+// exit status 2.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,61 +22,171 @@
 namespace headless {
 namespace {
 
+constexpr int MaxClientSide = 16384;
+
 int Usage(const char* program, const std::string& complaint) {
     std::fprintf(stderr, "%s: %s\n", program, complaint.c_str());
     std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [-f SCRIPT] [COMMAND ...]\n", program);
     return 2;
 }
 
-bool ReadScript(const char* path, std::vector<std::string>* lines) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
+bool IsOption(const std::string& a) { return a == "--size" || a == "--time" || a == "-f"; }
+
+// Whether the word w goes on the command being gathered rather than
+// starting a new one.
+bool Continues(const std::set<std::string>& names, const std::vector<std::string>& line, const std::string& w) {
+    if (line.empty()) return false;
+    const std::string& head = line[0];
+    if (w == "px") {
+        // "click px 10 10" goes on; "px click 10 10" starts a command.
+        static const std::set<std::string> mouse = {"move", "down", "up", "click", "rdown", "rup", "drag"};
+        return line.size() == 1 && mouse.count(head);
+    }
+    if (!names.count(w)) return true;
+    // A command name as the argument: the character "up", the scroll bar's
+    // "up" and "down", the mouse command after "px".
+    if (line.size() == 1 && (head == "px" || head == "scroll" || head == "char")) return true;
+    // dialog ID press|check|text CONTROL ...: the text runs to the end.
+    if (head == "dialog") return line.size() < 4 || (line.size() > 2 && line[2] == "text");
+    return false;
+}
+
+// The arguments as options and whole commands: an argument holding a blank
+// is a command of its own; other words are gathered.
+std::vector<std::string> Regroup(int argc, char** argv) {
+    std::set<std::string> names;
+    for (const std::string& n : CommandNames()) names.insert(n);
+    std::vector<std::string> out;
+    std::vector<std::string> line;
+    auto flush = [&] {
+        if (line.empty()) return;
+        std::string joined;
+        for (const std::string& w : line) joined += (joined.empty() ? "" : " ") + w;
+        out.push_back(joined);
+        line.clear();
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (IsOption(a)) {
+            flush();
+            out.push_back(a);
+            if (i + 1 < argc) out.push_back(argv[++i]);
+        } else if (a.find_first_of(" \t") != std::string::npos || (a.size() > 1 && a[0] == '-' && line.empty())) {
+            flush();
+            out.push_back(a);
+        } else if (Continues(names, line, a)) {
+            line.push_back(a);
+        } else {
+            flush();
+            line.push_back(a);
+        }
+    }
+    flush();
+    return out;
+}
+
+// WxH, each side 1 to MaxClientSide, nothing else.
+bool ParseSize(const std::string& v, int* w, int* h) {
+    size_t x = v.find('x');
+    if (x == std::string::npos) return false;
+    long long a, b;
+    if (!ParseWhole(v.substr(0, x), 1, MaxClientSide, &a) || !ParseWhole(v.substr(x + 1), 1, MaxClientSide, &b))
+        return false;
+    *w = static_cast<int>(a);
+    *h = static_cast<int>(b);
+    return true;
+}
+
+// YYYY-MM-DDTHH:MM:SS exactly: digits where the digits go, and a real date.
+bool ParseStart(const std::string& v) {
+    static const char pattern[] = "dddd-dd-ddTdd:dd:dd";
+    if (v.size() != sizeof pattern - 1) return false;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (pattern[i] == 'd' ? (v[i] < '0' || v[i] > '9') : v[i] != pattern[i]) return false;
+    }
+    int64_t ms;
+    return plat::ParseTime(v, &ms);
+}
+
+// A command line as printed in a message: a byte below the blank is shown
+// as \xNN, so that nothing cuts or garbles the message.
+std::string Printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// Reads a script file: one command a line; blank lines and lines starting
+// with '#' are skipped, a byte-order mark before the first line and the CR of
+// a CRLF ending are dropped.  The complaint is empty on success.
+std::string ReadScript(const char* path, std::vector<std::string>* lines) {
+    struct stat st;
+    if (stat(path, &st) != 0) return std::string("cannot read script ") + path + ": " + std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::string("cannot read script ") + path + ": it is a directory";
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return std::string("cannot read script ") + path + ": " + std::strerror(errno);
+    std::string text;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    bool failed = std::ferror(f) != 0;
+    int error = errno;
+    std::fclose(f);
+    if (failed) return std::string("cannot read script ") + path + ": " + std::strerror(error);
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find('\0') != std::string::npos)
+            return std::string("script ") + path + ", line " + std::to_string(number) +
+                   ": a NUL byte inside the line ('" + Printable(line) + "')";
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         lines->push_back(line);
     }
-    return true;
+    return "";
 }
 
 }  // namespace
 
 int RunDriver(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : "driver";
+    std::vector<std::string> args = Regroup(argc, argv);
     Config config;
     std::vector<std::string> fileLines, argLines;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* option) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)option;
-            return argv[++i];
-        };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const std::string* v = IsOption(a) && i + 1 < args.size() ? &args[++i] : nullptr;
         if (a == "--size") {
-            const char* v = value("--size");
-            int w = 0, h = 0;
-            char tail;
-            if (!v || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 16384 || h > 16384)
-                return Usage(program, std::string("--size takes WxH, got '") + (v ? v : "") + "'");
-            config.width = w;
-            config.height = h;
+            if (!v || !ParseSize(*v, &config.width, &config.height))
+                return Usage(program, "--size takes WxH (whole numbers 1-" + std::to_string(MaxClientSide) +
+                                          "), got '" + Printable(v ? *v : "") + "'");
         } else if (a == "--time") {
-            const char* v = value("--time");
-            int64_t ms;
-            if (!v || !plat::ParseTime(v, &ms))
-                return Usage(program, std::string("--time takes YYYY-MM-DDTHH:MM:SS, got '") + (v ? v : "") + "'");
-            config.startTime = v;
+            if (!v || !ParseStart(*v))
+                return Usage(program, "--time takes a date and time YYYY-MM-DDTHH:MM:SS, got '" +
+                                          Printable(v ? *v : "") + "'");
+            config.startTime = *v;
         } else if (a == "-f") {
-            const char* v = value("-f");
             if (!v) return Usage(program, "-f takes a script file");
-            if (!ReadScript(v, &fileLines)) return Usage(program, std::string("cannot read script ") + v);
+            std::string complaint = ReadScript(v->c_str(), &fileLines);
+            if (!complaint.empty()) return Usage(program, complaint);
         } else if (a == "--help" || a == "-h") {
             Usage(program, "runs the program over a script of input commands (see the README)");
             return 0;
-        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
-            return Usage(program, "unknown option " + a);
+        } else if (a.size() > 1 && a[0] == '-' && a.find(' ') == std::string::npos) {
+            return Usage(program, "unknown option " + Printable(a));
         } else {
             argLines.push_back(a);
         }
@@ -74,13 +194,15 @@ int RunDriver(int argc, char** argv) {
     std::vector<std::string> script = fileLines;
     script.insert(script.end(), argLines.begin(), argLines.end());
 
-    // Reject a malformed command before the program starts.  Commands the
-    // backend does not know are left to the program's hook.
+    // Refuse a malformed or unknown command before the program starts.
     for (const std::string& line : script) {
         bool known = false;
-        std::string complaint = CheckCommand(SplitWords(line), &known);
+        std::vector<std::string> words = SplitWords(line);
+        std::string complaint = CheckCommand(words, &known);
+        if (!known) complaint = "unknown command";
         if (!complaint.empty()) {
-            std::fprintf(stderr, "%s: malformed command '%s': %s\n", program, line.c_str(), complaint.c_str());
+            std::fprintf(stderr, "%s: malformed command '%s': %s\n", program, Printable(line).c_str(),
+                         complaint.c_str());
             return 2;
         }
     }
@@ -93,6 +215,7 @@ int RunDriver(int argc, char** argv) {
     if (HadScriptError()) return 2;
     if (size_t left = RemainingCommands())
         std::fprintf(stderr, "%s: note: the program ended with %zu command(s) of the script left\n", program, left);
+    for (const std::string& note : UnusedDialogAnswers()) std::fprintf(stderr, "%s: note: %s\n", program, note.c_str());
     return 0;
 }
 

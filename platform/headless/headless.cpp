@@ -7,6 +7,7 @@
 #include <deque>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/common/backend.h"
@@ -28,6 +29,9 @@ struct State {
     ReportHook reportHook;
     ScaleHook scaleHook;
     std::map<int, std::deque<std::vector<std::string>>> answers;
+    std::set<int> openedDialogs;
+    std::vector<std::string> programCommands;
+    CommandCheck programCheck;
     // Texts drawn since the last `texts` or TakeTexts: the most recent
     // kMaxTexts only, so that a long run that never asks keeps no more.
     std::deque<TextRecord> texts;
@@ -43,6 +47,8 @@ State& S() {
 }
 
 void Install();
+bool AdvanceMs(int64_t ms);
+int64_t ClockEndMs();
 
 class HeadlessBackend : public plat::Backend {
 public:
@@ -51,7 +57,10 @@ public:
         *height = S().config.height;
     }
     bool WaitForInput() override;
-    void Sleep(DWORD milliseconds) override { S().nowMs += milliseconds; }
+    // A sleep that would pass the clock's end stops it there.
+    void Sleep(DWORD milliseconds) override {
+        if (!AdvanceMs(milliseconds)) S().nowMs = ClockEndMs() - S().startMs;
+    }
     int64_t Now() override { return S().startMs + S().nowMs; }
     int64_t Ticks() override { return S().nowMs; }
     void RunDialog(DialogState* dialog) override;
@@ -89,21 +98,31 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-bool ParseInt(const std::string& s, long* out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
-    *out = v;
+// The end of the virtual clock: the last millisecond of the year 9999, the
+// last year a four-digit date shows.  No advance may carry the clock past it.
+int64_t ClockEndMs() {
+    static const int64_t end = [] {
+        int64_t ms = 0;
+        plat::ParseTime("9999-12-31T23:59:59", &ms);
+        return ms + 999;
+    }();
+    return end;
+}
+
+// Moves the clock on by ms; false (the clock unchanged) when that would
+// carry it past its end.
+bool AdvanceMs(int64_t ms) {
+    int64_t room = ClockEndMs() - S().startMs - S().nowMs;
+    if (ms < 0 || ms > room) return false;
+    S().nowMs += ms;
     return true;
 }
 
-bool ParseNumber(const std::string& s, double* out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (*end || !std::isfinite(v)) return false;
-    *out = v;
+// A control or dialog number, a menu command: a WORD.
+bool ParseId(const std::string& s, long* out) {
+    long long v;
+    if (!ParseWhole(s, 0, 0xFFFF, &v)) return false;
+    *out = static_cast<long>(v);
     return true;
 }
 
@@ -143,6 +162,10 @@ void Scale(double* sx, double* sy) {
     *sy = ClientHeight() / 600.0;
 }
 
+// Positions, in design units and in pixels, lie within this many of the
+// origin (client pixels travel as shorts).
+constexpr double MaxPosition = 30000;
+
 // Reads `count` coordinates from words[at...], honouring a leading "px".
 // Only a running script scales: before the program starts its scale is not
 // known yet.
@@ -159,9 +182,9 @@ bool Coordinates(const std::vector<std::string>& words, size_t at, int count, bo
     out->clear();
     for (int i = 0; i < count; ++i) {
         double v;
-        if (!ParseNumber(words[at + i], &v)) return false;
+        if (!ParseDecimal(words[at + i], -MaxPosition, MaxPosition, &v)) return false;
         double scaled = v * (i % 2 == 0 ? sx : sy);
-        if (!std::isfinite(scaled) || std::fabs(scaled) > 30000) return false;
+        if (!std::isfinite(scaled) || std::fabs(scaled) > MaxPosition) return false;
         out->push_back(static_cast<int>(std::trunc(scaled)));
     }
     return true;
@@ -233,21 +256,50 @@ Outcome Mouse(Ctx& c, const std::vector<std::string>& w, bool raw) {
     return Outcome::Ran;
 }
 
+// The code page 1251 byte of `char`'s argument: one UTF-8 character the code
+// page has, or a code of two or three digits.  A character the code page
+// lacks, or bytes that are no UTF-8, are refused rather than sent as '?'.
+bool CharByte(const std::string& ch, unsigned char* byte) {
+    if (ch.empty()) return false;
+    if (ch.size() >= 2 && ch.size() <= 3) {
+        long long code;
+        if (ParseWhole(ch, 0, 255, &code)) {
+            *byte = static_cast<unsigned char>(code);
+            return true;
+        }
+    }
+    const char* p = ch.c_str();
+    unsigned char b = Utf8ToCp1251(&p);
+    if (*p != 0 || b == 0) return false;
+    // The byte must stand for exactly the character given.
+    char back[4];
+    Cp1251ToUtf8(b, back);
+    if (ch != back) return false;
+    *byte = b;
+    return true;
+}
+
 bool IsMouseCommand(const std::string& s) {
     return s == "move" || s == "down" || s == "up" || s == "click" || s == "rdown" || s == "rup" || s == "drag";
 }
+
+// The largest count of a repeated key.
+constexpr long MaxCount = 100000;
 
 // A count argument at words[at], default 1.
 bool Count(const std::vector<std::string>& w, size_t at, long* n) {
     *n = 1;
     if (w.size() == at) return true;
-    if (w.size() != at + 1 || !ParseInt(w[at], n) || *n < 1 || *n > 100000) return false;
+    long long v;
+    if (w.size() != at + 1 || !ParseWhole(w[at], 1, MaxCount, &v)) return false;
+    *n = static_cast<long>(v);
     return true;
 }
 
 Outcome Repeat(Ctx& c, const std::vector<std::string>& w, size_t countAt, UINT message, WPARAM key) {
     long n;
-    if (!Count(w, countAt, &n)) return Fail(c, w[0] + ": the count must be a whole number from 1");
+    if (!Count(w, countAt, &n))
+        return Fail(c, w[0] + ": the count must be a whole number from 1 to " + std::to_string(MaxCount));
     if (!c.run) return Outcome::Ran;
     PostKey(message, key);
     if (n > 1) {
@@ -260,16 +312,18 @@ Outcome Repeat(Ctx& c, const std::vector<std::string>& w, size_t countAt, UINT m
 
 Outcome DialogCommand(Ctx& c, const std::vector<std::string>& w) {
     long number, id;
-    if (w.size() < 3 || !ParseInt(w[1], &number)) return Fail(c, "dialog takes ID press|check|text ...");
+    if (w.size() < 3 || !ParseId(w[1], &number))
+        return Fail(c, "dialog takes ID press|check|text ... (ID a dialog number 0-65535)");
     const std::string& what = w[2];
     if (what == "press") {
-        if (w.size() != 4 || (w[3] != "enter" && w[3] != "esc" && !ParseInt(w[3], &id)))
-            return Fail(c, "dialog ID press takes a control id, enter or esc");
+        if (w.size() != 4 || (w[3] != "enter" && w[3] != "esc" && !ParseId(w[3], &id)))
+            return Fail(c, "dialog ID press takes a control id 0-65535, enter or esc");
     } else if (what == "check") {
-        if (w.size() != 5 || !ParseInt(w[3], &id) || (w[4] != "0" && w[4] != "1"))
-            return Fail(c, "dialog ID check takes a control id and 0 or 1");
+        if (w.size() != 5 || !ParseId(w[3], &id) || (w[4] != "0" && w[4] != "1"))
+            return Fail(c, "dialog ID check takes a control id 0-65535 and 0 or 1");
     } else if (what == "text") {
-        if (w.size() < 4 || !ParseInt(w[3], &id)) return Fail(c, "dialog ID text takes a control id and a string");
+        if (w.size() < 4 || !ParseId(w[3], &id))
+            return Fail(c, "dialog ID text takes a control id 0-65535 and a string");
     } else {
         return Fail(c, "dialog: unknown action '" + what + "' (press, check or text)");
     }
@@ -296,21 +350,14 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         if (w.size() < 2 || w.size() > 3) return Fail(c, "char takes C [N]");
         const std::string& ch = w[1];
         unsigned char byte;
-        long code;
-        const char* p = ch.c_str();
-        unsigned char b = Utf8ToCp1251(&p);
-        if (*p == 0) {
-            byte = b;
-        } else if (ParseInt(ch, &code) && code >= 0 && code <= 255) {
-            byte = static_cast<unsigned char>(code);
-        } else {
-            return Fail(c, "char takes one character (or a code 0-255), got '" + ch + "'");
-        }
+        if (!CharByte(ch, &byte))
+            return Fail(c, "char takes one character that code page 1251 has (or a code of two or three digits, "
+                           "0-255), got '" + ch + "'");
         return Repeat(c, w, 2, WM_CHAR, byte);
     }
     if (name == "menu") {
         long id;
-        if (w.size() != 2 || !ParseInt(w[1], &id) || id < 0 || id > 0xFFFF) return Fail(c, "menu takes a command ID");
+        if (w.size() != 2 || !ParseId(w[1], &id)) return Fail(c, "menu takes a command ID 0-65535");
         if (!c.run) return Outcome::Ran;
         Window* top = plat::TopWindow();
         bool found = false, grayed = false;
@@ -330,14 +377,15 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
     if (name == "scroll") {
         long n = 0;
         WPARAM wp;
+        bool thumb = w.size() == 3 && w[1] == "thumb" && ParseId(w[2], &n);
         if (w.size() == 2 && w[1] == "up")
             wp = MAKEWPARAM(SB_LINEUP, 0);
         else if (w.size() == 2 && w[1] == "down")
             wp = MAKEWPARAM(SB_LINEDOWN, 0);
-        else if (w.size() == 3 && w[1] == "thumb" && ParseInt(w[2], &n) && n >= 0 && n <= 0xFFFF)
+        else if (thumb)
             wp = MAKEWPARAM(SB_THUMBTRACK, n);
         else
-            return Fail(c, "scroll takes up, down or thumb N");
+            return Fail(c, "scroll takes up, down or thumb N (N 0-65535)");
         if (!c.run) return Outcome::Ran;
         if (!ScrollBarVisible())
             std::fprintf(stderr, "note: the scroll bar is hidden; '%s' does nothing\n", Join(w, 0).c_str());
@@ -347,17 +395,22 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
     }
     if (name == "dialog") return DialogCommand(c, w);
     if (name == "clock") {
+        // Whole or decimal seconds, rounded to the millisecond.
         double s;
-        std::string arg = w.size() == 2 ? w[1] : "";
-        if (!arg.empty() && arg[0] == '+') arg.erase(0, 1);
-        if (w.size() != 2 || !ParseNumber(arg, &s) || s < 0) return Fail(c, "clock takes +SECONDS");
-        if (c.run) AdvanceClock(s);
+        const std::string arg = w.size() == 2 ? w[1] : "";
+        if (w.size() != 2 || arg.size() < 2 || arg[0] != '+' ||
+            !ParseDecimal(arg.substr(1), 0, static_cast<double>(ClockEndMs() / 1000), &s))
+            return Fail(c, "clock takes +SECONDS (a decimal number of seconds, at most " +
+                               std::to_string(ClockEndMs() / 1000) + ")");
+        if (c.run && !AdvanceMs(static_cast<int64_t>(std::llround(s * 1000.0))))
+            return Fail(c, "clock: the clock would pass the end of the year 9999");
         return Outcome::Ran;
     }
     if (name == "wait") {
-        long ms;
-        if (w.size() != 2 || !ParseInt(w[1], &ms) || ms < 0) return Fail(c, "wait takes MS");
-        if (c.run) S().nowMs += ms;
+        long long ms;
+        if (w.size() != 2 || !ParseWhole(w[1], 0, ClockEndMs(), &ms))
+            return Fail(c, "wait takes MS (whole milliseconds, at most " + std::to_string(ClockEndMs()) + ")");
+        if (c.run && !AdvanceMs(ms)) return Fail(c, "wait: the clock would pass the end of the year 9999");
         return Outcome::Ran;
     }
     if (name == "shot") {
@@ -411,7 +464,7 @@ void ApplyAnswer(DialogState* d, const std::vector<std::string>& a) {
     int number = d->tmpl->number;
     auto control = [&](const std::string& idText) -> int {
         long id = 0;
-        ParseInt(idText, &id);
+        ParseId(idText, &id);
         int index = plat::DialogControlIndex(d, static_cast<int>(id));
         if (index < 0) ScriptError("dialog " + std::to_string(number) + " has no control " + idText);
         return index;
@@ -427,6 +480,12 @@ void ApplyAnswer(DialogState* d, const std::vector<std::string>& a) {
         }
         int index = control(a[1]);
         if (index < 0) return;
+        int kind = d->controls[index].tmpl->kind;
+        if (kind != CtlPushButton && kind != CtlCheckBox && kind != CtlRadioButton) {
+            ScriptError("dialog " + std::to_string(number) + ": control " + a[1] +
+                        " is not a push button, check box or radio button");
+            return;
+        }
         if (!d->controls[index].enabled) {
             std::fprintf(stderr, "note: control %s of dialog %d is disabled; the press does nothing\n", a[1].c_str(), number);
             return;
@@ -460,6 +519,7 @@ void ApplyAnswer(DialogState* d, const std::vector<std::string>& a) {
 }
 
 void HeadlessBackend::RunDialog(DialogState* d) {
+    S().openedDialogs.insert(d->tmpl->number);
     plat::SendInitDialog(d);
     std::deque<std::vector<std::string>>& q = S().answers[d->tmpl->number];
     while (!d->ended && !q.empty() && !S().error) {
@@ -490,6 +550,7 @@ bool Configure(const Config& config) {
     s.nowMs = 0;
     s.script.clear();
     s.answers.clear();
+    s.openedDialogs.clear();
     s.texts.clear();
     s.droppedTexts = 0;
     s.error = false;
@@ -509,6 +570,11 @@ void PushFrontCommands(const std::vector<std::string>& commands) {
 }
 
 void SetCommandHook(CommandHook hook) { S().commandHook = std::move(hook); }
+
+void SetProgramCommands(std::vector<std::string> names, CommandCheck check) {
+    S().programCommands = std::move(names);
+    S().programCheck = std::move(check);
+}
 void SetReportHook(ReportHook hook) { S().reportHook = std::move(hook); }
 void SetScaleHook(ScaleHook hook) { S().scaleHook = std::move(hook); }
 
@@ -573,7 +639,10 @@ bool ScrollBarVisible() {
     return w && w->scrollVisible;
 }
 
-void AdvanceClock(double seconds) { S().nowMs += static_cast<int64_t>(std::llround(seconds * 1000.0)); }
+bool AdvanceClock(double seconds) {
+    if (!(seconds >= 0) || seconds * 1000.0 > static_cast<double>(ClockEndMs())) return false;
+    return AdvanceMs(static_cast<int64_t>(std::llround(seconds * 1000.0)));
+}
 
 bool MenuItemGrayed(UINT id) {
     Window* w = plat::TopWindow();
@@ -589,10 +658,38 @@ void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action)
 
 // Used by the driver: checks a command without running it.
 std::string CheckCommand(const std::vector<std::string>& words, bool* known) {
+    *known = true;
+    if (words.empty()) return "";
+    for (const std::string& name : S().programCommands)
+        if (words[0] == name) return S().programCheck ? S().programCheck(words) : "";
     Ctx c{false, ""};
     Outcome o = Generic(c, words);
     *known = o != Outcome::Unknown;
     return o == Outcome::Malformed ? c.error : "";
+}
+
+std::vector<std::string> CommandNames() {
+    std::vector<std::string> names = {"press", "char",  "enter",  "esc",    "tab",  "backspace", "f2",
+                                      "move",  "down",  "up",     "click",  "rdown", "rup",      "drag",
+                                      "menu",  "scroll", "dialog", "clock", "wait", "shot",      "texts",
+                                      "report"};
+    names.insert(names.end(), S().programCommands.begin(), S().programCommands.end());
+    return names;
+}
+
+std::vector<std::string> UnusedDialogAnswers() {
+    std::vector<std::string> notes;
+    for (const auto& [number, queue] : S().answers) {
+        if (queue.empty()) continue;
+        std::string n = std::to_string(queue.size());
+        if (S().openedDialogs.count(number))
+            notes.push_back("dialog " + std::to_string(number) + " did not open again: " + n +
+                            " queued answer(s) left unused");
+        else
+            notes.push_back("dialog " + std::to_string(number) + " never opened: its " + n +
+                            " queued answer(s) were not used");
+    }
+    return notes;
 }
 
 std::vector<std::string> SplitWords(const std::string& line) { return Words(line); }
