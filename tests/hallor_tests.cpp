@@ -364,6 +364,75 @@ TEST(HallorCard, DragAfterANewDealRestoresTheNewPage) {
     EXPECT_EQ(r.Line("card", 1), "1 field 1 dragging 0 at 410.0 130.0");
 }
 
+TEST(HallorCard, ADragLeavesNoTrailWhateverPathThePointerTakes) {
+    // A drag step restores only what the card covers (a long typed text
+    // running past its edge included): after a winding drag that leaves the
+    // window and comes back, the screen is the page with the card where a
+    // single jump to the same end puts it.
+    const double path[][2] = {{200, 117}, {790, 590}, {-300, -200}, {700, 100}, {520, 380}};
+    std::vector<std::string> winding = {"down 200 117"};
+    for (int leg = 1; leg < 5; ++leg) {
+        for (int i = 1; i <= 40; ++i) {
+            char move[64];
+            double t = i / 40.0;
+            std::snprintf(move, sizeof move, "move %.1f %.1f", path[leg - 1][0] + t * (path[leg][0] - path[leg - 1][0]),
+                          path[leg - 1][1] + t * (path[leg][1] - path[leg - 1][1]));
+            winding.push_back(move);
+        }
+    }
+    winding.push_back("up 520 380");
+    const std::vector<std::string> jump = {"down 200 117", "move 520 380", "up 520 380"};
+    const std::vector<std::string> typed = {"move 400 300", "char Ш 25", "click 200 205", "char Ж 14"};
+    const std::vector<std::string> end = {"hash 0 0 800 600", "report"};
+    for (const char* size : {"800x600", "4000x3000"}) {
+        SCOPED_TRACE(size);
+        RunResult one = RunHallor(Concat(Concat(typed, jump), end), size);
+        RunResult many = RunHallor(Concat(Concat(typed, winding), end), size);
+        ASSERT_EQ(one.status, 0) << one.out;
+        ASSERT_EQ(many.status, 0) << many.out;
+        if (std::string(size) == "800x600") {
+            EXPECT_EQ(one.Line("card"), "1 field 2 dragging 0 at 430.0 393.0");
+        }
+        EXPECT_EQ(many.Line("card"), one.Line("card"));
+        EXPECT_EQ(many.Line("hash"), one.Line("hash"));
+    }
+}
+
+TEST(HallorCard, TheTitleBarStaysInsideTheClient) {
+    // The card stops at each edge with its whole title bar (325 by 20 units)
+    // inside, and follows again once the pointer is back at its hold.
+    struct Case {
+        std::vector<std::string> drags;
+        const char* card;
+    };
+    const std::vector<Case> cases = {
+        {{"drag 200 117 -5000 -5000"}, "1 field 1 dragging 0 at 0.0 20.0"},
+        {{"drag 200 117 5000 5000"}, "1 field 1 dragging 0 at 475.0 600.0"},
+        {{"drag 200 117 200 -5000"}, "1 field 1 dragging 0 at 110.0 20.0"},
+        // Out and back in one drag: the card is where the pointer's hold says.
+        {{"down 200 117", "move -900 117", "move 230 117", "up 230 117"}, "1 field 1 dragging 0 at 140.0 130.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drags[0]);
+        RunResult r = RunHallor(Concat(Concat({"move 400 300"}, c.drags), {"report"}));
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.Line("card"), c.card);
+    }
+}
+
+TEST(HallorScale, ScaleNarrowsToAFloorAndAutoUndoesIt) {
+    std::vector<std::string> s = {"move 400 300", "esc"};
+    for (int i = 0; i < 300; ++i) s.push_back("menu 40016");
+    RunResult r = RunHallor(Concat(s, {"report", "menu 40013", "report"}));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.Line("scale", 0), "0.2857 1.0000");
+    EXPECT_EQ(r.Line("scale", 1), "1.0000 1.0000");
+    // A window whose scale starts below the floor keeps it.
+    RunResult tiny = RunHallor({"move 400 300", "esc", "menu 40016", "menu 40016", "report"}, "80x60");
+    ASSERT_EQ(tiny.status, 0) << tiny.out;
+    EXPECT_EQ(tiny.Line("scale"), "0.1000 0.1000");
+}
+
 TEST(HallorRobustness, SeededRandomMessageStorm) {
     for (unsigned seed : {1u, 7u, 42u}) {
         std::mt19937 rng(seed);

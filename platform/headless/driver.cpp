@@ -32,6 +32,12 @@ int Usage(const char* program, const std::string& complaint) {
 
 bool IsOption(const std::string& a) { return a == "--size" || a == "--time" || a == "-f"; }
 
+// Whether the command being gathered is a dialog text, which takes every
+// word up to the end.
+bool GathersText(const std::vector<std::string>& line) {
+    return line.size() > 2 && line[0] == "dialog" && line[2] == "text";
+}
+
 // Whether the word w goes on the command being gathered rather than
 // starting a new one.
 bool Continues(const std::set<std::string>& names, const std::vector<std::string>& line, const std::string& w) {
@@ -47,12 +53,14 @@ bool Continues(const std::set<std::string>& names, const std::vector<std::string
     // "up" and "down", the mouse command after "px".
     if (line.size() == 1 && (head == "px" || head == "scroll" || head == "char")) return true;
     // dialog ID press|check|text CONTROL ...: the text runs to the end.
-    if (head == "dialog") return line.size() < 4 || (line.size() > 2 && line[2] == "text");
+    if (head == "dialog") return line.size() < 4 || GathersText(line);
     return false;
 }
 
 // The arguments as options and whole commands: an argument holding a blank
-// is a command of its own; other words are gathered.
+// is a command of its own, a word starting with "--" an option (a '-' and a
+// letter too, where no command is being gathered: "-5" may be a coordinate);
+// other words are gathered.
 std::vector<std::string> Regroup(int argc, char** argv) {
     std::set<std::string> names;
     for (const std::string& n : CommandNames()) names.insert(n);
@@ -71,7 +79,8 @@ std::vector<std::string> Regroup(int argc, char** argv) {
             flush();
             out.push_back(a);
             if (i + 1 < argc) out.push_back(argv[++i]);
-        } else if (a.find_first_of(" \t") != std::string::npos || (a.size() > 1 && a[0] == '-' && line.empty())) {
+        } else if (a.find_first_of(" \t") != std::string::npos || (a.size() > 1 && a[0] == '-' && line.empty()) ||
+                   (a.compare(0, 2, "--") == 0 && !GathersText(line))) {
             flush();
             out.push_back(a);
         } else if (Continues(names, line, a)) {

@@ -1,0 +1,15 @@
+# The two program drivers as programs: what their command lines and scripts
+# take and refuse, and a seeded storm of random input at window shapes from
+# 1x1 to 4000x3000 (each shape its own case, so that they run in parallel).
+if(TARGET morlin-headless AND TARGET hallor-headless)
+  add_executable(drivers_tests
+    ${CMAKE_CURRENT_LIST_DIR}/drivers_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drivers_storm.cpp)
+  target_link_libraries(drivers_tests PRIVATE GTest::gtest_main)
+  target_compile_definitions(drivers_tests PRIVATE
+    MORLIN_HEADLESS="$<TARGET_FILE:morlin-headless>"
+    HALLOR_HEADLESS="$<TARGET_FILE:hallor-headless>")
+  add_dependencies(drivers_tests morlin-headless hallor-headless)
+  gtest_discover_tests(drivers_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                       PROPERTIES LABELS drivers TIMEOUT 120)
+endif()

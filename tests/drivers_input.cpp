@@ -1,0 +1,219 @@
+// What the two program drivers take: malformed command lines, numbers and
+// scripts are refused with a message naming what is wrong and exit status 2
+// (before the program starts, where the fault shows in the script itself);
+// the edge forms that are sound still run.
+#include <sys/stat.h>
+
+#include "tests/drivers_support.h"
+
+#ifndef MORLIN_HEADLESS
+#error "MORLIN_HEADLESS must name morlin-headless"
+#endif
+#ifndef HALLOR_HEADLESS
+#error "HALLOR_HEADLESS must name hallor-headless"
+#endif
+
+namespace {
+
+using namespace std::string_literals;
+using drivers::Drive;
+using drivers::Result;
+
+const std::vector<std::string> Drivers = {MORLIN_HEADLESS, HALLOR_HEADLESS};
+
+struct Refused {
+    std::vector<std::string> args;
+    std::string message;   // a part of the message on stderr
+    bool beforeStart = true;   // nothing ran: `report` printed nothing
+};
+
+void ExpectRefused(const std::string& program, const Refused& c) {
+    std::string trace;
+    for (const std::string& a : c.args) trace += "[" + a + "] ";
+    SCOPED_TRACE(program + " " + trace);
+    std::vector<std::string> args = {"report"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Result r = Drive(program, args);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_TRUE(r.ErrHas(c.message)) << r.err;
+    EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+    if (c.beforeStart) {
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
+    const std::string dir = ::testing::TempDir();
+    const std::string nul = drivers::WriteFile("nul", "report\nchar \0a\n"s);
+    const std::vector<Refused> cases = {
+        // Numbers that overflowed, wrapped or were read loosely.
+        {{"wait 9223372036854775807"}, "wait takes MS"},
+        {{"wait -1"}, "wait takes MS"},
+        {{"wait 1.5"}, "wait takes MS"},
+        {{"clock +9e15", "clock +9e15"}, "clock takes +SECONDS"},
+        {{"clock +1e300"}, "clock takes +SECONDS"},
+        {{"clock ++5"}, "clock takes +SECONDS"},
+        {{"clock 5"}, "clock takes +SECONDS"},
+        {{"clock +"}, "clock takes +SECONDS"},
+        {{"clock +-1"}, "clock takes +SECONDS"},
+        {{"clock +0x10"}, "clock takes +SECONDS"},
+        {{"clock +.5"}, "clock takes +SECONDS"},
+        {{"clock +5."}, "clock takes +SECONDS"},
+        {{"clock +inf"}, "clock takes +SECONDS"},
+        {{"dialog 4294967402 check 4294968301 1"}, "dialog takes ID"},
+        {{"dialog 106 check 65536 1"}, "a control id 0-65535"},
+        {{"dialog 106 press -1"}, "a control id 0-65535"},
+        {{"move 0x10 0x10"}, "move takes X Y"},
+        {{"move 1e2 5"}, "move takes X Y"},
+        {{"move +10 5"}, "move takes X Y"},
+        {{"move 10 nan"}, "move takes X Y"},
+        {{"move 30001 5"}, "move takes X Y"},
+        {{"click 10 20 30"}, "click takes X Y"},
+        {{"drag 1 2 3 4,5"}, "drag takes X1 Y1 X2 Y2"},
+        {{"press -1"}, "the count must be a whole number"},
+        {{"press 100001"}, "the count must be a whole number"},
+        {{"press 2x"}, "the count must be a whole number"},
+        {{"menu 65536"}, "menu takes a command ID"},
+        {{"menu -0"}, "menu takes a command ID"},
+        {{"scroll thumb 65536"}, "scroll takes up, down or thumb N"},
+        // Characters code page 1251 has no byte for, and codes out of range.
+        {{"char 中"}, "char takes one character that code page 1251 has"},
+        {{"char \xD0"}, "char takes one character"},
+        {{"char \xD0\xD0"}, "char takes one character"},
+        {{"char 256"}, "char takes one character"},
+        {{"char ab"}, "char takes one character"},
+        {{"shot"}, "shot takes FILE.png"},
+        {{"bogus 1 2"}, "unknown command"},
+        // The options.
+        {{"--size", "4294968096x600"}, "--size takes WxH"},
+        {{"--size", "4294967297x4294967297"}, "--size takes WxH"},
+        {{"--size", " 10x10"}, "--size takes WxH"},
+        {{"--size", "10x10 "}, "--size takes WxH"},
+        {{"--size", "+10x10"}, "--size takes WxH"},
+        {{"--size", "10X10"}, "--size takes WxH"},
+        {{"--size", "0x600"}, "--size takes WxH"},
+        {{"--size", "16385x10"}, "--size takes WxH"},
+        {{"--size"}, "--size takes WxH"},
+        {{"--time", "2026-09-01T09:00:-0"}, "--time takes"},
+        {{"--time", "2026-9-01T09:00:00"}, "--time takes"},
+        {{"--time", "2026-02-29T09:00:00"}, "--time takes"},
+        {{"--time", "+026-09-01T09:00:00"}, "--time takes"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        // Scripts that cannot be read, or hold a NUL.
+        {{"-f", dir}, "it is a directory"},
+        {{"-f", "/nonexistent/script.txt"}, "cannot read script"},
+        {{"-f", "/proc/self/mem"}, "cannot read script /proc/self/mem"},   // open, but every read fails
+        {{"-f", nul}, "line 2: a NUL byte inside the line ('char \\x00a')"},
+        {{"-f"}, "-f takes a script file"},
+        // Faults that only show while the script runs stop it there.
+        {{"--time", "9999-12-31T00:00:00", "clock +90000"}, "the clock would pass the end of the year 9999", false},
+        {{"clock +200000000000", "clock +200000000000"}, "the clock would pass the end of the year 9999", false},
+    };
+    for (const std::string& program : Drivers)
+        for (const Refused& c : cases) ExpectRefused(program, c);
+    std::remove(nul.c_str());
+}
+
+TEST(DriverInput, EachProgramsOwnCommandsAreCheckedBeforeTheStart) {
+    const std::vector<Refused> hallor = {
+        {{"hash -1e9 -1e9 1e9 1e9"}, "hash takes X1 Y1 X2 Y2"},
+        {{"hash 0 0 30001 10"}, "hash takes X1 Y1 X2 Y2"},
+        {{"hash 1 2 3"}, "hash takes X1 Y1 X2 Y2"},
+        {{"solve 1"}, "solve takes nothing"},
+        {{"gauge x"}, "gauge takes nothing"},
+        {{"open 1.1"}, "unknown command"},
+        // Pressing what is no button is refused, as checking it is.
+        {{"dialog 106 press 1000", "menu 40006"}, "control 1000 is not a push button, check box or radio button",
+         false},
+    };
+    const std::vector<Refused> morlin = {
+        {{"open 1.x"}, "open takes C.I"},
+        {{"open 0x1.1"}, "open takes C.I"},
+        {{"open +1.1"}, "open takes C.I"},
+        {{"open 1.1 2 3"}, "open takes C.I"},
+        {{"open 1.99"}, "open: no item 1.99"},
+        {{"open 17.1"}, "open: no item 17.1"},
+        {{"solve now"}, "unknown command"},
+    };
+    for (const Refused& c : hallor) ExpectRefused(HALLOR_HEADLESS, c);
+    for (const Refused& c : morlin) ExpectRefused(MORLIN_HEADLESS, c);
+}
+
+TEST(DriverInput, SoundEdgeFormsStillRun) {
+    const std::string bom = drivers::WriteFile("bom", "\xEF\xBB\xBFreport\r\n# a comment\r\n\r\n  press 2\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;   // a part of standard error ("" for none expected)
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {{"--size", "1x1", "report"}, "", 0},
+        {{"--size", "16384x1", "report"}, "", 0},
+        {{"--size", "0001x01", "report"}, "", 0},
+        {{"--time", "9999-12-31T00:00:00", "clock +80000", "report"}, "", 0},
+        {{"--time", "2024-02-29T23:59:59", "report"}, "", 0},
+        {{"wait 0", "clock +0", "clock +1.5", "clock +0.001", "report"}, "", 0},
+        {{"move -20 -20", "move 820.5 620.25", "click px 0 0", "px click 0 0", "move -0 -0.0", "report"}, "", 0},
+        {{"char 255", "char 32", "char 00", "char 5", "char ?", "char ё", "char №", "report"}, "", 0},
+        {{"-f", bom}, "", 0},
+        // A menu item the window lacks is well formed: it stops the script when it runs.
+        {{"scroll thumb 65535", "report", "menu 65535"}, "the window's menu has no such item", 2},
+        // An answer for a dialog that never opens is reported when the script ends.
+        {{"dialog 65535 press esc", "report"}, "dialog 65535 never opened: its 1 queued answer(s) were not used", 0},
+    };
+    for (const std::string& program : Drivers) {
+        for (const Case& c : cases) {
+            std::string trace;
+            for (const std::string& a : c.args) trace += "[" + a + "] ";
+            SCOPED_TRACE(program + " " + trace);
+            Result r = Drive(program, c.args);
+            EXPECT_EQ(r.status, c.status) << r.err;
+            EXPECT_TRUE(r.Has("title:")) << r.out;
+            if (!c.err.empty()) {
+                EXPECT_TRUE(r.ErrHas(c.err)) << r.err;
+            }
+            EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+        }
+    }
+    std::remove(bom.c_str());
+}
+
+TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {
+    struct Case {
+        std::string program;
+        std::vector<std::string> words, quoted;
+        std::string line;   // the report line both must print
+    };
+    const std::vector<Case> cases = {
+        {MORLIN_HEADLESS, {"open", "1.2", "press", "3", "report"}, {"open 1.2", "press 3", "report"}, "step: 4"},
+        {MORLIN_HEADLESS, {"move", "px", "10", "20", "px", "move", "400", "300", "scroll", "up", "report"},
+         {"move px 10 20", "px move 400 300", "scroll up", "report"}, "chapter: 8"},
+        {HALLOR_HEADLESS, {"--size", "800x600", "move", "400", "300", "enter", "char", "Ж", "2", "report"},
+         {"--size", "800x600", "move 400 300", "enter", "char Ж 2", "report"}, "fields: ЖЖ|||"},
+        {HALLOR_HEADLESS, {"move", "400", "300", "dialog", "106", "check", "1004", "1", "dialog", "106", "press", "1",
+                           "esc", "menu", "40006", "report"},
+         {"move 400 300", "dialog 106 check 1004 1", "dialog 106 press 1", "esc", "menu 40006", "report"},
+         "styles: default 0 stepwise 0 review 1 manual 0 difficulty 0 timer 0"},
+        // A dialog text takes every word to the end, a word starting with "--" too.
+        {HALLOR_HEADLESS, {"dialog", "106", "text", "1000", "--", "8"}, {"dialog 106 text 1000 -- 8"}, ""},
+        {HALLOR_HEADLESS, {"move", "400", "300", "hash", "0", "0", "100", "100", "gauge", "report"},
+         {"move 400 300", "hash 0 0 100 100", "gauge", "report"}, "page: 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + c.line);
+        Result words = Drive(c.program, c.words), quoted = Drive(c.program, c.quoted);
+        EXPECT_EQ(words.status, 0) << words.err;
+        EXPECT_EQ(quoted.status, 0) << quoted.err;
+        EXPECT_TRUE(words.Has(c.line)) << words.out;
+        EXPECT_EQ(words.out, quoted.out);
+    }
+    // A picture by two words, the form that Hallor's driver once refused.
+    std::string png = drivers::TempPath("shot") + ".png";
+    Result r = Drive(HALLOR_HEADLESS, {"--size", "800x600", "enter", "shot", png});
+    EXPECT_EQ(r.status, 0) << r.err;
+    struct stat st;
+    EXPECT_EQ(stat(png.c_str(), &st), 0);
+    std::remove(png.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// A seeded storm of random, well-formed input through each program's driver
+// at window shapes from 1x1 to 4000x3000, run under the sanitizers: keys,
+// pointer moves, clicks and drags (inside and outside the client), the scroll
+// bar, every menu command with its dialogs answered, the clock, pictures and
+// reports.  Nothing may fault, hang or be refused, and the driver must end
+// with status 0.
+#include <cstdio>
+#include <random>
+
+#include "tests/drivers_support.h"
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+
+// Degenerate strips, tiny and odd windows, the usual 4:3 sizes, wide and tall
+// screens and the largest.
+const Shape Shapes[] = {
+    {1, 1},     {1, 3000},  {4000, 1},   {3, 2},      {17, 999},   {999, 17},
+    {640, 480}, {799, 601}, {1384, 1038}, {2560, 1080}, {1080, 2560}, {4000, 3000},
+};
+
+struct Program {
+    const char* name;
+    const char* path;
+};
+const Program Programs[] = {{"morlin", MORLIN_HEADLESS}, {"hallor", HALLOR_HEADLESS}};
+
+// Fewer commands where each costs more pixels, so that every case stays
+// within a few seconds under the sanitizers.
+int CommandCount(const Shape& s) {
+    double pixels = static_cast<double>(s.width) * s.height;
+    return pixels > 4e6 ? 120 : pixels > 1e6 ? 200 : 300;
+}
+
+class Storm {
+public:
+    Storm(bool hallor, const Shape& shape, unsigned seed) : hallor_(hallor), shape_(shape), rng_(seed) {}
+
+    std::vector<std::string> Script(const std::string& picture) {
+        add("move 400 300");
+        add("report");
+        int n = CommandCount(shape_);
+        for (int i = 0; i < n; ++i) One(picture);
+        add("report");
+        return lines_;
+    }
+
+private:
+    int Pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+    void add(const std::string& s) { lines_.push_back(s); }
+    // A design position, now and then well outside the drawing.
+    std::string Position() {
+        char buf[64];
+        if (Pick(6) == 0) {
+            std::snprintf(buf, sizeof buf, "px %d %d", Pick(shape_.width + 20) - 10, Pick(shape_.height + 20) - 10);
+        } else {
+            double x = Pick(9000) / 10.0 - 50, y = Pick(7000) / 10.0 - 50;
+            std::snprintf(buf, sizeof buf, "%.1f %.1f", x, y);
+        }
+        return buf;
+    }
+    std::string Design() {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%d %d", Pick(900) - 50, Pick(700) - 50);
+        return buf;
+    }
+
+    void Menu() {
+        if (hallor_) {
+            const char* const commands[] = {"menu 40005", "menu 40006", "menu 40010", "menu 40011",
+                                            "menu 40013", "menu 40016", "menu 40016"};
+            std::string c = commands[Pick(7)];
+            if (c == "menu 40006") {
+                const char* const answers[] = {"dialog 106 check 1003 1", "dialog 106 check 1004 1",
+                                               "dialog 106 check 1005 1", "dialog 106 check 1014 1",
+                                               "dialog 106 text 1000 12",  "dialog 106 press esc"};
+                add(answers[Pick(6)]);
+                add(Pick(2) ? "dialog 106 press 1" : "dialog 106 press enter");
+            }
+            add(c);
+        } else {
+            const char* const commands[] = {"menu 40002", "menu 40009", "menu 40006", "menu 40007", "menu 40012"};
+            const char* const answers[] = {"press 1", "press enter", "press esc"};
+            std::string c = commands[Pick(5)];
+            if (c == "menu 40006") add(std::string("dialog 107 ") + answers[Pick(3)]);
+            if (c == "menu 40007") add(std::string("dialog 122 ") + answers[Pick(3)]);
+            if (c == "menu 40012") add(std::string("dialog 123 ") + answers[Pick(3)]);
+            add(c);
+        }
+    }
+
+    void One(const std::string& picture) {
+        char buf[96];
+        switch (Pick(20)) {
+            case 0: case 1: add("move " + Position()); break;
+            case 2: case 3: case 4: add("click " + Position()); break;
+            case 5: add(std::string(Pick(2) ? "down " : "up ") + Position()); break;
+            case 6: add(std::string(Pick(2) ? "rdown " : "rup ") + Position()); break;
+            case 7: add("drag " + Design() + " " + Design()); break;
+            case 8: case 9: add("press " + std::to_string(1 + Pick(4))); break;
+            case 10: {
+                const char* const keys[] = {"enter", "tab", "backspace", "f2", "char 0", "char а", "char 7",
+                                            "char -"};
+                add(keys[Pick(8)]);
+                break;
+            }
+            case 11:
+                std::snprintf(buf, sizeof buf, "char %d", 32 + Pick(224));
+                // '0' locks Hallor's settings; keep that rare.
+                if (std::string(buf) != "char 48" || Pick(4) == 0) add(buf);
+                break;
+            case 12: Menu(); break;
+            case 13: {
+                int a = Pick(3);
+                add(a == 0 ? "scroll up" : a == 1 ? "scroll down" : "scroll thumb " + std::to_string(Pick(400)));
+                break;
+            }
+            case 14:
+                add(Pick(2) ? "clock +" + std::to_string(Pick(400)) : "wait " + std::to_string(Pick(5000)));
+                break;
+            case 15:
+                if (hallor_) {
+                    const char* const own[] = {"solve", "gauge", "hash 0 0 800 600", "hash -100 -100 9000 9000"};
+                    add(own[Pick(4)]);
+                } else if (shape_.width >= 16 && shape_.height >= 16) {
+                    // `open` finds rows and cards by their pixels: not in
+                    // windows so small that they fall together.
+                    // Chapters 1 to 3 have their illustrations; later ones open white screens.
+                    int chapter = Pick(5) ? 1 + Pick(3) : 4 + Pick(13);
+                    const int items[] = {0, 15, 18, 18, 30, 33, 18, 18, 18, 15, 24, 18, 18, 9, 114, 33, 27};
+                    int item = 1 + Pick(items[chapter]);
+                    if (chapter == 14) item = 1 + Pick(9);   // the first rows of its long grid
+                    add("open " + std::to_string(chapter) + "." + std::to_string(item));
+                }
+                break;
+            case 16:
+                // ESC ends both programs from their first screen: rare.
+                add(Pick(8) == 0 ? "esc" : "press");
+                break;
+            case 17: add(Pick(10) == 0 ? "shot " + picture : "report"); break;
+            default: add("press"); break;
+        }
+    }
+
+    bool hallor_;
+    Shape shape_;
+    std::mt19937 rng_;
+    std::vector<std::string> lines_;
+};
+
+class DriverStorm : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(DriverStorm, RandomInputAtEveryWindowShapeEndsCleanly) {
+    const Program& program = Programs[std::get<0>(GetParam())];
+    const Shape& shape = Shapes[std::get<1>(GetParam())];
+    bool hallor = std::string(program.name) == "hallor";
+    std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    std::string picture = drivers::TempPath("storm") + ".png";
+    for (unsigned seed : {11u, 23u}) {
+        SCOPED_TRACE(std::string(program.name) + " at " + size + ", seed " + std::to_string(seed));
+        Storm storm(hallor, shape, seed * 1000 + std::get<1>(GetParam()));
+        std::string text;
+        for (const std::string& line : storm.Script(picture)) text += line + "\n";
+        std::string script = drivers::WriteFile("storm_script", text);
+        drivers::Result r = drivers::Drive(program.path, {"--size", size, "-f", script});
+        EXPECT_EQ(r.status, 0) << r.err.substr(0, 4000);
+        EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err.substr(0, 4000);
+        EXPECT_FALSE(r.ErrHas("script error")) << r.err.substr(0, 4000);
+        EXPECT_TRUE(r.Has("title: ")) << r.out.substr(0, 2000);
+        std::remove(script.c_str());
+    }
+    std::remove(picture.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DriverStorm,
+    ::testing::Combine(::testing::Range(0, 2), ::testing::Range(0, static_cast<int>(std::size(Shapes)))),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+        const Shape& s = Shapes[std::get<1>(info.param)];
+        return std::string(Programs[std::get<0>(info.param)].name) + "_" + std::to_string(s.width) + "x" +
+               std::to_string(s.height);
+    });
+
+}  // namespace

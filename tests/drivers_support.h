@@ -1,0 +1,78 @@
+// Running a headless driver as its own process: the arguments go to it
+// unchanged (no shell), its standard output and error come back whole.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace drivers {
+
+struct Result {
+    int status = -1;   // the exit status; -1 when killed by a signal
+    std::string out, err;
+    bool Has(const std::string& s) const { return out.find(s) != std::string::npos; }
+    bool ErrHas(const std::string& s) const { return err.find(s) != std::string::npos; }
+};
+
+inline std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A file of its own for this process and call (ctest runs cases in parallel).
+inline std::string TempPath(const std::string& stem) {
+    static int serial = 0;
+    return ::testing::TempDir() + "drivers_" + stem + "_" + std::to_string(getpid()) + "_" +
+           std::to_string(++serial);
+}
+
+inline Result Drive(const std::string& program, const std::vector<std::string>& args) {
+    std::string outPath = TempPath("out"), errPath = TempPath("err");
+    Result r;
+    pid_t pid = fork();
+    if (pid == 0) {
+        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int in = open("/dev/null", O_RDONLY);
+        if (out < 0 || err < 0 || in < 0) _exit(127);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(outPath);
+    r.err = Slurp(errPath);
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
+    return r;
+}
+
+inline std::string WriteFile(const std::string& stem, const std::string& text) {
+    std::string path = TempPath(stem);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// Whether a sanitizer reported anything.
+inline bool SanitizerReport(const Result& r) {
+    return r.ErrHas("runtime error:") || r.ErrHas("AddressSanitizer") || r.ErrHas("LeakSanitizer");
+}
+
+}  // namespace drivers
