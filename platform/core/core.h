@@ -112,6 +112,16 @@ void FigureMask(const std::vector<Figure>& figures, int width, int height, bool 
 // Reports a text drawn on a window DC to the observer.
 void ReportText(DC* dc, const headless::TextRecord& record);
 
+// The erasure recorder (erasures.cpp), off unless a test switches it on:
+// the pixel writes on a window DC (in bounds, through the clip) and the
+// bracket of a TextOutA on one.
+extern bool g_recordErasures;
+void RecordSpan(const DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour);
+void RecordTextBegin(const DC* dc);
+void RecordTextEnd(const DC* dc, int x, int y, const char* text, int length);
+void ForgetFramebuffer(const Framebuffer* fb);
+inline bool Recording(const DC* dc) { return g_recordErasures && dc->owner; }
+
 // Text (text.cpp).
 bool DrawText(DC* dc, int x, int y, const char* text, int length);
 void ReleaseFontFaces();

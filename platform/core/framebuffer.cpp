@@ -2,7 +2,7 @@
 // writes directly.
 #include <cairo.h>
 
-#include "platform/internal.h"
+#include "platform/core/core.h"
 
 namespace plat {
 
@@ -31,6 +31,7 @@ Framebuffer* NewFramebuffer(int width, int height) {
 
 void FreeFramebuffer(Framebuffer* fb) {
     if (!fb) return;
+    ForgetFramebuffer(fb);
     cairo_surface_destroy(static_cast<cairo_surface_t*>(fb->cairoSurface));
     delete fb;
 }

@@ -328,6 +328,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
     size_t i = static_cast<size_t>(y) * fb->width + x;
     if (dc->hasClip && !dc->clip[i]) return colour & 0xFFFFFF;
     fb->pixels[static_cast<size_t>(y) * fb->stride + x] = ToPixel(colour);
+    if (Recording(dc)) RecordSpan(dc, y, x, x, ToPixel(colour));
     return colour & 0xFFFFFF;
 }
 
@@ -376,6 +377,15 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
                 for (int64_t i = 0; i < w; ++i)
                     if (m[i]) to[i] = from[i];
             }
+        }
+    }
+    if (Recording(d)) {
+        const uint8_t* clip = d->hasClip ? d->clip.data() : nullptr;
+        for (int64_t row = 0; row < h; ++row) {
+            const uint32_t* p = df->pixels + (dy0 + row) * df->stride + dx0;
+            const uint8_t* m = clip ? clip + (dy0 + row) * df->width + dx0 : nullptr;
+            for (int64_t i = 0; i < w; ++i)
+                if (!m || m[i]) RecordSpan(d, dy0 + row, dx0 + i, dx0 + i, p[i] & 0xFFFFFF);
         }
     }
     return TRUE;

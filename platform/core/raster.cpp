@@ -39,6 +39,7 @@ void PutPixel(DC* dc, int64_t x, int64_t y, uint32_t colour) {
     if (x < 0 || y < 0 || x >= fb->width || y >= fb->height) return;
     if (dc->hasClip && !dc->clip[static_cast<size_t>(y) * fb->width + x]) return;
     fb->pixels[static_cast<size_t>(y) * fb->stride + x] = colour;
+    if (Recording(dc)) RecordSpan(dc, y, x, x, colour);
 }
 
 void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
@@ -50,11 +51,22 @@ void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
     uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
     if (!dc->hasClip) {
         std::fill(row + x0, row + x1 + 1, colour);
+        if (Recording(dc)) RecordSpan(dc, y, x0, x1, colour);
         return;
     }
     const uint8_t* m = dc->clip.data() + static_cast<size_t>(y) * fb->width;
     for (int64_t x = x0; x <= x1; ++x)
         if (m[x]) row[x] = colour;
+    if (!Recording(dc)) return;
+    for (int64_t x = x0; x <= x1;) {   // the runs the clip let through
+        if (!m[x]) {
+            ++x;
+            continue;
+        }
+        int64_t from = x;
+        while (x <= x1 && m[x]) ++x;
+        RecordSpan(dc, y, from, x - 1, colour);
+    }
 }
 
 namespace {

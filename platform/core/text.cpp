@@ -778,5 +778,9 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
     DC* dc = LookupDC(hdc);
     if (!dc || !dc->fb || !text || length < 0) return FALSE;
     ++dc->fb->serial;
-    return DrawText(dc, x, y, text, length) ? TRUE : FALSE;
+    if (!Recording(dc)) return DrawText(dc, x, y, text, length) ? TRUE : FALSE;
+    RecordTextBegin(dc);
+    bool drawn = DrawText(dc, x, y, text, length);
+    RecordTextEnd(dc, x, y, text, length);
+    return drawn ? TRUE : FALSE;
 }
