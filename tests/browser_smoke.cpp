@@ -6,44 +6,18 @@
 #include <sstream>
 
 #include "tests/browser_harness.h"
+#include "tests/illustration_kinds.h"
 #include "tools/morlin_driver.h"
 
 namespace {
 
-struct Item {
-    int chapter;
-    int item;
-};
-
-void PrintTo(const Item& it, std::ostream* os) { *os << it.chapter << "." << it.item; }
-
-std::string Number(const Item& it) { return std::to_string(it.chapter) + "." + std::to_string(it.item); }
-
-// How an illustration takes its input.
-enum Kind { Steps, Cycles, Game };
-
-struct Special {
-    int chapter, item;
-    Kind kind;
-};
-// 1.15 turns its pages round and round; the games play with the mouse.
-const Special Specials[] = {{1, 15, Cycles}, {3, 18, Game}, {10, 22, Game}, {10, 23, Game}};
-
-Kind KindOf(const Item& it) {
-    for (const Special& s : Specials)
-        if (s.chapter == it.chapter && s.item == it.item) return s.kind;
-    return Steps;
-}
-
-std::vector<Item> RegisteredIllustrations() {
-    std::vector<Item> items;
-    for (int c = 1; c <= ChapterCount; ++c)
-        for (int i = 1; i <= ChapterItems[c]; ++i) {
-            const IllustrationEntry* e = FindIllustration(c, i);
-            if (e && e->step && morlin_driver::CardReachable(c, i)) items.push_back({c, i});
-        }
-    return items;
-}
+using illustrations::Cycles;
+using illustrations::Game;
+using illustrations::Item;
+using illustrations::KindOf;
+using illustrations::Kind;
+using illustrations::Number;
+using illustrations::Steps;
 
 // Presses before an illustration must have come to its end.
 constexpr int MaxPresses = 400;
@@ -148,11 +122,9 @@ TEST_P(Smoke, RunsToItsEnd) {
     EXPECT_TRUE(bt::RunMorlin(steps)) << number;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Item>& info) {
-    return std::to_string(info.param.chapter) + "_" + std::to_string(info.param.item);
-}
+std::string CaseName(const ::testing::TestParamInfo<Item>& info) { return illustrations::CaseName(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Illustrations, Smoke, ::testing::ValuesIn(RegisteredIllustrations()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Illustrations, Smoke, ::testing::ValuesIn(illustrations::Registered()), CaseName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Smoke);
 
 }  // namespace
