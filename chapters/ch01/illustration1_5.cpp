@@ -178,7 +178,9 @@ void Illustration1_5() {
         case 6:
             tz[1] -= 100 * t;
             tz[2] -= 100 * t;
-            WhiteRectPx(0, 0, 400 * s, ScreenHeight);
+            // The drawing area, up to the page (which stands 10 units
+            // further left on tall screens).
+            WhiteRectPx(0, 0, 400 * s + TallScreenShift(-5), ScreenHeight);
             AxisX();
             Links();
             Segments();
