@@ -29,7 +29,9 @@ void Mix(int to, int a, double wa, int b, double wb) {
     tz[to] = wa * tz[a] + wb * tz[b];
 }
 
-void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx()), ScreenHeight); }
+// The drawing area, up to the page (whose lines from x 400 stand 15 units
+// further left on tall screens).
+void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx() + TallScreenShift(-5)), ScreenHeight); }
 
 // The axis X from x 0 to x end (design), black.
 void AxisX(double end) {
