@@ -494,7 +494,8 @@ void Step20() {
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on
 // one of two axes.
 void Step21() {
-    WhiteRectPx(0, 0, 400 * SX(), ScreenHeight);
+    // Up to the page, which stands 10 units further left on tall screens.
+    WhiteRectPx(0, 0, 400 * SX() + TallScreenShift(-5), ScreenHeight);
     const double axes[2] = {150 * SX(), 400 * SX()};
     UseThinPen(0);
     for (double y : axes) DrawLine(0, y, 380 * SX(), y);
