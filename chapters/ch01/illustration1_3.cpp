@@ -744,7 +744,9 @@ void PrintHidden1_3(double up, double shift) {
 
 void Page1_3_12() {
     if (TextHidden == 1) return;
-    ClearTextFrom(400, 370);
+    // From a unit left of the column, where the previous page's second line
+    // begins.
+    ClearTextFrom(399, 370);
     SetTextColor(ScreenDC, 0);
     TextFontHeight = static_cast<short>(BodyH());
     static const TextLine Lines[] = {
