@@ -473,8 +473,12 @@ double DotX(const PageItem& dot, double cx) {
     const double lo = InkOf(lineX, text.substr(0, end).c_str()).right + sx;
     double hi = 1e9;
     if (next != std::string::npos) {
-        const InkSpan glyph = InkOf(0, text.substr(next, 1).c_str());
-        hi = InkOf(lineX, text.substr(0, next + 1).c_str()).right - (glyph.right - glyph.left) - sx;
+        // The whole letter after the gap, however many bytes it takes.
+        size_t letter = 1;
+        while (next + letter < text.size() && (static_cast<unsigned char>(text[next + letter]) & 0xC0) == 0x80)
+            ++letter;
+        const InkSpan glyph = InkOf(0, text.substr(next, letter).c_str());
+        hi = InkOf(lineX, text.substr(0, next + letter).c_str()).right - (glyph.right - glyph.left) - sx;
     }
     ReleaseFont();
     if (dot.height > 1) hi = std::min(hi, lo + 2 * half + sx);
