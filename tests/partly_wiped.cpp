@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "platform/erasures.h"
 #include "platform/internal.h"
@@ -34,9 +35,7 @@ struct Allowed {
     const char* text;
     const char* why;
 };
-const Allowed AllowedCases[] = {
-    {0, 0, 0, 0, "", ""},   // placeholder: no case is allowed yet
-};
+const std::vector<Allowed> AllowedCases = {};
 
 bool IsAllowed(const Item& it, int step, const Size& size, const plat::WipedText& w) {
     for (const Allowed& a : AllowedCases)
