@@ -189,3 +189,42 @@ TEST(ErasureRecorder, FollowsTheClip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text printed through a clip, or turned, has ink the recorder sees as well.
+TEST(ErasureRecorder, SeesClippedAndTurnedTexts) {
+    {
+        Screen s;
+        BeginPath(s.dc);
+        Rectangle(s.dc, 0, 0, 300, 48);
+        EndPath(s.dc);
+        SelectClipPath(s.dc, RGN_COPY);
+        s.Print();
+        SelectClipRgn(s.dc, nullptr);
+        const RECT box = s.InkBox();
+        EXPECT_EQ(plat::RecordedTexts(), 1);
+        s.Fill(0, 0, box.left + 4, 120);
+        std::vector<plat::WipedText> wiped = plat::TakePartlyWiped();
+        ASSERT_EQ(wiped.size(), 1u);
+        EXPECT_EQ(wiped[0].ink.bottom, box.bottom);   // only what the clip let through
+    }
+    {
+        Screen s;
+        LOGFONTA lf{};
+        lf.lfHeight = 30;
+        lf.lfEscapement = 900;
+        std::strcpy(lf.lfFaceName, "Arial");
+        HFONT turned = CreateFontIndirectA(&lf);
+        SelectObject(s.dc, turned);
+        TextOutA(s.dc, 40, 100, "кто", static_cast<int>(std::strlen("кто")));
+        SelectObject(s.dc, s.font);
+        DeleteObject(turned);
+        const RECT box = s.InkBox();
+        EXPECT_EQ(plat::RecordedTexts(), 1);
+        s.Fill(0, 0, 300, box.top + 4);
+        EXPECT_EQ(plat::TakePartlyWiped().size(), 1u);
+    }
+}
+
+}  // namespace

@@ -117,7 +117,7 @@ void ReportText(DC* dc, const headless::TextRecord& record);
 // bracket of a TextOutA on one.
 extern bool g_recordErasures;
 void RecordSpan(const DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour);
-void RecordTextBegin(const DC* dc);
+void RecordTextBegin(const DC* dc, int x, int y, const char* text, int length);
 void RecordTextEnd(const DC* dc, int x, int y, const char* text, int length);
 void ForgetFramebuffer(const Framebuffer* fb);
 inline bool Recording(const DC* dc) { return g_recordErasures && dc->owner; }

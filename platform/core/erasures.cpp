@@ -45,6 +45,10 @@ struct Recorder {
     // The text being drawn and the ink it has written so far.
     const DC* drawing = nullptr;
     std::vector<std::pair<int64_t, int64_t>> ink;
+    // The pixels of its inked box before it was drawn (text drawn straight
+    // onto the surface writes no pixel through the rasteriser).
+    int64_t boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    std::vector<uint32_t> before;
 };
 
 Recorder& R() {
@@ -114,13 +118,43 @@ void RecordSpan(const DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour
     }
 }
 
-void RecordTextBegin(const DC* dc) {
-    R().drawing = dc;
-    R().ink.clear();
+void RecordTextBegin(const DC* dc, int x, int y, const char* text, int length) {
+    Recorder& r = R();
+    r.drawing = dc;
+    r.ink.clear();
+    r.boxW = r.boxH = 0;
+    RECT ink{};
+    if (!GetTextInkExtent(dc->handle, text, length, &ink) || ink.right <= ink.left || ink.bottom <= ink.top) return;
+    // Two pixels of room, on the surface.
+    const Framebuffer* fb = dc->fb;
+    const int64_t x0 = std::max<int64_t>(int64_t(x) + ink.left - 2, 0);
+    const int64_t y0 = std::max<int64_t>(int64_t(y) + ink.top - 2, 0);
+    const int64_t x1 = std::min<int64_t>(int64_t(x) + ink.right + 2, fb->width);
+    const int64_t y1 = std::min<int64_t>(int64_t(y) + ink.bottom + 2, fb->height);
+    if (x0 >= x1 || y0 >= y1) return;
+    r.boxX = x0;
+    r.boxY = y0;
+    r.boxW = x1 - x0;
+    r.boxH = y1 - y0;
+    r.before.resize(static_cast<size_t>(r.boxW * r.boxH));
+    for (int64_t j = 0; j < r.boxH; ++j) {
+        const uint32_t* row = fb->pixels + static_cast<size_t>(y0 + j) * fb->stride + x0;
+        std::copy(row, row + r.boxW, r.before.begin() + j * r.boxW);
+    }
 }
 
 void RecordTextEnd(const DC* dc, int x, int y, const char* text, int length) {
     Recorder& r = R();
+    // Every pixel of the box the text changed is a write in its new colour;
+    // those in the text colour are its ink.
+    for (int64_t j = 0; j < r.boxH; ++j) {
+        const uint32_t* row = dc->fb->pixels + static_cast<size_t>(r.boxY + j) * dc->fb->stride + r.boxX;
+        const uint32_t* was = r.before.data() + j * r.boxW;
+        for (int64_t i = 0; i < r.boxW; ++i)
+            if ((row[i] & 0xFFFFFF) != (was[i] & 0xFFFFFF))
+                RecordSpan(dc, r.boxY + j, r.boxX + i, r.boxX + i, row[i] & 0xFFFFFF);
+    }
+    r.boxW = r.boxH = 0;
     r.drawing = nullptr;
     if (!dc->fb || !dc->font) return;
     std::string s;

@@ -779,7 +779,7 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
     if (!dc || !dc->fb || !text || length < 0) return FALSE;
     ++dc->fb->serial;
     if (!Recording(dc)) return DrawText(dc, x, y, text, length) ? TRUE : FALSE;
-    RecordTextBegin(dc);
+    RecordTextBegin(dc, x, y, text, length);
     bool drawn = DrawText(dc, x, y, text, length);
     RecordTextEnd(dc, x, y, text, length);
     return drawn ? TRUE : FALSE;
