@@ -65,6 +65,12 @@ void WhiteRect(double x1, double y1, double x2, double y2) {
     WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
 
+void StoreViewPoint(int k, double x, double yH, double yF) {
+    tx[k] = x * Sx();
+    ty[k] = yH * Sy();
+    tz[k] = yF * Sy();
+}
+
 // --------------------------------------------------- points given by the axis
 
 void StoreAxisPoint(int k, double x, double above, double below) {

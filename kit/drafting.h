@@ -46,6 +46,10 @@ void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char*
 // up or down to the profile projection (x3, P''.y) and back across to P''.
 void MongeLink(int i, double x3);
 
+// Point k of a two-view drawing from design values: x, the y of its
+// horizontal projection and the y of its frontal projection.
+void StoreViewPoint(int k, double x, double yH, double yF);
+
 // --------------------------------------------------- points given by the axis
 // Point k of a two-view drawing given by its design x and its design
 // distances above and below the axis y = OriginY: tx[k] = x * ScaleX,

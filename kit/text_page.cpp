@@ -105,6 +105,14 @@ double BandShift(double px0, double v115, double v135, double v15, double v165) 
 
 double TallScreenShift(double k) { return ScaleY > 1.65 ? k * Sx() : 0.0; }
 
+int ScaleBand() {
+    if (ScaleY > 1.65) return 4;
+    if (ScaleY > 1.5) return 3;
+    if (ScaleY > 1.35) return 2;
+    if (ScaleY > 1.15) return 1;
+    return 0;
+}
+
 // ------------------------------------------------------------------- lines
 void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift) {
     SelectFont(0, height, face, style);
@@ -201,6 +209,8 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
     WritePiece(piece, x, y, text);
     return x;
 }
+
+void PrintPiece(const PageFont& font, double x, double y, const char* text) { WritePiece(font, x, y, text); }
 
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
     InkSpan none = {x, x};

@@ -72,6 +72,10 @@ int ScaledFontHeight(double f);
 double BandShift(double px0, double v115, double v135, double v15, double v165);
 // 0, or k * ScaleX when ScaleY > 1.65.
 double TallScreenShift(double k);
+// The band of ScaleY, for a page that picks its corrections from a table
+// by band: 0 up to 1.15, 1 above 1.15, 2 above 1.35, 3 above 1.5, 4 above
+// 1.65.
+int ScaleBand();
 
 // ------------------------------------------------------------------- lines
 // One line of a page at design (x, y).
@@ -153,6 +157,10 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
 // otherwise moved the least way into it (centred in a room too narrow for
 // it); returns the x used, writes nothing.
 double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi);
+
+// Writes a text in a font with its cell's top-left corner at device (x, y)
+// (both truncated) and releases the font.
+void PrintPiece(const PageFont& font, double x, double y, const char* text);
 
 // The ink of the first len bytes of a text written at device x in the font
 // selected in ScreenDC (for a program that selects its fonts itself).

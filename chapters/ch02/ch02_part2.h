@@ -82,27 +82,3 @@ double Quiz2_18Points(int question, int* right, int* wrong);
 // question's heading.
 void DrawQuiz2_18Drawings(int question);
 
-// ------------------------------------------------------ chapter helpers
-// Point k of a two-view drawing from design values: x, the y of its
-// horizontal projection and the y of its frontal projection.
-inline void StorePoint2(int k, double x, double yH, double yF) {
-    tx[k] = x * (double)ScaleX;
-    ty[k] = yH * (double)ScaleY;
-    tz[k] = yF * (double)ScaleY;
-}
-// The band of ScaleY that some pages pick their small x corrections by:
-// 0 up to 1.15, 1 up to 1.35, 2 up to 1.5, 3 up to 1.65, 4 above.
-inline int ScaleBand2() {
-    if (ScaleY > 1.65) return 4;
-    if (ScaleY > 1.5) return 3;
-    if (ScaleY > 1.35) return 2;
-    if (ScaleY > 1.15) return 1;
-    return 0;
-}
-// One label of a text page in a font of its own: design position, pixel
-// height, face, style.
-inline void PageGlyph2(double x, double y, int height, int face, int style, const char* text) {
-    SelectFont(0, height, face, style);
-    TextAt(Trunc(x), DevY(y), text);
-    ReleaseFont();
-}

@@ -145,8 +145,8 @@ void Illustration2_10() {
         SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.10  Задача:  построить  следы  плоскости");
         OriginY = 240 * (double)ScaleY;
         OriginX = 410 * (double)ScaleX;
-        StorePoint2(1, 120, 450, 210);
-        StorePoint2(2, 220, 300, 110);
+        StoreViewPoint(1, 120, 450, 210);
+        StoreViewPoint(2, 220, 300, 110);
         DrawAxis();
         DrawRectangles();
         DrawVertexMarks();

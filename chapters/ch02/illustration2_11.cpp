@@ -73,10 +73,10 @@ void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
 void Step0() {
     SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.11  Параллельные  плоскости");
     OriginY = 270 * SY();
-    StorePoint2(1, 70, 390, 70);
-    StorePoint2(2, 180, 340, 200);
-    StorePoint2(3, 320, 500, 110);
-    StorePoint2(4, 260, 360, 210);
+    StoreViewPoint(1, 70, 390, 70);
+    StoreViewPoint(2, 180, 340, 200);
+    StoreViewPoint(3, 320, 500, 110);
+    StoreViewPoint(4, 260, 360, 210);
     TriangleH(GivenBrush, 1, 2, 3);
     TriangleF(GivenBrush, 1, 2, 3);
     for (int k = 1; k <= 3; ++k) WhiteMarks(k);
@@ -153,15 +153,15 @@ void Step4() {
 
 // ------------------------------------------------------------ variant 2
 void Step5() {
-    StorePoint2(1, 120, 320, 90);
-    StorePoint2(2, 320, 420, 240);
-    StorePoint2(3, 150, 400, 40);
+    StoreViewPoint(1, 120, 320, 90);
+    StoreViewPoint(2, 320, 420, 240);
+    StoreViewPoint(3, 150, 400, 40);
     Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
     Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     tx[4] = 350 * SX();
     tz[4] = tz[3] + (tx[4] - tx[3]) * Slope2;
     ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
-    StorePoint2(5, 80, 440, 180);
+    StoreViewPoint(5, 80, 440, 180);
 
     // The two parallelograms of the given plane.
     POINT f[4], h[4];
@@ -277,7 +277,7 @@ void Step13() {
     tx[2] = 330 * SX();
     ty[2] = OriginY + 170 * SY();
     tx[0] = 150 * SX();
-    StorePoint2(5, 100, 390, 170);
+    StoreViewPoint(5, 100, 390, 170);
     Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     ClearScreen();
@@ -390,7 +390,7 @@ void Text2_11Page4() {
     static const double S1[5] = {3, 2, 3, 3, 0};
     static const double S2[5] = {4, 4, 3, 5, 4};
     static const double S3[5] = {-4, -4, -3, -1, -5};
-    const int band = ScaleBand2();
+    const int band = ScaleBand();
     const int subH = Trunc(15 * SY());
     const int signH = Trunc(25 * SY());
     // The subscripts and signs go into the formula lines that start at x
@@ -398,12 +398,12 @@ void Text2_11Page4() {
     // distance into the line follows the text's scale, not ScaleX.
     auto inLine = [](double x) { return PageX(560, x); };
     WorkX16 = S1[band] * SX();
-    PageGlyph2(inLine(608) + WorkX16, 374, subH, 0, 0, "0");
+    PrintPiece({subH, 0, 0}, inLine(608) + WorkX16, 374 * SY(), "0");
     WorkX16 = S2[band] * SX();
-    PageGlyph2(inLine(613) + WorkX16, 396, subH, 0, 0, "0");
+    PrintPiece({subH, 0, 0}, inLine(613) + WorkX16, 396 * SY(), "0");
     WorkX16 = S3[band] * SX();
-    PageGlyph2(inLine(626) + WorkX16, 363, signH, 1, 0, "(S)");
-    PageGlyph2(inLine(632) + WorkX16, 385, signH, 1, 0, "(S)");
+    PrintPiece({signH, 1, 0}, inLine(626) + WorkX16, 363 * SY(), "(S)");
+    PrintPiece({signH, 1, 0}, inLine(632) + WorkX16, 385 * SY(), "(S)");
 }
 
 void Card2_11() {

@@ -165,8 +165,8 @@ void Illustration2_12() {
     if (step == 0) {
         SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.12  Отрезок  в  проецирующей  плоскости");
         OriginY = 260 * SY();
-        StorePoint2(1, 100, 360, 210);
-        StorePoint2(2, 200, 410, 80);
+        StoreViewPoint(1, 100, 360, 210);
+        StoreViewPoint(2, 200, 410, 80);
         Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
         SetTextColor(ScreenDC, 0);
         BasePicture(NoTraces, false);
@@ -202,8 +202,8 @@ void Illustration2_12() {
         ClearDrawing();
         BasePicture(HorizontalSet, false);
     } else if (step == 14) {
-        StorePoint2(1, 100, 330, 180);
-        StorePoint2(2, 280, 440, 180);
+        StoreViewPoint(1, 100, 330, 180);
+        StoreViewPoint(2, 280, 440, 180);
         ClearDrawing();
         BasePicture(NoTraces, true);
         Text2_12Page2();

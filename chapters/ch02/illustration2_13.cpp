@@ -122,10 +122,10 @@ void Illustration2_13() {
     case 0:
         SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.13  Проецирующая  прямая");
         OriginY = 260 * SY();
-        StorePoint2(0, 200, 420, 25);
-        StorePoint2(1, 80, 390, 230);
-        StorePoint2(2, 220, 520, 50);
-        StorePoint2(3, 320, 310, 190);
+        StoreViewPoint(0, 200, 420, 25);
+        StoreViewPoint(1, 80, 390, 230);
+        StoreViewPoint(2, 220, 520, 50);
+        StoreViewPoint(3, 320, 310, 190);
         TriangleFigure();
         SelectSlot(LinePen);
         DrawLine(tx[0], tz[0], tx[0], OriginY);

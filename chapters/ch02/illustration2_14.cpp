@@ -119,8 +119,8 @@ void Problem1(int step) {
     case 0:
         SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.14  Простейшие позиционные задачи");
         OriginY = 260 * SY();
-        StorePoint2(1, 80, 360, 210);
-        StorePoint2(2, 280, 410, 80);
+        StoreViewPoint(1, 80, 360, 210);
+        StoreViewPoint(2, 280, 410, 80);
         tx[3] = 120 * SX();
         tz[3] = 40 * SY();
         tx[0] = 310 * SX();
@@ -234,8 +234,8 @@ void Problem2(int step) {
 void Problem3(int step) {
     switch (step) {
     case 12:
-        StorePoint2(1, 80, 310, 210);
-        StorePoint2(2, 310, 510, 50);
+        StoreViewPoint(1, 80, 310, 210);
+        StoreViewPoint(2, 310, 510, 50);
         Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
         Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
         tz[11] = OriginY - 120 * SY();
@@ -281,12 +281,12 @@ void Problem3(int step) {
 void Problem4(int step) {
     switch (step) {
     case 17:
-        StorePoint2(1, 80, 310, 80);
-        StorePoint2(2, 310, 510, 180);
+        StoreViewPoint(1, 80, 310, 80);
+        StoreViewPoint(2, 310, 510, 180);
         Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
         Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        StorePoint2(4, 60, 380, 140);
-        StorePoint2(5, 250, 510, 110);
+        StoreViewPoint(4, 60, 380, 140);
+        StoreViewPoint(5, 250, 510, 110);
         Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
         tx[6] = 340 * SX();
         tz[6] = tz[4] + (340 * SX() - tx[4]) * Slope25;

@@ -104,10 +104,10 @@ void Illustration2_15() {
         SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.15  Неплоский  отсек");
         SetTextColor(ScreenDC, 0);
         OriginY = 280 * SY();
-        StorePoint2(1, 90, 320, 180);
-        StorePoint2(2, 140, 480, 220);
-        StorePoint2(3, 220, 330, 40);
-        StorePoint2(4, 330, 500, 150);
+        StoreViewPoint(1, 90, 320, 180);
+        StoreViewPoint(2, 140, 480, 220);
+        StoreViewPoint(3, 220, 330, 40);
+        StoreViewPoint(4, 330, 500, 150);
         DrawAxis();
         DrawMarks();
         DrawLabels();

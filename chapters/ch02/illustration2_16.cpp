@@ -465,7 +465,7 @@ const TextLine Page12Lines[] = {
 // (a prime after the letter stands above the digit and does not count);
 // otherwise the digit moves the least way into that gap.
 void PageSubscript(double x, double y, const double (&s)[5], const TextLine& line, size_t headLen) {
-    WorkX16 = s[ScaleBand2()] * SY();
+    WorkX16 = s[ScaleBand()] * SY();
     const std::string text = line.text;
     const double lineX = DevX(line.x);
     SelectFont(0, TextFontHeight, 0, 0);
@@ -481,7 +481,7 @@ void PageSubscript(double x, double y, const double (&s)[5], const TextLine& lin
     SelectFont(0, height, 0, 0);
     const InkSpan digit = InkOf(0, "1");
     ReleaseFont();
-    PageGlyph2(FitInGap(x * SX() + WorkX16, digit.left, digit.right, lo, hi), y, height, 0, 0, "1");
+    PrintPiece({height, 0, 0}, FitInGap(x * SX() + WorkX16, digit.left, digit.right, lo, hi), y * SY(), "1");
 }
 // The length of a line up to and including the n-th (from 1) occurrence of
 // a letter.
