@@ -671,7 +671,7 @@ void Q8(int k) {
         F(2, 0, DottedPen);
         for (int i = 0; i < 6; ++i) HollowBoth(i);
         PlaneName(tx[1] - 10 * ScaleX, tz[1] - 30 * ScaleY, "S", "''");
-        PlaneName(tx[1] - 10 * ScaleX, ty[1] - 2 * ScaleY, "S", "'");
+        PlaneName(tx[1] - 30 * ScaleX, ty[1] - 24 * ScaleY, "S", "'");
         PlaneName(tx[5] - 30 * ScaleX, tz[5] - 30 * ScaleY, "Q", "''");
         PlaneName(tx[5] - 30 * ScaleX, ty[5] - 10 * ScaleY, "Q", "'");
         break;
@@ -696,7 +696,7 @@ void Q8(int k) {
         TraceName(X(170), H(85), -26, -10, "f", "(Q)");
         TraceName(hx, hy, 4, -4, "h", "(Q)");
         PlaneName(tx[1] - 6 * ScaleX, tz[1] - 34 * ScaleY, "S", "''");
-        PlaneName(tx[1] - 6 * ScaleX, ty[1], "S", "'");
+        PlaneName(tx[1] + 2 * ScaleX, ty[1] - 30 * ScaleY, "S", "'");
         break;
     }
     case 4: {
