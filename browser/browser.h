@@ -54,6 +54,11 @@ void PressCard();
 // The face and bevel of the card at grid row r and column c (see the card
 // contract in chapter_table.h).
 void DrawCardFrame(int r, int c);
+// The card contract's test for item k (1-based, three cards to a row): false
+// when the card's row is scrolled out of view, or when the grid is already
+// shown (ScreenLevel 1) and k is neither CurrentItem nor HoverItem.  Every
+// card function asks it before drawing anything.
+bool CardShown(int item);
 // Sets ScrollPixels and calls the card functions of CurrentChapter in item
 // order.
 void DrawChapterCards();

@@ -137,6 +137,13 @@ void PressCard() {
     PressedCard = CurrentItem;
 }
 
+bool CardShown(int item) {
+    const int row = (item - 1) / 3;
+    if (ScrollPos < 10 * (row - 2) || ScrollPos > 10 * row) return false;
+    if (ScreenLevel == 1 && item != CurrentItem && item != HoverItem) return false;
+    return true;
+}
+
 void DrawCardFrame(int r, int c) {
     if (PressedCard > 0) {
         // Un-press the card shown pressed: its face is wiped and comes back

@@ -7,8 +7,7 @@
 void DrawCardSketch(const CardSketch& card) {
     const int r = (card.item - 1) / 3;
     const int c = (card.item - 1) % 3;
-    if (!(10 * (r - 2) <= ScrollPos && ScrollPos <= 10 * r)) return;
-    if (ScreenLevel == 1 && card.item != CurrentItem && card.item != HoverItem) return;
+    if (!CardShown(card.item)) return;
     DrawCardFrame(r, c);
     const double sx = ScaleX;
     const double sy = ScaleY;

@@ -113,9 +113,7 @@ double CardX(double x) { return x * (double)ScaleX; }
 double CardY(double y) { return y * (double)ScaleY - ScrollPixels; }
 
 void DrawCard(const CardData& card) {
-    const int r = card.row;
-    if (!(10 * (r - 2) <= ScrollPos && ScrollPos <= 10 * r)) return;
-    if (ScreenLevel == 1 && card.item != CurrentItem && card.item != HoverItem) return;
+    if (!CardShown(card.item)) return;
     DrawCardFrame(card.row, card.column);
     const bool hovered = card.item == HoverItem;
     HANDLE thin = ThinPen(hovered ? 9 : 15);

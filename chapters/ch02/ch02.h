@@ -77,15 +77,6 @@ void Text2_9Page5();
 void Text2_9Page6(int stage);
 
 // ------------------------------------------------------ chapter helpers
-// The card contract for item k of the grid: false when the card's row is
-// scrolled out of view, or when the grid is already shown (ScreenLevel 1)
-// and k is neither CurrentItem nor HoverItem.
-inline bool CardShown2(int item) {
-    int row = (item - 1) / 3;
-    if (ScrollPos < 10 * (row - 2) || ScrollPos > 10 * row) return false;
-    if (ScreenLevel == 1 && item != CurrentItem && item != HoverItem) return false;
-    return true;
-}
 // The card's sketch pen for a role: the red slot when the card is hovered,
 // the violet one otherwise (190/196 thin, 210/216 thick).
 inline int CardThinPen2(int item) { return HoverItem == item ? 190 : 196; }

@@ -42,7 +42,7 @@ void LabelAxis() { DrawLabelGroup(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}
 }  // namespace
 
 void Card2_1() {
-    if (!CardShown2(1)) return;
+    if (!CardShown(1)) return;
     DrawCardFrame(0, 0);
     TextAt(DevX(14), Trunc(12 * ScaleY - ScrollPixels), "2.1   Задачи  о  трёх  прямых");
     static const CardSegment Lines[] = {

@@ -126,7 +126,7 @@ void Text2_10Page2() {
 }
 
 void Card2_10() {
-    if (!CardShown2(10)) return;
+    if (!CardShown(10)) return;
     DrawCardFrame(3, 0);
     TextAt(DevX(15), Trunc(552 * ScaleY - ScrollPixels), "2.10  Задача:  построить следы");
     SelectSlot(85);

@@ -407,7 +407,7 @@ void Text2_11Page4() {
 }
 
 void Card2_11() {
-    if (!CardShown2(11)) return;
+    if (!CardShown(11)) return;
     DrawCardFrame(3, 1);
     TextAt(DevX(277), Trunc(552 * SY() - ScrollPixels), "2.11  Параллельные  плоскости");
     static const CardPoint T1[] = {{335, 671}, {375, 653}, {425, 711}};

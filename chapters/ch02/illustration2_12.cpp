@@ -142,7 +142,7 @@ void Text2_12Page2() {
 }
 
 void Card2_12() {
-    if (!CardShown2(12)) return;
+    if (!CardShown(12)) return;
     DrawCardFrame(3, 2);
     TextAt(DevX(534), Trunc(552 * SY() - ScrollPixels), "2.12  Отрезок  в  проецирующей");
     TextAt(DevX(690), Trunc(569 * SY() - ScrollPixels), "плоскости");

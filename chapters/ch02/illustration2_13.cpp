@@ -94,7 +94,7 @@ void Text2_13Page1() {
 }
 
 void Card2_13() {
-    if (!CardShown2(13)) return;
+    if (!CardShown(13)) return;
     DrawCardFrame(4, 0);
     TextAt(DevX(14), Trunc(732 * SY() - ScrollPixels), "2.13  Проецирующая  прямая");
     SelectSlot(85);

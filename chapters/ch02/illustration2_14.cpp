@@ -354,7 +354,7 @@ void Text2_14Page1() {
 }
 
 void Card2_14() {
-    if (!CardShown2(14)) return;
+    if (!CardShown(14)) return;
     DrawCardFrame(4, 1);
     TextAt(DevX(274), Trunc(732 * SY() - ScrollPixels), "2.14  Простейшие  позиционные");
     TextAt(DevX(455), Trunc(749 * SY() - ScrollPixels), "задачи");

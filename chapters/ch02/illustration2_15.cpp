@@ -82,7 +82,7 @@ void Text2_15Page2() {
 }
 
 void Card2_15() {
-    if (!CardShown2(15)) return;
+    if (!CardShown(15)) return;
     DrawCardFrame(4, 2);
     TextAt(DevX(535), Trunc(732 * SY() - ScrollPixels), "2.15  Неплоский  отсек");
     SelectSlot(85);

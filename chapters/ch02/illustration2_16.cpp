@@ -598,7 +598,7 @@ void Text2_16Page12() {
 }
 
 void Card2_16() {
-    if (!CardShown2(16)) return;
+    if (!CardShown(16)) return;
     DrawCardFrame(5, 0);
     TextAt(DevX(14), Trunc(832 * SY() + 80 * SY() - ScrollPixels), "2.16  Многогранники");
     static const CardPoint Cube[] = {{20, 980}, {20, 1060}, {100, 1060}, {128, 1032}, {128, 952}, {48, 952}};

@@ -517,7 +517,7 @@ void Text2_17Page9() {
 }
 
 void Card2_17() {
-    if (!CardShown2(17)) return;
+    if (!CardShown(17)) return;
     DrawCardFrame(5, 1);
     TextAt(DevX(274), Trunc(912 * ScaleY - ScrollPixels), "2.17  Сфера,  цилиндр,  конус");
     const int thick = CardThickPen2(17), thin = CardThinPen2(17);

@@ -159,7 +159,7 @@ double Quiz2_18Points(int question, int* right, int* wrong) {
 }
 
 void Card2_18() {
-    if (!CardShown2(18)) return;
+    if (!CardShown(18)) return;
     DrawCardFrame(5, 2);
     TextAt(DevX(535), Trunc(912 * SY() - ScrollPixels), "2.18  Вопросы и упражнения");
     SelectSlot(CardThickPen2(18));

@@ -169,7 +169,7 @@ void CarryDown(int p, int q) {
 }  // namespace
 
 void Card2_2() {
-    if (!CardShown2(2)) return;
+    if (!CardShown(2)) return;
     DrawCardFrame(0, 1);
     TextAt(DevX(277), Trunc(12 * ScaleY - ScrollPixels), "2.2  Прямая и точка в плоскости");
     static const CardSegment Axis[] = {{280, 100, 510, 100}};

@@ -68,7 +68,7 @@ void DrawPointM(bool withM1) {
 }  // namespace
 
 void Card2_3() {
-    if (!CardShown2(3)) return;
+    if (!CardShown(3)) return;
     DrawCardFrame(0, 2);
     TextAt(DevX(535), Trunc(12 * ScaleY - ScrollPixels), "2.3  Точка и прямая в плоскости");
     static const CardSegment Thick[] = {{730, 30, 600, 95}, {600, 95, 680, 175}, {628, 123, 670, 95}};

@@ -111,7 +111,7 @@ void RunStep(const Run& r, int part) {
 }  // namespace
 
 void Card2_4() {
-    if (!CardShown2(4)) return;
+    if (!CardShown(4)) return;
     DrawCardFrame(1, 0);
     TextAt(DevX(17), Trunc(192 * ScaleY - ScrollPixels), "2.4  Многоугольник");
     static const CardSegment Axis[] = {{20, 275, 250, 275}};

@@ -132,7 +132,7 @@ void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
 }  // namespace
 
 void Card2_5() {
-    if (!CardShown2(5)) return;
+    if (!CardShown(5)) return;
     DrawCardFrame(1, 1);
     TextAt(DevX(275), Trunc(192 * ScaleY - ScrollPixels), "2.5  Линии уровня в плоскости");
     // The card's own plane, y shifted by the scroll.

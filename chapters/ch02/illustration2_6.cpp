@@ -784,7 +784,7 @@ void OtherPlaneStep(int step) {
 }  // namespace
 
 void Card2_6() {
-    if (!CardShown2(6)) return;
+    if (!CardShown(6)) return;
     DrawCardFrame(1, 2);
     TextAt(DevX(535), Trunc(192 * ScaleY - ScrollPixels), "2.6  Линии уровня плоскости");
     static const CardPoint Triangle[] = {{612, 303}, {672, 231}, {705, 328}};

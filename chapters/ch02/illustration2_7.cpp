@@ -111,7 +111,7 @@ void ErasePreviousPoint() {
 }  // namespace
 
 void Card2_7() {
-    if (!CardShown2(7)) return;
+    if (!CardShown(7)) return;
     DrawCardFrame(2, 0);
     TextAt(DevX(14), Trunc(372 * ScaleY - ScrollPixels), "2.7  Фигуры  в  плоскости");
     static const CardSegment Axis[] = {{17, 455, 247, 455}};

@@ -141,7 +141,7 @@ void Triangle(double x1, double y1, double x2, double y2, double x3, double y3) 
 }  // namespace
 
 void Card2_8() {
-    if (!CardShown2(8)) return;
+    if (!CardShown(8)) return;
     DrawCardFrame(2, 1);
     TextAt(DevX(275), Trunc(372 * ScaleY - ScrollPixels), "2.8  Фигуры  в  плоскости");
     static const CardSegment Axis[] = {{277, 455, 507, 455}};

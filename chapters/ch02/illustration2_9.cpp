@@ -90,7 +90,7 @@ void Number(double x, double y, double dx, double dy, const char* text) {
 }  // namespace
 
 void Card2_9() {
-    if (!CardShown2(9)) return;
+    if (!CardShown(9)) return;
     DrawCardFrame(2, 2);
     TextAt(DevX(535), Trunc(372 * ScaleY - ScrollPixels), "2.9  Построение следа плоскости");
     static const CardPoint Lower[] = {{570, 525}, {680, 475}, {600, 475}};

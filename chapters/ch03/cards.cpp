@@ -100,9 +100,7 @@ void DrawStroke(const CardStroke& s) {
 bool DrawCard(const CardSpec& card) {
     const int r = (card.item - 1) / 3;
     const int c = (card.item - 1) % 3;
-    const int lowest = r > 2 ? 10 * (r - 2) : 0;
-    if (ScrollPos < lowest || ScrollPos > 10 * r) return false;
-    if (ScreenLevel == 1 && card.item != CurrentItem && card.item != HoverItem) return false;
+    if (!CardShown(card.item)) return false;
     DrawCardFrame(static_cast<short>(r), static_cast<short>(c));
     TextAt(Trunc(CardX(card.titleX)), Trunc(CardY(card.titleY)), card.title);
     if (card.title2) TextAt(Trunc(CardX(card.title2X)), Trunc(CardY(card.title2Y)), card.title2);

@@ -57,8 +57,7 @@ void DrawStroke(const Ch4Stroke& s, double ox, double oy, bool hovered) {
 bool DrawCh4Card(const Ch4Card& card) {
     const int r = Row(card.item);
     const int c = Column(card.item);
-    if (!(10 * (r - 2) <= ScrollPos && ScrollPos <= 10 * r)) return false;
-    if (ScreenLevel == 1 && card.item != CurrentItem && card.item != HoverItem) return false;
+    if (!CardShown(card.item)) return false;
     DrawCardFrame(r, c);
     TextAt(Trunc(card.titleX * ScaleX), Trunc(card.titleY * ScaleY - ScrollPixels), card.title);
     if (card.title2)

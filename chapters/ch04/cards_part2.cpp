@@ -99,9 +99,7 @@ struct CardDraw {
 bool DrawCard(const CardSpec& card) {
     const int r = (card.item - 1) / 3;
     const int c = (card.item - 1) % 3;
-    const int lowest = r > 2 ? 10 * (r - 2) : 0;
-    if (ScrollPos < lowest || ScrollPos > 10 * r) return false;
-    if (ScreenLevel == 1 && card.item != CurrentItem && card.item != HoverItem) return false;
+    if (!CardShown(card.item)) return false;
     DrawCardFrame(r, c);
     const CardDraw d = {card, HoverItem == card.item};
     TextAt(Trunc(d.X(card.titleX)), Trunc(d.Y(card.titleY)), card.title);

@@ -96,9 +96,7 @@ void DrawStroke(const CardStroke& s, bool hovered) {
 bool CardFrame(int item, double x, double y, const char* title, double x2, double y2, const char* title2) {
     const int r = (item - 1) / 3;
     const int c = (item - 1) % 3;
-    const int lowest = r > 2 ? 10 * (r - 2) : 0;
-    if (ScrollPos < lowest || ScrollPos > 10 * r) return false;
-    if (ScreenLevel == 1 && item != CurrentItem && item != HoverItem) return false;
+    if (!CardShown(item)) return false;
     DrawCardFrame(static_cast<short>(r), static_cast<short>(c));
     TextAt(Trunc(CardX(x)), Trunc(CardY(y)), title);
     if (title2) TextAt(Trunc(CardX(x2)), Trunc(CardY(y2)), title2);
