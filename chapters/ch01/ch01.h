@@ -16,27 +16,6 @@ void Card1_7();
 void Card1_8();
 void Card1_9();
 
-// One element of a card sketch, in design units of the grid.
-struct CardStroke {
-    char pen;     // 't' thin, 'T' thick, 'd' dotted, 0 keeps the pen selected
-    char brush;   // 'w' white, 'm' marker, 0 keeps the brush selected
-    char kind;    // 'L' polyline, 'G' filled polygon, 'R' rectangle of two corners,
-                  // 'D' a dot at each point
-    double r;     // dot radius (times ScaleY)
-    int n;        // number of points
-    double p[16]; // x, y pairs
-};
-// A card: its item, the title and its x, and the sketch.
-struct CardSketch {
-    int item;
-    double titleX;
-    const char* title;
-    const CardStroke* strokes;
-    int count;
-};
-// Keeps the card contract: visibility, frame, title, sketch in the plain or
-// the hovered pens.
-void DrawCardSketch(const CardSketch& card);
 
 // ------------------------------------------------------- step functions
 void Illustration1_1();

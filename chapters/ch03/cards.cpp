@@ -4,121 +4,9 @@
 // of 3.17 and the "15" of the game 3.18 add a few texts of their own.
 #include "chapters/ch03/ch03.h"
 
+#include "browser/card_sketch.h"
+
 namespace {
-
-// One stroke of a sketch.  pen: 't' thin, 'T' thick, 'd' dotted (hidden
-// lines), 'w' the white pen, 0 the pen in force.  kind:
-//   'L' polyline through n points;
-//   'G' polygon of n corners, filled with the white brush;
-//   'M' point marks of radius 2 at n points;
-//   'C' circle about (p0, p1) of radius p2, filled with the white brush;
-//   'E' ellipse in the box (p0, p1)-(p2, p3), filled with the white brush;
-//   'R' rectangle (p0, p1)-(p2, p3), filled with the white brush;
-//   'A' ellipse arc about (p0, p1) of semi-axes p2, p3 between the slopes
-//       p4 and p5, choice p6;
-//   'O' full circle outline about (p0, p1) of radius p2;
-//   'Z' the trapezoid of 3.14: bottom corners (p0, p1), (p2, p3), top
-//       corners at x p4 and p6, 50 units above the bottom's pixel row.
-struct CardStroke {
-    char pen;
-    char kind;
-    int n;
-    double p[26];
-};
-
-struct CardSpec {
-    int item;
-    double titleX, titleY;
-    const char* title;
-    double title2X, title2Y;
-    const char* title2;     // nullptr: a title of one line
-    const CardStroke* strokes;
-    int count;
-};
-
-double CardX(double x) { return x * ScaleX; }
-double CardY(double y) { return y * ScaleY - ScrollPixels; }
-
-void UseCardPen(char pen, bool hovered) {
-    switch (pen) {
-    case 't': SelectSlot(hovered ? 190 : 196); break;
-    case 'T': SelectSlot(hovered ? 210 : 216); break;
-    case 'd': SelectSlot(hovered ? 218 : 217); break;
-    case 'w': SelectSlot(195); break;
-    default: break;
-    }
-}
-
-void DrawStroke(const CardStroke& s) {
-    POINT pts[13];
-    switch (s.kind) {
-    case 'L':
-        DrawLine(CardX(s.p[0]), CardY(s.p[1]), CardX(s.p[2]), CardY(s.p[3]));
-        for (int k = 2; k < s.n; ++k) LineTo(ScreenDC, Trunc(CardX(s.p[2 * k])), Trunc(CardY(s.p[2 * k + 1])));
-        break;
-    case 'G':
-        for (int k = 0; k < s.n; ++k) {
-            QuadPts[k].x = Trunc(CardX(s.p[2 * k]));
-            QuadPts[k].y = Trunc(CardY(s.p[2 * k + 1]));
-        }
-        Polygon(ScreenDC, QuadPts.data(), s.n);
-        break;
-    case 'M':
-        for (int k = 0; k < s.n; ++k) DrawCircle(CardX(s.p[2 * k]), CardY(s.p[2 * k + 1]), 2 * ScaleY);
-        break;
-    case 'C': DrawCircle(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleY); break;
-    case 'E':
-        Ellipse(ScreenDC, Trunc(CardX(s.p[0])), Trunc(CardY(s.p[1])), Trunc(CardX(s.p[2])),
-                Trunc(CardY(s.p[3])));
-        break;
-    case 'R':
-        Rectangle(ScreenDC, Trunc(CardX(s.p[0])), Trunc(CardY(s.p[1])), Trunc(CardX(s.p[2])),
-                  Trunc(CardY(s.p[3])));
-        break;
-    case 'A':
-        DrawEllipseArcBetweenSlopes(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleX, s.p[3] * ScaleY, s.p[4],
-                                    s.p[5], static_cast<int>(s.p[6]));
-        break;
-    case 'O': DrawCircleArcBetweenSlopes(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleY, 0, 0, 0); break;
-    case 'Z': {
-        const int bottom = Trunc(CardY(s.p[1]));
-        const int top = Trunc(bottom - 50 * ScaleY);
-        pts[0] = {Trunc(CardX(s.p[0])), bottom};
-        pts[1] = {Trunc(CardX(s.p[2])), bottom};
-        pts[2] = {Trunc(CardX(s.p[4])), top};
-        pts[3] = {Trunc(CardX(s.p[6])), top};
-        for (int k = 0; k < 4; ++k) QuadPts[k] = pts[k];
-        Polygon(ScreenDC, QuadPts.data(), 4);
-        break;
-    }
-    default: break;
-    }
-}
-
-// The routine of every card: visibility by scroll and hover, frame, title,
-// then the sketch on the white brush.
-bool DrawCard(const CardSpec& card) {
-    const int r = (card.item - 1) / 3;
-    const int c = (card.item - 1) % 3;
-    if (!CardShown(card.item)) return false;
-    DrawCardFrame(static_cast<short>(r), static_cast<short>(c));
-    TextAt(Trunc(CardX(card.titleX)), Trunc(CardY(card.titleY)), card.title);
-    if (card.title2) TextAt(Trunc(CardX(card.title2X)), Trunc(CardY(card.title2Y)), card.title2);
-    const bool hovered = HoverItem == card.item;
-    SelectSlot(85);
-    for (int i = 0; i < card.count; ++i) {
-        UseCardPen(card.strokes[i].pen, hovered);
-        DrawStroke(card.strokes[i]);
-    }
-    return true;
-}
-
-template <int N>
-bool DrawCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
-              const CardStroke (&strokes)[N]) {
-    const CardSpec spec = {item, x, y, title, x2, y2, title2, strokes, N};
-    return DrawCard(spec);
-}
 
 const CardStroke Sketch1[] = {
     {'T', 'G', 3, {75, 88, 145, 35, 175, 78}},
@@ -304,12 +192,12 @@ const CardStroke Sketch14[] = {
 
 const CardStroke Sketch15[] = {
     {'T', 'O', 0, {650, 830, 65}},
-    {0, 'E', 0, {594, 789, 669, 871}},
+    {0, 'B', 0, {594, 789, 669, 871}},
 };
 
 const CardStroke Sketch16[] = {
     // the cone
-    {'w', 'E', 0, {155, 992, 235, 1038}},
+    {'w', 'B', 0, {155, 992, 235, 1038}},
     {0, 'G', 3, {233, 1007, 157, 1007, 195, 945}},
     {'T', 'A', 0, {195, 1015, 40, 23, 0.2052, -0.2052, 0}},
     {0, 'L', 2, {195, 945, 233, 1007}},
@@ -320,8 +208,8 @@ const CardStroke Sketch16[] = {
     {0, 'A', 0, {195, 998, 30, 17, 0.2052, -0.2052, 0}},
     {0, 'A', 0, {195, 976, 18, 10, 0.2052, -0.2052, 0}},
     // the cylinder
-    {'w', 'E', 0, {80, 1007, 160, 1053}},
-    {0, 'E', 0, {80, 947, 160, 993}},
+    {'w', 'B', 0, {80, 1007, 160, 1053}},
+    {0, 'B', 0, {80, 947, 160, 993}},
     {0, 'R', 0, {80, 970, 160, 1030}},
     {'T', 'A', 0, {120, 1030, 40, 23, 0, 0, 2}},
     {0, 'A', 0, {120, 970, 40, 23, 0, 0, 0}},

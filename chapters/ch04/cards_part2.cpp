@@ -4,122 +4,14 @@
 // its own hovered colours) while it is the hovered card.
 #include "chapters/ch04/ch04_part2.h"
 
+#include "browser/card_sketch.h"
+
 namespace {
-
-// One stroke of a sketch.  pen: 't' the card's thin pen, 'T' its thick pen,
-// 'd' the dotted pen, 'w' the white brush for fills, 'b' the card's brush,
-// 'u' the thin pen with the white brush,
-// 0 the pen in force.  kind:
-//   'L' polyline through n points;
-//   'G' polygon of n corners, in the brush in force;
-//   'M' point marks of radius 2 * ScaleY at n points, in the brush in force;
-//   'R' rectangle (p0, p1)-(p2, p3), in the brush in force;
-//   'C' circle about (p0, p1) of radius p2 * ScaleY, in the brush in force;
-//   'A' circle arc about (p0, p1) of radius p2 * ScaleY between the slopes
-//       p3 and p4, choice p5.
-struct CardStroke {
-    char pen;
-    char kind;
-    int n;
-    double p[20];
-};
-
-// The pens and brush of a card, hovered and not: slots of the palette.
-struct CardPens {
-    int thinH, thinN, thickH, thickN, brushH, brushN;
-};
-constexpr CardPens RedViolet = {190, 196, 210, 216, 85, 85};
-constexpr CardPens RedVioletFilled = {190, 196, 210, 216, 80, 75};
-
-struct CardSpec {
-    int item;
-    double ox, oy;   // added to every coordinate of the card
-    double titleX, titleY;
-    const char* title;
-    double title2X, title2Y;
-    const char* title2;   // nullptr: a title of one line
-    CardPens pens;
-    const CardStroke* strokes;
-    int count;
-};
-
-struct CardDraw {
-    const CardSpec& card;
-    bool hovered;
-    double X(double x) const { return (card.ox + x) * ScaleX; }
-    double Y(double y) const { return (card.oy + y) * ScaleY - ScrollPixels; }
-    void UsePen(char pen) const {
-        const CardPens& p = card.pens;
-        switch (pen) {
-        case 't': SelectSlot(hovered ? p.thinH : p.thinN); break;
-        case 'T': SelectSlot(hovered ? p.thickH : p.thickN); break;
-        case 'd': SelectSlot(hovered ? 218 : 217); break;
-        case 'w': SelectSlot(85); break;
-        case 'u':
-            SelectSlot(hovered ? p.thinH : p.thinN);
-            SelectSlot(85);
-            break;
-        case 'b': SelectSlot(hovered ? p.brushH : p.brushN); break;
-        default: break;
-        }
-    }
-    void Stroke(const CardStroke& s) const {
-        UsePen(s.pen);
-        switch (s.kind) {
-        case 'L':
-            DrawLine(X(s.p[0]), Y(s.p[1]), X(s.p[2]), Y(s.p[3]));
-            for (int k = 2; k < s.n; ++k) LineTo(ScreenDC, Trunc(X(s.p[2 * k])), Trunc(Y(s.p[2 * k + 1])));
-            break;
-        case 'G':
-            for (int k = 0; k < s.n; ++k) {
-                QuadPts[k].x = Trunc(X(s.p[2 * k]));
-                QuadPts[k].y = Trunc(Y(s.p[2 * k + 1]));
-            }
-            Polygon(ScreenDC, QuadPts.data(), s.n);
-            break;
-        case 'M':
-            for (int k = 0; k < s.n; ++k) DrawCircle(X(s.p[2 * k]), Y(s.p[2 * k + 1]), 2 * ScaleY);
-            break;
-        case 'C': DrawCircle(X(s.p[0]), Y(s.p[1]), s.p[2] * ScaleY); break;
-        case 'R':
-            Rectangle(ScreenDC, Trunc(X(s.p[0])), Trunc(Y(s.p[1])), Trunc(X(s.p[2])), Trunc(Y(s.p[3])));
-            break;
-        case 'A':
-            DrawCircleArcBetweenSlopes(X(s.p[0]), Y(s.p[1]), s.p[2] * ScaleY, s.p[3], s.p[4],
-                                       static_cast<int>(s.p[5]));
-            break;
-        default: break;
-        }
-    }
-};
-
-// The routine of every card: visibility by scroll and hover, frame, title,
-// then the sketch in the card's pens, starting on its brush.
-// Returns whether the card was drawn.
-bool DrawCard(const CardSpec& card) {
-    const int r = (card.item - 1) / 3;
-    const int c = (card.item - 1) % 3;
-    if (!CardShown(card.item)) return false;
-    DrawCardFrame(r, c);
-    const CardDraw d = {card, HoverItem == card.item};
-    TextAt(Trunc(d.X(card.titleX)), Trunc(d.Y(card.titleY)), card.title);
-    if (card.title2) TextAt(Trunc(d.X(card.title2X)), Trunc(d.Y(card.title2Y)), card.title2);
-    d.UsePen('b');
-    for (int i = 0; i < card.count; ++i) d.Stroke(card.strokes[i]);
-    return true;
-}
-
-template <int N>
-bool DrawCard(int item, double ox, double oy, double tx, double ty, const char* title, double t2x,
-              double t2y, const char* title2, const CardPens& pens, const CardStroke (&strokes)[N]) {
-    const CardSpec spec = {item, ox, oy, tx, ty, title, t2x, t2y, title2, pens, strokes, N};
-    return DrawCard(spec);
-}
 
 const CardStroke Sketch18[] = {
     {'T', 'L', 2, {47, 96, 215, 60}},
     {'t', 'L', 2, {47, 96, 47, 144}},
-    {'w', 'M', 3, {47, 144, 47, 96, 215, 60}},
+    {'f', 'M', 3, {47, 144, 47, 96, 215, 60}},
 };
 
 const CardStroke Sketch19[] = {
@@ -137,9 +29,9 @@ const CardStroke Sketch20[] = {
 };
 
 const CardStroke Sketch21[] = {
-    {'T', 'G', 3, {62, 102, 104, 51, 145, 84}},
-    {0, 'G', 3, {62, 132, 104, 107, 145, 156}},
-    {0, 'G', 3, {142, 62, 179, 89, 211, 44}},
+    {'T', 'Q', 3, {62, 102, 104, 51, 145, 84}},
+    {0, 'Q', 3, {62, 132, 104, 107, 145, 156}},
+    {0, 'Q', 3, {142, 62, 179, 89, 211, 44}},
     {0, 'L', 2, {142, 136, 211, 172}},
     {'t', 'M', 4, {142, 136, 211, 172, 142, 62, 211, 44}},
 };
@@ -183,7 +75,7 @@ namespace {
 const CardStroke Sketch23[] = {
     {'T', 'L', 3, {53, 99, 143, 78, 180, 171}},
     {0, 'L', 2, {34, 66, 232, 48}},
-    {'t', 'C', 1, {153, 56, 3}},
+    {'t', 'D', 1, {153, 56, 3}},
 };
 
 }  // namespace
@@ -196,9 +88,9 @@ void Card4_23() {
 namespace {
 
 const CardStroke Sketch24[] = {
-    {'T', 'G', 4, {581, 1317, 603, 1376, 693, 1428, 671, 1370}},
+    {'T', 'Q', 4, {581, 1317, 603, 1376, 693, 1428, 671, 1370}},
     {0, 'L', 3, {616, 1300, 633, 1366, 740, 1400}},
-    {'t', 'C', 1, {633, 1366, 2}},
+    {'t', 'D', 1, {633, 1366, 2}},
 };
 
 }  // namespace
@@ -210,7 +102,7 @@ void Card4_24() {
 namespace {
 
 const CardStroke Sketch25[] = {
-    {'u', 'G', 4, {173, 168, 161, 120, 71, 47, 83, 96}},
+    {'u', 'Q', 4, {173, 168, 161, 120, 71, 47, 83, 96}},
     {'b', 'M', 2, {47, 142, 155, 63}},
     {'T', 'L', 2, {71, 47, 161, 120}},
     {0, 'L', 2, {83, 96, 173, 168}},
@@ -226,9 +118,9 @@ void Card4_25() {
 namespace {
 
 const CardStroke Sketch26[] = {
-    {'u', 'G', 4, {175, 168, 163, 120, 73, 47, 85, 96}},
-    {'T', 'G', 3, {157, 63, 175, 97, 215, 53}},
-    {0, 'G', 3, {49, 142, 100, 152, 66, 162}},
+    {'u', 'Q', 4, {175, 168, 163, 120, 73, 47, 85, 96}},
+    {'T', 'Q', 3, {157, 63, 175, 97, 215, 53}},
+    {0, 'Q', 3, {49, 142, 100, 152, 66, 162}},
     {0, 'L', 2, {73, 47, 163, 120}},
     {0, 'L', 2, {85, 96, 175, 168}},
 };
@@ -243,9 +135,9 @@ void Card4_26() {
 namespace {
 
 const CardStroke Sketch27[] = {
-    {'T', 'G', 4, {65, 57, 87, 116, 177, 168, 155, 110}},
+    {'T', 'Q', 4, {65, 57, 87, 116, 177, 168, 155, 110}},
     {0, 'L', 3, {100, 40, 117, 106, 224, 140}},
-    {'t', 'C', 1, {117, 106, 2}},
+    {'t', 'D', 1, {117, 106, 2}},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "browser/card_sketch.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -102,44 +103,15 @@ void SetIllustrationTitle(const char* title);
 // brush (both stay selected).
 void PointMark(double x, double y);
 
-// A sketch of a card is a table of strokes in the card's cell coordinates
-// (design units from the cell's corner, 258 * column by 180 * row).
-// pen: 't' thin, 'T' thick (red when the card is hovered, violet
-// otherwise), 'd' dotted (red or blue), 'w' the white thin pen, 'W' the
-// white thick pen, 0 the pen in force.  kind:
-//   'L' polyline through n points;
-//   'G' polygon of n corners, in the brush in force;
-//   'M' point marks of radius 2 at n points, in the brush in force;
-//   'C' circle about (p0, p1) of radius p2 (times ScaleY), in the brush in force;
-//   'A' ellipse arc about (p0, p1) of semi-axes p2, p3 between the slopes
-//       p4 and p5, choice p6;
-//   'a' circle arc about (p0, p1) of radius p2 between the slopes p3 and p4,
-//       choice p5;
-//   'B' selects the brush of slot p0 (p1 when the card is hovered, unless 0).
-struct Ch4Stroke {
-    char pen;
-    char kind;
-    int n;
-    double p[26];
-};
-// One card: its item, a title of one or two lines at design positions of
-// the unscrolled grid, and its sketch.  The white brush is selected before
-// the sketch.
-struct Ch4Card {
-    int item;
-    double titleX, titleY;
-    const char* title;
-    double title2X, title2Y;
-    const char* title2;   // nullptr: a title of one line
-    const Ch4Stroke* strokes;
-    int count;
-};
-// Draws the card unless its row is scrolled out of view or, on the grid, it
-// is neither the current nor the hovered item; true when it was drawn.
-bool DrawCh4Card(const Ch4Card& card);
+// The cards of 4.1-4.17 give their sketches in the card's cell coordinates
+// (design units from the cell's corner, 258 * column by 180 * row) and their
+// titles at design positions of the unscrolled grid; the strokes are those
+// of browser/card_sketch.h.
 template <int N>
-bool DrawCh4Card(int item, double x, double y, const char* title, double x2, double y2,
-                    const char* title2, const Ch4Stroke (&strokes)[N]) {
-    const Ch4Card card = {item, x, y, title, x2, y2, title2, strokes, N};
-    return DrawCh4Card(card);
+bool DrawCh4Card(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
+                 const CardStroke (&strokes)[N]) {
+    const double ox = 258.0 * ((item - 1) % 3);
+    const double oy = 180.0 * ((item - 1) / 3);
+    CardSpec card{item, x - ox, y - oy, title, x2 - ox, y2 - oy, title2, strokes, N, ox, oy};
+    return DrawCard(card);
 }

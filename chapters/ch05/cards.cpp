@@ -3,119 +3,11 @@
 // strokes in design units of the unscrolled grid, drawn by one routine.
 #include "chapters/ch05/ch05.h"
 
+#include "browser/card_sketch.h"
+
 #include <cmath>
 
 namespace {
-
-// One stroke of a sketch.  pen: 't' thin, 'T' thick, 'd' dotted, 'w' the
-// white pen, 0 the pen in force.  kind:
-//   'L' polyline through n points;
-//   'G' polygon of n corners, filled with the white brush;
-//   'M' white point marks of radius 2 at n points (outlined in the thin pen);
-//   'P' point marks of radius 2 filled with the point brush (red or blue);
-//   'C' circle about (p0, p1) of radius p2, filled with the white brush;
-//   'D' dot of radius p2 about (p0, p1) in the pen and brush in force;
-//   'E' ellipse arc about (p0, p1) of radii p2 (x ScaleX) and p3 (x ScaleY)
-//       from the direction of (p4, p5) to that of (p6, p7); 'e' the same
-//       with both radii x ScaleX;
-//   'A' circle arc about (p0, p1) of radius p2 (x ScaleY, or x ScaleX when
-//       p6 is not 0) between the slopes p3 and p4, choice p5.
-// Under the card of 5.2 an x may also carry a shift by the card's length:
-// see Card5_2.
-struct CardStroke {
-    char pen;
-    char kind;
-    int n;
-    double p[16];
-};
-
-struct CardSpec {
-    int item;
-    double titleX, titleY;
-    const char* title;
-    double title2X, title2Y;
-    const char* title2;     // nullptr: a title of one line
-    const CardStroke* strokes;
-    int count;
-};
-
-double CardX(double x) { return x * ScaleX; }
-double CardY(double y) { return y * ScaleY - ScrollPixels; }
-
-void UseCardPen(char pen, bool hovered) {
-    switch (pen) {
-    case 't': SelectSlot(hovered ? 190 : 196); break;
-    case 'T': SelectSlot(hovered ? 210 : 216); break;
-    case 'd': SelectSlot(hovered ? 218 : 217); break;
-    case 'w': SelectSlot(195); break;
-    default: break;
-    }
-}
-
-void DrawStroke(const CardStroke& s, bool hovered) {
-    switch (s.kind) {
-    case 'L':
-        DrawLine(CardX(s.p[0]), CardY(s.p[1]), CardX(s.p[2]), CardY(s.p[3]));
-        for (int k = 2; k < s.n; ++k) LineTo(ScreenDC, Trunc(CardX(s.p[2 * k])), Trunc(CardY(s.p[2 * k + 1])));
-        break;
-    case 'G':
-        SelectSlot(85);
-        for (int k = 0; k < s.n; ++k) {
-            QuadPts[k].x = Trunc(CardX(s.p[2 * k]));
-            QuadPts[k].y = Trunc(CardY(s.p[2 * k + 1]));
-        }
-        Polygon(ScreenDC, QuadPts.data(), s.n);
-        break;
-    case 'M':
-    case 'P':
-        SelectSlot(hovered ? 190 : 196);
-        SelectSlot(s.kind == 'M' ? 85 : (hovered ? 80 : 75));
-        for (int k = 0; k < s.n; ++k) DrawCircle(CardX(s.p[2 * k]), CardY(s.p[2 * k + 1]), 2 * ScaleY);
-        break;
-    case 'C':
-        SelectSlot(85);
-        DrawCircle(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleY);
-        break;
-    case 'D': DrawCircle(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleY); break;
-    case 'E':
-    case 'e':
-        DrawEllipseArc(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * ScaleX, s.p[3] * (s.kind == 'e' ? ScaleX : ScaleY),
-                       CardX(s.p[4]),
-                       CardY(s.p[5]), CardX(s.p[6]), CardY(s.p[7]));
-        break;
-    case 'A':
-        DrawCircleArcBetweenSlopes(CardX(s.p[0]), CardY(s.p[1]), s.p[2] * (s.p[6] != 0 ? ScaleX : ScaleY),
-                                   s.p[3], s.p[4], static_cast<int>(s.p[5]));
-        break;
-    default: break;
-    }
-}
-
-// Visibility by scroll and hover, then the frame and the title.  Returns
-// false when the card is not drawn.
-bool CardFrame(int item, double x, double y, const char* title, double x2, double y2, const char* title2) {
-    const int r = (item - 1) / 3;
-    const int c = (item - 1) % 3;
-    if (!CardShown(item)) return false;
-    DrawCardFrame(static_cast<short>(r), static_cast<short>(c));
-    TextAt(Trunc(CardX(x)), Trunc(CardY(y)), title);
-    if (title2) TextAt(Trunc(CardX(x2)), Trunc(CardY(y2)), title2);
-    return true;
-}
-
-void DrawStrokes(int item, const CardStroke* strokes, int count) {
-    const bool hovered = HoverItem == item;
-    for (int i = 0; i < count; ++i) {
-        UseCardPen(strokes[i].pen, hovered);
-        DrawStroke(strokes[i], hovered);
-    }
-}
-
-template <int N>
-void DrawCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
-              const CardStroke (&strokes)[N]) {
-    if (CardFrame(item, x, y, title, x2, y2, title2)) DrawStrokes(item, strokes, N);
-}
 
 const CardStroke Sketch1[] = {
     {'T', 'L', 2, {78, 68, 130, 35}},
@@ -127,7 +19,7 @@ const CardStroke Sketch1[] = {
     {0, 'L', 2, {130, 35, 130, 85}},
     {0, 'L', 2, {91, 155, 102, 168}},
     {0, 'L', 2, {143, 110, 176, 148}},
-    {0, 'M', 6, {78, 68, 130, 35, 78, 140, 130, 95, 102, 168, 176, 148}},
+    {'u', 'M', 6, {78, 68, 130, 35, 78, 140, 130, 95, 102, 168, 176, 148}},
 };
 
 const CardStroke Sketch3[] = {
@@ -142,7 +34,7 @@ const CardStroke Sketch3[] = {
     {0, 'L', 2, {650, 35, 650, 60}},
     {0, 'L', 2, {650, 70, 650, 95}},
     {0, 'L', 3, {668, 81, 680, 85, 668, 89}},
-    {0, 'M', 6, {600, 85, 650, 40, 600, 120, 650, 170, 720, 170, 720, 85}},
+    {'u', 'M', 6, {600, 85, 650, 40, 600, 120, 650, 170, 720, 170, 720, 85}},
     {'t', 'D', 0, {650, 65, 1}},
 };
 
@@ -155,17 +47,17 @@ const CardStroke Sketch4[] = {
     {'d', 'L', 4, {80, 303, 166, 353, 119, 276, 80, 303}},
     {'T', 'L', 2, {80, 240, 193, 240}},
     {0, 'L', 2, {80, 303, 193, 331}},
-    {0, 'M', 4, {81, 240, 81, 303, 146, 240, 146, 319}},
+    {'u', 'M', 4, {81, 240, 81, 303, 146, 240, 146, 319}},
 };
 
 const CardStroke Sketch5[] = {
     {'t', 'L', 2, {279, 270, 507, 270}},
     {0, 'E', 0, {385, 270, 28, 28, 410, 257, 357, 270}},
     {0, 'E', 0, {385, 270, 49, 49, 429, 248, 336, 270}},
-    {0, 'A', 0, {385, 270, 76, -0.52, -1.41, 0, 1}},
-    {0, 'A', 0, {385, 270, 76, 1.41, 0, 3, 1}},
-    {0, 'A', 0, {385, 270, 70, -0.52, -1.91, 0, 1}},
-    {0, 'A', 0, {385, 270, 70, 1.91, 0, 3, 1}},
+    {0, 'a', 0, {385, 270, 76, -0.52, -1.41, 0, 1}},
+    {0, 'a', 0, {385, 270, 76, 1.41, 0, 3, 1}},
+    {0, 'a', 0, {385, 270, 70, -0.52, -1.91, 0, 1}},
+    {0, 'a', 0, {385, 270, 70, 1.91, 0, 3, 1}},
     {'T', 'G', 4, {410, 288, 453, 307, 447, 325, 429, 321}},
     {0, 'G', 4, {357, 288, 309, 307, 315, 325, 336, 321}},
     {0, 'L', 3, {500, 212, 385, 270, 385, 350}},
@@ -184,14 +76,14 @@ const CardStroke Sketch6[] = {
     {'T', 'L', 3, {724, 213, 652, 275, 711, 341}},
     {0, 'L', 2, {652, 275, 627, 354}},
     {'t', 'L', 2, {537, 275, 767, 275}},
-    {0, 'A', 0, {652, 275, 57, -0.909, -3.156, 1, 0}},
+    {0, 'a', 0, {652, 275, 57, -0.909, -3.156, 1, 0}},
     {0, 'L', 2, {695, 275, 635, 329}},
-    {0, 'M', 3, {695, 238, 695, 275, 635, 329}},
+    {'u', 'M', 3, {695, 238, 695, 275, 635, 329}},
 };
 
 const CardStroke Sketch7[] = {
     {'t', 'L', 2, {17, 442, 247, 442}},
-    {0, 'A', 0, {156, 442, 19, 2.012, 0.75, 1, 0}},
+    {0, 'a', 0, {156, 442, 19, 2.012, 0.75, 1, 0}},
     {0, 'L', 2, {132, 454, 156, 472}},
     {'T', 'G', 3, {82, 468, 92, 489, 132, 454}},
     {0, 'G', 3, {82, 400, 92, 419, 132, 430}},
@@ -202,7 +94,7 @@ const CardStroke Sketch7[] = {
 
 const CardStroke Sketch8[] = {
     {'t', 'L', 2, {277, 442, 507, 442}},
-    {0, 'A', 0, {416, 442, 19, 2.012, 0.75, 1, 0}},
+    {0, 'a', 0, {416, 442, 19, 2.012, 0.75, 1, 0}},
     {'T', 'L', 2, {416, 442, 454, 518}},
     {0, 'L', 3, {346, 389, 416, 442, 361, 519}},
     {0, 'C', 0, {416, 506, 22}},
@@ -211,7 +103,7 @@ const CardStroke Sketch8[] = {
 const CardStroke Sketch9[] = {
     {'t', 'L', 2, {570, 480, 698, 480}},
     {0, 'L', 2, {646, 397, 682, 440}},
-    {0, 'A', 0, {687, 400, 20, -6.8688, -0.36397, 2, 0}},
+    {0, 'a', 0, {687, 400, 20, -6.8688, -0.36397, 2, 0}},
     {'T', 'L', 2, {604, 510, 655, 510}},
     {0, 'L', 2, {604, 468, 655, 426}},
     {0, 'P', 7, {687, 400, 684, 420, 636, 529, 636, 451, 706, 393, 640, 495, 640, 456}},
@@ -225,10 +117,10 @@ const CardStroke Sketch10[] = {
     {0, 'L', 2, {119, 710, 76, 683}},
     {0, 'L', 3, {165, 695, 131, 640, 131, 631}},
     {'t', 'L', 2, {17, 640, 247, 640}},
-    {0, 'A', 0, {131, 640, 53, 1.60726, 0, 0, 0}},
-    {0, 'A', 0, {131, 640, 7, 1.60726, 0, 0, 0}},
-    {0, 'A', 0, {131, 640, 44, 1.60726, 0, 0, 0}},
-    {0, 'A', 0, {131, 640, 30, 1.60726, 0, 0, 0}},
+    {0, 'a', 0, {131, 640, 53, 1.60726, 0, 0, 0}},
+    {0, 'a', 0, {131, 640, 7, 1.60726, 0, 0, 0}},
+    {0, 'a', 0, {131, 640, 44, 1.60726, 0, 0, 0}},
+    {0, 'a', 0, {131, 640, 30, 1.60726, 0, 0, 0}},
     {'d', 'L', 2, {161, 611, 184, 570}},
     {0, 'L', 2, {128, 677, 106, 708}},
     {0, 'L', 2, {76, 594, 128, 611}},
@@ -287,7 +179,7 @@ void Card5_1() { DrawCard(1, 15, 12, "5.1 Замена плоскостей пр
 // values add Length1 (whole) or Length1 / 2 (the direction strokes and arrow
 // heads) in device pixels.
 void Card5_2() {
-    if (!CardFrame(2, 274, 12, "5.2 Плоскопараллельное смещение", 0, 0, nullptr)) return;
+    if (!CardTitleFrame(2, 274, 12, "5.2 Плоскопараллельное смещение", 0, 0, nullptr)) return;
     Length1 = std::sqrt(std::pow(50 * ScaleX, 2) + std::pow(65 * ScaleY, 2)) + 4;
     const bool hovered = HoverItem == 2;
     const double l = Length1, h = Length1 / 2;

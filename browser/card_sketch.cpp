@@ -1,0 +1,132 @@
+// The one routine that draws every card of the chapter grids from its table.
+#include "browser/card_sketch.h"
+
+namespace {
+
+struct SketchPen {
+    const CardPens& pens;
+    bool hovered;
+    double ox, oy;
+
+    double X(double x) const { return (ox + x) * ScaleX; }
+    double Y(double y) const { return (oy + y) * ScaleY - ScrollPixels; }
+    int IX(double x) const { return Trunc(X(x)); }
+    int IY(double y) const { return Trunc(Y(y)); }
+
+    void Use(char pen) const {
+        switch (pen) {
+        case 't': SelectSlot(hovered ? pens.thinH : pens.thinN); break;
+        case 'T': SelectSlot(hovered ? pens.thickH : pens.thickN); break;
+        case 'd': SelectSlot(hovered ? 218 : 217); break;
+        case 'w': UseThinPen(14); break;
+        case 'W': UseThickPen(14); break;
+        case 'f': SelectSlot(85); break;
+        case 'b': SelectSlot(hovered ? pens.brushH : pens.brushN); break;
+        case 'u':
+            SelectSlot(hovered ? pens.thinH : pens.thinN);
+            SelectSlot(85);
+            break;
+        default: break;
+        }
+    }
+
+    void Polygon(const CardStroke& s) const {
+        for (int k = 0; k < s.n; ++k) QuadPts[k] = {IX(s.p[2 * k]), IY(s.p[2 * k + 1])};
+        ::Polygon(ScreenDC, QuadPts.data(), s.n);
+    }
+
+    void Marks(const CardStroke& s) const {
+        for (int k = 0; k < s.n; ++k) DrawCircle(X(s.p[2 * k]), Y(s.p[2 * k + 1]), 2 * ScaleY);
+    }
+
+    void Stroke(const CardStroke& s) const {
+        const double* p = s.p;
+        switch (s.kind) {
+        case 'L':
+            DrawLine(X(p[0]), Y(p[1]), X(p[2]), Y(p[3]));
+            for (int k = 2; k < s.n; ++k) LineTo(ScreenDC, IX(p[2 * k]), IY(p[2 * k + 1]));
+            break;
+        case 'G':
+            SelectSlot(85);
+            Polygon(s);
+            break;
+        case 'Q': Polygon(s); break;
+        case 'M': Marks(s); break;
+        case 'K':
+            for (int k = 0; k < s.n; ++k) DrawCircle(X(p[2 * k + 1]), Y(p[2 * k + 2]), p[0] * ScaleY);
+            break;
+        case 'P':
+            SelectSlot(hovered ? pens.thinH : pens.thinN);
+            SelectSlot(hovered ? 80 : 75);
+            Marks(s);
+            break;
+        case 'C':
+            SelectSlot(85);
+            DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY);
+            break;
+        case 'D': DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY); break;
+        case 'O': DrawCircleArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * ScaleY, 0, 0, 0); break;
+        case 'B': Ellipse(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
+        case 'R': Rectangle(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
+        case 'A':
+            DrawEllipseArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], p[5],
+                                        static_cast<int>(p[6]));
+            break;
+        case 'a':
+            DrawCircleArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * (p[6] != 0 ? ScaleX : ScaleY), p[3], p[4],
+                                       static_cast<int>(p[5]));
+            break;
+        case 'E':
+        case 'e':
+            DrawEllipseArc(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * (s.kind == 'e' ? ScaleX : ScaleY), X(p[4]),
+                           Y(p[5]), X(p[6]), Y(p[7]));
+            break;
+        case 'Z': {
+            const int bottom = IY(p[1]);
+            const int top = Trunc(bottom - 50 * ScaleY);
+            QuadPts[0] = {IX(p[0]), bottom};
+            QuadPts[1] = {IX(p[2]), bottom};
+            QuadPts[2] = {IX(p[4]), top};
+            QuadPts[3] = {IX(p[6]), top};
+            ::Polygon(ScreenDC, QuadPts.data(), 4);
+            break;
+        }
+        case 'S': SelectSlot(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0])); break;
+        default: break;
+        }
+    }
+};
+
+}  // namespace
+
+void UseCardPen(char pen, bool hovered, const CardPens& pens) {
+    const SketchPen d{pens, hovered, 0, 0};
+    d.Use(pen);
+}
+
+bool CardTitleFrame(int item, double x, double y, const char* title, double x2, double y2,
+                    const char* title2) {
+    if (!CardShown(item)) return false;
+    DrawCardFrame((item - 1) / 3, (item - 1) % 3);
+    TextAt(Trunc(x * ScaleX), Trunc(y * ScaleY - ScrollPixels), title);
+    if (title2) TextAt(Trunc(x2 * ScaleX), Trunc(y2 * ScaleY - ScrollPixels), title2);
+    return true;
+}
+
+void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox, double oy,
+                     const CardPens& pens) {
+    const SketchPen d{pens, HoverItem == item, ox, oy};
+    d.Use('b');
+    for (int i = 0; i < count; ++i) {
+        d.Use(strokes[i].pen);
+        d.Stroke(strokes[i]);
+    }
+}
+
+bool DrawCard(const CardSpec& card) {
+    if (!CardTitleFrame(card.item, card.ox + card.titleX, card.oy + card.titleY, card.title,
+                        card.ox + card.title2X, card.oy + card.title2Y, card.title2))
+        return false;
+    DrawCardStrokes(card.item, card.strokes, card.count, card.ox, card.oy, card.pens);
+    return true;
+}

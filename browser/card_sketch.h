@@ -1,0 +1,105 @@
+// The cards of the chapter grids.  A card is a title of one or two lines
+// and a sketch given as a table of strokes in design units of the
+// unscrolled grid (plus an optional origin), drawn by one routine for every
+// chapter.  The card's pens turn red while it is the hovered card.
+#pragma once
+
+#include "browser/browser.h"
+
+// The pens and brush of a card, hovered and not: slots of the palette.
+struct CardPens {
+    int thinH, thinN, thickH, thickN, brushH, brushN;
+};
+// Red when hovered, violet otherwise, on the white brush.
+constexpr CardPens RedViolet = {190, 196, 210, 216, 85, 85};
+// The same pens on a red (hovered) or blue brush.
+constexpr CardPens RedVioletFilled = {190, 196, 210, 216, 80, 75};
+
+// One stroke of a sketch.  x values are scaled by ScaleX, y values by
+// ScaleY and moved by the grid's scroll.
+//
+// pen, selected before the stroke is drawn:
+//   't' the card's thin pen, 'T' its thick pen, 'd' the dotted pen (red or
+//   blue), 'w' the white thin pen, 'W' the white thick pen, 'f' the white
+//   brush (the pen stays), 'b' the card's brush, 'u' the thin pen with the
+//   white brush, 0 the pen and brush in force.
+// kind:
+//   'L' polyline through n points;
+//   'G' polygon of n corners, filled with the white brush;
+//   'Q' polygon of n corners, in the brush in force;
+//   'M' point marks of radius 2 (x ScaleY) at n points, in the pen and
+//       brush in force;
+//   'P' point marks of radius 2 at n points in the thin pen, filled red
+//       (hovered) or blue;
+//   'K' point marks of radius p0 (x ScaleY) at the n points that follow
+//       p0, in the pen and brush in force;
+//   'C' circle about (p0, p1) of radius p2 (x ScaleY), filled white;
+//   'D' circle about (p0, p1) of radius p2 (x ScaleY), in the brush in force;
+//   'O' circle outline about (p0, p1) of radius p2 (x ScaleY);
+//   'B' ellipse in the box (p0, p1)-(p2, p3), in the brush in force;
+//   'R' rectangle (p0, p1)-(p2, p3), in the brush in force;
+//   'A' ellipse arc about (p0, p1) of semi-axes p2 (x ScaleX) and p3
+//       (x ScaleY) between the slopes p4 and p5, choice p6;
+//   'a' circle arc about (p0, p1) of radius p2 (x ScaleY, or x ScaleX when
+//       p6 is not 0) between the slopes p3 and p4, choice p5;
+//   'E' ellipse arc about (p0, p1) of radii p2 (x ScaleX) and p3 (x ScaleY)
+//       from the direction of the point (p4, p5) to that of (p6, p7);
+//       'e' the same with both radii x ScaleX;
+//   'Z' trapezoid: bottom corners (p0, p1) and (p2, p3), top corners at x p4
+//       and p6, 50 units (x ScaleY) above the bottom's pixel row, filled in
+//       the brush in force;
+//   'S' selects the slot p0 (p1 when the card is hovered, unless p1 is 0).
+struct CardStroke {
+    char pen;
+    char kind;
+    int n;
+    double p[26];
+};
+
+struct CardSpec {
+    int item;
+    double titleX, titleY;
+    const char* title;
+    double title2X, title2Y;
+    const char* title2;        // nullptr: a title of one line
+    const CardStroke* strokes;
+    int count;
+    double ox = 0, oy = 0;     // added to every coordinate of the card, titles too
+    CardPens pens = RedViolet;
+};
+
+// A design position of the unscrolled grid in client pixels, for the few
+// cards that draw a part of their sketch by hand.
+inline double CardX(double x) { return x * ScaleX; }
+inline double CardY(double y) { return y * ScaleY - ScrollPixels; }
+
+// Selects a stroke's pen letter (see CardStroke) in the card's pens.
+void UseCardPen(char pen, bool hovered, const CardPens& pens = RedViolet);
+
+// Unless the card is hidden (CardShown), draws its frame and title; true
+// when it was drawn.
+bool CardTitleFrame(int item, double x, double y, const char* title, double x2, double y2,
+                    const char* title2);
+
+// The strokes of a card's sketch, starting on the card's brush.
+void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox = 0, double oy = 0,
+                     const CardPens& pens = RedViolet);
+
+// The whole card: frame, title and sketch; true when it was drawn.
+bool DrawCard(const CardSpec& card);
+
+template <int N>
+bool DrawCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
+              const CardStroke (&strokes)[N]) {
+    CardSpec spec{item, x, y, title, x2, y2, title2, strokes, N};
+    return DrawCard(spec);
+}
+
+// A card whose coordinates, titles included, are taken from the origin
+// (ox, oy), in pens of its own.
+template <int N>
+bool DrawCard(int item, double ox, double oy, double x, double y, const char* title, double x2, double y2,
+              const char* title2, const CardPens& pens, const CardStroke (&strokes)[N]) {
+    CardSpec spec{item, x, y, title, x2, y2, title2, strokes, N, ox, oy, pens};
+    return DrawCard(spec);
+}
