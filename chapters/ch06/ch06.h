@@ -10,6 +10,7 @@
 // ------------------------------------------------------- step functions
 void Illustration6_1();
 void Illustration6_2();
+void Illustration6_3();
 
 
 // ------------------------------------------------------------ text pages
@@ -22,6 +23,9 @@ void Text6_2Page1();
 void Text6_2Page2();
 void Text6_2Page3();
 void Text6_2Page4();
+void Text6_3Page1();
+void Text6_3Page2();
+void Text6_3Page3();
 
 
 

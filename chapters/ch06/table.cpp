@@ -7,6 +7,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {1, nullptr, Illustration6_1, nullptr},
     {2, nullptr, Illustration6_2, nullptr},
+    {3, nullptr, Illustration6_3, nullptr},
 };
 
 const ChapterTable Table = {6, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,430 @@
+// Illustration 6.3: the point equidistant from four given points, the centre
+// of the sphere through them.  Points 2, 3, 4 are taken on a parallel of the
+// sphere: two changes of the projection planes show its plane as an edge
+// (view 1) and in true shape (view 2), where the circle's centre is found;
+// the parallel through point 1 about the same axis gives with it the
+// sphere's outline in view 1, so its centre and radius, and the centre is
+// carried back to the plan and the elevation.
+#include "chapters/ch06/ch06.h"
+
+namespace {
+
+constexpr int StepCount = 22;
+
+constexpr int LinkPen = 131;
+
+// Device points of the construction, kept from step to step; index 1-4 is
+// the point's number.
+double Axis, Kh, Ke, Radius, Radius1, Sphere;
+Pt6 F[5], H[5], V1[5], V2[5], Fi[5], Hi[5];   // i'', i', i''1, i'2, feet on X1 and X2
+Pt6 K2, K1, P, E1, E2, Q, G1, G2, M23, M24, O2, C1, C2, D1, D2, c1, c2, d1, d2, N1, N2, O1;
+Pt6 Z1, Z2, Oh, Of;   // O' and O''
+
+const double GivenX[5] = {0, 30, 70, 150, 190};
+const double GivenF[5] = {0, 75, 90, 40, 120};
+const double GivenH[5] = {0, 275, 230, 190, 280};
+
+const char* const FrontalNames[5] = {nullptr, "1''", "2''", "3''", "4''"};
+const char* const PlanNames[5] = {nullptr, "1'", "2'", "3'", "4'"};
+const PointLabel FrontalOffsets[5] = {{}, {-1, -20}, {-5, -20}, {7, -12}, {4, 2}};
+const PointLabel PlanOffsets[5] = {{}, {-2, 3}, {-15, -12}, {2, -18}, {-2, 2}};
+const PointLabel View1Offsets[5] = {{}, {-8, -25}, {8, -6}, {-3, -21}, {6, -6}};
+const PointLabel View2Offsets[5] = {{}, {-7, -24}, {5, -3}, {5, -12}, {-18, -2}};
+
+const TextLine Page1Lines[] = {
+    {520, 20, "Найти точку,  равноудалённую  от"},
+    {450, 43, "четырёх заданных точек."},
+};
+const TextLine Page2Lines[] = {
+    {455, 80, "Решением  является  центр  сферы,  на"},
+    {430, 100, "которой  лежат  заданные  точки."},
+    {455, 120, "Считая,  что  три  точки  лежат  на  па-"},
+    {430, 140, "раллели  искомой  сферы,  двумя  заменами"},
+    {430, 160, "плоскостей  проекций  находят  её  центр."},
+    {455, 180, "По  четвёртой  точке  находят  центр"},
+    {430, 200, "сферы  и  её  радиус,  как  показано  на  рис."},
+};
+const TextLine Page3Lines[] = {
+    {520, 230, "Задача  имеет  четыре  решения:"},
+    {500, 250, "три  точки  из  четырёх  можно"},
+    {500, 270, "выбрать  четырьмя  способами."},
+};
+
+Pt6 Mid(Pt6 a, Pt6 b) { return Lerp6(a, b, 0.5); }
+
+void Marks(int pen, double r, std::initializer_list<Pt6> points) {
+    SelectSlot(pen);
+    for (const Pt6& p : points) Mark6(p, r);
+}
+void MarksOf(int pen, const Pt6* points) {
+    SelectSlot(pen);
+    for (int i = 1; i <= 4; ++i) Mark6(points[i], 3);
+}
+void Triangle(int pen, const Pt6* p) {
+    SelectSlot(pen);
+    DrawLine(p[2].x, p[2].y, p[3].x, p[3].y);
+    LineTo(ScreenDC, Trunc(p[4].x), Trunc(p[4].y));
+    LineTo(ScreenDC, Trunc(p[2].x), Trunc(p[2].y));
+}
+void Path(int pen, std::initializer_list<Pt6> points) {
+    SelectSlot(pen);
+    const Pt6* p = points.begin();
+    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
+    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
+}
+
+void GivenLabels() {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(16, 0, 0);
+    for (int i = 1; i <= 4; ++i) {
+        Label(F[i].x, F[i].y, FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
+        Label(H[i].x, H[i].y, PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
+    }
+    ReleaseFont();
+}
+// The names of a new view with their view digit.
+void ViewLabels(const Pt6* points, const PointLabel* offsets, const char* const* names, const char* digit,
+                bool redraw) {
+    LabelFont(16, 0, 0);
+    for (int i = 1; i <= 4; ++i) {
+        const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
+        Label(points[i].x, points[i].y, dx, offsets[i].dy, names[i]);
+    }
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    for (int i = 1; i <= 4; ++i) {
+        const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
+        const double ix = (offsets == View1Offsets && i == 1) ? 7 : 8;
+        Label(points[i].x, points[i].y, dx + ix, offsets[i].dy + 8, digit);
+    }
+    ReleaseFont();
+}
+void View1Labels() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
+void View2Labels(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
+
+void AxisName(Pt6 e, const char* digit) {
+    Label6(e, -2, 3, "X", 20, 0);
+    Label6(e, 11, 13, digit, 15, 0);
+}
+
+void MainAxis() { Seg6(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis}); }
+
+// A right angle of size 9 at m on the line of slope k: the corner a1, a3, a2
+// with a1 along k and a2 along the normal, on the sides chosen.
+void RightAngle(Pt6 m, double k, bool alongLarger, bool normalLarger, bool cornerLarger) {
+    const double s = 9 * ScaleY;
+    const Pt6 a1 = CircleLine6(m, s, m, k, alongLarger);
+    const Pt6 a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
+    const Pt6 a3 = CircleLine6(a2, s, a2, k, cornerLarger);
+    Path(ThinPenBase + 0, {a1, a3, a2});
+}
+
+void Slash(Pt6 t, double x1, double y1, double x2, double y2) {
+    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
+}
+
+void FinalLabels() {
+    Label6(Oh, -10, 3, "O'", 18, 3);
+    Label6(Of, -10, -20, "O''", 18, 3);
+}
+
+}  // namespace
+
+void Text6_3Page1() {
+    if (TextHidden == 1) return;
+    ProblemPage6(450, 20, Page1Lines, 2, TwoLevelFontHeight(21.5, 20), 445, 70);
+}
+void Text6_3Page2() {
+    if (TextHidden == 1) return;
+    TextShiftX = Trunc(BandShift(-20, -20, -10, -12, -15));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, TwoLevelFontHeight(21.5, 20), 0, 0, TextShiftX);
+}
+void Text6_3Page3() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page3Lines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
+
+void Illustration6_3() {
+    if (StepIndex == StepCount) return;
+    UseBrush(14);
+    switch (StepIndex) {
+    case 0:
+        Title6("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
+        Axis = 160 * ScaleY;
+        for (int i = 1; i <= 4; ++i) {
+            F[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+            H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        }
+        MarksOf(ThinPenBase + 4, F);
+        MarksOf(ThinPenBase + 4, H);
+        MainAxis();
+        GivenLabels();
+        Text6_3Page1();
+        break;
+    case 1:
+        Triangle(ThickPenBase + 4, F);
+        Triangle(ThickPenBase + 4, H);
+        Marks(ThinPenBase + 4, 3, {F[2], F[3], F[4], H[2], H[3], H[4]});
+        Text6_3Page2();
+        break;
+    case 2: {
+        const double xK = F[3].x + (F[2].y - F[3].y) / SlopeBetween6(F[3], F[4]);
+        K2 = {xK, F[2].y};
+        K1 = {xK, H[3].y + (xK - H[3].x) * SlopeBetween6(H[3], H[4])};
+        Kh = (H[2].y - K1.y) / (H[2].x - xK);
+        P = {xK + 40 * ScaleX, 0};
+        P.y = H[2].y + (P.x - H[2].x) * Kh;
+        Seg6(LinkPen, K2, K1);
+        Seg6(ThickPenBase + 3, F[2], {P.x, F[2].y});
+        Seg6(ThickPenBase + 3, H[2], P);
+        Marks(ThinPenBase + 2, 2, {K1, K2});
+        Marks(ThinPenBase + 4, 3, {F[2], H[2]});
+        DrawLabelGroup(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
+        DrawLabelGroup(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
+        break;
+    }
+    case 3:
+        E1 = CircleLine6(P, 180 * ScaleY, P, -1 / Kh, false);
+        E2 = CircleLine6(P, 70 * ScaleY, P, -1 / Kh, true);
+        for (int i = 1; i <= 4; ++i) {
+            Fi[i] = Meet6(H[i], Kh, P, -1 / Kh);
+            V1[i] = CircleLine6(Fi[i], Axis - F[i].y, H[i], Kh, true);
+        }
+        Seg6(ThinPenBase + 0, E1, E2);
+        AxisName(E1, "1");
+        break;
+    case 4:
+        Seg6(ThinPenBase + 14, K2, K1);
+        for (int i : {1, 3, 4}) Seg6(ThinPenBase + 10, H[i], Fi[i]);
+        UseThickPen(13);
+        for (int i = 1; i <= 4; ++i) {
+            DrawLine(F[i].x, F[i].y, F[i].x, Axis);
+            DrawLine(V1[i].x, V1[i].y, Fi[i].x, Fi[i].y);
+        }
+        Seg6(ThickPenBase + 4, V1[4], V1[3]);
+        MarksOf(ThinPenBase + 4, V1);
+        MarksOf(ThinPenBase + 4, F);
+        MarksOf(ThinPenBase + 4, H);
+        View1Labels();
+        break;
+    case 5:
+        Ke = SlopeBetween6(V1[3], V1[4]);
+        Q = CircleLine6(V1[4], 130 * ScaleY, V1[4], -1 / Ke, true);
+        G1 = CircleLine6(Q, 180 * ScaleY, Q, Ke, false);
+        G2 = CircleLine6(Q, 180 * ScaleY, Q, Ke, true);
+        for (int i = 1; i <= 4; ++i) {
+            Hi[i] = Meet6(V1[i], -1 / Ke, G1, Ke);
+            V2[i] = CircleLine6(Hi[i], Dist6(H[i], Fi[i]), Hi[i], -1 / Ke, true);
+        }
+        Seg6(ThinPenBase + 0, G1, G2);
+        AxisName(G1, "2");
+        break;
+    case 6:
+        for (int i = 1; i <= 4; ++i) {
+            Seg6(ThinPenBase + 10, Hi[i], V1[i]);
+            Seg6(ThickPenBase + 2, H[i], Fi[i]);
+            Seg6(ThickPenBase + 2, Hi[i], V2[i]);
+        }
+        Triangle(ThickPenBase + 4, V2);
+        MarksOf(ThinPenBase + 4, H);
+        MarksOf(ThinPenBase + 4, V1);
+        MarksOf(ThinPenBase + 4, V2);
+        Mark6(K1, 2);
+        View2Labels(false);
+        break;
+    case 7:
+        ClearScreen();
+        Seg6(ThickPenBase + 4, V1[4], V1[3]);
+        Triangle(ThickPenBase + 4, V2);
+        Triangle(ThickPenBase + 4, F);
+        Triangle(ThickPenBase + 4, H);
+        MarksOf(ThinPenBase + 4, F);
+        MarksOf(ThinPenBase + 4, H);
+        MarksOf(ThinPenBase + 4, V1);
+        MarksOf(ThinPenBase + 4, V2);
+        MainAxis();
+        Seg6(ThinPenBase + 0, G1, G2);
+        Seg6(ThinPenBase + 0, E1, E2);
+        SetTextColor(ScreenDC, 0);
+        AxisName(E1, "1");
+        AxisName(G1, "2");
+        GivenLabels();
+        View1Labels();
+        View2Labels(true);
+        Text6_3Page1();
+        Text6_3Page2();
+        break;
+    case 8: {
+        M23 = Mid(V2[2], V2[3]);
+        M24 = Mid(V2[2], V2[4]);
+        const double k23 = SlopeBetween6(V2[2], V2[3]);
+        const double k24 = SlopeBetween6(V2[2], V2[4]);
+        O2 = Meet6(M23, -1 / k23, M24, -1 / k24);
+        Radius = Dist6(O2, V2[2]);
+        Path(ThickPenBase + 9, {M23, O2, M24});
+        Ring6(ThickPenBase + 9, O2, Radius);
+        Dot6(ThinPenBase + 9, ColorBrushBase + 14, O2, 3);
+        Marks(ThinPenBase + 4, 2, {M23, M24});
+        Marks(ThinPenBase + 4, 3, {V2[2], V2[3], V2[4]});
+        UseThinPen(0);
+        for (double t : {0.75, 0.25}) Slash(Lerp6(V2[2], V2[4], t), -7, 3, 7, -3);
+        for (double t : {0.75, 0.25}) {
+            const Pt6 s = Lerp6(V2[2], V2[3], t);
+            Slash(s, -7, 0, 7, -6);
+            Slash(s, -7, 6, 7, 0);
+        }
+        RightAngle(M24, k24, false, true, false);
+        RightAngle(M23, k23, false, false, false);
+        Label6(O2, -3, 3, "O'", 18, 3);
+        Label6(O2, 9, 11, "2", 14, 0);
+        break;
+    }
+    case 9: {
+        Radius1 = Dist6(O2, V2[1]);
+        const Pt6 w1 = CircleLine6(O2, Radius1, G1, Ke, false);
+        const Pt6 w2 = CircleLine6(O2, Radius1, G1, Ke, true);
+        UseThickPen(6);
+        DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, SlopeBetween6(O2, w1), SlopeBetween6(O2, w2), 2);
+        Marks(ThinPenBase + 4, 3, {V2[1]});
+        break;
+    }
+    case 10:
+        C1 = CircleLine6(O2, Radius, O2, Ke, false);
+        C2 = CircleLine6(O2, Radius, O2, Ke, true);
+        D1 = CircleLine6(O2, Radius1, O2, Ke, false);
+        D2 = CircleLine6(O2, Radius1, O2, Ke, true);
+        c1 = Meet6(C1, -1 / Ke, V1[2], Ke);
+        c2 = Meet6(C2, -1 / Ke, V1[2], Ke);
+        d1 = Meet6(D1, -1 / Ke, V1[1], Ke);
+        d2 = Meet6(D2, -1 / Ke, V1[1], Ke);
+        Seg6(ThinPenBase + 2, C1, c1);
+        Seg6(ThinPenBase + 2, C2, c2);
+        Seg6(ThinPenBase + 2, D1, d1);
+        Seg6(ThinPenBase + 2, D2, d2);
+        Seg6(ThickPenBase + 9, c1, c2);
+        Seg6(ThickPenBase + 6, d1, d2);
+        MarksOf(ThinPenBase + 4, V1);
+        Mark6(V2[3], 3);
+        for (const Pt6& p : {d2, c1, d1}) Mark6(p, 2);
+        break;
+    case 11:
+        Seg6(ThickPenBase + 6, c1, d1);
+        Seg6(ThickPenBase + 6, c2, d2);
+        Marks(ThinPenBase + 4, 3, {V1[3], V2[3]});
+        for (const Pt6& p : {d2, c1, d1}) Mark6(p, 2);
+        break;
+    case 12: {
+        N1 = Mid(c2, d2);
+        N2 = Mid(c1, d1);
+        const double ka = SlopeBetween6(c2, d2);
+        const double kb = SlopeBetween6(c1, d1);
+        O1 = Meet6(N1, -1 / ka, N2, -1 / kb);
+        Seg6(ThickPenBase + 9, N1, O1);
+        Seg6(ThinPenBase + 2, O2, O1);
+        Marks(ThinPenBase + 9, 3, {O1, O2});
+        Marks(ThinPenBase + 4, 2, {Off6(N1, 1, 1)});
+        UseThinPen(0);
+        for (double t : {0.13, 0.6}) {
+            const Pt6 s = Off6(Lerp6(c2, d2, t), 0, 2);
+            DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
+        }
+        RightAngle(N1, ka, true, false, true);
+        Label6(O1, 8, -10, "O''", 18, 3);
+        Label6(O1, 21, -2, "1", 14, 0);
+        break;
+    }
+    case 13: {
+        Sphere = Dist6(O1, d2);
+        const Pt6 v1 = CircleLine6(O1, Sphere, G1, Ke, false);
+        const Pt6 v2 = CircleLine6(O1, Sphere, G1, Ke, true);
+        const Pt6 l = Polar6(O1, Sphere, Sphere, 110);
+        UseThickPen(4);
+        DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, SlopeBetween6(O1, v2), SlopeBetween6(O1, v1), 1);
+        Marks(ThinPenBase + 4, 3, {V1[3]});
+        for (const Pt6& p : {d2, c1, d1}) Mark6(p, 2);
+        Path(ThinPenBase + 0, {l, Off6(l, -30, -40), Off6(l, -10, -40)});
+        Label6(l, -25, -60, "R", 18, 3);
+        break;
+    }
+    case 14: {
+        const Pt6 j1 = CircleLine6(O2, Sphere, G1, Ke, false);
+        const Pt6 j2 = CircleLine6(O2, Sphere, G1, Ke, true);
+        UseThickPen(4);
+        DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, SlopeBetween6(O2, j1), SlopeBetween6(O2, j2), 2);
+        break;
+    }
+    case 15:
+        Z2 = Meet6(O1, -1 / Ke, G1, Ke);
+        Z1 = Meet6(O1, Kh, P, -1 / Kh);
+        Oh = CircleLine6(Z1, Dist6(Z2, O2), Z1, Kh, false);
+        Seg6(ThickPenBase + 13, Z2, O2);
+        Seg6(ThickPenBase + 13, Z1, Oh);
+        Path(ThinPenBase + 2, {Z2, O1, Z1});
+        Marks(ThinPenBase + 9, 3, {Oh, O2, O1});
+        Label6(Oh, -10, 3, "O'", 18, 3);
+        break;
+    case 16:
+        Seg6(ThickPenBase + 14, Z2, O2);
+        Seg6(ThickPenBase + 14, Z1, Oh);
+        Path(ThickPenBase + 14, {Z2, O1, Z1});
+        Marks(ThinPenBase + 9, 3, {Oh, O2, O1});
+        break;
+    case 17:
+        Of = {Oh.x, Axis - Dist6(O1, Z1)};
+        Seg6(ThinPenBase + 10, Oh, {Oh.x, Axis});
+        Seg6(ThinPenBase + 10, Oh, Z1);
+        Seg6(ThickPenBase + 13, Of, {Oh.x, Axis});
+        Seg6(ThickPenBase + 13, O1, Z1);
+        Marks(ThinPenBase + 9, 3, {Of, Oh, O1});
+        Label6(Of, -10, -20, "O''", 18, 3);
+        break;
+    case 18:
+        Seg6(ThickPenBase + 14, Of, {Oh.x, Axis});
+        Seg6(ThickPenBase + 14, O1, Z1);
+        Seg6(ThickPenBase + 14, Oh, {Oh.x, Axis});
+        Seg6(ThickPenBase + 14, Oh, Z1);
+        Seg6(ThinPenBase + 14, C1, c1);
+        Seg6(ThinPenBase + 14, C2, c2);
+        Seg6(ThinPenBase + 14, D1, d1);
+        Seg6(ThinPenBase + 14, D2, d2);
+        Marks(ThinPenBase + 9, 3, {Of, Oh, O1});
+        break;
+    case 19: {
+        const Pt6 u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
+        const Pt6 u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
+        UseThickPen(4);
+        DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, SlopeBetween6(Oh, u2), SlopeBetween6(Oh, u1), 0);
+        CircleOutline(Of.x, Of.y, Sphere + 2 * ScaleY);
+        break;
+    }
+    case 20:
+        UseThinPen(9);
+        for (int i = 1; i <= 4; ++i) {
+            DrawLine(Oh.x, Oh.y, H[i].x, H[i].y);
+            DrawLine(Of.x, Of.y, F[i].x, F[i].y);
+        }
+        Marks(ThinPenBase + 9, 3, {Of, Oh});
+        MarksOf(ThinPenBase + 4, F);
+        MarksOf(ThinPenBase + 4, H);
+        Text6_3Page3();
+        break;
+    case 21:
+        ClearScreen();
+        UseBrush(4);
+        MarksOf(ThinPenBase + 4, F);
+        MarksOf(ThinPenBase + 4, H);
+        UseBrush(9);
+        MainAxis();
+        Marks(ThinPenBase + 9, 3, {Oh, Of});
+        GivenLabels();
+        FinalLabels();
+        Text6_3Page1();
+        Text6_3Page2();
+        Text6_3Page3();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}

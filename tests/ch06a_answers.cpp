@@ -1,0 +1,71 @@
+// Chapter 6: the answers of the constructions are marked where the geometry
+// puts them.  At 800x600 each answer's mark (a circle of radius 3) must have
+// its rim within a pixel of the point the construction gives.
+#include <cmath>
+
+#include "chapters/ch06/ch06.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Answer {
+    double x, y;   // design units at 800x600
+    COLORREF rim;
+    bool hollow;   // white inside
+};
+
+struct Case {
+    const char* item;
+    int presses;
+    std::vector<Answer> answers;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
+
+constexpr COLORREF DarkBlue = 0xbe0000;
+constexpr COLORREF Red = 255;
+
+const Case Cases[] = {
+    // 6.2: 1', 2', 1'', 2'' in the final picture.
+    {"6.2", 9, {{122.0, 269.7, DarkBlue, true}, {228.7, 234.1, DarkBlue, true}, {122.0, 120.9, DarkBlue, true},
+                {228.7, 152.0, DarkBlue, true}}},
+    // 6.2: 1''1 and 2''1 on the section circle in the new view.
+    {"6.2", 6, {{185.9, 461.4, Red, true}, {282.8, 396.3, Red, true}}},
+    // 6.3: the centre O' and O'' of the sphere through the four points.
+    {"6.3", 21, {{130.30, 303.84, Red, false}, {130.30, 22.40, Red, false}}},
+};
+
+// Whether some pixel of the colour lies at distance 2 to 4 from (x, y).
+bool RimAround(double x, double y, COLORREF colour) {
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const double d = std::hypot(dx, dy);
+            if (d < 2 || d > 4) continue;
+            if (GetPixel(ScreenDC, static_cast<int>(x) + dx, static_cast<int>(y) + dy) == colour) return true;
+        }
+    return false;
+}
+
+class Answers6 : public testing::TestWithParam<Case> {};
+
+TEST_P(Answers6, MarksStandWhereTheGeometryPutsThem) {
+    const Case& c = GetParam();
+    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, c.presses + 1);
+                                        for (const Answer& a : c.answers) {
+                                            EXPECT_TRUE(RimAround(a.x, a.y, a.rim)) << c.item << " at " << a.x << ", " << a.y;
+                                            if (a.hollow)
+                                                EXPECT_EQ(GetPixel(ScreenDC, static_cast<int>(a.x), static_cast<int>(a.y)), 0xFFFFFFu)
+                                                    << c.item << " at " << a.x << ", " << a.y;
+                                            else
+                                                EXPECT_EQ(GetPixel(ScreenDC, static_cast<int>(a.x), static_cast<int>(a.y)), a.rim)
+                                                    << c.item << " at " << a.x << ", " << a.y;
+                                        }
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter6, Answers6, testing::ValuesIn(Cases));
+
+}  // namespace

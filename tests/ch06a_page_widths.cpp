@@ -1,0 +1,88 @@
+// Chapter 6: every text page keeps its lines inside its column at every 4:3
+// window size, left of design x 795 (the rules ruled to the right edge
+// aside); the left page of 6.1 stays left of the panel that later pages
+// wipe.  Each page is printed alone on a white screen and the screen is
+// searched for its rightmost ink.
+#include "chapters/ch06/ch06.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Page {
+    const char* name;
+    void (*print)();
+    double right;   // design x the ink must stay left of
+};
+const Page Pages[] = {
+    {"6.1 page 1", Text6_1Page1, 400}, {"6.1 page 2", Text6_1Page2, 795}, {"6.1 page 3", Text6_1Page3, 795},
+    {"6.1 page 4", Text6_1Page4, 795}, {"6.1 page 5", Text6_1Page5, 795}, {"6.2 page 1", Text6_2Page1, 795},
+    {"6.2 page 2", Text6_2Page2, 795}, {"6.2 page 3", Text6_2Page3, 795}, {"6.2 page 4", Text6_2Page4, 795},
+    {"6.3 page 1", Text6_3Page1, 795}, {"6.3 page 2", Text6_3Page2, 795}, {"6.3 page 3", Text6_3Page3, 795},
+};
+
+// The rightmost column with ink of the text: the rules some pages draw to
+// the right edge (ThinPen 4) do not count.
+int RightmostInk() {
+    for (int x = ScreenWidth - 1; x >= 0; --x)
+        for (int y = 0; y < ScreenHeight; ++y) {
+            const COLORREF c = GetPixel(ScreenDC, x, y);
+            if (c != 0xFFFFFF && c != 12451840) return x;
+        }
+    return -1;
+}
+
+struct Size {
+    int width, height;
+};
+
+class PageWidths6 : public testing::TestWithParam<Size> {};
+
+TEST_P(PageWidths6, LinesEndInsideTheirColumn) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 6.1"}); },
+                                    [] {
+                                        TextHidden = 0;
+                                        for (const Page& p : Pages) {
+                                            ClearScreen();
+                                            SetTextColor(ScreenDC, 0);
+                                            p.print();
+                                            const int right = RightmostInk();
+                                            EXPECT_GT(right, 0) << p.name;
+                                            EXPECT_LT(right, p.right * ScaleX)
+                                                << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
+                                        }
+                                    }},
+                                   bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PageWidths6,
+                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1384, 1038},
+                                         Size{1600, 1200}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// 6.1 draws nothing but its pages, so they print with the text hidden too:
+// the same picture either way, after every step.
+TEST(Introduction6_1, PagesPrintWithTheTextHidden) {
+    static std::string shown[5];
+    std::vector<bt::Step> steps;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            steps.push_back([] { bt::Key(27); });
+            steps.push_back([] { bt::Command(40009); });
+        }
+        steps.push_back([] { bt::Driver({"open 6.1"}); });
+        for (int k = 0; k < 5; ++k) {
+            if (k > 0) steps.push_back([] { bt::Key('a'); });
+            steps.push_back([pass, k] {
+                if (pass == 0) shown[k] = bt::ScreenBytes();
+                else EXPECT_EQ(shown[k], bt::ScreenBytes()) << "step " << k;
+                EXPECT_EQ(TextHidden, pass);
+            });
+        }
+    }
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+}  // namespace
