@@ -1,0 +1,42 @@
+// Chapter 7, curves: the cards of items 1-16 and the step functions and text
+// pages of illustrations 7.1 to 7.10.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+#include "chapters/ch07/curves.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card7_1();
+void Card7_2();
+void Card7_3();
+void Card7_4();
+void Card7_5();
+void Card7_6();
+void Card7_7();
+void Card7_8();
+void Card7_9();
+void Card7_10();
+
+// ------------------------------------------------------- step functions
+void Illustration7_1();
+void Illustration7_2();
+void Illustration7_3();
+void Illustration7_4();
+void Illustration7_5();
+void Illustration7_6();
+void Illustration7_7();
+void Illustration7_8();
+void Illustration7_9();
+void Illustration7_10();
+
+// ------------------------------------------------------------ text pages
+void TextPage7_4_1();
+void TextPage7_4_2();
+void TextPage7_4_3();
+
+// ------------------------------------------------- key-frame counters
+// Each counts the frames of one illustration's repeated step.
+extern short CycloidFrame;      // 7.4: the rolling position of the key frames

@@ -1,0 +1,30 @@
+// Small drawing helpers of chapter 7's curves, in device pixels: dots of the
+// palette's colours, lines in a pen of the palette, whole circle outlines and
+// a polyline of computed points.
+#pragma once
+
+// A point mark of radius r * ScaleY in ThinPen pen and ColorBrush brush.
+void CurveDot(double x, double y, int pen, int brush, double r = 3);
+// The segment in the pen of the given slot (-1: the pen in force).
+void CurveLine(int slot, double x1, double y1, double x2, double y2);
+// The whole unfilled circle of radius r (device pixels) in the pen in force.
+void CurveCircle(double cx, double cy, double r);
+// LineTo the point (truncated), continuing a polyline in the pen in force.
+void CurveLineTo(double x, double y);
+
+// A polyline through the points f(t) for t = t0, t0 + dt, ... (count points),
+// each t reached by repeated addition, in the pen in force.
+template <class F>
+void CurvePolyline(double t0, double dt, int count, F f) {
+    double t = t0, x0, y0, x, y;
+    f(t, &x0, &y0);
+    for (int j = 1; j < count; ++j) {
+        t += dt;
+        f(t, &x, &y);
+        if (j == 1) {
+            CurveLine(-1, x0, y0, x, y);
+        } else {
+            CurveLineTo(x, y);
+        }
+    }
+}

@@ -1,0 +1,354 @@
+// Illustration 7.4: the cycloid.  A circle resting on a line is divided into
+// twenty parts, the divisions are laid off along the line and the circle is
+// rolled one division per press; a horizontal link from each division point
+// gives the next point of the curve.  The curtate and prolate cycloids follow
+// as key frames, one rolling position per press.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+short CycloidFrame = 0;
+
+namespace {
+
+constexpr int StepCount = 33;
+
+// The geometry, device pixels, kept from step 0 on: the radius R, the
+// centre c and the base line y in OriginY; the second radius d of the
+// curtate and prolate figures.
+double R, Cx, Cy, D;
+
+// A_i in tx/ty[i], B_i.x in tz[i] (i = 0..20), A'_i in tx/ty[50 + i],
+// the leader's anchor L in tx/ty[100].
+double Px(int j) { return tx[20 - j] + tz[j] - Cx; }
+double Py(int j) { return ty[20 - j]; }
+double Qx(int j) { return tx[70 - j] - Cx + tz[j]; }
+double Qy(int j) { return ty[70 - j]; }
+
+void BaseLine() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, ScreenWidth, OriginY);
+}
+
+void ComputeDivisions() {
+    double phi = 0;
+    for (int i = 0; i <= 20; ++i) {
+        tx[i] = Cx + R * std::sin(phi);
+        ty[i] = Cy + R * std::cos(phi);
+        tz[i] = Cx + 1.05 * R * phi;
+        phi += Pi / 10;
+    }
+    tx[100] = Cx - R * std::sin(153 * Pi / 180);
+    ty[100] = Cy + R * std::cos(153 * Pi / 180);
+}
+
+void ComputeSecondCircle() {
+    double phi = 0;
+    for (int i = 0; i <= 20; ++i) {
+        tx[50 + i] = Cx + D * std::sin(phi);
+        ty[50 + i] = Cy + D * std::cos(phi);
+        phi += Pi / 10;
+    }
+}
+
+void Leader() {
+    UseThinPen(0);
+    DrawLine(tx[100], ty[100], tx[100] - 15 * ScaleX, ty[100] - 30 * ScaleY);
+    CurveLineTo(tx[100] - 95 * ScaleX, ty[100] - 30 * ScaleY);
+}
+
+// "R / n" and "D = 2p" on the leader's shelf, and, with withDelta, the "D"
+// beside B_9 under the line.
+void Labels(bool withDelta) {
+    SetTextColor(ScreenDC, 200);
+    LabelFont(20, 1, 0);
+    Label(tx[100], ty[100], -92, -50, "D = 2p");
+    if (withDelta) Label(tz[9], OriginY, 10, 3, "D");
+    ReleaseFont();
+    // "R / n" follows the measured pi, which is wider in the Symbol face
+    // than the shelf's fixed place for it allows.
+    const double x = Trunc(tx[100] - 92 * ScaleX);
+    PieceAfterText({Trunc(20 * ScaleY), 1, 0}, x, "D = 2p", "p", {Trunc(19 * ScaleY), 0, 3}, "R / n",
+                   Trunc(ty[100] - 49 * ScaleY), 1);
+}
+
+void DivisionDots(int from) {
+    UseThinPen(9);
+    UseBrush(9);
+    for (int i = from; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+    for (int i = from; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
+}
+
+// The two fixed circles about c and the dot at c.
+void FixedCircles() {
+    UseThickPen(4);
+    CurveCircle(Cx, Cy, R);
+    UseThickPen(6);
+    CurveCircle(Cx, Cy, D);
+    CurveDot(Cx, Cy, 4, 4);
+}
+
+// The continuous curve of radius rho from a = -pi over 800 points.
+void ContinuousCurve(double rho) {
+    UseThickPen(4);
+    CurvePolyline(-Pi, Pi / 200, 800, [rho](double a, double* x, double* y) {
+        *x = Cx + 1.05 * R * a - rho * std::sin(a);
+        *y = Cy + rho * std::cos(a);
+    });
+}
+
+void RollingPosition(int k) {
+    if (k > 1) {
+        // The previous circle, its centre, link and radius, erased in white.
+        UseThickPen(14);
+        UseBrush(14);
+        CurveCircle(tz[k - 1], Cy, R);
+        DrawCircle(tz[k - 1], Cy, 3 * ScaleY);
+        DrawLine(tx[21 - k], ty[21 - k], Px(k - 1), Py(k - 1));
+        DrawLine(tz[k - 1], Cy, tz[k - 1], OriginY);
+        // The white pen notched the base line where the circle touched it.
+        BaseLine();
+    }
+    UseThickPen(4);
+    CurveCircle(Cx, Cy, R);
+    UseThinPen(4);
+    CurveCircle(tz[k], Cy, R);
+    UseThickPen(10);
+    if (k < 20) DrawLine(tx[20 - k], ty[20 - k], Px(k), Py(k));
+    DrawLine(tz[k], Cy, tz[k], OriginY);
+    DivisionDots(1);
+    UseThinPen(4);
+    UseBrush(4);
+    for (int j = 0; j <= k; ++j) DrawCircle(Px(j), Py(j), 3 * ScaleY);
+    DrawCircle(Cx, Cy, 3 * ScaleY);
+    DrawCircle(tz[k], Cy, 3 * ScaleY);
+    DrawCircle(tx[0], ty[0], 3 * ScaleY);
+    if (k == 20) {
+        UseThickPen(4);
+        DrawLine(Px(20), Py(20), Px(19), Py(19));
+        for (int j = 18; j >= 0; --j) CurveLineTo(Px(j), Py(j));
+    }
+}
+
+// The setting of the curtate (step 25) and prolate (step 29) key frames.
+void SecondFigure(bool curtate) {
+    ComputeDivisions();
+    ComputeSecondCircle();
+    DivisionDots(0);
+    DrawLine(Cx, Cy, Cx, curtate ? OriginY : ty[50]);
+    DrawCircle(tx[50], ty[50], 3 * ScaleY);
+    Labels(true);
+    CycloidFrame = 0;
+}
+
+void KeyFrame(bool curtate) {
+    const int m = ++CycloidFrame;
+    ClearScreen();
+    BaseLine();
+    if (curtate) Leader();
+    FixedCircles();
+    DivisionDots(0);
+    if (curtate) Labels(true);
+    UseThickPen(10);
+    DrawLine(tx[70 - m], ty[70 - m], Qx(m), Qy(m));
+    DrawLine(tz[m], Cy, tz[m], OriginY);
+    UseThinPen(9);
+    UseBrush(9);
+    if (curtate) {
+        DrawLine(Cx, Cy, tx[20 - m], ty[20 - m]);
+    } else {
+        DrawLine(Cx, Cy, tx[70 - m], ty[70 - m]);
+    }
+    DrawCircle(tx[70 - m], ty[70 - m], 3 * ScaleY);
+    DrawCircle(tz[m], OriginY, 3 * ScaleY);
+    UseThinPen(6);
+    CurveCircle(tz[m], Cy, D);
+    UseThinPen(4);
+    CurveCircle(tz[m], Cy, R);
+    UseBrush(4);
+    DrawCircle(tz[m], Cy, 3 * ScaleY);
+    for (int j = 0; j <= m; ++j) DrawCircle(Qx(j), Qy(j), 3 * ScaleY);
+    if (curtate) {
+        TextPage7_4_2();
+    } else {
+        TextPage7_4_3();
+    }
+    if (m < 20) --StepIndex;
+}
+
+void QPolyline() {
+    UseThickPen(4);
+    DrawLine(Qx(0), Qy(0), Qx(1), Qy(1));
+    for (int j = 2; j <= 20; ++j) CurveLineTo(Qx(j), Qy(j));
+}
+
+// ------------------------------------------------------------ text pages
+const TextLine Page1Lines[] = {
+    {370, 300, "Точка, отмеченная на окружности,"},
+    {340, 323, "которая катится без скольжения по прямой,"},
+    {340, 346, "описывает кривую, называемую циклоидой."},
+    {365, 369, "Для построения циклоиды окружность делят"},
+    {335, 392, "на равные части и развёртывают её в прямую."},
+    {365, 421, "Когда при качении центр окружности ока-"},
+    {335, 444, "жется над точкой деления, точка займёт"},
+    {335, 467, "положение, указанное горизонтальной  связкой."},
+    {370, 496, "Уравнение циклоиды"},
+};
+const TextLine Page1Formula[] = {
+    {580, 496, "x = R (  f  -  sin f  ) ,"},
+    {580, 519, "y = R cos f  ."},
+};
+
+// The construction of pages 2 and 3 is told in the same words.
+const char* const Construction[4] = {
+    "Построение выполняется так же, как и для",
+    "циклоиды: положение точки при качении",
+    "круга показывает горизонтальная связка,",
+    "проведённая из соответствующей точки деления.",
+};
+
+const TextLine Page2Lines[] = {
+    {342, 300, "Укороченную  циклоиду  описывают  точки,"},
+    {310, 320, "лежащие внутри круга, перекатывваемого"},
+    {310, 340, "без скольжения по прямой линии."},
+    {335, 360, Construction[0]},
+    {305, 380, Construction[1]},
+    {305, 400, Construction[2]},
+    {305, 420, Construction[3]},
+    {305, 440, "Кривая не имеет точек возврата."},
+    {340, 460, "Уравнение  укороченной циклоиды:"},
+};
+const TextLine Page2Formula[] = {
+    {500, 490, "x = R  f  -  ( R - d ) sin f  ,"},
+    {500, 513, "y = ( R - d ) cos f  ."},
+};
+
+const TextLine Page3Lines[] = {
+    {335, 320, "Удлинённую  циклоиду  описывают  точки,"},
+    {305, 340, "лежащие вне перекатываемого круга, на"},
+    {305, 360, "продолжении любого из его радиусов."},
+    {335, 380, Construction[0]},
+    {305, 400, Construction[1]},
+    {305, 420, Construction[2]},
+    {305, 440, Construction[3]},
+    {305, 460, "Кривая образует петли."},
+    {340, 480, "Уравнение  удлинённой циклоиды:"},
+};
+const TextLine Page3Formula[] = {
+    {500, 505, "x = R  f  -  ( R + d ) sin f  ,"},
+    {500, 528, "y = ( R + d ) cos f  ."},
+};
+
+void PrintPage(double titleX, double titleY, const char* title, const TextLine* formula,
+               const TextLine* body) {
+    PrintTitle(titleX, titleY, title, 26, 0xff0000);
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(formula, 2, ScaledFontHeight(24), 0, 3, 0);
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    PrintLines(body, 9, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void TextPage7_4_1() {
+    if (TextHidden == 1) return;
+    PrintPage(510, 270, "Циклоида", Page1Formula, Page1Lines);
+}
+
+void TextPage7_4_2() {
+    if (TextHidden == 1) return;
+    PrintPage(450, 270, "Укороченная циклоида", Page2Formula, Page2Lines);
+}
+
+void TextPage7_4_3() {
+    if (TextHidden == 1) return;
+    PrintPage(460, 290, "Удлинённая циклоида", Page3Formula, Page3Lines);
+}
+
+void Illustration7_4() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    if (step >= 3 && step <= 22) {
+        RollingPosition(step - 2);
+    } else {
+        switch (step) {
+        case 0:
+            SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.4  Циклоида");
+            OriginY = 230 * ScaleY;
+            R = 80 * ScaleX;
+            Cx = 140 * ScaleX;
+            Cy = OriginY - R;
+            BaseLine();
+            UseThickPen(4);
+            CurveCircle(Cx, Cy, R);
+            CurveDot(Cx, Cy, 4, 4);
+            TextPage7_4_1();
+            break;
+        case 1:
+            ComputeDivisions();
+            UseThinPen(9);
+            UseBrush(9);
+            for (int i = 0; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+            Leader();
+            Labels(false);
+            break;
+        case 2:
+            UseThinPen(9);
+            UseBrush(9);
+            for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
+            SetTextColor(ScreenDC, 200);
+            LabelFont(20, 1, 0);
+            Label(tz[9], OriginY, 10, 3, "D");
+            ReleaseFont();
+            break;
+        case 23:
+            WhiteRectPx(0, 0, ScreenWidth, OriginY + 25 * ScaleY);
+            BaseLine();
+            ContinuousCurve(R);
+            break;
+        case 24:
+            D = 0.75 * R;
+            ClearScreen();
+            BaseLine();
+            FixedCircles();
+            TextPage7_4_2();
+            break;
+        case 25:
+            Leader();
+            UseThinPen(9);
+            UseBrush(9);
+            SecondFigure(true);
+            break;
+        case 26: KeyFrame(true); break;
+        case 27: QPolyline(); break;
+        case 28:
+            ClearScreen();
+            BaseLine();
+            ContinuousCurve(0.75 * R);
+            TextPage7_4_2();
+            break;
+        case 29:
+            D = 1.5 * R;
+            ClearScreen();
+            BaseLine();
+            Leader();
+            FixedCircles();
+            UseThinPen(9);
+            UseBrush(9);
+            SecondFigure(false);
+            TextPage7_4_3();
+            break;
+        case 30: KeyFrame(false); break;
+        case 31: QPolyline(); break;
+        case 32:
+            ClearScreen();
+            BaseLine();
+            ContinuousCurve(1.5 * R);
+            TextPage7_4_3();
+            break;
+        default: break;
+        }
+    }
+    ++StepIndex;
+}

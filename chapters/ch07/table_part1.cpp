@@ -1,0 +1,16 @@
+// Chapter 7, items 1-10: the cards and the step functions of the
+// illustrations on curves built so far, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch07/ch07.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {4, nullptr, Illustration7_4, nullptr},
+};
+
+const ChapterTable Table = {7, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
