@@ -36,7 +36,13 @@ void Illustration7_10();
 void TextPage7_4_1();
 void TextPage7_4_2();
 void TextPage7_4_3();
+void TextPage7_10_1();
+
+// The 42 points of the card's involute about (cx, cy), radius r (device
+// pixels), into PolyBuf.
+void InvoluteCardPoints(double cx, double cy, double r);
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.
 extern short CycloidFrame;      // 7.4: the rolling position of the key frames
+extern short InvoluteFrame;     // 7.10: the tangents drawn

@@ -1,0 +1,134 @@
+// Illustration 7.10: the involute of a circle.  Tangents to the circle, all
+// directed the same way, each carry the length of the arc from the starting
+// point to their point of contact; their ends are points of the involute.
+// One tangent per press, then the polyline and the fine curve.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+short InvoluteFrame = 0;
+
+namespace {
+
+constexpr int StepCount = 18;
+
+double Ox, Oy, Rad, Theta;
+
+// The point of the involute of angle theta about (ox, oy), radius r: the
+// meeting point of the tangent at T with the circle about T of radius
+// theta * r, on the side the rolling line unwinds to; T into (*tX, *tY).
+void InvolutePoint(double ox, double oy, double r, double theta, double* px, double* py,
+                   double* tX = nullptr, double* tY = nullptr) {
+    const double x = ox + r * std::cos(theta), y = oy - r * std::sin(theta);
+    const double s = theta * r;
+    const double k = -(x - ox) / (y - oy);
+    IntersectLineCircle(x, y, s, x, y, k);
+    if (theta < Pi) {
+        *px = IsectBX;
+        *py = IsectBY;
+    } else {
+        *px = IsectAX;
+        *py = IsectAY;
+    }
+    if (tX) *tX = x;
+    if (tY) *tY = y;
+}
+
+const TextLine PageLines[] = {
+    {468, 40, "Эвольвентой  заданной  кривой  назы-"},
+    {450, 63, "вается траектория любой точки прямой,"},
+    {450, 86, "перекатываемой без скольжения по этой"},
+    {450, 109, "кривой."},
+    {468, 132, "Для построения эвольвенты проводят"},
+    {450, 155, "ряд касательных к кривой, направлен-"},
+    {450, 178, "ных в одну сторону, и на каждой из них"},
+    {450, 201, "откладывают отрезок, пропорциональный"},
+    {450, 224, "длине дуги, измеренной по кривой от"},
+    {450, 247, "некоторой начальной точки до точки"},
+    {450, 270, "касания."},
+    {470, 293, "Здесь построена эвольвента окруж-"},
+    {450, 316, "ности."},
+};
+const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
+
+}  // namespace
+
+void TextPage7_10_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(PageTitle, ScaledFontHeight(24), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+// The involute about the card's circle, 42 points, into PolyBuf.
+void InvoluteCardPoints(double cx, double cy, double r) {
+    double theta = 0.047 * Pi;
+    for (int i = 0; i < 42; ++i, theta += 0.047 * Pi) {
+        double x, y;
+        InvolutePoint(cx, cy, r, theta, &x, &y);
+        PolyBuf[2 * i] = Trunc(x);
+        PolyBuf[2 * i + 1] = Trunc(y);
+    }
+}
+
+void Illustration7_10() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.10  Эволюта,  эвольвента");
+        Ox = 300 * ScaleY;
+        Oy = 190 * ScaleY;
+        Rad = 57 * ScaleY;
+        UseThinPen(4);
+        DrawCircle(Ox, Oy, Rad);
+        TextPage7_10_1();
+        InvoluteFrame = 0;
+        Theta = 0.09 * Pi;
+        break;
+    case 1: {
+        const int n = InvoluteFrame;
+        double px, py, tX, tY;
+        InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
+        PolyBuf[2 * n] = Trunc(px);
+        PolyBuf[2 * n + 1] = Trunc(py);
+        CurveDot(tX, tY, 4, 4);
+        DrawLine(tX, tY, px, py);
+        DrawCircle(px, py, 3 * ScaleY);
+        if (n < 21) {
+            Theta += 0.09 * Pi;
+            ++InvoluteFrame;
+            --StepIndex;
+        }
+        break;
+    }
+    case 2:
+        UseThinPen(4);
+        DrawPolyBuf(21, 0);
+        break;
+    case 3: {
+        double theta = 0.023 * Pi;
+        int n = 0;
+        while (theta < 2 * Pi && n < 86) {
+            double x, y;
+            InvolutePoint(Ox, Oy, Rad, theta, &x, &y);
+            PolyBuf[2 * n] = Trunc(x);
+            PolyBuf[2 * n + 1] = Trunc(y);
+            ++n;
+            theta += 0.023 * Pi;
+        }
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
+        UseThickPen(4);
+        DrawPolyBuf(n - 1, 0);
+        CurveCircle(Ox, Oy, Rad);
+        UseThinPen(4);
+        DrawCircle(PolyBuf[0], PolyBuf[1], 3 * ScaleY);
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
