@@ -36,6 +36,7 @@ void Illustration7_10();
 void TextPage7_4_1();
 void TextPage7_4_2();
 void TextPage7_4_3();
+void TextPage7_7_1();
 void TextPage7_10_1();
 
 // The 42 points of the card's involute about (cx, cy), radius r (device

@@ -7,6 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {4, nullptr, Illustration7_4, nullptr},
+    {7, nullptr, Illustration7_7, nullptr},
     {10, nullptr, Illustration7_10, nullptr},
 };
 
