@@ -33,6 +33,8 @@ void Illustration7_9();
 void Illustration7_10();
 
 // ------------------------------------------------------------ text pages
+void TextPage7_3_1();
+void TextPage7_3_2();
 void TextPage7_4_1();
 void TextPage7_4_2();
 void TextPage7_4_3();
@@ -46,4 +48,5 @@ void InvoluteCardPoints(double cx, double cy, double r);
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.
 extern short CycloidFrame;      // 7.4: the rolling position of the key frames
+extern short EllipsePointCount; // 7.3: the points of the first construction built
 extern short InvoluteFrame;     // 7.10: the tangents drawn

@@ -1,0 +1,466 @@
+// Illustration 7.3: two constructions of the ellipse.  First point by point
+// from two concentric circles: the perpendicular from A on the large circle
+// to the major axis and the one from B on the small circle to it meet in the
+// point (a cos f, b sin f); twenty points, four presses each.  Then the
+// parallel projection of a circle inscribed in a square: the square becomes
+// a parallelogram, and chords parallel to the square's sides are carried
+// into it with their proportions, by way of an auxiliary segment C'P.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+short EllipsePointCount = 0;
+
+namespace {
+
+constexpr int StepCount = 22;
+constexpr int DashDotBlack = 219;
+
+struct Pt {
+    double x, y;
+};
+Pt Mid(Pt p, Pt q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+Pt Along(Pt p, Pt q, double t) { return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)}; }
+double Slope(Pt p, Pt q) { return (q.y - p.y) / (q.x - p.x); }
+Pt Meet(Pt p, double k1, Pt q, double k2) {
+    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
+    return {LineIsectX, LineIsectY};
+}
+void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+void Segment(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
+
+// First construction: the centre, the radii, the angle, the current A and B.
+double Ox, Oy, RadA, RadB, Theta;
+Pt PointA, PointB, LabelA;
+// "B"'s label of point k stands at O plus a fixed offset.
+const double LabelBOffsets[20][2] = {
+    {93, -28},  {84, -55},   {70, -76},  {49, -92},  {25, -103}, {-16, -107}, {-58, -93},
+    {-77, -76}, {-92, -55},  {-101, -28}, {-101, 10}, {-92, 35},  {-77, 57},   {-57, 74},
+    {-16, 90},  {25, 86},    {49, 74},   {70, 57},   {84, 35},   {93, 12},
+};
+constexpr int PointList = 100;   // PolyBuf index of the built points
+
+// Second construction.
+double S, Sx, Sy;   // half side and centre of the square
+Pt A2, B2, C2, D2, Touch1, Touch2, Touch3, Touch4, O2, P, M;
+double KAB, KAD, KP, KPD;
+// Points on C'P, on D'C' and on A'B', and the ellipse points, of each family.
+Pt OnCP[2][2], OnDC[2][2], OnAB[2][2], Family[2][4];
+
+void Circles() {
+    UseThickPen(4);
+    CurveCircle(Ox, Oy, RadA);
+    CurveCircle(Ox, Oy, RadB);
+    SelectSlot(DashDotBlack);
+    DrawLine(Ox - RadA - 30 * ScaleX, Oy, Ox + RadA + 30 * ScaleX, Oy);
+    DrawLine(Ox, Oy - RadA - 30 * ScaleY, Ox, Oy + RadA + 30 * ScaleY);
+}
+
+void AxisEnds() {
+    UseThinPen(9);
+    UseBrush(9);
+    Dot({Ox + RadA, Oy});
+    Dot({Ox, Oy - RadB});
+    Dot({Ox - RadA, Oy});
+    Dot({Ox, Oy + RadB});
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0,
+                   {{Ox + RadA, Oy, 6, -21, "1"},
+                    {Ox, Oy - RadB, 8, -21, "2"},
+                    {Ox - RadA, Oy, -14, -21, "3"},
+                    {Ox, Oy + RadB, 8, 3, "4"}});
+}
+
+void LabelO(bool right) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {{Ox, Oy, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
+}
+
+// The two points on C'P at the distance w from M, carried to D'C' along
+// PD' and on to A'B' along A'D'.
+void CarryFamily(int f, double w) {
+    IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
+    OnCP[f][0] = {IsectAX, IsectAY};
+    OnCP[f][1] = {IsectBX, IsectBY};
+    for (int j = 0; j < 2; ++j) {
+        OnDC[f][j] = Meet(OnCP[f][j], KPD, D2, KAB);
+        OnAB[f][j] = Meet(OnDC[f][j], KAD, A2, KAB);
+    }
+}
+
+// The ellipse points of a family: the lines of slope k_AD through the points
+// on D'C' meet the chord images through the points at t and 1 - t of A'D'.
+void FamilyPoints(int f, double t) {
+    const Pt upper = Along(A2, D2, t), lower = Along(A2, D2, 1 - t);
+    Family[f][0] = Meet(OnDC[f][0], KAD, upper, KAB);
+    Family[f][1] = Meet(OnDC[f][1], KAD, upper, KAB);
+    Family[f][2] = Meet(OnDC[f][0], KAD, lower, KAB);
+    Family[f][3] = Meet(OnDC[f][1], KAD, lower, KAB);
+}
+
+void DrawFamilyLinks(int f) {
+    UseThinPen(9);
+    for (int j = 0; j < 2; ++j) Segment(OnDC[f][j], OnAB[f][j]);
+    UseBrush(14);
+    for (int j = 0; j < 2; ++j) {
+        Dot(OnDC[f][j]);
+        Dot(OnAB[f][j]);
+    }
+    UseBrush(9);
+    for (const Pt& p : Family[f]) Dot(p);
+}
+
+void StorePoint(int index, Pt p) {
+    PolyBuf[index] = Trunc(p.x);
+    PolyBuf[index + 1] = Trunc(p.y);
+}
+
+// The four arcs of the ellipse inscribed in A'B'C'D', 41 points each, from
+// PolyBuf 0, 200, 400 and 600.
+void WholeEllipse() {
+    constexpr int N = 40;
+    const Pt half = {(Touch1.x - Touch2.x) / (2 * N), (Touch1.y - Touch2.y) / (2 * N)};
+    for (int i = 1; i < N; ++i) {
+        const double h = i * S / N;
+        const double w = std::sqrt(std::fmax(0.0, S * S - h * h));
+        IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
+        const Pt qa = Meet({IsectAX, IsectAY}, KPD, C2, KAB);
+        const Pt qb = Meet({IsectBX, IsectBY}, KPD, C2, KAB);
+        const Pt u = {O2.x + i * half.x, O2.y + i * half.y};
+        const Pt v = {O2.x - i * half.x, O2.y - i * half.y};
+        StorePoint(2 * i, Meet(qb, KAD, u, KAB));
+        StorePoint(200 + 2 * i, Meet(qb, KAD, v, KAB));
+        StorePoint(400 + 2 * i, Meet(qa, KAD, u, KAB));
+        StorePoint(600 + 2 * i, Meet(qa, KAD, v, KAB));
+    }
+    StorePoint(0, Touch4);
+    StorePoint(200, Touch4);
+    StorePoint(400, Touch3);
+    StorePoint(600, Touch3);
+    StorePoint(2 * N, Touch1);
+    StorePoint(200 + 2 * N, Touch2);
+    StorePoint(400 + 2 * N, Touch1);
+    StorePoint(600 + 2 * N, Touch2);
+    UseThickPen(4);
+    for (int start : {0, 200, 400, 600}) DrawPolyBuf(N, start);
+}
+
+// A tick across a side: a stroke from (-5, +3) to (+5, -3) about p.
+void Tick(Pt p) { DrawLine(p.x - 5 * ScaleX, p.y + 3 * ScaleY, p.x + 5 * ScaleX, p.y - 3 * ScaleY); }
+
+// ------------------------------------------------------------ text pages
+const TextLine Page1Heading[] = {{530, 280, "Уравнение эллипса"}};
+const TextLine Page1Lines[] = {
+    {475, 357, "Для  построения  эллипса  строим   две"},
+    {450, 380, "окружности - радиуса"},
+    {653, 380, "и радиуса"},
+    {475, 403, "Проводим  радиус-вектор  OA.  Из"},
+    {450, 426, "точки A опускаем перпендикуляр на ось X,"},
+    {450, 449, "а из точки B — перпендикуляр на первый"},
+    {450, 472, "перпендикуляр."},
+    {475, 495, "Так  получаем  точки  эллипса"},
+};
+const TextLine Page1Formulas[] = {
+    {560, 305, "x = a cos f  ,"},
+    {560, 330, "y = b sin f  ."},
+    {633, 379, "a"},
+    {743, 379, "b ."},
+    {560, 520, "( a cos f  , b sin f  ) ."},
+};
+const TextLine Page2Lines[] = {
+    {40, 315, "При проецировании часто  возникает  ситуация,  когда"},
+    {20, 335, "полуоси эллипса не заданы. Квадрат ABCD, описанный"},
+    {20, 355, "около окружности, при параллельном проецировании"},
+    {20, 375, "переходит в параллелограмм A'B'C'D'."},
+    {40, 395, "Проекцию окружности — эллипс, вписанный в парал-"},
+    {20, 415, "лелограмм A'B'C'D', строят, исходя из сохранения"},
+    {20, 435, "параллельности прямых и пропорций отрезков:"},
+    {20, 455, "точки касания лежат в серединах сторон."},
+    {40, 475, "Промежуточные точки находят, проводя в квадрате"},
+    {20, 495, "прямые, параллельные его сторонам, и воспроизводя"},
+    {20, 515, "их точки пересечения с окружностью внутри парал-"},
+    {20, 535, "лелограмма, как показано на рисунке."},
+};
+
+}  // namespace
+
+void TextPage7_3_1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Formulas, ScaledFontHeight(23), 0, 3, 0);
+    UseThinPen(0);
+    SetTextColor(ScreenDC, 0);
+    DrawLine(545 * ScaleX, 305 * ScaleY, 545 * ScaleX, 355 * ScaleY);
+}
+
+void TextPage7_3_2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration7_3() {
+    if (StepIndex == StepCount) return;
+    const double r3 = std::sqrt(3.0) / 2, r7 = std::sqrt(7.0) / 4;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.3  Построение  эллипса");
+        Ox = 240 * ScaleX;
+        Oy = 250 * ScaleY;
+        RadA = 205 * ScaleX;
+        RadB = 110 * ScaleY;
+        Theta = -Pi / 60;
+        EllipsePointCount = 0;
+        for (int k = 0; k < 20; ++k) {
+            PolyBuf[2 * k] = Trunc(Ox + LabelBOffsets[k][0] * ScaleX);
+            PolyBuf[2 * k + 1] = Trunc(Oy + LabelBOffsets[k][1] * ScaleY);
+        }
+        Circles();
+        LabelO(false);
+        TextPage7_3_1();
+        break;
+    case 1: AxisEnds(); break;
+    case 2: {
+        Theta += -Pi / 12;
+        PointA = {Ox + RadA * std::cos(Theta), Oy + RadA * std::sin(Theta)};
+        PointB = {Ox + RadB * std::cos(Theta), Oy + RadB * std::sin(Theta)};
+        LabelA = {Ox + (RadA + 15 * ScaleX) * std::cos(Theta), Oy + (RadA + 15 * ScaleY) * std::sin(Theta)};
+        UseThickPen(6);
+        DrawLine(Ox, Oy, PointA.x, PointA.y);
+        UseThinPen(9);
+        UseBrush(14);
+        Dot(PointA);
+        Dot(PointB);
+        const int k = EllipsePointCount;
+        DrawLabelGroup(19, 0, 3,
+                       {{LabelA.x, LabelA.y, -7, -9, "A"},
+                        {static_cast<double>(PolyBuf[2 * k]), static_cast<double>(PolyBuf[2 * k + 1]), 0, 0, "B"}});
+        break;
+    }
+    case 3:
+        UseThickPen(6);
+        DrawLine(PointA.x, PointA.y, PointA.x, Oy);
+        UseThinPen(9);
+        Dot(PointA);
+        break;
+    case 4:
+        UseThickPen(6);
+        DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
+        UseThinPen(9);
+        Dot(PointB);
+        UseBrush(9);
+        Dot({PointA.x, PointB.y});
+        break;
+    case 5: {
+        const int k = EllipsePointCount;
+        StorePoint(PointList + 2 * k, {PointA.x, PointB.y});
+        ClearScreen();
+        Circles();
+        AxisEnds();
+        for (int j = 0; j <= k; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
+        LabelO(k >= 9);
+        TextPage7_3_1();
+        ++EllipsePointCount;
+        if (EllipsePointCount == 5) Theta = -87 * Pi / 180;
+        if (EllipsePointCount == 10) Theta = -183 * Pi / 180;
+        if (EllipsePointCount == 15) Theta = -267 * Pi / 180;
+        if (EllipsePointCount < 20) StepIndex = 1;
+        break;
+    }
+    case 6:
+        UseThickPen(4);
+        Arc(ScreenDC, Trunc(Ox - RadA), Trunc(Oy - RadB), Trunc(Ox + RadA), Trunc(Oy + RadB), Trunc(Ox + RadA),
+            Trunc(Oy), Trunc(Ox + RadA), Trunc(Oy));
+        UseThinPen(9);
+        for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
+        Dot({Ox + RadA, Oy});
+        Dot({Ox, Oy - RadB});
+        Dot({Ox - RadA, Oy});
+        Dot({Ox, Oy + RadB});
+        break;
+    case 7: {
+        Sx = 190 * ScaleX;
+        Sy = 170 * ScaleY;
+        S = 115 * ScaleY;
+        A2 = {410 * ScaleX, Sy - S + 20 * ScaleY};
+        B2 = {A2.x + 300 * ScaleX, A2.y - 30 * ScaleY};
+        D2 = {A2.x + 50 * ScaleX, A2.y + 160 * ScaleY};
+        C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
+        ClearScreen();
+        UseThickPen(6);
+        DrawLine(Sx - S, Sy - S, Sx + S, Sy - S);
+        CurveLineTo(Sx + S, Sy + S);
+        CurveLineTo(Sx - S, Sy + S);
+        CurveLineTo(Sx - S, Sy - S);
+        Segment(A2, B2);
+        CurveLineTo(C2.x, C2.y);
+        CurveLineTo(D2.x, D2.y);
+        CurveLineTo(A2.x, A2.y);
+        UseThickPen(4);
+        CurveCircle(Sx, Sy, S);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(20, 0, 3,
+                       {{Sx - S, Sy - S, -18, -10, "A"},
+                        {Sx + S, Sy - S, 7, -10, "B"},
+                        {Sx + S, Sy + S, 7, -10, "C"},
+                        {Sx - S, Sy + S, -19, -10, "D"},
+                        {A2.x, A2.y, -20, -10, "A'"},
+                        {B2.x, B2.y, 8, -10, "B'"},
+                        {C2.x, C2.y, 7, -10, "C'"},
+                        {D2.x, D2.y, -25, -10, "D'"}});
+        TextPage7_3_2();
+        break;
+    }
+    case 8:
+        Touch1 = Mid(A2, B2);
+        Touch2 = Mid(D2, C2);
+        Touch3 = Mid(A2, D2);
+        Touch4 = Mid(B2, C2);
+        O2 = Mid(A2, C2);
+        UseThinPen(9);
+        UseBrush(9);
+        for (Pt p : {Pt{Sx, Sy - S}, Pt{Sx, Sy + S}, Pt{Sx - S, Sy}, Pt{Sx + S, Sy}, Touch1, Touch2, Touch3, Touch4})
+            Dot(p);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(19, 0, 0,
+                       {{Sx, Sy - S, -5, -22, "1"},
+                        {Sx, Sy + S, -5, 4, "2"},
+                        {Sx - S, Sy, -15, -10, "3"},
+                        {Sx + S, Sy, 6, -10, "4"},
+                        {Touch1.x, Touch1.y, -5, -22, "1'"},
+                        {Touch2.x, Touch2.y, -5, 4, "2'"},
+                        {Touch3.x, Touch3.y, -20, -8, "3'"},
+                        {Touch4.x, Touch4.y, 8, -14, "4'"}});
+        break;
+    case 9: {
+        UseThinPen(9);
+        UseBrush(14);
+        for (double t : {0.25, 0.75}) {
+            const double y = Sy - S + 2 * t * S;
+            DrawLine(Sx - S, y, Sx + S, y);
+            Segment(Along(A2, D2, t), Along(B2, C2, t));
+        }
+        for (double t : {0.25, 0.75}) {
+            Dot({Sx - S, Sy - S + 2 * t * S});
+            Dot({Sx + S, Sy - S + 2 * t * S});
+            Dot(Along(A2, D2, t));
+            Dot(Along(B2, C2, t));
+        }
+        UseBrush(9);
+        for (double sy : {-0.5, 0.5})
+            for (double sx : {-r3, r3}) Dot({Sx + sx * S, Sy + sy * S});
+        UseThinPen(0);
+        Tick({Sx - S, Sy - 0.75 * S});
+        Tick({Sx - S, Sy - 0.35 * S});
+        Tick(Along(A2, Touch3, 0.25));
+        Tick(Along(A2, Touch3, 0.65));
+        break;
+    }
+    case 10:
+        UseThinPen(9);
+        UseBrush(14);
+        for (double sx : {-r3, r3}) DrawLine(Sx + sx * S, Sy - S, Sx + sx * S, Sy + S);
+        for (double sx : {-r3, r3}) {
+            Dot({Sx + sx * S, Sy - S});
+            Dot({Sx + sx * S, Sy + S});
+        }
+        break;
+    case 11: {
+        const Pt aim = {D2.x + 100 * ScaleX, D2.y + 250 * ScaleY};
+        KP = Slope(C2, aim);
+        IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
+        P = {IsectAX, IsectAY};
+        M = Mid(C2, P);
+        UseThickPen(6);
+        Segment(C2, P);
+        break;
+    }
+    case 12:
+        UseThinPen(5);
+        Segment(P, D2);
+        break;
+    case 13:
+        KPD = Slope(P, D2);
+        KAB = Slope(A2, B2);
+        KAD = Slope(A2, D2);
+        CarryFamily(0, r3 * S);
+        UseThinPen(9);
+        UseBrush(14);
+        Dot(OnCP[0][0]);
+        Dot(OnCP[0][1]);
+        break;
+    case 14:
+    case 19: {
+        const int f = StepIndex == 14 ? 0 : 1;
+        UseThinPen(5);
+        for (int j = 0; j < 2; ++j) Segment(OnCP[f][j], OnDC[f][j]);
+        UseThinPen(9);
+        UseBrush(14);
+        for (int j = 0; j < 2; ++j) {
+            Dot(OnCP[f][j]);
+            Dot(OnDC[f][j]);
+        }
+        break;
+    }
+    case 15:
+        FamilyPoints(0, 0.25);
+        DrawFamilyLinks(0);
+        break;
+    case 16: {
+        UseThinPen(9);
+        UseBrush(9);
+        const double yl = Sy + 0.75 * S, yu = Sy - 0.75 * S;
+        DrawLine(Sx + S, yl, Sx - S, yl);
+        DrawLine(Sx + S, yu, Sx - S + 8 * ScaleX, yu);
+        const Pt top = Along(A2, D2, 0.125), topRight = Along(B2, C2, 0.125);
+        Segment(Along(top, topRight, 0.03), topRight);
+        Segment(Along(A2, D2, 0.875), Along(B2, C2, 0.875));
+        Dot({Sx - r7 * S + ScaleX, yl});
+        Dot({Sx + r7 * S - ScaleX, yl});
+        Dot({Sx - r7 * S, yu});
+        Dot({Sx + r7 * S, yu});
+        UseBrush(14);
+        Dot({Sx + S, yl});
+        Dot({Sx + S, yu});
+        Dot({Sx - S, yl});
+        Dot(topRight);
+        Dot(Along(A2, D2, 0.875));
+        Dot(Along(B2, C2, 0.875));
+        break;
+    }
+    case 17:
+        UseThinPen(9);
+        UseBrush(14);
+        DrawLine(Sx - r7 * S + 0.5 * ScaleX, Sy - S, Sx - r7 * S + 0.5 * ScaleX, Sy + S);
+        DrawLine(Sx + r7 * S - 0.7 * ScaleX, Sy - S, Sx + r7 * S - 0.7 * ScaleX, Sy + S);
+        for (double sx : {-r7, r7}) {
+            Dot({Sx + sx * S, Sy - S});
+            Dot({Sx + sx * S, Sy + S});
+        }
+        break;
+    case 18:
+        CarryFamily(1, r7 * S);
+        UseThinPen(9);
+        UseBrush(14);
+        Dot(OnCP[1][0]);
+        Dot(OnCP[1][1]);
+        break;
+    case 20:
+        FamilyPoints(1, 0.125);
+        DrawFamilyLinks(1);
+        break;
+    case 21:
+        WholeEllipse();
+        UseThinPen(9);
+        UseBrush(9);
+        for (Pt p : {Touch1, Touch2, Touch3, Touch4}) Dot(p);
+        for (int f = 0; f < 2; ++f)
+            for (const Pt& p : Family[f]) Dot(p);
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
