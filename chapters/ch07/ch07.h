@@ -38,6 +38,8 @@ void TextPage7_3_2();
 void TextPage7_4_1();
 void TextPage7_4_2();
 void TextPage7_4_3();
+void TextPage7_5_1();
+void TextPage7_5_2();
 void TextPage7_7_1();
 void TextPage7_10_1();
 
@@ -49,4 +51,5 @@ void InvoluteCardPoints(double cx, double cy, double r);
 // Each counts the frames of one illustration's repeated step.
 extern short CycloidFrame;      // 7.4: the rolling position of the key frames
 extern short EllipsePointCount; // 7.3: the points of the first construction built
+extern short RollingFrame;      // 7.5: the position of the rolling circle
 extern short InvoluteFrame;     // 7.10: the tangents drawn

@@ -8,6 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {3, nullptr, Illustration7_3, nullptr},
     {4, nullptr, Illustration7_4, nullptr},
+    {5, nullptr, Illustration7_5, nullptr},
     {7, nullptr, Illustration7_7, nullptr},
     {10, nullptr, Illustration7_10, nullptr},
 };

@@ -1,0 +1,446 @@
+// Illustration 7.5: the epicycloid and the hypocycloid.  A circle rolls
+// without sliding outside, then inside a guiding circle; both are divided
+// into arcs of equal length, and at every position the point of the curve is
+// found on the circle of connection, about the guiding centre through the
+// corresponding division point of the rolling circle's start position.  One
+// construction stage per press; each curve ends as a continuous trace.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+short RollingFrame = 0;
+
+namespace {
+
+constexpr int StepCount = 34;
+constexpr int DashDotBlack = 219;
+
+struct Pt {
+    double x, y;
+};
+// p + len * u(a), u(a) = (cos a, -sin a): angles counterclockwise on the
+// screen.
+Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
+double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
+
+void CentreDot(Pt p) { CurveDot(p.x, p.y, 4, 4, 2); }
+void RedDot(Pt p) { CurveDot(p.x, p.y, 9, 9); }
+void WhiteDot(Pt p) { CurveDot(p.x, p.y, 9, 14); }
+void RedDot(POINT p) { CurveDot(p.x, p.y, 9, 9); }
+
+// ------------------------------------------------------------ epicycloid
+// D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
+// points in QuadPts.
+double SmallR, BigR, Theta0, DeltaPsi;
+Pt P, O, T;
+Pt Ci, Di, Ei;
+double Rho;
+
+void EpiPosition(int i) {
+    const double psi = i * DeltaPsi, alpha = i * Pi / 5;
+    Ci = Polar(O, BigR + SmallR, Theta0 + Pi - psi);
+    Di = Polar(P, SmallR, Theta0 - alpha);
+    Ei = Polar(Ci, SmallR, Theta0 - alpha - psi);
+    Rho = Dist(O, Di);
+    QuadPts[i].x = Trunc(Ei.x);
+    QuadPts[i].y = Trunc(Ei.y);
+}
+
+// The path of the centre so far: the arc about O from C_i to P, and O-C_i.
+void CentrePath() {
+    UseThinPen(10);
+    DrawLine(O.x, O.y, Ci.x, Ci.y);
+    CircleArcFromTo(O.x, O.y, BigR + SmallR, Ci.x, Ci.y, P.x, P.y);
+}
+
+void EpiOutlines() {
+    UseThickPen(4);
+    CurveCircle(P.x, P.y, SmallR);
+    CurveCircle(O.x, O.y, BigR);
+}
+
+void EpiFirstFrame() {
+    UseThinPen(14);
+    DrawLine(O.x, O.y, P.x, P.y);
+    EpiPosition(1);
+    CentrePath();
+    CentreDot(O);
+    CentreDot(P);
+    CentreDot(Ci);
+    UseThinPen(4);
+    CurveCircle(Ci.x, Ci.y, SmallR);
+    RedDot(T);
+    WhiteDot({tx[11], ty[11]});
+}
+
+void EpiFrame() {
+    const int i = ++RollingFrame;
+    EpiPosition(i);
+    WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
+    EpiOutlines();
+    CentrePath();
+    CentreDot(O);
+    CentreDot(P);
+    CentreDot(Ci);
+    UseThinPen(4);
+    CurveCircle(Ci.x, Ci.y, SmallR);
+    for (int j = 0; j <= 30; ++j) WhiteDot({tx[j], ty[j]});
+    for (int j = 0; j < i; ++j) RedDot(QuadPts[j]);
+}
+
+void EpiConnection() {
+    UseThinPen(2);
+    CircleArcFromTo(O.x, O.y, Rho, Ei.x, Ei.y, Di.x, Di.y);
+    RedDot(Ei);
+    WhiteDot(Di);
+}
+
+void EpiRadii() {
+    UseThinPen(9);
+    DrawLine(P.x, P.y, Di.x, Di.y);
+    DrawLine(Ci.x, Ci.y, Ei.x, Ei.y);
+    WhiteDot(Di);
+    CentreDot(P);
+    CentreDot(Ci);
+}
+
+void EpiTrace() {
+    for (int k = 1; k <= 401; ++k) {
+        const double a = k * DeltaPsi / 20;
+        const Pt c = Polar(O, BigR + SmallR, Theta0 + Pi - a);
+        const Pt e = Polar(c, SmallR, Theta0 - a - k * Pi / 100);
+        PolyBuf[2 * (k - 1)] = Trunc(e.x);
+        PolyBuf[2 * (k - 1) + 1] = Trunc(e.y);
+    }
+}
+
+// ----------------------------------------------------------- hypocycloid
+// D'_k in tx/ty[0..8], G'_j in tx/ty[50..88].
+double GuideR, RollR;
+Pt O2, P2, S2, C2, K2, D2, E2;
+double Rho2;
+
+void HypoPosition(int i) {
+    const double psi = i * Pi / 20;
+    C2 = Polar(O2, GuideR - RollR, psi);
+    K2 = Polar(O2, GuideR, psi);
+    D2 = Polar(P2, RollR, -i * Pi / 5);
+    E2 = Polar(C2, RollR, psi - i * Pi / 5);
+    Rho2 = Dist(O2, D2);
+    QuadPts[i].x = Trunc(E2.x);
+    QuadPts[i].y = Trunc(E2.y);
+}
+
+// The circle of connection about O' from the direction of D'_i
+// counterclockwise to that of E'_i.  Taken between the points themselves:
+// E'_10 and E'_30 lie straight above and below O', where a slope has no
+// value.
+void HypoConnection() {
+    UseThinPen(2);
+    CircleArcFromTo(O2.x, O2.y, Rho2, D2.x, D2.y, E2.x, E2.y);
+}
+
+void HypoFigure() {
+    UseThickPen(4);
+    UseBrush(14);
+    DrawCircle(O2.x, O2.y, GuideR);
+    CurveCircle(P2.x, P2.y, RollR);
+    SelectSlot(DashDotBlack);
+    CurveCircle(O2.x, O2.y, GuideR - RollR);
+}
+
+void HypoTrace() {
+    double psi = 0;
+    for (int k = 0; k <= 400; ++k) {
+        const Pt c = Polar(O2, GuideR - RollR, psi);
+        const Pt e = Polar(c, RollR, psi - 4 * psi);
+        PolyBuf[2 * k] = Trunc(e.x);
+        PolyBuf[2 * k + 1] = Trunc(e.y);
+        psi += Pi / 200;
+    }
+}
+
+void HypoFrame() {
+    const int i = ++RollingFrame;
+    HypoPosition(i);
+    WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
+    HypoFigure();
+    UseThinPen(10);
+    DrawLine(O2.x, O2.y, K2.x, K2.y);
+    HypoConnection();
+    CentreDot(O2);
+    CentreDot(P2);
+    CentreDot(C2);
+    UseThinPen(4);
+    CurveCircle(C2.x, C2.y, RollR);
+    for (int j = 0; j < 9; ++j) WhiteDot({tx[j], ty[j]});
+    for (int j = 50; j <= 88; ++j) WhiteDot({tx[j], ty[j]});
+    for (int j = 0; j <= i; ++j) RedDot(QuadPts[j]);
+    TextPage7_5_2();
+    if (i < 40) StepIndex = 30;
+}
+
+// ------------------------------------------------------------ text pages
+const TextLine Page1Lines[] = {
+    {510, 40, "Эпициклоидой называется"},
+    {500, 60, "траектория точки окружности,"},
+    {500, 80, "перекатываемой без скольже-"},
+    {500, 100, "ния по направляющей (внешнее"},
+    {500, 120, "касание)."},
+    {510, 140, "Для построения перекатывае-"},
+    {500, 160, "мую и направляющую окруж-"},
+    {500, 180, "ности делят на части дугами"},
+    {500, 200, "равной длины."},
+    {510, 220, "Когда центр подвижной окруж-"},
+    {500, 240, "ности попадает на радиус точ-"},
+    {500, 260, "ки деления, точку эпициклоиды"},
+    {500, 280, "указывает  окружность  связи."},
+    {510, 300, "Уравнение  эпициклоиды:"},
+    {510, 380, "Для удлинённой или укоро-"},
+    {493, 400, "ченной эпициклоиды от точки"},
+    {493, 420, "нормальной эпициклоиды по"},
+    {493, 440, "соответствующему радиусу"},
+    {493, 460, "производящей окружности откла-"},
+    {493, 480, "дывают  отрезок  длиной  d ."},
+};
+const TextLine Page2Lines[] = {
+    {505, 40, "Гипоциклоидой называется"},
+    {490, 60, "траектория точки производящей"},
+    {490, 80, "окружности, перекатываемой без"},
+    {490, 100, "скольжения по направляющей"},
+    {490, 120, "(внутреннее касание)."},
+    {505, 140, "Построение выполняется так"},
+    {490, 160, "же: обе окружности делят на"},
+    {490, 180, "части дугами равной длины и"},
+    {490, 200, "проводят окружности связи."},
+    {505, 220, "Точку гипоциклоиды находят"},
+    {490, 240, "на окружности связи, когда"},
+    {490, 260, "центр производящей окружности"},
+    {490, 280, "приходит на радиус деления."},
+    {505, 300, "Уравнение гипоциклоиды:"},
+    {485, 380, "Удлинённые или укороченные  гипо-"},
+    {465, 400, "циклоиды называются гипотрохоидами."},
+    {486, 420, "При соотношении  радиусов  направ-"},
+    {466, 440, "ляющей  и  перекатываемой  окружнос-"},
+    {466, 460, "тей"},
+    {571, 460, "гипоциклоида имеет четы-"},
+    {466, 480, "ре  ветви  и  называется  астроидой."},
+};
+
+// The formula of a page: Times italic pieces, the Symbol phi (the first of
+// each line shifted by s), and the upright "1".
+struct Formula {
+    TextPiece text[6];
+    TextPiece firstPhi[2];
+    TextPiece otherPhi[2];
+    TextPiece one[2];
+};
+const Formula EpiFormula = {
+    {{500, 500, 325, "x = (R + r) cos"},
+     {500, 635, 325, "- r cos ("},
+     {500, 713, 325, "+ R / r)"},
+     {500, 500, 350, "y = (R + r) sin"},
+     {500, 635, 350, "- r sin ("},
+     {500, 713, 350, "+ R / r)"}},
+    {{500, 616, 323, "j"}, {500, 616, 348, "j"}},
+    {{500, 772, 323, "j"}, {500, 772, 348, "j ."}},
+    {{500, 698, 325, "1"}, {500, 698, 350, "1"}},
+};
+const Formula HypoFormula = {
+    {{500, 500, 325, "x = (R - r) cos"},
+     {500, 630, 325, "+ r cos ("},
+     {500, 713, 325, "- R / r)"},
+     {500, 500, 350, "y = (R - r) sin"},
+     {500, 630, 350, "+ r sin ("},
+     {500, 713, 350, "- R / r)"}},
+    {{500, 609, 323, "j"}, {500, 609, 348, "j"}},
+    {{500, 765, 323, "j ,"}, {500, 765, 348, "j ."}},
+    {{500, 698, 325, "1"}, {500, 698, 350, "1"}},
+};
+const TextPiece RadiusRatio[] = {{466, 502, 460, "R = 4r"}};
+
+void PrintPage(double titleX, const char* title, const TextLine* body, int lines, const Formula& f) {
+    const int h = ScaledFontHeight(22);
+    SetTextColor(ScreenDC, 0xff0000);
+    const TextLine head[] = {{titleX, 15, title}};
+    PrintLines(head, ScaledFontHeight(24), 0, 0, 0);
+    PrintPieces(f.text, h, 0, 3, 0);
+    PrintPieces(f.firstPhi, h, 1, 3, BandShift(5, 0, 0, 0, 4));
+    PrintPieces(f.otherPhi, h, 1, 3, 0);
+    PrintPieces(f.one, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(body, lines, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void TextPage7_5_1() {
+    if (TextHidden == 1) return;
+    PrintPage(600, "Эпициклоида", Page1Lines, sizeof Page1Lines / sizeof Page1Lines[0], EpiFormula);
+}
+
+void TextPage7_5_2() {
+    if (TextHidden == 1) return;
+    PrintPage(590, "Гипоциклоида", Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0], HypoFormula);
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintPieces(RadiusRatio, ScaledFontHeight(22), 0, 3, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Illustration7_5() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    switch (step) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.5  Эпициклоида,  гипоциклоида");
+        SmallR = 50 * ScaleY;
+        BigR = (ScaleY > 1.65 ? 135 : 150) * ScaleY;
+        P = {65 * ScaleX, 180 * ScaleY};
+        Theta0 = -Pi / 6;
+        O = Polar(P, BigR + SmallR, Theta0);
+        T = Polar(P, SmallR, Theta0);
+        EpiOutlines();
+        CentreDot(O);
+        CentreDot(P);
+        TextPage7_5_1();
+        break;
+    case 1:
+        UseThinPen(10);
+        DrawLine(O.x, O.y, P.x, P.y);
+        CentreDot(O);
+        CentreDot(P);
+        for (int j = 0; j < 10; ++j) {
+            const Pt d = Polar(P, SmallR, Theta0 - j * Pi / 5);
+            tx[j] = d.x;
+            ty[j] = d.y;
+        }
+        for (int j = 0; j < 10; ++j) WhiteDot({tx[j], ty[j]});
+        RedDot(T);
+        QuadPts[0].x = Trunc(T.x);
+        QuadPts[0].y = Trunc(T.y);
+        break;
+    case 2:
+        DeltaPsi = (Pi / 5) * SmallR / BigR;
+        for (int j = 10; j <= 30; ++j) {
+            const Pt g = Polar(O, BigR, Theta0 + Pi - (j - 10) * DeltaPsi);
+            tx[j] = g.x;
+            ty[j] = g.y;
+        }
+        for (int j = 11; j <= 30; ++j) WhiteDot({tx[j], ty[j]});
+        RollingFrame = 1;
+        break;
+    case 3: EpiFirstFrame(); break;
+    case 6:
+    case 8:
+    case 11:
+    case 14:
+    case 16:
+    case 19:
+    case 21:
+    case 24: EpiFrame(); break;
+    case 4:
+    case 7:
+    case 9:
+    case 12:
+    case 15:
+    case 17:
+    case 20:
+    case 22:
+    case 25: EpiConnection(); break;
+    case 5:
+    case 10:
+    case 13:
+    case 18:
+    case 23: EpiRadii(); break;
+    case 26:
+        EpiTrace();
+        UseThinPen(9);
+        UseBrush(9);
+        DrawPolyBuf(400, 0);
+        RedDot(T);
+        break;
+    case 27:
+        WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
+        EpiOutlines();
+        UseThickPen(9);
+        UseBrush(9);
+        DrawPolyBuf(400, 0);
+        RedDot(T);
+        CentreDot(O);
+        CentreDot(P);
+        break;
+    case 28:
+        O2 = {240 * ScaleX, 270 * ScaleY};
+        GuideR = 220 * ScaleY;
+        RollR = GuideR / 4;
+        P2 = {O2.x + GuideR - RollR, O2.y};
+        S2 = {O2.x + GuideR, O2.y};
+        ClearScreen();
+        HypoFigure();
+        CentreDot(O2);
+        CentreDot(P2);
+        RedDot(S2);
+        TextPage7_5_2();
+        break;
+    case 29: {
+        double a = Pi / 5;
+        for (int k = 0; k < 9 && a < 2 * Pi; ++k, a += Pi / 5) {
+            const Pt d = Polar(P2, RollR, a);
+            tx[k] = d.x;
+            ty[k] = d.y;
+        }
+        a = Pi / 20;
+        for (int j = 50; j <= 88 && a < 2 * Pi; ++j, a += Pi / 20) {
+            const Pt g = Polar(O2, GuideR, a);
+            tx[j] = g.x;
+            ty[j] = g.y;
+        }
+        for (int j = 0; j < 9; ++j) WhiteDot({tx[j], ty[j]});
+        for (int j = 50; j <= 88; ++j) WhiteDot({tx[j], ty[j]});
+        QuadPts[0].x = Trunc(S2.x);
+        QuadPts[0].y = Trunc(S2.y);
+        RollingFrame = 1;
+        break;
+    }
+    case 30:
+        HypoPosition(1);
+        UseThinPen(10);
+        DrawLine(O2.x, O2.y, K2.x, K2.y);
+        HypoConnection();
+        CentreDot(C2);
+        UseThinPen(4);
+        CurveCircle(C2.x, C2.y, RollR);
+        WhiteDot(D2);
+        WhiteDot(K2);
+        RedDot(E2);
+        break;
+    case 31: HypoFrame(); break;
+    case 32:
+        HypoTrace();
+        UseThinPen(14);
+        DrawLine(O2.x, O2.y, K2.x, K2.y);
+        CentreDot(O2);
+        CentreDot(P2);
+        UseThinPen(9);
+        DrawPolyBuf(400, 0);
+        break;
+    case 33:
+        WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
+        HypoFigure();
+        CentreDot(O2);
+        CentreDot(P2);
+        UseThickPen(9);
+        DrawPolyBuf(400, 0);
+        RedDot(S2);
+        TextPage7_5_2();
+        break;
+    default: break;
+    }
+    // The repeated groups of the epicycloid's positions.
+    if (step == 13 && RollingFrame < 7) StepIndex = 10;
+    if (step == 15 && RollingFrame < 10) StepIndex = 13;
+    if (step == 23 && RollingFrame < 17) StepIndex = 20;
+    if (step == 25 && RollingFrame < 20) StepIndex = 23;
+    ++StepIndex;
+}
