@@ -1,0 +1,48 @@
+// Chapter 9, generalised positional problems: the cards of the chapter, the
+// step functions and text pages of illustrations 9.1 to 9.15 and the marks
+// and labels their drawings share.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ------------------------------------------------------- step functions
+void Illustration9_1();
+void Illustration9_2();
+void Illustration9_3();
+void Illustration9_4();
+
+// ------------------------------------------------------------ text pages
+void Text9_1Page1();
+void Text9_2Page1();
+void Text9_3Page1();
+void Text9_4Page1();
+
+// The two helpers of 9.2, which compute the whole construction at step 1.
+int Cone9_2TracePoints();
+int Cone9_2MeetingPoints();
+
+// ------------------------------------------- marks and labels of the chapter
+// A red dot of radius 3 (pen slot 190, brush slot 80) at device (x, y).
+void RedDot9(double x, double y);
+// A hollow point of radius 3: pen slot 193 (blue) with the white brush.
+void HollowPoint9(double x, double y);
+// The italic labels (Times italic 21) and the index labels (Times upright
+// 17) of the chapter's drawings.
+void ItalicLabels9(std::initializer_list<OffsetLabel> labels);
+void IndexLabels9(std::initializer_list<OffsetLabel> labels);
+// A label of a projection on a changed plane: the text in Times of height h
+// (design units) and style at (x, y) + (dx, dy), with a 1-pixel black bar
+// along the top edge of its cell over its whole width.
+void BarLabel9(double x, double y, double dx, double dy, const char* text, double h, int style);
+// The white rectangle (pen slot 195, brush slot 85, both left selected)
+// from the window's left edge to device x right over the full height: it
+// clears the drawing and leaves the page at the right.
+void ClearDrawing9(double right);
+// The whole outline of the circle about (cx, cy) of radius r, unfilled, in
+// the current pen.
+void CircleOutline9(double cx, double cy, double r);
+// A line in the pen of a palette slot.
+void Line9(int slot, double x1, double y1, double x2, double y2);

@@ -1,0 +1,52 @@
+// The marks and labels the drawings of chapter 9 share.
+#include "chapters/ch09/ch09.h"
+
+#include <cstring>
+
+void RedDot9(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+
+void HollowPoint9(double x, double y) {
+    SelectSlot(193);
+    SelectSlot(85);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+
+void ItalicLabels9(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, labels);
+}
+
+void IndexLabels9(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(17, 0, 0, labels);
+}
+
+void BarLabel9(double x, double y, double dx, double dy, const char* text, double h, int style) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(h, 0, style);
+    const int lx = Trunc(x + dx * ScaleX);
+    const int ly = Trunc(y + dy * ScaleY);
+    TextAt(lx, ly, text);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &size);
+    ReleaseFont();
+    SelectSlot(181);
+    DrawLine(lx, ly, lx + size.cx, ly);
+}
+
+void ClearDrawing9(double right) {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(right), ScreenHeight);
+}
+
+void CircleOutline9(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
+
+void Line9(int slot, double x1, double y1, double x2, double y2) {
+    SelectSlot(slot);
+    DrawLine(x1, y1, x2, y2);
+}

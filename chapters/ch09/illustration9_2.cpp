@@ -1,0 +1,396 @@
+// Illustration 9.2: a line meets a cone.  The plane through the apex S and
+// the line m cuts the cone along two generators; its horizontal trace comes
+// from two lines of the plane through S, k and n, whose horizontal traces
+// are 2 and 4; the trace 2'4' meets the base in 5' and 6', the generators
+// S'5' and S'6' meet m' in A' and B', and A'', B'' follow on m''.
+#include "chapters/ch09/ch09.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int StepCount = 17;
+
+// 1 when S' lies outside the base ellipse (the horizontal view has two
+// outline generators), kept from step 0 to the last step.
+int OutlineFlag;
+
+// ------------------------------------------------------------- the page
+const TextLine PageLines[] = {
+    {448, 20, "Чтобы  найти  точки  пересечения"},
+    {418, 40, "прямой  с  конусом,  через  вершину"},
+    {418, 60, "конуса  и  прямую  проводят  вспомо-"},
+    {418, 80, "гательную  плоскость"},
+    {418, 100, "кость  общего  положения  пересекает"},
+    {418, 120, "конус  по  прямым  –  образующим."},
+    {448, 140, "Образующие  находят  с  помощью"},
+    {418, 160, "горизонтального  следа  плоскости"},
+    {418, 180, "торый  строят  по  двум  любым  прямым"},
+    {418, 200, "плоскости"},
+    {418, 220, "ную  плоскость  проекций."},
+    {448, 240, "Там,  где  след  плоскости"},
+    {418, 260, "кает  основание  конуса,  проходят"},
+    {418, 280, "искомые  образующие  сечения."},
+    {418, 300, "Данная  прямая"},
+    {418, 320, "где  она  пересекает  эти  образующие."},
+    {448, 340, "Видимость  прямой  определяют  по"},
+    {418, 360, "конкурирующим  точкам  относительно"},
+    {418, 380, "горизонтальной  и  фронтальной  линий"},
+    {418, 400, "видимости  конуса."},
+};
+
+// A piece set into a line, and the design units it moves right by when
+// ScaleY lies above 1.5 and up to 1.65.
+struct ShiftedPiece {
+    TextPiece piece;
+    double k;
+};
+// The rest of the lines broken by a symbol (body font, black).
+const ShiftedPiece Continuations[] = {
+    {{418, 691, 80, ". Эта плос-"}, 10},
+    {{418, 742, 160, ", ко-"}, 10},
+    {{418, 525, 200, ",  пересекающим  горизонталь-"}, 4},
+    {{448, 714, 240, "пересе-"}, 6},
+    {{418, 586, 300, "пересекает  конус  там,"}, 0},
+};
+// The symbols (blue): parentheses in the body font, the italic letters and
+// the Sigmas of the Symbol face.
+const ShiftedPiece Parentheses[] = {{{418, 629, 77, "("}, 5}, {{418, 684, 77, ")"}, 5}};
+const ShiftedPiece Italics[] = {{{418, 640, 78, "S , m"}, 5}, {{418, 558, 298, "m"}, 2}};
+const ShiftedPiece Sigmas[] = {
+    {{418, 614, 77, "S"}, 5}, {{418, 725, 158, "S"}, 7}, {{418, 508, 198, "S"}, 2}, {{448, 690, 238, "S"}, 5}};
+
+template <int N>
+void PrintShifted(const ShiftedPiece (&pieces)[N], int height, int face, int style) {
+    for (const ShiftedPiece& p : pieces) PrintPieces(&p.piece, 1, height, face, style, BandShift(0, 0, 0, p.k, 0));
+}
+
+// --------------------------------------------------------------- figures
+double EndX() { return RandomValue; }
+
+void MLine(int slot, bool frontal) {
+    SelectSlot(slot);
+    if (frontal)
+        DrawLine(EndX(), WorkY12, WorkX13, WorkY13);
+    else
+        DrawLine(EndX(), WorkY14, WorkX13, WorkY15);
+}
+
+// The horizontal view's outline: the two outline generators from S', the base
+// arc away from S' solid and the arc facing it dashed, or the whole base.
+void DrawHorizontalOutline() {
+    OutlineFlag = EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, WorkX11, WorkY16);
+    SelectSlot(213);
+    if (OutlineFlag == 1) {
+        tx[15] = IsectAX;
+        ty[15] = IsectAY;
+        tx[16] = IsectBX;
+        ty[16] = IsectBY;
+        Slope6 = SlopeOf(WorkX1, WorkY1, tx[15], ty[15]);
+        Slope7 = SlopeOf(WorkX1, WorkY1, tx[16], ty[16]);
+        DrawLine(tx[15], ty[15], WorkX11, WorkY16);
+        DrawLine(tx[16], ty[16], WorkX11, WorkY16);
+        DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[16], ty[16], tx[15], ty[15]);
+        SelectSlot(220);
+        DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[15], ty[15], tx[16], ty[16]);
+    } else {
+        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
+    }
+}
+
+void DrawApexDots() {
+    SelectSlot(185);
+    SelectSlot(75);
+    DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
+    DrawCircle(WorkX11, WorkY11, 3 * ScaleY);
+}
+
+void DrawFrontalCone() {
+    SelectSlot(213);
+    DrawLine(WorkX1 - EllipseA, OriginY, WorkX1 + EllipseA, OriginY);
+    LineTo(ScreenDC, Trunc(WorkX11), Trunc(WorkY11));
+    LineTo(ScreenDC, Trunc(WorkX1 - EllipseA), Trunc(OriginY));
+}
+
+void GivenLabels() {
+    ItalicLabels9({{EndX(), WorkY12, 7, -20, "m''"},
+                   {EndX(), WorkY14, 5, -20, "m'"},
+                   {WorkX11, WorkY11, 15, -5, "S ''"},
+                   {WorkX11, WorkY16, 15, -5, "S '"}});
+}
+
+void GeneratorLabels() {
+    ItalicLabels9({{tx[37], ty[37], 33, -30, "s'"}, {tx[38], ty[38], -35, -48, "s'"}});
+    DrawLabelGroup(14, 0, 0, {{tx[37], ty[37], 40, -19, "1"}, {tx[38], ty[38], -28, -37, "2"}});
+}
+
+void MeetingLabelsH() { ItalicLabels9({{tx[37], ty[37], -8, 6, "A '"}, {tx[38], ty[38], -25, 2, "B '"}}); }
+void MeetingLabelsF() { ItalicLabels9({{tx[37], tz[37], 12, -15, "A ''"}, {tx[38], tz[38], -30, 0, "B ''"}}); }
+
+}  // namespace
+
+// Points 1 to 4 of the construction: 2'' and 4'' on the axis beside the
+// base, 1 and 3 where S''2'' and S''4'' cross m'', and the horizontal
+// projections on the lines S'1' and S'3'.  Every point is computed whatever
+// the window's shape; the result tells whether they all lie within the
+// bounds the drawing was laid out for.
+int Cone9_2TracePoints() {
+    int inside = 1;
+    tx[32] = WorkX1 - EllipseA - 30 * ScaleX;
+    tx[34] = WorkX1 + EllipseA + 55 * ScaleX;
+    if (tx[32] < 0) tx[32] += 10 * ScaleX;
+    if (tx[34] > 380 * ScaleX) tx[34] -= 10 * ScaleX;
+    if (tx[32] < 5 * ScaleX || tx[34] > 380 * ScaleX) inside = 0;
+    // A point of the axis straight below S would make k or n vertical.
+    if (tx[32] == WorkX11) tx[32] -= ScaleX;
+    if (tx[34] == WorkX11) tx[34] += ScaleX;
+    Slope2 = SlopeOf(WorkX11, WorkY11, tx[32], OriginY);
+    Slope3 = SlopeOf(WorkX11, WorkY11, tx[34], OriginY);
+    Slope25 = SlopeOf(EndX(), WorkY12, WorkX13, WorkY13);
+    Slope1 = SlopeOf(EndX(), WorkY14, WorkX13, WorkY15);
+    auto inBand = [](double y) { return y >= 205 * ScaleY && y <= 470 * ScaleY; };
+    // Point 1 (index 31) and 2' (32) on k, point 3 (33) and 4' (34) on n.
+    const double slopes[2] = {Slope2, Slope3};
+    for (int j = 0; j < 2; ++j) {
+        const int p = 31 + 2 * j, t = 32 + 2 * j;
+        IntersectLines(WorkX11, WorkY11, slopes[j], EndX(), WorkY12, Slope25);
+        tx[p] = LineIsectX;
+        tz[p] = LineIsectY;
+        ty[p] = LineYAt(EndX(), WorkY14, Slope1, tx[p]);
+        if (tx[p] == WorkX11) inside = 0;
+        const double k = tx[p] == WorkX11 ? 0 : SlopeOf(WorkX11, WorkY16, tx[p], ty[p]);
+        if (j == 0)
+            Slope4 = k;
+        else
+            Slope5 = k;
+        ty[t] = LineYAt(WorkX11, WorkY16, k, tx[t]);
+        if (!inBand(ty[p]) || !inBand(ty[t])) inside = 0;
+    }
+    return inside;
+}
+
+// 5' and 6' where the trace 2'4' meets the base, and A and B where the
+// generators S'5' and S'6' meet m' (A the left one).  0 when the trace
+// misses the base.
+int Cone9_2MeetingPoints() {
+    Slope20 = SlopeOf(tx[32], ty[32], tx[34], ty[34]);
+    if (IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, tx[32], ty[32], Slope20) == 0) return 0;
+    tx[35] = IsectAX;
+    ty[35] = IsectAY;
+    tx[36] = IsectBX;
+    ty[36] = IsectBY;
+    Slope21 = SlopeOf(WorkX11, WorkY16, tx[35], ty[35]);
+    Slope22 = SlopeOf(WorkX11, WorkY16, tx[36], ty[36]);
+    IntersectLines(EndX(), WorkY14, Slope1, WorkX11, WorkY16, Slope21);
+    tx[37] = LineIsectX;
+    ty[37] = LineIsectY;
+    IntersectLines(EndX(), WorkY14, Slope1, WorkX11, WorkY16, Slope22);
+    tx[38] = LineIsectX;
+    ty[38] = LineIsectY;
+    if (tx[37] > tx[38]) {
+        WorkD1 = tx[37];
+        tx[37] = tx[38];
+        tx[38] = WorkD1;
+        std::swap(ty[37], ty[38]);
+    }
+    tz[37] = LineYAt(EndX(), WorkY12, Slope25, tx[37]);
+    tz[38] = LineYAt(EndX(), WorkY12, Slope25, tx[38]);
+    return 1;
+}
+
+void Text9_2Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(BandedFontHeightFrom(21, 22, 22, 22, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    PrintShifted(Continuations, TextFontHeight, 0, 0);
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintShifted(Parentheses, TextFontHeight, 0, 0);
+    PrintShifted(Italics, ScaledFontHeight(24), 0, 3);
+    PrintShifted(Sigmas, ScaledFontHeight(24), 1, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Illustration9_2() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.2  Прямая  и  конус");
+        OriginY = 250 * ScaleY;
+        OriginX = 390 * ScaleX;
+        WorkX11 = 265 * ScaleX;
+        WorkY11 = 15 * ScaleY;
+        WorkY16 = 290 * ScaleY;
+        WorkX1 = 190 * ScaleX;
+        WorkY1 = 420 * ScaleY;
+        EllipseA = 130 * ScaleY;
+        EllipseB = 100 * ScaleY;
+        RandomValue = 35 * ScaleX;
+        WorkY12 = 70 * ScaleY;
+        WorkY14 = 330 * ScaleY;
+        WorkX13 = 360 * ScaleX;
+        WorkY13 = 200 * ScaleY;
+        WorkY15 = 435 * ScaleY;
+        Line9(181, 0, OriginY, OriginX, OriginY);
+        DrawApexDots();
+        DrawFrontalCone();
+        MLine(213, true);
+        MLine(213, false);
+        DrawHorizontalOutline();
+        GivenLabels();
+        Text9_2Page1();
+        break;
+    case 1:
+        Cone9_2TracePoints();
+        Cone9_2MeetingPoints();
+        tz[32] = WorkY11 - WorkX11 * Slope2;
+        RedDot9(tx[31], tz[31]);
+        IndexLabels9({{tx[31], tz[31], -9, -20, "1''"}});
+        break;
+    case 2:
+        Line9(203, WorkX11, WorkY11, tx[32], OriginY);
+        Line9(228, tx[32], OriginY, 0, tz[32]);
+        RedDot9(tx[31], tz[31]);
+        RedDot9(tx[32], OriginY);
+        IndexLabels9({{tx[32], OriginY, -12, -21, "2''"}});
+        ItalicLabels9({{tx[31], tz[31], 25, -60, "k''"}});
+        break;
+    case 3:
+        Line9(191, tx[31], tz[31], tx[31], ty[31]);
+        RedDot9(tx[31], tz[31]);
+        RedDot9(tx[31], ty[31]);
+        IndexLabels9({{tx[31], ty[31], -15, -21, "1'"}});
+        break;
+    case 4:
+        tz[0] = WorkY16 - WorkX11 * Slope4;
+        Line9(191, tx[32], OriginY, tx[32], ty[32]);
+        Line9(203, WorkX11, WorkY16, tx[32], ty[32]);
+        Line9(228, tx[32], ty[32], 0, tz[0]);
+        RedDot9(tx[32], ty[32]);
+        RedDot9(tx[31], ty[31]);
+        RedDot9(tx[32], OriginY);
+        IndexLabels9({{tx[32], ty[32], -5, 5, "2'"}});
+        ItalicLabels9({{tx[31], ty[31], -50, 10, "k'"}});
+        break;
+    case 5:
+        RedDot9(tx[33], tz[33]);
+        IndexLabels9({{tx[33], tz[33], 5, -15, "3''"}});
+        break;
+    case 6:
+        tx[1] = OriginX;
+        tz[1] = LineYAt(WorkX11, WorkY11, Slope3, tx[1]);
+        ty[1] = LineYAt(WorkX11, WorkY16, Slope5, tx[1]);
+        Line9(203, WorkX11, WorkY11, tx[34], OriginY);
+        Line9(228, tx[34], OriginY, tx[1], tz[1]);
+        RedDot9(tx[33], tz[33]);
+        RedDot9(tx[34], OriginY);
+        IndexLabels9({{tx[34], OriginY, 4, -20, "4''"}});
+        ItalicLabels9({{tx[33], tz[33], -20, -75, "n''"}});
+        break;
+    case 7:
+        Line9(191, tx[33], tz[33], tx[33], ty[33]);
+        RedDot9(tx[33], ty[33]);
+        RedDot9(tx[33], tz[33]);
+        IndexLabels9({{tx[33], ty[33], 5, -15, "3'"}});
+        break;
+    case 8:
+        Line9(191, tx[34], OriginY, tx[34], ty[34]);
+        Line9(203, WorkX11, WorkY16, tx[34], ty[34]);
+        Line9(228, tx[34], ty[34], tx[1], ty[1]);
+        RedDot9(tx[34], ty[34]);
+        RedDot9(tx[33], ty[33]);
+        RedDot9(tx[34], OriginY);
+        IndexLabels9({{tx[34], ty[34], 5, -17, "4'"}});
+        ItalicLabels9({{tx[33], ty[33], -32, -75, "n'"}});
+        break;
+    case 9:
+        tx[3] = 0.3 * tx[35] + 0.7 * tx[36];
+        ty[3] = 0.3 * ty[35] + 0.7 * ty[36];
+        Line9(182, tx[32], ty[32], tx[34], ty[34]);
+        SelectSlot(181);
+        DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[3] + 330 * ScaleX), Trunc(ty[3] + 80 * ScaleY));
+        ItalicLabels9({{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
+        DrawLabelGroup(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
+        break;
+    case 10:
+        RedDot9(tx[35], ty[35]);
+        RedDot9(tx[36], ty[36]);
+        IndexLabels9({{tx[35], ty[35], 8, 3, "5'"}, {tx[36], ty[36], 5, 4, "6'"}});
+        break;
+    case 11:
+        SelectSlot(182);
+        DrawLine(tx[35], ty[35], WorkX11, WorkY16);
+        LineTo(ScreenDC, Trunc(tx[36]), Trunc(ty[36]));
+        RedDot9(tx[35], ty[35]);
+        RedDot9(tx[36], ty[36]);
+        GeneratorLabels();
+        break;
+    case 12:
+        RedDot9(tx[37], ty[37]);
+        RedDot9(tx[38], ty[38]);
+        MeetingLabelsH();
+        break;
+    case 13:
+        QuadPts[0] = {Trunc(tx[35]), Trunc(ty[35])};
+        QuadPts[1] = {Trunc(WorkX11), Trunc(WorkY16)};
+        QuadPts[2] = {Trunc(tx[36]), Trunc(ty[36])};
+        SelectSlot(182);
+        SelectSlot(31);
+        Polygon(ScreenDC, QuadPts.data(), 3);
+        for (int i : {37, 38, 35, 36}) RedDot9(tx[i], ty[i]);
+        SelectSlot(193);
+        SelectSlot(83);
+        DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
+        SelectSlot(220);
+        DrawLine(tx[37], ty[37], tx[38], ty[38]);
+        if (OutlineFlag == 1) DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[15], ty[15], tx[16], ty[16]);
+        GeneratorLabels();
+        MeetingLabelsH();
+        break;
+    case 14:
+        SelectSlot(191);
+        DrawLine(tx[37], ty[37], tx[37], tz[37]);
+        DrawLine(tx[38], ty[38], tx[38], tz[38]);
+        for (int i : {37, 38}) RedDot9(tx[i], tz[i]);
+        for (int i : {37, 38}) RedDot9(tx[i], ty[i]);
+        MeetingLabelsF();
+        break;
+    case 15:
+        MLine(215, true);
+        SelectSlot(213);
+        DrawLine(EndX(), WorkY12, tx[37], tz[37]);
+        DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
+        Line9(220, tx[37], tz[37], tx[38], tz[38]);
+        RedDot9(tx[37], tz[37]);
+        RedDot9(tx[38], tz[38]);
+        break;
+    case 16:
+        SelectSlot(195);
+        SelectSlot(85);
+        Rectangle(ScreenDC, 0, 0, Trunc(420 * ScaleX), ScreenHeight);
+        Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(420 * ScaleY), ScreenWidth, ScreenHeight);
+        Line9(181, 0, OriginY, OriginX, OriginY);
+        DrawApexDots();
+        DrawFrontalCone();
+        SelectSlot(213);
+        DrawLine(EndX(), WorkY12, tx[37], tz[37]);
+        DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
+        DrawLine(EndX(), WorkY14, tx[37], ty[37]);
+        DrawLine(WorkX13, WorkY15, tx[38], ty[38]);
+        DrawHorizontalOutline();
+        SelectSlot(220);
+        DrawLine(tx[37], tz[37], tx[38], tz[38]);
+        DrawLine(tx[37], ty[37], tx[38], ty[38]);
+        for (int i : {37, 38}) {
+            HollowPoint9(tx[i], tz[i]);
+            HollowPoint9(tx[i], ty[i]);
+        }
+        GivenLabels();
+        MeetingLabelsH();
+        MeetingLabelsF();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}

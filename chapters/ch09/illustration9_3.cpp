@@ -1,0 +1,294 @@
+// Illustration 9.3: a line meets an oblique cylinder.  Through m a plane
+// parallel to the generators is passed, given by the lines k and n through
+// points 1 and 3 of m; their horizontal traces 2 and 4 give the plane's
+// trace 2'4', which meets the lower base in 5' and 6'; the generators there
+// bound the section and meet m' in A' and B'.
+#include "chapters/ch09/ch09.h"
+
+namespace {
+
+constexpr int StepCount = 14;
+
+const TextLine PageLines[] = {
+    {530, 20, "Для  нахождения  точек"},
+    {497, 40, "пересечения  прямой  с  цилин-"},
+    {497, 60, "дром  пользуются  тем,  что"},
+    {497, 80, "плоскость,  параллельная  обра-"},
+    {497, 100, "зующим  цилиндра,  пересекает"},
+    {497, 120, "его  по  прямым  –  образующим."},
+    {530, 140, "Выбрав  плоскость"},
+    {497, 160, "ходят  её  горизонтальный  след"},
+    {497, 180, "по  двум  любым  прямым  этой"},
+    {497, 200, "плоскости  и  точки  пересечения"},
+    {497, 220, "следа  с  основанием  цилиндра."},
+    {530, 240, "Через  эти  точки  проходят"},
+    {497, 260, "образующие,  которые  пересе-"},
+    {497, 280, "кает  прямая"},
+    {530, 300, "Видимость  прямой  определяют"},
+    {497, 320, "по  конкурирующим  точкам  от-"},
+    {497, 340, "носительно  линий  видимости"},
+    {497, 360, "цилиндра."},
+};
+const TextPiece Continuation[] = {{530, 761, 140, ", на-"}};
+const TextPiece Parentheses[] = {{530, 701, 138, "("}, {530, 752, 138, ")"}};
+const TextPiece PlaneLines[] = {{530, 710, 138, "m, n"}};
+const TextPiece LineName[] = {{497, 609, 278, "m."}};
+const TextPiece Sigma[] = {{530, 685, 137, "S"}};
+
+// ------------------------------------------------------------- figures
+// The lower base's arc away from the upper base (solid) and the half facing
+// it (hidden), between its two points of contact.
+void LowerVisibleHalf() { DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, WorkX11, WorkY11, RandomValue, WorkY12); }
+void LowerHiddenHalf() {
+    SelectSlot(220);
+    DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, WorkY12, WorkX11, WorkY11);
+}
+
+void DrawCylinder() {
+    SelectSlot(213);
+    LowerVisibleHalf();
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
+    DrawLine(WorkX11, WorkY11, WorkX13, WorkY13);
+    DrawLine(RandomValue, WorkY12, WorkX14, WorkY14);
+    DrawLine(40 * ScaleX, OriginY, 220 * ScaleX, AnswerTop);
+    DrawLine(260 * ScaleX, OriginY, 440 * ScaleX, AnswerTop);
+    DrawLine(220 * ScaleX, AnswerTop, 440 * ScaleX, AnswerTop);
+    DrawLine(40 * ScaleX, OriginY, 260 * ScaleX, OriginY);
+}
+
+void DrawM() {
+    SelectSlot(213);
+    FrontalSegment(0, 1);
+    HorizontalSegment(0, 1);
+}
+
+void GivenLabels() { ItalicLabels9({{tx[0], tz[0], 10, -18, "m''"}, {tx[0], ty[0], 10, -20, "m'"}}); }
+
+// A red dot at the horizontal projection of a point, one unit lower.
+void LowDot(int i) { RedDot9(tx[i], ty[i] + ScaleY); }
+
+void LabelsH() { ItalicLabels9({{tx[14], ty[14], -13, 5, "A'"}, {tx[15], ty[15], -2, 5, "B'"}}); }
+void LabelsF() { ItalicLabels9({{tx[14], tz[14], -10, -25, "A''"}, {tx[15], tz[15], 5, -20, "B''"}}); }
+
+void HollowMeetings() {
+    for (int i : {14, 15}) HollowPoint9(tx[i], tz[i]);
+    for (int i : {14, 15}) HollowPoint9(tx[i], ty[i] + ScaleY);
+}
+
+// The line through point p of m parallel to the generators: its horizontal
+// trace t (2 or 4), the upper end e of its frontal view at design y top,
+// and the start s of its first horizontal drawing, back units left of t'.
+void ParallelLine(int p, int t, int e, int s, double top, double back) {
+    tx[t] = tx[p] + (OriginY - tz[p]) / Slope25;
+    ty[t] = LineYAt(tx[p], ty[p], Slope1, tx[t]) + ScaleY;
+    tz[e] = top * ScaleY;
+    tx[e] = tx[p] + (tz[e] - tz[p]) / Slope25;
+    ty[e] = LineYAt(tx[p], ty[p], Slope1, tx[e]);
+    tx[s] = tx[t] - back * ScaleX;
+    ty[s] = LineYAt(tx[p], ty[p], Slope1, tx[s]);
+    SelectSlot(203);
+    DrawLine(tx[t], OriginY, tx[e], tz[e]);
+    DrawLine(tx[s], ty[s], tx[e], ty[e]);
+}
+
+}  // namespace
+
+void Text9_3Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    PrintPieces(Continuation, TextFontHeight, 0, 0, BandShift(0, 0, -8, -3, -2));
+    SetTextColor(ScreenDC, 0xff0000);
+    const double shift = BandShift(0, 0, -7, -2, -2);
+    PrintPieces(Parentheses, TextFontHeight, 0, 0, shift);
+    PrintPieces(PlaneLines, ScaledFontHeight(24), 0, 3, shift);
+    PrintPieces(LineName, ScaledFontHeight(24), 0, 3, BandShift(0, 0, -6, -3, -4));
+    PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, shift);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Illustration9_3() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.3  Прямая  и  цилиндр");
+        OriginY = 240 * ScaleY;
+        OriginX = 440 * ScaleX;
+        AnswerTop = OriginY - 220 * ScaleY;
+        WorkX1 = 150 * ScaleX;
+        WorkY1 = OriginY + 225 * ScaleY;
+        EllipseA = 110 * ScaleX;
+        EllipseB = 85 * ScaleY;
+        WorkX3 = WorkX1 + 180 * ScaleX;
+        WorkY3 = WorkY1 - EllipseB - 45 * ScaleY;
+        Slope1 = -130 * ScaleY / (180 * ScaleX);
+        Slope25 = (AnswerTop - OriginY) / (WorkX3 - WorkX1);
+        StoreAxisPoint(0, 60, 180, 95);
+        StoreAxisPoint(1, 440, 30, 145);
+        Slope4 = SlopeOf(tx[0], tz[0], tx[1], tz[1]);
+        Slope5 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+        EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope1);
+        WorkX11 = IsectAX;
+        WorkY11 = IsectAY;
+        RandomValue = IsectBX;
+        WorkY12 = IsectBY;
+        EllipsePointsWithSlope(WorkX3, WorkY3, EllipseA, EllipseB, Slope1);
+        WorkX13 = IsectAX;
+        WorkY13 = IsectAY;
+        WorkX14 = IsectBX;
+        WorkY14 = IsectBY;
+        Slope2 = SlopeOf(WorkX1, WorkY1, WorkX11, WorkY11);
+        Slope3 = SlopeOf(WorkX1, WorkY1, RandomValue, WorkY12);
+        for (int i : {2, 6}) {
+            tx[i] = tx[0] + (i == 2 ? 80 : 310) * ScaleX;
+            tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
+            ty[i] = LineYAt(tx[0], ty[0], Slope5, tx[i]);
+        }
+        Line9(181, 0, OriginY, OriginX, OriginY);
+        DrawCylinder();
+        DrawM();
+        LowerHiddenHalf();
+        GivenLabels();
+        Text9_3Page1();
+        break;
+    case 1:
+        SelectSlot(191);
+        TwoViewLink(2);
+        RedDot9(tx[2], tz[2]);
+        RedDot9(tx[2], ty[2]);
+        IndexLabels9({{tx[2], tz[2], -17, -23, "1''"}, {tx[2], ty[2], -20, -21, "1'"}});
+        break;
+    case 2:
+        ParallelLine(2, 3, 4, 5, 50, 10);
+        RedDot9(tx[2], tz[2]);
+        RedDot9(tx[2], ty[2]);
+        ItalicLabels9({{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
+        break;
+    case 3:
+        Line9(191, tx[3], OriginY, tx[3], ty[3]);
+        Line9(215, tx[5], ty[5], tx[3], ty[3]);
+        RedDot9(tx[3], OriginY);
+        RedDot9(tx[3], ty[3]);
+        DrawLabelGroup(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
+        break;
+    case 4:
+        SelectSlot(191);
+        TwoViewLink(6);
+        RedDot9(tx[6], tz[6]);
+        LowDot(6);
+        DrawLabelGroup(18, 0, 0, {{tx[6], tz[6], -13, -22, "3''"}, {tx[6], ty[6], -5, 5, "3'"}});
+        break;
+    case 5:
+        ParallelLine(6, 7, 8, 9, 110, 40);
+        RedDot9(tx[6], tz[6]);
+        LowDot(6);
+        ItalicLabels9({{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
+        break;
+    case 6:
+        Line9(191, tx[7], OriginY, tx[7], ty[7]);
+        Line9(215, tx[9], ty[9], tx[7], ty[7]);
+        RedDot9(tx[7], OriginY);
+        RedDot9(tx[7], ty[7]);
+        DrawLabelGroup(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
+        break;
+    case 7:
+        Line9(202, tx[3], ty[3], tx[7], ty[7]);
+        RedDot9(tx[7], ty[7]);
+        RedDot9(tx[3], ty[3]);
+        break;
+    case 8:
+        Slope20 = SlopeOf(tx[3], ty[3], tx[7], ty[7]);
+        IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, tx[3], ty[3], Slope20);
+        tx[10] = IsectAX;
+        ty[10] = IsectAY;
+        tx[11] = IsectBX + ScaleX;
+        ty[11] = IsectBY + ScaleY;
+        for (int i : {10, 11}) {
+            tx[i + 2] = tx[i] + WorkX14 - RandomValue;
+            ty[i + 2] = ty[i] + WorkY14 - WorkY12;
+        }
+        RedDot9(tx[10], ty[10]);
+        RedDot9(tx[11], ty[11]);
+        DrawLabelGroup(18, 0, 0, {{tx[10], ty[10], -14, 5, "6'"}, {tx[11], ty[11], 5, 5, "5'"}});
+        break;
+    case 9: {
+        const int order[4] = {10, 11, 13, 12};
+        for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
+        SelectSlot(182);
+        SelectSlot(31);
+        Polygon(ScreenDC, QuadPts.data(), 4);
+        Line9(202, tx[3], ty[3], tx[7], ty[7]);
+        SelectSlot(213);
+        HorizontalSegment(0, 1);
+        DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
+        LowerHiddenHalf();
+        SelectSlot(191);
+        DrawLine(tx[7], OriginY, tx[7], ty[7]);
+        TwoViewLink(6);
+        for (int i : {10, 11, 7, 3}) RedDot9(tx[i], ty[i]);
+        LowDot(6);
+        RedDot9(tx[2], ty[2]);
+        break;
+    }
+    case 10:
+        for (int k = 0; k < 2; ++k) {
+            IntersectLines(tx[0], ty[0], Slope5, tx[10 + k], ty[10 + k], Slope1);
+            tx[14 + k] = LineIsectX;
+            ty[14 + k] = LineIsectY;
+            tz[14 + k] = LineYAt(tx[0], tz[0], Slope4, tx[14 + k]);
+        }
+        LowDot(14);
+        RedDot9(tx[15], ty[15]);
+        LabelsH();
+        break;
+    case 11:
+        SelectSlot(191);
+        TwoViewLink(14);
+        TwoViewLink(15);
+        RedDot9(tx[14], tz[14]);
+        RedDot9(tx[15], tz[15]);
+        LowDot(14);
+        LowDot(15);
+        LabelsF();
+        break;
+    case 12:
+        ClearDrawing9(480 * ScaleX);
+        Line9(201, 0, OriginY, OriginX, OriginY);
+        DrawCylinder();
+        DrawM();
+        LowerHiddenHalf();
+        HollowMeetings();
+        GivenLabels();
+        LabelsH();
+        LabelsF();
+        break;
+    case 13:
+        for (int k = 0; k < 2; ++k) {
+            IntersectLines(tx[0], tz[0], Slope4, WorkX1 + (k == 0 ? -EllipseA : EllipseA), OriginY, Slope25);
+            tx[20 + k] = LineIsectX;
+            tz[20 + k] = LineIsectY;
+        }
+        IntersectLineEllipse(WorkX3, WorkY3, EllipseA, EllipseB, tx[0], ty[0], Slope5);
+        tx[22] = IsectBX;
+        ty[22] = IsectBY;
+        SelectSlot(215);
+        FrontalSegment(0, 1);
+        HorizontalSegment(0, 1);
+        // The white lines notched the outlines they crossed.
+        DrawCylinder();
+        LowerHiddenHalf();
+        SelectSlot(205);
+        DrawLine(tx[0], tz[0], tx[20], tz[20]);
+        DrawLine(tx[1], tz[1], tx[21], tz[21]);
+        DrawLine(tx[0], ty[0], tx[15], ty[15]);
+        DrawLine(tx[1], ty[1], tx[22], ty[22]);
+        SelectSlot(220);
+        DrawLine(tx[21], tz[21], tx[20], tz[20]);
+        DrawLine(tx[15], ty[15], tx[22], ty[22]);
+        HollowMeetings();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
