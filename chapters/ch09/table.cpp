@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {1, nullptr, Illustration9_1, nullptr},
     {2, nullptr, Illustration9_2, nullptr},
     {3, nullptr, Illustration9_3, nullptr},
+    {4, nullptr, Illustration9_4, nullptr},
 };
 
 const ChapterTable Table = {9, Items, sizeof Items / sizeof Items[0]};
