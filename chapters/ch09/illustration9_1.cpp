@@ -277,6 +277,7 @@ void Illustration9_1() {
         Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
         SelectSlot(205);
         CircleOutline9(tx[0], ty[0], R());
+        ItalicLabels9({{tx[0], ty[0], 10, -10, "C '"}});
         SelectSlot(83);
         DrawCircle(tx[0], ty[0], 2 * ScaleY);
         break;

@@ -368,8 +368,10 @@ void Illustration9_2() {
     case 16:
         SelectSlot(195);
         SelectSlot(85);
-        Rectangle(ScreenDC, 0, 0, Trunc(420 * ScaleX), ScreenHeight);
-        Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(420 * ScaleY), ScreenWidth, ScreenHeight);
+        // The page's lines begin at x 418 and its last line reaches down to
+        // y 420: the clearing stops short of them.
+        Rectangle(ScreenDC, 0, 0, Trunc(416 * ScaleX), ScreenHeight);
+        Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(424 * ScaleY), ScreenWidth, ScreenHeight);
         Line9(181, 0, OriginY, OriginX, OriginY);
         DrawApexDots();
         DrawFrontalCone();

@@ -1,0 +1,85 @@
+// Chapter 9: the points the constructions find, against the geometry.
+#include <cmath>
+
+#include "chapters/ch09/ch09.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+// A point (x, y) of a view lies on the ellipse of centre (cx, cy) and
+// semi-axes a, b (device pixels) to within tol pixels along the normal.
+double EllipseResidue(double x, double y, double cx, double cy, double a, double b) {
+    const double u = (x - cx) / a, v = (y - cy) / b;
+    return std::sqrt(u * u + v * v) - 1;
+}
+
+struct Shape {
+    int width, height;
+};
+
+// 9.2 computes every point of its construction at step 1 on any shape of
+// window: the points 5' and 6' lie on the base, A' and B' on m' and on the
+// generators S'5' and S'6', A' left of B', and A'', B'' on m''.
+class Cone9_2 : public testing::TestWithParam<Shape> {};
+
+TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 9.2", "press 1"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 2);
+             for (int i = 31; i <= 38; ++i) {
+                 EXPECT_TRUE(std::isfinite(tx[i]) && std::isfinite(ty[i])) << i;
+                 EXPECT_LT(std::fabs(tx[i]), 2 * ScreenWidth) << i;
+             }
+             EXPECT_NEAR(EllipseResidue(tx[35], ty[35], WorkX1, WorkY1, EllipseA, EllipseB), 0, 1e-6);
+             EXPECT_NEAR(EllipseResidue(tx[36], ty[36], WorkX1, WorkY1, EllipseA, EllipseB), 0, 1e-6);
+             EXPECT_LT(tx[37], tx[38]);
+             for (int i : {37, 38}) {
+                 EXPECT_NEAR(ty[i], LineYAt(RandomValue, WorkY14, Slope1, tx[i]), 1e-6) << i;
+                 EXPECT_NEAR(tz[i], LineYAt(RandomValue, WorkY12, Slope25, tx[i]), 1e-6) << i;
+             }
+             // Each meeting point lies on one of the two generators.
+             auto onGenerator = [](int i, int base) {
+                 const double k = SlopeOf(WorkX11, WorkY16, tx[base], ty[base]);
+                 return std::fabs(ty[i] - LineYAt(WorkX11, WorkY16, k, tx[i])) < 1e-6;
+             };
+             EXPECT_TRUE(onGenerator(37, 35) || onGenerator(37, 36));
+             EXPECT_TRUE(onGenerator(38, 35) || onGenerator(38, 36));
+         }},
+        bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Cone9_2,
+                         testing::Values(Shape{800, 600}, Shape{1384, 1038}, Shape{800, 800}, Shape{1600, 900},
+                                         Shape{700, 600}, Shape{640, 480}),
+                         [](const testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// 9.1: M and N lie on the section circle and on the line's new projection,
+// and their horizontal projections on m'; 9.3: A' and B' on m' and on the
+// generators through 6' and 5'.
+TEST(Constructions9, MeetingPointsLieOnBothFigures) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 9.1", "press 9"}); },
+         [] {
+             for (int i : {20, 21}) {
+                 EXPECT_NEAR(std::hypot(tx[i] - tx[14], ty[i] - ty[14]), Length3, 1e-6) << i;
+                 EXPECT_NEAR(ty[i], LineYAt(tx[11], ty[11], Slope4, tx[i]), 1e-6) << i;
+                 EXPECT_NEAR(ty[i + 2], LineYAt(tx[2], ty[2], Slope3, tx[i + 2]), 1e-6) << i;
+             }
+             EXPECT_LT(tx[20], tx[21]);
+         },
+         [] { bt::Driver({"open 9.3", "press 10"}); },
+         [] {
+             for (int k = 0; k < 2; ++k) {
+                 EXPECT_NEAR(ty[14 + k], LineYAt(tx[0], ty[0], Slope5, tx[14 + k]), 1e-6);
+                 EXPECT_NEAR(ty[14 + k], LineYAt(tx[10 + k], ty[10 + k], Slope1, tx[14 + k]), 1e-6);
+             }
+         }},
+        bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
