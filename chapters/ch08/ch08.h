@@ -1,0 +1,108 @@
+// Chapter 8, surfaces: the cards of items 1-18, the step functions and text
+// pages of illustrations 8.1 to 8.17 and the exercise 8.18.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ------------------------------------------------------- step functions
+void Illustration8_1();
+void Illustration8_2();
+void Illustration8_3();
+void Illustration8_4();
+void Illustration8_5();
+void Illustration8_6();
+void Illustration8_7();
+void Illustration8_8();
+void Illustration8_9();
+void Illustration8_10();
+void Illustration8_11();
+void Illustration8_12();
+void Illustration8_13();
+void Illustration8_14();
+void Illustration8_15();
+void Illustration8_16();
+void Illustration8_17();
+void Illustration8_18();
+
+// ------------------------------------------------------ the torus of 8.1, 8.5
+// Both read the top-view centre (WorkX1, WorkY1), the equator's y WorkY2,
+// the distance R of the generator's centre from the axis (Length1) and the
+// generator's radius r (Length3), all device pixels.
+//
+// The generator in the meridian plane at angle Angle1: its inner point in
+// the top view (RandomValue, WorkY12), its outer point (WorkX11, WorkY11),
+// the x of its centre WorkX13 and the signed horizontal semi-axis of its
+// front view EllipseA.  Draws nothing.
+void PlaceTorusGenerator();
+// The parallels cut by the horizontal planes at the front-view heights
+// WorkY15 and WorkY11 (mirror images about the equator): both front-view
+// segments and the two top-view circles, in the current pen.  Leaves the
+// inner radius in Length4 and the outer one in EllipseB2.
+void DrawTorusParallel();
+
+// ------------------------------------------------------------ text pages
+void Text8_1Page1();
+void Text8_1Page2();
+void Text8_1Page3();
+void Text8_1Page4();
+void Text8_1Page5();
+void Text8_1Page6();
+void Text8_1Page7();
+void Text8_1Page8();
+void Text8_2Page1();
+void Text8_2Page2();
+void Text8_2Page3();
+void Text8_3Page1();
+void Text8_3Page2();
+void Text8_3Page3();
+void Text8_4Page1();
+void Text8_4Page2();
+void Text8_5Page1();
+void Text8_6Page1();
+void Text8_6Page2();
+void Text8_6Page3();
+void Text8_7Page1();
+void Text8_7Page2();
+void Text8_8Page1();
+void Text8_8Page2();
+void Text8_9Page1();
+void Text8_9Page2();
+void Text8_10Page1();
+void Text8_11Page1();
+void Text8_11Page2();
+void Text8_11Page3();
+void Text8_11Page4();
+void Text8_11Page5();
+void Text8_11Page6();
+void Text8_12Page1();
+void Text8_12Page2();
+void Text8_13Page1();
+void Text8_13Page2();
+void Text8_13Page3();
+void Text8_13Page4();
+void Text8_13Page5();
+void Text8_13Page6();
+void Text8_13Page7();
+void Text8_14Page1();
+void Text8_14Page2();
+void Text8_15Page1();
+void Text8_15Page2();
+void Text8_16Page1();
+void Text8_16Page2();
+void Text8_17Page1();
+void Text8_17Page2();
+
+// --------------------------------------------- figures of the chapter
+// A point mark of radius r design units (times ScaleY) in palette slots pen
+// and brush.
+void Dot8(double x, double y, double r, int pen, int brush);
+// A centre cross: strokes of half-length half design units across and down
+// through (x, y), in the current pen.
+void Cross8(double x, double y, double half);
+// The whole unfilled circle of radius r about (cx, cy), current pen.
+void Circle8(double cx, double cy, double r);
+// The whole unfilled axis-parallel ellipse, current pen.
+void Ellipse8(double cx, double cy, double a, double b);

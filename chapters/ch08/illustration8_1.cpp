@@ -1,0 +1,303 @@
+// Illustration 8.1: the surface.  A text screen of definitions (step 0); the
+// contour line k and the outline k' of a body on a plane П (step 1); a sphere
+// in Monge's drawing with its frontal outline and line of visibility, points
+// given by one projection each (steps 2-6); an open torus as a wire frame
+// (step 7); two shaded spheres (step 8).
+//
+// The torus routines PlaceTorusGenerator and DrawTorusParallel live here and
+// serve 8.5 as well.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 9;
+
+constexpr int BeigeBrush = 18;
+constexpr int TintBrush = 27;
+constexpr int GreenPen = 131;
+constexpr int GreenDashPen = 140;
+constexpr int BlueDashPen = 220;
+
+// The step-1 picture is given in the frame of its card sketch and drawn
+// magnified 2.3 times.
+double MapX(double u) { return (2.3 * u - 310) * ScaleX; }
+double MapY(double v) { return (2.3 * v - 300) * ScaleY; }
+double MapAX(double a) { return 2.3 * a * ScaleX; }
+double MapAY(double b) { return 2.3 * b * ScaleY; }
+
+// One projecting line of step 1 in the source frame, with a design drop.
+struct Ray {
+    double u1, v, u2, drop;
+};
+const Ray VisibleRays[] = {
+    {312, 183, 449, 1}, {312, 252, 449, 0}, {312, 191, 464, 0}, {312, 218, 474, 0},
+    {312, 244, 464, 0}, {312, 232, 329, 0}, {400, 232, 426, 0}, {312, 203, 329, 0},
+    {400, 203, 426, 0},
+};
+const Ray HiddenRays[] = {{329, 203, 400, 0}, {329, 232, 400, 0}};
+
+// A point of step 1: its mark at the source point plus a design shift and
+// its label at the source point plus a design offset.
+struct MarkedPoint {
+    double u, v, sx, sy;
+    const char* name;
+    double dx, dy;
+};
+const MarkedPoint Step1Points[] = {
+    {358, 183, 0, 2, "1", 0, -17},   {358, 191, 22, 0, "2", 12, 2},  {358, 218, 36, 0, "3", 26, 2},
+    {358, 244, 22, 0, "4", 12, -18}, {358, 252, 0, -1, "5", 0, 2},   {358, 232, -33, 0, "6", -29, -17},
+    {358, 203, -32, 0, "7", -29, 2}, {449, 183, 0, 2, "1'", 0, -16}, {464, 191, 0, 0, "2'", -12, 2},
+    {474, 218, 0, 0, "3'", -15, 2},  {464, 244, 1, 0, "4'", -9, -18}, {449, 252, 0, -1, "5'", 0, 1},
+    {426, 232, 1, 0, "6'", 6, -17},  {426, 203, 2, 0, "7'", 6, 2},
+};
+
+void DrawRay(const Ray& r) {
+    DrawLine(MapX(r.u1), MapY(r.v) + r.drop * ScaleY, MapX(r.u2), MapY(r.v) + r.drop * ScaleY);
+}
+
+void ContourAndOutline() {
+    const double kx = MapX(358), ky = MapY(218);
+    const double ka = MapAX(16), kb = MapAY(33) + ScaleY;
+    SelectSlot(195);
+    SelectSlot(BeigeBrush);
+    const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
+    for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
+    Polygon(ScreenDC, QuadPts, 4);
+    SelectSlot(GreenDashPen);
+    for (const Ray& r : HiddenRays) DrawRay(r);
+    SelectSlot(BlueDashPen);
+    DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 1);
+    SelectSlot(GreenPen);
+    UseBrush(14);
+    for (const Ray& r : VisibleRays) DrawRay(r);
+    UseThickPen(15);
+    Ellipse8(MapX(449), MapY(218), MapAX(25), MapAY(34));
+    DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 2);
+    DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, 0);
+    DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, 2);
+    UseThinPen(4);
+    for (const MarkedPoint& p : Step1Points)
+        DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(16, 0, 0);
+    for (const MarkedPoint& p : Step1Points) Label(MapX(p.u), MapY(p.v), p.dx, p.dy, p.name);
+    ReleaseFont();
+    DrawLabelGroup(23, 0, 3, {{0, 0, 555, 170, "k"}, {0, 0, 752, 170, "k'"}});
+    DrawLabelGroup(24, 0, 0, {{0, 0, 635, 65, "П"}});
+}
+
+// The sphere of steps 2 to 6.
+double SphereX() { return 600 * ScaleX; }
+double FrontY() { return 120 * ScaleY; }
+double TopY() { return 360 * ScaleY; }
+double SphereR() { return 100 * ScaleY; }
+
+void SphereDrawing() {
+    UseThinPen(0);
+    DrawLine(430 * ScaleX, 240 * ScaleY, ScreenWidth, 240 * ScaleY);
+    Cross8(SphereX(), FrontY(), 10);
+    Cross8(SphereX(), TopY(), 10);
+    UseThinPen(4);
+    Circle8(SphereX(), FrontY(), SphereR());
+    Circle8(SphereX(), TopY(), SphereR());
+}
+
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+
+void PointLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
+                 double bfy) {
+    DrawLabelGroup(19, 0, 3,
+                   {{ax, ay, 8, -5, "A'"}, {bx, by, -24, -2, "B'"}, {afx, afy, 8, -5, "A''"},
+                    {bfx, bfy, -28, -5, "B''"}});
+}
+
+void PointsFromTop() {
+    const double R = SphereR(), cx = SphereX();
+    const double ax = cx - 0.7 * R, ay = TopY() - 50 * ScaleY;
+    const double bx = cx + 0.6 * R, by = TopY() + 50 * ScaleY;
+    auto frontY = [&](double x, double y) {
+        const double d = y - TopY(), e = x - cx;
+        const double q2 = R * R - d * d;
+        return FrontY() - Root(q2 - e * e);
+    };
+    const double afy = frontY(ax, ay), bfy = frontY(bx, by);
+    SelectSlot(195);
+    SelectSlot(TintBrush);
+    Chord(ScreenDC, Trunc(cx - R), Trunc(TopY() - R), Trunc(cx + R), Trunc(TopY() + R), Trunc(cx + R),
+          Trunc(TopY()), Trunc(cx - R), Trunc(TopY()));
+    UseThinPen(4);
+    DrawCircle(ax, afy, 3 * ScaleY);
+    Circle8(cx, TopY(), R);
+    UseThickPen(4);
+    DrawLine(cx - R, TopY(), cx + R, TopY());
+    UseThinPen(0);
+    DrawLine(cx, TopY() - 10 * ScaleY, cx, TopY() + 10 * ScaleY);
+    UseBrush(4);
+    DrawCircle(ax, ay, 3 * ScaleY);
+    DrawCircle(bx, by, 3 * ScaleY);
+    DrawCircle(bx, bfy, 3 * ScaleY);
+    Circle8(cx, FrontY(), R);
+    PointLabels(ax, ay, bx, by, ax, afy, bx, bfy);
+}
+
+void PointsFromFront() {
+    const double R = SphereR(), cx = SphereX();
+    const double ax = cx - 0.5 * R, afy = FrontY() + 60 * ScaleY;
+    const double bx = cx + 0.4 * R, bfy = FrontY() - 75 * ScaleY;
+    auto topY = [&](double x, double y) {
+        const double d = y - FrontY(), e = x - cx;
+        const double q2 = R * R - d * d;
+        return TopY() + Root(q2 - e * e);
+    };
+    const double ay = topY(ax, afy), by = topY(bx, bfy);
+    SelectSlot(195);
+    SelectSlot(TintBrush);
+    Chord(ScreenDC, Trunc(cx - R), Trunc(FrontY() - R), Trunc(cx + R), Trunc(FrontY() + R),
+          Trunc(cx - R), Trunc(FrontY()), Trunc(cx + R), Trunc(FrontY()));
+    UseThickPen(9);
+    DrawLine(cx - R, FrontY(), cx + R, FrontY());
+    UseThinPen(4);
+    Circle8(cx, FrontY(), R);
+    UseThinPen(0);
+    DrawLine(cx, FrontY() - 10 * ScaleY, cx, FrontY() + 10 * ScaleY);
+    UseThinPen(9);
+    DrawCircle(ax, ay, 3 * ScaleY);
+    UseBrush(9);
+    DrawCircle(ax, afy, 3 * ScaleY);
+    DrawCircle(bx, by, 3 * ScaleY);
+    DrawCircle(bx, bfy, 3 * ScaleY);
+    PointLabels(ax, ay, bx, by, ax, afy, bx, bfy);
+}
+
+void Torus() {
+    WorkX1 = 600 * ScaleX;
+    WorkY1 = 335 * ScaleY;
+    WorkY2 = 80 * ScaleY;
+    Length1 = 0.9 * 120 * ScaleY;
+    Length3 = 0.9 * 65 * ScaleY;
+    const double R = Length1, r = Length3;
+    UseThinPen(4);
+    // Twenty meridians, phi = k pi / 10; the front view shows the generator
+    // ellipses of the first quarter (left halves) and of the second (right
+    // halves) only.
+    for (int k = 1; k <= 20; ++k) {
+        Angle1 = k * 0.1 * Pi;
+        PlaceTorusGenerator();
+        DrawLine(WorkX11, WorkY11, RandomValue, WorkY12);
+        if (k < 5) DrawEllipseArcBetweenSlopes(WorkX13, WorkY2, EllipseA, r, -100, 100, 1);
+        else if (k > 5 && k < 10) DrawEllipseArcBetweenSlopes(WorkX13, WorkY2, EllipseA, r, -100, 100, 2);
+    }
+    DrawLine(WorkX1, WorkY2 - r, WorkX1, WorkY2 + r);
+    // The parallels at r/2 and at 0.86 r above and below the equator.
+    WorkY15 = WorkY2 - r / 2;
+    WorkY11 = WorkY2 + r / 2;
+    DrawTorusParallel();
+    WorkY15 = WorkY2 - r + 0.28 * r / 2;
+    WorkY11 = WorkY2 + r - 0.28 * r / 2;
+    DrawTorusParallel();
+    DrawLine(WorkX1 - R - r, WorkY2, WorkX1 + R + r, WorkY2);
+    Circle8(WorkX1, WorkY1, R);
+    UseThickPen(4);
+    Circle8(WorkX1, WorkY1, R + r);
+    Circle8(WorkX1, WorkY1, R - r);
+    DrawCircleArcBetweenSlopes(WorkX1 - R, WorkY2, r, -100, 100, 0);
+    DrawCircleArcBetweenSlopes(WorkX1 + R, WorkY2, r, 100, -100, 0);
+    DrawLine(WorkX1 - R, WorkY2 - r, WorkX1 + R, WorkY2 - r);
+    DrawLine(WorkX1 - R, WorkY2 + r, WorkX1 + R, WorkY2 + r);
+    UseThinPen(0);
+    Cross8(WorkX1, WorkY1, 10);
+}
+
+void ShadedSpheres() {
+    WhiteRectPx(400 * ScaleX, 0, ScreenWidth, ScreenHeight);
+    const int cx = Trunc(600 * ScaleX), R = Trunc(120 * ScaleY);
+    ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
+    ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
+    UseThinPen(0);
+    Cross8(cx, Trunc(420 * ScaleY), 10);
+}
+
+}  // namespace
+
+void PlaceTorusGenerator() {
+    const double c = std::cos(Angle1), s = std::sin(Angle1);
+    RandomValue = WorkX1 - c * (Length1 - Length3);
+    WorkY12 = WorkY1 - s * (Length1 - Length3);
+    WorkX11 = WorkX1 - c * (Length1 + Length3);
+    WorkY11 = WorkY1 - s * (Length1 + Length3);
+    WorkX13 = WorkX1 - c * Length1;
+    EllipseA = c * Length3;
+}
+
+void DrawTorusParallel() {
+    IntersectLineCircle(WorkX1 - Length1, WorkY2, Length3, 0, WorkY15, 0);
+    Length4 = std::fabs(WorkX1 - IsectBX);
+    EllipseB2 = std::fabs(WorkX1 - IsectAX);
+    DrawLine(WorkX1 - EllipseB2, WorkY15, WorkX1 + EllipseB2, WorkY15);
+    DrawLine(WorkX1 - EllipseB2, WorkY11, WorkX1 + EllipseB2, WorkY11);
+    Circle8(WorkX1, WorkY1, Length4);
+    Circle8(WorkX1, WorkY1, EllipseB2);
+}
+
+void Illustration8_1() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.1  Поверхность");
+        Text8_1Page1();
+        break;
+    case 1:
+        ClearScreen();
+        ContourAndOutline();
+        Text8_1Page2();
+        Text8_1Page4();
+        break;
+    case 2:
+        ClearScreen();
+        SphereDrawing();
+        Text8_1Page2();
+        break;
+    case 3: {
+        const double R = SphereR();
+        UseThickPen(4);
+        Circle8(SphereX(), FrontY(), R);
+        DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
+        DrawLabelGroup(22, 0, 3,
+                       {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
+                        {SphereX() + 0.7 * R, TopY() + 2 * ScaleY, 0, 0, "m'"}});
+        Text8_1Page5();
+        break;
+    }
+    case 4: PointsFromTop(); break;
+    case 5: {
+        ClearScreen();
+        SphereDrawing();
+        const double R = SphereR();
+        UseThickPen(9);
+        Circle8(SphereX(), TopY(), R);
+        DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
+        DrawLabelGroup(22, 0, 3,
+                       {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
+                        {SphereX() - 0.8 * R, FrontY() - 22 * ScaleY, 0, 0, "n''"}});
+        Text8_1Page2();
+        Text8_1Page6();
+        break;
+    }
+    case 6: PointsFromFront(); break;
+    case 7:
+        ClearScreen();
+        Torus();
+        Text8_1Page3();
+        Text8_1Page7();
+        break;
+    case 8:
+        ShadedSpheres();
+        Text8_1Page3();
+        Text8_1Page8();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
