@@ -106,3 +106,6 @@ void Cross8(double x, double y, double half);
 void Circle8(double cx, double cy, double r);
 // The whole unfilled axis-parallel ellipse, current pen.
 void Ellipse8(double cx, double cy, double a, double b);
+// A leader in ThinPen 0: from (x, y) to the elbow (x, y) + (ex, ey) and
+// along the shelf to (x, y) + (sx, ey), offsets in design units.
+void Leader8(double x, double y, double ex, double ey, double sx);

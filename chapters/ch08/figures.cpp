@@ -18,3 +18,9 @@ void Circle8(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy
 void Ellipse8(double cx, double cy, double a, double b) {
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0);
 }
+
+void Leader8(double x, double y, double ex, double ey, double sx) {
+    UseThinPen(0);
+    DrawLine(x, y, x + ex * ScaleX, y + ey * ScaleY);
+    LineTo(ScreenDC, Trunc(x + sx * ScaleX), Trunc(y + ey * ScaleY));
+}

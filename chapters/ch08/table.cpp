@@ -7,6 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {1, nullptr, Illustration8_1, nullptr},
+    {2, nullptr, Illustration8_2, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

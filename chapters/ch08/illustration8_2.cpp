@@ -1,0 +1,537 @@
+// Illustration 8.2: the half-meridian of a surface of revolution through a
+// given point A.  A vase-shaped body with a vertical axis in Monge's drawing;
+// the parallel through A'' gives A'; the radial segment m' through A' is the
+// horizontal projection of the half-meridian; six points on it are carried
+// up to the frontal view along the parallels, and the curve m'' through their
+// frontal projections is the answer.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 25;
+
+constexpr int DashPen = 220;
+constexpr int CentrePen = 219;
+
+// The body (device pixels, computed at step 0).
+double BaseY, BigR, EquatorY, C1x, C2x, SmallR, NeckY, C3x, C4x, TopEdgeY;
+double BottomLeft, BottomRight, TopLeft, TopRight, AxisX, Ox, Oy;
+double EquatorR, BottomR, TopR, NeckR;
+// The point A and the construction.
+double Afx, Afy, Ahx, Ahy, RadiusA, SlopeA;
+double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, Lx, Ly;
+double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
+
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+void Ring(double x, double y) { Dot8(x, y, 3, 190, 85); }
+void SmallRing(double x, double y) { Dot8(x, y, 2, 190, 85); }
+void BlueDot(double x, double y) { Dot8(x, y, 3, 185, 75); }
+void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
+
+void Names(double x, double y, double dx, double dy, const char* text) {
+    DrawLabelGroup(20, 0, 3, {{x, y, dx, dy, text}});
+}
+void Number(double h, double x, double y, double dx, double dy, const char* text) {
+    DrawLabelGroup(h, 0, 0, {{x, y, dx, dy, text}});
+}
+
+void ComputeBody() {
+    BaseY = 340 * ScaleY;
+    BigR = 160 * ScaleY;
+    EquatorY = BaseY - 0.55 * BigR;
+    C1x = 150 * ScaleX;
+    C2x = 210 * ScaleX;
+    SmallR = 70 * ScaleX;
+    NeckY = 80 * ScaleY;
+    IntersectLineCircle(C1x, EquatorY, BigR + SmallR, 0, NeckY, 0);
+    C3x = IsectBX;
+    IntersectLineCircle(C2x, EquatorY, BigR + SmallR, 0, NeckY, 0);
+    C4x = IsectAX;
+    TopEdgeY = NeckY - 0.8 * SmallR;
+    IntersectLineCircle(C2x, EquatorY, BigR, 0, BaseY, 0);
+    BottomLeft = IsectAX;
+    IntersectLineCircle(C1x, EquatorY, BigR, 0, BaseY, 0);
+    BottomRight = IsectBX;
+    IntersectLineCircle(C4x, NeckY, SmallR, 0, TopEdgeY, 0);
+    TopLeft = IsectBX;
+    IntersectLineCircle(C3x, NeckY, SmallR, 0, TopEdgeY, 0);
+    TopRight = IsectAX;
+    AxisX = 180 * ScaleX;
+    Ox = AxisX;
+    Oy = 400 * ScaleY;
+    EquatorR = 160 * ScaleY - 30 * ScaleX;
+    BottomR = (BottomRight - BottomLeft) / 2;
+    TopR = (TopRight - TopLeft) / 2;
+    NeckR = (C3x - SmallR) - AxisX;
+    Afx = 245 * ScaleX;
+    Afy = 150 * ScaleY;
+}
+
+// The outline of the body, its edges and the three parallels of the top
+// view, in the current pen.
+void BodyOutline() {
+    DrawCircleArcBetweenSlopes(C1x, EquatorY, BigR, Slope(C1x, EquatorY, BottomRight, BaseY),
+                               Slope(C1x, EquatorY, C3x, NeckY), 0);
+    DrawCircleArcBetweenSlopes(C2x, EquatorY, BigR, Slope(C2x, EquatorY, C4x, NeckY),
+                               Slope(C2x, EquatorY, BottomLeft, BaseY), 3);
+    DrawCircleArcBetweenSlopes(C3x, NeckY, SmallR, Slope(C3x, NeckY, TopRight, TopEdgeY),
+                               Slope(C1x, EquatorY, C3x, NeckY), 3);
+    DrawCircleArcBetweenSlopes(C4x, NeckY, SmallR, Slope(C2x, EquatorY, C4x, NeckY),
+                               Slope(C4x, NeckY, TopLeft, TopEdgeY), 0);
+    DrawLine(BottomRight, BaseY, BottomLeft, BaseY);
+    DrawLine(TopLeft, TopEdgeY, TopRight, TopEdgeY);
+    HalfCircle(EquatorR);
+    HalfCircle(TopR);
+    HalfCircle(NeckR);
+}
+
+// The hidden bottom circle and the centre lines.
+void CentreLines() {
+    SelectSlot(DashPen);
+    HalfCircle(BottomR);
+    SelectSlot(CentrePen);
+    DrawLine(Ox, Oy, AxisX - EquatorR - 25 * ScaleX, Oy);
+    DrawLine(Ox, Oy, AxisX + EquatorR + 25 * ScaleX, Oy);
+    DrawLine(AxisX, BaseY + 10 * ScaleY, AxisX, TopEdgeY - 20 * ScaleY);
+    DrawLine(AxisX, Oy - 10 * ScaleY, AxisX, Oy + EquatorR + 20 * ScaleY);
+}
+
+void LeaderOfA() { Leader8(Afx, Afy, 35, -15, 55); }
+void LeaderOfM() { Leader8(Lx, Ly, 50, -40, 70); }
+
+// ------------------------------------------------ the pairs of steps 6-20
+struct Parallel {
+    int step;
+    double* radius;
+    double* upTo;
+    double* segments[2];
+    int pen;
+    double* rings[3];
+};
+struct PointStep {
+    int step;
+    double *x, *y;
+    double* frontal[2];
+};
+
+const Parallel Parallels[] = {
+    {6, &EquatorR, &EquatorY, {&EquatorY, nullptr}, 205, {&Oy, &EquatorY, nullptr}},
+    {8, &BottomR, &Y2, {&Y2, nullptr}, 185, {&Oy, &BaseY, &Y2}},
+    {10, &TopR, &TopEdgeY, {&Y3, nullptr}, 185, {&Oy, &TopEdgeY, &Y3}},
+    {12, &NeckR, &NeckY, {&NeckY, nullptr}, 205, {&Oy, &NeckY, nullptr}},
+    {16, &R5, &Y5, {&Y5b, &Y5}, 204, {&Oy, &Y5, &Y5b}},
+    {19, &R6, &Y6, {&Y6b, &Y6}, 204, {&Y6b, &Y6, &Oy}},
+};
+const PointStep Points[] = {
+    {7, &P1x, &P1y, {&EquatorY, nullptr}}, {9, &P2x, &P2y, {&BaseY, &Y2}},
+    {11, &P3x, &P3y, {&TopEdgeY, &Y3}},    {13, &P4x, &P4y, {&NeckY, nullptr}},
+    {17, &P5x, &P5y, {&Y5, &Y5b}},         {20, &P6x, &P6y, {&Y6, &Y6b}},
+};
+
+double Highest(const PointStep& p) {
+    double y = *p.frontal[0];
+    if (p.frontal[1] && *p.frontal[1] < y) y = *p.frontal[1];
+    return y;
+}
+
+void ParallelLine(const Parallel& p) {
+    DrawLine(AxisX - *p.radius, Oy, AxisX - *p.radius, *p.upTo);
+}
+void PointLine(const PointStep& p) { DrawLine(*p.x, *p.y, *p.x, Highest(p)); }
+
+void ParallelSegments(const Parallel& p) {
+    SelectSlot(p.pen);
+    for (double* y : p.segments)
+        if (y) DrawLine(AxisX + *p.radius, *y, AxisX - *p.radius, *y);
+}
+void ParallelRings(const Parallel& p) {
+    for (double* y : p.rings)
+        if (y) SmallRing(AxisX - *p.radius, *y);
+}
+void PointRings(const PointStep& p) {
+    for (double* y : p.frontal)
+        if (y) Ring(*p.x, *y);
+    Ring(*p.x, *p.y);
+}
+
+void DrawParallelStep(const Parallel& p) {
+    UseThinPen(2);
+    ParallelLine(p);
+    ParallelSegments(p);
+    ParallelRings(p);
+}
+
+void DrawPointStep(const PointStep& p) {
+    UseThinPen(2);
+    PointLine(p);
+    if (p.step == 11) Leader8(P3x, Y3, 40, -40, 60);
+    PointRings(p);
+    switch (p.step) {
+    case 7: Number(16, P1x, EquatorY, 5, 2, "1''"); break;
+    case 9:
+        Number(16, P2x, Y2, 9, 1, "2''");
+        Number(15, P2x, BaseY, 3, 2, "2''");
+        Number(13, P2x, BaseY, 10, 10, "1");
+        break;
+    case 11:
+        Number(16, P3x, TopEdgeY, -3, -18, "3''");
+        Number(16, P3x, Y3, 44, -63, "3''");
+        Number(14, P3x, Y3, 51, -55, "1");
+        break;
+    case 13: Number(16, P4x, NeckY, -18, 2, "4''"); break;
+    case 17:
+        Number(16, P5x, Y5, -17, 2, "5''");
+        Number(16, P5x, Y5b, -17, 1, "5''");
+        Number(13, P5x, Y5b, -10, 8, "1");
+        break;
+    case 20:
+        Number(16, P6x, Y6, -17, 2, "6''");
+        Number(16, P6x, Y6b, -21, 1, "6''");
+        Number(13, P6x, Y6b, -14, 8, "1");
+        break;
+    default: break;
+    }
+}
+
+// What stands on the drawing after step `upTo`, drawn again after a white
+// erase has cut through it: the body, the centre lines, the parallel through
+// A, m', the parallels found so far and the rings and dots.
+void RedrawStanding(int upTo) {
+    UseThickPen(4);
+    BodyOutline();
+    CentreLines();
+    UseThickPen(6);
+    DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
+    HalfCircle(RadiusA);
+    if (upTo >= 4) {
+        UseThickPen(9);
+        DrawLine(P1x, P1y, P4x, P4y);
+    }
+    if (upTo >= 15) {
+        UseThickPen(3);
+        HalfCircle(R5);
+    }
+    if (upTo >= 18) {
+        UseThickPen(3);
+        HalfCircle(R6);
+    }
+    for (const Parallel& p : Parallels)
+        if (p.step <= upTo) ParallelSegments(p);
+    for (const Parallel& p : Parallels)
+        if (p.step <= upTo) ParallelRings(p);
+    for (const PointStep& p : Points)
+        if (p.step <= upTo) PointRings(p);
+    if (upTo >= 5) {
+        Ring(P1x, P1y);
+        Ring(P2x, P2y);
+        Ring(P3x, P3y);
+        Ring(P4x, P4y);
+    }
+    if (upTo >= 15) Ring(P5x, P5y);
+    if (upTo >= 18) Ring(P6x, P6y);
+    BlueDot(Ahx, Ahy);
+    BlueDot(Afx, Afy);
+}
+
+// The frontal projections in the order of the broken line.
+void FrontalRings() {
+    const double xy[10][2] = {{P5x, Y5}, {P5x, Y5b}, {P6x, Y6}, {P6x, Y6b}, {P3x, TopEdgeY},
+                              {P3x, Y3}, {P4x, NeckY}, {P2x, BaseY}, {P2x, Y2}, {P1x, EquatorY}};
+    for (const auto& p : xy) Ring(p[0], p[1]);
+    BlueDot(Afx, Afy);
+}
+
+void FillBrokenLine() {
+    const double xy[11][2] = {{P3x, TopEdgeY}, {P5x, Y5}, {P4x, NeckY}, {P5x, Y5b}, {P3x, Y3},
+                              {Afx, Afy},      {P2x, Y2}, {P6x, Y6},    {P1x, EquatorY},
+                              {P6x, Y6b},      {P2x, BaseY}};
+    for (int i = 0; i < 11; ++i) {
+        PolyBuf[2 * i] = Trunc(xy[i][0]);
+        PolyBuf[2 * i + 1] = Trunc(xy[i][1]);
+    }
+}
+
+void StorePoly(int i, double x, double y) {
+    PolyBuf[2 * i] = Trunc(x);
+    PolyBuf[2 * i + 1] = Trunc(y);
+}
+
+// The 164 points of m'': the neck part on the left small circle, mirrored
+// about the neck, and the belly part on the left big circle, mirrored about
+// the equator.
+void FillMeridian() {
+    StorePoly(0, P3x, TopEdgeY);
+    for (int i = 1; i <= 39; ++i) {
+        const double t = 0.025 * i;
+        const double qx = t * P4x + (1 - t) * P3x, qy = t * P4y + (1 - t) * P3y;
+        const double p = std::hypot(qx - Ox, qy - Oy);
+        const double d = AxisX - p - C4x;
+        StorePoly(i, qx, NeckY - Root(SmallR * SmallR - d * d));
+    }
+    StorePoly(40, P4x, NeckY);
+    for (int j = 1; j <= 39; ++j) {
+        PolyBuf[2 * (40 + j)] = PolyBuf[2 * (40 - j)];
+        PolyBuf[2 * (40 + j) + 1] = Trunc(2 * NeckY - PolyBuf[2 * (40 - j) + 1]);
+    }
+    StorePoly(80, P3x - ScaleX, Y3);
+    StorePoly(81, Afx, Afy);
+    StorePoly(82, P2x, Y2);
+    for (int i = 1; i <= 40; ++i) {
+        const double t = 0.025 * i;
+        const double qx = t * P1x + (1 - t) * P2x, qy = t * P1y + (1 - t) * P2y;
+        const double p = std::hypot(qx - Ox, qy - Oy);
+        const double d = AxisX - p - C2x;
+        StorePoly(82 + i, qx, EquatorY - Root(BigR * BigR - d * d));
+    }
+    StorePoly(123, P1x, EquatorY);
+    for (int j = 1; j <= 40; ++j) {
+        PolyBuf[2 * (123 + j)] = PolyBuf[2 * (123 - j)];
+        PolyBuf[2 * (123 + j) + 1] = Trunc(2 * EquatorY - PolyBuf[2 * (123 - j) + 1]);
+    }
+}
+
+void PointOnRay(double r, double* x, double* y) {
+    IntersectLineCircle(Ox, Oy, r, Ox, Oy, SlopeA);
+    *x = IsectBX;
+    *y = IsectBY;
+}
+
+}  // namespace
+
+void Illustration8_2() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.2  Построение  полумеридиана");
+        ComputeBody();
+        SetTextColor(ScreenDC, 0);
+        UseThickPen(4);
+        BodyOutline();
+        LeaderOfA();
+        BlueDot(Afx, Afy);
+        CentreLines();
+        Names(Afx, Afy, 41, -35, "A''");
+        Text8_2Page1();
+        break;
+    case 1:
+        IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
+        RadiusA = IsectBX - AxisX;
+        Ahx = Afx;
+        // Beyond a width-to-height ratio of 1.2976 the parallel through A''
+        // no longer reaches the x of A'': A' then goes to the front point of
+        // the parallel's circle at its nearest.
+        Ahy = Oy + Root(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
+        UseThinPen(2);
+        DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
+        UseThickPen(6);
+        DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
+        HalfCircle(RadiusA);
+        BlueDot(Afx, Afy);
+        SmallRing(AxisX - RadiusA, Afy);
+        SmallRing(AxisX - RadiusA, Oy);
+        Text8_2Page2();
+        break;
+    case 2:
+        UseThinPen(2);
+        DrawLine(Afx, Afy, Ahx, Ahy);
+        Leader8(Ahx, Ahy, -20, 80, -40);
+        BlueDot(Ahx, Ahy);
+        BlueDot(Afx, Afy);
+        Names(Ahx, Ahy, -35, 60, "A'");
+        break;
+    case 3:
+        UseThinPen(14);
+        DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
+        DrawLine(Afx, Afy, Ahx, Ahy);
+        RedrawStanding(2);
+        break;
+    case 4:
+        SlopeA = Slope(Ox, Oy, Ahx, Ahy);
+        PointOnRay(EquatorR, &P1x, &P1y);
+        PointOnRay(NeckR, &P4x, &P4y);
+        PointOnRay(TopR, &P3x, &P3y);
+        PointOnRay(BottomR, &P2x, &P2y);
+        Lx = 0.9 * P1x + 0.1 * P4x;
+        Ly = 0.9 * P1y + 0.1 * P4y;
+        LeaderOfM();
+        UseThickPen(9);
+        DrawLine(P1x, P1y, P4x, P4y);
+        BlueDot(Ahx, Ahy);
+        Names(Lx, Ly, 55, -60, "m'");
+        Text8_2Page3();
+        break;
+    case 5:
+        Ring(P1x, P1y);
+        Ring(P2x, P2y);
+        Ring(P3x, P3y);
+        Ring(P4x, P4y);
+        Number(16, P1x, P1y, 6, -3, "1'");
+        Number(16, P4x, P4y, -15, -14, "4'");
+        Number(15, P2x, P2y, -6, 3, "2'");
+        Number(15, P3x, P3y, -17, -7, "3'");
+        break;
+    case 6: DrawParallelStep(Parallels[0]); break;
+    case 7: DrawPointStep(Points[0]); break;
+    case 8:
+        Y2 = 2 * EquatorY - BaseY;
+        DrawParallelStep(Parallels[1]);
+        break;
+    case 9: DrawPointStep(Points[1]); break;
+    case 10: {
+        const double d = AxisX + TopR - C1x;
+        Y3 = EquatorY - Root(BigR * BigR - d * d);
+        DrawParallelStep(Parallels[2]);
+        break;
+    }
+    case 11: DrawPointStep(Points[2]); break;
+    case 12: DrawParallelStep(Parallels[3]); break;
+    case 13: DrawPointStep(Points[3]); break;
+    case 14:
+        UseThinPen(14);
+        for (int k = 3; k >= 0; --k) {
+            PointLine(Points[k]);
+            ParallelLine(Parallels[k]);
+        }
+        RedrawStanding(13);
+        break;
+    case 15:
+        P5x = 0.65 * P4x + 0.35 * P3x;
+        P5y = 0.65 * P4y + 0.35 * P3y;
+        R5 = std::hypot(P5x - Ox, P5y - Oy);
+        UseThickPen(3);
+        HalfCircle(R5);
+        Ring(P5x, P5y);
+        Number(15, P4x, P5y, 13, -9, "5'");
+        break;
+    case 16: {
+        const double d = AxisX - R5 - C4x;
+        Y5 = NeckY - Root(SmallR * SmallR - d * d);
+        Y5b = 2 * NeckY - Y5;
+        DrawParallelStep(Parallels[4]);
+        break;
+    }
+    case 17: DrawPointStep(Points[4]); break;
+    case 18:
+        P6x = (P1x + P2x) / 2;
+        P6y = (P1y + P2y) / 2;
+        R6 = std::hypot(P6x - Ox, P6y - Oy);
+        UseThickPen(3);
+        HalfCircle(R6);
+        Ring(P6x, P6y);
+        Number(15, P6x, P6y, -6, 3, "6'");
+        break;
+    case 19: {
+        const double d = AxisX - R6 - C2x;
+        Y6 = EquatorY - Root(BigR * BigR - d * d);
+        Y6b = 2 * EquatorY - Y6;
+        DrawParallelStep(Parallels[5]);
+        break;
+    }
+    case 20: DrawPointStep(Points[5]); break;
+    case 21:
+        UseThinPen(14);
+        PointLine(Points[5]);
+        ParallelLine(Parallels[5]);
+        PointLine(Points[4]);
+        ParallelLine(Parallels[4]);
+        RedrawStanding(20);
+        Number(15, P2x, BaseY, 3, 2, "2''");
+        Number(13, P2x, BaseY, 10, 10, "1");
+        break;
+    case 22:
+        FillBrokenLine();
+        UseThickPen(9);
+        DrawPolyBuf(10, 0);
+        FrontalRings();
+        break;
+    case 23:
+        UseThickPen(14);
+        DrawPolyBuf(10, 0);
+        RedrawStanding(22);
+        FillMeridian();
+        UseThickPen(9);
+        UseBrush(14);
+        DrawPolyBuf(163, 0);
+        FrontalRings();
+        Names(Afx, Afy, -3, 70, "m''");
+        break;
+    case 24:
+        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+        LeaderOfM();
+        UseThickPen(4);
+        BodyOutline();
+        DrawLine(P1x, P1y, P4x, P4y);
+        DrawPolyBuf(163, 0);
+        CentreLines();
+        BlueDot(Ahx, Ahy);
+        BlueDot(Afx, Afy);
+        Names(Lx, Ly, 55, -60, "m'");
+        Names(Afx, Afy, -3, 70, "m''");
+        Names(Afx, Afy, -26, -5, "A''");
+        Names(Ahx, Ahy, -20, -3, "A'");
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+int PageHeight() { return ScaledFontHeight(21.5); }
+
+void PrintNumbered(const TextLine* numbers, int numberCount, const TextLine* lines, int count) {
+    const int h = PageHeight();
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(numbers, numberCount, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, count, h, 0, 0, 0);
+}
+
+}  // namespace
+
+void Text8_2Page1() {
+    if (TextHidden == 1) return;
+    static const TextLine title[] = {{435, 40, "Задача:"}};
+    static const TextLine lines[] = {
+        {506, 40, "построить  полумеридиан"},
+        {435, 63, "поверхности  вращения,  проходящий"},
+        {435, 86, "через  заданную  точку  поверхности."},
+    };
+    PrintNumbered(title, 1, lines, 3);
+}
+
+void Text8_2Page2() {
+    if (TextHidden == 1) return;
+    UseThinPen(4);
+    DrawLine(435 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
+    static const TextLine number[] = {{435, 116, "1)"}};
+    static const TextLine lines[] = {
+        {462, 117, "Находим  вторую  проекцию  точки"},
+        {440, 140, "A  из  условия  её  принадлежности"},
+        {440, 163, "параллели  поверхности."},
+    };
+    PrintNumbered(number, 1, lines, 3);
+}
+
+void Text8_2Page3() {
+    if (TextHidden == 1) return;
+    static const TextLine numbers[] = {{435, 186, "2)"}, {435, 279, "3)"}};
+    static const TextLine lines[] = {
+        {462, 187, "Строим  горизонтальную  проекцию"},
+        {440, 210, "полумеридиана  m,  проходящего"},
+        {440, 233, "через  точку  A,  -  радиальный"},
+        {440, 256, "отрезок  m'  через  точку  A'."},
+        {462, 280, "Выбрав  на  m'  точки  1',  2',  ...,"},
+        {440, 303, "находим  с  помощью  соответствую-"},
+        {440, 326, "щих  параллелей  их  фронтальные"},
+        {440, 349, "проекции  1'',  2'',  ...,  через  ко-"},
+        {440, 372, "торые  проходит  фронтальная  про-"},
+        {440, 395, "екция  m''  искомого  полумеридиана."},
+    };
+    PrintNumbered(numbers, 2, lines, 10);
+}
