@@ -1,0 +1,56 @@
+// Chapter 8: constructions that must stay on the screen on every window
+// shape the headless driver can give, and the torus routines' contract.
+#include <cmath>
+
+#include "chapters/ch08/ch08.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+// Whether the PolyBuf points 0..n-1 all lie within a few screens of the
+// client area (a NaN would land at DeviceFarOff).
+bool PolyBufNearScreen(int n) {
+    for (int i = 0; i < 2 * n; ++i)
+        if (std::abs(PolyBuf[i]) > 4 * (ScreenWidth + ScreenHeight)) return false;
+    return true;
+}
+
+// 8.2: on a window wider than 1.2976 times 4:3 the parallel through A'' no
+// longer reaches the x of A''; A' must still get a place and the meridian
+// of the last steps must be a curve on the screen, not a line to far off.
+TEST(Meridian8_2, WideWindowsKeepTheCurveOnTheScreen) {
+    for (const bt::Options& size : {bt::Size(800, 600), bt::Size(1600, 900), bt::Size(2000, 600)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.2", "press 23"}); },
+                                        [] { EXPECT_TRUE(PolyBufNearScreen(164)) << ScreenWidth; }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// The torus routines: at phi = 0 the generator lies left of the axis, and a
+// parallel through the generator's centre height has the radii R - r and
+// R + r.
+TEST(Torus8_1, GeneratorAndParallelFollowTheirContract) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.1"}); },
+                                    [] {
+                                        WorkX1 = 600;
+                                        WorkY1 = 335;
+                                        WorkY2 = 80;
+                                        Length1 = 108;
+                                        Length3 = 58.5;
+                                        Angle1 = 0;
+                                        PlaceTorusGenerator();
+                                        EXPECT_DOUBLE_EQ(RandomValue, 600 - 108 + 58.5);
+                                        EXPECT_DOUBLE_EQ(WorkX11, 600 - 108 - 58.5);
+                                        EXPECT_DOUBLE_EQ(WorkY12, 335);
+                                        EXPECT_DOUBLE_EQ(EllipseA, 58.5);
+                                        WorkY15 = 80;
+                                        WorkY11 = 80;
+                                        DrawTorusParallel();
+                                        EXPECT_NEAR(Length4, 108 - 58.5, 1e-9);
+                                        EXPECT_NEAR(EllipseB2, 108 + 58.5, 1e-9);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace

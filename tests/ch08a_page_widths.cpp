@@ -1,0 +1,66 @@
+// Chapter 8: every text page keeps its lines left of design x 795 at every
+// 4:3 window size (the rules ruled to the right edge aside).  Each page is
+// printed alone on a white screen and the screen is searched for its
+// rightmost ink.
+#include "chapters/ch08/ch08.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Page {
+    const char* name;
+    void (*print)();
+};
+const Page Pages[] = {
+    {"8.1 page 1", Text8_1Page1}, {"8.1 page 2", Text8_1Page2}, {"8.1 page 3", Text8_1Page3},
+    {"8.1 page 4", Text8_1Page4}, {"8.1 page 5", Text8_1Page5}, {"8.1 page 6", Text8_1Page6},
+    {"8.1 page 7", Text8_1Page7}, {"8.1 page 8", Text8_1Page8}, {"8.2 page 1", Text8_2Page1},
+    {"8.2 page 2", Text8_2Page2}, {"8.2 page 3", Text8_2Page3},
+};
+
+// The rightmost column with ink of the text: the rules some pages draw to
+// the right edge (ThinPen 4) do not count.
+int RightmostInk() {
+    for (int x = ScreenWidth - 1; x >= 0; --x)
+        for (int y = 0; y < ScreenHeight; ++y) {
+            const COLORREF c = GetPixel(ScreenDC, x, y);
+            if (c != 0xFFFFFF && c != 12451840) return x;
+        }
+    return -1;
+}
+
+struct Size {
+    int width, height;
+};
+
+class PageWidths8 : public testing::TestWithParam<Size> {};
+
+TEST_P(PageWidths8, LinesEndLeftOfTheRightMargin) {
+    bt::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 8.1"}); },
+         [] {
+             TextHidden = 0;
+             for (const Page& p : Pages) {
+                 ClearScreen();
+                 SetTextColor(ScreenDC, 0);
+                 p.print();
+                 const int right = RightmostInk();
+                 EXPECT_GT(right, 0) << p.name;
+                 EXPECT_LT(right, 795 * ScaleX) << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
+             }
+         }},
+        options);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PageWidths8,
+                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1384, 1038},
+                                         Size{1600, 1200}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
