@@ -1,0 +1,64 @@
+// Chapter 10, the intersection of surfaces: the cards, step functions and
+// text pages of illustrations 10.1 to 10.13, and the few figures several of
+// them draw.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card10_1();
+void Card10_2();
+void Card10_3();
+void Card10_4();
+void Card10_5();
+void Card10_6();
+void Card10_7();
+void Card10_8();
+void Card10_9();
+void Card10_10();
+void Card10_11();
+void Card10_12();
+void Card10_13();
+
+// ------------------------------------------------------- step functions
+void Illustration10_1();
+void DrawFigure10_1(int mode);
+void SolveLevelPlane10_1();
+void Illustration10_2();
+void DrawFigure10_2(int mode);
+void SolveLevelPlaneLeft10_2();
+void SolveLevelPlaneRight10_2();
+void Illustration10_3();
+void Illustration10_4();
+void Illustration10_5();
+void Illustration10_6();
+void Illustration10_7();
+void Illustration10_8();
+void Illustration10_9();
+void Illustration10_10();
+void Illustration10_11();
+void Illustration10_12();
+void Illustration10_13();
+
+// ------------------------------------------------------------ text pages
+void Text10_1();
+void Text10_2();
+
+// ------------------------------------------------- figures of the chapter
+// Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,
+// ColorBrush 9), a hollow ring (ThinPen pen with the white brush).
+void RedDot10(double x, double y, double r);
+void Ring10(double x, double y, double r, int pen);
+// The polyline through the samples first..last of a PolyBuf stretch that
+// starts at element `base` (sample k at base + 2k), in the current pen,
+// from first to last in either direction.
+// With `mirror` each y is taken as trunc(2 * axis - y) - lift.  When `join`
+// is true the line continues from the pen's position (LineTo), otherwise it
+// starts at the first sample.
+void SampleRun10(int base, int first, int last, bool mirror, double axis, double lift, bool join);
+// The x and y of sample k of the stretch at `base`.
+double SampleX10(int base, int k);
+double SampleY10(int base, int k);

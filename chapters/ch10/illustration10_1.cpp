@@ -1,0 +1,389 @@
+// Illustration 10.1: the line of intersection of a right circular cone and a
+// sphere by horizontal level planes.  A and B, the highest and the lowest
+// point, lie in the common plane of symmetry and are found in the front
+// view; eight level planes follow, four presses each (parallels, plan
+// points, front point, erasing); then the whole line from 198 dense levels,
+// plain and with its visibility.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 38;
+
+// The points of the shown planes stored in QuadPts (three per plane).
+int StoredPoints = 0;
+
+// Stretches of the dense line in PolyBuf: plan of the first point, plan of
+// its mirror image, front projection.
+constexpr int FirstPlan = 0;
+constexpr int SecondPlan = 400;
+constexpr int Front = 800;
+constexpr int DenseCount = 198;
+
+void Dot(double x, double y) { RedDot10(x, y, 3); }
+
+// A'', B'', A', B' in the pen and brush in force.
+void EndDots() {
+    DrawCircle(tx[10], tz[10], 3 * ScaleY);
+    DrawCircle(tx[11], tz[11], 3 * ScaleY);
+    DrawCircle(tx[10], ty[0], 3 * ScaleY);
+    DrawCircle(tx[11], ty[0], 3 * ScaleY);
+}
+void StoredDots(int count) {
+    for (int i = 0; i < count; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
+}
+
+void CentreLabels() {
+    Label(tx[0], tz[0], -10, -26, "S''");
+    Label(tx[3], tz[3], 8, 3, "O''");
+    Label(tx[0], ty[0], -18, 3, "S'");
+    Label(tx[3], ty[0], 8, 3, "O'");
+}
+void FrontEndLabels() {
+    Label(tx[10], tz[10], 0, -26, "A''");
+    Label(tx[11], tz[11], 11, -7, "B''");
+}
+void PlanEndLabels() {
+    Label(tx[10], ty[0], 5, -20, "A'");
+    Label(tx[11], ty[0], 12, -20, "B'");
+}
+
+// The level of plane j of the shown ones (LevelStep is set at plane 0).
+double PlaneLevel(int j, double previous) {
+    switch (j) {
+    case 0: return tz[3];
+    case 1: return tz[10] + 0.4 * LevelStep;
+    case 2: return tz[10] + 1.7 * LevelStep;
+    case 3: return tz[10] + 2.3 * LevelStep;
+    case 4: return tz[3] + 1.4 * LevelStep;
+    case 5: return tz[3] + 2 * LevelStep;
+    case 6: return previous + LevelStep;
+    default: return previous + 0.6 * LevelStep;
+    }
+}
+
+void Parallels(double h) {
+    CircleOutline(tx[4], ty[0], Length5);
+    CircleOutline(tx[3], ty[0], Length6);
+    (void)h;
+}
+
+void ClearDrawingSide() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(450 * ScaleX), ScreenHeight);
+}
+
+// The dense line: 198 levels from A down towards B.
+void ComputeDenseLine() {
+    LevelStep = std::fabs(tz[10] - tz[11]) / 200;
+    WorkY8 = tz[10];
+    for (int k = 1; k <= DenseCount; ++k) {
+        WorkY8 += LevelStep;
+        SolveLevelPlane10_1();
+        PolyBuf[FirstPlan + 2 * k] = Trunc(tx[7]);
+        PolyBuf[FirstPlan + 2 * k + 1] = Trunc(ty[7]);
+        PolyBuf[SecondPlan + 2 * k] = Trunc(tx[8]);
+        PolyBuf[SecondPlan + 2 * k + 1] = Trunc(ty[8]);
+        PolyBuf[Front + 2 * k] = Trunc(tx[8]);
+        PolyBuf[Front + 2 * k + 1] = Trunc(tz[8]);
+    }
+}
+
+void FrontLine() {
+    DrawLine(tx[10], tz[10], SampleX10(Front, 1), SampleY10(Front, 1));
+    SampleRun10(Front, 2, DenseCount, false, 0, 0, true);
+    LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
+}
+
+// One plan branch by its visibility: thick to the equator, thin runs with
+// gaps for the hidden part below it.
+void PlanBranch(bool mirror) {
+    const double axis = ty[0];
+    const double lift = ScaleY;
+    SelectSlot(205);
+    DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1),
+             mirror ? Trunc(2 * axis - SampleY10(FirstPlan, 1)) : SampleY10(FirstPlan, 1));
+    SampleRun10(FirstPlan, 2, 99, mirror, axis, 0, true);
+    SelectSlot(185);
+    SampleRun10(FirstPlan, 101, 139, mirror, axis, mirror ? lift : 0, true);
+    SampleRun10(FirstPlan, 149, 161, mirror, axis, mirror ? lift : 0, false);
+    SampleRun10(FirstPlan, 165, 179, mirror, axis, mirror ? lift : 0, false);
+    SampleRun10(FirstPlan, 182, 191, mirror, axis, 0, false);
+    SampleRun10(FirstPlan, 193, 196, mirror, axis, 0, false);
+    SampleRun10(FirstPlan, 197, 198, mirror, axis, 0, false);
+    const double x198 = SampleX10(FirstPlan, 198);
+    const double y198 = SampleY10(FirstPlan, 198);
+    if (mirror) {
+        const double m198 = Trunc(2 * axis - y198);
+        DrawLine(x198, m198, tx[11] - 2 * ScaleX, m198 + 5 * ScaleY);
+        DrawLine(tx[11], ty[0], tx[11], ty[0] - 10 * ScaleY);
+    } else {
+        DrawLine(x198, y198, tx[11] - 2 * ScaleX, y198 - 5 * ScaleY);
+        DrawLine(tx[11], ty[0], tx[11], ty[0] + 10 * ScaleY);
+    }
+}
+
+const TextLine PageLines[] = {
+    {480, 40, "Для построения  линии пересечения"},
+    {460, 63, "кругового  конуса  и  сферы  ис-"},
+    {460, 86, "пользуют  ряд  сечений  горизон-"},
+    {460, 109, "тальными  плоскостями  уровня."},
+    {480, 132, "Каждая  плоскость  уровня  пере-"},
+    {460, 155, "секает  конус  и  сферу  по  окруж-"},
+    {460, 178, "ностям  -  параллелям,  которые  на"},
+    {460, 201, "плане  видны  без  искажения."},
+    {480, 224, "Точки  пересечения  этих  окруж-"},
+    {460, 247, "ностей  принадлежат  обеим  по-"},
+    {460, 270, "верхностям,  а  значит,  и  иско-"},
+    {460, 293, "мой  линии  пересечения."},
+    {480, 316, "Фронтальные  проекции  точек"},
+    {460, 339, "находят  по  линиям  связи  на"},
+    {460, 362, "следе  секущей  плоскости,  кото-"},
+    {460, 385, "рой  эти  точки  принадлежат."},
+    {480, 408, "Плоскость  уровня,  проходящая"},
+    {460, 431, "через  экватор  сферы,  даёт  точ-"},
+    {460, 454, "ки  C,  разделяющие  видимую  и  не-"},
+    {460, 477, "видимую  на  плане  части  линии."},
+};
+
+}  // namespace
+
+void Text10_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void SolveLevelPlane10_1() {
+    const double h = WorkY8;
+    tx[5] = (h - tz[0]) / Slope2 + tx[0];
+    tx[6] = (h - tz[0]) / Slope3 + tx[0];
+    tx[4] = (tx[5] + tx[6]) / 2;
+    Length5 = std::fabs(tx[6] - tx[5]) / 2;
+    Length6 = std::sqrt(std::fmax(0.0, Length4 * Length4 - (tz[3] - h) * (tz[3] - h)));
+    // Two parallels that do not meet (only on clients far from 4:3) give
+    // the point on the sphere's parallel nearest the cone's.
+    if (IntersectCircles(tx[4], ty[0], Length5, tx[3], ty[0], Length6) == 0) {
+        IsectAX = tx[4] + (tx[3] > tx[4] ? Length5 : -Length5);
+        IsectAY = ty[0];
+    }
+    tx[7] = tx[8] = IsectAX;
+    ty[7] = IsectAY;
+    ty[8] = 2 * ty[0] - IsectAY;
+    tz[8] = h;
+}
+
+void DrawFigure10_1(int mode) {
+    SelectSlot(219);
+    DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
+    DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
+    DrawLine(tx[3] - Length4 - 5 * ScaleX, tz[3], tx[3] + Length4 + 5 * ScaleX, tz[3]);
+    DrawLine(tx[1] - 5 * ScaleX, ty[3], tx[3] + Length4 + 5 * ScaleX, ty[3]);
+    DrawLine(tx[3], tz[3] - Length4 - 5 * ScaleX, tx[3], tz[3] + Length4 + 5 * ScaleX);
+    DrawLine(tx[3], ty[3] - Length4 - 5 * ScaleX, tx[3], ty[3] + Length4 + 5 * ScaleX);
+    if (mode == 0) {
+        SelectSlot(205);
+        SelectSlot(75);
+        CircleOutline(tx[0], ty[0], Length3);
+        DrawLine(tx[0], tz[0], tx[1], OriginY);
+        DrawLine(tx[0], tz[0], tx[2], OriginY);
+        LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
+        CircleOutline(tx[3], ty[3], Length4);
+        CircleOutline(tx[3], tz[3], Length4);
+        DrawCircle(tx[0], ty[0], 2 * ScaleY);
+        return;
+    }
+    Slope2 = (tz[10] - tz[3]) / (tx[10] - tx[3]);
+    Slope3 = (tz[11] - tz[3]) / (tx[11] - tx[3]);
+    Slope4 = (QuadPts[0].y - ty[0]) / (QuadPts[0].x - tx[3]);
+    Slope5 = (QuadPts[1].y - ty[0]) / (QuadPts[0].x - tx[3]);
+    IntersectCircles(tx[0], ty[0], Length3, tx[3], ty[0], Length4);
+    tx[20] = IsectAX;
+    ty[20] = IsectAY;
+    tz[20] = IsectBY;
+    Slope6 = (ty[20] - ty[0]) / (tx[20] - tx[0]);
+    Slope7 = (tz[20] - ty[0]) / (tx[20] - tx[0]);
+    SelectSlot(220);
+    DrawCircleArcBetweenSlopes(tx[3], tz[3], Length4, Slope2, Slope3, 2);
+    DrawLine(tx[10], tz[10], tx[11], tz[11]);
+    DrawCircleArcBetweenSlopes(tx[3], ty[3], Length4, Slope5, Slope4, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope6, Slope7, 0);
+    SelectSlot(205);
+    SelectSlot(75);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope7, Slope6, 0);
+    DrawLine(tx[10], tz[10], tx[0], tz[0]);
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
+    DrawCircleArcBetweenSlopes(tx[3], ty[3], Length4, Slope4, Slope5, 3);
+    DrawCircleArcBetweenSlopes(tx[3], tz[3], Length4, Slope3, Slope2, 1);
+    DrawCircle(tx[0], ty[0], 2 * ScaleY);
+}
+
+void Illustration10_1() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    if (step == 0) {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.1  Конус  и  сфера");
+        OriginY = 270 * ScaleY;
+        Length3 = 120 * ScaleX;
+        tx[0] = 180 * ScaleX;
+        ty[0] = OriginY + 150 * ScaleY;
+        tz[0] = OriginY - 230 * ScaleY;
+        tx[1] = tx[0] - Length3;
+        tx[2] = tx[0] + Length3;
+        Length4 = 100 * ScaleX;
+        tx[3] = 250 * ScaleX;
+        ty[3] = ty[0];
+        tz[3] = OriginY - 110 * ScaleY;
+        Slope2 = (tz[0] - OriginY) / (tx[0] - tx[1]);
+        Slope3 = (tz[0] - OriginY) / (tx[0] - tx[2]);
+        IntersectLineCircle(tx[3], tz[3], Length4, tx[0], tz[0], Slope3);
+        tx[10] = IsectAX;
+        tz[10] = IsectAY + 1 * ScaleY;
+        tx[11] = IsectBX;
+        tz[11] = IsectBY;
+        StoredPoints = 0;
+        DrawFigure10_1(0);
+        SetTextColor(ScreenDC, 0);
+        LabelFont(19, 0, 3);
+        CentreLabels();
+        ReleaseFont();
+        Text10_1();
+    } else if (step == 1) {
+        SelectSlot(190);
+        SelectSlot(80);
+        DrawCircle(tx[10], tz[10], 3 * ScaleY);
+        DrawCircle(tx[11], tz[11], 3 * ScaleY);
+        LabelFont(20, 0, 3);
+        FrontEndLabels();
+        ReleaseFont();
+    } else if (step == 2) {
+        SelectSlot(183);
+        DrawLine(tx[10], tz[10], tx[10], ty[0]);
+        DrawLine(tx[11], tz[11], tx[11], ty[0]);
+        SelectSlot(190);
+        DrawCircle(tx[10], ty[0], 3 * ScaleY);
+        DrawCircle(tx[11], ty[0], 3 * ScaleY);
+        DrawCircle(tx[10], tz[10], 3 * ScaleY);
+        DrawCircle(tx[11], tz[11], 3 * ScaleY);
+        LabelFont(20, 0, 3);
+        PlanEndLabels();
+        ReleaseFont();
+    } else if (step == 3) {
+        SelectSlot(195);
+        DrawLine(tx[10], tz[10], tx[10], ty[0]);
+        DrawLine(tx[11], tz[11], tx[11], ty[0]);
+        SelectSlot(190);
+        EndDots();
+    } else if (step < 36) {
+        const int j = (step - 4) / 4;
+        const double h = WorkY8;
+        switch ((step - 4) % 4) {
+        case 0: {
+            if (j == 0) LevelStep = (tz[11] - tz[10]) / 8;
+            WorkY8 = PlaneLevel(j, WorkY8);
+            SolveLevelPlane10_1();
+            const double level = WorkY8;
+            QuadPts[3 * j] = {Trunc(tx[7]), Trunc(ty[7])};
+            QuadPts[3 * j + 1] = {Trunc(tx[8]), Trunc(ty[8])};
+            QuadPts[3 * j + 2] = {Trunc(tx[8]), Trunc(tz[8])};
+            StoredPoints = 3 * (j + 1);
+            SelectSlot(207);
+            SelectSlot(20);
+            DrawCircle(tx[4], ty[0], Length5);
+            DrawCircle(tx[3], ty[0], Length6);
+            Parallels(level);
+            DrawLine(tx[1], level, tx[3] + Length4 + 30 * ScaleX, level);
+            DrawFigure10_1(0);
+            SelectSlot(183);
+            DrawLine(tx[5], level, tx[5], ty[0]);
+            DrawLine(tx[3] + Length6, level, tx[3] + Length6, ty[0]);
+            Dot(tx[5], level);
+            Dot(tx[3] + Length6, level);
+            Dot(tx[5], ty[0]);
+            Dot(tx[3] + Length6, ty[0]);
+            EndDots();
+            StoredDots(3 * j);
+            break;
+        }
+        case 1:
+            Dot(tx[7], ty[7]);
+            Dot(tx[7], ty[8]);
+            break;
+        case 2:
+            SelectSlot(183);
+            DrawLine(tx[8], h, tx[8], ty[8]);
+            SelectSlot(190);
+            DrawCircle(tx[7], tz[8], 3 * ScaleY);
+            DrawCircle(tx[7], ty[8], 3 * ScaleY);
+            break;
+        default:
+            SelectSlot(215);
+            SelectSlot(85);
+            DrawCircle(tx[4], ty[0], Length5);
+            DrawCircle(tx[3], ty[0], Length6);
+            DrawLine(tx[1], h, tx[3] + Length4 + 30 * ScaleX, h);
+            DrawLine(tx[5], h, tx[5], ty[0]);
+            DrawLine(tx[3] + Length6, h, tx[3] + Length6, ty[0]);
+            DrawLine(tx[8], h, tx[8], ty[8]);
+            SelectSlot(195);
+            DrawCircle(tx[5], ty[0], 3 * ScaleY);
+            DrawCircle(tx[3] + Length6, ty[0], 3 * ScaleY);
+            DrawCircle(tx[5], h, 3 * ScaleY);
+            DrawCircle(tx[3] + Length6, h, 3 * ScaleY);
+            DrawFigure10_1(0);
+            SelectSlot(190);
+            SelectSlot(80);
+            StoredDots(3 * j + 3);
+            EndDots();
+            LabelFont(20, 0, 3);
+            Label(tx[11], tz[11], 11, -7, "B''");
+            ReleaseFont();
+            break;
+        }
+    } else {
+        if (step == 36) ComputeDenseLine();
+        ClearDrawingSide();
+        DrawFigure10_1(step == 36 ? 0 : 1);
+        if (step == 36) {
+            DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
+            SampleRun10(FirstPlan, 2, DenseCount, false, 0, 0, true);
+            LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[0]));
+            SampleRun10(SecondPlan, DenseCount, 1, false, 0, 0, true);
+            LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[0]));
+            FrontLine();
+        } else {
+            PlanBranch(false);
+            PlanBranch(true);
+            SelectSlot(205);
+            FrontLine();
+        }
+        SelectSlot(185);
+        SelectSlot(85);
+        StoredDots(StoredPoints);
+        EndDots();
+        LabelFont(20, 0, 3);
+        CentreLabels();
+        FrontEndLabels();
+        if (step == 37) {
+            PlanEndLabels();
+            const double x101 = SampleX10(FirstPlan, 101);
+            const double y101 = SampleY10(FirstPlan, 101);
+            const double m101 = 2 * ty[0] - y101;
+            Label(x101, y101, -28, -10, "C'");
+            Label(x101, m101, -25, -10, "C'");
+            Label(x101, tz[3], -21, 5, "C''");
+            ReleaseFont();
+            SelectSlot(181);
+            DrawLine(x101 - 25 * ScaleX, m101 - 10 * ScaleY, x101 - 10 * ScaleX, m101 - 10 * ScaleY);
+        } else {
+            ReleaseFont();
+        }
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,405 @@
+// Illustration 10.2: the line of intersection of a right circular cone and a
+// cylinder whose axis is perpendicular to the front plane, by horizontal
+// level planes.  A level plane cuts the cone in a parallel and the cylinder
+// in two generators; ten planes are shown, three presses each, then the
+// whole line from a dense sweep, plain and with its visibility in the plan.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 36;
+
+int StoredPoints = 0;
+
+// Stretches of the dense line in PolyBuf.
+constexpr int LeftFirst = 0;
+constexpr int LeftSecond = 400;
+constexpr int RightFirst = 800;
+constexpr int RightSecond = 1000;
+constexpr int LeftCount = 200;
+constexpr int RightCount = 100;
+
+double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
+
+void Dot(double x, double y) { RedDot10(x, y, 3); }
+void Dots3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+
+void EndDots() {
+    Dots3(tx[10], tz[10]);
+    Dots3(tx[11], tz[11]);
+    Dots3(tx[10], ty[0]);
+    Dots3(tx[11], ty[0]);
+}
+void StoredDots(int count) {
+    for (int i = 0; i < count; ++i) Dots3(QuadPts[i].x, QuadPts[i].y);
+}
+
+void ApexLabels() {
+    Label(tx[0], tz[0], -10, -26, "S''");
+    Label(tx[0], ty[0], -18, 3, "S'");
+}
+void FrontEndLabels() {
+    Label(tx[10], tz[10], 0, -26, "A''");
+    Label(tx[11], tz[11], 11, -7, "B''");
+}
+void FinalPlanLabels() {
+    Label(tx[10], ty[0], 2, 2, "A'");
+    Label(tx[11], ty[0], -18, 2, "B'");
+}
+void LabelB() {
+    LabelFont(20, 0, 3);
+    Label(tx[11], tz[11], 11, -7, "B''");
+    ReleaseFont();
+}
+
+// The cone's parallel and the cylinder's section at the level WorkY8.
+void CommonSection() {
+    const double h = WorkY8;
+    tx[4] = (h - tz[0]) / Slope2 + tx[0];
+    tx[5] = (h - tz[0]) / Slope3 + tx[0];
+    tx[6] = (tx[4] + tx[5]) / 2;
+    Length5 = std::fabs(tx[4] - tx[5]) / 2;
+    Length6 = tz[3] + Length4 == h ? 0 : Root(Length4 * Length4 - (tz[3] - h) * (tz[3] - h));
+}
+
+// The right section line's points at the level solved last.
+void RightPoints() {
+    ty[17] = ty[0] - Root(Length5 * Length5 - (tx[8] - tx[6]) * (tx[8] - tx[6]));
+    ty[18] = 2 * ty[0] - ty[17];
+}
+
+double PlaneLevel(int j, double previous) {
+    switch (j) {
+    case 0: return tz[3];
+    case 1: return tz[3] + Length4;
+    case 2: return tz[10] + 5 * ScaleY;
+    case 3: return tz[10] + LevelStep;
+    case 4: return previous + LevelStep;
+    case 5: return tz[3] + 1.8 * LevelStep;
+    case 6:
+    case 7: return previous + LevelStep;
+    default: return previous + 0.5 * LevelStep;
+    }
+}
+
+void ClearDrawingSide() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
+}
+
+void ComputeDenseLine() {
+    LevelStep = std::fabs(tz[10] - tz[3] - Length4) / 200;
+    WorkY8 = tz[10];
+    // The last sample of each run lies on the lowest generator, where the
+    // section has no real width; it is never drawn, so it is not computed.
+    for (int k = 0; k < LeftCount - 1; ++k) {
+        WorkY8 += LevelStep;
+        SolveLevelPlaneLeft10_2();
+        PolyBuf[LeftFirst + 2 * k] = Trunc(tx[7]);
+        PolyBuf[LeftFirst + 2 * k + 1] = Trunc(ty[7]);
+        PolyBuf[LeftSecond + 2 * k] = Trunc(tx[7]);
+        PolyBuf[LeftSecond + 2 * k + 1] = Trunc(ty[8]);
+    }
+    LevelStep = std::fabs(tz[11] - tz[3] - Length4) / 100;
+    WorkY8 = tz[11];
+    for (int k = 0; k < RightCount - 1; ++k) {
+        WorkY8 += LevelStep;
+        SolveLevelPlaneRight10_2();
+        PolyBuf[RightFirst + 2 * k] = Trunc(tx[8]);
+        PolyBuf[RightFirst + 2 * k + 1] = Trunc(ty[17]);
+        PolyBuf[RightSecond + 2 * k] = Trunc(tx[8]);
+        PolyBuf[RightSecond + 2 * k + 1] = Trunc(ty[18]);
+    }
+}
+
+// Joining polylines 1-4: the plan of the line, closed through the points D.
+// Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
+void LeftBranch(int base, int upperPen, int lowerPen, int split) {
+    SelectSlot(upperPen);
+    DrawLine(tx[10], ty[0], SampleX10(base, 0), SampleY10(base, 0));
+    SampleRun10(base, 1, split, false, 0, 0, true);
+    SelectSlot(lowerPen);
+    SampleRun10(base, split, 198, false, 0, 0, true);
+}
+void RightBranch(int base, int d, int leftBase) {
+    DrawLine(tx[11], ty[0], SampleX10(base, 0), SampleY10(base, 0));
+    SampleRun10(base, 1, 98, false, 0, 0, true);
+    LineTo(ScreenDC, QuadPts[d].x, QuadPts[d].y);
+    LineTo(ScreenDC, Trunc(SampleX10(leftBase, 198)), Trunc(SampleY10(leftBase, 198)));
+}
+
+const TextLine PageLines[] = {
+    {475, 50, "Пересекая круговой конус и цилиндр"},
+    {450, 73, "горизонтальными  плоскостями  уров-"},
+    {450, 96, "ня,  получают  на  плане  окружности"},
+    {450, 119, "(сечения  конуса)  и  прямые  линии"},
+    {450, 142, "(сечения  цилиндра)."},
+    {475, 165, "Соответственно,  точки  пересече-"},
+    {450, 188, "ния  линий  уровня  конуса  с  линия-"},
+    {450, 211, "ми  уровня  цилиндра  дают  точки"},
+    {450, 234, "искомой  линии  пересечения  по-"},
+    {450, 257, "верхностей."},
+};
+
+}  // namespace
+
+void Text10_2() {
+    if (TextHidden == 1) return;
+    PrintTitle(503, 20, "Способ плоскостей уровня", 24, 16711680);
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void SolveLevelPlaneLeft10_2() {
+    CommonSection();
+    tx[7] = tx[3] - Length6;
+    tx[8] = tx[3] + Length6;
+    ty[7] = ty[0] - Root(Length5 * Length5 - (tx[7] - tx[6]) * (tx[7] - tx[6]));
+    ty[8] = 2 * ty[0] - ty[7];
+}
+
+void SolveLevelPlaneRight10_2() {
+    CommonSection();
+    tx[8] = tx[3] + Length6;
+    RightPoints();
+}
+
+void DrawFigure10_2(int mode) {
+    SelectSlot(219);
+    DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
+    DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
+    DrawLine(tx[3] - Length4 - 8 * ScaleX, tz[3], tx[3] + Length4 + 10 * ScaleX, tz[3]);
+    DrawLine(tx[1] - 8 * ScaleX, ty[0], tx[2] + 10 * ScaleX, ty[0]);
+    DrawLine(tx[3], tz[3] - Length4 - 8 * ScaleX, tx[3], tz[3] + Length4 + 8 * ScaleX);
+    DrawLine(tx[3], ty[3] - AnswerTop - 5 * ScaleX, tx[3], ty[3] + AnswerTop + 5 * ScaleX);
+    const double left = tx[3] - Length4, right = tx[3] + Length4;
+    const double top = ty[3] - AnswerTop, bottom = ty[3] + AnswerTop;
+    SelectSlot(205);
+    if (mode == 0) {
+        DrawLine(tx[0], tz[0], tx[1], OriginY);
+        DrawLine(tx[0], tz[0], tx[2], OriginY);
+        DrawLine(tx[1], OriginY, tx[2], OriginY);
+        CircleOutline(tx[3], tz[3], Length4);
+        DrawLine(left, top, left, bottom);
+        LineTo(ScreenDC, Trunc(right), Trunc(bottom));
+        LineTo(ScreenDC, Trunc(right), Trunc(top));
+        LineTo(ScreenDC, Trunc(left), Trunc(top));
+        CircleOutline(tx[0], ty[0], Length3);
+    } else {
+        const double cx = QuadPts[0].x;
+        ty[20] = ty[0] - Root(Length3 * Length3 - (tx[0] - cx) * (tx[0] - cx));
+        ty[21] = 2 * ty[0] - ty[20];
+        Slope2 = (ty[20] - ty[0]) / (cx - tx[0]);
+        Slope3 = (ty[21] - ty[0]) / (cx - tx[0]);
+        DrawLine(tx[0], tz[0], tx[1], OriginY);
+        DrawLine(tx[0], tz[0], tx[2], OriginY);
+        LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
+        CircleOutline(tx[3], tz[3], Length4);
+        DrawLine(QuadPts[0].x, QuadPts[0].y, left, top);
+        LineTo(ScreenDC, Trunc(right), Trunc(top));
+        LineTo(ScreenDC, Trunc(right), Trunc(bottom));
+        LineTo(ScreenDC, Trunc(left), Trunc(bottom));
+        LineTo(ScreenDC, QuadPts[1].x, QuadPts[1].y);
+        DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope2, Slope3, 3);
+        SelectSlot(220);
+        DrawLine(QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
+        DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope3, Slope2, 3);
+    }
+    SelectSlot(185);
+    SelectSlot(75);
+    DrawCircle(tx[0], ty[0], 2 * ScaleY);
+}
+
+void Illustration10_2() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    if (step == 0) {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.2  Конус  и  цилиндр");
+        OriginY = 260 * ScaleY;
+        Length3 = 120 * ScaleX;
+        tx[0] = 180 * ScaleX;
+        ty[0] = OriginY + 150 * ScaleY;
+        tz[0] = OriginY - 230 * ScaleY;
+        tx[1] = tx[0] - Length3;
+        tx[2] = tx[0] + Length3;
+        Length4 = 100 * ScaleX;
+        tx[3] = 250 * ScaleX;
+        ty[3] = ty[0];
+        tz[3] = OriginY - 110 * ScaleY;
+        AnswerTop = Length3 + 10 * ScaleY;
+        Slope2 = (tz[0] - OriginY) / (tx[0] - tx[1]);
+        Slope3 = (tz[0] - OriginY) / (tx[0] - tx[2]);
+        IntersectLineCircle(tx[3], tz[3], Length4, tx[0], tz[0], Slope3);
+        tx[10] = IsectAX;
+        tz[10] = IsectAY + 1 * ScaleY;
+        tx[11] = IsectBX;
+        tz[11] = IsectBY;
+        StoredPoints = 0;
+        DrawFigure10_2(0);
+        SetTextColor(ScreenDC, 0);
+        LabelFont(20, 0, 3);
+        ApexLabels();
+        ReleaseFont();
+        Text10_2();
+    } else if (step == 1) {
+        Dot(tx[10], tz[10]);
+        Dot(tx[11], tz[11]);
+        LabelFont(20, 0, 3);
+        FrontEndLabels();
+        ReleaseFont();
+    } else if (step == 2) {
+        SelectSlot(131);
+        DrawLine(tx[10], tz[10], tx[10], ty[0]);
+        DrawLine(tx[11], tz[11], tx[11], ty[0]);
+        SelectSlot(190);
+        EndDots();
+        LabelFont(20, 0, 3);
+        Label(tx[10], ty[0], -5, 3, "A'");
+        Label(tx[11], ty[0], -10, 3, "B'");
+        ReleaseFont();
+    } else if (step == 3) {
+        SelectSlot(195);
+        DrawLine(tx[10], tz[10], tx[10], ty[0]);
+        DrawLine(tx[11], tz[11], tx[11], ty[0]);
+        SelectSlot(190);
+        EndDots();
+    } else if (step < 34) {
+        const int j = (step - 4) / 3;
+        const double h = WorkY8;
+        switch ((step - 4) % 3) {
+        case 0: {
+            // The planes below the cylinder's axis take their offsets in the
+            // radius's unit, so that they stay above its lowest generator.
+            if (j == 3) LevelStep = 20 * ScaleY;
+            if (j == 5) LevelStep = 20 * ScaleX;
+            WorkY8 = PlaneLevel(j, WorkY8);
+            SolveLevelPlaneLeft10_2();
+            if (j == 9) RightPoints();
+            const double level = WorkY8;
+            QuadPts[2 * j] = {Trunc(tx[7]), Trunc(ty[7])};
+            QuadPts[2 * j + 1] = {Trunc(tx[7]), Trunc(ty[8])};
+            StoredPoints = 2 * (j + 1);
+            if (j == 9) {
+                QuadPts[20] = {Trunc(tx[8]), Trunc(ty[17])};
+                QuadPts[21] = {Trunc(tx[8]), Trunc(ty[18])};
+                StoredPoints = 20;
+            }
+            const double top = ty[0] - AnswerTop, bottom = ty[0] + AnswerTop;
+            SelectSlot(131);
+            DrawLine(tx[4], level, tx[4], ty[0]);
+            DrawLine(tx[8], level, tx[8], top);
+            SelectSlot(130);
+            SelectSlot(20);
+            Rectangle(ScreenDC, Trunc(tx[7]), Trunc(top), Trunc(tx[8]), Trunc(bottom));
+            DrawCircle(tx[6], ty[0], Length5);
+            DrawLine(tx[7], top, tx[7], bottom);
+            DrawLine(tx[8], top, tx[8], bottom);
+            DrawFigure10_2(0);
+            SelectSlot(207);
+            DrawLine(tx[1], level, tx[3] + Length4 + 20 * ScaleX, level);
+            CircleOutline(tx[6], ty[0], Length5);
+            DrawLine(tx[7], top, tx[7], bottom);
+            DrawLine(tx[8], top, tx[8], bottom);
+            SelectSlot(190);
+            SelectSlot(80);
+            StoredDots(StoredPoints - 2);
+            Dots3(tx[4], level);
+            Dots3(tx[8], level);
+            Dots3(tx[10], ty[0]);
+            Dots3(tx[11], ty[0]);
+            Dots3(tx[10], tz[10]);
+            Dots3(tx[11], tz[11]);
+            LabelB();
+            break;
+        }
+        case 1: {
+            const double x = QuadPts[StoredPoints - 1].x;
+            Dots3(x, ty[7]);
+            Dots3(x, ty[8]);
+            if (StoredPoints == 20) {
+                Dots3(tx[8], ty[17]);
+                Dots3(tx[8], ty[18]);
+            }
+            break;
+        }
+        default:
+            SelectSlot(215);
+            SelectSlot(85);
+            Rectangle(ScreenDC, Trunc(tx[3] - Length4), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + Length4),
+                      Trunc(ty[0] + AnswerTop));
+            DrawCircle(tx[6], ty[0], Length5);
+            DrawLine(tx[4], h, tx[4], ty[0]);
+            DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
+            DrawLine(tx[1], h, tx[3] + Length4 + 20 * ScaleX, h);
+            SelectSlot(195);
+            Dots3(tx[4], h);
+            Dots3(tx[8], h);
+            DrawFigure10_2(0);
+            if (StoredPoints == 20) StoredPoints = 22;
+            SelectSlot(190);
+            SelectSlot(80);
+            StoredDots(StoredPoints);
+            EndDots();
+            LabelB();
+            break;
+        }
+    } else {
+        if (step == 34) ComputeDenseLine();
+        ClearDrawingSide();
+        DrawFigure10_2(step == 34 ? 0 : 1);
+        if (step == 34) {
+            SelectSlot(205);
+            LeftBranch(LeftFirst, 205, 205, 198);
+            LeftBranch(LeftSecond, 205, 205, 198);
+            RightBranch(RightFirst, 2, LeftFirst);
+            RightBranch(RightSecond, 3, LeftSecond);
+            SelectSlot(185);
+            SelectSlot(85);
+        } else {
+            LeftBranch(LeftFirst, 205, 185, 96);
+            LeftBranch(LeftSecond, 205, 185, 96);
+            SelectSlot(185);
+            RightBranch(RightFirst, 2, LeftFirst);
+            RightBranch(RightSecond, 3, LeftSecond);
+            SelectSlot(195);
+            SelectSlot(85);
+            const int gaps[][2] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
+                                   {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
+                                   {RightSecond, 23}, {RightSecond, 3}};
+            for (const auto& g : gaps) DrawCircle(SampleX10(g[0], g[1]), SampleY10(g[0], g[1]), 4 * ScaleY);
+            SelectSlot(185);
+        }
+        StoredDots(22);
+        EndDots();
+        if (step == 35) {
+            Dots3(QuadPts[0].x + 1 * ScaleX, tz[3]);
+            Dots3(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY);
+        }
+        LabelFont(20, 0, 3);
+        ApexLabels();
+        FrontEndLabels();
+        FinalPlanLabels();
+        if (step == 35) {
+            const double x112 = SampleX10(LeftFirst, 112);
+            const double y112 = SampleY10(LeftFirst, 112);
+            Label(QuadPts[0].x, tz[3], -24, 2, "C''");
+            Label(x112, y112, -24, 2, "C'");
+            Label(x112, 2 * ty[0] - y112, -24, -24, "C'");
+            Label(QuadPts[2].x, tz[3] + Length4, 5, -22, "D''");
+            Label(QuadPts[2].x, QuadPts[2].y, -20, 3, "D'");
+            Label(QuadPts[3].x, QuadPts[3].y, -20, -15, "D'");
+            ReleaseFont();
+            SelectSlot(181);
+            DrawLine(x112 - 24 * ScaleX, y112 + 2 * ScaleY, x112 - 9 * ScaleX, y112 + 2 * ScaleY);
+            DrawLine(QuadPts[2].x - 20 * ScaleX, QuadPts[2].y + 3 * ScaleY, QuadPts[2].x - 5 * ScaleX,
+                     QuadPts[2].y + 3 * ScaleY);
+        } else {
+            ReleaseFont();
+        }
+    }
+    ++StepIndex;
+}

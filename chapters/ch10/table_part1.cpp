@@ -1,0 +1,17 @@
+// Chapter 10, items 1-13: the cards and step functions of the first part of
+// the chapter, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch10/ch10.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {1, nullptr, Illustration10_1, nullptr},
+    {2, nullptr, Illustration10_2, nullptr},
+};
+
+const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
