@@ -32,6 +32,8 @@ void DrawFigure10_2(int mode);
 void SolveLevelPlaneLeft10_2();
 void SolveLevelPlaneRight10_2();
 void Illustration10_3();
+void DrawFigure10_3();
+void SolveTangentLevels10_3();
 void Illustration10_4();
 void Illustration10_5();
 void Illustration10_6();
@@ -46,6 +48,7 @@ void Illustration10_13();
 // ------------------------------------------------------------ text pages
 void Text10_1();
 void Text10_2();
+void Text10_3();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

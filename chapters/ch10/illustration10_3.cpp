@@ -1,0 +1,440 @@
+// Illustration 10.3: the line of intersection of an oblique circular cone
+// and a vertical circular cylinder by horizontal level planes.  The lowest
+// points lie on the common base plane; nine level planes follow, each
+// showing its section circles and, where they meet, two points; the
+// highest point comes from the level at which the cone's section touches
+// the cylinder; then the whole line from a fine pass, with its visibility.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+
+// The cycle shows nine planes, the coarse pass runs ten levels and the fine
+// pass a hundred, each counted rather than compared with the axis so that
+// the counts hold at every size.
+constexpr int CyclePlanes = 9;
+constexpr int CoarseLevels = 10;
+constexpr int FineLevels = 100;
+
+bool PlaneHasPoints10_3 = false;
+int PlanesShown = 0;
+int PassEnd = 2;   // the index I after the last pass
+
+constexpr int BranchB = 200;
+
+void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
+
+void CentreCross(double x, double y, bool downOnly) {
+    if (downOnly) {
+        DrawLine(x - 15 * ScaleX, y, x + 15 * ScaleX, y);
+        DrawLine(x, y, x, y + 15 * ScaleY);
+    } else {
+        DrawLine(x - 15 * ScaleX, y, x + 15 * ScaleY, y);
+        DrawLine(x, y - 15 * ScaleY, x, y + 15 * ScaleY);
+    }
+}
+
+void ApexLabels() {
+    LabelFont(20, 0, 3);
+    Label(tx[3], tz[3], -10, -20, "S''");
+    Label(tx[3], ty[3], -10, -20, "S'");
+    ReleaseFont();
+}
+void PlanLabels() {
+    Label(tx[7], ty[7], -12, 2, "1'");
+    Label(tx[8], ty[8], 3, 2, "2'");
+}
+void FrontLabels() {
+    Label(tx[7], OriginY, -18, 2, "1''");
+    Label(tx[8], OriginY, 5, 2, "2''");
+}
+void EndDots() {
+    Dot(tx[7], ty[7], 3);
+    Dot(tx[8], ty[8], 3);
+    Dot(tx[7], OriginY, 3);
+    Dot(tx[8], OriginY, 3);
+}
+
+void BasePoints() {
+    IntersectCircles(tx[4], ty[4], Length4, tx[0], ty[0], Length3);
+    tx[7] = IsectAX;
+    ty[7] = IsectAY;
+    tx[8] = IsectBX;
+    ty[8] = IsectBY;
+}
+
+void SectionCircle(double w) {
+    tx[10] = tx[3] + (w - tz[3]) / Slope1;
+    ty[10] = ty[3] + (tx[10] - tx[3]) * Slope25;
+    Length1 = (w - tz[3]) * Length4 / (OriginY - tz[3]);
+}
+
+bool LevelPoints() { return IntersectCircles(tx[10], ty[10], Length1, tx[0], ty[0], Length3) == 2; }
+
+double FirstLevel() { return std::fmax(tz[0], tz[3]); }
+
+// One pass of levels from the first one down; the fine pass closes both
+// branches with the base points.
+void Pass(int levels, double spacing, bool fine) {
+    LevelStep = spacing;
+    int index = 2;
+    for (int k = 0; k < levels; ++k) {
+        WorkY8 = FirstLevel() + k * LevelStep;
+        SectionCircle(WorkY8);
+        if (!LevelPoints()) continue;
+        PolyBuf[index] = Trunc(IsectAX);
+        PolyBuf[BranchB + index] = Trunc(IsectBX);
+        PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(WorkY8);
+        index += 2;
+    }
+    if (fine) {
+        PolyBuf[index] = Trunc(tx[7]);
+        PolyBuf[BranchB + index] = Trunc(tx[8]);
+        PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(OriginY);
+    }
+    PassEnd = index;
+}
+
+// The white rectangle reaches one pixel further than the axis's end pixel,
+// which the line sets.
+void ClearDrawingSide(double right) {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(right * ScaleX) + 1, ScreenHeight);
+}
+
+void Axes() {
+    SelectSlot(219);
+    DrawLine(tx[3], tz[3], tx[4], OriginY);
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[0], tz[0], tx[0], OriginY);
+}
+
+// The roots t of one touching condition, appended to the list.
+void TouchingRoots(double e, double f, double g, int& count) {
+    const double q = f * f - e * g;
+    if (q < 0) return;
+    tz[31 + count++] = (-f + std::sqrt(q)) / e;
+    tz[31 + count++] = (-f - std::sqrt(q)) / e;
+}
+
+// Step 7: the plane painted over, the figure again, and the cycle test.
+void PaintOverPlane() {
+    SelectSlot(215);
+    DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
+    CircleOutline(tx[10], ty[10], Length1);
+    SelectSlot(195);
+    SelectSlot(85);
+    Dot(tx[10], ty[10], 2);
+    Dot(tx[10], WorkY8, 2);
+    if (PlaneHasPoints10_3) {
+        Dot(tx[11], ty[11], 3);
+        Dot(tx[12], ty[12], 3);
+        DrawLine(tx[11], ty[11], tx[11], WorkY8);
+        DrawLine(tx[12], ty[12], tx[12], WorkY8);
+    }
+    DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
+    CircleOutline(tx[10], ty[10], Length1);
+    DrawLine(tx[10], WorkY8, tx[10], ty[10]);
+    DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
+    CentreCross(tx[10], ty[10], true);
+    DrawFigure10_3();
+    SelectSlot(190);
+    SelectSlot(80);
+    if (PlaneHasPoints10_3) {
+        Dot(tx[11], WorkY8, 2);
+        Dot(tx[12], WorkY8, 2);
+    }
+    EndDots();
+    if (PlanesShown < CyclePlanes) StepIndex = 3;
+}
+
+// The eleven dashes of the hidden part of the line: segments, first index.
+const int HiddenDashes[][2] = {{2, 0},  {2, 200}, {5, 8},  {4, 208}, {5, 26}, {5, 226},
+                               {5, 40}, {5, 54},  {5, 68}, {5, 82},  {5, 96}};
+
+const TextLine PageLines[] = {
+    {458, 30, "Пересекая круговой конус (прямой или"},
+    {440, 50, "наклонный)  и  круговой  цилиндр  (пря-"},
+    {440, 70, "мой  или  наклонный)  горизонтальны-"},
+    {440, 90, "ми  плоскостями  уровня,  получают  на"},
+    {440, 110, "горизонтальной  проекции  две  окруж-"},
+    {440, 130, "ности,  центры  которых  лежат  на  осях"},
+    {440, 150, "конуса  и  цилиндра."},
+    {458, 170, "Общие  точки  этих  окружностей  яв-"},
+    {440, 190, "ляются  точками  линии  пересечения"},
+    {440, 210, "конуса  и  цилиндра."},
+};
+
+}  // namespace
+
+// Prints in the colour in force (the black the figure set).
+void Text10_3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void SolveTangentLevels10_3() {
+    const double a = tx[0] - tx[3], b = ty[0] - ty[3];
+    const double c = tx[4] - tx[3], d = ty[4] - ty[3];
+    const double r = Length3, R = Length4;
+    const double e = R * R - c * c - d * d;
+    const double g = r * r - a * a - b * b;
+    int count = 0;
+    TouchingRoots(e, r * R + a * c + b * d, g, count);
+    TouchingRoots(e, -r * R + a * c + b * d, g, count);
+    int kept = 0;
+    for (int n = 0; n < count; ++n) {
+        const double t = tz[31 + n];
+        if (t > 0 && t <= 1) tz[31 + kept++] = t;
+    }
+    for (int n = 0; n < kept; ++n) {
+        const double t = tz[31 + n];
+        tx[21 + n] = (1 - t) * tx[3] + t * tx[4];
+        ty[21 + n] = (1 - t) * ty[3] + t * ty[4];
+        tz[21 + n] = (1 - t) * tz[3] + t * OriginY;
+    }
+}
+
+void DrawFigure10_3() {
+    SelectSlot(181);
+    DrawLine(0, OriginY, 420 * ScaleX, OriginY);
+    CentreCross(tx[0], ty[0], false);
+    CentreCross(tx[4], ty[4], false);
+    Axes();
+    SelectSlot(205);
+    DrawLine(tx[1], OriginY, tx[1], tz[0]);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
+    CircleOutline(tx[0], ty[0], Length3);
+    DrawLine(tx[3], tz[3], tx[5], OriginY);
+    LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+    CircleOutline(tx[4], ty[4], Length4);
+    SelectSlot(185);
+    SelectSlot(75);
+    Dot(tx[3], ty[3], 2);
+    SetTextColor(ScreenDC, 0);
+    ApexLabels();
+}
+
+void Illustration10_3() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.3  Цилиндр  и  конус");
+        OriginY = 250 * ScaleY;
+        Length3 = 68 * ScaleX;
+        tx[0] = 190 * ScaleX;
+        ty[0] = OriginY + 220 * ScaleY;
+        tz[0] = OriginY - 220 * ScaleY;
+        tx[1] = tx[0] - Length3;
+        tx[2] = tx[0] + Length3;
+        Length4 = 130 * ScaleX;
+        tx[3] = 300 * ScaleX;
+        ty[3] = OriginY + 120 * ScaleY;
+        tz[3] = OriginY - 200 * ScaleY;
+        tx[4] = 210 * ScaleX;
+        ty[4] = OriginY + 150 * ScaleY;
+        tx[5] = tx[4] - Length4;
+        tx[6] = tx[4] + Length4;
+        Slope1 = (tz[3] - OriginY) / (tx[3] - tx[4]);
+        Slope25 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+        WorkX3 = std::fmin(tx[1], tx[5]) - 10 * ScaleX;
+        WorkX4 = std::fmax(tx[2], tx[6]) + 10 * ScaleX;
+        PlanesShown = 0;
+        PlaneHasPoints10_3 = false;
+        DrawFigure10_3();
+        Text10_3();
+        break;
+    case 1:
+        BasePoints();
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[7], ty[7], 3);
+        Dot(tx[8], ty[8], 3);
+        LabelFont(16, 0, 0);
+        PlanLabels();
+        ReleaseFont();
+        break;
+    case 2:
+        BasePoints();
+        SelectSlot(131);
+        DrawLine(tx[7], ty[7], tx[7], OriginY);
+        DrawLine(tx[8], ty[8], tx[8], OriginY);
+        SelectSlot(190);
+        EndDots();
+        LabelFont(16, 0, 0);
+        FrontLabels();
+        ReleaseFont();
+        break;
+    case 3:
+        WorkY8 = FirstLevel();
+        LevelStep = 20 * ScaleY;
+        PlanesShown = 0;
+        SelectSlot(195);
+        DrawLine(tx[7], ty[7], tx[7], OriginY);
+        DrawLine(tx[8], ty[8], tx[8], OriginY);
+        SelectSlot(190);
+        EndDots();
+        break;
+    case 4:
+        ++PlanesShown;
+        WorkY8 = FirstLevel() + PlanesShown * LevelStep;
+        PlaneHasPoints10_3 = false;
+        SectionCircle(WorkY8);
+        SelectSlot(131);
+        DrawLine(tx[10], WorkY8, tx[10], ty[10]);
+        DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
+        SelectSlot(181);
+        CentreCross(tx[10], ty[10], true);
+        SelectSlot(207);
+        DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
+        CircleOutline(tx[10], ty[10], Length1);
+        CircleOutline(tx[0], ty[0], Length3);
+        SelectSlot(190);
+        SelectSlot(85);
+        Dot(tx[10], ty[10], 2);
+        Dot(tx[10], WorkY8, 2);
+        break;
+    case 5:
+        if (LevelPoints()) {
+            tx[11] = IsectAX;
+            ty[11] = IsectAY;
+            tx[12] = IsectBX;
+            ty[12] = IsectBY;
+            SelectSlot(190);
+            SelectSlot(80);
+            Dot(tx[11], ty[11], 2);
+            Dot(tx[12], ty[12], 2);
+            PlaneHasPoints10_3 = true;
+        } else {
+            StepIndex = 7;
+            PaintOverPlane();
+        }
+        break;
+    case 6:
+        SelectSlot(183);
+        DrawLine(tx[11], ty[11], tx[11], WorkY8);
+        DrawLine(tx[12], ty[12], tx[12], WorkY8);
+        SelectSlot(190);
+        Dot(tx[11], WorkY8, 2);
+        Dot(tx[12], WorkY8, 2);
+        Dot(tx[11], ty[11], 2);
+        Dot(tx[12], ty[12], 2);
+        break;
+    case 7: PaintOverPlane(); break;
+    case 8:
+        SolveTangentLevels10_3();
+        Length1 = Length4 * tz[31];
+        SelectSlot(131);
+        DrawLine(tx[21], ty[21], tx[21], tz[21]);
+        DrawLine(tx[21] + Length1, ty[21], tx[21] + Length1, tz[21]);
+        SelectSlot(181);
+        CentreCross(tx[21], ty[21], true);
+        SelectSlot(207);
+        SelectSlot(85);
+        DrawLine(WorkX3, tz[21], WorkX4, tz[21]);
+        CircleOutline(tx[21], ty[21], Length1);
+        CircleOutline(tx[0], ty[0], Length3);
+        SelectSlot(190);
+        Dot(tx[21], ty[21], 2);
+        Dot(tx[21], tz[21], 2);
+        break;
+    case 9:
+        Slope20 = (ty[21] - ty[0]) / (tx[21] - tx[0]);
+        IntersectLineCircle(tx[0], ty[0], Length3, tx[21], ty[21], Slope20);
+        tx[40] = IsectBX;
+        ty[40] = IsectBY;
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[40], ty[40], 2);
+        break;
+    case 10:
+        SelectSlot(183);
+        DrawLine(tx[40], ty[40], tx[40], tz[21]);
+        SelectSlot(190);
+        Dot(tx[40], tz[21], 2);
+        break;
+    case 11:
+        Pass(CoarseLevels, 20 * ScaleY, false);
+        ClearDrawingSide(400);
+        DrawFigure10_3();
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int i = 2; i <= PassEnd - 2; i += 2) {
+            Dot(PolyBuf[i], PolyBuf[i + 1], 2);
+            Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
+        }
+        Dot(tx[40], tz[21], 2);
+        Dot(tx[7], OriginY, 2);
+        Dot(tx[8], OriginY, 2);
+        Dot(tx[7], ty[7], 2);
+        Dot(tx[8], ty[8], 2);
+        LabelFont(16, 0, 0);
+        FrontLabels();
+        PlanLabels();
+        ReleaseFont();
+        break;
+    case 12:
+        PolyBuf[0] = PolyBuf[BranchB] = Trunc(tx[40]);
+        PolyBuf[1] = PolyBuf[BranchB + 1] = Trunc(tz[21]);
+        Pass(FineLevels, 2 * ScaleY, true);
+        ClearDrawingSide(400);
+        DrawFigure10_3();
+        SelectSlot(205);
+        DrawPolyBuf(PassEnd / 2, 0);
+        DrawPolyBuf(PassEnd / 2, BranchB);
+        Pass(CoarseLevels, 20 * ScaleY, false);
+        SelectSlot(185);
+        SelectSlot(85);
+        for (int i = 0; i <= PassEnd - 2; i += 2) {
+            Dot(PolyBuf[i], PolyBuf[i + 1], 2);
+            Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
+        }
+        Dot(tx[7], OriginY, 2);
+        Dot(tx[8], OriginY, 2);
+        break;
+    case 13: {
+        Pass(FineLevels, 2 * ScaleY, true);
+        const int end = PassEnd;
+        Slope20 = (tz[3] - OriginY) / (tx[3] - tx[5]);
+        tz[1] = tz[3] + (tx[1] - tx[3]) * Slope20;
+        tz[2] = tz[3] + (tx[2] - tx[3]) * Slope20;
+        ClearDrawingSide(420);
+        SelectSlot(181);
+        CentreCross(tx[0], ty[0], false);
+        CentreCross(tx[4], ty[4], false);
+        Axes();
+        SelectSlot(185);
+        SelectSlot(75);
+        Dot(tx[3], ty[3], 2);
+        DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
+        SelectSlot(205);
+        DrawLine(tx[1], OriginY - 8 * ScaleY, tx[1], tz[0]);
+        LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
+        LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY - 58 * ScaleY));
+        CircleOutline(tx[0], ty[0], Length3);
+        CircleOutline(tx[4], ty[4], Length4);
+        DrawLine(tx[1], tz[1], tx[5], OriginY);
+        LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
+        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+        LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[2]));
+        DrawPolyBuf(10, end - 20);
+        DrawPolyBuf(32, end + 136);
+        SelectSlot(220);
+        DrawLine(tx[2], OriginY, tx[2], OriginY - 58 * ScaleY);
+        DrawLine(tx[2], tz[2], tx[1], tz[1]);
+        SelectSlot(185);
+        for (const auto& dash : HiddenDashes) DrawPolyBuf(dash[0], dash[1]);
+        ApexLabels();
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
