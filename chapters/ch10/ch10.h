@@ -35,6 +35,8 @@ void Illustration10_3();
 void DrawFigure10_3();
 void SolveTangentLevels10_3();
 void Illustration10_4();
+void SolveIncircle10_4();
+void DrawFigure10_4();
 void Illustration10_5();
 void Illustration10_6();
 void Illustration10_7();
@@ -49,6 +51,7 @@ void Illustration10_13();
 void Text10_1();
 void Text10_2();
 void Text10_3();
+void Text10_4();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

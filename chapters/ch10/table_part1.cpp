@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {1, nullptr, Illustration10_1, nullptr},
     {2, nullptr, Illustration10_2, nullptr},
     {3, nullptr, Illustration10_3, nullptr},
+    {4, nullptr, Illustration10_4, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,513 @@
+// Illustration 10.4: the line of intersection of a triangular pyramid and a
+// vertical cylinder inscribed in its base, by horizontal level planes.  The
+// points where the edges pierce the cylinder, where its circle touches the
+// base edges and where its contour generatrices meet the faces come first;
+// eleven level planes follow, six presses each; then the three arcs of
+// ellipses from a fine pass, visible and hidden.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 20;
+constexpr int CyclePlanes = 11;
+// The fine pass runs 94 levels above the axis, counted so that no level
+// falls on the axis by rounding.
+constexpr int FineLevels = 94;
+
+// One stretch of the line: its first PolyBuf index, the slot of its level
+// point and the point of touching it ends at.
+struct Stretch {
+    int first, slot, end;
+};
+const Stretch Stretches[6] = {{0, 14, 5}, {200, 15, 5}, {400, 16, 6}, {600, 17, 6}, {800, 18, 7}, {1000, 19, 7}};
+
+int StretchIndex10_4[6] = {2, 2, 2, 2, 2, 2};
+int PlaneCount10_4 = 0;
+bool FoundNow[6] = {};
+
+void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
+void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+
+double Left() { return tx[4] - Length1; }
+double Right() { return tx[4] + Length1; }
+
+// The foot of the perpendicular from the centre to the line through
+// (px, py) of slope k.
+void Foot(int slot, double px, double py, double k) {
+    IntersectLines(tx[4], ty[4], -1 / k, px, py, k);
+    tx[slot] = LineIsectX;
+    ty[slot] = LineIsectY;
+}
+
+void Pierce(int slot, int vertex, double slope) {
+    IntersectLineCircle(tx[4], ty[4], Length1, tx[0], ty[0], slope);
+    if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[0], ty[0], IsectAX, IsectAY)) {
+        tx[slot] = IsectAX;
+        ty[slot] = IsectAY;
+    } else {
+        tx[slot] = IsectBX;
+        ty[slot] = IsectBY;
+    }
+}
+
+void ResetStretches() {
+    for (int& i : StretchIndex10_4) i = 2;
+}
+
+// The section triangle of the level w.
+void SectionTriangle(double w) {
+    tx[11] = (w - OriginY) / Slope8 + tx[1];
+    tx[12] = (w - OriginY) / Slope9 + tx[2];
+    tx[13] = (w - OriginY) / Slope10 + tx[3];
+    ty[11] = (tx[11] - tx[1]) * Slope5 + ty[1];
+    ty[12] = (tx[12] - tx[2]) * Slope6 + ty[2];
+    ty[13] = (tx[13] - tx[3]) * Slope7 + ty[3];
+}
+
+void Store(int s, double x, double y, double w) {
+    FoundNow[s] = true;
+    tx[Stretches[s].slot] = x;
+    ty[Stretches[s].slot] = y;
+    const int i = Stretches[s].first + StretchIndex10_4[s];
+    PolyBuf[i] = Trunc(x);
+    PolyBuf[i + 1] = Trunc(w);
+    StretchIndex10_4[s] += 2;
+}
+
+// The points of the level w on the three sides of its section triangle.
+void LevelPoints(double w) {
+    struct Side {
+        int a, b;
+        double k;
+    };
+    const Side sides[3] = {{11, 12, Slope2}, {11, 13, Slope3}, {12, 13, Slope4}};
+    for (bool& f : FoundNow) f = false;
+    for (int s = 0; s < 3; ++s) {
+        const Side& side = sides[s];
+        if (IntersectLineCircle(tx[4], ty[4], Length1, tx[side.a], ty[side.a], side.k) == 0) continue;
+        const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+        if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay)) Store(2 * s, ax, ay, w);
+        if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], bx, by))
+            Store(2 * s + 1, bx, by, w);
+    }
+}
+
+void DrawStretch(int s) { DrawPolyBuf(StretchIndex10_4[s] / 2, Stretches[s].first); }
+
+double FirstLevel() { return std::fmin(tz[8], std::fmin(tz[9], tz[10])); }
+
+void ClearDrawingSide() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+}
+
+void CentreLines() {
+    SelectSlot(219);
+    Line(Left() - 10 * ScaleX, ty[4], Right() + 10 * ScaleX, ty[4]);
+    Line(tx[4], ty[4] - Length1 - 10 * ScaleY, tx[4], ty[4] + Length1 + 10 * ScaleY);
+}
+
+void VertexLabels() {
+    LabelFont(20, 0, 3);
+    Label(tx[3], ty[3], -17, -10, "A'");
+    Label(tx[1], ty[1], -17, 0, "B'");
+    Label(tx[2], ty[2], 5, -10, "C'");
+    Label(tx[0], ty[0], 8, -5, "S'");
+    Label(tx[3], OriginY, -20, -10, "A''");
+    Label(tx[1], OriginY, -8, 2, "B''");
+    Label(tx[2], OriginY, 5, -10, "C''");
+    Label(tx[0], tz[0], -18, -10, "S''");
+    ReleaseFont();
+}
+
+// The frontal points 1'' to 8'' with their labels.
+void FrontPoints() {
+    SelectSlot(190);
+    SelectSlot(80);
+    Dot(tx[10], tz[10], 3);
+    Dot(tx[8], tz[8], 3);
+    Dot(tx[9], tz[9], 3);
+    Dot(tx[6], OriginY, 3);
+    Dot(tx[5], OriginY, 3);
+    Dot(tx[7], OriginY, 3);
+    Dot(tx[102], tz[102], 3);
+    Dot(tx[103], tz[103], 3);
+    LabelFont(16, 0, 0);
+    Label(tx[10], tz[10], -5, -22, "1''");
+    Label(tx[8], tz[8], 5, -15, "2''");
+    Label(tx[9], tz[9], -2, -20, "3''");
+    Label(tx[6], OriginY, -16, 3, "4''");
+    Label(tx[5], OriginY, -16, 3, "5''");
+    Label(tx[7], OriginY, -16, 3, "6''");
+    Label(tx[102], tz[102], -18, -8, "7''");
+    Label(tx[103], tz[103], 5, -8, "8''");
+    ReleaseFont();
+}
+
+void PiercingDots() {
+    for (int k = 8; k <= 10; ++k) {
+        Dot(tx[k], ty[k], 3);
+        Dot(tx[k], tz[k], 3);
+    }
+}
+void TouchingDots() {
+    for (int k = 5; k <= 7; ++k) Dot(tx[k], ty[k], 3);
+}
+void TouchingFrontDots() {
+    for (int k = 5; k <= 7; ++k) Dot(tx[k], OriginY, 3);
+}
+void TouchingLinks() {
+    for (int k = 5; k <= 7; ++k) Line(tx[k], ty[k], tx[k], OriginY);
+}
+
+const TextLine PageLines[] = {
+    {510, 20, "Линия пересечения цилиндра и пи-"},
+    {495, 40, "рамиды  -  кривая,  составленная"},
+    {495, 60, "из  дуг  эллипсов."},
+    {510, 80, "Здесь  цилиндр  -  горизонтально"},
+    {495, 100, "проецирующий,  поэтому  вспомо-"},
+    {495, 120, "гательными  плоскостями  для  по-"},
+    {495, 140, "строения  линии  удобно  взять"},
+    {495, 160, "горизонтальные  плоскости"},
+    {495, 180, "уровня."},
+};
+
+}  // namespace
+
+// Prints in the colour in force (the black the figure set).
+void Text10_4() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void SolveIncircle10_4() {
+    Slope2 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
+    Slope3 = SlopeOf(tx[1], ty[1], tx[3], ty[3]);
+    Slope4 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
+    IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], Slope2);
+    double mx = IsectBX, my = IsectBY;
+    IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], Slope3);
+    mx = (mx + IsectAX) / 2;
+    my = (my + IsectAY) / 2;
+    Slope25 = SlopeOf(tx[1], ty[1], mx, my);
+    IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], Slope2);
+    mx = IsectAX;
+    my = IsectAY;
+    IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], Slope4);
+    mx = (mx + IsectAX) / 2;
+    my = (my + IsectAY) / 2;
+    Slope1 = SlopeOf(tx[2], ty[2], mx, my);
+    IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope1);
+    tx[4] = LineIsectX;
+    ty[4] = LineIsectY;
+    Foot(5, tx[1], ty[1], Slope2);
+    Length1 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
+    Foot(6, tx[1], ty[1], Slope3);
+    Foot(7, tx[2], ty[2], Slope4);
+    tz[4] = tz[0] - 10 * ScaleY;
+}
+
+void DrawFigure10_4() {
+    CentreLines();
+    SelectSlot(205);
+    Line(tx[1], ty[1], tx[2], ty[2]);
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+    for (int k = 1; k <= 3; ++k) Line(tx[0], ty[0], tx[k], ty[k]);
+    for (int k = 1; k <= 3; ++k) Line(tx[0], tz[0], tx[k], OriginY);
+    Line(tx[2], OriginY, tx[3], OriginY);
+    CircleOutline(tx[4], ty[4], Length1);
+    Line(Left(), OriginY, Left(), tz[4]);
+    LineTo(ScreenDC, Trunc(Right()), Trunc(tz[4]));
+    LineTo(ScreenDC, Trunc(Right()), Trunc(OriginY));
+    SetTextColor(ScreenDC, 0);
+    VertexLabels();
+}
+
+void Illustration10_4() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.4  Пирамида  и  цилиндр");
+        OriginY = 273 * ScaleY;
+        OriginX = 470 * ScaleX;
+        tx[0] = 295 * ScaleX;
+        ty[0] = OriginY + 120 * ScaleY;
+        tz[0] = OriginY - 250 * ScaleY;
+        tx[1] = 335 * ScaleX;
+        ty[1] = OriginY + 270 * ScaleY;
+        tx[2] = 420 * ScaleX;
+        ty[2] = OriginY + 50 * ScaleY;
+        tx[3] = 45 * ScaleX;
+        ty[3] = OriginY + 85 * ScaleY;
+        PlaneCount10_4 = 0;
+        ResetStretches();
+        SolveIncircle10_4();
+        DrawFigure10_4();
+        Text10_4();
+        break;
+    case 1:
+        Slope5 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+        Slope6 = SlopeOf(tx[0], ty[0], tx[2], ty[2]);
+        Slope7 = SlopeOf(tx[0], ty[0], tx[3], ty[3]);
+        Pierce(8, 1, Slope5);
+        Pierce(9, 2, Slope6);
+        Pierce(10, 3, Slope7);
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[8], ty[8], 3);
+        Dot(tx[9], ty[9], 3);
+        Dot(tx[10], ty[10], 3);
+        LabelFont(16, 0, 0);
+        Label(tx[8], ty[8], 7, -2, "2'");
+        Label(tx[9], ty[9], 10, -5, "3'");
+        Label(tx[10], ty[10], -12, -19, "1'");
+        ReleaseFont();
+        break;
+    case 2:
+        Slope8 = (OriginY - tz[0]) / (tx[1] - tx[0]);
+        Slope9 = (OriginY - tz[0]) / (tx[2] - tx[0]);
+        Slope10 = (OriginY - tz[0]) / (tx[3] - tx[0]);
+        tz[8] = tz[0] + (tx[8] - tx[0]) * Slope8;
+        tz[9] = tz[0] + (tx[9] - tx[0]) * Slope9;
+        tz[10] = tz[0] + (tx[10] - tx[0]) * Slope10;
+        SelectSlot(183);
+        for (int k = 8; k <= 10; ++k) Line(tx[k], ty[k], tx[k], tz[k]);
+        SelectSlot(190);
+        PiercingDots();
+        LabelFont(16, 0, 0);
+        Label(tx[8], tz[8], 5, -15, "2''");
+        Label(tx[9], tz[9], -2, -20, "3''");
+        Label(tx[10], tz[10], -5, -22, "1''");
+        ReleaseFont();
+        break;
+    case 3:
+        SelectSlot(195);
+        for (int k = 8; k <= 10; ++k) Line(tx[k], ty[k], tx[k], tz[k]);
+        SelectSlot(190);
+        for (int k = 8; k <= 10; ++k) {
+            Dot(tx[k], ty[k], 3);
+            Dot(tx[k], tz[k] + (k == 10 ? ScaleY : 0), 3);
+        }
+        break;
+    case 4:
+        TouchingDots();
+        LabelFont(16, 0, 0);
+        Label(tx[5], ty[5], 5, -2, "5'");
+        Label(tx[6], ty[6], -10, 3, "4'");
+        Label(tx[7], ty[7], -14, -16, "6'");
+        ReleaseFont();
+        break;
+    case 5:
+        SelectSlot(183);
+        TouchingLinks();
+        SelectSlot(190);
+        TouchingDots();
+        TouchingFrontDots();
+        LabelFont(16, 0, 0);
+        Label(tx[5], OriginY, -16, 3, "5''");
+        Label(tx[6], OriginY, -16, 3, "4''");
+        Label(tx[7], OriginY, -16, 3, "6''");
+        Label(tx[9], ty[9], 10, -5, "3'");
+        ReleaseFont();
+        break;
+    case 6: {
+        AnswerTop = FirstLevel();
+        WorkY8 = (OriginY - AnswerTop) / 12;
+        ResetStretches();
+        const int starts[6] = {8, 9, 10, 8, 10, 9};
+        for (int s = 0; s < 6; ++s) {
+            PolyBuf[Stretches[s].first] = Trunc(tx[starts[s]]);
+            PolyBuf[Stretches[s].first + 1] = Trunc(tz[starts[s]]);
+        }
+        SelectSlot(195);
+        TouchingLinks();
+        SelectSlot(190);
+        TouchingDots();
+        TouchingFrontDots();
+        break;
+    }
+    case 7:
+        SelectSlot(181);
+        Line(Right(), ty[4], Right() + 30 * ScaleX, ty[4] + 20 * ScaleY);
+        LineTo(ScreenDC, Trunc(Right() + 50 * ScaleX), Trunc(ty[4] + 20 * ScaleY));
+        SelectSlot(190);
+        Dot(Left(), ty[4], 3);
+        Dot(Right(), ty[4], 3);
+        LabelFont(16, 0, 0);
+        Label(Left(), ty[4], -14, -17, "7'");
+        Label(Right(), ty[4], 35, 3, "8'");
+        ReleaseFont();
+        break;
+    case 8:
+        Slope20 = (ty[0] - ty[4]) / ((tx[0] - tx[4]) + Length1);
+        Slope21 = (ty[0] - ty[4]) / ((tx[0] - tx[4]) - Length1);
+        IntersectLines(tx[0], ty[0], Slope20, tx[1], ty[1], Slope3);
+        tx[100] = LineIsectX;
+        ty[100] = LineIsectY;
+        IntersectLines(tx[0], ty[0], Slope21, tx[1], ty[1], Slope2);
+        tx[101] = LineIsectX;
+        ty[101] = LineIsectY;
+        SelectSlot(190);
+        Line(tx[0], ty[0], tx[100], ty[100]);
+        Line(tx[0], ty[0], tx[101], ty[101]);
+        SelectSlot(85);
+        Dot(tx[100], ty[100], 2);
+        Dot(tx[101], ty[101], 2);
+        break;
+    case 9:
+        SelectSlot(183);
+        Line(tx[100], OriginY, tx[100], ty[100]);
+        Line(tx[101], OriginY, tx[101], ty[101]);
+        SelectSlot(190);
+        Line(tx[100], OriginY, tx[0], tz[0]);
+        Line(tx[101], OriginY, tx[0], tz[0]);
+        Dot(tx[100], ty[100], 2);
+        Dot(tx[101], ty[101], 2);
+        Dot(tx[100], OriginY, 2);
+        Dot(tx[101], OriginY, 2);
+        break;
+    case 10:
+        Slope22 = (tz[0] - OriginY) / (tx[0] - tx[100]);
+        Slope23 = (tz[0] - OriginY) / (tx[0] - tx[101]);
+        tx[102] = tx[0] - Length1 - ScaleX;
+        tz[102] = tz[0] - Length1 * Slope22 + ScaleY;
+        tx[103] = tx[0] + Length1 - ScaleX;
+        tz[103] = tz[0] + Length1 * Slope23 - 2 * ScaleY;
+        SelectSlot(80);
+        Dot(tx[102], tz[102], 3);
+        Dot(tx[103], tz[103], 3);
+        LabelFont(16, 0, 0);
+        Label(tx[102], tz[102], -18, -8, "7''");
+        Label(tx[103], tz[103], 5, -8, "8''");
+        ReleaseFont();
+        PlaneCount10_4 = 0;
+        ResetStretches();
+        break;
+    case 11:
+        ClearDrawingSide();
+        DrawFigure10_4();
+        FrontPoints();
+        break;
+    case 12:
+        AnswerTop = FirstLevel() + (PlaneCount10_4 + 1) * WorkY8;
+        SectionTriangle(AnswerTop);
+        SelectSlot(207);
+        Line(5 * ScaleX, AnswerTop, OriginX - 5 * ScaleX, AnswerTop);
+        break;
+    case 13:
+        SelectSlot(190);
+        SelectSlot(85);
+        for (int k = 11; k <= 13; ++k) Dot(tx[k], AnswerTop, 2);
+        break;
+    case 14:
+        SelectSlot(183);
+        Line(tx[12], AnswerTop, tx[12], ty[12]);
+        Line(tx[13], AnswerTop, tx[13], ty[13]);
+        SelectSlot(207);
+        Line(tx[11], ty[11], tx[12], ty[12]);
+        LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+        LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+        SelectSlot(190);
+        Dot(tx[12], AnswerTop, 2);
+        Dot(tx[13], AnswerTop, 2);
+        for (int k = 11; k <= 13; ++k) Dot(tx[k], ty[k], 2);
+        break;
+    case 15:
+        LevelPoints(AnswerTop);
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int s = 0; s < 6; ++s)
+            if (FoundNow[s]) Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
+        break;
+    case 16:
+        SelectSlot(183);
+        for (int s = 0; s < 6; ++s)
+            if (FoundNow[s]) Line(tx[Stretches[s].slot], ty[Stretches[s].slot], tx[Stretches[s].slot], AnswerTop);
+        SelectSlot(190);
+        for (int s = 0; s < 6; ++s)
+            if (FoundNow[s]) {
+                Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
+                Dot(tx[Stretches[s].slot], AnswerTop, 3);
+            }
+        break;
+    case 17:
+        ClearDrawingSide();
+        DrawFigure10_4();
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int s = 0; s < 6; ++s) {
+            if (StretchIndex10_4[s] <= 2) continue;
+            for (int i = 0; i < StretchIndex10_4[s]; i += 2)
+                Dot(PolyBuf[Stretches[s].first + i], PolyBuf[Stretches[s].first + i + 1], 2);
+        }
+        FrontPoints();
+        if (PlaneCount10_4 < CyclePlanes - 1) {
+            ++PlaneCount10_4;
+            StepIndex = 11;
+        }
+        break;
+    case 18:
+        WorkY8 = (OriginY - FirstLevel()) / 95;
+        ResetStretches();
+        for (int k = 1; k <= FineLevels; ++k) {
+            const double w = FirstLevel() + k * WorkY8;
+            SectionTriangle(w);
+            LevelPoints(w);
+        }
+        for (int s = 0; s < 6; ++s) {
+            const int i = Stretches[s].first + StretchIndex10_4[s];
+            PolyBuf[i] = Trunc(tx[Stretches[s].end]);
+            PolyBuf[i + 1] = Trunc(OriginY);
+        }
+        SelectSlot(205);
+        DrawStretch(0);
+        DrawStretch(3);
+        DrawStretch(1);
+        DrawStretch(2);
+        SelectSlot(185);
+        DrawStretch(4);
+        DrawStretch(5);
+        break;
+    case 19:
+        Slope20 = (tz[0] - OriginY) / (tx[0] - tx[2]);
+        Slope21 = (tz[0] - OriginY) / (tx[0] - tx[3]);
+        tz[100] = (Right() - tx[2]) * Slope20 + OriginY;
+        tz[101] = (Left() - tx[3]) * Slope21 + OriginY;
+        ClearDrawingSide();
+        SelectSlot(205);
+        Line(tx[2], OriginY, Right(), tz[100]);
+        Line(Right(), tz[4], Right(), OriginY - 30 * ScaleY);
+        Line(tx[3], OriginY, Left(), tz[101]);
+        Line(Left(), tz[4], Left(), OriginY - 90 * ScaleY);
+        Line(tx[1], OriginY, PolyBuf[0], PolyBuf[1]);
+        Line(Left(), tz[4], Right(), tz[4]);
+        Line(tx[2], OriginY, tx[3], OriginY);
+        for (int k = 1; k <= 3; ++k) Line(tx[0], ty[0], tx[k], ty[k]);
+        CircleOutline(tx[4], ty[4], Length1);
+        Line(tx[1], ty[1], tx[2], ty[2]);
+        LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
+        LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+        DrawStretch(0);
+        DrawStretch(3);
+        DrawStretch(1);
+        DrawStretch(2);
+        SelectSlot(220);
+        DrawStretch(4);
+        DrawStretch(5);
+        Line(tx[0], tz[0], Right(), tz[100]);
+        Line(Right(), OriginY, Right(), OriginY - 30 * ScaleY);
+        Line(tx[0], tz[0], Left(), tz[101]);
+        Line(Left(), OriginY, Left(), OriginY - 90 * ScaleY);
+        Line(tx[0], tz[0], PolyBuf[0], PolyBuf[1]);
+        CentreLines();
+        VertexLabels();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
