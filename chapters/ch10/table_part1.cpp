@@ -6,10 +6,10 @@
 namespace {
 
 const IllustrationEntry Items[] = {
-    {1, nullptr, Illustration10_1, nullptr},
-    {2, nullptr, Illustration10_2, nullptr},
-    {3, nullptr, Illustration10_3, nullptr},
-    {4, nullptr, Illustration10_4, nullptr},
+    {1, Card10_1, Illustration10_1, nullptr},
+    {2, Card10_2, Illustration10_2, nullptr},
+    {3, Card10_3, Illustration10_3, nullptr},
+    {4, Card10_4, Illustration10_4, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,136 @@
+// Chapter 10, illustrations 10.1-10.13: the points the constructions find
+// at 800x600 against what the geometry gives, and the counts of planes and
+// dense samples that the final pictures rely on, at every size.
+#include <cmath>
+
+#include "chapters/ch10/ch10.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+enum Coord { X, Y, Z };   // tx, ty, tz
+
+struct Expected {
+    int index;
+    Coord coord;
+    double value;
+};
+
+struct Construction {
+    const char* item;
+    int presses;   // presses after the opening one
+    std::vector<Expected> points;
+};
+
+double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+
+void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
+
+const Construction Constructions[] = {
+    // 10.1: A'' (one unit lowered) and B'' on the cone's right generator.
+    {"10.1", 1, {{10, X, 198.0}, {10, Z, 75.6}, {11, X, 290.3}, {11, Z, 251.5}}},
+    // 10.2: A'' and B'' on the cylinder's circle.
+    {"10.2", 1, {{10, X, 198.0}, {10, Z, 65.6}, {11, X, 290.3}, {11, Z, 241.5}}},
+    // 10.3: 1' and 2' on the base plane; the level and centre of tangency
+    // and the highest point.
+    {"10.3", 36,
+     {{7, X, 130.4}, {7, Y, 502.8}, {8, X, 223.2}, {8, Y, 529.3}, {31, Z, 0.3762}, {21, Z, 125.2},
+      {21, X, 266.1}, {21, Y, 381.3}, {40, X, 234.3}, {40, Y, 418.4}}},
+    // 10.4: the inscribed cylinder, the piercing points and 7'', 8''.
+    {"10.4", 10,
+     {{4, X, 294.06}, {4, Y, 418.26}, {5, X, 371.6}, {5, Y, 448.2}, {6, X, 249.3}, {6, Y, 488.4},
+      {7, X, 286.3}, {7, Y, 335.5}, {10, X, 219.06}, {10, Y, 382.37}, {10, Z, 98.94}, {8, X, 322.56},
+      {8, Y, 496.37}, {8, Z, 195.28}, {9, X, 353.57}, {9, Y, 360.20}, {9, Z, 140.15}, {102, X, 210.9},
+      {102, Z, 180.7}, {103, X, 377.1}, {103, Z, 258.4}}},
+};
+
+class Constructions10 : public testing::TestWithParam<Construction> {};
+
+TEST_P(Constructions10, PointsLieWhereTheGeometryPutsThem) {
+    const Construction& c = GetParam();
+    const bool ran = bt::RunMorlin(
+        {[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+         [&] {
+             for (const Expected& e : c.points) {
+                 const double tolerance = e.index == 31 && e.coord == Z ? 0.0005 : 0.15;
+                 EXPECT_NEAR(Value(e.index, e.coord), e.value, tolerance)
+                     << c.item << " point " << e.index << " coordinate " << e.coord;
+             }
+         }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, Constructions10, testing::ValuesIn(Constructions));
+
+struct Size {
+    int width, height;
+};
+// The 4:3 sizes users get; the counts of the dense sweeps are fitted to them.
+const Size Sizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1152, 864}, {1384, 1038}, {1600, 1200}};
+// Other shapes arise only headless: there the points must stay real.
+const Size OtherShapes[] = {{1280, 1024}, {1366, 768}, {800, 600}};
+
+std::string SizeName(const testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+class Sweeps10 : public testing::TestWithParam<Size> {};
+class Shapes10 : public testing::TestWithParam<Size> {};
+
+// 10.3 takes forty presses at every size (nine planes in the cycle), and its
+// fine pass ends at index 126 with the base points.
+TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.3", "press 38"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 13);
+                                        EXPECT_EQ(PolyBuf[126], Trunc(tx[7]));
+                                        EXPECT_EQ(PolyBuf[127], Trunc(OriginY));
+                                        EXPECT_EQ(PolyBuf[326], Trunc(tx[8]));
+                                    },
+                                    [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
+                                   bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+// 10.4 takes eighty presses; after the fine pass each stretch ends at its
+// point of touching at the index its 94 levels give.
+TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 10.4", "press 78"}); },
+         [] {
+             EXPECT_EQ(StepIndex, 19);
+             const int first[6] = {0, 200, 400, 600, 800, 1000};
+             const int end[6] = {86, 146, 190, 86, 190, 146};
+             const int touch[6] = {5, 5, 6, 6, 7, 7};
+             for (int s = 0; s < 6; ++s) {
+                 EXPECT_EQ(PolyBuf[first[s] + end[s]], Trunc(tx[touch[s]])) << "stretch " << first[s];
+                 EXPECT_EQ(PolyBuf[first[s] + end[s] + 1], Trunc(OriginY)) << "stretch " << first[s];
+             }
+         },
+         [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
+        bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+// 10.2: the last shown plane cuts both section lines at every size (its
+// offsets below the axis follow the radius), so its four points are real
+// and lie inside the cylinder's plan.
+TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 10.2", "press 32"}); },
+         [] {
+             for (int i = 18; i < 22; ++i) {
+                 EXPECT_GE(QuadPts[i].y, Trunc(ty[0] - AnswerTop)) << i;
+                 EXPECT_LE(QuadPts[i].y, Trunc(ty[0] + AnswerTop)) << i;
+                 EXPECT_GE(QuadPts[i].x, Trunc(tx[3] - Length4)) << i;
+             }
+             EXPECT_NE(QuadPts[20].y, QuadPts[21].y);
+         }},
+        bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Sweeps10, testing::ValuesIn(Sizes), SizeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, Shapes10, testing::ValuesIn(OtherShapes), SizeName);
+
+}  // namespace
