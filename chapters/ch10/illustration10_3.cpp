@@ -149,6 +149,12 @@ void PaintOverPlane() {
         Dot(tx[12], WorkY8, 2);
     }
     EndDots();
+    // The lines painted over may cross the labels of the base points: they
+    // are written again over their own ink.
+    LabelFont(16, 0, 0);
+    PlanLabels();
+    FrontLabels();
+    ReleaseFont();
     if (PlanesShown < CyclePlanes) StepIndex = 3;
 }
 
