@@ -7,6 +7,11 @@
 
 #include "platform/win.h"
 
+// ---------------------------------------------------------------- cards
+void Card6_1();
+void Card6_2();
+void Card6_3();
+
 // ------------------------------------------------------- step functions
 void Illustration6_1();
 void Illustration6_2();

@@ -5,9 +5,9 @@
 namespace {
 
 const IllustrationEntry Items[] = {
-    {1, nullptr, Illustration6_1, nullptr},
-    {2, nullptr, Illustration6_2, nullptr},
-    {3, nullptr, Illustration6_3, nullptr},
+    {1, Card6_1, Illustration6_1, nullptr},
+    {2, Card6_2, Illustration6_2, nullptr},
+    {3, Card6_3, Illustration6_3, nullptr},
 };
 
 const ChapterTable Table = {6, Items, sizeof Items / sizeof Items[0]};
