@@ -8,10 +8,14 @@
 
 namespace {
 
+enum Look { Hollow, Filled, OnLine };
+
+// A mark of radius 3 (white inside, or filled in its rim's colour) about the
+// point, or a line of the colour through it.
 struct Answer {
     double x, y;   // design units at 800x600
     COLORREF rim;
-    bool hollow;   // white inside
+    Look look;
 };
 
 struct Case {
@@ -27,13 +31,27 @@ constexpr COLORREF Red = 255;
 
 const Case Cases[] = {
     // 6.2: 1', 2', 1'', 2'' in the final picture.
-    {"6.2", 9, {{122.0, 269.7, DarkBlue, true}, {228.7, 234.1, DarkBlue, true}, {122.0, 120.9, DarkBlue, true},
-                {228.7, 152.0, DarkBlue, true}}},
+    {"6.2", 9, {{122.0, 269.7, DarkBlue, Hollow}, {228.7, 234.1, DarkBlue, Hollow}, {122.0, 120.9, DarkBlue, Hollow},
+                {228.7, 152.0, DarkBlue, Hollow}}},
     // 6.2: 1''1 and 2''1 on the section circle in the new view.
-    {"6.2", 6, {{185.9, 461.4, Red, true}, {282.8, 396.3, Red, true}}},
+    {"6.2", 6, {{185.9, 461.4, Red, Hollow}, {282.8, 396.3, Red, Hollow}}},
     // 6.3: the centre O' and O'' of the sphere through the four points.
-    {"6.3", 21, {{130.30, 303.84, Red, false}, {130.30, 22.40, Red, false}}},
+    {"6.3", 21, {{130.30, 303.84, Red, Filled}, {130.30, 22.40, Red, Filled}}},
+    // 6.4: m' from (30.3, 383.9) to (103.0, 254.5), m'' from (30.3, 132.6)
+    // to (103.0, 215.4): their ends and midpoints.
+    {"6.4", 18, {{31.5, 381.8, Red, OnLine}, {66.65, 319.2, Red, OnLine}, {101.8, 256.6, Red, OnLine},
+                 {31.5, 134.0, Red, OnLine}, {66.65, 174.0, Red, OnLine}, {101.8, 214.0, Red, OnLine}}},
 };
+
+// Whether some pixel of the colour lies within distance r of (x, y).
+bool InkNear(double x, double y, COLORREF colour, double r) {
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            if (std::hypot(dx, dy) <= r &&
+                GetPixel(ScreenDC, static_cast<int>(x) + dx, static_cast<int>(y) + dy) == colour)
+                return true;
+    return false;
+}
 
 // Whether some pixel of the colour lies at distance 2 to 4 from (x, y).
 bool RimAround(double x, double y, COLORREF colour) {
@@ -54,8 +72,12 @@ TEST_P(Answers6, MarksStandWhereTheGeometryPutsThem) {
                                     [&] {
                                         EXPECT_EQ(StepIndex, c.presses + 1);
                                         for (const Answer& a : c.answers) {
+                                            if (a.look == OnLine) {
+                                                EXPECT_TRUE(InkNear(a.x, a.y, a.rim, 2)) << c.item << " at " << a.x << ", " << a.y;
+                                                continue;
+                                            }
                                             EXPECT_TRUE(RimAround(a.x, a.y, a.rim)) << c.item << " at " << a.x << ", " << a.y;
-                                            if (a.hollow)
+                                            if (a.look == Hollow)
                                                 EXPECT_EQ(GetPixel(ScreenDC, static_cast<int>(a.x), static_cast<int>(a.y)), 0xFFFFFFu)
                                                     << c.item << " at " << a.x << ", " << a.y;
                                             else

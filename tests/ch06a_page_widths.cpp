@@ -18,6 +18,8 @@ const Page Pages[] = {
     {"6.1 page 4", Text6_1Page4, 795}, {"6.1 page 5", Text6_1Page5, 795}, {"6.2 page 1", Text6_2Page1, 795},
     {"6.2 page 2", Text6_2Page2, 795}, {"6.2 page 3", Text6_2Page3, 795}, {"6.2 page 4", Text6_2Page4, 795},
     {"6.3 page 1", Text6_3Page1, 795}, {"6.3 page 2", Text6_3Page2, 795}, {"6.3 page 3", Text6_3Page3, 795},
+    {"6.4 page 1", Text6_4Page1, 795}, {"6.4 page 2", Text6_4Page2, 795}, {"6.4 page 3", Text6_4Page3, 795},
+    {"6.4 page 4", Text6_4Page4, 795},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

@@ -11,11 +11,14 @@
 void Card6_1();
 void Card6_2();
 void Card6_3();
+void Card6_4();
+
 
 // ------------------------------------------------------- step functions
 void Illustration6_1();
 void Illustration6_2();
 void Illustration6_3();
+void Illustration6_4();
 
 
 // ------------------------------------------------------------ text pages
@@ -31,6 +34,10 @@ void Text6_2Page4();
 void Text6_3Page1();
 void Text6_3Page2();
 void Text6_3Page3();
+void Text6_4Page1();
+void Text6_4Page2();
+void Text6_4Page3();
+void Text6_4Page4();
 
 
 

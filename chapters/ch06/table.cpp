@@ -8,6 +8,7 @@ const IllustrationEntry Items[] = {
     {1, Card6_1, Illustration6_1, nullptr},
     {2, Card6_2, Illustration6_2, nullptr},
     {3, Card6_3, Illustration6_3, nullptr},
+    {4, Card6_4, Illustration6_4, nullptr},
 };
 
 const ChapterTable Table = {6, Items, sizeof Items / sizeof Items[0]};
