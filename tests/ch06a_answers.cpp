@@ -41,6 +41,9 @@ const Case Cases[] = {
     // to (103.0, 215.4): their ends and midpoints.
     {"6.4", 18, {{31.5, 381.8, Red, OnLine}, {66.65, 319.2, Red, OnLine}, {101.8, 256.6, Red, OnLine},
                  {31.5, 134.0, Red, OnLine}, {66.65, 174.0, Red, OnLine}, {101.8, 214.0, Red, OnLine}}},
+    // 6.5: M', M'', N', N'' in the final picture.
+    {"6.5", 12, {{214.3, 332.0, DarkBlue, Hollow}, {214.3, 39.4, DarkBlue, Hollow}, {108.1, 311.9, DarkBlue, Hollow},
+                 {108.1, 137.0, DarkBlue, Hollow}}},
 };
 
 // Whether some pixel of the colour lies within distance r of (x, y).

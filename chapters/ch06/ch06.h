@@ -12,6 +12,7 @@ void Card6_1();
 void Card6_2();
 void Card6_3();
 void Card6_4();
+void Card6_5();
 
 
 // ------------------------------------------------------- step functions
@@ -19,6 +20,7 @@ void Illustration6_1();
 void Illustration6_2();
 void Illustration6_3();
 void Illustration6_4();
+void Illustration6_5();
 
 
 // ------------------------------------------------------------ text pages
@@ -38,6 +40,8 @@ void Text6_4Page1();
 void Text6_4Page2();
 void Text6_4Page3();
 void Text6_4Page4();
+void Text6_5Page1();
+void Text6_5Page2();
 
 
 

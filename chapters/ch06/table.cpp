@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {2, Card6_2, Illustration6_2, nullptr},
     {3, Card6_3, Illustration6_3, nullptr},
     {4, Card6_4, Illustration6_4, nullptr},
+    {5, Card6_5, Illustration6_5, nullptr},
 };
 
 const ChapterTable Table = {6, Items, sizeof Items / sizeof Items[0]};
