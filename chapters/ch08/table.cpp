@@ -8,6 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {1, nullptr, Illustration8_1, nullptr},
     {2, nullptr, Illustration8_2, nullptr},
+    {3, nullptr, Illustration8_3, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,301 @@
+// Illustration 8.3: the seven surfaces of revolution of the second order in
+// two-view drawings, one per step.  The upper row turns a straight
+// generator about a vertical axis: the circular cone, the cylinder and the
+// one-sheet hyperboloid; the lower row turns a conic about its axis of
+// symmetry: the oblate and the prolate ellipsoid, the paraboloid and the
+// two-sheet hyperboloid, each with its contour, two meridians and two
+// parallels.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 10;
+
+constexpr int CentrePen = 219;
+
+// Upper row.
+double R, CentreY, X1, X2, X3;
+// The figure of the lower row being drawn: axis x, frontal and horizontal
+// centre, semi-axes.
+double Ax, Fy, Hy, SemiA, SemiB;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+
+// The position of angle a on the circle of radius r about (cx, cy).
+void Position(double cx, double cy, double r, double a, double* x, double* y) {
+    *x = cx + r * std::cos(a);
+    *y = cy + r * std::sin(a);
+}
+
+void CentreCross(double x, double y) {
+    UseThinPen(0);
+    Cross8(x, y, 10);
+}
+
+// Five diameters of the horizontal view at pi/6 .. 5 pi/6; the first two
+// also call meridian(x of P).
+template <class Meridian>
+void Diameters(double r, Meridian meridian, bool page) {
+    for (int k = 1; k <= 5; ++k) {
+        double px, py;
+        Position(Ax, Hy, r, k * Pi / 6, &px, &py);
+        DrawLine(px, py, 2 * Ax - px, 2 * Hy - py);
+        if (k <= 2) meridian(px);
+        if (page) Text8_3Page3();
+    }
+}
+
+// An ellipsoid of the lower row on the current figure data.
+void Ellipsoid(bool page) {
+    UseThinPen(4);
+    Diameters(SemiA, [](double px) { Ellipse8(Ax, Fy, std::fabs(px - Ax), SemiB); }, page);
+    DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
+    DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
+    DrawLine(Ax - SemiA, Fy, Ax + SemiA, Fy);
+    const double d = SemiB * std::sqrt(1 - 0.75 * 0.75);
+    DrawLine(Ax - 0.75 * SemiA, Fy - d, Ax + 0.75 * SemiA, Fy - d);
+    DrawLine(Ax - 0.75 * SemiA, Fy + d, Ax + 0.75 * SemiA, Fy + d);
+    Circle8(Ax, Hy, 0.75 * SemiA);
+    UseThickPen(4);
+    Ellipse8(Ax, Fy, SemiA, SemiB);
+    Circle8(Ax, Hy, SemiA);
+}
+
+// A parallel of half-length r at height y, and its circle in the top view.
+void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
+
+void Paraboloid() {
+    UseThickPen(4);
+    Circle8(Ax, Hy, SemiA);
+    DrawParabola(Ax, Fy + SemiB, Ax + SemiA, 2 * SemiB / (SemiA * SemiA), 300);
+    const double r1 = PolyBuf[300] - Ax, y1 = PolyBuf[301];
+    const double r2 = PolyBuf[500] - Ax, y2 = PolyBuf[501];
+    UseThinPen(4);
+    Diameters(SemiA, [](double px) {
+        DrawParabola(Ax, Fy + SemiB, px, 2 * SemiB / ((px - Ax) * (px - Ax)), 300);
+    }, false);
+    DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
+    DrawLine(Ax - SemiA, Fy - SemiB, Ax + SemiA, Fy - SemiB);
+    DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
+    ParallelPair(r1, y1);
+    ParallelPair(r2, y2);
+    Circle8(Ax, Hy, r1);
+    Circle8(Ax, Hy, r2);
+}
+
+double RimY;
+
+void TwoSheetHyperboloid() {
+    const double rim = SemiA;   // R'
+    const double a = 0.35 * rim, b = SemiB;
+    UseThickPen(4);
+    Circle8(Ax, Hy, rim);
+    DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
+    const double r1 = PolyBuf[150] - Ax, y1 = PolyBuf[151];
+    const double r2 = PolyBuf[260] - Ax, y2 = PolyBuf[261];
+    // The rim is the curve's end at x offset R'.  The kit stops its points
+    // when the summed steps pass the end, so the last point may be missing
+    // from PolyBuf; its height is taken as the kit would store it.
+    RimY = Trunc(2 * Fy - Trunc(Fy - (b / a) * std::sqrt(a * a + rim * rim)));
+    UseThinPen(4);
+    Diameters(rim, [](double px) {
+        const double h = Root((RimY - Fy) * (RimY - Fy) - SemiB * SemiB);
+        DrawHyperbola(Ax, Fy, px, SemiB * (px - Ax) / h, SemiB, 300);
+    }, false);
+    DrawLine(Ax, Fy + b, Ax, RimY);
+    DrawLine(Ax, Fy - b, Ax, 2 * Fy - RimY);
+    DrawLine(Ax - rim, Hy, Ax + rim, Hy);
+    ParallelPair(rim, RimY);
+    ParallelPair(r1, y1);
+    ParallelPair(r2, y2);
+    ParallelPair(rim, 2 * Fy - RimY);
+    ParallelPair(r1, 2 * Fy - y1);
+    ParallelPair(r2, 2 * Fy - y2);
+    Circle8(Ax, Hy, r1);
+    Circle8(Ax, Hy, r2);
+}
+
+}  // namespace
+
+void Illustration8_3() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.3  Поверхности  вращения  второго  порядка");
+        R = 50 * ScaleY;
+        CentreY = Sy(140) + R + Sy(20);
+        X1 = Sx(80);
+        UseThinPen(0);
+        DrawLine(0, Sy(140), Sx(400), Sy(140));
+        SelectSlot(CentrePen);
+        DrawLine(X1, Sy(10), X1, Sy(140));
+        UseThinPen(4);
+        DrawLine(X1 - R, Sy(140), X1 + R, Sy(10));
+        DrawLine(X1 - R, CentreY, X1 + R, CentreY);
+        Text8_3Page1();
+        break;
+    case 1: {
+        double px = 0, py = 0;
+        UseThinPen(4);
+        for (int k = 9; k >= 1; --k) {
+            Position(X1, CentreY, R, k * 0.1 * Pi, &px, &py);
+            const double qx = 2 * X1 - px, qy = 2 * CentreY - py;
+            DrawLine(px, py, qx, qy);
+            DrawLine(px, Sy(140), qx, Sy(10));
+            Text8_3Page2();
+        }
+        UseThickPen(4);
+        Circle8(X1, CentreY, R);
+        DrawLine(px, Sy(140), 2 * X1 - px, Sy(10));
+        DrawLine(2 * X1 - px, Sy(140), px, Sy(10));
+        break;
+    }
+    case 2:
+        X2 = X1 + 2 * R + Sx(20);
+        SelectSlot(CentrePen);
+        DrawLine(X2, Sy(10), X2, Sy(140));
+        UseThinPen(4);
+        DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
+        break;
+    case 3:
+        UseThinPen(4);
+        UseBrush(14);
+        for (int k = 9; k >= 1; --k) {
+            double px, py;
+            Position(X2, CentreY, R, k * 0.1 * Pi, &px, &py);
+            DrawLine(px, Sy(140), px, Sy(10));
+            DrawCircle(px, py, ScaleY);
+        }
+        CentreCross(X2, CentreY);
+        UseThickPen(4);
+        Circle8(X2, CentreY, R);
+        DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
+        DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
+        break;
+    case 4: {
+        X3 = X2 + 2 * R + Sx(20);
+        SelectSlot(CentrePen);
+        DrawLine(X3, Sy(140), X3, Sy(10));
+        UseThinPen(4);
+        double px, py, qx, qy;
+        Position(X3, CentreY, R, Pi, &px, &py);
+        Position(X3, CentreY, R, 0.3 * Pi, &qx, &qy);
+        DrawLine(px, py, qx, qy);
+        DrawLine(px, Sy(140), qx, Sy(10));
+        break;
+    }
+    case 5:
+        UseThinPen(4);
+        for (int k = 1; k <= 19; ++k) {
+            double px, py, qx, qy;
+            Position(X3, CentreY, R, Pi - k * 0.1 * Pi, &px, &py);
+            Position(X3, CentreY, R, 0.3 * Pi - k * 0.1 * Pi, &qx, &qy);
+            DrawLine(px, py, qx, qy);
+            DrawLine(px, Sy(140), qx, Sy(10));
+        }
+        CentreCross(X3, CentreY);
+        UseThickPen(4);
+        Circle8(X3, CentreY, R);
+        break;
+    case 6:
+        Ax = X1 - Sx(18);
+        Fy = Sy(380);
+        Hy = Sy(485);
+        SemiA = 0.92 * R;
+        SemiB = 0.62 * R;
+        UseThinPen(0);
+        DrawLine(0, Sy(425), Sx(400), Sy(425));
+        Ellipsoid(true);
+        break;
+    case 7:
+        SemiB = SemiA;
+        SemiA = 0.65 * R;
+        Fy -= Sy(15);
+        Hy += Sy(10);
+        Ax += Sx(95);
+        Ellipsoid(false);
+        break;
+    case 8:
+        Ax += Sx(90);
+        Fy -= Sy(5);
+        SemiA *= 1.2;
+        Paraboloid();
+        break;
+    case 9:
+        Ax += Sx(105);
+        SemiA = 50 * ScaleX;
+        SemiB = 15 * ScaleY;
+        TwoSheetHyperboloid();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+int PageHeight() { return TwoLevelFontHeight(21.5, 21); }
+
+}  // namespace
+
+void Text8_3Page1() {
+    if (TextHidden == 1) return;
+    const int h = PageHeight();
+    SetTextColor(ScreenDC, 16711680);
+    static const TextLine title[] = {{415, 20, "Теорема:"}};
+    PrintLines(title, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine lines[] = {
+        {500, 20, "поверхность,  образованная"},
+        {415, 43, "вращением  кривой  порядка"},
+        {415, 66, "извольной  оси,  есть  поверхность  по-"},
+        {415, 89, "рядка"},
+        {435, 112, "Если  ось  вращения  является  осью"},
+        {415, 135, "симметрии  кривой,  то  порядок  поверх-"},
+        {415, 158, "ности  вращения  равен"},
+    };
+    PrintLines(lines, h, 0, 0, 0);
+    static const TextLine around[] = {{696, 43, "вокруг про-"}};
+    PrintLines(around, h, 0, 0, BandShift(-10, -16, -20, -18, -10));
+    SetTextColor(ScreenDC, 16711680);
+    const int italic = ScaledFontHeight(23);
+    static const TextLine order[] = {{674, 42, "n"}};
+    static const TextLine doubled[] = {{474, 88, "2 n ."}};
+    static const TextLine same[] = {{659, 157, "n ."}};
+    PrintLines(order, italic, 0, 3, BandShift(-10, -16, -20, -15, -10));
+    PrintLines(doubled, italic, 0, 3, BandShift(-3, -6, -17, 0, 0));
+    PrintLines(same, italic, 0, 3, BandShift(-7, -8, -18, -15, -10));
+}
+
+void Text8_3Page2() {
+    if (TextHidden == 1) return;
+    static const TextLine lines[] = {
+        {442, 195, "Из  теоремы  следует,  что  все  линей-"},
+        {415, 215, "чатые  поверхности  вращения  (с  пря-"},
+        {415, 235, "молинейной  образующей)  второго  порядка."},
+        {442, 255, "Если  образующая  пересекает  ось,"},
+        {415, 275, "параллельна  ей  или  скрещивается  с"},
+        {415, 295, "ней,  то  получаются  соответственно"},
+        {415, 315, "круговой  конус,  цилиндр  или  одно-"},
+        {415, 335, "полостный  гиперболоид  вращения."},
+    };
+    PrintLines(lines, PageHeight(), 0, 0, 0);
+}
+
+void Text8_3Page3() {
+    if (TextHidden == 1) return;
+    static const TextLine lines[] = {
+        {442, 365, "Согласно  теореме,  поверхности  вра-"},
+        {415, 385, "щения  второго  порядка  образуются"},
+        {415, 405, "также  вращением  кривой  второго"},
+        {415, 425, "порядка  (эллипса,  параболы  или  ги-"},
+        {415, 445, "перболы)  вокруг  её  оси  симметрии."},
+    };
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(lines, PageHeight(), 0, 0, 0);
+}
