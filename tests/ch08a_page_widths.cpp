@@ -15,7 +15,9 @@ const Page Pages[] = {
     {"8.1 page 1", Text8_1Page1}, {"8.1 page 2", Text8_1Page2}, {"8.1 page 3", Text8_1Page3},
     {"8.1 page 4", Text8_1Page4}, {"8.1 page 5", Text8_1Page5}, {"8.1 page 6", Text8_1Page6},
     {"8.1 page 7", Text8_1Page7}, {"8.1 page 8", Text8_1Page8}, {"8.2 page 1", Text8_2Page1},
-    {"8.2 page 2", Text8_2Page2}, {"8.2 page 3", Text8_2Page3},
+    {"8.2 page 2", Text8_2Page2}, {"8.2 page 3", Text8_2Page3}, {"8.3 page 1", Text8_3Page1},
+    {"8.3 page 2", Text8_3Page2}, {"8.3 page 3", Text8_3Page3}, {"8.4 page 1", Text8_4Page1},
+    {"8.4 page 2", Text8_4Page2},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {1, nullptr, Illustration8_1, nullptr},
     {2, nullptr, Illustration8_2, nullptr},
     {3, nullptr, Illustration8_3, nullptr},
+    {4, nullptr, Illustration8_4, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

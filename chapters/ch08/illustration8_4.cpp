@@ -1,0 +1,229 @@
+// Illustration 8.4: the main meridian of a surface of revolution from its
+// axis and a generator, the space curve SA.  Eight points of the generator
+// are rotated one by one about the axis into the frontal plane through it
+// (two presses each); then the meridian is drawn as a curve, and the picture
+// is redrawn clean with the mirrored half and the parallels of the points.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 8;
+
+constexpr int CentrePen = 219;
+
+double GroundY, R, Sx0, Sy0, Sfy, Mx, My, Rho, Ahx, Ahy, EllA, EllB;
+double Xi[9], Yi[9], Zi[9], Ri[9], Mi[9];
+int PointCounter;
+
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+double HeightAt(double x) { return Sfy + EllB * Root(EllA * EllA - (x - Ahx) * (x - Ahx)) / EllA; }
+
+// The horizontal view of the generator point over the chord point P.
+void GeneratorPoint(double px, double py, double* x, double* y) {
+    IntersectLineCircle(Mx, My, Rho, Mx, My, Slope(Mx, My, px, py));
+    *x = IsectAX;
+    *y = IsectAY;
+}
+
+void Compute() {
+    GroundY = 270 * ScaleY;
+    R = 220 * ScaleY;
+    Sx0 = 240 * ScaleX;
+    Sy0 = 320 * ScaleY;
+    Sfy = GroundY - R;
+    Mx = Sx0 + 210 * ScaleX;
+    My = Sy0 - 30 * ScaleY;
+    Rho = std::hypot(Mx - Sx0, My - Sy0);
+    IntersectCircles(Sx0, Sy0, R, Mx, My, Rho);
+    Ahx = IsectBX;
+    Ahy = IsectBY;
+    EllA = Ahx - Sx0;
+    EllB = R;
+    for (int i = 1; i <= 8; ++i) {
+        const double t = 0.13 * (i - 1);
+        GeneratorPoint(t * Sx0 + (1 - t) * Ahx, t * Sy0 + (1 - t) * Ahy, &Xi[i], &Yi[i]);
+        Zi[i] = HeightAt(Xi[i]);
+        Ri[i] = std::hypot(Xi[i] - Sx0, Yi[i] - Sy0);
+        Mi[i] = Sx0 + Ri[i];
+    }
+}
+
+void Dot(double x, double y) { Dot8(x, y, 3, 185, 85); }
+
+void GeneratorViews() {
+    DrawCircleArcBetweenSlopes(Mx, My, Rho, Slope(Mx, My, Sx0, Sy0), Slope(Mx, My, Ahx, Ahy), 3);
+    Arc(ScreenDC, Trunc(Ahx - EllA), Trunc(Sfy - EllB), Trunc(Ahx + EllA), Trunc(Sfy + EllB),
+        Trunc(Ahx - EllA), Trunc(Sfy), Trunc(Ahx), Trunc(Sfy + EllB));
+}
+
+void Axes() {
+    SelectSlot(CentrePen);
+    DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
+    DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
+}
+
+void Labels(double aDx) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(19, 0, 3);
+    Label(Sx0, Sfy, 8, -8, "S''");
+    Label(Sx0, Sy0, 3, -20, "S'");
+    TextAt(Trunc(Ahx + aDx * ScaleX), Trunc(273 * ScaleY), "A''");
+    Label(Ahx, Ahy, -5, 3, "A'");
+    ReleaseFont();
+}
+
+// The given drawing: axes, ground line, both views of the generator, the
+// dots of A and S and the labels.
+void GivenDrawing(double aDx) {
+    Axes();
+    UseThinPen(0);
+    DrawLine(0, GroundY, Sx0 + R + 10 * ScaleX, GroundY);
+    UseThickPen(4);
+    GeneratorViews();
+    Dot(Ahx, Ahy);
+    Dot(Sx0, Sy0);
+    Dot(Sx0, Sfy);
+    Dot(Ahx, GroundY);
+    Labels(aDx);
+}
+
+// The rotation of point k: its frontal segment and its arc in red, and the
+// dots at both ends of each.
+void Rotation(int k) {
+    UseThickPen(9);
+    DrawLine(Xi[k], Zi[k], Mi[k], Zi[k]);
+    DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, Slope(Sx0, Sy0, Xi[k], Yi[k]), 0, 0);
+    Dot(Xi[k], Zi[k]);
+    Dot(Xi[k], Yi[k]);
+    Dot(Mi[k], Sy0);
+    Dot(Mi[k], Zi[k]);
+}
+
+void MeridianCurve() {
+    PolyBuf[0] = Trunc(Sx0);
+    PolyBuf[1] = Trunc(Sfy);
+    for (int k = 1; k <= 400; ++k) {
+        const double t = 0.0025 * k;
+        double x, y;
+        GeneratorPoint(t * Ahx + (1 - t) * Sx0, t * Ahy + (1 - t) * Sy0, &x, &y);
+        PolyBuf[2 * k] = Trunc(Sx0 + std::hypot(x - Sx0, y - Sy0));
+        PolyBuf[2 * k + 1] = Trunc(HeightAt(x));
+    }
+}
+
+}  // namespace
+
+void Illustration8_4() {
+    if (StepIndex == StepCount) return;
+    const int i = PointCounter;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.4  Построение  главного  меридиана  по  образующей");
+        Compute();
+        GivenDrawing(3);
+        Text8_4Page1();
+        PointCounter = 1;
+        break;
+    case 1:
+        UseThinPen(2);
+        DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
+        DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
+        Rotation(i);
+        if (i == 1) Text8_4Page2();
+        break;
+    case 2:
+        UseThinPen(14);
+        DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
+        DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
+        // The white lines cut every line, dot and label they crossed: the
+        // drawing is put back as it stood.
+        GivenDrawing(3);
+        for (int k = 1; k <= i; ++k) Rotation(k);
+        if (PointCounter < 8) {
+            ++PointCounter;
+            StepIndex -= 2;
+        }
+        break;
+    case 3:
+        MeridianCurve();
+        UseThickPen(4);
+        DrawPolyBuf(400, 0);
+        DrawLine(Sx0, Sy0, Mi[1], Sy0);
+        for (int k = 1; k <= 8; ++k) {
+            Dot(Xi[k], Zi[k]);
+            Dot(Xi[k], Yi[k]);
+            Dot(Mi[k], Sy0);
+            Dot(Mi[k], Zi[k]);
+        }
+        Dot(Sx0, Sy0);
+        Dot(Sx0, Sfy);
+        break;
+    case 4:
+        ClearScreen();
+        UseThickPen(4);
+        DrawPolyBuf(400, 0);
+        for (int k = 0; k <= 400; ++k) PolyBuf[2 * k] = Trunc(2 * Sx0 - PolyBuf[2 * k]);
+        DrawPolyBuf(400, 0);
+        DrawCircleArcBetweenSlopes(Sx0, Sy0, R, 0, 0, 2);
+        GeneratorViews();
+        SelectSlot(CentrePen);
+        DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
+        DrawLine(Sx0, Sy0 - 10 * ScaleY, Sx0, Sy0 + R + 15 * ScaleY);
+        DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
+        UseThinPen(4);
+        for (int k = 1; k <= 8; ++k) {
+            DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, 0, 0, 2);
+            DrawLine(Mi[k], Zi[k], 2 * Sx0 - Mi[k], Zi[k]);
+        }
+        Dot(Ahx, Ahy);
+        Dot(Sx0, Sy0);
+        Dot(Sx0, Sfy);
+        Dot(Ahx, GroundY);
+        Dot(Mi[1], Sy0);
+        Dot(Mi[1], Zi[1]);
+        Dot(2 * Sx0 - Mi[1], Zi[1]);
+        Labels(0);
+        Text8_4Page1();
+        Text8_4Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+void Text8_4Page1() {
+    if (TextHidden == 1) return;
+    const int h = ScaledFontHeight(21.5);
+    static const TextLine title[] = {{435, 20, "Задача:"}};
+    static const TextLine lines[] = {
+        {506, 20, "построить  главный  меридиан"},
+        {435, 43, "поверхности  вращения  по  её  оси  и"},
+        {435, 66, "образующей  -  пространственной  кри-"},
+        {435, 89, "вой  SA."},
+    };
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(title, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, h, 0, 0, 0);
+}
+
+void Text8_4Page2() {
+    if (TextHidden == 1) return;
+    UseThinPen(4);
+    DrawLine(435 * ScaleX, 113 * ScaleY, ScreenWidth, 113 * ScaleY);
+    static const TextLine lines[] = {
+        {458, 115, "При  вращении  образующей  SA  её"},
+        {435, 135, "точки  пересекают  плоскость  главного"},
+        {435, 155, "меридиана  в  разные  моменты  време-"},
+        {435, 175, "ни.  Для  построения  меридиана  это"},
+        {435, 195, "несущественно,  поэтому  точки  обра-"},
+        {435, 215, "зующей  вращают  поочерёдно."},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, ScaledFontHeight(21.5), 0, 0, 0);
+}
