@@ -41,6 +41,8 @@ void TextPage7_4_3();
 void TextPage7_5_1();
 void TextPage7_5_2();
 void TextPage7_7_1();
+void TextPage7_8_1();
+void TextPage7_8_2();
 void TextPage7_10_1();
 
 // The 42 points of the card's involute about (cx, cy), radius r (device

@@ -1,0 +1,262 @@
+// Illustration 7.8: the second projection of a curve on a torus.  The
+// frontal view of a quarter torus carries the curve's given projection, a
+// broken line 1''2''3''; its horizontal projection is found point by point,
+// first the characteristic points, then intermediate ones by the torus's
+// parallels, and drawn at last as three polylines, hidden below the equator.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 7;
+constexpr int DashedBlue = 220;
+constexpr int DashDotBlack = 219;
+constexpr int DashedRed = 223;
+
+struct Pt {
+    double x, y;
+};
+
+// Device geometry of step 0: the generating circle's radius and centre, the
+// axis, the centre of the horizontal view; the points of the curve in both
+// views (F frontal, H horizontal), indexed by their numbers 1..10.
+double L, Cx, Cy, AxisX, Ox, Oy, K1, K2;
+Pt F[11], H[11];
+
+double RootOf(double v) { return std::sqrt(std::fmax(0.0, v)); }
+// The left and right points of the generating circle at the level z.
+double LeftAt(double z) { return Cx - RootOf(L * L - (z - Cy) * (z - Cy)); }
+double RightAt(double z) { return 2 * Cx - LeftAt(z); }
+// The front point of the parallel of radius rho above x.
+double FrontY(double rho, double x) { return Oy + RootOf(rho * rho - (x - AxisX) * (x - AxisX)); }
+// The points on the pieces 1''2'' and 2''3'' at the level z.
+double OnOuter(double z) { return F[1].x + (z - F[1].y) / K1; }
+double OnInner(double z) { return F[2].x + (z - F[2].y) / K2; }
+
+void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+
+const PointLabel FrontLabels[11] = {
+    {0, 0, ""},        {-15, 2, "1''"},   {-4, -18, "2''"},  {6, 3, "3''"},    {-11, -18, "4''"},
+    {-11, -18, "5''"}, {-12, -17, "6''"}, {2, -17, "7''"},   {-10, -18, "8''"}, {-10, -18, "9''"},
+    {2, -18, "10''"},
+};
+const PointLabel TopLabels[11] = {
+    {0, 0, ""},      {-14, -18, "1'"}, {6, -16, "2'"}, {8, -8, "3'"},  {-7, 4, "4'"},  {6, -12, "5'"},
+    {-32, 13, "6'"}, {0, 3, "7'"},     {6, -12, "8'"}, {-2, 3, "9'"},  {-2, 5, "10'"},
+};
+
+void Labels(int from, int to) {
+    LabelFont(16, 0, 0);
+    for (int i = from; i <= to; ++i) {
+        Label(F[i].x, F[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+        Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+    }
+    ReleaseFont();
+}
+void FrontLabelsOnly(int from, int to) {
+    LabelFont(16, 0, 0);
+    for (int i = from; i <= to; ++i) Label(F[i].x, F[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+    ReleaseFont();
+}
+
+// The quarter of the horizontal view from the leftmost point to the front.
+void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -200, 3); }
+
+void Body() {
+    SelectSlot(DashedBlue);
+    DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 3);
+    DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
+    SelectSlot(DashDotBlack);
+    DrawLine(Cx, Cy - L - 10 * ScaleY, Cx, Cy + L + 10 * ScaleY);
+    DrawLine(Cx - L - 10 * ScaleX, Cy, AxisX + 10 * ScaleX, Cy);
+    LowerLeftQuarter(2 * L);
+    UseThickPen(4);
+    DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 0);
+    DrawLine(Cx, Cy - L, AxisX, Cy - L);
+    CurveLineTo(AxisX, Cy + L);
+    CurveLineTo(Cx, Cy + L);
+    DrawLine(F[2].x, F[2].y, F[1].x, F[1].y);
+    LowerLeftQuarter(3 * L);
+    LowerLeftQuarter(L);
+    DrawLine(AxisX - 3 * L, Oy, AxisX - L, Oy);
+    DrawLine(AxisX, Oy + L, AxisX, Oy + 3 * L);
+}
+
+// The pair of parallels at the levels Cy + d and Cy - d with the points
+// a (on 1''2'' below), b (on 1''2'' above) and c (on 2''3'' above); the
+// link of the inner parallel starts at the lower or the upper level.
+void Parallels(double d, int a, int b, int c, int outerLinkPen, bool innerFromBelow) {
+    const double zl = Cy + d, zu = Cy - d;
+    const double xl = LeftAt(zl), xr = RightAt(zl);
+    const double ro = AxisX - xl, ri = AxisX - xr;
+    F[a] = {OnOuter(zl), zl};
+    F[b] = {OnOuter(zu), zu};
+    F[c] = {OnInner(zu), zu};
+    H[a] = {F[a].x, FrontY(ro, F[a].x)};
+    H[b] = {F[b].x, FrontY(ro, F[b].x)};
+    H[c] = {F[c].x, FrontY(ri, F[c].x)};
+    UseThinPen(outerLinkPen);
+    DrawLine(xl, zl, xl, Oy);
+    UseThinPen(2);
+    DrawLine(xr, innerFromBelow ? zl : zu, xr, Oy);
+    for (int i : {a, b, c}) DrawLine(F[i].x, F[i].y, H[i].x, H[i].y);
+    UseThickPen(6);
+    DrawLine(xl, zl, AxisX, zl);
+    DrawLine(xl, zu, AxisX, zu);
+    LowerLeftQuarter(ro);
+    LowerLeftQuarter(ri);
+    UseThinPen(9);
+    for (int i : {a, b, c}) Dot(H[i]);
+    for (int i : {a, b, c}) Dot(F[i]);
+    Labels(a, c);
+}
+
+// The three pieces of the horizontal projection, 81 points each, from
+// PolyBuf 0 (1'-4'), 200 (4'-2') and 400 (3'-2').  Every level is taken
+// from its index, so the last one is exactly the equator or the top line.
+void SampleCurve() {
+    const double step1 = (F[1].y - Cy) * 0.0125, step2 = L / 80;
+    const Pt starts[3] = {H[1], H[4], H[3]};
+    for (int piece = 0; piece < 3; ++piece) {
+        const int base = 200 * piece;
+        PolyBuf[base] = Trunc(starts[piece].x);
+        PolyBuf[base + 1] = Trunc(starts[piece].y);
+        for (int i = 1; i <= 80; ++i) {
+            const double z = piece == 0 ? F[1].y - i * step1 : Cy - i * step2;
+            const double x = piece == 2 ? OnInner(z) : OnOuter(z);
+            const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);
+            PolyBuf[base + 2 * i] = Trunc(x);
+            PolyBuf[base + 2 * i + 1] = Trunc(FrontY(rho, x));
+        }
+    }
+}
+
+void FinalMarks() {
+    UseThinPen(4);
+    UseBrush(14);
+    for (int i : {2, 1, 3}) Dot(F[i]);
+    Dot(H[1]);
+    Dot(H[2]);
+    Dot(F[4]);
+    Dot(H[3]);
+    Dot(H[4]);
+}
+
+const TextLine Page1Lines[] = {
+    {435, 20, "Построим вторую проекцию кривой, рас-"},
+    {410, 40, "положенной  на  поверхности  тора."},
+};
+const TextLine Page2Lines[] = {
+    {438, 70, "Начнём с того, что отметим характерные"},
+    {411, 90, "точки кривой: её крайние точки и точку"},
+    {411, 110, "смены видимости."},
+    {430, 130, "Затем отметим несколько промежуточ-"},
+    {411, 150, "ных точек с помощью проходящих через"},
+    {411, 170, "них параллелей тора (окружностей)."},
+    {438, 190, "На рисунке применён приём, делающий"},
+    {411, 210, "построение более экономичным."},
+};
+
+}  // namespace
+
+void TextPage7_8_1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    UseThinPen(4);
+    DrawLine(410 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
+}
+
+void TextPage7_8_2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration7_8() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.8  Построить  кривую  на  торе");
+        L = 90 * ScaleY;
+        Cx = 160 * ScaleX;
+        Cy = 220 * ScaleY - L;
+        AxisX = Cx + 2 * L;
+        Ox = AxisX;
+        Oy = Cy + L + 40 * ScaleY;
+        F[1] = {Cx - 0.5 * L, Cy + std::sqrt(L * L - 0.25 * L * L)};
+        F[2] = {Cx + 1.25 * L, Cy - L};
+        F[3] = {AxisX, Cy};
+        Body();
+        UseThinPen(4);
+        for (int i : {2, 1, 3}) Dot(F[i]);
+        SetTextColor(ScreenDC, 0);
+        FrontLabelsOnly(1, 3);
+        TextPage7_8_1();
+        break;
+    case 1:
+        H[1] = {F[1].x, Oy};
+        H[2] = {F[2].x, FrontY(2 * L, F[2].x)};
+        H[3] = {AxisX, Oy + L};
+        UseThinPen(2);
+        DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
+        DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
+        UseThinPen(4);
+        Dot(F[1]);
+        Dot(F[2]);
+        UseThinPen(9);
+        for (int i = 1; i <= 3; ++i) Dot(H[i]);
+        LabelFont(16, 0, 0);
+        for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+        ReleaseFont();
+        TextPage7_8_2();
+        break;
+    case 2:
+        K1 = (F[2].y - F[1].y) / (F[2].x - F[1].x);
+        K2 = (F[2].y - Cy) / (F[2].x - AxisX);
+        F[4] = {OnOuter(Cy), Cy};
+        H[4] = {F[4].x, FrontY(3 * L, F[4].x)};
+        UseThinPen(2);
+        DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
+        UseThinPen(9);
+        UseBrush(9);
+        Dot(H[4]);
+        Dot(F[4]);
+        Labels(4, 4);
+        break;
+    case 3:
+        Parallels(0.45 * L, 5, 6, 7, 2, false);
+        UseThinPen(0);
+        DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
+        CurveLineTo(H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY);
+        break;
+    case 4: Parallels(0.75 * L, 8, 9, 10, 10, true); break;
+    case 5:
+        SampleCurve();
+        SelectSlot(DashedRed);
+        DrawPolyBuf(80, 0);
+        UseThickPen(9);
+        DrawPolyBuf(80, 200);
+        DrawPolyBuf(80, 400);
+        UseThinPen(9);
+        UseBrush(14);
+        for (int i = 1; i <= 3; ++i) Dot(H[i]);
+        break;
+    case 6:
+        ClearScreen();
+        Body();
+        SelectSlot(DashedBlue);
+        DrawPolyBuf(80, 0);
+        UseThickPen(4);
+        DrawPolyBuf(80, 200);
+        DrawPolyBuf(80, 400);
+        FinalMarks();
+        Labels(1, 4);
+        TextPage7_8_1();
+        TextPage7_8_2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
