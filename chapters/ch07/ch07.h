@@ -40,6 +40,8 @@ void TextPage7_4_2();
 void TextPage7_4_3();
 void TextPage7_5_1();
 void TextPage7_5_2();
+void TextPage7_6_1();
+void TextPage7_6_2();
 void TextPage7_7_1();
 void TextPage7_8_1();
 void TextPage7_8_2();

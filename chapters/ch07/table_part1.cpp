@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {3, nullptr, Illustration7_3, nullptr},
     {4, nullptr, Illustration7_4, nullptr},
     {5, nullptr, Illustration7_5, nullptr},
+    {6, nullptr, Illustration7_6, nullptr},
     {7, nullptr, Illustration7_7, nullptr},
     {8, nullptr, Illustration7_8, nullptr},
     {10, nullptr, Illustration7_10, nullptr},

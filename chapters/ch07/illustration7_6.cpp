@@ -1,0 +1,340 @@
+// Illustration 7.6: completing the projections of a curve on a sphere.  The
+// frontal projection 1''2''3''4'' stands for a closed curve of three circular
+// arcs (in a profile plane, on a parallel and in a frontal-projecting plane);
+// its horizontal and profile projections are built point by point with
+// parallels, sections and connection lines, hidden parts dashed.  Design
+// coordinates throughout, scaled at every drawing call.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 18;
+constexpr int GreenLink = 131;
+constexpr int DashDotBlack = 219;
+constexpr int DashedRed = 223;
+constexpr int DashedBlue = 220;
+constexpr int DottedBlue = 217;
+
+struct Pt {
+    double x, y;
+};
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Line(Pt p, Pt q) { DrawLine(X(p.x), Y(p.y), X(q.x), Y(q.y)); }
+void Dot(Pt p) { DrawCircle(X(p.x), Y(p.y), 3 * ScaleY); }
+// The device slope of the line from c to p.
+double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
+// The whole ellipse or circle about c of design semi-axes a and b.
+void Outline(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(X(c.x), Y(c.y), X(a), Y(b), 0, 0, 0); }
+// The arc of the circle of design radius r about c from the direction of p
+// counterclockwise to that of q.
+void ArcFromTo(Pt c, double r, Pt p, Pt q) { DrawEllipseArc(X(c.x), Y(c.y), X(r), Y(r), X(p.x), Y(p.y), X(q.x), Y(q.y)); }
+
+constexpr double R = 125;
+const Pt CF = {170, 142}, CH = {170, 422}, CP = {460, 142};
+// The points: frontal (F), horizontal (H, twin Hb behind the plane of
+// symmetry), profile (P, twin Pb).
+Pt F1, F2, F3, F4, F5, H1, H2, H2b, H3, H3b, H4, H5, H5b, P1, P2, P2b, P3, P3b, P4, P5, P5b;
+Pt E, OF, OH, OP;
+double R2, K, A1, Rho, R1, B3;
+
+struct Labelled {
+    const Pt* p;
+    double dx, dy;
+    const char* text;
+    double subDx, subDy;   // the subscript "1" of a twin, or NAN
+};
+
+void DrawLabels(std::initializer_list<Labelled> labels) {
+    LabelFont(16, 0, 0);
+    for (const Labelled& l : labels) Label(X(l.p->x), Y(l.p->y), l.dx, l.dy, l.text);
+    ReleaseFont();
+    LabelFont(13, 0, 0);
+    for (const Labelled& l : labels)
+        if (!std::isnan(l.subDx)) Label(X(l.p->x), Y(l.p->y), l.subDx, l.subDy, "1");
+    ReleaseFont();
+}
+
+const Labelled LF1 = {&F1, -5, -22, "1''", NAN, 0}, LF2 = {&F2, -19, -19, "2''", NAN, 0},
+               LF3 = {&F3, -15, -17, "3''", NAN, 0}, LF4 = {&F4, -22, -5, "4''", NAN, 0},
+               LF5 = {&F5, -14, -17, "5''", NAN, 0};
+const Labelled LH2b = {&H2b, 7, -8, "2'", 15, 0}, LH2 = {&H2, 7, -8, "2'", NAN, 0},
+               LH3b = {&H3b, -5, 4, "3'", 2, 12}, LH3 = {&H3, -5, -19, "3'", NAN, 0},
+               LH1 = {&H1, 6, 3, "1'", NAN, 0}, LH4 = {&H4, 6, 3, "4'", NAN, 0},
+               LH5b = {&H5b, -18, -17, "5'", -11, -10}, LH5 = {&H5, -8, 4, "5'", NAN, 0};
+const Labelled LOF = {&OF, -16, -15, "O''", NAN, 0}, LOH = {&OH, -5, 3, "O'", NAN, 0};
+const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 17, 3},
+               LP2 = {&P2, -23, -3, "2'''", NAN, 0}, LP3b = {&P3b, -37, -40, "3'''", -28, -33},
+               LP3 = {&P3, 25, -37, "3'''", NAN, 0}, LOP = {&OP, 6, -8, "O'''", NAN, 0},
+               LP4 = {&P4, 6, 2, "4'''", NAN, 0}, LP5b = {&P5b, 5, -22, "5'''", 12, -15},
+               LP5 = {&P5, -20, -16, "5'''", NAN, 0};
+
+void CentreLines() {
+    SelectSlot(DashDotBlack);
+    for (Pt c : {CF, CP, CH}) {
+        Line({c.x - R - 10, c.y}, {c.x + R + 15, c.y});
+        Line({c.x, c.y - R - 10}, {c.x, c.y + R + 10});
+    }
+}
+
+void GivenProjection() {
+    UseThickPen(4);
+    Line(F1, F2);
+    CurveLineTo(X(F3.x), Y(F3.y));
+    CurveLineTo(X(F4.x), Y(F4.y));
+    for (Pt c : {CF, CP, CH}) Outline(c, R, R);
+}
+
+void Leaders() {
+    UseThinPen(0);
+    DrawLine(X(P3b.x), Y(P3b.y), X(P3b.x - 20), Y(P3b.y - 20));
+    CurveLineTo(X(P3b.x - 40), Y(P3b.y - 20));
+    DrawLine(X(P3.x), Y(P3.y), X(P3.x + 20), Y(P3.y - 20));
+    CurveLineTo(X(P3.x + 40), Y(P3.y - 20));
+}
+
+// The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
+// part below the equator.
+void HorizontalEllipse(int visiblePen, int hiddenSlot) {
+    const double k3 = DevSlope(OH, H3b), k5 = DevSlope(OH, H5b);
+    UseThickPen(visiblePen);
+    DrawEllipseArcBetweenSlopes(X(OH.x), Y(OH.y), X(A1), Y(Rho), k3, k5, 0);
+    DrawEllipseArcBetweenSlopes(X(OH.x), Y(OH.y), X(A1), Y(Rho), -k5, -k3, 3);
+    SelectSlot(hiddenSlot);
+    DrawEllipseArcBetweenSlopes(X(OH.x), Y(OH.y), X(A1), Y(Rho), k5, -k5, 1);
+}
+
+void ProfileEllipse() {
+    const double k8 = DevSlope(OP, P3b);
+    UseThickPen(4);
+    DrawEllipseArcBetweenSlopes(X(OP.x), Y(OP.y), X(Rho), Y(B3), k8, -k8, 0);
+}
+
+const TextLine Page1Lines[] = {
+    {375, 300, "Построим проекции кривой,  расположенной на по-"},
+    {360, 320, "верхности  сферы."},
+};
+const TextLine Page2Lines[] = {
+    {370, 350, "Данная кривая составлена из дуг окружностей, кото-"},
+    {355, 370, "рые проецируются в отрезки прямых или в эллипсы."},
+    {371, 390, "Центры эллипсов и их полуоси можно найти"},
+    {355, 410, "по фронтальной проекции кривой, заданной на"},
+    {355, 430, "рисунке."},
+};
+
+}  // namespace
+
+void TextPage7_6_1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    UseThinPen(4);
+    DrawLine(X(360), Y(345), ScreenWidth, Y(345));
+}
+
+void TextPage7_6_2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration7_6() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.6   Достроить  проекции  кривой  на  сфере");
+        F1 = {170 + 0.5 * R, 142 - std::sqrt(R * R - 0.25 * R * R)};
+        F2 = {232.5, 142 - 0.6 * R};
+        F3 = {170 - 0.35 * R, F2.y};
+        F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
+        GivenProjection();
+        UseThinPen(4);
+        for (Pt p : {F1, F2, F3, F4}) Dot(p);
+        CentreLines();
+        SetTextColor(ScreenDC, 0);
+        DrawLabels({LF1, LF2, LF3, LF4});
+        TextPage7_6_1();
+        break;
+    case 1:
+        R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
+        SelectSlot(GreenLink);
+        Line({270, 67}, {270, 422});
+        UseThickPen(9);
+        Line(F2, {270, 67});
+        Line(F3, {70, 67});
+        Outline(CH, R2, R2);
+        UseThinPen(4);
+        Dot(F2);
+        Dot(F3);
+        TextPage7_6_2();
+        break;
+    case 2: {
+        const double d2 = std::sqrt(R2 * R2 - (170 - 232.5) * (170 - 232.5));
+        const double d3 = std::sqrt(R2 * R2 - (170 - 126.25) * (170 - 126.25));
+        H2b = {232.5, 422 - d2};
+        H2 = {232.5, 422 + d2};
+        H3b = {126.25, 422 - d3};
+        H3 = {126.25, 422 + d3};
+        H1 = {232.5, 422};
+        UseThickPen(14);
+        Outline(CH, R2, R2);
+        UseThinPen(14);
+        Line({270, 67}, {270, 422});
+        SelectSlot(GreenLink);
+        Line(F2, H2b);
+        Line(F3, H3b);
+        UseThickPen(9);
+        Line(H2b, H2);
+        ArcFromTo(CH, R2, H3, H2);
+        ArcFromTo(CH, R2, H2b, H3b);
+        UseThinPen(9);
+        for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(p);
+        UseThinPen(4);
+        Dot(F3);
+        Dot(F2);
+        DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
+        break;
+    }
+    case 3:
+        UseThickPen(14);
+        Line(F2, {270, 67});
+        Line(F3, {70, 67});
+        UseThinPen(4);
+        Dot(F2);
+        Dot(F3);
+        break;
+    case 4: {
+        K = (F3.y - F4.y) / (F3.x - F4.x);
+        F5 = {F4.x + (142 - F4.y) / K, 142};
+        const double d5 = std::sqrt(R * R - (170 - F5.x) * (170 - F5.x));
+        H5b = {F5.x, 422 - d5};
+        H5 = {F5.x, 422 + d5};
+        H4 = {F4.x, 422};
+        SelectSlot(GreenLink);
+        Line(F4, H4);
+        Line(F5, H5b);
+        UseThinPen(4);
+        Dot(F4);
+        Dot(F5);
+        UseThinPen(9);
+        for (Pt p : {H4, H5b, H5}) Dot(p);
+        DrawLabels({LH4, LF5, LH5b, LH5});
+        break;
+    }
+    case 5:
+        IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
+        E = {IsectBX, IsectBY};
+        OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
+        OH = {OF.x, 422};
+        UseThickPen(9);
+        Line(F3, E);
+        SelectSlot(GreenLink);
+        Line(OF, OH);
+        UseThinPen(4);
+        Dot(F5);
+        Dot(F3);
+        UseThinPen(9);
+        UseBrush(9);
+        Dot(OF);
+        Dot(OH);
+        DrawLabels({LOF, LOH});
+        break;
+    case 6:
+        A1 = OF.x - F4.x;
+        Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
+        HorizontalEllipse(9, DashedRed);
+        UseThinPen(9);
+        UseBrush(14);
+        for (Pt p : {H5b, H5, H3b, H3, H4}) Dot(p);
+        break;
+    case 7: {
+        R1 = 142 - F1.y;
+        const double d = std::sqrt(R1 * R1 - (67 - 142.0) * (67 - 142.0));
+        P2b = {460 - d, 67};
+        P2 = {460 + d, 67};
+        P1 = {460, F1.y};
+        SelectSlot(GreenLink);
+        Line(F2, P2b);
+        Line(F1, P1);
+        SelectSlot(DashedBlue);
+        ArcFromTo(CP, R1, P2, P2b);
+        UseThinPen(9);
+        for (Pt p : {P1, P2b, P2}) Dot(p);
+        UseThinPen(4);
+        Dot(F1);
+        Dot(F2);
+        DrawLabels({LP1, LP2b, LP2});
+        break;
+    }
+    case 8:
+        UseThinPen(14);
+        Line(F2, P2b);
+        Line(F1, P1);
+        P3b = {460 - (422 - H3b.y), 67};
+        P3 = {460 + (422 - H3b.y), 67};
+        SelectSlot(DashedBlue);
+        Line(P2b, {360, 67});
+        Line(P2, {560, 67});
+        UseThickPen(4);
+        Line({360, 67}, P3b);
+        Line({560, 67}, P3);
+        Leaders();
+        UseThinPen(9);
+        for (Pt p : {P3b, P3, P2b, P2}) Dot(p);
+        DrawLabels({LP3b, LP3});
+        break;
+    case 9:
+        OP = {460, OF.y};
+        P4 = {460, F4.y};
+        SelectSlot(GreenLink);
+        Line(OF, OP);
+        Line(F4, P4);
+        UseThinPen(4);
+        Dot(F4);
+        UseThinPen(9);
+        Dot(P4);
+        UseBrush(9);
+        Dot(OF);
+        Dot(OP);
+        DrawLabels({LOP, LP4});
+        break;
+    case 10:
+        B3 = F4.y - OF.y;
+        ProfileEllipse();
+        UseThinPen(9);
+        UseBrush(14);
+        for (Pt p : {P3b, P3, P4}) Dot(p);
+        break;
+    case 11:
+        P5b = {460 - (422 - H5b.y), 142};
+        P5 = {460 + (422 - H5b.y), 142};
+        ClearScreen();
+        CentreLines();
+        GivenProjection();
+        ArcFromTo(CH, R2, H3, H2);
+        ArcFromTo(CH, R2, H2b, H3b);
+        Line(H2b, H2);
+        Line({360, 67}, P3b);
+        Line({560, 67}, P3);
+        ProfileEllipse();
+        HorizontalEllipse(4, DashedBlue);
+        ArcFromTo(CP, R1, P2, P2b);
+        SelectSlot(DottedBlue);
+        Line(P2b, {360, 67});
+        Line(P2, {560, 67});
+        Leaders();
+        UseThinPen(4);
+        UseBrush(14);
+        for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
+            Dot(p);
+        DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
+                    LP3, LP4, LP5b, LP5});
+        TextPage7_6_1();
+        TextPage7_6_2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
