@@ -45,6 +45,11 @@ void TextPage7_6_2();
 void TextPage7_7_1();
 void TextPage7_8_1();
 void TextPage7_8_2();
+void TextPage7_9_1();
+void TextPage7_9_2();
+void TextPage7_9_3();
+void TextPage7_9_4();
+void TextPage7_9_5();
 void TextPage7_10_1();
 
 // The 42 points of the card's involute about (cx, cy), radius r (device

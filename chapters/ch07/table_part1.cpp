@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {6, nullptr, Illustration7_6, nullptr},
     {7, nullptr, Illustration7_7, nullptr},
     {8, nullptr, Illustration7_8, nullptr},
+    {9, nullptr, Illustration7_9, nullptr},
     {10, nullptr, Illustration7_10, nullptr},
 };
 

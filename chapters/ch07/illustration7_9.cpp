@@ -1,0 +1,564 @@
+// Illustration 7.9: ovals and ovoids from circular arcs that join smoothly.
+// Four figures, each on a cleared screen: an oval on an axis divided into
+// four parts, an oval given by r, d and R, an oval on two axes beside the
+// ellipse with the same axes, and an ovoid.  Every length is taken times
+// ScaleX in both directions, so that every circle is true on the screen.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 30;
+constexpr int DashDotBlack = 219;
+constexpr int OvoidBrush = 27;
+
+struct Pt {
+    double x, y;
+};
+double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
+Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
+void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+void Dots(std::initializer_list<Pt> points) {
+    UseThinPen(9);
+    for (Pt p : points) Dot(p);
+}
+void Segment(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Circle(Pt c, double r) { CurveCircle(c.x, c.y, r); }
+void ArcOf(Pt c, double r, double k1, double k2, int which) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, which); }
+// A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
+void Leader(Pt p, double dx1, double dy1, double dx2) {
+    DrawLine(p.x, p.y, p.x + dx1 * ScaleX, p.y + dy1 * ScaleY);
+    CurveLineTo(p.x + dx2 * ScaleX, p.y + dy1 * ScaleY);
+}
+// Labels: letters italic 19, subscripts upright 14, junction numbers 16.
+void Letter(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
+void Sub(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+void Num(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(16, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+
+// The state of the figure in hand, device pixels.
+double Axis, L, R, SmallR, K1, K2, Ka, Kb;
+double HalfA, HalfB, R1, S1;
+Pt A, B, O, O1, O2, C1, C2, P1, P2, P3, P4, LeadR, LeadRR, LeadSmall, LeadEllipse, LeadSum;
+Pt PC, PD, E, P1b;
+
+// Point 1 on the line from C1 through O1, beyond O1, and its mirror images.
+void Junctions() {
+    IntersectLineCircle(O1.x, O1.y, SmallR, O1.x, O1.y, K1);
+    P1 = {IsectAX, IsectAY};
+    P2 = {2 * O.x - P1.x, P1.y};
+    P4 = {P1.x, 2 * Axis - P1.y};
+    P3 = {P2.x, P4.y};
+}
+
+void OvalArcs() {
+    UseThickPen(4);
+    ArcOf(O1, SmallR, K2, K1, 3);
+    ArcOf(O2, SmallR, K2, K1, 0);
+    ArcOf(C2, R, -K2, K2, 1);
+    ArcOf(C1, R, K1, -K1, 2);
+}
+
+void AxisLine(double over) {
+    SelectSlot(DashDotBlack);
+    DrawLine(A.x - over * ScaleX, Axis, B.x + over * ScaleX, Axis);
+}
+
+void OvoidArcs() {
+    UseThickPen(4);
+    ArcOf(C1, L, -Ka, 200, 2);
+    ArcOf(C2, L, -200, Ka, 1);
+    ArcOf(O2, SmallR, Ka, -Ka, 3);
+    ArcOf(O1, R1, -200, 200, 3);
+}
+
+// ------------------------------------------------------------ text pages
+const TextLine Page1Lines[] = {
+    {440, 10, "Овал - это выпуклая гладкая кривая, состав-"},
+    {425, 30, "ленная  дугами  окружностей."},
+    {445, 50, "Овал с одной осью симметрии называется"},
+    {425, 70, "овоидом."},
+};
+const TextLine Page2Lines[] = {
+    {445, 110, "Построим овал с большой осью  AB, разде-"},
+    {445, 130, "лив  AB  на четыре равные части."},
+};
+const TextLine Page3Lines[] = {
+    {445, 110, "Построим овал,   определив его  радиусом"},
+    {425, 130, "соединяемых окружностей, расстоянием"},
+    {425, 150, "между центрами и радиусом сопряжения."},
+};
+const TextLine Page4Lines[] = {
+    {445, 110, "Построим овал по двум заданным осям AB"},
+    {425, 130, "и CD так, чтобы он был близок к соот-"},
+    {425, 150, "ветствующему эллипсу. Соединяемые ок-"},
+    {425, 170, "ружности имеют радиус  (AB - CD) / 2 ."},
+    {425, 190, "Центры соединяющих дуг лежат немного"},
+    {425, 210, "в стороне от точек C и D, а точная вели-"},
+    {425, 230, "чина соединяющего радиуса определяется"},
+    {425, 250, "формулой"},
+};
+const TextLine Page4Formula[] = {
+    {516, 293, "R ="},
+    {555, 280, "AB   - CD   - 2 AB CD"},
+    {580, 305, "4 ( AB - 2 CD )"},
+};
+const TextPiece Page4Powers[] = {{555, 579, 275, "2"}, {555, 630, 275, "2"}};
+const TextLine Page5Lines[] = {
+    {445, 110, "Построим овоид, определив его радиусами"},
+    {425, 130, "двух соединяемых окружностей и положе-"},
+    {425, 150, "нием центров соединяющих окружностей."},
+};
+
+void PrintBody(const TextLine* lines, int count) {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void TextPage7_9_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 7874740);
+    PrintBody(Page1Lines, 4);
+}
+
+void TextPage7_9_2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintBody(Page2Lines, 2);
+}
+
+void TextPage7_9_3() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintBody(Page3Lines, 3);
+}
+
+void TextPage7_9_4() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintBody(Page4Lines, 8);
+    PrintLines(Page4Formula, ScaledFontHeight(21), 0, 3, 0);
+    PrintPieces(Page4Powers, ScaledFontHeight(16), 0, 0, 0);
+    UseThinPen(0);
+    DrawLine(552 * ScaleX, 302 * ScaleY, 720 * ScaleX, 302 * ScaleY);
+}
+
+void TextPage7_9_5() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintBody(Page5Lines, 3);
+}
+
+void Illustration7_9() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    // ------------------------------------------------------ figure 1
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.9   Овалы  и  овоиды");
+        Axis = 350 * ScaleY;
+        L = 370 * ScaleX;
+        A = {100 * ScaleX, Axis};
+        B = {A.x + L, Axis};
+        O1 = {A.x + L / 4, Axis};
+        O = {A.x + L / 2, Axis};
+        O2 = {A.x + 3 * L / 4, Axis};
+        SmallR = L / 4;
+        const double d = std::sqrt(L * L / 4 - L * L / 16);
+        C1 = {O.x, Axis - d};
+        C2 = {O.x, Axis + d};
+        K1 = (Axis - C1.y) / (O1.x - O.x);
+        K2 = (Axis - C2.y) / (O1.x - O.x);
+        UseThickPen(4);
+        Segment(A, B);
+        Dots({A, B, O1, O2, O});
+        SetTextColor(ScreenDC, 0);
+        Letter(A, -17, -10, "A");
+        Letter(B, 8, -10, "B");
+        Letter(O, 5, 3, "O");
+        Letter(O1, 6, 3, "O");
+        Letter(O2, 6, 3, "O");
+        Sub(O1, 18, 13, "1");
+        Sub(O2, 18, 13, "2");
+        TextPage7_9_1();
+        TextPage7_9_2();
+        break;
+    }
+    case 1:
+        UseThinPen(9);
+        Circle(O1, L / 2);
+        Circle(O2, L / 2);
+        Circle(O1, SmallR);
+        Circle(O2, SmallR);
+        Dots({C2, C1, O1, O2, O, A, B});
+        Letter(C2, -8, 3, "C");
+        Sub(C2, 3, 13, "2");
+        Letter(C1, -10, -25, "C");
+        Sub(C1, 1, -16, "1");
+        break;
+    case 2:
+        Junctions();
+        R = Dist(C1, P1);
+        LeadR = Blend(P1, 0.31, C1, 0.69);
+        UseThinPen(0);
+        Leader(LeadR, -40, -40, -60);
+        UseThickPen(9);
+        Segment(C1, P1);
+        Dots({C1, P1, O1});
+        Num(P1, -8, 3, "1");
+        Letter(LeadR, -55, -59, "R");
+        break;
+    case 3:
+        UseThickPen(4);
+        ArcOf(C1, R, K1, -K1, 2);
+        Dots({P1, P2});
+        Num(P2, 3, 3, "2");
+        break;
+    case 4:
+        UseThickPen(4);
+        ArcOf(C2, R, -K2, K2, 1);
+        Dots({P4, P3});
+        Num(P4, -8, -19, "4");
+        Num(P3, 3, -19, "3");
+        break;
+    case 5:
+        UseThickPen(4);
+        ArcOf(O1, SmallR, K2, K1, 3);
+        ArcOf(O2, SmallR, K2, K1, 0);
+        Dots({P4, P3, P1, P2, A, B});
+        break;
+    case 6:
+        ClearScreen();
+        OvalArcs();
+        AxisLine(10);
+        DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
+        UseThinPen(4);
+        for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p);
+        Letter(A, -17, 3, "A");
+        Letter(B, 8, 3, "B");
+        Letter(O, 5, 3, "O");
+        Num(P1, -8, 3, "1");
+        Num(P2, 3, 3, "2");
+        Num(P4, -8, -19, "4");
+        Num(P3, 3, -19, "3");
+        TextPage7_9_1();
+        TextPage7_9_2();
+        break;
+    // ------------------------------------------------------ figure 2
+    case 7: {
+        Axis -= 20 * ScaleY;
+        A.y = B.y = O.y = Axis;
+        O1 = {O.x - 0.4 * L, Axis};
+        O2 = {O.x + 0.4 * L, Axis};
+        C1 = {O.x, Axis - 0.5 * L};
+        C2 = {O.x, Axis + 0.5 * L};
+        SmallR = O1.x - A.x;
+        K1 = (Axis - C1.y) / (O1.x - O.x);
+        K2 = (Axis - C2.y) / (O1.x - O.x);
+        Junctions();
+        R = Dist(C1, P1);
+        LeadSmall = {O1.x + SmallR * std::cos(150 * Pi / 180), O1.y - SmallR * std::sin(150 * Pi / 180)};
+        LeadRR = Blend(O2, 0.7, C1, 0.3);
+        LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
+        ClearScreen();
+        UseThinPen(0);
+        UseBrush(0);
+        Leader(LeadSmall, -30, -30, -45);
+        DrawLine(O1.x, O1.y, O1.x, O1.y + 140 * ScaleY);
+        DrawLine(O2.x, O2.y, O2.x, O2.y + 140 * ScaleY);
+        const double y = Axis + 135 * ScaleY;
+        DrawLine(O1.x, y, O2.x, y);
+        DrawArrowHead(O1.x, y, 0.001, 12 * ScaleX, 1, 2);
+        DrawArrowHead(O2.x, y, 0.001, 12 * ScaleX, 0, 2);
+        UseThickPen(4);
+        UseBrush(14);
+        Circle(O1, SmallR);
+        Circle(O2, SmallR);
+        AxisLine(10);
+        Dots({O1, O2});
+        Letter(O1, 4, 3, "O");
+        Letter(O2, 4, 3, "O");
+        Sub(O1, 15, 13, "1");
+        Sub(O2, 15, 13, "2");
+        Letter(LeadSmall, -40, -48, "r");
+        Letter({O.x, Axis}, -30, 116, "d");
+        TextPage7_9_1();
+        TextPage7_9_3();
+        break;
+    }
+    case 8:
+        SelectSlot(DashDotBlack);
+        DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
+        Dots({A, B, O});
+        Letter(O, 4, 3, "O");
+        break;
+    case 9: {
+        const double t60 = std::tan(60 * Pi / 180);
+        UseThinPen(0);
+        Leader(LeadRR, 30, -30, 60);
+        UseThickPen(6);
+        ArcOf(O1, R - SmallR, t60, -t60, 0);
+        ArcOf(O2, R - SmallR, t60, -t60, 3);
+        UseThickPen(9);
+        Segment(O2, C1);
+        Dots({C1, C2, O2});
+        Letter(LeadRR, 32, -48, "R - r");
+        Letter(C1, 10, -8, "C");
+        Sub(C1, 20, 2, "1");
+        Letter(C2, 10, -11, "C");
+        Sub(C2, 20, -1, "2");
+        break;
+    }
+    case 10:
+        UseThinPen(0);
+        Leader(LeadR, -30, -30, -50);
+        UseThickPen(9);
+        Segment(P1, C1);
+        Dots({C1, O1, P1});
+        Letter(LeadR, -45, -48, "R");
+        Num(P1, -4, 4, "1");
+        break;
+    case 11:
+        UseThickPen(4);
+        ArcOf(C1, R, K1, -K1, 2);
+        Dots({P1, P2});
+        Num(P2, -2, 4, "2");
+        break;
+    case 12:
+        UseThickPen(4);
+        ArcOf(C2, R, -K2, K2, 1);
+        Dots({P4, P3});
+        Num(P4, -4, -20, "4");
+        Num(P3, -2, -20, "3");
+        break;
+    case 13:
+        UseThickPen(14);
+        Circle(O1, SmallR);
+        Circle(O2, SmallR);
+        OvalArcs();
+        Dots({P4, P3, P1, P2, A, B});
+        break;
+    case 14:
+        ClearScreen();
+        OvalArcs();
+        AxisLine(10);
+        DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
+        Dots({P4, P3, P1, P2, A, B, O1, O2});
+        Letter(O, 4, 3, "O");
+        Letter(O1, 4, 3, "O");
+        Sub(O1, 15, 13, "1");
+        Letter(O2, -4, 3, "O");
+        Sub(O2, 7, 13, "2");
+        Num(P1, -4, 4, "1");
+        Num(P2, -2, 4, "2");
+        Num(P4, -4, -20, "4");
+        Num(P3, -2, -20, "3");
+        TextPage7_9_1();
+        TextPage7_9_3();
+        break;
+    // ------------------------------------------------------ figure 3
+    case 15:
+        A.x -= 40 * ScaleX;
+        O.x -= 40 * ScaleX;
+        B.x -= 40 * ScaleX;
+        HalfA = 0.5 * L;
+        HalfB = 0.32 * L;
+        PC = {O.x, Axis - HalfB};
+        PD = {O.x, Axis + HalfB};
+        O1 = {O.x - HalfB, Axis};
+        O2 = {O.x + HalfB, Axis};
+        SmallR = O1.x - A.x;
+        ClearScreen();
+        UseThickPen(4);
+        Segment(A, B);
+        Segment(PC, PD);
+        Dots({A, B, O, PC, PD});
+        Letter(A, -19, -10, "A");
+        Letter(B, 10, -10, "B");
+        Letter(PC, -5, -22, "C");
+        Letter(PD, -5, 5, "D");
+        Letter(O, 6, 3, "O");
+        TextPage7_9_1();
+        TextPage7_9_4();
+        break;
+    case 16:
+        UseThinPen(9);
+        Circle(O, HalfA);
+        Circle(O, HalfB);
+        Dots({A, B, PC, PD, O1, O2});
+        Letter(O1, 5, 3, "O");
+        Sub(O1, 15, 13, "1");
+        Letter(O2, 4, 3, "O");
+        Sub(O2, 14, 13, "2");
+        break;
+    case 17:
+        UseThinPen(9);
+        Circle(O1, SmallR);
+        Circle(O2, SmallR);
+        Dots({A, B});
+        break;
+    case 18: {
+        const double a = HalfA, b = HalfB;
+        R = SmallR + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
+        C1 = {O.x, PD.y - R};
+        C2 = {O.x, PC.y + R};
+        UseThinPen(9);
+        Segment(PC, C1);
+        Segment(PD, C2);
+        Dots({PC, PD, C1, C2});
+        Letter(C1, 5, 3, "C");
+        Sub(C1, 15, 13, "1");
+        Letter(C2, 4, -20, "C");
+        Sub(C2, 14, -10, "2");
+        break;
+    }
+    case 19:
+        K1 = (C1.y - Axis) / (O.x - O1.x);
+        K2 = (Axis - C2.y) / (O1.x - O.x);
+        Junctions();
+        LeadR = Blend(C1, 0.5, P1, 0.5);
+        UseThinPen(0);
+        Leader(LeadR, -80, -80, -100);
+        UseThickPen(9);
+        Segment(C1, P1);
+        Dots({C1, O1, P1});
+        Letter(LeadR, -95, -98, "R");
+        Num(P1, 11, -8, "1");
+        break;
+    case 20:
+        UseThickPen(4);
+        ArcOf(C1, R, K1, -K1, 2);
+        Dots({P1, PD, P2});
+        Num(P2, -17, -8, "2");
+        break;
+    case 21:
+        UseThickPen(4);
+        ArcOf(C2, R, -K2, K2, 1);
+        Dots({P4, P3, PC});
+        Num(P3, -12, 0, "3");
+        Num(P4, 5, 0, "4");
+        break;
+    case 22:
+        UseThickPen(4);
+        ArcOf(O1, SmallR, K2, K1, 3);
+        ArcOf(O2, SmallR, K2, K1, 0);
+        Dots({A, B, P1, P4, P2, P3});
+        break;
+    case 23:
+        LeadEllipse = {O.x + HalfA * std::cos(40 * Pi / 180), Axis + HalfB * std::sin(40 * Pi / 180)};
+        UseThickPen(6);
+        DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
+        UseThinPen(6);
+        Leader(LeadEllipse, 40, 40, 112);
+        Dots({PC, PD, A, B});
+        SetTextColor(ScreenDC, 12823040);
+        Letter(LeadEllipse, 43, 22, "ЭЛЛИПС");
+        break;
+    // ------------------------------------------------------ figure 4
+    case 24:
+        Axis -= 30 * ScaleY;
+        A = {A.x + 40 * ScaleX, Axis};
+        O = {O.x + 40 * ScaleX, Axis};
+        B = {B.x + 40 * ScaleX, Axis};
+        R1 = 0.35 * L;
+        O1 = {B.x - R1, Axis};
+        PC = {O1.x, Axis - R1};
+        PD = {O1.x, Axis + R1};
+        C1 = {O1.x, Axis - (L - R1)};
+        C2 = {O1.x, Axis + (L - R1)};
+        O2 = {A.x + 0.15 * L, Axis};
+        Ka = (Axis - C2.y) / (O2.x - O1.x);
+        IntersectLineCircle(C2.x, C2.y, L, O2.x, O2.y, Ka);
+        P1 = {IsectAX, IsectAY};
+        P1b = {P1.x, 2 * Axis - P1.y};
+        SmallR = Dist(O2, P1);
+        E = {O2.x - SmallR, Axis};
+        S1 = (C1.y - Axis) / (O1.x - 30 * ScaleX);
+        LeadR = {O1.x + R1 * std::cos(30 * Pi / 180), O1.y + R1 * std::sin(30 * Pi / 180)};
+        LeadSum = {C1.x + (L - SmallR) * std::cos(108 * Pi / 180), C1.y + (L - SmallR) * std::sin(108 * Pi / 180)};
+        LeadSmall = {O2.x + SmallR * std::cos(-162 * Pi / 180), O2.y + SmallR * std::sin(-162 * Pi / 180)};
+        ClearScreen();
+        UseThinPen(0);
+        Leader(LeadR, 40, 40, 60);
+        AxisLine(20);
+        UseThickPen(4);
+        Circle(O1, R1);
+        UseThickPen(9);
+        Segment(C2, C1);
+        Dots({C1, C2, B, O1});
+        SetTextColor(ScreenDC, 0);
+        Letter(O1, 6, 3, "O");
+        Sub(O1, 17, 13, "1");
+        Letter(C1, 7, -12, "C");
+        Sub(C1, 18, -2, "1");
+        Letter(C2, 7, -12, "C");
+        Sub(C2, 18, -2, "2");
+        Letter(LeadR, 45, 22, "R");
+        TextPage7_9_1();
+        TextPage7_9_5();
+        break;
+    case 25:
+        UseThinPen(9);
+        ArcOf(C1, L, S1, 200, 2);
+        ArcOf(C2, L, -200, -S1, 1);
+        Dots({PC, PD});
+        break;
+    case 26: {
+        const double t135 = std::tan(135 * Pi / 180), t100 = std::tan(100 * Pi / 180);
+        UseThinPen(0);
+        Leader(LeadSum, -80, 90, -160);
+        UseThinPen(9);
+        ArcOf(C1, L - SmallR, t135, t100, 3);
+        ArcOf(C2, L - SmallR, -t100, -t135, 3);
+        Dots({O2});
+        Letter(LeadSum, -156, 67, "O C + R - r");
+        Sub(LeadSum, -145, 77, "1");
+        Sub(LeadSum, -130, 77, "1");
+        Letter(O2, -4, 4, "O");
+        Sub(O2, 8, 14, "2");
+        break;
+    }
+    case 27:
+        UseThinPen(0);
+        Leader(LeadSmall, -40, -40, -55);
+        UseThinPen(9);
+        Circle(O2, SmallR);
+        Dots({P1, P1b, E});
+        Letter(LeadSmall, -50, -59, "r");
+        break;
+    case 28:
+        UseThickPen(14);
+        Circle(O1, R1);
+        UseThinPen(9);
+        ArcOf(O1, R1, -200, 200, 0);
+        OvoidArcs();
+        Dots({P1, P1b, E, PC, PD, B});
+        break;
+    case 29:
+        ClearScreen();
+        // The pieces of the fill get a pen of their own colour, so that their
+        // joins leave no white lines inside the ovoid.
+        SelectTempPen(234, PS_SOLID, 1, 15656678);
+        SelectSlot(OvoidBrush);
+        DrawCircle(O1.x, O1.y, R1);
+        DrawCircle(O2.x, O2.y, SmallR);
+        Chord(ScreenDC, Trunc(C1.x - L), Trunc(C1.y - L), Trunc(C1.x + L), Trunc(C1.y + L), Trunc(P1b.x),
+              Trunc(P1b.y), Trunc(PD.x), Trunc(PD.y));
+        Chord(ScreenDC, Trunc(C2.x - L), Trunc(C2.y - L), Trunc(C2.x + L), Trunc(C2.y + L), Trunc(PC.x),
+              Trunc(PC.y), Trunc(P1.x), Trunc(P1.y));
+        QuadPts[0] = {Trunc(P1.x), Trunc(P1.y)};
+        QuadPts[1] = {Trunc(P1b.x), Trunc(P1b.y)};
+        QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
+        QuadPts[3] = {Trunc(PC.x), Trunc(PC.y)};
+        Polygon(ScreenDC, QuadPts.data(), 4);
+        ReleaseTempPen(234, 195);
+        OvoidArcs();
+        AxisLine(20);
+        TextPage7_9_1();
+        TextPage7_9_5();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
