@@ -8,6 +8,23 @@
 
 #include "platform/win.h"
 
+// ---------------------------------------------------------------- cards
+void Card9_1();
+void Card9_2();
+void Card9_3();
+void Card9_4();
+void Card9_5();
+void Card9_6();
+void Card9_7();
+void Card9_8();
+void Card9_9();
+void Card9_10();
+void Card9_11();
+void Card9_12();
+void Card9_13();
+void Card9_14();
+void Card9_15();
+
 // ------------------------------------------------------- step functions
 void Illustration9_1();
 void Illustration9_2();

@@ -6,10 +6,21 @@
 namespace {
 
 const IllustrationEntry Items[] = {
-    {1, nullptr, Illustration9_1, nullptr},
-    {2, nullptr, Illustration9_2, nullptr},
-    {3, nullptr, Illustration9_3, nullptr},
-    {4, nullptr, Illustration9_4, nullptr},
+    {1, Card9_1, Illustration9_1, nullptr},
+    {2, Card9_2, Illustration9_2, nullptr},
+    {3, Card9_3, Illustration9_3, nullptr},
+    {4, Card9_4, Illustration9_4, nullptr},
+    {5, Card9_5, nullptr, nullptr},
+    {6, Card9_6, nullptr, nullptr},
+    {7, Card9_7, nullptr, nullptr},
+    {8, Card9_8, nullptr, nullptr},
+    {9, Card9_9, nullptr, nullptr},
+    {10, Card9_10, nullptr, nullptr},
+    {11, Card9_11, nullptr, nullptr},
+    {12, Card9_12, nullptr, nullptr},
+    {13, Card9_13, nullptr, nullptr},
+    {14, Card9_14, nullptr, nullptr},
+    {15, Card9_15, nullptr, nullptr},
 };
 
 const ChapterTable Table = {9, Items, sizeof Items / sizeof Items[0]};
