@@ -30,12 +30,17 @@ void Illustration9_1();
 void Illustration9_2();
 void Illustration9_3();
 void Illustration9_4();
+void Illustration9_5();
 
 // ------------------------------------------------------------ text pages
 void Text9_1Page1();
 void Text9_2Page1();
 void Text9_3Page1();
 void Text9_4Page1();
+void Text9_5Page1();
+void Text9_5Page2();
+void Text9_5Page3();
+void Text9_5Page4();
 
 // The two helpers of 9.2, which compute the whole construction at step 1.
 int Cone9_2TracePoints();

@@ -10,7 +10,7 @@ const IllustrationEntry Items[] = {
     {2, Card9_2, Illustration9_2, nullptr},
     {3, Card9_3, Illustration9_3, nullptr},
     {4, Card9_4, Illustration9_4, nullptr},
-    {5, Card9_5, nullptr, nullptr},
+    {5, Card9_5, Illustration9_5, nullptr},
     {6, Card9_6, nullptr, nullptr},
     {7, Card9_7, nullptr, nullptr},
     {8, Card9_8, nullptr, nullptr},
