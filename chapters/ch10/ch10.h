@@ -38,6 +38,8 @@ void Illustration10_4();
 void SolveIncircle10_4();
 void DrawFigure10_4();
 void Illustration10_5();
+void SetUpFigure10_5();
+void DrawFigure10_5(int mode);
 void Illustration10_6();
 void Illustration10_7();
 void Illustration10_8();
@@ -52,6 +54,7 @@ void Text10_1();
 void Text10_2();
 void Text10_3();
 void Text10_4();
+void Text10_5();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

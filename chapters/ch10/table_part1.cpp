@@ -10,6 +10,7 @@ const IllustrationEntry Items[] = {
     {2, Card10_2, Illustration10_2, nullptr},
     {3, Card10_3, Illustration10_3, nullptr},
     {4, Card10_4, Illustration10_4, nullptr},
+    {5, Card10_5, Illustration10_5, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,352 @@
+// Illustration 10.5: the line of intersection of two oblique circular cones
+// standing on one horizontal plane, by level planes.  A level plane cuts
+// each cone in a circle centred on its axis; where the two circles meet in
+// the top view lie points of the line.  Six planes are shown, five presses
+// each; then a denser set gives the whole curve, drawn with its visibility.
+#include "chapters/ch10/ch10.h"
+
+namespace {
+
+constexpr int StepCount = 11;
+
+int PlaneK = 10;   // the point-table index of the current coarse plane
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void Dot(double x, double y, double r) { DrawCircle(X(x), Y(y), r * ScaleY); }
+void Ellipse(double cx, double cy, double r) {
+    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
+}
+// The arc of a circle counterclockwise from the direction of (px, py) to
+// that of (qx, qy), design units.
+void ArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
+    DrawEllipseArc(X(cx), Y(cy), r * ScaleX, r * ScaleY, X(px), Y(py), X(qx), Y(qy));
+}
+
+// The section of the level y: centres, contour points and radii.
+void Section(double y) {
+    tx[2] = (y - OriginY) / Slope20 + WorkX1;
+    ty[2] = (tx[2] - WorkX1) * Slope25 + WorkY1;
+    tx[3] = (y - OriginY) / Slope21 + WorkX3;
+    ty[3] = (tx[3] - WorkX3) * Slope1 + WorkY3;
+    tx[4] = (y - OriginY) / Slope2 + 30;
+    ty[4] = ty[2];
+    tx[5] = (y - OriginY) / Slope5 + 355;
+    ty[5] = ty[3];
+    Length4 = tx[2] - tx[4];
+    Length5 = tx[5] - tx[3];
+}
+
+void MeetSections() { IntersectCircles(tx[2], ty[2], Length4, tx[3], ty[3], Length5); }
+
+void StorePoint(int stretch, int j, double x, double y) {
+    PolyBuf[stretch + 2 * j] = Trunc(X(x));
+    PolyBuf[stretch + 2 * j + 1] = Trunc(Y(y));
+}
+
+// Clears the drawing area; the rectangle takes in the end pixels that the
+// traces and the axis, drawn to its right edge, set there.
+void ClearDrawing() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(X(OriginX)) + 2, ScreenHeight);
+}
+
+void BaseDots() {
+    Dot(tx[0], ty[0], 2);
+    Dot(tx[1], ty[1], 2);
+    Dot(tx[0], OriginY, 2);
+    Dot(tx[1], OriginY, 2);
+}
+
+const TextLine PageLines[] = {
+    {530, 20, "Линию пересечения наклонных"},
+    {515, 40, "круговых  конусов  можно  по-"},
+    {515, 60, "строить  плоскостями  уровня."},
+    {530, 80, "Линии уровня наклонного кру-"},
+    {515, 100, "гового  конуса  -  окружности,"},
+    {515, 120, "центры  которых  лежат  на  пря-"},
+    {515, 140, "мой,  соединяющей  вершину  с"},
+    {515, 160, "центром  основания."},
+    {530, 180, "Пересечение  между  собой  ли-"},
+    {515, 200, "ний  уровня  обоих  конусов"},
+    {515, 220, "даёт  искомые  точки  линии"},
+    {515, 240, "пересечения."},
+};
+
+}  // namespace
+
+// Prints in the colour in force (the black the painter set).
+void Text10_5() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void SetUpFigure10_5() {
+    RandomValue = 30;
+    WorkX13 = 310;
+    WorkX15 = 115;
+    WorkX16 = 355;
+    WorkX1 = (RandomValue + WorkX13) / 2;
+    WorkX3 = (WorkX15 + WorkX16) / 2;
+    Length1 = WorkX13 - WorkX1;
+    Length3 = WorkX16 - WorkX3;
+    WorkY1 = OriginY + 165;
+    WorkY3 = OriginY + 170;
+    WorkX14 = 90;
+    WorkY14 = OriginY - 220;
+    WorkY18 = OriginY + 140;
+    WorkX17 = 315;
+    WorkY17 = OriginY - 200;
+    WorkY19 = OriginY + 110;
+}
+
+void DrawFigure10_5(int mode) {
+    SelectSlot(185);
+    SelectSlot(75);
+    Dot(WorkX14, WorkY18, 2);
+    Dot(WorkX17, WorkY19, 2);
+    SelectSlot(219);
+    Line(WorkX1, WorkY1, WorkX14, WorkY18);
+    Line(WorkX3, WorkY3, WorkX17, WorkY19);
+    Line(WorkX1, OriginY, WorkX14, WorkY14);
+    Line(WorkX3, OriginY, WorkX17, WorkY17);
+    SelectSlot(181);
+    if (mode == 0) {
+        Line(0, OriginY, 30, OriginY);
+        Line(OriginX, OriginY, 355, OriginY);
+    }
+    Line(WorkX1 - 10, WorkY1, WorkX1 + 10, WorkY1);
+    Line(WorkX1, WorkY1 - 10, WorkX1, WorkY1 + 10);
+    Line(WorkX3 - 10, WorkY3, WorkX3 + 10, WorkY3);
+    Line(WorkX3, WorkY3 - 10, WorkX3, WorkY3 + 10);
+    SelectSlot(205);
+    if (mode == 0) {
+        Ellipse(WorkX1, WorkY1, Length1);
+        Ellipse(WorkX3, WorkY3, Length3);
+        Line(310, OriginY, WorkX14, WorkY14);
+        LineTo(ScreenDC, Trunc(X(30)), Trunc(Y(OriginY)));
+        LineTo(ScreenDC, Trunc(X(355)), Trunc(Y(OriginY)));
+        LineTo(ScreenDC, Trunc(X(WorkX17)), Trunc(Y(WorkY17)));
+        LineTo(ScreenDC, Trunc(X(115)), Trunc(Y(OriginY)));
+    } else {
+        IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
+        WorkX20 = LineIsectX;
+        WorkY20 = LineIsectY;
+        WorkX21 = 0.35 * tx[8] + 0.65 * tx[9];
+        WorkY21 = (WorkX21 - 90) * Slope3 + WorkY14;
+        ArcFromTo(WorkX1, WorkY1, Length1, tx[1], ty[1], tx[0], ty[0]);
+        ArcFromTo(WorkX3, WorkY3, Length3, tx[0], ty[0], tx[1], ty[1]);
+        Line(WorkX20, WorkY20, WorkX17, WorkY17);
+        LineTo(ScreenDC, Trunc(X(355)), Trunc(Y(OriginY)));
+        LineTo(ScreenDC, Trunc(X(30)), Trunc(Y(OriginY)));
+        LineTo(ScreenDC, Trunc(X(WorkX14)), Trunc(Y(WorkY14)));
+        LineTo(ScreenDC, Trunc(X(WorkX21)), Trunc(Y(WorkY21)));
+        SelectSlot(220);
+        Line(WorkX21, WorkY21, 310, OriginY);
+        Line(WorkX20, WorkY20, 115, OriginY);
+        ArcFromTo(WorkX3, WorkY3, Length3, tx[1], ty[1], tx[0], ty[0]);
+        ArcFromTo(WorkX1, WorkY1, Length1, tx[0], ty[0], tx[1], ty[1]);
+    }
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    Label(X(WorkX14), Y(WorkY14), 5, -17, "S''");
+    Label(X(WorkX14), Y(WorkY18), -5, 4, "S'");
+    Label(X(WorkX17), Y(WorkY17), -3, -22, "S''");
+    Label(X(WorkX17), Y(WorkY19), 5, 3, "S'");
+    if (mode == 0) {
+        Label(X(WorkX1), Y(WorkY1), 5, 3, "O'");
+        Label(X(WorkX3), Y(WorkY3), 5, 3, "O'");
+    }
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    Label(X(WorkX14), Y(WorkY14), 15, -7, "1");
+    Label(X(WorkX14), Y(WorkY18), 5, 14, "1");
+    Label(X(WorkX17), Y(WorkY17), 6, -12, "2");
+    Label(X(WorkX17), Y(WorkY19), 14, 13, "2");
+    if (mode == 0) {
+        Label(X(WorkX1), Y(WorkY1), 17, 13, "1");
+        Label(X(WorkX3), Y(WorkY3), 17, 13, "2");
+    }
+    ReleaseFont();
+}
+
+void Illustration10_5() {
+    if (StepIndex == StepCount) return;
+    const int k = PlaneK;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.5  Конусы");
+        OriginY = 240;
+        OriginX = 460;
+        PlaneK = 10;
+        SetUpFigure10_5();
+        DrawFigure10_5(0);
+        Text10_5();
+        break;
+    case 1:
+        IntersectCircles(WorkX1, WorkY1, Length1, WorkX3, WorkY3, Length3);
+        tx[0] = IsectAX;
+        ty[0] = IsectAY;
+        tx[1] = IsectBX;
+        ty[1] = IsectBY;
+        StorePoint(0, 0, tx[0], ty[0]);
+        StorePoint(200, 0, tx[1], ty[1]);
+        StorePoint(400, 0, tx[0], OriginY);
+        StorePoint(600, 0, tx[1], OriginY);
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[0], ty[0], 2);
+        Dot(tx[1], ty[1], 2);
+        LabelFont(16, 0, 0);
+        Label(X(tx[0]), Y(ty[0]), -3, 3, "1'");
+        Label(X(tx[1]), Y(ty[1]), 5, -15, "2'");
+        ReleaseFont();
+        break;
+    case 2:
+        SelectSlot(131);
+        Line(tx[0], ty[0], tx[0], OriginY);
+        Line(tx[1], ty[1], tx[1], OriginY);
+        SelectSlot(190);
+        BaseDots();
+        LabelFont(16, 0, 0);
+        Label(X(tx[0]), Y(OriginY), 4, 2, "1''");
+        Label(X(tx[1]), Y(OriginY), 4, 2, "2''");
+        ReleaseFont();
+        break;
+    case 3:
+        Slope2 = (WorkY14 - OriginY) / (WorkX14 - 30);
+        Slope3 = (WorkY14 - OriginY) / (WorkX14 - 310);
+        Slope4 = (WorkY17 - OriginY) / (WorkX17 - 115);
+        Slope5 = (WorkY17 - OriginY) / (WorkX17 - 355);
+        Slope20 = (WorkY14 - OriginY) / (WorkX14 - WorkX1);
+        Slope21 = (WorkY17 - OriginY) / (WorkX17 - WorkX3);
+        Slope25 = (WorkY18 - WorkY1) / (WorkX14 - WorkX1);
+        Slope1 = (WorkY19 - WorkY3) / (WorkX17 - WorkX3);
+        IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
+        WorkY7 = LineIsectY;
+        WorkY8 = 0.15 * (OriginY - WorkY7);
+        PlaneK = 10;
+        AnswerTop = OriginY - WorkY8;
+        tz[10] = AnswerTop;
+        SelectSlot(195);
+        Line(tx[0], ty[0], tx[0], OriginY);
+        Line(tx[1], ty[1], tx[1], OriginY);
+        SelectSlot(190);
+        BaseDots();
+        break;
+    case 4:
+        SelectSlot(207);
+        Line(5, AnswerTop, OriginX, AnswerTop);
+        break;
+    case 5:
+        Section(AnswerTop);
+        SelectSlot(207);
+        Ellipse(tx[2], ty[2], Length4);
+        Ellipse(tx[3], ty[3], Length5);
+        SelectSlot(131);
+        Line(tx[2], AnswerTop, tx[2], ty[2]);
+        Line(tx[3], AnswerTop, tx[3], ty[3]);
+        Line(tx[4], AnswerTop, tx[4], ty[2]);
+        Line(tx[5], AnswerTop, tx[5], ty[3]);
+        SelectSlot(190);
+        SelectSlot(85);
+        Dot(tx[2], AnswerTop, 2);
+        Dot(tx[3], AnswerTop, 2);
+        Dot(tx[2], ty[2], 2);
+        Dot(tx[3], ty[3], 2);
+        Dot(tx[4], AnswerTop, 2);
+        Dot(tx[5], AnswerTop, 2);
+        Dot(tx[4], ty[4], 2);
+        Dot(tx[5], ty[5], 2);
+        break;
+    case 6:
+        MeetSections();
+        tx[k] = IsectAX;
+        ty[k] = IsectAY;
+        tx[k + 1] = IsectBX;
+        ty[k + 1] = IsectBY;
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[k], ty[k], 2);
+        Dot(tx[k + 1], ty[k + 1], 2);
+        break;
+    case 7:
+        SelectSlot(131);
+        Line(tx[k], ty[k], tx[k], AnswerTop);
+        Line(tx[k + 1], ty[k + 1], tx[k + 1], AnswerTop);
+        SelectSlot(190);
+        Dot(tx[k], AnswerTop, 2);
+        Dot(tx[k + 1], AnswerTop, 2);
+        Dot(tx[k], ty[k], 2);
+        Dot(tx[k + 1], ty[k + 1], 2);
+        break;
+    case 8:
+        ClearDrawing();
+        DrawFigure10_5(0);
+        SelectSlot(190);
+        SelectSlot(80);
+        BaseDots();
+        for (int i = 10; i <= k; i += 2) {
+            Dot(tx[i], tz[i], 2);
+            Dot(tx[i + 1], tz[i], 2);
+            Dot(tx[i], ty[i], 2);
+            Dot(tx[i + 1], ty[i + 1], 2);
+        }
+        if (WorkY7 + WorkY8 < AnswerTop) {
+            PlaneK = k + 2;
+            AnswerTop -= WorkY8;
+            tz[PlaneK] = AnswerTop;
+            StepIndex = 3;
+        }
+        break;
+    case 9: {
+        WorkY8 = 0.05 * (OriginY - WorkY7);
+        AnswerTop = OriginY - WorkY8;
+        for (int j = 1; j <= 18; ++j) {
+            Section(AnswerTop);
+            MeetSections();
+            tx[8] = IsectAX;
+            ty[8] = IsectAY;
+            tx[9] = IsectBX;
+            ty[9] = IsectBY;
+            const int first = ty[9] < ty[8] ? 8 : 9;
+            const int second = 17 - first;
+            StorePoint(0, j, tx[first], ty[first]);
+            StorePoint(200, j, tx[second], ty[second]);
+            StorePoint(400, j, tx[first], AnswerTop);
+            StorePoint(600, j, tx[second], AnswerTop);
+            AnswerTop -= WorkY8;
+        }
+        const double cx = 0.35 * tx[8] + 0.65 * tx[9];
+        const double cy = 0.35 * ty[8] + 0.65 * ty[9];
+        const double fy = (cx - 90) * Slope3 + WorkY14;
+        StorePoint(0, 19, cx, cy);
+        StorePoint(200, 19, cx, cy);
+        StorePoint(400, 19, cx, fy);
+        StorePoint(600, 19, cx, fy);
+        SelectSlot(190);
+        DrawPolyBuf(19, 0);
+        DrawPolyBuf(19, 200);
+        DrawPolyBuf(19, 400);
+        DrawPolyBuf(19, 600);
+        DrawCircle(PolyBuf[38], PolyBuf[39], 2 * ScaleY);
+        DrawCircle(PolyBuf[438], PolyBuf[439], 2 * ScaleY);
+        break;
+    }
+    case 10:
+        ClearDrawing();
+        DrawFigure10_5(1);
+        SelectSlot(205);
+        DrawPolyBuf(19, 0);
+        DrawPolyBuf(19, 200);
+        DrawPolyBuf(19, 400);
+        SelectSlot(220);
+        DrawPolyBuf(19, 600);
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
