@@ -96,6 +96,33 @@ const CardStroke Sketch5[] = {
     {0, 'L', 2, {387, 265, 407, 236}},
 };
 
+// After the arch, drawn by hand (a pie).
+const CardStroke Sketch6[] = {
+    {0, 'S', 0, {79}},
+    {0, 'S', 0, {189}},
+    {0, 'D', 0, {673, 284, 35}},
+    {'w', 'S', 0, {85}},
+    {0, 'R', 0, {624, 284, 675, 198}},
+    {0, 'R', 0, {732, 294, 615, 340}},
+    {0, 'D', 0, {732, 317, 23}},
+    {0, 'D', 0, {615, 317, 23}},
+    {'T', 'L', 4, {624, 224, 624, 198, 675, 198, 675, 207}},
+    {0, 'L', 3, {675, 246, 675, 284, 638, 284}},
+    {0, 'a', 0, {673, 284, 35, 0, -17.47, 0}},
+    {0, 'L', 2, {591, 284, 638, 284}},
+    {0, 'a', 0, {615, 317, 23, -200, 200, 0}},
+    {0, 'a', 0, {732, 317, 23, 200, -200, 0}},
+    {0, 'L', 2, {615, 294, 732, 294}},
+    {0, 'L', 2, {615, 340, 732, 340}},
+    {0, 'a', 0, {650, 326, 26, 0, 0, 0}},
+    {'d', 'E', 0, {673, 284, 82, 82, 745, 284, 591, 284}},
+    {0, 'a', 0, {673, 284, 35, 0, 0, 1}},
+    {0, 'a', 0, {615, 317, 23, 200, -200, 0}},
+    {0, 'a', 0, {732, 317, 23, -200, 200, 0}},
+    {0, 'L', 2, {624, 284, 624, 224}},
+    {0, 'L', 2, {675, 207, 675, 246}},
+};
+
 template <int N>
 void BlueCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
               const CardStroke (&strokes)[N]) {
@@ -109,3 +136,13 @@ void Card10_2() { DrawCard(2, 275, 12, "10.2  Цилиндр", 295, 28, "и  к�
 void Card10_3() { DrawCard(3, 534, 12, "10.3  Цилиндр", 554, 28, "и  конус", Sketch3); }
 void Card10_4() { DrawCard(4, 15, 192, "10.4  Пирамида", 35, 208, "и  цилиндр", Sketch4); }
 void Card10_5() { BlueCard(5, 275, 192, "10.5  Конусы", 0, 0, nullptr, Sketch5); }
+
+void Card10_6() {
+    if (!CardTitleFrame(6, 535, 192, "10.6  Тор  и", 550, 208, "цилиндр")) return;
+    // The arch: the upper half-disc of the torus's front view.
+    SelectSlot(85);
+    UseCardPen('T', HoverItem == 6);
+    Pie(ScreenDC, Trunc(CardX(591)), Trunc(CardY(202)), Trunc(CardX(755)), Trunc(CardY(366)), Trunc(CardX(745)),
+        Trunc(CardY(284)), Trunc(CardX(591)), Trunc(CardY(284)));
+    DrawCardStrokes(6, Sketch6, sizeof Sketch6 / sizeof Sketch6[0]);
+}

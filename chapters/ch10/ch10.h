@@ -41,6 +41,7 @@ void Illustration10_5();
 void SetUpFigure10_5();
 void DrawFigure10_5(int mode);
 void Illustration10_6();
+void DrawFigure10_6();
 void Illustration10_7();
 void Illustration10_8();
 void Illustration10_9();
@@ -55,6 +56,8 @@ void Text10_2();
 void Text10_3();
 void Text10_4();
 void Text10_5();
+void Text10_6Method();
+void Text10_6Visibility();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {3, Card10_3, Illustration10_3, nullptr},
     {4, Card10_4, Illustration10_4, nullptr},
     {5, Card10_5, Illustration10_5, nullptr},
+    {6, Card10_6, Illustration10_6, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,21 @@
+// Illustration 10.6: what its two files share.  Design units; the drawing
+// routines scale x by ScaleX and y by ScaleY.
+#pragma once
+
+double X10_6(double x);
+double Y10_6(double y);
+void Line10_6(double x1, double y1, double x2, double y2);
+// A red or hollow dot of radius 3 in the pen and brush in force.
+void Dot10_6(double x, double y);
+// DrawEllipseArcBetweenSlopes with slopes 0 on the circle (cx, cy, r):
+// which 1 the upper half, 0 the whole circle.
+void HalfCircle10_6(double cx, double cy, double r, int which);
+// The arc of a circle counterclockwise from the direction of (px, py) to
+// that of (qx, qy).
+void ArcFromTo10_6(double cx, double cy, double r, double px, double py, double qx, double qy);
+// Red dots at all points 1 to 11 (plan and front), then (AllPoints10_6)
+// their bars and labels (with the offsets of steps 18-19 when late).
+void AllPoints10_6(bool late);
+void AllDots10_6();
+// Steps 18-21: the line of intersection, its visibility, the final picture.
+void Illustration10_6Line(int step);

@@ -1,0 +1,163 @@
+// Illustration 10.6, steps 18-21: the line of intersection of the torus and
+// the cylinder from 65 further frontal level planes two units apart, as
+// eight pieces (outer and inner branch, left and right generator, front
+// and rear of the plane through the cylinder's axis), then its visibility
+// in the front view, the corrected outlines and the final picture.
+#include "chapters/ch10/ch10.h"
+#include "chapters/ch10/illustration10_6.h"
+
+#include <cmath>
+
+namespace {
+
+// The sweeps: 21 planes in front of the cylinder's axis (plan y 487 down
+// to 447) and 44 behind it (445 down to 359), counted.
+constexpr int FrontSamples = 21;
+constexpr int RearSamples = 44;
+
+int FrontCount = 0;   // twice the number of front samples
+int RearCount = 0;
+
+void Store(int start, int k, double x, double y) {
+    PolyBuf[start + 2 * k] = Trunc(X10_6(x));
+    PolyBuf[start + 2 * k + 1] = Trunc(Y10_6(y));
+}
+
+// One sample at depth d into the stretches of starts[0..3]: outer and
+// inner on the left generator, outer and inner on the right one.  A point
+// whose generator misses its circle (the left inner ones inside the left
+// foot) is not computed: nothing draws it.
+void Sample(double d, int k, const int starts[4]) {
+    IntersectLineCircle(WorkX17, WorkY17, Length5, 0, d, 0);
+    tx[50] = IsectBX;
+    tx[51] = IsectAX;
+    EllipseB2 = tx[50] - WorkX11;
+    EllipseA2 = tx[51] - WorkX11;
+    IntersectLineCircle(WorkX1, WorkY1, Length6, 0, d, 0);
+    tx[52] = IsectAX;
+    tx[53] = IsectBX;
+    const double x[4] = {tx[52], tx[52], tx[53], tx[53]};
+    const double r[4] = {EllipseB2, EllipseA2, EllipseB2, EllipseA2};
+    const int z[4] = {52, 54, 53, 55};
+    for (int i = 0; i < 4; ++i) {
+        const double q = r[i] * r[i] - (x[i] - WorkX11) * (x[i] - WorkX11);
+        if (q < 0) continue;
+        tz[z[i]] = WorkY11 - std::sqrt(q);
+        Store(starts[i], k, x[i], tz[z[i]]);
+    }
+}
+
+void ComputeLine() {
+    const int front[4] = {0, 200, 400, 600};
+    const int rear[4] = {800, 1000, 1200, 1400};
+    WorkY8 = 2;
+    FrontCount = 0;
+    for (int k = 0; k < FrontSamples; ++k) {
+        OriginY = WorkY16 + Length5 - k * WorkY8;
+        Sample(OriginY, k, front);
+        FrontCount += 2;
+    }
+    RearCount = 0;
+    for (int k = 0; k < RearSamples; ++k) {
+        OriginY = WorkY1 - k * WorkY8;
+        Sample(OriginY, k, rear);
+        RearCount += 2;
+    }
+    Store(200, 7, tx[12], WorkY11);
+    Store(800, 43, WorkX1, tz[22]);
+    Store(1000, 31, tx[18], WorkY11);
+    Store(1000, 43, WorkX1, tz[21]);
+    Store(1200, 43, WorkX1, tz[22]);
+    Store(1400, 43, WorkX1, tz[21]);
+}
+
+void FrontPieces() {
+    const int c = FrontCount / 2;
+    DrawPolyBuf(c - 1, 0);
+    DrawPolyBuf(7, 200);
+    DrawPolyBuf(c - 1, 400);
+    DrawPolyBuf(c - 1, 600);
+}
+void RearPieces() {
+    DrawPolyBuf(43, 800);
+    DrawPolyBuf(12, 1062);
+    DrawPolyBuf(43, 1200);
+    DrawPolyBuf(43, 1400);
+}
+
+// The pieces of the torus's front outline inside the cylinder.
+void HiddenOutlineArcs() {
+    ArcFromTo10_6(WorkX11, WorkY11, Length3, tx[16], tz[17], tx[15], tz[15]);
+    ArcFromTo10_6(WorkX11, WorkY11, Length4, tx[16], tz[16], tx[18], WorkY11);
+}
+
+// The outlines corrected where one solid hides the other; with `tubes`
+// the plan circles of the tubes too, their outer halves solid.
+void OutlineCorrections(bool tubes) {
+    SelectSlot(215);
+    Line10_6(tx[0], WorkY11, tx[0], ty[0]);
+    Line10_6(tx[1], ty[0], tx[1], WorkY11);
+    HiddenOutlineArcs();
+    if (tubes) {
+        HalfCircle10_6(WorkX16, WorkY16, Length5, 0);
+        HalfCircle10_6(WorkX17, WorkY17, Length5, 0);
+    }
+    SelectSlot(205);
+    Line10_6(tx[0], ty[0], tx[0], tz[0]);
+    Line10_6(tx[1], ty[0], tx[1], tz[1]);
+    Line10_6(tx[1], tz[2], tx[1], WorkY11);
+    const double top = WorkY16 - Length5, bottom = WorkY16 + Length5;
+    if (tubes) {
+        ArcFromTo10_6(WorkX16, WorkY16, Length5, WorkX16, top, WorkX16, bottom);
+        ArcFromTo10_6(WorkX17, WorkY17, Length5, WorkX17, bottom, WorkX17, top);
+    }
+    FrontPieces();
+    SelectSlot(220);
+    RearPieces();
+    Line10_6(tx[0], WorkY11, tx[0], tz[0]);
+    Line10_6(tx[1], tz[1], tx[1], tz[2]);
+    HiddenOutlineArcs();
+    if (tubes) {
+        ArcFromTo10_6(WorkX16, WorkY16, Length5, WorkX16, bottom, WorkX16, top);
+        ArcFromTo10_6(WorkX17, WorkY17, Length5, WorkX17, top, WorkX17, bottom);
+    }
+}
+
+}  // namespace
+
+void Illustration10_6Line(int step) {
+    switch (step) {
+    case 18:
+        ComputeLine();
+        ClearScreen();
+        DrawFigure10_6();
+        SelectSlot(205);
+        FrontPieces();
+        RearPieces();
+        AllPoints10_6(true);
+        break;
+    case 19:
+        ClearScreen();
+        DrawFigure10_6();
+        SelectSlot(205);
+        FrontPieces();
+        SelectSlot(220);
+        RearPieces();
+        AllPoints10_6(true);
+        Text10_6Method();
+        Text10_6Visibility();
+        break;
+    case 20:
+        OutlineCorrections(false);
+        AllDots10_6();
+        break;
+    case 21:
+        ClearScreen();
+        DrawFigure10_6();
+        OutlineCorrections(true);
+        Text10_6Method();
+        Text10_6Visibility();
+        break;
+    default: break;
+    }
+}
