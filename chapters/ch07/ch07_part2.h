@@ -1,0 +1,79 @@
+// Chapter 7, curves, items 11-18: the cards of 7.11 to 7.18, the step
+// functions and text pages of the conchoid, strophoid, cissoid, parabola,
+// hyperbola, the division of segments, the regular polygons and the
+// exercise 7.18.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card7_11();
+void Card7_12();
+void Card7_13();
+void Card7_14();
+void Card7_15();
+void Card7_16();
+void Card7_17();
+void Card7_18();
+
+// ------------------------------------------------------- step functions
+void Illustration7_11();
+void Illustration7_12();
+void Illustration7_13();
+void Illustration7_14();
+void Illustration7_15();
+void Illustration7_16();
+void Illustration7_17();
+void Illustration7_18();
+
+// Key-frame counters and the counts they run over, kept from one press to
+// the next.
+extern short ConchoidRay;         // 7.11: the ray of step 1 (1 to 13, 14 from step 2)
+extern short ConchoidDivisions;   // 7.11: the parts of the circle (10, 20, 40)
+extern short StrophoidLine;       // 7.12: the line of step 1 (1 to 18)
+extern short CissoidRay;          // 7.13: the ray of step 1
+extern short ParabolaFrame;       // 7.14: the key frame of steps 3, 21 and 24
+extern short ParabolaDivisions;   // 7.14: the equal parts of constructions 3 and 4
+
+// ------------------------------------------------------------ text pages
+void Text7_11Page1();
+void Text7_11Page2();
+void Text7_12Page1();
+void Text7_13Page1();
+void Text7_14Page1();
+void Text7_14Page2();
+void Text7_14Page3();
+void Text7_14Page4();
+void Text7_14Page5();
+void Text7_14Page6();
+void Text7_14Page7();
+void Text7_15Page1();
+void Text7_15Page2();
+void Text7_15Page3();
+void Text7_15Page4();
+void Text7_15Page5();
+void Text7_16Page1();
+void Text7_16Page2();
+void Text7_16Page3();
+void Text7_17Page1();
+void Text7_17Page2();
+void Text7_17Page3();
+void Text7_17Page4();
+void Text7_17Page5();
+void Text7_17Page6();
+
+// ------------------------------------------------------- exercise 7.18
+extern short ExerciseMode7_18;
+void Quiz7_18Click(LPARAM lParam);
+void Quiz7_18Score();
+void Quiz7_18Statement(int k);
+// The points of question q (1 to 4) from the answers as they stand, with
+// its right and wrong ticks counted; 0 for any other q.
+double Quiz7_18Points(int question, int* right, int* wrong);
+// The grade of the summary for the points (-5 to 5).
+int Quiz7_18Grade(double points);
+// The pictures of questions 3 and 4, picture k in answer box k.
+void DrawQuiz7_18Picture(int question, int k);

@@ -1,0 +1,521 @@
+// Illustration 7.11: the conchoid.  Steps 0-5 build the conchoid of a line
+// (the conchoid of Nicomedes) ray by ray in device pixels; steps 6-32 build
+// the conchoid of a circle with its pole on the circle (the limacon) from
+// ten, then twenty and forty points of the circle, in design units.
+#include "chapters/ch07/ch07_part2.h"
+
+#include <cmath>
+
+short ConchoidRay = 0;
+short ConchoidDivisions = 0;
+
+namespace {
+
+constexpr int StepCount = 33;
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+// ------------------------------------------------ the conchoid of a line
+// Device pixels, set at step 0 and changed once at step 5.
+struct LineConchoid {
+    double ox, oy;   // the pole O
+    double a;        // distance from O to the line k
+    double xk;       // the line k, x = xk
+    double xe;       // where the drawn rays end
+    double d;        // the segment laid off on every ray
+    double h;        // spacing of the rays on k
+} L;
+
+// The inner and outer points of ray n into the runs at `inner` and `outer`:
+// the meeting points of the ray with the circle of radius d about the ray's
+// point on k, the smaller x inner.  y is stored one design unit lower.
+void StoreRay(int n, int inner, int outer) {
+    const double ky = L.oy - n * L.h;
+    const double m = (ky - L.oy) / L.a;
+    IntersectLineCircle(L.xk, ky, L.d, L.ox, L.oy, m);
+    PolyBuf[inner + 2 * n] = Trunc(IsectAX);
+    PolyBuf[inner + 2 * n + 1] = Trunc(IsectAY + Sy());
+    PolyBuf[outer + 2 * n] = Trunc(IsectBX);
+    PolyBuf[outer + 2 * n + 1] = Trunc(IsectBY + Sy());
+}
+
+void StoreAxisPoints(int inner, int outer) {
+    PolyBuf[inner] = Trunc(L.xk - L.d);
+    PolyBuf[inner + 1] = Trunc(L.oy);
+    PolyBuf[outer] = Trunc(L.xk + L.d);
+    PolyBuf[outer + 1] = Trunc(L.oy);
+}
+
+// Run `from` of `count` points mirrored about the axis into run `to`.
+void MirrorRun(int from, int to, int count) {
+    for (int i = 0; i < count; ++i) {
+        PolyBuf[to + 2 * i] = PolyBuf[from + 2 * i];
+        PolyBuf[to + 2 * i + 1] = Trunc(2 * L.oy - PolyBuf[from + 2 * i + 1]);
+    }
+}
+
+void RunMark(int index, double r) { Mark(PolyBuf[index], PolyBuf[index + 1], r); }
+
+// The two lines through O: the vertical over the whole height and the axis
+// to 400 * ScaleY.
+void LinesThroughPole() {
+    UseThickPen(0);
+    DrawLine(L.ox, 0, L.ox, ScreenHeight);
+    DrawLine(0, L.oy, 400 * Sy(), L.oy);
+}
+
+void LineK() {
+    UseThickPen(6);
+    DrawLine(L.xk, 0, L.xk, ScreenHeight);
+}
+
+// The dimension line of a with its two arrow heads.
+void DimensionOfA() {
+    const double y = L.oy + 160 * Sy();
+    UseThinPen(0);
+    UseBrush(0);
+    DrawLine(L.ox, y, L.xk, y);
+    DrawArrowHead(L.ox, y, 0.01, 12 * Sx(), 1, 2);
+    DrawArrowHead(L.xk, y, 0.01, 12 * Sx(), 0, 2);
+}
+
+void LineLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 3,
+                   {{L.ox, L.oy, -20, 3, "O"},
+                    {L.xk, L.oy, 30, 3, "d"},
+                    {L.xk, L.oy, 5, 100, "k"},
+                    {L.ox, L.oy, 40, 140, "a"}});
+}
+
+// ---------------------------------------------- the conchoid of a circle
+// Design units.
+constexpr double PoleX = 40, PoleY = 275;
+constexpr double CentreX = 170, Radius = 130, Segment = 100;
+
+// Point i of the circle divided into n parts, at i * (360 / n) degrees
+// (whole degrees) counter-clockwise on the screen from the right end.
+void CirclePoint(int i, int n, double offsetDegrees, double* x, double* y) {
+    const double alpha = 360 / n;
+    const double t = (i * alpha + offsetDegrees) * Pi / 180;
+    *x = CentreX + Radius * std::cos(t);
+    *y = PoleY - Radius * std::sin(t);
+}
+
+// The two conchoid points of the circle point (px, py): on the line from O
+// through it, at the distance d; the first the upper one (for the
+// horizontal ray the right one).
+void ConchoidPoints(double px, double py, double* x1, double* y1, double* x2, double* y2) {
+    if (std::fabs(px - PoleX) < 1e-9) {
+        *x1 = *x2 = PoleX;
+        *y1 = PoleY - Segment;
+        *y2 = PoleY + Segment;
+        return;
+    }
+    const double s = (py - PoleY) / (px - PoleX);
+    IntersectLineEllipse(px, py, Segment, Segment, px, py, s);
+    *x1 = IsectAX;
+    *y1 = IsectAY;
+    *x2 = IsectBX;
+    *y2 = IsectBY;
+}
+
+void DesignLine(double x1, double y1, double x2, double y2) {
+    DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
+}
+void DesignMark(double x, double y) { Mark(x * Sx(), y * Sy(), 3); }
+
+void CircleScene() {
+    UseThinPen(0);
+    DrawLine(PoleX * Sx(), 0, PoleX * Sx(), ScreenHeight);
+    DrawLine(0, PoleY * Sy(), 420 * Sx(), PoleY * Sy());
+    UseThickPen(6);
+    DrawEllipseArcBetweenSlopes(CentreX * Sx(), PoleY * Sy(), Radius * Sx(), Radius * Sy(), 0, 0, 0);
+}
+
+void CircleLabels(bool bothD) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(21, 0, 3);
+    Label(PoleX * Sx(), PoleY * Sy(), -20, 3, "O");
+    if (bothD) Label(200 * Sx(), PoleY * Sy(), 43, 4, "d");
+    Label(400 * Sx(), PoleY * Sy(), -55, 4, "d");
+    ReleaseFont();
+}
+
+// The closed curve through the first points of the n circle points and
+// then their second points, back to the first point of P_0; with marks at
+// the circle points and the conchoid points when `marks`.
+void ClosedConchoid(int n, bool marks, int pen) {
+    for (int i = 0; i < n; ++i) {
+        CirclePoint(i, n, 0, &tx[i], &ty[i]);
+        ConchoidPoints(tx[i], ty[i], &tx[50 + i], &ty[50 + i], &tx[50 + n + i], &ty[50 + n + i]);
+    }
+    if (marks) {
+        UseThinPen(9);
+        UseBrush(9);
+        for (int i = 0; i < n; ++i) DesignMark(tx[i], ty[i]);
+        for (int i = 0; i < 2 * n; ++i) DesignMark(tx[50 + i], ty[50 + i]);
+    }
+    UseThickPen(pen);
+    DesignLine(tx[50], ty[50], tx[51], ty[51]);
+    for (int i = 2; i <= 2 * n; ++i) {
+        const int k = 50 + (i % (2 * n));
+        LineTo(ScreenDC, Trunc(tx[k] * Sx()), Trunc(ty[k] * Sy()));
+    }
+}
+
+// ------------------------------------- steps 9-28: the curve chord by chord
+// Q_j at tx/ty 50 + j, the circle points P_i at i.  What the previous step
+// drew and the next one erases: its thin ray (when it drew one) and its
+// thick segment.
+struct Drawn {
+    bool ray;
+    double rayX, rayY;
+    double segX1, segY1, segX2, segY2;
+} Previous;
+
+void ChordStep(int step) {
+    const int j = step - 8;                 // the new conchoid point Q_j
+    const int i = j % 10;                   // its circle point (none for j = 20)
+    const bool closing = j == 20;
+    // Q_j: first points for j 1..9, the second point of P_0 for j 10, the
+    // second points for j 11..19, Q_0 again for j 20.
+    if (closing) {
+        tx[70] = tx[50];
+        ty[70] = ty[50];
+    } else {
+        double x1, y1, x2, y2;
+        ConchoidPoints(tx[i], ty[i], &x1, &y1, &x2, &y2);
+        if (j < 10) {
+            tx[50 + j] = x1;
+            ty[50 + j] = y1;
+        } else {
+            tx[50 + j] = x2;
+            ty[50 + j] = y2;
+        }
+    }
+    const double qx = tx[50 + j], qy = ty[50 + j];
+
+    // 1. The previous ray and segment in white.
+    UseThickPen(14);
+    if (Previous.ray) DesignLine(PoleX, PoleY, Previous.rayX, Previous.rayY);
+    DesignLine(Previous.segX1, Previous.segY1, Previous.segX2, Previous.segY2);
+    // What the erasing took from lines that stay.
+    UseThinPen(0);
+    if (step == 9) DesignLine(0, PoleY, 420, PoleY);
+    if (step == 14) DesignLine(PoleX, PoleY, tx[55], ty[55]);
+    if (step == 19) DesignLine(tx[0], ty[0], tx[60], ty[60]);
+    if (step == 24) DesignLine(PoleX, PoleY, tx[65], ty[65]);
+
+    Drawn now = {};
+    if (!closing) {
+        // 2. The thin ray to the nearer of the circle point and Q_j.
+        const bool noRay = step == 13 || step == 14 || step == 18 || step == 22 || step == 23;
+        const double dp = std::hypot(tx[i] - PoleX, ty[i] - PoleY);
+        const double dq = std::hypot(qx - PoleX, qy - PoleY);
+        now.ray = !noRay;
+        now.rayX = dp < dq ? tx[i] : qx;
+        now.rayY = dp < dq ? ty[i] : qy;
+        UseThinPen(0);
+        if (now.ray) DesignLine(PoleX, PoleY, now.rayX, now.rayY);
+        // 3. The segment d from the circle point to Q_j.
+        now.segX1 = tx[i];
+        now.segY1 = ty[i];
+        now.segX2 = qx;
+        now.segY2 = qy;
+        UseThickPen(6);
+        DesignLine(tx[i], ty[i], qx, qy);
+    }
+    // 4. The chord, and the chords the erasing crossed.
+    UseThickPen(9);
+    DesignLine(tx[49 + j], ty[49 + j], qx, qy);
+    auto chord = [](int a) { DesignLine(tx[50 + a], ty[50 + a], tx[51 + a], ty[51 + a]); };
+    if (step >= 16 && step != 24 && step != 25) chord(6);
+    if (step == 24) {
+        chord(13);
+        chord(14);
+    }
+    if (step >= 25) chord(13);
+    if (closing) DesignLine(tx[69], ty[69], tx[50], ty[50]);
+    // 5. Marks at O, this step's points and the previous step's.
+    UseThinPen(9);
+    UseBrush(9);
+    DesignMark(PoleX, PoleY);
+    if (!closing) DesignMark(tx[i], ty[i]);
+    DesignMark(qx, qy);
+    const int previousCircle = (j - 1) % 10;
+    DesignMark(tx[previousCircle], ty[previousCircle]);
+    DesignMark(tx[49 + j], ty[49 + j]);
+    if (step == 25) DesignMark(tx[57], ty[57]);
+    if (step == 26) {
+        DesignMark(tx[57], ty[57]);
+        DesignMark(tx[58], ty[58]);
+    }
+    // Q_9 lies on the ray O P_9 that step 28 erases.
+    if (step == 27 || step == 28) DesignMark(tx[59], ty[59]);
+    if (step == 27) DesignMark(tx[58], ty[58]);
+    Previous = now;
+}
+
+// ---------------------------------------------------------- text pages
+// The grey definition that opens both pages.
+const TextLine Definition[] = {
+    {475, 40, "Конхоидой данной кривой назы-"},
+    {460, 63, "вается кривая, получаемая удлине-"},
+    {460, 86, "нием и укорочением радиуса-векто-"},
+    {460, 109, "ра каждой точки данной кривой на"},
+    {460, 132, "один и тот же отрезок."},
+};
+
+const TextLine LinePage[] = {
+    {475, 155, "Конхоида прямой линии называется"},
+    {460, 178, "конхоидой  Никомеда.  Это множе-"},
+    {460, 201, "ство точек на лучах пучка, прове-"},
+    {460, 224, "дённого из начала координат  O"},
+    {460, 247, "через прямую  k;  каждая точка"},
+    {460, 270, "удалена по лучу от  k  на  d."},
+    {475, 293, "Уравнение конхоиды в полярных"},
+    {460, 316, "координатах:"},
+    {474, 368, "Конхоида состоит из двух ветвей,"},
+    {465, 391, "для которых образующая прямая  k"},
+    {465, 414, "является асимптотой."},
+    {475, 437, "Если"},
+    {590, 437, ",  то  конхоида образует"},
+    {460, 460, "при  точке  О  петлю."},
+};
+
+const TextLine CirclePage[] = {
+    {475, 155, "Конхоида  окружности - множество"},
+    {460, 178, "точек на лучах пучка, проведённого"},
+    {460, 201, "из полюса  O  конхоиды через обра-"},
+    {460, 224, "зующую окружность; каждая точка"},
+    {460, 247, "удалена по своему лучу от окруж-"},
+    {460, 270, "ности на расстояние  d."},
+    {475, 293, "Если полюс лежит на образующей"},
+    {460, 316, "окружности, то уравнение кривой в"},
+    {460, 339, "полярных координатах имеет вид:"},
+    {460, 385, "(улитка  Паскаля)."},
+};
+
+// The pages' common start: the blue title, the grey definition, then the
+// body lines in black.
+void PageHead(const TextLine* body, int count) {
+    SetTextColor(ScreenDC, 16711680);
+    static const TextLine Title[] = {{590, 15, "Конхоида"}};
+    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
+    SetTextColor(ScreenDC, 9211020);
+    PrintLines(Definition, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(body, count, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 16711680);
+}
+
+// The blue "r = ..." formula: its italic runs, the phi in the Symbol face
+// and the sign +- put together from "+" and "_".
+void Formula(const TextPiece* italic, int count, double phiX, double phiY, double plusX, double plusY) {
+    PrintPieces(italic, count, ScaledFontHeight(23), 0, 3, 0);
+    const TextPiece phi[] = {{460, phiX, phiY, "j"}};
+    PrintPieces(phi, ScaledFontHeight(24), 1, 3, 0);
+    const TextPiece sign[] = {{460, plusX, plusY, "+"}, {460, plusX + 2, plusY - 2, "_"}};
+    PrintPieces(sign, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+// The conchoid of a line; leaves the text colour blue.
+void Text7_11Page1() {
+    if (TextHidden == 1) return;
+    PageHead(LinePage, sizeof LinePage / sizeof LinePage[0]);
+    static const TextPiece Condition[] = {{475, 527, 437, "d  >  a"}};
+    PrintPieces(Condition, ScaledFontHeight(23), 0, 3, 0);
+    static const TextPiece Runs[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 342, "d ."}};
+    Formula(Runs, 2, 665, 340, 688, 339);
+}
+
+// The conchoid of a circle; leaves the text colour blue.
+void Text7_11Page2() {
+    if (TextHidden == 1) return;
+    PageHead(CirclePage, sizeof CirclePage / sizeof CirclePage[0]);
+    static const TextPiece Runs[] = {{460, 560, 362, "r   =  a cos"}, {460, 692, 362, "d"}};
+    Formula(Runs, 2, 653, 360, 673, 361);
+}
+
+void Illustration7_11() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.11  Конхоида");
+        L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
+        StoreAxisPoints(0, 200);
+        LinesThroughPole();
+        DimensionOfA();
+        LineK();
+        UseThinPen(9);
+        UseBrush(9);
+        RunMark(0, 3);
+        RunMark(200, 3);
+        LineLabels();
+        ConchoidRay = 1;
+        Text7_11Page1();
+        break;
+    case 1: {
+        const int n = ConchoidRay;
+        StoreRay(n, 0, 200);
+        const double m = -n * L.h / L.a;
+        UseThinPen(4);
+        DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
+        UseThinPen(9);
+        UseBrush(9);
+        RunMark(2 * n, 2);
+        RunMark(200 + 2 * n, 2);
+        if (n < 13) {
+            ConchoidRay++;
+            StepIndex--;
+        }
+        break;
+    }
+    case 2:
+        ConchoidRay++;
+        StoreRay(ConchoidRay, 0, 200);
+        UseThickPen(4);
+        DrawPolyBuf(14, 0);
+        DrawPolyBuf(14, 200);
+        UseThinPen(9);
+        UseBrush(9);
+        for (int n = 0; n <= 13; ++n) {
+            RunMark(2 * n, 2);
+            RunMark(200 + 2 * n, 2);
+        }
+        break;
+    case 3:
+        MirrorRun(0, 500, 15);
+        PolyBuf[530] = PolyBuf[28];
+        PolyBuf[531] = ScreenHeight;
+        MirrorRun(200, 800, 15);
+        UseThickPen(4);
+        DrawPolyBuf(15, 500);
+        DrawPolyBuf(14, 800);
+        UseThinPen(9);
+        UseBrush(9);
+        RunMark(0, 3);
+        RunMark(200, 3);
+        break;
+    case 4:
+        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+        LinesThroughPole();
+        DimensionOfA();
+        LineK();
+        UseThickPen(4);
+        DrawPolyBuf(14, 0);
+        DrawPolyBuf(14, 200);
+        DrawPolyBuf(15, 500);
+        DrawPolyBuf(14, 800);
+        UseThinPen(4);
+        UseBrush(14);
+        RunMark(0, 3);
+        RunMark(200, 3);
+        LineLabels();
+        break;
+    case 5:
+        // The loop: d larger than a.
+        L.ox = 100 * Sx();
+        L.xk = 190 * Sx();
+        L.d = 160 * Sy();
+        L.h = 2 * Sy();
+        StoreAxisPoints(0, 500);
+        for (int n = 1; n <= 249; ++n) StoreRay(n, 0, 500);
+        for (int i = 0; i < 250; ++i) {
+            PolyBuf[1000 + 2 * i] = PolyBuf[2 * i];
+            PolyBuf[1001 + 2 * i] = Trunc(2 * L.oy - PolyBuf[2 * i + 1]);
+            PolyBuf[1500 + 2 * i] = PolyBuf[500 + 2 * i];
+            PolyBuf[1501 + 2 * i] = Trunc(2 * L.oy - PolyBuf[501 + 2 * i]);
+        }
+        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+        LinesThroughPole();
+        LineK();
+        UseThickPen(4);
+        DrawPolyBuf(249, 0);
+        DrawPolyBuf(249, 500);
+        DrawPolyBuf(249, 1000);
+        DrawPolyBuf(249, 1500);
+        UseThinPen(4);
+        UseBrush(14);
+        Mark(L.xk - L.d, L.oy, 3);
+        Mark(L.xk + L.d, L.oy, 3);
+        DrawLabelGroup(20, 0, 3,
+                       {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
+        break;
+    case 6:
+        ClearScreen();
+        CircleScene();
+        UseThinPen(9);
+        UseBrush(9);
+        DesignMark(PoleX, PoleY);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
+        Text7_11Page2();
+        break;
+    case 7:
+        ConchoidDivisions = 10;
+        UseThinPen(9);
+        UseBrush(9);
+        for (int i = 0; i < 10; ++i) {
+            CirclePoint(i, 10, 0, &tx[i], &ty[i]);
+            DesignMark(tx[i], ty[i]);
+        }
+        break;
+    case 8:
+        tx[50] = tx[0] + Segment;
+        ty[50] = ty[0];
+        UseThickPen(6);
+        DesignLine(tx[0], ty[0], tx[50], ty[50]);
+        UseThinPen(9);
+        UseBrush(9);
+        DesignMark(tx[0], ty[0]);
+        DesignMark(tx[50], ty[50]);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
+        Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
+        break;
+    case 29:
+        UseThinPen(9);
+        UseBrush(9);
+        for (int i = 0; i < 10; ++i) {
+            CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
+            DesignMark(tx[11 + i], ty[11 + i]);
+        }
+        break;
+    case 30:
+        for (int i = 0; i < 10; ++i)
+            ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
+        UseThinPen(9);
+        UseBrush(9);
+        for (int i = 0; i < 20; ++i) DesignMark(tx[71 + i], ty[71 + i]);
+        break;
+    case 31:
+        ClearScreen();
+        CircleScene();
+        ConchoidDivisions = 20;
+        ClosedConchoid(20, true, 9);
+        CircleLabels(false);
+        Text7_11Page2();
+        break;
+    case 32:
+        ClearScreen();
+        CircleScene();
+        ConchoidDivisions = 40;
+        ClosedConchoid(40, false, 4);
+        UseThinPen(9);
+        UseBrush(9);
+        DesignMark(PoleX, PoleY);
+        CircleLabels(true);
+        Text7_11Page2();
+        break;
+    default:
+        if (StepIndex >= 9 && StepIndex <= 28) ChordStep(StepIndex);
+        break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,202 @@
+// Illustration 7.12: the strophoid.  Lines through the point S of the X
+// axis cross the Y axis at Q; the circle about Q through the origin O marks
+// two points of the curve on each line.  Eighteen lines one a press, the
+// two upper branches, the whole curve mirrored about X, and the asymptote.
+// Device pixels throughout, computed at step 0.
+#include "chapters/ch07/ch07_part2.h"
+
+short StrophoidLine = 0;
+
+namespace {
+
+constexpr int StepCount = 5;
+constexpr int LoopRun = 300;   // PolyBuf index of the loop run (O, B_1 .. B_18, ..., S)
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+double OX, OY;      // the origin O, the vertex of the curve
+double D;           // |OS|
+double SX_;         // S = (SX_, OY)
+double H;           // spacing of the crossing points on Y
+int LoopLast;       // the number of pieces of the loop run (its points less one)
+
+double CrossY(int n) { return OY - n * H; }
+
+// The two marks of the line from S through (OX, qy): A of smaller x
+// (beyond Q, the asymptotic branch) and B of larger x (the loop).
+void LineMarks(double qy) {
+    const double r = OY - qy;
+    IntersectLineCircle(OX, qy, r, OX, qy, r / D);
+}
+
+void Axes(int pen) {
+    pen == 0 ? UseThickPen(0) : UseThinPen(0);
+    DrawLine(OX, 0, OX, ScreenHeight);
+    DrawLine(0, OY, 400 * Sy(), OY);
+}
+
+void AxisLabels(bool withO) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    if (withO) Label(OX, OY, -20, 3, "O");
+    Label(SX_, OY, 5, 3, "S");
+    Label(OX + D / 2, OY, -5, 3, "d");
+    ReleaseFont();
+}
+
+void Put(int index, double x, double y) {
+    PolyBuf[index] = Trunc(x);
+    PolyBuf[index + 1] = Trunc(y);
+}
+
+const TextLine PageLines[] = {
+    {490, 40, "Для  построения  строфоиды"},
+    {465, 63, "через точку  S  оси  X,  удалённую"},
+    {465, 86, "от начала координат  O  (вершины"},
+    {465, 109, "строфоиды) на расстояние  d,"},
+    {465, 132, "проводят прямые, пересекающие"},
+    {465, 155, "ось  Y.  На каждой прямой от точки"},
+    {465, 178, "её пересечения с осью  Y  делают"},
+    {465, 201, "засечки радиусом, равным расстоя-"},
+    {465, 224, "нию от этой точки до точки  O."},
+    {490, 247, "Засечки - точки строфоиды."},
+    {465, 270, "Строфоида симметрична относи-"},
+    {465, 293, "тельно оси  X.  Её асимптота парал-"},
+    {465, 316, "лельна оси  Y  и удалена от неё на  - d."},
+    {490, 339, "Уравнение  строфоиды:"},
+};
+
+}  // namespace
+
+// The construction and the equation; draws the fraction bar in ThinPen 4,
+// which stays selected, and leaves the text colour blue.
+void Text7_12Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 16711680);
+    static const TextLine Title[] = {{590, 15, "Строфоида"}};
+    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 16711680);
+    // y^2 = x^2 (d - x) / (d + x): the exponents follow their letters.
+    const PageFont italic = {ScaledFontHeight(23), 0, 3};
+    const PageFont exponent = {ScaledFontHeight(15), 0, 0};
+    static const char Left[] = "y   = x";
+    const double leftX = PageX(560, 560);
+    PrintPiece(italic, leftX, DevY(377), Left);
+    PieceAfterHead(italic, leftX, Left, 1, exponent, "2", DevY(377), 1);
+    PieceAfterText(italic, leftX, Left, "x", exponent, "2", DevY(377), 1);
+    static const TextPiece Fraction[] = {{560, 637, 367, "d  -  x"}, {560, 637, 392, "d + x"},
+                                         {565, 575, 415, "- d  <  x  <  d"}};
+    PrintPieces(Fraction, ScaledFontHeight(23), 0, 3, 0);
+    static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
+    PrintPieces(Brackets, TextFontHeight, 0, 0, 0);
+    UseThinPen(4);
+    DrawLine(PageX(560, 630), DevY(390), PageX(560, 688), DevY(390));
+}
+
+void Illustration7_12() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.12  Строфоида");
+        OX = 185 * Sx();
+        OY = 275 * Sy();
+        D = 165 * Sy();
+        SX_ = OX + D;
+        H = 15 * Sy();
+        Axes(0);
+        UseThinPen(9);
+        UseBrush(14);
+        Mark(SX_, OY, 3);
+        UseBrush(9);
+        Mark(OX, OY, 3);
+        AxisLabels(true);
+        StrophoidLine = 1;
+        Text7_12Page1();
+        break;
+    case 1: {
+        const int n = StrophoidLine;
+        const double qy = CrossY(n);
+        const double r = OY - qy;
+        LineMarks(qy);
+        const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+        Put(2 * n, ax, ay);
+        Put(LoopRun + 2 * n, bx, by);
+        UseThinPen(6);
+        DrawLine(SX_, OY, OX - D, 2 * qy - OY);
+        DrawCircleArcBetweenSlopes(OX, qy, r, 0, 0, 0);
+        UseThinPen(9);
+        UseBrush(14);
+        Mark(OX, qy, 2);
+        Mark(SX_, OY, 3);
+        UseBrush(9);
+        Mark(OX, OY, 3);
+        Mark(ax, ay, 2);
+        Mark(bx, by, 2);
+        if (n < 18) {
+            StrophoidLine++;
+            StepIndex--;
+        }
+        break;
+    }
+    case 2: {
+        // The last line's construction in white, then the branches.
+        const double qy = CrossY(18);
+        UseThinPen(14);
+        UseBrush(14);
+        Mark(SX_, OY, 3);
+        Mark(OX, qy, 2);
+        DrawCircleArcBetweenSlopes(OX, qy, OY - qy, 0, 0, 0);
+        DrawLine(SX_, OY, OX - D, 2 * qy - OY);
+        UseThickPen(0);
+        DrawLine(OX, 0, OX, ScreenHeight);
+        Put(0, OX, OY);
+        Put(LoopRun, OX, OY);
+        // The loop goes on with Q 20 pixels higher each time, far above the
+        // screen, and ends at S.
+        int count = 18;
+        for (double q = qy - 20; q > -2400; q -= 20) {
+            LineMarks(q);
+            ++count;
+            Put(LoopRun + 2 * count, IsectBX, IsectBY);
+        }
+        ++count;
+        Put(LoopRun + 2 * count, SX_, OY);
+        LoopLast = count;
+        UseThickPen(4);
+        DrawPolyBuf(18, 0);
+        DrawPolyBuf(LoopLast, LoopRun);
+        UseThinPen(9);
+        Mark(SX_, OY, 3);
+        UseBrush(9);
+        Mark(OX, OY, 3);
+        break;
+    }
+    case 3:
+        ClearScreen();
+        Axes(1);
+        UseThickPen(4);
+        DrawPolyBuf(18, 0);
+        DrawPolyBuf(LoopLast, LoopRun);
+        for (int i = 0; i <= 18; ++i) PolyBuf[2 * i + 1] = Trunc(2 * OY - PolyBuf[2 * i + 1]);
+        for (int i = 0; i <= LoopLast; ++i)
+            PolyBuf[LoopRun + 2 * i + 1] = Trunc(2 * OY - PolyBuf[LoopRun + 2 * i + 1]);
+        DrawPolyBuf(18, 0);
+        DrawPolyBuf(LoopLast, LoopRun);
+        UseThinPen(9);
+        Mark(SX_, OY, 3);
+        AxisLabels(false);
+        Text7_12Page1();
+        break;
+    case 4:
+        UseThickPen(9);
+        DrawLine(OX - D, 0, OX - D, ScreenHeight);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});
+        break;
+    }
+    StepIndex++;
+}

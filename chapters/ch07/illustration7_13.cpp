@@ -1,0 +1,159 @@
+// Illustration 7.13: the cissoid.  On each ray from the pole O the point of
+// the curve lies as far from O as the circle q lies from the line p along
+// the ray.  Rays one a press until the points leave the top of the screen,
+// then the two branches, one ray's two equal segments, the clean picture
+// and the asymptote p.  Device pixels throughout.
+#include "chapters/ch07/ch07_part2.h"
+
+#include <cmath>
+
+short CissoidRay = 0;
+
+namespace {
+
+constexpr int StepCount = 6;
+constexpr int UpperRun = 0, LowerRun = 200, MirrorRun = 400;
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+double OX, OY;   // the pole
+double R;        // radius of q, which passes through O
+double XP;       // the line p, the tangent of q opposite O
+double H;        // spacing of the rays on p
+
+void Put(int index, double x, double y) {
+    PolyBuf[index] = Trunc(x);
+    PolyBuf[index + 1] = Trunc(y);
+}
+
+void CircleAndLine() {
+    UseThickPen(6);
+    DrawCircleArcBetweenSlopes(OX + R, OY, R, 0, 0, 0);
+    DrawLine(XP, 0, XP, ScreenHeight);
+}
+
+void Labels(bool withQ) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 0, 3);
+    Label(OX, OY, -19, 2, "O");
+    Label(XP, 0, 8, 48, "p");
+    if (withQ) Label(XP, 0, -50, 152, "q");
+    ReleaseFont();
+}
+
+const TextLine PageLines[] = {
+    {472, 40, "Циссоида - множество точек, ле-"},
+    {450, 63, "жащих на лучах пучка с центром в"},
+    {450, 86, "полюсе  O;  каждая точка удалена от"},
+    {450, 109, "полюса на расстояние, равное отрезку"},
+    {450, 132, "луча между образующей окружно-"},
+    {450, 155, "стью  q  и прямой  p."},
+    {472, 178, "Уравнение циссоиды"},
+    {472, 228, "Прямая  p  является асимптотой."},
+};
+
+}  // namespace
+
+// The equation first, then the definition; leaves the text colour black.
+void Text7_13Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 16711680);
+    static const TextLine Title[] = {{590, 15, "Циссоида"}};
+    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
+    static const TextPiece Formula[] = {{520, 520, 203, "r   =  d ( cosec"}, {520, 668, 203, "-  cos"},
+                                        {520, 733, 203, ") ."}};
+    PrintPieces(Formula, ScaledFontHeight(23), 0, 3, 0);
+    // Each phi just clear of the word before it.
+    const PageFont italic = {ScaledFontHeight(23), 0, 3};
+    const PageFont phi = {ScaledFontHeight(24), 1, 3};
+    PieceAfterText(italic, PageX(520, 520), Formula[0].text, "cosec", phi, "j", DevY(200), 4);
+    PieceAfterText(italic, PageX(520, 668), Formula[1].text, "cos", phi, "j", DevY(200), 4);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration7_13() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.13  Циссоида");
+        OX = 70 * Sx();
+        OY = 275 * Sy();
+        R = 120 * Sx();
+        XP = OX + 2 * R;
+        H = 29 * Sy();
+        Put(UpperRun, OX, OY);
+        Put(LowerRun, OX, OY);
+        UseThickPen(0);
+        DrawLine(OX, 0, OX, ScreenHeight);
+        DrawLine(0, OY, 400 * Sy(), OY);
+        CircleAndLine();
+        UseThinPen(9);
+        UseBrush(14);
+        Mark(OX, OY, 3);
+        Labels(false);
+        CissoidRay = 1;
+        Text7_13Page1();
+        break;
+    case 1: {
+        const int n = CissoidRay;
+        const double ty_ = OY - n * H, ty2 = OY + n * H;
+        const double m = (ty_ - OY) / (XP - OX);
+        IntersectLineCircle(OX + R, OY, R, XP, ty_, m);
+        const double mx = IsectBX, my = IsectBY;
+        const double len = std::hypot(XP - mx, ty_ - my);
+        IntersectLineCircle(OX, OY, len, OX, OY, m);
+        const double px = IsectBX, py = IsectBY;
+        Put(UpperRun + 2 * n, px, py);
+        Put(LowerRun + 2 * n, px, 2 * OY - py);
+        Put(MirrorRun + 2 * n, mx, 2 * OY - my);
+        UseThinPen(4);
+        DrawLine(OX, OY, XP, ty_);
+        DrawLine(OX, OY, XP, ty2);
+        UseThinPen(9);
+        UseBrush(14);
+        Mark(XP, ty_ + 1, 2);
+        Mark(mx + 1, my + 1, 2);
+        Mark(XP, ty2, 2);
+        Mark(mx, 2 * OY - my, 2);
+        Mark(OX, OY, 3);
+        UseBrush(9);
+        Mark(px, py + 1, 2);
+        Mark(px, 2 * OY - py, 2);
+        if (py > 0) {
+            CissoidRay++;
+            StepIndex--;
+        }
+        break;
+    }
+    case 2:
+        UseThinPen(9);
+        DrawPolyBuf(CissoidRay, UpperRun);
+        DrawPolyBuf(CissoidRay, LowerRun);
+        break;
+    case 3:
+        // The seventh ray below the axis: |OP'| = |T'M'|.
+        UseThickPen(9);
+        DrawLine(OX, OY, PolyBuf[LowerRun + 14], PolyBuf[LowerRun + 15]);
+        DrawLine(XP, OY + 7 * H, PolyBuf[MirrorRun + 14], PolyBuf[MirrorRun + 15]);
+        break;
+    case 4:
+        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+        UseThinPen(0);
+        DrawLine(OX, 0, OX, ScreenHeight);
+        DrawLine(0, OY, 400 * Sy(), OY);
+        CircleAndLine();
+        UseThickPen(4);
+        DrawPolyBuf(CissoidRay, UpperRun);
+        DrawPolyBuf(CissoidRay, LowerRun);
+        Labels(true);
+        break;
+    case 5:
+        UseThickPen(9);
+        DrawLine(XP, 0, XP, ScreenHeight);
+        break;
+    }
+    StepIndex++;
+}
