@@ -160,7 +160,7 @@ double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), 
     return (double)(*right - *wrong) / divisor;
 }
 
-void DrawExerciseScoreLine(int right, int wrong, double points) {
+void DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition) {
     FormatText(FormatBuf1, "%i", right);
     FormatText(FormatBuf2, "%i", wrong);
     FormatText(FormatBuf3, "%2.1f", points);
@@ -175,7 +175,7 @@ void DrawExerciseScoreLine(int right, int wrong, double points) {
     TextAt(DevX(260), y, "ошибок");
     TextAt(DevX(375), y, "набрано баллов");
     ReleaseFont();
-    DrawDoneButton(0);
+    DrawDoneButton(buttonPosition);
 }
 
 void DrawExerciseSummary(int outlinePen, int right, int wrong, double points, int mark) {

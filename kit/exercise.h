@@ -88,8 +88,9 @@ double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), 
 
 // The line of a score panel at design y 65: right answers, errors and
 // points (formatted into FormatBuf1..3) in red, their labels in dark blue;
-// then the "готово" button.  The text colour stays dark blue.
-void DrawExerciseScoreLine(int right, int wrong, double points);
+// then the "готово" button at `buttonPosition` (DrawDoneButton: 0 bottom
+// right, 1 top right).  The text colour stays dark blue.
+void DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition = 0);
 
 // The summary page: the whole screen in the band colour (outlined in pen
 // slot `outlinePen`, or in the pen in force when it is below 0), the totals

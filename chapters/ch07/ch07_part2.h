@@ -73,7 +73,30 @@ void Quiz7_18Statement(int k);
 // The points of question q (1 to 4) from the answers as they stand, with
 // its right and wrong ticks counted; 0 for any other q.
 double Quiz7_18Points(int question, int* right, int* wrong);
+// Whether the entry is one of the right answers.
+bool Quiz7_18IsRight(int entry);
 // The grade of the summary for the points (-5 to 5).
 int Quiz7_18Grade(double points);
 // The pictures of questions 3 and 4, picture k in answer box k.
 void DrawQuiz7_18Picture(int question, int k);
+
+// ------------------------------------------------------ text page runs
+// A line of a text page made of runs in several fonts and colours, the
+// pieces set into the sentences: each run after the first begins `gap`
+// design units after the ink of the run before it (the kit's
+// PieceAfterText), `dy` design units below the line (an index) or above it
+// (an exponent, negative).
+struct PageRun {
+    int font;           // index into the page's font table
+    COLORREF colour;
+    const char* text;
+    double gap, dy;
+};
+// Writes the runs of one line, the first at design (x, y); returns the
+// device x after the last run's ink.  The text colour is left as the last
+// run set it.
+double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count);
+template <int N>
+inline double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun (&runs)[N]) {
+    return PrintRunLine(x, y, fonts, runs, N);
+}

@@ -1,0 +1,337 @@
+// Illustration 7.16: the division of a segment in a given ratio with a ray
+// of equal parts, internally (figure 1, 4 : 3) and externally (figure 2,
+// 4 : 3), and the golden section by the right triangle with the legs AB and
+// AB / 2.  Design units, scaled where drawn.  Steps 15 to 24 draw nothing.
+#include "chapters/ch07/ch07_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 25;
+constexpr COLORREF Blue = 16711680;
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+struct P {
+    double x, y;
+};
+P A, B, N, M, K, C;
+P T[8];         // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
+double L, AN;   // golden section: half of AB, and |AN|
+
+void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
+void MarkAt(P p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
+double Slope(P a, P b) { return (b.y - a.y) / (b.x - a.x); }
+
+void Letters(std::initializer_list<TextLine> labels) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(19, 0, 3);
+    for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
+    ReleaseFont();
+}
+void Caption(double x, double y, const char* text) {
+    LabelFont(20, 0, 0);
+    TextAt(DevX(x), DevY(y), text);
+    ReleaseFont();
+}
+
+// The division points of the ray from A to N into n parts, the fraction
+// summed up part by part, each a red mark with its numeral.
+void DivideRay(int n) {
+    double f = 0;
+    for (int i = 1; i <= n; ++i) {
+        f += 1.0 / n;
+        T[i] = {A.x + f * (N.x - A.x), A.y + f * (N.y - A.y)};
+    }
+    UseThinPen(9);
+    UseBrush(9);
+    for (int i = 1; i <= n; ++i) MarkAt(T[i]);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(17, 0, 0);
+    for (int i = 1; i <= n; ++i) {
+        FormatText(FormatBuf1, "%i", i);
+        TextAt(DevX(T[i].x - 14), DevY(T[i].y - 9), FormatBuf1.data());
+    }
+    ReleaseFont();
+}
+
+// An arc about c of radius r from the point `from` counter-clockwise on the
+// screen to the point `to`.
+void ArcAbout(P c, double r, P from, P to) {
+    DrawEllipseArc(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), from.x * Sx(), from.y * Sy(), to.x * Sx(),
+                   to.y * Sy());
+}
+
+void Tick(double x1, double y1, double x2, double y2) {
+    UseThickPen(0);
+    DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
+}
+
+// ---------------------------------------------------------- text pages
+enum { Body, Italic };
+
+void BodyFonts(PageFont* fonts) {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
+    fonts[Body] = {TextFontHeight, 0, 0};
+    fonts[Italic] = {TextFontHeight, 0, 3};
+}
+
+constexpr double G = 5;   // design units between a word and a name
+
+}  // namespace
+
+// Internal division; leaves the text colour blue.
+void Text7_16Page1() {
+    if (TextHidden == 1) return;
+    PageFont f[2];
+    BodyFonts(f);
+    PrintRunLine(450, 15, f,
+                 {{Body, Blue, "Деление отрезка", 0, 0}, {Italic, Blue, "AB", G, 0},
+                  {Body, Blue, "в отношении", G, 0}, {Italic, Blue, "m : n", G, 0}});
+    PrintRunLine(420, 40, f, {{Body, 0, "Через  точку", 0, 0}, {Italic, Blue, "A", G, 0},
+                              {Body, 0, "отрезка  проводим", G, 0}});
+    PrintRunLine(400, 60, f,
+                 {{Body, 0, "луч и откладываем на нём", 0, 0}, {Italic, Blue, "m  +  n", G, 0},
+                  {Body, 0, "произ-", G, 0}});
+    static const TextLine Plain[] = {
+        {400, 80, "вольных, но равных отрезков."},
+        {420, 100, "Конец последнего из них, точку"},
+        {400, 180, "(деление отрезка внутренним образом)."},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(401, 120, f, {{Italic, Blue, "N", 0, 0}, {Body, 0, ",  соединяем с точкой", 1, 0},
+                               {Italic, Blue, "B.", G, 0}});
+    PrintRunLine(420, 140, f, {{Body, 0, "Через точку", 0, 0}, {Italic, Blue, "M", G, 0},
+                               {Body, 0, "проводим", G, 0}, {Italic, Blue, "k  | |  NB ,", G, 0}});
+    PrintRunLine(400, 160, f, {{Body, 0, "получая точку", 0, 0}, {Italic, Blue, "K", G, 0},
+                               {Body, 0, ":", 1, 0}, {Italic, Blue, "AK : BK  =  m : n", G, 0}});
+    SetTextColor(ScreenDC, Blue);
+}
+
+// External division; leaves the text colour blue.
+void Text7_16Page2() {
+    if (TextHidden == 1) return;
+    PageFont f[2];
+    BodyFonts(f);
+    static const TextLine Plain[] = {
+        {420, 440, "Выполнив построения, как показано"},
+        {400, 460, "на рис.2,  получим деление отрезка"},
+        {400, 480, "в том же отношении,  но внешним образом:"},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    SetTextColor(ScreenDC, Blue);
+    PrintPiece(f[Italic], PageX(550, 550), DevY(505), "AK : BK  =  m : n");
+}
+
+// The golden section; leaves the text colour black.
+void Text7_16Page3() {
+    if (TextHidden == 1) return;
+    PageFont f[2];
+    BodyFonts(f);
+    static const TextLine Title[] = {{430, 15, "Золотое сечение (деление отрезка в среднем"},
+                                     {525, 35, "и крайнем отношении)"}};
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Title, f[Body].height, 0, 0, 0);
+    PrintRunLine(410, 60, f, {{Body, 0, "Если требуется разделить отрезок", 0, 0}, {Italic, Blue, "AB", G, 0}});
+    PrintPiece(f[Italic], PageX(535, 535), DevY(85), "AB : AK = AK : KB,");
+    static const TextLine Plain[] = {{400, 110, "то поступают следующим образом:"}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(400, 130, f, {{Body, 0, "1)  отрезок", 0, 0}, {Italic, Blue, "AB", G, 0},
+                               {Body, 0, "делим пополам (точка", G, 0}, {Italic, Blue, "С", G, 0},
+                               {Body, 0, ");", 2, 0}});
+    PrintRunLine(400, 150, f, {{Body, 0, "2)  из  точки", 0, 0}, {Italic, Blue, "B", G, 0},
+                               {Body, 0, "восставляем перпендикуляр", G, 0}});
+    PrintRunLine(420, 170, f, {{Italic, Blue, "BM = BC", 0, 0}, {Body, 0, "и проводим гипотенузу", G, 0},
+                               {Italic, Blue, "AM", G, 0}, {Body, 0, ";", 1, 0}});
+    PrintRunLine(400, 190, f, {{Body, 0, "3)  на гипотенузе откладываем отрезок", 0, 0},
+                               {Italic, Blue, "MN = BM", G, 0}});
+    PrintRunLine(400, 210, f, {{Body, 0, "4)  откладываем отрезок", 0, 0}, {Italic, Blue, "AK = AN", G, 0},
+                               {Body, 0, ",  получая", 1, 0}});
+    PrintRunLine(420, 230, f, {{Body, 0, "искомую точку деления", 0, 0}, {Italic, Blue, "K.", G, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+void Illustration7_16() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow,
+                       "    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
+        A = {60, 305};
+        B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
+        UseThickPen(4);
+        Line(A, B);
+        UseThinPen(4);
+        UseBrush(14);
+        MarkAt(A);
+        MarkAt(B);
+        Letters({{52, 308, "A"}, {320.5, 186.5, "B"}});
+        Text7_16Page1();
+        break;
+    case 1:
+        N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
+        UseThickPen(6);
+        Line(A, N);
+        UseThinPen(4);
+        UseBrush(14);
+        MarkAt(A);
+        DivideRay(7);
+        break;
+    case 2:
+        M = T[4];
+        UseThinPen(9);
+        UseBrush(14);
+        MarkAt(M);
+        MarkAt(N);
+        Letters({{159.5, 27.5, "N"}, {122, 140, "M"}});
+        break;
+    case 3:
+        UseThickPen(6);
+        Line(N, B);
+        UseThinPen(9);
+        MarkAt(N);
+        UseThinPen(4);
+        UseBrush(14);
+        MarkAt(B);
+        break;
+    case 4:
+        IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
+        K = {LineIsectX, LineIsectY};
+        UseThickPen(6);
+        Line(M, K);
+        UseThinPen(9);
+        MarkAt(M);
+        MarkAt(K);
+        Letters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
+        Caption(140, 275, "рис.1");
+        break;
+    case 5:
+        A = {70, 525};
+        B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
+        UseThickPen(4);
+        Line(A, B);
+        UseThinPen(4);
+        UseBrush(14);
+        MarkAt(A);
+        MarkAt(B);
+        Letters({{62, 528, "A"}, {233, 463, "B"}});
+        Caption(150, 500, "рис.2");
+        Text7_16Page2();
+        break;
+    case 6:
+        N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
+        UseThickPen(6);
+        Line(A, N);
+        UseThinPen(4);
+        UseBrush(14);
+        MarkAt(A);
+        DivideRay(4);
+        break;
+    case 7:
+        UseThickPen(6);
+        Line(T[1], B);
+        UseThinPen(9);
+        UseBrush(14);
+        MarkAt(T[1]);
+        UseThinPen(4);
+        MarkAt(B);
+        break;
+    case 8:
+        IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
+        K = {LineIsectX, LineIsectY};
+        UseThickPen(6);
+        Line(T[4], K);
+        UseThickPen(4);
+        Line(B, K);
+        UseThinPen(9);
+        MarkAt(T[4]);
+        UseThinPen(4);
+        MarkAt(B);
+        MarkAt(K);
+        Letters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
+        break;
+    case 9:
+        A = {50, 510};
+        B = {A.x + 100 * 4.5, 510};
+        ClearScreen();
+        UseThickPen(4);
+        Line(A, B);
+        UseThinPen(4);
+        MarkAt(A);
+        MarkAt(B);
+        Letters({{42, 514, "A"}, {500, 514, "B"}});
+        Text7_16Page3();
+        break;
+    case 10:
+        C = {(A.x + B.x) / 2, 510};
+        UseThinPen(9);
+        MarkAt(C);
+        Tick(162.5 - 3, 515, 162.5 + 3, 505);
+        Tick(387.5 - 3, 515, 387.5 + 3, 505);
+        Letters({{260, 490, "C"}});
+        break;
+    case 11:
+        L = C.x - A.x;
+        M = {B.x, B.y - L};
+        UseThickPen(4);
+        Line(B, M);
+        UseThinPen(4);
+        MarkAt(B);
+        UseThinPen(9);
+        ArcAbout(B, L, M, C);
+        MarkAt(C);
+        MarkAt(M);
+        Tick(495, 400.5, 505, 394.5);
+        Letters({{508, 275, "M"}});
+        break;
+    case 12:
+        UseThickPen(6);
+        Line(A, M);
+        UseThinPen(4);
+        MarkAt(A);
+        UseThinPen(9);
+        MarkAt(M);
+        break;
+    case 13: {
+        IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
+        N = {IsectAX, IsectAY};
+        UseThinPen(4);
+        MarkAt(B);
+        UseThinPen(9);
+        ArcAbout(M, L, N, B);
+        MarkAt(N);
+        const P mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
+        Tick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
+        Letters({{N.x - 10, N.y - 20, "N"}});
+        break;
+    }
+    case 14: {
+        AN = std::hypot(N.x - A.x, N.y - A.y);
+        K = {A.x + AN, 510};
+        UseThinPen(9);
+        ArcAbout(A, AN, K, N);
+        MarkAt(N);
+        UseBrush(9);
+        MarkAt(K);
+        Letters({{K.x - 2, 514, "K"}});
+        LabelFont(20, 0, 3);
+        TextAt(DevX(560), DevY(510), "| AK |");
+        TextAt(DevX(672), DevY(510), "| AB |");
+        ReleaseFont();
+        LabelFont(20, 0, 0);
+        TextAt(DevX(630), DevY(510), "0.618");
+        ReleaseFont();
+        LabelFont(26, 1, 0);
+        TextAt(DevX(610), DevY(505), "\x40");
+        ReleaseFont();
+        break;
+    }
+    default: break;   // 15 to 24: idle presses
+    }
+    StepIndex++;
+}

@@ -1,0 +1,248 @@
+// Exercise 7.18, "Вопросы и упражнения": four questions on curves and a
+// summary with the grade.
+//
+// Step 0 draws question 1 (six statements, the wrong ones to be struck
+// out), step 1 question 2 (three cut cones to be named), steps 2 and 3
+// questions 3 and 4 (four small drawings each, see
+// illustration7_18_pictures.cpp), step 4 the summary.  While question q is
+// on the screen StepIndex equals q, which is how the click handler and the
+// score panel know the question shown.
+#include "chapters/ch07/ch07_part2.h"
+
+#include <cmath>
+
+short ExerciseMode7_18 = 0;
+
+namespace {
+
+constexpr int StepCount = 5;
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+// The first entry, the number of entries and the divisor of each question.
+constexpr int First[5] = {0, 0, 6, 15, 19};
+constexpr int Count[5] = {0, 6, 9, 4, 4};
+constexpr int Divisor[5] = {1, 3, 3, 2, 2};
+
+// The right entries: statements 2, 3 and 6 struck; frame 1 "эллипс",
+// frame 2 "парабола", frame 3 "гипербола"; pictures 3 and 4 of question 3;
+// pictures 2 and 3 of question 4.
+constexpr int RightEntries[] = {1, 2, 5, 7, 9, 14, 17, 18, 20, 21};
+
+bool IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+
+// The statements of question 1: their lines and bands, below the row top.
+struct Statement {
+    const char* first;
+    double firstDy;
+    const char* second;   // nullptr: one line
+    double secondX;
+    double bandTop, bandBottom;
+};
+const Statement Statements[7] = {
+    {nullptr, 0, nullptr, 0, 0, 0},
+    {"Кривая - это  однопараметрическое  множество  точек", 0, nullptr, 0, -5, 30},
+    {"Кривая - это многопараметрическое  множество  точек", 0, nullptr, 0, -5, 30},
+    {"Эллипс - трансцендентная  кривая", 0, nullptr, 0, -5, 30},
+    {"При  проецировании  касательная  к  кривой", -10, "переходит в касательную к  её  проекции", 345, -10, 42},
+    {"Несобственные  точки  кривой  при  проецировании", -10, "переходят в несобственные точки проекции", 318,
+     -10, 42},
+    {"Горизонтальная проекция вертикальной гелисы - спираль Архимеда", 0, nullptr, 0, -5, 30},
+};
+
+void TitleFont() { SelectFont(0, Trunc(25 * Sy()), 0, 0); }
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.18  Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    ExerciseMode7_18 = 1;
+    for (int k = 1; k <= 6; ++k) AnswerRowTop[k] = AnswerTop + (10 + 60 * (k - 1)) * Sy();
+    // The statements over the six rows in a random order: each gets a key,
+    // and the rows follow their keys sorted falling.
+    double key[7];
+    for (int k = 1; k <= 6; ++k) key[k] = RandomKey();
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = i + 1; j <= 6; ++j) {
+            if (key[i] < key[j]) {
+                std::swap(key[i], key[j]);
+                const double row = AnswerRowTop[i];
+                AnswerRowTop[i] = AnswerRowTop[j];
+                AnswerRowTop[j] = row;
+            }
+        }
+    }
+    ClearScreen();
+    DrawStatementBand(AnswerRowTop.data(), 6);
+    SetTextColor(ScreenDC, 0);
+    TitleFont();
+    TextAt(DevX(40), DevY(10), "1. Зачеркните  неправильные  высказывания");
+    ReleaseFont();
+    for (int k = 1; k <= 6; ++k) Quiz7_18Statement(k);
+}
+
+// ------------------------------------------------------------ question 2
+// The cone of frame f (0 to 2): apex and base ends, device pixels.
+struct Cone {
+    double vx, vy, b1x, b2x, by;
+};
+Cone ConeOf(int f) {
+    const double vx = NamingFrameLeft[f] + 115 * Sx(), vy = AnswerTop + 20 * Sy();
+    return {vx, vy, vx - 90 * Sx(), vx + 90 * Sx(), vy + 190 * Sy()};
+}
+
+// A cone lit from the front: a fan of 59 triangles from the right base end
+// to just short of the left one, dark at both ends, each in its own colour.
+void ShadeCone(const Cone& c) {
+    const double r = 90 * Sx();
+    for (int i = 1; i <= 59; ++i) {
+        const double w = std::pow(std::sin((3 * i + 1.8) * Pi / 180), 0.65);
+        const COLORREF colour = RGB(Trunc(250 * w), Trunc(250 * w), Trunc(245 * w));
+        const POINT corners[3] = {{Trunc(c.vx), Trunc(c.vy)},
+                                  {Trunc(c.vx + r * std::cos((i - 1) * 3 * Pi / 180)), Trunc(c.by)},
+                                  {Trunc(c.vx + r * std::cos(i * 3 * Pi / 180)), Trunc(c.by)}};
+        HPEN pen = CreatePen(PS_SOLID, 1, colour);
+        HBRUSH brush = CreateSolidBrush(colour);
+        HGDIOBJ oldPen = SelectObject(ScreenDC, pen);
+        HGDIOBJ oldBrush = SelectObject(ScreenDC, brush);
+        Polygon(ScreenDC, corners, 3);
+        SelectObject(ScreenDC, oldPen);
+        SelectObject(ScreenDC, oldBrush);
+        DeleteObject(pen);
+        DeleteObject(brush);
+    }
+}
+
+void DrawQuestion2() {
+    NamingFrameWidth = 230 * Sx();
+    NamingFrameLeft[0] = 20 * Sx();
+    NamingFrameLeft[1] = 280 * Sx();
+    NamingFrameLeft[2] = 540 * Sx();
+    NamingFrameBottom = 345 * Sy();
+    ClearScreen();
+    DrawNamingBoard();
+    for (int f = 0; f < 3; ++f) ShadeCone(ConeOf(f));
+    for (int f = 0; f < 3; ++f) {
+        const Cone c = ConeOf(f);
+        double s1x, s1y, s2x, s2y;
+        if (f == 0) {   // ellipse
+            s1x = 0.65 * c.vx + 0.35 * c.b2x;
+            s1y = 0.65 * c.vy + 0.35 * c.by;
+            s2x = 0.25 * c.vx + 0.75 * c.b1x;
+            s2y = 0.25 * c.vy + 0.75 * c.by + Sy();
+        } else if (f == 1) {   // parabola: parallel to the generator B1 V
+            s1x = 0.7 * c.vx + 0.3 * c.b2x;
+            s1y = 0.7 * c.vy + 0.3 * c.by;
+            const double k = (c.vy - c.by) / (c.vx - c.b1x);
+            s2x = s1x + (c.by - s1y) / k;
+            s2y = c.by;
+        } else {   // hyperbola
+            s1x = 0.8 * c.vx + 0.2 * c.b2x;
+            s1y = 0.8 * c.vy + 0.2 * c.by;
+            s2x = c.b1x + 70 * Sx();
+            s2y = c.by;
+        }
+        UseThinPen(0);
+        DrawLine(c.b1x, c.by, c.vx, c.vy);
+        LineTo(ScreenDC, Trunc(c.b2x), Trunc(c.by));
+        UseThickPen(0);
+        DrawLine(c.b2x, c.by, c.b1x, c.by);
+        SelectSlot(155);
+        DrawLine(s1x, s1y, s2x, s2y);
+    }
+    SelectSlot(219);
+    for (int f = 0; f < 3; ++f) {
+        const Cone c = ConeOf(f);
+        DrawLine(c.vx, c.vy - 5 * Sy(), c.vx, c.by + 5 * Sy());
+    }
+    SetTextColor(ScreenDC, 0);
+    TitleFont();
+    TextAt(DevX(40), DevY(10), "2.  Назовите  конические  сечения");
+    for (int f = 0; f < 3; ++f) {
+        const int x = Trunc(NamingFrameLeft[f] + 35 * Sx());
+        TextAt(x, DevY(372), "парабола");
+        TextAt(x, DevY(437), "эллипс");
+        TextAt(x, DevY(502), "гипербола");
+    }
+    ReleaseFont();
+}
+
+// ---------------------------------------------------- questions 3 and 4
+void DrawPictureQuestion(int q) {
+    ClearScreen();
+    DrawAnswerSlots4();
+    for (int k = 1; k <= 4; ++k) DrawQuiz7_18Picture(q, k);
+    SetTextColor(ScreenDC, 0);
+    TitleFont();
+    if (q == 3) {
+        TextAt(DevX(40), DevY(10), "3. Укажите чертежи,  где точка  A  принадлежит");
+        TextAt(DevX(320), DevY(35), "изображённой  окружности");
+    } else {
+        TextAt(DevX(40), DevY(10), "4.  На  каком  чертеже  плоскость  пересекает  поверхность");
+        TextAt(DevX(470), DevY(35), "по  окружности ?");
+    }
+    ReleaseFont();
+}
+
+void DrawSummary() {
+    int totalRight = 0, totalWrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 4; ++q) {
+        int right = 0, wrong = 0;
+        points += Quiz7_18Points(q, &right, &wrong);
+        totalRight += right;
+        totalWrong += wrong;
+    }
+    const double score = points * 0.25 * 5;
+    DrawExerciseSummary(-1, totalRight, totalWrong, score, Quiz7_18Grade(score));
+    ExerciseMode7_18 = 0;
+}
+
+}  // namespace
+
+void Quiz7_18Statement(int k) {
+    if (k < 1 || k > 6) return;
+    const Statement& s = Statements[k];
+    const double r = AnswerRowTop[k];
+    SelectSlot(156);
+    SelectSlot(46);
+    Rectangle(ScreenDC, DevX(95), Trunc(r + s.bandTop * Sy()), DevX(740), Trunc(r + s.bandBottom * Sy()));
+    TitleFont();
+    TextAt(DevX(100), Trunc(r + s.firstDy * Sy()), s.first);
+    if (s.second) TextAt(DevX(s.secondX), Trunc(r + 15 * Sy()), s.second);
+    ReleaseFont();
+}
+
+double Quiz7_18Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question < 1 || question > 4) return 0;
+    return ScoreTicks(First[question], Count[question], Divisor[question], IsRight, right, wrong);
+}
+
+bool Quiz7_18IsRight(int entry) { return IsRight(entry); }
+
+int Quiz7_18Grade(double points) {
+    int grade = 0;
+    if (points > 1.9) grade = 2;
+    if (points > 2.85) grade = 3;
+    if (points > 3.85) grade = 4;
+    if (points > 4.75) grade = 5;
+    return grade;
+}
+
+void Illustration7_18() {
+    if (StepIndex == StepCount) return;
+    // A question drawn while a score panel is shown (a key press in mode 2)
+    // takes answers again: drawing a question puts the exercise back in
+    // answering mode.
+    if (StepIndex >= 1 && StepIndex <= 3 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
+    switch (StepIndex) {
+    case 0: DrawQuestion1(); break;
+    case 1: DrawQuestion2(); break;
+    case 2: DrawPictureQuestion(3); break;
+    case 3: DrawPictureQuestion(4); break;
+    case 4: DrawSummary(); break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,170 @@
+// Exercise 7.18: the mouse side and the score panel.
+//
+// The browser hands every left-button release to Quiz7_18Click while
+// ExerciseMode7_18 is above 0.  The "готово" button (at the top right on
+// question 2, at the bottom right otherwise) shows the score panel (mode 1)
+// or moves on to the next question (mode 2); in mode 1 a click on a
+// statement's tick square strikes the statement out or takes the strike
+// back (question 1), on a name box names the section of its cone (question
+// 2), in a drawing's box or its tick square ticks the drawing (questions 3
+// and 4).  Every hit test is strict: a point on a border is outside.
+#include "chapters/ch07/ch07_part2.h"
+
+namespace {
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+// The strike lines of the statements: (dy; x1 to x2), design units.
+struct Strike {
+    int dy, x1, x2;
+};
+const Strike Strikes[7][2] = {
+    {},
+    {{14, 97, 620}, {0, 0, 0}},
+    {{14, 97, 620}, {0, 0, 0}},
+    {{14, 97, 435}, {0, 0, 0}},
+    {{4, 97, 520}, {29, 342, 735}},
+    {{4, 97, 595}, {29, 315, 735}},
+    {{14, 97, 735}, {0, 0, 0}},
+};
+
+constexpr double NameBoxDy[3] = {30, 95, 160};    // below NamingFrameBottom
+constexpr double NameTickY[3] = {384, 449, 514};  // design y of the ticks
+constexpr double WrongNameDy[3] = {28, 93, 158};
+
+int NameEntry(int f, int r) { return 6 + 3 * f + r; }   // f, r from 0
+
+void NameTick(int f, int r, int colour) {
+    DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * Sx()), DevY(NameTickY[r]), 1.0, colour);
+}
+
+void ClickStatements(double x, double y) {
+    const double left = 60 * Sx();
+    for (int k = 1; k <= 6; ++k) {
+        const double top = AnswerRowTop[k];
+        if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
+        const int tickX = DevX(65), tickY = Trunc(top + 9 * Sy());
+        if (AnswerFlags[k - 1] == 0) {
+            DrawCheckMark(tickX, tickY, 1.0, 29);
+            for (const Strike& s : Strikes[k]) {
+                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * Sy()), DevX(s.x1), DevX(s.x2));
+            }
+            AnswerFlags[k - 1] = 1;
+        } else {
+            DrawCheckMark(tickX, tickY, 1.0, 34);
+            Quiz7_18Statement(k);
+            AnswerFlags[k - 1] = 0;
+        }
+    }
+}
+
+// Each frame holds at most one name and each name stands in at most one
+// frame.
+void ClickNames(double x, double y) {
+    for (int f = 0; f < 3; ++f) {
+        for (int r = 0; r < 3; ++r) {
+            const double left = NamingFrameLeft[f];
+            const double top = NamingFrameBottom + NameBoxDy[r] * Sy();
+            if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
+            NameTick(f, r, 24);
+            for (int other = 0; other < 3; ++other) {
+                if (other == r) continue;
+                NameTick(f, other, 34);
+                AnswerFlags[NameEntry(f, other)] = 0;
+            }
+            for (int other = 0; other < 3; ++other) {
+                if (other == f) continue;
+                NameTick(other, r, 34);
+                AnswerFlags[NameEntry(other, r)] = 0;
+            }
+            AnswerFlags[NameEntry(f, r)] = 1;
+        }
+    }
+}
+
+bool DoneHit(double x, double y, int question) {
+    if (question != 2) return DoneButtonHit(x, y);
+    return InsideStrict(x, y, 708 * Sx(), 50 * Sy(), 782 * Sx(), 80 * Sy());
+}
+
+// The pressed look of the top-right button of question 2.
+void PressTopDoneButton() {
+    UseThickPen(14);
+    DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
+    LineTo(ScreenDC, DevX(782), DevY(50));
+    UseThickPen(4);
+    DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
+    LineTo(ScreenDC, DevX(708), DevY(80));
+}
+
+}  // namespace
+
+void Quiz7_18Click(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode7_18 < 1) return;
+    const int question = StepIndex;
+    if (question < 1 || question > 4) return;
+    const double x = MouseX, y = MouseY;
+    if (DoneHit(x, y, question)) {
+        if (question == 2) {
+            PressTopDoneButton();
+        } else {
+            PressDoneButton(782);
+        }
+        Sleep(100);
+        if (ExerciseMode7_18 == 1) {
+            Quiz7_18Score();
+        } else {
+            ExerciseMode7_18 = 1;
+            Illustration7_18();
+        }
+        return;
+    }
+    if (ExerciseMode7_18 != 1) return;
+    switch (question) {
+    case 1: ClickStatements(x, y); break;
+    case 2: ClickNames(x, y); break;
+    case 3: ClickAnswerSlots4(x, y, 15); break;
+    case 4: ClickAnswerSlots4(x, y, 19); break;
+    }
+}
+
+// The score panel of the question on the screen: a red "?" beside every
+// wrong answer given, then right answers, errors and points in one line at
+// y 65 over the page; the exercise goes to mode 2, in which the next
+// "готово" moves on.  Nothing is erased first.
+void Quiz7_18Score() {
+    const int question = StepIndex;
+    if (question < 1 || question > 4) return;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * Sy()), 0, 1);
+    int right = 0, wrong = 0;
+    const double points = Quiz7_18Points(question, &right, &wrong);
+    if (question == 1) {
+        for (int k = 1; k <= 6; ++k) {
+            if (AnswerFlags[k - 1] == 0 || Quiz7_18IsRight(k - 1)) continue;
+            const POINT at = WrongMarkAtRow(AnswerRowTop[k]);
+            TextAt(at.x, at.y, "?");
+        }
+    } else if (question == 2) {
+        for (int f = 0; f < 3; ++f)
+            for (int r = 0; r < 3; ++r) {
+                const int entry = NameEntry(f, r);
+                if (AnswerFlags[entry] == 0 || Quiz7_18IsRight(entry)) continue;
+                TextAt(Trunc(NamingFrameLeft[f] + 180 * Sx()), Trunc(NamingFrameBottom + WrongNameDy[r] * Sy()), "?");
+            }
+    } else {
+        const int first = question == 3 ? 15 : 19;
+        for (int k = 1; k <= 4; ++k) {
+            const int entry = first + k - 1;
+            if (AnswerFlags[entry] == 0 || Quiz7_18IsRight(entry)) continue;
+            const POINT at = WrongMarkAtSlot4(k);
+            TextAt(at.x, at.y, "?");
+        }
+    }
+    ReleaseFont();
+    DrawExerciseScoreLine(right, wrong, points, question == 2 ? 1 : 0);
+    ExerciseMode7_18 = 2;
+}

@@ -1,0 +1,309 @@
+// Exercise 7.18: the drawings of questions 3 and 4, picture k in answer box
+// k wherever PrepareAnswerSlots dealt it.  Every picture is placed from the
+// box's left edge L and vertical middle M (device pixels); a horizontal
+// design offset is scaled by ScaleX, a vertical one by ScaleY, except the
+// few that the geometry scales by the other factor.
+#include "chapters/ch07/ch07_part2.h"
+
+#include <cmath>
+
+namespace {
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+double Rad(double degrees) { return degrees * Pi / 180; }
+
+struct P {
+    double x, y;
+};
+
+void Line(P a, P b) { DrawLine(a.x, a.y, b.x, b.y); }
+void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+void EllipseBox(double cx, double cy, double a, double b) {
+    Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
+}
+void Marker(P p, double r) {
+    UseThinPen(0);
+    UseBrush(14);
+    Mark(p.x, p.y, r);
+}
+
+// The four labels of a two-view picture, Times italic 18, black.
+void ViewLabels(P o2, P o1, P a2, P a1, P dO2, P dO1, P dA2, P dA1) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(18, 0, 3);
+    Label(o2.x, o2.y, dO2.x, dO2.y, "O''");
+    Label(o1.x, o1.y, dO1.x, dO1.y, "O'");
+    Label(a2.x, a2.y, dA2.x, dA2.y, "A''");
+    Label(a1.x, a1.y, dA1.x, dA1.y, "A'");
+    ReleaseFont();
+}
+
+// ---------------------------------------------------- question 3 pictures
+// 1: a circle in a vertical plane, A in its plane inside it (no).
+void CircleInVerticalPlane(double L, double M) {
+    const double ox = L + 120 * Sx(), fy = M - 38 * Sx(), hy = M + 50 * Sx();
+    const double b = 50 * Sy(), a = 0.65 * b;
+    const P p1 = {ox - a, hy - b * std::sqrt(1 - 0.65 * 0.65)};
+    const P p2 = {ox + a, 2 * hy - p1.y};
+    const P a1 = {0.6 * p1.x + 0.4 * ox, 0.6 * p1.y + 0.4 * hy};
+    const P a2 = {a1.x, fy - 15 * Sy()};
+    UseThickPen(0);
+    SelectSlot(28);
+    EllipseBox(ox, fy, a, b);
+    Line(p1, p2);
+    SelectSlot(219);
+    Seg(p1.x - 10 * Sx(), fy, p2.x + 10 * Sx(), fy);
+    Seg(ox, fy - b - 7 * Sy(), ox, fy + b + 10 * Sy());
+    UseThinPen(0);
+    UseBrush(14);
+    Seg(p1.x, p1.y, p1.x, fy);
+    Seg(p2.x, p2.y, p2.x, fy);
+    Line(a1, a2);
+    Marker({ox, fy}, 2);
+    Marker({ox, hy}, 2);
+    Marker(a1, 3);
+    Marker(a2, 3);
+    ViewLabels({ox, fy}, {ox, hy}, a2, a1, {5, 2}, {3, -16}, {-3, -21}, {-15, 4});
+}
+
+// 2: a horizontal circle, A'' off its frontal trace (no).
+void HorizontalCircle(double L, double M) {
+    const double ox = L + 120 * Sx(), fy = M - 50 * Sx(), hy = M + 30 * Sx();
+    const P a1 = {ox + 50 * std::cos(Rad(50)) * Sx(), hy + 50 * std::sin(Rad(50)) * Sy()};
+    const P a2 = {a1.x, fy - 20 * Sy()};
+    UseThickPen(0);
+    SelectSlot(28);
+    DrawCircle(ox, hy, 50 * Sy());
+    Seg(ox - 50 * Sx(), fy, ox + 50 * Sx(), fy);
+    SelectSlot(219);
+    Seg(ox - 60 * Sx(), hy, ox + 60 * Sx(), hy);
+    Seg(ox, hy - 57 * Sy(), ox, hy + 57 * Sy());
+    UseThinPen(0);
+    Seg(ox - 50 * Sx(), hy, ox - 50 * Sx(), fy);
+    Seg(ox + 50 * Sx(), hy, ox + 50 * Sx(), fy);
+    Line(a1, a2);
+    Marker({ox, fy}, 2);
+    Marker({ox, hy}, 2);
+    Marker(a1, 3);
+    Marker(a2, 3);
+    ViewLabels({ox, fy}, {ox, hy}, a2, a1, {-5, -20}, {4, -17}, {-3, -21}, {-5, 4});
+}
+
+// 3: both views ellipses with a common horizontal axis, A on both (yes).
+void CircleOfCommonAxis(double L, double M) {
+    const double ox = L + 120 * Sx(), fy = M - 35 * Sx(), hy = M + 53 * Sx();
+    const double a = 60 * Sx(), bf = 45 * Sy(), bh = 30 * Sy();
+    const double ax = ox + a * std::cos(Rad(130));
+    const double u = (ax - ox) / a;
+    const P a1 = {ax, hy + bh * std::sin(Rad(130))};
+    const P a2 = {ax, fy - bf * std::sqrt(std::fmax(0.0, 1 - u * u))};
+    UseThickPen(0);
+    SelectSlot(28);
+    EllipseBox(ox, fy, a, bf);
+    EllipseBox(ox, hy, a, bh);
+    SelectSlot(219);
+    Seg(ox - a - 10 * Sx(), hy, ox + a + 10 * Sx(), hy);
+    Seg(ox - a - 10 * Sx(), fy, ox + a + 10 * Sx(), fy);
+    Seg(ox, hy + bh + 7 * Sy(), ox, fy - bf - 7 * Sy());
+    UseThinPen(0);
+    Line(a1, a2);
+    Seg(ox - a, hy, ox - a, fy);
+    Seg(ox + a, hy, ox + a, fy);
+    Marker({ox, fy}, 2);
+    Marker({ox, hy}, 2);
+    Marker(a1, 3);
+    Marker(a2, 3);
+    ViewLabels({ox, fy}, {ox, hy}, a2, a1, {4, -17}, {4, -17}, {-5, -21}, {-22, -2});
+}
+
+// The minor semi-axis of the ellipse about c whose major axis of half
+// length r has the slope k, for the circle whose other view has its major
+// axis end at x `endX`: the foot of the line through (endX, c.y) across the
+// axis, carried to the major axis' direction.
+double MinorSemiAxis(P c, double r, double endX, double k) {
+    IntersectLineCircle(c.x, c.y, r, endX, c.y, -1 / k);
+    const P t = {IsectAX, IsectAY};
+    IntersectLines(endX, c.y, k, c.x, c.y, (t.y - c.y) / (t.x - c.x));
+    return std::hypot(LineIsectX - c.x, LineIsectY - c.y);
+}
+
+// 4: a circle in general position, both views inclined ellipses, A on
+// both (yes).
+void CircleInGeneralPosition(double L, double M) {
+    const double ox = L + 120 * Sx(), fy = M - 40 * Sx(), hy = M + 40 * Sx();
+    const double r = 50 * Sy();
+    const P o2 = {ox, fy}, o1 = {ox, hy};
+    const P f1 = {ox + r * std::cos(Rad(150)), fy + r * std::sin(Rad(150))};
+    const P f2 = {2 * ox - f1.x, 2 * fy - f1.y};
+    const P h1 = {ox + r * std::cos(Rad(-135)), hy + r * std::sin(Rad(-135))};
+    const P h2 = {2 * ox - h1.x, 2 * hy - h1.y};
+    const double kf = (f2.y - f1.y) / (f2.x - f1.x), kh = (h2.y - h1.y) / (h2.x - h1.x);
+    const double bh = MinorSemiAxis(o1, r, f1.x, kh);
+    IntersectLineCircle(o1.x, o1.y, bh, o1.x, o1.y, -1 / kh);
+    const P g1 = {IsectAX, IsectAY}, g2 = {IsectBX, IsectBY};
+    const double bf = MinorSemiAxis(o2, r, h1.x, kf);
+    IntersectLineCircle(o2.x, o2.y, bf, o2.x, o2.y, -1 / kf);
+    const P k1 = {IsectAX, IsectAY}, k2 = {IsectBX, IsectBY};
+    const P a2 = {g2.x, fy - 6.5 * Sy()};
+    // The views are drawn shifted: the frontal one 15 up, the horizontal 3 down.
+    const double up = 15 * Sy(), down = 3 * Sy();
+    UseThickPen(0);
+    SelectSlot(29);
+    EllipseToPolyBuf(ox, fy - up, r, bf, kf, 100);
+    FillPolyBuf(200, 0);
+    DrawPolyBuf(200, 0);
+    EllipseToPolyBuf(ox, hy + down, r, bh, kh, 100);
+    FillPolyBuf(200, 0);
+    DrawPolyBuf(200, 0);
+    SelectSlot(219);
+    auto axis = [](P a, P b, double over, double dy) {
+        DrawLine((1 + over) * a.x - over * b.x, (1 + over) * a.y - over * b.y + dy, (1 + over) * b.x - over * a.x,
+                 (1 + over) * b.y - over * a.y + dy);
+    };
+    axis(g1, g2, 0.2, down);
+    axis(h1, h2, 0.1, down);
+    axis(k1, k2, 0.2, -up);
+    axis(f1, f2, 0.1, -up);
+    UseThinPen(0);
+    Seg(g2.x, g2.y + down, g2.x, fy - 7 * Sy());
+    Seg(ox, hy + down, ox, fy - up);
+    Marker({ox, hy + down}, 2);
+    Marker({ox, fy - up}, 2);
+    Marker({g2.x, g2.y + down}, 3);
+    Marker(a2, 3);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(18, 0, 3);
+    Label(ox, fy, -2, -36, "O''");
+    Label(ox, hy, 8, -6, "O'");
+    Label(g2.x, fy, 6, -13, "A''");
+    Label(g2.x, g2.y, 10, -8, "A'");
+    ReleaseFont();
+}
+
+// ---------------------------------------------------- question 4 pictures
+// The plane's name: the Symbol "S" (sigma) and its primes after it.
+void PlaneName(double x, double y, double dx, double dy, double primeDx, const char* primes) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 1, 0);
+    Label(x, y, dx, dy, "S");
+    ReleaseFont();
+    LabelFont(20, 0, 3);
+    Label(x, y, primeDx, dy, primes);
+    ReleaseFont();
+}
+
+void Outline() {
+    UseThickPen(0);
+    UseBrush(14);
+}
+
+// The whole circle, its left or right half, or its upper half.
+void Circle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
+void LeftHalf(double cx, double cy, double r) {
+    DrawCircleArcBetweenSlopes(cx, cy, r, -std::tan(Pi / 2), std::tan(Pi / 2), 0);
+}
+void RightHalf(double cx, double cy, double r) {
+    DrawCircleArcBetweenSlopes(cx, cy, r, -std::tan(Pi / 2), std::tan(Pi / 2), 3);
+}
+void UpperHalf(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 1); }
+
+// 1: a vertical cylinder cut by an inclined frontal-projecting plane (no).
+void CylinderCut(double L, double M) {
+    const double x = L + 80 * Sx();
+    Outline();
+    Rectangle(ScreenDC, Trunc(x), Trunc(M - 5 * Sy()), Trunc(x + 80 * Sx()), Trunc(M - 83 * Sy()));
+    Circle(x + 40 * Sx(), M + 45 * Sy(), 40 * Sy());
+    Seg(x - 20 * Sx(), M - 15 * Sy(), x + 105 * Sx(), M - 85 * Sy());
+    SelectSlot(219);
+    Seg(x + 40 * Sx(), M - 86 * Sy(), x + 40 * Sx(), M + 90 * Sy());
+    Seg(x - 10 * Sx(), M + 45 * Sy(), x + 90 * Sx(), M + 45 * Sy());
+    PlaneName(x, M, 98, -80, 109, "''");
+}
+
+// 2: a sphere cut by a horizontal-projecting plane (yes).
+void SphereCut(double L, double M) {
+    const double c = L + 120 * Sx(), r = 42 * Sy();
+    const double fy = M - 47 * Sy(), hy = M + 47 * Sy();
+    const P s = {c - r - 20 * Sx(), hy - 50 * Sx()}, e = {c + r + 25 * Sx(), hy + 25 * Sx()};
+    Outline();
+    Circle(c, fy, r);
+    Circle(c, hy, r);
+    Line(s, e);
+    SelectSlot(219);
+    Seg(c - r - 10 * Sx(), fy, c + r + 10 * Sx(), fy);
+    Seg(c - r - 10 * Sx(), hy, c + r + 10 * Sx(), hy);
+    Seg(c, fy - r - 3 * Sx(), c, hy + r + 3 * Sx());
+    PlaneName(s.x, s.y, -12, 5, -1, "'");
+}
+
+// 3: a half torus with its axis perpendicular to the frontal plane, cut by
+// a frontal plane (yes).
+void TorusCut(double L, double M) {
+    const double x1 = L + 72 * Sx(), x2 = x1 + 100 * Sx(), xm = L + 122 * Sx();
+    const double y = M + 50 * Sy(), r = 33 * Sy();
+    const double rm = xm - x1, ro = rm + r, ri = rm - r + 2 * Sy();
+    const P s = {x1 - 45 * Sy(), y + r / 2}, e = {x2 + 55 * Sy(), y + r / 2};
+    Outline();
+    LeftHalf(x1, y, r);
+    RightHalf(x2, y, r);
+    Seg(x1, y - r, x2, y - r);
+    Seg(x1, y + r, x2, y + r);
+    UpperHalf(xm, M, ro);
+    UpperHalf(xm, M, ri);
+    Line(s, e);
+    SelectSlot(222);
+    RightHalf(x1, y, r);
+    LeftHalf(x2, y, r);
+    SelectSlot(219);
+    Seg(x1 - r - 10 * Sx(), y, x2 + r + 15 * Sx(), y);
+    Seg(x1, y - r - 5 * Sy(), x1, y + r + 5 * Sy());
+    Seg(x2, y - r - 5 * Sy(), x2, y + r + 5 * Sy());
+    UpperHalf(xm, M, rm);
+    Seg(x1 - r - 5 * Sx(), M, x2 + r + 5 * Sx(), M);
+    Seg(xm, y + r + 5 * Sy(), xm, M - ro - 5 * Sy());
+    PlaneName(e.x, e.y, -12, 2, -1, "'");
+}
+
+// 4: a cone cut by a plane parallel to one of its generators (no).
+void ConeCut(double L, double M) {
+    const double c = L + 120 * Sx(), r = 42 * Sy();
+    const P apex = {c, M - 85 * Sy()};
+    const double base = M - 5 * Sy();
+    const double k = (apex.y - base) / (apex.x - (c - r));
+    const P q1 = {c - r / 2, base};
+    const P q2 = {q1.x + (-83 * Sy()) / k, M - 88 * Sy()};
+    const P q0 = {1.1 * q1.x - 0.1 * q2.x, 1.1 * q1.y - 0.1 * q2.y};
+    Outline();
+    Circle(c, M + 47 * Sy(), r);
+    Seg(c - r, base, c + r, base);
+    LineTo(ScreenDC, Trunc(apex.x), Trunc(apex.y));
+    LineTo(ScreenDC, Trunc(c - r), Trunc(base));
+    Line(q0, q2);
+    SelectSlot(219);
+    Seg(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());
+    Seg(c, M - 88 * Sy(), c, M + 47 * Sy() + r + 5 * Sx());
+    PlaneName(q2.x, q2.y, 3, 0, 14, "''");
+}
+
+}  // namespace
+
+void DrawQuiz7_18Picture(int question, int k) {
+    if (k < 1 || k > 4) return;
+    const double L = Slot4Left[k], M = Slot4MidY[k];
+    if (question == 3) {
+        switch (k) {
+        case 1: CircleInVerticalPlane(L, M); break;
+        case 2: HorizontalCircle(L, M); break;
+        case 3: CircleOfCommonAxis(L, M); break;
+        case 4: CircleInGeneralPosition(L, M); break;
+        }
+    } else if (question == 4) {
+        switch (k) {
+        case 1: CylinderCut(L, M); break;
+        case 2: SphereCut(L, M); break;
+        case 3: TorusCut(L, M); break;
+        case 4: ConeCut(L, M); break;
+        }
+    }
+}

@@ -1,0 +1,23 @@
+// Lines of the text pages of 7.11 to 7.17 whose sentences carry point
+// names, formulas and indices in other fonts: each run follows the ink of
+// the one before it, so that the line holds together at every window size.
+#include "chapters/ch07/ch07_part2.h"
+
+double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count) {
+    double runX = PageX(x, x);
+    double right = runX;
+    for (int i = 0; i < count; ++i) {
+        const PageRun& r = runs[i];
+        SetTextColor(ScreenDC, r.colour);
+        const double runY = DevY(y + r.dy);
+        if (i == 0) {
+            PrintPiece(fonts[r.font], runX, runY, r.text);
+        } else {
+            const PageRun& before = runs[i - 1];
+            runX = PieceAfterText(fonts[before.font], runX, before.text, before.text, fonts[r.font], r.text,
+                                  runY, r.gap);
+        }
+        right = TextInk(fonts[r.font], runX, r.text).right;
+    }
+    return right;
+}
