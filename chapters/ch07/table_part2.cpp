@@ -8,11 +8,14 @@ namespace {
 const ExerciseRoute Route7_18 = {Order7_18, &ExerciseMode7_18, Quiz7_18Click, false, nullptr, 0};
 
 const IllustrationEntry Items[] = {
-    {11, nullptr, Illustration7_11, nullptr},
-    {12, nullptr, Illustration7_12, nullptr},
-    {13, nullptr, Illustration7_13, nullptr},
-    {16, nullptr, Illustration7_16, nullptr},
-    {18, nullptr, Illustration7_18, &Route7_18},
+    {11, Card7_11, Illustration7_11, nullptr},
+    {12, Card7_12, Illustration7_12, nullptr},
+    {13, Card7_13, Illustration7_13, nullptr},
+    {14, Card7_14, nullptr, nullptr},
+    {15, Card7_15, nullptr, nullptr},
+    {16, Card7_16, Illustration7_16, nullptr},
+    {17, Card7_17, nullptr, nullptr},
+    {18, Card7_18, Illustration7_18, &Route7_18},
 };
 
 const ChapterTable Table = {7, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,186 @@
+// The cards of items 11 to 18 of chapter 7 in the chapter grid.  The
+// sketches of the conchoid and the strophoid are their constructions at a
+// third and a fifth of their size, computed in device pixels; the others
+// are tables of strokes drawn by the browser's card routine.
+#include "chapters/ch07/ch07_part2.h"
+
+#include <cmath>
+
+#include "browser/card_sketch.h"
+
+namespace {
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+void Put(int index, double x, double y) {
+    PolyBuf[index] = Trunc(x);
+    PolyBuf[index + 1] = Trunc(y);
+}
+
+}  // namespace
+
+// The conchoid of a circle with its pole on the circle, at a third of the
+// size of the illustration's curve.  Its rays stand at 0 to 89 degrees at
+// every scale, so that its four pieces meet near the ray at 90 degrees.
+void Card7_11() {
+    if (!CardTitleFrame(11, 275, 552, "7.11  Конхоида", 0, 0, nullptr)) return;
+    const double px = 40 * Sx(), py = 275 * Sy(), cx = 170 * Sx(), r = 130 * Sx(), d = 100 * Sx();
+    const int rays = 90;
+    constexpr int RunA = 0, MirrorA = 200, RunB = 400, MirrorB = 600;
+    auto at = [&](int run, int i, double x, double y) {
+        Put(run + 2 * i, 0.33 * x + 320 * Sx(), 0.33 * y + 550 * Sy() - ScrollPixels);
+    };
+    for (int i = 0; i < rays; ++i) {
+        const double k = std::tan(i * Pi / 180);
+        IntersectLineCircle(cx, py, r, px, py, k);
+        const double qx = IsectBX, qy = IsectBY;
+        IntersectLineCircle(qx, qy, d, qx, qy, k);
+        at(RunA, i, IsectAX, IsectAY);
+        at(MirrorA, i, IsectAX, 2 * py - IsectAY);
+        at(RunB, i, IsectBX, IsectBY);
+        at(MirrorB, i, IsectBX, 2 * py - IsectBY);
+    }
+    PolyBuf[RunA + 2 * rays] = PolyBuf[MirrorB + 2 * rays - 2];
+    PolyBuf[RunA + 2 * rays + 1] = PolyBuf[MirrorB + 2 * rays - 1];
+    PolyBuf[RunB + 2 * rays] = PolyBuf[MirrorA + 2 * rays - 2];
+    PolyBuf[RunB + 2 * rays + 1] = PolyBuf[MirrorA + 2 * rays - 1];
+    UseCardPen('T', HoverItem == 11);
+    DrawPolyBuf(rays, RunA);
+    DrawPolyBuf(rays - 1, MirrorA);
+    DrawPolyBuf(rays, RunB);
+    DrawPolyBuf(rays - 1, MirrorB);
+}
+
+// The strophoid, its construction at a fifth of its size with a wider S.
+void Card7_12() {
+    if (!CardTitleFrame(12, 534, 552, "7.12  Строфоида", 0, 0, nullptr)) return;
+    const double ox = 185 * Sx(), oy = 275 * Sy(), h = 15 * Sy(), d = 300 * Sy();
+    constexpr int Asym = 0, AsymMirror = 100, Loop = 300, LoopMirror = 700;
+    auto at = [&](int run, int i, double x, double y) {
+        Put(run + 2 * i, 0.2 * x + 610 * Sx(), 0.2 * y + 587 * Sy() - ScrollPixels);
+        Put(run + (run == Asym ? AsymMirror : LoopMirror - Loop) + 2 * i, 0.2 * x + 610 * Sx(),
+            0.2 * (2 * oy - y) + 587 * Sy() - ScrollPixels);
+    };
+    at(Asym, 0, ox, oy);
+    at(Loop, 0, ox, oy);
+    auto marks = [&](double qy) {
+        const double r = oy - qy;
+        IntersectLineCircle(ox, qy, r, ox, qy, r / d);
+    };
+    for (int n = 1; n <= 16; ++n) {
+        marks(oy - n * h);
+        at(Asym, n, IsectAX, IsectAY);
+        at(Loop, n, IsectBX, IsectBY);
+    }
+    int count = 16;
+    for (double q = oy - 17 * h - 20; q > -2400; q -= 20) {
+        marks(q);
+        at(Loop, ++count, IsectBX, IsectBY);
+    }
+    at(Loop, ++count, ox + d, oy);
+    const bool hovered = HoverItem == 12;
+    UseCardPen('T', hovered);
+    DrawPolyBuf(15, Asym);
+    DrawPolyBuf(15, AsymMirror);
+    DrawPolyBuf(count, Loop);
+    DrawPolyBuf(count, LoopMirror);
+    static const CardStroke Axes[] = {
+        {'t', 'L', 2, {647, 567, 647, 715}},
+        {'t', 'L', 2, {587, 642, 719, 642}},
+    };
+    DrawCardStrokes(12, Axes, 2);
+    UseCardPen('u', hovered);
+    DrawCircle(0.2 * (ox + d) + 610 * Sx(), 0.2 * oy + 587 * Sy() - ScrollPixels, 2 * Sy());
+}
+
+// The cissoid: two Bezier branches from the pole, the circle and the
+// asymptote.
+void Card7_13() {
+    if (!CardTitleFrame(13, 15, 732, "7.13  Циссоида", 0, 0, nullptr)) return;
+    static const double Branches[2][14] = {
+        {118, 814, 122, 813, 130, 808, 135, 804, 152, 785, 158, 761, 164, 736},
+        {118, 814, 122, 815, 130, 820, 135, 824, 152, 843, 158, 867, 164, 892},
+    };
+    UseCardPen('T', HoverItem == 13);
+    for (const auto& branch : Branches) {
+        for (int i = 0; i < 7; ++i) QuadPts2[i] = {Trunc(CardX(branch[2 * i])), Trunc(CardY(branch[2 * i + 1]))};
+        PolyBezier(ScreenDC, QuadPts2.data(), 7);
+    }
+    static const CardStroke Strokes[] = {
+        {'t', 'L', 2, {118, 740, 118, 890}},
+        {'t', 'L', 2, {98, 814, 200, 814}},
+        {'t', 'a', 0, {149, 814, 31, 0, 0, 0, 1}},
+        {'t', 'L', 2, {180, 740, 180, 890}},
+        {'u', 'M', 1, {118, 815}},
+    };
+    DrawCardStrokes(13, Strokes, 5);
+}
+
+// The parabola: the right-hand end of an ellipse, its axis and the
+// directrix.
+void Card7_14() {
+    static const CardStroke Strokes[] = {
+        {'T', 'E', 0, {264, 820, 100, 54, 306, 868, 306, 772}},
+        {'t', 'L', 2, {280, 816, 500, 816}},
+        {'t', 'L', 2, {385, 755, 385, 890}},
+    };
+    DrawCard(14, 275, 732, "7.14  Построение  параболы", 0, 0, nullptr, Strokes);
+}
+
+// The hyperbola: the short right-hand end of an ellipse and its axis.
+void Card7_15() {
+    static const CardStroke Strokes[] = {
+        {'T', 'E', 0, {502, 820, 200, 112, 666, 882, 666, 758}},
+        {'t', 'L', 2, {540, 816, 760, 816}},
+    };
+    DrawCard(15, 535, 732, "7.15  Построение  гиперболы", 0, 0, nullptr, Strokes);
+}
+
+// A segment halved by a ray: its marks take the card's face colour.
+void Card7_16() {
+    static const CardStroke Strokes[] = {
+        {'T', 'L', 2, {40, 1066, 220, 996}},
+        {'t', 'L', 3, {40, 1066, 160, 930, 220, 996}},
+        {'t', 'K', 2, {3, 220, 996, 40, 1066}},
+        {'t', 'L', 2, {130, 1031, 100, 998}},
+        {'t', 'K', 1, {3, 130, 1031}},
+    };
+    static const CardPens FacePens = {190, 196, 210, 216, 79, 79};
+    DrawCard(16, 0, 0, 15, 912, "7.16  Деление отрезка", 0, 0, nullptr, FacePens, Strokes);
+}
+
+// A regular hexagon in its circle with the two arcs that construct it; the
+// lower side vertices lie ScaleY design units below the mirror images of
+// the upper ones.
+void Card7_17() {
+    const double cx = 385, cy = 1002, r = 0.38 * 170;
+    const double v0y = cy - r, v3y = cy + r;
+    const double v1x = cx + r * std::cos(30 * Pi / 180), v1y = cy - r * std::sin(30 * Pi / 180);
+    const double v2y = 2 * cy - v1y + Sy();
+    const CardStroke strokes[] = {
+        {'T', 'G', 6, {cx, v0y, v1x, v1y, v1x, v2y, cx, v3y, 2 * cx - v1x, v2y, 2 * cx - v1x, v1y}},
+        {0, 'S', 0, {226, 225}},
+        {0, 'L', 2, {cx, v3y + 8, cx, v0y - 8}},
+        {0, 'L', 2, {cx + r + 8, cy, cx - r - 8, cy}},
+        {'t', 'E', 0, {cx, cy, r, r, cx, v0y, cx, v0y}},
+        {'t', 'E', 0, {cx, v0y, r, r, cx - r, v0y, cx + r, v0y}},
+        {'t', 'E', 0, {cx, v3y, r, r, cx + r, v3y, cx - r, v3y}},
+        {'u', 'K', 6, {3, cx, v0y, v1x, v1y, v1x, v2y, cx, v3y, 2 * cx - v1x, v2y, 2 * cx - v1x, v1y}},
+    };
+    DrawCard(17, 275, 912, "7.17  Правильные многоугольники", 0, 0, nullptr, strokes);
+}
+
+// A five-row form with a narrow number column; the numerals in the card's
+// text colour and title font.
+void Card7_18() {
+    static const CardStroke Strokes[] = {
+        {'T', 'L', 2, {570, 960, 720, 960}},  {'T', 'L', 2, {570, 980, 720, 980}},
+        {'T', 'L', 2, {570, 1000, 720, 1000}}, {'T', 'L', 2, {570, 1020, 720, 1020}},
+        {'T', 'L', 2, {570, 1040, 720, 1040}}, {'T', 'L', 2, {570, 960, 570, 1060}},
+        {'T', 'L', 2, {590, 960, 590, 1060}},
+    };
+    if (!DrawCard(18, 534, 912, "7.18  Вопросы и упражнения", 0, 0, nullptr, Strokes)) return;
+    static const char* const Numerals[5] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i) TextAt(Trunc(CardX(577)), Trunc(CardY(963 + 20 * i)), Numerals[i]);
+}
