@@ -1,0 +1,64 @@
+// Chapter 5, items 26-33: the step functions and text pages of illustrations
+// 5.26 to 5.32 and the exercise 5.33 with its click handler and score panel.
+#pragma once
+
+#include "chapters/ch05/ch05.h"
+
+// ------------------------------------------------------- step functions
+void Illustration5_26();
+void Illustration5_27();
+// The given parallelepiped of 5.27 with its labels.
+void Illustration5_27Parallelepiped();
+void Illustration5_28();
+void Illustration5_29();
+void Illustration5_30();
+void Illustration5_31();
+void Illustration5_32();
+void Illustration5_33();
+
+// ------------------------------------------------------------ text pages
+void Text5_26Page1();
+void Text5_26Page2();
+void Text5_26Page3();
+void Text5_27Page1();
+// grey 0: lines in black; 1: in grey, and the text colour black afterwards.
+void Text5_27Page2(int grey);
+void Text5_27Page3(int grey);
+void Text5_27Page4(int grey);
+void Text5_27Page5();
+void Text5_28Page1();
+void Text5_29Page1();
+void Text5_30Page1();
+void Text5_30Page2();
+void Text5_30Page3();
+void Text5_31Page1();
+void Text5_31Page2();
+void Text5_32Page1();
+void Text5_32Page2();
+
+// ------------------------------------------------------------ exercise 5.33
+extern short ExerciseMode5_33;   // 0 off, 1 answering, 2 score panel shown
+void Quiz5_33Click(LPARAM lParam);
+void Quiz5_33Score();
+// The answer key: whether a slot (1-28) is a right answer; the first slot
+// and the number of boxes of question q (1-6).
+bool Quiz5_33IsRight(int slot);
+int Quiz5_33First(int question);
+int Quiz5_33Count(int question);
+// The points of question q and its right and wrong ticks.
+double Quiz5_33Points(int question, int* right, int* wrong);
+// The grade of the shown points P (0 to 5).
+int Quiz5_33Grade(double points);
+// The drawings of the picture questions 3-6 (steps 2-5).
+void DrawQuiz5_33Question3();
+void DrawQuiz5_33Question4();
+void DrawQuiz5_33Question5();
+void DrawQuiz5_33Question6();
+
+// --------------------------------------------- drawing shorthands of 26-33
+// A line in the pen of a slot.
+void Line5(int pen, double x1, double y1, double x2, double y2);
+// A circle of radius r * ScaleY in the pen and brush of two slots.
+void Dot5(double x, double y, int pen, int brush, double r);
+// Continues the polyline from the pen position to (x, y).
+void LineOn5(double x, double y);

@@ -1,0 +1,303 @@
+// Illustration 5.26: the horizontal projection of an equilateral triangle
+// ABC from its frontal projection, in which B'' lies above C'' and
+// |A''B''| = |A''C''|.  The plane of ABC is then profile-projecting and its
+// altitude AD is seen in true length in A''D''; turning the triangle about
+// AD into a position parallel to the frontal plane gives its side, and the
+// right triangle on A''C'' with that hypotenuse gives the difference of the
+// y of A and C.
+#include "chapters/ch05/ch05_part3.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 13;
+
+// Point marks: ThinPen 4 over the brush in force.
+void Mark26(double x, double y) {
+    SelectSlot(185);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+
+double Ax() { return tx[1]; }
+double Ay() { return tz[1]; }
+double Bx() { return tx[2]; }
+double Dy() { return ty[1]; }   // y of A' and D'
+
+const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {500, 60, "Построить  вторую  проекцию"},
+    {435, 83, "равностороннего  треугольника  ABC,"},
+    {435, 106, "| A'' B'' | = | A'' C '' | ."},
+};
+
+const TextLine Page2Heading[] = {{435, 135, "Решение:"}};
+const TextPiece Page2Lines[] = {
+    {537, 537, 134, "ABC  равнобедренный,  а"},
+    {435, 435, 157, "абсциссы  вершин  B  и  C  равны"},
+    {435, 435, 180, "("},
+    {435, 526, 180, "),  и  плоскость"},
+    {435, 705, 180, "ABC"},
+    {435, 435, 203, "перпендикулярна  к"},
+    {435, 668, 203, ".  Высота  AD"},
+    {435, 435, 226, "на  плоскость"},
+    {435, 589, 226, "видна  без  искажения."},
+    {455, 455, 249, "Повернём"},
+    {455, 589, 249, "ABC  вокруг  AD"},
+    {435, 435, 272, "до  положения,  параллельного"},
+    {435, 753, 272, ","},
+    {435, 435, 295, "и  получим  его  натуральный  вид."},
+};
+const TextPiece Page2Formula[] = {{435, 458, 180, "x   = x"}};
+const TextPiece Page2FormulaSubs[] = {{435, 468, 189, "B"}, {435, 509, 189, "C"}};
+
+const TextPiece Page3Lines[] = {
+    {455, 455, 324, "Из  прямоугольного  треугольника"},
+    {435, 435, 347, "A''C''K,  где  |C''K| = |AB|,  находим"},
+    {435, 435, 370, "катет  |A''K|  -  разность"},
+    {435, 713, 370, ",  затем"},
+    {435, 435, 393, "строим  проекцию  A'B'C'."},
+};
+const TextPiece Page3Formula[] = {{435, 657, 369, "y   - y"}};
+const TextPiece Page3FormulaSubs[] = {{435, 664, 379, "A"}, {435, 698, 379, "C"}};
+
+void DrawFrontalLabels(int style) {
+    DrawLabelGroup(21, 0, style,
+                   {{tx[1], tz[1], -35, -15, "A''"}, {tx[2], tz[2], 9, -7, "B''"},
+                    {tx[3], tz[3], 9, -10, "C ''"}});
+}
+
+}  // namespace
+
+void Text5_26Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text5_26Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page2Heading, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    TextShiftX = 0;
+    const int band = ScaleBand();
+    if (band == 1) TextShiftX = Trunc(-2 * ScaleX);
+    if (band == 2) TextShiftX = Trunc(-8 * ScaleX);
+    // The first rows stand at their own x; the pieces of the last row but
+    // one that follow the Π take the band's correction.
+    PrintPieces(Page2Lines, 12, TextFontHeight, 0, 0, 0);
+    PrintPieces(Page2Lines + 12, 1, TextFontHeight, 0, 0, TextShiftX);
+    PrintPieces(Page2Lines + 13, 1, TextFontHeight, 0, 0, 0);
+    PrintPieces(Page2Formula, ScaledFontHeight(21), 0, 3, 0);
+    PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), 0, 3, 0);
+    // Each Π with its subscript, one design unit clear of the Π's ink.
+    const PageFont pi = {ScaledFontHeight(23), 1, 0};
+    const PageFont sub = {ScaledFontHeight(16), 0, 0};
+    struct PiPiece {
+        double x, y, subY;
+        const char* sub;
+        double shift;
+    };
+    const PiPiece Pis[] = {{640, 200, 210, "3", 0}, {558, 223, 233, "2", 0}, {727, 269, 279, "2", (double)TextShiftX}};
+    for (const PiPiece& p : Pis) {
+        const double x = Trunc(PageX(435, p.x) + p.shift);
+        PrintPiece(pi, x, DevY(p.y), "Х");
+        PieceAfterText(pi, x, "Х", "Х", sub, p.sub, DevY(p.subY), 1);
+    }
+    SelectSlot(181);
+    const int s = Trunc(12 * ScaleY);
+    DrawTriangleSign(Trunc(PageX(537, 518)), DevY(149), s);
+    DrawTriangleSign(Trunc(PageX(435, 687)), DevY(195), s);
+    DrawTriangleSign(Trunc(PageX(455, 570)), DevY(264), s);
+}
+
+// Prints in the colour in force (black at both calls).
+void Text5_26Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
+    PrintPieces(Page3Formula, ScaledFontHeight(21), 0, 3, 0);
+    PrintPieces(Page3FormulaSubs, ScaledFontHeight(16), 0, 3, 0);
+}
+
+void Illustration5_26() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow,
+                       "  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
+        OriginY = 295 * ScaleY;
+        WorkY8 = 62 * ScaleY;
+        tx[1] = 105 * ScaleX;
+        tz[1] = OriginY / 2;
+        tx[2] = 305 * ScaleX;
+        tz[2] = tz[1] - WorkY8;
+        tx[3] = tx[2];
+        tz[3] = tz[1] + WorkY8;
+        ty[3] = OriginY + 45 * ScaleY;
+        for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        Line5(181, 0, OriginY, 400 * ScaleX, OriginY);
+        SelectSlot(205);
+        SelectSlot(20);
+        Polygon(ScreenDC, &QuadPts[0], 3);
+        SelectSlot(85);
+        for (int i = 1; i <= 3; ++i) Mark26(tx[i], tz[i]);
+        Mark26(tx[3], ty[3]);
+        SetTextColor(ScreenDC, 0);
+        DrawFrontalLabels(3);
+        DrawLabelGroup(21, 0, 3, {{tx[3], ty[3], 9, -10, "C '"}});
+        Text5_26Page1();
+        break;
+    case 1:
+        Line5(219, Ax(), Ay(), Bx(), Ay());
+        Mark26(Ax(), Ay());
+        Mark26(Bx(), Ay());
+        DrawLabelGroup(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
+        Text5_26Page2();
+        break;
+    case 2:
+        Length1 = 2 * (Bx() - Ax()) / 3;
+        RandomValue = Ax() + Length1;
+        Length3 = std::sqrt(Length1 * Length1 - Length1 * Length1 * 0.25);
+        WorkY11 = Ay() - Length3;
+        WorkY12 = Ay() + Length3;
+        Dot5(RandomValue, Ay(), 190, 80, 3);
+        DrawLabelGroup(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
+        SetTextColor(ScreenDC, 255);
+        DrawLabelGroup(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
+        break;
+    case 3:
+        SelectSlot(210);
+        DrawCircleArcBetweenSlopes(RandomValue, Ay(), Length1, 0, 0, 0);
+        DrawLine(Ax(), Ay(), RandomValue, Ay());
+        SelectSlot(190);
+        DrawLine(RandomValue - 50 * ScaleX, Ay(), RandomValue - 70 * ScaleX, Ay() - 60 * ScaleY);
+        LineOn5(RandomValue - 90 * ScaleX, Ay() - 60 * ScaleY);
+        SelectSlot(85);
+        Mark26(Ax(), Ay());
+        SetTextColor(ScreenDC, 255);
+        DrawLabelGroup(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
+        break;
+    case 4:
+        SelectSlot(207);
+        DrawLine(Bx(), tz[2], Bx(), WorkY11);
+        DrawLine(Bx(), tz[3], Bx(), WorkY12);
+        Mark26(Bx(), WorkY11);
+        Mark26(Bx(), WorkY12);
+        Mark26(Bx(), tz[2]);
+        Mark26(Bx(), tz[3]);
+        SelectSlot(181);
+        DrawLine(Bx() + 8 * ScaleX, WorkY11 - 18 * ScaleY, Bx() + 29 * ScaleX, WorkY11 - 18 * ScaleY);
+        DrawLine(Bx() + 10 * ScaleX, WorkY12 + 3 * ScaleY, Bx() + 33 * ScaleX, WorkY12 + 3 * ScaleY);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 0,
+                       {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
+        break;
+    case 5:
+        SelectSlot(207);
+        DrawLine(Ax(), Ay(), Bx(), WorkY11);
+        DrawLine(Ax(), Ay(), Bx(), WorkY12);
+        Mark26(Bx(), WorkY11);
+        Mark26(Bx(), WorkY12);
+        Mark26(Ax(), Ay());
+        break;
+    case 6:
+        DrawLabelGroup(21, 0, 3, {{RandomValue, Ay(), -30, -102, "|AB|"}});
+        break;
+    case 7: {
+        Length4 = WorkY12 - WorkY11;
+        Slope25 = (tz[3] - Ay()) / (tx[3] - Ax());
+        IntersectLineCircle(tx[3], tz[3], Length4, Ax(), Ay(), -1 / Slope25);
+        WorkX13 = IsectAX;
+        WorkY13 = IsectAY;
+        Line5(207, tx[3], tz[3], WorkX13, WorkY13);
+        Line5(205, Ax(), Ay(), WorkX13, WorkY13);
+        Mark26(Ax(), Ay());
+        Mark26(tx[3], tz[3]);
+        SelectSlot(201);
+        double mx = (Ax() + Bx()) / 2, my = (Ay() + WorkY11) / 2;
+        DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
+        mx = (tx[3] + WorkX13) / 2;
+        my = (tz[3] + WorkY13) / 2;
+        DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
+        SelectSlot(181);
+        DrawTriangleSign(Trunc(WorkX13 - 21 * ScaleX), Trunc(WorkY13 - 36 * ScaleY), Trunc(9 * ScaleY));
+        DrawLabelGroup(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
+        Text5_26Page3();
+        break;
+    }
+    case 8:
+        Length5 = std::hypot(WorkX13 - Ax(), WorkY13 - Ay());
+        ty[1] = ty[3] + Length5;
+        ty[2] = ty[3] + 2 * Length5;
+        Line5(205, tx[3], ty[3], Bx(), Dy());
+        Mark26(Bx(), Dy());
+        Mark26(tx[3], ty[3]);
+        SelectSlot(181);
+        DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() - 50 * ScaleY), Trunc(9 * ScaleY));
+        DrawLabelGroup(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
+        break;
+    case 9:
+        Line5(183, Ax(), Ay(), Ax(), Dy());
+        Line5(219, Bx(), Dy(), Ax(), Dy());
+        Mark26(Ax(), Dy());
+        Mark26(Bx(), Dy());
+        Mark26(Ax(), Ay());
+        DrawLabelGroup(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
+        break;
+    case 10:
+        SelectSlot(205);
+        DrawLine(Ax(), Dy(), Bx(), ty[2]);
+        LineOn5(tx[3], ty[3]);
+        LineOn5(Ax(), Dy());
+        Mark26(Bx(), ty[2]);
+        Mark26(tx[3], ty[3]);
+        Mark26(Ax(), Dy());
+        Mark26(Bx(), Dy());
+        SelectSlot(181);
+        DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() + 50 * ScaleY), Trunc(9 * ScaleY));
+        DrawLabelGroup(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
+        break;
+    case 11:
+        QuadPts[4] = {Trunc(Ax()), Trunc(Dy())};
+        QuadPts[5] = {Trunc(Bx()), Trunc(ty[2])};
+        QuadPts[6] = {Trunc(tx[3]), Trunc(ty[3])};
+        SelectSlot(205);
+        SelectSlot(20);
+        Polygon(ScreenDC, &QuadPts[4], 3);
+        Line5(219, Bx(), Dy(), Ax(), Dy());
+        SelectSlot(85);
+        Mark26(Bx(), ty[2]);
+        Mark26(tx[3], ty[3]);
+        Mark26(Ax(), Dy());
+        Mark26(Bx(), Dy());
+        break;
+    case 12:
+        ClearScreen();
+        SelectSlot(205);
+        SelectSlot(20);
+        Polygon(ScreenDC, &QuadPts[4], 3);
+        Polygon(ScreenDC, &QuadPts[0], 3);
+        SelectSlot(85);
+        Mark26(Bx(), ty[2]);
+        Mark26(tx[3], ty[3]);
+        Mark26(Ax(), Dy());
+        for (int i = 2; i <= 3; ++i) Mark26(tx[i], tz[i]);
+        Mark26(Ax(), Ay());
+        DrawLabelGroup(21, 0, 0,
+                       {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
+                        {tx[3], ty[3], 9, -10, "C '"}});
+        DrawFrontalLabels(0);
+        Text5_26Page1();
+        Text5_26Page2();
+        Text5_26Page3();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}

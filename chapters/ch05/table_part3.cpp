@@ -1,0 +1,17 @@
+// Chapter 5, items 26-33: the step functions of illustrations 5.26 to 5.32
+// and of the exercise 5.33, for the browser (the cards come from the table
+// of items 18-33).
+#include "browser/chapter_table.h"
+#include "chapters/ch05/ch05_part3.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {26, nullptr, Illustration5_26, nullptr},
+};
+
+const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
