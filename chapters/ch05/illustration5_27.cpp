@@ -1,0 +1,458 @@
+// Illustration 5.27: a plane that cuts a right parallelepiped along a rhombus
+// ABCD whose diagonal AC rises at 45 degrees.  The lateral edges are
+// horizontally projecting, so the base rectangle is the horizontal
+// projection of the section.  A is taken on the edge a; the frontal line f
+// through A at 45 degrees, turned about a into the vertical plane of A'C',
+// meets the edge c in C.  The plane through the midpoint O of AC normal to
+// AC (its horizontal h1 and frontal f1) meets the edges b and d in B and D.
+#include "chapters/ch05/ch05_part3.h"
+
+namespace {
+
+constexpr int StepCount = 23;
+constexpr COLORREF Grey = 9211020;
+
+// Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
+double Top() { return tz[4]; }
+double Ox() { return tx[5]; }
+double OyF() { return tz[5]; }
+double OyH() { return ty[5]; }
+
+// Point marks: ThinPen 9 over the brush in force.
+void Mark27(double x, double y) {
+    SelectSlot(190);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void RedMark(double x, double y) {
+    SelectSlot(80);
+    Mark27(x, y);
+}
+void WhiteMark(double x, double y) {
+    SelectSlot(85);
+    Mark27(x, y);
+}
+
+// The corner of a right angle at P on the line of slope k (13 units), with
+// its dot, into (xs, ys)[first .. first + 3]: Q1, Q2, Q3 and the dot's centre.
+void RightAngleSign27(double px, double py, double k, CheckedArray<double, 200>& ys, int first) {
+    const double r = 13 * ScaleY;
+    IntersectLineCircle(px, py, r, px, py, k);
+    tx[first] = IsectAX;
+    ys[first] = IsectAY;
+    IntersectLineCircle(px, py, r, px, py, -1 / k);
+    tx[first + 1] = IsectBX;
+    ys[first + 1] = IsectBY;
+    IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], -1 / k);
+    tx[first + 2] = IsectBX;
+    ys[first + 2] = IsectBY;
+    tx[first + 3] = (tx[first] + tx[first + 1]) / 2;
+    ys[first + 3] = (ys[first] + ys[first + 1]) / 2;
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
+    LineOn5(tx[first + 1], ys[first + 1]);
+    DrawCircle(tx[first + 3], ys[first + 3] + ScaleY, 2 * ScaleY);
+}
+
+// A rectangle between two device corners filled with a solid brush made for
+// it, outlined in the pen in force; the brush is deleted once the white one
+// has replaced it.
+void TempFilledRect(COLORREF colour, double x1, double y1, double x2, double y2) {
+    GdiSlots[10] = CreateSolidBrush(colour);
+    SelectSlot(10);
+    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+    SelectSlot(85);
+    DeleteSlot(10);
+}
+
+const TextLine Page1Heading[] = {{410, 30, "Задача:"}};
+const TextPiece Page1Lines[] = {
+    {480, 480, 30, "Построить  ромбическое  сечение"},
+    {410, 410, 53, "параллелепипеда,  у  которого  диагональ"},
+    {410, 410, 76, "AC  наклонена  к"},
+    {410, 619, 76, "под  углом  45"},
+};
+
+const TextLine Page2Heading[] = {{410, 105, "Решение:"}};
+const TextPiece Page2Lines[] = {
+    {490, 490, 105, "Поскольку"},
+    {490, 697, 105, "-  проеци-"},
+    {410, 410, 125, "рующие  прямые,  горизонтальная"},
+    {410, 410, 145, "проекция  сечения  известна  -  это"},
+    {410, 410, 165, "прямоугольник  основания.  Остаётся"},
+    {410, 410, 185, "построить  фронтальную  проекцию."},
+    {410, 410, 205, "На  ребре"},
+    {410, 550, 205, "выбираем  произвольную"},
+    {410, 410, 225, "точку  A  и  строим  диагональ  AC."},
+};
+const TextPiece Page2Letters[] = {{490, 620, 105, "a, b, c, d"}, {410, 528, 205, "a"}};
+
+const TextPiece Page3Lines[] = {
+    {426, 426, 250, "Для  этого  через  точку  A  проводим"},
+    {410, 410, 270, "фронталь  f,  наклонённую  к  плоскости"},
+    {410, 410, 290, "проекций"},
+    {410, 553, 290, "под углом 45"},
+    {410, 677, 290, ",  и  вращаем"},
+    {410, 410, 310, "её  вокруг  проецирующего"},
+    {410, 410, 330, "ребра"},
+    {410, 510, 330, "  до  пересечения  с  ребром"},
+};
+const TextPiece Page3Letters[] = {{410, 496, 330, "a"}, {410, 755, 330, "c."}};
+
+const TextPiece Page4Lines[] = {
+    {426, 426, 355, "Диагональ  BD  лежит  в  плоскости,"},
+    {411, 411, 375, "проходящей  через  середину  O  отрезка"},
+    {411, 411, 395, "AC  перпендикулярно  к  нему,  заданной"},
+    {411, 411, 415, "горизонталью"},
+    {411, 555, 415, "и  фронталью"},
+    {411, 686, 415, ".  Она"},
+    {410, 410, 435, "пересекает  рёбра"},
+    {410, 647, 435, "в  точках  B,  D"},
+    {410, 410, 455, "-  вершинах  ромба  ABCD."},
+};
+const TextPiece Page4Letters[] = {{411, 532, 415, "h"}, {411, 668, 415, "f"}, {410, 604, 435, "b , d"}};
+const TextPiece Page4Subs[] = {{411, 542, 424, "1"}, {411, 676, 424, "1"}};
+
+const TextPiece Page5Lines[] = {
+    {426, 426, 480, "Плоскость"},
+    {426, 536, 479, "( AC, BD )  - искомая."},
+    {425, 425, 500, "Решение  единственно  с  точностью  до"},
+    {411, 411, 520, "выбора  точки  A  на  ребре  a."},
+};
+
+int Body27() { return TwoLevelFontHeight(21.5, 20.5); }
+
+// A degree ring of radius 3 at design (x, y), moved right where the number
+// before it, a piece of a page, would touch it; a ring, so the white brush.
+void DegreeAfter27(const TextPiece& number, double x, double y) {
+    SelectSlot(85);
+    const PageFont body = {Body27(), 0, 0};
+    const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
+    const double cx = at > DevX(x) ? at : DevX(x);
+    DrawCircle(cx, DevY(y), 3 * ScaleY);
+}
+
+void ColourFor(int grey) { SetTextColor(ScreenDC, grey == 1 ? Grey : 0); }
+
+}  // namespace
+
+void Illustration5_27Parallelepiped() {
+    SelectSlot(195);
+    TempFilledRect(14145497, tx[1], OriginY, tx[2], Top());
+    TempFilledRect(15461358, tx[2], OriginY, tx[4], Top());
+    SelectSlot(205);
+    SelectSlot(79);
+    for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top());
+    DrawLine(tx[1], Top(), tx[4], Top());
+    DrawLine(tx[1], OriginY, tx[4], OriginY);
+    Polygon(ScreenDC, &QuadPts[0], 4);
+    Line5(220, tx[3], OriginY, tx[3], Top());
+    Line5(181, 0, OriginY, 370 * ScaleX, OriginY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3,
+                   {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
+                    {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
+                    {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
+                    {tx[4], Top(), 0, -20, "а''"},  {tx[3], Top(), 0, -20, "d''"}});
+}
+
+void Text5_27Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body27());
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintPieces(Page1Lines, TextFontHeight, 0, 0, 0);
+    const PageFont pi = {ScaledFontHeight(24), 1, 0};
+    const double x = Trunc(PageX(410, 588));
+    PrintPiece(pi, x, DevY(72), "Х");
+    PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(83), 1);
+    SelectSlot(181);
+    DegreeAfter27(Page1Lines[3], 740, 81);
+}
+
+void Text5_27Page2(int grey) {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body27());
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page2Heading, TextFontHeight, 0, 0, 0);
+    ColourFor(grey);
+    PrintPieces(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintPieces(Page2Letters, ScaledFontHeight(22), 0, 3, 0);
+    if (grey == 1) SetTextColor(ScreenDC, 0);
+}
+
+void Text5_27Page3(int grey) {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body27());
+    ColourFor(grey);
+    PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
+    const PageFont pi = {ScaledFontHeight(24), 1, 0};
+    const double x = Trunc(PageX(410, 522));
+    PrintPiece(pi, x, DevY(287), "Х");
+    PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(301), 1);
+    PrintPieces(Page3Letters, ScaledFontHeight(22), 0, 3, 0);
+    SelectSlot(grey == 1 ? 189 : 181);
+    DegreeAfter27(Page3Lines[3], 674, 295);
+    if (grey == 1) SetTextColor(ScreenDC, 0);
+}
+
+void Text5_27Page4(int grey) {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body27());
+    ColourFor(grey);
+    PrintPieces(Page4Lines, TextFontHeight, 0, 0, 0);
+    PrintPieces(Page4Letters, ScaledFontHeight(22), 0, 3, 0);
+    PrintPieces(Page4Subs, ScaledFontHeight(15), 0, 0, 0);
+    if (grey == 1) SetTextColor(ScreenDC, 0);
+}
+
+// Prints in the colour in force (black).
+void Text5_27Page5() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body27());
+    PrintPieces(Page5Lines, TextFontHeight, 0, 0, 0);
+    static const TextPiece Sigma[] = {{426, 520, 477, "S"}};
+    PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, 0);
+}
+
+void Illustration5_27() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.27  Построить  ромбическое  сечение  параллелепипеда");
+        OriginY = 268 * ScaleY;
+        const double xs[5] = {0, 110, 160, 240, 290};
+        for (int i = 1; i <= 4; ++i) {
+            tx[i] = xs[i] * ScaleX;
+            tz[i] = OriginY;
+        }
+        tz[4] = OriginY - 240 * ScaleY;
+        ty[1] = OriginY + 170 * ScaleY;
+        ty[3] = OriginY + 30 * ScaleY;
+        Slope25 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+        ty[2] = ty[1] - (tx[2] - tx[1]) / Slope25;
+        ty[4] = ty[2] + (tx[4] - tx[2]) * Slope25;
+        const int order[4] = {1, 3, 4, 2};
+        for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+        Illustration5_27Parallelepiped();
+        Text5_27Page1();
+        break;
+    }
+    case 1:
+        SelectSlot(80);
+        for (int i : {1, 2, 3, 4}) Mark27(tx[i], ty[i]);
+        Text5_27Page2(0);
+        break;
+    case 2:
+        RandomValue = 60 * ScaleX;
+        WorkY12 = OriginY - (tx[4] - RandomValue);
+        RedMark(tx[4], WorkY12);
+        DrawLabelGroup(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
+        break;
+    case 3:
+        Line5(214, RandomValue, OriginY, tx[4], WorkY12);
+        Mark27(tx[4], ty[4]);
+        WhiteMark(RandomValue, OriginY);
+        SelectSlot(181);
+        DrawCircleArcBetweenSlopes(RandomValue, OriginY, 20 * ScaleY, 0, -1, 0);
+        DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
+        LineOn5(RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY);
+        SelectSlot(85);
+        DrawCircle(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, 3 * ScaleY);
+        DrawLabelGroup(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
+        DrawLabelGroup(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
+        DrawLabelGroup(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
+        Text5_27Page2(1);
+        Text5_27Page3(0);
+        break;
+    case 4:
+        Line5(214, tx[4], ty[4], RandomValue, ty[4]);
+        Line5(183, RandomValue, ty[4], RandomValue, OriginY);
+        Mark27(RandomValue, ty[4]);
+        Mark27(RandomValue, OriginY);
+        DrawLabelGroup(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
+        DrawLabelGroup(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
+        break;
+    case 5:
+        Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+        IntersectLineCircle(tx[4], ty[4], tx[4] - RandomValue, tx[4], ty[4], Slope2);
+        WorkX13 = IsectAX;
+        WorkY13 = IsectAY;
+        SelectSlot(183);
+        DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - RandomValue, 0, Slope2, 3);
+        Line5(210, tx[4], ty[4], WorkX13, WorkY13);
+        RedMark(tx[4], ty[4]);
+        Mark27(tx[1], ty[1]);
+        WhiteMark(WorkX13, WorkY13);
+        Mark27(RandomValue, ty[4]);
+        Line5(181, WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
+        DrawLabelGroup(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
+        break;
+    case 6:
+        Line5(183, WorkX13, WorkY13, WorkX13, OriginY);
+        WhiteMark(WorkX13, OriginY);
+        Mark27(WorkX13, WorkY13);
+        Line5(181, WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
+        DrawLabelGroup(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
+        break;
+    case 7:
+        Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
+        WorkY14 = OriginY + (tx[1] - WorkX13) * Slope3;
+        Line5(210, WorkX13, OriginY, tx[4], WorkY12);
+        WhiteMark(WorkX13, OriginY);
+        Mark27(WorkX13, WorkY13);
+        Line5(181, tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
+        DrawLabelGroup(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
+        break;
+    case 8:
+        RedMark(tx[1], WorkY14);
+        DrawLabelGroup(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
+        break;
+    case 9:
+        tx[5] = (tx[1] + tx[4]) / 2;
+        tz[5] = (WorkY14 + WorkY12) / 2;
+        ty[5] = (ty[4] + ty[1]) / 2;
+        tx[30] = 0.75 * tx[1] + 0.25 * tx[4];
+        ty[30] = 0.75 * ty[1] + 0.25 * ty[4];
+        tx[31] = 0.25 * tx[1] + 0.75 * tx[4];
+        ty[31] = 0.25 * ty[1] + 0.75 * ty[4];
+        Line5(183, Ox(), OyF(), Ox(), OyH());
+        SelectSlot(181);
+        DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
+        LineOn5(Ox() - 33 * ScaleX, OyF() - 20 * ScaleY);
+        for (int i : {30, 31})
+            DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
+        RedMark(Ox(), OyF());
+        Mark27(Ox(), OyH());
+        DrawLabelGroup(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
+        Text5_27Page3(1);
+        Text5_27Page4(0);
+        break;
+    case 10:
+        Line5(195, Ox(), OyF(), Ox(), OyH());
+        Line5(189, Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
+        DrawLine(Ox(), OyF(), Ox(), OriginY);
+        // The erased link took the axis pixel under it: the axis is whole again.
+        Line5(181, Ox(), OriginY, Ox() + 1, OriginY);
+        RedMark(Ox(), OyF());
+        Mark27(Ox(), OyH());
+        break;
+    case 11:
+        WorkX15 = tx[4] - 10 * ScaleX;
+        WorkY15 = OyH() - (WorkX15 - Ox()) / Slope2;
+        RightAngleSign27(Ox(), OyH(), Slope2, ty, 30);
+        SelectSlot(204);
+        DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
+        DrawLine(Ox(), OyH(), WorkX15, WorkY15);
+        RedMark(Ox(), OyF());
+        Mark27(Ox(), OyH());
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
+        DrawLabelGroup(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
+        break;
+    case 12:
+        WorkX16 = tx[4] + 30 * ScaleX;
+        WorkY16 = OyF() - (WorkX16 - Ox()) / Slope3;
+        RightAngleSign27(Ox(), OyF(), Slope3, tz, 40);
+        SelectSlot(207);
+        DrawLine(Ox(), OyH(), WorkX16, OyH());
+        DrawLine(Ox(), OyF(), WorkX16, WorkY16);
+        RedMark(Ox(), OyF());
+        Mark27(Ox(), OyH());
+        DrawLabelGroup(21, 0, 3,
+                       {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
+        DrawLabelGroup(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
+        break;
+    case 13:
+        IntersectLines(Ox(), OyH(), -1 / Slope2, 0, ty[2], 0);
+        WorkX17 = LineIsectX;
+        Line5(207, tx[2], ty[2], WorkX16, ty[2]);
+        Mark27(tx[2], ty[2]);
+        DrawLabelGroup(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
+        DrawLabelGroup(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
+        break;
+    case 14:
+        Mark27(WorkX17, ty[2]);
+        DrawLabelGroup(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
+        break;
+    case 15:
+        Line5(183, WorkX17, ty[2], WorkX17, OyF());
+        Mark27(WorkX17, OyF());
+        Mark27(WorkX17, ty[2]);
+        DrawLabelGroup(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
+        break;
+    case 16:
+        IntersectLineCircle(WorkX17, OyF(), 130 * ScaleY, WorkX17, OyF(), -1 / Slope3);
+        tx[20] = IsectAX;
+        ty[20] = IsectAY;
+        tx[21] = IsectBX;
+        ty[21] = IsectBY;
+        Line5(207, tx[20], ty[20], tx[21], ty[21]);
+        Mark27(WorkX17, OyF());
+        DrawLabelGroup(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
+        DrawLabelGroup(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
+        break;
+    case 17:
+        tz[2] = OyF() - (tx[2] - WorkX17) / Slope3;
+        Mark27(tx[2], tz[2]);
+        DrawLabelGroup(21, 0, 3, {{tx[2], tz[2], 6, -22, "B''"}});
+        break;
+    case 18:
+        Line5(195, WorkX17, ty[2], WorkX17, OyF());
+        Line5(189, WorkX17, OyF(), WorkX17, OriginY);
+        DrawLine(WorkX17, OriginY + 30 * ScaleY, WorkX17, OyH());
+        // What the erased link crossed: the axis pixel, the pixel of f1' at
+        // its end and the red dot at 2'.
+        Line5(181, WorkX17, OriginY, WorkX17 + 1, OriginY);
+        Line5(207, WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
+        Mark27(WorkX17, ty[2]);
+        break;
+    case 19:
+        SelectSlot(205);
+        DrawLine(tx[1], WorkY14, tx[2], tz[2]);
+        LineOn5(tx[4], WorkY12);
+        Mark27(tx[2], tz[2]);
+        Mark27(tx[4], WorkY12);
+        Mark27(tx[1], WorkY14);
+        break;
+    case 20:
+        Slope4 = (WorkY12 - tz[2]) / (tx[4] - tx[2]);
+        tz[3] = WorkY14 + (tx[3] - tx[1]) * Slope4;
+        Line5(220, tx[1], WorkY14, tx[3], tz[3]);
+        Mark27(tx[3], tz[3]);
+        Mark27(tx[1], WorkY14);
+        Mark27(tx[3], ty[3]);
+        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], 6, 3, "D ''"}});
+        break;
+    case 21:
+        Line5(220, tx[3], tz[3], tx[4], WorkY12);
+        Mark27(tx[3], tz[3]);
+        Mark27(tx[4], WorkY12);
+        Text5_27Page4(0);
+        Text5_27Page5();
+        break;
+    case 22:
+        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+        Illustration5_27Parallelepiped();
+        SelectSlot(220);
+        DrawLine(tx[1], WorkY14, tx[3], tz[3]);
+        DrawLine(tx[3], tz[3], tx[4], WorkY12);
+        SelectSlot(205);
+        DrawLine(tx[2], tz[2], tx[1], WorkY14);
+        DrawLine(tx[2], tz[2], tx[4], WorkY12);
+        SelectSlot(185);
+        SelectSlot(85);
+        for (int i : {1, 2, 3, 4}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+        DrawCircle(tx[1], WorkY14, 3 * ScaleY);
+        DrawCircle(tx[2], tz[2], 3 * ScaleY);
+        DrawCircle(tx[3], tz[3], 3 * ScaleY);
+        DrawCircle(tx[4], WorkY12, 3 * ScaleY);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
+                        {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
