@@ -1,0 +1,190 @@
+// Illustration 5.28: the angle between two intersecting lines a and b (their
+// common point A) by turning their plane about a horizontal h (through point
+// 1 of b and point 2 of a) until it is parallel to the horizontal plane.  The
+// right triangle on O'A' and the height difference of A above h gives the
+// radius R of A's turn; the turned lines meet at Ā and the angle between
+// them, copied beside the drawing, is the answer.
+#include "chapters/ch05/ch05_part3.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 11;
+
+void Circle28(int pen, double x, double y) {
+    SelectSlot(pen);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+
+const TextLine PageLines[] = {
+    {460, 20, "Угол  между  пересекающимися"},
+    {430, 40, "прямыми  находят  поворотом  вокруг"},
+    {430, 60, "горизонтали  (или  фронтали)."},
+};
+
+}  // namespace
+
+// Prints in the colour in force (black after step 0).
+void Text5_28Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
+    TextShiftX = ScaleY <= 1.15 ? -15 : 0;
+    PrintLines(PageLines, TextFontHeight, 0, 0, TextShiftX);
+}
+
+void Illustration5_28() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.28  Найти  угол  междк  прямыми");
+        OriginY = 260 * ScaleY;
+        StoreAxisPoint(0, 60, 30, 40);
+        StoreAxisPoint(1, 270, 180, 230);
+        StoreAxisPoint(2, 400, 80, 40);
+        Line5(181, 0, OriginY, 450 * ScaleX, OriginY);
+        SelectSlot(205);
+        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        LineOn5(tx[2], tz[2]);
+        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        LineOn5(tx[2], ty[2]);
+        Circle28(185, tx[1], ty[1]);
+        Circle28(185, tx[1], tz[1]);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
+                        {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
+        DrawLabelGroup(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
+        Text5_28Page1();
+        break;
+    case 1:
+        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        tz[3] = tz[2];
+        tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
+        ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
+        tx[10] = tx[3] - 70 * ScaleX;
+        Line5(207, tx[2], tz[2], tx[10], tz[3]);
+        Circle28(190, tx[2], tz[2]);
+        Circle28(190, tx[3], tz[3]);
+        DrawLabelGroup(16, 0, 0, {{tx[2], tz[2], 8, -8, "1''"}, {tx[3], tz[3], 6, 3, "2''"}});
+        DrawLabelGroup(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
+        break;
+    case 2:
+        Slope4 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+        ty[10] = ty[2] + (tx[10] - tx[2]) * Slope4;
+        Line5(131, tx[3], tz[3], tx[3], ty[3]);
+        Line5(207, tx[2], ty[2], tx[10], ty[10]);
+        Circle28(190, tx[3], tz[3]);
+        Circle28(190, tx[3], ty[3]);
+        Circle28(190, tx[2], ty[2]);
+        DrawLabelGroup(16, 0, 0, {{tx[2], ty[2], 8, -8, "1'"}, {tx[3], ty[3], 6, -19, "2'"}});
+        DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], 8, -25, "h'"}});
+        break;
+    case 3: {
+        IntersectLines(tx[1], ty[1], -1 / Slope4, tx[2], ty[2], Slope4);
+        tx[4] = LineIsectX;
+        ty[4] = LineIsectY;
+        const double r = 13 * ScaleY;
+        IntersectLineCircle(tx[4], ty[4], r, tx[4], ty[4], Slope4);
+        tx[11] = IsectAX;
+        ty[11] = IsectAY;
+        IntersectLineCircle(tx[4], ty[4], r, tx[4], ty[4], -1 / Slope4);
+        tx[12] = IsectBX;
+        ty[12] = IsectBY;
+        IntersectLineCircle(tx[11], ty[11], r, tx[11], ty[11], -1 / Slope4);
+        tx[13] = IsectBX;
+        ty[13] = IsectBY;
+        tx[14] = (tx[11] + tx[12]) / 2;
+        ty[14] = (ty[11] + ty[12]) / 2;
+        Line5(206, tx[1], ty[1], tx[4], ty[4]);
+        Circle28(190, tx[4], ty[4]);
+        Circle28(185, tx[1], ty[1]);
+        SelectSlot(181);
+        SelectSlot(71);
+        DrawLine(tx[11], ty[11], tx[13], ty[13]);
+        LineOn5(tx[12], ty[12]);
+        DrawCircle(tx[14], ty[14], 2 * ScaleY);
+        DrawLabelGroup(18, 0, 3, {{tx[4], ty[4], -20, -17, "O'"}});
+        break;
+    }
+    case 4:
+        Line5(131, tx[4], ty[4], tx[4], tz[3]);
+        Line5(206, tx[1], tz[1], tx[4], tz[3]);
+        SelectSlot(85);
+        Circle28(190, tx[4], tz[3]);
+        Circle28(190, tx[4], ty[4]);
+        Circle28(185, tx[1], tz[1]);
+        DrawLabelGroup(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
+        break;
+    case 5:
+        Line5(203, tx[1], tz[1], tx[1], tz[3]);
+        Circle28(185, tx[1], tz[1]);
+        DeltaLabel(tx[1] + 8 * ScaleX, tz[3] - 30 * ScaleY, "z");
+        break;
+    case 6:
+        Length1 = tz[3] - tz[1];
+        IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], Slope4);
+        tx[5] = IsectBX;
+        ty[5] = IsectBY;
+        Line5(203, tx[1], ty[1], tx[5], ty[5]);
+        Circle28(185, tx[1], ty[1]);
+        DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
+        break;
+    case 7:
+        Line5(210, tx[4], ty[4], tx[5], ty[5]);
+        Circle28(190, tx[4], ty[4]);
+        SetTextColor(ScreenDC, 255);
+        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], 60, 35, "R"}});
+        break;
+    case 8:
+        Length4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
+        Slope5 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+        IntersectLineCircle(tx[4], ty[4], Length4, tx[4], ty[4], -1 / Slope4);
+        tx[6] = IsectBX;
+        ty[6] = IsectBY;
+        SelectSlot(190);
+        DrawCircleArcBetweenSlopes(tx[4], ty[4], Length4, -1 / Slope4, Slope5, 0);
+        Line5(206, tx[1], ty[1], tx[6], ty[6]);
+        Circle28(185, tx[6], ty[6]);
+        Circle28(185, tx[1], ty[1]);
+        Line5(181, tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(19, 0, 3, {{tx[6], ty[6], -3, 7, "A'"}});
+        break;
+    case 9:
+        WhiteRectPx(tx[1] - 30 * ScaleX, ty[1] - 5 * ScaleY, tx[1] - 10 * ScaleX, ty[1] + 10 * ScaleY);
+        SelectSlot(181);
+        DrawLine(tx[1], ty[1], tx[1] - 30 * ScaleX, ty[1] + 30 * ScaleY);
+        LineOn5(tx[1] - 50 * ScaleX, ty[1] + 30 * ScaleY);
+        SelectSlot(205);
+        DrawLine(tx[6], ty[6], tx[3], ty[3]);
+        DrawLine(tx[6], ty[6], tx[2], ty[2]);
+        Circle28(185, tx[6], ty[6]);
+        Circle28(185, tx[1], ty[1]);
+        Circle28(190, tx[3], ty[3]);
+        Circle28(190, tx[2], ty[2]);
+        DrawLabelGroup(19, 0, 3, {{tx[1], ty[1], -45, 12, "A'"}});
+        break;
+    case 10:
+        Slope6 = (ty[6] - ty[3]) / (tx[6] - tx[3]);
+        Slope7 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
+        tx[7] = tx[6] + 200 * ScaleX;
+        ty[7] = ty[6] - 20 * ScaleY;
+        IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope6);
+        tx[8] = IsectAX;
+        ty[8] = IsectAY;
+        IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope7);
+        tx[9] = IsectBX;
+        ty[9] = IsectBY;
+        SelectSlot(205);
+        DrawLine(tx[8], ty[8], tx[7], ty[7]);
+        LineOn5(tx[9], ty[9]);
+        SelectSlot(181);
+        DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, Slope7, Slope6, 1);
+        DrawLabelGroup(21, 1, 3, {{tx[7], ty[7], -10, -50, "a"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
