@@ -10,6 +10,7 @@ const IllustrationEntry Items[] = {
     {26, nullptr, Illustration5_26, nullptr},
     {27, nullptr, Illustration5_27, nullptr},
     {28, nullptr, Illustration5_28, nullptr},
+    {29, nullptr, Illustration5_29, nullptr},
 };
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};
