@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {27, nullptr, Illustration5_27, nullptr},
     {28, nullptr, Illustration5_28, nullptr},
     {29, nullptr, Illustration5_29, nullptr},
+    {30, nullptr, Illustration5_30, nullptr},
 };
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};

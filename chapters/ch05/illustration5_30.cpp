@@ -1,0 +1,186 @@
+// Illustration 5.30: in the plane of a horizontal h and a point A, the lines
+// through A inclined to the horizontal plane at 30 degrees.  The frontal
+// segment [A,1] at that angle, turned about the horizontally projecting line
+// through A, sweeps a cone whose base circle meets h' at B' and C': AB and
+// AC are the two solutions.
+#include "chapters/ch05/ch05_part3.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 9;
+
+void BluePoint(double x, double y) { Dot5(x, y, 185, 75, 3); }
+
+const TextLine Page1Lines[] = {
+    {490, 20, "Из  точки  A  провести  до  прямой  h"},
+    {475, 40, "прямую,  наклонённую  к  горизон-"},
+    {473, 60, "тальной  плоскости  под  заданным"},
+    {473, 80, "углом"},
+};
+const TextLine Page2Lines[] = {
+    {473, 110, "1)  Отрезок  фронтали  [A,1]"},
+    {493, 130, "наклоняем  к  горизонтальной"},
+    {493, 150, "плоскости  под"},
+    {473, 170, "2)  вращаем  его  вокруг  проецирую-"},
+    {493, 190, "щей  прямой,  пока  точка  1  не"},
+    {493, 210, "окажется  на  прямой  h."},
+};
+const TextLine Page3Lines[] = {
+    {500, 240, "AB  и  AC  -  искомые  отрезки."},
+    {500, 260, "Задача  имеет  два  решения."},
+};
+
+void PrintPage30(const TextLine* lines, int count, const char* alpha, double ax, double ay) {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
+    TextShiftX = Trunc(BandShift(-15, -5, 0, 0, 0));
+    PrintLines(lines, count, TextFontHeight, 0, 0, TextShiftX);
+    if (alpha != nullptr) {
+        const TextPiece piece[] = {{lines[0].x, ax, ay, alpha}};
+        PrintPieces(piece, 1, ScaledFontHeight(22), 1, 0, TextShiftX);
+    }
+}
+
+// The final picture of step 8: h, the two solutions, their points and labels.
+void DrawFinal30() {
+    SelectSlot(205);
+    DrawLine(tx[0], tz[0], tx[1], tz[0]);
+    DrawLine(tx[0], ty[0], tx[1], ty[1]);
+    SelectSlot(210);
+    DrawLine(tx[2], tz[2], tx[4], tz[0]);
+    DrawLine(tx[2], ty[2], tx[4], ty[4]);
+    DrawLine(tx[2], ty[2], tx[6], ty[6]);
+    DrawLine(tx[2], tz[2], tx[6], tz[0]);
+    SelectSlot(85);
+    Dot5(tx[4], ty[4], 190, 85, 3);
+    Dot5(tx[4], tz[0], 190, 85, 3);
+    Dot5(tx[6], ty[6], 190, 85, 3);
+    Dot5(tx[6], tz[0], 190, 85, 3);
+    BluePoint(tx[2], tz[2]);
+    BluePoint(tx[2], ty[2]);
+}
+
+}  // namespace
+
+// The pages print in the colour in force (black after step 0).
+void Text5_30Page1() {
+    if (TextHidden == 1) return;
+    PrintPage30(Page1Lines, 4, "a .", 567, 78);
+}
+
+void Text5_30Page2() {
+    if (TextHidden == 1) return;
+    PrintPage30(Page2Lines, 6, "a ,", 635, 148);
+}
+
+void Text5_30Page3() {
+    if (TextHidden == 1) return;
+    PrintPage30(Page3Lines, 2, nullptr, 0, 0);
+}
+
+void Illustration5_30() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow,
+                       "   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
+        OriginY = 230 * ScaleY;
+        StoreAxisPoint(0, 30, 30, 130);
+        tx[1] = 450 * ScaleX;
+        ty[1] = OriginY + 280 * ScaleY;
+        StoreAxisPoint(2, 330, 180, 10);
+        SelectSlot(205);
+        DrawLine(tx[0], tz[0], tx[1], tz[0]);
+        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        Line5(131, tx[2], ty[2], tx[2], tz[2]);
+        BluePoint(tx[2], tz[2]);
+        BluePoint(tx[2], ty[2]);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(19, 0, 3,
+                       {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
+                        {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
+        Text5_30Page1();
+        break;
+    case 1:
+        Slope2 = -std::tan(30 * Pi / 180);
+        IntersectLines(tx[2], tz[2], Slope2, tx[0], tz[0], 0);
+        tx[3] = LineIsectX;
+        SelectSlot(207);
+        DrawLine(tx[2], tz[2], tx[3], tz[0]);
+        DrawLine(tx[2], ty[2], tx[3], ty[2]);
+        SelectSlot(181);
+        DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, Slope2, 0);
+        BluePoint(tx[2], tz[2]);
+        BluePoint(tx[2], ty[2]);
+        Line5(131, tx[3], ty[2], tx[3], tz[0]);
+        Dot5(tx[3], tz[0], 187, 85, 3);
+        Dot5(tx[3], ty[2], 187, 85, 3);
+        DrawLabelGroup(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
+        DrawLabelGroup(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
+        Text5_30Page2();
+        break;
+    case 2:
+        Slope1 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Length1 = tx[2] - tx[3];
+        IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0], Slope1);
+        tx[4] = IsectAX;
+        ty[4] = IsectAY;
+        tx[6] = IsectBX;
+        ty[6] = IsectBY;
+        IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0] - 25 * ScaleY, Slope1);
+        tx[5] = IsectBX;
+        ty[5] = IsectBY;
+        Slope25 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
+        SelectSlot(206);
+        DrawCircleArcBetweenSlopes(tx[2], ty[2], Length1, 0, Slope25, 2);
+        Dot5(tx[3], tz[0], 187, 85, 3);
+        Dot5(tx[3], ty[2], 187, 85, 3);
+        Dot5(tx[4], ty[4], 190, 85, 3);
+        Dot5(tx[6], ty[6], 190, 85, 3);
+        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], -22, -1, "B'"}, {tx[6], ty[6], -9, 4, "С'"}});
+        break;
+    case 3:
+        SelectSlot(210);
+        DrawLine(tx[2], ty[2], tx[4], ty[4]);
+        DrawLine(tx[2], ty[2], tx[6], ty[6]);
+        Dot5(tx[4], ty[4], 190, 85, 3);
+        Dot5(tx[6], ty[6], 190, 85, 3);
+        BluePoint(tx[2], ty[2]);
+        break;
+    case 4:
+        Line5(131, tx[4], ty[4], tx[4], tz[0]);
+        Dot5(tx[4], ty[4], 190, 85, 3);
+        Dot5(tx[4], tz[0], 190, 85, 3);
+        DrawLabelGroup(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
+        Text5_30Page3();
+        break;
+    case 5:
+        Line5(210, tx[2], tz[2], tx[4], tz[0]);
+        Dot5(tx[4], tz[0], 190, 85, 3);
+        BluePoint(tx[2], tz[2]);
+        break;
+    case 6:
+        Line5(131, tx[6], ty[6], tx[6], tz[0]);
+        Dot5(tx[6], ty[6], 190, 85, 3);
+        Dot5(tx[6], tz[0], 190, 85, 3);
+        DrawLabelGroup(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
+        break;
+    case 7:
+        Line5(210, tx[2], tz[2], tx[6], tz[0]);
+        Dot5(tx[6], tz[0], 190, 85, 3);
+        BluePoint(tx[2], tz[2]);
+        break;
+    case 8:
+        WhiteRectPx(0, 0, tx[1] + 5 * ScaleX, ScreenHeight);
+        DrawFinal30();
+        DrawLabelGroup(19, 0, 3,
+                       {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
+                        {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
+                        {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
+                        {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
