@@ -13,3 +13,23 @@ void Dot5(double x, double y, int pen, int brush, double r) {
 }
 
 void LineOn5(double x, double y) { LineTo(ScreenDC, Trunc(x), Trunc(y)); }
+
+void RightAngleSign5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
+                     double dotLift) {
+    IntersectLineCircle(px, py, r, px, py, k);
+    tx[first] = IsectAX;
+    ys[first] = IsectAY;
+    IntersectLineCircle(px, py, r, px, py, -1 / k);
+    tx[first + 1] = IsectBX;
+    ys[first + 1] = IsectBY;
+    IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], -1 / k);
+    tx[first + 2] = IsectBX;
+    ys[first + 2] = IsectBY;
+    tx[first + 3] = (tx[first] + tx[first + 1]) / 2;
+    ys[first + 3] = (ys[first] + ys[first + 1]) / 2;
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
+    LineOn5(tx[first + 1], ys[first + 1]);
+    DrawCircle(tx[first + 3], ys[first + 3] + dotLift * ScaleY, 2 * ScaleY);
+}

@@ -32,28 +32,6 @@ void WhiteMark(double x, double y) {
     Mark27(x, y);
 }
 
-// The corner of a right angle at P on the line of slope k (13 units), with
-// its dot, into (xs, ys)[first .. first + 3]: Q1, Q2, Q3 and the dot's centre.
-void RightAngleSign27(double px, double py, double k, CheckedArray<double, 200>& ys, int first) {
-    const double r = 13 * ScaleY;
-    IntersectLineCircle(px, py, r, px, py, k);
-    tx[first] = IsectAX;
-    ys[first] = IsectAY;
-    IntersectLineCircle(px, py, r, px, py, -1 / k);
-    tx[first + 1] = IsectBX;
-    ys[first + 1] = IsectBY;
-    IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], -1 / k);
-    tx[first + 2] = IsectBX;
-    ys[first + 2] = IsectBY;
-    tx[first + 3] = (tx[first] + tx[first + 1]) / 2;
-    ys[first + 3] = (ys[first] + ys[first + 1]) / 2;
-    SelectSlot(181);
-    SelectSlot(71);
-    DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
-    LineOn5(tx[first + 1], ys[first + 1]);
-    DrawCircle(tx[first + 3], ys[first + 3] + ScaleY, 2 * ScaleY);
-}
-
 // A rectangle between two device corners filled with a solid brush made for
 // it, outlined in the pen in force; the brush is deleted once the white one
 // has replaced it.
@@ -341,7 +319,7 @@ void Illustration5_27() {
     case 11:
         WorkX15 = tx[4] - 10 * ScaleX;
         WorkY15 = OyH() - (WorkX15 - Ox()) / Slope2;
-        RightAngleSign27(Ox(), OyH(), Slope2, ty, 30);
+        RightAngleSign5(Ox(), OyH(), Slope2, 13 * ScaleY, ty, 30, 1);
         SelectSlot(204);
         DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
         DrawLine(Ox(), OyH(), WorkX15, WorkY15);
@@ -354,7 +332,7 @@ void Illustration5_27() {
     case 12:
         WorkX16 = tx[4] + 30 * ScaleX;
         WorkY16 = OyF() - (WorkX16 - Ox()) / Slope3;
-        RightAngleSign27(Ox(), OyF(), Slope3, tz, 40);
+        RightAngleSign5(Ox(), OyF(), Slope3, 13 * ScaleY, tz, 40, 1);
         SelectSlot(207);
         DrawLine(Ox(), OyH(), WorkX16, OyH());
         DrawLine(Ox(), OyF(), WorkX16, WorkY16);

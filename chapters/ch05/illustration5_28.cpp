@@ -81,33 +81,16 @@ void Illustration5_28() {
         DrawLabelGroup(16, 0, 0, {{tx[2], ty[2], 8, -8, "1'"}, {tx[3], ty[3], 6, -19, "2'"}});
         DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], 8, -25, "h'"}});
         break;
-    case 3: {
+    case 3:
         IntersectLines(tx[1], ty[1], -1 / Slope4, tx[2], ty[2], Slope4);
         tx[4] = LineIsectX;
         ty[4] = LineIsectY;
-        const double r = 13 * ScaleY;
-        IntersectLineCircle(tx[4], ty[4], r, tx[4], ty[4], Slope4);
-        tx[11] = IsectAX;
-        ty[11] = IsectAY;
-        IntersectLineCircle(tx[4], ty[4], r, tx[4], ty[4], -1 / Slope4);
-        tx[12] = IsectBX;
-        ty[12] = IsectBY;
-        IntersectLineCircle(tx[11], ty[11], r, tx[11], ty[11], -1 / Slope4);
-        tx[13] = IsectBX;
-        ty[13] = IsectBY;
-        tx[14] = (tx[11] + tx[12]) / 2;
-        ty[14] = (ty[11] + ty[12]) / 2;
         Line5(206, tx[1], ty[1], tx[4], ty[4]);
         Circle28(190, tx[4], ty[4]);
         Circle28(185, tx[1], ty[1]);
-        SelectSlot(181);
-        SelectSlot(71);
-        DrawLine(tx[11], ty[11], tx[13], ty[13]);
-        LineOn5(tx[12], ty[12]);
-        DrawCircle(tx[14], ty[14], 2 * ScaleY);
+        RightAngleSign5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0);
         DrawLabelGroup(18, 0, 3, {{tx[4], ty[4], -20, -17, "O'"}});
         break;
-    }
     case 4:
         Line5(131, tx[4], ty[4], tx[4], tz[3]);
         Line5(206, tx[1], tz[1], tx[4], tz[3]);

@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {28, nullptr, Illustration5_28, nullptr},
     {29, nullptr, Illustration5_29, nullptr},
     {30, nullptr, Illustration5_30, nullptr},
+    {31, nullptr, Illustration5_31, nullptr},
 };
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};

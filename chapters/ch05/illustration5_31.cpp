@@ -1,0 +1,252 @@
+// Illustration 5.31: the plane through a point A inclined at given angles
+// to both planes of projection, through its normal n, which is inclined at
+// α1 = 90° - α and β1 = 90° - β.  A segment of n of arbitrary length d is
+// built by turning about projecting lines: the frontal segment at α1 gives
+// the height of its end, the horizontal segment at β1 the length of its
+// frontal projection and the depth of its end.  The plane is then fixed by
+// the frontal f and the horizontal h through A, normal to n'' and n'.
+#include "chapters/ch05/ch05_part3.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 9;
+
+void BluePoint(double x, double y) { Dot5(x, y, 185, 75, 3); }
+
+const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {544, 20, "Через  точку  A  провести"},
+    {480, 43, "плоскость  под  заданными  углами"},
+    {480, 66, "к  плоскостям  проекций:"},
+};
+const char* const Page1Angle1 = "(AB,      ) ,";
+const char* const Page1Angle2 = "(AB,      ) .";
+
+const TextPiece Page2Lines[] = {
+    {430, 430, 130, "Перпендикуляр  n  к  искомой  плоскости"},
+    {418, 418, 150, "наклонён  к  плоскостям  проекций  под"},
+    {418, 418, 170, "("},
+    {432, 432, 200, "Сначала  строим  отрезок  нормали"},
+    {419, 419, 220, "вращением  вокруг  проецирующих"},
+    {419, 419, 240, "прямых  (как  в  5.25),  d  -  любое."},
+    {435, 435, 270, "Затем  через  A  проводим  фронталь  f"},
+    {419, 419, 290, "и  горизонталь  h,  перпендикулярные"},
+    {419, 419, 310, "n''  и  n'  соответственно."},
+    {432, 432, 340, "При"},
+    {419, 419, 360, "варианта  плоскости,  так  как  у"},
+    {419, 419, 380, "нормали  четыре  положения."},
+};
+const char* const Page2Close = ").";
+const char* const Page2Formula1 = "=  90   -  a, b";
+const char* const Page2Formula2 = "=  90   -  b";
+const char* const Page2Formula3 = "a  +  b  >  90";
+const char* const Page2After3 = "возможны  четыре";
+
+// The device x of a piece at its own x, or just clear (one design unit) of
+// the ink that ends at `after` where the piece would touch it.
+double Clear31(const PageFont& font, const char* text, double x, double after) {
+    return FitPieceInto(font, text, x, after + ScaleX, ScreenWidth + 1000 * ScaleX);
+}
+double InkEnd31(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
+
+}  // namespace
+
+void Text5_31Page1() {
+    if (TextHidden == 1) return;
+    const int body = ScaledFontHeight(21.5);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, body, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, body, 0, 0, 0);
+    const PageFont text = {body, 0, 0};
+    const PageFont sign = {ScaledFontHeight(22), 1, 0};
+    const PageFont sub = {ScaledFontHeight(16), 0, 0};
+    // α = ∠(AB, Π1) ,  β = ∠(AB, Π2) . : each piece at its own x, or just
+    // clear of the one before; the Π stands in the blanks of its bracket.
+    const double a = DevX(500);
+    PrintPiece(sign, a, DevY(88), "a = Р");
+    const double p1 = Clear31(text, Page1Angle1, DevX(550), InkEnd31(sign, a, "a = Р"));
+    PrintPiece(text, p1, DevY(90), Page1Angle1);
+    const double b = Clear31(sign, "b = Р", DevX(650), InkEnd31(text, p1, Page1Angle1));
+    PrintPiece(sign, b, DevY(88), "b = Р");
+    const double p2 = Clear31(text, Page1Angle2, DevX(700), InkEnd31(sign, b, "b = Р"));
+    PrintPiece(text, p2, DevY(90), Page1Angle2);
+    const double pi1 = Trunc(p1 + 40 * ScaleX), pi2 = Trunc(p2 + 40 * ScaleX);
+    PrintPiece(sign, pi1, DevY(85), "Х");
+    PrintPiece(sign, pi2, DevY(85), "Х");
+    PieceAfterText(sign, pi1, "Х", "Х", sub, "1", DevY(97), 1);
+    PieceAfterText(sign, pi2, "Х", "Х", sub, "2", DevY(97), 1);
+}
+
+void Text5_31Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
+    WorkX16 = BandShift(-16, 0, -10, 0, -10);
+    PrintPieces(Page2Lines, TextFontHeight, 0, 0, WorkX16);
+    const PageFont body = {TextFontHeight, 0, 0};
+    const PageFont sign = {TextFontHeight, 1, 0};
+    const PageFont sub = {ScaledFontHeight(14), 0, 0};
+    const double r = 3 * ScaleY;
+    SelectSlot(181);
+    SelectSlot(85);
+    // ( α1 = 90° - α, β1 = 90° - β ). : each piece at its own x, or just
+    // clear of the one before; each degree ring after its 90.
+    const double open = Trunc(PageX(418, 418) + WorkX16);
+    const double alpha = Clear31(sign, "a", PageX(418, 465) + WorkX16, InkEnd31(body, open, "("));
+    PrintPiece(sign, alpha, DevY(170), "a");
+    const double sub1 = Clear31(sub, "1", PageX(418, 477) + WorkX16, InkEnd31(sign, alpha, "a"));
+    PrintPiece(sub, sub1, DevY(180), "1");
+    const double f1 = Clear31(sign, Page2Formula1, PageX(418, 488) + WorkX16, InkEnd31(sub, sub1, "1"));
+    PrintPiece(sign, f1, DevY(170), Page2Formula1);
+    const double ringShift = TallScreenShift(5);
+    double ring = PageX(418, 525) + WorkX16 + ringShift;
+    if (ring < RingAfterNumber(sign, f1, "=  90", r, 1)) ring = RingAfterNumber(sign, f1, "=  90", r, 1);
+    DrawCircle(Trunc(ring), DevY(176), r);
+    const double sub2 = Clear31(sub, "1", PageX(418, 580) + WorkX16 + Trunc(BandShift(5, -1, 5, 5, 4)),
+                                InkEnd31(sign, f1, Page2Formula1));
+    PrintPiece(sub, sub2, DevY(180), "1");
+    const double f2 = Clear31(sign, Page2Formula2, PageX(418, 591) + WorkX16, InkEnd31(sub, sub2, "1"));
+    PrintPiece(sign, f2, DevY(170), Page2Formula2);
+    ring = PageX(418, 628) + WorkX16 + ringShift;
+    if (ring < RingAfterNumber(sign, f2, "=  90", r, 1)) ring = RingAfterNumber(sign, f2, "=  90", r, 1);
+    DrawCircle(Trunc(ring), DevY(176), r);
+    const double close = Clear31(body, Page2Close, PageX(418, 667) + WorkX16, InkEnd31(sign, f2, Page2Formula2));
+    PrintPiece(body, close, DevY(170), Page2Close);
+    // When α + β > 90° ...
+    const double f3 = Clear31(sign, Page2Formula3, PageX(432, 478) + WorkX16,
+                              InkEnd31(body, Trunc(PageX(432, 432) + WorkX16), "При"));
+    PrintPiece(sign, f3, DevY(340), Page2Formula3);
+    ring = PageX(432, 565) + WorkX16 + Trunc(BandShift(7, -1, 5, 5, 8));
+    if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
+    DrawCircle(Trunc(ring), DevY(346), r);
+    PrintPiece(body, Clear31(body, Page2After3, PageX(432, 575) + WorkX16, ring + r + 4 * ScaleX), DevY(340), Page2After3);
+}
+
+void Illustration5_31() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.31  Построить  направленную  плоскость");
+        OriginY = 280 * ScaleY;
+        StoreAxisPoint(0, 150, 160, 170);
+        BluePoint(tx[0], tz[0]);
+        BluePoint(tx[0], ty[0]);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
+        Text5_31Page1();
+        break;
+    case 1:
+        Slope2 = -std::tan(45 * Pi / 180);
+        Slope3 = std::tan(30 * Pi / 180);
+        Length1 = 110 * ScaleY;
+        IntersectLineCircle(tx[0], tz[0], Length1, tx[0], tz[0], Slope2);
+        tx[1] = IsectAX;
+        tz[1] = IsectAY;
+        IntersectLineCircle(tx[0], ty[0], Length1, tx[0], ty[0], Slope3);
+        tx[2] = IsectAX;
+        ty[2] = IsectAY;
+        SelectSlot(210);
+        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        DrawLine(tx[0], ty[0], tx[2], ty[2]);
+        SelectSlot(190);
+        DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
+        DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
+        SelectSlot(181);
+        DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, Slope2, 0);
+        DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, Slope3, 0, 0);
+        BluePoint(tx[0], tz[0]);
+        BluePoint(tx[0], ty[0]);
+        DrawLabelGroup(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
+        DrawLabelGroup(20, 1, 0, {{tx[1], tz[1], 58, -40, "a"}, {tx[2], ty[2], 68, 3, "b"}});
+        DrawLabelGroup(14, 0, 0, {{tx[1], tz[1], 69, -30, "1"}, {tx[2], ty[2], 78, 13, "1"}});
+        Text5_31Page2();
+        break;
+    case 2:
+        Length3 = tx[0] - tx[2];
+        Line5(131, tx[2], ty[2], tx[2], tz[0]);
+        SelectSlot(190);
+        DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3, 0, 0, 0);
+        break;
+    case 3:
+        IntersectLineCircle(tx[0], tz[0], Length3, tx[1], tz[1], 0);
+        tx[3] = IsectAX;
+        tz[3] = tz[1];
+        ty[3] = ty[2];
+        Dot5(tx[3], tz[3], 190, 85, 3);
+        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -17, 3, "1''"}});
+        break;
+    case 4:
+        Line5(131, tx[3], ty[3], tx[3], tz[3]);
+        Dot5(tx[3], tz[3], 190, 85, 3);
+        Dot5(tx[3], ty[3], 190, 85, 3);
+        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], -15, -17, "1'"}});
+        break;
+    case 5:
+        tx[10] = 0.3 * tx[0] + 0.7 * tx[3];
+        tz[10] = 0.3 * tz[0] + 0.7 * tz[3];
+        tx[11] = 0.25 * tx[0] + 0.75 * tx[3];
+        ty[11] = 0.25 * ty[0] + 0.75 * ty[3];
+        SelectSlot(205);
+        DrawLine(tx[0], tz[0], tx[3], tz[3]);
+        DrawLine(tx[0], ty[0], tx[3], ty[3]);
+        Dot5(tx[3], tz[3], 190, 85, 3);
+        Dot5(tx[3], ty[3], 190, 85, 3);
+        SelectSlot(181);
+        DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
+        LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
+        DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
+        LineOn5(tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY);
+        DrawLabelGroup(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
+        break;
+    case 6:
+        Slope4 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+        Slope5 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+        tx[5] = tx[0] + 140 * ScaleX;
+        tz[5] = tz[0] - (tx[5] - tx[0]) / Slope4;
+        tx[6] = tx[0] + 200 * ScaleX;
+        ty[6] = ty[0] - (tx[6] - tx[0]) / Slope5;
+        SelectSlot(205);
+        DrawLine(tx[0], tz[0], tx[5], tz[5]);
+        DrawLine(tx[0], ty[0], tx[5], ty[0]);
+        RightAngleSign5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0);
+        DrawLabelGroup(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
+        break;
+    case 7:
+        RightAngleSign5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0);
+        SelectSlot(205);
+        DrawLine(tx[0], ty[0], tx[6], ty[6]);
+        DrawLine(tx[0], tz[0], tx[6], tz[0]);
+        DrawLabelGroup(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
+        break;
+    case 8:
+        QuadPts[0] = {Trunc(tx[0]), Trunc(tz[0])};
+        QuadPts[1] = {Trunc(tx[5]), Trunc(tz[5])};
+        QuadPts[2] = {Trunc(tx[6]), Trunc(tz[0])};
+        QuadPts[3] = {Trunc(tx[0]), Trunc(ty[0])};
+        QuadPts[4] = {Trunc(tx[6]), Trunc(ty[6])};
+        QuadPts[5] = {Trunc(tx[5]), Trunc(ty[0])};
+        ClearScreen();
+        SelectSlot(205);
+        SelectSlot(18);
+        Polygon(ScreenDC, &QuadPts[0], 3);
+        Polygon(ScreenDC, &QuadPts[3], 3);
+        DrawLine(tx[0], tz[0], tx[3], tz[3]);
+        DrawLine(tx[0], ty[0], tx[3], ty[3]);
+        SelectSlot(185);
+        SelectSlot(85);
+        for (int i = 0; i < 6; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
+        Line5(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
+                        {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
+                        {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
+        DrawLabelGroup(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
+        Text5_31Page1();
+        Text5_31Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
