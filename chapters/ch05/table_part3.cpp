@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {29, nullptr, Illustration5_29, nullptr},
     {30, nullptr, Illustration5_30, nullptr},
     {31, nullptr, Illustration5_31, nullptr},
+    {32, nullptr, Illustration5_32, nullptr},
 };
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};

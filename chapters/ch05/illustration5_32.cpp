@@ -1,0 +1,279 @@
+// Illustration 5.32: the segments from a point A to a line m inclined to m
+// at 65 degrees.  The plane of A and m is made projecting by a new axis X1
+// normal to the frontal f'' through A, then level by a second axis X2
+// parallel to its edge view; in the second new view the plane shows in true
+// shape and the two segments at 65 degrees are drawn there, then carried
+// back through the first new view to m'' and m'.
+#include "chapters/ch05/ch05_part3.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 11;
+
+void Blue(double x, double y) { Dot5(x, y, 185, 75, 3); }
+void White(double x, double y) { Dot5(x, y, 185, 85, 3); }
+void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[i] = LineIsectX;
+    tz[i] = LineIsectY;
+}
+// Point i at distance r from point c (tx, tz) along slope k, larger or
+// smaller x.
+void AlongAt(int i, int c, double r, double k, bool larger) {
+    IntersectLineCircle(tx[c], tz[c], r, tx[c], tz[c], k);
+    tx[i] = larger ? IsectBX : IsectAX;
+    tz[i] = larger ? IsectBY : IsectAY;
+}
+void FrontLine(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+
+// The x correction of both pages: -15 pixels up to ScaleY 1.15.
+double PageShift32() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
+
+const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {450, 20, "Соединить  точку  A  с  прямой  m"},
+    {450, 40, "отрезком  под  углом  к  m:"},
+};
+const char* const Page1Formula = "a  =  65  .";
+
+const TextPiece Page2Lines[] = {
+    {385, 630, 80, "переводим  в"},
+    {385, 385, 100, "положение  уровня  и  строим  отрезки."},
+};
+const TextPiece Page2First[] = {{400, 400, 80, "Плоскость"}};
+const TextPiece Page2Name[] = {{400, 574, 78, "(A, m)"}};
+const TextPiece Page2Sigma[] = {{400, 560, 78, "S"}};
+
+// The final picture: m'' and m', the two solutions, the points and labels.
+void DrawFinal32() {
+    SelectSlot(205);
+    DrawLine(tx[0], tz[0], tx[1], tz[1]);
+    DrawLine(tx[0], ty[0], tx[1], ty[1]);
+    SelectSlot(210);
+    DrawLine(tx[2], ty[2], tx[38], ty[38]);
+    DrawLine(tx[2], ty[2], tx[39], ty[39]);
+    DrawLine(tx[2], tz[2], tx[38], tz[38]);
+    DrawLine(tx[2], tz[2], tx[39], tz[39]);
+    White(tx[39], tz[39]);
+    White(tx[38], tz[38]);
+    White(tx[38], ty[38]);
+    White(tx[39], ty[39]);
+    Blue(tx[2], tz[2]);
+    Blue(tx[2], ty[2]);
+    DrawLabelGroup(19, 0, 3,
+                   {{tx[2], tz[2], -2, 1, "A''"},    {tx[2], ty[2], 8, -10, "A'"},
+                    {tx[1], tz[1], -30, -5, "m''"},  {tx[1], ty[1], -30, -7, "m'"},
+                    {tx[38], tz[38], -19, -15, "B''"}, {tx[39], tz[39], -22, -12, "C''"},
+                    {tx[38], ty[38], -22, -5, "B'"},  {tx[39], ty[39], -22, -5, "C'"}});
+}
+
+}  // namespace
+
+void Text5_32Page1() {
+    WorkX16 = PageShift32();
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, TextFontHeight, 0, 0, WorkX16);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, WorkX16);
+    const PageFont sign = {TextFontHeight, 1, 0};
+    const double x = Trunc(PageX(450, 697) + WorkX16 + Trunc(BandShift(10, -2, -2, -7, 0)));
+    PrintPiece(sign, x, DevY(40), Page1Formula);
+    // The degree ring after 65, at its own place or just clear of the 65.
+    double ring = PageX(450, 753) + WorkX16 + Trunc(BandShift(12, -2, -2, -5, 0));
+    const double after = RingAfterNumber(sign, x, "a  =  65", 3 * ScaleY, 1);
+    if (ring < after) ring = after;
+    SelectSlot(181);
+    SelectSlot(85);
+    DrawCircle(Trunc(ring), DevY(46), 3 * ScaleY);
+}
+
+// Takes its x correction itself, so that it stands right even when the first
+// page was hidden and printed nothing.
+void Text5_32Page2() {
+    WorkX16 = PageShift32();
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
+    PrintPieces(Page2First, TextFontHeight, 0, 0, WorkX16 + (ScaleY <= 1.15 ? -5 : 0));
+    PrintPieces(Page2Name, TextFontHeight, 0, 0, WorkX16);
+    PrintPieces(Page2Lines, TextFontHeight, 0, 0, WorkX16);
+    PrintPieces(Page2Sigma, ScaledFontHeight(23), 1, 0, WorkX16);
+    Line5(185, Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
+}
+
+void Illustration5_32() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.32  Соединить  точку  с  прямой  отрезком");
+        OriginY = 350 * ScaleY;
+        StoreAxisPoint(0, 40, 30, 50);
+        StoreAxisPoint(1, 160, 150, 190);
+        StoreAxisPoint(2, 180, 80, 80);
+        SelectSlot(205);
+        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        Blue(tx[2], tz[2]);
+        Blue(tx[2], ty[2]);
+        Line5(181, 0, OriginY, 250 * ScaleX, OriginY);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(19, 0, 3,
+                       {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
+                        {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
+        Text5_32Page1();
+        break;
+    case 1:
+        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        ty[3] = ty[2];
+        tx[3] = tx[0] + (ty[2] - ty[0]) / Slope3;
+        tz[3] = tz[0] + (tx[3] - tx[0]) * Slope2;
+        SelectSlot(206);
+        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        DrawLine(tx[2], ty[2], tx[3], ty[3]);
+        Line5(131, tx[3], ty[3], tx[3], tz[3]);
+        Blue(tx[2], ty[2]);
+        Blue(tx[2], tz[2]);
+        White(tx[3], ty[3]);
+        White(tx[3], tz[3]);
+        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -18, -10, "1''"}, {tx[3], ty[3], -18, -8, "1'"}});
+        Text5_32Page2();
+        break;
+    case 2:
+        Slope4 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+        AlongAt(4, 2, 50 * ScaleY, Slope4, true);
+        AlongAt(5, 4, 110 * ScaleY, -1 / Slope4, false);
+        AlongAt(6, 4, 60 * ScaleY, -1 / Slope4, true);
+        SelectSlot(181);
+        FrontLine(5, 6);
+        break;
+    case 3:
+        MeetAt(7, tx[0], tz[0], Slope4, tx[4], tz[4], -1 / Slope4);
+        MeetAt(8, tx[1], tz[1], Slope4, tx[4], tz[4], -1 / Slope4);
+        AlongAt(9, 7, ty[0] - OriginY, Slope4, true);
+        AlongAt(10, 8, ty[1] - OriginY, Slope4, true);
+        AlongAt(11, 4, ty[2] - OriginY, Slope4, true);
+        SelectSlot(131);
+        DrawLine(tx[0], ty[0], tx[0], tz[0]);
+        LineOn5(tx[7], tz[7]);
+        LineOn5(tx[9], tz[9]);
+        DrawLine(tx[1], ty[1], tx[1], tz[1]);
+        LineOn5(tx[8], tz[8]);
+        LineOn5(tx[10], tz[10]);
+        FrontLine(2, 11);
+        Blue(tx[2], tz[2]);
+        Blue(tx[11], tz[11]);
+        SelectSlot(205);
+        FrontLine(9, 10);
+        WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
+        DrawLabelGroup(19, 0, 3, {{tx[11], tz[11], 10, -10, "A'"}, {tx[10], tz[10], -35, -12, "m'"}});
+        DrawLabelGroup(14, 0, 0, {{tx[11], tz[11], 20, 0, "1"}, {tx[10], tz[10], -23, -2, "1"}});
+        break;
+    case 4:
+        Slope5 = (tz[9] - tz[10]) / (tx[9] - tx[10]);
+        AlongAt(13, 11, 60 * ScaleY, -1 / Slope5, true);
+        AlongAt(14, 13, 80 * ScaleY, Slope5, false);
+        AlongAt(15, 13, 160 * ScaleY, Slope5, true);
+        SelectSlot(181);
+        FrontLine(14, 15);
+        break;
+    case 5:
+        MeetAt(19, tx[9], tz[9], -1 / Slope5, tx[14], tz[14], Slope5);
+        MeetAt(20, tx[10], tz[10], -1 / Slope5, tx[14], tz[14], Slope5);
+        Length3 = std::hypot(tx[0] - tx[7], tz[0] - tz[7]);
+        Length4 = std::hypot(tx[1] - tx[8], tz[1] - tz[8]);
+        Length5 = std::hypot(tx[2] - tx[4], tz[2] - tz[4]);
+        AlongAt(30, 19, Length3, -1 / Slope5, true);
+        AlongAt(31, 20, Length4, -1 / Slope5, true);
+        AlongAt(32, 13, Length5, -1 / Slope5, true);
+        SelectSlot(131);
+        FrontLine(9, 19);
+        FrontLine(10, 20);
+        FrontLine(11, 13);
+        FrontLine(19, 30);
+        FrontLine(20, 31);
+        FrontLine(13, 32);
+        SelectSlot(205);
+        FrontLine(30, 31);
+        Blue(tx[32], tz[32]);
+        DrawLabelGroup(19, 0, 3, {{tx[32], tz[32], -15, 3, "A''"}, {tx[31], tz[31], 8, 5, "m''"}});
+        DrawLabelGroup(14, 0, 0, {{tx[32], tz[32], -5, 13, "2"}, {tx[31], tz[31], 22, 15, "2"}});
+        break;
+    case 6:
+        Slope1 = (tz[31] - tz[30]) / (tx[31] - tx[30]);
+        MeetAt(33, tx[32], tz[32], -1 / Slope1, tx[31], tz[31], Slope1);
+        Slope25 = std::tan(65 * Pi / 180);
+        Length1 = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
+        Length6 = Length1 / Slope25;
+        AlongAt(34, 33, Length6, Slope1, false);
+        AlongAt(35, 33, Length6, Slope1, true);
+        Slope20 = (tz[32] - tz[34]) / (tx[32] - tx[34]);
+        Slope21 = (tz[32] - tz[35]) / (tx[32] - tx[35]);
+        SelectSlot(210);
+        FrontLine(32, 34);
+        FrontLine(32, 35);
+        SelectSlot(181);
+        DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, Slope1, Slope20, 1);
+        DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, Slope21, Slope1, 3);
+        Blue(tx[32], tz[32]);
+        White(tx[34], tz[34]);
+        White(tx[35], tz[35]);
+        DrawLabelGroup(19, 1, 0, {{tx[34], tz[34], -15, -38, "a"}, {tx[35], tz[35], -21, 10, "a"}});
+        DrawLabelGroup(19, 0, 3, {{tx[34], tz[34], 7, -5, "B''"}, {tx[35], tz[35], 7, -5, "C''"}});
+        DrawLabelGroup(14, 0, 0, {{tx[34], tz[34], 17, 5, "2"}, {tx[35], tz[35], 18, 5, "2"}});
+        break;
+    case 7:
+        MeetAt(36, tx[34], tz[34], -1 / Slope5, tx[9], tz[9], Slope5);
+        MeetAt(37, tx[35], tz[35], -1 / Slope5, tx[9], tz[9], Slope5);
+        SelectSlot(131);
+        FrontLine(34, 36);
+        FrontLine(35, 37);
+        for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
+        DrawLabelGroup(19, 0, 3, {{tx[36], tz[36], 9, -10, "B'"}, {tx[37], tz[37], 9, -10, "C'"}});
+        DrawLabelGroup(14, 0, 0, {{tx[36], tz[36], 19, 0, "1"}, {tx[37], tz[37], 20, 0, "1"}});
+        break;
+    case 8:
+        for (int i = 38; i <= 39; ++i) {
+            MeetAt(i, tx[i - 2], tz[i - 2], Slope4, tx[0], tz[0], Slope2);
+            ty[i] = ty[0] + (tx[i] - tx[0]) * Slope3;
+        }
+        SelectSlot(131);
+        FrontLine(36, 38);
+        FrontLine(37, 39);
+        SelectSlot(210);
+        FrontLine(2, 38);
+        FrontLine(2, 39);
+        Blue(tx[2], tz[2]);
+        White(tx[39], tz[39]);
+        White(tx[38], tz[38]);
+        White(tx[36], tz[36]);
+        White(tx[37], tz[37]);
+        DrawLabelGroup(19, 0, 3, {{tx[38], tz[38], -19, -15, "B''"}, {tx[39], tz[39], -22, -12, "C''"}});
+        break;
+    case 9:
+        SelectSlot(131);
+        DrawLine(tx[38], tz[38], tx[38], ty[38]);
+        DrawLine(tx[39], tz[39], tx[39], ty[39]);
+        SelectSlot(210);
+        DrawLine(tx[2], ty[2], tx[38], ty[38]);
+        DrawLine(tx[2], ty[2], tx[39], ty[39]);
+        Blue(tx[2], ty[2]);
+        White(tx[39], tz[39]);
+        White(tx[38], tz[38]);
+        White(tx[38], ty[38]);
+        White(tx[39], ty[39]);
+        DrawLabelGroup(19, 0, 3, {{tx[38], ty[38], -22, -5, "B'"}, {tx[39], ty[39], -22, -5, "C'"}});
+        break;
+    case 10:
+        ClearScreen();
+        DrawFinal32();
+        Text5_32Page1();
+        Text5_32Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
