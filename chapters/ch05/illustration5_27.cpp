@@ -381,10 +381,11 @@ void Illustration5_27() {
         Line5(189, WorkX17, OyF(), WorkX17, OriginY);
         DrawLine(WorkX17, OriginY + 30 * ScaleY, WorkX17, OyH());
         // What the erased link crossed: the axis pixel, the pixel of f1' at
-        // its end and the red dot at 2'.
+        // its end, the red dot at 2' and the label of D' beside it.
         Line5(181, WorkX17, OriginY, WorkX17 + 1, OriginY);
         Line5(207, WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
         Mark27(WorkX17, ty[2]);
+        DrawLabelGroup(21, 0, 3, {{tx[3], ty[3], 7, -17, "D '"}});
         break;
     case 19:
         SelectSlot(205);

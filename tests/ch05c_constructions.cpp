@@ -1,0 +1,149 @@
+// Chapter 5, illustrations 5.26-5.32: the points the constructions find at
+// 800x600 against what the geometry gives, the erasures of 5.27 that leave
+// nothing behind, and the second page of 5.32 standing where it belongs
+// even when its first page was hidden.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "chapters/ch05/ch05_part3.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Expected {
+    const char* name;
+    std::function<double()> value;
+    double expected;
+};
+
+struct Construction {
+    const char* item;
+    int presses;
+    std::vector<Expected> values;
+};
+
+void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
+
+const Construction Constructions[] = {
+    // 5.26: K, the difference of y and the horizontal projection.
+    {"5.26", 8, {{"Kx", [] { return WorkX13; }, 76.2}, {"Ky", [] { return WorkY13; }, 240.5},
+                 {"dy", [] { return Length5; }, 97.41}, {"A'y", [] { return ty[1]; }, 437.41},
+                 {"B'y", [] { return ty[2]; }, 534.82}, {"R", [] { return Length1; }, 133.33},
+                 {"half side", [] { return Length3; }, 115.47}}},
+    // 5.27: the rectangle of the base, the turned 1, C'', O, 2' and B'', D''.
+    {"5.27", 20, {{"B'y", [] { return ty[2]; }, 484.43}, {"A'y", [] { return ty[4]; }, 344.43},
+                  {"A''y", [] { return WorkY12; }, 38}, {"1'x", [] { return WorkX13; }, 85.93},
+                  {"1'y", [] { return WorkY13; }, 450.51}, {"slope", [] { return Slope3; }, -1.1270},
+                  {"C''y", [] { return WorkY14; }, 240.87}, {"O'x", [] { return tx[5]; }, 200},
+                  {"O'y", [] { return ty[5]; }, 391.21}, {"O''y", [] { return tz[5]; }, 139.43},
+                  {"2'x", [] { return WorkX17; }, 248.46}, {"B''y", [] { return tz[2]; }, 60.95},
+                  {"D''y", [] { return tz[3]; }, 217.92}}},
+    // 5.30: the ends of the two solutions on h'.
+    {"5.30", 2, {{"1x", [] { return tx[3]; }, 330 - 150 * std::sqrt(3.0)}}},
+    // 5.32: both solutions lie at 65 degrees to m in the true shape.
+    {"5.32", 6, {{"angle B", [] { return std::atan(std::fabs((Slope20 - Slope1) / (1 + Slope20 * Slope1))) * 180 / Pi; }, 65},
+                 {"angle C", [] { return std::atan(std::fabs((Slope21 - Slope1) / (1 + Slope21 * Slope1))) * 180 / Pi; }, 65}}},
+};
+
+class Constructions5c : public testing::TestWithParam<Construction> {};
+
+TEST_P(Constructions5c, PointsLieWhereTheGeometryPutsThem) {
+    const Construction& c = GetParam();
+    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, c.presses + 1);
+                                        for (const Expected& e : c.values)
+                                            EXPECT_NEAR(e.value(), e.expected, 0.05) << c.item << " " << e.name;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter5, Constructions5c, testing::ValuesIn(Constructions),
+                         [](const testing::TestParamInfo<Construction>& info) {
+                             std::string name = info.param.item;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name + "_step" + std::to_string(info.param.presses);
+                         });
+
+// 5.27: the true section is a rhombus whose diagonal AC rises at 45 degrees.
+TEST(Rhombus5_27, SidesAreEqualAndTheDiagonalRisesAt45) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.27", "press 21"}); },
+                                    [] {
+                                        // Corners in space: x, depth (horizontal y), height.
+                                        auto at = [](int i, double height) {
+                                            return std::vector<double>{tx[i], ty[i], OriginY - height};
+                                        };
+                                        const auto a = at(4, WorkY12), b = at(2, tz[2]), c = at(1, WorkY14),
+                                                   d = at(3, tz[3]);
+                                        auto len = [](const std::vector<double>& p, const std::vector<double>& q) {
+                                            return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                                                             (p[2] - q[2]) * (p[2] - q[2]));
+                                        };
+                                        EXPECT_NEAR(len(a, b), 192.42, 0.1);
+                                        EXPECT_NEAR(len(b, c), 192.42, 0.1);
+                                        EXPECT_NEAR(len(c, d), 192.42, 0.1);
+                                        EXPECT_NEAR(len(d, a), 192.42, 0.1);
+                                        EXPECT_NEAR(len(a, c), 286.90, 0.1);
+                                        const double run = std::hypot(a[0] - c[0], a[1] - c[1]);
+                                        EXPECT_NEAR(std::atan2(std::fabs(a[2] - c[2]), run) * 180 / Pi, 45, 0.01);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 5.27: the white erasures of the links O''O' (step 10) and 2'2'' (step
+// 18) leave the axis whole and the red dot at 2' without a stripe.
+TEST(Erasures5_27, NothingIsLeftWhiteUnderTheErasedLinks) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 5.27", "press 10"}); },
+         [] {
+             EXPECT_EQ(StepIndex, 11);
+             EXPECT_EQ(GetPixel(ScreenDC, Trunc(tx[5]), Trunc(OriginY)), 0u);
+             bt::Driver({"press 8"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 19);
+             EXPECT_EQ(GetPixel(ScreenDC, Trunc(WorkX17), Trunc(OriginY)), 0u);
+             // The dot's inside is red along the erased column.
+             for (int dy = -2; dy <= 2; ++dy)
+                 EXPECT_EQ(GetPixel(ScreenDC, Trunc(WorkX17), Trunc(ty[2]) + dy), 255u) << dy;
+         }});
+    EXPECT_TRUE(ran);
+}
+
+// The x of the first text printed that begins with `start`, or -1.
+int TextX(const std::vector<headless::TextRecord>& texts, const std::string& start) {
+    for (const headless::TextRecord& t : texts)
+        if (t.text.rfind(start, 0) == 0) return t.x;
+    return -1;
+}
+
+// 5.32: with the text hidden at step 0 and shown again before step 1, the
+// second page takes the shift of its band, not what another illustration
+// left in the shared word.
+TEST(Pages5_32, SecondPageStandsRightAfterAHiddenFirstPage) {
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Command(40009);
+             bt::Driver({"open 5.32"});
+         },
+         [] {
+             EXPECT_EQ(TextHidden, 1);
+             EXPECT_EQ(StepIndex, 1);
+             WorkX16 = 320;   // as 5.27 leaves it
+             bt::Command(40009);
+         },
+         [] {
+             headless::TakeTexts();
+             bt::Key(' ');
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 2);
+             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+             EXPECT_EQ(TextX(texts, "Плоскость"), 400 - 15 - 5);
+             EXPECT_EQ(TextX(texts, "положение"), 385 - 15);
+         }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
