@@ -42,6 +42,15 @@ void PlaceTorusGenerator();
 // segments and the two top-view circles, in the current pen.  Leaves the
 // inner radius in Length4 and the outer one in EllipseB2.
 void DrawTorusParallel();
+// The surface lines of the torus in the current pen: twenty meridians (the
+// front-view halves of the first two quarters), the front view of the axis,
+// the parallels at r/2 and 0.86 r from the equator, the equator and the
+// circle of the generator's centre.  Leaves Angle1 at 2 pi.
+void DrawTorusSurfaceLines();
+// The outline of the torus in the current pen: the outer and inner circles
+// of the top view, the visible outer halves of the front view's generator
+// circles and the top and bottom lines.
+void DrawTorusOutline();
 
 // ------------------------------------------------------------ text pages
 void Text8_1Page1();

@@ -177,8 +177,27 @@ void Torus() {
     WorkY2 = 80 * ScaleY;
     Length1 = 0.9 * 120 * ScaleY;
     Length3 = 0.9 * 65 * ScaleY;
-    const double R = Length1, r = Length3;
     UseThinPen(4);
+    DrawTorusSurfaceLines();
+    UseThickPen(4);
+    DrawTorusOutline();
+    UseThinPen(0);
+    Cross8(WorkX1, WorkY1, 10);
+}
+
+void ShadedSpheres() {
+    WhiteRectPx(400 * ScaleX, 0, ScreenWidth, ScreenHeight);
+    const int cx = Trunc(600 * ScaleX), R = Trunc(120 * ScaleY);
+    ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
+    ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
+    UseThinPen(0);
+    Cross8(cx, Trunc(420 * ScaleY), 10);
+}
+
+}  // namespace
+
+void DrawTorusSurfaceLines() {
+    const double R = Length1, r = Length3;
     // Twenty meridians, phi = k pi / 10; the front view shows the generator
     // ellipses of the first quarter (left halves) and of the second (right
     // halves) only.
@@ -199,27 +218,17 @@ void Torus() {
     DrawTorusParallel();
     DrawLine(WorkX1 - R - r, WorkY2, WorkX1 + R + r, WorkY2);
     Circle8(WorkX1, WorkY1, R);
-    UseThickPen(4);
+}
+
+void DrawTorusOutline() {
+    const double R = Length1, r = Length3;
     Circle8(WorkX1, WorkY1, R + r);
     Circle8(WorkX1, WorkY1, R - r);
     DrawCircleArcBetweenSlopes(WorkX1 - R, WorkY2, r, -100, 100, 0);
     DrawCircleArcBetweenSlopes(WorkX1 + R, WorkY2, r, 100, -100, 0);
     DrawLine(WorkX1 - R, WorkY2 - r, WorkX1 + R, WorkY2 - r);
     DrawLine(WorkX1 - R, WorkY2 + r, WorkX1 + R, WorkY2 + r);
-    UseThinPen(0);
-    Cross8(WorkX1, WorkY1, 10);
 }
-
-void ShadedSpheres() {
-    WhiteRectPx(400 * ScaleX, 0, ScreenWidth, ScreenHeight);
-    const int cx = Trunc(600 * ScaleX), R = Trunc(120 * ScaleY);
-    ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
-    ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
-    UseThinPen(0);
-    Cross8(cx, Trunc(420 * ScaleY), 10);
-}
-
-}  // namespace
 
 void PlaceTorusGenerator() {
     const double c = std::cos(Angle1), s = std::sin(Angle1);

@@ -10,6 +10,7 @@ const IllustrationEntry Items[] = {
     {2, nullptr, Illustration8_2, nullptr},
     {3, nullptr, Illustration8_3, nullptr},
     {4, nullptr, Illustration8_4, nullptr},
+    {5, nullptr, Illustration8_5, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

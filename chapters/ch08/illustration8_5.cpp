@@ -1,0 +1,142 @@
+// Illustration 8.5: the torus.  A circle turns about an axis in its plane:
+// an animation turns the generator once in both views of a Monge drawing, a
+// second pass leaves it drawn at twenty positions; then the outline with its
+// hidden inner halves, and the surface lines: meridians, parallels, the
+// equator.
+#include "chapters/ch08/ch08.h"
+
+namespace {
+
+constexpr int StepCount = 4;
+
+constexpr int CentrePen = 219;
+constexpr int DashPen = 220;
+
+void GeneratorViews() {
+    Ellipse8(WorkX13, WorkY2, EllipseA, Length3);
+    DrawLine(WorkX11, WorkY11, RandomValue, WorkY12);
+}
+
+void FrontalAxis() {
+    SelectSlot(CentrePen);
+    DrawLine(WorkX1, WorkY2 - Length3 - 20 * ScaleY, WorkX1, WorkY2 + Length3 + 20 * ScaleY);
+}
+
+void OutlineCrosses() {
+    Cross8(WorkX1 - Length1, WorkY2, 10);
+    Cross8(WorkX1 + Length1, WorkY2, 10);
+}
+
+// The hidden inner halves of the front view's generator circles.
+void HiddenHalves() {
+    DrawCircleArcBetweenSlopes(WorkX1 - Length1, WorkY2, Length3, 100, -100, 0);
+    DrawCircleArcBetweenSlopes(WorkX1 + Length1, WorkY2, Length3, -100, 100, 0);
+}
+
+void GroundLine() {
+    UseThinPen(0);
+    DrawLine(0, 165 * ScaleY, 400 * ScaleX, 165 * ScaleY);
+}
+
+}  // namespace
+
+void Illustration8_5() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.5  Тор");
+        WorkX1 = 215 * ScaleX;
+        WorkY1 = 365 * ScaleY;
+        WorkY2 = 80 * ScaleY;
+        Length1 = 120 * ScaleY;
+        Length3 = 65 * ScaleY;
+        Angle1 = 0;
+        PlaceTorusGenerator();
+        GroundLine();
+        FrontalAxis();
+        UseThinPen(4);
+        GeneratorViews();
+        UseThinPen(0);
+        Cross8(WorkX13, WorkY2, 10);
+        Cross8(WorkX1, WorkY1, 10);
+        Text8_5Page1();
+        break;
+    case 1:
+        UseThinPen(14);
+        Cross8(WorkX13, WorkY2, 10);
+        for (int k = 1; k <= 100; ++k) {
+            UseThinPen(14);
+            GeneratorViews();
+            Angle1 += 0.02 * Pi;
+            PlaceTorusGenerator();
+            UseThinPen(4);
+            GeneratorViews();
+            FrontalAxis();
+            Sleep(20);
+        }
+        UseThinPen(4);
+        for (int k = 1; k <= 19; ++k) {
+            Angle1 = k * 0.1 * Pi;
+            PlaceTorusGenerator();
+            GeneratorViews();
+            Sleep(50);
+        }
+        UseThinPen(4);
+        DrawLine(WorkX1 - Length1, WorkY2 - Length3, WorkX1 + Length1, WorkY2 - Length3);
+        DrawLine(WorkX1 - Length1, WorkY2 + Length3, WorkX1 + Length1, WorkY2 + Length3);
+        DrawLine(WorkX1, WorkY2 + Length3, WorkX1, WorkY2 - Length3);
+        Circle8(WorkX1, WorkY1, Length1 + Length3);
+        Circle8(WorkX1, WorkY1, Length1 - Length3);
+        UseThinPen(0);
+        OutlineCrosses();
+        break;
+    case 2: {
+        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+        GroundLine();
+        FrontalAxis();
+        const double reachX = (Length1 + Length3) + 20 * ScaleX;
+        const double reachY = (Length1 + Length3) + 20 * ScaleY;
+        DrawLine(WorkX1, WorkY1 - reachY, WorkX1, WorkY1 + reachY);
+        DrawLine(WorkX1 - reachX, WorkY1, WorkX1 + reachX, WorkY1);
+        UseThickPen(4);
+        DrawTorusOutline();
+        SelectSlot(DashPen);
+        HiddenHalves();
+        UseThinPen(0);
+        OutlineCrosses();
+        break;
+    }
+    case 3:
+        UseThinPen(14);
+        HiddenHalves();
+        OutlineCrosses();
+        UseThinPen(4);
+        DrawTorusSurfaceLines();
+        UseThickPen(4);
+        DrawTorusOutline();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text8_5Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 16711680);
+    SelectFont(0, Trunc(24 * ScaleY), 0, 0);
+    TextAt(DevX(600), DevY(40), "Тор");
+    ReleaseFont();
+    static const TextLine lines[] = {
+        {465, 67, "Тор  образуется  вращением  окруж-"},
+        {435, 90, "ности  вокруг  оси,  лежащей  в  её"},
+        {435, 113, "плоскости  и  не  проходящей  через"},
+        {434, 136, "её  центр."},
+        {467, 159, "Если  радиус  образующей  окружности"},
+        {435, 182, "меньше  расстояния  от  её  центра  до"},
+        {434, 205, "оси,  то  тор  называют  открытым"},
+        {435, 228, "(кольцом),  в  противном  случае  -"},
+        {435, 251, "закрытым."},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, TwoLevelFontHeight(22, 21.5), 0, 0, 0);
+}
