@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {3, nullptr, Illustration8_3, nullptr},
     {4, nullptr, Illustration8_4, nullptr},
     {5, nullptr, Illustration8_5, nullptr},
+    {6, nullptr, Illustration8_6, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,487 @@
+// Illustration 8.6: cones and cylinders, ruled surfaces with one directrix.
+// A cone in a dimetric picture with a sweeping generator and a fan of
+// generators; a general cylinder over a wavy directrix likewise; then in
+// Monge's drawing a cone (A' found from A'' through a generator) and beside
+// it a cylinder (A'' found from A').
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 18;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+struct Pt {
+    double x, y;
+};
+Pt P(double x, double y) { return {Sx(x), Sy(y)}; }
+void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+
+// The dimetric axes.
+Pt O, XEnd, YEnd, ZEnd;
+
+void Axes() {
+    UseThinPen(0);
+    Line(O, XEnd);
+    Line(O, YEnd);
+    Line(O, ZEnd);
+}
+
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, 0, style, labels);
+}
+
+// ---------------------------------------------------------------- scene 1
+Pt Ec, M1, M2, S;
+double Ea, Eb;
+
+Pt OnDirectrix(double deg) {
+    const double t = deg * Pi / 180;
+    return {Ec.x + Ea * std::cos(t), Ec.y + Eb * std::sin(t)};
+}
+
+void VisibleHalfOfM() {
+    UseThickPen(4);
+    const double k = Slope(M1.x, M1.y, M2.x, M2.y);
+    DrawEllipseArcBetweenSlopes(Ec.x, Ec.y, Ea, Eb, k, k, 2);
+}
+
+// What stands in scene 1 besides the sweeping line.
+void ConeStanding() {
+    Axes();
+    VisibleHalfOfM();
+    UseThinPen(4);
+    Line(M1, S);
+    Line(M2, S);
+    Dot8(S.x, S.y, 2, 185, 75);
+    Labels(22, 3, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
+}
+
+// ---------------------------------------------------------------- scene 2
+Pt C1, C2, N1, N2, T1, T2, Tail, Tip, H1, H2;
+double Unit, A1, B1, A2, B2, Kx, Km, Ks, Gen;
+
+Pt OnEllipse1(double deg) {
+    const double t = deg * Pi / 180;
+    return {C1.x + A1 * std::cos(t), C1.y + B1 * std::sin(t)};
+}
+Pt OnEllipse2(double deg) {
+    const double t = deg * Pi / 180;
+    return {C2.x + A2 * std::cos(t), C2.y - B2 * std::sin(t)};
+}
+Pt GeneratorEnd(Pt p) {
+    IntersectLineCircle(p.x, p.y, Gen, p.x, p.y, Ks);
+    return {IsectBX, IsectBY};
+}
+
+// The head of an arrow: the perpendicular to the shaft through the point
+// at fraction f from the tail meets the circle of radius 3 about it.
+void ArrowHead(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
+    const Pt m = {(1 - f) * tail.x + f * tip.x, (1 - f) * tail.y + f * tip.y};
+    IntersectLineCircle(m.x, m.y, 3 * ScaleY, m.x, m.y, -1 / k);
+    *h1 = {IsectAX, IsectAY};
+    *h2 = {IsectBX, IsectBY};
+}
+
+void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
+    Line(tail, tip);
+    Line(h1, tip);
+    LineTo(ScreenDC, Trunc(h2.x + dx * ScaleX), Trunc(h2.y + dy * ScaleY));
+}
+
+void Directrix2() {
+    UseThickPen(4);
+    DrawEllipseArcBetweenSlopes(C1.x, C1.y, A1, B1, Kx, Km, 1);
+    DrawEllipseArcBetweenSlopes(C2.x, C2.y, A2, B2, Kx, Km, 2);
+}
+
+void CylinderStanding(bool second) {
+    UseThinPen(0);
+    DrawArrow(Tail, Tip, H1, H2, 1, -1);
+    DrawLine(T1.x - Sx(60), T1.y - Sy(11), T1.x - Sx(50), T1.y - Sy(11));
+    Axes();
+    Directrix2();
+    UseThinPen(4);
+    Line(N1, T1);
+    if (second) Line(N2, T2);
+    Labels(22, 3, {{N2.x, N2.y, -50, 43, "m"}, {T1.x, T1.y, -60, -15, "s"}, {T1.x, T1.y, -48, 150, "n"}});
+}
+
+// ----------------------------------------------------------- scenes 3 and 4
+// A directrix in Monge's drawing: the horizontal and the frontal ellipse.
+struct MongeDirectrix {
+    Pt h, f;        // centres
+    double ha, hb, fa, fb;
+    Pt p2h, p3h, p2f, p3f;
+};
+MongeDirectrix D3, D4;
+Pt Sh, Sf, Af3, Ah3, One3f, One3h;
+Pt Eh, Ef, Far3h, Far3f, Ah4, Af4, One4h, One4f, Far1h, Far1f;
+Pt Tail2, Tip2, Tail1, Tip1, G1, G2, G3, G4;
+double Kh, Kf;
+
+double UpperY(const MongeDirectrix& d, double x) {
+    return d.h.y - (d.hb / d.ha) * Root(d.ha * d.ha - (d.h.x - x) * (d.h.x - x));
+}
+double LowerY(const MongeDirectrix& d, double x) {
+    return d.f.y + (d.fb / d.fa) * Root(d.fa * d.fa - (d.f.x - x) * (d.f.x - x));
+}
+
+void SetEnds(MongeDirectrix& d, double x2, double x3) {
+    d.p2h = {x2, UpperY(d, x2)};
+    d.p3h = {x3, UpperY(d, x3)};
+    d.p2f = {x2, LowerY(d, x2)};
+    d.p3f = {x3, LowerY(d, x3)};
+}
+
+void DrawDirectrix(const MongeDirectrix& d) {
+    UseThickPen(4);
+    DrawEllipseArcBetweenSlopes(d.h.x, d.h.y, d.ha, d.hb, Slope(d.h.x, d.h.y, d.p3h.x, d.p3h.y),
+                                Slope(d.h.x, d.h.y, d.p2h.x, d.p2h.y), 0);
+    DrawEllipseArcBetweenSlopes(d.f.x, d.f.y, d.fa, d.fb, Slope(d.f.x, d.f.y, d.p2f.x, d.p2f.y),
+                                Slope(d.f.x, d.f.y, d.p3f.x, d.p3f.y), 3);
+}
+
+Pt Moved(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+
+}  // namespace
+
+void Illustration8_6() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.6  Конусы,  цилиндры");
+        O = P(305, 310);
+        const double ax = 7.166666666666667 * Pi / 180, ay = 41.416666666666664 * Pi / 180;
+        XEnd = {O.x - Sx(300 * std::cos(ax)), O.y + Sy(300 * std::sin(ax))};
+        YEnd = {O.x + Sx(210 * std::cos(ay)), O.y + Sy(210 * std::sin(ay))};
+        ZEnd = {O.x, O.y - Sy(280)};
+        Ec = P(200, 420);
+        Ea = Sx(175);
+        Eb = Sy(115);
+        M1 = OnDirectrix(175);
+        M2 = OnDirectrix(355);
+        S = P(160, 50);
+        SetTextColor(ScreenDC, 0);
+        ConeStanding();
+        Text8_6Page1();
+        break;
+    }
+    case 1:
+        UseThinPen(4);
+        Line(M2, S);
+        break;
+    case 2:
+        for (int i = 0; i <= 34; ++i) {
+            const Pt p = OnDirectrix(170 - 5 * i);
+            UseThinPen(4);
+            Line(p, S);
+            Line(M1, S);
+            Sleep(30);
+            UseThinPen(14);
+            Line(p, S);
+            // The white line cut the axes it crossed.
+            Axes();
+        }
+        ConeStanding();
+        break;
+    case 3:
+        UseThinPen(4);
+        for (int i = 0; i <= 8; ++i) {
+            Line(OnDirectrix(155 - 20 * i), S);
+            Sleep(45);
+        }
+        break;
+    case 4: {
+        Unit = 95 * ScaleY;
+        C1 = P(140, 450);
+        A1 = 1.07 * Unit;
+        B1 = 0.37 * Unit;
+        A2 = 0.7 * A1;
+        B2 = 0.7 * B1;
+        Kx = Slope(O.x, O.y, XEnd.x, XEnd.y);
+        IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
+        C2 = {IsectBX, IsectBY};
+        const double kd = Kx + 0.12;
+        IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
+        N1 = {IsectBX, IsectBY};
+        IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
+        N2 = {IsectAX, IsectAY};
+        Km = Slope(C2.x, C2.y, N2.x, N2.y);
+        T1 = P(110, 50);
+        Ks = Slope(N1.x, N1.y, T1.x, T1.y);
+        Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
+        IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
+        T2 = {IsectBX, IsectBY};
+        Tail = P(70, 40);
+        Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
+        ArrowHead(Tail, Tip, 0.68, Ks, &H1, &H2);
+        WhiteRectPx(0, 0, Trunc(YEnd.x), ScreenHeight);
+        SetTextColor(ScreenDC, 0);
+        CylinderStanding(false);
+        Text8_6Page2();
+        break;
+    }
+    case 5:
+        UseThinPen(4);
+        Line(N2, T2);
+        break;
+    case 6:
+        for (int run = 0; run < 2; ++run)
+            for (int i = 0; i <= 29; ++i) {
+                const Pt p = run == 0 ? OnEllipse1(185 + 5 * i) : OnEllipse2(195 + 5 * i);
+                const Pt q = GeneratorEnd(p);
+                UseThinPen(4);
+                Line(p, q);
+                if (run == 0) Line(N1, T1);
+                else Line(N2, T2);
+                Axes();
+                Sleep(25);
+                UseThinPen(14);
+                Line(p, q);
+                // The white line cut what it crossed: the axes (O-X too),
+                // the directrix, the generators and the labels.
+                CylinderStanding(true);
+            }
+        UseThinPen(4);
+        Line(N2, T2);
+        break;
+    case 7:
+        UseThinPen(4);
+        for (int i = 0; i <= 13; ++i) {
+            const Pt p = OnEllipse1(191 + 10 * i);
+            Line(p, GeneratorEnd(p));
+            Sleep(25);
+        }
+        for (int i = 0; i <= 12; ++i) {
+            const Pt p = OnEllipse2(195 + 12 * i);
+            Line(p, GeneratorEnd(p));
+            Sleep(25);
+        }
+        UseThinPen(0);
+        Line(O, ZEnd);
+        break;
+    case 8:
+        D3 = {P(120, 400), P(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
+        SetEnds(D3, Sx(40), Sx(200));
+        Sh = P(250, 530);
+        Sf = P(250, 30);
+        Af3 = P(130, 190);
+        ClearScreen();
+        UseThinPen(0);
+        DrawLine(0, Sy(300), Sx(450), Sy(300));
+        DrawDirectrix(D3);
+        Dot8(Sh.x, Sh.y, 2, 185, 75);
+        Dot8(Sf.x, Sf.y, 2, 185, 75);
+        Line(D3.p2h, Sh);
+        Line(D3.p3h, Sh);
+        Line(D3.p2f, Sf);
+        Line(D3.p3f, Sf);
+        Dot8(Af3.x, Af3.y, 3, 190, 80);
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 3,
+               {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"}, {Sh.x, Sh.y, 0, 4, "S '"}, {Af3.x, Af3.y, -20, -22, "A''"},
+                {D3.p3f.x, D3.p3f.y, -40, -10, "m''"}, {Sf.x, Sf.y, -6, -23, "S ''"}});
+        Text8_6Page3();
+        break;
+    case 9:
+        IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y, Slope(Sf.x, Sf.y, Af3.x, Af3.y));
+        One3f = {IsectBX, IsectBY};
+        UseThinPen(4);
+        Line(Sf, One3f);
+        Dot8(One3f.x + ScaleX, One3f.y, 2, 194, 84);
+        Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
+        break;
+    case 10:
+        One3h = {One3f.x, UpperY(D3, One3f.x)};
+        UseThinPen(2);
+        Line(One3f, One3h);
+        Dot8(One3h.x + ScaleX, One3h.y + ScaleY, 2, 194, 84);
+        Labels(19, 0, {{One3h.x, One3h.y, -18, -14, "1'"}});
+        break;
+    case 11:
+        UseThinPen(4);
+        Line(One3h, Sh);
+        break;
+    case 12:
+        Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
+        UseThinPen(2);
+        Line(Af3, Ah3);
+        Dot8(Ah3.x, Ah3.y, 3, 190, 80);
+        Dot8(Af3.x, Af3.y, 3, 190, 80);
+        Labels(22, 3, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
+        break;
+    case 13: {
+        D4 = D3;
+        D4.h = Moved(D3.h, 200, 30);
+        D4.f = Moved(D3.f, 200, 0);
+        SetEnds(D4, Sx(240), Sx(400));
+        Eh = Moved(Sh, 90, -30);
+        Ef = Moved(Sf, 90, 30);
+        Kh = Slope(D4.p2h.x, D4.p2h.y, Eh.x, Eh.y);
+        Kf = Slope(D4.p2f.x, D4.p2f.y, Ef.x, Ef.y);
+        Far3h = {D4.p3h.x + Eh.x - D4.p2h.x, D4.p3h.y + Eh.y - D4.p2h.y};
+        Far3f = {D4.p3f.x + Ef.x - D4.p2f.x, D4.p3f.y + Ef.y - D4.p2f.y};
+        Ah4 = Moved(Ah3, 210, 50);
+        Tail2 = P(450, 30);
+        Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
+        Tail1 = P(450, 520);
+        Tip1 = {Sx(435), Tail1.y - Sx(15) * Kh};
+        ArrowHead(Tail2, Tip2, 0.65, Kf, &G1, &G2);
+        ArrowHead(Tail1, Tip1, 0.65, Kh, &G3, &G4);
+        UseThinPen(0);
+        DrawArrow(Tail2, Tip2, G1, G2, 2, 0);
+        DrawArrow(Tail1, Tip1, G3, G4, 2, 0);
+        DrawLine(Tail2.x + Sx(10), Tail2.y - Sy(6), Tail2.x + Sx(20), Tail2.y - Sy(6));
+        DrawLine(Tail1.x + Sx(10), Tail1.y + Sy(1), Tail1.x + Sx(20), Tail1.y + Sy(1));
+        DrawDirectrix(D4);
+        UseThinPen(4);
+        Line(D4.p2h, Eh);
+        Line(D4.p2f, Ef);
+        Line(D4.p3h, Far3h);
+        Line(D4.p3f, Far3f);
+        UseThinPen(9);
+        DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
+        Labels(22, 3,
+               {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"}, {Ah4.x, Ah4.y, 12, -14, "A'"},
+                {D4.p3f.x, D4.p3f.y, -38, -10, "m''"}, {Tail2.x, Tail2.y, 10, -10, "s ''"},
+                {Tail1.x, Tail1.y, 10, -3, "s '"}});
+        break;
+    }
+    case 14:
+        IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
+        One4h = {IsectAX, IsectAY};
+        Far1h = {One4h.x + Eh.x - D4.p2h.x, One4h.y + Eh.y - D4.p2h.y};
+        UseThinPen(4);
+        Line(One4h, Far1h);
+        UseThinPen(13);
+        DrawCircle(One4h.x + ScaleX, One4h.y + ScaleY, 2 * ScaleY);
+        Labels(19, 0, {{One4h.x, One4h.y, -17, -14, "1'"}});
+        break;
+    case 15:
+        One4f = {One4h.x, LowerY(D4, One4h.x)};
+        UseThinPen(2);
+        Line(One4h, One4f);
+        UseThinPen(13);
+        DrawCircle(One4f.x + ScaleX, One4f.y, 2 * ScaleY);
+        Labels(19, 0, {{One4f.x, One4f.y, -25, -4, "1' '"}});
+        break;
+    case 16:
+        Far1f = {Far1h.x, One4f.y + Kf * (Far1h.x - One4f.x)};
+        UseThinPen(4);
+        Line(One4f, Far1f);
+        break;
+    case 17:
+        Af4 = {Ah4.x, One4f.y + Kf * (Ah4.x - One4f.x)};
+        UseThinPen(2);
+        Line(Ah4, Af4);
+        UseThinPen(9);
+        DrawCircle(Af4.x, Af4.y, 3 * ScaleY);
+        DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
+        Labels(22, 3, {{Af4.x, Af4.y, 12, -14, "A''"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+const TextLine Page1Lines[] = {
+    {505, 12, "Поверхность  называют  линейчатой,"},
+    {488, 30, "если  она  образована  движением"},
+    {488, 48, "прямой  линии  -  образующей.  Закон"},
+    {488, 66, "движения  образующей  обычно  за-"},
+    {488, 84, "дают  неподвижными  линиями  или"},
+    {488, 102, "поверхностями  -  направляющими."},
+    {505, 120, "В  общем  случае  для  того,  чтобы"},
+    {488, 138, "прямые  образовали  поверхность,  не-"},
+    {488, 156, "обходимы  три  направляющие.  Но"},
+    {488, 174, "есть  поверхности  и  с  одной  на-"},
+    {488, 192, "правляющей:  у  них  дополнитель-"},
+    {488, 210, "ные  условия  подразумеваются."},
+    {488, 228, "Это  конические  и  цилиндрические"},
+    {488, 246, "поверхности,  а  также  поверхности"},
+    {488, 264, "с  ребром  возврата  (торсы)."},
+};
+const TextLine ConeLines[] = {
+    {508, 325, "Если  две  из  трёх  направляю-"},
+    {488, 345, "щих  пересекаются,  то  образую-"},
+    {488, 365, "щая  во  всех  положениях  про-"},
+    {488, 385, "ходит  через  произвольную  на-"},
+    {488, 405, "правляющую  и  точку  -  вершину"},
+    {488, 425, "конической  поверхности."},
+};
+const TextLine CylinderLines[] = {
+    {508, 325, "Если  две  из  трёх  направляю-"},
+    {488, 345, "щих  пересекаются  в  несобствен-"},
+    {488, 365, "ной  точке,  то  получим  цилинд-"},
+    {488, 385, "рическая  поверхность  общего  ви-"},
+    {488, 405, "да.  Её  образующие  проходят  через"},
+    {488, 425, "произвольную  направляющую  па-"},
+    {488, 445, "раллельно  заданному  направлению."},
+};
+const TextLine Page3Lines[] = {
+    {522, 180, "Образующие  конуса  и  цилин-"},
+    {500, 200, "дра  удобно  использовать  для"},
+    {500, 220, "построения  недостающих  про-"},
+    {500, 240, "екций  точек,  принадлежащих"},
+    {500, 260, "этим  поверхностям."},
+    {522, 280, "Если  направляющая  -  алге-"},
+    {500, 300, "браическая  кривая  некоторого"},
+    {500, 320, "порядка"},
+    {500, 340, "ности  также  равен"},
+    {522, 360, "Поэтому  направляющими  ко-"},
+    {500, 380, "нусов  и  цилиндров  второго"},
+    {500, 400, "порядка  служат  дуги  эллип-"},
+    {500, 420, "сов,  парабол  или  гипербол."},
+};
+
+void Heading(const char* text) {
+    SetTextColor(ScreenDC, 12451840);
+    const TextLine line[] = {{600, 302, text}};
+    PrintLines(line, ScaledFontHeight(22), 0, 0, 0);
+}
+
+int BlackHeight() { return TwoLevelFontHeight(21.5, 21); }
+
+}  // namespace
+
+void Text8_6Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 16737380);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20, 19.5));
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    Heading("КОНУСЫ");
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(BlackHeight());
+    PrintLines(ConeLines, TextFontHeight, 0, 0, 0);
+}
+
+void Text8_6Page2() {
+    if (TextHidden == 1) return;
+    WhiteRectPx(450 * ScaleX, 300 * ScaleY, ScreenWidth, ScreenHeight);
+    Heading("ЦИЛИНДРЫ");
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(BlackHeight());
+    PrintLines(CylinderLines, TextFontHeight, 0, 0, 0);
+}
+
+void Text8_6Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    static const TextLine order[] = {{595, 320, ",  то и порядок  поверх-"}};
+    PrintLines(order, TextFontHeight, 0, 0, BandShift(0, -5, -5, 0, 0));
+    const int italic = ScaledFontHeight(22);
+    static const TextLine n1[] = {{578, 320, "n"}};
+    static const TextLine n2[] = {{675, 340, "n."}};
+    PrintLines(n1, italic, 0, 3, BandShift(0, -5, -5, 0, 0));
+    PrintLines(n2, italic, 0, 3, BandShift(0, -7, -7, 0, 0));
+}
