@@ -14,6 +14,8 @@ struct Page {
 const Page Pages[] = {
     {"5.1 page 1", Text5_1Page1},   {"5.1 page 2", Text5_1Page2},   {"5.2 page 1", Text5_2Page1},
     {"5.2 page 2", Text5_2Page2},   {"5.2 page 3", Text5_2Page3},   {"5.2 page 4", Text5_2Page4},
+    {"5.3 page 1", Text5_3Page1},   {"5.3 page 2", Text5_3Page2},   {"5.3 page 3", Text5_3Page3},
+    {"5.3 page 4", Text5_3Page4},   {"5.3 page 5", Text5_3Page5},   {"5.5 page 1", Text5_5Page1},
     {"5.4 page 1", Text5_4Page1},   {"5.4 page 2", Text5_4Page2},   {"5.4 page 3", Text5_4Page3},
     {"5.4 page 4", Text5_4Page4},   {"5.4 page 5", Text5_4Page5},   {"5.6 page 1", Text5_6Page1},   {"5.6 page 2", Text5_6Page2},   {"5.6 page 3", Text5_6Page3},
     {"5.7 page 1", Text5_7Page1},   {"5.8 page 1", Text5_8Page1},   {"5.8 page 2", Text5_8Page2},

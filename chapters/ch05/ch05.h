@@ -29,7 +29,14 @@ void Card5_17();
 // ------------------------------------------------------- step functions
 void Illustration5_1();
 void Illustration5_2();
+void Illustration5_3();
 void Illustration5_4();
+void Illustration5_5();
+// The pyramid of 5.5 with its traces and labels, and the labels of its
+// section in the frontal and the horizontal view.
+void DrawPyramid5_5();
+void LabelFrontalSection5_5();
+void LabelHorizontalSection5_5();
 void Illustration5_6();
 void Illustration5_7();
 void Illustration5_8();
@@ -52,11 +59,17 @@ void Text5_2Page1();
 void Text5_2Page2();
 void Text5_2Page3();
 void Text5_2Page4();
+void Text5_3Page1();
+void Text5_3Page2();
+void Text5_3Page3();
+void Text5_3Page4();
+void Text5_3Page5();
 void Text5_4Page1();
 void Text5_4Page2();
 void Text5_4Page3();
 void Text5_4Page4();
 void Text5_4Page5();
+void Text5_5Page1();
 void Text5_6Page1();
 void Text5_6Page2();
 void Text5_6Page3();

@@ -1,5 +1,5 @@
 // Chapter 5, items 1-17: the cards of all seventeen and the step functions
-// of the illustrations built so far, for the browser.
+// of all seventeen, for the browser.
 #include "browser/chapter_table.h"
 #include "chapters/ch05/ch05.h"
 
@@ -8,9 +8,9 @@ namespace {
 const IllustrationEntry Items[] = {
     {1, Card5_1, Illustration5_1, nullptr},
     {2, Card5_2, Illustration5_2, nullptr},
-    {3, Card5_3, nullptr, nullptr},
+    {3, Card5_3, Illustration5_3, nullptr},
     {4, Card5_4, Illustration5_4, nullptr},
-    {5, Card5_5, nullptr, nullptr},
+    {5, Card5_5, Illustration5_5, nullptr},
     {6, Card5_6, Illustration5_6, nullptr},
     {7, Card5_7, Illustration5_7, nullptr},
     {8, Card5_8, Illustration5_8, nullptr},

@@ -1,0 +1,958 @@
+// Illustration 5.3: rotation about a projecting line.  A point turns about
+// an axis perpendicular to the horizontal plane, then about one
+// perpendicular to the frontal plane, each first in a pictorial view of the
+// two planes and then in the two-view drawing; then a segment AB gets its
+// true length and a triangle ABC its true shape by two rotations each.
+#include "chapters/ch05/ch05.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int StepCount = 28;
+
+// Pens and brushes of the scenes.
+constexpr int Pi1Pen = 126, Pi1Brush = 16;       // horizontal plane, pale pink
+constexpr int Pi2Pen = 127, Pi2Brush = 17;       // frontal plane, pale yellow
+constexpr int OverPi1Pen = 128, OverPi1Brush = 18;
+constexpr int OverPi2Pen = 129, OverPi2Brush = 19;
+constexpr int OnWhitePen = 130, OnWhiteBrush = 20;
+constexpr int AxisPen = 219, HiddenPen = 220;
+constexpr int RedBrush = 80, BlackBrush = 71, WhiteBrush = 85;
+
+double DX(double x) { return x * ScaleX; }
+double DY(double y) { return y * ScaleY; }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+// A line between two design points.
+void LineD(int pen, double x1, double y1, double x2, double y2) { Line(pen, DX(x1), DY(y1), DX(x2), DY(y2)); }
+void Dot(double x, double y, double r, int pen, int brush) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    DrawCircle(x, y, r * ScaleY);
+}
+void RedDot(double x, double y, double r) { Dot(x, y, r, 190, RedBrush); }
+
+// The corners of a polygon given in design units, truncated into QuadPts.
+struct DesignPoint {
+    double x, y;
+};
+void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
+    int i = first;
+    for (const DesignPoint& p : pts) QuadPts[i++] = {Trunc(DX(p.x)), Trunc(DY(p.y))};
+}
+void Fill(int pen, int brush, int first, int n) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    Polygon(ScreenDC, &QuadPts[first], n);
+}
+
+// A label with a small index right after its text: the label in Times
+// italic of height h at the point plus (dx, dy), the index in Times upright
+// of height ih after the label's advance, 9 units lower.
+void IndexedLabel(double x, double y, double dx, double dy, const char* text, const char* index, double h = 21,
+                  double ih = 15) {
+    LabelFont(h, 0, 3);
+    const int lx = Trunc(x + dx * ScaleX), ly = Trunc(y + dy * ScaleY);
+    TextAt(lx, ly, text);
+    SIZE size{};
+    GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &size);
+    ReleaseFont();
+    LabelFont(ih, 0, 0);
+    TextAt(lx + size.cx, Trunc(ly + 9 * ScaleY), index);
+    ReleaseFont();
+}
+
+// A white box over a label, between two design offsets from its point.
+void ClearBox(double x, double y, double dx1, double dy1, double dx2, double dy2, int pen, int brush) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    Rectangle(ScreenDC, Trunc(x + dx1 * ScaleX), Trunc(y + dy1 * ScaleY), Trunc(x + dx2 * ScaleX),
+              Trunc(y + dy2 * ScaleY));
+}
+
+// The angle step of the four frame loops and the frames that run below a
+// limit of the loop angle.
+constexpr double AngleStepDeg = 12;
+
+// ------------------------------------------------------- scene 1 pictures
+void PiLabels() {
+    DrawLabelGroup(26, 1, 0, {{0, 0, 92, 510, "P"}, {0, 0, 30, 190, "P"}});
+    DrawLabelGroup(17, 0, 0, {{0, 0, 109, 523, "1"}, {0, 0, 47, 203, "2"}});
+    DrawLabelGroup(21, 0, 0, {{0, 0, 30, 379, "X"}});
+}
+void Scene1RotationCircle() {
+    SelectSlot(210);
+    SelectSlot(Pi2Brush);
+    Ellipse(ScreenDC, Trunc(DX(260) - Length3), Trunc(DY(300) - Length4), Trunc(DX(260) + Length3),
+            Trunc(DY(300) + Length4));
+}
+void Scene1HorizontalCircle() {
+    SelectSlot(210);
+    SelectSlot(Pi1Brush);
+    Ellipse(ScreenDC, Trunc(DX(260) - Length3), Trunc(DY(470) - Length4), Trunc(DX(260) + Length3),
+            Trunc(DY(470) + Length4));
+    LineD(210, 100, 230, 280, 230);
+}
+void Scene1AxisLabels() {
+    DrawLabelGroup(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+}
+// The leaders of i, i'' and i' with their shelves.
+void Scene1Leaders() {
+    LineD(181, 260, 315, 310, 260);
+    LineTo(ScreenDC, Trunc(DX(330)), Trunc(DY(260)));
+    LineD(181, 190, 245, 240, 210);
+    LineTo(ScreenDC, Trunc(DX(260)), Trunc(DY(210)));
+    LineD(181, 260, 470, 310, 430);
+    LineTo(ScreenDC, Trunc(DX(330)), Trunc(DY(430)));
+    Dot(DX(260), DY(470), 2, 181, BlackBrush);
+}
+
+// The moving point of step 3 and its projections.
+struct Scene1Point {
+    double x, y;
+    double hy() const { return y + DY(170); }
+    double fx() const { return x - DX(70); }
+};
+// Paints a vertical line over, in the colours of the regions it crosses:
+// the plane of rotation down to y 370, the frontal plane down to X, the
+// horizontal plane below.
+void PaintScene1Projector(const Scene1Point& p) {
+    Line(OverPi2Pen, p.x, p.y, p.x, DY(370));
+    Line(Pi2Pen, p.x, DY(370), p.x, DY(400));
+    Line(Pi1Pen, p.x, DY(400), p.x, p.hy());
+    Line(OverPi2Pen, p.x, p.y, p.fx(), DY(230));
+}
+// A dot on the frontal trace erased in the two colours either side of it.
+void EraseOnTrace(double x) {
+    ClearBox(x, DY(230), -4, -4, 5, 0, Pi2Pen, Pi2Brush);
+    ClearBox(x, DY(230), -4, 0, 5, 5, OverPi2Pen, OverPi2Brush);
+}
+void Scene1PointLabels(const Scene1Point& a) {
+    DrawLabelGroup(20, 0, 3,
+                   {{a.x, a.hy(), -22, -8, "A'"}, {a.fx(), DY(230), -12, -24, "A''"}, {a.x, a.y, -20, -12, "A"}});
+}
+
+// ------------------------------------------------------- scene 2 pictures
+double R2() { return Length1; }
+// The disc of the circle of rotation shows the two planes behind it.
+void Scene2Disc() {
+    const double r = R2();
+    BeginPath(ScreenDC);
+    DrawCircle(DX(270), DY(380), r);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(Pi1Pen);
+    SelectSlot(Pi1Brush);
+    Rectangle(ScreenDC, Trunc(DX(270) - r), Trunc(DY(400)), Trunc(DX(270) + r), Trunc(DY(380) + r));
+    SelectSlot(185);
+    SelectSlot(Pi2Brush);
+    Rectangle(ScreenDC, Trunc(DX(270) - r), Trunc(DY(401)), Trunc(DX(270) + r), Trunc(DY(320)));
+    SelectClipRgn(ScreenDC, nullptr);
+}
+void Scene2Circles(bool frontal) {
+    const double r = R2();
+    SelectSlot(210);
+    CircleOutline(DX(270), DY(380), r);
+    if (frontal) {
+        CircleOutline(DX(180), DY(290), r);
+        DrawLine(DX(270) - r, DY(490), DX(270) + r, DY(490));
+    }
+}
+void Scene2X() {
+    const double r = R2();
+    LineD(185, 20, 400, 95, 400);
+    LineD(HiddenPen, 370, 400, 95, 400);
+    Line(185, DX(270) - r, DY(400), DX(270) + r, DY(400));
+}
+void Scene2AxisLabels() {
+    DrawLabelGroup(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+}
+void Scene2Leaders() {
+    LineD(181, 255, 365, 330, 320);
+    LineTo(ScreenDC, Trunc(DX(350)), Trunc(DY(320)));
+    LineD(181, 180, 290, 240, 230);
+    LineTo(ScreenDC, Trunc(DX(260)), Trunc(DY(230)));
+    LineD(181, 250, 470, 210, 525);
+    LineTo(ScreenDC, Trunc(DX(190)), Trunc(DY(525)));
+}
+struct Scene2Point {
+    double x, y;
+    double hy() const { return DY(490); }
+    double fx() const { return x - DX(90); }
+    double fy() const { return y - DY(90); }
+};
+// Paints the projectors of a point of the circle over in the colours of
+// the regions they cross (the disc is filled again afterwards).
+void PaintScene2Projectors(const Scene2Point& p) {
+    const double brk = DY(400);
+    if (p.y < brk) {
+        Line(OverPi2Pen, p.x, p.y, p.x, brk);
+        Line(OverPi1Pen, p.x, brk, p.x, p.hy());
+    } else {
+        Line(OverPi1Pen, p.x, p.y, p.x, p.hy());
+    }
+    // The projector to the frontal view runs at 45 degrees up to the left;
+    // above y 273 it crosses the frontal plane outside the plane of
+    // rotation.  The whole line is painted each time, so that every pixel
+    // it set is met: first in the plane's colour, then, clipped to the
+    // band above the plane, in the frontal plane's colour.
+    Line(OverPi2Pen, p.x, p.y, p.fx(), p.fy());
+    const double top = DY(273);
+    if (p.fy() < top) {
+        BeginPath(ScreenDC);
+        Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(top));
+        EndPath(ScreenDC);
+        SelectClipPath(ScreenDC, RGN_AND);
+        Line(Pi2Pen, p.x, p.y, p.fx(), p.fy());
+        SelectClipRgn(ScreenDC, nullptr);
+    }
+}
+void EraseScene2Dot(double x, double y, double top) {
+    if (y < top) Dot(x, y, 2, Pi2Pen, Pi2Brush);
+    else if (y < DY(400)) Dot(x, y, 2, OverPi2Pen, OverPi2Brush);
+    else Dot(x, y, 2, OverPi1Pen, OverPi1Brush);
+}
+void Scene2PointLabels(const Scene2Point& a) {
+    DrawLabelGroup(20, 0, 3, {{a.x, a.y, 6, -8, "A"}, {a.x, a.hy(), -6, 4, "A'"}, {a.fx(), a.fy(), -24, -24, "A''"}});
+}
+
+// ------------------------------------------------- two-view drawings 1, 2
+double X2End() { return tx[11]; }
+void TwoViewX(int pen) { Line(pen, DX(500), DY(340), X2End(), DY(340)); }
+void TwoViewLabels(bool second, double ax, double ay, double bx, double by) {
+    // (ax, ay) the point of the true-size circle, (bx, by) its other view.
+    if (!second)
+        DrawLabelGroup(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
+    else
+        DrawLabelGroup(20, 0, 3, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
+}
+void TwoViewAxisLabels(bool second) {
+    if (!second)
+        DrawLabelGroup(20, 0, 3,
+                       {{DX(640), DY(440), 7, -2, "i'"}, {DX(640), DY(210), 7, -4, "i''"}, {DX(500), DY(340), 4, -24, "X"}});
+    else
+        DrawLabelGroup(20, 0, 3,
+                       {{DX(640), DY(480), 7, -24, "i'"}, {DX(640), DY(260), 7, -4, "i''"}, {DX(500), DY(340), 4, -24, "X"}});
+}
+
+// One animation in the two-view drawing: the point of the true-size circle
+// about (cx, cy) turns through the frames; its other view lies at y oy.
+void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, double limit) {
+    const double delta = AngleStepDeg * Pi / 180;
+    double px = cx - r, py = cy;
+    for (double a = delta; a < limit; a += delta) {
+        Dot(px, py, 3, 195, WhiteBrush);
+        Dot(px, oy, 3, 195, WhiteBrush);
+        Line(195, px, py, px, oy);
+        px = cx - r * std::cos(a);
+        py = cy - r * std::sin(a);
+        SelectSlot(214);
+        CircleOutline(cx, cy, r);
+        DrawLine(cx - r, oy, cx + r, oy);
+        if (!second) {
+            Line(AxisPen, DX(640), DY(210), DX(640), DY(340));
+            Dot(DX(640), DY(440), 2, 181, BlackBrush);
+        } else {
+            Line(AxisPen, DX(640), DY(480), DX(640), DY(340));
+            Dot(DX(640), DY(260), 2, 181, BlackBrush);
+        }
+        Line(183, px, py, px, oy);
+        TwoViewX(second ? 201 : 181);
+        RedDot(px, py, 3);
+        RedDot(px, oy, 3);
+        TwoViewAxisLabels(second);
+        Sleep(50);
+    }
+    SetTextColor(ScreenDC, 0);
+    if (!second)
+        DrawLabelGroup(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
+    else
+        DrawLabelGroup(20, 0, 3, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
+}
+
+// ------------------------------------------------------ scene 3 pictures
+// B: 1, A: 2; B1' = (tx[3], ty[2]), B1'' = (tx[3], tz[1]); A2'' = (tx[3], tz[3]).
+void Scene3Given() {
+    SelectSlot(205);
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+}
+void Scene3X() { Line(201, 0, OriginY, DX(400), OriginY); }
+void Scene3FirstAxis() {
+    Line(AxisPen, tx[2], tz[2], tx[2], OriginY);
+    Line(181, DX(170), tz[2] + DY(90), DX(90), tz[2] + DY(30));
+}
+void Scene3GivenLabels() {
+    DrawLabelGroup(21, 0, 3,
+                   {{tx[1], ty[1], -26, -10, "B'"}, {tx[2], ty[2], -24, -2, "A'"}, {tx[1], tz[1], -30, -12, "B''"},
+                    {tx[2], tz[2], -30, -14, "A''"}});
+}
+void Scene3FirstArc() {
+    SelectSlot(214);
+    DrawEllipseArc(tx[2], ty[2], Length3, Length3, tx[3], ty[2], tx[1], ty[1]);
+}
+void Scene3FirstLabels() {
+    IndexedLabel(tx[3], ty[2], 8, -4, "B'", "1", 21, 16);
+    IndexedLabel(tx[3], tz[1], 8, -4, "B''", "1", 21, 16);
+}
+
+// A square root that rounding may push below zero counts as zero.
+double Root(double v) { return std::sqrt(std::max(0.0, v)); }
+
+// ------------------------------------------------------ scene 4 pictures
+void Scene4X() { Line(181, 0, OriginY, DX(440), OriginY); }
+void Scene4Triangles() {
+    Fill(205, Pi1Brush, 0, 3);
+    Fill(205, Pi1Brush, 4, 3);
+}
+void Scene4FirstArcs() {
+    SelectSlot(194);
+    DrawEllipseArc(tx[1], ty[1], Length1, Length1, tx[1], ty[6], tx[5], ty[5]);
+    DrawEllipseArc(tx[1], ty[1], Length3, Length3, tx[8], ty[8], tx[2], ty[2]);
+    DrawEllipseArc(tx[1], ty[1], Length4, Length4, tx[7], ty[7], tx[3], ty[3]);
+}
+void Scene4SecondArcs() {
+    SelectSlot(194);
+    DrawEllipseArc(tx[8], tz[2], Length6, Length6, tx[7], tz[3], tx[10], tz[10]);
+    DrawEllipseArc(tx[8], tz[2], Length7, Length7, tx[1], tz[1], tx[9], tz[9]);
+}
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Lines[] = {
+    {50, 20, "При  вращении  вокруг  проецирую-"},
+    {20, 43, "щей  прямой  точки  движутся  по  ок-"},
+    {20, 66, "ружностям,  плоскости  которых  па-"},
+    {20, 89, "раллельны  плоскости  проекций.  Это"},
+    {20, 112, "частный  случай  плоскопараллель-"},
+    {20, 135, "ного  перемещения."},
+    {450, 20, "На  одну  из  плоскостей  проекций"},
+    {420, 43, "окружности  проецируются  без  иска-"},
+    {420, 66, "жения  и  концентрично,  а  на  другую"},
+    {420, 89, "точки  перемещаются  параллельно"},
+    {420, 112, "оси  X."},
+    {450, 135, "Все  точки  поворачиваются  на"},
+    {420, 158, "один  и  тот  же  угол."},
+};
+const TextLine Page2Lines[] = {
+    {465, 20, "Одним  вращением  вокруг  проеци-"},
+    {440, 43, "рующей  прямой  отрезок  общего"},
+    {440, 66, "положения  становится  линией  уровня."},
+    {465, 89, "Вращением  вокруг  прямой,  перпен-"},
+    {440, 112, "дикулярной  другой  плоскости  про-"},
+    {440, 135, "екций,  его  затем  переводят  в  прое-"},
+    {440, 158, "цирующее  положение."},
+};
+const TextLine Page3Lines[] = {
+    {460, 190, "Здесь  отрезок  AB  сначала  повёрнут"},
+    {435, 213, "вокруг  горизонтально  проецирующей"},
+    {435, 236, "оси,  проходящей  через  точку  A"},
+    {435, 259, "(точка  A  неподвижна),  и  стал  фрон-"},
+    {435, 282, "талью.  Его  новая  фронтальная  про-"},
+    {435, 305, "екция  даёт  длину  отрезка  и  угол"},
+    {435, 328, "наклона  к  горизонтальной  плоскости."},
+    {460, 351, "Второе  вращение  -  вокруг  оси,"},
+    {435, 374, "перпендикулярной  фронтальной  плос-"},
+    {435, 397, "кости  проекций  и  проходящей  через"},
+    {435, 420, "новое  положение  точки  B.  Оно  пере-"},
+    {435, 443, "водит  отрезок  в  горизонтально  про-"},
+    {435, 466, "ецирующее  положение."},
+};
+const TextLine Page4Lines[] = {
+    {500, 20, "Вращением  вокруг  проецирую-"},
+    {480, 43, "щей  прямой  плоскость  общего"},
+    {480, 66, "положения  переводится  в  прое-"},
+    {480, 89, "цирующее  положение."},
+    {500, 112, "Вторым  вращением  вокруг  пря-"},
+    {480, 135, "мой,  перпендикулярной  другой"},
+    {480, 158, "плоскости  проекций,  её  перево-"},
+    {480, 181, "дят  в  положение  уровня."},
+};
+const TextLine Page5Lines[] = {
+    {500, 213, "Плоскость  ABC  повёрнута  вокруг"},
+    {480, 236, "горизонтально  проецирующей  оси,"},
+    {480, 259, "проходящей  через  точку  A,  так,"},
+    {480, 282, "чтобы  горизонталь  h  стала  пер-"},
+    {480, 305, "пендикулярна  оси  X:  плоскость"},
+    {480, 328, "стала  фронтально  проецирующей,"},
+    {480, 351, "а  A'B'C'  сохранила  свою  форму."},
+    {500, 374, "Второе  вращение  переводит  ABC"},
+    {480, 397, "в  положение  уровня."},
+    {500, 429, "Первое  преобразование  даёт  угол"},
+    {480, 452, "наклона  ABC  к  горизонтальной"},
+    {480, 475, "плоскости,  второе  -  истинную"},
+    {480, 498, "форму  треугольника."},
+};
+
+template <int N>
+void PrintPage(const TextLine (&lines)[N]) {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, ScaledFontHeight(22), 0, 0, 0);
+}
+
+}  // namespace
+
+void Text5_3Page1() { PrintPage(Page1Lines); }
+void Text5_3Page2() { PrintPage(Page2Lines); }
+void Text5_3Page3() { PrintPage(Page3Lines); }
+void Text5_3Page4() { PrintPage(Page4Lines); }
+void Text5_3Page5() { PrintPage(Page5Lines); }
+
+void Illustration5_3() {
+    if (StepIndex == StepCount) return;
+    const double delta = AngleStepDeg * Pi / 180;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.3  Поворот  вокруг  проецирующей  прямой");
+        OriginX = DX(370);
+        OriginY = DY(400);
+        WorkY3 = 140;
+        WorkX3 = 370 * ScaleX;
+        StoreQuad(0, {{370, 400}, {510, 540}, {140, 540}, {20, 400}});
+        StoreQuad(4, {{20, 400}, {370, 400}, {370, 183}, {20, 183}});
+        StoreQuad(12, {{370, 230}, {370, 370}, {140, 370}, {20, 230}});
+        StoreQuad(16, {{370, 230}, {370, 370}, {510, 370}});
+        StoreViewPoint(1, 190, 400, 230);
+        StoreViewPoint(2, 260, 470, 300);
+        StoreViewPoint(0, 170, 470, 300);
+        tx[3] = DX(100);
+        Length3 = 90 * ScaleX;
+        Length4 = 90 * ScaleY * 0.33 / 1.07;
+        Fill(Pi1Pen, Pi1Brush, 0, 4);
+        Fill(Pi2Pen, Pi2Brush, 4, 4);
+        Fill(OnWhitePen, OnWhiteBrush, 16, 3);
+        Fill(OverPi2Pen, OverPi2Brush, 12, 4);
+        LineD(185, 370, 230, 20, 230);
+        LineD(185, 20, 400, 370, 400);
+        Scene1RotationCircle();
+        SelectSlot(RedBrush);
+        DrawCircle(tx[0], tz[0], 3 * ScaleY);
+        Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+        Text5_3Page1();
+        SetTextColor(ScreenDC, 0);
+        PiLabels();
+        DrawLabelGroup(22, 0, 3, {{0, 0, 320, 240, "i"}});
+        LineD(181, 260, 315, 310, 260);
+        LineTo(ScreenDC, Trunc(DX(330)), Trunc(DY(260)));
+        break;
+    case 1:
+        LineD(183, 260, 300, 190, 230);
+        LineD(183, 260, 470, 190, 400);
+        LineD(AxisPen, 190, 230, 190, 400);
+        LineD(181, 190, 245, 240, 210);
+        LineTo(ScreenDC, Trunc(DX(260)), Trunc(DY(210)));
+        LineD(181, 260, 470, 310, 430);
+        LineTo(ScreenDC, Trunc(DX(330)), Trunc(DY(430)));
+        DrawLabelGroup(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+        DrawLabelGroup(20, 0, 3, {{tx[0], tz[0], -20, -12, "A"}});
+        Sleep(600);
+        LineD(OverPi2Pen, 260, 300, 190, 230);
+        Scene1RotationCircle();
+        SelectSlot(RedBrush);
+        DrawCircle(tx[0], tz[0], 3 * ScaleY);
+        Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+        LineD(AxisPen, 190, 230, 190, 400);
+        LineD(Pi1Pen, 260, 470, 190, 400);
+        LineD(185, 20, 400, 370, 400);
+        LineD(181, 260, 315, 310, 260);
+        Dot(DX(260), DY(470), 2, 181, BlackBrush);
+        Scene1AxisLabels();
+        break;
+    case 2:
+        Scene1HorizontalCircle();
+        Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+        LineD(181, 260, 470, 310, 430);
+        Dot(DX(260), DY(470), 2, 181, BlackBrush);
+        LineD(183, 170, 300, 170, 470);
+        LineD(183, 170, 300, 100, 230);
+        RedDot(DX(170), DY(470), 3);
+        RedDot(DX(100), DY(230), 3);
+        RedDot(DX(170), DY(300), 3);
+        Scene1AxisLabels();
+        Scene1PointLabels({DX(170), DY(300)});
+        break;
+    case 3: {
+        Scene1Point p{DX(170), DY(300)};
+        ClearBox(p.x, p.hy(), -24, -10, -4, 14, Pi1Pen, Pi1Brush);
+        ClearBox(p.fx(), DY(230), -14, -26, 12, -5, Pi2Pen, Pi2Brush);
+        ClearBox(p.x, p.y, -22, -14, -5, 8, OverPi2Pen, OverPi2Brush);
+        for (double a = delta; a < 25.12; a += delta) {
+            PaintScene1Projector(p);
+            Dot(p.x, p.y, 3, OverPi2Pen, OverPi2Brush);
+            EraseOnTrace(p.fx());
+            Scene1RotationCircle();
+            Dot(p.x, p.hy(), 3, Pi1Pen, Pi1Brush);
+            Scene1HorizontalCircle();
+            LineD(AxisPen, 190, 230, 190, 400);
+            Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+            p = {DX(260) - Length3 * std::cos(a), DY(300) - Length4 * std::sin(a)};
+            Line(183, p.x, p.y, p.x, p.hy());
+            Line(183, p.x, p.y, p.fx(), DY(230));
+            RedDot(p.x, p.y, 3);
+            RedDot(p.x, p.hy(), 3);
+            RedDot(p.fx(), DY(230), 3);
+            LineD(185, 20, 400, 370, 400);
+            LineD(185, 20, 230, 100, 230);
+            LineD(185, 280, 230, 370, 230);
+            Scene1Leaders();
+            Scene1AxisLabels();
+            Sleep(50);
+        }
+        Scene1PointLabels({DX(170), DY(300)});
+        break;
+    }
+    case 4:
+        tx[10] = DX(500);
+        tx[11] = ScreenWidth - 20 * ScaleX;
+        ty[10] = DY(340);
+        StoreViewPoint(12, 640, 440, 260);
+        Length1 = 70 * ScaleY;
+        LineD(AxisPen, 640, 210, 640, 340);
+        TwoViewX(181);
+        Dot(DX(640), DY(440), 2, 181, BlackBrush);
+        SelectSlot(214);
+        CircleOutline(DX(640), DY(440), Length1);
+        DrawLine(DX(640) - Length1, DY(260), DX(640) + Length1, DY(260));
+        Line(183, DX(640) - Length1, DY(260), DX(640) - Length1, DY(440));
+        RedDot(DX(640) - Length1, DY(440), 3);
+        RedDot(DX(640) - Length1, DY(260), 3);
+        TwoViewLabels(false, DX(640) - Length1, DY(440), DX(640) - Length1, DY(260));
+        TwoViewAxisLabels(false);
+        break;
+    case 5:
+        ClearBox(DX(640) - Length1, DY(440), -26, -6, -4, 18, 195, WhiteBrush);
+        ClearBox(DX(640) - Length1, DY(260), -14, -26, 12, -5, 195, WhiteBrush);
+        TwoViewAnimation(false, DX(640), DY(440), Length1, DY(260), 11.7);
+        break;
+    case 6:
+        WhiteRectPx(DX(500), DY(180), ScreenWidth, ScreenHeight);
+        WorkY5 = 50;
+        WorkX3 = 365 * ScaleX;
+        WorkY1 = 90;
+        StoreQuad(24, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
+        StoreQuad(28, {{370, 273}, {370, 400}, {95, 400}, {95, 273}});
+        StoreQuad(32, {{460, 490}, {370, 400}, {95, 400}, {95, 490}});
+        tx[0] = DX(270);
+        tz[0] = DY(380);
+        tx[1] = DX(180);
+        tz[1] = DY(290);
+        Length1 = 60 * ScaleY;
+        tx[2] = tx[0] - Length1;
+        tx[3] = tx[0] + Length1;
+        tz[2] = tz[0] + Length1;
+        // The old plane of rotation on the white ground goes first, with a
+        // pen wide enough to take its border, then the two planes again.
+        Fill(215, WhiteBrush, 16, 3);
+        Fill(Pi1Pen, Pi1Brush, 0, 4);
+        Fill(Pi2Pen, Pi2Brush, 4, 4);
+        Fill(OnWhitePen, OnWhiteBrush, 24, 4);
+        Fill(OverPi2Pen, OverPi2Brush, 28, 4);
+        Fill(OverPi1Pen, OverPi1Brush, 32, 4);
+        LineD(185, 95, 490, 460, 490);
+        Scene2Disc();
+        Scene2X();
+        RedDot(tx[3], tz[0], 2);
+        Scene2Circles(false);
+        Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
+        SetTextColor(ScreenDC, 0);
+        PiLabels();
+        DrawLabelGroup(22, 0, 3, {{0, 0, 340, 298, "i"}});
+        DrawLabelGroup(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
+        LineD(181, 255, 365, 330, 320);
+        LineTo(ScreenDC, Trunc(DX(350)), Trunc(DY(320)));
+        break;
+    case 7:
+        SelectSlot(181);
+        DrawLine(tx[1], tz[1], DX(240), DY(230));
+        LineTo(ScreenDC, Trunc(DX(260)), Trunc(DY(230)));
+        LineD(181, 250, 470, 210, 525);
+        LineTo(ScreenDC, Trunc(DX(190)), Trunc(DY(525)));
+        LineD(AxisPen, 180, 400, 270, 490);
+        Dot(tx[1], tz[1], 2, 201, BlackBrush);
+        LineD(183, 270, 380, 270, 490);
+        LineD(183, 180, 400, 180, 290);
+        DrawLabelGroup(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+        Sleep(600);
+        LineD(Pi2Pen, 270, 380, 270, 400);
+        Line(Pi1Pen, DX(270), DY(400), DX(270), tz[2]);
+        Line(OverPi1Pen, DX(270), tz[2], DX(270), DY(490));
+        LineD(OverPi2Pen, 180, 400, 180, 290);
+        // What the paint took of the lines it crossed is drawn again.
+        Scene2Circles(false);
+        Scene2X();
+        LineD(185, 95, 490, 460, 490);
+        Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
+        LineD(AxisPen, 180, 400, 270, 490);
+        Dot(tx[1], tz[1], 2, 201, BlackBrush);
+        break;
+    case 8:
+        Scene2Circles(true);
+        Line(183, tx[3], tz[0], tx[3], DY(490));
+        Line(183, tx[3] - DX(90), tz[0] - DY(90), tx[3], tz[0]);
+        RedDot(tx[3] - DX(90), tz[0] - DY(90), 2);
+        RedDot(tx[3], DY(490), 2);
+        RedDot(tx[3], tz[0], 2);
+        DrawLabelGroup(20, 0, 3,
+                       {{tx[3], DY(490), -6, 4, "A'"}, {tx[3] - DX(90), tz[0] - DY(90), 6, -10, "A''"}});
+        break;
+    case 9: {
+        Scene2Point p{tx[3], tz[0]};
+        ClearBox(p.x, p.y, 4, -10, 20, 14, OverPi2Pen, OverPi2Brush);
+        ClearBox(p.fx(), p.fy(), 4, -12, 30, 12, OverPi2Pen, OverPi2Brush);
+        ClearBox(p.x, p.hy(), -8, 4, 14, 26, Pi1Pen, Pi1Brush);
+        Scene2Circles(true);
+        const double top = DY(273);
+        for (double a = delta; a < 13.8; a += delta) {
+            PaintScene2Projectors(p);
+            EraseScene2Dot(p.x, p.y, top);
+            EraseScene2Dot(p.fx(), p.fy(), top);
+            Dot(p.x, p.hy(), 2, OverPi1Pen, OverPi1Brush);
+            p = {DX(270) + Length1 * std::cos(a), DY(380) + Length1 * std::sin(a)};
+            Scene2Disc();
+            Scene2X();
+            Scene2Circles(true);
+            Line(183, p.x, p.y, p.x, p.hy());
+            Line(183, p.x, p.y, p.fx(), p.fy());
+            RedDot(p.x, p.y, 2);
+            RedDot(p.x, p.hy(), 2);
+            RedDot(p.fx(), p.fy(), 2);
+            Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
+            LineD(AxisPen, 180, 400, 270, 490);
+            Scene2Leaders();
+            Dot(tx[1], tz[1], 2, 201, BlackBrush);
+            Scene2AxisLabels();
+            Sleep(55);
+        }
+        Scene2PointLabels(p);
+        break;
+    }
+    case 10:
+        Length1 = 60 * ScaleY;
+        TwoViewX(201);
+        LineD(AxisPen, 640, 480, 640, 340);
+        Dot(DX(640), DY(260), 2, 181, BlackBrush);
+        SelectSlot(214);
+        CircleOutline(DX(640), DY(260), Length1);
+        DrawLine(DX(640) - Length1, DY(440), DX(640) + Length1, DY(440));
+        Line(183, DX(640) - Length1, DY(260), DX(640) - Length1, DY(440));
+        RedDot(DX(640) - Length1, DY(260), 3);
+        RedDot(DX(640) - Length1, DY(440), 3);
+        TwoViewLabels(true, DX(640) - Length1, DY(260), DX(640) - Length1, DY(440));
+        TwoViewAxisLabels(true);
+        break;
+    case 11:
+        ClearBox(DX(640) - Length1, DY(260), -28, -22, -4, 2, 195, WhiteBrush);
+        ClearBox(DX(640) - Length1, DY(440), -24, 0, -2, 24, 195, WhiteBrush);
+        TwoViewAnimation(true, DX(640), DY(260), Length1, DY(440), 11.7);
+        break;
+
+    // ------------------------------------ scene 3: the true length of AB
+    case 12:
+        OriginY = ScreenHeight * 0.5;
+        tx[1] = DX(70);
+        tz[1] = OriginY - DY(40);
+        ty[1] = OriginY + DY(60);
+        tx[2] = DX(170);
+        tz[2] = OriginY - DY(190);
+        ty[2] = OriginY + DY(180);
+        ClearScreen();
+        Line(181, 0, OriginY, DX(400), OriginY);
+        Scene3Given();
+        Text5_3Page2();
+        SetTextColor(ScreenDC, 0);
+        Scene3GivenLabels();
+        break;
+    case 13:
+        Scene3FirstAxis();
+        LineTo(ScreenDC, Trunc(DX(60)), Trunc(tz[2] + DY(30)));
+        IndexedLabel(DX(70), tz[2], 0, 4, "i''", "1", 22, 15);
+        Text5_3Page3();
+        break;
+    case 14: {
+        Length3 = std::hypot(tx[1] - tx[2], ty[1] - ty[2]);
+        tx[3] = tx[2] + Length3;
+        const double d = (tx[3] - tx[1]) * 0.02;
+        for (int k = 1; k <= 50; ++k) {
+            const double px = tx[1] + k * d;
+            const double py = ty[2] - Root(Length3 * Length3 - (px - tx[2]) * (px - tx[2]));
+            SelectSlot(207);
+            DrawLine(tx[2], ty[2], px, py);
+            DrawLine(tx[2], tz[2], px, tz[1]);
+            Scene3Given();
+            SelectSlot(214);
+            DrawLine(tx[1], tz[1], px, tz[1]);
+            DrawEllipseArc(tx[2], ty[2], Length3, Length3, px, py, tx[1], ty[1]);
+            Line(211, px, py, px, tz[1]);
+            Scene3X();
+            Scene3FirstAxis();
+            Sleep(30);
+            SelectSlot(215);
+            DrawLine(tx[2], ty[2], px, py);
+            DrawLine(tx[2], tz[2], px, tz[1]);
+            DrawLine(px, py, px, tz[1]);
+            DrawEllipseArc(tx[2], ty[2], Length3, Length3, px, py, tx[1], ty[1]);
+        }
+        // The last erase took pixels of the lines it crossed: draw the
+        // picture's lines again.
+        Scene3Given();
+        SelectSlot(207);
+        DrawLine(tx[2], ty[2], tx[3], ty[2]);
+        DrawLine(tx[2], tz[2], tx[3], tz[1]);
+        Line(214, tx[1], tz[1], tx[3], tz[1]);
+        Scene3FirstArc();
+        Scene3X();
+        Scene3FirstAxis();
+        LineTo(ScreenDC, Trunc(DX(60)), Trunc(tz[2] + DY(30)));
+        Scene3GivenLabels();
+        IndexedLabel(DX(70), tz[2], 0, 4, "i''", "1", 22, 15);
+        Scene3FirstLabels();
+        break;
+    }
+    case 15:
+        Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
+        IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
+        break;
+    case 16: {
+        Length4 = std::hypot(tx[2] - tx[3], tz[2] - tz[1]);
+        tz[3] = tz[1] - Length4;
+        const double d = (tx[3] - tx[2]) * 0.02;
+        for (int k = 1; k <= 50; ++k) {
+            const double px = tx[2] + k * d;
+            const double py = tz[1] - Root(Length4 * Length4 - (px - tx[3]) * (px - tx[3]));
+            SelectSlot(210);
+            DrawLine(tx[3], tz[1], px, py);
+            DrawLine(tx[3], ty[2], px, ty[2]);
+            SelectSlot(207);
+            DrawLine(tx[3], tz[1], tx[2], tz[2]);
+            DrawLine(tx[3], ty[2], tx[2], ty[2]);
+            Line(211, px, py, px, ty[2]);
+            Scene3X();
+            SelectSlot(214);
+            DrawEllipseArc(tx[3], tz[1], Length4, Length4, px, py, tx[2], tz[2]);
+            Scene3FirstArc();
+            Line(214, tx[1], tz[1], tx[3], tz[1]);
+            Sleep(30);
+            SelectSlot(215);
+            DrawLine(tx[3], tz[1], px, py);
+            DrawLine(tx[3], ty[2], px, ty[2]);
+            DrawLine(px, py, px, ty[2]);
+            DrawEllipseArc(tx[3], tz[1], Length4, Length4, px, py, tx[2], tz[2]);
+        }
+        Scene3Given();
+        SelectSlot(207);
+        DrawLine(tx[3], tz[1], tx[2], tz[2]);
+        DrawLine(tx[3], ty[2], tx[2], ty[2]);
+        Line(214, tx[1], tz[1], tx[3], tz[1]);
+        Scene3FirstArc();
+        SelectSlot(214);
+        DrawEllipseArc(tx[3], tz[1], Length4, Length4, tx[3], tz[3], tx[2], tz[2]);
+        Line(210, tx[3], tz[1], tx[3], tz[3]);
+        Scene3X();
+        Scene3FirstAxis();
+        LineTo(ScreenDC, Trunc(DX(60)), Trunc(tz[2] + DY(30)));
+        Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
+        SelectSlot(RedBrush);
+        DrawCircle(tx[3], ty[2], 3 * ScaleY);
+        Scene3GivenLabels();
+        IndexedLabel(DX(70), tz[2], 0, 4, "i''", "1", 22, 15);
+        IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
+        LabelFont(21, 0, 3);
+        {
+            // "B'1" then "= A'2" after it.
+            const int lx = Trunc(tx[3] + 8 * ScaleX), ly = Trunc(ty[2] - 4 * ScaleY);
+            SIZE b{}, e{};
+            TextAt(lx, ly, "B'");
+            GetTextExtentPoint32A(ScreenDC, "B'", 2, &b);
+            ReleaseFont();
+            LabelFont(16, 0, 0);
+            TextAt(lx + b.cx, Trunc(ly + 9 * ScaleY), "1");
+            SIZE one{};
+            GetTextExtentPoint32A(ScreenDC, "1", 1, &one);
+            ReleaseFont();
+            LabelFont(21, 0, 3);
+            const int ex = lx + b.cx + one.cx + Trunc(4 * ScaleX);
+            TextAt(ex, ly, "= A'");
+            GetTextExtentPoint32A(ScreenDC, "= A'", 4, &e);
+            ReleaseFont();
+            LabelFont(16, 0, 0);
+            TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");
+            ReleaseFont();
+        }
+        IndexedLabel(tx[3], tz[1], 8, -4, "B''", "1", 21, 16);
+        IndexedLabel(tx[3], tz[3], 8, -10, "A''", "2", 21, 16);
+        break;
+    }
+    case 17:
+        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[3]);
+        SelectSlot(181);
+        DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, Slope2, 0, 3);
+        DrawLabelGroup(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
+        DrawLabelGroup(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
+        break;
+
+    // ------------------------------------ scene 4: the true shape of ABC
+    case 18:
+        OriginY = DY(240);
+        StoreViewPoint(1, 240, 510, 115);
+        StoreViewPoint(2, 120, 420, 50);
+        StoreViewPoint(3, 30, 460, 180);
+        for (int i = 0; i < 3; ++i) {
+            QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+            QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        }
+        Slope2 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+        tx[5] = (tz[1] - tz[2]) / Slope2 + tx[2];
+        ty[5] = (tx[5] - tx[2]) * Slope3 + ty[2];
+        Slope25 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+        tx[4] = tx[3];
+        ty[4] = (tx[4] - tx[1]) * Slope25 + ty[1];
+        ClearScreen();
+        Scene4X();
+        Scene4Triangles();
+        Text5_3Page4();
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3,
+                       {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
+                        {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
+                        {tx[3], tz[3], -30, -6, "C ''"}});
+        break;
+    case 19:
+        Line(185, tx[1], tz[1], tx[4], tz[1]);
+        Line(185, tx[1], ty[1], tx[4], ty[4]);
+        Line(191, tx[5], tz[1], tx[5], ty[5]);
+        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], -20, -24, "h'"}, {tx[4], tz[1], -24, -24, "h''"}});
+        DrawLabelGroup(18, 0, 3, {{tx[5], ty[5], 3, 3, "L'"}, {tx[5], tz[1], 3, 3, "L''"}});
+        Text5_3Page5();
+        Sleep(800);
+        Line(195, tx[5], tz[1], tx[5], ty[5]);
+        Line(Pi1Pen, tx[5], tz[1], tx[5], tz[1] + DY(53));
+        SelectSlot(205);
+        DrawLine(tx[3], tz[3], tx[2], tz[2]);
+        DrawLine(tx[3], tz[3], tx[1], tz[1]);
+        // The erased link crossed X and h'': both are drawn again.
+        Scene4X();
+        Line(185, tx[1], tz[1], tx[4], tz[1]);
+        Line(185, tx[1], ty[1], tx[4], ty[4]);
+        Line(205, tx[3], ty[3], tx[2], ty[2]);
+        DrawLabelGroup(18, 0, 3, {{tx[5], tz[1], 3, 3, "L''"}});
+        break;
+    case 20:
+        Line(AxisPen, tx[1], tz[2] - DY(30), tx[1], OriginY);
+        IndexedLabel(DX(215), tz[2], 0, -30, "i''", "1", 22, 15);
+        break;
+    case 21:
+        Length1 = std::hypot(tx[5] - tx[1], ty[5] - ty[1]);
+        ty[6] = ty[1] - Length1;
+        Line(185, tx[1], ty[1], tx[1], ty[6]);
+        SelectSlot(194);
+        DrawEllipseArc(tx[1], ty[1], Length1, Length1, tx[1], ty[6], tx[5], ty[5]);
+        IndexedLabel(tx[1], ty[6], 4, -22, "L'", "1", 18, 13);
+        break;
+    case 22:
+        Length3 = std::hypot(tx[2] - tx[1], ty[2] - ty[1]);
+        Length4 = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
+        Length5 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
+        IntersectCircles(tx[1], ty[1], Length4, tx[1], ty[6], Length5);
+        tx[7] = IsectBX;
+        ty[7] = IsectBY;
+        Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
+        IntersectLineCircle(tx[1], ty[1], Length3, tx[7], ty[7], Slope4);
+        tx[8] = IsectAX;
+        ty[8] = IsectAY;
+        QuadPts[8] = {Trunc(tx[1]), Trunc(ty[1])};
+        QuadPts[9] = {Trunc(tx[7]), Trunc(ty[7])};
+        QuadPts[10] = {Trunc(tx[8]), Trunc(ty[8])};
+        Fill(205, Pi1Brush, 8, 3);
+        Line(185, tx[1], ty[1], tx[1], ty[6]);
+        Scene4FirstArcs();
+        IndexedLabel(tx[7], ty[7], -32, -20, "C '", "1");
+        IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
+        break;
+    case 23:
+        Line(191, tx[7], ty[7], tx[7], tz[3]);
+        Line(191, tx[8], ty[8], tx[8], tz[2]);
+        SelectSlot(194);
+        DrawLine(tx[3], tz[3], tx[7], tz[3]);
+        DrawLine(tx[2], tz[2], tx[8], tz[2]);
+        Line(205, tx[7], tz[3], tx[8], tz[2]);
+        IndexedLabel(tx[7], tz[3], -34, 2, "C ''", "1");
+        IndexedLabel(tx[8], tz[2], 4, -24, "B''", "1");
+        Sleep(600);
+        Line(195, tx[7], ty[7], tx[7], tz[3]);
+        Line(195, tx[8], ty[8], tx[8], tz[2]);
+        // The erased links crossed X, the paths and the arcs.
+        Scene4X();
+        SelectSlot(194);
+        DrawLine(tx[3], tz[3], tx[7], tz[3]);
+        DrawLine(tx[2], tz[2], tx[8], tz[2]);
+        Line(205, tx[7], tz[3], tx[8], tz[2]);
+        Fill(205, Pi1Brush, 8, 3);
+        Line(185, tx[1], ty[1], tx[1], ty[6]);
+        Scene4FirstArcs();
+        break;
+    case 24:
+        Line(AxisPen, tx[8], ty[1] + DY(30), tx[8], OriginY);
+        IndexedLabel(tx[8], ty[1], 6, 8, "i'", "2", 22, 15);
+        break;
+    case 25:
+        Length6 = std::hypot(tx[8] - tx[7], tz[2] - tz[3]);
+        Length7 = std::hypot(tx[8] - tx[1], tz[2] - tz[1]);
+        tx[9] = tx[8] + Length7;
+        tz[9] = tz[2];
+        tx[10] = tx[8] + Length6;
+        tz[10] = tz[2];
+        Line(205, tx[8], tz[2], tx[10], tz[2]);
+        Scene4SecondArcs();
+        IndexedLabel(tx[9], tz[9], -14, -24, "A''", "2");
+        IndexedLabel(tx[10], tz[10], -8, -24, "C ''", "2");
+        break;
+    case 26:
+        QuadPts[12] = {Trunc(tx[9]), Trunc(ty[1])};
+        QuadPts[13] = {Trunc(tx[10]), Trunc(ty[7])};
+        QuadPts[14] = {Trunc(tx[8]), Trunc(ty[8])};
+        Fill(205, Pi1Brush, 12, 3);
+        Line(191, tx[9], tz[9], tx[9], ty[1]);
+        Line(191, tx[10], tz[10], tx[10], ty[7]);
+        SelectSlot(194);
+        DrawLine(tx[1], ty[1], tx[9], ty[1]);
+        DrawLine(tx[7], ty[7], tx[10], ty[7]);
+        DrawEllipseArc(tx[8], tz[2], Length6, Length6, tx[7], tz[3], tx[10], tz[10]);
+        IndexedLabel(tx[9], ty[1], -6, 4, "A'", "2");
+        // B'1 is a corner of the true shape, whose fill went over its name.
+        IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
+        IndexedLabel(tx[10], ty[7], 6, -22, "C '", "2");
+        break;
+    case 27:
+        Slope1 = (tz[2] - tz[3]) / (tx[8] - tx[7]);
+        Line(195, tx[9], tz[9], tx[9], ty[1]);
+        Line(195, tx[10], tz[10], tx[10], ty[7]);
+        Line(Pi1Pen, tx[9], ty[6], tx[9], ty[1]);
+        Line(205, tx[8], ty[8], tx[10], ty[7]);
+        // The erased links crossed X, the paths and the arcs of the second
+        // rotation and the edges of the true shape: all are drawn again.
+        Scene4X();
+        SelectSlot(194);
+        DrawLine(tx[1], ty[1], tx[9], ty[1]);
+        DrawLine(tx[7], ty[7], tx[10], ty[7]);
+        Scene4SecondArcs();
+        SelectSlot(205);
+        DrawLine(tx[9], ty[1], tx[10], ty[7]);
+        DrawLine(tx[9], ty[1], tx[8], ty[8]);
+        Line(205, tx[8], tz[2], tx[10], tz[2]);
+        SelectSlot(181);
+        DrawLine(tx[7], tz[3], tx[7] + DX(28), tz[3]);
+        DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, Slope1, 0);
+        DrawLabelGroup(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
+        break;
+    default:
+        break;
+    }
+    ++StepIndex;
+}

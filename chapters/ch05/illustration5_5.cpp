@@ -1,0 +1,596 @@
+// Illustration 5.5: rotation about a trace of a projecting plane.  A
+// frontally projecting plane cuts a pentagonal pyramid, then a shaded
+// cylinder; the plane is turned about its horizontal trace into the
+// horizontal plane, the section points following one step at a time, and
+// the true shape of each section is outlined and filled.
+#include "chapters/ch05/ch05.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 26;
+
+constexpr int SectionBrush = 16;
+constexpr int LinkPen = 131;
+constexpr int WhiteBrush = 85;
+
+double DX(double x) { return x * ScaleX; }
+double DY(double y) { return y * ScaleY; }
+
+// A square root whose argument a window far wider than 4:3 drives below
+// zero counts as zero: the construction then degenerates but stays on the
+// screen.
+double Root(double v) { return std::sqrt(std::max(0.0, v)); }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+// A point mark: red ring, white inside, lift units above the point.
+void PointMark(double x, double y, double lift = 0) {
+    SelectSlot(190);
+    SelectSlot(WhiteBrush);
+    DrawCircle(x, y - lift * ScaleY, 3 * ScaleY);
+}
+void AxisMark(double x, double r) {
+    SelectSlot(191);
+    SelectSlot(81);
+    DrawCircle(x, OriginY, r * ScaleY);
+}
+void OMark(double dx, double dy) {
+    SelectSlot(185);
+    SelectSlot(WhiteBrush);
+    DrawCircle(WorkX2, OriginY, 3 * ScaleY);
+    DrawLabelGroup(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
+}
+void Labels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, labels);
+}
+// The bar over the label of a rotated point: at the label's y, between
+// two x offsets from the point.
+void LabelBar(double x, double y, double dx1, double dx2, double dy) {
+    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+}
+// A label with its bar (the rotated points' labels).
+struct BarredLabel {
+    double x, y, dx, dy, barFrom, barTo;
+    const char* text;
+};
+void BarredLabels(std::initializer_list<BarredLabel> labels) {
+    for (const BarredLabel& l : labels) LabelBar(l.x, l.y, l.barFrom, l.barTo, l.dy);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(16, 0, 0);
+    for (const BarredLabel& l : labels) Label(l.x, l.y, l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+// A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
+void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+    Line(181, x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
+    LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
+}
+void StoreCorner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
+// The arc of rotation about O'' from the frontal projection (along the
+// trace of slope k) down to the axis, radius r.
+void RotationArc(double r, double k) {
+    SelectSlot(183);
+    DrawCircleArcBetweenSlopes(WorkX2, OriginY, r, k, 0, 1);
+}
+
+// ------------------------------------------------------------ scene 1
+// Section point k (1..5): frontal (tx[10+k], tz[10+k]), horizontal
+// (tx[10+k], ty[10+k]); rotated: x tx[20+k].
+double SecX(int k) { return tx[10 + k]; }
+double SecF(int k) { return tz[10 + k]; }
+double SecH(int k) { return ty[10 + k]; }
+double RotX(int k) { return tx[20 + k]; }
+
+}  // namespace
+
+void DrawPyramid5_5() {
+    Line(181, 0, OriginY, tx[5] + DX(25), OriginY);
+    SelectSlot(205);
+    FillFacesTemp(16119288, {0, 20}, 3);
+    FillFacesTemp(15461358, {2, 8, 22}, 3);
+    FillFacesTemp(14342877, {4, 24}, 3);
+    FillFacesTemp(14145497, {6, 26}, 3);
+    SelectSlot(205);
+    DrawLine(tx[5], ty[5], tx[1], ty[1]);
+    DrawLine(tx[5], ty[5], tx[0], ty[0]);
+    DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
+    LineTo(ScreenDC, Trunc(WorkX2), Trunc(DY(540)));
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3,
+                   {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
+                    {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
+                    {tx[3], OriginY, -3, 2, "C ''"}, {tx[3], ty[3], 0, -2, "C '"},
+                    {tx[4], OriginY, -10, 2, "D ''"}, {tx[4], ty[4], 0, -3, "D '"},
+                    {tx[5], OriginY, -5, 2, "E ''"}, {tx[5], ty[5], 2, -3, "E '"},
+                    {tx[0], tz[0], 2, -20, "S ''"}, {tx[0], ty[0], -3, -22, "S '"}});
+}
+
+void LabelFrontalSection5_5() {
+    Leader(SecX(3), SecF(3), 52, 27, 70, 27);
+    Leader(SecX(4), SecF(4), 36, 18, 54, 18);
+    Leader(SecX(5), SecF(5), 28, -8, 46, -8);
+    LabelFont(16, 0, 0);
+    Label(SecX(1), SecF(1), 5, -2, "1''");
+    TextAt(Trunc(tx[2] + 26 * ScaleX), Trunc(SecF(2)), "2''");
+    Label(SecX(3), SecF(3), 54, 11, "3''");
+    Label(SecX(4), SecF(4), 38, 2, "4''");
+    Label(SecX(5), SecF(5), 31, -24, "5''");
+    ReleaseFont();
+}
+
+void LabelHorizontalSection5_5() {
+    Leader(SecX(1), SecH(1), 30, -20, 45, -20);
+    LabelFont(16, 0, 0);
+    Label(SecX(1), SecH(1), 32, -36, "1'");
+    TextAt(Trunc(tx[2] + 22 * ScaleX), Trunc(SecH(2) + 3 * ScaleY), "2'");
+    Label(SecX(3), SecH(3), 6, -4, "3'");
+    Label(SecX(4), SecH(4), 7, -10, "4'");
+    Label(SecX(5), SecH(5), 6, -2, "5'");
+    ReleaseFont();
+}
+
+namespace {
+
+void Scene1SectionMarks() {
+    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
+}
+void Scene1CutAndSection() {
+    SelectSlot(195);
+    SelectSlot(WhiteBrush);
+    Polygon(ScreenDC, &QuadPts2[10], 5);
+    SelectSlot(210);
+    DrawLine(SecX(1), SecF(1), SecX(5), SecF(5));
+    SelectSlot(SectionBrush);
+    Polygon(ScreenDC, &QuadPts2[0], 6);
+}
+
+// The rotated point of scene 1, its table row, bar and leader.
+struct Scene1Rotation {
+    double dx, dy, barFrom, barTo;
+    const char* text;
+};
+const Scene1Rotation Rotations1[] = {
+    {6, -19, 6, 18, "1'"}, {28, 16, 28, 40, "2'"}, {-8, 7, -8, 4, "3'"}, {-13, 6, -13, 1, "4'"},
+    {-14, -8, -14, -2, "5'"},
+};
+
+// ------------------------------------------------------------ scene 2
+// Band shading of the cylinder's frontal view.
+void ShadeCylinder() {
+    const double step = Pi * 0.0091;
+    double left = WorkX1 - Length1, right = WorkX1 + Length1;
+    int c = 128;
+    for (int n = 1; n * step < 1.58; ++n) {
+        const double xl = WorkX1 - std::cos(n * step) * Length1;
+        const double xr = 2 * WorkX1 - xl;
+        const COLORREF colour = RGB((c + 5) % 256, c % 256, (c + 4) % 256);
+        GdiSlots[10] = CreateSolidBrush(colour);
+        GdiSlots[236] = CreatePen(PS_SOLID, 1, colour);
+        SelectSlot(10);
+        SelectSlot(236);
+        Rectangle(ScreenDC, Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[0]));
+        Rectangle(ScreenDC, Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[0]));
+        SelectSlot(WhiteBrush);
+        SelectSlot(195);
+        DeleteSlot(10);
+        DeleteSlot(236);
+        left = xl;
+        right = xr;
+        c += 2;
+    }
+}
+
+// Points of scene 2: x and the horizontal view's y.
+double P1x() { return tx[0]; }
+double H1() { return WorkY1 + ty[0]; }
+double H2() { return WorkY1 - ty[0]; }
+
+// The true shape's ellipse and its outline from 1-bar to 2-bar.
+void TrueShapeArc() {
+    const double cx = WorkX2 - Length5, rx = Length5 - Length4, ry = Length1;
+    Arc(ScreenDC, Trunc(cx - rx), Trunc(WorkY1 - ry), Trunc(cx + rx), Trunc(WorkY1 + ry), Trunc(WorkX2 - Length3),
+        Trunc(H1()), Trunc(WorkX2 - Length3), Trunc(H2()));
+}
+
+// One rotation of scene 2 for the pair at distance l from O'' whose
+// horizontal projections lie at x and WorkY1 +- half (a single point when
+// !pair); the lines from projections at 5' or 7' run lift units higher.
+void RotatePair(double l, double x, double half, bool pair, double lift, double axisR) {
+    const double rx = WorkX2 - l;
+    RotationArc(l, Slope25);
+    SelectSlot(183);
+    DrawLine(x, WorkY1 + half - lift * ScaleY, rx, WorkY1 + half - lift * ScaleY);
+    if (pair) DrawLine(x, WorkY1 - half, rx, WorkY1 - half);
+    Line(191, rx, OriginY, rx, WorkY1 + half);
+    AxisMark(rx, axisR);
+}
+
+// The lines of the rotated points of scene 2 parallel to the axis, again.
+void Scene2RotationLines() {
+    SelectSlot(183);
+    // x, half chord, distance from O'' and the lift of the front line.
+    const double rows[][4] = {
+        {tx[4], ty[4], Length7, 0}, {tx[3], ty[3], Length6, 1}, {P1x(), ty[0], Length3, 0}};
+    for (const auto& r : rows) {
+        DrawLine(r[0], WorkY1 - r[1], WorkX2 - r[2], WorkY1 - r[1]);
+        const double y = WorkY1 + r[1] - r[3] * ScaleY;
+        DrawLine(r[0], y, WorkX2 - r[2], y);
+    }
+}
+
+// ------------------------------------------------------------- text page
+const TextLine Page1Lines[] = {
+    {573, 20, "Вращение  вокруг  следа"},
+    {540, 40, "проецирующей  плоскости"},
+    {540, 60, "(вращение  с  совмещением)"},
+    {540, 80, "подобно  вращению  вокруг"},
+    {540, 100, "проецирующей  прямой:"},
+    {540, 120, "осью  вращения  служит"},
+    {540, 140, "след  плоскости,  а  точки"},
+    {540, 160, "движутся  по  окружностям."},
+    {573, 180, "Оно  позволяет  одним"},
+    {540, 200, "преобразованием  найти"},
+    {540, 220, "истинную  форму  сечения,"},
+    {540, 240, "так  как  ось  вращения  -"},
+    {560, 260, "и  проецирующая  прямая,"},
+    {620, 280, "и  линия  уровня."},
+};
+
+}  // namespace
+
+void Text5_5Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TwoLevelFontHeight(21.5, 20.5), 0, 0, 0);
+}
+
+void Illustration5_5() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
+        OriginY = DY(285);
+        tx[0] = DX(425);
+        ty[0] = OriginY + DY(160);
+        tz[0] = OriginY - DY(255);
+        const double base[5][2] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
+        for (int k = 1; k <= 5; ++k) {
+            tx[k] = DX(base[k - 1][0]);
+            ty[k] = OriginY + DY(base[k - 1][1]);
+            tz[k] = OriginY;
+        }
+        WorkX2 = tx[1] - DX(20);
+        WorkX3 = tx[4] - DX(15);
+        WorkY3 = OriginY - DY(220);
+        const int order[] = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 1};
+        for (int i = 0; i < 11; ++i) StoreCorner(i, tx[order[i]], ty[order[i]]);
+        for (int i = 0; i < 9; ++i) StoreCorner(20 + i, tx[order[i]], tz[order[i]]);
+        DrawPyramid5_5();
+        Text5_5Page1();
+        break;
+    }
+    case 1:
+        Slope1 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
+        for (int k = 1; k <= 5; ++k) {
+            Slope2 = (tz[0] - OriginY) / (tx[0] - tx[k]);
+            Slope3 = (ty[0] - ty[k]) / (tx[0] - tx[k]);
+            IntersectLines(WorkX2, OriginY, Slope1, tx[0], tz[0], Slope2);
+            tx[10 + k] = LineIsectX;
+            tz[10 + k] = LineIsectY;
+            ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * Slope3;
+        }
+        Line(215, WorkX3, WorkY3, WorkX2, OriginY);
+        Line(205, SecX(1), SecF(1), WorkX2, OriginY);
+        Line(205, WorkX3, WorkY3, SecX(5), SecF(5));
+        Line(210, SecX(1), SecF(1), SecX(5), SecF(5));
+        LabelFrontalSection5_5();
+        for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
+        OMark(-20, -22);
+        break;
+    case 2:
+        SelectSlot(LinkPen);
+        for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
+        SelectSlot(210);
+        DrawLine(SecX(1), SecH(1), SecX(2), SecH(2));
+        for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(SecX(k)), Trunc(SecH(k)));
+        LineTo(ScreenDC, Trunc(SecX(1)), Trunc(SecH(1)));
+        LabelHorizontalSection5_5();
+        Scene1SectionMarks();
+        break;
+    case 3: {
+        const int ring[] = {1, 2, 3, 4, 4, 5};
+        for (int i = 0; i < 6; ++i) QuadPts2[i] = {Trunc(SecX(ring[i])), Trunc(SecH(ring[i]))};
+        QuadPts2[10] = {Trunc(tx[0]), 0};
+        QuadPts2[11] = {Trunc(SecX(1)), Trunc(SecF(1) - ScaleY)};
+        QuadPts2[12] = {Trunc(SecX(5)), Trunc(SecF(5))};
+        QuadPts2[13] = {Trunc(SecX(5)), 0};
+        QuadPts2[14] = {0, 0};
+        Scene1CutAndSection();
+        SelectSlot(LinkPen);
+        for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
+        Scene1SectionMarks();
+        break;
+    }
+    case 4:
+        WhiteRectPx(0, 0, tx[5] + DX(5), ScreenHeight);
+        DrawPyramid5_5();
+        LabelFrontalSection5_5();
+        LabelHorizontalSection5_5();
+        Scene1CutAndSection();
+        Scene1SectionMarks();
+        OMark(-20, -22);
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: {
+        const int k = StepIndex - 4;
+        Length1 = std::hypot(SecF(k) - OriginY, SecX(k) - WorkX2);
+        tx[20 + k] = WorkX2 - Length1;
+        RotationArc(Length1, Slope1);
+        DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
+        Line(191, RotX(k), OriginY, RotX(k), SecH(k));
+        AxisMark(RotX(k), 2);
+        PointMark(RotX(k), SecH(k));
+        PointMark(SecX(k), SecH(k));
+        PointMark(SecX(k), SecF(k));
+        if (k == 2) {
+            Leader(RotX(k), SecH(k), 25, 32, 40, 32);
+            PointMark(RotX(k), SecH(k));
+        }
+        const Scene1Rotation& r = Rotations1[k - 1];
+        BarredLabels({{RotX(k), SecH(k), r.dx, r.dy, r.barFrom, r.barTo, r.text}});
+        break;
+    }
+    case 10:
+        SelectSlot(210);
+        DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
+        for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(RotX(k)), Trunc(SecH(k)));
+        LineTo(ScreenDC, Trunc(RotX(1)), Trunc(SecH(1)));
+        for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
+        break;
+    case 11: {
+        const int ring[] = {1, 2, 3, 4, 4, 5};
+        for (int i = 0; i < 6; ++i) QuadPts2[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
+        SelectSlot(210);
+        SelectSlot(SectionBrush);
+        Polygon(ScreenDC, &QuadPts2[10], 6);
+        SelectSlot(183);
+        for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
+        SelectSlot(191);
+        for (int k = 1; k <= 5; ++k) DrawLine(RotX(k), OriginY, RotX(k), SecH(k));
+        for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
+        for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
+        break;
+    }
+
+    // ----------------------------------------------- scene 2: the cylinder
+    case 12:
+        Length1 = 90 * ScaleY;
+        tz[0] = OriginY - DY(220);
+        WorkX1 = DX(410);
+        WorkY1 = OriginY + DY(150);
+        WorkX2 = WorkX1 - Length1 - DX(20);
+        WorkX3 = DX(500);
+        WorkY3 = OriginY - DY(255);
+        Slope25 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
+        WhiteRectPx(0, 0, DX(550), ScreenHeight);
+        WhiteRectPx(DX(550), OriginY - DY(10), ScreenWidth, ScreenHeight);
+        Line(181, 0, OriginY, WorkX1 + Length1 + DX(20), OriginY);
+        ShadeCylinder();
+        GdiSlots[10] = CreateSolidBrush(12631233);
+        SelectSlot(181);
+        SelectSlot(10);
+        DrawCircle(WorkX1, WorkY1, Length1);
+        SelectSlot(WhiteBrush);
+        DeleteSlot(10);
+        SelectSlot(205);
+        DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
+        LineTo(ScreenDC, Trunc(WorkX2), Trunc(DY(540)));
+        OMark(-17, -20);
+        Text5_5Page1();
+        break;
+    case 13:
+        tx[0] = (tz[0] - OriginY) / Slope25 + WorkX2;
+        tz[1] = (WorkX1 - Length1 - WorkX2) * Slope25 + OriginY;
+        Line(215, WorkX3, WorkY3, WorkX2, OriginY);
+        Line(205, WorkX3, WorkY3, tx[0], tz[0]);
+        Line(205, WorkX1 - Length1, tz[1], WorkX2, OriginY);
+        Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
+        SelectSlot(185);
+        DrawCircle(WorkX2, OriginY, 3 * ScaleY);
+        break;
+    case 14:
+        ty[0] = Root(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));
+        Slope2 = ty[0] / (WorkX1 - tx[0]);
+        StoreCorner(0, WorkX1 - Length1, tz[1]);
+        StoreCorner(1, tx[0], tz[0]);
+        StoreCorner(2, WorkX1 - Length1, tz[0]);
+        SelectSlot(195);
+        SelectSlot(WhiteBrush);
+        Polygon(ScreenDC, &QuadPts[0], 3);
+        Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
+        Line(LinkPen, tx[0], tz[0], tx[0], H2());
+        BeginPath(ScreenDC);
+        DrawLine(tx[0], H1(), tx[0], H2());
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
+        EndPath(ScreenDC);
+        SelectClipPath(ScreenDC, RGN_AND);
+        SelectSlot(SectionBrush);
+        Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+        SelectClipRgn(ScreenDC, nullptr);
+        SelectSlot(210);
+        DrawLine(tx[0], H1(), tx[0], H2());
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
+        PointMark(tx[0], tz[0]);
+        PointMark(tx[0], H1(), 1);
+        PointMark(tx[0], H2());
+        Labels({{tx[0], H1(), 5, 0, "1'"}, {tx[0], H2(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
+        break;
+    case 15: {
+        Length3 = std::hypot(WorkX2 - tx[0], OriginY - tz[0]);
+        const double rx = WorkX2 - Length3;
+        RotatePair(Length3, tx[0], ty[0], true, 0, 2);
+        PointMark(rx, H2());
+        PointMark(rx, H1());
+        PointMark(tx[0], tz[0]);
+        PointMark(tx[0], H1(), 1);
+        PointMark(tx[0], H2());
+        BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"}, {rx, OriginY, 7, -18, 7, 20, "1''"}});
+        break;
+    }
+    case 16:
+        Line(LinkPen, WorkX1 - Length1, tz[1], WorkX1 - Length1, WorkY1);
+        PointMark(WorkX1 - Length1, WorkY1);
+        PointMark(WorkX1 - Length1, tz[1]);
+        Labels({{WorkX1 - Length1, WorkY1, 5, -7, "3'"}, {WorkX1 - Length1, tz[1], -8, -21, "3''"}});
+        break;
+    case 17: {
+        Length4 = std::hypot(WorkX2 - WorkX1 + Length1, OriginY - tz[1]);
+        const double rx = WorkX2 - Length4;
+        RotatePair(Length4, WorkX1 - Length1, 0, false, 0, 2);
+        PointMark(rx, WorkY1);
+        PointMark(WorkX1 - Length1, WorkY1);
+        PointMark(WorkX1 - Length1, tz[1]);
+        BarredLabels({{rx, WorkY1, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
+        break;
+    }
+    case 18:
+        tz[2] = (WorkX1 - tx[0]) * Slope25 + tz[0];
+        Length5 = std::hypot(WorkX2 - WorkX1, OriginY - tz[2]);
+        Line(LinkPen, WorkX1, WorkY1 + Length1, WorkX1, tz[2]);
+        PointMark(WorkX1, WorkY1 - Length1);
+        PointMark(WorkX1, WorkY1 + Length1, 1);
+        PointMark(WorkX1, tz[2]);
+        Labels({{WorkX1, WorkY1 + Length1, 1, 2, "5'"}, {WorkX1, WorkY1 - Length1, 4, -17, "6'"},
+                {WorkX1, tz[2], -8, -21, "5''"}});
+        break;
+    case 19: {
+        const double rx = WorkX2 - Length5;
+        RotatePair(Length5, WorkX1, Length1, true, 1, 3);
+        PointMark(rx, WorkY1 - Length1);
+        PointMark(rx, WorkY1 + Length1, 1);
+        PointMark(WorkX1, WorkY1 - Length1);
+        PointMark(WorkX1, WorkY1 + Length1, 1);
+        PointMark(WorkX1, tz[2]);
+        BarredLabels({{rx, WorkY1 + Length1, 1, 4, 1, 13, "5'"},
+                      {rx, WorkY1 - Length1, 4, -17, 4, 16, "6'"},
+                      {rx, OriginY, -17, -18, -17, -4, "5''"}});
+        break;
+    }
+    case 20:
+        tx[3] = (WorkX1 + tx[0]) / 2;
+        tz[3] = (tz[2] + tz[0]) / 2;
+        ty[3] = Root(Length1 * Length1 - (WorkX1 - tx[3]) * (WorkX1 - tx[3]));
+        Length6 = std::hypot(WorkX2 - tx[3], OriginY - tz[3]);
+        Line(191, tx[3], WorkY1 + ty[3], tx[3], tz[3]);
+        PointMark(tx[3], WorkY1 - ty[3]);
+        PointMark(tx[3], WorkY1 + ty[3], 1);
+        PointMark(tx[3], tz[3]);
+        Labels({{tx[3], WorkY1 + ty[3], 1, 2, "7'"}, {tx[3], WorkY1 - ty[3], 4, -16, "8'"}, {tx[3], tz[3], -8, -21, "7''"}});
+        break;
+    case 21: {
+        const double rx = WorkX2 - Length6;
+        RotatePair(Length6, tx[3], ty[3], true, 1, 2);
+        PointMark(rx, WorkY1 - ty[3]);
+        PointMark(rx, WorkY1 + ty[3], 1);
+        PointMark(tx[3], WorkY1 - ty[3]);
+        PointMark(tx[3], WorkY1 + ty[3], 1);
+        PointMark(tx[3], tz[3]);
+        BarredLabels({{rx, WorkY1 + ty[3], 0, 6, 0, 12, "7'"},
+                      {rx, WorkY1 - ty[3], 4, -16, 4, 16, "8'"},
+                      {rx, OriginY, -16, -18, -16, -3, "7''"}});
+        break;
+    }
+    case 22:
+    case 23: {
+        tx[4] = WorkX1 - Length1 / 2;
+        tz[4] = (tz[2] + tz[1]) / 2;
+        ty[4] = Root(Length1 * Length1 - (WorkX1 - tx[4]) * (WorkX1 - tx[4]));
+        Length7 = std::hypot(WorkX2 - tx[4], OriginY - tz[4]);
+        if (StepIndex == 22) {
+            Line(191, tx[4], WorkY1 + ty[4], tx[4], tz[4]);
+            PointMark(tx[4], WorkY1 - ty[4]);
+            PointMark(tx[4], WorkY1 + ty[4], 1);
+            PointMark(tx[4], tz[4]);
+            Labels({{tx[4], WorkY1 + ty[4], 5, -13, "9'"}, {tx[4], WorkY1 - ty[4], 4, -3, "10'"},
+                    {tx[4], tz[4], -8, -22, "9''"}});
+            break;
+        }
+        const double rx = WorkX2 - Length7;
+        RotatePair(Length7, tx[4], ty[4], true, 0, 2);
+        Leader(rx, WorkY1 + ty[4], 25, 35, 40, 35);
+        Leader(rx, WorkY1 - ty[4], 25, -25, 44, -25);
+        LabelBar(rx, WorkY1 + ty[4], 27, 38, 19);
+        LabelBar(rx, WorkY1 - ty[4], 27, 45, -41);
+        LabelBar(rx, OriginY, -16, -3, -18);
+        PointMark(rx, WorkY1 - ty[4]);
+        PointMark(rx, WorkY1 + ty[4], 1);
+        PointMark(tx[4], WorkY1 - ty[4]);
+        PointMark(tx[4], WorkY1 + ty[4], 1);
+        PointMark(tx[4], tz[4]);
+        Labels({{rx, WorkY1 + ty[4], 27, 19, "9'"}, {rx, WorkY1 - ty[4], 27, -41, "10'"}, {rx, OriginY, -16, -18, "9''"}});
+        break;
+    }
+    case 24:
+        SelectSlot(210);
+        TrueShapeArc();
+        PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
+        PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
+        PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
+        PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
+        PointMark(WorkX2 - Length5, WorkY1 - Length1);
+        PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
+        PointMark(WorkX2 - Length4, WorkY1);
+        PointMark(WorkX2 - Length3, H2());
+        PointMark(WorkX2 - Length3, H1());
+        break;
+    case 25: {
+        const double rx = WorkX2 - Length3;
+        BeginPath(ScreenDC);
+        TrueShapeArc();
+        DrawLine(rx, H2(), rx, H1());
+        EndPath(ScreenDC);
+        SelectClipPath(ScreenDC, RGN_AND);
+        SelectSlot(SectionBrush);
+        Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+        SelectClipRgn(ScreenDC, nullptr);
+        SelectSlot(210);
+        TrueShapeArc();
+        DrawLine(rx, H2(), rx, H1());
+        Scene2RotationLines();
+        SelectSlot(191);
+        DrawLine(WorkX2 - Length7, OriginY, WorkX2 - Length7, WorkY1 + ty[4]);
+        DrawLine(WorkX2 - Length6, OriginY, WorkX2 - Length6, WorkY1 + ty[3]);
+        DrawLine(WorkX2 - Length5, OriginY, WorkX2 - Length5, WorkY1 + Length1);
+        PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
+        PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
+        PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
+        PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
+        PointMark(WorkX2 - Length5, WorkY1 - Length1);
+        PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
+        PointMark(WorkX2 - Length4, WorkY1);
+        PointMark(rx, H2());
+        PointMark(rx, H1());
+        PointMark(tx[4], WorkY1 - ty[4]);
+        PointMark(tx[4], WorkY1 + ty[4], 1);
+        PointMark(tx[3], WorkY1 - ty[3]);
+        PointMark(tx[3], WorkY1 + ty[3], 1);
+        PointMark(tx[0], H1(), 1);
+        PointMark(tx[0], H2());
+        BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"}});
+        break;
+    }
+    default:
+        break;
+    }
+    ++StepIndex;
+}
