@@ -1,0 +1,27 @@
+// Chapter 5, items 18-33: the cards of all sixteen and the step functions
+// and text pages of illustrations 5.18 to 5.25.
+#pragma once
+
+#include "chapters/ch05/ch05.h"
+
+// ---------------------------------------------------------------- cards
+void Card5_18();
+void Card5_19();
+void Card5_20();
+void Card5_21();
+void Card5_22();
+void Card5_23();
+void Card5_24();
+void Card5_25();
+void Card5_26();
+void Card5_27();
+void Card5_28();
+void Card5_29();
+void Card5_30();
+void Card5_31();
+void Card5_32();
+void Card5_33();
+
+// ------------------------------------------------------- step functions
+
+// ------------------------------------------------------------ text pages
