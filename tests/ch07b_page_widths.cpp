@@ -13,7 +13,9 @@ struct Page {
 const Page Pages[] = {
     {"7.11 page 1", Text7_11Page1}, {"7.11 page 2", Text7_11Page2}, {"7.12 page 1", Text7_12Page1},
     {"7.13 page 1", Text7_13Page1}, {"7.16 page 1", Text7_16Page1}, {"7.16 page 2", Text7_16Page2},
-    {"7.16 page 3", Text7_16Page3},
+    {"7.16 page 3", Text7_16Page3}, {"7.17 page 1", Text7_17Page1}, {"7.17 page 2", Text7_17Page2},
+    {"7.17 page 3", Text7_17Page3}, {"7.17 page 4", Text7_17Page4}, {"7.17 page 5", Text7_17Page5},
+    {"7.17 page 6", Text7_17Page6},
 };
 
 int RightmostInk() {

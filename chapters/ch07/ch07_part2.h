@@ -96,6 +96,12 @@ struct PageRun {
 // device x after the last run's ink.  The text colour is left as the last
 // run set it.
 double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count);
+// The same with the first run at device x.
+double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count);
+template <int N>
+inline double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun (&runs)[N]) {
+    return PrintRunLineAt(deviceX, y, fonts, runs, N);
+}
 template <int N>
 inline double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun (&runs)[N]) {
     return PrintRunLine(x, y, fonts, runs, N);

@@ -14,7 +14,7 @@ const IllustrationEntry Items[] = {
     {14, Card7_14, nullptr, nullptr},
     {15, Card7_15, nullptr, nullptr},
     {16, Card7_16, Illustration7_16, nullptr},
-    {17, Card7_17, nullptr, nullptr},
+    {17, Card7_17, Illustration7_17, nullptr},
     {18, Card7_18, Illustration7_18, &Route7_18},
 };
 

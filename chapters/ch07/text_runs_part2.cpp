@@ -4,7 +4,11 @@
 #include "chapters/ch07/ch07_part2.h"
 
 double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count) {
-    double runX = PageX(x, x);
+    return PrintRunLineAt(PageX(x, x), y, fonts, runs, count);
+}
+
+double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count) {
+    double runX = deviceX;
     double right = runX;
     for (int i = 0; i < count; ++i) {
         const PageRun& r = runs[i];

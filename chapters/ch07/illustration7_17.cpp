@@ -1,0 +1,670 @@
+// Illustration 7.17: the division of a circle into equal parts and the
+// regular polygons inscribed with compass and straightedge: the triangle
+// (steps 0-6), the hexagon (7-11), the pentagon (12-21), the general method
+// on the heptagon (22-25) and the nonagon stepped from its top vertex both
+// ways at once (26-32).  Design units, scaled where drawn.
+#include "chapters/ch07/ch07_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 33;
+constexpr COLORREF Blue = 0xff0000;
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+double Rad(double degrees) { return degrees * Pi / 180; }
+
+struct P {
+    double x, y;
+};
+
+P O;
+double R;
+P T1, T2;                        // the radius leader's ends
+P Pt, A, B, C, D, E, F, K, M, U1, U2;
+P G1, G2, G1m, G2m;              // the ends of the pentagon's short arcs
+double KB, A5;
+P V[10];                         // vertices 1.. of the heptagon or nonagon
+P H;                             // the heptagon's apothem foot
+double Side;                     // a7 or a9
+P TickA[10], TickB[10];          // the nonagon's ticks
+
+P OnCircle(P c, double r, double degrees) {
+    return {c.x + r * std::cos(Rad(degrees)), c.y + r * std::sin(Rad(degrees))};
+}
+
+void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
+void LineOn(P a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+void Polyline(std::initializer_list<P> points) {
+    const P* p = points.begin();
+    Line(p[0], p[1]);
+    for (std::size_t i = 2; i < points.size(); ++i) LineOn(p[i]);
+}
+
+void FullCircle(P c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
+// The arc of the circle (c, r) counter-clockwise on the screen from the
+// direction of `from` to that of `to`.
+void ArcOf(P c, double r, P from, P to) {
+    DrawEllipseArc(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), from.x * Sx(), from.y * Sy(), to.x * Sx(),
+                   to.y * Sy());
+}
+
+void TheCircle() {
+    UseThickPen(4);
+    FullCircle(O, R);
+}
+void CentreCross() {
+    UseThinPen(0);
+    Line({O.x - 8, O.y}, {O.x + 8, O.y});
+    Line({O.x, O.y - 8}, {O.x, O.y + 8});
+}
+void Axes() {
+    SelectSlot(219);
+    Line({O.x, O.y + R + 10}, {O.x, O.y - R - 10});
+    Line({O.x + R + 10, O.y}, {O.x - R - 10, O.y});
+}
+
+void RedDot(P p) {
+    UseThinPen(9);
+    UseBrush(9);
+    Mark(p.x * Sx(), p.y * Sy(), 3);
+}
+void BlueRing(P p) {
+    UseThinPen(4);
+    UseBrush(14);
+    Mark(p.x * Sx(), p.y * Sy(), 3);
+}
+void RedRing(P p) {
+    UseThinPen(9);
+    UseBrush(14);
+    Mark(p.x * Sx(), p.y * Sy(), 3);
+}
+
+// Labels at a point plus an offset: the name font (italic 20 unless told),
+// the number font (upright 16) and the angle font (Symbol 20).
+struct Named {
+    P at;
+    double dx, dy;
+    const char* text;
+};
+void Labels(double h, int face, int style, std::initializer_list<Named> labels) {
+    LabelFont(h, face, style);
+    for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+void Names(std::initializer_list<Named> labels) { Labels(20, 0, 3, labels); }
+void Numbers(std::initializer_list<Named> labels) { Labels(16, 0, 0, labels); }
+
+// The radius leader from X to X': the line, its shelf 25 to the left, the
+// arrow head at X and the name "R".
+void RadiusLeader(P x, P x2) {
+    UseThinPen(0);
+    Line(x, x2);
+    LineOn({x2.x - 25, x2.y});
+    UseBrush(0);
+    DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
+    Names({{x2, -18, -20, "R"}});
+}
+
+// The polygon through the points, outlined in ThickPen 4 and filled pale
+// blue over what lay inside.
+void Fill(std::initializer_list<P> corners) {
+    int n = 0;
+    for (const P& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
+    UseThickPen(4);
+    SelectSlot(28);
+    Polygon(ScreenDC, QuadPts.data(), n);
+}
+void FillVertices(int n) {
+    for (int i = 1; i <= n; ++i) QuadPts[i - 1] = {DevX(V[i].x), DevY(V[i].y)};
+    UseThickPen(4);
+    SelectSlot(28);
+    Polygon(ScreenDC, QuadPts.data(), n);
+}
+
+// The two meeting points of the circles, A of smaller x.
+void Meet(P c1, double r1, P c2, double r2, P* a, P* b) {
+    IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    P p = {IsectAX, IsectAY}, q = {IsectBX, IsectBY};
+    if (q.x < p.x) std::swap(p, q);
+    *a = p;
+    *b = q;
+}
+
+// The n vertices of the regular polygon of side a from the top of the
+// circle, each the next meeting of the circle with the compass circle about
+// the vertex before it, counter-clockwise on the screen.
+void StepVertices(int n, double a) {
+    V[1] = {O.x, O.y - R};
+    for (int k = 1; k < n; ++k) {
+        P p, q;
+        Meet(O, R, V[k], a, &p, &q);
+        if (k == 1) {
+            V[2] = p;   // to the left of the top
+        } else {
+            const double dp = std::hypot(p.x - V[k - 1].x, p.y - V[k - 1].y);
+            const double dq = std::hypot(q.x - V[k - 1].x, q.y - V[k - 1].y);
+            V[k + 1] = dp > dq ? p : q;
+        }
+    }
+}
+
+// The visual angle of p about c (counter-clockwise on the screen).
+double ScreenAngle(P c, P p) { return std::atan2(c.y - p.y, p.x - c.x); }
+
+// The short arc of the circle (c, r) between p and q.
+void ShortArc(P c, double r, P p, P q) {
+    double turn = ScreenAngle(c, q) - ScreenAngle(c, p);
+    while (turn < 0) turn += 2 * Pi;
+    if (turn < Pi)
+        ArcOf(c, r, p, q);
+    else
+        ArcOf(c, r, q, p);
+}
+
+// The neighbour of nonagon vertex v on the way back to vertex 1.
+int TowardTop(int v) {
+    static const int Back[10] = {0, 0, 1, 2, 3, 4, 7, 8, 9, 1};
+    return Back[v];
+}
+void NonagonTick(int v) { ShortArc(V[TowardTop(v)], Side, TickA[v], TickB[v]); }
+
+// ---------------------------------------------------------- text pages
+enum { Body, Italic, Symbol };
+
+void PageFonts(PageFont* f) {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
+    f[Body] = {TextFontHeight, 0, 0};
+    f[Italic] = {TextFontHeight, 0, 3};
+    f[Symbol] = {TextFontHeight, 1, 0};
+}
+
+constexpr double G = 5;
+
+// A degree ring of radius 3 * ScaleY after the text that ends at device x
+// `after`, on the line at design y; returns the x after the ring.
+double DegreeRing(double after, double y) {
+    const double r = 3 * Sy();
+    const double cx = after + 2 * Sx() + r;
+    UseThinPen(4);
+    DrawCircleArcBetweenSlopes(cx, (y + 5) * Sy(), r, 0, 0, 0);
+    return cx + r;
+}
+
+// "name  =  ... (180° / n ) tail": the formulas of pages 4 and 6.
+void AngleFormula(const PageFont* f, double x, double y, const PageRun* head, int headCount, const char* tail) {
+    const double end = PrintRunLine(x, y, f, head, headCount);
+    const double after = DegreeRing(end, y);
+    const PageRun rest[] = {{Italic, Blue, "/ n", 0, 0}, {Body, Blue, tail, 1, 0}};
+    PrintRunLineAt(after + 2 * Sx(), y, f, rest);
+}
+
+}  // namespace
+
+void Text7_17Page1() {
+    if (TextHidden == 1) return;
+    PageFont f[3];
+    PageFonts(f);
+    PrintRunLine(410, 20, f, {{Body, 0, "Для деления окружности радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
+                              {Body, 0, "на три", G, 0}});
+    static const TextLine Plain[] = {{390, 40, "равные части (построения правильного"},
+                                     {390, 120, "искомого правильного треугольника."}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(390, 60, f, {{Body, 0, "треугольника) из точки", 0, 0}, {Italic, Blue, "P", G, 0},
+                              {Body, 0, "окружности", G, 0}});
+    PrintRunLine(390, 80, f, {{Body, 0, "дугой радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
+                              {Body, 0, ",  получая точки", 1, 0}, {Italic, Blue, "A, B.", G, 0}});
+    PrintRunLine(410, 100, f, {{Body, 0, "Проведя прямую", 0, 0}, {Italic, Blue, "PO", G, 0},
+                               {Body, 0, ",  найдём вершину", 1, 0}, {Italic, Blue, "C", G, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text7_17Page2() {
+    if (TextHidden == 1) return;
+    PageFont f[3];
+    PageFonts(f);
+    static const TextLine Plain[] = {{410, 20, "Построение правильного шестиугольника"},
+                                     {390, 40, "основано на том, что его сторона равна"},
+                                     {390, 60, "радиусу описанной окружности."},
+                                     {390, 100, "равных частей из двух диаметрально"}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(410, 80, f, {{Body, 0, "Для деления окружности радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
+                              {Body, 0, "на  6", G, 0}});
+    PrintRunLine(390, 120, f, {{Body, 0, "противоположных точек", 0, 0}, {Italic, Blue, "A", G, 0},
+                               {Body, 0, "и", G, 0}, {Italic, Blue, "D", G, 0}, {Body, 0, "проводят", G, 0}});
+    PrintRunLine(390, 140, f, {{Body, 0, "дуги радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
+                               {Body, 0, ",  получая точки", 1, 0}, {Italic, Blue, "B,  C,  E,  F.", G, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text7_17Page3() {
+    if (TextHidden == 1) return;
+    PageFont f[3];
+    PageFonts(f);
+    static const TextLine Plain[] = {{410, 20, "Для деления окружности на пять равных"},
+                                     {390, 40, "частей поступают так:"},
+                                     {415, 160, "вписанного правильного пятиугольника."}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    static const TextLine Items[] = {{390, 60, "1)"}, {390, 100, "2)"}, {390, 140, "3)"}};
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Items, f[Body].height, 0, 0, 0);
+    PrintRunLine(415, 60, f, {{Body, 0, "радиус", 0, 0}, {Italic, Blue, "OA", G, 0},
+                              {Body, 0, "делят пополам,", G, 0}});
+    PrintRunLine(415, 80, f, {{Body, 0, "получая точку", 0, 0}, {Italic, Blue, "K", G, 0}, {Body, 0, ";", 1, 0}});
+    PrintRunLine(415, 100, f, {{Body, 0, "из точки", 0, 0}, {Italic, Blue, "K", G, 0},
+                               {Body, 0, "проводят дугу радиусом", G, 0}, {Italic, Blue, "KB", G, 0},
+                               {Body, 0, ",  по-", 1, 0}});
+    PrintRunLine(415, 120, f, {{Body, 0, "лучая точку", 0, 0}, {Italic, Blue, "M", G, 0}, {Body, 0, ";", 1, 0}});
+    PrintRunLine(415, 140, f, {{Body, 0, "отрезок", 0, 0}, {Italic, Blue, "BM", G, 0},
+                               {Body, 0, "равен по длине стороне", G, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+// Leaves ThinPen 4 selected (the degree rings).
+void Text7_17Page4() {
+    if (TextHidden == 1) return;
+    PageFont f[3];
+    PageFonts(f);
+    static const TextLine Plain[] = {{380, 60, "его представляют совокупностью равных"},
+                                     {380, 80, "равнобедренных треугольников с общей"},
+                                     {380, 100, "вершиной в центре описанной окружности."},
+                                     {400, 120, "Отсюда следует формула"},
+                                     {380, 170, "позволяющая строить вписанный правиль-"},
+                                     {380, 210, "тельными засечками циркулем."},
+                                     {400, 230, "Радиус вписанной окружности:"}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(400, 20, f, {{Body, 0, "Чтобы разделить окружность на", 0, 0}, {Italic, Blue, "n", G, 0},
+                              {Body, 0, "равных", G, 0}});
+    PrintRunLine(380, 40, f, {{Body, 0, "частей и вписать правильный", 0, 0}, {Italic, Blue, "n", G, 0},
+                              {Body, 0, "-угольник,", 1, 0}});
+    PrintRunLine(380, 190, f, {{Body, 0, "ный многоугольник по длине стороны", 0, 0}, {Italic, Blue, "a", G, 0},
+                               {Body, 0, "последова-", G, 0}});
+    const PageRun side[] = {{Italic, Blue, "a  =  2 R", 0, 0}, {Body, Blue, "sin (180", G, 0}};
+    AngleFormula(f, 500, 145, side, 2, ") ,");
+    const PageRun inner[] = {{Italic, Blue, "r  =  R", 0, 0}, {Body, Blue, "cos (180", G, 0}};
+    AngleFormula(f, 500, 255, inner, 2, ") .");
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text7_17Page5() {
+    if (TextHidden == 1) return;
+    PageFont f[3];
+    PageFonts(f);
+    static const TextLine Plain[] = {{450, 285, "Построение засечками показывает, что"},
+                                     {430, 305, "правильный многоугольник имеет ось"},
+                                     {430, 325, "симметрии, проходящую через исходную"},
+                                     {430, 345, "вершину перпендикулярно противолежащей"},
+                                     {430, 365, "стороне (при нечётном числе вершин)"},
+                                     {430, 385, "или через противолежащую вершину"},
+                                     {430, 405, "(при чётном числе вершин)."},
+                                     {430, 445, "симметрии - столько же, сколько вершин."}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(450, 425, f, {{Body, 0, "Правильный многоугольник имеет", 0, 0}, {Italic, Blue, "n", G, 0},
+                               {Body, 0, "осей", G, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+// Leaves ThinPen 4 selected (the degree ring).
+void Text7_17Page6() {
+    if (TextHidden == 1) return;
+    PageFont f[3];
+    PageFonts(f);
+    static const TextLine Plain[] = {{450, 465, "Из вершин правильного многоугольника"},
+                                     {430, 485, "его стороны видны под одним углом"}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    const PageRun alpha[] = {{Symbol, Blue, "a", 0, 0}, {Body, Blue, "= 180", G, 0}};
+    AngleFormula(f, 500, 510, alpha, 2, ".");
+    SetTextColor(ScreenDC, 0);
+}
+
+void Illustration7_17() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.17  Построение правильных многоугольников");
+        O = {300, 355};
+        R = 170;
+        T1 = OnCircle(O, R, 120);
+        T2 = OnCircle(O, R + 35, 120);
+        SetTextColor(ScreenDC, 0);
+        TheCircle();
+        CentreCross();
+        RadiusLeader(T1, T2);
+        Names({{O, -8, 8, "O"}});
+        Text7_17Page1();
+        break;
+    case 1:
+        Pt = OnCircle(O, R, -130);
+        Meet(O, R, Pt, R, &A, &B);
+        RedDot(Pt);
+        Names({{Pt, -18, -20, "P"}});
+        break;
+    case 2:
+        U1 = OnCircle(Pt, R, -120);
+        U2 = OnCircle(Pt, R + 35, -120);
+        FullCircle(Pt, R);   // in the red pen of the dot
+        BlueRing(A);
+        BlueRing(B);
+        RadiusLeader(U1, U2);
+        Names({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
+        break;
+    case 3:
+        UseThickPen(4);
+        Line(A, B);
+        BlueRing(A);
+        BlueRing(B);
+        break;
+    case 4:
+        IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - Pt.y) / (O.x - Pt.x));
+        C = {IsectBX, IsectBY};
+        UseThinPen(9);
+        Line(Pt, C);
+        BlueRing(C);
+        Names({{C, 6, -2, "C"}});
+        break;
+    case 5:
+        UseThickPen(4);
+        Polyline({A, C, B});
+        BlueRing(A);
+        BlueRing(B);
+        BlueRing(C);
+        break;
+    case 6:
+        Fill({A, B, C});
+        UseThinPen(9);
+        Line(Pt, C);
+        FullCircle(Pt, R);
+        CentreCross();
+        BlueRing(A);
+        BlueRing(B);
+        BlueRing(C);
+        Names({{O, -8, 8, "O"}});
+        break;
+    case 7:
+        O = {220, 355};
+        R = 170;
+        T1 = OnCircle(O, R, 120);
+        T2 = OnCircle(O, R + 35, 120);
+        ClearScreen();
+        SetTextColor(ScreenDC, 0);
+        TheCircle();
+        CentreCross();
+        RadiusLeader(T1, T2);
+        Axes();
+        Names({{O, 8, 8, "O"}});
+        Text7_17Page2();
+        break;
+    case 8:
+        A = {O.x, O.y - R};
+        D = {O.x, O.y + R};
+        RedDot(A);
+        RedDot(D);
+        Names({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
+        break;
+    case 9:
+        Meet(O, R, A, R, &F, &B);
+        Meet(O, R, D, R, &E, &C);
+        UseThinPen(9);
+        ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
+        ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
+        BlueRing(B);
+        BlueRing(F);
+        BlueRing(C);
+        BlueRing(E);
+        Names({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
+        break;
+    case 10:
+        UseThickPen(4);
+        Polyline({A, B, C, D, E, F, A});
+        RedDot(A);
+        RedDot(D);
+        for (P p : {B, F, C, E}) BlueRing(p);
+        break;
+    case 11:
+        Fill({A, B, C, D, E, F});
+        UseThinPen(9);
+        ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
+        ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
+        Axes();
+        for (P p : {B, F, C, E, A, D}) BlueRing(p);
+        break;
+    case 12:
+        O = {220, 355};
+        R = 180;
+        ClearScreen();
+        SetTextColor(ScreenDC, 0);
+        TheCircle();
+        CentreCross();
+        Axes();
+        Names({{O, 8, 3, "O"}});
+        Text7_17Page3();
+        break;
+    case 13:
+        A = {O.x - R, O.y};
+        K = {O.x - R / 2, O.y};
+        RedDot(A);
+        Names({{A, -17, 3, "A"}});
+        break;
+    case 14:
+        RedDot(K);
+        Names({{K, -15, -22, "K"}});
+        break;
+    case 15:
+        B = {O.x, O.y - R};
+        KB = std::hypot(K.x - O.x, R);
+        M = {K.x + KB, O.y};
+        UseThinPen(9);
+        ArcOf(K, KB, M, {K.x, K.y - KB});
+        UseThickPen(9);
+        Line(K, B);
+        RedDot(B);
+        RedDot(M);
+        Names({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
+        break;
+    case 16:
+        A5 = std::hypot(M.x - O.x, R);
+        UseThickPen(6);
+        Line(M, B);
+        RedDot(B);
+        RedDot(M);
+        break;
+    case 17:
+        Meet(B, A5, O, R, &F, &C);
+        UseThinPen(6);
+        ArcOf(B, A5, F, C);
+        BlueRing(C);
+        BlueRing(F);
+        RedDot(M);
+        break;
+    case 18:
+        UseThickPen(6);
+        Line(B, C);
+        Line(B, F);
+        BlueRing(C);
+        BlueRing(F);
+        RedDot(M);
+        RedDot(B);
+        break;
+    case 19: {
+        P p, q;
+        Meet(C, A5, O, R, &p, &q);
+        D = q;
+        Meet(F, A5, O, R, &p, &q);
+        E = p;
+        IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
+        G1 = {IsectBX, IsectBY};
+        IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
+        G2 = {IsectBX, IsectBY};
+        G1m = {2 * O.x - G1.x, G1.y};
+        G2m = {2 * O.x - G2.x, G2.y};
+        UseThickPen(6);
+        Line(C, D);
+        Line(F, E);
+        UseThinPen(6);
+        ArcOf(F, A5, G1, G2);
+        ArcOf(C, A5, G2m, G1m);
+        for (P v : {D, E, C, F}) BlueRing(v);
+        Names({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
+        break;
+    }
+    case 20:
+        UseThickPen(6);
+        Line(D, E);
+        BlueRing(D);
+        BlueRing(E);
+        break;
+    case 21:
+        ClearScreen();
+        TheCircle();
+        Fill({B, C, D, E, F});
+        for (P v : {D, E, C, F, B}) BlueRing(v);
+        Names({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
+        Text7_17Page3();
+        break;
+    case 22:
+        O = {200, 355};
+        R = 175;
+        ClearScreen();
+        SetTextColor(ScreenDC, 0);
+        TheCircle();
+        CentreCross();
+        Axes();
+        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Text7_17Page4();
+        break;
+    case 23:
+        Side = 2 * R * std::sin(Pi / 7);
+        StepVertices(7, Side);
+        FillVertices(7);
+        Axes();
+        for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
+        Labels(18, 0, 3, {{O, 9, 4, "O"}});
+        Numbers({{V[1], 8, -20, "1"},
+                 {V[2], -12, -19, "2"},
+                 {V[3], -15, -5, "3"},
+                 {V[4], -12, 3, "4"},
+                 {V[5], 4, 3, "5"},
+                 {V[6], 10, -9, "6"},
+                 {V[7], 4, -19, "7"}});
+        break;
+    case 24:
+        H = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
+        UseThinPen(9);
+        for (int i : {1, 2, 7, 6, 5}) Line(O, V[i]);
+        UseThickPen(9);
+        Polyline({O, V[3], V[4], O});
+        for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
+        UseThickPen(6);
+        Line(O, H);
+        UseThinPen(0);
+        ArcOf(O, 35, V[3], V[4]);
+        ArcOf(O, 45, V[3], H);
+        Names({{V[3], 37, -32, "R"}, {H, 47, -38, "r"}, {H, -6, -35, "a"}});
+        break;
+    case 25:
+        UseThickPen(6);
+        FullCircle(O, R * std::cos(Pi / 7));
+        break;
+    case 26:
+        Side = 2 * R * std::sin(Pi / 9);
+        StepVertices(9, Side);
+        for (int v = 2; v <= 9; ++v) {
+            Meet(V[v], 25, V[TowardTop(v)], Side, &TickA[v], &TickB[v]);
+        }
+        ClearScreen();
+        TheCircle();
+        RedDot(V[1]);
+        CentreCross();
+        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Numbers({{V[1], 7, -18, "1"}});
+        Text7_17Page4();
+        break;
+    case 27:
+        UseThickPen(9);
+        NonagonTick(2);
+        NonagonTick(9);
+        UseThickPen(4);
+        Line(V[1], V[2]);
+        Line(V[1], V[9]);
+        RedDot(V[1]);
+        RedRing(V[2]);
+        RedRing(V[9]);
+        Names({{V[1], -52, 16, "a"}});
+        Numbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
+        break;
+    case 28:
+    case 29:
+    case 30: {
+        // The ticks and sides of the next pair, on both sides of the axis.
+        const int left = StepIndex - 25, right = 11 - left;   // 3 and 8, 4 and 7, 5 and 6
+        UseThickPen(9);
+        NonagonTick(left);
+        NonagonTick(right);
+        UseThickPen(4);
+        Line(V[left - 1], V[left]);
+        Line(V[right + 1], V[right]);
+        if (StepIndex == 30) Line(V[5], V[6]);
+        for (int v : {left - 1, right + 1, left, right}) RedRing(V[v]);
+        static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
+                                            {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
+                                            {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
+        const Named* o = Offsets[StepIndex - 28];
+        Numbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
+        break;
+    }
+    case 31:
+        FillVertices(9);
+        UseThickPen(9);
+        for (int v = 2; v <= 9; ++v) NonagonTick(v);
+        SelectSlot(219);
+        Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
+        CentreCross();
+        RedDot(V[1]);
+        for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
+        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Names({{V[1], -52, 16, "a"}});
+        Text7_17Page5();
+        break;
+    case 32: {
+        const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
+        IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
+        const P w1 = {IsectAX, IsectAY};
+        IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
+        const P w2 = {IsectBX, IsectBY};
+        UseThickPen(9);
+        for (int i : {3, 4, 5, 8, 7, 6}) Line(V[1], V[i]);
+        RedRing(V[1]);
+        for (int i = 3; i <= 8; ++i) BlueRing(V[i]);
+        UseThinPen(0);
+        ArcOf(V[1], 85, w1, w2);
+        // The axis wiped and drawn again with a gap for the middle alpha;
+        // the ring at vertex 1 and the centre cross it crossed come back.
+        UseThinPen(14);
+        Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
+        SelectSlot(219);
+        Line({O.x, O.y - R - 10}, {O.x, V[1].y + 88});
+        Line({O.x, V[1].y + 105}, {O.x, O.y + R + 10});
+        RedRing(V[1]);
+        CentreCross();
+        Labels(20, 1, 0,
+               {{w1, -8, 7, "a"},
+                {w1, 14, 33, "a"},
+                {w1, 42, 48, "a"},
+                {V[1], -5, 84, "a"},
+                {w1, 107, 48, "a"},
+                {w1, 135, 33, "a"},
+                {w1, 157, 7, "a"}});
+        Text7_17Page6();
+        break;
+    }
+    }
+    StepIndex++;
+}
