@@ -44,6 +44,8 @@ const Case Cases[] = {
     // 6.5: M', M'', N', N'' in the final picture.
     {"6.5", 12, {{214.3, 332.0, DarkBlue, Hollow}, {214.3, 39.4, DarkBlue, Hollow}, {108.1, 311.9, DarkBlue, Hollow},
                  {108.1, 137.0, DarkBlue, Hollow}}},
+    // 6.6: the feet 1' and 2' of the two generators inclined at alpha.
+    {"6.6", 6, {{87.24, 424.48, DarkBlue, Hollow}, {144.05, 232.94, DarkBlue, Hollow}}},
 };
 
 // Whether some pixel of the colour lies within distance r of (x, y).

@@ -20,6 +20,7 @@ const Page Pages[] = {
     {"6.3 page 1", Text6_3Page1, 795}, {"6.3 page 2", Text6_3Page2, 795}, {"6.3 page 3", Text6_3Page3, 795},
     {"6.4 page 1", Text6_4Page1, 795}, {"6.4 page 2", Text6_4Page2, 795}, {"6.4 page 3", Text6_4Page3, 795},
     {"6.4 page 4", Text6_4Page4, 795}, {"6.5 page 1", Text6_5Page1, 795}, {"6.5 page 2", Text6_5Page2, 795},
+    {"6.6 page 1", Text6_6Page1, 795}, {"6.6 page 2", Text6_6Page2, 795}, {"6.6 page 3", Text6_6Page3, 795},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

@@ -13,6 +13,7 @@ void Card6_2();
 void Card6_3();
 void Card6_4();
 void Card6_5();
+void Card6_6();
 
 
 // ------------------------------------------------------- step functions
@@ -21,6 +22,7 @@ void Illustration6_2();
 void Illustration6_3();
 void Illustration6_4();
 void Illustration6_5();
+void Illustration6_6();
 
 
 // ------------------------------------------------------------ text pages
@@ -42,6 +44,9 @@ void Text6_4Page3();
 void Text6_4Page4();
 void Text6_5Page1();
 void Text6_5Page2();
+void Text6_6Page1();
+void Text6_6Page2();
+void Text6_6Page3();
 
 
 

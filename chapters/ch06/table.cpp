@@ -10,6 +10,7 @@ const IllustrationEntry Items[] = {
     {3, Card6_3, Illustration6_3, nullptr},
     {4, Card6_4, Illustration6_4, nullptr},
     {5, Card6_5, Illustration6_5, nullptr},
+    {6, Card6_6, Illustration6_6, nullptr},
 };
 
 const ChapterTable Table = {6, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,217 @@
+// Illustration 6.6: the generators of an oblique cone inclined at a given
+// angle alpha to the horizontal plane.  A right circular cone with the same
+// apex, whose generators all make the angle alpha with П1, meets the given
+// cone in the answer: the crossings 1 and 2 of the two base circles give the
+// generators S1 and S2.
+#include "chapters/ch06/ch06.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 7;
+
+double Axis, BaseR, R, K1, K2;
+int Alpha;
+Pt6 Base, Sf, Sh, T1, T2, Cc, P1, P2, P1f, P2f, M;   // Sf S'', Sh S'
+
+const TextLine Page1Heading[] = {{485, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {550, 20, "Построить образующие конуса,"},
+    {485, 43, "наклонённые  под углом"},
+    {485, 66, "тальной  плоскости  проекций."},
+};
+const TextPiece Page1After[] = {{485, 715, 43, "к горизон-"}};
+const TextPiece Page1Alpha[] = {{485, 695, 40, "a"}};
+const TextLine Page2Lines[] = {
+    {505, 103, "Строим  прямой  круговой  конус  с"},
+    {485, 123, "вершиной  в  вершине  данного  ко-"},
+    {485, 143, "нуса;  все  его  образующие  накло-"},
+    {485, 163, "нены  под  углом"},
+};
+const TextPiece Page2Alpha[] = {{485, 621, 160, "a"}};
+const TextPiece Page2After[] = {{485, 641, 163, "к  П  ."}};
+const TextPiece Page2Sub[] = {{485, 675, 172, "1"}};
+const TextLine Page3Lines[] = {
+    {507, 186, "Конусы  пересекаются  по  пря-"},
+    {485, 206, "мым  образующим,  которые  и  яв-"},
+    {485, 226, "ляются  решением  задачи."},
+    {507, 246, "Колическтво  образующих-решений"},
+    {485, 266, "зависит  от  того,  как  пересека-"},
+    {485, 286, "ются  горизонтальные  следы  конусов."},
+};
+
+int PageHeight() {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20 * TextScaleY), 21, 19.5));
+    return TextFontHeight;
+}
+int AlphaHeight() { return ScaledFontHeight(23); }
+
+void FrontalTriangle() {
+    DrawLine(Base.x - BaseR, Axis, Base.x + BaseR, Axis);
+    LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
+    LineTo(ScreenDC, Trunc(Base.x - BaseR), Trunc(Axis));
+}
+void VisibleBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K1, K2, 0); }
+void HiddenBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K2, K1, 0); }
+void Tangents() {
+    DrawLine(Sh.x, Sh.y, T1.x, T1.y);
+    DrawLine(Sh.x, Sh.y, T2.x, T2.y);
+}
+void AngleArc() {
+    UseThinPen(9);
+    DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Alpha * Pi / 180), 0, 3);
+}
+void AlphaLabel() {
+    SetTextColor(ScreenDC, 255);
+    LabelFont(23, 1, 0);
+    Label(Cc.x, Cc.y, -50, -33, "a");
+    ReleaseFont();
+}
+void ApexLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {{Sf.x, Sf.y, 8, -10, "S''"}, {Sh.x, Sh.y, 8, -12, "S'"}});
+}
+void FrontalAnswerLabels() {
+    DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 4, 3, "1''"}, {P2f.x, P2f.y, 4, 3, "2''"}});
+}
+
+}  // namespace
+
+void Text6_6Page1() {
+    if (TextHidden == 1) return;
+    const int h = PageHeight();
+    UseThinPen(4);
+    DrawLine(485 * ScaleX, 93 * ScaleY, ScreenWidth, 93 * ScaleY);
+    TextShiftX = Trunc(BandShift(-10, -12, -9, -12, -12));
+    SetTextColor(ScreenDC, 255);
+    PrintPieces(Page1Alpha, AlphaHeight(), 1, 0, TextShiftX);
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page1Heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, h, 0, 0, 0);
+    PrintPieces(Page1After, h, 0, 0, TextShiftX);
+}
+void Text6_6Page2() {
+    if (TextHidden == 1) return;
+    const int h = PageHeight();
+    TextShiftX = Trunc(BandShift(-10, -12, -9, -12, -10));
+    SetTextColor(ScreenDC, 255);
+    PrintPieces(Page2Alpha, AlphaHeight(), 1, 0, TextShiftX);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, h, 0, 0, 0);
+    PrintPieces(Page2After, h, 0, 0, TextShiftX);
+    TextShiftX = Trunc(BandShift(-10, -12, -9, -15, -13));
+    PrintPieces(Page2Sub, ScaledFontHeight(15), 0, 0, TextShiftX);
+}
+// Prints in the colour in force (the black that page 2 leaves).
+void Text6_6Page3() {
+    if (TextHidden == 1) return;
+    PrintLines(Page3Lines, PageHeight(), 0, 0, 0);
+}
+
+void Illustration6_6() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Title6("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
+        Axis = OriginY = 190 * ScaleY;
+        Base = {120 * ScaleX, Axis + 140 * ScaleY};
+        BaseR = 100 * ScaleY;
+        Sf = {238 * ScaleX, Axis - 180 * ScaleY};
+        Sh = {238 * ScaleX, Axis + 175 * ScaleY};
+        Alpha = 48;
+        TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y, &T1.x, &T1.y, &T2.x, &T2.y);
+        K1 = SlopeBetween6(T1, Base);
+        K2 = SlopeBetween6(T2, Base);
+        Seg6(ThinPenBase + 0, {0, Axis}, {420 * ScaleX, Axis});
+        UseThickPen(4);
+        FrontalTriangle();
+        VisibleBase();
+        Tangents();
+        SelectSlot(220);
+        HiddenBase();
+        Dot6(ThinPenBase + 4, ColorBrushBase + 14, Sh, 2);
+        Mark6(Sf, 2);
+        ApexLabels();
+        Text6_6Page1();
+        break;
+    case 1:
+        R = (Axis - Sf.y) / std::tan(Alpha * Pi / 180);
+        Cc = {Sf.x + R, Axis};
+        UseThinPen(9);
+        DrawLine(Sf.x, Sf.y, Sf.x - R, Axis);
+        LineTo(ScreenDC, Trunc(Cc.x), Trunc(Cc.y));
+        LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
+        AngleArc();
+        CircleOutline(Sh.x, Sh.y, R);
+        Mark6(Sh, 2);
+        Mark6(Sf, 2);
+        AlphaLabel();
+        Text6_6Page2();
+        break;
+    case 2:
+        IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
+        P1 = {IsectAX, IsectAY};
+        P2 = {IsectBX, IsectBY};
+        P1f = {P1.x, Axis};
+        P2f = {P2.x, Axis};
+        UseBrush(9);
+        Mark6(P1, 3);
+        Mark6(P2, 3);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
+        Text6_6Page3();
+        break;
+    case 3:
+        Seg6(ThickPenBase + 9, Sh, P1);
+        Seg6(ThickPenBase + 9, Sh, P2);
+        Dot6(ThinPenBase + 9, ColorBrushBase + 14, Sh, 2);
+        break;
+    case 4:
+        Seg6(ThinPenBase + 2, P1f, P1);
+        Seg6(ThinPenBase + 2, P2f, P2);
+        UseThinPen(9);
+        UseBrush(9);
+        for (const Pt6& p : {P1f, P2f, P1, P2}) Mark6(p, 3);
+        SetTextColor(ScreenDC, 0);
+        FrontalAnswerLabels();
+        break;
+    case 5:
+        Seg6(ThickPenBase + 9, Sf, P1f);
+        Seg6(223, Sf, P2f);
+        Dot6(ThinPenBase + 9, ColorBrushBase + 14, Sf, 2);
+        break;
+    case 6:
+        M = {0.25 * Sf.x + 0.75 * Cc.x, 0.25 * Sf.y + 0.75 * Axis};
+        ClearScreen();
+        UseThickPen(4);
+        FrontalTriangle();
+        VisibleBase();
+        Tangents();
+        DrawLine(Sf.x, Sf.y, P1f.x, P1f.y);
+        DrawLine(Sh.x, Sh.y, P1.x, P1.y);
+        DrawLine(Sh.x, Sh.y, P2.x, P2.y);
+        SelectSlot(220);
+        HiddenBase();
+        DrawLine(Sf.x, Sf.y, P2f.x, P2f.y);
+        UseThinPen(4);
+        Mark6(Sh, 2);
+        Mark6(Sf, 2);
+        for (const Pt6& p : {P1f, P2f, P1, P2}) Mark6(p, 3);
+        UseThinPen(9);
+        DrawLine(M.x, M.y, Cc.x, Cc.y);
+        LineTo(ScreenDC, Trunc(Cc.x - 60 * ScaleX), Trunc(Axis));
+        AngleArc();
+        AlphaLabel();
+        ApexLabels();
+        DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
+        FrontalAnswerLabels();
+        Text6_6Page1();
+        Text6_6Page2();
+        Text6_6Page3();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
