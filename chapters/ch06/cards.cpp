@@ -76,6 +76,17 @@ const CardStroke Sketch6[] = {
     {0, 'L', 3, {671, 296, 698, 333, 655, 352}},
 };
 
+// A numbered form.
+const CardStroke Sketch18[] = {
+    {'T', 'L', 2, {570, 960, 720, 960}},
+    {0, 'L', 2, {570, 980, 720, 980}},
+    {0, 'L', 2, {570, 1000, 720, 1000}},
+    {0, 'L', 2, {570, 1020, 720, 1020}},
+    {0, 'L', 2, {570, 1040, 720, 1040}},
+    {0, 'L', 2, {570, 960, 570, 1060}},
+    {0, 'L', 2, {590, 960, 590, 1060}},
+};
+
 }  // namespace
 
 void Card6_1() { DrawCard(1, 15, 12, "6.1  Геометрические  места", 0, 0, nullptr, Sketch1); }
@@ -90,3 +101,9 @@ void Card6_5() {
     DrawCard(5, 275, 192, "6.5  Дистантные  точки  прямой  от-", 325, 207, "носительно  другой  прямой", Sketch5);
 }
 void Card6_6() { DrawCard(6, 532, 192, "6.6 Образующие заданного наклона", 0, 0, nullptr, Sketch6); }
+// The digits of the form are written in the title's font and colour.
+void Card6_18() {
+    if (!DrawCard(18, 534, 912, "6.18  Вопросы и упражнения", 0, 0, nullptr, Sketch18)) return;
+    static const char* const Digits[5] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i) TextAt(Trunc(CardX(577)), Trunc(CardY(963 + 20 * i)), Digits[i]);
+}

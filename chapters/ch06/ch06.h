@@ -14,6 +14,7 @@ void Card6_3();
 void Card6_4();
 void Card6_5();
 void Card6_6();
+void Card6_18();
 
 
 // ------------------------------------------------------- step functions

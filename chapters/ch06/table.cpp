@@ -1,8 +1,10 @@
 // Chapter 6, loci: the items built so far, for the browser.
 #include "browser/chapter_table.h"
-#include "chapters/ch06/ch06.h"
+#include "chapters/ch06/exercise6_18.h"
 
 namespace {
+
+const ExerciseRoute Route6_18 = {Order6_18, &ExerciseMode6_18, Quiz6_18Click, false, nullptr, 0};
 
 const IllustrationEntry Items[] = {
     {1, Card6_1, Illustration6_1, nullptr},
@@ -11,6 +13,7 @@ const IllustrationEntry Items[] = {
     {4, Card6_4, Illustration6_4, nullptr},
     {5, Card6_5, Illustration6_5, nullptr},
     {6, Card6_6, Illustration6_6, nullptr},
+    {18, Card6_18, Illustration6_18, &Route6_18},
 };
 
 const ChapterTable Table = {6, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,35 @@
+// Exercise 6.18, the matching test on the simplest loci: what its step
+// function, row functions and click handler share.
+#pragma once
+
+#include "chapters/ch06/ch06.h"
+
+extern short ExerciseMode6_18;   // 0 off, 1 answering, 2 score panel shown
+
+// The tops of the rows of the lists (device pixels), [1..9].
+extern CheckedArray<double, 10> MatchRowTop;
+
+void Illustration6_18();
+void Quiz6_18Click(LPARAM position);
+void Quiz6_18Score();
+
+// A row k of task 1 ... 4, plain (highlight 0) or highlighted (1), in the
+// pen in force: the left box with its statement, or the right box with the
+// answer the answer table puts in row k.  The right-row functions return the
+// answer's entry in AnswerFlags, or 50 when no answer stands in row k.
+void Quiz6_18LeftRow1(short highlight, int k);
+void Quiz6_18LeftRow2(short highlight, int k);
+void Quiz6_18LeftRow3(short highlight, int k);
+void Quiz6_18LeftRow4(short highlight, int k);
+int Quiz6_18RightRow1(short highlight, int k);
+int Quiz6_18RightRow2(short highlight, int k);
+int Quiz6_18RightRow3(short highlight, int k);
+int Quiz6_18RightRow4(short highlight, int k);
+// The row functions of task t (1..4).
+void Quiz6_18LeftRow(int task, short highlight, int k);
+int Quiz6_18RightRow(int task, short highlight, int k);
+
+// The rows of task t (6 for task 1, 4 for the others) and the first entry
+// of its group in AnswerFlags.
+int Quiz6_18Rows(int task);
+int Quiz6_18First(int task);

@@ -1,0 +1,250 @@
+// Exercise 6.18, "Вопросы и упражнения": four lists of simplest loci, each a
+// left column of statements and a right column of loci dealt so that no
+// answer stands in its own row; the student rearranges the right column with
+// the mouse (see illustration6_18_click.cpp).  Step 0 shows task 1, steps
+// 1-3 tasks 2-4, step 4 the summary with the grade.
+//
+// The answer table: AnswerFlags[first + e] is the row in which answer e + 1
+// of a task stands now; answer m is the right one for row m.
+#include "chapters/ch06/exercise6_18.h"
+
+#include <utility>
+
+short ExerciseMode6_18 = 0;
+CheckedArray<double, 10> MatchRowTop;
+
+namespace {
+
+constexpr int StepCount = 5;
+
+// A line of a row: design x and its offset below the row top.
+struct RowLine {
+    double x, dy;
+    const char* text;
+};
+struct MatchRow {
+    RowLine left[2];
+    RowLine right[3];   // a null text ends the answer
+    double answerHeight;
+    RowLine sign;       // a piece in the Symbol face, or a null text
+};
+struct MatchTask {
+    const char* heading;
+    const MatchRow* rows;
+    int count;
+    int first;
+};
+
+const MatchRow Task1[] = {
+    {{{35, 5, "1. Множество точек,  удалённых от точки  А"}, {225, 25, "на  расстояние  R"}},
+     {{430, 5, "поверхность  сферы  радиуса  R"}, {570, 25, "с  центром  в  точке  A"}, {}}, 20, {}},
+    {{{35, 5, "2. Множество точек,  равноудалённых от"}, {225, 25, "двух  точек,  А  и  B"}},
+     {{430, 5, "плоскость,  проходящая  перпендикулярно"}, {480, 25, "отрезку  AB  через  его  середину"}, {}},
+     20, {}},
+    {{{35, 5, "3. Множество точек,  равноудалённых от"}, {170, 25, "трёх  точек,  А,  B  и  C"}},
+     {{430, 2, "перпендикуляр к пл. ABC,  проходящий через"}, {430, 25, "центр описанной вокруг"},
+      {629, 25, "ABC  окружности"}},
+     19, {614, 24, "D"}},
+    {{{35, 5, "4. Множество точек,  удалённых от плоскости"}, {225, 25, "на  расстояние  d"}},
+     {{430, 5, "две  плоскости,  параллельные  заданной  и"}, {450, 25, "отстоящие  от  неё  на  расстояние  d"}, {}},
+     20, {}},
+    {{{35, 5, "5. Множество точек,  равноудалённых от двух"}, {164, 25, "параллельных  плоскостей"}},
+     {{430, 5, "срединная плоскость,  параллельная данным"}, {450, 25, "плоскостям  и  равноотстоящая  от  них"}, {}},
+     20, {}},
+    {{{35, 5, "6. Множество точек,  равноудалённых от двух"}, {147, 25, "пересекающихся  плоскостей"}},
+     {{430, 5, "две  биссектральные  плоскости,  проходящие"},
+      {430, 25, "через  линию  пересечения  данных  плоскостей"}, {}},
+     19, {}},
+};
+const MatchRow Task2[] = {
+    {{{30, 5, "7. Множество  точек,  удалённых"}, {110, 25, "от  прямой  n  на  расстояние  R"}},
+     {{430, 5, "цилиндр  вращения  радиуса  R ,  осью"}, {520, 25, "которого  является  прямая  n"}, {}}, 20, {}},
+    {{{30, 5, "8. Множество  точек,  равноудалённых"}, {110, 25, "от  двух  параллельных  прямых"}},
+     {{430, -1, "плоскость,  перпендикулярная  плоскости  дан-"},
+      {430, 16, "ных  прямых,  параллельная  каждой  из  них  и"}, {600, 33, "равноудалённая  от  них"}},
+     18, {}},
+    {{{30, 5, "9. Множество  точек,  равноудалённых"}, {100, 25, "от  двух  пересекающихся  прямых"}},
+     {{430, 5, "две биссектральные плоскости,  перпендикуляр-"}, {430, 25, "ные плоскости данных пересекающихся прямых"},
+      {}},
+     19, {}},
+    {{{30, 5, "10. Множество  точек,  равноудалённых"}, {100, 25, "от  двух  скрещивающихся  прямых"}},
+     {{430, 5, "две биссектрисы угла между прямыми в средин-"}, {440, 25, "ной  плоскости,  равноотстоящей  от  прямых"},
+      {}},
+     19, {}},
+};
+const MatchRow Task3[] = {
+    {{{30, 5, "1. Множество  прямых,  удалённых"}, {120, 25, " от  точки  А  на  расстояние  R"}},
+     {{430, 4, "множество касательных прямых к сфере"}, {480, 25, "радиуса  R  с  центром  в  точке  A"}, {}}, 20, {}},
+    {{{30, 5, "2. Множество  прямых,  удалённых"}, {110, 25, " от  прямой  n  на  расстояние  R"}},
+     {{430, 4, "множество касательных прямых к цилиндру"}, {460, 25, "вращения  радиуса  R  с  осью  n"}, {}}, 20, {}},
+    {{{30, 5, "3. Множество  прямых,  удалённых"}, {70, 25, " от  данной  плоскости  на  расстояние  R"}},
+     {{430, 5, "две  плоскости,  параллельные  данной"}, {455, 25, "и  отстоящие  от  неё  на  расстояние  R"}, {}},
+     20, {}},
+    {{{30, 5, "4. Множество  прямых,  равнонаклонённых"}, {50, 25, "к плоскости и проходящих через точку  A"}},
+     {{430, 5, "образующие конуса вращения с вершиной  A"}, {430, 25, "и  осью,  перпендикулярной данной плоскости"},
+      {}},
+     19, {}},
+};
+const MatchRow Task4[] = {
+    {{{30, 5, "1. Множество  плоскостей,  удалённых"}, {110, 25, "от  точки  А  на  расстояние  R"}},
+     {{430, 5, "касательные плоскости к сфере"}, {500, 25, "радиуса  R  с  центром  в  точке  A"}, {}}, 20, {}},
+    {{{30, 5, "2. Множество  плоскостей,  удалённых"}, {110, 25, "от  прямой  n  на  расстояние  R"}},
+     {{430, 5, "касательные плоскости к цилиндру"}, {500, 25, "вращения  радиуса  R  с  осью  n"}, {}}, 20, {}},
+    {{{30, 5, "3. Множество  плоскостей,  равноудалённых"}, {100, 25, "от  двух  параллельных  прямых"}},
+     {{430, 5, "плоскости, которые параллельны плоскости"}, {430, 25, "данных прямых и срединные к ним плоскости"}, {}},
+     19, {}},
+    {{{30, 5, "4. Множество  плоскостей,  равнонаклонённых"}, {50, 25, "к плоскости и проходящих через точку  A"}},
+     {{430, 5, "касательные плоскости к конусам вращения с"}, {440, 25, "вершиной  A  и основанием в данной плоскости"},
+      {}},
+     19, {}},
+};
+
+const MatchTask Tasks[5] = {
+    {},
+    {"1. В списке приведены простейшие геометрические места точек.", Task1, 6, 0},
+    {"2. В списке приведены простейшие геометрические места точек.", Task2, 4, 6},
+    {"3. В списке приведены простейшие геометрические места прямых.", Task3, 4, 10},
+    {"4. В списке приведены простейшие геометрические места плоскостей.", Task4, 4, 14},
+};
+
+// The box of row k from design x1 to x2, white or light yellow.
+void RowBox(short highlight, int k, double x1, double x2) {
+    SelectSlot(highlight == 0 ? ColorBrushBase + 14 : 36);
+    const double top = MatchRowTop[k] - 5 * ScaleY;
+    RoundRect(ScreenDC, Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + WorkY9),
+              Trunc(20 * ScaleX), Trunc(20 * ScaleY));
+}
+void RowText(const RowLine& line, int k) {
+    TextAt(Trunc(line.x * ScaleX), Trunc(MatchRowTop[k] + line.dy * ScaleY), line.text);
+}
+
+// Deals a task: its entries a random arrangement of 1..n in which no answer
+// stands in its own row (keys sorted down with the entries, dealt again
+// while some answer is in its place).
+void Deal(int task) {
+    const int n = Tasks[task].count, first = Tasks[task].first;
+    double key[7];
+    bool fixed = true;
+    while (fixed) {
+        for (int i = 1; i <= n; ++i) {
+            AnswerFlags[first + i - 1] = static_cast<short>(i);
+            key[i] = RandomKey();
+        }
+        for (int i = 1; i < n; ++i)
+            for (int j = i + 1; j <= n; ++j)
+                if (key[i] <= key[j]) {
+                    std::swap(key[i], key[j]);
+                    std::swap(AnswerFlags[first + i - 1], AnswerFlags[first + j - 1]);
+                }
+        fixed = false;
+        for (int i = 1; i <= n; ++i)
+            if (AnswerFlags[first + i - 1] == i) fixed = true;
+    }
+}
+
+void DrawTask(int task) {
+    Deal(task);
+    ClearScreen();
+    DrawAnswerBand(1);
+    SelectSlot(ColorBrushBase + 14);
+    DrawDoneButton(0);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    TextAt(DevX(40), DevY(5), Tasks[task].heading);
+    TextAt(DevX(70), DevY(28), "Согласуйте правую и левую части списка.");
+    ReleaseFont();
+    UseThinPen(1);
+    for (int k = 1; k <= Tasks[task].count; ++k) {
+        Quiz6_18LeftRow(task, 0, k);
+        Quiz6_18RightRow(task, 0, k);
+    }
+    ScratchK = 0;
+    ScratchL = 0;
+    // A key pressed while a score panel was shown must not leave the new
+    // task dead: drawing a task puts the exercise back in answering mode.
+    ExerciseMode6_18 = 1;
+}
+
+void Summary() {
+    int right = 0, wrong = 0;
+    double points = 0;
+    for (int t = 1; t <= 4; ++t) {
+        int r = 0;
+        for (int e = 0; e < Tasks[t].count; ++e)
+            if (AnswerFlags[Tasks[t].first + e] == e + 1) ++r;
+        const int w = Tasks[t].count - r;
+        right += r;
+        wrong += w;
+        points += static_cast<double>(r - w) / Tasks[t].count;
+    }
+    const double score = points * 5 / 4;
+    int grade = 0;
+    if (score > 1.9) grade = 2;
+    if (score > 2.85) grade = 3;
+    if (score > 3.85) grade = 4;
+    if (score > 4.7) grade = 5;
+    DrawExerciseSummary(-1, right, wrong, score, grade);
+    ExerciseMode6_18 = 0;
+}
+
+}  // namespace
+
+int Quiz6_18Rows(int task) { return task >= 1 && task <= 4 ? Tasks[task].count : 0; }
+int Quiz6_18First(int task) { return task >= 1 && task <= 4 ? Tasks[task].first : 0; }
+
+void Quiz6_18LeftRow(int task, short highlight, int k) {
+    RowBox(highlight, k, 20, 400);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(20 * ScaleY), 0, 0);
+    for (const RowLine& line : Tasks[task].rows[k - 1].left) RowText(line, k);
+    ReleaseFont();
+}
+
+int Quiz6_18RightRow(int task, short highlight, int k) {
+    RowBox(highlight, k, 415, 780);
+    const MatchTask& t = Tasks[task];
+    for (int e = 0; e < t.count; ++e) {
+        if (AnswerFlags[t.first + e] != k) continue;
+        const MatchRow& row = t.rows[e];
+        SelectFont(0, Trunc(row.answerHeight * ScaleY), 0, 0);
+        for (const RowLine& line : row.right)
+            if (line.text) RowText(line, k);
+        ReleaseFont();
+        if (row.sign.text) {
+            SelectFont(0, Trunc(row.answerHeight * ScaleY), 1, 0);
+            RowText(row.sign, k);
+            ReleaseFont();
+        }
+        return t.first + e;
+    }
+    return 50;
+}
+
+void Quiz6_18LeftRow1(short highlight, int k) { Quiz6_18LeftRow(1, highlight, k); }
+void Quiz6_18LeftRow2(short highlight, int k) { Quiz6_18LeftRow(2, highlight, k); }
+void Quiz6_18LeftRow3(short highlight, int k) { Quiz6_18LeftRow(3, highlight, k); }
+void Quiz6_18LeftRow4(short highlight, int k) { Quiz6_18LeftRow(4, highlight, k); }
+int Quiz6_18RightRow1(short highlight, int k) { return Quiz6_18RightRow(1, highlight, k); }
+int Quiz6_18RightRow2(short highlight, int k) { return Quiz6_18RightRow(2, highlight, k); }
+int Quiz6_18RightRow3(short highlight, int k) { return Quiz6_18RightRow(3, highlight, k); }
+int Quiz6_18RightRow4(short highlight, int k) { return Quiz6_18RightRow(4, highlight, k); }
+
+void Illustration6_18() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Title6("    6.18  Вопросы  и  упражнения");
+        ExerciseMode6_18 = 1;
+        PrepareAnswerSlots();
+        WorkY9 = 60 * ScaleY;
+        for (int k = 1; k <= 9; ++k) MatchRowTop[k] = AnswerTop + 65 * (k - 1) * ScaleY;
+        DrawTask(1);
+        break;
+    case 1:
+    case 2:
+    case 3: DrawTask(StepIndex + 1); break;
+    case 4: Summary(); break;
+    default: break;
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,100 @@
+// Exercise 6.18: the mouse side and the score panel.
+//
+// The browser hands every left-button release to Quiz6_18Click while
+// ExerciseMode6_18 is above 0.  The "готово" button shows the task's score
+// panel (mode 1) or moves on to the next task (mode 2).  In mode 1 a click on
+// a statement selects its row (ScratchK, and in ScratchL the entry of the
+// answer the row shows); a click on another row's answer then exchanges the
+// two rows' answers, and the selection stays.  A click right of the lists,
+// above them or below the last row clears the selection.  Every hit test is
+// strict: a point on a border is outside.
+#include "chapters/ch06/exercise6_18.h"
+
+#include <utility>
+
+namespace {
+
+void DrawRowPair(int task, short highlight, int k) {
+    Quiz6_18LeftRow(task, highlight, k);
+    Quiz6_18RightRow(task, highlight, k);
+}
+
+void Select(int task, int k) {
+    Quiz6_18LeftRow(task, 1, k);
+    ScratchL = static_cast<short>(Quiz6_18RightRow(task, 1, k));
+    ScratchK = static_cast<short>(k);
+}
+
+void ClearSelection(int task) {
+    if (ScratchK != 0) DrawRowPair(task, 0, ScratchK);
+    ScratchK = 0;
+    ScratchL = 0;
+}
+
+}  // namespace
+
+void Quiz6_18Click(LPARAM position) {
+    MouseX = (short)LOWORD(position);
+    MouseY = (short)HIWORD(position);
+    if (ExerciseMode6_18 < 1) return;
+    const double x = MouseX, y = MouseY;
+    if (DoneButtonHit(x, y)) {
+        PressDoneButton(777);
+        Sleep(100);
+        if (ExerciseMode6_18 == 1) {
+            Quiz6_18Score();
+        } else {
+            ExerciseMode6_18 = 1;
+            Illustration6_18();
+        }
+        return;
+    }
+    if (ExerciseMode6_18 != 1 || StepIndex < 1 || StepIndex > 4) return;
+    const int task = StepIndex;
+    const int n = Quiz6_18Rows(task);
+    const double bottomN = MatchRowTop[n] - 5 * ScaleY + WorkY9;
+    UseThinPen(1);
+    for (int k = 1; k <= n; ++k) {
+        const double top = MatchRowTop[k] - 5 * ScaleY, bottom = top + WorkY9;
+        if (InsideStrict(x, y, 20 * ScaleX, top, 400 * ScaleX, bottom)) {
+            if (k == ScratchK) return;
+            if (ScratchK != 0) DrawRowPair(task, 0, ScratchK);
+            Select(task, k);
+            return;
+        }
+        if (InsideStrict(x, y, 415 * ScaleX, top, 780 * ScaleX, bottom)) {
+            const int s = ScratchK;
+            if (s == 0 || k == s) return;
+            const int a = Quiz6_18RightRow(task, 0, k);
+            std::swap(AnswerFlags[a], AnswerFlags[ScratchL]);
+            Quiz6_18RightRow(task, 0, k);
+            ScratchL = static_cast<short>(Quiz6_18RightRow(task, 1, s));
+            return;
+        }
+        if (x > 780 * ScaleX || y < AnswerTop || y > bottomN) {
+            ClearSelection(task);
+            return;
+        }
+    }
+}
+
+// The score panel of the task on the screen: a red "?" between the columns
+// of every row that shows a wrong answer, then right rows, wrong rows and
+// points in one line at y 65; the exercise goes to mode 2.
+void Quiz6_18Score() {
+    const int task = StepIndex;
+    const int n = Quiz6_18Rows(task), first = Quiz6_18First(task);
+    if (n == 0) return;
+    int wrong = 0;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * ScaleY), 0, 1);
+    for (int e = 0; e < n; ++e) {
+        if (AnswerFlags[first + e] == e + 1) continue;
+        ++wrong;
+        TextAt(DevX(402), Trunc(MatchRowTop[e + 1] + 15 * ScaleY), "?");
+    }
+    ReleaseFont();
+    const int right = n - wrong;
+    DrawExerciseScoreLine(right, wrong, static_cast<double>(right - wrong) / n);
+    ExerciseMode6_18 = 2;
+}
