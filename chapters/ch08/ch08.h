@@ -7,6 +7,13 @@
 
 #include "platform/win.h"
 
+// ---------------------------------------------------------------- cards
+void Card8_1();
+void Card8_3();
+void Card8_4();
+void Card8_5();
+void Card8_6();
+
 // ------------------------------------------------------- step functions
 void Illustration8_1();
 void Illustration8_2();

@@ -6,12 +6,12 @@
 namespace {
 
 const IllustrationEntry Items[] = {
-    {1, nullptr, Illustration8_1, nullptr},
+    {1, Card8_1, Illustration8_1, nullptr},
     {2, nullptr, Illustration8_2, nullptr},
-    {3, nullptr, Illustration8_3, nullptr},
-    {4, nullptr, Illustration8_4, nullptr},
-    {5, nullptr, Illustration8_5, nullptr},
-    {6, nullptr, Illustration8_6, nullptr},
+    {3, Card8_3, Illustration8_3, nullptr},
+    {4, Card8_4, Illustration8_4, nullptr},
+    {5, Card8_5, Illustration8_5, nullptr},
+    {6, Card8_6, Illustration8_6, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};
