@@ -43,6 +43,8 @@ void DrawFigure10_5(int mode);
 void Illustration10_6();
 void DrawFigure10_6();
 void Illustration10_7();
+void DrawFigure10_7();
+void DrawProfile10_7(int mode);
 void Illustration10_8();
 void Illustration10_9();
 void Illustration10_10();
@@ -58,6 +60,7 @@ void Text10_4();
 void Text10_5();
 void Text10_6Method();
 void Text10_6Visibility();
+void Text10_7();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

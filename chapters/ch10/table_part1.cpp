@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {4, Card10_4, Illustration10_4, nullptr},
     {5, Card10_5, Illustration10_5, nullptr},
     {6, Card10_6, Illustration10_6, nullptr},
+    {7, Card10_7, Illustration10_7, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

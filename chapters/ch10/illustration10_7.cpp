@@ -1,0 +1,384 @@
+// Illustration 10.7: the line of intersection of a profile-projecting
+// cylinder and a sphere by profile level planes.  In the profile view every
+// point of the line lies on the cylinder's circle; a profile plane cuts the
+// sphere in a circle about its centre, which meets the cylinder's circle in
+// the plane's points.  A trial plane that misses, the touching plane, seven
+// planes, the mirror images, a dense sweep of sixty planes, and the curve
+// with its visibility.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 19;
+// The coarse cycle shows seven planes and the dense pass runs sixty, the
+// last on the sphere's central plane: counted, so that each stretch has
+// the 123 points the final picture reads at every size.
+constexpr int CoarsePlanes = 7;
+constexpr int DensePlanes = 60;
+
+int PlaneI = 1;
+
+constexpr int FrontA = 0, TopA = 300, FrontB = 600, TopB = 900;
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void Dot(double x, double y) { DrawCircle(X(x), Y(y), 3 * ScaleY); }
+void Circle(double cx, double cy, double r) {
+    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
+}
+void ArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
+    DrawEllipseArc(X(cx), Y(cy), r * ScaleX, r * ScaleY, X(px), Y(py), X(qx), Y(qy));
+}
+void TraceAt(double x) { DrawLine(X(x), 0, X(x), ScreenHeight); }
+
+double TopY(double profileX) { return OriginY - OriginX + profileX; }
+double PlaneX(double r) { return WorkX1 - std::sqrt(std::fmax(0.0, Length4 * Length4 - r * r)); }
+
+// The plane of section radius r: x, and its two points in the profile view.
+void SolvePlane(double r) {
+    Length5 = r;
+    Length6 = std::sqrt(std::fmax(0.0, Length4 * Length4 - r * r));
+    tx[4] = WorkX1 - Length6;
+    IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, r);
+    tx[3] = IsectAX;
+    tz[3] = IsectAY;
+    ty[3] = TopY(tx[3]);
+    tx[5] = IsectBX;
+    tz[5] = IsectBY;
+    ty[5] = TopY(tx[5]);
+}
+
+// The section of the plane at tx[4] of radius r: its link line, the circle
+// in the profile view and the open dots at the link's ends.
+void Section(double r) {
+    SelectSlot(183);
+    Line(tx[4], WorkY1 - r, WorkX3, WorkY1 - r);
+    SelectSlot(207);
+    Circle(WorkX3, WorkY1, r);
+    SelectSlot(190);
+    SelectSlot(85);
+    Dot(tx[4], WorkY1 - r);
+    Dot(WorkX3, WorkY1 - r);
+}
+void EraseSection(double r) {
+    SelectSlot(215);
+    SelectSlot(85);
+    Dot(tx[4], WorkY1 - r);
+    Dot(WorkX3, WorkY1 - r);
+    Circle(WorkX3, WorkY1, r);
+    TraceAt(tx[4]);
+    Line(tx[4], WorkY1 - r, WorkX3, WorkY1 - r);
+}
+
+// The three link lines of the profile point (px, pz).
+void PointLinks(double px, double pz, double py) {
+    Line(px, pz, tx[4], pz);
+    Line(px, pz, px, OriginY);
+    Line(OriginX, py, tx[4], py);
+}
+
+void StoreAt(int stretch, int j, double x, double y) {
+    PolyBuf[stretch + 2 * j] = Trunc(X(x));
+    PolyBuf[stretch + 2 * j + 1] = Trunc(Y(y));
+}
+void StorePlane(int j) {
+    StoreAt(FrontA, j, tx[4], tz[3]);
+    StoreAt(TopA, j, tx[4], ty[3]);
+    StoreAt(FrontB, j, tx[4], tz[5]);
+    StoreAt(TopB, j, tx[4], ty[5]);
+}
+double MirrorX(int x, double shift) { return Trunc(2 * WorkX1 * ScaleX - shift - x); }
+
+void StoredDots(int last, bool mirrors) {
+    SelectSlot(190);
+    SelectSlot(80);
+    for (int s : {FrontA, TopA, FrontB, TopB})
+        for (int j = 0; j <= last; ++j) {
+            const int x = PolyBuf[s + 2 * j], y = PolyBuf[s + 2 * j + 1];
+            DrawCircle(x, y, 3 * ScaleY);
+            if (mirrors) DrawCircle(MirrorX(x, 0), y, 3 * ScaleY);
+        }
+}
+
+void Redraw() {
+    DrawFigure10_7();
+    DrawProfile10_7(1);
+}
+
+const TextLine PageLines[] = {
+    {440, 360, "Для построения линии пересечения данных"},
+    {420, 380, "поверхностей  удобно  использовать  про-"},
+    {420, 400, "фильную  проекцию  и  ряд  секущих  про-"},
+    {420, 420, "фильных  плоскостей  уровня:  цилиндр"},
+    {420, 440, "здесь  профильно  проецирующий,  а  про-"},
+    {420, 460, "фильные  сечения  сферы  -  окружности."},
+    {440, 480, "В качестве  посредников  можно  было  бы"},
+    {420, 500, "использовать  и  горизонтальные  или"},
+    {420, 520, "фронтальные  плоскости  уровня."},
+};
+
+// The final picture: hidden parts, then visible ones.
+void FinalPicture() {
+    IntersectLineCircle(WorkX1, WorkY1, Length4, 20, WorkY13, 0);
+    tx[51] = IsectAX;
+    tx[52] = IsectBX;
+    IntersectLineCircle(WorkX1, WorkY3, Length4, 20, WorkY14, 0);
+    tx[53] = IsectAX;
+    tx[54] = IsectBX;
+    IntersectLineCircle(WorkX1, WorkY3, Length4, 20, WorkY15, 0);
+    tx[55] = IsectAX;
+    tx[56] = IsectBX;
+    PolyBuf[FrontB - 2] = Trunc(X(tx[51]));
+    PolyBuf[FrontB - 1] = Trunc(Y(WorkY13));
+    PolyBuf[FrontB + 246] = Trunc(X(tx[52]));
+    PolyBuf[FrontB + 247] = Trunc(Y(WorkY13));
+    ClearScreen();
+    DrawFigure10_7();
+    DrawProfile10_7(0);
+    SelectSlot(215);
+    Line(RandomValue, WorkY13, WorkX13, WorkY13);
+    Circle(WorkX1, WorkY1, Length4);
+    Circle(WorkX1, WorkY3, Length4);
+    Line(RandomValue, WorkY14, WorkX13, WorkY14);
+    Line(RandomValue, WorkY15, WorkX13, WorkY15);
+    const double a53 = PolyBuf[TopA + 106], a68 = PolyBuf[TopA + 136];
+    const double b37 = PolyBuf[TopB + 74], b86 = PolyBuf[TopB + 172];
+    const double y320 = Y(WorkY14), y500 = Y(WorkY15);
+    SelectSlot(220);
+    Line(tx[51], WorkY13, tx[52], WorkY13);
+    ArcFromTo(WorkX1, WorkY1, Length4, tx[52], WorkY13, tx[51], WorkY13);
+    DrawPolyBuf(122, FrontA);
+    Circle(WorkX1, WorkY3, Length4);
+    DrawLine(a53, y320, a68, y320);
+    DrawLine(b37, y500, b86, y500);
+    SelectSlot(205);
+    ArcFromTo(WorkX1, WorkY1, Length4, tx[51], WorkY13, tx[52], WorkY13);
+    Line(RandomValue, WorkY13, tx[51], WorkY13);
+    Line(tx[52], WorkY13, WorkX13, WorkY13);
+    ArcFromTo(WorkX1, WorkY3, Length4, tx[54], WorkY14, tx[53], WorkY14);
+    ArcFromTo(WorkX1, WorkY3, Length4, tx[55], WorkY15, tx[56], WorkY15);
+    DrawLine(X(RandomValue), y320, a53, y320);
+    DrawLine(X(WorkX13), y320, a68, y320);
+    DrawLine(X(RandomValue), y500, b37, y500);
+    DrawLine(X(WorkX13), y500, b86, y500);
+    DrawPolyBuf(124, FrontB - 2);
+    DrawPolyBuf(15, TopA + 106);
+    DrawPolyBuf(48, TopB + 74);
+    SelectSlot(220);
+    DrawPolyBuf(54, TopA);
+    DrawPolyBuf(54, TopA + 136);
+    DrawPolyBuf(37, TopB);
+    DrawPolyBuf(37, TopB + 170);
+    Text10_7();
+}
+
+}  // namespace
+
+void Text10_7() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void DrawFigure10_7() {
+    SelectSlot(205);
+    for (double y0 : {WorkY12, WorkY14}) {
+        const double y1 = y0 + 2 * Length3;
+        Line(RandomValue, y0, WorkX13, y0);
+        Line(RandomValue, y1, WorkX13, y1);
+        Line(RandomValue, y0, RandomValue, y1);
+        Line(WorkX13, y0, WorkX13, y1);
+    }
+    Circle(WorkX1, WorkY1, Length4);
+    Circle(WorkX1, WorkY3, Length4);
+    SelectSlot(219);
+    Line(WorkX1 - Length4 - 10, WorkY1, WorkX1 + Length4 + 10, WorkY1);
+    Line(RandomValue - 10, WorkY2, WorkX13 + 10, WorkY2);
+    Line(RandomValue - 10, WorkY4, WorkX13 + 10, WorkY4);
+    Line(WorkX1 - Length4 - 10, WorkY3, WorkX1 + Length4 + 10, WorkY3);
+    Line(WorkX1, WorkY1 - Length4 - 5, WorkX1, WorkY3 + Length4 + 5);
+}
+
+void DrawProfile10_7(int mode) {
+    SelectSlot(181);
+    DrawLine(0, Y(OriginY), ScreenWidth, Y(OriginY));
+    DrawLine(X(OriginX), 0, X(OriginX), ScreenHeight);
+    SelectSlot(205);
+    Circle(WorkX3, WorkY1, Length4);
+    Circle(WorkX2, WorkY2, Length3);
+    SelectSlot(219);
+    for (const double* c : {&WorkX3, &WorkX2}) {
+        const double cx = *c;
+        const double cy = c == &WorkX3 ? WorkY1 : WorkY2;
+        const double r = c == &WorkX3 ? Length4 : Length3;
+        Line(cx - r - 10, cy, cx + r + 10, cy);
+        Line(cx, cy - r - 5, cx, cy + r + 5);
+    }
+    if (mode == 1) {
+        SelectSlot(210);
+        ArcFromTo(WorkX2, WorkY2, Length3, tx[1], ty[1], tx[2], ty[2]);
+    }
+}
+
+void Illustration10_7() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.7  Цилиндр  и  сфера");
+        OriginY = 285;
+        OriginX = 400;
+        RandomValue = 20;
+        WorkX13 = 375;
+        WorkY12 = OriginY - 275;
+        WorkY13 = OriginY - 95;
+        WorkY2 = (WorkY12 + WorkY13) / 2;
+        Length3 = (WorkY13 - WorkY12) / 2;
+        WorkY14 = OriginY + 35;
+        WorkY15 = WorkY14 + 2 * Length3;
+        WorkY4 = (WorkY14 + WorkY15) / 2;
+        WorkX2 = OriginX + WorkY4 - OriginY;
+        WorkX1 = (RandomValue + WorkX13) / 2;
+        WorkY1 = OriginY - 145;
+        WorkY3 = OriginY + 140;
+        WorkX3 = OriginX + WorkY3 - OriginY;
+        Length4 = 120;
+        PlaneI = 1;
+        DrawFigure10_7();
+        Text10_7();
+        break;
+    case 1: DrawProfile10_7(0); break;
+    case 2:
+        IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Length4);
+        tx[1] = IsectAX;
+        ty[1] = IsectAY;
+        tx[2] = IsectBX;
+        ty[2] = IsectBY;
+        DrawProfile10_7(1);
+        break;
+    case 3:
+        Slope4 = (WorkY1 - WorkY2) / (WorkX3 - WorkX2);
+        IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Slope4);
+        tx[3] = IsectBX;
+        tz[3] = IsectBY;
+        ty[3] = TopY(tx[3]);
+        Length7 = std::hypot(tx[3] - WorkX3, tz[3] - WorkY1);
+        Length5 = Length7;
+        Length1 = Length7 / 2;
+        tx[4] = PlaneX(Length1);
+        SelectSlot(207);
+        TraceAt(tx[4]);
+        break;
+    case 4: Section(Length1); break;
+    case 5:
+        EraseSection(Length1);
+        Redraw();
+        break;
+    case 6:
+        tx[4] = PlaneX(Length7);
+        SelectSlot(207);
+        TraceAt(tx[4]);
+        break;
+    case 7: Section(Length7); break;
+    case 8:
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[3], tz[3]);
+        break;
+    case 9:
+        SelectSlot(183);
+        PointLinks(tx[3], tz[3], ty[3]);
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[3], tz[3]);
+        Dot(tx[4], tz[3]);
+        Dot(tx[4], ty[3]);
+        break;
+    case 10:
+        StoreAt(FrontA, 0, tx[4], tz[3]);
+        StoreAt(TopA, 0, tx[4], ty[3]);
+        StoreAt(FrontB, 0, tx[4], tz[3]);
+        StoreAt(TopB, 0, tx[4], ty[3]);
+        SelectSlot(215);
+        SelectSlot(85);
+        PointLinks(tx[3], tz[3], ty[3]);
+        EraseSection(Length7);
+        Dot(tx[3], tz[3]);
+        Redraw();
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[4], tz[3]);
+        Dot(tx[4], ty[3]);
+        WorkY8 = (Length4 - Length7) / 8;
+        PlaneI = 1;
+        break;
+    case 11:
+        SolvePlane(Length7 + PlaneI * WorkY8);
+        SelectSlot(207);
+        TraceAt(tx[4]);
+        break;
+    case 12: Section(Length5); break;
+    case 13:
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[3], tz[3]);
+        Dot(tx[5], tz[5]);
+        break;
+    case 14:
+        SelectSlot(183);
+        PointLinks(tx[3], tz[3], ty[3]);
+        PointLinks(tx[5], tz[5], ty[5]);
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[4], tz[3]);
+        Dot(tx[4], tz[5]);
+        Dot(tx[4], ty[3]);
+        Dot(tx[4], ty[5]);
+        Dot(tx[3], tz[3]);
+        Dot(tx[5], tz[5]);
+        break;
+    case 15:
+        StorePlane(PlaneI);
+        SelectSlot(215);
+        SelectSlot(85);
+        PointLinks(tx[3], tz[3], ty[3]);
+        PointLinks(tx[5], tz[5], ty[5]);
+        EraseSection(Length5);
+        Dot(tx[3], tz[3]);
+        Dot(tx[5], tz[5]);
+        Redraw();
+        StoredDots(PlaneI, false);
+        if (PlaneI < CoarsePlanes) {
+            StepIndex = 10;
+            ++PlaneI;
+        }
+        break;
+    case 16: StoredDots(PlaneI, true); break;
+    case 17: {
+        WorkY8 = (Length4 - Length7) / 60;
+        for (int n = 1; n <= DensePlanes; ++n) {
+            SolvePlane(n == DensePlanes ? Length4 : Length7 + n * WorkY8);
+            StorePlane(n);
+        }
+        StoreAt(FrontA, 61, WorkX1, ty[1]);
+        StoreAt(FrontB, 61, WorkX1, ty[2]);
+        StoreAt(TopA, 61, WorkX1, TopY(tx[1]));
+        StoreAt(TopB, 61, WorkX1, TopY(tx[2]));
+        for (int j = 60; j >= 0; --j)
+            for (int s : {FrontA, TopA, FrontB, TopB}) {
+                const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;
+                PolyBuf[s + 2 * (122 - j)] = Trunc(MirrorX(PolyBuf[s + 2 * j], shift));
+                PolyBuf[s + 2 * (122 - j) + 1] = PolyBuf[s + 2 * j + 1];
+            }
+        SelectSlot(190);
+        for (int s : {FrontA, TopA, FrontB, TopB}) DrawPolyBuf(122, s);
+        break;
+    }
+    case 18: FinalPicture(); break;
+    default: break;
+    }
+    ++StepIndex;
+}
