@@ -46,6 +46,8 @@ void Illustration10_7();
 void DrawFigure10_7();
 void DrawProfile10_7(int mode);
 void Illustration10_8();
+void SolveCurve10_8(int n);
+void DrawFigure10_8();
 void Illustration10_9();
 void Illustration10_10();
 void Illustration10_11();
@@ -61,6 +63,7 @@ void Text10_5();
 void Text10_6Method();
 void Text10_6Visibility();
 void Text10_7();
+void Text10_8();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {5, Card10_5, Illustration10_5, nullptr},
     {6, Card10_6, Illustration10_6, nullptr},
     {7, Card10_7, Illustration10_7, nullptr},
+    {8, Card10_8, Illustration10_8, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,323 @@
+// Illustration 10.8: the line of intersection on a machine part.  A block
+// whose upper left edge is rounded by a frontal-projecting elliptic
+// cylinder carries a rib with a flat top, a conical end and two side planes
+// tangent to the cone.  Horizontal level planes cut the cylinder in lines
+// (points of the ellipse in the front view) and the rib in a half circle
+// joined to two lines; fourteen planes are shown, then the whole line from
+// 129 levels, with the tip closed by a circular arc.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 13;
+constexpr int Divisions = 130;
+
+// Fixed values of the figure (design units).
+constexpr double AxisY = 412.5;   // the rib's axis line in the top view
+constexpr double ConeX = 198;     // the cone's axis
+constexpr double ProfileAxis = 577.5;
+constexpr double TopY = 60;       // the rib's top face
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void Dot(double x, double y) { DrawCircle(X(x), Y(y), 3 * ScaleY); }
+void ArcFromTo(double cx, double cy, double rx, double ry, double px, double py, double qx, double qy) {
+    DrawEllipseArc(X(cx), Y(cy), rx * ScaleX, ry * ScaleY, X(px), Y(py), X(qx), Y(qy));
+}
+void QuarterEllipse() { ArcFromTo(RandomValue, WorkY14, EllipseA, EllipseB, RandomValue, WorkY15, WorkX14, WorkY14); }
+void ConeContour() { Line(WorkX16, TopY, WorkX18, WorkY18); }
+void HalfCircle(double r) { ArcFromTo(ConeX, AxisY, r, r, ConeX, AxisY - r, ConeX, AxisY + r); }
+
+void CentreLines() {
+    SelectSlot(219);
+    Line(20, AxisY, 415, AxisY);
+    DrawLine(X(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, X(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
+    Line(ConeX, AxisY - 48, ConeX, AxisY + 48);
+}
+
+// The section of the level y.
+void Section(double y) {
+    IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, RandomValue, y, 0);
+    tx[10] = IsectAX;
+    tx[11] = (y - TopY) / Slope20 + WorkX16;
+    Length3 = ConeX - tx[11];
+    const double d = tx[10] - ConeX;
+    Length4 = tx[10] > ConeX ? Length3 : std::sqrt(std::fmax(0.0, Length3 * Length3 - d * d));
+}
+
+void Store(int stretch, int k, double x, double y) {
+    PolyBuf[stretch + 2 * k] = Trunc(X(x));
+    PolyBuf[stretch + 2 * k + 1] = Trunc(Y(y));
+}
+
+// The links of the top-view points of the level y to the profile.
+void ProfileLinks(double y) {
+    const double a = AxisY - Length4, b = AxisY + Length4;
+    Line(tx[10], a, WorkX13, a);
+    Line(tx[10], b, WorkX13, b);
+    Line(WorkX13, a, ProfileAxis - Length4, OriginY);
+    Line(ProfileAxis - Length4, OriginY, ProfileAxis - Length4, y);
+    Line(ProfileAxis + Length4, OriginY, ProfileAxis + Length4, y);
+}
+
+void SideLines() {
+    Line(ConeX, AxisY - Length4, tx[10], AxisY - Length4);
+    Line(ConeX, AxisY + Length4, tx[10], AxisY + Length4);
+}
+
+// The dense line and the arc that closes the two top-view branches
+// through the lowest point.
+void DrawLineAndTip() {
+    DrawPolyBuf(Divisions, 0);
+    DrawPolyBuf(Divisions, 300);
+    DrawPolyBuf(Divisions - 1, 600);
+    DrawPolyBuf(Divisions - 1, 900);
+    const int px = PolyBuf[600 + 2 * (Divisions - 1)], py = PolyBuf[601 + 2 * (Divisions - 1)];
+    DrawEllipseArc(X(WorkX1), Y(AxisY), Length5 * ScaleX, Length5 * ScaleY, px, py, px,
+                   Trunc(2 * AxisY * ScaleY - py));
+}
+
+const TextLine PageLines[] = {
+    {497, 380, "На изделии коническая поверхность,"},
+    {467, 400, "сопряжённая  с  наклонными  плоско-"},
+    {467, 420, "стями,  пересекает  эллиптический"},
+    {467, 440, "фронтально  проецирующий  цилиндр."},
+    {497, 460, "Для построения  линии  пересечения"},
+    {467, 480, "использован  ряд  горизонтальных"},
+    {467, 500, "секущих  плоскостей  уровня."},
+};
+
+}  // namespace
+
+void Text10_8() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void SolveCurve10_8(int n) {
+    WorkY8 = (WorkY18 - TopY) / n;
+    double level = TopY;
+    for (int k = 1; k <= n - 1; ++k) {
+        level += WorkY8;
+        Section(level);
+        Store(0, k, ProfileAxis - Length4, level);
+        Store(300, k, ProfileAxis + Length4, level);
+        Store(600, k, tx[10], AxisY - Length4);
+        Store(900, k, tx[10], AxisY + Length4);
+    }
+    Store(0, 0, ProfileAxis - Length1, TopY);
+    Store(300, 0, ProfileAxis + Length1, TopY);
+    Store(600, 0, WorkX17, AxisY - Length1);
+    Store(900, 0, WorkX17, AxisY + Length1);
+    Store(0, n, ProfileAxis, WorkY18);
+    Store(300, n, ProfileAxis, WorkY18);
+    Store(600, n, WorkX18, AxisY);
+    Store(900, n, WorkX18, AxisY);
+}
+
+namespace {
+// The figure's outlines; with `fill` the two rectangles are filled with the
+// brush in force, otherwise hollow (to mend what an erase cut from them
+// without covering the dots inside).
+void Outlines(bool fill) {
+    SelectSlot(205);
+    if (!fill) SelectObject(ScreenDC, GetStockObject(NULL_BRUSH));
+    Rectangle(ScreenDC, Trunc(X(RandomValue)), Trunc(Y(WorkY12)), Trunc(X(WorkX13)), Trunc(Y(WorkY13)));
+    Line(WorkX14, WorkY12, WorkX14, WorkY13);
+    Line(RandomValue, OriginY, WorkX13, OriginY);
+    Line(WorkX13, OriginY, WorkX13, WorkY14);
+    QuarterEllipse();
+    Line(RandomValue, WorkY15, RandomValue, OriginY);
+    Line(WorkX13, WorkY14, WorkX14, WorkY14);
+    Line(WorkX16, TopY, WorkX17, TopY);
+    ConeContour();
+    HalfCircle(Length1);
+    Line(ConeX, AxisY - Length1, WorkX17, AxisY - Length1);
+    Line(ConeX, AxisY + Length1, WorkX17, AxisY + Length1);
+    Line(WorkX17, AxisY - Length1, WorkX17, AxisY + Length1);
+    Rectangle(ScreenDC, Trunc(X(tx[0])), Trunc(Y(WorkY14)), Trunc(X(tx[1])), Trunc(Y(OriginY)));
+    Line(tx[0], WorkY15, tx[1], WorkY15);
+    Line(ProfileAxis - Length1, TopY, ProfileAxis + Length1, TopY);
+    if (!fill) SelectSlot(85);
+}
+}  // namespace
+
+void DrawFigure10_8() {
+    SelectSlot(85);
+    Outlines(true);
+    CentreLines();
+}
+
+void Illustration10_8() {
+    if (StepIndex == StepCount) return;
+    const double y = AnswerTop;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.8  Изделие");
+        OriginY = 255;
+        RandomValue = 30;
+        WorkY15 = 200;
+        WorkX13 = 405;
+        WorkY14 = 13;
+        WorkX14 = 310;
+        EllipseA = WorkX14 - RandomValue;
+        EllipseB = WorkY15 - WorkY14;
+        WorkY12 = 285;
+        WorkY13 = 540;
+        tx[0] = 450;
+        tx[1] = 705;
+        tx[2] = (tx[0] + tx[1]) / 2;
+        WorkY16 = TopY;
+        WorkX16 = 165;
+        IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, WorkY16, 0);
+        WorkX17 = IsectAX;
+        Length1 = 33;
+        WorkX19 = WorkX16 + Length1;
+        WorkY19 = (WorkY12 + WorkY13) / 2;
+        WorkX6 = RandomValue + 20;
+        Slope20 = (TopY - OriginY) / (WorkX16 - WorkX6);
+        IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, TopY, Slope20);
+        WorkX18 = IsectBX;
+        WorkY18 = IsectBY;
+        DrawFigure10_8();
+        Text10_8();
+        break;
+    case 1:
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(WorkX17, TopY);
+        Dot(WorkX17, AxisY - Length1);
+        Dot(WorkX17, AxisY + Length1);
+        Dot(ProfileAxis - Length1, TopY);
+        Dot(ProfileAxis + Length1, TopY);
+        break;
+    case 2:
+    case 3:
+        SelectSlot(StepIndex == 2 ? 183 : 195);
+        Line(WorkX18, WorkY18, WorkX18, AxisY);
+        Line(WorkX18, WorkY18, ProfileAxis, WorkY18);
+        if (StepIndex == 3) {
+            WorkY8 = (WorkY18 - TopY) / 15;
+            AnswerTop = TopY;
+            // The white links cut the outlines they crossed.
+            Outlines(false);
+            CentreLines();
+        }
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(WorkX18, WorkY18);
+        Dot(WorkX18, AxisY);
+        Dot(ProfileAxis, WorkY18);
+        break;
+    case 4:
+        AnswerTop += WorkY8;
+        SelectSlot(207);
+        Line(RandomValue, AnswerTop, tx[1] + 30, AnswerTop);
+        break;
+    case 5:
+        Section(y);
+        SelectSlot(190);
+        SelectSlot(85);
+        Dot(tx[11], y);
+        SelectSlot(80);
+        Dot(tx[10], y);
+        break;
+    case 6:
+        SelectSlot(183);
+        Line(tx[11], y, tx[11], AxisY);
+        SelectSlot(190);
+        SelectSlot(85);
+        Dot(tx[11], y);
+        Dot(tx[11], AxisY);
+        break;
+    case 7:
+        SelectSlot(207);
+        HalfCircle(Length3);
+        SelectSlot(190);
+        Dot(tx[11], AxisY);
+        break;
+    case 8:
+        if (tx[10] > ConeX) {
+            SelectSlot(207);
+            SideLines();
+        }
+        SelectSlot(183);
+        Line(tx[10], y, tx[10], AxisY + Length4);
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(tx[10], AxisY - Length4);
+        Dot(tx[10], AxisY + Length4);
+        Dot(tx[10], y);
+        break;
+    case 9:
+        SelectSlot(183);
+        ProfileLinks(y);
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(ProfileAxis - Length4, y);
+        Dot(ProfileAxis + Length4, y);
+        Dot(tx[10], AxisY - Length4);
+        Dot(tx[10], AxisY + Length4);
+        break;
+    case 10:
+        SelectSlot(195);
+        SelectSlot(85);
+        Line(tx[11], y, tx[11], AxisY);
+        Line(tx[10], y, tx[10], AxisY + Length4);
+        ProfileLinks(y);
+        SelectSlot(215);
+        if (tx[10] > ConeX) SideLines();
+        HalfCircle(Length3);
+        Line(RandomValue, y, tx[1] + 30, y);
+        SelectSlot(195);
+        Dot(tx[10], y);
+        Dot(tx[11], y);
+        Dot(tx[11], AxisY);
+        // The white erase cut the outlines it crossed: they are drawn again,
+        // hollow, before the contour, the ellipse and the centre lines.
+        Outlines(false);
+        SelectSlot(205);
+        ConeContour();
+        QuarterEllipse();
+        CentreLines();
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(ProfileAxis - Length4, y);
+        Dot(ProfileAxis + Length4, y);
+        Dot(tx[10], AxisY - Length4);
+        Dot(tx[10], AxisY + Length4);
+        Dot(WorkX17, TopY);
+        Dot(WorkX18, WorkY18);
+        Dot(WorkX18, AxisY);
+        if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
+        break;
+    case 11: {
+        SolveCurve10_8(Divisions);
+        const double px = PolyBuf[600 + 2 * (Divisions - 1)] / ScaleX;
+        const double py = PolyBuf[601 + 2 * (Divisions - 1)] / ScaleY;
+        Slope2 = (AxisY - py) / (WorkX18 - px);
+        tx[20] = (px + WorkX18) / 2;
+        ty[20] = (py + AxisY) / 2;
+        IntersectLines(tx[20], ty[20], -1 / Slope2, 0, AxisY, 0);
+        WorkX1 = LineIsectX;
+        Length5 = WorkX1 - WorkX18;
+        SelectSlot(190);
+        DrawLineAndTip();
+        break;
+    }
+    case 12:
+        ClearScreen();
+        DrawFigure10_8();
+        SelectSlot(205);
+        DrawLineAndTip();
+        Text10_8();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
