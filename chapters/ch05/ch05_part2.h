@@ -23,5 +23,11 @@ void Card5_32();
 void Card5_33();
 
 // ------------------------------------------------------- step functions
+void Illustration5_18();
+void Illustration5_19();
 
 // ------------------------------------------------------------ text pages
+void Text5_18Page1();
+void Text5_18Page2();
+void Text5_19Page1();
+void Text5_19Page2();

@@ -1,0 +1,203 @@
+// Illustration 5.18: completing the frontal projection of a segment by
+// rotation.  Given A'B', A'' and the length |AB|, the segment is turned
+// about the horizontally projecting line through A until it is frontal;
+// its frontal projection then has the true length, which fixes the height
+// of B, and B'' follows on the link line of B'.
+#include "chapters/ch05/ch05_part2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 7;
+
+double DX(double x) { return x * ScaleX; }
+double DY(double y) { return y * ScaleY; }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Circle(double x, double y) {
+    SelectSlot(185);
+    SelectSlot(85);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void RedDot(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void Labels(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(21, 0, 3, labels); }
+void Bar(double x1, double x2, double y) { Line(181, x1, y, x2, y); }
+
+// The given length with its end ticks and label, right of x 400.
+void GivenLength() {
+    const double y = ty[10];
+    Line(207, tx[10], y, tx[10] + Length3, y);
+    SelectSlot(185);
+    DrawLine(tx[10], y - DY(5), tx[10], y + DY(6));
+    DrawLine(tx[10] + Length3, y - DY(5), tx[10] + Length3, y + DY(6));
+    Labels({{tx[10], y, 155, -25, "| AB |"}});
+}
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {528, 30, "даны  горизонтальная  проек-"},
+    {460, 50, "ция"},
+    {573, 50, "и  длина"},
+    {485, 70, "Вращением  вокруг  проецирую-"},
+    {460, 90, "щей  прямой  достроить  фрон-"},
+    {460, 110, "тальную  проекцию  отрезка."},
+};
+const TextPiece Page1Names[] = {{460, 532, 50, "A'B'"}, {573, 685, 50, "| АВ | ."}};
+
+const TextLine Page2Lines[] = {
+    {478, 145, "Вращением  вокруг  горизонталь-"},
+    {460, 165, "но  проецирующей  прямой,  проходя-"},
+    {460, 185, "щей  через"},
+    {577, 185, ",  отрезок  переведён"},
+    {460, 205, "во  фронтальное  положение  уров-"},
+    {460, 225, "ня  (стал  фронталью)."},
+    {483, 245, "Фронтальная  проекция  фронтали"},
+    {460, 265, "равна  длине  отрезка,  что  и"},
+    {460, 285, "определяет  положение  фронтальной"},
+    {460, 305, "проекции  точки"},
+    {483, 325, "Обратным  поворотом  находим"},
+    {460, 345, "фронтальную  проекцию"},
+};
+const TextPiece Page2Names[] = {{460, 565, 185, "A"}, {460, 603, 305, "B''."}, {460, 690, 345, "B''."}};
+
+int Body518() { return TwoLevelFontHeight(21.5, 20.5); }
+
+}  // namespace
+
+void Text5_18Page1() {
+    if (TextHidden == 1) return;
+    SelectSlot(185);
+    DrawLine(DX(460), DY(135), ScreenWidth, DY(135));
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Page1Heading, Body518(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, Body518(), 0, 0, 0);
+    PrintPieces(Page1Names, ScaledFontHeight(21), 0, 3, 0);
+}
+
+void Text5_18Page2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2Lines, Body518(), 0, 0, 0);
+    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
+    // The bar over the first B'' (the turned point).
+    const double x = PageX(460, 603);
+    SelectSlot(181);
+    DrawLine(x, DY(305), x + 18 * ScaleX, DY(305));
+}
+
+void Illustration5_18() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.18  Достроить  проекцию  отрезка");
+        OriginY = DY(285);
+        tx[0] = DX(100);
+        tz[0] = OriginY - DY(30);
+        ty[0] = OriginY + DY(40);
+        tx[1] = DX(270);
+        ty[1] = OriginY + DY(240);
+        tx[10] = DX(420);
+        ty[10] = DY(500);
+        Length3 = 340 * ScaleX;
+        Line(181, 0, OriginY, DX(400), OriginY);
+        Line(205, tx[0], ty[0], tx[1], ty[1]);
+        GivenLength();
+        Circle(tx[0], tz[0]);
+        Circle(tx[0], ty[0]);
+        Circle(tx[1], ty[1]);
+        SetTextColor(ScreenDC, 0);
+        Labels({{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
+        Text5_18Page1();
+        break;
+    case 1:
+        Length1 = std::hypot(ty[1] - ty[0], tx[1] - tx[0]);
+        Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        tx[3] = tx[0] + Length1;
+        tx[30] = (tx[0] + tx[1]) / 2;
+        ty[30] = (ty[0] + ty[1]) / 2;
+        tx[31] = (tx[0] + tx[3]) / 2;
+        Line(205, tx[0], ty[0], tx[3], ty[0]);
+        SelectSlot(190);
+        SelectSlot(80);
+        DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope2, 0, 0);
+        RedDot(tx[0], ty[0]);
+        RedDot(tx[0], tz[0]);
+        Line(225, tx[0], DY(50), tx[0], OriginY);
+        Circle(tx[1], ty[1]);
+        Circle(tx[3], ty[0]);
+        SelectSlot(181);
+        DrawLine(tx[30] - DX(9), ty[30] + DY(2), tx[30] + DX(9), ty[30] - DY(2));
+        DrawLine(tx[31] - DX(7), ty[0] + DY(6), tx[31] + DX(7), ty[0] - DY(6));
+        Bar(tx[3] + DX(8), tx[3] + DX(23), ty[0] - DY(10));
+        Labels({{tx[3], ty[0], 8, -10, "B'"}});
+        Text5_18Page2();
+        break;
+    case 2:
+        Line(131, tx[3], ty[0], tx[3], DY(5));
+        Circle(tx[3], ty[0]);
+        break;
+    case 3:
+        // A window much narrower than 4:3 makes A'B' longer than the given
+        // length: the root then counts as zero.
+        tz[3] = tz[0] - std::sqrt(std::max(0.0, Length3 * Length3 - Length1 * Length1));
+        Slope2 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+        tx[11] = (tx[0] + tx[3]) / 2;
+        tz[11] = (tz[0] + tz[3]) / 2;
+        IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], -1 / Slope2);
+        tx[12] = IsectAX;
+        tz[12] = IsectAY;
+        tx[13] = IsectBX;
+        tz[13] = IsectBY;
+        Slope3 = (tz[12] - tz[0]) / (tx[12] - tx[0]);
+        Slope4 = (tz[13] - tz[0]) / (tx[13] - tx[0]);
+        Line(207, tx[0], tz[0], tx[3], tz[3]);
+        SelectSlot(185);
+        DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
+        Circle(tx[3], tz[3]);
+        RedDot(tx[0], tz[0]);
+        Bar(tx[3] + DX(10), tx[3] + DX(28), tz[3] - DY(10));
+        SelectFont(380, Trunc(21 * ScaleY), 0, 3);
+        TextAt(Trunc(tx[11] - DX(35)), Trunc(tz[11] + DY(30)), "| AB |");
+        ReleaseFont();
+        Labels({{tx[3], tz[3], 10, -10, "B''"}});
+        break;
+    case 4:
+        Line(190, tx[3], tz[3], tx[1], tz[3]);
+        Line(131, tx[1], ty[1], tx[1], tz[3]);
+        Circle(tx[1], tz[3]);
+        Circle(tx[1], ty[1]);
+        Labels({{tx[1], tz[3], -8, -22, "B''"}});
+        break;
+    case 5:
+        Line(205, tx[0], tz[0], tx[1], tz[3]);
+        Circle(tx[1], tz[3]);
+        RedDot(tx[0], tz[0]);
+        break;
+    case 6:
+        WhiteRectPx(0, 0, DX(400), ScreenHeight);
+        Line(181, 0, OriginY, DX(400), OriginY);
+        Line(205, tx[0], tz[0], tx[1], tz[3]);
+        Line(205, tx[0], ty[0], tx[1], ty[1]);
+        Circle(tx[0], tz[0]);
+        Circle(tx[0], ty[0]);
+        Circle(tx[1], ty[1]);
+        Circle(tx[1], tz[3]);
+        SetTextColor(ScreenDC, 0);
+        Labels({{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
+                {tx[1], tz[3], -8, -22, "B''"}});
+        break;
+    default:
+        break;
+    }
+    ++StepIndex;
+}

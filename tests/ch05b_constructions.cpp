@@ -1,0 +1,72 @@
+// Chapter 5, illustrations 5.18-5.25: the points the constructions find at
+// 800x600, once each illustration has run to the step named, against what
+// the geometry gives.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chapters/ch05/ch05_part2.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+enum Coord { X, Y, Z, L1, L3, L4 };   // tx, ty (horizontal view), tz (frontal view), Length1/3/4
+
+struct Expected {
+    int index;
+    Coord coord;
+    double value;
+};
+
+struct Construction {
+    const char* item;
+    int presses;
+    std::vector<Expected> points;
+};
+
+double Value(int index, Coord c) {
+    switch (c) {
+    case X: return tx[index];
+    case Y: return ty[index];
+    case Z: return tz[index];
+    case L1: return Length1;
+    case L3: return Length3;
+    case L4: return Length4;
+    }
+    return 0;
+}
+
+void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
+
+const Construction Constructions[] = {
+    // 5.18: B-bar' on the line of A' parallel to X, B'' at the height the
+    // true length gives.
+    {"5.18", 6, {{0, L1, 262.49}, {3, X, 362.49}, {0, Y, 325.0}, {3, Z, 38.9}}},
+    // 5.19: P' where A'B' meets the trace, the radii, A-bar' and B-bar'.
+    {"5.19", 6, {{5, X, 317.4}, {5, Y, 265.0}, {0, L3, 286.9}, {0, L4, 90.4}, {6, X, 488.4}, {6, Y, 495.4},
+                 {7, X, 371.3}, {7, Y, 337.6}}},
+};
+
+class Constructions5b : public testing::TestWithParam<Construction> {};
+
+TEST_P(Constructions5b, PointsLieWhereTheGeometryPutsThem) {
+    const Construction& c = GetParam();
+    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, c.presses + 1);
+                                        for (const Expected& e : c.points)
+                                            EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                                                << c.item << " point " << e.index << " coordinate " << e.coord;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter5, Constructions5b, testing::ValuesIn(Constructions),
+                         [](const testing::TestParamInfo<Construction>& info) {
+                             std::string name = info.param.item;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name + "_step" + std::to_string(info.param.presses);
+                         });
+
+}  // namespace
