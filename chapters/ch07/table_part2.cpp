@@ -11,7 +11,7 @@ const IllustrationEntry Items[] = {
     {11, Card7_11, Illustration7_11, nullptr},
     {12, Card7_12, Illustration7_12, nullptr},
     {13, Card7_13, Illustration7_13, nullptr},
-    {14, Card7_14, nullptr, nullptr},
+    {14, Card7_14, Illustration7_14, nullptr},
     {15, Card7_15, nullptr, nullptr},
     {16, Card7_16, Illustration7_16, nullptr},
     {17, Card7_17, Illustration7_17, nullptr},

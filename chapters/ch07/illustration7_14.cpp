@@ -1,0 +1,759 @@
+// Illustration 7.14: the parabola.  Its definition by focus and directrix
+// with the point construction, the tangent and the normal (steps 0-9); the
+// focus and the directrix found from the vertex, the axis and a point
+// (10-16); the points from the vertex, the axis and a point by dividing two
+// segments into 5, 6 and 25 parts (17-26); the parabola touching two lines
+// as the envelope of its tangents (27-30).  Design units, scaled where
+// drawn.
+#include "chapters/ch07/ch07_part2.h"
+
+#include <cmath>
+
+short ParabolaFrame = 0;
+short ParabolaDivisions = 0;
+
+namespace {
+
+constexpr int StepCount = 31;
+constexpr COLORREF Blue = 16711680;
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+struct P {
+    double x, y;
+};
+
+// Construction 1 and 2.
+double Ox, Y0, Fx, Dx, Step, Base;
+P M, D, K, K2, N1, N2, A, B, C;
+double Tangent;
+P Pts[160];   // points of the parabola of construction 1
+
+// Construction 3 and 4.
+P Vertex, B3, YEnd;
+P Pj[30], Qj[30], Rj[30];
+P Kept[6];    // the six-part construction's points, whole design units
+
+void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
+void LineOn(P a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+void MarkAt(P p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
+void MarkWithPen(P p, int pen) {
+    UseThinPen(pen);
+    MarkAt(p);
+}
+double Slope(P a, P b) { return (b.y - a.y) / (b.x - a.x); }
+P Mid(P a, P b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+P Along(P a, P b, double f) { return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}; }
+
+// Labels at design positions: italic for names, upright for axes and
+// numerals; the text colour in force.
+void Italic(std::initializer_list<TextLine> labels) {
+    LabelFont(18, 0, 3);
+    for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
+    ReleaseFont();
+}
+void Upright(std::initializer_list<TextLine> labels) {
+    LabelFont(18, 0, 0);
+    for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
+    ReleaseFont();
+}
+void Numeral(P at, double dx, double dy, int n) {
+    FormatText(FormatBuf1, "%i", n);
+    LabelFont(18, 0, 0);
+    TextAt(DevX(at.x + dx), DevY(at.y + dy), FormatBuf1.data());
+    ReleaseFont();
+}
+
+// The point of the line through v of slope k at distance 13 on the side of
+// the smaller (side 0) or larger x.
+P At13(P v, double k, int side) {
+    IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
+    return side == 0 ? P{IsectAX, IsectAY} : P{IsectBX, IsectBY};
+}
+// The right-angle mark at v between the directions (ku, su) and (kw, sw).
+void RightAngle(P v, double ku, int su, double kw, int sw) {
+    const P u = At13(v, ku, su), w = At13(v, kw, sw);
+    const P z = At13(u, kw, sw);
+    UseThinPen(0);
+    Line(u, z);
+    LineOn(w);
+    UseBrush(0);
+    const P m = Mid(u, w);
+    Mark(m.x * Sx(), m.y * Sy(), 2);
+}
+
+// The points of the parabola of focus Fx and directrix Dx on the axis Y0:
+// point i at x = Ox + (i + 1) h.
+void ParabolaPoints(int count, double h) {
+    for (int i = 0; i < count; ++i) {
+        const double x = Ox + (i + 1) * h;
+        const double rho = (Ox - Dx) + (i + 1) * h;
+        Pts[i] = {x, Y0 - std::sqrt(std::fmax(0.0, rho * rho - (x - Fx) * (x - Fx)))};
+    }
+}
+void ParabolaLine(int count, bool mirrored) {
+    const P o = {Ox, Y0};
+    auto at = [&](int i) { return mirrored ? P{Pts[i].x, 2 * Y0 - Pts[i].y} : Pts[i]; };
+    Line(o, at(0));
+    for (int i = 1; i < count; ++i) LineOn(at(i));
+}
+
+// Step 3's labels of point i: two red "R" at the point plus these offsets.
+const double RLabels[9][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -19, -2, 35},
+                              {-55, -19, -12, 45}, {-65, -19, -23, 55}, {-75, -19, -32, 60},
+                              {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
+void EraseLabel(double x, double y) {
+    UseThinPen(14);
+    Rectangle(ScreenDC, DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
+}
+void EraseRLabels(int i) {
+    EraseLabel(Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1]);
+    EraseLabel(Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3]);
+}
+
+// Construction 3 with n parts: the division points of OB and MB and the
+// points R_i where the ray O Q_i meets the parallel to the axis through
+// P_(n - i).
+constexpr double AxisSlope = -0.25;
+void Divide3(int n) {
+    ParabolaDivisions = static_cast<short>(n);
+    for (int j = 1; j < n; ++j) {
+        Pj[j] = Along(Vertex, B3, static_cast<double>(j) / n);
+        Qj[j] = Along(M, B3, static_cast<double>(j) / n);
+    }
+}
+void PointR(int i) {
+    const int n = ParabolaDivisions;
+    IntersectLines(Vertex.x, Vertex.y, Slope(Vertex, Qj[i]), Pj[n - i].x, Pj[n - i].y, AxisSlope);
+    Rj[i] = {LineIsectX, LineIsectY};
+}
+void Curve3() {
+    const int n = ParabolaDivisions;
+    Line(Vertex, Rj[n - 1]);
+    for (int i = n - 2; i >= 1; --i) LineOn(Rj[i]);
+    LineOn(M);
+}
+void Scene3(bool withYAxis) {
+    UseThinPen(0);
+    Line({60, 550}, {580, 420});
+    if (withYAxis) {
+        UseThinPen(4);
+        Line(Vertex, YEnd);
+        Line(B3, M);
+    }
+}
+// The numerals of the division points: from the vertex on OB, from B on MB.
+void DivisionNumerals(int n) {
+    for (int j = 1; j < n; ++j) Numeral(Pj[j], -16, -8, j);
+    for (int j = 1; j < n; ++j) Numeral(Qj[j], -12, -19, n - j);
+}
+void DivisionMarks(int n) {
+    UseThinPen(4);
+    UseBrush(14);
+    for (int j = 1; j < n; ++j) MarkAt(Pj[j]);
+    for (int j = 1; j < n; ++j) MarkAt(Qj[j]);
+}
+// The key frame of the rays: ray i of n with its parallel and its point.
+void RayFrame(int i, const double (*offsets)[2]) {
+    const int n = ParabolaDivisions;
+    PointR(i);
+    UseThinPen(4);
+    UseBrush(14);
+    Line(Pj[n - i], Rj[i]);
+    Line(Qj[i], Vertex);
+    MarkAt(Pj[n - i]);
+    MarkAt(Qj[i]);
+    MarkWithPen(Rj[i], 9);
+    SetTextColor(ScreenDC, 255);
+    Numeral(Rj[i], offsets[i][0], offsets[i][1], n - i);
+}
+
+// Construction 4: the tangents P_j Q_j of n parts.
+constexpr P E1 = {128, 500}, E2 = {588, 86}, C4 = {450, 500};
+P A4, B4;
+void Divide4(int n) {
+    ParabolaDivisions = static_cast<short>(n);
+    for (int j = 1; j < n; ++j) {
+        Pj[j] = Along(A4, C4, static_cast<double>(j) / n);
+        Qj[j] = Along(C4, B4, static_cast<double>(j) / n);
+    }
+}
+
+// ---------------------------------------------------------- text pages
+enum { Body, ItalicFont, SymbolFont, Exponent };
+constexpr double G = 5;
+
+void Fonts(PageFont* f, int body) {
+    TextFontHeight = static_cast<short>(body);
+    f[Body] = {body, 0, 0};
+    f[ItalicFont] = {body, 0, 3};
+    f[SymbolFont] = {body, 1, 0};
+    f[Exponent] = {15, 0, 0};
+}
+void Title(double x, const char* text, int height) {
+    SetTextColor(ScreenDC, Blue);
+    const TextLine t[] = {{x, 15, text}};
+    PrintLines(t, height, 0, 0, 0);
+}
+
+}  // namespace
+
+void Text7_14Page1() {
+    if (TextHidden == 1) return;
+    PageFont f[4];
+    Fonts(f, TwoLevelFontHeight(21, 19.5));
+    Title(560, "Парабола", ScaledFontHeight(23));
+    static const TextLine Plain[] = {{430, 40, "Параболой называется кривая, все точки"}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(410, 60, f, {{Body, 0, "которой равноудалены от прямой", 0, 0}, {ItalicFont, Blue, "d", G, 0},
+                              {Body, 0, "(директ-", G, 0}});
+    PrintRunLine(410, 80, f, {{Body, 0, "рисы) и от точки", 0, 0}, {ItalicFont, Blue, "F", G, 0},
+                              {Body, 0, "(фокуса).", G, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text7_14Page2() {
+    if (TextHidden == 1) return;
+    PageFont f[4];
+    Fonts(f, TwoLevelFontHeight(21, 19.5));
+    Title(560, "Парабола", ScaledFontHeight(23));
+    static const TextLine Plain[] = {{430, 100, "Если оси координат  X, Y  провести через"},
+                                     {410, 140, "уравнение параболы в виде"}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(410, 120, f, {{Body, 0, "вершину", 0, 0}, {ItalicFont, Blue, "O", G, 0},
+                               {Body, 0, "параболы  и  её  фокус", G, 0}, {ItalicFont, Blue, "F", G, 0},
+                               {Body, 0, ",  получим", 1, 0}});
+    // y² = 2px, the exponent in a fixed 15 pixels.
+    PrintRunLine(550, 165, f, {{ItalicFont, Blue, "y", 0, 0}, {Exponent, Blue, "2", 1, -2},
+                               {ItalicFont, Blue, "= 2 p x,", 3, 0}});
+    PrintRunLine(410, 187, f, {{Body, 0, "где", 0, 0}, {ItalicFont, Blue, "p", G, 0},
+                               {Body, 0, "- расстояние от фокуса до директрисы.", G, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text7_14Page3() {
+    if (TextHidden == 1) return;
+    static const TextLine Plain[] = {{430, 215, "Параболу можно построить по её уравнению"},
+                                     {410, 235, "или непосредственно по определению - по"},
+                                     {410, 255, "фокусу и директрисе (см. рис.)."}};
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, TextFontHeight, 0, 0, 0);
+}
+
+void Text7_14Page4() {
+    if (TextHidden == 1) return;
+    PageFont f[4];
+    Fonts(f, TwoLevelFontHeight(21, 19.5));
+    Title(425, "Построение касательной в точке параболы", TwoLevelFontHeight(23, 21.5));
+    static const TextLine Plain[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(430, 45, f, {{Body, 0, "Соединим точку", 0, 0}, {ItalicFont, Blue, "M", G, 0},
+                              {Body, 0, "параболы с её фокусом.", G, 0}});
+    PrintRunLine(410, 85, f, {{Body, 0, "сектрисе угла между отрезком", 0, 0}, {ItalicFont, Blue, "MF", G, 0},
+                              {Body, 0, "и осью  X.", G, 0}});
+    PrintRunLine(410, 105, f, {{Body, 0, "Нормаль в точке", 0, 0}, {ItalicFont, Blue, "M", G, 0},
+                               {Body, 0, "перпендикулярна к ней.", G, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text7_14Page5() {
+    if (TextHidden == 1) return;
+    PageFont f[4];
+    Fonts(f, TwoLevelFontHeight(21, 19.5));
+    SetTextColor(ScreenDC, 0);
+    SetTextColor(ScreenDC, Blue);
+    PrintRunLine(45, 20, f, {{Body, 0, "Если известны вершина", 0, 0}, {ItalicFont, Blue, "О", G, 0},
+                             {Body, 0, ", точка", 1, 0}});
+    PrintRunLine(25, 40, f, {{Body, 0, "параболы", 0, 0}, {ItalicFont, Blue, "M", G, 0},
+                             {Body, 0, "и направление оси  X,  то", G, 0}});
+    static const TextLine Left[] = {{25, 60, "директрису и фокус можно найти"}, {25, 80, "следующим образом:"}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Left, f[Body].height, 0, 0, 0);
+    static const TextLine Items[] = {{430, 20, "1)"}, {430, 40, "2)"}, {430, 120, "3)"}, {430, 160, "4)"},
+                                     {430, 200, "5)"}};
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Items, f[Body].height, 0, 0, 0);
+    static const TextLine Right[] = {{452, 20, "проводим ось  Y;"}, {452, 200, "проводим директрису."}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Right, f[Body].height, 0, 0, 0);
+    PrintRunLine(452, 40, f, {{Body, 0, "расстояние от точки", 0, 0}, {ItalicFont, Blue, "M", G, 0},
+                              {Body, 0, "до оси  Y", G, 0}});
+    PrintRunLine(452, 60, f, {{Body, 0, "откладываем по оси  X  от", 0, 0}, {ItalicFont, Blue, "O", G, 0},
+                              {Body, 0, ", получая", 1, 0}});
+    PrintRunLine(452, 80, f, {{Body, 0, "точку", 0, 0}, {ItalicFont, Blue, "B", G, 0}, {Body, 0, ";", 1, 0},
+                              {ItalicFont, Blue, "MB", G, 0}, {Body, 0, "- касательная", G, 0}});
+    PrintRunLine(452, 100, f, {{Body, 0, "к параболе в точке", 0, 0}, {ItalicFont, Blue, "M", G, 0},
+                               {Body, 0, ";", 1, 0}});
+    PrintRunLine(452, 120, f, {{Body, 0, "отмечаем точку", 0, 0}, {ItalicFont, Blue, "С", G, 0},
+                               {Body, 0, "пересечения", G, 0}});
+    PrintRunLine(452, 140, f, {{Body, 0, "касательной", 0, 0}, {ItalicFont, Blue, "MB", G, 0},
+                               {Body, 0, "с осью  Y;", G, 0}});
+    PrintRunLine(452, 160, f, {{Body, 0, "восставляем", 0, 0}, {ItalicFont, Blue, "CF", G, 0},
+                               {SymbolFont, Blue, "^", G, 0}, {ItalicFont, Blue, "MB", G, 0}, {Body, 0, ",", 1, 0}});
+    PrintRunLine(452, 180, f, {{Body, 0, "находим фокус", 0, 0}, {ItalicFont, Blue, "F", G, 0}, {Body, 0, ";", 1, 0}});
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text7_14Page6() {
+    if (TextHidden == 1) return;
+    PageFont f[4];
+    Fonts(f, ScaledFontHeight(19.5));
+    SetTextColor(ScreenDC, 0);
+    static const TextLine Plain[] = {{45, 20, "Параболу можно построить по точкам по её"}};
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+    PrintRunLine(25, 40, f, {{Body, 0, "вершине", 0, 0}, {ItalicFont, Blue, "O", G, 0},
+                             {Body, 0, ", оси  X  и точке", 1, 0}, {ItalicFont, Blue, "M", G, 0},
+                             {Body, 0, ":", 1, 0}});
+    PrintRunLine(25, 60, f, {{Body, 0, "1)  через вершину", 0, 0}, {ItalicFont, Blue, "O", G, 0},
+                             {Body, 0, "проводят ось  Y  и", G, 0}});
+    PrintRunLine(25, 85, f, {{Body, 0, "из точки", 0, 0}, {ItalicFont, Blue, "M", G, 0},
+                             {Body, 0, "опускают  на  неё перпен-", G, 0}});
+    PrintRunLine(47, 105, f, {{Body, 0, "дикуляр", 0, 0}, {ItalicFont, Blue, "MB", G, 0}, {Body, 0, ";", 1, 0}});
+    PrintRunLine(25, 125, f, {{Body, 0, "2)  делят отрезок", 0, 0}, {ItalicFont, Blue, "OB", G, 0},
+                              {Body, 0, "на", G, 0}, {ItalicFont, Blue, "N", G, 0},
+                              {Body, 0, "равных  частей  и  на", G, 0}});
+    PrintRunLine(47, 145, f, {{Body, 0, "столько же частей - отрезок", 0, 0}, {ItalicFont, Blue, "MB", G, 0},
+                              {Body, 0, ";", 1, 0}});
+    PrintRunLine(434, 20, f, {{Body, 0, "3)  из вершины", 0, 0}, {ItalicFont, Blue, "O", G, 0},
+                              {Body, 0, "проводят лучи к", G, 0}});
+    PrintRunLine(456, 40, f, {{Body, 0, "точкам деления", 0, 0}, {ItalicFont, Blue, "MB", G, 0},
+                              {Body, 0, ", а из точек", 1, 0}});
+    PrintRunLine(456, 60, f, {{Body, 0, "деления", 0, 0}, {ItalicFont, Blue, "OB", G, 0},
+                              {Body, 0, "- параллели оси  X;", G, 0}});
+    // The right column stands 6 units left of its place so that the quoted
+    // item 4 ends inside the margin on every window.
+    static const TextLine Right[] = {{434, 80, "4)  последовательно отмечают пересечение луча"},
+                                     {456, 100, "и прямой: получают ряд точек"},
+                                     {456, 120, "параболы."}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Right, f[Body].height, 0, 0, 0);
+}
+
+void Text7_14Page7() {
+    if (TextHidden == 1) return;
+    PageFont f[4];
+    Fonts(f, ScaledFontHeight(19.5));
+    PrintRunLine(50, 20, f, {{Body, 0, "Параболу, касающуюся в точках", 0, 0}, {ItalicFont, Blue, "A, B", G, 0}});
+    PrintRunLine(30, 40, f, {{Body, 0, "двух прямых, пересекающихся в точке", 0, 0}, {ItalicFont, Blue, "С", G, 0},
+                             {Body, 0, ", строят так:", 1, 0}});
+    PrintRunLine(50, 65, f, {{Body, 0, "1)  отрезки", 0, 0}, {ItalicFont, Blue, "AС", G, 0}, {Body, 0, "и", G, 0},
+                             {ItalicFont, Blue, "CB", G, 0}, {Body, 0, "делят на одинаковое", G, 0}});
+    PrintRunLine(50, 145, f, {{Body, 0, "3)  через", 0, 0}, {ItalicFont, Blue, "A, B", G, 0},
+                              {Body, 0, "проводят огибающую", G, 0}});
+    static const TextLine Plain[] = {{72, 85, "число равных частей;"},
+                                     {50, 105, "2)  соединяют соответствующие точки"},
+                                     {72, 125, "деления - получают семейство касательных;"},
+                                     {72, 165, "семейства отрезков."}};
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Plain, f[Body].height, 0, 0, 0);
+}
+
+void Illustration7_14() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.14  Парабола");
+        Ox = 175;
+        Y0 = 400;
+        const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
+        IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
+        Fx = LineIsectX;
+        Dx = 2 * Ox - Fx;
+        UseThinPen(9);
+        UseBrush(9);
+        MarkAt({Fx, Y0});
+        UseThickPen(9);
+        Line({Dx, 212.5}, {Dx, 540});
+        SetTextColor(ScreenDC, 255);
+        Italic({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
+        Text7_14Page1();
+        break;
+    }
+    case 1:
+        UseThinPen(0);
+        Line({50, 400}, {500, 400});
+        UseThinPen(9);
+        MarkAt({Fx, Y0});
+        Upright({{485, 404, "X"}});
+        Text7_14Page2();
+        break;
+    case 2:
+        Step = (Fx - Ox) / 2;
+        Base = Ox - Dx;
+        ParabolaFrame = 0;
+        UseThinPen(0);
+        Line({175, 212.5}, {175, 540});
+        UseThinPen(4);
+        UseBrush(4);
+        MarkAt({Ox, Y0});
+        UseBrush(14);
+        Italic({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
+        Upright({{159, 216.5, "Y"}});
+        break;
+    case 3: {
+        const int i = ParabolaFrame;
+        ParabolaPoints(9, Step);
+        if (i >= 1) EraseRLabels(i - 1);
+        SetTextColor(ScreenDC, 255);
+        Italic({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
+                {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
+        if (i == 0) Text7_14Page3();
+        UseThinPen(9);
+        UseBrush(14);
+        Line({Dx, Pts[i].y}, Pts[i]);
+        LineOn({Fx, Y0});
+        MarkAt(Pts[i]);
+        if (ParabolaFrame < 8) {
+            ParabolaFrame++;
+            StepIndex--;
+        }
+        break;
+    }
+    case 4:
+        EraseRLabels(8);
+        UseThickPen(4);
+        ParabolaLine(9, false);
+        UseThinPen(9);
+        for (int i = 0; i < 9; ++i) MarkAt(Pts[i]);
+        break;
+    case 5:
+        UseThickPen(14);
+        ParabolaLine(9, false);
+        ParabolaPoints(90, Step / 10);
+        UseThickPen(4);
+        ParabolaLine(90, false);
+        UseThinPen(9);
+        for (int i = 9; i < 90; i += 10) MarkAt(Pts[i]);
+        break;
+    case 6:
+        Dx += 5;
+        Fx -= 5;
+        Y0 = 380;
+        ClearScreen();
+        UseThinPen(0);
+        Line({50, 380}, {500, 380});
+        UseThinPen(9);
+        UseBrush(9);
+        MarkAt({Fx, Y0});
+        UseThickPen(9);
+        Line({Dx, 212.5}, {Dx, 520});
+        SetTextColor(ScreenDC, 255);
+        Italic({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
+        SetTextColor(ScreenDC, 0);
+        Upright({{485, 384, "X"}});
+        ParabolaPoints(160, (Fx - Ox) * 0.05);
+        M = Pts[70];
+        UseThickPen(4);
+        ParabolaLine(160, false);
+        ParabolaLine(140, true);
+        UseThinPen(9);
+        UseBrush(14);
+        MarkAt(M);
+        Italic({{M.x + 11, M.y - 4, "M"}});
+        Text7_14Page4();
+        break;
+    case 7:
+        D = {Dx, M.y};
+        UseThickPen(6);
+        Line(D, M);
+        LineOn({Fx, Y0});
+        UseThinPen(9);
+        MarkAt(M);
+        UseBrush(9);
+        MarkAt({Fx, Y0});
+        break;
+    case 8: {
+        K = Mid(D, {Fx, Y0});
+        K2 = {2 * M.x - K.x, 2 * M.y - K.y};
+        UseThinPen(6);
+        Line(D, {Fx, Y0});
+        UseThickPen(0);
+        for (P t : {Mid(D, K), Mid(K, {Fx, Y0})}) Line({t.x - 6, t.y}, {t.x + 6, t.y});
+        UseThickPen(13);
+        Line(K, K2);
+        UseThinPen(9);
+        UseBrush(14);
+        MarkAt(M);
+        UseBrush(9);
+        MarkAt({Fx, Y0});
+        Italic({{K2.x - 55, K2.y - 10, "t ( M )"}});
+        break;
+    }
+    case 9:
+        Tangent = Slope(K, K2);
+        IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
+        N1 = {IsectAX, IsectAY};
+        N2 = {IsectBX, IsectBY};
+        UseThickPen(13);
+        Line(N1, N2);
+        UseThinPen(9);
+        UseBrush(14);
+        MarkAt(M);
+        RightAngle(M, -1 / Tangent, 0, Tangent, 1);
+        Italic({{N1.x - 45, N1.y + 5, "n ( M )"}});
+        break;
+    case 10:
+        Ox = 300;
+        M = {500, 255};
+        ClearScreen();
+        UseThinPen(0);
+        Line({50, 430}, {675, 430});
+        UseThinPen(4);
+        UseBrush(4);
+        MarkAt({Ox, 430});
+        MarkAt(M);
+        SetTextColor(ScreenDC, 0);
+        Italic({{295, 434, "O"}, {507, 250, "M"}});
+        Upright({{660, 434, "X"}});
+        Text7_14Page5();
+        break;
+    case 11:
+        UseThinPen(0);
+        Line({300, 430}, {300, 242.5});
+        UseThinPen(4);
+        MarkAt({Ox, 430});
+        Upright({{283, 246.5, "Y"}});
+        break;
+    case 12:
+        A = {M.x, 430};
+        UseThickPen(6);
+        Line({Ox, 430}, A);
+        SelectSlot(131);
+        Line(M, A);
+        UseThinPen(4);
+        MarkAt({Ox, 430});
+        MarkAt(M);
+        UseThinPen(9);
+        UseBrush(14);
+        MarkAt(A);
+        UseThinPen(0);
+        Line({A.x + 13, A.y}, {A.x + 13, A.y - 13});
+        LineOn({A.x, A.y - 13});
+        UseBrush(0);
+        Mark((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
+        Italic({{495, 434, "A"}});
+        break;
+    case 13:
+        B = {2 * Ox - A.x, 430};
+        UseThickPen(6);
+        Line({Ox, 430}, B);
+        UseThickPen(0);
+        for (double x : {400.0, 200.0}) Line({x - 4, 436}, {x + 4, 424});
+        UseThinPen(9);
+        MarkAt(B);   // in the black brush of the right-angle dot
+        UseThinPen(4);
+        UseBrush(4);
+        MarkAt({Ox, 430});
+        Italic({{95, 434, "B"}});
+        break;
+    case 14: {
+        Tangent = (M.y - 430) / (M.x - B.x);
+        C = {Ox, M.y + Tangent * (Ox - M.x)};
+        UseThickPen(6);
+        Line(B, M);
+        UseThinPen(4);
+        MarkAt(M);
+        UseThinPen(9);
+        UseBrush(14);
+        MarkAt(B);
+        MarkAt(C);
+        Italic({{285, 325.5, "C"}});
+        break;
+    }
+    case 15:
+        IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
+        Fx = LineIsectX;
+        SelectSlot(131);
+        Line(C, {Fx, 430});
+        UseThinPen(9);
+        MarkAt(C);
+        UseBrush(9);
+        MarkAt({Fx, 430});
+        RightAngle(C, -1 / Tangent, 1, Tangent, 1);
+        Italic({{Fx - 5, 434, "F"}});
+        break;
+    case 16:
+        Dx = 2 * Ox - Fx;
+        UseThickPen(9);
+        Line({Dx, 242.5}, {Dx, 550});
+        Italic({{Dx - 15, 257.5, "d"}});
+        break;
+    case 17:
+        Vertex = {0.9 * 60 + 0.1 * 580, 0.9 * 550 + 0.1 * 420};
+        M = {580 - 15 * 2.6, 420 - 100 * 2.6};
+        ClearScreen();
+        Scene3(false);
+        UseThinPen(9);
+        UseBrush(9);
+        MarkAt(Vertex);
+        MarkAt(M);
+        SetTextColor(ScreenDC, 0);
+        Italic({{109, 541, "O"}, {538, 165, "M"}});
+        Upright({{570, 426, "X"}});
+        Text7_14Page6();
+        break;
+    case 18:
+        IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
+        B3 = {LineIsectX, LineIsectY};
+        YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
+        Scene3(true);
+        UseThinPen(9);
+        MarkAt(Vertex);
+        MarkAt(M);
+        UseThinPen(4);
+        UseBrush(14);
+        MarkAt(B3);
+        RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
+        Italic({{B3.x + 4, B3.y - 25, "B"}});
+        Upright({{YEnd.x + 8, YEnd.y, "Y"}});
+        break;
+    case 19:
+        Divide3(5);
+        UseThinPen(4);
+        UseBrush(14);
+        for (int j = 1; j < 5; ++j) MarkAt(Pj[j]);
+        for (int j = 1; j < 5; ++j) Numeral(Pj[j], -16, -8, j);
+        break;
+    case 20:
+        for (int j = 1; j < 5; ++j) MarkAt(Qj[j]);
+        for (int j = 1; j < 5; ++j) Numeral(Qj[j], -12, -19, 5 - j);
+        ParabolaFrame = 1;
+        break;
+    case 21: {
+        static const double Offsets[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, -1}};
+        RayFrame(ParabolaFrame, Offsets);
+        if (ParabolaFrame < ParabolaDivisions - 1) {
+            ParabolaFrame++;
+            StepIndex--;
+        }
+        break;
+    }
+    case 22:
+    case 25:
+        UseThickPen(4);
+        Curve3();
+        UseThinPen(9);
+        UseBrush(14);
+        for (int i = 1; i < ParabolaDivisions; ++i) MarkAt(Rj[i]);
+        UseBrush(9);
+        MarkAt(Vertex);
+        MarkAt(M);
+        break;
+    case 23:
+        Divide3(6);
+        ClearScreen();
+        Scene3(true);
+        DivisionMarks(6);
+        UseThinPen(4);
+        MarkAt(B3);
+        ParabolaFrame = 1;
+        UseThinPen(9);
+        UseBrush(9);
+        MarkAt(Vertex);
+        MarkAt(M);
+        SetTextColor(ScreenDC, 0);
+        Italic({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
+        Upright({{570, 426, "X"}, {YEnd.x + 8, YEnd.y, "Y"}});
+        RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
+        DivisionNumerals(6);
+        Text7_14Page6();
+        break;
+    case 24: {
+        static const double Offsets[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
+        RayFrame(ParabolaFrame, Offsets);
+        Kept[ParabolaFrame] = {std::trunc(Rj[ParabolaFrame].x), std::trunc(Rj[ParabolaFrame].y)};
+        if (ParabolaFrame < ParabolaDivisions - 1) {
+            ParabolaFrame++;
+            StepIndex--;
+        }
+        break;
+    }
+    case 26:
+        UseThickPen(14);
+        Curve3();
+        Divide3(25);
+        for (int i = 1; i < 25; ++i) PointR(i);
+        UseThickPen(4);
+        Curve3();
+        UseThinPen(9);
+        UseBrush(14);
+        for (int i = 1; i <= 5; ++i) MarkAt(Kept[i]);
+        UseBrush(9);
+        MarkAt(Vertex);
+        MarkAt(M);
+        break;
+    case 27:
+        A4 = Along(E1, C4, 0.1);
+        B4 = Along(E2, C4, 0.1);
+        ClearScreen();
+        UseThickPen(6);
+        Line(E2, C4);
+        LineOn(E1);
+        UseThinPen(9);
+        UseBrush(9);
+        MarkAt(A4);
+        MarkAt(B4);
+        UseBrush(14);
+        MarkAt(C4);
+        SetTextColor(ScreenDC, 255);
+        Italic({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
+        Text7_14Page7();
+        break;
+    case 28:
+        Divide4(5);
+        UseThinPen(4);
+        UseBrush(14);
+        for (int j = 1; j < 5; ++j) {
+            MarkAt(Pj[j]);
+            MarkAt(Qj[j]);
+        }
+        SetTextColor(ScreenDC, 0);
+        for (int j = 1; j < 5; ++j) {
+            Numeral({Pj[j].x, 504}, -3, 0, j);
+            Numeral(Qj[j], 8, -9, j);
+        }
+        break;
+    case 29:
+        for (int j = 1; j < 5; ++j) {
+            Line(Pj[j], Qj[j]);
+            MarkAt(Pj[j]);
+            MarkAt(Qj[j]);
+        }
+        break;
+    case 30: {
+        Divide4(27);
+        // The corners of the tangent polygon and the midpoints of its sides,
+        // in whole design units.
+        P t[29];
+        t[0] = A4;
+        t[1] = Pj[1];
+        for (int j = 1; j <= 25; ++j) {
+            IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
+                           Slope(Pj[j + 1], Qj[j + 1]));
+            t[j + 1] = {LineIsectX, LineIsectY};
+        }
+        t[27] = Qj[26];
+        t[28] = B4;
+        for (int i = 0; i <= 28; ++i) QuadPts[i] = {Trunc(t[i].x), Trunc(t[i].y)};
+        QuadPts3[0] = QuadPts[0];
+        for (int j = 1; j <= 28; ++j)
+            QuadPts3[j] = {(QuadPts[j - 1].x + QuadPts[j].x) / 2, (QuadPts[j - 1].y + QuadPts[j].y) / 2};
+        UseThickPen(4);
+        Line({static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)},
+             {static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)});
+        for (int j = 2; j <= 28; ++j) LineOn({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)});
+        LineOn(B4);
+        UseThinPen(9);
+        UseBrush(9);
+        MarkAt(A4);
+        MarkAt(B4);
+        break;
+    }
+    }
+    StepIndex++;
+}
