@@ -33,6 +33,16 @@ void Illustration7_9();
 void Illustration7_10();
 
 // ------------------------------------------------------------ text pages
+void TextPage7_1_1();
+void TextPage7_1_2();
+void TextPage7_1_3();
+void TextPage7_1_4();
+void TextPage7_1_5();
+void TextPage7_1_6();
+void TextPage7_1_7();
+void TextPage7_1_8();
+void TextPage7_1_9();
+void TextPage7_1_10();
 void TextPage7_3_1();
 void TextPage7_3_2();
 void TextPage7_4_1();

@@ -6,6 +6,7 @@
 namespace {
 
 const IllustrationEntry Items[] = {
+    {1, nullptr, Illustration7_1, nullptr},
     {3, nullptr, Illustration7_3, nullptr},
     {4, nullptr, Illustration7_4, nullptr},
     {5, nullptr, Illustration7_5, nullptr},

@@ -1,0 +1,439 @@
+// Illustration 7.1: curves and their projections.  A space curve in a
+// spatial picture of the two projection planes, with a point running along
+// it (animated); a curve on the two-view drawing, its point and sense of
+// travel, and the chord test for a plane curve; a plane curve with the
+// tangent as the limit of a secant (animated), the circle through three
+// points and the circle of curvature.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+
+struct Pt {
+    double x, y;
+};
+Pt Mid(Pt p, Pt q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+double Slope(Pt p, Pt q) { return (q.y - p.y) / (q.x - p.x); }
+Pt Meet(Pt p, double k1, Pt q, double k2) {
+    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
+    return {LineIsectX, LineIsectY};
+}
+// The point at distance r from p on the line of slope k through it, of the
+// smaller or the larger x.
+Pt AlongLine(Pt p, double k, double r, bool larger) {
+    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
+    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+}
+double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
+double Rad(double degrees) { return degrees * Pi / 180; }
+void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+void Hollow(Pt p, int pen) { CurveDot(p.x, p.y, pen, 14); }
+void Filled(Pt p, int pen, int brush) { CurveDot(p.x, p.y, pen, brush); }
+void Segment(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Broken(Pt p, Pt q, Pt r) {
+    Segment(p, q);
+    CurveLineTo(r.x, r.y);
+}
+void Italic(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 3, {{p.x, p.y, dx, dy, text}}); }
+void Upright(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+
+// ---------------------------------------------------------- scene 1
+// P_j of m' in PolyBuf 0..801; the space curve at PolyBuf 300 + 2p.
+Pt O, Cm1, Cm2, Bp, Ap, Bpp, App;
+double Lx, Lz, Ky, Bx, Ax, A2, B2;
+
+Pt PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
+// The upper point of the frontal ellipse above x.
+Pt Frontal(double x) { return {x, Cm2.y - (B2 / A2) * Root(A2 * A2 - (x - Cm2.x) * (x - Cm2.x))}; }
+double FootX(Pt p) { return Meet(p, Ky, O, 0).x; }
+
+void Axes() {
+    UseThinPen(0);
+    DrawLine(O.x, O.y, O.x - Lx, O.y);
+    DrawLine(O.x, O.y, O.x, O.y - Lz);
+    DrawLine(O.x, O.y, O.x + 0.45 * Lx, O.y + 0.45 * Lz);
+}
+void Projections() {
+    UseThickPen(4);
+    DrawPolyBuf(80, 0);
+    DrawEllipseArcBetweenSlopes(Cm2.x, Cm2.y, A2, B2, Slope(Cm2, Bpp), Slope(Cm2, App), 0);
+}
+void Links() {
+    UseThinPen(2);
+    DrawLine(Bp.x, Bp.y, Bx, O.y);
+    DrawLine(Ap.x, Ap.y, Ax, O.y);
+    DrawLine(App.x, App.y, Ax, O.y);
+    DrawLine(Bpp.x, Bpp.y, Bx, O.y);
+}
+void FourMarkers() {
+    for (Pt p : {Bpp, App, Bp, Ap}) Hollow(p, 4);
+}
+void LabelB2() { Italic(19, {Bx, Bpp.y}, 2, -22, "B''"); }
+
+// ---------------------------------------------------------- scene 2
+Pt F, H, F4, H4, H5, PtA2, PtA1, Pt1, Pt2, Pt1h, Pt2h;
+double EA, EB2, EB1;
+Pt Chord2[5], Chord1[5], P2, P1;
+
+Pt OnEllipse(Pt c, double a, double b, double t) { return {c.x + a * std::cos(Rad(t)), c.y + b * std::sin(Rad(t))}; }
+// The point of the horizontal ellipse about c above or below x.
+Pt Below(Pt c, double x, bool lower) {
+    const double h = EB1 * Root(1 - ((x - c.x) / EA) * ((x - c.x) / EA));
+    return {x, lower ? c.y + h : c.y - h};
+}
+
+void TwoViews() {
+    UseThinPen(0);
+    DrawLine(0, 300 * ScaleY, 350 * ScaleX, 300 * ScaleY);
+    UseThickPen(4);
+    DrawEllipseArcBetweenSlopes(F.x, F.y, EA, EB2, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(H.x, H.y, EA, EB1, 0, 0, 0);
+}
+void CurveLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
+}
+void PointA() {
+    Filled(PtA2, 9, 9);
+    Filled(PtA1, 9, 9);
+}
+void LabelsA() {
+    Italic(19, PtA2, -5, -22, "A''");
+    Italic(19, PtA1, -5, 3, "A'");
+}
+void FrontalArrow() {
+    UseThinPen(0);
+    UseBrush(0);
+    DrawEllipseArcBetweenSlopes(F4.x, F4.y, EA, EB2, Slope(F4, Pt1), Slope(F4, Pt2), 0);
+    DrawArrowHead(Pt2.x, Pt2.y, -1.1, 12 * ScaleX, 1, 2);
+}
+void EraseDrawingSide() {
+    UseThinPen(14);
+    UseBrush(14);
+    Rectangle(ScreenDC, 0, 0, Trunc(350 * ScaleX), ScreenHeight);
+}
+
+// ---------------------------------------------------------- scene 3
+Pt C, M, M1, M2, S1, S2, T1, T2, N1, N2, Oc, Lead;
+double Ea, Eb, Kn;
+int Box[8];
+
+Pt OnCurve(double t) { return OnEllipse(C, Ea, Eb, t); }
+void CurveArc() { Arc(ScreenDC, Box[0], Box[1], Box[2], Box[3], Box[4], Box[5], Box[6], Box[7]); }
+
+// The circle through M, M1 and M2 of parameters t1 and t2.
+void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarger, double tick) {
+    M1 = OnCurve(t1);
+    M2 = OnCurve(t2);
+    N1 = Mid(M, M1);
+    N2 = Mid(M, M2);
+    const double k1 = Slope(M, M1), k2 = Slope(M, M2);
+    Oc = Meet(N1, -1 / k1, N2, -1 / k2);
+    const double r = std::hypot(M.x - Oc.x, M.y - Oc.y);
+    Lead = OnCurve(200);
+    ClearScreen();
+    UseThickPen(4);
+    CurveArc();
+    UseThickPen(9);
+    CurveCircle(Oc.x, Oc.y, r);
+    UseThinPen(9);
+    Broken(M1, M, M2);
+    Broken(N1, Oc, N2);
+    Hollow(Oc, 9);
+    for (Pt p : {M, M1, M2}) Hollow(p, 4);
+    // The right-angle marks, opening towards O.
+    const double s = side * ScaleY;
+    UseThinPen(0);
+    UseBrush(0);
+    const Pt r1 = AlongLine(N1, k1, s, false), r2 = AlongLine(N1, -1 / k1, s, true);
+    const Pt r3 = AlongLine(r2, k1, s, false);
+    Broken(r1, r3, r2);
+    const Pt d1 = Mid(N1, r3);
+    DrawCircle(d1.x, d1.y, 2 * ScaleY);
+    const Pt q1 = AlongLine(N2, k2, s, true), q2 = AlongLine(N2, -1 / k2, s, secondTowardsLarger);
+    const Pt q3 = AlongLine(q2, k2, s, true);
+    Broken(q1, q3, q2);
+    const Pt d2 = Mid(q1, q2);
+    DrawCircle(d2.x, d2.y, 2 * ScaleY);
+    // Ticks of equal halves.
+    for (Pt p : {Mid(N1, M1), Mid(N1, M)}) {
+        DrawLine(p.x - 7 * ScaleX, p.y, p.x + 7 * ScaleX, p.y);
+        DrawLine(p.x - 10 * ScaleX, p.y + 5 * ScaleY, p.x + 4 * ScaleX, p.y + 5 * ScaleY);
+    }
+    const double tx1 = tick == 0 ? 5 : 4, ty1 = tick == 0 ? -5 : -3, tx2 = tick == 0 ? -5 : -4, ty2 = tick == 0 ? 6 : 5;
+    for (Pt p : {Mid(N2, M), Mid(N2, M2)})
+        DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
+    DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
+    CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3,
+                   {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
+    DrawLabelGroup(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
+    Italic(21, Lead, -55, -60, "m");
+    TextPage7_1_9();
+}
+
+}  // namespace
+
+void Illustration7_1() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.1  Кривые  и  свойства  их проекций");
+        O = {250 * ScaleX, 250 * ScaleY};
+        Lx = 220 * ScaleX;
+        Lz = 220 * ScaleY;
+        Cm1 = {O.x - 0.4 * Lx, O.y - 0.15 * Lz};
+        EllipseToPolyBuf(Cm1.x, Cm1.y, 160 * ScaleX, 110 * ScaleY, 1, 200);
+        Bp = PolyPoint(0);
+        Ap = PolyPoint(80);
+        Ky = Lz / Lx;
+        Bx = FootX(Bp);
+        Ax = FootX(Ap);
+        Cm2 = {0.35 * Bx + 0.65 * Ax, O.y - 0.1 * Lz};
+        A2 = 110 * ScaleX;
+        B2 = 160 * ScaleY;
+        Bpp = Frontal(Bx);
+        App = Frontal(Ax);
+        Axes();
+        Projections();
+        Links();
+        FourMarkers();
+        SetTextColor(ScreenDC, 0);
+        LabelFont(19, 0, 3);
+        Label(Ap.x, Ap.y, -12, 4, "A'");
+        Label(Ax, App.y, -10, -22, "A''");
+        Label(Bp.x, Bp.y, 0, 4, "B'");
+        Label(Bx, Bpp.y, 2, -22, "B''");
+        ReleaseFont();
+        LabelFont(21, 0, 3);
+        Label(Cm2.x, Bpp.y + (ScaleY > 1.65 ? Trunc(-20 * ScaleY) : 0), 0, -105, "m''");
+        Label(Cm2.x, O.y, 110, 105, "m'");
+        ReleaseFont();
+        TextPage7_1_1();
+        TextPage7_1_2();
+        break;
+    }
+    case 1: {
+        SetTextColor(ScreenDC, 0);
+        for (int p = 79; p >= 1; --p) {
+            const Pt pp = PolyPoint(p);
+            const Pt mpp = Frontal(FootX(pp));
+            const Pt mp = {pp.x, pp.y - (O.y - mpp.y)};
+            PolyBuf[300 + 2 * p] = Trunc(pp.x);
+            PolyBuf[301 + 2 * p] = Trunc(mp.y);
+            UseThinPen(9);
+            Broken(pp, mp, mpp);
+            Sleep(10);
+            UseThinPen(14);
+            Broken(pp, mp, mpp);
+            Axes();
+            Projections();
+            FourMarkers();
+            LabelB2();
+        }
+        UseThickPen(4);
+        DrawPolyBuf(78, 302);
+        Links();
+        const Pt m1 = {static_cast<double>(PolyBuf[302]), static_cast<double>(PolyBuf[303])};
+        const Pt aStar = {Ap.x, static_cast<double>(PolyBuf[301 + 2 * 78])};
+        UseThinPen(9);
+        Broken(PolyPoint(1), m1, Bpp);
+        Broken(Ap, aStar, App);
+        for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Hollow(p, 4);
+        Italic(19, {Ap.x, aStar.y}, -17, -6, "A");
+        Italic(19, m1, 6, -10, "B");
+        Italic(21, {Cm2.x, O.y}, 65, -80, "m");
+        TextPage7_1_3();
+        break;
+    }
+    case 2:
+        F = {150 * ScaleX, 220 * ScaleY};
+        H = {150 * ScaleX, 400 * ScaleY};
+        EA = 100 * ScaleX;
+        EB2 = 50 * ScaleY;
+        EB1 = 70 * ScaleY;
+        ClearScreen();
+        TwoViews();
+        CurveLabels();
+        TextPage7_1_4();
+        break;
+    case 3:
+        PtA2 = OnEllipse(F, EA, EB2, -125);
+        PtA1 = Below(H, PtA2.x, false);
+        UseThinPen(2);
+        Segment(PtA1, PtA2);
+        PointA();
+        LabelsA();
+        break;
+    case 4:
+        F4 = {140 * ScaleX, 210 * ScaleY};
+        H4 = {140 * ScaleX, 390 * ScaleY};
+        Pt1 = OnEllipse(F4, EA, EB2, -135);
+        Pt2 = OnEllipse(F4, EA, EB2, -160);
+        Pt1h = Below(H4, Pt1.x, false);
+        Pt2h = Below(H4, Pt2.x, false);
+        FrontalArrow();
+        DrawEllipseArcBetweenSlopes(H4.x, H4.y, EA, EB1, Slope(H4, Pt1h), Slope(H4, Pt2h), 0);
+        DrawArrowHead(Pt2h.x, Pt2h.y - ScaleY, -1.35, 12 * ScaleX, 1, 2);
+        break;
+    case 5:
+        PtA1 = Below(H, PtA2.x, true);
+        H5 = {140 * ScaleX, 410 * ScaleY};
+        Pt1h = Below(H5, Pt1.x, true);
+        Pt2h = Below(H5, Pt2.x, true);
+        EraseDrawingSide();
+        TwoViews();
+        UseThinPen(2);
+        Segment(PtA1, PtA2);
+        PointA();
+        FrontalArrow();
+        DrawEllipseArcBetweenSlopes(H5.x, H5.y, EA, EB1, Slope(H5, Pt2h), Slope(H5, Pt1h), 3);
+        DrawArrowHead(Pt2h.x, Pt2h.y, 1.45, 12 * ScaleX, 1, 2);
+        CurveLabels();
+        LabelsA();
+        break;
+    case 6:
+        EraseDrawingSide();
+        TwoViews();
+        PointA();
+        CurveLabels();
+        LabelsA();
+        TextPage7_1_5();
+        break;
+    case 7: {
+        const double params[5] = {0, 50, 200, -40, 120};
+        const bool lower[5] = {false, false, true, true, false};
+        for (int i = 1; i <= 4; ++i) {
+            Chord2[i] = OnEllipse(F, EA, EB2, params[i]);
+            Chord1[i] = Below(H, Chord2[i].x, lower[i]);
+        }
+        P2 = Meet(Chord2[1], Slope(Chord2[1], Chord2[2]), Chord2[3], Slope(Chord2[3], Chord2[4]));
+        P1 = Meet(Chord1[1], Slope(Chord1[1], Chord1[2]), Chord1[3], Slope(Chord1[3], Chord1[4]));
+        UseThinPen(2);
+        for (int i = 1; i <= 4; ++i) {
+            DrawLine(Chord2[i].x, Chord2[i].y, Chord2[i].x, Chord2[i].y + 20 * ScaleY);
+            DrawLine(Chord1[i].x, Chord1[i].y, Chord1[i].x, Chord1[i].y - (i == 2 ? 25 : 20) * ScaleY);
+        }
+        UseThickPen(6);
+        Segment(Chord2[1], Chord2[2]);
+        Segment(Chord1[1], Chord1[2]);
+        Segment(Chord2[3], Chord2[4]);
+        Segment(Chord1[3], Chord1[4]);
+        for (int i = 1; i <= 4; ++i) {
+            Hollow(Chord2[i], 4);
+            Hollow(Chord1[i], 4);
+        }
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(16, 0, 0,
+                       {{Chord2[1].x, Chord2[1].y, -6, -21, "1''"}, {Chord1[1].x, Chord1[1].y, -5, 5, "1'"},
+                        {Chord2[2].x, Chord2[2].y, -16, -12, "2''"}, {Chord1[2].x, Chord1[2].y, -14, 1, "2'"},
+                        {Chord2[3].x, Chord2[3].y, -2, -20, "3''"}, {Chord1[3].x, Chord1[3].y, 4, -3, "3'"},
+                        {Chord2[4].x, Chord2[4].y, -5, -20, "4''"}, {Chord1[4].x, Chord1[4].y, -6, 4, "4'"}});
+        break;
+    }
+    case 8:
+        UseThinPen(2);
+        Segment(P2, P1);
+        Filled(P2, 9, 9);
+        Filled(P1, 9, 9);
+        SetTextColor(ScreenDC, 0);
+        Italic(19, P2, -6, -21, "P''");
+        Italic(19, P1, -8, 5, "P'");
+        TextPage7_1_6();
+        break;
+    case 9: {
+        // The box (70, 60)-(250, 200) of the card, 2.8 times and moved.
+        const double design[8] = {70, 60, 250, 200, 205, 69, 82, 165};
+        for (int i = 0; i < 8; ++i)
+            Box[i] = Trunc(i % 2 == 0 ? (2.8 * design[i] - 40) * ScaleX : (2.8 * design[i] + 50) * ScaleY);
+        C = {(Box[0] + Box[2]) / 2.0, (Box[1] + Box[3]) / 2.0};
+        Ea = (Box[2] - Box[0]) / 2.0;
+        Eb = (Box[3] - Box[1]) / 2.0;
+        M = OnCurve(250);
+        M1 = OnCurve(170);
+        S1 = {M1.x + 0.3 * (M1.x - M.x), M1.y + 0.3 * (M1.y - M.y)};
+        S2 = {M.x + 0.3 * (M.x - M1.x), M.y + 0.3 * (M.y - M1.y)};
+        const double c = Root(Ea * Ea - Eb * Eb);
+        const Pt f1 = {C.x - c, C.y}, f2 = {C.x + c, C.y};
+        const Pt u1 = AlongLine(M, Slope(f1, M), 50 * ScaleX, true);
+        const Pt u2 = AlongLine(M, Slope(f2, M), 50 * ScaleX, false);
+        Kn = Slope(M, Mid(u1, u2));
+        T1 = AlongLine(M, -1 / Kn, 250 * ScaleX, false);
+        T2 = AlongLine(M, -1 / Kn, 250 * ScaleX, true);
+        ClearScreen();
+        UseThickPen(4);
+        CurveArc();
+        Segment(S1, S2);
+        Segment(T1, T2);
+        Hollow(M, 4);
+        Hollow(M1, 4);
+        SetTextColor(ScreenDC, 0);
+        Italic(19, M, 3, 3, "M");
+        Italic(19, M1, 8, -8, "M");
+        Upright(15, M1, 23, 1, "1");
+        Italic(21, M, 150, -3, "m");
+        Italic(21, T2, -15, 6, "q");
+        TextPage7_1_7();
+        break;
+    }
+    case 10: {
+        const double k1 = Slope(S1, T1), k2 = Slope(S2, T2);
+        for (int i = 1; i <= 19; ++i) {
+            const Pt p = OnCurve(170 + i * 4.0);
+            const double k = Slope(M, p);
+            const Pt q1 = Meet(M, k, S1, k1), q2 = Meet(M, k, S2, k2);
+            UseThinPen(4);
+            Segment(q1, q2);
+            Dot(p);
+            Sleep(100);
+            UseThinPen(14);
+            Segment(q1, q2);
+            Dot(p);
+            UseThickPen(4);
+            CurveArc();
+            Segment(T1, T2);
+            UseThinPen(4);
+            Dot(M);
+            Dot(M1);
+        }
+        TextPage7_1_8();
+        break;
+    }
+    case 11: ThreePointCircle(170, 295, 13, false, 0); break;
+    case 12: ThreePointCircle(190, 285, 11, true, 1); break;
+    case 13: {
+        const double t = Rad(250), st = std::sin(t), ct = std::cos(t);
+        const double rc = std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / (Ea * Eb);
+        const Pt k = AlongLine(M, Kn, rc, true);
+        ClearScreen();
+        UseThickPen(4);
+        CurveArc();
+        UseThickPen(9);
+        CurveCircle(k.x, k.y, rc);
+        Segment(M, k);
+        Hollow(M, 4);
+        Hollow(k, 9);
+        UseThinPen(0);
+        DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
+        CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(19, 0, 3,
+                       {{M.x, M.y, -12, -22, "M"}, {k.x, k.y, -3, 3, "O"}, {k.x, k.y, -35, -160, "R"},
+                        {k.x, k.y, -10, -160, "="}, {k.x, k.y, 10, -150, "k"}});
+        Upright(19, k, 10, -170, "1");
+        Italic(21, Lead, -55, -60, "m");
+        DrawLabelGroup(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
+        UseThinPen(0);
+        DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
+        TextPage7_1_9();
+        TextPage7_1_10();
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,281 @@
+// The ten text pages of illustration 7.1: the equations of a curve, its
+// projections, plane and space curves, the tangent and the curvature.
+#include "chapters/ch07/ch07.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr COLORREF Blue = 0xff0000;
+
+int BodyHeight() {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    return TextFontHeight;
+}
+int FormulaHeight() { return ScaledFontHeight(22); }
+
+// One piece at design (x, y) moved by a band shift in pixels.
+struct Shifted {
+    double x, y;
+    const char* text;
+    double shift;
+};
+void PrintShifted(std::initializer_list<Shifted> pieces, int height, int face, int style) {
+    for (const Shifted& p : pieces) {
+        const TextLine line[] = {{p.x, p.y, p.text}};
+        PrintLines(line, height, face, style, p.shift);
+    }
+}
+// The shift of a band table whose second band is in pixels as the first.
+double PixelsInSecondBand(double px, double v135, double v15, double v165) {
+    return ScaleBand() == 1 ? px : BandShift(px, 0, v135, v15, v165);
+}
+// An index right after the n-th (from 1) `after` of a formula line written
+// at design (lineX, lineY) in the formula font: placed by the measured ink
+// of the line, in the upright index font of the given height.
+void IndexAfter(double lineX, const char* line, const char* after, int n, double indexH, const char* text,
+                double y, int indexStyle = 0) {
+    const char* at = line;
+    for (int k = 0; k < n && at; ++k) {
+        at = std::strstr(k == 0 ? at : at + 1, after);
+    }
+    if (!at) return;
+    const std::size_t head = static_cast<std::size_t>(at - line) + std::strlen(after);
+    PieceAfterHead({FormulaHeight(), 0, 3}, Trunc(lineX * ScaleX), line, head, {ScaledFontHeight(indexH), 0, indexStyle}, text,
+                   Trunc(y * ScaleY), 0.5);
+}
+void Bar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
+void BarShifted(double x1, double x2, double y, double s) {
+    DrawLine(x1 * ScaleX + s, y * ScaleY, x2 * ScaleX + s, y * ScaleY);
+}
+
+const char* const Digits[4] = {"0", "1", "2", "3"};
+const char* const Page1Formula = "x = f  (t),  y = f  (t),  z = f  (t) ";
+const TextLine Page1Body[] = {
+    {395, 30, "Кривая - это множество точек, коорди-"},
+    {381, 50, "наты которых являются функциями одной"},
+    {381, 70, "переменной: однопараметрическое множество."},
+    {400, 90, "Уравнение кривой в параметрической форме"},
+    {397, 140, "- параметр."},
+};
+const TextLine Page2Body[] = {
+    {400, 160, "Кривую можно задать и как линию пере-"},
+    {380, 180, "сечения двух поверхностей, т. е. записать"},
+    {380, 200, "в  виде"},
+    {380, 270, "-  уравнение  кривой  в  неявной  форме."},
+    {400, 290, "Кривая задана явно, если две координаты"},
+    {380, 310, "её точек выражены через третью, например:"},
+};
+const TextLine Page2Formula[] = {
+    {530, 218, "F (x, y, z) = 0,"},
+    {530, 244, "F (x, y, z) = 0"},
+    {500, 335, "y = f  (x),  z = f  (x)."},
+};
+const TextLine Page3Body[] = {
+    {40, 400, "На  рис.  изображены  кривая"},
+    {305, 400, "и  две  её"},
+    {20, 420, "проекции  -  горизонтальная и фронтальная,"},
+    {40, 500, "Если кривая ограничена, то габаритные"},
+    {20, 520, "прямоугольники её проекций согласованы"},
+    {20, 540, "по линиям связи."},
+};
+const TextLine Page3Braces[] = {{122, 445, "{"}, {247, 445, "},"}, {124, 475, "{"}, {249, 475, "}."}};
+const TextLine Page3Formula[] = {
+    {283, 400, "m"},
+    {100, 445, "m'"},
+    {140, 447, "f  (t),  f  (t), 0"},
+    {100, 475, "m''"},
+    {140, 477, "f  (t),  0,  f  (t)"},
+};
+const TextLine Page4Body[] = {
+    {435, 20, "Чтобы задать кривую в общем случае,"},
+    {420, 40, "помимо двух проекций нужно указать"},
+    {420, 60, "её точку или направление движения."},
+};
+const TextLine Page5Body[] = {
+    {440, 100, "Если проекции кривой имеют точки пере-"},
+    {419, 120, "сечения скрещивающихся прямых, то кри-"},
+    {419, 140, "вая не плоская, а пространственная."},
+    {440, 160, "Если таких точек нет, кривую можно"},
+    {420, 180, "проверить на принадлежность плоскости,"},
+    {420, 200, "проведя несколько хорд: не окажутся ли"},
+    {420, 220, "какие-либо две из них скрещивающимися."},
+};
+const TextLine Page6Body[] = {
+    {440, 245, "На  рис.  хорды  12  и  34  пересекаются."},
+    {420, 265, "Так будет для любой пары хорд, пото-"},
+    {420, 285, "му  что  кривая"},
+    {634, 285, "-  плоская  (эллипс,"},
+    {420, 305, "полученный как пересечение эллип-"},
+    {420, 325, "тических цилиндров с основаниями"},
+};
+const TextLine Page6Formula[] = {{550, 285, "m (m', m'')"}, {718, 325, "m', m''."}};
+const TextLine Page7Formula[] = {
+    {557, 50, "m"}, {645, 50, "M"}, {680, 50, "m"}, {640, 70, "M  M"}, {373, 90, "M"}, {605, 90, "m"}, {695, 90, "M."},
+};
+// The membership sign of the Symbol face, byte 0xCE: the Cyrillic "О" of
+// the code page, written here in UTF-8 like every text.
+const TextLine Page7Sign[] = {{664, 48, "\xD0\x9E"}};
+const TextLine Page7Indices[] = {{656, 80, "1"}, {390, 100, "1"}};
+const TextLine Page7Body[] = {
+    {370, 50, "Касательной к кривой"},
+    {580, 50, "в точке"},
+    {702, 50, "называется"},
+    {370, 70, "предельное положение секущей"},
+    {688, 70, ", когда точка"},
+    {403, 90, "стремится вдоль кривой"},
+    {628, 90, "к точке"},
+};
+const TextLine Page8Formula[] = {
+    {585, 330, "r(t) = ( x(t), y(t), z(t) )"},
+    {630, 353, "( x(t  ), y(t  ), z(t  ) )"},
+    {412, 376, "r(t) - r(t  ) = r'(t  ) (t - t  )"},
+    {625, 376, "r'"},
+};
+const TextLine Page8Body[] = {
+    {372, 330, "Если  уравнение  кривой"},
+    {760, 330, ",  то"},
+    {372, 353, "уравнение касательной в точке"},
+    {372, 376, "есть"},
+    {614, 376, "("},
+    {648, 376, "-  производная)."},
+};
+const TextLine Page9Formula[] = {
+    {229, 50, "m"}, {340, 50, "M, M  , M"}, {162, 70, "M  , M"}, {345, 70, "m"}, {433, 70, "M"},
+};
+const TextLine Page9Body[] = {
+    {40, 50, "Рассмотрим на кривой"},
+    {250, 50, "три точки,"},
+    {430, 50, ",  и проведём  через  них  окружность."},
+    {20, 70, "Устремим точки"},
+    {230, 70, "вдоль кривой"},
+    {366, 70, "к точке"},
+    {452, 70, ". Радиус  окружности и положение"},
+    {20, 90, "её центра при этом изменятся; предельная окружность называется  кругом  кривизны."},
+    {40, 110, "Величина, обратная радиусу круга кривизны в точке"},
+};
+const TextLine Page10Formula[] = {
+    {193, 140, "r(t) = ( x(t), y(t) )"},
+    {478, 140, "M"},
+    {555, 140, "k = |y''x' - x''y'|/(x'  + y'  )   ."},
+};
+const TextLine Page10Body[] = {{20, 140, "Для плоской кривой"}, {503, 140, "равна"}};
+
+}  // namespace
+
+void TextPage7_1_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    const int body = BodyHeight();
+    PrintLines(Page1Body, body, 0, 0, 0);
+    SetTextColor(ScreenDC, Blue);
+    PrintShifted({{452, 115, "{", 0}, {695, 115, "},", BandShift(10, 0, 0, 0, 8)}}, body, 0, 0);
+    PrintShifted({{470, 115, Page1Formula, 0}, {381, 140, "t", 0}}, FormulaHeight(), 0, 3);
+    // The indices of f follow the measured letters: the fixed places of
+    // the page collide with the brackets on large screens.
+    for (int n = 1; n <= 3; ++n) IndexAfter(470, Page1Formula, "f", n, 15, Digits[n], 125);
+}
+
+void TextPage7_1_2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Body, BodyHeight(), 0, 0, 0);
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Page2Formula, FormulaHeight(), 0, 3, 0);
+    IndexAfter(530, Page2Formula[0].text, "F", 1, 14, "1", 229);
+    IndexAfter(530, Page2Formula[1].text, "F", 1, 14, "2", 255);
+    IndexAfter(500, Page2Formula[2].text, "f", 1, 14, "1", 345);
+    IndexAfter(500, Page2Formula[2].text, "f", 2, 14, "2", 345);
+    UseThinPen(4);
+    DrawLine(520 * ScaleX, 216 * ScaleY, 520 * ScaleX, 268 * ScaleY);
+    DrawLine(515 * ScaleX, 216 * ScaleY, 515 * ScaleX, 268 * ScaleY);
+}
+
+// Prints its plain text in the colour in force.
+void TextPage7_1_3() {
+    if (TextHidden == 1) return;
+    const int body = BodyHeight();
+    PrintLines(Page3Body, body, 0, 0, 0);
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Page3Braces, body, 0, 0, 0);
+    PrintLines(Page3Formula, FormulaHeight(), 0, 3, 0);
+    IndexAfter(140, Page3Formula[2].text, "f", 1, 14, "1", 457);
+    IndexAfter(140, Page3Formula[2].text, "f", 2, 14, "2", 457);
+    IndexAfter(140, Page3Formula[4].text, "f", 1, 14, "1", 487);
+    IndexAfter(140, Page3Formula[4].text, "f", 2, 14, "3", 487);
+}
+
+void TextPage7_1_4() {
+    if (TextHidden == 1) return;
+    PrintLines(Page4Body, BodyHeight(), 0, 0, 0);
+}
+
+void TextPage7_1_5() {
+    if (TextHidden == 1) return;
+    PrintLines(Page5Body, BodyHeight(), 0, 0, 0);
+}
+
+void TextPage7_1_6() {
+    if (TextHidden == 1) return;
+    PrintLines(Page6Body, BodyHeight(), 0, 0, 0);
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Page6Formula, FormulaHeight(), 0, 3, 0);
+}
+
+void TextPage7_1_7() {
+    if (TextHidden == 1) return;
+    PrintTitle(510, 20, "Касательная", 25, Blue);
+    PrintLines(Page7Formula, FormulaHeight(), 0, 3, 0);
+    PrintLines(Page7Sign, ScaledFontHeight(23), 1, 0, 0);
+    PrintLines(Page7Indices, ScaledFontHeight(16), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page7Body, BodyHeight(), 0, 0, 0);
+}
+
+void TextPage7_1_8() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Page8Formula, FormulaHeight(), 0, 3, 0);
+    for (int n = 1; n <= 3; ++n) IndexAfter(630, Page8Formula[1].text, "t", n, 14, "0", 363);
+    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, "t", n, 14, "0", 386);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page8Body, BodyHeight(), 0, 0, 0);
+    UseThinPen(4);
+    Bar(584, 596, 334);
+    Bar(411, 423, 380);
+    Bar(453, 465, 380);
+    BarShifted(509, 518, 380, PixelsInSecondBand(5, 2, 2, 5));
+    BarShifted(621, 631, 380, BandShift(3, 1, 2, 2, 4));
+}
+
+void TextPage7_1_9() {
+    if (TextHidden == 1) return;
+    PrintTitle(320, 20, "Кривизна", 25, Blue);
+    const double s = PixelsInSecondBand(5, -10, 0, 0);
+    PrintLines(Page9Formula, FormulaHeight(), 0, 3, 0);
+    PrintShifted({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), 0, 3);
+    PrintShifted({{382, 60, "1", 0},
+                  {416, 60, "2", BandShift(0, 0, 0, 0, 5)},
+                  {179, 80, "1", 0},
+                  {214, 80, "2", BandShift(0, 0, 0, 0, 2)}},
+                 ScaledFontHeight(16), 0, 0);
+    SetTextColor(ScreenDC, 0);
+    const int body = BodyHeight();
+    PrintLines(Page9Body, body, 0, 0, 0);
+    PrintShifted({{494, 110, ", называется кривизной,", s}}, body, 0, 0);
+}
+
+void TextPage7_1_10() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, Blue);
+    PrintLines(Page10Formula, FormulaHeight(), 0, 3, 0);
+    // The exponents follow the measured x', y' and bracket.
+    const char* formula = Page10Formula[2].text;
+    IndexAfter(555, formula, "x'", 3, 15, "2", 138, 1);
+    IndexAfter(555, formula, "y'", 3, 15, "2", 138, 1);
+    IndexAfter(555, formula, ")", 1, 15, "3/2", 138, 1);
+    SetTextColor(ScreenDC, 0);
+    const int body = BodyHeight();
+    PrintLines(Page10Body, body, 0, 0, 0);
+    PrintShifted({{332, 140, "кривизна в точке", BandShift(0, 0, 3, 0, 3)}}, body, 0, 0);
+}
