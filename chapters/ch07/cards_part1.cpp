@@ -1,0 +1,209 @@
+// The cards of chapter 7, items 1-10, in the chapter grid.  Every card is a
+// title and a sketch given as a table of strokes in design units of the
+// unscrolled grid; the few pieces that are computed (the involute, the helix,
+// the rolling circles, points given by an angle) are drawn after the table.
+#include "chapters/ch07/ch07.h"
+
+#include "browser/card_sketch.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int White = 85;   // ColorBrush 14
+
+// The card's thin or thick pen.
+void CardPen(int item, bool thick) { SelectSlot(thick ? (HoverItem == item ? 210 : 216) : (HoverItem == item ? 190 : 196)); }
+
+const CardStroke Sketch1[] = {
+    {'T', 'S', 0, {White, 0}},
+    {0, 'L', 2, {39, 83, 176, 54}},
+    {0, 'E', 0, {160, 130, 90, 70, 205, 69, 82, 165}},
+    {0, 'L', 2, {35, 160, 160, 40}},
+    {'u', 'E', 0, {160, 130, 105, 85, 65, 94, 55, 123}},
+    {0, 'L', 2, {65, 94, 65, 106}},
+    {0, 'L', 2, {65, 94, 55, 104}},
+    {0, 'K', 2, {3, 137, 63, 71, 127}},
+};
+
+const CardStroke Sketch2[] = {
+    {'T', 'S', 0, {White, 0}},
+    {0, 'G', 3, {278, 100, 312, 30, 346, 100}},
+    {0, 'G', 3, {358, 100, 392, 30, 426, 100}},
+    {0, 'G', 3, {438, 100, 472, 30, 506, 100}},
+    {'f', 'B', 0, {278, 106, 346, 174}},
+    {0, 'L', 2, {287, 81, 320, 46}},
+    {'f', 'B', 0, {287, 128, 320, 152}},
+    {'f', 'B', 0, {358, 106, 426, 174}},
+    {0, 'L', 2, {397, 40, 368, 100}},
+    {0, 'E', 0, {347, 140, 50, 27, 368, 164, 368, 116}},
+    {'f', 'B', 0, {438, 106, 506, 174}},
+    {0, 'L', 2, {458, 100, 476, 38}},
+    {0, 'E', 0, {376, 140, 100, 56, 458, 171, 458, 109}},
+};
+
+const CardStroke Sketch3[] = {
+    {'T', 'S', 0, {White, 0}},
+    {0, 'B', 0, {555, 50, 745, 150}},
+    {0, 'S', 0, {226, 225}},
+    {0, 'L', 2, {545, 100, 755, 100}},
+    {0, 'L', 2, {650, 40, 650, 160}},
+};
+
+const CardStroke Sketch4[] = {
+    {'T', 'S', 0, {White, 0}},
+    {0, 'B', 0, {23, 250, 97, 310}},
+    {0, 'B', 0, {97, 250, 171, 310}},
+    {0, 'B', 0, {171, 250, 245, 310}},
+    {0, 'S', 0, {189, 0}},
+    {0, 'S', 0, {79, 0}},
+    {0, 'R', 0, {20, 280, 250, 330}},
+    {'t', 'L', 2, {20, 280, 250, 280}},
+};
+
+const CardStroke Sketch6[] = {
+    {'T', 'C', 0, {650, 280, 60}},
+    {0, 'L', 3, {680, 228, 680, 244, 629, 244}},
+    {0, 'S', 0, {226, 225}},
+    {0, 'L', 2, {585, 280, 715, 280}},
+    {0, 'L', 2, {650, 215, 650, 345}},
+};
+
+const CardStroke Sketch7[] = {
+    {'T', 'S', 0, {White, 0}},
+    {0, 'L', 5, {125, 378, 189, 378, 189, 462, 125, 462, 125, 378}},
+    {0, 'E', 0, {157, 500, 31, 31, 126, 500, 126, 500}},
+};
+
+const CardStroke Sketch8[] = {
+    {'w', 'S', 0, {White, 0}},
+    {0, 'D', 0, {360, 465, 55}},
+    {0, 'R', 0, {360, 410, 470, 520}},
+    {0, 'S', 0, {220, 223}},
+    {0, 'a', 0, {360, 465, 55.1, -200, 200, 3}},
+    {0, 'L', 2, {429, 410, 470, 465}},
+    {0, 'S', 0, {226, 225}},
+    {0, 'L', 2, {360, 400, 360, 530}},
+    {0, 'L', 2, {295, 465, 480, 465}},
+    {'T', 'a', 0, {360, 465, 55, -200, 200, 0}},
+    {0, 'L', 4, {360, 410, 470, 410, 470, 520, 360, 520}},
+};
+
+// The ovoid's inside: the two circles and the polygon; the chords follow by
+// hand, then the outline.
+const CardStroke Sketch9Fill[] = {
+    {'w', 'S', 0, {White, 0}},
+    {0, 'D', 0, {677, 465, 58}},
+    {0, 'D', 0, {595, 465, 30}},
+    {0, 'G', 4, {577, 441, 577, 489, 677, 523, 677, 407}},
+};
+const CardStroke Sketch9Outline[] = {
+    {'T', 'E', 0, {677, 358, 165, 165, 577, 489, 677, 572}},
+    {0, 'E', 0, {677, 572, 165, 165, 677, 358, 577, 441}},
+    {0, 'a', 0, {595.5, 465, 30, 1.3, -1.3, 3}},
+    {0, 'a', 0, {677, 465, 58, -200, 200, 3}},
+    {0, 'S', 0, {226, 225}},
+    {0, 'L', 2, {550, 465, 745, 465}},
+};
+
+}  // namespace
+
+void Card7_1() { DrawCard(1, 15, 12, "7.1  Кривые и свойства их проекций", 0, 0, nullptr, Sketch1); }
+void Card7_2() { DrawCard(2, 275, 12, "7.2  Конические сечения", 0, 0, nullptr, Sketch2); }
+void Card7_3() { DrawCard(3, 534, 12, "7.3  Построение  эллипса", 0, 0, nullptr, Sketch3); }
+void Card7_4() { DrawCard(4, 15, 192, "7.4  Циклоида", 0, 0, nullptr, Sketch4); }
+
+// The guiding circle with one rolling circle outside and one inside it.
+void Card7_5() {
+    if (!CardTitleFrame(5, 275, 192, "7.5  Эпициклоида, гипоциклоида", 0, 0, nullptr)) return;
+    const double ax = CardX(400), ay = CardY(295), bx = CardX(330), by = CardY(255);
+    const double txp = 0.35 * ax + 0.65 * bx, typ = 0.35 * ay + 0.65 * by;
+    const double ra = std::hypot(txp - ax, typ - ay), rb = std::hypot(txp - bx, typ - by);
+    const double x4 = 0.1 * ax + 0.9 * CardX(440), r4 = ra - (x4 - ax);
+    SelectSlot(White);
+    CardPen(5, true);
+    DrawCircle(ax, ay, ra);
+    DrawCircle(bx, by, rb);
+    DrawCircle(x4, ay, r4);
+    SelectSlot(HoverItem == 5 ? 190 : 185);
+    DrawLine(ax - 5 * ScaleX, ay, ax + 5 * ScaleX, ay);
+    DrawLine(ax, ay - 5 * ScaleY, ax, ay + 5 * ScaleY);
+    DrawCircle(txp, typ, 2 * ScaleY);
+    DrawCircle(ax + ra, ay, 2 * ScaleY);
+}
+
+// The last stroke ends on the circle 35 degrees below the horizontal, at a
+// radius in ScaleY units across as well.
+void Card7_6() {
+    if (!DrawCard(6, 534, 192, "7.6  Кривая  на  сфере", 0, 0, nullptr, Sketch6)) return;
+    const double px = 650 * ScaleX - std::cos(35 * Pi / 180) * 60 * ScaleY;
+    const double py = CardY(280) + std::sin(35 * Pi / 180) * 60 * ScaleY;
+    CardPen(6, true);
+    DrawLine(CardX(629), CardY(244), px, py);
+    CardPen(6, false);
+    SelectSlot(White);
+    const double corners[3][2] = {{680, 228}, {680, 244}, {629, 244}};
+    for (const auto& p : corners) DrawCircle(CardX(p[0]), CardY(p[1]), 2 * ScaleY);
+    DrawCircle(px, py, 2 * ScaleY);
+}
+
+// The helix of twelfths of a turn, clockwise on the screen, climbing 6 per
+// point, with its generators and the marks in both views.
+void Card7_7() {
+    if (!DrawCard(7, 15, 372, "7.7  Винтовая", 40, 388, "линия", Sketch7)) return;
+    CardPen(7, false);
+    DrawLine(CardX(188), CardY(462), CardX(188), CardY(462));
+    for (int j = 1; j <= 14; ++j) {
+        const double x = CardX(157) + 31 * std::cos(30 * j * Pi / 180) * ScaleX;
+        CurveLineTo(x, CardY(462 - 6.0 * j));
+    }
+    for (int j = 1; j <= 5; ++j) {
+        const double x = CardX(157) + 31 * std::cos(30 * j * Pi / 180) * ScaleX;
+        DrawLine(x, CardY(462), x, CardY(378));
+    }
+    SelectSlot(White);
+    for (int j = 1; j <= 14; ++j) {
+        const double x = CardX(157) + 31 * std::cos(30 * j * Pi / 180) * ScaleX;
+        DrawCircle(x, CardY(500) + 31 * std::sin(30 * j * Pi / 180) * ScaleY, 2 * ScaleY);
+        DrawCircle(x, CardY(462 - 6.0 * j), 2 * ScaleY);
+    }
+}
+
+// The curve's piece from (429, 410) to the circle 60 degrees below the
+// horizontal, and the three marks.
+void Card7_8() {
+    if (!DrawCard(8, 275, 372, "7.8  Кривая  на  торе", 0, 0, nullptr, Sketch8)) return;
+    const double px = CardX(360) - std::cos(60 * Pi / 180) * 54.8 * ScaleX;
+    const double py = CardY(465) + std::sin(60 * Pi / 180) * 54.8 * ScaleY;
+    CardPen(8, true);
+    DrawLine(CardX(429), CardY(410), px, py);
+    CardPen(8, false);
+    SelectSlot(White);
+    DrawCircle(CardX(429), CardY(410), 2 * ScaleY);
+    DrawCircle(CardX(470), CardY(465), 2 * ScaleY);
+    DrawCircle(px, py, 2 * ScaleY);
+}
+
+void Card7_9() {
+    if (!CardTitleFrame(9, 534, 372, "7.9  Овалы  и  овоиды", 0, 0, nullptr)) return;
+    DrawCardStrokes(9, Sketch9Fill, sizeof Sketch9Fill / sizeof Sketch9Fill[0]);
+    SelectSlot(195);
+    SelectSlot(White);
+    Chord(ScreenDC, Trunc(CardX(512)), Trunc(CardY(193)), Trunc(CardX(842)), Trunc(CardY(523)), Trunc(CardX(577)),
+          Trunc(CardY(489)), Trunc(CardX(677)), Trunc(CardY(572)));
+    Chord(ScreenDC, Trunc(CardX(512)), Trunc(CardY(407)), Trunc(CardX(842)), Trunc(CardY(737)), Trunc(CardX(677)),
+          Trunc(CardY(358)), Trunc(CardX(577)), Trunc(CardY(441)));
+    DrawCardStrokes(9, Sketch9Outline, sizeof Sketch9Outline / sizeof Sketch9Outline[0]);
+}
+
+void Card7_10() {
+    if (!CardTitleFrame(10, 15, 552, "7.10  Эволюта,  эвольвента", 0, 0, nullptr)) return;
+    const double cx = CardX(148), cy = CardY(619), r = 15 * ScaleY;
+    InvoluteCardPoints(cx, cy, r);
+    SelectSlot(White);
+    CardPen(10, true);
+    DrawPolyBuf(41, 0);
+    DrawCircle(cx, cy, r);
+    CardPen(10, false);
+    DrawCircle(PolyBuf[0], PolyBuf[1], 2 * ScaleY);
+}
