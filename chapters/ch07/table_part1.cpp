@@ -7,7 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {1, Card7_1, Illustration7_1, nullptr},
-    {2, Card7_2, nullptr, nullptr},
+    {2, Card7_2, Illustration7_2, nullptr},
     {3, Card7_3, Illustration7_3, nullptr},
     {4, Card7_4, Illustration7_4, nullptr},
     {5, Card7_5, Illustration7_5, nullptr},

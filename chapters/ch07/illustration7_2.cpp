@@ -1,0 +1,688 @@
+// Illustration 7.2: the plane sections of a right circular cone.  Three
+// cones cut at different inclinations name the ellipse, the parabola and the
+// hyperbola; then each section is built in a three-view drawing of one cone,
+// the cutting plane perpendicular to the front view, and shown shaded in the
+// cut cone.  Device pixels, computed where each value first appears.
+#include "chapters/ch07/ch07.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 34;
+constexpr int LinkPen = 131;
+constexpr int DashDotBlack = 219;
+constexpr int ShadeBrush = 27;
+constexpr int HyperbolaLevels = 42;
+
+struct Pt {
+    double x, y;
+};
+double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
+void Segment(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Polyline(std::initializer_list<Pt> points) {
+    const Pt* p = points.begin();
+    Segment(p[0], p[1]);
+    for (std::size_t i = 2; i < points.size(); ++i) CurveLineTo(p[i].x, p[i].y);
+}
+void Marks(std::initializer_list<Pt> points) {
+    UseThinPen(4);
+    UseBrush(14);
+    for (Pt p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
+}
+void SmallMarks(std::initializer_list<Pt> points) {
+    UseThinPen(9);
+    for (Pt p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
+}
+void EraseBox(Pt p, double dx1, double dy1, double dx2, double dy2) {
+    WhiteRectPx(p.x + dx1 * ScaleX, p.y + dy1 * ScaleY, p.x + dx2 * ScaleX, p.y + dy2 * ScaleY);
+}
+struct Named {
+    Pt p;
+    double dx, dy;
+    const char* text;
+};
+void Labels(std::initializer_list<Named> labels) {
+    LabelFont(16, 0, 0);
+    for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+void ItalicLabels(std::initializer_list<Named> labels) {
+    LabelFont(19, 0, 3);
+    for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+void Link(Pt p, Pt q) {
+    SelectSlot(LinkPen);
+    Segment(p, q);
+}
+
+// ------------------------------------------------- the three-view drawing
+double AxisX1, TopY, Rad, ApexY, K, ProfileX;   // WorkX1, WorkY1, R, tz[0], k, WorkX2
+Pt Sh, Sf, Sp;                                 // S', S'', S'''
+
+// The radius of the cone at the front-view height y.
+double RadiusAt(double y) { return (y - ApexY) / (-K); }
+// A top-view point at offset d from the centre line carried to the profile
+// view at height y: across, at 45 degrees, then up.
+void Carry(double x, double d, double y) {
+    SelectSlot(LinkPen);
+    DrawLine(x, TopY + d, OriginX, TopY + d);
+    CurveLineTo(ProfileX + d, OriginY);
+    CurveLineTo(ProfileX + d, y);
+}
+void CentreLines() {
+    SelectSlot(DashDotBlack);
+    DrawLine(AxisX1, ApexY - 10 * ScaleY, AxisX1, TopY + Rad + 10 * ScaleY);
+    DrawLine(AxisX1 - Rad - 10 * ScaleX, TopY, AxisX1 + Rad + 10 * ScaleX, TopY);
+    DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
+}
+void ApexLabels() { ItalicLabels({{Sh, -17, 2, "S'"}, {Sf, 7, -15, "S''"}, {Sp, 7, -15, "S'''"}}); }
+
+// The axis lines, the cone in three views, the trace and the apex labels;
+// the trace drawn before the centre lines (the ellipse) or after them.
+void BaseDrawing(Pt traceFrom, Pt traceTo, bool traceFirst) {
+    ClearScreen();
+    UseThinPen(0);
+    DrawLine(0, OriginY, 2 * OriginX, OriginY);
+    DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
+    UseThickPen(4);
+    CurveCircle(Sh.x, Sh.y, Rad);
+    Polyline({{AxisX1 - Rad, OriginY}, Sf, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
+    Polyline({{ProfileX - Rad, OriginY}, Sp, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
+    if (traceFirst) Segment(traceFrom, traceTo);
+    CentreLines();
+    if (!traceFirst) {
+        UseThickPen(4);
+        Segment(traceFrom, traceTo);
+    }
+    SetTextColor(ScreenDC, 0);
+    ApexLabels();
+}
+
+// ------------------------------------------------------------ the ellipse
+Pt E1, E2, EO;                 // 1'', 2'', O''
+double LevelLeft, LevelRight, SemiB, SemiA, SemiC, Level6, Prof7, Prof6;
+double TrueX, TrueY, TrueA, TrueB, TrueCx;
+
+// --------------------------------------------- the parabola and hyperbola
+// 2'' on the base, 1'' the vertex, the half chord h at 2, the trace slope,
+// 4'' on the axis and the radius there; 6'' and 8'' of the hyperbola.
+Pt V2, V1;
+double HalfChord, Trace, Level4, Rho4;
+Pt H6, H8;
+double R6, Half6, R8, Half8;
+
+Pt P1h() { return {V1.x, TopY}; }
+Pt P2h() { return {V2.x, TopY + HalfChord}; }
+Pt P3h() { return {V2.x, TopY - HalfChord}; }
+Pt P1p() { return {ProfileX, V1.y}; }
+Pt P2p() { return {ProfileX + HalfChord, OriginY}; }
+Pt P3p() { return {ProfileX - HalfChord, OriginY}; }
+Pt P4f() { return {AxisX1, Level4}; }
+Pt P4p() { return {ProfileX + Rho4, Level4}; }
+Pt P5p() { return {ProfileX - Rho4, Level4}; }
+Pt P4h() { return {AxisX1, TopY + Rho4}; }
+Pt P5h() { return {AxisX1, TopY - Rho4}; }
+
+void SectionStart(double baseX, Pt vertex) {
+    V2 = {baseX, OriginY};
+    V1 = vertex;
+    BaseDrawing(V2, V1, false);
+}
+
+// The vertex and the ends on the base in the top view (2'' labelled at its
+// own offset).
+void TopViewEnds(double dx2, double dy2) {
+    HalfChord = Root(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
+    Link(V2, P2h());
+    Link(V1, P1h());
+    Marks({P3h(), P2h(), P1h(), V1, V2});
+    Labels({{V1, 0, -19, "1''"}, {P1h(), 3, 3, "1'"}, {V2, dx2, dy2, "2''"}, {P2h(), -6, 4, "2'"}, {P3h(), -15, -14, "3'"}});
+}
+
+// The same in the profile view; the erase box under "1'''" before the
+// links, or after the marks.
+void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) {
+    const Pt at = {ProfileX, V1.y};
+    if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
+    Link(V1, P1p());
+    SelectSlot(LinkPen);
+    DrawLine(P3h().x, P3h().y, OriginX, P3h().y);
+    CurveLineTo(P3p().x, P3p().y);
+    DrawLine(P2h().x, P2h().y, OriginX, P2h().y);
+    CurveLineTo(P2p().x, P2p().y);
+    Marks({P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1});
+    if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
+    Labels({{P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"}});
+}
+
+void AxisPoint() {
+    Trace = (V1.y - OriginY) / (V1.x - V2.x);
+    Level4 = V1.y + (AxisX1 - V1.x) * Trace;
+    Rho4 = (ApexY - Level4) / K;
+    Link(P4f(), P4p());
+    Marks({P4f(), P4p(), P5p()});
+    Labels({{P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"}, {P4f(), -14, -18, "4''"}});
+}
+
+void AxisPointToTop() {
+    SelectSlot(LinkPen);
+    Polyline({P5p(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, P5h()});
+    Polyline({P4p(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, P4h()});
+    Marks({P5h(), P4h(), P4p(), P5p()});
+    Labels({{P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}});
+}
+
+// The labels of the final pictures of both sections.
+void SectionLabels(double dx2, double dy2) {
+    Labels({{V1, 0, -19, "1''"}, {P1h(), 3, 3, "1'"}, {V2, dx2, dy2, "2''"}, {P2h(), -6, 4, "2'"},
+            {P3h(), -15, -14, "3'"}, {P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"},
+            {P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}, {P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"},
+            {P4f(), -14, -18, "4''"}});
+}
+
+void StorePoint(int index, Pt p) {
+    PolyBuf[index] = Trunc(p.x);
+    PolyBuf[index + 1] = Trunc(p.y);
+}
+
+// A level section of the hyperbola at front height y through the point of
+// the trace at x: radius and half chord.
+void LevelSection(double y, double x, double* r, double* half) {
+    IntersectLines(0, y, 0, AxisX1, ApexY, K);
+    *r = AxisX1 - LineIsectX;
+    *half = Root(*r * *r - (x - AxisX1) * (x - AxisX1));
+}
+void DrawLevel(double y, double r) {
+    SelectSlot(LinkPen);
+    DrawLine(AxisX1 - r, y, AxisX1 - r, TopY);
+    DrawLine(AxisX1 + r, y, ProfileX - r, y);
+    UseThickPen(9);
+    DrawLine(AxisX1 - r, y, AxisX1 + r, y);
+    DrawLine(ProfileX - r, y, ProfileX + r, y);
+    CurveCircle(Sh.x, Sh.y, r);
+    SmallMarks({{AxisX1 - r, y}, {AxisX1 - r, TopY}, {ProfileX - r, y}});
+}
+
+// ------------------------------------------------------------ text pages
+const TextLine Page1Lines[] = {
+    {415, 310, "Плоское сечение кругового конуса - кривая"},
+    {410, 333, "второго порядка (коника): эллипс, парабола"},
+    {411, 356, "или гипербола, в зависимости от положе-"},
+    {410, 379, "ния секущей плоскости относительно обра-"},
+    {410, 402, "зующих конуса. Плоскость, пересекающая"},
+    {411, 425, "все образующие, даёт эллипс; плоскость,"},
+    {410, 448, "параллельная одной образующей, - пара-"},
+    {411, 471, "болу; плоскость, параллельная двум обра-"},
+    {411, 494, "зующим, - гиперболу."},
+};
+const TextLine Page2Lines[] = {
+    {415, 390, "В данном случае сечение конуса - элиипс."},
+    {415, 410, "Большая полуось и центр эллипса нахо-"},
+    {398, 430, "дятся сразу. Для нахождения малой полуоси"},
+    {399, 450, "через центр эллипса проводят горизонталь-"},
+    {400, 470, "ное сечение (окружность); его хорда, прохо-"},
+    {400, 490, "дящая через центр, даёт малую полуось."},
+};
+// The parabola and the hyperbola are found in the same words.
+const char* const FoundAlike[5] = {
+    "ния с основанием конуса находятся сразу.",
+    "Промежуточные точки находят с помощью",
+    "горизонтальных сечений конуса (окружнос-",
+    "тей) или прямолинейных образующих,",
+    "как показано на рисунке.",
+};
+const TextLine Page3Lines[] = {
+    {415, 390, "В данном случае сечение конуса - парабола."},
+    {415, 410, "Вершина параболы и точки её пересече-"},
+    {402, 430, FoundAlike[0]},
+    {402, 450, FoundAlike[1]},
+    {403, 470, FoundAlike[2]},
+    {403, 490, FoundAlike[3]},
+    {403, 510, FoundAlike[4]},
+};
+const TextLine Page4Lines[] = {
+    {415, 390, "В данном случае сечение конуса - гипербола."},
+    {415, 410, "Вершина гиперболы и точки её пересече-"},
+    {401, 430, FoundAlike[0]},
+    {403, 450, FoundAlike[1]},
+    {403, 470, FoundAlike[2]},
+    {403, 490, FoundAlike[3]},
+    {403, 510, FoundAlike[4]},
+};
+
+void PrintPage(const TextLine* lines, int count, double tall) {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, tall));
+    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
+}
+
+void ThreeCones() {
+    OriginY = 260 * ScaleY;
+    tz[0] = 30 * ScaleY;
+    Length1 = 110 * ScaleX;
+    WorkX1 = 145 * ScaleX;
+    WorkX3 = WorkX1 + 2 * Length1 + 40 * ScaleX;
+    WorkX4 = WorkX3 + 2 * Length1 + 40 * ScaleX;
+    Slope2 = (tz[0] - OriginY) / Length1;
+    const double apex = tz[0], base = OriginY, r0 = Length1, k0 = Slope2;
+    tx[1] = WorkX1 - r0 + 20 * ScaleX;
+    tz[1] = apex + (tx[1] - WorkX1) * k0;
+    tx[2] = WorkX1 + 50 * ScaleX;
+    tz[2] = apex - (tx[2] - WorkX1) * k0;
+    Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    ty[2] = tz[2] + (WorkX1 - tx[2]) * Slope4;
+    tx[3] = WorkX3 + 30 * ScaleX;
+    tz[3] = apex - (tx[3] - WorkX3) * k0;
+    tx[4] = tx[3] + (base - tz[3]) / k0;
+    ty[3] = tz[3] + (WorkX3 - tx[3]) * k0;
+    tx[5] = WorkX4 - r0 + 78 * ScaleX;
+    tx[6] = WorkX4 + 18 * ScaleX;
+    tz[6] = apex - (tx[6] - WorkX4) * k0;
+    Slope5 = (tz[6] - base) / (tx[6] - tx[5]);
+    ty[6] = tz[6] + (WorkX4 - tx[6]) * Slope5;
+
+    const double axes[3] = {WorkX1, WorkX3, WorkX4};
+    UseThickPen(4);
+    for (double a : axes) Polyline({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
+    UseThickPen(9);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[3], tz[3], tx[4], base);
+    DrawLine(tx[6], tz[6], tx[5], base);
+    SelectSlot(DashDotBlack);
+    for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
+    UseThinPen(0);
+    for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, 200, 2);
+    DrawCircleArcBetweenSlopes(WorkX1, ty[2], 25 * ScaleY, Slope4, 200, 2);
+    DrawCircleArcBetweenSlopes(WorkX3, ty[3], 35 * ScaleY, k0, 200, 2);
+    DrawCircleArcBetweenSlopes(WorkX4, ty[6], 55 * ScaleY, Slope5, 200, 2);
+    SetTextColor(ScreenDC, 255);
+    LabelFont(20, 0, 3);
+    Label(WorkX1 - r0, base, 10, 3, "эллипс");
+    Label(WorkX3 - r0, base, 10, 3, "парабола");
+    Label(WorkX4 - r0, base, 10, 3, "гипербола");
+    ReleaseFont();
+    SetTextColor(ScreenDC, 0);
+    LabelFont(20, 1, 3);
+    for (double a : axes) Label(a, apex, -15, 32, "a");
+    Label(WorkX1, ty[2], -20, 22, "b");
+    Label(WorkX3, ty[3], -15, 34, "b");
+    Label(WorkX4, ty[6], -13, 55, "b");
+    Label(WorkX1, apex, 30, 30, "b > a");
+    Label(WorkX3, apex, 30, 30, "b = a");
+    Label(WorkX4, apex, 30, 30, "b < a");
+    ReleaseFont();
+}
+
+}  // namespace
+
+void TextPage7_2_1() {
+    if (TextHidden == 1) return;
+    PrintPage(Page1Lines, 9, 21);
+}
+void TextPage7_2_2() {
+    if (TextHidden == 1) return;
+    PrintPage(Page2Lines, 6, 20.5);
+}
+void TextPage7_2_3() {
+    if (TextHidden == 1) return;
+    PrintPage(Page3Lines, 7, 20.5);
+}
+void TextPage7_2_4() {
+    if (TextHidden == 1) return;
+    PrintPage(Page4Lines, 7, 20.5);
+}
+
+void Illustration7_2() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.2  Коническме  сечения");
+        ThreeCones();
+        TextPage7_2_1();
+        break;
+    // ------------------------------------------------------ the ellipse
+    case 1:
+        OriginX = 300 * ScaleX;
+        OriginY = 270 * ScaleY;
+        AxisX1 = 145 * ScaleX;
+        TopY = 415 * ScaleY;
+        Rad = 120 * ScaleX;
+        ApexY = 30 * ScaleY;
+        K = (ApexY - OriginY) / Rad;
+        ProfileX = OriginX + TopY - OriginY;
+        Sh = {AxisX1, TopY};
+        Sf = {AxisX1, ApexY};
+        Sp = {ProfileX, ApexY};
+        E1 = {AxisX1 - Rad + 20 * ScaleX, 0};
+        E1.y = ApexY + (E1.x - AxisX1) * K;
+        E2 = {AxisX1 + 25 * ScaleX, 0};
+        E2.y = ApexY - (E2.x - AxisX1) * K;
+        BaseDrawing(E1, E2, true);
+        TextPage7_2_2();
+        break;
+    case 2:
+        Link(E1, {E1.x, TopY});
+        Link(E2, {E2.x, TopY});
+        UseThickPen(9);
+        DrawLine(E1.x, TopY, E2.x, TopY);
+        Marks({{E1.x, TopY}, {E2.x, TopY}, E1, E2});
+        Labels({{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
+        break;
+    case 3:
+        EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);
+        Link(E1, {ProfileX, E1.y});
+        Link(E2, {ProfileX, E2.y});
+        UseThickPen(9);
+        DrawLine(ProfileX, E1.y, ProfileX, E2.y);
+        Marks({{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2});
+        Labels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
+        break;
+    case 4:
+        EO = {(E1.x + E2.x) * 0.5, (E1.y + E2.y) * 0.5};
+        Link(EO, {EO.x, TopY});
+        Link(EO, {ProfileX, EO.y});
+        Marks({{EO.x, TopY}, EO, {ProfileX, EO.y}});
+        ItalicLabels({{{EO.x, TopY}, 4, -18, "O'"}, {EO, 5, 2, "O''"}, {{ProfileX, EO.y}, 5, 2, "O'''"}});
+        break;
+    case 5:
+        LevelLeft = AxisX1 + (EO.y - ApexY) / K;
+        LevelRight = 2 * AxisX1 - LevelLeft;
+        Link({LevelRight, EO.y}, {LevelRight, TopY});
+        UseThickPen(6);
+        DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
+        DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
+        CurveCircle(Sh.x, Sh.y, AxisX1 - LevelLeft);
+        Marks({EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}});
+        Labels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
+        break;
+    case 6:
+        SemiB = Root((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
+        UseThickPen(9);
+        DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
+        Marks({{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}});
+        Labels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
+        break;
+    case 7: {
+        const Pt p5 = {ProfileX - SemiB, EO.y}, p4 = {ProfileX + SemiB, EO.y};
+        Carry(EO.x, -SemiB, EO.y);
+        Carry(EO.x, SemiB, EO.y);
+        UseThickPen(9);
+        Segment(p5, p4);
+        UseThinPen(0);
+        Polyline({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
+        Polyline({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
+        Marks({p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}});
+        Labels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
+        break;
+    }
+    case 8:
+        SemiA = (E2.x - E1.x) * 0.5;
+        SemiC = (E1.y - E2.y) * 0.5;
+        UseThickPen(4);
+        DrawEllipseArcBetweenSlopes(EO.x, TopY, SemiA, SemiB, 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
+        Marks({{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
+               {ProfileX, E1.y}, {ProfileX, E2.y}, {E1.x, TopY}, {E2.x, TopY}});
+        break;
+    case 9:
+        Slope3 = (E2.y - E1.y) / (E2.x - E1.x);
+        Level6 = E1.y + (AxisX1 - E1.x) * Slope3;
+        Marks({{AxisX1, Level6}});
+        Labels({{{AxisX1, Level6}, -18, -15, "6''"}});
+        break;
+    case 10:
+        Prof7 = ProfileX + (Level6 - ApexY) / K;
+        Prof6 = ProfileX - (Level6 - ApexY) / K;
+        Link({AxisX1, Level6}, {Prof6, Level6});
+        Marks({{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}});
+        Labels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
+        break;
+    case 11: {
+        TrueX = 560 * ScaleX;
+        TrueY = 80 * ScaleY;
+        TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
+        TrueB = SemiB;
+        TrueCx = TrueX + TrueA;
+        RandomValue = TrueCx;
+        UseThickPen(9);
+        DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
+        DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
+        UseThickPen(4);
+        DrawEllipseArcBetweenSlopes(TrueCx, TrueY, TrueA, TrueB, 0, 0, 0);
+        const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
+        const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
+        Marks({c, up, down, left, right});
+        Labels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
+        ItalicLabels({{c, 4, 2, "O"}});
+        break;
+    }
+    case 12:
+        ClearScreen();
+        UseThickPen(4);
+        CurveCircle(Sh.x, Sh.y, Rad);
+        Polyline({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
+        Polyline({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
+        SelectSlot(ShadeBrush);
+        Ellipse(ScreenDC, Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y));
+        Ellipse(ScreenDC, Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB));
+        Ellipse(ScreenDC, Trunc(TrueCx - TrueA), Trunc(TrueY - TrueB), Trunc(TrueCx + TrueA), Trunc(TrueY + TrueB));
+        UseBrush(14);
+        UseThinPen(4);
+        Polyline({E1, Sf, E2});
+        Polyline({{Prof7, Level6}, Sp, {Prof6, Level6}});
+        CentreLines();
+        DrawLine(EO.x, TopY - SemiB - 10 * ScaleY, EO.x, TopY + SemiB + 10 * ScaleY);
+        DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
+        DrawLine(ProfileX - SemiB - 5 * ScaleX, EO.y, ProfileX + SemiB + 5 * ScaleX, EO.y);
+        DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
+        DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
+        ApexLabels();
+        TextPage7_2_2();
+        break;
+    // ------------------------------------------------------ the parabola
+    case 13:
+        IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
+        SectionStart(AxisX1 - Rad + 45 * ScaleX, {LineIsectX, LineIsectY});
+        TextPage7_2_3();
+        break;
+    case 14:
+    case 22: TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18); break;
+    case 15: ProfileEnds(-4, -18, 8, -3, true); break;
+    case 23: ProfileEnds(-8, -19, 5, -4, false); break;
+    case 16:
+    case 24: AxisPoint(); break;
+    case 17:
+    case 25: AxisPointToTop(); break;
+    case 18: {
+        const double q = V1.x - AxisX1, xq = V1.x + q, delta = (V1.x - V2.x) * 0.0125;
+        StorePoint(0, P1h());
+        StorePoint(200, P1h());
+        StorePoint(160, P3h());
+        StorePoint(360, P2h());
+        double rho = q;
+        for (int i = 1; i <= 79; ++i) {
+            rho += delta;
+            IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
+            StorePoint(2 * i, {IsectAX, IsectAY});
+            StorePoint(200 + 2 * i, {IsectBX, IsectBY});
+        }
+        UseThickPen(4);
+        DrawPolyBuf(80, 0);
+        DrawPolyBuf(80, 200);
+        Marks({P1h(), P5h(), P4h(), P3h(), P2h()});
+        break;
+    }
+    case 19: {
+        const double g = ((Level4 - V1.y) / Rho4) / Rho4, delta = (OriginY - V1.y) * 0.0125;
+        StorePoint(400, P1p());
+        StorePoint(600, P1p());
+        StorePoint(560, P3p());
+        StorePoint(760, P2p());
+        double z = 0;
+        for (int i = 1; i <= 79; ++i) {
+            z += delta;
+            const double w = Root(z / g);
+            StorePoint(400 + 2 * i, {ProfileX - w, V1.y + z});
+            StorePoint(600 + 2 * i, {ProfileX + w, V1.y + z});
+        }
+        UseThickPen(4);
+        DrawPolyBuf(80, 400);
+        DrawPolyBuf(80, 600);
+        Marks({P1p(), P4p(), P5p(), P2p(), P3p()});
+        break;
+    }
+    case 20: {
+        StorePoint(162, {V2.x, TopY});
+        StorePoint(164, P1h());
+        StorePoint(362, {V2.x, TopY});
+        StorePoint(364, P1h());
+        StorePoint(562, {ProfileX, OriginY});
+        StorePoint(564, P1p());
+        StorePoint(762, {ProfileX, OriginY});
+        StorePoint(764, P1p());
+        ClearScreen();
+        const double m = HalfChord / (AxisX1 - V2.x);
+        UseThinPen(4);
+        DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, 3);
+        Polyline({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
+        Polyline({P5p(), Sp, P4p()});
+        UseThickPen(4);
+        DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, 3);
+        Polyline({V2, {AxisX1 + Rad, OriginY}, V1, V2});
+        Polyline({P5p(), {ProfileX - Rad, OriginY}, P3p()});
+        Polyline({P2p(), {ProfileX + Rad, OriginY}, P4p()});
+        SelectSlot(ShadeBrush);
+        for (int s : {0, 200, 400, 600}) {
+            FillPolyBuf(82, s);
+            DrawPolyBuf(80, s);
+        }
+        CentreLines();
+        UseThinPen(4);
+        UseBrush(14);
+        Segment(P2p(), P3p());
+        Marks({P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2});
+        SectionLabels(5, 2);
+        ApexLabels();
+        TextPage7_2_3();
+        break;
+    }
+    // ----------------------------------------------------- the hyperbola
+    case 21: {
+        const double x = AxisX1 + 25 * ScaleX;
+        SectionStart(AxisX1 - Rad + 80 * ScaleX, {x, ApexY - (x - AxisX1) * K});
+        TextPage7_2_4();
+        break;
+    }
+    case 26:
+        H6 = {0.78 * V1.x + 0.22 * AxisX1, 0.78 * V1.y + 0.22 * Level4};
+        LevelSection(H6.y, H6.x, &R6, &Half6);
+        DrawLevel(H6.y, R6);
+        EraseBox(P1h(), 3, 3, 13, 17);
+        Labels({{P1h(), 3, 3, "1'"}});
+        break;
+    case 27: {
+        const Pt p6 = {H6.x, TopY + Half6}, p7 = {H6.x, TopY - Half6};
+        Link(H6, p6);
+        Marks({H6, p6, p7});
+        Labels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
+        break;
+    }
+    case 28: {
+        const Pt p7 = {ProfileX - Half6, H6.y}, p6 = {ProfileX + Half6, H6.y};
+        Carry(H6.x, -Half6, H6.y);
+        Carry(H6.x, Half6, H6.y);
+        UseThinPen(0);
+        Polyline({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
+        Polyline({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
+        Marks({{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6});
+        Labels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
+        break;
+    }
+    case 29:
+        H8 = {0.7 * V2.x + 0.3 * AxisX1, 0.7 * OriginY + 0.3 * Level4};
+        LevelSection(H8.y, H8.x, &R8, &Half8);
+        DrawLevel(H8.y, R8);
+        break;
+    case 30: {
+        const Pt p8 = {H8.x, TopY + Half8}, p9 = {H8.x, TopY - Half8};
+        Link(H8, p8);
+        Marks({H8, p8, p9});
+        EraseBox(p9, 2, -17, 19, -8);
+        EraseBox(p8, 2, 12, 15, 17);
+        Labels({{H8, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
+        break;
+    }
+    case 31: {
+        const Pt p9 = {ProfileX - Half8, H8.y}, p8 = {ProfileX + Half8, H8.y};
+        Carry(H8.x, -Half8, H8.y);
+        Carry(H8.x, Half8, H8.y);
+        EraseBox(P3p(), -2, 2, 15, 20);
+        Marks({{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8});
+        Labels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
+        break;
+    }
+    case 32: {
+        constexpr int n = HyperbolaLevels;
+        const double delta = (OriginY - V1.y) / n;
+        for (int i = 1; i < n; ++i) {
+            const double y = V1.y + i * delta;
+            IntersectLines(0, y, 0, AxisX1, ApexY, K);
+            const double rho = AxisX1 - LineIsectX;
+            IntersectLines(0, y, 0, V2.x, OriginY, Trace);
+            const double xs = LineIsectX;
+            const double w = Root(rho * rho - (xs - AxisX1) * (xs - AxisX1));
+            StorePoint(2 * i, {xs, TopY + w});
+            StorePoint(100 + 2 * i, {xs, TopY - w});
+            StorePoint(200 + 2 * i, {ProfileX - w, y});
+            StorePoint(300 + 2 * i, {ProfileX + w, y});
+        }
+        StorePoint(0, P1h());
+        StorePoint(100, P1h());
+        StorePoint(200, P1p());
+        StorePoint(300, P1p());
+        StorePoint(2 * n, P2h());
+        StorePoint(100 + 2 * n, P3h());
+        StorePoint(200 + 2 * n, P3p());
+        StorePoint(300 + 2 * n, P2p());
+        UseThickPen(4);
+        for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
+        Marks({P1h(), P1p(), P2h(), P3h(), P3p(), P2p(), P5h(), P4h(), P4p(), P5p(), {H6.x, TopY + Half6},
+               {H6.x, TopY - Half6}, {ProfileX - Half6, H6.y}, {ProfileX + Half6, H6.y}, {H8.x, TopY + Half8},
+               {H8.x, TopY - Half8}, {ProfileX - Half8, H8.y}, {ProfileX + Half8, H8.y}});
+        break;
+    }
+    case 33: {
+        constexpr int n = HyperbolaLevels;
+        StorePoint(2 * (n + 1), {V2.x, TopY - 5 * ScaleY});
+        StorePoint(100 + 2 * (n + 1), {V2.x, TopY + 5 * ScaleY});
+        StorePoint(200 + 2 * (n + 1), {ProfileX + 5 * ScaleX, OriginY});
+        StorePoint(300 + 2 * (n + 1), {ProfileX - 5 * ScaleX, OriginY});
+        ClearScreen();
+        SelectSlot(ShadeBrush);
+        for (int s : {0, 100, 200, 300}) FillPolyBuf(n + 1, s);
+        UseThickPen(4);
+        for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
+        Polyline({V2, {AxisX1 + Rad, OriginY}, V1, V2});
+        const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
+        Arc(ScreenDC, l, t, r, b, Trunc(P2h().x), Trunc(P2h().y), Trunc(P3h().x), Trunc(P3h().y));
+        Polyline({P5p(), {ProfileX - Rad, OriginY}, P3p()});
+        Polyline({P4p(), {ProfileX + Rad, OriginY}, P2p()});
+        UseThinPen(4);
+        Arc(ScreenDC, l, t, r, b, Trunc(P3h().x), Trunc(P3h().y), Trunc(P2h().x), Trunc(P2h().y));
+        Polyline({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
+        Segment(Sp, P5p());
+        Segment(Sp, P4p());
+        Segment(P3p(), P2p());
+        CentreLines();
+        Marks({V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()});
+        EraseBox(P1p(), -8, -21, 5, -4);
+        ApexLabels();
+        SectionLabels(-14, -18);
+        TextPage7_2_4();
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,154 @@
+// Chapter 7, items 1-10: how many presses each illustration takes (the key
+// frames set the step back), the circle of connection of the astroid where
+// its point stands straight above or below the centre, the meeting of the
+// torus curve's pieces at 2' on clients of every shape, and the base line of
+// the cycloid after each rolling position is erased.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "chapters/ch07/ch07.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct WholeRun {
+    const char* item;
+    int calls;       // calls of the step function (the opening one included) to the end
+    int stepCount;   // StepIndex at the end
+};
+
+void PrintTo(const WholeRun& r, std::ostream* os) { *os << r.item; }
+
+const WholeRun Runs[] = {
+    {"7.1", 14, 14}, {"7.2", 34, 34}, {"7.3", 98, 22}, {"7.4", 71, 33}, {"7.5", 101, 34},
+    {"7.6", 18, 18}, {"7.7", 38, 38}, {"7.8", 7, 7},   {"7.9", 30, 30}, {"7.10", 39, 18},
+};
+
+class Presses7 : public testing::TestWithParam<WholeRun> {};
+
+// One press short of the end the illustration is not finished; at the end
+// StepIndex is the step count, and a further press changes nothing.
+TEST_P(Presses7, EndsAfterItsPresses) {
+    const WholeRun& r = GetParam();
+    const bool ran = bt::RunMorlin(
+        {[&] { bt::Driver({std::string("open ") + r.item, "press " + std::to_string(r.calls - 2)}); },
+         [&] {
+             EXPECT_NE(StepIndex, r.stepCount) << r.item << " ended early";
+             bt::Driver({"press 1"});
+         },
+         [&] {
+             EXPECT_EQ(StepIndex, r.stepCount) << r.item;
+             bt::Driver({"press 3"});
+         },
+         [&] { EXPECT_EQ(StepIndex, r.stepCount) << r.item; }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter7, Presses7, testing::ValuesIn(Runs),
+                         [](const testing::TestParamInfo<WholeRun>& info) {
+                             std::string name = info.param.item;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+// Whether a pixel of the colour lies within two pixels of (x, y).
+bool ColourNear(double x, double y, COLORREF colour) {
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if ((GetPixel(ScreenDC, Trunc(x) + dx, Trunc(y) + dy) & 0xFFFFFF) == colour) return true;
+    return false;
+}
+
+// The colour near the guiding circle of the astroid at an angle (degrees,
+// counterclockwise from the right), away from its division points.
+bool OnGuide(double degrees, COLORREF colour) {
+    const double ox = 240 * ScaleX, oy = 270 * ScaleY, r = 220 * ScaleY, a = degrees * Pi / 180;
+    return ColourNear(ox + r * std::cos(a), oy - r * std::sin(a), colour);
+}
+
+struct ClientSize {
+    int width, height;
+};
+void PrintTo(const ClientSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+std::string SizeName(const testing::TestParamInfo<ClientSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+class Astroid7_5 : public testing::TestWithParam<ClientSize> {};
+
+// At positions 10 and 30 the point of the astroid stands straight above and
+// below O' and the circle of connection is the guiding circle itself: its
+// arc from S runs a quarter turn to the top, or three quarters to the
+// bottom, in the dark green of the circles of connection.
+TEST_P(Astroid7_5, ArcsOfConnectionAboveAndBelowTheCentre) {
+    const ClientSize s = GetParam();
+    // 60 calls draw steps 0-30; call 60 + i - 1 draws position i from 2 on.
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 7.5", "press 68"}); },
+         [] {
+             ASSERT_EQ(RollingFrame, 10);
+             EXPECT_TRUE(OnGuide(30, 35840)) << "the quarter arc to the top";
+             EXPECT_FALSE(OnGuide(150, 35840)) << "no arc beyond the top";
+             bt::Driver({"press 20"});
+         },
+         [] {
+             ASSERT_EQ(RollingFrame, 30);
+             EXPECT_TRUE(OnGuide(150, 35840)) << "over the top";
+             EXPECT_TRUE(OnGuide(210, 35840)) << "down the left to the bottom";
+             EXPECT_FALSE(OnGuide(330, 35840)) << "no arc beyond the bottom";
+         }},
+        bt::Size(s.width, s.height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter7, Astroid7_5,
+                         testing::Values(ClientSize{800, 600}, ClientSize{1024, 768}, ClientSize{1280, 960}, ClientSize{1440, 1080},
+                                         ClientSize{1384, 1038}),
+                         SizeName);
+
+class Torus7_8 : public testing::TestWithParam<ClientSize> {};
+
+// The sampled pieces 4'-2' and 3'-2' of the horizontal projection end on
+// the top line, both at 2', and no point of the three pieces is without a
+// value, on 4:3 clients and on clients of other shapes.
+TEST_P(Torus7_8, PiecesMeetAtTwoPrime) {
+    const ClientSize s = GetParam();
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 7.8", "press 5"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 6);
+                                        EXPECT_LE(std::abs(PolyBuf[360] - PolyBuf[560]), 1);
+                                        EXPECT_LE(std::abs(PolyBuf[361] - PolyBuf[561]), 1);
+                                        for (int base : {0, 200, 400})
+                                            for (int i = 0; i <= 160; ++i) {
+                                                EXPECT_GT(PolyBuf[base + i], -10000) << base << " " << i;
+                                                EXPECT_LT(PolyBuf[base + i], 100000) << base << " " << i;
+                                            }
+                                    }},
+                                   bt::Size(s.width, s.height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter7, Torus7_8,
+                         testing::Values(ClientSize{800, 600}, ClientSize{1384, 1038}, ClientSize{1600, 1200}, ClientSize{1000, 600},
+                                         ClientSize{800, 900}, ClientSize{1280, 1024}),
+                         SizeName);
+
+// The white pen that erases a rolling position crosses the base line where
+// the circle touched it; the line is drawn again, so that no notch is left
+// beside the division points.
+TEST(Cycloid7_4, BaseLineWholeAfterEachRollingPosition) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 7.4", "press 8"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 9);   // position 6 drawn
+                                        const int y = Trunc(OriginY);
+                                        for (int k = 1; k <= 5; ++k)
+                                            for (int dx : {-11, -9, 9, 11})
+                                                EXPECT_EQ(GetPixel(ScreenDC, Trunc(tz[k]) + dx, y) & 0xFFFFFF, 0u)
+                                                    << "beside B" << k;
+                                    }},
+                                   bt::Size(1384, 1038));
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
