@@ -46,6 +46,10 @@ const Case Cases[] = {
                  {108.1, 137.0, DarkBlue, Hollow}}},
     // 6.6: the feet 1' and 2' of the two generators inclined at alpha.
     {"6.6", 6, {{87.24, 424.48, DarkBlue, Hollow}, {144.05, 232.94, DarkBlue, Hollow}}},
+    // 6.8: M' and M'' in the final picture.
+    {"6.8", 15, {{234.70, 346.02, Red, Filled}, {234.70, 104.11, Red, Filled}}},
+    // 6.9: the points 1' and 2' of the two answers in the horizontal view.
+    {"6.9", 15, {{90.57, 205.21, Red, Hollow}, {155.21, 228.71, Red, Hollow}}},
 };
 
 // Whether some pixel of the colour lies within distance r of (x, y).

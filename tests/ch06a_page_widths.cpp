@@ -21,6 +21,12 @@ const Page Pages[] = {
     {"6.4 page 1", Text6_4Page1, 795}, {"6.4 page 2", Text6_4Page2, 795}, {"6.4 page 3", Text6_4Page3, 795},
     {"6.4 page 4", Text6_4Page4, 795}, {"6.5 page 1", Text6_5Page1, 795}, {"6.5 page 2", Text6_5Page2, 795},
     {"6.6 page 1", Text6_6Page1, 795}, {"6.6 page 2", Text6_6Page2, 795}, {"6.6 page 3", Text6_6Page3, 795},
+    {"6.8 page 1", Text6_8Page1, 795}, {"6.8 page 2", [] { Text6_8Page2(0); }, 795},
+    {"6.8 page 3", [] { Text6_8Page3(0); }, 795}, {"6.8 page 4", [] { Text6_8Page4(0); }, 795},
+    {"6.8 page 5", Text6_8Page5, 795}, {"6.9 page 1", Text6_9Page1, 795},
+    {"6.9 page 2", [] { Text6_9Page2(0); }, 795}, {"6.9 page 3", [] { Text6_9Page3(0); }, 795},
+    {"6.9 page 4", [] { Text6_9Page4(0); }, 795}, {"6.9 page 5", [] { Text6_9Page5(0); }, 795},
+    {"6.9 page 6", Text6_9Page6, 795},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

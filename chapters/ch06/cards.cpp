@@ -76,6 +76,25 @@ const CardStroke Sketch6[] = {
     {0, 'L', 3, {671, 296, 698, 333, 655, 352}},
 };
 
+// Two horizontals and a line in two views.
+const CardStroke Sketch8[] = {
+    {'T', 'L', 2, {359, 438, 401, 438}},
+    {0, 'L', 2, {346, 412, 389, 412}},
+    {0, 'L', 2, {410, 389, 444, 419}},
+    {0, 'L', 2, {359, 532, 401, 501}},
+    {0, 'L', 2, {346, 511, 389, 480}},
+    {0, 'L', 2, {410, 461, 444, 513}},
+    {'u', 'L', 2, {285, 452, 498, 452}},
+    {0, 'M', 2, {431, 493, 431, 408}},
+};
+
+// A plane and a point in two views.
+const CardStroke Sketch9[] = {
+    {'T', 'G', 3, {610, 406, 691, 406, 644, 464}},
+    {0, 'G', 3, {610, 481, 691, 510, 644, 532}},
+    {'u', 'M', 2, {666, 394, 666, 523}},
+};
+
 // A numbered form.
 const CardStroke Sketch18[] = {
     {'T', 'L', 2, {570, 960, 720, 960}},
@@ -101,6 +120,9 @@ void Card6_5() {
     DrawCard(5, 275, 192, "6.5  Дистантные  точки  прямой  от-", 325, 207, "носительно  другой  прямой", Sketch5);
 }
 void Card6_6() { DrawCard(6, 532, 192, "6.6 Образующие заданного наклона", 0, 0, nullptr, Sketch6); }
+void Card6_8() { DrawCard(8, 275, 372, "6.8 Эквидистантная точка прямой", 0, 0, nullptr, Sketch8); }
+void Card6_9() { DrawCard(9, 533, 372, "6.9 Прямая под углом к плоскости", 0, 0, nullptr, Sketch9); }
+
 // The digits of the form are written in the title's font and colour.
 void Card6_18() {
     if (!DrawCard(18, 534, 912, "6.18  Вопросы и упражнения", 0, 0, nullptr, Sketch18)) return;

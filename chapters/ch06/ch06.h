@@ -14,6 +14,8 @@ void Card6_3();
 void Card6_4();
 void Card6_5();
 void Card6_6();
+void Card6_8();
+void Card6_9();
 void Card6_18();
 
 
@@ -24,6 +26,8 @@ void Illustration6_3();
 void Illustration6_4();
 void Illustration6_5();
 void Illustration6_6();
+void Illustration6_8();
+void Illustration6_9();
 
 
 // ------------------------------------------------------------ text pages
@@ -48,6 +52,18 @@ void Text6_5Page2();
 void Text6_6Page1();
 void Text6_6Page2();
 void Text6_6Page3();
+void Text6_8Page1();
+// Pages 2-4 of 6.8 and 6.9 print black for variant 0, grey otherwise.
+void Text6_8Page2(int variant);
+void Text6_8Page3(int variant);
+void Text6_8Page4(int variant);
+void Text6_8Page5();
+void Text6_9Page1();
+void Text6_9Page2(int flag);
+void Text6_9Page3(int flag);
+void Text6_9Page4(int flag);
+void Text6_9Page5(int flag);
+void Text6_9Page6();
 
 
 
@@ -100,3 +116,14 @@ void Title6(const char* title);
 // the right edge of the client.
 void ProblemPage6(double x, double y, const TextLine* lines, int count, int height, double ruleX,
                   double ruleY);
+
+// ------------------------------------------------ pieces set into page lines
+// A subscript after the first headLen bytes of a piece (written at
+// trunc(PageX(lineX, x) + shift) in `font`), one design unit clear of their
+// ink, at design y subY in `subFont`; returns the device x one unit right of
+// the subscript's ink, where a closing sign may follow.
+double SubscriptAfter6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen,
+                       const char* sub, const PageFont& subFont, double subY);
+// The device x one design unit right of the ink of the first headLen bytes
+// of that piece.
+double InkEndOf6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen);

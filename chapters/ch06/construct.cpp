@@ -74,3 +74,15 @@ void ProblemPage6(double x, double y, const TextLine* lines, int count, int heig
     SetTextColor(ScreenDC, 0);
     PrintLines(lines, count, height, 0, 0, 0);
 }
+
+double SubscriptAfter6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen,
+                       const char* sub, const PageFont& subFont, double subY) {
+    const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
+    const double x = PieceAfterHead(font, lineX, piece.text, headLen, subFont, sub, Trunc(subY * ScaleY), 1);
+    return TextInk(subFont, x, sub).right + ScaleX;
+}
+
+double InkEndOf6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen) {
+    const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
+    return TextInkN(font, lineX, piece.text, headLen).right + ScaleX;
+}

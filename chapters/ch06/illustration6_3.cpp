@@ -26,10 +26,10 @@ const double GivenH[5] = {0, 275, 230, 190, 280};
 
 const char* const FrontalNames[5] = {nullptr, "1''", "2''", "3''", "4''"};
 const char* const PlanNames[5] = {nullptr, "1'", "2'", "3'", "4'"};
-const PointLabel FrontalOffsets[5] = {{}, {-1, -20}, {-5, -20}, {7, -12}, {4, 2}};
-const PointLabel PlanOffsets[5] = {{}, {-2, 3}, {-15, -12}, {2, -18}, {-2, 2}};
-const PointLabel View1Offsets[5] = {{}, {-8, -25}, {8, -6}, {-3, -21}, {6, -6}};
-const PointLabel View2Offsets[5] = {{}, {-7, -24}, {5, -3}, {5, -12}, {-18, -2}};
+const PointLabel FrontalOffsets[5] = {{}, {-1, -20, nullptr}, {-5, -20, nullptr}, {7, -12, nullptr}, {4, 2, nullptr}};
+const PointLabel PlanOffsets[5] = {{}, {-2, 3, nullptr}, {-15, -12, nullptr}, {2, -18, nullptr}, {-2, 2, nullptr}};
+const PointLabel View1Offsets[5] = {{}, {-8, -25, nullptr}, {8, -6, nullptr}, {-3, -21, nullptr}, {6, -6, nullptr}};
+const PointLabel View2Offsets[5] = {{}, {-7, -24, nullptr}, {5, -3, nullptr}, {5, -12, nullptr}, {-18, -2, nullptr}};
 
 const TextLine Page1Lines[] = {
     {520, 20, "Найти точку,  равноудалённую  от"},

@@ -41,12 +41,6 @@ const TextLine Page2Lines[] = {
 
 int PageHeight() { return TwoLevelFontHeight(21.2, 19.5); }
 
-void Path(int pen, std::initializer_list<Pt6> points) {
-    SelectSlot(pen);
-    const Pt6* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
 Pt6 OnAxis(Pt6 p) { return {p.x, Axis}; }
 void Hollow(std::initializer_list<Pt6> ps) {
     UseThinPen(4);

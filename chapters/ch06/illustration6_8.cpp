@@ -1,0 +1,386 @@
+// Illustration 6.8: the point M of line m equidistant from two parallel
+// horizontals h1 and h2 (the text calls their plane Σ).  The points
+// equidistant from them form the median plane Ω(n, h3): through the midpoint
+// L of a frontal segment f = 1-2 joining them pass the horizontal h3 and the
+// perpendicular n to Σ.  The frontal-projecting plane through m cuts Ω in
+// the line 3-4, and 3'4' meets m' in M'.
+#include "chapters/ch06/ch06.h"
+
+namespace {
+
+constexpr int StepCount = 16;
+
+constexpr int LinkPen = 131;
+constexpr COLORREF Grey = 9211020;
+
+// A point of the drawing: x, the y of its frontal and of its horizontal
+// projection (device pixels).
+struct V6 {
+    double x, f, h;
+    Pt6 F() const { return {x, f}; }
+    Pt6 H() const { return {x, h}; }
+};
+
+double K, Kf, Km;
+V6 H1a, H1b, H2a, H2b, Ma, Mb, P2, L, H3, P3, P4, M;
+Pt6 Nh, Nf;   // the ends of n' and n''
+
+V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
+
+// ------------------------------------------------------------ text pages
+int Body() {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20));
+    return TextFontHeight;
+}
+int Sub() { return ScaledFontHeight(15); }
+int Greek() { return ScaledFontHeight(24); }
+double Shift(double s, double f1, double f2, double f3, double f4) { return Trunc(BandShift(s, f1, f2, f3, f4)); }
+COLORREF Variant(int v) { return v == 0 ? 0 : Grey; }
+
+const TextLine Page1Lines[] = {
+    {490, 30, "Найти точку прямой"},
+    {430, 53, "ную от двух горизонталей"},
+};
+const TextPiece Page1After[] = {{425, 680, 30, ", равноудалён-"}};
+const TextPiece Page1Name[] = {{425, 665, 29, "a"}};
+const TextPiece Page1Lines2 = {430, 650, 53, "h  || h"};
+
+const TextLine Page2Lines[] = {
+    {455, 90, "Искомая  точка  принадлежит  плоскости,"},
+    {430, 113, "равноудалённой  от  прямых"},
+    {455, 136, "Она  параллельна  прямой"},
+    {705, 136, ",  про-"},
+    {430, 159, "ходит  через  середину  любого  отрезка"},
+    {430, 182, "между  прямыми"},
+    {661, 182, ",  и  пер-"},
+    {430, 205, "пендикулярна  плоскости"},
+};
+const TextPiece Page2Open[] = {{430, 661, 203, "("}};
+const TextPiece Page2Pair1 = {430, 659, 113, "h  , h"};
+const TextPiece Page2H1 = {430, 684, 136, "h"};
+const TextPiece Page2Pair2 = {430, 605, 182, "h  , h"};
+const TextPiece Page2Parallel = {430, 672, 204, "h  || h"};
+const TextPiece Page2Sigma[] = {{430, 645, 203, "S"}};
+
+const TextLine Page3Heading[] = {{430, 235, "1)"}};
+const TextLine Page3Lines[] = {
+    {452, 235, "Соединяем  прямые"},
+    {670, 235, "произ-"},
+    {430, 258, "вольным  фронтальным  отрезком"},
+    {430, 281, "и  отмечаем  его  середину  L."},
+};
+const TextPiece Page3Names = {430, 618, 234, "h  , h"};
+const TextPiece Page3F[] = {{430, 710, 257, "f"}};
+
+const TextLine Page4Heading[] = {{430, 306, "2)"}};
+const TextLine Page4Lines[] = {
+    {452, 306, "Через  середину  L  проводим  горизон-"},
+    {430, 329, "таль"},
+    {430, 352, "и  перпендикуляр"},
+    {596, 352, "к  этой  плоскости :"},
+};
+const TextPiece Page4InPlane[] = {{430, 673, 329, "в  плоскости"}};
+const TextPiece Page4Horizontal = {430, 522, 328, "h   ( h'  || h'  , h'"};
+const TextPiece Page4Formula = {430, 556, 374, "n'    h'  , n''     f '' ."};
+const TextPiece Page4N[] = {{430, 576, 351, "n"}};
+const TextPiece Page4Sigma[] = {{430, 780, 326, "S"}};
+
+const TextLine Page5Heading[] = {{430, 400, "3)"}};
+const TextLine Page5Lines[] = {
+    {452, 400, "Все точки срединной плоскости"},
+    {430, 423, "равноудалены  от  прямых"},
+    {710, 423, "и"},
+    {430, 446, "Остаётся найти точку  M = "},
+};
+const TextPiece Page5Open[] = {{430, 738, 398, "("}};
+const TextPiece Page5ItalicW[] = {{430, 747, 398, "n"}};
+const TextPiece Page5H3 = {430, 760, 398, ", h"};
+const TextPiece Page5H1 = {430, 688, 421, "h"};
+const TextPiece Page5H2 = {430, 727, 421, "h"};
+const TextPiece Page5M[] = {{430, 699, 445, "m ."}};
+const TextPiece Page5OmegaW[] = {{430, 720, 396, "W"}};
+const TextPiece Page5Omega[] = {{430, 655, 442, "W З"}};
+
+// A piece in the italic of the page and its subscripts, each after its own
+// head of the piece; `closing` (or nothing) follows the last subscript in
+// the body font.  The offsets of the heads are byte counts into the piece.
+struct Subscript {
+    std::size_t head;
+    const char* text;
+};
+void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initializer_list<Subscript> subs,
+                    double subY, const char* closing, int closingH) {
+    PrintPieces(&piece, 1, h, 0, 3, shift);
+    const PageFont italic = {h, 0, 3};
+    const PageFont sub = {Sub(), 0, 0};
+    double end = 0;
+    for (const Subscript& s : subs) end = SubscriptAfter6(piece, italic, shift, s.head, s.text, sub, subY);
+    if (closing) PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);
+}
+
+// ---------------------------------------------------------- the drawing
+void GivenLines() {
+    UseThickPen(4);
+    for (const V6* l : {&H1a, &H2a, &Ma}) {
+        const V6& b = l == &H1a ? H1b : l == &H2a ? H2b : Mb;
+        DrawLine(l->x, l->h, b.x, b.h);
+        DrawLine(l->x, l->f, b.x, b.f);
+    }
+}
+void GivenLabels() {
+    DrawLabelGroup(20, 0, 3,
+                   {{H1a.x, H1a.f, 3, 0, "h''"}, {H2a.x, H2a.f, 7, -30, "h''"}, {H1a.x, H1a.h, 0, 2, "h'"},
+                    {H2a.x, H2a.h, 2, -36, "h'"}, {Ma.x, Ma.f, 14, -10, "m''"}, {Ma.x, Ma.h, 14, -10, "m'"}});
+    DrawLabelGroup(14, 0, 0,
+                   {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
+                    {H2a.x, H2a.h, 12, -26, "2"}});
+}
+void Marks(std::initializer_list<Pt6> ps) {
+    for (const Pt6& p : ps) Mark6(p, 3);
+}
+// The right-angle mark at v between the legs of slopes p and q; each flag
+// says whether the solution of larger x is taken for P, C and Q.
+void RightAngle(Pt6 v, double p, double q, bool pl, bool cl, bool ql) {
+    const double s = 11 * ScaleY;
+    const Pt6 a = CircleLine6(v, s, v, p, pl);
+    const Pt6 c = CircleLine6(a, s, a, q, cl);
+    const Pt6 b = CircleLine6(v, s, v, q, ql);
+    UseThinPen(0);
+    DrawLine(a.x, a.y, c.x, c.y);
+    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
+    UseBrush(0);
+    Mark6(Lerp6(a, b, 0.5), 2);
+}
+void Stroke(Pt6 t, double x1, double y1, double x2, double y2) {
+    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
+}
+void AnswerLabels() {
+    DrawLabelGroup(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}});
+}
+
+}  // namespace
+
+void Text6_8Page1() {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    UseThinPen(4);
+    DrawLine(430 * ScaleX, 80 * ScaleY, ScreenWidth, 80 * ScaleY);
+    const TextLine heading[] = {{425, 30, "Задача:"}};
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, h, 0, 0, 0);
+    TextShiftX = Trunc(Shift(0, -4, -4, -4, 1));
+    PrintPieces(Page1After, h, 0, 0, TextShiftX);
+    PrintPieces(Page1Name, ScaledFontHeight(22), 0, 3, TextShiftX);
+    ItalicWithSubs(Page1Lines2, ScaledFontHeight(22), 0, {{1, "1"}, {7, "2"}}, 63, ".", h);
+}
+
+void Text6_8Page2(int variant) {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    SetTextColor(ScreenDC, Variant(variant));
+    PrintLines(Page2Lines, h, 0, 0, 0);
+    PrintPieces(Page2Open, h, 0, 0, 0);
+    ItalicWithSubs(Page2Pair1, h, 0, {{1, "1"}, {6, "2"}}, 123, ".", h);
+    ItalicWithSubs(Page2H1, h, 0, {{1, "1"}}, 146, nullptr, h);
+    ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192, nullptr, h);
+    ItalicWithSubs(Page2Parallel, h, 0, {{1, "1"}, {7, "2"}}, 214, ").", h);
+    PrintPieces(Page2Sigma, Greek(), 1, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text6_8Page3(int variant) {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page3Heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, Variant(variant));
+    PrintLines(Page3Lines, h, 0, 0, 0);
+    ItalicWithSubs(Page3Names, h, Shift(-5, -4, -5, -5, 0), {{1, "1"}, {6, "2"}}, 243, nullptr, h);
+    PrintPieces(Page3F, h, 0, 3, Shift(-10, -17, -25, -13, 0));
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text6_8Page4(int variant) {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    const int h = TextFontHeight;
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page4Heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, Variant(variant));
+    PrintLines(Page4Lines, h, 0, 0, 0);
+    PrintPieces(Page4InPlane, h, 0, 0, Shift(-3, -10, -12, -5, -1));
+    // h3 (h'3 || h'1, h'2) and n' ⊥ h'3, n'' ⊥ f''.
+    ItalicWithSubs(Page4Horizontal, h, 0, {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, ")", h);
+    ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383, nullptr, h);
+    PrintPieces(Page4N, h, 0, 3, Shift(0, -4, -4, -4, 4));
+    PrintPieces(Page4Sigma, Greek(), 1, 0, Shift(-7, -15, -18, -12, -1));
+    UseThinPen(0);
+    const PageFont italic = {h, 0, 3};
+    const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
+    DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 2) + ScaleX), y, size);
+    DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 15) + ScaleX), y, size);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text6_8Page5() {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    const double w = (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0;
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page5Heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page5Lines, h, 0, 0, 0);
+    PrintPieces(Page5Open, h, 0, 0, w);
+    PrintPieces(Page5ItalicW, h, 0, 3, w);
+    ItalicWithSubs(Page5H3, h, w, {{3, "3"}}, 407, ")", h);
+    ItalicWithSubs(Page5H1, h, 0, {{1, "1"}}, 430, nullptr, h);
+    ItalicWithSubs(Page5H2, h, 0, {{1, "2"}}, 430, ".", h);
+    PrintPieces(Page5M, h, 0, 3, 0);
+    PrintPieces(Page5OmegaW, Greek(), 1, 0, w);
+    PrintPieces(Page5Omega, Greek(), 1, 0, 0);
+}
+
+void Illustration6_8() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Title6("    6.8  Эквидистантная  точка  прямой");
+        OriginY = 210 * ScaleY;
+        H1a = Design(70, 185, 440);
+        H1b = Design(170, 185, 365);
+        K = (H1b.h - H1a.h) / (H1b.x - H1a.x);
+        H2a = Design(40, 125, 390);
+        H2b = Design(140, 125, 0);
+        H2b.h = H2a.h + (H2b.x - H2a.x) * K;
+        Ma = Design(190, 65, 265);
+        Mb = Design(270, 135, 410);
+        GivenLines();
+        SetTextColor(ScreenDC, 0);
+        GivenLabels();
+        Text6_8Page1();
+        break;
+    case 1: Text6_8Page2(0); break;
+    case 2:
+        Text6_8Page2(1);
+        Text6_8Page3(0);
+        break;
+    case 3:
+        P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
+        Seg6(ThickPenBase + 3, H2a.H(), P2.H());
+        UseThinPen(4);
+        Marks({H2a.H(), P2.H()});
+        DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
+        Label6(H2a.H(), 8, 3, "f '", 19, 3);
+        break;
+    case 4:
+        Seg6(ThickPenBase + 3, H2a.F(), P2.F());
+        Seg6(LinkPen, P2.H(), P2.F());
+        UseThinPen(4);
+        Marks({H2a.H(), P2.H(), H2a.F(), P2.F()});
+        DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
+        Label6(H2a.F(), 4, 14, "f ''", 19, 3);
+        break;
+    case 5:
+        Seg6(ThickPenBase + 14, P2.H(), P2.F());
+        UseThinPen(4);
+        Marks({P2.H(), P2.F()});
+        break;
+    case 6:
+        L = {0.5 * (H2a.x + P2.x), 0.5 * (H2a.f + P2.f), 0.5 * (H2a.h + P2.h)};
+        UseThinPen(9);
+        Marks({L.F(), L.H()});
+        UseThinPen(0);
+        Stroke(Lerp6(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
+        Stroke(Lerp6(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
+        DrawLabelGroup(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
+        break;
+    case 7:
+        H3 = {320 * ScaleX, L.f, 0};
+        H3.h = (H3.x - L.x) * K + L.h;
+        Seg6(ThickPenBase + 6, L.H(), H3.H());
+        Seg6(ThickPenBase + 6, L.F(), H3.F());
+        UseThinPen(9);
+        Marks({L.F(), L.H()});
+        DrawLabelGroup(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
+        DrawLabelGroup(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
+        Text6_8Page3(1);
+        Text6_8Page4(0);
+        break;
+    case 8:
+        Nh = Meet6(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
+        Seg6(ThickPenBase + 9, L.H(), Nh);
+        Seg6(ThickPenBase + 14, L.H(), Off6(L.H(), 16, 0));
+        UseThinPen(9);
+        Marks({L.H()});
+        RightAngle(L.H(), -1 / K, K, true, true, true);
+        Label6(L.H(), 30, 70, "n'", 20, 3);
+        break;
+    case 9:
+        Kf = SlopeBetween6(H2a.F(), P2.F());
+        Nf = Meet6(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
+        Seg6(ThickPenBase + 9, L.F(), Nf);
+        Dot6(ThinPenBase + 9, ColorBrushBase + 14, L.F(), 3);
+        RightAngle(L.F(), -1 / Kf, Kf, true, false, false);
+        Label6(L.F(), 25, -90, "n''", 20, 3);
+        Text6_8Page4(1);
+        Text6_8Page5();
+        break;
+    case 10: {
+        Km = SlopeBetween6(Ma.F(), Mb.F());
+        const Pt6 p3 = Meet6(L.F(), -1 / Kf, Ma.F(), Km);
+        P3 = {p3.x, p3.y, 0};
+        P4 = {(L.f - Ma.f) / Km + Ma.x, L.f, 0};
+        Seg6(ThickPenBase + 4, Ma.F(), P3.F());
+        Seg6(ThickPenBase + 4, Mb.F(), P4.F());
+        Dot6(ThinPenBase + 4, ColorBrushBase + 14, P3.F(), 3);
+        Mark6(P4.F(), 3);
+        DrawLabelGroup(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
+        break;
+    }
+    case 11:
+        P3.h = (P3.x - L.x) * (-1 / K) + L.h;
+        P4.h = (P4.x - L.x) * K + L.h;
+        Seg6(LinkPen, P3.F(), P3.H());
+        Seg6(LinkPen, P4.F(), P4.H());
+        UseThinPen(4);
+        Marks({P3.H(), P4.H(), P3.F(), P4.F()});
+        DrawLabelGroup(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
+        break;
+    case 12:
+        Seg6(ThinPenBase + 13, P3.H(), P4.H());
+        UseThinPen(4);
+        Marks({P3.H(), P4.H()});
+        break;
+    case 13: {
+        const double kmh = SlopeBetween6(Ma.H(), Mb.H());
+        const double k34 = (P3.h - P4.h) / (P3.x - P4.x);
+        const Pt6 m = Meet6(P3.H(), k34, Ma.H(), kmh);
+        M = {m.x, 0, m.y};
+        Dot6(ThinPenBase + 9, ColorBrushBase + 9, M.H(), 3);
+        Label6(M.H(), 12, -10, "M '", 20, 3);
+        break;
+    }
+    case 14:
+        M.f = (M.x - Ma.x) * Km + Ma.f;
+        Seg6(LinkPen, M.H(), M.F());
+        UseThinPen(9);
+        Marks({M.F(), M.H()});
+        Label6(M.F(), 7, -17, "M ''", 20, 3);
+        break;
+    case 15:
+        ClearScreen();
+        GivenLines();
+        Dot6(ThinPenBase + 9, ColorBrushBase + 9, M.H(), 3);
+        Mark6(M.F(), 3);
+        SetTextColor(ScreenDC, 0);
+        GivenLabels();
+        AnswerLabels();
+        Text6_8Page1();
+        Text6_8Page2(0);
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
