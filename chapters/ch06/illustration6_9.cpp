@@ -136,6 +136,50 @@ void BaseCircle() {
     DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, 3);
 }
 
+void GivenLabels() {
+    Labels(19, 3,
+           {{Fr[A].x, Fr[A].y, -5, -20, "A''"}, {Pl[A].x, Pl[A].y, -16, -12, "A'"}, {Fr[B].x, Fr[B].y, 0, -20, "B''"},
+            {Pl[B].x, Pl[B].y, -5, 4, "B'"}, {Fr[C].x, Fr[C].y, -31, -3, "C''"}, {Pl[C].x, Pl[C].y, -12, 2, "C'"},
+            {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"}, {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
+}
+void AxisLabels(bool second) {
+    Labels(21, 0, {{E1.x, E1.y, -15, 1, "X"}});
+    Labels(15, 0, {{E1.x, E1.y, 0, 9, "1"}});
+    if (!second) return;
+    Labels(21, 0, {{E3.x, E3.y, -26, -9, "X"}});
+    Labels(15, 0, {{E3.x, E3.y, -12, -1, "2"}});
+}
+void View1Labels() {
+    Labels(19, 3,
+           {{V1[B].x, V1[B].y, 6, -2, "A''"}, {V1[C].x, V1[C].y, 4, -1, "C''"}, {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
+    Labels(15, 0, {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
+}
+void View2Labels() {
+    Labels(19, 3,
+           {{V2[A].x, V2[A].y, 9, -11, "A'"}, {V2[B].x, V2[B].y, -23, -19, "B'"}, {V2[C].x, V2[C].y, -26, -10, "C'"},
+            {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
+    Labels(15, 0,
+           {{V2[A].x, V2[A].y, 20, -2, "2"}, {V2[B].x, V2[B].y, -12, -12, "2"}, {V2[C].x, V2[C].y, -14, -2, "2"},
+            {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
+}
+void NLabel() {
+    Labels(16, 0, {{N.x, N.y, -12, -24, "1''"}});
+    Labels(14, 0, {{N.x, N.y, -5, -16, "1"}});
+}
+void View2AnswerLabels() {
+    Labels(16, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
+    Labels(14, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
+}
+// The labels written so far, again after an erase has crossed them.
+void LabelsAgain(int step) {
+    GivenLabels();
+    AxisLabels(step >= 6);
+    if (step >= 3) View1Labels();
+    if (step >= 7) View2Labels();
+    if (step >= 12) NLabel();
+    if (step >= 13) View2AnswerLabels();
+}
+
 }  // namespace
 
 // Leaves the red of its α.
@@ -206,10 +250,7 @@ void Illustration6_9() {
         Triangle(Fr);
         Filled({Fr[Mm], Pl[Mm]});
         Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
-        Labels(19, 3,
-               {{Fr[A].x, Fr[A].y, -5, -20, "A''"}, {Pl[A].x, Pl[A].y, -16, -12, "A'"}, {Fr[B].x, Fr[B].y, 0, -20, "B''"},
-                {Pl[B].x, Pl[B].y, -5, 4, "B'"}, {Fr[C].x, Fr[C].y, -31, -3, "C''"}, {Pl[C].x, Pl[C].y, -12, 2, "C'"},
-                {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"}, {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
+        GivenLabels();
         Text6_9Page1();
         break;
     }
@@ -221,8 +262,7 @@ void Illustration6_9() {
         E1 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, false);
         E2 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, true);
         Seg6(ThinPenBase + 0, E1, E2);
-        Labels(21, 0, {{E1.x, E1.y, -15, 1, "X"}});
-        Labels(15, 0, {{E1.x, E1.y, 0, 9, "1"}});
+        AxisLabels(false);
         Text6_9Page2(1);
         Text6_9Page3(0);
         break;
@@ -242,9 +282,7 @@ void Illustration6_9() {
         Seg6(ThickPenBase + 4, V1[B], V1[C]);
         Filled({Fr[Mm], Pl[Mm], V1[Mm]});
         Hollow({Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
-        Labels(19, 3,
-               {{V1[B].x, V1[B].y, 6, -2, "A''"}, {V1[C].x, V1[C].y, 4, -1, "C''"}, {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
-        Labels(15, 0, {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
+        View1Labels();
         break;
     case 4:
         View1Links(ThinPenBase + 14, ThinPenBase + 14);
@@ -255,6 +293,7 @@ void Illustration6_9() {
         Seg6(ThickPenBase + 4, V1[B], V1[C]);
         Filled({Fr[Mm], Pl[Mm], V1[Mm]});
         Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+        LabelsAgain(4);
         break;
     case 5:
         O = Meet6(V1[Mm], -1 / Ke, V1[A], Ke);
@@ -277,8 +316,7 @@ void Illustration6_9() {
         break;
     case 6:
         Seg6(ThinPenBase + 0, E3, E4);
-        Labels(21, 0, {{E3.x, E3.y, -26, -9, "X"}});
-        Labels(15, 0, {{E3.x, E3.y, -12, -1, "2"}});
+        AxisLabels(true);
         Text6_9Page3(1);
         Text6_9Page4(0);
         break;
@@ -290,12 +328,7 @@ void Illustration6_9() {
         View2Links(LinkPen, ThinPenBase + 2);
         Triangle(V2);
         View2Dots();
-        Labels(19, 3,
-               {{V2[A].x, V2[A].y, 9, -11, "A'"}, {V2[B].x, V2[B].y, -23, -19, "B'"}, {V2[C].x, V2[C].y, -26, -10, "C'"},
-                {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
-        Labels(15, 0,
-               {{V2[A].x, V2[A].y, 20, -2, "2"}, {V2[B].x, V2[B].y, -12, -12, "2"}, {V2[C].x, V2[C].y, -14, -2, "2"},
-                {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
+        View2Labels();
         break;
     case 8:
         View2Links(ThinPenBase + 14, ThinPenBase + 14);
@@ -303,6 +336,7 @@ void Illustration6_9() {
         Seg6(ThinPenBase + 0, E1, E2);
         Triangle(V2);
         View2Dots();
+        LabelsAgain(8);
         break;
     case 9:
         T1 = CircleLine6(V2[Mm], H, V2[Mm], Ke, false);
@@ -322,6 +356,7 @@ void Illustration6_9() {
         Seg6(ThickPenBase + 13, K, V1[Mm]);
         Small(ThinPenBase + 13, {T1, T2, K, L});
         Filled({V1[Mm]});
+        LabelsAgain(10);
         break;
     case 11:
         N = Meet6(V1[Mm], -1 / Kab, K, Ke);
@@ -338,8 +373,7 @@ void Illustration6_9() {
         U1 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], SlopeBetween6(V2[Mm], P2h), true);
         U2 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], SlopeBetween6(V2[Mm], P1h), true);
         Dot6(ThinPenBase + 9, ColorBrushBase + 14, N, 3);
-        Labels(16, 0, {{N.x, N.y, -12, -24, "1''"}});
-        Labels(14, 0, {{N.x, N.y, -5, -16, "1"}});
+        NLabel();
         Text6_9Page5(1);
         Text6_9Page6();
         break;
@@ -350,8 +384,7 @@ void Illustration6_9() {
         Seg6(ThickPenBase + 9, V2[Mm], U2);
         Small(ThinPenBase + 9, {});
         for (const Pt6& p : {N, P1h, P2h}) Mark6(p, 3);
-        Labels(16, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
-        Labels(14, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
+        View2AnswerLabels();
         Text6_9Page5(1);
         Text6_9Page6();
         break;
@@ -372,6 +405,7 @@ void Illustration6_9() {
         Small(ThinPenBase + 9, {});
         for (const Pt6& p : {N, P1h, P2h, S1p, S2p}) Mark6(p, 3);
         Labels(16, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
+        LabelsAgain(14);
         break;
     case 15:
         Seg6(ThickPenBase + 9, Pl[Mm], S1);
