@@ -42,6 +42,21 @@ void Text9_5Page2();
 void Text9_5Page3();
 void Text9_5Page4();
 
+// ------------------------------------------------------ exercise 9.15
+extern short ExerciseMode9_15;     // 0 off, 1 answering, 2 score panel shown
+extern short Quiz9_15FirstCard;    // the card positions of question 3 picked
+extern short Quiz9_15SecondCard;   // by the first and second click (0 none)
+void Illustration9_15();
+void Quiz9_15Click(LPARAM lParam);
+void Quiz9_15Score();
+// The six drawings of question 2, each in its answer box, and the cross
+// over a struck one (in ThinPen colour).
+void Quiz9_15DrawOption(int k);
+void Quiz9_15MarkOption(int colour, int k);
+// The right and wrong answers of a question added to *right and *wrong;
+// its points, one for a question answered wholly right.
+double Quiz9_15Points(int question, int* right, int* wrong);
+
 // The two helpers of 9.2, which compute the whole construction at step 1.
 int Cone9_2TracePoints();
 int Cone9_2MeetingPoints();

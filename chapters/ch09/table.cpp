@@ -5,6 +5,8 @@
 
 namespace {
 
+const ExerciseRoute Route9_15 = {Order9_15, &ExerciseMode9_15, Quiz9_15Click, false, nullptr, 0};
+
 const IllustrationEntry Items[] = {
     {1, Card9_1, Illustration9_1, nullptr},
     {2, Card9_2, Illustration9_2, nullptr},
@@ -20,7 +22,7 @@ const IllustrationEntry Items[] = {
     {12, Card9_12, nullptr, nullptr},
     {13, Card9_13, nullptr, nullptr},
     {14, Card9_14, nullptr, nullptr},
-    {15, Card9_15, nullptr, nullptr},
+    {15, Card9_15, Illustration9_15, &Route9_15},
 };
 
 const ChapterTable Table = {9, Items, sizeof Items / sizeof Items[0]};

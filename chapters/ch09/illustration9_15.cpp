@@ -1,0 +1,477 @@
+// Exercise 9.15: four questions on the chapter.  Step 0 draws question 1
+// (how many segments bound the cut-out in a prism, one answer of five),
+// step 1 question 2 (strike out the drawings with a wrong horizontal
+// projection), step 2 question 3 (put the three stages of finding the true
+// shape of a section of a cone in order), step 3 question 4 (tick the true
+// statements about a drawn construction) and step 4 the summary.  The
+// mouse side is in illustration9_15_click.cpp.
+//
+// Answer slots are counted from 1 (slot s is AnswerFlags[s - 1]): 1-5 the
+// number words of question 1, 6-11 the drawings of question 2, 12-14 the
+// stage shown in each card of question 3, 15-19 the statements of
+// question 4.
+#include "chapters/ch09/ch09.h"
+
+#include <cmath>
+
+short ExerciseMode9_15 = 0;
+short Quiz9_15FirstCard = 0;
+short Quiz9_15SecondCard = 0;
+
+namespace {
+
+constexpr int StepCount = 5;
+
+double Dx(double x) { return x * ScaleX; }
+double Dy(double y) { return y * ScaleY; }
+void DLine(double x1, double y1, double x2, double y2) { DrawLine(Dx(x1), Dy(y1), Dx(x2), Dy(y2)); }
+void DText(double x, double y, const char* text) { TextAt(Trunc(Dx(x)), Trunc(Dy(y)), text); }
+void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
+
+void Title(const char* line1, double x2, const char* line2) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    DText(40, 10, line1);
+    if (line2) DText(x2, 35, line2);
+    ReleaseFont();
+}
+
+// The band of a question page with boxes of its own; ThinPen 1 and the
+// white brush stay selected for the tick squares and the picture frame.
+void Band() {
+    DrawAnswerBand(1);
+    SelectSlot(182);
+    SelectSlot(85);
+}
+
+void TickSquare(double x, double top) {
+    Rectangle(ScreenDC, Trunc(x), Trunc(top), Trunc(x + TickWidth), Trunc(top + TickHeight));
+}
+
+void PictureFrame(double x1, double x2) {
+    SelectSlot(182);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(Dx(x1)), Trunc(AnswerTop), Trunc(Dx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
+}
+
+// ------------------------------------------------------------ question 1
+const char* const Question1Words[5] = {"Два", "Три", "Четыре", "Пять", "Шесть"};
+
+void Question1() {
+    ClearScreen();
+    Band();
+    for (int k = 0; k < 5; ++k) TickSquare(Dx(415), Dy(140 + 60 * k));
+    PictureFrame(30, 380);
+    DrawDoneButton(0);
+    SelectSlot(201);
+    SelectSlot(85);
+    DLine(200, 330, 200, 140);
+    DLine(300, 330, 300, 140);
+    DLine(100, 330, 300, 330);
+    DLine(100, 140, 300, 140);
+    const double edge[10] = {Dx(100), Dy(330), Dx(100), Dy(290), Dx(185), Dy(290), Dx(100), Dy(170), Dx(100), Dy(140)};
+    DrawPath(edge, 5);
+    const double top[8] = {Dx(100), Dy(385), Dx(300), Dy(385), Dx(200), Dy(510), Dx(100), Dy(385)};
+    DrawPath(top, 4);
+    // The hidden edge of the cut rises from the triangle's left side.
+    const double k = (Dy(510) - Dy(385)) / (Dx(200) - Dx(100));
+    SelectSlot(222);
+    DrawLine(Dx(185), Dy(510) - Dx(15) * k, Dx(185), Dy(385));
+    Title("1.  Сколько  отрезков  ограничивает  вырез в призме ?", 0, nullptr);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    for (int k2 = 0; k2 < 5; ++k2) DText(450, 140 + 60 * k2, Question1Words[k2]);
+    ReleaseFont();
+}
+
+// ------------------------------------------------------------ question 3
+// A label in the current font at a device point plus a design offset, with
+// an optional bar from (b1, by) to (b2, by) (design offsets) in ThinPen 0.
+void BarredLabel(double x, double y, double dx, double dy, const char* text, double b1 = 0, double b2 = 0,
+                 double by = 0) {
+    TextAt(Trunc(x + Dx(dx)), Trunc(y + Dy(dy)), text);
+    if (b1 == b2) return;
+    SelectSlot(181);
+    DrawLine(x + Dx(b1), y + Dy(by), x + Dx(b2), y + Dy(by));
+}
+
+void Question3Figure() {
+    const double r = 50 * ScaleY;
+    const double sx1 = Dx(130), sy1 = Dy(125), hy1 = Dy(290);     // S'', S'
+    const double sx2 = Dx(260), sy2 = Dy(305), hy2 = Dy(470);     // the displaced S'', S'
+    const double axis1 = Dy(230), axis2 = Dy(410);
+    // The plane's traces and point 1.
+    const double kh = (Dy(360) - axis1) / (Dx(100) - Dx(40));
+    const double kf = (axis1 - Dy(130)) / (Dx(40) - Dx(210));
+    tx[1] = sx1 + (axis1 - hy1) / kh;                       // 1'
+    tz[1] = Dy(130) + kf * (tx[1] - Dx(210));               // 1''
+    IntersectLines(Dx(40), axis1, kh, sx1, hy1, -1 / kh);
+    tx[2] = LineIsectX;                                     // F
+    ty[2] = LineIsectY;
+    const double d = std::hypot(tx[2] - sx1, ty[2] - hy1);
+    const double xh = sx2 - d;
+    tz[3] = axis2 - (axis1 - tz[1]);                        // the displaced 1''
+    const double kt = (tz[3] - axis2) / (sx2 - xh);
+    const double endY = axis2 + kt * (Dx(330) - xh);
+    // The section: 18'' and 19'' on the contour generators, C'' between.
+    const double kl = (axis1 - sy1) / (-r), kr = -kl;
+    IntersectLines(xh, axis2, kt, sx2, sy2, kl);
+    tx[18] = LineIsectX;
+    tz[18] = LineIsectY;
+    IntersectLines(xh, axis2, kt, sx2, sy2, kr);
+    tx[19] = LineIsectX;
+    tz[19] = LineIsectY;
+    const double xc = (tx[18] + tx[19]) / 2, yc = (tz[18] + tz[19]) / 2;
+    tx[21] = sx2 + (yc - sy2) / kl;
+    const double rc = sx2 - tx[21];
+    const double b = std::sqrt(std::fmax(0.0, rc * rc - (xc - sx2) * (xc - sx2)));
+    Length9 = std::hypot(tx[18] - xh, tz[18] - axis2);
+    Length8 = std::hypot(tx[19] - tx[18], tz[19] - tz[18]) / 2;
+    const double xt = xh - Length9 - Length8;
+    const double baseRight = sx2 + r + Dx(10);
+
+    // 1. The outlines on the pink brush.
+    SelectSlot(201);
+    SelectSlot(29);
+    const double traces[6] = {Dx(210), Dy(130), Dx(40), axis1, Dx(100), Dy(360)};
+    DrawPath(traces, 3);
+    for (int c = 0; c < 2; ++c) {
+        const double ax = c == 0 ? sx1 : sx2, ay = c == 0 ? sy1 : sy2, axy = c == 0 ? axis1 : axis2;
+        const double tri[8] = {ax, ay, ax - r, axy, ax + r, axy, ax, ay};
+        DrawPath(tri, 4);
+        CircleOutline9(ax, c == 0 ? hy1 : hy2, r);
+    }
+    const double newTraces[6] = {xh, Dy(529), xh, axis2, Dx(330), endY};
+    DrawPath(newTraces, 3);
+    Ellipse(ScreenDC, Trunc(xc - rc), Trunc(hy2 - b), Trunc(xc + rc), Trunc(hy2 + b));
+    const double a = Length8 + 0.5 * ScaleY;
+    Ellipse(ScreenDC, Trunc(xt - a), Trunc(hy2 - b), Trunc(xt + a), Trunc(hy2 + b));
+    // 2. Centre lines.
+    SelectSlot(219);
+    DrawLine(sx1, Dy(120), sx1, Dy(350));
+    DrawLine(sx2, Dy(300), sx2, Dy(530));
+    DrawLine(sx1 - r - Dx(5), hy1, sx1 + r + Dx(10), hy1);
+    DrawLine(xt - Length8 - Dx(10), hy2, baseRight, hy2);
+    DrawLine(xt, hy2 - b - Dy(10), xt, hy2 + b + Dy(10));
+    DrawLine(xc, hy2 - b - Dy(5), xc, hy2 + b + Dy(5));
+    // 3. The chord of the section's level and its circle.
+    SelectSlot(210);
+    DrawLine(tx[21], yc, 2 * sx2 - tx[21], yc);
+    CircleOutline9(sx2, hy2, rc);
+    // 4. The distance d, before and after the displacement.
+    SelectSlot(131);
+    DrawLine(sx1, hy1, tx[2], ty[2]);
+    DrawLine(xh, Dy(525), sx2, Dy(525));
+    // 5. Axes, link lines, the rotation of the plane.
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(Dx(25), axis1, Dx(210), axis1);
+    DrawLine(Dx(80), axis2, baseRight, axis2);
+    const double link[6] = {sx1, hy1, tx[1], axis1, tx[1], tz[1]};
+    DrawPath(link, 3);
+    DrawCircleArcBetweenSlopes(xh, axis2, Length9, kt, 0, 1);
+    DrawCircleArcBetweenSlopes(xh, axis2, Length9 + Length8, kt, 0, 1);
+    DrawLine(xh - Length9, axis2, xh - Length9, hy2);
+    DrawLine(xc, hy2 - b, xt, hy2 - b);
+    DrawLine(xc, hy2 + b, xt, hy2 + b);
+    DrawLine(sx2, axis2, sx2, tz[3]);
+    Dot(sx2, hy2, 2);
+    Dot(sx1, hy1, 2);
+    // 6. White points.
+    SelectSlot(85);
+    Dot(tx[1], axis1, 3);
+    Dot(tx[1], tz[1], 3);
+    Dot(sx2, tz[3], 3);
+    Dot(sx2, axis2, 3);
+    Dot(tx[18], tz[18], 2);
+    Dot(tx[19], tz[19], 2);
+    Dot(tx[18] + 0.5 * ScaleY, hy2, 2);
+    Dot(tx[19] - 0.5 * ScaleY, hy2, 2);
+    Dot(xc, hy2 - b, 2);
+    Dot(xc, hy2 + b, 2);
+    Dot(xt, hy2 - b, 2);
+    Dot(xt, hy2 + b, 2);
+    Dot(xc, yc, 2);
+    Dot(xt - Length8, hy2, 2);
+    Dot(xt + Length8, hy2, 2);
+    // 7. Labels.
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(18 * ScaleY), 0, 3);
+    BarredLabel(sx1, sy1, -23, -6, "S''");
+    BarredLabel(sx1, hy1, 7, 3, "S'");
+    BarredLabel(sx2, sy2, -23, -7, "S''", -23, -6, -7);
+    BarredLabel(0, 0, 207, 133, "f");
+    BarredLabel(0, 0, 80, 351, "h");
+    BarredLabel(Dx(330), endY, -20, -20, "f", -20, -8, -21);
+    BarredLabel(xh, 0, -22, 511, "h", -22, -10, 510);
+    ReleaseFont();
+    SelectFont(0, Trunc(14 * ScaleY), 0, 0);
+    DText(214, 143, "0");
+    DText(90, 360, "0");
+    BarredLabel(Dx(330), endY, -13, -10, "0");
+    BarredLabel(xh, 0, -12, 520, "0");
+    ReleaseFont();
+    SelectFont(0, Trunc(16 * ScaleY), 0, 0);
+    BarredLabel(tx[1], tz[1], 4, -2, "1''");
+    BarredLabel(tx[1], 0, 4, 213, "1'");
+    BarredLabel(sx2, tz[3], -15, -15, "1''", -15, -3, -15);
+    BarredLabel(0, 0, 265, 393, "1'", 265, 277, 393);
+    ReleaseFont();
+}
+
+void Question3() {
+    // Both deals leave every stage out of its place.
+    tx[1] = RandomKey();
+    const short deal[2][3] = {{2, 3, 1}, {3, 1, 2}};
+    for (int p = 0; p < 3; ++p) AnswerFlags[11 + p] = deal[tx[1] < 0.5 ? 0 : 1][p];
+    ClearScreen();
+    Band();
+    PictureFrame(15, 340);
+    Question3Figure();
+    SelectSlot(85);
+    Quiz9_15FirstCard = 0;
+    Quiz9_15SecondCard = 0;
+    for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(2, p);
+    DrawDoneButton(0);
+    Title("3.  Найдена натуральная форма плоского среза конуса.", 80,
+          "Расположите этапы построения в должной последовательности");
+}
+
+// ------------------------------------------------------------ question 4
+struct StatementText {
+    double x, dy;
+    bool letter;   // the italic letter a, Times italic 22
+    const char* text;
+};
+struct Statement {
+    int count;
+    StatementText pieces[3];
+};
+const Statement Statements[5] = {
+    {3,
+     {{435, -20, false, "Чтобы найти пересечение  прямой  с"},
+      {435, 2, false, "конусом использована плоскость, ин-"},
+      {435, 24, false, "цидентная  его  вершине"}}},
+    {1, {{435, 2, false, "Применена проецирующая плоскость"}}},
+    {3, {{435, -10, false, "Используется плоскость, проходящая"}, {435, 12, false, "через прямую"}, {555, 11, true, "a"}}},
+    {3, {{435, 2, false, "Прямая"}, {504, 1, true, "a"}, {523, 2, false, "не пересекается с конусом"}}},
+    {1, {{435, 0, false, "Использован  след  плоскости"}}},
+};
+
+void ShuffleRows() {
+    for (int k = 1; k <= 5; ++k) {
+        AnswerRowTop[k] = (150 + 70 * (k - 1)) * ScaleY;
+        tx[k] = RandomKey();
+    }
+    for (int i = 1; i <= 4; ++i)
+        for (int j = i + 1; j <= 5; ++j)
+            if (tx[i] < tx[j]) {
+                std::swap(tx[i], tx[j]);
+                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+            }
+}
+
+void Question4Figure() {
+    const double r = 90 * ScaleX;
+    const double ox = Dx(200), oy = Dy(430);
+    const double sx = Dx(290), sfy = AnswerTop + Dy(15), shy = Dy(520);
+    const double deg = Pi / 180;
+    const double t1x = ox + r * std::cos(145 * deg), t1y = oy + r * std::sin(145 * deg);
+    const double t2x = ox + r * std::cos(-65 * deg), t2y = oy + r * std::sin(-65 * deg);
+    const double yb = t2y - 50 * ScaleY;
+    // 3, 4, 5, A, 8, 9, 1, 2 with x in tx, horizontal y in ty, frontal in tz.
+    tx[3] = Dx(70);
+    ty[3] = yb + Dy(45);
+    tz[3] = yb;
+    tx[4] = Dx(340);
+    ty[4] = yb + Dy(65);
+    tz[4] = yb;
+    IntersectLineCircle(ox, oy, r, tx[3], ty[3], SlopeOf(tx[3], ty[3], tx[4], ty[4]));
+    tx[5] = IsectAX;
+    ty[5] = IsectAY;
+    tz[5] = yb;
+    tx[6] = 0.7 * tx[5] + 0.3 * sx;
+    ty[6] = 0.7 * ty[5] + 0.3 * shy;
+    tz[6] = 0.7 * tz[5] + 0.3 * sfy;
+    tx[8] = Dx(55);
+    ty[8] = yb + Dy(55);
+    const double ka = SlopeOf(tx[8], ty[8], tx[6], ty[6]);
+    tx[9] = Dx(365);
+    ty[9] = LineYAt(tx[8], ty[8], ka, tx[9]);
+    for (int i : {1, 2}) {
+        const int base = i == 1 ? 3 : 4;
+        IntersectLines(tx[8], ty[8], ka, sx, shy, SlopeOf(sx, shy, tx[base], ty[base]));
+        tx[i] = LineIsectX;
+        ty[i] = LineIsectY;
+        tz[i] = LineYAt(sx, sfy, SlopeOf(sx, sfy, tx[base], tz[base]), tx[i]);
+    }
+    const double kf = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
+    tz[8] = LineYAt(tx[1], tz[1], kf, tx[8]);
+    tz[9] = LineYAt(tx[1], tz[1], kf, tx[9]);
+    auto triangle = [](double x1, double y1, double x2, double y2, double x3, double y3) {
+        QuadPts[0] = {Trunc(x1), Trunc(y1)};
+        QuadPts[1] = {Trunc(x2), Trunc(y2)};
+        QuadPts[2] = {Trunc(x3), Trunc(y3)};
+        Polygon(ScreenDC, QuadPts.data(), 3);
+    };
+    // 1. The auxiliary plane.
+    SelectSlot(195);
+    SelectSlot(28);
+    triangle(sx, sfy, tx[3], tz[3], tx[4], tz[4]);
+    triangle(sx, shy, tx[3], ty[3], tx[4], ty[4]);
+    // 2. The line.
+    SelectSlot(201);
+    DrawLine(tx[8], ty[8], tx[9], ty[9]);
+    DrawLine(tx[8], tz[8], tx[9], tz[9]);
+    // 3. What lies behind the cone goes white.
+    SelectSlot(195);
+    SelectSlot(85);
+    triangle(sx, sfy, ox - r, yb, tx[5], tz[5]);
+    triangle(sx, shy, tx[5], ty[5], t2x, t2y);
+    // 4. The cone.
+    SelectSlot(201);
+    DrawCircleArcBetweenSlopes(ox, oy, r, std::tan(-65 * deg), std::tan(145 * deg), 1);
+    DrawLine(sx, shy, t1x, t1y);
+    DrawLine(sx, shy, t2x, t2y);
+    const double front[8] = {ox - r, yb, t2x, yb, sx, sfy, ox - r, yb};
+    DrawPath(front, 4);
+    // 5. The line dashed over its whole length.
+    SelectSlot(222);
+    DrawLine(tx[8], ty[8], tx[9], ty[9]);
+    DrawLine(tx[8], tz[8], tx[9], tz[9]);
+    // 6. The generator through 5 and the plane's trace.
+    SelectSlot(210);
+    DrawLine(tx[5], ty[5], sx, shy);
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[5], tz[5], sx, sfy);
+    // 7. Axis, lines of the plane, link lines, points.
+    SelectSlot(181);
+    SelectSlot(85);
+    DrawLine(Dx(40), yb, Dx(370), yb);
+    DrawLine(sx, shy, tx[3], ty[3]);
+    DrawLine(sx, shy, tx[4], ty[4]);
+    const double p3[6] = {sx, sfy, tx[3], tz[3], tx[3], ty[3]};
+    DrawPath(p3, 3);
+    const double p4[6] = {sx, sfy, tx[4], tz[4], tx[4], ty[4]};
+    DrawPath(p4, 3);
+    for (int i : {6, 1, 2}) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i : {3, 4}) Dot(tx[i], tz[i], 3);
+    for (int i : {3, 4}) Dot(tx[i], ty[i], 3);
+    Dot(tx[5], ty[5], 3);
+    Dot(tx[5], tz[5], 3);
+    Dot(tx[6], tz[6], 3);
+    Dot(tx[6], ty[6], 3);
+    Dot(tx[1], ty[1], 3);
+    Dot(tx[2], ty[2], 3);
+    Dot(tx[1], tz[1], 3);
+    Dot(tx[2], tz[2], 3);
+    // 8. Labels.
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(18, 0, 3,
+                   {{sx, sfy, -23, -9, "S''"}, {sx, shy, 6, -7, "S'"}, {tx[6], tz[6], 7, -1, "A''"},
+                    {tx[6], ty[6], 8, -17, "A'"}});
+    DrawLabelGroup(21, 0, 3, {{tx[9], tz[9], -20, -18, "a''"}, {tx[9], ty[9], -20, 0, "a'"}});
+    DrawLabelGroup(16, 0, 0,
+                   {{tx[1], tz[1], -6, -20, "1''"}, {tx[1], ty[1], -6, 5, "1'"}, {tx[2], tz[2], -17, 6, "2''"},
+                    {tx[2], ty[2], -14, -22, "2'"}, {tx[3], tz[3], -18, 2, "3''"}, {tx[3], ty[3], -16, -11, "3'"},
+                    {tx[4], tz[4], 6, 2, "4''"}, {tx[4], ty[4], 8, -11, "4'"}, {tx[5], tz[5], -5, 2, "5''"},
+                    {tx[5], ty[5], -5, -19, "5'"}});
+}
+
+void Question4() {
+    ClearScreen();
+    Band();
+    ShuffleRows();
+    for (int k = 1; k <= 5; ++k) TickSquare(Dx(400), AnswerRowTop[k]);
+    PictureFrame(30, 380);
+    DrawDoneButton(0);
+    Question4Figure();
+    Title("4.  Какие из высказываний верны", 240, "в связи с приведённым построением ?");
+    SetTextColor(ScreenDC, 0);
+    for (int letter = 0; letter < 2; ++letter) {
+        SelectFont(0, Trunc((letter ? 22 : 21) * ScaleY), 0, letter ? 3 : 0);
+        for (int k = 1; k <= 5; ++k)
+            for (int i = 0; i < Statements[k - 1].count; ++i) {
+                const StatementText& s = Statements[k - 1].pieces[i];
+                if (s.letter == (letter == 1))
+                    TextAt(Trunc(Dx(s.x)), Trunc(AnswerRowTop[k] + Dy(s.dy)), s.text);
+            }
+        ReleaseFont();
+    }
+}
+
+// --------------------------------------------------------------- summary
+void Summary() {
+    int right = 0, wrong = 0;
+    tx[0] = Quiz9_15Points(1, &right, &wrong);
+    for (int q = 2; q <= 4; ++q) tx[0] += Quiz9_15Points(q, &right, &wrong);
+    // Every question is worth one point: four make the five of the scale.
+    tx[1] = tx[0] * 5 / 4;
+    int mark = 0;
+    if (tx[1] > 1.9) mark = 2;
+    if (tx[1] > 2.9) mark = 3;
+    if (tx[1] > 3.9) mark = 4;
+    if (tx[1] > 4.75) mark = 5;
+    DrawExerciseSummary(-1, right, wrong, tx[1], mark);
+    ExerciseMode9_15 = 0;
+}
+
+}  // namespace
+
+double Quiz9_15Points(int question, int* right, int* wrong) {
+    auto slot = [](int s) { return static_cast<int>(AnswerFlags[s - 1]); };
+    int r = 0, w = 0;
+    switch (question) {
+    case 1:
+        r = slot(4);
+        w = slot(1) + slot(2) + slot(3) + slot(5);
+        break;
+    case 2:
+        r = slot(7) + slot(9) + slot(10);
+        w = slot(6) + slot(8) + slot(11);
+        break;
+    case 3:
+        for (int p = 1; p <= 3; ++p) (slot(11 + p) == p ? r : w) += 1;
+        break;
+    case 4:
+        r = slot(15) + slot(17) + slot(19);
+        w = slot(16) + slot(18);
+        break;
+    default: return 0;
+    }
+    *right += r;
+    *wrong += w;
+    return question == 1 ? r - w : (r - w) / 3.0;
+}
+
+void Illustration9_15() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.15   Вопросы  и  упражнения");
+        PrepareAnswerSlots();
+        ExerciseMode9_15 = 1;
+        Question1();
+        break;
+    case 1:
+        // A question drawn after a key pressed on a score panel answers
+        // clicks again.
+        ExerciseMode9_15 = 1;
+        ClearScreen();
+        DrawAnswerSlots6();
+        for (int k = 1; k <= 6; ++k) Quiz9_15DrawOption(k);
+        Title("2.  Зачеркните рисунки,  где неправильно изображена", 110,
+              "горизонтальная проекция геометрического тела с вырезом");
+        break;
+    case 2:
+        ExerciseMode9_15 = 1;
+        Question3();
+        break;
+    case 3:
+        ExerciseMode9_15 = 1;
+        Question4();
+        break;
+    case 4: Summary(); break;
+    default: break;
+    }
+    ++StepIndex;
+}

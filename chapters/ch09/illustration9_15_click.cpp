@@ -1,0 +1,278 @@
+// Exercise 9.15: the mouse side, the score panel and the six drawings of
+// question 2.
+//
+// The browser hands every left-button release to Quiz9_15Click while
+// ExerciseMode9_15 is above 0.  The "готово" button shows the score panel
+// (mode 1) or moves on (mode 2); in mode 1 a click changes the answer of
+// the question on the screen.  Every hit test is strict: a point on a
+// border is outside.
+#include "chapters/ch09/ch09.h"
+
+#include <cmath>
+
+namespace {
+
+double Dx(double x) { return x * ScaleX; }
+double Dy(double y) { return y * ScaleY; }
+
+short& Slot(int s) { return AnswerFlags[s - 1]; }
+
+// Question 1: the tick of box k, the ticks of the other four erased.
+void ClickQuestion1(double x, double y) {
+    for (int k = 1; k <= 5; ++k) {
+        const double top = Dy(140 + 60 * (k - 1));
+        if (!InsideStrict(x, y, Dx(415), top, Dx(415) + TickWidth, top + TickHeight)) continue;
+        for (int j = 1; j <= 5; ++j)
+            DrawCheckMark(Trunc(Dx(420)), Trunc(Dy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? 24 : 34);
+        for (int j = 1; j <= 5; ++j) Slot(j) = 0;
+        Slot(k) = 1;
+        return;
+    }
+}
+
+// Question 2: a click in a drawing's box or in its tick square strikes the
+// drawing out, or takes the strike back.
+void ClickQuestion2(double x, double y) {
+    for (int k = 1; k <= 6; ++k) {
+        const double l = Slot6Left[k], t = Slot6Top[k];
+        const double tickX = l + Dx(15), tickY = t + Slot6Height + Dy(10);
+        if (!InsideStrict(x, y, l, t, l + Slot6Width, t + Slot6Height) &&
+            !InsideStrict(x, y, tickX, tickY, tickX + TickWidth, tickY + TickHeight))
+            continue;
+        const int px = Trunc(l + Dx(20)), py = Trunc(t + Slot6Height + Dy(20));
+        if (Slot(5 + k) == 0) {
+            DrawCheckMark(px, py, 1.0, 29);
+            Quiz9_15MarkOption(29, k);
+            Slot(5 + k) = 1;
+        } else {
+            DrawCheckMark(px, py, 1.0, 34);
+            Quiz9_15DrawOption(k);
+            Slot(5 + k) = 0;
+        }
+        return;
+    }
+}
+
+// Question 3: the first card clicked is highlighted, a second one swaps
+// the two stages, further clicks on the pair swap them back and forth, and
+// the third card starts a new pair.
+void ShowPair() {
+    DrawSectionAnswerCard(1, Quiz9_15FirstCard);
+    DrawSectionAnswerCard(1, Quiz9_15SecondCard);
+}
+void ExchangePair() { std::swap(Slot(11 + Quiz9_15FirstCard), Slot(11 + Quiz9_15SecondCard)); }
+
+void ClickQuestion3(double x, double y) {
+    int c = 0;
+    for (int p = 1; p <= 3; ++p)
+        if (InsideStrict(x, y, Dx(360), Dy(10 + 105 * p), Dx(720), Dy(108 + 105 * p))) c = p;
+    short& first = Quiz9_15FirstCard;
+    short& second = Quiz9_15SecondCard;
+    if (c == 0) {
+        for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(0, p);
+        first = second = 0;
+        return;
+    }
+    if (first == 0) {
+        first = static_cast<short>(c);
+        second = 0;
+        DrawSectionAnswerCard(1, c);
+    } else if (first == c && second == 0) {
+        // The card already chosen: nothing changes.
+    } else if (first == c || second == c) {
+        ExchangePair();
+        ShowPair();
+    } else if (second == 0) {
+        second = static_cast<short>(c);
+        ExchangePair();
+        ShowPair();
+    } else {
+        for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(0, p);
+        first = static_cast<short>(c);
+        second = 0;
+        DrawSectionAnswerCard(1, c);
+    }
+}
+
+// Question 4: the tick of a statement toggled.
+void ClickQuestion4(double x, double y) {
+    for (int k = 1; k <= 5; ++k) {
+        const double t = AnswerRowTop[k];
+        if (InsideStrict(x, y, Dx(400), t, Dx(400) + TickWidth, t + TickHeight)) {
+            ToggleAnswer(14 + k - 1, Dx(405), t + Dy(9));
+            return;
+        }
+    }
+}
+
+void Mark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
+
+// ------------------------------------------------------- the drawings
+double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
+constexpr double Vertical = 1.6331239353195370e16;   // tan(pi / 2) as the library gives it
+
+void SphereOption(int k, double c, double m) {
+    const double r = 33 * ScaleY, yf = m - Dy(37), yh = m + Dy(37);
+    const double yc = yf - r + Dy(13);
+    const double xc = c - Root(r, yc - yf);
+    const double rc = c - xc;
+    SelectSlot(201);
+    DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, 3);
+    DrawLine(c, yf - r, c, yc);
+    LineTo(ScreenDC, Trunc(xc), Trunc(yc));
+    if (k == 1) {
+        CircleOutline9(c, yh, r);
+        DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
+        DrawLine(c, yh - rc, c, yh + rc);
+    } else {
+        DrawCircleArcBetweenSlopes(c, yh, r, Vertical, -Vertical, 0);
+        DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
+        DrawLine(c, yh - r, c, yh + r);
+    }
+    SelectSlot(219);
+    DrawLine(c, yf - r - Dy(5), c, yh + r + Dy(2));
+    DrawLine(c - r - Dx(5), yf, c + r + Dx(5), yf);
+    DrawLine(c - r - Dx(5), yh, c + r + Dx(5), yh);
+}
+
+void ConeOption(int k, double c, double m) {
+    const double r = 34 * ScaleY, yh = m + Dy(37);
+    const double ax = c, ay = m - Dy(67), by = m - Dy(5);
+    const double px = 0.27 * ax + 0.73 * (c - r), py = 0.27 * ay + 0.73 * by;
+    const double rs = c - px;
+    const double xq = c + Dx(k == 3 ? 12 : 10);
+    SelectSlot(201);
+    const double front[12] = {ax, ay, c + r, by, c - r, by, px, py, xq, py, ax, ay};
+    DrawPath(front, 6);
+    CircleOutline9(c, yh, r);
+    const double h = Root(k == 3 ? rs : r, xq - c);
+    if (k == 3) {
+        const double kq = -h / (xq - c);
+        DrawCircleArcBetweenSlopes(c, yh, rs, kq, -kq, 0);
+    }
+    DrawLine(c, yh, xq, yh - h);
+    DrawLine(c, yh, xq, yh + h);
+    SelectSlot(222);
+    DrawLine(xq, yh + h, xq, yh - h);
+    SelectSlot(219);
+    DrawLine(c, m - Dy(72), c, yh + r + Dy(2));
+    DrawLine(c - r - Dx(5), yh, c + r + Dx(5), yh);
+}
+
+void CylinderOption(int k, double l, double m) {
+    const double x0 = l + Dx(20), x1 = x0 + Dx(140), x2 = x0 + Dx(110);
+    const double yf = m - Dy(37), yh = m + Dy(37);
+    const double r = 30 * ScaleY, depth = (k == 5 ? 10 : 12) * ScaleY;
+    SelectSlot(201);
+    const double front[14] = {x0, yf - r + depth, x2, yf - r + depth, x2, yf - r, x1, yf - r,
+                              x1, yf + r,        x0, yf + r,         x0, yf - r + depth};
+    DrawPath(front, 7);
+    if (k == 5) {
+        const double half = 15 * ScaleY;
+        const double top[14] = {x0, yh - half, x2, yh - half, x2, yh - r, x1, yh - r,
+                                x1, yh + r,    x0, yh + r,    x0, yh - half};
+        DrawPath(top, 7);
+    } else {
+        const double w = 24 * ScaleY;
+        Rectangle(ScreenDC, Trunc(x0), Trunc(yh - r), Trunc(x1), Trunc(yh + r));
+        const double cut[8] = {x0, yh + w, x2, yh + w, x2, yh - w, x0, yh - w};
+        DrawPath(cut, 4);
+    }
+    SelectSlot(219);
+    DrawLine(x0 - Dx(10), yh, x1 + Dx(10), yh);
+    DrawLine(x0 - Dx(10), yf, x1 + Dx(10), yf);
+    // The diameter's dimension.
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(x1, yf - r, x1 + Dx(30), yf - r);
+    DrawLine(x1, yf + r, x1 + Dx(30), yf + r);
+    DrawLine(x1 + Dx(25), yf - r, x1 + Dx(25), yf + r);
+    DrawArrowHead(x1 + Dx(25), yf + r, 200, 10 * ScaleY, 0, 2);
+    DrawArrowHead(x1 + Dx(25), yf - r, -200, 10 * ScaleY, 0, 2);
+    SelectSlot(85);
+    DrawCircle(x1 + Dx(17), yf, 4.5 * ScaleY);
+    DrawLine(x1 + Dx(12), yf - Dy(5), x1 + Dx(22), yf + Dy(5));
+}
+
+}  // namespace
+
+void Quiz9_15DrawOption(int k) {
+    if (k < 1 || k > 6) return;
+    const double l = Slot6Left[k], t = Slot6Top[k], m = Slot6MidY[k];
+    SelectSlot(182);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(l), Trunc(t), Trunc(l + Slot6Width), Trunc(t + Slot6Height));
+    const double c = l + Dx(100);
+    if (k <= 2)
+        SphereOption(k, c, m);
+    else if (k <= 4)
+        ConeOption(k, c, m);
+    else
+        CylinderOption(k, l, m);
+}
+
+void Quiz9_15MarkOption(int colour, int k) {
+    if (k < 1 || k > 6) return;
+    const double l = Slot6Left[k], t = Slot6Top[k];
+    SelectSlot(181 + colour);
+    DrawLine(l, t, l + Slot6Width, t + Slot6Height);
+    DrawLine(l, t + Slot6Height, l + Slot6Width, t);
+}
+
+void Quiz9_15Score() {
+    const int q = StepIndex;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * ScaleY), 0, 1);
+    switch (q) {
+    case 1:
+        for (int k : {1, 2, 3, 5})
+            if (Slot(k) != 0) Mark(Dx(400), Dy(140 + 60 * (k - 1) - 2));
+        break;
+    case 2:
+        for (int k : {1, 3, 6})
+            if (Slot(5 + k) != 0) Mark(Slot6Left[k] + TickWidth + Dx(25), Slot6Top[k] + Slot6Height + Dy(8));
+        break;
+    case 3:
+        for (int p = 1; p <= 3; ++p)
+            if (Slot(11 + p) != p) Mark(Dx(700), Dy(180 + 105 * (p - 1)));
+        break;
+    case 4:
+        if (Slot(16) != 0) Mark(Dx(410), AnswerRowTop[2]);
+        if (Slot(18) != 0) Mark(Dx(410), AnswerRowTop[4]);
+        break;
+    default: break;
+    }
+    ReleaseFont();
+    int right = 0, wrong = 0;
+    const double points = Quiz9_15Points(q, &right, &wrong);
+    DrawExerciseScoreLine(right, wrong, points);
+    ExerciseMode9_15 = 2;
+}
+
+void Quiz9_15Click(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode9_15 < 1) return;
+    const double x = MouseX, y = MouseY;
+    const int q = StepIndex;
+    if (q < 1 || q > 4) return;
+    if (DoneButtonHit(x, y)) {
+        PressDoneButton(782);
+        Sleep(100);
+        if (ExerciseMode9_15 == 1) {
+            Quiz9_15Score();
+        } else {
+            ExerciseMode9_15 = 1;
+            Illustration9_15();
+        }
+        return;
+    }
+    if (ExerciseMode9_15 != 1) return;
+    switch (q) {
+    case 1: ClickQuestion1(x, y); break;
+    case 2: ClickQuestion2(x, y); break;
+    case 3: ClickQuestion3(x, y); break;
+    case 4: ClickQuestion4(x, y); break;
+    default: break;
+    }
+}

@@ -1,0 +1,135 @@
+// Exercise 9.15 played through real clicks: the score panels of each
+// question, whole runs to the summary and its grade (every question is worth
+// one point, four make the five of the scale), and a key pressed on a
+// panel, after which the next question still answers clicks.
+#include "chapters/ch09/ch09.h"
+#include "tests/exercise_support.h"
+
+namespace {
+
+using namespace exercise_test;
+
+// Box k of question 1, the drawing k of question 2, statement k of
+// question 4.  On question 3 any box puts the three stage cards in order
+// by the clicks a student makes: a pair is chosen and swapped, then a
+// second pair.
+void ClickCard(int p) { bt::Click(540, 59 + 105 * p); }
+
+void ClickBox(int question, int k) {
+    switch (question) {
+    case 1: bt::Click(415 + TickWidth / 2 / ScaleX, 140 + 60 * (k - 1) + TickHeight / 2 / ScaleY); break;
+    case 2: ClickSlot6(k); break;
+    case 3:
+        if (AnswerFlags[11] == 2) {   // dealt 2, 3, 1
+            ClickCard(1);
+            ClickCard(3);             // 1, 3, 2
+            ClickCard(2);             // a new pair
+            ClickCard(3);             // 1, 2, 3
+        } else {                      // dealt 3, 1, 2
+            ClickCard(1);
+            ClickCard(2);             // 1, 3, 2
+            ClickCard(3);
+            ClickCard(2);             // 1, 2, 3
+        }
+        break;
+    case 4: bt::Click(400 + TickWidth / 2 / ScaleX, (AnswerRowTop[k] + TickHeight / 2) / ScaleY); break;
+    default: break;
+    }
+}
+
+TEST(Exercise9_15, AllRightAnswersReachTheTopGrade) {
+    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {4}, {2, 4, 5}, {1}, {1, 3, 5}}, "10", "0", "5.0", "5");
+}
+
+TEST(Exercise9_15, QuestionOneLeftBlankCostsItsPoint) {
+    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {}, {2, 4, 5}, {1}, {1, 3, 5}}, "9", "0", "3.8", "3");
+}
+
+TEST(Exercise9_15, NoAnswersLeaveTheStagesWrong) {
+    // Both deals leave every stage out of its place: three errors.
+    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {}, {}, {}, {}}, "0", "3", "-1.3", "0");
+}
+
+TEST(Exercise9_15, WrongAnswersCostWhatThePanelsSay) {
+    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {2}, {1, 2, 4, 5}, {1}, {1, 2, 3, 5}}, "9", "3", "1.7",
+                "0");
+    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {4}, {1, 2, 4, 5}, {1}, {1, 3, 5}}, "10", "1", "4.6",
+                "4");
+}
+
+TEST(Exercise9_15, ScorePanels) {
+    CheckPanels("9.15", &ExerciseMode9_15,
+                {{1, {4}, "1", "0", "1.0"},
+                 {1, {4, 2}, "0", "1", "-1.0"},
+                 {2, {2, 4, 5}, "3", "0", "1.0"},
+                 {2, {1, 2}, "1", "1", "0.0"},
+                 {2, {3, 3}, "0", "0", "0.0"},
+                 {3, {1}, "3", "0", "1.0"},
+                 {4, {1, 3, 5}, "3", "0", "1.0"},
+                 {4, {2, 4}, "0", "2", "-0.7"}},
+                ClickBox);
+}
+
+// Question 3 by single clicks: the first card is highlighted, the second
+// swaps, a click on the first card of a pair before a second one changes
+// nothing, and the third card starts a new pair.
+TEST(Exercise9_15, StageCardsSwapByPairs) {
+    std::vector<short> dealt(3);
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.15", "press 2"}); },
+                                    [&dealt] {
+                                        ASSERT_EQ(StepIndex, 3);
+                                        for (int p = 0; p < 3; ++p) dealt[p] = AnswerFlags[11 + p];
+                                        ClickCard(1);
+                                        ClickCard(1);
+                                    },
+                                    [&dealt] {
+                                        EXPECT_EQ(Quiz9_15FirstCard, 1);
+                                        EXPECT_EQ(Quiz9_15SecondCard, 0);
+                                        for (int p = 0; p < 3; ++p) EXPECT_EQ(AnswerFlags[11 + p], dealt[p]);
+                                        ClickCard(3);
+                                    },
+                                    [&dealt] {
+                                        EXPECT_EQ(AnswerFlags[11], dealt[2]);
+                                        EXPECT_EQ(AnswerFlags[13], dealt[0]);
+                                        ClickCard(2);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(Quiz9_15FirstCard, 2);
+                                        EXPECT_EQ(Quiz9_15SecondCard, 0);
+                                        bt::Click(200, 580);   // beside the cards: nothing chosen
+                                    },
+                                    [] {
+                                        EXPECT_EQ(Quiz9_15FirstCard, 0);
+                                        bt::Key(27);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// A key pressed while a score panel is shown draws the next question, and
+// that question answers clicks; its "готово" shows its own panel.
+TEST(Exercise9_15, KeyOnAPanelLeavesTheNextQuestionAlive) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.15"}); },
+                                    [] { ClickDone(); },
+                                    [] {
+                                        EXPECT_EQ(ExerciseMode9_15, 2);
+                                        bt::Key(' ');
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 2);
+                                        EXPECT_EQ(ExerciseMode9_15, 1);
+                                        ClickBox(2, 2);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(AnswerFlags[6], 1);
+                                        ClickDone();
+                                    },
+                                    [] {
+                                        EXPECT_EQ(ExerciseMode9_15, 2);
+                                        EXPECT_EQ(StepIndex, 2);
+                                        EXPECT_EQ(Buf(FormatBuf1), "1");
+                                        bt::Key(27);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
