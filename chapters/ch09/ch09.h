@@ -31,6 +31,7 @@ void Illustration9_2();
 void Illustration9_3();
 void Illustration9_4();
 void Illustration9_5();
+void Illustration9_6();
 
 // ------------------------------------------------------------ text pages
 void Text9_1Page1();
@@ -41,6 +42,7 @@ void Text9_5Page1();
 void Text9_5Page2();
 void Text9_5Page3();
 void Text9_5Page4();
+void Text9_6Page1();
 
 // ------------------------------------------------------ exercise 9.15
 extern short ExerciseMode9_15;     // 0 off, 1 answering, 2 score panel shown

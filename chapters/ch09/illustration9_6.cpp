@@ -1,0 +1,549 @@
+// Illustration 9.6: the plane section of a right circular cone.  The
+// cutting plane, given by its traces, is made frontal-projecting by a new
+// frontal plane perpendicular to its horizontal trace; there the section
+// shows as a segment, which gives the axes of its horizontal projection,
+// an ellipse; the frontal projection is then built point by point with
+// frontal lines of the plane.
+#include "chapters/ch09/ch09.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 26;
+
+const TextLine PageLines[] = {
+    {502, 30, "построить  проекции  сечения"},
+    {435, 50, "конуса  плоскостью  общего  положения."},
+    {444, 80, "Заменив  фронтальную  плоскость  про-"},
+    {430, 100, "екций,  переводим  секущую  плоскость"},
+    {430, 120, "в  проецирующее  положение."},
+    {444, 140, "Теперь  видно,  что  сечение  конуса"},
+    {430, 160, "этой  плоскостью  –  эллипс."},
+    {444, 180, "Большую  и  малую  полуоси  эллипса"},
+    {430, 200, "находят  на  горизонтальной  плоскости"},
+    {430, 220, "проекций  обычным  путём  и  строят"},
+    {430, 240, "горизонтальную  проекцию  эллипса."},
+    {444, 260, "Фронтальную  проекцию  сечения  стро-"},
+    {430, 280, "ят  по  точкам  с  помощью  фронталей"},
+    {430, 300, "секущей  плоскости."},
+};
+
+double Cx() { return WorkX11; }
+double Cy() { return WorkY12; }
+double R() { return Length1; }
+void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
+void RedDot(double x, double y, double r) {
+    SelectSlot(190);
+    SelectSlot(80);
+    Dot(x, y, r);
+}
+void Ring(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(85);
+    Dot(x, y, 3);
+}
+void Seg(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+
+// ------------------------------------------------------- the given views
+void FrontalTrace() {
+    SelectSlot(220);
+    DrawLine(tx[0], tz[0], tx[1], tz[1]);
+    SelectSlot(205);
+    DrawLine(RandomValue, OriginY, tx[0], tz[0]);
+    DrawLine(tx[1], tz[1], WorkX13, WorkY13);
+}
+void HorizontalTrace(bool shortened) {
+    SelectSlot(205);
+    if (shortened)
+        DrawLine(RandomValue, OriginY, tx[3], ty[3]);
+    else
+        DrawLine(RandomValue, OriginY, WorkX14, WorkY14);
+}
+void Cone() {
+    SelectSlot(205);
+    DrawLine(Cx(), WorkY11, Cx() - R(), OriginY);
+    LineTo(ScreenDC, Trunc(Cx() + R()), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(Cx()), Trunc(WorkY11));
+    CircleOutline9(Cx(), Cy(), R());
+}
+void GivenCentreLines() {
+    SelectSlot(219);
+    DrawLine(Cx() - R() - 5 * ScaleX, Cy(), Cx() + R() + 5 * ScaleX, Cy());
+    DrawLine(Cx(), Cy() - R() - 5 * ScaleY, Cx(), Cy() + R() + 5 * ScaleY);
+}
+void TurnedCentreLines() {
+    Seg(17, 18);
+    Seg(19, 20);
+}
+void FrontalAxisLine() { DrawLine(Cx(), 3 * ScaleY, Cx(), 200 * ScaleY); }
+
+void GivenLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{0, 0, 245, 5, "f ''"}, {0, 0, 90, 375, "h '"}});
+    DrawLabelGroup(14, 0, 0, {{0, 0, 253, 16, "0"}, {0, 0, 102, 385, "0"}});
+    DrawLabelGroup(21, 1, 0, {{0, 0, 265, 5, "( S )"}, {0, 0, 112, 375, "( S )"}});
+    DrawLabelGroup(21, 0, 0, {{0, 0, 10, 175, "X"}});
+}
+
+// The figure as it stands after step s, drawn again where an erasing line
+// crossed it.
+void RedrawFigure(int s) {
+    Line9(181, 0, OriginY, OriginX, OriginY);
+    FrontalTrace();
+    HorizontalTrace(s >= 2);
+    Cone();
+    if (s >= 1 && s <= 13) {
+        SelectSlot(181);
+        SelectSlot(71);
+        Seg(4, 5);
+        DrawLine(tx[30], ty[30], tx[32], ty[32]);
+        LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
+    }
+    if (s >= 5 && s <= 13) Line9(205, tx[3], ty[3], tx[9], ty[9]);
+    if (s >= 7 && s <= 13) {
+        SelectSlot(205);
+        Seg(12, 14);
+        LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+        LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+    }
+    SelectSlot(219);
+    if (s < 7 || s >= 8) FrontalAxisLine();
+    if (s < 8 || s >= 15) GivenCentreLines();
+    if (s >= 8 && s < 15) {
+        SelectSlot(219);
+        TurnedCentreLines();
+    }
+    if (s >= 8 && s <= 13) Line9(219, tx[2], ty[2], tx[14], ty[14]);
+    if (s >= 9 && s <= 13) Line9(210, tx[15], ty[15], tx[16], ty[16]);
+    SelectSlot(210);
+    if (s >= 13) DrawPolyBuf(200, 0);
+    if (s >= 24) DrawPolyBuf(200, 500);
+}
+
+// ---------------------------------------------- frontal lines of the plane
+// The ellipse point at element i: its M' (x, y), the N' on the horizontal
+// trace at the same y, and the frontal y of M.
+struct FrontalLine {
+    double x, y, nx, fy;
+};
+FrontalLine FrontalLineAt(int i) {
+    FrontalLine f;
+    f.x = PolyBuf[i];
+    f.y = PolyBuf[i + 1];
+    IntersectLines(RandomValue, OriginY, Slope1, f.x, f.y, 0);
+    f.nx = LineIsectX;
+    LineIsectY = OriginY + (f.x - f.nx) * Slope25;
+    f.fy = LineIsectY;
+    return f;
+}
+void StoreFrontalLine(int i, int k) {
+    const FrontalLine f = FrontalLineAt(i);
+    tx[k] = f.nx;
+    ty[k] = f.y;
+    tx[k + 1] = f.x;
+    tz[k + 1] = f.fy;
+}
+// The lines of the frontal line through table entries k (N') and k + 1 (M):
+// M'N' and N''M'' (pen 185, or the white pen), and the links N'N'' and M'M''.
+void FrontalLineLines(int k, bool frontalLine, bool nLink, int lineSlot, int linkSlot) {
+    if (frontalLine) {
+        SelectSlot(lineSlot);
+        DrawLine(tx[k + 1], ty[k], tx[k], ty[k]);
+        DrawLine(tx[k], OriginY, tx[k + 1], tz[k + 1]);
+    }
+    SelectSlot(linkSlot);
+    if (nLink) DrawLine(tx[k], ty[k], tx[k], OriginY);
+    DrawLine(tx[k + 1], ty[k], tx[k + 1], tz[k + 1]);
+}
+void FrontalLineRings(int k) {
+    Ring(tx[k + 1], ty[k]);
+    Ring(tx[k + 1], tz[k + 1]);
+}
+// The rings of the frontal lines and contour points shown after step s.
+void Rings(int s) {
+    if (s >= 16) {
+        Ring(PolyBuf[20], PolyBuf[21]);
+        Ring(PolyBuf[242], PolyBuf[243]);
+        Ring(tx[21], tz[21]);
+        Ring(tx[22], tz[22]);
+    }
+    if (s >= 18) FrontalLineRings(23), FrontalLineRings(25);
+    if (s >= 20) FrontalLineRings(27), FrontalLineRings(29);
+    if (s >= 22) FrontalLineRings(31), FrontalLineRings(33);
+}
+
+// The frontal lines of step s (18, 20, 22) with the entries k, k + 2.
+void ShowFrontalLines(int k, bool both) {
+    for (int j = 0; j < 2; ++j) {
+        const int e = k + 2 * j;
+        FrontalLineLines(e, both || j == 1, both || j == 1, 185, 183);
+    }
+    for (int j = 0; j < 2; ++j)
+        if (both || j == 1) RedDot(tx[k + 2 * j], ty[k + 2 * j], 2);
+    FrontalLineRings(k);
+    FrontalLineRings(k + 2);
+}
+void EraseFrontalLines(int k, bool both, int s) {
+    for (int j = 0; j < 2; ++j) {
+        const int e = k + 2 * j;
+        FrontalLineLines(e, both || j == 1, both || j == 1, 195, 195);
+        if (both || j == 1) {
+            SelectSlot(85);
+            Dot(tx[e], ty[e], 2);
+        }
+    }
+    RedrawFigure(s);
+    Rings(s - 1);
+}
+
+}  // namespace
+
+void Text9_6Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintPiece({TextFontHeight, 0, 0}, 435 * ScaleX, 30 * ScaleY, "Задача:");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration9_6() {
+    if (StepIndex == StepCount) return;
+    const int s = StepIndex;
+    switch (s) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.6  Конус  и  плоскость");
+        Length1 = 75 * ScaleY;
+        OriginY = 195 * ScaleY;
+        OriginX = 380 * ScaleX;
+        WorkX11 = 200 * ScaleX;
+        WorkY11 = OriginY - 185 * ScaleY;
+        WorkY12 = OriginY + 95 * ScaleY;
+        RandomValue = 65 * ScaleX;
+        WorkX13 = 245 * ScaleX;
+        WorkY13 = OriginY - 190 * ScaleY;
+        WorkX14 = 190 * ScaleX;
+        WorkY14 = OriginY + 290 * ScaleY;
+        Slope25 = (WorkY13 - OriginY) / (WorkX13 - RandomValue);
+        Slope1 = (WorkY14 - OriginY) / (WorkX14 - RandomValue);
+        Slope2 = (WorkY11 - OriginY) / Length1;
+        for (int i = 0; i < 2; ++i) {
+            IntersectLines(RandomValue, OriginY, Slope25, Cx(), WorkY11, i == 0 ? Slope2 : -Slope2);
+            tx[i] = LineIsectX;
+            tz[i] = LineIsectY;
+        }
+        Line9(181, 0, OriginY, OriginX, OriginY);
+        FrontalTrace();
+        HorizontalTrace(false);
+        Cone();
+        SelectSlot(193);
+        SelectSlot(83);
+        Dot(Cx(), Cy() + ScaleY, 2);
+        GivenCentreLines();
+        FrontalAxisLine();
+        GivenLabels();
+        Text9_6Page1();
+        break;
+    case 1: {
+        IntersectLineCircle(Cx(), Cy(), R() + 20 * ScaleY, Cx(), Cy(), Slope1);
+        tx[2] = IsectBX;
+        ty[2] = IsectBY;
+        IntersectLines(tx[2], ty[2], -1 / Slope1, RandomValue, OriginY, Slope1);
+        tx[3] = LineIsectX;
+        ty[3] = LineIsectY;
+        tx[4] = tx[3] - 80 * ScaleX;
+        ty[4] = ty[3] - (tx[4] - tx[3]) / Slope1;
+        IntersectLineCircle(tx[2], ty[2], R() + 70 * ScaleY, tx[2], ty[2], -1 / Slope1);
+        tx[5] = IsectBX;
+        ty[5] = IsectBY;
+        SlopeVector(-1 / Slope1, 13 * ScaleY);
+        const double e1x = LineIsectX, e1y = LineIsectY;
+        SlopeVector(Slope1, 13 * ScaleY);
+        const double e2x = LineIsectX, e2y = LineIsectY;
+        tx[30] = tx[3] - e1x;
+        ty[30] = ty[3] - e1y;
+        tx[31] = tx[3] - e2x;
+        ty[31] = ty[3] - e2y;
+        tx[32] = tx[30] - e2x;
+        ty[32] = ty[30] - e2y;
+        tx[33] = (tx[3] + tx[32]) / 2;
+        ty[33] = (ty[3] + ty[32]) / 2;
+        SelectSlot(181);
+        SelectSlot(71);
+        Seg(4, 5);
+        DrawLine(tx[30], ty[30], tx[32], ty[32]);
+        LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
+        Dot(tx[33], ty[33], 2);
+        DrawLabelGroup(21, 0, 0, {{tx[4], ty[4], 10, 0, "X"}});
+        DrawLabelGroup(15, 0, 0, {{tx[4], ty[4], 24, 9, "1"}});
+        break;
+    }
+    case 2:
+        tx[6] = WorkX11 - Length1 - 10 * ScaleX;
+        tz[6] = tz[0] + (tx[6] - tx[0]) * Slope25;
+        Line9(215, RandomValue, OriginY, WorkX14, WorkY14);
+        HorizontalTrace(true);
+        RedDot(tx[6], tz[6], 3);
+        IndexLabels9({{tx[6], tz[6], -12, -15, "1''"}});
+        break;
+    case 3:
+        IntersectLines(tx[6], OriginY, Slope1, tx[5], ty[5], -1 / Slope1);
+        tx[7] = LineIsectX;
+        ty[7] = LineIsectY;
+        IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], Slope1);
+        tx[8] = IsectBX;
+        ty[8] = IsectBY;
+        Line9(183, tx[6], tz[6], tx[6], OriginY);
+        RedDot(tx[6], OriginY, 3);
+        IndexLabels9({{tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
+        break;
+    case 4:
+        Line9(183, tx[6], OriginY, tx[7], ty[7]);
+        SelectSlot(194);
+        DrawLine(tx[6], tz[6], tx[6], OriginY);
+        Seg(7, 8);
+        RedDot(tx[8], ty[8], 3);
+        RedDot(tx[6], OriginY, 3);
+        BarLabel9(tx[8], ty[8], -10, 7, "1''", 17, 0);
+        break;
+    case 5:
+        Slope3 = SlopeOf(tx[3], ty[3], tx[8], ty[8]);
+        tx[9] = OriginX;
+        ty[9] = ty[3] + (OriginX - tx[3]) * Slope3;
+        Line9(205, tx[3], ty[3], tx[9], ty[9]);
+        RedDot(tx[8], ty[8], 3);
+        break;
+    case 6: {
+        SelectSlot(195);
+        SelectSlot(85);
+        Dot(tx[6], tz[6], 3);
+        Dot(tx[8], ty[8], 3);
+        Dot(tx[6], OriginY, 3);
+        DrawLine(tx[6], OriginY, tx[7], ty[7]);
+        DrawLine(tx[6], tz[6], tx[6], OriginY);
+        Seg(7, 8);
+        RedrawFigure(s);
+        // The labels go in white, written over themselves.
+        SetTextColor(ScreenDC, 0xffffff);
+        LabelFont(17, 0, 0);
+        Label(tx[6], tz[6], -12, -15, "1''");
+        Label(tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
+        Label(tx[8], ty[8], -10, 7, "1''");
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(ScreenDC, "1''", 3, &size);
+        ReleaseFont();
+        const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
+        Line9(195, bx, by, bx + size.cx, by);
+        break;
+    }
+    case 7:
+        IntersectLineCircle(Cx(), Cy(), R(), Cx(), Cy(), -1 / Slope1);
+        tx[10] = IsectAX;
+        ty[10] = IsectAY;
+        tx[11] = IsectBX;
+        ty[11] = IsectBY;
+        for (int i : {10, 11}) {
+            IntersectLines(tx[i], ty[i], Slope1, tx[5], ty[5], -1 / Slope1);
+            tx[i + 2] = LineIsectX;
+            ty[i + 2] = LineIsectY;
+        }
+        IntersectLineCircle(tx[2], ty[2], OriginY - WorkY11, tx[2], ty[2], Slope1);
+        tx[14] = IsectBX;
+        ty[14] = IsectBY;
+        Slope4 = SlopeOf(tx[12], ty[12], tx[14], ty[14]);
+        Slope5 = SlopeOf(tx[13], ty[13], tx[14], ty[14]);
+        for (int i : {15, 16}) {
+            IntersectLines(tx[14], ty[14], i == 15 ? Slope4 : Slope5, tx[3], ty[3], Slope3);
+            tx[i] = LineIsectX;
+            ty[i] = LineIsectY;
+        }
+        IntersectLineCircle(Cx(), Cy(), R() + 10 * ScaleY, Cx(), Cy(), -1 / Slope1);
+        tx[17] = IsectAX;
+        ty[17] = IsectAY;
+        tx[18] = IsectBX;
+        ty[18] = IsectBY;
+        IntersectLineCircle(Cx(), Cy(), R() + 10 * ScaleY, Cx(), Cy(), Slope1);
+        tx[19] = IsectAX;
+        ty[19] = IsectAY;
+        tx[20] = IsectBX;
+        ty[20] = IsectBY;
+        Line9(195, Cx(), 0, Cx(), 200 * ScaleY);
+        SelectSlot(183);
+        Seg(10, 12);
+        Seg(11, 13);
+        DrawLine(tx[2], ty[2], Cx(), Cy());
+        DrawLine(Cx(), OriginY, Cx(), Cy());
+        SelectSlot(190);
+        Seg(2, 14);
+        DrawLine(Cx(), WorkY11, Cx(), OriginY);
+        SelectSlot(205);
+        Seg(12, 14);
+        LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+        LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+        break;
+    case 8:
+        SelectSlot(195);
+        SelectSlot(85);
+        Seg(10, 12);
+        Seg(11, 13);
+        DrawLine(Cx() - R() - 5 * ScaleX, Cy(), Cx() + R() + 5 * ScaleX, Cy());
+        DrawLine(Cx(), Cy() - R() - 5 * ScaleY, Cx(), Cy() + R() + 5 * ScaleY);
+        DrawLine(tx[2], ty[2], Cx(), Cy());
+        DrawLine(Cx(), OriginY, Cx(), Cy());
+        Seg(2, 14);
+        DrawLine(Cx(), WorkY11, Cx(), OriginY);
+        RedrawFigure(s);
+        break;
+    case 9: Line9(210, tx[15], ty[15], tx[16], ty[16]); break;
+    case 10:
+        for (int i : {15, 16}) {
+            IntersectLines(tx[i], ty[i], Slope1, Cx(), Cy(), -1 / Slope1);
+            tx[i + 6] = LineIsectX;
+            ty[i + 6] = LineIsectY;
+        }
+        tx[23] = (tx[15] + tx[16]) / 2;
+        ty[23] = (ty[15] + ty[16]) / 2;
+        tx[24] = (tx[21] + tx[22]) / 2;
+        ty[24] = (ty[21] + ty[22]) / 2;
+        SelectSlot(183);
+        Seg(15, 21);
+        Seg(16, 22);
+        Seg(23, 24);
+        for (int i : {15, 16, 22, 21, 23, 24}) Ring(tx[i], ty[i]);
+        BarLabel9(tx[15], ty[15], -12, 6, "2''", 17, 0);
+        BarLabel9(tx[16], ty[16], 8, -15, "3''", 17, 0);
+        BarLabel9(tx[23], ty[23], -7, 7, "O''", 17, 0);
+        IndexLabels9({{tx[21], ty[21], 2, -19, "2'"}, {tx[22], ty[22], 2, -18, "3'"}, {tx[24], ty[24], -13, 6, "O'"}});
+        break;
+    case 11:
+        for (int i : {25, 26}) {
+            IntersectLines(tx[23], ty[23], -1 / Slope1, tx[14], ty[14], i == 25 ? Slope4 : Slope5);
+            tx[i] = LineIsectX;
+            ty[i] = LineIsectY;
+            IntersectLines(tx[i], ty[i], Slope1, Cx(), Cy(), -1 / Slope1);
+            tx[i + 2] = LineIsectX;
+            ty[i + 2] = LineIsectY;
+        }
+        Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
+        SelectSlot(183);
+        Seg(25, 27);
+        Seg(26, 28);
+        SelectSlot(202);
+        Seg(25, 26);
+        CircleOutline9(Cx(), Cy(), Length3);
+        Ring(tx[23], ty[23]);
+        break;
+    case 12:
+        IntersectLineCircle(Cx(), Cy(), Length3, tx[23], ty[23], Slope1);
+        tx[29] = IsectAX;
+        ty[29] = IsectAY;
+        tx[30] = IsectBX;
+        ty[30] = IsectBY;
+        Length4 = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
+        SelectSlot(210);
+        Seg(21, 22);
+        Seg(29, 30);
+        for (int i : {29, 30, 15, 16, 22, 21, 23, 24}) Ring(tx[i], ty[i]);
+        break;
+    case 13:
+        EllipseToPolyBuf(tx[24], ty[24], Length3, Length4, -1 / Slope1, 100);
+        tx[40] = (tx[24] + tx[29]) / 2;
+        ty[40] = (ty[24] + ty[29]) / 2;
+        tx[41] = 0.3 * tx[24] + 0.7 * tx[22];
+        ty[41] = 0.3 * ty[24] + 0.7 * ty[22];
+        SelectSlot(210);
+        DrawPolyBuf(200, 0);
+        for (int i : {29, 30, 22, 21}) Ring(tx[i], ty[i]);
+        SelectSlot(181);
+        DrawLine(tx[40], ty[40], tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[40] + 115 * ScaleX), Trunc(ty[40] - 60 * ScaleY));
+        DrawLine(tx[41], ty[41], tx[41] + 90 * ScaleX, ty[41] + 25 * ScaleY);
+        LineTo(ScreenDC, Trunc(tx[41] + 105 * ScaleX), Trunc(ty[41] + 25 * ScaleY));
+        ItalicLabels9({{tx[40], ty[40], 105, -80, "b"}, {tx[41], ty[41], 95, 5, "a"}});
+        break;
+    case 14:
+        // The new projection's edge line ends on x 380 with a 2-pixel pen:
+        // the clearing reaches a little past it.
+        ClearDrawing9(OriginX + 3 * ScaleX);
+        RedrawFigure(s);
+        SelectSlot(185);
+        SelectSlot(75);
+        Dot(Cx(), Cy(), 2);
+        GivenLabels();
+        break;
+    case 15:
+        SelectSlot(195);
+        TurnedCentreLines();
+        RedrawFigure(s);
+        SelectSlot(185);
+        SelectSlot(75);
+        Dot(Cx(), Cy(), 2);
+        break;
+    case 16:
+        tx[21] = PolyBuf[20];
+        tz[21] = WorkY11 - (tx[21] - WorkX11) * Slope2;
+        tx[22] = PolyBuf[242];
+        tz[22] = WorkY11 + (tx[22] - WorkX11) * Slope2;
+        SelectSlot(183);
+        DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
+        DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
+        Rings(s);
+        break;
+    case 17:
+        SelectSlot(195);
+        DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
+        DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
+        RedrawFigure(s);
+        Rings(s);
+        break;
+    case 18:
+        StoreFrontalLine(130, 23);
+        StoreFrontalLine(330, 25);
+        ShowFrontalLines(23, true);
+        break;
+    case 19: EraseFrontalLines(23, true, s); break;
+    case 20:
+        StoreFrontalLine(276, 27);
+        StoreFrontalLine(380, 29);
+        ShowFrontalLines(27, false);
+        break;
+    case 21: EraseFrontalLines(27, false, s); break;
+    case 22:
+        StoreFrontalLine(186, 31);
+        StoreFrontalLine(70, 33);
+        ShowFrontalLines(31, false);
+        break;
+    case 23: EraseFrontalLines(31, false, s); break;
+    case 24:
+        for (ScratchI = 0; ScratchI < 402; ScratchI += 2) {
+            const FrontalLine f = FrontalLineAt(ScratchI);
+            PolyBuf[500 + ScratchI] = Trunc(f.x);
+            PolyBuf[501 + ScratchI] = Trunc(f.fy);
+        }
+        SelectSlot(210);
+        DrawPolyBuf(200, 0);
+        DrawPolyBuf(200, 500);
+        Rings(s);
+        break;
+    case 25:
+        ClearDrawing9(OriginX + 3 * ScaleX);
+        Line9(181, 0, OriginY, OriginX, OriginY);
+        FrontalTrace();
+        HorizontalTrace(true);
+        Cone();
+        SelectSlot(210);
+        SelectSlot(31);
+        FillPolyBuf(200, 0);
+        DrawPolyBuf(200, 0);
+        FillPolyBuf(200, 500);
+        DrawPolyBuf(200, 500);
+        SelectSlot(219);
+        Seg(17, 18);
+        GivenCentreLines();
+        GivenLabels();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
