@@ -1,0 +1,269 @@
+// Illustration 8.7: torses.  Over a pair of axonometric axes the tangents of
+// a space curve m, drawn forward to one limiting curve and backward to
+// another, build the sheet of a torse with its visible and hidden parts
+// (steps 0-5); then in Monge's drawing the missing view A' of a point of the
+// torse is found with the generator a through A (steps 6-10).
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 11;
+
+constexpr int DashPen = 220;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+struct Ellipse {
+    double cx, cy, a, b;
+};
+Ellipse M, E1, E2, E3, E4;
+double Px[50], Py[50];
+
+// The slope of the tangent of an ellipse at its point (x, y).
+double TangentSlope(const Ellipse& e, double x, double y) {
+    return -(x - e.cx) * e.b * e.b / ((y - e.cy) * e.a * e.a);
+}
+
+void Meet(int i, const Ellipse& e, double x, double y, double k, bool lower) {
+    IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
+    Px[i] = lower ? IsectBX : IsectAX;
+    Py[i] = lower ? IsectBY : IsectAY;
+}
+void Cross(int i, int a, int a2, int b, int b2) {
+    IntersectLines(Px[a], Py[a], Slope(Px[a], Py[a], Px[a2], Py[a2]), Px[b], Py[b],
+                   Slope(Px[b], Py[b], Px[b2], Py[b2]));
+    Px[i] = LineIsectX;
+    Py[i] = LineIsectY;
+}
+void Segment(int i, int j) { DrawLine(Px[i], Py[i], Px[j], Py[j]); }
+
+void ArcBetween(const Ellipse& e, int i, int j, int which) {
+    DrawEllipseArcBetweenSlopes(e.cx, e.cy, e.a, e.b, Slope(e.cx, e.cy, Px[i], Py[i]),
+                                Slope(e.cx, e.cy, Px[j], Py[j]), which);
+}
+
+void ComputeSheet() {
+    M = {Sx(400), Sy(264), Sx(160), Sy(172)};
+    E1 = {Sx(340), Sy(264), Sx(320), Sy(275)};
+    E2 = {Sx(340), Sy(264), Sx(300), Sy(255)};
+    for (int i = 0; i <= 9; ++i) {
+        const double t = (105 + 20 * i) * Pi / 180;
+        Px[i] = M.cx + M.a * std::cos(t);
+        Py[i] = M.cy - M.b * std::sin(t);
+        const double k = TangentSlope(M, Px[i], Py[i]);
+        Meet(10 + i, E1, Px[i], Py[i], k, true);
+        Meet(20 + i, E2, Px[i], Py[i], k, i == 9);
+    }
+    Meet(30, E2, Px[0], Py[0], Slope(Px[0], Py[0], Px[10], Py[10]), true);
+    Cross(31, 8, 18, 9, 29);
+    for (int i = 1; i <= 6; ++i) Cross(40 + i, i, 20 + i, 0, 10);
+}
+
+// What stands in the first picture under the backward halves: the axes,
+// the curve m with its label, the forward halves and the points.  Drawn
+// again after each white erase cut through it.
+void SheetStanding(bool edge) {
+    UseThinPen(0);
+    DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
+    DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
+    DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
+    UseThickPen(4);
+    const double t = 290 * Pi / 180;
+    DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
+                                Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), 1);
+    UseThinPen(4);
+    for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
+    if (edge) ArcBetween(E1, 10, 18, 1);
+    for (int i = 0; i <= 9; ++i) Dot8(Px[i], Py[i], 3, 190, 80);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
+}
+
+// The second picture.
+double Mf70, Mf350, Mh70, Mh350, Afx, Afy, Onefx, Onefy, Ahx, Ahy, Onehx, Onehy, EndX, EndY, Ka;
+
+}  // namespace
+
+void Illustration8_7() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.7  Торсы");
+        ComputeSheet();
+        UseThinPen(0);
+        DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
+        DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
+        DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
+        {
+            UseThickPen(4);
+            const double t = 290 * Pi / 180;
+            DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
+                                        Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)),
+                                        1);
+        }
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
+        Text8_7Page1();
+        break;
+    case 1:
+        for (int i = 0; i <= 9; ++i) Dot8(Px[i], Py[i], 3, 190, 80);
+        break;
+    case 2:
+        UseThinPen(4);
+        for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
+        for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+        break;
+    case 3:
+        UseThinPen(14);
+        for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+        SheetStanding(false);
+        SelectSlot(DashPen);
+        for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+        break;
+    case 4:
+        UseThinPen(4);
+        ArcBetween(E1, 10, 18, 1);
+        ArcBetween(E2, 20, 29, 1);
+        break;
+    case 5:
+        UseThinPen(14);
+        ArcBetween(E2, 20, 29, 1);
+        Segment(20, 0);
+        Segment(29, 9);
+        for (int i = 1; i <= 6; ++i) Segment(20 + i, i);
+        SheetStanding(true);
+        SelectSlot(DashPen);
+        for (int i = 7; i <= 8; ++i) Segment(i, 20 + i);
+        ArcBetween(E2, 30, 29, 1);
+        Segment(31, 29);
+        for (int i = 1; i <= 6; ++i) Segment(40 + i, i);
+        UseThinPen(4);
+        ArcBetween(E2, 20, 30, 0);
+        Segment(20, 0);
+        Segment(31, 9);
+        for (int i = 1; i <= 6; ++i) Segment(20 + i, 40 + i);
+        break;
+    case 6: {
+        E3 = {Sx(95), Sy(40), Sx(260), Sy(220)};
+        E4 = {Sx(80), Sy(520), Sx(280), Sy(185)};
+        auto lowerE3 = [](double x) { return E3.cy + (E3.b / E3.a) * Root(E3.a * E3.a - (x - E3.cx) * (x - E3.cx)); };
+        auto upperE4 = [](double x) { return E4.cy - (E4.b / E4.a) * Root(E4.a * E4.a - (x - E4.cx) * (x - E4.cx)); };
+        Mf70 = lowerE3(Sx(70));
+        Mf350 = lowerE3(Sx(350));
+        Mh70 = upperE4(Sx(70));
+        Mh350 = upperE4(Sx(350));
+        Afx = Sx(410);
+        Afy = Sy(140);
+        ClearScreen();
+        UseThinPen(0);
+        DrawLine(0, Sy(300), Sx(500), Sy(300));
+        UseThickPen(4);
+        DrawEllipseArcBetweenSlopes(E3.cx, E3.cy, E3.a, E3.b, Slope(E3.cx, E3.cy, Sx(70), Mf70),
+                                    Slope(E3.cx, E3.cy, Sx(350), Mf350), 3);
+        DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
+                                    Slope(E4.cx, E4.cy, Sx(70), Mh70), 0);
+        Dot8(Afx, Afy, 3, 185, 75);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 3,
+                       {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
+        Text8_7Page2();
+        break;
+    }
+    case 7:
+        EllipseTangentsFromPoint(E3.cx, E3.cy, E3.a, E3.b, Afx, Afy);
+        Onefx = IsectBX;
+        Onefy = IsectBY;
+        EndX = Onefx - Sx(100);
+        EndY = Afy + Slope(Afx, Afy, Onefx, Onefy) * (EndX - Afx);
+        UseThinPen(4);
+        DrawLine(Afx, Afy, EndX, EndY);
+        Dot8(Onefx, Onefy, 3, 190, 80);
+        DrawLabelGroup(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
+        DrawLabelGroup(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
+        break;
+    case 8:
+        Onehx = Onefx;
+        Onehy = E4.cy - (E4.b / E4.a) * Root(E4.a * E4.a - (Onehx - E4.cx) * (Onehx - E4.cx));
+        UseThinPen(2);
+        DrawLine(Onefx, Onefy, Onehx, Onehy);
+        UseThinPen(9);
+        DrawCircle(Onefx, Onefy, 3 * ScaleY);
+        DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
+        DrawLabelGroup(19, 0, 0, {{Onehx, Onehy, -8, 5, "1'"}});
+        break;
+    case 9: {
+        Ka = TangentSlope(E4, Onehx, Onehy);
+        const double x1 = Onefx - Sx(100), x2 = Afx + Sx(50);
+        Ahx = Afx;
+        Ahy = Onehy + Ka * (Ahx - Onehx);
+        UseThinPen(4);
+        DrawLine(x1, Onehy + Ka * (x1 - Onehx), x2, Onehy + Ka * (x2 - Onehx));
+        UseThinPen(9);
+        DrawCircle(Onefx, Onefy, 3 * ScaleY);
+        DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
+        DrawLabelGroup(22, 0, 3, {{Afx, Ahy, -45, -42, "a'"}});
+        break;
+    }
+    case 10:
+        UseThinPen(2);
+        DrawLine(Afx, Afy, Ahx, Ahy);
+        Dot8(Ahx, Ahy, 3, 185, 75);
+        DrawLabelGroup(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+int PageHeight() { return TwoLevelFontHeight(22, 21); }
+
+}  // namespace
+
+void Text8_7Page1() {
+    if (TextHidden == 1) return;
+    const int h = PageHeight();
+    SetTextColor(ScreenDC, 12451840);
+    static const TextLine heading[] = {{600, 100, "ТОРСЫ"}};
+    PrintLines(heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine lines[] = {
+        {480, 125, "Линейчатую  поверхность,  образо-"},
+        {452, 145, "ванную  касательными  к  простран-"},
+        {452, 165, "ственной  кривой,  называют  торсом"},
+        {452, 185, "(поверхностью  с  ребром  возврата)."},
+        {480, 205, "Направляющая  торса  является"},
+        {452, 225, "его  ребром  возврата.  Торс  полу-"},
+        {452, 245, "чается  в  пределе,  когда  три  на-"},
+        {452, 265, "правляющие  сближаются."},
+        {480, 285, "Если  ребро  возврата  -  кривая  по-"},
+        {452, 305, "рядка"},
+        {529, 305, ",  то  и  торс  имеет  тот  же"},
+        {452, 325, "порядок"},
+    };
+    PrintLines(lines, h, 0, 0, 0);
+    static const TextLine orders[] = {{512, 305, "n"}, {532, 325, "n."}};
+    PrintLines(orders, ScaledFontHeight(22), 0, 3, 0);
+}
+
+void Text8_7Page2() {
+    if (TextHidden == 1) return;
+    static const TextLine lines[] = {
+        {545, 20, "Линейчатая  поверхность,"},
+        {530, 40, "образованная  касательными"},
+        {530, 60, "к  пространственной  кривой,"},
+        {530, 80, "называется  торсом."},
+        {545, 105, "Образующие  торса  удобно"},
+        {530, 125, "использовать  для  построе-"},
+        {530, 145, "ния  недостающих  проекций"},
+        {530, 165, "его  точек."},
+    };
+    PrintLines(lines, PageHeight(), 0, 0, 0);
+}
