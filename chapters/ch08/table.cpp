@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {5, Card8_5, Illustration8_5, nullptr},
     {6, Card8_6, Illustration8_6, nullptr},
     {7, nullptr, Illustration8_7, nullptr},
+    {8, nullptr, Illustration8_8, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,258 @@
+// Illustration 8.8: the skew plane (hyperbolic paraboloid), the surface of
+// the lines that meet two skew lines and stay parallel to a plane.  A cube
+// whose skew face diagonals a, b are the directrices is filled with
+// generators by successive halving (one press each); then in Monge's drawing
+// the frontal views of two points are found from their horizontal views
+// with the generator through each.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 12;
+
+constexpr int GreenPen = 131;
+
+double Edge, Depth, P0x, P0y, Q0x, Q0y, StepAx, StepAy, StepBx, StepBy;
+int HalvingCounter;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+
+// A point of the Monge picture given by its horizontal view y (design): the
+// ends of its generator on a and b in both views and the point itself at x.
+struct GeneratorPoint {
+    double ha, hb, fa, fb;   // x of the ends (design), y of the frontal ends (design)
+};
+GeneratorPoint Through(double y) {
+    GeneratorPoint g;
+    g.ha = 45 + (y - 530) * 115 / (290 - 530);
+    g.hb = 320 + (y - 290) * 150 / (530 - 290);
+    g.fa = 10 + (g.ha - 45) * 260 / 115;
+    g.fb = 230 - (g.hb - 320) * 170 / 150;
+    return g;
+}
+double FrontalAt(const GeneratorPoint& g, double x) { return g.fa + (x - g.ha) * (g.fb - g.fa) / (g.hb - g.ha); }
+
+GeneratorPoint GenA, GenB;
+double AfY, BfY;
+
+void RedDot(double x, double y) { Dot8(x, y, 3, 190, 80); }
+void BlueDot(double x, double y) { Dot8(x, y, 3, 185, 75); }
+
+}  // namespace
+
+void SkewPlaneGenerators8_8() {
+    StepAx /= 2;
+    StepAy /= 2;
+    StepBx /= 2;
+    StepBy /= 2;
+    double px = P0x + StepAx, py = P0y + StepAy, qx = Q0x + StepBx, qy = Q0y + StepBy;
+    while (px < Sx(20) + Depth - StepAx / 2) {
+        DrawLine(px, py, qx, qy);
+        DrawCircle(px + ScaleX, py, 3 * ScaleY);
+        DrawCircle(qx + ScaleX, qy, 3 * ScaleY);
+        px += StepAx;
+        py += StepAy;
+        qx += StepBx;
+        qy += StepBy;
+    }
+}
+
+void Illustration8_8() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.8  Косая  плоскость");
+        Edge = 335 * ScaleX;
+        Depth = 0.45 * Edge / std::sqrt(2.0);
+        const double fx = Sx(20), fy = Sy(150);
+        P0x = fx;
+        P0y = fy + Edge;
+        Q0x = fx + Depth + Edge;
+        Q0y = fy - Depth + Edge;
+        StepAx = Depth;
+        StepAy = -(Edge + Depth);
+        StepBx = -Depth;
+        StepBy = Depth - Edge;
+        UseThinPen(0);
+        Rectangle(ScreenDC, Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
+        const double bx = fx + Depth, by = fy - Depth;
+        DrawLine(bx, by, bx, by + Edge);
+        LineTo(ScreenDC, Trunc(bx + Edge), Trunc(by + Edge));
+        LineTo(ScreenDC, Trunc(bx + Edge), Trunc(by));
+        LineTo(ScreenDC, Trunc(bx), Trunc(by));
+        DrawLine(fx, fy, bx, by);
+        DrawLine(fx + Edge, fy, bx + Edge, by);
+        DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
+        DrawLine(fx, fy + Edge, bx, by + Edge);
+        UseThickPen(4);
+        DrawLine(P0x, P0y, bx, by);
+        DrawLine(Q0x, Q0y, fx + Edge, fy);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(23, 0, 3, {{P0x, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {Q0x, Sy(150), -55, 70, "b"}});
+        DrawLabelGroup(25, 0, 0, {{P0x, P0y, 150, 6, "П"}});
+        DrawLabelGroup(19, 0, 0, {{P0x, P0y, 167, 17, "1"}});
+        Text8_8Page1();
+        break;
+    }
+    case 1:
+        UseThinPen(4);
+        UseBrush(14);
+        DrawLine(P0x, P0y, Q0x, Q0y);
+        DrawLine(P0x + Depth, Sy(150) - Depth, P0x + Edge, Sy(150));
+        HalvingCounter = 0;
+        break;
+    case 2:
+        SkewPlaneGenerators8_8();
+        if (HalvingCounter < 4) {
+            ++HalvingCounter;
+            --StepIndex;
+        }
+        break;
+    case 3:
+        GenA = Through(360);
+        GenB = Through(470);
+        AfY = FrontalAt(GenA, 220);
+        BfY = FrontalAt(GenB, 270);
+        ClearScreen();
+        UseThinPen(0);
+        DrawLine(0, Sy(280), Sx(470), Sy(280));
+        UseThickPen(4);
+        DrawLine(Sx(45), Sy(10), Sx(160), Sy(270));
+        DrawLine(Sx(320), Sy(230), Sx(470), Sy(60));
+        DrawLine(Sx(45), Sy(530), Sx(160), Sy(290));
+        DrawLine(Sx(320), Sy(290), Sx(470), Sy(530));
+        UseThinPen(4);
+        UseBrush(4);
+        DrawLine(Sx(45), Sy(530), Sx(470), Sy(530));
+        DrawLine(Sx(160), Sy(290), Sx(320), Sy(290));
+        DrawLine(Sx(45), Sy(10), Sx(470), Sy(60));
+        DrawLine(Sx(160), Sy(270), Sx(320), Sy(230));
+        DrawCircle(Sx(220), Sy(360), 3 * ScaleY);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(23, 0, 3,
+                       {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
+        DrawLabelGroup(20, 0, 3, {{0, 0, 223, 363, "A'"}});
+        Text8_8Page2();
+        break;
+    case 4:
+        DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
+        RedDot(Sx(GenA.ha) + ScaleX, Sy(360));
+        RedDot(Sx(GenA.hb), Sy(360));
+        DrawLabelGroup(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
+        break;
+    case 5:
+        SelectSlot(GreenPen);
+        DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.ha), Sy(GenA.fa));
+        DrawLine(Sx(GenA.hb), Sy(360), Sx(GenA.hb), Sy(GenA.fb));
+        UseThinPen(9);
+        DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
+        DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
+        DrawCircle(Sx(GenA.ha) + ScaleX, Sy(360), 3 * ScaleY);
+        DrawCircle(Sx(GenA.hb), Sy(360), 3 * ScaleY);
+        DrawLabelGroup(16, 0, 0,
+                       {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
+        break;
+    case 6:
+        UseThinPen(4);
+        DrawLine(Sx(GenA.ha), Sy(GenA.fa), Sx(GenA.hb), Sy(GenA.fb));
+        UseThinPen(9);
+        DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
+        DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
+        break;
+    case 7:
+        SelectSlot(GreenPen);
+        DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
+        BlueDot(Sx(220), Sy(AfY) + ScaleY);
+        BlueDot(Sx(220), Sy(360));
+        DrawLabelGroup(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
+        break;
+    case 8:
+        DrawCircle(Sx(270), Sy(470), 3 * ScaleY);
+        DrawLabelGroup(20, 0, 3, {{0, 0, 273, 473, "B'"}});
+        break;
+    case 9:
+        DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
+        RedDot(Sx(GenB.ha) + ScaleX, Sy(470));
+        RedDot(Sx(GenB.hb), Sy(470));
+        DrawLabelGroup(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
+        break;
+    case 10:
+        SelectSlot(GreenPen);
+        DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.ha), Sy(GenB.fa));
+        DrawLine(Sx(GenB.hb), Sy(470), Sx(GenB.hb), Sy(GenB.fb));
+        UseThinPen(4);
+        DrawLine(Sx(GenB.ha), Sy(GenB.fa), Sx(GenB.hb), Sy(GenB.fb));
+        UseThinPen(9);
+        DrawCircle(Sx(GenB.ha), Sy(GenB.fa), 3 * ScaleY);
+        DrawCircle(Sx(GenB.hb), Sy(GenB.fb) + ScaleY, 3 * ScaleY);
+        DrawCircle(Sx(GenB.ha) + ScaleX, Sy(470), 3 * ScaleY);
+        DrawCircle(Sx(GenB.hb), Sy(470), 3 * ScaleY);
+        DrawLabelGroup(16, 0, 0,
+                       {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
+        break;
+    case 11:
+        SelectSlot(GreenPen);
+        DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
+        BlueDot(Sx(270), Sy(BfY));
+        BlueDot(Sx(270), Sy(470));
+        DrawLabelGroup(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+void Text8_8Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
+    static const TextLine blue[] = {
+        {518, 20, "Если  одна  из  направляющих"},
+        {490, 40, "несобственная,  то  поверхность"},
+        {490, 60, "имеет  две  направляющие  и  плос-"},
+        {490, 80, "кость  (поверхность)  параллелизма."},
+    };
+    static const TextLine black[] = {
+        {518, 105, "Если  задана  плоскость  паралле-"},
+        {490, 125, "лизма,  а  направляющими  служат"},
+        {490, 145, "две  скрещивающиеся  прямые,  то"},
+        {490, 165, "получается  косая  плоскость  -"},
+        {490, 185, "поверхность  второго  порядка"},
+        {490, 205, "(параболический  гиперболоид)."},
+        {518, 230, "На  рисунке  направляющими  яв-"},
+        {490, 250, "ляются  скрещивающиеся  диагона-"},
+        {490, 270, "ли  двух  боковых  граней  куба,  а"},
+        {490, 290, "плоскостью  параллелизма  -  его"},
+        {490, 310, "горизонтальная  грань."},
+    };
+    SetTextColor(ScreenDC, 12451840);
+    PrintLines(blue, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(black, TextFontHeight, 0, 0, 0);
+}
+
+void Text8_8Page2() {
+    if (TextHidden == 1) return;
+    WorkX16 = BandShift(15, 0, -2, 8, 8);
+    SetTextColor(ScreenDC, 16711680);
+    SelectFont(0, ScaledFontHeight(22), 0, 3);
+    TextAt(Trunc(746 * ScaleX + WorkX16), DevY(100), "a,  b");
+    ReleaseFont();
+    static const TextLine lines[] = {
+        {520, 80, "На  рисунке  косая  плоскость"},
+        {500, 100, "задана  двумя  направляющими"},
+        {499, 120, "(скрещивающимися  прямыми)  и"},
+        {501, 140, "плоскостью  параллелизма  -  фрон-"},
+        {501, 160, "тальной  плоскостью  уровня."},
+        {521, 190, "Фронтальную  проекцию  точки"},
+        {500, 210, "косой  плоскости  легко  найти  по"},
+        {500, 230, "её  горизонтальной  проекции  с"},
+        {498, 250, "помощью  образующей,  проходя-"},
+        {500, 270, "щей  через  эту  точку."},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, TwoLevelFontHeight(22, 21), 0, 0, 0);
+}
