@@ -17,7 +17,9 @@ const Page Pages[] = {
     {"7.17 page 3", Text7_17Page3}, {"7.17 page 4", Text7_17Page4}, {"7.17 page 5", Text7_17Page5},
     {"7.17 page 6", Text7_17Page6}, {"7.14 page 1", Text7_14Page1}, {"7.14 page 2", Text7_14Page2},
     {"7.14 page 3", Text7_14Page3}, {"7.14 page 4", Text7_14Page4}, {"7.14 page 5", Text7_14Page5},
-    {"7.14 page 6", Text7_14Page6}, {"7.14 page 7", Text7_14Page7},
+    {"7.14 page 6", Text7_14Page6}, {"7.14 page 7", Text7_14Page7}, {"7.15 page 1", Text7_15Page1},
+    {"7.15 page 2", Text7_15Page2}, {"7.15 page 3", Text7_15Page3}, {"7.15 page 4", Text7_15Page4},
+    {"7.15 page 5", Text7_15Page5},
 };
 
 int RightmostInk() {

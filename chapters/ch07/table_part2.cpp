@@ -12,7 +12,7 @@ const IllustrationEntry Items[] = {
     {12, Card7_12, Illustration7_12, nullptr},
     {13, Card7_13, Illustration7_13, nullptr},
     {14, Card7_14, Illustration7_14, nullptr},
-    {15, Card7_15, nullptr, nullptr},
+    {15, Card7_15, Illustration7_15, nullptr},
     {16, Card7_16, Illustration7_16, nullptr},
     {17, Card7_17, Illustration7_17, nullptr},
     {18, Card7_18, Illustration7_18, &Route7_18},
