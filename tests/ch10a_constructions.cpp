@@ -42,6 +42,12 @@ const Construction Constructions[] = {
       {7, X, 286.3}, {7, Y, 335.5}, {10, X, 219.06}, {10, Y, 382.37}, {10, Z, 98.94}, {8, X, 322.56},
       {8, Y, 496.37}, {8, Z, 195.28}, {9, X, 353.57}, {9, Y, 360.20}, {9, Z, 140.15}, {102, X, 210.9},
       {102, Z, 180.7}, {103, X, 377.1}, {103, Z, 258.4}}},
+    // 10.9: the outline points A''-D'', the points of change of visibility
+    // G and H, and the point T of the inscribed sphere.
+    {"10.9", 9,
+     {{0, X, 121.94}, {0, Z, 207.16}, {1, X, 186.78}, {1, Z, 67.78}, {2, X, 376.54}, {2, Z, 227.00},
+      {3, X, 300.97}, {3, Z, 58.89}, {50, X, 171.39}, {50, Y, 348.98}, {51, X, 311.69}, {51, Y, 338.05},
+      {4, X, 323.74}, {4, Z, 89.18}}},
 };
 
 class Constructions10 : public testing::TestWithParam<Construction> {};
@@ -125,6 +131,27 @@ TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
                  EXPECT_GE(QuadPts[i].x, Trunc(tx[3] - Length4)) << i;
              }
              EXPECT_NE(QuadPts[20].y, QuadPts[21].y);
+         }},
+        bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+// 10.9: each branch of the line starts at C'' or A'' and keeps inside its
+// own stretches; on every shape no stored point is without a value.
+TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 10.9", "press 30"}); },
+         [] {
+             EXPECT_EQ(StepIndex, 31);
+             EXPECT_EQ(PolyBuf[0], Trunc(tx[2]));
+             EXPECT_EQ(PolyBuf[1], Trunc(tz[2]));
+             EXPECT_EQ(PolyBuf[300], Trunc(tx[0]));
+             EXPECT_EQ(PolyBuf[301], Trunc(tz[0]));
+             for (int start : {0, 300, 600, 900, 1300, 1700})
+                 for (int i = 0; i < 300; ++i) {
+                     EXPECT_NE(PolyBuf[start + i], DeviceFarOff) << start + i;
+                     EXPECT_LT(std::abs(PolyBuf[start + i]), 20000) << start + i;
+                 }
          }},
         bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);

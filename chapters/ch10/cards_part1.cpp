@@ -156,6 +156,39 @@ const CardStroke Sketch8[] = {
     {0, 'L', 3, {387, 514, 405, 514, 405, 478}},
 };
 
+// 10.9: the white ground and the visible lines, then (by hand) the arcs of
+// the dome's outline, then the hidden lines.  The plan circle's two solid
+// arcs take the slopes 0: together they make the whole circle.
+const CardStroke Sketch9[] = {
+    {'w', 'G', 4, {595, 421, 595, 437, 695, 459, 695, 399}},
+    {0, 'G', 4, {595, 494, 595, 510, 695, 532, 695, 472}},
+    {0, 'G', 7, {653, 390, 635, 412, 622, 450, 622, 466, 682, 466, 682, 456, 664, 406}},
+    {'w', 'D', 0, {652, 502, 30}},
+    {'T', 'L', 2, {682.5, 466, 621.5, 466}},
+    {0, 'a', 0, {652, 502, 30, 0, 0, 1}},
+    {0, 'a', 0, {652, 502, 30, 0, 0, 2}},
+    {0, 'L', 2, {595, 421, 595, 437}},
+    {0, 'L', 2, {695, 399, 695, 459}},
+    {0, 'L', 2, {595, 421, 636, 412}},
+    {0, 'L', 2, {664, 406, 695, 399}},
+    {0, 'L', 2, {595, 437, 624, 443}},
+    {0, 'L', 2, {682, 456, 695, 459}},
+    {0, 'L', 2, {595, 494, 595, 510}},
+    {0, 'L', 2, {695, 472, 695, 532}},
+    {0, 'L', 2, {595, 494, 635, 485}},
+    {0, 'L', 2, {659, 480, 695, 472}},
+    {0, 'L', 2, {595, 510, 635, 519}},
+    {0, 'L', 2, {659, 524, 695, 532}},
+    {'f', 'D', 0, {652, 502, 1}},
+};
+const CardStroke Sketch9Hidden[] = {
+    {'d', 'L', 2, {636, 412, 664, 406}},
+    {0, 'L', 2, {624, 443, 682, 456}},
+    {0, 'a', 0, {652, 502, 30, 0, 0, 0}},
+    {0, 'L', 2, {659, 480, 635, 485}},
+    {0, 'L', 2, {659, 524, 635, 519}},
+};
+
 template <int N>
 void BlueCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
               const CardStroke (&strokes)[N]) {
@@ -181,3 +214,22 @@ void Card10_6() {
 }
 void Card10_7() { DrawCard(7, 15, 372, "10.7  Цилиндр", 35, 388, "и  сфера", Sketch7); }
 void Card10_8() { DrawCard(8, 274, 372, "10.8  Изделие", 0, 0, nullptr, Sketch8); }
+
+void Card10_9() {
+    if (!CardTitleFrame(9, 534, 372, "10.9  Метод  концентрических", 715, 388, "сфер")) return;
+    const bool hovered = HoverItem == 9;
+    DrawCardStrokes(9, Sketch9, sizeof Sketch9 / sizeof Sketch9[0], 0, 0, RedBlue);
+    // The dome's outline: two arcs about centres on its base line, which
+    // meet at the apex on every 4:3 screen.
+    const double right = CardX(732), left = CardX(572);
+    const double cy = CardY(466), r = 110 * ScaleY;
+    UseCardPen('T', hovered, RedBlue);
+    DrawCircleArcBetweenSlopes(right, cy, r, 0.9437, 0.564, 3);
+    DrawCircleArcBetweenSlopes(right, cy, r, 0.209, 0, 3);
+    DrawCircleArcBetweenSlopes(left, cy, r, -0.654, -0.9437, 0);
+    DrawCircleArcBetweenSlopes(left, cy, r, 0, -0.091, 0);
+    UseCardPen('d', hovered, RedBlue);
+    DrawCircleArcBetweenSlopes(right, cy, r, 0.564, 0.209, 3);
+    DrawCircleArcBetweenSlopes(left, cy, r, -0.091, -0.654, 0);
+    DrawCardStrokes(9, Sketch9Hidden, sizeof Sketch9Hidden / sizeof Sketch9Hidden[0], 0, 0, RedBlue);
+}

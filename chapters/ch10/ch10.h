@@ -49,6 +49,9 @@ void Illustration10_8();
 void SolveCurve10_8(int n);
 void DrawFigure10_8();
 void Illustration10_9();
+void SetUpFigure10_9();
+void SolveOutlinePoints10_9();
+void DrawFigure10_9(int mode);
 void Illustration10_10();
 void Illustration10_11();
 void Illustration10_12();
@@ -64,6 +67,9 @@ void Text10_6Method();
 void Text10_6Visibility();
 void Text10_7();
 void Text10_8();
+void Text10_9Method();
+void Text10_9SpecialPoints();
+void Text10_9Radii();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

@@ -14,6 +14,7 @@ const IllustrationEntry Items[] = {
     {6, Card10_6, Illustration10_6, nullptr},
     {7, Card10_7, Illustration10_7, nullptr},
     {8, Card10_8, Illustration10_8, nullptr},
+    {9, Card10_9, Illustration10_9, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

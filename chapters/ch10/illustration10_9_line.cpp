@@ -1,0 +1,119 @@
+// Illustration 10.9, steps 30-31: the line of intersection of the dome and
+// the cone from a sweep of sphere radii down from Rmax to Rmin and back up,
+// in two branches (on the cone's circles right and left of the dome's
+// axis), each in three stretches: frontal view, plan half above and plan
+// half below the centre line.  Then the final picture with its visibility.
+#include "chapters/ch10/ch10.h"
+#include "chapters/ch10/illustration10_9.h"
+
+#include <cmath>
+
+namespace {
+
+// A hundred radius steps between Rmax and Rmin: the sweeps take the 99
+// radii strictly between them, counted so that neither end enters twice.
+constexpr int SweepRadii = 99;
+// Each stretch holds at most this many points: the stretches of the two
+// branches lie 150 points apart, and a branch is kept inside its own.
+constexpr int StretchPoints = 150;
+
+struct Branch {
+    int frontal, upper, lower;   // stretch starts
+    int count;                   // points stored
+};
+Branch Branch1 = {0, 600, 1300, 0};
+Branch Branch2 = {300, 900, 1700, 0};
+
+void Put(int start, int i, double x, double y) {
+    PolyBuf[start + 2 * i] = Trunc(x);
+    PolyBuf[start + 2 * i + 1] = Trunc(y);
+}
+// Appends a point (frontal x, y; plan y of the upper half), leaving room
+// for the branch's last point.
+void Append(Branch& b, double x, double y, double planY, bool last) {
+    if (!last && b.count >= StretchPoints - 1) return;
+    Put(b.frontal, b.count, x, y);
+    Put(b.upper, b.count, x, planY);
+    Put(b.lower, b.count, x, 2 * WorkY1 - planY);
+    ++b.count;
+}
+
+// The point of the sphere of radius R on the branch (right: the cone's
+// right circle), from its lower parallel (descending) or upper one.
+void SpherePoint(Branch& b, double R, bool right, bool lowerParallel) {
+    if (IntersectCircles(WorkX1, WorkY14, R, WorkX11, WorkY11, EllipseA) == 0) return;
+    tx[100] = lowerParallel ? IsectBX : IsectAX;
+    tz[100] = lowerParallel ? IsectBY : IsectAY;
+    Length8 = std::fabs(WorkX1 - tx[100]);
+    if (IntersectLineCircle(WorkX1, WorkY14, R, WorkX16 - WorkX19, WorkY16 - WorkY19, Slope7) == 0) return;
+    tx[102] = right ? IsectBX : IsectAX;
+    tz[102] = right ? IsectBY : IsectAY;
+    const double yP = tz[100];
+    if (!(tz[102] < yP && yP < 2 * WorkY14 - tz[102])) return;
+    const double dx = tx[102] - WorkX1;
+    const double s = std::sqrt(std::fmax(0.0, Length8 * Length8 - dx * dx));
+    Append(b, tx[102], yP, WorkY1 - s, false);
+}
+
+void BuildBranch(Branch& b, bool right) {
+    const int first = right ? 2 : 0, last = right ? 3 : 1, inscribed = right ? 74 : 76;
+    b.count = 0;
+    Append(b, tx[first], tz[first], WorkY1, false);
+    for (int k = 1; k <= SweepRadii; ++k) {
+        Length7 = Radii[2] - k * WorkY8;
+        SpherePoint(b, Length7, right, true);
+    }
+    Append(b, tx[inscribed], tz[4], ty[inscribed], false);
+    for (int k = 1; k <= SweepRadii; ++k) {
+        Length7 = Radii[4] + k * WorkY8;
+        SpherePoint(b, Length7, right, false);
+    }
+    Append(b, tx[last], tz[last], WorkY1, true);
+}
+
+// The plan polylines: the last 36 segments solid (the points on the upper
+// half of the cone, seen from above), the rest dashed.
+constexpr int SolidSegments = 36;
+void PlanSolid(int start, int n) {
+    if (n <= SolidSegments) DrawPolyBuf(n, start);
+    else DrawPolyBuf(SolidSegments, start + 2 * n - 2 * SolidSegments);
+}
+void PlanDashed(int start, int n) {
+    if (n > SolidSegments) DrawPolyBuf(n - SolidSegments, start);
+}
+
+}  // namespace
+
+void Illustration10_9Line(int step) {
+    const int n1 = Branch1.count - 1, n2 = Branch2.count - 1;
+    if (step == 30) {
+        WorkY8 = (Radii[2] - Radii[4]) * 0.01;
+        BuildBranch(Branch1, true);
+        BuildBranch(Branch2, false);
+        const int m1 = Branch1.count - 1, m2 = Branch2.count - 1;
+        SelectSlot(205);
+        DrawPolyBuf(m1, 0);
+        DrawPolyBuf(m1, 600);
+        DrawPolyBuf(m1, 1300);
+        DrawPolyBuf(m2, 300);
+        DrawPolyBuf(m2, 900);
+        DrawPolyBuf(m2, 1700);
+        AllMarks10_9(2, 4, 14);
+        return;
+    }
+    ClearScreen();
+    DrawFigure10_9(2);
+    SelectSlot(205);
+    DrawPolyBuf(n1, 0);
+    DrawPolyBuf(n2, 300);
+    PlanSolid(600, n1);
+    PlanSolid(1300, n1);
+    PlanSolid(900, n2);
+    PlanSolid(1700, n2);
+    SelectSlot(220);
+    PlanDashed(600, n1);
+    PlanDashed(1300, n1);
+    PlanDashed(900, n2);
+    PlanDashed(1700, n2);
+    Text10_9Method();
+}
