@@ -67,6 +67,12 @@ struct SketchPen {
         case 'D': DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY); break;
         case 'O': DrawCircleArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * ScaleY, 0, 0, 0); break;
         case 'B': Ellipse(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
+        case 'r':
+            Arc(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
+            break;
+        case 'c':
+            Chord(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
+            break;
         case 'R': Rectangle(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
         case 'A':
             DrawEllipseArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], p[5],

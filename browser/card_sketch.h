@@ -37,6 +37,10 @@ constexpr CardPens RedVioletFilled = {190, 196, 210, 216, 80, 75};
 //   'D' circle about (p0, p1) of radius p2 (x ScaleY), in the brush in force;
 //   'O' circle outline about (p0, p1) of radius p2 (x ScaleY);
 //   'B' ellipse in the box (p0, p1)-(p2, p3), in the brush in force;
+//   'r' arc of the ellipse in the box (p0, p1)-(p2, p3), counter-clockwise
+//       from the ray through (p4, p5) to the ray through (p6, p7) (the whole
+//       ellipse when the two points coincide); 'c' the chord of the same,
+//       in the brush in force;
 //   'R' rectangle (p0, p1)-(p2, p3), in the brush in force;
 //   'A' ellipse arc about (p0, p1) of semi-axes p2 (x ScaleX) and p3
 //       (x ScaleY) between the slopes p4 and p5, choice p6;

@@ -1,0 +1,87 @@
+// Chapter 13, affine correspondences: the cards, the step functions and the
+// text pages of illustrations 13.1 to 13.9.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card13_1();
+void Card13_2();
+void Card13_3();
+void Card13_4();
+void Card13_5();
+void Card13_6();
+void Card13_7();
+void Card13_8();
+void Card13_9();
+
+// ------------------------------------------------------- step functions
+void Illustration13_1();
+
+
+// ------------------------------------------------------------ text pages
+void Text13_1Page1();
+void Text13_1Page2();
+void Text13_1Page3();
+void Text13_1Page4();
+void Text13_1Page5();
+void Text13_1Page6();
+void Text13_1Page7();
+void Text13_2Page1();
+void Text13_2Page2();
+void Text13_2Page3();
+void Text13_2Page4();
+void Text13_2Page5();
+
+// ------------------------------------------------------ the page layout
+// The body heights of the chapter's pages, one rule a page (trunc of the
+// value of the ScaleY band in force times TextScaleY).
+enum class Body13 { A, B, C, D, E };
+int BodyHeight13(Body13 rule);
+
+// A piece of a page row: its font, its design place, its text and its
+// shift.  Fonts: 'B' the body (Times at TextFontHeight), 'I' italic Times at
+// TextFontHeight, 'J' italic Times of 22, 'S' Symbol of 24, 'T' Symbol at
+// TextFontHeight, 's' the index digits, Times of 17.  Shifts: 0 none; 'w' a
+// band shift kept in WorkX16 (p pixels in band 0, a, b, c, d times ScaleX in
+// bands 1 to 4); 't' a whole-pixel shift kept in TextShiftX (0, then
+// trunc(a..d * ScaleX)); '=' the shift of the piece listed before; 'a' a
+// band shift as 'w', the piece then moved right, where it would touch the
+// piece listed before, to stand two units clear of that piece's ink.
+struct Shift13 {
+    char kind;
+    double p, a, b, c, d;
+};
+struct Piece13 {
+    char font;
+    double x, y;
+    const char* text;
+    Shift13 shift;
+};
+// Prints a page: sets TextFontHeight by the rule, then the body pieces in
+// the body font, then every further font's pieces in the order the fonts
+// first appear, each font released after its pieces.  The text colour is
+// the one in force.
+void PrintPage13(Body13 rule, const Piece13* pieces, int count);
+template <int N>
+inline void PrintPage13(Body13 rule, const Piece13 (&pieces)[N]) {
+    PrintPage13(rule, pieces, N);
+}
+
+// ---------------------------------------------------------------- helpers
+// The main window's caption.
+void SetCaption13(const char* caption);
+// A dot of radius 3 * ScaleY in the pen and brush in force.
+void Dot13(double x, double y);
+// A group of labels in one font: each at a point plus a design offset.
+struct Label13 {
+    double x, y, dx, dy;
+    const char* text;
+};
+void Labels13(double h, int face, int style, std::initializer_list<Label13> labels);
+// The point where the line through (x1, y1) of slope k1 meets the line
+// through (x2, y2) of slope k2, into tx[i], ty[i].
+void Meet13(int i, double x1, double y1, double k1, double x2, double y2, double k2);

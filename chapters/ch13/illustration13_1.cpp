@@ -1,0 +1,316 @@
+// Illustration 13.1: the notion of affinity.  Two intersecting planes, the
+// parallel projection of one onto the other and its axis m; then the same
+// affinity inside one plane; then the construction of the point B' that
+// corresponds to a point B, given the axis and one pair A, A'.
+#include "chapters/ch13/ch13.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 16;
+
+double Deg(double d) { return Pi * d / 180; }
+
+// A corner derived from the already truncated corner `from`.
+POINT Corner(const POINT& from, double dx, double dy) {
+    return {Trunc(from.x + dx * ScaleX), Trunc(from.y + dy * ScaleY)};
+}
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+
+// The head of an arrow on a segment of slope k, its tip at (tipX, tipY):
+// the base centre 5 units back towards the smaller x, the barbs across it;
+// the tip, base and barbs are kept in tx/ty from index `at`.
+void ArrowHead(double tipX, double tipY, double k, int at) {
+    tx[at] = tipX;
+    ty[at] = tipY;
+    tx[at + 1] = tipX - 5 * ScaleX;
+    ty[at + 1] = tipY - 5 * ScaleX * k;
+    IntersectLineCircle(tx[at + 1], ty[at + 1], 5 * ScaleY, tx[at + 1], ty[at + 1], -1 / k);
+    tx[at + 2] = IsectAX;
+    ty[at + 2] = IsectAY;
+    tx[at + 3] = IsectBX;
+    ty[at + 3] = IsectBY;
+    DrawLine(tx[at + 3], ty[at + 3], tipX, tipY);
+    LineTo(ScreenDC, Trunc(tx[at + 2]), Trunc(ty[at + 2]));
+}
+
+// Dots in the red pen over the brush in force.
+void RedDots(std::initializer_list<std::pair<double, double>> points) {
+    SelectSlot(190);
+    for (const auto& p : points) Dot13(p.first, p.second);
+}
+
+// The plane rectangle of figures 2 and 3, from the x of figure 2's axis.
+void PlaneRectangle() {
+    SelectSlot(181);
+    SelectSlot(25);
+    Rectangle(ScreenDC, Trunc(tx[20]), Trunc(160 * ScaleY), Trunc(tx[21]), Trunc(ScreenHeight - 20 * ScaleY));
+}
+
+void WhiteFrom(double designY) {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, Trunc(designY * ScaleY), ScreenWidth, ScreenHeight);
+}
+
+void Step0() {
+    SetCaption13("    13.1   Понятие  родства");
+    QuadPts[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
+    QuadPts[1] = Corner(QuadPts[0], 350 * std::cos(Deg(10)), -350 * std::sin(Deg(10)));
+    QuadPts[2] = Corner(QuadPts[1], 250 * std::cos(Deg(30)), 250 * std::sin(Deg(30)));
+    QuadPts[3] = Corner(QuadPts[2], -375 * std::cos(Deg(12)), 375 * std::sin(Deg(12)));
+    QuadPts[4] = Corner(QuadPts[0], 220 * std::cos(Deg(50)), -220 * std::sin(Deg(50)));
+    QuadPts[5] = Corner(QuadPts[4], 350 * std::cos(Deg(10)), -350 * std::sin(Deg(10)));
+    QuadPts[6] = QuadPts[1];
+    QuadPts[7] = QuadPts[0];
+    tx[0] = 25 * ScaleX;
+    ty[0] = 400 * ScaleY;
+    tx[1] = 400 * ScaleX;
+    tz[1] = 230 * ScaleY;
+    tx[2] = 490 * ScaleX;
+    ty[2] = 450 * ScaleY;
+    tx[3] = 300 * ScaleX;
+    tz[3] = 290 * ScaleY;
+    Slope1 = (ty[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope25 = (QuadPts[1].y - ty[0]) / (QuadPts[1].x - tx[0]);
+    Slope2 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+    Meet13(5, tx[1], tz[1], Slope2, tx[0], ty[0], Slope25);
+    Slope3 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
+    Meet13(4, tx[3], tz[3], Slope1, tx[5], ty[5], Slope3);
+    // The arrow of the direction s.
+    QuadPts[8] = {Trunc(tx[1] - 335 * ScaleX), Trunc(tz[1] - 30 * ScaleY)};
+    QuadPts[9].x = Trunc(QuadPts[8].x + 30 * ScaleX);
+    QuadPts[9].y = Trunc(QuadPts[8].y + (QuadPts[9].x - QuadPts[8].x) * Slope1);
+    QuadPts[10] = {Trunc(0.2 * QuadPts[8].x + 0.8 * QuadPts[9].x), Trunc(0.2 * QuadPts[8].y + 0.8 * QuadPts[9].y)};
+    IntersectLineCircle(QuadPts[10].x, QuadPts[10].y, 6 * ScaleY, QuadPts[10].x, QuadPts[10].y, -1 / Slope1);
+    QuadPts[11] = {Trunc(IsectAX), Trunc(IsectAY)};
+    QuadPts[12] = {Trunc(IsectBX), Trunc(IsectBY)};
+
+    SelectSlot(181);
+    SelectSlot(25);
+    Polygon(ScreenDC, &QuadPts[0], 4);
+    SelectSlot(32);
+    Polygon(ScreenDC, &QuadPts[4], 4);
+    SelectSlot(203);
+    DrawLine(QuadPts[8].x, QuadPts[8].y, QuadPts[9].x, QuadPts[9].y);
+    DrawLine(QuadPts[11].x, QuadPts[11].y, QuadPts[9].x, QuadPts[9].y);
+    LineTo(ScreenDC, QuadPts[12].x, QuadPts[12].y);
+    Line(210, QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
+
+    SetTextColor(ScreenDC, 255);
+    Labels13(21, 0, 3, {{double(QuadPts[0].x), double(QuadPts[0].y), 35, -8, "m"}});
+    SetTextColor(ScreenDC, 0);
+    const double qx = QuadPts[8].x, qy = QuadPts[8].y;
+    Labels13(24, 0, 3, {{qx, qy, -13, 20, "s"}});
+    Line(181, Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX), Trunc(qy + 23 * ScaleY));
+    Labels13(28, 1, 0,
+             {{double(QuadPts[4].x), double(QuadPts[4].y), 30, -36, "S"},
+              {double(QuadPts[3].x), double(QuadPts[3].y), 80, -17, "P"}});
+    Text13_1Page1();
+}
+
+// Figure 2: the affinity inside one plane, then the thumbnail of figure 1.
+void Step9() {
+    WhiteFrom(160);
+    tx[20] = QuadPts[0].x;
+    ty[20] = QuadPts[0].y - 20 * ScaleY;
+    tx[21] = QuadPts[1].x + 120 * ScaleX;
+    ty[21] = ty[20] + Slope25 * (tx[21] - tx[20]);
+    tx[22] = tx[20] + 115 * ScaleX;
+    ty[22] = ty[20] + Slope25 * (tx[22] - tx[20]);
+    const double lx = tx[22], ly = ty[22];
+    tx[23] = lx + 260 * ScaleX;
+    ty[23] = ly + 140 * ScaleY;
+    tx[24] = lx + 320 * ScaleX;
+    ty[24] = ly - 175 * ScaleY;
+    tx[25] = 0.4 * lx + 0.6 * tx[23];
+    ty[25] = 0.4 * ly + 0.6 * ty[23];
+    tx[26] = 0.4 * lx + 0.6 * tx[24];
+    ty[26] = 0.4 * ly + 0.6 * ty[24];
+    tx[27] = 1.2 * lx - 0.2 * tx[23];
+    ty[27] = 1.2 * ly - 0.2 * ty[23];
+    tx[28] = 1.2 * lx - 0.2 * tx[24];
+    ty[28] = 1.2 * ly - 0.2 * ty[24];
+    PlaneRectangle();
+    Line(210, tx[20], ty[20], tx[21], ty[21]);
+    Line(205, tx[27], ty[27], tx[23], ty[23]);
+    DrawLine(tx[28], ty[28], tx[24], ty[24]);
+    Line(203, tx[23], ty[23], tx[24], ty[24]);
+    DrawLine(tx[25], ty[25], tx[26], ty[26]);
+    DrawLine(tx[27], ty[27], tx[28], ty[28]);
+    SelectSlot(190);
+    for (int i : {22, 23, 24, 25, 26, 27, 28}) Dot13(tx[i], ty[i]);
+    SetTextColor(ScreenDC, 255);
+    Labels13(21, 0, 3, {{tx[20], ty[20], 10, -25, "m"}});
+    SetTextColor(ScreenDC, 0);
+    Labels13(21, 0, 3,
+             {{tx[24], ty[24], 5, 5, "A"},
+              {tx[23], ty[23], -15, 5, "A'"},
+              {tx[26], ty[26], 5, 5, "B"},
+              {tx[25], ty[25], -15, 5, "B'"},
+              {tx[28], ty[28], 5, 5, "C"},
+              {tx[27], ty[27], -10, -24, "C '"},
+              {lx, ly, -5, 6, "L"}});
+    SelectFont(0, Trunc(26 * ScaleY), 1, 0);
+    TextAt(Trunc(tx[20] + 20 * ScaleX), Trunc(174 * ScaleY), "S(P)");
+    ReleaseFont();
+
+    // The thumbnail: figure 1 mapped by p -> 0.4 p + (545, 290).
+    Slope6 = 0.4;
+    WorkX1 = 545 * ScaleX;
+    WorkY1 = 290 * ScaleY;
+    for (ScratchI = 0; ScratchI <= 12; ++ScratchI) {
+        QuadPts[ScratchI].x = Trunc(Slope6 * QuadPts[ScratchI].x + WorkX1);
+        QuadPts[ScratchI].y = Trunc(Slope6 * QuadPts[ScratchI].y + WorkY1);
+    }
+    auto map = [](double& x, double& y) {
+        x = Slope6 * x + WorkX1;
+        y = Slope6 * y + WorkY1;
+    };
+    map(tx[1], tz[1]);
+    map(tx[2], ty[2]);
+    map(tx[3], tz[3]);
+    map(tx[4], ty[4]);
+    map(tx[5], ty[5]);
+    SelectSlot(181);
+    SelectSlot(25);
+    Polygon(ScreenDC, &QuadPts[0], 4);
+    SelectSlot(32);
+    Polygon(ScreenDC, &QuadPts[4], 4);
+    Line(210, QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
+    Line(205, tx[1], tz[1], tx[5], ty[5]);
+    DrawLine(tx[2], ty[2], tx[5], ty[5]);
+    Line(203, tx[1], tz[1], tx[2], ty[2]);
+    DrawLine(tx[3], tz[3], tx[4], ty[4]);
+    RedDots({{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
+    SetTextColor(ScreenDC, 255);
+    Labels13(17, 0, 3,
+             {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
+    SetTextColor(ScreenDC, 0);
+    Labels13(17, 0, 3,
+             {{tx[1], tz[1], 7, -15, "A"},
+              {tx[2], ty[2], -18, -1, "A'"},
+              {tx[3], tz[3], -8, -20, "B"},
+              {tx[4], ty[4], -8, 4, "B'"}});
+    Labels13(21, 1, 0,
+             {{double(QuadPts[4].x), double(QuadPts[4].y), 10, -26, "S"},
+              {double(QuadPts[3].x), double(QuadPts[3].y), 20, -5, "P"}});
+}
+
+// Figure 3: the axis moved up, the pair A, A' and the point B.
+void Step11() {
+    WhiteFrom(155);
+    ty[20] -= 40 * ScaleY;
+    ty[21] += 10 * ScaleY;
+    Slope25 = (ty[21] - ty[20]) / (tx[21] - tx[20]);
+    tx[30] = tx[20] + 240 * ScaleX;
+    ty[30] = ty[20] + 80 * ScaleY;
+    tx[31] = tx[30] - 40 * ScaleX;
+    ty[31] = ty[30] - 50 * ScaleY;
+    tx[32] = tx[30] - 120 * ScaleX;
+    ty[32] = ty[30] + 85 * ScaleY;
+    PlaneRectangle();
+    Line(201, tx[20], ty[20], tx[21], ty[21]);
+    SelectSlot(80);
+    RedDots({{tx[31], ty[31]}, {tx[30], ty[30]}, {tx[32], ty[32]}});
+    SetTextColor(ScreenDC, 0);
+    Labels13(21, 0, 3,
+             {{tx[20], ty[20], 15, -27, "m"},
+              {tx[30], ty[30], 5, 5, "A"},
+              {tx[31], ty[31], -15, 5, "A'"},
+              {tx[32], ty[32], 5, 5, "B"}});
+    SelectFont(0, Trunc(26 * ScaleY), 1, 0);
+    TextAt(Trunc(tx[20] + 20 * ScaleX), Trunc(160 * ScaleY), "S(P)");
+    ReleaseFont();
+    Text13_1Page7();
+}
+
+}  // namespace
+
+void Illustration13_1() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1:
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot13(tx[1], tz[1]);
+        // The label font stays selected for the labels of steps 2 to 4.
+        SelectFont(0, Trunc(21 * ScaleY), 0, 3);
+        TextAt(Trunc(tx[1] - 6 * ScaleX), Trunc(tz[1] - 26 * ScaleY), "A");
+        break;
+    case 2:
+        SelectSlot(203);
+        DrawLine(tx[1], tz[1], tx[2], ty[2]);
+        ArrowHead((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
+        RedDots({{tx[2], ty[2]}, {tx[1], tz[1]}});
+        TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
+        break;
+    case 3:
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot13(tx[3], tz[3]);
+        TextAt(Trunc(tx[3] - 7 * ScaleX), Trunc(tz[3] - 27 * ScaleY), "B");
+        break;
+    case 4:
+        SelectSlot(203);
+        DrawLine(tx[3], tz[3], tx[4], ty[4]);
+        ArrowHead(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
+        RedDots({{tx[4], ty[4]}, {tx[3], tz[3]}});
+        TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
+        ReleaseFont();
+        break;
+    case 5:
+        Line(205, tx[3], tz[3], tx[1], tz[1]);
+        DrawLine(tx[2], ty[2], tx[4], ty[4]);
+        RedDots({{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}});
+        Text13_1Page2();
+        break;
+    case 6:
+        Line(205, tx[1], tz[1], tx[5], ty[5]);
+        DrawLine(tx[2], ty[2], tx[5], ty[5]);
+        RedDots({{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
+        SetTextColor(ScreenDC, 255);
+        Labels13(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
+        Text13_1Page3();
+        break;
+    case 7: Text13_1Page4(); break;
+    case 8: Text13_1Page5(); break;
+    case 9: Step9(); break;
+    case 10: Text13_1Page6(); break;
+    case 11: Step11(); break;
+    case 12:
+        Slope2 = (ty[32] - ty[30]) / (tx[32] - tx[30]);
+        Meet13(33, tx[32], ty[32], Slope2, tx[20], ty[20], Slope25);
+        Line(205, tx[32], ty[32], tx[33], ty[33]);
+        SelectSlot(80);
+        RedDots({{tx[33], ty[33]}, {tx[30], ty[30]}, {tx[32], ty[32]}});
+        Labels13(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
+        break;
+    case 13:
+        Slope3 = (ty[31] - ty[33]) / (tx[31] - tx[33]);
+        Slope1 = (ty[31] - ty[30]) / (tx[31] - tx[30]);
+        Meet13(34, tx[32], ty[32], Slope1, tx[33], ty[33], Slope3);
+        tx[35] = tx[34] - 20 * ScaleX;
+        ty[35] = ty[33] + Slope3 * (tx[35] - tx[33]);
+        Line(205, tx[35], ty[35], tx[33], ty[33]);
+        RedDots({{tx[31], ty[31]}, {tx[33], ty[33]}});
+        break;
+    case 14:
+        Line(211, tx[30], ty[30], tx[31], ty[31]);
+        RedDots({{tx[30], ty[30]}, {tx[31], ty[31]}});
+        break;
+    case 15:
+        Line(211, tx[32], ty[32], tx[34], ty[34]);
+        RedDots({{tx[34], ty[34]}, {tx[32], ty[32]}});
+        Labels13(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,24 @@
+// Chapter 13, affine correspondences: its nine cards and the step functions
+// built so far, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch13/ch13.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {1, Card13_1, Illustration13_1, nullptr},
+    {2, Card13_2, nullptr, nullptr},
+    {3, Card13_3, nullptr, nullptr},
+    {4, Card13_4, nullptr, nullptr},
+    {5, Card13_5, nullptr, nullptr},
+    {6, Card13_6, nullptr, nullptr},
+    {7, Card13_7, nullptr, nullptr},
+    {8, Card13_8, nullptr, nullptr},
+    {9, Card13_9, nullptr, nullptr},
+};
+
+const ChapterTable Table = {13, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
