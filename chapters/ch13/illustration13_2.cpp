@@ -1,0 +1,326 @@
+// Illustration 13.2: affine figures.  The image of a parallelogram under an
+// affinity given by its axis m and the pair A, A'; then, after a clear, the
+// ellipse affine to a circle, point by point along chords parallel to the
+// diameter n.
+#include "chapters/ch13/ch13.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 21;
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Seg(int pen, int i, int j) { Line(pen, tx[i], ty[i], tx[j], ty[j]); }
+
+// Dots outlined in blue on white (the brush in force stays selected).
+void Dots(std::initializer_list<std::pair<double, double>> points) {
+    SelectSlot(185);
+    for (const auto& p : points) Dot13(p.first, p.second);
+}
+void DotsAt(std::initializer_list<int> points) {
+    SelectSlot(185);
+    for (int i : points) Dot13(tx[i], ty[i]);
+}
+// Dots on the axis in the red pen.
+void AxisDot(double x, double y) {
+    SelectSlot(190);
+    Dot13(x, y);
+}
+
+double SlopeBetween(int i, int j) { return (ty[j] - ty[i]) / (tx[j] - tx[i]); }
+
+// Point k of the circle (1 to 12) is tx/ty[k - 1]; its image k' is
+// (tx[k - 1], tz[k - 1]).
+double Px(int k) { return tx[k - 1]; }
+double Py(int k) { return ty[k - 1]; }
+double Iy(int k) { return tz[k - 1]; }
+void PointToImage(int k) { Line(211, Px(k), Py(k), Px(k), Iy(k)); }
+void ImageDots(std::initializer_list<int> ks) {
+    SelectSlot(185);
+    for (int k : ks) Dot13(Px(k), Iy(k));
+}
+
+// The chord points on m: X3, X4, X5, X1, X12, X11 in tx[41..46].
+constexpr int ChordPoint[] = {3, 4, 5, 1, 12, 11};
+
+void ChordDots() {
+    for (int j = 0; j < 6; ++j) AxisDot(tx[41 + j], OriginY);
+}
+void CircleDots() {
+    SelectSlot(185);
+    for (int k = 1; k <= 12; ++k) Dot13(Px(k), Py(k));
+}
+
+double FarEndX() { return tx[1] + 10 * ScaleX; }
+
+void Step0() {
+    SetCaption13("    13.2   Родственные  фигуры");
+    OriginY = 330 * ScaleY;
+    const double pts[][2] = {{50, 80}, {150, 195}, {440, 195}, {340, 80}, {25, -80}, {630, 110}, {175, -150}};
+    for (int i = 0; i < 7; ++i) {
+        tx[i] = pts[i][0] * ScaleX;
+        ty[i] = OriginY + pts[i][1] * ScaleY;
+    }
+    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(tx[i]), Trunc(ty[i])};
+    SelectSlot(205);
+    SelectSlot(25);
+    Polygon(ScreenDC, &QuadPts[0], 4);
+    SelectSlot(85);
+    Dots({{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}});
+    Seg(206, 4, 5);
+    SetTextColor(ScreenDC, 0);
+    Labels13(22, 0, 3, {{tx[5], ty[5], -40, -8, "m"}});
+    Labels13(21, 0, 3,
+             {{tx[0], ty[0], -20, -10, "A"},
+              {tx[1], ty[1], -8, 4, "B"},
+              {tx[2], ty[2], 0, 4, "C"},
+              {tx[3], ty[3], -18, 3, "D"},
+              {tx[6], ty[6], -23, -14, "A'"}});
+    Text13_2Page1();
+}
+
+void Step10() {
+    for (int k = 0; k < 4; ++k) {
+        static const int order[] = {6, 8, 10, 12};   // A', D', C', B'
+        QuadPts[4 + k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
+    }
+    SelectSlot(215);
+    DrawLine(tx[8], ty[8], tx[11], ty[11]);
+    DrawLine(tx[8], ty[8], tx[6], ty[6]);
+    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+    LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10]));
+    SelectSlot(205);
+    SelectSlot(25);
+    Polygon(ScreenDC, &QuadPts[4], 4);
+    SelectSlot(85);
+    DotsAt({12, 10, 8, 6});
+    Labels13(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
+}
+
+void Step11() {
+    Length1 = 90 * ScaleY;
+    WorkX1 = 390 * ScaleX;
+    WorkY1 = OriginY + 108 * ScaleY;
+    tx[20] = WorkX1;
+    ty[20] = OriginY - 165 * ScaleY;
+    tz[0] = tz[6] = ty[20];
+    ClearScreen();
+    Line(206, 0, OriginY, 490 * ScaleX, OriginY);
+    SelectSlot(205);
+    SelectSlot(25);
+    DrawCircle(WorkX1, WorkY1, Length1);
+    SelectSlot(85);
+    Dots({{tx[20], ty[20]}, {WorkX1, WorkY1}});
+    SetTextColor(ScreenDC, 0);
+    Labels13(21, 0, 3,
+             {{tx[20], ty[20], 5, 1, "O '"}, {WorkX1, WorkY1, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
+    Text13_2Page4();
+}
+
+void Step13() {
+    for (ScratchI = 0, WorkY8 = 0; ScratchI < 12; ++ScratchI, WorkY8 += 30) {
+        tx[ScratchI] = WorkX1 + Length1 * std::cos(Pi * WorkY8 / 180);
+        ty[ScratchI] = WorkY1 + Length1 * std::sin(Pi * WorkY8 / 180);
+    }
+    CircleDots();
+    static const double offsets[12][2] = {{6, 0},  {6, 0}, {6, 0},   {-2, 3},  {-6, 3}, {5, -15},
+                                          {-13, 1}, {2, 4}, {3, 4}, {-20, 2}, {2, -18}, {-20, 1}};
+    static const char* const names[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    SelectFont(0, Trunc(18 * ScaleY), 0, 0);
+    for (int k = 0; k < 12; ++k)
+        TextAt(Trunc(tx[k] + offsets[k][0] * ScaleX), Trunc(ty[k] + offsets[k][1] * ScaleY), names[k]);
+    ReleaseFont();
+}
+
+void Step19() {
+    // The image y of point k by the chord point X on m of its chord.
+    auto image = [](int k, int chord) { tz[k - 1] = OriginY + Slope3 * (Px(k) - tx[41 + chord]); };
+    image(3, 0);
+    image(4, 1);
+    image(6, 1);
+    image(5, 2);
+    image(9, 3);
+    image(12, 4);
+    image(10, 4);
+    image(11, 5);
+    PointToImage(3);
+    Line(190, tx[41], OriginY, Px(3), Iy(3));
+    ImageDots({3});
+    PointToImage(4);
+    PointToImage(6);
+    Line(190, tx[42], OriginY, Px(4), Iy(4));
+    ImageDots({4, 6});
+    PointToImage(5);
+    Line(190, tx[43], OriginY, Px(5), Iy(5));
+    ImageDots({5});
+    Line(190, tx[44], OriginY, Px(9), Iy(9));
+    ImageDots({9});
+    Line(190, tx[45], OriginY, Px(12), Iy(12));
+    ImageDots({12, 10});
+    Line(190, tx[46], OriginY, Px(11), Iy(11));
+    ImageDots({11});
+    CircleDots();
+    Dots({{tx[20], ty[20]}, {WorkX1, WorkY1}});
+    ImageDots({7, 8});
+    ChordDots();
+    Labels13(18, 0, 0,
+             {{Px(3), Iy(3), 7, -15, "3 '"},
+              {Px(11), Iy(11), 5, -4, "11'"},
+              {Px(10), Iy(10), -24, -20, "10'"},
+              {Px(4), Iy(4), -5, -20, "4 '"},
+              {Px(5), Iy(5), -5, -20, "5 '"},
+              {Px(6), Iy(6), 6, -2, "6 '"},
+              {Px(9), Iy(9), -21, -8, "9'"},
+              {Px(12), Iy(12), -25, -9, "12'"}});
+}
+
+void Step20() {
+    EllipseA = Length1;
+    EllipseB = ty[20] - Iy(10);
+    tz[0] = tz[6] = ty[20];
+    SelectSlot(195);
+    DrawLine(Px(8), Iy(8), FarEndX(), tz[40]);
+    SelectSlot(205);
+    SelectSlot(25);
+    Ellipse(ScreenDC, Trunc(tx[20] - EllipseA), Trunc(ty[20] - EllipseB), Trunc(tx[20] + EllipseA),
+            Trunc(ty[20] + EllipseB));
+    static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
+    for (const auto& c : chords) Line(190, Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
+    static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
+    for (const auto& c : verticals) Line(211, Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
+    SelectSlot(85);
+    ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    Dots({{tx[20], ty[20]}});
+    Labels13(18, 0, 0,
+             {{Px(10), Iy(10), -24, -22, "10'"},
+              {Px(6), Iy(6), 6, -2, "6 '"},
+              {Px(12), Iy(12), -25, -9, "12'"},
+              {Px(8), Iy(8), 7, -5, "8 '"},
+              {tx[20], ty[20], 5, 1, "O '"}});
+}
+
+}  // namespace
+
+void Illustration13_2() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1:
+        Slope1 = SlopeBetween(0, 6);
+        Seg(211, 0, 6);
+        Dots({{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}});
+        Text13_2Page2();
+        break;
+    case 2:
+        Slope25 = SlopeBetween(4, 5);
+        Meet13(7, tx[0], ty[0], 0, tx[4], ty[4], Slope25);
+        Seg(190, 3, 7);
+        Dots({{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}});
+        Labels13(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
+        break;
+    case 3:
+        Seg(190, 7, 6);
+        Dots({{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}});
+        break;
+    case 4:
+        Slope2 = SlopeBetween(7, 6);
+        Meet13(8, tx[3], ty[3], Slope1, tx[7], ty[7], Slope2);
+        Seg(211, 3, 8);
+        DotsAt({8, 3});
+        Labels13(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
+        break;
+    case 5:
+        Seg(205, 6, 8);
+        DotsAt({8, 6});
+        break;
+    case 6:
+        Slope3 = SlopeBetween(3, 2);
+        Meet13(9, tx[3], ty[3], Slope3, tx[4], ty[4], Slope25);
+        Seg(190, 3, 9);
+        Dots({{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}});
+        Labels13(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
+        break;
+    case 7:
+        Slope4 = SlopeBetween(9, 8);
+        Meet13(10, tx[9], ty[9], Slope4, tx[2], ty[2], Slope1);
+        tx[11] = tx[10] + 20 * ScaleX;
+        ty[11] = ty[10] + Slope4 * (tx[11] - tx[10]);
+        Seg(190, 9, 11);
+        Dots({{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}});
+        break;
+    case 8:
+        Seg(211, 2, 10);
+        Seg(205, 8, 10);
+        DotsAt({10, 2, 8});
+        Labels13(21, 0, 0, {{tx[10], ty[10], 2, 3, "C '"}});
+        break;
+    case 9:
+        Meet13(12, tx[10], ty[10], Slope2, tx[6], ty[6], Slope4);
+        Seg(205, 10, 12);
+        Seg(205, 6, 12);
+        DotsAt({12, 10, 6});
+        Labels13(21, 0, 3, {{tx[12], ty[12], -5, -23, "B'"}});
+        Text13_2Page3();
+        break;
+    case 10: Step10(); break;
+    case 11: Step11(); break;
+    case 12:
+        Line(211, WorkX1, WorkY1, tx[20], ty[20]);
+        Dots({{tx[20], ty[20]}, {WorkX1, WorkY1}});
+        Text13_2Page5();
+        break;
+    case 13: Step13(); break;
+    case 14:
+        PointToImage(1);
+        PointToImage(7);
+        Line(190, Px(1), Py(1), Px(7), Py(7));
+        Line(190, Px(1), Iy(1), Px(7), Iy(7));
+        Dots({{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}});
+        Labels13(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
+        break;
+    case 15:
+        Slope2 = SlopeBetween(1, 7);
+        tx[40] = Px(2) + (OriginY - Py(2)) / Slope2;
+        Line(190, Px(2), Py(2), tx[40], OriginY);
+        AxisDot(tx[40], OriginY);
+        Dots({{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}});
+        SetTextColor(ScreenDC, 255);
+        Labels13(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
+        break;
+    case 16:
+        Slope3 = (ty[20] - OriginY) / (tx[20] - tx[40]);
+        tz[1] = OriginY + Slope3 * (Px(2) - tx[40]);
+        tz[7] = OriginY + Slope3 * (Px(8) - tx[40]);
+        tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
+        Line(190, FarEndX(), tz[40], tx[40], OriginY);
+        AxisDot(tx[40], OriginY);
+        Dots({{tx[20], ty[20]}});
+        Labels13(21, 0, 3, {{tx[40], OriginY, 40, -65, "n'"}});
+        break;
+    case 17:
+        PointToImage(2);
+        PointToImage(8);
+        ImageDots({2, 8});
+        Dots({{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}});
+        SetTextColor(ScreenDC, 0);
+        Labels13(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
+        break;
+    case 18:
+        for (int j = 0; j < 6; ++j) {
+            const int k = ChordPoint[j];
+            tx[41 + j] = Px(k) + (OriginY - Py(k)) / Slope2;
+        }
+        for (int j = 0; j < 6; ++j) Line(190, Px(ChordPoint[j]), Py(ChordPoint[j]), tx[41 + j], OriginY);
+        ChordDots();
+        CircleDots();
+        break;
+    case 19: Step19(); break;
+    case 20: Step20(); break;
+    default: break;
+    }
+    ++StepIndex;
+}
