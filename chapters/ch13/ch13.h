@@ -21,6 +21,7 @@ void Card13_9();
 // ------------------------------------------------------- step functions
 void Illustration13_1();
 void Illustration13_2();
+void Illustration13_3();
 
 
 // ------------------------------------------------------------ text pages
@@ -36,6 +37,10 @@ void Text13_2Page2();
 void Text13_2Page3();
 void Text13_2Page4();
 void Text13_2Page5();
+void Text13_3Page1();
+void Text13_3Page2();
+void Text13_3Page3();
+void Text13_3Page4();
 
 // ------------------------------------------------------ the page layout
 // The body heights of the chapter's pages, one rule a page (trunc of the
