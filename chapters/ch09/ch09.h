@@ -32,6 +32,7 @@ void Illustration9_3();
 void Illustration9_4();
 void Illustration9_5();
 void Illustration9_6();
+void Illustration9_7();
 
 // ------------------------------------------------------------ text pages
 void Text9_1Page1();
@@ -43,6 +44,8 @@ void Text9_5Page2();
 void Text9_5Page3();
 void Text9_5Page4();
 void Text9_6Page1();
+void Text9_7Page1();
+void Text9_7Page2();
 
 // ------------------------------------------------------ exercise 9.15
 extern short ExerciseMode9_15;     // 0 off, 1 answering, 2 score panel shown

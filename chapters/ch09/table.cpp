@@ -14,7 +14,7 @@ const IllustrationEntry Items[] = {
     {4, Card9_4, Illustration9_4, nullptr},
     {5, Card9_5, Illustration9_5, nullptr},
     {6, Card9_6, Illustration9_6, nullptr},
-    {7, Card9_7, nullptr, nullptr},
+    {7, Card9_7, Illustration9_7, nullptr},
     {8, Card9_8, nullptr, nullptr},
     {9, Card9_9, nullptr, nullptr},
     {10, Card9_10, nullptr, nullptr},

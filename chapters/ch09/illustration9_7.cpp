@@ -1,0 +1,388 @@
+// Illustration 9.7: a plane in general position cuts a right cylinder that
+// stands on the horizontal plane.  The cylinder's surface projects onto its
+// base curve, so every point of the section comes from a point of the base
+// curve, whose frontal line in the cutting plane gives its frontal
+// projection.  The first example, a circular cylinder, is cut in a whole
+// ellipse (twenty points one press after another); the second, an elliptic
+// cylinder whose base the horizontal trace crosses, in a truncated one.
+#include "chapters/ch09/ch09.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+
+// The PolyBuf element of the current point of a point cycle.
+int PointCounter = 0;
+
+const TextLine Page1Lines[] = {
+    {465, 20, "Плоскость  пересекает  прямой"},
+    {438, 40, "круговой  цилиндр  либо  по  прямым  –"},
+    {438, 60, "образующим,  либо  по  эллипсу."},
+    {465, 80, "По  образующим  –  только  тогда,"},
+    {438, 100, "когда  плоскость  параллельна"},
+    {438, 120, "образующим  цилиндра."},
+    {465, 140, "Эллипс  сечения  просто  построить"},
+    {438, 160, "с  помощью  фронталей  (или  горизон-"},
+    {438, 180, "талей)  секущей  плоскости."},
+};
+const TextLine Page2Lines[] = {
+    {465, 10, "Прямой  эллиптический  цилиндр"},
+    {438, 30, "плоскость  также  пересекает  либо  по"},
+    {438, 50, "прямым  –  образующим,  либо  по  эл-"},
+    {438, 70, "липсу."},
+    {465, 90, "Эллипс  сечения  может  быть  пол-"},
+    {438, 110, "ным  или  усечённым.  На  чертеже"},
+    {438, 130, "показан  усечённый  эллипс."},
+    {465, 150, "Сечение  цилиндра  общего  вида,"},
+    {438, 170, "занимающего  проецирующее  поло-"},
+    {438, 190, "жение,  просто  построить  с  помощью"},
+    {438, 210, "фронталей  (или  горизонталей)."},
+};
+
+// The labels of the cycle points: offsets of the one-prime label from M'
+// and of the two-prime label from M''.
+struct PointLabels {
+    double dx1, dy1, dx2, dy2;
+};
+const PointLabels Example1Labels[20] = {
+    {6, 5, 6, -13},     {-15, 3, -12, 3},   {-15, 3, -12, 3},   {-15, 3, -12, 3},   {-15, 3, -12, 3},
+    {-4, 5, -10, 6},    {-1, 5, -10, 6},    {-1, 5, -10, 6},    {-1, 5, -10, 6},    {-27, -6, -30, -10},
+    {-27, -6, -30, -8}, {-27, -6, -30, -8}, {-22, 0, -15, 6},   {-15, 5, -15, 6},   {-10, 5, -15, 6},
+    {-10, 5, -15, 6},   {-10, 5, -15, 6},   {-5, 4, -10, -18},  {-23, -10, -10, -18}, {-23, -10, 8, -9},
+};
+const PointLabels Example2Labels[14] = {
+    {-6, 5, -6, 5},      {-4, 5, -6, 5},    {-4, 5, -6, 5},   {-4, 5, -6, 5},   {-4, 5, -6, 5},
+    {-4, 5, -6, 5},      {-1, 5, -6, 5},    {-15, -10, -20, -11}, {-16, -10, -20, -8}, {-22, -6, -12, 5},
+    {-20, 0, -12, 5},    {-20, 0, -12, 5},  {-20, 0, -12, 5}, {-20, 2, -12, -18},
+};
+
+bool SecondExample() { return StepIndex >= 6; }
+// The first element of the cycle's points, and the number of the point at
+// element c.
+int FirstElement() { return SecondExample() ? 2 : 0; }
+int PointNumber(int c) { return (c - FirstElement()) / 2 + 1; }
+
+void RedDot(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+
+// Example 1 or 2: the base curve, its centre, the traces.
+void SetExample(int example) {
+    OriginX = 450 * ScaleX;
+    OriginY = 250 * ScaleY;
+    AnswerTop = 30 * ScaleY;
+    if (example == 1) {
+        WorkX1 = 180 * ScaleX;
+        WorkY1 = OriginY + 140 * ScaleY;
+        EllipseA = 110 * ScaleX;
+        EllipseB = 110 * ScaleY;
+        WorkX11 = WorkX1 - EllipseA - 10 * ScaleX;
+        RandomValue = WorkX1 + EllipseA + 150 * ScaleX;
+        WorkY13 = 560 * ScaleY;
+    } else {
+        WorkX1 = 205 * ScaleX;
+        WorkY1 = OriginY + 150 * ScaleY;
+        EllipseA = 150 * ScaleX;
+        EllipseB = 100 * ScaleY;
+        WorkX11 = 45 * ScaleX;
+        RandomValue = WorkX1 + EllipseA + 75 * ScaleX;
+        WorkY13 = 550 * ScaleY;
+    }
+    WorkY11 = AnswerTop - 25 * ScaleY;
+    WorkX13 = 210 * ScaleX;
+    Slope2 = (WorkY13 - OriginY) / (WorkX13 - RandomValue);
+    Slope3 = (WorkY11 - OriginY) / (WorkX11 - RandomValue);
+    WorkY14 = (WorkX1 + EllipseA - RandomValue) * Slope3 + OriginY;
+    WorkX15 = (AnswerTop - WorkY11) / Slope3 + WorkX11;
+}
+
+void BaseCurve() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0); }
+void Axis() { Line9(181, 0, OriginY, OriginX, OriginY); }
+void CentreLines() {
+    SelectSlot(219);
+    DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
+    DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
+    DrawLine(WorkX1 - EllipseA - 5 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
+}
+// The traces with the frontal trace's part behind the cylinder dashed.
+void Traces() {
+    SelectSlot(205);
+    DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
+    DrawLine(WorkX1 + EllipseA, WorkY14, RandomValue, OriginY);
+    LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
+    Line9(220, WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
+}
+void WholeTraces() {
+    SelectSlot(205);
+    DrawLine(WorkX11, WorkY11, RandomValue, OriginY);
+    LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
+}
+void AxisName() { DrawLabelGroup(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}}); }
+
+void GivenFigure() {
+    Axis();
+    SelectSlot(205);
+    BaseCurve();
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(WorkX1 - EllipseA), Trunc(OriginY), Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
+    Traces();
+    CentreLines();
+    SetTextColor(ScreenDC, 0);
+    AxisName();
+}
+
+// ------------------------------------------------------------ the points
+// The section point of the base point at parameter Angle1, stored at the
+// counter's element (and its horizontal y 500 elements on when `cycle`).
+void SectionPoint(int c, bool cycle) {
+    WorkX16 = WorkX1 + EllipseA * std::cos(Angle1);
+    WorkY16 = WorkY1 + EllipseB * std::sin(Angle1);
+    WorkX17 = (WorkY16 - WorkY13) / Slope2 + WorkX13;
+    PolyBuf[c] = Trunc(WorkX16);
+    PolyBuf[c + 1] = Trunc(OriginY + (WorkX16 - WorkX17) * Slope3);
+    if (cycle) PolyBuf[c + 501] = Trunc(WorkY16);
+}
+
+// The construction of the current point: M'N', the link N'N'', N''M'' and
+// the link M''M' (in the given pens, or all white).
+void PointPath(bool erase) {
+    const double fy = PolyBuf[PointCounter + 1];
+    SelectSlot(erase ? 195 : 185);
+    DrawLine(WorkX16, WorkY16, WorkX17, WorkY16);
+    SelectSlot(erase ? 195 : 191);
+    DrawLine(WorkX17, WorkY16, WorkX17, OriginY);
+    SelectSlot(erase ? 195 : 185);
+    DrawLine(WorkX17, OriginY, WorkX16, fy);
+    SelectSlot(erase ? 195 : 191);
+    DrawLine(WorkX16, fy, WorkX16, WorkY16);
+}
+
+void CyclePointLabel(int c) {
+    const int n = PointNumber(c);
+    const PointLabels& l = SecondExample() ? Example2Labels[n - 1] : Example1Labels[n - 1];
+    char one[8], two[8];
+    FormatText(one, "%i'", n);
+    FormatText(two, "%i''", n);
+    const double x = PolyBuf[c];
+    IndexLabels9({{x, static_cast<double>(PolyBuf[c + 501]), l.dx1, l.dy1, one},
+                  {x, static_cast<double>(PolyBuf[c + 1]), l.dx2, l.dy2, two}});
+}
+
+// The dots (and the labels, printed again over themselves where an erasing
+// line crossed them) of every point built so far.
+void BuiltPoints(bool labels) {
+    for (int c = FirstElement(); c <= PointCounter; c += 2) {
+        RedDot(PolyBuf[c], PolyBuf[c + 501]);
+        RedDot(PolyBuf[c], PolyBuf[c + 1]);
+    }
+    if (labels)
+        for (int c = FirstElement(); c <= PointCounter; c += 2) CyclePointLabel(c);
+}
+
+void MeetingDots() {
+    for (int i = 0; i < 2; ++i) {
+        RedDot(tx[i], ty[i]);
+        RedDot(tx[i], tz[i]);
+    }
+}
+void MeetingLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(18, 0, 3,
+                   {{tx[0], ty[0], 9, -8, "A'"}, {tx[1], ty[1], 4, 0, "B'"}, {tx[0], tz[0], 6, 3, "A''"},
+                    {tx[1], tz[1], 6, 3, "B''"}});
+}
+
+// Step 2 or 10: the current point's construction goes, what it crossed is
+// drawn again.
+void ClearPoint() {
+    PointPath(true);
+    Axis();
+    SelectSlot(205);
+    BaseCurve();
+    DrawLine(WorkX1 - EllipseA, AnswerTop, WorkX1 - EllipseA, OriginY);
+    LineTo(ScreenDC, Trunc(WorkX1 + EllipseA), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
+    DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
+    Traces();
+    CentreLines();
+    if (SecondExample()) {
+        MeetingDots();
+        MeetingLabels();
+    }
+    BuiltPoints(true);
+    SetTextColor(ScreenDC, 0);
+    AxisName();
+}
+
+// Steps 4 and 12: the cylinder below the plane with the section filled.
+void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
+    ClearDrawing9(OriginX - 40 * ScaleX);
+    Axis();
+    SelectSlot(205);
+    SelectSlot(31);
+    FillPolyBuf(fillPoints, 0);
+    const int l = Trunc(WorkX1 - EllipseA), t = Trunc(WorkY1 - EllipseB);
+    const int r = Trunc(WorkX1 + EllipseA), b = Trunc(WorkY1 + EllipseB);
+    if (contourPoint == 40)
+        Ellipse(ScreenDC, l, t, r, b);
+    else
+        Chord(ScreenDC, l, t, r, b, Trunc(tx[0]), Trunc(ty[0]), Trunc(tx[1]), Trunc(ty[1]));
+    WholeTraces();
+    const double cx = PolyBuf[2 * contourPoint], cy = PolyBuf[2 * contourPoint + 1];
+    if (contourPoint == 40) {
+        DrawLine(PolyBuf[0], PolyBuf[1], PolyBuf[0], OriginY);
+        LineTo(ScreenDC, Trunc(cx), Trunc(OriginY));
+        LineTo(ScreenDC, Trunc(cx), Trunc(cy));
+    } else {
+        DrawLine(cx, cy, cx, OriginY);
+        LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
+    }
+    DrawPolyBuf(fillPoints, 0);
+    SelectSlot(202);
+    for (int p = contourPoint; p <= lastPoint; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
+    SetTextColor(ScreenDC, 0);
+    AxisName();
+}
+
+}  // namespace
+
+void Text9_7Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text9_7Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration9_7() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.7  Цилиндр  и  плоскость");
+        SetExample(1);
+        Axis();
+        SelectSlot(181);
+        DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
+        DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
+        GivenFigure();
+        Text9_7Page1();
+        PointCounter = 0;
+        Angle1 = 0;
+        Angle4 = 0.1 * Pi;
+        break;
+    case 1:
+    case 9:
+        SectionPoint(PointCounter, true);
+        PointPath(false);
+        RedDot(WorkX16, WorkY16);
+        RedDot(WorkX16, PolyBuf[PointCounter + 1]);
+        CyclePointLabel(PointCounter);
+        break;
+    case 2:
+        ClearPoint();
+        if (PointCounter < 38) {
+            PointCounter += 2;
+            Angle1 -= Angle4;
+            StepIndex -= 2;
+        }
+        break;
+    case 10:
+        ClearPoint();
+        if (PointCounter < 27) {
+            StepIndex -= 2;
+            Angle1 += Angle4;
+            PointCounter += 2;
+        }
+        break;
+    case 3:
+        Angle1 = 0;
+        Angle4 = 0.025 * Pi;
+        for (PointCounter = 0; PointCounter <= 158; PointCounter += 2) {
+            SectionPoint(PointCounter, false);
+            Angle1 -= Angle4;
+        }
+        PolyBuf[160] = PolyBuf[0];
+        PolyBuf[161] = PolyBuf[1];
+        SelectSlot(220);
+        DrawPolyBuf(40, 0);
+        SelectSlot(205);
+        DrawPolyBuf(40, 80);
+        for (int p = 0; p <= 80; p += 4) RedDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+        break;
+    case 4: CutSolid(80, 40, 79); break;
+    case 5:
+        SelectSlot(202);
+        for (int p = 40; p <= 79; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
+        break;
+    case 6:
+        ClearScreen();
+        SetExample(2);
+        GivenFigure();
+        Text9_7Page2();
+        break;
+    case 7: {
+        IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, OriginY, Slope2);
+        tx[0] = IsectAX;
+        ty[0] = IsectAY;
+        tx[1] = IsectBX;
+        ty[1] = IsectBY;
+        tz[0] = tz[1] = OriginY;
+        PolyBuf[0] = Trunc(tx[0]);
+        PolyBuf[1] = Trunc(OriginY);
+        Angle2 = std::atan((ty[0] - WorkY1) * EllipseA / (tx[0] - WorkX1) / EllipseB);
+        const double tb = std::atan((ty[1] - WorkY1) * EllipseA / (tx[1] - WorkX1) / EllipseB);
+        Angle5 = (Angle2 - tb) * 0.2;
+        Angle4 = Angle5;
+        SelectSlot(191);
+        TwoViewLink(0);
+        TwoViewLink(1);
+        MeetingDots();
+        MeetingLabels();
+        break;
+    }
+    case 8:
+        SelectSlot(195);
+        TwoViewLink(0);
+        TwoViewLink(1);
+        Axis();
+        SelectSlot(205);
+        BaseCurve();
+        DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
+        MeetingDots();
+        MeetingLabels();
+        PointCounter = 2;
+        Angle1 = Angle2 + Angle4;
+        break;
+    case 11:
+        Angle1 = Angle2;
+        Angle4 = Angle5 * 0.25;
+        for (PointCounter = 0; PointCounter <= 114; PointCounter += 2) {
+            SectionPoint(PointCounter, false);
+            Angle1 += Angle4;
+        }
+        PolyBuf[116] = Trunc(tx[1]);
+        PolyBuf[117] = Trunc(OriginY);
+        PolyBuf[118] = PolyBuf[0];
+        PolyBuf[119] = PolyBuf[1];
+        SelectSlot(220);
+        DrawPolyBuf(34, 0);
+        SelectSlot(205);
+        DrawPolyBuf(24, 68);
+        for (int p = 0; p <= 56; p += 4) RedDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+        MeetingDots();
+        break;
+    case 12: CutSolid(59, 34, 57); break;
+    default: break;   // 13: the last press only counts
+    }
+    ++StepIndex;
+}
