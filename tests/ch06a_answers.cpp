@@ -22,9 +22,12 @@ struct Case {
     const char* item;
     int presses;
     std::vector<Answer> answers;
+    int width = 800, height = 600;   // the client; answers in design units scale with it
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.item << " after " << c.presses << " at " << c.width << "x" << c.height;
+}
 
 constexpr COLORREF DarkBlue = 0xbe0000;
 constexpr COLORREF Red = 255;
@@ -50,6 +53,13 @@ const Case Cases[] = {
     {"6.8", 15, {{234.70, 346.02, Red, Filled}, {234.70, 104.11, Red, Filled}}},
     // 6.9: the points 1' and 2' of the two answers in the horizontal view.
     {"6.9", 15, {{90.57, 205.21, Red, Hollow}, {155.21, 228.71, Red, Hollow}}},
+    // 6.12: B'1 and B'2 on the parallel of the sphere S(A, R).
+    {"6.12", 12, {{80, 471.48, DarkBlue, Filled}, {80, 398.52, DarkBlue, Filled}}},
+    // On a 16:9 client the parallel no longer reaches B's x: the root is
+    // taken of 0, and both answers stand on A'.y, not at a NaN position.
+    {"6.12", 12, {{80, 435, DarkBlue, Filled}}, 1920, 1080},
+    // 6.13: N' and N'' in the final picture.
+    {"6.13", 8, {{167.8, 403.1, DarkBlue, Hollow}, {167.8, 162.5, DarkBlue, Hollow}}},
 };
 
 // Whether some pixel of the colour lies within distance r of (x, y).
@@ -80,7 +90,9 @@ TEST_P(Answers6, MarksStandWhereTheGeometryPutsThem) {
     const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
                                     [&] {
                                         EXPECT_EQ(StepIndex, c.presses + 1);
-                                        for (const Answer& a : c.answers) {
+                                        for (Answer a : c.answers) {
+                                            a.x *= ScaleX;
+                                            a.y *= ScaleY;
                                             if (a.look == OnLine) {
                                                 EXPECT_TRUE(InkNear(a.x, a.y, a.rim, 2)) << c.item << " at " << a.x << ", " << a.y;
                                                 continue;
@@ -93,7 +105,8 @@ TEST_P(Answers6, MarksStandWhereTheGeometryPutsThem) {
                                                 EXPECT_EQ(GetPixel(ScreenDC, static_cast<int>(a.x), static_cast<int>(a.y)), a.rim)
                                                     << c.item << " at " << a.x << ", " << a.y;
                                         }
-                                    }});
+                                    }},
+                                   bt::Size(c.width, c.height));
     EXPECT_TRUE(ran);
 }
 

@@ -95,6 +95,22 @@ const CardStroke Sketch9[] = {
     {'u', 'M', 2, {666, 394, 666, 523}},
 };
 
+// A cone in two views and three points.
+const CardStroke Sketch12[] = {
+    {'T', 'G', 3, {684, 638, 650, 568, 616, 638}},
+    {0, 'C', 0, {650, 678, 34}},
+    {'u', 'M', 3, {619, 606, 619, 711, 604, 590}},
+};
+
+// A line and the broken path of two points to it.
+const CardStroke Sketch13[] = {
+    {'T', 'L', 2, {66, 871, 216, 757}},
+    {'t', 'L', 3, {126, 796, 134, 820, 168, 883}},
+    {0, 'S', 0, {75, 80}},
+    {0, 'M', 2, {126, 796, 168, 883}},
+    {'f', 'K', 1, {3, 134, 820}},
+};
+
 // A numbered form.
 const CardStroke Sketch18[] = {
     {'T', 'L', 2, {570, 960, 720, 960}},
@@ -122,6 +138,9 @@ void Card6_5() {
 void Card6_6() { DrawCard(6, 532, 192, "6.6 Образующие заданного наклона", 0, 0, nullptr, Sketch6); }
 void Card6_8() { DrawCard(8, 275, 372, "6.8 Эквидистантная точка прямой", 0, 0, nullptr, Sketch8); }
 void Card6_9() { DrawCard(9, 533, 372, "6.9 Прямая под углом к плоскости", 0, 0, nullptr, Sketch9); }
+
+void Card6_12() { DrawCard(12, 534, 552, "6.12  Эквидистантная  точка", 0, 0, nullptr, Sketch12); }
+void Card6_13() { DrawCard(13, 15, 732, "6.13 Равноудалённая точка прямой", 0, 0, nullptr, Sketch13); }
 
 // The digits of the form are written in the title's font and colour.
 void Card6_18() {

@@ -16,6 +16,8 @@ void Card6_5();
 void Card6_6();
 void Card6_8();
 void Card6_9();
+void Card6_12();
+void Card6_13();
 void Card6_18();
 
 
@@ -28,6 +30,8 @@ void Illustration6_5();
 void Illustration6_6();
 void Illustration6_8();
 void Illustration6_9();
+void Illustration6_12();
+void Illustration6_13();
 
 
 // ------------------------------------------------------------ text pages
@@ -64,6 +68,13 @@ void Text6_9Page3(int flag);
 void Text6_9Page4(int flag);
 void Text6_9Page5(int flag);
 void Text6_9Page6();
+void Text6_12Page1();
+void Text6_12Page2(int dimmed);
+void Text6_12Page3();
+void Text6_12Page4();
+void Text6_12Page5();
+void Text6_13Page1();
+void Text6_13Page2();
 
 
 

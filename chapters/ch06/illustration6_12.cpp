@@ -1,0 +1,305 @@
+// Illustration 6.12: point A is as far from the surface of a right circular
+// cone as from point B; given A and B'', find B'.  A change of the frontal
+// plane, parallel to the cone's meridian plane through A, gives the distance
+// R from A to the surface; B lies on the sphere S(A, R), and the parallel of
+// that sphere through B'' gives B' (two solutions here).
+#include "chapters/ch06/ch06.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int StepCount = 13;
+
+constexpr int DottedPen = 218;
+constexpr int CentrePen = 219;
+constexpr COLORREF Grey = 0x969696;
+
+double Axis, Rb, K, Kg, R, Rho;
+Pt6 Kh, Kf, Af, Ah, Bf, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, Abar, G, L, B1, B2;
+double M1x, M2x;
+
+const TextLine Page1Lines[] = {
+    {520, 20, "Найти горизонтальную проекцию"},
+    {455, 40, "точки  В, если точка  А  одинаково удале-"},
+    {455, 60, "на от поверхности конуса и от точки  В."},
+    {475, 80, "Сколько  имеется  решений ?"},
+};
+const TextLine Page2Lines[] = {
+    {535, 110, "Точка  B  лежит  на  поверхности"},
+    {455, 133, "сферы  S(A, R)  с  центром  в  точке  A,"},
+    {455, 156, "касающейся  поверхности  конуса  Ф."},
+};
+const TextLine Page3Lines[] = {
+    {478, 182, "Заменой  фронтальной  плоскости"},
+    {463, 203, "проекций  находим  расстояние  от"},
+    {463, 226, "точки  A  до  поверхности  конуса  —"},
+    {463, 249, "величину  R:"},
+};
+const TextLine Page3Formula[] = {{503, 275, "X  | |  A' K'   =>   A'' ,  Ф''   =>   R"}};
+const TextLine Page4Lines[] = {
+    {478, 304, "Строим  горизонтальную  и  фронталь-"},
+    {463, 327, "ную  проекции  сферы  S(A, R),  затем"},
+    {463, 350, "с  помощью  параллели  сферы,  прохо-"},
+    {463, 373, "дящей  через  B'',  находим  B'."},
+};
+const TextPiece Page4Row[] = {{463, 508, 399, "B''"}, {463, 553, 399, "m''   =>   m'   =>   B'"}, {463, 738, 399, "m'"}};
+// The element sign: the Symbol face shows it for the letter О.
+const TextPiece Page4Signs[] = {{463, 533, 396, "О"}, {463, 718, 396, "О"}};
+const TextLine Page5Lines[] = {
+    {490, 430, "В  зависимости  от  данных  задача"},
+    {480, 450, "может  иметь  два  решения,  одно  или"},
+    {490, 470, "ни  одного;  здесь  их  два."},
+};
+
+int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+void Heading(double x, double y, const char* text) {
+    const TextLine heading[] = {{x, y, text}};
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(heading, PageHeight(), 0, 0, 0);
+}
+void Rule() {
+    UseThinPen(4);
+    DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
+}
+// A bar in ThinPen 0 along the top of the letters at byte `at` (len bytes)
+// of a line written at device lineX in the page font.
+void BarOver(double lineX, double y, const char* line, std::size_t at, std::size_t len) {
+    SelectFont(0, PageHeight(), 0, 0);
+    SIZE head = {}, upTo = {};
+    GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at), &head);
+    GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at + len), &upTo);
+    ReleaseFont();
+    UseThinPen(0);
+    DrawLine(lineX + head.cx, y, lineX + upTo.cx, y);
+}
+
+// A label with a bar along its top edge, the bar from dx1 to dx2.
+void BarLabel(Pt6 p, double dx, double dy, const char* text, double h, int style, double dx1, double dx2) {
+    Label6(p, dx, dy, text, h, style);
+    UseThinPen(0);
+    DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
+}
+void Marks(int brush, std::initializer_list<Pt6> ps, double r = 3) {
+    UseThinPen(4);
+    UseBrush(brush);
+    for (const Pt6& p : ps) Mark6(p, r);
+}
+void DottedLinks(int pen) {
+    SelectSlot(pen);
+    DrawLine(Kh.x, Axis, Kh.x, Kh.y);
+    LineTo(ScreenDC, Trunc(N.x), Trunc(N.y));
+    DrawLine(D1.x, D1.y, U1.x, U1.y);
+    DrawLine(D2.x, D2.y, U2.x, U2.y);
+}
+void Heights(int pen) {
+    SelectSlot(pen);
+    DrawLine(Kf.x, Kf.y, Kh.x, Axis);
+    DrawLine(N.x, N.y, T.x, T.y);
+}
+void VerticalCentre() { Seg6(CentrePen, {Kh.x, Kf.y - 8 * ScaleY}, {Kh.x, Kh.y + Rb + 15 * ScaleY}); }
+void ALinks(int dotted, int green) {
+    SelectSlot(dotted);
+    DrawLine(Ah.x, Axis, Ah.x, Ah.y);
+    LineTo(ScreenDC, Trunc(F.x), Trunc(F.y));
+    Seg6(green, Af, {Af.x, Axis});
+    Seg6(green, F, Abar);
+}
+
+}  // namespace
+
+void Text6_12Page1() {
+    if (TextHidden == 1) return;
+    Heading(455, 20, "Задача:");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
+}
+void Text6_12Page2(int dimmed) {
+    if (TextHidden == 1) return;
+    Rule();
+    Heading(455, 110, "Решение:");
+    SetTextColor(ScreenDC, dimmed == 0 ? 0 : Grey);
+    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+void Text6_12Page3() {
+    if (TextHidden == 1) return;
+    Rule();
+    Heading(455, 182, "1)");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page3Lines, PageHeight(), 0, 0, 0);
+    PrintLines(Page3Formula, PageHeight(), 0, 0, 0);
+    const char* f = Page3Formula[0].text;
+    const double x = Trunc(503 * ScaleX), y = Trunc(275 * ScaleY);
+    BarOver(x, y, f, 0, 1);
+    BarOver(x, y, f, std::strstr(f, "A''") - f, 3);
+    BarOver(x, y, f, std::strstr(f, "Ф''") - f, 4);
+}
+void Text6_12Page4() {
+    if (TextHidden == 1) return;
+    Heading(455, 304, "2)");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page4Lines, PageHeight(), 0, 0, 0);
+    PrintPieces(Page4Row, PageHeight(), 0, 0, 0);
+    PrintPieces(Page4Signs, ScaledFontHeight(23), 1, 0, 0);
+}
+// Prints in its own colour and leaves it.
+void Text6_12Page5() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0x7878d2);
+    PrintLines(Page5Lines, PageHeight(), 0, 0, 0);
+}
+
+void Illustration6_12() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Title6("    6.12  Эквидистантная  точка");
+        Axis = 220 * ScaleY;
+        Rb = 90 * ScaleY;
+        Kh = {100 * ScaleX + Rb, Axis + Rb + 20 * ScaleY};
+        Kf = {Kh.x, Axis - 205 * ScaleY};
+        Af = {120 * ScaleX, Axis - 85 * ScaleY};
+        Ah = {120 * ScaleX, Kh.y + Rb + 15 * ScaleY};
+        Bf = {80 * ScaleX, Af.y - 40 * ScaleY};
+        Seg6(ThinPenBase + 0, {0, Axis}, {330 * ScaleX, Axis});
+        Seg6(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
+        VerticalCentre();
+        Marks(4, {Af, Ah, Bf});
+        Mark6(Kh, 2);
+        UseThickPen(4);
+        DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
+        LineTo(ScreenDC, Trunc(Kf.x), Trunc(Kf.y));
+        LineTo(ScreenDC, Trunc(Kh.x - Rb), Trunc(Axis));
+        CircleOutline(Kh.x, Kh.y, Rb);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(20, 0, 3,
+                       {{Af.x, Af.y, -4, -22, "A''"}, {Ah.x, Ah.y, -8, 6, "A'"}, {Bf.x, Bf.y, 5, 2, "B''"},
+                        {Kh.x, Kf.y, 10, -10, "K ''"}, {Kh.x, Kh.y, 10, -18, "K '"}});
+        DrawLabelGroup(22, 0, 0,
+                       {{0, 0, 10, 198, "X"}, {Kh.x + Rb, Kf.y, -50, 60, "Ф''"}, {Kh.x + Rb, Kh.y, -20, -90, "Ф'"}});
+        Text6_12Page1();
+        break;
+    case 1: Text6_12Page2(0); break;
+    case 2:
+        K = SlopeBetween6(Ah, Kh);
+        Seg6(ThickPenBase + 9, Ah, Kh);
+        Marks(4, {Ah});
+        Mark6(Kh, 2);
+        Text6_12Page2(1);
+        Text6_12Page3();
+        break;
+    case 3:
+        N = CircleLine6(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
+        E1 = CircleLine6(N, 180 * ScaleY, N, K, false);
+        E2 = CircleLine6(N, 135 * ScaleY, N, K, true);
+        Seg6(ThinPenBase + 0, E1, E2);
+        SetTextColor(ScreenDC, 0);
+        BarLabel(E1, 13, -7, "X", 21, 0, 13, 27);
+        break;
+    case 4:
+        U1 = CircleLine6(N, Rb, N, K, false);
+        U2 = CircleLine6(N, Rb, N, K, true);
+        D1 = CircleLine6(Kh, Rb, Kh, K, false);
+        D2 = CircleLine6(Kh, Rb, Kh, K, true);
+        T = CircleLine6(N, 205 * ScaleY, N, -1 / K, true);
+        DottedLinks(DottedPen);
+        Heights(ThinPenBase + 2);
+        UseThickPen(4);
+        DrawLine(U1.x, U1.y, U2.x, U2.y);
+        LineTo(ScreenDC, Trunc(T.x), Trunc(T.y));
+        LineTo(ScreenDC, Trunc(U1.x), Trunc(U1.y));
+        SetTextColor(ScreenDC, 0);
+        BarLabel(T, 12, 0, "K''", 20, 3, 12, 35);
+        BarLabel(T, -70, -140, "Ф''", 22, 0, -70, -48);
+        break;
+    case 5:
+        V1 = CircleLine6(N, 8 * ScaleY, N, -1 / K, false);
+        V2 = CircleLine6(T, 8 * ScaleY, T, -1 / K, true);
+        DottedLinks(ThinPenBase + 14);
+        Heights(ThinPenBase + 14);
+        Ring6(ThickPenBase + 4, Kh, Rb);
+        VerticalCentre();
+        Seg6(CentrePen, V1, V2);
+        break;
+    case 6:
+        F = Meet6(Ah, -1 / K, N, K);
+        Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
+        ALinks(DottedPen, ThinPenBase + 2);
+        Marks(4, {Abar});
+        SetTextColor(ScreenDC, 0);
+        BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
+        break;
+    case 7:
+        ALinks(ThinPenBase + 14, ThinPenBase + 14);
+        Marks(4, {Abar, Af, Ah});
+        break;
+    case 8: {
+        Kg = SlopeBetween6(U1, T);
+        G = Meet6(Abar, -1 / Kg, T, Kg);
+        const double s = 13 * ScaleY;
+        const Pt6 w1 = CircleLine6(G, s, G, -1 / Kg, false);
+        const Pt6 w2 = CircleLine6(G, s, G, Kg, true);
+        const Pt6 w3 = CircleLine6(w1, s, w1, Kg, true);
+        UseThinPen(0);
+        UseBrush(0);
+        DrawLine(w1.x, w1.y, w3.x, w3.y);
+        LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
+        Mark6(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
+        Seg6(ThickPenBase + 9, Abar, G);
+        Marks(4, {Abar});
+        UseBrush(14);
+        Mark6(G, 2);
+        SetTextColor(ScreenDC, 0);
+        Label6(G, -24, 18, "R", 20, 3);
+        Text6_12Page4();
+        break;
+    }
+    case 9:
+        R = Dist6(Abar, G);
+        Ring6(ThickPenBase + 9, Ah, R);
+        Ring6(ThickPenBase + 9, Af, R);
+        break;
+    case 10:
+        M1x = CircleLine6(Af, R, Bf, 0, false).x;
+        M2x = CircleLine6(Af, R, Bf, 0, true).x;
+        Seg6(ThickPenBase + 9, {M1x, Bf.y}, {M2x, Bf.y});
+        Marks(4, {Bf});
+        UseThinPen(0);
+        DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
+        LineTo(ScreenDC, Trunc(M1x + 5 * ScaleX), Trunc(Bf.y - 35 * ScaleY));
+        SetTextColor(ScreenDC, 0);
+        Label6({M1x, Bf.y}, 8, -55, "m''", 20, 3);
+        break;
+    case 11: {
+        Rho = (M2x - M1x) / 2;
+        const double dx = M1x + 45 * ScaleX - Ah.x;
+        L = {M1x + 45 * ScaleX, Ah.y + std::sqrt(std::max(0.0, Rho * Rho - dx * dx))};
+        Seg6(ThinPenBase + 2, {M1x, Bf.y}, {M1x, Ah.y});
+        Ring6(ThickPenBase + 9, Ah, Rho);
+        Marks(4, {Bf});
+        DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
+        LineTo(ScreenDC, Trunc(L.x + 42 * ScaleX), Trunc(L.y + 40 * ScaleY));
+        SetTextColor(ScreenDC, 0);
+        Label6(L, 28, 20, "m'", 20, 3);
+        break;
+    }
+    case 12: {
+        const double dx = Bf.x - Ah.x;
+        const double delta = std::sqrt(std::max(0.0, Rho * Rho - dx * dx));
+        B1 = {Bf.x, Ah.y + delta};
+        B2 = {Bf.x, Ah.y - delta};
+        Seg6(ThinPenBase + 2, Bf, B1);
+        Marks(4, {B1, Bf, B2});
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
+        DrawLabelGroup(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});
+        Text6_12Page5();
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}

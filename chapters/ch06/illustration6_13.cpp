@@ -1,0 +1,158 @@
+// Illustration 6.13: the point N of line m equidistant from points A and B.
+// The points equidistant from A and B form the plane Σ through the midpoint
+// C of AB perpendicular to it, given here by its frontal f and horizontal h
+// through C.  The frontally projecting plane through m cuts f in 1 and h in
+// 2, and the line 1'2' meets m' in N'.
+#include "chapters/ch06/ch06.h"
+
+namespace {
+
+constexpr int StepCount = 9;
+
+constexpr int LinkPen = 131;
+
+Pt6 M0f, M1f, M0h, M1h, Af, Ah, Bf, Bh, Cf, Ch, F, H, P1f, P1h, P2f, P2h, Nh, Nf;
+
+const TextLine Page1Lines[] = {
+    {525, 20, "Найти точку прямой, равноудалён-"},
+    {460, 40, "ную от двух данных точек."},
+};
+const TextLine Page2Lines[] = {
+    {490, 80, "Множество  точек,  равноудалённых"},
+    {460, 100, "от  точек  A  и  B,  есть  плоскость,  про-"},
+    {460, 120, "ходящая  через  середину  отрезка  AB"},
+    {460, 140, "перпендикулярно  к  нему."},
+    {490, 160, "Точка  пересечения  прямой  m  с  этой"},
+    {460, 180, "плоскостью  и  есть  точка  прямой,"},
+    {460, 200, "равноудалённая  от  точек  A  и  B."},
+};
+
+int PageHeight() { return TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.5); }
+
+void GivenData() {
+    UseThickPen(4);
+    DrawLine(M0f.x, M0f.y, M1f.x, M1f.y);
+    DrawLine(M0h.x, M0h.y, M1h.x, M1h.y);
+    UseThinPen(4);
+    UseBrush(4);
+    for (const Pt6& p : {Af, Ah, Bf, Bh}) Mark6(p, 3);
+}
+void GivenLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3,
+                   {{Af.x, Af.y, -6, -22, "A''"}, {Ah.x, Ah.y, -21, -12, "A'"}, {Bf.x, Bf.y, 8, -10, "B''"},
+                    {Bh.x, Bh.y, -5, 3, "B'"}, {M0f.x, M0f.y, 10, -35, "m''"}, {M0h.x, M0h.y, 10, -37, "m'"}});
+}
+void NLabelH() { Label6(Nh, -24, -14, "N '", 19, 3); }
+void NLabelF() { Label6(Nf, -20, -17, "N ''", 19, 3); }
+
+}  // namespace
+
+void Text6_13Page1() {
+    if (TextHidden == 1) return;
+    ProblemPage6(460, 20, Page1Lines, 2, PageHeight(), 460, 65);
+}
+void Text6_13Page2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
+}
+
+void Illustration6_13() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        Title6("   6.13  Равноудалённая  точка  прямой  относитекльно  двух  точек");
+        const double base = 250 * ScaleY;
+        M0f = {60 * ScaleX, base - 25 * ScaleY};
+        M1f = {310 * ScaleX, base - 170 * ScaleY};
+        Af = {160 * ScaleX, base - 215 * ScaleY};
+        Bf = {230 * ScaleX, base - 25 * ScaleY};
+        M0h = {60 * ScaleX, base + 235 * ScaleY};
+        M1h = {310 * ScaleX, base + 45 * ScaleY};
+        Ah = {160 * ScaleX, base + 110 * ScaleY};
+        Bh = {230 * ScaleX, base + 255 * ScaleY};
+        GivenData();
+        GivenLabels();
+        Text6_13Page1();
+        break;
+    }
+    case 1: Text6_13Page2(); break;
+    case 2:
+        Cf = Lerp6(Af, Bf, 0.5);
+        Ch = Lerp6(Ah, Bh, 0.5);
+        Seg6(ThickPenBase + 5, Af, Bf);
+        Seg6(ThickPenBase + 5, Ah, Bh);
+        UseThinPen(4);
+        for (const Pt6& p : {Af, Ah, Bf, Bh}) Mark6(p, 3);
+        Dot6(ThinPenBase + 5, ColorBrushBase + 14, Cf, 3);
+        Mark6(Ch, 3);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
+        break;
+    case 3: {
+        const double s1 = SlopeBetween6(Af, Bf), s2 = SlopeBetween6(Ah, Bh);
+        F = {Cf.x + 130 * ScaleX, Cf.y - 130 * ScaleX / s1};
+        H = {Ch.x + 150 * ScaleX, Ch.y - 150 * ScaleX / s2};
+        Seg6(ThickPenBase + 6, Cf, F);
+        Seg6(ThickPenBase + 6, Ch, {F.x, Ch.y});
+        Seg6(ThickPenBase + 3, Cf, {H.x, Cf.y});
+        Seg6(ThickPenBase + 3, Ch, H);
+        break;
+    }
+    case 4: {
+        const double s1 = SlopeBetween6(Af, Bf), s2 = SlopeBetween6(Ah, Bh);
+        const double smf = SlopeBetween6(M0f, M1f);
+        P1f = Meet6(M0f, smf, Cf, -1 / s1);
+        P1h = {P1f.x, Ch.y};
+        P2f = Meet6(M0f, smf, Cf, 0);
+        P2h = {P2f.x, Ch.y - (P2f.x - Ch.x) / s2};
+        Dot6(ThinPenBase + 9, ColorBrushBase + 14, P1f, 3);
+        Mark6(P2f, 3);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
+        break;
+    }
+    case 5:
+        Seg6(LinkPen, P1f, P1h);
+        Seg6(LinkPen, P2f, P2h);
+        UseThinPen(9);
+        for (const Pt6& p : {P1f, P2f, P1h, P2h}) Mark6(p, 3);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
+        break;
+    case 6: {
+        Nh = Meet6(M0h, SlopeBetween6(M0h, M1h), P1h, SlopeBetween6(P1h, P2h));
+        Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * SlopeBetween6(M0f, M1f)};
+        Seg6(ThickPenBase + 9, P1h, Nh);
+        UseThinPen(9);
+        Mark6(P1h, 3);
+        Mark6(P2h, 3);
+        UseThinPen(4);
+        Mark6(Nh, 3);
+        SetTextColor(ScreenDC, 0);
+        NLabelH();
+        break;
+    }
+    case 7:
+        Seg6(LinkPen, Nf, Nh);
+        UseThinPen(4);
+        Mark6(Nh, 3);
+        Mark6(Nf, 3);
+        SetTextColor(ScreenDC, 0);
+        NLabelF();
+        break;
+    case 8:
+        ClearScreen();
+        GivenData();
+        Dot6(ThinPenBase + 4, ColorBrushBase + 14, Nh, 3);
+        Mark6(Nf, 3);
+        GivenLabels();
+        NLabelH();
+        NLabelF();
+        Text6_13Page1();
+        Text6_13Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
