@@ -14,6 +14,7 @@ const IllustrationEntry Items[] = {
     {6, Card8_6, Illustration8_6, nullptr},
     {7, nullptr, Illustration8_7, nullptr},
     {8, nullptr, Illustration8_8, nullptr},
+    {9, nullptr, Illustration8_9, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

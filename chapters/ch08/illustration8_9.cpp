@@ -1,0 +1,339 @@
+// Illustration 8.9: conoids and cylindroids, ruled surfaces with two
+// directrices and a plane of parallelism.  A right cylindroid (two curved
+// directrices m1, m2 and the plane П3), then a right conoid (a straight
+// directrix perpendicular to П3 and the curve m2), each as a dimetric
+// picture and in Monge's drawing, filled with ever denser generators.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 11;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+
+struct Pt {
+    double x, y;
+};
+void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+
+Pt O, XEnd, YEnd, ZEnd, Z1, X1, C, Kx, Ky, Z2, X2;
+double Kxs, Kys, R, EllA, EllB;
+// The points of m1 (PolyBuf points 125 to 175 of its ellipse).
+int M1Points[102];
+bool Conoid;
+
+// The generators drawn so far (their fractions), for what the white erases
+// take away and is drawn again.
+double Drawn[64];
+int DrawnCount;
+double Extra;   // the extra generator near the end, 0 for none
+
+struct Generator {
+    Pt q, l, u;
+    double mx, top, bottom;
+};
+
+Generator Make(double f) {
+    Generator g;
+    if (Conoid) g.q = {O.x + f * (X2.x - Z2.x), O.y + f * (X2.y - Z2.y)};
+    else g.q = {O.x + f * (X1.x - O.x), O.y + f * (X1.y - O.y)};
+    IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
+    g.l = {IsectBX, IsectBY};
+    const double d = std::hypot(g.q.x - O.x, g.q.y - O.y);
+    const double h = Conoid ? Sy(150) : Root(R * R - d * d);
+    g.u = {g.q.x, g.q.y - h};
+    const double r = Sy(100), s = Root(r * r - (r * f) * (r * f));
+    g.mx = Sx(700) - r * f;
+    g.top = Conoid ? Sy(330) : Sy(400) - s;
+    g.bottom = Sy(440) + s;
+    return g;
+}
+
+void PartA(const Generator& g, int pen) {
+    UseThinPen(pen);
+    Line(g.q, g.l);
+    Line(g.q, g.u);
+}
+void PartB(const Generator& g) {
+    UseThinPen(9);
+    DrawLine(g.mx, g.top, g.mx, g.bottom);
+}
+void PartC(const Generator& g, int pen = 4) {
+    UseThinPen(pen);
+    Line(g.l, g.u);
+}
+
+void Remember(double f) {
+    if (DrawnCount < 64) Drawn[DrawnCount++] = f;
+}
+
+void Axes() {
+    UseThinPen(0);
+    Line(O, XEnd);
+    Line(O, ZEnd);
+    Line(O, YEnd);
+}
+
+void M2() {
+    DrawEllipseArcBetweenSlopes(C.x, C.y, EllA, EllB, Kxs, Kys, 3);
+}
+
+void M1() {
+    DrawLine(M1Points[0], M1Points[1], M1Points[2], M1Points[3]);
+    for (int i = 2; i <= 50; ++i) LineTo(ScreenDC, M1Points[2 * i], M1Points[2 * i + 1]);
+}
+
+void Mark(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+
+void Labels() {
+    SetTextColor(ScreenDC, 0);
+    const double r = Sy(100);
+    if (!Conoid) {
+        DrawLabelGroup(22, 0, 3,
+                       {{Z1.x, Z1.y, -157, 40, "m"}, {Kx.x, Kx.y, 100, 40, "m"},
+                        {Sx(700) - Sy(102), Sy(400) - r + Sy(10), 0, 0, "m''"},
+                        {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
+        DrawLabelGroup(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
+        DrawLabelGroup(17, 0, 0,
+                       {{Z1.x, Z1.y, -142, 50, "1"}, {Kx.x, Kx.y, 115, 50, "2"}, {O.x, O.y, 77, -128, "3"},
+                        {Sx(700) - Sy(87), Sy(400) - r + Sy(21), 0, 0, "1"},
+                        {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"}, {Sx(767), Sy(342), 0, 0, "3"}});
+    } else {
+        DrawLabelGroup(22, 0, 3,
+                       {{X2.x, X2.y, 80, -40, "m"}, {Kx.x, Kx.y, 100, 40, "m"},
+                        {Sx(700) - r + Sx(40), Sy(330) - Sy(28), 0, 0, "m''"},
+                        {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
+        DrawLabelGroup(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
+        DrawLabelGroup(17, 0, 0,
+                       {{X2.x, X2.y, 95, -30, "1"}, {Kx.x, Kx.y, 115, 50, "2"}, {O.x, O.y, 77, -128, "3"},
+                        {Sx(700) - r + Sx(56), Sy(330) - Sy(17), 0, 0, "1"},
+                        {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"}, {Sx(767), Sy(342), 0, 0, "3"}});
+    }
+}
+
+// The directrices, the end generators with their marks and the labels of
+// the picture, and the generators drawn so far: what a white erase on the
+// picture cuts through, drawn again.
+void PictureStanding() {
+    Axes();
+    UseThickPen(4);
+    M2();
+    if (Conoid) Line(Z2, X2);
+    else M1();
+    UseThinPen(4);
+    UseBrush(14);
+    const Pt top = Conoid ? Z2 : Z1, side = Conoid ? X2 : X1;
+    Line(Conoid ? Z2 : Pt{double(M1Points[100]), double(M1Points[101])}, Ky);
+    Line(Conoid ? X2 : Pt{double(M1Points[0]), double(M1Points[1])}, Kx);
+    for (int i = 0; i < DrawnCount; ++i) PartC(Make(Drawn[i]));
+    if (Extra > 0) PartC(Make(Extra));
+    UseThinPen(4);
+    for (Pt p : {top, side, Ky, Kx}) Mark(p);
+    Labels();
+}
+
+void MongeMarks() {
+    UseThinPen(4);
+    UseBrush(14);
+    const double top = Conoid ? 330 : 300;
+    for (Pt p : {Pt{Sx(600), Sy(Conoid ? 330 : 400)}, Pt{Sx(600), Sy(440)}, Pt{Sx(700), Sy(top)},
+                 Pt{Sx(700), Sy(540)}, Pt{Sx(700), Sy(400)}})
+        Mark(p);
+    if (Conoid) Mark({Sx(600), Sy(400)});
+}
+
+// A set of generators of fractions from `first` by `step`, count of them.
+void Set(double first, double step, int count, bool a, bool b, bool whiteA) {
+    for (int k = 0; k < count; ++k) {
+        const double f = first + k * step;
+        const Generator g = Make(f);
+        if (a) PartA(g, 9);
+        if (whiteA) PartA(g, 14);
+        if (b) PartB(g);
+        PartC(g);
+        Remember(f);
+    }
+}
+
+void Caption(const char* text) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {{0, 0, 440, 450, text}});
+}
+
+}  // namespace
+
+void Illustration8_9() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.9  Коноиды,  цилиндроиды");
+        Conoid = false;
+        DrawnCount = 0;
+        Extra = 0;
+        O = {Sx(300), Sy(400)};
+        const double a7 = 7 * Pi / 180, a42 = 42 * Pi / 180;
+        XEnd = {O.x - Sx(250 * std::cos(a7)), O.y + Sy(250 * std::sin(a7))};
+        YEnd = {O.x + Sx(210 * std::cos(a42)), O.y + Sy(210 * std::sin(a42))};
+        ZEnd = {O.x, Sy(180)};
+        Kxs = (XEnd.y - O.y) / (XEnd.x - O.x);
+        Kys = (YEnd.y - O.y) / (YEnd.x - O.x);
+        R = 200 * ScaleY;
+        Z1 = {O.x, O.y - R};
+        X1 = {O.x - R * std::cos(a7), O.y + R * std::sin(a7)};
+        EllipseToPolyBuf(O.x, O.y, 1.06 * R, 0.94 * R, -1 / Kys, 100);
+        for (int i = 0; i < 102; ++i) M1Points[i] = PolyBuf[250 + i];
+        C = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
+        EllA = 1.06 * R;
+        EllB = 0.35 * R;
+        IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
+        Kx = {IsectBX, IsectBY};
+        IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
+        Ky = {IsectBX, IsectBY};
+        Axes();
+        DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
+        DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
+        UseThickPen(4);
+        M2();
+        DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
+        DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, 3);
+        M1();
+        DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
+        UseThinPen(9);
+        DrawLine(Sx(600), Sy(400), Sx(600), Sy(440));
+        DrawLine(Sx(700), Sy(300), Sx(700), Sy(540));
+        UseThinPen(4);
+        UseBrush(14);
+        Line({double(M1Points[100]), double(M1Points[101])}, Ky);
+        Line({double(M1Points[0]), double(M1Points[1])}, Kx);
+        for (Pt p : {Z1, X1, Ky, Kx}) Mark(p);
+        MongeMarks();
+        Labels();
+        Caption("Прямой  цилиндроид");
+        Text8_9Page1();
+        break;
+    }
+    case 1: Set(0.25, 0.25, 3, true, true, false); break;
+    case 2: {
+        Set(0.125, 0.25, 4, true, true, false);
+        Extra = 0.95;
+        const Generator g = Make(Extra);
+        PartA(g, 9);
+        PartC(g);
+        break;
+    }
+    case 3: {
+        for (int k = 1; k <= 7; ++k) {
+            const Generator g = Make(k / 8.0);
+            PartA(g, 14);
+            PartC(g);
+        }
+        const Generator g = Make(Extra);
+        PartA(g, 14);
+        PartC(g);
+        PictureStanding();
+        break;
+    }
+    case 4: {
+        Set(1 / 16.0, 1 / 8.0, 8, false, true, false);
+        PartC(Make(Extra), 14);
+        Extra = 0.975;
+        PictureStanding();
+        break;
+    }
+    case 5:
+        Set(1 / 32.0, 1 / 16.0, 16, false, false, false);
+        PartC(Make(Extra), 14);
+        Extra = 0.9875;
+        PictureStanding();
+        break;
+    case 6: {
+        Conoid = true;
+        DrawnCount = 0;
+        Extra = 0;
+        Z2 = {O.x, O.y - Sy(150)};
+        IntersectLineCircle(Z2.x, Z2.y, R, Z2.x, Z2.y, Kxs);
+        X2 = {IsectAX, IsectAY};
+        WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
+        WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);
+        Axes();
+        DrawLine(Sx(500), Sy(400), Sx(720), Sy(400));
+        DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
+        UseThickPen(4);
+        M2();
+        DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
+        Line(Z2, X2);
+        DrawLine(Sx(700), Sy(330), Sx(600), Sy(330));
+        DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
+        UseThinPen(9);
+        DrawLine(Sx(600), Sy(330), Sx(600), Sy(440));
+        DrawLine(Sx(700), Sy(330), Sx(700), Sy(540));
+        UseThinPen(4);
+        UseBrush(14);
+        Line(Z2, Ky);
+        Line(X2, Kx);
+        for (Pt p : {Z2, X2, Ky, Kx}) Mark(p);
+        MongeMarks();
+        Labels();
+        Caption("Прямой  коноид");
+        break;
+    }
+    case 7: Set(0.25, 0.25, 3, true, true, false); break;
+    case 8: Set(0.125, 0.25, 4, true, true, false); break;
+    case 9:
+        for (int k = 1; k <= 7; ++k) {
+            const Generator g = Make(k / 8.0);
+            PartA(g, 14);
+            PartC(g);
+        }
+        PictureStanding();
+        break;
+    case 10:
+        Set(1 / 16.0, 1 / 8.0, 8, false, false, false);
+        PartC(Make(0.9775));
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text page
+void Text8_9Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
+    static const TextLine blue[] = {
+        {50, 15, "Если  одна  из  направляющих  несобственная,"},
+        {30, 35, "то  поверхность  имеет  две  направляющие  и"},
+        {30, 55, "плоскость  параллелизма  (или  поверхность"},
+        {30, 75, "параллелизма,  чаще  всего  коническую)."},
+    };
+    static const TextLine deep[] = {
+        {50, 100, "Если  обе  направляющие  -  кривые  линии"},
+        {30, 120, "(пространственные  или  плоские),  то  по-"},
+        {30, 140, "верхность  называют  цилиндроидом."},
+        {480, 15, "Плоские  направляющие  цилиндро-"},
+        {460, 35, "ида  не  должны  принадлежать"},
+        {460, 55, "одной  плоскости."},
+        {480, 75, "Цилиндроид  называют  прямым,  если"},
+        {460, 95, "одна  из  его  направляющих  лежит  в"},
+        {460, 115, "плоскости,  перпендикулярной  плоско-"},
+        {460, 135, "сти  параллелизма."},
+    };
+    static const TextLine dark[] = {
+        {480, 160, "Если  одна  из  направляющих  -"},
+        {460, 180, "прямая,  а  другая  -  кривая,  то"},
+        {460, 200, "поверхность  называют  коноидом."},
+        {480, 220, "Коноид  прямой,  если  прямолиней-"},
+        {460, 240, "ная  направляющая  ортогональна"},
+        {460, 260, "плоскости  параллелизма."},
+    };
+    SetTextColor(ScreenDC, 16714250);
+    PrintLines(blue, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 9830400);
+    PrintLines(deep, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 2621440);
+    PrintLines(dark, TextFontHeight, 0, 0, 0);
+}
