@@ -21,7 +21,7 @@ const Page Pages[] = {
     {"8.6 page 1", Text8_6Page1}, {"8.6 page 2", Text8_6Page2}, {"8.6 page 3", Text8_6Page3},
     {"8.7 page 1", Text8_7Page1}, {"8.7 page 2", Text8_7Page2},
     {"8.8 page 1", Text8_8Page1}, {"8.8 page 2", Text8_8Page2},
-    {"8.9 page 1", Text8_9Page1},
+    {"8.9 page 1", Text8_9Page1}, {"8.10 page 1", Text8_10Page1},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

@@ -15,6 +15,7 @@ const IllustrationEntry Items[] = {
     {7, nullptr, Illustration8_7, nullptr},
     {8, nullptr, Illustration8_8, nullptr},
     {9, nullptr, Illustration8_9, nullptr},
+    {10, nullptr, Illustration8_10, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

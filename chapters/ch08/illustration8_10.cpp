@@ -1,0 +1,164 @@
+// Illustration 8.10: a ruled surface given by three directrices (a double
+// conoid): two skew straight lines and an arc of a circle.  Each generator
+// is found with a plane through the vertical directrix; key frames add the
+// generators one at a time, then a denser set, and the finished surface is
+// drawn with its hidden parts dashed.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 18;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+
+struct Pt {
+    double x, y;
+};
+void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+void Dot(Pt p) { Dot8(p.x, p.y, 3, 185, 85); }
+
+Pt O, C, P0, Q0, E0, ArcTop, ArcLeft;
+double Radius;
+int GeneratorCounter;
+
+struct Generator {
+    Pt p, foot, arc, e;
+};
+Generator Make(int k, int n) {
+    Generator g;
+    g.p = {P0.x - k * (P0.x - Q0.x) / n, P0.y};
+    const double x1 = g.p.x + (C.y - P0.y) * (O.x - g.p.x) / (O.y - P0.y);
+    g.foot = {x1, C.y};
+    g.arc = {x1, C.y - Root(Radius * Radius - (x1 - C.x) * (x1 - C.x))};
+    g.e = {O.x, g.p.y + (O.x - g.p.x) * (g.arc.y - g.p.y) / (g.arc.x - g.p.x)};
+    return g;
+}
+
+void Directrices() {
+    UseThickPen(4);
+    DrawCircleArcBetweenSlopes(C.x, C.y, Radius, -200, 0, 1);
+    Line(P0, Q0);
+    Line(O, E0);
+}
+
+void BaseFigure() {
+    UseThinPen(6);
+    Line(O, P0);
+    Directrices();
+    UseThickPen(9);
+    Line(O, Q0);
+    Line(P0, E0);
+    UseThinPen(4);
+    Line(C, ArcLeft);
+    Line(C, ArcTop);
+    for (Pt p : {P0, Q0, O, E0, ArcTop, ArcLeft, C}) Dot(p);
+}
+
+void Construction(int k, int n) {
+    const Generator g = Make(k, n);
+    UseThinPen(6);
+    Line(g.p, O);
+    UseThickPen(9);
+    Line(g.p, g.e);
+    UseThinPen(4);
+    Line(g.foot, g.arc);
+    for (Pt p : {g.p, g.foot, g.arc, g.e, O}) Dot(p);
+}
+
+// The share of P-E that the generator k of 25 shows before it passes
+// behind the surface.
+double VisibleShare(int k) {
+    switch (k) {
+    case 15: case 16: case 17: return 0.1;
+    case 18: return 0.17;
+    case 19: return 0.25;
+    case 20: case 21: return 0.3;
+    case 22: return 0.4;
+    case 23: return 0.5;
+    case 24: return 0.65;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void Illustration8_10() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.10  Три  направляющие");
+        O = {Sx(355), Sy(360)};
+        C = {O.x + Sx(0.2 * 300), O.y + Sy(0.2 * 300)};
+        Radius = 185 * ScaleY;
+        ArcTop = {C.x, C.y - Radius};
+        ArcLeft = {C.x - Radius, C.y};
+        P0 = {O.x + Sx(0.5 * 300), O.y + Sy(0.5 * 300)};
+        Q0 = {O.x + (P0.y - O.y) * (ArcLeft.x - O.x) / (ArcLeft.y - O.y), P0.y};
+        E0 = {O.x, P0.y + (O.x - P0.x) * (ArcTop.y - P0.y) / (ArcTop.x - P0.x)};
+        BaseFigure();
+        Text8_10Page1();
+        GeneratorCounter = 1;
+        break;
+    case 1:
+        Construction(GeneratorCounter, 8);
+        if (GeneratorCounter < 8) {
+            ++GeneratorCounter;
+            --StepIndex;
+        } else {
+            ClearScreen();
+            BaseFigure();
+            Text8_10Page1();
+            for (int k = 1; k <= 13; ++k) Construction(k, 13);
+        }
+        break;
+    case 2: {
+        ClearScreen();
+        Text8_10Page1();
+        const Pt w = {0.85 * Q0.x + 0.15 * O.x, 0.85 * Q0.y + 0.15 * O.y};
+        SelectSlot(223);
+        Line(O, w);
+        UseThickPen(9);
+        Line(Q0, w);
+        Line(P0, E0);
+        for (int k = 1; k <= 24; ++k) {
+            const Generator g = Make(k, 25);
+            const double t = VisibleShare(k);
+            const Pt s = {g.e.x + t * (g.p.x - g.e.x), g.e.y + t * (g.p.y - g.e.y)};
+            UseThickPen(9);
+            Line(g.p, s);
+            if (t > 0) {
+                SelectSlot(223);
+                LineTo(ScreenDC, Trunc(g.e.x), Trunc(g.e.y));
+            }
+        }
+        Directrices();
+        for (Pt p : {P0, Q0, O, E0}) Dot(p);
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text8_10Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    static const TextLine lines[] = {
+        {470, 10, "На  рисунке  изображён  двойной  ко-"},
+        {451, 30, "ноид.  Его  направляющими  являются"},
+        {452, 50, "две  скрещивающиеся  прямые  и  дуга"},
+        {451, 70, "окружности."},
+        {470, 90, "Текущую  образующую  находят  с  по-"},
+        {451, 110, "мощью  плоскостей,  проходящих  через"},
+        {452, 130, "одну  из  прямолинейных  направляю-"},
+        {451, 150, "щих.  Каждая  такая  плоскость  пересе-"},
+        {452, 170, "кает  две  другие  направляющие  в"},
+        {451, 190, "точках,  определяющих  образующую."},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
