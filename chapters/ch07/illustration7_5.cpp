@@ -265,7 +265,20 @@ void PrintPage(double titleX, const char* title, const TextLine* body, int lines
     const TextLine head[] = {{titleX, 15, title}};
     PrintLines(head, ScaledFontHeight(24), 0, 0, 0);
     PrintPieces(f.text, h, 0, 3, 0);
-    PrintPieces(f.firstPhi, h, 1, 3, BandShift(5, 0, 0, 0, 4));
+    // The first phi of each line stays at its place where it fits between
+    // the measured "cos" or "sin" and the sign that follows, and moves the
+    // least way into that room where the Symbol face's wide phi would touch.
+    for (int j = 0; j < 2; ++j) {
+        const PageFont italic = {h, 0, 3}, symbol = {h, 1, 3};
+        const TextPiece& head = f.text[3 * j];
+        const TextPiece& next = f.text[3 * j + 1];
+        const TextPiece& phi = f.firstPhi[j];
+        const InkSpan before = TextInk(italic, Trunc(PageX(head.lineX, head.x)), head.text);
+        const InkSpan after = TextInk(italic, Trunc(PageX(next.lineX, next.x)), next.text);
+        const double x = FitPieceInto(symbol, phi.text, Trunc(PageX(phi.lineX, phi.x) + BandShift(5, 0, 0, 0, 4)),
+                                      before.right + ScaleX, after.left - ScaleX);
+        PrintPiece(symbol, x, Trunc(phi.y * ScaleY), phi.text);
+    }
     PrintPieces(f.otherPhi, h, 1, 3, 0);
     PrintPieces(f.one, h, 0, 0, 0);
     SetTextColor(ScreenDC, 0);
