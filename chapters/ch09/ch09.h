@@ -33,6 +33,7 @@ void Illustration9_4();
 void Illustration9_5();
 void Illustration9_6();
 void Illustration9_7();
+void Illustration9_8();
 
 // ------------------------------------------------------------ text pages
 void Text9_1Page1();
@@ -46,6 +47,7 @@ void Text9_5Page4();
 void Text9_6Page1();
 void Text9_7Page1();
 void Text9_7Page2();
+void Text9_8Page1();
 
 // ------------------------------------------------------ exercise 9.15
 extern short ExerciseMode9_15;     // 0 off, 1 answering, 2 score panel shown

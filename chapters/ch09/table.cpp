@@ -15,7 +15,7 @@ const IllustrationEntry Items[] = {
     {5, Card9_5, Illustration9_5, nullptr},
     {6, Card9_6, Illustration9_6, nullptr},
     {7, Card9_7, Illustration9_7, nullptr},
-    {8, Card9_8, nullptr, nullptr},
+    {8, Card9_8, Illustration9_8, nullptr},
     {9, Card9_9, nullptr, nullptr},
     {10, Card9_10, nullptr, nullptr},
     {11, Card9_11, nullptr, nullptr},

@@ -1,0 +1,602 @@
+// Illustration 9.8: the section of a conoid by a plane in general position.
+// The conoid's directrices are an ellipse in a horizontal plane and a
+// segment over its major axis; its plane of parallelism is the profile
+// plane, so its generators are profile lines.  A new frontal plane
+// perpendicular to the horizontal trace (axis X1) shows the cutting plane
+// edge-on; its crossings with the generators there are the section points,
+// which are carried back to both views.
+#include "chapters/ch09/ch09.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 34;
+
+// The counters of the generator cycle (i, b) and of the back-projection
+// cycle (J, I, K, L), kept from press to press.
+int GenI = 0, GenB = 30;
+int BackJ = 0, BackI = 92, BackK = 63, BackL = 142;
+
+const TextLine PageLines[] = {
+    {460, 20, "Коноид  (прямой  клин)  имеет  одной"},
+    {430, 40, "направляющей  эллипс,  лежащий  в  гори-"},
+    {430, 60, "зонтальной  плоскости,  другой  –  отрезок,"},
+    {430, 80, "параллельный  большой  оси  эллипса  и"},
+    {430, 100, "имеющий  с  ней  одну  горизонтальную"},
+    {430, 120, "проекцию.  Плоскость  параллелизма  –"},
+    {430, 140, "профильная  плоскость  проекций,  по-"},
+    {430, 160, "этому  образующие  –  профильные  прямые."},
+    {430, 180, "Требуется  построить  сечение  коноида"},
+    {430, 200, "плоскостью  общего  положения."},
+};
+
+void Dot(double x, double y, double r = 3) { DrawCircle(x, y, r * ScaleY); }
+void P(int n) { Dot(tx[n], ty[n]); }
+void Seg(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+void SegTo(int j) { LineTo(ScreenDC, Trunc(tx[j]), Trunc(ty[j])); }
+
+double LeftX() { return WorkX1 - EllipseA; }
+double RightX() { return WorkX1 + EllipseA; }
+
+// The point where the line through (x, y) of slope k meets the line through
+// point n of slope kn, into point m.
+void Meet(int m, double x, double y, double k, int n, double kn) {
+    IntersectLines(x, y, k, tx[n], ty[n], kn);
+    tx[m] = LineIsectX;
+    ty[m] = LineIsectY;
+}
+// Linking lines: through (x, y) with slope Slope2 onto X1 (through point 8)
+// or onto the directrix line (through point 15).
+void OnAxis1(int m, double x, double y) { Meet(m, x, y, Slope2, 8, -1 / Slope2); }
+void OnDirectrix(int m, double x, double y) { Meet(m, x, y, Slope2, 15, -1 / Slope2); }
+
+// A section point P of the new view carried back to the vertical x: its
+// horizontal y, and its height over the axis (the distance from P to X1).
+double BackY(int p, double x) { return ty[p] + (x - tx[p]) * Slope2; }
+double BackHeight(int p) {
+    IntersectLines(tx[p], ty[p], Slope2, tx[8], ty[8], -1 / Slope2);
+    WorkX24 = LineIsectX;
+    WorkY24 = LineIsectY;
+    Length5 = std::hypot(tx[p] - WorkX24, ty[p] - WorkY24);
+    return WorkY11 - Length5;
+}
+// Slots h (horizontal) and f (frontal) at x from the points p and q: the
+// ty side of h from p, its tz side from q; the ty side of f from q, its tz
+// side from p.
+void CarryBack(int h, int f, double x, int p, int q) {
+    tx[h] = tx[f] = x;
+    ty[h] = BackY(p, x);
+    tz[h] = BackY(q, x);
+    ty[f] = BackHeight(q);
+    tz[f] = BackHeight(p);
+}
+
+// ------------------------------------------------------- the figure
+// Everything drawn by the end of step s, drawn again where an erasing line
+// crossed it.
+void RestoreFigure(int s) {
+    Line9(181, 0, WorkY11, WorkX11, WorkY11);
+    SelectSlot(205);
+    if (s >= 1)
+        DrawLine(WorkX2, WorkY11, tx[9], ty[9]);
+    else
+        DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
+    DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
+    DrawLine(LeftX(), WorkY12, RightX(), WorkY12);
+    DrawLine(LeftX(), WorkY11, RightX(), WorkY11);
+    DrawLine(LeftX(), WorkY12, LeftX(), WorkY11);
+    DrawLine(RightX(), WorkY12, RightX(), WorkY11);
+    DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
+    DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
+    Line9(220, LeftX(), WorkY17, WorkX18, WorkY12);
+    SelectSlot(185);
+    for (int i = 0; i <= 7; ++i) {
+        DrawLine(tx[i], ty[i], tx[i], tz[i]);
+        DrawLine(tx[i], WorkY11, tx[i], WorkY12);
+    }
+    if (s >= 1) Line9(181, tx[10], ty[10], tx[11], ty[11]);
+    if (s >= 2) Line9(205, tx[16], ty[16], tx[51], ty[51]);
+    SelectSlot(185);
+    if (s >= 3) DrawLine(tx[12], ty[12], tx[12], tz[12]);
+    if (s >= 4) {
+        Seg(14, 15);
+        if (s < 7) SegTo(16);
+    }
+    if (s >= 6) Seg(21, 22);
+    if (s >= 7) {
+        Seg(16, 23);
+        Line9(220, tx[23], ty[23], tx[15], ty[15]);
+    }
+    SelectSlot(185);
+    if (s >= 9) DrawLine(tx[17], ty[17], tx[17], tz[17]);
+    if (s >= 10) {
+        if (s < 13) Seg(51, 52);
+        Seg(52, 53);
+    }
+    if (s >= 12) Seg(24, 25);
+    if (s >= 13) {
+        Seg(51, 26);
+        Line9(220, tx[26], ty[26], tx[52], ty[52]);
+    }
+    if (s >= 15) Line9(205, tx[22], ty[22], tx[25], ty[25]);
+    // The inner generators built so far (all seven once the cycle is over).
+    const int last = s < 16 ? -1 : (s <= 17 ? GenI : 6);
+    for (int i = 0; i <= last; ++i) {
+        const int b = 30 + 3 * i;
+        Line9(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line9(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        if (s > 17 || i < GenI) {
+            SelectSlot(190);
+            SelectSlot(85);
+            Dot(tx[b + 1], ty[b + 1], 2);
+        }
+    }
+    SelectSlot(205);
+    if (s >= 20 && s < 22) DrawLine(tx[9], ty[9], WorkX22, WorkY22);
+    if (s >= 22) {
+        DrawLine(tx[9], ty[9], tx[60], ty[60]);
+        DrawLine(tx[79], ty[79], WorkX22, WorkY22);
+        Line9(220, tx[60], ty[60], tx[79], ty[79]);
+    }
+    if (s >= 23) {
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int n = 60; n <= 79; ++n) Dot(tx[n], ty[n], 2);
+    }
+    // The circles of the points carried back so far.
+    SelectSlot(185);
+    SelectSlot(85);
+    auto slotCircles = [](int h, int f) {
+        Dot(tx[h], tz[h]);
+        Dot(tx[h], ty[h]);
+        Dot(tx[f], ty[f]);
+        Dot(tx[f], tz[f]);
+    };
+    if (s >= 24) {
+        P(60);
+        P(62);
+        slotCircles(91, 141);
+    }
+    if (s >= 25) {
+        P(61);
+        Dot(tx[90], ty[90]);
+        Dot(tx[140], tz[140]);
+    }
+    if (s >= 27) {
+        const int lastJ = s <= 28 ? BackJ : 6;
+        for (int j = 0; j <= lastJ; ++j) {
+            P(63 + 2 * j);
+            P(64 + 2 * j);
+            slotCircles(92 + j, 142 + j);
+        }
+    }
+    if (s >= 29) {
+        P(77);
+        P(78);
+        slotCircles(99, 149);
+    }
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
+    if (s >= 1) {
+        DrawLabelGroup(20, 0, 0, {{tx[11], ty[11], 5, 3, "X"}});
+        DrawLabelGroup(15, 0, 0, {{tx[11], ty[11], 17, 12, "1"}});
+    }
+}
+
+}  // namespace
+
+void Text9_8Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration9_8() {
+    if (StepIndex == StepCount) return;
+    const int s = StepIndex;
+    switch (s) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.8  Коноид  и  плоскость");
+        WorkX11 = 400 * ScaleX;
+        WorkY11 = 170 * ScaleY;
+        WorkY12 = 10 * ScaleY;
+        WorkX1 = 245 * ScaleX;
+        WorkY1 = 260 * ScaleY;
+        EllipseA = 135 * ScaleY;
+        EllipseB = 85 * ScaleY;
+        WorkX2 = 35 * ScaleX;
+        WorkX15 = 235 * ScaleX;
+        WorkY15 = 530 * ScaleY;
+        WorkX16 = 390 * ScaleX;
+        WorkY16 = -5 * ScaleY;
+        Slope2 = (WorkY15 - WorkY11) / (WorkX15 - WorkX2);
+        Slope3 = (WorkY16 - WorkY11) / (WorkX16 - WorkX2);
+        WorkY17 = (WorkX1 - EllipseA - WorkX16) * Slope3 + WorkY16;
+        WorkX18 = (WorkY12 - WorkY16) / Slope3 + WorkX16;
+        for (int i = 0; i <= 7; ++i) {
+            tx[i] = WorkX1 - EllipseA + (i + 1) * EllipseA / 4;
+            const double u = (tx[i] - WorkX1) / EllipseA;
+            // The last position is the vertex: its half-chord is nought,
+            // whatever rounding leaves of 1 - u * u.
+            const double h = i == 7 ? 0 : EllipseB * std::sqrt(std::fmax(0.0, 1 - u * u));
+            ty[i] = WorkY1 - h;
+            tz[i] = WorkY1 + h;
+        }
+        SelectSlot(85);
+        Line9(181, 0, WorkY11, WorkX11, WorkY11);
+        SelectSlot(205);
+        DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
+        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
+        DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
+        Rectangle(ScreenDC, Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
+        DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
+        DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
+        Line9(220, LeftX(), WorkY17, WorkX18, WorkY12);
+        SelectSlot(185);
+        for (int i = 0; i <= 7; ++i) {
+            DrawLine(tx[i], ty[i], tx[i], tz[i]);
+            DrawLine(tx[i], WorkY11, tx[i], WorkY12);
+        }
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
+        Text9_8Page1();
+        break;
+    }
+    case 1:
+        IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, WorkX1, WorkY1, Slope2);
+        IntersectLineCircle(IsectBX, IsectBY, 15 * ScaleY, IsectBX, IsectBY, Slope2);
+        tx[8] = IsectBX;
+        ty[8] = IsectBY;
+        Meet(9, WorkX2, WorkY11, Slope2, 8, -1 / Slope2);
+        IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / Slope2);
+        tx[10] = IsectBX;
+        ty[10] = IsectBY;
+        IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / Slope2);
+        tx[11] = IsectAX;
+        ty[11] = IsectAY;
+        Line9(215, WorkX2, WorkY11, WorkX15, WorkY15);
+        RestoreFigure(s);
+        break;
+    case 2:
+        EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope2);
+        tx[12] = IsectBX;
+        tz[12] = IsectBY;
+        tx[17] = IsectAX;
+        ty[17] = IsectAY;
+        ty[12] = 2 * WorkY1 - tz[12];
+        tz[17] = 2 * WorkY1 - ty[17];
+        OnAxis1(14, tx[12], ty[12]);
+        OnAxis1(16, tx[12], tz[12]);
+        OnAxis1(51, tx[17], ty[17]);
+        OnAxis1(53, tx[17], tz[17]);
+        IntersectLines(tx[12], WorkY1, Slope2, tx[8], ty[8], -1 / Slope2);
+        WorkX4 = LineIsectX;
+        WorkY4 = LineIsectY;
+        IntersectLineCircle(WorkX4, WorkY4, WorkY11 - WorkY12, WorkX4, WorkY4, Slope2);
+        tx[15] = IsectBX;
+        ty[15] = IsectBY;
+        OnDirectrix(52, tx[17], WorkY1);
+        SelectSlot(183);
+        DrawLine(tx[12], tz[12], tx[16], ty[16]);
+        DrawLine(tx[17], ty[17], tx[51], ty[51]);
+        Line9(205, tx[16], ty[16], tx[51], ty[51]);
+        SelectSlot(185);
+        SelectSlot(85);
+        Dot(tx[12], tz[12]);
+        Dot(tx[17], ty[17]);
+        P(16);
+        P(51);
+        break;
+    case 3:
+        SelectSlot(185);
+        DrawLine(tx[12], ty[12], tx[12], tz[12]);
+        Dot(tx[12], WorkY1);
+        Dot(tx[12], ty[12]);
+        break;
+    case 4:
+        SelectSlot(183);
+        DrawLine(tx[12], WorkY1, tx[15], ty[15]);
+        DrawLine(tx[12], ty[12], tx[14], ty[14]);
+        SelectSlot(185);
+        Seg(14, 15);
+        SegTo(16);
+        Dot(tx[12], WorkY1);
+        Dot(tx[12], ty[12]);
+        P(14);
+        P(15);
+        break;
+    case 5:
+        SelectSlot(195);
+        DrawLine(tx[12], tz[12], tx[16], ty[16]);
+        DrawLine(tx[12], WorkY1, tx[15], ty[15]);
+        DrawLine(tx[12], ty[12], tx[14], ty[14]);
+        Dot(tx[12], tz[12]);
+        Dot(tx[12], WorkY1);
+        Dot(tx[12], ty[12]);
+        P(14);
+        P(15);
+        RestoreFigure(s);
+        break;
+    case 6:
+        OnAxis1(21, LeftX(), WorkY1);
+        OnDirectrix(22, LeftX(), WorkY1);
+        Line9(191, LeftX(), WorkY1, tx[21], ty[21]);
+        Line9(185, tx[21], ty[21], tx[22], ty[22]);
+        break;
+    case 7:
+        Slope4 = SlopeOf(tx[15], ty[15], tx[16], ty[16]);
+        Meet(23, tx[15], ty[15], Slope4, 21, Slope2);
+        Line9(195, tx[15], ty[15], tx[16], ty[16]);
+        Line9(185, tx[16], ty[16], tx[23], ty[23]);
+        Line9(220, tx[23], ty[23], tx[15], ty[15]);
+        break;
+    case 8:
+        Line9(195, LeftX(), WorkY1, tx[21], ty[21]);
+        RestoreFigure(s);
+        break;
+    case 9:
+        SelectSlot(185);
+        DrawLine(tx[17], ty[17], tx[17], tz[17]);
+        Dot(tx[17], WorkY1);
+        Dot(tx[17], tz[17]);
+        break;
+    case 10:
+        SelectSlot(191);
+        DrawLine(tx[17], WorkY1, tx[52], ty[52]);
+        DrawLine(tx[17], tz[17], tx[53], ty[53]);
+        SelectSlot(185);
+        Seg(51, 52);
+        SegTo(53);
+        Dot(tx[17], WorkY1);
+        Dot(tx[17], tz[17]);
+        P(51);
+        P(52);
+        break;
+    case 11:
+        SelectSlot(195);
+        DrawLine(tx[17], tz[17], tx[53], ty[53]);
+        DrawLine(tx[17], WorkY1, tx[52], ty[52]);
+        DrawLine(tx[17], ty[17], tx[51], ty[51]);
+        Dot(tx[17], tz[17]);
+        Dot(tx[17], WorkY1);
+        Dot(tx[17], ty[17]);
+        P(53);
+        P(52);
+        RestoreFigure(s);
+        break;
+    case 12:
+        OnAxis1(24, RightX(), WorkY1);
+        OnDirectrix(25, RightX(), WorkY1);
+        Line9(191, RightX(), WorkY1, tx[24], ty[24]);
+        Line9(185, tx[24], ty[24], tx[25], ty[25]);
+        break;
+    case 13:
+        Slope5 = SlopeOf(tx[51], ty[51], tx[52], ty[52]);
+        Meet(26, tx[52], ty[52], Slope5, 24, Slope2);
+        Line9(195, tx[52], ty[52], tx[51], ty[51]);
+        Line9(185, tx[51], ty[51], tx[26], ty[26]);
+        Line9(220, tx[26], ty[26], tx[52], ty[52]);
+        break;
+    case 14:
+        Line9(195, RightX(), WorkY1, tx[24], ty[24]);
+        RestoreFigure(s);
+        break;
+    case 15:
+        Line9(205, tx[22], ty[22], tx[25], ty[25]);
+        GenI = 0;
+        GenB = 30;
+        break;
+    case 16: {
+        const int i = GenI, b = GenB;
+        OnAxis1(b, tx[i], ty[i]);
+        OnDirectrix(b + 1, tx[i], WorkY1);
+        OnAxis1(b + 2, tx[i], tz[i]);
+        SelectSlot(183);
+        DrawLine(tx[i], ty[i], tx[b], ty[b]);
+        DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
+        DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
+        Line9(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line9(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        break;
+    }
+    case 17: {
+        const int i = GenI, b = GenB;
+        SelectSlot(195);
+        DrawLine(tx[i], ty[i], tx[b], ty[b]);
+        DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
+        DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
+        RestoreFigure(s);
+        SelectSlot(190);
+        SelectSlot(85);
+        Dot(tx[b + 1], ty[b + 1], 2);
+        if (GenI < 6) {
+            ++GenI;
+            GenB += 3;
+            StepIndex -= 2;
+        }
+        break;
+    }
+    case 18:
+        WorkX19 = WorkX2 + 62 * ScaleX;
+        WorkY19 = (WorkX19 - WorkX2) * Slope3 + WorkY11;
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(WorkX19, WorkY19);
+        IndexLabels9({{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"}});
+        break;
+    case 19:
+        IntersectLines(WorkX19, WorkY11, Slope2, tx[8], ty[8], -1 / Slope2);
+        WorkX20 = LineIsectX;
+        WorkY20 = LineIsectY;
+        IntersectLineCircle(WorkX20, WorkY20, WorkY11 - WorkY19, WorkX20, WorkY20, Slope2);
+        WorkX21 = IsectBX;
+        WorkY21 = IsectBY;
+        SelectSlot(183);
+        DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
+        DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
+        Line9(181, WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(WorkX21, WorkY21);
+        Dot(WorkX19, WorkY19);
+        IndexLabels9({{WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
+        break;
+    case 20:
+        Slope25 = SlopeOf(tx[9], ty[9], WorkX21, WorkY21);
+        Meet(13, tx[9], ty[9], Slope25, 10, Slope2);
+        Length1 = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * Slope25;
+        IntersectLineCircle(tx[9], ty[9], Length1, tx[9], ty[9], Slope25);
+        WorkX22 = IsectBX;
+        WorkY22 = IsectBY;
+        Line9(205, tx[9], ty[9], WorkX22, WorkY22);
+        SelectSlot(190);
+        Dot(WorkX21, WorkY21);
+        break;
+    case 21:
+        SelectSlot(195);
+        SelectSlot(85);
+        Dot(WorkX19, WorkY19);
+        Dot(WorkX21, WorkY21);
+        DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
+        DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
+        DrawLine(WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+        // The labels go in white, written over themselves.
+        SetTextColor(ScreenDC, 0xffffff);
+        DrawLabelGroup(17, 0, 0,
+                       {{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"},
+                        {WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
+        RestoreFigure(s);
+        SetTextColor(ScreenDC, 0xffffff);
+        break;
+    case 22: {
+        Meet(60, tx[9], ty[9], Slope25, 15, SlopeOf(tx[15], ty[15], tx[16], ty[16]));
+        Meet(62, tx[9], ty[9], Slope25, 15, SlopeOf(tx[15], ty[15], tx[14], ty[14]));
+        Meet(61, tx[9], ty[9], Slope25, 23, Slope2);
+        Meet(79, tx[9], ty[9], Slope25, 26, Slope2);
+        Line9(215, tx[9], ty[9], WorkX22, WorkY22);
+        RestoreFigure(s);
+        break;
+    }
+    case 23:
+        for (int m = 0; m <= 7; ++m) {
+            const int b = 30 + 3 * m;
+            Slope7 = SlopeOf(tx[b], ty[b], tx[b + 1], ty[b + 1]);
+            Slope8 = SlopeOf(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
+            Meet(63 + 2 * m, tx[9], ty[9], Slope25, b + 1, Slope7);
+            Meet(64 + 2 * m, tx[9], ty[9], Slope25, b + 1, Slope8);
+        }
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int n = 60; n <= 79; ++n) Dot(tx[n], ty[n], 2);
+        break;
+    case 24:
+        CarryBack(91, 141, tx[12], 60, 62);
+        SelectSlot(191);
+        DrawLine(tx[60], ty[60], tx[91], ty[91]);
+        DrawLine(tx[62], ty[62], tx[91], tz[91]);
+        DrawLine(tx[91], ty[91], tx[141], tz[141]);
+        RestoreFigure(s);
+        break;
+    case 25: {
+        const double h = BackHeight(61);
+        tx[90] = tx[140] = LeftX();
+        ty[90] = tz[90] = WorkY1;
+        ty[140] = tz[140] = h;
+        SelectSlot(191);
+        DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
+        DrawLine(tx[90], ty[90], tx[140], ty[140]);
+        RestoreFigure(s);
+        break;
+    }
+    case 26:
+        SelectSlot(195);
+        DrawLine(tx[60], ty[60], tx[91], ty[91]);
+        DrawLine(tx[62], ty[62], tx[91], tz[91]);
+        DrawLine(tx[91], ty[91], tx[141], tz[141]);
+        BackHeight(61);
+        DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
+        DrawLine(tx[90], ty[90], tx[140], ty[140]);
+        BackJ = 0;
+        BackI = 92;
+        BackK = 63;
+        BackL = 142;
+        RestoreFigure(s);
+        break;
+    case 27:
+        CarryBack(BackI, BackL, tx[BackJ], BackK + 1, BackK);
+        SelectSlot(191);
+        DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
+        DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
+        RestoreFigure(s);
+        break;
+    case 28:
+        SelectSlot(195);
+        DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
+        DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
+        RestoreFigure(s);
+        if (BackJ < 6) {
+            ++BackI;
+            ++BackJ;
+            ++BackL;
+            BackK += 2;
+            StepIndex -= 2;
+        }
+        break;
+    case 29:
+        CarryBack(99, 149, tx[17], 78, 77);
+        SelectSlot(191);
+        DrawLine(tx[77], ty[77], tx[99], tz[99]);
+        DrawLine(tx[78], ty[78], tx[99], ty[99]);
+        DrawLine(tx[99], ty[99], tx[149], tz[149]);
+        RestoreFigure(s);
+        break;
+    case 30:
+        SelectSlot(195);
+        DrawLine(tx[77], ty[77], tx[99], tz[99]);
+        DrawLine(tx[78], ty[78], tx[99], ty[99]);
+        DrawLine(tx[99], ty[99], tx[149], tz[149]);
+        RestoreFigure(s);
+        break;
+    case 31: {
+        tx[100] = tx[150] = RightX();
+        ty[100] = tz[100] = WorkY1;
+        ty[150] = tz[150] = WorkY11 - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
+        Line9(191, tx[24], ty[24], RightX(), WorkY1);
+        SelectSlot(185);
+        SelectSlot(85);
+        P(79);
+        Dot(RightX(), WorkY1);
+        Dot(tx[150], tz[150]);
+        break;
+    }
+    case 32:
+        for (int n = 0; n <= 10; ++n) {
+            PolyBuf[2 * n] = Trunc(tx[90 + n]);
+            PolyBuf[2 * n + 1] = Trunc(ty[90 + n]);
+            PolyBuf[20 + 2 * n] = Trunc(tx[100 - n]);
+            PolyBuf[21 + 2 * n] = Trunc(tz[100 - n]);
+            PolyBuf[100 + 2 * n] = Trunc(tx[140 + n]);
+            PolyBuf[101 + 2 * n] = Trunc(ty[140 + n]);
+            PolyBuf[120 + 2 * n] = Trunc(tx[150 - n]);
+            PolyBuf[121 + 2 * n] = Trunc(tz[150 - n]);
+        }
+        SelectSlot(190);
+        DrawPolyBuf(20, 0);
+        DrawPolyBuf(20, 100);
+        break;
+    case 33:
+        SelectSlot(29);
+        FillPolyBuf(20, 0);
+        FillPolyBuf(20, 100);
+        // The fill covers half of the 1-pixel outlines: they are drawn again.
+        SelectSlot(190);
+        DrawPolyBuf(20, 0);
+        DrawPolyBuf(20, 100);
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
