@@ -91,21 +91,26 @@ Cone ConeOf(int f) {
     return {vx, vy, vx - 90 * Sx(), vx + 90 * Sx(), vy + 190 * Sy()};
 }
 
-// A cone lit from the front: a fan of 59 triangles from the right base end
-// to just short of the left one, dark at both ends, each in its own colour.
-void ShadeCone(const Cone& c) {
+// The three cones lit from the front: each a fan of 59 triangles from the
+// right base end to just short of the left one, dark at both ends, each
+// triangle filled and outlined in its own colour.  Triangle i has the same
+// colour in every cone, so its pen and brush serve all three.
+void ShadeCones() {
     const double r = 90 * Sx();
     for (int i = 1; i <= 59; ++i) {
         const double w = std::pow(std::sin((3 * i + 1.8) * Pi / 180), 0.65);
         const COLORREF colour = RGB(Trunc(250 * w), Trunc(250 * w), Trunc(245 * w));
-        const POINT corners[3] = {{Trunc(c.vx), Trunc(c.vy)},
-                                  {Trunc(c.vx + r * std::cos((i - 1) * 3 * Pi / 180)), Trunc(c.by)},
-                                  {Trunc(c.vx + r * std::cos(i * 3 * Pi / 180)), Trunc(c.by)}};
         HPEN pen = CreatePen(PS_SOLID, 1, colour);
         HBRUSH brush = CreateSolidBrush(colour);
         HGDIOBJ oldPen = SelectObject(ScreenDC, pen);
         HGDIOBJ oldBrush = SelectObject(ScreenDC, brush);
-        Polygon(ScreenDC, corners, 3);
+        for (int f = 0; f < 3; ++f) {
+            const Cone c = ConeOf(f);
+            const POINT corners[3] = {{Trunc(c.vx), Trunc(c.vy)},
+                                      {Trunc(c.vx + r * std::cos((i - 1) * 3 * Pi / 180)), Trunc(c.by)},
+                                      {Trunc(c.vx + r * std::cos(i * 3 * Pi / 180)), Trunc(c.by)}};
+            Polygon(ScreenDC, corners, 3);
+        }
         SelectObject(ScreenDC, oldPen);
         SelectObject(ScreenDC, oldBrush);
         DeleteObject(pen);
@@ -121,7 +126,7 @@ void DrawQuestion2() {
     NamingFrameBottom = 345 * Sy();
     ClearScreen();
     DrawNamingBoard();
-    for (int f = 0; f < 3; ++f) ShadeCone(ConeOf(f));
+    ShadeCones();
     for (int f = 0; f < 3; ++f) {
         const Cone c = ConeOf(f);
         double s1x, s1y, s2x, s2y;

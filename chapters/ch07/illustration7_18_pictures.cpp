@@ -128,6 +128,17 @@ double MinorSemiAxis(P c, double r, double endX, double k) {
     return std::hypot(LineIsectX - c.x, LineIsectY - c.y);
 }
 
+// The tilted ellipse of 201 points filled in the brush in force and
+// outlined in the pen: its polygon (in the pen, which the outline then
+// draws over) instead of a clip to its path, which repaints the whole
+// client area.
+void FilledEllipse(double cx, double cy, double a, double b, double k) {
+    EllipseToPolyBuf(cx, cy, a, b, k, 100);
+    for (int i = 0; i <= 200; ++i) QuadPts3[i] = {PolyBuf[2 * i], PolyBuf[2 * i + 1]};
+    Polygon(ScreenDC, QuadPts3.data(), 201);
+    DrawPolyBuf(200, 0);
+}
+
 // 4: a circle in general position, both views inclined ellipses, A on
 // both (yes).
 void CircleInGeneralPosition(double L, double M) {
@@ -150,12 +161,8 @@ void CircleInGeneralPosition(double L, double M) {
     const double up = 15 * Sy(), down = 3 * Sy();
     UseThickPen(0);
     SelectSlot(29);
-    EllipseToPolyBuf(ox, fy - up, r, bf, kf, 100);
-    FillPolyBuf(200, 0);
-    DrawPolyBuf(200, 0);
-    EllipseToPolyBuf(ox, hy + down, r, bh, kh, 100);
-    FillPolyBuf(200, 0);
-    DrawPolyBuf(200, 0);
+    FilledEllipse(ox, fy - up, r, bf, kf);
+    FilledEllipse(ox, hy + down, r, bh, kh);
     SelectSlot(219);
     auto axis = [](P a, P b, double over, double dy) {
         DrawLine((1 + over) * a.x - over * b.x, (1 + over) * a.y - over * b.y + dy, (1 + over) * b.x - over * a.x,
