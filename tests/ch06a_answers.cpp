@@ -60,6 +60,10 @@ const Case Cases[] = {
     {"6.12", 12, {{80, 435, DarkBlue, Filled}}, 1920, 1080},
     // 6.13: N' and N'' in the final picture.
     {"6.13", 8, {{167.8, 403.1, DarkBlue, Hollow}, {167.8, 162.5, DarkBlue, Hollow}}},
+    // 6.16: the points 2 and 3 of AB in the result, and the moved result.
+    {"6.16", 16, {{211.88, 73.45, DarkBlue, Hollow}, {211.88, 321.17, DarkBlue, Hollow},
+                  {145.08, 104.63, DarkBlue, Hollow}, {145.08, 303.35, DarkBlue, Hollow}}},
+    {"6.16", 17, {{261.88, 123.45, DarkBlue, Hollow}, {195.08, 353.35, DarkBlue, Hollow}}},
 };
 
 // Whether some pixel of the colour lies within distance r of (x, y).

@@ -111,6 +111,15 @@ const CardStroke Sketch13[] = {
     {'f', 'K', 1, {3, 134, 820}},
 };
 
+// A plane, a line in it and a point.
+const CardStroke Sketch16[] = {
+    {'T', 'G', 3, {50, 960, 120, 1050, 210, 1010}},
+    {0, 'L', 2, {55, 1028, 243, 1006}},
+    {'t', 'S', 0, {75, 80}},
+    {0, 'M', 1, {180, 975}},
+    {'f', 'K', 2, {3, 99, 1023, 209, 1010}},
+};
+
 // A numbered form.
 const CardStroke Sketch18[] = {
     {'T', 'L', 2, {570, 960, 720, 960}},
@@ -141,6 +150,8 @@ void Card6_9() { DrawCard(9, 533, 372, "6.9 Прямая под углом к п
 
 void Card6_12() { DrawCard(12, 534, 552, "6.12  Эквидистантная  точка", 0, 0, nullptr, Sketch12); }
 void Card6_13() { DrawCard(13, 15, 732, "6.13 Равноудалённая точка прямой", 0, 0, nullptr, Sketch13); }
+
+void Card6_16() { DrawCard(16, 15, 912, "6.16 Дистантная прямая плоскости", 0, 0, nullptr, Sketch16); }
 
 // The digits of the form are written in the title's font and colour.
 void Card6_18() {

@@ -18,6 +18,7 @@ void Card6_8();
 void Card6_9();
 void Card6_12();
 void Card6_13();
+void Card6_16();
 void Card6_18();
 
 
@@ -32,6 +33,7 @@ void Illustration6_8();
 void Illustration6_9();
 void Illustration6_12();
 void Illustration6_13();
+void Illustration6_16();
 
 
 // ------------------------------------------------------------ text pages
@@ -75,6 +77,9 @@ void Text6_12Page4();
 void Text6_12Page5();
 void Text6_13Page1();
 void Text6_13Page2();
+void Text6_16Page1();
+void Text6_16Page2();
+void Text6_16Page3();
 
 
 

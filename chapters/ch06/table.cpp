@@ -17,6 +17,7 @@ const IllustrationEntry Items[] = {
     {9, Card6_9, Illustration6_9, nullptr},
     {12, Card6_12, Illustration6_12, nullptr},
     {13, Card6_13, Illustration6_13, nullptr},
+    {16, Card6_16, Illustration6_16, nullptr},
     {18, Card6_18, Illustration6_18, &Route6_18},
 };
 

@@ -1,0 +1,367 @@
+// Illustration 6.16: in the plane ABC, through its vertex C, a line at the
+// distance d from point D.  The lines at distance d from D touch the sphere
+// S(D, d); those of the plane touch its section circle, so the answers are
+// the tangents from C to that circle.  A first new plane perpendicular to
+// the horizontal h shows ABC as an edge (view 1, where the sphere cuts the
+// edge in the circle's diameter), a second one parallel to ABC its true
+// shape (view 2, where the tangents from C meet AB in 2 and 3).
+#include "chapters/ch06/ch06.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 18;
+
+constexpr int LinkPen = 131;
+constexpr int FaceBrush = 26;
+
+// A point: x, the y of its frontal and of its horizontal projection.
+struct V6 {
+    double x, f, h;
+    Pt6 F() const { return {x, f}; }
+    Pt6 H() const { return {x, h}; }
+};
+V6 operator*(double k, const V6& p) { return {k * p.x, k * p.f, k * p.h}; }
+V6 operator+(const V6& p, const V6& q) { return {p.x + q.x, p.f + q.f, p.h + q.h}; }
+
+enum { B, C, A, D, Count };
+
+double Axis, D0, Kh, K5, Rho;
+V6 P[Count], One, E, Two, Three, Ea1, Ea2, Eb1, Eb2;
+Pt6 O, AxisEnd, Ft[Count], V1[Count], Base2[Count], V2[Count], G, Pd, K1, K2, T1, T2, S2, S3, S2a, S3a;
+double Rr[Count], Tt[Count];
+POINT Faces[6];   // the corners of the two triangles, plan then elevation
+
+const double GivenX[Count] = {35, 139, 230, 198};
+const double GivenF[Count] = {156, 26, 65, 130};
+const double GivenH[Count] = {274, 404, 326, 300};
+
+int Body() {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.9));
+    return TextFontHeight;
+}
+int Greek() { return ScaledFontHeight(23); }
+
+const TextLine Page1Lines[] = {
+    {505, 10, "В  пл. ABC  через точку  С  провести"},
+    {441, 30, "прямую,  удалённую от точки  D  на расстоя-"},
+    {441, 50, "ние  d."},
+};
+const TextLine Page2Lines[] = {
+    {459, 75, "Множество  прямых,  удалённых  от  точки"},
+    {439, 95, "D  на  расстояние  d,  —  касательные  к"},
+    {439, 115, "сфере  S(D, d).  Из  них  в  плоскости  ABC"},
+    {439, 135, "лежат касательные к S(D, d)"},
+    {460, 155, "Искомые  прямые  —  касательные,  про-"},
+    {440, 175, "ходящие  через  точку  C."},
+    {460, 200, "Для  компактности  построения  на  плос-"},
+    {441, 220, "костях  проекций  применены  комбиниро-"},
+    {441, 240, "ванные  преобразования."},
+};
+const TextPiece Page2Tail[] = {{439, 724, 135, "(ABC)."}};
+const TextPiece Page2Signs[] = {{439, 692, 133, "З"}, {439, 710, 134, "S"}};
+const TextLine Page3Lines[] = {
+    {460, 270, "Решений  нет,  если "},
+    {460, 320, "Решение  одно,  если "},
+    {550, 373, "В  остальных  случаях"},
+    {685, 393, "решений  два."},
+};
+const TextPiece Page3Pieces[] = {
+    {460, 558, 295, "(D,"}, {460, 600, 295, ") > d   или"}, {460, 702, 295, "(D, С) < d."},
+    {460, 558, 345, "(D,"}, {460, 600, 345, ") = d   или"}, {460, 702, 345, "(D, С) = d."},
+};
+const TextPiece Page3Signs[] = {
+    {460, 546, 293, "r"}, {460, 588, 293, "S"}, {460, 690, 293, "r"},
+    {460, 546, 343, "r"}, {460, 588, 343, "S"}, {460, 690, 343, "r"},
+};
+
+void Marks(int brush, std::initializer_list<Pt6> ps, double r) {
+    UseThinPen(4);
+    UseBrush(brush);
+    for (const Pt6& p : ps) Mark6(p, r);
+}
+void Triangles() {
+    UseThickPen(4);
+    SelectSlot(FaceBrush);
+    Polygon(ScreenDC, Faces, 3);
+    Polygon(ScreenDC, Faces + 3, 3);
+}
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, style, labels);
+}
+void GivenLabels(bool final) {
+    Labels(19, 3,
+           {{P[B].x, P[B].f, -23, -12, "B''"}, {P[B].x, P[B].h, -18, -12, "B'"}, {P[A].x, P[A].f, -2, -21, "A''"},
+            {P[A].x, P[A].h, -1, 2, "A'"}, {P[D].x, P[D].f, -18, -18, "D''"}, {P[D].x, P[D].h, -12, -20, "D'"}});
+    if (final)
+        Labels(19, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
+    else
+        Labels(19, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
+}
+void AnswerFrontalLabels() { Labels(16, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}}); }
+void AnswerPlanLabels() { Labels(16, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}}); }
+// The point of the line through p of slope k at x.
+Pt6 AtX(Pt6 p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
+
+// The result: the triangles, the lines a and b, the points and labels.
+void Result() {
+    Ea1 = 1.3 * P[C] + -0.3 * Two;
+    Ea2 = -0.8 * P[C] + 1.8 * Two;
+    Eb1 = 1.2 * P[C] + -0.2 * Three;
+    Eb2 = -0.7 * P[C] + 1.7 * Three;
+    ClearScreen();
+    Triangles();
+    UseThickPen(4);
+    DrawLine(Ea1.x, Ea1.f, Ea2.x, Ea2.f);
+    DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
+    DrawLine(Eb1.x, Eb1.f, Eb2.x, Eb2.f);
+    DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
+    Marks(14, {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
+    Marks(4, {P[D].F(), P[D].H()}, 3);
+    GivenLabels(true);
+    Labels(19, 3,
+           {{Ea2.x, Ea2.f, 5, -20, "a''"}, {Ea2.x, Ea2.h, 5, 2, "a'"}, {Eb2.x, Eb2.f, 5, -22, "b''"},
+            {Eb2.x, Eb2.h, 5, 3, "b'"}});
+    AnswerFrontalLabels();
+    AnswerPlanLabels();
+    Text6_16Page1();
+    Text6_16Page2();
+    Text6_16Page3();
+}
+
+}  // namespace
+
+void Text6_16Page1() {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    const TextLine heading[] = {{441, 10, "Задача:"}};
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, h, 0, 0, 0);
+    UseThinPen(4);
+    DrawLine(441 * ScaleX, 73 * ScaleY, ScreenWidth, 73 * ScaleY);
+}
+// Pages 2 and 3 print in the colour in force.
+void Text6_16Page2() {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    const double w = ScaleY <= 1.15 ? 5.0 : ScaleY <= 1.35 ? 0.0 : ScaleY <= 1.5 ? 5 * ScaleX : 0.0;
+    PrintLines(Page2Lines, h, 0, 0, 0);
+    PrintPieces(Page2Tail, h, 0, 0, w);
+    PrintPieces(Page2Signs, Greek(), 1, 0, w);
+}
+void Text6_16Page3() {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    PrintLines(Page3Lines, h, 0, 0, 0);
+    PrintPieces(Page3Pieces, h, 0, 0, 0);
+    PrintPieces(Page3Signs, Greek(), 1, 0, 0);
+}
+
+void Illustration6_16() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Title6("   6.16  Дистантная  прямая  в  плоскости  относительно  точки");
+        Axis = OriginY = 195 * ScaleY;
+        OriginX = 220 * ScaleX;
+        O = {OriginX, Axis};
+        D0 = 55 * ScaleY;
+        for (int i = 0; i < Count; ++i) P[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY, GivenH[i] * ScaleY};
+        for (int k = 0; k < 3; ++k) {
+            Faces[k] = {Trunc(P[k].x), Trunc(P[k].h)};
+            Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
+        }
+        Triangles();
+        Marks(4, {P[D].F(), P[D].H()}, 3);
+        Marks(14, {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
+        Seg6(ThinPenBase + 0, {0, Axis}, {400 * ScaleX, Axis});
+        GivenLabels(false);
+        Text6_16Page1();
+        break;
+    case 1: {
+        const Pt6 f = Meet6({0, P[A].f}, 0, P[B].F(), SlopeBetween6(P[B].F(), P[C].F()));
+        One = {f.x, f.y, AtX(P[B].H(), SlopeBetween6(P[B].H(), P[C].H()), f.x).y};
+        Kh = SlopeBetween6(P[A].H(), One.H());
+        E = {One.x - 60 * ScaleX, P[A].f, 0};
+        E.h = AtX(P[A].H(), Kh, E.x).y;
+        Seg6(ThickPenBase + 5, P[A].F(), E.F());
+        Seg6(ThickPenBase + 5, P[A].H(), E.H());
+        Seg6(LinkPen, One.F(), One.H());
+        Marks(14, {One.F(), One.H()}, 3);
+        Marks(14, {P[A].H(), P[A].F()}, 2);
+        Labels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
+        Labels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
+        Text6_16Page2();
+        break;
+    }
+    case 2:
+        AxisEnd = CircleLine6(O, 190 * ScaleY, O, -1 / Kh, true);
+        Seg6(ThinPenBase + 0, O, AxisEnd);
+        break;
+    case 3:
+        for (int i = 0; i < Count; ++i) {
+            Ft[i] = Meet6(P[i].H(), Kh, O, -1 / Kh);
+            Rr[i] = Dist6(O, Ft[i]);
+            V1[i] = {OriginX + Rr[i], P[i].f};
+            Tt[i] = Dist6(P[i].H(), Ft[i]);
+            Seg6(LinkPen, P[i].H(), Ft[i]);
+        }
+        Marks(14, {P[A].H(), P[C].H(), P[B].H()}, 2);
+        Marks(4, {P[D].H()}, 3);
+        break;
+    case 4:
+        for (int i = 0; i < Count; ++i) {
+            SelectSlot(LinkPen);
+            DrawLine(P[i].x, P[i].f, V1[i].x, V1[i].y);
+            DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
+            DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
+        }
+        Seg6(ThickPenBase + 4, V1[B], V1[C]);
+        Marks(4, {V1[D], P[D].F()}, 3);
+        Marks(14, {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
+        Labels(19, 3,
+               {{V1[B].x, V1[B].y, -23, 2, "B''"}, {V1[C].x, V1[C].y, -19, -22, "C''"}, {V1[A].x, V1[A].y, 6, -8, "A''"},
+                {V1[D].x, V1[D].y, 5, 2, "D''"}});
+        Labels(14, 0,
+               {{V1[B].x, V1[B].y, -13, 12, "1"}, {V1[C].x, V1[C].y, -8, -12, "1"}, {V1[A].x, V1[A].y, 16, 2, "1"},
+                {V1[D].x, V1[D].y, 16, 12, "1"}});
+        break;
+    case 5: {
+        const double y = 530 * ScaleY;
+        Base2[B] = {300 * ScaleX, y};
+        Base2[C] = {300 * ScaleX + Dist6(V1[B], V1[C]), y};
+        Base2[A] = {300 * ScaleX + Dist6(V1[B], V1[A]), y};
+        Seg6(ThickPenBase + 4, Base2[B], Base2[C]);
+        Marks(14, {Base2[B], Base2[C], Base2[A]}, 2);
+        Labels(19, 3,
+               {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
+        Labels(14, 0, {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
+        break;
+    }
+    case 6: {
+        K5 = SlopeBetween6(V1[B], V1[C]);
+        G = Meet6(V1[D], -1 / K5, V1[B], K5);
+        Base2[D] = {300 * ScaleX + Dist6(V1[B], G), 530 * ScaleY};
+        for (int i = 0; i < Count; ++i) V2[i] = {Base2[i].x, Base2[i].y - Tt[i]};
+        WhiteRectPx(V2[B].x - 15 * ScaleX, V2[B].y - 20 * ScaleY, V2[B].x + 40 * ScaleX, V2[B].y + 30 * ScaleY);
+        UseThinPen(9);
+        for (int i = 0; i < Count; ++i) DrawLine(Base2[i].x, Base2[i].y, V2[i].x, V2[i].y);
+        for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, Ft[i].x, Ft[i].y);
+        UseThickPen(4);
+        SelectSlot(FaceBrush);
+        for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(V2[k].x), Trunc(V2[k].y)};
+        Polygon(ScreenDC, &QuadPts[0], 3);
+        Marks(4, {V2[D]}, 3);
+        Marks(14, {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
+        Labels(19, 3,
+               {{V2[B].x, V2[B].y, -3, -20, "B'"}, {V2[C].x, V2[C].y, -19, -25, "C'"}, {V2[A].x, V2[A].y, 7, -8, "A'"},
+                {V2[D].x, V2[D].y, -22, 2, "D'"}});
+        Labels(14, 0,
+               {{V2[B].x, V2[B].y, 8, -10, "2"}, {V2[C].x, V2[C].y, -8, -15, "2"}, {V2[A].x, V2[A].y, 19, 2, "2"},
+                {V2[D].x, V2[D].y, -10, 12, "2"}});
+        break;
+    }
+    case 7:
+        Pd = Polar6(V1[D], D0, D0, -105);
+        Ring6(ThickPenBase + 6, V1[D], D0);
+        UseThinPen(0);
+        DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
+        LineTo(ScreenDC, Trunc(Pd.x - 50 * ScaleX), Trunc(Pd.y + 40 * ScaleY));
+        Labels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
+        break;
+    case 8:
+        K1 = CircleLine6(V1[D], D0, V1[B], K5, false);
+        K2 = CircleLine6(V1[D], D0, V1[B], K5, true);
+        Rho = Dist6(G, K1);
+        Seg6(ThickPenBase + 14, V1[B], V1[C]);
+        Seg6(ThickPenBase + 4, V1[B], K1);
+        Seg6(ThickPenBase + 4, K2, V1[C]);
+        Seg6(ThickPenBase + 9, K1, K2);
+        break;
+    case 9:
+        UseThickPen(9);
+        CircleOutline(V2[D].x, V2[D].y, Rho);
+        break;
+    case 10:
+        EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
+        T1 = {IsectAX, IsectAY};
+        T2 = {IsectBX, IsectBY};
+        UseThickPen(9);
+        for (int i = 0; i < 2; ++i) {
+            const Pt6& t = i == 0 ? T1 : T2;
+            const Pt6 end = AtX(V2[C], SlopeBetween6(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
+            DrawLine(V2[C].x, V2[C].y, end.x, end.y);
+        }
+        break;
+    case 11: {
+        const double k8 = SlopeBetween6(V2[B], V2[A]);
+        S2 = Meet6(V2[B], k8, V2[C], SlopeBetween6(V2[C], T1));
+        S3 = Meet6(V2[B], k8, V2[C], SlopeBetween6(V2[C], T2));
+        Marks(14, {S2, S3}, 3);
+        Labels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
+        Labels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
+        Text6_16Page3();
+        break;
+    }
+    case 12: {
+        const double y = 530 * ScaleY;
+        S2a = CircleLine6(V1[B], S2.x - 300 * ScaleX, V1[B], K5, true);
+        S3a = CircleLine6(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
+        Seg6(LinkPen, S2, {S2.x, y});
+        Seg6(LinkPen, S3, {S3.x, y});
+        UseThinPen(0);
+        DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
+        LineTo(ScreenDC, Trunc(S2a.x - 40 * ScaleX), Trunc(S2a.y - 20 * ScaleY));
+        Marks(14, {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
+        Labels(16, 0,
+               {{S2.x, 0, -10, 533, "2''"}, {S3.x, 0, -5, 533, "3''"}, {S2a.x, S2a.y, -35, -40, "2''"},
+                {S3a.x, S3a.y, 6, -3, "3''"}});
+        Labels(13, 0,
+               {{S2.x, 0, -3, 541, "1"}, {S3.x, 0, 2, 541, "1"}, {S2a.x, S2a.y, -28, -32, "1"},
+                {S3a.x, S3a.y, 13, 5, "1"}});
+        break;
+    }
+    case 13: {
+        const double kf = SlopeBetween6(P[B].F(), P[A].F()), kp = SlopeBetween6(P[B].H(), P[A].H());
+        const Pt6 f2 = Meet6(P[B].F(), kf, {0, S2a.y}, 0), f3 = Meet6(P[B].F(), kf, {0, S3a.y}, 0);
+        Two = {f2.x, f2.y, AtX(P[B].H(), kp, f2.x).y};
+        Three = {f3.x, f3.y, AtX(P[B].H(), kp, f3.x).y};
+        Seg6(LinkPen, S2a, Two.F());
+        Seg6(LinkPen, S3a, Three.F());
+        Marks(14, {S2a, S3a, Two.F(), Three.F()}, 3);
+        AnswerFrontalLabels();
+        break;
+    }
+    case 14:
+        Seg6(LinkPen, Two.H(), Two.F());
+        Seg6(LinkPen, Three.H(), Three.F());
+        Marks(14, {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+        AnswerPlanLabels();
+        break;
+    case 15:
+        UseThickPen(9);
+        DrawLine(P[C].x, P[C].f, Two.x, Two.f);
+        DrawLine(P[C].x, P[C].f, Three.x, Three.f);
+        DrawLine(P[C].x, P[C].h, Two.x, Two.h);
+        DrawLine(P[C].x, P[C].h, Three.x, Three.h);
+        Marks(14, {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+        Marks(14, {P[C].F(), P[C].H()}, 2);
+        break;
+    case 16: Result(); break;
+    case 17: {
+        const V6 shift = {50 * ScaleX, 50 * ScaleY, 50 * ScaleY};
+        for (V6& p : P) p = p + shift;
+        Two = Two + shift;
+        Three = Three + shift;
+        for (POINT& c : Faces) c = {c.x + Trunc(shift.x), c.y + Trunc(shift.f)};
+        Result();
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
