@@ -34,6 +34,10 @@ void Illustration9_5();
 void Illustration9_6();
 void Illustration9_7();
 void Illustration9_8();
+void Illustration9_10();
+void Figure9_10Setup();
+void Tangent9_10Solve();
+void Figure9_10Draw();
 
 // ------------------------------------------------------------ text pages
 void Text9_1Page1();
@@ -48,6 +52,10 @@ void Text9_6Page1();
 void Text9_7Page1();
 void Text9_7Page2();
 void Text9_8Page1();
+void Text9_10Page1();
+void Text9_10Page2();
+void Text9_10Page3();
+void Text9_10Page4();
 
 // ------------------------------------------------------ exercise 9.15
 extern short ExerciseMode9_15;     // 0 off, 1 answering, 2 score panel shown

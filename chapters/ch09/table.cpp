@@ -17,7 +17,7 @@ const IllustrationEntry Items[] = {
     {7, Card9_7, Illustration9_7, nullptr},
     {8, Card9_8, Illustration9_8, nullptr},
     {9, Card9_9, nullptr, nullptr},
-    {10, Card9_10, nullptr, nullptr},
+    {10, Card9_10, Illustration9_10, nullptr},
     {11, Card9_11, nullptr, nullptr},
     {12, Card9_12, nullptr, nullptr},
     {13, Card9_13, nullptr, nullptr},

@@ -1,0 +1,260 @@
+// Illustration 9.10: the plane through a point A that touches a surface of
+// revolution, a pointed dome.  It is given by two lines that touch the
+// surface: the horizontal line h through A touching the parallel at A's
+// height (point of tangency K), and the line t = SK, a generator of the
+// cone that envelops the surface along that parallel.
+#include "chapters/ch09/ch09.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int StepCount = 11;
+
+const TextLine Page1Lines[] = {
+    {488, 20, "Требуется  построить  плоскость,"},
+    {460, 40, "касательную  к  поверхности  вращения"},
+    {460, 60, "и  проходящую  через  точку  A,  лежа-"},
+    {460, 80, "щую  вне  поверхности.  Плоскость"},
+    {461, 100, "зададим  двумя  пересекающимися"},
+    {460, 120, "прямыми,  каждая  из  которых  каса-"},
+    {460, 140, "ется  поверхности."},
+};
+const TextLine Page2Lines[] = {
+    {485, 170, "Через  A  проводим  горизонталь  h,"},
+    {460, 190, "касательную  к  параллели  поверх-"},
+    {460, 210, "ности;  K  –  точка  касания."},
+};
+const TextLine Page3Lines[] = {
+    {483, 240, "Через  K  проводим  касательную  t"},
+    {460, 260, "к  меридиану.  Проекция  t'  строится"},
+    {459, 280, "сразу.  Для  построения  t''  возьмём"},
+    {460, 300, "конус,  соосный  с  поверхностью  и"},
+    {460, 320, "касающийся  её  по  данной  параллели."},
+    {460, 340, "Его  вершину  S  находим  на  главном"},
+    {460, 360, "меридиане."},
+    {484, 380, "Искомая  касательная  –  прямая  SK,"},
+    {460, 400, "образующая  этого  конуса.  Прямые"},
+    {460, 420, "h  и  t  задают  касательную  плос-"},
+    {460, 440, "кость."},
+};
+const TextLine Page4Lines[] = {
+    {485, 470, "Всего  задача  имеет  два  решения,"},
+    {459, 490, "так  как  горизонталь  h  можно"},
+    {460, 510, "провести  двумя  способами."},
+};
+
+int Body() { return BandedFontHeight(21.5, 21.5, 21.5, 20.5); }
+void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
+
+void HLines() {
+    SelectSlot(210);
+    DrawLine(WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
+    DrawLine(WorkX21, WorkY29, WorkX16, WorkY16);
+}
+void TLines() {
+    SelectSlot(210);
+    DrawLine(WorkX1, WorkY1, WorkX17, WorkY18);
+    DrawLine(WorkX1, WorkY17, WorkX17, WorkY20);
+}
+void ALabels() {
+    Italic(21, {{WorkX21 - 15 * ScaleX, WorkY29 - 24 * ScaleY, 0, 0, "A'"},
+                {WorkX21 - 5 * ScaleX, WorkY21 - 24 * ScaleY, 0, 0, "A''"}});
+}
+void ADots() {
+    SelectSlot(185);
+    SelectSlot(75);
+    Dot(WorkX21, WorkY21);
+    Dot(WorkX21, WorkY29);
+}
+
+}  // namespace
+
+void Figure9_10Setup() {
+    WorkX1 = 210 * ScaleX;
+    WorkY1 = 414 * ScaleY;
+    WorkY11 = 279 * ScaleY;
+    RandomValue = WorkX1 - 186 * ScaleX;
+    WorkX13 = WorkX1 + 186 * ScaleX;
+    Length1 = 307 * ScaleY;
+    IntersectCircles(RandomValue, WorkY11, Length1, WorkX13, WorkY11, Length1);
+    tx[0] = IsectAX;
+    tz[0] = IsectAY;
+    Slope20 = (tz[0] - WorkY11) / (tx[0] - RandomValue);
+    Length3 = IsectBX - WorkX13 + Length1;
+    WorkX21 = 44 * ScaleX;
+    WorkY29 = 432 * ScaleY;
+    WorkY21 = 100 * ScaleY;
+}
+
+void Tangent9_10Solve() {
+    IntersectLineCircle(WorkX13, WorkY11, Length1, 0, WorkY21, 0);
+    WorkX19 = IsectAX;
+    WorkX18 = IsectAX;
+    Length4 = WorkX1 - WorkX18;
+    TangentPointsFromPoint(WorkX1, WorkY1, Length4, WorkX21, WorkY29, &WorkX15, &WorkY15, &WorkX16, &WorkY16);
+    Slope25 = (WorkY15 - WorkY29) / (WorkX15 - WorkX21);
+    WorkX16 = WorkX1 + Length3 + 20 * ScaleX;
+    WorkY16 = WorkY29 + (WorkX16 - WorkX21) * Slope25;
+    if (WorkY16 < WorkY11) {
+        WorkY16 = WorkY11;
+        WorkX16 = WorkX21 + (WorkY16 - WorkY29) / Slope25;
+    }
+    Slope2 = (WorkX18 - WorkX13) / (WorkY11 - WorkY21);
+    WorkY17 = WorkY21 + (WorkX1 - WorkX18) * Slope2;
+    WorkX19 = std::min(WorkX21, WorkX19) - 20 * ScaleX;
+}
+
+void Figure9_10Draw() {
+    SelectSlot(219);
+    DrawLine(WorkX1 - Length3 - 25 * ScaleX, WorkY1, WorkX1 + Length3 + 15 * ScaleX, WorkY1);
+    DrawLine(WorkX1, 5 * ScaleY, WorkX1, WorkY1 + Length3 + 15 * ScaleY);
+    ADots();
+    SelectSlot(205);
+    DrawLine(WorkX13 - Length1, WorkY11, RandomValue + Length1, WorkY11);
+    DrawCircleArcBetweenSlopes(RandomValue, WorkY11, Length1, 0, -Slope20, 0);
+    DrawCircleArcBetweenSlopes(WorkX13, WorkY11, Length1, Slope20, 0, 3);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length3, 0, 0, 0);
+}
+
+void Text9_10Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body());
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+void Text9_10Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body());
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+void Text9_10Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body());
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+}
+void Text9_10Page4() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration9_10() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.10  Касательная  плоскость");
+        Figure9_10Setup();
+        Tangent9_10Solve();
+        Figure9_10Draw();
+        SetTextColor(ScreenDC, 0);
+        ALabels();
+        Text9_10Page1();
+        break;
+    case 1:
+        Line9(210, WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
+        SelectSlot(185);
+        SelectSlot(75);
+        Dot(WorkX21, WorkY21);
+        Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
+        Text9_10Page2();
+        break;
+    case 2:
+        SelectSlot(131);
+        DrawLine(WorkX18, WorkY21, WorkX18, WorkY1);
+        DrawLine(WorkX1 + Length4, WorkY21, WorkX1 + Length4, WorkY1);
+        SelectSlot(205);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+        SelectSlot(185);
+        SelectSlot(85);
+        for (int side : {-1, 1}) {
+            Dot(WorkX1 + side * (Length4 - ScaleX), WorkY1);
+            Dot(WorkX1 + side * (Length4 - ScaleX), WorkY21);
+        }
+        DrawLabelGroup(16, 0, 0,
+                       {{WorkX1 + Length4, WorkY21 - 20 * ScaleY, 0, 0, "1''"},
+                        {WorkX1 + Length4 + 5 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "1'"},
+                        {WorkX1 - Length4 - 12 * ScaleX, WorkY21 - 20 * ScaleY, 0, 0, "2''"},
+                        {WorkX1 - Length4 - 15 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "2'"}});
+        break;
+    case 3:
+        Line9(210, WorkX21, WorkY29, WorkX16, WorkY16);
+        SelectSlot(190);
+        Dot(WorkX15, WorkY15);
+        SelectSlot(185);
+        SelectSlot(75);
+        Dot(WorkX21, WorkY29);
+        Italic(21, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
+        Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
+        break;
+    case 4:
+        Line9(131, WorkX15, WorkY15, WorkX15, WorkY21);
+        SelectSlot(190);
+        SelectSlot(85);
+        Dot(WorkX15, WorkY15);
+        Dot(WorkX15, WorkY21);
+        Italic(20, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
+        break;
+    case 5:
+        Slope25 = (WorkY1 - WorkY15) / (WorkX1 - WorkX15);
+        WorkY18 = ScreenHeight - 10 * ScaleY;
+        WorkX17 = WorkX1 + (WorkY18 - WorkY1) / Slope25;
+        Line9(210, WorkX1, WorkY1, WorkX17, WorkY18);
+        SelectSlot(190);
+        Dot(WorkX15, WorkY15);
+        Italic(21, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
+        Text9_10Page3();
+        break;
+    case 6:
+        SelectSlot(207);
+        DrawLine(WorkX1 - Length4, WorkY21, WorkX1, WorkY17);
+        DrawLine(WorkX1 + Length4, WorkY21, WorkX1, WorkY17);
+        SelectSlot(190);
+        Dot(WorkX1 - (Length4 - ScaleX), WorkY21);
+        Dot(WorkX1 + (Length4 - ScaleX), WorkY21);
+        Dot(WorkX1, WorkY17);
+        Italic(21, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
+        break;
+    case 7:
+        SelectSlot(207);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+        SelectSlot(190);
+        Dot(WorkX1, WorkY1);
+        Dot(WorkX15, WorkY15);
+        SelectSlot(185);
+        Dot(WorkX1 - (Length4 - ScaleX), WorkY1);
+        Dot(WorkX1 + (Length4 - ScaleX), WorkY1);
+        Italic(21, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
+        break;
+    case 8:
+        Slope1 = (WorkY17 - WorkY21) / (WorkX1 - WorkX15);
+        WorkY20 = WorkY17 + (WorkX17 - WorkX1) * Slope1;
+        Line9(210, WorkX1, WorkY17, WorkX17, WorkY20);
+        SelectSlot(190);
+        Dot(WorkX1, WorkY17);
+        Dot(WorkX15, WorkY21);
+        Italic(21, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
+        break;
+    case 9: Text9_10Page4(); break;
+    case 10:
+        ClearDrawing9(400 * ScaleX);
+        Figure9_10Draw();
+        HLines();
+        TLines();
+        SelectSlot(190);
+        SelectSlot(85);
+        Dot(WorkX15, WorkY15);
+        Dot(WorkX15, WorkY21);
+        ADots();
+        SetTextColor(ScreenDC, 0);
+        ALabels();
+        Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"},
+                    {WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"},
+                    {WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"},
+                    {WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
+        Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}, {WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
