@@ -30,6 +30,7 @@ const Page Pages[] = {
     {"13.3 page 2", Text13_3Page2},
     {"13.3 page 3", Text13_3Page3},
     {"13.3 page 4", Text13_3Page4},
+    {"13.4 page 1", Text13_4Page1},
 };
 
 int RightmostInk() {

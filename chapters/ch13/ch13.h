@@ -22,6 +22,7 @@ void Card13_9();
 void Illustration13_1();
 void Illustration13_2();
 void Illustration13_3();
+void Illustration13_4();
 
 
 // ------------------------------------------------------------ text pages
@@ -41,6 +42,7 @@ void Text13_3Page1();
 void Text13_3Page2();
 void Text13_3Page3();
 void Text13_3Page4();
+void Text13_4Page1();
 
 // ------------------------------------------------------ the page layout
 // The body heights of the chapter's pages, one rule a page (trunc of the

@@ -9,7 +9,7 @@ const IllustrationEntry Items[] = {
     {1, Card13_1, Illustration13_1, nullptr},
     {2, Card13_2, Illustration13_2, nullptr},
     {3, Card13_3, Illustration13_3, nullptr},
-    {4, Card13_4, nullptr, nullptr},
+    {4, Card13_4, Illustration13_4, nullptr},
     {5, Card13_5, nullptr, nullptr},
     {6, Card13_6, nullptr, nullptr},
     {7, Card13_7, nullptr, nullptr},
