@@ -31,6 +31,8 @@ const Page Pages[] = {
     {"13.3 page 3", Text13_3Page3},
     {"13.3 page 4", Text13_3Page4},
     {"13.4 page 1", Text13_4Page1},
+    {"13.5 page 1", Text13_5Page1},
+    {"13.5 page 2", Text13_5Page2},
 };
 
 int RightmostInk() {

@@ -23,6 +23,7 @@ void Illustration13_1();
 void Illustration13_2();
 void Illustration13_3();
 void Illustration13_4();
+void Illustration13_5();
 
 
 // ------------------------------------------------------------ text pages
@@ -43,6 +44,8 @@ void Text13_3Page2();
 void Text13_3Page3();
 void Text13_3Page4();
 void Text13_4Page1();
+void Text13_5Page1();
+void Text13_5Page2();
 
 // ------------------------------------------------------ the page layout
 // The body heights of the chapter's pages, one rule a page (trunc of the

@@ -10,7 +10,7 @@ const IllustrationEntry Items[] = {
     {2, Card13_2, Illustration13_2, nullptr},
     {3, Card13_3, Illustration13_3, nullptr},
     {4, Card13_4, Illustration13_4, nullptr},
-    {5, Card13_5, nullptr, nullptr},
+    {5, Card13_5, Illustration13_5, nullptr},
     {6, Card13_6, nullptr, nullptr},
     {7, Card13_7, nullptr, nullptr},
     {8, Card13_8, nullptr, nullptr},
