@@ -16,6 +16,7 @@ const IllustrationEntry Items[] = {
     {8, nullptr, Illustration8_8, nullptr},
     {9, nullptr, Illustration8_9, nullptr},
     {10, nullptr, Illustration8_10, nullptr},
+    {11, nullptr, Illustration8_11, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,397 @@
+// Illustration 8.11: the four helicoids in two-view drawings with a vertical
+// helical axis: the right closed, the oblique closed (with its director
+// cone), the right open and the oblique open helicoid.  Presses move the
+// generator along its helices one position at a time (the current one red,
+// the earlier ones blue); between the surfaces the helical parallels of the
+// right helicoid are drawn and it is cut by a coaxial cylinder.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 13;
+
+constexpr int CentrePen = 219;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+
+double X, Yc, L;
+int Position;   // the generator's position counter
+
+// A helix of radius r (design, times ScaleY), start angle a0, base y (design)
+// and rise h (design) per 0.025 pi, into PolyBuf from index `start`: count
+// points, or while y stays above 9 when count is 0.  Returns the points.
+int Helix(double r, double a0, double base, double h, int start, int count) {
+    int k = 0;
+    for (;; ++k) {
+        const double y = base - k * h;
+        if (count > 0 ? k >= count : !(y > 9)) break;
+        PolyBuf[start + 2 * k] = Trunc(X + Sy(r) * std::cos(a0 + 0.025 * Pi * k));
+        PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
+    }
+    return k;
+}
+
+void Ring(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+
+void CentreDot() {
+    UseThinPen(0);
+    UseBrush(0);
+    DrawCircle(X, Yc, 2 * ScaleY);
+}
+
+void Axis(double bottom) {
+    SelectSlot(CentrePen);
+    DrawLine(X, 0, X, Sy(bottom));
+}
+
+void PartialClearing() {
+    WhiteRectPx(0, 0, 390 * ScaleX, ScreenHeight);
+    WhiteRectPx(380 * ScaleX, 178 * ScaleY, ScreenWidth, ScreenHeight);
+}
+
+// ---------------------------------------------------------- closed helicoids
+bool Oblique;   // the oblique closed helicoid (steps 6-8)
+
+double ClosedBase() { return Oblique ? 340 : 287; }
+double ClosedRise() { return Oblique ? 13.125 : 12.5; }
+
+// The generator of position j in the pen in force, with its rings (the
+// brush in force).
+void ClosedGenerator(int j) {
+    const double a = j * Pi / 8;
+    const double y = Sy(ClosedBase() - ClosedRise() * j);
+    double ox = X + L * std::cos(a);
+    if (j == 12 || j == 20) ox = X;
+    double hy = Yc + L * std::sin(a);
+    if (Oblique && j == 24) hy = Yc;
+    if (Oblique) DrawLine(ox, y, X, y - 1.1 * L);
+    else DrawLine(X, y, ox, y);
+    DrawLine(X, Yc, ox, hy);
+    Ring(ox, y);
+    Ring(j == 12 || j == 20 ? X : X + (L - ScaleX) * std::cos(a), hy);
+}
+
+void DirectorGenerator(int j) {
+    DrawLine(X, Sy(274), X + Sy(60) * std::cos(j * Pi / 8), Sy(340));
+}
+
+bool ClosedCanAdvance(int j) { return ClosedBase() - ClosedRise() * j > 14; }
+
+// ------------------------------------------------------------ open helicoids
+void OpenGenerator(int k) {
+    const double t = 0.025 * Pi * k;
+    const double ox = PolyBuf[2 * k], oy = PolyBuf[2 * k + 1];
+    const double ix = PolyBuf[500 + 2 * k], iy = PolyBuf[501 + 2 * k];
+    const double ohy = Yc + Sy(120) * std::sin(-Pi / 6 + t), ihy = Yc + Sy(60) * std::sin(1.5 * Pi + t);
+    DrawLine(ox, oy, ix, iy);
+    DrawLine(ox, ohy, ix, ihy);
+    Ring(ox, oy);
+    Ring(ix, iy);
+    Ring(ox, ohy);
+    Ring(ix, ihy);
+}
+
+void OpenPicture(int innerPoints) {
+    PartialClearing();
+    Axis(287);
+    UseThickPen(4);
+    Circle8(X, Yc, Sy(120));
+    DrawPolyBuf(111, 0);
+    Circle8(X, Yc, Sy(60));
+    DrawPolyBuf(innerPoints - 1, 500);
+    UseThinPen(9);
+    UseBrush(14);
+    OpenGenerator(0);
+    UseThinPen(0);
+    UseBrush(0);
+    DrawLine(0, Sy(297), Sx(340), Sy(297));
+    DrawCircle(X, Yc, 2 * ScaleY);
+    for (double r : {120.0, -120.0, 60.0, -60.0}) DrawLine(X + Sy(r), 0, X + Sy(r), Sy(287));
+    UseBrush(14);
+    Position = 0;
+}
+
+// The oblique closed helicoid as it stands after its generators are drawn
+// (all blue): drawn again after the director cone is wiped in white.
+void ObliqueStanding() {
+    UseThinPen(0);
+    DrawLine(0, Sy(340), Sx(320), Sy(340));
+    UseThickPen(4);
+    Circle8(X, Yc, L);
+    Helix(100, 0, 340, 2.625, 0, 0);
+    DrawPolyBuf(126, 0);
+    UseThinPen(4);
+    UseBrush(14);
+    for (int j = 0; j <= 25; ++j) ClosedGenerator(j);
+    CentreDot();
+    UseBrush(14);
+}
+
+}  // namespace
+
+void Illustration8_11() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.11  Геликоиды");
+        X = Sx(170);
+        L = Sy(120);
+        Yc = Sy(429);
+        Oblique = false;
+        const int n = Helix(120, 0, 287, 2.5, 0, 0);
+        UseThinPen(0);
+        UseBrush(0);
+        DrawLine(0, Sy(297), Sx(340), Sy(297));
+        DrawCircle(X, Yc, 2 * ScaleY);
+        UseThickPen(4);
+        Circle8(X, Yc, L);
+        DrawPolyBuf(n - 1, 0);
+        Axis(287);
+        UseThinPen(9);
+        UseBrush(14);
+        ClosedGenerator(0);
+        Position = 0;
+        Text8_11Page1();
+        break;
+    }
+    case 1:
+        UseThinPen(4);
+        ClosedGenerator(Position);
+        if (ClosedCanAdvance(Position)) {
+            ++Position;
+            StepIndex = 0;
+            UseThinPen(9);
+            ClosedGenerator(Position);
+        }
+        break;
+    case 2: {
+        const int n = Helix(90, 0, 287, 2.5, 0, 0);
+        UseThinPen(9);
+        Circle8(X, Yc, Sy(90));
+        DrawPolyBuf(n - 1, 0);
+        Text8_11Page2();
+        break;
+    }
+    case 3:
+    case 4: {
+        const double r = StepIndex == 3 ? 90 : 60;
+        int n = Helix(r, 0, 287, 2.5, 0, 0);
+        UseThinPen(4);
+        Circle8(X, Yc, Sy(r));
+        DrawPolyBuf(n - 1, 0);
+        n = Helix(r - 30, 0, 287, 2.5, 0, 0);
+        UseThinPen(9);
+        Circle8(X, Yc, Sy(r - 30));
+        DrawPolyBuf(n - 1, 0);
+        break;
+    }
+    case 5: {
+        UseThinPen(14);
+        for (int j = 0; j <= 22; ++j) {
+            const double y = 287 - 12.5 * j;
+            if (!(y > 9)) break;
+            DrawLine(X, Sy(y), X + Sy(30) * std::cos(j * Pi / 8), Sy(y));
+        }
+        // The white strokes began on the axis: it is drawn again.
+        Axis(287);
+        UseThickPen(4);
+        UseBrush(14);
+        DrawCircle(X, Yc, Sy(30));
+        const int n = Helix(30, 0, 287, 2.5, 0, 0);
+        DrawPolyBuf(n - 1, 0);
+        UseThinPen(4);
+        for (double y : {237.0, 137.0, 37.0}) Ring(X, Sy(y));
+        CentreDot();
+        break;
+    }
+    case 6: {
+        Oblique = true;
+        L = Sy(100);
+        Yc = Sy(454);
+        const int n = Helix(100, 0, 340, 2.625, 0, 0);
+        PartialClearing();
+        UseThinPen(0);
+        UseBrush(0);
+        DrawLine(0, Sy(340), Sx(320), Sy(340));
+        DrawCircle(X, Yc, 2 * ScaleY);
+        DrawLine(X - Sy(60), Sy(340), X, Sy(274));
+        LineTo(ScreenDC, Trunc(X + Sy(60)), Trunc(Sy(340)));
+        Circle8(X, Yc, Sy(60));
+        UseThickPen(4);
+        Circle8(X, Yc, L);
+        DrawPolyBuf(n - 1, 0);
+        Axis(340);
+        UseThinPen(9);
+        UseBrush(14);
+        ClosedGenerator(0);
+        DirectorGenerator(0);
+        Position = 0;
+        Text8_11Page3();
+        break;
+    }
+    case 7:
+        UseThinPen(4);
+        UseBrush(14);
+        ClosedGenerator(Position);
+        UseThinPen(0);
+        DirectorGenerator(Position);
+        if (ClosedCanAdvance(Position)) {
+            ++Position;
+            StepIndex = 6;
+            UseThinPen(9);
+            ClosedGenerator(Position);
+            DirectorGenerator(Position);
+        }
+        break;
+    case 8:
+        UseThinPen(14);
+        for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
+        Circle8(X, Yc, Sy(60));
+        // The white cone cut the helicoid's lines it crossed.
+        ObliqueStanding();
+        Axis(340);
+        UseThinPen(4);
+        Ring(X, Sy(77.5));
+        Text8_11Page4();
+        break;
+    case 9:
+        Yc = Sy(429);
+        Helix(120, -Pi / 6, 287, 2.5, 0, 0);
+        Helix(60, 1.5 * Pi, 287, 2.5, 500, 0);
+        OpenPicture(112);
+        Text8_11Page5();
+        break;
+    case 10:
+        UseThinPen(4);
+        OpenGenerator(Position);
+        if (Position + 5 <= 110) {
+            Position += 5;
+            StepIndex = 9;
+            UseThinPen(9);
+            OpenGenerator(Position);
+            break;
+        }
+        ++StepIndex;
+        [[fallthrough]];
+    case 11:
+        Helix(60, 1.5 * Pi, 207, 2.5, 500, 111);
+        OpenPicture(111);
+        Text8_11Page6();
+        break;
+    case 12:
+        UseThinPen(4);
+        OpenGenerator(Position);
+        if (Position < 110) {
+            ++Position;
+            StepIndex = 11;
+            UseThinPen(9);
+            OpenGenerator(Position);
+        } else {
+            StepIndex = 12;
+        }
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+int PageHeight() { return TwoLevelFontHeight(22, 21); }
+
+void Print(const TextLine* lines, int count) {
+    if (TextHidden == 1) return;
+    PrintLines(lines, count, PageHeight(), 0, 0, 0);
+}
+
+const TextLine Page1Navy[] = {
+    {425, 15, "Поверхности,  образованные  винтовым"},
+    {405, 35, "движением  прямолинейной  образующей"},
+    {405, 55, "с  постоянным  шагом,  -  геликоиды."},
+    {425, 75, "Геликоид  прямой  или  наклонный,  если"},
+    {405, 95, "образующая  перпендикулярна  или  на-"},
+    {405, 115, "клонна  к  оси  винтового  движения;"},
+    {405, 135, "закрытый  или  открытый,  если  образую-"},
+    {405, 155, "щая  пересекает  ось  или  скрещивается."},
+};
+const TextLine Page1Black[] = {
+    {425, 180, "На  рисунке  изображён  прямой  закры-"},
+    {405, 200, "тый  геликоид.  Его  образующая  во  всех"},
+    {405, 220, "положениях  пересекает  ось  и  направля-"},
+    {405, 240, "ющую  винтовую  линию  и  остаётся  па-"},
+    {405, 260, "раллельной  горизонтальной  плоскости."},
+    {425, 280, "Среди  линейчатых  поверхностей  с  двумя"},
+    {405, 300, "направляющими  линиями  и  плоскостью"},
+    {405, 320, "параллелизма  прямой  закрытый  гелико-"},
+    {405, 340, "ид  -  прямой  коноид  (его  прямолинейная"},
+    {405, 360, "направляющая  -  ось  геликоида)."},
+};
+const TextLine Page2Lines[] = {
+    {425, 385, "При  винтовом  движении  каждая  точка"},
+    {405, 405, "образующей  описывает  винтовую  линию  -"},
+    {405, 425, "винтовую  параллель.  Соосный  круговой"},
+    {405, 445, "цилиндр  пересекает  поверхность  по"},
+    {405, 465, "винтовой  параллели."},
+    {425, 485, "Все  винтовые  параллели  имеют  одина-"},
+    {405, 505, "ковый  шаг,  и  любую  из  них  можно"},
+    {405, 525, "принять  за  направляющую."},
+};
+const TextLine Page3Lines[] = {
+    {425, 180, "Образующие  закрытого  наклонного  ге-"},
+    {405, 200, "ликоида  наклонены  к  плоскости  парал-"},
+    {405, 220, "лелизма  под  постоянным  углом  (парал-"},
+    {405, 240, "лельны  образующим  соосного  конуса)."},
+    {425, 260, "Таким  образом,  закрытый  наклонный"},
+    {405, 280, "геликоид  -  наклонный  коноид  с  на-"},
+    {405, 300, "правляющим  конусом."},
+    {425, 320, "Его  называют  также  архимедовой  по-"},
+    {405, 340, "верхностью:  его  нормальное  сечение  -"},
+    {405, 360, "архимедова  спираль.  Такой  геликоид"},
+    {405, 380, "образует  поверхность  архимедова  винта."},
+};
+const TextLine Page4Lines[] = {
+    {425, 405, "Архимедов  винт  применяют  для  пере-"},
+    {405, 425, "мещения  сыпучих  и  жидких  тел  (в  том"},
+    {405, 445, "числе  вверх),  для  их  перемешивания,"},
+    {405, 465, "в  шнековых  транспортёрах  и  в  резьбо-"},
+    {405, 485, "вых  соединениях."},
+};
+const TextLine Page5Lines[] = {
+    {425, 180, "Образующая  прямого  открытого  гели-"},
+    {405, 200, "коида  касается  цилиндра,  несущего"},
+    {405, 220, "направляющую  винтовую  линию."},
+    {425, 240, "Радиус  этого  цилиндра  равен  кратчай-"},
+    {405, 260, "шему  расстоянию  от  образующей  до  оси."},
+    {425, 280, "Образующая  всё  время  параллельна"},
+    {405, 300, "плоскости,  поэтому  прямой  открытый"},
+    {405, 320, "геликоид  является  цилиндроидом."},
+};
+const TextLine Page6Lines[] = {
+    {425, 180, "Образующая  наклонного  открытого  ге-"},
+    {405, 200, "ликоида  касается  цилиндра,  радиус  ко-"},
+    {405, 220, "торого  равен  её  расстоянию  до  оси,  и"},
+    {405, 240, "во  всех  положениях  одинаково  накло-"},
+    {405, 260, "нена  к  оси:  она  параллельна  образую-"},
+    {405, 280, "щим  направляющего  однополостного  ги-"},
+    {405, 300, "перболоида  вращения."},
+};
+
+}  // namespace
+
+void Text8_11Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 8388608);
+    Print(Page1Navy, 8);
+    SetTextColor(ScreenDC, 0);
+    Print(Page1Black, 10);
+}
+
+void Text8_11Page2() { Print(Page2Lines, 8); }
+void Text8_11Page3() { Print(Page3Lines, 11); }
+void Text8_11Page4() { Print(Page4Lines, 5); }
+void Text8_11Page5() { Print(Page5Lines, 8); }
+void Text8_11Page6() { Print(Page6Lines, 7); }
