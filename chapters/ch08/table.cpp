@@ -17,6 +17,7 @@ const IllustrationEntry Items[] = {
     {9, nullptr, Illustration8_9, nullptr},
     {10, nullptr, Illustration8_10, nullptr},
     {11, nullptr, Illustration8_11, nullptr},
+    {12, nullptr, Illustration8_12, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

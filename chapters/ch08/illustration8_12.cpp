@@ -1,0 +1,278 @@
+// Illustration 8.12: a helical surface, formed by a plane generating curve F
+// that turns about a fixed axis and at the same time moves along it, in
+// isometric axonometry: one turn by an angle phi with the paths of three
+// points, the shift along the axis that goes with it, an animation of twenty
+// small turns leaving their traces with the helix of the end point, and the
+// helical parallels through points of F.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 6;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+
+struct Pt {
+    double x, y;
+};
+void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+
+Pt O, XEnd, YEnd, ZEnd;
+double SlopeX, SlopeY, ThetaX, Theta1, Delta, TurnSlope;
+
+// Point p (25 to 75) of F, from the profile ellipse in PolyBuf.
+Pt FPoint(int p) { return {double(PolyBuf[2 * p]), double(PolyBuf[2 * p + 1])}; }
+
+// A point of F turned about the axis Z to the angle theta and raised by z.
+struct Turn {
+    Pt axis;
+    double rho;
+};
+Turn TurnOf(Pt p) {
+    Turn t;
+    t.axis = {O.x, p.y + (O.x - p.x) * SlopeX};
+    t.rho = std::hypot(p.x - t.axis.x, p.y - t.axis.y);
+    return t;
+}
+Pt Turned(Pt p, double theta, double z) {
+    const Turn t = TurnOf(p);
+    return {O.x - 1.22 * t.rho * std::cos(theta), t.axis.y - 0.71 * t.rho * std::sin(theta) - z};
+}
+
+// The points 25 to 75 of F turned and raised, into PolyBuf 600..701.
+void StoreTurned(double theta, double z) {
+    for (int p = 25; p <= 75; ++p) {
+        const Pt q = Turned(FPoint(p), theta, z);
+        PolyBuf[550 + 2 * p] = Trunc(q.x);
+        PolyBuf[551 + 2 * p] = Trunc(q.y);
+    }
+}
+Pt Stored(int p) { return {double(PolyBuf[550 + 2 * p]), double(PolyBuf[551 + 2 * p])}; }
+
+void Dot(Pt p) { DrawCircle(p.x, p.y, 2 * ScaleY); }
+
+void AxesAndLeader() {
+    UseThinPen(0);
+    Line(O, XEnd);
+    Line(O, YEnd);
+    Line(O, ZEnd);
+    const Pt f50 = FPoint(50);
+    DrawLine(f50.x, f50.y, f50.x - Sx(50), f50.y - Sy(50));
+    LineTo(ScreenDC, Trunc(f50.x - Sx(99)), Trunc(f50.y - Sy(50)));
+}
+
+void DrawF() { DrawPolyBuf(50, 50); }
+
+// The helical parallel through point p of F: the point turned by m steps
+// and raised by 5 m, m = 0 .. last.
+void Parallel(int p, int last) {
+    for (int m = 0; m <= last; ++m) {
+        const Pt q = Turned(FPoint(p), ThetaX - m * Delta, Sy(5) * m);
+        PolyBuf[1000 + 2 * m] = Trunc(q.x);
+        PolyBuf[1001 + 2 * m] = Trunc(q.y);
+    }
+    DrawPolyBuf(last, 1000);
+}
+
+}  // namespace
+
+void Illustration8_12() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.12  Винтовые  поверхности");
+        const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
+        O = {Sx(200), Sy(410)};
+        XEnd = {O.x - Sy(215) * c30, O.y + Sy(215) * s30};
+        YEnd = {2 * O.x - XEnd.x, XEnd.y};
+        ZEnd = {O.x, O.y - 1.41 * Sy(215)};
+        SlopeX = (XEnd.y - O.y) / (XEnd.x - O.x);
+        SlopeY = (YEnd.y - O.y) / (YEnd.x - O.x);
+        EllipseToPolyBuf(O.x - Sy(200) * c30, O.y - Sy(200) * s30, 1.22 * Sy(200), 0.71 * Sy(200), -1 / SlopeY, 100);
+        AxesAndLeader();
+        UseThickPen(4);
+        DrawF();
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(22, 0, 0,
+                       {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
+        DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
+        Text8_12Page1();
+        break;
+    }
+    case 1: {
+        const double a = Sy(244), b = Sy(142);
+        IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
+        const double d = O.x - IsectBX;
+        ThetaX = std::atan(std::sqrt(std::fmax(a * a - d * d, 0)) / -d);
+        Theta1 = ThetaX - 75 * Pi / 180;
+        Delta = (-ThetaX - ThetaX) / 10;
+        StoreTurned(Theta1, 0);
+        const Pt end = Stored(75);
+        TurnSlope = (end.y - O.y) / (end.x - O.x);
+        UseThinPen(9);
+        DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, 3);
+        for (int p : {46, 61}) {
+            const Turn t = TurnOf(FPoint(p));
+            DrawEllipseArcBetweenSlopes(t.axis.x, t.axis.y, 1.22 * t.rho, 0.71 * t.rho, SlopeX, TurnSlope, 3);
+        }
+        Line(O, end);
+        const Turn t46 = TurnOf(FPoint(46));
+        Line(t46.axis, Stored(46));
+        Line(t46.axis, FPoint(46));
+        UseThinPen(0);
+        DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
+        const Pt p55 = Stored(55);
+        DrawLine(p55.x, p55.y, p55.x + Sx(50), p55.y - Sy(40));
+        LineTo(ScreenDC, Trunc(p55.x + Sx(99)), Trunc(p55.y - Sy(40)));
+        UseThinPen(4);
+        UseBrush(4);
+        DrawPolyBuf(50, 600);
+        Dot(end);
+        Dot(Stored(25));
+        Dot(FPoint(75));
+        DrawLabelGroup(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
+        DrawLabelGroup(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
+        break;
+    }
+    case 2: {
+        const int rise = Trunc(Sy(70));
+        for (int p = 25; p <= 75; ++p) PolyBuf[551 + 2 * p] -= rise;
+        UseThinPen(9);
+        for (int p : {75, 46, 61}) {
+            const Pt q = Stored(p);
+            DrawLine(q.x, q.y, q.x, q.y + Sy(70));
+        }
+        const Pt f25 = FPoint(25);
+        DrawLine(f25.x - ScaleX, f25.y, f25.x - ScaleX, f25.y - Sy(65));
+        UseThinPen(4);
+        UseBrush(4);
+        DrawPolyBuf(50, 600);
+        Dot({Stored(25).x, Stored(25).y + Sy(5)});
+        DrawLabelGroup(21, 0, 3, {{0, 0, 128, 157, "h"}});
+        DrawLabelGroup(21, 1, 3, {{0, 0, 149, 163, "j"}});
+        DrawLabelGroup(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
+        UseThinPen(0);
+        DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
+        DrawLine(f25.x, f25.y - Sy(65), f25.x - Sx(38), f25.y - Sy(65));
+        DrawLine(f25.x, f25.y, f25.x - Sx(38), f25.y);
+        DrawLine(f25.x - Sx(30), f25.y, f25.x - Sx(30), f25.y - Sy(65));
+        break;
+    }
+    case 3: {
+        WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
+        AxesAndLeader();
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
+        UseThinPen(4);
+        DrawF();
+        int trajectory[42];
+        trajectory[0] = PolyBuf[150];
+        trajectory[1] = PolyBuf[151];
+        for (int n = 1; n <= 20; ++n) {
+            StoreTurned(ThetaX - n * Delta, Sy(5) * n);
+            UseThinPen(4);
+            DrawPolyBuf(50, 600);
+            Sleep(3);
+            trajectory[2 * n] = PolyBuf[700];
+            trajectory[2 * n + 1] = PolyBuf[701];
+        }
+        DrawPolyBuf(50, 600);
+        for (int i = 0; i < 42; ++i) PolyBuf[1000 + i] = trajectory[i];
+        UseThickPen(4);
+        DrawPolyBuf(20, 1000);
+        DrawF();
+        break;
+    }
+    case 4:
+        UseThinPen(4);
+        Parallel(45, 19);
+        Parallel(55, 20);
+        Parallel(65, 20);
+        Text8_12Page2();
+        break;
+    case 5:
+        UseThinPen(4);
+        Parallel(40, 19);
+        Parallel(50, 20);
+        Parallel(60, 20);
+        Parallel(70, 20);
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+void Text8_12Page1() {
+    if (TextHidden == 1) return;
+    const int h = TwoLevelFontHeight(22, 21.5);
+    static const TextLine black[] = {
+        {50, 15, "Винтовая  поверхность  образуется  кри-"},
+        {30, 35, "вой  линией,  которая  вращается  вокруг"},
+        {30, 55, "неподвижной  оси  и  одновременно  пере-"},
+        {30, 75, "мещается  вдоль  неё."},
+        {490, 15, "Для  винтовой  поверхности  с"},
+        {460, 35, "шагом"},
+        {540, 35, "и образующей"},
+        {460, 55, "стояние  до  оси)  её  уравнения:"},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(black, h, 0, 0, 0);
+    static const TextLine bracket[] = {{718, 35, "("}, {740, 35, "- рас-"}};
+    PrintLines(bracket, h, 0, 0, TallScreenShift(5));
+    SetTextColor(ScreenDC, 16711680);
+    static const TextLine pitch[] = {{523, 35, "h"}};
+    static const TextLine generator[] = {{666, 35, "F ( r )"}};
+    static const TextLine radius[] = {{726, 35, "r"}};
+    PrintLines(pitch, h, 0, 3, 0);
+    PrintLines(generator, h, 0, 3, TallScreenShift(3));
+    PrintLines(radius, h, 0, 3, TallScreenShift(5));
+    const int f = ScaledFontHeight(25);
+    static const TextLine equations[] = {
+        {510, 82, "x  =  r cos"}, {628, 82, ",  y  =  r sin"}, {510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
+    PrintLines(equations, f, 0, 3, 0);
+    static const TextLine phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
+    PrintLines(phis, f, 1, 3, BandShift(0, -4, 0, -4, 0));
+    static const TextLine phi[] = {{671, 123, "j ."}};
+    PrintLines(phi, f, 1, 3, 0);
+    static const TextLine twoPi[] = {{640, 136, "2 p"}};
+    PrintLines(twoPi, f, 1, 0, 0);
+    UseThinPen(0);
+    DrawLine(Sx(639), Sy(137), Sx(665), Sy(137));
+    DrawLine(Sx(496), Sy(88), Sx(496), Sy(158));
+}
+
+void Text8_12Page2() {
+    if (TextHidden == 1) return;
+    static const TextLine lines[] = {
+        {485, 170, "Образующей  винтовой  поверхности"},
+        {463, 190, "может  служить  любая  её  линия,  в"},
+        {463, 210, "том  числе  пространственная,  если"},
+        {463, 230, "она  пересекает  все  направляющие"},
+        {463, 250, "винтовые  линии.  Их  называют  так-"},
+        {463, 270, "же  винтовыми  параллелями;  каждая"},
+        {463, 290, "из  них  получается  из  уравнения"},
+        {463, 310, "поверхности  (при  постоянном  зна-"},
+        {463, 330, "чении  радиуса"},
+        {463, 350, "поверхности  плоскостями,  проходя-"},
+        {463, 370, "щими  через  ось,  называют  винтовы-"},
+        {463, 390, "ми  меридианами."},
+        {485, 410, "Винтовые  параллели  и  меридианы"},
+        {463, 430, "образуют  на  поверхности  криволи-"},
+        {463, 450, "нейную  ортогональную  сеть."},
+        {485, 470, "Сечение  поверхности  плоскостью,"},
+        {463, 490, "перпендикулярной  оси,  называют"},
+        {463, 510, "нормальным  сечением."},
+    };
+    const int h = TwoLevelFontHeight(22, 21.5);
+    PrintLines(lines, h, 0, 0, 0);
+    const double s = BandShift(0, -8, -8, -5, 0);
+    static const TextLine rest[] = {{613, 330, ").  Сечения  винтовой"}};
+    PrintLines(rest, h, 0, 0, s);
+    SetTextColor(ScreenDC, 16711680);
+    static const TextLine r[] = {{598, 330, "r"}};
+    PrintLines(r, ScaledFontHeight(22), 0, 3, s);
+}
