@@ -211,3 +211,34 @@ TEST(Exercise7_18, TheContentsCommandClearsTheExercise) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hit tests are strict: a click on the border of a tick square, or in the
+// gap between a drawing's box and its square, ticks nothing.
+TEST(Exercise7_18, BordersAndGapsTickNothing) {
+    EXPECT_TRUE(bt::RunMorlin({
+        [] { bt::Driver({"open 7.18"}); },
+        [] {
+            const double top = AnswerRowTop[1] / ScaleY;
+            bt::Click(60, top + 10);                            // the left border
+            bt::Click(70, top);                                 // the top border
+        },
+        [] {
+            EXPECT_EQ(AnswerFlags[0], 0);
+            bt::Key(' ');
+            bt::Key(' ');
+        },
+        [] {
+            ASSERT_EQ(StepIndex, 3);
+            // Between box 1 and its tick square, 15 units wide.
+            bt::Click((Slot4Left[1] + Slot4Width) / ScaleX + 7, Slot4Top[1] / ScaleY + 15);
+        },
+        [] {
+            for (int e = 15; e <= 18; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;
+            bt::Key(27);
+        },
+    }));
+}
+
+}  // namespace
