@@ -35,6 +35,8 @@ void Illustration9_6();
 void Illustration9_7();
 void Illustration9_8();
 void Illustration9_10();
+void Illustration9_14();
+void Solid9_14Draw();
 void Figure9_10Setup();
 void Tangent9_10Solve();
 void Figure9_10Draw();
@@ -56,6 +58,10 @@ void Text9_10Page1();
 void Text9_10Page2();
 void Text9_10Page3();
 void Text9_10Page4();
+void Text9_14Page1();
+void Text9_14Page2();
+void Text9_14Page3();
+void Text9_14Page4();
 
 // ------------------------------------------------------ exercise 9.15
 extern short ExerciseMode9_15;     // 0 off, 1 answering, 2 score panel shown

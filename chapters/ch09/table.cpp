@@ -21,7 +21,7 @@ const IllustrationEntry Items[] = {
     {11, Card9_11, nullptr, nullptr},
     {12, Card9_12, nullptr, nullptr},
     {13, Card9_13, nullptr, nullptr},
-    {14, Card9_14, nullptr, nullptr},
+    {14, Card9_14, Illustration9_14, nullptr},
     {15, Card9_15, Illustration9_15, &Route9_15},
 };
 

@@ -1,0 +1,360 @@
+// Illustration 9.14: the front view of the section of a compound solid of
+// revolution (a cylinder, a cone touching a sphere, the sphere) by a frontal
+// plane at the cylinder's radius from the axis.  The plane only touches the
+// cylinder, cuts the sphere in a circle that the cone interrupts, and cuts
+// the cone in a hyperbola, built point by point from the cone's parallels.
+#include "chapters/ch09/ch09.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int StepCount = 12;
+
+// The radius of the parallel of each table slot 3-7.
+double Rho[8];
+const double Fractions[5] = {0.08, 0.25, 0.5, 0.75, 1.1};
+
+const TextLine Page1Lines[] = {
+    {60, 320, "Срез  комплексного  тела  строят  с  помощью  фронтальной"},
+    {40, 340, "плоскости  уровня."},
+};
+const TextLine Page2Lines[] = {
+    {60, 380, "Цилиндрическую  часть  тела  можно  считать  не  пересечённой"},
+    {40, 400, "плоскостью:  плоскость  лишь  касается  цилиндра."},
+};
+const TextLine Page3Lines[] = {
+    {60, 420, "Сферическая  часть  плавно  сопряжена  с  конической  и  потому"},
+    {40, 440, "пересекается  плоскостью  по  неполной  окружности."},
+};
+const TextLine Page4Lines[] = {
+    {60, 460, "Коническую  часть  плоскость  пересекает  по  гиперболе,"},
+    {40, 480, "которую  строят  по  точкам."},
+};
+
+int Body() { return ScaledFontHeight(22); }
+void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+void RedDot(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    Dot(x, y);
+}
+void Hollow(double x, double y) {
+    SelectSlot(185);
+    SelectSlot(85);
+    Dot(x, y);
+}
+double ProfileX() { return WorkX2 + Length3; }
+
+// The cut circle's arc on the sphere, from 3'' over the right side to 2''.
+void CutArc() { DrawCircleArcBetweenSlopes(WorkX1, OriginY, Length4, -Slope3, Slope3, 3); }
+void Branches() {
+    DrawPolyBuf(201, 0);
+    DrawPolyBuf(201, 500);
+}
+
+void Leaders() {
+    SelectSlot(181);
+    DrawLine(tx[0], tz[0], WorkX14 - 25 * ScaleX, tz[0] - 30 * ScaleY);
+    LineTo(ScreenDC, Trunc(WorkX14 - 40 * ScaleX), Trunc(tz[0] - 30 * ScaleY));
+    DrawLine(tx[0], ty[0], WorkX14 - 25 * ScaleX, ty[0] + 35 * ScaleY);
+    LineTo(ScreenDC, Trunc(WorkX14 - 40 * ScaleX), Trunc(ty[0] + 35 * ScaleY));
+}
+void ContactLine() {
+    Line9(185, WorkX14, WorkY14, WorkX14, WorkY15);
+    Hollow(WorkX14, WorkY14);
+    Hollow(WorkX14, WorkY15);
+}
+
+void PointLabel14(double x, double y, double dx, double dy, const char* text) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, {{x, y, dx, dy, text}});
+}
+void FixedLabels() {
+    PointLabel14(WorkX13, OriginY, -18, 2, "1''");
+    PointLabel14(WorkX14, tz[0], -37, -47, "2''");
+    PointLabel14(WorkX14, ty[0], -37, 18, "3''");
+}
+
+// The labels of the points of slot k (3-7): front-view labels where they
+// stand when the slot is new or at later steps, and the profile labels.
+struct SlotLabels {
+    double newUp[2], newLow[2], oldUp[2], oldLow[2], profUp, profLow;
+};
+const SlotLabels Labels[5] = {
+    {{5, -17}, {5, 3}, {-8, -18}, {-8, 4}, -9, -9},
+    {{5, -17}, {5, 3}, {-8, -18}, {-8, 4}, -9, -9},
+    {{5, -17}, {5, 2}, {-8, -18}, {-8, 3}, -9, -9},
+    {{5, -16}, {5, 1}, {-8, 3}, {-8, -18}, -9, -7},
+    {{5, 3}, {5, -17}, {-8, 3}, {-8, -18}, -10, -5},
+};
+void SlotFrontLabels(int k, bool isNew) {
+    const SlotLabels& l = Labels[k - 3];
+    char up[8], low[8];
+    FormatText(up, "%i''", 2 * k - 2);
+    FormatText(low, "%i''", 2 * k - 1);
+    const double* u = isNew ? l.newUp : l.oldUp;
+    const double* w = isNew ? l.newLow : l.oldLow;
+    PointLabel14(tx[k], tz[k], u[0], u[1], up);
+    PointLabel14(tx[k], ty[k], w[0], w[1], low);
+}
+void SlotProfileLabels(int k) {
+    const SlotLabels& l = Labels[k - 3];
+    char up[8], low[8];
+    FormatText(up, "%i'''", 2 * k - 2);
+    FormatText(low, "%i'''", 2 * k - 1);
+    PointLabel14(ProfileX() + 7 * ScaleX, tz[k], 0, l.profUp, up);
+    PointLabel14(ProfileX() + 7 * ScaleX, ty[k], 0, l.profLow, low);
+}
+
+// The parallel of radius rho: its point on the cone's upper outline, and
+// the half-chord the plane cuts from it, into slot k.
+void ParallelPoints(int k, double rho) {
+    IntersectLines(WorkX13, WorkY12, Slope4, WorkX2, OriginY - rho, 0);
+    const double eta = std::sqrt(std::fmax(0.0, rho * rho - Length3 * Length3));
+    tx[k] = LineIsectX;
+    tz[k] = OriginY - eta;
+    ty[k] = OriginY + eta;
+}
+
+// The construction of the parallel of slot k: links, the parallel edge-on
+// and in the profile view, its hollow ends.
+void ParallelConstruction(int k, int circlePen) {
+    const double rho = Rho[k];
+    SelectSlot(131);
+    DrawLine(ProfileX(), tz[k], tx[k], tz[k]);
+    DrawLine(ProfileX(), ty[k], tx[k], ty[k]);
+    DrawLine(WorkX2, OriginY - rho, tx[k], OriginY - rho);
+    DrawLine(WorkX2, OriginY + rho, tx[k], OriginY + rho);
+    Line9(206, tx[k], OriginY - rho, tx[k], OriginY + rho);
+    Hollow(tx[k], OriginY - rho);
+    Hollow(tx[k], OriginY + rho);
+    SelectSlot(circlePen);
+    CircleOutline9(WorkX2, OriginY, rho);
+}
+void SlotDots(int k, bool profile) {
+    RedDot(tx[k], tz[k]);
+    RedDot(tx[k], ty[k]);
+    if (profile) {
+        RedDot(ProfileX(), tz[k]);
+        RedDot(ProfileX(), ty[k]);
+    }
+}
+void JunctionDots() {
+    RedDot(WorkX13, OriginY);
+    RedDot(tx[0], tz[0]);
+    RedDot(tx[0], ty[0]);
+}
+
+void AllPages(int last) {
+    Text9_14Page1();
+    Text9_14Page2();
+    Text9_14Page3();
+    if (last >= 4) Text9_14Page4();
+}
+
+}  // namespace
+
+void Solid9_14Draw() {
+    SelectSlot(205);
+    DrawCircleArcBetweenSlopes(WorkX1, OriginY, Length1, Slope25, -Slope25, 3);
+    Rectangle(ScreenDC, Trunc(RandomValue), Trunc(WorkY12), Trunc(WorkX13), Trunc(WorkY13));
+    DrawLine(WorkX13, WorkY13, WorkX14, WorkY14);
+    DrawLine(WorkX13, WorkY12, WorkX14, WorkY15);
+    CircleOutline9(WorkX2, OriginY, Length3);
+    DrawCircleArcBetweenSlopes(WorkX2, OriginY, Length1, Slope2, -Slope2, 0);
+    DrawLine(ProfileX(), WorkY16, ProfileX(), WorkY17);
+    SelectSlot(219);
+    DrawLine(RandomValue - 10 * ScaleX, OriginY, WorkX1 + Length1 + 10 * ScaleX, OriginY);
+    DrawLine(WorkX1, OriginY - Length1 - 10 * ScaleY, WorkX1, OriginY + Length1 + 10 * ScaleY);
+    DrawLine(WorkX2 - Length1 - 10 * ScaleX, OriginY, WorkX2 + Length3 + 10 * ScaleX, OriginY);
+    DrawLine(WorkX2, OriginY - Length1 - 10 * ScaleY, WorkX2, OriginY + Length1 + 10 * ScaleY);
+}
+
+void Text9_14Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, Body(), 0, 0, 0);
+}
+void Text9_14Page2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2Lines, Body(), 0, 0, 0);
+    Line9(185, 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
+}
+void Text9_14Page3() {
+    if (TextHidden == 1) return;
+    PrintLines(Page3Lines, Body(), 0, 0, 0);
+}
+void Text9_14Page4() {
+    if (TextHidden == 1) return;
+    PrintLines(Page4Lines, Body(), 0, 0, 0);
+}
+
+void Illustration9_14() {
+    if (StepIndex == StepCount) return;
+    const int s = StepIndex;
+    switch (s) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.14  Построить  фронтальную  проекцию  среза");
+        OriginY = 180 * ScaleY;
+        WorkX1 = 400 * ScaleX;
+        Length1 = 95 * ScaleY;
+        Length3 = Length1 * 0.5;
+        RandomValue = WorkX1 - 3.6 * Length1;
+        WorkX13 = RandomValue + Length3;
+        WorkY12 = OriginY - Length3;
+        WorkY13 = OriginY + Length3;
+        EllipseTangentsFromPoint(WorkX1, OriginY, Length1, Length1, WorkX13, WorkY13);
+        WorkX14 = IsectAX;
+        WorkY14 = IsectAY;
+        WorkY15 = 2 * OriginY - WorkY14;
+        Slope25 = (WorkY14 - OriginY) / (WorkX14 - WorkX1);
+        WorkX2 = WorkX1 + 2.8 * Length1;
+        Length4 = std::sqrt(Length1 * Length1 - Length3 * Length3);
+        WorkY16 = OriginY - Length4;
+        WorkY17 = OriginY + Length4;
+        Slope2 = (WorkY16 - OriginY) / Length3;
+        Solid9_14Draw();
+        Text9_14Page1();
+        break;
+    case 1:
+        RedDot(ProfileX(), OriginY);
+        RedDot(WorkX13, OriginY);
+        PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
+        PointLabel14(WorkX13, OriginY, -18, 2, "1''");
+        Text9_14Page2();
+        break;
+    case 2:
+        SelectSlot(131);
+        DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
+        DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
+        SelectSlot(205);
+        CircleOutline9(WorkX1, OriginY, Length4);
+        Text9_14Page3();
+        break;
+    case 3:
+        tx[0] = WorkX14;
+        tz[0] = OriginY - std::sqrt(std::fmax(0.0, Length4 * Length4 - (WorkX1 - WorkX14) * (WorkX1 - WorkX14)));
+        ty[0] = 2 * OriginY - tz[0];
+        Slope3 = (tz[0] - OriginY) / (tx[0] - WorkX1);
+        ClearScreen();
+        Solid9_14Draw();
+        SelectSlot(205);
+        CutArc();
+        ContactLine();
+        Leaders();
+        RedDot(ProfileX(), OriginY);
+        JunctionDots();
+        FixedLabels();
+        PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
+        AllPages(3);
+        break;
+    case 4:
+        Slope4 = (WorkY15 - WorkY12) / (WorkX14 - WorkX13);
+        Rho[3] = Length3 + Fractions[0] * (Length4 - Length3);
+        Length6 = Rho[3];
+        ParallelPoints(3, Rho[3]);
+        ParallelConstruction(3, 186);
+        SlotDots(3, true);
+        SlotFrontLabels(3, true);
+        SlotProfileLabels(3);
+        Text9_14Page4();
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 8: {
+        const int k = s - 1;
+        Rho[k] = Length3 + Fractions[k - 3] * (Length4 - Length3);
+        Length6 = Rho[k];
+        ParallelPoints(k, Rho[k]);
+        ClearScreen();
+        Solid9_14Draw();
+        SelectSlot(205);
+        CutArc();
+        ParallelConstruction(k, 206);
+        Leaders();
+        ContactLine();
+        SlotDots(k, true);
+        for (int j = k - 1; j >= 3; --j) SlotDots(j, false);
+        JunctionDots();
+        FixedLabels();
+        for (int j = 3; j < k; ++j) SlotFrontLabels(j, false);
+        SlotFrontLabels(k, true);
+        SlotProfileLabels(k);
+        AllPages(4);
+        break;
+    }
+    case 9: {
+        WorkY8 = 0.005 * (Length4 - Length3);
+        double rho = Length3 + WorkY8;
+        for (int i = 0; i <= 200; ++i) {
+            ParallelPoints(10, rho);
+            PolyBuf[2 * i + 2] = Trunc(tx[10]);
+            PolyBuf[2 * i + 3] = Trunc(tz[10]);
+            PolyBuf[2 * i + 502] = Trunc(tx[10]);
+            PolyBuf[2 * i + 503] = Trunc(ty[10]);
+            rho += WorkY8;
+        }
+        PolyBuf[0] = PolyBuf[500] = Trunc(WorkX13);
+        PolyBuf[1] = PolyBuf[501] = Trunc(OriginY);
+        PolyBuf[402] = PolyBuf[902] = Trunc(tx[0]);
+        PolyBuf[403] = Trunc(tz[0]);
+        PolyBuf[903] = Trunc(ty[0]);
+        ClearScreen();
+        Solid9_14Draw();
+        SelectSlot(205);
+        CutArc();
+        Branches();
+        Leaders();
+        ContactLine();
+        for (int j = 7; j >= 3; --j) SlotDots(j, false);
+        JunctionDots();
+        FixedLabels();
+        for (int j = 3; j <= 7; ++j) SlotFrontLabels(j, false);
+        AllPages(4);
+        break;
+    }
+    case 10:
+        ClearScreen();
+        Solid9_14Draw();
+        SelectSlot(205);
+        CutArc();
+        Branches();
+        AllPages(4);
+        break;
+    case 11: {
+        SelectSlot(185);
+        SelectSlot(28);
+        // One figure: the upper branch to 2'', the cut arc over the right
+        // side to 3'', the lower branch back to 1''.
+        BeginPath(ScreenDC);
+        DrawPolyBuf(201, 0);
+        const double a0 = std::atan2(tz[0] - OriginY, tx[0] - WorkX1);
+        const double a1 = std::atan2(ty[0] - OriginY, tx[0] - WorkX1);
+        for (int i = 1; i < 60; ++i) {
+            const double a = a0 + (a1 - a0) * i / 60;
+            LineTo(ScreenDC, Trunc(WorkX1 + Length4 * std::cos(a)), Trunc(OriginY + Length4 * std::sin(a)));
+        }
+        for (int e = 902; e >= 500; e -= 2) LineTo(ScreenDC, PolyBuf[e], PolyBuf[e + 1]);
+        CloseFigure(ScreenDC);
+        EndPath(ScreenDC);
+        SelectClipPath(ScreenDC, RGN_AND);
+        Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+        for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
+        SelectClipRgn(ScreenDC, nullptr);
+        SelectSlot(205);
+        CutArc();
+        Branches();
+        SelectSlot(219);
+        DrawLine(RandomValue - 10 * ScaleX, OriginY, WorkX1 + Length1 + 10 * ScaleX, OriginY);
+        DrawLine(WorkX1, OriginY - Length1 - 10 * ScaleY, WorkX1, OriginY + Length1 + 10 * ScaleY);
+        DrawLine(WorkX2 - Length1 - 10 * ScaleX, OriginY, WorkX2 + Length3 + 10 * ScaleX, OriginY);
+        DrawLine(WorkX2, OriginY - Length1 - 10 * ScaleY, WorkX2, OriginY + Length1 + 10 * ScaleY);
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
