@@ -70,3 +70,24 @@ INSTANTIATE_TEST_SUITE_P(Chapter5, Constructions5b, testing::ValuesIn(Constructi
                          });
 
 }  // namespace
+
+namespace {
+
+// 5.20: the turned triangle L'N'M-bar has its right angle's complement at
+// M-bar: the angle between the line and the plane ABC is 20.21 degrees.
+TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.20", "press 15"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 16);
+                                        const double ux = tx[4] - tx[12], uy = ty[4] - ty[12];
+                                        const double vx = tx[9] - tx[12], vy = ty[9] - ty[12];
+                                        const double lmn = std::acos((ux * vx + uy * vy) /
+                                                                     (std::hypot(ux, uy) * std::hypot(vx, vy)));
+                                        EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
+                                        // M-bar lies at R from O' on the perpendicular to L'N'.
+                                        EXPECT_NEAR(std::hypot(tx[12] - tx[10], ty[12] - ty[10]), Length1, 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace

@@ -13,7 +13,8 @@ struct Page {
 };
 const Page Pages[] = {
     {"5.18 page 1", Text5_18Page1}, {"5.18 page 2", Text5_18Page2}, {"5.19 page 1", Text5_19Page1},
-    {"5.19 page 2", Text5_19Page2},
+    {"5.19 page 2", Text5_19Page2}, {"5.20 page 1", Text5_20Page1}, {"5.20 page 2", Text5_20Page2},
+    {"5.20 page 3", Text5_20Page3},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

@@ -25,9 +25,13 @@ void Card5_33();
 // ------------------------------------------------------- step functions
 void Illustration5_18();
 void Illustration5_19();
+void Illustration5_20();
 
 // ------------------------------------------------------------ text pages
 void Text5_18Page1();
 void Text5_18Page2();
 void Text5_19Page1();
 void Text5_19Page2();
+void Text5_20Page1();
+void Text5_20Page2();
+void Text5_20Page3();

@@ -8,7 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {18, Card5_18, Illustration5_18, nullptr},
     {19, Card5_19, Illustration5_19, nullptr},
-    {20, Card5_20, nullptr, nullptr},
+    {20, Card5_20, Illustration5_20, nullptr},
     {21, Card5_21, nullptr, nullptr},
     {22, Card5_22, nullptr, nullptr},
     {23, Card5_23, nullptr, nullptr},

@@ -1,0 +1,432 @@
+// Illustration 5.20: the inclination of a line to a plane by rotation about
+// a horizontal.  From M of the line a perpendicular m to the plane ABC is
+// dropped (by the plane's horizontal and frontal); N on m at the height of
+// L makes LN a horizontal, and the triangle LMN turned about LN into a
+// level position shows the angle between a and m, whose complement is the
+// angle sought.
+#include "chapters/ch05/ch05_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 16;
+
+double DX(double x) { return x * ScaleX; }
+double DY(double y) { return y * ScaleY; }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+// A circle of radius 3 in ThinPen pen with the white brush.
+void Circle(double x, double y, int pen = 4) {
+    SelectSlot(181 + pen);
+    SelectSlot(85);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void RedDot(double x, double y, double r = 2) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, r * ScaleY);
+}
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, style, labels); }
+
+// The point of the line through (cx, cy) of slope k at distance r from it,
+// on the side of the smaller x (A) or the larger x (B).
+void Along(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
+    IntersectLineCircle(cx, cy, r, cx, cy, k);
+    tx[i] = b ? IsectBX : IsectAX;
+    (frontal ? tz[i] : ty[i]) = b ? IsectBY : IsectAY;
+}
+
+// The right-angle mark at F on a base line of slope k: P across the line,
+// Q along it, S = P moved along the line; the choices pick each point's
+// side (true: the larger x).  Corners go to points first..first + 2 (and
+// the dot's centre to first + 3); y in ty, or in tz for the frontal view.
+enum DotPlace { NoDot, DotAtMiddle, DotLower };
+void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPlace dot, int first, bool frontal) {
+    double* ys = frontal ? &tz[0] : &ty[0];
+    const double r = 13 * ScaleY;
+    IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
+    tx[first] = pB ? IsectBX : IsectAX;
+    ys[first] = pB ? IsectBY : IsectAY;
+    IntersectLineCircle(fx, fy, r, fx, fy, k);
+    tx[first + 1] = qB ? IsectBX : IsectAX;
+    ys[first + 1] = qB ? IsectBY : IsectAY;
+    IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
+    tx[first + 2] = sB ? IsectBX : IsectAX;
+    ys[first + 2] = sB ? IsectBY : IsectAY;
+    SelectSlot(181);
+    DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
+    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ys[first + 1]));
+    if (dot == NoDot) return;
+    tx[first + 3] = (fx + tx[first + 2]) / 2;
+    ys[first + 3] = (fy + ys[first + 2]) / 2 + (dot == DotLower ? ScaleY : 0);
+    SelectSlot(71);
+    DrawCircle(tx[first + 3], ys[first + 3], 2 * ScaleY);
+}
+
+void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
+    int i = first;
+    for (int p : points) QuadPts[i++] = {Trunc(tx[p]), Trunc(frontal ? tz[p] : ty[p])};
+}
+void Triangles() {
+    SelectSlot(205);
+    SelectSlot(25);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Polygon(ScreenDC, &QuadPts[3], 3);
+}
+void GivenLine() {
+    SelectSlot(205);
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+}
+void TriangleCircles() {
+    for (int i = 0; i < 3; ++i) {
+        Circle(tx[i], ty[i]);
+        Circle(tx[i], tz[i]);
+    }
+}
+// The labels of the triangle's vertices; cy and cx nudge those of C.
+void TriangleLabels(double cDy, double cDx) {
+    Labels(21, 3,
+           {{tx[0], tz[0], -24, -10, "A''"}, {tx[1], tz[1], -8, -21, "B''"}, {tx[2], tz[2], -20, cDy, "C ''"},
+            {tx[0], ty[0], -10, -22, "A'"}, {tx[1], ty[1], -8, -21, "B'"}, {tx[2], ty[2], cDx, -4, "C '"}});
+}
+void Perpendiculars() {
+    SelectSlot(210);
+    DrawLine(tx[3], tz[3], tx[8], tz[8]);
+    DrawLine(tx[3], ty[3], tx[6], ty[6]);
+}
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Heading[] = {{545, 30, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {612, 30, "вращением  вокруг"},
+    {545, 53, "горизонтали  найти  угол"},
+    {545, 76, "прямой"},
+    {634, 76, "с  плоскостью"},
+};
+const TextPiece Page1Names[] = {{545, 616, 76, "a"}, {634, 753, 76, "ABC."}};
+
+const TextLine Page2Lines[] = {
+    {560, 110, "Из  любой  точки  пря-"},
+    {545, 130, "мой"},
+    {605, 130, "на  плоскость"},
+    {592, 150, "опущен  перпендикуляр"},
+    {545, 170, "по  фронтали  и  горизонтали"},
+    {545, 190, "плоскости"},
+    {680, 190, "."},
+    {545, 210, "Угол  между  перпендикуляром"},
+    {545, 230, "и"},
+    {605, 230, "дополняет  угол"},
+    {545, 250, "наклона  данной  прямой"},
+    {545, 270, "к  плоскости"},
+    {710, 270, ":"},
+};
+const TextPiece Page2Names[] = {{545, 587, 130, "a"}, {545, 545, 150, "ABC"}, {545, 640, 190, "ABC"},
+                                {545, 586, 230, "a"}, {545, 671, 270, "ABC"}};
+
+const TextLine Page3Lines[] = {
+    {560, 325, "Для  определения  угла"},
+    {545, 345, "между  прямой  и  перпенди-"},
+    {545, 365, "куляром  к  плоскости"},
+    {545, 385, "треугольник"},
+    {717, 385, "где"},
+    {545, 405, "-  горизонталь,  вращают"},
+    {545, 425, "до  положения  уровня"},
+    {545, 445, "вокруг"},
+    {563, 467, "Дальнейшее  ясно  из"},
+    {545, 487, "построения."},
+};
+const TextPiece Page3Names[] = {
+    {545, 752, 365, "ABC,"}, {545, 671, 385, "LMN"}, {545, 767, 385, "LN"}, {545, 645, 445, "LN."}};
+
+int Body520() { return TwoLevelFontHeight(21.5, 20.5); }
+
+// The corrections of the formula's second half on page 2, by band.
+double Page2Shift(const double (&byBand)[5]) { return byBand[ScaleBand()] * (ScaleBand() == 0 ? 1 : ScaleX); }
+
+}  // namespace
+
+void Text5_20Page1() {
+    if (TextHidden == 1) return;
+    SelectSlot(185);
+    DrawLine(DX(545), DY(105), ScreenWidth, DY(105));
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page1Heading, Body520(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, Body520(), 0, 0, 0);
+    PrintPieces(Page1Names, ScaledFontHeight(21), 0, 3, 0);
+}
+
+void Text5_20Page2() {
+    if (TextHidden == 1) return;
+    static const double D1[5] = {0, -3, -8, 0, 0};
+    static const double D2[5] = {0, -3, -5, -12, -1};
+    const double d1 = Page2Shift(D1), d2 = Page2Shift(D2);
+    WorkX16 = d2;
+    PrintLines(Page2Lines, Body520(), 0, 0, 0);
+    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
+    const TextPiece lastA[] = {{545, 784, 250, "a"}};
+    PrintPieces(lastA, ScaledFontHeight(21), 0, 3, d1);
+    const TextPiece formula[] = {{545, 563, 295, "( a, ABC ) = 90"}};
+    PrintPieces(formula, ScaledFontHeight(21), 0, 3, 0);
+    const TextPiece rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "( a, m )."}};
+    PrintPieces(rest, ScaledFontHeight(21), 0, 3, d2);
+    const TextPiece angles[] = {{545, 545, 293, "Р"}};
+    PrintPieces(angles, ScaledFontHeight(24), 1, 0, 0);
+    const TextPiece angle2[] = {{545, 714, 293, "Р"}};
+    PrintPieces(angle2, ScaledFontHeight(24), 1, 0, d2);
+    // The degree sign follows the ink of the "90" of the formula.
+    const double r = 3 * ScaleY;
+    SelectFont(0, ScaledFontHeight(21), 0, 3);
+    const double ringX = RingAfterNumberInLine(PageX(545, 563), formula[0].text, "90", r, 1);
+    ReleaseFont();
+    SelectSlot(181);
+    SelectSlot(85);
+    DrawCircle(ringX, DY(302), r);
+}
+
+void Text5_20Page3() {
+    if (TextHidden == 1) return;
+    PrintLines(Page3Lines, Body520(), 0, 0, 0);
+    PrintPieces(Page3Names, ScaledFontHeight(21), 0, 3, 0);
+    SelectSlot(181);
+    DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(DY(400)), Trunc(12 * ScaleY));
+}
+
+void Illustration5_20() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.20  Найти  наклон  прямой  к  плоскости");
+        OriginY = DY(245);
+        StoreViewPoint(0, 45, 345, 220);
+        StoreViewPoint(1, 200, 285, 30);
+        StoreViewPoint(2, 310, 485, 170);
+        StoreViewPoint(3, 350, 270, 180);
+        StoreViewPoint(4, 515, 430, 85);
+        StoreCorners(0, {0, 1, 2}, false);
+        StoreCorners(3, {0, 1, 2}, true);
+        Triangles();
+        GivenLine();
+        TriangleCircles();
+        SetTextColor(ScreenDC, 0);
+        TriangleLabels(7, 6);
+        Labels(21, 3, {{tx[3], tz[3], 80, -45, "a''"}, {tx[3], ty[3], 80, 52, "a'"}});
+        Text5_20Page1();
+        break;
+    case 1:
+        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        tz[5] = tz[2];
+        tx[5] = tx[0] + (tz[2] - tz[0]) / Slope2;
+        ty[5] = ty[0] + (tx[5] - tx[0]) * Slope3;
+        SelectSlot(207);
+        DrawLine(tx[2], tz[2], tx[5] - DX(50), tz[2]);
+        DrawLine(tx[2], ty[2], tx[5], ty[5]);
+        Line(191, tx[5], ty[5], tx[5], tz[5]);
+        RedDot(tx[5], tz[5]);
+        RedDot(tx[5], ty[5]);
+        Circle(tx[2], tz[2]);
+        Circle(tx[2], ty[2]);
+        Labels(21, 3, {{tx[5], tz[5], -44, -22, "h''"}, {tx[5], ty[5], 100, 47, "h'"}});
+        Labels(16, 0, {{tx[5], tz[5], -13, -18, "1''"}, {tx[5], ty[5], -13, -16, "1'"}});
+        Text5_20Page2();
+        break;
+    case 2:
+        Slope4 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
+        Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
+        IntersectLines(tx[2], ty[2], Slope4, tx[3], ty[3], -1 / Slope4);
+        tx[30] = LineIsectX;
+        ty[30] = LineIsectY;
+        Line(210, tx[3], ty[3], tx[6], ty[6]);
+        Circle(tx[3], ty[3]);
+        Circle(tx[3], tz[3]);
+        RightMark(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false);
+        Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
+        break;
+    case 3:
+        Slope5 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+        Slope6 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+        ty[7] = ty[0];
+        tx[7] = tx[1] + (ty[0] - ty[1]) / Slope5;
+        tz[7] = tz[1] + (tx[7] - tx[1]) * Slope6;
+        Slope7 = (tz[7] - tz[0]) / (tx[7] - tx[0]);
+        tx[35] = tx[7] + DX(60);
+        tz[35] = tz[0] + (tx[35] - tx[0]) * Slope7;
+        SelectSlot(204);
+        DrawLine(tx[0], tz[0], tx[35], tz[35]);
+        DrawLine(tx[0], ty[0], tx[7] + DX(40), ty[0]);
+        Line(191, tx[7], ty[7], tx[7], tz[7]);
+        RedDot(tx[7], tz[7]);
+        RedDot(tx[7], ty[7]);
+        Circle(tx[0], tz[0]);
+        Circle(tx[0], ty[0]);
+        Labels(20, 3, {{tx[7], tz[7], -60, 48, "f ''"}, {tx[7], ty[0], -60, -25, "f '"}});
+        Labels(16, 0, {{tx[7], tz[7], -3, -20, "2''"}, {tx[7], ty[7], 4, -18, "2'"}});
+        break;
+    case 4:
+        Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
+        IntersectLines(tx[0], tz[0], Slope7, tx[3], tz[3], -1 / Slope7);
+        tx[30] = LineIsectX;
+        tz[30] = LineIsectY;
+        Line(210, tx[3], tz[3], tx[8], tz[8]);
+        Circle(tx[3], tz[3]);
+        RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
+        Labels(21, 3, {{tx[8], tz[8], 3, -20, "m''"}});
+        break;
+    case 5:
+        WhiteRectPx(0, 0, tx[3] - DX(5), ScreenHeight);
+        Triangles();
+        GivenLine();
+        Perpendiculars();
+        TriangleCircles();
+        Circle(tx[3], ty[3]);
+        Circle(tx[3], tz[3]);
+        SetTextColor(ScreenDC, 0);
+        TriangleLabels(5, 4);
+        Labels(21, 3,
+               {{tx[6], ty[6], -22, -17, "m'"}, {tx[8], tz[8], 3, -20, "m''"}, {tx[3], ty[3], -5, -22, "M '"},
+                {tx[3], tz[3], -5, 3, "M ''"}});
+        break;
+    case 6:
+        tz[9] = tz[4];
+        tx[9] = tx[3] - (tz[4] - tz[3]) * Slope7;
+        ty[9] = ty[3] - (tx[9] - tx[3]) / Slope4;
+        SelectSlot(225);
+        DrawLine(tx[4], tz[4], tx[9], tz[9]);
+        DrawLine(tx[4], ty[4], tx[9], ty[9]);
+        Line(191, tx[9], ty[9], tx[9], tz[9]);
+        Circle(tx[3], ty[3]);
+        Circle(tx[3], tz[3]);
+        Circle(tx[4], ty[4]);
+        Circle(tx[4], tz[4]);
+        Circle(tx[9], ty[9], 9);
+        Circle(tx[9], tz[9], 9);
+        Labels(20, 3,
+               {{tx[4], tz[4], -16, -22, "L''"}, {tx[9], tz[9], 3, -22, "N ''"}, {tx[4], ty[4], -3, -25, "L'"},
+                {tx[9], ty[9], -24, -22, "N '"}});
+        Text5_20Page3();
+        break;
+    case 7:
+        StoreCorners(10, {3, 4, 9}, false);
+        StoreCorners(13, {3, 4, 9}, true);
+        SelectSlot(215);
+        DrawLine(tx[3], tz[3], tx[8], tz[8]);
+        DrawLine(tx[3], ty[3], tx[6], ty[6]);
+        WhiteRectPx(tx[6] - DX(22), ty[6] - DY(17), tx[6] + DX(8), ty[6] + DY(13));
+        WhiteRectPx(tx[8] + DX(3), tz[8] - DY(20), tx[8] + DX(33), tz[8] + DY(10));
+        DrawLine(tx[9], ty[9], tx[9], tz[9]);
+        // The erased perpendiculars and link crossed the triangles ABC:
+        // they are drawn again, the triangle LMN over them.
+        Triangles();
+        TriangleCircles();
+        SelectSlot(195);
+        SelectSlot(26);
+        Polygon(ScreenDC, &QuadPts[10], 3);
+        Polygon(ScreenDC, &QuadPts[13], 3);
+        SelectSlot(225);
+        DrawLine(tx[4], tz[4], tx[9], tz[9]);
+        DrawLine(tx[4], ty[4], tx[9], ty[9]);
+        SelectSlot(210);
+        DrawLine(tx[3], tz[3], tx[9], tz[9]);
+        DrawLine(tx[3], ty[3], tx[9], ty[9]);
+        GivenLine();
+        Circle(tx[9], ty[9], 9);
+        Circle(tx[9], tz[9], 9);
+        Circle(tx[3], ty[3]);
+        Circle(tx[3], tz[3]);
+        Circle(tx[4], ty[4]);
+        Circle(tx[4], tz[4]);
+        SetTextColor(ScreenDC, 0);
+        TriangleLabels(5, 4);
+        break;
+    case 8:
+        Slope8 = (ty[9] - ty[4]) / (tx[9] - tx[4]);
+        IntersectLines(tx[3], ty[3], -1 / Slope8, tx[4], ty[4], Slope8);
+        tx[10] = LineIsectX;
+        ty[10] = LineIsectY;
+        tz[10] = tz[4];
+        RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
+        SelectSlot(190);
+        DrawLine(tx[3], ty[3], tx[10], ty[10]);
+        RedDot(tx[10], ty[10], 3);
+        Circle(tx[3], ty[3]);
+        SetTextColor(ScreenDC, 0);
+        Labels(19, 3, {{tx[10], ty[10], 2, 5, "O '"}});
+        break;
+    case 9:
+        Line(191, tx[10], tz[4], tx[10], ty[10]);
+        RedDot(tx[10], tz[4], 3);
+        RedDot(tx[10], ty[10], 3);
+        Labels(19, 3, {{tx[10], tz[4], -2, -20, "O ''"}});
+        break;
+    case 10:
+        DrawLine(tx[3], tz[3], tx[10], tz[10]);
+        Circle(tx[3], tz[3]);
+        break;
+    case 11:
+        Line(191, tx[3], tz[3], tx[4] - DX(30), tz[3]);
+        Circle(tx[3], tz[3]);
+        Line(214, tx[4] - DX(35), tz[3], tx[4] - DX(35), tz[4]);
+        SelectSlot(181);
+        DrawTriangleSign(Trunc(tx[4] - DX(27)), Trunc(tz[3] - DY(40)), Trunc(11 * ScaleY));
+        Labels(21, 3, {{tx[4], tz[3], -9, -55, "z"}});
+        break;
+    case 12:
+        Along(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
+        Length1 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
+        Line(214, tx[11], ty[11], tx[3], ty[3]);
+        SelectSlot(190);
+        SelectSlot(80);
+        DrawLine(tx[10], ty[10], tx[11], ty[11]);
+        DrawCircle(tx[10], ty[10], 3 * ScaleY);
+        Circle(tx[3], ty[3]);
+        Labels(21, 3, {{tx[11], ty[11], -70, 58, "R"}});
+        break;
+    case 13:
+        Along(12, tx[10], ty[10], Length1, -1 / Slope8, false);
+        Slope9 = (ty[11] - ty[10]) / (tx[11] - tx[10]);
+        tx[30] = (tx[10] + tx[11]) / 2;
+        ty[30] = (ty[10] + ty[11]) / 2;
+        tx[31] = 0.6 * tx[10] + 0.4 * tx[12];
+        ty[31] = 0.6 * ty[10] + 0.4 * ty[12];
+        SelectSlot(190);
+        SelectSlot(80);
+        DrawLine(tx[10], ty[10], tx[12], ty[12]);
+        DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
+        DrawCircle(tx[10], ty[10], 3 * ScaleY);
+        Circle(tx[12], ty[12]);
+        SelectSlot(181);
+        for (int p : {30, 31}) DrawLine(tx[p] - DX(8), ty[p] - DY(4), tx[p] + DX(8), ty[p] + DY(4));
+        DrawLine(tx[12] - DX(27), ty[12] + DY(3), tx[12] - DX(7), ty[12] + DY(3));
+        Labels(20, 3, {{tx[12], ty[12], -27, 3, "M '"}});
+        break;
+    case 14:
+        Line(210, tx[9], ty[9], tx[12], ty[12]);
+        SelectSlot(205);
+        LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
+        Circle(tx[12], ty[12]);
+        Circle(tx[4], ty[4]);
+        Circle(tx[9], ty[9]);
+        break;
+    case 15:
+        Slope9 = (ty[4] - ty[12]) / (tx[4] - tx[12]);
+        Slope10 = (ty[9] - ty[12]) / (tx[9] - tx[12]);
+        Along(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
+        SelectSlot(181);
+        DrawLine(tx[12], ty[12], tx[13], ty[13]);
+        DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
+        RightMark(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false);
+        SelectSlot(185);
+        DrawCircle(tx[12], ty[12], 2 * ScaleY);
+        DrawLabelGroup(20, 1, 0, {{tx[13], ty[13], 7, -9, "a"}});
+        break;
+    default:
+        break;
+    }
+    ++StepIndex;
+}
