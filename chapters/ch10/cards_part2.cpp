@@ -1,0 +1,68 @@
+// The cards of items 14-24 of chapter 10 in the chapter grid: a title and a
+// sketch given as a table of strokes, drawn by the grid's one card routine.
+#include "chapters/ch10/ch10_part2.h"
+
+#include "browser/card_sketch.h"
+
+namespace {
+
+// Red when hovered, blue otherwise.
+constexpr CardPens RedBlue = {190, 185, 210, 205, 85, 85};
+
+// 10.14, from the card's corner (268, 730): the two crossing cylinders in
+// the front view above the ground line and in the plan below it.
+constexpr double Origin14X = 268, Origin14Y = 730;
+const CardStroke Sketch14[] = {
+    {'f', 'G', 4, {81, 86, 117, 19, 159, 19, 123, 86}},
+    {0, 'G', 4, {178, 86, 100, 19, 68, 19, 145, 86}},
+    {0, 'G', 4, {155, 93, 78, 131, 92, 161, 169, 122}},
+    {0, 'G', 4, {125, 155, 90, 128, 115, 96, 151, 124}},
+    {0, 'C', 0, {102, 111, 21}},
+    {0, 'C', 0, {162, 108, 17}},
+    {'T', 'L', 4, {112, 29, 117, 19, 159, 19, 140, 54}},
+    {0, 'L', 4, {130, 73, 123, 86, 81, 86, 101, 48}},
+    {0, 'L', 2, {178, 86, 137, 51}},
+    {0, 'L', 4, {115, 31, 100, 19, 68, 19, 106, 52}},
+    {0, 'L', 4, {137, 51, 178, 86, 145, 86, 125, 69}},
+    {0, 'a', 0, {102, 111, 21, -1.231, -1.231, 1}},
+    {0, 'C', 0, {138, 140, 21}},
+    {0, 'a', 0, {162, 108, 17, 2, 2, 1}},
+    {0, 'C', 0, {84, 147, 17}},
+    {0, 'L', 2, {155, 92, 127, 107}},
+    {0, 'L', 2, {100, 120, 78, 131}},
+    {0, 'L', 2, {92, 161, 117, 149}},
+};
+const CardStroke Sketch14Rest[] = {
+    {'t', 'L', 2, {42, 86, 206, 86}},
+    {'d', 'L', 2, {117, 149, 154, 129}},
+    {0, 'a', 0, {102, 111, 21, -1.231, -1.231, 2}},
+    {0, 'a', 0, {162, 108, 17, 2, 2, 2}},
+    {0, 'L', 2, {112, 29, 101, 48}},
+    {0, 'L', 2, {140, 54, 130, 73}},
+    {0, 'L', 2, {106, 52, 125, 69}},
+    {0, 'L', 2, {115, 31, 137, 51}},
+    {0, 'L', 2, {100, 121, 127, 107}},
+    {0, 'L', 2, {90, 128, 108, 142}},
+};
+
+// A card stroke given from the card's corner, with its ends moved down by
+// d1 and d2 pixels.
+void NudgedStroke(double ox, double oy, double x1, double y1, double d1, double x2, double y2, double d2) {
+    DrawLine(CardX(ox + x1), CardY(oy + y1) + d1, CardX(ox + x2), CardY(oy + y2) + d2);
+}
+
+}  // namespace
+
+void Card10_14() {
+    if (!CardTitleFrame(14, Origin14X + 6, Origin14Y + 1, "10.14  Два  цилиндра", 0, 0, nullptr)) return;
+    const bool hovered = HoverItem == 14;
+    DrawCardStrokes(14, Sketch14, sizeof Sketch14 / sizeof Sketch14[0], Origin14X, Origin14Y, RedBlue);
+    // Three strokes that meet the circles are moved by a pixel or two on
+    // large screens, where the circles' pixels fall a little apart.
+    const double s = ScaleY > 1.65 ? static_cast<int>(ScaleY) : 0;
+    UseCardPen('T', hovered, RedBlue);
+    NudgedStroke(Origin14X, Origin14Y, 169, 122, s, 154, 129, 0);
+    NudgedStroke(Origin14X, Origin14Y, 108, 142, 0, 125, 155, s);
+    NudgedStroke(Origin14X, Origin14Y, 116, 96, -s, 151, 124, -s);
+    DrawCardStrokes(14, Sketch14Rest, sizeof Sketch14Rest / sizeof Sketch14Rest[0], Origin14X, Origin14Y, RedBlue);
+}

@@ -1,0 +1,20 @@
+// Chapter 10, the intersection of surfaces, second part: the cards, step
+// functions and text pages of illustrations 10.14 to 10.24.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card10_14();
+
+// ------------------------------------------------------- step functions
+void Illustration10_14();
+void DrawCylinders10_14();
+void LimitingPoints10_14();
+
+// ------------------------------------------------------------ text pages
+void TextPage10_14_1();
+void TextPage10_14_2();

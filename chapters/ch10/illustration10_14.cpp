@@ -1,0 +1,554 @@
+// Illustration 10.14: the line of intersection of two oblique cylinders
+// standing on the horizontal plane, by auxiliary planes parallel to the
+// generators of both.  Two lines through a point L parallel to the two sets
+// of generators span the directing plane; the traces of the auxiliary planes
+// run parallel to its trace.  Each plane cuts both cylinders along
+// generators, whose crossings are points of the line.  Two limiting planes
+// touch the second cylinder; five planes between them are shown, then the
+// whole line from a dense sweep, with its visibility.
+//
+// The point table holds design units (x in tx, frontal y in tz, horizontal
+// y in ty); everything is scaled when it is drawn.  The dense line lies in
+// PolyBuf in device pixels.
+#include "chapters/ch10/ch10_part2.h"
+
+namespace {
+
+constexpr int StepCount = 30;
+constexpr int DensePlanes = 182;
+constexpr int ChainLength = 370;   // 185 points a chain
+constexpr double A1 = 82, B1 = 70, R2 = 60;
+
+double X(double v) { return v * ScaleX; }
+double Y(double v) { return v * ScaleY; }
+
+// Marks at slot k: frontal view, horizontal view, or the foot on the axis.
+enum View { Frontal, Horizontal, Foot };
+double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
+
+void RedDot(int k, View v, double r = 3) { MarkWith(X(tx[k]), Y(ViewY(k, v)), r, 9, 9); }
+void RedDots(int k, double r = 3) {
+    RedDot(k, Frontal, r);
+    RedDot(k, Horizontal, r);
+}
+void Hollow(int k, View v) { MarkWith(X(tx[k]), Y(ViewY(k, v)), 3, 9, 14); }
+void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void HSegment(int a, int b) { Segment(tx[a], ty[a], tx[b], ty[b]); }
+void FootLink(int k) { Segment(tx[k], ty[k], tx[k], OriginY); }
+
+void LabelAt(int k, View v, double dx, double dy, const char* text) {
+    Label(X(tx[k]), Y(ViewY(k, v)), dx, dy, text);
+}
+struct SlotLabel {
+    int slot;
+    View view;
+    double dx, dy;
+    const char* text;
+};
+void PointNumbers(std::initializer_list<SlotLabel> labels) {
+    LabelFont(16, 0, 0);
+    for (const SlotLabel& l : labels) LabelAt(l.slot, l.view, l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+
+// The crossing of the frontal generator of the first cylinder through base
+// point a with that of the second through base point b, into slot s.
+struct SpacePoint {
+    double x, front, plan;
+};
+SpacePoint Crossing(int a, int b) {
+    IntersectLines(tx[a], OriginY, Slope3, tx[b], OriginY, Slope5);
+    return {LineIsectX, LineIsectY, ty[a] + (LineIsectX - tx[a]) * Slope2};
+}
+void CrossGenerators(int s, int a, int b) {
+    const SpacePoint p = Crossing(a, b);
+    tx[s] = p.x, tz[s] = p.front, ty[s] = p.plan;
+}
+
+// The auxiliary plane whose trace crosses x = tx[25] at AnswerTop: its
+// points on the first base (50 below 51) and on the second (70 below 71).
+void CutBases() {
+    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], AnswerTop, Slope25);
+    tx[50] = IsectBX, ty[50] = IsectBY;
+    tx[51] = IsectAX, ty[51] = IsectAY;
+    IntersectLineEllipse(tx[11], ty[11], R2, R2, tx[25], AnswerTop, Slope25);
+    tx[70] = IsectBX, ty[70] = IsectBY;
+    tx[71] = IsectAX, ty[71] = IsectAY;
+}
+
+void LimitingTraces() {
+    UseThickPen(5);
+    HSegment(20, 25);
+    HSegment(22, 26);
+}
+
+void Redraw() {
+    ClearScreen();
+    DrawCylinders10_14();
+    LimitingTraces();
+}
+
+void FirstLimitingMarks() {
+    for (int k : {25, 26, 20, 21, 22, 23}) Hollow(k, Horizontal);
+    PointNumbers({{20, Horizontal, -15, -15, "1'"}, {21, Horizontal, 5, -18, "2'"}, {25, Horizontal, -5, 3, "3'"}});
+}
+
+// The generator through base point k in both views, up to the upper
+// bases' height: shifted by the first cylinder's axis (from slot 0 to 1)
+// or the second's (from 11 to 10).  Its upper end goes to slot `top` when
+// that is not 0.
+void Generator(int k, int from, int to, int top) {
+    const double x = tx[k] + tx[to] - tx[from], y = ty[k] + ty[to] - ty[from];
+    if (top > 0) tx[top] = x, ty[top] = y;
+    Segment(tx[k], ty[k], x, y);
+    Segment(tx[k], OriginY, x, tz[1]);
+}
+void FirstGenerator(int k, int top = 0) { Generator(k, 0, 1, top); }
+void SecondGenerator(int k, int top = 0) { Generator(k, 11, 10, top); }
+
+// A limiting plane's generators (through a and b on the first base, c on
+// the second), their link lines and marks.
+void LimitingGenerators(int a, int b, int c, int ta, int tb, int tc) {
+    UseThickPen(6);
+    FirstGenerator(a, ta);
+    FirstGenerator(b, tb);
+    SecondGenerator(c, tc);
+    SelectSlot(131);
+    for (int k : {a, b, c}) FootLink(k);
+    for (int k : {a, b, c}) {
+        Hollow(k, Horizontal);
+        Hollow(k, Foot);
+    }
+}
+
+// Label offsets of the five planes: "1'" at 50, "2'" at 51, "3'" at 70,
+// "4'" at 71 and "4''" at the foot of 71.
+struct PlaneLabels {
+    double d1[2], d2[2], d3[2], d4[2], d4f[2];
+};
+const PlaneLabels PlaneOffsets[5] = {
+    {{-15, -12}, {5, -18}, {3, 3}, {5, -15}, {-25, -18}},
+    {{-15, -12}, {6, -18}, {3, 3}, {5, -15}, {-30, -18}},
+    {{-15, -12}, {-13, 2}, {6, 2}, {5, -15}, {-32, -16}},
+    {{-18, -10}, {6, -18}, {6, -17}, {7, -14}, {-32, -15}},
+    {{-10, -23}, {-14, -16}, {6, -17}, {7, -4}, {-32, -15}},
+};
+
+void PlaneTrace(int k) {
+    if (k == 2) WorkY8 -= 12;
+    if (k == 3) WorkY8 += 12;
+    AnswerTop += WorkY8;
+    CutBases();
+    UseThickPen(9);
+    HSegment(50, 71);
+    for (int s : {50, 51, 70, 71}) Hollow(s, Horizontal);
+    const PlaneLabels& o = PlaneOffsets[k - 1];
+    PointNumbers({{50, Horizontal, o.d1[0], o.d1[1], "1'"},
+                  {51, Horizontal, o.d2[0], o.d2[1], "2'"},
+                  {70, Horizontal, o.d3[0], o.d3[1], "3'"},
+                  {71, Horizontal, o.d4[0], o.d4[1], "4'"}});
+}
+
+void PlanePoints(int k) {
+    CrossGenerators(99 + 2 * k, 50, 70);
+    CrossGenerators(149 + 2 * k, 51, 70);
+    CrossGenerators(100 + 2 * k, 50, 71);
+    CrossGenerators(150 + 2 * k, 51, 71);
+    SelectSlot(131);
+    for (int s : {50, 51, 70, 71}) FootLink(s);
+    UseThickPen(6);
+    FirstGenerator(50);
+    FirstGenerator(51);
+    SecondGenerator(70);
+    SecondGenerator(71);
+    for (int s : {50, 51, 70, 71}) {
+        Hollow(s, Horizontal);
+        Hollow(s, Foot);
+    }
+    for (int s : {99 + 2 * k, 149 + 2 * k, 100 + 2 * k, 150 + 2 * k}) RedDots(s);
+    const PlaneLabels& o = PlaneOffsets[k - 1];
+    PointNumbers({{50, Foot, 13, -18, "1''"},
+                  {51, Foot, -14, -18, "2''"},
+                  {70, Foot, 3, -18, "3''"},
+                  {71, Foot, o.d4f[0], o.d4f[1], "4''"}});
+}
+
+void PointsSoFar(int k) {
+    for (int s = 100; s <= 100 + 2 * k; ++s) RedDots(s, 2);
+    for (int s = 150; s <= 150 + 2 * k; ++s) RedDots(s, 2);
+}
+
+void Pages() {
+    TextPage10_14_1();
+    TextPage10_14_2();
+}
+
+// ------------------------------------------------------------ dense line
+
+void StorePoint(int base, int i, const SpacePoint& p) {
+    PolyBuf[base + 2 * i] = Trunc(X(p.x));
+    PolyBuf[base + 2 * i + 1] = Trunc(Y(p.front));
+    PolyBuf[base + ChainLength + 2 * i] = Trunc(X(p.x));
+    PolyBuf[base + ChainLength + 2 * i + 1] = Trunc(Y(p.plan));
+}
+SpacePoint SlotPoint(int s) { return {tx[s], tz[s], ty[s]}; }
+
+// The four chains of crossings, frontal at base and horizontal at base +
+// 370: point 1 x point 3, point 2 x point 3, point 1 x point 4, point 2 x
+// point 4, and the slots of their end points.
+struct Chain {
+    int base, a, b, first, last;
+};
+const Chain Chains[4] = {
+    {0, 50, 70, 100, 120},
+    {740, 51, 70, 150, 170},
+    {1480, 50, 71, 100, 120},
+    {2220, 51, 71, 150, 170},
+};
+
+void ComputeDenseLine() {
+    WorkY8 = (WorkY13 - WorkY12) / DensePlanes;
+    AnswerTop = WorkY12;
+    // Counted, not compared: the last plane lies within rounding of the
+    // second limiting plane.
+    for (int i = 1; i <= DensePlanes; ++i) {
+        AnswerTop += WorkY8;
+        CutBases();
+        for (const Chain& c : Chains) StorePoint(c.base, i, Crossing(c.a, c.b));
+    }
+    for (const Chain& c : Chains) {
+        StorePoint(c.base, 0, SlotPoint(c.first));
+        StorePoint(c.base, DensePlanes + 1, SlotPoint(c.last));
+    }
+}
+
+// An outline from (x1, y1) to (x2, y2), design units, split at fractions:
+// pieces alternate solid and dashed, starting as `solidFirst` says.
+struct Outline {
+    double x1, y1, x2, y2;
+    bool solidFirst;
+    double cut[3];
+    int cuts;
+};
+
+void OutlinePieces(const Outline& o, bool solid) {
+    double from = 0;
+    bool isSolid = o.solidFirst;
+    for (int i = 0; i <= o.cuts; ++i) {
+        const double to = i < o.cuts ? o.cut[i] : 1.0;
+        if (isSolid == solid)
+            Segment(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from, o.x1 + (o.x2 - o.x1) * to,
+                    o.y1 + (o.y2 - o.y1) * to);
+        from = to;
+        isSolid = !isSolid;
+    }
+}
+
+// Small marks of the finished line in both views, current pen and brush.
+void TwoViewMarksAt(int s) {
+    DrawCircle(X(tx[s]), Y(tz[s]), 2 * ScaleY);
+    DrawCircle(X(tx[s]), Y(ty[s]), 2 * ScaleY);
+}
+
+void DrawVisibility() {
+    const Outline outlines[6] = {
+        {tx[0] - A1, tz[0], tx[1] - A1, tz[1], true, {0.58, 0.87}, 2},
+        {tx[0] + A1, tz[0], tx[1] + A1, tz[1], true, {0.2, 0.48}, 2},
+        {tx[10] - R2, tz[10], tx[11] - R2, tz[11], true, {0.42, 0.8}, 2},
+        // The right outline of the second cylinder leaves the first one
+        // about a seventh of the way down from its upper base.
+        {tx[10] + R2, tz[10], tx[11] + R2, tz[11], true, {0.14, 0.52}, 2},
+        {tx[14], ty[14], tx[12], ty[12], true, {0.36, 0.586}, 2},
+        {tx[3], ty[3], tx[5], ty[5], false, {0.73}, 1},
+    };
+    UseThickPen(14);
+    for (const Outline& o : outlines) Segment(o.x1, o.y1, o.x2, o.y2);
+    UseThickPen(4);
+    for (const Outline& o : outlines) OutlinePieces(o, true);
+    for (const Chain& c : Chains) DrawPolyBuf(100, c.base);
+    DrawPolyBuf(10, 370);
+    DrawPolyBuf(160, 1850);
+    SelectSlot(220);
+    for (const Outline& o : outlines) OutlinePieces(o, false);
+    DrawPolyBuf(DensePlanes + 1, 2590);
+    DrawPolyBuf(DensePlanes + 1, 1110);
+    DrawPolyBuf(DensePlanes + 1 - 160, 1850 + 320);
+    DrawPolyBuf(DensePlanes + 1 - 10, 370 + 20);
+    for (const Chain& c : Chains) DrawPolyBuf(DensePlanes + 1 - 100, c.base + 200);
+    UseThinPen(4);
+    UseBrush(14);
+    for (int s = 100; s <= 110; ++s) TwoViewMarksAt(s);
+    for (int s = 150; s <= 160; ++s) TwoViewMarksAt(s);
+    TwoViewMarksAt(120);
+    TwoViewMarksAt(170);
+    SelectSlot(219);
+    HSegment(0, 1);
+    HSegment(10, 11);
+    Segment(tx[0], tz[0], tx[1], tz[1]);
+    Segment(tx[10], tz[10], tx[11], tz[11]);
+    UseThinPen(0);
+    for (int k : {0, 1, 10, 11}) {
+        Segment(tx[k] - 5, ty[k], tx[k] + 5, ty[k]);
+        Segment(tx[k], ty[k] - 5, tx[k], ty[k] + 5);
+    }
+}
+
+const TextLine Page1[] = {
+    {495, 30, "Чтобы  построить  линию  пересече-"},
+    {475, 50, "ния  двух  цилиндров,  через  про-"},
+    {475, 70, "извольную  точку  L  проводят  две"},
+    {475, 90, "прямые,  параллельные  образую-"},
+    {475, 110, "щим  цилиндров.  Эти  прямые  за-"},
+    {475, 130, "дают  направляющую  плоскость;"},
+    {475, 150, "строят  её  горизонтальный  след."},
+    {495, 170, "Вспомогательные  плоскости  вы-"},
+    {475, 190, "бирают  параллельными  направ-"},
+    {475, 210, "ляющей  (их  следы  параллельны"},
+    {475, 230, "её  следу)  и  такими,  чтобы  каж-"},
+    {475, 250, "дый  след  пересекал  основания"},
+    {475, 270, "обоих  цилиндров."},
+};
+
+const TextLine Page2[] = {
+    {495, 300, "Выбранные так посредники  пересе-"},
+    {475, 320, "кают  каждый  цилиндр  по  прямым"},
+    {475, 340, "образующим.  Образующие  первого"},
+    {475, 360, "цилиндра  пересекаются  с  обра-"},
+    {475, 380, "зующими  второго  в  точках,  при-"},
+    {475, 400, "надлежащих  искомой  линии  пере-"},
+    {475, 420, "сечения  поверхностей."},
+};
+
+}  // namespace
+
+void TextPage10_14_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page1, TextFontHeight, 0, 0, 0);
+}
+
+void TextPage10_14_2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page2, TextFontHeight, 0, 0, 0);
+}
+
+void DrawCylinders10_14() {
+    UseThinPen(0);
+    Segment(0, OriginY, OriginX, OriginY);
+    const double k1 = -1 / Slope2, k2 = -1 / Slope4;
+    UseThickPen(4);
+    // First cylinder: the lower base's far half, the upper base, the frontal
+    // parallelogram and the horizontal outlines.
+    DrawEllipseArcBetweenSlopes(X(tx[0]), Y(ty[0]), X(A1), Y(B1), k1, k1, 1);
+    DrawEllipseArcBetweenSlopes(X(tx[1]), Y(ty[1]), X(A1), Y(B1), 0, 0, 0);
+    const double first[] = {X(tx[0] - A1), Y(tz[0]), X(tx[1] - A1), Y(tz[1]), X(tx[1] + A1), Y(tz[1]),
+                            X(tx[0] + A1), Y(tz[0]), X(tx[0] - A1), Y(tz[0])};
+    DrawPath(first, 5);
+    HSegment(2, 4);
+    HSegment(3, 5);
+    // Second cylinder.
+    DrawEllipseArcBetweenSlopes(X(tx[11]), Y(ty[11]), X(R2), Y(R2), k2, k2, 2);
+    DrawEllipseArcBetweenSlopes(X(tx[10]), Y(ty[10]), X(R2), Y(R2), 0, 0, 0);
+    const double second[] = {X(tx[11] - R2), Y(tz[11]), X(tx[10] - R2), Y(tz[10]), X(tx[10] + R2), Y(tz[10]),
+                             X(tx[11] + R2), Y(tz[11]), X(tx[11] - R2), Y(tz[11])};
+    DrawPath(second, 5);
+    HSegment(12, 14);
+    HSegment(13, 6);
+    HSegment(15, 7);
+    // Hidden: the outline under the first cylinder and the near halves of
+    // the lower bases.
+    SelectSlot(220);
+    HSegment(6, 7);
+    DrawEllipseArcBetweenSlopes(X(tx[0]), Y(ty[0]), X(A1), Y(B1), k1, k1, 2);
+    DrawEllipseArcBetweenSlopes(X(tx[11]), Y(ty[11]), X(R2), Y(R2), k2, k2, 1);
+}
+
+void LimitingPoints10_14() {
+    EllipsePointsWithSlope(tx[11], ty[11], R2, R2, Slope25);
+    tx[25] = IsectAX, ty[25] = IsectAY;
+    tx[26] = IsectBX, ty[26] = IsectBY;
+    tz[25] = tz[26] = OriginY;
+}
+
+void Illustration10_14() {
+    if (StepIndex >= StepCount) return;
+    const int step = StepIndex;
+    if (step == 0) {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.14  Два  цилиндра");
+        OriginY = 260;
+        OriginX = 455;
+        tx[0] = 145, ty[0] = 352, tz[0] = OriginY;
+        tx[1] = 280, ty[1] = 460, tz[1] = 10;
+        tx[10] = 80, ty[10] = 485, tz[10] = tz[1];
+        tx[11] = 370, ty[11] = 330, tz[11] = OriginY;
+        Length3 = A1, Length1 = B1, Length4 = R2;
+        Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+        Slope4 = (ty[10] - ty[11]) / (tx[10] - tx[11]);
+        Slope5 = (tz[10] - tz[11]) / (tx[10] - tx[11]);
+        for (int c : {0, 1}) {
+            IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Slope2);
+            tx[2 + 2 * c] = IsectAX, ty[2 + 2 * c] = IsectAY;
+            tx[3 + 2 * c] = IsectBX, ty[3 + 2 * c] = IsectBY;
+        }
+        for (int c : {0, 1}) {
+            const int centre = c == 0 ? 10 : 11;
+            IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Slope4);
+            tx[12 + 2 * c] = IsectAX, ty[12 + 2 * c] = IsectAY;
+            tx[13 + 2 * c] = IsectBX, ty[13 + 2 * c] = IsectBY;
+        }
+        IntersectLines(tx[13], ty[13], Slope4, tx[3], ty[3], Slope2);
+        tx[6] = LineIsectX, ty[6] = LineIsectY;
+        IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Slope4);
+        tx[7] = IsectAX, ty[7] = IsectAY;
+        DrawCylinders10_14();
+        TextPage10_14_1();
+    } else if (step == 1) {
+        tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
+        RedDots(16);
+        SetTextColor(ScreenDC, 0);
+        LabelFont(20, 0, 3);
+        LabelAt(16, Frontal, -24, -14, "L''");
+        LabelAt(16, Horizontal, -23, 1, "L'");
+        ReleaseFont();
+    } else if (step == 2) {
+        tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
+        tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
+        UseThickPen(5);
+        Segment(tx[16], tz[16], tx[17], OriginY);
+        Segment(tx[16], tz[16], tx[18], OriginY);
+        RedDot(17, Foot);
+        RedDot(18, Foot);
+        RedDot(16, Frontal);
+        MarkWith(X(tx[18] + 6), Y(OriginY - 12), 12, 14, 14);
+        LabelFont(20, 0, 3);
+        LabelAt(17, Foot, -18, -25, "K''");
+        LabelAt(18, Foot, -2, -25, "K''");
+        ReleaseFont();
+        LabelFont(14, 0, 0);
+        LabelAt(17, Foot, -6, -16, "1");
+        LabelAt(18, Foot, 10, -16, "2");
+        ReleaseFont();
+    } else if (step == 3) {
+        ty[17] = ty[16] + (tx[17] - tx[16]) * Slope2;
+        ty[18] = ty[16] + (tx[18] - tx[16]) * Slope4;
+        Slope25 = (ty[18] - ty[17]) / (tx[18] - tx[17]);
+        UseThickPen(10);
+        FootLink(17);
+        FootLink(18);
+        UseThickPen(5);
+        HSegment(16, 17);
+        HSegment(16, 18);
+        for (int k : {17, 18}) {
+            RedDot(k, Horizontal);
+            RedDot(k, Foot);
+        }
+        RedDot(16, Horizontal);
+        LabelFont(20, 0, 3);
+        LabelAt(17, Horizontal, 4, -24, "K'");
+        LabelAt(18, Horizontal, 6, -24, "K'");
+        ReleaseFont();
+        LabelFont(14, 0, 0);
+        LabelAt(17, Horizontal, 16, -15, "1");
+        LabelAt(18, Horizontal, 18, -15, "2");
+        ReleaseFont();
+    } else if (step == 4 || step == 5) {
+        if (step == 4) {
+            UseThickPen(5);
+            HSegment(17, 18);
+            Segment(tx[17], OriginY, tx[18], OriginY);
+        } else {
+            UseThickPen(14);
+            FootLink(17);
+            FootLink(18);
+        }
+        for (int k : {17, 18}) {
+            RedDot(k, Horizontal);
+            RedDot(k, Foot);
+        }
+    } else if (step == 6) {
+        LimitingPoints10_14();
+        WorkY8 = 0.2 * (ty[26] - ty[25]);
+        WorkY12 = AnswerTop = ty[25];
+        WorkY13 = ty[26];
+        IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], ty[25], Slope25);
+        tx[20] = IsectBX, ty[20] = IsectBY;
+        tx[21] = IsectAX, ty[21] = IsectAY;
+        IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[26], ty[26], Slope25);
+        tx[22] = IsectBX, ty[22] = IsectBY;
+        tx[23] = IsectAX, ty[23] = IsectAY;
+        LimitingTraces();
+        FirstLimitingMarks();
+        TextPage10_14_2();
+    } else if (step == 7) {
+        tx[8] = tx[17] + 65;
+        ty[8] = OriginY + 285;
+        tx[9] = tx[18] + 155;
+        ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, 0, 0, Trunc(X(OriginX)), ScreenHeight);
+        DrawCylinders10_14();
+        UseThickPen(5);
+        HSegment(8, 9);
+        LimitingTraces();
+        FirstLimitingMarks();
+        LabelFont(21, 0, 3);
+        LabelAt(9, Horizontal, -40, -22, "m '");
+        ReleaseFont();
+        LabelFont(14, 0, 0);
+        LabelAt(9, Horizontal, -25, -13, "0");
+        ReleaseFont();
+    } else if (step == 8) {
+        LimitingGenerators(20, 21, 25, 30, 31, 35);
+        PointNumbers({{20, Foot, -15, -18, "1''"}, {21, Foot, -15, -18, "2''"}, {25, Foot, -2, -18, "3''"}});
+    } else if (step == 9 || step == 27) {
+        if (step == 9) {
+            CrossGenerators(100, 20, 25);
+            CrossGenerators(150, 21, 25);
+        } else {
+            CrossGenerators(120, 22, 26);
+            CrossGenerators(170, 23, 26);
+        }
+        RedDots(step == 9 ? 100 : 120);
+        RedDots(step == 9 ? 150 : 170);
+    } else if (step == 10) {
+        Redraw();
+        RedDots(100);
+        RedDots(150);
+        Pages();
+    } else if (step >= 11 && step <= 25) {
+        const int k = (step - 8) / 3;
+        const int phase = (step - 11) % 3;
+        if (phase == 0) {
+            PlaneTrace(k);
+        } else if (phase == 1) {
+            PlanePoints(k);
+        } else {
+            Redraw();
+            PointsSoFar(k);
+            Pages();
+        }
+    } else if (step == 26) {
+        LimitingGenerators(22, 23, 26, 32, 33, 36);
+        PointNumbers({{22, Horizontal, 6, -20, "1'"},
+                      {23, Horizontal, -14, -18, "2'"},
+                      {26, Horizontal, 6, -19, "3'"},
+                      {22, Foot, 13, -18, "1''"},
+                      {23, Foot, -14, -18, "2''"},
+                      {26, Foot, 3, -18, "3''"}});
+    } else if (step == 28) {
+        ClearScreen();
+        DrawCylinders10_14();
+        PointsSoFar(5);
+        RedDots(120, 2);
+        RedDots(170, 2);
+        Pages();
+    } else {
+        ComputeDenseLine();
+        DrawVisibility();
+    }
+    ++StepIndex;
+}

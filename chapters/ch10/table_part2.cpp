@@ -1,0 +1,16 @@
+// Chapter 10, items 14-24: the cards and step functions of the second part
+// of the chapter, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch10/ch10_part2.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {14, Card10_14, Illustration10_14, nullptr},
+};
+
+const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);

@@ -1,0 +1,90 @@
+// Chapter 10, illustrations 10.14-10.24: the points the constructions find
+// against what the geometry gives, and the dense lines that the final
+// pictures draw, at every size.
+#include <cmath>
+
+#include "chapters/ch10/ch10_part2.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+const Size Sizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1384, 1038}, {1600, 1200}, {1366, 768}};
+
+std::string SizeName(const testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// 10.14: the directing trace through K1 and K2 and the two limiting points
+// on the second base, then the auxiliary planes: plane 1 one fifth of the
+// band below the first limiting plane, planes 2-5 twelve units short of an
+// even division.
+TEST(TwoCylinders10_14, DirectingTraceLimitingPointsAndPlanes) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 10.14", "press 6"}); },
+         [] {
+             EXPECT_NEAR(tx[17], 153.8, 0.05);
+             EXPECT_NEAR(ty[17], 445.44, 0.05);
+             EXPECT_NEAR(tx[18], 289.8, 0.05);
+             EXPECT_NEAR(ty[18], 430.4, 0.05);
+             EXPECT_NEAR(Slope25, -0.110588, 1e-5);
+             EXPECT_NEAR(tx[25], 363.40, 0.01);
+             EXPECT_NEAR(ty[25], 270.36, 0.01);
+             EXPECT_NEAR(tx[26], 376.60, 0.01);
+             EXPECT_NEAR(ty[26], 389.64, 0.01);
+             // 1 below 2 on the screen at both limiting traces.
+             EXPECT_GT(ty[20], ty[21]);
+             EXPECT_GT(ty[22], ty[23]);
+         },
+         [] { bt::Driver({"press 5"}); },
+         [] {
+             const double w = (ty[26] - ty[25]) / 5;
+             EXPECT_NEAR(AnswerTop, ty[25] + w, 1e-9);
+             EXPECT_GT(ty[70], ty[71]);
+             EXPECT_GT(ty[50], ty[51]);
+         },
+         [] { bt::Driver({"press 12"}); },
+         [] {
+             const double w = (ty[26] - ty[25]) / 5;
+             EXPECT_NEAR(AnswerTop, ty[25] + 5 * w - 12, 1e-9);
+         }});
+    EXPECT_TRUE(ran);
+}
+
+class Cylinders10_14 : public testing::TestWithParam<Size> {};
+
+// After the dense pass each of the eight chains runs from the first limiting
+// plane's point through 182 planes to the second's: point 183 is slot 120 or
+// 170, and point 182 lies next to it, so no point of a chain is stale.
+TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 10.14", "press 29"}); },
+         [] {
+             EXPECT_EQ(StepIndex, 30);
+             const int bases[8] = {0, 370, 740, 1110, 1480, 1850, 2220, 2590};
+             for (int c = 0; c < 8; ++c) {
+                 const int first = (c / 2) % 2 == 0 ? 100 : 150, last = first + 20;
+                 const bool frontal = c % 2 == 0;
+                 const int b = bases[c];
+                 EXPECT_EQ(PolyBuf[b], Trunc(tx[first] * ScaleX)) << b;
+                 EXPECT_EQ(PolyBuf[b + 1], Trunc((frontal ? tz[first] : ty[first]) * ScaleY)) << b;
+                 EXPECT_EQ(PolyBuf[b + 366], Trunc(tx[last] * ScaleX)) << b;
+                 EXPECT_EQ(PolyBuf[b + 367], Trunc((frontal ? tz[last] : ty[last]) * ScaleY)) << b;
+                 // Every point of the chain is near the previous one.
+                 for (int i = 1; i <= 183; ++i) {
+                     EXPECT_LT(std::abs(PolyBuf[b + 2 * i] - PolyBuf[b + 2 * i - 2]), 12 * ScaleY) << b << " " << i;
+                     EXPECT_LT(std::abs(PolyBuf[b + 2 * i + 1] - PolyBuf[b + 2 * i - 1]), 12 * ScaleY)
+                         << b << " " << i;
+                 }
+             }
+         },
+         [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 30); }},
+        bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Cylinders10_14, testing::ValuesIn(Sizes), SizeName);
+
+}  // namespace
