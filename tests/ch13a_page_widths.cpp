@@ -33,6 +33,7 @@ const Page Pages[] = {
     {"13.4 page 1", Text13_4Page1},
     {"13.5 page 1", Text13_5Page1},
     {"13.5 page 2", Text13_5Page2},
+    {"13.7 page 1", Text13_7Page1},
 };
 
 int RightmostInk() {

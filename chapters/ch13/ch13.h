@@ -24,6 +24,7 @@ void Illustration13_2();
 void Illustration13_3();
 void Illustration13_4();
 void Illustration13_5();
+void Illustration13_7();
 
 
 // ------------------------------------------------------------ text pages
@@ -46,6 +47,7 @@ void Text13_3Page4();
 void Text13_4Page1();
 void Text13_5Page1();
 void Text13_5Page2();
+void Text13_7Page1();
 
 // ------------------------------------------------------ the page layout
 // The body heights of the chapter's pages, one rule a page (trunc of the
