@@ -34,6 +34,11 @@ const Page Pages[] = {
     {"13.5 page 1", Text13_5Page1},
     {"13.5 page 2", Text13_5Page2},
     {"13.7 page 1", Text13_7Page1},
+    {"13.8 page 1", Text13_8Page1},
+    {"13.8 page 2", Text13_8Page2},
+    {"13.8 page 3", [] { Text13_8Page3(0); }},
+    {"13.8 page 4", [] { Text13_8Page4(1); }},
+    {"13.8 page 5", Text13_8Page5},
 };
 
 int RightmostInk() {

@@ -25,6 +25,7 @@ void Illustration13_3();
 void Illustration13_4();
 void Illustration13_5();
 void Illustration13_7();
+void Illustration13_8();
 
 
 // ------------------------------------------------------------ text pages
@@ -48,6 +49,12 @@ void Text13_4Page1();
 void Text13_5Page1();
 void Text13_5Page2();
 void Text13_7Page1();
+void Text13_8Page1();
+void Text13_8Page2();
+// shade 0 prints the page in black, any other value in grey; both end black.
+void Text13_8Page3(int shade);
+void Text13_8Page4(int shade);
+void Text13_8Page5();
 
 // ------------------------------------------------------ the page layout
 // The body heights of the chapter's pages, one rule a page (trunc of the

@@ -13,7 +13,7 @@ const IllustrationEntry Items[] = {
     {5, Card13_5, Illustration13_5, nullptr},
     {6, Card13_6, nullptr, nullptr},
     {7, Card13_7, Illustration13_7, nullptr},
-    {8, Card13_8, nullptr, nullptr},
+    {8, Card13_8, Illustration13_8, nullptr},
     {9, Card13_9, nullptr, nullptr},
 };
 
