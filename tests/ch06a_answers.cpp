@@ -64,6 +64,14 @@ const Case Cases[] = {
     {"6.16", 16, {{211.88, 73.45, DarkBlue, Hollow}, {211.88, 321.17, DarkBlue, Hollow},
                   {145.08, 104.63, DarkBlue, Hollow}, {145.08, 303.35, DarkBlue, Hollow}}},
     {"6.16", 17, {{261.88, 123.45, DarkBlue, Hollow}, {195.08, 353.35, DarkBlue, Hollow}}},
+    // 6.17: O' and O'', the centre of the circle, at 800x600; the centre
+    // strokes of both ellipses in the final picture pass through them.
+    {"6.17", 6, {{139.2, 434.6, DarkBlue, Hollow}, {139.2, 102.2, DarkBlue, Hollow}}},
+    {"6.17", 14, {{139.2, 434.6, 0, OnLine}, {139.2, 102.2, 0, OnLine}}},
+    // On a 16:9 client the spheres miss: the circle shrinks to the foot of
+    // the radical plane on AB, and O'' is found there, not from a stale
+    // solver result.
+    {"6.17", 6, {{134.37, 105.95, DarkBlue, Hollow}}, 1920, 1080},
 };
 
 // Whether some pixel of the colour lies within distance r of (x, y).

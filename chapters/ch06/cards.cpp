@@ -120,6 +120,14 @@ const CardStroke Sketch16[] = {
     {'f', 'K', 2, {3, 99, 1023, 209, 1010}},
 };
 
+// A segment and the ellipse of the circle about it.
+const CardStroke Sketch17[] = {
+    {'t', 'S', 0, {75, 80}},
+    {0, 'M', 2, {337, 1060, 452, 972}},
+    {'f', 'L', 2, {337, 1060, 452, 972}},
+    {0, 'M', 1, {414, 1002}},
+};
+
 // A numbered form.
 const CardStroke Sketch18[] = {
     {'T', 'L', 2, {570, 960, 720, 960}},
@@ -152,6 +160,14 @@ void Card6_12() { DrawCard(12, 534, 552, "6.12  Эквидистантная  т
 void Card6_13() { DrawCard(13, 15, 732, "6.13 Равноудалённая точка прямой", 0, 0, nullptr, Sketch13); }
 
 void Card6_16() { DrawCard(16, 15, 912, "6.16 Дистантная прямая плоскости", 0, 0, nullptr, Sketch16); }
+
+// The ellipse is a polyline of the kit's tilted ellipse, after the table.
+void Card6_17() {
+    if (!DrawCard(17, 275, 912, "6.17 Дистантные точки относи-", 387, 926, "тельно двух точек", Sketch17)) return;
+    UseCardPen('T', HoverItem == 17);
+    EllipseToPolyBuf(CardX(414), CardY(1002), 20 * ScaleY, 47 * ScaleY, -0.762, 100);
+    DrawPolyBuf(200, 0);
+}
 
 // The digits of the form are written in the title's font and colour.
 void Card6_18() {

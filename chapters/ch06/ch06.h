@@ -19,6 +19,7 @@ void Card6_9();
 void Card6_12();
 void Card6_13();
 void Card6_16();
+void Card6_17();
 void Card6_18();
 
 
@@ -34,6 +35,7 @@ void Illustration6_9();
 void Illustration6_12();
 void Illustration6_13();
 void Illustration6_16();
+void Illustration6_17();
 
 
 // ------------------------------------------------------------ text pages
@@ -80,6 +82,9 @@ void Text6_13Page2();
 void Text6_16Page1();
 void Text6_16Page2();
 void Text6_16Page3();
+void Text6_17Page1();
+void Text6_17Page2();
+void Text6_17Page3();
 
 
 
