@@ -11,7 +11,7 @@ const IllustrationEntry Items[] = {
     {3, Card13_3, Illustration13_3, nullptr},
     {4, Card13_4, Illustration13_4, nullptr},
     {5, Card13_5, Illustration13_5, nullptr},
-    {6, Card13_6, nullptr, nullptr},
+    {6, Card13_6, Illustration13_6, nullptr},
     {7, Card13_7, Illustration13_7, nullptr},
     {8, Card13_8, Illustration13_8, nullptr},
     {9, Card13_9, nullptr, nullptr},

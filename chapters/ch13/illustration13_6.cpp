@@ -1,0 +1,418 @@
+// Illustration 13.6: the plane section of a cone.  The plane is given by two
+// parallel lines a and b; the axis of affinity of its two projections runs
+// through the points where a' meets a'' and b' meets b''.  The point K
+// corresponds to the apex's frontal projection S''; each generator's image
+// through K meets the generator's horizontal projection in a point of the
+// section.  Twelve generators, eleven of them in cycles that repaint the
+// figure; points in design units, scaled when drawn.
+#include "chapters/ch13/ch13.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 63;
+
+constexpr Shift13 None = {0, 0, 0, 0, 0, 0};
+
+const Piece13 Page1[] = {
+    {'B', 535, 10, "Найдём сечение конуса плоскостью,", None},
+    {'B', 528, 30, "используя родство проекций.", None},
+    {'B', 535, 50, "Ось родства строим по прямым", None},
+    {'B', 528, 70, "плоскости", None},
+    {'I', 633, 70, "a',  a'',   b',  b'' .", None},
+};
+const Piece13 Page2[] = {
+    {'B', 540, 100, "Определим точку", None},
+    {'I', 674, 100, "K", None},
+    {'B', 690, 100, ", родственную", None},
+    {'B', 535, 120, "фронтальной проекции", None},
+    {'I', 710, 120, "S''", None},
+    {'B', 731, 120, "вер-", None},
+    {'B', 535, 140, "шины конуса, относительно", None},
+    {'B', 535, 160, "построенной оси родства.", None},
+};
+const Piece13 Page3[] = {
+    {'B', 540, 190, "Каждой образуюшей  конуса  отве-", None},
+    {'B', 535, 210, "чает родственная ей прямая,", None},
+    {'B', 535, 230, "через", None},
+    {'I', 612, 230, "K.", None},
+    {'B', 635, 230, "Точка пересе-", None},
+    {'B', 535, 250, "чения этой прямой с горизон-", None},
+    {'B', 535, 270, "тальной проекцией образующей", None},
+    {'B', 535, 290, "принадлежит сечению.", None},
+    {'B', 540, 310, "Остальное ясно из построения.", None},
+};
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+
+struct P {
+    double x, y;
+};
+P H(int k) { return {tx[k], ty[k]}; }
+P F(int k) { return {tx[k], tz[k]}; }
+P Kp() { return {tx[0], ty[15]}; }
+
+void Seg(P a, P b) { DrawLine(X(a.x), Y(a.y), X(b.x), Y(b.y)); }
+void Seg(int pen, P a, P b) {
+    SelectSlot(pen);
+    Seg(a, b);
+}
+void To(P p) { LineTo(ScreenDC, Trunc(X(p.x)), Trunc(Y(p.y))); }
+void Dot(P p, double r = 3) { DrawCircle(X(p.x), Y(p.y), r * ScaleY); }
+void Dots(int pen, std::initializer_list<P> points) {
+    SelectSlot(pen);
+    for (const P& p : points) Dot(p);
+}
+struct Name {
+    P at;
+    double dx, dy;
+    const char* text;
+};
+void Names(double h, int style, std::initializer_list<Name> names) {
+    SelectFont(0, Trunc(h * ScaleY), 0, style);
+    for (const Name& n : names) TextAt(Trunc(X(n.at.x) + n.dx * ScaleX), Trunc(Y(n.at.y) + n.dy * ScaleY), n.text);
+    ReleaseFont();
+}
+// The labels of the given figure, at step 0 (21) and at the end (20).
+void GivenNames(double h) {
+    Names(h, 3,
+          {{F(0), -27, -14, "S''"}, {H(0), 10, -10, "S '"}, {F(4), -30, 0, "a''"}, {F(6), -30, 0, "b''"},
+           {H(4), -30, -15, "a'"}, {H(6), -30, -15, "b'"}});
+}
+// The y of the upper half of the horizontal base ellipse at x.
+double UpperBaseY(double x) {
+    const double d = Length5 * Length5 - (x - WorkX3) * (x - WorkX3);
+    return WorkY3 - (Length6 / Length5) * std::sqrt(d > 0 ? d : 0);
+}
+void Pages() {
+    Text13_6Page1();
+    Text13_6Page2();
+    Text13_6Page3();
+}
+void Leader() {
+    SelectSlot(181);
+    Seg(H(0), {tx[0] + 40, ty[0] + 35});
+    To({tx[0] + 65, ty[0] + 35});
+}
+void SectionPolylines() {
+    SelectSlot(205);
+    Seg(H(20), H(23));
+    for (int k = 24; k <= 33; ++k) To(H(k));
+    Seg(F(20), F(23));
+    for (int k = 24; k <= 33; ++k) To(F(k));
+}
+
+void Step0() {
+    SetCaption13("    13.6  Плоский  срез  конуса");
+    Slope25 = 1.2;
+    OriginY = 258;
+    WorkX1 = 140;
+    WorkY1 = OriginY - 150 * Slope25;
+    Length3 = 110 * Slope25;
+    Length4 = 120 * Slope25;
+    WorkX3 = WorkX1 + 10 * Slope25;
+    WorkY3 = OriginY + 175 * Slope25;
+    Length5 = 120 * Slope25;
+    Length6 = 90 * Slope25;
+    tx[0] = WorkX1 + 115 * Slope25;
+    tz[0] = OriginY - 200 * Slope25;
+    ty[0] = OriginY + 190 * Slope25;
+    Angle1 = 150 * Pi / 180;
+    tx[1] = WorkX1 + Length3 * std::cos(Angle1);
+    tz[1] = WorkY1 + Length4 * std::sin(Angle1);
+    Angle1 = 310 * Pi / 180;
+    tx[2] = WorkX1 + Length3 * std::cos(Angle1);
+    tz[2] = WorkY1 - Length4 * std::sin(Angle1);
+    ty[1] = UpperBaseY(tx[1]);
+    ty[2] = UpperBaseY(tx[2]);
+    tx[3] = tx[0] + 90 * Slope25;
+    tz[3] = OriginY - 70 * Slope25;
+    ty[3] = OriginY + 50 * Slope25;
+    tx[4] = tx[3] + 60 * Slope25;
+    tz[4] = tz[3] - 70 * Slope25;
+    ty[4] = ty[3] + 70 * Slope25;
+    for (int k : {5, 6}) {
+        tx[k] = tx[k - 2] + 40 * Slope25;
+        tz[k] = tz[k - 2] + 10 * Slope25;
+        ty[k] = ty[k - 2] - 25 * Slope25;
+    }
+    ScratchK = 0;
+    Cone13_6DrawBase();
+    SetTextColor(ScreenDC, 0);
+    GivenNames(21);
+    Text13_6Page1();
+}
+
+// The first step of a generator cycle: the section point of entry k on the
+// generator through the chord point at w of the way from F(2) to F(1).
+void CycleStart(double w, double rest, int k, bool markEntry20) {
+    tx[21] = w * tx[1] + rest * tx[2];
+    tz[21] = w * tz[1] + rest * tz[2];
+    Cone13_6SectionPoint(k);
+    ClearScreen();
+    Cone13_6DrawLabels();
+    Cone13_6DrawBase();
+    Cone13_6DrawAffinity();
+    if (markEntry20) {
+        Dot(H(20));
+        Dot(F(20));
+    }
+    for (int j = 23; j < k; ++j) {
+        Dot(H(j));
+        Dot(F(j));
+    }
+    Pages();
+}
+
+// Steps s + 1 to s + 4 of a cycle.
+void CycleStep(int offset, int k) {
+    switch (offset) {
+    case 1:
+        SelectSlot(206);
+        Seg(F(0), F(22));
+        To(Kp());
+        Dots(185, {F(0)});
+        Dots(190, {Kp()});
+        break;
+    case 2:
+        Seg(211, F(21), H(21));
+        Seg(205, H(0), H(21));
+        SelectSlot(185);
+        Dot(F(21), 2.5);
+        Dot(H(21), 2.5);
+        Dot(H(0));
+        break;
+    case 3: Dot(H(k)); break;
+    case 4:
+        Seg(211, F(k), H(k));
+        Dots(185, {H(k), F(k)});
+        break;
+    default: break;
+    }
+}
+
+void Step62() {
+    ScratchK = 1;
+    ClearScreen();
+    Cone13_6DrawBase();
+    SectionPolylines();
+    GivenNames(20);
+    Pages();
+}
+
+}  // namespace
+
+void Cone13_6DrawBase() {
+    Seg(181, {0, OriginY}, {500, OriginY});
+    SelectSlot(205);
+    Arc(ScreenDC, Trunc(X(WorkX1 - Length3)), Trunc(Y(WorkY1 - Length4)), Trunc(X(WorkX1 + Length3)),
+        Trunc(Y(WorkY1 + Length4)), Trunc(X(tx[1])), Trunc(Y(tz[1])), Trunc(X(tx[2])), Trunc(Y(tz[2])));
+    Arc(ScreenDC, Trunc(X(WorkX3 - Length5)), Trunc(Y(WorkY3 - Length6)), Trunc(X(WorkX3 + Length5)),
+        Trunc(Y(WorkY3 + Length6)), Trunc(X(tx[2])), Trunc(Y(ty[2])), Trunc(X(tx[1])), Trunc(Y(ty[1])));
+    Seg(F(0), F(1));
+    Seg(F(0), F(2));
+    Seg(H(0), H(1));
+    Seg(H(0), H(2));
+    Seg(H(3), H(4));
+    Seg(F(3), F(4));
+    Seg(H(5), H(6));
+    Seg(F(5), F(6));
+    SelectSlot(185);
+    SelectSlot(85);
+    if (ScratchK == 0) {
+        Dot(F(0));
+        Dot(H(0));
+    }
+}
+
+void Cone13_6SectionPoint(int k) {
+    Slope6 = (tz[0] - tz[21]) / (tx[0] - tx[21]);
+    IntersectLineEllipse(WorkX1, WorkY1, Length3, Length4, tx[0], tz[0], Slope6);
+    tx[21] = IsectBX;
+    tz[21] = IsectBY;
+    ty[21] = UpperBaseY(tx[21]);
+    IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
+    tx[22] = LineIsectX;
+    tz[22] = LineIsectY;
+    Slope7 = (ty[15] - tz[22]) / (tx[0] - tx[22]);
+    Slope8 = (ty[0] - ty[21]) / (tx[0] - tx[21]);
+    IntersectLines(tx[0], ty[0], Slope8, tx[0], ty[15], Slope7);
+    tx[k] = LineIsectX;
+    ty[k] = LineIsectY;
+    tz[k] = tz[0] + (tx[k] - tx[0]) * Slope6;
+}
+
+void Cone13_6DrawAffinity() {
+    Seg(206, H(9), H(10));
+    SelectSlot(190);
+    Seg(F(3), H(7));
+    To(H(3));
+    Seg(F(5), H(8));
+    To(H(5));
+    Dot(H(7));
+    Dot(H(8));
+    SelectSlot(185);
+    Seg(F(0), H(11));
+    To(Kp());
+    SelectSlot(183);
+    Seg(F(12), H(12));
+    Seg(F(0), Kp());
+    Dots(190, {F(12), H(12), Kp()});
+    Dots(185, {H(0), F(0)});
+}
+
+void Cone13_6DrawLabels() {
+    Leader();
+    Names(20, 3,
+          {{F(0), -27, -14, "S''"}, {F(4), -30, 0, "a''"}, {F(6), -30, 0, "b''"}, {H(4), -30, -15, "a'"},
+           {H(6), -30, -15, "b'"}, {H(8), 45, -28, "m"}, {Kp(), 10, -10, "K"}, {H(0), 48, 15, "S '"}});
+    Names(16, 0,
+          {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}, {F(12), -20, -8, "3''"}, {H(12), -18, -5, "3'"}});
+}
+
+void Text13_6Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintPage13(Body13::C, Page1);
+}
+
+void Text13_6Page2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintPage13(Body13::C, Page2);
+}
+
+void Text13_6Page3() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintPage13(Body13::C, Page3);
+}
+
+void Illustration13_6() {
+    if (StepIndex == StepCount) return;
+    const int s = StepIndex;
+    if (s >= 9 && s <= 58) {
+        const int c = (s - 9) / 5, offset = (s - 9) % 5;
+        static const double weights[10][2] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
+                                              {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
+                                              {0.47, 0.53}, {0.52, 0.48}};
+        if (offset == 0)
+            CycleStart(weights[c][0], weights[c][1], 23 + c, true);
+        else
+            CycleStep(offset, 23 + c);
+        ++StepIndex;
+        return;
+    }
+    switch (s) {
+    case 0: Step0(); break;
+    case 1:
+        Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+        Slope3 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+        IntersectLines(tx[3], tz[3], Slope2, tx[3], ty[3], Slope3);
+        tx[7] = LineIsectX;
+        ty[7] = LineIsectY;
+        IntersectLines(tx[5], tz[5], Slope2, tx[5], ty[5], Slope3);
+        tx[8] = LineIsectX;
+        ty[8] = LineIsectY;
+        Slope1 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
+        tx[9] = 0;
+        tx[10] = tx[6] - 10 * Slope25;
+        ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
+        ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
+        SelectSlot(190);
+        Seg(F(3), H(7));
+        To(H(3));
+        Seg(F(5), H(8));
+        To(H(5));
+        Dot(H(7));
+        Dot(H(8));
+        Names(16, 0, {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}});
+        break;
+    case 2:
+        Seg(206, H(9), H(10));
+        Dots(190, {H(7), H(8)});
+        Names(21, 3, {{H(8), 45, -28, "m"}});
+        break;
+    case 3:
+        tx[11] = 0.5 * tx[7] + 0.5 * tx[8];
+        ty[11] = 0.5 * ty[7] + 0.5 * ty[8];
+        Slope4 = (tz[0] - ty[11]) / (tx[0] - tx[11]);
+        IntersectLines(tx[0], tz[0], Slope4, tx[7], ty[7], Slope2);
+        tx[12] = LineIsectX;
+        tz[12] = LineIsectY;
+        ty[12] = ty[7] + (tx[12] - tx[7]) * Slope3;
+        Seg(207, F(0), H(11));
+        Dots(190, {F(12)});
+        Names(16, 0, {{F(12), -20, -8, "3''"}});
+        Text13_6Page2();
+        break;
+    case 4:
+        Seg(211, F(12), H(12));
+        Dots(190, {F(12), H(12)});
+        Names(16, 0, {{H(12), -18, -5, "3'"}});
+        break;
+    case 5:
+        Slope5 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+        ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
+        SelectSlot(195);
+        SelectSlot(85);
+        Rectangle(ScreenDC, Trunc(X(tx[0]) + 9 * ScaleX), Trunc(Y(ty[0]) - 11 * ScaleY), Trunc(X(tx[0]) + 30 * ScaleX),
+                  Trunc(Y(ty[0]) + 10 * ScaleY));
+        Seg(211, F(0), Kp());
+        Seg(207, H(11), Kp());
+        Leader();
+        Dots(185, {H(0), F(0)});
+        Dots(190, {Kp(), H(12)});
+        Names(20, 3, {{Kp(), 10, -10, "K"}, {H(0), 48, 15, "S '"}});
+        Text13_6Page3();
+        break;
+    case 6:
+        Slope6 = (tz[0] - tz[2]) / (tx[0] - tx[2]);
+        IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
+        tx[16] = LineIsectX;
+        ty[16] = LineIsectY;
+        SelectSlot(206);
+        Seg(F(2), H(16));
+        To(Kp());
+        Dots(190, {Kp()});
+        break;
+    case 7:
+        Slope7 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
+        Slope8 = (ty[15] - ty[16]) / (tx[0] - tx[16]);
+        IntersectLines(tx[0], ty[0], Slope7, tx[0], ty[15], Slope8);
+        tx[20] = LineIsectX;
+        ty[20] = LineIsectY;
+        tz[20] = tz[0] + (tx[20] - tx[0]) * Slope6;
+        Dots(185, {H(20)});
+        break;
+    case 8:
+        Seg(211, H(20), F(20));
+        Dots(185, {H(20), F(20)});
+        break;
+    case 59: CycleStart(0.55, 0.45, 33, false); break;
+    case 60:
+        Seg(211, F(33), H(33));
+        SelectSlot(206);
+        Seg(F(0), F(22));
+        To(Kp());
+        Seg(205, H(0), H(21));
+        Dots(185, {H(0), F(0), H(33), F(33)});
+        Dots(190, {Kp()});
+        break;
+    case 61:
+        SectionPolylines();
+        SelectSlot(185);
+        Dot(H(20));
+        Dot(F(20));
+        for (int k = 23; k <= 33; ++k) {
+            Dot(H(k));
+            Dot(F(k));
+        }
+        break;
+    case 62: Step62(); break;
+    default: break;
+    }
+    ++StepIndex;
+}
