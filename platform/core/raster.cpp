@@ -149,6 +149,7 @@ int64_t ForLine(int64_t ax, int64_t ay, int64_t bx, int64_t by, const Box& box, 
 struct Footprint {
     int top = 0;
     std::vector<std::pair<int, int>> rows;
+    bool centred = true;   // every row holds the centre column
 };
 
 const Footprint& FootprintFor(int w) {
@@ -168,6 +169,7 @@ const Footprint& FootprintFor(int w) {
             }
         }
         fp.rows.push_back({a, b});
+        if (a > 0 || b < 0) fp.centred = false;
     }
     return cache.emplace(w, fp).first->second;
 }
@@ -232,6 +234,44 @@ struct Stroke {
     }
 };
 
+struct Span {
+    int64_t l = 1, r = 0;
+    bool Empty() const { return l > r; }
+};
+
+// A solid wide line: the union of the pen's disc stamped on every pixel of
+// the 1-pixel line, written one span per row.  The pixels covering a row
+// form a run along the line whose neighbours lie at most one column apart,
+// and every row of the disc holds its centre column, so each row of the
+// union is one unbroken span: the same pixels as stamping disc by disc.
+void StampWideLine(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t by, const Box& box) {
+    const Footprint& fp = *s.fp;
+    const int64_t rows = static_cast<int64_t>(fp.rows.size());
+    // Only pixels of the line inside box are visited.
+    const int64_t y0 = std::max(std::min(ay, by), box.y0), y1 = std::min(std::max(ay, by), box.y1);
+    if (y0 > y1) return;
+    const int64_t top = y0 + fp.top;
+    const int64_t count = y1 - y0 + rows;
+    static thread_local std::vector<Span> spans;
+    spans.assign(static_cast<size_t>(count), Span{});
+    bool rev = false;
+    ForLine(ax, ay, bx, by, box, &rev, [&](int64_t, int64_t x, int64_t y) {
+        Span* row = spans.data() + (y + fp.top - top);
+        for (int64_t k = 0; k < rows; ++k, ++row) {
+            const int64_t l = x + fp.rows[k].first, r = x + fp.rows[k].second;
+            if (row->Empty()) {
+                row->l = l;
+                row->r = r;
+            } else {
+                row->l = std::min(row->l, l);
+                row->r = std::max(row->r, r);
+            }
+        }
+    });
+    for (int64_t k = 0; k < count; ++k)
+        if (!spans[k].Empty()) PutSpan(s.dc, top + k, spans[k].l, spans[k].r, s.colour);
+}
+
 // One segment of a chain.  skipFirst leaves out the first pixel (the last
 // pixel of the previous segment of a patterned chain); phase runs on.
 void StrokeSegment(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t by, bool skipFirst, int64_t& phase) {
@@ -239,6 +279,10 @@ void StrokeSegment(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t 
     Box box = SurfaceBox(s.dc, s.margin());
     bool rev = false;
     if (!s.patterned()) {
+        if (s.fp && s.fp->centred) {
+            StampWideLine(s, ax, ay, bx, by, box);
+            return;
+        }
         ForLine(ax, ay, bx, by, box, &rev, [&](int64_t, int64_t x, int64_t y) { s.Plot(x, y); });
         return;
     }
@@ -269,10 +313,6 @@ void StrokePolyline(const Stroke& s, const std::vector<std::pair<int64_t, int64_
 }
 
 // ------------------------------------------------------------------ shapes
-struct Span {
-    int64_t l = 1, r = 0;
-    bool Empty() const { return l > r; }
-};
 
 // A convex shape by its rows: the pixel centres inside it on row y.
 struct Shape {
