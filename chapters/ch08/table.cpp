@@ -18,6 +18,7 @@ const IllustrationEntry Items[] = {
     {10, nullptr, Illustration8_10, nullptr},
     {11, nullptr, Illustration8_11, nullptr},
     {12, nullptr, Illustration8_12, nullptr},
+    {14, nullptr, Illustration8_14, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

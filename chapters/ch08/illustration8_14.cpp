@@ -1,0 +1,204 @@
+// Illustration 8.14: the projections of a sphere from its centre O and a
+// point A of its surface.  Both projections are circles of the radius |OA|,
+// found by the right-triangle method: the leg O''A'', the depth difference
+// of O and A, and the hypotenuse R; the last step shades the sphere.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 7;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+
+struct Pt {
+    double x, y;
+};
+void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+
+Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
+double DeltaY, R;
+
+void Dots() {
+    for (Pt p : {Of, Oh, Af, Ah}) Dot8(p.x, p.y, 3, 185, 75);
+}
+
+void PointLabels(double h) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, 3,
+                   {{Oh.x, Oh.y, -28, -16, "O'"}, {Ah.x, Ah.y, -18, 4, "A'"}, {Of.x, Of.y, -28, 4, "O''"},
+                    {Af.x, Af.y, -24, -17, "A''"}});
+}
+
+void DeltaLabel(Pt at, double dx, double dy, double lx, double ly) {
+    UseThinPen(0);
+    UseBrush(0);
+    DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(22, 0, 3, {{at.x, at.y, lx, ly, "y"}});
+}
+
+void ExtensionLines() {
+    UseThinPen(10);
+    DrawLine(Oh.x, Oh.y, E.x, Oh.y);
+    DrawLine(Ah.x, Ah.y, E.x, Ah.y);
+}
+
+void RightAngle() {
+    UseThinPen(0);
+    UseBrush(0);
+    DrawLine(C1.x, C1.y, C3.x, C3.y);
+    LineTo(ScreenDC, Trunc(C2.x), Trunc(C2.y));
+    DrawCircle(D.x, D.y, 2 * ScaleY);
+}
+
+}  // namespace
+
+void Illustration8_14() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.14  Построить  сферу");
+        Of = {Sx(200), Sy(275 - 140)};
+        Af = {Sx(270), Sy(275 - 210)};
+        Oh = {Sx(200), Sy(275 + 145)};
+        Ah = {Sx(270), Sy(275 + 225)};
+        UseThinPen(0);
+        DrawLine(0, Sy(275), Sx(410), Sy(275));
+        Dots();
+        PointLabels(22);
+        Text8_14Page1();
+        break;
+    case 1:
+        UseThickPen(6);
+        Line(Oh, Ah);
+        Line(Of, Af);
+        Dots();
+        Text8_14Page2();
+        break;
+    case 2:
+        E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
+        ExtensionLines();
+        Dot8(Oh.x, Oh.y, 3, 185, 75);
+        Dot8(Ah.x, Ah.y, 3, 185, 75);
+        UseThickPen(9);
+        DrawLine(E.x, Oh.y, E.x, Ah.y);
+        DeltaLabel(E, 10, 5, 28, -10);
+        break;
+    case 3: {
+        DeltaY = std::fabs(Ah.y - Oh.y);
+        const double k = Slope(Af, Of), kn = -1 / k;
+        IntersectLineCircle(Af.x, Af.y, DeltaY, Af.x, Af.y, kn);
+        T = {IsectBX, IsectBY};
+        R = std::hypot(T.x - Of.x, T.y - Of.y);
+        IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, kn);
+        C1 = {IsectBX, IsectBY};
+        IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, k);
+        C2 = {IsectAX - ScaleX, IsectAY};
+        IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
+        C3 = {IsectAX - ScaleX, IsectAY + ScaleY};
+        D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
+        M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
+        RightAngle();
+        DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
+        LineTo(ScreenDC, Trunc(M.x + Sx(70)), Trunc(M.y - Sy(50)));
+        DeltaLabel(M, 36, -59, 54, -74);
+        UseThickPen(9);
+        Line(Af, T);
+        break;
+    }
+    case 4:
+        N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
+        UseThickPen(4);
+        Line(Of, T);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+        break;
+    case 5:
+        UseThickPen(4);
+        Circle8(Of.x, Of.y, R);
+        Circle8(Oh.x, Oh.y, R);
+        break;
+    case 6:
+        ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
+        ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
+        ExtensionLines();
+        RightAngle();
+        UseThinPen(0);
+        DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
+        UseThickPen(9);
+        Line(Af, T);
+        UseThickPen(4);
+        Line(Of, T);
+        UseThickPen(6);
+        Line(Oh, Ah);
+        Line(Of, Af);
+        Dots();
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+        PointLabels(23);
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+int PageHeight() {
+    return BandedFontHeightFrom(Trunc(21.5 * static_cast<double>(TextScaleY)), 22, 22, 22, 20.5);
+}
+
+}  // namespace
+
+void Text8_14Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    const double c = BandShift(0, 0, -1, -3, -6);
+    SetTextColor(ScreenDC, 0xbe0000);
+    static const TextLine title[] = {{485, 100, "Задача:"}};
+    PrintLines(title, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine first[] = {{555, 100, "построить  проекции  сферы,"}};
+    PrintLines(first, TextFontHeight, 0, 0, c);
+    static const TextLine lines[] = {
+        {488, 120, "если  известно  положение  её"},
+        {488, 140, "центра  и  точка"},
+        {488, 160, "ности."},
+    };
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    static const TextLine rest[] = {{685, 140, "на её поверх-"}};
+    PrintLines(rest, TextFontHeight, 0, 0, c);
+    SetTextColor(ScreenDC, 0xff0000);
+    static const TextLine a[] = {{668, 140, "A"}};
+    PrintLines(a, TextFontHeight, 0, 3, c);
+}
+
+void Text8_14Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    const double c = BandShift(0, 0, -1, -3, -6);
+    SetTextColor(ScreenDC, 0xbe0000);
+    static const TextLine title[] = {{485, 185, "Решение:"}};
+    PrintLines(title, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine first[] = {{572, 185, "ортогональные  проекции"}};
+    PrintLines(first, TextFontHeight, 0, 0, c);
+    static const TextLine lines[] = {
+        {488, 205, "сферы  -  окружности  одного  и"},
+        {488, 225, "того  же  радиуса."},
+        {510, 245, "Методом  прямоугольного  тре-"},
+        {488, 265, "угольника  находим  длину"},
+        {510, 285, "Это  и  есть  радиус  сферы."},
+    };
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0xff0000);
+    static const TextLine oa[] = {{718, 265, "| OA | ."}};
+    PrintLines(oa, TextFontHeight, 0, 3, c);
+    UseThinPen(4);
+    DrawLine(485 * ScaleX, 182 * ScaleY, ScreenWidth, 182 * ScaleY);
+}
