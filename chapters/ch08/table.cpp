@@ -19,6 +19,7 @@ const IllustrationEntry Items[] = {
     {11, nullptr, Illustration8_11, nullptr},
     {12, nullptr, Illustration8_12, nullptr},
     {14, nullptr, Illustration8_14, nullptr},
+    {15, nullptr, Illustration8_15, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

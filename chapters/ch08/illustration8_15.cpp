@@ -1,0 +1,333 @@
+// Illustration 8.15: the nearest points of a sphere and a line.  They lie
+// on the perpendicular from the centre to the line: two changes of the
+// projection planes make the line first parallel to a new plane and then
+// projecting; the points found there are carried back into the given
+// views, and the last step redraws the given views with the answer.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 15;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+
+struct Pt {
+    double x, y;
+};
+void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+
+Pt Meet(Pt p, double kp, Pt q, double kq) {
+    IntersectLines(p.x, p.y, kp, q.x, q.y, kq);
+    return {LineIsectX, LineIsectY};
+}
+// The point at distance r from p along slope k, larger x (or smaller).
+Pt Along(Pt p, double k, double r, bool larger = true) {
+    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
+    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+}
+
+double R, S1, Sh, Sf, Ground;
+Pt Of, Oh, Mf, Mh, Nf, Nh, Af0, Af1, Ah0, Ah1;
+Pt F1, P1, X1a, X1b, O1, M1, N1, P2, X2a, X2b, O2, A2, Sa, Ea, B2, A1, B1, Ah, Bh, Af, Bf;
+Pt Q1, Q2, K;
+
+// The projection of a point on the new frontal plane: the foot on x1 of
+// the perpendicular from its horizontal projection, and its height set off
+// from there.
+Pt NewFrontal(Pt h, Pt f) {
+    const Pt foot = Meet(h, -1 / Sh, P1, Sh);
+    return Along(foot, -1 / Sh, Ground - f.y);
+}
+
+void Ring(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+void Dot(Pt p) { DrawCircle(p.x, p.y, 2 * ScaleY); }
+
+void Name(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
+void Index(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+
+void CentreLines(Pt c) {
+    SelectSlot(219);
+    const double h = R + Sy(5);
+    DrawLine(c.x - h, c.y, c.x + h, c.y);
+    DrawLine(c.x, c.y - h, c.x, c.y + h);
+}
+
+void GivenViews(double groundTo) {
+    UseThickPen(4);
+    Circle8(Of.x, Of.y, R);
+    Circle8(Oh.x, Oh.y, R);
+    Line(Af0, Af1);
+    Line(Ah0, Ah1);
+    UseBrush(4);
+    Dot(Oh);
+    Dot(Of);
+    CentreLines(Of);
+    CentreLines(Oh);
+    UseThinPen(0);
+    DrawLine(0, Ground, Nh.x + Sx(groundTo), Ground);
+    SetTextColor(ScreenDC, 0);
+    Name(Of, -26, -18, "O''");
+    Name(Oh, -20, -18, "O'");
+    Name({Sx(110), Sy(240)}, 55, -33, "a''");
+    Name({Sx(110), Sy(525)}, 50, -58, "a'");
+}
+
+}  // namespace
+
+void Illustration8_15() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
+        Ground = Sy(250);
+        R = 90 * ScaleY;
+        Of = {Sx(140), Sy(95)};
+        Oh = {Sx(140), Sy(360)};
+        Af0 = {Sx(110), Sy(240)};
+        Af1 = {Sx(140) + R + Sx(70), Sy(120)};
+        Ah0 = {Sx(140), Oh.y + R + Sy(75)};
+        Ah1 = {Sx(140) + R + Sx(70), Sy(340)};
+        Sf = Slope(Af0, Af1);
+        Sh = Slope(Ah0, Ah1);
+        Mh = Ah0;
+        Mf = {Mh.x, Af0.y + Sf * (Mh.x - Af0.x)};
+        Nh = Ah1;
+        Nf = Af1;
+        GivenViews(10);
+        Text8_15Page1();
+        break;
+    case 1:
+        F1 = Meet(Oh, -1 / Sh, Ah0, Sh);
+        P1 = Along(F1, -1 / Sh, Sy(20));
+        X1a = Along(P1, Sh, Sy(140), false);
+        X1b = Along(P1, Sh, Sy(140));
+        UseThinPen(0);
+        Line(X1a, X1b);
+        Text8_15Page2();
+        break;
+    case 2:
+        O1 = NewFrontal(Oh, Of);
+        M1 = NewFrontal(Mh, Mf);
+        N1 = NewFrontal(Nh, Nf);
+        S1 = Slope(M1, N1);
+        UseThinPen(2);
+        Line(Of, Oh);
+        LineTo(ScreenDC, Trunc(O1.x), Trunc(O1.y));
+        Line(Oh, Mh);
+        LineTo(ScreenDC, Trunc(M1.x), Trunc(M1.y));
+        Line(Nf, Nh);
+        LineTo(ScreenDC, Trunc(N1.x), Trunc(N1.y));
+        UseThinPen(4);
+        Dot(O1);
+        UseThickPen(4);
+        Line(M1, N1);
+        Circle8(O1.x, O1.y, R);
+        UseThinPen(4);
+        UseBrush(14);
+        for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Ring(p);
+        Name(O1, -36, -10, "O''");
+        Index(O1, -24, 0, "1");
+        Name(M1, 40, -53, "a''");
+        Index(M1, 51, -43, "1");
+        break;
+    case 3:
+        P2 = Along(N1, S1, Sy(20));
+        X2a = Along(P2, -1 / S1, Sy(100), false);
+        X2b = Along(P2, -1 / S1, Sy(100));
+        UseThinPen(0);
+        Line(X2a, X2b);
+        break;
+    case 4: {
+        const Pt foot = Meet(O1, S1, P2, -1 / S1);
+        O2 = Along(foot, S1, std::hypot(Oh.x - F1.x, Oh.y - F1.y) + Sy(20));
+        A2 = Along(P2, S1, Sy(20));
+        IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
+        Sa = {IsectAX, IsectAY};
+        IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
+        Ea = {IsectAX, IsectAY};
+        UseThinPen(2);
+        Line(O1, O2);
+        Line(N1, A2);
+        UseThinPen(4);
+        UseBrush(4);
+        Dot(O1);
+        Dot(O2);
+        Ring(A2);
+        UseBrush(14);
+        Ring(N1);
+        UseThickPen(4);
+        Arc(ScreenDC, Trunc(O2.x - R), Trunc(O2.y - R), Trunc(O2.x + R), Trunc(O2.y + R), Trunc(Sa.x), Trunc(Sa.y),
+            Trunc(Ea.x), Trunc(Ea.y));
+        Name(O2, -11, 7, "O'");
+        Index(O2, 1, 17, "2");
+        Name(A2, -18, -28, "a'");
+        Index(A2, -7, -18, "2");
+        break;
+    }
+    case 5:
+        IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
+        B2 = {IsectAX, IsectAY};
+        UseThickPen(6);
+        Line(O2, A2);
+        UseThinPen(4);
+        UseBrush(4);
+        Dot(O2);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(B2);
+        Ring(A2);
+        Name(B2, 7, -21, "B'");
+        Index(B2, 17, -11, "2");
+        Name(A2, 2, -28, "= A'");
+        Index(A2, 28, -18, "2");
+        break;
+    case 6:
+        A1 = Meet(O1, -1 / S1, M1, S1);
+        Q1 = Along(A1, S1, Sy(10));
+        Q2 = Along(A1, -1 / S1, Sy(10));
+        K = Meet(Q2, S1, Q1, -1 / S1);
+        UseThinPen(0);
+        UseBrush(0);
+        Line(Q1, K);
+        LineTo(ScreenDC, Trunc(Q2.x), Trunc(Q2.y));
+        DrawLine(A1.x, A1.y, A1.x - Sx(10), A1.y - Sy(50));
+        LineTo(ScreenDC, Trunc(A1.x + Sx(20)), Trunc(A1.y - Sy(50)));
+        DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
+        UseThickPen(6);
+        Line(O1, A1);
+        UseBrush(4);
+        Dot(O1);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(A1);
+        Name(A1, -2, -74, "A''");
+        Index(A1, 9, -64, "1");
+        break;
+    case 7:
+        B1 = Meet(B2, S1, A1, -1 / S1);
+        UseThinPen(2);
+        Line(B2, B1);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(B2);
+        Ring(B1);
+        Name(B1, 10, -6, "B''");
+        Index(B1, 21, 4, "1");
+        break;
+    case 8:
+        Ah = Meet(A1, -1 / Sh, Mh, Sh);
+        UseThinPen(2);
+        Line(A1, Ah);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(A1);
+        Ring(Ah);
+        Name(Ah, 10, -13, "A'");
+        break;
+    case 9:
+        UseThickPen(6);
+        Line(Oh, Ah);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(Ah);
+        UseThinPen(4);
+        UseBrush(4);
+        Dot(Oh);
+        break;
+    case 10:
+        Bh = Meet(B1, -1 / Sh, Oh, Slope(Oh, Ah));
+        UseThinPen(2);
+        Line(B1, Bh);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(Bh);
+        Ring(B1);
+        Name(Bh, -18, -26, "B'");
+        break;
+    case 11:
+        Af = {Ah.x, Af0.y + Sf * (Ah.x - Af0.x)};
+        UseThinPen(2);
+        Line(Ah, Af);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(Af);
+        Ring(Ah);
+        Name(Af, 10, -8, "A''");
+        break;
+    case 12:
+        UseThickPen(6);
+        Line(Of, Af);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(Af);
+        UseThinPen(4);
+        UseBrush(4);
+        Dot(Of);
+        break;
+    case 13:
+        Bf = {Bh.x, Of.y + Slope(Of, Af) * (Bh.x - Of.x)};
+        UseThinPen(2);
+        Line(Bh, Bf);
+        UseThinPen(9);
+        UseBrush(9);
+        Ring(Bf);
+        Ring(Bh);
+        Name(Bf, -8, -24, "B''");
+        break;
+    case 14:
+        ClearScreen();
+        GivenViews(20);
+        UseThinPen(6);
+        Line(Of, Af);
+        Line(Oh, Ah);
+        UseThinPen(9);
+        UseBrush(9);
+        for (Pt p : {Bf, Bh, Af, Ah}) Ring(p);
+        Name(Ah, 10, -13, "A'");
+        Name(Bh, -8, -23, "B'");
+        Name(Af, 10, -8, "A''");
+        Name(Bf, -8, -24, "B''");
+        Text8_15Page1();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+void Text8_15Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0xbe0000);
+    static const TextLine title[] = {{330, 20, "Задача:"}};
+    PrintLines(title, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine lines[] = {
+        {395, 20, "даны  сфера  и  прямая.  Найти  на  сфере  и"},
+        {335, 40, "на  прямой  две  ближайшие  друг  к  другу  точки."},
+    };
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text8_15Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0xbe0000);
+    static const TextLine title[] = {{360, 70, "Решение:"}};
+    PrintLines(title, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine lines[] = {
+        {445, 70, "искомые  точки  лежат  на  перпендикуляре,"},
+        {365, 90, "опущенном  из  центра  сферы  на  прямую."},
+        {380, 110, "Заменой  плоскостей  проекций  прямую"},
+        {365, 130, "переводят  в  проецирующее  положение."},
+        {380, 150, "Остальное  ясно  из  построения."},
+    };
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    UseThinPen(4);
+    DrawLine(330 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
+}
