@@ -87,4 +87,82 @@ TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Cylinders10_14, testing::ValuesIn(Sizes), SizeName);
 
+// 10.15: eight passes, one curve point each, as the geometry gives them;
+// the ninth plane is not cut, and the next press draws the whole line.
+TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
+    struct Pass {
+        double plane, centre, radius, x, plan;
+    };
+    const Pass passes[8] = {
+        {75.39, 450.13, 73.70, 219.72, 386.26}, {96.27, 434.20, 81.95, 226.08, 369.25},
+        {117.16, 418.27, 87.08, 233.30, 358.55}, {138.05, 402.33, 89.62, 241.93, 351.70},
+        {158.94, 386.40, 89.79, 252.98, 347.96}, {179.83, 370.47, 87.60, 268.47, 347.64},
+        {200.72, 354.54, 82.87, 292.34, 353.97}, {221.60, 338.61, 75.12, 330.27, 384.13},
+    };
+    std::vector<bt::Step> steps = {[] { bt::Driver({"open 10.15", "press 3"}); },
+                                   [] {
+                                       EXPECT_NEAR(WorkX17, 213.94, 0.01);
+                                       EXPECT_NEAR(WorkY17, 54.50, 0.01);
+                                       EXPECT_NEAR(WorkX18, 346.70, 0.01);
+                                       EXPECT_NEAR(WorkY18, 228.57, 0.01);
+                                   }};
+    for (int p = 0; p < 8; ++p) {
+        steps.push_back([] { bt::Driver({"press 8"}); });
+        steps.push_back([p, &passes] {
+            const int i = 10 + p;
+            EXPECT_EQ(ScratchI, i);
+            EXPECT_EQ(ScratchJ, 1) << i;
+            EXPECT_NEAR(WorkY19, passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(WorkX2, passes[p].centre, 0.01) << i;
+            EXPECT_NEAR(Length1, passes[p].radius, 0.01) << i;
+            EXPECT_NEAR(tx[i], passes[p].x, 0.01) << i;
+            EXPECT_NEAR(tz[i], passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(ty[i], passes[p].plan, 0.01) << i;
+        });
+        steps.push_back([] { bt::Driver({"press 1"}); });
+    }
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 13);
+        EXPECT_EQ(ScratchI, 17);
+    });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+class Cylinders10_15 : public testing::TestWithParam<Size> {};
+
+// The whole line has 102 points in each run, A first and B last, every one
+// a neighbour of the one before; the plan's halves mirror each other.
+TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 10.15", "press 76"}); },
+         [] {
+             EXPECT_EQ(StepIndex, 14);
+             for (int base : {0, 300, 600}) {
+                 const double endY = base == 0 ? WorkY18 : WorkY2;
+                 EXPECT_EQ(PolyBuf[base], Trunc(WorkX17 * ScaleX)) << base;
+                 EXPECT_EQ(PolyBuf[base + 202], Trunc(WorkX18 * ScaleX)) << base;
+                 EXPECT_EQ(PolyBuf[base + 203], Trunc(endY * ScaleY)) << base;
+                 // Every point lies on the spheroid between A and B.
+                 for (int k = 1; k <= 101; ++k) {
+                     const int x = PolyBuf[base + 2 * k], y = PolyBuf[base + 2 * k + 1];
+                     EXPECT_GE(x, Trunc(WorkX17 * ScaleX) - 1) << base << " " << k;
+                     EXPECT_LE(x, Trunc(WorkX18 * ScaleX) + 1) << base << " " << k;
+                     if (base == 0) {
+                         EXPECT_GE(y, Trunc(WorkY17 * ScaleY)) << k;
+                         EXPECT_LE(y, Trunc(WorkY18 * ScaleY)) << k;
+                     } else {
+                         EXPECT_LE(std::abs(y - WorkY2 * ScaleY), Length3 * ScaleY + 1) << base << " " << k;
+                     }
+                 }
+             }
+             EXPECT_LE(PolyBuf[300 + 101], Trunc(WorkY2 * ScaleY));
+             EXPECT_GE(PolyBuf[600 + 101], Trunc(WorkY2 * ScaleY));
+         },
+         [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
+        bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Cylinders10_15, testing::ValuesIn(Sizes), SizeName);
+
 }  // namespace

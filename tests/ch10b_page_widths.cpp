@@ -13,6 +13,8 @@ struct Page {
 const Page Pages[] = {
     {"10.14 first", TextPage10_14_1},
     {"10.14 second", TextPage10_14_2},
+    {"10.15 first", TextPage10_15_1},
+    {"10.15 second", TextPage10_15_2},
 };
 
 int RightmostInk() {

@@ -45,6 +45,26 @@ const CardStroke Sketch14Rest[] = {
     {0, 'L', 2, {90, 128, 108, 142}},
 };
 
+// 10.15: the cylinder through the spheroid, front view and plan.
+const CardStroke Sketch15[] = {
+    {'w', 'B', 0, {646, 754, 694, 824}},
+    {'f', 'Q', 4, {659, 830, 598, 750, 642, 750, 703, 830}},
+    {0, 'c', 0, {659, 836, 703, 891, 681, 891, 681, 836}},
+    {0, 'R', 0, {620, 836, 681, 891}},
+    {'T', 'L', 4, {659, 830, 598, 750, 642, 750, 653, 764}},
+    {0, 'L', 3, {689, 811, 703, 830, 659, 830}},
+    {0, 'A', 0, {670, 789, 24, 35, 1.428, 1.0, 2}},
+    {'f', 'B', 0, {598, 836, 642, 892}},
+    {'T', 'r', 0, {659, 836, 703, 891, 681, 891, 681, 836}},
+    {0, 'L', 2, {620, 836, 681, 836}},
+    {0, 'L', 2, {620, 891, 681, 891}},
+    {0, 'C', 0, {670, 864, 24}},
+    {'t', 'L', 2, {575, 830, 737, 830}},
+    {'d', 'L', 2, {653, 764, 689, 811}},
+    {0, 'A', 0, {670, 789, 24, 35, 1.428, 1.0, 1}},
+    {0, 'r', 0, {659, 836, 703, 891, 681, 836, 681, 891}},
+};
+
 // A card stroke given from the card's corner, with its ends moved down by
 // d1 and d2 pixels.
 void NudgedStroke(double ox, double oy, double x1, double y1, double d1, double x2, double y2, double d2) {
@@ -66,3 +86,5 @@ void Card10_14() {
     NudgedStroke(Origin14X, Origin14Y, 116, 96, -s, 151, 124, -s);
     DrawCardStrokes(14, Sketch14Rest, sizeof Sketch14Rest / sizeof Sketch14Rest[0], Origin14X, Origin14Y, RedBlue);
 }
+
+void Card10_15() { DrawCard(15, 535, 732, "10.15  Метод  цилиндров", 0, 0, nullptr, Sketch15); }

@@ -9,12 +9,18 @@
 
 // ---------------------------------------------------------------- cards
 void Card10_14();
+void Card10_15();
 
 // ------------------------------------------------------- step functions
 void Illustration10_14();
 void DrawCylinders10_14();
 void LimitingPoints10_14();
+void Illustration10_15();
+void PrepareFigure10_15();
+void DrawFigure10_15();
 
 // ------------------------------------------------------------ text pages
 void TextPage10_14_1();
 void TextPage10_14_2();
+void TextPage10_15_1();
+void TextPage10_15_2();

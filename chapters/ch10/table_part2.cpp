@@ -7,6 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {14, Card10_14, Illustration10_14, nullptr},
+    {15, Card10_15, Illustration10_15, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,375 @@
+// Illustration 10.15: the method of auxiliary cylinders.  The line in which
+// an oblique cylinder with elliptic bases meets a spheroid with a vertical
+// axis is found with inclined circular cylinders whose generators run
+// parallel to the given cylinder's and which pass through the parallels of
+// the spheroid.  Each one stands on the plane of the lower base, so it
+// meets the given cylinder along the generators that start where the two
+// bases cross; where such a generator meets the parallel lies a point of the
+// line.  One pass of nine presses per plane, then the whole line.
+//
+// All values are design units; every drawing call scales them.
+#include "chapters/ch10/ch10_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+constexpr int FirstCurvePoint = 10;
+constexpr int RunRoom = 150;   // points a run of PolyBuf holds
+constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
+
+double X(double v) { return v * ScaleX; }
+double Y(double v) { return v * ScaleY; }
+void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void RedPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 9); }
+void HollowPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 14); }
+double Mirror(double y) { return 2 * WorkY2 - y; }
+// A whole ellipse (or circle) of the construction, radii along x and y.
+void WholeEllipse(double cx, double cy, double a, double b) {
+    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), X(a), Y(b), 0, 0, 0);
+}
+
+void PointLabels(bool frontal, bool plan) {
+    LabelFont(20, 0, 3);
+    if (frontal) {
+        Label(X(WorkX17), Y(WorkY17), 11, -7, "A''");
+        Label(X(WorkX18), Y(WorkY18), 11, -7, "B''");
+    }
+    if (plan) {
+        Label(X(WorkX17), Y(WorkY2), 6, 2, "A'");
+        Label(X(WorkX18), Y(WorkY2), -19, 2, "B'");
+    }
+    ReleaseFont();
+}
+
+void EndPoints(bool plan) {
+    RedPoint(WorkX17, WorkY17);
+    RedPoint(WorkX18, WorkY18);
+    if (!plan) return;
+    RedPoint(WorkX17, WorkY2);
+    RedPoint(WorkX18, WorkY2);
+}
+
+void EndLinks() {
+    Segment(WorkX17, WorkY17, WorkX17, WorkY2);
+    Segment(WorkX18, WorkY18, WorkX18, WorkY2);
+}
+
+// The parallel of the spheroid at the height y, carried along the
+// generators: its ends (tx[0] right, tx[1] left), their shadows on the
+// lower and the upper plane, and the base circle of the auxiliary cylinder.
+void ParallelAt(double y) {
+    IntersectLineEllipse(WorkX1, WorkY1, Length3, Length4, 0, y, 0);
+    tx[0] = IsectAX;
+    tx[1] = IsectBX;
+    ty[2] = tx[0] - y / Slope25;
+    ty[3] = tx[1] - y / Slope25;
+    tx[2] = tx[0] + (WorkY11 - y) / Slope25;
+    tx[3] = tx[1] + (WorkY11 - y) / Slope25;
+    WorkX2 = (tx[2] + tx[3]) / 2;
+    Length1 = std::fabs(tx[1] - tx[0]) / 2;
+}
+
+// Steps 4-11 draw these; the end of a pass draws them again in white.
+void PlaneTrace() { Segment(tx[0], WorkY19, tx[1], WorkY19); }
+void AuxiliaryOutlines() {
+    Segment(ty[2], 0, tx[2], WorkY11);
+    Segment(ty[3], 0, tx[3], WorkY11);
+}
+void AuxiliaryLinks() {
+    Segment(tx[2], WorkY11, tx[2], WorkY2);
+    Segment(tx[3], WorkY11, tx[3], WorkY2);
+}
+void AuxiliaryBase() { WholeEllipse(WorkX2, WorkY2, Length1, Length1); }
+void BasePointMarks() {
+    HollowPoint(tx[4], ty[4]);
+    HollowPoint(tx[4], Mirror(ty[4]));
+    if (ScratchJ == 2) {
+        HollowPoint(tx[5], ty[5]);
+        HollowPoint(tx[5], Mirror(ty[5]));
+    }
+}
+void BasePointLinks() {
+    Segment(tx[4], ty[4], tx[4], WorkY11);
+    if (ScratchJ == 2) Segment(tx[5], ty[5], tx[5], WorkY11);
+}
+void FrontGenerator() { Segment(tx[4], WorkY11, tx[6], 0); }
+void PlanGenerator(int i) { Segment(tx[4], ty[4], tx[i], ty[i]); }
+void CurvePointLink(int i) { Segment(tx[i], tz[i], tx[i], ty[i]); }
+
+void EraseOnePass(int i) {
+    UseThickPen(14);
+    UseBrush(14);
+    PlanGenerator(i);
+    CurvePointLink(i);
+    FrontGenerator();
+    AuxiliaryLinks();
+    AuxiliaryBase();
+    AuxiliaryOutlines();
+    PlaneTrace();
+    BasePointLinks();
+    for (int k = 4; k <= (ScratchJ == 2 ? 5 : 4); ++k) {
+        DrawCircle(X(tx[k]), Y(ty[k]), 3 * ScaleY);
+        DrawCircle(X(tx[k]), Y(Mirror(ty[k])), 3 * ScaleY);
+    }
+    DrawCircle(X(tx[4]), Y(WorkY11), 3 * ScaleY);
+}
+
+// One point of the final line, stored scaled in the three runs.
+void StoreRunPoint(int k, double x, double front, double plan) {
+    PolyBuf[FrontRun + 2 * k] = Trunc(X(x));
+    PolyBuf[FrontRun + 2 * k + 1] = Trunc(Y(front));
+    PolyBuf[UpperRun + 2 * k] = Trunc(X(x));
+    PolyBuf[UpperRun + 2 * k + 1] = Trunc(Y(plan));
+    PolyBuf[LowerRun + 2 * k] = Trunc(X(x));
+    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Y(Mirror(plan)));
+}
+
+// The run's points from..to (indices) in the current pen.
+void RunPiece(int base, int from, int to) { DrawPolyBuf(to - from, base + 2 * from); }
+
+void FinalCurve() {
+    ScratchP = 100;
+    WorkY8 = (WorkY18 - WorkY17) / ScratchP;
+    StoreRunPoint(0, WorkX17, WorkY17, WorkY2);
+    // Planes down to B'', while the auxiliary base still meets the lower
+    // base; the runs have room for no more than the divisions.
+    int n = 1;
+    for (; n <= ScratchP && n < RunRoom - 1; ++n) {
+        WorkY19 = WorkY17 + n * WorkY8;
+        ParallelAt(WorkY19);
+        if (IntersectEllipseCircle(WorkX16, WorkY2, EllipseA, EllipseB, WorkX2, Length1) == 0) break;
+        StoreRunPoint(n, IsectAX + (WorkY19 - WorkY11) / Slope25, WorkY19, IsectAY);
+    }
+    StoreRunPoint(n, WorkX18, WorkY18, WorkY2);
+    UseThickPen(4);
+    RunPiece(FrontRun, 0, n);
+    const int dashFrom = n > 40 ? n - 40 : 0;
+    RunPiece(UpperRun, 0, dashFrom);
+    RunPiece(LowerRun, 0, dashFrom);
+    // The hidden rest of the plan, with blanks where it passes under the
+    // cylinder's outline.
+    SelectSlot(220);
+    if (n > 40) {
+        const int pieces[4][2] = {{n - 40, n - 16}, {n - 13, n - 6}, {n - 5, n - 3}, {n - 2, n}};
+        for (const auto& p : pieces) {
+            RunPiece(UpperRun, p[0], p[1]);
+            RunPiece(LowerRun, p[0], p[1]);
+        }
+    }
+    UseBrush(14);
+    for (int i = FirstCurvePoint; i <= ScratchI; ++i) {
+        DrawCircle(X(tx[i]), Y(ty[i]), 3 * ScaleY);
+        DrawCircle(X(tx[i]), Y(Mirror(ty[i])), 3 * ScaleY);
+        DrawCircle(X(tx[i]), Y(tz[i]), 3 * ScaleY);
+    }
+    for (double y : {WorkY17, WorkY2}) DrawCircle(X(WorkX17), Y(y), 3 * ScaleY);
+    for (double y : {WorkY18, WorkY2}) DrawCircle(X(WorkX18), Y(y), 3 * ScaleY);
+    PointLabels(true, true);
+}
+
+// The page: its first line, the method, and two items whose first lines
+// leave room for the blue markers.
+const TextLine Page1[] = {
+    {485, 15, "Линию пересечения общего цилиндра"},
+    {470, 35, "с  поверхностью  вращения  находят"},
+    {470, 55, "с  помощью  наклонных  круговых  ци-"},
+    {470, 75, "линдров-посредников.  Их  образую-"},
+    {470, 95, "щие  параллельны  образующим  дан-"},
+    {470, 115, "ного  цилиндра,  а  проходят  они  че-"},
+    {470, 135, "рез  параллели  поверхности  вращения."},
+    {470, 160, "    По  параллели  и  направлению"},
+    {470, 180, "образующих  строят  основание  ци-"},
+    {470, 200, "линдра-посредника."},
+    {470, 225, "    Находят  образующие  цилиндра,  на"},
+    {470, 245, "которых  лежат  точки  линии  пе-"},
+    {470, 265, "ресечения  поверхностей."},
+};
+// Item 2, which the white overdrawing of the first passes crosses; the
+// second page prints it again.
+constexpr int Item2 = 10;
+const TextLine Markers[] = {
+    {470, 160, "1)"},
+    {470, 225, "2)"},
+};
+
+int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+
+}  // namespace
+
+void PrepareFigure10_15() {
+    RandomValue = WorkX15 - EllipseA;
+    WorkX13 = WorkX15 + EllipseA;
+    WorkX11 = WorkX16 - EllipseA;
+    WorkX14 = WorkX16 + EllipseA;
+    Slope25 = (WorkY12 - WorkY11) / (RandomValue - WorkX11);
+    IntersectLineEllipse(WorkX1, WorkY1, Length3, Length4, WorkX13, WorkY12, Slope25);
+    WorkX17 = IsectAX, WorkY17 = IsectAY;
+    WorkX18 = IsectBX, WorkY18 = IsectBY;
+    Slope2 = (WorkY18 - WorkY1) / (WorkX18 - WorkX1);
+    Slope3 = (WorkY17 - WorkY1) / (WorkX17 - WorkX1);
+}
+
+void DrawFigure10_15() {
+    UseThinPen(0);
+    DrawLine(0, Y(WorkY11), ScreenWidth, Y(WorkY11));
+    // Centre lines and axes.
+    SelectSlot(219);
+    Segment(RandomValue - 10, WorkY2, WorkX14 + 10, WorkY2);
+    for (double x : {WorkX1, WorkX16, WorkX15}) Segment(x, WorkY2 - EllipseB - 5, x, WorkY2 + EllipseB + 10);
+    Segment(WorkX1 - Length3 - 10, WorkY1, WorkX1 + Length3 + 5, WorkY1);
+    Segment(WorkX1, WorkY1 - Length4 - 5, WorkX1, WorkY1 + Length4 + 10);
+    Segment(WorkX15, WorkY12, WorkX16, WorkY11);
+    // The cylinder's front outline; the right generator is hidden inside
+    // the spheroid.
+    UseThickPen(4);
+    Segment(WorkX11, WorkY11, RandomValue, WorkY12);
+    Segment(RandomValue, WorkY12, WorkX13, WorkY12);
+    Segment(WorkX13, WorkY12, WorkX17, WorkY17);
+    Segment(WorkX18, WorkY18, WorkX14, WorkY11);
+    SelectSlot(220);
+    Segment(WorkX17, WorkY17, WorkX18, WorkY18);
+    const double cx = X(WorkX1), cy = Y(WorkY1), a = X(Length3), b = Y(Length4);
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope3, Slope2, 1);
+    UseThickPen(4);
+    Segment(WorkX11, WorkY11, WorkX14, WorkY11);
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope2, Slope3, 2);
+    // The plan.
+    WholeEllipse(WorkX15, WorkY2, EllipseA, EllipseB);
+    Segment(WorkX15, WorkY2 - EllipseB, WorkX16, WorkY2 - EllipseB);
+    Segment(WorkX15, WorkY2 + EllipseB, WorkX16, WorkY2 + EllipseB);
+    WholeEllipse(WorkX1, WorkY2, Length3, Length3);
+    const double bx = X(WorkX16), by = Y(WorkY2), ba = X(EllipseA), bb = Y(EllipseB);
+    DrawEllipseArc(bx, by, ba, bb, bx, by + bb, bx, by - bb);
+    SelectSlot(220);
+    DrawEllipseArc(bx, by, ba, bb, bx, by - bb, bx, by + bb);
+}
+
+void TextPage10_15_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1, PageFontHeight(), 0, 0, 0);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Markers, PageFontHeight(), 0, 0, 0);
+}
+
+void TextPage10_15_2() {
+    if (TextHidden == 1) return;
+    // Item 2 again, where the passes' white lines crossed it.
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(&Markers[1], 1, PageFontHeight(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(&Page1[Item2], 3, PageFontHeight(), 0, 0, 0);
+}
+
+void Illustration10_15() {
+    if (StepIndex >= StepCount) return;
+    const int step = StepIndex;
+    const int i = ScratchI;
+    switch (step) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.15  Метод  цилиндров");
+        WorkX15 = 100, WorkX16 = 325;
+        WorkY11 = 305, WorkY12 = 10, WorkY2 = 435;
+        EllipseA = 80, EllipseB = 100;
+        WorkX1 = 275, WorkY1 = 150;
+        Length3 = 90, Length4 = 130;
+        PrepareFigure10_15();
+        DrawFigure10_15();
+        TextPage10_15_1();
+        break;
+    case 1:
+        EndPoints(false);
+        SetTextColor(ScreenDC, 0);
+        PointLabels(true, false);
+        break;
+    case 2:
+        UseThinPen(2);
+        EndLinks();
+        EndPoints(true);
+        PointLabels(false, true);
+        break;
+    case 3:
+        UseThinPen(14);
+        EndLinks();
+        EndPoints(true);
+        WorkY8 = 0.12 * (WorkY18 - WorkY17);
+        WorkY19 = WorkY17 + WorkY8;
+        ScratchI = FirstCurvePoint;
+        break;
+    case 4:
+        ParallelAt(WorkY19);
+        ScratchJ = static_cast<short>(IntersectEllipseCircle(WorkX16, WorkY2, EllipseA, EllipseB, WorkX2, Length1));
+        if (ScratchJ <= 0) {
+            // No common base point: the cycle is over, the next press
+            // draws the whole line.  The plane found no point, so the
+            // points stored end one index lower.
+            ScratchJ = 0;
+            --ScratchI;
+            StepIndex = 12;
+            break;
+        }
+        tx[4] = IsectAX, ty[4] = IsectAY;
+        if (ScratchJ == 2) tx[5] = IsectBX, ty[5] = IsectBY;
+        tx[6] = tx[4] - WorkY11 / Slope25;
+        tx[i] = tx[4] + (WorkY19 - WorkY11) / Slope25;
+        tz[i] = WorkY19;
+        ty[i] = ty[4];
+        UseThickPen(6);
+        PlaneTrace();
+        break;
+    case 5:
+        UseThickPen(13);
+        AuxiliaryOutlines();
+        break;
+    case 6:
+        UseThinPen(2);
+        AuxiliaryLinks();
+        UseThickPen(13);
+        AuxiliaryBase();
+        break;
+    case 7: BasePointMarks(); break;
+    case 8:
+        UseThinPen(2);
+        BasePointLinks();
+        BasePointMarks();
+        HollowPoint(tx[4], WorkY11);
+        break;
+    case 9:
+        UseThinPen(13);
+        FrontGenerator();
+        HollowPoint(tx[4], WorkY11);
+        break;
+    case 10: RedPoint(tx[i], tz[i]); break;
+    case 11:
+        UseThinPen(13);
+        PlanGenerator(i);
+        UseThinPen(2);
+        CurvePointLink(i);
+        RedPoint(tx[i], ty[i]);
+        RedPoint(tx[i], tz[i]);
+        HollowPoint(tx[4], ty[4]);
+        break;
+    case 12:
+        EraseOnePass(i);
+        DrawFigure10_15();
+        // The white lines of the pass may cross the end points and their
+        // labels: both come back with the figure.
+        EndPoints(true);
+        PointLabels(true, true);
+        for (int k = FirstCurvePoint; k <= i; ++k) {
+            RedPoint(tx[k], ty[k]);
+            RedPoint(tx[k], tz[k]);
+        }
+        TextPage10_15_2();
+        if (WorkY18 - WorkY8 > WorkY19) {
+            WorkY19 += WorkY8;
+            ++ScratchI;
+            StepIndex = 3;
+        }
+        break;
+    default: FinalCurve(); break;
+    }
+    ++StepIndex;
+}
