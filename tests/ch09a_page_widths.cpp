@@ -15,6 +15,7 @@ const Page Pages[] = {
     {"9.5 page 1", Text9_5Page1}, {"9.5 page 2", Text9_5Page2}, {"9.5 page 3", Text9_5Page3}, {"9.5 page 4", Text9_5Page4},
     {"9.6", Text9_6Page1}, {"9.7 page 1", Text9_7Page1}, {"9.7 page 2", Text9_7Page2}, {"9.8", Text9_8Page1},
     {"9.10 page 1", Text9_10Page1}, {"9.10 page 2", Text9_10Page2}, {"9.10 page 3", Text9_10Page3}, {"9.10 page 4", Text9_10Page4},
+    {"9.11 page 1", Text9_11Page1}, {"9.11 page 2", Text9_11Page2}, {"9.11 page 3", Text9_11Page3}, {"9.11 page 4", Text9_11Page4},
     {"9.12 page 1", Text9_12Page1}, {"9.12 page 2", Text9_12Page2},
     {"9.14 page 1", Text9_14Page1}, {"9.14 page 2", Text9_14Page2}, {"9.14 page 3", Text9_14Page3}, {"9.14 page 4", Text9_14Page4},
 };

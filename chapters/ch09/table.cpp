@@ -18,7 +18,7 @@ const IllustrationEntry Items[] = {
     {8, Card9_8, Illustration9_8, nullptr},
     {9, Card9_9, nullptr, nullptr},
     {10, Card9_10, Illustration9_10, nullptr},
-    {11, Card9_11, nullptr, nullptr},
+    {11, Card9_11, Illustration9_11, nullptr},
     {12, Card9_12, Illustration9_12, nullptr},
     {13, Card9_13, nullptr, nullptr},
     {14, Card9_14, Illustration9_14, nullptr},
