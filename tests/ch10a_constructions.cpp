@@ -68,6 +68,22 @@ TEST_P(Constructions10, PointsLieWhereTheGeometryPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Items, Constructions10, testing::ValuesIn(Constructions));
 
+// 10.10: the first sphere's upper point counts and its lower one is
+// dropped; branch 2 gets the points of the seventh and eighth spheres only.
+TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.10", "press 50"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 51);
+                                        EXPECT_NEAR(PolyBuf[0], 287, 1);
+                                        EXPECT_NEAR(PolyBuf[1], 208, 1);
+                                        EXPECT_NEAR(PolyBuf[300], 430, 1);
+                                        EXPECT_NEAR(PolyBuf[301], 451, 1);
+                                        EXPECT_NEAR(PolyBuf[302], 399, 1);
+                                        EXPECT_NEAR(PolyBuf[303], 438, 1);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
 struct Size {
     int width, height;
 };

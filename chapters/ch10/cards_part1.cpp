@@ -5,6 +5,8 @@
 
 #include "browser/card_sketch.h"
 
+#include <cmath>
+
 namespace {
 
 // Red when hovered, blue otherwise.
@@ -189,6 +191,17 @@ const CardStroke Sketch9Hidden[] = {
     {0, 'L', 2, {659, 524, 635, 519}},
 };
 
+// 10.10: after the white ground (a clipped fill, drawn by hand).
+const CardStroke Sketch10[] = {
+    {'T', 'L', 2, {200, 590, 200, 677}},
+    {0, 'a', 0, {200, 705, 28, 90, 0.8411, 3}},
+    {0, 'a', 0, {200, 705, 115, 90, 1.5447, 3}},
+    {0, 'L', 5, {138, 608, 120, 575, 52, 705, 188, 705, 179, 687}},
+    {'d', 'L', 2, {179, 687, 138, 608}},
+    {0, 'a', 0, {200, 705, 28, 0.8411, 0, 3}},
+    {0, 'a', 0, {200, 705, 115, 1.5447, 0, 3}},
+};
+
 template <int N>
 void BlueCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
               const CardStroke (&strokes)[N]) {
@@ -232,4 +245,38 @@ void Card10_9() {
     DrawCircleArcBetweenSlopes(right, cy, r, 0.564, 0.209, 3);
     DrawCircleArcBetweenSlopes(left, cy, r, -0.091, -0.654, 0);
     DrawCardStrokes(9, Sketch9Hidden, sizeof Sketch9Hidden / sizeof Sketch9Hidden[0], 0, 0, RedBlue);
+}
+
+void Card10_10() {
+    if (!CardTitleFrame(10, 14, 552, "10.10  Метод  эксцентрических", 200, 568, "сфер")) return;
+    // The points of the tube's contours at -100 to -130 degrees, about the
+    // card's centre (720, 345), drawn shifted by (-520, 360).
+    WorkX1 = 720;
+    WorkY1 = 345;
+    for (int i = 0; i < 4; ++i) {
+        const double a = (-100.0 - 10 * i) * Pi / 180;
+        tx[1 + i] = WorkX1 + 28 * std::cos(a);
+        ty[1 + i] = WorkY1 + 28 * std::sin(a);
+        tx[14 - i] = WorkX1 + 115 * std::cos(a);
+        ty[14 - i] = WorkY1 + 115 * std::sin(a);
+    }
+    auto to = [](double x, double y) { LineTo(ScreenDC, Trunc(CardX(x)), Trunc(CardY(y))); };
+    BeginPath(ScreenDC);
+    MoveToEx(ScreenDC, Trunc(CardX(200)), Trunc(CardY(590)), nullptr);
+    to(200, 677);
+    for (int i = 1; i <= 4; ++i) to(tx[i] - 520, ty[i] + 360);
+    to(179, 687);
+    to(188, 705);
+    to(52, 705);
+    to(120, 575);
+    to(138, 608);
+    for (int i = 11; i <= 14; ++i) to(tx[i] - 520, ty[i] + 360);
+    CloseFigure(ScreenDC);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(85);
+    SelectSlot(195);
+    Rectangle(ScreenDC, 0, Trunc(CardY(0)), Trunc(CardX(280)), Trunc(CardY(960)));
+    SelectClipRgn(ScreenDC, nullptr);
+    DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
 }

@@ -53,6 +53,7 @@ void SetUpFigure10_9();
 void SolveOutlinePoints10_9();
 void DrawFigure10_9(int mode);
 void Illustration10_10();
+void DrawFigure10_10();
 void Illustration10_11();
 void Illustration10_12();
 void Illustration10_13();
@@ -70,6 +71,7 @@ void Text10_8();
 void Text10_9Method();
 void Text10_9SpecialPoints();
 void Text10_9Radii();
+void Text10_10();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

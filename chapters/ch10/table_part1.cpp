@@ -15,6 +15,7 @@ const IllustrationEntry Items[] = {
     {7, Card10_7, Illustration10_7, nullptr},
     {8, Card10_8, Illustration10_8, nullptr},
     {9, Card10_9, Illustration10_9, nullptr},
+    {10, Card10_10, Illustration10_10, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

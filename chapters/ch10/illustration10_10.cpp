@@ -1,0 +1,312 @@
+// Illustration 10.10: the method of eccentric spheres.  The line of
+// intersection of a cone with a vertical axis and a quarter torus whose axis
+// is perpendicular to the frontal plane, in the frontal view alone: each
+// normal section of the tube, seen edge-on as a segment, lies on a sphere
+// centred on the cone's axis; the sphere cuts the cone in parallels, and
+// where a parallel crosses the section lies a point of the line.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 53;
+constexpr double AxisX = 245;   // the cone's axis
+
+int Branch1 = 0, Branch2 = 300;   // next free index of each branch
+int Phase = 2;
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void Dot(double x, double y) { DrawCircle(X(x), Y(y), 3 * ScaleY); }
+
+// An arc of the torus of radius r about O'', counterclockwise from the
+// direction of (qx, qy) to that of (ex, ey).
+void TorusArc(double r, double qx, double qy, double ex, double ey) {
+    DrawEllipseArc(X(tx[1]), Y(ty[1]), r * ScaleX, r * ScaleY, X(qx), Y(qy), X(ex), Y(ey));
+}
+double StartX(double r) { return tx[1] - r / 4; }
+double StartY(double r) { return ty[1] - r * std::sqrt(3.0) / 2; }
+void TorusArcTo(double r, double ex, double ey) { TorusArc(r, StartX(r), StartY(r), ex, ey); }
+void TorusArcToEnd(double r) { TorusArcTo(r, tx[1] - r, ty[1]); }
+
+void CentreLines() {
+    SelectSlot(219);
+    Line(AxisX, 73, AxisX, 540);
+    TorusArcToEnd(Length5);
+}
+
+void Rays() {
+    SelectSlot(214);
+    Line(tx[1], ty[1], WorkX11, WorkY11);
+    Line(tx[1], ty[1], RandomValue, WorkY12);
+}
+
+void BranchMarks() {
+    for (int i = 0; i < Branch1; i += 2) DrawCircle(PolyBuf[i], PolyBuf[i + 1], 3 * ScaleY);
+    for (int i = 300; i < Branch2; i += 2) DrawCircle(PolyBuf[i], PolyBuf[i + 1], 3 * ScaleY);
+}
+
+// A'', the points of branch 1, those of branch 2 back to the first, B''.
+void IntersectionLine() {
+    DrawLine(X(WorkX11), Y(WorkY11), PolyBuf[0], PolyBuf[1]);
+    for (int i = 2; i < Branch1; i += 2) LineTo(ScreenDC, PolyBuf[i], PolyBuf[i + 1]);
+    for (int i = Branch2 - 2; i >= 300; i -= 2) LineTo(ScreenDC, PolyBuf[i], PolyBuf[i + 1]);
+    LineTo(ScreenDC, Trunc(X(RandomValue)), Trunc(Y(WorkY12)));
+}
+void LineMarks() {
+    SelectSlot(185);
+    SelectSlot(85);
+    BranchMarks();
+    Dot(WorkX11, WorkY11);
+    Dot(RandomValue, WorkY12);
+}
+
+void LabelS() { Label(X(tx[0]), Y(tz[0]), -15, -20, "S''"); }
+void LabelA() { Label(X(WorkX11), Y(WorkY11), 1, -28, "A''"); }
+void LabelB(double dx, double dy) { Label(X(RandomValue), Y(WorkY12), dx, dy, "B''"); }
+void LabelO() { Label(X(tx[1]), Y(ty[1]), -5, 3, "O''"); }
+
+void Append(int& next, double x, double y) {
+    PolyBuf[next] = Trunc(X(x));
+    PolyBuf[next + 1] = Trunc(Y(y));
+    next += 2;
+}
+
+void SpherePhase(int phase) {
+    switch (phase) {
+    case 3:
+        WorkX15 -= WorkX14;
+        WorkY15 -= WorkY14;
+        Slope4 = (WorkY15 - ty[1]) / (WorkX15 - tx[1]);
+        IntersectLineCircle(tx[1], ty[1], Length3, tx[1], ty[1], Slope4);
+        WorkX16 = IsectAX;
+        WorkY16 = IsectAY;
+        IntersectLineCircle(tx[1], ty[1], Length4, tx[1], ty[1], Slope4);
+        WorkX17 = IsectAX;
+        WorkY17 = IsectAY;
+        SelectSlot(183);
+        Line(tx[1], ty[1], WorkX16, WorkY16);
+        SelectSlot(207);
+        Line(WorkX16, WorkY16, WorkX17, WorkY17);
+        SelectSlot(187);
+        SelectSlot(85);
+        Dot(WorkX16, WorkY16);
+        Dot(WorkX17, WorkY17);
+        SelectSlot(190);
+        Dot(tx[1], ty[1]);
+        break;
+    case 4:
+        WorkX1 = (WorkX16 + WorkX17) / 2;
+        WorkY1 = (WorkY16 + WorkY17) / 2;
+        WorkY3 = WorkY1 - (AxisX - WorkX1) / Slope4;
+        SelectSlot(211);
+        Line(WorkX1, WorkY1, AxisX, WorkY3);
+        SelectSlot(190);
+        Dot(AxisX, WorkY3);
+        SelectSlot(187);
+        Dot(WorkX1, WorkY1);
+        LabelFont(20, 0, 3);
+        Label(X(AxisX), Y(WorkY3), -30, -6, "O''");
+        ReleaseFont();
+        LabelFont(14, 0, 0);
+        Label(X(AxisX), Y(WorkY3), -17, 4, "1");
+        ReleaseFont();
+        break;
+    case 5:
+        Length6 = std::hypot(WorkX16 - AxisX, WorkY16 - WorkY3);
+        SelectSlot(207);
+        DrawEllipseArcBetweenSlopes(X(AxisX), Y(WorkY3), Length6 * ScaleX, Length6 * ScaleY, 0, 0, 0);
+        SelectSlot(187);
+        Dot(WorkX16, WorkY16);
+        Dot(WorkX17, WorkY17);
+        break;
+    case 6:
+        IntersectLineCircle(AxisX, WorkY3, Length6, tx[0], tz[0], Slope1);
+        tx[2] = IsectAX;
+        tz[2] = IsectAY;
+        tx[3] = IsectBX;
+        tz[3] = IsectBY;
+        ty[2] = 2 * AxisX - tx[2];
+        ty[3] = 2 * AxisX - tx[3];
+        SelectSlot(207);
+        Line(tx[2], tz[2], ty[2], tz[2]);
+        Line(tx[3], tz[3], ty[3], tz[3]);
+        SelectSlot(187);
+        Dot(tx[2], tz[2]);
+        Dot(ty[2], tz[2]);
+        Dot(tx[3], tz[3]);
+        Dot(ty[3], tz[3]);
+        break;
+    case 7:
+        tx[4] = WorkX16 + (tz[2] - WorkY16) / Slope4;
+        tx[5] = WorkX16 + (tz[3] - WorkY16) / Slope4;
+        if (PointWithinSegmentBox(WorkX16, WorkY16, WorkX17, WorkY17, tx[4], tz[2])) Append(Branch1, tx[4], tz[2]);
+        if (PointWithinSegmentBox(WorkX16, WorkY16, WorkX17, WorkY17, tx[5], tz[3])) Append(Branch2, tx[5], tz[3]);
+        SelectSlot(190);
+        SelectSlot(80);
+        BranchMarks();
+        break;
+    default:
+        ClearScreen();
+        DrawFigure10_10();
+        Rays();
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(WorkX11, WorkY11);
+        Dot(RandomValue, WorkY12);
+        Dot(tx[1], ty[1]);
+        BranchMarks();
+        LabelFont(20, 0, 3);
+        LabelS();
+        LabelO();
+        LabelA();
+        LabelB(-30, -2);
+        ReleaseFont();
+        Text10_10();
+        break;
+    }
+}
+
+const TextLine PageLines[] = {
+    {450, 42, "Чтобы найти  линию пересечения  поверх-"},
+    {420, 62, "ности  вращения  с  трубчатой  поверхно-"},
+    {420, 82, "стью,  можно  применить  способ  эксцент-"},
+    {420, 102, "рических  сфер,  если  поверхности  име-"},
+    {420, 122, "ют  общую  плоскость  симметрии."},
+    {450, 142, "Положение  центра  сферы-посредника  на"},
+    {420, 162, "оси  поверхности  вращения  выбирают  так,"},
+    {420, 182, "чтобы  и  трубчатая  поверхность  пересе-"},
+    {420, 202, "калась  этой  сферой  по  окружности.  Для"},
+    {420, 222, "этого  используют  нормальные  сечения"},
+    {420, 242, "трубчатой  поверхности."},
+};
+
+}  // namespace
+
+void Text10_10() {
+    if (TextHidden == 1) return;
+    PrintTitle(475, 15, "Способ эксцентрических сфер", 24, 16711680);
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
+
+void DrawFigure10_10() {
+    SelectSlot(181);
+    Line(0, OriginY, 525, OriginY);
+    SelectSlot(205);
+    TorusArcToEnd(Length4);
+    TorusArcToEnd(Length3);
+    Line(tx[0], tz[0], 25, OriginY);
+    LineTo(ScreenDC, Trunc(X(465)), Trunc(Y(OriginY)));
+    LineTo(ScreenDC, Trunc(X(tx[0])), Trunc(Y(tz[0])));
+    CentreLines();
+}
+
+void Illustration10_10() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    switch (step) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.10  Способ  эксцентрических  сфер");
+        OriginY = 500;
+        tx[0] = AxisX;
+        tz[0] = OriginY - 420;
+        Length1 = 220;
+        tx[1] = 515;
+        ty[1] = OriginY;
+        Length4 = 85;
+        Length3 = 380;
+        Length5 = (Length3 + Length4) / 2;
+        Branch1 = 0;
+        Branch2 = 300;
+        Phase = 2;
+        DrawFigure10_10();
+        SetTextColor(ScreenDC, 0);
+        LabelFont(20, 0, 3);
+        LabelS();
+        ReleaseFont();
+        Text10_10();
+        break;
+    case 1:
+        Slope1 = (500.0 - 80) / 220;
+        IntersectLineCircle(tx[1], ty[1], Length3, tx[0], tz[0], Slope1);
+        WorkX11 = IsectAX;
+        WorkY11 = IsectAY;
+        IntersectLineCircle(tx[1], ty[1], Length4, tx[0], tz[0], Slope1);
+        RandomValue = IsectAX;
+        WorkY12 = IsectAY;
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(WorkX11, WorkY11);
+        Dot(RandomValue, WorkY12);
+        LabelFont(20, 0, 3);
+        LabelA();
+        LabelB(-30, -2);
+        ReleaseFont();
+        break;
+    case 2:
+        IntersectLineCircle(tx[1], ty[1], Length3, tx[1], ty[1], (WorkY12 - ty[1]) / (RandomValue - tx[1]));
+        WorkX13 = IsectAX;
+        WorkY13 = IsectAY;
+        WorkX14 = 0.15 * (WorkX11 - WorkX13);
+        WorkY14 = 0.15 * (WorkY11 - WorkY13);
+        WorkX15 = WorkX11;
+        WorkY15 = WorkY11;
+        Branch1 = 0;
+        Branch2 = 300;
+        Phase = 2;
+        Rays();
+        SelectSlot(190);
+        Dot(WorkX11, WorkY11);
+        Dot(RandomValue, WorkY12);
+        SelectSlot(85);
+        Dot(tx[1], ty[1]);
+        LabelFont(20, 0, 3);
+        LabelO();
+        ReleaseFont();
+        break;
+    case 51:
+        SelectSlot(205);
+        IntersectionLine();
+        LineMarks();
+        break;
+    case 52:
+        ClearScreen();
+        SelectSlot(205);
+        TorusArcTo(Length4, RandomValue, WorkY12);
+        TorusArcTo(Length3, WorkX11, WorkY11);
+        Line(tx[0], tz[0], WorkX11, WorkY11);
+        Line(RandomValue, WorkY12, 465, OriginY);
+        LineTo(ScreenDC, Trunc(X(25)), Trunc(Y(OriginY)));
+        LineTo(ScreenDC, Trunc(X(tx[0])), Trunc(Y(tz[0])));
+        SelectSlot(220);
+        Line(WorkX11, WorkY11, RandomValue, WorkY12);
+        TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
+        TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
+        CentreLines();
+        SelectSlot(205);
+        IntersectionLine();
+        LineMarks();
+        SetTextColor(ScreenDC, 0);
+        LabelFont(20, 0, 3);
+        LabelS();
+        LabelA();
+        LabelB(9, -9);
+        ReleaseFont();
+        Text10_10();
+        break;
+    default:
+        if (step == 44) {
+            WorkX14 /= 2;
+            WorkY14 /= 2;
+        }
+        ++Phase;
+        SpherePhase(Phase);
+        if (Phase == 8) Phase = 2;
+        break;
+    }
+    ++StepIndex;
+}
