@@ -55,6 +55,15 @@ void DrawFigure10_9(int mode);
 void Illustration10_10();
 void DrawFigure10_10();
 void Illustration10_11();
+void SetUpTwoCones10_11();
+void DrawTwoCones10_11();
+void NextPlaneTwoCones10_11();
+void SetUpConeCylinder10_11();
+void DrawConeCylinder10_11();
+void NextPlaneConeCylinder10_11();
+void SetUpTwoCylinders10_11();
+void DrawTwoCylinders10_11();
+void NextPlaneTwoCylinders10_11();
 void Illustration10_12();
 void Illustration10_13();
 
@@ -72,6 +81,10 @@ void Text10_9Method();
 void Text10_9SpecialPoints();
 void Text10_9Radii();
 void Text10_10();
+void Text10_11Method();
+void Text10_11TwoCones();
+void Text10_11ConeCylinder();
+void Text10_11TwoCylinders();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

@@ -16,6 +16,7 @@ const IllustrationEntry Items[] = {
     {8, Card10_8, Illustration10_8, nullptr},
     {9, Card10_9, Illustration10_9, nullptr},
     {10, Card10_10, Illustration10_10, nullptr},
+    {11, Card10_11, Illustration10_11, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,683 @@
+// Illustration 10.11: the method of the rotating plane for conical and
+// cylindrical surfaces, in one pictorial view.  Auxiliary planes through a
+// fixed line (the line of the vertices; the line through the vertex
+// parallel to the cylinder; for two cylinders, planes parallel to both)
+// cut both surfaces along generators, found from each plane's trace on the
+// base plane.  Three sub-figures: two cones, a cone and a cylinder, two
+// cylinders.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int StepCount = 25;
+
+double Sx(double v) { return v * ScaleX; }
+double Sy(double v) { return v * ScaleY; }
+
+void WhiteMark(double x, double y) { MarkWith(x, y, 3, 9, 14); }
+void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+void WhiteMarkAt(int i) { WhiteMark(tx[i], ty[i]); }
+void RedMarkAt(int i) { RedMark(tx[i], ty[i]); }
+void EraseMark(double x, double y) { MarkWith(x, y, 3, 14, 14); }
+
+void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+void SegAt(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+
+void Ellipse(double cx, double cy, double a, double b, double k1, double k2, int which) {
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, which);
+}
+
+double SlopeTo(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
+
+void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[i] = LineIsectX;
+    ty[i] = LineIsectY;
+}
+void LineEllipse(int first, int second, double cx, double cy, double a, double b, double px, double py, double k) {
+    IntersectLineEllipse(cx, cy, a, b, px, py, k);
+    tx[first] = IsectAX;
+    ty[first] = IsectAY;
+    if (second >= 0) {
+        tx[second] = IsectBX;
+        ty[second] = IsectBY;
+    }
+}
+void Moved(int to, int from, double dx, double dy) {
+    tx[to] = tx[from] + dx;
+    ty[to] = ty[from] + dy;
+}
+
+// A polygon of the point table's corners in the current pen, filled with
+// the brush of slot `brush`.
+void Outline(std::initializer_list<int> ids, int brush) {
+    int n = 0;
+    for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(ty[i])};
+    SelectSlot(brush);
+    Polygon(ScreenDC, &QuadPts[0], n);
+}
+void OutlineXY(const double* xy, int n, int brush) {
+    for (int k = 0; k < n; ++k) QuadPts[k] = {Trunc(xy[2 * k]), Trunc(xy[2 * k + 1])};
+    SelectSlot(brush);
+    Polygon(ScreenDC, &QuadPts[0], n);
+}
+
+void Text(double h, int style, double x, double y, double dx, double dy, const char* s) {
+    LabelFont(h, 0, style);
+    Label(x, y, dx, dy, s);
+    ReleaseFont();
+}
+// The white rectangle that takes a label away, at its labelled point.
+void EraseLabel(double x, double y, double w) { WhiteRectPx(x, y - Sy(5), x + w, y + Sy(25)); }
+
+// The base plane: its edges, the hidden piece of the back edge and its name.
+void BasePlane(bool setBlack) {
+    SelectSlot(220);
+    Seg(WorkX27, WorkY12, WorkX26, WorkY12);
+    SelectSlot(181);
+    Seg(RandomValue, WorkY12, WorkX27, WorkY12);
+    Seg(WorkX26, WorkY12, WorkX13, WorkY12);
+    const double left = RandomValue - Length1 - 5, right = WorkX13 - Length1;
+    Seg(left, WorkY13, right, WorkY13);
+    Seg(RandomValue, WorkY12, left, WorkY13);
+    Seg(WorkX13, WorkY12, right, WorkY13);
+    if (setBlack) SetTextColor(ScreenDC, 0);
+    LabelFont(28, 1, 0);
+    TextAt(Trunc(Sx(790 - 160)), Trunc(Sy(545 - 25)), "P");
+    ReleaseFont();
+}
+
+void BasePlaneValues() {
+    WorkY12 = Sy(310);
+    RandomValue = Sx(210);
+    WorkX13 = Sx(790);
+    WorkY13 = Sy(545);
+    Length1 = Sy(190);
+}
+
+// The two tangent points from (px, py) to an ellipse (first, second).
+void Tangents(double cx, double cy, double a, double b, double px, double py, double& x1, double& y1, double& x2,
+              double& y2) {
+    EllipseTangentsFromPoint(cx, cy, a, b, px, py);
+    x1 = IsectAX;
+    y1 = IsectAY;
+    x2 = IsectBX;
+    y2 = IsectBY;
+}
+void SlopePoints(double cx, double cy, double a, double b, double k, double& x1, double& y1, double& x2, double& y2) {
+    EllipsePointsWithSlope(cx, cy, a, b, k);
+    x1 = IsectAX;
+    y1 = IsectAY;
+    x2 = IsectBX;
+    y2 = IsectBY;
+}
+
+const TextLine MethodLines[] = {
+    {35, 10, "Способ вращающейся плоскости применяют"},
+    {10, 30, "для  построения  линии  пересечения  любых"},
+    {10, 50, "конических  и  цилиндрических  поверхно-"},
+    {10, 70, "стей.  Используют  вспомогательные  плос-"},
+    {10, 90, "кости  общего  положения,  пересекающие"},
+    {10, 110, "обе  поверхности  по  прямым  образующим."},
+};
+const TextLine TwoConesLines[] = {
+    {30, 10, "Чтобы построить линию пересечения двух  ко-"},
+    {10, 30, "нусов,  через  их  вершины  проводят  прямую."},
+    {30, 50, "Каждая  плоскость,  проходящая  через  эту"},
+    {10, 70, "прямую,  рассекает  оба  конуса  по  образую-"},
+    {10, 90, "щим,  которые  находят  по  точкам  пересече-"},
+    {10, 110, "ния  её  следа  с  основаниями  конусов."},
+};
+const TextLine ConeCylinderLines[] = {
+    {60, 10, "Чтобы построить линию пересечения"},
+    {35, 30, "конуса  и  цилиндра,  через  вершину"},
+    {35, 50, "конуса  проводят  прямую,  параллель-"},
+    {35, 70, "ную  образующим  цилиндра.  Каждая"},
+    {35, 90, "плоскость,  проходящая  через  эту  пря-"},
+    {410, 10, "мую,  рассекает  конус  и  цилиндр  по"},
+    {410, 30, "образующим,  которые  находят  по  точ-"},
+    {410, 50, "кам  пересечения  следа  секущей  плос-"},
+    {410, 70, "кости  с  основаниями  конуса  и  цилиндра."},
+};
+const TextLine TwoCylindersLines[] = {
+    {60, 10, "Для  двух  цилиндров  через  произволь-"},
+    {35, 30, "ную  точку  проводят  прямые,  парал-"},
+    {35, 50, "лельные  образующим  обоих  цилиндров,"},
+    {35, 70, "и  находят  их  следы  на  плоскости  ос-"},
+    {35, 90, "нований.  Вспомогательные  плоскости,"},
+    {410, 10, "параллельные  обоим  цилиндрам,  име-"},
+    {410, 30, "ют  следы,  параллельные  прямой,  сое-"},
+    {410, 50, "диняющей  эти  следы.  Каждая  из  них"},
+    {410, 70, "рассекает  цилиндры  по  двум  образующим."},
+};
+
+template <int N>
+void PrintPage(const TextLine (&lines)[N]) {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void Text10_11Method() {
+    if (TextHidden == 1) return;
+    PrintPage(MethodLines);
+}
+void Text10_11TwoCones() {
+    if (TextHidden == 1) return;
+    // The first page's last line reaches below 130 with its descenders:
+    // the white rectangle takes it in whole.
+    WhiteRect(0, 0, 420, 140);
+    PrintPage(TwoConesLines);
+}
+void Text10_11ConeCylinder() {
+    if (TextHidden == 1) return;
+    PrintPage(ConeCylinderLines);
+}
+void Text10_11TwoCylinders() {
+    if (TextHidden == 1) return;
+    PrintPage(TwoCylindersLines);
+}
+
+// ------------------------------------------------------------ two cones
+void SetUpTwoCones10_11() {
+    BasePlaneValues();
+    WorkX2 = Sx(375), WorkY2 = Sy(460), EllipseA = Sy(85), EllipseB = Sy(40);
+    WorkX3 = Sx(580), WorkY3 = Sy(405), Length3 = Sy(110), Length4 = Sy(75);
+    WorkX14 = Sx(330), WorkY14 = Sy(235);
+    WorkX15 = Sx(485), WorkY15 = Sy(65);
+    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
+    Slope4 = SlopeTo(WorkX3, WorkY3, WorkX16, WorkY16);
+    Slope5 = SlopeTo(WorkX3, WorkY3, WorkX17, WorkY17);
+    Tangents(WorkX2, WorkY2, EllipseA, EllipseB, WorkX15, WorkY15, WorkX18, WorkY18, WorkX19, WorkY19);
+    Slope6 = SlopeTo(WorkX2, WorkY2, WorkX18, WorkY18);
+    Slope7 = SlopeTo(WorkX2, WorkY2, WorkX19, WorkY19);
+    WorkX27 = XAtY(WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, WorkX19, WorkY19), WorkY12);
+    WorkX26 = XAtY(WorkX14, WorkY14, SlopeTo(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
+    Slope25 = SlopeTo(WorkX14, WorkY14, WorkX15, WorkY15);
+    WorkY21 = Sy(520);
+    WorkX21 = XAtY(WorkX14, WorkY14, Slope25, WorkY21);
+    EllipseTangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21);
+    WorkX22 = IsectAX, WorkY22 = IsectAY;
+    Slope2 = SlopeTo(WorkX21, WorkY21, WorkX22, WorkY22);
+    LineEllipse(1, 2, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
+    EllipseTangentsFromPoint(WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21);
+    WorkX23 = IsectBX, WorkY23 = IsectBY;
+    Slope3 = SlopeTo(WorkX21, WorkY21, WorkX23, WorkY23);
+    WorkY24 = WorkY12;
+    WorkX24 = XAtY(WorkX21, WorkY21, Slope3, WorkY12);
+}
+
+void DrawTwoCones10_11() {
+    BasePlane(true);
+    SelectSlot(205);
+    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
+    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
+    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
+    Seg(WorkX14, WorkY14, WorkX17, WorkY17);
+    Seg(WorkX15, WorkY15, WorkX18, WorkY18);
+    Seg(WorkX15, WorkY15, WorkX19, WorkY19);
+    SelectSlot(220);
+    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
+    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
+}
+
+void NextPlaneTwoCones10_11() {
+    WorkY8 = 0.075 * (Slope2 - Slope3);
+    Slope2 -= WorkY8;
+    LineEllipse(5, 6, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
+    LineEllipse(7, 8, WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, Slope2);
+    Slope8 = SlopeTo(WorkX15, WorkY15, tx[5], ty[5]);
+    Slope10 = SlopeTo(WorkX15, WorkY15, tx[6], ty[6]);
+    Slope9 = SlopeTo(WorkX14, WorkY14, tx[7], ty[7]);
+    Slope1 = SlopeTo(WorkX14, WorkY14, tx[8], ty[8]);
+    Meet(9, WorkX15, WorkY15, Slope8, WorkX14, WorkY14, Slope9);
+    Meet(10, WorkX15, WorkY15, Slope8, WorkX14, WorkY14, Slope1);
+    Meet(11, WorkX15, WorkY15, Slope10, WorkX14, WorkY14, Slope9);
+    Meet(12, WorkX15, WorkY15, Slope10, WorkX14, WorkY14, Slope1);
+}
+
+// ------------------------------------------------ a cone and a cylinder
+void SetUpConeCylinder10_11() {
+    WorkX2 = Sx(335), WorkY2 = Sy(460), EllipseA = Sy(85), EllipseB = Sy(45);
+    OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
+    Slope25 = SlopeTo(WorkX2, WorkY2, OriginX, OriginY);
+    WorkX14 = Sx(275), WorkY14 = Sy(175);
+    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
+    Slope4 = SlopeTo(WorkX3, WorkY3, WorkX16, WorkY16);
+    Slope5 = SlopeTo(WorkX3, WorkY3, WorkX17, WorkY17);
+    SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, WorkX18, WorkY18, WorkX19, WorkY19);
+    Slope6 = SlopeTo(WorkX2, WorkY2, WorkX18, WorkY18);
+    Slope7 = SlopeTo(WorkX2, WorkY2, WorkX19, WorkY19);
+    SlopePoints(OriginX, OriginY, EllipseA, EllipseB, Slope25, WorkX20, WorkY20, WorkX11, WorkY11);
+    WorkX27 = XAtY(WorkX18, WorkY18, Slope25, WorkY12);
+    WorkX26 = XAtY(WorkX14, WorkY14, SlopeTo(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
+    WorkY21 = Sy(520 - 19);
+    WorkX21 = XAtY(WorkX14, WorkY14, Slope25, WorkY21);
+    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, WorkX22, WorkY22, WorkX23, WorkY23);
+    Slope2 = SlopeTo(WorkX21, WorkY21, WorkX22, WorkY22);
+    Slope3 = SlopeTo(WorkX21, WorkY21, WorkX23, WorkY23);
+    LineEllipse(1, 2, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
+}
+
+void DrawConeCylinder10_11() {
+    BasePlane(true);
+    SelectSlot(205);
+    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
+    Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
+    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
+    Seg(WorkX14, WorkY14, WorkX17, WorkY17);
+    Seg(WorkX18, WorkY18, WorkX20, WorkY20);
+    Seg(WorkX19, WorkY19, WorkX11, WorkY11);
+    SelectSlot(220);
+    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
+    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
+}
+
+void NextPlaneConeCylinder10_11() {
+    Slope2 -= 0.075 * (Slope2 - Slope3);
+    const double dx = OriginX - WorkX2, dy = OriginY - WorkY2;
+    LineEllipse(9, 10, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
+    Moved(17, 9, dx, dy);
+    Moved(18, 10, dx, dy);
+    LineEllipse(11, 12, WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, Slope2);
+    Slope8 = SlopeTo(WorkX14, WorkY14, tx[11], ty[11]);
+    Slope9 = SlopeTo(WorkX14, WorkY14, tx[12], ty[12]);
+    Meet(13, tx[9], ty[9], Slope25, WorkX14, WorkY14, Slope8);
+    Meet(14, tx[9], ty[9], Slope25, WorkX14, WorkY14, Slope9);
+    Meet(15, tx[10], ty[10], Slope25, WorkX14, WorkY14, Slope8);
+    Meet(16, tx[10], ty[10], Slope25, WorkX14, WorkY14, Slope9);
+}
+
+// ------------------------------------------------------- two cylinders
+void SetUpTwoCylinders10_11() {
+    WorkY12 = Sy(310) + Sx(15);
+    WorkX2 = Sx(320), WorkY2 = Sy(465), EllipseA = Sy(90), EllipseB = Sy(50);
+    OriginX = Sx(320 + 185), OriginY = Sy(465 - 270);
+    Slope2 = SlopeTo(WorkX2, WorkY2, OriginX, OriginY);
+    WorkX3 = Sx(580), WorkY3 = Sy(405), Length3 = Sy(110), Length4 = Sy(66);
+    WorkX29 = Sx(580 - 325), WorkY29 = Sy(405 - 170);
+    Slope3 = SlopeTo(WorkX29, WorkY29, WorkX3, WorkY3);
+    SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope2, WorkX14, WorkY14, WorkX15, WorkY15);
+    Slope4 = SlopeTo(WorkX2, WorkY2, WorkX14, WorkY14);
+    Slope5 = SlopeTo(WorkX2, WorkY2, WorkX15, WorkY15);
+    SlopePoints(OriginX, OriginY, EllipseA, EllipseB, Slope2, WorkX16, WorkY16, WorkX17, WorkY17);
+    SlopePoints(WorkX3, WorkY3, Length3, Length4, Slope3, WorkX18, WorkY18, WorkX19, WorkY19);
+    Slope6 = SlopeTo(WorkX3, WorkY3, WorkX18, WorkY18);
+    Slope7 = SlopeTo(WorkX3, WorkY3, WorkX19, WorkY19);
+    SlopePoints(WorkX29, WorkY29, Length3, Length4, Slope3, WorkX20, WorkY20, WorkX11, WorkY11);
+    WorkX27 = XAtY(WorkX19, WorkY19, Slope3, WorkY12);
+    WorkX26 = XAtY(WorkX18, WorkY18, Slope3, WorkY12);
+}
+
+void DrawTwoCylinders10_11() {
+    BasePlane(false);
+    SelectSlot(205);
+    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope4, Slope5, 1);
+    Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope7, Slope6, 2);
+    Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
+    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
+    Seg(WorkX15, WorkY15, WorkX17, WorkY17);
+    Seg(WorkX18, WorkY18, WorkX20, WorkY20);
+    Seg(WorkX19, WorkY19, WorkX11, WorkY11);
+    SelectSlot(220);
+    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope5, Slope4, 2);
+    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope6, Slope7, 1);
+}
+
+void NextPlaneTwoCylinders10_11() {
+    const double ax = OriginX - WorkX2, ay = OriginY - WorkY2;
+    const double bx = WorkX29 - WorkX3, by = WorkY29 - WorkY3;
+    const double px = tx[2], py = ty[2] - Sy(5);
+    LineEllipse(11, 12, WorkX2, WorkY2, EllipseA, EllipseB, px, py, Slope25);
+    Moved(13, 11, ax, ay);
+    Moved(14, 12, ax, ay);
+    LineEllipse(15, 16, WorkX3, WorkY3, Length3, Length4, px, py, Slope25);
+    Moved(17, 15, bx, by);
+    Moved(18, 16, bx, by);
+    Meet(19, tx[11], ty[11], Slope2, tx[15], ty[15], Slope3);
+    Meet(20, tx[11], ty[11], Slope2, tx[16], ty[16], Slope3);
+    Meet(21, tx[12], ty[12], Slope2, tx[15], ty[15], Slope3);
+    Meet(22, tx[12], ty[12], Slope2, tx[16], ty[16], Slope3);
+}
+
+namespace {
+
+void TwoConesPlaneLabels() {
+    LabelFont(18, 0, 0);
+    Label(tx[5], ty[5], -11, -17, "5");
+    Label(tx[6], ty[6], 8, -20, "6");
+    Label(tx[7], ty[7], -3, -20, "3");
+    Label(tx[8], ty[8], 2, -18, "4");
+    ReleaseFont();
+}
+void CylindersPlaneLabels() {
+    LabelFont(18, 0, 0);
+    Label(tx[11], ty[11], -5, -22, "4");
+    Label(tx[12], ty[12], -5, -22, "3");
+    Label(tx[15], ty[15], -3, -22, "6");
+    Label(tx[16], ty[16], -2, -22, "5");
+    ReleaseFont();
+}
+void NumberLabels(int a, int b) {
+    LabelFont(18, 0, 0);
+    Label(tx[a], ty[a], 0, 5, "1");
+    Label(tx[b], ty[b], 0, 5, "2");
+    ReleaseFont();
+}
+double RaisedMY() { return ty[2] - Sy(1); }
+void RaisedChords() {
+    SelectSlot(214);
+    SegAt(1, 3);
+    Seg(tx[2], RaisedMY(), tx[4], ty[4] - Sy(1));
+}
+
+void Step(int step) {
+    switch (step) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.11  Метод  вращающейся  плоскости");
+        SetUpTwoCones10_11();
+        DrawTwoCones10_11();
+        Text10_11Method();
+        break;
+    case 1:
+        WhiteMark(WorkX14, WorkY14);
+        WhiteMark(WorkX15, WorkY15);
+        Text(22, 3, WorkX14, WorkY14, -25, -20, "S");
+        Text(16, 0, WorkX14, WorkY14, -15, -10, "2");
+        Text(22, 3, WorkX15, WorkY15, 11, -15, "S");
+        Text(16, 0, WorkX15, WorkY15, 21, -5, "1");
+        Text10_11TwoCones();
+        break;
+    case 2:
+        SelectSlot(210);
+        Seg(WorkX15, WorkY15, WorkX21, WorkY21);
+        WhiteMark(WorkX21, WorkY21);
+        WhiteMark(WorkX14, WorkY14);
+        WhiteMark(WorkX15, WorkY15);
+        Text(22, 3, WorkX21, WorkY21, -20, -5, "K");
+        break;
+    case 3:
+        SelectSlot(190);
+        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
+        Seg(WorkX21, WorkY21, WorkX24, WorkY24);
+        WhiteMark(WorkX21, WorkY21);
+        WhiteMark(WorkX22, WorkY22);
+        WhiteMark(WorkX23, WorkY23);
+        Text(21, 3, WorkX22, WorkY22, 5, 5, "M");
+        Text(21, 3, WorkX23, WorkY23, 0, -22, "N");
+        break;
+    case 4:
+        WhiteMarkAt(1);
+        WhiteMarkAt(2);
+        LabelFont(20, 0, 0);
+        Label(tx[1], ty[1], 0, 5, "1");
+        Label(tx[2], ty[2], 0, 5, "2");
+        ReleaseFont();
+        break;
+    case 5: {
+        Meet(3, WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, tx[1], ty[1]), WorkX14, WorkY14,
+             SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22));
+        Meet(4, WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, tx[2], ty[2]), WorkX14, WorkY14,
+             SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22));
+        SelectSlot(190);
+        const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
+        OutlineXY(tri, 3, 16);
+        Seg(WorkX22, WorkY22, WorkX14, WorkY14);
+        RedMarkAt(3);
+        RedMarkAt(4);
+        WhiteMarkAt(1);
+        WhiteMarkAt(2);
+        WhiteMark(WorkX22, WorkY22);
+        WhiteMark(WorkX14, WorkY14);
+        WhiteMark(WorkX15, WorkY15);
+        break;
+    }
+    case 6: {
+        EraseMark(tx[1], ty[1]);
+        EraseMark(tx[2], ty[2]);
+        EraseLabel(tx[1], ty[1], Sx(10));
+        EraseLabel(tx[2], ty[2], Sx(10));
+        SelectSlot(195);
+        const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
+        OutlineXY(tri, 3, 85);
+        Seg(WorkX22, WorkY22, WorkX14, WorkY14);
+        DrawTwoCones10_11();
+        NextPlaneTwoCones10_11();
+        SelectSlot(190);
+        Seg(WorkX21, WorkY21, WorkX24, WorkY24);
+        Seg(WorkX21, WorkY21, tx[7], ty[7]);
+        const double t1[] = {WorkX15, WorkY15, tx[5], ty[5], tx[6], ty[6]};
+        OutlineXY(t1, 3, 16);
+        const double t2[] = {WorkX14, WorkY14, tx[7], ty[7], tx[8], ty[8]};
+        OutlineXY(t2, 3, 16);
+        Seg(tx[5], ty[5], WorkX15, WorkY15);
+        Seg(tx[6], ty[6], WorkX15, WorkY15);
+        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
+        for (int i = 5; i <= 8; ++i) WhiteMarkAt(i);
+        WhiteMark(WorkX23, WorkY23);
+        WhiteMark(WorkX22, WorkY22);
+        WhiteMark(WorkX14, WorkY14);
+        WhiteMark(WorkX15, WorkY15);
+        for (int i : {3, 4, 9, 10, 11, 12}) RedMarkAt(i);
+        TwoConesPlaneLabels();
+        break;
+    }
+    case 7:
+        ClearScreen();
+        SetUpConeCylinder10_11();
+        DrawConeCylinder10_11();
+        Text10_11ConeCylinder();
+        break;
+    case 8:
+        WhiteMark(WorkX14, WorkY14);
+        Text(20, 3, WorkX14, WorkY14, -20, -20, "S");
+        break;
+    case 9:
+        SelectSlot(210);
+        Seg(WorkX14, WorkY14, WorkX21, WorkY21);
+        WhiteMark(WorkX14, WorkY14);
+        WhiteMark(WorkX21, WorkY21);
+        Text(20, 3, WorkX21, WorkY21, -20, -10, "K");
+        break;
+    case 10:
+        SelectSlot(190);
+        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
+        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        WhiteMark(WorkX22, WorkY22);
+        WhiteMark(WorkX23, WorkY23);
+        WhiteMark(WorkX21, WorkY21);
+        Text(20, 3, WorkX22, WorkY22, 0, 3, "M");
+        Text(20, 3, WorkX23, WorkY23, 0, 3, "N");
+        break;
+    case 11: {
+        const double dx = OriginX - WorkX2, dy = OriginY - WorkY2;
+        Moved(5, 1, dx, dy);
+        Moved(6, 2, dx, dy);
+        Slope8 = SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22);
+        Meet(7, tx[1], ty[1], Slope25, WorkX14, WorkY14, Slope8);
+        Meet(8, tx[2], ty[2], Slope25, WorkX14, WorkY14, Slope8);
+        WhiteMarkAt(1);
+        WhiteMarkAt(2);
+        NumberLabels(1, 2);
+        break;
+    }
+    case 12:
+        SelectSlot(190);
+        Outline({1, 2, 6, 5}, 15);
+        Seg(WorkX14, WorkY14, WorkX22, WorkY22);
+        SelectSlot(205);
+        Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+        WhiteMarkAt(1);
+        WhiteMarkAt(2);
+        WhiteMark(WorkX22, WorkY22);
+        WhiteMark(WorkX14, WorkY14);
+        RedMarkAt(7);
+        RedMarkAt(8);
+        break;
+    case 13:
+        SelectSlot(195);
+        Outline({1, 2, 6, 5}, 85);
+        EraseLabel(tx[1], ty[1], Sy(10));
+        EraseLabel(tx[2], ty[2], Sy(10));
+        SelectSlot(195);
+        Seg(WorkX14, WorkY14, WorkX22, WorkY22);
+        EraseMark(tx[1], ty[1]);
+        EraseMark(tx[2], ty[2]);
+        DrawConeCylinder10_11();
+        SelectSlot(190);
+        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
+        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        WhiteMark(WorkX14, WorkY14);
+        WhiteMark(WorkX21, WorkY21);
+        WhiteMark(WorkX22, WorkY22);
+        WhiteMark(WorkX23, WorkY23);
+        RedMarkAt(7);
+        RedMarkAt(8);
+        break;
+    case 14:
+        NextPlaneConeCylinder10_11();
+        SelectSlot(190);
+        tx[30] = WorkX14;
+        ty[30] = WorkY14;
+        Outline({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, 15);
+        SelectSlot(205);
+        Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+        SelectSlot(190);
+        Seg(WorkX21, WorkY21, tx[11], ty[11]);
+        SegAt(9, 17);
+        SegAt(10, 18);
+        SegAt(30, 11);
+        SegAt(30, 12);
+        for (int i : {9, 10, 11, 12}) WhiteMarkAt(i);
+        WhiteMark(WorkX14, WorkY14);
+        WhiteMark(WorkX21, WorkY21);
+        for (int i : {7, 8, 13, 14, 15, 16}) RedMarkAt(i);
+        LabelFont(18, 0, 0);
+        Label(tx[11], ty[11], -3, -20, "3");
+        Label(tx[12], ty[12], 2, -18, "4");
+        Label(tx[9], ty[9], -9, -18, "5");
+        Label(tx[10], ty[10], 9, -18, "6");
+        ReleaseFont();
+        break;
+    case 15:
+        ClearScreen();
+        SetUpTwoCylinders10_11();
+        DrawTwoCylinders10_11();
+        Text10_11TwoCylinders();
+        break;
+    case 16:
+        WorkX21 = Sx(118), WorkY21 = Sy(450);
+        WorkY22 = Sy(502);
+        WorkX22 = XAtY(WorkX21, WorkY21, Slope3, WorkY22);
+        WorkY23 = Sy(528);
+        WorkX23 = XAtY(WorkX21, WorkY21, Slope2, WorkY23);
+        RedMark(WorkX21, WorkY21);
+        Text(20, 3, WorkX21, WorkY21, 5, -25, "T");
+        break;
+    case 17:
+        SelectSlot(210);
+        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
+        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        WhiteMark(WorkX22, WorkY22);
+        WhiteMark(WorkX23, WorkY23);
+        Text(20, 3, WorkX22, WorkY22, 0, 3, "K");
+        Text(20, 3, WorkX23, WorkY23, -24, -10, "K");
+        Text(14, 0, WorkX23, WorkY23, -11, 0, "1");
+        Text(14, 0, WorkX22, WorkY22, 12, 13, "2");
+        break;
+    case 18:
+        SelectSlot(214);
+        Seg(WorkX22, WorkY22, WorkX23, WorkY23);
+        SelectSlot(190);
+        Mark(WorkX22, WorkY22, 3);
+        Mark(WorkX23, WorkY23, 3);
+        break;
+    case 19:
+        Slope25 = SlopeTo(WorkX22, WorkY22, WorkX23, WorkY23);
+        SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, tx[1], ty[1], tx[2], ty[2]);
+        LineEllipse(3, -1, WorkX3, WorkY3, Length3, Length4, tx[1], ty[1], Slope25);
+        LineEllipse(4, 5, WorkX3, WorkY3, Length3, Length4, tx[2], ty[2], Slope25);
+        RaisedChords();
+        SelectSlot(190);
+        Mark(tx[1], ty[1], 3);
+        Mark(tx[2], RaisedMY(), 3);
+        Text(20, 3, tx[1], ty[1], -3, -23, "N");
+        Text(20, 3, tx[2], ty[2], 0, 3, "M");
+        break;
+    case 20:
+        Moved(6, 2, OriginX - WorkX2, OriginY - WorkY2);
+        Moved(7, 4, WorkX29 - WorkX3, WorkY29 - WorkY3);
+        Moved(8, 5, WorkX29 - WorkX3, WorkY29 - WorkY3);
+        Meet(9, tx[2], ty[2], Slope2, tx[4], ty[4], Slope3);
+        Meet(10, tx[2], ty[2], Slope2, tx[5], ty[5], Slope3);
+        WhiteMarkAt(4);
+        WhiteMarkAt(5);
+        NumberLabels(4, 5);
+        break;
+    case 21:
+        SelectSlot(190);
+        Outline({4, 5, 8, 7}, 15);
+        SegAt(2, 6);
+        RedMarkAt(9);
+        RedMarkAt(10);
+        WhiteMarkAt(4);
+        WhiteMarkAt(5);
+        WhiteMark(tx[2], RaisedMY());
+        break;
+    case 22:
+        SelectSlot(195);
+        Outline({4, 5, 8, 7}, 85);
+        EraseLabel(tx[4], ty[4], Sx(10));
+        EraseLabel(tx[5], ty[5], Sx(10));
+        SelectSlot(195);
+        SegAt(2, 6);
+        EraseMark(tx[4], ty[4]);
+        EraseMark(tx[5], ty[5]);
+        DrawTwoCylinders10_11();
+        RaisedChords();
+        RedMarkAt(9);
+        RedMarkAt(10);
+        WhiteMarkAt(1);
+        WhiteMark(tx[2], RaisedMY());
+        break;
+    case 23:
+        NextPlaneTwoCylinders10_11();
+        SelectSlot(190);
+        SegAt(12, 15);
+        for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
+        CylindersPlaneLabels();
+        break;
+    case 24:
+        SelectSlot(190);
+        Outline({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, 15);
+        SelectSlot(205);
+        Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+        Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
+        SelectSlot(190);
+        SegAt(11, 13);
+        SegAt(12, 14);
+        SegAt(15, 17);
+        SegAt(16, 18);
+        for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
+        for (int i : {9, 10, 19, 20, 21, 22}) RedMarkAt(i);
+        CylindersPlaneLabels();
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Illustration10_11() {
+    if (StepIndex == StepCount) return;
+    Step(StepIndex);
+    ++StepIndex;
+}
