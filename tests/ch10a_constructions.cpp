@@ -95,6 +95,25 @@ TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
     EXPECT_TRUE(ran);
 }
 
+// 10.12: C'' opens both branches; the dense family gives 56 planes at
+// every 4:3 size, so each branch ends at index 114 with A'' and B''.
+TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.12", "press 14"}); },
+                                    [] {
+                                        EXPECT_NEAR(WorkX29, 165.5, 0.15);
+                                        EXPECT_EQ(PolyBuf[0], 165);
+                                        EXPECT_EQ(PolyBuf[1], 200);
+                                        EXPECT_NEAR(WorkX16, 287.5, 0.15);
+                                        EXPECT_NEAR(WorkY16, 319.7, 0.15);
+                                        EXPECT_NEAR(WorkY21, 530.3, 0.15);
+                                        EXPECT_NEAR(WorkY13, 83.3, 0.15);
+                                        EXPECT_EQ(PolyBuf[114], Trunc(WorkX3 - EllipseA));
+                                        EXPECT_EQ(PolyBuf[414], Trunc(WorkX16));
+                                        EXPECT_EQ(PolyBuf[415], Trunc(OriginY));
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
 struct Size {
     int width, height;
 };

@@ -230,6 +230,23 @@ const CardStroke Sketch11[] = {
     {0, 'L', 2, {382, 620, 371, 636}},
 };
 
+// 10.12: the white ground and the frontal view, then (by hand) the cone's
+// plan outline, then the rest.
+const CardStroke Sketch12[] = {
+    {'w', 'G', 6, {646, 624, 632, 554, 659, 574, 659, 558, 737, 558, 737, 624}},
+    {0, 'G', 3, {632, 672, 657, 646, 657, 701}},
+    {0, 'D', 0, {687, 672, 40}},
+    {'T', 'L', 7, {646, 624, 632, 554, 659, 574, 659, 558, 737, 558, 737, 624, 646, 624}},
+};
+const CardStroke Sketch12Rest[] = {
+    {'T', 'a', 0, {687, 672, 40, -1.192, 1.0, 3}},
+    {'f', 'B', 0, {659, 640, 737, 705}},
+    {'t', 'L', 2, {615, 624, 755, 624}},
+    {'d', 'L', 3, {659, 624, 659, 574, 727, 624}},
+    {0, 'a', 0, {687, 672, 40, 1.192, -1.0, 0}},
+    {0, 'a', 0, {687, 672, 40, 1.0, -1.192, 3}},
+};
+
 template <int N>
 void BlueCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
               const CardStroke (&strokes)[N]) {
@@ -309,3 +326,15 @@ void Card10_10() {
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
 }
 void Card10_11() { DrawCard(11, 275, 552, "10.11  Метод  вращающейся", 325, 568, "плоскости", Sketch11); }
+
+void Card10_12() {
+    if (!CardTitleFrame(12, 535, 552, "10.12  Конус", 550, 568, "и  цилиндр")) return;
+    DrawCardStrokes(12, Sketch12, sizeof Sketch12 / sizeof Sketch12[0], 0, 0, RedBlue);
+    // The cone's plan outline: its ends move out by a pixel per unit of
+    // scale on tall screens.
+    const int d = ScaleY > 1.65 ? Trunc(ScaleY) : 0;
+    UseCardPen('T', HoverItem == 12, RedBlue);
+    DrawLine(Trunc(CardX(632)), Trunc(CardY(672)), Trunc(CardX(658)), Trunc(CardY(644)) - d);
+    DrawLine(Trunc(CardX(632)), Trunc(CardY(672)), Trunc(CardX(659)), Trunc(CardY(701)) + d);
+    DrawCardStrokes(12, Sketch12Rest, sizeof Sketch12Rest / sizeof Sketch12Rest[0], 0, 0, RedBlue);
+}

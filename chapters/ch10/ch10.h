@@ -65,6 +65,9 @@ void SetUpTwoCylinders10_11();
 void DrawTwoCylinders10_11();
 void NextPlaneTwoCylinders10_11();
 void Illustration10_12();
+void SetUpFigure10_12();
+void SolveKeyPoints10_12();
+void DrawFigure10_12(int mode);
 void Illustration10_13();
 
 // ------------------------------------------------------------ text pages
@@ -85,6 +88,8 @@ void Text10_11Method();
 void Text10_11TwoCones();
 void Text10_11ConeCylinder();
 void Text10_11TwoCylinders();
+void Text10_12Method();
+void Text10_12Steps();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

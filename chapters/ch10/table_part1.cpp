@@ -17,6 +17,7 @@ const IllustrationEntry Items[] = {
     {9, Card10_9, Illustration10_9, nullptr},
     {10, Card10_10, Illustration10_10, nullptr},
     {11, Card10_11, Illustration10_11, nullptr},
+    {12, Card10_12, Illustration10_12, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};
