@@ -1,0 +1,37 @@
+// The cards of chapter 11 in the chapter grid: each a title and a sketch as
+// a table of strokes, drawn by the browser's card routine.
+#include "chapters/ch11/ch11.h"
+
+#include "browser/card_sketch.h"
+
+namespace {
+
+constexpr CardStroke WhitePenAndBrush = {'w', 'S', 0, {85}};
+// The hidden lines of a card: dashed blue, dashed red when hovered.
+constexpr CardStroke HiddenPen = {0, 'S', 0, {220, 223}};
+
+const CardStroke Sketch1[] = {
+    WhitePenAndBrush,
+    {0, 'R', 0, {32, 61, 108, 115}},
+    {0, 'R', 0, {70, 40, 160, 94}},
+    {0, 'B', 0, {32, 94, 108, 136}},
+    {0, 'B', 0, {32, 40, 108, 82}},
+    {0, 'Q', 3, {198, 54, 244, 135, 151, 135}},
+    {0, 'B', 0, {149, 117, 247, 171}},
+    {'T', 'A', 0, {70, 115, 38, 21, 0, 0, 2}},
+    {0, 'A', 0, {70, 61, 38, 21, 0, 0, 0}},
+    {0, 'L', 2, {32, 61, 32, 115}},
+    {0, 'L', 2, {108, 61, 108, 115}},
+    {0, 'L', 4, {70, 40, 160, 40, 160, 94, 108, 94}},
+    {0, 'A', 0, {198, 144, 49, 27, 0.1783, -0.1783, 0}},
+    {0, 'L', 2, {198, 54, 244, 135}},
+    {0, 'L', 2, {198, 54, 151, 135}},
+    HiddenPen,
+    {0, 'A', 0, {70, 115, 38, 21, 0, 0, 1}},
+    {0, 'A', 0, {198, 144, 49, 27, -0.1783, 0.1783, 0}},
+    {0, 'L', 2, {70, 94, 108, 94}},
+};
+
+}  // namespace
+
+void Card11_1() { DrawCard(1, 15, 12, "11.1  Свойства развёртки", 0, 0, nullptr, Sketch1); }

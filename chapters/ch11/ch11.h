@@ -1,0 +1,28 @@
+// Chapter 11, the development of surfaces: the cards, the step functions
+// and the text pages of illustrations 11.1 to 11.18.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card11_1();
+
+// ------------------------------------------------------- step functions
+void Illustration11_1();
+
+// ------------------------------------------------------------ text pages
+void Text11_1Page1();
+void Text11_1Page2();
+void Text11_1Page3();
+void Text11_1Page4();
+void Text11_1Page5();
+void Text11_1Page6();
+void Text11_1Page7();
+void Text11_1Page8();
+void Text11_1Page9();
+void Text11_1Page10();
+void Text11_1Page11();
+void Text11_1Page12();

@@ -1,0 +1,16 @@
+// Chapter 11, the development of surfaces: its cards and the step functions
+// built so far, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch11/ch11.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {1, Card11_1, Illustration11_1, nullptr},
+};
+
+const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);

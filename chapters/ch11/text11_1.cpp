@@ -1,0 +1,231 @@
+// The twelve text pages of illustration 11.1, the properties of developments.
+#include "chapters/ch11/ch11.h"
+
+namespace {
+
+constexpr COLORREF Heading = 13107350;
+constexpr COLORREF Remark = 200;
+
+// The body heights of the pages.
+int RuleA() { return TwoLevelFontHeight(21.5, 20.5); }
+int RuleB() { return ScaleY > 1.15 ? TwoLevelFontHeight(21.5, 20) : ScaledFontHeight(20.5); }
+int RuleC() { return ScaleY > 1.15 ? TwoLevelFontHeight(21.5, 19.5) : ScaledFontHeight(20.5); }
+
+// Prints a page's lines in its body font and colour; the text ends black.
+template <int N>
+void Body(const TextLine (&lines)[N], int height, COLORREF colour) {
+    TextFontHeight = static_cast<short>(height);
+    SetTextColor(ScreenDC, colour);
+    PrintLines(lines, height, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+// One formula piece in its own face at its design place in a line starting
+// at design lineX, moved by device pixels (dx, dy).
+struct Formula {
+    int face;   // 0 Times italic, 1 Symbol
+    double lineX, x, y;
+    const char* text;
+    int dx, dy;
+};
+void PrintFormula(std::initializer_list<Formula> pieces) {
+    const int h = ScaledFontHeight(22);
+    for (int face : {0, 1}) {
+        SelectFont(0, h, face, face == 0 ? 3 : 0);
+        for (const Formula& f : pieces)
+            if (f.face == face)
+                TextAt(Trunc(PageX(f.lineX, f.x) + f.dx), Trunc(f.y * ScaleY) + f.dy, f.text);
+        ReleaseFont();
+    }
+}
+
+const char* const ConeLine = "Развёртка  боковой  поверхности прямого";
+
+const TextLine Page1[] = {
+    {40, 15, "Поверхность можно представить как гибкую"},
+    {15, 35, "нерастяжимую плёнку. Поверхности, кото-"},
+    {15, 55, "рые изгибанием можно совместить с пло-"},
+    {15, 75, "скостью без складок и разрывов, называют"},
+    {15, 95, "развёртывающимися, а полученную плоскую"},
+    {15, 115, "фигуру — развёрткой поверхности."},
+    {40, 135, "Развёртывающимися являются лишь ли-"},
+    {15, 155, "нейчатые поверхности с одной направ-"},
+    {14, 175, "ляющей (цилиндры, конусы, торсы),"},
+    {15, 195, "а также многогранники."},
+};
+const TextLine Page2[] = {
+    {453, 15, "Простейший  случай  —  цилиндр  вра-"},
+    {428, 35, "щения: развёртка боковой поверхности —"},
+    {428, 55, "прямоугольник"},
+};
+const TextLine Page3[] = {
+    {453, 15, ConeLine},
+    {428, 35, "кругового конуса — круговой сектор, радиус"},
+    {428, 55, "которого равен длине образующей конуса"},
+    {428, 75, "угол  же  при  вершине  сектора  равен"},
+};
+const TextLine Page4[] = {
+    {453, 123, ConeLine},
+    {428, 143, "кругового конуса, усечённого плоскостью,"},
+    {428, 163, "параллельной основанию, — сегмент кольца,"},
+    {428, 183, "как показано на рисунке."},
+};
+// The definition that pages 5 to 7 begin with.
+const TextLine Polyhedron[] = {
+    {453, 15, "Под развёрткой  многогранника  пони-"},
+    {428, 35, "мают плоскую фигуру, составленную из его"},
+    {426, 55, "граней так, что каждые две смежные грани"},
+    {428, 75, "соединены по одной общей стороне."},
+};
+const TextLine Page5[] = {
+    {455, 95, "Например, развёртка куба может"},
+    {428, 115, "иметь вид, показанный внизу."},
+};
+const TextLine Page6[] = {
+    {453, 95, "Общая сторона (ребро) двух смежных"},
+    {429, 115, "граней служит линией сгиба развёртки,"},
+    {428, 135, "а по остальным рёбрам делают разрезы."},
+};
+const TextLine Page7[] = {
+    {452, 95, "Развёрткой правильного тетраэдра"},
+    {428, 115, "может служить правильный треугольник"},
+    {429, 135, "вдвое большего размера; линии сгиба —"},
+    {428, 155, "рёбра основания тетраэдра."},
+};
+const TextLine Properties[] = {
+    {15, 45, "1. Взаимная однозначность"},
+    {15, 110, "2. Сохранение длин"},
+    {15, 155, "3. Сохранение углов"},
+    {15, 220, "4. Сохранение площадей"},
+    {15, 285, "5. Прямой на поверхности соответствует прямая на развёртке"},
+    {15, 370, "6. Линия поверхности, которая на развёртке переходит в прямую,"},
+    {35, 390, "является геодезической линией поверхности."},
+};
+const TextLine Explanations[] = {
+    {35, 65, "Каждой точке поверхности отвечает одна точка развёртки, и наоборот,"},
+    {35, 85, "за исключением точек, лежащих на линиях разреза."},
+    {35, 130, "Длина дуги любой линии поверхности равна длине её образа на развёртке."},
+    {35, 175, "Угол между двумя линиями поверхности (угол между их касательными"},
+    {35, 195, "в точке пересечения) равен углу между их образами на развёртке."},
+    {35, 240, "Площадь фигуры, ограниченной замкнутой линией поверхности, равна"},
+    {35, 260, "площади фигуры, ограниченной образом этой линии на развёртке."},
+    {35, 305, "Это свойство следует из свойства 3: прямая поверхности сохраняет"},
+    {35, 325, "длину и направление во всех своих точках. Отсюда же следует, что"},
+    {35, 345, "параллельным прямым поверхности отвечают параллельные прямые развёртки."},
+    {35, 410, "Отрезок геодезической линии — кратчайший путь между его концами."},
+};
+const TextLine Page9[] = {
+    {35, 445, "Для построения  по изображению  развёртывающейся поверхности её точной"},
+    {15, 470, "или приближённой развёртки применяют, в общем случае, три способа:"},
+    {15, 495, "способ  триангуляции,  способ  нормального  сечения  и  способ  раскатки."},
+};
+const TextLine Page10[] = {
+    {35, 436, "Для неразвёртывающихся поверхностей строят условные развёртки:"},
+    {35, 455, "поверхность делят на части в соответствии с требуемой точностью,"},
+    {35, 474, "каждую часть заменяют отсеком развёртывающейся поверхности, и"},
+    {35, 493, "развёртки всех отсеков вместе образуют условную развёртку."},
+    {50, 512, "Аппроксимирующими отсеками служат части цилиндрических и"},
+    {35, 535, "конических поверхностей, а также треугольники."},
+};
+const TextLine Page11[] = {
+    {35, 434, "Развёртку применяют при построении геодезических линий поверхности"},
+    {35, 455, "и при определении её площади. Многие технические изделия различных"},
+    {15, 474, "отраслей промышленности (кожухи, резервуары, трубопроводы, воздуховоды,"},
+    {15, 493, "бункеры, пыле- и стружкоприёмники, детали подъёмно-транспортного"},
+    {15, 512, "оборудования) изготавливают из листового материала по развёрткам."},
+};
+const TextLine Page12[] = {
+    {35, 440, "Развёртки-выкройки изделий в основном строят с помощью специальных"},
+    {15, 460, "программных комплексов, учитывающих свойства материала, технологию"},
+    {15, 480, "изготовления и экономичность раскроя."},
+    {35, 505, "Для поверхностей по условным развёрткам берут достаточно пластичный"},
+    {15, 525, "материал ненулевой толщины: он поглощает погрешности построения."},
+};
+
+}  // namespace
+
+void Text11_1Page1() {
+    if (TextHidden) return;
+    Body(Page1, RuleA(), Heading);
+}
+
+void Text11_1Page2() {
+    if (TextHidden) return;
+    Body(Page2, RuleA(), 0);
+    PrintFormula({{0, 428, 572, 55, "2", 0, 0},
+                  {1, 428, 584, 55, "p", 0, 0},
+                  {0, 428, 598, 55, "R", 0, 0},
+                  {0, 428, 615, 55, "H.", 0, 0}});
+}
+
+void Text11_1Page3() {
+    if (TextHidden) return;
+    Body(Page3, RuleA(), 0);
+    // The corrections by band: the shift of the "L" after the third line,
+    // the shift of the formula's tail, and the drop of its Greek letters.
+    static const double Dx1[] = {3, -2, -10, -4, -3};
+    const int band = ScaleBand();
+    TextShiftX = band == 0 ? 3 : Trunc(Dx1[band] * ScaleX);
+    TextShiftY = band <= 1 ? -1 : 0;
+    const int dx1 = TextShiftX;
+    TextShiftX = band == 4 ? Trunc(4 * ScaleX) : 0;
+    const int dx2 = TextShiftX, dy = TextShiftY;
+    PrintFormula({{0, 428, 780, 55, "L", dx1, 0},
+                  {1, 428, 550, 100, "b =", 0, 0},
+                  {0, 428, 580, 100, "2", 0, 0},
+                  {1, 428, 592, 100, "p", 0, dy},
+                  {0, 428, 606, 100, "R / L = 2", 0, 0},
+                  {1, 428, 677, 100, "p", dx2, dy},
+                  {0, 428, 690, 100, "sin", dx2, 0},
+                  {1, 428, 717, 100, "a", dx2, dy}});
+}
+
+void Text11_1Page4() {
+    if (TextHidden) return;
+    Body(Page4, RuleA(), 0);
+}
+
+void Text11_1Page5() {
+    if (TextHidden) return;
+    Body(Polyhedron, RuleA(), 0);
+    Body(Page5, RuleA(), 0);
+}
+
+void Text11_1Page6() {
+    if (TextHidden) return;
+    Body(Polyhedron, RuleA(), 0);
+    Body(Page6, RuleA(), 0);
+}
+
+void Text11_1Page7() {
+    if (TextHidden) return;
+    Body(Polyhedron, RuleA(), 0);
+    Body(Page7, RuleA(), 0);
+}
+
+void Text11_1Page8() {
+    if (TextHidden) return;
+    PrintTitle(240, 15, "Основные свойства развёртки", 26, Heading);
+    Body(Properties, RuleA(), Heading);
+    Body(Explanations, RuleA(), 0);
+}
+
+void Text11_1Page9() {
+    if (TextHidden) return;
+    Body(Page9, RuleA(), Remark);
+}
+
+void Text11_1Page10() {
+    if (TextHidden) return;
+    Body(Page10, RuleB(), Remark);
+}
+
+void Text11_1Page11() {
+    if (TextHidden) return;
+    Body(Page11, RuleC(), Remark);
+}
+
+void Text11_1Page12() {
+    if (TextHidden) return;
+    Body(Page12, RuleC(), Remark);
+}
