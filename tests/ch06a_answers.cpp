@@ -72,6 +72,9 @@ const Case Cases[] = {
     // the radical plane on AB, and O'' is found there, not from a stale
     // solver result.
     {"6.17", 6, {{134.37, 105.95, DarkBlue, Hollow}}, 1920, 1080},
+    // 6.11: the frontal f'' from G (321.0, 172.5) to 3'' (151.5, 312) and
+    // f' at the depth 155.7: the point 3'' and the lines' middles.
+    {"6.11", 13, {{151.5, 312, DarkBlue, Hollow}, {236.25, 242.25, 12824320, OnLine}, {236.25, 467.7, 12824320, OnLine}}},
 };
 
 // Whether some pixel of the colour lies within distance r of (x, y).

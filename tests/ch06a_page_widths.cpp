@@ -27,6 +27,8 @@ const Page Pages[] = {
     {"6.9 page 2", [] { Text6_9Page2(0); }, 795}, {"6.9 page 3", [] { Text6_9Page3(0); }, 795},
     {"6.9 page 4", [] { Text6_9Page4(0); }, 795}, {"6.9 page 5", [] { Text6_9Page5(0); }, 795},
     {"6.9 page 6", Text6_9Page6, 795}, {"6.12 page 1", Text6_12Page1, 795},
+    {"6.11 page 1", Text6_11Page1, 795}, {"6.11 page 2", Text6_11Page2, 795},
+    {"6.11 page 3", Text6_11Page3, 795}, {"6.11 page 4", Text6_11Page4, 795},
     {"6.12 page 2", [] { Text6_12Page2(0); }, 795}, {"6.12 page 3", Text6_12Page3, 795},
     {"6.12 page 4", Text6_12Page4, 795}, {"6.12 page 5", Text6_12Page5, 795}, {"6.13 page 1", Text6_13Page1, 795},
     {"6.13 page 2", Text6_13Page2, 795}, {"6.16 page 1", Text6_16Page1, 795},

@@ -95,6 +95,19 @@ const CardStroke Sketch9[] = {
     {'u', 'M', 2, {666, 394, 666, 523}},
 };
 
+// A plane by its traces, two lines and the frontal.
+const CardStroke Sketch11[] = {
+    {'T', 'L', 2, {287, 640, 496, 640}},
+    {0, 'L', 2, {331, 640, 419, 571}},
+    {0, 'L', 2, {331, 640, 370, 706}},
+    {0, 'L', 2, {342, 602, 430, 634}},
+    {0, 'L', 2, {342, 651, 430, 684}},
+    {0, 'L', 2, {408, 608, 463, 630}},
+    {0, 'L', 2, {408, 710, 463, 698}},
+    {'t', 'L', 2, {360, 690, 441, 690}},
+    {0, 'L', 2, {360, 640, 441, 576}},
+};
+
 // A cone in two views and three points.
 const CardStroke Sketch12[] = {
     {'T', 'G', 3, {684, 638, 650, 568, 616, 638}},
@@ -156,6 +169,7 @@ void Card6_6() { DrawCard(6, 532, 192, "6.6 Образующие заданно�
 void Card6_8() { DrawCard(8, 275, 372, "6.8 Эквидистантная точка прямой", 0, 0, nullptr, Sketch8); }
 void Card6_9() { DrawCard(9, 533, 372, "6.9 Прямая под углом к плоскости", 0, 0, nullptr, Sketch9); }
 
+void Card6_11() { DrawCard(11, 275, 552, "6.11  Эквидистантная  фронталь", 0, 0, nullptr, Sketch11); }
 void Card6_12() { DrawCard(12, 534, 552, "6.12  Эквидистантная  точка", 0, 0, nullptr, Sketch12); }
 void Card6_13() { DrawCard(13, 15, 732, "6.13 Равноудалённая точка прямой", 0, 0, nullptr, Sketch13); }
 

@@ -15,6 +15,7 @@ const IllustrationEntry Items[] = {
     {6, Card6_6, Illustration6_6, nullptr},
     {8, Card6_8, Illustration6_8, nullptr},
     {9, Card6_9, Illustration6_9, nullptr},
+    {11, Card6_11, Illustration6_11, nullptr},
     {12, Card6_12, Illustration6_12, nullptr},
     {13, Card6_13, Illustration6_13, nullptr},
     {16, Card6_16, Illustration6_16, nullptr},

@@ -1,0 +1,347 @@
+// Illustration 6.11: in the plane Σ given by its traces, the frontal f
+// equidistant from the lines m and n.  A new horizontal plane perpendicular
+// to Σ (its axis perpendicular to the frontal trace) makes Σ projecting:
+// every frontal of Σ becomes a point of the new trace, and the sought one is
+// where the bisector of the angle between the new projections of m and n
+// meets that trace.  It is then carried back to both views.
+#include "chapters/ch06/ch06.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int StepCount = 14;
+
+constexpr int DottedPen = 218;
+
+enum { A, B, C, D, Count };
+
+double Kf, Kh, Kt, Kb;
+Pt6 Sf, Sh, O, S, T, P1, F1, P1bar, E, Kp, W, Fbar, G, L, Lh;
+Pt6 Fr[Count], Pl[Count], Ft[Count], Bar[Count];
+
+const double GivenX[Count] = {55, 273, 208, 351};
+const double GivenF[Count] = {221, 294, 227, 297};
+const double GivenH[Count] = {364, 442, 533, 468};
+
+int Body() {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    return TextFontHeight;
+}
+int Italic() { return ScaledFontHeight(23); }
+int Sub() { return ScaledFontHeight(15); }
+int Greek() { return ScaledFontHeight(24); }
+// A bar in ThinPen 0 from design x1 to x2 at design y of a line starting at
+// design lineX.
+void PageBar(double lineX, double x1, double x2, double y) {
+    UseThinPen(0);
+    DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
+}
+void Heading(double x, double y, const char* text) {
+    const TextLine heading[] = {{x, y, text}};
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(heading, Body(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+const TextLine Page1Lines[] = {
+    {532, 220, "В  плоскости"}, {663, 220, "провести  фрон-"}, {468, 240, "таль, равноудалённую от прямых"}, {764, 240, "и"}};
+const TextPiece Page1Sigma[] = {{468, 644, 216, "S"}};
+const TextPiece Page1Italic[] = {{468, 743, 238, "m"}, {468, 781, 238, "n"}};
+
+const TextLine Page2Lines[] = {
+    {533, 272, "На  новой  горизонтальной"},
+    {451, 292, "плоскости,  перпендикулярной  к"},
+    {451, 312, "искомая  фронталь  проецируется  в  точку,"},
+    {451, 335, "лежащую  на"},
+    {615, 335, ".  Эта  точка  равно-"},
+    {451, 358, "удалена  от"},
+    {631, 358, "и"},
+    {676, 358, ",  т. е.  ле-"},
+    {451, 381, "жит  на  биссектрисе  угла"},
+    {709, 381, "и"},
+};
+const TextPiece Page2Sigma[] = {{451, 585, 331, "(S)"}};
+const TextPiece Page2Italic[] = {
+    {451, 563, 334, "h'"}, {451, 602, 357, "m'"}, {451, 651, 357, "n'"}, {451, 680, 380, "m'"}, {451, 729, 380, "n' ."}};
+const TextPiece Page2Sub[] = {{451, 577, 343, "0"}};
+const double Page2Bars[][3] = {{563, 610, 334}, {602, 624, 358}, {651, 670, 358}, {680, 702, 381}, {729, 748, 381}};
+
+const TextLine Page3Lines[] = {
+    {471, 408, "Выбираем новую горизонтальную плос-"},
+    {471, 431, "кость  проекций"},
+    {471, 454, "получаем"},
+};
+const TextPiece Page3Greek[] = {{471, 605, 427, "P"}, {471, 633, 427, "^ S ."}, {471, 582, 450, "(S)"}};
+const TextPiece Page3Subs[] = {{471, 622, 438, "1"}, {471, 573, 463, "0"}};
+const TextPiece Page3Italic[] = {{471, 559, 453, "h'"}, {471, 616, 453, ", m'"}, {471, 654, 453, ", n' ."}};
+const double Page3Bars[][3] = {{604, 625, 430}, {559, 609, 453}, {626, 648, 453}, {664, 683, 453}};
+
+const TextLine Page4Lines[] = {
+    {471, 481, "Строим  биссектрису  угла  между"},
+    {471, 504, "находим  её  пересечение  с"},
+    {471, 527, "Так  определяется  искомая  фронталь."},
+};
+const TextPiece Page4Italic[] = {{471, 743, 480, "m'"}, {471, 766, 480, ", n'"}, {471, 702, 503, "h'"}};
+const TextPiece Page4Sub[] = {{471, 716, 513, "0"}};
+const TextPiece Page4Sigma[] = {{471, 725, 500, "(S) ."}};
+const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}};
+
+// ---------------------------------------------------------- the drawing
+Pt6 OnAxis(Pt6 p) { return {p.x, O.y}; }
+void Circle(Pt6 p) {
+    UseThinPen(4);
+    UseBrush(14);
+    Mark6(p, 3);
+}
+// A label with its own font: Times (face 0) or Symbol (face 1).
+void Text(Pt6 p, double dx, double dy, const char* text, double h, int face, int style) {
+    SetTextColor(ScreenDC, 0);
+    LabelFont(h, face, style);
+    Label(p.x, p.y, dx, dy, text);
+    ReleaseFont();
+}
+void BarAt(Pt6 p, double dx1, double dy, double dx2) {
+    UseThinPen(0);
+    DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
+}
+void HorizontalTrace() {
+    UseThickPen(4);
+    DrawLine(Sh.x, Sh.y, O.x, O.y);
+}
+void GivenLabels() {
+    Text(Sf, -46, -8, "(S)", 24, 1, 0);
+    Text(Sh, -40, -20, "(S)", 24, 1, 0);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3,
+                   {{Sf.x, Sf.y, -66, -5, "f ''"}, {Sh.x, Sh.y, -60, -16, "h'"}, {Fr[A].x, Fr[A].y, 25, -10, "m''"},
+                    {Pl[B].x, Pl[B].y, -50, -10, "m'"}, {Fr[C].x, Fr[C].y, 60, 5, "n''"}, {Pl[D].x, Pl[D].y, -30, 12, "n'"}});
+    DrawLabelGroup(15, 0, 0, {{Sf.x, Sf.y, -58, 5, "0"}, {Sh.x, Sh.y, -49, -6, "0"}});
+}
+void NewTraceLabel() {
+    Text(E, -10, 12, "h'", 21, 0, 3);
+    Text(E, 1, 21, "0", 15, 0, 0);
+    Text(E, 10, 7, "(S)", 24, 1, 0);
+}
+void NewLineLabels(bool n) {
+    Text(Bar[A], 28, -4, "m'", 21, 0, 3);
+    if (n) Text(Bar[C], 15, 6, "n'", 21, 0, 3);
+}
+// The link lines that carry the points of a pair into the new view.
+void PairLinks(int p, int pen1, int pen2) {
+    for (int i : {p, p + 1}) {
+        SelectSlot(pen1);
+        DrawLine(Fr[i].x, O.y, Fr[i].x, Fr[i].y);
+        LineTo(ScreenDC, Trunc(Ft[i].x), Trunc(Ft[i].y));
+    }
+    for (int i : {p, p + 1}) {
+        Seg6(pen2, Pl[i], OnAxis(Pl[i]));
+        Seg6(pen2, Ft[i], Bar[i]);
+    }
+}
+void PointOneLinks(int pen1, int pen2) {
+    Seg6(pen1, OnAxis(P1), F1);
+    Seg6(pen2, P1, OnAxis(P1));
+    Seg6(pen2, F1, P1bar);
+}
+
+}  // namespace
+
+void Text6_11Page1() {
+    if (TextHidden == 1) return;
+    Heading(468, 220, "Задача:");
+    PrintLines(Page1Lines, Body(), 0, 0, 0);
+    PrintPieces(Page1Sigma, Greek(), 1, 0, 0);
+    PrintPieces(Page1Italic, Italic(), 0, 3, 0);
+}
+void Text6_11Page2() {
+    if (TextHidden == 1) return;
+    UseThinPen(4);
+    DrawLine(468 * ScaleX, 265 * ScaleY, ScreenWidth, 265 * ScaleY);
+    Heading(451, 272, "Решение:");
+    PrintLines(Page2Lines, Body(), 0, 0, 0);
+    // "Σ ," follows the second line, four units clear of its ink.
+    SetTextColor(ScreenDC, 0);
+    PieceAfterHead({Body(), 0, 0}, Trunc(451 * ScaleX), Page2Lines[1].text, std::strlen(Page2Lines[1].text),
+                   {Greek(), 1, 0}, "S ,", Trunc(288 * ScaleY), 4);
+    PrintPieces(Page2Sigma, Greek(), 1, 0, 0);
+    PrintPieces(Page2Italic, Italic(), 0, 3, 0);
+    PrintPieces(Page2Sub, Sub(), 0, 0, 0);
+    for (const auto& b : Page2Bars) PageBar(451, b[0], b[1], b[2]);
+}
+void Text6_11Page3() {
+    if (TextHidden == 1) return;
+    Heading(451, 408, "1)");
+    PrintLines(Page3Lines, Body(), 0, 0, 0);
+    PrintPieces(Page3Greek, Greek(), 1, 0, 0);
+    PrintPieces(Page3Subs, Sub(), 0, 0, 0);
+    PrintPieces(Page3Italic, Italic(), 0, 3, 0);
+    for (const auto& b : Page3Bars) PageBar(471, b[0], b[1], b[2]);
+}
+void Text6_11Page4() {
+    if (TextHidden == 1) return;
+    Heading(451, 481, "2)");
+    PrintLines(Page4Lines, Body(), 0, 0, 0);
+    PrintPieces(Page4Italic, Italic(), 0, 3, 0);
+    PrintPieces(Page4Sub, Sub(), 0, 0, 0);
+    PrintPieces(Page4Sigma, Greek(), 1, 0, 0);
+    for (const auto& b : Page4Bars) PageBar(471, b[0], b[1], b[2]);
+}
+
+void Illustration6_11() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Title6("    6.11  Эквидистантная  фронталь");
+        OriginY = 312 * ScaleY;
+        OriginX = 65 * ScaleX;
+        O = {OriginX, OriginY};
+        Sf = {286 * ScaleX, 130 * ScaleY};
+        Sh = {195 * ScaleX, 546 * ScaleY};
+        for (int i = 0; i < Count; ++i) {
+            Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+            Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        }
+        Seg6(ThinPenBase + 0, {0, O.y}, {400 * ScaleX, O.y});
+        UseThickPen(4);
+        DrawLine(Sf.x, Sf.y, O.x, O.y);
+        LineTo(ScreenDC, Trunc(Sh.x), Trunc(Sh.y));
+        DrawLine(Fr[A].x, Fr[A].y, Fr[B].x, Fr[B].y);
+        DrawLine(Pl[A].x, Pl[A].y, Pl[B].x, Pl[B].y);
+        DrawLine(Fr[C].x, Fr[C].y, Fr[D].x, Fr[D].y);
+        DrawLine(Pl[C].x, Pl[C].y, Pl[D].x, Pl[D].y);
+        GivenLabels();
+        Text6_11Page1();
+        break;
+    case 1: Text6_11Page2(); break;
+    case 2: {
+        Kf = (Sf.y - O.y) / (Sf.x - O.x);
+        S = CircleLine6(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
+        T = CircleLine6(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
+        const double s = 13 * ScaleY;
+        const Pt6 r1 = CircleLine6(Sf, s, Sf, -1 / Kf, true);
+        const Pt6 r2 = CircleLine6(Sf, s, Sf, Kf, false);
+        const Pt6 r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
+        Seg6(ThinPenBase + 0, S, T);
+        DrawLine(r1.x, r1.y, r3.x, r3.y);
+        LineTo(ScreenDC, Trunc(r2.x), Trunc(r2.y));
+        UseBrush(0);
+        Mark6(Lerp6(r1, r2, 0.5), 2);
+        BarAt(S, -21, 5, -5);
+        Text(S, -20, 5, "X", 22, 0, 0);
+        Text6_11Page3();
+        break;
+    }
+    case 3:
+        Kh = (Sh.y - O.y) / (Sh.x - O.x);
+        P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
+        Circle(P1);
+        Text(P1, -20, -8, "1'", 19, 0, 0);
+        break;
+    case 4:
+        F1 = Meet6(OnAxis(P1), Kf, Sf, -1 / Kf);
+        P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
+        Kt = SlopeBetween6(Sf, P1bar);
+        E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
+        PointOneLinks(DottedPen, ThinPenBase + 2);
+        Circle(P1bar);
+        Circle(P1);
+        BarAt(P1bar, -5, -24, 8);
+        Text(P1bar, -5, -24, "1'", 19, 0, 0);
+        break;
+    case 5:
+        Seg6(ThickPenBase + 4, Sf, E);
+        Circle(P1bar);
+        BarAt(E, -10, 9, 36);
+        NewTraceLabel();
+        break;
+    case 6:
+    case 7: {
+        const int p = StepIndex == 6 ? A : C;
+        for (int i : {p, p + 1}) {
+            Ft[i] = Meet6(Sf, -1 / Kf, Fr[i], Kf);
+            Bar[i] = CircleLine6(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
+        }
+        PairLinks(p, DottedPen, ThinPenBase + 2);
+        Seg6(ThickPenBase + 4, Bar[p], Bar[p + 1]);
+        if (p == A) BarAt(Bar[A], 28, -3, 45);
+        else BarAt(Bar[C], 15, 7, 29);
+        NewLineLabels(p == C);
+        break;
+    }
+    case 8:
+        WhiteRectPx(P1bar.x - 5 * ScaleX, P1bar.y - 24 * ScaleY, P1bar.x + 13 * ScaleX, P1bar.y - 6 * ScaleY);
+        WhiteRectPx(P1.x - 20 * ScaleX, P1.y - 8 * ScaleY, P1.x - 2 * ScaleX, P1.y + 10 * ScaleY);
+        PairLinks(C, ThinPenBase + 14, ThinPenBase + 14);
+        PairLinks(A, ThinPenBase + 14, ThinPenBase + 14);
+        PointOneLinks(ThinPenBase + 14, ThinPenBase + 14);
+        UseThinPen(14);
+        Mark6(P1bar, 3);
+        Mark6(P1, 3);
+        Seg6(ThinPenBase + 14, Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
+        HorizontalTrace();
+        Seg6(ThickPenBase + 4, Sf, E);
+        // The labels the white lines crossed are written again.
+        GivenLabels();
+        NewTraceLabel();
+        NewLineLabels(true);
+        Text6_11Page4();
+        break;
+    case 9: {
+        const double km = SlopeBetween6(Bar[A], Bar[B]), kn = SlopeBetween6(Bar[C], Bar[D]);
+        Kp = Meet6(Bar[A], km, Bar[C], kn);
+        W = Lerp6(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
+        Kb = SlopeBetween6(Kp, W);
+        Seg6(ThinPenBase + 9, Bar[B], Kp);
+        Seg6(ThinPenBase + 9, Bar[D], Kp);
+        UseBrush(14);
+        Mark6(Kp, 3);
+        BarAt(Kp, -5, 7, 5);
+        Text(Kp, -5, 7, "2'", 16, 0, 0);
+        break;
+    }
+    case 10:
+        Seg6(ThickPenBase + 9, Kp, W);
+        Dot6(ThinPenBase + 9, ColorBrushBase + 14, Kp, 3);
+        UseThinPen(0);
+        DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, SlopeBetween6(Bar[C], Bar[D]), SlopeBetween6(Bar[A], Bar[B]), 3);
+        BarAt(W, 3, -21, 18);
+        Text(W, 3, -20, "b'", 21, 0, 3);
+        break;
+    case 11: {
+        Fbar = Meet6(Kp, Kb, Sf, Kt);
+        UseThinPen(0);
+        const Pt6 q = Off6(Fbar, -50, -20);
+        DrawLine(Fbar.x, Fbar.y, q.x, q.y);
+        LineTo(ScreenDC, Trunc(q.x - 28 * ScaleX), Trunc(q.y));
+        const Pt6 b = Off6(Fbar, -67, -44);
+        DrawLine(b.x, b.y, b.x + 15, b.y);
+        Circle(Fbar);
+        Text(Fbar, -67, -44, "f '", 20, 0, 3);
+        break;
+    }
+    case 12:
+        G = Meet6(Fbar, Kf, Sf, -1 / Kf);
+        L = Meet6(Fbar, Kf, {0, O.y}, 0);
+        Seg6(DottedPen, Fbar, G);
+        Seg6(ThickPenBase + 6, G, OnAxis(L));
+        Circle(Fbar);
+        Circle(OnAxis(L));
+        Text(G, -60, 17, "f ''", 20, 0, 3);
+        Text(OnAxis(L), 5, 2, "3''", 16, 0, 0);
+        break;
+    case 13: {
+        const double d = Dist6(Fbar, G);
+        Lh = {L.x, O.y + d};
+        Seg6(DottedPen, OnAxis(L), Lh);
+        Seg6(ThickPenBase + 6, Lh, {G.x, Lh.y});
+        Circle(Lh);
+        Circle(OnAxis(L));
+        Text({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
+        Text(Lh, -16, -9, "3'", 16, 0, 0);
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
