@@ -165,4 +165,87 @@ TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Cylinders10_15, testing::ValuesIn(Sizes), SizeName);
 
+// 10.16 at 800x600: nine passes as the geometry gives them, then the tenth
+// plane's press draws the whole line; its first branch ends at point 152
+// and the second closes on that point at 36.
+TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
+    struct Pass {
+        double plane, radius, centre, baseRadius, x, plan;
+    };
+    const Pass passes[9] = {
+        {132.95, 75.18, 438.00, 175.29, 137.50, 396.88}, {147.15, 90.92, 394.16, 189.19, 123.76, 389.18},
+        {161.36, 101.02, 358.82, 189.81, 114.13, 385.87}, {175.56, 107.08, 329.73, 183.41, 108.19, 384.23},
+        {189.76, 109.79, 305.38, 172.76, 105.86, 382.82}, {203.96, 109.39, 284.68, 159.19, 107.40, 380.60},
+        {218.16, 105.84, 266.88, 143.26, 113.52, 376.78}, {232.37, 98.80, 251.40, 125.00, 125.87, 370.84},
+        {246.57, 87.44, 237.82, 103.84, 149.42, 362.49},
+    };
+    std::vector<bt::Step> steps = {[] { bt::Driver({"open 10.16", "press 3"}); },
+                                   [] {
+                                       EXPECT_NEAR(WorkX16, 156.39, 0.01);
+                                       EXPECT_NEAR(WorkY16, 118.75, 0.01);
+                                       EXPECT_NEAR(WorkX17, 300.56, 0.01);
+                                       EXPECT_NEAR(WorkY17, 237.10, 0.01);
+                                   }};
+    for (int p = 0; p < 9; ++p) {
+        steps.push_back([] { bt::Driver({"press 1"}); });
+        steps.push_back([p, &passes] {
+            const int i = 10 + p;
+            EXPECT_EQ(ScratchI, i);
+            EXPECT_GT(ScratchJ, 0) << i;
+            EXPECT_NEAR(ty[1], passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(Length1, passes[p].radius, 0.01) << i;
+            EXPECT_NEAR(tx[5], passes[p].centre, 0.01) << i;
+            EXPECT_NEAR(Length5, passes[p].baseRadius, 0.01) << i;
+            EXPECT_NEAR(tx[i], passes[p].x, 0.01) << i;
+            EXPECT_NEAR(tz[i], passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(ty[i], passes[p].plan, 0.01) << i;
+        });
+        steps.push_back([] { bt::Driver({"press 8"}); });
+    }
+    steps.push_back([] { bt::Driver({"press 1"}); });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 14);
+        EXPECT_EQ(PolyBuf[2 * 36], PolyBuf[2 * 152]);
+        EXPECT_EQ(PolyBuf[2 * 36 + 1], PolyBuf[2 * 152 + 1]);
+        EXPECT_EQ(PolyBuf[400 + 2 * 36 + 1], PolyBuf[400 + 2 * 152 + 1]);
+        EXPECT_EQ(PolyBuf[0], Trunc(WorkX17));
+        EXPECT_EQ(PolyBuf[1], Trunc(WorkY17));
+        // The second branch's first plane passes through B'', where the
+        // parallel touches the generator: its plan point is B' itself.
+        EXPECT_NEAR(PolyBuf[400 + 3], WorkY1, 1);
+        EXPECT_NEAR(PolyBuf[400 + 2], WorkX17, 1);
+    });
+    // The closing repaint, then nothing more.
+    steps.push_back([] { bt::Driver({"press 1"}); });
+    steps.push_back([] {
+        EXPECT_EQ(StepIndex, 14);
+        EXPECT_EQ(ScratchK, 1);
+    });
+    steps.push_back([] { bt::Driver({"press 2"}); });
+    steps.push_back([] { EXPECT_EQ(StepIndex, 15); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+class Cones10_16 : public testing::TestWithParam<Size> {};
+
+// At every size the cycle makes nine passes, and every point of the whole
+// line lies inside the spheroid's plan and between the heights of A and B.
+TEST_P(Cones10_16, NinePassesAndARealLine) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 10.16", "press 85"}); },
+         [] {
+             EXPECT_EQ(StepIndex, 14);
+             EXPECT_EQ(ScratchI, 19);
+             for (int k = 0; k <= 36; ++k) {
+                 EXPECT_LE(std::abs(PolyBuf[400 + 2 * k + 1] - WorkY1), Length3 + 1) << k;
+                 EXPECT_GE(PolyBuf[2 * k + 1], Trunc(WorkY16) - 1) << k;
+                 EXPECT_LE(PolyBuf[2 * k + 1], Trunc(WorkY2 + Length4)) << k;
+             }
+         }},
+        bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Cones10_16, testing::ValuesIn(Sizes), SizeName);
+
 }  // namespace

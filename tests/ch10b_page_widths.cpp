@@ -15,6 +15,7 @@ const Page Pages[] = {
     {"10.14 second", TextPage10_14_2},
     {"10.15 first", TextPage10_15_1},
     {"10.15 second", TextPage10_15_2},
+    {"10.16", TextPage10_16_1},
 };
 
 int RightmostInk() {

@@ -10,6 +10,7 @@
 // ---------------------------------------------------------------- cards
 void Card10_14();
 void Card10_15();
+void Card10_16();
 
 // ------------------------------------------------------- step functions
 void Illustration10_14();
@@ -18,9 +19,14 @@ void LimitingPoints10_14();
 void Illustration10_15();
 void PrepareFigure10_15();
 void DrawFigure10_15();
+void Illustration10_16();
+void SetFigure10_16();
+void PrepareFigure10_16();
+void DrawFigure10_16();
 
 // ------------------------------------------------------------ text pages
 void TextPage10_14_1();
 void TextPage10_14_2();
 void TextPage10_15_1();
 void TextPage10_15_2();
+void TextPage10_16_1();

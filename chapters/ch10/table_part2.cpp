@@ -8,6 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {14, Card10_14, Illustration10_14, nullptr},
     {15, Card10_15, Illustration10_15, nullptr},
+    {16, Card10_16, Illustration10_16, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};
