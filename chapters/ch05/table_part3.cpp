@@ -6,6 +6,8 @@
 
 namespace {
 
+const ExerciseRoute Route5_33 = {Order5_33, &ExerciseMode5_33, Quiz5_33Click, false, nullptr, 0};
+
 const IllustrationEntry Items[] = {
     {26, nullptr, Illustration5_26, nullptr},
     {27, nullptr, Illustration5_27, nullptr},
@@ -14,6 +16,7 @@ const IllustrationEntry Items[] = {
     {30, nullptr, Illustration5_30, nullptr},
     {31, nullptr, Illustration5_31, nullptr},
     {32, nullptr, Illustration5_32, nullptr},
+    {33, nullptr, Illustration5_33, &Route5_33},
 };
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,277 @@
+// Exercise 5.33: six questions on the ways of transforming a drawing, each
+// one page with answer boxes, a score panel after each and the summary with
+// its grade.  Question 1 (step 0) and question 2 (step 1) are statement
+// rows in random order, questions 3-6 (steps 2-5) four pictures each in the
+// random boxes of PrepareAnswerSlots; step 6 is the summary.
+#include "chapters/ch05/quiz5_33.h"
+
+#include <cmath>
+
+short ExerciseMode5_33 = 0;
+
+namespace {
+
+using namespace quiz5_33;
+
+constexpr int StepCount = 10;
+
+// The slots of the right answers: options 1, 2, 4, 6, 8 of question 1,
+// 2 and 3 of question 2, then the right boxes of questions 3-6.
+const int RightSlots[] = {1, 2, 4, 6, 8, 10, 11, 14, 16, 18, 20, 21, 24, 26, 27};
+
+const char* const Question1 = "1. Отметьте  известные  способы  преобразования  чертежа";
+const char* const Options1[9] = {
+    nullptr,
+    "Замена  плоскостей  проекций",
+    "Поворот  вокруг  проецирующей  прямой",
+    "Зеркальное  отражение",
+    "Поворот  вокруг следа  плоскости",
+    "Поворот  вокруг  прямой  общего  положения",
+    "Плоскопараллельный  перенос",
+    "Вращение  вокруг  плоскости",
+    "Поворот  вокруг  прямой  уровня",
+};
+const char* const Options2[5] = {
+    nullptr,
+    "Плоскопараллельное перемещение",
+    "Замена плоскостей проекций",
+    "Поворот вокруг следа плоскости",
+    "Поворот вокруг фронтали",
+};
+
+// Draws n keys and sorts them downwards, carrying the row tops along: the
+// rows come in a random order while option k keeps its slot.
+void ShuffleRows(int n) {
+    for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (tx[i] < tx[j]) {
+                const double key = tx[i];
+                tx[i] = tx[j];
+                tx[j] = key;
+                const double top = AnswerRowTop[i];
+                AnswerRowTop[i] = AnswerRowTop[j];
+                AnswerRowTop[j] = top;
+            }
+}
+
+void DrawQuestion1() {
+    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * ScaleY;
+    ShuffleRows(8);
+    ClearScreen();
+    DrawStatementBand(AnswerRowTop.data(), 8);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    TextAt(DevX(40), DevY(10), Question1);
+    for (int k = 1; k <= 8; ++k) TextAt(DevX(100), Trunc(AnswerRowTop[k]), Options1[k]);
+    ReleaseFont();
+}
+
+// The pyramid cut by a plane given by its traces: the change of the frontal
+// plane that shows the plane edge-on, and the turn of the plane about its
+// horizontal trace into the horizontal plane with the true shape of the
+// section.  tx the x, tz the y of the frontal view, ty that of the
+// horizontal and of the new view.
+void ComputeQuestion2() {
+    tx[0] = 45 * ScaleX;
+    tz[0] = AnswerTop + 170 * ScaleY;
+    tx[1] = 350 * ScaleX;
+    tz[1] = tz[0] - 150 * ScaleY;
+    tx[2] = 300 * ScaleX;
+    ty[2] = tz[0] + 200 * ScaleY;
+    const double baseX[3] = {132, 187, 262}, baseY[3] = {20, 85, 32};
+    for (int i = 0; i < 3; ++i) {
+        tx[3 + i] = baseX[i] * ScaleX;
+        ty[3 + i] = tz[0] + baseY[i] * ScaleY;
+    }
+    tx[6] = 210 * ScaleX;
+    tz[6] = tz[1] + 40 * ScaleY;
+    ty[6] = tz[0] + 50 * ScaleY;
+    auto set = [](int i, Pt p) {
+        tx[i] = p.x;
+        ty[i] = p.y;
+    };
+    auto h = [](int i) { return Pt{tx[i], ty[i]}; };
+    tx[7] = 0.35 * tx[0] + 0.65 * tx[2];
+    ty[7] = 0.35 * tz[0] + 0.65 * ty[2];
+    Slope2 = (ty[2] - tz[0]) / (tx[2] - tx[0]);
+    set(8, Along(h(7), -1 / Slope2, 150 * ScaleY, true));
+    set(9, Along(h(7), -1 / Slope2, 120 * ScaleY, false));
+    for (int i = 0; i < 4; ++i) set(10 + i, Meet(h(3 + i), Slope2, h(7), -1 / Slope2));
+    set(14, Along(h(13), Slope2, tz[0] - tz[6], true));
+    tx[15] = 0.35 * tx[0] + 0.65 * tx[1];
+    tz[15] = 0.35 * tz[0] + 0.65 * tz[1];
+    set(16, Meet({tx[15], tz[0]}, Slope2, h(7), -1 / Slope2));
+    set(17, Along(h(16), Slope2, tz[0] - tz[15], true));
+    Slope3 = SlopeOf(h(7), h(17));
+    Slope4 = SlopeOf(h(14), h(10));
+    Slope5 = SlopeOf(h(14), h(11));
+    Slope6 = SlopeOf(h(14), h(12));
+    set(20, Meet(h(7), Slope3, h(14), Slope4));
+    set(21, Meet(h(7), Slope3, h(14), Slope5));
+    set(22, Meet(h(7), Slope3, h(14), Slope6));
+    Slope4 = SlopeOf(h(6), h(3));
+    Slope5 = SlopeOf(h(6), h(4));
+    Slope6 = SlopeOf(h(6), h(5));
+    set(25, Meet(h(20), Slope2, h(6), Slope4));
+    set(26, Meet(h(21), Slope2, h(6), Slope5));
+    set(27, Meet(h(22), Slope2, h(6), Slope6));
+    Length3 = Dist(h(7), h(20));
+    Length4 = Dist(h(7), h(21));
+    Length5 = Dist(h(7), h(22));
+    set(28, Along(h(7), -1 / Slope2, Length3, false));
+    set(29, Along(h(7), -1 / Slope2, Length4, false));
+    set(30, Along(h(7), -1 / Slope2, Length5, false));
+    for (int i = 0; i < 3; ++i) set(31 + i, Meet(h(28 + i), Slope2, h(25 + i), -1 / Slope2));
+    for (int i = 0; i < 3; ++i) {
+        QuadPts[i] = {Trunc(tx[31 + i]), Trunc(ty[31 + i])};
+        QuadPts[3 + i] = {Trunc(tx[25 + i]), Trunc(ty[25 + i])};
+    }
+    tx[34] = (tx[16] + tx[17]) / 2;
+    ty[34] = (ty[16] + ty[17]) / 2;
+    tz[34] = (tz[15] + tz[0]) / 2;
+}
+
+void DrawQuestion2Picture() {
+    auto h = [](int i) { return Pt{tx[i], ty[i]}; };
+    auto f = [](int i) { return Pt{tx[i], tz[i]}; };
+    auto onAxis = [](int i) { return Pt{tx[i], tz[0]}; };
+    SelectSlot(205);
+    SelectSlot(29);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    SelectSlot(28);
+    Polygon(ScreenDC, &QuadPts[3], 3);
+    SelectSlot(201);
+    Path({f(1), f(0), h(7)});
+    for (int i = 3; i <= 5; ++i) Seg(f(6), onAxis(i));
+    Seg(onAxis(3), onAxis(5));
+    Path({h(3), h(4), h(5), h(3)});
+    for (int i = 3; i <= 5; ++i) Seg(h(6), h(i));
+    for (int i = 10; i <= 12; ++i) Seg(h(14), h(i));
+    Seg(h(12), h(11));
+    Seg(h(7), h(21));
+    Seg(h(17), h(22));
+    SelectSlot(205);
+    Seg(h(21), h(22));
+    SelectSlot(181);
+    SelectSlot(85);
+    Seg({tx[0] - 10 * ScaleX, tz[0]}, {tx[1] + 20 * ScaleX, tz[0]});
+    Seg(h(9), h(8));
+    Path({f(15), onAxis(15), h(17)});
+    for (int i = 0; i < 3; ++i) Seg(h(20 + i), h(25 + i));
+    Arc(h(7), Length3, -1 / Slope2, Slope3, 2);
+    Arc(h(7), Length4, -1 / Slope2, Slope3, 2);
+    Arc(h(7), Length5, -1 / Slope2, Slope3, 2);
+    for (int i = 0; i < 3; ++i) Path({h(28 + i), h(31 + i), h(25 + i)});
+    DrawCircle(tx[15], tz[15], 3 * ScaleY);
+    for (int i = 31; i <= 33; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+    for (int i : {17, 20, 21, 22, 25, 26, 27}) DrawCircle(tx[i], ty[i], 2 * ScaleY);
+    Seg(Off(h(34), -6, 2), Off(h(34), 6, -2));
+    SetTextColor(ScreenDC, 0);
+    Tags(19, 0, 3, {{f(6), -5, -20, "S''"}, {f(1), -5, 5, "f"}, {h(14), -2, 7, "S''"}});
+    Bar(h(14), -2, 13, 7);
+    Seg(Off({tx[15], tz[34]}, -6, 7), Off({tx[15], tz[34]}, 6, 13));
+    Tags(15, 0, 0, {{f(1), 2, 15, "0"}});
+    Tags(16, 0, 0, {{f(15), -5, -20, "1''"}, {h(17), -10, 10, "1''"}});
+    Bar(h(17), -10, 3, 10);
+}
+
+void DrawQuestion2() {
+    const double tops[5] = {0, 140, 200, 260, 320};
+    for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = tops[k] * ScaleY;
+    ShuffleRows(4);
+    ComputeQuestion2();
+    ClearScreen();
+    DrawAnswerBand(1);
+    SelectSlot(182);
+    SelectSlot(85);
+    for (int k = 1; k <= 4; ++k)
+        Rectangle(ScreenDC, DevX(415), Trunc(AnswerRowTop[k]), Trunc(415 * ScaleX + TickWidth),
+                  Trunc(AnswerRowTop[k] + TickHeight));
+    Rectangle(ScreenDC, DevX(30), Trunc(AnswerTop), DevX(385), Trunc(ScreenHeight - 30 * ScaleY));
+    DrawDoneButton(0);
+    DrawQuestion2Picture();
+    Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
+              {220, 35, "натуральной формы плоского среза пирамиды ?"}});
+    SelectFont(0, Trunc(21 * ScaleY), 0, 0);
+    for (int k = 1; k <= 4; ++k) TextAt(DevX(450), Trunc(AnswerRowTop[k]), Options2[k]);
+    ReleaseFont();
+}
+
+// The summary: the totals of the six questions, the points scaled to 5 and
+// the grade.
+void DrawSummary() {
+    ScratchK = 0;
+    ScratchL = 0;
+    tx[0] = 0;
+    for (int q = 1; q <= 6; ++q) {
+        int right = 0, wrong = 0;
+        tx[0] += Quiz5_33Points(q, &right, &wrong);
+        ScratchI = (short)right;
+        ScratchJ = (short)wrong;
+        ScratchK = (short)(ScratchK + ScratchI);
+        ScratchL = (short)(ScratchL + ScratchJ);
+    }
+    tx[1] = tx[0] * 5 / 6;
+    ScratchI = (short)Quiz5_33Grade(tx[1]);
+    DrawExerciseSummary(-1, ScratchK, ScratchL, tx[1], ScratchI);
+    ExerciseMode5_33 = 0;
+}
+
+}  // namespace
+
+bool Quiz5_33IsRight(int slot) {
+    for (int s : RightSlots)
+        if (s == slot) return true;
+    return false;
+}
+
+int Quiz5_33First(int question) { return question == 1 ? 1 : question == 2 ? 9 : 4 * question + 1; }
+int Quiz5_33Count(int question) { return question == 1 ? 8 : 4; }
+
+double Quiz5_33Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question < 1 || question > 6) return 0;
+    const int first = Quiz5_33First(question);
+    for (int slot = first; slot < first + Quiz5_33Count(question); ++slot) {
+        if (AnswerFlags[slot] == 0) continue;
+        if (Quiz5_33IsRight(slot)) ++*right;
+        else ++*wrong;
+    }
+    return (*right - *wrong) / (question == 1 ? 5.0 : 2.0);
+}
+
+int Quiz5_33Grade(double points) {
+    int grade = 0;
+    if (points > 1.9) grade = 2;
+    if (points > 2.85) grade = 3;
+    if (points > 3.85) grade = 4;
+    if (points > 4.7) grade = 5;
+    return grade;
+}
+
+void Illustration5_33() {
+    if (StepIndex == StepCount) return;
+    // Every question is drawn in answering mode, however it was reached (a
+    // key pressed while a score panel was shown included), so that its boxes
+    // take ticks and its "готово" shows its panel.
+    if (StepIndex <= 5) ExerciseMode5_33 = 1;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.33  Вопросы  и  упражнения");
+        ClearScreen();
+        PrepareAnswerSlots();
+        ExerciseMode5_33 = 1;
+        DrawQuestion1();
+        break;
+    case 1: DrawQuestion2(); break;
+    case 2: DrawQuiz5_33Question3(); break;
+    case 3: DrawQuiz5_33Question4(); break;
+    case 4: DrawQuiz5_33Question5(); break;
+    case 5: DrawQuiz5_33Question6(); break;
+    case 6: DrawSummary(); break;
+    default: break;
+    }
+    ++StepIndex;
+}

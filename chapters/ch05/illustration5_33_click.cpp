@@ -1,0 +1,70 @@
+// Exercise 5.33: the mouse side and the score panel.
+//
+// The browser hands every left-button release to Quiz5_33Click while
+// ExerciseMode5_33 is above 0.  The "готово" button shows the score panel
+// (mode 1) or moves on to the next question (mode 2); in mode 1 a click on
+// a statement's tick square (questions 1 and 2) or in a picture box or its
+// tick square (questions 3 to 6) toggles that answer.  Every hit test is
+// strict: a point on a border is outside.
+#include "chapters/ch05/ch05_part3.h"
+
+void Quiz5_33Click(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode5_33 < 1) return;
+    const double x = MouseX, y = MouseY;
+    if (DoneButtonHit(x, y)) {
+        PressDoneButton(782);
+        Sleep(100);
+        if (ExerciseMode5_33 == 1) {
+            Quiz5_33Score();
+        } else {
+            ExerciseMode5_33 = 1;
+            Illustration5_33();
+        }
+        return;
+    }
+    if (ExerciseMode5_33 != 1) return;
+    if (StepIndex == 1) {
+        ClickStatementRows(x, y, AnswerRowTop.data(), 8, 1);
+    } else if (StepIndex == 2) {
+        // The tick squares of question 2 stand at design x 415.
+        const double left = 415 * ScaleX;
+        for (int k = 1; k <= 4; ++k) {
+            const double top = AnswerRowTop[k];
+            if (InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight))
+                ToggleAnswer(8 + k, 420 * ScaleX, top + 9 * ScaleY);
+        }
+    } else if (StepIndex >= 3 && StepIndex <= 6) {
+        ClickAnswerSlots4(x, y, Quiz5_33First(StepIndex));
+    }
+}
+
+// The score panel of the question on the screen: a red "?" beside every
+// wrongly ticked answer, then right answers, errors and points in one line
+// at y 65 over the page; the exercise goes to mode 2, in which the next
+// "готово" moves on.  Nothing is erased first.
+void Quiz5_33Score() {
+    const int question = StepIndex;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * ScaleY), 0, 1);
+    int right = 0, wrong = 0;
+    tx[0] = Quiz5_33Points(question, &right, &wrong);
+    ScratchI = (short)right;
+    ScratchJ = (short)wrong;
+    if (question >= 1 && question <= 6) {
+        const int first = Quiz5_33First(question);
+        for (int k = 1; k <= Quiz5_33Count(question); ++k) {
+            const int slot = first + k - 1;
+            if (AnswerFlags[slot] == 0 || Quiz5_33IsRight(slot)) continue;
+            POINT at;
+            if (question == 1) at = WrongMarkAtRow(AnswerRowTop[k]);
+            else if (question == 2) at = {DevX(398), Trunc(AnswerRowTop[k] - 2 * ScaleY)};
+            else at = WrongMarkAtSlot4(k);
+            TextAt(at.x, at.y, "?");
+        }
+    }
+    ReleaseFont();
+    DrawExerciseScoreLine(right, wrong, tx[0], 0);
+    ExerciseMode5_33 = 2;
+}

@@ -1,0 +1,439 @@
+// Exercise 5.33, questions 5 and 6: which drawings use a rotation about a
+// projecting line, and which a rotation about a level line.  Each box's
+// drawing stands in the frame of its box (see quiz5_33.h).
+#include "chapters/ch05/quiz5_33.h"
+
+#include <cmath>
+
+using namespace quiz5_33;
+
+namespace {
+
+// The point of the line through a of slope k at device x.
+Pt AtX(Pt a, double k, double x) { return {x, a.y + (x - a.x) * k}; }
+// A label with a bar over it: the bar from p + (du1, dv) to p + (du2, dv),
+// the text at p + (du, dv) in the font in force.
+struct Barred {
+    Pt p;
+    double du1, du2, du, dv;
+    const char* text;
+};
+void BarredTags(double h, int style, std::initializer_list<Barred> tags) {
+    for (const Barred& t : tags) Bar(t.p, t.du1, t.du2, t.dv);
+    LabelFont(h, 0, style);
+    for (const Barred& t : tags) Label(t.p.x, t.p.y, t.du, t.dv, t.text);
+    ReleaseFont();
+}
+
+// Question 5, box 1 (right): the section of a prism by a frontal-projecting
+// plane turned about its horizontal trace into the horizontal plane.
+void Q5Prism() {
+    UseBox(1);
+    const Pt x = At(120, 0), fEnd = At(230, -75);
+    const double kf = SlopeOf(x, fEnd);
+    const double edges[3] = {145, 180, 205};
+    const Pt base[3] = {At(145, 40), At(180, 70), At(205, 30)};
+    Pt cut[3], t[3], tb[3];
+    double r[3];
+    for (int i = 0; i < 3; ++i) {
+        cut[i] = AtX(x, kf, U(edges[i]));
+        r[i] = Dist(x, cut[i]);
+        t[i] = {x.x - r[i], x.y};
+        tb[i] = {t[i].x, base[i].y};
+    }
+    const double k2 = SlopeOf(x, At(160, -73)), k3 = SlopeOf(x, At(80, -73));
+    SelectSlot(201);
+    SelectSlot(29);
+    Fill({base[0], base[1], base[2]});
+    Fill({tb[0], tb[1], tb[2]});
+    SelectSlot(195);
+    Fill({At(180, 0), At(205, 0), cut[2], cut[1]});
+    SelectSlot(201);
+    Path({fEnd, x, At(120, 90)});
+    for (int i = 0; i < 3; ++i) Seg(At(edges[i], 0), cut[i]);
+    Seg(At(145, 0), At(205, 0));
+    SelectSlot(181);
+    SelectSlot(85);
+    Seg(At(8, 0), At(232, 0));
+    for (int i = 0; i < 3; ++i) Seg(At(edges[i], -73), cut[i]);
+    Seg(At(145, -73), At(205, -73));
+    Arc(x, r[0], kf, 0, 1);
+    Arc(x, r[1], kf, 0, 1);
+    Arc(x, r[2], kf, k2, 0);
+    Arc(x, r[2], k3, 0, 3);
+    for (int i = 0; i < 3; ++i) Path({base[i], tb[i], t[i]});
+    for (int i = 0; i < 3; ++i)
+        for (Pt p : {base[i], cut[i], tb[i], t[i]}) Dot(p, 2, 85);
+    SetTextColor(ScreenDC, 0);
+    Tags(16, 0, 0,
+         {{base[0], -10, 2, "1'"}, {base[1], -3, 3, "2'"}, {base[2], 6, -9, "3'"},
+          {cut[0], 6, -3, "1''"}, {cut[1], 6, -3, "2''"}, {cut[2], 6, -3, "3''"}});
+    BarredTags(16, 0,
+               {{tb[0], 0, 10, 0, 5, "1'"}, {tb[1], -3, 7, -3, 5, "2'"}, {tb[2], 6, 16, 6, -17, "3'"},
+                {t[0], 8, 19, 7, -17, "1''"}, {t[1], 6, 17, 6, -17, "2''"}, {t[2], 5, 16, 5, -17, "3''"}});
+    Tags(19, 0, 3, {{At(223, -96), 0, 0, "f"}, {At(126, 75), 0, 0, "h"}});
+    Tags(14, 0, 0, {{At(229, -87), 0, 0, "0"}, {At(136, 84), 0, 0, "0"}});
+}
+
+// Question 5, box 2 (wrong): a plane moved parallel to the horizontal plane
+// until its horizontal trace is perpendicular to the axis.
+void Q5Move() {
+    UseBox(2);
+    const Pt x = At(20, 0), fEnd = At(130, -68), hEnd = At(110, 85);
+    const double kh = SlopeOf(x, hEnd);
+    const Pt p2 = At(75, -34), p1 = At(75, 0);
+    const Pt pd = Mix(x, hEnd, 0.6);
+    const Pt qd = Foot(pd, p1, kh);
+    const double d = Dist(pd, qd);
+    const Pt xb = At(150, 0);
+    const Pt p1b = {xb.x + d, V(0)}, p2b = {xb.x + d, V(-34)};
+    const Pt e = Mix(xb, p2b, 2.1);
+    const double dimY = V(85 - 30);
+    SelectSlot(201);
+    Path({fEnd, x, hEnd});
+    Path({At(150, 85), xb, e});
+    SelectSlot(181);
+    Seg(At(8, 0), At(232, 0));
+    Seg(pd, qd);
+    Path({p2, p1, AtX(p1, kh, U(120))});
+    Path({{xb.x + d, V(85)}, p2b, p2});
+    Seg({xb.x, dimY}, {xb.x + d, dimY});
+    Seg(Off(pd, -5, 0), Off(pd, 5, 0));
+    Seg(Off(qd, -5, 0), Off(qd, 5, 0));
+    Seg(Off({xb.x, dimY}, -5, -5), Off({xb.x, dimY}, 5, 5));
+    Seg(Off({xb.x + d, dimY}, -5, -5), Off({xb.x + d, dimY}, 5, 5));
+    for (Pt p : {p2, p1, p2b, p1b}) Dot(p, 3, 85);
+    Tags(19, 0, 3, {{pd, 1, -28, "d"}, {At(164, 37), 0, 0, "d"}, {At(105, -83), 0, 0, "f"}, {At(87, 72), 0, 0, "h"}});
+    Bar(e, -23, -9, -16);
+    Bar(At(130, 71), 0, 14, 0);
+    Tags(19, 0, 3, {{e, -23, -15, "f"}, {At(130, 72), 0, 0, "h"}});
+    Tags(14, 0, 0, {{At(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {At(97, 82), 0, 0, "0"}, {At(140, 82), 0, 0, "0"}});
+    Tags(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
+    BarredTags(16, 0, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
+}
+
+// Question 5, box 3 (wrong): the distance between two parallel lines by two
+// changes of projection planes.
+void Q5Parallels() {
+    UseBox(3);
+    const double axis = V(-30);
+    const Pt a2[2] = {At(45, -70), At(95, -38)}, a1[2] = {At(45, 20), At(95, -20)};
+    const Pt b2[2] = {At(75, -90), At(125, -58)}, b1[2] = {At(75, 20), At(125, -20)};
+    const double k1 = SlopeOf(a1[0], a1[1]);
+    const Pt c = At(110, 30);
+    const Pt x1a = Along(c, k1, 60 * ScaleY, false), x1b = Along(c, k1, 60 * ScaleY, true);
+    // The new projection of an end: from its foot on x1, its height along
+    // the normal to x1, on the side of the larger x.
+    auto first = [&](Pt h, Pt f) { return Along(Foot(h, c, k1), -1 / k1, axis - f.y, true); };
+    const Pt na[2] = {first(a1[0], a2[0]), first(a1[1], a2[1])};
+    const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
+    const double k2 = SlopeOf(na[0], na[1]);
+    const Pt m = Mid(na[1], nb[1]);
+    const Pt r2 = Along(m, k2, 60 * ScaleY, true);
+    const Pt x2a = Along(r2, -1 / k2, 40 * ScaleY, false), x2b = Along(r2, -1 / k2, 40 * ScaleY, true);
+    auto point = [&](Pt end, Pt given) {
+        return Along(Meet(end, k2, r2, -1 / k2), k2, Dist(given, Foot(given, c, k1)), true);
+    };
+    const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
+    SelectSlot(201);
+    Seg(a2[0], a2[1]);
+    Seg(a1[0], a1[1]);
+    Seg(b2[0], b2[1]);
+    Seg(b1[0], b1[1]);
+    Seg(na[0], na[1]);
+    Seg(nb[0], nb[1]);
+    Dot(ab, 2, 71);
+    Dot(bb, 2, 71);
+    SelectSlot(85);
+    Seg({U(30), axis}, {U(135), axis});
+    for (int i = 0; i < 2; ++i) {
+        Seg(a2[i], a1[i]);
+        Seg(b2[i], b1[i]);
+    }
+    Seg(x1a, x1b);
+    for (int i = 0; i < 2; ++i) {
+        Seg(a1[i], na[i]);
+        Seg(b1[i], nb[i]);
+    }
+    Seg(x2a, x2b);
+    Seg(na[1], ab);
+    Seg(nb[1], bb);
+    Seg(ab, bb);
+    for (int i = 0; i < 2; ++i)
+        for (Pt p : {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}) Dot(p, 2, 85);
+    Tags(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
+    BarredTags(18, 3,
+               {{na[0], 23, 40, 21, -40, "a''"}, {nb[0], 25, 41, 24, -40, "b''"},
+                {ab, -20, -7, -20, -10, "a'"}, {bb, 8, 21, 8, -8, "b'"}});
+    Tags(19, 1, 3, {{ab, 13, -8, "r"}});
+}
+
+// Question 5, box 4 (right): a segment turned about the vertical line
+// through one end until it is parallel to the frontal plane.
+void Q5Turn() {
+    UseBox(4);
+    const Pt b2 = At(82, -15), a2 = At(120, -85), b1 = At(82, 20), a1 = At(120, 75);
+    const double l = Dist(a1, b1), kb = SlopeOf(a1, b1);
+    const Pt bb1 = {a1.x + l, a1.y}, bb2 = {bb1.x, b2.y};
+    const double k4 = SlopeOf(a2, bb2);
+    SelectSlot(201);
+    Seg(b2, a2);
+    Seg(b1, a1);
+    Seg(a1, bb1);
+    Seg(a2, bb2);
+    SelectSlot(219);
+    Seg({U(120), a2.y - 8 * ScaleY}, At(120, 0));
+    SelectSlot(181);
+    Seg(At(8, 0), At(232, 0));
+    Path({bb1, bb2, b2});
+    Arc(a1, l, 0, kb, 1);
+    Arc(bb2, 20 * ScaleY, k4, 0, 3);
+    for (Pt p : {b1, a1, b2, a2, bb2, bb1}) Dot(p, 3, 85);
+    Tags(18, 0, 3,
+         {{b2, -25, -9, "B''"}, {b1, -21, -9, "B'"}, {a2, -25, -9, "A''"}, {a1, -21, -7, "A'"},
+          {bb2, -27, -50, "| A B |"}, {{a2.x, b2.y}, 6, -30, "n''"}});
+    BarredTags(18, 3, {{bb2, 7, 26, 7, -8, "B''"}, {bb1, 7, 22, 7, -8, "B'"}});
+    Tags(18, 1, 0, {{bb2, -32, -22, "a"}});
+}
+
+// Question 6, box 1 (wrong): a point turned about a vertical axis into the
+// plane of two parallel lines.
+void Q6Point() {
+    UseBox(1);
+    const Pt a2[2] = {At(20, -70), At(90, -5)}, a1[2] = {At(20, 50), At(90, 20)};
+    const Pt b2[2] = {At(50, -80), At(120, -15)}, b1[2] = {At(50, 70), At(120, 40)};
+    const Pt n = At(175, 48), p2 = At(215, -40), p1 = At(215, 35);
+    const Pt q1 = Meet(p2, 0, a2[0], SlopeOf(a2[0], a2[1])), q2 = Meet(p2, 0, b2[0], SlopeOf(b2[0], b2[1]));
+    const Pt h1 = AtX(a1[0], SlopeOf(a1[0], a1[1]), q1.x), h2 = AtX(b1[0], SlopeOf(b1[0], b1[1]), q2.x);
+    const double kh = SlopeOf(h1, h2);
+    const double r = Dist(n, p1);
+    const Pt pb1 = OnCircle(n, r, h1, kh, false), pb2 = OnCircle(n, r, h1, kh, true);
+    const double k5 = SlopeOf(n, p1), k6 = SlopeOf(n, pb2), k7 = SlopeOf(n, pb1);
+    SelectSlot(201);
+    Seg(a2[0], a2[1]);
+    Seg(a1[0], a1[1]);
+    Seg(b2[0], b2[1]);
+    Seg(b1[0], b1[1]);
+    SelectSlot(219);
+    Seg(At(175, -85), At(175, 0));
+    SelectSlot(181);
+    SelectSlot(71);
+    Seg(At(8, 0), At(232, 0));
+    Seg(p2, At(20, -40));
+    Arc(n, r, 0, 0, 0);
+    Seg(n, p1);
+    Seg(n, pb2);
+    Seg(n, pb1);
+    Seg(AtX(h1, kh, U(20)), AtX(h1, kh, pb2.x + 10 * ScaleX));
+    Arc(n, 12 * ScaleY, k6, k5, 0);
+    Arc(n, 17 * ScaleY, k7, k5, 2);
+    Dot(n, 2, 71);
+    Dot(p2, 3, 71);
+    Dot(p1, 3, 71);
+    for (Pt p : {q1, q2, h1, h2}) Dot(p, 2, 85);
+    Dot(pb1, 3, 85);
+    Dot(pb2, 3, 85);
+    SetTextColor(ScreenDC, 0);
+    Tags(18, 0, 3,
+         {{At(15, -88), 0, 0, "a''"}, {At(61, -90), 0, 0, "b''"}, {At(15, 51), 0, 0, "a'"},
+          {At(45, 72), 0, 0, "b'"}, {At(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
+          {p1, 3, -20, "P'"}, {p2, -6, -22, "P''"}});
+    Tags(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
+}
+
+// Question 6, box 2 (right): the true shape of a triangle turned about its
+// level line through A until it is parallel to the horizontal plane.
+void Q6Triangle() {
+    UseBox(2);
+    const Pt a2 = At(30, -40), b2 = At(100, -85), c2 = At(180, -15);
+    const Pt a1 = At(30, 22), b1 = At(100, 12), c1 = At(180, 72);
+    const Pt q2 = Meet(a2, 0, b2, SlopeOf(b2, c2));
+    const Pt q1 = AtX(b1, SlopeOf(b1, c1), q2.x);
+    const double kh = SlopeOf(a1, q1);
+    const Pt o = Foot(c1, a1, kh);
+    // The leg is the height of C above h, and 2 more.
+    const double leg = c2.y - a2.y + 2 * ScaleY;
+    const Pt d = Along(c1, kh, leg, true);
+    const double r = Dist(o, d);
+    const Pt cb = Along(o, -1 / kh, r, false);
+    const Pt bb = Meet(b1, -1 / kh, cb, SlopeOf(cb, q1));
+    const double k6 = SlopeOf(o, d);
+    const Pt m = Mid(c1, d), f = Foot(b1, a1, kh);
+    SelectSlot(201);
+    SelectSlot(28);
+    Fill({a2, b2, c2});
+    Fill({a1, b1, c1});
+    Path({cb, bb, a1, cb});
+    SelectSlot(219);
+    Seg(a2, {c2.x + 20 * ScaleX, V(-40)});
+    Seg(a1, o);
+    SelectSlot(181);
+    SelectSlot(85);
+    Seg(c1, o);
+    Seg(c2, {c2.x + 20 * ScaleX, c2.y});
+    Seg({c2.x + 15 * ScaleX, c2.y}, {c2.x + 15 * ScaleX, V(-40)});
+    Seg(c1, d);
+    Seg(o, d);
+    Seg(o, cb);
+    Seg(f, bb);
+    Arc(o, r, -1 / kh, k6, 2);
+    Path({c1, Off(c1, -10, -40), Off(c1, 10, -40)});
+    Seg({c2.x + 10 * ScaleX, V(-30)}, {c2.x + 20 * ScaleX, V(-26)});
+    Seg(Off(m, -2, 4), Off(m, 2, -4));
+    Arc(c1, 8 * ScaleY, -1 / kh, kh, 2);
+    Arc(f, 8 * ScaleY, -1 / kh, kh, 1);
+    for (Pt p : {a2, b2, c2, a1, b1, c1}) Dot(p, 2, 85);
+    for (Pt p : {q1, q2, o}) Dot(p, 2.5, 85);
+    Dot(cb, 2, 85);
+    Dot(bb, 2, 85);
+    Tags(18, 0, 3,
+         {{a2, -20, -12, "A''"}, {a1, -17, -12, "A'"}, {b2, -20, -11, "B''"}, {b1, -17, -16, "B'"},
+          {c2, -7, 2, "C''"}, {c1, -8, -58, "C'"}, {o, -3, -19, "O'"}});
+    Tags(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
+}
+
+// Question 6, box 3 (right): the angle between two planes from the
+// perpendiculars dropped on them from a point, their plane turned about its
+// frontal line until it is parallel to the frontal plane.
+void Q6Planes() {
+    UseBox(3);
+    const Pt x1 = At(15, 0), f1End = At(60, -90), h1End = At(100, 85);
+    const Pt x2 = At(220, 0), f2End = At(160, -85), h2End = At(160, 90);
+    const double k2 = SlopeOf(x1, f1End), k3 = SlopeOf(x1, h1End), k4 = SlopeOf(x2, f2End), k5 = SlopeOf(x2, h2End);
+    const Pt l2 = At(120, -12), l1 = At(120, 20);
+    const Pt g12 = Foot(l2, x1, k2), g11 = Foot(l1, x1, k3), g22 = Foot(l2, x2, k4), g21 = Foot(l1, x2, k5);
+    const Pt e12 = Mix(l2, g12, 1.25), e22 = Mix(l2, g22, 1.25), e11 = Mix(l1, g11, 1.3), e21 = Mix(l1, g21, 1.3);
+    const Pt p1 = Mix(l1, g11, 0.85);
+    const Pt p1b = {l1.x + (p1.y - l1.y) / SlopeOf(l1, g21), p1.y};
+    const Pt q1 = AtX(l2, SlopeOf(l2, g12), p1.x), q2 = AtX(l2, SlopeOf(l2, g22), p1b.x);
+    const double k6 = SlopeOf(q1, q2);
+    const Pt o = Foot(l2, q1, k6);
+    // The leg is the depth of the frontal line 12 behind L, and 7 more.
+    const double leg = p1.y - l1.y + 7 * ScaleY;
+    const Pt d = Along(l2, k6, leg, true);
+    const double r = Dist(o, d);
+    const Pt lb = Along(o, -1 / k6, r, false);
+    const double k9 = SlopeOf(lb, q1), k8 = SlopeOf(lb, q2), k7 = SlopeOf(o, d);
+    const Pt m = Mid(l2, d);
+    const double s = 8 * ScaleY;
+    SelectSlot(201);
+    Path({f1End, x1, h1End});
+    Path({f2End, x2, h2End});
+    Path({q1, lb, q2});
+    Path({q1, l2, q2});
+    Path({p1, l1, p1b});
+    SelectSlot(219);
+    Seg(p1, p1b);
+    Seg(q1, q2);
+    SelectSlot(181);
+    SelectSlot(71);
+    Seg(At(7, 0), At(232, 0));
+    Dot(l1, 2.5, 71);
+    Dot(l2, 2.5, 71);
+    SelectSlot(85);
+    Path({e12, l2, e22});
+    Path({e11, l1, e21});
+    Seg(l2, o);
+    Path({l2, d, o});
+    Seg(o, lb);
+    Arc(o, r, k7, -1 / k6, 1);
+    Arc(g12, s, k2, -1 / k2, 1);
+    Arc(g11, s, k3, -1 / k3, 3);
+    Arc(g22, s, k4, -1 / k4, 0);
+    Arc(g21, s, k5, -1 / k5, 2);
+    Arc(o, s, -1 / k6, k6, 3);
+    Arc(lb, 15 * ScaleY, k9, k8, 2);
+    Arc(lb, 19 * ScaleY, k9, k8, 2);
+    Seg(l1, {l1.x, p1.y});
+    Seg(Off(l1, -5, 22), Off(l1, 5, 18));
+    Seg(Off(m, -2, 5), Off(m, 2, -5));
+    Seg(p1, Off(p1, 0, -15));
+    Seg(p1b, Off(p1b, 0, -15));
+    Seg(q1, Off(q1, 0, 15));
+    Seg(q2, Off(q2, 0, 25));
+    for (Pt p : {p1, p1b, q1, q2, o}) Dot(p, 2, 85);
+    Dot(lb, 2.5, 85);
+    Tags(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
+    Tags(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
+    Tags(18, 1, 0, {{lb, 10, 11, "a"}});
+}
+
+// Question 6, box 4 (wrong): the distance between two skew lines, a being a
+// level line, by one change of projection planes that shows a as a point.
+void Q6Skew() {
+    UseBox(4);
+    const Pt a2[2] = {At(20, -20), At(100, -20)}, a1[2] = {At(20, 70), At(100, 40)};
+    const Pt b2[2] = {At(30, -82), At(110, -32)}, b1[2] = {At(30, 45), At(110, 80)};
+    const double ka = SlopeOf(a1[0], a1[1]);
+    const Pt h = Along(a1[1], ka, 50 * ScaleY, true);
+    const Pt x1a = Along(h, -1 / ka, 50 * ScaleY, false), x1b = Along(h, -1 / ka, 50 * ScaleY, true);
+    const double axis = V(0);
+    const Pt ab = Along(h, ka, axis - a2[0].y, true);
+    auto carried = [&](Pt p1, Pt p2) { return Along(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
+    const Pt bb1 = carried(b1[0], b2[0]), bb2 = carried(b1[1], b2[1]);
+    const double kb = SlopeOf(bb1, bb2);
+    const Pt kk = Foot(ab, bb1, kb);
+    const Pt k1 = Meet(kk, ka, b1[0], SlopeOf(b1[0], b1[1]));
+    const Pt j1 = Foot(k1, a1[0], ka);
+    const Pt k2 = AtX(b2[0], SlopeOf(b2[0], b2[1]), k1.x);
+    const Pt j2 = {j1.x, a2[0].y};
+    SelectSlot(201);
+    Seg(a2[0], a2[1]);
+    Seg(a1[0], a1[1]);
+    Seg(b2[0], b2[1]);
+    Seg(b1[0], b1[1]);
+    Seg(bb1, bb2);
+    Seg(k1, j1);
+    Seg(k2, j2);
+    Seg(ab, kk);
+    SelectSlot(181);
+    SelectSlot(71);
+    Seg(At(8, 0), At(120, 0));
+    Seg(a1[1], ab);
+    Seg(x1a, x1b);
+    Seg(b1[0], bb1);
+    Seg(b1[1], bb2);
+    Dot(ab, 3, 71);
+    Seg(kk, k1);
+    Seg(k1, k2);
+    Seg(j1, j2);
+    for (int i = 0; i < 2; ++i) {
+        Seg(a2[i], a1[i]);
+        Seg(b2[i], b1[i]);
+    }
+    Arc(kk, 8 * ScaleY, kb, -1 / kb, 1);
+    Arc(j1, 8 * ScaleY, ka, -1 / ka, 2);
+    for (Pt p : {kk, k1, j1, k2, j2}) Dot(p, 3, 85);
+    for (int i = 0; i < 2; ++i)
+        for (Pt p : {a2[i], a1[i], b2[i], b1[i]}) Dot(p, 2, 85);
+    Dot(bb1, 2, 85);
+    Dot(bb2, 2, 85);
+    Tags(18, 0, 3,
+         {{At(40, -38), 0, 0, "a''"}, {At(50, -89), 0, 0, "b''"}, {At(30, 65), 0, 0, "a'"}, {At(49, 38), 0, 0, "b'"}});
+    BarredTags(18, 3, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
+    Tags(19, 1, 0, {{ab, 14, -18, "r"}});
+}
+
+}  // namespace
+
+void DrawQuiz5_33Question5() {
+    ClearScreen();
+    DrawAnswerSlots4();
+    SetTextColor(ScreenDC, 0);
+    Q5Prism();
+    Q5Move();
+    Q5Parallels();
+    Q5Turn();
+    Question({{40, 10, "5. На каком чертеже применён поворот"}, {250, 35, "вокруг  проецирующей  прямой ?"}});
+}
+
+void DrawQuiz5_33Question6() {
+    ClearScreen();
+    DrawAnswerSlots4();
+    SetTextColor(ScreenDC, 0);
+    Q6Point();
+    Q6Triangle();
+    Q6Planes();
+    Q6Skew();
+    Question({{40, 10, "6. На каком чертеже применён поворот вокруг прямой уровня ?"}});
+}

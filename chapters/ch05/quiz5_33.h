@@ -1,0 +1,70 @@
+// Exercise 5.33: what its step function, its picture questions and its
+// click handler share: the answer key and the drawing frame of a picture
+// box, in which a point (u, v) lies at x = Slot4Left[b] + u * ScaleX,
+// y = Slot4MidY[b] + v * ScaleY (u from the box's left edge, v from its
+// middle, downwards).
+#pragma once
+
+#include <initializer_list>
+
+#include "chapters/ch05/ch05_part3.h"
+
+namespace quiz5_33 {
+
+// A device point.
+struct Pt {
+    double x, y;
+};
+
+// The box whose frame the points below are taken in.
+void UseBox(int b);
+// The point (u, v) of the box.
+Pt At(double u, double v);
+// The box's device x of u, device y of v.
+double U(double u);
+double V(double v);
+// Design offsets in device pixels: du * ScaleX, dv * ScaleY.
+Pt Off(Pt p, double du, double dv);
+
+double SlopeOf(Pt a, Pt b);
+double Dist(Pt a, Pt b);
+Pt Mid(Pt a, Pt b);
+// a + t (b - a).
+Pt Mix(Pt a, Pt b, double t);
+// The meet of the lines through p of slope k1 and through q of slope k2.
+Pt Meet(Pt p, double k1, Pt q, double k2);
+// The foot of p on the line through a of slope k.
+Pt Foot(Pt p, Pt a, double k);
+// The point of the line through p of slope k on the circle (c, r): the one
+// with the larger x when larger, else the smaller.
+Pt OnCircle(Pt c, double r, Pt p, double k, bool larger);
+// The point at distance r from p along slope k (larger or smaller x).
+Pt Along(Pt p, double k, double r, bool larger);
+// The meet of the circles (c1, r1) and (c2, r2): IsectA when first, else
+// IsectB.
+Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first);
+
+// Drawing in the pen in force.
+void Seg(Pt a, Pt b);
+void Path(std::initializer_list<Pt> points);
+// A filled polygon in the pen and brush in force.
+void Fill(std::initializer_list<Pt> points);
+// A dot of radius r * ScaleY in ThinPen 0 and the brush of a slot.
+void Dot(Pt p, double r, int brush);
+// arc(C, R, k1 -> k2, w) in the pen in force.
+void Arc(Pt c, double r, double k1, double k2, int w);
+// A bar: a ThinPen 0 line from p + (du1, dv) to p + (du2, dv).
+void Bar(Pt p, double du1, double du2, double dv);
+
+// One label at a point plus a design offset.
+struct Tag {
+    Pt p;
+    double du, dv;
+    const char* text;
+};
+void Tags(double h, int face, int style, std::initializer_list<Tag> tags);
+
+// The question text in Times 25, black, at design positions.
+void Question(std::initializer_list<TextLine> lines);
+
+}  // namespace quiz5_33
