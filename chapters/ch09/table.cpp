@@ -16,7 +16,7 @@ const IllustrationEntry Items[] = {
     {6, Card9_6, Illustration9_6, nullptr},
     {7, Card9_7, Illustration9_7, nullptr},
     {8, Card9_8, Illustration9_8, nullptr},
-    {9, Card9_9, nullptr, nullptr},
+    {9, Card9_9, Illustration9_9, nullptr},
     {10, Card9_10, Illustration9_10, nullptr},
     {11, Card9_11, Illustration9_11, nullptr},
     {12, Card9_12, Illustration9_12, nullptr},

@@ -1,0 +1,609 @@
+// Illustration 9.9: the centres of the spheres of radius R that touch two
+// parallel horizontal lines h1, h2 and a frontal line f.  Each line is the
+// axis of a cylinder of radius R; a first change of the frontal plane shows
+// h1, h2 as points and their cylinders as circles, which meet in the lines
+// h3, h4; a second change, of the horizontal plane, shows f as a point and
+// its cylinder as a circle, which h3 and h4 cut in the four centres.
+#include "chapters/ch09/ch09.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 18;
+
+const TextLine Page1Lines[] = {
+    {505, 10, "найти  центр  сферы  радиуса"},
+    {757, 8, ","},
+    {440, 30, "касающейся  трёх  данных  прямых."},
+    {450, 50, "Сколько  решений  имеет  задача?"},
+};
+const TextLine Page2Lines[] = {
+    {513, 83, "данные  прямые  можно  принять"},
+    {433, 103, "за  оси  цилиндров  вращения  радиуса"},
+    {450, 123, "Общие  точки  цилиндров  –  центры"},
+    {433, 143, "искомых  сфер,  касающихся  каждой"},
+    {433, 163, "из  трёх  прямых."},
+};
+const TextLine Page3Lines[] = {
+    {455, 195, "Две  прямые  –  параллельные  гори-"},
+    {433, 215, "зонтали.  Заменим  фронтальную  плос-"},
+    {433, 235, "кость  проекций  так,  чтобы  они  стали"},
+    {433, 255, "проецирующими  прямыми."},
+    {450, 275, "В  новой  системе  плоскостей  их"},
+    {433, 295, "цилиндры  изображаются  окружно-"},
+    {433, 315, "стями  одного  и  того  же  ра-"},
+    {433, 335, "диуса"},
+    {508, 335, ".  Отсюда  находим  обра-"},
+    {433, 355, "зующие,  по  которым  пересекают-"},
+    {433, 375, "ся  эти  цилиндры."},
+    {450, 400, "Центры  сфер  лежат  на  одной"},
+    {433, 420, "из  этих  образующих."},
+};
+const TextLine Page4Lines[] = {
+    {455, 195, "Третья  прямая  –  фронталь.  Заме-"},
+    {433, 215, "ним  горизонтальную  плоскость  про-"},
+    {433, 235, "екций  так,  чтобы  фронталь  стала"},
+    {433, 255, "проецирующей.  На  новой  плоскости"},
+    {433, 275, "её  цилиндр  изображается  окружно-"},
+    {433, 295, "стью  того  же  самого  радиуса"},
+    {698, 295, "."},
+    {450, 315, "Построив  там  найденные  ранее"},
+    {433, 335, "образующие,  в  пересечении  их  с"},
+    {433, 355, "окружностью  получим  возможные"},
+    {433, 375, "центры  сфер."},
+};
+const TextLine Page5LinesLow[] = {
+    {450, 400, "Задача  имеет  не  более  четырёх"},
+    {433, 420, "решений.  Найденные  центры  сфер"},
+    {433, 440, "одинаково  удалены  от  каждой  из"},
+    {433, 460, "трёх  данных  прямых  –  на  радиус"},
+    {433, 480, "сферы."},
+};
+const TextLine Page5LinesHigh[] = {
+    {450, 200, "Задача  имеет  не  более  четырёх"},
+    {433, 220, "решений;  центры  сфер  одинаково"},
+    {434, 240, "удалены  от  трёх  данных  прямых."},
+    {434, 260, "Здесь  найдены  все  четыре"},
+    {434, 280, "центра."},
+};
+
+int Body() { return TwoLevelFontHeight(21.5, 20.5); }
+double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
+
+double R() { return Length1; }
+void Dot(double x, double y, double r = 3) { DrawCircle(x, y, r * ScaleY); }
+void P(int n, bool frontal, double r = 3) { Dot(tx[n], frontal ? tz[n] : ty[n], r); }
+void Seg(int i, int j, bool frontal) {
+    DrawLine(tx[i], frontal ? tz[i] : ty[i], tx[j], frontal ? tz[j] : ty[j]);
+}
+void Meet(double x1, double y1, double k1, double x2, double y2, double k2, double* x, double* y) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    *x = LineIsectX;
+    *y = LineIsectY;
+}
+// Points of the table in the new views keep their y in ty.
+void MeetP(int m, double x1, double y1, double k1, double x2, double y2, double k2) {
+    Meet(x1, y1, k1, x2, y2, k2, &tx[m], &ty[m]);
+}
+
+void Italic(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 3, labels);
+}
+void Sub(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(14, 0, 0, labels);
+}
+void Names(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, labels);
+}
+void Stroke(double x, double y, double dx1, double dy, double dx2) {
+    Line9(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+}
+void Leader(double x, double y, double dx, double dy, double dx2) {
+    SelectSlot(181);
+    DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleY);
+    LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy * ScaleY));
+}
+
+void GivenLabels(bool axisName) {
+    Italic({{tx[1], tz[1], 11, -50, "f ''"},
+            {tx[4], tz[4], 5, -12, "h''"},
+            {tx[6], tz[6], 5, 3, "h''"},
+            {tx[1], ty[1], 2, 3, "f '"},
+            {tx[4], ty[4], -15, -36, "h'"},
+            {tx[6], ty[6], -55, -30, "h'"}});
+    Sub({{tx[4], tz[4], 15, -2, "1"},
+         {tx[6], tz[6], 15, 13, "2"},
+         {tx[4], ty[4], -5, -26, "1"},
+         {tx[6], ty[6], -45, -20, "2"}});
+    if (axisName) DrawLabelGroup(20, 0, 0, {{8 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
+}
+
+// The labels and strokes of the first new view and of h3, h4 (steps 2-8).
+void FirstViewMarks() {
+    DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
+    Sub({{RandomValue, WorkY12, 10, 13, "1"}});
+    Stroke(WorkX14, WorkY14, 8, -12, 25);
+    Stroke(WorkX16, WorkY16, 5, 3, 22);
+    Italic({{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
+    Sub({{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
+    Leader(tx[50], ty[50], 30, 30, 50);
+    Leader(tx[51], ty[51], 30, 20, 50);
+    Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
+    Leader(tx[11], ty[11], 60, -60, 85);
+    Stroke(tx[11], ty[11], 65, -84, 82);
+    Stroke(tx[12], ty[12], 3, 5, 20);
+    Italic({{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
+    Sub({{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
+}
+void H34Marks() {
+    Leader(tx[60], ty[60], 70, -40, 98);
+    Leader(tx[61], ty[61], -50, 40, -80);
+    Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
+    Sub({{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
+    Leader(tx[62], tz[14], -50, -40, -80);
+    Italic({{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
+    Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
+}
+void H34Lines() {
+    SelectSlot(210);
+    DrawLine(tx[13], ty[13], tx[15], OriginY);
+    DrawLine(tx[14], ty[14], tx[16], OriginY);
+    DrawLine(tx[13], tz[13], tx[15], tz[13]);
+    DrawLine(tx[14], tz[14], tx[16], tz[14]);
+}
+void CentreLabels() {
+    Names({{tx[31], tz[31], 4, 2, "1''"},
+           {tx[33], tz[33], 4, 2, "2''"},
+           {tx[32], tz[32], -17, 2, "3''"},
+           {tx[34], tz[34], -9, -17, "4''"},
+           {tx[31], ty[31], -5, 2, "1'"},
+           {tx[33], ty[33], 6, -12, "2'"},
+           {tx[32], ty[32], -7, 3, "3'"},
+           {tx[34], ty[34], -7, 3, "4'"}});
+}
+
+// Step 13's construction for h4 (k = 0) or h3 (k = 1), in the given pens.
+void SecondViewLinks(int k, int linkPen, int depthPen) {
+    const int end = 15 + k, mid = 13 + k, a = 21 + k, b = 23 + k, c = 25 + k;
+    const double z = tz[13 + k];
+    SelectSlot(linkPen);
+    DrawLine(tx[end], OriginY, tx[end], z);
+    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ty[a]));
+    DrawLine(tx[mid], OriginY, tx[mid], z);
+    LineTo(ScreenDC, Trunc(tx[b]), Trunc(ty[b]));
+    SelectSlot(depthPen);
+    DrawLine(tx[mid], ty[mid], tx[mid], OriginY);
+    Seg(b, c, false);
+}
+
+}  // namespace
+
+void Figure9_9Draw() {
+    Line9(181, 0, OriginY, OriginX, OriginY);
+    SelectSlot(205);
+    for (int i : {1, 3, 5}) {
+        DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);
+        DrawLine(tx[i], ty[i], tx[i + 1], ty[i + 1]);
+    }
+}
+
+void Text9_9Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body());
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintPiece({TextFontHeight, 0, 0}, 440 * ScaleX, 10 * ScaleY, "Задача:");
+    PrintPiece({Trunc(23 * ScaleY), 0, 3}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, 1, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Lines + 1, 1, TextFontHeight, 0, 0, Trunc(Shift(-8)));
+    PrintLines(Page1Lines + 2, 2, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0xff0000);
+}
+
+void Text9_9Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body());
+    Line9(185, 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
+    PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0xff0000);
+    SelectSlot(185);
+}
+
+void Text9_9Page3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body());
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 195 * ScaleY, "1)");
+    PrintPiece({ScaledFontHeight(23), 0, 3}, 488 * ScaleX, 333 * ScaleY, "R");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0xff0000);
+}
+
+void Text9_9Page4() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body());
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
+    PrintPiece({ScaledFontHeight(23), 0, 3}, 680 * ScaleX, 293 * ScaleY, "R");
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0xff0000);
+}
+
+void Text9_9Page5(int high) {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(Body());
+    if (high) {
+        SetTextColor(ScreenDC, 0);
+        PrintLines(Page5LinesHigh, TextFontHeight, 0, 0, 0);
+    } else {
+        PrintLines(Page5LinesLow, TextFontHeight, 0, 0, 0);
+    }
+}
+
+void Illustration9_9() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.9  Касающаяся  прямых  сфера");
+        OriginX = 390 * ScaleX;
+        OriginY = 275 * ScaleY;
+        Length1 = 44 * ScaleY;
+        const double pts[6][3] = {{60, 248, 323}, {185, 98, 323}, {134, 200, 287},
+                                  {260, 200, 389}, {104, 218, 347}, {248, 218, 0}};
+        for (int i = 0; i < 6; ++i) StoreViewPoint(i + 1, pts[i][0], pts[i][2], pts[i][1]);
+        Slope2 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+        ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
+        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        WorkX11 = tx[6];
+        WorkY11 = ty[6];
+        WorkX21 = tx[2];
+        WorkY21 = tz[2];
+        GivenLabels(true);
+        Figure9_9Draw();
+        Text9_9Page1();
+        break;
+    }
+    case 1: Text9_9Page2(); break;
+    case 2:
+        IntersectLineCircle(WorkX11, WorkY11, 70 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
+        RandomValue = IsectAX;
+        WorkY12 = IsectAY;
+        IntersectLineCircle(WorkX11, WorkY11, 150 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
+        WorkX13 = IsectBX;
+        WorkY13 = IsectBY;
+        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
+        Sub({{RandomValue, WorkY12, 10, 13, "1"}});
+        Text9_9Page3();
+        break;
+    case 3:
+        Meet(tx[4], ty[4], Slope2, WorkX11, WorkY11, -1 / Slope2, &WorkX15, &WorkY15);
+        Meet(tx[6], ty[6], Slope2, WorkX11, WorkY11, -1 / Slope2, &WorkX17, &WorkY17);
+        IntersectLineCircle(WorkX15, WorkY15, OriginY - tz[4], WorkX15, WorkY15, Slope2);
+        WorkX14 = IsectBX;
+        WorkY14 = IsectBY;
+        IntersectLineCircle(WorkX17, WorkY17, OriginY - tz[6], WorkX17, WorkY17, Slope2);
+        WorkX16 = IsectBX;
+        WorkY16 = IsectBY;
+        SelectSlot(203);
+        DrawLine(tx[3], tz[3], tx[3], OriginY);
+        DrawLine(tx[5], tz[5], tx[5], OriginY);
+        DrawLine(WorkX14, WorkY14, WorkX15, WorkY15);
+        DrawLine(WorkX16, WorkY16, WorkX17, WorkY17);
+        SelectSlot(191);
+        DrawLine(tx[3], ty[3], tx[3], OriginY);
+        DrawLine(tx[5], ty[5], tx[5], OriginY);
+        DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
+        SelectSlot(185);
+        SelectSlot(75);
+        Dot(WorkX14, WorkY14);
+        Dot(WorkX16, WorkY16);
+        SelectSlot(85);
+        P(3, true, 2);
+        P(5, true, 2);
+        P(3, false, 2);
+        P(5, false, 2);
+        Stroke(WorkX14, WorkY14, 8, -12, 25);
+        Stroke(WorkX16, WorkY16, 5, 3, 22);
+        Italic({{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
+        Sub({{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
+        break;
+    case 4: {
+        const double c = std::cos(Pi / 4);
+        tx[50] = WorkX14 + R() * c;
+        ty[50] = WorkY14 + R() * c;
+        tx[51] = WorkX16 + R() * c;
+        ty[51] = WorkY16 + R() * c;
+        SelectSlot(207);
+        CircleOutline9(WorkX14, WorkY14, R());
+        CircleOutline9(WorkX16, WorkY16, R());
+        Leader(tx[50], ty[50], 30, 30, 50);
+        Leader(tx[51], ty[51], 30, 20, 50);
+        Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
+        break;
+    }
+    case 5:
+        IntersectCircles(WorkX14, WorkY14, R(), WorkX16, WorkY16, R());
+        tx[11] = IsectAX;
+        ty[11] = IsectAY;
+        tx[12] = IsectBX;
+        ty[12] = IsectBY;
+        Leader(tx[11], ty[11], 60, -60, 85);
+        Stroke(tx[11], ty[11], 65, -84, 82);
+        Stroke(tx[12], ty[12], 3, 5, 20);
+        SelectSlot(190);
+        SelectSlot(80);
+        P(11, false);
+        P(12, false);
+        Italic({{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
+        Sub({{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
+        break;
+    case 6:
+        SelectSlot(195);
+        DrawLine(tx[3], ty[3], tx[3], OriginY);
+        DrawLine(tx[5], ty[5], tx[5], OriginY);
+        DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
+        // The white lines cut the axis, h1' and X1: they are drawn again.
+        Figure9_9Draw();
+        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        SelectSlot(185);
+        SelectSlot(75);
+        Dot(WorkX14, WorkY14);
+        Dot(WorkX16, WorkY16);
+        SelectSlot(85);
+        P(3, false, 2);
+        P(5, false, 2);
+        GivenLabels(true);
+        break;
+    case 7:
+        MeetP(13, tx[11], ty[11], Slope2, WorkX11 - 80 * ScaleX, WorkY11, -1 / Slope2);
+        MeetP(14, tx[12], ty[12], Slope2, WorkX11 - 85 * ScaleX, WorkY11, -1 / Slope2);
+        MeetP(15, tx[11], ty[11], Slope2, 0, OriginY, 0);
+        MeetP(16, tx[12], ty[12], Slope2, 0, OriginY, 0);
+        for (int i : {15, 16}) ty[i] = OriginY;
+        tx[60] = 0.7 * tx[13] + 0.3 * tx[15];
+        ty[60] = 0.7 * ty[13] + 0.3 * ty[15];
+        tx[61] = 0.8 * tx[14] + 0.2 * tx[16];
+        ty[61] = 0.8 * ty[14] + 0.2 * ty[16];
+        SelectSlot(191);
+        Seg(13, 11, false);
+        Seg(14, 12, false);
+        SelectSlot(210);
+        Seg(13, 15, false);
+        Seg(14, 16, false);
+        SelectSlot(190);
+        SelectSlot(80);
+        P(11, false);
+        P(12, false);
+        SelectSlot(85);
+        for (int i : {13, 14, 15, 16}) P(i, false, 2);
+        Leader(tx[60], ty[60], 70, -40, 98);
+        Leader(tx[61], ty[61], -50, 40, -80);
+        Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
+        Sub({{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
+        break;
+    case 8:
+        MeetP(31, tx[11], ty[11], Slope2, WorkX11, WorkY11, -1 / Slope2);
+        MeetP(32, tx[12], ty[12], Slope2, WorkX11, WorkY11, -1 / Slope2);
+        EllipseA2 = std::hypot(tx[11] - tx[31], ty[11] - ty[31]);
+        EllipseB2 = std::hypot(tx[12] - tx[32], ty[12] - ty[32]);
+        tz[13] = tz[15] = OriginY - EllipseA2;
+        tz[14] = tz[16] = OriginY - EllipseB2;
+        tx[62] = 0.2 * tx[14] + 0.8 * tx[16];
+        SelectSlot(191);
+        DrawLine(tx[13], OriginY, tx[13], ty[13]);
+        DrawLine(tx[14], OriginY, tx[14], ty[14]);
+        SelectSlot(203);
+        Seg(11, 31, false);
+        Seg(12, 32, false);
+        DrawLine(tx[13], OriginY, tx[13], tz[13]);
+        DrawLine(tx[14], OriginY, tx[14], tz[14]);
+        SelectSlot(210);
+        DrawLine(tx[13], tz[13], tx[15], tz[13]);
+        DrawLine(tx[14], tz[14], tx[16], tz[14]);
+        SelectSlot(190);
+        SelectSlot(80);
+        P(11, false);
+        P(12, false);
+        SelectSlot(85);
+        for (int i : {13, 14, 15, 16}) P(i, false, 2);
+        P(13, true, 2);
+        P(14, true, 2);
+        Leader(tx[62], tz[14], -50, -40, -80);
+        Italic({{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
+        Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
+        break;
+    case 9:
+        ClearScreen();
+        Figure9_9Draw();
+        SelectSlot(185);
+        SelectSlot(75);
+        Dot(WorkX14, WorkY14);
+        Dot(WorkX16, WorkY16);
+        SelectSlot(207);
+        CircleOutline9(WorkX14, WorkY14, R());
+        CircleOutline9(WorkX16, WorkY16, R());
+        SelectSlot(190);
+        SelectSlot(80);
+        P(11, false);
+        P(12, false);
+        H34Lines();
+        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        FirstViewMarks();
+        H34Marks();
+        GivenLabels(true);
+        Text9_9Page1();
+        Text9_9Page2();
+        Text9_9Page4();
+        break;
+    case 10:
+        IntersectLineCircle(WorkX21, WorkY21, 90 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
+        WorkX22 = IsectAX;
+        WorkY22 = IsectAY;
+        IntersectLineCircle(WorkX21, WorkY21, 190 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
+        WorkX23 = IsectBX;
+        WorkY23 = IsectBY;
+        Line9(181, WorkX22, WorkY22, WorkX23, WorkY23);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
+        Sub({{WorkX23, WorkY23, 10, 10, "2"}});
+        break;
+    case 11:
+        IntersectLineCircle(WorkX21, WorkY21, ty[1] - OriginY, WorkX21, WorkY21, Slope3);
+        tx[20] = IsectBX;
+        ty[20] = IsectBY;
+        tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
+        tz[63] = 0.91 * tz[1] + 0.09 * tz[2];
+        Line9(191, tx[63], ty[1], tx[63], tz[63]);
+        SelectSlot(204);
+        DrawLine(tx[63], ty[1], tx[63], OriginY);
+        DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
+        SelectSlot(185);
+        SelectSlot(75);
+        P(20, false);
+        SelectSlot(85);
+        Dot(tx[63], ty[1], 2);
+        Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
+        Stroke(tx[20], ty[20], -4, -25, 11);
+        Italic({{tx[20], ty[20], -4, -25, "f '"}});
+        break;
+    case 12:
+        tx[64] = tx[20] + R() * std::cos(3 * Pi / 4);
+        ty[64] = ty[20] + R() * std::cos(3 * Pi / 4);
+        SelectSlot(207);
+        CircleOutline9(tx[20], ty[20], R());
+        Line9(181, tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
+        Italic({{tx[64], ty[64], -55, -23, "R"}});
+        break;
+    case 13:
+        for (int k = 0; k < 2; ++k) {
+            const double z = tz[13 + k];
+            MeetP(21 + k, tx[15 + k], z, Slope3, WorkX21, WorkY21, -1 / Slope3);
+            MeetP(23 + k, tx[13 + k], z, Slope3, WorkX21, WorkY21, -1 / Slope3);
+            IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], Slope3);
+            tx[25 + k] = IsectBX;
+            ty[25 + k] = IsectBY;
+            SecondViewLinks(k, 191, 204);
+            Line9(210, tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
+        }
+        SelectSlot(190);
+        for (int i : {13, 14, 15, 16}) P(i, false, 2);
+        P(13, true, 2);
+        P(14, true, 2);
+        for (int i : {25, 26, 21, 22}) P(i, false, 2);
+        Stroke(tx[26], ty[26], 7, -12, 19);
+        Stroke(tx[25], ty[25], 7, -12, 19);
+        Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
+        Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
+        break;
+    case 14:
+        for (int k = 0; k < 2; ++k) SecondViewLinks(k, 215, 215);
+        SelectSlot(215);
+        DrawLine(tx[63], ty[1], tx[63], tz[63]);
+        DrawLine(tx[63], ty[1], tx[63], OriginY);
+        DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
+        SelectSlot(195);
+        SelectSlot(85);
+        Dot(tx[63], ty[1], 2);
+        Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
+        for (int i : {13, 14, 15, 16}) P(i, false, 2);
+        P(13, true, 2);
+        P(14, true, 2);
+        for (int i : {25, 26, 21, 22}) P(i, false, 2);
+        SelectSlot(185);
+        SelectSlot(75);
+        P(20, false);
+        SelectSlot(207);
+        CircleOutline9(tx[20], ty[20], R());
+        H34Lines();
+        Seg(21, 25, false);
+        Seg(22, 26, false);
+        Line9(181, WorkX22, WorkY22, WorkX23, WorkY23);
+        Figure9_9Draw();
+        // What the white lines crossed: the first new view and the labels.
+        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        FirstViewMarks();
+        H34Marks();
+        GivenLabels(true);
+        DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
+        Sub({{WorkX23, WorkY23, 10, 10, "2"}});
+        Stroke(tx[20], ty[20], -4, -25, 11);
+        Italic({{tx[20], ty[20], -4, -25, "f '"}, {tx[64], ty[64], -55, -23, "R"}});
+        Stroke(tx[26], ty[26], 7, -12, 19);
+        Stroke(tx[25], ty[25], 7, -12, 19);
+        Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
+        Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
+        break;
+    case 15:
+        Slope4 = SlopeOf(tx[21], ty[21], tx[25], ty[25]);
+        for (int k = 0; k < 2; ++k) {
+            IntersectLineCircle(tx[20], ty[20], R(), tx[21 + k], ty[21 + k], Slope4);
+            tx[27 + k] = IsectAX + (k == 0 ? 2 * ScaleX : 0);
+            ty[27 + k] = IsectAY;
+            tx[29 + k] = IsectBX;
+            ty[29 + k] = IsectBY;
+        }
+        SelectSlot(190);
+        SelectSlot(85);
+        for (int i : {27, 28, 29, 30}) P(i, false);
+        Stroke(tx[27], ty[27], -2, -19, 10);
+        Stroke(tx[29], ty[29], 3, 5, 15);
+        Stroke(tx[28], ty[28], -14, -16, -2);
+        Stroke(tx[30], ty[30], 2, -17, 12);
+        Names({{tx[27], ty[27], -2, -19, "1'"},
+               {tx[29], ty[29], 3, 5, "2'"},
+               {tx[28], ty[28], -14, -16, "3'"},
+               {tx[30], ty[30], 2, -17, "4'"}});
+        Text9_9Page5(0);
+        break;
+    case 16:
+        for (int j : {27, 29, 28, 30}) {
+            const int h = (j == 27 || j == 29) ? 13 : 14;
+            double x, y;
+            Meet(tx[j], ty[j], Slope3, 0, tz[h], 0, &x, &y);
+            tx[j + 4] = x;
+            tz[j + 4] = y;
+            ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
+            SelectSlot(183);
+            DrawLine(tx[j], ty[j], tx[j + 4], tz[j + 4]);
+            LineTo(ScreenDC, Trunc(tx[j + 4]), Trunc(ty[j + 4]));
+            SelectSlot(190);
+            P(j + 4, true);
+            P(j + 4, false);
+        }
+        for (int i : {27, 28, 29, 30}) P(i, false);
+        CentreLabels();
+        break;
+    case 17:
+        ClearScreen();
+        Figure9_9Draw();
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int i : {31, 32, 33, 34}) {
+            P(i, true);
+            P(i, false);
+        }
+        GivenLabels(false);
+        CentreLabels();
+        Text9_9Page1();
+        Text9_9Page2();
+        Text9_9Page5(1);
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
