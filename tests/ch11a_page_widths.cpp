@@ -25,6 +25,7 @@ const Page Pages[] = {
     {"11.1 page 10", Text11_1Page10},
     {"11.1 page 11", Text11_1Page11},
     {"11.1 page 12", Text11_1Page12},
+    {"11.2 page 1", Text11_2Page1},
 };
 
 int RightmostInk() {

@@ -9,9 +9,11 @@
 
 // ---------------------------------------------------------------- cards
 void Card11_1();
+void Card11_2();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
+void Illustration11_2();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -26,3 +28,4 @@ void Text11_1Page9();
 void Text11_1Page10();
 void Text11_1Page11();
 void Text11_1Page12();
+void Text11_2Page1();

@@ -7,6 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {1, Card11_1, Illustration11_1, nullptr},
+    {2, Card11_2, Illustration11_2, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,210 @@
+// Illustration 11.2: the development of a pyramid by triangulation.  The
+// true lengths of the lateral edges are found by moving their top views
+// parallel to the frontal plane; the development is then built face by
+// face, each new vertex where a circle about S of the edge's true length
+// meets a circle about the previous vertex of the base edge's length.
+// Nothing is erased: every press adds to the picture.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 8;
+
+struct Pt {
+    double x, y;
+};
+
+double Y0;
+Pt Sf, St, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
+Pt Sd;                         // the displaced apex S̄''
+double Ell[4], Lambda[4];      // top-view and true lengths of SA..SD
+Pt Dev[6];                     // S, A, B, C, D, closing A of the development
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+Pt At(double x, double y) { return {X(x), Y(y)}; }
+Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
+double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Dot(const Pt& p, double r) { DrawCircle(p.x, p.y, r * ScaleY); }
+void Dots(std::initializer_list<Pt> points, double r) {
+    SelectSlot(185);
+    for (const Pt& p : points) Dot(p, r);
+}
+void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
+    SelectFont(0, Trunc(19 * ScaleY), 0, 3);
+    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
+    ReleaseFont();
+}
+
+// The displaced top view of edge j (its end Ē_j') and its displaced front
+// view on the axis.
+Pt Moved(int j) { return {X(270) + Ell[j], Y(230 + 30 * (j + 1))}; }
+Pt MovedAxis(int j) { return {X(270) + Ell[j], Y0}; }
+
+void TwoViews() {
+    Y0 = Y(230);
+    Sf = At(135, 30);
+    St = At(135, 340);
+    const double tx[] = {50, 110, 230, 195}, ty[] = {270, 400, 360, 290};
+    for (int j = 0; j < 4; ++j) {
+        Top[j] = At(tx[j], ty[j]);
+        Front[j] = {X(tx[j]), Y0};
+    }
+    SetTextColor(ScreenDC, 0);
+    SelectSlot(181);
+    DrawLine(0, Y0, X(420), Y0);
+    SelectSlot(205);
+    for (int j = 0; j < 3; ++j) Segment(Sf, Front[j]);
+    Segment(Front[0], Front[2]);
+    for (int j = 0; j < 4; ++j) Segment(St, Top[j]);
+    Segment(Top[0], Top[1]);
+    for (int j = 2; j <= 4; ++j) LineTo(ScreenDC, Trunc(Top[j % 4].x), Trunc(Top[j % 4].y));
+    SelectSlot(220);
+    Segment(Sf, Front[3]);
+    Dots({Sf, Front[0], Front[1], Front[2], Front[3], St, Plus(Top[0], 1, 1), Top[1], Top[2], Top[3]}, 2);
+    Labels({{Plus(Sf, 2, -20), "S''"},
+            {Plus(St, -5, -22), "S'"},
+            {Plus(Front[0], -5, 2), "A''"},
+            {Plus(Front[1], -5, 2), "B''"},
+            {Plus(Front[2], -5, 2), "C''"},
+            {Plus(Front[3], -5, 2), "D''"},
+            {Plus(Top[0], -20, -10), "A'"},
+            {Plus(Top[1], -5, 2), "B'"},
+            {Plus(Top[2], -5, 2), "C'"},
+            {Plus(Top[3], -5, -20), "D'"}});
+}
+
+void TrueLengths() {
+    Sd = At(270, 30);
+    Pt m[4];
+    static const double f[] = {0.5, 0.6, 0.7, 0.9};
+    for (int j = 0; j < 4; ++j) {
+        Ell[j] = Dist(St, Top[j]);
+        const Pt e = MovedAxis(j);
+        Lambda[j] = Dist(Sd, e);
+        m[j] = {Sd.x + f[j] * (e.x - Sd.x), Sd.y + f[j] * (e.y - Sd.y)};
+    }
+    SelectSlot(205);
+    for (int j = 0; j < 4; ++j) DrawLine(X(270), Moved(j).y, Moved(j).x, Moved(j).y);
+    SelectSlot(131);
+    DrawLine(X(270), Y(350), X(270), Y(30));
+    Segment(Sf, Sd);
+    for (int j = 0; j < 3; ++j) DrawLine(Moved(j).x, Moved(j).y, Moved(j).x, Y0);
+    // The link line of D is broken where the label of B̄' stands.
+    const double xd = Moved(3).x;
+    DrawLine(xd, Y(350), xd, Y(300));
+    DrawLine(xd, Y(274), xd, Y0);
+    SelectSlot(210);
+    for (int j = 0; j < 4; ++j) Segment(Sd, MovedAxis(j));
+    Dots({Sf, Sd}, 2);
+    for (int j = 0; j < 4; ++j) Dots({{X(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
+
+    SelectSlot(181);
+    Segment(Plus(Sd, -2, -20), Plus(Sd, 16, -20));
+    DrawLine(X(265), Y(357), X(279), Y(357));
+    Segment(Plus(Moved(0), 9, -10), Plus(Moved(0), 23, -10));
+    for (int j = 1; j < 4; ++j) Segment(Plus(Moved(j), 8, -10), Plus(Moved(j), 22, -10));
+    for (int j = 0; j < 4; ++j) {
+        const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
+        Segment(m[j], Plus(m[j], dx, dy));
+        LineTo(ScreenDC, Trunc(m[j].x + X(shelf)), Trunc(m[j].y + Y(dy)));
+    }
+    Labels({{Plus(Sd, -2, -20), "S''"},
+            {At(265, 357), "S'"},
+            {Plus(Moved(0), 8, -10), "A'"},
+            {Plus(Moved(1), 7, -10), "B'"},
+            {Plus(Moved(2), 7, -10), "C'"},
+            {Plus(Moved(3), 7, -10), "D'"},
+            {Plus(m[0], 22, -60), "|SA|"},
+            {Plus(m[1], -78, -50), "|SB|"},
+            {Plus(m[2], 22, -60), "|SC|"},
+            {Plus(m[3], 22, -60), "|SD|"}});
+}
+
+void FirstEdge() {
+    Dev[0] = At(500, 240);
+    Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
+    if (IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5) == 2) Dev[1] = {IsectBX, IsectBY};
+    SelectSlot(210);
+    Segment(Dev[0], Dev[1]);
+    Dots({Dev[0], Dev[1]}, 3);
+    Labels({{Plus(Dev[0], -15, -8), "S"}, {Plus(Dev[1], -16, -8), "A"}});
+}
+
+// Face k (1 to 4): the vertex Dev[k + 1] from the previous one Dev[k].
+void Face(int k) {
+    const Pt& s = Dev[0];
+    const Pt& p = Dev[k];
+    Pt& x = Dev[k + 1];
+    const int edge = k % 4;   // B, C, D, then A again
+    const double base = Dist(Top[k - 1], Top[edge]);
+    x = p;
+    if (IntersectCircles(s.x, s.y, Lambda[edge], p.x, p.y, base) > 0) {
+        const bool greater = k < 4;
+        const bool aFirst = (IsectAX > IsectBX) == greater;
+        x = aFirst ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    }
+    SelectSlot(210);
+    Segment(s, x);
+    // Face S B C puts its dots down before its base edge; the dots do not
+    // move the end point the red edge left.
+    if (k == 2) Dots({s, p, x}, 3);
+    SelectSlot(205);
+    LineTo(ScreenDC, Trunc(p.x), Trunc(p.y));
+    if (k != 2) Dots({s, p, x}, 3);
+    static const char* const names[] = {"", "B", "C", "D", "A"};
+    static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
+    Labels({{Plus(x, dx[k], dy[k]), names[k]}});
+}
+
+void Finished() {
+    SelectSlot(205);
+    SelectSlot(26);
+    for (int i = 0; i < 6; ++i) QuadPts[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
+    Polygon(ScreenDC, &QuadPts[0], 6);
+    SelectSlot(161);
+    for (int i = 2; i <= 4; ++i) Segment(Dev[0], Dev[i]);
+    SelectSlot(85);
+    Dots({Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
+}
+
+}  // namespace
+
+void Illustration11_2() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.2  Способ  триангуляции");
+        TwoViews();
+        Text11_2Page1();
+        break;
+    case 1: TrueLengths(); break;
+    case 2: FirstEdge(); break;
+    case 3:
+    case 4:
+    case 5:
+    case 6: Face(StepIndex - 2); break;
+    case 7: Finished(); break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text11_2Page1() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {40, 427, "Для развёртывания пирамиды способом триангуляции"},
+        {20, 447, "её ставят основанием на горизонтальную плоскость"},
+        {20, 467, "и находят длины боковых рёбер способом плоско-"},
+        {20, 487, "параллельного перемещения."},
+        {40, 507, "Затем строят боковые грани одну за другой:"},
+        {20, 527, "каждая грань — треугольник по трём сторонам."},
+    };
+    const int h = TwoLevelFontHeight(22.5, 21.5);
+    TextFontHeight = static_cast<short>(h);
+    PrintLines(Lines, h, 0, 0, 0);
+}

@@ -1,0 +1,86 @@
+// Chapter 11: the ends of the step functions and what the steps leave on the
+// screen where a step builds on an earlier one.
+#include "chapters/ch11/ch11.h"
+#include "tests/browser_harness.h"
+
+#include <string>
+
+namespace {
+
+COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
+
+bool InkIn(double x1, double y1, double x2, double y2) {
+    for (int x = Trunc(x1 * ScaleX); x < Trunc(x2 * ScaleX); ++x)
+        for (int y = Trunc(y1 * ScaleY); y < Trunc(y2 * ScaleY); ++y)
+            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return true;
+    return false;
+}
+
+// Presses after the last step draw nothing and leave the step where it is.
+struct Ending {
+    const char* open;
+    int steps;
+};
+class StepEnd11 : public testing::TestWithParam<Ending> {};
+
+TEST_P(StepEnd11, PressesAfterTheLastStepDrawNothing) {
+    static std::string before;
+    static int steps;
+    steps = GetParam().steps;
+    const std::string open = GetParam().open;
+    const bool ran = bt::RunMorlin({[open] { bt::Driver({open, "press " + std::to_string(steps - 1)}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, steps);
+                                        before = bt::ScreenBytes();
+                                    },
+                                    [] { bt::Driver({"press 4"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, steps);
+                                        EXPECT_TRUE(bt::ScreenBytes() == before);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 11.1", 11}, Ending{"open 11.2", 8}),
+                         [](const testing::TestParamInfo<Ending>& info) {
+                             return std::string(info.param.open + 5 == std::string("11.1") ? "11_1" : "11_2");
+                         });
+
+// Step 7 of 11.1 prints its block under the six properties of step 6
+// without clearing them; step 8 clears and prints them again with another
+// block.
+TEST(Illustration11_1, StepSevenKeepsThePropertiesOfStepSix) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.1", "press 7"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 8);
+                                        EXPECT_TRUE(InkIn(240, 15, 560, 40));     // the heading
+                                        EXPECT_TRUE(InkIn(15, 445, 795, 470));    // the block of step 7
+                                        EXPECT_TRUE(InkIn(15, 497, 33, 510));     // its last line's start
+                                    },
+                                    [] { bt::Driver({"press 1"}); },
+                                    [] {
+                                        EXPECT_TRUE(InkIn(240, 15, 560, 40));
+                                        EXPECT_TRUE(InkIn(35, 436, 795, 455));
+                                        EXPECT_FALSE(InkIn(15, 497, 33, 510));    // step 7's last line went
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// The closing face S D A of 11.2 takes the other crossing of its circles
+// than the faces before it: it lies beyond S D, filled, and does not fold
+// back over face S C D.
+TEST(Illustration11_2, ClosingFaceLiesBeyondTheLastEdge) {
+    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.2", "press 7"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 8);
+                                            EXPECT_EQ(At(616, 163), COLORREF(16511987));   // inside S D A
+                                            EXPECT_EQ(At(640, 230), COLORREF(16511987));   // inside S C D
+                                            EXPECT_EQ(At(560, 80), COLORREF(0xFFFFFF));    // beyond S A
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
