@@ -83,3 +83,48 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+// 9.8: the eight generator positions end on the vertex of the ellipse,
+// where the half-chord is nought at every window height, and the section's
+// two outlines close on a vertex.
+class Conoid9_8 : public testing::TestWithParam<int> {};
+
+TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
+    const int h = GetParam();
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 9.8"}); },
+         [] {
+             EXPECT_DOUBLE_EQ(ty[7], WorkY1);
+             EXPECT_DOUBLE_EQ(tz[7], WorkY1);
+             EXPECT_NEAR(tx[7], WorkX1 + EllipseA, 1e-9);
+             for (int i = 0; i < 7; ++i) EXPECT_LT(ty[i], tz[i]) << i;
+             bt::Driver({"press 57"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 34);
+             EXPECT_EQ(PolyBuf[0], PolyBuf[40]);
+             EXPECT_EQ(PolyBuf[1], PolyBuf[41]);
+             EXPECT_EQ(PolyBuf[100], PolyBuf[140]);
+             EXPECT_EQ(PolyBuf[101], PolyBuf[141]);
+         }},
+        bt::Size(h * 4 / 3, h));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, Conoid9_8, testing::Values(600, 768, 1038, 1200, 997));
+
+// 9.7 takes 78 presses, two point cycles of twenty and fourteen points; the
+// 78th only counts and later presses change nothing.
+TEST(Cylinder9_7, SeventyEightPresses) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.7", "press 76"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 13);
+                                        bt::Driver({"press 3"});
+                                    },
+                                    [] { EXPECT_EQ(StepIndex, 14); }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
