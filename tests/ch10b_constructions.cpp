@@ -226,6 +226,26 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
+// 10.17: the crossings of the outline generators, the auxiliary generator
+// k and the ellipse b', whose visible arc ends next to the common points of
+// a and b.
+TEST(Quadrics10_17, SecondConicAndItsPlan) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.17", "press 8"}); },
+                                    [] {
+                                        const double expected[][2] = {
+                                            {WorkX19, 193.67}, {WorkY19, 177.93}, {tx[1], 302.41}, {ty[1], 370.92},
+                                            {tx[2], 219.63},   {tx[3], 248.04},   {tz[3], 274.42}, {tx[4], 271.38},
+                                            {ty[4], 361.93},   {ty[3], 341.55},   {Length3, 54.37}, {Length4, 106.45},
+                                            {tx[5], 219.63},   {ty[5], 357.24},   {tx[6], 283.89}, {ty[6], 367.97},
+                                            {Slope8, -2.2321}, {WorkX15, 194.18}, {WorkY15, 366.27}, {WorkX17, 302.08},
+                                        };
+                                        for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.01);
+                                    },
+                                    [] { bt::Driver({"press 6"}); },
+                                    [] { EXPECT_EQ(StepIndex, 15); }});
+    EXPECT_TRUE(ran);
+}
+
 class Cones10_16 : public testing::TestWithParam<Size> {};
 
 // At every size the cycle makes nine passes, and every point of the whole

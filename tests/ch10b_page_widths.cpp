@@ -16,6 +16,8 @@ const Page Pages[] = {
     {"10.15 first", TextPage10_15_1},
     {"10.15 second", TextPage10_15_2},
     {"10.16", TextPage10_16_1},
+    {"10.17 first", TextPage10_17_1},
+    {"10.17 second", TextPage10_17_2},
 };
 
 int RightmostInk() {

@@ -11,6 +11,7 @@
 void Card10_14();
 void Card10_15();
 void Card10_16();
+void Card10_17();
 
 // ------------------------------------------------------- step functions
 void Illustration10_14();
@@ -23,6 +24,10 @@ void Illustration10_16();
 void SetFigure10_16();
 void PrepareFigure10_16();
 void DrawFigure10_16();
+void Illustration10_17();
+void PrepareFigure10_17();
+void DrawFigure10_17();
+void DrawCommonConic10_17(int colour);
 
 // ------------------------------------------------------------ text pages
 void TextPage10_14_1();
@@ -30,3 +35,5 @@ void TextPage10_14_2();
 void TextPage10_15_1();
 void TextPage10_15_2();
 void TextPage10_16_1();
+void TextPage10_17_1();
+void TextPage10_17_2();

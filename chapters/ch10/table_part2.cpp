@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {14, Card10_14, Illustration10_14, nullptr},
     {15, Card10_15, Illustration10_15, nullptr},
     {16, Card10_16, Illustration10_16, nullptr},
+    {17, Card10_17, Illustration10_17, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,328 @@
+// Illustration 10.17: two quadrics that share one conic meet in a second
+// one.  Two inclined circular cones stand on the common base circle a; their
+// second common conic b lies in a plane perpendicular to the front plane, so
+// b'' is the straight line through the crossings 1'' and 2'' of the outline
+// generators, and its plan b' is an ellipse found with one auxiliary
+// generator k of the second cone.  Fifteen steps, no cycle; the last one
+// redraws the finished picture.
+//
+// Design units; every drawing call scales them.
+#include "chapters/ch10/ch10_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 15;
+
+double X(double v) { return v * ScaleX; }
+double Y(double v) { return v * ScaleY; }
+void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void RedPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 9); }
+
+// Labels: point names (normal 21), names of lines (italic 22), each at its
+// point plus a design offset.
+void PointName(double x, double y, double dx, double dy, const char* text) {
+    LabelFont(21, 0, 0);
+    Label(X(x), Y(y), dx, dy, text);
+    ReleaseFont();
+}
+void LineName(double x, double y, const char* text) {
+    LabelFont(22, 0, 3);
+    Label(X(x), Y(y), 0, 0, text);
+    ReleaseFont();
+}
+
+// The vertices' labels: S'' and S' with subscripts, of the first vertex
+// only or of both.
+void VertexLabels(bool both) {
+    LabelFont(20, 0, 3);
+    Label(X(RandomValue), Y(WorkY12), 0, -25, "S''");
+    Label(X(RandomValue), Y(WorkY1), -5, 9, "S'");
+    if (both) {
+        Label(X(WorkX14), Y(WorkY14), 8, -5, "S''");
+        Label(X(WorkX14), Y(WorkY1), 0, 7, "S'");
+    }
+    ReleaseFont();
+    LabelFont(16, 0, 0);
+    Label(X(RandomValue), Y(WorkY12), 10, -16, "1");
+    Label(X(RandomValue), Y(WorkY1), 5, 18, "1");
+    if (both) {
+        Label(X(WorkX14), Y(WorkY14), 19, 4, "2");
+        Label(X(WorkX14), Y(WorkY1), 11, 16, "2");
+    }
+    ReleaseFont();
+}
+
+// The two visible arcs of a': between the cones' outlines, below and above
+// the centre line.
+void VisibleArcsOfA() {
+    const double cx = X(WorkX1), cy = Y(WorkY1), a = X(EllipseA), b = Y(EllipseB);
+    DrawEllipseArc(cx, cy, a, b, X(WorkX15), Y(WorkY16), X(WorkX17), Y(WorkY18));
+    DrawEllipseArc(cx, cy, a, b, X(WorkX17), Y(WorkY17), X(WorkX15), Y(WorkY15));
+}
+void WholeA() { DrawEllipseArcBetweenSlopes(X(WorkX1), Y(WorkY1), X(EllipseA), Y(EllipseB), 0, 0, 0); }
+
+void LinkLines() {
+    Segment(WorkX19, WorkY19, WorkX19, WorkY1);
+    Segment(tx[1], ty[1], tx[1], WorkY1);
+}
+void PointsOneTwo() {
+    RedPoint(WorkX19, WorkY19);
+    RedPoint(tx[1], ty[1]);
+    RedPoint(WorkX19, WorkY1);
+    RedPoint(tx[1], WorkY1);
+}
+
+// The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
+void LeaderOfB(double f) {
+    tx[11] = (1 - f) * WorkX19 + f * tx[1];
+    ty[11] = (1 - f) * WorkY19 + f * ty[1];
+    UseThinPen(0);
+    const double path[] = {X(tx[11]), Y(ty[11]), X(tx[11] + 15), Y(ty[11] - 140), X(tx[11] - 10),
+                           Y(ty[11] - 140)};
+    DrawPath(path, 3);
+    LineName(tx[11] - 6, ty[11] - 161, "b''");
+}
+
+void VisibleArcOfB() {
+    DrawEllipseArcBetweenSlopes(X(tx[3]), Y(WorkY1), X(Length3), Y(Length4), 1 - Slope8, Slope8 - 1, 1);
+}
+
+const TextLine Page1[] = {
+    {488, 40, "Если две квадрики пересекаются  по"},
+    {460, 63, "одной  кривой  второго  порядка,  то"},
+    {460, 86, "они  пересекаются  ещё  по  одной."},
+    {488, 120, "Два  наклонных  круговых  конуса"},
+    {460, 140, "с  общим  основанием  –  окружно-"},
+    {460, 160, "стью"},
+    {531, 160, "–  пересекаются  ещё  по"},
+    {460, 180, "одной  конике."},
+    {489, 200, "Её  фронтальная  проекция  –  пря-"},
+    {460, 220, "мая"},
+    {526, 220, "–  проходит  через  точки"},
+    {461, 240, "пересечения  очерковых  образующих:"},
+    {460, 260, "плоскость  симметрии  –  параллель-"},
+    {460, 280, "ная"},
+};
+const TextLine Page1Letters[] = {
+    {512, 159, "a"},
+    {496, 219, "b''"},
+};
+const TextLine Page2[] = {
+    {489, 315, "Коника"},
+    {582, 315, "является  эллипсом,  так"},
+    {460, 335, "как  не  имеет  бесконечно  удалён-"},
+    {460, 355, "ных  точек.  Проекцию"},
+    {675, 355, "находим, ис-"},
+    {460, 375, "пользуя  вспомогательную  образующую"},
+};
+const TextLine Page2Letters[] = {
+    {560, 314, "b"},
+    {650, 354, "b'"},
+    {460, 395, "k  ( k'' , k' )."},
+};
+
+int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+
+}  // namespace
+
+void PrepareFigure10_17() {
+    WorkX11 = 145, WorkX13 = 330, WorkY11 = 224;
+    RandomValue = 40, WorkY12 = 126;
+    WorkX14 = 370, WorkY14 = 11;
+    WorkY1 = 448;
+    EllipseA = EllipseB = (WorkX13 - WorkX11) / 2;
+    WorkX1 = (WorkX13 + WorkX11) / 2;
+    EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, WorkY1);
+    WorkX15 = IsectAX, WorkY15 = IsectAY;
+    WorkX16 = IsectBX, WorkY16 = IsectBY;
+    EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, WorkX14, WorkY1);
+    WorkX17 = IsectAX, WorkY17 = IsectAY;
+    WorkX18 = IsectBX, WorkY18 = IsectBY;
+    Slope2 = (WorkY12 - WorkY11) / (RandomValue - WorkX13);
+    Slope3 = (WorkY14 - WorkY11) / (WorkX14 - WorkX11);
+    IntersectLines(WorkX13, WorkY11, Slope2, WorkX11, WorkY11, Slope3);
+    WorkX19 = LineIsectX, WorkY19 = LineIsectY;
+    tx[10] = WorkX1 + EllipseA * std::cos(Pi / 9);
+    ty[10] = WorkY1 + EllipseA * std::sin(Pi / 9);
+}
+
+void DrawFigure10_17() {
+    SelectSlot(219);
+    Segment(25, WorkY1, WorkX14 + 20, WorkY1);
+    Segment(WorkX1, WorkY1 - EllipseB - 10, WorkX1, WorkY1 + EllipseB + 10);
+    SelectSlot(220);
+    WholeA();
+    Segment(WorkX19, WorkY19, WorkX13, WorkY11);
+    Segment(WorkX19, WorkY19, WorkX11, WorkY11);
+    UseThickPen(4);
+    Segment(WorkX11, WorkY11, RandomValue, WorkY12);
+    Segment(RandomValue, WorkY12, WorkX19, WorkY19);
+    Segment(WorkX11, WorkY11, WorkX13, WorkY11);
+    Segment(WorkX13, WorkY11, WorkX14, WorkY14);
+    Segment(WorkX14, WorkY14, WorkX19, WorkY19);
+    VisibleArcsOfA();
+    Segment(RandomValue, WorkY1, WorkX15, WorkY15);
+    Segment(RandomValue, WorkY1, WorkX16, WorkY16);
+    Segment(WorkX14, WorkY1, WorkX17, WorkY17);
+    Segment(WorkX14, WorkY1, WorkX18, WorkY18);
+}
+
+void DrawCommonConic10_17(int colour) {
+    UseThinPen(0);
+    const double leader[] = {X(tx[10]), Y(ty[10]), X(tx[10] + 35), Y(ty[10] + 50), X(tx[10] + 60), Y(ty[10] + 50)};
+    DrawPath(leader, 3);
+    SelectSlot(colour == 0 ? 223 : 220);
+    WholeA();
+    UseThickPen(colour == 0 ? 9 : 4);
+    Segment(WorkX11, WorkY11, WorkX13, WorkY11);
+    VisibleArcsOfA();
+    LabelFont(22, 0, 3);
+    Label(X(WorkX13 - 30), Y(WorkY11 + 2), 0, 0, "a''");
+    Label(X(tx[10] + 42), Y(ty[10] + 28), 0, 0, "a'");
+    ReleaseFont();
+}
+
+void TextPage10_17_1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageFontHeight());
+    PrintLines(Page1, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Letters, ScaledFontHeight(23), 0, 3, 0);
+    const TextLine pi[] = {{520, 277, "P  ."}};
+    PrintLines(pi, ScaledFontHeight(24), 1, 0, 0);
+    const TextLine two[] = {{537, 289, "2"}};
+    PrintLines(two, ScaledFontHeight(16), 0, 0, 0);
+}
+
+void TextPage10_17_2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(PageFontHeight());
+    PrintLines(Page2, TextFontHeight, 0, 0, 0);
+    PrintLines(Page2Letters, ScaledFontHeight(23), 0, 3, 0);
+}
+
+void Illustration10_17() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.17  Пересечение  квадрик");
+        PrepareFigure10_17();
+        DrawFigure10_17();
+        UseThinPen(0);
+        Segment(0, WorkY11, WorkX14, WorkY11);
+        SetTextColor(ScreenDC, 0);
+        VertexLabels(true);
+        TextPage10_17_1();
+        break;
+    case 1: DrawCommonConic10_17(0); break;
+    case 2:
+        Slope6 = (WorkY12 - WorkY11) / (RandomValue - WorkX11);
+        Slope7 = (WorkY14 - WorkY11) / (WorkX14 - WorkX13);
+        IntersectLines(WorkX11, WorkY11, Slope6, WorkX13, WorkY11, Slope7);
+        tx[1] = LineIsectX, ty[1] = LineIsectY;
+        SelectSlot(220);
+        Segment(WorkX11, WorkY11, tx[1], ty[1]);
+        Segment(WorkX13, WorkY11, tx[1], ty[1]);
+        break;
+    case 3:
+        RedPoint(WorkX19, WorkY19);
+        RedPoint(tx[1], ty[1]);
+        PointName(WorkX19, WorkY19, -8, -23, "1''");
+        PointName(tx[1], ty[1], 9, -6, "2''");
+        break;
+    case 4:
+        tx[2] = WorkX19 + (WorkY11 - WorkY19) * (tx[1] - WorkX19) / (ty[1] - WorkY19);
+        SelectSlot(223);
+        Segment(tx[1], ty[1], tx[2], WorkY11);
+        UseThickPen(9);
+        Segment(WorkX19, WorkY19, tx[2], WorkY11);
+        LeaderOfB(0.32);
+        break;
+    case 5:
+        UseThickPen(10);
+        LinkLines();
+        PointsOneTwo();
+        PointName(WorkX19 - 17, WorkY1 + 3, 0, 0, "1'");
+        PointName(WorkX18 + 4, WorkY1 + 3, 0, 0, "2'");
+        TextPage10_17_2();
+        break;
+    case 6:
+        UseThickPen(14);
+        LinkLines();
+        PointsOneTwo();
+        break;
+    case 7:
+        tx[3] = (WorkX19 + tx[1]) / 2;
+        tz[3] = (WorkY19 + ty[1]) / 2;
+        RedPoint(tx[3], tz[3]);
+        PointName(tx[3], tz[3], -25, -6, "3''");
+        break;
+    case 8:
+        tx[4] = WorkX14 + (WorkY11 - WorkY14) * (tx[3] - WorkX14) / (tz[3] - WorkY14);
+        ty[4] = WorkY1 - std::sqrt(std::fmax(0.0, EllipseA * EllipseA - (tx[4] - WorkX1) * (tx[4] - WorkX1)));
+        ty[3] = WorkY1 + (ty[4] - WorkY1) * (tx[3] - WorkX14) / (tx[4] - WorkX14);
+        Length3 = (tx[1] - WorkX19) / 2;
+        Length4 = WorkY1 - ty[3];
+        IntersectEllipseCircle(tx[3], WorkY1, Length3, Length4, WorkX1, EllipseA);
+        tx[5] = IsectAX, ty[5] = IsectAY;
+        tx[6] = IsectBX, ty[6] = IsectBY;
+        Slope8 = (ty[6] - WorkY1) / (tx[6] - tx[3]);
+        UseThickPen(6);
+        Segment(WorkX14, WorkY14, tx[3], tz[3]);
+        RedPoint(tx[3], tz[3]);
+        LineName(WorkX14 - 75, WorkY14 + 100, "k''");
+        break;
+    case 9:
+        RedPoint(tx[4], WorkY11);
+        PointName(tx[4], WorkY11, -17, -20, "4''");
+        break;
+    case 10:
+        UseThickPen(10);
+        Segment(tx[4], WorkY11, tx[4], ty[4]);
+        RedPoint(tx[4], WorkY11);
+        RedPoint(tx[4], ty[4]);
+        PointName(tx[4], ty[4], -9, 3, "4'");
+        break;
+    case 11:
+        UseThickPen(6);
+        Segment(WorkX14, WorkY1, tx[4], ty[4]);
+        RedPoint(tx[4], ty[4]);
+        LineName(WorkX14 - 26, WorkY1 - 47, "k'");
+        break;
+    case 12:
+        UseThickPen(6);
+        Segment(tx[3], ty[3], tx[4], ty[4]);
+        UseThickPen(10);
+        Segment(tx[3], tz[3], tx[3], ty[3]);
+        RedPoint(tx[4], ty[4]);
+        RedPoint(tx[3], ty[3]);
+        PointName(tx[3], ty[3], -19, -17, "3'");
+        break;
+    case 13:
+        SelectSlot(223);
+        DrawEllipseArcBetweenSlopes(X(tx[3]), Y(WorkY1), X(Length3), Y(Length4), 0, 0, 0);
+        UseThickPen(9);
+        VisibleArcOfB();
+        LineName(WorkX19 + 11, WorkY1 + 25, "b'");
+        break;
+    default:
+        // The finished picture: the drawing side cleared up to the second
+        // vertex, whose labels and the pages stay.
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, 0, 0, Trunc(X(WorkX14)), ScreenHeight);
+        LeaderOfB(0.15);
+        UseThinPen(0);
+        Segment(0, WorkY11, WorkX14, WorkY11);
+        DrawFigure10_17();
+        DrawCommonConic10_17(1);
+        Segment(WorkX19, WorkY19, tx[5], WorkY11);
+        VisibleArcOfB();
+        LineName(WorkX19 + 11, WorkY1 + 25, "b'");
+        VertexLabels(false);
+        break;
+    }
+    ++StepIndex;
+}
