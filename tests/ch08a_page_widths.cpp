@@ -27,6 +27,7 @@ const Page Pages[] = {
     {"8.12 page 1", Text8_12Page1}, {"8.12 page 2", Text8_12Page2},
     {"8.14 page 1", Text8_14Page1}, {"8.14 page 2", Text8_14Page2},
     {"8.15 page 1", Text8_15Page1}, {"8.15 page 2", Text8_15Page2},
+    {"8.16 page 1", Text8_16Page1}, {"8.16 page 2", Text8_16Page2},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

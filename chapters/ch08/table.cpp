@@ -20,6 +20,7 @@ const IllustrationEntry Items[] = {
     {12, nullptr, Illustration8_12, nullptr},
     {14, nullptr, Illustration8_14, nullptr},
     {15, nullptr, Illustration8_15, nullptr},
+    {16, nullptr, Illustration8_16, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

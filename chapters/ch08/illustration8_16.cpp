@@ -1,0 +1,273 @@
+// Illustration 8.16: a cylindrical pipe joined to the conical funnel of a
+// hopper along the plane curve 1-2.  The joint is an ellipse whose minor
+// axis is the pipe's diameter: its centre C, the funnel's parallel through
+// C and the folded half parallel give the minor semi-axis R1; a sphere of
+// radius R1 about C fixes the pipe's outline generators, the tangents from
+// 1 and 2.  The last step shows the clean result with its dimensions.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 9;
+
+constexpr int CentrePen = 219;
+
+double Sx(double x) { return x * ScaleX; }
+double Sy(double y) { return y * ScaleY; }
+
+struct Pt {
+    double x, y;
+};
+void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+
+Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
+double AxisX, RimY, R, R1, Kp;
+
+void Marker(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+
+void UpperPart() {
+    Line(P2, RimR);
+    LineTo(ScreenDC, Trunc(RimL.x), Trunc(RimL.y));
+    LineTo(ScreenDC, Trunc(P1.x), Trunc(P1.y));
+    LineTo(ScreenDC, Trunc(P2.x), Trunc(P2.y));
+}
+void LowerPart() {
+    Line(P1, K);
+    LineTo(ScreenDC, Trunc(P2.x), Trunc(P2.y));
+}
+void FunnelAxis() {
+    SelectSlot(CentrePen);
+    DrawLine(AxisX, RimY - Sy(10), AxisX, K.y + Sy(10));
+}
+
+void RimDimensionLines() {
+    DrawLine(RimL.x, RimY, RimL.x, RimY - Sy(25));
+    DrawLine(RimR.x, RimY, RimR.x, RimY - Sy(25));
+    DrawLine(RimL.x, RimY - Sy(22), RimR.x, RimY - Sy(22));
+}
+void RimArrows() {
+    DrawArrowHead(RimR.x, RimY - Sy(22), 0.01, 9 * ScaleY, 0, 2);
+    DrawArrowHead(RimL.x, RimY - Sy(22), 0.01, 9 * ScaleY, 1, 2);
+}
+void RimDimension() {
+    UseThinPen(0);
+    UseBrush(0);
+    RimDimensionLines();
+    RimArrows();
+    DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
+}
+void PipeArrows() {
+    DrawArrowHead(W1.x, W1.y, -1 / Kp, 9 * ScaleY, 1, 2);
+    DrawArrowHead(W2.x, W2.y, -1 / Kp, 9 * ScaleY, 0, 2);
+}
+
+void BreakLine() {
+    const double h = E2.y - E1.y;
+    const double xy[7][2] = {{E1.x, E1.y},
+                             {E1.x - Sx(8), E1.y + 0.15 * h},
+                             {E1.x - Sx(14), E1.y + 0.25 * h},
+                             {E1.x - Sx(8), E1.y + 0.5 * h},
+                             {E1.x, E1.y + 0.75 * h},
+                             {E1.x + Sx(8), E1.y + 0.85 * h},
+                             {E1.x, E2.y}};
+    POINT pts[7];
+    for (int i = 0; i < 7; ++i) pts[i] = {Trunc(xy[i][0]), Trunc(xy[i][1])};
+    PolyBezier(ScreenDC, pts, 7);
+}
+
+void PointLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, 2, -20, "1''"}, {P2.x, P2.y, -7, -27, "2''"}});
+}
+
+}  // namespace
+
+void Illustration8_16() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.16  Конус  и  цилиндр");
+        AxisX = Sx(310);
+        RimY = Sy(50);
+        K = {AxisX, Sy(500)};
+        RimL = {Sx(90), RimY};
+        RimR = {Sx(530), RimY};
+        P1 = {0.25 * K.x + 0.75 * RimL.x, 0.25 * K.y + 0.75 * RimL.y};
+        P2 = {0.78 * K.x + 0.22 * RimR.x, 0.78 * K.y + 0.22 * RimR.y};
+        UseThickPen(4);
+        UpperPart();
+        UseThinPen(4);
+        UseBrush(14);
+        LowerPart();
+        Marker(P1);
+        Marker(P2);
+        FunnelAxis();
+        RimDimension();
+        PointLabels();
+        Text8_16Page1();
+        break;
+    case 1:
+        C = {(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+        IntersectLines(K.x, K.y, (RimR.y - K.y) / (RimR.x - K.x), C.x, C.y, 0);
+        D1 = {LineIsectX, C.y};
+        D2 = {2 * AxisX - D1.x, C.y};
+        UseThickPen(9);
+        Line(D1, D2);
+        UseThinPen(9);
+        UseBrush(14);
+        Marker(C);
+        DrawLabelGroup(19, 0, 3, {{C.x, C.y, 5, -20, "C ''"}});
+        Text8_16Page2();
+        break;
+    case 2:
+        R = D1.x - AxisX;
+        UseThinPen(2);
+        DrawLine(D1.x, D1.y, D1.x, RimY);
+        UseThickPen(9);
+        DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, 2);
+        DrawLabelGroup(19, 0, 3, {{AxisX, RimY, 52, 65, "R"}});
+        break;
+    case 3:
+        R1 = std::sqrt(std::fmax(R * R - (C.x - AxisX) * (C.x - AxisX), 0));
+        N = {C.x, RimY + R1};
+        UseThinPen(2);
+        Line(C, N);
+        UseThickPen(9);
+        DrawLine(N.x, N.y, C.x, RimY);
+        UseThinPen(9);
+        Marker(C);
+        DrawLabelGroup(19, 0, 3, {{C.x, RimY, 6, 30, "R"}});
+        DrawLabelGroup(15, 0, 0, {{C.x, RimY, 17, 38, "1"}});
+        break;
+    case 4: {
+        const double a = 40 * Pi / 180;
+        P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
+        UseThickPen(9);
+        Circle8(C.x, C.y, R1);
+        UseThinPen(0);
+        DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
+        LineTo(ScreenDC, Trunc(P.x - Sx(107)), Trunc(P.y + Sy(60)));
+        DrawLabelGroup(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
+        DrawLabelGroup(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
+        break;
+    }
+    case 5:
+        EllipseTangentsFromPoint(C.x, C.y, R1, R1, P1.x, P1.y);
+        T1 = {IsectAX, IsectAY};
+        EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
+        T2 = {IsectBX, IsectBY};
+        UseThickPen(4);
+        Line(P1, T1);
+        Line(P2, T2);
+        UseThinPen(4);
+        Marker(P1);
+        Marker(P2);
+        break;
+    case 6:
+        Kp = (T1.y - P1.y) / (T1.x - P1.x);
+        E1 = {Sx(40), P1.y + Kp * (Sx(40) - P1.x)};
+        E2 = {Sx(40), P2.y + Kp * (Sx(40) - P2.x)};
+        W1 = {E2.x + Sx(20), E2.y + Sx(20) * Kp};
+        IntersectLines(E1.x, E1.y, Kp, W1.x, W1.y, -1 / Kp);
+        W2 = {LineIsectX, LineIsectY};
+        UseThickPen(4);
+        Line(P1, E1);
+        Line(T2, E2);
+        UseThinPen(4);
+        Marker(P1);
+        BreakLine();
+        UseThinPen(0);
+        UseBrush(0);
+        Line(W1, W2);
+        PipeArrows();
+        DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
+        break;
+    case 7:
+        Z1 = {E1.x - Sx(10), C.y + Kp * (E1.x - Sx(10) - C.x)};
+        Z2 = {AxisX + Sx(10), C.y + Kp * (AxisX + Sx(10) - C.x)};
+        SelectSlot(CentrePen);
+        Line(Z1, Z2);
+        UseThinPen(9);
+        Marker(C);
+        break;
+    case 8:
+        ClearScreen();
+        UseThickPen(4);
+        UpperPart();
+        Line(P1, E1);
+        Line(P2, E2);
+        UseThinPen(4);
+        LowerPart();
+        Marker(P1);
+        Marker(P2);
+        BreakLine();
+        UseThinPen(9);
+        Marker(C);
+        FunnelAxis();
+        SelectSlot(CentrePen);
+        Line(Z1, Z2);
+        UseThinPen(0);
+        UseBrush(0);
+        RimDimensionLines();
+        Line(W1, W2);
+        RimArrows();
+        PipeArrows();
+        DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
+        DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
+        PointLabels();
+        Text8_16Page1();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+int PageHeight() {
+    return BandedFontHeightFrom(Trunc(20.5 * static_cast<double>(TextScaleY)), 21, 21, 21, 19.5);
+}
+
+}  // namespace
+
+void Text8_16Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    SetTextColor(ScreenDC, 0xbe0000);
+    static const TextLine title[] = {{490, 160, "Задача:"}};
+    PrintLines(title, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine lines[] = {
+        {555, 160, "к  конической  воронке"},
+        {480, 180, "бункера  требуется  пристыковать"},
+        {480, 200, "цилиндрическую  трубу.  Стыковка"},
+        {480, 220, "выполняется  по  плоской  кривой  1-2."},
+        {480, 240, "Подобрать  диаметр  трубы  и  её  поло-"},
+        {480, 260, "жение  относительно  оси  воронки."},
+    };
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text8_16Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    static const TextLine lines[] = {
+        {480, 290, "Воронка  и  труба  пересекаются  по"},
+        {450, 310, "эллипсу,  поэтому  диаметр  трубы  равен"},
+        {450, 330, "малой  оси  этого  эллипса."},
+        {480, 350, "Построение  выполняется  на  фронталь-"},
+        {450, 370, "ной  плоскости  проекций:"},
+        {445, 390, "1)  стандартным  способом  находим  ма-"},
+        {467, 410, "лую  полуось  сечения  конуса;"},
+        {445, 430, "2)  строим  сферу  этого  радиуса  с  цен-"},
+        {467, 450, "тром  в  центре  эллипса;  она  опреде-"},
+        {467, 470, "ляет  очерковые  образующие  искомого"},
+        {467, 490, "цилиндра."},
+    };
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    UseThinPen(4);
+    DrawLine(480 * ScaleX, 285 * ScaleY, ScreenWidth, 285 * ScaleY);
+}
