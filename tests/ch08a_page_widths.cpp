@@ -28,6 +28,7 @@ const Page Pages[] = {
     {"8.14 page 1", Text8_14Page1}, {"8.14 page 2", Text8_14Page2},
     {"8.15 page 1", Text8_15Page1}, {"8.15 page 2", Text8_15Page2},
     {"8.16 page 1", Text8_16Page1}, {"8.16 page 2", Text8_16Page2},
+    {"8.17 page 1", Text8_17Page1}, {"8.17 page 2", Text8_17Page2},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

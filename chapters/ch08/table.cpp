@@ -21,6 +21,7 @@ const IllustrationEntry Items[] = {
     {14, nullptr, Illustration8_14, nullptr},
     {15, nullptr, Illustration8_15, nullptr},
     {16, nullptr, Illustration8_16, nullptr},
+    {17, nullptr, Illustration8_17, nullptr},
 };
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,303 @@
+// Illustration 8.17: the frontal view of a sphere with two cut-outs built
+// from its horizontal view.  The cut-outs are bounded by level planes:
+// profile planes, horizontal planes (concentric arcs in the horizontal view)
+// and frontal planes (arcs in the frontal view).  Characteristic points 1 to
+// 9 are carried up by link lines, the right half follows by symmetry, and
+// the last step redraws both views clean.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 13;
+
+constexpr int CentrePen = 219;
+
+// Design values of the construction (computed at step 0).
+double R, R1, R2, Q, Fy;
+double XL, XR, OutTop, OutBot, R1Top, R1Bot, R2Top, R2Bot, FrTop, FrBot;
+double OutL, OutR, R1L, R1R, R2L, R2R, Up, Down, L5, L6, Z7, Z8;
+constexpr double Cx = 200, Hy = 420;
+
+void Compute() {
+    R = 30 * 4.4;
+    R1 = 0.68 * R;
+    R2 = 0.65 * R + 0.35 * R1;
+    Q = R / 4;
+    Fy = Hy - 2 * R - 10;
+    XL = Cx - Q;
+    XR = Cx + Q;
+    const double ya = std::sqrt(R * R - Q * Q), ra = std::sqrt(R1 * R1 - Q * Q), rb = std::sqrt(R2 * R2 - Q * Q);
+    OutTop = Hy - ya;
+    OutBot = Hy + ya;
+    R1Top = Hy - ra;
+    R1Bot = Hy + ra;
+    R2Top = Hy - rb;
+    R2Bot = Hy + rb;
+    const double yb = 0.38 * R;
+    FrTop = Hy - yb;
+    FrBot = Hy + yb;
+    const double xe = std::sqrt(R * R - yb * yb), xf = std::sqrt(R1 * R1 - yb * yb);
+    const double xg = std::sqrt(R2 * R2 - ra * ra);
+    OutL = Cx - xe;
+    OutR = Cx + xe;
+    R1L = Cx - xf;
+    R1R = Cx + xf;
+    R2L = Cx - xg;
+    R2R = Cx + xg;
+    const double h1 = std::sqrt(R * R - R1 * R1);
+    Up = Fy - h1;
+    Down = Fy + h1;
+    L5 = Cx - OutL;
+    L6 = std::sqrt(h1 * h1 + Q * Q);
+    Z7 = Fy + std::sqrt(L6 * L6 - xg * xg);
+    Z8 = Fy - ya;
+}
+
+void L(double x1, double y1, double x2, double y2) { DrawLine(x1 * ScaleX, y1 * ScaleY, x2 * ScaleX, y2 * ScaleY); }
+// The arc of the circle (cx, cy, r) counterclockwise from the direction of
+// (x1, y1) to that of (x2, y2), x scaled by ScaleX and y by ScaleY.
+void A(double cy, double r, double x1, double y1, double x2, double y2) {
+    Arc(ScreenDC, DevX(Cx - r), DevY(cy - r), DevX(Cx + r), DevY(cy + r), DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+}
+void Dot(double x, double y) {
+    UseThinPen(9);
+    UseBrush(14);
+    DrawCircle(x * ScaleX, y * ScaleY, 3 * ScaleY);
+}
+void Labels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, labels);
+}
+OffsetLabel At(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
+
+void OutlineArcs() {
+    A(Hy, R, XR, OutTop, XL, OutTop);
+    A(Hy, R, XL, OutBot, XR, OutBot);
+    A(Hy, R, OutL, FrTop, OutL, FrBot);
+    A(Hy, R, OutR, FrBot, OutR, FrTop);
+}
+
+void HorizontalView() {
+    UseThickPen(4);
+    OutlineArcs();
+    L(XL, OutTop, XL, OutBot);
+    L(XR, OutTop, XR, OutBot);
+    L(OutL, FrTop, R1L, FrTop);
+    L(OutR, FrTop, R1R, FrTop);
+    L(OutL, FrBot, R1L, FrBot);
+    L(OutR, FrBot, R1R, FrBot);
+    A(Hy, R1, XL, R1Top, XL, R1Bot);
+    A(Hy, R1, XR, R1Bot, XR, R1Top);
+    A(Hy, R2, XL, R2Top, R2L, R1Top);
+    A(Hy, R2, R2L, R1Bot, XL, R2Bot);
+    A(Hy, R2, XR, R2Bot, R2R, R1Bot);
+    A(Hy, R2, R2R, R1Top, XR, R2Top);
+    L(XL, R1Top, R2L, R1Top);
+    L(XR, R1Top, R2R, R1Top);
+    L(XL, R1Bot, R2L, R1Bot);
+    L(XR, R1Bot, R2R, R1Bot);
+}
+
+void CentreLines(double cy) {
+    SelectSlot(CentrePen);
+    L(Cx - R - 10, cy, Cx + R + 10, cy);
+    L(Cx, cy - R - 5, Cx, cy + R + 5);
+}
+
+void Link(double x, double y1, double y2) {
+    UseThickPen(10);
+    L(x, y1, x, y2);
+}
+
+}  // namespace
+
+void Illustration8_17() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.17  Построить фронтальную проекцию сферы с вырезами");
+        Compute();
+        UseBrush(14);
+        HorizontalView();
+        CentreLines(Hy);
+        Text8_17Page1();
+        break;
+    case 1:
+        UseThinPen(9);
+        DrawEllipseArcBetweenSlopes(Cx * ScaleX, Fy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(Cx * ScaleX, Hy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
+        CentreLines(Fy);
+        UseThickPen(4);
+        OutlineArcs();
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
+        Text8_17Page2();
+        break;
+    case 2:
+        Link(Cx - R, Hy, Fy);
+        Link(Cx - R1, Hy, Up);
+        UseThickPen(4);
+        A(Fy, R, Cx - R1, Up, Cx - R, Fy);
+        Dot(Cx - R, Hy);
+        Dot(Cx - R, Fy);
+        Dot(Cx - R1, Hy);
+        Dot(Cx - R1, Up);
+        Labels({At(53, 422, "1'"), At(51, 148, "1''"), At(95.24, 422, "2'"), At(93.24, Up - 10, "2''")});
+        break;
+    case 3:
+        Link(R1L, FrTop, Up);
+        Link(OutL, FrTop, Fy);
+        UseThickPen(4);
+        L(Cx - R1, Up, R1L, Up);
+        A(Fy, L5, R1L, Up, OutL, Fy);
+        Dot(Cx - R1, Up);
+        Dot(R1L, FrTop);
+        Dot(R1L, Up);
+        Dot(OutL, FrTop);
+        Dot(OutL, Fy);
+        Labels({At(R1L + 5, Up - 10, "3''"), At(R1L + 3, FrTop + 2, "3'"), At(OutL + 5, FrTop + 2, "4'"),
+                At(OutL + 4, 148, "4''")});
+        break;
+    case 4:
+        UseThickPen(4);
+        A(Fy, R, Cx - R, Fy, Cx - R1, Down);
+        A(Fy, L5, OutL, Fy, R1L, Down);
+        Dot(Cx - R, Fy);
+        Dot(OutL, Fy);
+        Dot(Cx - R1, Down);
+        Dot(R1L, Down);
+        break;
+    case 5:
+        Link(XL, OutTop, Down);
+        UseThickPen(4);
+        L(R1L, Down, XL, Down);
+        Dot(R1L, Down);
+        Dot(XL, Down);
+        Dot(XL, R1Top);
+        Labels({At(173, Down - 8, "5''"), At(173, R1Top - 8, "5'")});
+        break;
+    case 6:
+        Link(R2L, R1Top, Z7);
+        UseThickPen(4);
+        A(Fy, L6, R2L, Z7, XL, Down);
+        Dot(R2L, R1Top);
+        Dot(R2L, Z7);
+        Dot(XL, Down);
+        Labels({At(R2L - 4, Z7 - 18, "6''"), At(R2L - 4, R1Top + 3, "6'")});
+        break;
+    case 7:
+        Link(XL, Down, Z7);
+        UseThickPen(4);
+        L(R2L, Z7, XL, Z7);
+        Dot(XL, R2Top);
+        Dot(R2L, Z7);
+        Dot(XL, Z7);
+        Dot(XL, Down);
+        Labels({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
+        break;
+    case 8:
+        UseThickPen(4);
+        L(XL, Z7, XL, Z8);
+        Dot(XL, Z8);
+        Dot(XL, Hy);
+        Dot(XL, Z7);
+        Labels({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
+        break;
+    case 9:
+        UseThickPen(4);
+        A(Fy, R, XR, Z8, XL, Z8);
+        Dot(XR, Z8);
+        Dot(XR, Hy);
+        Dot(XL, Z8);
+        Labels({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
+        break;
+    case 10:
+        UseThickPen(4);
+        L(XR, Z8, XR, Z7);
+        L(XR, Z7, R2R, Z7);
+        A(Fy, L6, XR, Down, R2R, Z7);
+        L(R1R, Down, XR, Down);
+        Dot(XR, Z8);
+        break;
+    case 11:
+        UseThickPen(4);
+        L(Cx + R1, Up, R1R, Up);
+        A(Fy, R, Cx + R1, Down, Cx + R1, Up);
+        A(Fy, L5, R1R, Down, R1R, Up);
+        A(Fy, R, Cx - R1, Down, Cx + R1, Down);
+        Dot(Cx - R1, Down);
+        break;
+    case 12:
+        ClearScreen();
+        HorizontalView();
+        A(Fy, R, Cx - R1, Up, Cx + R1, Up);
+        A(Fy, R, XR, Z8, XL, Z8);
+        L(Cx - R1, Up, R1L, Up);
+        A(Fy, L5, R1L, Up, R1L, Down);
+        L(R1L, Down, XL, Down);
+        A(Fy, L6, R2L, Z7, XL, Down);
+        L(R2L, Z7, XL, Z7);
+        LineTo(ScreenDC, DevX(XL), DevY(Z8));
+        L(XR, Z8, XR, Z7);
+        LineTo(ScreenDC, DevX(R2R), DevY(Z7));
+        A(Fy, L6, XR, Down, R2R, Z7);
+        L(XR, Down, R1R, Down);
+        L(Cx + R1, Up, R1R, Up);
+        A(Fy, R, Cx + R1, Down, Cx + R1, Up);
+        A(Fy, L5, R1R, Down, R1R, Up);
+        A(Fy, R, Cx - R1, Down, Cx + R1, Down);
+        CentreLines(Hy);
+        CentreLines(Fy);
+        Text8_17Page1();
+        Text8_17Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+// ------------------------------------------------------------ text pages
+namespace {
+
+int PageHeight() {
+    return BandedFontHeightFrom(Trunc(20.5 * static_cast<double>(TextScaleY)), 21, 21, 21, 20);
+}
+
+}  // namespace
+
+void Text8_17Page1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    SetTextColor(ScreenDC, 0xbe0000);
+    static const TextLine title[] = {{415, 40, "Задача:"}};
+    PrintLines(title, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine lines[] = {
+        {483, 40, "по  заданной  горизонтальной  проекции"},
+        {414, 60, "сферы  с  двумя  вырезами,  образованными"},
+        {414, 80, "фронтально  проецирующими  поверхностя-"},
+        {414, 100, "ми,  построить  её  фронтальную  проекцию."},
+    };
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text8_17Page2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    static const TextLine lines[] = {
+        {428, 130, "Секущие  поверхности  -  плоскости"},
+        {416, 150, "уровня."},
+        {428, 170, "Построение  ведётся  по  характерным"},
+        {416, 190, "точкам:  дуги  концентрических  окружно-"},
+        {416, 210, "стей  и  фронтальные  отрезки  горизон-"},
+        {416, 230, "тальной  проекции  изображаются  на"},
+        {416, 250, "фронтальной  проекции  горизонтальными"},
+        {416, 270, "отрезками  и  дугами  концентрических"},
+        {416, 290, "окружностей  соответственно."},
+    };
+    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    UseThinPen(4);
+    DrawLine(424 * ScaleX, 125 * ScaleY, ScreenWidth, 125 * ScaleY);
+}
