@@ -13,6 +13,15 @@ void Card8_3();
 void Card8_4();
 void Card8_5();
 void Card8_6();
+void Card8_7();
+void Card8_8();
+void Card8_9();
+void Card8_10();
+void Card8_11();
+void Card8_13();
+void Card8_14();
+void Card8_15();
+void Card8_18();
 
 // ------------------------------------------------------- step functions
 void Illustration8_1();

@@ -1,0 +1,224 @@
+// The cards of chapter 8 from 8.7 on: sketch tables drawn by the browser's
+// card routine, with the chords, arcs and computed figures that the tables
+// lack drawn here between the table's parts.
+#include <cmath>
+
+#include "browser/card_sketch.h"
+#include "chapters/ch08/ch08.h"
+
+namespace {
+
+bool Hovered(int item) { return HoverItem == item; }
+int Sl(double x) { return Trunc(CardX(x)); }
+int Tl(double y) { return Trunc(CardY(y)); }
+
+// A chord or an arc of the box (l, t)-(r, b) from the direction of (x1, y1)
+// to that of (x2, y2), in the pen (and brush) in force.
+void CardChordBox(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
+    Chord(ScreenDC, Sl(l), Tl(t), Sl(r), Tl(b), Sl(x1), Tl(y1), Sl(x2), Tl(y2));
+}
+void CardArcBox(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
+    Arc(ScreenDC, Sl(l), Tl(t), Sl(r), Tl(b), Sl(x1), Tl(y1), Sl(x2), Tl(y2));
+}
+void WhitePen() {
+    UseThinPen(14);
+    UseBrush(14);
+}
+void CardThin(int item) { UseThinPen(Hovered(item) ? 9 : 15); }
+void CardThick(int item) { UseThickPen(Hovered(item) ? 9 : 15); }
+void CardDash(int item) { SelectSlot(Hovered(item) ? 223 : 220); }
+void CardDashDot(int item) { SelectSlot(Hovered(item) ? 225 : 226); }
+void CardLine(double x1, double y1, double x2, double y2) { DrawLine(CardX(x1), CardY(y1), CardX(x2), CardY(y2)); }
+
+// ------------------------------------------------------------------ 8.7
+const CardStroke Sketch7Sheet[] = {
+    {'w', 'G', 10, {161, 393, 138, 411, 126, 438, 128, 471, 145, 497, 170, 509, 206, 516, 178, 528, 99, 495, 79, 426}},
+    {'T', 'A', 7, {180, 450, 55, 60, -7.12, 2.75, 1}},
+    {'T', 'L', 2, {178, 528, 145, 497}}, {'T', 'L', 2, {149, 531, 128, 471}}, {'T', 'L', 2, {114, 518, 126, 438}},
+    {'T', 'L', 2, {83, 484, 138, 411}},  {'T', 'L', 2, {105, 399, 110, 414}}, {'T', 'L', 2, {135, 380, 131, 405}},
+    {'T', 'L', 2, {164, 377, 148, 398}}, {'T', 'L', 2, {206, 516, 169, 509}}, {'T', 'L', 2, {188, 383, 161, 393}},
+    {'T', 'L', 2, {79, 426, 161, 393}},
+};
+const CardStroke Sketch7Dotted[] = {
+    {'d', 'L', 2, {99, 495, 170, 509}}, {'d', 'L', 2, {85, 441, 145, 497}}, {'d', 'L', 2, {110, 414, 128, 471}},
+    {'d', 'L', 2, {131, 405, 126, 438}}, {'d', 'L', 2, {148, 398, 138, 411}},
+};
+
+// ------------------------------------------------------------------ 8.8
+const CardStroke Sketch8[] = {
+    {'f', 'Q', 4, {326, 427, 468, 391, 432, 532, 363, 496}},
+    {'t', 'L', 5, {326, 427, 432, 427, 432, 532, 326, 532, 326, 427}},
+    {'t', 'L', 4, {432, 427, 468, 391, 468, 496, 432, 532}},
+    {'t', 'L', 3, {326, 427, 363, 391, 468, 391}},
+    {0, 'S', 2, {220, 223}},
+    {0, 'L', 3, {326, 532, 363, 496, 468, 496}},
+    {0, 'L', 2, {363, 496, 363, 391}},
+    {'T', 'L', 2, {326, 427, 468, 391}}, {'T', 'L', 2, {432, 532, 363, 496}},
+    {'T', 'L', 2, {345, 461, 450, 461}}, {'T', 'L', 2, {354, 479, 441, 497}}, {'T', 'L', 2, {336, 444, 459, 426}},
+    {'T', 'L', 2, {331, 436, 464, 408}}, {'T', 'L', 2, {359, 487, 436, 515}}, {'T', 'L', 2, {349, 470, 445, 479}},
+    {'T', 'L', 2, {340, 453, 454, 444}}, {'T', 'L', 2, {326, 427, 363, 496}}, {'T', 'L', 2, {468, 391, 432, 532}},
+};
+
+// ------------------------------------------------------------------ 8.9
+const CardStroke Sketch9[] = {
+    {'w', 'G', 4, {610, 418, 648, 514, 567, 502, 550, 487}},
+    {'w', 'G', 4, {720, 405, 758, 484, 677, 472, 660, 412}},
+    {'T', 'A', 7, {626, 495, 64, 21, -0.1228, 0.9004, 3}},
+    {'T', 'A', 7, {613, 480, 64, 62, 100, -0.1292, 1}},
+    {'T', 'A', 7, {736, 465, 64, 21, -0.1228, 0.9004, 3}},
+    {'T', 'L', 2, {720, 405, 660, 412}}, {'T', 'L', 2, {611, 418, 648, 514}}, {'T', 'L', 2, {550, 487, 566, 502}},
+    {'T', 'L', 2, {720, 405, 758, 484}}, {'T', 'L', 2, {660, 412, 677, 472}},
+    {'t', 'L', 2, {610, 480, 550, 487}}, {'t', 'L', 2, {610, 480, 648, 514}}, {'t', 'L', 2, {610, 480, 610, 418}},
+    {'t', 'L', 2, {720, 450, 660, 457}}, {'t', 'L', 2, {720, 450, 758, 484}}, {'t', 'L', 2, {720, 450, 720, 405}},
+    {'t', 'L', 2, {639, 515, 601, 419}}, {'t', 'L', 2, {629, 516, 592, 421}}, {'t', 'L', 2, {619, 516, 583, 425}},
+    {'t', 'L', 2, {608, 515, 574, 431}}, {'t', 'L', 2, {596, 513, 565, 439}}, {'t', 'L', 2, {581, 510, 556, 453}},
+    {'t', 'L', 2, {749, 485, 711, 406}}, {'t', 'L', 2, {739, 486, 702, 407}}, {'t', 'L', 2, {729, 486, 693, 408}},
+    {'t', 'L', 2, {718, 485, 684, 409}}, {'t', 'L', 2, {706, 483, 675, 411}}, {'t', 'L', 2, {691, 480, 666, 412}},
+};
+
+// ----------------------------------------------------------- 8.13 - 8.15
+const CardStroke Sketch13[] = {
+    {'f', 'Q', 3, {196, 861, 130, 750, 64, 861}},
+    {0, 'B', 4, {63, 843, 197, 887}},
+    {0, 'S', 2, {220, 223}},
+    {0, 'A', 7, {130, 865, 67, 22, 0, 0, 1}},
+    {'T', 'L', 3, {196, 861, 130, 750, 64, 861}},
+    {'T', 'A', 7, {130, 865, 67, 22, 0, 0, 2}},
+    {0, 'S', 2, {185, 190}},
+    {0, 'S', 2, {75, 80}},
+    {0, 'M', 1, {130, 865}},
+};
+const CardStroke Sketch14[] = {
+    {'T', 'B', 4, {323, 755, 457, 889}},
+    {'T', 'A', 7, {390, 822, 67, 22, 0, 0, 2}},
+    {0, 'S', 2, {220, 223}},
+    {0, 'A', 7, {390, 822, 67, 22, 0, 0, 1}},
+    {0, 'S', 2, {185, 190}},
+    {0, 'S', 2, {75, 80}},
+    {0, 'M', 2, {390, 822, 420, 790}},
+};
+const CardStroke Sketch15[] = {
+    {'T', 'B', 4, {560, 760, 660, 860}},
+    {'T', 'A', 7, {610, 810, 50, 29, 0, 0, 2}},
+    {'T', 'L', 2, {660, 880, 710, 770}},
+    {0, 'S', 2, {220, 223}},
+    {0, 'A', 7, {610, 810, 50, 29, 0, 0, 1}},
+    {0, 'P', 1, {610, 810}},
+};
+
+// ------------------------------------------------------------------ 8.18
+const CardStroke Sketch18[] = {
+    {'T', 'L', 2, {570, 960, 720, 960}},   {'T', 'L', 2, {570, 980, 720, 980}},
+    {'T', 'L', 2, {570, 1000, 720, 1000}}, {'T', 'L', 2, {570, 1020, 720, 1020}},
+    {'T', 'L', 2, {570, 1040, 720, 1040}}, {'T', 'L', 2, {570, 960, 570, 1060}},
+    {'T', 'L', 2, {590, 960, 590, 1060}},
+};
+
+}  // namespace
+
+void Card8_7() {
+    if (!CardTitleFrame(7, 15, 372, "8.7  Торсы", 0, 0, nullptr)) return;
+    WhitePen();
+    CardChordBox(84, 376, 232, 524, 188, 383, 79, 426);
+    CardThick(7);
+    CardArcBox(84, 376, 232, 524, 188, 383, 99, 495);
+    WhitePen();
+    CardChordBox(76, 368, 240, 532, 79, 426, 179, 529);
+    DrawCardStrokes(7, Sketch7Sheet, sizeof Sketch7Sheet / sizeof Sketch7Sheet[0]);
+    CardThick(7);
+    CardArcBox(76, 368, 240, 532, 79, 426, 206, 516);
+    DrawCardStrokes(7, Sketch7Dotted, sizeof Sketch7Dotted / sizeof Sketch7Dotted[0]);
+    CardArcBox(84, 376, 232, 524, 188, 383, 99, 495);
+}
+
+void Card8_8() { DrawCard(8, 274, 372, "8.8  Косая  плоскость", 0, 0, nullptr, Sketch8); }
+
+void Card8_9() {
+    if (!CardTitleFrame(9, 535, 372, "8.9  Коноиды,  цилиндроиды", 0, 0, nullptr)) return;
+    WhitePen();
+    CardChordBox(562, 474, 690, 516, 567, 502, 648, 514);
+    CardChordBox(549, 418, 677, 542, 610, 418, 550, 487);
+    CardChordBox(672, 444, 800, 486, 677, 472, 758, 484);
+    DrawCardStrokes(9, Sketch9, sizeof Sketch9 / sizeof Sketch9[0]);
+}
+
+void Card8_10() {
+    if (!CardTitleFrame(10, 15, 552, "8.10  Три  направляющие", 0, 0, nullptr)) return;
+    const double ox = CardX(145), oy = CardY(665), zx = CardX(163), zy = CardY(683), R = 55.5 * ScaleY;
+    const double ax = CardX(190), ay = CardY(710);
+    const double s2 = (oy - zy) / (ox - zx + R);
+    const double bx = ox + (ay - oy) / s2, by = ay;
+    const double s3 = (zy - R - ay) / (zx - ax);
+    const double dx = ox, dy = ay + (ox - ax) * s3;
+    const double ex = 0.7 * bx + 0.3 * ox, ey = 0.7 * by + 0.3 * oy;
+    const double off[4][2] = {{33.5, -35}, {56, -67}, {70, -100}, {72, -107}};
+    POINT face[8] = {{Trunc(dx), Trunc(dy)}, {Trunc(ax), Trunc(ay)}, {Trunc(bx), Trunc(by)}, {Trunc(ex), Trunc(ey)}};
+    for (int i = 0; i < 4; ++i) face[4 + i] = {Trunc(ex + off[i][0] * ScaleX), Trunc(ey + off[i][1] * ScaleY)};
+    WhitePen();
+    Polygon(ScreenDC, face, 8);
+    const double step = (ax - bx) / 8;
+    for (int i = 0; i <= 8; ++i) {
+        const double px = ax - i * step, py = ay;
+        const double s4 = (oy - ay) / (ox - px);
+        const double x1 = px + (zy - ay) / s4;
+        const double qx = x1, qy = zy - std::sqrt(std::fmax(R * R - (x1 - zx) * (x1 - zx), 0));
+        const double s5 = (qy - ay) / (qx - px);
+        const double gx = ox, gy = ay + (ox - px) * s5;
+        const double t = i == 6 ? 0.8 : i == 7 ? 0.55 : i == 8 ? 0.3 : 1;
+        const double vx = px + t * (gx - px), vy = py + t * (gy - py);
+        CardThin(10);
+        DrawLine(px, py, vx, vy);
+        if (i >= 6) {
+            SelectSlot(Hovered(10) ? 218 : 217);
+            DrawLine(vx, vy, gx, gy);
+        }
+    }
+    CardThick(10);
+    DrawCircleArcBetweenSlopes(zx, zy, R, -200, 0, 1);
+    DrawLine(ax, ay, bx, by);
+    DrawLine(ox, oy, dx, dy);
+}
+
+void Card8_11() {
+    if (!CardTitleFrame(11, 274, 552, "8.11  Геликоиды", 0, 0, nullptr)) return;
+    double outer[25], inner[25], y[25];
+    outer[0] = CardX(432);
+    inner[0] = CardX(409);
+    y[0] = CardY(710);
+    for (int i = 1; i <= 24; ++i) {
+        const double a = i * Pi / 12;
+        outer[i] = 392 * ScaleX + 52 * ScaleX * std::cos(a);
+        inner[i] = 392 * ScaleX + 17 * ScaleX * std::cos(a);
+        y[i] = i == 1 ? CardY(710) : y[i - 1] - 6 * ScaleY;
+    }
+    WhitePen();
+    for (int i = 1; i <= 24; ++i) {
+        const POINT q[4] = {{Trunc(outer[i - 1]), Trunc(y[i - 1])},
+                            {Trunc(inner[i - 1]), Trunc(y[i - 1])},
+                            {Trunc(inner[i]), Trunc(y[i])},
+                            {Trunc(outer[i]), Trunc(y[i])}};
+        Polygon(ScreenDC, q, 4);
+    }
+    for (int i = 1; i <= 24; ++i) {
+        CardThin(11);
+        DrawLine(inner[i], y[i], outer[i], y[i]);
+        CardThick(11);
+        if (i >= 2) DrawLine(outer[i - 1], y[i - 1], outer[i], y[i]);
+        DrawLine(inner[i - 1], y[i - 1], inner[i], y[i]);
+    }
+    CardDashDot(11);
+    CardLine(392, 710, 392, 570);
+}
+
+void Card8_13() { DrawCard(13, 15, 732, "8.13  Построить  конус", 0, 0, nullptr, Sketch13); }
+
+void Card8_14() { DrawCard(14, 274, 732, "8.14  Построить  сферу", 0, 0, nullptr, Sketch14); }
+
+void Card8_15() { DrawCard(15, 534, 732, "8.15  Найти  ближайшую  точку", 0, 0, nullptr, Sketch15); }
+
+void Card8_18() {
+    if (!CardTitleFrame(18, 534, 912, "8.18  Вопросы и упражнения", 0, 0, nullptr)) return;
+    DrawCardStrokes(18, Sketch18, sizeof Sketch18 / sizeof Sketch18[0]);
+    static const char* const Digits[] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i) TextAt(Sl(577), Tl(963 + 20 * i), Digits[i]);
+}
