@@ -26,6 +26,7 @@ const Page Pages[] = {
     {"11.1 page 11", Text11_1Page11},
     {"11.1 page 12", Text11_1Page12},
     {"11.2 page 1", Text11_2Page1},
+    {"11.3 page 1", Text11_3Page1},
 };
 
 int RightmostInk() {

@@ -41,9 +41,12 @@ TEST_P(StepEnd11, PressesAfterTheLastStepDrawNothing) {
     EXPECT_TRUE(ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 11.1", 11}, Ending{"open 11.2", 8}),
+INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 11.1", 11}, Ending{"open 11.2", 8},
+                                         Ending{"open 11.3", 11}),
                          [](const testing::TestParamInfo<Ending>& info) {
-                             return std::string(info.param.open + 5 == std::string("11.1") ? "11_1" : "11_2");
+                             std::string name = info.param.open + 5;
+                             name[2] = '_';
+                             return name;
                          });
 
 // Step 7 of 11.1 prints its block under the six properties of step 6

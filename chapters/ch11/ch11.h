@@ -10,10 +10,12 @@
 // ---------------------------------------------------------------- cards
 void Card11_1();
 void Card11_2();
+void Card11_3();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
 void Illustration11_2();
+void Illustration11_3();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -29,3 +31,4 @@ void Text11_1Page10();
 void Text11_1Page11();
 void Text11_1Page12();
 void Text11_2Page1();
+void Text11_3Page1();
