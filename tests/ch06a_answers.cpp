@@ -75,6 +75,8 @@ const Case Cases[] = {
     // 6.11: the frontal f'' from G (321.0, 172.5) to 3'' (151.5, 312) and
     // f' at the depth 155.7: the point 3'' and the lines' middles.
     {"6.11", 13, {{151.5, 312, DarkBlue, Hollow}, {236.25, 242.25, 12824320, OnLine}, {236.25, 467.7, 12824320, OnLine}}},
+    // 6.15: the point 1 of the answer in both given views.
+    {"6.15", 10, {{88.87, 285.26, DarkBlue, Hollow}, {88.87, 144.74, DarkBlue, Hollow}}},
 };
 
 // Whether some pixel of the colour lies within distance r of (x, y).

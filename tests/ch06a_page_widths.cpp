@@ -32,6 +32,7 @@ const Page Pages[] = {
     {"6.12 page 2", [] { Text6_12Page2(0); }, 795}, {"6.12 page 3", Text6_12Page3, 795},
     {"6.12 page 4", Text6_12Page4, 795}, {"6.12 page 5", Text6_12Page5, 795}, {"6.13 page 1", Text6_13Page1, 795},
     {"6.13 page 2", Text6_13Page2, 795}, {"6.16 page 1", Text6_16Page1, 795},
+    {"6.15 page 1", Text6_15Page1, 795}, {"6.15 page 2", Text6_15Page2, 795}, {"6.15 page 3", Text6_15Page3, 795},
     {"6.16 page 2", Text6_16Page2, 795}, {"6.16 page 3", Text6_16Page3, 795},
     {"6.17 page 1", Text6_17Page1, 795}, {"6.17 page 2", Text6_17Page2, 795}, {"6.17 page 3", Text6_17Page3, 795},
 };

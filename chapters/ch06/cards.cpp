@@ -124,6 +124,14 @@ const CardStroke Sketch13[] = {
     {'f', 'K', 1, {3, 134, 820}},
 };
 
+// A plane, a line and the answer through a vertex.
+const CardStroke Sketch15[] = {
+    {'T', 'G', 3, {570, 870, 640, 780, 730, 850}},
+    {0, 'L', 2, {600, 775, 695, 875}},
+    {0, 'L', 2, {647, 759, 606, 886}},
+    {'u', 'K', 2, {3, 613, 865, 640, 780}},
+};
+
 // A plane, a line in it and a point.
 const CardStroke Sketch16[] = {
     {'T', 'G', 3, {50, 960, 120, 1050, 210, 1010}},
@@ -173,6 +181,7 @@ void Card6_11() { DrawCard(11, 275, 552, "6.11  Эквидистантная  ф
 void Card6_12() { DrawCard(12, 534, 552, "6.12  Эквидистантная  точка", 0, 0, nullptr, Sketch12); }
 void Card6_13() { DrawCard(13, 15, 732, "6.13 Равноудалённая точка прямой", 0, 0, nullptr, Sketch13); }
 
+void Card6_15() { DrawCard(15, 533, 732, "6.15 Дистантная прямая плоскости", 0, 0, nullptr, Sketch15); }
 void Card6_16() { DrawCard(16, 15, 912, "6.16 Дистантная прямая плоскости", 0, 0, nullptr, Sketch16); }
 
 // The ellipse is a polyline of the kit's tilted ellipse, after the table.
