@@ -91,3 +91,64 @@ TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+double AngleDeg(double ux, double uy, double vx, double vy) {
+    return std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy))) * 180 / Pi;
+}
+
+// 5.21: the rabatted triangle has its right angle at B-bar and its leg BC
+// 5 units longer than AB, as the figure lays it off; 5.22 and 5.24: the
+// angles between the planes come out as the geometry gives them.
+TEST(Angles5b, TrueShapesAndDihedralAngles) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 5.21", "press 17"}); },
+         [] {
+             EXPECT_EQ(StepIndex, 18);
+             EXPECT_NEAR(AngleDeg(tx[3] - tx[5], tz[3] - ty[5], tx[7] - tx[5], ty[7] - ty[5]), 90, 1e-6);
+             EXPECT_NEAR(std::hypot(tx[7] - tx[5], ty[7] - ty[5]) - std::hypot(tx[3] - tx[5], tz[3] - ty[5]), 5, 1e-6);
+             // C'' lies on the frontal line through 1'' parallel to f0.
+             EXPECT_NEAR((ty[11] - ty[1]) - (tx[11] - tx[9]) * Slope2, 0, 1e-6);
+             bt::Driver({"open 5.22", "press 14"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 15);
+             const double beta = AngleDeg(tx[12] - tx[15], tz[12] - tz[15], tx[11] - tx[15], tz[11] - tz[15]);
+             EXPECT_NEAR(std::min(beta, 180 - beta), 76.48, 0.1);
+             bt::Driver({"open 5.24", "press 8"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 9);
+             EXPECT_NEAR(AngleDeg(tx[26] - tx[25], ty[26] - ty[25], tx[27] - tx[25], ty[27] - ty[25]), 45.6, 0.1);
+         }});
+    EXPECT_TRUE(ran);
+}
+
+// 5.24 on a window much wider than 4:3: X2 stays perpendicular to A1''B1''
+// (its vector is laid off in pixels).
+TEST(Angles5b, SecondAxisOf5_24StaysPerpendicularOnWideWindows) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.24", "press 8"}); },
+                                    [] {
+                                        EXPECT_NEAR(AngleDeg(tx[22] - tx[21], ty[22] - ty[21], tx[16] - tx[15],
+                                                             ty[16] - ty[15]),
+                                                    90, 1e-6);
+                                    }},
+                                   bt::Size(1600, 900));
+    EXPECT_TRUE(ran);
+}
+
+// 5.21 on a window much wider than 4:3, where B-bar passes right of X: the
+// rabatted horizontal trace runs through B-bar, on its side of X.
+TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.21", "press 2"}); },
+                                    [] {
+                                        EXPECT_GT(tx[5], tx[1]);
+                                        EXPECT_GT((tx[6] - tx[1]) * (tx[5] - tx[1]), 0);
+                                        EXPECT_GT(std::hypot(tx[6] - tx[1], ty[6] - ty[1]), Length1);
+                                    }},
+                                   bt::Size(1600, 900));
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace

@@ -14,7 +14,10 @@ struct Page {
 const Page Pages[] = {
     {"5.18 page 1", Text5_18Page1}, {"5.18 page 2", Text5_18Page2}, {"5.19 page 1", Text5_19Page1},
     {"5.19 page 2", Text5_19Page2}, {"5.20 page 1", Text5_20Page1}, {"5.20 page 2", Text5_20Page2},
-    {"5.20 page 3", Text5_20Page3},
+    {"5.20 page 3", Text5_20Page3}, {"5.21 page 1", Text5_21Page1}, {"5.21 page 2", Text5_21Page2},
+    {"5.22 page 1", Text5_22Page1}, {"5.22 page 2", Text5_22Page2}, {"5.23 page 1", Text5_23Page1},
+    {"5.23 page 2", Text5_23Page2}, {"5.24 page 1", Text5_24Page1}, {"5.25 page 1", Text5_25Page1},
+    {"5.25 page 2", Text5_25Page2}, {"5.25 page 3", Text5_25Page3}, {"5.25 page 4", Text5_25Page4},
 };
 
 // The rightmost column with ink of the text: the rules some pages draw to

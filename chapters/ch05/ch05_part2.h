@@ -26,6 +26,11 @@ void Card5_33();
 void Illustration5_18();
 void Illustration5_19();
 void Illustration5_20();
+void Illustration5_21();
+void Illustration5_22();
+void Illustration5_23();
+void Illustration5_24();
+void Illustration5_25();
 
 // ------------------------------------------------------------ text pages
 void Text5_18Page1();
@@ -35,3 +40,14 @@ void Text5_19Page2();
 void Text5_20Page1();
 void Text5_20Page2();
 void Text5_20Page3();
+void Text5_21Page1();
+void Text5_21Page2();
+void Text5_22Page1();
+void Text5_22Page2();
+void Text5_23Page1();
+void Text5_23Page2();
+void Text5_24Page1();
+void Text5_25Page1();
+void Text5_25Page2();
+void Text5_25Page3();
+void Text5_25Page4();

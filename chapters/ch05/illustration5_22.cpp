@@ -1,0 +1,378 @@
+// Illustration 5.22: the angle between two planes given by traces, by
+// perpendiculars from a point and rotation about a frontal.  From L the
+// perpendiculars n and m to the planes are dropped; the frontal MN closes
+// the triangle LMN, which turned about MN into a frontal position shows the
+// angle between the perpendiculars, whose supplement (or itself) is the
+// angle between the planes.
+#include "chapters/ch05/ch05_part2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 16;
+
+double DX(double x) { return x * ScaleX; }
+double DY(double y) { return y * ScaleY; }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Circle(double x, double y) {
+    SelectSlot(185);
+    SelectSlot(85);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void RedDot(double x, double y) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, face, style, labels);
+}
+
+// The point of the line through (px, py) of slope k at distance r from
+// (cx, cy): the smaller x (A) or the larger (B), into (*x, *y).
+void Cut(double cx, double cy, double r, double px, double py, double k, bool b, double* x, double* y) {
+    IntersectLineCircle(cx, cy, r, px, py, k);
+    *x = b ? IsectBX : IsectAX;
+    *y = b ? IsectBY : IsectAY;
+}
+
+// The right-angle mark at the foot (fx, fy) on a line of slope k: a across
+// the line, b along it, c = a moved along it (each point's side chosen),
+// c nudged by (cdx, cdy) design units, the dot at the middle of F and c
+// moved by (ddx, ddy).
+struct MarkSides {
+    bool a, b, c;
+    double cdx, cdy, ddx, ddy;
+};
+void RightMark(double fx, double fy, double k, const MarkSides& s) {
+    const double r = 13 * ScaleY;
+    double ax, ay, bx, by, cx, cy;
+    Cut(fx, fy, r, fx, fy, -1 / k, s.a, &ax, &ay);
+    Cut(fx, fy, r, fx, fy, k, s.b, &bx, &by);
+    Cut(ax, ay, r, ax, ay, k, s.c, &cx, &cy);
+    cx += s.cdx * ScaleX;
+    cy += s.cdy * ScaleY;
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawLine(ax, ay, cx, cy);
+    LineTo(ScreenDC, Trunc(bx), Trunc(by));
+    DrawCircle((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2 * ScaleY);
+}
+// The foot of the perpendicular from (px, py) on the line through (qx, qy)
+// of slope k.
+void Foot(double px, double py, double qx, double qy, double k, double* x, double* y) {
+    IntersectLines(qx, qy, k, px, py, -1 / k);
+    *x = LineIsectX;
+    *y = LineIsectY;
+}
+
+void Traces() {
+    SelectSlot(205);
+    DrawLine(tx[0], tz[0], tx[1], ty[1]);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    DrawLine(tx[3], tz[3], tx[4], ty[4]);
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
+}
+void TraceLabels() {
+    Labels(21, 0, 3,
+           {{tx[0], tz[0], -40, -27, "f"}, {tx[2], ty[2], -30, 4, "h"}, {tx[3], tz[3], 0, -27, "f"},
+            {tx[5], ty[5], 15, -21, "h"}});
+    Labels(15, 0, 0,
+           {{tx[0], tz[0], -32, -17, "0"}, {tx[2], ty[2], -18, 15, "0"}, {tx[3], tz[3], 8, -17, "0"},
+            {tx[5], ty[5], 27, -10, "0"}});
+    Labels(24, 1, 0,
+           {{tx[0], tz[0], -22, -30, "(S)"}, {tx[2], ty[2], -9, 1, "(S)"}, {tx[3], tz[3], 18, -30, "(W)"},
+            {tx[5], ty[5], 36, -24, "(W)"}});
+}
+void LLabels() { Labels(21, 0, 3, {{tx[6], tz[6], -8, 5, "L''"}, {tx[6], ty[6], -8, -24, "L'"}}); }
+void NMLabels(bool frontal) {
+    if (!frontal)
+        Labels(21, 0, 3, {{tx[11], ty[11], -20, 4, "N '"}, {tx[12], ty[11], -3, 4, "M '"}});
+    else
+        Labels(21, 0, 3, {{tx[11], tz[11], 6, -3, "N ''"}, {tx[12], tz[12], -19, 5, "M ''"}});
+}
+void Triangle(int first, double ly, double ny, double my) {
+    QuadPts[first] = {Trunc(tx[6]), Trunc(ly)};
+    QuadPts[first + 1] = {Trunc(tx[12]), Trunc(my)};
+    QuadPts[first + 2] = {Trunc(tx[11]), Trunc(ny)};
+}
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Heading[] = {{508, 30, "Задача:"}};
+const TextLine Page1Lines[] = {{573, 30, "найти угол между плоско-"}, {508, 53, "стями"}, {581, 53, "и"}};
+const TextPiece Page1Signs[] = {{508, 557, 49, "S"}, {508, 603, 49, "W ."}};
+
+const TextLine Page2Lines[] = {
+    {530, 85, "Выберем  произвольную  точку"},
+    {507, 105, "и  опустим  из  неё  перпендику-"},
+    {507, 125, "ляры  на  обе  плоскости."},
+    {530, 145, "Если  угол  между  перпенди-"},
+    {507, 165, "кулярами  равен"},
+    {676, 165, ",  то"},
+    {507, 185, "угол  между  плоскостями"},
+    {530, 230, "Чтобы  найти  угол  между"},
+    {507, 250, "перпендикулярами  в  истинную"},
+    {507, 270, "величину,  берём"},
+    {743, 270, ","},
+    {507, 290, "где"},
+    {610, 290, "-  фронталь,  и"},
+    {507, 310, "вращением  переводим  его  в  по-"},
+    {507, 330, "ложение  уровня  вокруг"},
+    {529, 350, "Остальное  ясно  из  чертежа."},
+};
+const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, {507, 569, 290, "MN"},
+                                {507, 716, 330, "MN."}};
+const TextPiece Page2Signs[] = {{507, 662, 165, "b"}, {507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
+const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
+
+int Body522() { return TwoLevelFontHeight(21.5, 20.5); }
+
+}  // namespace
+
+void Text5_22Page1() {
+    if (TextHidden == 1) return;
+    SelectSlot(185);
+    DrawLine(DX(508), DY(78), ScreenWidth, DY(78));
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page1Heading, Body522(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, Body522(), 0, 0, 0);
+    PrintPieces(Page1Signs, ScaledFontHeight(24), 1, 0, 0);
+}
+
+void Text5_22Page2() {
+    if (TextHidden == 1) return;
+    static const double Shift[5] = {0, -1, -5, 0, 0};
+    WorkX16 = Shift[ScaleBand()] * ScaleX;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page2Lines, Body522(), 0, 0, 0);
+    const TextPiece point[] = {{530, 781, 85, "L,"}};
+    PrintPieces(point, ScaledFontHeight(21), 0, 3, WorkX16);
+    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
+    PrintPieces(Page2Signs, ScaledFontHeight(21), 1, 0, 0);
+    PrintPieces(Page2Formula, Body522(), 0, 0, 0);
+    // The closing bracket follows the ink of the last β.
+    const PageFont sign = {ScaledFontHeight(21), 1, 0};
+    const InkSpan beta = TextInk(sign, Trunc(PageX(507, 700)), "- b");
+    PrintPiece({Body522(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), DY(207), ") .");
+    // The degree sign right after the ink of "180".
+    const double r = 3 * ScaleY;
+    SelectFont(0, Body522(), 0, 0);
+    const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
+    ReleaseFont();
+    SelectSlot(181);
+    SelectSlot(85);
+    DrawCircle(ringX, DY(213), r);
+    DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(DY(285)), Trunc(12 * ScaleY));
+}
+
+void Illustration5_22() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.22  Определить  угол  между  плоскостями");
+        OriginY = DY(295);
+        tx[0] = DX(150);
+        tz[0] = OriginY - DY(260);
+        tx[1] = DX(50);
+        ty[1] = OriginY;
+        tx[2] = DX(210);
+        ty[2] = OriginY + DY(220);
+        tx[3] = DX(290);
+        tz[3] = OriginY - DY(240);
+        tx[4] = DX(480);
+        ty[4] = OriginY;
+        tx[5] = DX(380);
+        ty[5] = OriginY + DY(250);
+        StoreViewPoint(6, 220, 375, 255);
+        Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
+        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
+        Slope5 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+        Line(181, 0, OriginY, DX(492), OriginY);
+        Traces();
+        SetTextColor(ScreenDC, 0);
+        TraceLabels();
+        Text5_22Page1();
+        break;
+    case 1:
+        Circle(tx[6], ty[6]);
+        Circle(tx[6], tz[6]);
+        LLabels();
+        Text5_22Page2();
+        break;
+    case 2: {
+        Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
+        Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
+        SelectSlot(210);
+        DrawLine(tx[6], tz[6], tx[7], tz[7]);
+        DrawLine(tx[6], ty[6], tx[8], ty[8]);
+        Circle(tx[6], ty[6]);
+        Circle(tx[6], tz[6]);
+        Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
+        RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
+        Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
+        RightMark(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1});
+        Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
+        break;
+    }
+    case 3:
+        Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
+        Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
+        SelectSlot(210);
+        DrawLine(tx[6], tz[6], tx[9], tz[9]);
+        DrawLine(tx[6], ty[6], tx[10], ty[10]);
+        Circle(tx[6], ty[6]);
+        Circle(tx[6], tz[6]);
+        Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
+        RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
+        Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
+        RightMark(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0});
+        Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
+        break;
+    case 4:
+        tx[11] = 0.3 * tx[6] + 0.7 * tx[10];
+        ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
+        tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
+        Line(225, tx[11], ty[11], tx[12], ty[11]);
+        Circle(tx[11], ty[11]);
+        Circle(tx[12], ty[11]);
+        NMLabels(false);
+        break;
+    case 5:
+        tz[11] = tz[6] - (tx[11] - tx[6]) / Slope4;
+        tz[12] = tz[6] - (tx[12] - tx[6]) / Slope2;
+        SelectSlot(131);
+        DrawLine(tx[11], ty[11], tx[11], tz[11]);
+        DrawLine(tx[12], ty[11], tx[12], tz[12]);
+        Line(225, tx[11], tz[11], tx[12], tz[12]);
+        Circle(tx[11], tz[11]);
+        Circle(tx[12], tz[12]);
+        Circle(tx[11], ty[11]);
+        Circle(tx[12], ty[11]);
+        NMLabels(true);
+        break;
+    case 6:
+        ClearScreen();
+        Line(181, 0, OriginY, DX(492), OriginY);
+        Triangle(0, ty[6], ty[11], ty[11]);
+        Triangle(3, tz[6], tz[11], tz[12]);
+        SelectSlot(195);
+        SelectSlot(26);
+        Polygon(ScreenDC, &QuadPts[0], 3);
+        Polygon(ScreenDC, &QuadPts[3], 3);
+        Traces();
+        SelectSlot(225);
+        DrawLine(tx[11], ty[11], tx[12], ty[11]);
+        DrawLine(tx[11], tz[11], tx[12], tz[12]);
+        SelectSlot(210);
+        DrawLine(tx[6], ty[6], tx[12], ty[11]);
+        DrawLine(tx[11], ty[11], tx[6], ty[6]);
+        DrawLine(tx[6], tz[6], tx[12], tz[12]);
+        DrawLine(tx[11], tz[11], tx[6], tz[6]);
+        Circle(tx[11], tz[11]);
+        Circle(tx[12], tz[12]);
+        Circle(tx[11], ty[11]);
+        Circle(tx[12], ty[11]);
+        Circle(tx[6], ty[6]);
+        Circle(tx[6], tz[6]);
+        SetTextColor(ScreenDC, 0);
+        TraceLabels();
+        LLabels();
+        NMLabels(true);
+        NMLabels(false);
+        Text5_22Page1();
+        Text5_22Page2();
+        break;
+    case 7:
+        Slope6 = (tz[12] - tz[11]) / (tx[12] - tx[11]);
+        IntersectLines(tx[6], tz[6], -1 / Slope6, tx[11], tz[11], Slope6);
+        tx[13] = LineIsectX;
+        tz[13] = LineIsectY;
+        Line(190, tx[6], tz[6], tx[13], tz[13]);
+        RedDot(tx[13], tz[13]);
+        Circle(tx[6], tz[6]);
+        RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
+        Labels(20, 0, 3, {{tx[13], tz[13], 2, -24, "O ''"}});
+        break;
+    case 8:
+        Line(131, tx[13], tz[13] + DY(20), tx[13], ty[11]);
+        Line(190, tx[6], ty[6], tx[13], ty[11]);
+        RedDot(tx[13], ty[11]);
+        Circle(tx[6], ty[6]);
+        Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
+        break;
+    case 9:
+        SelectSlot(183);
+        DrawLine(tx[6], ty[6], tx[11] + DX(70), ty[6]);
+        DrawLine(tx[11], ty[11], tx[11] + DX(70), ty[11]);
+        Line(214, tx[11] + DX(65), ty[11], tx[11] + DX(65), ty[6]);
+        Circle(tx[6], ty[6]);
+        Circle(tx[11], ty[11]);
+        SelectSlot(181);
+        DrawTriangleSign(Trunc(tx[11] + DX(75)), Trunc(ty[11] - DY(35)), Trunc(11 * ScaleY));
+        Labels(22, 0, 3, {{tx[11], ty[11], 92, -50, "y"}});
+        break;
+    case 10:
+        Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
+        tx[30] = (tx[6] + tx[14]) / 2;
+        tz[30] = (tz[6] + tz[14]) / 2;
+        Line(214, tx[6], tz[6], tx[14], tz[14]);
+        Circle(tx[6], tz[6]);
+        SelectSlot(181);
+        DrawLine(tx[30], tz[30], tx[30] + DX(30), tz[30] + DY(30));
+        LineTo(ScreenDC, Trunc(tx[30] + DX(60)), Trunc(tz[30] + DY(30)));
+        DrawTriangleSign(Trunc(tx[30] + DX(35)), Trunc(tz[30] + DY(23)), Trunc(11 * ScaleY));
+        Labels(22, 0, 3, {{tx[30], tz[30], 52, 8, "y"}});
+        break;
+    case 11:
+        Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
+        Slope7 = (tz[14] - tz[13]) / (tx[14] - tx[13]);
+        Line(190, tx[13], tz[13], tx[14], tz[14]);
+        Labels(21, 0, 3, {{tx[14], tz[14], -40, -40, "R"}});
+        break;
+    case 12:
+        Cut(tx[13], tz[13], Length1, tx[13], tz[13], -1 / Slope6, false, &tx[15], &tz[15]);
+        tx[31] = 0.55 * tx[13] + 0.45 * tx[14];
+        tz[31] = 0.55 * tz[13] + 0.45 * tz[14];
+        tx[32] = (tx[13] + tx[15]) / 2;
+        tz[32] = (tz[13] + tz[15]) / 2;
+        SelectSlot(190);
+        DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
+        DrawLine(tx[13], tz[13], tx[15], tz[15]);
+        Circle(tx[15], tz[15]);
+        SelectSlot(181);
+        DrawLine(tx[15] - DX(3), tz[15] - DY(23), tx[15] + DX(9), tz[15] - DY(23));
+        DrawLine(tx[31] + DX(3), tz[31] - DY(6), tx[31] - DX(3), tz[31] + DY(6));
+        DrawLine(tx[32] - DX(6), tz[32] + DY(3), tx[32] + DX(6), tz[32] - DY(3));
+        Labels(21, 0, 3, {{tx[15], tz[15], -3, -23, "L"}});
+        break;
+    case 13:
+        SelectSlot(210);
+        DrawLine(tx[12], tz[12], tx[15], tz[15]);
+        LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
+        Circle(tx[15], tz[15]);
+        Circle(tx[11], tz[11]);
+        Circle(tx[12], tz[12]);
+        break;
+    case 14:
+        Slope8 = (tz[11] - tz[15]) / (tx[11] - tx[15]);
+        Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
+        Slope9 = (tz[12] - tz[15]) / (tx[12] - tx[15]);
+        SelectSlot(181);
+        DrawLine(tx[15], tz[15], tx[16], tz[16]);
+        DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
+        Circle(tx[15], tz[15]);
+        Labels(21, 1, 0, {{tx[15], tz[15], -70, 15, "a"}});
+        break;
+    default:
+        break;
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,302 @@
+// Illustration 5.23: the section of a pyramid by a plane given by its
+// traces, through a change of the frontal plane of projection.  The new
+// axis is perpendicular to the horizontal trace, so that the plane becomes
+// projecting; its new trace cuts the new projections of the edges in the
+// section points, which are carried back to both given views.
+#include "chapters/ch05/ch05_part2.h"
+
+namespace {
+
+constexpr int StepCount = 9;
+
+constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
+
+double DX(double x) { return x * ScaleX; }
+double DY(double y) { return y * ScaleY; }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+void Circle(double x, double y, double r) {
+    SelectSlot(185);
+    SelectSlot(85);
+    DrawCircle(x, y, r * ScaleY);
+}
+void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, face, style, labels);
+}
+void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
+// Where the line through (px, py) of slope k1 meets the one through (qx,
+// qy) of slope k2.
+void Meet(double px, double py, double k1, double qx, double qy, double k2, double* x, double* y) {
+    IntersectLines(px, py, k1, qx, qy, k2);
+    *x = LineIsectX;
+    *y = LineIsectY;
+}
+// The point at distance r from (cx, cy) along the slope k, smaller x.
+void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
+    IntersectLineCircle(cx, cy, r, cx, cy, k);
+    *x = IsectAX;
+    *y = IsectAY;
+}
+double SlopeTo(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+void BaseLabels() {
+    Labels(19, 0, 3,
+           {{tx[1], OriginY, -15, -19, "A''"}, {tx[2], OriginY, -5, 3, "B''"}, {tx[3], OriginY, 4, -19, "C ''"},
+            {tx[1], ty[1], -17, -12, "A'"}, {tx[2], ty[2], 0, 0, "B'"}, {tx[3], ty[3], 5, -12, "C '"}});
+}
+void TraceLabels() {
+    Labels(21, 0, 3, {{tx[4], tz[4], -50, -2, "f"}, {tx[6], ty[6], 40, -66, "h"}});
+    Labels(15, 0, 0, {{tx[4], tz[4], -42, 8, "0"}, {tx[6], ty[6], 52, -55, "0"}});
+    Labels(24, 1, 0, {{tx[4], tz[4], -32, -5, "(S)"}, {tx[6], ty[6], 61, -69, "(S)"}});
+}
+void SectionLabels(bool horizontal, bool frontal) {
+    if (horizontal)
+        Labels(16, 0, 0, {{tx[25], ty[25], 3, -18, "1'"}, {tx[26], ty[26], -15, 0, "2'"}, {tx[27], ty[27], -13, -13, "3'"}});
+    if (frontal)
+        Labels(16, 0, 0, {{tx[25], tz[25], 8, -12, "1''"}, {tx[26], tz[26], -17, 0, "2''"}, {tx[27], tz[27], -18, 0, "3''"}});
+}
+void Traces() {
+    SelectSlot(205);
+    DrawLine(tx[4], tz[4], tx[5], OriginY);
+    LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
+}
+
+// ------------------------------------------------------------- text pages
+const TextLine Page1Heading[] = {{420, 250, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {485, 250, "найти  сечение  пирамиды  плоско-"},
+    {420, 273, "стью  общего  положения,  заданной  следами."},
+};
+const TextLine Page2Lines[] = {
+    {440, 305, "Проще  всего  перевести  секущую  плос-"},
+    {420, 328, "кость  в  проецирующее  положение  заме-"},
+    {420, 351, "ной  плоскостей  проекций.  На  чертеже"},
+    {420, 374, "новая  ось  перпендикулярна  горизонталь-"},
+    {420, 397, "ному  следу  секущей  плоскости;  новый"},
+    {420, 420, "фронтальный  след  построен  по  одной"},
+    {420, 443, "его  точке."},
+    {440, 466, "Найдя  сечение,  возвращаются  к  исход-"},
+    {420, 489, "ной  системе  плоскостей  проекций."},
+};
+
+int Body523() { return TwoLevelFontHeight(21.5, 20.5); }
+
+}  // namespace
+
+void Text5_23Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page1Heading, Body523(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, Body523(), 0, 0, 0);
+    SelectSlot(185);
+    DrawLine(DX(420), DY(300), ScreenWidth - DX(5), DY(300));
+}
+
+void Text5_23Page2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2Lines, Body523(), 0, 0, 0);
+}
+
+void Illustration5_23() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.23  Сечение  пирамиды");
+        OriginY = DY(180);
+        StoreViewPoint(0, 235, 290, 20);
+        StoreViewPoint(1, 135, 240, 180);
+        StoreViewPoint(2, 200, 385, 180);
+        StoreViewPoint(3, 340, 210, 180);
+        tx[4] = DX(125);
+        tz[4] = OriginY - DY(170);
+        tx[5] = DX(410);
+        ty[5] = OriginY;
+        tx[6] = DX(260);
+        ty[6] = OriginY + DY(270);
+        Slope3 = (tz[4] - OriginY) / (tx[4] - tx[5]);
+        Slope4 = SlopeTo(tx[1], OriginY, tx[0], tz[0]);
+        Meet(tx[5], OriginY, Slope3, tx[0], tz[0], Slope4, &tx[30], &tz[30]);
+        Slope4 = SlopeTo(tx[3], OriginY, tx[0], tz[0]);
+        Meet(tx[5], OriginY, Slope3, tx[0], tz[0], Slope4, &tx[31], &tz[31]);
+        // Faces: SAB in both views, SAC seen from above, SBC in both.
+        Corner(0, tx[1], ty[1]), Corner(1, tx[2], ty[2]), Corner(2, tx[0], ty[0]);
+        Corner(12, tx[1], OriginY), Corner(13, tx[2], OriginY), Corner(14, tx[0], tz[0]);
+        Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[0], ty[0]);
+        Corner(4, tx[2], ty[2]), Corner(5, tx[3], ty[3]), Corner(6, tx[0], ty[0]);
+        Corner(16, tx[2], OriginY), Corner(17, tx[3], OriginY), Corner(18, tx[0], tz[0]);
+        SelectSlot(205);
+        FillFacesTemp(FaceSAB, {0, 12}, 3);
+        FillFacesTemp(FaceSAC, {8}, 3);
+        FillFacesTemp(FaceSBC, {4, 16}, 3);
+        Line(181, 0, OriginY, DX(430), OriginY);
+        SelectSlot(205);
+        DrawLine(tx[4], tz[4], tx[30], tz[30]);
+        DrawLine(tx[31], tz[31], tx[5], OriginY);
+        LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
+        Line(220, tx[31], tz[31], tx[30], tz[30]);
+        for (int i = 0; i <= 3; ++i) Circle(tx[i], ty[i], 2);
+        Circle(tx[0], tz[0], 2);
+        for (int i = 1; i <= 3; ++i) Circle(tx[i], OriginY, 2);
+        SetTextColor(ScreenDC, 0);
+        BaseLabels();
+        Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
+        TraceLabels();
+        Text5_23Page1();
+        break;
+    }
+    case 1: {
+        Slope2 = (ty[6] - OriginY) / (tx[6] - tx[5]);
+        tx[7] = tx[6] - DX(240);
+        tx[8] = tx[6] + DX(30);
+        ty[7] = ty[6] - (tx[7] - tx[6]) / Slope2;
+        ty[8] = ty[6] - (tx[8] - tx[6]) / Slope2;
+        SelectSlot(181);
+        SelectSlot(71);
+        DrawLine(tx[7], ty[7], tx[8], ty[8]);
+        const double r = 13 * ScaleY;
+        IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope2);
+        tx[30] = IsectBX, ty[30] = IsectBY;
+        IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / Slope2);
+        tx[31] = IsectBX, ty[31] = IsectBY;
+        IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], Slope2);
+        tx[32] = IsectBX, ty[32] = IsectBY;
+        tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
+        DrawLine(tx[30], ty[30], tx[32], ty[32]);
+        LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
+        DrawCircle(tx[33], ty[33], 2 * ScaleY);
+        SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
+        TextAt(Trunc(tx[7]), Trunc(ty[7] + DY(3)), "X");
+        ReleaseFont();
+        SelectFont(-300, Trunc(15 * ScaleY), 0, 0);
+        TextAt(Trunc(tx[7] + DX(8)), Trunc(ty[7] + DY(19)), "1");
+        ReleaseFont();
+        Text5_23Page2();
+        break;
+    }
+    case 2:
+        for (ScratchI = 0; ScratchI <= 3; ++ScratchI)
+            Meet(tx[ScratchI], ty[ScratchI], Slope2, tx[6], ty[6], -1 / Slope2, &tx[10 + ScratchI], &ty[10 + ScratchI]);
+        AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
+        SelectSlot(183);
+        for (int i = 0; i <= 3; ++i) DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
+        Corner(20, tx[11], ty[11]), Corner(21, tx[13], ty[13]), Corner(22, tx[14], tz[14]);
+        SelectSlot(205);
+        FillFacesTemp(FaceSAC, {20}, 3);
+        Line(220, tx[14], tz[14], tx[12], ty[12]);
+        SelectSlot(210);
+        DrawLine(tx[10], ty[10], tx[14], tz[14]);
+        DrawLine(tx[0], OriginY, tx[0], tz[0]);
+        for (int i = 0; i <= 3; ++i) Circle(tx[i], ty[i], 2);
+        Circle(tx[0], tz[0], 2);
+        Circle(tx[14], tz[14], 2);
+        for (int i = 11; i <= 13; ++i) Circle(tx[i], ty[i], 2);
+        Labels(19, 0, 3,
+               {{tx[11], ty[11], -14, -28, "A''"}, {tx[12], ty[12], -5, 7, "B''"}, {tx[13], ty[13], 10, -13, "C ''"},
+                {tx[14], tz[14], 10, -8, "S ''"}});
+        Labels(14, 0, 0,
+               {{tx[11], ty[11], -3, -19, "1"}, {tx[12], ty[12], 6, 16, "1"}, {tx[13], ty[13], 21, -4, "1"},
+                {tx[14], tz[14], 21, 1, "1"}});
+        break;
+    case 3:
+        tx[15] = tx[1] + DX(50);
+        tz[15] = (tx[15] - tx[5]) * Slope3 + OriginY;
+        Line(183, tx[15], tz[15], tx[15], OriginY);
+        Circle(tx[15], tz[15], 3);
+        Circle(tx[15], OriginY, 3);
+        Labels(18, 0, 3, {{tx[15], tz[15], -4, -20, "K''"}, {tx[15], OriginY, -19, -18, "K'"}});
+        break;
+    case 4:
+        Meet(tx[15], OriginY, Slope2, tx[6], ty[6], -1 / Slope2, &tx[16], &ty[16]);
+        AlongA(tx[16], ty[16], OriginY - tz[15], Slope2, &tx[17], &tz[17]);
+        Line(183, tx[15], OriginY, tx[16], ty[16]);
+        SelectSlot(210);
+        DrawLine(tx[15], OriginY, tx[15], tz[15]);
+        DrawLine(tx[17], tz[17], tx[16], ty[16]);
+        Circle(tx[17], tz[17], 3);
+        Circle(tx[15], tz[15], 3);
+        Circle(tx[15], OriginY, 3);
+        Labels(18, 0, 3, {{tx[17], tz[17], -5, 5, "K''"}});
+        Labels(14, 0, 0, {{tx[17], tz[17], 7, 14, "1"}});
+        break;
+    case 5:
+        Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
+        for (int i = 0; i < 3; ++i) {
+            Slope4 = SlopeTo(tx[14], tz[14], tx[11 + i], ty[11 + i]);
+            Meet(tx[14], tz[14], Slope4, tx[6], ty[6], Slope25, &tx[21 + i], &tz[21 + i]);
+        }
+        Line(205, tx[17], tz[17], tx[6], ty[6]);
+        for (int i = 21; i <= 23; ++i) Circle(tx[i], tz[i], 3);
+        Circle(tx[17], tz[17], 3);
+        Labels(16, 0, 0, {{tx[21], tz[21], 4, 2, "1''"}, {tx[22], tz[22], 1, 0, "2''"}, {tx[23], tz[23], 3, 2, "3''"}});
+        Labels(13, 0, 0, {{tx[21], tz[21], 12, 10, "1"}, {tx[22], tz[22], 8, 7, "1"}, {tx[23], tz[23], 11, 10, "1"}});
+        break;
+    case 6:
+        for (int i = 0; i < 3; ++i) {
+            Slope4 = SlopeTo(tx[0], ty[0], tx[1 + i], ty[1 + i]);
+            Meet(tx[0], ty[0], Slope4, tx[21 + i], tz[21 + i], Slope2, &tx[25 + i], &ty[25 + i]);
+        }
+        tx[26] += DX(1);
+        SelectSlot(183);
+        for (int i = 0; i < 3; ++i) DrawLine(tx[21 + i], tz[21 + i], tx[25 + i], ty[25 + i]);
+        SelectSlot(205);
+        DrawLine(tx[25], ty[25], tx[26], ty[26]);
+        LineTo(ScreenDC, Trunc(tx[27]), Trunc(ty[27]));
+        LineTo(ScreenDC, Trunc(tx[25]), Trunc(ty[25]));
+        for (int i = 0; i < 3; ++i) {
+            Circle(tx[21 + i], tz[21 + i], 3);
+            Circle(tx[25 + i], ty[25 + i], 3);
+        }
+        SectionLabels(true, false);
+        break;
+    case 7:
+        for (int i = 0; i < 3; ++i)
+            tz[25 + i] = (tx[25 + i] - tx[0]) * (tz[0] - OriginY) / (tx[0] - tx[1 + i]) + tz[0];
+        SelectSlot(183);
+        for (int i = 25; i <= 27; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+        SelectSlot(205);
+        DrawLine(tx[25], tz[25], tx[26], tz[26]);
+        LineTo(ScreenDC, Trunc(tx[27]), Trunc(tz[27]));
+        Line(220, tx[27], tz[27], tx[25], tz[25]);
+        for (int i = 25; i <= 27; ++i) {
+            Circle(tx[i], tz[i], 3);
+            Circle(tx[i], ty[i], 3);
+        }
+        SectionLabels(false, true);
+        break;
+    case 8: {
+        WhiteRectPx(0, 0, DX(410), ScreenHeight);
+        // The pyramid below the section: SAB and SBC in both views, SAC seen
+        // from above; then the section in both views.
+        Corner(0, tx[1], OriginY), Corner(1, tx[2], OriginY), Corner(2, tx[26], tz[26]), Corner(3, tx[25], tz[25]);
+        Corner(8, tx[1], ty[1]), Corner(9, tx[2], ty[2]), Corner(10, tx[26], ty[26]), Corner(11, tx[25], ty[25]);
+        Corner(16, tx[1], ty[1]), Corner(17, tx[3], ty[3]), Corner(18, tx[27], ty[27]), Corner(19, tx[25], ty[25]);
+        Corner(4, tx[2], OriginY), Corner(5, tx[3], OriginY), Corner(6, tx[27], tz[27]), Corner(7, tx[26], tz[26]);
+        Corner(12, tx[2], ty[2]), Corner(13, tx[3], ty[3]), Corner(14, tx[27], ty[27]), Corner(15, tx[26], ty[26]);
+        for (int i = 0; i < 3; ++i) {
+            Corner(20 + i, tx[25 + i], ty[25 + i]);
+            Corner(24 + i, tx[25 + i], tz[25 + i]);
+        }
+        SelectSlot(205);
+        FillFacesTemp(FaceSAB, {0, 8}, 4);
+        FillFacesTemp(FaceSAC, {16}, 4);
+        FillFacesTemp(FaceSBC, {4, 12}, 4);
+        SelectSlot(16);
+        DrawQuadPts(20, 3);
+        DrawQuadPts(24, 3);
+        Line(181, 0, OriginY, DX(430), OriginY);
+        Traces();
+        SetTextColor(ScreenDC, 0);
+        BaseLabels();
+        TraceLabels();
+        SectionLabels(true, true);
+        break;
+    }
+    default:
+        break;
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,311 @@
+// Illustration 5.25: a segment of given length through a point at given
+// inclinations α to the horizontal and β to the frontal plane.  The
+// horizontal AB1 and the frontal AB2 of that length are turned about the
+// projecting lines through A; where the paths of B1 and B2 meet lie the end
+// points, four lines in all.
+#include "chapters/ch05/ch05_part2.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int StepCount = 7;
+
+double DX(double x) { return x * ScaleX; }
+double DY(double y) { return y * ScaleY; }
+
+void Line(int pen, double x1, double y1, double x2, double y2) {
+    SelectSlot(pen);
+    DrawLine(x1, y1, x2, y2);
+}
+// A circle of radius 3 in ThinPen pen with the brush in force.
+void Circle(double x, double y, int pen) {
+    SelectSlot(181 + pen);
+    DrawCircle(x, y, 3 * ScaleY);
+}
+void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, face, style, labels);
+}
+void RotatedLabel(int esc, double x, double y, const char* text) {
+    SelectFont(esc, Trunc(18 * ScaleY), 0, 3);
+    TextAt(Trunc(x), Trunc(y), text);
+    ReleaseFont();
+}
+
+// The four lines m through A, each between two end points symmetric
+// about A.
+void LinesM() {
+    SelectSlot(207);
+    DrawLine(tx[13], ty[11], tx[14], ty[15]);
+    DrawLine(tx[14], tz[12], tx[13], tz[15]);
+    DrawLine(tx[13], ty[15], tx[14], ty[11]);
+    DrawLine(tx[14], tz[15], tx[13], tz[12]);
+}
+void LineLabels() {
+    Labels(22, 0, 3,
+           {{tx[13], ty[15], -5, -50, "m'"}, {tx[14], ty[15], -19, -50, "m'"}, {tx[13], tz[15], -5, 19, "m''"},
+            {tx[14], tz[15], -27, 19, "m''"}});
+    Labels(15, 0, 0,
+           {{tx[13], ty[15], 11, -40, "1"}, {tx[14], ty[15], -3, -40, "2"}, {tx[13], tz[15], 11, 29, "1"},
+            {tx[14], tz[15], -11, 29, "2"}});
+}
+
+// ------------------------------------------------------------- text pages
+int Body525() { return TwoLevelFontHeight(21.5, 20.5); }
+PageFont BodyFont() { return {Body525(), 0, 0}; }
+PageFont IndexFont() { return {ScaledFontHeight(15), 0, 0}; }
+
+// Index digits after the letters of a line written at design (x, y): each
+// goes one unit after the ink of the first `heads[i]` bytes, lowered 8
+// units.
+void IndicesAfter(const TextLine& line, std::initializer_list<std::pair<const char*, const char*>> marks) {
+    const char* from = line.text;
+    for (const auto& m : marks) {
+        const char* at = std::strstr(from, m.first);
+        if (!at) return;
+        const std::size_t head = static_cast<std::size_t>(at - line.text) + std::strlen(m.first);
+        PieceAfterHead(BodyFont(), DX(line.x), line.text, head, IndexFont(), m.second, DY(line.y + 8), 1);
+        from = line.text + head;
+    }
+}
+void ItemNumber(double y, const char* number) {
+    SetTextColor(ScreenDC, 0xff0000);
+    const TextLine n[] = {{447, y, number}};
+    PrintLines(n, Body525(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+const TextLine Page1Heading[] = {{460, 100, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {522, 100, "через  точку  A  провести  от-"},
+    {460, 123, "резок  длины  | AB |  под  углами  к"},
+    {460, 146, "плоскостям  проекций:"},
+};
+const TextPiece Page1Formula[] = {{460, 520, 170, "(AB,      ) ,"}, {460, 670, 170, "(AB,      ) ."}};
+const TextPiece Page1Signs[] = {{460, 470, 168, "a = Р"}, {460, 560, 165, "Х"}, {460, 620, 168, "b = Р"},
+                                {460, 710, 165, "Х"}};
+const TextPiece Page1Indices[] = {{460, 577, 177, "1"}, {460, 727, 177, "2"}};
+const TextPiece Page1Sum[] = {{650, 650, 50, "a + b < 90"}};
+
+const TextLine Page2Lines[] = {
+    {470, 206, "Проводим  горизонталь  AB"},
+    {470, 229, "и  фронталь  AB    так,  чтобы"},
+    {470, 252, "| A' B'  | = | AB | ,  | A'' B''  | = | AB | ,"},
+};
+const TextLine Page2Angles[] = {{488, 275, "(A'' B'' , OX) ="}, {660, 275, "(A' B' , OX) ="}};
+const TextPiece Page2Signs[] = {{470, 470, 273, "Р"}, {470, 642, 273, "Р"}};
+const TextPiece Page2Greek[] = {{470, 610, 271, "a ,"}, {470, 772, 271, "b ."}};
+
+const TextLine Page3Lines[] = {
+    {470, 301, "Вращаем  AB    вокруг  фронтально"},
+    {470, 324, "проецирующей  прямой,  проходящей"},
+    {470, 347, "через  точку  A,  а  AB    -  вокруг"},
+    {470, 370, "горизонтально  проецирующей  пря-"},
+    {470, 393, "мой,  проходящей  через  точку  A."},
+};
+
+const TextLine Page4Lines[] = {
+    {470, 417, "Пересечение  траекторий  движения"},
+    {470, 440, "точек  B    и  B    на  плоскостях"},
+    {470, 463, "проекций  даёт  искомую  точку  B."},
+    {500, 484, "Задача  имеет  четыре  варианта"},
+    {470, 509, "решения:  (m'  , m'' ) ,  (m'  , m'' ) ,"},
+    {592, 532, "(m'  , m'' ) ,  (m'  , m'' )."},
+};
+
+}  // namespace
+
+void Text5_25Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0xff0000);
+    PrintLines(Page1Heading, Body525(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, Body525(), 0, 0, 0);
+    PrintPieces(Page1Formula, Body525(), 0, 0, 0);
+    PrintPieces(Page1Signs, ScaledFontHeight(22), 1, 0, 0);
+    PrintPieces(Page1Indices, ScaledFontHeight(16), 0, 0, 0);
+    PrintPieces(Page1Sum, ScaledFontHeight(22), 1, 0, 0);
+    // The degree sign right after the ink of "90".
+    const double r = 3 * ScaleY;
+    SelectFont(0, ScaledFontHeight(22), 1, 0);
+    const double ringX = RingAfterNumberInLine(DX(650), Page1Sum[0].text, "90", r, 1);
+    ReleaseFont();
+    SelectSlot(181);
+    SelectSlot(85);
+    DrawCircle(ringX, DY(58), r);
+}
+
+void Text5_25Page2() {
+    if (TextHidden == 1) return;
+    SelectSlot(185);
+    DrawLine(DX(450), DY(198), ScreenWidth, DY(198));
+    ItemNumber(204, "1)");
+    PrintLines(Page2Lines, Body525(), 0, 0, 0);
+    PrintLines(Page2Angles, Body525(), 0, 0, 0);
+    PrintPieces(Page2Signs, ScaledFontHeight(23), 1, 0, 0);
+    PrintPieces(Page2Greek, ScaledFontHeight(23), 1, 0, 0);
+    IndicesAfter(Page2Lines[0], {{"AB", "1"}});
+    IndicesAfter(Page2Lines[1], {{"AB", "2"}});
+    IndicesAfter(Page2Lines[2], {{"B'", "1"}, {"B''", "2"}});
+    IndicesAfter(Page2Angles[0], {{"B''", "2"}});
+    IndicesAfter(Page2Angles[1], {{"B'", "1"}});
+}
+
+void Text5_25Page3() {
+    if (TextHidden == 1) return;
+    ItemNumber(299, "2)");
+    PrintLines(Page3Lines, Body525(), 0, 0, 0);
+    IndicesAfter(Page3Lines[0], {{"AB", "1"}});
+    IndicesAfter(Page3Lines[2], {{"AB", "2"}});
+}
+
+void Text5_25Page4() {
+    if (TextHidden == 1) return;
+    ItemNumber(417, "3)");
+    PrintLines(Page4Lines, Body525(), 0, 0, 0);
+    IndicesAfter(Page4Lines[1], {{"B", "1"}, {"B", "2"}});
+    IndicesAfter(Page4Lines[4], {{"m'", "1"}, {"m''", "1"}, {"m'", "1"}, {"m''", "2"}});
+    IndicesAfter(Page4Lines[5], {{"m'", "2"}, {"m''", "1"}, {"m'", "2"}, {"m''", "2"}});
+}
+
+void Illustration5_25() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.25  Построить  направленный  отрезок");
+        OriginY = DY(260);
+        Length1 = 160 * ScaleX;
+        tx[0] = DX(500);
+        tz[0] = OriginY - DY(225);
+        tx[1] = DX(550);
+        tz[1] = tz[0] - DY(25);
+        ty[1] = tz[0] + DY(50);
+        tx[2] = tx[0] + Length1;
+        tz[2] = tz[0];
+        StoreViewPoint(10, 190, 410, 130);
+        Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
+        Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+        SelectSlot(190);
+        SelectSlot(80);
+        DrawCircle(tx[10], ty[10], 3 * ScaleY);
+        DrawCircle(tx[10], tz[10], 3 * ScaleY);
+        Line(205, tx[0], tz[0], tx[2], tz[0]);
+        SelectSlot(185);
+        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        DrawLine(tx[0], tz[0], tx[1], ty[1]);
+        Line(181, 0, OriginY, DX(400), OriginY);
+        DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
+        DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
+        DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
+        SetTextColor(ScreenDC, 0);
+        Labels(22, 1, 0, {{tx[0], tz[0], 37, -25, "a"}, {tx[0], tz[0], 45, 8, "b"}});
+        Labels(21, 0, 3,
+               {{tx[0], tz[0], -18, -10, "A"}, {tx[2], tz[0], 8, -10, "B"}, {tx[10], tz[10], -5, -27, "A''"},
+                {tx[10], ty[10], -24, -10, "A'"}});
+        Text5_25Page1();
+        break;
+    case 1:
+        IntersectLineCircle(tx[10], ty[10], Length1, tx[10], ty[10], Slope2);
+        tx[11] = IsectBX;
+        ty[11] = IsectAY;
+        IntersectLineCircle(tx[10], tz[10], Length1, tx[10], tz[10], Slope3);
+        tx[12] = IsectBX;
+        tz[12] = IsectAY;
+        SelectSlot(205);
+        DrawLine(tx[10], ty[10], tx[11], ty[11]);
+        DrawLine(tx[10], tz[10], tx[11], tz[10]);
+        SelectSlot(210);
+        DrawLine(tx[10], tz[10], tx[12], tz[12]);
+        DrawLine(tx[10], ty[10], tx[12], ty[10]);
+        // The brush in force: white after the first page's degree sign,
+        // the red one of step 0 while the text is hidden.
+        Circle(tx[10], ty[10], 9);
+        Circle(tx[10], tz[10], 9);
+        SelectSlot(181);
+        DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
+        DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
+        DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
+        SetTextColor(ScreenDC, 0xff0000);
+        RotatedLabel(450, tx[10] + DX(40) + 10, ty[10] - DY(40) - 10, "| AB |");
+        SetTextColor(ScreenDC, 255);
+        RotatedLabel(-270, tx[10] + DX(65), tz[10] + DY(7), "| AB |");
+        SetTextColor(ScreenDC, 0);
+        Labels(21, 0, 3,
+               {{tx[11], tz[10], 7, -12, "B''"}, {tx[11], ty[11], 10, -11, "B'"}, {tx[12], tz[12], 7, -10, "B''"},
+                {tx[12], ty[10], 7, -10, "B'"}});
+        Labels(16, 0, 0,
+               {{tx[11], tz[10], 19, -2, "1"}, {tx[11], ty[11], 22, 0, "1"}, {tx[12], tz[12], 19, 0, "2"},
+                {tx[12], ty[10], 19, 0, "2"}});
+        Labels(22, 1, 0, {{tx[10], tz[10], 28, -6, "a"}, {tx[10], ty[10], 28, -25, "b"}});
+        Text5_25Page2();
+        break;
+    case 2:
+        Length3 = tx[10] - tx[11];
+        SelectSlot(185);
+        CircleOutline(tx[10], tz[10], std::fabs(Length3));
+        DrawLine(tx[11], ty[11], tx[11] + 2 * Length3, ty[11]);
+        Text5_25Page3();
+        break;
+    case 3:
+        Length4 = tx[10] - tx[12];
+        SelectSlot(190);
+        CircleOutline(tx[10], ty[10], std::fabs(Length4));
+        DrawLine(tx[12], tz[12], tx[10] + Length4, tz[12]);
+        break;
+    case 4:
+        IntersectLineCircle(tx[10], ty[10], Length4, tx[11], ty[11], 0);
+        tx[13] = IsectAX;
+        tx[14] = IsectBX;
+        tz[15] = 2 * tz[10] - tz[12];
+        ty[15] = 2 * ty[10] - ty[11];
+        SelectSlot(131);
+        DrawLine(tx[13], ty[11], tx[13], tz[12]);
+        DrawLine(tx[14], ty[11], tx[14], tz[12]);
+        SelectSlot(85);
+        for (int i = 13; i <= 14; ++i) {
+            Circle(tx[i], ty[11], 9);
+            Circle(tx[i], tz[12], 9);
+        }
+        Labels(16, 0, 0,
+               {{tx[13], ty[11], -20, -18, "2'"}, {tx[14], ty[11], 6, -18, "1'"}, {tx[13], tz[12], -20, 3, "2''"},
+                {tx[14], tz[12], 6, 3, "1''"}});
+        Text5_25Page4();
+        break;
+    case 5:
+        LinesM();
+        SelectSlot(85);
+        for (int i = 13; i <= 14; ++i) {
+            Circle(tx[i], ty[11], 9);
+            Circle(tx[i], tz[12], 9);
+        }
+        Circle(tx[10], ty[10], 9);
+        Circle(tx[10], tz[10], 9);
+        LineLabels();
+        break;
+    case 6:
+        WhiteRectPx(0, 0, DX(400), ScreenHeight);
+        Line(181, 0, OriginY, DX(400), OriginY);
+        LinesM();
+        SelectSlot(85);
+        Circle(tx[10], ty[10], 9);
+        Circle(tx[10], tz[10], 9);
+        for (int i = 14; i >= 13; --i) {
+            Circle(tx[i], ty[11], 6);
+            Circle(tx[i], tz[12], 6);
+        }
+        for (int i = 14; i >= 13; --i) {
+            Circle(tx[i], ty[15], 6);
+            Circle(tx[i], tz[15], 6);
+        }
+        SetTextColor(ScreenDC, 0);
+        LineLabels();
+        Labels(21, 0, 3,
+               {{tx[10], tz[10], -5, -27, "A''"}, {tx[10], ty[10], -24, -10, "A'"}, {tx[14], tz[12], -5, -27, "B''"},
+                {tx[14], ty[11], -24, -10, "B'"}});
+        break;
+    default:
+        break;
+    }
+    ++StepIndex;
+}
