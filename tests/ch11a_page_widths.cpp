@@ -27,6 +27,7 @@ const Page Pages[] = {
     {"11.1 page 12", Text11_1Page12},
     {"11.2 page 1", Text11_2Page1},
     {"11.3 page 1", Text11_3Page1},
+    {"11.4 page 1", Text11_4Page1},
 };
 
 int RightmostInk() {

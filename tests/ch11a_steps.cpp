@@ -42,7 +42,7 @@ TEST_P(StepEnd11, PressesAfterTheLastStepDrawNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 11.1", 11}, Ending{"open 11.2", 8},
-                                         Ending{"open 11.3", 11}),
+                                         Ending{"open 11.3", 11}, Ending{"open 11.4", 6}),
                          [](const testing::TestParamInfo<Ending>& info) {
                              std::string name = info.param.open + 5;
                              name[2] = '_';

@@ -11,11 +11,13 @@
 void Card11_1();
 void Card11_2();
 void Card11_3();
+void Card11_4();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
 void Illustration11_2();
 void Illustration11_3();
+void Illustration11_4();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -32,3 +34,9 @@ void Text11_1Page11();
 void Text11_1Page12();
 void Text11_2Page1();
 void Text11_3Page1();
+void Text11_4Page1();
+
+// ------------------------------------------------------ the page layout
+// A body height: trunc(TextScaleY * upTo115) up to ScaleY 1.15, then
+// above115, then above165 above 1.65.
+int ThreeBandHeight11(double upTo115, double above115, double above165);

@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {1, Card11_1, Illustration11_1, nullptr},
     {2, Card11_2, Illustration11_2, nullptr},
     {3, Card11_3, Illustration11_3, nullptr},
+    {4, Card11_4, Illustration11_4, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};

@@ -8,8 +8,8 @@ constexpr COLORREF Remark = 200;
 
 // The body heights of the pages.
 int RuleA() { return TwoLevelFontHeight(21.5, 20.5); }
-int RuleB() { return ScaleY > 1.15 ? TwoLevelFontHeight(21.5, 20) : ScaledFontHeight(20.5); }
-int RuleC() { return ScaleY > 1.15 ? TwoLevelFontHeight(21.5, 19.5) : ScaledFontHeight(20.5); }
+int RuleB() { return ThreeBandHeight11(20.5, 21.5, 20); }
+int RuleC() { return ThreeBandHeight11(20.5, 21.5, 19.5); }
 
 // Prints a page's lines in its body font and colour; the text ends black.
 template <int N>
