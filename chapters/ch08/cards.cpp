@@ -162,3 +162,85 @@ void Card8_6() {
     CardChord(632, 212, 732, 250, 720, 244, 635, 225);
     DrawCardStrokes(6, Sketch6Cylinder, sizeof Sketch6Cylinder / sizeof Sketch6Cylinder[0]);
 }
+
+// ------------------------------------------------------------------ 8.2
+namespace {
+
+const CardStroke Sketch2Lines[] = {
+    {'T', 'L', 2, {415, 127, 353, 127}},
+    {'T', 'L', 2, {408, 33, 360, 33}},
+    {'T', 'a', 6, {384, 134, 38, 0, 0, 2}},
+    {'T', 'a', 6, {384, 134, 24, 0, 0, 2}},
+    {'T', 'a', 6, {384, 134, 16, 0, 0, 2}},
+};
+const CardStroke Sketch2Marks[] = {
+    {0, 'P', 1, {402, 70}},
+    {0, 'S', 2, {220, 223}},
+    {0, 'a', 6, {384, 134, 31, 0, 0, 2}},
+    {0, 'S', 2, {226, 225}},
+    {0, 'L', 2, {384, 173, 384, 25}},
+    {0, 'L', 2, {340, 133, 428, 133}},
+};
+
+void CardBezier(const double (&xy)[7][2]) {
+    POINT pts[7];
+    for (int i = 0; i < 7; ++i) pts[i] = {Trunc(CardX(xy[i][0])), Trunc(CardY(xy[i][1]))};
+    PolyBezier(ScreenDC, pts, 7);
+}
+
+}  // namespace
+
+void Card8_2() {
+    if (!CardTitleFrame(2, 274, 12, "8.2  Меридиан  поверхности", 444, 27, "вращения")) return;
+    WhitePenAndBrush();
+    CardChord(345, 53, 441, 149, 393, 53, 393, 149);
+    CardChord(327, 53, 423, 149, 375, 149, 375, 53);
+    Rectangle(ScreenDC, Trunc(CardX(360)), Trunc(CardY(33)), Trunc(CardX(408)), Trunc(CardY(70)));
+    CardChord(345, 95, 423, 173, 365, 134, 423, 134);
+    UseThinPen(8);
+    UseBrush(8);
+    CardChord(368, 118, 400, 150, 368, 134, 400, 134);
+    CardChord(400, 29, 442, 71, 421, 29, 421, 71);
+    CardChord(326, 29, 368, 71, 347, 71, 347, 29);
+    Rectangle(ScreenDC, Trunc(CardX(353)), Trunc(CardY(126)), Trunc(CardX(415)), Trunc(CardY(134)));
+    DrawCardStrokes(2, Sketch2Lines, sizeof Sketch2Lines / sizeof Sketch2Lines[0]);
+    static const double Left[7][2] = {{360, 33}, {380, 50}, {356, 67}, {348, 84}, {341, 101}, {347, 116}, {354, 127}};
+    static const double Right[7][2] = {{408, 33}, {388, 50}, {412, 67}, {420, 84}, {427, 101}, {421, 116}, {414, 127}};
+    CardBezier(Left);
+    CardBezier(Right);
+    DrawCardStrokes(2, Sketch2Marks, sizeof Sketch2Marks / sizeof Sketch2Marks[0]);
+}
+
+// ------------------------------------------------------------------ 8.16
+namespace {
+
+const double Funnel16[7][2] = {{147.5, 1040.3}, {199, 935}, {67, 935}, {83.5, 968.8},
+                               {52, 960.8},     {52, 1016.1}, {147.5, 1040.3}};
+const CardStroke Sketch16[] = {
+    {'T', 'L', 5, {147.5, 1040.3, 199, 935, 67, 935, 83.5, 968.8, 147.5, 1040.3}},
+    {'T', 'L', 2, {83.5, 968.8, 52, 960.8}},
+    {'T', 'L', 2, {147.5, 1040.3, 52, 1016.1}},
+    {'t', 'L', 3, {83.5, 968.8, 133, 1070, 147.5, 1040.3}},
+};
+const CardStroke Sketch16Axes[] = {
+    {0, 'S', 2, {226, 225}},
+    {0, 'L', 2, {133, 932, 133, 1073}},
+    {0, 'L', 2, {49, 987.7, 136, 1009.7}},
+};
+
+}  // namespace
+
+void Card8_16() {
+    if (!CardTitleFrame(16, 15, 912, "8.16 Стыковать цилиндр с конусом", 0, 0, nullptr)) return;
+    for (int i = 0; i < 7; ++i) {
+        PolyBuf[2 * i] = Trunc(CardX(Funnel16[i][0]));
+        PolyBuf[2 * i + 1] = Trunc(CardY(Funnel16[i][1]));
+    }
+    WhitePenAndBrush();
+    FillPolyBuf(6, 0);
+    DrawCardStrokes(16, Sketch16, sizeof Sketch16 / sizeof Sketch16[0]);
+    static const double Break[7][2] = {{52, 960.8}, {49.6, 969.1}, {47.8, 974.6}, {49.6, 988.5},
+                                       {52, 1002.3}, {54.4, 1007.8}, {52, 1016.1}};
+    CardBezier(Break);
+    DrawCardStrokes(16, Sketch16Axes, sizeof Sketch16Axes / sizeof Sketch16Axes[0]);
+}

@@ -222,3 +222,63 @@ void Card8_18() {
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i) TextAt(Sl(577), Tl(963 + 20 * i), Digits[i]);
 }
+
+// ------------------------------------------------------------------ 8.17
+namespace {
+
+// A chord or arc of the circle of radius r about (380, 1003), design units.
+void Cut17(bool chord, double r, double x1, double y1, double x2, double y2) {
+    const double l = 380 - r, t = 1003 - r, rr = 380 + r, b = 1003 + r;
+    if (chord) CardChordBox(l, t, rr, b, x1, y1, x2, y2);
+    else CardArcBox(l, t, rr, b, x1, y1, x2, y2);
+}
+
+}  // namespace
+
+void Card8_17() {
+    if (!CardTitleFrame(17, 275, 912, "8.17 Построить проекцию сферы", 0, 0, nullptr)) return;
+    const double R = 30 * 2.25, r1 = 0.68 * R, r2 = 0.6 * R + 0.4 * r1, cx = 380, cy = 1003;
+    const double x1 = cx - R / 4, x2 = cx + R / 4;
+    auto root = [](double v) { return std::sqrt(std::fmax(v, 0)); };
+    const double y1 = cy - root(R * R - (x1 - cx) * (x1 - cx)), y2 = 2 * cy - y1;
+    const double y5 = cy - root(r1 * r1 - (x1 - cx) * (x1 - cx)), y6 = 2 * cy - y5;
+    const double y7 = cy - root(r2 * r2 - (x1 - cx) * (x1 - cx)), y8 = 2 * cy - y7;
+    const double y3 = cy - 0.38 * R, y4 = cy + 0.38 * R;
+    const double x3 = cx - root(R * R - (y3 - cy) * (y3 - cy)), x4 = 2 * cx - x3;
+    const double x5 = cx - root(r1 * r1 - (y3 - cy) * (y3 - cy)), x6 = 2 * cx - x5;
+    const double x7 = cx - root(r2 * r2 - (y5 - cy) * (y5 - cy)), x8 = 2 * cx - x7;
+    WhitePen();
+    Cut17(true, R, x2, y1, x1, y1);
+    Cut17(true, R, x1, y2, x2, y2);
+    Rectangle(ScreenDC, Sl(x1), Tl(y1), Sl(x2), Tl(y2));
+    Rectangle(ScreenDC, Sl(x3), Tl(y3), Sl(x4), Tl(y4));
+    DrawCircle(CardX(cx), CardY(cy), r1 * ScaleY);
+    Cut17(true, R, x3, y3, x3, y4);
+    Cut17(true, R, x4, y4, x4, y3);
+    Cut17(true, r2, x8, y5, x7, y5);
+    Cut17(true, r2, x7, y6, x8, y6);
+    CardThick(17);
+    Cut17(false, R, x2, y1, x1, y1);
+    Cut17(false, R, x1, y2, x2, y2);
+    Cut17(false, R, x3, y3, x3, y4);
+    Cut17(false, R, x4, y4, x4, y3);
+    CardLine(x1, y1, x1, y2);
+    CardLine(x2, y1, x2, y2);
+    CardLine(x3, y3, x5, y3);
+    CardLine(x3, y4, x5, y4);
+    CardLine(x4, y3, x6, y3);
+    CardLine(x4, y4, x6, y4);
+    Cut17(false, r1, x1, y5, x1, y6);
+    Cut17(false, r1, x2, y6, x2, y5);
+    Cut17(false, r2, x1, y7, x7, y5);
+    Cut17(false, r2, x7, y6, x1, y8);
+    Cut17(false, r2, x2, y8, x8, y6);
+    Cut17(false, r2, x8, y5, x2, y7);
+    CardLine(x1, y5, x7, y5);
+    CardLine(x2, y5, x8, y5);
+    CardLine(x1, y6, x7, y6);
+    CardLine(x2, y6, x8, y6);
+    CardDashDot(17);
+    CardLine(cx - R - 10, cy, cx + R + 10, cy);
+    CardLine(cx, cy - R - 5, cx, cy + R + 5);
+}

@@ -9,6 +9,8 @@
 
 // ---------------------------------------------------------------- cards
 void Card8_1();
+void Card8_2();
+void Card8_16();
 void Card8_3();
 void Card8_4();
 void Card8_5();
@@ -21,6 +23,7 @@ void Card8_11();
 void Card8_13();
 void Card8_14();
 void Card8_15();
+void Card8_17();
 void Card8_18();
 
 // ------------------------------------------------------- step functions

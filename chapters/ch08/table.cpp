@@ -7,7 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {1, Card8_1, Illustration8_1, nullptr},
-    {2, nullptr, Illustration8_2, nullptr},
+    {2, Card8_2, Illustration8_2, nullptr},
     {3, Card8_3, Illustration8_3, nullptr},
     {4, Card8_4, Illustration8_4, nullptr},
     {5, Card8_5, Illustration8_5, nullptr},
@@ -21,8 +21,8 @@ const IllustrationEntry Items[] = {
     {13, Card8_13, nullptr, nullptr},
     {14, Card8_14, Illustration8_14, nullptr},
     {15, Card8_15, Illustration8_15, nullptr},
-    {16, nullptr, Illustration8_16, nullptr},
-    {17, nullptr, Illustration8_17, nullptr},
+    {16, Card8_16, Illustration8_16, nullptr},
+    {17, Card8_17, Illustration8_17, nullptr},
     {18, Card8_18, nullptr, nullptr},
 };
 
