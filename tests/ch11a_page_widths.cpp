@@ -28,6 +28,8 @@ const Page Pages[] = {
     {"11.2 page 1", Text11_2Page1},
     {"11.3 page 1", Text11_3Page1},
     {"11.4 page 1", Text11_4Page1},
+    {"11.5 page 1", Text11_5Page1, 400},
+    {"11.5 page 2", Text11_5Page2},
 };
 
 int RightmostInk() {

@@ -19,30 +19,33 @@ bool InkIn(double x1, double y1, double x2, double y2) {
 // Presses after the last step draw nothing and leave the step where it is.
 struct Ending {
     const char* open;
-    int steps;
+    int presses;   // drawing presses, the opening one included
+    int stop;      // StepIndex after the last of them
 };
 class StepEnd11 : public testing::TestWithParam<Ending> {};
 
 TEST_P(StepEnd11, PressesAfterTheLastStepDrawNothing) {
     static std::string before;
-    static int steps;
-    steps = GetParam().steps;
+    static int stop;
+    stop = GetParam().stop;
     const std::string open = GetParam().open;
-    const bool ran = bt::RunMorlin({[open] { bt::Driver({open, "press " + std::to_string(steps - 1)}); },
+    const int presses = GetParam().presses;
+    const bool ran = bt::RunMorlin({[open, presses] { bt::Driver({open, "press " + std::to_string(presses - 1)}); },
                                     [] {
-                                        ASSERT_EQ(StepIndex, steps);
+                                        ASSERT_EQ(StepIndex, stop);
                                         before = bt::ScreenBytes();
                                     },
                                     [] { bt::Driver({"press 4"}); },
                                     [] {
-                                        EXPECT_EQ(StepIndex, steps);
+                                        EXPECT_EQ(StepIndex, stop);
                                         EXPECT_TRUE(bt::ScreenBytes() == before);
                                     }});
     EXPECT_TRUE(ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 11.1", 11}, Ending{"open 11.2", 8},
-                                         Ending{"open 11.3", 11}, Ending{"open 11.4", 6}),
+INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 11.1", 11, 11}, Ending{"open 11.2", 8, 8},
+                                         Ending{"open 11.3", 11, 11}, Ending{"open 11.4", 6, 6},
+                                         Ending{"open 11.5", 69, 14}),
                          [](const testing::TestParamInfo<Ending>& info) {
                              std::string name = info.param.open + 5;
                              name[2] = '_';

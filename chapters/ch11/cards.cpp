@@ -62,9 +62,22 @@ const CardStroke Sketch4[] = {
     {0, 'L', 2, {75, 309, 125, 246}},
 };
 
+const CardStroke Sketch5[] = {
+    WhitePenAndBrush,
+    {0, 'Q', 4, {321, 316, 381, 226, 479, 234, 419, 324}},
+    {0, 'B', 0, {320, 302, 420, 338}},
+    {'T', 'B', 0, {380, 212, 480, 248}},
+    {0, 'L', 2, {321, 316, 381, 226}},
+    {0, 'L', 2, {418, 324, 478, 234}},
+    {0, 'A', 0, {370, 320, 50, 18, 0.0864, 0.0864, 1}},
+    HiddenPen,
+    {0, 'A', 0, {370, 320, 50, 18, 0.0864, 0.0864, 0}},
+};
+
 }  // namespace
 
 void Card11_1() { DrawCard(1, 15, 12, "11.1  Свойства развёртки", 0, 0, nullptr, Sketch1); }
 void Card11_2() { DrawCard(2, 275, 12, "11.2  Триангуляция", 0, 0, nullptr, Sketch2); }
 void Card11_3() { DrawCard(3, 535, 12, "11.3  Нормальное  сечение", 0, 0, nullptr, Sketch3); }
 void Card11_4() { DrawCard(4, 15, 192, "11.4  Раскатка", 0, 0, nullptr, Sketch4); }
+void Card11_5() { DrawCard(5, 275, 192, "11.5  Цилиндры", 0, 0, nullptr, Sketch5); }

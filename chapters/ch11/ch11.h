@@ -12,12 +12,14 @@ void Card11_1();
 void Card11_2();
 void Card11_3();
 void Card11_4();
+void Card11_5();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
 void Illustration11_2();
 void Illustration11_3();
 void Illustration11_4();
+void Illustration11_5();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -35,6 +37,12 @@ void Text11_1Page12();
 void Text11_2Page1();
 void Text11_3Page1();
 void Text11_4Page1();
+void Text11_5Page1();
+void Text11_5Page2();
+
+// ------------------------------------------------------------- painters
+// Both views of 11.5's cylinder; 0 with the ground line, 1 without.
+void Draw11_5Views(int withoutGround);
 
 // ------------------------------------------------------ the page layout
 // A body height: trunc(TextScaleY * upTo115) up to ScaleY 1.15, then

@@ -1,0 +1,316 @@
+// Illustration 11.5: the approximate development of an oblique cylinder by
+// its normal section.  The cylinder is replaced by an inscribed prism of
+// twelve generators; a plane perpendicular to the generators cuts the
+// normal section, which is rotated about its horizontal trace into the
+// horizontal plane and rolled out along a straight line; every generator's
+// parts above and below the section are laid off from that line.  Steps 3
+// to 7 run once a generator.  The final picture is computed again from
+// forty generators.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+constexpr int MaxPoints = 41;
+
+struct Pt {
+    double x, y;
+};
+
+// The given data, device pixels.
+double Yb, Yt, H, X1, X3, Yc, A, B, K, Dx, L, X0, Y0;
+// The plane of the normal section: the top end of its front trace and the
+// foot of its horizontal trace on the ground line.
+Pt T1;
+double Xs;
+// The division: base points, section points, rotated x, development
+// generators (x, upper end, lower end).
+Pt Bp[MaxPoints], Sp[MaxPoints];
+double Rx[MaxPoints], Xd[MaxPoints], Ud[MaxPoints], Ld[MaxPoints];
+int J;   // the generator the current pass draws
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+
+void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+Pt R(int i) { return {Rx[i], Bp[i].y}; }
+Pt OnGround(int i) { return {Bp[i].x, Yb}; }
+Pt OnLine(int i) { return {Xd[i], Y0}; }
+
+void RedDots(std::initializer_list<Pt> points) {
+    SelectSlot(190);
+    SelectSlot(80);
+    for (const Pt& p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
+}
+void WhiteDots(std::initializer_list<Pt> points) {
+    SelectSlot(190);
+    SelectSlot(85);
+    for (const Pt& p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
+}
+
+void GivenData() {
+    Yb = Y(190);
+    Yt = Y(40);
+    H = Yb - Yt;
+    X1 = X(120);
+    X3 = X(280);
+    Yc = Y(320);
+    A = X(55);
+    B = Y(70);
+    K = (Yt - Yb) / (X3 - X1);
+    Dx = X3 - X1;
+    L = std::sqrt(Dx * Dx + H * H);
+    X0 = X(420);
+    Y0 = Y(170);
+}
+
+// The division into n generators; the closing one, n, a first chord
+// beyond generator n - 1.
+void Divide(int n) {
+    const Pt p = {0.7 * (X1 + A) + 0.3 * (X3 + A), 0.7 * Yb + 0.3 * Yt};
+    T1 = {p.x - (Yt - Y(20) - p.y) * K, Yt - Y(20)};
+    Xs = p.x - (Yb - p.y) * K;
+    for (int i = 0; i < n; ++i) {
+        const double phi = Pi + i * 2 * Pi / n;
+        Bp[i] = {X1 + A * std::cos(phi), i == 0 ? Yc : Yc - B * std::sin(phi)};
+        IntersectLines(Bp[i].x, Yb, K, T1.x, T1.y, -1 / K);
+        Sp[i] = {LineIsectX, LineIsectY};
+        Rx[i] = Xs - std::hypot(Sp[i].x - Xs, Sp[i].y - Yb);
+        const double f = (Yb - Sp[i].y) / H;
+        Xd[i] = i == 0 ? X0 : Xd[i - 1] + std::hypot(Rx[i] - Rx[i - 1], Bp[i].y - Bp[i - 1].y);
+        Ud[i] = Y0 - f * L;
+        Ld[i] = Y0 + (1 - f) * L;
+    }
+    Xd[n] = Xd[n - 1] + (Xd[1] - Xd[0]);
+    Ud[n] = Ud[0];
+    Ld[n] = Ld[0];
+}
+
+void Trace() {
+    SelectSlot(210);
+    DrawLine(T1.x, T1.y, Xs, Yb);
+    LineTo(ScreenDC, Trunc(Xs), Trunc(Yb + Y(30)));
+}
+void TraceLabel() {
+    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    TextAt(Trunc(T1.x + X(10)), Trunc(Yt - Y(34)), "S");
+    ReleaseFont();
+    SelectFont(0, Trunc(22 * ScaleY), 0, 3);
+    TextAt(Trunc(T1.x + X(22)), Trunc(Yt - Y(34)), "''");
+    ReleaseFont();
+}
+
+void TopViewGenerators() {
+    SelectSlot(185);
+    for (int i = 0; i < 12; ++i) DrawLine(Bp[i].x, Bp[i].y, Bp[i].x + Dx, Bp[i].y);
+}
+
+// Generator j in both views (steps 3 and 8).
+void Generator(int j) {
+    SelectSlot(203);
+    DrawLine(Bp[j].x, Bp[j].y, Bp[j].x + Dx, Bp[j].y);
+    DrawLine(Bp[j].x, Yb, Bp[j].x + Dx, Yt);
+    SelectSlot(131);
+    Segment(Bp[j], OnGround(j));
+    RedDots({Bp[j], OnGround(j)});
+}
+
+// The rotation of section point j into the horizontal plane (steps 5, 10).
+void Rotation(int j) {
+    SelectSlot(131);
+    DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, 3);
+    DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
+    SelectSlot(85);
+    DrawCircle(Rx[j], Yb, 2 * ScaleY);
+    WhiteDots({Sp[j], R(j)});
+}
+
+// Generator j laid off on the development at x (Xd[at]).
+void Laid(int j, int at) {
+    SelectSlot(214);
+    Segment(Sp[j], OnGround(j));
+    DrawLine(Xd[at], Y0, Xd[at], Ud[at]);
+    SelectSlot(203);
+    DrawLine(Xd[at], Y0, Xd[at], Ld[at]);
+}
+
+void Pass6() {
+    Laid(J, J);
+    if (J > 0) {
+        SelectSlot(210);
+        Segment(OnLine(J - 1), OnLine(J));
+        Segment(R(J - 1), R(J));
+        WhiteDots({Sp[J], OnLine(J), OnLine(J - 1), R(J - 1), R(J)});
+    } else {
+        WhiteDots({Sp[J], OnLine(J)});
+    }
+    RedDots({OnGround(J)});
+}
+
+void Pass7() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(X(400)), ScreenHeight);
+    Draw11_5Views(0);
+    Trace();
+    if (J > 0) {
+        SelectSlot(210);
+        Segment(R(0), R(1));
+        for (int i = 2; i <= J; ++i) LineTo(ScreenDC, Trunc(Rx[i]), Trunc(Bp[i].y));
+    }
+    for (int i = 0; i < 12; ++i) RedDots({Bp[i]});
+    TopViewGenerators();
+    for (int i = 0; i <= J; ++i) WhiteDots({R(i)});
+    WhiteDots({Sp[J], OnLine(J)});
+    SetTextColor(ScreenDC, 0);
+    TraceLabel();
+}
+
+void Closing() {
+    Xd[12] = Xd[11] + (Xd[1] - Xd[0]);
+    Ud[12] = Ud[0];
+    Ld[12] = Ld[0];
+    Laid(0, 12);
+    SelectSlot(210);
+    Segment(OnLine(11), OnLine(12));
+    Segment(R(11), R(0));
+    WhiteDots({Sp[0], OnLine(12), R(11), R(0)});
+}
+
+void Bases() {
+    for (int i = 0; i <= 12; ++i) {
+        PolyBuf[2 * i] = Trunc(Xd[i]);
+        PolyBuf[2 * i + 1] = Trunc(Ud[i]);
+        PolyBuf[200 + 2 * i] = Trunc(Xd[i]);
+        PolyBuf[201 + 2 * i] = Trunc(Ld[i]);
+    }
+    SelectSlot(205);
+    DrawPolyBuf(12, 0);
+    DrawPolyBuf(12, 200);
+}
+
+void Finished() {
+    Divide(40);
+    for (int i = 0; i <= 40; ++i) {
+        PolyBuf[2 * i] = Trunc(Xd[i]);
+        PolyBuf[2 * i + 1] = Trunc(Ud[i]);
+        PolyBuf[82 + 2 * i] = Trunc(Xd[40 - i]);
+        PolyBuf[83 + 2 * i] = Trunc(Ld[40 - i]);
+    }
+    PolyBuf[164] = PolyBuf[0];
+    PolyBuf[165] = PolyBuf[1];
+    ClearScreen();
+    Draw11_5Views(1);
+    SelectSlot(205);
+    SelectSlot(27);
+    FillPolyBuf(82, 0);
+    DrawPolyBuf(82, 0);
+    SelectSlot(219);
+    DrawLine(Xd[20], Ud[20] - Y(20), Xd[20], Ld[20] + Y(10));
+}
+
+}  // namespace
+
+void Draw11_5Views(int withoutGround) {
+    if (withoutGround == 0) {
+        SelectSlot(181);
+        DrawLine(0, Yb, X(350), Yb);
+    }
+    SelectSlot(220);
+    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 2);
+    SelectSlot(205);
+    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 1);
+    DrawEllipseArcBetweenSlopes(X3, Yc, A, B, 0, 0, 0);
+    DrawLine(X1, Yc - B, X3, Yc - B);
+    DrawLine(X1, Yc + B, X3, Yc + B);
+    DrawLine(X1 - A, Yb, X1 + A, Yb);
+    LineTo(ScreenDC, Trunc(X3 + A), Trunc(Yt));
+    LineTo(ScreenDC, Trunc(X3 - A), Trunc(Yt));
+    LineTo(ScreenDC, Trunc(X1 - A), Trunc(Yb));
+    SelectSlot(219);
+    DrawLine(X1 - A - X(10), Yc, X3 + A + X(20), Yc);
+    DrawLine(X1, Yc - B - Y(10), X1, Yc + B + Y(10));
+    DrawLine(X3, Yc - B - Y(10), X3, Yc + B + Y(10));
+    DrawLine(1.1 * X1 - 0.1 * X3, 1.1 * Yb - 0.1 * Yt, 1.1 * X3 - 0.1 * X1, 1.1 * Yt - 0.1 * Yb);
+}
+
+void Illustration11_5() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow,
+                       "    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
+        GivenData();
+        Draw11_5Views(0);
+        Text11_5Page1();
+        break;
+    case 1:
+        Divide(12);
+        SetTextColor(ScreenDC, 0);
+        Trace();
+        TraceLabel();
+        break;
+    case 2:
+        Divide(12);
+        for (int i = 0; i < 12; ++i) RedDots({Bp[i]});
+        TopViewGenerators();
+        J = 0;
+        Text11_5Page2();
+        break;
+    case 3: Generator(J); break;
+    case 4: WhiteDots({Sp[J]}); break;
+    case 5: Rotation(J); break;
+    case 6: Pass6(); break;
+    case 7:
+        Pass7();
+        Text11_5Page1();
+        if (J < 11) {
+            ++J;
+            StepIndex = 2;
+        }
+        break;
+    case 8: Generator(0); break;
+    case 9: WhiteDots({Sp[0]}); break;
+    case 10: Rotation(0); break;
+    case 11: Closing(); break;
+    case 12: Bases(); break;
+    case 13:
+        Finished();
+        Text11_5Page1();
+        Text11_5Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text11_5Page1() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {35, 430, "Чтобы построить развёртку, цилиндр"},
+        {15, 450, "располагают так, чтобы его образующие"},
+        {15, 470, "стали линиями уровня, приближённо"},
+        {15, 490, "заменяют вписанной призмой и развёр-"},
+        {15, 510, "тывают её способом нормального сечения."},
+    };
+    const int h = ThreeBandHeight11(20.5, 21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, h, 0, 0, 0);
+}
+
+void Text11_5Page2() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {440, 430, "Натуральный  вид сечения  находят"},
+        {420, 450, "вращением вокруг следа секущей плоско-"},
+        {420, 470, "сти, затем на линии развёртки отклады-"},
+        {420, 490, "вают натуральные длины хорд сечения."},
+        {440, 510, "Остальное ясно из построения."},
+    };
+    const int h = ThreeBandHeight11(20.5, 21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    PrintLines(Lines, h, 0, 0, 0);
+}
