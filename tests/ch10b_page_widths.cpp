@@ -18,6 +18,10 @@ const Page Pages[] = {
     {"10.16", TextPage10_16_1},
     {"10.17 first", TextPage10_17_1},
     {"10.17 second", TextPage10_17_2},
+    {"10.18 first", TextPage10_18_1},
+    {"10.18 second", TextPage10_18_2},
+    {"10.18 third", TextPage10_18_3},
+    {"10.18 fourth", TextPage10_18_4},
 };
 
 int RightmostInk() {

@@ -104,6 +104,20 @@ const CardStroke Sketch17[] = {
     {0, 'A', 0, {387, 1044, 36, 29, 0, 0, 0}},
 };
 
+// 10.18: the two touching cylinders in three views.
+const CardStroke Sketch18[] = {
+    {'T', 'G', 12, {593, 933, 638, 933, 638, 944, 656, 944, 656, 1010, 638, 1010, 638, 1022, 593, 1022, 593, 1010,
+                    575, 1010, 575, 944, 593, 944}},
+    {'f', 'R', 0, {575, 1029, 656, 1073}},
+    {0, 'R', 0, {686, 933, 730, 1022}},
+    {'d', 'L', 5, {638, 1010, 593, 1010, 593, 944, 638, 944, 638, 1010}},
+    {'T', 'L', 2, {593, 944, 638, 1010}},
+    {0, 'L', 2, {593, 1010, 638, 944}},
+    {0, 'C', 0, {616, 1051, 22}},
+    {0, 'B', 0, {686, 944, 730, 1010}},
+    {'t', 'M', 5, {616, 1029, 616, 1073, 616, 977, 686, 977, 730, 977}},
+};
+
 // A card stroke given from the card's corner, with its ends moved down by
 // d1 and d2 pixels.
 void NudgedStroke(double ox, double oy, double x1, double y1, double d1, double x2, double y2, double d2) {
@@ -129,3 +143,4 @@ void Card10_14() {
 void Card10_15() { DrawCard(15, 535, 732, "10.15  Метод  цилиндров", 0, 0, nullptr, Sketch15); }
 void Card10_16() { DrawCard(16, 15, 912, "10.16  Метод  конусов", 0, 0, nullptr, Sketch16); }
 void Card10_17() { DrawCard(17, 275, 912, "10.17  Пересечение  квадрик", 0, 0, nullptr, Sketch17); }
+void Card10_18() { DrawCard(18, 535, 912, "10.18  Две точки соприкосновения", 0, 0, nullptr, Sketch18); }

@@ -12,6 +12,7 @@ void Card10_14();
 void Card10_15();
 void Card10_16();
 void Card10_17();
+void Card10_18();
 
 // ------------------------------------------------------- step functions
 void Illustration10_14();
@@ -28,6 +29,7 @@ void Illustration10_17();
 void PrepareFigure10_17();
 void DrawFigure10_17();
 void DrawCommonConic10_17(int colour);
+void Illustration10_18();
 
 // ------------------------------------------------------------ text pages
 void TextPage10_14_1();
@@ -37,3 +39,7 @@ void TextPage10_15_2();
 void TextPage10_16_1();
 void TextPage10_17_1();
 void TextPage10_17_2();
+void TextPage10_18_1();
+void TextPage10_18_2();
+void TextPage10_18_3();
+void TextPage10_18_4();

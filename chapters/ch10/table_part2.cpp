@@ -10,6 +10,7 @@ const IllustrationEntry Items[] = {
     {15, Card10_15, Illustration10_15, nullptr},
     {16, Card10_16, Illustration10_16, nullptr},
     {17, Card10_17, Illustration10_17, nullptr},
+    {18, Card10_18, Illustration10_18, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

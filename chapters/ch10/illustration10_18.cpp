@@ -1,0 +1,329 @@
+// Illustration 10.18: two quadrics with two points of contact meet in two
+// conics through them.  First two elliptic cylinders with a common semi-axis
+// in depth, one vertical and one horizontal, touching at A and B: the front
+// view of their line of intersection is the pair of diagonals of the
+// rectangle in which their outlines cross.  Then two pipes of one diameter
+// with crossing axes, whose joint is drawn at once as two segments.
+//
+// Device pixels: every design length is scaled once when its figure is set
+// up; lengths used across directions take ScaleY.
+#include "chapters/ch10/ch10_part2.h"
+
+namespace {
+
+constexpr int StepCount = 15;
+
+double X(double v) { return v * ScaleX; }
+double Y(double v) { return v * ScaleY; }
+
+// A rectangle's outline by its four sides, so that a later white line over
+// a side erases exactly its pixels.
+void Outline(double x1, double y1, double x2, double y2) {
+    const double path[] = {x1, y1, x2, y1, x2, y2, x1, y2, x1, y1};
+    DrawPath(path, 5);
+}
+void WholeEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
+void Mark3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+
+// ------------------------------------------------------------ first figure
+
+// The profile view's x of the vertical cylinder's axis, and its half-width
+// (the common semi-axis, in ScaleY).
+double ProfileLeft() { return WorkX2 - Length4; }
+double ProfileRight() { return WorkX2 + Length4; }
+
+// The rectangle in which the front outlines cross: x of the vertical
+// cylinder's sides, y of the horizontal one's.
+double CrossLeft() { return WorkX1 - Length3; }
+double CrossRight() { return WorkX1 + Length3; }
+double CrossTop() { return WorkY2 - Length5; }
+double CrossBottom() { return WorkY2 + Length5; }
+
+void CentreLines() {
+    SelectSlot(219);
+    DrawLine(WorkX1, Y(290), WorkX1, Y(444));
+    DrawLine(WorkX1, Y(270), WorkX1, Y(10));
+    DrawLine(WorkX2, Y(270), WorkX2, Y(10));
+    DrawLine(X(30), WorkY1, X(270), WorkY1);
+    DrawLine(X(30), WorkY2, X(153), WorkY2);
+    DrawLine(X(178), WorkY2, X(270), WorkY2);
+    DrawLine(X(323), WorkY2, X(477), WorkY2);
+}
+
+void CrossCorners() {
+    for (double x : {CrossLeft(), CrossRight()})
+        for (double y : {CrossTop(), CrossBottom()}) Mark3(x, y);
+}
+
+void Labels(double h, int style, std::initializer_list<TextLine> labels) {
+    LabelFont(h, 0, style);
+    for (const TextLine& l : labels) Label(X(l.x), Y(l.y), 0, 0, l.text);
+    ReleaseFont();
+}
+
+void SetFirstFigure() {
+    OriginY = Y(260);
+    WorkY8 = Y(240);
+    AnswerTop = OriginY - WorkY8;
+    WorkX1 = X(150);
+    Length3 = X(60);
+    Length4 = Y(67);
+    WorkY1 = OriginY + Length4 + Y(40);
+    WorkY2 = OriginY - WorkY8 / 2;
+    WorkX8 = X(110);
+    Length5 = Y(90);
+    WorkX2 = X(400);
+}
+
+void DrawFirstFigure() {
+    UseThickPen(4);
+    Outline(CrossLeft(), AnswerTop, CrossRight(), OriginY);
+    WholeEllipse(WorkX1, WorkY1, Length3, Length4);
+    Outline(WorkX1 - WorkX8, CrossTop(), WorkX1 + WorkX8, CrossBottom());
+    Outline(WorkX1 - WorkX8, WorkY1 - Length4, WorkX1 + WorkX8, WorkY1 + Length4);
+    Outline(ProfileLeft(), AnswerTop, ProfileRight(), OriginY);
+    WholeEllipse(WorkX2, WorkY2, Length4, Length5);
+    CentreLines();
+    UseThinPen(9);
+    UseBrush(9);
+    Mark3(WorkX1, WorkY1 - Length4);
+    Mark3(WorkX1, WorkY1 + Length4);
+    Mark3(WorkX1, WorkY2);
+    Mark3(ProfileLeft(), WorkY2);
+    Mark3(ProfileRight(), WorkY2);
+    Labels(20, 3, {{155, 279, "B'"}, {155, 436, "A'"}, {158, 128, "A''"}, {305, 142, "B'''"}, {472, 142, "A'''"}});
+}
+
+// ----------------------------------------------------------- second figure
+
+void SetSecondFigure() {
+    OriginY = Y(420);
+    AnswerTop = Y(80);
+    WorkY8 = OriginY - AnswerTop;
+    RandomValue = X(100);
+    Length1 = Y(120);
+    WorkX13 = RandomValue + Length1;
+    WorkX1 = (RandomValue + WorkX13) / 2;
+    tx[0] = WorkX13;
+    ty[0] = 0.08 * OriginY + 0.92 * AnswerTop;
+    tx[1] = tx[0] + X(50);
+    ty[1] = ty[0] - Y(50);
+    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], -1 / Slope2);
+    tx[2] = IsectBX, ty[2] = IsectBY;
+    tx[3] = WorkX13;
+    ty[3] = ty[2] + Slope2 * (WorkX13 - tx[2]);
+    ty[5] = ty[2] + Slope2 * (RandomValue - tx[2]);
+    ty[6] = ty[1] + Slope2 * (RandomValue - tx[1]);
+    tx[7] = (tx[1] + tx[2]) / 2, ty[7] = (ty[1] + ty[2]) / 2;
+    tx[8] = RandomValue, ty[8] = (ty[5] + ty[6]) / 2;
+    tx[9] = 1.05 * tx[7] - 0.05 * tx[8], ty[9] = 1.05 * ty[7] - 0.05 * ty[8];
+    tx[10] = -0.05 * tx[7] + 1.05 * tx[8], ty[10] = -0.05 * ty[7] + 1.05 * ty[8];
+    // The dimension of the inclined pipe: extension lines 35 long, the
+    // dimension line 28 along the generators from the end face.
+    const int ends[4][3] = {{11, 1, 35}, {12, 2, 35}, {13, 1, 28}, {14, 2, 28}};
+    for (const auto& e : ends) {
+        IntersectLineCircle(tx[e[1]], ty[e[1]], Y(e[2]), tx[e[1]], ty[e[1]], Slope2);
+        tx[e[0]] = IsectBX, ty[e[0]] = IsectBY;
+    }
+    tx[15] = (tx[13] + tx[14]) / 2, ty[15] = (ty[13] + ty[14]) / 2;
+}
+
+void Line(int a, int b) { DrawLine(tx[a], ty[a], tx[b], ty[b]); }
+void InclinedAxis() { Line(9, 10); }
+void VerticalAxis() { DrawLine(WorkX1, OriginY + Y(10), WorkX1, AnswerTop - Y(10)); }
+void JointSegments() {
+    DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
+    DrawLine(WorkX1, WorkY1, WorkX13, ty[3]);
+}
+
+// A diameter sign about (x, y) plus the design offset (dx, dy): a circle of
+// radius 6 and the stroke through it.
+void DiameterSign(double x, double y, double dx, double dy) {
+    DrawCircleArcBetweenSlopes(x + X(dx), y + Y(dy), Y(6), 0, 0, 0);
+    DrawLine(x + X(dx - 6), y + Y(dy + 6), x + X(dx + 6), y + Y(dy - 6));
+}
+
+void DrawSecondFigure() {
+    UseThickPen(4);
+    Outline(RandomValue, AnswerTop, WorkX13, OriginY);
+    const double pipe[] = {tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], WorkX13, ty[3], RandomValue, ty[5]};
+    DrawPath(pipe, 5);
+    DrawLine(tx[0], ty[0], RandomValue, ty[6]);
+    SelectSlot(219);
+    InclinedAxis();
+    VerticalAxis();
+    UseThinPen(0);
+    UseBrush(0);
+    Line(1, 11);
+    Line(2, 12);
+    Line(13, 14);
+    DrawArrowHead(tx[13], ty[13], -1 / Slope2, Y(10), 1, 2);
+    DrawArrowHead(tx[14], ty[14], -1 / Slope2, Y(10), 0, 2);
+    const double leader[] = {tx[15], ty[15], tx[15] + X(40), ty[15] - Y(30), tx[15] + X(72), ty[15] - Y(30)};
+    DrawPath(leader, 3);
+    DiameterSign(tx[15], ty[15], 48, -40);
+    DrawLine(RandomValue, AnswerTop, RandomValue, AnswerTop - Y(35));
+    DrawLine(WorkX13 - 1, AnswerTop, WorkX13 - 1, AnswerTop - Y(35));
+    DrawLine(RandomValue, AnswerTop - Y(30), WorkX13 - 1, AnswerTop - Y(30));
+    DrawArrowHead(RandomValue, AnswerTop - Y(30), 0.001, Y(10), 1, 2);
+    DrawArrowHead(WorkX13 - 1, AnswerTop - Y(30), 0.001, Y(10), 0, 2);
+    DiameterSign(WorkX1, AnswerTop, -10, -40);
+    LabelFont(20, 0, 3);
+    Label(tx[15], ty[15], 58, -50, "D");
+    Label(WorkX1, AnswerTop - Y(50), 0, 0, "D");
+    ReleaseFont();
+}
+
+// ------------------------------------------------------------ text pages
+
+const TextLine Page1Theorem[] = {
+    {350, 290, "Если две квадрики имеют две точки соприкосновения,"},
+    {326, 310, "то  они  пересекаются  по  двум  кривым  второго  по-"},
+    {326, 330, "рядка,  проходящим  через  эти  точки."},
+};
+const TextLine Page1Example[] = {
+    {365, 360, "Два  эллиптических  цилиндра  с  общей  полуосью"},
+    {348, 380, "касаются  друг  друга  в  точках  A  и  B."},
+};
+const TextLine Page2[] = {
+    {365, 400, "Пересечение  фронтальных очерковых  образующих"},
+    {345, 420, "цилиндров  даёт  точки  1'',  2'',  3''  и  4''."},
+};
+const TextLine Page3[] = {
+    {365, 440, "Фронтальная проекция линии пересечения - коника,"},
+    {345, 460, "так  как  плоскость  симметрии  параллельна  пло-"},
+    {345, 480, "скости  П"},
+    {435, 480, ".  Проекция  –  два  отрезка"},
+    {345, 500, "[1'', 4'']  и  [2'', 3''],  проекции  двух  эллипсов,"},
+    {345, 520, "проходящих  через  точки  A  и  B."},
+};
+const TextLine Page4[] = {
+    {365, 200, "Если две трубы одинакового диаметра соединяются"},
+    {345, 220, "под  углом,  а  их  оси  пересекаются,  то  трубы"},
+    {345, 240, "имеют  две  точки  соприкосновения."},
+    {365, 260, "Поэтому  линия  их  соединения  распадается"},
+    {344, 280, "на  два  отрезка  и  строится  сразу,  без  проме-"},
+    {344, 300, "жуточных  точек."},
+};
+
+int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+
+}  // namespace
+
+void TextPage10_18_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 140);
+    PrintLines(Page1Theorem, PageFontHeight(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Example, PageFontHeight(), 0, 0, 0);
+}
+
+void TextPage10_18_2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2, PageFontHeight(), 0, 0, 0);
+}
+
+void TextPage10_18_3() {
+    if (TextHidden == 1) return;
+    PrintLines(Page3, PageFontHeight(), 0, 0, 0);
+    const TextLine index[] = {{424, 490, "2"}};
+    PrintLines(index, ScaledFontHeight(15), 0, 0, 0);
+}
+
+void TextPage10_18_4() {
+    if (TextHidden == 1) return;
+    PrintLines(Page4, PageFontHeight(), 0, 0, 0);
+}
+
+void Illustration10_18() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.18   Две  точки  соприкосновения");
+        SetFirstFigure();
+        // The labels come before the first page, which sets its own colours.
+        SetTextColor(ScreenDC, 0);
+        DrawFirstFigure();
+        TextPage10_18_1();
+        break;
+    case 1:
+        UseThinPen(9);
+        UseBrush(14);
+        CrossCorners();
+        Labels(16, 0, {{72, 32, "1''"}, {215, 32, "2''"}, {72, 232, "3''"}, {215, 232, "4''"}});
+        TextPage10_18_2();
+        break;
+    case 2:
+        UseThinPen(9);
+        UseBrush(14);
+        Mark3(WorkX2, CrossTop());
+        Mark3(WorkX2, CrossBottom());
+        Mark3(CrossLeft(), WorkY1);
+        Mark3(CrossRight(), WorkY1);
+        Labels(16, 0, {{405, 32, "1'''"}, {405, 232, "3'''"}, {74, 369, "1'"}, {214, 369, "2'"}});
+        TextPage10_18_3();
+        break;
+    case 3:
+        UseThickPen(4);
+        DrawLine(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+        DrawLine(CrossLeft(), CrossBottom(), CrossRight(), CrossTop());
+        UseThinPen(9);
+        UseBrush(14);
+        CrossCorners();
+        UseBrush(9);
+        Mark3(WorkX1, WorkY2);
+        break;
+    case 4:
+        UseThickPen(14);
+        Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+        SelectSlot(220);
+        Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+        // The centre lines cross the erased sides: they come back whole.
+        CentreLines();
+        UseThinPen(9);
+        UseBrush(14);
+        CrossCorners();
+        break;
+    case 5:
+        SetSecondFigure();
+        ClearScreen();
+        DrawSecondFigure();
+        TextPage10_18_4();
+        break;
+    case 6:
+        WorkY1 = ty[7] + Slope2 * (WorkX1 - tx[7]);
+        MarkWith(WorkX1, WorkY1, 3, 9, 9);
+        LabelFont(20, 0, 3);
+        Label(WorkX1, WorkY1, -25, -10, "A''");
+        ReleaseFont();
+        break;
+    case 7:
+        UseThickPen(4);
+        JointSegments();
+        UseThinPen(9);
+        Mark3(WorkX1, WorkY1);
+        break;
+    case 8:
+        UseThickPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, Trunc(WorkX1 - X(30)), Trunc(WorkY1 - Y(20)), Trunc(WorkX1 + X(20)),
+                  Trunc(WorkY1 + Y(10)));
+        DrawLine(tx[0], ty[0], RandomValue, ty[6]);
+        DrawLine(WorkX13, ty[3], RandomValue, ty[5]);
+        DrawLine(WorkX13, ty[0], WorkX13, ty[3]);
+        InclinedAxis();
+        VerticalAxis();
+        UseThickPen(4);
+        JointSegments();
+        // The erased lines ended on the left outline: it is drawn again
+        // whole, without their notches.
+        DrawLine(RandomValue, AnswerTop, RandomValue, OriginY);
+        SelectSlot(219);
+        DrawLine(tx[9], ty[9], WorkX1, WorkY1);
+        VerticalAxis();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
