@@ -59,6 +59,9 @@ const Construction Constructions[] = {
     {"10.11", 24,
      {{9, X, 443.1}, {9, Y, 371.7}, {10, X, 433.8}, {10, Y, 385.1}, {19, X, 474.5}, {19, Y, 364.9},
       {20, X, 445.4}, {20, Y, 407.4}, {21, X, 426.7}, {21, Y, 339.9}, {22, X, 397.6}, {22, Y, 382.4}}},
+    // 10.13: the points of the curve on the two limiting planes.
+    {"10.13", 4, {{0, X, 253.01}, {0, Y, 352.10}, {0, Z, 154.29}}},
+    {"10.13", 41, {{0, X, 236.72}, {0, Y, 479.07}, {0, Z, 166.68}}},
 };
 
 class Constructions10 : public testing::TestWithParam<Construction> {};

@@ -247,6 +247,19 @@ const CardStroke Sketch12Rest[] = {
     {0, 'a', 0, {687, 672, 40, 1.0, -1.192, 3}},
 };
 
+const CardStroke Sketch13[] = {
+    {'T', 'S', 0, {85}},
+    {0, 'Q', 6, {91, 814, 138, 757, 144, 764, 153, 735, 171, 795, 188, 814}},
+    {0, 'B', 0, {89, 822, 187, 896}},
+    {0, 'D', 0, {138, 859, 1}},
+    {0, 'D', 0, {153, 859, 1}},
+    {'t', 'L', 2, {52, 814, 222, 814}},
+    {'d', 'A', 0, {153, 859, 24, 28, 0, 0, 0}},
+    {0, 'L', 2, {144, 764, 171, 795}},
+    {0, 'L', 2, {129, 814, 144, 764}},
+    {0, 'L', 2, {171, 795, 177, 814}},
+};
+
 template <int N>
 void BlueCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
               const CardStroke (&strokes)[N]) {
@@ -338,3 +351,4 @@ void Card10_12() {
     DrawLine(Trunc(CardX(632)), Trunc(CardY(672)), Trunc(CardX(659)), Trunc(CardY(701)) + d);
     DrawCardStrokes(12, Sketch12Rest, sizeof Sketch12Rest / sizeof Sketch12Rest[0], 0, 0, RedBlue);
 }
+void Card10_13() { BlueCard(13, 15, 732, "10.13  Два  конуса", 0, 0, nullptr, Sketch13); }

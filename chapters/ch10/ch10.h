@@ -69,6 +69,8 @@ void SetUpFigure10_12();
 void SolveKeyPoints10_12();
 void DrawFigure10_12(int mode);
 void Illustration10_13();
+void SetUpFigure10_13();
+void DrawFigure10_13();
 
 // ------------------------------------------------------------ text pages
 void Text10_1();
@@ -90,6 +92,9 @@ void Text10_11ConeCylinder();
 void Text10_11TwoCylinders();
 void Text10_12Method();
 void Text10_12Steps();
+void Text10_13Method();
+void Text10_13Traces();
+void Text10_13Points();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

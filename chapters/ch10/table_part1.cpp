@@ -18,6 +18,7 @@ const IllustrationEntry Items[] = {
     {10, Card10_10, Illustration10_10, nullptr},
     {11, Card10_11, Illustration10_11, nullptr},
     {12, Card10_12, Illustration10_12, nullptr},
+    {13, Card10_13, Illustration10_13, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

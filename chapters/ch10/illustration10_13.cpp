@@ -1,0 +1,490 @@
+// Illustration 10.13: the line of intersection of two cones with elliptic
+// bases on one horizontal plane, by planes through both vertices.  Every
+// such plane contains S1S2, so its horizontal trace turns about the point K
+// where S1S2 meets the plane of the bases; between the two tangents from
+// K' to the narrow cone's base each trace gives generators of both cones,
+// which meet in points of the line.
+#include "chapters/ch10/ch10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 50;
+constexpr int SweepLines = 99;
+
+constexpr double BaseY = 241;
+constexpr double S1x = 270, S1y = 11, S1p = 418;   // S1'' = (270, 11), S1' = (270, 418)
+constexpr double S2x = 211, S2y = 88, S2p = 406;   // S2'' = (211, 88), S2' = (211, 406)
+
+constexpr int PlanA = 0, FrontA = 300, PlanB = 600, FrontB = 900;
+
+int Slot = 2;        // the slot j of the current plane
+double ChordStepX = 0, ChordStepY = 0;   // d, the step between chord points
+int SweepCount = 78; // sweep lines that found their points
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void Ellipse(double cx, double cy, double a, double b) {
+    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
+}
+void DotIn(double x, double y, int pen, int brush, double r) { MarkWith(X(x), Y(y), r, pen, brush); }
+void Solid(double x, double y) { DotIn(x, y, 9, 9, 3); }
+void Open(double x, double y) { DotIn(x, y, 9, 14, 3); }
+void Erase(double x, double y) { DotIn(x, y, 14, 14, 3); }
+void Vertex(double x, double y) { DotIn(x, y, 4, 4, 2); }
+void SolidPx(int start, int j) { MarkWith(PolyBuf[start + j], PolyBuf[start + j + 1], 3, 9, 9); }
+void ErasePx(int start, int j) { MarkWith(PolyBuf[start + j], PolyBuf[start + j + 1], 3, 14, 14); }
+
+double KX() { return WorkX14; }
+double KY() { return WorkY14; }
+
+void VertexLabels() {
+    LabelFont(20, 0, 3);
+    Label(X(S2x), Y(S2y), -17, -27, "S''");
+    Label(X(S1x), Y(S1y), 12, -5, "S''");
+    Label(X(S2x), Y(S2p), 5, -25, "S'");
+    Label(X(S1x), Y(S1p), 5, 5, "S'");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    Label(X(S2x), Y(S2y), -5, -17, "2");
+    Label(X(S1x), Y(S1y), 23, 5, "1");
+    Label(X(S2x), Y(S2p), 17, -15, "2");
+    Label(X(S1x), Y(S1p), 16, 15, "1");
+    ReleaseFont();
+}
+void KLabels() {
+    LabelFont(20, 0, 3);
+    Label(X(KX()), Y(BaseY), -17, -22, "K''");
+    Label(X(KX()), Y(KY()), -24, -12, "K'");
+    ReleaseFont();
+}
+// The white erases may cross the labels of the vertices and of K: they are
+// written again over their own ink.
+void LabelsAgain() {
+    SetTextColor(ScreenDC, 0);
+    VertexLabels();
+    KLabels();
+}
+
+void StorePx(int start, int j, double x, double y) {
+    PolyBuf[start + j] = Trunc(X(x));
+    PolyBuf[start + j + 1] = Trunc(Y(y));
+}
+
+// The point of the curve on a limiting plane touching S1 along the
+// generator to T, whose trace meets the base of S2 at E.
+void TangentPoint(double tX, double eX, double eY) {
+    Slope2 = (S1y - BaseY) / (S1x - tX);
+    Slope3 = (BaseY - S2y) / (eX - S2x);
+    IntersectLines(S1x, S1y, Slope2, S2x, S2y, Slope3);
+    tx[0] = LineIsectX;
+    tz[0] = LineIsectY;
+    Slope4 = (S2p - eY) / (S2x - eX);
+    ty[0] = (tx[0] - S2x) * Slope4 + S2p;
+}
+void StoreTangentPoint(int j) {
+    StorePx(PlanA, j, tx[0], ty[0]);
+    StorePx(FrontA, j, tx[0], tz[0]);
+    StorePx(PlanB, j, tx[0], ty[0]);
+    StorePx(FrontB, j, tx[0], tz[0]);
+}
+
+// The points of the trace through K' and P; F, G and H as chosen.  Returns
+// false when the trace misses a base (its points are not computed).
+enum Choice { FirstF, SecondF, LargerF };
+bool TracePoints(int j, Choice f, bool sortGH) {
+    Slope20 = (WorkY21 - KY()) / (WorkX21 - KX());
+    if (IntersectLineEllipse(S2x, S2p, Length3, Length4, KX(), KY(), Slope20) == 0) return false;
+    const bool first = f == FirstF || (f == LargerF && IsectAX > IsectBX);
+    WorkX17 = first ? IsectAX : IsectBX;
+    WorkY17 = first ? IsectAY : IsectBY;
+    if (IntersectLineEllipse(S1x, S1p, EllipseA, EllipseB, WorkX17, WorkY17, Slope20) == 0) return false;
+    const bool gFirst = !sortGH || IsectAX < IsectBX;
+    WorkX18 = gFirst ? IsectAX : IsectBX;
+    WorkY18 = gFirst ? IsectAY : IsectBY;
+    WorkX19 = gFirst ? IsectBX : IsectAX;
+    WorkY19 = gFirst ? IsectBY : IsectAY;
+    Slope2 = (S2p - WorkY17) / (S2x - WorkX17);
+    Slope3 = (S2y - BaseY) / (S2x - WorkX17);
+    Slope4 = (S1p - WorkY18) / (S1x - WorkX18);
+    Slope5 = (S1p - WorkY19) / (S1x - WorkX19);
+    IntersectLines(S2x, S2p, Slope2, S1x, S1p, Slope5);
+    const double ax = LineIsectX, ay = LineIsectY;
+    IntersectLines(S2x, S2p, Slope2, S1x, S1p, Slope4);
+    const double bx = LineIsectX, by = LineIsectY;
+    StorePx(PlanA, j, ax, ay);
+    StorePx(FrontA, j, ax, S2y + (ax - S2x) * Slope3);
+    StorePx(PlanB, j, bx, by);
+    StorePx(FrontB, j, bx, S2y + (bx - S2x) * Slope3);
+    return true;
+}
+
+// The steps of a limiting plane (T, E): 3-9 for the first, 40-46 for the
+// second.
+void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
+    switch (phase) {
+    case 0:
+        Open(tX, tY);
+        Open(eX, eY);
+        break;
+    case 1:
+        TangentPoint(tX, eX, eY);
+        SelectSlot(190);
+        Line(S2x, S2p, eX, eY);
+        Open(eX, eY);
+        Vertex(S2x, S2p);
+        break;
+    case 2:
+        SelectSlot(183);
+        Line(eX, eY, eX, BaseY);
+        SelectSlot(190);
+        Line(eX, BaseY, S2x, S2y);
+        Open(eX, BaseY);
+        Open(eX, eY);
+        break;
+    case 3:
+        SelectSlot(190);
+        Line(S1x, S1p, tX, tY);
+        Open(tX, tY);
+        Vertex(S1x, S1p);
+        break;
+    case 4: Solid(tx[0], ty[0]); break;
+    case 5:
+        SelectSlot(183);
+        Line(tx[0], ty[0], tx[0], tz[0]);
+        Solid(tx[0], tz[0]);
+        Solid(tx[0], ty[0]);
+        break;
+    default:
+        SelectSlot(195);
+        Line(tx[0], ty[0], tx[0], tz[0]);
+        Line(eX, eY, eX, BaseY);
+        Line(eX, BaseY, S2x, S2y);
+        Line(S2x, S2p, eX, eY);
+        Line(S1x, S1p, tX, tY);
+        Erase(eX, BaseY);
+        Erase(tX, tY);
+        Erase(eX, eY);
+        Erase(tx[0], tz[0]);
+        Erase(tx[0], ty[0]);
+        DrawFigure10_13();
+        Solid(KX(), BaseY);
+        Solid(KX(), KY());
+        Solid(tx[0], tz[0]);
+        Solid(tx[0], ty[0]);
+        LabelsAgain();
+        break;
+    }
+}
+
+void SlotDots(int last) {
+    for (int j = 0; j <= last; j += 2)
+        for (int s : {PlanA, FrontA, PlanB, FrontB}) SolidPx(s, j);
+}
+
+// The six steps of auxiliary plane k (1-5).
+void PlaneStep(int k, int phase) {
+    static const double Advance[5] = {1, 1, 2, 1.2, 0.9};
+    const int j = 2 * k;
+    switch (phase) {
+    case 0:
+        if (k == 1) {
+            ChordStepX = 0.15 * (WorkX16 - WorkX15);
+            ChordStepY = 0.15 * (WorkY16 - WorkY15);
+            WorkX21 = WorkX15;
+            WorkY21 = WorkY15;
+        }
+        WorkX21 += Advance[k - 1] * ChordStepX;
+        WorkY21 += Advance[k - 1] * ChordStepY;
+        Slot = j;
+        TracePoints(j, k <= 2 ? FirstF : SecondF, false);
+        SelectSlot(190);
+        Line(KX(), KY(), WorkX17, WorkY17);
+        Open(WorkX17, WorkY17);
+        Open(WorkX18, WorkY18);
+        Open(WorkX19, WorkY19);
+        break;
+    case 1:
+        SelectSlot(190);
+        Line(S2x, S2p, WorkX17, WorkY17);
+        Open(WorkX17, WorkY17);
+        break;
+    case 2:
+        SelectSlot(183);
+        Line(WorkX17, WorkY17, WorkX17, BaseY);
+        SelectSlot(190);
+        Line(WorkX17, BaseY, S2x, S2y);
+        Open(WorkX17, BaseY);
+        Open(WorkX17, WorkY17);
+        break;
+    case 3:
+        SelectSlot(190);
+        Line(S1x, S1p, WorkX18, WorkY18);
+        Line(S1x, S1p, WorkX19, WorkY19);
+        Open(WorkX18, WorkY18);
+        Open(WorkX19, WorkY19);
+        SolidPx(PlanA, j);
+        SolidPx(PlanB, j);
+        break;
+    case 4:
+        SelectSlot(183);
+        DrawLine(PolyBuf[PlanA + j], PolyBuf[PlanA + j + 1], PolyBuf[FrontA + j], PolyBuf[FrontA + j + 1]);
+        DrawLine(PolyBuf[PlanB + j], PolyBuf[PlanB + j + 1], PolyBuf[FrontB + j], PolyBuf[FrontB + j + 1]);
+        for (int s : {PlanA, FrontA, PlanB, FrontB}) SolidPx(s, j);
+        break;
+    default:
+        SelectSlot(195);
+        Line(KX(), KY(), WorkX17, WorkY17);
+        Erase(WorkX17, WorkY17);
+        Erase(WorkX18, WorkY18);
+        Erase(WorkX19, WorkY19);
+        SelectSlot(195);
+        Line(S2x, S2p, WorkX17, WorkY17);
+        Line(WorkX17, WorkY17, WorkX17, BaseY);
+        Line(WorkX17, BaseY, S2x, S2y);
+        Erase(WorkX17, BaseY);
+        SelectSlot(195);
+        Line(S1x, S1p, WorkX18, WorkY18);
+        Line(S1x, S1p, WorkX19, WorkY19);
+        ErasePx(PlanA, j);
+        ErasePx(PlanB, j);
+        SelectSlot(195);
+        DrawLine(PolyBuf[PlanA + j], PolyBuf[PlanA + j + 1], PolyBuf[FrontA + j], PolyBuf[FrontA + j + 1]);
+        DrawLine(PolyBuf[PlanB + j], PolyBuf[PlanB + j + 1], PolyBuf[FrontB + j], PolyBuf[FrontB + j + 1]);
+        ErasePx(FrontA, j);
+        ErasePx(FrontB, j);
+        DrawFigure10_13();
+        Solid(KX(), BaseY);
+        Solid(KX(), KY());
+        SlotDots(j);
+        LabelsAgain();
+        break;
+    }
+}
+
+// The sweep of 99 traces from T1 by a step fixed by K'; the traces past
+// the second tangent miss the base of S1 and are not worked out.
+void Sweep() {
+    WorkX24 = 0.01 * KX();
+    WorkY24 = 0.01 * (KY() - 11);
+    WorkX21 = WorkX15 + WorkX24;
+    WorkY21 = WorkY15 + WorkY24;
+    SweepCount = 0;
+    for (int i = 1; i <= SweepLines; ++i) {
+        if (!TracePoints(2 * i, LargerF, true)) break;
+        SweepCount = i;
+        WorkX21 += WorkX24;
+        WorkY21 += WorkY24;
+    }
+    const int n = SweepCount;
+    PolyBuf[PlanB + 2 * (n + 1)] = PolyBuf[PlanA + 2 * n];
+    PolyBuf[PlanB + 2 * (n + 1) + 1] = PolyBuf[PlanA + 2 * n + 1];
+    PolyBuf[FrontB + 2 * (n + 1)] = PolyBuf[FrontA + 2 * n];
+    PolyBuf[FrontB + 2 * (n + 1) + 1] = PolyBuf[FrontA + 2 * n + 1];
+}
+
+// The frontal curve is hidden from its point 0 to point 25.
+constexpr int HiddenPoints = 25;
+
+const TextLine MethodLines[] = {
+    {492, 40, "Для  построения  линии  пересечения"},
+    {460, 60, "конусов  используют  секущие  вспомога-"},
+    {460, 80, "тельные  плоскости  общего  положения,"},
+    {460, 100, "проходящие  через  вершины  конусов."},
+};
+const TextLine TracesLines[] = {
+    {502, 130, "Горизонтальный след каждой плос-"},
+    {502, 150, "кости-посредника  проходит  через"},
+    {502, 170, "характерную  точку"},
+    {502, 190, "и  пересекает  основания  обоих  ко-"},
+    {502, 210, "нусов.  Далее  находят  границы"},
+    {502, 230, "возможного  положения  следов."},
+};
+const TextLine PointsLines[] = {
+    {501, 255, "Отмечаем точки пересечения  следа"},
+    {501, 275, "вспомогательной  плоскости  с  ос-"},
+    {501, 295, "нованиями  конусов  и  проводим"},
+    {501, 315, "образующие,  по  которым  она"},
+    {501, 335, "пересекает  конусы.  Точки  пере-"},
+    {501, 355, "сечения  этих  образующих  -  точ-"},
+    {501, 375, "ки  искомой  линии  пересечения."},
+};
+
+int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+
+void ItemNumber(double y, const char* text) {
+    SetTextColor(ScreenDC, 16711680);
+    const TextLine line[] = {{480, y, text}};
+    PrintLines(line, PageHeight(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+}  // namespace
+
+// Prints in the colour in force (the black the body left).
+void Text10_13Method() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
+}
+
+void Text10_13Traces() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    ItemNumber(130, "1)");
+    PrintLines(TracesLines, TextFontHeight, 0, 0, 0);
+    // The formula of the characteristic point, K = S1S2 (intersection) P1,
+    // after "характерную  точку".
+    TextShiftX = ScaleY > 1.35 && ScaleY <= 1.5 ? Trunc(-6 * ScaleX) : 0;
+    // The formula stands 8 units left of the places the letters were given,
+    // so that the pi's subscript, set after the sign's ink, ends inside the
+    // margin.
+    const TextPiece letters[] = {{502, 670 - 8, 170, "K = S  S"}};
+    PrintPieces(letters, ScaledFontHeight(22), 0, 3, TextShiftX);
+    const TextPiece subscripts[] = {{502, 715 - 8, 180, "1"}, {502, 735 - 8, 180, "2"}};
+    PrintPieces(subscripts, ScaledFontHeight(15), 0, 0, TextShiftX);
+    // The Symbol face draws code page bytes: 0xC7 (written as the letter of
+    // that byte, "З") is the intersection sign, "P" the capital pi.
+    const TextPiece signs[] = {{502, 750 - 8, 167, "З P"}};
+    PrintPieces(signs, ScaledFontHeight(24), 1, 0, TextShiftX);
+    // The subscript of the pi follows its ink (the sign is wider than the
+    // place the letters leave it).
+    PieceAfterText({ScaledFontHeight(24), 1, 0}, PageX(502, 750 - 8) + TextShiftX, signs[0].text, "P",
+                   {ScaledFontHeight(15), 0, 0}, "1", Trunc(180 * ScaleY), 0.5);
+}
+
+void Text10_13Points() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    ItemNumber(255, "2)");
+    PrintLines(PointsLines, TextFontHeight, 0, 0, 0);
+}
+
+void SetUpFigure10_13() {
+    WorkX3 = S1x, WorkY13 = S1y, WorkY3 = S1p, EllipseA = 83, EllipseB = 112;
+    WorkX2 = S2x, WorkY12 = S2y, WorkY2 = S2p, Length3 = 179, Length4 = 148;
+    WorkY11 = BaseY;
+    IntersectLines(S2x, S2y, (BaseY - S2y) / Length3, S1x, S1y, (S1y - BaseY) / EllipseA);
+    WorkX25 = LineIsectX, WorkY25 = LineIsectY;
+    IntersectLines(S2x, S2y, (BaseY - S2y) / Length3, S1x, S1y, -(S1y - BaseY) / EllipseA);
+    WorkX26 = LineIsectX, WorkY26 = LineIsectY;
+}
+
+void DrawFigure10_13() {
+    SelectSlot(219);
+    Line(12, 406, 395, 406);
+    Line(211, 253, 211, 559);
+    Line(182, 418, 353, 418);
+    Line(270, 301, 270, 535);
+    SelectSlot(220);
+    Line(WorkX25, WorkY25, WorkX26, WorkY26);
+    Line(WorkX25, WorkY25, 187, BaseY);
+    Line(WorkX26, WorkY26, 353, BaseY);
+    Ellipse(S1x, S1p, EllipseA, EllipseB);
+    SelectSlot(205);
+    Line(WorkX25, WorkY25, S1x, S1y);
+    Line(WorkX26, WorkY26, S1x, S1y);
+    Line(S2x, S2y, WorkX25, WorkY25);
+    Line(WorkX26, WorkY26, 390, BaseY);
+    Line(32, BaseY, 390, BaseY);
+    Line(32, BaseY, S2x, S2y);
+    Ellipse(S2x, S2p, Length3, Length4);
+    Vertex(S2x, S2p);
+    Vertex(S1x, S1p);
+}
+
+void Illustration10_13() {
+    if (StepIndex == StepCount) return;
+    const int step = StepIndex;
+    if (step == 0) {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.13  Два  конуса");
+        for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
+        Slot = 2;
+        SweepCount = 78;
+        SetUpFigure10_13();
+        DrawFigure10_13();
+        SetTextColor(ScreenDC, 0);
+        VertexLabels();
+        Text10_13Method();
+        Text10_13Traces();
+    } else if (step == 1) {
+        Slope20 = (S1y - S2y) / (S1x - S2x);
+        Slope21 = (S2p - S1p) / (S2x - S1x);
+        WorkX14 = (BaseY - S1y) / Slope20 + S1x;
+        WorkY14 = (WorkX14 - S1x) * Slope21 + S1p;
+        SelectSlot(183);
+        Line(KX(), BaseY, KX(), KY());
+        SelectSlot(190);
+        SelectSlot(80);
+        Line(S1x, S1y, KX(), BaseY);
+        Line(S1x, S1p, KX(), KY());
+        Solid(KX(), BaseY);
+        Solid(KX(), KY());
+        Vertex(S2x, S2p);
+        Vertex(S1x, S1p);
+        KLabels();
+    } else if (step == 2) {
+        EllipseTangentsFromPoint(S1x, S1p, EllipseA, EllipseB, KX(), KY());
+        WorkX15 = IsectAX, WorkY15 = IsectAY;
+        WorkX16 = IsectBX, WorkY16 = IsectBY;
+        Slope20 = (WorkY15 - KY()) / (WorkX15 - KX());
+        Slope21 = (WorkY16 - KY()) / (WorkX16 - KX());
+        IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX15, WorkY15, Slope20);
+        WorkX17 = IsectAX, WorkY17 = IsectAY;
+        IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX16, WorkY16, Slope21);
+        WorkX20 = IsectBX, WorkY20 = IsectBY;
+        SelectSlot(195);
+        Line(KX(), BaseY, KX(), KY());
+        SelectSlot(207);
+        Line(KX(), KY(), WorkX17, WorkY17);
+        Line(KX(), KY(), WorkX20, WorkY20);
+        Solid(KX(), BaseY);
+        Solid(KX(), KY());
+        LabelsAgain();
+        // E1 is kept apart: WorkX17 serves the planes' far points.
+        tx[1] = WorkX17, ty[1] = WorkY17;
+    } else if (step <= 9) {
+        LimitingStep(step - 3, WorkX15, WorkY15, tx[1], ty[1]);
+        if (step == 3) Text10_13Points();
+        if (step == 9) StoreTangentPoint(0);
+    } else if (step <= 39) {
+        PlaneStep((step - 10) / 6 + 1, (step - 10) % 6);
+    } else if (step <= 46) {
+        if (step == 40) Slot = 12;
+        LimitingStep(step - 40, WorkX16, WorkY16, WorkX20, WorkY20);
+        if (step == 46) {
+            StoreTangentPoint(12);
+            SlotDots(12);
+        }
+    } else if (step == 47) {
+        Sweep();
+        const int n = SweepCount;
+        SelectSlot(190);
+        DrawPolyBuf(n, PlanA);
+        DrawPolyBuf(n + 1, PlanB);
+        DrawPolyBuf(n, FrontA);
+        DrawPolyBuf(n + 1, FrontB);
+    } else if (step == 48) {
+        const int n = SweepCount;
+        ClearScreen();
+        DrawFigure10_13();
+        SelectSlot(205);
+        DrawPolyBuf(n, PlanA);
+        DrawPolyBuf(n + 1, PlanB);
+        DrawPolyBuf(n - HiddenPoints, FrontA + 2 * HiddenPoints);
+        DrawPolyBuf(n + 1 - HiddenPoints, FrontB + 2 * HiddenPoints);
+        SelectSlot(220);
+        DrawPolyBuf(HiddenPoints, FrontA);
+        DrawPolyBuf(HiddenPoints, FrontB);
+        SelectSlot(219);
+        Line(S2x, BaseY, S2x, 81);
+        Line(S1x, BaseY, S1x, -4);
+        SetTextColor(ScreenDC, 0);
+        Text10_13Method();
+        Text10_13Traces();
+        VertexLabels();
+    }
+    ++StepIndex;
+}
