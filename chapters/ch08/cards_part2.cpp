@@ -282,3 +282,51 @@ void Card8_17() {
     CardLine(cx - R - 10, cy, cx + R + 10, cy);
     CardLine(cx, cy - R - 5, cx, cy + R + 5);
 }
+
+// ------------------------------------------------------------------ 8.12
+namespace {
+
+// The curve of position j: the ellipse points 25 to 75 turned about the
+// axis x 632 and lowered by 2j pixels, into PolyBuf points 300 to 350.
+void Curve12(int j) {
+    const double theta = -0.781 - 0.13 * j, ax = 632 * ScaleX;
+    for (int p = 25; p <= 75; ++p) {
+        const double xp = PolyBuf[2 * p], yp = PolyBuf[2 * p + 1];
+        const double w = yp - 0.577 * (ax - xp);
+        const double d = std::sqrt((xp - ax) * (xp - ax) + (yp - w) * (yp - w));
+        PolyBuf[2 * (275 + p)] = Trunc(ax - 1.22 * d * std::cos(theta));
+        PolyBuf[2 * (275 + p) + 1] = Trunc(w - 0.71 * d * std::sin(theta) - 2 * j);
+    }
+    PolyBuf[2 * (501 + j / 2)] = PolyBuf[700];
+    PolyBuf[2 * (501 + j / 2) + 1] = PolyBuf[701];
+}
+
+}  // namespace
+
+void Card8_12() {
+    if (!CardTitleFrame(12, 535, 552, "8.12  Винтовые  поверхности", 0, 0, nullptr)) return;
+    WhitePen();
+    const POINT white[3] = {{Sl(632), Tl(600)}, {Sl(605), Tl(678)}, {Sl(690), Tl(617)}};
+    Polygon(ScreenDC, white, 3);
+    UseThinPen(8);
+    UseBrush(8);
+    const POINT grey[3] = {{Sl(632), Tl(571)}, {Sl(607), Tl(663)}, {Sl(633), Tl(610)}};
+    Polygon(ScreenDC, grey, 3);
+    EllipseToPolyBuf(CardX(577), CardY(640), 78 * ScaleX, 45 * ScaleY, -1.732, 100);
+    for (int j = 0; j <= 24; j += 2) {
+        Curve12(j);
+        if (j == 0) FillPolyBuf(40, 600);
+        if (j == 24) FillPolyBuf(50, 600);
+    }
+    PolyBuf[1000] = PolyBuf[150];
+    PolyBuf[1001] = PolyBuf[151];
+    WhitePen();
+    FillPolyBuf(13, 1000);
+    CardThick(12);
+    DrawPolyBuf(13, 1000);
+    CardThin(12);
+    for (int j = 0; j <= 24; j += 2) {
+        Curve12(j);
+        DrawPolyBuf(50, 600);
+    }
+}

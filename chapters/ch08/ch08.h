@@ -20,6 +20,7 @@ void Card8_8();
 void Card8_9();
 void Card8_10();
 void Card8_11();
+void Card8_12();
 void Card8_13();
 void Card8_14();
 void Card8_15();
