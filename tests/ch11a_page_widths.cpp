@@ -30,6 +30,7 @@ const Page Pages[] = {
     {"11.4 page 1", Text11_4Page1},
     {"11.5 page 1", Text11_5Page1, 400},
     {"11.5 page 2", Text11_5Page2},
+    {"11.6 page 1", Text11_6Page1},
 };
 
 int RightmostInk() {

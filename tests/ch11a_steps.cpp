@@ -3,6 +3,7 @@
 #include "chapters/ch11/ch11.h"
 #include "tests/browser_harness.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -45,7 +46,8 @@ TEST_P(StepEnd11, PressesAfterTheLastStepDrawNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 11.1", 11, 11}, Ending{"open 11.2", 8, 8},
                                          Ending{"open 11.3", 11, 11}, Ending{"open 11.4", 6, 6},
-                                         Ending{"open 11.5", 69, 14}),
+                                         Ending{"open 11.5", 69, 14},
+                                         Ending{"open 11.6", 110, 10}),
                          [](const testing::TestParamInfo<Ending>& info) {
                              std::string name = info.param.open + 5;
                              name[2] = '_';
@@ -87,6 +89,44 @@ TEST(Illustration11_2, ClosingFaceLiesBeyondTheLastEdge) {
                                        size);
         EXPECT_TRUE(ran);
     }
+}
+
+// 11.5's pass clears only the left part: after the twelve passes the
+// development on the right still shows the magenta part of its first
+// generator, drawn in the first pass.
+TEST(Illustration11_5, PassesKeepTheDevelopmentOnTheRight) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.5", "press 62"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 8);
+                                        bool magenta = false;
+                                        for (int dx = -1; dx <= 2; ++dx)
+                                            if (GetPixel(ScreenDC, Trunc(420 * ScaleX) + dx, Trunc(120 * ScaleY)) ==
+                                                COLORREF(16711935))
+                                                magenta = true;
+                                        EXPECT_TRUE(magenta);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 11.6 closes its development on the generator it started from: D21 is
+// D1's generator again, of the same length, and both lie where the
+// construction puts them at 800x600.
+TEST(Illustration11_6, DevelopmentClosesOnItsFirstGenerator) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.6", "press 108"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 9);
+                                        const double sx = PolyBuf[0], sy = PolyBuf[1];
+                                        const double first = std::hypot(PolyBuf[2] - sx, PolyBuf[3] - sy);
+                                        const double last = std::hypot(PolyBuf[42] - sx, PolyBuf[43] - sy);
+                                        EXPECT_NEAR(first, last, 3.0);
+                                        EXPECT_NEAR(PolyBuf[2], 762, 1);
+                                        EXPECT_NEAR(PolyBuf[3], 547, 1);
+                                        EXPECT_NEAR(PolyBuf[42], 607, 2);
+                                        EXPECT_NEAR(PolyBuf[43], 51, 2);
+                                        EXPECT_EQ(PolyBuf[44], PolyBuf[0]);
+                                        EXPECT_EQ(PolyBuf[45], PolyBuf[1]);
+                                    }});
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

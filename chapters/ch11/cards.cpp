@@ -74,6 +74,17 @@ const CardStroke Sketch5[] = {
     {0, 'A', 0, {370, 320, 50, 18, 0.0864, 0.0864, 0}},
 };
 
+const CardStroke Sketch6[] = {
+    WhitePenAndBrush,
+    {0, 'Q', 3, {690, 312, 720, 220, 577, 302}},
+    {0, 'B', 0, {570, 292, 690, 328}},
+    {'T', 'L', 2, {689, 312, 720, 220}},
+    {0, 'L', 2, {576, 302, 720, 220}},
+    {0, 'A', 0, {630, 310, 60, 18, 0.158, 0.03, 1}},
+    HiddenPen,
+    {0, 'A', 0, {630, 310, 60, 18, 0.03, 0.158, 0}},
+};
+
 }  // namespace
 
 void Card11_1() { DrawCard(1, 15, 12, "11.1  Свойства развёртки", 0, 0, nullptr, Sketch1); }
@@ -81,3 +92,4 @@ void Card11_2() { DrawCard(2, 275, 12, "11.2  Триангуляция", 0, 0, n
 void Card11_3() { DrawCard(3, 535, 12, "11.3  Нормальное  сечение", 0, 0, nullptr, Sketch3); }
 void Card11_4() { DrawCard(4, 15, 192, "11.4  Раскатка", 0, 0, nullptr, Sketch4); }
 void Card11_5() { DrawCard(5, 275, 192, "11.5  Цилиндры", 0, 0, nullptr, Sketch5); }
+void Card11_6() { DrawCard(6, 535, 192, "11.6  Конусы", 0, 0, nullptr, Sketch6); }

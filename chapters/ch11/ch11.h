@@ -13,6 +13,7 @@ void Card11_2();
 void Card11_3();
 void Card11_4();
 void Card11_5();
+void Card11_6();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -20,6 +21,7 @@ void Illustration11_2();
 void Illustration11_3();
 void Illustration11_4();
 void Illustration11_5();
+void Illustration11_6();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -39,6 +41,7 @@ void Text11_3Page1();
 void Text11_4Page1();
 void Text11_5Page1();
 void Text11_5Page2();
+void Text11_6Page1();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.

@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {3, Card11_3, Illustration11_3, nullptr},
     {4, Card11_4, Illustration11_4, nullptr},
     {5, Card11_5, Illustration11_5, nullptr},
+    {6, Card11_6, Illustration11_6, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};
