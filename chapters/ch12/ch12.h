@@ -26,3 +26,11 @@ void Card12_15();
 void Card12_16();
 void Card12_17();
 void Card12_18();
+
+// ------------------------------------------------------- step functions
+void Illustration12_4();
+
+// ------------------------------------------------------------ text pages
+void Text12_4Page1();
+void Text12_4Page2();
+void Text12_4Page3();

@@ -1,0 +1,46 @@
+// Chapter 12: what the steps of the constructions leave on the screen.
+#include "chapters/ch12/ch12.h"
+#include "tests/browser_harness.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Whether a pixel within one of the design point has the colour.
+bool NearColour(double x, double y, COLORREF colour) {
+    const int cx = Trunc(x * ScaleX), cy = Trunc(y * ScaleY);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (GetPixel(ScreenDC, cx + dx, cy + dy) == colour) return true;
+    return false;
+}
+constexpr COLORREF Blue190 = 190u << 16;
+
+// 12.4: the frame's six edges stand in the thick blue pen on the cube after
+// the last step, and a further press draws nothing.
+TEST(Illustration12_4, AllSixEdgesAndNothingAfterTheLastStep) {
+    struct Mid {
+        double x, y;
+    };
+    const double d = 200 / std::sqrt(8.0);
+    // Midpoints of edges 1-6.
+    const Mid Mids[] = {{330 + d / 2, 470 + (d - 200) / 2}, {530 + d, 370 + d},       {500 + d, 440 + d},
+                        {500 + d, 270 + d},                 {500 + d, 470 + d},       {430, 370}};
+    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 12.4", "press 4"}); },
+             [&] {
+                 ASSERT_EQ(StepIndex, 5);
+                 for (const Mid& m : Mids) EXPECT_TRUE(NearColour(m.x, m.y, Blue190)) << m.x << "," << m.y;
+                 const std::string before = bt::ScreenBytes();
+                 bt::Key(' ');
+                 EXPECT_EQ(StepIndex, 5);
+                 EXPECT_EQ(bt::ScreenBytes(), before);
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
