@@ -284,6 +284,31 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
     EXPECT_TRUE(ran);
 }
 
+// 10.20 at 800x600: the ends of the circular sections on the sphere, the
+// traces' foot and top, and the joint sketch's corners.
+TEST(CircularSections10_20, SectionsTracesAndJoint) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.20", "press 7"}); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 8);
+                                        EXPECT_NEAR(ty[1], 77.888, 0.001);
+                                        EXPECT_NEAR(ty[2], 229.112, 0.001);
+                                        EXPECT_NEAR(Slope2, 1.37477, 1e-5);
+                                        EXPECT_NEAR(tx[3], 247.015, 0.001);
+                                        EXPECT_NEAR(ty[4], 36.644, 0.001);
+                                        // Half a section is the sphere's radius.
+                                        EXPECT_NEAR(std::hypot(WorkX1 - RandomValue, WorkY2 - ty[1]), Length4, 1e-9);
+                                        const int expected[8][3] = {{0, 282, 382}, {1, 328, 446}, {2, 328, 462},
+                                                                    {3, 282, 526}, {5, 315, 550}, {6, 361, 486},
+                                                                    {8, 361, 421}, {9, 315, 357}};
+                                        for (const auto& e : expected) {
+                                            EXPECT_EQ(QuadPts[e[0]].x, e[1]) << e[0];
+                                            EXPECT_EQ(QuadPts[e[0]].y, e[2]) << e[0];
+                                        }
+                                    },
+                                    [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
+    EXPECT_TRUE(ran);
+}
+
 class Cones10_16 : public testing::TestWithParam<Size> {};
 
 // At every size the cycle makes nine passes, and every point of the whole

@@ -118,6 +118,23 @@ const CardStroke Sketch18[] = {
     {'t', 'M', 5, {616, 1029, 616, 1073, 616, 977, 686, 977, 730, 977}},
 };
 
+// 10.20: the cylinder with its sphere and the two circular sections.
+const CardStroke Sketch20[] = {
+    {'T', 'R', 0, {376, 1111, 412, 1183}},
+    {0, 'C', 0, {394, 1224, 31}},
+    {'w', 'C', 0, {394, 1147, 31}},
+    {'T', 'B', 0, {376, 1193, 412, 1255}},
+    {0, 'L', 2, {376, 1122, 412, 1172}},
+    {0, 'L', 2, {376, 1172, 412, 1122}},
+    {0, 'a', 0, {394, 1147, 31, 1.375, -1.375, 0}},
+    {0, 'a', 0, {394, 1147, 31, 1.375, -1.375, 3}},
+    {'d', 'L', 2, {376, 1122, 376, 1172}},
+    {0, 'L', 2, {412, 1122, 412, 1172}},
+    {0, 'a', 0, {394, 1147, 31, 1.375, -1.375, 1}},
+    {0, 'a', 0, {394, 1147, 31, 1.375, -1.375, 2}},
+    {'t', 'M', 3, {394, 1147, 394, 1194, 394, 1254}},
+};
+
 // A card stroke given from the card's corner, with its ends moved down by
 // d1 and d2 pixels.
 void NudgedStroke(double ox, double oy, double x1, double y1, double d1, double x2, double y2, double d2) {
@@ -125,6 +142,10 @@ void NudgedStroke(double ox, double oy, double x1, double y1, double d1, double 
 }
 
 }  // namespace
+
+void Card10_20() {
+    DrawCard(20, 0, 0, 275, 1092, "10.20  Круговые сечения цилиндра", 0, 0, nullptr, RedBlue, Sketch20);
+}
 
 void Card10_14() {
     if (!CardTitleFrame(14, Origin14X + 6, Origin14Y + 1, "10.14  Два  цилиндра", 0, 0, nullptr)) return;

@@ -13,6 +13,7 @@ void Card10_15();
 void Card10_16();
 void Card10_17();
 void Card10_18();
+void Card10_20();
 
 // ------------------------------------------------------- step functions
 void Illustration10_14();
@@ -30,6 +31,7 @@ void PrepareFigure10_17();
 void DrawFigure10_17();
 void DrawCommonConic10_17(int colour);
 void Illustration10_18();
+void Illustration10_20();
 
 // ------------------------------------------------------------ text pages
 void TextPage10_14_1();
@@ -43,3 +45,7 @@ void TextPage10_18_1();
 void TextPage10_18_2();
 void TextPage10_18_3();
 void TextPage10_18_4();
+void TextPage10_20_1();
+void TextPage10_20_2();
+void TextPage10_20_3();
+void TextPage10_20_4();

@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {16, Card10_16, Illustration10_16, nullptr},
     {17, Card10_17, Illustration10_17, nullptr},
     {18, Card10_18, Illustration10_18, nullptr},
+    {20, Card10_20, Illustration10_20, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,331 @@
+// Illustration 10.20: the circular sections of an elliptic cylinder.  A
+// sphere about a point of the axis, of the radius of the normal section's
+// major semi-axis, touches the cylinder at the two ends of that semi-axis,
+// so the two quadrics meet in two conics through them: two circles in the
+// frontally projecting planes S1 and S2 through the sphere's centre,
+// inclined to the axis at arcsin b/a.  Ends with a sketch of a pipe joint.
+//
+// Device pixels: x lengths times ScaleX, y lengths and radii times ScaleY.
+#include "chapters/ch10/ch10_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 8;
+
+double X(double v) { return v * ScaleX; }
+double Y(double v) { return v * ScaleY; }
+void Mark3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+
+// The named points of the front view.
+double Left() { return RandomValue; }
+double Right() { return WorkX13; }
+void Hollow(double x, double y) { MarkWith(x, y, 3, 9, 14); }
+void FourPoints() {
+    UseThinPen(9);
+    UseBrush(14);
+    Mark3(Left(), ty[1]);
+    Mark3(Left(), ty[2]);
+    Mark3(Right(), ty[1]);
+    Mark3(Right(), ty[2]);
+}
+void SectionSegments() {
+    DrawLine(Left(), ty[1], Right(), ty[2]);
+    DrawLine(Left(), ty[2], Right(), ty[1]);
+}
+
+// Labels at design positions, the last ones moved up by whole pixels.
+struct PlacedLabel {
+    double x, y, up;
+    const char* text;
+};
+void Labels(double h, int face, int style, std::initializer_list<PlacedLabel> labels) {
+    LabelFont(h, face, style);
+    for (const PlacedLabel& l : labels) TextAt(Trunc(l.x), Trunc(l.y - l.up), l.text);
+    ReleaseFont();
+}
+void ContactLabels() {
+    Labels(19, 0, 3,
+           {{X(160), Y(523), 0, "A'"}, {X(160), Y(315), 0, "B'"}, {X(163), Y(143.5), 0, "A''"}});
+}
+void EndLabels() {
+    Labels(16, 0, 0,
+           {{X(80), ty[1] + Y(1), 11, "1''"},
+            {X(80), ty[2] - Y(4), 0, "3''"},
+            {X(219), ty[1] + Y(1), 12, "2''"},
+            {X(219), ty[2] - Y(6), 0, "4''"}});
+}
+
+void AxisPieces() {
+    UseThinPen(0);
+    DrawLine(0, OriginY, Left(), OriginY);
+    DrawLine(Right(), OriginY, OriginX, OriginY);
+}
+// The axis of the front view and the vertical centre line of the plan.
+void VerticalCentreLines() {
+    DrawLine(WorkX1, Y(290), WorkX1, Y(12));
+    DrawLine(WorkX1, Y(325), WorkX1, Y(542));
+}
+// The horizontal centre lines of the sphere's two views, 10 beyond it.
+void SphereCentreLines() {
+    const double reach = Length4 + Y(10);
+    DrawLine(WorkX1 - reach, WorkY2, WorkX1 + X(7), WorkY2);
+    DrawLine(WorkX1 + X(24), WorkY2, WorkX1 + reach, WorkY2);
+    DrawLine(WorkX1 - reach, WorkY1, WorkX1 + reach, WorkY1);
+}
+void PlanOutlines() {
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+}
+
+// The right-angle sign where a trace leaves the axis, on the side sx.
+void RightAngle(double x, int sx) {
+    const double path[] = {x + sx * X(13), OriginY, x + sx * X(13), OriginY + Y(13), x, OriginY + Y(13)};
+    DrawPath(path, 3);
+    DrawCircle(x + sx * X(6.5), OriginY + Y(6.5), 2 * ScaleY);
+}
+
+void PipeJoint() {
+    Slope1 = 0.42;
+    LineIsectX = X(240), LineIsectY = Y(350);
+    WorkY9 = 40 * Slope1 * ScaleY;
+    WorkX9 = 80 * Slope1 * ScaleX;
+    const double s = Slope1;
+    auto P = [](int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; };
+    P(0, s * Left() + LineIsectX, LineIsectY + s * ty[1]);
+    P(1, s * Right() + LineIsectX, LineIsectY + s * ty[2]);
+    P(2, QuadPts[1].x, QuadPts[1].y + WorkY9);
+    P(3, QuadPts[0].x, LineIsectY + s * (2 * ty[2] - ty[1]) + WorkY9);
+    const double rise = WorkX9 / Slope2;
+    P(9, QuadPts[0].x + WorkX9, QuadPts[0].y - rise);
+    P(8, QuadPts[1].x + WorkX9, QuadPts[1].y - rise);
+    P(6, QuadPts[2].x + WorkX9, QuadPts[2].y + rise);
+    P(5, QuadPts[3].x + WorkX9, QuadPts[3].y + rise);
+    auto Seg = [](int a, int b) { DrawLine(QuadPts[a].x, QuadPts[a].y, QuadPts[b].x, QuadPts[b].y); };
+    UseThickPen(4);
+    UseBrush(14);
+    POINT joint[4] = {QuadPts[0], QuadPts[1], QuadPts[2], QuadPts[3]};
+    Polygon(ScreenDC, joint, 4);
+    Seg(3, 5);
+    Seg(2, 6);
+    Seg(1, 8);
+    Seg(0, 9);
+    UseThinPen(4);
+    Seg(6, 5);
+    Seg(9, 8);
+    SelectSlot(219);
+    auto Mid = [](int a, int b, int c) {
+        return (c == 0 ? QuadPts[a].x + QuadPts[b].x : QuadPts[a].y + QuadPts[b].y) * 0.5;
+    };
+    const double axis[] = {Mid(6, 5, 0), Mid(6, 5, 1), Mid(2, 3, 0), Mid(2, 3, 1),
+                           Mid(0, 1, 0), Mid(0, 1, 1), Mid(8, 9, 0), Mid(8, 9, 1)};
+    DrawPath(axis, 4);
+}
+
+// ------------------------------------------------------------ text pages
+
+int BodyHeight() { return ScaledFontHeight(ScaleY > 1.65 ? 20 : ScaleY > 1.15 ? 21.5 : 20.5); }
+
+const TextLine Page1Theorem[] = {
+    {395, 10, "Если две поверхности второго порядка (квадрики)"},
+    {376, 30, "имеют  две  точки  соприкосновения,  то  они  пере-"},
+    {376, 50, "секаются  по  двум  кривым  второго  порядка,  про-"},
+    {376, 70, "ходящим  через  эти  точки."},
+};
+const TextLine Page1Figure[] = {
+    {395, 95, "На  рисунке  сфера  касается  эллиптического  ци-"},
+    {376, 115, "линдра  в  двух  точках  A  и  B."},
+};
+const TextLine Page2[] = {
+    {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
+    {376, 155, "параллельная  фронтальной  плоскости  проекций,"},
+    {376, 175, "поэтому  линия  пересечения  фронтально  прое-"},
+    {378, 195, "цируется на П"},
+    {510, 195, "в  одну  конику  –  пару  отрезков"},
+    {376, 215, "[1'', 4''] ,  [2'', 3''] ,  проходящих через проекцию  A''"},
+    {376, 235, "точек  касания."},
+};
+const TextLine Page3[] = {
+    {395, 260, "В данном случае сфера пересекается с цилиндром"},
+    {376, 280, "по  двум  окружностям  с  центром  в  центре  сферы."},
+    {395, 300, "Те  же  круговые  сечения  высекаются  из  цилин-"},
+    {376, 320, "дра  и  сферы  фронтально-про-"},
+    {376, 340, "ецирующими  плоскостями"},
+};
+const TextLine Page4[] = {
+    {397, 360, "Их наклон к оси  цилиндра  равен,  как это видно"},
+    {377, 380, "из рис., "},
+    {565, 380, "где"},
+    {634, 380, "- большая  и  малая"},
+    {376, 400, "полуоси  нормального  сечения  цилиндра."},
+    {395, 425, "Эллиптические цилиндры  с  круговыми срезами"},
+    {376, 445, "применяют  для  соединения  труб  одинакового"},
+    {376, 465, "диаметра,  идущих  в  разных  направлениях."},
+};
+
+}  // namespace
+
+void TextPage10_20_1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 10485860);
+    PrintLines(Page1Theorem, BodyHeight(), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Figure, BodyHeight(), 0, 0, 0);
+}
+
+void TextPage10_20_2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2, BodyHeight(), 0, 0, 0);
+    const TextLine index[] = {{490, 204, "2"}};
+    PrintLines(index, ScaledFontHeight(15), 0, 0, BandShift(2, 4, 3, 3, 4));
+}
+
+void TextPage10_20_3() {
+    if (TextHidden == 1) return;
+    PrintLines(Page3, BodyHeight(), 0, 0, 0);
+    const double c = BandShift(2, 8, 3, 8, 8);
+    const TextLine planes[] = {{594, 338, "S"}, {619, 338, ",  S   ."}};
+    PrintLines(planes, ScaledFontHeight(23), 1, 0, c);
+    const TextLine indices[] = {{606, 348, "1"}, {645, 348, "2"}};
+    PrintLines(indices, ScaledFontHeight(15), 0, 0, c);
+}
+
+void TextPage10_20_4() {
+    if (TextHidden == 1) return;
+    const int d = Trunc(BandShift(0, 1, 0, 2, 0));
+    const int h = ScaledFontHeight(22);
+    SelectFont(0, h, 1, 0);
+    TextAt(Trunc(X(442)), Trunc(Y(378)) + d, "a");
+    ReleaseFont();
+    const TextLine formula[] = {{455, 380, "= arcsin b/a ,"}, {598, 380, "a, b"}};
+    PrintLines(formula, h, 0, 3, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page4, BodyHeight(), 0, 0, 0);
+}
+
+void Illustration10_20() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.20   Круговые  сечения  эллиптического  цилиндра");
+        Slope25 = 1.1;
+        OriginY = Y(280);
+        AnswerTop = OriginY - Y(230 * Slope25);
+        WorkY8 = Y(230 * Slope25);
+        RandomValue = X(100);
+        Length3 = X(50 * Slope25);
+        WorkX13 = RandomValue + 2 * Length3;
+        WorkX1 = RandomValue + Length3;
+        Length4 = Y(85 * Slope25);
+        WorkY1 = OriginY + Length4 + Y(50 * Slope25);
+        OriginX = WorkX13 + X(100);
+        UseThickPen(4);
+        Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Y(1)));
+        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
+        SelectSlot(219);
+        VerticalCentreLines();
+        DrawLine(X(90), WorkY1, X(220), WorkY1);
+        AxisPieces();
+        TextPage10_20_1();
+        break;
+    case 1:
+        WorkY2 = (OriginY + AnswerTop) / 2;
+        UseThinPen(14);
+        DrawLine(X(90), WorkY1, X(220), WorkY1);
+        UseThickPen(4);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
+        SelectSlot(219);
+        SphereCentreLines();
+        MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
+        Mark3(WorkX1, WorkY1 - Length4);
+        Mark3(WorkX1, WorkY2);
+        SetTextColor(ScreenDC, 0);
+        ContactLabels();
+        break;
+    case 2: {
+        const double h = std::sqrt(std::fmax(0.0, Length4 * Length4 - Length3 * Length3));
+        ty[1] = WorkY2 - h;
+        ty[2] = WorkY2 + h;
+        Slope2 = (ty[1] - ty[2]) / (Left() - Right());
+        Slope3 = -Slope2;
+        IntersectLines(0, OriginY, 0, Left(), ty[1], Slope2);
+        tx[3] = LineIsectX;
+        tx[4] = Right() + X(30);
+        ty[4] = ty[1] + X(30) * Slope3;
+        FourPoints();
+        EndLabels();
+        TextPage10_20_2();
+        break;
+    }
+    case 3:
+        UseThickPen(4);
+        SectionSegments();
+        FourPoints();
+        UseBrush(9);
+        Mark3(WorkX1, WorkY2);
+        break;
+    case 4: {
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+        UseThickPen(4);
+        const double upper[] = {Left(), ty[1], Left(), AnswerTop, Right(), AnswerTop, Right(), ty[1]};
+        DrawPath(upper, 4);
+        const double lower[] = {Left(), ty[2], Left(), OriginY, Right(), OriginY, Right(), ty[2]};
+        DrawPath(lower, 4);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 0);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 3);
+        SectionSegments();
+        PlanOutlines();
+        SelectSlot(220);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 1);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
+        DrawLine(Left(), ty[1], Left(), ty[2]);
+        DrawLine(Right(), ty[1], Right(), ty[2]);
+        SelectSlot(219);
+        VerticalCentreLines();
+        SphereCentreLines();
+        FourPoints();
+        Mark3(Left(), WorkY1);
+        Mark3(Right(), WorkY1);
+        UseBrush(9);
+        Mark3(WorkX1, WorkY2);
+        Mark3(WorkX1, WorkY1 + Length4);
+        Mark3(WorkX1, WorkY1 - Length4);
+        AxisPieces();
+        ContactLabels();
+        EndLabels();
+        Labels(16, 0, 0, {{X(84), Y(410.5), 0, "1'"}, {X(215), Y(410.5), 0, "2'"}});
+        TextPage10_20_3();
+        break;
+    }
+    case 5: {
+        UseThickPen(4);
+        const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Y(30)};
+        DrawPath(first, 3);
+        const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Y(30)};
+        DrawPath(second, 3);
+        FourPoints();
+        UseBrush(9);
+        Mark3(WorkX1, WorkY2);
+        UseThinPen(0);
+        UseBrush(0);
+        RightAngle(tx[3], 1);
+        RightAngle(2 * WorkX1 - tx[3], -1);
+        Labels(22, 1, 0, {{X(50), ty[4], 0, "S"}, {X(245), ty[4], 0, "S"}});
+        Labels(15, 0, 0, {{X(61), ty[4] + Y(11), 0, "1"}, {X(257), ty[4] + Y(11), 0, "2"}});
+        break;
+    }
+    case 6:
+        UseThinPen(9);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Y(40), 200, Slope2, 3);
+        SetTextColor(ScreenDC, 200);
+        Labels(22, 1, 0, {{X(135), Y(93.5), 0, "a"}});
+        TextPage10_20_4();
+        break;
+    default: PipeJoint(); break;
+    }
+    ++StepIndex;
+}
