@@ -31,6 +31,9 @@ const Page Pages[] = {
     {"11.5 page 1", Text11_5Page1, 400},
     {"11.5 page 2", Text11_5Page2},
     {"11.6 page 1", Text11_6Page1},
+    {"11.7 page 1", Text11_7Page1},
+    {"11.7 page 2", Text11_7Page2},
+    {"11.7 page 3", Text11_7Page3},
 };
 
 int RightmostInk() {

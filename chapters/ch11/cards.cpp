@@ -85,6 +85,12 @@ const CardStroke Sketch6[] = {
     {0, 'A', 0, {630, 310, 60, 18, 0.03, 0.158, 0}},
 };
 
+const CardStroke Sketch7[] = {
+    {'f', 'S', 0, {85}},
+    {'T', 'G', 4, {95, 458, 165, 458, 165, 388, 95, 440}},
+    {0, 'C', 0, {130, 500, 35}},
+};
+
 }  // namespace
 
 void Card11_1() { DrawCard(1, 15, 12, "11.1  Свойства развёртки", 0, 0, nullptr, Sketch1); }
@@ -93,3 +99,4 @@ void Card11_3() { DrawCard(3, 535, 12, "11.3  Нормальное  сечени
 void Card11_4() { DrawCard(4, 15, 192, "11.4  Раскатка", 0, 0, nullptr, Sketch4); }
 void Card11_5() { DrawCard(5, 275, 192, "11.5  Цилиндры", 0, 0, nullptr, Sketch5); }
 void Card11_6() { DrawCard(6, 535, 192, "11.6  Конусы", 0, 0, nullptr, Sketch6); }
+void Card11_7() { DrawCard(7, 15, 372, "11.7  Усечённый цилиндр", 0, 0, nullptr, Sketch7); }

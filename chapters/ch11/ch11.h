@@ -14,6 +14,7 @@ void Card11_3();
 void Card11_4();
 void Card11_5();
 void Card11_6();
+void Card11_7();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -22,6 +23,7 @@ void Illustration11_3();
 void Illustration11_4();
 void Illustration11_5();
 void Illustration11_6();
+void Illustration11_7();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -42,6 +44,9 @@ void Text11_4Page1();
 void Text11_5Page1();
 void Text11_5Page2();
 void Text11_6Page1();
+void Text11_7Page1();
+void Text11_7Page2();
+void Text11_7Page3();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.
