@@ -508,7 +508,24 @@ void Card12_16() {
     Strokes(16, Sketch16Lines);
 }
 
-void Card12_17() { CardTitleFrame(17, 275, 912, "12.17  Основание", 0, 0, nullptr); }
+// The part's pictorial at 1.5, at the origin (275, 520) of the unscrolled
+// screen: the row is only in view at the grid's end.
+void Card12_17() {
+    if (!CardTitleFrame(17, 275, 912, "12.17  Основание", 0, 0, nullptr)) return;
+    Base12_17Frame(1.5, 275, 520);
+    SelectSlot(195);
+    SelectSlot(85);
+    Base12_17Silhouette();
+    HoverPen(17, 210, 216);
+    Base12_17Edges();
+    Base12_17Holes();
+    Base12_17Faces();
+    Base12_17BackHole(79);
+    SelectSlot(85);
+    HoverPen(17, 190, 196);
+    Base12_17HatchY30(0, -8, 100);
+    Base12_17HatchX67(2.5, 0, 150);
+}
 
 // The numbered answer sheet: its numbers come before its rules.
 void Card12_18() {

@@ -34,3 +34,23 @@ void Illustration12_4();
 void Text12_4Page1();
 void Text12_4Page2();
 void Text12_4Page3();
+
+// -------------------------------------------- the part of 12.17 pictured
+// The scale k and the design origin of the pictorial drawn next.
+void Base12_17Frame(double k, double ox, double oy);
+// The part's silhouette as one polygon, in the pen and brush in force.
+void Base12_17Silhouette();
+// The visible edges, the rims of the plate's holes and the eight faces,
+// in the pen and brush in force.
+void Base12_17Edges();
+void Base12_17Holes();
+void Base12_17Faces();
+// The hole in the back wall, its back edge seen through it (a disc in the
+// brush discBrush, or an outline when 0).
+void Base12_17BackHole(int discBrush);
+// The hatching of the cut on Y = 30: lines from ((x0 + step i) ScaleX, 0)
+// falling along the screen's diagonal; of the cut on X = 67.5: lines from
+// (0.7 ScreenWidth - step i ScaleX, ScreenHeight - rise i ScaleY) rising to
+// the right.  Each in the pen in force, clipped to its faces.
+void Base12_17HatchY30(double x0, double step, int count);
+void Base12_17HatchX67(double step, double rise, int count);

@@ -1,0 +1,191 @@
+// The part "Основание" of illustration 12.17 in oblique frontal dimetry,
+// with its front right quarter cut away: the model and the pictorial that
+// the illustration's first step and the card both draw, each at its own
+// scale and origin.
+#include "chapters/ch12/ch12.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Scale and origin (design units) of the pictorial in force.
+double K = 1.5, Ox = 275, Oy = 520;
+
+struct M {
+    double x, y, z;
+};
+
+// The device point of a model point: the front plane true size, the depth
+// at 45 degrees up to the right at 0.5, both of its components in ScaleY.
+double PX(const M& p) { return Ox * ScaleX + K * p.x * ScaleX + 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
+double PY(const M& p) { return Oy * ScaleY - K * p.z * ScaleY - 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
+POINT Pt(const M& p) { return {Trunc(PX(p)), Trunc(PY(p))}; }
+
+void Poly(std::initializer_list<M> pts) {
+    const M* p = pts.begin();
+    DrawLine(PX(p[0]), PY(p[0]), PX(p[1]), PY(p[1]));
+    for (size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(PX(p[i])), Trunc(PY(p[i])));
+}
+void Face(std::initializer_list<M> pts) {
+    std::vector<POINT> v;
+    for (const M& p : pts) v.push_back(Pt(p));
+    ::Polygon(ScreenDC, v.data(), static_cast<int>(v.size()));
+}
+void FaceFigure(std::initializer_list<M> pts) {
+    const M* p = pts.begin();
+    MoveToEx(ScreenDC, Trunc(PX(p[0])), Trunc(PY(p[0])), nullptr);
+    for (size_t i = 1; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(PX(p[i])), Trunc(PY(p[i])));
+    CloseFigure(ScreenDC);
+}
+
+// The front outline, the left half of the front face.
+const M Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 60}, {67.5, 0, 60},
+                   {67.5, 0, 52}, {45.5, 0, 52}, {45.5, 0, 8}, {67.5, 0, 8},  {67.5, 0, 4},
+                   {35.5, 0, 4}, {33.5, 0, 0},  {0, 0, 0}};
+
+// A horizontal hole rim about a device centre into PolyBuf.
+void Rim(double cx, double cy) {
+    const double k = -std::tan(7.233333333333333 * Pi / 180);
+    EllipseToPolyBuf(cx, cy, 1.07 * 5 * K * ScaleX, 0.33 * 5 * K * ScaleY, k, 100);
+}
+
+// The cut faces on the plane Y = 30 (faces 5 and 8) and on X = 67.5
+// (faces 3 and 4), as figures of a path.
+void CutY30() {
+    FaceFigure({{67.5, 30, 4}, {67.5, 30, 8}, {89.5, 30, 8}, {89.5, 30, 52}, {75, 30, 52}, {75, 30, 60},
+                {97.5, 30, 60}, {110, 30, 12}, {115, 30, 12}, {115, 30, 0}, {101.5, 30, 0}, {99.5, 30, 4}});
+    FaceFigure({{135, 30, 12}, {125, 30, 12}, {125, 30, 0}, {135, 30, 0}});
+}
+void CutX67() {
+    FaceFigure({{67.5, 0, 4}, {67.5, 0, 8}, {67.5, 30, 8}, {67.5, 30, 4}});
+    FaceFigure({{67.5, 0, 52}, {67.5, 0, 60}, {67.5, 22.5, 60}, {67.5, 22.5, 52}});
+}
+
+}  // namespace
+
+void Base12_17Frame(double k, double ox, double oy) {
+    K = k;
+    Ox = ox;
+    Oy = oy;
+}
+
+void Base12_17Silhouette() {
+    // The outer edge of the left rib's front triangle, met at the screen
+    // height of (0, 60, 12) and at the screen x of (37.5, 0, 12).
+    const M a{37.5, 25, 60}, b{25, 25, 12};
+    const double ax = PX(a), ay = PY(a), bx = PX(b), by = PY(b);
+    const double h = PY({0, 60, 12}), w = PX({37.5, 0, 12});
+    const double t1 = by != ay ? (h - ay) / (by - ay) : 0;
+    const double t2 = bx != ax ? (w - ax) / (bx - ax) : 0;
+    const M up{125, 30, 0};
+    POINT pts[22] = {Pt({0, 0, 0}),
+                     Pt({0, 0, 12}),
+                     Pt({0, 60, 12}),
+                     {Trunc(ax + t1 * (bx - ax)), Trunc(h)},
+                     {Trunc(w), Trunc(ay + t2 * (by - ay))},
+                     Pt({37.5, 0, 60}),
+                     Pt({37.5, 60, 60}),
+                     Pt({97.5, 60, 60}),
+                     Pt({97.5, 60, 12}),
+                     Pt({135, 60, 12}),
+                     Pt({135, 60, 0}),
+                     Pt({135, 30, 0}),
+                     Pt(up),
+                     {Trunc(PX(up)), Trunc(PY(up) - 6 * ScaleY)},
+                     Pt({115, 30, 0}),
+                     Pt({101.5, 30, 0}),
+                     Pt({99.5, 30, 4}),
+                     Pt({67.5, 30, 4}),
+                     Pt({67.5, 0, 4}),
+                     Pt({35.5, 0, 4}),
+                     Pt({33.5, 0, 0}),
+                     Pt({0, 0, 0})};
+    ::Polygon(ScreenDC, pts, 22);
+}
+
+void Base12_17Edges() {
+    Poly({{0, 0, 12}, {0, 60, 12}, {18, 60, 12}});
+    Poly({{45.5, 0, 8}, {45.5, 52, 8}, {89.5, 52, 8}});
+    const M c{45.5, 52, 8};
+    DrawLine(PX(c), PY(c), PX(c), PY({45.5, 0, 52}));
+    Poly({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}});
+    Poly({{67.5, 22.5, 60}, {60, 22.5, 60}, {60, 37.5, 60}, {75, 37.5, 60}, {75, 30, 60}});
+    Poly({{75, 37.5, 52}, {60, 37.5, 52}});
+    const M s{60, 37.5, 60};
+    DrawLine(PX(s), PY({67.5, 22.5, 60}), PX(s), PY(s));
+    Poly({{97.5, 60, 60}, {97.5, 60, 12}, {135, 60, 12}, {135, 60, 0}});
+    Poly({{135, 30, 12}, {135, 60, 12}, {135, 60, 0}, {135, 30, 0}});
+    Poly({{33.5, 0, 0}, {33.5, 30, 0}});
+}
+
+void Base12_17Holes() {
+    const M top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
+    Rim(PX(top), PY(top));
+    DrawPolyBuf(100, 200);
+    LineTo(ScreenDC, Trunc(PX(on)), Trunc(PY(on)));
+    Rim(PX(bottom), PY(bottom) - 2 * ScaleY);
+    DrawPolyBuf(100, 200);
+    Rim(PX(left), PY(left));
+    DrawPolyBuf(200, 0);
+}
+
+void Base12_17Faces() {
+    const M r{37.5, 25, 60};
+    POINT rib[3] = {{Trunc(PX(r) + ScaleX), Trunc(PY(r) + ScaleY)}, Pt({25, 25, 12}), Pt({33, 25, 12})};
+    ::Polygon(ScreenDC, rib, 3);
+    POINT front[13];
+    for (int i = 0; i < 13; ++i) front[i] = Pt(Front[i]);
+    ::Polygon(ScreenDC, front, 13);
+    Face({{67.5, 0, 4}, {67.5, 0, 8}, {67.5, 30, 8}, {67.5, 30, 4}});
+    Face({{67.5, 0, 52}, {67.5, 0, 60}, {67.5, 22.5, 60}, {67.5, 22.5, 52}});
+    Face({{67.5, 30, 4}, {67.5, 30, 8}, {89.5, 30, 8}, {89.5, 30, 52}, {75, 30, 52}, {75, 30, 60}, {97.5, 30, 60},
+          {110, 30, 12}, {115, 30, 12}, {115, 30, 0}, {101.5, 30, 0}, {99.5, 30, 4}, {67.5, 30, 4}});
+    Face({{97.5, 30, 60}, {97.5, 35, 60}, {110, 35, 12}, {110, 30, 12}});
+    Face({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}, {75, 30, 60}, {75, 37.5, 60},
+          {60, 37.5, 60}, {60, 22.5, 60}, {67.5, 22.5, 60}, {67.5, 0, 60}, {37.5, 0, 60}});
+    Face({{135, 30, 12}, {125, 30, 12}, {125, 30, 0}, {135, 30, 0}});
+}
+
+void Base12_17BackHole(int discBrush) {
+    const M front{67.5, 52, 30}, back{67.5, 60, 30};
+    const double r = 10 * K * ScaleY;
+    BeginPath(ScreenDC);
+    DrawCircleArcBetweenSlopes(PX(front), PY(front), r, 0, 0, 0);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    if (discBrush) {
+        SelectSlot(discBrush);
+        DrawCircle(PX(back), PY(back), r);
+    } else {
+        DrawCircleArcBetweenSlopes(PX(back), PY(back), r, 0, 0, 0);
+    }
+    SelectClipRgn(ScreenDC, nullptr);
+    DrawCircleArcBetweenSlopes(PX(front), PY(front), r, 0, 0, 0);
+}
+
+void Base12_17HatchY30(double x0, double step, int count) {
+    BeginPath(ScreenDC);
+    CutY30();
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    for (int i = 0; i < count; ++i) {
+        const double x = (x0 + step * i) * ScaleX;
+        MoveToEx(ScreenDC, Trunc(x), 0, nullptr);
+        LineTo(ScreenDC, Trunc(ScreenWidth + x), ScreenHeight);
+    }
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
+void Base12_17HatchX67(double step, double rise, int count) {
+    BeginPath(ScreenDC);
+    CutX67();
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    for (int i = 0; i < count; ++i) {
+        const double dx = step * i * ScaleX, dy = rise * i * ScaleY;
+        MoveToEx(ScreenDC, Trunc(0.7 * ScreenWidth - dx), Trunc(ScreenHeight - dy), nullptr);
+        LineTo(ScreenDC, Trunc(ScreenWidth - dx), Trunc(-dy));
+    }
+    SelectClipRgn(ScreenDC, nullptr);
+}
