@@ -54,3 +54,30 @@ TEST(Torus8_1, GeneratorAndParallelFollowTheirContract) {
 }
 
 }  // namespace
+
+namespace {
+
+// 8.6: the sweeping generator of step 2 is erased in white at every frame;
+// the axis O-X it crossed must stand unbroken afterwards.  Each column of
+// the axis holds ink within a pixel of the line.
+TEST(Cone8_6, SweepLeavesTheAxisUnbroken) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.6", "press 2"}); },
+                                    [] {
+                                        const double ox = 305 * ScaleX, oy = 310 * ScaleY;
+                                        const double a = 7.166666666666667 * Pi / 180;
+                                        const double ex = ox - 300 * std::cos(a) * ScaleX;
+                                        const double ey = oy + 300 * std::sin(a) * ScaleY;
+                                        int gaps = 0;
+                                        for (int x = static_cast<int>(ex) + 2; x < static_cast<int>(ox) - 2; ++x) {
+                                            const double y = oy + (x - ox) * (ey - oy) / (ex - ox);
+                                            bool ink = false;
+                                            for (int dy = -1; dy <= 1; ++dy)
+                                                if (GetPixel(ScreenDC, x, static_cast<int>(y) + dy) != 0xFFFFFF) ink = true;
+                                            if (!ink) ++gaps;
+                                        }
+                                        EXPECT_EQ(gaps, 0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
