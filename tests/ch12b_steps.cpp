@@ -44,3 +44,35 @@ TEST(Illustration12_4, AllSixEdgesAndNothingAfterTheLastStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blue pixels in a design rectangle.
+int BlueIn(double x0, double y0, double x1, double y1) {
+    int n = 0;
+    for (int x = Trunc(x0 * ScaleX); x < Trunc(x1 * ScaleX); ++x)
+        for (int y = Trunc(y0 * ScaleY); y < Trunc(y1 * ScaleY); ++y)
+            if (GetPixel(ScreenDC, x, y) == Blue190) n++;
+    return n;
+}
+
+// 12.17: only the right half of the front view and the side view are
+// hatched as sections; after the last step a press draws nothing.
+TEST(Illustration12_17, SectionsAreHatchedAndTheViewIsNot) {
+    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.17", "press 9"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 10);
+                                            EXPECT_EQ(BlueIn(85, 165, 130, 185), 0);   // left plate, a view
+                                            EXPECT_GT(BlueIn(384, 166, 400, 186), 20);  // right plate, cut
+                                            EXPECT_GT(BlueIn(590, 60, 625, 70), 20);    // side view's top wall
+                                            const std::string before = bt::ScreenBytes();
+                                            bt::Key(' ');
+                                            EXPECT_EQ(bt::ScreenBytes(), before);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace

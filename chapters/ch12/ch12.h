@@ -29,11 +29,13 @@ void Card12_18();
 
 // ------------------------------------------------------- step functions
 void Illustration12_4();
+void Illustration12_17();
 
 // ------------------------------------------------------------ text pages
 void Text12_4Page1();
 void Text12_4Page2();
 void Text12_4Page3();
+void Text12_17Page1();
 
 // -------------------------------------------- the part of 12.17 pictured
 // The scale k and the design origin of the pictorial drawn next.

@@ -11,7 +11,7 @@ const IllustrationEntry Items[] = {
     {7, Card12_7, nullptr, nullptr},   {8, Card12_8, nullptr, nullptr},   {9, Card12_9, nullptr, nullptr},
     {10, Card12_10, nullptr, nullptr}, {11, Card12_11, nullptr, nullptr}, {12, Card12_12, nullptr, nullptr},
     {13, Card12_13, nullptr, nullptr}, {14, Card12_14, nullptr, nullptr}, {15, Card12_15, nullptr, nullptr},
-    {16, Card12_16, nullptr, nullptr}, {17, Card12_17, nullptr, nullptr}, {18, Card12_18, nullptr, nullptr},
+    {16, Card12_16, nullptr, nullptr}, {17, Card12_17, Illustration12_17, nullptr}, {18, Card12_18, nullptr, nullptr},
 };
 
 const ChapterTable Table = {12, Items, sizeof Items / sizeof Items[0]};

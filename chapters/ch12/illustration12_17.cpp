@@ -1,0 +1,222 @@
+// Illustration 12.17: from the oblique frontal dimetry of the base, its
+// front right quarter cut away, the working drawing is built at the left:
+// the front view as half view and half section, the top view, the side
+// view as a full section.  The views are at the pictorial's scale 2.4 and
+// in design units, scaled when drawn.
+#include "chapters/ch12/ch12.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+constexpr double Kv = 2.4;
+
+const TextLine PageLines[] = {
+    {50, 420, "По косоугольной фронтальной диметрии"},
+    {31, 440, "детали   ''Основание''  подготовим  для  неё"},
+    {30, 460, "рабочий чертёж,  снабдив его необходимы-"},
+    {29, 480, "ми  разрезами."},
+};
+
+// Front view: model (X, Z); top view: X and the depth off the mid-depth
+// line (design units); side view: model (Y, Z), the back at its left.
+double FX(double x) { return (80 + Kv * x) * ScaleX; }
+double FY(double z) { return (190 - Kv * z) * ScaleY; }
+double TY(double off) { return (322 + off) * ScaleY; }
+double SX(double y) { return (484 + Kv * (60 - y)) * ScaleX; }
+constexpr double TopY = 250, BottomY = 394;
+
+void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+void FLine(double x1, double z1, double x2, double z2) { Line(FX(x1), FY(z1), FX(x2), FY(z2)); }
+
+// The left half of the front outline and its mirror about X = 67.5.
+const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5, 60}, {67.5, 52},
+                               {45.5, 52}, {45.5, 8}, {67.5, 8}, {67.5, 4}, {35.5, 4}, {33.5, 0}};
+void HalfOutline(bool right, POINT* pts) {
+    for (int i = 0; i < 12; ++i) {
+        const double x = right ? 135 - Outline[i][0] : Outline[i][0];
+        pts[i] = {Trunc(FX(x)), Trunc(FY(Outline[i][1]))};
+    }
+}
+
+// Hatching at 45 degrees falling to the right, in pen 185, clipped to the
+// path the figure function builds.
+void Hatch(void (*figures)()) {
+    BeginPath(ScreenDC);
+    figures();
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(185);
+    for (int i = 0; i < 100; ++i) {
+        const double x = (10 * i - 100) * ScaleX;
+        MoveToEx(ScreenDC, Trunc(x), 0, nullptr);
+        LineTo(ScreenDC, Trunc(ScreenWidth + x), ScreenHeight);
+    }
+    SelectClipRgn(ScreenDC, nullptr);
+}
+void Figure(std::initializer_list<double> xy) {
+    const double* p = xy.begin();
+    MoveToEx(ScreenDC, Trunc(p[0]), Trunc(p[1]), nullptr);
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) LineTo(ScreenDC, Trunc(p[i]), Trunc(p[i + 1]));
+    CloseFigure(ScreenDC);
+}
+
+void FrontAxis() {
+    SelectSlot(219);
+    Line(FX(67.5), FY(60) - 15 * ScaleY, FX(67.5), FY(0) + 15 * ScaleY);
+}
+
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.17  Основание");
+    Base12_17Frame(2.4, 390, 530);
+    SelectSlot(205);
+    Base12_17BackHole(0);
+    Base12_17Edges();
+    Base12_17Holes();
+    Base12_17Faces();
+    SelectSlot(185);
+    Base12_17HatchY30(-150, 10, 100);
+    Base12_17HatchX67(3, 3, 50);
+    Text12_17Page1();
+}
+
+void Step1() {
+    POINT pts[12];
+    SelectSlot(205);
+    HalfOutline(false, pts);
+    ::Polygon(ScreenDC, pts, 12);
+    HalfOutline(true, pts);
+    ::Polygon(ScreenDC, pts, 12);
+    SelectSlot(215);
+    FLine(67.5, 60, 67.5, 0);
+    SelectSlot(205);
+    FLine(37.5, 60, 97.5, 60);
+    FLine(45.5, 52, 89.5, 52);
+    FLine(45.5, 8, 89.5, 8);
+    FLine(35.5, 4, 99.5, 4);
+    DrawCircleArcBetweenSlopes(FX(67.5), FY(30), 10 * Kv * ScaleY, 0, 0, 0);
+    FrontAxis();
+    const double w = (10 * Kv + 15) * ScaleX;
+    Line(FX(67.5) - w, FY(30), FX(67.5) + w, FY(30));
+}
+
+void Step2() {
+    SelectSlot(205);
+    Rectangle(ScreenDC, Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
+    Line(FX(37.5), TopY * ScaleY, FX(37.5), BottomY * ScaleY);
+    Line(FX(97.5), TopY * ScaleY, FX(97.5), BottomY * ScaleY);
+    SelectSlot(219);
+    Line(FX(67.5), (TopY - 10) * ScaleY, FX(67.5), (BottomY + 10) * ScaleY);
+    Line(FX(0) - 10 * ScaleX, TY(0), FX(135) + 10 * ScaleX, TY(0));
+}
+
+// The slot square's x, kept for the section of step 5.
+double SlotRight() { return FX(67.5) + 7.5 * Kv * ScaleX + ScaleX; }
+
+void Step3() {
+    SelectSlot(205);
+    const double x0 = FX(67.5) - 7.5 * Kv * ScaleX, x1 = SlotRight();
+    const double y0 = TY(-7.5 * Kv), y1 = TY(7.5 * Kv);
+    Line(x0, y0, x1, y0);
+    Line(x1, y0, x1, y1);
+    Line(x1, y1, x0, y1);
+    Line(x0, y1, x0, y0);
+    DrawCircle(FX(120), TY(0), 5 * Kv * ScaleY);
+    DrawCircle(FX(15), TY(0), 5 * Kv * ScaleY);
+    SelectSlot(219);
+    const double h = (5 * Kv + 10) * ScaleY;
+    Line(FX(120), TY(0) - h, FX(120), TY(0) + h);
+    Line(FX(15), TY(0) - h, FX(15), TY(0) + h);
+}
+
+void Step4() {
+    SelectSlot(205);
+    const double up = TY(-5 * Kv), down = TY(5 * Kv);
+    DrawLine(FX(97.5), up, FX(110), up);
+    LineTo(ScreenDC, Trunc(FX(110)), Trunc(down));
+    LineTo(ScreenDC, Trunc(FX(97.5)), Trunc(down));
+    DrawLine(FX(37.5), up, FX(25), up);
+    LineTo(ScreenDC, Trunc(FX(25)), Trunc(down));
+    LineTo(ScreenDC, Trunc(FX(37.5)), Trunc(down));
+    FLine(37.5, 60, 25, 12);
+    FLine(97.5, 60, 110, 12);
+}
+
+void RightHalf() {
+    POINT pts[12];
+    HalfOutline(true, pts);
+    ::Polygon(ScreenDC, pts, 12);
+}
+
+void Step5() {
+    Hatch(RightHalf);
+    SelectSlot(195);
+    Rectangle(ScreenDC, Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
+    SelectSlot(205);
+    Rectangle(ScreenDC, Trunc(FX(120) - 5 * Kv * ScaleX), Trunc(FY(0) + ScaleY),
+              Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX), Trunc(FY(12)));
+    FLine(37.5, 60, 97.5, 60);
+    FLine(45.5, 52, 89.5, 52);
+    Line(SlotRight(), FY(60), SlotRight(), FY(52));
+    FrontAxis();
+    for (double x : {120.0, 15.0}) Line(FX(x), FY(0) + 10 * ScaleY, FX(x), FY(12) - 15 * ScaleY);
+}
+
+void Step6() {
+    SelectSlot(205);
+    Rectangle(ScreenDC, Trunc(SX(60)), Trunc(FY(60)), Trunc(SX(0)), Trunc(FY(0)));
+}
+
+void Step7() {
+    SelectSlot(205);
+    DrawLine(SX(0), FY(52), SX(52), FY(52));
+    LineTo(ScreenDC, Trunc(SX(52)), Trunc(FY(8)));
+    LineTo(ScreenDC, Trunc(SX(0)), Trunc(FY(8)));
+    Line(SX(60), FY(4), SX(0), FY(4));
+}
+
+double SlotX(int side) { return (556 + side * 7.5 * Kv) * ScaleX; }
+
+void Step8() {
+    SelectSlot(205);
+    Line(SX(60), FY(20), SX(52), FY(20));
+    Line(SX(60), FY(40), SX(52), FY(40));
+    Line(SlotX(-1), FY(60), SlotX(-1), FY(52));
+    Line(SlotX(1), FY(60), SlotX(1), FY(52));
+    SelectSlot(219);
+    Line(SX(60) - 10 * ScaleX, FY(30), SX(52) + 15 * ScaleX, FY(30));
+}
+
+void SideSection() {
+    Figure({SX(0), FY(60), SlotX(1), FY(60), SlotX(1), FY(52), SX(0), FY(52)});
+    Figure({SlotX(-1), FY(60), SX(60), FY(60), SX(60), FY(40), SX(52), FY(40), SX(52), FY(52), SlotX(-1),
+            FY(52)});
+    Figure({SX(60), FY(20), SX(60), FY(4), SX(0), FY(4), SX(0), FY(8), SX(52), FY(8), SX(52), FY(20)});
+}
+
+void Step9() { Hatch(SideSection); }
+
+}  // namespace
+
+void Text12_17Page1() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, ScaledFontHeight(21), 0, 0, 0);
+}
+
+void Illustration12_17() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1: Step1(); break;
+    case 2: Step2(); break;
+    case 3: Step3(); break;
+    case 4: Step4(); break;
+    case 5: Step5(); break;
+    case 6: Step6(); break;
+    case 7: Step7(); break;
+    case 8: Step8(); break;
+    case 9: Step9(); break;
+    default: break;
+    }
+    StepIndex++;
+}
