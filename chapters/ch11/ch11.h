@@ -15,6 +15,7 @@ void Card11_4();
 void Card11_5();
 void Card11_6();
 void Card11_7();
+void Card11_8();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -24,6 +25,7 @@ void Illustration11_4();
 void Illustration11_5();
 void Illustration11_6();
 void Illustration11_7();
+void Illustration11_8();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -47,6 +49,8 @@ void Text11_6Page1();
 void Text11_7Page1();
 void Text11_7Page2();
 void Text11_7Page3();
+void Text11_8Page1();
+void Text11_8Page2();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.

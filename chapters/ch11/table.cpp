@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {5, Card11_5, Illustration11_5, nullptr},
     {6, Card11_6, Illustration11_6, nullptr},
     {7, Card11_7, Illustration11_7, nullptr},
+    {8, Card11_8, Illustration11_8, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,360 @@
+// Illustration 11.8: the development of a cylindroid by triangulation.  Two
+// guiding circles of equal diameter, one horizontal and one in a frontal-
+// projecting plane, and the frontal plane as the plane of parallelism give
+// the surface; its generators are frontal lines.  Nine generators cut the
+// front half into eight patches; a diagonal splits each into two triangles,
+// whose true sides are laid off one triangle a press.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 30;
+
+struct Pt {
+    double x, y;
+};
+
+double Yb, Bv, Av, Yc, X1, X3, Y12, Y13, K, Arc;
+Pt Ct[9], Et[9], Cf[9], Ef[9];   // C_i and E_i in the top and the front view
+Pt DC[9], DE[9];                 // their developed points
+double Len[9];                   // true lengths of the generators
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+double Dist3(double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); }
+
+void Dots(std::initializer_list<Pt> points) {
+    SelectSlot(190);
+    SelectSlot(85);
+    for (const Pt& p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
+}
+
+// The label offsets of generator i: top view C, E; front view C, E;
+// development C, E.
+struct Offsets {
+    double tc[2], te[2], fc[2], fe[2], dc[2], de[2];
+};
+const Offsets Off[9] = {
+    {{5, -15}, {-15, -15}, {5, 2}, {-5, -18}, {-15, -9}, {-15, -7}},
+    {{6, -8}, {-16, -8}, {-13, 2}, {-17, -11}, {-11, -15}, {-12, 1}},
+    {{8, -8}, {-16, -9}, {-16, 2}, {-17, -10}, {-11, -13}, {-12, 1}},
+    {{-3, 2}, {-14, -12}, {-16, 2}, {-14, -12}, {-12, -12}, {-11, 1}},
+    {{-13, 2}, {3, 2}, {-16, 2}, {-21, -13}, {-11, -9}, {-18, 1}},
+    {{-5, -18}, {-13, 3}, {-5, 2}, {-21, -13}, {0, 3}, {-18, 1}},
+    {{-2, -18}, {-16, 3}, {-5, 2}, {-21, -13}, {-1, 3}, {-19, 1}},
+    {{5, -8}, {-22, -8}, {-10, 2}, {-22, -13}, {-5, 3}, {-19, 1}},
+    {{5, -18}, {5, -18}, {-11, 3}, {-12, 3}, {-7, 3}, {-19, -1}},
+};
+
+void Label(const Pt& p, const double* off, int number, const char* primes) {
+    char text[16];
+    FormatText(text, "%d%s", number, primes);
+    TextAt(Trunc(p.x + X(off[0])), Trunc(p.y + Y(off[1])), text);
+}
+void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), 0, 0); }
+
+// The four view labels of generator i; a front-view offset may be given
+// in place of the table's.
+void ViewLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
+    LabelFont16();
+    Label(Ct[i], Off[i].tc, 2 * i + 1, "'");
+    Label(Et[i], Off[i].te, 2 * i + 2, "'");
+    Label(Cf[i], fc ? fc : Off[i].fc, 2 * i + 1, "''");
+    Label(Ef[i], fe ? fe : Off[i].fe, 2 * i + 2, "''");
+    ReleaseFont();
+}
+
+void GivenData() {
+    const double m = 1.65;
+    Yb = Y(250);
+    Bv = 50 * m * ScaleY;
+    Av = X(30 * m);
+    Yc = Yb + Bv + Y(40);
+    X1 = X(75);
+    X3 = X1 + Av + Bv + X(40 * m);
+    Y12 = Yb - Y(40 * m);
+    Y13 = Y12 - 2 * std::sqrt(std::fmax(0.0, Bv * Bv - Av * Av));
+    K = (Y13 - Y12) / (2 * Av);
+}
+
+void Outlines() {
+    SelectSlot(205);
+    DrawEllipseArcBetweenSlopes(X1, Yc, Av, Bv, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 3);
+    DrawLine(X1, Yc - Bv, X3, Yc - Bv);
+    DrawLine(X1, Yc + Bv, X3, Yc + Bv);
+    DrawLine(X1 - Av, Y12, X1 + Av, Y13);
+    LineTo(ScreenDC, Trunc(X3 + Bv), Trunc(Yb));
+    LineTo(ScreenDC, Trunc(X3 - Bv), Trunc(Yb));
+    LineTo(ScreenDC, Trunc(X1 - Av), Trunc(Y12));
+    SelectSlot(220);
+    DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 0);
+    SelectSlot(219);
+    DrawLine(X1 - Av - X(10), Yc, X3 + Bv + X(10), Yc);
+    DrawLine(X1, Yc + Bv + Y(10), X1, Yc - Bv - Y(10));
+    DrawLine(X3, Yc + Bv + Y(10), X3, Yc - Bv - Y(10));
+}
+// Clears the views: a white rectangle up to x 398, short of the text
+// pages, whose lines start at x 399 and 400.
+void ClearViews() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(X(398)), ScreenHeight);
+    Outlines();
+}
+
+void Division() {
+    Arc = Pi * Bv / 8;
+    for (int i = 0; i <= 8; ++i) {
+        Ct[i] = {X3 + Bv * std::cos(i * Pi / 8), Yc + Bv * std::sin(i * Pi / 8)};
+        Cf[i] = {Ct[i].x, Yb};
+        const double t = (Ct[i].y - Yc) / Bv;
+        const double w = Av * std::sqrt(std::fmax(0.0, 1 - t * t));
+        const double e = i < 4 ? X1 + w : i == 4 ? X1 : X1 - w;
+        Et[i] = {e, i == 4 ? Yc + Bv : Ct[i].y};
+        Ef[i] = {e, Y12 + K * (e - (X1 - Av))};
+    }
+}
+
+// The top view of generator i from C_i' to E_i': dashed behind the inclined
+// end (from the circle to the ellipse's near side) for i above 4.
+void TopGenerator(int i, int pen) {
+    if (i <= 4) {
+        SelectSlot(pen);
+        Segment(Ct[i], Et[i]);
+        return;
+    }
+    const Pt n = {2 * X1 - Et[i].x, Ct[i].y};
+    SelectSlot(223);
+    Segment(Ct[i], n);
+    SelectSlot(pen);
+    Segment(n, Et[i]);
+}
+void Generator(int i, int pen) {
+    TopGenerator(i, pen);
+    SelectSlot(pen);
+    Segment(Cf[i], Ef[i]);
+}
+// The diagonal E_(i-1) C_i; its top view split where it passes behind the
+// inclined end.
+void Diagonal(int i) {
+    SelectSlot(207);
+    Segment(Ef[i - 1], Cf[i]);
+    if (i <= 4) {
+        Segment(Et[i - 1], Ct[i]);
+    } else if (i == 5) {
+        SelectSlot(228);
+        Segment(Et[i - 1], Ct[i]);
+    } else {
+        const double k = (Ct[i].y - Ct[i - 1].y) / (Ct[i].x - Et[i - 1].x);
+        Pt x = Et[i - 1];
+        if (IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k) > 0) x = {IsectAX, IsectAY};
+        Segment(Et[i - 1], x);
+        SelectSlot(228);
+        Segment(x, Ct[i]);
+    }
+}
+void BothViewDots(int i) { Dots({Ct[i], Et[i], Cf[i], Ef[i]}); }
+
+void DevLabel(const Pt& p, const double* off, int number) {
+    LabelFont16();
+    Label(p, off, number, "");
+    ReleaseFont();
+}
+
+Pt Farther(double cx1, double cy1, double r1, double cx2, double cy2, double r2, const Pt& fallback) {
+    if (IntersectCircles(cx1, cy1, r1, cx2, cy2, r2) == 0) return fallback;
+    return IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+}
+
+void DevelopC(int i) {
+    const double d = Dist3(Ef[i - 1].y - Yb, Et[i - 1].x - Ct[i].x, Ct[i - 1].y - Ct[i].y);
+    DC[i] = Farther(DE[i - 1].x, DE[i - 1].y, d, DC[i - 1].x, DC[i - 1].y, Arc, DC[i - 1]);
+    SelectSlot(207);
+    Segment(DE[i - 1], DC[i]);
+    SelectSlot(210);
+    Segment(DC[i - 1], DC[i]);
+    Dots({DC[i - 1], DE[i - 1], DC[i]});
+    DevLabel(DC[i], Off[i].dc, 2 * i + 1);
+}
+void DevelopE(int i) {
+    Len[i] = std::hypot(Ef[i].y - Yb, Et[i].x - Ct[i].x);
+    const double c = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
+    DE[i] = Farther(DC[i].x, DC[i].y, Len[i], DE[i - 1].x, DE[i - 1].y, c, DE[i - 1]);
+    SelectSlot(210);
+    Segment(DC[i], DE[i]);
+    Segment(DE[i - 1], DE[i]);
+    Dots({DE[i - 1], DC[i], DE[i]});
+    DevLabel(DE[i], Off[i].de, 2 * i + 2);
+}
+
+void PatchView(int i) {
+    Generator(i, i == 4 ? 210 : 190);
+    Diagonal(i);
+    Dots({Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]});
+    ViewLabels(i);
+}
+
+// The views of patch i = 5 to 8 after a clearing.
+void BackPatchView(int i) {
+    ClearViews();
+    if (i == 5) {
+        Generator(4, 210);
+    } else {
+        Generator(i - 1, 190);
+    }
+    Diagonal(i);
+    Generator(i, i == 8 ? 210 : 190);
+    BothViewDots(i - 1);
+    BothViewDots(i);
+    static const double nine[] = {-5, 2}, thirteen[] = {-3, 2}, fourteen[] = {-21, -14}, fifteen[] = {-1, -18},
+                        sixteen[] = {-22, -14};
+    switch (i) {
+    case 5: ViewLabels(4, nine); break;
+    case 7: ViewLabels(6, thirteen, fourteen); break;
+    case 8: ViewLabels(7, fifteen, sixteen); break;
+    default: ViewLabels(i - 1); break;
+    }
+    ViewLabels(i);
+}
+
+void Finished() {
+    ClearScreen();
+    Outlines();
+    for (int i = 0; i <= 8; ++i) {
+        QuadPts[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
+        QuadPts[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
+    }
+    SelectSlot(205);
+    SelectSlot(28);
+    Polygon(ScreenDC, &QuadPts[0], 18);
+    SelectSlot(161);
+    Segment(DE[0], DC[1]);
+    LineTo(ScreenDC, Trunc(DE[1].x), Trunc(DE[1].y));
+    for (int i = 2; i <= 8; ++i) {
+        LineTo(ScreenDC, Trunc(DC[i].x), Trunc(DC[i].y));
+        LineTo(ScreenDC, Trunc(DE[i].x), Trunc(DE[i].y));
+    }
+}
+
+}  // namespace
+
+void Illustration11_8() {
+    if (StepIndex >= StepCount) return;
+    const int s = StepIndex;
+    switch (s) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.8  Развёртка  цилиндроида");
+        GivenData();
+        Outlines();
+        Text11_8Page1();
+        break;
+    case 1:
+        Division();
+        SelectSlot(210);
+        Segment(Ct[0], Et[0]);
+        Segment(Ct[4], Et[4]);
+        SelectSlot(190);
+        for (int i = 0; i <= 4; ++i) Segment(Ct[i], Et[i]);
+        for (int i = 0; i <= 4; ++i) Dots({Ct[i], Et[i]});
+        SetTextColor(ScreenDC, 0);
+        LabelFont16();
+        for (int i = 0; i <= 4; ++i) {
+            Label(Ct[i], Off[i].tc, 2 * i + 1, "'");
+            Label(Et[i], Off[i].te, 2 * i + 2, "'");
+        }
+        ReleaseFont();
+        Text11_8Page2();
+        break;
+    case 2:
+        SelectSlot(131);
+        for (int i = 0; i <= 4; ++i) {
+            DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Y(25));
+            DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Y(25));
+        }
+        SelectSlot(210);
+        Segment(Cf[0], Ef[0]);
+        Segment(Cf[4], Ef[4]);
+        SelectSlot(190);
+        for (int i = 0; i <= 4; ++i) Segment(Cf[i], Ef[i]);
+        for (int i = 0; i <= 4; ++i) BothViewDots(i);
+        LabelFont16();
+        for (int i = 0; i <= 4; ++i) {
+            Label(Cf[i], Off[i].fc, 2 * i + 1, "''");
+            Label(Ef[i], Off[i].fe, 2 * i + 2, "''");
+        }
+        ReleaseFont();
+        break;
+    case 3:
+        for (int i = 1; i <= 4; ++i) Diagonal(i);
+        for (int i = 0; i <= 4; ++i) BothViewDots(i);
+        break;
+    case 4:
+        ClearViews();
+        Generator(0, 210);
+        Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
+        DE[0] = {X(420), Y(248)};
+        DC[0] = {X(420), Y(248) + Len[0]};
+        SelectSlot(210);
+        Segment(DE[0], DC[0]);
+        BothViewDots(0);
+        Dots({DE[0], DC[0]});
+        ViewLabels(0);
+        DevLabel(DE[0], Off[0].de, 2);
+        DevLabel(DC[0], Off[0].dc, 1);
+        break;
+    case 29:
+        Finished();
+        Text11_8Page1();
+        Text11_8Page2();
+        break;
+    default: {
+        const int i = s / 3 - 1;
+        if (s % 3 == 2) {
+            const int patch = (s - 2) / 3;
+            if (patch <= 4) PatchView(patch);
+            else BackPatchView(patch);
+        } else if (s % 3 == 0) {
+            DevelopC(i);
+        } else {
+            DevelopE(i);
+        }
+        break;
+    }
+    }
+    ++StepIndex;
+}
+
+void Text11_8Page1() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {415, 5, "Требуется изготовить из листового"},
+        {400, 24, "материала цилиндроид — переход между"},
+        {399, 43, "двумя трубами равного диаметра, т. е."},
+        {400, 62, "построить его развёртку. Образующие"},
+        {400, 81, "параллельны фронтальной плоскости."},
+    };
+    const int h = ThreeBandHeight11(21.5, 22, 20);
+    TextFontHeight = static_cast<short>(h);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, h, 0, 0, 0);
+}
+
+void Text11_8Page2() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {415, 105, "Проведя ряд образующих, разобьём"},
+        {400, 124, "поверхность на неплоские отсеки."},
+        {417, 143, "Каждый отсек заменяем двумя тре-"},
+        {400, 162, "угольниками, проведя диагональ. Длины"},
+        {401, 181, "диагоналей и дуг находим по их двум"},
+        {401, 200, "проекциям."},
+    };
+    const int h = ThreeBandHeight11(21.5, 22, 20);
+    TextFontHeight = static_cast<short>(h);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, h, 0, 0, 0);
+}
