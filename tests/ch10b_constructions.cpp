@@ -309,6 +309,27 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
     EXPECT_TRUE(ran);
 }
 
+// 10.21 at 800x600: the chord of the second circle, its centre, radius and
+// the tangent points of its plan, which lie on the vertical of A''.
+TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.21", "press 9"}); },
+                                    [] {
+                                        const double expected[][2] = {
+                                            {WorkX14, 216.125}, {WorkY14, 340.912}, {tx[1], 236.974}, {tz[1], 119.703},
+                                            {tx[2], 279.259},   {tz[2], 238.063},   {tx[0], 258.117}, {tz[0], 178.883},
+                                            {tx[3], 162.408},   {tx[4], 299.380},   {Length5, 68.486}, {Length6, 62.843},
+                                            {tx[7], 262.981},   {ty[7], 373.843},   {ty[8], 496.157}, {tx[9], 294.241},
+                                            {tx[10], 211.974},  {tz[10], 49.724},
+                                        };
+                                        for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
+                                        // A'' on the chord at the parallel's height has the tangent points' x.
+                                        const double x = tx[1] + (WorkY2 - tz[1]) / Slope6;
+                                        EXPECT_NEAR(x, tx[7], 1e-6);
+                                    },
+                                    [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});
+    EXPECT_TRUE(ran);
+}
+
 class Cones10_16 : public testing::TestWithParam<Size> {};
 
 // At every size the cycle makes nine passes, and every point of the whole

@@ -26,6 +26,8 @@ const Page Pages[] = {
     {"10.20 second", TextPage10_20_2},
     {"10.20 third", TextPage10_20_3},
     {"10.20 fourth", TextPage10_20_4},
+    {"10.21 first", TextPage10_21_1},
+    {"10.21 second", TextPage10_21_2},
 };
 
 int RightmostInk() {

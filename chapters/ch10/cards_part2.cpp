@@ -135,6 +135,28 @@ const CardStroke Sketch20[] = {
     {'t', 'M', 3, {394, 1147, 394, 1194, 394, 1254}},
 };
 
+// 10.21: the cone with its sphere and the second circle; no hidden lines.
+constexpr CardPens RedBlueVioletThin = {190, 196, 210, 205, 85, 85};
+const CardStroke Sketch21[] = {
+    {'w', 'G', 3, {600, 1181, 670, 1181, 695, 1108}},
+    {0, 'G', 3, {695, 1220, 655, 1192, 655, 1248}},
+    {0, 'C', 0, {656, 1155, 22}},
+    {0, 'C', 0, {635, 1220, 35}},
+    {'T', 'a', 0, {635, 1220, 35, -1.423, 1.423, 0}},
+    {0, 'L', 4, {634, 1155, 600, 1181, 670, 1181, 674, 1169}},
+    {0, 'L', 3, {662, 1134, 695, 1108, 678, 1155}},
+    {0, 'L', 2, {695, 1220, 655, 1192}},
+    {0, 'L', 2, {695, 1220, 655, 1248}},
+    {0, 'L', 2, {634, 1155, 678, 1155}},
+    {0, 'a', 0, {656, 1220, 23, -1.423, 1.423, 0}},
+    {0, 'L', 2, {662, 1134, 674, 1169}},
+    {0, 'A', 0, {668, 1220, 7, 19, -13.78, 13.78, 1}},
+    {0, 'a', 0, {656, 1155, 22, -3.938, 0, 1}},
+};
+const CardStroke Sketch21Marks[] = {
+    {'t', 'M', 3, {669, 1202, 669, 1238, 669, 1155}},
+};
+
 // A card stroke given from the card's corner, with its ends moved down by
 // d1 and d2 pixels.
 void NudgedStroke(double ox, double oy, double x1, double y1, double d1, double x2, double y2, double d2) {
@@ -145,6 +167,18 @@ void NudgedStroke(double ox, double oy, double x1, double y1, double d1, double 
 
 void Card10_20() {
     DrawCard(20, 0, 0, 275, 1092, "10.20  Круговые сечения цилиндра", 0, 0, nullptr, RedBlue, Sketch20);
+}
+
+void Card10_21() {
+    if (!CardTitleFrame(21, 534, 1092, "10.21  Круговые сечения конуса", 0, 0, nullptr)) return;
+    const bool hovered = HoverItem == 21;
+    DrawCardStrokes(21, Sketch21, sizeof Sketch21 / sizeof Sketch21[0], 0, 0, RedBlueVioletThin);
+    // The sphere's lower right arc, a unit further left on large screens,
+    // where it would otherwise stand off the chord's end.
+    WorkX16 = ScaleY > 1.65 ? ScaleX : 0;
+    UseCardPen('T', hovered, RedBlueVioletThin);
+    DrawCircleArcBetweenSlopes(CardX(656) - WorkX16, CardY(1155), 23.2 * ScaleY, 0.789, 0, 0);
+    DrawCardStrokes(21, Sketch21Marks, 1, 0, 0, RedBlueVioletThin);
 }
 
 void Card10_14() {

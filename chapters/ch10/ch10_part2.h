@@ -14,6 +14,7 @@ void Card10_16();
 void Card10_17();
 void Card10_18();
 void Card10_20();
+void Card10_21();
 
 // ------------------------------------------------------- step functions
 void Illustration10_14();
@@ -32,6 +33,7 @@ void DrawFigure10_17();
 void DrawCommonConic10_17(int colour);
 void Illustration10_18();
 void Illustration10_20();
+void Illustration10_21();
 
 // ------------------------------------------------------------ text pages
 void TextPage10_14_1();
@@ -49,3 +51,5 @@ void TextPage10_20_1();
 void TextPage10_20_2();
 void TextPage10_20_3();
 void TextPage10_20_4();
+void TextPage10_21_1();
+void TextPage10_21_2();

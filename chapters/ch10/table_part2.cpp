@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {17, Card10_17, Illustration10_17, nullptr},
     {18, Card10_18, Illustration10_18, nullptr},
     {20, Card10_20, Illustration10_20, nullptr},
+    {21, Card10_21, Illustration10_21, nullptr},
 };
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};

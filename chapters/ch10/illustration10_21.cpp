@@ -1,0 +1,340 @@
+// Illustration 10.21: the circular sections of an elliptic cone.  An
+// oblique circular cone has a second family of circular sections besides its
+// parallels: the sphere on a parallel as a great circle meets the cone in a
+// second circle, seen in the front view as a chord of the sphere's outline.
+// The steps find its centre, radius and plan (an ellipse), the frontally
+// projecting plane S2 carrying it and the level plane S1 of the parallel,
+// and end with a clean picture.
+//
+// Device pixels: x lengths times ScaleX, y lengths and radii times ScaleY.
+#include "chapters/ch10/ch10_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 11;
+
+double X(double v) { return v * ScaleX; }
+double Y(double v) { return v * ScaleY; }
+
+// A label at a device point in the font (h, face, style).
+struct DeviceLabel {
+    double x, y;
+    const char* text;
+};
+void Labels(double h, int face, int style, std::initializer_list<DeviceLabel> labels) {
+    LabelFont(h, face, style);
+    for (const DeviceLabel& l : labels) TextAt(Trunc(l.x), Trunc(l.y), l.text);
+    ReleaseFont();
+}
+
+// The named points.
+double S1x() { return WorkX2 - Length3; }   // 1''
+double S2x() { return WorkX2 + Length3; }   // 2''
+
+void BaseFarArc() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0); }
+void BaseNearArc() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, -Slope2, Slope2, 0); }
+void ParallelFarArc() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length3, Slope2, -Slope2, 0); }
+void ParallelNearArc() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length3, -Slope2, Slope2, 0); }
+void EllipseFarArc() { DrawEllipseArcBetweenSlopes(tx[0], WorkY1, Length4, Length6, Slope5, -Slope5, 1); }
+void EllipseNearArc() { DrawEllipseArcBetweenSlopes(tx[0], WorkY1, Length4, Length6, Slope5, -Slope5, 2); }
+void Tangents() {
+    DrawLine(WorkX3, WorkY1, WorkX14, WorkY14);
+    DrawLine(WorkX3, WorkY1, WorkX15, WorkY15);
+}
+void AxisPieces() {
+    DrawLine(0, OriginY, RandomValue, OriginY);
+    DrawLine(WorkX13, OriginY, OriginX, OriginY);
+}
+void ConeAxes() {
+    DrawLine(WorkX1, OriginY, WorkX3, WorkY3);
+    DrawLine(WorkX1, WorkY1, WorkX3, WorkY1);
+}
+void VertexMarks() {
+    Mark(WorkX3 - X(1), WorkY1, 2);
+    Mark(WorkX3, WorkY3 + Y(1), 2);
+}
+void VertexLabels() { Labels(20, 0, 3, {{X(345), Y(8), "S''"}, {X(357), Y(425), "S'"}}); }
+void Chord() { DrawLine(tx[1], tz[1], tx[2], tz[2]); }
+void TracesOfS2() {
+    const double path[] = {tx[10], tz[10], tx[9], OriginY, tx[9], Y(330)};
+    DrawPath(path, 3);
+}
+void RightAngleSign() {
+    const double path[] = {tx[9] + X(13), OriginY, tx[9] + X(13), OriginY + Y(13), tx[9], OriginY + Y(13)};
+    DrawPath(path, 3);
+    Mark(tx[9] + X(6.5), OriginY + Y(6.5), 2);
+}
+// A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
+void Leader(double x, double y, double cx, double cy, double ex) {
+    const double path[] = {x, y, cx, cy, ex, cy};
+    DrawPath(path, 3);
+}
+
+// ------------------------------------------------------------ text pages
+
+const TextLine Page1[] = {
+    {460, 10, "Рассмотрим  наклонный  круговой конус."},
+    {425, 30, "Его  плоскость  симметрии  можно  считать"},
+    {425, 50, "фронтальной  плоскостью  уровня.  Такой"},
+    {425, 70, "конус  –  квадрика:  его  нормальное  сече-"},
+    {425, 90, "ние  –  эллипс."},
+};
+const TextLine Page2[] = {
+    {460, 115, "Через параллель конуса  проведём сферу."},
+    {425, 135, "Она  пересекает  конус  ещё  по  одной  кони-"},
+    {425, 155, "ке  –  окружности  меньшего  радиуса,  кото-"},
+    {425, 175, "рая  проецируется  на  фронтальную  плос-"},
+    {425, 195, "кость  хордой  очерка  сферы."},
+    {460, 215, "Таким образом, эллиптический конус мо-"},
+    {425, 235, "жет  соединять  две  трубы  разного  диа-"},
+    {425, 255, "метра,  идущие  в  разных  направлениях."},
+};
+
+}  // namespace
+
+void TextPage10_21_1() {
+    if (TextHidden == 1) return;
+    PrintLines(Page1, ScaledFontHeight(ScaleY > 1.65 ? 20 : ScaleY > 1.15 ? 21.5 : 20.5), 0, 0, 0);
+}
+
+void TextPage10_21_2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2, ScaledFontHeight(ScaleY > 1.15 && ScaleY <= 1.65 ? 21.5 : 20.5), 0, 0, 0);
+}
+
+void Illustration10_21() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.21  Круговые  сечения  эллиптического  конуса");
+        OriginY = Y(280);
+        OriginX = X(380);
+        Length1 = Y(115);
+        WorkX1 = X(150);
+        WorkY1 = OriginY + Length1 + Y(40);
+        RandomValue = WorkX1 - Length1;
+        WorkX13 = WorkX1 + Length1;
+        WorkX8 = X(200), WorkY8 = Y(250);
+        WorkX3 = WorkX1 + WorkX8, WorkY3 = OriginY - WorkY8;
+        EllipseTangentsFromPoint(WorkX1, WorkY1, Length1, Length1, WorkX3, WorkY1);
+        WorkX14 = IsectAX, WorkY14 = IsectAY;
+        WorkX15 = IsectBX, WorkY15 = IsectBY;
+        Slope2 = (WorkY14 - WorkY1) / (WorkX14 - WorkX1);
+        UseThickPen(4);
+        BaseFarArc();
+        {
+            const double front[] = {RandomValue, OriginY, WorkX13, OriginY, WorkX3, WorkY3, RandomValue, OriginY};
+            DrawPath(front, 4);
+        }
+        Tangents();
+        SelectSlot(220);
+        BaseNearArc();
+        SelectSlot(219);
+        ConeAxes();
+        UseThinPen(0);
+        AxisPieces();
+        UseThinPen(4);
+        UseBrush(14);
+        VertexMarks();
+        Mark(WorkX1, WorkY1, 2);
+        Mark(WorkX1, OriginY, 2);
+        SetTextColor(ScreenDC, 0);
+        VertexLabels();
+        TextPage10_21_1();
+        break;
+    case 1:
+        Slope25 = 0.65;
+        WorkX2 = Slope25 * WorkX1 + (1 - Slope25) * WorkX3;
+        WorkY2 = Slope25 * OriginY + (1 - Slope25) * WorkY3;
+        Length3 = Slope25 * Length1;
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, Trunc(X(185)), Trunc(Y(194.5)), Trunc(X(230)), Trunc(Y(217.5)));
+        UseThickPen(4);
+        DrawLine(S1x(), WorkY2, S2x(), WorkY2);
+        ParallelFarArc();
+        SelectSlot(220);
+        ParallelNearArc();
+        SelectSlot(131);
+        DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
+        UseThinPen(4);
+        Mark(WorkX2, WorkY2, 2);
+        Mark(WorkX2, WorkY1, 2);
+        UseThinPen(9);
+        Mark(S1x(), WorkY2, 3);
+        Mark(S2x(), WorkY2, 3);
+        Labels(20, 0, 3, {{X(195), Y(194.5), "O''"}, {X(198), Y(437), "O'"}});
+        Labels(14, 0, 0, {{X(207), Y(204.5), "1"}, {X(210), Y(447), "1"}});
+        Labels(16, 0, 0, {{X(127.25), Y(184.5), "1''"}, {X(301.75), Y(184.5), "2''"}});
+        TextPage10_21_2();
+        break;
+    case 2:
+        UseThickPen(9);
+        DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
+        UseThinPen(9);
+        Mark(S1x(), WorkY2, 3);
+        Mark(S2x(), WorkY2, 3);
+        break;
+    case 3:
+        Slope3 = (WorkY3 - OriginY) / (WorkX3 - RandomValue);
+        Slope4 = (WorkY3 - OriginY) / (WorkX3 - WorkX13);
+        IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY3, Slope3);
+        tx[1] = IsectBX, tz[1] = IsectBY;
+        IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY3, Slope4);
+        tx[2] = IsectAX, tz[2] = IsectAY;
+        UseThinPen(14);
+        DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
+        UseThickPen(9);
+        Chord();
+        UseThinPen(9);
+        Mark(tx[1], tz[1], 3);
+        Mark(tx[2], tz[2], 3);
+        Labels(16, 0, 0, {{tx[1] - X(1), tz[1] - Y(20), "3''"}, {tx[2] + X(7), tz[2] - Y(6), "4''"}});
+        break;
+    case 4:
+        Length4 = (tx[2] - tx[1]) / 2;
+        tx[0] = (tx[1] + tx[2]) / 2, tz[0] = (tz[1] + tz[2]) / 2;
+        IntersectLines(RandomValue, OriginY, Slope3, 0, tz[0], 0);
+        tx[3] = LineIsectX;
+        IntersectLines(WorkX13, OriginY, Slope4, 0, tz[0], 0);
+        tx[4] = LineIsectX;
+        Length5 = (tx[4] - tx[3]) / 2;
+        tx[5] = (tx[4] + tx[3]) / 2;
+        tx[6] = 0.55 * tx[1] + 0.45 * tx[0], tz[6] = 0.55 * tz[1] + 0.45 * tz[0];
+        tx[7] = 0.6 * tx[2] + 0.4 * tx[0], tz[7] = 0.6 * tz[2] + 0.4 * tz[0];
+        UseThinPen(0);
+        Leader(tx[0], tz[0], tx[0] + X(80), tz[0] - Y(50), tx[0] + X(105));
+        for (int k : {6, 7}) DrawLine(tx[k] - X(7), tz[k] + Y(2), tx[k] + X(7), tz[k] - Y(2));
+        Leader(tx[0], WorkY1, tx[0] + X(80), Y(495), tx[0] + X(105));
+        SelectSlot(131);
+        DrawLine(tx[0], tz[0], tx[0], WorkY1);
+        UseThinPen(4);
+        Mark(tx[0], tz[0], 2);
+        Mark(tx[0], WorkY1, 2);
+        Labels(20, 0, 3, {{tx[0] + X(85), tz[0] - Y(73), "O''"}, {tx[0] + X(85), Y(472), "O'"}});
+        Labels(14, 0, 0, {{tx[0] + X(98), tz[0] - Y(63), "2"}, {tx[0] + X(98), Y(482), "2"}});
+        break;
+    case 5:
+        UseThickPen(5);
+        DrawLine(tx[3], tz[0], tx[4], tz[0]);
+        UseThinPen(4);
+        Mark(tx[0], tz[0], 2);
+        Mark(tx[0], WorkY1, 2);
+        break;
+    case 6:
+        SelectSlot(131);
+        DrawLine(tx[5], tz[0], tx[5], WorkY1);
+        UseThickPen(5);
+        DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, 0, 0, 0);
+        UseThinPen(5);
+        Mark(tx[5], tz[0], 2);
+        Mark(tx[5], WorkY1, 2);
+        break;
+    case 7:
+        Length6 = std::sqrt(std::fmax(0.0, Length5 * Length5 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
+        EllipseTangentsFromPoint(tx[0], WorkY1, Length4, Length6, WorkX3, WorkY1);
+        tx[7] = IsectAX, ty[7] = IsectAY;
+        tx[8] = IsectBX, ty[8] = IsectBY;
+        Slope5 = (ty[7] - WorkY1) / (tx[7] - tx[0]);
+        SelectSlot(131);
+        DrawLine(tx[0], WorkY1 - Length6, tx[0], WorkY1 + Length6);
+        UseThinPen(9);
+        Mark(tx[0], WorkY1 - Length6 + Y(1), 2);
+        Mark(tx[0], WorkY1 + Length6, 2);
+        Labels(16, 0, 0,
+               {{tx[0] + X(4), WorkY1 - Length6 - Y(17), "6'"}, {tx[0] - X(3), WorkY1 + Length6 + Y(4), "5'"}});
+        break;
+    case 8:
+        UseThickPen(9);
+        EllipseFarArc();
+        SelectSlot(223);
+        EllipseNearArc();
+        UseThinPen(0);
+        Leader(tx[2], WorkY1, tx[2] + X(30), Y(385), tx[2] + X(45));
+        Leader(tx[1], WorkY1, tx[1] - X(20), Y(410), tx[1] - X(35));
+        UseThinPen(9);
+        Mark(tx[0], WorkY1 - Length6 + Y(1), 2);
+        Mark(tx[0], WorkY1 + Length6, 2);
+        Mark(tx[1], WorkY1, 3);
+        Mark(tx[2], WorkY1, 3);
+        Labels(16, 0, 0, {{tx[1] - X(30), Y(393), "3'"}, {tx[2] + X(35), Y(369), "4'"}});
+        break;
+    case 9:
+        Slope6 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        tx[9] = tx[1] + (OriginY - tz[1]) / Slope6;
+        tx[10] = tx[1] - X(25);
+        tz[10] = tz[1] - X(25) * Slope6;
+        UseThickPen(4);
+        TracesOfS2();
+        UseThinPen(0);
+        UseBrush(0);
+        RightAngleSign();
+        UseThickPen(9);
+        Chord();
+        UseThinPen(9);
+        UseBrush(14);
+        Mark(tx[1], tz[1], 3);
+        Mark(tx[2], tz[2], 3);
+        UseThinPen(4);
+        Mark(tx[0], tz[0], 2);
+        Labels(22, 1, 0, {{tx[10] - X(15), tz[10] + Y(2), "S"}});
+        break;
+    default: {
+        Slope8 = (tz[2] - WorkY2) / (tx[2] - WorkX2);
+        Slope9 = (tz[1] - WorkY2) / (tx[1] - WorkX2);
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+        UseThickPen(4);
+        BaseFarArc();
+        const double lower[] = {S1x(), WorkY2, RandomValue, OriginY, WorkX13, OriginY, tx[2], tz[2]};
+        DrawPath(lower, 4);
+        const double upper[] = {tx[1], tz[1], WorkX3, WorkY3, S2x(), WorkY2};
+        DrawPath(upper, 3);
+        Tangents();
+        DrawLine(S1x() - X(70), WorkY2, S2x() + X(40), WorkY2);
+        ParallelFarArc();
+        TracesOfS2();
+        EllipseFarArc();
+        DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, Slope9, 0, 1);
+        DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, Slope8, 0, 0);
+        SelectSlot(220);
+        DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
+        BaseNearArc();
+        ParallelNearArc();
+        EllipseNearArc();
+        SelectSlot(219);
+        ConeAxes();
+        DrawLine(tx[1], tz[1], S1x(), WorkY2);
+        DrawLine(tx[2], tz[2], S2x(), WorkY2);
+        UseThinPen(4);
+        UseBrush(14);
+        VertexMarks();
+        Mark(tx[1], tz[1], 3);
+        Mark(tx[2], tz[2], 3);
+        Mark(S1x(), WorkY2, 3);
+        Mark(S2x(), WorkY2, 3);
+        Mark(tx[7], ty[7], 3);
+        Mark(tx[8], ty[8], 3);
+        Mark(tx[7], WorkY2, 3);
+        UseThinPen(0);
+        UseBrush(0);
+        AxisPieces();
+        RightAngleSign();
+        VertexLabels();
+        Labels(20, 0, 3,
+               {{tx[7] - X(2), ty[8] + Y(1), "A'"}, {tx[7] - X(2), ty[7] - Y(22), "B'"}, {tx[7] - X(22), Y(194.5), "A''"}});
+        Labels(16, 0, 0,
+               {{tx[1], tz[1] - Y(21), "3''"},
+                {tx[2] + X(7), tz[2] - Y(6), "4''"},
+                {X(129.25), Y(174.5), "1''"},
+                {X(302.75), Y(174.5), "2''"}});
+        Labels(22, 1, 0, {{tx[10] - X(16), tz[10] + Y(2), "S"}, {X(75.25), Y(194.5), "S"}});
+        Labels(15, 0, 0, {{tx[10] - X(3), tz[10] + Y(13), "2"}, {X(87.25), Y(205.5), "1"}});
+        break;
+    }
+    }
+    ++StepIndex;
+}
