@@ -36,6 +36,8 @@ const Page Pages[] = {
     {"11.7 page 3", Text11_7Page3},
     {"11.8 page 1", Text11_8Page1},
     {"11.8 page 2", Text11_8Page2},
+    {"11.9 page 1", Text11_9Page1},
+    {"11.9 page 2", Text11_9Page2},
 };
 
 int RightmostInk() {

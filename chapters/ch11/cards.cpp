@@ -105,6 +105,34 @@ const CardStroke Sketch8[] = {
     {0, 'A', 0, {441, 498, 35, 32, -200, 200, 1}},
 };
 
+const CardStroke Sketch9Lines[] = {
+    {'t', 'L', 2, {560, 460, 730, 460}},
+    {0, 'L', 2, {604, 399, 604, 519}},
+    {0, 'L', 2, {645, 399, 645, 519}},
+    {0, 'L', 2, {686, 399, 686, 519}},
+    {0, 'L', 2, {586, 440, 622, 440}},
+    {0, 'L', 2, {627, 440, 664, 440}},
+    {0, 'L', 2, {668, 440, 704, 440}},
+    {0, 'L', 2, {586, 480, 622, 480}},
+    {0, 'L', 2, {627, 480, 664, 480}},
+    {0, 'L', 2, {668, 480, 704, 480}},
+    {0, 'L', 2, {592, 420, 616, 420}},
+    {0, 'L', 2, {633, 420, 658, 420}},
+    {0, 'L', 2, {674, 420, 698, 420}},
+    {0, 'L', 2, {592, 500, 616, 500}},
+    {0, 'L', 2, {633, 500, 658, 500}},
+    {0, 'L', 2, {674, 500, 698, 500}},
+};
+
+// The six arcs that bound 11.9's three gores: the right parts of three
+// circles and the left parts of three others, radius 105 times ScaleX.
+void GoreArcs9() {
+    for (double cx : {520.0, 561.0, 602.0})
+        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), 105 * ScaleX, 0.71, -0.7, 0);
+    for (double cx : {689.0, 730.0, 771.0})
+        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), 105 * ScaleX, 0.726, -0.728, 3);
+}
+
 }  // namespace
 
 void Card11_1() { DrawCard(1, 15, 12, "11.1  Свойства развёртки", 0, 0, nullptr, Sketch1); }
@@ -115,3 +143,20 @@ void Card11_5() { DrawCard(5, 275, 192, "11.5  Цилиндры", 0, 0, nullptr,
 void Card11_6() { DrawCard(6, 535, 192, "11.6  Конусы", 0, 0, nullptr, Sketch6); }
 void Card11_7() { DrawCard(7, 15, 372, "11.7  Усечённый цилиндр", 0, 0, nullptr, Sketch7); }
 void Card11_8() { DrawCard(8, 275, 372, "11.8  Цилиндроид", 0, 0, nullptr, Sketch8); }
+
+// Three gores: the lenses of the six arcs painted white through a clip of
+// their path, then outlined, then the equator, axes and parallels.
+void Card11_9() {
+    if (!CardTitleFrame(9, 534, 372, "11.9  Условная  развёртка  сферы", 0, 0, nullptr)) return;
+    BeginPath(ScreenDC);
+    GoreArcs9();
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(CardX(560)), Trunc(CardY(370)), Trunc(CardX(730)), Trunc(CardY(520)));
+    SelectClipRgn(ScreenDC, nullptr);
+    SelectSlot(HoverItem == 9 ? 210 : 216);
+    GoreArcs9();
+    DrawCardStrokes(9, Sketch9Lines, sizeof Sketch9Lines / sizeof Sketch9Lines[0]);
+}

@@ -16,6 +16,7 @@ void Card11_5();
 void Card11_6();
 void Card11_7();
 void Card11_8();
+void Card11_9();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -26,6 +27,7 @@ void Illustration11_5();
 void Illustration11_6();
 void Illustration11_7();
 void Illustration11_8();
+void Illustration11_9();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -51,6 +53,8 @@ void Text11_7Page2();
 void Text11_7Page3();
 void Text11_8Page1();
 void Text11_8Page2();
+void Text11_9Page1();
+void Text11_9Page2();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.

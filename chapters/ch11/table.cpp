@@ -14,6 +14,7 @@ const IllustrationEntry Items[] = {
     {6, Card11_6, Illustration11_6, nullptr},
     {7, Card11_7, Illustration11_7, nullptr},
     {8, Card11_8, Illustration11_8, nullptr},
+    {9, Card11_9, Illustration11_9, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};

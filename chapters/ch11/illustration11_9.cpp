@@ -1,0 +1,278 @@
+// Illustration 11.9: the conventional development of a sphere by
+// meridians.  Six meridians cut the sphere into sectors of 60 degrees; each
+// is replaced by the piece of a cylinder touching the sphere along the
+// sector's middle meridian, developed by its normal section, the middle
+// meridian itself.  The radius is scaled by ScaleY on both axes, so that
+// the circles stay circles and the development's stations are measured in
+// the radius's unit.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 16;
+
+struct Pt {
+    double x, y;
+};
+
+Pt F, Hc;
+double R, Tan30, X0, Step, W;
+double Rk[5], Pkx[5], Pky[5], Half[5];   // parallels: radius, right end below the equator, tangent half-length
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+double Station(int k) { return X0 + k * Step; }
+
+void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+
+// A tick across the axis piece whose middle is c.
+void AxisTick(double c) { DrawLine(c - X(2), Hc.y - Y(7), c + X(2), Hc.y + Y(7)); }
+
+// The segment of parallel k (0 to 3) at station x, on the axis at y.
+void Segment(double x, double y, int k) { DrawLine(x, y - Half[k], x, y + Half[k]); }
+
+// The projection lines of parallel k from the horizontal projection to its
+// station on the right.
+void TransferLines(int k) {
+    const double from = Hc.x + Rk[k], to = Station(k);
+    DrawLine(from, Hc.y - Half[k], to, Hc.y - Half[k]);
+    DrawLine(from, Hc.y + Half[k], to, Hc.y + Half[k]);
+}
+
+// Stations +-k: the new axis pieces with their ticks, and the parallel's
+// segments at both stations (none at the poles).
+void Stations(int k) {
+    SelectSlot(207);
+    DrawLine(Station(k - 1), Hc.y, Station(k), Hc.y);
+    DrawLine(Station(-(k - 1)), Hc.y, Station(-k), Hc.y);
+    SelectSlot(181);
+    AxisTick(Station(k) - Step / 2);
+    AxisTick(Station(-k) + Step / 2);
+    if (k == 4) return;
+    SelectSlot(210);
+    Segment(Station(k), Hc.y, k);
+    Segment(Station(-k), Hc.y, k);
+    SelectSlot(191);
+    DrawLine(Hc.x + Rk[k], Hc.y - Half[k], Station(k), Hc.y - Half[k]);
+    DrawLine(Hc.x + Rk[k], Hc.y + Half[k], Station(k), Hc.y + Half[k]);
+}
+
+// The 17 outline points: station 0's upper end, the upper ends of stations
+// 1 to 3, the right pole, the lower ends back to station 0 and on to -3,
+// the left pole, the upper ends of -3 to -1 and station 0's upper end.
+void Outline() {
+    for (int n = 0; n < 17; ++n) {
+        const int k = n <= 4 ? n : n <= 8 ? 8 - n : n <= 12 ? -(n - 8) : -(16 - n);
+        const int a = k < 0 ? -k : k;
+        const bool upper = n <= 3 || n >= 13;
+        const double y = a == 4 ? Hc.y : upper ? Hc.y - Half[a] : Hc.y + Half[a];
+        PolyBuf[2 * n] = Trunc(Station(k));
+        PolyBuf[2 * n + 1] = Trunc(y);
+    }
+}
+
+// The seven segments of a gore drawn from the outline's points: stations
+// 0, 1, 2, 3 on the right and -1, -2, -3 on the left.
+void OutlineSegments() {
+    static const int pairs[7][2] = {{0, 8}, {1, 7}, {2, 6}, {3, 5}, {15, 9}, {14, 10}, {13, 11}};
+    for (const auto& p : pairs)
+        DrawLine(PolyBuf[2 * p[0]], PolyBuf[2 * p[0] + 1], PolyBuf[2 * p[1]], PolyBuf[2 * p[1] + 1]);
+}
+
+void Gore(bool copy) {
+    SelectSlot(205);
+    SelectSlot(27);
+    FillPolyBuf(16, 0);
+    if (!copy) {
+        SelectSlot(190);
+        OutlineSegments();
+        SelectSlot(181);
+        for (int k = 1; k <= 4; ++k) {
+            AxisTick(Station(k) - Step / 2);
+            AxisTick(Station(-k) + Step / 2);
+        }
+        SelectSlot(191);
+        for (int k = 0; k <= 3; ++k) TransferLines(k);
+        SelectSlot(207);
+        DrawLine(Station(-4), Hc.y, Station(4), Hc.y);
+        SelectSlot(205);
+        DrawPolyBuf(16, 0);
+        return;
+    }
+    DrawPolyBuf(16, 0);
+    SelectSlot(207);
+    DrawLine(PolyBuf[8], PolyBuf[9], PolyBuf[24], PolyBuf[25]);
+    SelectSlot(190);
+    OutlineSegments();
+}
+
+void ShiftUp() {
+    for (int n = 0; n < 17; ++n) PolyBuf[2 * n + 1] = Trunc(PolyBuf[2 * n + 1] - W);
+}
+
+void GivenData() {
+    F = {X(160), Y(140)};
+    Hc = {X(160), Y(420)};
+    R = 130 * ScaleY;
+    Tan30 = std::tan(Pi / 6);
+    for (int k = 0; k <= 4; ++k) {
+        const double t = k * Pi / 8;
+        Pkx[k] = F.x + R * std::cos(t);
+        Pky[k] = F.y + R * std::sin(t);
+        Rk[k] = R * std::cos(t);
+        Half[k] = Rk[k] * Tan30;
+    }
+    Half[4] = 0;
+    Step = R * Pi / 8;
+}
+
+}  // namespace
+
+void Illustration11_9() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.9  Условная  развёртка  сферы  способом  меридианов");
+        GivenData();
+        SelectSlot(181);
+        DrawLine(0, Y(280), X(315), Y(280));
+        SelectSlot(219);
+        for (const Pt& c : {F, Hc}) {
+            DrawLine(c.x - R - X(10), c.y, c.x + R + X(10), c.y);
+            DrawLine(c.x, c.y - R - Y(10), c.x, c.y + R + Y(10));
+        }
+        SelectSlot(205);
+        DrawCircleArcBetweenSlopes(F.x, F.y, R, 0, 0, 0);
+        DrawCircleArcBetweenSlopes(Hc.x, Hc.y, R, 0, 0, 0);
+        Text11_9Page1();
+        break;
+    case 1:
+        SelectSlot(195);
+        DrawLine(Hc.x, Hc.y - R - Y(10), Hc.x, Hc.y + R + Y(10));
+        SelectSlot(205);
+        for (int m = 1; m <= 6; ++m) {
+            const double a = Pi / 6 + (m - 1) * Pi / 3;
+            DrawLine(Hc.x, Hc.y, Hc.x + R * std::cos(a), Hc.y + R * std::sin(a));
+        }
+        break;
+    case 2: {
+        SelectSlot(195);
+        DrawLine(F.x - R - X(10), F.y, F.x + R + X(10), F.y);
+        SelectSlot(185);
+        for (int k = 0; k <= 4; ++k) {
+            DrawLine(F.x - Rk[k], Pky[k], F.x + Rk[k], Pky[k]);
+            DrawLine(F.x - Rk[k], 2 * F.y - Pky[k], F.x + Rk[k], 2 * F.y - Pky[k]);
+        }
+        double m[4], mm[4];
+        for (int k = 0; k < 4; ++k) {
+            m[k] = (Pky[k] + Pky[k + 1]) / 2;
+            mm[k] = 2 * F.y - m[k];
+        }
+        struct Tick {
+            int k;
+            double dx1, dy1, dx2, dy2;
+            int base;   // 0 Pk.y, 1 the lower middle, 2 the upper middle
+        };
+        static const Tick ticks[] = {{0, -11, -25, 6, -25, 0}, {0, -11, 0, 6, 0, 1},  {1, -18, -5, 0, -2, 1},
+                                     {2, -27, -1, -11, 3, 1},  {3, -33, -1, -19, 6, 1}, {1, -22, -2, -4, -5, 2},
+                                     {2, -25, 3, -9, -1, 2},   {3, -32, 2, -18, -5, 2}};
+        SelectSlot(181);
+        for (const Tick& t : ticks) {
+            const double y = t.base == 0 ? Pky[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
+            DrawLine(Pkx[t.k] + X(t.dx1), y + Y(t.dy1), Pkx[t.k] + X(t.dx2), y + Y(t.dy2));
+        }
+        break;
+    }
+    case 3:
+        for (int k = 0; k <= 3; ++k) {
+            const double x = F.x - Rk[k], y = 2 * F.y - Pky[k];
+            SelectSlot(191);
+            DrawLine(x, y, x, Hc.y);
+            SelectSlot(185);
+            DrawCircleArcBetweenSlopes(Hc.x, Hc.y, Rk[k], 0, 0, 0);
+            SelectSlot(85);
+            Dot(x, y);
+            Dot(x, Hc.y);
+        }
+        break;
+    case 4:
+        SelectSlot(210);
+        DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y + R * Tan30);
+        LineTo(ScreenDC, Trunc(Hc.x + R), Trunc(Hc.y - R * Tan30));
+        LineTo(ScreenDC, Trunc(Hc.x), Trunc(Hc.y));
+        for (int k = 1; k <= 3; ++k) Segment(Hc.x + Rk[k], Hc.y, k);
+        break;
+    case 5:
+        SelectSlot(207);
+        DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y);
+        Arc(ScreenDC, Trunc(F.x - R), Trunc(F.y - R), Trunc(F.x + R), Trunc(F.y + R), Trunc(F.x), Trunc(F.y + R),
+            Trunc(F.x), Trunc(F.y - R));
+        break;
+    case 6:
+        X0 = Hc.x + R + X(280);
+        SelectSlot(210);
+        Segment(X0, Hc.y, 0);
+        SelectSlot(191);
+        TransferLines(0);
+        Text11_9Page2();
+        break;
+    case 7:
+    case 8:
+    case 9:
+    case 10: Stations(StepIndex - 6); break;
+    case 11:
+        Outline();
+        SelectSlot(210);
+        DrawPolyBuf(16, 0);
+        break;
+    case 12: Gore(false); break;
+    case 13:
+        W = 2 * R * Tan30;
+        ShiftUp();
+        SelectSlot(195);
+        SelectSlot(85);
+        Rectangle(ScreenDC, Trunc(X(365)), 0, ScreenWidth, Trunc(Y(320)));
+        Gore(true);
+        ShiftUp();
+        Gore(true);
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text11_9Page1() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {400, 10, "Выполним развёртку сферы методом"},
+        {377, 30, "аппроксимирующих цилиндров. Сферу делят"},
+        {377, 50, "меридианами на равные части, и каждую"},
+        {377, 70, "часть заменяют отсеком цилиндра."},
+        {400, 90, "Цилиндрические отсеки развёртывают"},
+        {377, 110, "приближённо способом нормального сечения."},
+    };
+    const int h = TwoLevelFontHeight(21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, h, 0, 0, 0);
+}
+
+void Text11_9Page2() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {400, 135, "Расстояния  вдоль линии  нормального"},
+        {377, 155, "сечения на развёртке измеряют по фронталь-"},
+        {377, 175, "ной проекции сферы (длины дуг или заменя-"},
+        {377, 195, "ющих их хорд)."},
+        {400, 215, "Расстояния от этой линии берут с горизон-"},
+        {377, 235, "тальной проекции, где они не искажены: это"},
+        {377, 255, "отрезки касательных к параллелям в точках"},
+        {377, 275, "их пересечения со средним меридианом"},
+        {377, 295, "отсека."},
+    };
+    const int h = TwoLevelFontHeight(21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    PrintLines(Lines, h, 0, 0, 0);
+}
