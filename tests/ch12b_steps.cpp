@@ -76,3 +76,36 @@ TEST(Illustration12_17, SectionsAreHatchedAndTheViewIsNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// 12.10: B' and H' are the point T where the ray from B through H ends,
+// both projected faces are translates of the given ones, and a press after
+// the last step draws nothing.
+TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
+    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.10", "press 7"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 8);
+                                            const POINT t = QuadPts[20];
+                                            EXPECT_EQ(QuadPts[13].x, t.x);
+                                            EXPECT_EQ(QuadPts[13].y, t.y);
+                                            EXPECT_EQ(QuadPts[19].x, t.x);
+                                            EXPECT_EQ(QuadPts[19].y, t.y);
+                                            for (int i = 0; i < 8; ++i) {
+                                                const POINT& given = QuadPts[i];
+                                                const POINT& image = QuadPts[12 + i];
+                                                const POINT& base = QuadPts[i < 4 ? 1 : 7];
+                                                EXPECT_EQ(image.x - given.x, t.x - base.x) << i;
+                                                EXPECT_EQ(image.y - given.y, t.y - base.y) << i;
+                                            }
+                                            const std::string before = bt::ScreenBytes();
+                                            bt::Key(' ');
+                                            EXPECT_EQ(bt::ScreenBytes(), before);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace

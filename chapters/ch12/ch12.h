@@ -29,12 +29,15 @@ void Card12_18();
 
 // ------------------------------------------------------- step functions
 void Illustration12_4();
+void Illustration12_10();
 void Illustration12_17();
 
 // ------------------------------------------------------------ text pages
 void Text12_4Page1();
 void Text12_4Page2();
 void Text12_4Page3();
+void Text12_10Page1();
+void Text12_10Page2();
 void Text12_17Page1();
 
 // -------------------------------------------- the part of 12.17 pictured
