@@ -330,6 +330,31 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
     EXPECT_TRUE(ran);
 }
 
+// 10.19 at 800x600: the tangent points, the crossing A'' of the chords of
+// contact and the crossings of the outline generators; the first conic
+// passes through A''.
+TEST(Monge10_19, ChordsOfContactAndConics) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.19", "press 7"}); },
+                                    [] {
+                                        const double expected[][2] = {
+                                            {RandomValue, 356.4}, {WorkY12, 302.9}, {WorkX13, 195.3}, {WorkY13, 170.3},
+                                            {WorkX14, 290.9},     {WorkY14, 502.5}, {WorkX15, 12.0},  {WorkY15, 272.8},
+                                            {WorkX17, 309.8},     {WorkY17, 173.3}, {WorkX18, 302.0}, {WorkY18, 367.2},
+                                            {tx[30], 99.3},       {ty[30], 40.4},   {tx[31], 81.5},   {ty[31], 482.8},
+                                            {tx[0], 151.5},       {ty[0], 387.6},   {tx[1], 90.4},    {ty[1], 261.6},
+                                            {tx[2], 306.3},       {ty[2], 261.6},   {tx[3], 253.5},   {ty[3], 137.7},
+                                            {tx[4], 342.2},       {ty[4], 346.1},   {tx[5], 383.7},   {ty[5], 219.9},
+                                            {tx[6], 120.2},       {ty[6], 361.8},   {tx[7], 91.8},    {ty[7], 228.2},
+                                            {tx[8], 194.9},       {ty[8], 423.4},   {tx[9], 87.5},    {ty[9], 334.9},
+                                        };
+                                        for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.06);
+                                        const double k = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+                                        EXPECT_NEAR(ty[3] + k * (tx[2] - tx[3]), ty[2], 0.05);
+                                    },
+                                    [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 10); }});
+    EXPECT_TRUE(ran);
+}
+
 class Cones10_16 : public testing::TestWithParam<Size> {};
 
 // At every size the cycle makes nine passes, and every point of the whole

@@ -22,6 +22,7 @@ const Page Pages[] = {
     {"10.18 second", TextPage10_18_2},
     {"10.18 third", TextPage10_18_3},
     {"10.18 fourth", TextPage10_18_4},
+    {"10.19", TextPage10_19_1},
     {"10.20 first", TextPage10_20_1},
     {"10.20 second", TextPage10_20_2},
     {"10.20 third", TextPage10_20_3},

@@ -13,6 +13,7 @@ void Card10_15();
 void Card10_16();
 void Card10_17();
 void Card10_18();
+void Card10_19();
 void Card10_20();
 void Card10_21();
 
@@ -32,6 +33,9 @@ void PrepareFigure10_17();
 void DrawFigure10_17();
 void DrawCommonConic10_17(int colour);
 void Illustration10_18();
+void Illustration10_19();
+void PrepareFigure10_19();
+void DrawFigure10_19();
 void Illustration10_20();
 void Illustration10_21();
 
@@ -47,6 +51,7 @@ void TextPage10_18_1();
 void TextPage10_18_2();
 void TextPage10_18_3();
 void TextPage10_18_4();
+void TextPage10_19_1();
 void TextPage10_20_1();
 void TextPage10_20_2();
 void TextPage10_20_3();

@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {16, Card10_16, Illustration10_16, nullptr},
     {17, Card10_17, Illustration10_17, nullptr},
     {18, Card10_18, Illustration10_18, nullptr},
+    {19, Card10_19, Illustration10_19, nullptr},
     {20, Card10_20, Illustration10_20, nullptr},
     {21, Card10_21, Illustration10_21, nullptr},
 };

@@ -1,0 +1,304 @@
+// Illustration 10.19: Monge's theorem.  Two circular cones circumscribed
+// about one sphere, with a common plane of symmetry parallel to the front
+// plane, touch it along circles seen edge-on; the chords of contact cross in
+// A'' (= B''), and the line of intersection splits into two conics seen as
+// two segments through A'' and the crossings of the outline generators.
+//
+// Device pixels: x times ScaleX less 10 pixels, y and radii times ScaleY.
+#include "chapters/ch10/ch10_part2.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+double X(double v) { return v * ScaleX; }
+double Y(double v) { return v * ScaleY; }
+
+// Points of the figure as (x, y) pairs of device pixels.
+struct Pt {
+    double x, y;
+};
+Pt S1() { return {WorkX11, WorkY11}; }
+Pt S2() { return {WorkX16, WorkY16}; }
+Pt T1a() { return {RandomValue, WorkY12}; }
+Pt T1b() { return {WorkX13, WorkY13}; }
+Pt T2a() { return {WorkX17, WorkY17}; }
+Pt T2b() { return {WorkX18, WorkY18}; }
+Pt E1a() { return {WorkX14, WorkY14}; }
+Pt E1b() { return {WorkX15, WorkY15}; }
+Pt E2a() { return {tx[30], ty[30]}; }
+Pt E2b() { return {tx[31], ty[31]}; }
+Pt P(int k) { return {tx[k], ty[k]}; }
+
+void Seg(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+double SlopeFrom(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+void Meet(int k, Pt a, double ka, Pt b, double kb) {
+    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
+    tx[k] = LineIsectX, ty[k] = LineIsectY;
+}
+void MarkAt(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+void LabelAt(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
+
+void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
+void Axes() {
+    SelectSlot(219);
+    Seg(P(1), S2());
+    Seg(P(0), S1());
+}
+void ProjectionAxis() {
+    UseThinPen(0);
+    DrawLine(0, Y(525), X(390), Y(525));
+    LabelFont(22, 0, 0);
+    Label(X(10), Y(530), 0, 0, "X");
+    ReleaseFont();
+}
+void VertexLabels() {
+    LabelFont(20, 0, 3);
+    LabelAt(S1(), -28, -24, "S''");
+    LabelAt(S2(), -10, 7, "S''");
+    ReleaseFont();
+    LabelFont(14, 0, 1);
+    LabelAt(S1(), -18, -15, "1");
+    LabelAt(S2(), 0, 16, "2");
+    ReleaseFont();
+}
+void TangentMarks() {
+    for (Pt p : {T1a(), T1b(), T2a(), T2b()}) MarkAt(p);
+}
+void LabelA() {
+    LabelFont(19, 0, 3);
+    LabelAt(P(2), -25, -9, "A''");
+    ReleaseFont();
+}
+void Conics() {
+    Seg(P(3), P(4));
+    Seg(P(5), P(6));
+}
+// The cones' outlines as far as they are seen, and the hidden pieces.
+void VisibleParts() {
+    Seg(S1(), P(3));
+    Seg(E1b(), P(7));
+    Seg(S1(), P(5));
+    Seg(E1a(), P(4));
+    Seg(S2(), P(5));
+    Seg(E2a(), P(3));
+    Seg(S2(), P(4));
+    Seg(P(8), E2b());
+    Seg(E1b(), P(9));
+    Seg(P(6), E1a());
+}
+void HiddenParts() {
+    Seg(P(3), P(7));
+    Seg(P(4), P(5));
+    Seg(P(3), P(5));
+    Seg(P(8), P(4));
+    Seg(P(6), P(9));
+}
+
+const TextLine Page[] = {
+    {510, 35, "Если две квадрики описаны вокруг"},
+    {490, 55, "третьей,  то  линия  их  пересечения"},
+    {490, 75, "распадается  на  две  кривые  второго"},
+    {490, 95, "порядка."},
+    {510, 125, "На  рисунке  два  круговых  конуса"},
+    {490, 145, "описаны  вокруг  сферы.  Их  общая"},
+    {490, 165, "плоскость  симметрии  параллельна"},
+    {489, 185, "фронтальной  плоскости  проекций,"},
+    {490, 205, "поэтому  линии  касания  и  пересе-"},
+    {490, 225, "чения  проецируются  на  неё  отрез-"},
+    {490, 245, "ками  прямых."},
+    {520, 265, "Каждый  конус  касается  сферы"},
+    {500, 285, "по  окружности,  которая  проеци-"},
+    {500, 305, "руется  в  отрезок  –  хорду  каса-"},
+    {500, 325, "ния.  Две  окружности  касания"},
+    {500, 345, "пересекаются  в  точках  A  и  B,"},
+    {500, 365, "проекции  которых  совпадают."},
+    {440, 385, "Значит,  у  конусов  две  точки  касания"},
+    {420, 405, "и  они  пересекаются  по  двум  коникам."},
+    {440, 425, "Их  проекции  –  отрезки,  проходящие"},
+    {420, 445, "через  A''  и  точки  1'',  2'',  3''."},
+    {440, 465, "Линию  пересечения  строят  без  проме-"},
+    {420, 485, "жуточных  точек:  достаточно  найти  точки"},
+    {420, 505, "пересечения  очерковых  образующих  и"},
+    {420, 525, "провести  через  них  прямые."},
+};
+
+}  // namespace
+
+void PrepareFigure10_19() {
+    WorkX1 = X(260) - 10, WorkY1 = Y(268);
+    Length1 = Y(112);
+    WorkX11 = X(456) - 10, WorkY11 = Y(30);
+    TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX11, WorkY11, &RandomValue, &WorkY12, &WorkX13, &WorkY13);
+    Slope2 = SlopeFrom(S1(), T1a());
+    Slope3 = SlopeFrom(S1(), T1b());
+    IntersectLineCircle(WorkX1, WorkY1, Y(238), WorkX11, WorkY11, Slope2);
+    WorkX14 = IsectAX, WorkY14 = IsectAY;
+    IntersectLineCircle(WorkX1, WorkY1, Y(238), WorkX11, WorkY11, Slope3);
+    WorkX15 = IsectAX, WorkY15 = IsectAY;
+    WorkX16 = X(484) - 10, WorkY16 = WorkY1 + Y(9);
+    TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX16, WorkY16, &WorkX17, &WorkY17, &WorkX18, &WorkY18);
+    Slope4 = SlopeFrom(S2(), T2a());
+    Slope5 = SlopeFrom(S2(), T2b());
+    IntersectLineCircle(WorkX1, WorkY1, Y(273), WorkX16, WorkY16, Slope4);
+    tx[30] = IsectAX, ty[30] = IsectAY;
+    IntersectLineCircle(WorkX1, WorkY1, Y(273), WorkX16, WorkY16, Slope5);
+    tx[31] = IsectAX, ty[31] = IsectAY;
+    Slope20 = (WorkY11 - WorkY1) / (WorkX11 - WorkX1);
+    Slope21 = (WorkY16 - WorkY1) / (WorkX16 - WorkX1);
+    tx[0] = (WorkX14 + WorkX15) / 2, ty[0] = WorkY1 + Slope20 * (tx[0] - WorkX1);
+    tx[1] = (tx[30] + tx[31]) / 2, ty[1] = WorkY1 + Slope21 * (tx[1] - WorkX1);
+}
+
+void DrawFigure10_19() {
+    UseThickPen(4);
+    Seg(S1(), E1a());
+    Seg(S1(), E1b());
+    Seg(E1a(), E1b());
+    Seg(S2(), E2a());
+    Seg(S2(), E2b());
+    Seg(E2a(), E2b());
+    Axes();
+    UseThickPen(9);
+    Sphere();
+    MarkWith(WorkX1, WorkY1, 3, 9, 9);
+    SetTextColor(ScreenDC, 0);
+    ProjectionAxis();
+    VertexLabels();
+}
+
+void TextPage10_19_1() {
+    if (TextHidden == 1) return;
+    PrintTitle(570, 12, "Теорема Монжа", 22, 16711680);
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration10_19() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.19  Теорема  Монжа");
+        PrepareFigure10_19();
+        DrawFigure10_19();
+        TextPage10_19_1();
+        break;
+    case 1:
+        UseThickPen(6);
+        Seg(T1a(), T1b());
+        Seg(T2a(), T2b());
+        UseThinPen(9);
+        UseBrush(14);
+        TangentMarks();
+        LabelFont(21, 0, 3);
+        LabelAt(T1b(), 45, 15, "a''");
+        LabelAt(T2b(), 8, -55, "a''");
+        ReleaseFont();
+        LabelFont(14, 0, 0);
+        LabelAt(T1b(), 55, 25, "1");
+        LabelAt(T2b(), 18, -45, "2");
+        ReleaseFont();
+        break;
+    case 2:
+        Slope6 = SlopeFrom(T1a(), T1b());
+        Slope7 = SlopeFrom(T2a(), T2b());
+        Meet(2, T1a(), Slope6, T2a(), Slope7);
+        UseThinPen(4);
+        MarkAt(P(2));
+        LabelA();
+        break;
+    case 3:
+        Meet(3, S1(), Slope3, S2(), Slope4);
+        Meet(4, S1(), Slope2, S2(), Slope5);
+        MarkAt(P(3));
+        MarkAt(P(4));
+        LabelFont(16, 0, 0);
+        LabelAt(P(3), -2, -22, "1''");
+        LabelAt(P(4), 4, 3, "2''");
+        ReleaseFont();
+        break;
+    case 4:
+        UseThickPen(4);
+        Seg(P(3), P(4));
+        UseThinPen(4);
+        for (int k : {2, 3, 4}) MarkAt(P(k));
+        break;
+    case 5:
+        Meet(5, S1(), Slope2, S2(), Slope4);
+        MarkAt(P(5));
+        LabelFont(16, 0, 0);
+        LabelAt(P(5), 10, -12, "3''");
+        ReleaseFont();
+        break;
+    case 6:
+        Slope25 = SlopeFrom(P(5), P(2));
+        Slope1 = SlopeFrom(E1a(), E1b());
+        Meet(6, E1a(), Slope1, P(5), Slope25);
+        UseThickPen(4);
+        Seg(P(5), P(6));
+        UseThinPen(4);
+        MarkAt(P(2));
+        MarkAt(P(5));
+        break;
+    case 7:
+        Slope7 = SlopeFrom(E2a(), E2b());
+        Meet(7, S1(), Slope3, E2a(), Slope7);
+        Meet(8, S2(), Slope5, E1a(), Slope1);
+        Meet(9, E1a(), Slope1, E2a(), Slope7);
+        UseThickPen(14);
+        Seg(S1(), E1a());
+        Seg(S1(), E1b());
+        Seg(S2(), E2a());
+        Seg(S2(), E2b());
+        Seg(E1a(), E1b());
+        UseThickPen(4);
+        VisibleParts();
+        UseThickPen(9);
+        Sphere();
+        SelectSlot(220);
+        HiddenParts();
+        UseThinPen(4);
+        UseBrush(14);
+        for (int k : {2, 5, 3, 4}) MarkAt(P(k));
+        UseThinPen(9);
+        TangentMarks();
+        break;
+    case 8:
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, 0, 0, Trunc(X(420)), ScreenHeight);
+        UseThickPen(4);
+        VisibleParts();
+        Seg(E2a(), E2b());
+        Conics();
+        SelectSlot(220);
+        HiddenParts();
+        Axes();
+        UseThinPen(9);
+        Sphere();
+        ProjectionAxis();
+        // The first apex's label reaches into the cleared strip.
+        VertexLabels();
+        break;
+    default:
+        UseThickPen(14);
+        HiddenParts();
+        Sphere();
+        // The erased lines crossed the outlines and axes: those come back
+        // whole before the conics.
+        UseThickPen(4);
+        VisibleParts();
+        Seg(E2a(), E2b());
+        Axes();
+        UseThickPen(4);
+        Conics();
+        ProjectionAxis();
+        UseThinPen(4);
+        UseBrush(14);
+        MarkAt(P(2));
+        LabelA();
+        break;
+    }
+    ++StepIndex;
+}
