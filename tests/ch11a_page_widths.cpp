@@ -38,6 +38,8 @@ const Page Pages[] = {
     {"11.8 page 2", Text11_8Page2},
     {"11.9 page 1", Text11_9Page1},
     {"11.9 page 2", Text11_9Page2},
+    {"11.10 page 1", Text11_10Page1},
+    {"11.10 page 2", Text11_10Page2},
 };
 
 int RightmostInk() {

@@ -160,3 +160,37 @@ void Card11_9() {
     GoreArcs9();
     DrawCardStrokes(9, Sketch9Lines, sizeof Sketch9Lines / sizeof Sketch9Lines[0]);
 }
+
+// A miniature of the upper hemisphere's development: the outer belt as a
+// white ring segment (a white pie covered inside by one in the card's face
+// colour), the cap as a notched disk, the middle belt filled by white arcs.
+void Card11_10() {
+    if (!CardShown(10)) return;
+    DrawCardFrame(3, 0);
+    const int thick = HoverItem == 10 ? 210 : 216;
+    auto ix = [](double x) { return Trunc(CardX(x)); };
+    auto iy = [](double y) { return Trunc(CardY(y)); };
+    // The white pie takes the face-coloured pen: its radii do not run quite
+    // along those of the pie that covers it, and a white pen would leave
+    // them as white streaks on the card's face.
+    SelectSlot(85);
+    SelectSlot(189);
+    Pie(ScreenDC, ix(-27), iy(392), ix(295), iy(714), ix(17), iy(663), ix(251), iy(663));
+    SelectSlot(79);
+    SelectSlot(189);
+    Pie(ScreenDC, ix(-5), iy(414), ix(273), iy(692), ix(33), iy(649), ix(235), iy(649));
+    SelectSlot(85);
+    SelectSlot(thick);
+    Pie(ScreenDC, ix(113), iy(628), ix(155), iy(670), ix(132), iy(628), ix(136), iy(628));
+    SelectSlot(215);
+    for (int r = 30; r <= 50; ++r) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, 2);
+    SelectSlot(thick);
+    for (int r : {29, 51}) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, 2);
+    DrawLine(CardX(111), CardY(623), CardX(93), CardY(610));
+    DrawLine(CardX(157), CardY(623), CardX(175), CardY(610));
+    Arc(ScreenDC, ix(-27), iy(392), ix(295), iy(714), ix(17), iy(663), ix(251), iy(663));
+    Arc(ScreenDC, ix(-5), iy(414), ix(273), iy(692), ix(33), iy(649), ix(235), iy(649));
+    DrawLine(CardX(33), CardY(649), CardX(17), CardY(663));
+    DrawLine(CardX(235), CardY(649), CardX(251), CardY(663));
+    TextAt(ix(15), iy(552), "11.10 Развёртка способом конусов");
+}

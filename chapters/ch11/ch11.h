@@ -17,6 +17,7 @@ void Card11_6();
 void Card11_7();
 void Card11_8();
 void Card11_9();
+void Card11_10();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -28,6 +29,7 @@ void Illustration11_6();
 void Illustration11_7();
 void Illustration11_8();
 void Illustration11_9();
+void Illustration11_10();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -55,6 +57,8 @@ void Text11_8Page1();
 void Text11_8Page2();
 void Text11_9Page1();
 void Text11_9Page2();
+void Text11_10Page1();
+void Text11_10Page2();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.

@@ -15,6 +15,7 @@ const IllustrationEntry Items[] = {
     {7, Card11_7, Illustration11_7, nullptr},
     {8, Card11_8, Illustration11_8, nullptr},
     {9, Card11_9, Illustration11_9, nullptr},
+    {10, Card11_10, Illustration11_10, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,273 @@
+// Illustration 11.10: the conventional development of a sphere by conical
+// belts.  The parallels at 30 and 60 degrees cut each hemisphere into a cap
+// and two belts; the meridian is replaced by the inscribed polygon, so that
+// the cap becomes a cone and each belt a truncated cone, developed exactly
+// at the scale 0.65 along one vertical axis; the lower hemisphere follows
+// as the mirror image.  Everything is kept in design units and scaled at
+// each drawing call.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 9;
+constexpr double Scale = 0.65;
+
+struct Pt {
+    double x, y;
+};
+
+const Pt T = {160, 140}, V = {160, 420};
+constexpr double R = 130;
+double R30, R60, Y30, Y60, L1, Al1, Ap2, L2i, L2o, Al2, Ap3, L3i, L3o, Al3, Ym;
+Pt A1, A2, A3;
+Pt CapL, B2iL, B2oL, B3iL, B3oL;   // the left ends of the arcs; the right ends are their mirrors in x 550
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+Pt Right(const Pt& p) { return {1100 - p.x, p.y}; }
+Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
+
+void Line(const Pt& p, const Pt& q) { DrawLine(X(p.x), Y(p.y), X(q.x), Y(q.y)); }
+void Polyline(std::initializer_list<Pt> points) {
+    const Pt* p = points.begin();
+    Line(p[0], p[1]);
+    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(X(p[i].x)), Trunc(Y(p[i].y)));
+}
+void Circle(const Pt& c, double r) { DrawEllipseArcBetweenSlopes(X(c.x), Y(c.y), r * ScaleX, r * ScaleY, 0, 0, 0); }
+void Small(double x, double y) { DrawCircle(X(x), Y(y), 2 * ScaleY); }
+// The arc about c of radius r counter-clockwise from `from` to `to`.
+void ArcFrom(const Pt& c, double r, const Pt& from, const Pt& to) {
+    Arc(ScreenDC, Trunc(X(c.x - r)), Trunc(Y(c.y - r)), Trunc(X(c.x + r)), Trunc(Y(c.y + r)), Trunc(X(from.x)),
+        Trunc(Y(from.y)), Trunc(X(to.x)), Trunc(Y(to.y)));
+}
+
+// The left end of the arc about the apex of radius r for the half-angle a.
+Pt LeftEnd(const Pt& apex, double r, double a) {
+    const double k = -1 / std::tan(a);
+    if (IntersectLineCircle(apex.x, apex.y, r, apex.x, apex.y, k) == 0) return apex;
+    return {IsectAX, IsectAY};
+}
+
+struct Lab {
+    double x, y;
+    const char* text;
+};
+void Group(int face, int style, double h, std::initializer_list<Lab> labels) {
+    SelectFont(0, Trunc(h * ScaleY), face, style);
+    for (const Lab& l : labels) TextAt(Trunc(X(l.x)), Trunc(Y(l.y)), l.text);
+    ReleaseFont();
+}
+
+void Chords() {
+    const double ys[] = {Y60, Y30, V.y, 2 * V.y - Y30, 2 * V.y - Y60};
+    const double rs[] = {R60, R30, R, R30, R60};
+    for (int i = 0; i < 5; ++i) Line({V.x - rs[i], ys[i]}, {V.x + rs[i], ys[i]});
+}
+void Polygon12() {
+    const double lo30 = 2 * V.y - Y30, lo60 = 2 * V.y - Y60;
+    Polyline({{V.x, V.y - R}, {V.x - R60, Y60}, {V.x - R30, Y30}, {V.x - R, V.y}, {V.x - R30, lo30},
+              {V.x - R60, lo60}, {V.x, V.y + R}, {V.x + R60, lo60}, {V.x + R30, lo30}, {V.x + R, V.y},
+              {V.x + R30, Y30}, {V.x + R60, Y60}, {V.x, V.y - R}});
+}
+
+void Data() {
+    R30 = R * std::cos(Pi / 6);
+    R60 = R * std::cos(Pi / 3);
+    Y30 = V.y - R * std::sin(Pi / 6);
+    Y60 = V.y - R * std::sin(Pi / 3);
+}
+
+void Cap() {
+    L1 = Scale * std::sqrt(R60 * R60 + (R - R * std::sin(Pi / 3)) * (R - R * std::sin(Pi / 3)));
+    Al1 = Pi * Scale * R60 / L1;
+    A1 = {550, 150};
+    CapL = LeftEnd(A1, L1, Al1);
+    SelectSlot(210);
+    ArcFrom(A1, L1, CapL, Right(CapL));
+    Line(A1, CapL);
+    Line(A1, Right(CapL));
+    Polyline({{V.x, V.y - R}, {V.x - R60, Y60}, {V.x + R60, Y60}, {V.x, V.y - R}});
+    SelectSlot(181);
+    Polyline({{V.x + 0.4 * R60, Y60}, {V.x + 0.4 * R60 + 20, Y60 - 30}, {V.x + 0.6 * R60 + 38, Y60 - 30}});
+    Group(0, 3, 20, {{V.x - R60 + 24, V.y - R - 14, "L"}, {V.x + 0.4 * R60 + 28, Y60 - 55, "R"},
+                     {A1.x - 18, A1.y - 25, "L"}, {A1.x - 20, A1.y + 15, "2"}, {A1.x + 2, A1.y + 15, "R"}});
+    Group(1, 0, 20, {{A1.x - 10, A1.y + 15, "p"}});
+    Group(0, 0, 14, {{V.x + 0.4 * R60 + 39, Y60 - 45, "1"}, {A1.x + 12, A1.y + 25, "1"}});
+}
+
+// A ring segment about the apex between the radii li and lo, from the
+// given left ends (counter-clockwise through the bottom), or, mirrored,
+// from the right ends through the top.
+void Ring(const Pt& apex, double li, double lo, const Pt& inL, const Pt& outL, bool mirrored) {
+    if (!mirrored) {
+        ArcFrom(apex, li, inL, Right(inL));
+        ArcFrom(apex, lo, outL, Right(outL));
+    } else {
+        ArcFrom(apex, li, Right(inL), inL);
+        ArcFrom(apex, lo, Right(outL), outL);
+    }
+    Line(inL, outL);
+    Line(Right(inL), Right(outL));
+}
+
+void Belt2() {
+    Ap2 = Y30 + R30 * (Y60 - Y30) / (R30 - R60);
+    L2i = Scale * std::sqrt(R60 * R60 + (Ap2 - Y60) * (Ap2 - Y60));
+    L2o = Scale * std::sqrt(R30 * R30 + (Ap2 - Y30) * (Ap2 - Y30));
+    Al2 = Pi * Scale * R60 / L2i;
+    A2 = {550, A1.y + L1 - L2i};
+    B2iL = LeftEnd(A2, L2i, Al2);
+    B2oL = LeftEnd(A2, L2o, Al2);
+    SelectSlot(190);
+    Line({V.x, Ap2}, {V.x + R60, Y60});
+    SelectSlot(219);
+    Line({V.x, V.y + R + 10}, {V.x, Ap2 - 10});
+    SelectSlot(210);
+    Ring(A2, L2i, L2o, B2iL, B2oL, false);
+    Polyline({{V.x - R60, Y60}, {V.x - R30, Y30}, {V.x + R30, Y30}, {V.x + R60, Y60}});
+    SelectSlot(181);
+    Small(V.x, Ap2);
+    Small(V.x + R30, Y30);
+    const Pt e = Right(B2iL);
+    Group(0, 3, 20, {{V.x - R30 + 7, Y60 + 5, "L"}, {V.x + 0.4 * R60, V.y - R60 - 25, "R"},
+                     {V.x + 23, Ap2 - 2, "L"}, {e.x + 17, e.y - 15, "L"}, {A2.x + 28, A2.y + 55, "2"},
+                     {A2.x + 50, A2.y + 55, "R"}, {e.x + 62, e.y + 15, "r = L"}});
+    Group(1, 0, 20, {{A2.x + 38, A2.y + 55, "p"}});
+    Group(0, 0, 14, {{V.x + 0.4 * R60 + 10, V.y - R60 - 15, "2"}, {V.x + 33, Ap2 + 8, "1"},
+                     {A2.x + 60, A2.y + 65, "2"}, {e.x + 101, e.y + 25, "1"}});
+}
+
+void Belt3() {
+    Ap3 = V.y + R * (Y30 - V.y) / (R - R30);
+    L3i = Scale * std::sqrt(R30 * R30 + (Ap3 - Y30) * (Ap3 - Y30));
+    L3o = Scale * std::sqrt(R * R + (Ap3 - V.y) * (Ap3 - V.y));
+    Al3 = Pi * Scale * R30 / L3i;
+    A3 = {550, A2.y + L2o - L3i};
+    B3iL = LeftEnd(A3, L3i, Al3);
+    B3oL = LeftEnd(A3, L3o, Al3);
+    Ym = A3.y + L3o + 0.5;
+    SelectSlot(210);
+    Ring(A3, L3i, L3o, B3iL, B3oL, false);
+    Polyline({{V.x - R30, Y30}, {V.x - R, V.y}, {V.x + R, V.y}, {V.x + R30, Y30}});
+    SelectSlot(181);
+    Small(V.x + R30, Y30);
+    const Pt e = Right(B3iL);
+    Group(0, 3, 20, {{V.x - R - 8, V.y - 45, "L"}, {V.x + 0.4 * R, V.y - 22, "R"}, {e.x + 3, e.y + 12, "L"},
+                     {578, 255, "2"}, {600, 255, "R"}});
+    Group(1, 0, 20, {{588, 255, "p"}});
+}
+
+void Axis(double below) {
+    SelectSlot(219);
+    Line({550, B2oL.y - 10}, {550, A3.y + L3o + below});
+}
+
+void Mirrored() {
+    SelectSlot(207);
+    const Pt a3 = {550, A3.y + 2 * L3o}, a2 = {550, 2 * Ym - A2.y}, a1 = {550, 2 * Ym - A1.y};
+    Ring(a3, L3i, L3o, Low(B3iL), Low(B3oL), true);
+    Ring(a2, L2i, L2o, Low(B2iL), Low(B2oL), true);
+    ArcFrom(a1, L1, Right(Low(CapL)), Low(CapL));
+    Line(a1, Low(CapL));
+    Line(a1, Right(Low(CapL)));
+    Axis(230);
+    SelectSlot(187);
+    Small(550, Ym);
+    Small(550, a3.y - L3i);
+    Small(550, a2.y - L2i);
+    SelectSlot(190);
+    Small(550, A1.y + L1);
+    Small(550, A2.y + L2o);
+}
+
+}  // namespace
+
+void Illustration11_10() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.10  Условная  развёртка  способом  конусов");
+        Data();
+        SelectSlot(181);
+        Line({0, 280}, {315, 280});
+        SelectSlot(219);
+        for (const Pt& c : {T, V}) {
+            Line({20, c.y}, {300, c.y});
+            Line({c.x, c.y - R - 10}, {c.x, c.y + R + 10});
+        }
+        SelectSlot(205);
+        Circle(T, R);
+        Circle(V, R);
+        Text11_10Page1();
+        break;
+    case 1:
+        SelectSlot(205);
+        Chords();
+        Circle(T, R30);
+        Circle(T, R60);
+        break;
+    case 2:
+        SelectSlot(207);
+        Polygon12();
+        Chords();
+        Circle(T, R30);
+        Circle(T, R60);
+        Circle(T, R);
+        break;
+    case 3:
+        ClearScreen();
+        SelectSlot(207);
+        Polygon12();
+        Chords();
+        SelectSlot(219);
+        Line({V.x, V.y + R + 10}, {V.x, V.y - R - 10});
+        Text11_10Page2();
+        break;
+    case 4: Cap(); break;
+    case 5: Belt2(); break;
+    case 6: Belt3(); break;
+    case 7:
+        Axis(100);
+        Line({B3oL.x, A3.y + L3o}, {Right(B3oL).x, A3.y + L3o});
+        break;
+    case 8: Mirrored(); break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+namespace {
+
+// The page of 11.10, printed beside the projections at first and at the
+// top left after the screen is cleared: lines at the x of a paragraph's
+// first line (lines 1 and 5) or 20 units left of it.
+void Page10(double first) {
+    const double rest = first - 20;
+    const TextLine lines[] = {
+        {first, 15, "Условную развёртку поверхности вращения"},
+        {rest, 35, "можно выполнить, разделив её паралле-"},
+        {rest, 55, "лями на пояса и заменив каждый пояс"},
+        {rest, 75, "приближённо усечённым круговым конусом."},
+        {first, 95, "Рассмотрим такую развёртку на"},
+        {rest, 115, "примере сферы."},
+    };
+    SetTextColor(ScreenDC, 16711680);
+    const int h = ThreeBandHeight11(21, 21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(lines, h, 0, 0, 0);
+}
+
+}  // namespace
+
+void Text11_10Page1() {
+    if (TextHidden) return;
+    Page10(440);
+}
+
+void Text11_10Page2() {
+    if (TextHidden) return;
+    Page10(40);
+}
