@@ -14,6 +14,7 @@ const Page Pages[] = {
     {"12.4 page 1", Text12_4Page1},
     {"12.4 page 2", Text12_4Page2},
     {"12.4 page 3", Text12_4Page3},
+    {"12.9 page 1", Text12_9Page1},
     {"12.10 page 1", Text12_10Page1},
     {"12.10 page 2", Text12_10Page2},
     {"12.17 page 1", Text12_17Page1},

@@ -28,13 +28,16 @@ TEST(Illustration12_4, AllSixEdgesAndNothingAfterTheLastStep) {
     const Mid Mids[] = {{330 + d / 2, 470 + (d - 200) / 2}, {530 + d, 370 + d},       {500 + d, 440 + d},
                         {500 + d, 270 + d},                 {500 + d, 470 + d},       {430, 370}};
     for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        std::string before;
         const bool ran = bt::RunMorlin(
             {[] { bt::Driver({"open 12.4", "press 4"}); },
              [&] {
                  ASSERT_EQ(StepIndex, 5);
                  for (const Mid& m : Mids) EXPECT_TRUE(NearColour(m.x, m.y, Blue190)) << m.x << "," << m.y;
-                 const std::string before = bt::ScreenBytes();
-                 bt::Key(' ');
+                 before = bt::ScreenBytes();
+             },
+             [] { bt::Key(' '); },
+             [&] {
                  EXPECT_EQ(StepIndex, 5);
                  EXPECT_EQ(bt::ScreenBytes(), before);
              }},
@@ -60,14 +63,18 @@ int BlueIn(double x0, double y0, double x1, double y1) {
 // hatched as sections; after the last step a press draws nothing.
 TEST(Illustration12_17, SectionsAreHatchedAndTheViewIsNot) {
     for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        std::string before;
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.17", "press 9"}); },
-                                        [] {
+                                        [&] {
                                             ASSERT_EQ(StepIndex, 10);
                                             EXPECT_EQ(BlueIn(85, 165, 130, 185), 0);   // left plate, a view
                                             EXPECT_GT(BlueIn(384, 166, 400, 186), 20);  // right plate, cut
                                             EXPECT_GT(BlueIn(590, 60, 625, 70), 20);    // side view's top wall
-                                            const std::string before = bt::ScreenBytes();
-                                            bt::Key(' ');
+                                            before = bt::ScreenBytes();
+                                        },
+                                        [] { bt::Key(' '); },
+                                        [&] {
+                                            EXPECT_EQ(StepIndex, 10);
                                             EXPECT_EQ(bt::ScreenBytes(), before);
                                         }},
                                        size);
@@ -84,8 +91,9 @@ namespace {
 // the last step draws nothing.
 TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
     for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        std::string before;
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.10", "press 7"}); },
-                                        [] {
+                                        [&] {
                                             ASSERT_EQ(StepIndex, 8);
                                             const POINT t = QuadPts[20];
                                             EXPECT_EQ(QuadPts[13].x, t.x);
@@ -99,8 +107,50 @@ TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
                                                 EXPECT_EQ(image.x - given.x, t.x - base.x) << i;
                                                 EXPECT_EQ(image.y - given.y, t.y - base.y) << i;
                                             }
-                                            const std::string before = bt::ScreenBytes();
-                                            bt::Key(' ');
+                                            before = bt::ScreenBytes();
+                                        },
+                                        [] { bt::Key(' '); },
+                                        [&] {
+                                            EXPECT_EQ(StepIndex, 8);
+                                            EXPECT_EQ(bt::ScreenBytes(), before);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+int PixelsOf(COLORREF colour) {
+    int n = 0;
+    for (int x = 0; x < ScreenWidth; ++x)
+        for (int y = 0; y < ScreenHeight; ++y)
+            if (GetPixel(ScreenDC, x, y) == colour) n++;
+    return n;
+}
+constexpr COLORREF Green140 = 140u << 8;
+
+// 12.9: the projecting lines (green) stand until the result, which shows
+// only the plane, the axes and the line with its visibility.
+TEST(Illustration12_9, TheResultShowsNoProjections) {
+    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        std::string before;
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.9", "press 6"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 7);
+                                            EXPECT_GT(PixelsOf(Green140), 100);
+                                        },
+                                        [] { bt::Key(' '); },
+                                        [&] {
+                                            ASSERT_EQ(StepIndex, 8);
+                                            EXPECT_EQ(PixelsOf(Green140), 0);
+                                            before = bt::ScreenBytes();
+                                        },
+                                        [] { bt::Key(' '); },
+                                        [&] {
+                                            EXPECT_EQ(StepIndex, 8);
                                             EXPECT_EQ(bt::ScreenBytes(), before);
                                         }},
                                        size);
