@@ -40,6 +40,9 @@ const Page Pages[] = {
     {"11.9 page 2", Text11_9Page2},
     {"11.10 page 1", Text11_10Page1},
     {"11.10 page 2", Text11_10Page2},
+    // Its rule runs to the right edge of the window.
+    {"11.11 page 1", Text11_11Page1, 800},
+    {"11.11 page 2", Text11_11Page2},
 };
 
 int RightmostInk() {

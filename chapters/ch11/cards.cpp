@@ -124,6 +124,10 @@ const CardStroke Sketch9Lines[] = {
     {0, 'L', 2, {674, 500, 698, 500}},
 };
 
+const CardStroke Sketch11[] = {
+    {'T', 'R', 0, {335, 590, 445, 700}},
+};
+
 // The six arcs that bound 11.9's three gores: the right parts of three
 // circles and the left parts of three others, radius 105 times ScaleX.
 void GoreArcs9() {
@@ -194,3 +198,4 @@ void Card11_10() {
     DrawLine(CardX(235), CardY(649), CardX(251), CardY(663));
     TextAt(ix(15), iy(552), "11.10 Развёртка способом конусов");
 }
+void Card11_11() { DrawCard(11, 275, 552, "11.11  Восстановить  пирамиду", 0, 0, nullptr, Sketch11); }

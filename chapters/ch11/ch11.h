@@ -18,6 +18,7 @@ void Card11_7();
 void Card11_8();
 void Card11_9();
 void Card11_10();
+void Card11_11();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -30,6 +31,7 @@ void Illustration11_7();
 void Illustration11_8();
 void Illustration11_9();
 void Illustration11_10();
+void Illustration11_11();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -59,6 +61,8 @@ void Text11_9Page1();
 void Text11_9Page2();
 void Text11_10Page1();
 void Text11_10Page2();
+void Text11_11Page1();
+void Text11_11Page2();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.

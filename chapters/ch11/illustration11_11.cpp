@@ -1,0 +1,199 @@
+// Illustration 11.11: a pyramid restored from its development.  A square
+// standing on a corner is the complete development; joining the vertex A
+// with the midpoints F and E of the opposite sides, and E with F, cuts it
+// into the four faces of a triangular pyramid whose base CEF lies in the
+// horizontal plane and whose edge AC stands vertical over C.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 9;
+
+struct Pt {
+    double x, y;
+};
+
+Pt A, B, C, D, F, E, Cf, Ff, Af, M11, M12, M13, M14;
+double Half, Side, Y0;
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
+void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+
+void Dots(std::initializer_list<Pt> points) {
+    SelectSlot(185);
+    SelectSlot(85);
+    for (const Pt& p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
+}
+void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
+    SelectFont(0, Trunc(20 * ScaleY), 0, 3);
+    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
+    ReleaseFont();
+}
+void FrontLabels() { Labels({{Plus(Cf, 8, 2), "C ''"}, {Plus(Ff, -25, 2), "F '' = E ''"}}); }
+
+Pt OnCircle(const Pt& c, double k, bool larger) {
+    if (IntersectLineCircle(c.x, c.y, 13 * ScaleY, c.x, c.y, k) == 0) return c;
+    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+}
+
+void Square() {
+    Half = 130 * ScaleY;
+    Y0 = Y(220);
+    A = {X(50), Y(220 + 40) + Half};
+    B = {A.x + Half, A.y - Half};
+    C = {A.x + 2 * Half, A.y};
+    D = {B.x, A.y + Half};
+    for (int i = 0; i < 4; ++i) {
+        const Pt& p = i == 0 ? A : i == 1 ? B : i == 2 ? C : D;
+        QuadPts[i] = {Trunc(p.x), Trunc(p.y)};
+    }
+    SelectSlot(205);
+    SelectSlot(27);
+    Polygon(ScreenDC, &QuadPts[0], 4);
+}
+
+}  // namespace
+
+void Illustration11_11() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.11  Восстановить  пирамиду  по  её  развёртке");
+        Square();
+        Text11_11Page1();
+        break;
+    case 1:
+        SelectSlot(181);
+        DrawLine(0, Y0, X(380), Y0);
+        Dots({A, B, C, D});
+        SetTextColor(ScreenDC, 0);
+        Labels({{Plus(A, -17, -10), "A"}, {Plus(B, -6, -21), "B"}, {Plus(C, 8, -10), "C"}, {Plus(D, -10, 3), "D"}});
+        break;
+    case 2:
+        F = {(B.x + C.x) / 2, (B.y + C.y) / 2};
+        E = {(C.x + D.x) / 2, (C.y + D.y) / 2};
+        SelectSlot(161);
+        Segment(A, F);
+        Segment(A, E);
+        Dots({F, E, A});
+        Labels({{Plus(F, 10, -12), "F"}, {Plus(E, 8, 0), "E"}});
+        Text11_11Page2();
+        break;
+    case 3:
+        SelectSlot(161);
+        Segment(F, E);
+        Dots({F, E});
+        break;
+    case 4:
+        SelectSlot(215);
+        Segment(B, C);
+        LineTo(ScreenDC, Trunc(D.x), Trunc(D.y));
+        SelectSlot(205);
+        Segment(B, F);
+        Segment(D, E);
+        QuadPts[4] = {Trunc(F.x), Trunc(F.y)};
+        QuadPts[5] = {Trunc(C.x), Trunc(C.y)};
+        QuadPts[6] = {Trunc(E.x), Trunc(E.y)};
+        SelectSlot(207);
+        SelectSlot(85);
+        Polygon(ScreenDC, &QuadPts[4], 3);
+        Dots({B, C, D, F, E});
+        Labels({{Plus(C, 8, -10), "C '"}, {Plus(F, 10, -12), "F '"}, {Plus(E, 8, 0), "E '"}});
+        break;
+    case 5:
+        Cf = {C.x, Y0};
+        Ff = {F.x, Y0};
+        SelectSlot(215);
+        DrawLine(F.x, Y0, C.x, Y0);
+        SelectSlot(131);
+        Segment(F, Ff);
+        Segment(C, Cf);
+        SelectSlot(207);
+        Segment(Ff, Cf);
+        Dots({C, F, Cf, Ff});
+        FrontLabels();
+        break;
+    case 6: {
+        Side = std::hypot(B.x - A.x, B.y - A.y);
+        Af = {C.x, Y0 - Side};
+        SelectSlot(207);
+        Segment(Cf, Af);
+        Dots({Cf, Af});
+        SelectSlot(181);
+        SelectSlot(71);
+        const Pt mid = {(A.x + B.x) / 2, (A.y + B.y) / 2};
+        DrawLine(mid.x - X(8), F.y, mid.x + X(8), F.y);
+        const double my = (Cf.y + Af.y) / 2;
+        DrawLine(C.x - X(8), my + Y(2), C.x + X(8), my - Y(2));
+        M11 = OnCircle(B, 1, true);
+        M12 = OnCircle(B, -1, false);
+        M13 = OnCircle(M12, 1, true);
+        M14 = {(M11.x + M12.x) / 2 + 0.5 * ScaleX, (M11.y + M12.y) / 2};
+        DrawLine(M11.x, M11.y, M13.x, M13.y);
+        LineTo(ScreenDC, Trunc(M12.x), Trunc(M12.y));
+        DrawCircle(M14.x, M14.y, 2 * ScaleY);
+        DrawLine(C.x - X(13), Y0, C.x - X(13), Y(207));
+        LineTo(ScreenDC, Trunc(C.x), Trunc(Y(207)));
+        DrawCircle(C.x - X(6), Y(213.5), 2 * ScaleY);
+        Labels({{Plus(Af, 10, -10), "A''"}, {Plus(C, 8, -10), "C ' = A'"}});
+        break;
+    }
+    case 7:
+        SelectSlot(207);
+        Segment(Ff, Af);
+        Dots({Ff, Af});
+        break;
+    case 8:
+        // The projection lines go; the front label that the line from F
+        // crossed is printed again over itself.
+        SelectSlot(195);
+        Segment(F, Ff);
+        Segment(C, Cf);
+        FrontLabels();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text11_11Page1() {
+    if (TextHidden) return;
+    SelectSlot(185);
+    DrawLine(X(430), Y(183), ScreenWidth, Y(183));
+    static const TextLine Heading[] = {{425, 110, "Задача:"}};
+    static const TextLine Lines[] = {
+        {490, 110, "Данный квадрат - совмещённая с  го-"},
+        {430, 133, "ризонтальной плоскостью полная развёртка"},
+        {430, 156, "пирамиды. Построить проекции пирамиды."},
+    };
+    const int h = TwoLevelFontHeight(21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, h, 0, 0, 0);
+}
+
+void Text11_11Page2() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {452, 192, "Соединив произвольную вершину квадра-"},
+        {430, 215, "та с серединами противолежащих сторон,"},
+        {430, 238, "получим на развёртке боковые рёбра AE"},
+        {430, 261, "и AF пирамиды."},
+        {452, 284, "Соединив E и F, получим боковые грани"},
+        {430, 307, "и горизонтальную проекцию основания —"},
+        {430, 330, "треугольник C ' E ' F '."},
+        {452, 353, "Фронтальная проекция ребра AC равна"},
+        {430, 376, "стороне квадрата и перпендикулярна"},
+        {430, 399, "C '' E '', так как развёртка сохраняет"},
+        {430, 422, "углы."},
+    };
+    const int h = TwoLevelFontHeight(21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    PrintLines(Lines, h, 0, 0, 0);
+}
