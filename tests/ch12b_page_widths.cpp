@@ -9,6 +9,7 @@ namespace {
 struct Page {
     const char* name;
     void (*print)();
+    double margin = 795;   // design x the page's ink stays left of
 };
 const Page Pages[] = {
     {"12.4 page 1", Text12_4Page1},
@@ -17,6 +18,9 @@ const Page Pages[] = {
     {"12.9 page 1", Text12_9Page1},
     {"12.10 page 1", Text12_10Page1},
     {"12.10 page 2", Text12_10Page2},
+    // The pages at the left stay clear of the drawing, cleared from x 395.
+    {"12.13 page 1", Text12_13Page1, 395},
+    {"12.13 page 2", Text12_13Page2, 395},
     {"12.17 page 1", Text12_17Page1},
 };
 
@@ -43,7 +47,7 @@ TEST_P(PageWidths12, LinesEndLeftOfTheRightMargin) {
                                             p.print();
                                             const int right = RightmostInk();
                                             EXPECT_GT(right, 0) << p.name;
-                                            EXPECT_LT(right, 795 * ScaleX)
+                                            EXPECT_LT(right, p.margin * ScaleX)
                                                 << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
                                         }
                                     }},

@@ -159,3 +159,19 @@ TEST(Illustration12_9, TheResultShowsNoProjections) {
 }
 
 }  // namespace
+
+namespace {
+
+// 12.13: step 5 draws one helix point per press, 24 times, so the whole
+// construction takes 30 presses; a fresh opening starts the count again.
+TEST(Illustration12_13, TheHelixTakesThirtyPresses) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.13", "press 28"}); },
+                                    [] { EXPECT_EQ(StepIndex, 6); },
+                                    [] { bt::Driver({"press"}); },
+                                    [] { EXPECT_EQ(StepIndex, 7); },
+                                    [] { bt::Driver({"esc", "open 12.13", "press 5"}); },
+                                    [] { EXPECT_EQ(StepIndex, 5); }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace

@@ -29,6 +29,7 @@ void Card12_18();
 
 // ------------------------------------------------------- step functions
 void Illustration12_4();
+void Illustration12_13();
 void Illustration12_9();
 void Illustration12_10();
 void Illustration12_17();
@@ -37,6 +38,8 @@ void Illustration12_17();
 void Text12_4Page1();
 void Text12_4Page2();
 void Text12_4Page3();
+void Text12_13Page1();
+void Text12_13Page2();
 void Text12_9Page1();
 void Text12_10Page1();
 void Text12_10Page2();

@@ -10,7 +10,7 @@ const IllustrationEntry Items[] = {
     {4, Card12_4, Illustration12_4, nullptr},   {5, Card12_5, nullptr, nullptr},   {6, Card12_6, nullptr, nullptr},
     {7, Card12_7, nullptr, nullptr},   {8, Card12_8, nullptr, nullptr},   {9, Card12_9, Illustration12_9, nullptr},
     {10, Card12_10, Illustration12_10, nullptr}, {11, Card12_11, nullptr, nullptr}, {12, Card12_12, nullptr, nullptr},
-    {13, Card12_13, nullptr, nullptr}, {14, Card12_14, nullptr, nullptr}, {15, Card12_15, nullptr, nullptr},
+    {13, Card12_13, Illustration12_13, nullptr}, {14, Card12_14, nullptr, nullptr}, {15, Card12_15, nullptr, nullptr},
     {16, Card12_16, nullptr, nullptr}, {17, Card12_17, Illustration12_17, nullptr}, {18, Card12_18, nullptr, nullptr},
 };
 

@@ -1,0 +1,231 @@
+// Illustration 12.13: a helix of radius R in rectangular isometry.  The
+// isometric circle is divided into equal parts through its inscribed
+// circle; from each division point the helix point is raised along z by
+// an equal step.  Device pixels.
+#include "chapters/ch12/ch12.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 7;
+constexpr double R = 140;
+
+const TextLine Page1Lines[] = {
+    {48, 10, "В общем случае аксонометрическая проек-"},
+    {20, 30, "ция кривой линии - тоже кривая линия."},
+    {50, 50, "Её строят по точкам в следующем по-"},
+    {20, 70, "рядке:"},
+    {20, 95, "1) выбирают множество точек, опреде-"},
+    {20, 115, "ляющих кривую, - на чертеже или по"},
+    {20, 135, "её уравнению;"},
+    {20, 155, "2) по координатам строят вторичные"},
+    {20, 175, "аксонометрические проекции точек;"},
+    {20, 195, "3) восстанавливают аксонометрические"},
+    {20, 215, "проекции точек и проводят кривую."},
+    {43, 235, "В ряде случаев построение упрощают."},
+    {20, 255, "Построим, например, в прямоуголь-"},
+    {20, 275, "ной изометрии гелису  радиуса   R  с  шагом"},
+    {20, 295, "винта  h."},
+};
+const TextLine Page2Lines[] = {
+    {50, 325, "Строим  изометрическую   окружность"},
+    {20, 345, "(эллипс 1.22 R на 0.71 R) и делим её на рав-"},
+    {20, 365, "ные части как это показано на рис. "},
+    {20, 385, "Затем откладываем смещения вдоль оси  Z."},
+    {20, 405, "Гелисса проходит через полученные точки."},
+};
+
+double Ox, Oy, A, B, Rise, Division;
+const double Phase = Pi / 13;
+int Counter;
+double Ex, Ey, Hx, Hy, PrevHx, PrevHy;
+double AxisX[3], AxisY[3];
+
+void ShortAxes(double len) {
+    AxisX[0] = Ox - len * ScaleX * std::cos(Pi / 6);
+    AxisY[0] = Oy + len * ScaleY * std::sin(Pi / 6);
+    AxisX[1] = Ox + len * ScaleX * std::cos(Pi / 6);
+    AxisY[1] = AxisY[0];
+    AxisX[2] = Ox;
+    AxisY[2] = Oy - len * ScaleY;
+}
+void DrawAxes() {
+    for (int k = 0; k < 3; ++k) DrawLine(Ox, Oy, AxisX[k], AxisY[k]);
+}
+double Cx(int i) { return Ox + B * std::cos(i * Division + Phase); }
+double Ex_(int i) { return Ox + A * std::cos(i * Division + Phase); }
+double Cy(int i) { return Oy - B * std::sin(i * Division + Phase); }
+void Ellipse() { DrawEllipseArcBetweenSlopes(Ox, Oy, A, B, 0, 0, 0); }
+void Inscribed() { DrawCircleArcBetweenSlopes(Ox, Oy, B, 0, 0, 0); }
+void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+void ClearDrawing() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(Ox - 1.25 * R * ScaleX), 0, ScreenWidth, ScreenHeight);
+}
+
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.13  Построение  кривых");
+    Ox = 570 * ScaleX;
+    Oy = 450 * ScaleY;
+    A = 1.22 * R * ScaleX;
+    B = 0.71 * R * ScaleY;
+    Division = Pi / 10;
+    ShortAxes(80);
+    SelectSlot(201);
+    DrawAxes();
+    SetTextColor(ScreenDC, 0);
+    Text12_13Page1();
+}
+
+void Step1() {
+    SelectSlot(205);
+    Ellipse();
+    Text12_13Page2();
+}
+
+void Step2() {
+    SelectSlot(207);
+    Inscribed();
+    SelectSlot(205);
+    Ellipse();
+}
+
+void Step3() {
+    SelectSlot(215);
+    DrawAxes();
+    SelectSlot(190);
+    SelectSlot(85);
+    for (int i = 0; i < 20; ++i) {
+        DrawLine(Ox, Oy, Cx(i), Cy(i));
+        Dot(Cx(i), Cy(i));
+    }
+    SelectSlot(181);
+    SelectSlot(71);
+    DrawCircle(Ox, Oy, 2 * ScaleY);
+}
+
+void Step4() {
+    ClearDrawing();
+    SelectSlot(207);
+    Inscribed();
+    SelectSlot(205);
+    Ellipse();
+    for (int i = 0; i < 20; ++i) {
+        SelectSlot(210);
+        DrawLine(Cx(i), Cy(i), Ex_(i), Cy(i));
+        SelectSlot(190);
+        DrawLine(Ox, Oy, Cx(i), Cy(i));
+        Dot(Cx(i), Cy(i));
+        Dot(Ex_(i), Cy(i));
+    }
+    Counter = 0;
+    Rise = 15 * ScaleY;
+}
+
+struct PointLabel {
+    bool helix;
+    double dx, dy;
+    const char* text;
+};
+// The labels of the first five points, by pass.
+const PointLabel FirstLabels[5][2] = {
+    {{false, 7, -10, "1'  =  1"}, {false, 0, 0, nullptr}},
+    {{false, -7, 3, "2'"}, {true, 5, -11, "2"}},
+    {{false, -7, 3, "3'"}, {true, 7, -13, "3"}},
+    {{false, 6, -14, "4'"}, {true, 6, -11, "4"}},
+    {{false, 6, -15, "5'"}, {true, 6, -14, "5"}},
+};
+double HelixX(int i) { return Ex_(i); }
+double HelixY(int i) { return Cy(i) - i * Rise; }
+
+// One helix point per press; 24 passes draw H0 to H23.
+void Step5() {
+    const int i = Counter;
+    Ex = Ex_(i);
+    Ey = Cy(i);
+    Hx = HelixX(i);
+    Hy = HelixY(i);
+    SelectSlot(206);
+    DrawLine(Ex, Ey, Hx, Hy);
+    if (i > 0) {
+        SelectSlot(205);
+        DrawLine(Hx, Hy, PrevHx, PrevHy);
+    }
+    SelectSlot(185);
+    SelectSlot(85);
+    Dot(Hx, Hy);
+    if (i > 0) Dot(PrevHx, PrevHy);
+    if (i > 3)
+        for (int k = 1; k <= 3; ++k) Dot(HelixX(k), HelixY(k));
+    SelectSlot(190);
+    Dot(Ex, Ey);
+    if (i < 5) {
+        SelectFont(0, Trunc(16 * ScaleY), 0, 0);
+        for (const PointLabel& l : FirstLabels[i]) {
+            if (!l.text) continue;
+            const double x = l.helix ? Hx : Ex, y = l.helix ? Hy : Ey;
+            TextAt(Trunc(x + l.dx * ScaleX), Trunc(y + l.dy * ScaleY), l.text);
+        }
+        ReleaseFont();
+    }
+    PrevHx = Hx;
+    PrevHy = Hy;
+    if (i < 23) {
+        Counter++;
+        StepIndex = 4;
+    }
+}
+
+// The final helix, with twice as many divisions.
+void Step6() {
+    Oy += 3 * ScaleY;
+    ShortAxes(40);
+    ClearDrawing();
+    Division = Pi / 20;
+    Rise = 7.5 * ScaleY;
+    for (int i = 1; i < 48; ++i) {
+        SelectSlot(131);
+        DrawLine(Ex_(i), Cy(i), HelixX(i), HelixY(i));
+        SelectSlot(205);
+        DrawLine(HelixX(i), HelixY(i), HelixX(i - 1), HelixY(i - 1));
+    }
+    SelectSlot(185);
+    Ellipse();
+    Dot(HelixX(0), HelixY(0));
+    Dot(HelixX(40), HelixY(40));
+    SelectSlot(181);
+    DrawAxes();
+}
+
+int PageHeight() { return ScaledFontHeight(21); }
+
+}  // namespace
+
+void Text12_13Page1() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
+}
+
+void Text12_13Page2() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, RGB(0, 0, 255));
+    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
+}
+
+void Illustration12_13() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1: Step1(); break;
+    case 2: Step2(); break;
+    case 3: Step3(); break;
+    case 4: Step4(); break;
+    case 5: Step5(); break;
+    case 6: Step6(); break;
+    default: break;
+    }
+    StepIndex++;
+}
