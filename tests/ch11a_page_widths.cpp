@@ -43,6 +43,9 @@ const Page Pages[] = {
     // Its rule runs to the right edge of the window.
     {"11.11 page 1", Text11_11Page1, 800},
     {"11.11 page 2", Text11_11Page2},
+    {"11.12 page 1", Text11_12Page1},
+    // Its rule runs to the right edge of the window.
+    {"11.12 page 2", Text11_12Page2, 800},
 };
 
 int RightmostInk() {

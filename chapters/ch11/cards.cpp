@@ -128,6 +128,10 @@ const CardStroke Sketch11[] = {
     {'T', 'R', 0, {335, 590, 445, 700}},
 };
 
+const CardStroke Sketch12[] = {
+    {'T', 'G', 5, {655, 590, 597, 631, 619, 698, 690, 698, 712, 631}},
+};
+
 // The six arcs that bound 11.9's three gores: the right parts of three
 // circles and the left parts of three others, radius 105 times ScaleX.
 void GoreArcs9() {
@@ -199,3 +203,4 @@ void Card11_10() {
     TextAt(ix(15), iy(552), "11.10 Развёртка способом конусов");
 }
 void Card11_11() { DrawCard(11, 275, 552, "11.11  Восстановить  пирамиду", 0, 0, nullptr, Sketch11); }
+void Card11_12() { DrawCard(12, 534, 552, "11.12  Восстановить  пирамиду", 0, 0, nullptr, Sketch12); }

@@ -19,6 +19,7 @@ void Card11_8();
 void Card11_9();
 void Card11_10();
 void Card11_11();
+void Card11_12();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -32,6 +33,7 @@ void Illustration11_8();
 void Illustration11_9();
 void Illustration11_10();
 void Illustration11_11();
+void Illustration11_12();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -63,6 +65,8 @@ void Text11_10Page1();
 void Text11_10Page2();
 void Text11_11Page1();
 void Text11_11Page2();
+void Text11_12Page1();
+void Text11_12Page2();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.

@@ -17,6 +17,7 @@ const IllustrationEntry Items[] = {
     {9, Card11_9, Illustration11_9, nullptr},
     {10, Card11_10, Illustration11_10, nullptr},
     {11, Card11_11, Illustration11_11, nullptr},
+    {12, Card11_12, Illustration11_12, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,285 @@
+// Illustration 11.12: a pyramid restored from its development, the second
+// problem.  The development is a regular pentagon; with F the midpoint of
+// CD, the fold lines BF, FE and EB bound the base, and the faces BCF, EDF
+// and ABE fold up until C, D and A meet at the apex S.  Its horizontal
+// projection lies where the perpendiculars to BF through C and to EF
+// through D meet; its height comes from turning the face ABE about BE.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 15;
+
+struct Pt {
+    double x, y;
+};
+
+Pt V[5], F, St, T1, T2, K1, K2, M28, M29, M30, M31, M33, M34, M35, M36, Q, P22, Bf, Ef, Ff, Sf;
+double K2s, K3s, Hh, Dd, Height, Y0;
+
+enum { A, B, C, D, E };
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
+void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+
+void Dots(std::initializer_list<Pt> points) {
+    SelectSlot(185);
+    SelectSlot(85);
+    for (const Pt& p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
+}
+void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
+    SelectFont(0, Trunc(20 * ScaleY), 0, 3);
+    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
+    ReleaseFont();
+}
+void WhiteBox(const Pt& p, double x1, double y1, double x2, double y2) {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(p.x + X(x1)), Trunc(p.y + Y(y1)), Trunc(p.x + X(x2)), Trunc(p.y + Y(y2)));
+}
+Pt Meet(const Pt& p, double k1, const Pt& q, double k2) {
+    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
+    return {LineIsectX, LineIsectY};
+}
+Pt OnCircle(const Pt& c, double r, double k, bool larger) {
+    if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
+    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+}
+void Poly(int first, int n) { Polygon(ScreenDC, &QuadPts[first], n); }
+void Put(int i, const Pt& p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
+
+void Pentagon(int brush) {
+    for (int i = 0; i < 5; ++i) Put(i, V[i]);
+    SelectSlot(brush);
+    Poly(0, 5);
+}
+
+void FinalLabels() {
+    Labels({{Plus(V[B], -24, -10), "B'"}, {Plus(V[E], 5, -10), "E '"}, {Plus(F, -5, 4), "F '"},
+            {Plus(St, -5, -25), "S '"}, {Plus(Sf, 0, -20), "S ''"}, {Plus(Ff, 0, 3), "F ''"},
+            {Plus(Bf, -10, -22), "B''"}, {Plus(Ef, 3, -22), "E ''"}});
+}
+
+// The finished drawing: the pentagon and the faces shaded, outlined in the
+// given pen.
+void Finished(int pen, bool axis) {
+    Put(5, Bf), Put(6, Ff), Put(7, Sf);
+    Put(8, Ef), Put(9, Ff), Put(10, Sf);
+    Put(11, V[B]), Put(12, St), Put(13, F);
+    Put(14, V[E]), Put(15, St), Put(16, F);
+    Put(17, V[E]), Put(18, St), Put(19, V[B]);
+    ClearScreen();
+    if (axis) {
+        SelectSlot(181);
+        DrawLine(0, Y0, V[B].x, Y0);
+        DrawLine(V[E].x, Y0, X(400), Y0);
+    }
+    SelectSlot(pen);
+    Pentagon(26);
+    SelectSlot(30);
+    Poly(5, 3);
+    Poly(11, 3);
+    SelectSlot(28);
+    Poly(17, 3);
+    SelectSlot(29);
+    Poly(14, 3);
+    Poly(8, 3);
+    FinalLabels();
+    Text11_12Page1();
+    Text11_12Page2();
+}
+
+}  // namespace
+
+void Illustration11_12() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.12  Восстановить  пирамиду  по  её  развёртке");
+        Y0 = Y(180);
+        for (int i = 0; i < 5; ++i) {
+            const double a = Pi / 2 + 0.4 * Pi * i;
+            V[i] = {X(195) + 160 * ScaleY * std::cos(a), Y(395) - 160 * ScaleY * std::sin(a)};
+        }
+        SelectSlot(181);
+        DrawLine(0, Y0, X(400), Y0);
+        SelectSlot(205);
+        Pentagon(27);
+        SetTextColor(ScreenDC, 0);
+        Labels({{Plus(V[A], -3, -22), "A"}, {Plus(V[B], -17, -10), "B"}, {Plus(V[C], -17, 0), "C"},
+                {Plus(V[D], 3, 0), "D"}, {Plus(V[E], 7, -10), "E"}});
+        Text11_12Page1();
+        break;
+    case 1:
+        F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
+        WhiteBox(V[B], -20, -10, -2, 10);
+        SelectSlot(161);
+        Segment(V[B], F);
+        LineTo(ScreenDC, Trunc(V[E].x), Trunc(V[E].y));
+        LineTo(ScreenDC, Trunc(V[B].x), Trunc(V[B].y));
+        Dots({V[A], V[B], V[C], V[D], V[E], F});
+        Labels({{Plus(V[B], -24, -10), "B'"}, {Plus(V[E], 7, -10), "E '"}, {Plus(F, -5, 4), "F '"}});
+        Text11_12Page2();
+        break;
+    case 2: {
+        K2s = (F.y - V[B].y) / (F.x - V[B].x);
+        K3s = (F.y - V[E].y) / (F.x - V[E].x);
+        St = Meet(V[C], -1 / K2s, V[D], -1 / K3s);
+        const double r = 90 * ScaleY, m = 13 * ScaleY;
+        T1 = OnCircle(St, r, -1 / K2s, true);
+        T2 = OnCircle(St, r, -1 / K3s, false);
+        K1 = Meet(V[C], -1 / K2s, V[B], K2s);
+        M28 = OnCircle(K1, m, -1 / K2s, false);
+        M29 = OnCircle(K1, m, K2s, false);
+        M30 = Meet(M29, -1 / K2s, M28, K2s);
+        M31 = {(K1.x + M30.x) / 2, (K1.y + M30.y) / 2};
+        K2 = Meet(V[D], -1 / K3s, V[E], K3s);
+        M33 = OnCircle(K2, m, -1 / K3s, true);
+        M34 = OnCircle(K2, m, K3s, true);
+        M35 = Meet(M34, -1 / K3s, M33, K3s);
+        M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
+        SelectSlot(181);
+        SelectSlot(71);
+        Segment(M28, M30);
+        LineTo(ScreenDC, Trunc(M29.x), Trunc(M29.y));
+        DrawCircle(M31.x, M31.y, 2 * ScaleY);
+        Segment(M33, M35);
+        LineTo(ScreenDC, Trunc(M34.x), Trunc(M34.y));
+        DrawCircle(M36.x, M36.y, 2 * ScaleY);
+        SelectSlot(190);
+        Segment(T1, V[C]);
+        Segment(T2, V[D]);
+        Dots({V[C], V[D], St});
+        Labels({{Plus(St, -5, -25), "S '"}});
+        break;
+    }
+    case 3:
+        SelectSlot(205);
+        Segment(Plus(V[B], 0, -1), St);
+        Segment(Plus(V[E], 0, -1), St);
+        Dots({V[B], V[C], V[D], V[E], St});
+        break;
+    case 4:
+        SelectSlot(205);
+        DrawLine(St.x, St.y, St.x, F.y);
+        Dots({St, F});
+        break;
+    case 5:
+        Bf = {V[B].x, Y0};
+        Ef = {V[E].x, Y0};
+        SelectSlot(215);
+        DrawLine(0, Y0, X(400), Y0);
+        SelectSlot(181);
+        DrawLine(0, Y0, V[B].x, Y0);
+        DrawLine(V[E].x, Y0, X(400), Y0);
+        SelectSlot(205);
+        Segment(Bf, Ef);
+        SelectSlot(131);
+        Segment(V[B], Bf);
+        Segment(V[E], Ef);
+        Dots({V[B], V[E], Bf, Ef});
+        Labels({{Plus(Bf, -10, -22), "B''"}, {Plus(Ef, 3, -22), "E ''"}});
+        break;
+    case 6:
+        SelectSlot(195);
+        Segment(V[B], Bf);
+        Segment(V[E], Ef);
+        break;
+    case 7:
+        Hh = V[B].y - V[A].y;
+        SelectSlot(214);
+        DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
+        Dots({V[A]});
+        Labels({{Plus(V[A], 8, 40), "h"}});
+        break;
+    case 8:
+        Q = {V[E].x + X(40), V[E].y};
+        WhiteBox(V[E], 4, -10, 30, 10);
+        SelectSlot(131);
+        DrawLine(V[A].x, V[A].y, Q.x, V[A].y);
+        DrawLine(V[E].x, V[E].y, Q.x, V[E].y);
+        SelectSlot(214);
+        DrawLine(Q.x, V[A].y, Q.x, V[E].y);
+        Dots({V[E]});
+        Labels({{Plus(V[E], 5, 4), "E '"}});
+        break;
+    case 9:
+        SelectSlot(214);
+        DrawEllipseArc(Q.x, Q.y, Hh, Hh, Q.x, Q.y + Hh, Q.x, Q.y - Hh);
+        DrawLine(Q.x, Q.y + Hh, Q.x, Q.y);
+        break;
+    case 10:
+        Dd = St.y - V[E].y;
+        P22 = {Q.x + std::sqrt(std::fmax(0.0, Hh * Hh - Dd * Dd)), St.y};
+        if (IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0) > 0) P22 = {IsectBX, IsectBY};
+        SelectSlot(214);
+        Segment(Q, P22);
+        SelectSlot(205);
+        DrawLine(Q.x, St.y, P22.x, P22.y);
+        SelectSlot(131);
+        DrawLine(St.x, St.y, Q.x, St.y);
+        Dots({V[D]});
+        SelectSlot(181);
+        Segment(Plus(P22, -25, 0), Plus(P22, -75, 50));
+        LineTo(ScreenDC, Trunc(P22.x - X(100)), Trunc(P22.y + Y(50)));
+        Labels({{Plus(P22, -10, -47), "h"}, {Plus(P22, -92, 30), "h''"}});
+        break;
+    case 11:
+        Height = P22.x - Q.x;
+        Ff = {St.x, Y0};
+        Sf = {St.x, Y0 - Height};
+        SelectSlot(205);
+        Segment(Ff, Sf);
+        Dots({Ff, Sf});
+        Labels({{Plus(Sf, 0, -20), "S ''"}, {Plus(Ff, 0, 3), "F ''"}, {Plus(Ff, 8, -30), "h''"}});
+        break;
+    case 12:
+        SelectSlot(205);
+        Segment(Bf, Sf);
+        Segment(Ef, Sf);
+        Dots({Bf, Ef, Sf});
+        break;
+    case 13: Finished(205, true); break;
+    case 14: Finished(185, false); break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text11_12Page1() {
+    if (TextHidden) return;
+    static const TextLine Heading[] = {{425, 15, "Задача:"}};
+    static const TextLine Lines[] = {
+        {490, 15, "Дана совмещённая с горизонтальной"},
+        {430, 35, "плоскостью полная развёртка пирамиды."},
+        {430, 55, "Построить проекции пирамиды."},
+    };
+    const int h = TwoLevelFontHeight(21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, h, 0, 0, 0);
+}
+
+void Text11_12Page2() {
+    if (TextHidden) return;
+    SelectSlot(185);
+    DrawLine(X(430), Y(78), ScreenWidth, Y(78));
+    static const TextLine Lines[] = {
+        {448, 82, "Основанием пирамиды является равнобед-"},
+        {430, 102, "ренный треугольник BEF."},
+        {448, 122, "Вершину находим вращением боковых"},
+        {430, 142, "граней вокруг рёбер основания: сначала"},
+        {430, 162, "её горизонтальную проекцию по двум"},
+        {430, 182, "граням, затем фронтальную — вращением"},
+        {430, 202, "третьей грани."},
+    };
+    const int h = TwoLevelFontHeight(21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    PrintLines(Lines, h, 0, 0, 0);
+}
