@@ -46,6 +46,10 @@ const Page Pages[] = {
     {"11.12 page 1", Text11_12Page1},
     // Its rule runs to the right edge of the window.
     {"11.12 page 2", Text11_12Page2, 800},
+    {"11.13 page 1", Text11_13Page1},
+    // Its rule runs to the right edge of the window.
+    {"11.13 page 2", Text11_13Page2, 800},
+    {"11.13 page 3", Text11_13Page3},
 };
 
 int RightmostInk() {

@@ -132,6 +132,11 @@ const CardStroke Sketch12[] = {
     {'T', 'G', 5, {655, 590, 597, 631, 619, 698, 690, 698, 712, 631}},
 };
 
+const CardStroke Sketch13[] = {
+    {'T', 'G', 4, {30, 790, 70, 859, 230, 859, 190, 790}},
+    {0, 'L', 2, {70, 859, 190, 790}},
+};
+
 // The six arcs that bound 11.9's three gores: the right parts of three
 // circles and the left parts of three others, radius 105 times ScaleX.
 void GoreArcs9() {
@@ -204,3 +209,4 @@ void Card11_10() {
 }
 void Card11_11() { DrawCard(11, 275, 552, "11.11  Восстановить  пирамиду", 0, 0, nullptr, Sketch11); }
 void Card11_12() { DrawCard(12, 534, 552, "11.12  Восстановить  пирамиду", 0, 0, nullptr, Sketch12); }
+void Card11_13() { DrawCard(13, 15, 732, "11.13  Восстановить  пирамиду", 0, 0, nullptr, Sketch13); }

@@ -20,6 +20,7 @@ void Card11_9();
 void Card11_10();
 void Card11_11();
 void Card11_12();
+void Card11_13();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -34,6 +35,7 @@ void Illustration11_9();
 void Illustration11_10();
 void Illustration11_11();
 void Illustration11_12();
+void Illustration11_13();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -67,6 +69,9 @@ void Text11_11Page1();
 void Text11_11Page2();
 void Text11_12Page1();
 void Text11_12Page2();
+void Text11_13Page1();
+void Text11_13Page2();
+void Text11_13Page3();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.

@@ -18,6 +18,7 @@ const IllustrationEntry Items[] = {
     {10, Card11_10, Illustration11_10, nullptr},
     {11, Card11_11, Illustration11_11, nullptr},
     {12, Card11_12, Illustration11_12, nullptr},
+    {13, Card11_13, Illustration11_13, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};
