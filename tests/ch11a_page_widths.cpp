@@ -50,6 +50,9 @@ const Page Pages[] = {
     // Its rule runs to the right edge of the window.
     {"11.13 page 2", Text11_13Page2, 800},
     {"11.13 page 3", Text11_13Page3},
+    {"11.14 page 1", Text11_14Page1},
+    // Its rule runs to the right edge of the window.
+    {"11.14 page 2", Text11_14Page2, 800},
 };
 
 int RightmostInk() {

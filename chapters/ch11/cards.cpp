@@ -137,6 +137,15 @@ const CardStroke Sketch13[] = {
     {0, 'L', 2, {70, 859, 190, 790}},
 };
 
+const CardStroke Sketch14[] = {
+    {'T', 'G', 4, {398, 885, 284, 765, 382, 765, 496, 885}},
+    // The curve, one polyline in two pieces of at most thirteen points.
+    {0, 'L', 13, {485, 873, 478, 866, 470, 861, 461, 857, 451, 853, 442, 851, 433, 850, 423, 850, 413, 850,
+                  402, 849, 393, 848, 383, 847, 373, 845}},
+    {0, 'L', 6, {373, 845, 364, 841, 355, 837, 348, 832, 341, 825, 346, 831}},
+    {'u', 'K', 2, {3, 346, 831, 485, 873}},
+};
+
 // The six arcs that bound 11.9's three gores: the right parts of three
 // circles and the left parts of three others, radius 105 times ScaleX.
 void GoreArcs9() {
@@ -210,3 +219,6 @@ void Card11_10() {
 void Card11_11() { DrawCard(11, 275, 552, "11.11  Восстановить  пирамиду", 0, 0, nullptr, Sketch11); }
 void Card11_12() { DrawCard(12, 534, 552, "11.12  Восстановить  пирамиду", 0, 0, nullptr, Sketch12); }
 void Card11_13() { DrawCard(13, 15, 732, "11.13  Восстановить  пирамиду", 0, 0, nullptr, Sketch13); }
+void Card11_14() {
+    DrawCard(14, 275, 732, "11.14  Геодезическая  линия", 395, 747, "на  поверхности", Sketch14);
+}

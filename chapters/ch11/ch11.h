@@ -21,6 +21,7 @@ void Card11_10();
 void Card11_11();
 void Card11_12();
 void Card11_13();
+void Card11_14();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -36,6 +37,7 @@ void Illustration11_10();
 void Illustration11_11();
 void Illustration11_12();
 void Illustration11_13();
+void Illustration11_14();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -72,6 +74,8 @@ void Text11_12Page2();
 void Text11_13Page1();
 void Text11_13Page2();
 void Text11_13Page3();
+void Text11_14Page1();
+void Text11_14Page2();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.

@@ -19,6 +19,7 @@ const IllustrationEntry Items[] = {
     {11, Card11_11, Illustration11_11, nullptr},
     {12, Card11_12, Illustration11_12, nullptr},
     {13, Card11_13, Illustration11_13, nullptr},
+    {14, Card11_14, Illustration11_14, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};

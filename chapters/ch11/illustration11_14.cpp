@@ -1,0 +1,291 @@
+// Illustration 11.14: the geodesic line between two points on the front
+// half of an oblique circular cylinder.  The front half of the lateral
+// surface is developed by rolling, the right contour generator staying in
+// place; the straight segment AB on the development is cut with the
+// developed generators and the cut points are rolled back onto the
+// generators of both views.  Steps 4 to 6 run once a division; the last
+// step repeats the construction with sixteen divisions.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+
+struct Pt {
+    double x, y;
+};
+
+double OY, R, X8, Y8, X1, Y1, Top, XL, XR, K, Theta, S;
+Pt Bf, Af, Bt, At, Ax1, Ax2, Bd;
+Pt P[17], Dv[17], Cp[17], Fp[17];
+int I, N;
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Dot(const Pt& p, double r, int brush) {
+    SelectSlot(190);
+    SelectSlot(brush);
+    DrawCircle(p.x, p.y, r * ScaleY);
+}
+Pt Foot(int i) { return {P[i].x, OY}; }
+Pt Meet(const Pt& p, double k1, const Pt& q, double k2) {
+    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
+    return {LineIsectX, LineIsectY};
+}
+void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(18 * ScaleY), 0, 3);
+    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
+    ReleaseFont();
+}
+Pt Off(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
+
+void Views() {
+    SelectSlot(205);
+    DrawLine(XL, OY, XL + X8, Top);
+    LineTo(ScreenDC, Trunc(XR + X8), Trunc(Top));
+    LineTo(ScreenDC, Trunc(XR), Trunc(OY));
+    LineTo(ScreenDC, Trunc(XL), Trunc(OY));
+    DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(X1 + X8, Y1, R, 0, 0, 0);
+    DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);
+    DrawLine(X1, Y1 + R, X1 + X8, Y1 + R);
+    SelectSlot(219);
+    DrawLine(XR + X(20), Y1, XL + X8 - X(20), Y1);
+    DrawLine(X1, Y1 - R - Y(10), X1, Y1 + R + Y(10));
+    DrawLine(X1 + X8, Y1 - R - Y(10), X1 + X8, Y1 + R + Y(10));
+    Segment(Ax1, Ax2);
+}
+void RedDots() {
+    for (const Pt& p : {Bf, Af, Bt, At}) Dot(p, 3, 80);
+}
+
+void Divide(int n) {
+    N = n;
+    Theta = Pi / n;
+    S = Theta * R;
+    for (int i = 0; i <= n; ++i) P[i] = {X1 + R * std::cos(i * Theta), Y1 + R * std::sin(i * Theta)};
+    Dv[0] = {XR, OY};
+    for (int i = 1; i <= n; ++i) {
+        Dv[i] = Dv[i - 1];
+        if (IntersectLineCircle(Dv[i - 1].x, Dv[i - 1].y, S, P[i].x, OY, -1 / K) > 0) Dv[i] = {IsectBX, IsectBY};
+    }
+}
+void Geodesic(int n) {
+    Bd = {Dv[n].x + 0.5 * X8, Dv[n].y + 0.5 * Y8};
+    const double m = (Bd.y - Af.y) / (Bd.x - Af.x);
+    const int last = n == 16 ? n : n - 1;
+    for (int j = 1; j <= last; ++j) {
+        Cp[j] = Meet(Af, m, Dv[j], K);
+        Fp[j] = Meet(Foot(j), K, Cp[j], -1 / K);
+    }
+}
+Pt H(int j) { return {Fp[j].x, P[j].y}; }
+void DrawGeodesic(int n) {
+    const int last = n == 16 ? n : n - 1;
+    int k = 0;
+    auto put = [&k](int base, const Pt& p) {
+        PolyBuf[base + 2 * k] = Trunc(p.x);
+        PolyBuf[base + 2 * k + 1] = Trunc(p.y);
+        ++k;
+    };
+    put(0, Af);
+    for (int j = 1; j <= last; ++j) put(0, Fp[j]);
+    put(0, Bf);
+    const int front = k - 1;
+    k = 0;
+    put(200, At);
+    for (int j = 1; j <= last; ++j) put(200, H(j));
+    put(200, Bt);
+    SelectSlot(205);
+    DrawPolyBuf(front, 0);
+    DrawPolyBuf(n / 2, 200);
+    SelectSlot(220);
+    DrawPolyBuf(k - 1 - n / 2, 200 + n);
+}
+
+void Redraw() {
+    ClearScreen();
+    Views();
+    for (int j = 0; j <= I; ++j) {
+        SelectSlot(207);
+        Segment(Dv[j], {Dv[j].x + X8, Dv[j].y + Y8});
+        Segment(P[j], {P[j].x + X8, P[j].y});
+        Segment(Foot(j), {P[j].x + X8, Top});
+    }
+    SelectSlot(205);
+    for (int j = 1; j <= I; ++j) Segment(Dv[j - 1], Dv[j]);
+    RedDots();
+    for (int j = 0; j <= 8; ++j) Dot(P[j], 2, 85);
+    for (int j = 0; j <= I; ++j) {
+        Dot(Dv[j], 2, 85);
+        Dot(Foot(j), 2, 85);
+    }
+    Labels({{Off(Bf, -29, -8), "B''"}, {Off(At, -2, -20), "A'"}, {Off(Bt, 4, -20), "B'"}});
+    if (I < 8) Labels({{Off(Af, 2, -20), "A''"}});
+    else Labels({{Off(Af, 8, -10), "A''= A"}});
+}
+
+}  // namespace
+
+void Illustration11_14() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.14  Геодезическая  диния  на  поверхности");
+        OY = Y(350);
+        R = 82 * ScaleY;
+        X8 = X(-190);
+        Y8 = Y(-200);
+        X1 = X(295);
+        Y1 = OY + R + Y(25);
+        Top = OY + Y8;
+        XL = X1 - R;
+        XR = X1 + R;
+        Bf = {XL + 0.5 * X8, OY + 0.5 * Y8};
+        Af = {XR + 0.1 * X8, OY + 0.1 * Y8};
+        Bt = {Bf.x, Y1};
+        At = {Af.x, Y1};
+        K = (Top - OY) / X8;
+        Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
+        Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
+        Views();
+        Dot(Bf, 3, 80);
+        Dot(Af, 3, 80);
+        Labels({{Off(Af, 2, -20), "A''"}, {Off(Bf, -28, -8), "B''"}});
+        Text11_14Page1();
+        break;
+    case 1:
+        SelectSlot(131);
+        Segment(Bf, Bt);
+        Segment(Af, {At.x, Y1 - Y(20)});
+        RedDots();
+        Labels({{Off(At, -2, -20), "A'"}, {Off(Bt, 4, -20), "B'"}});
+        break;
+    case 2:
+        SelectSlot(195);
+        SelectSlot(85);
+        Rectangle(ScreenDC, 0, 0, Trunc(XR + X(10)), ScreenHeight);
+        Views();
+        RedDots();
+        Labels({{Off(Af, 2, -20), "A''"}, {Off(Bf, -29, -8), "B''"}, {Off(At, -2, -20), "A'"}, {Off(Bt, 4, -20), "B'"}});
+        Text11_14Page2();
+        break;
+    case 3:
+        Divide(8);
+        for (int i = 0; i <= 8; ++i) Dot(P[i], 3, 85);
+        I = 1;
+        break;
+    case 4:
+        SelectSlot(131);
+        Segment(P[I], Foot(I));
+        SelectSlot(207);
+        Segment(P[I], {P[I].x + X8, P[I].y});
+        Segment(Foot(I), {P[I].x + X8, Top});
+        Dot(P[I], 3, 85);
+        Dot(Foot(I), 2, 85);
+        break;
+    case 5:
+        SelectSlot(183);
+        Segment(Foot(I), Dv[I]);
+        DrawCircleArcBetweenSlopes(Dv[I - 1].x, Dv[I - 1].y, S, 0, 0, 0);
+        SelectSlot(207);
+        Segment(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
+        SelectSlot(205);
+        Segment(Dv[I - 1], Dv[I]);
+        Dot(Dv[I - 1], 2, 85);
+        Dot(Dv[I], 2, 85);
+        Dot(Foot(I), 2, 85);
+        break;
+    case 6:
+        Redraw();
+        Text11_14Page1();
+        Text11_14Page2();
+        if (I < 8) {
+            ++I;
+            StepIndex = 3;
+        }
+        break;
+    case 7:
+        Geodesic(8);
+        SelectSlot(183);
+        Segment(Bf, Bd);
+        Dot(Bd, 3, 80);
+        Labels({{Off(Bd, 12, -12), "B"}});
+        break;
+    case 8:
+        SelectSlot(210);
+        Segment(Af, Bd);
+        break;
+    case 9:
+        for (int j = 1; j <= 7; ++j) Dot(Cp[j], 3, 85);
+        break;
+    case 10:
+        for (int j = 1; j <= 7; ++j) {
+            SelectSlot(183);
+            Segment(Fp[j], Cp[j]);
+            Dot(Cp[j], 3, 85);
+            Dot(Fp[j], 3, 85);
+        }
+        break;
+    case 11:
+        for (int j = 1; j <= 7; ++j) {
+            SelectSlot(183);
+            Segment(H(j), Fp[j]);
+            Dot(H(j), 3, 85);
+            Dot(Fp[j], 3, 85);
+        }
+        break;
+    case 12: DrawGeodesic(8); break;
+    case 13:
+        Divide(16);
+        Geodesic(16);
+        ClearScreen();
+        Views();
+        DrawGeodesic(16);
+        RedDots();
+        Labels({{Off(Af, 2, -20), "A''"}, {Off(Bf, -29, -8), "B''"}, {Off(At, -2, -20), "A'"}, {Off(Bt, 4, -20), "B'"}});
+        Text11_14Page1();
+        Text11_14Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text11_14Page1() {
+    if (TextHidden) return;
+    static const TextLine Heading[] = {{440, 320, "Задача:"}};
+    static const TextLine Lines[] = {
+        {505, 320, "Построить проекции геодезической"},
+        {445, 340, "линии на передней половине поверхности"},
+        {445, 360, "цилиндра между точками A и B."},
+    };
+    const int h = TwoLevelFontHeight(21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(Heading, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, h, 0, 0, 0);
+}
+
+void Text11_14Page2() {
+    if (TextHidden) return;
+    SelectSlot(185);
+    DrawLine(X(440), Y(385), ScreenWidth, Y(385));
+    static const TextLine Lines[] = {
+        {451, 390, "Выполним развёртку требуемой половины"},
+        {440, 410, "поверхности способом раскатки."},
+        {452, 430, "Отметим на развёртке точки A и B и"},
+        {440, 450, "соединим их отрезком прямой."},
+        {451, 470, "Перенесённый на плоскости проекций,"},
+        {440, 490, "он даёт линию на цилиндре, кратчайшим"},
+        {440, 510, "путём соединяющую эти точки."},
+    };
+    const int h = TwoLevelFontHeight(21.5, 20);
+    TextFontHeight = static_cast<short>(h);
+    PrintLines(Lines, h, 0, 0, 0);
+}
