@@ -149,6 +149,19 @@ const CardStroke Sketch17[] = {
     {0, 'M', 1, {414, 1002}},
 };
 
+// Three lines in each of two views, the axis between them, and the given
+// point in both views.
+const CardStroke Sketch7[] = {
+    {'T', 'L', 2, {22, 468, 250, 468}},
+    {0, 'L', 2, {58, 456, 100, 408}},
+    {0, 'L', 2, {90, 460, 132, 412}},
+    {0, 'L', 2, {198, 408, 216, 462}},
+    {0, 'L', 2, {58, 481, 94, 511}},
+    {0, 'L', 2, {90, 475, 118, 525}},
+    {0, 'L', 2, {216, 481, 198, 529}},
+    {'t', 'M', 2, {151, 408, 151, 531}},
+};
+
 // A numbered form.
 const CardStroke Sketch18[] = {
     {'T', 'L', 2, {570, 960, 720, 960}},
@@ -174,6 +187,9 @@ void Card6_5() {
     DrawCard(5, 275, 192, "6.5  Дистантные  точки  прямой  от-", 325, 207, "носительно  другой  прямой", Sketch5);
 }
 void Card6_6() { DrawCard(6, 532, 192, "6.6 Образующие заданного наклона", 0, 0, nullptr, Sketch6); }
+void Card6_7() {
+    DrawCard(7, 15, 372, "6.7  Прямая,  равно  наклонённая к", 157, 387, "трём прямым", Sketch7);
+}
 void Card6_8() { DrawCard(8, 275, 372, "6.8 Эквидистантная точка прямой", 0, 0, nullptr, Sketch8); }
 void Card6_9() { DrawCard(9, 533, 372, "6.9 Прямая под углом к плоскости", 0, 0, nullptr, Sketch9); }
 

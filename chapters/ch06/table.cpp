@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {4, Card6_4, Illustration6_4, nullptr},
     {5, Card6_5, Illustration6_5, nullptr},
     {6, Card6_6, Illustration6_6, nullptr},
+    {7, Card6_7, Illustration6_7, nullptr},
     {8, Card6_8, Illustration6_8, nullptr},
     {9, Card6_9, Illustration6_9, nullptr},
     {11, Card6_11, Illustration6_11, nullptr},

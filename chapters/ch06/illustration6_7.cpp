@@ -1,0 +1,542 @@
+// Illustration 6.7: the line through A equally inclined to three lines l, s
+// and k.  It is the axis of the circular cone with apex A whose generators
+// are the parallels l1, s1, k1 through A.  Equal true lengths AL, AS, AK are
+// laid off on the parallels by the right-triangle method; the centre O of
+// the circle through L, S, K lies on the axis, found by the perpendicular
+// bisectors of the frontal SK and the horizontal LK.
+#include "chapters/ch06/ch06.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int StepCount = 30;
+constexpr int LinkPen = 131;
+
+// A point of the drawing: x, the y of its frontal and of its horizontal
+// projection (device pixels).
+struct V6 {
+    double x, f, h;
+    Pt6 F() const { return {x, f}; }
+    Pt6 H() const { return {x, h}; }
+};
+
+V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
+
+// The y shift in pixels of pages 1, 2 and 4 (0, then -85 units from step 12).
+int PageShiftY6_7 = 0;
+
+V6 A, Pl, Ql, Ps, Qs, Pk, Qk;
+double Mlf, Mlh, Msh, Mkf, Mkh;
+double AxisY;
+double L1f, K1f, L1h, S1h, K1h;  // the x where the parallels meet the axis
+V6 P1, P2, P3, L, S, K;
+Pt6 E1, E2, E3, F1, F2, F3;
+double R;
+V6 P4, P5, P6, O, Z;
+Pt6 D, N, T;
+double Msk, Mlk, M45, M4d;
+
+// ------------------------------------------------------------ text pages
+int Body() {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20));
+    return TextFontHeight;
+}
+int Sub() { return ScaledFontHeight(15); }
+
+// Lines moved down by `shift` pixels.
+void ShiftedLines(std::initializer_list<TextLine> lines, int h, int style, int shift) {
+    std::vector<TextLine> moved(lines);
+    for (TextLine& l : moved) l.y += shift / ScaleY;
+    PrintLines(moved.data(), static_cast<int>(moved.size()), h, 0, style, 0);
+}
+
+// An italic piece and its subscripts "1", each after its own head of the
+// piece (byte counts), at design y subY.
+void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std::size_t> heads, double subY,
+                    double dx = 0) {
+    piece.y += shift / ScaleY;
+    PrintPieces(&piece, 1, h, 0, 3, dx);
+    const PageFont italic = {h, 0, 3};
+    const PageFont sub = {Sub(), 0, 0};
+    for (std::size_t head : heads) SubscriptAfter6(piece, italic, dx, head, "1", sub, subY + shift / ScaleY);
+}
+
+void Heading(double x, double y, const char* text, int h, int shift) {
+    SetTextColor(ScreenDC, 0xff0000);
+    ShiftedLines({{x, y, text}}, h, 0, shift);
+    SetTextColor(ScreenDC, 0);
+}
+
+// The item "1)" of the method, as shown at step 2 and in the summary.
+void ItemOne(int shift) {
+    const int h = Body();
+    Heading(475, 462, "1)", h, shift);
+    ShiftedLines({{500, 462, "На прямых"},
+                  {475, 482, "откладываем отрезки равной длины"},
+                  {475, 502, "AL, AK, AS, определяя натуральные"},
+                  {475, 522, "величины методом треугольника."}},
+                 h, 0, shift);
+    // The names stand after the first line; the band shift keeps them
+    // clear of its last word on the narrower fonts.
+    TextShiftX = Trunc(BandShift(0, -4, -4, -4, -8));
+    ItalicWithSubs({500, 600, 462, "l   , k   , s"}, TwoLevelFontHeight(21, 20), shift, {1, 7, 13}, 471, TextShiftX);
+}
+
+// Lines of the two views in the pen of a slot.
+void Both(int pen, const V6& a, const V6& b) {
+    Seg6(pen, a.F(), b.F());
+    Seg6(pen, a.H(), b.H());
+}
+void Dots(std::initializer_list<Pt6> ps, double r) {
+    for (const Pt6& p : ps) Mark6(p, r);
+}
+void RedDots(std::initializer_list<Pt6> ps) {
+    UseThinPen(9);
+    UseBrush(9);
+    Dots(ps, 3);
+}
+void Stroke(Pt6 t, double x1, double y1, double x2, double y2) {
+    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
+}
+// The right-angle mark at v: the first point along slope p, the second from
+// it along q, the third from v along q, each on the side the flag names,
+// with a dot of radius 2 at the middle of the first and third (moved dx).
+void RightAngle(Pt6 v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
+    const double s = side * ScaleY;
+    const Pt6 a = CircleLine6(v, s, v, p, pl);
+    const Pt6 c = CircleLine6(a, s, a, q, cl);
+    const Pt6 b = CircleLine6(v, s, v, q, ql);
+    UseThinPen(0);
+    DrawLine(a.x, a.y, c.x, c.y);
+    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
+    UseBrush(0);
+    Mark6(Off6(Lerp6(a, b, 0.5), dx, 0), 2);
+}
+
+// ---------------------------------------------------------- the drawing
+void Axis() { Seg6(ThickPenBase + 0, {0, AxisY}, {423.5 * ScaleX, AxisY}); }
+void Given() {
+    Both(ThickPenBase + 4, Pl, Ql);
+    Both(ThickPenBase + 4, Ps, Qs);
+    Both(ThickPenBase + 4, Pk, Qk);
+}
+void BaseLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3,
+                   {{A.x, A.f, 13, -16, "A''"}, {A.x, A.h, 12, -20, "A'"}, {Pl.x, Pl.f, 5, -46, "l''"},
+                    {Pl.x, Pl.h, 15, -10, "l'"}, {Ps.x, Ps.f, -7, -30, "s''"}, {Ps.x, Ps.h, 12, -10, "s'"},
+                    {Qk.x, Qk.f, -2, -40, "k''"}, {Qk.x, Qk.h, -5, 25, "k'"}});
+}
+void Parallels() {
+    const int p = ThickPenBase + 6;
+    Seg6(p, A.F(), {L1f, AxisY});
+    Seg6(p, A.F(), {K1f, AxisY});
+    Seg6(p, A.H(), {L1h, AxisY});
+    Seg6(p, A.H(), {S1h, AxisY});
+    Seg6(p, A.H(), {K1h, AxisY});
+}
+void ParallelLabels(double h) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(h, 0, 3,
+                   {{L1h, AxisY, 15, 28, "l'"}, {L1f, AxisY, -38, -35, "l'' = s''"}, {K1f, AxisY, -5, 12, "k'"},
+                    {K1f, AxisY, 2, -27, "k''"}, {S1h, AxisY, 5, 30, "s'"}});
+    DrawLabelGroup(14, 0, 0,
+                   {{L1h, AxisY, 21, 38, "1"}, {L1f, AxisY, 4, -25, "1"}, {L1f, AxisY, -32, -25, "1"},
+                    {K1f, AxisY, 5, 22, "1"}, {K1f, AxisY, 12, -17, "1"}, {S1h, AxisY, 13, 40, "1"}});
+}
+void BasePicture() {
+    Axis();
+    RedDots({A.F(), A.H()});
+    Given();
+    BaseLabels();
+}
+void Equal() { Label6({0, 0}, 575, 50, "|AK| = |AS| = |AL|", 22, 3); }
+void LskLabels() {
+    DrawLabelGroup(20, 0, 3,
+                   {{K.x, K.f, -24, 2, "K''"}, {L.x, L.f, 34, -45, "S''"}, {L.x, L.f, -3, 2, "L''"},
+                    {K.x, K.h, -17, -19, "K'"}, {S.x, S.h, 4, -19, "S'"}, {L.x, L.h, -10, 5, "L'"}});
+}
+void Triangles(int pen) {
+    for (bool front : {true, false}) {
+        const Pt6 l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
+        Seg6(pen, l, s);
+        Seg6(pen, s, k);
+        Seg6(pen, k, l);
+    }
+}
+void OLabels(double fdx) {
+    DrawLabelGroup(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}});
+}
+void ODots() { RedDots({Off6(O.H(), 1, 3), Off6(O.F(), 0, 1)}); }
+void BisectorLines() {
+    Seg6(ThinPenBase + 9, T, P6.H());
+    Seg6(ThinPenBase + 9, P4.H(), N);
+    Seg6(ThinPenBase + 9, P4.F(), D);
+}
+// A point on the horizontal projection of a parallel through A, at x.
+double OnH(double x, double m) { return A.h + (x - A.x) * m; }
+
+}  // namespace
+
+void Text6_7Page1() {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    const int s = PageShiftY6_7;
+    UseThinPen(4);
+    DrawLine(470 * ScaleX, 285 * ScaleY + s, ScreenWidth, 285 * ScaleY + s);
+    Heading(465, 200, "Задача:", h, s);
+    ShiftedLines({{533, 200, "Через точку А провести одну из"},
+                  {470, 220, "прямых,  равнонаклонённых к  трём  за-"},
+                  {470, 240, "данным прямым."},
+                  {490, 260, "Сколько  возможно  решений?"}},
+                 h, 0, s);
+}
+
+void Text6_7Page2() {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    const int s = PageShiftY6_7;
+    ShiftedLines({{490, 290, "Искомая прямая является осью"},
+                  {470, 310, "кругового конуса, образующие"},
+                  {470, 330, "которого параллельны"},
+                  {490, 350, "Задача имеет четыре решения,"},
+                  {470, 370, "так как три пересекающиеся прямые"},
+                  {470, 416, "могут быть образующими четырёх"},
+                  {470, 436, "различных конусов."}},
+                 h, 0, s);
+    const PageFont body = {h, 0, 0};
+    const int hi = ScaledFontHeight(21);
+    // The names follow the ink of line 3, measured.
+    PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, 0, 3}, "l ,  s ,  k .",
+                   Trunc((330 * ScaleY) + s), 6);
+    ItalicWithSubs({470, 570, 393, "l   || l ,  k   || k ,  s   || s"}, h, s, {1, 13, 25}, 402);
+}
+
+void Text6_7Page3() {
+    if (TextHidden == 1) return;
+    ItemOne(0);
+}
+
+void Text6_7Page4() {
+    if (TextHidden == 1) return;
+    ItemOne(PageShiftY6_7);
+}
+
+void Text6_7Page5() {
+    if (TextHidden == 1) return;
+    const int h = Body();
+    Heading(475, 462, "2)", h, 0);
+    ShiftedLines({{512, 462, "LKS  вписан  в  круговую"},
+                  {475, 482, "параллель конуса; ось проходит через"},
+                  {475, 502, "её центр, который находим, учитывая,"},
+                  {475, 522, "что LK - горизонталь, SK - фронталь."}},
+                 h, 0, 0);
+    UseThinPen(0);
+    DrawTriangleSign(Trunc(495 * ScaleX), Trunc(477 * ScaleY), Trunc(12 * ScaleY));
+}
+
+void Illustration6_7() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        Title6("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
+        AxisY = 275 * ScaleY;
+        OriginY = AxisY;
+        OriginX = 423.5 * ScaleX;
+        A = Design(280.5, 22, 528);
+        Pl = Design(33, 203.5, 363);
+        Ql = Design(154, 55, 478.5);
+        Ps = Design(88, 225.5, 297);
+        Qs = Design(214.5, 77, 495);
+        Pk = Design(316.8, 55, 500.5);
+        Qk = Design(379.5, 225.5, 319);
+        Mlf = (Ql.f - Pl.f) / (Ql.x - Pl.x);
+        PageShiftY6_7 = 0;
+        BasePicture();
+        Text6_7Page1();
+        break;
+    case 1:
+        Mlh = (Ql.h - Pl.h) / (Ql.x - Pl.x);
+        Msh = (Qs.h - Ps.h) / (Qs.x - Ps.x);
+        Mkf = (Qk.f - Pk.f) / (Qk.x - Pk.x);
+        Mkh = (Qk.h - Pk.h) / (Qk.x - Pk.x);
+        L1f = A.x + (AxisY - A.f) / Mlf;
+        K1f = A.x + (AxisY - A.f) / Mkf;
+        L1h = A.x + (AxisY - A.h) / Mlh;
+        S1h = A.x + (AxisY - A.h) / Msh;
+        K1h = A.x + (AxisY - A.h) / Mkh;
+        Parallels();
+        RedDots({A.F(), A.H()});
+        ParallelLabels(20);
+        Text6_7Page2();
+        break;
+    case 2: {
+        const Pt6 p = CircleLine6(A.F(), 130 * ScaleY, A.F(), Mlf, false);
+        P1 = {p.x, p.y, OnH(p.x, Mlh)};
+        P2 = {p.x, p.y, OnH(p.x, Msh)};
+        const Pt6 q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
+        P3 = {q.x, q.y, OnH(q.x, Mkh)};
+        RedDots({Off6(P1.F(), 0, 1), P3.F()});
+        DrawLabelGroup(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
+        Text6_7Page3();
+        break;
+    }
+    case 3:
+        for (const V6* p : {&P1, &P2, &P3}) Seg6(LinkPen, p->F(), p->H());
+        RedDots({P1.H(), P2.H(), P3.H()});
+        DrawLabelGroup(16, 0, 0,
+                       {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
+        break;
+    case 4:
+        for (const V6* p : {&P1, &P2, &P3}) Seg6(ThinPenBase + 14, p->F(), p->H());
+        RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
+        break;
+    case 5: {
+        const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
+        Seg6(ThinPenBase + 2, A.H(), {P1.x - 70 * ScaleX, A.h});
+        Seg6(ThinPenBase + 2, P2.H(), {x2, P2.h});
+        Seg6(ThinPenBase + 2, A.H(), {x3, A.h});
+        Seg6(ThinPenBase + 2, P3.H(), {x3, P3.h});
+        Seg6(ThickPenBase + 13, {P1.x, A.h}, P1.H());
+        Seg6(ThickPenBase + 13, {x2, A.h}, {x2, P2.h});
+        Seg6(ThickPenBase + 13, {x3, A.h}, {x3, P3.h});
+        RedDots({P1.H(), P2.H(), P3.H(), A.H()});
+        UseThinPen(0);
+        const int t = Trunc(9 * ScaleY);
+        const double y = P1.h + 60 * ScaleY;
+        DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
+        DrawTriangleSign(Trunc(P2.x - 100 * ScaleX), Trunc(y), t);
+        DrawTriangleSign(Trunc(P3.x + 59 * ScaleX), Trunc(y), t);
+        DrawLabelGroup(20, 0, 3,
+                       {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
+        DrawLabelGroup(14, 0, 0,
+                       {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
+        break;
+    }
+    case 6: {
+        E1 = CircleLine6(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
+        E2 = CircleLine6(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
+        E3 = CircleLine6(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
+        Seg6(ThickPenBase + 13, P1.F(), E1);
+        Seg6(ThickPenBase + 13, P2.F(), E2);
+        Seg6(ThickPenBase + 13, P3.F(), E3);
+        UseThinPen(5);
+        const Pt6 t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
+        Stroke(t2, -6, 2, 6, -2);
+        Stroke(t1, -6, 2, 6, -2);
+        Stroke(t1, -1, 7, 11, 3);
+        Stroke(t3, -6, -4, 6, 4);
+        Stroke(t3, -11, -2, 1, 6);
+        Stroke(t3, -1, -6, 11, 2);
+        const Pt6 d1 = {P1.x, 0.5 * (A.h + P1.h)};
+        const Pt6 d2 = {P2.x - 70 * ScaleX, 0.5 * (A.h + P2.h)};
+        const Pt6 d3 = {P3.x + 50 * ScaleX, 0.5 * (A.h + P3.h)};
+        Stroke(d1, -5, 2, 5, -2);
+        Stroke(d1, -5, 8, 5, 4);
+        Stroke(d2, -5, 12, 5, 8);
+        Stroke(d3, -5, -2, 5, 2);
+        Stroke(d3, -5, 4, 5, 8);
+        Stroke(d3, -5, -8, 5, -4);
+        RightAngle(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0);
+        RightAngle(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0);
+        break;
+    }
+    case 7:
+        Seg6(ThickPenBase + 3, A.F(), E1);
+        Seg6(ThickPenBase + 3, A.F(), E2);
+        Seg6(ThickPenBase + 3, A.F(), E3);
+        break;
+    case 8:
+        R = Dist6(A.F(), E2) + 65 * ScaleY;
+        UseThickPen(9);
+        DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, 2);
+        break;
+    case 9:
+        F1 = CircleLine6(A.F(), R, A.F(), SlopeBetween6(A.F(), E1), false);
+        F2 = CircleLine6(A.F(), R, A.F(), SlopeBetween6(A.F(), E2), false);
+        F3 = CircleLine6(A.F(), R, A.F(), SlopeBetween6(A.F(), E3), true);
+        Seg6(ThickPenBase + 3, E1, F1);
+        Seg6(ThickPenBase + 3, E2, F2);
+        Seg6(ThickPenBase + 3, E3, F3);
+        break;
+    case 10: {
+        const Pt6 l = Meet6(F1, -1 / Mlf, A.F(), Mlf);
+        const Pt6 s = Meet6(F2, -1 / Mlf, A.F(), Mlf);
+        const Pt6 k = Meet6(F3, -1 / Mkf, A.F(), Mkf);
+        const double y = 0.5 * (l.y + k.y);
+        L = {l.x, y, 0};
+        S = {s.x, s.y, 0};
+        K = {k.x, y, 0};
+        Seg6(ThickPenBase + 13, F1, L.F());
+        Seg6(ThickPenBase + 13, F2, S.F());
+        Seg6(ThickPenBase + 13, F3, K.F());
+        RedDots({L.F(), S.F(), K.F()});
+        DrawLabelGroup(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
+        Equal();
+        break;
+    }
+    case 11: {
+        L.h = OnH(L.x, Mlh);
+        S.h = OnH(S.x, Msh);
+        K.h = OnH(K.x, Mkh);
+        const double y = 0.5 * (S.h + K.h);
+        S.h = y;
+        K.h = y;
+        for (const V6* p : {&L, &S, &K}) Seg6(LinkPen, p->F(), p->H());
+        RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
+        DrawLabelGroup(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
+        break;
+    }
+    case 12:
+        ClearScreen();
+        Axis();
+        Given();
+        Parallels();
+        RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+        BaseLabels();
+        LskLabels();
+        ParallelLabels(20);
+        Equal();
+        PageShiftY6_7 = static_cast<int>(-85 * ScaleY);
+        Text6_7Page1();
+        Text6_7Page2();
+        Text6_7Page4();
+        break;
+    case 13:
+        Triangles(ThickPenBase + 9);
+        Text6_7Page5();
+        break;
+    case 14:
+        P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
+        UseThinPen(9);
+        UseBrush(14);
+        Mark6(P4.F(), 2);
+        Stroke(Lerp6(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
+        Stroke(Lerp6(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
+        Label6(P4.F(), 2, -18, "4''", 16, 0);
+        break;
+    case 15:
+        Seg6(LinkPen, P4.F(), P4.H());
+        UseThinPen(9);
+        UseBrush(14);
+        Dots({P4.H(), P4.F()}, 2);
+        Label6(P4.H(), 5, -18, "4'", 16, 0);
+        break;
+    case 16:
+        Seg6(ThinPenBase + 14, P4.F(), P4.H());
+        UseThinPen(9);
+        UseBrush(14);
+        Dots({P4.H(), P4.F()}, 2);
+        break;
+    case 17:
+        Msk = SlopeBetween6(S.F(), K.F());
+        D = Meet6(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
+        M4d = SlopeBetween6(P4.F(), D);
+        Seg6(ThinPenBase + 9, P4.F(), D);
+        RightAngle(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
+        break;
+    case 18: {
+        const Pt6 m = Meet6(P4.F(), -1 / Msk, K.F(), 0);
+        Mlk = SlopeBetween6(L.H(), K.H());
+        P5 = {m.x + ScaleX, K.f, 0};
+        P5.h = K.h + (P5.x - K.x) * Mlk;
+        UseThinPen(9);
+        UseBrush(14);
+        Mark6(P5.F(), 2);
+        Label6(P5.F(), 4, 2, "5''", 16, 0);
+        break;
+    }
+    case 19:
+        Seg6(LinkPen, P5.F(), P5.H());
+        UseThinPen(9);
+        UseBrush(14);
+        Dots({P5.H(), P5.F()}, 2);
+        Label6(P5.H(), 5, 1, "5'", 16, 0);
+        break;
+    case 20:
+        Seg6(ThinPenBase + 14, P5.F(), P5.H());
+        UseThinPen(9);
+        UseBrush(14);
+        Dots({P5.H(), P5.F()}, 2);
+        break;
+    case 21: {
+        M45 = SlopeBetween6(P4.H(), P5.H());
+        const double nx = D.x + 8 * ScaleX;
+        N = {nx, K.h + (nx - P4.x) * M45};
+        Seg6(ThinPenBase + 9, P4.H(), N);
+        UseBrush(14);
+        Mark6(P5.H(), 2);
+        break;
+    }
+    case 22:
+        P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
+        T = CircleLine6(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
+        UseThinPen(9);
+        UseBrush(14);
+        Mark6(P6.H(), 2);
+        for (const Pt6 c : {Lerp6(P6.H(), L.H(), 0.4), Lerp6(P6.H(), K.H(), 0.5)}) {
+            Stroke(c, -2, -5, 2, 5);
+            Stroke(c, 3, -6, 7, 4);
+        }
+        Label6(P6.H(), -14, -15, "6'", 16, 0);
+        break;
+    case 23:
+        Seg6(ThinPenBase + 9, P6.H(), T);
+        RightAngle(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
+        break;
+    case 24: {
+        const Pt6 o = Meet6(P6.H(), -1 / Mlk, P5.H(), M45);
+        O = {o.x, 0, o.y};
+        RedDots({Off6(O.H(), 1, 3)});
+        Label6(O.H(), 8, -10, "O'", 19, 3);
+        break;
+    }
+    case 25:
+        O.f = P4.f + (O.x - P4.x) * M4d;
+        Seg6(ThinPenBase + 2, O.H(), O.F());
+        RedDots({Off6(O.F(), 0, 1)});
+        Label6(O.F(), -30, -2, "O''", 19, 3);
+        break;
+    case 26:
+        Seg6(ThinPenBase + 14, O.H(), O.F());
+        BisectorLines();
+        break;
+    case 27:
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, 0, 0, Trunc(420 * ScaleX), ScreenHeight);
+        Axis();
+        Given();
+        Parallels();
+        RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+        ODots();
+        Triangles(ThinPenBase + 9);
+        BaseLabels();
+        ParallelLabels(21);
+        LskLabels();
+        OLabels(-29);
+        break;
+    case 28: {
+        const double zx = O.x - 12 * ScaleX;
+        Z = {zx, A.f + (zx - A.x) * SlopeBetween6(A.F(), O.F()), A.h + (zx - A.x) * SlopeBetween6(A.H(), O.H())};
+        Both(ThickPenBase + 9, A, Z);
+        break;
+    }
+    case 29:
+        ClearScreen();
+        Axis();
+        Given();
+        RedDots({A.F(), A.H(), O.F(), O.H()});
+        Both(ThickPenBase + 9, A, Z);
+        BaseLabels();
+        OLabels(-29);
+        Text6_7Page1();
+        Text6_7Page2();
+        Text6_7Page4();
+        Text6_7Page5();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
