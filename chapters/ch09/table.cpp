@@ -20,7 +20,7 @@ const IllustrationEntry Items[] = {
     {10, Card9_10, Illustration9_10, nullptr},
     {11, Card9_11, Illustration9_11, nullptr},
     {12, Card9_12, Illustration9_12, nullptr},
-    {13, Card9_13, nullptr, nullptr},
+    {13, Card9_13, Illustration9_13, nullptr},
     {14, Card9_14, Illustration9_14, nullptr},
     {15, Card9_15, Illustration9_15, &Route9_15},
 };

@@ -1,0 +1,714 @@
+// Illustration 9.13: completing the views of solids with compound cut-outs.
+// First a right circular cone with a slot at the bottom (a profile plane, a
+// horizontal plane and the profile plane through the axis) and a V-notch of
+// two frontal-projecting planes: the circle, the hyperbola, the parabola and
+// the ellipse of the cuts are built from their characteristic points and the
+// cone's parallels.  Then a sphere with a cut-out of an inclined, a
+// horizontal and a profile plane, whose sections show as arcs of circles and
+// of ellipses.
+#include "chapters/ch09/ch09.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 33;
+
+const TextLine Page1Lines[] = {
+    {500, 10, "Проекции  вырезов  конуса"},
+    {491, 30, "строят,  отмечая  сначала"},
+    {491, 50, "крайние  и  характерные"},
+    {547, 70, "точки,  а  затем,  если"},
+    {539, 90, "нужно,  промежуточные"},
+    {537, 110, "точки  на  параллелях"},
+    {650, 130, "конуса."},
+};
+const TextLine Page2Lines[] = {
+    {405, 340, "Проекции  вырезов  сферы  строят,"},
+    {380, 360, "отмечая  крайние  и  характерные  точки."},
+    {405, 380, "Проекции  плоских  сечений  сферы  -"},
+    {379, 400, "дуги  эллипсов,  их  строят  по  большой"},
+    {379, 420, "и  малой  полуосям  обычным  способом."},
+};
+
+// The square root of r^2 - d^2, never of a negative value, so that rounding
+// at a curve's ends gives zero instead of NaN.
+double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
+
+void Thin(int k) { SelectSlot(181 + k); }
+void Thick(int k) { SelectSlot(201 + k); }
+// A point mark with the pen and brush in use.
+void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
+    DrawLine(x1, y1, x2, y2);
+    LineTo(ScreenDC, Trunc(x3), Trunc(y3));
+}
+// Stores point i of a curve at PolyBuf[start + 2i].
+void Put(int start, int i, double x, double y) {
+    PolyBuf[start + 2 * i] = Trunc(x);
+    PolyBuf[start + 2 * i + 1] = Trunc(y);
+}
+
+// ------------------------------------------------------------------ cone
+
+void FrontalPolygon() {
+    Thick(4);
+    Polygon(ScreenDC, &QuadPts[0], 10);
+}
+// The removed parts of the outline, the base circle and the profile triangle.
+void RemovedOutline() {
+    Thin(6);
+    Line(tx[1], tz[1], tx[3], tz[3]);
+    Line(tx[5], tz[5], tx[8], tz[8]);
+    CircleOutline9(tx[0], ty[0], Length1);
+    DrawLine(tx[10], tz[0], tx[11], tz[4]);
+    LineTo(ScreenDC, Trunc(tx[12]), Trunc(tz[4]));
+    LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[0]));
+}
+void Axes(bool vertical) {
+    SelectSlot(219);
+    Line(tx[0], tz[0] - 5 * ScaleY, tx[0], tz[4] + 5 * ScaleY);
+    Line(tx[10], tz[0] - 5 * ScaleY, tx[10], tz[4] + 5 * ScaleY);
+    if (vertical) Line(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
+    Line(tx[0] - Length1 - 5 * ScaleX, ty[0], tx[0] + Length1 + 5 * ScaleX, ty[0]);
+}
+// The horizontal view of the slot: solid arcs and walls with the current
+// pen, the wall parts inside the floor's circle dashed.
+void SlotSolid() {
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, -200, 200, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope4, -Slope4, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, 200, Slope3, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, -Slope3, -200, 3);
+    Line(tx[0], ty[0] - Length3, tx[0], ty[0] - Length1);
+    Line(tx[0], ty[0] + Length3, tx[0], ty[0] + Length1);
+    Line(tx[5], ty[6], tx[5], ty[5]);
+    Line(tx[5], ty[8], tx[5], ty[7]);
+}
+void SlotDashed() {
+    SelectSlot(220);
+    Line(tx[0], ty[0] - Length3, tx[0], ty[0] + Length3);
+    Line(tx[5], ty[6], tx[5], ty[8]);
+}
+void Hyperbola() {
+    DrawPolyBuf(20, 0);
+    DrawPolyBuf(20, 100);
+}
+void ProfileBelowFloor() {
+    Line(tx[22], tz[7], tx[11], tz[4]);
+    Line(tx[23], tz[7], tx[12], tz[4]);
+    Line(tx[22], tz[7], tx[24], tz[7]);
+    Line(tx[23], tz[7], tx[25], tz[7]);
+}
+// The state of step 6 in its finished pens (without its link lines).
+void SlotFinished(bool removed) {
+    FrontalPolygon();
+    Hyperbola();
+    SlotSolid();
+    Line(tx[11], tz[4], tx[12], tz[4]);
+    ProfileBelowFloor();
+    SlotDashed();
+    SelectSlot(220);
+    Line(tx[24], tz[7], tx[25], tz[7]);
+    if (removed) RemovedOutline();
+    Axes(false);
+}
+void Parabola() {
+    for (int start : {200, 300, 400, 500}) DrawPolyBuf(40, start);
+}
+// The notch's upper plane in its finished pens, on top of SlotFinished.
+void ParabolaFinished() {
+    Thick(4);
+    Parabola();
+    Line(tx[31], tz[2], tx[32], tz[2]);
+    Line(tx[10], tz[0], tx[33], tz[33]);
+    Line(tx[10], tz[0], tx[34], tz[33]);
+    SelectSlot(220);
+    Line(tx[2], ty[2], tx[2], ty[3]);
+}
+void EllipseHorizontal() {
+    Arc(ScreenDC, Trunc(tx[40] - EllipseA), Trunc(ty[0] - EllipseB), Trunc(tx[40] + EllipseA),
+        Trunc(ty[0] + EllipseB), Trunc(tx[2]), Trunc(ty[3]), Trunc(tx[2]), Trunc(ty[2]));
+}
+void EllipseProfile() {
+    Arc(ScreenDC, Trunc(tx[10] - EllipseB + ScaleX), Trunc(tz[40] - Length6),
+        Trunc(tx[10] + EllipseB - ScaleX), Trunc(tz[40] + Length6), Trunc(tx[31]), Trunc(tz[2]),
+        Trunc(tx[32]), Trunc(tz[2]));
+}
+
+void ConeGiven() {
+    static const double Design[10][2] = {{176, 22},  {158, 57},  {198, 143}, {92, 191},  {55, 264},
+                                         {110, 264}, {110, 220}, {176, 220}, {176, 264}, {297, 264}};
+    for (int i = 0; i < 10; ++i) {
+        tx[i] = Design[i][0] * ScaleX;
+        tz[i] = Design[i][1] * ScaleY;
+        QuadPts[i].x = Trunc(tx[i]);
+        QuadPts[i].y = Trunc(tz[i]);
+    }
+    Length1 = tx[0] - tx[4];
+    WorkX8 = 40 * ScaleX;
+    WorkY8 = 35 * ScaleY;
+    ty[0] = tz[4] + Length1 + WorkY8;
+    tx[10] = tx[0] + 2 * Length1 + WorkX8;
+    tx[11] = tx[10] - Length1;
+    tx[12] = tx[10] + Length1;
+    ty[11] = ty[0] - Length1;
+    ty[12] = ty[0] + Length1;
+    Slope2 = (tz[4] - tz[0]) / (tx[4] - tx[0]);
+}
+
+void ConeStep(int step) {
+    switch (step) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.13  Комплексные  вырезы  плоскостями");
+        ConeGiven();
+        SelectSlot(85);
+        FrontalPolygon();
+        RemovedOutline();
+        Axes(true);
+        Text9_13Page1();
+        break;
+    case 1:
+        tx[20] = (tz[6] - tz[4]) / Slope2 + tx[4];
+        tx[21] = 2 * tx[0] - tx[20];
+        tx[22] = tx[20] - tx[0] + tx[10];
+        tx[23] = 2 * tx[10] - tx[22];
+        Length3 = tx[0] - tx[20];
+        Thin(2);
+        Line(tx[21], tz[7], tx[21], ty[0]);
+        Line(tx[21], tz[7], tx[22], tz[7]);
+        Thick(9);
+        Line(tx[20], tz[6], tx[6], tz[6]);
+        Line(tx[21], tz[7], tx[7], tz[7]);
+        Line(tx[22], tz[7], tx[23], tz[7]);
+        CircleOutline9(tx[0], ty[0], Length3);
+        break;
+    case 2:
+        ty[5] = ty[0] - Root(Length1, tx[5] - tx[0]);
+        ty[6] = ty[0] - Root(Length3, tx[5] - tx[0]);
+        ty[7] = 2 * ty[0] - ty[5];
+        ty[8] = 2 * ty[0] - ty[6];
+        Slope3 = (ty[6] - ty[0]) / (tx[5] - tx[0]);
+        Slope4 = (ty[5] - ty[0]) / (tx[5] - tx[0]);
+        // The slot removes the horizontal view's vertical centre line.
+        Thick(14);
+        Line(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
+        Thick(4);
+        SlotSolid();
+        SlotDashed();
+        Thin(4);
+        Dot(tx[0], ty[0] - Length3);
+        Dot(tx[0], ty[0] + Length3);
+        Dot(tx[5], ty[6]);
+        Dot(tx[5], ty[8]);
+        Dot(tx[6], tz[6]);
+        Dot(tx[7], tz[7]);
+        break;
+    case 3:
+        tx[24] = tx[10] - (ty[0] - ty[6]);
+        tx[25] = tx[10] + (ty[8] - ty[0]);
+        Thin(0);
+        Line(tx[11], ty[11], tx[12], ty[12]);
+        SelectSlot(131);
+        Poly3(tx[5], ty[6], tx[24], ty[6], tx[24], tz[7]);
+        Poly3(tx[5], ty[8], tx[25], ty[8], tx[25], tz[7]);
+        Thick(4);
+        ProfileBelowFloor();
+        Thin(4);
+        for (int i = 22; i <= 25; ++i) Dot(tx[i], tz[7]);
+        break;
+    case 4:
+        tx[26] = tx[10] - (ty[0] - ty[5]);
+        tx[27] = tx[10] + (ty[7] - ty[0]);
+        SelectSlot(131);
+        Poly3(tx[5], ty[5], tx[26], ty[5], tx[26], tz[4]);
+        Poly3(tx[5], ty[7], tx[27], ty[7], tx[27], tz[4]);
+        Thick(4);
+        Line(tx[11], tz[4], tx[12], tz[4]);
+        Thin(4);
+        Dot(tx[26], tz[4]);
+        Dot(tx[27], tz[4]);
+        Dot(tx[5], ty[5]);
+        Dot(tx[5], ty[6]);
+        Dot(tx[5], tz[5]);
+        break;
+    case 5:
+        WorkY9 = (tz[4] - tz[7]) * 0.025;
+        Put(0, 0, tx[26], tz[4]);
+        Put(100, 0, tx[27], tz[4]);
+        for (int k = 1; k <= 19; ++k) {
+            const double y = tz[4] - 2 * k * WorkY9;
+            const double rho = tx[0] - ((y - tz[4]) / Slope2 + tx[4]);
+            const double w = Root(rho, tx[5] - tx[0]);
+            Put(0, k, tx[10] - w, y);
+            Put(100, k, tx[10] + w, y);
+        }
+        Put(0, 20, tx[24], tz[7]);
+        Put(100, 20, tx[25], tz[7]);
+        Thick(4);
+        Hyperbola();
+        Thin(4);
+        Dot(tx[26], tz[4]);
+        Dot(tx[27], tz[4]);
+        Dot(tx[24], tz[7]);
+        Dot(tx[25], tz[7]);
+        break;
+    case 6:
+        ClearScreen();
+        SlotFinished(true);
+        SelectSlot(131);
+        Line(tx[1], tz[1], tx[1], ty[0]);
+        Line(tx[1], tz[1], tx[10], tz[1]);
+        Thin(4);
+        Dot(tx[1], tz[1]);
+        Dot(tx[1], ty[0]);
+        Dot(tx[10], tz[1]);
+        Text9_13Page1();
+        break;
+    case 7:
+        tx[28] = (tz[0] - tz[2]) / Slope2 + tx[0];
+        Length5 = tx[28] - tx[0];
+        tx[29] = tx[10] - Length5;
+        tx[30] = tx[10] + Length5;
+        Thick(9);
+        Line(tx[2], tz[2], tx[28], tz[2]);
+        Line(tx[29], tz[2], tx[30], tz[2]);
+        CircleOutline9(tx[0], ty[0], Length5);
+        Thin(9);
+        Line(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
+        SelectSlot(131);
+        Line(tx[28], tz[2], tx[28], ty[0]);
+        Line(tx[28], tz[2], tx[29], tz[2]);
+        break;
+    case 8:
+        ty[2] = ty[0] + Root(Length5, tx[2] - tx[0]);
+        ty[3] = 2 * ty[0] - ty[2];
+        SelectSlot(131);
+        Line(tx[2], tz[2], tx[2], ty[2]);
+        Thin(4);
+        Dot(tx[2], tz[2]);
+        Dot(tx[2], ty[2]);
+        Dot(tx[2], ty[3]);
+        break;
+    case 9:
+        tx[31] = tx[10] - (ty[0] - ty[3]);
+        tx[32] = tx[10] + (ty[2] - ty[0]);
+        Thin(0);
+        Line(tx[11], ty[11], tx[12], ty[12]);
+        SelectSlot(131);
+        Poly3(tx[2], ty[3], tx[31], ty[3], tx[31], tz[2]);
+        Poly3(tx[2], ty[2], tx[32], ty[2], tx[32], tz[2]);
+        Thin(4);
+        Dot(tx[2], ty[2]);
+        Dot(tx[2], ty[3]);
+        Dot(tx[31] + ScaleX, tz[2]);
+        Dot(tx[32] - ScaleX, tz[2]);
+        break;
+    case 10:
+        tz[33] = tz[1] - (tx[0] - tx[1]) * Slope2;
+        tx[33] = (tz[33] - tz[0]) / Slope2 + tx[10];
+        tx[34] = 2 * tx[10] - tx[33];
+        SelectSlot(131);
+        Line(tx[0], tz[33], tx[34], tz[33]);
+        Thin(4);
+        Dot(tx[0], tz[33]);
+        Dot(tx[33], tz[33]);
+        Dot(tx[34], tz[33]);
+        break;
+    case 11:
+        ty[33] = ty[0] - (tx[10] - tx[33]);
+        ty[34] = 2 * ty[0] - ty[33];
+        SelectSlot(131);
+        Poly3(tx[33], tz[33], tx[33], ty[33], tx[0], ty[33]);
+        Poly3(tx[34], tz[33], tx[34], ty[34], tx[0], ty[34]);
+        Thin(4);
+        Dot(tx[33], ty[33]);
+        Dot(tx[0], ty[33]);
+        Dot(tx[34], ty[34]);
+        Dot(tx[0], ty[34]);
+        break;
+    case 12:
+        WorkY9 = (tz[2] - tz[1]) * 0.0125;
+        Put(200, 0, tx[1], ty[0]);
+        Put(300, 0, tx[1], ty[0]);
+        Put(400, 0, tx[10], tz[1]);
+        Put(500, 0, tx[10], tz[1]);
+        for (int k = 1; k <= 39; ++k) {
+            const double y = tz[1] + 2 * k * WorkY9;
+            const double g = (y - tz[0]) / Slope2 + tx[0];
+            const double u = tx[1] - (y - tz[1]) / Slope2;
+            const double w = Root(tx[0] - g, u - tx[0]);
+            Put(200, k, u, ty[0] - w);
+            Put(300, k, u, ty[0] + w);
+            Put(400, k, tx[10] - w, y);
+            Put(500, k, tx[10] + w, y);
+        }
+        Put(200, 40, tx[2], ty[3]);
+        Put(300, 40, tx[2], ty[2]);
+        Put(400, 40, tx[31] + ScaleX, tz[2]);
+        Put(500, 40, tx[32] - ScaleX, tz[2]);
+        Thick(4);
+        Parabola();
+        Thin(4);
+        Dot(tx[33], tz[33]);
+        Dot(tx[34], tz[33]);
+        Dot(tx[0], ty[33]);
+        Dot(tx[0], ty[34]);
+        Dot(tx[2], ty[2]);
+        Dot(tx[2], ty[3]);
+        Dot(tx[31] + ScaleX, tz[2]);
+        Dot(tx[32] - ScaleX, tz[2]);
+        Dot(tx[1], ty[0]);
+        Dot(tx[10], tz[1]);
+        break;
+    case 13:
+        Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+        tz[35] = (tx[0] - tx[3]) * Slope5 + tz[3];
+        tx[35] = (tz[35] - tz[0]) / Slope2 + tx[10];
+        tx[36] = 2 * tx[10] - tx[35];
+        ClearScreen();
+        SlotFinished(true);
+        ParabolaFinished();
+        SelectSlot(131);
+        Line(tx[3], tz[3], tx[3], ty[0]);
+        Line(tx[3], tz[3], tx[10], tz[3]);
+        Line(tx[0], tz[35], tx[36], tz[35]);
+        Thin(4);
+        Dot(tx[3], tz[3]);
+        Dot(tx[3], ty[0]);
+        Dot(tx[10], tz[3]);
+        Dot(tx[35], tz[35]);
+        Dot(tx[36], tz[35]);
+        Dot(tx[0], tz[35]);
+        Text9_13Page1();
+        break;
+    case 14:
+        IntersectLines(tx[0], tz[0], -Slope2, tx[3], tz[3], Slope5);
+        tx[37] = LineIsectX;
+        tz[37] = LineIsectY;
+        tx[40] = (tx[3] + tx[37]) / 2;
+        tz[40] = (tz[3] + tz[37]) / 2;
+        tx[41] = (tz[40] - tz[0]) / Slope2 + tx[0];
+        tx[42] = 2 * tx[0] - tx[41];
+        Length5 = tx[0] - tx[41];
+        EllipseA = tx[40] - tx[3];
+        EllipseB = Root(Length5, tx[40] - tx[0]);
+        Thin(9);
+        Line(tx[2], tz[2], tx[37], tz[37]);
+        Dot(tx[40], tz[40]);
+        break;
+    case 15:
+        SelectSlot(131);
+        Line(tx[40], tz[40], tx[40], ty[0]);
+        Line(tx[42], tz[40], tx[10], tz[40]);
+        Line(tx[42], tz[40], tx[42], ty[0]);
+        Thick(9);
+        Line(tx[40], ty[0], tx[40], ty[0] - EllipseB);
+        Line(tx[40], ty[0], tx[40] - EllipseA, ty[0]);
+        Thin(9);
+        Line(tx[41], tz[40], tx[42], tz[40]);
+        CircleOutline9(tx[0], ty[0], Length5);
+        Dot(tx[40], ty[0]);
+        Dot(tx[40], tz[40]);
+        Dot(tx[10], tz[40]);
+        Thin(4);
+        Dot(tx[3], ty[0]);
+        break;
+    case 16:
+        Thick(4);
+        EllipseHorizontal();
+        Thin(4);
+        Dot(tx[3], ty[0]);
+        break;
+    case 17:
+        Length6 = tz[3] - tz[40];
+        Thick(4);
+        EllipseProfile();
+        Thin(4);
+        Dot(tx[10], tz[3]);
+        Dot(tx[35], tz[35]);
+        Dot(tx[36], tz[35]);
+        break;
+    case 18:
+        Thick(4);
+        Line(tx[11], tz[4], tx[35], tz[35]);
+        Line(tx[12], tz[4], tx[36], tz[35]);
+        Thin(4);
+        Dot(tx[35], tz[35]);
+        Dot(tx[36], tz[35]);
+        break;
+    case 19:
+        ClearScreen();
+        SlotFinished(false);
+        ParabolaFinished();
+        Thick(4);
+        Line(tx[11], tz[4], tx[35], tz[35]);
+        Line(tx[12], tz[4], tx[36], tz[35]);
+        EllipseHorizontal();
+        EllipseProfile();
+        Text9_13Page1();
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- sphere
+
+void RedMark(double x, double y) {
+    Thin(9);
+    SelectSlot(80);
+    Dot(x, y);
+}
+void WhiteMark(double x, double y) {
+    Thin(9);
+    SelectSlot(85);
+    Dot(x, y);
+}
+// The frontal outline that remains: the arc from K4 over the top to K1 and
+// the polyline K1-K2-K3-K4.
+void SphereFrontal() {
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope3, Slope2, 1);
+    DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
+    LineTo(ScreenDC, Trunc(WorkX14), Trunc(WorkY14));
+    LineTo(ScreenDC, Trunc(WorkX15), Trunc(WorkY15));
+}
+void SphereCentreLines() {
+    SelectSlot(219);
+    const double ex = Length1 + 5 * ScaleX;
+    const double ey = Length1 + 5 * ScaleY;
+    Line(WorkX1, WorkY1 - ey, WorkX1, WorkY1 + ey);
+    Line(WorkX2, WorkY1 - ey, WorkX2, WorkY1 + ey);
+    Line(WorkX1, WorkY2 - ey, WorkX1, WorkY2 + ey);
+    Line(WorkX1 - ex, WorkY1, WorkX1 + ex, WorkY1);
+    Line(WorkX2 - ex, WorkY1, WorkX2 + ex, WorkY1);
+    Line(WorkX1 - ex, WorkY2, WorkX1 + ex, WorkY2);
+}
+void HorizontalCircleArcs() {
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length3, Slope5, Slope4, 1);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length3, -Slope4, -Slope5, 2);
+}
+void HorizontalEdges() {
+    Line(WorkX13, ty[0], WorkX13, 2 * WorkY2 - ty[0]);
+    Line(WorkX15, ty[1], WorkX15, 2 * WorkY2 - ty[1]);
+}
+void ProfilePlaneSegments() {
+    Line(WorkX15, ty[1], WorkX15, ty[2]);
+    Line(WorkX15, 2 * WorkY2 - ty[1], WorkX15, 2 * WorkY2 - ty[2]);
+}
+void EllipseSolid() {
+    DrawEllipseArcBetweenSlopes(tx[6], WorkY2, Length5, Length4, Slope9, Slope10, 0);
+    DrawEllipseArcBetweenSlopes(tx[6], WorkY2, Length5, Length4, -Slope10, -Slope9, 3);
+}
+void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], WorkY2, Length5, Length4, Slope10, -Slope10, 1); }
+void ProfileArcUnder() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length6, Slope11, -Slope11, 2); }
+void ProfileArcVisible() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length6, Slope20, -Slope20, 2); }
+void TraceSolid() {
+    Line(tx[0], WorkY14, tx[7], WorkY14);
+    Line(2 * WorkX2 - tx[0], WorkY14, 2 * WorkX2 - tx[7], WorkY14);
+}
+void TraceMiddle() { Line(tx[7], WorkY14, 2 * WorkX2 - tx[7], WorkY14); }
+
+void SphereGiven() {
+    OriginY = 280 * ScaleY;
+    Length1 = 130 * ScaleY;
+    const double r = Length1;
+    WorkX1 = 170 * ScaleX;
+    WorkY1 = OriginY - r - 10 * ScaleY;
+    WorkY2 = OriginY + r + 10 * ScaleY;
+    WorkX2 = WorkX1 + 2 * r + 30 * ScaleY;
+    WorkY12 = WorkY1 + 0.4 * r;
+    RandomValue = WorkX1 - Root(r, 0.4 * r);
+    WorkX13 = WorkX1 - 0.35 * r;
+    WorkY13 = WorkY1 - 0.6 * r;
+    WorkX14 = WorkX1 + 0.5 * r;
+    WorkY14 = WorkY13;
+    WorkX15 = WorkX14;
+    WorkY15 = WorkY1 + Root(r, 0.5 * r);
+    Slope2 = (WorkY12 - WorkY1) / (RandomValue - WorkX1);
+    Slope3 = (WorkY15 - WorkY1) / (WorkX15 - WorkX1);
+}
+
+void SphereStep(int step) {
+    switch (step) {
+    case 20:
+        ClearScreen();
+        SphereGiven();
+        Thick(4);
+        SphereFrontal();
+        Thin(6);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, Slope3, 2);
+        CircleOutline9(WorkX1, WorkY2, Length1);
+        CircleOutline9(WorkX2, WorkY1, Length1);
+        SphereCentreLines();
+        Text9_13Page2();
+        break;
+    case 21:
+        tx[0] = WorkX2 - Root(Length1, WorkY1 - WorkY14);
+        tx[1] = 2 * WorkX2 - tx[0];
+        Length3 = WorkX2 - tx[0];
+        Slope13 = (WorkY14 - WorkY1) / (tx[0] - WorkX2);
+        SelectSlot(131);
+        Line(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
+        Line(WorkX1 + Length3, WorkY14, tx[0], WorkY14);
+        Thick(9);
+        Line(WorkX1 - Length3, WorkY13, WorkX13, WorkY13);
+        Line(WorkX1 + Length3, WorkY14, WorkX14, WorkY14);
+        Line(tx[0], WorkY14, tx[1], WorkY14);
+        CircleOutline9(WorkX1, WorkY2, Length3);
+        DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
+        break;
+    case 22:
+        ty[0] = WorkY2 - Root(Length3, WorkX13 - WorkX1);
+        ty[1] = WorkY2 - Root(Length3, WorkX15 - WorkX1);
+        Slope4 = (ty[0] - WorkY2) / (WorkX13 - WorkX1);
+        Slope5 = (ty[1] - WorkY2) / (WorkX15 - WorkX1);
+        SelectSlot(131);
+        Line(RandomValue, WorkY12, RandomValue, WorkY2);
+        Line(WorkX13, WorkY13, WorkX13, ty[0]);
+        Line(WorkX15, WorkY15, WorkX15, ty[1]);
+        Thick(14);
+        CircleOutline9(WorkX1, WorkY2, Length3);
+        Thin(14);
+        Line(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
+        Thick(9);
+        HorizontalCircleArcs();
+        SelectSlot(223);
+        HorizontalEdges();
+        RedMark(RandomValue, WorkY2);
+        break;
+    case 23:
+        ty[2] = WorkY2 - Root(Length1, WorkX15 - WorkX1);
+        Slope6 = (ty[2] - WorkY2) / (WorkX15 - WorkX1);
+        Thick(9);
+        ProfilePlaneSegments();
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope6, Slope6, 0);
+        break;
+    case 24:
+        Slope7 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
+        tx[4] = (WorkY1 - WorkY12) / Slope7 + RandomValue;
+        ty[4] = WorkY2 + Root(Length1, tx[4] - WorkX1);
+        SelectSlot(131);
+        Line(tx[4], WorkY1, tx[4], ty[4]);
+        RedMark(tx[4], ty[4]);
+        RedMark(tx[4], 2 * WorkY2 - ty[4]);
+        break;
+    case 25:
+        Slope8 = (ty[4] - WorkY2) / (tx[4] - WorkX1);
+        Thick(9);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope8, Slope8, 3);
+        break;
+    case 26:
+        IntersectLineCircle(WorkX1, WorkY1, Length1, RandomValue, WorkY12, Slope7);
+        tx[5] = IsectBX;
+        ty[5] = IsectBY;
+        tx[6] = (RandomValue + tx[5]) / 2;
+        ty[6] = (WorkY12 + ty[5]) / 2;
+        Length4 = std::hypot(tx[6] - RandomValue, ty[6] - WorkY12);
+        Length5 = tx[6] - RandomValue;
+        Slope9 = (ty[0] - WorkY2) / (WorkX13 - tx[6]);
+        Slope10 = ((2 * WorkY2 - ty[4]) - WorkY2) / (tx[4] - tx[6]);
+        RedMark(tx[6], ty[6]);
+        RedMark(tx[6], WorkY2);
+        Thick(9);
+        EllipseSolid();
+        SelectSlot(223);
+        EllipseDashed();
+        break;
+    case 27:
+        Length6 = WorkY15 - WorkY1;
+        tx[7] = WorkX2 - Root(Length6, WorkY1 - WorkY14);
+        Slope11 = (WorkY14 - WorkY1) / (tx[7] - WorkX2);
+        SelectSlot(131);
+        Line(WorkX15, WorkY15, WorkX2, WorkY15);
+        RedMark(WorkX2, WorkY15);
+        Thick(9);
+        ProfileArcUnder();
+        break;
+    case 28:
+        tx[7] = WorkX2 - (WorkY2 - ty[0]);
+        WhiteMark(WorkX2, WorkY12);
+        WhiteMark(tx[7], WorkY13);
+        WhiteMark(2 * WorkX2 - tx[7], WorkY13);
+        WhiteMark(WorkX2, ty[6]);
+        break;
+    case 29:
+        Length7 = WorkY12 - ty[6];
+        Slope12 = (WorkY14 - ty[6]) / (tx[0] - WorkX2);
+        Thick(9);
+        DrawEllipseArcBetweenSlopes(WorkX2, ty[6], Length4, Length7, Slope12, -Slope12, 0);
+        break;
+    case 30:
+        Thick(14);
+        Line(tx[0], WorkY14, 2 * WorkX2 - tx[0], WorkY14);
+        Thick(9);
+        TraceSolid();
+        SelectSlot(223);
+        TraceMiddle();
+        break;
+    case 31:
+        tx[8] = 2 * WorkX1 - WorkX14;
+        ty[8] = (tx[8] - RandomValue) * Slope7 + WorkY12;
+        tx[9] = WorkX2 - Root(Length6, ty[8] - WorkY1);
+        Slope20 = (ty[8] - WorkY1) / (tx[9] - WorkX2);
+        Thick(14);
+        ProfileArcUnder();
+        Thick(9);
+        ProfileArcVisible();
+        SelectSlot(223);
+        ProfileArcUnder();
+        break;
+    case 32:
+        ClearScreen();
+        Thick(4);
+        SphereFrontal();
+        HorizontalCircleArcs();
+        ProfilePlaneSegments();
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope6, Slope6, 0);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope8, Slope8, 3);
+        EllipseSolid();
+        DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
+        ProfileArcVisible();
+        Arc(ScreenDC, Trunc(WorkX2 - Length4), Trunc(ty[6] - Length7), Trunc(WorkX2 + Length4),
+            Trunc(ty[6] + Length7), Trunc(tx[7]), Trunc(WorkY14), Trunc(2 * WorkX2 - tx[7]),
+            Trunc(WorkY14));
+        TraceSolid();
+        SelectSlot(220);
+        HorizontalEdges();
+        EllipseDashed();
+        ProfileArcUnder();
+        TraceMiddle();
+        SphereCentreLines();
+        Text9_13Page2();
+        break;
+    }
+}
+
+// The page's body height: 21 or 19.5 (or 20.5) design pixels, lowered where
+// a line would otherwise ink beyond the right margin.
+int PageHeight(const TextLine* lines, int count, double high) {
+    return FitLinesHeight(lines, count, TwoLevelFontHeight(21, high), 0, 0);
+}
+
+}  // namespace
+
+void Text9_13Page1() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(PageHeight(Page1Lines, 7, 19.5));
+    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text9_13Page2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(PageHeight(Page2Lines, 5, 20.5));
+    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Illustration9_13() {
+    if (StepIndex == StepCount) return;
+    if (StepIndex < 20)
+        ConeStep(StepIndex);
+    else
+        SphereStep(StepIndex);
+    ++StepIndex;
+}
