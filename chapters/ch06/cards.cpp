@@ -95,6 +95,17 @@ const CardStroke Sketch9[] = {
     {'u', 'M', 2, {666, 394, 666, 523}},
 };
 
+// Two skew lines in two views and the line equidistant from them.
+const CardStroke Sketch10[] = {
+    {'T', 'L', 2, {23, 631, 244, 631}},
+    {0, 'L', 2, {49, 612, 140, 570}},
+    {0, 'L', 2, {49, 652, 140, 672}},
+    {0, 'L', 2, {127, 612, 205, 612}},
+    {0, 'L', 2, {127, 710, 205, 658}},
+    {'t', 'L', 2, {94, 698, 192, 684}},
+    {0, 'L', 2, {94, 605, 192, 586}},
+};
+
 // A plane by its traces, two lines and the frontal.
 const CardStroke Sketch11[] = {
     {'T', 'L', 2, {287, 640, 496, 640}},
@@ -192,7 +203,7 @@ void Card6_7() {
 }
 void Card6_8() { DrawCard(8, 275, 372, "6.8 Эквидистантная точка прямой", 0, 0, nullptr, Sketch8); }
 void Card6_9() { DrawCard(9, 533, 372, "6.9 Прямая под углом к плоскости", 0, 0, nullptr, Sketch9); }
-
+void Card6_10() { DrawCard(10, 15, 552, "6.10  Эквидистантная  прямая", 0, 0, nullptr, Sketch10); }
 void Card6_11() { DrawCard(11, 275, 552, "6.11  Эквидистантная  фронталь", 0, 0, nullptr, Sketch11); }
 void Card6_12() { DrawCard(12, 534, 552, "6.12  Эквидистантная  точка", 0, 0, nullptr, Sketch12); }
 void Card6_13() { DrawCard(13, 15, 732, "6.13 Равноудалённая точка прямой", 0, 0, nullptr, Sketch13); }

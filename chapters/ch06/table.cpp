@@ -16,6 +16,7 @@ const IllustrationEntry Items[] = {
     {7, Card6_7, Illustration6_7, nullptr},
     {8, Card6_8, Illustration6_8, nullptr},
     {9, Card6_9, Illustration6_9, nullptr},
+    {10, Card6_10, Illustration6_10, nullptr},
     {11, Card6_11, Illustration6_11, nullptr},
     {12, Card6_12, Illustration6_12, nullptr},
     {13, Card6_13, Illustration6_13, nullptr},
