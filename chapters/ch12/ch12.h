@@ -28,6 +28,7 @@ void Card12_17();
 void Card12_18();
 
 // ------------------------------------------------------- step functions
+void Illustration12_1();
 void Illustration12_4();
 void Illustration12_13();
 void Illustration12_9();
@@ -35,6 +36,15 @@ void Illustration12_10();
 void Illustration12_17();
 
 // ------------------------------------------------------------ text pages
+void Text12_1Page1();
+void Text12_1Page2();
+void Text12_1Page3();
+void Text12_1Page4();
+void Text12_1Page5();
+void Text12_1Page6();
+void Text12_1Page7();
+void Text12_1Page8();
+void Text12_1Page9();
 void Text12_4Page1();
 void Text12_4Page2();
 void Text12_4Page3();

@@ -6,7 +6,7 @@
 namespace {
 
 const IllustrationEntry Items[] = {
-    {1, Card12_1, nullptr, nullptr},   {2, Card12_2, nullptr, nullptr},   {3, Card12_3, nullptr, nullptr},
+    {1, Card12_1, Illustration12_1, nullptr},   {2, Card12_2, nullptr, nullptr},   {3, Card12_3, nullptr, nullptr},
     {4, Card12_4, Illustration12_4, nullptr},   {5, Card12_5, nullptr, nullptr},   {6, Card12_6, nullptr, nullptr},
     {7, Card12_7, nullptr, nullptr},   {8, Card12_8, nullptr, nullptr},   {9, Card12_9, Illustration12_9, nullptr},
     {10, Card12_10, Illustration12_10, nullptr}, {11, Card12_11, nullptr, nullptr}, {12, Card12_12, nullptr, nullptr},

@@ -1,0 +1,694 @@
+// Illustration 12.1: what an axonometric projection is (an object and its
+// frame projected along s onto a plane), the coordinate polyline of a
+// point, and the four standard axonometries with their unit cubes.
+// Points are kept in device pixels between key presses.
+#include "chapters/ch12/ch12.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int StepCount = 9;
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Put(int i, double x, double y) {
+    tx[i] = X(x);
+    ty[i] = Y(y);
+}
+void Seg(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+void LineToPt(int i) { LineTo(ScreenDC, Trunc(tx[i]), Trunc(ty[i])); }
+
+// The point at device distance r from point c along slope k into slot i:
+// the solution of smaller x, or of larger x when right is set.
+void Along(int i, int c, double r, double k, bool right) {
+    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
+    tx[i] = right ? IsectBX : IsectAX;
+    ty[i] = right ? IsectBY : IsectAY;
+}
+
+// ------------------------------------------------------------ text pages
+const PageFont Body() { return {ScaledFontHeight(20), 0, 0}; }
+double RightShift() { return TallScreenShift(-20); }
+
+// A vector bar over the byte range [at, at + len) of a text written at
+// device (x, y) in the font: a black line 4 design units above the cell's
+// top plus dy.
+void Bar(const PageFont& font, double x, const char* text, std::size_t at, std::size_t len, double y) {
+    const InkSpan head = TextInkN(font, x, text, at + len);
+    const InkSpan letter = TextInkN(font, 0, text + at, len);
+    const double w = letter.right - letter.left;
+    SelectSlot(181);
+    DrawLine(head.right - w, y, head.right, y);
+}
+
+// The subscript after the n-th (from 0) occurrence of `after` in a line.
+void SubAfter(const PageFont& font, double x, const char* line, const char* after, int n,
+              const PageFont& sub, const char* text, double y) {
+    const char* p = line;
+    for (int i = 0; i <= n && p; ++i) {
+        p = std::strstr(p, after);
+        if (p && i < n) p += std::strlen(after);
+    }
+    const std::size_t head = p ? std::size_t(p - line) + std::strlen(after) : std::strlen(line);
+    PieceAfterHead(font, x, line, head, sub, text, y, 0.5);
+}
+
+// Bars over the n-th occurrences of `letter` in a formula.
+void BarsOver(const PageFont& font, double x, const char* line, const char* letter,
+              std::initializer_list<int> which, double y) {
+    for (int n : which) {
+        const char* p = line;
+        for (int i = 0; i <= n && p; ++i) {
+            p = std::strstr(p, letter);
+            if (p && i < n) p += std::strlen(letter);
+        }
+        if (p) Bar(font, x, line, std::size_t(p - line), std::strlen(letter), y);
+    }
+}
+
+// A degree ring after `number` in a line written at device lineX.
+void DegreeAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
+    SelectFont(0, font.height, font.face, font.style);
+    const double cx = RingAfterNumberInLine(lineX, line, number, 3 * ScaleY, 1);
+    ReleaseFont();
+    SelectSlot(181);
+    DrawCircle(cx, Y(y) + 5 * ScaleY, 3 * ScaleY);
+}
+
+void Black() { SetTextColor(ScreenDC, 0); }
+void DarkRed() { SetTextColor(ScreenDC, 1315960); }
+
+}  // namespace
+
+void Text12_1Page1() {
+    if (TextHidden) return;
+    Black();
+    const PageFont body = Body();
+    const double t = RightShift();
+    static const TextLine Right[] = {
+        {425, 10, "Для увеличения наглядности используется аксо-"},
+        {405, 30, "нометрия: предмет проецируется на плоскость"},
+        {405, 50, "вместе с жёстко связанными с ним осями"},
+        {405, 70, "декартовых координат."},
+        {425, 90, "Если все проецирующие прямые параллельны,"},
+        {405, 110, "то аксонометрия бывает косоугольной или пря-"},
+        {405, 130, "моугольной в зависимости от угла"},
+        {425, 150, "Отрезки, параллельные координатным осям"},
+        {405, 170, "в пространстве, параллельны аксонометриче-"},
+        {405, 190, "ским осям на аксонометрической плоскости."},
+    };
+    PrintLines(Right, body.height, 0, 0, t);
+    // The angle of the projecting direction with the plane, after the line.
+    const double lx = X(405) + t;
+    const PageFont sym = {ScaledFontHeight(21), 1, 0};
+    double x = PieceAfterText(body, lx, Right[6].text, "угла", sym, "j  = Р", Y(130), 4);
+    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "(s ,", Y(130), 1);
+    Bar(body, x, "(s ,", 1, 1, Y(134));
+    x = PieceAfterText(body, x, "(s ,", ",", sym, "P", Y(130), 2);
+    PieceAfterText(sym, x, "P", "P", body, ") .", Y(130), 1);
+
+    static const TextLine Left[] = {
+        {35, 280, "Сохраняется также и пропорциональность."},
+        {15, 300, "Поэтому,  если декартовы координаты точки"},
+        {15, 320, "равны"},
+        {15, 370, "то в параллельной аксонометрии"},
+    };
+    PrintLines(Left, body.height, 0, 0, 0);
+    const PageFont it = {ScaledFontHeight(21), 0, 3};
+    const PageFont sub = {ScaledFontHeight(15), 0, 3};
+    x = PieceAfterText(body, X(15), "равны", "равны", it, "x,  y,  z", Y(320), 3);
+    PieceAfterText(it, x, "x,  y,  z", "z", body, ", то есть", Y(320), 0.5);
+    const char* f1 = "R  =  x e  +  y e  +  z e   ,";
+    const char* f2 = "R   =  x e '  +  y e '  +  z e '  ,";
+    PrintPiece(it, X(70), Y(345), f1);
+    PrintPiece(it, X(70), Y(395), f2);
+    SubAfter(it, X(70), f1, "R", 0, sub, "A", Y(355));
+    SubAfter(it, X(70), f2, "R", 0, sub, "A'", Y(405));
+    const char* names[] = {"x", "y", "z"};
+    for (int n = 0; n < 3; ++n) {
+        SubAfter(it, X(70), f1, "e", n, sub, names[n], Y(354));
+        SubAfter(it, X(70), f2, "e '", n, sub, names[n], Y(405));
+    }
+    BarsOver(it, X(70), f1, "R", {0}, Y(345));
+    BarsOver(it, X(70), f1, "e", {0, 1, 2}, Y(349));
+    BarsOver(it, X(70), f2, "R", {0}, Y(395));
+    BarsOver(it, X(70), f2, "e", {0, 1, 2}, Y(399));
+}
+
+void Text12_1Page2() {
+    if (TextHidden) return;
+    Black();
+    const PageFont body = Body();
+    static const TextLine Lines[] = {
+        {35, 422, "Итак, поточечные построения в аксонометрии"},
+        {15, 442, "выполняются так же с помощью координатных"},
+        {15, 462, "ломаных, только единичные векторы вдоль"},
+        {15, 482, "аксонометрических осей компланарны."},
+    };
+    PrintLines(Lines, body.height, 0, 0, 0);
+    static const TextLine Red[] = {
+        {35, 505, "Аксонометрическое отображение обратимо и"},
+        {15, 525, "требует лишь одной плоскости проекций."},
+    };
+    DarkRed();
+    PrintLines(Red, body.height, 0, 0, 0);
+    Black();
+}
+
+void Text12_1Page3() {
+    if (TextHidden) return;
+    Black();
+    const PageFont body = Body();
+    const double t = RightShift();
+    PrintTitle(410 + t / ScaleX, 32, "теорема Польке:", 21, 0);
+    Black();
+    static const TextLine Left[] = {{35, 300, "Eсли декартовы координаты точки A"}};
+    PrintLines(Left, body.height, 0, 0, 0);
+    static const TextLine Right[] = {
+        {425, 8, "Немаловажное значение имеет"},
+        {410, 108, "Величины"},
+        {410, 154, "называются  коэффициентами  искажения  вдоль"},
+        {410, 174, "координатных  осей."},
+        {410, 195, "Если"},
+        {540, 195, "- это изометрия. Если совпадают"},
+        {410, 215, "два коэффициента искажения  - это диметрия."},
+    };
+    PrintLines(Right, body.height, 0, 0, t);
+    static const TextLine Theorem[] = {
+        {560, 32, "направления осей"},
+        {410, 54, "и масштабные отрезки на них можно выбрать"},
+        {410, 76, "совершенно произвольно."},
+    };
+    DarkRed();
+    PrintLines(Theorem, body.height, 0, 0, t);
+    Black();
+    const PageFont it = {ScaledFontHeight(22), 0, 3};
+    const PageFont sub = {ScaledFontHeight(15), 0, 3};
+    const char* f[] = {"u = |e ' | : |e  | ,", "v = |e ' | : |e  | ,", "w = |e ' | : |e  |"};
+    const double fx[] = {415, 540, 665};
+    const char* names[] = {"x", "y", "z"};
+    for (int n = 0; n < 3; ++n) {
+        const double x = X(fx[n]);
+        PrintPiece(it, x, Y(130), f[n]);
+        SubAfter(it, x, f[n], "e", 0, sub, names[n], Y(139));
+        SubAfter(it, x, f[n], "e", 1, sub, names[n], Y(139));
+        BarsOver(it, x, f[n], "e", {0, 1}, Y(135));
+    }
+    PrintPiece(it, X(455) + t, Y(194), "u = v = w");
+}
+
+void Text12_1Page4() {
+    if (TextHidden) return;
+    Black();
+    const PageFont body = Body();
+    const PageFont it = {ScaledFontHeight(22), 0, 3};
+    const PageFont sup = {ScaledFontHeight(15), 0, 0};
+    const PageFont sym = {ScaledFontHeight(20), 1, 0};
+    static const TextLine Lines[] = {
+        {15, 280, "Имеет место соотношение"},
+        {15, 327, "где"},
+        {35, 353, "В случае прямоугольной изометрии"},
+        {15, 375, "так что"},
+        {35, 401, "Часто применяется прямоугольная диметрия,"},
+        {15, 422, "когда"},
+        {15, 444, "чаем"},
+        {35, 472, "Удобна  в применении  косоугольная  димет-"},
+        {15, 493, "рия  (кавальерная  проекция)  с  углом"},
+    };
+    PrintLines(Lines, body.height, 0, 0, 0);
+    // u² + v² + w² = 2 + ctg² φ
+    PrintPiece(it, X(70), Y(305), "u");
+    double x2 = 0;
+    double x = PieceAfterText(it, X(70), "u", "u", sup, "2", Y(305), 0.5);
+    x = PieceAfterText(sup, x, "2", "2", it, "+ v", Y(305), 2);
+    x2 = PieceAfterText(it, x, "+ v", "v", sup, "2", Y(305), 0.5);
+    x = PieceAfterText(sup, x2, "2", "2", it, "+ w", Y(305), 2);
+    x2 = PieceAfterText(it, x, "+ w", "w", sup, "2", Y(305), 0.5);
+    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 + ctg", Y(305), 2);
+    x2 = PieceAfterText(it, x, "= 2 + ctg", "ctg", sup, "2", Y(305), 0.5);
+    PieceAfterText(sup, x2, "2", "2", sym, "j ,", Y(305), 1);
+    // φ = ∠(s, Π).
+    x = PieceAfterText(body, X(15), "где", "где", sym, "j  = Р", Y(327), 4);
+    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "( s ,", Y(327), 1);
+    Bar(body, x, "( s ,", 2, 1, Y(331));
+    x = PieceAfterText(body, x, "( s ,", ",", sym, "P", Y(327), 2);
+    PieceAfterText(sym, x, "P", "P", body, ").", Y(327), 1);
+    // φ = 90°.
+    x = PieceAfterText(body, X(35), Lines[2].text, "изометрии", sym, "j  = 90  ,", Y(353), 4);
+    DegreeAfter(sym, x, "j  = 90  ,", "90", 353);
+    // 3u² = 2, откуда u = v = w = 0.82.
+    x = PieceAfterText(body, X(15), "так что", "что", it, "3 u", Y(375), 4);
+    x2 = PieceAfterText(it, x, "3 u", "u", sup, "2", Y(375), 0.5);
+    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Y(375), 2);
+    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Y(375), 4);
+    PieceAfterText(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", Y(375), 4);
+    // u = w, v = 0.5u.
+    x = PieceAfterText(body, X(15), "когда", "когда", it, "u = w ,  v = 0.5 u .", Y(422), 4);
+    PieceAfterText(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", Y(422), 4);
+    x = PieceAfterText(body, X(15), "чаем", "чаем", it, "2.25 u", Y(444), 4);
+    x2 = PieceAfterText(it, x, "2.25 u", "u", sup, "2", Y(444), 0.5);
+    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Y(444), 2);
+    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Y(444), 4);
+    PieceAfterText(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", Y(444), 4);
+    // φ = 63°.
+    x = PieceAfterText(body, X(15), Lines[8].text, "углом", sym, "j  = 63  .", Y(493), 4);
+    DegreeAfter(sym, x, "j  = 63  .", "63", 493);
+}
+
+void Text12_1Page5() {
+    if (TextHidden) return;
+    const PageFont body = Body();
+    const double t = RightShift();
+    static const TextLine Red[] = {
+        {410, 10, "Чтобы вести измерения вдоль аксонометрических"},
+        {385, 30, "осей в обычных единицах длины, пользуются"},
+        {385, 50, "приведёнными коэффициентами искажения:"},
+        {385, 94, "Число"},
+        {461, 94, ", коэффициент приведения, выбирают"},
+        {385, 114, "так, чтобы все или большинство приведённых"},
+        {385, 134, "коэффициентов были равны единице."},
+    };
+    DarkRed();
+    PrintLines(Red, body.height, 0, 0, t);
+    static const TextLine Names[] = {
+        {360, 159, "Прямоугольная изометрия:"},
+        {360, 181, "Прямоугольная диметрия:"},
+        {365, 203, "Косоугольная диметрия:"},
+    };
+    PrintLines(Names, body.height, 0, 0, TallScreenShift(-10));
+    Black();
+    const PageFont it = {ScaledFontHeight(20), 0, 3};
+    const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
+    PrintPiece(it, X(445), Y(72), f);
+    PieceAfterText(body, X(385) + t, "Число", "Число", it, "K", Y(94), 3);
+    PrintPiece(it, X(573), Y(159), "U = V = W = 1,  K = 1.22.");
+    PrintPiece(it, X(566), Y(181), "U = W = 1, V = 0.5,  K = 1.06.");
+    PrintPiece(it, X(566), Y(203), "U = W = 1, V = 0.5,  K = 1.");
+    // Multiplication dots between each coefficient and K.
+    SelectSlot(201);
+    for (const char* c : {"u  K", "v  K", "w  K"}) {
+        const std::size_t at = std::size_t(std::strstr(f, c) - f);
+        const InkSpan a = TextInkN(it, X(445), f, at + 1);
+        const InkSpan b = TextInkN(it, X(445), f, at + 4);
+        const InkSpan k = TextInkN(it, 0, "K", 1);
+        DrawCircle((a.right + b.right - (k.right - k.left)) / 2, Y(83), 1 * ScaleY);
+    }
+}
+
+namespace {
+
+// The heading block of pages 6 to 9, the axonometry's name and its
+// paragraph; degree rings after the numbers listed for a line.
+struct Degree {
+    int line;
+    const char* number;
+};
+void StandardPage(double headX, const char* head, const TextLine* lines, int count,
+                  std::initializer_list<Degree> degrees) {
+    if (TextHidden) return;
+    Black();
+    const PageFont body = Body();
+    const double t = RightShift();
+    static const TextLine Head[] = {
+        {425, 10, "Наиболее  эффективные  виды аксонометрии за-"},
+        {405, 30, "фиксированы в ГОСТ и именуются стандартными,"},
+        {405, 50, "или практическими. Среди них:"},
+    };
+    PrintLines(Head, body.height, 0, 0, t);
+    PrintTitle(headX + t / ScaleX, 80, head, 23, 0);
+    Black();
+    PrintLines(lines, count, body.height, 0, 0, t);
+    for (const Degree& d : degrees)
+        DegreeAfter(body, X(lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
+}
+
+}  // namespace
+
+void Text12_1Page6() {
+    static const TextLine Lines[] = {
+        {423, 110, "Коэффициент приведения увеличивает изобра-"},
+        {405, 130, "жаемые в этой аксонометрии предметы, так"},
+        {405, 150, "что их изображения увеличиваются  на  22%."},
+        {423, 170, "На рисунке показан изометрический куб."},
+    };
+    StandardPage(420, "Приведённая прямоугольная изометрия", Lines, 4, {});
+}
+
+void Text12_1Page7() {
+    static const TextLine Lines[] = {
+        {423, 110, "Коэффициент приведения увеличивает изобра-"},
+        {405, 130, "жаемые в этой аксонометрии предметы, так"},
+        {405, 150, "что их изображения увеличиваются  на  6%."},
+        {423, 170, "Эта диметрия может быть фронтальной,"},
+        {405, 190, "горизонтальной или профильной."},
+        {423, 210, "На рисунке показан куб во фронтальной"},
+        {405, 230, "прямоугольной диметрии."},
+    };
+    StandardPage(430, "Приведённая прямоугольная диметрия", Lines, 7, {});
+}
+
+void Text12_1Page8() {
+    static const TextLine Lines[] = {
+        {423, 110, "Косоугольное проецирование сокращает"},
+        {405, 130, "изображение вдоль одной из осей, которая"},
+        {405, 150, "может быть направлена под 45,  60  или  30"},
+        {423, 170, "Эта диметрия может быть фронтальной,"},
+        {405, 190, "горизонтальной или профильной."},
+        {423, 210, "На рисунке показан куб во фронтальной"},
+        {405, 230, "косоугольной диметрии с осью Y под 45"},
+        {405, 250, "к горизонтали. Это вид кавальерной проекции,"},
+        {405, 270, "называемый кабинетной проекцией."},
+    };
+    StandardPage(430, "Приведённая косоугольная диметрия", Lines, 9,
+                 {{2, "45"}, {2, "60"}, {2, "30"}, {6, "45"}});
+}
+
+void Text12_1Page9() {
+    static const TextLine Lines[] = {
+        {425, 110, "Здесь две оси проецируемого декартова"},
+        {405, 130, "трёхгранника параллельны аксонометрической"},
+        {405, 150, "плоскости, а направление проецирования"},
+        {405, 170, "наклонено к ней под углом 45"},
+        {405, 190, "Коэффициент приведения равен единице."},
+        {425, 210, "Эта изометрия бывает фронтальной,"},
+        {405, 230, "горизонтальной или профильной в зависимости"},
+        {405, 250, "от наименования осей."},
+        {425, 270, "На рисунке показан куб во фронтальной"},
+        {405, 290, "косоугольной изометрии. Это вид кавальер-"},
+        {405, 310, "ной проекции, называемый также военной"},
+        {405, 330, "перспективой по области её применения."},
+    };
+    StandardPage(430, "Косоугольная изометрия", Lines, 12, {{3, "45"}});
+}
+
+namespace {
+
+// ----------------------------------------------------------- steps 0 - 4
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "   12.1  Основные  понятия");
+    Put(10, 480, 260);
+    Put(11, 410, 510);
+    Put(12, 710, 530);
+    Put(13, 780, 280);
+    for (int i = 0; i < 4; ++i) QuadPts[i] = POINT{Trunc(tx[10 + i]), Trunc(ty[10 + i])};
+    Put(14, 170, 150);
+    Put(15, 70, 50);
+    Put(16, 110, 230);
+    Put(17, 300, 100);
+    Put(20, 630, 380);
+    Put(21, 520, 350);
+    Put(22, 530, 490);
+    Put(23, 750, 330);
+    Slope2 = SlopeOf(tx[14], ty[14], tx[15], ty[15]);
+    Slope3 = SlopeOf(tx[14], ty[14], tx[16], ty[16]);
+    Slope4 = SlopeOf(tx[14], ty[14], tx[17], ty[17]);
+    Slope5 = SlopeOf(tx[20], ty[20], tx[21], ty[21]);
+    Slope6 = SlopeOf(tx[20], ty[20], tx[22], ty[22]);
+    Slope7 = SlopeOf(tx[20], ty[20], tx[23], ty[23]);
+    Along(27, 14, 27 * ScaleY, Slope2, false);
+    Along(18, 14, 27 * ScaleY, Slope3, false);
+    Along(19, 14, 27 * ScaleY, Slope4, true);
+    Along(24, 20, 30 * ScaleY, Slope5, false);
+    Along(25, 20, 30 * ScaleY, Slope6, false);
+    Along(26, 20, 30 * ScaleY, Slope7, true);
+    RandomValue = 0.7 * tx[14] + 0.3 * tx[20];
+    WorkY12 = 0.7 * ty[14] + 0.3 * ty[20];
+    Slope25 = SlopeOf(tx[14], ty[14], tx[20], ty[20]);
+    IntersectLineCircle(RandomValue, WorkY12, 70 * ScaleY, RandomValue, WorkY12, Slope25);
+    WorkX13 = IsectBX;
+    WorkY13 = IsectBY;
+    Put(30, 80, 120);
+    Put(31, 515, 430);
+
+    SelectSlot(181);
+    SelectSlot(31);
+    DrawQuadPts(0, 4);
+    DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
+    SelectSlot(71);
+    DrawArrowHead(WorkX13, WorkY13, Slope25, 20 * ScaleY, 0, 2);
+    SelectSlot(193);
+    SelectSlot(83);
+    for (int e : {15, 16, 17}) Seg(14, e);
+    for (int e : {21, 22, 23}) Seg(20, e);
+    DrawArrowHead(tx[27], ty[27], Slope2, 12 * ScaleY, 1, 2);
+    DrawArrowHead(tx[18], ty[18], Slope3, 12 * ScaleY, 1, 2);
+    DrawArrowHead(tx[19], ty[19], Slope4, 12 * ScaleY, 0, 2);
+    DrawArrowHead(tx[24], ty[24], Slope5, 14 * ScaleY, 1, 2);
+    DrawArrowHead(tx[25], ty[25], Slope6, 14 * ScaleY, 1, 2);
+    DrawArrowHead(tx[26], ty[26], Slope7, 14 * ScaleY, 0, 2);
+    SelectSlot(213);
+    for (int e : {27, 18, 19}) Seg(14, e);
+    for (int e : {24, 25, 26}) Seg(20, e);
+    SelectSlot(193);
+    SelectSlot(85);
+    DrawCircle(tx[14], ty[14], 3 * ScaleY);
+    DrawCircle(tx[20], ty[20], 3 * ScaleY);
+    SelectSlot(182);
+    SelectSlot(82);
+    EllipseToPolyBuf(tx[30], ty[30], 40 * ScaleX, 30 * ScaleY, 1.1, 100);
+    FillPolyBuf(200, 0);
+    EllipseToPolyBuf(tx[31], ty[31], 45 * ScaleX, 35 * ScaleY, -0.95, 100);
+    FillPolyBuf(200, 0);
+
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});
+    DrawLabelGroup(22, 0, 0,
+                   {{tx[30], ty[30], -50, -40, "Ф"},
+                    {tx[31], ty[31], -55, -40, "Ф '"},
+                    {tx[14], ty[14], 3, 5, "О"},
+                    {tx[20], ty[20], 3, 5, "О '"}});
+    DrawLabelGroup(23, 0, 3,
+                   {{RandomValue, WorkY12, 20, -15, "s"},
+                    {tx[27], ty[27], 7, -20, "e"},
+                    {tx[18], ty[18], -20, -22, "e"},
+                    {tx[19], ty[19], 2, -3, "e"},
+                    {tx[24], ty[24], -2, -27, "e '"},
+                    {tx[25], ty[25], -22, -18, "e '"},
+                    {tx[26], ty[26], -12, -25, "e '"}});
+    DrawLabelGroup(14, 0, 3,
+                   {{tx[27], ty[27], 17, -10, "z"},
+                    {tx[18], ty[18], -10, -12, "y"},
+                    {tx[19], ty[19], 12, 7, "x"},
+                    {tx[24], ty[24], 8, -17, "y"},
+                    {tx[25], ty[25], -12, -8, "z"},
+                    {tx[26], ty[26], -2, -15, "x"}});
+    // Vector bars, 10 long, over s and the six e's.
+    SelectSlot(181);
+    struct BarAt {
+        double x, y, dx, dy;
+    };
+    const BarAt bars[] = {{RandomValue, WorkY12, 20, -10}, {tx[27], ty[27], 8, -14},  {tx[18], ty[18], -19, -16},
+                          {tx[19], ty[19], 3, 3},          {tx[24], ty[24], -2, -22}, {tx[25], ty[25], -22, -13},
+                          {tx[26], ty[26], -12, -20}};
+    for (const BarAt& b : bars)
+        DrawLine(b.x + X(b.dx), b.y + Y(b.dy), b.x + X(b.dx + 10), b.y + Y(b.dy));
+    Text12_1Page1();
+}
+
+// A point of slot i: the origin o plus 3, 5, 4 unit vectors.
+void Polyline(int o, int ex, int ez, int ey, int b1) {
+    tx[b1] = tx[o] + 3 * (tx[ex] - tx[o]);
+    ty[b1] = ty[o] + 3 * (ty[ex] - ty[o]);
+    tx[b1 + 1] = tx[b1] + 5 * (tx[ez] - tx[o]);
+    ty[b1 + 1] = ty[b1] + 5 * (ty[ez] - ty[o]);
+    tx[b1 + 2] = tx[b1 + 1] + 4 * (tx[ey] - tx[o]);
+    ty[b1 + 2] = ty[b1 + 1] + 4 * (ty[ey] - ty[o]);
+    Seg(o, b1);
+    LineToPt(b1 + 1);
+    LineToPt(b1 + 2);
+}
+
+void Step1() {
+    SelectSlot(213);
+    Polyline(14, 19, 27, 18, 40);
+    Polyline(20, 26, 25, 24, 43);
+    SelectSlot(83);
+    DrawCircle(tx[42], ty[42], 3 * ScaleY);
+    DrawCircle(tx[45], ty[45], 3 * ScaleY);
+    SelectSlot(193);
+    SelectSlot(85);
+    DrawCircle(tx[14], ty[14], 3 * ScaleY);
+    DrawCircle(tx[20], ty[20], 3 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 3, {{tx[42], ty[42], -5, 4, "A"}, {tx[45], ty[45], 0, -23, "A '"}});
+    Text12_1Page2();
+}
+
+void PaintWhite(double x0, double y0, double x1, double y1) {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(x0), Trunc(y0), Trunc(x1), Trunc(y1));
+}
+
+// ----------------------------------------------------------- steps 5 - 8
+// The cube of front vertex C (WorkX6, AnswerTop), edge vectors a (along X)
+// and b (into the depth), device offsets.
+void Cube(double ax, double ay, double bx, double by, bool keepTopX) {
+    auto at = [](int i, double x, double y) { QuadPts[i] = POINT{Trunc(x), Trunc(y)}; };
+    const double c = -Length3 * ScaleY;
+    at(0, WorkX6, AnswerTop);
+    at(1, QuadPts[0].x + ax, QuadPts[0].y + ay);
+    at(2, QuadPts[1].x, QuadPts[1].y + c);
+    at(3, QuadPts[0].x, QuadPts[0].y + c);
+    QuadPts[5] = QuadPts[1];
+    QuadPts[6] = QuadPts[2];
+    at(7, QuadPts[2].x + bx, QuadPts[2].y + by);
+    at(8, QuadPts[7].x, QuadPts[7].y - c);
+    QuadPts[10] = QuadPts[2];
+    QuadPts[11] = QuadPts[7];
+    at(12, QuadPts[7].x - ax, QuadPts[7].y - ay);
+    if (keepTopX) QuadPts[12].x = QuadPts[2].x;
+    QuadPts[13] = QuadPts[3];
+}
+
+struct Standard {
+    const char* angle;
+    double angleDx;
+    const char* v;
+    double vDx, vDy, uDy;
+    const char* k;
+    double kDx, kDy;
+};
+
+void StandardStep(int step) {
+    ClearScreen();
+    const double l = 250;
+    if (step == 5) {
+        OriginX = X(260);
+        OriginY = Y(300);
+        Length1 = l;
+        Length3 = 100;
+        WorkX6 = X(700);
+        AnswerTop = Y(400);
+    } else if (step == 6) {
+        OriginX += X(10);
+        Length3 = 100;
+        WorkX6 = X(700);
+        AnswerTop = Y(460);
+    } else if (step == 7) {
+        OriginX += X(10);
+    } else {
+        AnswerTop += Y(80);
+    }
+    const double L = Length1, E = Length3, r = Pi / 180;
+    double xx, xy, yx, yy;
+    if (step == 5) {
+        xx = -std::cos(30 * r) * L * ScaleX, xy = std::sin(30 * r) * L * ScaleY;
+        yx = std::cos(30 * r) * L * ScaleX, yy = std::sin(30 * r) * L * ScaleY;
+    } else if (step == 6) {
+        xx = -std::cos(7 * r) * L * ScaleX, xy = std::sin(7 * r) * L * ScaleY;
+        yx = std::cos(42 * r) * L * ScaleX, yy = std::sin(42 * r) * L * ScaleY;
+    } else {
+        xx = -L * ScaleX, xy = 0;
+        yx = 0.5 * L * ScaleX, yy = 0.5 * L * ScaleY;
+    }
+    const double Xx = OriginX + xx, Xy = OriginY + xy, Yx = OriginX + yx, Yy = OriginY + yy;
+    const double Zx = OriginX, Zy = OriginY - L * ScaleY;
+    if (step <= 6) {
+        Slope2 = SlopeOf(OriginX, OriginY, Xx, Xy);
+        Slope3 = SlopeOf(OriginX, OriginY, Yx, Yy);
+    } else {
+        Slope2 = 0;
+        Slope3 = 1;
+    }
+    const double s2 = 1 / std::sqrt(2.0);
+    switch (step) {
+    case 5:
+        Cube(-E * std::cos(30 * r) * ScaleX, E * std::sin(30 * r) * ScaleY, -E * std::cos(30 * r) * ScaleX,
+             -E * std::sin(30 * r) * ScaleY, true);
+        break;
+    case 6:
+        Cube(-E * std::cos(7 * r) * ScaleX, E * std::sin(7 * r) * ScaleY, -0.5 * E * std::cos(42 * r) * ScaleX,
+             -0.5 * E * std::sin(42 * r) * ScaleY, false);
+        break;
+    case 7: Cube(-E * ScaleX, 0, -0.5 * E * s2 * ScaleX, -0.5 * E * s2 * ScaleY, false); break;
+    default: Cube(-E * ScaleX, 0, -0.9 * E * s2 * ScaleX, -0.9 * E * s2 * ScaleY, false); break;
+    }
+    SelectSlot(213);
+    DrawLine(OriginX, OriginY, Xx, Xy);
+    DrawLine(OriginX, OriginY, Yx, Yy);
+    DrawLine(OriginX, OriginY, Zx, Zy);
+    SelectSlot(193);
+    SelectSlot(29);
+    DrawQuadPts(0, 4);
+    SelectSlot(32);
+    DrawQuadPts(5, 4);
+    SelectSlot(28);
+    DrawQuadPts(10, 4);
+    SelectSlot(83);
+    DrawArrowHead(Xx, Xy, Slope2 - 0.04, 15 * ScaleY, 1, 2);
+    DrawArrowHead(Yx, Yy, Slope3 + 0.04, 15 * ScaleY, 0, 2);
+    DrawArrowHead(Zx, Zy, 200, 15 * ScaleY, 1, 2);
+    SelectSlot(85);
+    DrawCircle(OriginX, OriginY, 3 * ScaleY);
+    SelectSlot(181);
+    auto tick = [](double x0, double y0, double x1, double y1) {
+        DrawLine(OriginX + X(x0), OriginY + Y(y0), OriginX + X(x1), OriginY + Y(y1));
+    };
+    auto ring = [](double dx, double dy) { DrawCircle(OriginX + X(dx), OriginY + Y(dy), 3 * ScaleY); };
+    if (step == 5) {
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 20 * ScaleY, 0, 0, 0);
+        tick(0, 14, 0, 24);
+        tick(-12, -7, -22, -14);
+        tick(12, -7, 22, -14);
+        ring(15, 29);
+    } else {
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 15 * ScaleY, 200, Slope2, 3);
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 22 * ScaleY, Slope2, 200, 3);
+        tick(-4, 15, -4, 28);
+        tick(15, -7, 25, -14);
+        ring(step == 6 ? -45 : -15, -24);
+    }
+    static const Standard S[] = {
+        {"120", -15, "V = 1", -30, -40, -40, "K = 1.22", -100, -100},
+        {"97   10 '", -68, "V = 0.5", -85, -25, -25, "K = 1.06", -170, -150},
+        {"90", -38, "V = 0.5", -85, -25, -25, "K = 1", -170, -150},
+        {"90", -38, "V = 1", -75, -25, -25, "K = 1", -170, -150},
+    };
+    const Standard& s = S[step - 5];
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(18, 0, 0,
+                   {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
+                    {Xx, Xy, 0, 3, "X"},
+                    {Yx, Yy, -15, 3, "Y"},
+                    {Zx, Zy, -20, 3, "Z"}});
+    DrawLabelGroup(18, 0, 3,
+                   {{Xx, Xy, -5, s.uDy, "U = 1"},
+                    {Yx, Yy, s.vDx, s.vDy, s.v},
+                    {Zx, Zy, 6, 20, "W = 1"},
+                    {OriginX, OriginY, s.kDx, s.kDy, s.k}});
+    switch (step) {
+    case 5: Text12_1Page6(); break;
+    case 6: Text12_1Page7(); break;
+    case 7: Text12_1Page8(); break;
+    default: Text12_1Page9(); break;
+    }
+}
+
+}  // namespace
+
+void Illustration12_1() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1: Step1(); break;
+    case 2:
+        PaintWhite(X(380), 0, ScreenWidth, Y(240));
+        PaintWhite(0, Y(270), X(400), Y(320));
+        Text12_1Page3();
+        break;
+    case 3:
+        PaintWhite(0, Y(270), X(405), ScreenHeight);
+        PaintWhite(X(390), Y(525), X(540), ScreenHeight);
+        Text12_1Page4();
+        break;
+    case 4:
+        PaintWhite(X(380), 0, ScreenWidth, Y(240));
+        Text12_1Page5();
+        break;
+    default: StandardStep(StepIndex); break;
+    }
+    StepIndex++;
+}
