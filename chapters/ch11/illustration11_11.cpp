@@ -164,18 +164,12 @@ void Text11_11Page1() {
     if (TextHidden) return;
     SelectSlot(185);
     DrawLine(X(430), Y(183), ScreenWidth, Y(183));
-    static const TextLine Heading[] = {{425, 110, "Задача:"}};
     static const TextLine Lines[] = {
         {490, 110, "Данный квадрат - совмещённая с  го-"},
         {430, 133, "ризонтальной плоскостью полная развёртка"},
         {430, 156, "пирамиды. Построить проекции пирамиды."},
     };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
+    PrintTask11(425, 110, Lines);
 }
 
 void Text11_11Page2() {

@@ -226,18 +226,12 @@ void Illustration11_13() {
 
 void Text11_13Page1() {
     if (TextHidden) return;
-    static const TextLine Heading[] = {{425, 15, "Задача:"}};
     static const TextLine Lines[] = {
         {490, 15, "Дана совмещённая с горизонтальной"},
         {430, 35, "плоскостью полная развёртка пирамиды."},
         {430, 55, "Построить проекции пирамиды."},
     };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
+    PrintTask11(425, 15, Lines);
 }
 
 void Text11_13Page2() {

@@ -258,18 +258,12 @@ void Illustration11_14() {
 
 void Text11_14Page1() {
     if (TextHidden) return;
-    static const TextLine Heading[] = {{440, 320, "Задача:"}};
     static const TextLine Lines[] = {
         {505, 320, "Построить проекции геодезической"},
         {445, 340, "линии на передней половине поверхности"},
         {445, 360, "цилиндра между точками A и B."},
     };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
+    PrintTask11(440, 320, Lines);
 }
 
 void Text11_14Page2() {
