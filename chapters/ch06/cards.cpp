@@ -143,6 +143,16 @@ const CardStroke Sketch15[] = {
     {'u', 'K', 2, {3, 613, 865, 640, 780}},
 };
 
+// Two lines meeting in a point and a third line with its two points.
+const CardStroke Sketch14[] = {
+    {'T', 'L', 2, {310, 780, 470, 825}},
+    {0, 'L', 2, {320, 860, 450, 795}},
+    {0, 'L', 2, {290, 805, 480, 835}},
+    {'t', 'S', 0, {75, 80}},
+    {0, 'K', 1, {2.5, 418, 811}},
+    {'u', 'K', 2, {3, 376, 818, 438, 828}},
+};
+
 // A plane, a line in it and a point.
 const CardStroke Sketch16[] = {
     {'T', 'G', 3, {50, 960, 120, 1050, 210, 1010}},
@@ -208,6 +218,7 @@ void Card6_11() { DrawCard(11, 275, 552, "6.11  Эквидистантная  ф
 void Card6_12() { DrawCard(12, 534, 552, "6.12  Эквидистантная  точка", 0, 0, nullptr, Sketch12); }
 void Card6_13() { DrawCard(13, 15, 732, "6.13 Равноудалённая точка прямой", 0, 0, nullptr, Sketch13); }
 
+void Card6_14() { DrawCard(14, 274, 732, "6.14 Равноудалённые точки прямой", 0, 0, nullptr, Sketch14); }
 void Card6_15() { DrawCard(15, 533, 732, "6.15 Дистантная прямая плоскости", 0, 0, nullptr, Sketch15); }
 void Card6_16() { DrawCard(16, 15, 912, "6.16 Дистантная прямая плоскости", 0, 0, nullptr, Sketch16); }
 

@@ -20,6 +20,7 @@ const IllustrationEntry Items[] = {
     {11, Card6_11, Illustration6_11, nullptr},
     {12, Card6_12, Illustration6_12, nullptr},
     {13, Card6_13, Illustration6_13, nullptr},
+    {14, Card6_14, Illustration6_14, nullptr},
     {15, Card6_15, Illustration6_15, nullptr},
     {16, Card6_16, Illustration6_16, nullptr},
     {17, Card6_17, Illustration6_17, nullptr},

@@ -1,0 +1,358 @@
+// Illustration 6.14: the points of line a equidistant from the intersecting
+// lines m and n.  Such points fill the two bisector planes of the angles
+// between m and n, perpendicular to their plane Σ.  A horizontal h of Σ
+// gives a new frontal plane in which Σ projects to a line; a new horizontal
+// plane parallel to that line shows the angle of m and n in true size.
+// There the bisectors b1, b2 are the edge views of the bisector planes and
+// meet a'2 in A'2 and B'2, which are carried back to both given views.
+#include "chapters/ch06/ch06.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int StepCount = 18;
+
+constexpr int LinkPen = 131;
+
+// The ends of the given lines: m0, m1, n0, n1, a0, a1.
+enum { M0, M1, N0, N1, A0, A1, Ends };
+
+// Design x, frontal y and horizontal y of the ends (n1' is computed).
+const double GivenX[Ends] = {70, 245, 50, 290, 30, 310};
+const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
+const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
+
+double AxisY, Kh, Ks;
+Pt6 Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
+Pt6 Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
+
+double Slope(Pt6 a, Pt6 b) { return SlopeBetween6(a, b); }
+
+// The pens of the construction, by role.
+void Thick(Pt6 a, Pt6 b) { Seg6(ThickPenBase + 4, a, b); }
+void Axis(Pt6 a, Pt6 b) { Seg6(ThinPenBase + 0, a, b); }
+// The polyline a -> b -> c in green, one line continued.
+void Link(Pt6 a, Pt6 b, Pt6 c) {
+    SelectSlot(LinkPen);
+    DrawLine(a.x, a.y, b.x, b.y);
+    LineTo(ScreenDC, Trunc(c.x), Trunc(c.y));
+}
+// Point marks of radius 3 on the white brush, in the thin pen of a colour.
+void Points(int colour, std::initializer_list<Pt6> ps) {
+    UseThinPen(colour);
+    UseBrush(14);
+    for (const Pt6& p : ps) Mark6(p, 3);
+}
+
+// ----------------------------------------------------------------- labels
+void Italic(Pt6 p, double dx, double dy, const char* text) { Label6(p, dx, dy, text, 19, 3); }
+void Named(Pt6 p, double dx, double dy, const char* name, double sdx, double sdy, const char* sub) {
+    Label6(p, dx, dy, name, 19, 3);
+    Label6(p, sdx, sdy, sub, 14, 0);
+}
+void AxisName(Pt6 p, const char* digit) {
+    Label6(p, -2, 4, "X", 19, 0);
+    Label6(p, 11, 12, digit, 15, 0);
+}
+
+void GivenLabels() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3,
+                   {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"}, {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
+                    {Fr[N0].x, Fr[N0].y, -22, -10, "n''"}, {Hz[N0].x, Hz[N0].y, -16, -10, "n'"},
+                    {Fr[A0].x, Fr[A0].y, -5, -20, "a''"}, {Hz[A0].x, Hz[A0].y, 5, -26, "a'"},
+                    {Pf.x, Pf.y, -5, -23, "P''"}, {Ph.x, Ph.y, -14, 4, "P'"}});
+}
+void P2Label() { Named(P2, 0, 4, "P'", 9, 14, "2"); }
+void View2Labels() {
+    Named(H2[M0], -2, 10, "m'", 12, 20, "2");
+    Named(H2[N0], -10, 4, "n'", 1, 14, "2");
+    P2Label();
+}
+void A1Label() { Named(V1[A1], 5, 3, "a''", 15, 13, "1"); }
+void A2Label() { Named(H2[A1], 5, 4, "a'", 15, 14, "2"); }
+
+// The given lines in both views.
+void Given() {
+    for (int e : {M0, N0, A0}) {
+        Thick(Fr[e], Fr[e + 1]);
+        Thick(Hz[e], Hz[e + 1]);
+    }
+}
+// The picture of steps 8 and 11: the axes, the given lines, the edge view
+// of Σ, m'2 and n'2 (and, with `withA`, a''1 and a'2), P in three views and
+// every label.
+void ViewsPicture(bool withA) {
+    Axis({0, AxisY}, {360 * ScaleX, AxisY});
+    Axis(X1a, X1b);
+    Axis(X2a, X2b);
+    Thick(Fr[M0], Fr[M1]);
+    Thick(Hz[M0], Hz[M1]);
+    Thick(Fr[N0], Fr[N1]);
+    Thick(Hz[N0], Hz[N1]);
+    Thick(V1[M0], V1[N0]);
+    Thick(H2[M0], H2[M1]);
+    Thick(H2[N0], H2[N1]);
+    Thick(Fr[A0], Fr[A1]);
+    Thick(Hz[A0], Hz[A1]);
+    if (withA) {
+        Thick(V1[A0], V1[A1]);
+        Thick(H2[A0], H2[A1]);
+    }
+    Points(4, {Pf, Ph, P2});
+    GivenLabels();
+    AxisName(X1a, "1");
+    AxisName(X2b, "2");
+    View2Labels();
+    if (withA) {
+        A1Label();
+        A2Label();
+    }
+}
+
+// ------------------------------------------------------------ the pages
+int Body() {
+    TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.9));
+    return TextFontHeight;
+}
+int Letters() { return ScaledFontHeight(23); }
+
+const TextLine Page1Lines[] = {
+    {465, 10, "Найти  точки  прямой"},
+    {655, 10, ",  равноудалённые"},
+    {400, 30, "от  двух  пересекающихся  прямых"},
+};
+const TextPiece Page1Letters[] = {{465, 642, 8, "a"}, {400, 680, 28, "m,  n."}};
+
+const TextLine Page2Lines[] = {
+    {420, 60, "Точки, равноудалённые от"},
+    {398, 80, "няют две плоскости, проходящие через биссектри-"},
+    {398, 100, "сы углов между"},
+    {398, 120, "пл."},
+    {400, 140, "биссекторными плоскостями определит иско-"},
+    {398, 160, "мые равноудалённые точки прямой."},
+};
+const TextPiece Page2Body[] = {
+    {420, 696, 60, "запол-"}, {398, 550, 100, "и"}, {398, 588, 100, "перпендикулярно"},
+    {398, 495, 120, "Встреча прямой"}, {398, 676, 120, "с указанными"},
+};
+const TextPiece Page2Letters[] = {
+    {420, 647, 58, "m,  n"}, {398, 527, 98, "m"}, {398, 568, 98, "n"}, {398, 438, 118, "(m, n)."}, {398, 660, 118, "a"},
+};
+const TextPiece Page2Sigma[] = {{398, 425, 118, "S"}};
+
+const TextLine Page3Lines[] = {
+    {420, 185, "Переводим пл."},
+    {558, 185, "в  положение  уровня,  тогда"},
+    {398, 205, "биссекторные  плоскости  займут  проеци-"},
+    {398, 225, "рующее  положение,  и  легко  найти  точки"},
+    {398, 245, "их  встречи  с  прямой"},
+};
+const TextPiece Page3Sigma[] = {{420, 536, 183, "S"}};
+const TextPiece Page3Letters[] = {{398, 600, 243, "a."}};
+
+}  // namespace
+
+void Text6_14Page1() {
+    if (TextHidden == 1) return;
+    ProblemPage6(400, 10, Page1Lines, 3, Body(), 400, 55);
+    PrintPieces(Page1Letters, Letters(), 0, 3, 0);
+}
+// Pages 2 and 3 print in the colour in force (black).
+void Text6_14Page2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2Lines, Body(), 0, 0, 0);
+    PrintPieces(Page2Body, Body(), 0, 0, 0);
+    PrintPieces(Page2Letters, Letters(), 0, 3, 0);
+    PrintPieces(Page2Sigma, Letters(), 1, 0, 0);
+}
+void Text6_14Page3() {
+    if (TextHidden == 1) return;
+    PrintLines(Page3Lines, Body(), 0, 0, 0);
+    PrintPieces(Page3Sigma, Letters(), 1, 0, 0);
+    PrintPieces(Page3Letters, Letters(), 0, 3, 0);
+}
+
+void Illustration6_14() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: {
+        Title6("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
+        AxisY = 230 * ScaleY;
+        for (int e = 0; e < Ends; ++e) {
+            Fr[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
+            Hz[e] = {GivenX[e] * ScaleX, GivenH[e] * ScaleY};
+        }
+        // m1 stands 130 + 10 units above the axis.
+        Fr[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
+        Pf = Meet6(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
+        Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
+        Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
+        Given();
+        Points(4, {Pf, Ph});
+        GivenLabels();
+        Text6_14Page1();
+        break;
+    }
+    case 1:
+        Axis({0, AxisY}, {360 * ScaleX, AxisY});
+        Text6_14Page2();
+        break;
+    case 2: Text6_14Page3(); break;
+    case 3:
+        P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
+        P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
+        Seg6(ThinPenBase + 9, Fr[M1], P1f);
+        Seg6(ThinPenBase + 9, Hz[M1], P1h);
+        Seg6(LinkPen, P1f, P1h);
+        Points(4, {P1f, P1h});
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
+        break;
+    case 4: {
+        Kh = Slope(Hz[M1], P1h);
+        const Pt6 q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
+        X1a = CircleLine6(q, 70 * ScaleY, q, -1 / Kh, false);
+        X1b = CircleLine6(q, 190 * ScaleY, q, -1 / Kh, true);
+        Axis(X1a, X1b);
+        SetTextColor(ScreenDC, 0);
+        AxisName(X1a, "1");
+        break;
+    }
+    case 5:
+        for (int e = 0; e < Ends; ++e) {
+            Foot1[e] = Meet6(Hz[e], Kh, X1a, -1 / Kh);
+            V1[e] = CircleLine6(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
+        }
+        for (int e : {M0, M1, N0, N1}) Link(Fr[e], Hz[e], V1[e]);
+        Thick(V1[M0], V1[N0]);
+        break;
+    case 6: {
+        Ks = Slope(V1[M0], V1[M1]);
+        const Pt6 q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
+        X2a = CircleLine6(q, 190 * ScaleY, q, Ks, false);
+        X2b = CircleLine6(q, 40 * ScaleY, q, Ks, true);
+        Axis(X2a, X2b);
+        SetTextColor(ScreenDC, 0);
+        AxisName(X2b, "2");
+        break;
+    }
+    case 7:
+        for (int e = 0; e < Ends; ++e) {
+            Foot2[e] = Meet6(V1[e], -1 / Ks, X2b, Ks);
+            H2[e] = CircleLine6(Foot2[e], Dist6(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
+        }
+        P2 = Meet6(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
+        for (int e : {M0, M1, N0, N1}) Link(V1[e], Foot2[e], H2[e]);
+        Thick(H2[M0], H2[M1]);
+        Thick(H2[N0], H2[N1]);
+        Points(4, {P2});
+        SetTextColor(ScreenDC, 0);
+        View2Labels();
+        break;
+    case 8:
+    case 11:
+        ClearScreen();
+        ViewsPicture(StepIndex == 11);
+        Text6_14Page1();
+        Text6_14Page2();
+        break;
+    case 9:
+        Link(Fr[A0], Hz[A0], V1[A0]);
+        Link(Fr[A1], Hz[A1], V1[A1]);
+        Thick(V1[A0], V1[A1]);
+        SetTextColor(ScreenDC, 0);
+        A1Label();
+        break;
+    case 10:
+        Link(V1[A0], Foot2[A0], H2[A0]);
+        Link(V1[A1], Foot2[A1], H2[A1]);
+        Thick(H2[A0], H2[A1]);
+        SetTextColor(ScreenDC, 0);
+        A2Label();
+        break;
+    case 12: {
+        const double km = Slope(H2[M0], H2[M1]), kn = Slope(H2[N0], H2[N1]);
+        const double r = 110 * ScaleY;
+        const Pt6 u = CircleLine6(P2, r, P2, km, false), uu = CircleLine6(P2, r, P2, km, true);
+        const Pt6 v = CircleLine6(P2, r, P2, kn, false), vv = CircleLine6(P2, r, P2, kn, true);
+        B1a = Lerp6(u, v, 0.5);
+        B1b = Lerp6(uu, vv, 0.5);
+        const double k2 = -1 / Slope(B1a, B1b);
+        B2a = CircleLine6(P2, 90 * ScaleY, P2, k2, false);
+        B2b = CircleLine6(P2, 90 * ScaleY, P2, k2, true);
+        Seg6(ThickPenBase + 9, B1a, B1b);
+        Seg6(ThickPenBase + 9, B2a, B2b);
+        // The label's place under P'2 is cleared of the bisectors and the
+        // label written again.
+        UseThinPen(14);
+        UseBrush(14);
+        Rectangle(ScreenDC, Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX),
+                  Trunc(P2.y + 27 * ScaleY));
+        Points(4, {P2});
+        SetTextColor(ScreenDC, 0);
+        P2Label();
+        break;
+    }
+    case 13: {
+        const double ka = Slope(H2[A0], H2[A1]);
+        A2 = Meet6(H2[A0], ka, P2, Slope(B1a, B1b));
+        Bb2 = Meet6(H2[A0], ka, P2, Slope(B2a, B2b));
+        Points(9, {A2, Bb2});
+        SetTextColor(ScreenDC, 0);
+        Named(A2, -15, -26, "A'", -5, -16, "2");
+        Named(Bb2, 1, -22, "B'", 11, -12, "2");
+        break;
+    }
+    case 14: {
+        const double ka = Slope(V1[A0], V1[A1]);
+        A1v = Meet6(A2, -1 / Ks, V1[A0], ka);
+        B1v = Meet6(Bb2, -1 / Ks, V1[A0], ka);
+        Seg6(LinkPen, A2, A1v);
+        Seg6(LinkPen, Bb2, B1v);
+        Points(9, {A1v, B1v, A2, Bb2});
+        SetTextColor(ScreenDC, 0);
+        Named(A1v, 4, 1, "A''", 14, 10, "1");
+        Named(B1v, 4, 1, "B''", 14, 10, "1");
+        break;
+    }
+    case 15: {
+        const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
+        Ah = Meet6(A1v, Kh, Hz[A0], ka);
+        Bh = Meet6(B1v, Kh, Hz[A0], ka);
+        Af = {Ah.x, Fr[A0].y + (Ah.x - Fr[A0].x) * kf};
+        Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
+        Seg6(LinkPen, A1v, Ah);
+        Seg6(LinkPen, B1v, Bh);
+        Points(9, {Ah, Bh, A1v, B1v});
+        SetTextColor(ScreenDC, 0);
+        Italic(Ah, -6, 4, "A'");
+        Italic(Bh, -5, 4, "B'");
+        break;
+    }
+    case 16:
+        Seg6(LinkPen, Ah, Af);
+        Seg6(LinkPen, Bh, Bf);
+        Points(9, {Ah, Bh, Af, Bf});
+        SetTextColor(ScreenDC, 0);
+        Italic(Af, -4, -21, "A''");
+        Italic(Bf, 6, 5, "B''");
+        break;
+    case 17:
+        ClearScreen();
+        Given();
+        Points(4, {Pf, Ph});
+        Points(9, {Ah, Bh, Af, Bf});
+        GivenLabels();
+        Italic(Ah, -6, 4, "A'");
+        Italic(Bh, -5, 4, "B'");
+        Italic(Af, -4, -21, "A''");
+        Italic(Bf, 6, 5, "B''");
+        Text6_14Page1();
+        Text6_14Page2();
+        break;
+    default: break;
+    }
+    ++StepIndex;
+}
