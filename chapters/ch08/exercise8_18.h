@@ -1,0 +1,38 @@
+// Exercise 8.18, the questions on surfaces: what its step function, its
+// drawings and its click handler share.
+//
+// The answers are the words of AnswerFlags: option k of question q owns the
+// entry Quiz8_18First[q] + k - 1 (0 nothing, 1 ticked, or struck out in
+// question 1).  While question q is on the screen StepIndex equals q.
+#pragma once
+
+#include "chapters/ch08/ch08.h"
+
+extern short ExerciseMode8_18;   // 0 off, 1 answering, 2 score panel shown
+
+// Per question 1..6: the first entry, the number of options, the divisor of
+// the points.
+extern const int Quiz8_18First[7];
+extern const int Quiz8_18Count[7];
+extern const int Quiz8_18Divisor[7];
+
+void Quiz8_18Click(LPARAM lParam);
+void Quiz8_18Score();
+
+// Statement k (1..6) of question 1 on its row over a rectangle of the band's
+// colour, so that drawing it again wipes a strike line.
+void Quiz8_18Statement(int k);
+
+// Whether an entry is one of the right answers.
+bool Quiz8_18IsRight(int entry);
+// The right and wrong answers given on question q and its points.
+double Quiz8_18Points(int question, int* right, int* wrong);
+// The grade of the summary's points.
+int Quiz8_18Grade(double points);
+
+// The drawing k (1..4) of question 2, 4 or 5 in answer box k.
+void DrawQuiz8_18Drawing(int question, int k);
+// The hyperbolic paraboloid spanned on a cube (question 3) and the turned
+// part (question 6), in their white frames.
+void DrawQuiz8_18Cube();
+void DrawQuiz8_18Part();

@@ -1,0 +1,230 @@
+// Exercise 8.18, "Вопросы  и  упражнения": six questions on surfaces and a
+// summary with the grade.
+//
+// Step 0 draws question 1 (six statements to strike out where false), steps
+// 1, 3 and 4 questions 2, 4 and 5 (four small drawings each, see
+// illustration8_18_drawings.cpp), step 2 question 3 (names of the surface
+// drawn), step 5 question 6 (names of the surfaces of a part), step 6 the
+// summary.  While question q is on the screen StepIndex equals q, which is
+// how the click handler and the score panel know the question shown.
+#include "chapters/ch08/exercise8_18.h"
+
+#include <utility>
+
+short ExerciseMode8_18 = 0;
+
+const int Quiz8_18First[7] = {0, 0, 6, 10, 16, 20, 24};
+const int Quiz8_18Count[7] = {0, 6, 4, 6, 4, 4, 7};
+const int Quiz8_18Divisor[7] = {1, 3, 2, 3, 2, 2, 4};
+
+namespace {
+
+constexpr int StepCount = 7;
+
+// The right entries: statements 2, 5, 6 struck; drawings 2, 3; names 2, 4,
+// 6; drawings 2, 4; drawings 3, 4; names 1, 2, 4, 5.
+constexpr int RightEntries[] = {1, 4, 5, 7, 8, 11, 13, 15, 17, 19, 22, 23, 24, 25, 27, 28};
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+// The statements of question 1: the first line at x 100 on the row top (the
+// fourth one a little higher, with its second line), and the rectangle of
+// the band's colour behind them (design offsets from the row top).
+struct Statement {
+    const char* first;
+    double firstDy;
+    const char* second;   // at x 205, or null
+    double top, bottom;
+};
+const Statement Statements[7] = {
+    {},
+    {"Поверхность - двухпараметрическое  множество  точек", 0, nullptr, -5, 30},
+    {"Закрытый  геликоид  является  цилиндроидом", 0, nullptr, -5, 30},
+    {"Торс - это множество касательных к пространственной кривой", 0, nullptr, -5, 30},
+    {"Вторая  проекция  очертания  поверхности", -10, "делит поверхность на видимую и невидимую части", -10,
+     42},
+    {"Параболический  гиперболоид  -  поверхность  циклическая", 0, nullptr, -5, 30},
+    {"Поверхность  вращения  не  может  быть  нелинейчатой", 0, nullptr, -5, 30},
+};
+
+const char* const Names3[7] = {nullptr,
+                               "цилиндроид",
+                               "параболический гиперболоид",
+                               "коноид",
+                               "гиперболический параболоид",
+                               "усечённая призма",
+                               "косая плоскость"};
+const char* const Names6[8] = {nullptr, "усечённый конус", "цилиндр", "сфера", "призма",
+                               "тор",   "пирамида",        "торс"};
+
+// The titles of the questions: the first line at (40, 10), the second, where
+// there is one, at (secondX, 35).
+struct Title {
+    const char* first;
+    const char* second;
+    double secondX;
+};
+const Title Titles[7] = {
+    {},
+    {"1. Зачеркните  неправильные  высказывания", nullptr, 0},
+    {"2.  На  каком  чертеже  задана поверхность вращения ?", nullptr, 0},
+    {"3.  Какая поверхность  изображена  на  чертеже ?", nullptr, 0},
+    {"4.  Укажите чертежи,  где точка  A  поверхности", "видима в горизонтальной проекции", 320},
+    {"5.  На каких чертежах линия на поверхности", "содержит  отрезок  прямой ?", 340},
+    {"6.  Какие  поверхности  ограничивают  деталь ?", nullptr, 0},
+};
+
+void DrawTitle(int question) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    TextAt(DevX(40), DevY(10), Titles[question].first);
+    if (Titles[question].second) TextAt(DevX(Titles[question].secondX), DevY(35), Titles[question].second);
+    ReleaseFont();
+}
+
+// The rows AnswerRowTop[1..n] in a random order: a key per row, the rows
+// following their keys sorted falling.
+void ShuffleRows(int n) {
+    for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
+    for (int i = 1; i < n; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (tx[i] < tx[j]) {
+                std::swap(tx[i], tx[j]);
+                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+            }
+        }
+    }
+}
+
+// The band with a tick square at design x `tickX` on each of the rows 1..n
+// and the "готово" button.
+void DrawRowsBand(double tickX, int n) {
+    DrawAnswerBand(1);
+    UseThinPen(1);
+    UseBrush(14);
+    for (int k = 1; k <= n; ++k) {
+        const double top = AnswerRowTop[k];
+        Rectangle(ScreenDC, DevX(tickX), Trunc(top), Trunc(tickX * Sx() + TickWidth), Trunc(top + TickHeight));
+    }
+    DrawDoneButton(0);
+}
+
+// The white frame of a question's picture, from (30, AnswerTop) to x 450
+// and `bottomGap` above the bottom of the screen.
+void DrawPictureFrame(double bottomGap) {
+    UseThinPen(1);
+    UseBrush(14);
+    Rectangle(ScreenDC, DevX(30), Trunc(AnswerTop), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
+}
+
+void DrawNames(const char* const* names, int n, double x, double height) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(height * Sy()), 0, 0);
+    for (int k = 1; k <= n; ++k) TextAt(DevX(x), Trunc(AnswerRowTop[k]), names[k]);
+    ReleaseFont();
+}
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.18  Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    for (int k = 1; k <= 6; ++k) AnswerRowTop[k] = AnswerTop + (10 + 60 * (k - 1)) * Sy();
+    ShuffleRows(6);
+    DrawRowsBand(60, 6);
+    DrawTitle(1);
+    for (int k = 1; k <= 6; ++k) Quiz8_18Statement(k);
+}
+
+void DrawBoxesQuestion(int question) {
+    ClearScreen();
+    DrawAnswerSlots4();
+    for (int k = 1; k <= 4; ++k) DrawQuiz8_18Drawing(question, k);
+    DrawTitle(question);
+}
+
+void DrawQuestion3() {
+    ShuffleRows(6);
+    ClearScreen();
+    DrawRowsBand(460, 6);
+    DrawPictureFrame(40);
+    DrawQuiz8_18Cube();
+    DrawTitle(3);
+    DrawNames(Names3, 6, 495, 21);
+}
+
+void DrawQuestion6() {
+    for (int k = 1; k <= 7; ++k) AnswerRowTop[k] = AnswerTop + (10 + 50 * (k - 1)) * Sy();
+    ShuffleRows(7);
+    ClearScreen();
+    DrawRowsBand(500, 7);
+    DrawPictureFrame(60);
+    DrawQuiz8_18Part();
+    DrawTitle(6);
+    DrawNames(Names6, 7, 540, 25);
+}
+
+void DrawSummary() {
+    int totalRight = 0, totalWrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 6; ++q) {
+        int right = 0, wrong = 0;
+        points += Quiz8_18Points(q, &right, &wrong);
+        totalRight += right;
+        totalWrong += wrong;
+    }
+    const double score = points * 5 / 6;
+    // The screen turns the colour of the answer band, outlined in the pen in
+    // force.
+    DrawExerciseSummary(-1, totalRight, totalWrong, score, Quiz8_18Grade(score));
+    ExerciseMode8_18 = 0;
+}
+
+}  // namespace
+
+void Quiz8_18Statement(int k) {
+    if (k < 1 || k > 6) return;
+    const Statement& s = Statements[k];
+    const double top = AnswerRowTop[k];
+    SelectSlot(156);
+    SelectSlot(46);
+    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    Rectangle(ScreenDC, DevX(95), Trunc(top + s.top * Sy()), DevX(740), Trunc(top + s.bottom * Sy()));
+    TextAt(DevX(100), Trunc(top + s.firstDy * Sy()), s.first);
+    if (s.second) TextAt(DevX(205), Trunc(top + 15 * Sy()), s.second);
+    ReleaseFont();
+}
+
+bool Quiz8_18IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+
+double Quiz8_18Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question < 1 || question > 6) return 0;
+    return ScoreTicks(Quiz8_18First[question], Quiz8_18Count[question], Quiz8_18Divisor[question],
+                      Quiz8_18IsRight, right, wrong);
+}
+
+int Quiz8_18Grade(double points) {
+    int grade = 0;
+    if (points > 1.9) grade = 2;
+    if (points > 2.9) grade = 3;
+    if (points > 3.9) grade = 4;
+    if (points > 4.75) grade = 5;
+    return grade;
+}
+
+void Illustration8_18() {
+    if (StepIndex >= StepCount) return;
+    // Drawing a question puts the exercise in answering mode, also when a key
+    // moved on from a score panel: the new question takes answers and its
+    // "готово" shows its own panel.
+    if (StepIndex <= 5) ExerciseMode8_18 = 1;
+    switch (StepIndex) {
+    case 0: DrawQuestion1(); break;
+    case 2: DrawQuestion3(); break;
+    case 5: DrawQuestion6(); break;
+    case 6: DrawSummary(); break;
+    default: DrawBoxesQuestion(StepIndex + 1); break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,126 @@
+// Exercise 8.18: the mouse side and the score panel.
+//
+// The browser hands every left-button release to Quiz8_18Click while
+// ExerciseMode8_18 is above 0.  The "готово" button shows the score panel
+// (mode 1) or moves on to the next question (mode 2); in mode 1 a click on a
+// statement's tick square strikes the statement out or takes the strike
+// back (question 1), on a name's tick square ticks the name (questions 3
+// and 6), in a drawing's box or its tick square ticks the drawing
+// (questions 2, 4 and 5).  Every hit test is strict: a point on a border is
+// outside.
+#include "chapters/ch08/exercise8_18.h"
+
+namespace {
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+// The strike lines of the statements: (dy; x1 to x2), design units; the
+// fourth statement, of two lines, gets one under each.
+struct Strike {
+    int dy, x1, x2;
+};
+const Strike Strikes[7][2] = {
+    {},
+    {{14, 97, 620}, {0, 0, 0}},
+    {{14, 97, 535}, {0, 0, 0}},
+    {{14, 97, 690}, {0, 0, 0}},
+    {{4, 97, 510}, {29, 200, 690}},
+    {{14, 97, 665}, {0, 0, 0}},
+    {{14, 97, 630}, {0, 0, 0}},
+};
+
+bool InRowTick(double x, double y, double tickX, int k) {
+    const double left = tickX * Sx(), top = AnswerRowTop[k];
+    return InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight);
+}
+
+void ClickStatements(double x, double y) {
+    for (int k = 1; k <= 6; ++k) {
+        if (!InRowTick(x, y, 60, k)) continue;
+        const int entry = Quiz8_18First[1] + k - 1;
+        const int tickX = DevX(65), tickY = Trunc(AnswerRowTop[k] + 9 * Sy());
+        if (AnswerFlags[entry] == 0) {
+            DrawCheckMark(tickX, tickY, 1.0, 29);
+            for (const Strike& s : Strikes[k]) {
+                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * Sy()), DevX(s.x1), DevX(s.x2));
+            }
+            AnswerFlags[entry] = 1;
+        } else {
+            DrawCheckMark(tickX, tickY, 1.0, 34);
+            Quiz8_18Statement(k);
+            AnswerFlags[entry] = 0;
+        }
+        return;
+    }
+}
+
+// Names of question 3 (tick squares at x 460) and question 6 (at x 500).
+void ClickNames(double x, double y, int question, double tickX) {
+    for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
+        if (!InRowTick(x, y, tickX, k)) continue;
+        ToggleAnswer(Quiz8_18First[question] + k - 1, (tickX + 5) * Sx(), AnswerRowTop[k] + 9 * Sy());
+        return;
+    }
+}
+
+// Where the red "?" of a wrong answer k of the question stands.
+POINT WrongMark(int question, int k) {
+    switch (question) {
+    case 1: return WrongMarkAtRow(AnswerRowTop[k]);
+    case 3: return {DevX(475), Trunc(AnswerRowTop[k] - 2 * Sy())};
+    case 6: return {DevX(490), Trunc(AnswerRowTop[k] - 2 * Sy())};
+    default: return WrongMarkAtSlot4(k);
+    }
+}
+
+}  // namespace
+
+void Quiz8_18Click(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode8_18 < 1) return;
+    const int question = StepIndex;
+    if (question < 1 || question > 6) return;
+    const double x = MouseX, y = MouseY;
+    if (DoneButtonHit(x, y)) {
+        PressDoneButton(782);
+        Sleep(100);
+        if (ExerciseMode8_18 == 1) {
+            Quiz8_18Score();
+        } else {
+            ExerciseMode8_18 = 1;
+            Illustration8_18();
+        }
+        return;
+    }
+    if (ExerciseMode8_18 != 1) return;
+    switch (question) {
+    case 1: ClickStatements(x, y); break;
+    case 3: ClickNames(x, y, 3, 460); break;
+    case 6: ClickNames(x, y, 6, 500); break;
+    default: ClickAnswerSlots4(x, y, Quiz8_18First[question]); break;
+    }
+}
+
+// The score panel of the question on the screen: a red "?" at every wrong
+// answer given, then right answers, errors and points in one line at y 65
+// over the page; the exercise goes to mode 2, in which the next "готово"
+// moves on.  Nothing is erased first.
+void Quiz8_18Score() {
+    const int question = StepIndex;
+    if (question < 1 || question > 6) return;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * Sy()), 0, 1);
+    int right = 0, wrong = 0;
+    const double points = Quiz8_18Points(question, &right, &wrong);
+    for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
+        const int entry = Quiz8_18First[question] + k - 1;
+        if (AnswerFlags[entry] == 0 || Quiz8_18IsRight(entry)) continue;
+        const POINT at = WrongMark(question, k);
+        TextAt(at.x, at.y, "?");
+    }
+    ReleaseFont();
+    DrawExerciseScoreLine(right, wrong, points);
+    ExerciseMode8_18 = 2;
+}

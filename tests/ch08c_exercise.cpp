@@ -1,0 +1,155 @@
+// Exercise 8.18 played through real clicks on its tick squares, boxes and
+// "готово" button: the score panels, whole runs to the summary and its
+// grade, striking a statement out and back, and a key pressed on a panel.
+#include <string>
+#include <vector>
+
+#include "chapters/ch08/exercise8_18.h"
+#include "tests/browser_harness.h"
+#include "tests/exercise_support.h"
+
+namespace {
+
+using namespace exercise_test;
+
+// The middle of the tick square of row k at design x `tickX`.
+void ClickRowAt(double tickX, int k) { bt::Click(tickX + 12.5, (AnswerRowTop[k] + TickHeight / 2) / ScaleY); }
+
+// Option k of the question on the screen: the tick square of statement k
+// (question 1) or of name k (questions 3 and 6), the box of drawing k
+// (questions 2, 4 and 5).
+void ClickBox(int question, int k) {
+    switch (question) {
+    case 1: ClickRow(AnswerRowTop[k]); break;
+    case 3: ClickRowAt(460, k); break;
+    case 6: ClickRowAt(500, k); break;
+    default: ClickSlot4(k); break;
+    }
+}
+
+const std::vector<std::vector<int>> AllRight = {{}, {2, 5, 6}, {2, 3}, {2, 4, 6}, {2, 4}, {3, 4}, {1, 2, 4, 5}};
+const std::vector<std::vector<int>> AllWrong = {{}, {1, 3, 4}, {1, 4}, {1, 3, 5}, {1, 3}, {1, 2}, {3, 6, 7}};
+
+TEST(Exercise8_18, AllRightAnswersReachTheTopGrade) {
+    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, AllRight, "16", "0", "5.0", "5");
+}
+
+TEST(Exercise8_18, AllRightAnswersOnAFullHdClient) {
+    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, AllRight, "16", "0", "5.0", "5", bt::Size(1384, 1038));
+}
+
+TEST(Exercise8_18, EveryWrongAnswerAndNoneAtAll) {
+    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, AllWrong, "0", "15", "-4.8", "0");
+    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, {{}, {}, {}, {}, {}, {}, {}}, "0", "0", "0.0", "0");
+}
+
+// The grade compares the unrounded points: 1.875 and 1.944 both print 1.9,
+// but only the second lies above 1.9.
+TEST(Exercise8_18, GradeFollowsTheUnroundedPoints) {
+    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, {{}, {2, 5, 6}, {}, {2, 4, 6}, {}, {}, {1}}, "7", "0", "1.9",
+                "0");
+    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, {{}, {2, 5, 6}, {2, 3}, {2}, {}, {}, {}}, "6", "0", "1.9",
+                "2");
+}
+
+TEST(Exercise8_18, ScorePanels) {
+    CheckPanels("8.18", &ExerciseMode8_18,
+                {{1, {}, "0", "0", "0.0"},
+                 {1, {1, 3, 4}, "0", "3", "-1.0"},
+                 {1, {2, 5, 6, 1}, "3", "1", "0.7"},
+                 {2, {1, 2}, "1", "1", "0.0"},
+                 {2, {2, 3, 3}, "1", "0", "0.5"},
+                 {3, {2, 4, 6, 1}, "3", "1", "0.7"},
+                 {4, {2, 4}, "2", "0", "1.0"},
+                 {4, {3}, "0", "1", "-0.5"},
+                 {5, {1, 3}, "1", "1", "0.0"},
+                 {6, {1, 2, 4, 5}, "4", "0", "1.0"},
+                 {6, {1, 7}, "1", "1", "0.0"}},
+                ClickBox);
+}
+
+// Striking a statement and taking the strike back leaves the page as it was
+// drawn and the slot 0; on a panel clicks on options change nothing.
+TEST(Exercise8_18, StrikeTakenBackAndPanelFrozen) {
+    std::string before;
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.18"}); },
+                                    [&before] {
+                                        before = bt::ScreenBytes();
+                                        ClickBox(1, 4);
+                                    },
+                                    [&before] {
+                                        EXPECT_EQ(AnswerFlags[3], 1);
+                                        EXPECT_NE(bt::ScreenBytes(), before);
+                                        ClickBox(1, 4);
+                                    },
+                                    [&before] {
+                                        EXPECT_EQ(AnswerFlags[3], 0);
+                                        EXPECT_EQ(bt::ScreenBytes(), before);
+                                        ClickDone();
+                                    },
+                                    [&before] {
+                                        EXPECT_EQ(ExerciseMode8_18, 2);
+                                        before = bt::ScreenBytes();
+                                        ClickBox(1, 2);
+                                    },
+                                    [&before] {
+                                        EXPECT_EQ(AnswerFlags[1], 0);
+                                        EXPECT_EQ(bt::ScreenBytes(), before);
+                                        bt::Key(27);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// A click on the edge of a box, of a tick square or of "готово" is outside
+// it (at 800x600 design units are pixels).
+TEST(Exercise8_18, EdgesAreOutside) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.18", "press 1"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 2);
+                                        bt::Click(Slot4Left[1], Slot4MidY[1]);
+                                        bt::Click(Slot4Left[1] + Slot4Width / 2, Slot4Top[1] + Slot4Height);
+                                        bt::Click(Slot4Left[1] + Slot4Width + 15, Slot4Top[1] + 15);
+                                        bt::Click(Slot4Left[1] + Slot4Width + 27, Slot4Top[1] + 5);
+                                        bt::Click(708, 535);
+                                        bt::Click(745, 550);
+                                    },
+                                    [] {
+                                        for (int e = 6; e < 10; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;
+                                        EXPECT_EQ(ExerciseMode8_18, 1);
+                                        bt::Click(Slot4Left[1] + 1, Slot4MidY[1]);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(AnswerFlags[6], 1);
+                                        bt::Key(27);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// A key pressed while a score panel is shown draws the next question, and
+// that question answers clicks; its "готово" shows its own panel.
+TEST(Exercise8_18, KeyOnAPanelLeavesTheNextQuestionAlive) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.18"}); },
+                                    [] { ClickDone(); },
+                                    [] {
+                                        EXPECT_EQ(ExerciseMode8_18, 2);
+                                        bt::Key(' ');
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 2);
+                                        EXPECT_EQ(ExerciseMode8_18, 1);
+                                        ClickBox(2, 2);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(AnswerFlags[7], 1);
+                                        ClickDone();
+                                    },
+                                    [] {
+                                        EXPECT_EQ(ExerciseMode8_18, 2);
+                                        EXPECT_EQ(StepIndex, 2);
+                                        EXPECT_EQ(Buf(FormatBuf1), "1");
+                                        bt::Key(27);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
