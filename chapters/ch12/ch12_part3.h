@@ -1,0 +1,34 @@
+// Chapter 12, items 12, 15, 16 and 18: the step functions and text pages of
+// the housing, the cup and the fork, and the exercise 12.18 with its click
+// handler, score panel and pictures.
+#pragma once
+
+#include "chapters/ch12/ch12.h"
+
+// ------------------------------------------------------- step functions
+void Illustration12_12();
+void Illustration12_15();
+void Illustration12_16();
+void Illustration12_18();
+
+// ------------------------------------------------------------ text pages
+void Text12_12Page1();
+void Text12_15Page1();
+void Text12_16Page1();
+
+// ------------------------------------------------------- exercise 12.18
+extern short ExerciseMode12_18;   // 0 off, 1 answering, 2 score panel shown
+// The picture cell picked first in questions 3 and 4, and the cell whose
+// picture was swapped with it (0 none), kept between clicks.
+extern short SelectedCell, PartnerCell;
+
+void Quiz12_18Click(LPARAM position);
+void Quiz12_18Score();
+// Cell 1-4 of question 3 (4), cleared in its ground colour (mode 0 white,
+// 1 light yellow), framed, with the picture whose number AnswerFlags holds
+// in entry 16 + cell (20 + cell).
+void Quiz12_18PartView(short mode, short cell);
+void Quiz12_18MethodPicture(short mode, short cell);
+// The counts of question q (1-4) as the answers stand: right and wrong
+// answers, and the question's points.
+double Quiz12_18Count(int q, int* right, int* wrong);

@@ -1,0 +1,494 @@
+// Illustration 12.15: the rectangular isometry of the cup, a ring with a
+// bridge that carries a cylinder with a through hole.  At the left its
+// front view (half view, half section) above its plan, both hatched where
+// cut; at the right the isometric picture grows from the ring's ellipses to
+// the finished part.  Lengths of the views are scaled by ScaleY in both
+// directions (their circles stay round); the isometric ellipses take ScaleX
+// across and ScaleY down.  Device pixels.
+#include "chapters/ch12/ch12_part3.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 13;
+
+const TextLine PageLines[] = {
+    {430, 10, "Построим прмоугольную изометрию  детали"},
+    {402, 30, "''Стакан'', представляющей собой кольцо с пере-"},
+    {403, 50, "мычкой,  поддерживающей  цилиндр  со  сквоз-"},
+    {402, 70, "ным  отверстием."},
+    {431, 90, "Построение включает  в  себя  ряд  горизон-"},
+    {402, 110, "тальных  изометрических  окружностей  (эллип-"},
+    {402, 130, "сы), смещённых друг относительно друга вдоль"},
+    {402, 150, "оси  Z."},
+};
+
+// The cup's radii (design units) and the two lengths kept in pixels: the
+// ring's height h and the bridge's half-width w.
+double& R = Length1;
+double& R1 = Length3;
+double& R2 = Length4;
+double& R3 = Length5;
+double& R4 = Length6;
+double& H = WorkY8;
+double& Wb = WorkY9;
+// The plan's centre, the front view's base line, the plan's crossings of
+// the bar's edge with the circles R, r4, r2 and r1.
+double& Cx = WorkX1;
+double& Cy = WorkY1;
+double& YF = WorkY2;
+double& XR = RandomValue;
+double& X4 = WorkX13;
+double& X2 = WorkX14;
+double X1;
+double& KR = Slope1;
+double& K1 = Slope3;
+// The isometric frame and the slopes of the construction.
+double& Ox = OriginX;
+double& Oy = OriginY;
+double& Kb = Slope20;
+double& Kx = Slope21;
+// Slopes from the ellipses' centres to the legs' and the bar's points.
+double K10, K12, K6, K8, K16, K17;
+
+double Sq(double v) { return v * v; }
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+
+// ---------------------------------------------------------------- views
+void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+// A front-view height (a multiple of h) as a device y.
+double FH(double m) { return YF - m * H; }
+double PX(double r) { return Cx + r * ScaleY; }
+
+void Figure(std::initializer_list<double> xy) {
+    const double* p = xy.begin();
+    MoveToEx(ScreenDC, Trunc(p[0]), Trunc(p[1]), nullptr);
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) LineTo(ScreenDC, Trunc(p[i]), Trunc(p[i + 1]));
+    CloseFigure(ScreenDC);
+}
+
+void HatchViews() {
+    const double sy = ScaleY;
+    BeginPath(ScreenDC);
+    DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, 3);
+    CloseFigure(ScreenDC);
+    Figure({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
+    Figure({PX(R), YF, PX(R), FH(4), PX(R2), FH(4), PX(R2), FH(5.1), PX(R3), FH(5.1), PX(R3), FH(3.25),
+            PX(R4), FH(3.25), PX(R4), FH(1), PX(R1), FH(1), PX(R1), YF});
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(185);
+    for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * ScaleY, 8 * i * ScaleX, 0);
+    SelectClipRgn(ScreenDC, nullptr);
+    // The hatching the leg's figure let into the hole of radius r4.
+    SelectSlot(195);
+    SelectSlot(85);
+    const double r = R4 * sy;
+    Chord(ScreenDC, Trunc(Cx - r), Trunc(Cy - r), Trunc(Cx + r), Trunc(Cy + r), Trunc(X4), Trunc(Cy - Wb),
+          Trunc(X4), Trunc(Cy + Wb));
+}
+
+void Plan() {
+    const double sy = ScaleY;
+    SelectSlot(205);
+    DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(Cx, Cy, R2 * sy, 200, -200, 0);
+    DrawCircleArcBetweenSlopes(Cx, Cy, R3 * sy, 200, -200, 0);
+    for (double s : {-1.0, 1.0}) {
+        Line(2 * Cx - X2, Cy + s * Wb, 2 * Cx - XR, Cy + s * Wb);
+        Line(X4, Cy + s * Wb, XR, Cy + s * Wb);
+    }
+    const double r = R4 * sy;
+    Arc(ScreenDC, Trunc(Cx - r), Trunc(Cy - r), Trunc(Cx + r), Trunc(Cy + r), Trunc(X4), Trunc(Cy - Wb),
+        Trunc(X4), Trunc(Cy + Wb));
+    DrawCircleArcBetweenSlopes(Cx, Cy, R1 * sy, -K1, K1, 0);
+}
+
+// The front view's outline, as segments between two heights or two x.
+struct FrontEdge {
+    bool vertical;
+    double at;         // x of a vertical (as a radius from the axis), height of a horizontal
+    double from, to;   // heights of a vertical, radii of a horizontal
+};
+double FrontX(double r) { return r == -1000 ? XR : r == -1001 ? X4 : r == -1002 ? X2 : PX(r); }
+
+void FrontView() {
+    SelectSlot(205);
+    // Radii here are signed (left of the axis negative); the three names
+    // stand for the crossings with the bar's edge.
+    constexpr double xR = -1000, x4 = -1001, x2 = -1002;
+    const FrontEdge edges[] = {
+        {true, -R, 0, 4},       {true, R, 0, 4},       {false, 0, -R, R},       {false, 1, xR, R4},
+        {true, xR, 1, 4},       {false, 4, -R, x2},    {false, 4, R2, R},       {true, x4, 1, 3.25},
+        {true, R4, 1, 3.25},    {false, 3.25, x4, R4}, {true, -R2, 4, 5.1},     {true, R2, 4, 5.1},
+        {false, 5.1, -R2, R2},  {true, x2, 3.25, 4},   {true, R3, 3.25, 5.1},   {true, R1, 0, 1},
+    };
+    for (const FrontEdge& e : edges) {
+        if (e.vertical) Line(FrontX(e.at), FH(e.from), FrontX(e.at), FH(e.to));
+        else Line(FrontX(e.from), FH(e.at), FrontX(e.to), FH(e.at));
+    }
+}
+
+void CentreLines() {
+    const double sy = ScaleY, l = (R + 10) * sy;
+    SelectSlot(219);
+    Line(Cx, Cy - l, Cx, Cy + l);
+    Line(Cx - l, Cy, Cx + l, Cy);
+    Line(Cx, YF + 10 * sy, Cx, FH(5.1) - 10 * sy);
+}
+
+// ------------------------------------------------------------ isometry
+// The image of the horizontal circle of radius rho at height m h.
+double EY(double m) { return Oy - m * H; }
+void EArc(double rho, double m, double k1, double k2, int which) {
+    DrawEllipseArcBetweenSlopes(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
+}
+void E(double rho, double m) { EArc(rho, m, 0, 0, 0); }
+double Slope(double cx, double cy, double x, double y) { return (y - cy) / (x - cx); }
+// The line through (px, py) of slope k met by E(rho, m): the upper point
+// into entry up, the lower into entry down.
+void MeetE(double rho, double m, double px, double py, int up, int down) {
+    IntersectLineEllipse(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, px, py, Kx);
+    tx[up] = IsectAX;
+    ty[up] = IsectAY;
+    tx[down] = IsectBX;
+    ty[down] = IsectBY;
+}
+// Point n raised by m h.
+double Up(int n, double m) { return ty[n] - m * H; }
+void Vertical(int n, double m) { Line(tx[n], ty[n], tx[n], Up(n, m)); }
+void Seg(int a, int b, double m) { Line(tx[a], Up(a, m), tx[b], Up(b, m)); }
+
+void ClearPicture() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(Ox - 150 * ScaleX), ScreenHeight, ScreenWidth, 0);
+}
+void Ring() {
+    SelectSlot(205);
+    E(R, 1);
+    E(R1, 1);
+    EArc(R, 0, 0, 0, 2);
+    EArc(R1, 0, Kb, -Kb, 0);
+    Line(tx[1], Oy, tx[1], Oy - H);
+    Line(tx[2], Oy, tx[2], Oy - H);
+}
+void Axes() {
+    SelectSlot(181);
+    Line(Ox, Oy, Ox, Oy - 130 * ScaleY);
+    Line(Ox, Oy, tx[0], ty[0]);
+    Line(Ox, Oy, 2 * Ox - tx[0], ty[0]);
+}
+void Dots(std::initializer_list<double> heights) {
+    SelectSlot(190);
+    SelectSlot(80);
+    for (double m : heights) DrawCircle(Ox, EY(m), 2 * ScaleY);
+}
+void ZAxis() {
+    SelectSlot(181);
+    Line(Ox, Oy, Ox, Oy - 6.2 * H);
+}
+void CylinderOutlines() {
+    const double a = 1.22 * R2 * ScaleX;
+    Line(Ox - a, EY(4), Ox - a, EY(5.1));
+    Line(Ox + a, EY(4), Ox + a, EY(5.1));
+}
+void ErasePolygons() {
+    SelectSlot(195);
+    SelectSlot(85);
+    DrawQuadPts(0, 6);
+    DrawQuadPts(6, 5);
+}
+// The chord of E(r2, 3.25h) from T17 to T16, in the pen and brush in force.
+void BarChord() {
+    const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
+    Chord(ScreenDC, Trunc(Ox - a), Trunc(y - b), Trunc(Ox + a), Trunc(y + b), Trunc(tx[17]), Trunc(ty[17]),
+          Trunc(tx[16]), Trunc(ty[16]));
+}
+void Corner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
+
+void Step0() {
+    const double sx = ScaleX, sy = ScaleY;
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.15  Стакан");
+    R = 100;
+    R1 = R * 0.6;
+    R2 = R1 * 0.63;
+    R3 = R2 * 0.65;
+    R4 = R * 0.8;
+    H = 30 * sy;
+    Wb = (R2 - 5) * sy;
+    Cx = 170 * sx;
+    Cy = 320 * sy;
+    YF = Cy - R * sy - 40 * sy;
+    XR = Cx - Root(Sq(R * sy) - Sq(Wb));
+    X4 = Cx - Root(Sq(R4 * sy) - Sq(Wb));
+    X2 = Cx - Root(Sq(R2 * sy) - Sq(Wb));
+    X1 = Cx - Root(Sq(R1 * sy) - Sq(Wb));
+    KR = -Wb / (XR - Cx);
+    K1 = -Wb / (X1 - Cx);
+    Ox = 500 * sx;
+    Oy = 400 * sy;
+    tx[0] = Ox - 130 * sx * std::cos(30 * Pi / 180);
+    ty[0] = Oy + 130 * sy * std::sin(30 * Pi / 180);
+    HatchViews();
+    Plan();
+    FrontView();
+    CentreLines();
+    Axes();
+    Text12_15Page1();
+}
+
+void Step3() {
+    const double sx = ScaleX, sy = ScaleY;
+    tx[1] = Ox - 1.22 * R * sx;
+    tx[2] = Ox + 1.22 * R * sx;
+    tx[3] = Ox + 1.22 * R1 * sx * Root(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
+    ty[3] = Oy - 0.5 * H;
+    Kb = Slope(Ox, Oy, tx[3], ty[3]);
+    ClearPicture();
+    Ring();
+    Axes();
+    Dots({0, 1});
+    Text12_15Page1();
+}
+
+void Step4() {
+    Kx = Slope(Ox, Oy, tx[0], ty[0]);
+    IntersectLineCircle(Ox, EY(1), Wb, Ox, EY(1), -Kx);
+    tx[4] = IsectAX;
+    ty[4] = IsectAY;
+    tx[5] = IsectBX;
+    ty[5] = IsectBY;
+    MeetE(R, 1, tx[4], ty[4], 6, 7);
+    MeetE(R, 1, tx[5], ty[5], 8, 9);
+    SelectSlot(181);
+    Seg(6, 7, 0);
+    Seg(8, 9, 0);
+}
+
+void Step6() {
+    MeetE(R4, 1, tx[4], ty[4], 10, 11);
+    MeetE(R4, 1, tx[5], ty[5], 12, 13);
+    K10 = Slope(Ox, EY(1), tx[10], ty[10]);
+    K12 = Slope(Ox, EY(1), tx[12], ty[12]);
+    ClearPicture();
+    Ring();
+    EArc(R4, 1, K12, K10, 3);
+    EArc(R4, 1, K12, K10, 0);
+    Seg(10, 6, 0);
+    Seg(11, 7, 0);
+    Seg(12, 8, 0);
+    Seg(13, 9, 0);
+    Axes();
+    SelectSlot(181);
+    Seg(6, 7, 0);
+    Seg(8, 9, 0);
+    Dots({0, 1});
+    Text12_15Page1();
+}
+
+void Step7() {
+    SelectSlot(205);
+    for (int n : {6, 7, 8, 9}) Vertical(n, 3);
+    for (int n : {10, 11, 12, 13}) Vertical(n, 2.25);
+}
+
+void Step8() {
+    K6 = Slope(Ox, EY(1), tx[6], ty[6]);
+    K8 = Slope(Ox, EY(1), tx[8], ty[8]);
+    SelectSlot(205);
+    EArc(R4, 3.25, K12, K10, 3);
+    EArc(R4, 3.25, K12, K10, 0);
+    EArc(R, 4, K8, K6, 3);
+    EArc(R, 4, K8, K6, 0);
+    Seg(10, 11, 2.25);
+    Seg(12, 13, 2.25);
+    Seg(6, 7, 3);
+    Seg(8, 9, 3);
+    Dots({3.25, 4});
+}
+
+// The bar and the legs as step 9 leaves them, after the white polygons.
+void LegsAndBar() {
+    SelectSlot(205);
+    EArc(R4, 1, K12, K10, 0);
+    Seg(12, 8, 0);
+    Seg(13, 9, 0);
+}
+
+void Step9() {
+    const double sy = ScaleY;
+    Corner(0, tx[7], ty[9] - 5 * sy);
+    Corner(1, tx[9], ty[9]);
+    Corner(2, tx[13], ty[13]);
+    Corner(3, tx[13], Up(13, 2.25));
+    Corner(4, tx[12], Up(12, 2.25));
+    Corner(5, tx[7], Up(7, 3));
+    Corner(6, tx[12], ty[12]);
+    Corner(7, tx[10], ty[10]);
+    Corner(8, tx[10], Up(10, 3));
+    Corner(9, tx[8], Up(8, 3));
+    Corner(10, tx[8], ty[8]);
+    tz[10] = LineYAt(tx[12], Up(12, 2.25), Kx, tx[10]);
+    tx[15] = 0.9 * Ox + 0.1 * tx[0];
+    ty[15] = 0.9 * Oy + 0.1 * ty[0];
+    ClearPicture();
+    Ring();
+    ErasePolygons();
+    LegsAndBar();
+    for (int n : {7, 8, 9}) Vertical(n, 3);
+    Line(tx[10], ty[10], tx[10], tz[10]);
+    Vertical(12, 2.25);
+    Vertical(13, 2.25);
+    EArc(R, 4, K8, K6, 3);
+    EArc(R, 4, K8, K6, 0);
+    Seg(12, 13, 2.25);
+    Seg(6, 7, 3);
+    Seg(8, 9, 3);
+    Axes();
+    Dots({0, 1, 3.25, 4});
+    Text12_15Page1();
+}
+
+void Step10() {
+    MeetE(R2, 3.25, tx[12], Up(12, 2.25), 16, 17);
+    tz[16] = ty[16] - 0.75 * H;
+    tz[17] = ty[17] - 0.75 * H;
+    SelectSlot(205);
+    E(R2, 3.25);
+    E(R2, 4);
+    E(R2, 5.1);
+    CylinderOutlines();
+    Line(tx[16], ty[16], tx[16], tz[16]);
+    Line(tx[17], ty[17], tx[17], tz[17]);
+    ZAxis();
+    Dots({5.1});
+}
+
+// The cylinder standing on the bar, its foot behind the bar's faces.
+void Cylinder() {
+    SelectSlot(205);
+    CylinderOutlines();
+    EArc(R2, 4, K16, 0, 2);
+    EArc(R2, 4, 0, K17, 3);
+}
+
+void Step11() {
+    K16 = Slope(Ox, EY(3.25), tx[16], ty[16]);
+    K17 = Slope(Ox, EY(3.25), tx[17], ty[17]);
+    IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[6], Up(6, 3), Kx);
+    tx[18] = IsectAX;
+    ty[18] = IsectAY;
+    tx[19] = Ox - 1.22 * R2 * ScaleX;
+    ty[19] = LineYAt(tx[6], Up(6, 3), Kx, tx[19]);
+    SelectSlot(215);
+    SelectSlot(85);
+    Seg(17, 16, 0);
+    Seg(6, 7, 3);
+    Seg(8, 9, 3);
+    EArc(R2, 3.25, K16, K17, 3);
+    E(R2, 4);
+    BarChord();
+    SelectSlot(205);
+    Line(tx[16], ty[16], tx[16], tz[16]);
+    Line(tx[6], Up(6, 3), tx[18], ty[18]);
+    Line(tx[7], Up(7, 3), tx[19], ty[19]);
+    Cylinder();
+    SelectSlot(205);
+    Line(tx[8], Up(8, 3), tx[16], tz[16]);
+    Line(tx[9], Up(9, 3), tx[17], tz[17]);
+    EArc(R2, 3.25, K17, K16, 3);
+    E(R2, 5.1);
+    ZAxis();
+    Dots({5.1});
+}
+
+void CentreMarks() {
+    const double sy = ScaleY;
+    SelectSlot(181);
+    for (double m : {5.1, 0.0, 1.0}) {
+        const double lift = m * H;
+        Line(tx[15], 2 * Oy - ty[15] - lift, 2 * Ox - tx[15], ty[15] - lift);
+        Line(2 * Ox - tx[15], 2 * Oy - ty[15] - lift, tx[15], ty[15] - lift);
+    }
+    Line(Ox, Oy - 140 * sy, Ox, Oy - 165 * sy);
+    for (double m : {0.0, 1.0}) Line(Ox, EY(m) - 10 * sy, Ox, EY(m) + 10 * sy);
+}
+
+void Step12() {
+    const double a = 1.22 * R2 * ScaleX, b = 0.72 * R2 * ScaleY, y = EY(3.25);
+    ClearPicture();
+    Ring();
+    ErasePolygons();
+    Ellipse(ScreenDC, Trunc(Ox - a), Trunc(y - b), Trunc(Ox + a), Trunc(y + b));
+    SelectSlot(205);
+    EArc(R4, 1, K12, K10, 0);
+    SelectSlot(195);
+    SelectSlot(85);
+    BarChord();
+    SelectSlot(205);
+    Seg(12, 8, 0);
+    Seg(13, 9, 0);
+    for (int n : {7, 8, 9}) Vertical(n, 3);
+    Vertical(12, 2.25);
+    Vertical(13, 2.25);
+    EArc(R, 4, K8, K6, 3);
+    EArc(R, 4, K8, K6, 0);
+    Line(tx[18], ty[18], tx[6], Up(6, 3));
+    Line(tx[19], ty[19], tx[7], Up(7, 3));
+    Line(tx[16], ty[16], tx[16], tz[16]);
+    Line(tx[17], ty[17], tx[17], tz[17]);
+    Line(tx[16], tz[16], tx[8], Up(8, 3));
+    Line(tx[17], tz[17], tx[9], Up(9, 3));
+    Line(tx[16], ty[16], tx[12], Up(12, 2.25));
+    Line(tx[17], ty[17], tx[13], Up(13, 2.25));
+    Cylinder();
+    E(R2, 5.1);
+    EArc(R2, 3.25, K17, K16, 3);
+    E(R3, 5.1);
+    CentreMarks();
+    Text12_15Page1();
+}
+
+}  // namespace
+
+void Text12_15Page1() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
+
+void Illustration12_15() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1:
+        SelectSlot(205);
+        E(R, 0);
+        E(R1, 0);
+        Dots({0});
+        break;
+    case 2:
+        SelectSlot(205);
+        E(R, 1);
+        E(R1, 1);
+        Dots({1});
+        break;
+    case 3: Step3(); break;
+    case 4: Step4(); break;
+    case 5:
+        SelectSlot(205);
+        E(R4, 1);
+        break;
+    case 6: Step6(); break;
+    case 7: Step7(); break;
+    case 8: Step8(); break;
+    case 9: Step9(); break;
+    case 10: Step10(); break;
+    case 11: Step11(); break;
+    case 12: Step12(); break;
+    default: break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,497 @@
+// Illustration 12.16: the oblique profile dimetry of the fork, a plate with
+// four holes on an arm that ends in a split boss.  At the left its front and
+// side views with local sections, at the top right the icon of the axes,
+// below it the dimetric picture: X recedes at 45 degrees down to the left
+// with coefficient 0.5, Y and Z keep their lengths, so the boss's profiles
+// stay circles.  The views are in design units; the picture in device
+// pixels.
+#include "chapters/ch12/ch12_part3.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 23;
+constexpr double K = 1.6;
+
+const TextLine PageHead[] = {
+    {50, 425, "Построим  аксонометрию  детали  ''Вилка''."},
+};
+const TextLine PageLines[] = {
+    {30, 450, "В данном конкретном случае естественно ис-"},
+    {30, 470, "пользовать  косоугольную   профильную  ди-"},
+    {29, 490, "метрию.  При этом  коэффициент  искажения"},
+    {30, 510, "вдоль  оси  X  равен  0.5,  а  профильные  ок-"},
+    {30, 530, "ружности  никак  не  искажены."},
+};
+
+// The fork's dimensions (design units).
+constexpr double X0 = 70, W = 70 * K, R = 40 * K, S = 10 * K, Rh = 0.45 * R, Rp = 0.22 * R;
+constexpr double XB = X0 + W + 20 * K, YB = 30 + 140 * K + 2 * R, XC = X0 + W / 2, YS = YB - 90 * K;
+constexpr double X15 = XB + 50 * K, Y16 = 30 + 90 * K;
+constexpr double BossX = X15 + 0.75 * R, BossY = YB - R;
+constexpr double X18 = X0 + 10 * K + Rp, X19 = X0 + W - (10 * K + Rp);
+constexpr double Y18 = 30 + 10 * K + Rp, Y19 = Y16 - (10 * K + Rp);
+double Y15() { return YB - (1 + std::sqrt(0.4375)) * R; }
+
+// The picture's frame and the slopes kept between steps.
+double& Ox = OriginX;
+double& Oy = OriginY;
+double& KX = Slope1;
+double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
+double Ty24, Ty25, Ty26, Tz41;
+
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+void DRect(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+}
+void DCircle(double x, double y, double r) { DrawCircleArcBetweenSlopes(DevX(x), DevY(y), r * ScaleY, 0, 0, 0); }
+void DPolyline(std::initializer_list<double> xy) {
+    const double* p = xy.begin();
+    MoveToEx(ScreenDC, DevX(p[0]), DevY(p[1]), nullptr);
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) LineTo(ScreenDC, DevX(p[i]), DevY(p[i + 1]));
+}
+void DFigure(std::initializer_list<double> xy) {
+    DPolyline(xy);
+    CloseFigure(ScreenDC);
+}
+
+// ---------------------------------------------------------------- views
+void Views() {
+    const double sx = ScaleX, sy = ScaleY;
+    const double y15 = Y15();
+    SelectSlot(205);
+    DRect(X0 - 20 * K, 254, XB, YB);
+    DRect(X0, 30, X0 + W, y15);
+    SelectSlot(195);
+    DRect(XC - S, YS, XC + S, YB + 5);
+    SelectSlot(205);
+    DLine(X0, Y16, X0 + W, Y16);
+    DLine(XC - S, YB - 1, XC - S, YS);
+    DLine(XC + S, YB - 1, XC + S, YS);
+    Arc(ScreenDC, DevX(XC - S), DevY(YS - S), DevX(XC + S), DevY(YS + S), DevX(XC + S), DevY(YS), DevX(XC - S),
+        DevY(YS));
+    // Side view.
+    DPolyline({X15, y15, X15, 30, X15 + 1.5 * R - 10 * K, 30, X15 + 1.5 * R - 10 * K, Y16, X15 + 1.5 * R, Y16,
+               X15 + 1.5 * R, y15});
+    DrawCircle(DevX(BossX), DevY(BossY), R * sy);
+    DCircle(BossX, BossY, Rh);
+    // The plate's holes and the right lug's bore in section.
+    for (double x : {X18, X19})
+        for (double y : {Y18, Y19}) DCircle(x, y, Rp);
+    DLine(XC + S, 318 - Rh, XB, 318 - Rh);
+    DLine(XC + S, 318 + Rh, XB, 318 + Rh);
+    DLine(X15, Y18 - Rp, X15 + 1.5 * R - 10 * K, Y18 - Rp);
+    DLine(X15, Y18 + Rp, X15 + 1.5 * R - 10 * K, Y18 + Rp);
+    // The local sections, hatched.
+    BeginPath(ScreenDC);
+    DFigure({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5 * K, XB, 318 - Rh, XC + S, 318 - Rh,
+             XC + S, y15 + 2 * K});
+    DRect(XC + S, 318 + Rh, XB, YB);
+    DRect(X15, Y18 - Rp, 374, 30);
+    DFigure({X15, Y18 + Rp, 374, Y18 + Rp, 374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15,
+             Y18 + Rp + 12 * K});
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(185);
+    for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
+    SelectClipRgn(ScreenDC, nullptr);
+    // Break lines.
+    DPolyline({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5});
+    DPolyline({374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});
+    // Centre lines.
+    SelectSlot(219);
+    DLine(XC, YB + 19, XC, 30 - 11);
+    DLine(X0 - 40, 318, XB + 15, 318);
+    for (double y : {Y18, Y19}) DLine(X15 - 10, y, X15 + 1.5 * R + 5, y);
+    DLine(BossX - R - 10, 318, BossX + R + 10, 318);
+    DLine(BossX, 318 - R - 10, BossX, 318 + R + 10);
+    // Short marks.
+    SelectSlot(181);
+    DLine(XC - S - 5, YS, XC + S + 5, YS);
+    for (double x : {X18, X19})
+        for (double y : {Y18, Y19}) {
+            DLine(x - Rp - 3, y, x + Rp + 3, y);
+            DLine(x, y - Rp - 3, x, y + Rp + 3);
+        }
+}
+
+void AxisIcon() {
+    const double ox = 600, d = 55 / std::sqrt(8.0);
+    SelectSlot(201);
+    DLine(ox, 80, ox + 55, 80);
+    DLine(ox, 80, ox, 80 - 55);
+    DLine(ox, 80, ox - d, 80 + d);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(15 * ScaleY), 0, 0);
+    TextAt(DevX(ox + 5), DevY(75 - 55), "Z");
+    TextAt(DevX(ox + 55 + 5), DevY(75), "Y");
+    TextAt(DevX(ox - d - 15), DevY(80 + d - 10), "X");
+    ReleaseFont();
+}
+
+// ---------------------------------------------------------- the picture
+void Seg(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2); }
+void Store(int n, double x, double y) {
+    tx[n] = x;
+    ty[n] = y;
+}
+void P(int a, int b) { Line(tx[a], ty[a], tx[b], ty[b]); }
+void Circle(int n, double r) { DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, 0, 0, 0); }
+void CircleArc(int n, double r, double k1, double k2, int which) {
+    DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
+}
+double SlopeTo(int c, double x, double y) { return (y - ty[c]) / (x - tx[c]); }
+void Dot(int n, double r) {
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(tx[n], ty[n], r * ScaleY);
+}
+// The boss's profile centres C6 and C7 live in entries 46 and 47.
+constexpr int C6 = 46, C7 = 47;
+
+void Clear() {
+    const double sx = ScaleX, sy = ScaleY;
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(tx[0] - 50 * sx), Trunc(ty[0] + 50 * sy), Trunc(tx[2] + 50 * sx),
+              Trunc(tz[3] - 10 * sy));
+}
+void Block() {
+    SelectSlot(205);
+    const double t0 = tx[0], t1 = tx[1], t2 = tx[2], t4 = tx[4], t5 = tx[5];
+    MoveToEx(ScreenDC, Trunc(t0), Trunc(tz[0]), nullptr);
+    LineTo(ScreenDC, Trunc(t4), Trunc(tz[0]));
+    LineTo(ScreenDC, Trunc(t5), Trunc(tz[3]));
+    LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
+    LineTo(ScreenDC, Trunc(t0), Trunc(tz[0]));
+    Seg(t0, tz[0], t0, Ty24);
+    MoveToEx(ScreenDC, Trunc(t4), Trunc(tz[0]), nullptr);
+    LineTo(ScreenDC, Trunc(t4), Trunc(tz[1]));
+    LineTo(ScreenDC, Trunc(t1), Trunc(tz[1]));
+    LineTo(ScreenDC, Trunc(t1), Trunc(Ty24));
+    MoveToEx(ScreenDC, Trunc(t2), Trunc(Ty25), nullptr);
+    LineTo(ScreenDC, Trunc(t2), Trunc(tz[2]));
+    LineTo(ScreenDC, Trunc(t5), Trunc(tz[2]));
+    LineTo(ScreenDC, Trunc(t5), Trunc(tz[3]));
+    Seg(t2, tz[2], t1, tz[1]);
+    Seg(t5, tz[2], t4, tz[1]);
+}
+void ArmMeetsBoss() { Seg(tx[1], Ty24, tx[2], Ty25); }
+// Where the tangent of slope kX touches the circle of radius R about
+// centre c: the first point into a, the second, moved by (dx, dy) pixels,
+// into b.
+void Tangents(int c, int a, int b, double dx, double dy) {
+    EllipsePointsWithSlope(tx[c], ty[c], R * ScaleY, R * ScaleY, KX);
+    Store(a, IsectAX, IsectAY);
+    Store(b, IsectBX + dx, IsectBY + dy);
+}
+void Bore() {
+    Circle(10, Rh);
+    CircleArc(8, Rh, K8, K9, 2);
+    CircleArc(9, Rh, K10, K11, 3);
+}
+
+void Step0() {
+    const double sx = ScaleX, sy = ScaleY;
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.16  Вилка");
+    Slope25 = K;
+    Ox = 600 * sx;
+    Oy = 430 * sy;
+    const double d = 55 / std::sqrt(8.0);
+    KX = (Oy + d * sy - Oy) / (Ox - d * sx - Ox);
+    Views();
+    AxisIcon();
+    Text12_16Page1();
+}
+
+void Step1() {
+    IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, KX);
+    Store(0, IsectAX, IsectAY);
+    SelectSlot(205);
+    Seg(tx[0], ty[0], Ox, Oy);
+}
+void Step2() {
+    tx[1] = tx[0] + 1.5 * R * ScaleX;
+    SelectSlot(205);
+    Seg(tx[0], ty[0], tx[1], ty[0]);
+}
+void Step3() {
+    tx[2] = Ox + 1.5 * R * ScaleX;
+    SelectSlot(205);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(Oy));
+    LineTo(ScreenDC, Trunc(Ox), Trunc(Oy));
+}
+void Step4() {
+    const double sy = ScaleY;
+    tz[0] = ty[0] - 288 * sy;
+    tz[1] = ty[0] - 144 * sy;
+    tz[2] = Oy - 144 * sy;
+    tz[3] = Oy - 288 * sy;
+    SelectSlot(205);
+    Seg(tx[0], ty[0], tx[0], tz[0]);
+    Seg(tx[1], ty[0], tx[1], tz[1]);
+    Seg(tx[2], Oy, tx[2], tz[2]);
+    Seg(Ox, Oy, Ox, tz[3]);
+}
+void Step6() {
+    tx[4] = tx[1] - 10 * K * ScaleX;
+    tx[5] = tx[2] - 10 * K * ScaleX;
+    SelectSlot(205);
+    Seg(tx[1], tz[1], tx[4], tz[1]);
+    Seg(tx[2], tz[2], tx[5], tz[2]);
+}
+void Step10() {
+    tx[6] = (tx[0] + tx[1]) / 2;
+    tx[7] = (Ox + tx[2]) / 2;
+    Store(C6, tx[6], ty[0]);
+    Store(C7, tx[7], Oy);
+    SelectSlot(205);
+    Circle(C6, R);
+    Circle(C7, R);
+    Dot(C6, 3);
+    Dot(C7, 3);
+}
+void Step11() {
+    Tangents(C6, 20, 21, -ScaleX, -ScaleY);
+    Tangents(C7, 22, 23, 0, -ScaleY);
+    SelectSlot(205);
+    P(20, 22);
+    P(21, 23);
+}
+void Step12() {
+    const double r = R * ScaleY;
+    Ty24 = ty[0] - Root(r * r - (tx[1] - tx[6]) * (tx[1] - tx[6]));
+    Ty25 = Oy - Root(r * r - (tx[2] - tx[7]) * (tx[2] - tx[7]));
+    SelectSlot(205);
+    ArmMeetsBoss();
+}
+void Step13() {
+    K3 = SlopeTo(C7, tx[2], Ty25);
+    K4 = SlopeTo(C7, tx[23], ty[23]);
+    SelectSlot(215);
+    Seg(Ox, Oy, Ox, tz[3]);
+    MoveToEx(ScreenDC, Trunc(Ox), Trunc(Oy), nullptr);
+    LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[0]));
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(Oy));
+    LineTo(ScreenDC, Trunc(Ox), Trunc(Oy));
+    Seg(tx[1], ty[0], tx[1], Ty24);
+    Seg(tx[2], Oy, tx[2], Ty25);
+    Seg(tx[0], ty[0], tx[0], Ty24);
+    P(20, 22);
+    CircleArc(C7, R, K3, K4, 0);
+}
+void Step14() {
+    Clear();
+    SelectSlot(205);
+    Circle(C6, R);
+    CircleArc(C7, R, K4, K3, 0);
+    P(21, 23);
+    ArmMeetsBoss();
+    Block();
+    Dot(C6, 2);
+    Dot(C7, 2);
+}
+void Step15() {
+    K3 = 20 / W;
+    const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
+    Store(10, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
+    Store(11, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
+    Dot(10, 2);
+    Dot(11, 2);
+    SelectSlot(205);
+    Circle(10, R);
+    Circle(11, R);
+}
+void Step16() {
+    const double r = R * ScaleY;
+    Ty26 = ty[11] - Root(r * r - (tx[2] - tx[11]) * (tx[2] - tx[11]));
+    K5 = SlopeTo(11, tx[2], Ty26);
+    SelectSlot(215);
+    CircleArc(11, R, K5, K3, 0);
+    Circle(C7, R);
+    CircleArc(C6, R, K4, -K4, 2);
+}
+// The lugs beyond the arm, as steps 17 and 20 draw them.
+void Lugs() {
+    SelectSlot(205);
+    CircleArc(C6, R, -K4, K4, 1);
+    Circle(10, R);
+    CircleArc(11, R, K4, K5, 0);
+}
+void Step17() {
+    Tangents(10, 27, 28, -ScaleX, -ScaleY);
+    Tangents(11, 29, 30, 0, -ScaleY);
+    Clear();
+    SelectSlot(205);
+    P(28, 30);
+    ArmMeetsBoss();
+    Block();
+    Lugs();
+    for (int n : {10, 11, C6, C7}) Dot(n, 2);
+}
+void Step18() {
+    const double p = (0.5 * W - S) / W;
+    Slope2 = p;
+    Store(8, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
+    Store(9, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
+    SelectSlot(190);
+    SelectSlot(80);
+    DrawCircle(tx[8], ty[8], 3 * ScaleY);
+    DrawCircle(tx[9], ty[9], 3 * ScaleY);
+    SelectSlot(205);
+    Circle(8, R);
+    Circle(9, R);
+}
+void Shifted(int n, int from, int a, int b) { Store(n, tx[from] + tx[a] - tx[b], ty[from] + ty[a] - ty[b]); }
+void CommonPoints(int c1, int c2, int a, int b) {
+    IntersectCircles(tx[c1], ty[c1], Rh * ScaleY, tx[c2], ty[c2], Rh * ScaleY);
+    Store(a, IsectAX, IsectAY);
+    Store(b, IsectBX, IsectBY);
+}
+void Step19() {
+    const double r = R * ScaleY;
+    IntersectLineCircle(tx[9], ty[9], r, tx[1], Ty24, KX);
+    Store(31, IsectBX, IsectBY);
+    IntersectCircles(tx[9], ty[9], r, tx[8], ty[8], r);
+    Store(32, IsectBX, IsectBY);
+    Shifted(33, 28, 8, 10);
+    Shifted(34, 28, 9, 10);
+    Store(35, tx[1] + tx[8] - tx[C6], Ty24 + ty[8] - ty[C6]);
+    Store(36, tx[1] + tx[9] - tx[C6], Ty24 + ty[9] - ty[C6]);
+    CommonPoints(10, 8, 37, 38);
+    CommonPoints(10, 9, 39, 40);
+    K6 = SlopeTo(9, tx[31], ty[31]);
+    K7 = SlopeTo(9, tx[32], ty[32]);
+    K8 = SlopeTo(8, tx[37], ty[37]);
+    K9 = SlopeTo(8, tx[38], ty[38]);
+    K10 = SlopeTo(9, tx[39], ty[39]);
+    K11 = SlopeTo(9, tx[40], ty[40]);
+    SelectSlot(215);
+    P(28, 30);
+    P(28, 30);
+    ArmMeetsBoss();
+    CircleArc(8, R, K6, K4, 0);
+    CircleArc(9, R, K6, K7, 0);
+    SelectSlot(205);
+    P(28, 33);
+    P(34, 30);
+    Seg(tx[1], Ty24, tx[35], ty[35]);
+    Seg(tx[2], Ty25, tx[36], ty[36]);
+    Bore();
+}
+void Step20() {
+    tz[35] = ty[8] - 80 * ScaleY;
+    tz[36] = ty[9] - 80 * ScaleY;
+    tx[41] = (tx[1] + tx[2]) / 2;
+    Tz41 = (tz[35] + tz[36]) / 2;
+    tz[41] = Tz41;
+    K20 = -std::tan(82.76666666666667 * Pi / 180);
+    EllipseToPolyBuf(tx[41], Tz41, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
+    Clear();
+    SelectSlot(205);
+    P(28, 33);
+    P(34, 30);
+    Seg(tx[36], ty[36], tx[2], Ty25);
+    Seg(tx[1], Ty24, tx[35], ty[35]);
+    Block();
+    Seg(tx[35], ty[35], tx[35], tz[35]);
+    Seg(tx[36], ty[36], tx[36], tz[36]);
+    Lugs();
+    CircleArc(8, R, K4, K6, 0);
+    CircleArc(9, R, K7, K6, 0);
+    Bore();
+    DrawPolyBuf(78, 244);
+    DrawPolyBuf(37, 0);
+}
+// The centres of the plate's holes: T42 and T43 raised by the two rows.
+constexpr double HoleRows[2] = {113.92, 30.08};
+void Step21() {
+    const double u = (X18 - X0) / W;
+    Store(42, u * tx[5] + (1 - u) * tx[4], u * tz[2] + (1 - u) * tz[1]);
+    Store(43, u * tx[4] + (1 - u) * tx[5], u * tz[1] + (1 - u) * tz[2]);
+    SelectSlot(205);
+    for (int n : {42, 43})
+        for (double lift : HoleRows) {
+            EllipseToPolyBuf(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY, K20, 100);
+            DrawPolyBuf(200, 0);
+        }
+}
+void Step22() {
+    const double sx = ScaleX, sy = ScaleY;
+    SelectSlot(219);
+    const double x = tx[10], y = ty[10];
+    Seg(x - (R + 10) * sx, y, x + (R + 10) * sx, y);
+    Seg(x, y - (R + 10) * sy, x, y + (R + 10) * sy);
+    Seg(x - 10 * sx, y + 10 * sy, x + 15 * sx, y - 15 * sy);
+    SelectSlot(181);
+    Seg(tx[41] - 10 * sx, Tz41 + 10 * sy, tx[41] + 10 * sx, Tz41 - 10 * sy);
+    Seg(tx[41], Tz41 + 10 * sy, tx[41], Tz41 - 20 * sy);
+    for (double lift : HoleRows) {
+        const double l = lift * sy;
+        Seg(tx[42] - 10 * sx, ty[42] - l + 10 * sy, tx[43] + 10 * sx, ty[43] - l - 10 * sy);
+        for (int n : {42, 43}) Seg(tx[n], ty[n] - l - 20 * sy, tx[n], ty[n] - l + 20 * sy);
+    }
+}
+
+}  // namespace
+
+void Text12_16Page1() {
+    if (TextHidden) return;
+    const int h = ScaledFontHeight(21);
+    SetTextColor(ScreenDC, 3276950);
+    PrintLines(PageHead, h, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, h, 0, 0, 0);
+}
+
+void Illustration12_16() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1: Step1(); break;
+    case 2: Step2(); break;
+    case 3: Step3(); break;
+    case 4: Step4(); break;
+    case 5:
+        SelectSlot(205);
+        Seg(tx[0], tz[0], Ox, tz[3]);
+        Seg(tx[1], tz[1], tx[2], tz[2]);
+        break;
+    case 6: Step6(); break;
+    case 7:
+        SelectSlot(205);
+        Seg(tx[4], tz[1], tx[5], tz[2]);
+        break;
+    case 8:
+        SelectSlot(205);
+        Seg(tx[4], tz[1], tx[4], tz[0]);
+        Seg(tx[5], tz[2], tx[5], tz[3]);
+        break;
+    case 9:
+        SelectSlot(205);
+        MoveToEx(ScreenDC, Trunc(tx[0]), Trunc(tz[0]), nullptr);
+        LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[0]));
+        LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[3]));
+        LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
+        break;
+    case 10: Step10(); break;
+    case 11: Step11(); break;
+    case 12: Step12(); break;
+    case 13: Step13(); break;
+    case 14: Step14(); break;
+    case 15: Step15(); break;
+    case 16: Step16(); break;
+    case 17: Step17(); break;
+    case 18: Step18(); break;
+    case 19: Step19(); break;
+    case 20: Step20(); break;
+    case 21: Step21(); break;
+    case 22: Step22(); break;
+    default: break;
+    }
+    StepIndex++;
+}
