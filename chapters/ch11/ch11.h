@@ -22,6 +22,10 @@ void Card11_11();
 void Card11_12();
 void Card11_13();
 void Card11_14();
+void Card11_15();
+void Card11_16();
+void Card11_17();
+void Card11_18();
 
 // ------------------------------------------------------- step functions
 void Illustration11_1();
@@ -38,6 +42,9 @@ void Illustration11_11();
 void Illustration11_12();
 void Illustration11_13();
 void Illustration11_14();
+void Illustration11_15();
+void Illustration11_16();
+void Illustration11_17();
 
 // ------------------------------------------------------------ text pages
 void Text11_1Page1();
@@ -76,10 +83,28 @@ void Text11_13Page2();
 void Text11_13Page3();
 void Text11_14Page1();
 void Text11_14Page2();
+void Text11_15Page1();
+void Text11_16Page1();
+void Text11_16Page2();
+void Text11_16Page3();
+void Text11_16Page4();
+void Text11_16Page5();
+void Text11_17Page1();
+void Text11_17Page2();
+void Text11_17Page3();
+void Text11_17Page4();
+void Text11_17Page5();
 
 // ------------------------------------------------------------- painters
 // Both views of 11.5's cylinder; 0 with the ground line, 1 without.
 void Draw11_5Views(int withoutGround);
+// 11.15: both views of the form, the right face (development, top view and
+// front-view outline) and the marks of its true size, in the pen in force.
+void Draw11_15Views();
+void Draw11_15RightFace();
+void Draw11_15RightFaceSize();
+// 11.16: both views of the form, in their own pens.
+void Draw11_16Views();
 
 // ------------------------------------------------------ the page layout
 // A body height: trunc(TextScaleY * upTo115) up to ScaleY 1.15, then

@@ -20,6 +20,8 @@ const IllustrationEntry Items[] = {
     {12, Card11_12, Illustration11_12, nullptr},
     {13, Card11_13, Illustration11_13, nullptr},
     {14, Card11_14, Illustration11_14, nullptr},
+    {15, Card11_15, Illustration11_15, nullptr},
+    {18, Card11_18, nullptr, nullptr},
 };
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,494 @@
+// Illustration 11.15: the development of a transition piece from a
+// rectangle below to a circle above, by triangulation.  Four plane
+// triangles join the rectangle's sides to the nearest circle points; four
+// oblique conical pieces join its corners to the quarters of the circle and
+// are replaced by fans of triangles.  The right face is developed from the
+// true length of its altitude, the front right conical piece triangle by
+// triangle (true lengths by rotation about the vertical through the corner),
+// then the front face; the rest follows by mirroring across the axes of the
+// front face and of the right face.  Four cycles of steps repeat once per
+// division.  Everything is kept in device pixels.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 22;
+
+struct Pt {
+    double x, y;
+};
+
+// The given form: the rectangle's sides, the circle's centre and radius,
+// the y of the rectangle and of the circle in the front view.
+double X3, X4, Y3, Y4, X1, Y1, R, Y12, Y13;
+// The development: the right face's apex, the squared height, the true
+// length of the right face's altitude.
+double OX, OY, H2, A;
+// Cycle A: the angle of one division, the current angle, the chord.
+double Delta, Phi, C, G;
+// The front face's axis on the development: slope and its two ends.
+double M;
+Pt AxisA, AxisB, N;
+// The points of the development (D is P[0]) and the circle points of the
+// top view that the fan of cycle A reached.
+Pt P[35], Qv[7];
+Pt BackCorner;   // the back right corner of the development
+int I, L, K, J;
+// How far the development is built, for the redraws after a white erase:
+// the last point of each fan (0 before it begins) and the three faces.
+int LastA, LastB, LastC, LastD;
+bool FrontFace, LeftFace, BackFace, FrontAxis, RightAxis;
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+void Seg(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Closed(std::initializer_list<Pt> pts) {
+    const Pt* first = pts.begin();
+    DrawLine(first->x, first->y, (first + 1)->x, (first + 1)->y);
+    for (const Pt* p = first + 2; p != pts.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
+    LineTo(ScreenDC, Trunc(first->x), Trunc(first->y));
+}
+// A tick mark: a stroke from (dx1, dy1) to (dx2, dy2) design units about p.
+void Tick(const Pt& p, double dx1, double dy1, double dx2, double dy2) {
+    Seg(p.x + X(dx1), p.y + Y(dy1), p.x + X(dx2), p.y + Y(dy2));
+}
+void DoubleTick(const Pt& p) {
+    Tick(p, -6, 7, 6, -3);
+    Tick(p, -6, 1, 6, -9);
+}
+Pt Mid(const Pt& p, const Pt& q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+Pt Lerp(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
+Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
+// The mirror image of p across the front face's axis.
+Pt AcrossAxis(const Pt& p) {
+    IntersectLines(N.x, N.y, M, p.x, p.y, -1 / M);
+    return {2 * LineIsectX - p.x, 2 * LineIsectY - p.y};
+}
+void ArcQuarter(double x1, double y1, double x2, double y2) {
+    Arc(ScreenDC, Trunc(X1 - R), Trunc(Y1 - R), Trunc(X1 + R), Trunc(Y1 + R), Trunc(x1), Trunc(y1), Trunc(x2),
+        Trunc(y2));
+}
+
+// One painter for both views; `filled` draws the circle with DrawCircle in
+// the brush in force, otherwise as an outline (for the redraws after an
+// erase, which must not paint over the centre lines inside it).
+void Views(bool filled) {
+    if (filled) DrawCircle(X1, Y1, R);
+    else DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+    Seg(X3, Y12, X4, Y12);
+    Closed({{X3, Y3}, {X1 - R, Y1}, {X3, Y4}});
+    Closed({{X3, Y3}, {X1, Y1 - R}, {X4, Y3}});
+    Closed({{X4, Y3}, {X1 + R, Y1}, {X4, Y4}});
+    Closed({{X4, Y4}, {X1, Y1 + R}, {X3, Y4}});
+    Closed({{X3, Y12}, {X1 - R, Y13}, {X1, Y13}});
+    Closed({{X4, Y12}, {X1 + R, Y13}, {X1, Y13}});
+}
+
+void CentreLines() {
+    SelectSlot(219);
+    Seg(X1, Y(5), X1, Y4 + Y(10));
+    Seg(X3 - X(30), Y1, X4 + X(30), Y1);
+}
+
+// The lines of the development built so far, in the selected pen: the
+// redraw after a white erase has crossed them.
+void DevelopmentSoFar() {
+    const Pt& D = P[0];
+    Closed({P[1], BackCorner, D});
+    for (int j = 2; j <= LastA; ++j) {
+        Seg(D, P[j]);
+        Seg(P[j - 1], P[j]);
+    }
+    if (FrontFace) {
+        Seg(D, P[7]);
+        Seg(P[6], P[7]);
+    }
+    for (int k = 11; k <= LastB; ++k) {
+        Seg(P[7], P[k]);
+        Seg(P[k - 1], P[k]);
+    }
+    if (LeftFace) {
+        Seg(P[15], P[16]);
+        Seg(P[7], P[16]);
+    }
+    for (int k = 20; k <= LastC; ++k) {
+        Seg(BackCorner, P[k]);
+        Seg(P[k - 1], P[k]);
+    }
+    if (BackFace) {
+        Seg(BackCorner, P[27]);
+        Seg(P[24], P[27]);
+    }
+    for (int k = 30; k <= LastD; ++k) {
+        Seg(P[27], P[k]);
+        Seg(P[k - 1], P[k]);
+    }
+}
+// After a white erase on the development: its axes, then its lines in red.
+void RestoreDevelopment() {
+    SelectSlot(219);
+    if (FrontAxis) Seg(AxisA, AxisB);
+    if (RightAxis) Seg(OX - X(50), OY, P[0].x + X(20), OY);
+    SelectSlot(210);
+    DevelopmentSoFar();
+}
+
+// Cycle A, pass i: the circle point, its generator's lengths and the new
+// point of the development.
+Pt Q;
+double E, S;
+Pt T;
+void PassA() {
+    C = R * std::sqrt(2 - 2 * std::cos(0.1 * Pi));
+    Q = {X1 + R * std::cos(Phi), Y1 + R * std::sin(Phi)};
+    E = std::hypot(Q.x - X4, Q.y - Y4);
+    G = std::sqrt(E * E + H2);
+    S = (Q.y - Y4) / (Q.x - X4);
+    P[I] = P[I - 1];
+    if (IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G) > 0) P[I] = {IsectAX, IsectAY};
+    T = Lerp(P[0], P[I], 0.75);
+}
+// The rotation of step 4, in the pens given (colour, or white to erase).
+void Rotation(int arcPen, int linkPen, int redPen) {
+    SelectSlot(arcPen);
+    DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, 1);
+    Seg(X4 + E, Y13, Q.x, Y13);
+    SelectSlot(linkPen);
+    Seg(X4 + E, Y4, X4 + E, Y13);
+    SelectSlot(redPen);
+    Seg(X4, Y4, Q.x, Q.y);
+    Seg(X4, Y4, X4 + E, Y4);
+    Seg(X4, Y12, X4 + E, Y13);
+    Tick(Mid({X4, Y12}, {X4 + E, Y13}), -7, 0, 7, 0);
+}
+void Compasses() {
+    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, G, std::tan(200 * Pi / 180), std::tan(150 * Pi / 180), 3);
+    DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, C, 0, 0, 0);
+    Tick(T, 0, -6, 0, 6);
+}
+
+// Step 7's ticks and compass arcs, in the selected pen.
+Pt T2;
+void FrontFaceMarks() {
+    Tick(N, -5, -3, 8, -2);
+    Tick(N, -7, 3, 6, 4);
+    Seg(X1 - X(12), Y4 - Y(6), X1 - X(14), Y4 + Y(6));
+    Seg(X1 - X(6), Y4 - Y(6), X1 - X(8), Y4 + Y(6));
+    Tick(T2, -6, -5, 5, 6);
+    Tick(T, -6, 5, 5, -6);
+    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, X4 - X3, std::tan(150 * Pi / 180), std::tan(269 * Pi / 180), 2);
+    DrawCircleArcBetweenSlopes(P[6].x, P[6].y, G, std::tan(273 * Pi / 180), std::tan(30 * Pi / 180), 2);
+}
+
+}  // namespace
+
+void Draw11_15Views() { Views(true); }
+
+void Draw11_15RightFaceSize() {
+    Seg(X1 + R, Y1, X4, Y1);
+    Seg(X4, Y12, X1 + R, Y13);
+    Seg(OX, OY, OX + A, OY);
+    Tick({tx[40], ty[40]}, -6, 5, 6, -5);
+    Tick({tx[41], OY}, -6, 5, 6, -5);
+    Seg(X4, Y3, X4, Y4);
+    Seg(OX + A, OY - Y1 + Y3, OX + A, OY + Y1 - Y3);
+    DoubleTick({X4, ty[42]});
+    DoubleTick({OX + A, ty[43]});
+}
+
+void Draw11_15RightFace() {
+    Closed({{OX, OY}, {OX + A, tz[0]}, {OX + A, ty[0]}});
+    Closed({{X4, Y4}, {X1 + R, Y1}, {X4, Y3}});
+    Seg(X4, Y12, X1 + R, Y13);
+}
+
+void Illustration11_15() {
+    if (StepIndex >= StepCount) return;
+    const Pt& D = P[0];
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.15  Развёртка  технической  формы");
+        X3 = X(102);
+        X4 = X(318);
+        Y3 = Y(207);
+        Y4 = Y3 + Y(124);
+        X1 = (X3 + X4) / 2;
+        Y1 = (Y3 + Y4) / 2;
+        R = 46 * ScaleY;
+        Y12 = Y3 - Y(31);
+        Y13 = Y12 - Y(155);
+        LastA = LastB = LastC = LastD = 0;
+        FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
+        SelectSlot(205);
+        Draw11_15Views();
+        CentreLines();
+        Text11_15Page1();
+        break;
+    case 1:
+        OX = X(580);
+        OY = Y(255);
+        H2 = (Y13 - Y12) * (Y13 - Y12);
+        A = std::sqrt((X1 + R - X4) * (X1 + R - X4) + H2);
+        tz[0] = OY - Y1 + Y3;
+        P[0] = {OX + A, 2 * OY - tz[0]};
+        tx[0] = P[0].x;
+        ty[0] = P[0].y;
+        BackCorner = {P[0].x, tz[0]};
+        P[1] = {OX, OY};
+        tx[40] = (X1 + R + X4) / 2;
+        ty[40] = (Y12 + Y13) / 2;
+        tx[41] = OX + A / 2;
+        ty[42] = (Y1 + Y3) / 2;
+        ty[43] = (OY + tz[0]) / 2;
+        SelectSlot(210);
+        Draw11_15RightFaceSize();
+        break;
+    case 2:
+        Draw11_15RightFace();
+        I = 2;
+        Delta = Phi = 0.1 * Pi;
+        break;
+    case 3:
+        SelectSlot(215);
+        Draw11_15RightFaceSize();
+        SelectSlot(205);
+        Views(false);
+        CentreLines();
+        SelectSlot(210);
+        Draw11_15RightFace();
+        LastA = 1;
+        break;
+    case 4:
+        PassA();
+        Rotation(214, 131, 210);
+        break;
+    case 5:
+        SelectSlot(181);
+        Compasses();
+        SelectSlot(210);
+        Seg(D, P[I]);
+        Seg(P[I - 1], P[I]);
+        break;
+    case 6:
+        Rotation(215, 215, 215);
+        Compasses();
+        Qv[I] = Q;
+        LastA = I;
+        // The erase crossed the views, the centre lines and the lines of
+        // the development: all of them are drawn again.
+        SelectSlot(205);
+        Views(false);
+        CentreLines();
+        SelectSlot(210);
+        Draw11_15RightFace();
+        for (int j = 2; j <= I; ++j) Seg(X4, Y4, Qv[j].x, Qv[j].y);
+        DevelopmentSoFar();
+        SelectSlot(205);
+        DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+        Seg(X1, Y13, X1 + R, Y13);
+        Phi += Delta;
+        ++I;
+        if (Phi < (Pi + Delta) / 2) {
+            StepIndex = 3;
+            break;
+        }
+        SelectSlot(210);
+        ArcQuarter(X1, Y1 + R, X1 + R, Y1);
+        Seg(X1, Y13, X1 + R, Y13);
+        Seg(X4, Y12, X1, Y13);
+        break;
+    case 7:
+        C = X4 - X3;
+        P[7] = D;
+        if (IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G) > 0) P[7] = {IsectBX, IsectBY};
+        T = Mid(P[6], P[7]);
+        N = Mid(D, P[7]);
+        T2 = Lerp(D, P[6], 0.75);
+        SelectSlot(181);
+        FrontFaceMarks();
+        SelectSlot(210);
+        Seg(D, P[7]);
+        Seg(P[6], P[7]);
+        Seg(X3, Y4, X1, Y1 + R);
+        Seg(X3, Y4, X4, Y4);
+        Seg(X3, Y12, X4, Y12);
+        Seg(X3, Y12, X1, Y13);
+        FrontFace = true;
+        break;
+    case 8:
+        SelectSlot(215);
+        FrontFaceMarks();
+        RestoreDevelopment();
+        Seg(X3, Y4, X4, Y4);
+        break;
+    case 9:
+        M = (P[6].y - N.y) / (P[6].x - N.x);
+        AxisA = {P[6].x - X(30), N.y + M * (P[6].x - X(30) - N.x)};
+        AxisB = {N.x + X(20), N.y + M * X(20)};
+        SelectSlot(219);
+        Seg(AxisA, AxisB);
+        FrontAxis = true;
+        L = 5;
+        K = 11;
+        P[10] = P[6];
+        LastB = 10;
+        break;
+    case 10:
+        P[K] = AcrossAxis(P[L]);
+        SelectSlot(131);
+        Seg(P[L], P[K]);
+        SelectSlot(210);
+        Seg(P[7], P[K]);
+        break;
+    case 11:
+        SelectSlot(215);
+        Seg(P[L], P[K]);
+        LastB = K;
+        RestoreDevelopment();
+        ++K;
+        --L;
+        if (L > 0) {
+            StepIndex = 9;
+            break;
+        }
+        SelectSlot(210);
+        DrawLine(X3, Y12, X1 - R, Y13);
+        LineTo(ScreenDC, Trunc(X1), Trunc(Y13));
+        ArcQuarter(X1 - R, Y1, X1, Y1 + R);
+        Seg(X3, Y4, X1 - R, Y1);
+        break;
+    case 12:
+        P[16] = AcrossAxis(BackCorner);
+        SelectSlot(131);
+        Seg(BackCorner, P[16]);
+        SelectSlot(210);
+        Seg(P[15], P[16]);
+        Seg(P[7], P[16]);
+        DrawLine(X3, Y4, X3, Y3);
+        LineTo(ScreenDC, Trunc(X1 - R), Trunc(Y1));
+        LeftFace = true;
+        break;
+    case 13:
+        SelectSlot(215);
+        Seg(BackCorner, P[16]);
+        Seg(AxisA, AxisB);
+        FrontAxis = false;
+        RestoreDevelopment();
+        break;
+    case 14:
+        SelectSlot(219);
+        Seg(OX - X(50), OY, P[0].x + X(20), OY);
+        RightAxis = true;
+        J = 2;
+        I = 20;
+        P[19] = P[1];
+        LastC = 19;
+        break;
+    case 15:
+        P[I] = AcrossOY(P[J]);
+        SelectSlot(131);
+        Seg(P[J], P[I]);
+        SelectSlot(210);
+        Seg(BackCorner, P[I]);
+        break;
+    case 16:
+        SelectSlot(215);
+        Seg(P[J], P[I]);
+        LastC = I;
+        RestoreDevelopment();
+        ++J;
+        ++I;
+        if (J < 7) {
+            StepIndex = 14;
+            break;
+        }
+        SelectSlot(210);
+        Seg(X4, Y3, X1, Y1 - R);
+        ArcQuarter(X1 + R, Y1, X1, Y1 - R);
+        break;
+    case 17:
+        P[27] = AcrossOY(P[7]);
+        SelectSlot(131);
+        Seg(P[7], P[27]);
+        SelectSlot(210);
+        Seg(BackCorner, P[27]);
+        Seg(P[24], P[27]);
+        DrawLine(X4, Y3, X3, Y3);
+        LineTo(ScreenDC, Trunc(X1), Trunc(Y1 - R));
+        BackFace = true;
+        break;
+    case 18:
+        SelectSlot(215);
+        Seg(P[7], P[27]);
+        RestoreDevelopment();
+        J = 11;
+        K = 30;
+        P[29] = P[24];
+        LastD = 29;
+        break;
+    case 19:
+        P[K] = AcrossOY(P[J]);
+        SelectSlot(131);
+        Seg(P[J], P[K]);
+        SelectSlot(210);
+        Seg(P[27], P[K]);
+        break;
+    case 20:
+        SelectSlot(215);
+        Seg(P[J], P[K]);
+        LastD = K;
+        RestoreDevelopment();
+        ++J;
+        ++K;
+        if (J < 16) {
+            StepIndex = 18;
+            break;
+        }
+        DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+        break;
+    case 21: {
+        static const int Outline[] = {27, 34, 33, 32, 31, 30, 24, 23, 22, 21, 20, 1,  2,
+                                      3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 7};
+        QuadPts[0] = {Trunc(D.x), Trunc(D.y)};
+        QuadPts[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
+        for (int k = 0; k < 24; ++k) QuadPts[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
+        ClearScreen();
+        SelectSlot(205);
+        Draw11_15Views();
+        CentreLines();
+        Text11_15Page1();
+        SelectSlot(205);
+        SelectSlot(26);
+        Polygon(ScreenDC, &QuadPts[0], 26);
+        SelectSlot(185);
+        for (int j = 1; j <= 6; ++j) Seg(D, P[j]);
+        for (int k : {6, 11, 12, 13, 14, 15}) Seg(P[7], P[k]);
+        for (int k : {24, 23, 22, 21, 20, 1}) Seg(BackCorner, P[k]);
+        for (int k : {34, 33, 32, 31, 30, 24}) Seg(P[27], P[k]);
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
+
+void Text11_15Page1() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {50, 345, "Для построениея развёртки боковой"},
+        {20, 365, "поверхности этой составной технической формы"},
+        {20, 385, "применим способ триангуляции, приближённо"},
+        {20, 405, "заменив участки наклонных круговых конусов"},
+        {20, 425, "пирамидальными поверхностями. Натуральные"},
+        {20, 445, "величины образующих найдём вращением вокруг"},
+        {20, 465, "проецирующей прямой."},
+        {50, 485, "Форма симметрична, поэтому достаточно"},
+        {20, 505, "построить развёртку её части; полную развёртку"},
+        {20, 525, "получим, сохраняя симметрию."},
+    };
+    SetTextColor(ScreenDC, 0);
+    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
+}
