@@ -21,6 +21,7 @@ const IllustrationEntry Items[] = {
     {13, Card11_13, Illustration11_13, nullptr},
     {14, Card11_14, Illustration11_14, nullptr},
     {15, Card11_15, Illustration11_15, nullptr},
+    {16, Card11_16, Illustration11_16, nullptr},
     {18, Card11_18, nullptr, nullptr},
 };
 

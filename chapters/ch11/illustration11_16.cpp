@@ -1,0 +1,582 @@
+// Illustration 11.16: the development of the front half of a transition
+// piece from a rectangle below to a circle above whose centre lies just
+// beyond the rectangle's right short side.  The isosceles triangle ABC of
+// the left end is built first, then the conical piece about corner A
+// generator by generator (true lengths by the right-triangle method at the
+// left edge), the front face, the conical piece about corner D and the
+// isosceles triangle DEF of the right end.  Two cycles repeat four steps
+// once per generator.  Everything is kept in device pixels; the developed
+// points are truncated to whole pixels and the next construction starts
+// from the truncated point.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 30;
+
+struct Pt {
+    double x, y;
+};
+
+// The given form.
+double Yb, Yt, H, R, Xc, Yc, Xa, Xd, W, Xv;
+Pt A1, B1, D1, E1, A2, D2, C1, F1, Front, Back, C2, F2, FrontUp, Sb, Sf, Tb;
+// The development: its origin, ABC, the arc step, D, E and the axis of DEF.
+double Xo, Ym, Hc, S;
+Pt A, B, D, E, Mde, AxisE1, AxisE2;
+// The division points of the current conical piece, the current pass, its
+// lengths, the offset of the right triangle (first cycle) and the points.
+Pt Q[5];
+int I;
+double Len, Lhyp, Off, LastL;
+Pt P[9];
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+void Seg(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Path(std::initializer_list<Pt> pts) {
+    const Pt* first = pts.begin();
+    DrawLine(first->x, first->y, (first + 1)->x, (first + 1)->y);
+    for (const Pt* p = first + 2; p != pts.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
+}
+void RedDot(const Pt& p) {
+    SelectSlot(190);
+    SelectSlot(85);
+    DrawCircle(p.x, p.y, 2 * ScaleY);
+}
+void BlueDot(const Pt& p) {
+    SelectSlot(185);
+    SelectSlot(85);
+    DrawCircle(p.x, p.y, 3 * ScaleY);
+}
+// n equal-length strokes across the middle of the segment pq: thick black,
+// 14 units long, normal to the segment, 4 units apart along it.
+void Strokes(const Pt& p, const Pt& q, int n) {
+    const double dx = (q.x - p.x) / ScaleX, dy = (q.y - p.y) / ScaleY;
+    const double len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    const double ux = dx / len, uy = dy / len;
+    SelectSlot(201);
+    for (int k = 0; k < n; ++k) {
+        const double t = (k - (n - 1) / 2.0) * 4;
+        const double mx = (p.x + q.x) / 2 + X(ux * t), my = (p.y + q.y) / 2 + Y(uy * t);
+        DrawLine(mx - X(uy * 7), my + Y(ux * 7), mx + X(uy * 7), my - Y(ux * 7));
+    }
+}
+void Labels(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(19, 0, 3, labels); }
+
+// The pieces that the redraws show again.
+void AxisAbc() {
+    SelectSlot(219);
+    DrawLine(Xo - X(10), Ym, P[0].x + X(20), Ym);
+}
+void TriangleAbc() {
+    SelectSlot(205);
+    Path({A, B, P[0], A});
+}
+void Fan(int from, int to, const Pt& apex) {
+    for (int k = from; k <= to; ++k) {
+        Seg(apex, P[k]);
+        Seg(P[k - 1], P[k]);
+    }
+}
+void FirstHighlight() {
+    SelectSlot(210);
+    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 200, 2);
+    Seg(A1, C1);
+    Seg(A1, Front);
+    Path({A2, C2, FrontUp, A2});
+}
+void SecondHighlight() {
+    SelectSlot(210);
+    Path({D2, FrontUp, F2, D2});
+    Seg(D1, Front);
+    Seg(D1, F1);
+    DrawCircleArcBetweenSlopes(Xc, Yc, R, 200, 0, 0);
+}
+void DivisionDots() {
+    for (int k = 1; k <= 3; ++k) {
+        BlueDot(Q[k]);
+        BlueDot({Q[k].x, Yt});
+    }
+}
+void LineH(double off) {
+    SelectSlot(206);
+    DrawLine(Xv, Yb + off, Xv, Yt + off);
+    Labels({{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
+}
+// The horizontal leg of the right triangle at the top line (moved by off),
+// with its right-angle mark.
+void Leg(double a, double off) {
+    SelectSlot(207);
+    DrawLine(Xv, Yt + off, Xv + a, Yt + off);
+    SelectSlot(181);
+    SelectSlot(71);
+    RightAngleMark(Xv, Yt + off, 1, 1, 12, 6, 6, 2);
+}
+void Hypotenuse(double a, double off) {
+    SelectSlot(210);
+    DrawLine(Xv, Yb + off, Xv + a, Yt + off);
+}
+// The truncated intersection of two circles, the one of greater or of
+// smaller x; the previous point when they do not meet.
+Pt Meet(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
+    if (IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2) <= 0) return fallback;
+    const bool aFirst = IsectAX > IsectBX ? greaterX : !greaterX;
+    const double x = aFirst ? IsectAX : IsectBX, y = aFirst ? IsectAY : IsectBY;
+    return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))};
+}
+// The slope from p towards q, kept finite on a degenerate window.
+double SlopeTo(const Pt& p, double qx, double qy) {
+    const double dx = qx - p.x;
+    return std::fabs(dx) < 1e-9 ? 1e9 : (qy - p.y) / dx;
+}
+void Redraw() {
+    ClearScreen();
+    Draw11_16Views();
+}
+
+}  // namespace
+
+void Draw11_16Views() {
+    SelectSlot(205);
+    Path({A2, D2, FrontUp, A2, C2, F2, D2});
+    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
+    Path({B1, A1, C1, B1});
+    Path({E1, D1, F1, E1});
+    Seg(E1, Back);
+    Seg(D1, Front);
+    Seg(B1, Tb);
+    Seg(A1, Front);
+    Seg(Sb, E1);
+    Seg(Sf, D1);
+    SelectSlot(220);
+    Seg(B1, Sb);
+    Seg(A1, Sf);
+    SelectSlot(219);
+    DrawLine(Xc, Yc - R - Y(10), Xc, Yc + R + Y(10));
+    DrawLine(Xa - X(10), Yc, Xc + R + X(10), Yc);
+    SelectSlot(181);
+    DrawLine(0, Yb, Xa, Yb);
+    DrawLine(Xd, Yb, Xc + R + X(10), Yb);
+}
+
+void Illustration11_16() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.16  Развёртка  технической  формы");
+        Yb = Y(285);
+        Yt = Yb - Y(1.9 * 100);
+        H = Yb - Yt;
+        R = 1.9 * 40 * ScaleY;
+        Xc = X(306);
+        Yc = Yb + R + Y(1.9 * 30);
+        Xa = Xc - X(1.9 * 120);
+        Xd = Xc - X(1.9 * 15);
+        W = 1.9 * 18 * ScaleY;
+        Xv = X(20);
+        A1 = {Xa, Yc + W};
+        B1 = {Xa, Yc - W};
+        D1 = {Xd, Yc + W};
+        E1 = {Xd, Yc - W};
+        A2 = {Xa, Yb};
+        D2 = {Xd, Yb};
+        C1 = {Xc - R, Yc};
+        F1 = {Xc + R, Yc};
+        Front = {Xc, Yc + R};
+        Back = {Xc, Yc - R};
+        C2 = {Xc - R, Yt};
+        F2 = {Xc + R, Yt};
+        FrontUp = {Xc, Yt};
+        {
+            const double in = std::sqrt(std::fmax(0.0, R * R - W * W));
+            Sb = {Xc - in, Yc - W};
+            Sf = {Xc - in, Yc + W};
+        }
+        Tb = Back;
+        if (EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y) > 0)
+            Tb = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+        Draw11_16Views();
+        Text11_16Page1();
+        Text11_16Page2();
+        break;
+    case 1:
+        SelectSlot(131);
+        DrawLine(Xa, Yc - W, Xa, Yb);
+        DrawLine(Xd, Yc - W, Xd, Yb);
+        SelectSlot(210);
+        Seg(B1, A1);
+        Seg(Sb, E1);
+        Seg(E1, D1);
+        Seg(D1, Sf);
+        Seg(A2, D2);
+        SelectSlot(215);
+        Seg(B1, Sb);
+        Seg(A1, Sf);
+        SelectSlot(223);
+        Seg(B1, Sb);
+        Seg(A1, Sf);
+        break;
+    case 2:
+        SelectSlot(131);
+        Seg(C1, C2);
+        Seg(F1, F2);
+        SelectSlot(210);
+        DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
+        Seg(C2, F2);
+        break;
+    case 3:
+        Redraw();
+        SelectSlot(210);
+        Seg(A2, C2);
+        Path({B1, A1, C1, B1});
+        SelectSlot(131);
+        DrawLine(Xa, Yc - W, Xa, Yb);
+        Seg(C1, C2);
+        for (const Pt& p : {C1, A1, B1, A2, C2}) RedDot(p);
+        SetTextColor(ScreenDC, 0);
+        Labels({{Xa, Yc + W, -22, -10, "A'"},
+                {Xa, Yc - W, -22, -10, "B'"},
+                {Xc - R, Yc, 5, -20, "C'"},
+                {Xa, Yb, 6, 2, "A''"},
+                {Xc - R, Yt, -6, -20, "C''"}});
+        Text11_16Page1();
+        Text11_16Page3();
+        break;
+    case 4:
+        Xo = Xc + R + X(55);
+        Ym = Yc - Y(150);
+        A = {Xo, Ym + W};
+        B = {Xo, Ym - W};
+        SelectSlot(210);
+        Seg(A, B);
+        RedDot(A);
+        RedDot(B);
+        Labels({{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
+        break;
+    case 5:
+        Hc = std::hypot(Xc - R - Xa, H);
+        P[0] = {Xo + Hc + X(3), Ym};
+        SelectSlot(206);
+        DrawLine(Xo, Ym, P[0].x, P[0].y);
+        RedDot(P[0]);
+        Strokes({Xo, Ym}, P[0], 1);
+        Strokes(A2, C2, 1);
+        Labels({{P[0].x, Ym, 5, -10, "C"}});
+        break;
+    case 6:
+        SelectSlot(210);
+        Path({B, P[0], A});
+        for (const Pt& p : {P[0], A, B}) RedDot(p);
+        break;
+    case 7:
+        Redraw();
+        TriangleAbc();
+        AxisAbc();
+        Text11_16Page1();
+        Text11_16Page3();
+        break;
+    case 8:
+        FirstHighlight();
+        Text11_16Page4();
+        break;
+    case 9:
+        for (int i = 1; i <= 4; ++i)
+            Q[i] = {Xc + R * std::cos(Pi - i * Pi / 8), Yc + R * std::sin(Pi - i * Pi / 8)};
+        S = R * Pi / 8;
+        DivisionDots();
+        LineH(0);
+        I = 1;
+        Off = 0;
+        break;
+    case 10:
+        Len = std::hypot(Q[I].x - A1.x, Q[I].y - A1.y);
+        Lhyp = std::hypot(Len, H);
+        Leg(Len, Off);
+        SelectSlot(207);
+        Seg(A1, Q[I]);
+        BlueDot(Q[I]);
+        Strokes({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
+        Strokes(A1, Q[I], 1);
+        break;
+    case 11: Hypotenuse(Len, Off); break;
+    case 12:
+        P[I] = Meet(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
+        SelectSlot(131);
+        DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, S + ScaleY, 0, 0, 0);
+        SelectSlot(210);
+        Seg(A, P[I]);
+        Seg(P[I - 1], P[I]);
+        Strokes({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
+        Strokes(A, P[I], 2);
+        break;
+    case 13:
+        if (I == 3) Off = -Y(40);
+        Redraw();
+        TriangleAbc();
+        AxisAbc();
+        FirstHighlight();
+        Fan(1, I, A);
+        DivisionDots();
+        if (I < 4) {
+            ++I;
+            StepIndex = 9;
+            LineH(Off);
+        }
+        Text11_16Page1();
+        Text11_16Page4();
+        break;
+    case 14:
+        Redraw();
+        AxisAbc();
+        TriangleAbc();
+        Fan(1, 4, A);
+        Text11_16Page1();
+        Text11_16Page4();
+        break;
+    case 15:
+        SelectSlot(210);
+        Path({A2, FrontUp, D2, A2});
+        Path({A1, Front, D1, Sf});
+        SelectSlot(223);
+        Seg(A1, Sf);
+        LineH(0);
+        break;
+    case 16:
+        Len = std::hypot(Xc - Xd, R - W);
+        Lhyp = std::hypot(Len, H);
+        SelectSlot(207);
+        Seg(D1, Front);
+        Leg(Len, 0);
+        Strokes(D1, Front, 1);
+        Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
+        break;
+    case 17: Hypotenuse(Len, 0); break;
+    case 18:
+        D = Meet(A, Xd - Xa, P[4], Lhyp, false, P[4]);
+        SelectSlot(210);
+        Seg(A, D);
+        Seg(D, P[4]);
+        Strokes(A, D, 3);
+        Strokes(A2, D2, 3);
+        Strokes(D, P[4], 2);
+        Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
+        SelectSlot(131);
+        DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - X(50), D.y + Y(50)),
+                                   SlopeTo(A, D.x + X(50), D.y - Y(50)), 0);
+        DrawCircleArcBetweenSlopes(P[4].x, P[4].y, Lhyp, SlopeTo(P[4], D.x - X(50), D.y - Y(50)),
+                                   SlopeTo(P[4], D.x + X(50), D.y + Y(50)), 3);
+        break;
+    case 19:
+        Redraw();
+        AxisAbc();
+        TriangleAbc();
+        Fan(1, 4, A);
+        Seg(A, D);
+        Seg(D, P[4]);
+        Text11_16Page1();
+        break;
+    case 20: SecondHighlight(); break;
+    case 21:
+        for (int i = 1; i <= 4; ++i)
+            Q[i] = {Xc + R * std::cos(Pi / 2 - i * Pi / 8), Yc + R * std::sin(Pi / 2 - i * Pi / 8)};
+        DivisionDots();
+        LineH(0);
+        I = 1;
+        break;
+    case 22:
+        Len = std::hypot(Q[I].x - D1.x, Q[I].y - D1.y);
+        Lhyp = std::hypot(Len, H);
+        LastL = Lhyp;
+        Leg(Len, 0);
+        SelectSlot(207);
+        Seg(D1, Q[I]);
+        BlueDot(Q[I]);
+        Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
+        Strokes(D1, Q[I], 1);
+        break;
+    case 23: Hypotenuse(Len, 0); break;
+    case 24:
+        P[4 + I] = Meet(D, Lhyp, P[3 + I], S, true, P[3 + I]);
+        SelectSlot(131);
+        DrawCircleArcBetweenSlopes(P[3 + I].x + X(1), P[3 + I].y + Y(1), S, 0, 0, 0);
+        SelectSlot(210);
+        Seg(D, P[4 + I]);
+        Seg(P[3 + I], P[4 + I]);
+        Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
+        Strokes(D, P[4 + I], 2);
+        break;
+    case 25:
+        Redraw();
+        TriangleAbc();
+        Seg(A, D);
+        Seg(D, P[4]);
+        Fan(1, 4, A);
+        AxisAbc();
+        SecondHighlight();
+        Fan(5, 4 + I, D);
+        DivisionDots();
+        LineH(0);
+        if (I < 4) {
+            ++I;
+            StepIndex = 21;
+        }
+        Text11_16Page1();
+        Text11_16Page4();
+        break;
+    case 26:
+        Redraw();
+        AxisAbc();
+        TriangleAbc();
+        Fan(1, 4, A);
+        Seg(A, D);
+        Seg(D, P[4]);
+        Fan(5, 8, D);
+        SelectSlot(210);
+        Path({E1, D1, F1, E1});
+        Seg(D2, F2);
+        for (const Pt& p : {E1, D1, F1, D2, F2}) RedDot(p);
+        Labels({{Xd, Yc + W, -22, 2, "D'"},
+                {Xd, Yc - W, -22, -20, "E'"},
+                {Xc + R, Yc, 5, -20, "F'"},
+                {Xd, Yb, -6, 2, "D''"},
+                {Xc + R, Yt, -6, -20, "F''"}});
+        Text11_16Page1();
+        Text11_16Page5();
+        break;
+    case 27:
+        E = Meet(D, 2 * W, P[8], LastL, false, D);
+        Mde = {(D.x + E.x) / 2, (D.y + E.y) / 2};
+        AxisE1 = {Mde.x + 0.1 * (Mde.x - P[8].x), Mde.y + 0.1 * (Mde.y - P[8].y)};
+        AxisE2 = {P[8].x + 0.1 * (P[8].x - Mde.x), P[8].y + 0.1 * (P[8].y - Mde.y)};
+        SelectSlot(210);
+        Seg(D, E);
+        Seg(E, P[8]);
+        for (const Pt& p : {D, E, P[8]}) RedDot(p);
+        Strokes(D1, E1, 1);
+        Strokes(D, E, 1);
+        Labels({{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
+        break;
+    case 28:
+        SelectSlot(219);
+        Seg(AxisE1, AxisE2);
+        RedDot(P[8]);
+        break;
+    case 29: {
+        for (int k = 0; k <= 8; ++k) {
+            PolyBuf[2 * k] = Trunc(P[k].x);
+            PolyBuf[2 * k + 1] = Trunc(P[k].y);
+        }
+        int k = 18;
+        for (const Pt& p : {E, D, A, B, P[0]}) {
+            PolyBuf[k] = Trunc(p.x);
+            PolyBuf[k + 1] = Trunc(p.y);
+            k += 2;
+        }
+        Redraw();
+        SelectSlot(205);
+        SelectSlot(28);
+        FillPolyBuf(12, 0);
+        DrawPolyBuf(13, 0);
+        SelectSlot(185);
+        for (int j = 1; j <= 3; ++j) Seg(A, P[j]);
+        for (int j = 5; j <= 7; ++j) Seg(D, P[j]);
+        AxisAbc();
+        Seg(AxisE1, AxisE2);
+        SelectSlot(161);
+        Seg(D, P[8]);
+        Seg(D, P[4]);
+        Seg(A, P[0]);
+        Seg(A, P[4]);
+        Text11_16Page1();
+        break;
+    }
+    default: break;
+    }
+    ++StepIndex;
+}
+
+namespace {
+
+int Height16() { return TwoLevelFontHeight(21.5, 20); }
+void Rule16() {
+    SelectSlot(185);
+    DrawLine(X(430), Y(95), ScreenWidth, Y(95));
+}
+
+}  // namespace
+
+void Text11_16Page1() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {448, 10, "Дана техническая форма: её боковая"},
+        {430, 30, "поверхность состоит из плоских и"},
+        {430, 50, "конических участков. Требуется"},
+        {430, 70, "построить развёртку этой поверхности."},
+    };
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(Height16());
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text11_16Page2() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {447, 100, "Нижнее основание формы - прямо-"},
+        {430, 120, "угольник, верхнее - окружность. Форма"},
+        {430, 140, "симметрична, поэтому достаточно"},
+        {430, 160, "построить развёртку её половины."},
+    };
+    SetTextColor(ScreenDC, 9863296);
+    TextFontHeight = static_cast<short>(Height16());
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    Rule16();
+}
+
+void Text11_16Page3() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {448, 100, "Треугольник ABC равнобедренный: его"},
+        {430, 120, "основание |AB| = |A'B'|, а высота равна"},
+        {430, 140, "|A''C''|. Строим его на развёртке по"},
+        {430, 160, "основанию и высоте."},
+    };
+    TextFontHeight = static_cast<short>(Height16());
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    Rule16();
+}
+
+// The page first blanks the place of the page it replaces, down to the
+// foot of that page's last line.
+void Text11_16Page4() {
+    if (TextHidden) return;
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(X(425)), Trunc(Y(95)), ScreenWidth, Trunc(Y(185)));
+    Rule16();
+    static const TextLine Lines[] = {
+        {448, 100, "Для конических участков натуральные"},
+        {430, 120, "длины образующих находим способом"},
+        {430, 140, "прямоугольного треугольника. Один из"},
+        {430, 160, "катетов у всех образующих один и тот"},
+        {430, 180, "же - высота формы H."},
+    };
+    TextFontHeight = static_cast<short>(Height16());
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text11_16Page5() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {448, 100, "Треугольник DEF равнобедренный; его"},
+        {430, 120, "строим по основанию |DE| = |D'E'| и"},
+        {430, 140, "стороне DF, уже имеющейся на развёртке."},
+    };
+    TextFontHeight = static_cast<short>(Height16());
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    Rule16();
+}
