@@ -1,0 +1,52 @@
+// Chapter 12, illustrations 12.2, 12.3, 12.5-12.8, 12.11 and 12.14: their
+// step functions and text pages, and the formula pieces their pages share.
+#pragma once
+
+#include "chapters/ch12/ch12.h"
+
+#include <initializer_list>
+
+// ------------------------------------------------------- step functions
+void Illustration12_2();
+void Illustration12_3();
+void Illustration12_5();
+void Illustration12_6();
+void Illustration12_7();
+void Illustration12_8();
+void Illustration12_11();
+void Illustration12_14();
+
+// ------------------------------------------------------------ text pages
+void Text12_2Page1();
+void Text12_2Page2();
+void Text12_2Page3();
+void Text12_3Page1();
+void Text12_3Page2();
+void Text12_3Page3();
+void Text12_5Page1();
+void Text12_6Page1();
+void Text12_7Page1();
+void Text12_7Page2();
+void Text12_8Page1();
+void Text12_11Page1();
+void Text12_14Page1();
+
+// -------------------------------------------------- formula pieces
+// A formula written at device x in `font`: the subscript `text` (in `sub`,
+// at device y) right after the n-th (from 0) occurrence of `after` in it,
+// half a design unit clear of its ink; after the whole formula when it
+// holds fewer occurrences.
+void SubscriptAfterNth(const PageFont& font, double x, const char* formula, const char* after, int n,
+                       const PageFont& sub, const char* text, double y);
+// The subscripts texts[0], texts[1] ... after the occurrences 0, 1 ... of
+// `after`.
+void SubscriptsAfterEach(const PageFont& font, double x, const char* formula, const char* after,
+                         const PageFont& sub, std::initializer_list<const char*> texts, double y);
+// Vector bars (black horizontal lines at device y, as wide as the letter's
+// ink) over the listed occurrences of `letter` in the formula.
+void BarsOverNth(const PageFont& font, double x, const char* formula, const char* letter,
+                 std::initializer_list<int> which, double y);
+// A degree ring of radius 3 * TextScaleY in the black pen after `number` in
+// a line written at device lineX in `font`, its centre 5 design units below
+// the line's top y (design).
+void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const char* number, double y);

@@ -1,0 +1,256 @@
+// Illustration 12.2: the pyramid ABCS built from the coordinates of its
+// vertices by coordinate polylines, in reduced rectangular isometry, in
+// reduced rectangular dimetry and in reduced oblique frontal dimetry.  Each
+// axonometry takes its axes, four polylines (one vertex per press), the
+// edges with the secondary horizontal projection, the visibility (in the
+// two dimetries) and a clean picture.  Points in design units, scaled when
+// drawn.
+#include "chapters/ch12/ch12_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+
+struct P {
+    double x, y;
+};
+
+// The given vertices A, B, C, S: Cartesian x, y, z.
+const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
+
+// The axonometry in force, kept from press to press: origin, axis length,
+// coordinate divisor, the axis directions and the Y factors.
+P O;
+double L, D;
+P DirX, DirY;
+double DrawnY, UnitY;
+P Xend, Yend, Zend;
+// The coordinate polylines: for vertex i, [i][0] on the X axis, [i][1] the
+// secondary horizontal projection, [i][2] the vertex.
+P Poly[4][3];
+int VertexNo;   // the vertex the next polyline press builds
+
+double X(const P& p) { return p.x * ScaleX; }
+double Y(const P& p) { return p.y * ScaleY; }
+void Line(const P& a, const P& b) { DrawLine(X(a), Y(a), X(b), Y(b)); }
+void Dot(const P& p, double r) { Mark(X(p), Y(p), r); }
+const P& Top(int i) { return Poly[i][2]; }
+const P& Foot(int i) { return Poly[i][1]; }
+
+enum Axo { Iso, Dim, Oblique };
+Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
+
+void SetAxonometry(Axo a) {
+    const double d30 = Pi / 6, d7 = 7.166666666666667 * Pi / 180, d42 = 42.416666666666664 * Pi / 180;
+    switch (a) {
+    case Iso:
+        O = {260, 290};
+        L = 270;
+        D = 120;
+        DirX = {-std::cos(d30), std::sin(d30)};
+        DirY = {std::cos(d30), std::sin(d30)};
+        DrawnY = 1;
+        UnitY = 1;
+        break;
+    case Dim:
+        O = {340, O.y + 40};
+        L += 30;
+        D = 110;
+        DirX = {-std::cos(d7), std::sin(d7)};
+        DirY = {std::cos(d42), std::sin(d42)};
+        DrawnY = 0.6;
+        UnitY = 0.5;
+        break;
+    case Oblique:
+        DirX = {-1, 0};
+        DirY = {1 / std::sqrt(2), 1 / std::sqrt(2)};
+        break;
+    }
+    Xend = {O.x + L * DirX.x, O.y + L * DirX.y};
+    Yend = {O.x + DrawnY * L * DirY.x, O.y + DrawnY * L * DirY.y};
+    Zend = {O.x, O.y - L};
+}
+
+void AxisLetters() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(18, 0, 0,
+                   {{X(Xend), Y(Xend), 0, 3, "X"}, {X(Yend), Y(Yend), -15, 3, "Y"}, {X(Zend), Y(Zend), -20, 3, "Z"}});
+}
+void AxisLines() {
+    Line(O, Xend);
+    Line(O, Yend);
+    Line(O, Zend);
+}
+
+void AxesStep() {
+    const Axo a = Current();
+    if (a == Iso)
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.2  Координатная  ломаная");
+    else
+        ClearScreen();
+    SetAxonometry(a);
+    SelectSlot(201);
+    AxisLines();
+    SelectSlot(181);
+    SelectSlot(85);
+    Dot(O, 3);
+    AxisLetters();
+    if (a == Iso) Text12_2Page1();
+    if (a == Dim) Text12_2Page2();
+    if (a == Oblique) Text12_2Page3();
+    VertexNo = 0;
+}
+
+const char* const Names[4] = {"A", "B", "C", "S"};
+const char* const Primes[4] = {"A'", "B'", "C'", "S'"};
+// Offsets of the label at the vertex, and of the primed label at its
+// secondary projection in each axonometry.
+const P TopOffset[4] = {{-7, -22}, {8, -8}, {-7, -22}, {-11, -20}};
+const P FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
+                            {{-10, 4}, {-7, 4}, {5, -10}, {-6, 4}},
+                            {{-8, 4}, {-6, 4}, {7, -10}, {-6, 4}}};
+
+void PolylineStep() {
+    const int i = VertexNo;
+    const double k = L / D;
+    const double* c = Vertex[i];
+    P& p1 = Poly[i][0];
+    P& p2 = Poly[i][1];
+    P& p3 = Poly[i][2];
+    p1 = {O.x + c[0] * k * DirX.x, O.y + c[0] * k * DirX.y};
+    p2 = {p1.x + c[1] * UnitY * k * DirY.x, p1.y + c[1] * UnitY * k * DirY.y};
+    p3 = {p2.x, p2.y - c[2] * k};
+    SelectSlot(203);
+    Line(p1, p2);
+    LineTo(ScreenDC, Trunc(X(p3)), Trunc(Y(p3)));
+    SelectSlot(190);
+    SelectSlot(80);
+    Dot(p1, 3);
+    Dot(p2, 3);
+    Dot(p3, 3);
+    const Axo a = Current();
+    P top = TopOffset[i];
+    if (i == 1 && a == Oblique) top = {6, -2};
+    const P foot = FootOffset[a][i];
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(18, 0, 3, {{X(p3), Y(p3), top.x, top.y, Names[i]}, {X(p2), Y(p2), foot.x, foot.y, Primes[i]}});
+    if (i < 3) {
+        VertexNo++;
+        StepIndex--;
+    }
+}
+
+void EdgeStep() {
+    static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    SelectSlot(205);
+    for (const auto& e : Edges) Line(Top(e[0]), Top(e[1]));
+    SelectSlot(185);
+    for (const auto& e : Edges) Line(Foot(e[0]), Foot(e[1]));
+    SelectSlot(190);
+    for (int i = 0; i < 4; ++i) {
+        Dot(Top(i), 3);
+        Dot(Foot(i), 3);
+    }
+}
+
+// AC and A'B' lie behind: erased and drawn again dashed.
+void VisibilityStep() {
+    SelectSlot(215);
+    Line(Top(0), Top(2));
+    SelectSlot(195);
+    Line(Foot(0), Foot(1));
+    SelectSlot(220);
+    Line(Top(0), Top(2));
+    Line(Foot(0), Foot(1));
+    SelectSlot(190);
+    Dot(Top(0), 3);
+    Dot(Top(2), 3);
+    Dot(Foot(0), 3);
+    Dot(Foot(1), 3);
+}
+
+void FinalStep() {
+    const Axo a = Current();
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
+    Rectangle(ScreenDC, Trunc(390 * ScaleX), Trunc(300 * ScaleY), ScreenWidth, ScreenHeight);
+    SelectSlot(181);
+    AxisLines();
+    SelectSlot(205);
+    static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    for (const auto& e : Solid) Line(Top(e[0]), Top(e[1]));
+    if (a != Iso) SelectSlot(220);
+    Line(Top(0), Top(2));
+    SelectSlot(185);
+    for (int i = 0; i < 4; ++i) Dot(Top(i), 2);
+    const P b = a == Iso ? P{8, -8} : P{-3, 3};
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(18, 0, 3,
+                   {{X(Top(0)), Y(Top(0)), -7, -22, "A"},
+                    {X(Top(1)), Y(Top(1)), b.x, b.y, "B"},
+                    {X(Top(2)), Y(Top(2)), -7, -22, "C"},
+                    {X(Top(3)), Y(Top(3)), -11, -20, "S"}});
+    AxisLetters();
+}
+
+// ------------------------------------------------------------ text pages
+const TextLine Common[] = {
+    {430, 10, "Для построений объектов  в  аксонометрии  по"},
+    {405, 30, "координатам вершин используются координатные"},
+    {405, 50, "ломаные.  Построим  пирамиду  ABCS,  если"},
+    {500, 75, "A (90, 20, 70),  B (50, 90, 20), "},
+    {500, 100, "C (20, 40, 90),  S (80, 75, 100)."},
+};
+const TextLine Closing[] = {
+    {430, 200, "Выбрав  масштабные отрезки вдоль  осей,  вы-"},
+    {410, 220, "полняем построение.  Вторичная  горизонтальная"},
+    {410, 240, "проекция  A ' B ' C ' S '  позволяет определить  ви-"},
+    {410, 260, "димость."},
+};
+
+void PrintPage(const char* own, const char* formula) {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 0);
+    const PageFont body = {TwoLevelFontHeight(21, 19.5), 0, 0};
+    PrintLines(Common, body.height, 0, 0, 0);
+    const TextLine Own[] = {{430, 130, own}, {410, 150, "точки  ("}};
+    PrintLines(Own, 2, body.height, 0, 0, 0);
+    PrintLines(Closing, body.height, 0, 0, 0);
+    const PageFont it = {ScaledFontHeight(22), 0, 3};
+    const PageFont sub = {ScaledFontHeight(15), 0, 3};
+    double x = PieceAfterText(body, 410 * ScaleX, Own[1].text, "(", it, "x,  y,  z", 150 * ScaleY, 1);
+    PieceAfterText(it, x, "x,  y,  z", "z", body, ")  имеем", 150 * ScaleY, 1);
+    const double fx = 530 * ScaleX;
+    PrintPiece(it, fx, 175 * ScaleY, formula);
+    SubscriptsAfterEach(it, fx, formula, "e", sub, {"x", "y", "z"}, 184 * ScaleY);
+    BarsOverNth(it, fx, formula, "R", {0}, 175 * ScaleY);
+    BarsOverNth(it, fx, formula, "e", {0, 1, 2}, 180 * ScaleY);
+}
+
+}  // namespace
+
+void Text12_2Page1() {
+    PrintPage("В прямоугольной  приведённой изометрии  для", "R  =  x e  +  y e  +  z e   .");
+}
+void Text12_2Page2() {
+    PrintPage("В прямоугольной  приведённой  диметрии  для", "R  =  x e  +  0.5 y e  +  z e   .");
+}
+void Text12_2Page3() {
+    PrintPage("В  косоугольной  фронтальной  диметрии   для", "R  =  x e  +  0.5 y e  +  z e   .");
+}
+
+void Illustration12_2() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: case 4: case 9: AxesStep(); break;
+    case 1: case 5: case 10: PolylineStep(); break;
+    case 2: case 6: case 11: EdgeStep(); break;
+    case 7: case 12: VisibilityStep(); break;
+    case 3: case 8: case 13: FinalStep(); break;
+    default: break;
+    }
+    StepIndex++;
+}

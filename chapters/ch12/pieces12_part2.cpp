@@ -1,0 +1,57 @@
+// The formula pieces of chapter 12's pages: subscripts after their letters,
+// vector bars over them and degree rings after numbers, all placed by the
+// measured ink of the formula or line they belong to.
+#include "chapters/ch12/ch12_part2.h"
+
+#include <cstring>
+
+namespace {
+
+// The byte offset of the n-th occurrence of `what` in text, or -1.
+long Occurrence(const char* text, const char* what, int n) {
+    const char* p = text;
+    for (int i = 0; p; ++i) {
+        p = std::strstr(p, what);
+        if (!p) return -1;
+        if (i == n) return p - text;
+        p += std::strlen(what);
+    }
+    return -1;
+}
+
+}  // namespace
+
+void SubscriptAfterNth(const PageFont& font, double x, const char* formula, const char* after, int n,
+                       const PageFont& sub, const char* text, double y) {
+    const long at = Occurrence(formula, after, n);
+    const std::size_t head = at < 0 ? std::strlen(formula) : std::size_t(at) + std::strlen(after);
+    PieceAfterHead(font, x, formula, head, sub, text, y, 0.5);
+}
+
+void SubscriptsAfterEach(const PageFont& font, double x, const char* formula, const char* after,
+                         const PageFont& sub, std::initializer_list<const char*> texts, double y) {
+    int n = 0;
+    for (const char* t : texts) SubscriptAfterNth(font, x, formula, after, n++, sub, t, y);
+}
+
+void BarsOverNth(const PageFont& font, double x, const char* formula, const char* letter,
+                 std::initializer_list<int> which, double y) {
+    const std::size_t len = std::strlen(letter);
+    for (int n : which) {
+        const long at = Occurrence(formula, letter, n);
+        if (at < 0) continue;
+        const InkSpan head = TextInkN(font, x, formula, std::size_t(at) + len);
+        const InkSpan ink = TextInkN(font, 0, formula + at, len);
+        SelectSlot(181);
+        DrawLine(head.right - (ink.right - ink.left), y, head.right, y);
+    }
+}
+
+void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
+    const double r = 3 * TextScaleY;
+    SelectFont(0, font.height, font.face, font.style);
+    const double cx = RingAfterNumberInLine(lineX, line, number, r, 1);
+    ReleaseFont();
+    SelectSlot(181);
+    DrawCircleArcBetweenSlopes(cx, y * ScaleY + 5 * ScaleY, r, 0, 0, 0);
+}

@@ -1,0 +1,16 @@
+// Chapter 12, items 2, 3, 5-8, 11 and 14: their step functions, for the
+// browser (the cards come from the chapter's first table).
+#include "browser/chapter_table.h"
+#include "chapters/ch12/ch12_part2.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {2, nullptr, Illustration12_2, nullptr},
+};
+
+const ChapterTable Table = {12, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
