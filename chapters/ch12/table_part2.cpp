@@ -7,6 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {2, nullptr, Illustration12_2, nullptr},
+    {3, nullptr, Illustration12_3, nullptr},
 };
 
 const ChapterTable Table = {12, Items, sizeof Items / sizeof Items[0]};

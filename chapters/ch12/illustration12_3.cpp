@@ -1,0 +1,472 @@
+// Illustration 12.3: the circles inscribed in the three visible faces of a
+// cube, in rectangular isometry, in rectangular dimetry and in oblique
+// frontal dimetry: the axes, the shaded faces, the ellipses with the
+// standard axis ratios, and each ellipse's axes and conjugate diameters
+// through its points of contact with the face's edges.  Points are kept in
+// device pixels; the cube's edge D and the axis length A in design units.
+#include "chapters/ch12/ch12_part2.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int StepCount = 12;
+
+struct P {
+    double x, y;
+};
+
+P O;         // the origin, device pixels
+double A;    // the drawn axes' length, design units
+double D;    // the cube's edge, design units
+P Ex, Ey;    // device images of one design unit along X and Y
+P Xend, Yend, Zend;
+P Corner[7];
+P E[48];     // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D
+
+P Mid(const P& a, const P& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
+double Slope(const P& a, const P& b) { return (b.y - a.y) / (b.x - a.x); }
+
+enum Axo { Iso, Dim, Oblique };
+
+// The axis directions, axis ends, the cube's corners and its faces.
+void SetAxonometry(Axo a) {
+    const double d30 = Pi / 6, d7 = 7.166666666666667 * Pi / 180, d42 = 42.416666666666664 * Pi / 180;
+    const double r2 = 1 / std::sqrt(2);
+    P yAxis;   // the direction the Y axis is drawn along, device per design unit
+    switch (a) {
+    case Iso:
+        Ex = {-std::cos(d30) * ScaleX, std::sin(d30) * ScaleY};
+        Ey = {std::cos(d30) * ScaleX, std::sin(d30) * ScaleY};
+        yAxis = Ey;
+        break;
+    case Dim:
+        Ex = {-std::cos(d7) * ScaleX, std::sin(d7) * ScaleY};
+        yAxis = {0.6 * std::cos(d42) * ScaleX, 0.6 * std::sin(d42) * ScaleY};
+        Ey = {0.5 * std::cos(d42) * ScaleX, 0.5 * std::sin(d42) * ScaleY};
+        break;
+    case Oblique:
+        Ex = {-ScaleX, 0};
+        yAxis = {0.6 * ScaleX * r2, 0.6 * ScaleY * r2};
+        Ey = {0.5 * ScaleX * r2, 0.5 * ScaleY * r2};
+        break;
+    }
+    const P ez = {0, -ScaleY};
+    Xend = {O.x + A * Ex.x, O.y + A * Ex.y};
+    Yend = {O.x + A * yAxis.x, O.y + A * yAxis.y};
+    Zend = {O.x, O.y + A * ez.y};
+    auto plus = [](const P& p, const P& v, double d) { return P{p.x + d * v.x, p.y + d * v.y}; };
+    Corner[0] = plus(O, Ex, D);
+    Corner[2] = plus(O, Ey, D);
+    Corner[1] = plus(Corner[0], Ey, D);
+    Corner[3] = plus(Corner[0], ez, D);
+    Corner[4] = plus(Corner[1], ez, D);
+    Corner[5] = plus(Corner[2], ez, D);
+    Corner[6] = plus(O, ez, D);
+    static const int Faces[12] = {0, 1, 4, 3, 1, 4, 5, 2, 4, 5, 6, 3};
+    for (int i = 0; i < 12; ++i) QuadPts[i] = {Trunc(Corner[Faces[i]].x), Trunc(Corner[Faces[i]].y)};
+}
+
+void Axes(bool zFirst) {
+    SelectSlot(201);
+    if (zFirst) Line(O, Zend);
+    Line(O, Xend);
+    Line(O, Yend);
+    if (!zFirst) Line(O, Zend);
+}
+
+void Faces() {
+    SelectSlot(205);
+    FillFacesTemp(16119288, {0}, 4);
+    FillFacesTemp(14342877, {4}, 4);
+    FillFacesTemp(15132393, {8}, 4);
+}
+
+// The device length of c * D laid off from the centre along slope k.
+double Along(double c, double k) {
+    const double a = c * D * ScaleX, b = c * D * ScaleY;
+    return std::sqrt((1 + k * k) / (1 / (a * a) + k * k / (b * b)));
+}
+
+P BufPoint(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
+// The ellipse's points at parameter steps of `every` buffer points into E.
+void TakePoints(int first, int every, int count) {
+    for (int i = 0; i < count; ++i) E[first + i * (8 / count)] = BufPoint(every * i);
+}
+void Midpoints(int first, int a1, int b1, int a2, int b2, int a3, int b3, int a4, int b4) {
+    E[first + 1] = Mid(Corner[a1], Corner[b1]);
+    E[first + 3] = Mid(Corner[a2], Corner[b2]);
+    E[first + 5] = Mid(Corner[a3], Corner[b3]);
+    E[first + 7] = Mid(Corner[a4], Corner[b4]);
+}
+
+void IsometricEllipses() {
+    D -= ScaleY;
+    const double f = ScaleY > 1.65 ? 1.1 : 1;
+    const double a = 0.61 * D * ScaleX, b = 0.355 * D * ScaleY;
+    SelectSlot(207);
+    const P c10 = Mid(Corner[4], Corner[2]);
+    EllipseToPolyBuf(c10.x, c10.y, a, b, f * Slope(Corner[1], Corner[5]), 200);
+    TakePoints(20, 50, 8);
+    DrawPolyBuf(400, 0);
+    const P c11 = Mid(Corner[4], Corner[0]);
+    EllipseToPolyBuf(c11.x, c11.y, a, b, f * Slope(Corner[1], Corner[3]), 200);
+    DrawPolyBuf(400, 0);
+    TakePoints(30, 50, 8);
+    const P c12 = Mid(Corner[3], Corner[5]);
+    EllipseToPolyBuf(c12.x, c12.y, a, b, 0, 200);
+    DrawEllipseArcBetweenSlopes(c12.x, c12.y, a, b, 0, 0, 0);
+    TakePoints(40, 50, 8);
+}
+
+void DiameterLines(int first) {
+    SelectSlot(210);
+    Line(E[first], E[first + 4]);
+    Line(E[first + 2], E[first + 6]);
+}
+void ConjugateLines(int first) {
+    SelectSlot(204);
+    Line(E[first + 1], E[first + 5]);
+    Line(E[first + 3], E[first + 7]);
+}
+void Dot(const P& p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
+void DotRange(int from, int to) {
+    for (int i = from; i <= to; ++i) Dot(E[i]);
+}
+
+void IsometricAxesAndDots() {
+    for (int g : {20, 30, 40}) DiameterLines(g);
+    for (int g : {20, 30, 40}) ConjugateLines(g);
+    SelectSlot(185);
+    SelectSlot(85);
+    // On the edges two faces share, E37, E41 and E43 fall within a pixel on
+    // E25, E27 and E35: they get no dot of their own.
+    struct Moved {
+        int i;
+        double dx, dy;
+    };
+    static const Moved Shift[] = {{21, 1, 0}, {22, 1, 1}, {23, 0, 2}, {25, -1, 1}, {33, -1, 0}};
+    for (int i = 20; i <= 27; ++i) {
+        P p = E[i];
+        for (const Moved& m : Shift)
+            if (m.i == i) p = {p.x + m.dx * ScaleX, p.y + m.dy * ScaleY};
+        Dot(p);
+    }
+    for (int i = 30; i <= 36; ++i) Dot(i == 33 ? P{E[i].x - ScaleX, E[i].y} : E[i]);
+    Dot(E[40]);
+    Dot(E[42]);
+    DotRange(44, 47);
+}
+
+void DimetricEllipses() {
+    D -= 2 * ScaleY;
+    SelectSlot(207);
+    const double kY = Slope(O, Yend), kX = Slope(O, Xend);
+    const P c10 = Mid(Corner[4], Corner[2]);
+    EllipseToPolyBuf(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
+    TakePoints(20, 100, 4);
+    Midpoints(20, 2, 5, 1, 2, 1, 4, 4, 5);
+    DrawPolyBuf(400, 0);
+    const P c11 = Mid(Corner[4], Corner[0]);
+    EllipseToPolyBuf(c11.x, c11.y, Along(0.53, -1 / kX), Along(0.175, kX), -1 / kX, 200);
+    TakePoints(30, 100, 4);
+    Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
+    DrawPolyBuf(400, 0);
+    const P c12 = Mid(Corner[3], Corner[5]);
+    EllipseToPolyBuf(c12.x, c12.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
+    TakePoints(40, 100, 4);
+    Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
+    DrawEllipseArcBetweenSlopes(c12.x, c12.y, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY, 0, 0, 0);
+}
+
+void DimetricAxesAndDots() {
+    for (int g : {20, 30, 40}) DiameterLines(g);
+    for (int g : {20, 30, 40}) ConjugateLines(g);
+    SelectSlot(185);
+    SelectSlot(85);
+    DotRange(20, 27);
+    DotRange(30, 37);
+    DotRange(40, 47);
+}
+
+void ObliqueEllipses() {
+    D -= 2 * ScaleY;
+    SelectSlot(207);
+    const double k1 = std::tan(7 * Pi / 180), k2 = std::tan(83 * Pi / 180);
+    const P c10 = Mid(Corner[4], Corner[2]);
+    DrawEllipseArcBetweenSlopes(c10.x, c10.y, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY, 0, 0, 0);
+    const P c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
+    EllipseToPolyBuf(c11.x, c11.y, Along(0.535, k1), Along(0.165, -1 / k1), k1, 200);
+    TakePoints(40, 100, 4);
+    Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
+    DrawPolyBuf(400, 0);
+    const P c12 = Mid(Corner[3], Corner[1]);
+    EllipseToPolyBuf(c12.x, c12.y, Along(0.535, k2), Along(0.165, -1 / k2), k2, 200);
+    TakePoints(30, 100, 4);
+    Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
+    DrawPolyBuf(400, 0);
+}
+
+void ObliqueAxesAndDots() {
+    SelectSlot(210);
+    Line(E[30], E[34]);
+    Line(E[32], E[36]);
+    Line(E[40], E[44]);
+    Line({E[42].x + 1, E[42].y}, {E[46].x + 1, E[46].y});
+    ConjugateLines(30);
+    ConjugateLines(40);
+    SelectSlot(185);
+    SelectSlot(85);
+    DotRange(30, 37);
+    DotRange(40, 47);
+}
+
+// ------------------------------------------------------------ text pages
+// A piece of a page: its font (N the body, I italic, S the subscripts'
+// size, upright), its design place and text.
+struct Piece {
+    char font;
+    double x, y;
+    const char* text;
+};
+
+PageFont Font(char f) {
+    switch (f) {
+    case 'I': return {ScaledFontHeight(23), 0, 3};
+    case 'S': return {ScaledFontHeight(16), 0, 0};
+    default: return {TwoLevelFontHeight(21, 20), 0, 0};
+    }
+}
+double PX(double x, double shift) { return x * ScaleX + shift; }
+
+// A piece of x 0 follows the piece before it: its ink begins 7 design units
+// after the ink of that piece's last "=", or one unit after a piece without
+// one.
+void PrintPieceTable(const Piece* pieces, int count, double shift) {
+    double lastX = 0;
+    for (int i = 0; i < count; ++i) {
+        const Piece& p = pieces[i];
+        if (p.x == 0 && i > 0) {
+            const Piece& f = pieces[i - 1];
+            const bool sign = std::strchr(f.text, '=') != nullptr;
+            lastX = PieceAfterText(Font(f.font), lastX, f.text, "=", Font(p.font), p.text, p.y * ScaleY, sign ? 7 : 1);
+            continue;
+        }
+        lastX = PX(p.x, shift);
+        PrintPiece(Font(p.font), lastX, p.y * ScaleY, p.text);
+    }
+}
+template <int N>
+void PrintPieceTable(const Piece (&pieces)[N], double shift) {
+    PrintPieceTable(pieces, N, shift);
+}
+
+// The subscripts after the letters of a piece, in the subscripts' font.
+void Subs(const Piece& piece, const char* letter, std::initializer_list<const char*> subs, double y, double shift) {
+    SubscriptsAfterEach(Font(piece.font), PX(piece.x, shift), piece.text, letter, Font('S'), subs, y * ScaleY);
+}
+void Ring(const Piece& piece, const char* number, double shift) {
+    DegreeRingAfter(Font(piece.font), PX(piece.x, shift), piece.text, number, piece.y);
+}
+void Perp(double x, double y, double shift) {
+    SelectSlot(181);
+    DrawPerpSign(float(PX(x, shift)), float(y * ScaleY), float(14 * ScaleY));
+}
+void Angle(double x, double y) {
+    SelectSlot(181);
+    DrawAngleSign(float(x * ScaleX), float(y * ScaleY), float(18 * ScaleY));
+}
+
+void Title(const TextLine* lines, int count, int style) {
+    SetTextColor(ScreenDC, 16711680);
+    PrintLines(lines, count, ScaledFontHeight(23), 0, style, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+// The three letters a (or b) with their subscripts 1, 2, 3, each at its own
+// place, with the perpendicularity signs and the axes they stand across.
+void PerpendicularRow(const double* ax, double y, const double* signX, double signY, const double* axisX,
+                      double axisY, double shift) {
+    static const char* const Digits[3] = {"1", "2", "3"};
+    static const char* const Axis[3] = {"OZ ,", "OY ,", "OX"};
+    for (int i = 0; i < 3; ++i) {
+        const Piece a = {'I', ax[i], y, "a"};
+        PrintPieceTable(&a, 1, shift);
+        Subs(a, "a", {Digits[i]}, y + 10, shift);
+        Perp(signX[i], signY, shift);
+        const Piece axis = {'N', axisX[i], axisY, Axis[i]};
+        PrintPieceTable(&axis, 1, shift);
+    }
+}
+
+const Piece Page1[] = {
+    {'N', 495, 55, "Угол между осями равен 120 ."},
+    {'N', 495, 78, "Коэффициент приведения  k = 1.22."},
+    {'N', 495, 101, "Коэффициенты искажения вдоль осей"},
+    {'N', 580, 124, "k   =  k   =  k   =  1."},
+    {'N', 510, 147, "Окружности  радиуса   R,  лежащие"},
+    {'N', 495, 170, "в плоскостях уровня,  видны  как  эл-"},
+    {'N', 495, 193, "липсы,  большие полуоси которых"},
+    {'I', 560, 216, "a   =  a   =  a   ="},
+    {'N', 0, 216, "1.22 R,"},
+    {'N', 495, 266, "и малые полуоси"},
+    {'I', 560, 289, "b   =  b   =  b   ="},
+    {'N', 0, 289, "0.71 R."},
+    {'N', 510, 312, "При  этом  размеры эллипсов вдоль"},
+    {'N', 495, 335, "координатных  осей  равны  диаметру"},
+    {'N', 495, 358, "исходной  окружности."},
+};
+
+const Piece Page2[] = {
+    {'N', 445, 55, "Углы  между  осями"},
+    {'N', 520, 78, "  97  10 ', 131  25 ', 131  25 '."},
+    {'N', 465, 101, "Коэффициент приведения  k = 1.06."},
+    {'N', 465, 124, "Коэффициенты искажения вдоль осей"},
+    {'N', 530, 147, "k   =  k   =  1,"},
+    {'N', 645, 147, "k   =  0.5."},
+    {'N', 480, 170, "Окружности  радиуса   R,  лежащие"},
+    {'N', 465, 193, "в плоскостях уровня,  видны  как  эл-"},
+    {'N', 465, 216, "липсы,  большие полуоси которых"},
+    {'I', 530, 239, "a   =  a   =  a   ="},
+    {'N', 0, 242, "1.06 R,"},
+    {'N', 465, 289, "и малые полуоси"},
+    {'I', 490, 312, "b   ="},
+    {'N', 0, 312, "0.95 R"},
+    {'I', 0, 312, ",  b   =  b   ="},
+    {'N', 0, 312, "0.35 R."},
+    {'N', 480, 337, "При  этом  размеры  эллипсов  вдоль"},
+    {'N', 465, 360, "координатных  осей  равны   диаметру"},
+    {'N', 465, 383, "исходной  окружности с учётом  коэф-"},
+    {'N', 475, 406, "фициентов  искажения."},
+};
+
+const Piece Page3[] = {
+    {'N', 475, 55, "Углы  между  осями  90  , 135  , 135  ."},
+    {'N', 475, 101, "Коэффициенты искажения вдоль осей"},
+    {'N', 530, 124, "k   =  k   =  1,"},
+    {'N', 645, 124, "k   =  0.5."},
+    {'N', 490, 147, "Фронтальные   окружности   видны"},
+    {'N', 475, 170, "без   искажения.   Горизонтальные   и"},
+    {'N', 475, 193, "профильные  окружности  видны  как"},
+    {'N', 475, 216, "эллипсы,  большие  полуоси  которых"},
+    {'I', 540, 239, "a   =  a   ="},
+    {'N', 0, 241, "1.07 R,"},
+    {'N', 499, 265, "("},
+    {'N', 622, 265, "("},
+    {'I', 509, 262, "a"},
+    {'I', 632, 262, "a"},
+    {'N', 533, 265, ", OX ) ="},
+    {'N', 658, 265, ", OZ ) = 7  14'."},
+    {'N', 475, 289, "и малые полуоси"},
+    {'I', 540, 312, "b   =  b   ="},
+    {'N', 0, 312, "0.33 R."},
+    {'N', 490, 337, "При  этом  размеры  эллипсов вдоль"},
+    {'N', 475, 360, "координатных  осей  равны   диаметру"},
+    {'N', 475, 383, "исходной  окружности с учётом  коэф-"},
+    {'N', 475, 406, "фициентов  искажения."},
+};
+
+}  // namespace
+
+void Text12_3Page1() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 16711680);
+    PrintTitle(520, 25, "Прямоугольная изометрия", 23, 16711680);
+    SetTextColor(ScreenDC, 0);
+    const double s = BandShift(-10, 0, 0, 0, -10);
+    PrintPieceTable(Page1, s);
+    Ring(Page1[0], "120", s);
+    Subs(Page1[3], "k", {"x", "y", "z"}, 130, s);
+    Subs(Page1[7], "a", {"1", "2", "3"}, 226, s);
+    Subs(Page1[10], "b", {"1", "2", "3"}, 299, s);
+    static const double AX[3] = {540, 630, 720}, SX[3] = {565, 655, 745}, OX[3] = {584, 674, 764};
+    PerpendicularRow(AX, 239, SX, 257, OX, 242, s);
+}
+
+void Text12_3Page2() {
+    if (TextHidden) return;
+    static const TextLine Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
+    Title(Titles, 2, 0);
+    PrintPieceTable(Page2, 0);
+    Ring(Page2[1], "97", 0);
+    Ring(Page2[1], "97  10 ', 131", 0);
+    Ring(Page2[1], "97  10 ', 131  25 ', 131", 0);
+    Subs(Page2[4], "k", {"x", "z"}, 153, 0);
+    Subs(Page2[5], "k", {"y"}, 153, 0);
+    Subs(Page2[9], "a", {"1", "2", "3"}, 249, 0);
+    Subs(Page2[12], "b", {"2"}, 322, 0);
+    Subs(Page2[14], "b", {"1", "3"}, 322, 0);
+    static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
+    PerpendicularRow(AX, 262, SX, 280, OX, 265, 0);
+}
+
+void Text12_3Page3() {
+    if (TextHidden) return;
+    static const TextLine Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
+    Title(Titles, 2, 0);
+    PrintPieceTable(Page3, 0);
+    Ring(Page3[0], "90", 0);
+    Ring(Page3[0], "90  , 135", 0);
+    Ring(Page3[0], "90  , 135  , 135", 0);
+    Subs(Page3[2], "k", {"x", "z"}, 130, 0);
+    Subs(Page3[3], "k", {"y"}, 130, 0);
+    Subs(Page3[8], "a", {"1", "3"}, 249, 0);
+    Subs(Page3[12], "a", {"1"}, 272, 0);
+    Subs(Page3[13], "a", {"3"}, 272, 0);
+    Subs(Page3[17], "b", {"1", "3"}, 322, 0);
+    Ring(Page3[15], "7", 0);
+    Angle(495, 280);
+    Angle(618, 280);
+}
+
+void Illustration12_3() {
+    if (StepIndex == StepCount) return;
+    if (StepIndex == 0) {
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.3  Окружность  в  аксонометрии");
+        O = {253 * ScaleX, 290 * ScaleY};
+        A = 285;
+        D = 250;
+        SetAxonometry(Iso);
+        Axes(false);
+        Text12_3Page1();
+    } else if (StepIndex == 1) {
+        Faces();
+    } else if (StepIndex == 2) {
+        IsometricEllipses();
+    } else if (StepIndex == 3) {
+        if (ScaleY < 1.66) IsometricAxesAndDots();
+    } else if (StepIndex == 4 && ScaleY > 1.65) {
+        // Large screens go straight on to the oblique dimetry.
+        StepIndex = 8;
+    } else if (StepIndex == 4) {
+        O = {340 * ScaleX, O.y + 40 * ScaleY};
+        A += 30 * ScaleY;
+        D += 10 * ScaleY;
+        SetAxonometry(Dim);
+        ClearScreen();
+        Axes(true);
+        Text12_3Page2();
+    } else if (StepIndex == 5) {
+        Faces();
+    } else if (StepIndex == 6) {
+        DimetricEllipses();
+    } else if (StepIndex == 7) {
+        DimetricAxesAndDots();
+    } else if (StepIndex == 9) {
+        Faces();
+    } else if (StepIndex == 10) {
+        ObliqueEllipses();
+    } else if (StepIndex == 11) {
+        if (ScaleY < 1.66) ObliqueAxesAndDots();
+    }
+    if (StepIndex == 8) {
+        O.x += 20 * ScaleX;
+        SetAxonometry(Oblique);
+        ClearScreen();
+        Axes(true);
+        Text12_3Page3();
+    }
+    StepIndex++;
+}
