@@ -8,6 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {2, nullptr, Illustration12_2, nullptr},
     {3, nullptr, Illustration12_3, nullptr},
+    {5, nullptr, Illustration12_5, nullptr},
 };
 
 const ChapterTable Table = {12, Items, sizeof Items / sizeof Items[0]};

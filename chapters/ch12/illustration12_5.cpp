@@ -1,0 +1,324 @@
+// Illustration 12.5: a regular hexagon with a round hole, given by its view
+// from above, built in isometry around a freely chosen centre O: the
+// across-flats size along Y, the edges through its ends along X, the
+// circumscribed diameter along X, the closing edges, then the plate's
+// thickness with the hole's rims, a clean picture and a shaded one.  Points
+// are kept in device pixels.
+#include "chapters/ch12/ch12_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+
+struct P {
+    double x, y;
+};
+
+P Origin, Xend, Yend, Zend;
+double kX, kY;
+P Oview;          // centre of the view from above
+double R, r;      // circumradius and the hole's radius
+P V[6];           // the view's vertices, V0 at the right, V1 and V2 at the top
+double Xc, M;     // the view's vertical centre line and half the size across flats
+P One, Two, OneV, TwoV;
+P O, O1;          // the isometric hexagon's centre and that of the hole's lower rim
+P H[6];           // the isometric hexagon 20 ... 25, the images of V0 ... V5
+double Thick;     // the plate's thickness, device pixels
+
+double HoleA() { return 1.22 * r; }
+double HoleB() { return 0.71 * r; }
+P Down(const P& p) { return {p.x, p.y + Thick}; }
+
+void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
+void LineToP(const P& p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
+void Path(std::initializer_list<P> pts) {
+    const P* p = pts.begin();
+    Line(p[0], p[1]);
+    for (std::size_t i = 2; i < pts.size(); ++i) LineToP(p[i]);
+}
+void BlueDots(std::initializer_list<P> pts) {
+    SelectSlot(185);
+    SelectSlot(85);
+    for (const P& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
+}
+void RedDots(std::initializer_list<P> pts) {
+    SelectSlot(190);
+    SelectSlot(80);
+    for (const P& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
+}
+
+// The ends of the segment through c along slope k of half-length s: the
+// end of smaller x first.
+void Segment(const P& c, double k, double s, P& left, P& right) {
+    IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
+    left = {IsectAX, IsectAY};
+    right = {IsectBX, IsectBY};
+}
+
+void SetModel() {
+    Origin = {200 * ScaleX, 170 * ScaleY};
+    const double s60 = std::sin(Pi / 3), c60 = std::cos(Pi / 3), l = 160 * ScaleY;
+    Zend = {Origin.x, Origin.y - l};
+    Xend = {Origin.x - l * s60, Origin.y + l * c60};
+    Yend = {Origin.x + l * s60, Origin.y + l * c60};
+    kY = (Yend.y - Origin.y) / (Yend.x - Origin.x);
+    kX = (Xend.y - Origin.y) / (Xend.x - Origin.x);
+    Oview = {200 * ScaleX, 430 * ScaleY};
+    R = 120 * ScaleX;
+    r = 35 * ScaleX;
+    for (int k = 0; k < 6; ++k)
+        V[k] = {double(Trunc(Oview.x + R * std::cos(k * Pi / 3))), double(Trunc(Oview.y - R * std::sin(k * Pi / 3)))};
+    Xc = (V[1].x + V[2].x) / 2;
+    M = (V[5].y - V[1].y) / 2;
+    OneV = {Xc, V[1].y};
+    TwoV = {Xc, V[5].y};
+    O = {172 * ScaleX, 140 * ScaleY};
+    Segment(O, kY, M, One, Two);
+    Thick = 30 * ScaleY;
+    O1 = Down(O);
+}
+
+void Axes() {
+    SelectSlot(181);
+    Line(Origin, Zend);
+    Line(Origin, Xend);
+    Line(Origin, Yend);
+}
+void AxisLetters() {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{Xend.x, Xend.y, 5, 3, "X"}, {Yend.x, Yend.y, 5, 3, "Y"}, {Zend.x, Zend.y, 5, 0, "Z"}});
+}
+void ViewOutline() {
+    POINT pts[6];
+    for (int k = 0; k < 6; ++k) pts[k] = {Trunc(V[k].x), Trunc(V[k].y)};
+    Polygon(ScreenDC, pts, 6);
+    DrawCircle(Oview.x, Oview.y, r);
+}
+void UpperRim() { DrawEllipseArcBetweenSlopes(O.x, O.y, HoleA(), HoleB(), 0, 0, 0); }
+void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), -0.44, 0.44, 0); }
+
+// Equal-part ticks at the quarter points of a segment: a stroke from
+// (dx0, dy0) to (dx1, dy1) about each.
+void Ticks(const P& a, const P& b, double dx0, double dy0, double dx1, double dy1) {
+    SelectSlot(181);
+    for (double t : {0.25, 0.75}) {
+        const P q = {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y};
+        DrawLine(q.x + dx0 * ScaleX, q.y + dy0 * ScaleY, q.x + dx1 * ScaleX, q.y + dy1 * ScaleY);
+    }
+}
+
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.5  Многоугольники");
+    SetModel();
+    Axes();
+    SelectSlot(207);
+    ViewOutline();
+    SelectSlot(219);
+    Line(OneV, TwoV);
+    Line(V[0], V[3]);
+    AxisLetters();
+    Text12_5Page1();
+}
+
+void Step1() {
+    RedDots({Oview, O});
+    Line(OneV, TwoV);
+    Line(One, Two);
+    BlueDots({OneV, TwoV, One, Two});
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {{Oview.x, Oview.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
+    DrawLabelGroup(16, 0, 0,
+                   {{OneV.x, OneV.y, -5, -20, "1'"},
+                    {One.x, One.y, -15, -12, "1"},
+                    {TwoV.x, TwoV.y, -3, 3, "2'"},
+                    {Two.x, Two.y, 7, -3, "2"}});
+}
+
+void Step2() {
+    const double h = (V[1].x - V[2].x) / 2;
+    Segment(One, kX, h, H[2], H[1]);
+    SelectSlot(205);
+    Line(V[1], V[2]);
+    Line(H[1], H[2]);
+    BlueDots({OneV, One});
+    Ticks(V[1], V[2], -3, 6, 3, -6);
+    Ticks(H[1], H[2], 0, 7, 0, -7);
+}
+
+void Step3() {
+    const double h = (V[1].x - V[2].x) / 2;
+    Segment(Two, kX, h, H[4], H[5]);
+    SelectSlot(205);
+    Line(V[4], V[5]);
+    Line(H[4], H[5]);
+    BlueDots({TwoV, Two});
+}
+
+void Step4() {
+    Segment(O, kX, (V[0].x - V[3].x) / 2, H[3], H[0]);
+    SelectSlot(190);
+    Line(V[0], V[3]);
+    Line(H[3], H[0]);
+    BlueDots({V[0], V[3], H[3], H[0]});
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0,
+                   {{V[0].x, V[0].y, 7, -10, "3'"},
+                    {H[3].x, H[3].y, 4, 3, "4"},
+                    {V[3].x, V[3].y, -16, -10, "4'"},
+                    {H[0].x, H[0].y, 8, -12, "3"}});
+}
+
+void Verticals() {
+    for (int i = 2; i <= 5; ++i) Line(H[i], Down(H[i]));
+}
+void LowerPath() { Path({Down(H[2]), Down(H[3]), Down(H[4]), Down(H[5])}); }
+
+void Step12() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
+    Axes();
+    SelectSlot(205);
+    ViewOutline();
+    Line(H[1], H[2]);
+    Line(H[4], H[5]);
+    Path({H[1], H[0], H[5]});
+    Path({H[2], H[3], H[4]});
+    UpperRim();
+    Verticals();
+    LowerPath();
+    LowerRimVisible();
+    SelectSlot(219);
+    DrawLine(Xc, V[1].y - 10 * ScaleY, Xc, V[5].y + 10 * ScaleY);
+    DrawLine(V[0].x + 10 * ScaleX, V[0].y, V[3].x - 10 * ScaleX, V[0].y);
+    AxisLetters();
+}
+
+void Corners(int first, std::initializer_list<P> pts) {
+    int i = first;
+    for (const P& p : pts) QuadPts[i++] = {Trunc(p.x), Trunc(p.y)};
+}
+
+// The shaded plate: the hole's inner wall from light at the right to dark
+// at the left, the top face around the hole, the three side faces.
+void Step13() {
+    Corners(10, {H[1], H[2], H[3], H[4], H[5], H[0]});
+    const double d = 32 * ScaleY;
+    auto low = [d](const P& p) { return P{p.x, p.y + d}; };
+    Corners(20, {H[2], low(H[2]), low(H[3]), H[3]});
+    Corners(24, {H[3], low(H[3]), low(H[4]), H[4]});
+    Corners(28, {H[4], low(H[4]), low(H[5]), H[5]});
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
+    for (int j = 0; j < 180; ++j) {
+        const int c = Trunc(0.425 * j);
+        SelectTempPen(234, PS_SOLID, 2, RGB(232 - c, 228 - c, 231 - c));
+        const double a = j * Pi / 180;
+        const double x = O.x + HoleA() * std::cos(a), y = O.y - HoleB() * std::sin(a);
+        DrawLine(x, y, x, y + 30 * ScaleY);
+        ReleaseTempPen(234, 188);
+    }
+    SelectSlot(188);
+    BeginPath(ScreenDC);
+    DrawQuadPts(10, 6);
+    UpperRim();
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    GdiSlots[10] = CreateSolidBrush(13947093);
+    SelectSlot(10);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    SelectSlot(85);
+    DeleteSlot(10);
+    SelectClipRgn(ScreenDC, nullptr);
+    FillFacesTemp(15197672, {20}, 4);
+    FillFacesTemp(13815507, {24}, 4);
+    FillFacesTemp(12697026, {28}, 4);
+    SelectSlot(188);
+    LowerRimVisible();
+    UpperRim();
+    Path({H[2], H[1], H[0], H[5]});
+}
+
+const TextLine PageLines[] = {
+    {450, 40, "Построим  правильный  шестиугольник  в"},
+    {420, 60, "изометрии  по  его  ортогональной  проекции."},
+    {450, 88, "Его  центр  O  в  изометрии  мы  выби-"},
+    {420, 108, "раем произвольно. Pазмер под ключ (диаметр"},
+    {420, 128, "вписанной  окружности)  откладываем   вдоль"},
+    {420, 148, "оси  Y.  Диаметр  описанной  окружности  от-"},
+    {420, 168, "кладываем вдоль оси  X.  Дальнейшее ясно из"},
+    {420, 188, "чертежа."},
+    {450, 208, "Для  наглядности  шестиугольнику  придана"},
+    {420, 228, "толщина и в нём сделано круглое отверстие;"},
+    {420, 248, "его  окружность  изображается  эллипсом."},
+    {450, 276, "При  построении  в  диметрии  размер  вдоль"},
+    {420, 296, "оси  Y  (размер  под  ключ)  умножа-"},
+    {420, 316, "ется  на  0.5,  а  представляющий  окружность"},
+    {420, 336, "эллипс  имеет  полуоси  1.06 : 0.35."},
+};
+
+}  // namespace
+
+void Text12_5Page1() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
+
+void Illustration12_5() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1: Step1(); break;
+    case 2: Step2(); break;
+    case 3: Step3(); break;
+    case 4: Step4(); break;
+    case 5:
+        SelectSlot(205);
+        Path({V[1], V[0], V[5]});
+        Path({H[1], H[0], H[5]});
+        BlueDots({V[0], H[0]});
+        break;
+    case 6:
+        SelectSlot(205);
+        Path({V[2], V[3], V[4]});
+        Path({H[2], H[3], H[4]});
+        BlueDots({V[3], H[3]});
+        break;
+    case 7:
+        SelectSlot(205);
+        UpperRim();
+        DrawCircleArcBetweenSlopes(Oview.x, Oview.y, r, 0, 0, 0);
+        break;
+    case 8:
+        Verticals();
+        BlueDots({H[0], H[3]});
+        break;
+    case 9:
+        SelectSlot(205);
+        LowerPath();
+        break;
+    case 10:
+        SelectSlot(190);
+        SelectSlot(80);
+        Line(O, O1);
+        DrawCircle(O1.x, O1.y, 3 * ScaleY);
+        SetTextColor(ScreenDC, 0);
+        DrawLabelGroup(19, 0, 3, {{O.x, O.y, -19, 25, "O"}});
+        DrawLabelGroup(14, 0, 0, {{O.x, O.y, -9, 35, "1"}});
+        break;
+    case 11:
+        SelectSlot(205);
+        LowerRimVisible();
+        SelectSlot(217);
+        DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, 0);
+        break;
+    case 12: Step12(); break;
+    case 13: Step13(); break;
+    default: break;
+    }
+    StepIndex++;
+}
