@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {2, nullptr, Illustration12_2, nullptr},
     {3, nullptr, Illustration12_3, nullptr},
     {5, nullptr, Illustration12_5, nullptr},
+    {6, nullptr, Illustration12_6, nullptr},
 };
 
 const ChapterTable Table = {12, Items, sizeof Items / sizeof Items[0]};

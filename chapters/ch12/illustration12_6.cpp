@@ -1,0 +1,377 @@
+// Illustration 12.6: fillets keep their tangency in axonometry.  A
+// triangular plate with three rounded corners and three holes, given by its
+// view from above at the right, is built in isometry at the left: the
+// triangle of the corner centres from its height and base, the corner
+// ellipses, the tangent edges, the trimmed corners, the holes, the plate's
+// thickness with its lower rims and side silhouettes, and a clean drawing.
+// Points are kept in device pixels.
+#include "chapters/ch12/ch12_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 23;
+
+struct P {
+    double x, y;
+};
+
+// The view from above.
+P C, Pc[3], T3, T4, T5, T6, T7, T8, Foot4;
+double Rho, R, r;
+// The axes.
+P O, Xend, Yend, Zend;
+double kX, kY;
+// The isometric image: the corner centres, the tangent points, the slopes
+// that bound the corner arcs, and the same below by the thickness.
+P Q1, Q2, Q3, Q4, E13, E14, E15, E16, E17, E18, Q1d, Q2d, Q3d, E23, E24, E25, E26;
+double A, B, Ah, Bh, k7, k8, k9, k10, k25, k1, Thick;
+
+double Slope(const P& a, const P& b) { return (b.y - a.y) / (b.x - a.x); }
+void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
+P Down(const P& p) { return {p.x, p.y + Thick}; }
+
+void RedDots(std::initializer_list<P> pts) {
+    SelectSlot(190);
+    SelectSlot(80);
+    for (const P& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
+}
+void Labels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, labels);
+}
+
+// The tangent point of slope k on the circle or ellipse about c: the upper
+// or the lower one.
+P Touch(const P& c, double a, double b, double k, bool upper) {
+    EllipsePointsWithSlope(c.x, c.y, a, b, k);
+    return upper ? P{IsectAX, IsectAY} : P{IsectBX, IsectBY};
+}
+
+void Fillet(const P& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, 0, 0, 0); }
+void Hole(const P& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, Ah, Bh, 0, 0, 0); }
+void Arc(const P& c, double from, double to, int which) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which); }
+void Erase(const P& c) {
+    SelectSlot(215);
+    Fillet(c);
+}
+
+void SetModel() {
+    C = {630 * ScaleX, 190 * ScaleY};
+    Rho = 120 * ScaleY;
+    const double angle[3] = {-30, 90, 210};
+    for (int i = 0; i < 3; ++i) {
+        const double t = angle[i] * Pi / 180;
+        Pc[i] = {C.x + Rho * std::cos(t), C.y - Rho * std::sin(t)};
+    }
+    R = 50 * ScaleY;
+    r = 30 * ScaleY;
+    const double k01 = Slope(Pc[0], Pc[1]), k12 = Slope(Pc[1], Pc[2]);
+    T3 = Touch(Pc[0], R, R, k01, true);
+    T4 = Touch(Pc[1], R, R, k01, true);
+    T5 = Touch(Pc[1], R, R, k12, true);
+    T6 = Touch(Pc[2], R, R, k12, true);
+    T7 = {Pc[2].x, Pc[2].y + R};
+    T8 = {Pc[0].x, Pc[2].y + R};
+    Foot4 = {Pc[1].x, Pc[0].y};
+    O = {230 * ScaleX, 250 * ScaleY};
+    const double s60 = std::sin(Pi / 3), c60 = std::cos(Pi / 3);
+    Zend = {O.x, O.y - 220 * ScaleY};
+    Xend = {O.x - 220 * ScaleX * s60, O.y + 220 * ScaleY * c60};
+    Yend = {O.x + 220 * ScaleX * s60, O.y + 220 * ScaleY * c60};
+    kY = Slope(O, Yend);
+    kX = Slope(O, Xend);
+    A = 1.22 * R;
+    B = 0.71 * R;
+    Ah = 1.22 * r;
+    Bh = 0.71 * r;
+}
+
+void TopView() {
+    SelectSlot(205);
+    Line(T3, T4);
+    Line(T5, T6);
+    Line(T7, T8);
+    CircleArcFromTo(Pc[0].x, Pc[0].y, R, T8.x, T8.y, T3.x, T3.y);
+    CircleArcFromTo(Pc[1].x, Pc[1].y, R, T4.x, T4.y, T5.x, T5.y);
+    CircleArcFromTo(Pc[2].x, Pc[2].y, R, T6.x, T6.y, T7.x, T7.y);
+    for (const P& p : Pc) DrawCircleArcBetweenSlopes(p.x, p.y, r, 0, 0, 0);
+}
+
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.6  Сопряжение");
+    // The labels of the first steps print black also with the text hidden.
+    SetTextColor(ScreenDC, 0);
+    SetModel();
+    TopView();
+    SelectSlot(181);
+    Line(O, Zend);
+    Line(O, Xend);
+    Line(O, Yend);
+    for (const P& p : Pc) {
+        DrawLine(p.x - 10 * ScaleX, p.y, p.x + 10 * ScaleX, p.y);
+        DrawLine(p.x, p.y - 10 * ScaleY, p.x, p.y + 10 * ScaleY);
+    }
+    Text12_6Page1();
+}
+
+// A stroke from (dx0, dy0) to (dx1, dy1) about m, in the black pen.
+void Stroke(const P& m, double dx0, double dy0, double dx1, double dy1) {
+    DrawLine(m.x + dx0 * ScaleX, m.y + dy0 * ScaleY, m.x + dx1 * ScaleX, m.y + dy1 * ScaleY);
+}
+P Blend(const P& a, double s, const P& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
+
+void Step3() {
+    IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
+    Q4 = {IsectBX, IsectBY};
+    SelectSlot(203);
+    Line(Q1, Q4);
+    RedDots({Q1, Q4});
+    SelectSlot(181);
+    Stroke(Blend(Q1, 0.5, Q4), -8, 2, 8, -2);
+    Stroke({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
+    Labels({{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
+}
+
+void Step4() {
+    IntersectLineCircle(Q4.x, Q4.y, Pc[0].x - Pc[1].x, Q4.x, Q4.y, kX);
+    Q2 = {IsectAX, IsectAY};
+    Q3 = {IsectBX, IsectBY};
+    SelectSlot(203);
+    Line(Q2, Q3);
+    RedDots({Q2, Q3, Q4});
+    SelectSlot(181);
+    const P m2 = Blend(Q4, 0.55, Q2), m3 = Blend(Q4, 0.55, Q3);
+    Stroke(m2, -6, -4, 6, 4);
+    Stroke(m2, -2, -6, 10, 2);
+    Stroke(m3, -6, -4, 6, 4);
+    Stroke(m3, -10, -1, 2, 7);
+    const P b2 = {0.55 * Pc[1].x + 0.45 * Pc[0].x, Pc[0].y}, b3 = {0.55 * Pc[1].x + 0.45 * Pc[2].x, Pc[0].y};
+    Stroke(b2, -2, 6, 2, -7);
+    Stroke(b2, -7, 6, -3, -7);
+    Stroke(b3, -2, 6, 2, -7);
+    Stroke(b3, 3, 6, 7, -7);
+    Labels({{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
+}
+
+void Base23() {
+    SelectSlot(203);
+    Line(Q2, Q3);
+    RedDots({Q2, Q3, Q4});
+}
+void Height14() {
+    SelectSlot(203);
+    Line(Q1, Q4);
+    RedDots({Q1, Q4});
+}
+void XAxis() {
+    SelectSlot(181);
+    Line(O, Xend);
+}
+void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
+void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
+
+void Step22() {
+    SelectSlot(195);
+    SelectSlot(85);
+    // Up to x 440: the picture ends near 427, the page's lines begin at 443.
+    Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
+    SelectSlot(205);
+    for (const P& q : {Q1, Q2, Q3}) Hole(q);
+    const double kb = B / A;
+    for (const P& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, 0);
+    Line(E13, E14);
+    Line(E15, E16);
+    Line(E17, E18);
+    Line(E25, E26);
+    Line(E23, E24);
+    LeftSilhouette();
+    RightSilhouette();
+    Arc(Q3d, k10, 0, 2);
+    Arc(Q3, k10, k9, 2);
+    Arc(Q2d, k1, k25, 3);
+    Arc(Q2, k1, k25, 3);
+    Arc(Q1d, 0, k8, 3);
+    Arc(Q1, k7, k8, 1);
+}
+
+const TextLine PageLines[] = {
+    {470, 340, "Проекции соприкасающихся кривых со-"},
+    {445, 360, "прикасаются,  а  точки  их  касания  про-"},
+    {445, 380, "ецируются  в  точки  касания  проекций"},
+    {445, 400, "этих  кривых."},
+    {470, 420, "В  аксонометрии  элементы  сопряже-"},
+    {443, 440, "ний,  представляющие  собой  дуги  ок-"},
+    {445, 460, "ружностей,  являются  дугами  эллипсов,  а"},
+    {445, 480, "отрезки остаются отрезками."},
+    {471, 500, "На  этом  основано  построение  сопря-"},
+    {445, 520, "жений  в  изометрии,  диметрии  и  т. д."},
+};
+
+}  // namespace
+
+void Text12_6Page1() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 16711680);
+    static const TextLine Title[] = {{560, 315, "Сопряжение"}};
+    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
+
+void Illustration12_6() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1:
+        SelectSlot(131);
+        Line(Pc[0], Pc[1]);
+        LineTo(ScreenDC, Trunc(Pc[2].x), Trunc(Pc[2].y));
+        LineTo(ScreenDC, Trunc(Pc[0].x), Trunc(Pc[0].y));
+        RedDots({Pc[0], Pc[1], Pc[2]});
+        Labels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
+        break;
+    case 2:
+        SelectSlot(203);
+        Line(Pc[1], Foot4);
+        Line(Pc[0], Pc[2]);
+        RedDots({Foot4, Pc[0], Pc[1], Pc[2]});
+        Labels({{Foot4.x, Foot4.y, 5, 3, "4'"}});
+        break;
+    case 3:
+        Q1 = {120 * ScaleX, 150 * ScaleY};
+        Step3();
+        break;
+    case 4: Step4(); break;
+    case 5:
+        SelectSlot(205);
+        for (const P& q : {Q1, Q2, Q3}) Fillet(q);
+        break;
+    case 6:
+        E13 = Touch(Q2, A, B, kX, false);
+        E14 = Touch(Q3, A, B, kX, false);
+        Line(E13, E14);
+        break;
+    case 7: {
+        const double k12 = Slope(Q1, Q2);
+        E15 = Touch(Q1, A, B, k12, false);
+        E16 = Touch(Q2, A, B, k12, false);
+        Line(E15, E16);
+        break;
+    }
+    case 8: {
+        const double k13 = Slope(Q1, Q3);
+        E17 = Touch(Q1, A, B, k13, true);
+        E18 = Touch(Q3, A, B, k13, true);
+        Line(E17, E18);
+        break;
+    }
+    case 9:
+        k7 = Slope(Q1, E17);
+        k8 = Slope(Q1, E15);
+        Erase(Q1);
+        SelectSlot(205);
+        Arc(Q1, k7, k8, 1);
+        Line(E17, E18);
+        Line(E16, E15);
+        Height14();
+        break;
+    case 10:
+        k9 = Slope(Q3, E18);
+        k10 = Slope(Q3, E14);
+        Erase(Q3);
+        SelectSlot(205);
+        Arc(Q3, k10, k9, 2);
+        Line(E17, E18);
+        Line(E13, E14);
+        Base23();
+        break;
+    case 11:
+        k25 = Slope(Q2, E13);
+        k1 = Slope(Q2, E16);
+        Erase(Q2);
+        SelectSlot(205);
+        Arc(Q2, k1, k25, 3);
+        Line(E15, E16);
+        Line(E13, E14);
+        Base23();
+        XAxis();
+        break;
+    case 12:
+        SelectSlot(205);
+        for (const P& q : {Q1, Q2, Q3}) Hole(q);
+        break;
+    case 13:
+        Thick = 28 * ScaleY;
+        Q1d = Down(Q1);
+        Q2d = Down(Q2);
+        Q3d = Down(Q3);
+        SelectSlot(190);
+        Line(Q1, Q1d);
+        Line(Q2, Q2d);
+        Line(Q3, Q3d);
+        RedDots({Q1d, Q2d, Q3d});
+        break;
+    case 14:
+        SelectSlot(205);
+        for (const P& q : {Q1d, Q2d, Q3d}) Fillet(q);
+        break;
+    case 15:
+        E23 = Down(E13);
+        E24 = {E14.x, E14.y + Thick - ScaleY};
+        Line(E23, E24);
+        break;
+    case 16:
+        E25 = Down(E15);
+        E26 = Down(E16);
+        Line(E25, E26);
+        break;
+    case 17:
+        LeftSilhouette();
+        RightSilhouette();
+        break;
+    case 18:
+        Erase(Q3d);
+        SelectSlot(205);
+        Arc(Q3d, k10, 0, 2);
+        Hole(Q3);
+        RightSilhouette();
+        Line(E23, E24);
+        Line(E13, E14);
+        Arc(Q3, k10, k9, 2);
+        Base23();
+        break;
+    case 19:
+        Erase(Q2d);
+        SelectSlot(205);
+        Arc(Q2d, k1, k25, 3);
+        Line(E23, E24);
+        Line(E13, E14);
+        Hole(Q2);
+        Arc(Q2, k1, k25, 3);
+        Line(E15, E16);
+        Line(E25, E26);
+        Base23();
+        XAxis();
+        break;
+    case 20:
+        Erase(Q1d);
+        SelectSlot(205);
+        Arc(Q1d, 0, k8, 3);
+        Arc(Q1, 0, k8, 3);
+        LeftSilhouette();
+        Line(E25, E26);
+        Line(E15, E16);
+        Hole(Q1);
+        Height14();
+        break;
+    case 21:
+        SelectSlot(205);
+        for (const P& q : {Q1d, Q2d, Q3d}) Hole(q);
+        break;
+    case 22: Step22(); break;
+    default: break;
+    }
+    StepIndex++;
+}
