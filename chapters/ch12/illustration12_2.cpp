@@ -214,7 +214,8 @@ const TextLine Closing[] = {
 void PrintPage(const char* own, const char* formula) {
     if (TextHidden) return;
     SetTextColor(ScreenDC, 0);
-    const PageFont body = {TwoLevelFontHeight(21, 19.5), 0, 0};
+    // 20.5 rather than 21: the quoted first line reaches the right margin at 21.
+    const PageFont body = {TwoLevelFontHeight(20.5, 19.5), 0, 0};
     PrintLines(Common, body.height, 0, 0, 0);
     const TextLine Own[] = {{430, 130, own}, {410, 150, "точки  ("}};
     PrintLines(Own, 2, body.height, 0, 0, 0);

@@ -265,7 +265,7 @@ const TextLine PageLines[] = {
 void Text12_5Page1() {
     if (TextHidden) return;
     SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+    PrintLines(PageLines, TwoLevelFontHeight(20.5, 20), 0, 0, 0);
 }
 
 void Illustration12_5() {

@@ -169,6 +169,9 @@ void XAxis() {
     SelectSlot(181);
     Line(O, Xend);
 }
+// The corner's number again, where the erased lower ellipse crossed it.
+void CornerLabel(const P& q, double dx, double dy, const char* text) { Labels({{q.x, q.y, dx, dy, text}}); }
+
 void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
 void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
 
@@ -341,6 +344,7 @@ void Illustration12_6() {
         Line(E13, E14);
         Arc(Q3, k10, k9, 2);
         Base23();
+        CornerLabel(Q3, 9, -12, "3");
         break;
     case 19:
         Erase(Q2d);
@@ -354,6 +358,7 @@ void Illustration12_6() {
         Line(E25, E26);
         Base23();
         XAxis();
+        CornerLabel(Q2, -16, -2, "2");
         break;
     case 20:
         Erase(Q1d);
@@ -365,6 +370,7 @@ void Illustration12_6() {
         Line(E15, E16);
         Hole(Q1);
         Height14();
+        CornerLabel(Q1, -14, -12, "1");
         break;
     case 21:
         SelectSlot(205);

@@ -1,0 +1,130 @@
+// Chapter 12, second part: what the steps of the constructions leave on the
+// screen and how many presses they take.
+#include "chapters/ch12/ch12_part2.h"
+#include "tests/browser_harness.h"
+
+#include <string>
+
+namespace {
+
+int CountColour(double x0, double y0, double x1, double y1, COLORREF colour) {
+    int n = 0;
+    for (int x = Trunc(x0 * ScaleX); x < Trunc(x1 * ScaleX); ++x)
+        for (int y = Trunc(y0 * ScaleY); y < Trunc(y1 * ScaleY); ++y)
+            if (GetPixel(ScreenDC, x, y) == colour) n++;
+    return n;
+}
+int CountAll(COLORREF colour) { return CountColour(0, 0, 800, 600, colour); }
+
+// How many presses each construction takes (the opening press included),
+// where a press after the last draws nothing more.  The repeated steps
+// (12.2's polylines, one vertex per press) count once per press; 12.3 on a
+// screen above ScaleY 1.65 skips the rectangular dimetry.
+struct Presses {
+    const char* item;
+    int width, height;
+    int presses, steps;
+};
+const Presses Counts[] = {
+    {"12.2", 800, 600, 23, 14},  {"12.3", 800, 600, 12, 12}, {"12.3", 1384, 1038, 8, 12},
+    {"12.5", 800, 600, 14, 14},  {"12.6", 800, 600, 23, 23},
+};
+
+class Presses12c : public testing::TestWithParam<Presses> {};
+
+TEST_P(Presses12c, TheLastPressEndsTheConstruction) {
+    const Presses& c = GetParam();
+    std::string before;
+    const bool ran = bt::RunMorlin(
+        {[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses - 2)}); },
+         [&] { EXPECT_LT(StepIndex, c.steps); },
+         [] { bt::Key(' '); },
+         [&] {
+             EXPECT_EQ(StepIndex, c.steps);
+             before = bt::ScreenBytes();
+         },
+         [] { bt::Key(' '); },
+         [&] {
+             EXPECT_EQ(StepIndex, c.steps);
+             EXPECT_EQ(bt::ScreenBytes(), before);
+         }},
+        bt::Size(c.width, c.height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, Presses12c, testing::ValuesIn(Counts),
+                         [](const testing::TestParamInfo<Presses>& info) {
+                             std::string s = std::string(info.param.item) + "_" + std::to_string(info.param.width);
+                             for (char& ch : s)
+                                 if (ch == '.') ch = '_';
+                             return s;
+                         });
+
+// 12.3 on a large screen: the press after step 2 draws nothing, the next
+// clears the screen and draws the oblique axes with the third page.
+TEST(Illustration12_3, LargeScreensSkipTheDimetry) {
+    std::string before;
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.3", "press 2"}); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, 3);
+                                        before = bt::ScreenBytes();
+                                    },
+                                    [] { bt::Key(' '); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, 4);
+                                        EXPECT_EQ(bt::ScreenBytes(), before);
+                                    },
+                                    [] { bt::Key(' '); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 9);
+                                        // The oblique page's blue title, no shaded face yet.
+                                        EXPECT_GT(CountAll(16711680), 0);
+                                        EXPECT_EQ(CountAll(14342877), 0);
+                                    }},
+                                   bt::Size(1384, 1038));
+    EXPECT_TRUE(ran);
+}
+
+// 12.6 with the text hidden from the start: the labels of the view's points
+// print black, not in the card title's colour, and no page is printed.
+TEST(Illustration12_6, LabelsAreBlackWithTheTextHidden) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.5"}); },
+                                    [] {
+                                        bt::Command(40009);
+                                        bt::Driver({"esc", "open 12.6", "press 3"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(TextHidden, 1);
+                                        EXPECT_EQ(StepIndex, 4);
+                                        EXPECT_EQ(CountAll(16711680), 0);
+                                        EXPECT_EQ(CountAll(13107280), 0);
+                                        // "1'" at P1 + (5, -19), P1 = (630, 70).
+                                        EXPECT_GT(CountColour(635, 51, 647, 68, 0), 0);
+                                        // "4'" at 4' + (5, 3), 4' = (630, 250).
+                                        EXPECT_GT(CountColour(635, 253, 647, 270, 0), 0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 12.6's clean drawing keeps the view and the page: every letter of the
+// page's lines at x 443 and 445 stays whole.
+TEST(Illustration12_6, TheCleanDrawingKeepsThePage) {
+    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        int before = 0;
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.6", "press 21"}); },
+                                        [&] { before = CountColour(440, 330, 800, 560, 0); },
+                                        [] { bt::Key(' '); },
+                                        [&] {
+                                            EXPECT_EQ(StepIndex, 23);
+                                            EXPECT_EQ(CountColour(440, 330, 800, 560, 0), before);
+                                            EXPECT_GT(before, 500);
+                                            // No axes, no construction lines left at the left.
+                                            EXPECT_EQ(CountColour(0, 0, 440, 600, 0), 0);
+                                            EXPECT_EQ(CountColour(0, 0, 440, 600, 140u << 8), 0);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
