@@ -1,9 +1,11 @@
-// Chapter 13, affine correspondences: its nine cards and the step functions
-// built so far, for the browser.
+// Chapter 13, affine correspondences: its nine cards, the step functions and
+// the exercise's route for clicks, for the browser.
 #include "browser/chapter_table.h"
-#include "chapters/ch13/ch13.h"
+#include "chapters/ch13/exercise13_9.h"
 
 namespace {
+
+const ExerciseRoute Route13_9 = {Order13_9, &ExerciseMode13_9, Quiz13_9Click, false, nullptr, 0};
 
 const IllustrationEntry Items[] = {
     {1, Card13_1, Illustration13_1, nullptr},
@@ -14,7 +16,7 @@ const IllustrationEntry Items[] = {
     {6, Card13_6, Illustration13_6, nullptr},
     {7, Card13_7, Illustration13_7, nullptr},
     {8, Card13_8, Illustration13_8, nullptr},
-    {9, Card13_9, nullptr, nullptr},
+    {9, Card13_9, Illustration13_9, &Route13_9},
 };
 
 const ChapterTable Table = {13, Items, sizeof Items / sizeof Items[0]};

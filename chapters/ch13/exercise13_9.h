@@ -1,0 +1,46 @@
+// Exercise 13.9, the questions on affine correspondence: what its step
+// function, its click handler and its pictures share.
+//
+// The answers are the words of AnswerFlags: [0..7] whether statement k + 1
+// of question 1 is ticked; [8..12], [13..18] and [19..23] the stage that
+// each box of questions 2, 3 and 4 shows.  While question q is on the
+// screen StepIndex equals q.
+#pragma once
+
+#include "chapters/ch13/ch13.h"
+
+extern short ExerciseMode13_9;   // 0 off, 1 answering, 2 score panel shown
+
+void Illustration13_9();
+void Quiz13_9Click(LPARAM lParam);
+void Quiz13_9Score();
+
+// One stage box b of question 2, 3 or 4 with the text of the stage it
+// holds: mode 0 white, 1 highlighted, 2 in the brush in force.
+void Quiz13_9StageBoxQ2(int mode, int b);
+void Quiz13_9StageBoxQ3(int mode, int b);
+void Quiz13_9StageBoxQ4(int mode, int b);
+
+// The ordering questions 2..4: the number of boxes, the first entry of
+// their stages in AnswerFlags, and whether box b may hold stage s.
+int Quiz13_9Boxes(int question);
+int Quiz13_9First(int question);
+bool Quiz13_9Acceptable(int question, int b, int s);
+// The stage box drawer of question 2..4.
+void Quiz13_9StageBox(int question, int mode, int b);
+
+// The right and wrong answers of question q (1..4) as AnswerFlags stand,
+// and its score.
+double Quiz13_9Points(int question, int* right, int* wrong);
+// The mark of the summary from the right answers less the wrong ones.
+int Quiz13_9Mark(int difference);
+
+// Deals the stages of question q (2..4) so that no box holds a stage it
+// may hold: fresh random orders until none does, at most `maxTries` of
+// them, then a fixed order that leaves every box wrong.  Returns the number
+// of orders drawn.
+int Quiz13_9Deal(int question, int maxTries = 1000);
+
+// The finished constructions of questions 2 (the pentagon's second
+// projection), 3 (the principal directions) and 4 (the cylinder's section).
+void DrawQuiz13_9Picture(int question);

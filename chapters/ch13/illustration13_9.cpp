@@ -1,0 +1,201 @@
+// Exercise 13.9, "Вопросы  и  упражнения": eight statements on the affine
+// map to tick, three finished constructions whose stages stand in scrambled
+// boxes to put in order, and a summary with the grade.
+//
+// Step 0 draws question 1, steps 1-3 the ordering questions 2-4 (see
+// illustration13_9_click.cpp for the boxes, illustration13_9_pictures.cpp
+// for the constructions), step 4 the summary; steps 5-9 only count on.
+#include "chapters/ch13/exercise13_9.h"
+
+#include <utility>
+
+short ExerciseMode13_9 = 0;
+
+namespace {
+
+constexpr int StepCount = 10;
+
+double Sy() { return static_cast<double>(ScaleY); }
+
+// The statements of question 1 at x 100 on their rows; 1-4 are true.
+struct Statement {
+    const char* text;
+    const char* second;   // a second line 23 units lower, or null
+    double secondX;
+};
+const Statement Statements[9] = {
+    {},
+    {"Отношение  параллельности  сохраняется", nullptr, 0},
+    {"Отрезку  соответствует  родственный отрезок же", nullptr, 0},
+    {"Родственные прямые пересекаются на оси родства", "или параллельны ей", 455},
+    {"Пропорция длин параллельных отрезков сохраняется", nullptr, 0},
+    {"Прямые углы в родственном соответствии сохраняются", nullptr, 0},
+    {"Любые углы в родственном отображении сохраняются", nullptr, 0},
+    {"Направление родства параллельно оси родства", nullptr, 0},
+    {"Родственные отрезки, параллельные оси родства,", "имеют разные длины", 440},
+};
+
+const char* const Headings[5] = {nullptr, nullptr, "2. Построена вторая проекция многоугольника.",
+                                 "3. Построены главные направления.", "4. Построено сечение цилиндра плоскостью."};
+
+// Stages acceptable in box b of questions 2..4 (a bit per stage).
+constexpr int Acceptable[5][7] = {
+    {},
+    {},
+    {0, 1 << 1, (1 << 2) | (1 << 3), (1 << 2) | (1 << 3), 1 << 4, 1 << 5, 0},
+    {0, 1 << 1, 1 << 2, 1 << 3, 1 << 4, 1 << 5, 1 << 6},
+    {0, (1 << 1) | (1 << 2), (1 << 1) | (1 << 2), 1 << 3, 1 << 4, 1 << 5, 0},
+};
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    13.9  Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    // The eight rows in a random order: a key per row, the rows following
+    // their keys sorted falling.
+    for (int k = 1; k <= 8; ++k) {
+        AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * Sy();
+        tx[k] = RandomKey();
+    }
+    for (int i = 1; i < 8; ++i) {
+        for (int j = i + 1; j <= 8; ++j) {
+            if (tx[i] < tx[j]) {
+                std::swap(tx[i], tx[j]);
+                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+            }
+        }
+    }
+    ClearScreen();
+    DrawStatementBand(AnswerRowTop.data(), 8);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    TextAt(DevX(40), DevY(10), "1. Укажите свойства отображения родства");
+    for (int k = 1; k <= 8; ++k) {
+        const Statement& s = Statements[k];
+        TextAt(DevX(100), Trunc(AnswerRowTop[k]), s.text);
+        if (s.second) TextAt(DevX(s.secondX), Trunc(AnswerRowTop[k] + 23 * Sy()), s.second);
+    }
+    ReleaseFont();
+}
+
+void DrawOrderingQuestion(int question) {
+    Quiz13_9Deal(question);
+    ClearScreen();
+    DrawAnswerBand(1);
+    UseThinPen(1);
+    UseBrush(14);
+    const double right = question == 3 ? 420 : 440;
+    Rectangle(ScreenDC, DevX(10), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawQuiz13_9Picture(question);
+    UseBrush(14);
+    ScratchK = 0;
+    ScratchL = 0;
+    for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);
+    DrawDoneButton(0);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    TextAt(DevX(40), DevY(10), Headings[question]);
+    TextAt(DevX(80), DevY(35), "Расположите этапы построения в должной последовательности.");
+    ReleaseFont();
+}
+
+void DrawSummary() {
+    int totalRight = 0, totalWrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 4; ++q) {
+        int right = 0, wrong = 0;
+        points += Quiz13_9Points(q, &right, &wrong);
+        totalRight += right;
+        totalWrong += wrong;
+    }
+    points = points * 0.2 * 5;
+    // The screen turns the colour of the answer band, outlined in the pen in
+    // force.
+    DrawExerciseSummary(-1, totalRight, totalWrong, points, Quiz13_9Mark(totalRight - totalWrong));
+    ExerciseMode13_9 = 0;
+}
+
+}  // namespace
+
+int Quiz13_9Boxes(int question) { return question == 3 ? 6 : (question == 2 || question == 4) ? 5 : 0; }
+int Quiz13_9First(int question) { return question == 2 ? 8 : question == 3 ? 13 : question == 4 ? 19 : 0; }
+
+bool Quiz13_9Acceptable(int question, int b, int s) {
+    if (question < 2 || question > 4 || b < 1 || b > Quiz13_9Boxes(question) || s < 1 || s > 6) return false;
+    return (Acceptable[question][b] & (1 << s)) != 0;
+}
+
+double Quiz13_9Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question == 1) {
+        for (int k = 1; k <= 8; ++k) {
+            if (AnswerFlags[k - 1] == 0) continue;
+            if (k <= 4) ++*right;
+            else ++*wrong;
+        }
+        return (*right - *wrong) / 4.0;
+    }
+    const int n = Quiz13_9Boxes(question);
+    if (n == 0) return 0;
+    const int first = Quiz13_9First(question);
+    for (int b = 1; b <= n; ++b) {
+        if (Quiz13_9Acceptable(question, b, AnswerFlags[first + b - 1])) ++*right;
+        else ++*wrong;
+    }
+    return static_cast<double>(*right - *wrong) / n;
+}
+
+int Quiz13_9Mark(int difference) {
+    int mark = 0;
+    if (difference > 8) mark = 2;
+    if (difference > 10) mark = 3;
+    if (difference > 12) mark = 4;
+    if (difference > 16) mark = 5;
+    return mark;
+}
+
+int Quiz13_9Deal(int question, int maxTries) {
+    const int n = Quiz13_9Boxes(question);
+    if (n == 0) return 0;
+    short* stage = &AnswerFlags[Quiz13_9First(question)];
+    for (int tries = 1; tries <= maxTries; ++tries) {
+        double key[7];
+        for (int b = 1; b <= n; ++b) {
+            stage[b - 1] = static_cast<short>(b);
+            key[b] = RandomKey();
+        }
+        for (int i = 1; i < n; ++i) {
+            for (int j = i + 1; j <= n; ++j) {
+                if (key[i] <= key[j]) {
+                    std::swap(key[i], key[j]);
+                    std::swap(stage[i - 1], stage[j - 1]);
+                }
+            }
+        }
+        bool anyRight = false;
+        for (int b = 1; b <= n; ++b)
+            if (Quiz13_9Acceptable(question, b, stage[b - 1])) anyRight = true;
+        if (!anyRight) return tries;
+    }
+    // Every stage two boxes further on: wrong in every box of all three
+    // questions.
+    for (int b = 1; b <= n; ++b) stage[b - 1] = static_cast<short>((b + 1) % n + 1);
+    return maxTries;
+}
+
+void Illustration13_9() {
+    if (StepIndex >= StepCount) return;
+    // Drawing a question puts the exercise in answering mode, also when a key
+    // moved on from a score panel: the new question takes answers and its
+    // "готово" shows its own panel.
+    if (StepIndex <= 3) ExerciseMode13_9 = 1;
+    switch (StepIndex) {
+    case 0: DrawQuestion1(); break;
+    case 1:
+    case 2:
+    case 3: DrawOrderingQuestion(StepIndex + 1); break;
+    case 4: DrawSummary(); break;
+    default: break;
+    }
+    StepIndex++;
+}

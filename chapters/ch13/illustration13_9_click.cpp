@@ -1,0 +1,349 @@
+// Exercise 13.9: the mouse side, the score panel and the stage boxes.
+//
+// The browser hands every left-button release to Quiz13_9Click while
+// ExerciseMode13_9 is above 0.  The "готово" button shows the score panel
+// (mode 1) or moves on to the next question (mode 2).  In mode 1 a click on
+// a statement's tick square ticks it or takes the tick back (question 1); on
+// the ordering questions the first click on a box highlights it (ScratchK),
+// a click on a second box (ScratchL) exchanges the two stages, a click on
+// either box of the pair exchanges them back, a click on a third box starts
+// a new pair and a click beside the boxes clears the highlight.  Every hit
+// test is strict: a point on a border is outside.
+#include "chapters/ch13/exercise13_9.h"
+
+namespace {
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+// ------------------------------------------------------------ stage boxes
+// The fonts of the stage texts: I20 italic, N20, N19, N17 upright, S20 the
+// Symbol face ("З" shows the intersection sign, "^" the perpendicular).
+enum class StageFont { I20, N20, N19, N17, S20 };
+
+// A piece of a stage text at design x (plus, above the 1.65 band, the
+// truncated product of ScaleX with `shift`) and dy below the text base.
+struct StagePiece {
+    StageFont font;
+    double x, dy;
+    const char* text;
+    double shift;
+};
+struct Stage {
+    const StagePiece* pieces;
+    int count;
+    bool rule;   // the vertical bar of stage 1 of question 2
+};
+template <int N>
+constexpr Stage MakeStage(const StagePiece (&pieces)[N], bool rule = false) {
+    return {pieces, N, rule};
+}
+
+using enum StageFont;
+
+constexpr StagePiece Q2Stage1[] = {
+    {I20, 475, 2, "A''B''", 0}, {I20, 535, 2, "A'B' =", 0},       {I20, 475, 25, "B''C''", 0},
+    {I20, 535, 25, "B'C' =", 0}, {I20, 715, 11, "=  m", 0},        {N17, 615, 33, "находим ось родства", 0},
+    {S20, 515, 2, "З", 0},       {S20, 515, 25, "З", 0},           {N20, 585, 2, "1,", 0},
+    {N20, 585, 25, "2", 0},      {N20, 620, 11, "=>   < 1, 2 >", 0},
+};
+constexpr StagePiece Q2Stage2[] = {
+    {I20, 475, 15, "C''D''", 0}, {I20, 535, 15, "m =", 0}, {I20, 651, 15, ", C' >", 6},
+    {S20, 515, 15, "З", 0},      {N20, 570, 15, "3   =>   < 3", 0},
+};
+constexpr StagePiece Q2Stage3[] = {
+    {I20, 475, 15, "A''E''", 0}, {I20, 535, 15, "m =", 0}, {I20, 651, 15, ", A' >", 6},
+    {S20, 515, 15, "З", 0},      {N20, 570, 15, "4   =>   < 4", 0},
+};
+constexpr StagePiece Q2Stage4[] = {
+    {I20, 475, 2, "D''D'", 0},        {I20, 550, 2, ",  D''D'", 0}, {I20, 650, 2, ", C' > = D'", 0},
+    {I20, 475, 25, "E''E'", 0},       {I20, 550, 25, ",  E''E'", 0}, {I20, 650, 25, ", A' > = E'", 0},
+    {S20, 516, 2, "^", 0},            {S20, 606, 2, "З", 0},        {S20, 516, 25, "^", 0},
+    {S20, 606, 25, "З", 0},           {N20, 625, 2, "< 3", 0},      {N20, 535, 2, "X", 0},
+    {N20, 625, 25, "< 4", 0},         {N20, 535, 25, "X", 0},
+};
+constexpr StagePiece Q2Stage5[] = {
+    {I20, 475, 15, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'", 0},
+};
+const Stage StagesQ2[6] = {{},
+                           MakeStage(Q2Stage1, true),
+                           MakeStage(Q2Stage2),
+                           MakeStage(Q2Stage3),
+                           MakeStage(Q2Stage4),
+                           MakeStage(Q2Stage5)};
+
+constexpr StagePiece Q3Stage1[] = {
+    {N19, 455, 2, "делим отрезок", 0},
+    {N19, 598, 2, "пополам:", 0},
+    {I20, 564, 1, "A A'", 0},
+    {I20, 580, 25, "| A M | = | A' M |", 0},
+};
+constexpr StagePiece Q3Stage2[] = {
+    {N19, 455, 2, "из срединной точки", 0}, {N19, 623, 2, "восстанавливаем", 0}, {N19, 455, 25, "перпендикуляр", 0},
+    {N19, 582, 25, "к отрезку", 0},         {I20, 601, 1, "M", 0},               {I20, 654, 24, "A A'", 0},
+    {I20, 565, 23, "n", 2},
+};
+constexpr StagePiece Q3Stage3[] = {
+    {N19, 455, 2, "находим пересечение срединного перпен-", 0},
+    {N19, 455, 25, "дикуляра с осью родства,", 0},
+    {I20, 638, 24, "O = n", 5},
+    {I20, 706, 24, "m", 5},
+    {S20, 687, 24, "З", 5},
+};
+constexpr StagePiece Q3Stage4[] = {
+    {N19, 455, 2, "проводим окружность", 0},
+    {I20, 618, 1, "S ( O, R ),", 0},
+    {I20, 550, 25, "R = | O A | = | O A' |", 0},
+};
+constexpr StagePiece Q3Stage5[] = {
+    {N19, 455, 2, "отмечаем точки пересечения окружности", 0},
+    {N19, 455, 25, "с осью родства,", 0},
+    {I20, 573, 24, "B = B', C = C'", 0},
+};
+// "A С" has the Cyrillic С, which looks like the Latin C of "A' C'".
+constexpr StagePiece Q3Stage6[] = {
+    {N19, 455, 2, "получаем главные направления", 0},
+    {I20, 455, 24, "A B", 0},
+    {I20, 505, 24, "A С", 0},
+    {I20, 536, 24, ",  A' B'", 0},
+    {I20, 607, 24, "A' C'", 0},
+    {S20, 486, 24, "^", 0},
+    {S20, 588, 24, "^", 0},
+};
+const Stage StagesQ3[7] = {{},
+                           MakeStage(Q3Stage1),
+                           MakeStage(Q3Stage2),
+                           MakeStage(Q3Stage3),
+                           MakeStage(Q3Stage4),
+                           MakeStage(Q3Stage5),
+                           MakeStage(Q3Stage6)};
+
+constexpr StagePiece Q4Stage1[] = {
+    {N19, 475, 2, "находим ось родства", 0},
+    {N19, 647, 2, "между", 0},
+    {N19, 500, 25, "проекциями секущей плоскости", 0},
+    {I20, 627, 1, "m", 2},
+};
+constexpr StagePiece Q4Stage2[] = {
+    {N19, 475, 2, "определим фронтальную проекцию", 0},
+    {N19, 500, 25, "центра эллипса,", 0},
+    {I20, 625, 24, "C''", -6},
+};
+constexpr StagePiece Q4Stage3[] = {
+    {N19, 475, 2, "определим главные направления", 0},
+    {N19, 500, 25, "отношения родства", 0},
+};
+constexpr StagePiece Q4Stage4[] = {
+    {N19, 475, 2, "находим радиусы окружности, род-", 0},
+    {N19, 475, 25, "ственные полуосям эллипса сечения", 0},
+};
+constexpr StagePiece Q4Stage5[] = {
+    {N19, 475, 2, "определяем полуоси фронтальной", 0},
+    {N19, 475, 25, "проекции эллипса сечения", 0},
+};
+// In box 4 the first lines of stages 2 and 3 read "определяем".
+constexpr StagePiece Q4Stage2Box4[] = {
+    {N19, 475, 2, "определяем фронтальную проекцию", 0},
+    {N19, 500, 25, "центра эллипса,", 0},
+    {I20, 625, 24, "C''", -6},
+};
+constexpr StagePiece Q4Stage3Box4[] = {
+    {N19, 475, 2, "определяем главные направления", 0},
+    {N19, 500, 25, "отношения родства", 0},
+};
+const Stage StagesQ4[6] = {{},
+                           MakeStage(Q4Stage1),
+                           MakeStage(Q4Stage2),
+                           MakeStage(Q4Stage3),
+                           MakeStage(Q4Stage4),
+                           MakeStage(Q4Stage5)};
+
+void SelectStageFont(StageFont font) {
+    switch (font) {
+    case I20: SelectFont(0, Trunc(20 * Sy()), 0, 3); break;
+    case N20: SelectFont(0, Trunc(20 * Sy()), 0, 0); break;
+    case N19: SelectFont(0, Trunc(19 * Sy()), 0, 0); break;
+    case N17: SelectFont(0, Trunc(17 * Sy()), 0, 0); break;
+    case S20: SelectFont(0, Trunc(20 * Sy()), 1, 0); break;
+    }
+}
+
+// The box geometry of a question: its left and right edges, the top of box
+// 1 less the pitch, the pitch, the height, and the text base of box 1 less
+// the pitch (design units).
+struct BoxGeometry {
+    double left, right, top0, pitch, height, base0, hitInset;
+};
+const BoxGeometry Geometry[5] = {
+    {}, {}, {460, 770, 40, 80, 58, 45, 0}, {440, 770, 45, 66, 58, 50, 5}, {460, 770, 40, 80, 58, 45, 0},
+};
+
+void DrawStageBox(int question, const Stage& stage, int mode, int b) {
+    const BoxGeometry& g = Geometry[question];
+    UseThinPen(1);
+    if (mode == 0) UseBrush(14);
+    else if (mode == 1) SelectSlot(36);
+    const double top = g.top0 * Sy() + g.pitch * b * Sy();
+    RoundRect(ScreenDC, DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()),
+              Trunc(20 * Sy()));
+    SetTextColor(ScreenDC, 0);
+    const double base = g.base0 * Sy() + g.pitch * b * Sy();
+    const double shift = ScaleY > 1.65 ? 1.0 : 0.0;
+    for (int i = 0; i < stage.count; ++i) {
+        const StagePiece& p = stage.pieces[i];
+        SelectStageFont(p.font);
+        const double x = p.x * Sx() + shift * Trunc(Sx() * p.shift);
+        TextAt(Trunc(x), Trunc(base + p.dy * Sy()), p.text);
+        ReleaseFont();
+    }
+    if (stage.rule) {
+        UseThinPen(0);
+        DrawLine(605 * Sx(), base + 2 * Sy(), 605 * Sx(), base + 45 * Sy());
+    }
+}
+
+const Stage& StageOf(int question, int b) {
+    static const Stage Empty = {nullptr, 0, false};
+    const int s = AnswerFlags[Quiz13_9First(question) + b - 1];
+    switch (question) {
+    case 2: return s >= 1 && s <= 5 ? StagesQ2[s] : Empty;
+    case 3: return s >= 1 && s <= 6 ? StagesQ3[s] : Empty;
+    case 4:
+        if (b == 4 && s == 2) {
+            static const Stage Box4Stage2 = MakeStage(Q4Stage2Box4);
+            return Box4Stage2;
+        }
+        if (b == 4 && s == 3) {
+            static const Stage Box4Stage3 = MakeStage(Q4Stage3Box4);
+            return Box4Stage3;
+        }
+        return s >= 1 && s <= 5 ? StagesQ4[s] : Empty;
+    default: return Empty;
+    }
+}
+
+// ------------------------------------------------------------ the clicks
+bool InBox(int question, int b, double x, double y) {
+    const BoxGeometry& g = Geometry[question];
+    const double top = (g.top0 + g.pitch * b + g.hitInset) * Sy();
+    const double bottom = (g.top0 + g.pitch * b + g.height) * Sy();
+    return InsideStrict(x, y, g.left * Sx(), top, g.right * Sx(), bottom);
+}
+
+void Swap(int question) {
+    short* stage = &AnswerFlags[Quiz13_9First(question)];
+    const short s = stage[ScratchK - 1];
+    stage[ScratchK - 1] = stage[ScratchL - 1];
+    stage[ScratchL - 1] = s;
+    Quiz13_9StageBox(question, 1, ScratchK);
+    Quiz13_9StageBox(question, 1, ScratchL);
+}
+
+void DrawAllBoxes(int question) {
+    for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 0, b);
+}
+
+void ClickBoxes(int question, double x, double y) {
+    int b = 0;
+    for (int k = 1; k <= Quiz13_9Boxes(question) && b == 0; ++k)
+        if (InBox(question, k, x, y)) b = k;
+    if (b == 0) {
+        DrawAllBoxes(question);
+        ScratchK = 0;
+        ScratchL = 0;
+        return;
+    }
+    if (ScratchK == 0) {
+        ScratchK = static_cast<short>(b);
+        ScratchL = 0;
+        Quiz13_9StageBox(question, 1, b);
+    } else if (ScratchK == b && ScratchL == 0) {
+        // The chosen box again: nothing.
+    } else if (ScratchK == b || ScratchL == b) {
+        Swap(question);
+    } else if (ScratchL == 0) {
+        ScratchL = static_cast<short>(b);
+        Swap(question);
+    } else {
+        DrawAllBoxes(question);
+        ScratchK = static_cast<short>(b);
+        ScratchL = 0;
+        Quiz13_9StageBox(question, 1, b);
+    }
+}
+
+// Where the "?" of a wrong box stands (design units).
+POINT WrongBoxMark(int question, int b) {
+    switch (question) {
+    case 2: return {DevX(755), DevY(70 + 80 * b)};
+    case 3: return {DevX(753), DevY(65 + 66 * b)};
+    default: return {DevX(753), DevY(70 + 80 * b)};
+    }
+}
+
+}  // namespace
+
+void Quiz13_9StageBox(int question, int mode, int b) {
+    if (question < 2 || question > 4 || b < 1 || b > Quiz13_9Boxes(question)) return;
+    DrawStageBox(question, StageOf(question, b), mode, b);
+}
+void Quiz13_9StageBoxQ2(int mode, int b) { Quiz13_9StageBox(2, mode, b); }
+void Quiz13_9StageBoxQ3(int mode, int b) { Quiz13_9StageBox(3, mode, b); }
+void Quiz13_9StageBoxQ4(int mode, int b) { Quiz13_9StageBox(4, mode, b); }
+
+void Quiz13_9Click(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode13_9 < 1) return;
+    const int question = StepIndex;
+    if (question < 1 || question > 4) return;
+    const double x = MouseX, y = MouseY;
+    if (DoneButtonHit(x, y)) {
+        PressDoneButton(782);
+        Sleep(100);
+        if (ExerciseMode13_9 == 1) {
+            Quiz13_9Score();
+        } else {
+            ExerciseMode13_9 = 1;
+            Illustration13_9();
+        }
+        return;
+    }
+    if (ExerciseMode13_9 != 1) return;
+    if (question == 1)
+        ClickStatementRows(x, y, AnswerRowTop.data(), 8, 0);
+    else
+        ClickBoxes(question, x, y);
+}
+
+// The score panel of the question on the screen: a red "?" at every wrong
+// answer, then right answers, errors and points in one line at y 65 over
+// the page; the exercise goes to mode 2, in which the next "готово" moves
+// on.  Nothing is erased first.
+void Quiz13_9Score() {
+    const int question = StepIndex;
+    if (question < 1 || question > 4) return;
+    SetTextColor(ScreenDC, 255);
+    int right = 0, wrong = 0;
+    tx[0] = Quiz13_9Points(question, &right, &wrong);
+    ScratchI = static_cast<short>(right);
+    ScratchJ = static_cast<short>(wrong);
+    SelectFont(0, Trunc(20 * Sy()), 0, 0);
+    if (question == 1) {
+        for (int k = 5; k <= 8; ++k)
+            if (AnswerFlags[k - 1] != 0) {
+                const POINT at = WrongMarkAtRow(AnswerRowTop[k]);
+                TextAt(at.x, at.y, "?");
+            }
+    } else {
+        const int first = Quiz13_9First(question);
+        for (int b = 1; b <= Quiz13_9Boxes(question); ++b) {
+            if (Quiz13_9Acceptable(question, b, AnswerFlags[first + b - 1])) continue;
+            const POINT at = WrongBoxMark(question, b);
+            TextAt(at.x, at.y, "?");
+        }
+    }
+    ReleaseFont();
+    DrawExerciseScoreLine(right, wrong, tx[0]);
+    ExerciseMode13_9 = 2;
+}

@@ -1,0 +1,289 @@
+// Exercise 13.9: the finished constructions beside the stage boxes of
+// questions 2-4.  Every point is computed in design units and scaled at the
+// drawing call, so the pictures do not depend on the answers: the same
+// picture each time, scaled with the window.
+#include <cmath>
+
+#include "chapters/ch13/exercise13_9.h"
+
+namespace {
+
+double Sx() { return static_cast<double>(ScaleX); }
+double Sy() { return static_cast<double>(ScaleY); }
+
+struct Pt {
+    double x, y;
+};
+
+Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+Pt Meet(Pt a, double ka, Pt b, double kb) {
+    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
+    return {LineIsectX, LineIsectY};
+}
+// The point of the line through p of slope k at x, or at y.
+Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
+Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
+double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+void Line(Pt a, Pt b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
+void Path(std::initializer_list<Pt> pts) {
+    const Pt* p = pts.begin();
+    Line(p[0], p[1]);
+    for (size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x * Sx()), Trunc(p[i].y * Sy()));
+}
+void Polygon5(std::initializer_list<Pt> pts) {
+    int n = 0;
+    for (const Pt& p : pts) QuadPts[n++] = {Trunc(p.x * Sx()), Trunc(p.y * Sy())};
+    Polygon(ScreenDC, QuadPts.data(), n);
+}
+// The whole outline of the circle with centre c and radius r: the ellipse of
+// radii r * ScaleX and r * ScaleY whose arc starts where it ends.
+void Circle(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
+void Dots(double r, std::initializer_list<Pt> pts) {
+    for (const Pt& p : pts) DrawCircle(p.x * Sx(), p.y * Sy(), r * Sy());
+}
+
+// A group of labels in one font, in black: each at its point plus an offset.
+struct Tag {
+    Pt at;
+    double dx, dy;
+    const char* text;
+};
+void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(h * Sy()), face, style);
+    for (const Tag& t : tags) TextAt(Trunc((t.at.x + t.dx) * Sx()), Trunc((t.at.y + t.dy) * Sy()), t.text);
+    ReleaseFont();
+}
+
+// ---------------------------------------------------------------- question 2
+// The pentagon ABCDE: both projections of A, B, C and the frontal
+// projections of D and E given; the axis of the affinity between the two
+// projections found from the sides AB and BC, then D' and E'.
+void Pentagon() {
+    const double k = 1.25;
+    const Pt a2 = {95, 260}, a1 = {95, 260 + 150 * k};
+    const Pt b2 = {95 + 40 * k, 260 - 80 * k}, b1 = {b2.x, a1.y + 30 * k};
+    const Pt c2 = {b2.x + 80 * k, b2.y + 50 * k}, c1 = {c2.x, b1.y - 45 * k};
+    const Pt e2 = {b2.x, 260 + 16 * k};
+    const Pt d2 = {c2.x + 20 * k, e2.y - 20 * k};
+    const Pt p1 = Meet(b2, Slope(a2, b2), b1, Slope(a1, b1));
+    const Pt p2 = Meet(b2, Slope(b2, c2), b1, Slope(b1, c1));
+    const double km = Slope(p1, p2);
+    const Pt p4 = Meet(e2, Slope(a2, e2), p1, km);
+    const Pt e1 = AtX(a1, Slope(a1, p4), e2.x);
+    const Pt p3 = Meet(d2, Slope(c2, d2), p1, km);
+    const Pt d1 = AtX(c1, Slope(c1, p3), d2.x);
+
+    UseThickPen(5);
+    Line(p1, p2);
+    UseThickPen(6);
+    Path({a2, p1, a1});
+    Path({c2, p2, c1});
+    Path({e2, p4, a1});
+    Path({d2, p3, c1});
+    UseThickPen(4);
+    SelectSlot(29);
+    Polygon5({a2, b2, c2, d2, e2});
+    Polygon5({a1, b1, c1, d1, e1});
+    UseThickPen(10);
+    Line(e2, e1);
+    Line(d2, d1);
+    UseThinPen(0);
+    Line({20, 310}, {425, 310});
+    UseThinPen(4);
+    UseBrush(14);
+    Dots(2, {a2, a1, b2, b1, c2, c1, e2, d2, e1, d1});
+    UseThinPen(5);
+    Dots(2, {p1, p2, p4, p3});
+    Tags(18, 0, 0, {{{25, 290}, 0, 0, "X"}});
+    Tags(18, 0, 3,
+         {{a2, -21, -12, "A''"}, {b2, -5, -21, "B''"}, {c2, 2, -18, "C''"}, {d2, -24, 5, "D''"},
+          {e2, -24, 0, "E''"},   {a1, -18, 2, "A'"},   {b1, -3, 3, "B'"},   {c1, -3, 2, "C'"},
+          {d1, -20, -16, "D'"},  {e1, -20, -13, "E'"}, {p1, 40, -30, "m"}});
+    Tags(16, 0, 0, {{p1, -2, 5, "1"}, {p2, -4, 4, "2"}, {p4, -2, -18, "4"}, {p3, 1, -18, "3"}});
+}
+
+// ---------------------------------------------------------------- question 3
+// The principal directions of the affinity of axis m taking A to A': the
+// circle through A and A' centred on m meets m in B and C.
+void PrincipalDirections() {
+    const double k = 1.3;
+    const Pt m1 = {30, 380}, m2 = {400, 300};
+    const Pt a = {30 + 80 * k, 380 - 130 * k}, a1 = {30 + 70 * k, 380 + 60 * k};
+    const Pt mid = Mid(a, a1);
+    const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
+    const Pt o = Meet(mid, kn, m1, km);
+    const double r = Dist(o, a);
+    IntersectLineCircle(o.x, o.y, r, m1.x, m1.y, km);
+    const Pt b = {IsectAX, IsectAY}, c = {IsectBX, IsectBY};
+    // The right-angle sign at M, on the side of larger x.
+    IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kaa);
+    const Pt s1 = {IsectBX, IsectBY};
+    IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kn);
+    const Pt s2 = {IsectBX, IsectBY};
+    IntersectLineCircle(s2.x, s2.y, 13, s2.x, s2.y, kaa);
+    const Pt s3 = {IsectBX, IsectBY};
+    const Pt sign = Mid(s3, mid);
+    const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
+
+    UseThickPen(5);
+    Line(m1, m2);
+    UseThickPen(10);
+    Line(a, a1);
+    UseThickPen(6);
+    Line(mid, nEnd);
+    Circle(o, r);
+    UseThickPen(9);
+    Path({b, a, c, a1, b});
+    UseThinPen(4);
+    UseBrush(4);
+    Dots(3, {a, a1});
+    UseThinPen(9);
+    UseBrush(9);
+    Dots(3, {mid, o});
+    UseBrush(14);
+    Dots(3, {b, c});
+    UseThickPen(0);
+    for (const Pt& q : {Mid(a, mid), Mid(a1, mid)}) Line({q.x - 7, q.y}, {q.x + 7, q.y});
+    UseThinPen(0);
+    UseBrush(0);
+    Path({s2, s3, s1});
+    Dots(2, {sign});
+    UseBrush(14);
+    Tags(18, 0, 3,
+         {{a, -8, -22, "A"},
+          {a1, -12, 5, "A'"},
+          {{290, 300}, 0, 0, "m"},
+          {mid, -23, -10, "M"},
+          {o, -5, -21, "O"},
+          {b, -50, -17, "B' = B"},
+          {c, 0, -25, "C' = C"},
+          {mid, 45, -18, "n"}});
+}
+
+// ---------------------------------------------------------------- question 4
+// The section of a vertical cylinder by the plane of traces f and h: the
+// affinity between the plane's projections (axis m through the vanishing
+// point P and T), its principal directions from the circle through C' and
+// C'' centred on m, and the ellipse from the radii along them.
+void CylinderSection() {
+    const double k = 0.72;
+    const double axisY = 338, R = 100 * k, top = axisY - 250 * k;
+    const Pt c1 = {328, axisY + R + 10 * k};
+    const Pt p = {328 - 200 * k, axisY};
+    const Pt f = {400 - 20 * k, top - 20 * k};
+    const Pt h = {256 + 0.6 * R, c1.y + R + 50 * k};
+    const double kf = Slope(p, f), kh = Slope(p, h);
+    const Pt one1 = AtY(p, kh, c1.y), one2 = {one1.x, axisY};
+    const Pt c2 = AtX(one2, kf, 328);
+    const Pt two2 = AtX(one2, kf, 256), three2 = AtX(one2, kf, 400);
+    const Pt two1 = {256, c1.y}, three1 = {400, c1.y};
+    const Pt t = AtY(one2, kf, c1.y);
+    const double km = Slope(p, t);
+    const Pt mid = Mid(c1, c2);
+    const Pt o = AtY(p, km, mid.y);
+    const double ro = Dist(o, c1);
+    IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
+    const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
+    const double kb = Slope(c1, b), ka = Slope(c1, a);
+    IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, kb);
+    const Pt four1 = {IsectBX, IsectBY}, twelve1 = {IsectAX, IsectAY};
+    IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, ka);
+    const Pt five1 = {IsectAX, IsectAY}, fifteen1 = {IsectBX, IsectBY};
+    const double kb2 = Slope(c2, b), ka2 = Slope(c2, a);
+    const Pt four2 = AtX(c2, kb2, four1.x), twelve2 = AtX(c2, kb2, twelve1.x);
+    const Pt five2 = AtX(c2, ka2, five1.x), fifteen2 = AtX(c2, ka2, fifteen1.x);
+    const Pt mLow = AtX(p, km, t.x - 55 * k), mHigh = AtX(p, km, p.x + 125 * k);
+
+    UseThinPen(0);
+    Line({20, axisY}, {430, axisY});
+    UseThickPen(4);
+    Circle(c1, R);
+    Path({{256, axisY}, {256, top}, {400, top}, {400, axisY}, {256, axisY}});
+    Path({f, p, h});
+    // The section, sampled in device pixels about the scaled centre (the
+    // same ellipse as in design units on every 4:3 window, without their
+    // whole-unit steps).
+    EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Dist(c2, four2) * Sy(), Dist(c2, five2) * Sy(), kb2, 500);
+    DrawPolyBuf(1000, 0);
+    SelectSlot(219);
+    Line({328, top - 10}, {328, c1.y + R + 10});
+    Line({328 - R - 10, c1.y}, {328 + R + 10, c1.y});
+    UseThickPen(6);
+    Line(three1, one1);
+    Line(one2, three2);
+    Line(one2, t);
+    Line(one1, t);
+    UseThickPen(5);
+    Line(mLow, mHigh);
+    UseThickPen(10);
+    Line(one1, {one1.x, 360});
+    Line(one2, {one2.x, 345});
+    Line(four1, four2);
+    Line(five1, five2);
+    UseThickPen(2);
+    Line(c1, c2);
+    Line(mid, o);
+    UseThickPen(9);
+    Circle(o, ro);
+    Path({b, c2, a});
+    Path({b, c1, a});
+    UseThickPen(5);
+    Line(five2, fifteen2);
+    Line(four2, twelve2);
+    UseThinPen(0);
+    const double q1 = (mid.y + c2.y) / 2, q2 = (c1.y + mid.y) / 2;
+    Line({322, q1 + 9}, {334, q1 + 13});
+    Line({322, q2 - 2}, {334, q2 + 2});
+    Path({four2, {four2.x + 10, four2.y + 30}, {four2.x + 26, four2.y + 30}});
+    Path({five2, {five2.x - 20, five2.y - 40}, {five2.x - 5, five2.y - 40}});
+    UseBrush(14);
+    UseThinPen(9);
+    Dots(3, {p, t, mid, o, a, b, four1, five1, four2, five2, twelve2, fifteen2});
+    UseThinPen(4);
+    Dots(3, {c1, one1, one2, c2, three1, two1, three2, two2});
+    UseThinPen(14);
+    DrawCircle((one2.x + 2) * Sx(), (one2.y + 13) * Sy(), 9 * Sy());
+    DrawCircle((c2.x + 60) * Sx(), (c2.y - 40) * Sy(), 10 * Sy());
+    Tags(19, 0, 3,
+         {{f, -20, -23, "f"},
+          {h, 8, -19, "h"},
+          {p, -20, 3, "P"},
+          {c1, 50, 4, "f '"},
+          {c2, 50, -47, "f ''"},
+          {c1, 8, 3, "C '"},
+          {c2, 8, -12, "C ''"},
+          {t, -17, -12, "T"},
+          {mHigh, -80, 130, "m"},
+          {mid, 6, -12, "M"},
+          {o, -20, -13, "O"},
+          {a, -23, -2, "A"},
+          {b, 1, 6, "B"}});
+    Tags(14, 0, 0, {{f, -13, -13, "0"}, {h, 19, -9, "0"}});
+    Tags(22, 1, 0, {{f, -5, -26, "(S)"}, {h, 27, -22, "(S)"}});
+    Tags(16, 0, 0,
+         {{one1, -10, 6, "1'"},
+          {one2, -5, 6, "1''"},
+          {two1, -14, -17, "2'"},
+          {two2, -18, -12, "2''"},
+          {three1, 7, -16, "3'"},
+          {three2, 8, -10, "3''"},
+          {four1, 9, -2, "4'"},
+          {five1, -11, 6, "5'"},
+          {four2, 13, 14, "4''"},
+          {five2, -18, -56, "5''"}});
+}
+
+}  // namespace
+
+void DrawQuiz13_9Picture(int question) {
+    switch (question) {
+    case 2: Pentagon(); break;
+    case 3: PrincipalDirections(); break;
+    case 4: CylinderSection(); break;
+    default: break;
+    }
+    UseBrush(14);
+}

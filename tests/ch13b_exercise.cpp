@@ -1,0 +1,250 @@
+// Exercise 13.9 played through real clicks: the score panels, whole runs to
+// the summary and its mark, the stage boxes exchanged by pairs, a key
+// pressed on a panel, and the deal that never leaves a box right.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chapters/ch13/exercise13_9.h"
+#include "tests/browser_harness.h"
+#include "tests/exercise_support.h"
+
+namespace {
+
+using namespace exercise_test;
+
+// The middle of stage box b of question q.
+void ClickStageBox(int q, int b) {
+    if (q == 3)
+        bt::Click(605, 76.5 + 66 * b);
+    else
+        bt::Click(615, 69 + 80 * b);
+}
+void ClickBeside() { bt::Click(200, 30); }
+
+// Puts the stages of question q in order by clicks: for each box in turn the
+// box holding its stage is chosen with it (an exchange), then the choice is
+// cleared by a click beside the boxes.  The clicks are worked out on a copy
+// of the stages, since they are handled only after this step.
+void SortStages(int q) {
+    const int n = Quiz13_9Boxes(q), first = Quiz13_9First(q);
+    std::vector<int> stage(AnswerFlags.data() + first, AnswerFlags.data() + first + n);
+    for (int i = 1; i <= n; ++i) {
+        const int j = static_cast<int>(std::find(stage.begin(), stage.end(), i) - stage.begin()) + 1;
+        if (j == i) continue;
+        ClickStageBox(q, i);
+        ClickStageBox(q, j);
+        ClickBeside();
+        std::swap(stage[i - 1], stage[j - 1]);
+    }
+}
+
+// Statement k of question 1 is ticked by its square; on questions 2-4 the
+// option 1 puts every stage in its place.
+void ClickBox(int q, int k) {
+    if (q == 1)
+        ClickRow(AnswerRowTop[k]);
+    else if (k == 1)
+        SortStages(q);
+}
+
+const short* Mode() { return &ExerciseMode13_9; }
+
+// Opens 13.9, answers question q by ticks[q] and presses "готово" twice on
+// each; checks the summary (mode 0, StepIndex 5, its four values); the
+// presses after it only count on to 10 and leave the summary as it is.
+void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
+                 const char* points, const char* mark, const bt::Options& options = bt::Options()) {
+    std::vector<bt::Step> steps;
+    steps.push_back([] { bt::Driver({"open 13.9"}); });
+    for (int q = 1; q <= 4; ++q) {
+        const std::vector<int> t = ticks[q];
+        steps.push_back([q, t] {
+            EXPECT_EQ(ExerciseMode13_9, 1);
+            EXPECT_EQ(StepIndex, q);
+            for (int k : t) ClickBox(q, k);
+        });
+        steps.push_back([] { ClickDone(); });
+        steps.push_back([q] {
+            EXPECT_EQ(ExerciseMode13_9, 2) << "panel of question " << q;
+            ClickDone();
+        });
+    }
+    steps.push_back([=] {
+        EXPECT_EQ(ExerciseMode13_9, 0);
+        EXPECT_EQ(StepIndex, 5);
+        ExpectSummary(right, wrong, points, mark);
+        for (int i = 0; i < 7; ++i) bt::Key(' ');
+        ClickDone();
+    });
+    steps.push_back([=] {
+        EXPECT_EQ(StepIndex, 10);
+        ExpectSummary(right, wrong, points, mark);
+        bt::Key(27);
+    });
+    EXPECT_TRUE(bt::RunMorlin(steps, options));
+}
+
+TEST(Exercise13_9, AllRightAnswersReachTheTopMark) {
+    PlayThrough({{}, {1, 2, 3, 4}, {1}, {1}, {1}}, "20", "0", "4.0", "5");
+}
+
+TEST(Exercise13_9, AllRightAnswersOnAFullHdClient) {
+    PlayThrough({{}, {1, 2, 3, 4}, {1}, {1}, {1}}, "20", "0", "4.0", "5",
+                bt::Size(1384, 1038));
+}
+
+// Nothing done: every box was dealt wrong.
+TEST(Exercise13_9, NothingDoneCostsEveryBox) {
+    PlayThrough({{}, {}, {}, {}, {}}, "0", "16", "-3.0", "0");
+}
+
+// The mark follows right less wrong answers: 8 gives 0, 9 gives 2, 16
+// gives 4 and 17 gives 5; ticking every statement scores 0 on question 1.
+TEST(Exercise13_9, MarkThresholds) {
+    PlayThrough({{}, {1, 2}, {1}, {1}, {}}, "13", "5", "1.5", "0");
+    PlayThrough({{}, {1, 2, 3}, {1}, {1}, {}}, "14", "5", "1.8", "2");
+    PlayThrough({{}, {}, {1}, {1}, {1}}, "16", "0", "3.0", "4");
+    PlayThrough({{}, {4}, {1}, {1}, {1}}, "17", "0", "3.3", "5");
+    PlayThrough({{}, {1, 2, 3, 4, 5, 6, 7, 8}, {1}, {1}, {1}}, "20", "4", "3.0", "4");
+}
+
+TEST(Exercise13_9, ScorePanels) {
+    CheckPanels("13.9", Mode(),
+                {{1, {}, "0", "0", "0.0"},
+                 {1, {1, 5}, "1", "1", "0.0"},
+                 {1, {5, 6, 7, 8}, "0", "4", "-1.0"},
+                 {2, {}, "0", "5", "-1.0"},
+                 {2, {1}, "5", "0", "1.0"},
+                 {3, {}, "0", "6", "-1.0"},
+                 {3, {1}, "6", "0", "1.0"},
+                 {4, {1}, "5", "0", "1.0"}},
+                ClickBox);
+}
+
+// Question 2 by single clicks: the chosen box again changes nothing, a second
+// box exchanges, either box of the pair exchanges back, a third box starts a
+// new choice without undoing anything, a click beside the boxes clears it.
+TEST(Exercise13_9, StageBoxesSwapByPairs) {
+    std::vector<short> dealt(5);
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9", "press 1"}); },
+                                    [&dealt] {
+                                        ASSERT_EQ(StepIndex, 2);
+                                        EXPECT_EQ(ScratchK, 0);
+                                        for (int b = 0; b < 5; ++b) dealt[b] = AnswerFlags[8 + b];
+                                        ClickStageBox(2, 1);
+                                        ClickStageBox(2, 1);
+                                    },
+                                    [&dealt] {
+                                        EXPECT_EQ(ScratchK, 1);
+                                        EXPECT_EQ(ScratchL, 0);
+                                        for (int b = 0; b < 5; ++b) EXPECT_EQ(AnswerFlags[8 + b], dealt[b]);
+                                        ClickStageBox(2, 3);
+                                    },
+                                    [&dealt] {
+                                        EXPECT_EQ(AnswerFlags[8], dealt[2]);
+                                        EXPECT_EQ(AnswerFlags[10], dealt[0]);
+                                        EXPECT_EQ(ScratchL, 3);
+                                        ClickStageBox(2, 1);
+                                    },
+                                    [&dealt] {
+                                        EXPECT_EQ(AnswerFlags[8], dealt[0]);
+                                        EXPECT_EQ(AnswerFlags[10], dealt[2]);
+                                        ClickStageBox(2, 3);
+                                        ClickStageBox(2, 5);
+                                    },
+                                    [&dealt] {
+                                        EXPECT_EQ(ScratchK, 5);
+                                        EXPECT_EQ(ScratchL, 0);
+                                        EXPECT_EQ(AnswerFlags[8], dealt[2]);
+                                        EXPECT_EQ(AnswerFlags[12], dealt[4]);
+                                        ClickBeside();
+                                    },
+                                    [] {
+                                        EXPECT_EQ(ScratchK, 0);
+                                        EXPECT_EQ(ScratchL, 0);
+                                        bt::Key(27);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// On question 3 the top 5 units of a box lie beside it; a box's edge and
+// the button's edge are outside.
+TEST(Exercise13_9, HitAreasAreStrict) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9", "press 2"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 3);
+                                        bt::Click(605, 45 + 66 + 3);
+                                        bt::Click(440, 76.5 + 66);
+                                        bt::Click(708, 535);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(ScratchK, 0);
+                                        EXPECT_EQ(ExerciseMode13_9, 1);
+                                        bt::Click(605, 45 + 66 + 6);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(ScratchK, 1);
+                                        bt::Key(27);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// A key pressed while a score panel is shown draws the next question, and
+// that question answers clicks; while a panel is shown nothing but the
+// button reacts.
+TEST(Exercise13_9, KeyOnAPanelLeavesTheNextQuestionAlive) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9"}); },
+                                    [] { ClickDone(); },
+                                    [] {
+                                        EXPECT_EQ(ExerciseMode13_9, 2);
+                                        ClickBox(1, 1);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(AnswerFlags[0], 0);
+                                        bt::Key(' ');
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 2);
+                                        EXPECT_EQ(ExerciseMode13_9, 1);
+                                        ClickStageBox(2, 2);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(ScratchK, 2);
+                                        ClickDone();
+                                    },
+                                    [] {
+                                        EXPECT_EQ(ExerciseMode13_9, 2);
+                                        EXPECT_EQ(StepIndex, 2);
+                                        EXPECT_EQ(Buf(FormatBuf2), "5");
+                                        ClickStageBox(2, 4);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(ScratchK, 2);
+                                        EXPECT_EQ(ScratchL, 0);
+                                        bt::Key(27);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// Every deal is an order of the stages with no box right, and a deal that
+// runs out of tries still leaves every box wrong.
+TEST(Exercise13_9, DealLeavesNoBoxRight) {
+    for (int q = 2; q <= 4; ++q) {
+        const int n = Quiz13_9Boxes(q), first = Quiz13_9First(q);
+        for (int round = 0; round < 2000; ++round) {
+            const int maxTries = round == 0 ? 0 : 1000;
+            Quiz13_9Deal(q, maxTries);
+            std::vector<int> seen;
+            for (int b = 1; b <= n; ++b) {
+                const int s = AnswerFlags[first + b - 1];
+                EXPECT_FALSE(Quiz13_9Acceptable(q, b, s)) << "question " << q << " box " << b;
+                seen.push_back(s);
+            }
+            std::sort(seen.begin(), seen.end());
+            for (int b = 1; b <= n; ++b) ASSERT_EQ(seen[b - 1], b) << "question " << q;
+        }
+    }
+}
+
+}  // namespace
