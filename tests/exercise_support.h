@@ -40,6 +40,14 @@ inline void ClickSlot6Tick(int k) {
 
 inline void ClickDone() { bt::Click(745, 535); }
 
+// The "готово" button of question q, for an exercise that moves it on some
+// questions; nullptr means the bottom-right button everywhere.
+using DoneClicker = void (*)(int question);
+inline void ClickDoneOf(DoneClicker clickDone, int question) {
+    if (clickDone) clickDone(question);
+    else ClickDone();
+}
+
 inline std::string Buf(const CheckedArray<char, 160>& b) { return b.data(); }
 
 // The red "?" marks printed since the texts were last taken.
@@ -71,21 +79,21 @@ struct PanelCase {
 // "готово" presses, ticks its boxes by clickBox (question, box), presses
 // "готово" and checks the panel and the exercise's mode (2).
 inline void CheckPanels(const char* item, const short* mode, const std::vector<PanelCase>& cases,
-                        void (*clickBox)(int, int)) {
+                        void (*clickBox)(int, int), DoneClicker clickDone = nullptr) {
     for (const PanelCase& c : cases) {
         std::vector<bt::Step> steps;
         steps.push_back([item] { bt::Driver({std::string("open ") + item}); });
         for (int q = 1; q < c.question; ++q) {
-            steps.push_back([] { ClickDone(); });
-            steps.push_back([] { ClickDone(); });
+            steps.push_back([clickDone, q] { ClickDoneOf(clickDone, q); });
+            steps.push_back([clickDone, q] { ClickDoneOf(clickDone, q); });
         }
         steps.push_back([c, clickBox] {
             ASSERT_EQ(StepIndex, c.question);
             for (int k : c.ticks) clickBox(c.question, k);
         });
-        steps.push_back([] {
+        steps.push_back([clickDone, c] {
             headless::TakeTexts();
-            ClickDone();
+            ClickDoneOf(clickDone, c.question);
         });
         steps.push_back([c, mode] {
             EXPECT_EQ(*mode, 2);
@@ -106,7 +114,8 @@ inline void CheckPanels(const char* item, const short* mode, const std::vector<P
 // clicks after it change nothing.
 inline void PlayThrough(const char* item, const short* mode, int questions, void (*clickBox)(int, int),
                         const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
-                        const char* points, const char* mark, const bt::Options& options = bt::Options()) {
+                        const char* points, const char* mark, const bt::Options& options = bt::Options(),
+                        DoneClicker clickDone = nullptr) {
     std::vector<bt::Step> steps;
     steps.push_back([item] { bt::Driver({std::string("open ") + item}); });
     steps.push_back([mode] {
@@ -118,12 +127,12 @@ inline void PlayThrough(const char* item, const short* mode, int questions, void
         steps.push_back([q, t, clickBox] {
             for (int k : t) clickBox(q, k);
         });
-        steps.push_back([] { ClickDone(); });
+        steps.push_back([clickDone, q] { ClickDoneOf(clickDone, q); });
         steps.push_back([q, mode] {
             EXPECT_EQ(*mode, 2) << "panel of question " << q;
             EXPECT_EQ(StepIndex, q);
         });
-        steps.push_back([] { ClickDone(); });
+        steps.push_back([clickDone, q] { ClickDoneOf(clickDone, q); });
     }
     steps.push_back([=] {
         EXPECT_EQ(*mode, 0);

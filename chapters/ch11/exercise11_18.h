@@ -1,0 +1,45 @@
+// Exercise 11.18, "Вопросы и упражнения": five questions on developments and
+// a final page with the grade.  What its question pages, click handler,
+// score panel and drawings share.
+//
+// The answers live in AnswerFlags:
+//   1-8    question 1, entry k = 1 when statement k is ticked
+//   9-12   question 2, entry 8 + k = 1 when option k is ticked
+//   13-17  question 3, entry 12 + p = the stage (1-5) shown at card p
+//   18-26  question 4, entry 18 + 3f + o - 1 = 1 when name o (1-3) is
+//          ticked under drawing f (0-2)
+//   27-30  question 5, entry 26 + k = 1 when picture k is ticked
+// While question q is on the screen StepIndex equals q.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+extern short ExerciseMode11_18;   // 0 off, 1 answering, 2 score panel shown
+
+// The card positions (1-5) picked on question 3, 0 for none.
+extern short StagePickFirst, StagePickSecond;
+
+void Illustration11_18();
+void Quiz11_18Click(LPARAM position);
+void Quiz11_18Score();
+
+// Stage card p (1-5) of question 3 with the stage its entry names: white
+// (highlight 0), pale yellow (1), or in the brush in force (any other).
+void Quiz11_18DrawStageCard(int highlight, int position);
+
+// The rights and wrongs of question q (1-5) and its points.
+double Quiz11_18Points(int question, int* right, int* wrong);
+// The grade of the whole test by right - wrong (thresholds 4, 6, 8, 10, 12).
+int Quiz11_18Grade(int right, int wrong);
+// The final page: totals, points and grade over the whole screen; the
+// exercise goes to mode 0.
+void Quiz11_18FinalPage();
+
+// The drawings of questions 2 to 5.
+void Draw11_18RollingDrawing();
+void Draw11_18NormalSectionDrawing();
+void Draw11_18MethodDrawings();
+void Draw11_18SpherePictures();

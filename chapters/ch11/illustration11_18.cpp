@@ -1,0 +1,251 @@
+// Exercise 11.18, "Вопросы и упражнения": the step machine and the five
+// question pages.  Step 0 draws question 1 (eight statements to tick), steps
+// 1 to 4 questions 2 to 5, step 5 the final page with the grade, step 6
+// nothing.  The answering side is in illustration11_18_click.cpp, the
+// drawings of questions 2 to 5 in illustration11_18_drawings.cpp.
+#include "chapters/ch11/exercise11_18.h"
+
+#include <utility>
+
+short ExerciseMode11_18 = 0;
+short StagePickFirst = 0, StagePickSecond = 0;
+
+namespace {
+
+constexpr int StepCount = 6;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+void QuizFont(double h) { SelectFont(0, Trunc(h * SY()), 0, 0); }
+
+// The statements of question 1, each at design x 100 on its row; the
+// second lines of statements 1 and 7 stand 20 units lower at their own x.
+struct Statement {
+    const char* first;
+    const char* second;
+    double secondX;
+};
+const Statement Statements[9] = {
+    {},
+    {"Развёртка - взаимно-однозначное отображение", "поверхности на плоскость", 350},
+    {"При  развёртывании  сохраняются  углы", nullptr, 0},
+    {"При  развёртывании  сохраняются  расстояния", nullptr, 0},
+    {"При  развёртывании  сохраняется  площадь", nullptr, 0},
+    {"Пирамиду можно развернуть  способом триангуляции", nullptr, 0},
+    {"Сфера - неразвёртываемая  поверхность", nullptr, 0},
+    {"Условная развёртка представляет поверхность", "приближённо", 465},
+    {"Все  линейчатые  поверхности - развёртываемые", nullptr, 0},
+};
+
+const char* const Options[5] = {nullptr, "Способом раскатки", "Способом триангуляции",
+                                "Способом нормального сечения", "Способом цилиндров"};
+
+const char* const MethodNames[3] = {"триангуляция", "нормальное сечение", "раскатка"};
+
+// The lines of a stage card: design offset below y0 = 45 + 80p, and text.
+struct StageLine {
+    double dy;
+    const char* text;
+};
+struct Stage {
+    StageLine lines[3];
+    int count;
+    double height;
+};
+const Stage Stages[6] = {
+    {},
+    {{{0, "Призму располагаем так, чтобы её боковые рёбра"}, {22, "оказались параллельными плоскости проекций"}},
+     2, 20},
+    {{{2, "Рассекаем  поверхность  призмы  проецирующей"}, {25, "плоскостью перпендикулярно боковым рёбрам"}},
+     2, 20},
+    {{{4, "Получаем неискажённый многоугольник сечения"}, {27, "преобразованием чертежа"}}, 2, 20},
+    {{{4, "Разворачиваем неискажённый многоугольник"}, {27, "сечения в прямую линию (спрямление)"}}, 2, 20},
+    {{{-1, "Из вершин  спрямлённого многоугольника  восстанавли-"},
+      {16, "ваем под  прямым углом  боковые рёбра по их  натураль-"},
+      {33, "ным  длинам  на  чертеже"}},
+     3, 17},
+};
+
+// Exchanges the rows of n random keys sorted falling: rowTop[1..n] end in
+// a random order.
+void ShuffleRows(int n) {
+    double key[9];
+    for (int i = 1; i <= n; ++i) key[i] = RandomKey();
+    for (int i = 1; i < n; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (key[i] < key[j]) {
+                std::swap(key[i], key[j]);
+                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+            }
+        }
+    }
+}
+
+// Deals the stages of question 3 so that none starts in its own place.
+void DealStages() {
+    bool fixed = true;
+    while (fixed) {
+        double key[6];
+        for (int p = 1; p <= 5; ++p) {
+            AnswerFlags[12 + p] = static_cast<short>(p);
+            key[p] = RandomKey();
+        }
+        for (int i = 1; i <= 4; ++i) {
+            for (int j = i + 1; j <= 5; ++j) {
+                if (key[i] <= key[j]) {
+                    std::swap(key[i], key[j]);
+                    std::swap(AnswerFlags[12 + i], AnswerFlags[12 + j]);
+                }
+            }
+        }
+        fixed = false;
+        for (int p = 1; p <= 5; ++p)
+            if (AnswerFlags[12 + p] == p) fixed = true;
+    }
+}
+
+// A white frame for a question's drawing, from design x left to right and
+// from AnswerTop to 30 units above the bottom edge.
+void DrawingFrame(double left, double right) {
+    SelectSlot(85);
+    SelectSlot(182);
+    Rectangle(ScreenDC, DevX(left), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * SY()));
+}
+
+// The tick squares of rows 1..n at design x.
+void TickSquares(double x, int n) {
+    SelectSlot(85);
+    SelectSlot(182);
+    for (int k = 1; k <= n; ++k) {
+        const double top = AnswerRowTop[k];
+        Rectangle(ScreenDC, DevX(x), Trunc(top), Trunc(x * SX() + TickWidth), Trunc(top + TickHeight));
+    }
+}
+
+void Title(double x1, const char* line1, double x2, double y2, const char* line2) {
+    SetTextColor(ScreenDC, 0);
+    QuizFont(25);
+    TextAt(DevX(x1), DevY(10), line1);
+    if (line2) TextAt(DevX(x2), DevY(y2), line2);
+    ReleaseFont();
+}
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.18  Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * SY();
+    ShuffleRows(8);
+    ClearScreen();
+    DrawAnswerBand(1);
+    TickSquares(60, 8);
+    DrawDoneButton(0);
+    Title(40, "1. Отметьте  свойства  развёртки", 0, 0, nullptr);
+    SetTextColor(ScreenDC, 0);
+    QuizFont(25);
+    for (int k = 1; k <= 8; ++k) {
+        const Statement& s = Statements[k];
+        TextAt(DevX(100), Trunc(AnswerRowTop[k]), s.first);
+        if (s.second) TextAt(DevX(s.secondX), Trunc(AnswerRowTop[k] + 20 * SY()), s.second);
+    }
+    ReleaseFont();
+}
+
+void DrawQuestion2() {
+    for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = (140 + 60 * (k - 1)) * SY();
+    ShuffleRows(4);
+    ClearScreen();
+    DrawAnswerBand(1);
+    TickSquares(470, 4);
+    DrawingFrame(20, 445);
+    Draw11_18RollingDrawing();
+    DrawDoneButton(0);
+    Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы ?");
+    SetTextColor(ScreenDC, 0);
+    QuizFont(21);
+    for (int k = 1; k <= 4; ++k) TextAt(DevX(505), Trunc(AnswerRowTop[k]), Options[k]);
+    ReleaseFont();
+}
+
+void DrawQuestion3() {
+    DealStages();
+    ClearScreen();
+    DrawAnswerBand(1);
+    DrawingFrame(10, 370);
+    Draw11_18NormalSectionDrawing();
+    SelectSlot(85);
+    StagePickFirst = 0;
+    StagePickSecond = 0;
+    for (int p = 1; p <= 5; ++p) Quiz11_18DrawStageCard(2, p);
+    DrawDoneButton(0);
+    Title(40, "3. Выполнена развёртка призмы способом нормального сечения.", 80, 35,
+          "Расположите этапы построения в должной последовательности.");
+}
+
+void DrawQuestion4() {
+    NamingFrameWidth = 230 * SX();
+    NamingFrameLeft[0] = 25 * SX();
+    NamingFrameLeft[1] = 285 * SX();
+    NamingFrameLeft[2] = 545 * SX();
+    NamingFrameBottom = 345 * SY();
+    ClearScreen();
+    DrawNamingBoard();
+    Draw11_18MethodDrawings();
+    Title(40, "4.  Назовите применённый способ развёртки", 0, 0, nullptr);
+    SetTextColor(ScreenDC, 0);
+    QuizFont(25);
+    static const double NameY[3] = {372, 437, 502};
+    for (int f = 0; f < 3; ++f)
+        for (int o = 0; o < 3; ++o)
+            TextAt(Trunc(NamingFrameLeft[f] + 35 * SX()), DevY(NameY[o]), MethodNames[o]);
+    ReleaseFont();
+}
+
+void DrawQuestion5() {
+    ClearScreen();
+    DrawAnswerSlots4();
+    Draw11_18SpherePictures();
+    Title(40, "5. Укажите рисунки, на которых представлен", 250, 33, "фрагмент условной развёртки сферы");
+}
+
+}  // namespace
+
+void Quiz11_18DrawStageCard(int highlight, int position) {
+    if (position < 1 || position > 5) return;
+    SelectSlot(182);
+    if (highlight == 0) SelectSlot(85);
+    else if (highlight == 1) SelectSlot(36);
+    const int p = position;
+    RoundRect(ScreenDC, DevX(380), DevY(40 + 80 * p), DevX(770), DevY(98 + 80 * p), DevX(20), DevY(20));
+    const int s = AnswerFlags[12 + p];
+    if (s < 1 || s > 5) return;
+    const Stage& stage = Stages[s];
+    SetTextColor(ScreenDC, 0);
+    QuizFont(stage.height);
+    const double y0 = 45 + 80 * p;
+    for (int i = 0; i < stage.count; ++i) {
+        double dy = stage.lines[i].dy;
+        // The second line of stage 1 stands a unit lower on the fourth card.
+        if (s == 1 && i == 1 && p == 4) dy += 1;
+        TextAt(DevX(385), DevY(y0 + dy), stage.lines[i].text);
+    }
+    ReleaseFont();
+}
+
+void Illustration11_18() {
+    if (StepIndex >= StepCount) return;
+    // A question drawn while a score panel is shown (a key pressed in mode
+    // 2) must take answers again: drawing a question puts the exercise back
+    // in answering mode.
+    if (StepIndex <= 4) ExerciseMode11_18 = 1;
+    switch (StepIndex) {
+    case 0: DrawQuestion1(); break;
+    case 1: DrawQuestion2(); break;
+    case 2: DrawQuestion3(); break;
+    case 3: DrawQuestion4(); break;
+    case 4: DrawQuestion5(); break;
+    case 5: Quiz11_18FinalPage(); break;
+    default: break;
+    }
+    ++StepIndex;
+}

@@ -1,0 +1,245 @@
+// Exercise 11.18: the mouse side, the score panels and the final page.
+//
+// The browser hands every left-button release to Quiz11_18Click while
+// ExerciseMode11_18 is above 0.  The "готово" button (at the top right on
+// question 4, at the bottom right otherwise) shows the question's score
+// panel in mode 1 and moves on to the next page in mode 2; any other click
+// answers the question on the screen, in mode 1 only.  Every hit test is
+// strict: a point on a border is outside.
+#include "chapters/ch11/exercise11_18.h"
+
+#include <utility>
+
+namespace {
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+// The right entries of questions 1, 2, 4 and 5 (question 3 is scored by
+// position).
+constexpr int RightEntries[] = {1, 2, 3, 4, 9, 19, 21, 26, 27, 28};
+bool IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+
+// The ticked groups: first entry, count and divisor of the points.
+struct TickGroup {
+    int first, count, divisor;
+};
+const TickGroup Groups[6] = {{}, {1, 8, 4}, {9, 4, 1}, {}, {18, 9, 3}, {27, 4, 2}};
+
+// The name boxes of question 4 lie d units below the frames' bottom.
+const double NameBoxDy[3] = {30, 95, 160};
+const double NameTickY[3] = {384, 449, 514};
+
+// The done button of the question on the screen, and its pressed look.
+bool DoneHit(int question, double x, double y) {
+    if (question != 4) return DoneButtonHit(x, y);
+    return InsideStrict(x, y, 708 * SX(), 50 * SY(), 782 * SX(), 80 * SY());
+}
+void PressDone(int question) {
+    if (question != 4) {
+        PressDoneButton(782);
+        return;
+    }
+    SelectSlot(215);
+    DrawLine(708 * SX(), 80 * SY(), 782 * SX(), 80 * SY());
+    LineTo(ScreenDC, DevX(782), DevY(50));
+    SelectSlot(205);
+    DrawLine(782 * SX(), 50 * SY(), 708 * SX(), 50 * SY());
+    LineTo(ScreenDC, DevX(708), DevY(80));
+}
+
+void ClickRows(double x, double y, double left, int n, int firstEntry) {
+    for (int k = 1; k <= n; ++k) {
+        const double top = AnswerRowTop[k];
+        if (InsideStrict(x, y, left * SX(), top, left * SX() + TickWidth, top + TickHeight))
+            ToggleAnswer(firstEntry + k - 1, (left + 5) * SX(), top + 9 * SY());
+    }
+}
+
+// Question 3: the stage cards picked and exchanged.
+void HighlightPair() {
+    Quiz11_18DrawStageCard(1, StagePickFirst);
+    Quiz11_18DrawStageCard(1, StagePickSecond);
+}
+void ExchangePair() {
+    std::swap(AnswerFlags[12 + StagePickFirst], AnswerFlags[12 + StagePickSecond]);
+    HighlightPair();
+}
+void AllCardsPlain() {
+    for (int p = 1; p <= 5; ++p) Quiz11_18DrawStageCard(0, p);
+}
+
+void ClickStages(double x, double y) {
+    int hit = 0;
+    for (int p = 1; p <= 5; ++p)
+        if (InsideStrict(x, y, 380 * SX(), (40 + 80 * p) * SY(), 770 * SX(), (98 + 80 * p) * SY())) hit = p;
+    short& first = StagePickFirst;
+    short& second = StagePickSecond;
+    if (hit == 0) {
+        AllCardsPlain();
+        first = second = 0;
+        return;
+    }
+    const short p = static_cast<short>(hit);
+    if (first == 0) {
+        first = p;
+        second = 0;
+        Quiz11_18DrawStageCard(1, p);
+    } else if (first == p && second == 0) {
+        // the picked card again: nothing
+    } else if (first == p || second == p) {
+        ExchangePair();
+    } else if (second == 0) {
+        second = p;
+        ExchangePair();
+    } else {
+        AllCardsPlain();
+        first = p;
+        second = 0;
+        Quiz11_18DrawStageCard(1, p);
+    }
+}
+
+// Question 4: a name box picks its name for its drawing; the drawing's
+// other names and the same name under the other drawings lose their ticks.
+void ClickNames(double x, double y) {
+    for (int f = 0; f < 3; ++f) {
+        for (int o = 0; o < 3; ++o) {
+            const double left = NamingFrameLeft[f], top = NamingFrameBottom + NameBoxDy[o] * SY();
+            if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
+            const int tickX = Trunc(left + 5 * SX());
+            for (int other = 0; other < 3; ++other) {
+                if (other == o) continue;
+                DrawCheckMark(tickX, DevY(NameTickY[other]), 1.0, 34);
+                AnswerFlags[18 + 3 * f + other] = 0;
+            }
+            for (int g = 0; g < 3; ++g) {
+                if (g == f) continue;
+                DrawCheckMark(Trunc(NamingFrameLeft[g] + 5 * SX()), DevY(NameTickY[o]), 1.0, 34);
+                AnswerFlags[18 + 3 * g + o] = 0;
+            }
+            DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, 24);
+            AnswerFlags[18 + 3 * f + o] = 1;
+            return;
+        }
+    }
+}
+
+void WrongMark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
+
+}  // namespace
+
+double Quiz11_18Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question == 3) {
+        for (int p = 1; p <= 5; ++p) {
+            if (AnswerFlags[12 + p] == p) ++*right;
+            else ++*wrong;
+        }
+        return (double)(*right - *wrong) / 5;
+    }
+    if (question < 1 || question > 5) return 0;
+    const TickGroup& g = Groups[question];
+    return ScoreTicks(g.first, g.count, g.divisor, IsRight, right, wrong);
+}
+
+int Quiz11_18Grade(int right, int wrong) {
+    const int net = right - wrong;
+    int grade = 0;
+    if (net > 4) grade = 1;
+    if (net > 6) grade = 2;
+    if (net > 8) grade = 3;
+    if (net > 10) grade = 4;
+    if (net > 12) grade = 5;
+    return grade;
+}
+
+void Quiz11_18Click(LPARAM position) {
+    MouseX = (short)LOWORD(position);
+    MouseY = (short)HIWORD(position);
+    const int q = StepIndex;
+    if (q < 1 || q > 5 || ExerciseMode11_18 < 1) return;
+    const double x = MouseX, y = MouseY;
+    if (DoneHit(q, x, y)) {
+        PressDone(q);
+        Sleep(100);
+        if (ExerciseMode11_18 == 1) {
+            Quiz11_18Score();
+        } else {
+            ExerciseMode11_18 = 1;
+            Illustration11_18();
+        }
+        return;
+    }
+    if (ExerciseMode11_18 != 1) return;
+    switch (q) {
+    case 1: ClickRows(x, y, 60, 8, 1); break;
+    case 2: ClickRows(x, y, 470, 4, 9); break;
+    case 3: ClickStages(x, y); break;
+    case 4: ClickNames(x, y); break;
+    case 5: ClickAnswerSlots4(x, y, 27); break;
+    default: break;
+    }
+}
+
+// The score panel of the question on the screen: a red "?" beside every
+// wrong answer given, then right answers, errors and points in one line at
+// design y 65; the exercise goes to mode 2.
+void Quiz11_18Score() {
+    const int q = StepIndex;
+    if (q < 1 || q > 5) return;
+    int right = 0, wrong = 0;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * SY()), 0, 1);
+    const double points = Quiz11_18Points(q, &right, &wrong);
+    switch (q) {
+    case 1:
+        for (int k = 5; k <= 8; ++k)
+            if (AnswerFlags[k] != 0) WrongMark(35 * SX(), AnswerRowTop[k] - 2 * SY());
+        break;
+    case 2:
+        for (int k = 2; k <= 4; ++k)
+            if (AnswerFlags[8 + k] != 0) WrongMark(453 * SX(), AnswerRowTop[k] - 2 * SY());
+        break;
+    case 3:
+        for (int p = 1; p <= 5; ++p)
+            if (AnswerFlags[12 + p] != p) WrongMark(753 * SX(), (70 + 80 * p) * SY());
+        break;
+    case 4:
+        for (int f = 0; f < 3; ++f)
+            for (int o = 0; o < 3; ++o) {
+                const int entry = 18 + 3 * f + o;
+                if (AnswerFlags[entry] != 0 && !IsRight(entry))
+                    WrongMark(NamingFrameLeft[f] - 15 * SX(), NamingFrameBottom + (NameBoxDy[o] - 2) * SY());
+            }
+        break;
+    case 5:
+        for (int k = 3; k <= 4; ++k)
+            if (AnswerFlags[26 + k] != 0) {
+                const POINT at = WrongMarkAtSlot4(k);
+                WrongMark(at.x, at.y);
+            }
+        break;
+    default: break;
+    }
+    ReleaseFont();
+    DrawExerciseScoreLine(right, wrong, points, q == 4 ? 1 : 0);
+    ExerciseMode11_18 = 2;
+}
+
+void Quiz11_18FinalPage() {
+    int totalRight = 0, totalWrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 5; ++q) {
+        int right = 0, wrong = 0;
+        points += Quiz11_18Points(q, &right, &wrong);
+        totalRight += right;
+        totalWrong += wrong;
+    }
+    points = points * 0.2 * 5;
+    // The whole screen in the colour of the answer band, outlined in the
+    // pen of that colour, so that no line of the last page frames it.
+    DrawExerciseSummary(156, totalRight, totalWrong, points, Quiz11_18Grade(totalRight, totalWrong));
+    ExerciseMode11_18 = 0;
+}

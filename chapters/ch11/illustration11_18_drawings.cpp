@@ -1,0 +1,558 @@
+// Exercise 11.18: the drawings of questions 2 to 5.  Every point is kept in
+// design units (800 x 600) and scaled when it reaches the device: x by
+// ScaleX, y by ScaleY, radii of dots and arcs by ScaleY.  The layout values
+// (AnswerTop, the four answer boxes, the naming frames) are device pixels
+// and are turned back into design units first.  Nothing here is clicked.
+#include <cmath>
+#include <initializer_list>
+
+#include "chapters/ch11/exercise11_18.h"
+
+namespace {
+
+constexpr int BodyPen = 201;    // 2 px black
+constexpr int FinePen = 181;     // 1 px black
+constexpr int HiddenPen = 222;   // dashed black
+constexpr int AxisPen = 219;     // dash-dot black
+constexpr int WhiteThick = 215;
+constexpr int WhiteThin = 195;
+constexpr int LinkPen = 131;     // thin green
+constexpr int FillBrush = 29;
+constexpr int WhiteBrush = 85;
+
+struct Pt {
+    double x, y;
+};
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+double X(double x) { return x * SX(); }
+double Y(double y) { return y * SY(); }
+
+Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
+double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+void Seg(int pen, Pt a, Pt b) {
+    SelectSlot(pen);
+    DrawLine(X(a.x), Y(a.y), X(b.x), Y(b.y));
+}
+void Path(int pen, std::initializer_list<Pt> pts) {
+    SelectSlot(pen);
+    const Pt* p = pts.begin();
+    DrawLine(X(p[0].x), Y(p[0].y), X(p[1].x), Y(p[1].y));
+    for (size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, DevX(p[i].x), DevY(p[i].y));
+}
+void PathOf(int pen, const Pt* p, int n) {
+    SelectSlot(pen);
+    DrawLine(X(p[0].x), Y(p[0].y), X(p[1].x), Y(p[1].y));
+    for (int i = 2; i < n; ++i) LineTo(ScreenDC, DevX(p[i].x), DevY(p[i].y));
+}
+// A filled development: the polygon of n corners in the fill brush,
+// outlined in `pen`.
+void FillOf(int pen, const Pt* p, int n) {
+    for (int i = 0; i < n; ++i) QuadPts[i] = {DevX(p[i].x), DevY(p[i].y)};
+    SelectSlot(pen);
+    SelectSlot(FillBrush);
+    Polygon(ScreenDC, QuadPts.data(), n);
+}
+void Fill(int pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
+
+void Dot(Pt p, double r = 2) {
+    SelectSlot(FinePen);
+    SelectSlot(WhiteBrush);
+    DrawCircle(X(p.x), Y(p.y), r * SY());
+}
+void Dots(std::initializer_list<Pt> pts, double r = 2) {
+    for (const Pt& p : pts) Dot(p, r);
+}
+
+// Labels: a text at its point plus a design offset, in black.
+struct Tag {
+    Pt at;
+    double dx, dy;
+    const char* text;
+};
+void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(h * SY()), face, style);
+    for (const Tag& t : tags) TextAt(DevX(t.at.x + t.dx), DevY(t.at.y + t.dy), t.text);
+    ReleaseFont();
+}
+void Names(std::initializer_list<Tag> tags) { Tags(18, 0, 3, tags); }
+void Indices(double h, std::initializer_list<Tag> tags) { Tags(h, 0, 0, tags); }
+
+// The crossing of the line through p of slope k with the circle about c of
+// radius r, on the side of greater x (right) or smaller x.
+Pt LineCircle(Pt c, double r, Pt p, double k, bool right) {
+    if (IntersectLineCircle(c.x, c.y, r, p.x, p.y, k) == 0) return p;
+    const bool aRight = IsectAX > IsectBX;
+    return right == aRight ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+}
+Pt Circles(Pt c1, double r1, Pt c2, double r2, bool right) {
+    if (IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2) == 0) return c2;
+    const bool aRight = IsectAX > IsectBX;
+    return right == aRight ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+}
+Pt Lines(Pt a, double ka, Pt b, double kb) {
+    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
+    return {LineIsectX, LineIsectY};
+}
+
+// An arc about c of radius r (design units, scaled by ScaleY),
+// counterclockwise on the screen from the direction of p to that of q.
+void ArcFromTo(int pen, Pt c, double r, Pt p, Pt q) {
+    SelectSlot(pen);
+    CircleArcFromTo(X(c.x), Y(c.y), r * SY(), X(p.x), Y(p.y), X(q.x), Y(q.y));
+}
+
+}  // namespace
+
+// Question 2: a triangular prism whose lateral edges are level lines,
+// developed by rolling its faces out in the plan about the edges.
+void Draw11_18RollingDrawing() {
+    const double k = 1.15;
+    const double len = 150 * k;
+    const double yA = 150, yB = yA + 30 * k, yC = yB + 20 * k;
+    // Frontal view: left ends (index 0) and right ends (index 1).
+    const Pt fA0 = {90, yA}, fB0 = {90 + 40 * k, yB}, fC0 = {90 - 25 * k, yC};
+    const Pt fA1 = Add(fA0, len, 0), fB1 = Add(fB0, len, 0), fC1 = Add(fC0, len, 0);
+    // Plan: the left ends on one level, the right ends on another.
+    const double planLeft = yC + 160 * k, planRight = yC + 50 * k;
+    const Pt hA0 = {fA0.x, planLeft}, hB0 = {fB0.x, planLeft}, hC0 = {fC0.x, planLeft};
+    const Pt hA1 = {fA1.x, planRight}, hB1 = {fB1.x, planRight}, hC1 = {fC1.x, planRight};
+    const double s = (planRight - planLeft) / len;
+    const double across = -1 / s;
+    const double ab = Dist(fA0, fB0), ca = Dist(fC0, fA0), bc = Dist(fB0, fC0);
+    // The faces rolled out: each new vertex on the perpendicular to the
+    // edges through its edge's end, at the true base side from the last.
+    const Pt rA1 = LineCircle(hB1, ab, hA1, across, true);
+    const Pt rA0 = LineCircle(hB0, ab, hA0, across, true);
+    const Pt rC1 = LineCircle(rA1, ca, hC1, across, true);
+    const Pt rC0 = LineCircle(rA0, ca, hC0, across, true);
+    const Pt rB1 = LineCircle(rC1, bc, hB1, across, true);
+    const Pt rB0 = LineCircle(rC0, bc, hB0, across, true);
+
+    Fill(WhiteThin, {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
+    // Frontal view.
+    Seg(BodyPen, fA0, fA1);
+    Seg(BodyPen, fB0, fB1);
+    Seg(BodyPen, fC0, fC1);
+    Path(BodyPen, {fA0, fB0, fC0, fA0});
+    Path(BodyPen, {fA1, fB1, fC1});
+    Seg(HiddenPen, fC1, fA1);
+    // Plan.
+    Seg(BodyPen, hA0, hA1);
+    Seg(BodyPen, hB0, hB1);
+    Seg(BodyPen, hC0, hC1);
+    Seg(BodyPen, hB0, hC0);
+    Seg(BodyPen, hB1, hC1);
+    // Development.
+    Path(BodyPen, {hB1, rA1, rA0, hB0});
+    Path(BodyPen, {rA1, rC1, rC0, rA0});
+    Path(BodyPen, {rC1, rB1, rB0, rC0});
+    Seg(FinePen, hA1, rA1);
+    Seg(FinePen, hC1, rC1);
+    Seg(FinePen, hB1, rB1);
+    Dots({fA0, fB0, fC0, fA1, fB1, fC1, hA0, hB0, hC0, hA1, hB1, hC1, rA1, rC1, rB1, rA0, rC0, rB0});
+
+    Names({{fA0, -24, -20, "A''"},
+           {fB0, -8, 2, "B''"},
+           {fC0, -24, -6, "C''"},
+           {fA1, 4, -22, "A''"},
+           {fB1, 6, -12, "B''"},
+           {fC1, -6, 2, "C''"},
+           {hA0, -4, 2, "A'"},
+           {hB0, 6, -4, "B'"},
+           {hC0, -16, 2, "C'"},
+           {hA1, -18, -22, "A'"},
+           {hB1, 4, -22, "B'"},
+           {hC1, -20, -22, "C'"},
+           {rA1, 6, -8, "A"},
+           {rC1, 6, -20, "C"},
+           {rB1, 2, 4, "B"},
+           {rA0, -18, -2, "A"},
+           {rC0, -18, 2, "C"},
+           {rB0, 4, 2, "B"}});
+    Indices(13, {{fA0, -6, -10, "1"},
+                 {fC0, -6, 4, "1"},
+                 {fB0, 10, 12, "1"},
+                 {hA0, 10, 12, "1"},
+                 {hB0, 18, 6, "1"},
+                 {hC0, -6, 12, "1"},
+                 {rA0, -6, 8, "1"},
+                 {rC0, -6, 12, "1"},
+                 {rB0, 15, 12, "1"}});
+}
+
+// Question 3: a triangular prism whose lateral edges are frontal lines,
+// developed by its normal section.
+void Draw11_18NormalSectionDrawing() {
+    const double k = 0.95;
+    const double s = -80.0 / 120.0;
+    const double ex = 120 * k, ey = 120 * k * s;
+    // Frontal (f) and plan (h) views of the lower ends A, B, C and the
+    // upper ends D, E, F.
+    const double pA = 225 + 50 * k, pB = pA + 35 * k, pC = pB + 15 * k;
+    const Pt fA = {70, 225}, fB = {70 + 50 * k, 225 - 20 * k}, fC = {70 + 35 * k, 225 + 20 * k};
+    const Pt fD = Add(fA, ex, ey), fE = Add(fB, ex, ey), fF = Add(fC, ex, ey);
+    const Pt hA = {fA.x, pA}, hB = {fB.x, pB}, hC = {fC.x, pC};
+    const Pt hD = {fD.x, pA}, hE = {fE.x, pB}, hF = {fF.x, pC};
+    // The section plane's frontal trace through the pivot T, perpendicular
+    // to the edges, and the section points 1, 2, 3.
+    const Pt T = {fE.x - 20 * k, 0.35 * fA.y + 0.65 * pA};
+    const double kt = -1 / s;
+    const Pt s1 = Lines(T, kt, fA, s), s2 = Lines(T, kt, fB, s), s3 = Lines(T, kt, fC, s);
+    // The section rotated about T into the level of T, then down to the
+    // plan level of each edge: the true shape.
+    const double r1 = Dist(T, s1), r2 = Dist(T, s2), r3 = Dist(T, s3);
+    const Pt l1 = {T.x + r1, T.y}, l2 = {T.x + r2, T.y}, l3 = {T.x + r3, T.y};
+    const Pt t1 = {l1.x, pA}, t2 = {l2.x, pB}, t3 = {l3.x, pC};
+    // The development on the level 420: the section straightened, the edges
+    // laid off up to their upper and down to their lower ends.
+    const double base = 420;
+    const double x1 = 100, x2 = x1 + Dist(t1, t2), x3 = x2 + Dist(t2, t3), x4 = x3 + Dist(t3, t1);
+    const Pt n1 = {x1, base}, n2 = {x2, base}, n3 = {x3, base}, n4 = {x4, base};
+    const Pt dD = {x1, base - Dist(s1, fD)}, dE = {x2, base - Dist(s2, fE)}, dF = {x3, base - Dist(s3, fF)};
+    const Pt dD2 = {x4, dD.y};
+    const Pt dA = {x1, base + Dist(s1, fA)}, dB = {x2, base + Dist(s2, fB)}, dC = {x3, base + Dist(s3, fC)};
+    const Pt dA2 = {x4, dA.y};
+
+    Fill(WhiteThin, {dD, dE, dF, dD2, dA2, dC, dB, dA});
+    // Views.
+    Seg(BodyPen, fA, fD);
+    Seg(BodyPen, fB, fE);
+    Seg(BodyPen, fC, fF);
+    Path(BodyPen, {fA, fB, fC, fA});
+    Path(BodyPen, {fD, fE, fF});
+    Seg(HiddenPen, fD, fF);
+    Seg(BodyPen, hA, hD);
+    Seg(BodyPen, hB, hE);
+    Seg(BodyPen, hC, hF);
+    Path(BodyPen, {hA, hB, hC, hA});
+    Path(BodyPen, {hD, hE, hF});
+    Seg(HiddenPen, hD, hF);
+    // The trace, from 20 % beyond point 1 to T and 10 units down.
+    Path(BodyPen, {{T.x + 1.2 * (s1.x - T.x), T.y + 1.2 * (s1.y - T.y)}, T, Add(T, 0, 10)});
+    // Rotation and true shape.
+    Seg(FinePen, {30, T.y}, {fD.x + 150, T.y});
+    ArcFromTo(FinePen, T, r1, l1, s1);
+    ArcFromTo(FinePen, T, r2, l2, s2);
+    ArcFromTo(FinePen, T, r3, l3, s3);
+    Path(FinePen, {l1, t1, hD});
+    Path(FinePen, {l2, t2, hE});
+    Path(FinePen, {l3, t3, hF});
+    Path(BodyPen, {t1, t2, t3, t1});
+    Path(FinePen, {t1, t2, t3, t1});
+    // Development.
+    Seg(BodyPen, n1, n4);
+    Seg(BodyPen, dD, dA);
+    Seg(BodyPen, dE, dB);
+    Seg(BodyPen, dF, dC);
+    Seg(BodyPen, dD2, dA2);
+    Path(BodyPen, {dD, dE, dF, dD2});
+    Path(BodyPen, {dA, dB, dC, dA2});
+    Dots({fA, fB, fC, fD, fE, fF, hA, hB, hC, hD, hE, hF, s1, s2, s3, t1, t2, t3, n1, n2, n3, n4, dD, dE,
+          dF, dD2, dA, dB, dC, dA2});
+
+    Names({{fA, -28, -6, "A''"},
+           {fB, -26, -16, "B''"},
+           {fC, -12, 2, "C''"},
+           {fD, -20, -20, "D''"},
+           {fE, 6, -12, "E''"},
+           {fF, 6, -8, "F''"},
+           {hA, -22, -10, "A'"},
+           {hB, 4, -20, "B'"},
+           {hC, -18, 0, "C'"},
+           {hD, -4, -22, "D'"},
+           {hE, 4, -22, "E'"},
+           {hF, 4, 0, "F'"},
+           {dA, -6, 2, "A"},
+           {dB, -6, 2, "B"},
+           {dC, -6, 2, "C"},
+           {dA2, -6, 2, "A"},
+           {dD, -6, -22, "D"},
+           {dE, 6, -12, "E"},
+           {dF, -6, -22, "F"},
+           {dD2, -6, -22, "D"}});
+    Indices(16, {{s1, -18, -10, "1''"},
+                 {s2, 9, -3, "2''"},
+                 {s3, 6, -8, "3''"},
+                 {t1, 5, -14, "1'"},
+                 {t2, 5, -2, "2'"},
+                 {t3, -4, 2, "3'"},
+                 {n1, -12, 0, "1"},
+                 {n2, 3, 0, "2"},
+                 {n3, 3, 0, "3"},
+                 {n4, 3, 0, "1"}});
+    // The bars over the true-shape names.
+    Seg(FinePen, Add(t1, 5, -13), Add(t1, 15, -13));
+    Seg(FinePen, Add(t2, 5, -1), Add(t2, 15, -1));
+    Seg(FinePen, Add(t3, -4, 3), Add(t3, 6, 3));
+}
+
+namespace {
+
+// Frame 0 of question 4: a right cylinder cut by a plane and half its
+// development.
+void TruncatedCylinder() {
+    const double k = 1.77, r = 20 * k;
+    const Pt b0 = {NamingFrameLeft[0] / SX() + 15, AnswerTop / SY() + 120};
+    const Pt b1 = Add(b0, 2 * r, 0);
+    const Pt top0 = Add(b0, 0, -55 * k), top1 = Add(b1, 0, -30 * k);
+    const double cutSlope = (top1.y - top0.y) / (top1.x - top0.x);
+    const Pt c = {b0.x + r, b0.y + 60};
+    auto cutY = [&](double x) { return top0.y + (x - top0.x) * cutSlope; };
+    const double x0 = b0.x + 2 * r + 20;
+    const double step = Pi * r / 36;
+    Pt dev[39];
+    for (int j = 0; j <= 36; ++j) {
+        const double a = (5 + 5 * j) * Pi / 180;
+        dev[j] = {x0 + j * step, cutY(c.x + r * std::cos(a))};
+    }
+    dev[37] = {dev[36].x, b0.y};
+    dev[38] = {x0, b0.y};
+    FillOf(BodyPen, dev, 39);
+    // The generatrix of point 10 (55 degrees) on the drawing and on the
+    // development.
+    const double a10 = 55 * Pi / 180;
+    const Pt g10 = {c.x + r * std::cos(a10), b0.y};
+    const Pt g10Top = {g10.x, cutY(g10.x)};
+    const Pt g10Plan = {g10.x, c.y - r * std::sin(a10)};
+    const Pt d10 = dev[10], d10Foot = {dev[10].x, b0.y};
+
+    Path(BodyPen, {b0, top0, top1, b1, b0});
+    Seg(BodyPen, g10, g10Top);
+    SelectSlot(BodyPen);
+    DrawCircleArcBetweenSlopes(X(c.x), Y(c.y), r * SY(), 0, 0, 0);
+    Seg(BodyPen, {x0, b0.y}, dev[0]);
+    Seg(BodyPen, {x0, b0.y}, dev[37]);
+    Seg(WhiteThick, dev[37], dev[36]);
+    Seg(AxisPen, {dev[36].x - 1, dev[36].y - 10}, {dev[36].x - 1, b0.y + 10});
+    Seg(AxisPen, {c.x - r - 5, c.y}, {c.x + r + 5, c.y});
+    Seg(AxisPen, {c.x, c.y - r - 5}, {c.x, c.y + r + 5});
+    Seg(LinkPen, g10Top, d10);
+    Seg(LinkPen, g10Plan, g10);
+    Seg(FinePen, d10Foot, d10);
+    Dots({g10Top, g10, g10Plan, d10, d10Foot}, 3);
+    Tags(18, 1, 0, {{{x0, b0.y}, 50, 5, "p"}});
+    Tags(18, 0, 3, {{{x0, b0.y}, 60, 5, "R"}});
+}
+
+// Frame 1: a pyramid SABC developed into its faces and its base.
+void PyramidFaces() {
+    const double k = 1.45;
+    const Pt S = {NamingFrameLeft[1] / SX() + 25, AnswerTop / SY() + 50};
+    const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
+    const double sa = Dist(S, A);
+    const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
+    const Pt A1 = Circles(C, Dist(C, A0), B, Dist(A, B), true);
+    Fill(BodyPen, {S, A, B, A1, C, A0});
+    Seg(BodyPen, S, B);
+    Seg(BodyPen, S, C);
+    Path(BodyPen, {A, B, C, A0});
+    Path(BodyPen, {C, A1, B});
+    Dots({S, A, B, C, A0, A1});
+    Names({{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"},
+           {A1, 4, -8, "A"}});
+}
+
+// Frame 2: an inclined circular cylinder developed by rolling; the
+// development is built in whole design units.
+void InclinedCylinder() {
+    const double k = 0.9, r = 24 * k;
+    const double shiftX = 85 * k, shiftY = -60 * k;
+    const double g = -60.0 / 85.0;
+    const Pt P = {NamingFrameLeft[2] / SX() + 65, AnswerTop / SY() + 150};
+    const Pt P2 = Add(P, 2 * r, 0);
+    const Pt U = Add(P, shiftX, shiftY), U2 = Add(U, 2 * r, 0);
+    const Pt lc = {P.x + r, P.y + 25 + r}, uc = Add(lc, shiftX, 0);
+    const double arcStep = Pi * r / 25;
+    Pt q[26];
+    q[0] = P;
+    for (int i = 1; i <= 25; ++i) {
+        const double a = (7 * i + 180) * Pi / 180;
+        const Pt through = {lc.x + r * std::cos(a), P.y};
+        const Pt n = LineCircle(q[i - 1], arcStep, through, -1 / g, false);
+        q[i] = {std::trunc(n.x), std::trunc(n.y)};
+    }
+    Pt outline[52];
+    for (int i = 0; i <= 25; ++i) {
+        outline[i] = q[i];
+        outline[51 - i] = Add(q[i], shiftX, shiftY);
+    }
+    FillOf(BodyPen, outline, 52);
+    // Frontal view.
+    Seg(BodyPen, U, U2);
+    Seg(BodyPen, P2, U2);
+    Seg(BodyPen, P, P2);
+    // Plan.
+    Seg(BodyPen, {lc.x, lc.y - (r - 0.5)}, {uc.x, uc.y - (r - 0.5)});
+    Seg(BodyPen, {lc.x, lc.y + (r - 1)}, {uc.x, uc.y + (r - 1)});
+    SelectSlot(BodyPen);
+    DrawCircleArcBetweenSlopes(X(lc.x), Y(lc.y), r * SY(), -200, 200, 0);
+    DrawCircleArcBetweenSlopes(X(uc.x), Y(uc.y), r * SY(), 0, 0, 0);
+    SelectSlot(HiddenPen);
+    DrawCircleArcBetweenSlopes(X(lc.x), Y(lc.y), r * SY(), -200, 200, 3);
+    // The last generatrix of the development, dash-dot.
+    const Pt q25Top = Add(q[25], shiftX, shiftY);
+    Seg(WhiteThick, q[25], q25Top);
+    Seg(AxisPen, q[25], q25Top);
+    Seg(AxisPen, {P.x - 5, lc.y}, {uc.x + r + 10, lc.y});
+    Seg(AxisPen, {lc.x, lc.y - (r - 0.5) - 5}, {lc.x, lc.y + (r - 1) + 5});
+    Seg(AxisPen, {uc.x, uc.y - (r - 0.5) - 5}, {uc.x, uc.y + (r - 1) + 5});
+    Seg(AxisPen, Add(P, r, 0), Add(U, r, 0));
+    // A sample point M on the lower base and its generatrix.
+    const double am = (62.4 + 180) * Pi / 180;
+    const Pt M = {lc.x + r * std::cos(am), lc.y - r * std::sin(am)};
+    const Pt foot = {M.x, P.y};
+    Path(FinePen, {M, foot, q[12]});
+    Seg(FinePen, M, Add(M, shiftX, 0));
+    Seg(FinePen, q[12], Add(q[12], shiftX, shiftY));
+    Dots({M, foot, q[12]}, 2.2);
+}
+
+// Question 5, picture 1: half a hemisphere developed by cones, three belts
+// and a cap.
+void SphereByCones(double L, double Ym) {
+    const Pt O = {L + 30, Ym + 75};
+    const double R = 65;
+    const double h[4] = {0, 0.27 * R, 0.54 * R, 0.8 * R};
+    double rp[4];
+    for (int i = 0; i < 4; ++i) rp[i] = std::sqrt(R * R - h[i] * h[i]);
+    double outerEndY = O.y, firstOuterX = O.x;
+    SelectSlot(BodyPen);
+    for (int i = 1; i <= 4; ++i) {
+        const double lowerY = O.y - h[i - 1];
+        double l = 0, inner = 0;
+        if (i <= 3) {
+            const double slope = (h[i] - h[i - 1]) / (rp[i - 1] - rp[i]);
+            l = rp[i - 1] * std::sqrt(1 + slope * slope);
+            inner = l - (h[i] - h[i - 1]);
+        } else {
+            const double slope = rp[3] / h[3];
+            l = rp[3] * std::sqrt(1 + slope * slope);
+        }
+        const Pt c = {O.x, lowerY - l};
+        const double half = Pi * rp[i - 1] / l;
+        const Pt outerEnd = {c.x + l * std::sin(half), c.y + l * std::cos(half)};
+        const Pt below = Add(c, 0, l);
+        ArcFromTo(BodyPen, c, l, below, outerEnd);
+        if (i <= 3) {
+            const Pt innerEnd = {c.x + inner * std::sin(half), c.y + inner * std::cos(half)};
+            ArcFromTo(BodyPen, c, inner, below, innerEnd);
+            Seg(BodyPen, outerEnd, innerEnd);
+        } else {
+            Seg(BodyPen, outerEnd, c);
+        }
+        if (i == 1) firstOuterX = outerEnd.x;
+        if (i == 3) outerEndY = outerEnd.y;
+    }
+    Seg(AxisPen, {O.x, O.y + 15}, {O.x, outerEndY});
+    Seg(AxisPen, {O.x - 20, O.y}, {firstOuterX, O.y});
+}
+
+// Picture 2: three gores of a hemisphere.
+void SphereByGores(double L, double Ym) {
+    const double R = 115;
+    const double equator = Ym + 82;
+    const double pole = 0.45 * Pi * R;
+    const double halfWidth = R * std::tan(15 * Pi / 180);
+    const double phi[5] = {0, 15, 30, 45, 60};
+    for (int g = 0; g < 3; ++g) {
+        const double ax = L + 60 + g * 2 * halfWidth;
+        Pt side[11];
+        for (int i = 0; i < 5; ++i) {
+            const double y = equator - pole * phi[i] / 90;
+            const double w = halfWidth * std::cos(phi[i] * Pi / 180);
+            side[i] = {ax - w, y};
+            side[10 - i] = {ax + w, y};
+        }
+        side[5] = {ax, equator - pole};
+        PathOf(BodyPen, side, 11);
+        for (int i = 1; i < 5; ++i) Seg(FinePen, side[i], side[10 - i]);
+        Seg(AxisPen, {ax, equator - pole - 5}, {ax, equator + 5});
+    }
+    Seg(AxisPen, {L + 60 - halfWidth - 10, equator}, {L + 60 + 5 * halfWidth + 10, equator});
+}
+
+// Picture 3: half an oblique cone developed by triangulation.
+void ObliqueCone(double L, double Ym) {
+    const double R = 70, height = 70;
+    const Pt c = {L - 70, Ym};
+    const Pt apex = {L - 70 + R + 56, Ym};
+    const Pt S0 = {L + 30, Ym - 60};
+    const double step = Pi * R / 18;
+    Pt dev[19];
+    for (int j = 0; j <= 18; ++j) {
+        const double a = 10 * j * Pi / 180;
+        const Pt base = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
+        const double length = std::hypot(Dist(base, apex), height);
+        dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : Circles(S0, length, dev[j - 1], step, true);
+    }
+    Seg(BodyPen, S0, dev[0]);
+    PathOf(BodyPen, dev, 19);
+    Seg(AxisPen, S0, dev[18]);
+    for (int j = 2; j <= 16; j += 2) Seg(FinePen, S0, dev[j]);
+}
+
+// Picture 4: half a conoid developed by triangulation.
+void HalfConoid(double L, double Ym) {
+    const double R = 55, height = 55;
+    const Pt c = {L + 50, Ym + 40};
+    const double directrixX = L + 50 - R - 16.5;
+    Pt base[7], dir[7];
+    for (int j = 0; j <= 6; ++j) {
+        const double a = 30 * j * Pi / 180;
+        base[j] = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
+        dir[j] = {directrixX, base[j].y};
+    }
+    auto generatrix = [&](int j) { return std::hypot(base[j].x - dir[j].x, height); };
+    const double arc = Pi * R / 6;
+    Pt D[7], B[7];
+    D[0] = {L + 60, Ym - 50};
+    B[0] = {D[0].x, D[0].y + generatrix(0)};
+    const double shiftD[3] = {0, -2, 2}, shiftB[3] = {0, -2, -2};
+    for (int j = 1; j <= 6; ++j) {
+        const double diagonal = std::hypot(Dist(base[j - 1], dir[j]), height);
+        const double dirStep = std::fabs(dir[j].y - dir[j - 1].y);
+        D[j] = Circles(B[j - 1], diagonal, D[j - 1], dirStep, true);
+        if (j <= 2) D[j].y += shiftD[j];
+        B[j] = Circles(D[j], generatrix(j), B[j - 1], arc, true);
+        if (j <= 2) B[j].y += shiftB[j];
+    }
+    Seg(BodyPen, D[0], B[0]);
+    Pt outline[14];
+    for (int j = 0; j <= 6; ++j) {
+        outline[j] = D[6 - j];
+        outline[7 + j] = B[j];
+    }
+    PathOf(BodyPen, outline, 14);
+    Pt zigzag[13];
+    for (int j = 0; j < 6; ++j) {
+        zigzag[2 * j] = B[j];
+        zigzag[2 * j + 1] = D[j + 1];
+    }
+    PathOf(FinePen, zigzag, 12);
+    Seg(AxisPen, D[6], B[6]);
+}
+
+}  // namespace
+
+void Draw11_18MethodDrawings() {
+    TruncatedCylinder();
+    PyramidFaces();
+    InclinedCylinder();
+}
+
+void Draw11_18SpherePictures() {
+    for (int k = 1; k <= 4; ++k) {
+        const double L = Slot4Left[k] / SX(), Ym = Slot4MidY[k] / SY();
+        switch (k) {
+        case 1: SphereByCones(L, Ym); break;
+        case 2: SphereByGores(L, Ym); break;
+        case 3: ObliqueCone(L, Ym); break;
+        case 4: HalfConoid(L, Ym); break;
+        default: break;
+        }
+    }
+}
