@@ -1,0 +1,68 @@
+// Chapter 10, the two games: the cube puzzle 10.22 (a cube of 2 x 2, 3 x 3
+// or 4 x 4 stickers a face, drawn as a net, scrambled and turned back layer
+// by layer with the mouse) and the chase game 10.23 (a hunter steered by
+// hovering over arrow buttons).
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/checked.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card10_22();
+void Card10_23();
+
+// ------------------------------------------------------ cube puzzle 10.22
+// 0 solved or left, 1 the sizes are offered, 2 the cube is shown and the
+// buttons answer, 3 the game is running.
+extern short ExerciseMode10_22;
+
+// The six faces of the cube, numbered 1 to 6 (entry 0 unused); a sticker
+// [i][j] holds the base colour index of its brush.  Only i, j below the
+// size n (ScratchP) are used.  The faces live for the program: step 0 keeps
+// its sample faces in face 2, step 1 builds the solved cube.
+extern CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces;
+
+// The clock readings of "старт" and of the solving click: hour, minute and
+// second of the universal time.
+extern double CubeStartHour10_22, CubeStartMinute10_22, CubeStartSecond10_22;
+extern double CubeEndHour10_22, CubeEndMinute10_22, CubeEndSecond10_22;
+
+void Illustration10_22();
+// Every left-button release while ExerciseMode10_22 is above 0; the browser
+// then calls Illustration10_22 while the mode stays above 0.
+void CubeGameClick(LPARAM lParam);
+// Every mouse move while ExerciseMode10_22 is above 2: the net again, with
+// the layer a click there would turn hatched.
+void CubeGameHover(LPARAM lParam);
+
+// The cube model.  Builds the solved cube of size ScratchP: the grid lines
+// of the net in tx[20..84], ty[20..44], tz[20..24], the solved colours.
+void BuildCube10_22();
+// The whole net in its current colours.
+void DrawCubeNet10_22();
+// Sticker [i][j] of face f in its colour (ThickPen 0 selected by the caller).
+void DrawCubeSticker10_22(int face, int i, int j);
+// The design rectangle of sticker [i][j] of face f (corners in the order
+// of the grid lines i, j and i + 1, j + 1).
+void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double* x2, double* y2);
+// A quarter turn of layer AnswerFlags[12] (1 to n) about axis AnswerFlags[2]
+// (1 to 3), with the repainting of the stickers that moved.
+void TurnCubeLayer10_22();
+// 0 when every face shows one colour, else 1.
+int CubeNotSolved10_22();
+// The hint of the last scramble, last move first: "A1(3) C2(1) ...", a
+// letter for the axis, the layer and the clicks that undo the move.  A move
+// word that holds no axis 1 to 3 adds nothing.
+void FormatCubeHint10_22(char* buffer, int size);
+
+// ------------------------------------------------------- chase game 10.23
+// 1 while the game runs, 0 once the prey is caught or the game was left.
+extern short ExerciseMode10_23;
+void Illustration10_23();
+// The four button squares with their arrows in the normal colours.
+void DrawArrowButtons10_23();
+// Every mouse move while ExerciseMode10_23 is above 0: one move of the game.
+void Game10_23MouseMove(LPARAM lParam);

@@ -1,0 +1,286 @@
+// Illustration 10.22, the cube puzzle.
+//
+// Step 0 offers three sample faces, one per size (2 x 2, 3 x 3, 4 x 4); a
+// click on one chooses the size and step 1 draws the solved cube as a net.
+// The next click or key (step 2) scrambles it by ten random moves and shows
+// the buttons "подсказка" (the moves backwards, each with the clicks that
+// undo it) and "старт" (starts the clock).  Then every click on a sticker of
+// the bottom, centre or right square of the net turns its layer a quarter
+// turn; while the pointer moves, the layer a click would turn is hatched.
+// When every face shows one colour the time taken and the number of moves
+// are printed.
+#include <cmath>
+
+#include "chapters/ch10/ch10_part3.h"
+
+short ExerciseMode10_22 = 0;
+double CubeStartHour10_22 = 0, CubeStartMinute10_22 = 0, CubeStartSecond10_22 = 0;
+double CubeEndHour10_22 = 0, CubeEndMinute10_22 = 0, CubeEndSecond10_22 = 0;
+
+namespace {
+
+constexpr int StepCount = 3;
+constexpr double SecondsPerDay = 24 * 3600;
+constexpr const char* Title = "10.22  Кубик-головоломка";
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+// Strictly inside the design rectangle x1 < x < x2, y1 < y < y2 (the
+// position in device pixels, the bounds scaled and not rounded).
+bool Inside(double x, double y, double x1, double x2, double y1, double y2) {
+    return x1 * SX() < x && x < x2 * SX() && y1 * SY() < y && y < y2 * SY();
+}
+
+// The sample faces of the size page: left edge, top edge, cell and colour
+// indices row by row from the top, cells from the left.
+struct SampleFace {
+    int n;
+    double left, top, cell;
+    int colours[16];
+};
+const SampleFace Samples[3] = {
+    {2, 70, 280, 50, {14, 6, 9, 11}},
+    {3, 210, 260, 40, {6, 6, 11, 11, 9, 11, 10, 10, 10}},
+    {4, 370, 230, 37.5, {9, 9, 11, 10, 6, 11, 11, 10, 11, 14, 6, 10, 6, 11, 11, 10}},
+};
+
+void DrawSizes() {
+    UseThickPen(0);
+    for (const SampleFace& s : Samples) {
+        // The sample is kept in face 2 while it is drawn: [column][row].
+        for (int row = 0; row < s.n; ++row) {
+            for (int col = 0; col < s.n; ++col) CubeFaces[2][col][row] = s.colours[row * s.n + col];
+        }
+        for (int row = 0; row < s.n; ++row) {
+            for (int col = 0; col < s.n; ++col) {
+                UseBrush(CubeFaces[2][col][row]);
+                const double x = s.left + col * s.cell, y = s.top + row * s.cell;
+                Rectangle(ScreenDC, DevX(x), DevY(y), DevX(x + s.cell), DevY(y + s.cell));
+            }
+        }
+    }
+    ScratchP = 0;
+    ExerciseMode10_22 = 1;
+}
+
+void ShowNet() {
+    BuildCube10_22();
+    ClearScreen();
+    DrawCubeNet10_22();
+    ExerciseMode10_22 = 2;
+}
+
+int Axis(double r) { return r < 0.33 ? 1 : (r < 0.66 ? 2 : 3); }
+
+int Layer(double r, int n) {
+    if (n == 2) return r <= 0.5 ? 1 : 2;
+    if (n == 3) return r <= 0.33 ? 1 : (r <= 0.66 ? 2 : 3);
+    if (r <= 0.21) return 1;
+    if (r <= 0.5) return 2;
+    return r <= 0.75 ? 3 : 4;
+}
+
+int QuarterTurns(double r) { return r <= 0.322 ? 1 : (r <= 0.68 ? 2 : 3); }
+
+// Ten random moves; a move never turns the layer the move before turned
+// (across two scrambles too), its numbers are drawn again until it differs.
+void Scramble() {
+    const int n = ScratchP;
+    SeedRandomFromClock();
+    for (int k = 0; k < 10; ++k) RandomDraw();
+    for (ScratchM = 0; ScratchM < 10; ++ScratchM) {
+        const int m = ScratchM;
+        int axis, layer, turns;
+        do {
+            axis = Axis(RandomKey());
+            layer = Layer(RandomKey(), n);
+            turns = QuarterTurns(RandomKey());
+        } while (axis == AnswerFlags[1] && layer == AnswerFlags[11]);
+        AnswerFlags[1] = (short)axis;
+        AnswerFlags[11] = (short)layer;
+        AnswerFlags[51 + m] = (short)axis;
+        AnswerFlags[101 + m] = (short)layer;
+        AnswerFlags[151 + m] = (short)(4 - turns);
+        AnswerFlags[2] = (short)axis;
+        AnswerFlags[12] = (short)layer;
+        AnswerFlags[13] = (short)turns;
+        for (int t = 0; t < turns; ++t) TurnCubeLayer10_22();
+    }
+    DrawHintStartButton(0);
+    DrawHintStartButton(2);
+    ScratchN = 0;
+    ExerciseMode10_22 = 2;
+}
+
+void ChooseSize(double x, double y) {
+    if (Inside(x, y, 70, 170, 280, 380)) ScratchP = 2;
+    if (Inside(x, y, 210, 330, 260, 380)) ScratchP = 3;
+    if (Inside(x, y, 370, 520, 230, 380)) ScratchP = 4;
+    // A miss draws the size page again.
+    if (ScratchP == 0) StepIndex = 0;
+}
+
+void ShowHint() {
+    DrawHintStartButton(1);
+    char hint[200];
+    FormatCubeHint10_22(hint, sizeof hint);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(16 * SY()), 0, 0);
+    TextAt(DevX(420), DevY(400), hint);
+    ReleaseFont();
+    Sleep(100);
+    WhiteRect(50, 390, 170, 450);
+}
+
+void ReadClock(double* hour, double* minute, double* second) {
+    GetSystemTime(&ClockTime);
+    *hour = ClockTime.wHour;
+    *minute = ClockTime.wMinute;
+    *second = ClockTime.wSecond;
+}
+
+void Start() {
+    DrawHintStartButton(3);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(20 * SY()), 0, 0);
+    TextAt(DevX(420), DevY(450), "Время:");
+    TextAt(DevX(420), DevY(480), "Количество ходов:");
+    ReleaseFont();
+    Sleep(100);
+    WhiteRect(50, 390, 170, 550);
+    ScratchN = 0;
+    ReadClock(&CubeStartHour10_22, &CubeStartMinute10_22, &CubeStartSecond10_22);
+    ExerciseMode10_22 = 3;
+}
+
+// The strip of the net under (x, y), device pixels: rows of the centre
+// square (axis 2), columns of the square below it (axis 1), columns of the
+// square right of it (axis 3).  Gives the axis, the layer and the strip's
+// design rectangle; false when no strip holds the point.
+bool FindStrip(double x, double y, int* axis, int* layer, double* x1, double* y1, double* x2, double* y2) {
+    const int n = ScratchP;
+    for (int j = 0; j < n; ++j) {
+        if (Inside(x, y, tx[20 + n], tx[20], tz[21 + j], tz[20 + j])) {
+            *axis = 2;
+            *layer = j + 1;
+            *x1 = tx[20 + n], *x2 = tx[20], *y1 = tz[21 + j], *y2 = tz[20 + j];
+            return true;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (Inside(x, y, tx[21 + i], tx[20 + i], ty[20], ty[20 + n])) {
+            *axis = 1;
+            *layer = i + 1;
+            *x1 = tx[21 + i], *x2 = tx[20 + i], *y1 = ty[20], *y2 = ty[20 + n];
+            return true;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (Inside(x, y, tx[60 + i], tx[61 + i], tz[20 + n], tz[20])) {
+            *axis = 3;
+            *layer = i + 1;
+            *x1 = tx[60 + i], *x2 = tx[61 + i], *y1 = tz[20 + n], *y2 = tz[20];
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShowEnd() {
+    ReadClock(&CubeEndHour10_22, &CubeEndMinute10_22, &CubeEndSecond10_22);
+    double t = ((CubeEndHour10_22 - CubeStartHour10_22) * 60 + (CubeEndMinute10_22 - CubeStartMinute10_22)) * 60 +
+               (CubeEndSecond10_22 - CubeStartSecond10_22);
+    // The clock gives the time of day: a game across midnight counts the
+    // day it crossed.
+    if (t < 0) t += SecondsPerDay;
+    const double h = std::floor(t / 3600);
+    const double m = std::floor((t - 3600 * h) / 60);
+    const double s = t - 3600 * h - 60 * m;
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(20 * SY()), 0, 0);
+    FormatText(FormatBuf1, "%i", (int)ScratchN);
+    TextAt(DevX(565), DevY(480), FormatBuf1);
+    FormatText(FormatBuf2, "%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
+    TextAt(DevX(485), DevY(450), FormatBuf2);
+    ReleaseFont();
+    ExerciseMode10_22 = 0;
+}
+
+void Play(double x, double y) {
+    int axis, layer;
+    double x1, y1, x2, y2;
+    if (FindStrip(x, y, &axis, &layer, &x1, &y1, &x2, &y2)) {
+        AnswerFlags[2] = (short)axis;
+        AnswerFlags[12] = (short)layer;
+        TurnCubeLayer10_22();
+        ScratchN++;
+    }
+    if (CubeNotSolved10_22() == 0) ShowEnd();
+}
+
+}  // namespace
+
+void CubeGameClick(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    const double x = MouseX, y = MouseY;
+    switch (ExerciseMode10_22) {
+        case 1:
+            ChooseSize(x, y);
+            break;
+        case 2:
+            if (Inside(x, y, 58, 160, 400, 430)) ShowHint();
+            if (Inside(x, y, 58, 120, 500, 530)) Start();
+            break;
+        case 3:
+            Play(x, y);
+            break;
+        default:
+            break;
+    }
+}
+
+void CubeGameHover(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode10_22 != 3) return;
+    DrawCubeNet10_22();
+    int axis, layer;
+    double x1, y1, x2, y2;
+    if (!FindStrip(MouseX, MouseY, &axis, &layer, &x1, &y1, &x2, &y2)) return;
+    BeginPath(ScreenDC);
+    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    // Parallel lines 10 units apart rising to the right across the net;
+    // only the part inside the strip shows.  A line that lies wholly left or
+    // right of the strip leaves no pixel and is not drawn.
+    UseThinPen(0);
+    for (int k = 0; k < 1000; ++k) {
+        const double a = 10.0 * k - 50, b = 10.0 * k + 228;
+        if (b < x1 - 1 || a > x2 + 1) continue;
+        DrawLine(a * SX(), 552 * SY(), b * SX(), 198 * SY());
+    }
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
+void Illustration10_22() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, Title);
+    if (StepIndex < 0 || StepIndex >= StepCount) return;
+    switch (StepIndex) {
+        case 0:
+            DrawSizes();
+            break;
+        case 1:
+            // A key on the size page before any size was chosen has no cube
+            // to build: it is ignored, and the page keeps waiting.
+            if (ScratchP < 2 || ScratchP > 4) return;
+            ShowNet();
+            break;
+        default:
+            Scramble();
+            break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,189 @@
+// Illustration 10.22, the cube of the puzzle: its six faces, the net they
+// are drawn in, the quarter turn of one layer with the repainting of what
+// moved, and the test whether every face shows one colour.
+//
+// The net is a cross of squares of side 172 with gaps of 10: faces 6, 2, 5
+// and 4 form the middle row from left to right, face 3 lies above face 2
+// and face 1 below it.  The grid lines of the stickers are kept in the point
+// table while a game runs: tx[20 + k] across faces 1-3, tx[40 + k] face 4,
+// tx[60 + k] face 5, tx[80 + k] face 6; ty[20 + k] down face 1, ty[40 + k]
+// up face 3, tz[20 + k] up the middle row.
+#include <cstdio>
+
+#include "chapters/ch10/ch10_part3.h"
+
+CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
+
+namespace {
+
+// The colour index of each face of the solved cube: green below the centre,
+// red in the centre, blue above it, magenta far right, white right of the
+// centre, yellow left of it.
+constexpr int SolvedColour[7] = {0, 10, 9, 6, 13, 14, 11};
+
+// The face that turns with an edge layer of each axis: for layer 1 and for
+// layer n.
+constexpr int EndFaceFirst[4] = {0, 5, 1, 2};
+constexpr int EndFaceLast[4] = {0, 6, 3, 4};
+
+double GridX(int face, int i) {
+    switch (face) {
+        case 4: return tx[40 + i];
+        case 5: return tx[60 + i];
+        case 6: return tx[80 + i];
+        default: return tx[20 + i];
+    }
+}
+
+double GridY(int face, int j) {
+    switch (face) {
+        case 1: return ty[20 + j];
+        case 3: return ty[40 + j];
+        default: return tz[20 + j];
+    }
+}
+
+using Face = CheckedArray<CheckedArray<int, 30>, 30>;
+
+// The quarter turn of an end face: F[i][j] takes F[r(j)][i].
+void TurnEndFace(int f, const Face& before, int n) {
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) CubeFaces[f][i][j] = before[n - 1 - j][i];
+    }
+}
+
+}  // namespace
+
+void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double* x2, double* y2) {
+    *x1 = GridX(face, i);
+    *y1 = GridY(face, j);
+    *x2 = GridX(face, i + 1);
+    *y2 = GridY(face, j + 1);
+}
+
+void DrawCubeSticker10_22(int face, int i, int j) {
+    double x1, y1, x2, y2;
+    CubeStickerRect10_22(face, i, j, &x1, &y1, &x2, &y2);
+    UseBrush(CubeFaces[face][i][j] & 15);
+    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+}
+
+void DrawCubeNet10_22() {
+    const int n = ScratchP;
+    UseThickPen(0);
+    for (int f = 1; f <= 6; ++f) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) DrawCubeSticker10_22(f, i, j);
+        }
+    }
+}
+
+void BuildCube10_22() {
+    const int n = ScratchP;
+    if (n < 2 || n > 4) return;
+    const double c = 172.0 / n;
+    for (int k = 0; k <= n; ++k) {
+        tx[20 + k] = 402 - k * c;
+        tx[40 + k] = 594 + k * c;
+        tx[60 + k] = 412 + k * c;
+        tx[80 + k] = 220 - k * c;
+        ty[20 + k] = 380 + k * c;
+        ty[40 + k] = 188 - k * c;
+        tz[20 + k] = 370 - k * c;
+    }
+    for (int f = 1; f <= 6; ++f) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) CubeFaces[f][i][j] = SolvedColour[f];
+        }
+    }
+}
+
+void TurnCubeLayer10_22() {
+    const int axis = AnswerFlags[2];
+    const int layer = AnswerFlags[12];
+    const int n = ScratchP;
+    if (n < 2 || n > 4 || axis < 1 || axis > 3 || layer < 1 || layer > n) return;
+    const int l = layer - 1;
+    // Every move of the turn reads the faces as they were before it.
+    static CheckedArray<Face, 7> before;
+    before = CubeFaces;
+    auto& F = CubeFaces;
+    for (int x = 0; x < n; ++x) {
+        const int rx = n - 1 - x;
+        switch (axis) {
+            case 1:
+                F[1][l][x] = before[4][l][x];
+                F[3][l][x] = before[2][l][x];
+                F[2][l][x] = before[1][l][rx];
+                F[4][l][x] = before[3][l][rx];
+                break;
+            case 2:
+                F[2][x][l] = before[6][x][l];
+                F[4][x][l] = before[5][x][l];
+                F[5][x][l] = before[2][rx][l];
+                F[6][x][l] = before[4][rx][l];
+                break;
+            default:
+                F[1][x][l] = before[6][l][x];
+                F[3][x][l] = before[5][l][x];
+                F[5][l][x] = before[1][rx][l];
+                F[6][l][x] = before[3][rx][l];
+                break;
+        }
+    }
+    int endFace = 0;
+    if (layer == 1) endFace = EndFaceFirst[axis];
+    if (layer == n) endFace = EndFaceLast[axis];
+    if (endFace) TurnEndFace(endFace, before[endFace], n);
+
+    // The stickers that moved, in their new colours.
+    UseThickPen(0);
+    for (int x = 0; x < n; ++x) {
+        switch (axis) {
+            case 1:
+                for (int f : {1, 2, 3, 4}) DrawCubeSticker10_22(f, l, x);
+                break;
+            case 2:
+                for (int f : {2, 4, 5, 6}) DrawCubeSticker10_22(f, x, l);
+                break;
+            default:
+                DrawCubeSticker10_22(1, x, l);
+                DrawCubeSticker10_22(3, x, l);
+                DrawCubeSticker10_22(5, l, x);
+                DrawCubeSticker10_22(6, l, x);
+                break;
+        }
+    }
+    if (endFace) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) DrawCubeSticker10_22(endFace, i, j);
+        }
+    }
+}
+
+int CubeNotSolved10_22() {
+    const int n = ScratchP;
+    for (int f = 1; f <= 6; ++f) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                if (CubeFaces[f][i][j] != CubeFaces[f][0][0]) return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+void FormatCubeHint10_22(char* buffer, int size) {
+    if (size < 1) return;
+    buffer[0] = '\0';
+    int used = 0;
+    for (int m = 9; m >= 0; --m) {
+        const int axis = AnswerFlags[51 + m];
+        if (axis < 1 || axis > 3) continue;
+        char entry[40];
+        std::snprintf(entry, sizeof entry, "%c%i(%i) ", "ABC"[axis - 1], (int)AnswerFlags[101 + m],
+                      (int)AnswerFlags[151 + m]);
+        for (const char* p = entry; *p && used < size - 1; ++p) buffer[used++] = *p;
+        buffer[used] = '\0';
+    }
+}

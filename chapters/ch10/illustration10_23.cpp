@@ -1,0 +1,189 @@
+// Illustration 10.23, "Поймай меня": the chase game.
+//
+// A white field in a blue frame holds the red hunter (12 by 12) and the
+// green prey (8 by 8).  Every mouse message over one of the four arrow
+// buttons left of the field moves the hunter 3 units that way; after every
+// mouse message the prey jumps in a random direction.  When the top-left
+// corners of the two squares come closer than 12 units in both directions
+// the game prints "Вкусно!" and ends.  There is no timer: the game moves
+// only with the mouse, and keys and clicks change nothing.
+//
+// Positions are design units: OriginX, OriginY the field's centre,
+// WorkX23/WorkY23 and WorkX24/WorkY24 the field's corners, WorkX19/WorkY19
+// the hunter's corner within the limits WorkX18/WorkY18 and WorkX17/WorkY17,
+// WorkX21/WorkY21 the prey's corner, Length1 the prey's jump.  The corners
+// of the four buttons are device pixels in QuadPts[6..21], four a button
+// (top right, top left, bottom left, bottom right).
+#include <cmath>
+
+#include "chapters/ch10/ch10_part3.h"
+
+short ExerciseMode10_23 = 0;
+
+namespace {
+
+constexpr const char* Title = "10.23  Поймай  меня";
+constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3;
+
+double SX() { return (double)ScaleX; }
+double SY() { return (double)ScaleY; }
+
+// The arrow of each button as three lines, offsets from the button's top
+// right corner: x1, y1, x2, y2 per line.
+struct Arrow {
+    double lines[3][4];
+};
+const Arrow Arrows[4] = {
+    {{{-4, 15, -24, 15}, {-24, 15, -13, 10}, {-24, 15, -13, 20}}},   // left
+    {{{-4, 15, -24, 15}, {-4, 15, -15, 10}, {-4, 15, -15, 20}}},     // right
+    {{{-14, 5, -14, 24}, {-14, 5, -19, 16}, {-14, 5, -9, 16}}},      // up
+    {{{-14, 5, -14, 24}, {-14, 24, -19, 13}, {-14, 24, -9, 13}}},    // down
+};
+
+// The top of each button's row, design units; the rows are 30 high.
+constexpr double ButtonTop[4] = {190, 220, 250, 280};
+
+void Square(double x, double y, double size) {
+    Rectangle(ScreenDC, DevX(x), DevY(y), DevX(x + size), DevY(y + size));
+}
+
+void DrawArrow(int b) {
+    const POINT corner = QuadPts[6 + 4 * b];
+    for (const auto& l : Arrows[b].lines) {
+        DrawLine(corner.x + l[0] * SX(), corner.y + l[1] * SY(), corner.x + l[2] * SX(), corner.y + l[3] * SY());
+    }
+}
+
+void ComputeButtonCorners() {
+    for (int b = 0; b < 4; ++b) {
+        const double right = 90 * SX(), left = right - 30 * SX();
+        const double top = 40 * SY() + 150 * SY() + 30 * SY() * b, bottom = top + 30 * SY();
+        QuadPts[6 + 4 * b] = {Trunc(right), Trunc(top)};
+        QuadPts[7 + 4 * b] = {Trunc(left), Trunc(top)};
+        QuadPts[8 + 4 * b] = {Trunc(left), Trunc(bottom)};
+        QuadPts[9 + 4 * b] = {Trunc(right), Trunc(bottom)};
+    }
+}
+
+// A filled face of the frame's box look, corners in design units.
+void BoxFace(int brushSlot, std::initializer_list<double> xy) {
+    POINT corners[4];
+    int k = 0;
+    for (auto p = xy.begin(); p != xy.end() && k < 4; p += 2, ++k) corners[k] = {DevX(p[0]), DevY(p[1])};
+    SelectSlot(brushSlot);
+    Polygon(ScreenDC, corners, 4);
+}
+
+void DrawFrame() {
+    UseThinPen(4);
+    UseBrush(4);
+    Rectangle(ScreenDC, DevX(90), DevY(40), DevX(710), DevY(520));
+    UseThinPen(14);
+    UseBrush(14);
+    Rectangle(ScreenDC, DevX(100), DevY(50), DevX(700), DevY(510));
+    ComputeButtonCorners();
+    UseThinPen(1);
+    BoxFace(23, {90, 40, 105, 25, 725, 25, 710, 40});
+    BoxFace(23, {60, 190, 75, 175, 90, 175, 90, 190});
+    BoxFace(24, {725, 25, 710, 40, 710, 519, 725, 504});
+}
+
+void DrawHunter(int pen, int brush) {
+    UseThinPen(pen);
+    UseBrush(brush);
+    Square(WorkX19, WorkY19, HunterSize);
+}
+
+void DrawPrey(int pen, int brush) {
+    UseThinPen(pen);
+    UseBrush(brush);
+    Square(WorkX21, WorkY21, PreySize);
+}
+
+bool OnButton(int b) {
+    return 60 * SX() < MouseX && MouseX < 90 * SX() && ButtonTop[b] * SY() < MouseY &&
+           MouseY < (ButtonTop[b] + 30) * SY();
+}
+
+}  // namespace
+
+void DrawArrowButtons10_23() {
+    UseThickPen(9);
+    UseBrush(14);
+    for (int b = 0; b < 4; ++b) Polygon(ScreenDC, &QuadPts[6 + 4 * b], 4);
+    UseThickPen(4);
+    for (int b = 0; b < 4; ++b) DrawArrow(b);
+}
+
+void Game10_23MouseMove(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    Sleep(70);
+    DrawHunter(14, 14);
+    // Each button is tested on its own; the borders belong to none.
+    for (int b = 0; b < 4; ++b) {
+        if (!OnButton(b)) continue;
+        DrawArrowButtons10_23();
+        UseThickPen(9);
+        DrawArrow(b);
+        switch (b) {
+            case 0:
+                if (WorkX19 > WorkX18) WorkX19 -= HunterStep;
+                break;
+            case 1:
+                if (WorkX19 < WorkX17) WorkX19 += HunterStep;
+                break;
+            case 2:
+                if (WorkY19 > WorkY18) WorkY19 -= HunterStep;
+                break;
+            default:
+                if (WorkY19 < WorkY17) WorkY19 += HunterStep;
+                break;
+        }
+    }
+    DrawHunter(9, 9);
+    if (std::fabs(WorkX19 - WorkX21) < 12 && std::fabs(WorkY19 - WorkY21) < 12) {
+        ExerciseMode10_23 = 0;
+        SetTextColor(ScreenDC, 255);
+        SelectFont(0, Trunc(25 * SY()), 0, 1);
+        TextAt(DevX(200), DevY(200), "Вкусно!");
+        ReleaseFont();
+        return;
+    }
+    Sleep(70);
+    DrawPrey(14, 14);
+    WorkX21 += Length1 * std::cos(2 * Pi * RandomKey());
+    if (WorkX21 < WorkX23) WorkX21 = WorkX23 + 18;
+    if (WorkX21 > WorkX24 - 18) WorkX21 = WorkX24 - 20;
+    WorkY21 += Length1 * std::sin(2 * Pi * RandomKey());
+    if (WorkY21 < WorkY23) WorkY21 = WorkY23 + 15;
+    if (WorkY21 > WorkY24 - 18) WorkY21 = WorkY24 - 20;
+    DrawPrey(2, 2);
+}
+
+void Illustration10_23() {
+    if (StepIndex != 0) return;
+    SetWindowTextA((HWND)(HANDLE)MainWindow, Title);
+    SeedRandomFromClock();
+    OriginX = 400;
+    OriginY = 280;
+    WorkX23 = OriginX - 300;
+    WorkY23 = OriginY - 230;
+    WorkX24 = OriginX + 300;
+    WorkY24 = OriginY + 230;
+    WorkX18 = WorkX23 + 5;
+    WorkY18 = WorkY23 + 5;
+    WorkX17 = WorkX24 - 18;
+    WorkY17 = WorkY24 - 18;
+    WorkX19 = WorkX18;
+    WorkY19 = WorkY18;
+    WorkX21 = OriginX;
+    WorkY21 = OriginY;
+    Length1 = 100;
+    DrawFrame();
+    DrawArrowButtons10_23();
+    ExerciseMode10_23 = 1;
+    DrawHunter(9, 9);
+    DrawPrey(2, 2);
+    StepIndex = 1;
+}
