@@ -22,6 +22,7 @@ const IllustrationEntry Items[] = {
     {14, Card11_14, Illustration11_14, nullptr},
     {15, Card11_15, Illustration11_15, nullptr},
     {16, Card11_16, Illustration11_16, nullptr},
+    {17, Card11_17, Illustration11_17, nullptr},
     {18, Card11_18, nullptr, nullptr},
 };
 

@@ -1,0 +1,766 @@
+// Illustration 11.17: the development of a transition piece from a large
+// horizontal circular opening to a smaller vertical one.  The form is made
+// of three fragments: two equal pieces of a bent pipe (elliptical cylinders
+// cut by two planes in circles) and an elliptical cone between the base
+// circle and the first joint.  Fragment I is developed by rolling out from
+// its profile circle and copied for fragment II; fragment III by
+// triangulation, the true lengths of its generators found by rotation about
+// the cone's height; the last press shows the three developments together.
+// Everything is kept in device pixels.
+#include "chapters/ch11/ch11.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 26;
+
+struct Pt {
+    double x, y;
+};
+
+double X(double x) { return x * ScaleX; }
+double Y(double y) { return y * ScaleY; }
+Pt Add(const Pt& p, const Pt& q) { return {p.x + q.x, p.y + q.y}; }
+Pt Sub(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
+Pt Scale(const Pt& p, double t) { return {p.x * t, p.y * t}; }
+Pt Mid(const Pt& p, const Pt& q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+// (1 + t) p - t q: p moved away from q by t times their distance.
+Pt Beyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
+double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+double Slope(const Pt& p, const Pt& q) {
+    const double dx = q.x - p.x;
+    return std::fabs(dx) < 1e-9 ? 1e9 : (q.y - p.y) / dx;
+}
+Pt Meet(const Pt& p, double k1, const Pt& q, double k2) {
+    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
+    return {LineIsectX, LineIsectY};
+}
+Pt Trunced(const Pt& p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
+void Seg(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Path(std::initializer_list<Pt> pts) {
+    const Pt* first = pts.begin();
+    DrawLine(first->x, first->y, (first + 1)->x, (first + 1)->y);
+    for (const Pt* p = first + 2; p != pts.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
+}
+void Dot(const Pt& p, double r) { DrawCircle(p.x, p.y, r * ScaleY); }
+void RedDot(const Pt& p) {
+    SelectSlot(190);
+    SelectSlot(80);
+    Dot(p, 3);
+}
+void EraseDrawingArea() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, 0, 0, Trunc(X(410)), ScreenHeight);
+}
+// The pieces of PolyBuf: point i of the stretch from index start.
+Pt Buf(int start, int i) { return {static_cast<double>(PolyBuf[start + 2 * i]), static_cast<double>(PolyBuf[start + 2 * i + 1])}; }
+void Put(int start, int i, const Pt& p) {
+    PolyBuf[start + 2 * i] = Trunc(p.x);
+    PolyBuf[start + 2 * i + 1] = Trunc(p.y);
+}
+
+// ------------------------------------------------------------ the form
+double K, OY, Rb, R, Ro, Ri, KJ, Yp, A1e, A2e, KT;
+Pt B, B1, B2, C, E, E1, E2, M1, N1, M2, N2, J1, J2, Apex, Ax1, Ax2, F, Kp, T1, T2, T3, T4, Qu;
+
+// ------------------------------------------------ fragment I (rolling)
+double Fe, RS, Kj, Kg, Sdiv, Xm, Shift;
+Pt M1s, N1s, E1s, E2s, S1, S2, Z, Zd[13], G[13], Hg[13], D, V[13], Wg[13];
+int Nr;
+
+// ------------------------------------------ fragment III (triangulation)
+double Rp, KX, Cdiv;
+Pt Xc, Pb[13], Um[7], Dm[7], Uplan[7];
+double Zm[7], Rho[7], Kr[7], Xr[7], Lm[7], Lu[7];
+Pt Sa, Sb, Sc;
+int Mg;
+
+// The stretches of PolyBuf.
+constexpr int BufV = 0, BufW = 100, BufFrag1 = 200, BufFrag2 = 400;
+constexpr int BufHalf = 1000, BufMirror = 1300, BufUp1 = 1500, BufUp2 = 1600;
+// In a half polygon U0..U6, D12..D0, U0: the index of D_i.
+int DIndex(int i) { return 19 - i; }
+
+void ComputeForm() {
+    K = 1.7;
+    OY = Y(335);
+    B = {X(130), OY};
+    Rb = 50 * K * ScaleX;
+    B1 = {B.x - Rb, OY};
+    B2 = {B.x + Rb, OY};
+    C = {B.x + 90 * K * ScaleX, OY - 60 * K * ScaleY};
+    R = 25 * K * ScaleY;
+    Ro = 75 * K * ScaleY;
+    Ri = 25 * K * ScaleY;
+    E = {C.x, C.y - 50 * K * ScaleY};
+    E1 = {C.x, E.y - R};
+    E2 = {C.x, E.y + R};
+    auto along = [](double radius, double degrees) {
+        return Pt{C.x + radius * std::cos(degrees * Pi / 180), C.y + radius * std::sin(degrees * Pi / 180)};
+    };
+    M1 = along(Ro, -120);
+    N1 = along(Ri, -120);
+    M2 = along(Ro, -150);
+    N2 = along(Ri, -150);
+    J1 = Mid(N1, M1);
+    J2 = Mid(M2, N2);
+    KJ = Slope(N2, M2);
+    Apex = Meet(B1, Slope(B1, M2), B2, Slope(B2, N2));
+    Ax1 = Beyond(B, Apex, 0.05);
+    Ax2 = Mid(B, Apex);
+    F = Beyond(E, J1, 0.2);
+}
+
+void ComputePlan() {
+    Yp = OY + Rb + Y(45);
+    Kp = {Apex.x, Yp};
+    A2e = (N2.x - M2.x) / 2;
+    A1e = (N1.x - M1.x) / 2;
+    T1 = T2 = B2;
+    if (EllipseTangentsFromPoint(B.x, Yp, Rb, Rb, Kp.x, Kp.y) > 0) {
+        T1 = {IsectAX, std::fmin(IsectAY, IsectBY)};
+        T2 = {IsectAX, std::fmax(IsectAY, IsectBY)};
+    }
+    T3 = T4 = {J2.x, Yp};
+    if (EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T1.x, T1.y) > 0) T3 = {IsectAX, IsectAY};
+    if (EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T2.x, T2.y) > 0) T4 = {IsectAX, IsectAY};
+    const double k13 = Slope(T1, T3);
+    Qu = {T1.x + (Yp - R - T1.y) / (std::fabs(k13) < 1e-12 ? 1e-12 : k13), Yp - R};
+    KT = Slope({B.x, Yp}, T1);
+}
+
+// ------------------------------------------------------- steps 0 to 2
+void FrontView() {
+    SelectSlot(205);
+    Seg(B1, B2);
+    Path({E2, E1, M1, M2, B1});
+    Path({E2, N1, N2, B2});
+    Seg(N1, M1);
+    Seg(N2, M2);
+    SelectSlot(219);
+    Seg(Ax1, Ax2);
+    Path({J2, J1, F});
+}
+void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
+    DrawCircleArcBetweenSlopes(centre.x, centre.y, 6 * ScaleY, 0, 0, 0);
+    Seg(a, b);
+}
+void Dimensions() {
+    SelectSlot(181);
+    SelectSlot(71);
+    const double l = 12 * ScaleY;
+    DrawLine(C.x, C.y + Y(8), C.x, E2.y + Y(5));
+    DrawLine(C.x - X(8), C.y, C.x + X(8), C.y);
+    Seg(C, Add(Scale(N2, 0.9), Scale(C, 0.1)));
+    Seg(C, Add(Scale(N1, 0.9), Scale(C, 0.1)));
+    Seg(Beyond(Mid(M2, M1), C, 0.05), C);
+    Seg(Beyond(Mid(M1, E1), C, 0.05), C);
+    // The end opening.
+    DrawLine(E1.x, E1.y, C.x + X(55), E1.y);
+    DrawLine(E2.x, E2.y, C.x + X(55), E2.y);
+    DrawLine(C.x + X(50), E1.y, C.x + X(50), E2.y);
+    DrawArrowHead(C.x + X(50), E1.y, 200, l, 1, 2);
+    DrawArrowHead(C.x + X(50), E2.y, -200, l, 1, 2);
+    // The base.
+    DrawLine(B1.x, B1.y, B1.x, OY + Y(40));
+    DrawLine(B2.x, B2.y, B2.x, OY + Y(40));
+    DrawLine(B1.x, OY + Y(35), B2.x, OY + Y(35));
+    DrawArrowHead(B1.x, OY + Y(35), 0.01, l, 1, 2);
+    DrawArrowHead(B2.x, OY + Y(35), 0.01, l, 0, 2);
+    // Joint 2.
+    auto off = [](const Pt& p, double t) { return Pt{p.x - X(t * KJ), p.y + Y(t)}; };
+    Seg(M2, off(M2, 35));
+    Seg(N2, off(N2, 32));
+    const Pt d1 = off(M2, 30), d2 = off(N2, 27);
+    Seg(d1, d2);
+    DrawArrowHead(d1.x, d1.y, KJ, l, 1, 2);
+    DrawArrowHead(d2.x, d2.y, KJ, l, 0, 2);
+    // The diameter signs.
+    DiameterSign({B.x, OY + Y(27)}, {B.x - X(6), OY + Y(33)}, {B.x + X(6), OY + Y(21)});
+    DiameterSign({C.x + X(40), E.y}, {C.x + X(46), E.y + Y(6)}, {C.x + X(34), E.y - Y(6)});
+    DiameterSign({J2.x - X(3), J2.y + Y(25)}, {J2.x - X(9), J2.y + Y(31)}, {J2.x + X(3), J2.y + Y(19)});
+}
+void Plan() {
+    SelectSlot(205);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
+    DrawLine(C.x, Yp - R, C.x, Yp + R);
+    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 1);
+    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 1);
+    DrawLine(C.x, Yp - R, J2.x, Yp - R);
+    DrawLine(C.x, Yp + R, J2.x, Yp + R);
+    Seg(T1, Qu);
+    Seg(T2, {Qu.x, Yp + R});
+    SelectSlot(185);
+    Seg(T3, Qu);
+    Seg(T4, {Qu.x, Yp + R});
+    SelectSlot(220);
+    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 2);
+    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 2);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
+    SelectSlot(219);
+    DrawLine(B.x - Rb - X(10), Yp, C.x + X(10), Yp);
+    DrawLine(B.x, Yp + Rb + Y(8), B.x, Yp - Rb - Y(10));
+    DrawLine(J2.x, Yp + R + Y(10), J2.x, Yp - R - Y(15));
+    DrawLine(J1.x, Yp + R + Y(10), J1.x, Yp - R - Y(15));
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    auto at = [](double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); };
+    at(J2.x + X(60), J2.y - Y(78), "I");
+    at(J2.x, J2.y - Y(55), "II");
+    at(J2.x - X(30), J2.y + Y(80), "III");
+    at(J2.x + X(60), Yp - Y(35), "I");
+    at(J2.x - X(18), Yp - Y(35), "II");
+    at(B.x + X(10), Yp - Y(35), "III");
+    ReleaseFont();
+}
+
+// ------------------------------------------------ steps 3 to 13
+void EnlargedFragment() {
+    SelectSlot(205);
+    Path({E2s, E1s, M1s, N1s, E2s});
+    DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
+    SelectSlot(219);
+    Seg(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
+}
+void ProfileDots() {
+    for (int i = 0; i <= 11; ++i) RedDot(Zd[i]);
+}
+void Generators(int last) {
+    SelectSlot(210);
+    for (int i = 0; i <= last; ++i) Seg(G[i], Hg[i]);
+}
+// A development of fragment I or II: the polygon of 27 points from
+// `start`, filled and outlined in the pen and brush in force, with its
+// inner generators and its centre line at x.
+void DevelopmentPolygon(int start) {
+    FillPolyBuf(26, start);
+    DrawPolyBuf(26, start);
+}
+void InnerGenerators(int start) {
+    SelectSlot(185);
+    for (int i = 1; i <= 11; ++i) Seg(Buf(start, i), Buf(start, 25 - i));
+}
+void CentreLine(double x) {
+    SelectSlot(219);
+    DrawLine(x, PolyBuf[BufFrag1 + 1] - Y(10), x, PolyBuf[BufFrag1 + 25] + Y(15));
+}
+double CopyShift() { return (Buf(BufFrag1, 6).x - Buf(BufFrag1, 19).x) + ScaleX; }
+
+// ----------------------------------------------- steps 14 to 25
+void FragmentThreeFront() {
+    SelectSlot(205);
+    Path({N2, M2, B1, B2, N2});
+}
+void FragmentThreePlan(bool exact) {
+    SelectSlot(205);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
+    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, 0);
+    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, Rp, 0, 0, 0);
+    Seg(T1, T3);
+    Seg(T2, T4);
+    SelectSlot(220);
+    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, 0);
+    else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
+}
+void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
+    SelectSlot(219);
+    DrawLine(B.x - Rb - X(10), Yp, planEnd, Yp);
+    DrawLine(B.x, Yp + Rb + Y(8), B.x, Yp - Rb - Y(10));
+    DrawLine(J2.x, Yp + Rp + Y(10), J2.x, Yp - Rp - Y(15));
+    Seg(Ax1, axisEnd);
+}
+void ApexLabels() {
+    DrawLabelGroup(19, 0, 3, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}});
+}
+// The picture of step 14 without its text pages.
+void FragmentThree() {
+    FragmentThreeFront();
+    FragmentThreePlan(true);
+    FragmentThreeCentreLines(C.x + X(10), Apex);
+    SelectSlot(185);
+    Seg(Kp, T3);
+    Seg(Kp, T4);
+    Seg(Apex, M2);
+    Seg(Apex, N2);
+    SelectSlot(85);
+    Dot(Apex, 2);
+    Dot(Kp, 2);
+    ApexLabels();
+}
+void GeneratorZero() {
+    SelectSlot(210);
+    Seg(Pb[0], {J2.x + A2e, Yp});
+    Seg(B2, N2);
+}
+// The half development: polygon, curves and generators from the stretch.
+void HalfGenerators(int start) {
+    SelectSlot(185);
+    for (int j = 1; j <= 5; ++j) Seg(Buf(start, j), Buf(start, DIndex(2 * j)));
+}
+// Its upper curve and base curve, with the first generator edge D0U0
+// or without it.
+void HalfOutline(int start, bool firstEdge = true) {
+    DrawPolyBuf(firstEdge ? 13 : 12, start + 14);
+    DrawPolyBuf(6, start);
+}
+// Reflection of p in the line SaSb.
+Pt Reflect(const Pt& p) {
+    const double k = Slope(Sa, Sb);
+    const Pt q = Meet(p, std::fabs(k) < 1e-12 ? 1e12 : -1 / k, Sa, k);
+    return Trunced({2 * q.x - p.x, 2 * q.y - p.y});
+}
+
+// ------------------------------------------------------------ blocks
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.17  Развёртка  технической  формы");
+    ComputeForm();
+    FrontView();
+    Dimensions();
+    Text11_17Page1();
+}
+void Step1() {
+    ComputePlan();
+    Plan();
+    Text11_17Page2();
+}
+void Step2() { Text11_17Page3(); }
+void Step3() {
+    Fe = 1.43;
+    K = Fe;
+    const Pt o = {X(-240), Y(-130)};
+    M1s = Add(Scale(M1, Fe), o);
+    N1s = Add(Scale(N1, Fe), o);
+    const double xe = Fe * C.x + o.x;
+    E1s = {xe, Fe * (E.y - R) + o.y};
+    E2s = {xe, Fe * (E.y + R) + o.y};
+    S1 = Mid(M1s, E1s);
+    S2 = Mid(N1s, E2s);
+    RS = Fe * R;
+    Kj = Slope(N1s, M1s);
+    Kg = Slope(M1s, E1s);
+    Z = {xe + RS + 60 * Fe * ScaleX, Fe * E.y + o.y};
+    EraseDrawingArea();
+    SelectSlot(205);
+    Path({E2s, E1s, M1s, N1s, E2s});
+    SelectSlot(219);
+    Seg(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
+}
+void Step4() {
+    SelectSlot(205);
+    DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
+}
+void Step5() {
+    for (int i = 0; i <= 12; ++i) {
+        const double a = (90 + 30 * i) * Pi / 180;
+        Zd[i] = {Z.x + RS * std::cos(a), Z.y + RS * std::sin(a)};
+    }
+    Sdiv = RS * 2 * Pi / 12;
+    ProfileDots();
+}
+void Step6() {
+    SelectSlot(131);
+    for (int i = 0; i <= 11; ++i) Seg(Zd[i], {E1s.x, Zd[i].y});
+    for (int i = 0; i <= 12; ++i) {
+        G[i] = {E1s.x, Zd[i].y};
+        Hg[i] = Meet(M1s, Kj, G[i], Kg);
+    }
+    Generators(12);
+}
+void Step7() {
+    EraseDrawingArea();
+    EnlargedFragment();
+    ProfileDots();
+    Generators(6);
+}
+void Step8() {
+    D = Beyond(S2, S1, 0.35);
+    V[0] = Meet(D, Kg, G[0], -1 / Kg);
+    Wg[0] = Sub(Scale(D, 2), V[0]);
+    Put(BufV, 0, V[0]);
+    Put(BufW, 0, Wg[0]);
+    SelectSlot(131);
+    Seg(G[0], V[0]);
+    Seg(Hg[0], Wg[0]);
+    SelectSlot(210);
+    Seg(V[0], Wg[0]);
+    SelectSlot(185);
+    SelectSlot(85);
+    for (const Pt& p : {V[0], Wg[0], G[0], Hg[0]}) Dot(p, 2);
+    Nr = 0;
+}
+void Step9() {
+    ++Nr;
+    const int n = Nr;
+    V[n] = V[n - 1];
+    if (IntersectLineCircle(V[n - 1].x, V[n - 1].y, Sdiv, G[n].x, G[n].y, -1 / Kg) > 0) V[n] = {IsectBX, IsectBY};
+    Wg[n] = Add(V[n], Sub(Hg[n], G[n]));
+    Put(BufV, n, V[n]);
+    Put(BufW, n, Wg[n]);
+    SelectSlot(131);
+    Seg(G[n], V[n]);
+    Seg(Hg[n], Wg[n]);
+    DrawCircleArcBetweenSlopes(V[n - 1].x, V[n - 1].y, Sdiv + ScaleY, 0, 0, 0);
+    SelectSlot(210);
+    Seg(V[n], Wg[n]);
+    SelectSlot(185);
+    for (const Pt& p : {V[0], Wg[0], V[n], Wg[n], G[n], Hg[n]}) Dot(p, 2);
+}
+void Step10() {
+    EraseDrawingArea();
+    EnlargedFragment();
+    ProfileDots();
+    Generators(6);
+    for (int k = 0; k <= Nr; ++k) Seg(V[k], Wg[k]);
+    SelectSlot(131);
+    Seg(G[0], V[0]);
+    Seg(Hg[0], Wg[0]);
+    SelectSlot(185);
+    SelectSlot(85);
+    for (int k = 0; k <= Nr; ++k)
+        for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
+    if (Nr < 12) StepIndex = 8;
+}
+void Step11() {
+    SelectSlot(205);
+    DrawPolyBuf(12, BufV);
+    DrawPolyBuf(12, BufW);
+    const Pt mid = Add(V[12], Scale(Sub(Hg[12], G[12]), 0.5));
+    SelectSlot(219);
+    Seg(Beyond(D, mid, 0.01), Beyond(mid, D, 0.02));
+    SelectSlot(85);
+    for (int k = 0; k <= 12; ++k)
+        for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
+}
+void Step12() {
+    EraseDrawingArea();
+    const double c15 = std::cos(15 * Pi / 180), s15 = std::sin(15 * Pi / 180);
+    Xm = D.x * c15 - D.y * s15;
+    for (int i = 0; i <= 12; ++i) {
+        const Pt r = {static_cast<double>(Trunc(V[i].x * c15 - V[i].y * s15)),
+                      static_cast<double>(Trunc(V[i].x * s15 + V[i].y * c15 - 100 * ScaleY))};
+        Put(BufFrag1, i, r);
+        Put(BufFrag1, 25 - i, {static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
+    }
+    Put(BufFrag1, 26, Buf(BufFrag1, 0));
+    SelectSlot(205);
+    SelectSlot(28);
+    DevelopmentPolygon(BufFrag1);
+    InnerGenerators(BufFrag1);
+    CentreLine(Xm);
+}
+void Step13() {
+    Shift = CopyShift();
+    for (int i = 0; i <= 26; ++i) Put(BufFrag2, i, {Buf(BufFrag1, i).x + Shift, Buf(BufFrag1, i).y});
+    SelectSlot(205);
+    DevelopmentPolygon(BufFrag2);
+    InnerGenerators(BufFrag2);
+    CentreLine(Xm + Shift);
+}
+void Step14() {
+    Rp = R + 5 * ScaleY;
+    if (EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T1.x, T1.y) > 0) T3 = {IsectAX, IsectAY};
+    if (EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T2.x, T2.y) > 0) T4 = {IsectAX, IsectAY};
+    Xc = {B.x, Yp - Rb};
+    if (IntersectEllipseCircle(J2.x, Yp, A2e, Rp, B.x, Rb) > 0) Xc = {IsectAX, IsectAY};
+    KX = Slope({B.x, Yp}, Xc);
+    ClearScreen();
+    FragmentThree();
+    Text11_17Page1();
+    Text11_17Page2();
+    Text11_17Page4();
+}
+void Step15() {
+    Cdiv = Rb * 2 * Pi / 12;
+    for (int i = 0; i <= 12; ++i) Pb[i] = {B.x + Rb * std::cos(30 * i * Pi / 180), Yp - Rb * std::sin(30 * i * Pi / 180)};
+    for (int i = 0; i <= 11; ++i) RedDot(Pb[i]);
+}
+void Step16() {
+    Dm[0] = B2;
+    Um[0] = N2;
+    GeneratorZero();
+    RedDot(Pb[0]);
+    Mg = 1;
+}
+void PlanAndFront(int m) {
+    SelectSlot(210);
+    Seg(Pb[m], Uplan[m]);
+    Seg({Pb[m].x, OY}, {Uplan[m].x, Zm[m]});
+}
+void Step17() {
+    const int m = Mg;
+    Uplan[m] = T3;
+    if (m != 2 && IntersectLineEllipse(J2.x, Yp, A2e, Rp, Kp.x, Kp.y, Slope(Kp, Pb[m])) > 0) {
+        if (m == 1 || m == 6) Uplan[m] = {IsectBX, IsectBY};
+        else Uplan[m] = {IsectAX, IsectAY};
+    }
+    Zm[m] = (Uplan[m].x - N2.x) * KJ + N2.y;
+    Rho[m] = Dist(Kp, Pb[m]);
+    Kr[m] = (OY - Apex.y) / (Rho[m] > 0 ? -Rho[m] : -1e-9);
+    Xr[m] = Apex.x + (Zm[m] - Apex.y) / Kr[m];
+    Lm[m] = std::hypot(Rho[m], Apex.y - OY);
+    Lu[m] = Dist({Apex.x - Rho[m], OY}, {Xr[m], Zm[m]});
+    SelectSlot(183);
+    Seg(Pb[m], {Pb[m].x, OY});
+    RedDot(Pb[m]);
+    PlanAndFront(m);
+    if (m == 6) StepIndex = 19;
+}
+void Step18() {
+    const int m = Mg;
+    SelectSlot(183);
+    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], Slope(Kp, Pb[m]), 0, 3);
+    DrawLine(Xr[m], Zm[m], Uplan[m].x, Zm[m]);
+    DrawLine(Apex.x - Rho[m], Yp, Apex.x - Rho[m], OY);
+    SelectSlot(190);
+    DrawLine(Xr[m], Zm[m], Apex.x, Apex.y);
+    RedDot(Pb[m]);
+    SelectSlot(210);
+    DrawLine(Apex.x - Rho[m], OY, Xr[m], Zm[m]);
+}
+void Step19() {
+    const int m = Mg;
+    Dm[m] = Dm[m - 1];
+    if (IntersectCircles(Apex.x, Apex.y, Lm[m], Dm[m - 1].x, Dm[m - 1].y, Cdiv) > 0)
+        Dm[m] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    Um[m] = Sub(Dm[m], Scale(Sub(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
+    SelectSlot(183);
+    DrawCircleArcBetweenSlopes(Dm[m - 1].x, Dm[m - 1].y, Cdiv, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], Slope(Apex, Dm[m]), m == 1 ? 3 : 2);
+    SelectSlot(190);
+    Seg(Apex, Dm[m]);
+    SelectSlot(210);
+    Seg(Dm[m], Um[m]);
+    SelectSlot(205);
+    Seg(Dm[m - 1], Dm[m]);
+    Seg(Um[m - 1], Um[m]);
+    SelectSlot(185);
+    SelectSlot(85);
+    for (const Pt& p : {Pt{Apex.x - Rho[m], OY}, Pt{Xr[m], Zm[m]}, Um[m], Dm[m], Um[m - 1], Dm[m - 1]}) Dot(p, 2);
+}
+void Step20() {
+    const int m = Mg;
+    if (m < 5) {
+        EraseDrawingArea();
+    } else {
+        ClearScreen();
+        Text11_17Page5();
+    }
+    FragmentThree();
+    for (int i = 0; i <= 11; ++i) RedDot(Pb[i]);
+    GeneratorZero();
+    for (int j = 1; j <= m; ++j) {
+        SelectSlot(210);
+        Seg(Dm[j], Um[j]);
+        PlanAndFront(j);
+        SelectSlot(205);
+        Seg(Dm[j - 1], Dm[j]);
+        Seg(Um[j - 1], Um[j]);
+    }
+    SelectSlot(185);
+    SelectSlot(85);
+    for (int j = 1; j <= m; ++j) {
+        Dot(Um[j], 2);
+        Dot(Dm[j], 2);
+    }
+    Dot(Apex, 2);
+    Dot(Kp, 2);
+    ApexLabels();
+    if (m < 6) {
+        ++Mg;
+        StepIndex = 16;
+    }
+}
+void Step21() {
+    const double c15 = Rb * Pi / 12;
+    Pt d[13];
+    d[0] = B2;
+    for (int i = 1; i <= 12; ++i) {
+        const Pt p = {B.x + Rb * std::cos(15 * i * Pi / 180), Yp - Rb * std::sin(15 * i * Pi / 180)};
+        const double l = std::hypot(Dist(Kp, p), Apex.y - OY);
+        d[i] = d[i - 1];
+        if (IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15) > 0)
+            d[i] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    }
+    for (int j = 0; j <= 6; ++j) Put(BufHalf, j, Um[j]);
+    for (int i = 0; i <= 12; ++i) Put(BufHalf, DIndex(i), d[i]);
+    Put(BufHalf, 20, Um[0]);
+    ClearScreen();
+    SelectSlot(205);
+    FragmentThreeFront();
+    SelectSlot(28);
+    FillPolyBuf(20, BufHalf);
+    DrawPolyBuf(20, BufHalf);
+    FragmentThreePlan(false);
+    FragmentThreeCentreLines(C.x - X(10), Ax2);
+    HalfGenerators(BufHalf);
+    Text11_17Page5();
+}
+void Step22() {
+    const Pt u6 = Buf(BufHalf, 6), d12 = Buf(BufHalf, DIndex(12));
+    Sa = Beyond(u6, d12, 0.1);
+    Sb = Beyond(d12, u6, 0.1);
+    ClearScreen();
+    SelectSlot(28);
+    FillPolyBuf(20, BufHalf);
+    SelectSlot(205);
+    FragmentThreeFront();
+    HalfOutline(BufHalf, false);
+    FragmentThreePlan(false);
+    FragmentThreeCentreLines(C.x + X(10), Ax2);
+    HalfGenerators(BufHalf);
+    SelectSlot(219);
+    Seg(Sa, Sb);
+    Text11_17Page5();
+}
+void Step23() {
+    for (int i = 0; i <= 20; ++i) Put(BufMirror, i, Reflect(Buf(BufHalf, i)));
+    SelectSlot(205);
+    SelectSlot(28);
+    FillPolyBuf(20, BufMirror);
+    HalfOutline(BufMirror);
+    SelectSlot(131);
+    for (int j = 0; j <= 5; ++j) {
+        Seg(Buf(BufHalf, j), Buf(BufMirror, j));
+        Seg(Buf(BufHalf, DIndex(2 * j)), Buf(BufMirror, DIndex(2 * j)));
+    }
+    HalfGenerators(BufMirror);
+    SelectSlot(219);
+    Seg(Sa, Sb);
+}
+void DrawUpright() {
+    SelectSlot(205);
+    SelectSlot(28);
+    FillPolyBuf(20, BufUp1);
+    FillPolyBuf(20, BufUp2);
+    HalfOutline(BufUp1);
+    HalfOutline(BufUp2);
+    HalfGenerators(BufUp1);
+    HalfGenerators(BufUp2);
+    SelectSlot(219);
+    Seg(Sc, Sb);
+}
+void Step24() {
+    const double l = Dist(Sa, Sb);
+    const double ca = l > 0 ? (Sb.y - Sa.y) / l : 1, sa = l > 0 ? -(Sb.x - Sa.x) / l : 0;
+    auto turn = [ca, sa](const Pt& p) {
+        return Trunced({Sb.x + (p.x - Sb.x) * ca + (p.y - Sb.y) * sa, Sb.y - (p.x - Sb.x) * sa + (p.y - Sb.y) * ca});
+    };
+    for (int i = 0; i <= 20; ++i) {
+        Put(BufUp1, i, turn(Buf(BufHalf, i)));
+        Put(BufUp2, i, turn(Buf(BufMirror, i)));
+    }
+    Sc = turn(Sa);
+    ClearScreen();
+    DrawUpright();
+    Text11_17Page5();
+}
+void Step25() {
+    ClearScreen();
+    DrawUpright();
+    Shift = CopyShift();
+    SelectSlot(205);
+    SelectSlot(28);
+    DevelopmentPolygon(BufFrag1);
+    DevelopmentPolygon(BufFrag2);
+    InnerGenerators(BufFrag1);
+    InnerGenerators(BufFrag2);
+    CentreLine(Xm + Shift);
+    CentreLine(Xm);
+}
+
+void (*const Blocks[StepCount])() = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                                     Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
+                                     Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25};
+
+}  // namespace
+
+// The blocks run in increasing order within one press: a block that sets
+// the step forward lets the block of that step run in the same press.
+void Illustration11_17() {
+    if (StepIndex < 0 || StepIndex >= StepCount) return;
+    const int s = StepIndex;
+    Blocks[s]();
+    if (StepIndex > s && StepIndex < StepCount) Blocks[StepIndex]();
+    ++StepIndex;
+}
+
+namespace {
+
+int Height17() { return ThreeBandHeight11(20.5, 21.5, 20); }
+void Rule17() {
+    SelectSlot(185);
+    DrawLine(X(430), Y(250), ScreenWidth, Y(250));
+}
+// Fragment III's method: page 4 and, 195 units lower, page 5.
+const TextLine MethodLines[] = {
+    {440, 255, "Развёртку фрагмента III выполним методом"},
+    {430, 275, "триангуляции, заменив конус вписанной"},
+    {430, 295, "в него пирамидой. Натуральные длины"},
+    {430, 315, "образующих найдём вращением вокруг"},
+    {430, 335, "высоты конуса."},
+};
+void PrintMethod(double dy) {
+    TextLine lines[5];
+    for (int i = 0; i < 5; ++i) lines[i] = {MethodLines[i].x, MethodLines[i].y + dy, MethodLines[i].text};
+    TextFontHeight = static_cast<short>(Height17());
+    PrintLines(lines, 5, TextFontHeight, 0, 0, 0);
+}
+
+}  // namespace
+
+void Text11_17Page1() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {448, 15, "Дана техническая форма, составленная"},
+        {430, 35, "из переходов от кругового сечения"},
+        {430, 55, "одного диаметра к круговому сечению"},
+        {430, 75, "другого диаметра; плоскости сечений"},
+        {430, 95, "не параллельны."},
+        {448, 115, "Требуется построить развёртку формы."},
+    };
+    SetTextColor(ScreenDC, 0);
+    TextFontHeight = static_cast<short>(Height17());
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+}
+
+void Text11_17Page2() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {448, 145, "Фрагмент  I - эллиптический цилиндр,"},
+        {430, 165, "усечённый двумя круговыми сечениями."},
+        {448, 185, "Фрагмент  II тождествен фрагменту  I."},
+        {448, 205, "Фрагмент  III - эллиптический конус"},
+        {430, 225, "между двумя круговыми сечениями."},
+    };
+    SetTextColor(ScreenDC, 9863296);
+    TextFontHeight = static_cast<short>(Height17());
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text11_17Page3() {
+    if (TextHidden) return;
+    static const TextLine Lines[] = {
+        {445, 255, "Развёртку фрагмента I выполним способом"},
+        {430, 275, "раскатки: его нормальное сечение -"},
+        {430, 295, "эллипс, а профильное - окружность."},
+        {430, 315, "Начиная построение от профильного"},
+        {430, 335, "сечения, можно откладывать длины дуг"},
+        {430, 355, "вместо хорд, что повышает точность."},
+    };
+    TextFontHeight = static_cast<short>(Height17());
+    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    Rule17();
+}
+
+void Text11_17Page4() {
+    if (TextHidden) return;
+    PrintMethod(0);
+    Rule17();
+}
+
+void Text11_17Page5() {
+    if (TextHidden) return;
+    PrintMethod(195);
+}

@@ -1,0 +1,204 @@
+// Chapter 11, the technical forms 11.15 to 11.17: the presses their cycles
+// take, the press in which two blocks of 11.17 run, the corners of the
+// finished developments at 800x600, and the text pages inside their
+// columns at every 4:3 size.
+#include "chapters/ch11/ch11.h"
+#include "tests/browser_harness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ------------------------------------------------------------ the cycles
+struct Run {
+    const char* open;
+    int presses;   // presses after the opening one
+    int step;      // StepIndex after them
+};
+class FormSteps11 : public testing::TestWithParam<Run> {};
+
+TEST_P(FormSteps11, CyclesTakeTheirPresses) {
+    static int step;
+    step = GetParam().step;
+    const std::string open = GetParam().open;
+    const int presses = GetParam().presses;
+    const bool ran = bt::RunMorlin({[open, presses] {
+                                        if (presses > 0) bt::Driver({open, "press " + std::to_string(presses)});
+                                        else bt::Driver({open});
+                                    },
+                                    [] { EXPECT_EQ(StepIndex, step); }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, FormSteps11,
+    testing::Values(
+        // 11.15: cycle A ends on its angle after five passes, so step 7
+        // follows the eighteenth press; the whole run is 58 presses.
+        Run{"open 11.15", 17, 6}, Run{"open 11.15", 18, 7}, Run{"open 11.15", 57, 22}, Run{"open 11.15", 70, 22},
+        // 11.16: steps 10-13 and 22-25 four times each, 54 presses.
+        Run{"open 11.16", 21, 10}, Run{"open 11.16", 25, 14}, Run{"open 11.16", 53, 30}, Run{"open 11.16", 60, 30},
+        // 11.17: steps 9 and 10 twelve times; generator 6 runs the blocks of
+        // steps 17 and 19 in one press; 66 presses in all.
+        Run{"open 11.17", 30, 9}, Run{"open 11.17", 32, 11}, Run{"open 11.17", 58, 17}, Run{"open 11.17", 59, 20},
+        Run{"open 11.17", 60, 21}, Run{"open 11.17", 65, 26}, Run{"open 11.17", 70, 26}),
+    [](const testing::TestParamInfo<Run>& info) {
+        std::string name = std::string(info.param.open + 5) + "_" + std::to_string(info.param.presses);
+        name[2] = '_';
+        return name;
+    });
+
+// ------------------------------------------------- the finished outlines
+// A pixel of the colour within two pixels of the design point.
+bool ColourNear(double x, double y, COLORREF colour) {
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (GetPixel(ScreenDC, Trunc(x) + dx, Trunc(y) + dy) == colour) return true;
+    return false;
+}
+struct Corner {
+    double x, y;
+};
+struct Outline {
+    const char* open;
+    int presses;
+    std::vector<Corner> corners;
+};
+class FormOutline11 : public testing::TestWithParam<Outline> {};
+
+TEST_P(FormOutline11, CornersOfTheDevelopmentLieWhereTheConstructionPutsThem) {
+    static const Outline* outline;
+    outline = &GetParam();
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({outline->open, "press " + std::to_string(outline->presses)}); },
+         [] {
+             for (const Corner& c : outline->corners)
+                 EXPECT_TRUE(ColourNear(c.x, c.y, 12451840)) << outline->open << " at " << c.x << ", " << c.y;
+         }},
+        bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Developments, FormOutline11,
+    testing::Values(
+        // The front left corner, the left face's and the back face's corners
+        // and the circle's left point.
+        Outline{"open 11.15", 57, {{628.75, 497.80}, {515.2, 547.5}, {628.75, 12.2}, {505.0, 369.8}, {746.9, 317}}},
+        // P4, D, E and F of the half development.
+        Outline{"open 11.16", 53, {{728, 371}, {554.5, 463.4}, {560.1, 531.6}, {773, 478}, {437, 268 + 34.2}}}),
+    [](const testing::TestParamInfo<Outline>& info) {
+        std::string name = info.param.open + 5;
+        name[2] = '_';
+        return name;
+    });
+
+// The fill of the developments of 11.17 (brush 16772075): fragments I and
+// II side by side after step 13, fragment III upright after step 24.
+struct Box {
+    int left, top, right, bottom;
+};
+Box FillBox() {
+    Box b{ScreenWidth, ScreenHeight, -1, -1};
+    for (int x = 0; x < ScreenWidth; ++x)
+        for (int y = 0; y < ScreenHeight; ++y)
+            if (GetPixel(ScreenDC, x, y) == 16772075) {
+                b.left = std::min(b.left, x);
+                b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y);
+                b.bottom = std::max(b.bottom, y);
+            }
+    return b;
+}
+
+TEST(FormOutline11, FragmentsOfTheThirdFormSpanTheirPlaces) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.17", "press 35"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 14);
+                                        // Fragment I from x 59 to 153, its copy 95 units
+                                        // further right.
+                                        const Box rolled = FillBox();
+                                        EXPECT_NEAR(rolled.left, 59, 3);
+                                        EXPECT_NEAR(rolled.right, 153 + 95, 3);
+                                        EXPECT_NEAR(rolled.top, 121, 3);
+                                        EXPECT_NEAR(rolled.bottom, 496, 3);
+                                    },
+                                    [] { bt::Driver({"press 29"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 25);
+                                        const Box upright = FillBox();
+                                        EXPECT_NEAR(upright.left, 266, 4);
+                                        EXPECT_NEAR(upright.right, 688, 4);
+                                        EXPECT_NEAR(upright.top, 132, 4);
+                                        EXPECT_NEAR(upright.bottom, 382, 4);
+                                    }},
+                                   bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
+// --------------------------------------------------------- the text pages
+struct Page {
+    const char* name;
+    void (*print)();
+    double margin;   // design x the page's letters stay left of
+};
+const Page Pages[] = {
+    // Under the top view, left of the development.
+    {"11.15 page 1", Text11_15Page1, 495},
+    {"11.16 page 1", Text11_16Page1, 795},
+    {"11.16 page 2", Text11_16Page2, 795},
+    {"11.16 page 3", Text11_16Page3, 795},
+    {"11.16 page 4", Text11_16Page4, 795},
+    {"11.16 page 5", Text11_16Page5, 795},
+    {"11.17 page 1", Text11_17Page1, 795},
+    {"11.17 page 2", Text11_17Page2, 795},
+    {"11.17 page 3", Text11_17Page3, 795},
+    {"11.17 page 4", Text11_17Page4, 795},
+    {"11.17 page 5", Text11_17Page5, 795},
+};
+
+// The rightmost column of letters: ink other than white and the blue of the
+// rules that run to the window's edge.
+int RightmostLetter() {
+    for (int x = ScreenWidth - 1; x >= 0; --x)
+        for (int y = 0; y < ScreenHeight; ++y) {
+            const COLORREF c = GetPixel(ScreenDC, x, y);
+            if (c != 0xFFFFFF && c != 12451840) return x;
+        }
+    return -1;
+}
+
+struct Size {
+    int width, height;
+};
+class FormPages11 : public testing::TestWithParam<Size> {};
+
+TEST_P(FormPages11, LinesEndLeftOfTheirMargin) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.15"}); },
+                                    [] {
+                                        TextHidden = 0;
+                                        for (const Page& p : Pages) {
+                                            ClearScreen();
+                                            SetTextColor(ScreenDC, 0);
+                                            p.print();
+                                            const int right = RightmostLetter();
+                                            EXPECT_GT(right, 0) << p.name;
+                                            EXPECT_LT(right, p.margin * ScaleX)
+                                                << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
+                                        }
+                                    }},
+                                   bt::Size(GetParam().width, GetParam().height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FormPages11,
+                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1152, 864},
+                                         Size{1280, 960}, Size{1384, 1038}, Size{1600, 1200}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
