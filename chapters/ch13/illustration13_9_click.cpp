@@ -189,12 +189,18 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
     SetTextColor(ScreenDC, 0);
     const double base = g.base0 * Sy() + g.pitch * b * Sy();
     const double shift = ScaleY > 1.65 ? 1.0 : 0.0;
-    for (int i = 0; i < stage.count; ++i) {
-        const StagePiece& p = stage.pieces[i];
-        SelectStageFont(p.font);
-        const double x = p.x * Sx() + shift * Trunc(Sx() * p.shift);
-        TextAt(Trunc(x), Trunc(base + p.dy * Sy()), p.text);
-        ReleaseFont();
+    // One font for each group of pieces that share it.
+    for (StageFont font : {I20, N20, N19, N17, S20}) {
+        bool made = false;
+        for (int i = 0; i < stage.count; ++i) {
+            const StagePiece& p = stage.pieces[i];
+            if (p.font != font) continue;
+            if (!made) SelectStageFont(font);
+            made = true;
+            const double x = p.x * Sx() + shift * Trunc(Sx() * p.shift);
+            TextAt(Trunc(x), Trunc(base + p.dy * Sy()), p.text);
+        }
+        if (made) ReleaseFont();
     }
     if (stage.rule) {
         UseThinPen(0);
