@@ -72,6 +72,14 @@ void ExpectNetShowsModel() {
     }
 }
 
+// The net on the screen is the whole net drawn afresh, pixel for pixel:
+// nothing that moved was left unpainted, nothing else was drawn.
+void ExpectNetAsDrawnAfresh(const char* when) {
+    const std::string shown = bt::ScreenBytes();
+    DrawCubeNet10_22();
+    EXPECT_TRUE(shown == bt::ScreenBytes()) << when;
+}
+
 // Stickers of the used n x n entries whose contents differ between two
 // cubes.
 int Differing(const Faces& a, const Faces& b, int n) {
@@ -136,6 +144,7 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
                                                     EXPECT_EQ(Differing(start, once, n), moved)
                                                         << "axis " << axis << " layer " << layer << " n " << n;
                                                     ExpectNetShowsModel();
+                                                    ExpectNetAsDrawnAfresh("after a turn");
                                                     Turn(axis, layer, 3);
                                                     EXPECT_TRUE(Same(start, CubeFaces))
                                                         << "axis " << axis << " layer " << layer << " n " << n;
@@ -216,6 +225,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
         EXPECT_EQ(ScratchN, 0);
         EXPECT_EQ(CubeNotSolved10_22(), 1) << "ten moves of this seed leave the cube scrambled";
         ExpectNetShowsModel();
+        ExpectNetAsDrawnAfresh("after the scramble");
         // Consecutive moves turn different layers; each is undone by 1 to 3
         // clicks.
         for (int m = 0; m < 10; ++m) {

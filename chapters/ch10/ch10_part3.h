@@ -49,8 +49,11 @@ void DrawCubeSticker10_22(int face, int i, int j);
 // of the grid lines i, j and i + 1, j + 1).
 void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double* x2, double* y2);
 // A quarter turn of layer AnswerFlags[12] (1 to n) about axis AnswerFlags[2]
-// (1 to 3), with the repainting of the stickers that moved.
+// (1 to 3), with the repainting of the stickers that moved.  A pair that
+// names no layer changes and draws nothing.
 void TurnCubeLayer10_22();
+// The same change of the faces, drawing nothing.
+void TurnCubeFaces10_22();
 // 0 when every face shows one colour, else 1.
 int CubeNotSolved10_22();
 // The hint of the last scramble, last move first: "A1(3) C2(1) ...", a

@@ -84,7 +84,7 @@ int Layer(double r, int n) {
 int QuarterTurns(double r) { return r <= 0.322 ? 1 : (r <= 0.68 ? 2 : 3); }
 
 // Ten random moves; a move never turns the layer the move before turned
-// (across two scrambles too), its numbers are drawn again until it differs.
+// (across two scrambles too): its numbers are drawn again until it differs.
 void Scramble() {
     const int n = ScratchP;
     SeedRandomFromClock();
@@ -105,8 +105,12 @@ void Scramble() {
         AnswerFlags[2] = (short)axis;
         AnswerFlags[12] = (short)layer;
         AnswerFlags[13] = (short)turns;
-        for (int t = 0; t < turns; ++t) TurnCubeLayer10_22();
+        for (int t = 0; t < turns; ++t) TurnCubeFaces10_22();
     }
+    // The net in its scrambled colours at once: the same picture as the
+    // repainting after each turn, which no one sees in between, and a
+    // tenth of the drawing.
+    DrawCubeNet10_22();
     DrawHintStartButton(0);
     DrawHintStartButton(2);
     ScratchN = 0;

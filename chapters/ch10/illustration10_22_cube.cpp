@@ -98,11 +98,27 @@ void BuildCube10_22() {
     }
 }
 
-void TurnCubeLayer10_22() {
-    const int axis = AnswerFlags[2];
-    const int layer = AnswerFlags[12];
+namespace {
+
+// The layer that AnswerFlags[2] and [12] name, and its end face (0 for a
+// middle layer); false when they name no layer of a cube of size n.
+bool TurnedLayer(int* axis, int* layer, int* endFace) {
     const int n = ScratchP;
-    if (n < 2 || n > 4 || axis < 1 || axis > 3 || layer < 1 || layer > n) return;
+    *axis = AnswerFlags[2];
+    *layer = AnswerFlags[12];
+    if (n < 2 || n > 4 || *axis < 1 || *axis > 3 || *layer < 1 || *layer > n) return false;
+    *endFace = 0;
+    if (*layer == 1) *endFace = EndFaceFirst[*axis];
+    if (*layer == n) *endFace = EndFaceLast[*axis];
+    return true;
+}
+
+}  // namespace
+
+void TurnCubeFaces10_22() {
+    int axis, layer, endFace;
+    if (!TurnedLayer(&axis, &layer, &endFace)) return;
+    const int n = ScratchP;
     const int l = layer - 1;
     // Every move of the turn reads the faces as they were before it.
     static CheckedArray<Face, 7> before;
@@ -131,12 +147,16 @@ void TurnCubeLayer10_22() {
                 break;
         }
     }
-    int endFace = 0;
-    if (layer == 1) endFace = EndFaceFirst[axis];
-    if (layer == n) endFace = EndFaceLast[axis];
     if (endFace) TurnEndFace(endFace, before[endFace], n);
+}
 
+void TurnCubeLayer10_22() {
+    int axis, layer, endFace;
+    if (!TurnedLayer(&axis, &layer, &endFace)) return;
+    TurnCubeFaces10_22();
     // The stickers that moved, in their new colours.
+    const int n = ScratchP;
+    const int l = layer - 1;
     UseThickPen(0);
     for (int x = 0; x < n; ++x) {
         switch (axis) {
