@@ -1,0 +1,204 @@
+// Illustration 12.8: the outline of a torus in rectangular isometry as the
+// envelope of its inscribed spheres.  The torus is given at the left by its
+// frontal view and its plan; at the right the isometric axes, the ellipse
+// of its circular axis, then eighty inscribed spheres, one per press, each
+// in the plan, the frontal view and the isometry, then the outer and inner
+// envelopes, and a clean picture.  Points are kept in device pixels.
+#include "chapters/ch12/ch12_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 6;
+
+struct P {
+    double x, y;
+};
+
+P O, T;
+double C30, S30, r, Rc, XA, YF, YP;
+double A, B, Rs;
+// The spheres' series: the pass, the plan angle, the ellipse parameter and
+// the angle step, kept from press to press.
+int Pass;
+double A1, A2, A4;
+
+void Circle(double cx, double cy, double rr) { DrawCircleArcBetweenSlopes(cx, cy, rr, 0, 0, 0); }
+void Ellipse(double a, double b) { DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, 0, 0, 0); }
+
+void SetModel() {
+    O = {575 * ScaleX, 165 * ScaleY};
+    C30 = std::cos(Pi / 6);
+    S30 = std::sin(Pi / 6);
+    r = 55 * ScaleY;
+    Rc = 110 * ScaleY;
+    XA = 195 * ScaleX;
+    YF = 150 * ScaleY - r - 10 * ScaleY;
+    YP = 150 * ScaleY + Rc + r + 40 * ScaleY;
+    T = {XA + Rc + r * std::cos(-Pi / 6), YF + r * std::sin(-Pi / 6)};
+    A = 1.22 * Rc;
+    B = 0.71 * Rc;
+    Rs = 1.22 * r;
+}
+
+// The two views: plan circles, the frontal view's lines and generating
+// circles (outer halves solid, inner halves dashed), the centre lines, the
+// leader of r and the dimension line of R with their letters.
+void Views() {
+    SelectSlot(205);
+    Circle(XA, YP, Rc + r);
+    Circle(XA, YP, Rc - r);
+    DrawLine(XA - Rc, YF - r, XA + Rc, YF - r);
+    DrawLine(XA - Rc, YF + r, XA + Rc, YF + r);
+    const double xl = XA - Rc, xr = XA + Rc;
+    CircleArcFromTo(xl, YF, r, xl, YF - r, xl, YF + r);
+    CircleArcFromTo(xr, YF, r, xr, YF + r, xr, YF - r);
+    SelectSlot(220);
+    CircleArcFromTo(xl, YF, r, xl, YF + r, xl, YF - r);
+    CircleArcFromTo(xr, YF, r, xr, YF - r, xr, YF + r);
+    SelectSlot(219);
+    Circle(XA, YP, Rc);
+    const double w = Rc + r + 10 * ScaleX, hgt = Rc + r + 10 * ScaleY;
+    DrawLine(XA - w, YF, XA + w, YF);
+    DrawLine(XA, YF - r - 10 * ScaleY, XA, YF + r + 35 * ScaleY);
+    DrawLine(XA - w, YP, XA + w, YP);
+    DrawLine(XA, YP - hgt, XA, YP + hgt);
+    DrawLine(xl, YF - r - 10 * ScaleY, xl, YF + r + 10 * ScaleY);
+    DrawLine(xr, YF - r - 10 * ScaleY, xr, YF + r + 35 * ScaleY);
+    SelectSlot(181);
+    DrawLine(T.x, T.y, T.x + 30 * ScaleX, T.y - 30 * ScaleY);
+    LineTo(ScreenDC, Trunc(T.x + 50 * ScaleX), Trunc(T.y - 30 * ScaleY));
+    DrawLine(XA, YF + r + 25 * ScaleY, XA + Rc, YF + r + 25 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{T.x, T.y, 35, -50, "r"}, {XA + Rc / 2, YF + r, 0, 5, "R"}});
+}
+
+void Axes(double l, double sx) {
+    SelectSlot(181);
+    DrawLine(O.x, O.y - l * ScaleY, O.x, O.y);
+    DrawLine(O.x, O.y, O.x - l * sx * C30, O.y + l * ScaleY * S30);
+    DrawLine(O.x, O.y, O.x + l * sx * C30, O.y + l * ScaleY * S30);
+}
+
+// One inscribed sphere: its circle in the frontal view (not for the first,
+// which is the left generating circle), in the plan and in the isometry.
+void Step2() {
+    const P p = {double(Trunc(XA - Rc * std::cos(A1))), double(Trunc(YP + Rc * std::sin(A1)))};
+    const P q = {double(Trunc(O.x - A * std::cos(A2))), double(Trunc(O.y + B * std::sin(A2)))};
+    SelectSlot(183);
+    if (Pass > 0) Circle(p.x, YF, r);
+    Circle(p.x, p.y, r);
+    Circle(q.x, q.y, Rs);
+    SelectSlot(190);
+    for (const P& d : {p, P{p.x, YF}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
+    const double deg45 = 45 * Pi / 180;
+    if (Pass == 9) {
+        A1 = Pi / 10;
+        A2 = deg45 + A1;
+    } else if (Pass == 19) {
+        A1 = Pi / 20;
+        A2 = deg45 + A1;
+        A4 = Pi / 10;
+    } else if (Pass == 39) {
+        A1 = Pi / 40;
+        A2 = deg45 + A1;
+        A4 = Pi / 20;
+    } else if (Pass < 79) {
+        A1 += A4;
+        A2 += A4;
+    }
+    if (Pass < 79) StepIndex--;
+    Pass++;
+}
+
+// The inner outline: two polylines of offsets (design units) from the
+// anchors at the ends of the axis ellipse's horizontal diameter moved in
+// by the sphere's outline, with the middle point on the axis.
+struct Offset {
+    double dx, dy;
+};
+const Offset Lower[] = {{-4, -14}, {-1, -10}, {2, -6}, {6, -3}, {10, 0}, {15, 2}, {20, 4},
+                        {26, 6},   {32, 7},   {39, 8}, {45, 9}, {52, 10}, {60, 11}};
+const Offset Upper[] = {{10, 0}, {15, -2}, {20, -4}, {26, -6}, {32, -8}, {39, -9}, {45, -10}, {52, -10}, {60, -11}};
+
+template <int N>
+void HalfOutline(const Offset (&half)[N], double middle) {
+    const double xl = O.x - A + Rs, xr = O.x + A - Rs;
+    auto at = [](double x0, const Offset& o) { return P{x0 + o.dx * ScaleX, O.y + o.dy * ScaleY}; };
+    P pts[2 * N + 1];
+    for (int i = 0; i < N; ++i) {
+        pts[i] = at(xl, half[i]);
+        pts[2 * N - i] = at(xr, {-half[i].dx, half[i].dy});
+    }
+    pts[N] = {O.x, O.y + middle * ScaleY};
+    DrawLine(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+    for (int i = 2; i <= 2 * N; ++i) LineTo(ScreenDC, Trunc(pts[i].x), Trunc(pts[i].y));
+}
+void InnerOutline() {
+    HalfOutline(Lower, 11);
+    HalfOutline(Upper, -11);
+}
+
+void Step5() {
+    ClearScreen();
+    SelectSlot(205);
+    Ellipse(A + Rs, B + Rs);
+    InnerOutline();
+    Views();
+    SelectSlot(219);
+    Ellipse(A, B);
+    Axes(60, ScaleX);
+    Text12_8Page1();
+}
+
+const TextLine PageLines[] = {
+    {422, 330, "Для построения очерков поверхностей враще-"},
+    {400, 350, "ния  и  каналовых  поверхностей  в  прямо-"},
+    {400, 370, "угольной  аксонометрии  эффективен  способ"},
+    {400, 390, "вписанных  сфер,  поскольку  прямоугольная"},
+    {400, 410, "проекция  сферы  есть  окружность."},
+    {422, 430, "В  примере  построены:  1)  изометрия"},
+    {400, 450, "осевой  окружности  тора,  2)  последова-"},
+    {400, 470, "тельность  вписанных  сфер,  очерки  кото-"},
+    {400, 490, "рых  изображаются  окружностями  ради-"},
+    {400, 510, "уса  1.22 R), 3) огибающая семейства сфер и есть"},
+    {400, 530, "очертание  тора  в  изометрии."},
+};
+
+}  // namespace
+
+void Text12_8Page1() {
+    if (TextHidden) return;
+    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
+
+void Illustration12_8() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0:
+        SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.8  Способ  вписанных  сфер");
+        SetModel();
+        Axes(160, ScaleY);
+        Views();
+        Text12_8Page1();
+        break;
+    case 1:
+        Ellipse(A, B);
+        SelectSlot(80);
+        Pass = 0;
+        A1 = 0;
+        A2 = 45 * Pi / 180;
+        A4 = Pi / 5;
+        break;
+    case 2: Step2(); break;
+    case 3:
+        SelectSlot(205);
+        Ellipse(A + Rs, B + Rs);
+        break;
+    case 4: InnerOutline(); break;
+    case 5: Step5(); break;
+    default: break;
+    }
+    StepIndex++;
+}
