@@ -1,0 +1,343 @@
+// Illustration 12.11: in rectangular isometry, the line where a horizontal
+// cylinder meets a right circular cone, by the rotating plane: every
+// auxiliary plane holds the line SA through the apex parallel to the
+// cylinder's axis, and cuts both solids along generators.  Points are kept
+// in device pixels.
+#include "chapters/ch12/ch12_part2.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 18;
+
+struct P {
+    double x, y;
+};
+
+double K;        // device slope of the X axis: lines along X have slope K, along Y slope -K
+double BaseA, BaseB, Slope1, Rcyl;
+P S, O, Kp, C, T1, T2, M1, M2, M1b, M2b, A, B, P1, P2;
+P FE, FD, Pt[17], FQ, GQ, X1, X2, U, V;
+
+// An offset of d design units along the X axis (to the right and down) or
+// along the Y axis (to the right and up).
+P AlongX(const P& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y + d * std::sin(Pi / 6) * ScaleY}; }
+P AlongY(const P& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y - d * std::sin(Pi / 6) * ScaleY}; }
+P Design(double x, double y) { return {x * ScaleX, y * ScaleY}; }
+double SlopeOfPts(const P& a, const P& b) { return (b.y - a.y) / (b.x - a.x); }
+void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
+
+// End point j of the end face's ellipse.
+P End(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
+
+// The plane through SA and the end point q: F on the trace line, G on the
+// base, and the curve point where SG meets the cylinder's generator
+// through q.
+P PlaneF(const P& q) {
+    IntersectLines(B.x, B.y, -K, A.x, A.y, SlopeOfPts(A, q));
+    return {LineIsectX, LineIsectY};
+}
+P PlaneG(const P& f) {
+    IntersectLineEllipse(O.x, O.y, BaseA, BaseB, f.x, f.y, K);
+    return {IsectBX, IsectBY};
+}
+P CurvePoint(const P& g, const P& q) {
+    IntersectLines(S.x, S.y, SlopeOfPts(S, g), q.x, q.y, K);
+    return {LineIsectX, LineIsectY};
+}
+
+void Mark(const P& p, int brush, double r = 2) {
+    SelectSlot(190);
+    SelectSlot(brush);
+    DrawCircle(p.x, p.y, r * ScaleY);
+}
+void White(std::initializer_list<P> pts) {
+    for (const P& p : pts) Mark(p, 85);
+}
+void Red(std::initializer_list<P> pts, double r = 2) {
+    for (const P& p : pts) Mark(p, 80, r);
+}
+void Letters(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(18, 0, 3, labels); }
+void Numbers(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }
+void BigNumbers(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(15, 0, 0, labels); }
+OffsetLabel At(const P& p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+
+void SetModel() {
+    K = (std::sin(Pi / 6) * ScaleY) / (std::cos(Pi / 6) * ScaleX);
+    S = Design(200, 20);
+    O = Design(200, 370);
+    const double R = 140;
+    BaseA = 1.22 * R * ScaleX;
+    BaseB = 0.71 * R * ScaleY;
+    EllipseTangentsFromPoint(O.x, O.y, BaseA, BaseB, S.x, S.y);
+    T1 = {IsectAX, IsectAY};
+    T2 = {IsectBX, IsectBY};
+    Slope1 = SlopeOfPts(O, T1);
+    Kp = {O.x, O.y - 95 * 1.4 * ScaleY};
+    C = AlongX(Kp, 230);
+    Rcyl = 53 * 1.4 * ScaleX;
+    EllipseToPolyBuf(C.x, C.y, 1.22 * Rcyl, 0.71 * Rcyl, -1 / K, 100);
+    IntersectLineCircle(C.x, C.y, 1.22 * Rcyl, C.x, C.y, -1 / K);
+    M1 = {IsectAX, IsectAY};
+    M2 = {IsectBX, IsectBY};
+    M1b = AlongX(M1, -230);
+    M2b = AlongX(M2, -230);
+}
+
+void TriadAndCentreLines() {
+    SelectSlot(181);
+    const P t = Design(50, 70);
+    Line(t, AlongX(t, 50));
+    const P x = AlongX(t, 50);
+    DrawLine(t.x, t.y, 2 * t.x - x.x, x.y);
+    DrawLine(t.x, t.y, t.x, t.y - 50 * ScaleY);
+    Line(AlongX(O, -15), AlongX(O, 15));
+    Line(AlongY(O, -15), AlongY(O, 15));
+    Line(AlongY(C, -15), AlongY(C, 15));
+    DrawLine(C.x, C.y - 15 * ScaleY, C.x, C.y + 15 * ScaleY);
+}
+void Axes(double d) {
+    SelectSlot(219);
+    DrawLine(O.x, O.y + d * ScaleY, S.x, S.y - 10 * ScaleY);
+    const double x0 = Kp.x - d * ScaleX, x1 = C.x + d * ScaleX;
+    DrawLine(x0, C.y + K * (x0 - C.x), x1, C.y + K * (x1 - C.x));
+}
+void Base(double k1, double k2, int which) { DrawEllipseArcBetweenSlopes(O.x, O.y, BaseA, BaseB, k1, k2, which); }
+
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.11  Цилиндр  и  конус");
+    SetModel();
+    TriadAndCentreLines();
+    SelectSlot(205);
+    Line(S, T1);
+    Line(S, T2);
+    Base(-Slope1, Slope1, 0);
+    DrawPolyBuf(200, 0);
+    Line(M1, M1b);
+    Line(M2, M2b);
+    SelectSlot(220);
+    Base(Slope1, -Slope1, 0);
+    Axes(15);
+    White({O, C, S});
+    Red({Kp});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(S, -17, -12, "S"), At(O, -13, 5, "O"), At(C, 3, -23, "C"), At(Kp, 4, -16, "K")});
+    Text12_11Page1();
+}
+
+// The whole curve: sixty end points, the curve point of each plane, the
+// half behind dashed and the half in front solid.
+void Step16() {
+    const double c = 1 / std::sqrt(1 + 1 / (K * K));
+    for (int i = 0; i < 60; ++i) {
+        const double t = i * Pi / 30;
+        const double u = 1.22 * Rcyl * std::cos(t), v = 0.71 * Rcyl * std::sin(t);
+        QuadPts[i] = {Trunc((u + v / K) * c + C.x), Trunc((-u / K + v) * c + C.y)};
+        const P q = {double(QuadPts[i].x), double(QuadPts[i].y)};
+        const P x = CurvePoint(PlaneG(PlaneF(q)), q);
+        const int xi = Trunc(x.x), yi = Trunc(x.y);
+        if (i <= 30) {
+            PolyBuf[1000 + 2 * i] = xi;
+            PolyBuf[1001 + 2 * i] = yi;
+        }
+        if (i >= 30) {
+            PolyBuf[1500 + 2 * (i - 30)] = xi;
+            PolyBuf[1501 + 2 * (i - 30)] = yi;
+        }
+    }
+    SelectSlot(220);
+    DrawPolyBuf(30, 1000);
+    SelectSlot(205);
+    DrawPolyBuf(29, 1500);
+    Red({X1, X2, Pt[16], Pt[13], Pt[8], Pt[9], Pt[3]}, 3);
+}
+
+void Step17() {
+    IntersectLines(M2.x, M2.y, K, S.x, S.y, SlopeOfPts(S, T1));
+    U = {LineIsectX, LineIsectY};
+    IntersectLineEllipse(O.x, O.y, BaseA, BaseB, M1.x, M1.y, K);
+    V = {IsectBX, IsectBY};
+    const double sV = SlopeOfPts(O, V);
+    ClearScreen();
+    SelectSlot(205);
+    Line(S, T2);
+    Line(S, U);
+    Base(-Slope1, sV, 1);
+    DrawPolyBuf(200, 0);
+    Line(M1, Pt[8]);
+    Line(M2, Pt[13]);
+    DrawPolyBuf(29, 1500);
+    SelectSlot(220);
+    DrawPolyBuf(30, 1000);
+    Line(T1, U);
+    Base(sV, -Slope1, 2);
+    Axes(10);
+    TriadAndCentreLines();
+    Text12_11Page1();
+}
+
+const TextLine PageLines[] = {
+    {470, 10, "Построим линию пересечения конуса и"},
+    {450, 30, "цилиндра в прямоугольной изометрии."},
+    {471, 50, "Воспользуемся способом вращающейся"},
+    {450, 70, "плоскости.  В  условиях задачи плоскости "},
+    {450, 90, "- посредники проходят через прямую  SA,"},
+    {450, 110, "пересекая  конус  и  цилиндр по прямоли-"},
+    {450, 130, "нейным  образующим."},
+};
+
+}  // namespace
+
+void Text12_11Page1() {
+    if (TextHidden) return;
+    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
+
+void Illustration12_11() {
+    if (StepIndex == StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1:
+        A = AlongX(S, 230);
+        SelectSlot(207);
+        Line(S, A);
+        Red({A});
+        White({S});
+        Letters({At(A, -4, -24, "A"), At(A, -100, -85, "| S A | = | K C |")});
+        break;
+    case 2:
+        B = {A.x, A.y + 350 * ScaleY};
+        SelectSlot(207);
+        Line(A, B);
+        Line(B, O);
+        White({O, C});
+        Red({A, B});
+        Letters({At(B, -4, 2, "B"), At(A, 6, 75, "h")});
+        break;
+    case 3:
+        IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
+        P1 = {IsectAX, IsectAY};
+        P2 = {IsectBX, IsectBY};
+        SelectSlot(207);
+        Line(P1, P2);
+        Red({B});
+        break;
+    case 4:
+        FE = PlaneF(End(15));
+        FD = PlaneF(End(137));
+        SelectSlot(207);
+        Line(A, FE);
+        Line(A, FD);
+        Red({End(15), End(137), A, B});
+        Letters({At(End(15), 6, -12, "E"), At(End(137), -14, -24, "D")});
+        break;
+    case 5:
+        SelectSlot(215);
+        Line(P1, P2);
+        SelectSlot(207);
+        Line(FD, FE);
+        Red({B});
+        break;
+    case 6:
+        Pt[1] = FD;
+        Pt[2] = PlaneG(FD);
+        SelectSlot(207);
+        Line(Pt[1], Pt[2]);
+        White({Pt[1], Pt[2]});
+        Numbers({At(Pt[1], 4, -2, "1"), At(Pt[2], -3, 2, "2")});
+        break;
+    case 7:
+        Pt[3] = CurvePoint(Pt[2], End(137));
+        SelectSlot(207);
+        Line(Pt[2], S);
+        Line(Pt[3], End(137));
+        White({Pt[2], S});
+        Red({Pt[3]}, 3);
+        Red({End(137)});
+        Numbers({At(Pt[3], -13, -10, "3")});
+        break;
+    case 8:
+        Pt[4] = End(100);
+        Pt[5] = End(163);
+        Pt[6] = PlaneF(Pt[4]);
+        SelectSlot(207);
+        Line(A, Pt[6]);
+        Red({Pt[4], Pt[5], A});
+        White({Pt[6]});
+        Numbers({At(Pt[4], 5, -13, "4"), At(Pt[5], 5, -4, "5"), At(Pt[6], 2, 2, "6")});
+        break;
+    case 9:
+        Pt[7] = PlaneG(Pt[6]);
+        Pt[8] = CurvePoint(Pt[7], Pt[4]);
+        Pt[9] = CurvePoint(Pt[7], Pt[5]);
+        Pt[9].y += ScaleY;
+        SelectSlot(207);
+        Line(Pt[5], Pt[9]);
+        Line(Pt[6], Pt[7]);
+        Line(Pt[7], S);
+        White({Pt[6], Pt[7], S});
+        Red({Pt[4], Pt[5]});
+        Red({Pt[8], Pt[9]}, 3);
+        Numbers({At(Pt[7], -3, 2, "7"), At(Pt[8], -11, 1, "8"), At(Pt[9], -13, -10, "9")});
+        break;
+    case 10:
+        Pt[10] = End(0);
+        Pt[11] = PlaneF(Pt[10]);
+        SelectSlot(207);
+        Line(A, Pt[11]);
+        Red({Pt[10], A});
+        White({Pt[11]});
+        BigNumbers({At(Pt[10], -15, -2, "10"), At(Pt[11], -3, 2, "11")});
+        break;
+    case 11:
+        Pt[12] = PlaneG(Pt[11]);
+        Pt[13] = CurvePoint(Pt[12], Pt[10]);
+        SelectSlot(207);
+        Line(Pt[11], Pt[12]);
+        Line(Pt[12], S);
+        White({Pt[11], Pt[12], S});
+        Red({Pt[13]}, 3);
+        BigNumbers({At(Pt[12], 3, -13, "12"), At(Pt[13], 3, -15, "13")});
+        break;
+    case 12:
+        Pt[14] = {C.x, C.y - 74.2 * ScaleX};
+        Red({Pt[14]});
+        BigNumbers({At(Pt[14], 3, 0, "14")});
+        break;
+    case 13:
+        IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
+        Pt[15] = {IsectBX, IsectBY};
+        Pt[16] = CurvePoint(Pt[15], Pt[14]);
+        SelectSlot(207);
+        Line(Pt[15], S);
+        Line(Pt[14], Pt[16]);
+        Red({Pt[16]}, 3);
+        White({Pt[15], S});
+        BigNumbers({At(Pt[15], -2, 4, "15"), At(Pt[16], -19, -10, "16")});
+        break;
+    case 14:
+        FQ = PlaneF(End(120));
+        SelectSlot(207);
+        Line(A, FQ);
+        Red({End(120), End(150), A});
+        White({FQ});
+        break;
+    case 15:
+        GQ = PlaneG(FQ);
+        X1 = CurvePoint(GQ, End(120));
+        X2 = CurvePoint(GQ, End(150));
+        SelectSlot(207);
+        Line(End(150), X2);
+        Line(End(120), X1);
+        Line(FQ, GQ);
+        Line(GQ, S);
+        White({FQ, GQ, S});
+        Red({X1, X2}, 3);
+        break;
+    case 16: Step16(); break;
+    case 17: Step17(); break;
+    default: break;
+    }
+    StepIndex++;
+}
