@@ -1,6 +1,7 @@
 // Chapter 12, second part: every text page keeps its lines left of design
-// x 795 at every 4:3 window size, and 12.6's page keeps clear of the clean
-// drawing's wipe, which ends at x 440.  Each page is printed alone on a
+// x 795 at every 4:3 window size, and inside the column its drawing leaves
+// it (12.6's page keeps clear of the clean drawing's wipe, which ends at x
+// 440; 12.14's of the wipes of its isometric half, from x 398).  Each page is printed alone on a
 // white screen and the screen is searched for its leftmost and rightmost
 // ink.
 #include "chapters/ch12/ch12_part2.h"
@@ -23,6 +24,13 @@ const Page Pages[] = {
     {"12.3 page 3", Text12_3Page3},
     {"12.5 page 1", Text12_5Page1, 400},
     {"12.6 page 1", Text12_6Page1, 440},
+    // 12.7's pages lie under the axonometry, left of the two views.
+    {"12.7 page 1", Text12_7Page1, 0, 500},
+    {"12.7 page 2", Text12_7Page2, 0, 500},
+    {"12.8 page 1", Text12_8Page1, 380},
+    {"12.11 page 1", Text12_11Page1, 440},
+    // 12.14's page stays left of the isometric half, wiped from x 398.
+    {"12.14 page 1", Text12_14Page1, 0, 397},
 };
 
 struct Extent {

@@ -18,7 +18,8 @@ int CountAll(COLORREF colour) { return CountColour(0, 0, 800, 600, colour); }
 
 // How many presses each construction takes (the opening press included),
 // where a press after the last draws nothing more.  The repeated steps
-// (12.2's polylines, one vertex per press) count once per press; 12.3 on a
+// (12.2's polylines, one vertex per press; 12.7's ten sections; 12.8's
+// eighty spheres) count once per press; 12.3 on a
 // screen above ScaleY 1.65 skips the rectangular dimetry.
 struct Presses {
     const char* item;
@@ -27,7 +28,8 @@ struct Presses {
 };
 const Presses Counts[] = {
     {"12.2", 800, 600, 23, 14},  {"12.3", 800, 600, 12, 12}, {"12.3", 1384, 1038, 8, 12},
-    {"12.5", 800, 600, 14, 14},  {"12.6", 800, 600, 23, 23},
+    {"12.5", 800, 600, 14, 14},  {"12.6", 800, 600, 23, 23}, {"12.7", 800, 600, 13, 4},
+    {"12.8", 800, 600, 85, 6},   {"12.11", 800, 600, 18, 18}, {"12.14", 800, 600, 16, 16},
 };
 
 class Presses12c : public testing::TestWithParam<Presses> {};

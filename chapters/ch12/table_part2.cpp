@@ -10,6 +10,10 @@ const IllustrationEntry Items[] = {
     {3, nullptr, Illustration12_3, nullptr},
     {5, nullptr, Illustration12_5, nullptr},
     {6, nullptr, Illustration12_6, nullptr},
+    {7, nullptr, Illustration12_7, nullptr},
+    {8, nullptr, Illustration12_8, nullptr},
+    {11, nullptr, Illustration12_11, nullptr},
+    {14, nullptr, Illustration12_14, nullptr},
 };
 
 const ChapterTable Table = {12, Items, sizeof Items / sizeof Items[0]};
