@@ -244,6 +244,9 @@ double PX(double x, double shift) { return x * ScaleX + shift; }
 // A piece of x 0 follows the piece before it: its ink begins 7 design units
 // after the ink of that piece's last "=", or one unit after a piece without
 // one.
+// The device x each piece of the page printed last was written at.
+double PlacedX[32];
+
 void PrintPieceTable(const Piece* pieces, int count, double shift) {
     double lastX = 0;
     for (int i = 0; i < count; ++i) {
@@ -252,10 +255,11 @@ void PrintPieceTable(const Piece* pieces, int count, double shift) {
             const Piece& f = pieces[i - 1];
             const bool sign = std::strchr(f.text, '=') != nullptr;
             lastX = PieceAfterText(Font(f.font), lastX, f.text, "=", Font(p.font), p.text, p.y * ScaleY, sign ? 7 : 1);
-            continue;
+        } else {
+            lastX = PX(p.x, shift);
+            PrintPiece(Font(p.font), lastX, p.y * ScaleY, p.text);
         }
-        lastX = PX(p.x, shift);
-        PrintPiece(Font(p.font), lastX, p.y * ScaleY, p.text);
+        if (i < 32) PlacedX[i] = lastX;
     }
 }
 template <int N>
@@ -263,12 +267,13 @@ void PrintPieceTable(const Piece (&pieces)[N], double shift) {
     PrintPieceTable(pieces, N, shift);
 }
 
-// The subscripts after the letters of a piece, in the subscripts' font.
-void Subs(const Piece& piece, const char* letter, std::initializer_list<const char*> subs, double y, double shift) {
-    SubscriptsAfterEach(Font(piece.font), PX(piece.x, shift), piece.text, letter, Font('S'), subs, y * ScaleY);
+// The subscripts after the letters of piece i of the page printed last, in
+// the subscripts' font; a degree ring after a number in it.
+void Subs(const Piece* page, int i, const char* letter, std::initializer_list<const char*> subs, double y) {
+    SubscriptsAfterEach(Font(page[i].font), PlacedX[i], page[i].text, letter, Font('S'), subs, y * ScaleY);
 }
-void Ring(const Piece& piece, const char* number, double shift) {
-    DegreeRingAfter(Font(piece.font), PX(piece.x, shift), piece.text, number, piece.y);
+void Ring(const Piece* page, int i, const char* number) {
+    DegreeRingAfter(Font(page[i].font), PlacedX[i], page[i].text, number, page[i].y);
 }
 void Perp(double x, double y, double shift) {
     SelectSlot(181);
@@ -292,9 +297,9 @@ void PerpendicularRow(const double* ax, double y, const double* signX, double si
     static const char* const Digits[3] = {"1", "2", "3"};
     static const char* const Axis[3] = {"OZ ,", "OY ,", "OX"};
     for (int i = 0; i < 3; ++i) {
-        const Piece a = {'I', ax[i], y, "a"};
-        PrintPieceTable(&a, 1, shift);
-        Subs(a, "a", {Digits[i]}, y + 10, shift);
+        const Piece a[1] = {{'I', ax[i], y, "a"}};
+        PrintPieceTable(a, 1, shift);
+        Subs(a, 0, "a", {Digits[i]}, y + 10);
         Perp(signX[i], signY, shift);
         const Piece axis = {'N', axisX[i], axisY, Axis[i]};
         PrintPieceTable(&axis, 1, shift);
@@ -377,10 +382,10 @@ void Text12_3Page1() {
     SetTextColor(ScreenDC, 0);
     const double s = BandShift(-10, 0, 0, 0, -10);
     PrintPieceTable(Page1, s);
-    Ring(Page1[0], "120", s);
-    Subs(Page1[3], "k", {"x", "y", "z"}, 130, s);
-    Subs(Page1[7], "a", {"1", "2", "3"}, 226, s);
-    Subs(Page1[10], "b", {"1", "2", "3"}, 299, s);
+    Ring(Page1, 0, "120");
+    Subs(Page1, 3, "k", {"x", "y", "z"}, 130);
+    Subs(Page1, 7, "a", {"1", "2", "3"}, 226);
+    Subs(Page1, 10, "b", {"1", "2", "3"}, 299);
     static const double AX[3] = {540, 630, 720}, SX[3] = {565, 655, 745}, OX[3] = {584, 674, 764};
     PerpendicularRow(AX, 239, SX, 257, OX, 242, s);
 }
@@ -390,14 +395,14 @@ void Text12_3Page2() {
     static const TextLine Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
     Title(Titles, 2, 0);
     PrintPieceTable(Page2, 0);
-    Ring(Page2[1], "97", 0);
-    Ring(Page2[1], "97  10 ', 131", 0);
-    Ring(Page2[1], "97  10 ', 131  25 ', 131", 0);
-    Subs(Page2[4], "k", {"x", "z"}, 153, 0);
-    Subs(Page2[5], "k", {"y"}, 153, 0);
-    Subs(Page2[9], "a", {"1", "2", "3"}, 249, 0);
-    Subs(Page2[12], "b", {"2"}, 322, 0);
-    Subs(Page2[14], "b", {"1", "3"}, 322, 0);
+    Ring(Page2, 1, "97");
+    Ring(Page2, 1, "97  10 ', 131");
+    Ring(Page2, 1, "97  10 ', 131  25 ', 131");
+    Subs(Page2, 4, "k", {"x", "z"}, 153);
+    Subs(Page2, 5, "k", {"y"}, 153);
+    Subs(Page2, 9, "a", {"1", "2", "3"}, 249);
+    Subs(Page2, 12, "b", {"2"}, 322);
+    Subs(Page2, 14, "b", {"1", "3"}, 322);
     static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
     PerpendicularRow(AX, 262, SX, 280, OX, 265, 0);
 }
@@ -407,16 +412,16 @@ void Text12_3Page3() {
     static const TextLine Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
     Title(Titles, 2, 0);
     PrintPieceTable(Page3, 0);
-    Ring(Page3[0], "90", 0);
-    Ring(Page3[0], "90  , 135", 0);
-    Ring(Page3[0], "90  , 135  , 135", 0);
-    Subs(Page3[2], "k", {"x", "z"}, 130, 0);
-    Subs(Page3[3], "k", {"y"}, 130, 0);
-    Subs(Page3[8], "a", {"1", "3"}, 249, 0);
-    Subs(Page3[12], "a", {"1"}, 272, 0);
-    Subs(Page3[13], "a", {"3"}, 272, 0);
-    Subs(Page3[17], "b", {"1", "3"}, 322, 0);
-    Ring(Page3[15], "7", 0);
+    Ring(Page3, 0, "90");
+    Ring(Page3, 0, "90  , 135");
+    Ring(Page3, 0, "90  , 135  , 135");
+    Subs(Page3, 2, "k", {"x", "z"}, 130);
+    Subs(Page3, 3, "k", {"y"}, 130);
+    Subs(Page3, 8, "a", {"1", "3"}, 249);
+    Subs(Page3, 12, "a", {"1"}, 272);
+    Subs(Page3, 13, "a", {"3"}, 272);
+    Subs(Page3, 17, "b", {"1", "3"}, 322);
+    Ring(Page3, 15, "7");
     Angle(495, 280);
     Angle(618, 280);
 }
