@@ -18,7 +18,7 @@ const IllustrationEntry Items[] = {
     {10, Card8_10, Illustration8_10, nullptr},
     {11, Card8_11, Illustration8_11, nullptr},
     {12, Card8_12, Illustration8_12, nullptr},
-    {13, Card8_13, nullptr, nullptr},
+    {13, Card8_13, Illustration8_13, nullptr},
     {14, Card8_14, Illustration8_14, nullptr},
     {15, Card8_15, Illustration8_15, nullptr},
     {16, Card8_16, Illustration8_16, nullptr},

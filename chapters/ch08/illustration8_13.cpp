@@ -1,0 +1,768 @@
+// Illustration 8.13: the right circular cone whose axis passes through the
+// point K, whose base lies in the plane Σ(m || n) and which the plane
+// Ω(ABC) touches.  The cone stands in the dihedral angle of the two planes:
+// its axis is the perpendicular from K to Σ, its apex S lies on Ω, its base
+// centre O on Σ, and the base radius is the distance from O to the line of
+// intersection 3-5 of the planes.
+//
+// Steps 0-4 give the data and a pictorial sketch; 5-14 find the line 3-5
+// with two parallel auxiliary planes; 15-22 replace the horizontal plane
+// (axis X1 parallel to 3''5''), 23-26 the frontal one (axis X2 perpendicular
+// to the new 3'5'), where both planes are seen edgewise and S, O and R are
+// read off; 27-30 carry S and O back; 31-39 draw the base as two ellipses,
+// the minor axes taken from auxiliary views parallel to the cone axis, and
+// step 40 the finished drawing.
+#include "chapters/ch08/ch08.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int StepCount = 41;
+
+// Palette slots of the construction.
+constexpr int GreenPen = 131;
+constexpr int DottedBlue = 217;
+constexpr int DashDot = 219;
+constexpr int PanelSigma = 28;
+constexpr int PanelOmega = 29;
+
+int Thin(int k) { return ThinPenBase + k; }
+int Thick(int k) { return ThickPenBase + k; }
+int Brush(int k) { return ColorBrushBase + k; }
+
+struct Pt {
+    double x, y;
+};
+Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+
+double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
+// Design offsets in device pixels.
+Pt D(double dx, double dy) { return {dx * ScaleX, dy * ScaleY}; }
+
+Pt Meet(Pt p, double kp, Pt q, double kq) {
+    IntersectLines(p.x, p.y, kp, q.x, q.y, kq);
+    return {LineIsectX, LineIsectY};
+}
+// The point at distance r from p along the line of slope k: the one of
+// greater x, or of smaller x.
+Pt Along(Pt p, double k, double r, bool greater = true) {
+    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
+    return greater ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+}
+// The point of the line through p of slope k at the x of q.
+Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
+
+void Seg(int pen, Pt a, Pt b) {
+    SelectSlot(pen);
+    DrawLine(a.x, a.y, b.x, b.y);
+}
+// A polyline through the points in one pen, one line continued.
+void Path(int pen, std::initializer_list<Pt> pts) {
+    SelectSlot(pen);
+    const Pt* p = pts.begin();
+    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
+    for (std::size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
+}
+// Dots of radius 3 in a pen and the brush their colour names.
+void Dots(int pen, int brush, std::initializer_list<Pt> pts) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
+}
+void FilledPolygon(int pen, int brush, std::initializer_list<Pt> pts) {
+    SelectSlot(pen);
+    SelectSlot(brush);
+    POINT q[4];
+    int n = 0;
+    for (const Pt& p : pts) q[n++] = {Trunc(p.x), Trunc(p.y)};
+    Polygon(ScreenDC, q, n);
+}
+
+// Labels: font L (letters), font D (digits).
+void Letters(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(19, 0, 3, labels); }
+void Digits(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }
+OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+// The bar over the label of a point on a replaced plane: from a to b design
+// units right of the point, at the label's top.
+void Bar(Pt p, double a, double b, double dy) {
+    UseThinPen(0);
+    const double y = Trunc(p.y + dy * ScaleY);
+    DrawLine(p.x + a * ScaleX, y, p.x + b * ScaleX, y);
+}
+
+// ---------------------------------------------------------------- the data
+// A point in both views: frontal (f) and horizontal (h) projection.
+struct Two {
+    Pt f, h;
+};
+
+double OriginY, Kp, Kpp, K12, K35, KL, KSigma, KOmega, R, LR, Kf, Kh, Bf, Bh;
+Two K, M1, M2, N1, N2, A, B, C, P1, P2, P3, P4, P5, S, O;
+Pt X1s, X1e;
+// The sketch.
+Pt E, G, Os, T, F, H, Ss, Ks, I, J, U1, U2, Ma, Mb, Na, Nb, Ta, Tb, Tc;
+constexpr double SketchA = 78, SketchB = 38;
+// The changes of plane: feet on X1 (a) and X2 (b), points on the new
+// planes (bar1 on the first, bar2 on the second).
+Pt A3, A5, A6, AA, AK, AS, AO, B6, BA, BK, BS, BO;
+Pt Bar3, Bar5, Bar6, BarA, BarK, Bar5b, Bar6b, BarAb, BarKb, W, BarSb, BarOb, V, Rs, BarS, BarO, X2a, X2b;
+// The base.
+Pt Mf1, Mf2, Mh1, Mh2, Q1, Q2, CK, CO, K3, O3, D1, D2, E1, E2;
+
+Pt Axis(Pt p) { return {p.x, OriginY}; }
+
+Two Given(double x, double height, double depth) {
+    return {{x * ScaleX, OriginY - height * ScaleY}, {x * ScaleX, OriginY + depth * ScaleY}};
+}
+
+// The foot of p on X1 and on X2.
+Pt FootX1(Pt p) { return Meet(X1s, K35, p, -1 / K35); }
+Pt FootX2(Pt p) { return Meet(Bar5, -1 / KL, p, KL); }
+// A distance laid off from a foot on X1 across it (greater x).
+Pt OffX1(Pt foot, double d) { return Along(foot, -1 / K35, d); }
+
+// ------------------------------------------------------- recurring parts
+void AxisX() { Seg(Thin(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
+void AxisX1() { Seg(Thin(0), X1s, X1e); }
+void KDots(std::initializer_list<Pt> pts) { Dots(Thin(4), Brush(4), pts); }
+
+// m'', m', n'', n' and the two triangles, in ThickPen 4 on the given brush.
+void GivenFigures(int brush) {
+    Seg(Thick(4), M1.f, M2.f);
+    Seg(Thick(4), M1.h, M2.h);
+    Seg(Thick(4), N1.f, N2.f);
+    Seg(Thick(4), N1.h, N2.h);
+    FilledPolygon(Thick(4), brush, {A.h, B.h, C.h});
+    FilledPolygon(Thick(4), brush, {A.f, B.f, C.f});
+}
+void TriangleDots() { Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f}); }
+
+void GivenLabels() {
+    SetTextColor(ScreenDC, 0);
+    Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 30, -43, "n''"), At(N1.h, 30, 29, "n'"),
+             At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
+             At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -22, "K''"), At(K.h, -7, 4, "K'")});
+}
+// The line of intersection 3-5 in both views with its points.
+void Line35() {
+    Seg(Thick(9), P5.h, P3.h);
+    Seg(Thick(9), P5.f, P3.f);
+    Dots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f});
+}
+void Labels35() {
+    Digits({At(P5.h, 8, -13, "5'"), At(P5.f, 4, -18, "5''"), At(P3.f, 12, -6, "3''"), At(P3.h, 9, -12, "3'")});
+}
+
+// The sketch's two panels, the edge EF and its lines.
+void SketchPanels() {
+    FilledPolygon(Thin(14), PanelSigma, {E, G, H, F});
+    FilledPolygon(Thin(14), PanelOmega, {F, J, I, E});
+}
+void SketchLines() {
+    Seg(Thick(4), Ma, Mb);
+    Seg(Thick(4), Na, Nb);
+    Path(Thick(4), {Ta, Tb, Tc, Ta});
+}
+void SketchLabel(Pt p, double dx, double dy, const char* text) { Letters({At(p, dx, dy, text)}); }
+
+// The radius shown at the top right.
+void RadiusSegment() {
+    Seg(Thick(9), Rs, Rs + Pt{LR, 0});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(Rs, 35, 3, "R")});
+}
+
+// The ellipse of the base about c with the major semi-axis R along slope k
+// and the minor semi-axis b, into PolyBuf (201 points) and drawn in the
+// pen in force; the contour generators from the apex to the points i and j.
+void BaseEllipse(Pt c, double b, double k, Pt apex, int i, int j) {
+    EllipseToPolyBuf(c.x, c.y, R, b, k, 100);
+    DrawPolyBuf(200, 0);
+    DrawLine(apex.x, apex.y, PolyBuf[2 * i], PolyBuf[2 * i + 1]);
+    DrawLine(apex.x, apex.y, PolyBuf[2 * j], PolyBuf[2 * j + 1]);
+}
+
+// ------------------------------------------------------------- the steps
+void Step0() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.13  Построить  конус");
+    OriginY = 325 * ScaleY;
+    if (ScaleY < 1.15) OriginY = 321 * ScaleY;
+    if (ScaleY > 1.65) OriginY = 322 * ScaleY;
+    K = Given(90, 140, 145);
+    M1 = Given(40, 80, 20);
+    M2 = Given(145, 140, 80);
+    N1 = Given(70, 20, 90);
+    A = Given(135, 115, 200);
+    B = Given(220, 225, 10);
+    C = Given(350, 0, 220);
+    Kp = Slope(M1.h, M2.h);
+    Kpp = Slope(M1.f, M2.f);
+    const double x = 160 * ScaleX;
+    N2 = {AtX(N1.f, Kpp, x), AtX(N1.h, Kp, x)};
+    AxisX();
+    KDots({K.h, K.f});
+    GivenFigures(PanelOmega);
+    TriangleDots();
+    GivenLabels();
+    TextShiftY = 0;
+    Text8_13Page1();
+}
+
+void Step1() {
+    E = {536 * ScaleX, 162 * ScaleY};
+    const double g = 198 * ScaleY, a20 = 20 * Pi / 180;
+    G = E + Pt{-g * std::cos(a20), g * std::sin(a20)};
+    Os = E + D(46, 48);
+    EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, E.x, E.y);
+    T = {IsectAX, IsectAY};
+    F = Along(E, Slope(E, T), 258 * ScaleY);
+    H = G + (F - E);
+    Ss = Os - D(0, 132);
+    Ks = Os - D(0, 72);
+    I = Along(E, Slope(T, Ss), Dist(T, Ss) + 36 * ScaleY, false);
+    J = I + (F - E);
+    EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, Ss.x, Ss.y);
+    U1 = {IsectAX, IsectAY};
+    U2 = {IsectBX, IsectBY};
+    Ma = G + D(78, 0);
+    Mb = G + D(108, -30);
+    Na = Ma + D(24, -6);
+    Nb = Mb + D(24, -6);
+    Ta = J + D(-60, 36);
+    Tb = J + D(-36, 24);
+    Tc = J + D(-12, 84);
+    SketchPanels();
+    Seg(Thick(9), E, F);
+    SketchLines();
+    KDots({Ks});
+    SetTextColor(ScreenDC, 0);
+    SketchLabel(Ks, -20, -10, "K");
+    DrawLabelGroup(21, 1, 0, {At(G, 70, 15, "S")});
+    Text8_13Page2();
+}
+
+void Step2() {
+    Seg(DashDot, Os, Ss);
+    Dots(Thin(4), Brush(14), {Os, Ss + D(0, 1)});
+    SketchLabel(Os, -15, 0, "O");
+    SketchLabel(Ss, 10, -10, "S");
+}
+
+void Step3() {
+    UseThickPen(4);
+    Ellipse8(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY);
+    Seg(Thick(9), Os, T);
+    Dots(Thin(9), Brush(14), {T});
+    Dots(Thin(4), Brush(14), {Os});
+    SketchLabel(Os, 15, -20, "R");
+}
+
+void Step4() {
+    SketchPanels();
+    const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
+    SelectSlot(DottedBlue);
+    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, 0);
+    Path(DottedBlue, {Os, T, Ss});
+    Seg(Thick(9), E, F);
+    Seg(DashDot, Os, Ss);
+    UseThickPen(4);
+    UseBrush(14);
+    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, 0);
+    Seg(Thick(4), Ss, U1);
+    Seg(Thick(4), Ss, U2);
+    SketchLines();
+    Dots(Thin(9), Brush(14), {T});
+    Dots(Thin(4), Brush(14), {Os, Ss + D(0, 1)});
+    KDots({Ks});
+    SetTextColor(ScreenDC, 0);
+    SketchLabel(Os, -15, 0, "O");
+    SketchLabel(Ss, 10, -10, "S");
+    SketchLabel(Ks, -20, -10, "K");
+    SketchLabel(Os, 15, -20, "R");
+}
+
+void Step5() {
+    const double kab = Slope(A.h, B.h), kbc = Slope(B.h, C.h);
+    P1.h = Meet(M1.h, Kp, B.h, kab);
+    P1.f = AtX(A.f, Slope(A.f, B.f), P1.h.x);
+    P2.h = Meet(M1.h, Kp, B.h, kbc);
+    P2.f = AtX(B.f, Slope(B.f, C.f), P2.h.x);
+    Seg(Thick(6), M2.h, P2.h);
+    Dots(Thin(13), Brush(13), {P1.h, P2.h});
+    Digits({At(P1.h, -18, -4, "1'"), At(P2.h, 9, -7, "2'")});
+    Text8_13Page3();
+}
+
+void Step6() {
+    Seg(Thin(2), P1.h, P1.f);
+    Seg(Thin(2), P2.h, P2.f);
+    Seg(Thick(6), P2.f, P1.f);
+    Dots(Thin(13), Brush(13), {P1.f, P2.f, P1.h, P2.h});
+    Digits({At(P1.f, -10, -18, "1''"), At(P2.f, -20, -6, "2''")});
+}
+
+void Step7() {
+    K12 = Slope(P1.f, P2.f);
+    P3.f = Meet(M1.f, Kpp, P1.f, K12);
+    P3.h = AtX(M1.h, Kp, P3.f.x);
+    Seg(Thin(4), M2.f, P3.f);
+    Dots(Thin(9), Brush(14), {P3.f});
+    Digits({At(P3.f, 12, -6, "3''")});
+}
+
+void Step8() {
+    Seg(Thin(2), P3.f, P3.h);
+    Dots(Thin(9), Brush(14), {P3.h, P3.f});
+    Digits({At(P3.h, 9, -12, "3'")});
+}
+
+void Step9() {
+    P4.h = Meet(N1.h, Kp, A.h, Slope(A.h, C.h));
+    P4.f = AtX(A.f, Slope(A.f, C.f), P4.h.x);
+    Seg(Thick(6), N2.h, P4.h);
+    Dots(Thin(13), Brush(13), {P4.h});
+    Digits({At(P4.h, -3, 5, "4'")});
+}
+
+void Step10() {
+    Seg(Thin(2), P4.h, P4.f);
+    Dots(Thin(13), Brush(13), {P4.f, P4.h});
+    Digits({At(P4.f, -18, 0, "4''")});
+}
+
+void Step11() {
+    P5.f = Meet(N1.f, Kpp, P4.f, K12);
+    P5.h = AtX(N1.h, Kp, P5.f.x);
+    Seg(Thin(4), P5.f, N2.f);
+    Seg(Thick(6), P5.f, P4.f);
+    Dots(Thin(13), Brush(13), {P4.f});
+    Dots(Thin(9), Brush(14), {P5.f});
+    Digits({At(P5.f, 4, -18, "5''")});
+}
+
+void Step12() {
+    Seg(Thin(2), P5.f, P5.h);
+    Dots(Thin(9), Brush(14), {P5.h, P5.f});
+    Digits({At(P5.h, 8, -13, "5'")});
+}
+
+void Step14() {
+    K35 = Slope(P3.f, P5.f);
+    X1s = {C.f.x + 20 * ScaleX, OriginY};
+    X1e = Along(X1s, K35, 280 * ScaleY, false);
+    AxisX1();
+}
+
+// A clean picture of the given data with the line 3-5 (steps 15, 23).
+void CleanPicture() {
+    ClearScreen();
+    Text8_13Page1();
+    Text8_13Page4();
+    AxisX();
+    AxisX1();
+}
+
+void Step15() {
+    CleanPicture();
+    KDots({K.h, K.f});
+    GivenFigures(PanelOmega);
+    TriangleDots();
+    Line35();
+    GivenLabels();
+    Labels35();
+}
+
+void Step16() {
+    A3 = FootX1(P3.f);
+    A5 = FootX1(P5.f);
+    Bar3 = OffX1(A3, P3.h.y - OriginY);
+    Bar5 = OffX1(A5, P5.h.y - OriginY);
+    SelectSlot(Thin(14));
+    SelectSlot(Brush(14));
+    Rectangle(ScreenDC, Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
+    Seg(Thin(2), P3.f, A3);
+    Seg(Thin(2), P5.f, A5);
+    Seg(Thin(2), P3.f, Axis(P3.f));
+    Seg(Thin(2), P5.f, Axis(P5.f));
+    Seg(Thin(9), P3.h, Axis(P3.h));
+    Seg(Thin(9), P5.h, Axis(P5.h));
+    Seg(Thin(9), A3, Bar3);
+    Seg(Thin(9), A5, Bar5);
+    Seg(Thick(9), Bar3, Bar5);
+    Dots(Thin(9), Brush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5});
+    Bar(Bar3, -12, -2, 8);
+    Bar(Bar5, 10, 20, -13);
+    AxisX1();
+    Digits({At(Bar3, -12, 8, "3'"), At(Bar5, 10, -13, "5'")});
+}
+
+void Step17() {
+    A6 = FootX1(N1.f);
+    Bar6 = OffX1(A6, N1.h.y - OriginY);
+    Seg(Thin(2), N1.f, A6);
+    Seg(Thin(2), N1.f, Axis(N1.f));
+    Seg(Thin(9), Axis(N1.h), N1.h);
+    Seg(Thin(9), A6, Bar6);
+    Dots(Thin(4), Brush(14), {Bar6, N1.h, N1.f});
+    Bar(Bar6, -5, 5, 8);
+    Digits({At(N1.f, -10, -18, "6''"), At(N1.h, -10, 3, "6'"), At(Bar6, -5, 8, "6'")});
+}
+
+// Σ and Ω on the first new plane.
+void SigmaBar1() { FilledPolygon(Thin(14), PanelSigma, {Bar3, Bar5, Bar6}); }
+void OmegaBar1() { FilledPolygon(Thin(14), PanelOmega, {Bar3, Bar5, BarA}); }
+
+void Step18() {
+    SigmaBar1();
+    Seg(Thick(9), Bar3, Bar5);
+    Seg(Thick(4), Bar6, Bar5);
+    Seg(Thick(4), Bar6, Bar3);
+    Dots(Thin(4), Brush(14), {Bar6});
+    Dots(Thin(9), Brush(14), {Bar3, Bar5});
+}
+
+void Step19() {
+    AA = FootX1(A.f);
+    BarA = OffX1(AA, A.h.y - OriginY);
+    Seg(Thin(2), A.f, AA);
+    Seg(Thin(2), A.f, Axis(A.f));
+    Seg(Thin(9), Axis(A.h), A.h);
+    Seg(Thin(9), AA, BarA);
+    Dots(Thin(4), Brush(14), {A.h, A.f, BarA});
+    Bar(BarA, -5, 10, -20);
+    SetTextColor(ScreenDC, 0);
+    Letters({At(BarA, -5, -20, "A'")});
+}
+
+void Step20() {
+    OmegaBar1();
+    Seg(Thin(9), AA, BarA);
+    Seg(Thick(9), Bar3, Bar5);
+    Seg(Thick(4), BarA, Bar5);
+    Seg(Thick(4), BarA, Bar3);
+    Dots(Thin(4), Brush(14), {BarA});
+    Dots(Thin(9), Brush(14), {Bar3, Bar5});
+}
+
+void Step21() {
+    AK = FootX1(K.f);
+    BarK = OffX1(AK, K.h.y - OriginY);
+    Seg(Thin(2), K.f, AK);
+    Seg(Thin(2), K.f, Axis(K.f));
+    Seg(Thin(9), Axis(K.h), K.h);
+    Seg(Thin(9), AK, BarK);
+    KDots({BarK, K.h, K.f});
+    Bar(BarK, -15, 3, -19);
+    SetTextColor(ScreenDC, 0);
+    Letters({At(BarK, -15, -19, "K'")});
+}
+
+void Step22() {
+    KL = Slope(Bar3, Bar5);
+    X2a = Bar5 + Pt{-50 * ScaleX, 50 * ScaleX / KL};
+    X2b = Bar5 + Pt{50 * ScaleX, -50 * ScaleX / KL};
+    Seg(Thin(0), X2a, X2b);
+    Dots(Thin(9), Brush(14), {Bar5});
+}
+
+void Step23() {
+    CleanPicture();
+    Seg(Thin(0), X2a, X2b);
+    Bar(BarK, -15, 3, -19);
+    Bar(BarA, -5, 10, -20);
+    Bar(Bar6, -5, 5, 8);
+    Bar(Bar3, -12, -2, 8);
+    Bar(Bar5, 10, 20, -13);
+    KDots({K.h, K.f, BarK});
+    SigmaBar1();
+    OmegaBar1();
+    GivenFigures(PanelOmega);
+    Seg(Thick(4), BarA, Bar5);
+    Seg(Thick(4), BarA, Bar3);
+    Seg(Thick(4), Bar6, Bar5);
+    Seg(Thick(4), Bar6, Bar3);
+    Seg(Thick(9), P5.h, P3.h);
+    Seg(Thick(9), P5.f, P3.f);
+    Seg(Thick(9), Bar3, Bar5);
+    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f});
+    Dots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 20, -8, "n'"),
+             At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
+             At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -24, "K''"), At(K.h, 2, 4, "K'"),
+             At(BarK, -15, -19, "K'"), At(BarA, -5, -20, "A'")});
+    Labels35();
+    Digits({At(N1.f, -10, -18, "6''"), At(N1.h, -10, 3, "6'"), At(Bar6, -5, 8, "6'"), At(Bar3, -12, 8, "3'"),
+            At(Bar5, 10, -13, "5'")});
+}
+
+void Step24() {
+    B6 = FootX2(Bar6);
+    BA = FootX2(BarA);
+    BK = FootX2(BarK);
+    Bar5b = Along(Bar5, KL, Dist(P5.f, A5));
+    Bar6b = Along(B6, KL, Dist(N1.f, A6));
+    BarAb = Along(BA, KL, Dist(A.f, AA));
+    BarKb = Along(BK, KL, Dist(K.f, AK));
+    KSigma = Slope(Bar5b, Bar6b);
+    KOmega = Slope(Bar5b, BarAb);
+    W = AtX(Bar5b, KOmega, BarAb.x + 80 * ScaleX);
+    Seg(GreenPen, Bar6, B6);
+    Seg(GreenPen, BarA, BA);
+    Seg(GreenPen, BarK, BK);
+    Seg(GreenPen, Bar5, A5);
+    Seg(GreenPen, Bar6, A6);
+    Seg(GreenPen, BarA, AA);
+    Seg(GreenPen, BarK, AK);
+    Seg(Thin(9), P5.f, A5);
+    Seg(Thin(9), N1.f, A6);
+    Seg(Thin(9), A.f, AA);
+    Seg(Thin(9), K.f, AK);
+    Seg(Thin(9), Bar5b, Bar5);
+    Seg(Thin(9), Bar6b, B6);
+    Seg(Thin(9), BarAb, BA);
+    Seg(Thin(9), BarKb, BK);
+    Seg(Thick(4), Bar5b, W);
+    Seg(Thick(4), Bar5b, Bar6b);
+    Dots(Thin(9), Brush(14), {Bar5b, Bar5, P5.h});
+    Dots(Thin(4), Brush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f});
+    KDots({BarKb, BarK, K.h, K.f});
+    Bar(Bar5b, -5, 5, -20);
+    Bar(Bar6b, -2, 8, -22);
+    Bar(BarAb, -10, 10, -22);
+    Bar(BarKb, 1, 18, 5);
+    SetTextColor(ScreenDC, 0);
+    Digits({At(Bar5b, -5, -20, "5''"), At(Bar6b, -2, -22, "6''")});
+    Letters({At(BarAb, -10, -22, "A''"), At(BarKb, -1, 5, "K''")});
+}
+
+void Step25() {
+    BarSb = Meet(Bar5b, KOmega, BarKb, -1 / KSigma);
+    BarOb = Meet(Bar5b, KSigma, BarKb, -1 / KSigma);
+    Seg(DashDot, BarSb, BarOb);
+    Dots(Thin(9), Brush(9), {BarSb, BarOb});
+    Bar(BarSb, -5, 12, -22);
+    Bar(BarOb, 14, 32, -5);
+    Letters({At(BarSb, -5, -22, "S''"), At(BarOb, 14, -5, "O''")});
+}
+
+void Step26() {
+    V = {2 * BarOb.x - Bar5b.x, 2 * BarOb.y - Bar5b.y};
+    Path(Thick(9), {Bar5b, BarSb, V, Bar5b});
+    Dots(Thin(9), Brush(14), {Bar5b});
+    Dots(Thin(4), Brush(14), {BarAb});
+    Letters({At(BarOb, -13, -40, "R")});
+}
+
+void Step27() {
+    R = Dist(Bar5b, BarOb);
+    Rs = {650 * ScaleX, 30 * ScaleY};
+    LR = 1.1 * R;
+    RadiusSegment();
+    Text8_13Page5();
+}
+
+void Step28() {
+    BarS = Meet(BarSb, KL, BarK, -1 / KL);
+    BarO = Meet(BarOb, KL, BarK, -1 / KL);
+    Seg(GreenPen, BarSb, BarS);
+    Seg(GreenPen, BarOb, BarO);
+    Seg(DashDot, BarS, BarO);
+    Bar(BarS, -1, 13, 9);
+    Bar(BarO, -15, 0, 8);
+    Dots(Thin(9), Brush(9), {BarS, BarO, BarSb, BarOb});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(BarS, -2, 9, "S'"), At(BarO, -16, 8, "O'")});
+}
+
+void Step29() {
+    BS = FootX2(BarS);
+    BO = FootX2(BarO);
+    AS = FootX1(BarS);
+    AO = FootX1(BarO);
+    S.f = Along(AS, -1 / K35, Dist(BarSb, BS), false);
+    O.f = Along(AO, -1 / K35, Dist(BarOb, BO), false);
+    Seg(Thin(14), BarSb, BarS);
+    Seg(GreenPen, BarS, BS);
+    Seg(GreenPen, BarO, BO);
+    Seg(GreenPen, BarS, AS);
+    Seg(GreenPen, BarO, O.f);
+    Seg(Thin(9), BarSb, BS);
+    Seg(Thin(9), BarOb, BO);
+    Seg(Thin(9), S.f, AS);
+    Seg(DashDot, O.f, S.f);
+    Dots(Thin(9), Brush(9), {S.f, O.f, BarS, BarO});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''")});
+}
+
+void Step30() {
+    S.h = {S.f.x, OriginY + Dist(BarS, AS)};
+    O.h = {O.f.x, OriginY + Dist(BarO, AO)};
+    Seg(Thin(14), O.f, BarO);
+    Seg(GreenPen, S.f, S.h);
+    Seg(GreenPen, O.f, Axis(O.f));
+    Seg(GreenPen, O.f, AO);
+    Seg(Thin(9), O.h, Axis(O.h));
+    Seg(Thin(9), BarO, AO);
+    Seg(DashDot, S.h, O.h);
+    Dots(Thin(9), Brush(9), {S.h, O.h, S.f, O.f});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'")});
+}
+
+void Step31() {
+    ClearScreen();
+    Text8_13Page1();
+    Text8_13Page6();
+    AxisX();
+    KDots({K.h, K.f});
+    GivenFigures(PanelOmega);
+    Seg(Thick(9), Rs, Rs + Pt{LR, 0});
+    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f});
+    Seg(DashDot, S.h, O.h);
+    Seg(DashDot, S.f, O.f);
+    Dots(Thin(9), Brush(9), {S.h, S.f, O.h, O.f});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 25, -6, "n'"),
+             At(A.f, -23, 3, "A''"), At(B.f, 7, -10, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
+             At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -22, 2, "K''"), At(K.h, 2, 4, "K'"),
+             At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'"), At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''"),
+             At(Rs, 35, 3, "R")});
+}
+
+void Step32() {
+    Kf = Slope(S.f, O.f);
+    Kh = Slope(S.h, O.h);
+    Mf1 = Along(O.f, -1 / Kf, R, false);
+    Mf2 = Along(O.f, -1 / Kf, R);
+    Mh1 = Along(O.h, -1 / Kh, R, false);
+    Mh2 = Along(O.h, -1 / Kh, R);
+    Seg(Thick(9), Mf1, Mf2);
+    Seg(Thick(9), Mh1, Mh2);
+}
+
+void Step33() {
+    SelectSlot(Thin(14));
+    SelectSlot(Brush(14));
+    Rectangle(ScreenDC, Trunc(390 * ScaleX), 0, ScreenWidth, ScreenHeight);
+    Rectangle(ScreenDC, Trunc(350 * ScaleX), 0, ScreenWidth, Trunc(OriginY - 10 * ScaleY));
+    RadiusSegment();
+    TextShiftY = Trunc(-80 * ScaleY);
+    Text8_13Page1();
+    Text8_13Page7();
+}
+
+void Step34() {
+    Q1 = Along(Mf2, Kf, 100 * ScaleY, false);
+    Q2 = Along(Mf2, Kf, 100 * ScaleY);
+    Seg(Thin(0), Q1, Q2);
+}
+
+void Step35() {
+    CK = Meet(Mf2, Kf, K.f, -1 / Kf);
+    CO = Meet(Mf2, Kf, O.f, -1 / Kf);
+    K3 = Along(CK, -1 / Kf, K.h.y - OriginY);
+    O3 = Along(CO, -1 / Kf, O.h.y - OriginY);
+    Seg(Thin(9), K.h, Axis(K.h));
+    Seg(Thin(9), O.h, Axis(O.h));
+    Seg(Thin(9), K3, CK);
+    Seg(Thin(9), O3, CO);
+    Seg(GreenPen, K.f, Axis(K.f));
+    Seg(GreenPen, O.f, Axis(O.f));
+    Seg(GreenPen, K.f, CK);
+    Seg(DashDot, K3, O3);
+    KDots({K.h, K.f, K3});
+    Dots(Thin(9), Brush(9), {O.h, O.f, O3});
+}
+
+void Step36() {
+    const double k3 = Slope(K3, O3);
+    D1 = Along(O3, -1 / k3, R, false);
+    D2 = Along(O3, -1 / k3, R);
+    Seg(Thick(9), D1, D2);
+}
+
+void Step37() {
+    E1 = Meet(D1, -1 / Kf, O.f, Kf);
+    E2 = Meet(D2, -1 / Kf, O.f, Kf);
+    Bf = Dist(E2, O.f);
+    Seg(GreenPen, E1, D1);
+    Seg(GreenPen, E2, D2);
+    Seg(Thick(9), E1, E2);
+}
+
+// The frontal and the horizontal ellipse of the base with their contour
+// generators, in the pen in force.
+void FrontalBase() { BaseEllipse(O.f, Bf, -1 / Kf, S.f, 185, 115); }
+void HorizontalBase() { BaseEllipse(O.h, Bh, -1 / Kh, S.h, 10, 90); }
+
+// The minor axis of the horizontal ellipse, from an auxiliary view on a
+// plane parallel to S'O' through Mh2 (not drawn): its ends E3, E4.
+Pt E3, E4;
+void HorizontalMinorAxis() {
+    const Pt dK = Meet(Mh2, Kh, K.h, -1 / Kh);
+    const Pt dO = Meet(Mh2, Kh, O.h, -1 / Kh);
+    const Pt k4 = Along(dK, -1 / Kh, OriginY - K.f.y);
+    const Pt o4 = Along(dO, -1 / Kh, OriginY - O.f.y);
+    const double kk = Slope(k4, o4);
+    const Pt d3 = Along(o4, -1 / kk, R, false);
+    const Pt d4 = Along(o4, -1 / kk, R);
+    E3 = Meet(d3, -1 / Kh, O.h, Kh);
+    E4 = Meet(d4, -1 / Kh, O.h, Kh);
+    Bh = Dist(E3, O.h);
+}
+
+void Step38() {
+    UseThickPen(9);
+    FrontalBase();
+}
+
+void Step39() {
+    HorizontalMinorAxis();
+    UseThickPen(9);
+    HorizontalBase();
+    DrawLine(E3.x, E3.y, E4.x, E4.y);
+}
+
+void Step40() {
+    ClearScreen();
+    Text8_13Page1();
+    Text8_13Page7();
+    AxisX();
+    KDots({K.h, K.f});
+    GivenFigures(Brush(14));
+    UseThickPen(4);
+    HorizontalBase();
+    FrontalBase();
+    Seg(DashDot, S.f, O.f);
+    Seg(DashDot, S.h, O.h);
+    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 36, -45, "n''"), At(N1.h, 65, 18, "n'"),
+             At(A.f, 12, -13, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
+             At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -23, "K''"), At(K.h, -7, 5, "K'"),
+             At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'"), At(S.f, -5, -21, "S''"), At(O.f, -8, 4, "O''")});
+}
+
+void (*const Steps[StepCount])() = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
+    Step11, Step12, Line35, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+    Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
+    Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40,
+};
+
+}  // namespace
+
+void Illustration8_13() {
+    if (StepIndex == StepCount) return;
+    // The text colour is black for the labels of every step: the pages
+    // leave it black, and the steps that open a phase set it.
+    if (StepIndex == 0 || StepIndex == 1 || StepIndex == 4) SetTextColor(ScreenDC, 0);
+    Steps[StepIndex]();
+    ++StepIndex;
+}

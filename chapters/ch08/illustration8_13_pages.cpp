@@ -1,0 +1,255 @@
+// The text pages of illustration 8.13: the problem, the idea of the
+// solution and the five numbered stages of the construction.  Pages 3 to 6
+// first whiten the lower right panel, where the stage before stood; page 7
+// prints stage 5 again, higher, from the table of page 6, and stage 6 under
+// it.  The problem statement moves up by TextShiftY (device pixels) when
+// the longer page 7 needs the room.
+#include "chapters/ch08/ch08.h"
+
+namespace {
+
+constexpr COLORREF Heading = 0xbe0000;
+
+PageFont Body() {
+    TextFontHeight = static_cast<short>(BandedFontHeightFrom(Trunc(21.5 * TextScaleY), 22, 22, 22, 20.5));
+    return {TextFontHeight, 0, 0};
+}
+PageFont Italic() { return {ScaledFontHeight(22), 0, 3}; }
+PageFont Sign(double h) { return {ScaledFontHeight(h), 1, 0}; }
+
+// Lines at design (x, y) moved by shiftX device pixels across and shiftY
+// down, in the font.
+void Print(const TextLine* lines, int count, const PageFont& font, double shiftX, int shiftY) {
+    for (int i = 0; i < count; ++i)
+        PrintPiece(font, lines[i].x * ScaleX + shiftX, Trunc(lines[i].y * ScaleY) + shiftY, lines[i].text);
+}
+template <int N>
+void Print(const TextLine (&lines)[N], const PageFont& font, double shiftX, int shiftY = 0) {
+    Print(lines, N, font, shiftX, shiftY);
+}
+void Number(double x, double y, const char* text, int shiftY = 0) {
+    const TextLine line[] = {{x, y, text}};
+    SetTextColor(ScreenDC, Heading);
+    Print(line, Body(), 0, shiftY);
+    SetTextColor(ScreenDC, 0);
+}
+// The white panel of the numbered stages.
+void Panel() {
+    SelectSlot(ThinPenBase + 14);
+    SelectSlot(ColorBrushBase + 14);
+    Rectangle(ScreenDC, Trunc(400 * ScaleX), Trunc(400 * ScaleY), ScreenWidth, ScreenHeight);
+}
+
+// ---------------------------------------------- pieces set into a line
+// The letters, signs and brackets inside a line follow the ink of what
+// stands before them: each is written `gap` design units after the ink of
+// the text before it, measured in that text's own font.
+enum FontKind { BodyFont, ItalicFont, Sign25, Sign24 };
+PageFont FontOf(FontKind kind) {
+    switch (kind) {
+    case ItalicFont: return Italic();
+    case Sign25: return Sign(25);
+    case Sign24: return Sign(24);
+    default: return Body();
+    }
+}
+struct Link {
+    FontKind font;
+    const char* text;
+    double y;     // design y of its cell
+    double gap;   // design units after the ink before it
+};
+// The links after the text `after` written at device x in its font; each
+// y moved by shiftY device pixels.  Returns the device x of the last one.
+double Chain(FontKind font, double x, const char* after, const Link* links, int count, int shiftY = 0) {
+    PageFont before = FontOf(font);
+    for (int i = 0; i < count; ++i) {
+        const PageFont own = FontOf(links[i].font);
+        x = PieceAfterText(before, x, after, after, own, links[i].text, Trunc(links[i].y * ScaleY) + shiftY,
+                           links[i].gap);
+        before = own;
+        after = links[i].text;
+    }
+    return x;
+}
+template <int N>
+double Chain(const TextLine& line, const Link (&links)[N], int shiftY = 0) {
+    return Chain(BodyFont, Trunc(line.x * ScaleX), line.text, links, N, shiftY);
+}
+
+// ------------------------------------------------------------- page 1
+const TextLine Task[] = {
+    {475, 310, "Построить проекции прямого круго-"},
+    {405, 330, "вого конуса, ось которого идёт через ("},
+    {405, 350, "основание лежит в пл."},
+    {405, 370, "касается его боковой поверхности."},
+};
+// After the "(" of the second line the point sign, then ")" and "K ,".
+const Link TaskPoint[] = {{BodyFont, ")", 330, 8}, {ItalicFont, "K ,", 330, 8}};
+const Link TaskPlanes[] = {{Sign25, "S", 347, 3},        {BodyFont, "(", 350, 2},   {ItalicFont, "m || n", 350, 4},
+                           {BodyFont, ") ,  а  пл.", 350, 4}, {ItalicFont, "ABC", 350, 4}};
+
+// ------------------------------------------------------------- page 2
+const TextLine Idea[] = {
+    {422, 400, "Конус  лежит  в  двугранном  угле  между"},
+    {406, 420, "данными  плоскостями.  Его  ось,  проведён-"},
+    {406, 440, "ная  через  точку"},
+    {406, 460, "пересекает  плоскости  в  вершине  конуса"},
+    {406, 480, "и  в  центре  его  основания."},
+    {427, 500, "Линия  пересечения  плоскостей  опреде-"},
+    {406, 520, "ляет  радиус  основания."},
+};
+const Link IdeaAxis[] = {{ItalicFont, "K", 440, 6}, {BodyFont, "перпендикулярно пл.", 440, 6}, {Sign24, "S ,", 437, 4}};
+
+// ------------------------------------------------------------- page 3
+const TextLine Stage1First[] = {{432, 400, "Строим  линию  пересечения  пл."}};
+const TextLine Stage1[] = {
+    {432, 420, "с  пл."},
+    {420, 445, "Поскольку  плоскость  задана  прямыми"},
+    {406, 485, "вспомогательные  секущие  плоскости"},
+    {406, 505, "параллельны,  и  в  построении  появляются"},
+    {406, 525, "только  три  промежуточные  точки."},
+};
+const Link Stage1Planes[] = {
+    {Sign25, "S", 397, 4}, {BodyFont, "(", 400, 2}, {ItalicFont, "m || n", 400, 4}, {BodyFont, ")", 400, 4}};
+const Link Stage1Abc[] = {{ItalicFont, "ABC .", 420, 6}};
+// The fourth line starts with the two lines' letters.
+const TextLine Stage1M[] = {{406, 465, "m"}};
+const TextLine Stage1N[] = {{454, 465, "n"}};
+const TextLine Stage1And[] = {{430, 465, "и"}};
+const TextLine Stage1Rest[] = {{472, 465, ",  которые  параллельны,  то  и"}};
+
+// ------------------------------------------------------------- page 4
+const TextLine Stage2[] = {
+    {432, 400, "Последовательно  заменяем  горизонталь-"},
+    {432, 420, "ную  и  фронтальную  плоскости  проек-"},
+    {432, 440, "ций,  приводя  пл."},
+    {432, 460, "проецирующее  положение."},
+    {431, 483, "Получаем  вершину  конуса,  центр  осно-"},
+    {432, 503, "вания  и  радиус  окружности  основания."},
+};
+const Link Stage2Planes[] = {{Sign25, "S", 437, 4},      {BodyFont, "(", 440, 2}, {ItalicFont, "m || n", 440, 5},
+                             {BodyFont, ")  и", 440, 4}, {Sign25, "W", 437, 6},   {BodyFont, "(", 440, 2},
+                             {ItalicFont, "ABC", 440, 5}, {BodyFont, ")  в", 440, 4}};
+
+// ------------------------------------------------------------- page 5
+const TextLine Stage4[] = {
+    {432, 400, "Воспроизводим  отрезок"},
+    {432, 423, "учётом  того,  что  в  системе"},
+    {432, 446, "зок"},
+};
+const Link Stage4Segment[] = {
+    {ItalicFont, "OS", 400, 5}, {BodyFont, "(", 400, 5}, {ItalicFont, "O'S', O''S''", 400, 4}, {BodyFont, ") с", 400, 3}};
+const Link Stage4Frontal[] = {{ItalicFont, "OS", 446, 8}, {BodyFont, "является  фронталью.", 446, 8}};
+
+// --------------------------------------------------------- pages 6, 7
+const TextLine Stage5[] = {
+    {430, 400, "При  повороте  радиуса  основания  вокруг"},
+    {414, 420, "центра  меняется  его  наклон  к  плоскости"},
+    {414, 440, "проекций,  поэтому  окружность  основания"},
+    {414, 460, "проецируется  в  эллипс,  большая  ось"},
+    {414, 480, "которого  параллельна  плоскости  проекций."},
+    {414, 500, "Она  равна  диаметру  основания  и  пер-"},
+    {414, 520, "пендикулярна  проекции  оси  конуса."},
+};
+const TextLine Stage6[] = {
+    {430, 465, "Малая  ось  эллипса  лежит  на  проекции"},
+    {414, 485, "оси  конуса,  а  её  длину  находим  с  по-"},
+    {414, 505, "мощью  дополнительной  плоскости  проек-"},
+    {414, 525, "ций,  выбранной  параллельно  оси  конуса."},
+};
+
+}  // namespace
+
+void Text8_13Page1() {
+    if (TextHidden == 1) return;
+    const int dy = TextShiftY;
+    Number(405, 310, "Задача:", dy);
+    const PageFont body = Body();
+    Print(Task, body, 0, dy);
+    // The point sign between the brackets of the second line.
+    const double lineX = Trunc(Task[1].x * ScaleX);
+    const double open = TextInk(body, lineX, Task[1].text).right;
+    const double closeX = Chain(BodyFont, lineX, Task[1].text, TaskPoint, 1, dy);
+    Chain(BodyFont, closeX, ")", TaskPoint + 1, 1, dy);
+    const double close = TextInk(body, closeX, ")").left;
+    SelectSlot(ThinPenBase + 0);
+    SelectSlot(ColorBrushBase + 0);
+    DrawCircle((open + close) / 2, Trunc(342 * ScaleY) + dy, 2 * ScaleY);
+    Chain(Task[2], TaskPlanes, dy);
+    UseThinPen(4);
+    const double ruleY = Trunc(395 * ScaleY) + dy;
+    DrawLine(405 * ScaleX, ruleY, ScreenWidth, ruleY);
+}
+
+void Text8_13Page2() {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, 0);
+    Print(Idea, Body(), 0);
+    Chain(Idea[2], IdeaAxis);
+}
+
+void Text8_13Page3() {
+    if (TextHidden == 1) return;
+    Panel();
+    Number(406, 400, "1) ");
+    const PageFont body = Body();
+    const double shift = BandShift(0, 0, 0, -5, 0);
+    Print(Stage1First, body, shift);
+    Print(Stage1, body, 0);
+    Chain(BodyFont, Trunc(Stage1First[0].x * ScaleX + shift), Stage1First[0].text, Stage1Planes, 4);
+    Chain(Stage1[0], Stage1Abc);
+    Print(Stage1M, Italic(), 0);
+    Print(Stage1N, Italic(), 0);
+    Print(Stage1And, body, 0);
+    Print(Stage1Rest, body, 0);
+}
+
+void Text8_13Page4() {
+    if (TextHidden == 1) return;
+    Panel();
+    Number(406, 400, "2) ");
+    Number(406, 483, "3) ");
+    Print(Stage2, Body(), 0);
+    Chain(Stage2[2], Stage2Planes);
+}
+
+void Text8_13Page5() {
+    if (TextHidden == 1) return;
+    Panel();
+    Number(406, 400, "4) ");
+    Print(Stage4, Body(), 0);
+    Chain(Stage4[0], Stage4Segment);
+    Chain(Stage4[2], Stage4Frontal);
+    // The system of planes П1/П2, each П with its bar and index, then the
+    // rest of the line.  The letters stand one unit low, so that
+    // each bar runs between their tops and the line above.
+    const PageFont sign = Sign(24), index = {ScaledFontHeight(17), 0, 0};
+    const double signY = Trunc(421 * ScaleY), indexY = Trunc(431 * ScaleY), barY = Trunc(421 * ScaleY);
+    const Link first[] = {{Sign24, "P", 421, 5}};
+    const double p1 = Chain(Stage4[1], first);
+    const double i1 = PieceAfterText(sign, p1, "P", "P", index, "1", indexY, 1);
+    const double p2 = PieceAfterText(index, i1, "1", "1", sign, "/ P", signY, 2);
+    const double i2 = PieceAfterText(sign, p2, "/ P", "P", index, "2", indexY, 1);
+    const Link rest[] = {{BodyFont, "отре-", 423, 6}};
+    Chain(BodyFont, i2, "2", rest, 1);
+    UseThinPen(0);
+    DrawLine(p1, barY, p1 + 15 * ScaleX, barY);
+    DrawLine(p2 + 11 * ScaleX, barY, p2 + 26 * ScaleX, barY);
+}
+
+void Text8_13Page6() {
+    if (TextHidden == 1) return;
+    Panel();
+    Number(406, 400, "5) ");
+    Print(Stage5, Body(), 0);
+}
+
+void Text8_13Page7() {
+    if (TextHidden == 1) return;
+    const int up = -Trunc(80 * ScaleY);
+    Number(406, 400, "5) ", up);
+    Print(Stage5, Body(), 0, up);
+    Number(406, 465, "6) ");
+    Print(Stage6, Body(), 0);
+}
