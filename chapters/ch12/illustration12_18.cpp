@@ -1,0 +1,320 @@
+// Exercise 12.18: four questions on axonometry, one page per step, and the
+// summary with the mark.  Question 1 ticks the true statements among eight
+// in a random order; question 2 names the axonometry of three ellipses;
+// questions 3 and 4 put four dealt pictures in their places.  The answers
+// live in AnswerFlags: 0-7 the statements' ticks, 8-16 the option boxes
+// (8 + 3 frame + row - 1), 17-20 and 21-24 the picture shown in each cell.
+#include "chapters/ch12/ch12_part3.h"
+
+#include <cmath>
+
+short ExerciseMode12_18 = 0;
+short SelectedCell = 0, PartnerCell = 0;
+
+namespace {
+
+constexpr int StepCount = 5;
+
+double Rad(double degrees) { return degrees * Pi / 180; }
+int X(double x) { return DevX(x); }
+int Y(double y) { return DevY(y); }
+void DLine(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+
+// The exercise band of questions 1, 3 and 4: the naming board's band, its
+// upper rule in the board's grey pen.
+void Band() { DrawAnswerBand(7); }
+
+// ------------------------------------------------------------ question 1
+struct Statement {
+    const char* first;
+    const char* more;   // continuation, or null
+    double moreX, moreDy;
+};
+const Statement Statements[8] = {
+    {"В формуле", "вдоль аксонометрических осей - компланарны", 224, 23},
+    {"Сегменты координатной ломаной в аксонометрии", "параллельны аксонометрическим осям", 291, 20},
+    {"Сегменты координатной ломаной  допускают  перестановку", nullptr, 0, 0},
+    {"Коэффициент приведения для прямоугольной изометрии", "равен  1.22", 532, 21},
+    {"Показатели искажения вдоль аксонометрических осей", "между собой всегда равны", 396, 20},
+    {"В косоугольной аксонометрии параллельные отрезки", "не всегда параллельны", 429, 20},
+    {"Пропорция длин параллельных отрезков", "в параллельной аксонометрии не сохраняется", 231, 20},
+    {"Масштабные отрезки на аксонометрических осях", "не могут быть выбраны произвольно", 305, 20},
+};
+
+// The formula of statement 1: R = x e'x + y e'y + z e'z with its indices
+// and vector bars, in the row whose top is the device y `row`.
+void Formula(double row) {
+    const double sx = ScaleX, sy = ScaleY;
+    SelectFont(0, ScaledFontHeight(22), 0, 3);
+    TextAt(X(206), Trunc(row), "R   =  x e '  +  y e '  +  z e '");
+    ReleaseFont();
+    const double s = (ScaleY > 1.35 && ScaleY <= 1.65) ? 2 * sx : 0;
+    const int y = Trunc(row + 10 * sy);
+    SelectFont(0, ScaledFontHeight(15), 0, 3);
+    TextAt(X(219), y, "A'");
+    TextAt(X(276), y, "x");
+    TextAt(Trunc(338 * sx + s), y, "y");
+    TextAt(Trunc(400 * sx + s), y, "z");
+    ReleaseFont();
+    SelectSlot(201);
+    DrawLine(X(208), row, X(219), row);
+    for (double x : {268.0, 331.0, 394.0}) DrawLine(X(x), row + 5 * sy, X(x + 9), row + 5 * sy);
+}
+
+void Question1() {
+    const double sx = ScaleX, sy = ScaleY;
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.18  Вопросы и упражнения");
+    ExerciseMode12_18 = 1;
+    PrepareAnswerSlots();
+    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * sy;
+    for (int k = 1; k <= 8; ++k) tx[k] = RandomKey();
+    for (int i = 1; i <= 7; ++i)
+        for (int j = i + 1; j <= 8; ++j)
+            if (tx[i] < tx[j]) {
+                std::swap(tx[i], tx[j]);
+                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+            }
+    ClearScreen();
+    Band();
+    SelectSlot(182);
+    SelectSlot(85);
+    for (int k = 1; k <= 8; ++k)
+        Rectangle(ScreenDC, Trunc(60 * sx), Trunc(AnswerRowTop[k]), Trunc(60 * sx + TickWidth),
+                  Trunc(AnswerRowTop[k] + TickHeight));
+    DrawDoneButton(0);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * sy), 0, 0);
+    TextAt(X(40), Y(10), "1. Отметьте правильные утверждения");
+    ReleaseFont();
+    SelectFont(0, Trunc(24 * sy), 0, 0);
+    for (int k = 1; k <= 8; ++k) {
+        const Statement& st = Statements[k - 1];
+        const double row = AnswerRowTop[k];
+        TextAt(X(100), Trunc(row), st.first);
+        if (k == 1) TextAt(X(422), Trunc(row), "масштабные отрезки");
+        if (st.more) TextAt(X(st.moreX), Trunc(row + st.moreDy * sy), st.more);
+    }
+    ReleaseFont();
+    Formula(AnswerRowTop[1]);
+}
+
+// ------------------------------------------------------------ question 2
+// A small white circle of radius 3 (device 3 ScaleY) at a design point.
+void Knot(double x, double y) { DrawCircle(X(x), Y(y), 3 * ScaleY); }
+void Leader(double x0, double y0, double x1, double y1, double x2, double y2) {
+    DLine(x0, y0, x1, y1);
+    LineTo(ScreenDC, X(x2), Y(y2));
+}
+void AxisWithKnots(double x1, double y1, double x2, double y2) {
+    DLine(x1, y1, x2, y2);
+    Knot(x1, y1);
+    Knot(x2, y2);
+}
+
+void NamedEllipse(int f) {
+    const double cx = NamingFrameLeft[f] / ScaleX + 115, cy = AnswerTop / ScaleY + 120;
+    const double r = f == 0 ? 75 : 80;
+    const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
+    const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
+    double ends[4][2];   // major axis, then minor axis
+    SelectSlot(201);
+    if (f < 2) {
+        Arc(ScreenDC, X(cx - a), Y(cy - b), X(cx + a), Y(cy + b), X(cx), Y(cy + b), X(cx), Y(cy + b));
+        ends[0][0] = cx - a, ends[0][1] = cy, ends[1][0] = cx + a, ends[1][1] = cy;
+        ends[2][0] = cx, ends[2][1] = cy - b, ends[3][0] = cx, ends[3][1] = cy + b;
+    } else {
+        const double k = std::tan(Rad(7));
+        EllipseToPolyBuf(cx, cy, a, b, k, 500);
+        DrawPolyBufScaled(1000, 0);
+        IntersectLineCircle(cx, cy, a, cx, cy, k);
+        ends[0][0] = IsectAX, ends[0][1] = IsectAY, ends[1][0] = IsectBX, ends[1][1] = IsectBY;
+        IntersectLineCircle(cx, cy, b, cx, cy, -1 / k);
+        ends[2][0] = IsectBX, ends[2][1] = IsectBY, ends[3][0] = IsectAX, ends[3][1] = IsectAY;
+    }
+    SelectSlot(210);
+    DLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);
+    DLine(ends[2][0], ends[2][1], ends[3][0], ends[3][1]);
+    SelectSlot(181);
+    SelectSlot(85);
+    if (f == 0) {
+        const double c = std::cos(Rad(30)), s = std::sin(Rad(30));
+        AxisWithKnots(cx - r * c, cy - r * s, cx + r * c, cy + r * s);
+        AxisWithKnots(cx - r * c, cy + r * s, cx + r * c, cy - r * s);
+    } else if (f == 1) {
+        const double cy1 = std::cos(Rad(41.416666666666664)), sy1 = std::sin(Rad(41.416666666666664));
+        const double cx1 = std::cos(Rad(7.166666666666667)), sx1 = std::sin(Rad(7.166666666666667));
+        AxisWithKnots(cx - r / 2 * cy1, cy - r / 2 * sy1, cx + r / 2 * cy1, cy + r / 2 * sy1);
+        AxisWithKnots(cx - r * cx1, cy + r * sx1, cx + r * cx1, cy - r * sx1);
+    } else {
+        AxisWithKnots(cx - r, cy, cx + r, cy);
+        IntersectLineCircle(cx, cy, r / 2, cx, cy, 1);
+        AxisWithKnots(IsectAX, IsectAY, IsectBX, IsectBY);
+    }
+    for (const auto& e : ends) Knot(e[0], e[1]);
+    // Leaders to the semi-axes, and their values.
+    struct Lead {
+        double x0, y0, x1, y1, x2, y2, lx, ly;
+        const char* text;
+    };
+    Lead leads[2];
+    if (f == 0) {
+        leads[0] = {cx + a / 2, cy, cx + a / 2 - 10, cy - 80, cx + a / 2 + 40, cy - 80, cx + a / 2 - 5, cy - 100,
+                    "1.22 R"};
+        leads[1] = {cx, cy - b / 2, cx - 20, cy - 80, cx - 70, cy - 80, cx - 65, cy - 100, "0.71 R"};
+    } else if (f == 1) {
+        leads[0] = {cx - a / 2, cy, cx - a / 2 - 20, cy - 80, cx - a / 2 + 30, cy - 80, cx - a / 2 - 15, cy - 100,
+                    "1.06 R"};
+        leads[1] = {cx, cy - b / 2, cx + 30, cy - 60, cx + 80, cy - 60, cx + 35, cy - 80, "0.35 R"};
+    } else {
+        const double p1x = (cx + ends[0][0]) / 2, p1y = (cy + ends[0][1]) / 2;
+        const double p2x = (cx + ends[2][0]) / 2, p2y = (cy + ends[2][1]) / 2;
+        leads[0] = {p1x, p1y, p1x - 20, p1y - 60, p1x + 30, p1y - 60, p1x - 15, p1y - 80, "1.07 R"};
+        leads[1] = {p2x, p2y, p2x + 40, p1y - 50, p2x + 90, p1y - 50, p2x + 45, p1y - 70, "0.33 R"};
+    }
+    SelectSlot(181);
+    for (const Lead& l : leads) Leader(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, ScaledFontHeight(20), 0, 3);
+    for (const Lead& l : leads) TextAt(X(l.lx), Y(l.ly), l.text);
+    ReleaseFont();
+}
+
+void Question2() {
+    const double sx = ScaleX, sy = ScaleY;
+    NamingFrameWidth = 230 * sx;
+    NamingFrameHeight = 230 * sy;
+    NamingFrameLeft[0] = 25 * sx;
+    NamingFrameLeft[1] = 285 * sx;
+    NamingFrameLeft[2] = 545 * sx;
+    NamingFrameBottom = 345 * sy;
+    ClearScreen();
+    DrawNamingBoard();
+    for (int f = 0; f < 3; ++f) NamedEllipse(f);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(24 * sy), 0, 0);
+    TextAt(X(40), Y(10), "2.  Назовите вид практической аксонометрии,");
+    TextAt(X(80), Y(32), "в которой изображена горизонтальная окружность");
+    static const TextLine Options[6] = {
+        {35, 372, "прямоугольная"}, {100, 392, "изометрия"}, {35, 437, "прямоугольная"},
+        {100, 457, "диметрия"},     {35, 502, "косоугольная"}, {100, 522, "диметрия"},
+    };
+    for (int f = 0; f < 3; ++f) {
+        const double l = NamingFrameLeft[f] / sx;
+        for (const TextLine& o : Options) TextAt(X(l + o.x), Y(o.y), o.text);
+    }
+    ReleaseFont();
+}
+
+// ---------------------------------------------------- questions 3 and 4
+// Deals the pictures 1-4 into the cells' entries base + 1 .. base + 4 so
+// that none stands in its own cell.
+void Deal(int base) {
+    for (;;) {
+        for (int c = 1; c <= 4; ++c) AnswerFlags[base + c] = static_cast<short>(c);
+        for (int c = 1; c <= 4; ++c) tx[c] = RandomKey();
+        for (int i = 1; i <= 3; ++i)
+            for (int j = i + 1; j <= 4; ++j)
+                if (!(tx[i] > tx[j])) {
+                    std::swap(tx[i], tx[j]);
+                    std::swap(AnswerFlags[base + i], AnswerFlags[base + j]);
+                }
+        bool fixedPoint = false;
+        for (int c = 1; c <= 4; ++c) fixedPoint = fixedPoint || AnswerFlags[base + c] == c;
+        if (!fixedPoint) return;
+    }
+}
+
+double CellX(int c) { return PictureLeft[c] / ScaleX; }
+double CellY(int c) { return PictureTop[c] / ScaleY; }
+
+void Question3() {
+    Deal(16);
+    ClearScreen();
+    Band();
+    SelectedCell = PartnerCell = 0;
+    for (short c = 1; c <= 4; ++c) Quiz12_18PartView(0, c);
+    static const char* const Captions[4] = {"прямоугольная изометрия", "прямоугольная диметрия",
+                                            "косоугольная диметрия", "ортографический чертёж"};
+    static const double Dx[4] = {45, 50, 50, 50};
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, ScaledFontHeight(22), 0, 0);
+    for (int c = 1; c <= 4; ++c) TextAt(X(CellX(c) + Dx[c - 1]), Y(CellY(c) + 192), Captions[c - 1]);
+    ReleaseFont();
+    DrawDoneButton(0);
+    SelectFont(0, ScaledFontHeight(25), 0, 0);
+    TextAt(X(40), Y(10), "3. Расположите должным образом изображения детали");
+    ReleaseFont();
+}
+
+void Question4() {
+    Deal(20);
+    ClearScreen();
+    Band();
+    SelectedCell = PartnerCell = 0;
+    for (short c = 1; c <= 4; ++c) Quiz12_18MethodPicture(0, c);
+    static const char* const Captions[4][3] = {
+        {"Для построения в аксонометрии очер-", "тания криволинейной поверхности, ис-",
+         "пользуют  набор  плоских  сечений"},
+        {"В прямоугольной аксонометрии очер-", "тания  трубчатых поверхностей  можно",
+         "получить  способом  вписанных  сфер"},
+        {"В ряде случаев линию пересечения по-", "верхностей  можно получить  непосред-",
+         "ственно  в  аксонометрии"},
+        {"Решение  метрической задачи  проще", "выполнить  в ортогональных проекци-",
+         "ях,  а затем вернуться в аксонометрию"},
+    };
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, ScaledFontHeight(21), 0, 0);
+    for (int c = 1; c <= 4; ++c)
+        for (int line = 0; line < 3; ++line) {
+            const double dx = line > 0 ? 5 : c == 3 ? 14 : 15;
+            TextAt(X(CellX(c) + dx), Y(CellY(c) + 150 + 20 * line), Captions[c - 1][line]);
+        }
+    ReleaseFont();
+    DrawDoneButton(0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    TextAt(X(40), Y(10), "4. Расположите рисунки в соответствии с подписями к ним");
+    ReleaseFont();
+}
+
+// ------------------------------------------------------------- summary
+void Summary() {
+    int right = 0, wrong = 0;
+    double points = 0;
+    for (int q = 1; q <= 4; ++q) {
+        int r = 0, w = 0;
+        points += Quiz12_18Count(q, &r, &w);
+        right += r;
+        wrong += w;
+    }
+    const int margin = right - wrong;
+    int mark = 0;
+    for (int threshold : {4, 6, 8, 10, 12})
+        if (margin > threshold) ++mark;
+    SelectSlot(201);
+    DrawExerciseSummary(-1, right, wrong, points * 0.25 * 5, mark);
+    ExerciseMode12_18 = 0;
+}
+
+}  // namespace
+
+void Illustration12_18() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0: Question1(); break;
+    case 1:
+        ExerciseMode12_18 = 1;
+        Question2();
+        break;
+    case 2:
+        ExerciseMode12_18 = 1;
+        Question3();
+        break;
+    case 3:
+        ExerciseMode12_18 = 1;
+        Question4();
+        break;
+    case 4: Summary(); break;
+    default: break;
+    }
+    StepIndex++;
+}

@@ -1,0 +1,187 @@
+// Exercise 12.18: the mouse side and the scoring.
+//
+// The browser hands every left-button release to Quiz12_18Click while
+// ExerciseMode12_18 is above 0.  The "готово" button (at the top right on
+// question 2, where the naming board puts it) shows the question's score
+// panel in mode 1 and moves on to the next page in mode 2.  In mode 1 a
+// click ticks a statement, chooses one option per drawing and per row on
+// question 2, or selects and swaps pictures on questions 3 and 4.  Every
+// hit test is strict: a point on a border is outside.
+#include "chapters/ch12/ch12_part3.h"
+
+#include <utility>
+
+namespace {
+
+// The option rows under the naming frames, below NamingFrameBottom.
+constexpr double OptionTop[3] = {30, 95, 160};
+constexpr double OptionTickY[3] = {384, 449, 514};
+constexpr double WrongMarkDy[3] = {28, 93, 158};
+
+double ButtonTop(int q) { return q == 2 ? 50 : 520; }
+
+// The pressed look of the button: white bottom and right edges, then the
+// top and left edges in black (blue on question 2).
+void PressButton(int q) {
+    const double sx = ScaleX, sy = ScaleY, top = ButtonTop(q);
+    SelectSlot(215);
+    DrawLine(708 * sx, (top + 30) * sy, 782 * sx, (top + 30) * sy);
+    LineTo(ScreenDC, DevX(782), DevY(top));
+    SelectSlot(q == 2 ? 205 : 201);
+    DrawLine(782 * sx, top * sy, 708 * sx, top * sy);
+    LineTo(ScreenDC, DevX(708), DevY(top + 30));
+}
+
+void OptionTick(int f, int r, int colour) {
+    DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * ScaleX), Trunc(OptionTickY[r] * ScaleY), 1.0, colour);
+}
+
+void ClickOptions(double x, double y) {
+    for (int f = 0; f < 3; ++f)
+        for (int r = 0; r < 3; ++r) {
+            const double top = NamingFrameBottom + OptionTop[r] * ScaleY;
+            if (!InsideStrict(x, y, NamingFrameLeft[f], top, NamingFrameLeft[f] + TickWidth, top + TickHeight))
+                continue;
+            OptionTick(f, r, 24);
+            for (int g = 0; g < 3; ++g)
+                for (int s = 0; s < 3; ++s) {
+                    if ((g == f) == (s == r)) continue;   // the box itself, or neither its frame nor its row
+                    OptionTick(g, s, 34);
+                    AnswerFlags[8 + 3 * g + s] = 0;
+                }
+            AnswerFlags[8 + 3 * f + r] = 1;
+            return;
+        }
+}
+
+void DrawCell(int q, short mode, int c) {
+    if (q == 3) Quiz12_18PartView(mode, static_cast<short>(c));
+    else Quiz12_18MethodPicture(mode, static_cast<short>(c));
+}
+
+void ClickPictures(int q, double x, double y) {
+    const double w = (q == 3 ? 300 : 320) * ScaleX, h = (q == 3 ? 195 : 150) * ScaleY;
+    const int base = q == 3 ? 16 : 20;
+    for (int c = 1; c <= 4; ++c) {
+        if (!InsideStrict(x, y, PictureLeft[c], PictureTop[c], PictureLeft[c] + w, PictureTop[c] + h)) continue;
+        const int s = SelectedCell, p = PartnerCell;
+        auto swapBoth = [&] {
+            std::swap(AnswerFlags[base + SelectedCell], AnswerFlags[base + PartnerCell]);
+            DrawCell(q, 1, SelectedCell);
+            DrawCell(q, 1, PartnerCell);
+        };
+        if (s == 0) {
+            SelectedCell = static_cast<short>(c);
+            PartnerCell = 0;
+            DrawCell(q, 1, c);
+        } else if (s == c && p == 0) {
+            DrawCell(q, 0, c);
+            SelectedCell = 0;
+        } else if ((s == c && p > 0) || p == c) {
+            swapBoth();
+        } else if (p == 0) {
+            PartnerCell = static_cast<short>(c);
+            swapBoth();
+        } else {
+            for (int k = 1; k <= 4; ++k) DrawCell(q, 0, k);
+            SelectedCell = static_cast<short>(c);
+            PartnerCell = 0;
+            DrawCell(q, 1, c);
+        }
+        return;
+    }
+}
+
+}  // namespace
+
+void Quiz12_18Click(LPARAM position) {
+    MouseX = (short)LOWORD(position);
+    MouseY = (short)HIWORD(position);
+    if (ExerciseMode12_18 < 1) return;
+    const int q = StepIndex;
+    if (q < 1 || q > 4) return;
+    const double x = MouseX, y = MouseY, top = ButtonTop(q);
+    if (InsideStrict(x, y, 708 * ScaleX, top * ScaleY, 782 * ScaleX, (top + 30) * ScaleY)) {
+        PressButton(q);
+        Sleep(100);
+        if (ExerciseMode12_18 == 1) {
+            Quiz12_18Score();
+        } else {
+            ExerciseMode12_18 = 1;
+            Illustration12_18();
+        }
+        return;
+    }
+    if (ExerciseMode12_18 != 1) return;
+    if (q == 1) {
+        for (int k = 1; k <= 8; ++k)
+            if (InsideStrict(x, y, 60 * ScaleX, AnswerRowTop[k], 60 * ScaleX + TickWidth,
+                             AnswerRowTop[k] + TickHeight))
+                ToggleAnswer(k - 1, 65 * ScaleX, AnswerRowTop[k] + 9 * ScaleY);
+    } else if (q == 2) {
+        ClickOptions(x, y);
+    } else {
+        ClickPictures(q, x, y);
+    }
+}
+
+double Quiz12_18Count(int q, int* right, int* wrong) {
+    int r = 0, w = 0;
+    double points = 0;
+    if (q == 1) {
+        for (int e = 0; e < 8; ++e)
+            if (AnswerFlags[e] != 0) (e < 4 ? r : w)++;
+        points = (r - w) / 4.0;
+    } else if (q == 2) {
+        for (int e = 8; e <= 16; ++e)
+            if (AnswerFlags[e] != 0) ((e == 8 || e == 12 || e == 16) ? r : w)++;
+        points = (r - w) / 3.0;
+    } else if (q == 3 || q == 4) {
+        const int base = q == 3 ? 16 : 20;
+        for (int c = 1; c <= 4; ++c)
+            if (AnswerFlags[base + c] != c) ++w;
+        r = 4 - w;
+        points = r / 4.0;
+    }
+    *right = r;
+    *wrong = w;
+    return points;
+}
+
+// The score panel of the question on the screen: a red "?" at every wrong
+// answer, then right answers, errors and points in one line at y 65; the
+// exercise goes to mode 2.
+void Quiz12_18Score() {
+    const int q = StepIndex;
+    if (q < 1 || q > 4) return;
+    const double sx = ScaleX, sy = ScaleY;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * sy), 0, 1);
+    if (q == 1) {
+        for (int k = 5; k <= 8; ++k)
+            if (AnswerFlags[k - 1] != 0) TextAt(DevX(35), Trunc((AnswerRowTop[k] / sy - 2) * sy), "?");
+    } else if (q == 2) {
+        for (int f = 0; f < 3; ++f)
+            for (int r = 0; r < 3; ++r)
+                if (r != f && AnswerFlags[8 + 3 * f + r] != 0)
+                    TextAt(DevX(NamingFrameLeft[f] / sx - 15), DevY(NamingFrameBottom / sy + WrongMarkDy[r]), "?");
+    } else {
+        const int base = q == 3 ? 16 : 20;
+        ReleaseFont();
+        for (short c = 1; c <= 4; ++c) {
+            if (q == 3) Quiz12_18PartView(0, c);
+            else Quiz12_18MethodPicture(0, c);
+        }
+        SelectedCell = PartnerCell = 0;
+        SetTextColor(ScreenDC, 255);
+        SelectFont(0, Trunc(28 * sy), 0, 0);
+        for (int c = 1; c <= 4; ++c)
+            if (AnswerFlags[base + c] != c)
+                TextAt(DevX(PictureLeft[c] / sx + 20), DevY(PictureTop[c] / sy + 5), "?");
+    }
+    ReleaseFont();
+    int right = 0, wrong = 0;
+    const double points = Quiz12_18Count(q, &right, &wrong);
+    DrawExerciseScoreLine(right, wrong, points, q == 2 ? 1 : 0);
+    ExerciseMode12_18 = 2;
+}

@@ -1,0 +1,201 @@
+// Exercise 12.18, question 4: four constructions, each the picture of one
+// method of building in axonometry: a sphere by plane sections (oblique
+// dimetry), a torus by inscribed spheres (isometry), the intersection line
+// of a cone and a cylinder found directly in isometry, and the true length
+// of a segment from its coordinate increments.  Design units, converted
+// where they are drawn.
+#include "chapters/ch12/ch12_part3.h"
+
+#include <cmath>
+
+namespace {
+
+double Rad(double degrees) { return degrees * Pi / 180; }
+
+struct Pt {
+    double x, y;
+};
+Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
+
+void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
+void Circle(Pt c, double r) { DrawCircleArcBetweenSlopes(DevX(c.x), DevY(c.y), r * ScaleY, 0, 0, 0); }
+void Marker(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
+double SlopeOf(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+Pt Meet(Pt p, double k1, Pt q, double k2) {
+    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
+    return {LineIsectX, LineIsectY};
+}
+
+// ------------------------------------------------------ picture 1
+void SphereBySections(Pt o) {
+    const double R = 60;
+    const Pt d45 = {std::cos(Rad(45)), std::sin(Rad(45))};
+    const Pt c1 = o + Pt{-230, -40}, c2 = c1 + Pt{70, 0}, s = o + Pt{-48, -27};
+    const double ds[6] = {-0.75 * R, -0.5 * R, -0.25 * R, 0.25 * R, 0.5 * R, 0.75 * R};
+    auto radius = [R](double d) { return R * std::sqrt(1 - (d / R) * (d / R)); };
+    SelectSlot(219);
+    Seg({c1.x - 35, c1.y}, {c2.x + 35, c1.y});
+    Seg({c1.x, c1.y - 35}, {c1.x, c1.y + 35});
+    SelectSlot(201);
+    Seg(o, o + Pt{0, -76});
+    Seg(o, o + Pt{-76, 0});
+    Seg(o, o + 38 * d45);
+    Circle(c1, 30);
+    Circle(c2, 30);
+    Seg(s - 30 * d45, s + 30 * d45);
+    Circle(s, R);
+    for (double d : ds) Circle(s + (d / 2) * d45, radius(d));
+    SelectSlot(181);
+    Seg({c2.x, c2.y - 30}, {c2.x, c2.y + 30});
+    for (double d : ds) {
+        const double rho = radius(d) / 2;
+        Seg({c2.x + d / 2, c2.y - rho}, {c2.x + d / 2, c2.y + rho});
+    }
+    for (double d : {0.25 * R, 0.5 * R, 0.75 * R}) Circle(c1, radius(d) / 2);
+    Marker(s);
+    Marker(s - 30 * d45);
+    Marker(s + 30 * d45);
+    for (double d : ds) Marker(s + (d / 2) * d45);
+}
+
+// ------------------------------------------------------ picture 2
+void TorusBySpheres(Pt o) {
+    SelectSlot(219);
+    Arc(ScreenDC, DevX(o.x - 61), DevY(o.y - 35.5), DevX(o.x + 61), DevY(o.y + 35.5), DevX(o.x), DevY(o.y + 35.5),
+        DevX(o.x), DevY(o.y + 35.5));
+    SelectSlot(201);
+    for (int i = 0; i < 30; ++i) Circle(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
+}
+
+// ------------------------------------------------------ picture 3
+void ConeAndCylinder(Pt o) {
+    const double m = 0.92, k = std::tan(Rad(30));
+    const Pt e = {std::cos(Rad(30)), std::sin(Rad(30))};
+    const double A = 1.22 * 45 * m, B = 0.71 * 45 * m, r = 19 * m;
+    const Pt v = o - Pt{0, 90 * m};
+    EllipseTangentsFromPoint(o.x, o.y, A, B, v.x, v.y);
+    const Pt uR = {IsectAX, IsectAY}, uL = {IsectBX, IsectBY};
+    const double s25 = SlopeOf(o, uR);
+    const Pt f = o + (75 * m) * e, c = f - Pt{0, 40 * m}, cTop = c - Pt{0, r};
+    EllipseToPolyBuf(c.x, c.y, 1.22 * r, 0.71 * r, -1 / k, 100);
+    auto E = [](int j) { return Pt{static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; };
+    const Pt t = f - Pt{0, 90 * m}, n = o + (45 * m) * e;
+    const Pt xTop = Meet(v, SlopeOf(v, n), cTop, k);
+    // One auxiliary plane through the apex for each end-face point.
+    static const int Js[6] = {137, 7, 97, 112, 152, 127};
+    Pt g[201], d[201], x[201];
+    for (int j : Js) {
+        const Pt ej = E(j);
+        g[j] = Meet(t, SlopeOf(t, ej), f, -k);
+        IntersectLineEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
+        d[j] = {IsectBX, IsectBY};
+        x[j] = Meet(v, SlopeOf(v, d[j]), ej, k);
+    }
+    const Pt e97 = E(97);
+    IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
+    const double s7 = SlopeOf(o, {IsectBX, IsectBY});
+    SelectSlot(219);
+    Seg({o.x, o.y + 5}, {o.x, v.y - 5});
+    SelectSlot(201);
+    DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, 1);
+    Seg(v, x[7]);
+    Seg(v, uL);
+    Seg(E(7), x[7]);
+    Seg(e97, x[97]);
+    const Pt curve[7] = {x[7], xTop, x[152], x[137], x[127], x[112], x[97]};
+    for (int i = 0; i + 1 < 7; ++i) Seg(curve[i], curve[i + 1]);
+    DrawPolyBufScaled(200, 0);
+    SelectSlot(181);
+    Seg(cTop, {o.x, o.y - 59 * m});
+    Seg(o, f);
+    Seg(v, n);
+    Seg(v, d[137]);
+    Seg(t, g[137]);
+    Seg(v, t);
+    Seg(f, t);
+    Seg(t, g[7]);
+    Seg(g[137], d[137]);
+    Seg(E(137), x[137]);
+    Seg(g[137], g[7]);
+    Seg(v, d[97]);
+    Seg(t, g[97]);
+    Seg(g[97], d[97]);
+    for (Pt p : {xTop, x[137], x[7], x[97], x[112], x[152], x[127]}) Marker(p);
+}
+
+// ------------------------------------------------------ picture 4
+void TrueLength(Pt o) {
+    const double m = 1.45;
+    const Pt e = {std::cos(Rad(30)), std::sin(Rad(30))};
+    auto P = [&](double x, double y, double z) { return o + Pt{-m * x, 0} + (0.5 * m * y) * e + Pt{0, -m * z}; };
+    const Pt a = P(20, 25, 70), b = P(60, 60, 40);
+    const Pt xa = o - Pt{20 * m, 0}, xb = o - Pt{60 * m, 0};
+    const Pt a1 = xa + (12.5 * m) * e, b1 = xb + (30 * m) * e;
+    const Pt ya = o + (12.5 * m) * e, yb = o + (30 * m) * e;
+    const Pt za = o - Pt{0, 70 * m}, zb = o - Pt{0, 40 * m};
+    const double dx = 40 * m, dz = 30 * m;
+    const double dy = 2 * std::sqrt((ya.x - yb.x) * (ya.x - yb.x) + (b1.y - a1.y) * (b1.y - a1.y));
+    const Pt kp = o + Pt{-160, 0}, kq = {kp.x - dx, kp.y}, l = {kp.x - dx, kp.y - dy};
+    IntersectLineCircle(kp.x, kp.y, dz, kp.x, kp.y, -1 / SlopeOf(kp, l));
+    const Pt mp = {IsectBX, IsectBY};
+    const Pt xEnd = o + Pt{-105, 0}, zEnd = o + Pt{0, -108}, yEnd = o + 50 * e;
+    SelectSlot(201);
+    Seg(a, b);
+    Seg(mp, l);
+    SelectSlot(181);
+    Seg(o, xEnd);
+    Seg(o, zEnd);
+    Seg(o, yEnd);
+    Seg(xa, a1);
+    Seg(xb, b1);
+    Seg(a1, b1);
+    Seg(a1, a);
+    Seg(b1, b);
+    Seg(a1, ya);
+    Seg(b1, yb);
+    Seg(kp, kq);
+    Seg(kq, l);
+    Seg(l, kp);
+    Seg(kp, mp);
+    Seg(a, za);
+    Seg(b, zb);
+    Marker({a.x, a.y + 1});
+    Marker({b.x + 1, b.y});
+    struct Label {
+        Pt at;
+        const char* text;
+    };
+    const Label italic[] = {
+        {{xa.x - 44, o.y - 17}, "dx"}, {{ya.x + 15, ya.y - 10}, "dy"}, {{o.x + 6, za.y + 12}, "dz"},
+        {{kp.x - 40, kp.y + 3}, "dx"}, {{l.x - 18, kp.y - 40}, "dy"}, {{kp.x + 18, kp.y - 18}, "dz"},
+        {{l.x + 48, l.y - 14}, "|AB|"}, {{a.x - 15, a.y - 12}, "A"},   {{b.x - 15, b.y - 12}, "B"},
+    };
+    SelectFont(0, Trunc(18 * ScaleY), 0, 3);
+    for (const Label& t : italic) TextAt(DevX(t.at.x), DevY(t.at.y), t.text);
+    ReleaseFont();
+    const Label plain[] = {{yEnd + Pt{4, -6}, "0.5"}, {zEnd + Pt{5, -3}, "1"}, {xEnd + Pt{5, 3}, "1"}};
+    SelectFont(0, Trunc(13 * ScaleY), 0, 0);
+    for (const Label& t : plain) TextAt(DevX(t.at.x), DevY(t.at.y), t.text);
+    ReleaseFont();
+}
+
+}  // namespace
+
+void Quiz12_18MethodPicture(short mode, short cell) {
+    SelectSlot(182);
+    if (mode == 0) SelectSlot(85);
+    else if (mode == 1) SelectSlot(36);
+    const double left = PictureLeft[cell], top = PictureTop[cell];
+    Rectangle(ScreenDC, Trunc(left), Trunc(top), Trunc(left + 320 * ScaleX), Trunc(top + 150 * ScaleY));
+    SetTextColor(ScreenDC, 0);
+    const double l = left / ScaleX, t = top / ScaleY;
+    switch (AnswerFlags[20 + cell]) {
+    case 1: SphereBySections({l + 280, t + 100}); break;
+    case 2: TorusBySpheres({l + 160, t + 75}); break;
+    case 3: ConeAndCylinder({l + 140, t + 93}); break;
+    case 4: TrueLength({l + 250, t + 115}); break;
+    default: break;
+    }
+}

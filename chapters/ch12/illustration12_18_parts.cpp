@@ -1,0 +1,328 @@
+// Exercise 12.18, question 3: the angle bracket (a base plate, a wall with
+// two holes and a boss on the base) in four pictures: rectangular isometry
+// with a quarter of the wall cut away at hole 1, rectangular dimetry,
+// oblique frontal dimetry and a two-view drawing with a local section.
+// Points are design units, converted where they are drawn.
+#include "chapters/ch12/ch12_part3.h"
+
+#include <cmath>
+
+namespace {
+
+double Rad(double degrees) { return degrees * Pi / 180; }
+
+struct Pt {
+    double x, y;
+};
+Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
+
+// The projection of the axonometric pictures: model (x, y, h) to design.
+struct Projection {
+    Pt o;
+    double m;
+    Pt ex, ey;
+    double cx, cy;
+    Pt P(double x, double y, double h) const { return o + (m * x * cx) * ex + (m * y * cy) * ey + Pt{0, m * (55 - h)}; }
+};
+Projection Pr;
+
+void Move(Pt p) { MoveToEx(ScreenDC, DevX(p.x), DevY(p.y), nullptr); }
+void To(Pt p) { LineTo(ScreenDC, DevX(p.x), DevY(p.y)); }
+void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
+void Poly(std::initializer_list<Pt> pts) {
+    bool first = true;
+    for (Pt p : pts) {
+        if (first) Move(p);
+        else To(p);
+        first = false;
+    }
+}
+// A full ellipse (or circle) by arc: the box of centre c and semi-axes a, b,
+// start and end at the same point.
+void FullEllipse(Pt c, double a, double b) {
+    Arc(ScreenDC, DevX(c.x - a), DevY(c.y - b), DevX(c.x + a), DevY(c.y + b), DevX(c.x), DevY(c.y - b), DevX(c.x),
+        DevY(c.y - b));
+}
+// The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
+void Gon(Pt c, double a, double b, double k) {
+    EllipseToPolyBuf(c.x, c.y, a, b, k, 6);
+    DrawPolyBufScaled(12, 0);
+}
+void HalfGon(Pt c, double a, double b, double k) {
+    EllipseToPolyBuf(c.x, c.y, a, b, k, 6);
+    DrawPolyBufScaled(4, 2);
+}
+
+// Named points of the part.
+Pt W1() { return Pr.P(0, 0, 55); }
+Pt W2() { return Pr.P(100, 0, 55); }
+Pt W3() { return Pr.P(100, 0, 0); }
+Pt W4() { return Pr.P(0, 0, 0); }
+Pt W5() { return Pr.P(0, -15, 55); }
+Pt W6() { return Pr.P(100, -15, 55); }
+Pt W7() { return Pr.P(0, -15, -15); }
+Pt B1() { return Pr.P(100, 55, 0); }
+Pt B2() { return Pr.P(0, 55, 0); }
+Pt B3() { return Pr.P(0, 55, -15); }
+Pt B4() { return Pr.P(100, 55, -15); }
+Pt S0() { return Pr.P(50, 27.5, 0); }
+Pt S1() { return Pr.P(50, 27.5, 22); }
+Pt H1() { return Pr.P(20, 0, 35); }
+Pt H1b() { return Pr.P(20, -15, 35); }
+Pt H2() { return Pr.P(80, 0, 35); }
+Pt H2b() { return Pr.P(80, -15, 35); }
+
+// The boss of pictures 1 and 2: the front half of its foot, its top, its
+// two silhouette lines.
+void Boss(double A, double B) {
+    const Pt s0 = S0(), s1 = S1();
+    Arc(ScreenDC, DevX(s0.x - A), DevY(s0.y - B), DevX(s0.x + A), DevY(s0.y + B), DevX(s0.x - A), DevY(s0.y),
+        DevX(s0.x + A), DevY(s0.y));
+    FullEllipse(s1, A, B);
+    Seg({s0.x - A, s0.y}, {s0.x - A, s1.y});
+    Seg({s0.x + A, s0.y}, {s0.x + A, s1.y});
+}
+// A centre line along the direction d through c, from -l1 to +l2.
+void Along(Pt c, Pt d, double l1, double l2) { Seg(c - l1 * d, c + l2 * d); }
+void HoleCross(Pt c, double a, double over) {
+    Seg({c.x, c.y - a - over}, {c.x, c.y + a + over});
+    Along(c, Pr.ex, a + over, a + over);
+}
+
+// The outline as a path, clipped, hatched by `lines`, the clip removed.
+void HatchInside(void (*outline)(), void (*lines)()) {
+    BeginPath(ScreenDC);
+    outline();
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(181);
+    lines();
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
+// ------------------------------------------------------ picture 1
+double HoleA, HoleB;
+Pt CutQ;
+void VerticalFace() {
+    const Pt top = H1() - Pt{0, HoleA};
+    Poly({top, Pr.P(20, 0, 55), Pr.P(20, -15, 55), H1b() - Pt{0, HoleA}, top});
+    CloseFigure(ScreenDC);
+}
+void HorizontalFace() {
+    Poly({Pr.P(0, 0, 35), CutQ, CutQ - (15 * Pr.m) * Pr.ey, Pr.P(0, -15, 35), Pr.P(0, 0, 35)});
+    CloseFigure(ScreenDC);
+}
+void SlantHatch() {
+    for (int i = -250; i < 250; ++i)
+        DrawLine((3 * i + 500) * ScaleX, 0, ScreenWidth + 3 * i * ScaleX, ScreenHeight);
+}
+void LevelHatch() {
+    for (int i = 0; i < 250; ++i) DrawLine(0, 2.5 * i * ScaleY, ScreenWidth, 2.5 * i * ScaleY);
+}
+
+void Isometry(short mode) {
+    const double c30 = std::cos(Rad(30)), s30 = std::sin(Rad(30));
+    Pr.m = 1.16;
+    Pr.ex = {c30, -s30};
+    Pr.ey = {c30, s30};
+    Pr.cx = Pr.cy = 1;
+    const double m = Pr.m, A = 1.22 * 20 * m, B = 0.71 * 20 * m;
+    const double a = 1.22 * 10 * m, b = 0.71 * 10 * m, k = -1 / std::tan(Rad(30));
+    HoleA = a;
+    HoleB = b;
+    SelectSlot(201);
+    Poly({Pr.P(20, 0, 55), W2(), W3(), B1(), B2(), W4(), Pr.P(0, 0, 35)});
+    const Pt w4 = W4(), s0 = S0(), s1 = S1();
+    const double kj = -std::tan(Rad(30));
+    const double t1x = s0.x - A;
+    Seg(w4, {t1x, w4.y + kj * (t1x - w4.x)});
+    IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
+    Seg(W3(), {IsectAX, IsectAY});
+    Poly({Pr.P(0, -15, 35), W7(), B3(), B4(), B1()});
+    Seg(B3(), B2());
+    Poly({Pr.P(20, -15, 55), W6(), W2()});
+    Boss(A, B);
+    const Pt h1 = H1();
+    Gon(h1, a + 1, b + 1, k);
+    // The removed block, wiped in the cell's ground colour.
+    CutQ = h1 - a * Pr.ex;
+    if (mode == 1) SelectTempPen(236, PS_SOLID, 1, 10551295);
+    else SelectSlot(195);
+    Rectangle(ScreenDC, DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.P(20, 0, 55).y));
+    if (mode == 1) ReleaseTempPen(236, 201);
+    SelectSlot(201);
+    HalfGon(H1b(), a, b, k);
+    Gon(H2(), a, b, k);
+    VerticalFace();
+    HorizontalFace();
+    HatchInside(VerticalFace, SlantHatch);
+    HatchInside(HorizontalFace, LevelHatch);
+    SelectSlot(219);
+    Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
+    Along(s1, Pr.ey, 20 * m + 5, 20 * m + 5);
+    HoleCross(h1, a, 5);
+    HoleCross(H2(), a, 5);
+    const Pt hb = H1b();
+    Seg(h1 + 0.2 * (h1 - hb), hb + 0.2 * (hb - h1));
+    SelectSlot(181);
+    Seg({hb.x, hb.y - a + 8}, {hb.x, hb.y + a - 8});
+    Along(hb, Pr.ex, 8, 8);
+}
+
+// ------------------------------------------------------ picture 2
+void Dimetry() {
+    const double ax = Rad(7 + 10 / 60.0), ay = Rad(42 + 25 / 60.0);
+    Pr.m = 1.35;
+    Pr.ex = {std::cos(ax), -std::sin(ax)};
+    Pr.ey = {std::cos(ay), std::sin(ay)};
+    Pr.cx = 1;
+    Pr.cy = 0.5;
+    const double m = Pr.m, A = 1.06 * 20 * m, B = 0.35 * 20 * m;
+    const double a = 1.06 * 10 * m, b = 0.95 * 10 * m, k = -1 / std::tan(ay);
+    SelectSlot(201);
+    Poly({W1(), W2(), W3(), B1(), B2(), W4(), W1()});
+    const Pt w4 = W4(), w3 = W3(), s0 = S0();
+    const double kj = -std::tan(ax);
+    Seg(w4, {s0.x - A, w4.y + kj * (s0.x - A - w4.x)});
+    Seg(w3, {s0.x + A, w4.y + kj * (s0.x + A - w4.x)});
+    Poly({W1(), W5(), W7(), B3(), B4(), B1()});
+    Seg(B3(), B2());
+    Poly({W5(), W6(), W2()});
+    Boss(A, B);
+    Gon(H1(), a, b, k);
+    HalfGon(H1b(), a, b, k);
+    Gon(H2(), a, b, k);
+    HalfGon(H2b(), a, b, k);
+    SelectSlot(219);
+    const Pt s1 = S1();
+    Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
+    Along(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
+    HoleCross(H1(), a, 5);
+    HoleCross(H2(), a, 5);
+}
+
+// ------------------------------------------------------ picture 3
+void Oblique() {
+    const double c45 = std::cos(Rad(45)), s45 = std::sin(Rad(45));
+    Pr.m = 1.3;
+    Pr.ex = {1, 0};
+    Pr.ey = {c45, s45};
+    Pr.cx = 1;
+    Pr.cy = 0.5;
+    const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Rad(7));
+    SelectSlot(201);
+    Poly({W1(), W2(), W3(), B1(), B2(), W4(), W1()});
+    Poly({W1(), W5(), W7(), B3(), B4(), B1()});
+    Seg(B3(), B2());
+    Poly({W5(), W6(), W2()});
+    const Pt s0 = S0(), s1 = S1();
+    EllipseToPolyBuf(s0.x, s0.y, A, B, k, 100);
+    DrawPolyBufScaled(100, 0);
+    const Pt t1 = {static_cast<double>(PolyBuf[200]), static_cast<double>(PolyBuf[201])};
+    const Pt t2 = {PolyBuf[0] + 1.0, static_cast<double>(PolyBuf[1])};
+    EllipseToPolyBuf(s1.x, s1.y, A, B, k, 100);
+    DrawPolyBufScaled(200, 0);
+    const Pt w4 = W4(), w3 = W3();
+    Seg(w4, {t1.x, w4.y});
+    Seg(w3, {t2.x, w3.y});
+    for (Pt h : {H1(), H2()}) FullEllipse(h, r, r);
+    const Pt holes[2][2] = {{H1(), H1b()}, {H2(), H2b()}};
+    for (const auto& hole : holes) {
+        IntersectCircles(hole[0].x, hole[0].y, r, hole[1].x, hole[1].y, r);
+        const Pt c = hole[1] + Pt{1, 1}, i1 = Pt{IsectAX, IsectAY} + Pt{1, 1}, i2 = Pt{IsectBX, IsectBY} + Pt{1, 1};
+        Arc(ScreenDC, DevX(c.x - r), DevY(c.y - r), DevX(c.x + r), DevY(c.y + r), DevX(i1.x), DevY(i1.y),
+            DevX(i2.x), DevY(i2.y));
+    }
+    Seg(t1, t1 - Pt{0, 22 * m});
+    Seg(t2, t2 - Pt{0, 22 * m - 1});
+    SelectSlot(219);
+    Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
+    Along(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
+    for (Pt h : {H1(), H2()}) {
+        Seg({h.x, h.y - r - 5}, {h.x, h.y + r + 5});
+        Seg({h.x - r - 5, h.y}, {h.x + r + 5, h.y});
+    }
+}
+
+// ------------------------------------------------------ picture 4
+Pt O4;
+double M4;
+void SectionStrips() {
+    const double x0 = O4.x, y0 = O4.y, m = M4, h1 = x0 + 20 * m, e = h1 + 10 * m;
+    Poly({{e + 18, y0 + 80 * m},
+          {e + 16, y0 + 80 * m + 5},
+          {e + 11, y0 + 80 * m + 10},
+          {e + 10, y0 + 80 * m + 12},
+          {e + 9, y0 + 95 * m},
+          {e, y0 + 95 * m},
+          {e, y0 + 80 * m},
+          {e + 18, y0 + 80 * m}});
+    CloseFigure(ScreenDC);
+    Rectangle(ScreenDC, DevX(x0), DevY(y0 + 80 * m), DevX(h1 - 10 * m), DevY(y0 + 95 * m));
+}
+void DiagonalHatch() {
+    // From i = -150: on every shape of the client the lines reach the strip.
+    for (int i = -150; i < 150; ++i)
+        DrawLine(5 * i * ScaleY, 0, ScreenWidth + 5 * i * ScaleY, ScreenHeight);
+}
+
+void Drawing(double left, double top) {
+    const double m = 1.1, x0 = left + 110, y0 = top + 15, u = x0 + 50 * m, h1 = x0 + 20 * m, e = h1 + 10 * m;
+    O4 = {x0, y0};
+    M4 = m;
+    HatchInside(SectionStrips, DiagonalHatch);
+    SelectSlot(201);
+    Poly({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
+    Seg({x0, y0 + 55 * m}, {x0 + 100 * m, y0 + 55 * m});
+    Poly({{x0, y0 + 80 * m}, {x0 + 100 * m, y0 + 80 * m}, {x0 + 100 * m, y0 + 150 * m}, {x0, y0 + 150 * m},
+          {x0, y0 + 80 * m}});
+    Seg({x0, y0 + 95 * m}, {x0 + 100 * m, y0 + 95 * m});
+    FullEllipse({u, y0 + 122.5 * m}, 20 * m, 20 * m);
+    Poly({{x0 + 30 * m, y0 + 55 * m}, {x0 + 30 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 55 * m}});
+    for (double hx : {x0 + 20 * m, x0 + 80 * m})
+        DrawCircleArcBetweenSlopes(DevX(hx), DevY(y0 + 20 * m), 10 * m * ScaleY, 0, 0, 0);
+    Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
+    Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
+    SelectSlot(219);
+    Seg({u, y0 - 5}, {u, y0 + 150 * m + 5});
+    Seg({u - 20 * m - 5, y0 + 122.5 * m}, {u + 20 * m + 10, y0 + 122.5 * m});
+    for (double hx : {x0 + 20 * m, x0 + 80 * m}) {
+        Seg({hx, y0 + 80 * m - 5}, {hx, y0 + 95 * m + 5});
+        const double hy = y0 + 20 * m;
+        Seg({hx, hy - 10 * m - 5}, {hx, hy + 10 * m + 5});
+        Seg({hx - 10 * m - 5, hy}, {hx + 10 * m + 10, hy});
+    }
+    SelectSlot(181);
+    Poly({{e + 18, y0 + 80 * m}, {e + 16, y0 + 80 * m + 5}, {e + 11, y0 + 80 * m + 10}, {e + 10, y0 + 80 * m + 12},
+          {e + 9, y0 + 95 * m}});
+}
+
+}  // namespace
+
+void Quiz12_18PartView(short mode, short cell) {
+    SelectSlot(182);
+    if (mode == 0) SelectSlot(85);
+    else if (mode == 1) SelectSlot(36);
+    const double left = PictureLeft[cell], top = PictureTop[cell];
+    Rectangle(ScreenDC, Trunc(left), Trunc(top), Trunc(left + 300 * ScaleX), Trunc(top + 195 * ScaleY));
+    SetTextColor(ScreenDC, 0);
+    const double l = left / ScaleX, t = top / ScaleY;
+    switch (AnswerFlags[16 + cell]) {
+    case 1:
+        Pr.o = {l + 80, t + 75};
+        Isometry(mode);
+        break;
+    case 2:
+        Pr.o = {l + 80, t + 50};
+        Dimetry();
+        break;
+    case 3:
+        Pr.o = {l + 80, t + 42};
+        Oblique();
+        break;
+    case 4: Drawing(l, t); break;
+    default: break;
+    }
+}
