@@ -96,6 +96,44 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A white erase on the development of 11.15 (compass arcs and ticks at
+// step 8, the front face's axis and a mirror line at step 13) crosses the
+// lines built before it; they are drawn again, so every point along them
+// stays red.
+bool RedAlong(const Corner& p, const Corner& q) {
+    for (double t = 0.08; t < 0.93; t += 0.01) {
+        const double x = p.x + (q.x - p.x) * t, y = p.y + (q.y - p.y) * t;
+        bool red = false;
+        for (int dx = -1; dx <= 1 && !red; ++dx)
+            for (int dy = -1; dy <= 1 && !red; ++dy) red = GetPixel(ScreenDC, Trunc(x) + dx, Trunc(y) + dy) == 255;
+        if (!red) return false;
+    }
+    return true;
+}
+
+TEST(FormOutline11, ErasedMarksLeaveTheDevelopedLinesWhole) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.15", "press 20"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 9);
+                                        const Corner d{746.94, 317}, p6{557.4, 322.1}, p7{628.75, 497.8};
+                                        EXPECT_TRUE(RedAlong(d, p6));
+                                        EXPECT_TRUE(RedAlong(d, p7));
+                                        EXPECT_TRUE(RedAlong(p6, p7));
+                                    },
+                                    [] { bt::Driver({"press 13"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 14);
+                                        const Corner d{746.94, 317}, p6{557.4, 322.1}, p7{628.75, 497.8},
+                                            p16{515.2, 547.5}, p1{580, 255};
+                                        EXPECT_TRUE(RedAlong(d, p7));
+                                        EXPECT_TRUE(RedAlong(p6, p7));
+                                        EXPECT_TRUE(RedAlong(p7, p16));
+                                        EXPECT_TRUE(RedAlong(d, p1));
+                                    }},
+                                   bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
 // The fill of the developments of 11.17 (brush 16772075): fragments I and
 // II side by side after step 13, fragment III upright after step 24.
 struct Box {
