@@ -130,3 +130,63 @@ TEST(Illustration12_6, TheCleanDrawingKeepsThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The steps that wipe part of the screen keep what lies outside it: the
+// pixels of a design rectangle are the same before and after the step.
+// 12.5's clean and shaded plates keep the text column (x >= 400); 12.14's
+// wipes of the isometric half keep the drawing and the page at the left;
+// 12.2's clean pictures keep the page at the upper right.
+struct Kept {
+    const char* item;
+    int before;   // presses after the opening one, before the wiping step
+    int presses;  // the wiping steps
+    int after;    // the step index they leave
+    double x0, y0, x1, y1;
+};
+const Kept Keeps[] = {
+    {"12.5", 11, 2, 14, 400, 0, 800, 600},
+    {"12.14", 3, 1, 5, 0, 0, 396, 600},
+    {"12.14", 6, 1, 8, 0, 0, 396, 600},
+    {"12.2", 13, 1, 9, 402, 0, 800, 298},
+    {"12.2", 21, 1, 14, 402, 0, 800, 298},
+};
+
+std::string Pixels(const Kept& k) {
+    std::string s;
+    for (int x = Trunc(k.x0 * ScaleX); x < Trunc(k.x1 * ScaleX); ++x)
+        for (int y = Trunc(k.y0 * ScaleY); y < Trunc(k.y1 * ScaleY); ++y) {
+            const COLORREF c = GetPixel(ScreenDC, x, y);
+            s.append(reinterpret_cast<const char*>(&c), sizeof c);
+        }
+    return s;
+}
+
+class Kept12c : public testing::TestWithParam<Kept> {};
+
+TEST_P(Kept12c, TheWipeKeepsTheRest) {
+    const Kept& k = GetParam();
+    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        std::string before;
+        const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + k.item, "press " + std::to_string(k.before)}); },
+                                        [&] { before = Pixels(k); },
+                                        [&] { bt::Driver({"press " + std::to_string(k.presses)}); },
+                                        [&] {
+                                            EXPECT_EQ(StepIndex, k.after);
+                                            EXPECT_TRUE(Pixels(k) == before) << k.item << " after " << k.before;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wipes, Kept12c, testing::ValuesIn(Keeps),
+                         [](const testing::TestParamInfo<Kept>& info) {
+                             std::string s = std::string(info.param.item) + "_" + std::to_string(info.param.before);
+                             for (char& ch : s)
+                                 if (ch == '.') ch = '_';
+                             return s;
+                         });
+
+}  // namespace
