@@ -86,8 +86,8 @@ const TextLine Task[] = {
 };
 // After the "(" of the second line the point sign, then ")" and "K ,".
 const Link TaskPoint[] = {{BodyFont, ")", 330, 8}, {ItalicFont, "K ,", 330, 8}};
-const Link TaskPlanes[] = {{Sign25, "S", 347, 3},        {BodyFont, "(", 350, 2},   {ItalicFont, "m || n", 350, 4},
-                           {BodyFont, ") ,  а  пл.", 350, 4}, {ItalicFont, "ABC", 350, 4}};
+const Link TaskPlanes[] = {{Sign25, "S", 347, 5},        {BodyFont, "(", 350, 2},   {ItalicFont, "m || n", 350, 5},
+                           {BodyFont, ") ,  а  пл.", 350, 4}, {ItalicFont, "ABC", 350, 5}};
 
 // ------------------------------------------------------------- page 2
 const TextLine Idea[] = {
