@@ -1,0 +1,231 @@
+// Exercise 10.24, "Вопросы и упражнения": eight questions on the
+// intersection of surfaces and a closing page with the totals and the mark.
+//
+// Step 0 draws question 1 (strike out the false statements), steps 1 to 7
+// questions 2 to 8, step 8 the totals page and step 9 nothing.  While
+// question q is on the screen StepIndex equals q, which is how the click
+// handler and the score panel know the question shown.  Box k of question
+// q is the AnswerFlags word Quiz10_24First[q] + k - 1 (words 1-42); the
+// mouse side is in illustration10_24_click.cpp, the pages of questions 2
+// and 5 in illustration10_24_options.cpp, the drawings of questions 3, 4,
+// 7 and 8 in the other illustration10_24_*.cpp files.
+#include "chapters/ch10/illustration10_24.h"
+
+short ExerciseMode10_24 = 0;
+
+// Words 1-6, 7-11, 12-15, 16-19, 20-25, 26-32, 33-38, 39-42.
+const int Quiz10_24First[9] = {0, 1, 7, 12, 16, 20, 26, 33, 39};
+const int Quiz10_24Count[9] = {0, 6, 5, 4, 4, 6, 7, 6, 4};
+// Each question divides by its number of right boxes, so that it is worth
+// one point; question 2 has one right option among five.
+const int Quiz10_24Divisor[9] = {1, 3, 1, 2, 2, 3, 4, 3, 2};
+
+using namespace quiz10_24;
+
+namespace {
+
+constexpr int StepCount = 10;
+
+// The right words of the eight questions.  In question 1 they are the
+// false statements, which the student strikes out.
+constexpr int RightSlots[] = {
+    1,  3,  5,        // question 1: statements 1, 3, 5
+    8,                // 2: "окружность"
+    13, 14,           // 3
+    17, 18,           // 4
+    20, 23, 25,       // 5
+    26, 28, 30, 31,   // 6
+    33, 35, 38,       // 7
+    40, 42,           // 8
+};
+
+// ------------------------------------------------------ statement rows
+// One line of a statement: design x and its offset below the row top.
+struct StatementLine {
+    double x, dy;
+    const char* text;
+};
+struct Statement {
+    StatementLine lines[2];   // a null text: one line only
+    double frameTop, frameBottom;   // the frame's offsets from the row top
+};
+
+const Statement Question1[7] = {
+    {},
+    {{{100, 0, "Поверхности второго порядка  между собой  не  пересекаются"}, {}}, 0, 27},
+    {{{100, -10, "Два  конуса  с  общей  вершиной  пересекаются"}, {357, 15, "по  прямолинейным  образующим"}},
+     -10, 42},
+    {{{100, 0, "Линия пересечения двух сфер - эллипс или парабола"}, {}}, 0, 27},
+    {{{100, -10, "Соосные поверхности  вращения  пересекаются"}, {285, 15, "по  одной  или  нескольким  окружностям"}},
+     -10, 42},
+    {{{100, -10, "Цилиндры с параллельными образующими"}, {285, 15, "пересекаются по окружностям"}}, -10, 42},
+    {{{100, -10, "Для  нахождения  линии  пересечения  поверхностей"},
+      {120, 15, "используют секущие посредники: плоскости, сферы, конусы"}},
+     -10, 42},
+};
+
+// Statements 5 and 6 share their second line.
+const char* const CommonConics = "линия их пересечения распадается на две коники";
+const StatementLine Question6[8][2] = {
+    {},
+    {{100, 0, "Две квадрики пересекаются по кривой четвёртого порядка"}, {}},
+    {{100, 0, "Гексаэдр  является  квадрикой"}, {}},
+    {{100, -12, "На общую плоскость симметрии линия пересечения квадрик"},
+     {335, 12, "ортогонально проецируется в конику"}},
+    {{101, 0, "Коника  -  это эллипс,  гипербола или кубическая парабола"}, {}},
+    {{100, -12, "Если квадрики имеют две точки соприкосновения,  то"}, {230, 12, CommonConics}},
+    {{100, -12, "Если две квадрики описаны вокруг третьей,  то"}, {230, 12, CommonConics}},
+    {{100, 0, "Две квадрики не могут иметь одну точку соприкосновения"}, {}},
+};
+
+void PrintLine(const StatementLine& line, int k) {
+    if (line.text) TextAt(DevX(line.x), Trunc(AnswerRowTop[k] + line.dy * ScaleY), line.text);
+}
+
+// The row page of the statement questions: n rows from `first` design
+// units below the top of the answer area, 60 apart, dealt to the rows in
+// a random order, with their tick squares at design x 60.
+void StatementPage(int n, double first) {
+    for (int k = 1; k <= n; ++k) AnswerRowTop[k] = AnswerTop + (first + 60 * (k - 1)) * ScaleY;
+    for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (tx[i] < tx[j]) {
+                WorkD1 = tx[i];
+                tx[i] = tx[j];
+                tx[j] = WorkD1;
+                WorkD1 = AnswerRowTop[i];
+                AnswerRowTop[i] = AnswerRowTop[j];
+                AnswerRowTop[j] = WorkD1;
+            }
+    ClearScreen();
+    DrawAnswerBand(1);
+    SelectSlot(ColorBrushBase + 14);
+    SelectSlot(ThinPenBase + 1);
+    for (int k = 1; k <= n; ++k)
+        Box(Dx(60), AnswerRowTop[k], Dx(60) + TickWidth, AnswerRowTop[k] + TickHeight);
+}
+
+void DrawQuestion1() {
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "  10.24   Вопросы  и  упражнентя");
+    PrepareAnswerSlots();
+    StatementPage(6, 10);
+    for (int k = 1; k <= 6; ++k) Quiz10_24Statement(k);
+    DrawDoneButton(0);
+    QuestionLines("1. Зачеркните  ошибочные  утверждения", 0, nullptr);
+}
+
+void DrawQuestion6() {
+    StatementPage(7, 10);
+    DrawDoneButton(0);
+    QuestionLines("6. Отметьте  правильные  утверждения", 0, nullptr);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    for (int k = 1; k <= 7; ++k)
+        for (const StatementLine& line : Question6[k]) PrintLine(line, k);
+    ReleaseFont();
+}
+
+// A question of drawings in the boxes of the four- or six-box layout.
+struct DrawingPage {
+    void (*drawing)(int k);
+    int boxes;
+    const char* first;
+    double secondX;
+    const char* second;
+};
+const char* const PlaneCurves1 = "3.  На каких чертежах линия пересечения поверхностей";
+const char* const PlaneCurves2 = "состоит  из  плоских  кривых ?";
+const DrawingPage DrawingPages[9] = {
+    {},
+    {},
+    {},
+    {Quiz10_24Drawing3, 4, PlaneCurves1, 330, PlaneCurves2},
+    {Quiz10_24Drawing4, 4, "4.  На каких чертежах линия пересечения поверхностей", 330, PlaneCurves2},
+    {},
+    {},
+    {Quiz10_24Drawing7, 6, "7. Укажите чертежи,  где пересечение поверхностей", 250,
+     "получено без использования посредников"},
+    {Quiz10_24Drawing8, 4, "8.  Укажите чертежи,  где пересечение поверхностей", 250,
+     "получено способом плоскостей уровня"},
+};
+
+void DrawPictureQuestion(int q) {
+    const DrawingPage& page = DrawingPages[q];
+    ClearScreen();
+    if (page.boxes == 4)
+        DrawAnswerSlots4();
+    else
+        DrawAnswerSlots6();
+    for (int k = 1; k <= page.boxes; ++k) page.drawing(k);
+    QuestionLines(page.first, page.secondX, page.second);
+}
+
+void DrawTotals() {
+    ScratchK = 0;
+    ScratchL = 0;
+    tx[0] = 0;
+    for (int q = 1; q <= 8; ++q) {
+        int right = 0, wrong = 0;
+        tx[0] += Quiz10_24Points(q, &right, &wrong);
+        ScratchK = static_cast<short>(ScratchK + right);
+        ScratchL = static_cast<short>(ScratchL + wrong);
+    }
+    // Eight questions of one point each on the five-point scale.
+    tx[1] = tx[0] * 5 / 8;
+    ScratchI = static_cast<short>(Quiz10_24Grade(tx[1]));
+    // The whole screen in the band's colour, outlined in the pen in force.
+    DrawExerciseSummary(-1, ScratchK, ScratchL, tx[1], ScratchI);
+    ExerciseMode10_24 = 0;
+}
+
+}  // namespace
+
+bool Quiz10_24IsRight(int slot) { return InAnswerKey(RightSlots, slot); }
+
+double Quiz10_24Points(int question, int* right, int* wrong) {
+    *right = 0;
+    *wrong = 0;
+    if (question < 1 || question > 8) return 0;
+    return ScoreTicks(Quiz10_24First[question], Quiz10_24Count[question], Quiz10_24Divisor[question],
+                      Quiz10_24IsRight, right, wrong);
+}
+
+int Quiz10_24Grade(double points) {
+    int mark = 0;
+    if (points > 1.9) mark = 2;
+    if (points > 2.9) mark = 3;
+    if (points > 3.9) mark = 4;
+    if (points > 4.75) mark = 5;
+    return mark;
+}
+
+void Quiz10_24Statement(int k) {
+    SelectSlot(156);
+    SelectSlot(46);
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    if (k >= 1 && k <= 6) {
+        const Statement& s = Question1[k];
+        Box(Dx(95), AnswerRowTop[k] + s.frameTop * ScaleY, Dx(700), AnswerRowTop[k] + s.frameBottom * ScaleY);
+        for (const StatementLine& line : s.lines) PrintLine(line, k);
+    }
+    ReleaseFont();
+}
+
+void Illustration10_24() {
+    if (StepIndex >= StepCount) return;
+    // Drawing a question puts the exercise in answering mode, also when a
+    // key was pressed while the last question's panel was shown.
+    if (StepIndex <= 7) ExerciseMode10_24 = 1;
+    switch (StepIndex) {
+    case 0: DrawQuestion1(); break;
+    case 1: Quiz10_24Question2(); break;
+    case 4: Quiz10_24Question5(); break;
+    case 5: DrawQuestion6(); break;
+    case 8: DrawTotals(); break;
+    case 9: break;
+    default: DrawPictureQuestion(StepIndex + 1); break;
+    }
+    ++StepIndex;
+}

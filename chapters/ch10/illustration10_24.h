@@ -1,0 +1,86 @@
+// Exercise 10.24: the drafting shorthands its question pages share.  Every
+// position is in device pixels unless named design; a radius, and every
+// offset measured along a radius, is a design length times ScaleY.
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+
+#include "chapters/ch10/ch10_part4.h"
+
+namespace quiz10_24 {
+
+constexpr int Visible = 201;      // ThickPen 0
+constexpr int Hidden = 222;       // dashed black
+constexpr int AxisPen = 219;      // dash-dot black
+constexpr int Thin0 = 181;        // ThinPen 0
+constexpr int Thin9 = 190;        // ThinPen 9, red
+constexpr int Thin14 = 195;       // ThinPen 14, white
+constexpr int White = 85;         // ColorBrush 14
+constexpr int Black = 71;         // ColorBrush 0
+constexpr int Red = 80;           // ColorBrush 9
+
+inline double Dx(double x) { return x * ScaleX; }
+inline double Dy(double y) { return y * ScaleY; }
+inline double R(double r) { return r * ScaleY; }
+
+inline void Pen(int slot) { SelectSlot(slot); }
+inline void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+// A polyline through the points (x, y pairs), in the pen in force.
+inline void Path(std::initializer_list<double> xy) { DrawPath(xy.begin(), static_cast<int>(xy.size() / 2)); }
+// A filled polygon through the points, in the pen and brush in force.
+inline void Fill(std::initializer_list<double> xy) {
+    int n = 0;
+    const double* v = xy.begin();
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) QuadPts[n++] = {Trunc(v[i]), Trunc(v[i + 1])};
+    Polygon(ScreenDC, QuadPts.data(), n);
+}
+inline void Box(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+
+// The arc of the ellipse about (cx, cy) with semi-axes rx, ry, counter-
+// clockwise as seen on the screen from the ray at screen angle a1 to the
+// ray at a2 (degrees from +x, upward first); equal rays draw the whole
+// outline.
+inline void ArcDeg(double cx, double cy, double rx, double ry, double a1, double a2) {
+    const double t1 = a1 * Pi / 180, t2 = a2 * Pi / 180;
+    DrawEllipseArc(cx, cy, rx, ry, cx + 100 * std::cos(t1), cy - 100 * std::sin(t1), cx + 100 * std::cos(t2),
+                   cy - 100 * std::sin(t2));
+}
+// The same from the direction of the point (px, py) to that of (qx, qy).
+inline void ArcTo(double cx, double cy, double rx, double ry, double px, double py, double qx, double qy) {
+    DrawEllipseArc(cx, cy, rx, ry, px, py, qx, qy);
+}
+inline void Circle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0, 0); }
+
+// A marker circle of design radius r at (x, y) in the pen and brush given
+// (the brush in force when brush is below 0).
+inline void Dot(double x, double y, double r, int pen, int brush = -1) {
+    SelectSlot(pen);
+    if (brush >= 0) SelectSlot(brush);
+    DrawCircle(x, y, R(r));
+}
+
+// A label at the device point (x, y) plus the design offset (dx, dy), in
+// Times of the design height h and style; the font is released.
+inline void Tag(double x, double y, double dx, double dy, const char* text, double h, int style) {
+    SelectFont(0, Trunc(h * ScaleY), 0, style);
+    TextAt(Trunc(x + dx * ScaleX), Trunc(y + dy * ScaleY), text);
+    ReleaseFont();
+}
+
+// The question line of a page: the first line at design (40, 10), the
+// second, when given, at (x2, 35), black Times 25.
+inline void QuestionLines(const char* first, double x2, const char* second) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    TextAt(DevX(40), DevY(10), first);
+    if (second) TextAt(DevX(x2), DevY(35), second);
+    ReleaseFont();
+}
+
+// Where the line through (px, py) of slope k meets the level y.
+inline double XAtLevel(double px, double py, double k, double y) { return px + (y - py) / k; }
+
+}  // namespace quiz10_24

@@ -1,0 +1,131 @@
+// Exercise 10.24: the mouse side and the score panel.
+//
+// The browser hands every left-button release to Quiz10_24Click while
+// ExerciseMode10_24 is above 0.  The "готово" button shows the score panel
+// of the question on the screen (mode 1) or moves on to the next page
+// (mode 2); in mode 1 a click on a tick square of a row page, or in a
+// drawing's box or its tick square, changes that answer.  Every hit test
+// is strict: a point on a border is outside.
+#include "chapters/ch10/illustration10_24.h"
+
+using namespace quiz10_24;
+
+namespace {
+
+// The strike lines of the statements of question 1: design offset below
+// the row top and the line's ends; a one-line statement has one.
+struct Strike {
+    double dy, x1, x2;
+};
+const Strike Strikes[7][2] = {
+    {},
+    {{14, 97, 690}, {}},
+    {{4, 97, 555}, {29, 350, 690}},
+    {{14, 97, 595}, {}},
+    {{4, 97, 555}, {29, 280, 690}},
+    {{4, 97, 515}, {29, 280, 590}},
+    {{4, 97, 600}, {29, 110, 690}},
+};
+
+bool InTickSquare(double x, double y, double left, int k) {
+    return InsideStrict(x, y, left, AnswerRowTop[k], left + TickWidth, AnswerRowTop[k] + TickHeight);
+}
+
+// Question 1: a statement struck out with a red tick, or restored.
+void ClickQuestion1(double x, double y) {
+    for (int k = 1; k <= 6; ++k) {
+        if (!InTickSquare(x, y, Dx(60), k)) continue;
+        const int px = DevX(65), py = Trunc(AnswerRowTop[k] + 9 * ScaleY);
+        if (AnswerFlags[k] != 0) {
+            DrawCheckMark(px, py, 1.0, 34);
+            Quiz10_24Statement(k);
+            AnswerFlags[k] = 0;
+        } else {
+            DrawCheckMark(px, py, 1.0, 29);
+            for (const Strike& s : Strikes[k])
+                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * ScaleY), DevX(s.x1), DevX(s.x2));
+            AnswerFlags[k] = 1;
+        }
+    }
+}
+
+// Question 2: one option of five; a click moves the choice.
+void ClickQuestion2(double x, double y) {
+    for (int k = 1; k <= 5; ++k) {
+        if (!InTickSquare(x, y, Dx(415), k)) continue;
+        for (int j = 1; j <= 5; ++j)
+            DrawCheckMark(DevX(420), Trunc(AnswerRowTop[j] + 9 * ScaleY), 1.0, j == k ? 24 : 34);
+        for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
+        AnswerFlags[6 + k] = 1;
+    }
+}
+
+// Questions 5 and 6: each row's tick toggled.
+void ClickToggleRows(double x, double y, int n, double left, int first) {
+    for (int k = 1; k <= n; ++k)
+        if (InTickSquare(x, y, Dx(left), k))
+            ToggleAnswer(first + k - 1, Dx(left + 5), AnswerRowTop[k] + 9 * ScaleY);
+}
+
+void Mark(POINT at) { TextAt(at.x, at.y, "?"); }
+
+}  // namespace
+
+void Quiz10_24Click(LPARAM lParam) {
+    MouseX = (short)LOWORD(lParam);
+    MouseY = (short)HIWORD(lParam);
+    if (ExerciseMode10_24 < 1) return;
+    const int q = StepIndex;
+    if (q < 1 || q > 8) return;
+    const double x = MouseX, y = MouseY;
+    if (DoneButtonHit(x, y)) {
+        PressDoneButton(782);
+        Sleep(100);
+        if (ExerciseMode10_24 == 1) {
+            Quiz10_24Score();
+        } else {
+            ExerciseMode10_24 = 1;
+            Illustration10_24();
+        }
+        return;
+    }
+    if (ExerciseMode10_24 != 1) return;
+    switch (q) {
+    case 1: ClickQuestion1(x, y); break;
+    case 2: ClickQuestion2(x, y); break;
+    case 5: ClickToggleRows(x, y, 6, 415, Quiz10_24First[5]); break;
+    case 6: ClickToggleRows(x, y, 7, 60, Quiz10_24First[6]); break;
+    case 7: ClickAnswerSlots6(x, y, Quiz10_24First[7]); break;
+    default: ClickAnswerSlots4(x, y, Quiz10_24First[q]); break;
+    }
+}
+
+// The score panel of the question on the screen: a red "?" beside every
+// ticked wrong box, then right answers, errors and points in one line at
+// design y 65 over the page, which is not cleared; the exercise goes to
+// mode 2, in which the next "готово" moves on.
+void Quiz10_24Score() {
+    const int q = StepIndex;
+    if (q < 1 || q > 8) return;
+    SetTextColor(ScreenDC, 255);
+    SelectFont(0, Trunc(28 * ScaleY), 0, 1);
+    int right = 0, wrong = 0;
+    tx[0] = Quiz10_24Points(q, &right, &wrong);
+    ScratchI = static_cast<short>(right);
+    ScratchJ = static_cast<short>(wrong);
+    // The column of the marks on the row pages.
+    static const double RowMarkX[9] = {0, 35, 395, 0, 0, 395, 40, 0, 0};
+    for (int k = 1; k <= Quiz10_24Count[q]; ++k) {
+        const int slot = Quiz10_24First[q] + k - 1;
+        if (AnswerFlags[slot] == 0 || Quiz10_24IsRight(slot)) continue;
+        if (RowMarkX[q] > 0)
+            Mark({DevX(RowMarkX[q]), Trunc(AnswerRowTop[k] - 2 * ScaleY)});
+        else if (q == 7)
+            Mark(WrongMarkAtSlot6(k));
+        else
+            Mark(WrongMarkAtSlot4(k));
+    }
+    ReleaseFont();
+    DrawExerciseScoreLine(right, wrong, tx[0]);
+    ExerciseMode10_24 = 2;
+}

@@ -1,0 +1,175 @@
+// Exercise 10.24, questions 2 and 5: one drawing in two views in a frame at
+// the left, and a list of options at the right, each with its tick square
+// at design x 415; the options are dealt to the rows in a random order
+// every time the page is drawn (AnswerRowTop[k] is the row of option k).
+//
+// Question 2: a cylinder and a hemisphere on one vertical axis; which curve
+// do they meet in?  Question 5: a cone and a sphere with their line of
+// intersection, built by horizontal level planes; which auxiliary surfaces
+// can serve?
+#include "chapters/ch10/illustration10_24.h"
+
+using namespace quiz10_24;
+
+namespace {
+
+const char* const Options2[6] = {nullptr, "кривая  четвёртого  порядка", "окружность", "парабола", "гипербола",
+                                 "отрезок"};
+const char* const Options5[7] = {nullptr,
+                                 "сферы",
+                                 "плоскости общего положения",
+                                 "фронтальные плоскости уровня",
+                                 "горизонтальные плоскости уровня",
+                                 "круговые наклонные цилиндры",
+                                 "круговые наклонные конусы"};
+
+// The frame of an option page: n rows from `first` design units below the
+// top of the answer area, 60 apart, shuffled by six fresh keys (question 2
+// uses five of them); the band, the tick squares and the drawing's frame.
+void OptionPage(int n, double first) {
+    for (int k = 1; k <= n; ++k) AnswerRowTop[k] = AnswerTop + (first + 60 * (k - 1)) * ScaleY;
+    for (int k = 1; k <= 6; ++k) tx[k] = RandomKey();
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (tx[i] < tx[j]) {
+                WorkD1 = tx[i];
+                tx[i] = tx[j];
+                tx[j] = WorkD1;
+                WorkD1 = AnswerRowTop[i];
+                AnswerRowTop[i] = AnswerRowTop[j];
+                AnswerRowTop[j] = WorkD1;
+            }
+    ClearScreen();
+    DrawAnswerBand(1);
+    SelectSlot(ThinPenBase + 1);
+    SelectSlot(ColorBrushBase + 14);
+    for (int k = 1; k <= n; ++k)
+        Box(Dx(415), AnswerRowTop[k], Dx(415) + TickWidth, AnswerRowTop[k] + TickHeight);
+    Box(Dx(30), AnswerTop, Dx(380), ScreenHeight - 30 * ScaleY);
+}
+
+void PrintOptions(const char* const* options, int n, double height, double dy) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(height * ScaleY), 0, 0);
+    for (int k = 1; k <= n; ++k) TextAt(DevX(450), Trunc(AnswerRowTop[k] + dy * ScaleY), options[k]);
+    ReleaseFont();
+}
+
+// The cylinder and the hemisphere, front view above, top view below.
+void Drawing2() {
+    const double x = Dx(200), y = Dy(270), top = Dy(400);
+    Pen(Visible);
+    Pen(White);
+    Path({x - R(60), y, x - R(60), Dy(130), x + R(60), Dy(130), x + R(60), y});
+    DrawCircle(x, top, R(120));
+    DrawCircle(x, top, R(60));
+    DrawCircleArcBetweenSlopes(x, y, R(120), 0, 0, 1);
+    Line(x - R(120), y, x + R(120), y);
+    Pen(AxisPen);
+    Line(x, Dy(125), x, Dy(525));
+    Line(x - R(130), top, x + R(135), top);
+}
+
+// The cone and the sphere with their line of intersection.
+void Drawing5() {
+    const double sx = Dx(190), sy = Dy(130), base = Dy(320), cx = Dx(235), cy = Dy(230), ty0 = Dy(428);
+    const double rb = R(97), rs = R(78);
+    // 1'' and 2'': the cone's right generatrix across the sphere's outline.
+    const double k = (base - sy) / rb;
+    IntersectLineCircle(cx, cy, rs, sx, sy, k);
+    const double x1 = IsectAX, y1 = IsectAY, x2 = IsectBX, y2 = IsectBY;
+    // The horizontal level planes between them: the circles of the cone
+    // and of the sphere in each meet in the top view in a pair of points.
+    const double h = (y2 - y1) / 150;
+    PolyBuf[0] = Trunc(x1);
+    PolyBuf[1] = Trunc(y1);
+    PolyBuf[400] = PolyBuf[800] = Trunc(x1);
+    PolyBuf[401] = PolyBuf[801] = Trunc(ty0);
+    for (int m = 1; m <= 149; ++m) {
+        const double ym = y1 + m * h;
+        IntersectLines(sx, sy, k, 0, ym, 0);
+        const double rc = LineIsectX - sx;
+        IntersectLineCircle(cx, cy, rs, 0, ym, 0);
+        const double rm = IsectBX - cx;
+        IntersectCircles(sx, ty0, rc, cx, ty0, rm);
+        PolyBuf[2 * m] = Trunc(IsectAX);
+        PolyBuf[2 * m + 1] = Trunc(ym);
+        PolyBuf[400 + 2 * m] = Trunc(IsectAX);
+        PolyBuf[401 + 2 * m] = Trunc(IsectAY);
+        PolyBuf[800 + 2 * m] = Trunc(IsectBX);
+        PolyBuf[801 + 2 * m] = Trunc(IsectBY);
+    }
+    PolyBuf[300] = Trunc(x2);
+    PolyBuf[301] = Trunc(y2);
+    PolyBuf[700] = PolyBuf[1100] = Trunc(x2);
+    PolyBuf[701] = PolyBuf[1101] = Trunc(ty0);
+    // Point 3 on the sphere's equator.
+    IntersectLines(sx, sy, k, 0, cy, 0);
+    IntersectCircles(sx, ty0, LineIsectX - sx, cx, ty0, rs);
+    const double x3 = IsectAX, y31 = IsectAY, y32 = IsectBY;
+    // Where the sphere covers the cone's base in the top view.
+    IntersectCircles(sx, ty0, rb, cx, ty0, rs);
+    const double bx = IsectAX, byLow = IsectAY, byUp = IsectBY;
+
+    Pen(Visible);
+    Path({x1, y1, sx, sy, sx - rb, base, sx + rb, base, x2, y2});
+    ArcTo(sx, ty0, rb, rb, bx, byUp, bx, byLow);
+    ArcTo(cx, cy, rs, rs, x2, y2, x1, y1);
+    ArcTo(cx, ty0, rs, rs, x3, y31, x3, y32);
+    DrawPolyBuf(150, 0);
+    DrawPolyBuf(75, 400);
+    DrawPolyBuf(75, 800);
+    Pen(Hidden);
+    Line(x1, y1, x2, y2);
+    ArcTo(cx, cy, rs, rs, x1, y1, x2, y2);
+    ArcTo(cx, ty0, rs, rs, x3, y32, x3, y31);
+    ArcTo(sx, ty0, rb, rb, bx, byLow, bx, byUp);
+    DrawPolyBuf(75, 550);
+    DrawPolyBuf(75, 950);
+    Pen(AxisPen);
+    Line(sx, Dy(125), sx, ty0 + R(102));
+    Line(sx - R(102), ty0, cx + R(83), ty0);
+    Line(cx, cy - R(83), cx, cy + R(83));
+    Line(cx, ty0 - R(83), cx, ty0 + R(83));
+    Line(cx - R(83), cy, cx + R(83), cy);
+
+    Dot(sx, ty0, 2, Thin0, Black);
+    SelectSlot(White);
+    const double marks[7][2] = {{x1, y1}, {x2, y2}, {x1, ty0}, {x2, ty0}, {x3, y31}, {x3, y32}, {x3, cy}};
+    for (const auto& p : marks) DrawCircle(p[0], p[1], R(3));
+    Dot(Dx(190.5), Dy(230.5), 2, Thin9, Red);
+
+    SetTextColor(ScreenDC, 255);
+    Tag(0, 0, 196, 232, "O''", 18, 3);
+    SetTextColor(ScreenDC, 0);
+    Tag(0, 0, 168, 120, "S''", 18, 3);
+    Tag(0, 0, 173, 430, "S'", 18, 3);
+    Tag(x1, y1, 0, -20, "1''", 16, 0);
+    Tag(x2, y2, 9, -6, "2''", 16, 0);
+    Tag(x3, 0, 1, 212, "3''", 16, 0);
+    Tag(x1, 0, 3, 430, "1'", 16, 0);
+    Tag(x2, 0, -15, 430, "2'", 16, 0);
+    Tag(x3, y32, -18, -17, "3'", 16, 0);
+    Tag(x3, y31, -18, -8, "3'", 16, 0);
+    Tag(x3, y32, -10.5, -9, "2", 12, 0);
+    Tag(x3, y31, -10.5, 0, "1", 12, 0);
+}
+
+}  // namespace
+
+void Quiz10_24Question2() {
+    OptionPage(5, 10);
+    Drawing2();
+    DrawDoneButton(0);
+    QuestionLines("2.  Какая кривая получится при пересечении данных поверхностей ?", 0, nullptr);
+    PrintOptions(Options2, 5, 25, 0);
+}
+
+void Quiz10_24Question5() {
+    OptionPage(6, 0);
+    DrawDoneButton(0);
+    Drawing5();
+    QuestionLines("5. Какие посредники можно использовать для", 100,
+                  "построения линии пересечения данных поверхностей ?");
+    PrintOptions(Options5, 6, 21, 2);
+}
