@@ -61,6 +61,8 @@ inline void Dot(double x, double y, double r, int pen, int brush = -1) {
     if (brush >= 0) SelectSlot(brush);
     DrawCircle(x, y, R(r));
 }
+// The same in the pen and brush in force.
+inline void Dot(double x, double y, double r) { DrawCircle(x, y, R(r)); }
 
 // A label at the device point (x, y) plus the design offset (dx, dy), in
 // Times of the design height h and style; the font is released.

@@ -1,10 +1,729 @@
 // Exercise 10.24, questions 7 and 8: how was the line of intersection
 // found?  Six (question 7) or four (question 8) small drawings with their
 // lines of intersection, drawing k in answer box k wherever the layout has
-// put that box.
+// put that box; L is the box's left edge and M its middle.
+//
+// Question 7 asks for the lines drawn without auxiliary surfaces (two
+// plane curves seen edge-on), question 8 for those found by level planes;
+// every drawing of question 8 shows one auxiliary element in red.
+//
+// Visibility comes from the painting order: an outline is drawn solid, a
+// nearer body is painted white over it, and the outline is drawn once more
+// dashed, which shows only where the solid line is gone.
 #include "chapters/ch10/illustration10_24.h"
+
+#include <utility>
 
 using namespace quiz10_24;
 
-void Quiz10_24Drawing7(int) {}
-void Quiz10_24Drawing8(int) {}
+namespace {
+
+double L = 0, M = 0;   // the box's left edge and middle, device pixels
+
+double X(double dx) { return L + dx * ScaleX; }
+double Y(double dy) { return M + dy * ScaleY; }
+double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
+double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+
+void Put(int base, int i, double x, double y) {
+    PolyBuf[base + 2 * i] = Trunc(x);
+    PolyBuf[base + 2 * i + 1] = Trunc(y);
+}
+// The mirror image of the polyline of n points at `from`, in the vertical
+// line x = axis, into `to`.
+void MirrorRun(int from, int to, int n, double axis) {
+    for (int i = 0; i < n; ++i) {
+        PolyBuf[to + 2 * i] = Trunc(2 * axis - PolyBuf[from + 2 * i]);
+        PolyBuf[to + 2 * i + 1] = PolyBuf[from + 2 * i + 1];
+    }
+}
+
+// ------------------------------------------------------------ question 7
+
+// Two cones circumscribed about one sphere: the line is two conics seen
+// edge-on.
+void TwoCones7() {
+    const double vx = X(105), vy = Y(-66), b0x = X(40), b1x = X(170), by = Y(66);
+    const double k = Slope(b0x, by, vx, vy);
+    const double sx = X(105), sy = Y(10);
+    IntersectLines(sx, sy, -1 / k, vx, vy, k);
+    const double tX = LineIsectX, tY = LineIsectY, tMirror = 2 * sx - tX;
+    const double rho = Dist(sx, sy, tX, tY);
+    const double wx = X(190), wy = Y(30);
+    const double a = 20 * ScaleY / (wx - sx);
+    const double ex = X(35), ey = sy + a * (ex - sx);
+    EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
+    double ux = IsectAX, uy = IsectAY, u2x = IsectBX, u2y = IsectBY;
+    if (u2x > ux) {
+        std::swap(ux, u2x);
+        std::swap(uy, u2y);
+    }
+    const double ku = Slope(wx, wy, ux, uy), ku2 = Slope(wx, wy, u2x, u2y);
+    IntersectLines(ex, ey, -1 / a, wx, wy, ku);
+    const double b1X = LineIsectX, b1Y = LineIsectY;
+    IntersectLines(ex, ey, -1 / a, wx, wy, ku2);
+    const double b2X = LineIsectX, b2Y = LineIsectY;
+    double c[5][2];
+    auto cross = [&](int i, double k1, double k2) {
+        IntersectLines(vx, vy, k1, wx, wy, k2);
+        c[i][0] = LineIsectX;
+        c[i][1] = LineIsectY;
+    };
+    cross(1, k, ku);
+    cross(2, -k, ku2);
+    cross(3, -k, ku);
+    cross(4, k, ku2);
+
+    Pen(Thin9);
+    Circle(sx, sy, rho);
+    Line(tX, tY, tMirror, tY);
+    Line(ux, uy, u2x, u2y);
+    Pen(Visible);
+    Path({c[1][0], c[1][1], vx, vy, c[3][0], c[3][1]});
+    Path({c[4][0], c[4][1], b0x, by, b1x, by, c[2][0], c[2][1]});
+    Path({c[3][0], c[3][1], wx, wy, c[2][0], c[2][1]});
+    Path({c[1][0], c[1][1], b1X, b1Y, b2X, b2Y, c[4][0], c[4][1]});
+    Line(c[1][0], c[1][1], c[2][0], c[2][1]);
+    Line(c[3][0], c[3][1], c[4][0], c[4][1]);
+    Pen(Hidden);
+    Line(c[1][0], c[1][1], c[4][0], c[4][1]);
+    Line(c[2][0], c[2][1], c[3][0], c[3][1]);
+    Line(c[1][0], c[1][1], c[3][0], c[3][1]);
+    Line(c[4][0], c[4][1], c[2][0], c[2][1]);
+    Pen(AxisPen);
+    Line(sx, Y(-72), sx, Y(74));
+    Line(wx, wy, ex, ey);
+    // The marks take the brush in force, the button's, as on the page.
+    Pen(Thin0);
+    Pen(32);
+    for (int i = 1; i <= 4; ++i) Dot(c[i][0], c[i][1], 3);
+}
+
+// A cone and an ellipsoid of revolution whose axes cross, by concentric
+// spheres about the ellipsoid's centre.
+void ConeEllipsoid7() {
+    const double vx = X(105), vy = Y(-66), b0x = X(40), b1x = X(170), by = Y(66);
+    const double k = Slope(b0x, by, vx, vy);
+    const double ox = X(105), oy = Y(24), a = 75 * ScaleX, b = R(37);
+    IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
+    const double px = IsectAX, py = IsectAY, qx = IsectBX, qy = IsectBY;
+    IntersectLines(ox, oy, -1 / k, vx, vy, k);
+    const double fy = LineIsectY;
+    const double rho0 = Dist(ox, oy, LineIsectX, LineIsectY);
+    const double rhoP = Dist(ox, oy, px, py), rhoQ = Dist(ox, oy, qx, qy);
+    // The point of the curve on the sphere of radius r: the circle it cuts
+    // from the ellipsoid, seen as the vertical at IsectAX, at the height of
+    // its crossing with the generatrix.
+    auto curveX = [&](double r) {
+        IntersectEllipseCircle(ox, oy, a, b, ox, r);
+        return IsectAX;
+    };
+    const double endX = curveX(rho0);
+    Put(0, 0, qx, qy);
+    Put(300, 0, px, py);
+    const double d = (rhoQ - rho0) * 0.01, d2 = (rhoP - rho0) * 0.01;
+    for (int j = 1; j <= 99; ++j) {
+        const double r = rhoQ - j * d;
+        const double cx = curveX(r);
+        IntersectLineCircle(ox, oy, r, vx, vy, k);
+        Put(0, j, cx, IsectAY);
+    }
+    for (int j = 0; j <= 98; ++j) {
+        const double r = rhoP - j * d2;
+        const double cx = curveX(r);
+        IntersectLineCircle(ox, oy, r, vx, vy, k);
+        Put(300, j + 1, cx, IsectBY);
+    }
+    Put(0, 100, endX, fy);
+    Put(300, 100, endX, fy);
+    MirrorRun(0, 600, 101, ox);
+    MirrorRun(300, 900, 101, ox);
+
+    Pen(Visible);
+    ArcDeg(ox, oy, a, b, 0, 0);
+    Pen(Thin14);
+    Pen(White);
+    Fill({vx, vy, b0x, by, b1x, by});
+    Pen(Visible);
+    Path({px, py, vx, vy, 2 * ox - px, py});
+    Path({qx, qy, b0x, by, b1x, by, 2 * ox - qx, qy});
+    for (int base : {0, 300, 600, 900}) DrawPolyBuf(100, base);
+    Pen(Hidden);
+    Line(px, py, qx, qy);
+    Line(2 * ox - px, py, 2 * ox - qx, qy);
+    ArcDeg(ox, oy, a, b, 0, 0);
+    Pen(AxisPen);
+    Line(vx, Y(-72), vx, Y(74));
+    Line(ox - a - Dx(5), oy, ox + a + Dx(5), oy);
+    Dot(ox, oy, 1.8, Thin9, Red);
+    Pen(Thin0);
+    Pen(White);
+    for (const auto& p : {std::pair{px, py}, {qx, qy}, {2 * ox - px, py}, {2 * ox - qx, qy}})
+        Dot(p.first, p.second, 3);
+}
+
+// An elliptic and a circular cylinder with two points of contact: the line
+// is two ellipses seen edge-on as the diagonals.
+void Cylinders7() {
+    const double cx = X(105), cy = Y(42), e = R(24), h = Y(-30);
+    const double l = X(60), r = X(150), top = Y(-66), bottom = Y(5);
+    Pen(Visible);
+    Pen(White);
+    Box(X(35), cy - e, X(175), cy + e);
+    ArcDeg(cx, cy, 45 * ScaleX, e, 0, 0);
+    Path({X(35), cy - e, X(175), cy - e, X(175), cy + e, X(35), cy + e, X(35), cy - e});
+    Path({l, h - e, l, top, r, top, r, h - e, l, h + e, l, bottom, r, bottom, r, h + e, l, h - e});
+    Path({l, h - e, X(35), h - e, X(35), h + e, l, h + e});
+    Path({r, h - e, X(175), h - e, X(175), h + e, r, h + e});
+    Pen(Hidden);
+    Path({l, h - e, l, h + e, r, h + e, r, h - e, l, h - e});
+    Pen(AxisPen);
+    Line(cx, Y(-72), cx, Y(73));
+    Line(X(25), h, X(185), h);
+    Line(X(25), cy, X(185), cy);
+    Pen(Thin0);
+    Pen(White);
+    Dot(cx, cy - e, 3);
+    Dot(cx, cy + e, 3);
+    Dot(cx, h, 3);
+    for (const auto& p : {std::pair{l, h - e}, {l, h + e}, {r, h - e}, {r, h + e}, {l, cy}, {r, cy}})
+        Dot(p.first, p.second, 2);
+}
+
+// A half torus and a vertical cylinder, by frontal level planes.  The
+// radii are lengths in the unit of x, also where they lie along y.
+void TorusCylinder7() {
+    const double ox = X(105), oy = Y(15), n = Y(47);
+    const double ro = 83 * ScaleX, ri = 36 * ScaleX, r = (ro - ri) / 2, m = (ro + ri) / 2;
+    const double xc = X(110), yt = oy - ro - Dy(4);
+    const double yiL = oy - Root(ri, xc - r - ox), yiR = oy - Root(ri, xc + r - ox);
+    const double yoL = oy - Root(ro, xc - r - ox), yoR = oy - Root(ro, xc + r - ox);
+    // Four polylines of 101 points from 0, 300, 600 and 900: the outer
+    // circle with the left and the right line, the inner one likewise.
+    for (int base : {0, 300, 600, 900}) Put(base, 0, xc, oy - m);
+    for (int j = 1; j <= 100; ++j) {
+        const double y = n + r - j * r / 100;
+        IntersectLineCircle(ox - m, n, r, 0, y, 0);
+        const double x1 = IsectAX, x2 = IsectBX;
+        const double rOut = ox - x1, rIn = ox - x2, c = (ox - m) - x1;
+        const double xl = xc - c, xr = xc + c;
+        Put(0, j, xl, oy - Root(rOut, xl - ox));
+        Put(300, j, xr, oy - Root(rOut, xr - ox));
+        Put(600, j, xl, oy - Root(rIn, xl - ox));
+        Put(900, j, xr, oy - Root(rIn, xr - ox));
+    }
+    Pen(Visible);
+    ArcDeg(ox, oy, ro, ro, 0, 180);
+    ArcDeg(ox, oy, ri, ri, 0, 180);
+    Pen(Thin14);
+    Pen(White);
+    Box(xc - r, yt, xc + r, oy);
+    Pen(Visible);
+    ArcDeg(ox - m, n, r, r, 90, 270);
+    ArcDeg(ox + m, n, r, r, -90, 90);
+    Line(ox - m, n - r, ox + m, n - r);
+    Line(ox - m, n + r, ox + m, n + r);
+    Line(ox - m - r, oy, ox - m + r, oy);
+    Line(ox + m - r, oy, ox + m + r, oy);
+    Circle(xc, n, r);
+    Path({xc - r, yoL, xc - r, yt, xc + r, yt, xc + r, yoR});
+    Path({xc - r, yiL, xc - r, oy, xc + r, oy, xc + r, yiR});
+    for (int base : {0, 300, 600, 900}) DrawPolyBuf(100, base);
+    Pen(Hidden);
+    ArcDeg(ox, oy, ro, ro, 0, 180);
+    ArcDeg(ox, oy, ri, ri, 0, 180);
+    ArcDeg(ox - m, n, r, r, -90, 90);
+    ArcDeg(ox + m, n, r, r, 90, 270);
+    Line(xc - r, yiL, xc - r, yoL);
+    Line(xc + r, yiR, xc + r, yoR);
+    Pen(AxisPen);
+    Line(ox - ro - Dx(5), n, ox + ro + Dx(5), n);
+    Line(ox - m, n + r + Dy(3), ox - m, oy);
+    Line(ox + m, n + r + Dy(3), ox + m, oy);
+    ArcDeg(ox, oy, m, m, 0, 180);
+    Line(xc, n + r + Dy(3), xc, yt);
+    Pen(Thin0);
+    for (const auto& p : {std::pair{xc - r, yoL}, {xc + r, yoR}, {xc - r, yiL}, {xc + r, yiR}}) Dot(p.first, p.second, 2);
+    Dot(xc, n - r, 2.5);
+    Dot(xc, n + r, 2.5);
+    Dot(xc, oy - m, 2.5);
+}
+
+// An oblique cone and a vertical elliptic cylinder, by planes through the
+// cone's apex.
+void ConeCylinder7() {
+    const double b = Y(-13), n = Y(32), cx = X(100), q = 39 * ScaleX;
+    const double sx = X(40), sy = Y(-73);
+    const double ex = X(110), ea = 40 * ScaleX, eb = R(32);
+    EllipseTangentsFromPoint(cx, n, q, R(39), sx, n);
+    double t1x = IsectAX, t1y = IsectAY, t2x = IsectBX, t2y = IsectBY;
+    if (t2y < t1y) {
+        std::swap(t1x, t2x);
+        std::swap(t1y, t2y);
+    }
+    const double k = Slope(sx, sy, X(139), b);
+    const double eX = X(71), eY = sy + k * (eX - sx);
+    IntersectEllipseCircle(ex, n, ea, eb, cx, q);
+    const double gx = IsectAX, gy = IsectAY;
+    EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
+    const double hx = IsectAY < IsectBY ? IsectAX : IsectBX, hy = std::fmin(IsectAY, IsectBY);
+    // The generatrix through the base point of the plane through S and
+    // (px, py): its far crossing with the base circle.
+    auto farBase = [&](double px, double py) {
+        IntersectLineCircle(cx, n, q, sx, n, Slope(sx, n, px, py));
+        return IsectBX;
+    };
+    auto raise = [&](double x, double baseX) { return sy + (x - sx) * (b - sy) / (baseX - sx); };
+    const double kx = farBase(hx, hy), ky = IsectBY;
+    const double h2y = raise(hx, kx);
+    Put(0, 0, hx, h2y);
+    Put(300, 0, hx, h2y);
+    for (int j = 1; j <= 99; ++j) {
+        const double py = hy + j * (n - hy) / 100;
+        const double baseX = farBase(hx, py);
+        IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
+        Put(0, j, IsectBX, raise(IsectBX, baseX));
+        const double py2 = ky + j * (gy - ky) / 100;
+        const double baseX2 = farBase(kx, py2);
+        IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
+        Put(300, j, IsectAX, raise(IsectAX, baseX2));
+    }
+    Put(0, 100, eX, eY);
+    Put(300, 100, gx, b);
+
+    Pen(Visible);
+    Circle(cx, n, q);
+    Pen(Thin14);
+    Pen(White);
+    Fill({sx, n, t1x, t1y, t2x, t2y});
+    Ellipse(ScreenDC, Trunc(ex - ea), Trunc(n - eb), Trunc(ex + ea), Trunc(n + eb));
+    Pen(Visible);
+    ArcDeg(ex, n, ea, eb, 0, 0);
+    Path({eX, eY, sx, sy, X(61), b, X(149), b, X(149), Y(-65), X(71), Y(-65), eX, eY});
+    Line(sx, n, t1x, t1y);
+    Line(sx, n, t2x, t2y);
+    DrawPolyBuf(100, 0);
+    DrawPolyBuf(100, 300);
+    Pen(Hidden);
+    Line(eX, eY, X(139), b);
+    Line(eX, eY, X(71), b);
+    Circle(cx, n, q);
+    Pen(AxisPen);
+    Line(X(30), n, X(159), n);
+    Line(sx, sy, cx, b);
+    Line(ex, sy, ex, n + R(42));
+    Line(cx, n - R(39), cx, n + R(39));
+    Pen(Thin0);
+    Dot(eX, eY, 2);
+    Dot(gx, gy, 2);
+    Dot(X(71), n, 2);
+    Dot(gx, 2 * n - gy, 2);
+    Dot(gx, b, 2);
+}
+
+// Two surfaces whose line of intersection falls into two plane curves,
+// drawn as the segments through the crossings of their outlines.
+void TwoConics7() {
+    const double ox = X(105), oy = M, k = std::tan(60 * Pi / 180);
+    IntersectLineCircle(ox, oy, R(70), X(125), oy, k);
+    const double d1x = IsectAX, d1y = IsectAY, d2x = IsectBX, d2y = IsectBY;
+    const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
+    const double a = 70 * ScaleX, b = R(30);
+    EllipseToPolyBuf(qx, qy, 65 * ScaleX, R(39.5), k, 200);
+    auto at = [](int i) { return std::pair<double, double>{PolyBuf[2 * i], PolyBuf[2 * i + 1]}; };
+    const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
+    IntersectLines(i1.first, i1.second, Slope(i1.first, i1.second, i2.first, i2.second), i3.first, i3.second,
+                   Slope(i3.first, i3.second, i4.first, i4.second));
+    IntersectLineCircle(ox, oy, a, LineIsectX, LineIsectY, k);
+    const double z1x = IsectAX, z1y = IsectAY, z2x = IsectBX, z2y = IsectBY;
+
+    Pen(Visible);
+    DrawPolyBuf(400, 0);
+    Pen(Thin14);
+    Pen(White);
+    Ellipse(ScreenDC, Trunc(ox - a), Trunc(oy - b), Trunc(ox + a), Trunc(oy + b));
+    Pen(Hidden);
+    DrawPolyBuf(400, 0);
+    ArcDeg(ox, oy, a, b, 0, 0);
+    Pen(Visible);
+    ArcTo(ox, oy, a, b, i3.first, i3.second, i1.first, i1.second);
+    ArcTo(ox, oy, a, b, i4.first, i4.second, i2.first, i2.second);
+    Line(i1.first, i1.second, i2.first, i2.second);
+    Line(i3.first, i3.second, i4.first, i4.second);
+    Pen(AxisPen);
+    Line(d1x, d1y, d2x, d2y);
+    Line(X(25), oy, X(185), oy);
+    Pen(Thin9);
+    Circle(ox, oy, a);
+    Line(z1x, z1y, z2x, z2y);
+    Pen(Thin0);
+    for (const auto& p : {i1, i2, i3, i4}) Dot(p.first, p.second, 3);
+}
+
+// ------------------------------------------------------------ question 8
+
+// A cone and a quarter torus, by eccentric spheres.
+void ConeTorus8() {
+    const double vx = X(100), vy = Y(-80), tX = X(200), tY = Y(80);
+    const double k = Slope(vx, vy, X(175), Y(80));
+    const double ro = R(140), ri = R(40), rm = R(90);
+    IntersectLineCircle(tX, tY, ro, vx, vy, k);
+    const double ax = IsectAX, ay = IsectAY;
+    IntersectLineCircle(tX, tY, ri, vx, vy, k);
+    const double bx = IsectAX, by = IsectAY;
+    IntersectLineCircle(tX, tY, ro, tX, tY, Slope(tX, tY, bx, by));
+    const double cx = IsectAX, cy = IsectAY;
+    // The meridian plane through Q = (1 - s) A + s C: its circle lies on a
+    // sphere about the cone's axis, which cuts the cone in a horizontal
+    // circle at the height of G; the point of the curve is the meridian
+    // plane's trace at that height.
+    struct Meridian {
+        double dx, dy, ex, ey, kx, ky, rho, gx, gy, px, py;
+    };
+    auto meridian = [&](double s) {
+        Meridian w{};
+        const double qx = (1 - s) * ax + s * cx, qy = (1 - s) * ay + s * cy;
+        const double sigma = Slope(tX, tY, qx, qy);
+        IntersectLineCircle(tX, tY, rm, tX, tY, sigma);
+        w.dx = IsectAX;
+        w.dy = IsectAY;
+        IntersectLineCircle(tX, tY, ro, tX, tY, sigma);
+        w.ex = IsectAX;
+        w.ey = IsectAY;
+        w.kx = vx;
+        w.ky = w.dy - (vx - w.dx) / sigma;
+        w.rho = Dist(w.kx, w.ky, w.ex, w.ey);
+        IntersectLineCircle(w.kx, w.ky, w.rho, vx, vy, k);
+        w.gx = IsectAX;
+        w.gy = IsectAY;
+        w.px = tX + (w.gy - tY) / sigma;
+        w.py = w.gy;
+        return w;
+    };
+    // The curve is drawn to the meridian of s = 1.099 and then joined to B
+    // at every size: the geometry scales with the box, and meridians further
+    // on turn the curve back across the cone in a spike.
+    const int last = 1099;
+    Put(0, 0, ax, ay);
+    for (int j = 1; j <= 1299; ++j) {
+        const Meridian w = meridian(0.001 * j);
+        if (j <= last) Put(0, j, w.px, w.py);
+    }
+    Put(0, last + 1, bx, by);
+    const Meridian example = meridian(0.38);
+
+    Pen(Visible);
+    Path({ax, ay, vx, vy, X(25), Y(80), X(175), Y(80), bx, by});
+    ArcTo(tX, tY, ro, ro, tX, tY - ro, ax, ay);
+    ArcTo(tX, tY, ri, ri, tX, tY - ri, bx, by);
+    Line(tX, tY - ri, tX, tY - ro);
+    DrawPolyBuf(last + 1, 0);
+    Pen(Hidden);
+    Line(ax, ay, bx, by);
+    ArcTo(tX, tY, ro, ro, ax, ay, tX - ro, tY);
+    ArcTo(tX, tY, ri, ri, bx, by, tX - ri, tY);
+    Pen(AxisPen);
+    Line(vx, Y(-85), vx, Y(85));
+    ArcTo(tX, tY, rm, rm, tX, tY - rm, tX - rm, tY);
+    Pen(Thin9);
+    Pen(Red);
+    Line(tX, tY, example.ex, example.ey);
+    Line(example.dx, example.dy, example.kx, example.ky);
+    const double t30 = std::tan(30 * Pi / 180);
+    DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, t30, t30, 1);
+    Line(example.gx, example.gy, 2 * vx - example.gx, example.gy);
+    Dot(example.kx, example.ky, 2);
+    Pen(Thin0);
+    Pen(White);
+    Line(tX - Dx(7), tY, tX + Dx(7), tY);
+    Line(tX, tY - Dy(7), tX, tY + Dy(7));
+    Dot(ax, ay, 3);
+    Dot(bx, by, 3);
+    Dot(example.px, example.py, 3);
+}
+
+// A vertical and a horizontal cylinder in three views, by frontal level
+// planes.  The horizontal cylinder's radius is a length in the unit of x.
+void Cylinders8() {
+    const double x0 = X(90), c = 45 * ScaleX, n = Y(42), r = c / 2, h = Y(-48.5);
+    const double x2 = X(135) + r + Dx(45);
+    IntersectLineCircle(x0, n, c, 0, n + r, 0);
+    const double x28 = IsectAX, x29 = IsectBX;
+    // The frontal plane y = N + r + u: its two points on each line of the
+    // vertical cylinder, at the heights the side view gives.
+    auto plane = [&](double u, int i, int base) {
+        IntersectLineCircle(x0, n, c, 0, n + r + u, 0);
+        const double xp = IsectAX, hh = Root(r, u);
+        Put(base, i, xp, h + hh);
+        Put(base + 200, i, xp, h - hh);
+        Put(base + 400, i, 2 * x0 - xp, h + hh);
+        Put(base + 600, i, 2 * x0 - xp, h - hh);
+    };
+    // Front half from 0, 200, 400, 600; back half from 1000 on.
+    Put(0, 0, x28, h + r);
+    Put(200, 0, x28, h - r);
+    Put(400, 0, x29, h + r);
+    Put(600, 0, x29, h - r);
+    for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, 0);
+    for (int base : {0, 200, 400, 600}) Put(base, 50, x0, h);
+    for (int base : {1000, 1200}) Put(base, 0, X(45), h);
+    for (int base : {1400, 1600}) Put(base, 0, X(135), h);
+    for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, 1000);
+    Put(1000, 50, x28, h + r);
+    Put(1200, 50, x28, h - r);
+    Put(1400, 50, x29, h + r);
+    Put(1600, 50, x29, h - r);
+    IntersectLineCircle(x0, n, c, 0, n + 1.7 * r, 0);
+    const double x31 = IsectBX, hx = h + std::sqrt(0.51) * r;
+
+    Pen(Visible);
+    Circle(x0, n, c);
+    Path({X(45), h - r, X(45), Y(-87), X(135), Y(-87), X(135), h - r});
+    Path({X(45), h + r, X(45), Y(-10), X(135), Y(-10), X(135), h + r});
+    Path({X(25), n, X(155), n, X(155), n + c, X(25), n + c, X(25), n});
+    Path({x28, h - r, X(25), h - r, X(25), h + r, x28, h + r});
+    Path({x29, h - r, X(155), h - r, X(155), h + r, x29, h + r});
+    Circle(x2, h, r + 0.5 * ScaleX);
+    for (int base : {0, 200, 400, 600}) DrawPolyBuf(50, base);
+    Pen(Hidden);
+    Line(x28, h - r, x29, h - r);
+    Line(x28, h + r, x29, h + r);
+    for (int base : {1000, 1200, 1400, 1600}) DrawPolyBuf(50, base);
+    Dot(X(45), h, 4, Thin14, White);
+    Dot(X(135), h, 4);
+    Pen(AxisPen);
+    Line(X(15), h, x2 + r + Dx(10), h);
+    Line(x0, Y(-90), x0, n + c + Dy(5));
+    Line(X(15), n + r, X(165), n + r);
+    Line(x2, h - r - Dy(8), x2, h + r + Dy(8));
+    Pen(Thin9);
+    Path({X(25), n + 1.7 * r, x2 + 0.7 * r, n + 1.7 * r, x2 + 0.7 * r, hx, x31, hx, x31, n + 1.7 * r});
+    Pen(Thin0);
+    IntersectLineCircle(x2, n + r, r + Dx(15), x2, n + r, 1);
+    Line(IsectAX, IsectAY, IsectBX, IsectBY);
+    Dot(x0, n + c, 3);
+    Dot(x0, h, 3);
+    Dot(x31, hx, 2);
+}
+
+// An oblique cylinder and an ellipsoid of revolution: the wrong answer,
+// built with auxiliary oblique cylinders.
+void CylinderEllipsoid8() {
+    const double n = Y(50), ux = X(45), uy = Y(-75), wx = X(145), wy = M;
+    const double ea = 35 * ScaleX, eb = R(25);
+    const double k = Slope(ux, uy, wx, wy);
+    const double sx = X(115), sy = Y(-45), a = R(30), bb = R(40);
+    IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
+    const double px = IsectAX, py = IsectAY, qx = IsectBX, qy = IsectBY;
+    IntersectLineCircle(sx, n, a, 0, n - eb, 0);
+    const double rx = IsectAX, ry = n - eb;
+    // At level z: the ellipsoid's section circle, moved along the
+    // generatrices down to the lower base, cuts the base ellipse in Nz
+    // behind the axis; the generatrix through Nz meets level z at x.
+    auto halfWidth = [&](double z) {
+        IntersectLineEllipse(sx, sy, a, bb, sx, z, 0);
+        return std::fabs(IsectBX - IsectAX) / 2;
+    };
+    double lastNx = wx, lastNy = n;
+    auto backPoint = [&](double cx, double w, double* nx, double* ny) {
+        if (IntersectEllipseCircle(wx, n, ea, eb, cx, w) > 0) {
+            lastNx = IsectAX;
+            lastNy = IsectAY;
+        }
+        *nx = lastNx;
+        *ny = lastNy;
+    };
+    const double d = (qy - py) / 200;
+    Put(0, 0, px, py);
+    Put(500, 0, px, n);
+    Put(800, 0, px, n);
+    double x227 = px;
+    for (int j = 1; j <= 227; ++j) {
+        const double z = py + j * d, w = halfWidth(z);
+        double nx, ny;
+        backPoint(sx + (wy - z) / k, w, &nx, &ny);
+        const double x = nx + (z - wy) / k;
+        Put(0, j, x, z);
+        if (j <= 114) {
+            Put(500, j, x, ny);
+            Put(800, j, x, 2 * n - ny);
+        }
+        x227 = x;
+    }
+    Put(0, 228, qx, qy);
+    const double z = py + 10 * ScaleY, w = halfWidth(z);
+    const double e2x = sx + w, e1x = sx - w, e2px = e2x + (wy - z) / k;
+    double nxx, nxy;
+    backPoint(e2px - w, w, &nxx, &nxy);
+    const double gTop = nxx + (uy - wy) / k, xe = nxx + (z - wy) / k - ScaleX;
+    const double sigma = Slope(sx, n, rx, ry);
+
+    Pen(Visible);
+    ArcDeg(sx, sy, a, bb, 0, 0);
+    Line(ux, n - eb, wx, n - eb);
+    Line(ux, n + eb, wx, n + eb);
+    Pen(Thin14);
+    Pen(White);
+    Fill({ux - ea, uy, ux + ea, uy, wx + ea, wy, wx - ea, wy});
+    DrawCircle(sx, n, a);
+    Pen(Visible);
+    ArcDeg(ux, n, ea, eb, 0, 0);
+    DrawEllipseArcBetweenSlopes(wx, n, ea, eb, 200, 200, 2);
+    Path({px, py, ux + ea, uy, ux - ea, uy, wx - ea, wy, wx + ea, wy, qx, qy});
+    DrawCircleArcBetweenSlopes(sx, n, a + ScaleX, -sigma, sigma, 3);
+    DrawPolyBuf(228, 0);
+    DrawPolyBuf(114, 500);
+    DrawPolyBuf(114, 800);
+    Pen(Hidden);
+    DrawEllipseArcBetweenSlopes(wx, n, ea, eb, 200, 200, 1);
+    ArcDeg(sx, sy, a, bb, 0, 0);
+    Line(px, py, qx, qy);
+    Line(ux, n - eb, wx, n - eb);
+    Line(ux, n + eb, wx, n + eb);
+    DrawCircleArcBetweenSlopes(sx, n, a, sigma, -sigma, 3);
+    DrawCircleArcBetweenSlopes(x227, n, eb, 200, 200, 1);
+    Pen(AxisPen);
+    Line(sx - a - Dx(5), sy, sx + a + Dx(5), sy);
+    Line(sx, sy - R(45), sx, sy + R(45));
+    Line(X(5), n, X(185), n);
+    Line(sx, n - R(35), sx, n + R(35));
+    Line(ux, uy, wx, wy);
+    Pen(Thin9);
+    Line(e2x, z, e1x, z);
+    Path({e2x, z, e2px, wy, e2px, n});
+    Circle(e2px - w, n, w);
+    Path({nxx, nxy + 0.5, nxx, wy, gTop, uy});
+    Line(xe, z, xe, nxy + 0.5);
+    Line(gTop, nxy + 0.5, nxx, nxy + 0.5);
+    Pen(Thin0);
+    Line(X(5), wy, X(245), wy);
+    Dot(px, py, 2.4);
+    Dot(qx, qy, 2.4);
+    Dot(xe, z, 2.4);
+    Dot(xe, nxy + 0.5, 2.4);
+}
+
+// A surface of revolution and a sphere, by horizontal level planes.  The
+// centres of the contour arcs stand 110 units (in the unit of y) off the
+// axis.
+void RevolutionSphere8() {
+    const double ax = X(110), mc = Y(18), top = Y(-88), bottom = Y(-8), n = Y(45);
+    const double rc = R(158), rcx = ax - R(110), lcx = ax + R(110);
+    const double kx = ax + Dx(22), ky = Y(-50), s = R(35);
+    // The right contour's x at level y.
+    auto contour = [&](double y) {
+        IntersectLineCircle(rcx, mc, rc, 0, y, 0);
+        return IsectBX;
+    };
+    const double at = contour(top), ab = contour(bottom);
+    const double t = at - ax, b = ab - ax;
+    IntersectCircles(rcx, mc, rc, kx, ky, s);
+    double p1x = IsectAX, p1y = IsectAY, p2x = IsectBX, p2y = IsectBY;
+    if (p2x < p1x) {
+        std::swap(p1x, p2x);
+        std::swap(p1y, p2y);
+    }
+    IntersectCircles(ax, n, b, kx, n, s);
+    const double y1x = IsectAX, y1y = IsectAY, y2x = IsectBX, y2y = IsectBY;
+    const double re = contour(ky) - ax;
+    IntersectCircles(ax, n, re, kx, n, s);
+    const double y5x = IsectAX, y5y = IsectAY;
+    // The level z: the circles of the two surfaces in the top view cross
+    // at the point of the line.
+    struct Level {
+        double r1, r2, x, yPlus, yMinus;
+    };
+    auto level = [&](double z) {
+        Level v{};
+        v.r1 = contour(z) - ax;
+        IntersectLineCircle(kx, ky, s, 0, z, 0);
+        v.r2 = IsectBX - kx;
+        IntersectCircles(ax, n, v.r1, kx, n, v.r2);
+        v.x = IsectAX;
+        v.yPlus = IsectAY;
+        v.yMinus = IsectBY;
+        return v;
+    };
+    const double d = (p2y - p1y) / 200;
+    Put(0, 0, p1x, p1y);
+    Put(500, 0, p1x, n);
+    Put(1000, 0, p1x, n);
+    for (int j = 1; j <= 199; ++j) {
+        const double z = p1y + j * d;
+        const Level v = level(z);
+        Put(0, j, v.x, z);
+        Put(500, j, v.x, v.yPlus);
+        Put(1000, j, v.x, v.yMinus);
+    }
+    Put(0, 200, p2x, p2y);
+    Put(500, 200, p2x, n);
+    Put(1000, 200, p2x, n);
+    const double ez = p1y + 8 * ScaleY;
+    const Level example = level(ez);
+
+    Pen(Visible);
+    ArcTo(rcx, mc, rc, rc, ab, bottom, at, top);
+    Pen(Thin14);
+    Pen(White);
+    DrawCircle(kx, ky, s);
+    Pen(Visible);
+    ArcTo(lcx, mc, rc, rc, 2 * ax - at, top, 2 * ax - ab, bottom);
+    Line(2 * ax - at, top, at, top);
+    Line(2 * ax - ab, bottom, ab, bottom);
+    ArcTo(ax, n, b, b, y2x, y2y, y1x, y1y);
+    ArcTo(kx, ky, s, s, p2x, p2y, p1x, p1y);
+    ArcTo(kx, n, s + 0.5 * ScaleY, s + 0.5 * ScaleY, y5x, y5y, y5x, 2 * n - y5y);
+    DrawPolyBuf(200, 0);
+    DrawPolyBuf(105, 500);
+    DrawPolyBuf(105, 1000);
+    Circle(ax, n, t);
+    Pen(Hidden);
+    ArcTo(rcx, mc, rc, rc, ab, bottom, at, top);
+    ArcTo(kx, ky, s, s, p1x, p1y, p2x, p2y);
+    ArcTo(ax, n, b, b, y1x, y1y, y2x, y2y);
+    ArcTo(kx, n, s, s, y5x, 2 * n - y5y, y5x, y5y);
+    DrawPolyBuf(95, 710);
+    DrawPolyBuf(95, 1210);
+    Pen(AxisPen);
+    Line(ax, Y(-91), ax, n + b + Dy(8));
+    Line(ab + Dx(20), n, 2 * ax - ab - Dx(10), n);
+    Line(kx - s - Dx(5), ky, kx + s + Dx(5), ky);
+    Line(kx, ky - s - Dy(5), kx, n + s + Dy(15));
+    Pen(Thin9);
+    Line(kx + example.r2, ez, ax - example.r1, ez);
+    Circle(ax, n, example.r1);
+    Circle(kx, n, example.r2);
+    Line(example.x, example.yMinus, example.x, ez);
+    Pen(Thin0);
+    for (const auto& p : {std::pair{p1x, p1y}, {p2x, p2y}, {p1x, n}, {p2x, n}, {example.x, ez}, {example.x, example.yMinus}})
+        Dot(p.first, p.second, 2.5);
+}
+
+}  // namespace
+
+void Quiz10_24Drawing7(int k) {
+    if (k < 1 || k > 6) return;
+    L = Slot6Left[k];
+    M = Slot6MidY[k];
+    switch (k) {
+    case 1: TwoCones7(); break;
+    case 2: ConeEllipsoid7(); break;
+    case 3: Cylinders7(); break;
+    case 4: TorusCylinder7(); break;
+    case 5: ConeCylinder7(); break;
+    default: TwoConics7(); break;
+    }
+}
+
+void Quiz10_24Drawing8(int k) {
+    if (k < 1 || k > 4) return;
+    L = Slot4Left[k];
+    M = Slot4MidY[k];
+    switch (k) {
+    case 1: ConeTorus8(); break;
+    case 2: Cylinders8(); break;
+    case 3: CylinderEllipsoid8(); break;
+    default: RevolutionSphere8(); break;
+    }
+}

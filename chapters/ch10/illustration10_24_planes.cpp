@@ -1,9 +1,405 @@
 // Exercise 10.24, questions 3 and 4: which pairs of surfaces meet in plane
 // curves?  Four small drawings in two views on each page, drawing k in
-// answer box k wherever the layout has put that box.
+// answer box k wherever the layout has put that box: its front view above
+// and its top view below the box's middle M, on common vertical axes.
+// Question 3 shows the surfaces only, question 4 also their lines of
+// intersection, built in the drawing.
+//
+// Visibility comes from the painting order: an outline is drawn solid, a
+// nearer body is then painted white over it, and the covered outline is
+// drawn once more dashed, which shows only where the solid line is gone.
 #include "chapters/ch10/illustration10_24.h"
 
 using namespace quiz10_24;
 
-void Quiz10_24Drawing3(int) {}
-void Quiz10_24Drawing4(int) {}
+namespace {
+
+double L = 0, M = 0;   // the box's left edge and middle, device pixels
+
+void Anchor(int k) {
+    L = Slot4Left[k];
+    M = Slot4MidY[k];
+}
+double X(double dx) { return L + dx * ScaleX; }
+double Y(double dy) { return M + dy * ScaleY; }
+double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
+double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+// ------------------------------------------------------------ question 3
+
+// A horizontal cylinder crossing a spherical segment.
+void Segment3() {
+    const double x = X(120), cy = Y(-55), sy = Y(8), chord = Y(-20);
+    IntersectLineCircle(x, sy, R(53), 0, chord, 0);
+    const double p1x = IsectAX, p2x = IsectBX;
+    Pen(Visible);
+    Pen(White);
+    ArcTo(x, sy, R(53), R(53), p2x, chord, p1x, chord);
+    Line(p1x, chord, p2x, chord);
+    DrawCircle(x, cy, R(35));
+    const double by = Y(40), rb = x - p1x;
+    Circle(x, by, rb);
+    Box(x - R(35), Y(-10), x + R(35), Y(90));
+    Pen(Hidden);
+    Circle(x, by, rb);
+    Pen(AxisPen);
+    Line(x, Y(-92), x, Y(92));
+    Line(x - R(45), cy, x + R(45), cy);
+    Line(x - rb - R(10), by, x + rb + R(10), by);
+}
+
+// A right circular cone and an oblique elliptic cone with a common apex.
+void Cones3() {
+    const double x = X(90), e = X(150), sy = Y(-90), base = Y(-10), ty0 = Y(45);
+    EllipseTangentsFromPoint(e, ty0, R(52), R(45), x, ty0);
+    double t1x = IsectAX, t1y = IsectAY, t2x = IsectBX, t2y = IsectBY;
+    if (t2y < t1y) {
+        std::swap(t1x, t2x);
+        std::swap(t1y, t2y);
+    }
+    Pen(Visible);
+    ArcDeg(x, ty0, R(45), R(45), 50, -50);
+    Line(x - R(45), base, x, sy);
+    Line(x - R(45), base, e + R(52), base);
+    ArcDeg(e, ty0, R(52), R(45), 226, 134);
+    Line(x, sy, e + R(52), base);
+    Dot(x, ty0, 1.8, Thin0, Black);
+    Pen(Hidden);
+    Line(x, sy, x + R(45), base);
+    Line(x, sy, e - R(52), base);
+    ArcDeg(e, ty0, R(52), R(45), 135, 225);
+    ArcDeg(x, ty0, R(45), R(45), -45, 45);
+    Line(x, ty0, t1x, t1y);
+    Line(x, ty0, t2x, t2y);
+    Pen(AxisPen);
+    Line(x - R(55), ty0, e + R(62), ty0);
+    Line(x, sy, x, ty0 + R(47));
+    Line(e, ty0 - R(50), e, ty0 + R(50));
+    Line(x, sy, e, base);
+}
+
+// A circular and an elliptic cylinder with two points of contact.
+void Cylinders3() {
+    const double x = X(120), a = R(52), h = Y(-40), top = Y(50);
+    Pen(Visible);
+    Pen(White);
+    Box(x - a, Y(-85), x + a, M);
+    Box(X(48), Y(20), X(192), Y(80));
+    Ellipse(ScreenDC, Trunc(x - a), Trunc(top - R(30)), Trunc(x + a), Trunc(top + R(30)));
+    Pen(Hidden);
+    Box(X(48), Y(-70), X(192), Y(-10));
+    Line(x - a, Y(-70), x - a, Y(-10));
+    Line(x + a - ScaleX, Y(-70), x + a - ScaleX, Y(-10));
+    Pen(Visible);
+    Path({x - a, Y(-70), X(48), Y(-70), X(48), Y(-10), x - a, Y(-10)});
+    Path({x + a, Y(-70), X(192), Y(-70), X(192), Y(-10), x + a, Y(-10)});
+    Pen(AxisPen);
+    Line(x, Y(-92), x, Y(90));
+    Line(X(38), h, X(202), h);
+    Line(X(38), top, X(202), top);
+    Dot(x, Y(20), 3, Thin0, White);
+    Dot(x, Y(80), 3);
+    Dot(x, h, 3);
+}
+
+// A half torus pierced by a vertical cylinder.
+void Torus3() {
+    const double xc = X(122.5), cy = Y(10), left = X(55), right = X(190), ty0 = Y(55);
+    const double rm = xc - left, ro = rm + R(25), ri = rm - R(23), rc = R(34);
+    const double yo = cy - Root(ro, rc), yi = cy - Root(ri, rc);
+    Pen(Visible);
+    Pen(White);
+    ArcDeg(left, ty0, R(25), R(25), 90, 270);
+    ArcDeg(right, ty0, R(25), R(25), -90, 90);
+    Line(left, ty0 - R(25), right, ty0 - R(25));
+    Line(left, ty0 + R(25), right, ty0 + R(25));
+    ArcTo(xc, cy, ro, ro, xc - rc, yo, xc - ro, cy);
+    ArcTo(xc, cy, ro, ro, xc + ro, cy, xc + rc, yo);
+    ArcTo(xc, cy, ri, ri, xc - rc, yi, xc - ri, cy);
+    ArcTo(xc, cy, ri, ri, xc + ri, cy, xc + rc, yi);
+    Line(left - R(25), cy, left + R(25), cy);
+    Line(right - R(25), cy, right + R(25), cy);
+    Path({xc - rc, yo, xc - rc, Y(-87), xc + rc, Y(-87), xc + rc, yo});
+    Path({xc - rc, yi, xc - rc, cy, xc + rc, cy, xc + rc, yi});
+    DrawCircle(xc, ty0, rc);
+    Pen(Hidden);
+    Line(xc - rc, yi, xc - rc, yo);
+    Line(xc + rc, yi, xc + rc, yo);
+    ArcDeg(xc, cy, ri, ri, 0, 180);
+    ArcDeg(xc, cy, ro, ro, 0, 180);
+    ArcDeg(left, ty0, R(25), R(25), -90, 90);
+    ArcDeg(right, ty0, R(25), R(25), 90, 270);
+    Pen(AxisPen);
+    Line(left - R(35), ty0, right + R(40), ty0);
+    Line(left, ty0 - R(30), left, ty0 + R(35));
+    Line(right, ty0 - R(30), right, ty0 + R(35));
+    ArcDeg(xc, cy, rm, rm, 0, 180);
+    Line(xc, cy - R(95), xc, ty0 + R(39));
+}
+
+// ------------------------------------------------------------ question 4
+
+// A cone and a cylinder whose axes cross, by concentric spheres.
+void ConeCylinder4() {
+    const double x = X(120), sy = Y(-90), base = Y(-9), ts = Y(45);
+    const double k = (base - sy) / R(47), n = -1 / k;
+    const double ox = x, oy = sy / 4 + 3 * base / 4;
+    IntersectLines(ox, oy, n, x, sy, k);
+    const double fx = LineIsectX, fy = LineIsectY;
+    const double rMin = Dist(ox, oy, fx, fy);
+    IntersectLineCircle(fx, fy, R(25), x, sy, k);
+    const double p1x = IsectAX, p1y = IsectAY, p2x = IsectBX, p2y = IsectBY;
+    IntersectLineCircle(p1x, p1y, R(50), p1x, p1y, n);
+    const double p3x = IsectBX, p3y = IsectBY;
+    IntersectLineCircle(p2x, p2y, R(50), p2x, p2y, n);
+    const double p4x = IsectBX, p4y = IsectBY;
+    const double xe = (p3x + p4x) / 2;
+    const double rMax = Dist(ox, oy, p1x, p1y), d = (rMax - rMin) / 50;
+    IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
+    const double ex = XAtLevel(IsectBX, IsectBY, k, fy), ey = fy;
+    const double eTop = ts - Root(fx - x, ex - x);
+    // Six polylines of 51 points: the two front branches from 0 and 200,
+    // their top views from 400 and 600 and the mirrors of those from 800
+    // and 1000.
+    auto put = [](int base0, int m, double px, double py) {
+        PolyBuf[base0 + 2 * m] = Trunc(px);
+        PolyBuf[base0 + 2 * m + 1] = Trunc(py);
+    };
+    put(0, 0, p1x, p1y);
+    put(200, 0, p2x, p2y);
+    put(400, 0, p1x, ts);
+    put(800, 0, p1x, ts);
+    put(600, 0, p2x, ts);
+    put(1000, 0, p2x, ts);
+    for (int m = 1; m <= 49; ++m) {
+        const double r = rMax - m * d;
+        IntersectLineCircle(ox, oy, r, p1x, p1y, n);
+        const double qx = IsectBX, qy = IsectBY;
+        IntersectLineCircle(ox, oy, r, x, sy, k);
+        const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+        const double ux = XAtLevel(qx, qy, k, ay), vx = XAtLevel(qx, qy, k, by);
+        const double uTop = ts - Root(ax - x, ux - x), vTop = ts - Root(bx - x, vx - x);
+        put(0, m, ux, ay);
+        put(200, m, vx, by);
+        put(400, m, ux, uTop);
+        put(600, m, vx, vTop);
+        put(800, m, ux, 2 * ts - uTop);
+        put(1000, m, vx, 2 * ts - vTop);
+    }
+    put(0, 50, ex, ey);
+    put(200, 50, ex, ey);
+    put(400, 50, ex, eTop);
+    put(600, 50, ex, eTop);
+    put(800, 50, ex, 2 * ts - eTop);
+    put(1000, 50, ex, 2 * ts - eTop);
+
+    const double cutX = x + Root(R(47), R(25));
+    Pen(Visible);
+    Path({x, sy, x - R(47), base, x + R(47), base, p2x, p2y});
+    Line(x, sy, p1x, p1y);
+    ArcTo(x, ts, R(47), R(47), cutX, ts - R(25), cutX, ts + R(25));
+    Path({p1x, p1y, p3x, p3y, p4x, p4y, p2x, p2y});
+    const double ea = (p4x - p3x) / 2;
+    ArcDeg(xe, ts, ea, R(25), 0, 0);
+    Line(xe, ts - R(24), X(132), ts - R(24));
+    Line(xe, ts + R(25), X(132), ts + R(25));
+    DrawPolyBuf(50, 0);
+    DrawPolyBuf(50, 200);
+    DrawPolyBuf(50, 400);
+    DrawPolyBuf(50, 800);
+    Pen(Hidden);
+    DrawPolyBuf(50, 600);
+    DrawPolyBuf(50, 1000);
+    Line(p1x, p1y, p2x, p2y);
+    ArcTo(x, ts, R(47), R(47), cutX, ts + R(25), cutX, ts - R(25));
+    Pen(AxisPen);
+    Line(x, sy, x, ts + R(47));
+    Line(x - R(57), ts, x + R(87), ts);
+    Line(ox + (ox - fx) / 2, oy + (oy - fy) / 2, fx + 2.5 * (fx - ox), fy + 2.5 * (fy - oy));
+    Line(xe, ts - R(30), xe, ts + R(30));
+    Dot(x, ts, 2, Thin0, Black);
+    Dot(ox, oy, 2, Thin0, White);
+    Dot(p1x, p1y, 2.8);
+    Dot(p2x, p2y, 2.8);
+    Dot(p1x, ts, 2.8);
+    Dot(p2x, ts, 2.8);
+}
+
+// A hexagonal prism with a conical chamfer: its faces cut the cone in
+// hyperbolas, drawn as circular arcs.
+void Prism4() {
+    const double x = X(120), hy = Y(35), top = Y(-60), bottom = Y(-30), tip = Y(-87);
+    IntersectCircles(x - R(60), hy, R(60), x, hy, R(60));
+    const double a = std::fabs(IsectAY - hy);
+    const double k = -R(27) / R(20);
+    const double yv = top + (R(60) - a) * k;
+    Pen(Visible);
+    Pen(White);
+    Path({x - R(60), hy, x - R(30), hy - a, x + R(30), hy - a, x + R(60), hy, x + R(30), hy + a, x - R(30), hy + a,
+          x - R(60), hy});
+    Circle(x, hy, R(40));
+    Path({x - R(60), top, x - R(60), bottom, x + R(60), bottom, x + R(60), top});
+    Line(x - R(30), top, x - R(30), bottom);
+    Line(x + R(30), top, x + R(30), bottom);
+    Path({x - R(60), top, x - R(40), tip, x + R(40), tip, x + R(60), top});
+    CircleThroughThreePoints(x - R(60), top, x - R(45), yv, x - R(30), top);
+    const double lx = LineIsectX, ly = LineIsectY, lr = EllipseB2;
+    ArcDeg(lx, ly, lr, lr, 0, 180);
+    CircleThroughThreePoints(x - R(30), top, x, yv, x + R(30), top);
+    const double fr = EllipseB2, fy = LineIsectY;
+    ArcTo(x, fy, fr, fr, x + R(30), top, x - R(30), top);
+    const double rx = 2 * x - lx;
+    ArcDeg(rx, ly, lr, lr, 0, 180);
+    Pen(AxisPen);
+    Line(x - R(70), hy, x + R(70), hy);
+    Line(x, Y(-92), x, hy + a + R(7));
+}
+
+// A cone and a cylinder circumscribed about one sphere, with a side view:
+// their line of intersection falls into two ellipses.
+void Circumscribed4() {
+    const double x = X(65), xp = x + Dx(112), sy = Y(-92), base = Y(-22), ts = Y(38);
+    const double k = -R(70) / R(50);
+    const double oy = 0.45 * sy + 0.55 * base;
+    IntersectLines(x, oy, -1 / k, x, sy, k);
+    const double fx = LineIsectX, fy = LineIsectY, f2x = 2 * x - fx;
+    const double r = Dist(x, oy, fx, fy);
+    IntersectLines(xp, sy, k, 0, oy - r, 0);
+    const double g1x = LineIsectX, g1y = oy - r;
+    IntersectLines(xp, sy, k, 0, oy + r, 0);
+    const double g2x = LineIsectX, g2y = oy + r;
+    const double g3x = 2 * xp - g1x, g4x = 2 * xp - g2x;
+    const double c = (g1x + g4x) / 2 - xp, eb = (g3x - g2x) / 2;
+    const double e1 = ts + c, e2 = ts - c;
+    const double half = R(54);
+
+    Pen(Visible);
+    Circle(x, ts, R(50));
+    Pen(Thin14);
+    Pen(White);
+    Box(x - r, ts - half, x + r, ts + half);
+    Pen(Visible);
+    Path({x, sy, x - R(50), base, x + R(50), base, x, sy});
+    Circle(x, oy, r);
+    Line(x - r, ts - half, x + r, ts - half);
+    Line(x - r, ts + half, x + r, ts + half);
+    for (double side : {x - r, x + r}) {
+        Line(side, ts - half, side, e2);
+        Line(side, e1, side, ts + half);
+    }
+    Line(xp, sy, g1x, g1y);
+    Path({g2x, g2y, xp - R(50), base, xp + R(50), base, g4x, g2y});
+    Line(xp, sy, g3x, g1y);
+    Line(xp - half, g1y, xp - half, g2y);
+    Line(xp + half, g1y, xp + half, g2y);
+    Line(xp - half, g1y, g1x, g1y);
+    Line(g3x, g1y, xp + half, g1y);
+    Line(xp - half, g2y, g2x, g2y);
+    Line(g4x, g2y, xp + half, g2y);
+    Line(g1x, g1y, g4x, g2y);
+    Line(g2x, g2y, g3x, g1y);
+    ArcDeg(x, e1, r, eb, 0, 180);
+    ArcDeg(x, e2, r, eb, 180, 360);
+    Pen(Hidden);
+    ArcDeg(x, e1, r, eb, 180, 360);
+    ArcDeg(x, e2, r, eb, 0, 180);
+    Line(x - r, e2, x - r, e1);
+    Line(x + r, e2, x + r, e1);
+    Line(g1x, g1y, g2x, g2y);
+    Line(g3x, g1y, g4x, g2y);
+    Line(g1x, g1y, g3x, g1y);
+    Line(g2x, g2y, g4x, g2y);
+    Circle(x, ts, R(50));
+    Pen(AxisPen);
+    Line(x, sy, x, ts + R(55));
+    Line(x - R(55), ts, x + R(55), ts);
+    Line(fx - Dx(20), oy, xp + R(58), oy);
+    Line(xp, sy, xp, Y(-12));
+    Pen(Thin0);
+    Pen(Black);
+    const double x1 = (g1x + g4x) / 2, x2 = (g2x + g3x) / 2;
+    Path({x1, oy, x1, e1, x, e1});
+    Path({x2, oy, x2, e2, x, e2});
+    Line(xp - half, ts - half, xp + half, ts + half);
+    DrawCircle(x, ts, R(1.8));
+    Pen(White);
+    for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}}) DrawCircle(p.first, p.second, R(3));
+    for (const auto& p : {std::pair{g1x, g1y}, {g2x, g2y}, {g3x, g1y}, {g4x, g2y}, {x, e1}, {x, e2}})
+        DrawCircle(p.first, p.second, R(2));
+}
+
+// A sphere and a cylinder whose axis misses the sphere's centre; the line
+// is found point by point on the cylinder.
+void SphereCylinder4() {
+    // The cylinder's axis stands 20 units right of the sphere's centre, a
+    // length taken in the unit of the radii so that the quarter turn below
+    // starts at I2 whatever the client's shape.
+    const double x = X(120), xc = x + R(20), fy = Y(-50), ty0 = Y(43);
+    const double rs = R(40), rc = R(30), left = xc - rc;
+    IntersectCircles(x, fy, rs, xc, fy, rc);
+    const double i1x = IsectAX, i1y = IsectAY, i2x = IsectBX, i2y = IsectBY;
+    const double ya = ty0 - Root(rs, x - left), yb = 2 * ty0 - ya;
+    const double theta0 = -std::atan((i1y - fy) / (i1x - xc));
+    for (int m = 0; m <= 50; ++m) {
+        const double t = theta0 - m * Pi / 100;
+        const double px = xc + rc * std::cos(t), py = fy + rc * std::sin(t);
+        const double rho = Root(rs, py - fy);
+        const double yTop = ty0 - Root(rho, px - x);
+        PolyBuf[2 * m] = Trunc(px);
+        PolyBuf[2 * m + 1] = Trunc(yTop);
+        PolyBuf[200 + 2 * m] = Trunc(px);
+        PolyBuf[201 + 2 * m] = Trunc(2 * ty0 - yTop);
+    }
+    PolyBuf[0] = PolyBuf[200] = Trunc(i2x);
+    PolyBuf[1] = PolyBuf[201] = Trunc(ty0);
+    PolyBuf[100] = PolyBuf[300] = Trunc(left);
+    PolyBuf[101] = Trunc(ya);
+    PolyBuf[301] = Trunc(yb);
+
+    Pen(Visible);
+    ArcTo(x, fy, rs, rs, i2x, i2y, i1x, i1y);
+    ArcTo(x, ty0, rs, rs, left, ya, left, yb);
+    Circle(xc, fy, rc);
+    Path({left, ya, left, Y(-3), xc + rc, Y(-3), xc + rc, Y(88), left, Y(88), left, yb});
+    DrawPolyBuf(50, 0);
+    DrawPolyBuf(50, 200);
+    Pen(Hidden);
+    Line(left, ya, left, yb);
+    ArcTo(x, ty0, rs, rs, left, yb, left, ya);
+    ArcTo(x, fy, rs, rs, i1x, i1y, i2x, i2y);
+    Pen(AxisPen);
+    Line(x, Y(-93), x, Y(93));
+    Line(xc, fy - R(35), xc, Y(93));
+    Line(x - R(45), fy, xc + R(35), fy);
+    Line(x - R(45), ty0, xc + R(35), ty0);
+    Dot(i1x, i1y, 3, Thin0, White);
+    Dot(i2x, i2y, 3);
+    Dot(i2x, ty0, 3);
+    Dot(left, fy, 3);
+    Dot(left, ya, 3);
+    Dot(left, yb, 3);
+}
+
+}  // namespace
+
+void Quiz10_24Drawing3(int k) {
+    if (k < 1 || k > 4) return;
+    Anchor(k);
+    switch (k) {
+    case 1: Segment3(); break;
+    case 2: Cones3(); break;
+    case 3: Cylinders3(); break;
+    default: Torus3(); break;
+    }
+}
+
+void Quiz10_24Drawing4(int k) {
+    if (k < 1 || k > 4) return;
+    Anchor(k);
+    switch (k) {
+    case 1: ConeCylinder4(); break;
+    case 2: Prism4(); break;
+    case 3: Circumscribed4(); break;
+    default: SphereCylinder4(); break;
+    }
+}
