@@ -1,5 +1,6 @@
-// Chapter 12, items 15 and 16: what the steps of the cup and the fork leave
-// on the screen.
+// Chapter 12, items 12, 15 and 16: what the steps of the cup and the fork leave
+// on the screen: the housing, the cup and the fork.
+#include <algorithm>
 #include <string>
 
 #include "chapters/ch12/ch12_part3.h"
@@ -52,6 +53,51 @@ TEST(Illustration12_15, ViewsStayAndTheLastStepHolds) {
                                         [] { bt::Key(' '); },
                                         [&] { EXPECT_EQ(bt::ScreenBytes(), before); }},
                                        size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// 12.12: the hatching of the quarter cut stays inside the cut faces, whose
+// corners step 24 keeps in whole pixels; the erasures of the quarter leave
+// no black on the face X = 200 beyond the cut; after the last step a press
+// draws nothing.
+TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
+    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        std::string before;
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 12.12", "press 29"}); },
+             [&] {
+                 ASSERT_EQ(StepIndex, 30);
+                 int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+                 for (int e : {1000, 1002, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018, 1020, 1022, 1100, 1102,
+                               1106, 1108, 1110}) {
+                     x0 = std::min(x0, PolyBuf[e]), x1 = std::max(x1, PolyBuf[e]);
+                     y0 = std::min(y0, PolyBuf[e + 1]), y1 = std::max(y1, PolyBuf[e + 1]);
+                 }
+                 int inside = 0, outside = 0;
+                 for (int x = 0; x < ScreenWidth; ++x)
+                     for (int y = 0; y < ScreenHeight; ++y)
+                         if (GetPixel(ScreenDC, x, y) == RGB(160, 0, 0))
+                             (x >= x0 && x <= x1 && y >= y0 && y <= y1 ? inside : outside)++;
+                 EXPECT_GT(inside, 300);
+                 EXPECT_EQ(outside, 0);
+                 // The removed part of the face X = 200's top edge, between
+                 // the cut (C14) and the corner U12.
+                 const double cx = PolyBuf[1102], cy = PolyBuf[1103];
+                 int black = 0;
+                 for (double t = 0.15; t < 0.55; t += 0.02) {   // short of where C13-C5 crosses it
+                     const int x = Trunc(cx + t * (tx[12] - cx)), y = Trunc(cy + t * (tz[12] - cy));
+                     if (GetPixel(ScreenDC, x, y) == 0) ++black;
+                 }
+                 EXPECT_EQ(black, 0);
+                 before = bt::ScreenBytes();
+             },
+             [] { bt::Key(' '); },
+             [&] {
+                 EXPECT_EQ(StepIndex, 30);
+                 EXPECT_EQ(bt::ScreenBytes(), before);
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }

@@ -9,6 +9,7 @@ namespace {
 const ExerciseRoute Route12_18 = {Order12_18, &ExerciseMode12_18, Quiz12_18Click, false, nullptr, 0};
 
 const IllustrationEntry Items[] = {
+    {12, nullptr, Illustration12_12, nullptr},
     {15, nullptr, Illustration12_15, nullptr},
     {16, nullptr, Illustration12_16, nullptr},
     {18, nullptr, Illustration12_18, &Route12_18},

@@ -1,0 +1,842 @@
+// Illustration 12.12: the isometry of a housing built from its drawing.  At
+// the left the front view (half view, half section) above the plan; at the
+// right the isometric picture grows: base, cradle, notch, slot, groove and
+// tunnel (steps 1-22), a clean redraw (step 23) and a quarter cut away by
+// the planes X = 100 and Y = 70 with its two faces hatched (steps 24-29).
+// Device pixels.  Model X runs to the lower left, Y to the lower right, Z
+// up; Tn = (tx[n], ty[n]) and Un = (tx[n], tz[n]), a point and the one
+// above it.
+#include "chapters/ch12/ch12_part3.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 30;
+
+const TextLine PageLines[] = {
+    {40, 390, "Построим изометрию детали по её"},
+    {20, 410, "ортографической проекции."},
+    {40, 430, "Деталь расположим так,  чтобы  её"},
+    {20, 450, "габаритный параллелепипед  был  на-"},
+    {20, 470, "правлен  гранями  вдоль  плоскостей"},
+    {20, 490, "координат."},
+    {40, 510, "Четверть вырежем фронтальной  и"},
+    {20, 530, "профильной  плоскостями  уровня."},
+};
+
+// The drawing's quantities (device pixels).
+double& A = WorkX1;
+double& B = WorkY1;
+double& Pt = WorkY3;
+double& W = Length3;
+double& D = Length4;
+double& R = Length5;
+double& E = WorkY8;   // the plain 20, times ScaleY where used
+double& KS = Slope25;
+double& Ox = OriginX;
+double& Oy = OriginY;
+double& KX = Slope2;
+double& KY = Slope3;
+double& K4 = Slope4;
+double& K5 = Slope5;
+double& L6 = Length6;
+double& L7 = Length7;
+double& L8 = Length8;
+double& H = WorkY16;
+double& Dg = WorkY17;
+double& Mx = WorkX18;
+double& My = WorkY18;
+
+double Cx() { return A + W / 2; }
+double G1() { return tx[0]; }
+double G2() { return tx[1]; }
+double YB() { return ty[0]; }
+double YG() { return ty[1]; }
+double YS() { return tz[0]; }
+double YF() { return ty[2]; }
+double Q() { return tx[2]; }
+double Qm() { return 2 * A + W - Q(); }
+double Ee() { return E * ScaleY; }
+
+void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+void To(double x, double y) { LineTo(ScreenDC, Trunc(x), Trunc(y)); }
+void Rect(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+// Segments of the point table: Tn-Tm, Un-Um, Tn-Um.
+void TT(int n, int m) { Line(tx[n], ty[n], tx[m], ty[m]); }
+void UU(int n, int m) { Line(tx[n], tz[n], tx[m], tz[m]); }
+void TU(int n, int m) { Line(tx[n], ty[n], tx[m], tz[m]); }
+void Marker(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+
+// Laying off a length from (px, py) along the axes: +X is the first point
+// of IntersectLineCircle, +Y the second.
+void Lay(double px, double py, double len, double k, bool second, double* x, double* y) {
+    IntersectLineCircle(px, py, len, px, py, k);
+    *x = second ? IsectBX : IsectAX;
+    *y = second ? IsectBY : IsectAY;
+}
+void LayT(int n, double px, double py, double len, double k, bool second) { Lay(px, py, len, k, second, &tx[n], &ty[n]); }
+void LayU(int n, double px, double py, double len, double k, bool second) { Lay(px, py, len, k, second, &tx[n], &tz[n]); }
+void MeetU(int n, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    tx[n] = LineIsectX;
+    tz[n] = LineIsectY;
+}
+
+// The notch ellipse of the centre Un into PolyBuf (257 points).
+void NotchEllipse(int n) { EllipseToPolyBuf(tx[n], tz[n], 1.22 * R, 0.71 * R, -1 / KY, 128); }
+// The notch arc of centre Un, its ends stored as T(end60) and T(end140).
+void NotchArc(int n, int end140, int end60) {
+    NotchEllipse(n);
+    tx[end140] = PolyBuf[316];
+    ty[end140] = PolyBuf[317];
+    tx[end60] = PolyBuf[60];
+    ty[end60] = PolyBuf[61];
+    DrawPolyBuf(128, 60);
+}
+void FourNotchArcs() {
+    NotchArc(25, 29, 30);
+    NotchArc(26, 31, 32);
+    NotchArc(27, 33, 34);
+    NotchArc(28, 35, 36);
+}
+// The part of the far edge of a wall's notch that the wall hides.
+void HiddenNotchParts() {
+    for (int n : {25, 27}) {
+        NotchEllipse(n);
+        DrawPolyBuf(128, 212);
+    }
+}
+
+// ------------------------------------------------------------ the views
+// The next offset of a hatch family 8 design units apart, in whole pixels
+// (at least one further, on the smallest clients).
+int HatchNext(int i) {
+    const int next = Trunc(i + 8 * ScaleY);
+    return next > i ? next : i + 1;
+}
+void SectionPath() {
+    const double sy = ScaleY;
+    Line(Q(), YF(), A + W, YB());
+    To(A + W, YG() + 30 * sy);
+    To(Cx(), YG() + 30 * sy);
+    To(Cx(), YF());
+    To(Q(), YF());
+}
+void Section() {
+    const double sx = ScaleX, sy = ScaleY;
+    BeginPath(ScreenDC);
+    SectionPath();
+    CloseFigure(ScreenDC);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(181);
+    for (int i = 0; i <= A + W; i = HatchNext(i)) Line(20 * sx + i, B, 170 * sx + i, B - 150 * sy);
+    SelectClipRgn(ScreenDC, nullptr);
+}
+void Plan() {
+    const double sx = ScaleX, sy = ScaleY, c = Cx(), e = Ee();
+    SelectSlot(201);
+    Line(A, Pt, A + W, Pt);
+    To(A + W, Pt + D);
+    To(A, Pt + D);
+    To(A, Pt);
+    Line(A, Pt + e, A + W, Pt + e);
+    Line(A, Pt + D - e, A + W, Pt + D - e);
+    for (double x : {G1(), G2()}) {
+        Line(x, Pt, x, Pt + e);
+        Line(x, Pt + D, x, Pt + D - e);
+    }
+    for (double x : {c - R, c - R - 20 * sx, c + R, c + R + 20 * sx}) Line(x, Pt + e, x, Pt + D - e);
+    Rect(Q(), Pt + D / 2 - 20 * sy, Qm(), Pt + D / 2 + 20 * sy);
+}
+void Front() {
+    const double sx = ScaleX, sy = ScaleY, c = Cx();
+    SelectSlot(201);
+    Line(G1(), YB(), A, YB());
+    To(A, B);
+    To(A + W, B);
+    To(A + W, YB());
+    DrawCircleArcBetweenSlopes(c, YS(), R, 0, 0, 2);
+    Line(c - R, YS(), c - R - 20 * sx, YS());
+    To(A, YB());
+    Line(c + R, YS(), c + R + 20 * sx, YS());
+    To(A + W, YB());
+    Line(A + W, YG() + 30 * sy, c, YG() + 30 * sy);
+    Line(Q(), YF(), c, YF());
+    Rect(G1(), YB(), G2(), YG());
+}
+void HiddenPlanLines() {
+    const double sy = ScaleY, e = Ee();
+    SelectSlot(222);
+    for (double x : {G1(), G2()}) Line(x, Pt + D - e, x, Pt + e);
+    Line(A, Pt + e + 15 * sy, A + W, Pt + e + 15 * sy);
+    Line(A, Pt + D - e - 15 * sy, A + W, Pt + D - e - 15 * sy);
+}
+void FrontCentreLine() { Line(Cx(), YS() - 10 * ScaleY, Cx(), B + 10 * ScaleY); }
+void PlanCentreLine() { Line(Cx(), Pt - 10 * ScaleY, Cx(), Pt + D + 10 * ScaleY); }
+void CentreLines() {
+    const double sx = ScaleX, c = Cx();
+    SelectSlot(219);
+    FrontCentreLine();
+    PlanCentreLine();
+    Line(A - 10 * sx, Pt + D / 2, A + W + 10 * sx, Pt + D / 2);
+    Line(c - 20 * sx, YS(), c + 20 * sx, YS());
+}
+void Axes() {
+    Line(Ox, Oy, WorkX14, WorkY14);
+    Line(Ox, Oy, WorkX15, WorkY15);
+    Line(Ox, Oy, Ox, Oy - 240 * ScaleY);
+}
+// The plan's lines of the slot's floor (step 8).
+void SlotPlanLines() {
+    const double sx = ScaleX, sy = ScaleY, c = Cx();
+    Line(c - R - 20 * sx, Pt + D / 2 + 19 * sy, c + R + 20 * sx, Pt + D / 2 + 19 * sy);
+    Line(c - R - 20 * sx, Pt + D / 2 - 20 * sy, c + R + 20 * sx, Pt + D / 2 - 20 * sy);
+}
+
+void Corner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
+void CornerT(int q, int n) { Corner(q, tx[n], ty[n]); }
+void CornerU(int q, int n) { Corner(q, tx[n], tz[n]); }
+
+// ------------------------------------------------------------ steps 0-11
+void Step0() {
+    const double sx = ScaleX, sy = ScaleY;
+    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.12  Корпус");
+    A = 50 * sx;
+    B = 195 * sy;
+    Pt = 230 * sy;
+    W = 200 * sy;
+    D = 140 * sy;
+    R = 40 * sy;
+    E = 20;
+    tx[0] = A + 70 * sx;
+    tx[1] = A + 130 * sx;
+    ty[0] = B - 90 * sy;
+    ty[1] = B - 72 * sy;
+    tz[0] = B - 175 * sy;
+    ty[2] = YB() - 20 * sy;
+    KS = (YS() - YB()) / ((Cx() + R + 20 * sx) - (A + W));
+    tx[2] = A + W + (YF() - YB()) / KS;
+    Ox = 575 * sx;
+    Oy = 260 * sy;
+    WorkD1 = std::cos(Pi / 6);
+    WorkD2 = std::sin(Pi / 6);
+    WorkX14 = Ox - 240 * sy * WorkD1;
+    WorkY14 = Oy + 250 * sy * WorkD2;
+    WorkX15 = Ox + 240 * sy * WorkD1;
+    WorkY15 = WorkY14;
+    KX = (WorkY14 - Oy) / (WorkX14 - Ox);
+    KY = (WorkY15 - Oy) / (WorkX15 - Ox);
+    Section();
+    SelectSlot(181);
+    Axes();
+    Plan();
+    Front();
+    HiddenPlanLines();
+    CentreLines();
+    Text12_12Page1();
+}
+
+void Step1() {
+    LayT(10, Ox, Oy, W, KX, false);
+    LayT(11, Ox, Oy, D, KY, true);
+    LayT(12, tx[10], ty[10], D, KY, true);
+    SelectSlot(210);
+    Line(Ox, Oy, tx[10], ty[10]);
+    To(tx[12], ty[12]);
+    To(tx[11], ty[11]);
+    To(Ox, Oy);
+    Line(A, Pt, A + W, Pt);
+    To(A + W, Pt + D);
+    To(A, Pt + D);
+    To(A, Pt);
+    Line(A, B, A + W, B);
+}
+
+void Step2() {
+    const double up = 90 * ScaleY;
+    tx[9] = Ox;
+    tz[9] = Oy - up;
+    for (int n : {10, 11, 12}) tz[n] = ty[n] - up;
+    Line(Ox, Oy, Ox, tz[9]);
+    for (int n : {10, 11, 12}) TU(n, n);
+    Line(A + W, B, A + W, YB());
+    Line(A, B, A, YB());
+}
+
+void Step3() {
+    Line(tx[9], tz[9], tx[10], tz[10]);
+    To(tx[12], tz[12]);
+    To(tx[11], tz[11]);
+    To(tx[9], tz[9]);
+    Line(A, YB(), Cx(), YB());
+}
+
+void Step4() {
+    const double e = Ee();
+    LayT(13, tx[10], tz[10], e, KY, true);
+    LayT(14, tx[9], tz[9], e, KY, true);
+    LayT(15, tx[11], tz[11], e, KY, false);
+    LayT(16, tx[12], tz[12], e, KY, false);
+    TT(13, 14);
+    TT(15, 16);
+    Line(A, Pt + e, A + W, Pt + e);
+    Line(A, Pt + D - e, A + W, Pt + D - e);
+}
+
+void Step5() {
+    const double sx = ScaleX;
+    L6 = W / 2 - R - 20 * sx;
+    H = YB() - YS();
+    LayT(17, tx[13], ty[13], L6, KX, true);
+    LayT(18, tx[14], ty[14], L6, KX, false);
+    LayT(19, tx[15], ty[15], L6, KX, false);
+    LayT(20, tx[16], ty[16], L6, KX, true);
+    for (int n = 17; n <= 20; ++n) tz[n] = ty[n] - H;
+    SelectSlot(207);
+    for (int n = 17; n <= 20; ++n) TU(n, n);
+    Line(Cx() - R - 20 * sx, YB(), Cx() - R - 20 * sx, YS());
+    SelectSlot(190);
+    SelectSlot(85);
+    for (int n = 17; n <= 20; ++n) Marker(tx[n], ty[n]);
+    Marker(Cx() - R - 20 * sx, YB());
+}
+
+void Step6() {
+    const double sx = ScaleX, sy = ScaleY, c = Cx(), e = Ee();
+    SelectSlot(210);
+    Line(tx[13], ty[13], tx[17], tz[17]);
+    To(tx[18], tz[18]);
+    To(tx[14], ty[14]);
+    Line(tx[15], ty[15], tx[19], tz[19]);
+    To(tx[20], tz[20]);
+    To(tx[16], ty[16]);
+    UU(17, 20);
+    UU(18, 19);
+    Line(A, YB(), c - R - 20 * sx, YS());
+    To(c - R, YS());
+    Line(A + W, YB(), c + R + 20 * sx, YS());
+    To(c + R, YS());
+    for (double x : {c - R - 20 * sx, c + R + 20 * sx}) {
+        Line(x, Pt + D / 2 + 20 * sy, x, Pt + D - e);
+        Line(x, Pt + D / 2 - 20 * sy, x, Pt + e);
+    }
+}
+
+void Step7() {
+    const double sx = ScaleX;
+    CornerT(0, 13);
+    CornerU(1, 17);
+    CornerU(2, 18);
+    CornerU(3, 19);
+    CornerT(4, 15);
+    CornerT(5, 16);
+    SelectSlot(215);
+    SelectSlot(85);
+    Line(tx[10], ty[10], Ox, Oy);
+    To(tx[11], ty[11]);
+    Axes();
+    for (int n = 17; n <= 20; ++n) Marker(tx[n], ty[n]);
+    Marker(Cx() - R - 20 * sx, YB());
+    Line(Cx() - R - 20 * sx, YB(), Cx() - R - 20 * sx, YS());
+    DrawQuadPts(0, 6);
+    SelectSlot(210);
+    UU(20, 17);
+    UU(20, 19);
+    TU(16, 20);
+    Line(tx[13], ty[13], tx[17], tz[17]);
+    To(tx[18], tz[18]);
+    To(tx[19], tz[19]);
+    To(tx[15], ty[15]);
+    To(tx[16], ty[16]);
+    UU(10, 12);
+    UU(12, 11);
+    Line(A, YB(), Cx(), YB());
+    Line(A, YB(), Cx() - R - 20 * sx, YS());
+}
+
+void Step8() {
+    const double e = Ee();
+    LayU(21, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, KY, false);
+    LayU(22, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, KY, true);
+    LayU(23, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, false);
+    LayU(24, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, true);
+    SelectSlot(210);
+    UU(21, 23);
+    UU(22, 24);
+    SlotPlanLines();
+}
+
+// The nine centre markers of step 9, in the pen and brush in force.
+void NineMarkers() {
+    const double sy = ScaleY, c = Cx(), e = Ee();
+    for (int n = 25; n <= 28; ++n) Marker(tx[n], tz[n]);
+    for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) Marker(c, y);
+    Marker(c, YS());
+}
+
+void Step9() {
+    static const int Ends[4][2] = {{17, 18}, {21, 23}, {22, 24}, {19, 20}};
+    for (int i = 0; i < 4; ++i) {
+        tx[25 + i] = (tx[Ends[i][0]] + tx[Ends[i][1]]) / 2;
+        tz[25 + i] = (tz[Ends[i][0]] + tz[Ends[i][1]]) / 2;
+    }
+    SelectSlot(183);
+    SelectSlot(73);
+    NineMarkers();
+}
+
+void Step10() {
+    SelectSlot(210);
+    FourNotchArcs();
+    DrawCircleArcBetweenSlopes(Cx(), YS(), R, 0, 0, 2);
+}
+
+// The shoulder tops Q1-Q4 in QuadPts 10-25.
+void ShoulderCorners() {
+    CornerT(10, 29), CornerT(11, 31), CornerU(12, 21), CornerU(13, 17);
+    CornerT(14, 33), CornerT(15, 35), CornerU(16, 20), CornerU(17, 22);
+    CornerT(18, 30), CornerU(19, 18), CornerU(20, 23), CornerT(21, 32);
+    CornerT(22, 34), CornerU(23, 24), CornerU(24, 19), CornerT(25, 36);
+}
+void ShoulderTops() {
+    SelectSlot(85);
+    for (int q = 10; q < 26; q += 4) DrawQuadPts(q, 4);
+}
+
+void Step11() {
+    const double sy = ScaleY, c = Cx(), e = Ee();
+    ShoulderCorners();
+    SelectSlot(215);
+    SelectSlot(85);
+    UU(17, 18);
+    To(tx[19], tz[19]);
+    To(tx[20], tz[20]);
+    To(tx[17], tz[17]);
+    UU(21, 23);
+    UU(22, 24);
+    SelectSlot(195);
+    NineMarkers();
+    SelectSlot(210);
+    FourNotchArcs();
+    SelectSlot(215);
+    HiddenNotchParts();
+    SelectSlot(210);
+    TT(30, 32);
+    TT(34, 36);
+    ShoulderTops();
+    for (double x : {c - R, c + R}) {
+        Line(x, Pt + D / 2 + 20 * sy, x, Pt + D - e);
+        Line(x, Pt + D / 2 - 20 * sy, x, Pt + e);
+    }
+    Line(A, Pt + e, A + W, Pt + e);
+    Line(A, Pt + D - e, A + W, Pt + D - e);
+    SlotPlanLines();
+    SelectSlot(219);
+    FrontCentreLine();
+    PlanCentreLine();
+}
+
+// ----------------------------------------------------------- steps 12-22
+void Step12() {
+    K4 = (ty[13] - tz[17]) / (tx[13] - tx[17]);
+    MeetU(37, tx[21], tz[21], K4, tx[13], ty[13], KY);
+    MeetU(38, tx[22], tz[22], K4, tx[13], ty[13], KY);
+    SelectSlot(210);
+    UU(21, 37);
+    UU(22, 38);
+}
+
+void Step13() {
+    const double x = Cx() + R + 20 * ScaleX;
+    L7 = YF() - YS();
+    MeetU(39, tx[22], tz[22] + L7, KX, tx[22], tz[22], K4);
+    SelectSlot(207);
+    Line(tx[22], tz[22], tx[22], tz[22] + L7);
+    To(tx[39], tz[39]);
+    Line(x, YS(), x, YF());
+    SelectSlot(190);
+    SelectSlot(85);
+    Marker(tx[39], tz[39]);
+    Marker(Q(), YF());
+}
+
+void Step14() {
+    MeetU(40, tx[39], tz[39], KY, tx[21], tz[21], K4);
+    SelectSlot(210);
+    UU(39, 40);
+    SelectSlot(190);
+    Marker(tx[39], tz[39]);
+}
+
+// The slot's outline on the near slanted face.
+void SlotOnSlantedFace() {
+    UU(40, 21);
+    UU(39, 22);
+    UU(39, 40);
+}
+
+void Step15() {
+    const double sx = ScaleX, sy = ScaleY, x = Cx() + R + 20 * sx;
+    SelectSlot(215);
+    Line(tx[22], tz[22], tx[22], tz[22] + L7);
+    To(tx[39], tz[39]);
+    UU(21, 37);
+    UU(22, 38);
+    Line(x, YS(), x, YF());
+    SelectSlot(195);
+    SelectSlot(85);
+    Marker(Q(), YF());
+    Marker(tx[39], tz[39]);
+    SelectSlot(210);
+    SlotOnSlantedFace();
+    const double x0 = Cx() - R - 20 * sx;
+    Line(x0, Pt + D / 2 - 20 * sy, Qm(), Pt + D / 2 - 20 * sy);
+    To(Qm(), Pt + D / 2 + 19 * sy);
+    To(x0, Pt + D / 2 + 19 * sy);
+}
+
+// The visible pieces of the slot floor's back edge and of the far face's
+// edge.
+void SlotBackEdges() {
+    UU(40, 38);
+    UU(37, 41);
+    UU(23, 42);
+}
+
+void Step16() {
+    const double sx = ScaleX, sy = ScaleY;
+    K5 = (ty[14] - tz[18]) / (tx[14] - tx[18]);
+    MeetU(38, tx[40], tz[40], KX, tx[22], tz[22], K4);
+    MeetU(37, tx[40], tz[40], KX, tx[33], ty[33], KY);
+    tx[41] = tx[23] + 13 * sx;
+    tz[41] = tz[40] + (tx[41] - tx[40]) * KX;
+    tx[42] = tx[23] + 19 * sx;
+    tz[42] = tz[23] + (tx[42] - tx[23]) * K5;
+    SelectSlot(210);
+    SlotBackEdges();
+    const double x0 = Cx() + R + 20 * sx;
+    Line(x0, Pt + D / 2 - 20 * sy, Q() - sx, Pt + D / 2 - 20 * sy);
+    To(Q() - sx, Pt + D / 2 + 19 * sy);
+    To(x0, Pt + D / 2 + 19 * sy);
+    Line(Cx(), YF(), Q(), YF());
+}
+
+void Step17() {
+    const double sx = ScaleX, c = Cx(), e = Ee();
+    Dg = YG() - YB();
+    tx[3] = (tx[11] + tx[12]) / 2;
+    tz[3] = (tz[11] + tz[12]) / 2;
+    LayU(4, tx[3], tz[3], 30 * sx, KX, false);
+    LayU(5, tx[3], tz[3], 30 * sx, KX, true);
+    ty[4] = tz[4] + Dg;
+    ty[5] = tz[5] + Dg;
+    SelectSlot(210);
+    Line(tx[4], tz[4], tx[4], ty[4]);
+    To(tx[5], ty[5]);
+    To(tx[5], tz[5]);
+    for (double x : {c - 30 * sx, c + 30 * sx}) {
+        Line(x, Pt, x, Pt + e);
+        Line(x, Pt + D - e, x, Pt + D);
+    }
+    Rect(G1(), YB(), G2(), YG());
+    SelectSlot(219);
+    FrontCentreLine();
+}
+
+void Step18() {
+    const double dx = tx[16] - tx[12], dy = ty[16] - tz[12];
+    for (int n : {4, 5}) {
+        tx[n + 2] = tx[n] + dx;
+        tz[n + 2] = tz[n] + dy;
+    }
+    SelectSlot(210);
+    UU(4, 6);
+    UU(5, 7);
+}
+
+void Step19() {
+    IntersectLines(tx[16], ty[16], KX, tx[5], ty[5], KY);
+    tx[8] = LineIsectX;
+    ty[8] = LineIsectY;
+    SelectSlot(215);
+    UU(12, 11);
+    SelectSlot(210);
+    UU(4, 12);
+    UU(5, 11);
+    TT(5, 8);
+}
+
+// The tunnel's opening in the face X = 200.
+void TunnelOpening() {
+    Line(tx[43], ty[43], tx[43], tz[43]);
+    To(tx[44], tz[44]);
+    To(tx[44], ty[44]);
+}
+
+void Step20() {
+    const double sy = ScaleY;
+    Mx = (tx[10] + tx[12]) / 2;
+    My = (ty[10] + ty[12]) / 2;
+    L8 = E * sy + 15 * sy;
+    LayT(43, Mx, My, L8, KY, false);
+    LayT(44, Mx, My, L8, KY, true);
+    const double up = (B - YG()) - 30 * sy;
+    tz[43] = ty[43] - up;
+    tz[44] = ty[44] - up;
+    SelectSlot(210);
+    TunnelOpening();
+    Line(A + W, YG() + 30 * sy, Cx(), YG() + 30 * sy);
+}
+
+void Step21() {
+    SelectSlot(215);
+    TT(10, 12);
+    SelectSlot(210);
+    TT(43, 10);
+    TT(44, 12);
+}
+
+void Step22() {
+    IntersectLines(tx[43], tz[43], KY, tx[43], ty[43], KX);
+    tx[45] = LineIsectX;
+    ty[45] = LineIsectY;
+    SelectSlot(210);
+    TT(43, 45);
+}
+
+// ----------------------------------------------------------- steps 23-29
+void Step23() {
+    ClearScreen();
+    Section();
+    Plan();
+    Front();
+    SelectSlot(201);
+    TT(12, 11);
+    for (int n : {10, 11, 12}) TU(n, n);
+    Line(tx[12], tz[12], tx[4], tz[4]);
+    To(tx[4], ty[4]);
+    To(tx[5], ty[5]);
+    To(tx[5], tz[5]);
+    To(tx[11], tz[11]);
+    To(tx[15], ty[15]);
+    TT(5, 8);
+    UU(4, 6);
+    UU(5, 7);
+    UU(9, 10);
+    TunnelOpening();
+    TT(43, 45);
+    TT(43, 10);
+    TT(44, 12);
+    SelectSlot(85);
+    DrawQuadPts(0, 6);
+    UU(17, 20);
+    To(tx[19], tz[19]);
+    TU(16, 20);
+    UU(10, 12);
+    FourNotchArcs();
+    SelectSlot(215);
+    UU(17, 18);
+    UU(18, 19);
+    UU(19, 20);
+    UU(20, 17);
+    HiddenNotchParts();
+    SelectSlot(201);
+    TT(30, 32);
+    TT(34, 36);
+    ShoulderTops();
+    SlotOnSlantedFace();
+    SlotBackEdges();
+    HiddenPlanLines();
+    CentreLines();
+    Text12_12Page1();
+}
+
+// The corners of the cut faces, whole pixels, in PolyBuf from entry 1000.
+constexpr int CutEntry[18] = {0,    1000, 1002, 1004, 1006, 1008, 1010, 1012, 1014,
+                              1016, 1018, 1020, 1022, 1100, 1102, 1106, 1108, 1110};
+double Cxn(int n) { return PolyBuf[CutEntry[n]]; }
+double Cyn(int n) { return PolyBuf[CutEntry[n] + 1]; }
+void StoreC(int n, double x, double y) {
+    PolyBuf[CutEntry[n]] = Trunc(x);
+    PolyBuf[CutEntry[n] + 1] = Trunc(y);
+    if (n == 5) {
+        PolyBuf[1104] = Trunc(x);
+        PolyBuf[1105] = Trunc(y);
+    }
+}
+void CC(int n, int m) { Line(Cxn(n), Cyn(n), Cxn(m), Cyn(m)); }
+
+// The nineteen outline lines of the cut faces, steps 24-27 in order.
+const int CutOutline[19][2] = {{1, 2},  {6, 7},  {7, 8},   {13, 14}, {14, 15}, {1, 3},   {3, 4},
+                               {4, 5},  {13, 5}, {5, 9},   {9, 2},   {9, 10},  {10, 11}, {11, 12},
+                               {12, 6}, {15, 16}, {16, 17}, {17, 8},  {12, 16}};
+void Outline(int first, int last) {
+    for (int i = first; i < last; ++i) CC(CutOutline[i][0], CutOutline[i][1]);
+}
+
+void Step24() {
+    StoreC(1, (tx[12] + tx[11]) / 2, (ty[12] + ty[11]) / 2);
+    StoreC(2, Cxn(1), tz[3] + Dg);
+    StoreC(3, Cxn(1) + tx[44] - tx[12], Cyn(1) + ty[44] - ty[12]);
+    StoreC(4, Cxn(3), Cyn(3) - (ty[44] - tz[44]));
+    StoreC(13, Mx, (tz[43] + tz[44]) / 2);
+    StoreC(14, Mx, (tz[10] + tz[12]) / 2);
+    IntersectLines(Cxn(13), Cyn(13), KX, Cxn(4), Cyn(4), KY);
+    StoreC(5, LineIsectX, LineIsectY);
+    StoreC(6, (tx[15] + tx[16]) / 2, (ty[15] + ty[16]) / 2);
+    StoreC(7, Cxn(6), tz[28] + R);
+    StoreC(8, tx[27], tz[27] + R);
+    StoreC(15, (tx[39] + tx[40]) / 2, (tz[39] + tz[40]) / 2);
+    SelectSlot(210);
+    Outline(0, 5);
+}
+
+void Step26() {
+    const double x9 = Cxn(5);
+    StoreC(9, x9, Cyn(2) + (x9 - Cxn(2)) * KY);
+    StoreC(10, Cxn(9) + tx[4] - Cxn(2), Cyn(9) + ty[4] - Cyn(2));
+    StoreC(11, Cxn(10), Cyn(10) - Dg);
+    const double x12 = Cxn(9);
+    StoreC(12, x12, Cyn(11) + (x12 - Cxn(11)) * KX);
+    Outline(9, 14);
+}
+
+void Step27() {
+    const double x16 = Cxn(12);
+    StoreC(16, x16, Cyn(15) + (x16 - Cxn(15)) * KX);
+    const double x17 = Cxn(8);
+    StoreC(17, x17, tz[39] + (x17 - tx[39]) * KX);
+    Outline(14, 19);
+}
+
+void Step28() {
+    IntersectLines(tx[43], ty[43], KX, Cxn(4), Cyn(4), KY);
+    tx[46] = LineIsectX;
+    ty[46] = LineIsectY;
+    SelectSlot(215);
+    SelectSlot(85);
+    DrawQuadPts(14, 4);
+    TU(12, 12);
+    TU(16, 20);
+    UU(22, 39);
+    UU(4, 6);
+    TU(4, 4);
+    TU(44, 44);
+    TT(44, 12);
+    UU(12, 4);
+    UU(10, 12);
+    TT(16, 15);
+    TT(4, 5);
+    TT(12, 11);
+    UU(40, 39);
+    UU(44, 43);
+    UU(40, 37);
+    UU(41, 38);
+    TT(43, 45);
+    // The top edge of the face X = 200 also stands there as the closing
+    // edge T16-T13 of the envelope's polygon, between other ends: it goes
+    // too, or its pixels would stay beside the erased U10-U12.
+    TT(16, 13);
+    for (int n : {27, 28}) {
+        NotchEllipse(n);
+        DrawPolyBuf(128, 60);
+    }
+    SelectSlot(201);
+    UU(11, 5);
+    Line(tx[10], tz[10], Cxn(14), Cyn(14));
+    Line(tx[15], ty[15], Cxn(6), Cyn(6));
+    Line(tx[5], ty[5], Cxn(2), Cyn(2));
+    Line(tx[11], ty[11], Cxn(1), Cyn(1));
+    Line(tx[40], tz[40], Cxn(15), Cyn(15));
+    Line(tx[43], tz[43], Cxn(13), Cyn(13));
+    UU(40, 41);
+    TT(43, 46);
+    for (int n : {28, 27}) {
+        NotchEllipse(n);
+        DrawPolyBuf(66, 60);
+    }
+    Outline(0, 19);
+}
+
+void CopyCorners(int point, std::initializer_list<int> corners) {
+    for (int n : corners) {
+        PolyBuf[2 * point] = PolyBuf[CutEntry[n]];
+        PolyBuf[2 * point + 1] = PolyBuf[CutEntry[n] + 1];
+        ++point;
+    }
+}
+void HatchFamily(double x0, double x1, int sign) {
+    const double sx = ScaleX, sy = ScaleY;
+    for (int i = 0; i < 1000; i = HatchNext(i))
+        Line(x0 * sx + sign * i, 500 * sy, x1 * sx + sign * i, 100 * sy);
+}
+
+void Step29() {
+    CopyCorners(0, {1, 2, 9, 5, 4, 3, 1});
+    CopyCorners(10, {6, 7, 8, 17, 16, 12, 6});
+    CopyCorners(20, {13, 14, 15, 16, 12, 11, 10, 9, 5, 13});
+    SelectSlot(182);
+    BeginPath(ScreenDC);
+    DrawPolyBuf(6, 0);
+    DrawPolyBuf(6, 20);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    HatchFamily(850, 610, -1);
+    SelectClipRgn(ScreenDC, nullptr);
+    BeginPath(ScreenDC);
+    DrawPolyBuf(9, 40);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    HatchFamily(150, 380, 1);
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
+}  // namespace
+
+void Text12_12Page1() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 0);
+    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
+
+void Illustration12_12() {
+    if (StepIndex >= StepCount) return;
+    switch (StepIndex) {
+    case 0: Step0(); break;
+    case 1: Step1(); break;
+    case 2: Step2(); break;
+    case 3: Step3(); break;
+    case 4: Step4(); break;
+    case 5: Step5(); break;
+    case 6: Step6(); break;
+    case 7: Step7(); break;
+    case 8: Step8(); break;
+    case 9: Step9(); break;
+    case 10: Step10(); break;
+    case 11: Step11(); break;
+    case 12: Step12(); break;
+    case 13: Step13(); break;
+    case 14: Step14(); break;
+    case 15: Step15(); break;
+    case 16: Step16(); break;
+    case 17: Step17(); break;
+    case 18: Step18(); break;
+    case 19: Step19(); break;
+    case 20: Step20(); break;
+    case 21: Step21(); break;
+    case 22: Step22(); break;
+    case 23: Step23(); break;
+    case 24: Step24(); break;
+    case 25: Outline(5, 9); break;
+    case 26: Step26(); break;
+    case 27: Step27(); break;
+    case 28: Step28(); break;
+    case 29: Step29(); break;
+    default: break;
+    }
+    StepIndex++;
+}
