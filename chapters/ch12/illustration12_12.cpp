@@ -134,6 +134,11 @@ void Section() {
     SelectClipPath(ScreenDC, RGN_AND);
     SelectSlot(181);
     for (int i = 0; i <= A + W; i = HatchNext(i)) Line(20 * sx + i, B, 170 * sx + i, B - 150 * sy);
+    // On a client wider than 4:3 the section's upper left corner lies left
+    // of the first line: the family goes on leftwards, 8 units apart.
+    const int step = HatchNext(0);
+    for (int i = -step; i >= Trunc(Cx() - 130 * sx) - step; i -= step)
+        Line(20 * sx + i, B, 170 * sx + i, B - 150 * sy);
     SelectClipRgn(ScreenDC, nullptr);
 }
 void Plan() {
