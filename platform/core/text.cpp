@@ -13,12 +13,14 @@
 #include <pango/pangofc-font.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/core.h"
 
@@ -27,12 +29,39 @@ namespace plat {
 // A shown string laid out in a face, with what it measures: its advance
 // width, its cell and the box of the pixels it inks, relative to the point
 // it is drawn at.
+// The pixels one glyph inks, relative to its origin on the baseline, as
+// runs along its rows.  A glyph is rasterised the same wherever it stands on
+// whole pixels (the layout rounds glyph positions to pixels), so each glyph
+// of each font is rendered once, alone, through the same scaled font that
+// drawing uses.
+struct GlyphRun {
+    int y, x0, x1;   // row; columns x0..x1 - 1
+};
+
+struct GlyphInk {
+    bool any = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 exclusive
+    std::vector<GlyphRun> runs;
+};
+
+// A glyph of a laid-out string at the pixel it is drawn at, relative to the
+// point the string is drawn at.
+struct PlacedGlyph {
+    int x, y;
+    const GlyphInk* ink;
+};
+
 struct TextMeasure {
     PangoLayout* layout = nullptr;   // owned; the string laid out upright
     int width = 0;
     int shift = 0;                   // baseline correction, see DrawText
     PangoRectangle logical{};        // the cell, shifted, pixels
     RECT ink{0, 0, 0, 0};            // right and bottom exclusive; all 0 for no ink
+    // The inked glyphs in drawing order.  `byGlyphs` says whether they are
+    // the whole picture of the string: not where the layout draws more than
+    // its glyphs (a box for a missing character, underline, strikeout).
+    std::vector<PlacedGlyph> glyphs;
+    bool byGlyphs = true;
 };
 
 struct FontFace {
@@ -385,15 +414,6 @@ std::string TakeText(const char* text, int length) {
     return s;
 }
 
-// The pixels one glyph inks, relative to its origin on the baseline.  A
-// glyph is rasterised the same wherever it stands on whole pixels (the
-// layout rounds glyph positions to pixels), so each glyph of each font is
-// rendered once, alone, through the same scaled font that drawing uses.
-struct GlyphInk {
-    bool any = false;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 exclusive
-};
-
 struct FontGlyphs {
     std::unordered_map<PangoGlyph, GlyphInk> glyphs;
 };
@@ -412,7 +432,13 @@ GlyphInk RenderGlyphInk(PangoFont* font, PangoGlyph glyph) {
     if (glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
         // Drawn as a box with the character's code: its outline is the ink.
         pango_extents_to_pixels(&box, nullptr);
-        if (box.width > 0 && box.height > 0) g = {true, box.x, box.y, box.x + box.width, box.y + box.height};
+        if (box.width > 0 && box.height > 0) {
+            g.any = true;
+            g.x0 = box.x;
+            g.y0 = box.y;
+            g.x1 = box.x + box.width;
+            g.y1 = box.y + box.height;
+        }
         return g;
     }
     cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
@@ -437,16 +463,28 @@ GlyphInk RenderGlyphInk(PangoFont* font, PangoGlyph glyph) {
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int j = 0; j < h; ++j) {
         const unsigned char* row = data + static_cast<size_t>(j) * stride;
-        for (int i = 0; i < w; ++i) {
-            if (row[i] < 128) continue;
-            x0 = std::min(x0, i);
-            x1 = std::max(x1, i);
+        for (int i = 0; i < w;) {
+            if (row[i] < 128) {
+                ++i;
+                continue;
+            }
+            const int from = i;
+            while (i < w && row[i] >= 128) ++i;
+            g.runs.push_back({j - oy, from - ox, i - ox});
+            x0 = std::min(x0, from);
+            x1 = std::max(x1, i - 1);
             y0 = std::min(y0, j);
             y1 = std::max(y1, j);
         }
     }
     cairo_surface_destroy(mask);
-    if (x1 >= 0) g = {true, x0 - ox, y0 - oy, x1 + 1 - ox, y1 + 1 - oy};
+    if (x1 >= 0) {
+        g.any = true;
+        g.x0 = x0 - ox;
+        g.y0 = y0 - oy;
+        g.x1 = x1 + 1 - ox;
+        g.y1 = y1 + 1 - oy;
+    }
     return g;
 }
 
@@ -506,11 +544,14 @@ const TextMeasure& Measure(FontFace* face, const std::string& shown) {
             const PangoGlyphInfo& info = run->glyphs->glyphs[k];
             const int at = pen;
             pen += info.geometry.width;
-            if (info.glyph == PANGO_GLYPH_EMPTY || !font) continue;
+            if (info.glyph == PANGO_GLYPH_EMPTY) continue;
+            if (!font || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) m.byGlyphs = false;
+            if (!font) continue;
             const GlyphInk& g = InkOfGlyph(font, info.glyph);
             if (!g.any) continue;
             const int gx = ToPixel(at + info.geometry.x_offset);
             const int gy = ToPixel(baseline + info.geometry.y_offset) + shift;
+            m.glyphs.push_back({gx, gy, &g});
             x0 = std::min(x0, gx + g.x0);
             x1 = std::max(x1, gx + g.x1);
             y0 = std::min(y0, gy + g.y0);
@@ -518,6 +559,7 @@ const TextMeasure& Measure(FontFace* face, const std::string& shown) {
         }
     } while (pango_layout_iter_next_run(iter));
     pango_layout_iter_free(iter);
+    if (face->underline || face->strikeout) m.byGlyphs = false;
     if ((face->underline || face->strikeout) && !shown.empty()) {
         // The lines are part of the layout's own ink.
         PangoRectangle ink;
@@ -656,6 +698,31 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
     const int64_t by1 = std::min<int64_t>(int64_t(y) + m.ink.bottom + 2, fb->height);
     if (bx0 >= bx1 || by0 >= by1) return true;
     const uint32_t colour = dc->textColour;
+
+    if (m.byGlyphs) {
+        // Glyph by glyph from the rendered glyphs' runs: the same pixels as
+        // the layout composited with a one-bit mask, where each pixel either
+        // takes the text colour or keeps its own.
+        const int64_t W = fb->width, H = fb->height;
+        for (const PlacedGlyph& p : m.glyphs) {
+            const int64_t ox = int64_t(x) + p.x, oy = int64_t(y) + p.y;
+            for (const GlyphRun& r : p.ink->runs) {
+                const int64_t yy = oy + r.y;
+                if (yy < 0 || yy >= H) continue;
+                const int64_t a = std::max<int64_t>(ox + r.x0, 0), b = std::min<int64_t>(ox + r.x1, W);
+                if (a >= b) continue;
+                uint32_t* row = fb->pixels + static_cast<size_t>(yy) * fb->stride;
+                if (!dc->hasClip) {
+                    std::fill(row + a, row + b, colour);
+                    continue;
+                }
+                const uint8_t* clip = dc->clip.data() + static_cast<size_t>(yy) * fb->width;
+                for (int64_t i = a; i < b; ++i)
+                    if (clip[i]) row[i] = colour;
+            }
+        }
+        return true;
+    }
 
     if (!dc->hasClip) {
         // Straight onto the surface: the glyphs are one-bit masks, so each
