@@ -2,8 +2,10 @@
 // Program code never includes this header.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/win.h"
@@ -36,6 +38,14 @@ void RetireHandle(HANDLE handle);   // the entry dies; the number stays used
 // -------------------------------------------------------------- framebuffer
 // A window's pixels: 0x00RRGGBB, row-major, stride in pixels.  It is the
 // backing store of a cairo image surface of format RGB24.
+//
+// A large fill does not write the tiles it covers whole: it marks them as
+// holding its colour ("pending"), and a tile's pixels are written only when
+// something draws into it or reads it.  Every write and read inside the
+// platform settles the tiles it touches first; code that reads `pixels`
+// directly calls SettleAll (DcFramebuffer and the picture savers do).
+constexpr int TileWidth = 64, TileHeight = 8;
+
 struct Framebuffer {
     int width = 0;
     int height = 0;
@@ -43,9 +53,55 @@ struct Framebuffer {
     uint32_t* pixels = nullptr;
     void* cairoSurface = nullptr;   // cairo_surface_t*
     unsigned long serial = 0;       // bumped by every drawing call
+    // Pending tiles, row by row of tiles; empty until the first large fill.
+    int tilesX = 0, tilesY = 0;
+    int pendingTiles = 0;
+    std::vector<uint8_t> tilePending;
+    std::vector<uint32_t> tileColour;
 };
 Framebuffer* NewFramebuffer(int width, int height);   // filled white
 void FreeFramebuffer(Framebuffer* fb);
+
+// Writes the pixels of the pending tiles that meet the box x0..x1, y0..y1
+// (inclusive, clipped to the surface), or of every pending tile.
+void SettleTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+void SettleAll(Framebuffer* fb);
+void SettleTile(Framebuffer* fb, size_t tile);   // a pending tile, by index
+inline void SettleBox(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    if (fb->pendingTiles) SettleTiles(fb, x0, y0, x1, y1);
+}
+// The same for one row x0..x1 of pixels on the surface, and for one pixel.
+inline void SettleRow(Framebuffer* fb, int64_t y, int64_t x0, int64_t x1) {
+    if (!fb->pendingTiles) return;
+    const size_t base = static_cast<size_t>(y / TileHeight) * fb->tilesX;
+    for (int64_t tx = x0 / TileWidth, last = x1 / TileWidth; tx <= last; ++tx)
+        if (fb->tilePending[base + tx]) SettleTile(fb, base + tx);
+}
+// Whether the row x0..x1 lies wholly in pending tiles of this colour, where
+// writing it changes nothing.
+inline bool PendingInColour(const Framebuffer* fb, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
+    if (!fb->pendingTiles) return false;
+    const size_t base = static_cast<size_t>(y / TileHeight) * fb->tilesX;
+    for (int64_t tx = x0 / TileWidth, last = x1 / TileWidth; tx <= last; ++tx)
+        if (!fb->tilePending[base + tx] || fb->tileColour[base + tx] != colour) return false;
+    return true;
+}
+inline void SettlePixel(Framebuffer* fb, int64_t x, int64_t y) {
+    if (!fb->pendingTiles) return;
+    const size_t t = static_cast<size_t>(y / TileHeight) * fb->tilesX + static_cast<size_t>(x / TileWidth);
+    if (fb->tilePending[t]) SettleTile(fb, t);
+}
+// The colour of a pixel on the surface, pending or written.
+inline uint32_t PixelAt(const Framebuffer* fb, int64_t x, int64_t y) {
+    if (fb->pendingTiles) {
+        const size_t t = static_cast<size_t>(y / TileHeight) * fb->tilesX + static_cast<size_t>(x / TileWidth);
+        if (fb->tilePending[t]) return fb->tileColour[t];
+    }
+    return fb->pixels[static_cast<size_t>(y) * fb->stride + x];
+}
+// Fills the box x0..x1, y0..y1 (inclusive, already on the surface) with a
+// colour, leaving the tiles it covers whole pending.
+void FillTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour);
 
 // The device context that draws into a window's framebuffer.  The window layer
 // makes one per window (GetDC returns it) and frees it with the window.

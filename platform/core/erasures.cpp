@@ -137,6 +137,7 @@ void RecordTextBegin(const DC* dc, int x, int y, const char* text, int length) {
     r.boxW = x1 - x0;
     r.boxH = y1 - y0;
     r.before.resize(static_cast<size_t>(r.boxW * r.boxH));
+    SettleBox(const_cast<Framebuffer*>(fb), x0, y0, x1 - 1, y1 - 1);
     for (int64_t j = 0; j < r.boxH; ++j) {
         const uint32_t* row = fb->pixels + static_cast<size_t>(y0 + j) * fb->stride + x0;
         std::copy(row, row + r.boxW, r.before.begin() + j * r.boxW);

@@ -2,6 +2,8 @@
 // writes directly.
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "platform/core/core.h"
 
 namespace plat {
@@ -36,8 +38,88 @@ void FreeFramebuffer(Framebuffer* fb) {
     delete fb;
 }
 
+void SettleTile(Framebuffer* fb, size_t t) {
+    if (!fb->tilePending[t]) return;
+    const int tx = static_cast<int>(t % fb->tilesX), ty = static_cast<int>(t / fb->tilesX);
+    const uint32_t colour = fb->tileColour[t];
+    const int x0 = tx * TileWidth, x1 = std::min(x0 + TileWidth, fb->width);
+    const int y0 = ty * TileHeight, y1 = std::min(y0 + TileHeight, fb->height);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
+        std::fill(row + x0, row + x1, colour);
+    }
+    fb->tilePending[t] = 0;
+    --fb->pendingTiles;
+}
+
+void SettleTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    if (!fb || !fb->pendingTiles) return;
+    x0 = std::max<int64_t>(x0, 0);
+    y0 = std::max<int64_t>(y0, 0);
+    x1 = std::min<int64_t>(x1, fb->width - 1);
+    y1 = std::min<int64_t>(y1, fb->height - 1);
+    if (x0 > x1 || y0 > y1) return;
+    for (int64_t ty = y0 / TileHeight; ty <= y1 / TileHeight; ++ty)
+        for (int64_t tx = x0 / TileWidth; tx <= x1 / TileWidth; ++tx)
+            SettleTile(fb, static_cast<size_t>(ty) * fb->tilesX + static_cast<size_t>(tx));
+}
+
+void SettleAll(Framebuffer* fb) {
+    if (!fb || !fb->pendingTiles) return;
+    for (int ty = 0; ty < fb->tilesY && fb->pendingTiles; ++ty)
+        for (int tx = 0; tx < fb->tilesX; ++tx) SettleTile(fb, static_cast<size_t>(ty) * fb->tilesX + tx);
+}
+
+void FillTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour) {
+    // The tiles the box covers whole (a tile at the surface's edge counts
+    // by its part on the surface).
+    auto firstWhole = [](int64_t a, int size) { return (a + size - 1) / size; };
+    auto lastWhole = [](int64_t b, int size, int64_t limit) {
+        // b is the box's last pixel; a tile ends whole inside it when its
+        // last pixel (or the surface's) is at most b.
+        return b == limit - 1 ? b / size : (b + 1) / size - 1;
+    };
+    const int64_t tx0 = firstWhole(x0, TileWidth), tx1 = lastWhole(x1, TileWidth, fb->width);
+    const int64_t ty0 = firstWhole(y0, TileHeight), ty1 = lastWhole(y1, TileHeight, fb->height);
+    auto span = [&](int64_t y, int64_t a, int64_t b) {
+        if (a > b) return;
+        SettleRow(fb, y, a, b);
+        uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
+        std::fill(row + a, row + b + 1, colour);
+    };
+    if (tx0 > tx1 || ty0 > ty1) {
+        for (int64_t y = y0; y <= y1; ++y) span(y, x0, x1);
+        return;
+    }
+    if (fb->tilePending.empty()) {
+        fb->tilesX = (fb->width + TileWidth - 1) / TileWidth;
+        fb->tilesY = (fb->height + TileHeight - 1) / TileHeight;
+        fb->tilePending.assign(static_cast<size_t>(fb->tilesX) * fb->tilesY, 0);
+        fb->tileColour.assign(fb->tilePending.size(), 0);
+    }
+    const int64_t wholeX0 = tx0 * TileWidth, wholeX1 = std::min<int64_t>((tx1 + 1) * TileWidth, fb->width) - 1;
+    const int64_t wholeY0 = ty0 * TileHeight, wholeY1 = std::min<int64_t>((ty1 + 1) * TileHeight, fb->height) - 1;
+    for (int64_t y = y0; y <= y1; ++y) {
+        if (y < wholeY0 || y > wholeY1) {
+            span(y, x0, x1);
+        } else {
+            span(y, x0, wholeX0 - 1);
+            span(y, wholeX1 + 1, x1);
+        }
+    }
+    for (int64_t ty = ty0; ty <= ty1; ++ty) {
+        for (int64_t tx = tx0; tx <= tx1; ++tx) {
+            const size_t t = static_cast<size_t>(ty) * fb->tilesX + static_cast<size_t>(tx);
+            if (!fb->tilePending[t]) ++fb->pendingTiles;
+            fb->tilePending[t] = 1;
+            fb->tileColour[t] = colour;
+        }
+    }
+}
+
 bool SaveFramebufferPng(const Framebuffer* fb, const char* path) {
     if (!fb || !path) return false;
+    SettleAll(const_cast<Framebuffer*>(fb));
     cairo_surface_t* s = static_cast<cairo_surface_t*>(fb->cairoSurface);
     cairo_surface_mark_dirty(s);
     return cairo_surface_write_to_png(s, path) == CAIRO_STATUS_SUCCESS;

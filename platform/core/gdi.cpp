@@ -159,6 +159,7 @@ void RetargetWindowDC(HDC hdc, Framebuffer* fb) {
 
 Framebuffer* DcFramebuffer(HDC hdc) {
     DC* dc = LookupDC(hdc);
+    if (dc) SettleAll(dc->fb);
     return dc ? dc->fb : nullptr;
 }
 
@@ -327,6 +328,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
     ++fb->serial;
     size_t i = static_cast<size_t>(y) * fb->width + x;
     if (dc->hasClip && !dc->clip[i]) return colour & 0xFFFFFF;
+    SettlePixel(fb, x, y);
     fb->pixels[static_cast<size_t>(y) * fb->stride + x] = ToPixel(colour);
     if (Recording(dc)) RecordSpan(dc, y, x, x, ToPixel(colour));
     return colour & 0xFFFFFF;
@@ -337,7 +339,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     if (!dc || !dc->fb) return CLR_INVALID;
     Framebuffer* fb = dc->fb;
     if (x < 0 || y < 0 || x >= fb->width || y >= fb->height) return CLR_INVALID;
-    return ToColorRef(fb->pixels[static_cast<size_t>(y) * fb->stride + x] & 0xFFFFFF);
+    return ToColorRef(PixelAt(fb, x, y) & 0xFFFFFF);
 }
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
@@ -360,6 +362,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
     clipAxis(dy0, sy0, h, df->height, sf->height);
     if (w <= 0 || h <= 0) return TRUE;
     ++df->serial;
+    SettleBox(sf, sx0, sy0, sx0 + w - 1, sy0 + h - 1);
+    SettleBox(df, dx0, dy0, dx0 + w - 1, dy0 + h - 1);
     bool sameSurface = df == sf;
     bool bottomUp = sameSurface && dy0 > sy0;
     for (int64_t k = 0; k < h; ++k) {

@@ -38,8 +38,15 @@ void PutPixel(DC* dc, int64_t x, int64_t y, uint32_t colour) {
     Framebuffer* fb = dc->fb;
     if (x < 0 || y < 0 || x >= fb->width || y >= fb->height) return;
     if (dc->hasClip && !dc->clip[static_cast<size_t>(y) * fb->width + x]) return;
+    if (Recording(dc)) {
+        SettlePixel(fb, x, y);
+        fb->pixels[static_cast<size_t>(y) * fb->stride + x] = colour;
+        RecordSpan(dc, y, x, x, colour);
+        return;
+    }
+    if (PendingInColour(fb, y, x, x, colour)) return;
+    SettlePixel(fb, x, y);
     fb->pixels[static_cast<size_t>(y) * fb->stride + x] = colour;
-    if (Recording(dc)) RecordSpan(dc, y, x, x, colour);
 }
 
 void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
@@ -48,6 +55,8 @@ void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
     if (x0 < 0) x0 = 0;
     if (x1 >= fb->width) x1 = fb->width - 1;
     if (x0 > x1) return;
+    if (!Recording(dc) && PendingInColour(fb, y, x0, x1, colour)) return;
+    SettleRow(fb, y, x0, x1);
     uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
     if (!dc->hasClip) {
         std::fill(row + x0, row + x1 + 1, colour);
@@ -806,7 +815,12 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     Touch(dc);
     if (dc->brush && !dc->brush->hollow) {
         int64_t y0 = std::max<int64_t>(t, 0), y1 = std::min<int64_t>(b - 1, dc->fb->height - 1);
-        for (int64_t y = y0; y <= y1; ++y) PutSpan(dc, y, l, r - 1, dc->brush->colour);
+        int64_t x0 = std::max<int64_t>(l, 0), x1 = std::min<int64_t>(r - 1, dc->fb->width - 1);
+        if (!dc->hasClip && !Recording(dc)) {
+            if (x0 <= x1 && y0 <= y1) FillTiles(dc->fb, x0, y0, x1, y1, dc->brush->colour);
+        } else {
+            for (int64_t y = y0; y <= y1; ++y) PutSpan(dc, y, l, r - 1, dc->brush->colour);
+        }
     }
     std::vector<std::pair<int64_t, int64_t>> pts{{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}, {l, t}};
     int64_t phase = 0;

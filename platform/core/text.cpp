@@ -698,6 +698,7 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
     const int64_t by1 = std::min<int64_t>(int64_t(y) + m.ink.bottom + 2, fb->height);
     if (bx0 >= bx1 || by0 >= by1) return true;
     const uint32_t colour = dc->textColour;
+    SettleBox(fb, bx0, by0, bx1 - 1, by1 - 1);
 
     if (m.byGlyphs) {
         // Glyph by glyph from the rendered glyphs' runs: the same pixels as

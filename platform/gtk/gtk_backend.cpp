@@ -99,6 +99,7 @@ gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
     cairo_paint(cr);
     if (!w || !w->fb || !w->fb->cairoSurface) return TRUE;
     Placement p = Place(area, w->fb);
+    plat::SettleAll(w->fb);
     cairo_surface_t* surface = static_cast<cairo_surface_t*>(w->fb->cairoSurface);
     cairo_surface_mark_dirty(surface);
     cairo_save(cr);
