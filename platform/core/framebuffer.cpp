@@ -82,7 +82,7 @@ void FillTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
     const int64_t tx0 = firstWhole(x0, TileWidth), tx1 = lastWhole(x1, TileWidth, fb->width);
     const int64_t ty0 = firstWhole(y0, TileHeight), ty1 = lastWhole(y1, TileHeight, fb->height);
     auto span = [&](int64_t y, int64_t a, int64_t b) {
-        if (a > b) return;
+        if (a > b || PendingInColour(fb, y, a, b, colour)) return;
         SettleRow(fb, y, a, b);
         uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
         std::fill(row + a, row + b + 1, colour);

@@ -292,7 +292,23 @@ void StrokeSegment(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t 
             StampWideLine(s, ax, ay, bx, by, box);
             return;
         }
-        ForLine(ax, ay, bx, by, box, &rev, [&](int64_t, int64_t x, int64_t y) { s.Plot(x, y); });
+        if (s.fp) {
+            ForLine(ax, ay, bx, by, box, &rev, [&](int64_t, int64_t x, int64_t y) { s.Plot(x, y); });
+            return;
+        }
+        // A 1-pixel line, written as the runs of pixels it keeps along a
+        // row (the line is traced with its major coordinate ascending).
+        int64_t runY = 0, runL = 1, runR = 0;
+        ForLine(ax, ay, bx, by, box, &rev, [&](int64_t, int64_t x, int64_t y) {
+            if (y == runY && x == runR + 1 && runL <= runR) {
+                runR = x;
+                return;
+            }
+            if (runL <= runR) PutSpan(s.dc, runY, runL, runR, s.colour);
+            runY = y;
+            runL = runR = x;
+        });
+        if (runL <= runR) PutSpan(s.dc, runY, runL, runR, s.colour);
         return;
     }
     // Pixels are counted in drawing order for the pattern.
