@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/internal.h"
@@ -77,6 +78,9 @@ struct DC {
     // Clip mask: one byte per pixel of fb (non-zero = drawable), or empty.
     std::vector<uint8_t> clip;
     bool hasClip = false;
+    // A box (inclusive) outside which the clip closes every pixel, so that
+    // spans skip what it certainly closes; the mask decides inside it.
+    int64_t clipX0 = 0, clipY0 = 0, clipX1 = -1, clipY1 = -1;
 
     // Path bracket.
     bool inPath = false;

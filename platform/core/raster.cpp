@@ -55,6 +55,12 @@ void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
     if (x0 < 0) x0 = 0;
     if (x1 >= fb->width) x1 = fb->width - 1;
     if (x0 > x1) return;
+    if (dc->hasClip) {
+        if (y < dc->clipY0 || y > dc->clipY1) return;
+        x0 = std::max(x0, dc->clipX0);
+        x1 = std::min(x1, dc->clipX1);
+        if (x0 > x1) return;
+    }
     if (!Recording(dc) && PendingInColour(fb, y, x0, x1, colour)) return;
     SettleRow(fb, y, x0, x1);
     uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
@@ -938,7 +944,8 @@ BOOL SelectClipPath(HDC hdc, int mode) {
     if (!Ready(dc) || !dc->pathReady || mode < RGN_AND || mode > RGN_COPY) return FALSE;
     std::vector<uint8_t> region;
     FigureMask(dc->figures, dc->fb->width, dc->fb->height, dc->fillMode == WINDING, region);
-    dc->figures.clear();
+    std::vector<Figure> figures;
+    figures.swap(dc->figures);
     dc->pathReady = false;
     SyncClip(dc);
     if (mode == RGN_COPY || !dc->hasClip) {
@@ -963,6 +970,45 @@ BOOL SelectClipPath(HDC hdc, int mode) {
             dc->clip[i] = a;
         }
     }
+    // The box the clip may open: the path's for a copy or an intersection
+    // (a pixel is inside a figure only where its centre is), otherwise the
+    // whole surface.
+    const bool had = dc->hasClip && mode != RGN_COPY;
+    int64_t bx0 = 0, by0 = 0, bx1 = dc->fb->width - 1, by1 = dc->fb->height - 1;
+    if (mode == RGN_COPY || mode == RGN_AND) {
+        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+        for (const Figure& f : figures)
+            for (const PointD& p : f) {
+                lx = std::min(lx, p.x);
+                ly = std::min(ly, p.y);
+                hx = std::max(hx, p.x);
+                hy = std::max(hy, p.y);
+            }
+        if (lx > hx) {
+            bx0 = by0 = 0;
+            bx1 = by1 = -1;
+        } else {
+            auto clampTo = [](double v, int64_t lo, int64_t hi) {
+                if (!(v > double(lo))) return lo;
+                if (!(v < double(hi))) return hi;
+                return static_cast<int64_t>(v);
+            };
+            bx0 = std::max(bx0, clampTo(std::floor(lx) - 1, -1, dc->fb->width));
+            by0 = std::max(by0, clampTo(std::floor(ly) - 1, -1, dc->fb->height));
+            bx1 = std::min(bx1, clampTo(std::ceil(hx) + 1, -1, dc->fb->width));
+            by1 = std::min(by1, clampTo(std::ceil(hy) + 1, -1, dc->fb->height));
+        }
+        if (had && mode == RGN_AND) {
+            bx0 = std::max(bx0, dc->clipX0);
+            by0 = std::max(by0, dc->clipY0);
+            bx1 = std::min(bx1, dc->clipX1);
+            by1 = std::min(by1, dc->clipY1);
+        }
+    }
+    dc->clipX0 = bx0;
+    dc->clipY0 = by0;
+    dc->clipX1 = bx1;
+    dc->clipY1 = by1;
     dc->hasClip = true;
     return TRUE;
 }
