@@ -156,7 +156,10 @@ InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t l
 // ------------------------------------------------ pieces placed by measure
 double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi) {
     const InkSpan ink = MeasureInk(piece, 0, text);
-    const double a = ink.left, b = ink.right;
+    return FitSpanInto(x, ink.left, ink.right, lo, hi);
+}
+
+double FitSpanInto(double x, double a, double b, double lo, double hi) {
     if (hi - lo < b - a) return (lo + hi) / 2 - (a + b) / 2;
     if (x + a < lo) return lo - a;
     if (x + b > hi) return hi - b;

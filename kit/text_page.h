@@ -157,6 +157,9 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
 // otherwise moved the least way into it (centred in a room too narrow for
 // it); returns the x used, writes nothing.
 double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi);
+// The same rule for a drawn piece (a ring, an angle sign, a dot) whose ink
+// spans from x + a to x + b: the x to draw it at.
+double FitSpanInto(double x, double a, double b, double lo, double hi);
 
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
