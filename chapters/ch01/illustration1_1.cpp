@@ -402,6 +402,10 @@ void Illustration1_1() {
 namespace {
 
 int Body1_1() { return BandedFontHeight(22, 22, 21.5, 20); }
+// Pages 1 and 2 hold the page's widest lines ("чае эта прямая не
+// параллельна плоскости проекций"): from ScaleY 1.15 to 1.35 they take 21.5,
+// the height of the band above 1.5, since at 22 those lines pass the margin.
+int Wide1_1() { return BandedFontHeight(21.5, 22, 21.5, 20); }
 
 }  // namespace
 
@@ -425,8 +429,7 @@ void Page1_1_1() {
         {385, 322, "ствующие  проецирующие прямые  не пересекают"},
         {662, 345, "плоскость  П."},
     };
-    // (the banded height, lowered where the widest line would pass the margin)
-    PrintLines(Lines, FitLinesHeight(Lines, Body1_1(), 0, 0), 0, 0, 0);
+    PrintLines(Lines, Wide1_1(), 0, 0, 0);
 }
 
 void Page1_1_2() {
@@ -441,8 +444,7 @@ void Page1_1_2() {
         {380, 140, "требуется дополнительная информация (например,"},
         {380, 160, "ещё  одна  проекция)."},
     };
-    // (the banded height, lowered where the widest line would pass the margin)
-    PrintLines(Lines, FitLinesHeight(Lines, Body1_1(), 0, 0), 0, 0, 0);
+    PrintLines(Lines, Wide1_1(), 0, 0, 0);
 }
 
 void Page1_1_3() {

@@ -469,20 +469,19 @@ double DotX(const PageItem& dot, double cx) {
     const double sx = (double)ScaleX;
     const double lineX = Trunc(line.x * sx + XShift(line));
     const double half = dot.height * (double)ScaleY + 1;
-    SelectFont(0, ItemHeight(line), line.face, line.style);
-    const double lo = InkOf(lineX, text.substr(0, end).c_str()).right + sx;
+    const PageFont font = {ItemHeight(line), line.face, line.style};
+    const double lo = TextInkN(font, lineX, line.text, end).right + sx;
     double hi = 1e9;
     if (next != std::string::npos) {
         // The whole letter after the gap, however many bytes it takes.
         size_t letter = 1;
         while (next + letter < text.size() && (static_cast<unsigned char>(text[next + letter]) & 0xC0) == 0x80)
             ++letter;
-        const InkSpan glyph = InkOf(0, text.substr(next, letter).c_str());
-        hi = InkOf(lineX, text.substr(0, next + letter).c_str()).right - (glyph.right - glyph.left) - sx;
+        const InkSpan glyph = TextInk(font, 0, text.substr(next, letter).c_str());
+        hi = TextInkN(font, lineX, line.text, next + letter).right - (glyph.right - glyph.left) - sx;
     }
-    ReleaseFont();
     if (dot.height > 1) hi = std::min(hi, lo + 2 * half + sx);
-    return FitInGap(cx, -half, half, lo, hi);
+    return FitSpanInto(cx, -half, half, lo, hi);
 }
 
 template <int N>
@@ -496,20 +495,14 @@ void PrintItems(const PageItem (&items)[N]) {
             case TextItem: {
                 if (item.colour != Current) SetTextColor(ScreenDC, item.colour);
                 double x = item.x * sx + shift;
-                double limit = 1e9;
+                const PageFont font = {ItemHeight(item), item.face, item.style};
                 if (item.line) {
                     const PageItem& next = *item.line;
-                    SelectFont(0, ItemHeight(next), next.face, next.style);
-                    limit = InkOf(Trunc(next.x * sx + XShift(next)), next.text).left - sx;
-                    ReleaseFont();
+                    const PageFont nextFont = {ItemHeight(next), next.face, next.style};
+                    const double limit = TextInk(nextFont, Trunc(next.x * sx + XShift(next)), next.text).left - sx;
+                    x = FitPieceInto(font, item.text, x, -1e9, limit);
                 }
-                SelectFont(0, ItemHeight(item), item.face, item.style);
-                if (item.line) {
-                    const InkSpan ink = InkOf(0, item.text);
-                    x = FitInGap(x, ink.left, ink.right, -1e9, limit);
-                }
-                TextAt(Trunc(x), y, item.text);
-                ReleaseFont();
+                PrintPiece(font, x, y, item.text);
                 break;
             }
             case BarItem:

@@ -684,24 +684,16 @@ double PieceX(const FormulaPiece& p, double shift) {
 double ClearOfSymbols(const FormulaPiece& name, double shift) {
     if (name.after < 0) return -1e9;
     const FormulaPiece& sign = Page2Symbols[name.after];
-    SelectFont(0, ScaledFontHeight(21), 1, 0);
-    const double right = InkOf(Trunc(PieceX(sign, shift)), sign.text).right;
-    ReleaseFont();
-    return right + (double)ScaleX;
+    return TextInk({ScaledFontHeight(21), 1, 0}, Trunc(PieceX(sign, shift)), sign.text).right + (double)ScaleX;
 }
 
 template <int N>
 void PrintPieces(const FormulaPiece (&pieces)[N], int face, int style, double shift) {
     for (const FormulaPiece& p : pieces) {
-        const double clear = ClearOfSymbols(p, shift);
-        SelectFont(0, ScaledFontHeight(21), face, style);
+        const PageFont font = {ScaledFontHeight(21), face, style};
         double x = PieceX(p, shift);
-        if (p.after >= 0) {
-            const InkSpan ink = InkOf(0, p.text);
-            x = FitInGap(x, ink.left, ink.right, clear, 1e9);
-        }
-        TextAt(Trunc(x), Trunc(p.y * (double)ScaleY), p.text);
-        ReleaseFont();
+        if (p.after >= 0) x = FitPieceInto(font, p.text, x, ClearOfSymbols(p, shift), 1e9);
+        PrintPiece(font, x, p.y * (double)ScaleY, p.text);
     }
 }
 

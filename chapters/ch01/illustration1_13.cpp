@@ -168,15 +168,12 @@ void Relation(double h, int e, double dx, double dy, const char* text) {
 // the text, which follows the smaller scale, on windows wider than 4:3.
 void IndexedRelation(double h, int e, double dx, double dy, const char* text, double subH,
                      double subX, double subY, const char* digit) {
-    LabelFont(h, 1, 0);
-    At(e, dx, dy, text);
-    const double clear = InkOf(Trunc(tx[e] + dx * SX()), text).right + 1 * SX();
-    ReleaseFont();
-    LabelFont(subH, 0, 0);
-    const InkSpan ink = InkOf(0, digit);
+    Relation(h, e, dx, dy, text);
+    const double clear = TextInk({Trunc(h * SY()), 1, 0}, Trunc(tx[e] + dx * SX()), text).right + 1 * SX();
+    const PageFont sub = {Trunc(subH * SY()), 0, 0};
+    const InkSpan ink = TextInk(sub, 0, digit);
     const double reach = clear + (ink.right - ink.left) + 3 * std::min(SX(), SY());
-    AtPx(FitInGap(subX, ink.left, ink.right, clear, reach), subY, digit);
-    ReleaseFont();
+    PrintPiece(sub, FitPieceInto(sub, digit, subX, clear, reach), subY, digit);
 }
 void Small(double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, 0, 0);
@@ -969,16 +966,15 @@ void DigitGap(const BandPiece& digit, const BandPiece* after, double shift, doub
                                              ? text.size()
                                              : text.find_first_not_of(' ', end));
     const double lineX = Trunc(digit.line->x * sx + shift);
-    SelectFont(0, BodyHeight(), 0, 0);
-    *lo = InkOf(lineX, text.substr(0, end).c_str()).right + sx;
+    const PageFont body = {BodyHeight(), 0, 0};
+    *lo = TextInkN(body, lineX, digit.line->text, end).right + sx;
     *hi = 1e9;
     if (!rest.empty()) {
-        const InkSpan sign = InkOf(0, rest.c_str());
-        *hi = InkOf(lineX, text.c_str()).right - (sign.right - sign.left) - sx;
+        const InkSpan sign = TextInk(body, 0, rest.c_str());
+        *hi = TextInk(body, lineX, digit.line->text).right - (sign.right - sign.left) - sx;
     } else if (after) {
-        *hi = InkOf(Trunc(PieceX(*after)), after->text).left - sx;
+        *hi = TextInk(body, Trunc(PieceX(*after)), after->text).left - sx;
     }
-    ReleaseFont();
 }
 
 // The subscript digit, at its place where it falls between its П and what
@@ -986,14 +982,10 @@ void DigitGap(const BandPiece& digit, const BandPiece* after, double shift, doub
 void PrintDigit(const BandPiece& digit, const BandPiece* after, double shift) {
     double lo = 0, hi = 1e9;
     if (digit.line) DigitGap(digit, after, shift, &lo, &hi);
-    SelectFont(0, ScaledFontHeight(16), 0, 0);
+    const PageFont font = {ScaledFontHeight(16), 0, 0};
     double x = PieceX(digit);
-    if (digit.line) {
-        const InkSpan ink = InkOf(0, digit.text);
-        x = FitInGap(x, ink.left, ink.right, lo, hi);
-    }
-    TextAt(Trunc(x), Trunc(digit.y * (double)ScaleY), digit.text);
-    ReleaseFont();
+    if (digit.line) x = FitPieceInto(font, digit.text, x, lo, hi);
+    PrintPiece(font, x, digit.y * (double)ScaleY, digit.text);
 }
 
 // Body lines, then an optional piece of body text after the subscript and

@@ -430,25 +430,20 @@ void Page1_2_9() {
     DrawLine(PageX(420, 469) + d1, 135.5 * t, PageX(420, 479) + d1, 135.5 * t);
     DrawAngleSign(PageX(446, 440), 171 * t, 18 * t);
     // The second angle sign stands in the blanks between "<=>" and A' B' C '.
-    SelectFont(0, TextFontHeight, 0, 0);
-    const double arrowEnd = InkOf(Trunc(Lines[4].x * s), "ABC = 90   <=>").right;
-    const InkSpan primes = InkOf(0, "A' B' C ' = 90");
-    const double primesStart = InkOf(Trunc(Lines[4].x * s), Lines[4].text).right - (primes.right - primes.left);
-    ReleaseFont();
-    DrawAngleSign(FitInGap(PageX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
+    const PageFont body = {TextFontHeight, 0, 0};
+    const double lineX = Trunc(Lines[4].x * s);
+    const double arrowEnd = TextInk(body, lineX, "ABC = 90   <=>").right;
+    const InkSpan primes = TextInk(body, 0, "A' B' C ' = 90");
+    const double primesStart = TextInk(body, lineX, Lines[4].text).right - (primes.right - primes.left);
+    DrawAngleSign(FitSpanInto(PageX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
     UseThinPen(0);
     UseBrush(14);
-    // The degree signs follow the two numbers 90: the first at its place
-    // where that lies 1 to 4 units after the digits (otherwise at the
-    // nearer of those), the second as far
-    // after the end of the line as the first stands after its 90, whatever
-    // the width the line takes in the face at hand.
-    SelectFont(0, TextFontHeight, 0, 0);
-    const double lineX = Trunc(Lines[4].x * s);
-    const double firstEnd = InkOf(lineX, "ABC = 90").right;
-    const double lineEnd = InkOf(lineX, Lines[4].text).right;
-    ReleaseFont();
-    const double first = DegreeSignX(PageX(446, 525) + d3, firstEnd, 3 * t);
+    // The degree signs follow the two numbers 90: the first at its place,
+    // the second as far after the end of the line as the first stands after
+    // its 90.
+    const double firstEnd = TextInk(body, lineX, "ABC = 90").right;
+    const double lineEnd = TextInk(body, lineX, Lines[4].text).right;
+    const double first = PageX(446, 525) + d3;
     const double second = lineEnd + (first - firstEnd);
     DrawCircle(first, 160 * t, 3 * t);
     DrawCircle(second, 160 * t, 3 * t);

@@ -541,13 +541,13 @@ void Piece(double x, double y, double correction, int height, int style, const c
 // The device x before which every line of a page ends.
 double RightMargin() { return 795 * Sx(); }
 
-// A subscript digit at design (x, y) plus a pixel correction, after the
-// last П of a body line written with the page's shift: kept clear of the
-// letter and of what follows it in the line (or of limit when nothing does).
-void Subscript(double x, double y, double correction, int height, const char* digit,
-               const TextLine& line, int bodyH, double shift, double limit = 0) {
-    SubscriptAfterPi(x * Sx() + correction, y * Sy(), digit, height, Trunc(line.x * Sx() + shift),
-                     line.text, bodyH, limit > 0 ? limit : RightMargin());
+// A subscript digit at design y after the last П of a body line written
+// with the page's shift, a design unit after the letter's ink.  Its fixed
+// place (design x plus a correction by band) stands 7 to 19 units clear
+// of the letter in this face, so the digit follows the measured letter.
+void Subscript(double y, int height, const char* digit, const TextLine& line, int bodyH, double shift) {
+    PieceAfterText({bodyH, 0, 0}, Trunc(line.x * Sx() + shift), line.text, "П", {height, 0, 0}, digit,
+                   y * Sy(), 1);
 }
 
 // A line that continues a piece written at the line's start (design x
@@ -616,8 +616,8 @@ void Page1_3_5() {
     };
     PrintLines(Lines, Body21(), 0, 0, 0);
     const int sub = ScaledFontHeight(16);
-    Subscript(727, 400, BandShift(28, 8, 14, 0, 34), sub, "1", Lines[1], Body21(), 0);
-    Subscript(537, 440, BandShift(10, 2, 5, 0, 12), sub, "2", Lines[3], Body21(), 0);
+    Subscript(400, sub, "1", Lines[1], Body21(), 0);
+    Subscript(440, sub, "2", Lines[3], Body21(), 0);
 }
 
 void Page1_3_6() {
@@ -629,8 +629,8 @@ void Page1_3_6() {
     };
     PrintLines(Lines, ScaledFontHeight(20.5), 0, 0, 0);
     const int sub = ScaledFontHeight(16);
-    Subscript(700, 462, BandShift(25, 8, 14, -8, 22), sub, "3", Lines[0], ScaledFontHeight(20.5), 0);
-    Subscript(502, 502, BandShift(8, 2, 5, 0, 7), sub, "2", Lines[2], ScaledFontHeight(20.5), 0);
+    Subscript(462, sub, "3", Lines[0], ScaledFontHeight(20.5), 0);
+    Subscript(502, sub, "2", Lines[2], ScaledFontHeight(20.5), 0);
 }
 
 void Page1_3_7() {
@@ -659,15 +659,12 @@ void Page1_3_8() {
     // together, the least way, but no closer to the line than a blank.
     const double c5 = BandShift(30, 14, 15, 0, 20);
     const double letters = PageX(410, 716) + c5, bracket = PageX(410, 758) + c5;
-    SelectFont(0, TextFontHeight, 0, 0);
-    const double lo = InkOf(Trunc(Lines[5].x * Sx() + d), Lines[5].text).right + 5 * Sx();
-    const InkSpan close = InkOf(Trunc(bracket), ").");
-    ReleaseFont();
-    SelectFont(0, TextFontHeight, 0, 3);
-    const InkSpan coords = InkOf(Trunc(letters), "x, y, z");
-    ReleaseFont();
+    const PageFont upright = {TextFontHeight, 0, 0}, italic = {TextFontHeight, 0, 3};
+    const double lo = TextInk(upright, Trunc(Lines[5].x * Sx() + d), Lines[5].text).right + 5 * Sx();
+    const InkSpan close = TextInk(upright, Trunc(bracket), ").");
+    const InkSpan coords = TextInk(italic, Trunc(letters), "x, y, z");
     const double a = coords.left - letters, b = close.right - letters;
-    const double move = FitInGap(letters, a, b, lo, RightMargin()) - letters;
+    const double move = FitSpanInto(letters, a, b, lo, RightMargin()) - letters;
     Piece(758, 470, bracket - 758 * Sx() + move, TextFontHeight, 0, ").");
     Piece(716, 470, letters - 716 * Sx() + move, TextFontHeight, 3, "x, y, z");
 }
@@ -773,10 +770,5 @@ void Page1_3_13() {
     PrintHidden1_3(40, d);
     PrintLines(Lines, TextFontHeight, 0, 0, d);
     PrintAfter(410, After, TextFontHeight, 0, d);
-    // The subscript of П keeps clear of the piece printed after the word.
-    SelectFont(0, TextFontHeight, 0, 0);
-    const double next = InkOf(Trunc(PageX(410, After.x) + d), After.text).left - Sx();
-    ReleaseFont();
-    Subscript(490, 519, BandShift(42, 36, 40, 32, 31), ScaledFontHeight(16), "1", Lines[1],
-              TextFontHeight, d, next);
+    Subscript(519, ScaledFontHeight(16), "1", Lines[1], TextFontHeight, d);
 }

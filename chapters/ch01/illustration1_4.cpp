@@ -766,26 +766,22 @@ void Page1_4_2() {
     ReleaseFont();
     WorkX16 = BandShift(2, -12, -20, -23, 1);
     Piece(707, 470, PageX(410, 707) - 707 * s + WorkX16, TextFontHeight, 0, "на 90   во-");
-    // Where the places of the subscripts and degree signs touch or stray from
-    // the letters and numbers they belong to (the face's widths differ from
-    // those the places were set for), they are set by the ink of the text.
+    // The subscripts follow their П a design unit after its ink: their fixed
+    // places stand 4 to 21 units clear of the letter in this face.  The
+    // degree signs stay at their places where those lie 1 to 4 units after
+    // the digits of their 90, otherwise at the nearer of those.
     const double pieceX = Trunc(PageX(410, 707) + WorkX16);
-    SelectFont(0, TextFontHeight, 0, 0);
-    const InkSpan piece = InkOf(pieceX, "на 90");
-    const double ninety = InkOf(Trunc(Lines[5].x * s), Lines[5].text).right;
-    ReleaseFont();
-    const int sub = ScaledFontHeight(16);
-    auto subscript = [&](double x, double y, double c, const char* digit, const TextLine& line, double limit) {
-        SubscriptAfterPi(x * s + c, y * t, digit, sub, Trunc(line.x * s), line.text, TextFontHeight, limit);
-    };
-    subscript(451, 477, BandShift(2, 1, -1, -2, 3), "1", Lines[5], 795 * s);
-    SubscriptAfterPi(PageX(410, 692) + BandShift(-4, -11, -18, -20, -1), 477 * t, "3", sub, aroundX,
-                     around.text, TextFontHeight, piece.left - s);
-    subscript(692, 497, BandShift(6, -1, -13, -17, 12), "2", Lines[6], 795 * s);
+    const PageFont body = {TextFontHeight, 0, 0}, sub = {ScaledFontHeight(16), 0, 0};
+    const InkSpan piece = TextInk(body, pieceX, "на 90");
+    const double ninety = TextInk(body, Trunc(Lines[5].x * s), Lines[5].text).right;
+    PieceAfterText(body, Trunc(Lines[5].x * s), Lines[5].text, "П", sub, "1", 477 * t, 1);
+    PieceAfterText(body, aroundX, around.text, "П", sub, "3", 477 * t, 1);
+    PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "2", 497 * t, 1);
     UseThinPen(0);
-    DrawCircle(DegreeSignX(508 * s + BandShift(5, 0, -3, -4, 7), ninety, 3 * t), 475 * t, 3 * t);
-    DrawCircle(DegreeSignX(PageX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right, 3 * t), 475 * t,
-               3 * t);
+    const double r = 3 * t;
+    auto ring = [&](double x, double end) { return FitSpanInto(x, -r, r, end + s, end + 4 * s + 2 * r); };
+    DrawCircle(ring(508 * s + BandShift(5, 0, -3, -4, 7), ninety), 475 * t, r);
+    DrawCircle(ring(PageX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right), 475 * t, r);
 }
 
 void Page1_4_3() {
@@ -870,9 +866,8 @@ void Page1_4_7() {
     PrintLines(Lines, h, 0, 0, 0);
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles), kept clear of the digits of 45.
-    SelectFont(0, h, 0, 0);
-    const double end = InkOf(Trunc(Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
-    ReleaseFont();
+    const double end = TextInk({h, 0, 0}, Trunc(Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
     WorkX16 = BandShift(-23, -18, -8, -7, 1);
-    DrawCircle(DegreeSignX(767 * Sx() + WorkX16, end, 3 * Sy()), 203 * Sy(), 3 * Sy());
+    const double r = 3 * Sy();
+    DrawCircle(FitSpanInto(767 * Sx() + WorkX16, -r, r, end + Sx(), end + 4 * Sx() + 2 * r), 203 * Sy(), r);
 }

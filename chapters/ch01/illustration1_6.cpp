@@ -312,16 +312,13 @@ void Page1_6_3() {
     // The not-equal sign between the two ratios (byte 0xB9 in the Symbol
     // face), centred in the gap between their ink: the widths of the face at
     // hand differ from those its place was set for.
-    SelectFont(0, Body1_6(), 0, 0);
-    const double lo = InkOf(Trunc(Lines[4].x * Sx() + Shift1_6()), Lines[4].text).right;
-    const double hi = InkOf(Trunc(PageX(405, 610) + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
-    ReleaseFont();
-    SelectFont(0, ScaledFontHeight(26), 1, 0);
-    const InkSpan sign = InkOf(0, "№");
+    const PageFont body = {Body1_6(), 0, 0}, symbol = {ScaledFontHeight(26), 1, 0};
+    const double lo = TextInk(body, Trunc(Lines[4].x * Sx() + Shift1_6()), Lines[4].text).right;
+    const double hi = TextInk(body, Trunc(PageX(405, 610) + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
+    const InkSpan sign = TextInk(symbol, 0, "№");
     const double x = sign.right > sign.left ? (lo + hi) / 2 - (sign.left + sign.right) / 2
                                             : 590 * Sx() + BandShift(19, 5, 0, 0, 0);
-    TextAt(Trunc(x), Trunc(279 * Sy()), "№");
-    ReleaseFont();
+    PrintPiece(symbol, x, 279 * Sy(), "№");
 }
 
 void Page1_6_4() {

@@ -674,19 +674,14 @@ void Page1_7_5() {
     WorkX16 = BandShift(3, -1, -8, -12, -7);
     const double secondX = Trunc(PageX(430, 665) + WorkX16);
     TextAt(secondX, Trunc(360 * t), "прямая заслоне-");
-    // The subscripts of П keep between the letter and the words printed
-    // after it (measured, since the face's widths differ from those their
-    // places were set for).
-    const double firstEnd = InkOf(firstX, "равно  0.   Горизонтальную").left - s;
-    const double secondEnd = InkOf(secondX, "прямая заслоне-").left - s;
     ReleaseFont();
-    const int sub = ScaledFontHeight(15);
+    // The subscripts of П follow the letter a design unit after its ink:
+    // their fixed places stand 8 to 10 units clear of it in this face.
+    const PageFont body = {TextFontHeight, 0, 0}, sub = {ScaledFontHeight(15), 0, 0};
     WorkX16 = BandShift(3, -1, -6, -10, -7);
-    SubscriptAfterPi(PageX(405, 566) + WorkX16, 308 * t, "1", sub, Trunc(Lines[3].x * s), Lines[3].text,
-                     TextFontHeight, firstEnd);
+    PieceAfterText(body, Trunc(Lines[3].x * s), Lines[3].text, "П", sub, "1", 308 * t, 1);
     WorkX16 = BandShift(3, -1, -6, -12, -9);
-    SubscriptAfterPi(PageX(430, 653) + WorkX16, 368 * t, "1", sub, Trunc(Lines[6].x * s), Lines[6].text,
-                     TextFontHeight, secondEnd);
+    PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "1", 368 * t, 1);
 }
 
 void Page1_7_6() {

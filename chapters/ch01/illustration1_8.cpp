@@ -3,6 +3,7 @@
 // its linking lines and in a spatial sketch with its level plane.  Three
 // steps; points in the convention of the three-view helpers.
 #include <cmath>
+#include <cstring>
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
@@ -149,17 +150,31 @@ void Page1_8(double tx0, double ty0, const char* title, const TextLine (&lines)[
     PrintTitle(tx0, ty0, title, 25, 0);
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
     PrintLines(lines, TextFontHeight, 0, 0, 0);
-    // Each letter goes into the blanks of the line it stands in (the one
-    // whose top is nearest to its own), at its place where that keeps clear
-    // of the words, otherwise moved the least way into the blanks.
-    const int h = ScaledFontHeight(labelH);
-    for (const Inline& l : labels) {
+    // Each letter goes into the line it stands in (the one whose top is
+    // nearest to its own): the first and third after the line's end, up to
+    // the margin, the second and fourth into the line's first run of three
+    // or more blanks.  It stays at its place where that keeps three units
+    // clear of the words, otherwise it moves the least way into that room.
+    const PageFont body = {TextFontHeight, 0, 0}, letter = {ScaledFontHeight(labelH), 0, 3};
+    const double unit = 3 * Sx();
+    for (int k = 0; k < 4; ++k) {
+        const Inline& l = labels[k];
         const TextLine* line = &lines[0];
         for (const TextLine& candidate : lines)
             if (std::fabs(candidate.y - l.y) < std::fabs(line->y - l.y)) line = &candidate;
+        const double lineX = Trunc(line->x * Sx());
+        const double lineEnd = TextInk(body, lineX, line->text).right;
+        double lo = lineEnd + unit, hi = 795 * Sx();
+        const char* blanks = std::strstr(line->text, "   ");
+        if (k % 2 == 1 && blanks) {
+            const char* rest = blanks;
+            while (*rest == ' ') ++rest;
+            const InkSpan after = TextInk(body, 0, rest);
+            lo = TextInkN(body, lineX, line->text, static_cast<size_t>(blanks - line->text)).right + unit;
+            hi = lineEnd - (after.right - after.left) - unit;
+        }
         const double x = PageX(line->x, l.x) + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165);
-        PieceInBlanks(x, l.y * Sy(), l.text, h, 3, Trunc(line->x * Sx()), line->text, TextFontHeight, 0,
-                      795 * Sx());
+        PrintPiece(letter, FitPieceInto(letter, l.text, x, lo, hi), l.y * Sy(), l.text);
     }
 }
 

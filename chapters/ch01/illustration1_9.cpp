@@ -334,22 +334,18 @@ void Page1_9_2() {
         {472, 495, 546, {0, -1, -1, -1, -2}}, {472, 625, 671, {0, -8, -8, -6, -1}},
         {499, 502, 554, {0, -2, -2, -3, -2}}, {499, 635, 679, {-4, -18, -16, -14, -8}},
     };
-    // Each subscript follows its letter (with the letter's primes): at its
-    // place where that keeps clear of the letter and of the sign after it,
-    // otherwise right after the letter, measured from the ink of the line.
+    // Each subscript follows its letter (with the letter's primes) a design
+    // unit after the ink of the line up to it: the fixed places stand 5 to
+    // 23 units off the letters in this face, before or past them.
     const double s = Sx();
-    const int formulaH = ScaledFontHeight(22);
-    const int subH = ScaledFontHeight(15);
+    const PageFont formula = {ScaledFontHeight(22), 0, 3}, sub = {ScaledFontHeight(15), 0, 0};
     for (int i = 0; i < 6; ++i) {
         const Pair& p = Pairs[i];
         const TextLine& line = Formulas[i / 2];
-        const double c = BandShift(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4]);
-        const double xs[2] = {p.x1, p.x2};
         const char* const digits[2] = {"1", "2"};
         for (int k = 0; k < 2; ++k) {
             const size_t head = LetterEnd(line.text, 2 * (i % 2) + k);
-            PieceInLine(xs[k] * s + c, p.y * Sy(), digits[k], subH, 0, Trunc(line.x * s), line.text, head,
-                        formulaH, 3, 795 * s, 3);
+            PieceAfterHead(formula, Trunc(line.x * s), line.text, head, sub, digits[k], p.y * Sy(), 1);
         }
     }
 }
