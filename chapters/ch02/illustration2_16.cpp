@@ -468,20 +468,16 @@ void PageSubscript(double x, double y, const double (&s)[5], const TextLine& lin
     WorkX16 = s[ScaleBand()] * SY();
     const std::string text = line.text;
     const double lineX = DevX(line.x);
-    SelectFont(0, TextFontHeight, 0, 0);
-    const double lo = InkOf(lineX, text.substr(0, headLen).c_str()).right + SX();
+    const PageFont body = {TextFontHeight, 0, 0};
+    const double lo = TextInkN(body, lineX, line.text, headLen).right + SX();
     double hi = ScreenWidth;
     const size_t restAt = text.find_first_not_of(" '", headLen);
     if (restAt != std::string::npos) {
-        const InkSpan rest = InkOf(0, text.c_str() + restAt);
-        hi = InkOf(lineX, line.text).right - (rest.right - rest.left) - SX();
+        const InkSpan rest = TextInk(body, 0, text.c_str() + restAt);
+        hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - SX();
     }
-    ReleaseFont();
-    const int height = Trunc(15 * SY());
-    SelectFont(0, height, 0, 0);
-    const InkSpan digit = InkOf(0, "1");
-    ReleaseFont();
-    PrintPiece({height, 0, 0}, FitInGap(x * SX() + WorkX16, digit.left, digit.right, lo, hi), y * SY(), "1");
+    const PageFont digit = {Trunc(15 * SY()), 0, 0};
+    PrintPiece(digit, FitPieceInto(digit, "1", x * SX() + WorkX16, lo, hi), y * SY(), "1");
 }
 // The length of a line up to and including the n-th (from 1) occurrence of
 // a letter.

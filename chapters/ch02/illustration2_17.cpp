@@ -316,10 +316,9 @@ void PageBar(const TextLine& line, double y) {
     const char* last = std::strrchr(line.text, 'A');
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
-    SelectFont(0, TextFontHeight, 0, 0);
-    const double right = InkOf(Trunc(X(line.x) + WorkX16), upToLetter.c_str()).right;
-    const InkSpan letter = InkOf(0, "A");
-    ReleaseFont();
+    const PageFont body = {TextFontHeight, 0, 0};
+    const double right = TextInk(body, Trunc(X(line.x) + WorkX16), upToLetter.c_str()).right;
+    const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
     WorkX16 = middle - half - X(760);
