@@ -163,23 +163,18 @@ void SigmaAt(double x, double y, const TextLine& line) {
     // Its height follows ScaleY, or ScaleX where that is smaller, like the
     // body lines kept inside the text column.
     const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
-    const double at = InlineX(520, x, PageHeight() / 21.0) + WorkX16;
+    const double at = PageX(520, x) + WorkX16;
     // The gap is the line's first run of three or more blanks.
     const std::string text = line.text;
     const size_t head = text.find("   ");
     const size_t tail = text.find_first_not_of(' ', head);
     const double lineX = Trunc(line.x * ScaleX);
     const double unit = 3 * ScaleX;
-    SelectFont(0, TextFontHeight, 0, 0);
-    const double lineEnd = InkOf(lineX, line.text).right;
-    const InkSpan rest = InkOf(0, text.c_str() + tail);
-    const double lo = InkOf(lineX, text.substr(0, head).c_str()).right + unit;
-    const double hi = lineEnd - (rest.right - rest.left) - unit;
-    ReleaseFont();
-    SelectFont(0, Trunc(26 * fit), 1, 0);
-    const InkSpan ink = InkOf(0, "S");
-    TextAt(Trunc(FitInGap(at, ink.left, ink.right, lo, hi)), Trunc(y * ScaleY), "S");
-    ReleaseFont();
+    const PageFont body = {TextFontHeight, 0, 0}, sign = {Trunc(26 * fit), 1, 0};
+    const InkSpan rest = TextInk(body, 0, text.c_str() + tail);
+    const double lo = TextInkN(body, lineX, line.text, head).right + unit;
+    const double hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - unit;
+    PrintPiece(sign, FitPieceInto(sign, "S", at, lo, hi), y * ScaleY, "S");
 }
 
 }  // namespace

@@ -160,15 +160,14 @@ void Text3_14Page1() {
 void Text3_14Page2() {
     if (TextHidden == 1) return;
     PrintPage(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
-    // The subscript of the plane letter П in the third line, kept right
-    // after the letter and clear of the full stop that follows it.
+    // The subscript of the plane letter П in the third line, a design unit
+    // after the letter's ink: its fixed place (design x 690 and the band
+    // shifts) stands up to 13 units clear of the letter in this face.
     const double fit = ScaleX < TextScaleY ? ScaleX : TextScaleY;
     WorkX16 = BandShift(7, 0, 7, -10, -10);
-    // The third line starts at x 448, in a font of 20 pixels at 800x600.
     const TextLine& line = Page2Lines[2];
-    SubscriptAfterPi(InlineX(448, 690, TextFontHeight / 20.0) + WorkX16, Trunc(80 * ScaleY), "1",
-                     Trunc(14 * fit), Trunc(line.x * ScaleX + TextShiftX), line.text, TextFontHeight,
-                     795 * static_cast<double>(ScaleX));
+    PieceAfterText({TextFontHeight, 0, 0}, Trunc(line.x * ScaleX + TextShiftX), line.text, "П",
+                   {Trunc(14 * fit), 0, 0}, "1", Trunc(80 * ScaleY), 1);
 }
 
 void Text3_14Page3() {

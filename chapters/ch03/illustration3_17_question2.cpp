@@ -173,14 +173,10 @@ constexpr const char* SecondEnd = "с заданной плоскостью";
 // afterX, all on one line of font height h.
 void LetterBetween(double x, double y, const char* letter, int h, double beforeX, const char* before,
                    double afterX, const char* after) {
-    SelectFont(0, h, 0, 0);
-    const double lo = InkOf(DevX(beforeX), before).right + 0.2 * h;
-    const double hi = InkOf(DevX(afterX), after).left - 0.2 * h;
-    ReleaseFont();
-    SelectFont(0, h, 0, 3);
-    const InkSpan ink = InkOf(0, letter);
-    TextAt(Trunc(FitInGap(x * (double)ScaleX, ink.left, ink.right, lo, hi)), Trunc(y * SY()), letter);
-    ReleaseFont();
+    const PageFont upright = {h, 0, 0}, italic = {h, 0, 3};
+    const double lo = TextInk(upright, DevX(beforeX), before).right + 0.2 * h;
+    const double hi = TextInk(upright, DevX(afterX), after).left - 0.2 * h;
+    PrintPiece(italic, FitPieceInto(italic, letter, x * (double)ScaleX, lo, hi), y * SY(), letter);
 }
 
 }  // namespace
