@@ -682,25 +682,23 @@ void SphereStep(int step) {
     }
 }
 
-// The page's body height: 21 or 19.5 (or 20.5) design pixels, lowered where
-// a line would otherwise ink beyond the right margin.
-int PageHeight(const TextLine* lines, int count, double high) {
-    return FitLinesHeight(lines, count, TwoLevelFontHeight(21, high), 0, 0);
-}
+// The page's body height: 21 design pixels, or 19.5 (page 1) or 20.5
+// (page 2) above ScaleY 1.65.
+int PageHeight(double high) { return TwoLevelFontHeight(21, high); }
 
 }  // namespace
 
 void Text9_13Page1() {
     if (TextHidden == 1) return;
     SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageHeight(Page1Lines, 7, 19.5));
+    TextFontHeight = static_cast<short>(PageHeight(19.5));
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
 }
 
 void Text9_13Page2() {
     if (TextHidden == 1) return;
     SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageHeight(Page2Lines, 5, 20.5));
+    TextFontHeight = static_cast<short>(PageHeight(20.5));
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
