@@ -3,12 +3,18 @@
 // (16:9, 5:4) and those below 800x600 included.  Each page is printed alone
 // on a white screen and the screen is searched for its rightmost ink.  A
 // subscript set after the letter П keeps between the letter and the next word.
+#include <cstring>
 #include <string>
 
 #include "chapters/ch01/ch01.h"
 #include "tests/browser_harness.h"
 
 namespace {
+
+// The ink of a whole text written at device x in the font selected in
+// ScreenDC.
+InkSpan InkOf(double x, const char* text) { return SelectedTextInk(x, text, std::strlen(text)); }
+
 
 struct Page {
     const char* name;
@@ -80,20 +86,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Pages1_1To1_9Widths,
 
 namespace {
 
-// A subscript set after the П of a body line lands between the letter and
-// what follows it in the line, clear of both and no farther than a few
-// units from the letter, from its own place where that is right and from
-// places that would overprint the next word or stray from the letter.
+// A subscript set after the П of a body line (as the pages of 1.3, 1.4 and
+// 1.7 set theirs) lands between the letter and what follows it in the line,
+// clear of both and no farther than a few units from the letter.
 struct SubscriptCase {
     const char* line;
-    double lineX, x;   // design units
+    double lineX;      // design units
     const char* rest;  // what follows the П after the blanks
 };
 const SubscriptCase SubscriptCases[] = {
-    {"Повернём горизонтальную плоскость П   во-", 430, 755, "во-"},
-    {"Повернём профильную плоскость П   вокруг", 430, 725, "вокруг"},
-    {"плоскостью П   .", 430, 547, "."},
-    {"плоскостью П   .", 430, 520, "."},
+    {"Повернём горизонтальную плоскость П   во-", 430, "во-"},
+    {"Повернём профильную плоскость П   вокруг", 430, "вокруг"},
+    {"плоскостью П   .", 430, "."},
 };
 
 class SubscriptsAfterPi : public testing::TestWithParam<Size> {};
@@ -117,14 +121,13 @@ TEST_P(SubscriptsAfterPi, LieBetweenTheLetterAndTheNextWord) {
                  const InkSpan rest = InkOf(0, c.rest);
                  const double nextStart = InkOf(lineX, c.line).right - (rest.right - rest.left);
                  ReleaseFont();
-                 const double at = SubscriptAfterPi(c.x * ScaleX, 7 * ScaleY, "1", sub, lineX, c.line, body,
-                                                    795 * ScaleX);
+                 const double at = PieceAfterText({body, 0, 0}, lineX, c.line, "П", {sub, 0, 0}, "1", 7 * ScaleY, 1);
                  SelectFont(0, sub, 0, 0);
                  const InkSpan digit = InkOf(Trunc(at), "1");
                  ReleaseFont();
-                 EXPECT_GE(digit.left, letterEnd + ScaleX - 1) << c.line << " from " << c.x;
-                 EXPECT_LE(digit.right, nextStart - ScaleX + 1) << c.line << " from " << c.x;
-                 EXPECT_LE(digit.left, letterEnd + 3 * ScaleX + 1) << c.line << " from " << c.x;
+                 EXPECT_GE(digit.left, letterEnd + ScaleX - 1) << c.line;
+                 EXPECT_LE(digit.right, nextStart - ScaleX + 1) << c.line;
+                 EXPECT_LE(digit.left, letterEnd + 3 * ScaleX + 1) << c.line;
              }
              bt::Key(27);
          }},

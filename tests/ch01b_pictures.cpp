@@ -2,11 +2,17 @@
 // and cover no trace.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tests/browser_harness.h"
 
 namespace {
+
+// The ink of a whole text written at device x in the font selected in
+// ScreenDC.
+InkSpan InkOf(double x, const char* text) { return SelectedTextInk(x, text, std::strlen(text)); }
+
 
 COLORREF PixelAt(double x, double y) { return GetPixel(ScreenDC, (int)x, (int)y); }
 
@@ -97,15 +103,15 @@ TEST(Pictures1_13, SubscriptOfPiStandsClearOfIt) {
     }
 }
 
-// The fit of a piece into a gap: kept inside, moved the least way, centred
-// in a gap too narrow.
-TEST(Pictures1_13, FitInGapMovesThePieceTheLeast) {
+// The fit of a drawn piece into a room: kept inside, moved the least way,
+// centred in a room too narrow.
+TEST(Pictures1_13, FitSpanIntoMovesThePieceTheLeast) {
     struct Case {
         double x, a, b, lo, hi, want;
     };
     const Case cases[] = {{10, 0, 4, 5, 30, 10}, {3, 0, 4, 5, 30, 5}, {28, 0, 4, 5, 30, 26},
                           {20, -1, 1, 5, 1e9, 20}, {0, -1, 1, 5, 1e9, 6}, {9, 0, 10, 5, 9, 2}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitInGap(c.x, c.a, c.b, c.lo, c.hi), c.want);
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitSpanInto(c.x, c.a, c.b, c.lo, c.hi), c.want);
 }
 
 // 1.13, page 9: the digit of П3 stands between the П and the point that ends

@@ -6,6 +6,7 @@
 // and the subscripts of 2.16's pages 8 and 12 print over no glyph; and, on
 // the drawing side, 2.14's erased links give the shaded plane back.
 #include <set>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "tests/browser_harness.h"
 
 namespace {
+
+// The ink of a whole text written at device x in the font selected in
+// ScreenDC.
+InkSpan InkOf(double x, const char* text) { return SelectedTextInk(x, text, std::strlen(text)); }
+
 
 using Line = std::tuple<int, int, std::string>;
 

@@ -1,5 +1,6 @@
 // Chapter 3, exercise 3.17 played through real clicks on its tick squares,
 // boxes and "готово" button.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@
 #include "tests/exercise_support.h"
 
 namespace {
+
+// The ink of a whole text written at device x in the font selected in
+// ScreenDC.
+InkSpan InkOf(double x, const char* text) { return SelectedTextInk(x, text, std::strlen(text)); }
+
 
 // The answer key in boxes (statement row or drawing k of question q).
 const std::vector<int> RightBoxes[6] = {{}, {3, 4, 5}, {2, 3, 4}, {2, 4, 6}, {1, 4}, {1, 3}};
