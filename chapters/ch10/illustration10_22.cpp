@@ -258,12 +258,10 @@ void CubeGameHover(LPARAM lParam) {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     // Parallel lines 10 units apart rising to the right across the net;
-    // only the part inside the strip shows.  A line that lies wholly left or
-    // right of the strip leaves no pixel and is not drawn.
+    // only the part inside the strip shows.
     UseThinPen(0);
     for (int k = 0; k < 1000; ++k) {
         const double a = 10.0 * k - 50, b = 10.0 * k + 228;
-        if (b < x1 - 1 || a > x2 + 1) continue;
         DrawLine(a * SX(), 552 * SY(), b * SX(), 198 * SY());
     }
     SelectClipRgn(ScreenDC, nullptr);

@@ -5,7 +5,6 @@
 // offsets that follow from them, are laid off in ScaleY both ways.
 #include "chapters/ch12/ch12_part2.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -130,13 +129,8 @@ void Drawing() {
     CloseFigure(ScreenDC);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    // Of the 250 lines of the screen's hatching only those that cross the
-    // section's box can show through the clip: the line i runs where
-    // x / ScaleX + y / ScaleY = 8 i.
     SelectSlot(185);
-    const double lo = (Front(b32, 0).x / ScaleX + Front(0, 1.5 * Hh).y / ScaleY) / 8;
-    const double hi = (Front(slotIn, 0).x / ScaleX + Base / ScaleY) / 8;
-    for (int i = std::max(0, Trunc(lo) - 1); i < 250 && i <= Trunc(hi) + 1; ++i) DrawLine(0, SY(8 * i), SX(8 * i), 0);
+    for (int i = 0; i < 250; ++i) DrawLine(0, SY(8 * i), SX(8 * i), 0);
     SelectClipRgn(ScreenDC, nullptr);
     // Centre lines.
     SelectSlot(219);

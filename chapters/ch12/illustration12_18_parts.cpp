@@ -91,31 +91,6 @@ void HoleCross(Pt c, double a, double over) {
     Along(c, Pr.ex, a + over, a + over);
 }
 
-// The device box around the outline being hatched: a hatch line that
-// cannot reach it is not drawn (the clip would remove all of it).
-struct Box {
-    double x0, y0, x1, y1;
-};
-Box HatchBox;
-void SetHatchBox(std::initializer_list<Pt> corners) {
-    HatchBox = {1e300, 1e300, -1e300, -1e300};
-    for (Pt p : corners) {
-        HatchBox.x0 = std::fmin(HatchBox.x0, p.x * ScaleX - 2), HatchBox.x1 = std::fmax(HatchBox.x1, p.x * ScaleX + 2);
-        HatchBox.y0 = std::fmin(HatchBox.y0, p.y * ScaleY - 2), HatchBox.y1 = std::fmax(HatchBox.y1, p.y * ScaleY + 2);
-    }
-}
-// DrawLine of a hatch line, unless it passes by the box.
-void HatchLine(double ax, double ay, double bx, double by) {
-    const Box& b = HatchBox;
-    if (ay == by) {
-        if (ay < b.y0 || ay > b.y1) return;
-    } else {
-        const double xa = ax + (bx - ax) * (b.y0 - ay) / (by - ay), xb = ax + (bx - ax) * (b.y1 - ay) / (by - ay);
-        if (std::fmax(xa, xb) < b.x0 || std::fmin(xa, xb) > b.x1) return;
-    }
-    DrawLine(ax, ay, bx, by);
-}
-
 // The outline as a path, clipped, hatched by `lines`, the clip removed.
 void HatchInside(void (*outline)(), void (*lines)()) {
     BeginPath(ScreenDC);
@@ -141,10 +116,10 @@ void HorizontalFace() {
 }
 void SlantHatch() {
     for (int i = -250; i < 250; ++i)
-        HatchLine((3 * i + 500) * ScaleX, 0, ScreenWidth + 3 * i * ScaleX, ScreenHeight);
+        DrawLine((3 * i + 500) * ScaleX, 0, ScreenWidth + 3 * i * ScaleX, ScreenHeight);
 }
 void LevelHatch() {
-    for (int i = 0; i < 250; ++i) HatchLine(0, 2.5 * i * ScaleY, ScreenWidth, 2.5 * i * ScaleY);
+    for (int i = 0; i < 250; ++i) DrawLine(0, 2.5 * i * ScaleY, ScreenWidth, 2.5 * i * ScaleY);
 }
 
 void Isometry(short mode) {
@@ -182,10 +157,7 @@ void Isometry(short mode) {
     Gon(H2(), a, b, k);
     VerticalFace();
     HorizontalFace();
-    const Pt top = h1 - Pt{0, a};
-    SetHatchBox({top, Pr.P(20, 0, 55), Pr.P(20, -15, 55), H1b() - Pt{0, a}});
     HatchInside(VerticalFace, SlantHatch);
-    SetHatchBox({Pr.P(0, 0, 35), CutQ, CutQ - (15 * m) * Pr.ey, Pr.P(0, -15, 35)});
     HatchInside(HorizontalFace, LevelHatch);
     SelectSlot(219);
     Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
@@ -293,14 +265,13 @@ void SectionStrips() {
 void DiagonalHatch() {
     // From i = -150: on every shape of the client the lines reach the strip.
     for (int i = -150; i < 150; ++i)
-        HatchLine(5 * i * ScaleY, 0, ScreenWidth + 5 * i * ScaleY, ScreenHeight);
+        DrawLine(5 * i * ScaleY, 0, ScreenWidth + 5 * i * ScaleY, ScreenHeight);
 }
 
 void Drawing(double left, double top) {
     const double m = 1.1, x0 = left + 110, y0 = top + 15, u = x0 + 50 * m, h1 = x0 + 20 * m, e = h1 + 10 * m;
     O4 = {x0, y0};
     M4 = m;
-    SetHatchBox({{x0, y0 + 80 * m}, {e + 18, y0 + 95 * m}});
     HatchInside(SectionStrips, DiagonalHatch);
     SelectSlot(201);
     Poly({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});

@@ -32,6 +32,18 @@ Box SurfaceBox(const DC* dc, int64_t margin) {
     return Box{-margin, -margin, dc->fb->width - 1 + margin, dc->fb->height - 1 + margin};
 }
 
+// The surface box, cut to the box outside which the DC's clip closes
+// everything: a pixel traced outside it (with a pen's margin) draws nothing.
+Box DrawableBox(const DC* dc, int64_t margin) {
+    Box b = SurfaceBox(dc, margin);
+    if (!dc->hasClip) return b;
+    b.x0 = std::max(b.x0, dc->clipX0 - margin);
+    b.y0 = std::max(b.y0, dc->clipY0 - margin);
+    b.x1 = std::min(b.x1, dc->clipX1 + margin);
+    b.y1 = std::min(b.y1, dc->clipY1 + margin);
+    return b;
+}
+
 }  // namespace
 
 void PutPixel(DC* dc, int64_t x, int64_t y, uint32_t colour) {
@@ -291,7 +303,9 @@ void StampWideLine(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t 
 // pixel of the previous segment of a patterned chain); phase runs on.
 void StrokeSegment(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t by, bool skipFirst, int64_t& phase) {
     if (s.none) return;
-    Box box = SurfaceBox(s.dc, s.margin());
+    // Only the pixels that can show are traced (a line's pattern phase
+    // counts from its end whatever part is traced).
+    Box box = DrawableBox(s.dc, s.margin());
     bool rev = false;
     if (!s.patterned()) {
         if (s.fp && s.fp->centred) {
