@@ -10,6 +10,8 @@ void DrawCircle(double cx, double cy, double r);
 // MoveToEx to the first point, LineTo the second; the current position stays
 // at the end point.
 void DrawLine(double x1, double y1, double x2, double y2);
+// Selects the palette slot pen, then DrawLine.
+void Line(int pen, double x1, double y1, double x2, double y2);
 // Creates a font (face 0 Times New Roman, 1 Symbol, 2 Arial; style 0 normal,
 // 1 bold, 2 bold italic, 3 italic) into CurrentFont and selects it, keeping
 // the replaced font in PreviousFont.  The caller releases it with

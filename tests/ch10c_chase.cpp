@@ -136,8 +136,9 @@ TEST(ChaseGame10_23, ThePreyJumpsInsideTheField) {
                 ++track->jumps;
                 EXPECT_EQ(GetPixel(ScreenDC, DevX(WorkX21 + 4), DevY(WorkY21 + 4)) & 0xFFFFFF, 35840u);
                 const bool moved = std::fabs(dx) >= 8 || std::fabs(dy) >= 8;
-                if (moved)
+                if (moved) {
                     EXPECT_EQ(GetPixel(ScreenDC, DevX(track->x + 4), DevY(track->y + 4)) & 0xFFFFFF, 0xFFFFFFu);
+                }
             }
             track->x = WorkX21;
             track->y = WorkY21;
@@ -186,7 +187,9 @@ TEST(ChaseGame10_23, TheCatchEndsTheGame) {
             EXPECT_EQ(ExerciseMode10_23, c.caught ? 0 : 1) << c.dx << "," << c.dy;
             EXPECT_EQ(Printed(texts, "Вкусно!"), c.caught);
             for (const headless::TextRecord& t : texts) {
-                if (t.text == "Вкусно!") EXPECT_EQ(t.colour, 255u);
+                if (t.text == "Вкусно!") {
+                    EXPECT_EQ(t.colour, 255u);
+                }
             }
             if (c.caught) {
                 EXPECT_EQ(WorkX21, 300 + c.dx) << "the caught prey does not jump";

@@ -86,7 +86,7 @@ TEST(Illustration11_1, StepSevenKeepsThePropertiesOfStepSix) {
 // than the faces before it: it lies beyond S D, filled, and does not fold
 // back over face S C D.
 TEST(Illustration11_2, ClosingFaceLiesBeyondTheLastEdge) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.2", "press 7"}); },
                                         [] {
                                             ASSERT_EQ(StepIndex, 8);

@@ -27,7 +27,7 @@ TEST(Illustration12_4, AllSixEdgesAndNothingAfterTheLastStep) {
     // Midpoints of edges 1-6.
     const Mid Mids[] = {{330 + d / 2, 470 + (d - 200) / 2}, {530 + d, 370 + d},       {500 + d, 440 + d},
                         {500 + d, 270 + d},                 {500 + d, 470 + d},       {430, 370}};
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         const bool ran = bt::RunMorlin(
             {[] { bt::Driver({"open 12.4", "press 4"}); },
@@ -62,7 +62,7 @@ int BlueIn(double x0, double y0, double x1, double y1) {
 // 12.17: only the right half of the front view and the side view are
 // hatched as sections; after the last step a press draws nothing.
 TEST(Illustration12_17, SectionsAreHatchedAndTheViewIsNot) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.17", "press 9"}); },
                                         [&] {
@@ -90,7 +90,7 @@ namespace {
 // both projected faces are translates of the given ones, and a press after
 // the last step draws nothing.
 TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.10", "press 7"}); },
                                         [&] {
@@ -135,7 +135,7 @@ constexpr COLORREF Green140 = 140u << 8;
 // 12.9: the projecting lines (green) stand until the result, which shows
 // only the plane, the axes and the line with its visibility.
 TEST(Illustration12_9, TheResultShowsNoProjections) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.9", "press 6"}); },
                                         [] {

@@ -111,7 +111,7 @@ TEST(Illustration12_6, LabelsAreBlackWithTheTextHidden) {
 // 12.6's clean drawing keeps the view and the page: every letter of the
 // page's lines at x 443 and 445 stays whole.
 TEST(Illustration12_6, TheCleanDrawingKeepsThePage) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         int before = 0;
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.6", "press 21"}); },
                                         [&] { before = CountColour(440, 330, 800, 560, 0); },
@@ -167,7 +167,7 @@ class Kept12c : public testing::TestWithParam<Kept> {};
 
 TEST_P(Kept12c, TheWipeKeepsTheRest) {
     const Kept& k = GetParam();
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + k.item, "press " + std::to_string(k.before)}); },
                                         [&] { before = Pixels(k); },

@@ -23,7 +23,7 @@ int BlueIn(double x0, double y0, double x1, double y1) {
 // where its circles are, not at a point thrown off the screen, so nothing
 // is drawn between the icon of the axes and the top of the picture.
 TEST(Illustration12_16, WideClientDrawsNoStrayLines) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1920, 1080), bt::Size(2400, 900)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1920, 1080), bt::Size(2400, 900)}) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.16", "press 22"}); },
                                         [] {
                                             ASSERT_EQ(StepIndex, 23);
@@ -38,7 +38,7 @@ TEST(Illustration12_16, WideClientDrawsNoStrayLines) {
 // 12.15: the clears of the isometric steps leave the views and reprint the
 // page; after the last step a press draws nothing.
 TEST(Illustration12_15, ViewsStayAndTheLastStepHolds) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         int viewInk = 0;
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.15"}); },
@@ -62,7 +62,7 @@ TEST(Illustration12_15, ViewsStayAndTheLastStepHolds) {
 // no black on the face X = 200 beyond the cut; after the last step a press
 // draws nothing.
 TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         const bool ran = bt::RunMorlin(
             {[] { bt::Driver({"open 12.12", "press 29"}); },

@@ -11,7 +11,7 @@ COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), T
 // screen again: the triangle's fill goes with its corners, and nothing of
 // the fill stays where the triangle stood before.
 TEST(Illustration13_8, MovedTriangleIsFilledWhereItsCornersAre) {
-    for (const auto size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.8", "press 11"}); },
                                         [] {
                                             ASSERT_EQ(StepIndex, 12);

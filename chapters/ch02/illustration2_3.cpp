@@ -24,10 +24,6 @@ constexpr int SpaceLinkPen = 191;
 // Point circles: thin dark blue pen 185, white brush 85.
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
 

@@ -21,10 +21,6 @@ constexpr int LinkPen = 211;
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void AuxPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 // Design data of the hexagon: x, horizontal and frontal offsets from the
 // axis (a frontal offset of 0 is constructed).

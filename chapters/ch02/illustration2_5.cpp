@@ -16,10 +16,6 @@ constexpr int LinkPen = 211;
 
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 // The clip region of the triangles whose corners start at the given
 // QuadPts entries: one path holding every outline, laid in with DrawLine

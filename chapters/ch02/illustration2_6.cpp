@@ -34,10 +34,6 @@ short RepeatJ = 0;
 double X(double design) { return design * ScaleX; }
 double Y(double design) { return design * ScaleY; }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 // A mark with the pen given and the brush still selected.
 void MarkAt(int pen, double x, double y, double r = 3) {

@@ -26,10 +26,6 @@ constexpr int WhiteBrush = 85;
 // The latest plotted point of the circle (problem 3).
 int PointK = 20;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 // A white marker with the thin dark blue pen.
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }

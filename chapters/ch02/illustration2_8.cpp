@@ -21,10 +21,6 @@ constexpr int LevelPen = 210;
 constexpr int FigureBrush = 16;
 constexpr int WhiteBrush = 85;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 

@@ -20,10 +20,6 @@ constexpr int ProlongPen = 214;
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void TracePoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.

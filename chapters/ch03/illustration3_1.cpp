@@ -25,10 +25,6 @@ void Use(int pen, int brush) {
     SelectSlot(pen);
     SelectSlot(brush);
 }
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 void RedMark(double x, double y) {
     Use(PointPen, RedBrush);

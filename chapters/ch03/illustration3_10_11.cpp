@@ -24,10 +24,6 @@ constexpr COLORREF MiddleFace3_10 = 15132393;
 constexpr COLORREF MiddleFace3_11 = 15461358;
 constexpr COLORREF DarkFace = 14342877;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 // Frontal and horizontal projections of the segment between two points.
 
 // A mark centred one design unit to the right of the point.

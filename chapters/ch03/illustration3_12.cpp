@@ -35,10 +35,6 @@ constexpr COLORREF Blue = 16711680;
 // crossing of f0 with S''C'' is 7; 4' and 3' share tx[8] (3' in tz[8]).
 enum { S = 0, A = 1, B = 2, C = 3, HEnd = 4, FEnd = 5, P1 = 6, FC = 7, P34 = 8, P2 = 10, K = 11, L = 12, M = 13, P6 = 15, P7 = 16, P8 = 17 };
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 // Marks of radius 3: as given, one design unit lower, one right and lower.
 void MarkAt(double x, double y) { Mark(x, y, 3); }

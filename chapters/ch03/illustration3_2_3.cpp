@@ -26,10 +26,6 @@ constexpr int ParallelPen = 207;
 constexpr int RedBrush = 80;
 constexpr int WhiteBrush = 85;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void RedMark(double x, double y) {
     SelectSlot(PointPen);
     SelectSlot(RedBrush);

@@ -24,10 +24,6 @@ constexpr int SecondBrush = 17;
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 void RedMark(double x, double y) {
     SelectSlot(PointPen);

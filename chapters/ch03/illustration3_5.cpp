@@ -18,10 +18,6 @@ constexpr int WhiteBrush = 85;
 
 constexpr int N = 14, M = 19;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Marks(std::initializer_list<int> ids, bool frontal) {
     SelectSlot(MarkPen);
     for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);

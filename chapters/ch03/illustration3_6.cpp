@@ -28,10 +28,6 @@ constexpr int GreyBrush = 27;
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Marks(int pen, std::initializer_list<int> ids, bool frontal) {
     SelectSlot(pen);
     for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);

@@ -25,10 +25,6 @@ constexpr int FinalMarkPen = 185;
 constexpr int RedBrush = 80;
 constexpr int WhiteBrush = 85;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void MarkAt(int pen, int brush, double x, double y) {
     SelectSlot(pen);
     SelectSlot(brush);

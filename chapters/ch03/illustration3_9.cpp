@@ -38,10 +38,6 @@ const SectionVertex Section[5] = {
     {5, "4'", "4''", -20, -8},  {3, "5'", "5''", -19, -2},
 };
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 POINT Px(double x, double y) { return {Trunc(x), Trunc(y)}; }
 
 // The visible faces in the frontal projection from the axis up to the top

@@ -101,8 +101,6 @@ constexpr int Thick3 = 204, Thick4 = 205, Thick6 = 207, Thick9 = 210, Thick13 = 
 constexpr int LinkPen = 131, DashDotPen = 219, DashedPen = 220;
 constexpr int Brush0 = 71, Brush4 = 75, Brush9 = 80, WhiteBrush = 85;
 
-// The line (x1, y1)-(x2, y2) in the pen of slot pen.
-void Seg(int pen, double x1, double y1, double x2, double y2);
 // A point mark of radius r * ScaleY in the pen and brush of the slots given.
 void Dot(double x, double y, int pen = Thin4, int brush = WhiteBrush, double r = 3);
 // A label at (x + dx * ScaleX, y + dy * ScaleY) in Times of height h * ScaleY

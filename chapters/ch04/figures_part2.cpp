@@ -7,11 +7,6 @@
 
 namespace ch04b {
 
-void Seg(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
-
 void Dot(double x, double y, int pen, int brush, double r) {
     SelectSlot(pen);
     SelectSlot(brush);

@@ -71,9 +71,9 @@ void Illustration4_18() {
         ty[A] = OriginY + 40 * ScaleY;
         tx[B] = tx[A] + 240 * ScaleX;
         tz[B] = tz[A] - 50 * ScaleY;
-        Seg(Thin0, 0, OriginY, 380 * ScaleX, OriginY);
-        Seg(Thick4, tx[A], tz[A], tx[B], tz[B]);
-        Seg(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+        Line(Thin0, 0, OriginY, 380 * ScaleX, OriginY);
+        Line(Thick4, tx[A], tz[A], tx[B], tz[B]);
+        Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
         Dot(tx[A], ty[A]);
         Dot(tx[A], tz[A]);
         Dot(tx[B], tz[B]);
@@ -88,7 +88,7 @@ void Illustration4_18() {
         const double t40 = std::tan(Pi * 40 / 180);
         Slope2 = (Slope1 - t40) / (1 + Slope1 * t40);
         IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], Slope2);
-        Seg(Thick9, tx[A], tz[A], IsectBX, IsectBY);
+        Line(Thick9, tx[A], tz[A], IsectBX, IsectBY);
         Dot(tx[A], tz[A]);
         SelectSlot(Thin0);
         DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, Slope1, Slope2, 0);
@@ -101,7 +101,7 @@ void Illustration4_18() {
         IntersectLines(tx[A], tz[A], Slope2, tx[B], tz[B], -1 / Slope1);
         tx[B0] = LineIsectX;
         tz[B0] = LineIsectY;
-        Seg(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
+        Line(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
         Dot(tx[B], tz[B]);
         RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 15, 1, 1);
         break;
@@ -118,9 +118,9 @@ void Illustration4_18() {
     case 4:
         Length1 = std::hypot(tx[B0] - tx[B], tz[B0] - tz[B]);
         ty[B] = ty[A] + Length1;
-        Seg(Thick13, tx[B], ty[A], tx[B], ty[B]);
-        Seg(LinkPen, tx[B], tz[B], tx[B], ty[A]);
-        Seg(LinkPen, tx[A], ty[A], tx[B], ty[A]);
+        Line(Thick13, tx[B], ty[A], tx[B], ty[B]);
+        Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);
+        Line(LinkPen, tx[A], ty[A], tx[B], ty[A]);
         Dot(tx[B], ty[B]);
         Dot(tx[A], ty[A]);
         Dot(tx[B], tz[B]);
@@ -130,7 +130,7 @@ void Illustration4_18() {
         Tag(tx[B], ty[A] + Length1 / 2, 28, -15, "y");
         break;
     case 5:
-        Seg(Thick4, tx[A], ty[A], tx[B], ty[B]);
+        Line(Thick4, tx[A], ty[A], tx[B], ty[B]);
         Dot(tx[B], ty[B]);
         Dot(tx[A], ty[A]);
         break;

@@ -125,13 +125,13 @@ void Illustration4_19() {
         tz[H2] = tz[H1];
         tx[A] = 145 * ScaleX;
         tz[A] = OriginY - 40 * ScaleY;
-        Seg(Thin0, 0, OriginY, OriginX, OriginY);
+        Line(Thin0, 0, OriginY, OriginX, OriginY);
         Dot(tx[A], tz[A], Thin4, Brush4);
-        Seg(Thick9, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
-        Seg(Thin9, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-        Seg(Thin9, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
-        Seg(Thick4, tx[H1], tz[H1], tx[H2], tz[H2]);
-        Seg(Thick4, tx[H1], ty[H1], tx[H2], ty[H2]);
+        Line(Thick9, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
+        Line(Thin9, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
+        Line(Thin9, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
+        Line(Thick4, tx[H1], tz[H1], tx[H2], tz[H2]);
+        Line(Thick4, tx[H1], ty[H1], tx[H2], ty[H2]);
         SetTextColor(ScreenDC, 255);
         Tag(0, 0, 90, 15, "20", 21, 0);
         SetTextColor(ScreenDC, 0);
@@ -144,8 +144,8 @@ void Illustration4_19() {
         IntersectLineCircle(tx[A], tz[A], Length1, 0, tz[H1], 0);
         tx[P] = IsectBX;
         tz[P] = tz[H1];
-        Seg(Thick9, tx[A], tz[A], tx[P], tz[P]);
-        Seg(Thin0, 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
+        Line(Thick9, tx[A], tz[A], tx[P], tz[P]);
+        Line(Thin0, 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
         WorkX1 = Mid(tx[A], tx[P]);
         WorkY1 = Mid(tz[A], tz[P]);
         DrawLine(WorkX1 - 6 * ScaleX, WorkY1 - 3 * ScaleY, WorkX1 + 6 * ScaleX, WorkY1 + 3 * ScaleY);
@@ -159,7 +159,7 @@ void Illustration4_19() {
         tx[K] = tx[A];
         tz[K] = tz[H1];
         WorkY2 = Mid(tz[H1], tz[A]);
-        Seg(Thick3, tx[A], tz[A], tx[K], tz[K]);
+        Line(Thick3, tx[A], tz[A], tx[K], tz[K]);
         Dot(tx[K], tz[K]);
         SelectSlot(Thin0);
         DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(WorkY2), Trunc(10 * ScaleY));
@@ -167,7 +167,7 @@ void Illustration4_19() {
         Tag(tx[K], tz[K], -9, -25, "K");
         break;
     case 3:
-        Seg(Thick6, tx[K], tz[K], tx[P], tz[P]);
+        Line(Thick6, tx[K], tz[K], tx[P], tz[P]);
         Dot(tx[K], tz[K]);
         Dot(tx[P], tz[P]);
         Tag(Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |");
@@ -188,19 +188,19 @@ void Illustration4_19() {
         WorkY3 = Mid(ty[S], ty[T]);
         DrawLine(WorkX3 - 6 * ScaleX, WorkY3, WorkX3 + 6 * ScaleX, WorkY3);
         DrawLine(WorkX3 - 3 * ScaleX, WorkY3 + 5 * ScaleY, WorkX3 + 9 * ScaleX, WorkY3 + 5 * ScaleY);
-        Seg(Thick6, tx[S], ty[S], tx[T], ty[T]);
+        Line(Thick6, tx[S], ty[S], tx[T], ty[T]);
         break;
     }
     case 5:
         IntersectLines(tx[T], ty[T], Slope2, 0, 540 * ScaleY, 0);
         tx[E] = LineIsectX;
         ty[E] = LineIsectY;
-        Seg(Thin9, tx[T], ty[T], tx[E], ty[E]);
+        Line(Thin9, tx[T], ty[T], tx[E], ty[E]);
         Tag(Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'");
         break;
     case 6:
         ty[A] = ty[T] + (tx[A] - tx[T]) * Slope2;
-        Seg(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+        Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
         Dot(tx[A] + ScaleX, ty[A] + ScaleY, Thin4, Brush4);
         Dot(tx[A], tz[A], Thin4, Brush4);
         Tag(tx[A], ty[A], 5, 0, "A'");
@@ -210,34 +210,34 @@ void Illustration4_19() {
         tx[B] = LineIsectX;
         ty[B] = LineIsectY;
         tz[B] = tz[H1];
-        Seg(Thick6, tx[A], ty[A], tx[B], ty[B]);
+        Line(Thick6, tx[A], ty[A], tx[B], ty[B]);
         Dot(tx[A] + ScaleX, ty[A] + ScaleY, Thin4, Brush4);
         Dot(tx[B] + ScaleX, ty[B] + ScaleY);
         Tag(tx[B], ty[B], -20, -15, "B'");
         break;
     case 8:
-        Seg(LinkPen, tx[B], ty[B], tx[B], tz[B]);
+        Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
         Dot(tx[B], ty[B]);
         Dot(tx[B], tz[B]);
         Tag(tx[B], tz[B], -20, -20, "B''");
         break;
     case 9:
-        Seg(Thick6, tx[A], tz[A], tx[B], tz[B]);
+        Line(Thick6, tx[A], tz[A], tx[B], tz[B]);
         Dot(tx[B], tz[B]);
         Dot(tx[A], tz[A], Thin4, Brush4);
         break;
     case 10:
         WhiteRectPx(0, 0, OriginX, ScreenHeight);
-        Seg(Thin0, 0, OriginY, OriginX, OriginY);
-        Seg(Thick4, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
+        Line(Thin0, 0, OriginY, OriginX, OriginY);
+        Line(Thick4, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
         DrawLine(tx[A], ty[A], tx[B], ty[B]);
         DrawLine(tx[A], tz[A], tx[B], tz[B]);
         DrawLine(tx[H1], tz[H1], tx[H2], tz[H2]);
         DrawLine(tx[H1], ty[H1], tx[H2], ty[H2]);
         Dot(tx[A], tz[A], Thin4, Brush4);
         Dot(tx[A], ty[A], Thin4, Brush4);
-        Seg(Thin4, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-        Seg(Thin4, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
+        Line(Thin4, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
+        Line(Thin4, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
         Dot(tx[B] + ScaleX, ty[B] + ScaleY);
         Dot(tx[B], tz[B]);
         SetTextColor(ScreenDC, 0);

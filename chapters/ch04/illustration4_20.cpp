@@ -89,9 +89,9 @@ const TextLine Page3Italic[] = {
 // in their own pens and order: the axis, the plane's trace, the dash-dot
 // line through A'', the sphere's outlines and the section circle.
 void RedrawCrossed(bool withSection) {
-    Seg(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-    Seg(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
-    Seg(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
+    Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
+    Line(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
+    Line(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
     SelectSlot(Thick9);
     DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0, 0, 2);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0, 0, 2);
@@ -105,9 +105,9 @@ void RedPoint(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, 
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenData() {
-    Seg(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-    Seg(Thick4, tx[F1], tz[F1], tx[F2], tz[F2]);
-    Seg(Thick4, tx[F1], ty[F1], tx[F2], ty[F2]);
+    Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
+    Line(Thick4, tx[F1], tz[F1], tx[F2], tz[F2]);
+    Line(Thick4, tx[F1], ty[F1], tx[F2], ty[F2]);
     Dot(tx[A], tz[A], Thin4, Brush4);
     Dot(tx[A], ty[A], Thin4, Brush4);
     SetTextColor(ScreenDC, 0);
@@ -118,14 +118,14 @@ void GivenData() {
 }
 
 void FirstSolution() {
-    Seg(Thick4, tx[A], tz[A], tx[L], tz[L]);
-    Seg(Thick4, tx[A], ty[A], tx[L], ty[L]);
+    Line(Thick4, tx[A], tz[A], tx[L], tz[L]);
+    Line(Thick4, tx[A], ty[A], tx[L], ty[L]);
     RedPoint(L, false);
     RedPoint(L, true);
 }
 void SecondSolution() {
-    Seg(Thick4, tx[A], tz[A], tx[K], tz[K]);
-    Seg(Thick4, tx[A], ty[A], tx[K], ty[K]);
+    Line(Thick4, tx[A], tz[A], tx[K], tz[K]);
+    Line(Thick4, tx[A], ty[A], tx[K], ty[K]);
     RedPoint(K, false);
     RedPoint(K, true);
 }
@@ -202,31 +202,31 @@ void Illustration4_20() {
         tx[B] = LineIsectX;
         tz[B] = LineIsectY;
         RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 13, 1, 0);
-        Seg(Thick6, tx[A], tz[A], tx[B], tz[B]);
+        Line(Thick6, tx[A], tz[A], tx[B], tz[B]);
         Dot(tx[A], tz[A], Thin4, Brush4);
         Dot(tx[B] + ScaleX, tz[B] + ScaleY);
         Tag(tx[B], tz[B], 4, 0, "B''");
         break;
     case 4:
         ty[B] = ty[F1];
-        Seg(Thick6, tx[A], ty[A], tx[B], ty[B]);
-        Seg(LinkPen, tx[B], tz[B], tx[B], ty[B]);
+        Line(Thick6, tx[A], ty[A], tx[B], ty[B]);
+        Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
         Dot(tx[B], ty[B]);
         Dot(tx[B] + ScaleX, tz[B] + ScaleY);
         Tag(tx[B], ty[B], 4, 2, "B'");
         break;
     case 5:
-        Seg(Thin14, tx[B], tz[B], tx[B], ty[B]);
+        Line(Thin14, tx[B], tz[B], tx[B], ty[B]);
         // The erased link crossed the axis: close the gap.
-        Seg(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
+        Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
         Dot(tx[B] + ScaleX, tz[B] + ScaleY);
         Dot(tx[B], ty[B]);
         break;
     case 6:
         Length1 = ty[F1] - ty[A];
         WorkX1 = tx[B] + 30 * ScaleX;
-        Seg(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
-        Seg(Thick13, WorkX1, ty[F1], WorkX1, ty[A]);
+        Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
+        Line(Thick13, WorkX1, ty[F1], WorkX1, ty[A]);
         Dot(tx[A], ty[A], Thin4, Brush4);
         SelectSlot(Thin0);
         DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
@@ -236,7 +236,7 @@ void Illustration4_20() {
         IntersectLineCircle(tx[B], tz[B], Length1, tx[B], tz[B], Slope1);
         tx[W] = IsectBX;
         tz[W] = IsectBY;
-        Seg(Thick13, tx[B], tz[B], tx[W], tz[W]);
+        Line(Thick13, tx[B], tz[B], tx[W], tz[W]);
         Dot(tx[B] + ScaleX, tz[B] + ScaleY);
         SelectSlot(194);
         DrawLine(tx[B] + 24 * ScaleX, ty[F1] - 33 * ScaleY, tx[B] + 36 * ScaleX, ty[F1] - 37 * ScaleY);
@@ -246,7 +246,7 @@ void Illustration4_20() {
         break;
     }
     case 8: {
-        Seg(Thick9, tx[A], tz[A], tx[W], tz[W]);
+        Line(Thick9, tx[A], tz[A], tx[W], tz[W]);
         Dot(tx[A], tz[A], Thin4, Brush4);
         // The leader keeps its pixel lengths at every window size.
         const double nx = Mid(tx[A], tx[W]);
@@ -280,14 +280,14 @@ void Illustration4_20() {
         ty[P1] = ty[F1];
         tz[P1] = tz[A];
         Length3 = tx[P1] - tx[A];
-        Seg(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
+        Line(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
         Dot(tx[P1], ty[P1]);
         Dot(tx[B], ty[B]);
         Tag(tx[P1], ty[P1], 3, 4, "1'", 16, 0);
         break;
     case 11:
-        Seg(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
-        Seg(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+        Line(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
+        Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
         SelectSlot(Thin0);
         DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[P1] + 50 * ScaleX), Trunc(tz[P1] + 25 * ScaleY));
@@ -314,7 +314,7 @@ void Illustration4_20() {
         Tag(tx[K], tz[K], 6, -4, "K''", 20);
         break;
     case 14:
-        Seg(Thin14, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+        Line(Thin14, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
         RedrawCrossed(true);
         Dot(tx[P1], tz[P1]);
         Dot(tx[P1], ty[P1]);
@@ -322,8 +322,8 @@ void Illustration4_20() {
         RedPoint(K, true);
         break;
     case 15:
-        Seg(LinkPen, tx[L], tz[L], tx[L], ty[L]);
-        Seg(LinkPen, tx[K], tz[K], tx[K], ty[K]);
+        Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
+        Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
         RedPoint(L, false);
         RedPoint(K, false);
         RedPoint(L, true);
@@ -332,8 +332,8 @@ void Illustration4_20() {
         Tag(tx[K], ty[K], -22, 3, "K'", 20);
         break;
     case 16:
-        Seg(Thin14, tx[L], tz[L], tx[L], ty[L]);
-        Seg(Thin14, tx[K], tz[K], tx[K], ty[K]);
+        Line(Thin14, tx[L], tz[L], tx[L], ty[L]);
+        Line(Thin14, tx[K], tz[K], tx[K], ty[K]);
         RedrawCrossed(true);
         Dot(tx[P1], tz[P1]);
         Dot(tx[P1], ty[P1]);

@@ -73,7 +73,7 @@ void Dots(std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) Dot(tx[i], frontal ? tz[i] : ty[i]);
 }
 
-void Link(int i) { Seg(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
+void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 
 }  // namespace
 
@@ -108,11 +108,11 @@ void Illustration4_21() {
         StoreAxisPoint(A, 275, 200, 155);
         StoreAxisPoint(B, 390, 115, 0);
         StoreAxisPoint(C, 490, 255, 270);
-        Seg(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
+        Line(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
         FillTriangle(PlaneBrush, K, L, M, true);
         FillTriangle(PlaneBrush, K, L, M, false);
         FillTriangle(TriangleBrush, A, B, C, true);
-        Seg(Thick4, tx[A], ty[A], tx[C], ty[C]);
+        Line(Thick4, tx[A], ty[A], tx[C], ty[C]);
         Dots({A, B, C, K, L, M}, true);
         Dots({K, L, M, A, C}, false);
         SetTextColor(ScreenDC, 0);
@@ -134,14 +134,14 @@ void Illustration4_21() {
         Slope3 = SlopeOf(tx[K], tz[K], tx[P1], tz[P1]);
         tx[FarF] = tx[P1] + 150 * ScaleX;
         tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * Slope3;
-        Seg(Thick3, tx[K], ty[K], tx[P1], ty[P1]);
+        Line(Thick3, tx[K], ty[K], tx[P1], ty[P1]);
         Dots({P1, K}, false);
         Tag(tx[P1], ty[P1], 8, -13, "1'", 16, 0);
         Text4_21Page2();
         break;
     case 2:
         Link(P1);
-        Seg(Thick3, tx[K], tz[K], tx[FarF], tz[FarF]);
+        Line(Thick3, tx[K], tz[K], tx[FarF], tz[FarF]);
         Dot(tx[P1], tz[P1]);
         Dot(tx[P1], ty[P1]);
         Dot(tx[K], tz[K]);
@@ -157,13 +157,13 @@ void Illustration4_21() {
         Slope6 = SlopeOf(tx[P2], ty[P2], tx[M], ty[M]);
         tx[FarH] = tx[M] + 100 * ScaleX;
         ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * Slope6;
-        Seg(Thick6, tx[M], tz[M], tx[P2], tz[P2]);
+        Line(Thick6, tx[M], tz[M], tx[P2], tz[P2]);
         Dots({P2, M}, true);
         Tag(tx[P2], tz[P2], -15, -15, "2''", 16, 0);
         break;
     case 4: {
-        Seg(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
-        Seg(Thick6, tx[FarH], ty[FarH], tx[P2], ty[P2]);
+        Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
+        Line(Thick6, tx[FarH], ty[FarH], tx[P2], ty[P2]);
         Dot(tx[P2], ty[P2]);
         Dot(tx[P2], tz[P2]);
         Dot(tx[M], tz[M]);
@@ -189,7 +189,7 @@ void Illustration4_21() {
         tx[EndF] = tx[FootF] - 17 * ScaleX;
         tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / Slope3;
         RightAngle(tx[FootF], tz[FootF], -1 / Slope3, -1, Slope3, -1, 13);
-        Seg(Thick9, tx[B], tz[B], tx[EndF], tz[EndF]);
+        Line(Thick9, tx[B], tz[B], tx[EndF], tz[EndF]);
         Dot(tx[P3], tz[P3]);
         Dot(tx[B], tz[B]);
         Tag(tx[P3], tz[P3], 2, -19, "3''", 16, 0);
@@ -208,7 +208,7 @@ void Illustration4_21() {
         IntersectLines(tx[P3], ty[P3], -1 / Slope6, tx[M], ty[M], Slope6);
         tx[FootH] = LineIsectX;
         ty[FootH] = LineIsectY;
-        Seg(Thick9, tx[End1], ty[End1], tx[End2], ty[End2]);
+        Line(Thick9, tx[End1], ty[End1], tx[End2], ty[End2]);
         Dot(tx[P3], ty[P3]);
         RightAngle(tx[FootH], ty[FootH], -1 / Slope6, -1, Slope6, 1, 13);
         Tag(tx[P3], ty[P3], 30, -60, "n'");
@@ -230,8 +230,8 @@ void Illustration4_21() {
         FillTriangle(TriangleBrush, A, B, C, false);
         FillTriangle(TriangleBrush, A, B, C, true);
         Link(P3);
-        Seg(Thick9, tx[B], ty[B], tx[End2], ty[End2]);
-        Seg(Thick9, tx[B], tz[B], tx[EndF], tz[EndF]);
+        Line(Thick9, tx[B], ty[B], tx[End2], ty[End2]);
+        Line(Thick9, tx[B], tz[B], tx[EndF], tz[EndF]);
         Dots({P3, A, B, C}, true);
         Dots({P3, A, B, C}, false);
         Tag(tx[P3], ty[P3], 10, -12, "3'", 16, 0);

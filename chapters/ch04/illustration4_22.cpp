@@ -37,7 +37,7 @@ void RedPoint(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, 
 void LineThroughL(double y, double k, double from, double to) {
     const double x1 = tx[L] + from * ScaleX;
     const double x2 = tx[L] + to * ScaleX;
-    Seg(Thick6, x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
+    Line(Thick6, x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ void Illustration4_22() {
         SelectSlot(Thin14);
         SelectSlot(FieldBrush);
         Rectangle(ScreenDC, 0, 0, DevX(415), DevY(295));
-        Seg(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
-        Seg(Thick4, tx[A], ty[A], tx[B], ty[B]);
+        Line(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
+        Line(Thick4, tx[A], ty[A], tx[B], ty[B]);
         DrawLine(tx[A], tz[A], tx[B], tz[B]);
         DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
         LineTo(ScreenDC, DevX(415), DevY(15));
@@ -105,7 +105,7 @@ void Illustration4_22() {
         tx[L] = Mid(tx[A], tx[B]);
         ty[L] = Mid(ty[A], ty[B]);
         tz[L] = Mid(tz[A], tz[B]);
-        Seg(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+        Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
         SelectSlot(Thin0);
         for (int end : {A, B}) {
             const double mx = Mid(tx[L], tx[end]);
@@ -157,8 +157,8 @@ void Illustration4_22() {
         Tag(tx[P2], ty[P2], 1, 3, "2'", 16, 0);
         break;
     case 5:
-        Seg(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
-        Seg(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
+        Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
+        Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
         RedPoint(P1, true);
         RedPoint(P2, true);
         RedPoint(P1, false);
@@ -172,7 +172,7 @@ void Illustration4_22() {
         tx[ME] = tx[P1] + 56 * ScaleX;
         tz[MS] = LineYAt(tx[P2], tz[P2], Slope4, tx[MS]);
         tz[ME] = LineYAt(tx[P2], tz[P2], Slope4, tx[ME]);
-        Seg(Thick9, tx[MS], tz[MS], tx[ME], tz[ME]);
+        Line(Thick9, tx[MS], tz[MS], tx[ME], tz[ME]);
         RedPoint(P1, true);
         RedPoint(P2, true);
         RedPoint(P1, false);
@@ -185,7 +185,7 @@ void Illustration4_22() {
         ty[P2] = LineIsectY;
         ty[MS] = LineYAt(tx[T0], ty[T0], Slope3, tx[MS]);
         ty[ME] = LineYAt(tx[T0], ty[T0], Slope3, tx[ME]);
-        Seg(Thick9, tx[MS], ty[MS], tx[ME], ty[ME]);
+        Line(Thick9, tx[MS], ty[MS], tx[ME], ty[ME]);
         RedPoint(P2, false);
         RedPoint(P1, false);
         Tag(tx[MS], ty[MS], 5, -35, "m'", 23);

@@ -28,7 +28,7 @@ void Marker(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, Wh
 void Markers(std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) Marker(i, frontal);
 }
-void Link(int i) { Seg(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
+void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
     Tag(tx[i], frontal ? tz[i] : ty[i], dx, dy, text, 16, 0);
 }
@@ -79,7 +79,7 @@ void FillTriangles() {
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
 void ClearDrawing(double w, double axisEnd) {
     WhiteRectPx(0, 0, w * ScaleX, ScreenHeight);
-    Seg(Thin0, 0, OriginY, axisEnd * ScaleX, OriginY);
+    Line(Thin0, 0, OriginY, axisEnd * ScaleX, OriginY);
 }
 
 const TextLine Page1Lines[] = {
@@ -198,7 +198,7 @@ void Illustration4_23() {
         StoreAxisPoint(C, 330, 25, 160);
         StoreAxisPoint(M1, 20, 230, 155);
         StoreAxisPoint(M2, 350, 255, 200);
-        Seg(Thin0, 0, OriginY, 390 * ScaleX, OriginY);
+        Line(Thin0, 0, OriginY, 390 * ScaleX, OriginY);
         GivenData();
         GivenLabels(10);
         Text4_23Page1();
@@ -206,9 +206,9 @@ void Illustration4_23() {
     case 1: Text4_23Page2(); break;
     case 2:
         WorkX1 = tx[B] - 35 * ScaleX;
-        Seg(LinkPen, tx[B], ty[B], WorkX1, ty[B]);
-        Seg(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
-        Seg(Thick13, WorkX1, ty[A], WorkX1, ty[B]);
+        Line(LinkPen, tx[B], ty[B], WorkX1, ty[B]);
+        Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
+        Line(Thick13, WorkX1, ty[A], WorkX1, ty[B]);
         Marker(B, false);
         Marker(A, false);
         Text4_23Page3(0);
@@ -219,7 +219,7 @@ void Illustration4_23() {
         tx[B0] = IsectAX;
         tz[B0] = IsectAY;
         Length1 = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
-        Seg(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
+        Line(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
         SelectSlot(Thin0);
         SelectSlot(Brush0);
         const double gx = Mid(tx[B], tx[B0]);
@@ -228,7 +228,7 @@ void Illustration4_23() {
         const double g = Mid(ty[B], ty[A]);
         DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
         RightAngle(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, 13, 1, 0);
-        Seg(Thick3, tx[A], tz[A], tx[B0], tz[B0]);
+        Line(Thick3, tx[A], tz[A], tx[B0], tz[B0]);
         Marker(B, true);
         Marker(A, true);
         Tag(tx[B0], tz[B0], 50, -15, "| AB |", 20);
@@ -236,9 +236,9 @@ void Illustration4_23() {
     }
     case 4:
         WorkX2 = tx[C] + 30 * ScaleX;
-        Seg(LinkPen, tx[C], ty[C], WorkX2, ty[C]);
-        Seg(LinkPen, tx[A], ty[A], WorkX2, ty[A]);
-        Seg(Thick13, WorkX2, ty[A], WorkX2, ty[C]);
+        Line(LinkPen, tx[C], ty[C], WorkX2, ty[C]);
+        Line(LinkPen, tx[A], ty[A], WorkX2, ty[A]);
+        Line(Thick13, WorkX2, ty[A], WorkX2, ty[C]);
         Marker(A, false);
         Marker(C, false);
         break;
@@ -249,8 +249,8 @@ void Illustration4_23() {
         tz[C0] = IsectBY;
         tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
         tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
-        Seg(Thick13, tx[C], tz[C], tx[C0], tz[C0]);
-        Seg(Thick6, tx[A], tz[A], tx[C0], tz[C0]);
+        Line(Thick13, tx[C], tz[C], tx[C0], tz[C0]);
+        Line(Thick6, tx[A], tz[A], tx[C0], tz[C0]);
         SelectSlot(Thin0);
         SelectSlot(Brush0);
         const double gx = Mid(tx[C], tx[C0]);
@@ -274,7 +274,7 @@ void Illustration4_23() {
         IntersectLineCircle(tx[A], tz[A], Length1, tx[A], tz[A], Slope3);
         tx[B1] = IsectBX;
         tz[B1] = IsectBY;
-        Seg(Thick3, tx[A], tz[A], tx[B1], tz[B1]);
+        Line(Thick3, tx[A], tz[A], tx[B1], tz[B1]);
         Marker(A, true);
         Tag(tx[B1], tz[B1], -80, -63, "| AB |", 20);
         break;
@@ -282,7 +282,7 @@ void Illustration4_23() {
         IntersectLines(tx[B1], tz[B1], -1 / Slope2, tx[A], tz[A], Slope2);
         tx[K] = LineIsectX;
         tz[K] = LineIsectY;
-        Seg(Thick13, tx[B1], tz[B1], tx[K], tz[K]);
+        Line(Thick13, tx[B1], tz[B1], tx[K], tz[K]);
         Marker(K, true);
         SetTextColor(ScreenDC, 0);
         Tag(tx[K], tz[K], -2, -24, "K''", 20);
@@ -335,8 +335,8 @@ void Illustration4_23() {
         tz[Ef] = IsectAY;
         Slope7 = SlopeOf(tx[A], ty[A], tx[Eh], ty[Eh]);
         Slope8 = SlopeOf(tx[A], tz[A], tx[Ef], tz[Ef]);
-        Seg(Thick9, tx[A], ty[A], tx[Eh], ty[Eh]);
-        Seg(Thick9, tx[A], tz[A], tx[Ef], tz[Ef]);
+        Line(Thick9, tx[A], ty[A], tx[Eh], ty[Eh]);
+        Line(Thick9, tx[A], tz[A], tx[Ef], tz[Ef]);
         Markers({L, A}, false);
         Markers({L, A}, true);
         BisectorLabels(20);
@@ -344,11 +344,11 @@ void Illustration4_23() {
     case 13:
         ClearDrawing(440, 390);
         FillTriangles();
-        Seg(Thick4, tx[K], tz[K], tx[C], tz[C]);
+        Line(Thick4, tx[K], tz[K], tx[C], tz[C]);
         DrawLine(tx[K], ty[K], tx[C], ty[C]);
         DrawLine(tx[M1], tz[M1], tx[M2], tz[M2]);
         DrawLine(tx[M1], ty[M1], tx[M2], ty[M2]);
-        Seg(Thick9, tx[A], ty[A], tx[Eh], ty[Eh]);
+        Line(Thick9, tx[A], ty[A], tx[Eh], ty[Eh]);
         DrawLine(tx[A], tz[A], tx[Ef], tz[Ef]);
         Markers({B, A, C}, true);
         Markers({B, A, C, K}, false);
@@ -376,7 +376,7 @@ void Illustration4_23() {
         tz[H] = tz[B];
         ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
         Link(P1);
-        Seg(Thin4, tx[B], tz[B], tx[H], tz[H]);
+        Line(Thin4, tx[B], tz[B], tx[H], tz[H]);
         DrawLine(tx[B], ty[B], tx[H], ty[H]);
         Markers({P1, B}, true);
         Markers({P1, B}, false);
@@ -394,7 +394,7 @@ void Illustration4_23() {
         ty[F] = ty[B];
         tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
         Link(P2);
-        Seg(Thin4, tx[B], ty[B], tx[F], ty[F]);
+        Line(Thin4, tx[B], ty[B], tx[F], ty[F]);
         DrawLine(tx[B], tz[B], tx[F], tz[F]);
         Markers({P2, B}, true);
         Markers({P2, B}, false);
@@ -411,7 +411,7 @@ void Illustration4_23() {
         tx[V1] = LineIsectX;
         tz[V1] = LineIsectY;
         RightAngle(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, 13, 1, 0);
-        Seg(Thick9, tx[A], tz[A], tx[Nf], tz[Nf]);
+        Line(Thick9, tx[A], tz[A], tx[Nf], tz[Nf]);
         Marker(A, true);
         Tag(tx[Nf], tz[Nf], 8, -15, "a''");
         break;
@@ -422,14 +422,14 @@ void Illustration4_23() {
         IntersectLines(tx[A], ty[A], -1 / Slope9, tx[B], ty[B], Slope9);
         tx[V2] = LineIsectX;
         ty[V2] = LineIsectY;
-        Seg(Thick9, tx[A], ty[A], tx[Nh], ty[Nh]);
+        Line(Thick9, tx[A], ty[A], tx[Nh], ty[Nh]);
         RightAngle(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, 13, 1, 1);
         Marker(A, false);
         Tag(tx[Nh], ty[Nh], 8, -15, "a'");
         break;
     case 18:
         ClearDrawing(450, 390);
-        Seg(Thick9, tx[A], tz[A], tx[Nf], tz[Nf]);
+        Line(Thick9, tx[A], tz[A], tx[Nf], tz[Nf]);
         DrawLine(tx[A], ty[A], tx[Nh], ty[Nh]);
         DrawLine(tx[A], ty[A], tx[Eh], ty[Eh]);
         DrawLine(tx[A], tz[A], tx[Ef], tz[Ef]);
@@ -461,7 +461,7 @@ void Illustration4_23() {
     case 20:
         Link(P3);
         Link(P4);
-        Seg(Thick9, tx[A], tz[A], tx[P3], tz[P3]);
+        Line(Thick9, tx[A], tz[A], tx[P3], tz[P3]);
         Markers({P3, P4, A}, true);
         Number(P3, true, 8, -10, "3''");
         Number(P4, true, 8, -8, "4''");
@@ -472,7 +472,7 @@ void Illustration4_23() {
         tx[M] = LineIsectX;
         tz[M] = LineIsectY;
         ty[M] = ty[M1] + (tx[M] - tx[M1]) * Slope11;
-        Seg(Thick13, tx[P4], tz[P4], tx[P3], tz[P3]);
+        Line(Thick13, tx[P4], tz[P4], tx[P3], tz[P3]);
         Marker(M, true);
         Tag(tx[M], tz[M], -28, -21, "M ''", 20);
         break;

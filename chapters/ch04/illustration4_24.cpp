@@ -35,9 +35,9 @@ void AuxiliaryFigure() {
     const double ax = AuxX(498), ay = AuxY(430), bx = AuxX(738), by = AuxY(382);
     const double kx = AuxX(498), ky = AuxY(510), lx = AuxX(738), ly = AuxY(510);
     const double nx = AuxX(498 + (738 - 498) / (128.0 / 80 + 1)), ny = AuxY(510);
-    Seg(Thick6, ax, ay, kx, ky);
-    Seg(Thick6, bx, by, lx, ly);
-    Seg(Thin0, AuxX(466), AuxY(510), AuxX(786), AuxY(510));
+    Line(Thick6, ax, ay, kx, ky);
+    Line(Thick6, bx, by, lx, ly);
+    Line(Thin0, AuxX(466), AuxY(510), AuxX(786), AuxY(510));
     SelectSlot(Thick9);
     DrawLine(ax, ay, nx, ny);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
@@ -152,7 +152,7 @@ void Illustration4_24() {
         tx[B] = 350 * ScaleX;
         ty[B] = 405 * ScaleY;
         tz[B] = 120 * ScaleY;
-        Seg(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+        Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
         Traces();
         PointH(A);
         PointF(A);
@@ -178,8 +178,8 @@ void Illustration4_24() {
         ty[L] = LineIsectY;
         RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
         RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
-        Seg(Thick6, tx[B], ty[B], tx[L], ty[L]);
-        Seg(Thick6, tx[A], ty[A], tx[K], ty[K]);
+        Line(Thick6, tx[B], ty[B], tx[L], ty[L]);
+        Line(Thick6, tx[A], ty[A], tx[K], ty[K]);
         PointH(K);
         PointH(L);
         PointH(B);
@@ -190,10 +190,10 @@ void Illustration4_24() {
     case 3:
         tz[K] = tz[A];
         tz[L] = tz[B];
-        Seg(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-        Seg(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-        Seg(Thick6, tx[K], tz[K], tx[A], tz[A]);
-        Seg(Thick6, tx[L], tz[L], tx[B], tz[B]);
+        Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
+        Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+        Line(Thick6, tx[K], tz[K], tx[A], tz[A]);
+        Line(Thick6, tx[L], tz[L], tx[B], tz[B]);
         PointF(A);
         PointF(B);
         PointF(K);
@@ -208,8 +208,8 @@ void Illustration4_24() {
         IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
         tx[K1] = IsectBX;
         ty[K1] = IsectBY;
-        Seg(Thick3, tx[B], ty[B], tx[K1], ty[K1]);
-        Seg(Thick3, tx[A], ty[A], tx[K], ty[K]);
+        Line(Thick3, tx[B], ty[B], tx[K1], ty[K1]);
+        Line(Thick3, tx[A], ty[A], tx[K], ty[K]);
         PointH(K1);
         PointH(A);
         PointH(K);
@@ -225,7 +225,7 @@ void Illustration4_24() {
     }
     case 5:
         Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
-        Seg(Thick3, tx[K], ty[K], tx[K1], ty[K1]);
+        Line(Thick3, tx[K], ty[K], tx[K1], ty[K1]);
         PointH(K);
         PointH(K1);
         break;
@@ -233,7 +233,7 @@ void Illustration4_24() {
         IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
-        Seg(Thick3, tx[B], ty[B], tx[N], ty[N]);
+        Line(Thick3, tx[B], ty[B], tx[N], ty[N]);
         PointH(B);
         PointH(N);
         Blend(U1, 0.25, N, B);
@@ -245,20 +245,20 @@ void Illustration4_24() {
         Tag(tx[N], ty[N], -28, -12, "N '");
         break;
     case 7:
-        Seg(Thick9, tx[A], ty[A], tx[N], ty[N]);
+        Line(Thick9, tx[A], ty[A], tx[N], ty[N]);
         DrawLine(tx[B], ty[B], tx[N], ty[N]);
         PointH(B);
         PointH(N);
         PointH(A);
         break;
     case 8:
-        Seg(Thick4, tx[K], tz[K], tx[L], tz[L]);
+        Line(Thick4, tx[K], tz[K], tx[L], tz[L]);
         PointF(L);
         PointF(K);
         break;
     case 9:
         tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
-        Seg(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
         PointH(N);
         PointF(N);
         Tag(tx[N], tz[N], -32, 2, "N ''");
@@ -275,7 +275,7 @@ void Illustration4_24() {
         WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
         SelectSlot(FieldBrush);
         Rectangle(ScreenDC, 0, 0, DevX(370), DevY(200));
-        Seg(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+        Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
         Traces();
         SelectSlot(Thick9);
         DrawLine(tx[A], ty[A], tx[N], ty[N]);

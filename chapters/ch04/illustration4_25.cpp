@@ -28,10 +28,10 @@ void Mark(double x, double y) { Dot(x, y, Thin4, WhiteBrush); }
 void RedMark(double x, double y) { Dot(x, y, Thin9, WhiteBrush); }
 void MarkH(int i) { Mark(tx[i], ty[i]); }
 void MarkF(int i) { Mark(tx[i], tz[i]); }
-void Connect(int i, double dx = 0) { Seg(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
-void Tick(double x, double y) { Seg(Thin0, x - 8 * ScaleX, y + 2 * ScaleY, x + 8 * ScaleX, y - 2 * ScaleY); }
+void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
+void Tick(double x, double y) { Line(Thin0, x - 8 * ScaleX, y + 2 * ScaleY, x + 8 * ScaleX, y - 2 * ScaleY); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
-void Axis(double to = 410) { Seg(Thin0, 0, OriginY, to * ScaleX, OriginY); }
+void Axis(double to = 410) { Line(Thin0, 0, OriginY, to * ScaleX, OriginY); }
 
 void Traces() {
     SelectSlot(Thick4);
@@ -73,7 +73,7 @@ void GivenLabels() {
 }
 
 void Perpendiculars() {
-    Seg(Thick9, tx[L], ty[L], tx[Eh], ty[Eh]);
+    Line(Thick9, tx[L], ty[L], tx[Eh], ty[Eh]);
 }
 
 void L1Labels() {
@@ -196,7 +196,7 @@ void Illustration4_25() {
         tx[P] = IsectBX;
         tz[P] = IsectBY;
         RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
-        Seg(Thick9, tx[A], tz[A], tx[P], tz[P]);
+        Line(Thick9, tx[A], tz[A], tx[P], tz[P]);
         DrawLine(tx[A], ty[A], tx[P], ty[A]);
         MarkF(A);
         MarkH(A);
@@ -259,7 +259,7 @@ void Illustration4_25() {
         tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
         ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
         Connect(P1);
-        Seg(Thick6, tx[C], ty[C], tx[P1], ty[P1]);
+        Line(Thick6, tx[C], ty[C], tx[P1], ty[P1]);
         DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
         MarkF(P1);
         MarkH(P1);
@@ -294,7 +294,7 @@ void Illustration4_25() {
         tx[P2] = tx[A] + (ty[P2] - ty[A]) / Slope4;
         tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
         Connect(P2, 1);
-        Seg(Thick6, tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
+        Line(Thick6, tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
         DrawLine(tx[B], tz[B], tx[P2], tz[P2]);
         MarkH(P2);
         MarkF(P2);
@@ -310,7 +310,7 @@ void Illustration4_25() {
         tz[Ef] = IsectBY;
         IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
-        Seg(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
+        Line(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
         MarkF(L);
         Tag(tx[Ef], tz[Ef], -30, -5, "n''", 22);
         break;
@@ -319,7 +319,7 @@ void Illustration4_25() {
         Triangles();
         Axis();
         Perpendiculars();
-        Seg(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
+        Line(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
         GivenMarks();
         GivenLabels();
         Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
@@ -355,7 +355,7 @@ void Illustration4_25() {
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
         tz[N] = tz[L] - (tx[N] - tx[L]) / Slope7;
-        Seg(Thick4, tx[P4], ty[P4], tx[P3], ty[P3]);
+        Line(Thick4, tx[P4], ty[P4], tx[P3], ty[P3]);
         MarkH(P3);
         MarkH(P4);
         RedMark(tx[N], ty[N]);
@@ -371,7 +371,7 @@ void Illustration4_25() {
         Erase(410);
         Triangles();
         Axis();
-        Seg(Thick9, tx[L], tz[L], tx[N], tz[N]);
+        Line(Thick9, tx[L], tz[L], tx[N], tz[N]);
         DrawLine(tx[L], ty[L], tx[N], ty[N]);
         GivenMarks();
         RedMark(tx[N], tz[N]);
@@ -386,7 +386,7 @@ void Illustration4_25() {
         tz[L1] = 2 * tz[N] - tz[L];
         Blend(T1, 0.4, L, N);
         Blend(T2, 0.6, L1, N);
-        Seg(Thick9, tx[L1], tz[L1], tx[N], tz[N]);
+        Line(Thick9, tx[L1], tz[L1], tx[N], tz[N]);
         Tick(tx[T1], tz[T1]);
         Tick(tx[T2], tz[T2]);
         MarkF(L1);
@@ -396,7 +396,7 @@ void Illustration4_25() {
         break;
     case 18:
         Connect(L1);
-        Seg(Thick9, tx[L1], ty[L1], tx[N], ty[N]);
+        Line(Thick9, tx[L1], ty[L1], tx[N], ty[N]);
         SelectSlot(Thin0);
         for (int t : {T1, T2}) {
             DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);

@@ -22,8 +22,8 @@ constexpr int TriangleBrush = 16, StripBrush = 26;
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 
 void Mark(int pen, double x, double y) { Dot(x, y, pen, WhiteBrush); }
-void Connect(int i) { Seg(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
-void Axis() { Seg(Thin0, 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
+void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
+void Axis() { Line(Thin0, 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
 void Corners(POINT* list, std::initializer_list<int> ids, bool frontal) {
@@ -44,7 +44,7 @@ void Plane() {
     SelectSlot(StripBrush);
     Fill(StripH, 4);
     Fill(StripF, 4);
-    Seg(Thick4, tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
+    Line(Thick4, tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
     DrawLine(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
     DrawLine(tx[Pb], ty[Pb], tx[Qb], ty[Qb]);
     DrawLine(tx[Pb], tz[Pb], tx[Qb], tz[Qb]);
@@ -188,7 +188,7 @@ void Illustration4_26() {
         Slope3 = SlopeOf(tx[Qb], ty[Qb], tx[P1], ty[P1]);
         tx[Eh] = tx[P1] - 30 * ScaleX;
         ty[Eh] = (tx[Eh] - tx[P1]) * Slope3 + ty[P1];
-        Seg(Thick6, tx[Eh], tz[P1], tx[Qb], tz[Qb]);
+        Line(Thick6, tx[Eh], tz[P1], tx[Qb], tz[Qb]);
         DrawLine(tx[Eh], ty[Eh], tx[Qb], ty[Qb]);
         Connect(P1);
         Mark(Thin4, tx[P1], tz[P1]);
@@ -206,7 +206,7 @@ void Illustration4_26() {
         Slope4 = SlopeOf(tx[Qa], tz[Qa], tx[P2], tz[P2]);
         tx[Ef] = tx[P2] - 35 * ScaleX;
         tz[Ef] = (tx[Ef] - tx[P2]) * Slope4 + tz[P2];
-        Seg(Thick3, tx[Ef], ty[P2], tx[Qa], ty[Qa]);
+        Line(Thick3, tx[Ef], ty[P2], tx[Qa], ty[Qa]);
         DrawLine(tx[Ef], tz[Ef], tx[Qa], tz[Qa]);
         Connect(P2);
         Mark(Thin4, tx[P2], tz[P2]);
@@ -236,7 +236,7 @@ void Illustration4_26() {
             tx[P3 + 3 + k] = LineIsectX;
             tz[P3 + 3 + k] = LineIsectY;
             ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * Slope2 + ty[Pb];
-            Seg(Thick9, tx[v], tz[v], tx[P3 + k], tz[P3 + k]);
+            Line(Thick9, tx[v], tz[v], tx[P3 + k], tz[P3 + k]);
             ++k;
         }
         IntersectLines(tx[Qa], tz[Qa], Slope4, tx[C], tz[C], -1 / Slope4);

@@ -18,18 +18,18 @@ constexpr int Thick5 = 206;
 void Marker(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush); }
 void Small(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush, 2); }
 void Red(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, WhiteBrush); }
-void Connect(int i) { Seg(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
+void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
     Tag(tx[i], frontal ? tz[i] : ty[i], dx, dy, text, 16, 0);
 }
 void BothViews(int pen, int i, int j) {
-    Seg(pen, tx[i], ty[i], tx[j], ty[j]);
+    Line(pen, tx[i], ty[i], tx[j], ty[j]);
     DrawLine(tx[i], tz[i], tx[j], tz[j]);
 }
 
 void ClearDrawing() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-    Seg(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+    Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
 }
 
 // The lines a and b, the points A, B and S, and their labels; the labels of
@@ -151,7 +151,7 @@ void Illustration4_27() {
         ty[S] = ty[A1] + (tx[S] - tx[A1]) * Slope1;
         Slope4 = SlopeOf(tx[B1], ty[B1], tx[S], ty[S]);
         ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
-        Seg(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+        Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
         GivenData(-20, 4, -22, -22);
         Text4_27Page1();
         break;
@@ -204,7 +204,7 @@ void Illustration4_27() {
         ty[Elh] = IsectBY;
         IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
-        Seg(Thick9, tx[A], ty[A], tx[Ekh], ty[Ekh]);
+        Line(Thick9, tx[A], ty[A], tx[Ekh], ty[Ekh]);
         DrawLine(tx[B], ty[B], tx[Elh], ty[Elh]);
         Marker(A, false);
         Marker(B, false);
@@ -220,7 +220,7 @@ void Illustration4_27() {
         tz[Elf] = IsectBY;
         IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
-        Seg(Thick9, tx[A], tz[A], tx[Ekf], tz[Ekf]);
+        Line(Thick9, tx[A], tz[A], tx[Ekf], tz[Ekf]);
         DrawLine(tx[B], tz[B], tx[Elf], tz[Elf]);
         Marker(A, true);
         Marker(B, true);
@@ -238,7 +238,7 @@ void Illustration4_27() {
         cut(P3, B1, Slope3, B1, Slope4, A);
         cut(P4, A1, Slope2, A1, Slope1, B);
         cut(P5, B1, Slope3, B1, Slope4, B);
-        Seg(Thick4, tx[A1], tz[A1], tx[P4], tz[P4]);
+        Line(Thick4, tx[A1], tz[A1], tx[P4], tz[P4]);
         DrawLine(tx[B1], tz[B1], tx[P5], tz[P5]);
         Red(P3, true);
         Red(P4, true);
@@ -253,7 +253,7 @@ void Illustration4_27() {
         Connect(P3);
         Connect(P4);
         Connect(P5);
-        Seg(Thick4, tx[A1], ty[A1], tx[P4], ty[P4]);
+        Line(Thick4, tx[A1], ty[A1], tx[P4], ty[P4]);
         DrawLine(tx[B1], ty[B1], tx[P5], ty[P5]);
         for (int i : {P3, P4, P5}) Red(i, false);
         for (int i : {P3, P4, P5}) Red(i, true);
@@ -272,7 +272,7 @@ void Illustration4_27() {
         tx[L] = LineIsectX;
         ty[L] = LineIsectY;
         tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
-        Seg(Thick9, tx[P3], ty[P3], tx[K], ty[K]);
+        Line(Thick9, tx[P3], ty[P3], tx[K], ty[K]);
         DrawLine(tx[P5], ty[P5], tx[L], ty[L]);
         Marker(K, false);
         Marker(L, false);

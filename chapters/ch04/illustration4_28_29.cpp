@@ -26,7 +26,7 @@ void Traces(int farS, int edge, int farW) {
     LineTo(ScreenDC, Trunc(tx[farW]), Trunc(tz[farW]));
     DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
 }
-void Axis() { Seg(Thin0, 0, OriginY, 410 * ScaleX, OriginY); }
+void Axis() { Line(Thin0, 0, OriginY, 410 * ScaleX, OriginY); }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
 void TraceNames(int farS, int farW) {
@@ -70,7 +70,7 @@ void EqualHalves(int p, int f, int m, bool doubled) {
 // The overbar of a mirror point's label: a thin black line from (x, y) plus
 // (dx, dy) to the right by length design units.
 void Overbar(double x, double y, double dx, double dy, double length) {
-    Seg(Thin0, x + dx * ScaleX, y + dy * ScaleY, x + (dx + length) * ScaleX, y + dy * ScaleY);
+    Line(Thin0, x + dx * ScaleX, y + dy * ScaleY, x + (dx + length) * ScaleX, y + dy * ScaleY);
 }
 
 // ------------------------------------------------------------------ 4.28
@@ -152,7 +152,7 @@ void Text4_28Page2() {
     PageHeading(465, 183, "Решение:", ScaledFontHeight(23));
     TextFontHeight = static_cast<short>(PageBody());
     PrintLines(Page28Lines2, TextFontHeight, 0, 0, 0);
-    Seg(196, 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
+    Line(196, 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
     SelectSlot(Thin0);
     for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
 }
@@ -204,7 +204,7 @@ void Illustration4_28() {
     case 1:
         Mirror(A28, E28, Slope2, FA, Ab);
         Mirror(B28, E28, Slope3, FB, Bb);
-        Seg(Thick6, tx[A28], tz[A28], tx[Ab], tz[Ab]);
+        Line(Thick6, tx[A28], tz[A28], tx[Ab], tz[Ab]);
         DrawLine(tx[B28], tz[B28], tx[Bb], tz[Bb]);
         Overbar(tx[Ab], tz[Ab], -27, -10, 19);
         Overbar(tx[Bb], tz[Bb], -5, -25, 20);
@@ -224,7 +224,7 @@ void Illustration4_28() {
         IntersectLines(tx[E28], tz[E28], Slope3, tx[Ab], tz[Ab], Slope4);
         tx[K28] = LineIsectX;
         tz[K28] = LineIsectY;
-        Seg(Thick6, tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
+        Line(Thick6, tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
         Circles({Ab, Bb, L28, K28}, true);
         DrawLabelGroup(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
         break;
@@ -237,9 +237,9 @@ void Illustration4_28() {
     case 4:
         ty[Ab] = ty[A28];
         ty[Bb] = ty[B28];
-        Seg(Thick6, tx[A28], ty[A28], tx[Ab], ty[Ab]);
+        Line(Thick6, tx[A28], ty[A28], tx[Ab], ty[Ab]);
         DrawLine(tx[B28], ty[B28], tx[Bb], ty[Bb]);
-        Seg(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
+        Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
         DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
         Circles({A28, B28}, true);
         Circles({A28, B28}, false);
@@ -253,11 +253,11 @@ void Illustration4_28() {
         Slope5 = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
         ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
         ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
-        Seg(Thick6, tx[Ab], ty[Ab], tx[Bb], ty[Bb]);
+        Line(Thick6, tx[Ab], ty[Ab], tx[Bb], ty[Bb]);
         Circles({Ab, Bb}, false);
         break;
     case 6:
-        Seg(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
+        Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
         DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
         Circles({L28, K28}, false);
         Circles({L28, K28}, true);
@@ -313,7 +313,7 @@ void Illustration4_29() {
         SelectSlot(Thin0);
         DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
         Traces(S29, E29, W29);
-        Seg(Thick9, tx[A29], tz[A29], tx[B29], tz[B29]);
+        Line(Thick9, tx[A29], tz[A29], tx[B29], tz[B29]);
         DrawLine(tx[A29], ty[A29], tx[B29], ty[B29]);
         Circles({A29, B29}, true);
         Circles({A29, B29}, false);
@@ -330,7 +330,7 @@ void Illustration4_29() {
         break;
     case 1:
         Mirror(A29, S29, Slope2, F29, Ab29);
-        Seg(Thick6, tx[A29], tz[A29], tx[Ab29], tz[Ab29]);
+        Line(Thick6, tx[A29], tz[A29], tx[Ab29], tz[Ab29]);
         Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
         EqualHalves(A29, F29, Ab29, false);
         RightAngle(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, 13);
@@ -339,7 +339,7 @@ void Illustration4_29() {
         Text4_29Page2();
         break;
     case 2:
-        Seg(Thick6, tx[Ab29], tz[Ab29], tx[B29], tz[B29]);
+        Line(Thick6, tx[Ab29], tz[Ab29], tx[B29], tz[B29]);
         Circles({Ab29, B29}, true);
         break;
     case 3:
@@ -347,21 +347,21 @@ void Illustration4_29() {
         IntersectLines(tx[E29], tz[E29], Slope3, tx[Ab29], tz[Ab29], Slope4);
         tx[C29] = LineIsectX;
         tz[C29] = LineIsectY;
-        Seg(Thick9, tx[B29], tz[B29], tx[C29], tz[C29]);
+        Line(Thick9, tx[B29], tz[B29], tx[C29], tz[C29]);
         Circles({B29, C29}, true);
         Tag(tx[C29], tz[C29], 4, 2, "C''", 20);
         break;
     case 4:
         tx[Db] = 1.6 * tx[C29] - 0.6 * tx[B29];
         tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
-        Seg(Thick6, tx[C29], tz[C29], tx[Db], tz[Db]);
+        Line(Thick6, tx[C29], tz[C29], tx[Db], tz[Db]);
         Overbar(tx[Db], tz[Db], -5, -24, 20);
         Circles({Db, C29}, true);
         Tag(tx[Db], tz[Db], -5, -24, "D''", 20);
         break;
     case 5:
         Mirror(Db, E29, Slope3, FD, D29);
-        Seg(Thick6, tx[Db], tz[Db], tx[D29], tz[D29]);
+        Line(Thick6, tx[Db], tz[Db], tx[D29], tz[D29]);
         EqualHalves(Db, FD, D29, true);
         RightAngle(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, 13);
         Circles({Db, D29}, true);
@@ -377,8 +377,8 @@ void Illustration4_29() {
         break;
     case 7:
         ty[Ab29] = ty[A29];
-        Seg(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
-        Seg(Thick6, tx[A29], ty[A29], tx[Ab29], ty[Ab29]);
+        Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
+        Line(Thick6, tx[A29], ty[A29], tx[Ab29], ty[Ab29]);
         Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
         Circle(A29, false);
         Circle(Ab29, true);
@@ -386,14 +386,14 @@ void Illustration4_29() {
         Tag(tx[Ab29], ty[Ab29], -3, 5, "A'", 20);
         break;
     case 8:
-        Seg(Thick6, tx[Ab29], ty[Ab29], tx[B29], ty[B29]);
+        Line(Thick6, tx[Ab29], ty[Ab29], tx[B29], ty[B29]);
         Circles({Ab29, B29}, false);
         break;
     case 9:
         Slope5 = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
         ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
-        Seg(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
-        Seg(Thick9, tx[B29], ty[B29], tx[C29], ty[C29]);
+        Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
+        Line(Thick9, tx[B29], ty[B29], tx[C29], ty[C29]);
         Circle(C29, false);
         Circle(C29, true);
         Circle(B29, false);
@@ -401,8 +401,8 @@ void Illustration4_29() {
         break;
     case 10:
         ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * Slope5;
-        Seg(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
-        Seg(Thick6, tx[C29], ty[C29], tx[Db], ty[Db]);
+        Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
+        Line(Thick6, tx[C29], ty[C29], tx[Db], ty[Db]);
         Overbar(tx[Db], ty[Db], -5, 6, 15);
         Circle(C29, false);
         Circle(Db, true);
@@ -411,8 +411,8 @@ void Illustration4_29() {
         break;
     case 11:
         ty[D29] = ty[Db];
-        Seg(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
-        Seg(Thick6, tx[Db], ty[Db], tx[D29], ty[D29]);
+        Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
+        Line(Thick6, tx[Db], ty[Db], tx[D29], ty[D29]);
         Circle(D29, true);
         Circle(Db, false);
         Circle(D29, false);

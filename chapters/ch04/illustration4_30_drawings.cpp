@@ -41,11 +41,10 @@ void Blend(int k, double wa, int a, int b) {
 
 void Axis(double from = 10, double to = -10) {
     const double end = to < 0 ? L + Slot4Width + to * ScaleX : X(to);
-    Seg(Thin0, X(from), M, end, M);
+    Line(Thin0, X(from), M, end, M);
 }
 void ShortAxis() { Axis(15, 225); }
 
-void Line(int pen, double x1, double y1, double x2, double y2) { Seg(pen, x1, y1, x2, y2); }
 void F(int i, int j, int pen = ObjectPen) { Line(pen, tx[i], tz[i], tx[j], tz[j]); }
 void Hz(int i, int j, int pen = ObjectPen) { Line(pen, tx[i], ty[i], tx[j], ty[j]); }
 void Link(int i) { Line(Thin0, tx[i], tz[i], tx[i], ty[i]); }

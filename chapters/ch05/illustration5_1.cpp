@@ -19,10 +19,6 @@ constexpr int NewLinkPen = 190;
 constexpr int WhiteBrush = 85;
 constexpr int FaceBrush = 16;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void TableLine(int pen, int i, int j) { Line(pen, tx[i], ty[i], tx[j], ty[j]); }
 
 void Marks(std::initializer_list<int> ids, bool frontal, int brush = WhiteBrush) {

@@ -22,10 +22,6 @@ constexpr int CarryPen = 190;
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void RedDot(double x, double y) {
     SelectSlot(190);
     SelectSlot(80);

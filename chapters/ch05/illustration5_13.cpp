@@ -39,10 +39,6 @@ void RightAngle(int c, double k, bool largerX) {
     DrawCircle(tx[43], ty[43], 2 * ScaleY);
 }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 const TextLine PageLines[] = {
     {400, 30, "Расстояние  между  скрещивающимися"},

@@ -21,10 +21,6 @@ void RedRing(double x, double y) { Dot(x, y, 190, 85, 3); }
 void BlueDot(double x, double y) { Dot(x, y, 185, 75, 3); }
 void BlueRing(double x, double y) { Dot(x, y, 185, 85, 3); }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
     IntersectLines(x1, y1, k1, x2, y2, k2);
     tx[i] = LineIsectX;

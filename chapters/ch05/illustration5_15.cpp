@@ -9,10 +9,6 @@ namespace {
 
 constexpr int StepCount = 10;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void RedDot(double x, double y) {
     SelectSlot(190);
     SelectSlot(80);

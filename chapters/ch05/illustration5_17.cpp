@@ -9,10 +9,6 @@ namespace {
 
 constexpr int StepCount = 8;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Dot(double x, double y, int pen, int brush, double r) {
     SelectSlot(pen);
     SelectSlot(brush);

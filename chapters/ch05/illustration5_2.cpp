@@ -50,10 +50,6 @@ void DrawPlanes() {
     }
 }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Dot(double x, double y) { DrawCircle(x, y, 2 * ScaleY); }
 
 // The point circles of the two-view drawing: ThinPen 4, white or blue.

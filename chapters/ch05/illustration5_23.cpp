@@ -14,10 +14,6 @@ constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 double DX(double x) { return x * ScaleX; }
 double DY(double y) { return y * ScaleY; }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Circle(double x, double y, double r) {
     SelectSlot(185);
     SelectSlot(85);

@@ -15,10 +15,6 @@ constexpr int StepCount = 7;
 double DX(double x) { return x * ScaleX; }
 double DY(double y) { return y * ScaleY; }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 // A circle of radius 3 in ThinPen pen with the brush in force.
 void Circle(double x, double y, int pen) {
     SelectSlot(181 + pen);

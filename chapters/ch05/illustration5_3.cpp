@@ -25,10 +25,6 @@ constexpr int RedBrush = 80, BlackBrush = 71, WhiteBrush = 85;
 double DX(double x) { return x * ScaleX; }
 double DY(double y) { return y * ScaleY; }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 // A line between two design points.
 void LineD(int pen, double x1, double y1, double x2, double y2) { Line(pen, DX(x1), DY(y1), DX(x2), DY(y2)); }
 void Dot(double x, double y, double r, int pen, int brush) {

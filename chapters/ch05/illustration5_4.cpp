@@ -16,10 +16,6 @@ constexpr int FacePen = 205;
 constexpr int AxisLinePen = 210;
 constexpr int LinkPen = 131;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 // A marker of radius 3 in ThinPen pen, white inside.
 void Mark(double x, double y, int pen = 4) {
     SelectSlot(181 + pen);

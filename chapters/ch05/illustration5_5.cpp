@@ -24,10 +24,6 @@ double DY(double y) { return y * ScaleY; }
 // screen.
 double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
     SelectSlot(190);

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int StepCount = 15;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 // A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
 void Mark(double x, double y, bool blue = false) {
     SelectSlot(blue ? 185 : 190);

@@ -16,10 +16,6 @@ constexpr int LevelPen = 204;
 constexpr int LinkPen = 131;
 constexpr int FaceBrush = 17;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void VertexDot(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);

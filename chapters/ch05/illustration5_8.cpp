@@ -17,10 +17,6 @@ constexpr int PathPen = 211;
 constexpr int CirclePen = 205;
 constexpr int CircleBrush = 19;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void RedMark(double x, double y) {
     SelectSlot(190);
     SelectSlot(80);

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int StepCount = 18;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Circle(double x, double y, int pen, int brush) {
     SelectSlot(pen);
     SelectSlot(brush);

@@ -61,8 +61,6 @@ void Link(Pt p, Pt q) {
 double AxisX1, TopY, Rad, ApexY, K, ProfileX;   // WorkX1, WorkY1, R, tz[0], k, WorkX2
 Pt Sh, Sf, Sp;                                 // S', S'', S'''
 
-// The radius of the cone at the front-view height y.
-double RadiusAt(double y) { return (y - ApexY) / (-K); }
 // A top-view point at offset d from the centre line carried to the profile
 // view at height y: across, at 45 degrees, then up.
 void Carry(double x, double d, double y) {

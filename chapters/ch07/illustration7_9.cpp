@@ -37,7 +37,7 @@ void Sub(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(14, 0, 0
 void Num(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(16, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 // The state of the figure in hand, device pixels.
-double Axis, L, R, SmallR, K1, K2, Ka, Kb;
+double Axis, L, R, SmallR, K1, K2, Ka;
 double HalfA, HalfB, R1, S1;
 Pt A, B, O, O1, O2, C1, C2, P1, P2, P3, P4, LeadR, LeadRR, LeadSmall, LeadEllipse, LeadSum;
 Pt PC, PD, E, P1b;

@@ -26,7 +26,6 @@ void WhitePen() {
 }
 void CardThin(int item) { UseThinPen(Hovered(item) ? 9 : 15); }
 void CardThick(int item) { UseThickPen(Hovered(item) ? 9 : 15); }
-void CardDash(int item) { SelectSlot(Hovered(item) ? 223 : 220); }
 void CardDashDot(int item) { SelectSlot(Hovered(item) ? 225 : 226); }
 void CardLine(double x1, double y1, double x2, double y2) { DrawLine(CardX(x1), CardY(y1), CardX(x2), CardY(y2)); }
 

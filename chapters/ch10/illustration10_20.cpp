@@ -21,7 +21,6 @@ void Mark3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 // The named points of the front view.
 double Left() { return RandomValue; }
 double Right() { return WorkX13; }
-void Hollow(double x, double y) { MarkWith(x, y, 3, 9, 14); }
 void FourPoints() {
     UseThinPen(9);
     UseBrush(14);

@@ -17,10 +17,6 @@ POINT Corner(const POINT& from, double dx, double dy) {
     return {Trunc(from.x + dx * ScaleX), Trunc(from.y + dy * ScaleY)};
 }
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 
 // The head of an arrow on a segment of slope k, its tip at (tipX, tipY):
 // the base centre 5 units back towards the smaller x, the barbs across it;

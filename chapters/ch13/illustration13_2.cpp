@@ -10,10 +10,6 @@ namespace {
 
 constexpr int StepCount = 21;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Seg(int pen, int i, int j) { Line(pen, tx[i], ty[i], tx[j], ty[j]); }
 
 // Dots outlined in blue on white (the brush in force stays selected).

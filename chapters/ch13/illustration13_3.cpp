@@ -9,10 +9,6 @@ namespace {
 
 constexpr int StepCount = 15;
 
-void Line(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
 void Dots(int pen, std::initializer_list<std::pair<double, double>> points) {
     SelectSlot(pen);
     for (const auto& p : points) Dot13(p.first, p.second);

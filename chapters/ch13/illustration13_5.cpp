@@ -56,7 +56,6 @@ void WholeEllipse(double cx, double cy, double r) {
 }
 
 // Points of the drawing by name.
-double Px() { return OriginX; }
 double Cx() { return WorkX1; }
 double C1y() { return WorkY1; }    // C'
 double C2y() { return WorkY2; }    // C''
