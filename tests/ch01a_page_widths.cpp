@@ -1,90 +1,41 @@
 // Chapter 1, illustrations 1.1-1.9: every text page keeps its lines, titles
 // and inline pieces left of design x 795 at every window size, the wide ones
-// (16:9, 5:4) and those below 800x600 included.  Each page is printed alone
-// on a white screen and the screen is searched for its rightmost ink.  A
-// subscript set after the letter П keeps between the letter and the next word.
+// (16:9, 5:4) and those below 800x600 included.  A subscript set after the
+// letter П keeps between the letter and the next word.
 #include <cstring>
 #include <string>
 
 #include "chapters/ch01/ch01.h"
-#include "tests/browser_harness.h"
+#include "tests/page_widths.h"
 
 namespace {
+
+const pw::Chapter Pages1_1To1_9 = {
+    "1.1",
+    {
+        {"Page1_1_1", Page1_1_1}, {"Page1_1_2", Page1_1_2}, {"Page1_1_3", Page1_1_3}, {"Page1_1_4", Page1_1_4},
+        {"Page1_1_5", Page1_1_5}, {"Page1_2_1", Page1_2_1}, {"Page1_2_2", Page1_2_2}, {"Page1_2_3", Page1_2_3},
+        {"Page1_2_4", Page1_2_4}, {"Page1_2_5", Page1_2_5}, {"Page1_2_6", Page1_2_6}, {"Page1_2_7", Page1_2_7},
+        {"Page1_2_8", Page1_2_8}, {"Page1_2_9", Page1_2_9}, {"Page1_3_1", Page1_3_1}, {"Page1_3_2", Page1_3_2},
+        {"Page1_3_3", Page1_3_3}, {"Page1_3_4", Page1_3_4}, {"Page1_3_5", Page1_3_5}, {"Page1_3_6", Page1_3_6},
+        {"Page1_3_7", Page1_3_7}, {"Page1_3_8", Page1_3_8}, {"Page1_3_9", Page1_3_9}, {"Page1_3_10", Page1_3_10},
+        {"Page1_3_11", Page1_3_11}, {"Page1_3_12", Page1_3_12}, {"Page1_3_13", Page1_3_13}, {"Page1_4_1", Page1_4_1},
+        {"Page1_4_2", Page1_4_2}, {"Page1_4_3", Page1_4_3}, {"Page1_4_4", Page1_4_4}, {"Page1_4_5", Page1_4_5},
+        {"Page1_4_6", Page1_4_6}, {"Page1_4_7", Page1_4_7}, {"Page1_5_1", Page1_5_1}, {"Page1_5_2", Page1_5_2},
+        {"Page1_5_3", Page1_5_3}, {"Page1_5_4", Page1_5_4}, {"Page1_6_1", Page1_6_1}, {"Page1_6_2", Page1_6_2},
+        {"Page1_6_3", Page1_6_3}, {"Page1_6_4", Page1_6_4}, {"Page1_6_5", Page1_6_5}, {"Page1_7_1", Page1_7_1},
+        {"Page1_7_2", Page1_7_2}, {"Page1_7_3", Page1_7_3}, {"Page1_7_4", Page1_7_4}, {"Page1_7_5", Page1_7_5},
+        {"Page1_7_6", Page1_7_6}, {"Page1_7_7", Page1_7_7}, {"Page1_7_8", Page1_7_8}, {"Page1_8_1", Page1_8_1},
+        {"Page1_8_2", Page1_8_2}, {"Page1_8_3", Page1_8_3}, {"Page1_9_1", Page1_9_1}, {"Page1_9_2", Page1_9_2},
+        {"Page1_9_3", Page1_9_3}, {"Page1_9_4", Page1_9_4}, {"Page1_9_5", Page1_9_5},
+    },
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages1_1To1_9, PageWidths, pw::AtSizes(Pages1_1To1_9, pw::Sizes(pw::Wide)), pw::ParamName);
 
 // The ink of a whole text written at device x in the font selected in
 // ScreenDC.
 InkSpan InkOf(double x, const char* text) { return SelectedTextInk(x, text, std::strlen(text)); }
-
-
-struct Page {
-    const char* name;
-    void (*print)();
-};
-const Page Pages[] = {
-    {"Page1_1_1", Page1_1_1}, {"Page1_1_2", Page1_1_2}, {"Page1_1_3", Page1_1_3}, {"Page1_1_4", Page1_1_4},
-    {"Page1_1_5", Page1_1_5}, {"Page1_2_1", Page1_2_1}, {"Page1_2_2", Page1_2_2}, {"Page1_2_3", Page1_2_3},
-    {"Page1_2_4", Page1_2_4}, {"Page1_2_5", Page1_2_5}, {"Page1_2_6", Page1_2_6}, {"Page1_2_7", Page1_2_7},
-    {"Page1_2_8", Page1_2_8}, {"Page1_2_9", Page1_2_9}, {"Page1_3_1", Page1_3_1}, {"Page1_3_2", Page1_3_2},
-    {"Page1_3_3", Page1_3_3}, {"Page1_3_4", Page1_3_4}, {"Page1_3_5", Page1_3_5}, {"Page1_3_6", Page1_3_6},
-    {"Page1_3_7", Page1_3_7}, {"Page1_3_8", Page1_3_8}, {"Page1_3_9", Page1_3_9}, {"Page1_3_10", Page1_3_10},
-    {"Page1_3_11", Page1_3_11}, {"Page1_3_12", Page1_3_12}, {"Page1_3_13", Page1_3_13}, {"Page1_4_1", Page1_4_1},
-    {"Page1_4_2", Page1_4_2}, {"Page1_4_3", Page1_4_3}, {"Page1_4_4", Page1_4_4}, {"Page1_4_5", Page1_4_5},
-    {"Page1_4_6", Page1_4_6}, {"Page1_4_7", Page1_4_7}, {"Page1_5_1", Page1_5_1}, {"Page1_5_2", Page1_5_2},
-    {"Page1_5_3", Page1_5_3}, {"Page1_5_4", Page1_5_4}, {"Page1_6_1", Page1_6_1}, {"Page1_6_2", Page1_6_2},
-    {"Page1_6_3", Page1_6_3}, {"Page1_6_4", Page1_6_4}, {"Page1_6_5", Page1_6_5}, {"Page1_7_1", Page1_7_1},
-    {"Page1_7_2", Page1_7_2}, {"Page1_7_3", Page1_7_3}, {"Page1_7_4", Page1_7_4}, {"Page1_7_5", Page1_7_5},
-    {"Page1_7_6", Page1_7_6}, {"Page1_7_7", Page1_7_7}, {"Page1_7_8", Page1_7_8}, {"Page1_8_1", Page1_8_1},
-    {"Page1_8_2", Page1_8_2}, {"Page1_8_3", Page1_8_3}, {"Page1_9_1", Page1_9_1}, {"Page1_9_2", Page1_9_2},
-    {"Page1_9_3", Page1_9_3}, {"Page1_9_4", Page1_9_4}, {"Page1_9_5", Page1_9_5},
-};
-
-// The rightmost column of the screen with a pixel that is not white; -1
-// for a blank screen.
-int RightmostInk() {
-    for (int x = ScreenWidth - 1; x >= 0; --x)
-        for (int y = 0; y < ScreenHeight; ++y)
-            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
-    return -1;
-}
-
-struct Size {
-    int width, height;
-};
-
-class Pages1_1To1_9Widths : public testing::TestWithParam<Size> {};
-
-TEST_P(Pages1_1To1_9Widths, LinesEndLeftOfTheRightMargin) {
-    bt::Options options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 1.1"}); },
-         [] {
-             TextHidden = 0;
-             for (const Page& p : Pages) {
-                 ClearScreen();
-                 SetTextColor(ScreenDC, 0);
-                 p.print();
-                 const int right = RightmostInk();
-                 EXPECT_GT(right, 0) << p.name;
-                 EXPECT_LT(right, 795 * ScaleX) << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
-             }
-             bt::Key(27);
-         }},
-        options);
-    EXPECT_TRUE(ran);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, Pages1_1To1_9Widths,
-                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1280, 1024},
-                                         Size{1600, 1200}, Size{1920, 1080}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
-
-}  // namespace
-
-namespace {
 
 // A subscript set after the П of a body line (as the pages of 1.3, 1.4 and
 // 1.7 set theirs) lands between the letter and what follows it in the line,
@@ -100,7 +51,7 @@ const SubscriptCase SubscriptCases[] = {
     {"плоскостью П   .", 430, "."},
 };
 
-class SubscriptsAfterPi : public testing::TestWithParam<Size> {};
+class SubscriptsAfterPi : public testing::TestWithParam<pw::Size> {};
 
 TEST_P(SubscriptsAfterPi, LieBetweenTheLetterAndTheNextWord) {
     bt::Options options;
@@ -136,9 +87,6 @@ TEST_P(SubscriptsAfterPi, LieBetweenTheLetterAndTheNextWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SubscriptsAfterPi,
-                         testing::Values(Size{800, 600}, Size{1280, 1024}, Size{1920, 1080}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         testing::Values(pw::Size{800, 600}, pw::Size{1280, 1024}, pw::Size{1920, 1080}), pw::SizeName);
 
 }  // namespace

@@ -5,7 +5,8 @@ if(TARGET morlin_app AND TARGET morlin_driver AND TARGET morlin_resources)
     ${CMAKE_CURRENT_LIST_DIR}/ch02b_exercise.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ch02b_pages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ch02b_page_widths.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_widths.cpp)
   target_link_libraries(ch02b_tests PRIVATE morlin_driver morlin_app morlin_resources kit
                         platform_headless GTest::gtest_main)
   gtest_discover_tests(ch02b_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ch02 TIMEOUT 600)

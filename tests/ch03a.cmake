@@ -13,6 +13,7 @@ endif()
 # the constructions of 3.4-3.9 find.
 if(TARGET morlin_app AND TARGET morlin_driver)
   add_executable(ch03a_page_tests ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/page_widths.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/ch03a_page_widths.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/ch03a_constructions.cpp)
   target_link_libraries(ch03a_page_tests PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless

@@ -1,85 +1,43 @@
 // Chapter 6: every text page keeps its lines inside its column at every 4:3
 // window size, left of design x 795 (the rules ruled to the right edge
 // aside); the left page of 6.1 stays left of the panel that later pages
-// wipe.  Each page is printed alone on a white screen and the screen is
-// searched for its rightmost ink.
+// wipe.
 #include "chapters/ch06/ch06.h"
-#include "tests/browser_harness.h"
+#include "tests/page_widths.h"
 
 namespace {
 
-struct Page {
-    const char* name;
-    void (*print)();
-    double right;   // design x the ink must stay left of
-};
-const Page Pages[] = {
-    {"6.1 page 1", Text6_1Page1, 400}, {"6.1 page 2", Text6_1Page2, 795}, {"6.1 page 3", Text6_1Page3, 795},
-    {"6.1 page 4", Text6_1Page4, 795}, {"6.1 page 5", Text6_1Page5, 795}, {"6.2 page 1", Text6_2Page1, 795},
-    {"6.2 page 2", Text6_2Page2, 795}, {"6.2 page 3", Text6_2Page3, 795}, {"6.2 page 4", Text6_2Page4, 795},
-    {"6.3 page 1", Text6_3Page1, 795}, {"6.3 page 2", Text6_3Page2, 795}, {"6.3 page 3", Text6_3Page3, 795},
-    {"6.4 page 1", Text6_4Page1, 795}, {"6.4 page 2", Text6_4Page2, 795}, {"6.4 page 3", Text6_4Page3, 795},
-    {"6.4 page 4", Text6_4Page4, 795}, {"6.5 page 1", Text6_5Page1, 795}, {"6.5 page 2", Text6_5Page2, 795},
-    {"6.6 page 1", Text6_6Page1, 795}, {"6.6 page 2", Text6_6Page2, 795}, {"6.6 page 3", Text6_6Page3, 795},
-    {"6.8 page 1", Text6_8Page1, 795}, {"6.8 page 2", [] { Text6_8Page2(0); }, 795},
-    {"6.8 page 3", [] { Text6_8Page3(0); }, 795}, {"6.8 page 4", [] { Text6_8Page4(0); }, 795},
-    {"6.8 page 5", Text6_8Page5, 795}, {"6.9 page 1", Text6_9Page1, 795},
-    {"6.9 page 2", [] { Text6_9Page2(0); }, 795}, {"6.9 page 3", [] { Text6_9Page3(0); }, 795},
-    {"6.9 page 4", [] { Text6_9Page4(0); }, 795}, {"6.9 page 5", [] { Text6_9Page5(0); }, 795},
-    {"6.9 page 6", Text6_9Page6, 795}, {"6.12 page 1", Text6_12Page1, 795},
-    {"6.10 page 1", Text6_10Page1, 795}, {"6.10 page 2", Text6_10Page2, 795},
-    {"6.10 page 3", Text6_10Page3, 795}, {"6.10 page 4", Text6_10Page4, 795},
-    {"6.10 page 5", Text6_10Page5, 795}, {"6.11 page 1", Text6_11Page1, 795}, {"6.11 page 2", Text6_11Page2, 795},
-    {"6.11 page 3", Text6_11Page3, 795}, {"6.11 page 4", Text6_11Page4, 795},
-    {"6.12 page 2", [] { Text6_12Page2(0); }, 795}, {"6.12 page 3", Text6_12Page3, 795},
-    {"6.12 page 4", Text6_12Page4, 795}, {"6.12 page 5", Text6_12Page5, 795}, {"6.13 page 1", Text6_13Page1, 795},
-    {"6.13 page 2", Text6_13Page2, 795}, {"6.16 page 1", Text6_16Page1, 795},
-    {"6.15 page 1", Text6_15Page1, 795}, {"6.15 page 2", Text6_15Page2, 795}, {"6.15 page 3", Text6_15Page3, 795},
-    {"6.16 page 2", Text6_16Page2, 795}, {"6.16 page 3", Text6_16Page3, 795},
-    {"6.17 page 1", Text6_17Page1, 795}, {"6.17 page 2", Text6_17Page2, 795}, {"6.17 page 3", Text6_17Page3, 795},
-};
-
-// The rightmost column with ink of the text: the rules some pages draw to
-// the right edge (ThinPen 4) do not count.
-int RightmostInk() {
-    for (int x = ScreenWidth - 1; x >= 0; --x)
-        for (int y = 0; y < ScreenHeight; ++y) {
-            const COLORREF c = GetPixel(ScreenDC, x, y);
-            if (c != 0xFFFFFF && c != 12451840) return x;
-        }
-    return -1;
-}
-
-struct Size {
-    int width, height;
+const pw::Chapter Pages6 = {
+    "6.1",
+    {
+        {"6.1 page 1", Text6_1Page1, 400}, {"6.1 page 2", Text6_1Page2, 795}, {"6.1 page 3", Text6_1Page3, 795},
+        {"6.1 page 4", Text6_1Page4, 795}, {"6.1 page 5", Text6_1Page5, 795}, {"6.2 page 1", Text6_2Page1, 795},
+        {"6.2 page 2", Text6_2Page2, 795}, {"6.2 page 3", Text6_2Page3, 795}, {"6.2 page 4", Text6_2Page4, 795},
+        {"6.3 page 1", Text6_3Page1, 795}, {"6.3 page 2", Text6_3Page2, 795}, {"6.3 page 3", Text6_3Page3, 795},
+        {"6.4 page 1", Text6_4Page1, 795}, {"6.4 page 2", Text6_4Page2, 795}, {"6.4 page 3", Text6_4Page3, 795},
+        {"6.4 page 4", Text6_4Page4, 795}, {"6.5 page 1", Text6_5Page1, 795}, {"6.5 page 2", Text6_5Page2, 795},
+        {"6.6 page 1", Text6_6Page1, 795}, {"6.6 page 2", Text6_6Page2, 795}, {"6.6 page 3", Text6_6Page3, 795},
+        {"6.8 page 1", Text6_8Page1, 795}, {"6.8 page 2", [] { Text6_8Page2(0); }, 795},
+        {"6.8 page 3", [] { Text6_8Page3(0); }, 795}, {"6.8 page 4", [] { Text6_8Page4(0); }, 795},
+        {"6.8 page 5", Text6_8Page5, 795}, {"6.9 page 1", Text6_9Page1, 795},
+        {"6.9 page 2", [] { Text6_9Page2(0); }, 795}, {"6.9 page 3", [] { Text6_9Page3(0); }, 795},
+        {"6.9 page 4", [] { Text6_9Page4(0); }, 795}, {"6.9 page 5", [] { Text6_9Page5(0); }, 795},
+        {"6.9 page 6", Text6_9Page6, 795}, {"6.12 page 1", Text6_12Page1, 795},
+        {"6.10 page 1", Text6_10Page1, 795}, {"6.10 page 2", Text6_10Page2, 795},
+        {"6.10 page 3", Text6_10Page3, 795}, {"6.10 page 4", Text6_10Page4, 795},
+        {"6.10 page 5", Text6_10Page5, 795}, {"6.11 page 1", Text6_11Page1, 795}, {"6.11 page 2", Text6_11Page2, 795},
+        {"6.11 page 3", Text6_11Page3, 795}, {"6.11 page 4", Text6_11Page4, 795},
+        {"6.12 page 2", [] { Text6_12Page2(0); }, 795}, {"6.12 page 3", Text6_12Page3, 795},
+        {"6.12 page 4", Text6_12Page4, 795}, {"6.12 page 5", Text6_12Page5, 795}, {"6.13 page 1", Text6_13Page1, 795},
+        {"6.13 page 2", Text6_13Page2, 795}, {"6.16 page 1", Text6_16Page1, 795},
+        {"6.15 page 1", Text6_15Page1, 795}, {"6.15 page 2", Text6_15Page2, 795}, {"6.15 page 3", Text6_15Page3, 795},
+        {"6.16 page 2", Text6_16Page2, 795}, {"6.16 page 3", Text6_16Page3, 795},
+        {"6.17 page 1", Text6_17Page1, 795}, {"6.17 page 2", Text6_17Page2, 795}, {"6.17 page 3", Text6_17Page3, 795},
+    },
+    {{pw::RuleBlue}},
 };
 
-class PageWidths6 : public testing::TestWithParam<Size> {};
-
-TEST_P(PageWidths6, LinesEndInsideTheirColumn) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 6.1"}); },
-                                    [] {
-                                        TextHidden = 0;
-                                        for (const Page& p : Pages) {
-                                            ClearScreen();
-                                            SetTextColor(ScreenDC, 0);
-                                            p.print();
-                                            const int right = RightmostInk();
-                                            EXPECT_GT(right, 0) << p.name;
-                                            EXPECT_LT(right, p.right * ScaleX)
-                                                << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
-                                        }
-                                    }},
-                                   bt::Size(GetParam().width, GetParam().height));
-    EXPECT_TRUE(ran);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, PageWidths6,
-                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1384, 1038},
-                                         Size{1600, 1200}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pages6, PageWidths, pw::AtSizes(Pages6), pw::ParamName);
 
 // 6.1 draws nothing but its pages, so they print with the text hidden too:
 // the same picture either way, after every step.

@@ -1,0 +1,126 @@
+#include "tests/page_widths.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace pw {
+
+std::vector<Size> Sizes(const std::vector<Size>& extra) {
+    std::vector<Size> sizes = {{640, 480}, {800, 600}, {1024, 768}, {1384, 1038}, {1600, 1200}};
+    sizes.insert(sizes.end(), extra.begin(), extra.end());
+    std::stable_sort(sizes.begin(), sizes.end(), [](Size a, Size b) { return a.width < b.width; });
+    return sizes;
+}
+
+std::string SizeName(const testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+namespace {
+
+// Whether each row is left out as a whole.
+std::vector<bool> RowsLeftOut(const Ignored& ignored) {
+    std::vector<bool> out(ScreenHeight, false);
+    if (ignored.rowsInkedAtTheEdge)
+        for (int y = 0; y < ScreenHeight; ++y) out[y] = GetPixel(ScreenDC, ScreenWidth - 1, y) != 0xFFFFFF;
+    return out;
+}
+
+bool IsInk(COLORREF c, const Ignored& ignored) {
+    if (c == 0xFFFFFF) return false;
+    for (COLORREF other : ignored.colours)
+        if (c == other) return false;
+    return true;
+}
+
+bool ColumnInked(int x, const Ignored& ignored, const std::vector<bool>& rowsLeftOut) {
+    for (int y = 0; y < ScreenHeight; ++y)
+        if (!rowsLeftOut[y] && IsInk(GetPixel(ScreenDC, x, y), ignored)) return true;
+    return false;
+}
+
+}  // namespace
+
+int RightmostInk(const Ignored& ignored) {
+    const std::vector<bool> rowsLeftOut = RowsLeftOut(ignored);
+    for (int x = ScreenWidth - 1; x >= 0; --x)
+        if (ColumnInked(x, ignored, rowsLeftOut)) return x;
+    return -1;
+}
+
+int LeftmostInk(const Ignored& ignored) {
+    const std::vector<bool> rowsLeftOut = RowsLeftOut(ignored);
+    for (int x = 0; x < ScreenWidth; ++x)
+        if (ColumnInked(x, ignored, rowsLeftOut)) return x;
+    return -1;
+}
+
+void CheckPage(const Page& page, const Chapter& chapter) {
+    const std::string at = " at " + std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight);
+    TextHidden = 0;
+    ClearScreen();
+    SetTextColor(ScreenDC, 0);
+    page.print();
+    const int right = RightmostInk(chapter.ignored);
+    EXPECT_GT(right, 0) << page.name << at;
+    // The margin times ScaleX in float, as ScaleX is: at 640x480 that is 636
+    // exactly, where the product in double lies a little above it.
+    EXPECT_LT(right, static_cast<float>(page.right) * ScaleX) << page.name << at;
+    if (page.left > 0) {
+        EXPECT_GE(LeftmostInk(chapter.ignored), page.left * ScaleX) << page.name << at;
+    }
+    if (chapter.hiddenPrintsNothing) {
+        TextHidden = 1;
+        ClearScreen();
+        page.print();
+        EXPECT_EQ(RightmostInk(), -1) << page.name << " while the text is hidden" << at;
+        TextHidden = 0;
+    }
+}
+
+bool RunPages(const Chapter& chapter, Size size) {
+    std::vector<bt::Step> steps;
+    // The pages printed in the chapter's illustration, one after another.
+    bool shared = false;
+    for (const Page& p : chapter.pages) shared = shared || p.open == nullptr;
+    if (shared) {
+        steps.push_back([&chapter] { bt::Driver({std::string("open ") + chapter.open}); });
+        steps.push_back([&chapter] {
+            for (const Page& p : chapter.pages)
+                if (p.open == nullptr) CheckPage(p, chapter);
+            bt::Key(27);
+        });
+    }
+    // Those printed right after their own illustration opens.
+    for (const Page& p : chapter.pages) {
+        if (p.open == nullptr) continue;
+        const Page* page = &p;
+        steps.push_back([page] { bt::Driver({std::string("open ") + page->open}); });
+        steps.push_back([page, &chapter] {
+            CheckPage(*page, chapter);
+            bt::Key(27);
+        });
+    }
+    return bt::RunMorlin(steps, bt::Size(size.width, size.height));
+}
+
+void PrintTo(const Param& param, std::ostream* os) {
+    if (param.chapter->open != nullptr) *os << param.chapter->open << " at ";
+    *os << param.size.width << "x" << param.size.height;
+}
+
+testing::internal::ParamGenerator<Param> AtSizes(const Chapter& chapter, const std::vector<Size>& sizes) {
+    std::vector<Param> params;
+    for (const Size& s : sizes) params.push_back({&chapter, s});
+    return testing::ValuesIn(params);
+}
+
+std::string ParamName(const testing::TestParamInfo<Param>& info) {
+    return std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);
+}
+
+}  // namespace pw
+
+TEST_P(PageWidths, LinesStayInsideTheirMargins) {
+    EXPECT_TRUE(pw::RunPages(*GetParam().chapter, GetParam().size));
+}
