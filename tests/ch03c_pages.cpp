@@ -5,30 +5,23 @@
 // stands clear of the comma after it, and the subscript of П on 3.14's cone
 // page before its full stop.
 #include "chapters/ch03/ch03_part2.h"
-#include "tests/browser_harness.h"
+#include "tests/page_widths.h"
 
 namespace {
 
-struct Page {
-    const char* name;
-    void (*print)();
-};
-const Page Pages[] = {
-    {"3.10 page 1", Text3_10Page1}, {"3.11 page 1", Text3_11Page1}, {"3.12 page 1", Text3_12Page1},
-    {"3.12 page 2", Text3_12Page2}, {"3.12 page 3", Text3_12Page3}, {"3.13 page 1", Text3_13Page1},
-    {"3.14 page 1", Text3_14Page1}, {"3.14 page 2", Text3_14Page2}, {"3.14 page 3", Text3_14Page3},
-    {"3.15 page 1", Text3_15Page1}, {"3.15 page 2", Text3_15Page2}, {"3.15 page 3", Text3_15Page3},
-    {"3.15 page 4", Text3_15Page4}, {"3.15 page 5", Text3_15Page5},
+const pw::Chapter Pages3_10To3_15 = {
+    "3.10",
+    {
+        {"3.10 page 1", Text3_10Page1}, {"3.11 page 1", Text3_11Page1}, {"3.12 page 1", Text3_12Page1},
+        {"3.12 page 2", Text3_12Page2}, {"3.12 page 3", Text3_12Page3}, {"3.13 page 1", Text3_13Page1},
+        {"3.14 page 1", Text3_14Page1}, {"3.14 page 2", Text3_14Page2}, {"3.14 page 3", Text3_14Page3},
+        {"3.15 page 1", Text3_15Page1}, {"3.15 page 2", Text3_15Page2}, {"3.15 page 3", Text3_15Page3},
+        {"3.15 page 4", Text3_15Page4}, {"3.15 page 5", Text3_15Page5},
+    },
 };
 
-// The rightmost column of the screen with a pixel that is not white, -1
-// for a blank screen.
-int RightmostInk() {
-    for (int x = ScreenWidth - 1; x >= 0; --x)
-        for (int y = 0; y < ScreenHeight; ++y)
-            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
-    return -1;
-}
+INSTANTIATE_TEST_SUITE_P(Pages3_10To3_15, PageWidths, pw::AtSizes(Pages3_10To3_15, pw::Sizes(pw::Wide)),
+                         pw::ParamName);
 
 // Pixels of one colour in the box of design corners (x1, y1)-(x2, y2).
 int CountColour(double x1, double y1, double x2, double y2, COLORREF colour) {
@@ -39,41 +32,13 @@ int CountColour(double x1, double y1, double x2, double y2, COLORREF colour) {
     return n;
 }
 
-struct Size {
-    int width, height;
-};
-
-std::string SizeName(const testing::TestParamInfo<Size>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
-
-class PageWidths3c : public testing::TestWithParam<Size> {};
-
-TEST_P(PageWidths3c, LinesEndLeftOfTheRightMargin) {
-    bt::Options options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 3.10"}); },
-         [] {
-             TextHidden = 0;
-             for (const Page& p : Pages) {
-                 ClearScreen();
-                 SetTextColor(ScreenDC, 0);
-                 p.print();
-                 const int right = RightmostInk();
-                 EXPECT_GT(right, 0) << p.name;
-                 EXPECT_LT(right, 795 * ScaleX) << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
-             }
-         }},
-        options);
-    EXPECT_TRUE(ran);
-}
+// The pieces set into the lines of 3.12 and 3.14, at every window size.
+class PageWidths3c : public testing::TestWithParam<pw::Size> {};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PageWidths3c,
-                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1280, 1024},
-                                         Size{1600, 1200}, Size{1920, 1080}),
-                         SizeName);
+                         testing::Values(pw::Size{640, 480}, pw::Size{800, 600}, pw::Size{1024, 768},
+                                         pw::Size{1280, 1024}, pw::Size{1600, 1200}, pw::Size{1920, 1080}),
+                         pw::SizeName);
 
 // 3.12: page 1 prints in blue and leaves black current.  With the text
 // hidden after step 0 the labels of steps 1 and 2 (1'' and 2') are black.

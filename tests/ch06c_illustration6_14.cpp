@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "chapters/ch06/ch06.h"
-#include "tests/browser_harness.h"
+#include "tests/page_widths.h"
 
 namespace {
 
@@ -69,45 +69,13 @@ TEST_P(Answer6_14, PointsStandWhereTheConstructionPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Chapter6, Answer6_14, testing::ValuesIn(Cases));
 
-// The rightmost column of text ink (the rule to the right edge, ThinPen 4,
-// does not count).
-int RightmostInk() {
-    for (int x = ScreenWidth - 1; x >= 0; --x)
-        for (int y = 0; y < ScreenHeight; ++y) {
-            const COLORREF c = GetPixel(ScreenDC, x, y);
-            if (c != 0xFFFFFF && c != 12451840) return x;
-        }
-    return -1;
-}
-
-struct Size {
-    int width, height;
+const pw::Chapter Pages6_14 = {
+    "6.14",
+    {{"6.14 page 1", Text6_14Page1}, {"6.14 page 2", Text6_14Page2}, {"6.14 page 3", Text6_14Page3}},
+    {{pw::RuleBlue}},
 };
 
-class Pages6_14 : public testing::TestWithParam<Size> {};
-
-TEST_P(Pages6_14, LinesEndInsideTheirColumn) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 6.14"}); },
-                                    [] {
-                                        for (void (*page)() : {Text6_14Page1, Text6_14Page2, Text6_14Page3}) {
-                                            ClearScreen();
-                                            SetTextColor(ScreenDC, 0);
-                                            page();
-                                            const int right = RightmostInk();
-                                            EXPECT_GT(right, 0);
-                                            EXPECT_LT(right, 795 * ScaleX) << ScreenWidth << "x" << ScreenHeight;
-                                        }
-                                    }},
-                                   bt::Size(GetParam().width, GetParam().height));
-    EXPECT_TRUE(ran);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, Pages6_14,
-                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1384, 1038},
-                                         Size{1600, 1200}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pages6_14, PageWidths, pw::AtSizes(Pages6_14), pw::ParamName);
 
 // With the text hidden every step draws its picture and no page: the column
 // right of design x 398 stays white above the drawing (y below 170), and

@@ -3,7 +3,7 @@
 // finished developments at 800x600, and the text pages inside their
 // columns at every 4:3 size.
 #include "chapters/ch11/ch11.h"
-#include "tests/browser_harness.h"
+#include "tests/page_widths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,65 +178,27 @@ TEST(FormOutline11, FragmentsOfTheThirdFormSpanTheirPlaces) {
 }
 
 // --------------------------------------------------------- the text pages
-struct Page {
-    const char* name;
-    void (*print)();
-    double margin;   // design x the page's letters stay left of
+const pw::Chapter Pages11_15To11_17 = {
+    "11.15",
+    {
+        // Under the top view, left of the development.
+        {"11.15 page 1", Text11_15Page1, 495},
+        {"11.16 page 1", Text11_16Page1},
+        {"11.16 page 2", Text11_16Page2},
+        {"11.16 page 3", Text11_16Page3},
+        {"11.16 page 4", Text11_16Page4},
+        {"11.16 page 5", Text11_16Page5},
+        {"11.17 page 1", Text11_17Page1},
+        {"11.17 page 2", Text11_17Page2},
+        {"11.17 page 3", Text11_17Page3},
+        {"11.17 page 4", Text11_17Page4},
+        {"11.17 page 5", Text11_17Page5},
+    },
+    // The rules that run to the window's edge.
+    {{pw::RuleBlue}},
 };
-const Page Pages[] = {
-    // Under the top view, left of the development.
-    {"11.15 page 1", Text11_15Page1, 495},
-    {"11.16 page 1", Text11_16Page1, 795},
-    {"11.16 page 2", Text11_16Page2, 795},
-    {"11.16 page 3", Text11_16Page3, 795},
-    {"11.16 page 4", Text11_16Page4, 795},
-    {"11.16 page 5", Text11_16Page5, 795},
-    {"11.17 page 1", Text11_17Page1, 795},
-    {"11.17 page 2", Text11_17Page2, 795},
-    {"11.17 page 3", Text11_17Page3, 795},
-    {"11.17 page 4", Text11_17Page4, 795},
-    {"11.17 page 5", Text11_17Page5, 795},
-};
 
-// The rightmost column of letters: ink other than white and the blue of the
-// rules that run to the window's edge.
-int RightmostLetter() {
-    for (int x = ScreenWidth - 1; x >= 0; --x)
-        for (int y = 0; y < ScreenHeight; ++y) {
-            const COLORREF c = GetPixel(ScreenDC, x, y);
-            if (c != 0xFFFFFF && c != 12451840) return x;
-        }
-    return -1;
-}
-
-struct Size {
-    int width, height;
-};
-class FormPages11 : public testing::TestWithParam<Size> {};
-
-TEST_P(FormPages11, LinesEndLeftOfTheirMargin) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.15"}); },
-                                    [] {
-                                        TextHidden = 0;
-                                        for (const Page& p : Pages) {
-                                            ClearScreen();
-                                            SetTextColor(ScreenDC, 0);
-                                            p.print();
-                                            const int right = RightmostLetter();
-                                            EXPECT_GT(right, 0) << p.name;
-                                            EXPECT_LT(right, p.margin * ScaleX)
-                                                << p.name << " at " << ScreenWidth << "x" << ScreenHeight;
-                                        }
-                                    }},
-                                   bt::Size(GetParam().width, GetParam().height));
-    EXPECT_TRUE(ran);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, FormPages11,
-                         testing::Values(Size{640, 480}, Size{800, 600}, Size{1024, 768}, Size{1152, 864},
-                                         Size{1280, 960}, Size{1384, 1038}, Size{1600, 1200}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pages11_15To11_17, PageWidths,
+                         pw::AtSizes(Pages11_15To11_17, pw::Sizes({{1152, 864}, {1280, 960}})), pw::ParamName);
 
 }  // namespace

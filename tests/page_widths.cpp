@@ -7,7 +7,9 @@ namespace pw {
 
 std::vector<Size> Sizes(const std::vector<Size>& extra) {
     std::vector<Size> sizes = {{640, 480}, {800, 600}, {1024, 768}, {1384, 1038}, {1600, 1200}};
-    sizes.insert(sizes.end(), extra.begin(), extra.end());
+    for (const Size& e : extra)
+        if (std::none_of(sizes.begin(), sizes.end(), [e](Size s) { return s.width == e.width && s.height == e.height; }))
+            sizes.push_back(e);
     std::stable_sort(sizes.begin(), sizes.end(), [](Size a, Size b) { return a.width < b.width; });
     return sizes;
 }
