@@ -31,7 +31,8 @@ const pw::Chapter Pages1_1To1_9 = {
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages1_1To1_9, PageWidths, pw::AtSizes(Pages1_1To1_9, pw::Sizes(pw::Wide)), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages1_1To1_9, PageWidths,
+                         pw::AtSizes(Pages1_1To1_9, pw::Sizes(pw::Wide)), pw::ParamName);
 
 // The ink of a whole text written at device x in the font selected in
 // ScreenDC.

@@ -59,6 +59,7 @@ const pw::Chapter Pages2_1To2_9 = {
     {{pw::RuleBlue}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages2_1To2_9, PageWidths, pw::AtSizes(Pages2_1To2_9, pw::Sizes(pw::Wide)), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages2_1To2_9, PageWidths,
+                         pw::AtSizes(Pages2_1To2_9, pw::Sizes(pw::Wide)), pw::ParamName);
 
 }  // namespace

@@ -34,6 +34,7 @@ const pw::Chapter Pages2_10To2_17 = {
     {{pw::RuleBlue}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages2_10To2_17, PageWidths, pw::AtSizes(Pages2_10To2_17, pw::Sizes(pw::Wide)), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages2_10To2_17, PageWidths,
+                         pw::AtSizes(Pages2_10To2_17, pw::Sizes(pw::Wide)), pw::ParamName);
 
 }  // namespace

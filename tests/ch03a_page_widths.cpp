@@ -20,7 +20,8 @@ const pw::Chapter Pages3_1To3_9 = {
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages3_1To3_9, PageWidths, pw::AtSizes(Pages3_1To3_9, pw::Sizes(pw::Wide)), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages3_1To3_9, PageWidths,
+                         pw::AtSizes(Pages3_1To3_9, pw::Sizes(pw::Wide)), pw::ParamName);
 
 // Page 3.3 sets the blue letters m and A' into gaps of its black lines.  On
 // every window, 16:9 included, where the lines grow as ScaleY while their

@@ -24,6 +24,7 @@ const pw::Chapter Pages7_1To7_10 = {
     {{pw::RuleBlue}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages7_1To7_10, PageWidths, pw::AtSizes(Pages7_1To7_10, pw::Sizes({{1280, 960}})), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages7_1To7_10, PageWidths,
+                         pw::AtSizes(Pages7_1To7_10, pw::Sizes({{1280, 960}})), pw::ParamName);
 
 }  // namespace

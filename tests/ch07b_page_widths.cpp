@@ -20,6 +20,7 @@ const pw::Chapter Pages7_11To7_17 = {
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages7_11To7_17, PageWidths, pw::AtSizes(Pages7_11To7_17, pw::Sizes({{1152, 864}, {1280, 960}})), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages7_11To7_17, PageWidths,
+                         pw::AtSizes(Pages7_11To7_17, pw::Sizes({{1152, 864}, {1280, 960}})), pw::ParamName);
 
 }  // namespace

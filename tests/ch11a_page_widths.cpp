@@ -51,6 +51,7 @@ const pw::Chapter Pages11_1To11_14 = {
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages11_1To11_14, PageWidths, pw::AtSizes(Pages11_1To11_14, pw::Sizes({{1152, 864}, {1280, 960}})), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages11_1To11_14, PageWidths,
+                         pw::AtSizes(Pages11_1To11_14, pw::Sizes({{1152, 864}, {1280, 960}})), pw::ParamName);
 
 }  // namespace

@@ -8,15 +8,20 @@ namespace pw {
 std::vector<Size> Sizes(const std::vector<Size>& extra) {
     std::vector<Size> sizes = {{640, 480}, {800, 600}, {1024, 768}, {1384, 1038}, {1600, 1200}};
     for (const Size& e : extra)
-        if (std::none_of(sizes.begin(), sizes.end(), [e](Size s) { return s.width == e.width && s.height == e.height; }))
+        if (std::none_of(sizes.begin(), sizes.end(),
+                         [e](Size s) { return s.width == e.width && s.height == e.height; }))
             sizes.push_back(e);
     std::stable_sort(sizes.begin(), sizes.end(), [](Size a, Size b) { return a.width < b.width; });
     return sizes;
 }
 
-std::string SizeName(const testing::TestParamInfo<Size>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
+namespace {
+
+std::string Name(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+}  // namespace
+
+std::string SizeName(const testing::TestParamInfo<Size>& info) { return Name(info.param); }
 
 namespace {
 
@@ -58,7 +63,7 @@ int LeftmostInk(const Ignored& ignored) {
 }
 
 void CheckPage(const Page& page, const Chapter& chapter) {
-    const std::string at = " at " + std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight);
+    const std::string at = " at " + Name({ScreenWidth, ScreenHeight});
     TextHidden = 0;
     ClearScreen();
     SetTextColor(ScreenDC, 0);
@@ -108,7 +113,7 @@ bool RunPages(const Chapter& chapter, Size size) {
 
 void PrintTo(const Param& param, std::ostream* os) {
     if (param.chapter->open != nullptr) *os << param.chapter->open << " at ";
-    *os << param.size.width << "x" << param.size.height;
+    *os << Name(param.size);
 }
 
 testing::internal::ParamGenerator<Param> AtSizes(const Chapter& chapter, const std::vector<Size>& sizes) {
@@ -117,9 +122,7 @@ testing::internal::ParamGenerator<Param> AtSizes(const Chapter& chapter, const s
     return testing::ValuesIn(params);
 }
 
-std::string ParamName(const testing::TestParamInfo<Param>& info) {
-    return std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);
-}
+std::string ParamName(const testing::TestParamInfo<Param>& info) { return Name(info.param.size); }
 
 }  // namespace pw
 

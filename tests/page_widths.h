@@ -9,7 +9,7 @@
 //   const pw::Chapter Pages5_1To5_17 = {"5.1", {{"5.1 page 1", Text5_1Page1}, ...}, {{pw::RuleBlue}}};
 //   INSTANTIATE_TEST_SUITE_P(Pages5_1To5_17, PageWidths, pw::AtSizes(Pages5_1To5_17), pw::ParamName);
 //
-// which gives tests named Pages5_1To5_17/PageWidths.InkStaysInsideTheMargins/800x600.
+// which gives tests named Pages5_1To5_17/PageWidths.LinesStayInsideTheirMargins/800x600.
 #pragma once
 
 #include <functional>
