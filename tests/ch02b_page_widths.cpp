@@ -1,8 +1,7 @@
 // Chapter 2, illustrations 2.10-2.17: every text page keeps its lines left
 // of design x 795 at every window size, the wide ones (16:9, 5:4) and those
-// below 800x600 included.
-#include <functional>
-
+// below 800x600 included (the rule 2.10's second page draws under its
+// heading across the whole width aside).
 #include "chapters/ch02/ch02_part2.h"
 #include "tests/page_widths.h"
 
