@@ -128,6 +128,12 @@ bool TextCellHeight(HDC hdc, int* height);
 // the first of them.
 int CellModelMismatches(const LOGFONTA& font, double fromPx, double toPx, double step, std::string* first);
 
+// For tests of the glyph rendering: lays the text out in the font and, for
+// each glyph that FreeType rasterises directly, compares its pixels with
+// what cairo draws; returns the glyphs that differ and sets *direct to the
+// glyphs compared; `first` names the first that differs.
+int DirectGlyphMismatches(const LOGFONTA& font, const char* text, int* direct, std::string* first);
+
 // Saves a framebuffer as PNG.
 bool SaveFramebufferPng(const Framebuffer* fb, const char* path);
 

@@ -478,4 +478,41 @@ TEST(TextMetrics, CellModelAgreesWithTheLayoutAtEverySize) {
     }
 }
 
+// Glyphs of plain TrueType fonts are rasterised by FreeType directly rather
+// than drawn through cairo: every glyph the programs print, in every face
+// and style, at the sizes met from 640x480 to 1600x1200 and beyond, must
+// come out pixel for pixel as cairo draws it.
+TEST(TextMetrics, DirectGlyphsAreTheGlyphsCairoDraws) {
+    std::string all;
+    for (int b = 0x21; b < 0x100; ++b) {
+        if (b == 0x7F || b == 0x98) continue;
+        char utf8[4] = {};
+        Cp1251ToUtf8(static_cast<unsigned char>(b), utf8);
+        all += utf8;
+    }
+    all += "\u03c0\u2220\u22a5\u2248\u2260\u221e\u2192\u00b0\u2032";   // signs from the fallback faces
+    int compared = 0;
+    for (const char* face : {"Times New Roman", "Arial", "Courier New"}) {
+        // Every height of the pages from 640x480 to 1600x1200 in the face
+        // of the pages, a sample of them in the others, and a few larger.
+        const int step = std::strcmp(face, "Times New Roman") == 0 ? 1 : 3;
+        for (int style = 0; style < 4; ++style) {
+            for (int height = 8; height <= 130; height += height < 64 ? step : 22) {
+                LOGFONTA lf{};
+                lf.lfHeight = height;
+                lf.lfWeight = style & 1 ? FW_BOLD : FW_NORMAL;
+                lf.lfItalic = style >= 2;
+                std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+                std::string first;
+                int direct = 0;
+                EXPECT_EQ(plat::DirectGlyphMismatches(lf, all.c_str(), &direct, &first), 0)
+                    << face << " style " << style << " height " << height << ": " << first;
+                compared += direct;
+            }
+        }
+    }
+    // The faces are TrueType: nearly all their glyphs take the direct path.
+    EXPECT_GT(compared, 50000);
+}
+
 }  // namespace

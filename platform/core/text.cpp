@@ -6,18 +6,24 @@
 // pixels; a negative height is the em size.  The faces map to the
 // metric-compatible Liberation families; the Symbol face draws the bytes
 // from the symbol font of fonts-urw-base35, which has the same widths.
+#include <cairo-ft.h>
 #include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <pango/pangocairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangofc-font.h>
+#include <pango/pangofc-fontmap.h>
 #include <strings.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -137,10 +143,102 @@ void AppendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
+// The families the faces are drawn from (see FamilyFor).
+const char* const kFamilies[] = {"Liberation Serif", "Liberation Sans", "Liberation Mono", "DejaVu Serif",
+                                 "DejaVu Sans",      "DejaVu Sans Mono", "Standard Symbols PS"};
+
+// The rules of Debian's default font configuration that change the pixels
+// of these families: antialiasing and slight hinting (the glyphs are
+// rendered in grey and cut at half intensity), no hinting for DejaVu below
+// 7.5 pixels, and a slanted or emboldened stand-in for a style a family
+// lacks (the Symbol face has only its upright regular).
+const char kRenderingRules[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>DejaVu Serif</string></test>
+    <test name="pixelsize" compare="less"><double>7.5</double></test>
+    <edit name="hinting"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>DejaVu Sans</string></test>
+    <test name="pixelsize" compare="less"><double>7.5</double></test>
+    <edit name="hinting"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>DejaVu Sans Mono</string></test>
+    <test name="pixelsize" compare="less"><double>7.5</double></test>
+    <edit name="hinting"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="slant" compare="eq"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix></times>
+    </edit>
+    <edit name="slant" mode="assign"><const>oblique</const></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+</fontconfig>
+)";
+
+// A font configuration holding only the files of kFamilies (found through
+// the system's configuration) and kRenderingRules.  Matching a new size
+// against these few files, without the system's hundreds of aliasing rules,
+// takes half the time, and the pixels no longer depend on what else a
+// machine has installed or configured.  Null when the rules do not load or
+// none of the families is installed: the system's configuration is used.
+FcConfig* OwnFontConfig() {
+    if (!FcInit()) return nullptr;
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRenderingRules), FcTrue)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    int files = 0;
+    for (const char* family : kFamilies) {
+        FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, static_cast<char*>(nullptr));
+        FcObjectSet* objects = FcObjectSetBuild(FC_FILE, static_cast<char*>(nullptr));
+        FcFontSet* found = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+        for (int i = 0; found && i < found->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file &&
+                FcConfigAppFontAddFile(config, file))
+                ++files;
+        }
+        if (found) FcFontSetDestroy(found);
+        if (objects) FcObjectSetDestroy(objects);
+        if (pattern) FcPatternDestroy(pattern);
+    }
+    if (files == 0) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
 PangoContext* Context() {
     static PangoContext* ctx = nullptr;
     if (!ctx) {
         PangoFontMap* map = pango_cairo_font_map_new();
+        if (PANGO_IS_FC_FONT_MAP(map)) {
+            if (FcConfig* config = OwnFontConfig()) {
+                pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+                FcConfigDestroy(config);   // the font map keeps its own reference
+            }
+        }
         ctx = pango_font_map_create_context(map);
         g_object_unref(map);
         cairo_font_options_t* opt = cairo_font_options_create();
@@ -416,6 +514,7 @@ std::string TakeText(const char* text, int length) {
 
 struct FontGlyphs {
     std::unordered_map<PangoGlyph, GlyphInk> glyphs;
+    bool direct = false;   // rasterised by FreeType directly (see DirectRaster)
 };
 
 // Keyed by the font, which holds a reference so that its address is never
@@ -425,6 +524,90 @@ std::map<PangoFont*, FontGlyphs>& GlyphTables() {
     return *tables;
 }
 
+// Whether cairo draws the font's glyphs as FreeType's plain one-bit
+// rendering of the hinted outline: a scalable TrueType font without
+// embedded bitmaps, hinted by its own instructions, neither emboldened nor
+// slanted by the font configuration.  Such glyphs are rasterised by
+// FreeType directly (RenderGlyphInk), the same pixels at about a third of
+// the cost; the others (the Symbol face is a CFF font) go through cairo.
+bool DirectRaster(PangoFont* font) {
+    if (!PANGO_IS_FC_FONT(font)) return false;
+    FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+    if (!pattern) return false;
+    FcBool flag = FcFalse;
+    if (FcPatternGetBool(pattern, FC_EMBOLDEN, 0, &flag) == FcResultMatch && flag) return false;
+    if (FcPatternGetBool(pattern, FC_AUTOHINT, 0, &flag) == FcResultMatch && flag) return false;
+    if (FcPatternGetBool(pattern, FC_HINTING, 0, &flag) == FcResultMatch && !flag) return false;
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetMatrix(pattern, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix &&
+        (matrix->xx != 1 || matrix->xy != 0 || matrix->yx != 0 || matrix->yy != 1))
+        return false;
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(pattern, FC_FONTFORMAT, 0, &format) != FcResultMatch || !format ||
+        strcmp(reinterpret_cast<const char*>(format), "TrueType") != 0)
+        return false;
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    if (!scaled || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT) return false;
+    FT_Face face = cairo_ft_scaled_font_lock_face(scaled);
+    if (!face) return false;
+    // Below 10 pixels to the em one glyph of the faces tested (the per
+    // mille sign in italic at 9) came out a pixel wider than cairo draws
+    // it: such small sizes stay with cairo.
+    const bool plain = FT_IS_SCALABLE(face) && !FT_HAS_FIXED_SIZES(face) && face->size &&
+                       face->size->metrics.y_ppem >= 10;
+    cairo_ft_scaled_font_unlock_face(scaled);
+    return plain;
+}
+
+// A glyph rasterised by FreeType as cairo does it for one-bit text: the
+// outline hinted for a monochrome target, moved to the whole-pixel box
+// around it and rendered into a one-bit bitmap of that box (the box
+// matters: the rasteriser's dropout control may set pixels at its edge).
+bool RenderGlyphDirect(PangoFont* font, PangoGlyph glyph, GlyphInk* g) {
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    FT_Face face = scaled ? cairo_ft_scaled_font_lock_face(scaled) : nullptr;
+    if (!face) return false;
+    bool done = !FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) &&
+                face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+                !FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) &&
+                face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+    if (done) {
+        const FT_Bitmap& bm = face->glyph->bitmap;
+        const int left = face->glyph->bitmap_left, top = face->glyph->bitmap_top;
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+        for (unsigned j = 0; j < bm.rows; ++j) {
+            const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(j) * bm.pitch;
+            auto on = [&](unsigned i) { return (row[i >> 3] >> (7 - (i & 7))) & 1; };
+            for (unsigned i = 0; i < bm.width;) {
+                if (!on(i)) {
+                    ++i;
+                    continue;
+                }
+                const unsigned from = i;
+                while (i < bm.width && on(i)) ++i;
+                const int y = static_cast<int>(j) - top;
+                const int a = left + static_cast<int>(from), b = left + static_cast<int>(i);
+                g->runs.push_back({y, a, b});
+                x0 = std::min(x0, a);
+                x1 = std::max(x1, b);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y + 1);
+            }
+        }
+        if (!g->runs.empty()) {
+            g->any = true;
+            g->x0 = x0;
+            g->y0 = y0;
+            g->x1 = x1;
+            g->y1 = y1;
+        }
+    }
+    cairo_ft_scaled_font_unlock_face(scaled);
+    if (!done) *g = GlyphInk();
+    return done;
+}
+
+// A glyph drawn through cairo alone into a mask, and its runs read back.
 GlyphInk RenderGlyphInk(PangoFont* font, PangoGlyph glyph) {
     GlyphInk g;
     PangoRectangle box;
@@ -494,10 +677,16 @@ const GlyphInk& InkOfGlyph(PangoFont* font, PangoGlyph glyph) {
     if (it == tables.end()) {
         g_object_ref(font);
         it = tables.emplace(font, FontGlyphs{}).first;
+        it->second.direct = DirectRaster(font);
     }
     auto& glyphs = it->second.glyphs;
     auto g = glyphs.find(glyph);
-    if (g == glyphs.end()) g = glyphs.emplace(glyph, RenderGlyphInk(font, glyph)).first;
+    if (g == glyphs.end()) {
+        GlyphInk ink;
+        if (!it->second.direct || (glyph & PANGO_GLYPH_UNKNOWN_FLAG) || !RenderGlyphDirect(font, glyph, &ink))
+            ink = RenderGlyphInk(font, glyph);
+        g = glyphs.emplace(glyph, std::move(ink)).first;
+    }
     return g->second;
 }
 
@@ -794,6 +983,56 @@ int CellModelMismatches(const LOGFONTA& lf, double fromPx, double toPx, double s
     pango_font_description_free(desc);
     g_object_unref(layout);
     SetLayoutSize(f, pango_font_description_get_size(f->desc) / double(PANGO_SCALE));
+    return mismatches;
+}
+
+int DirectGlyphMismatches(const LOGFONTA& lf, const char* text, int* direct, std::string* first) {
+    FontFace* f = Resolve(lf);
+    const std::string shown = f->symbol ? SymbolText(text) : std::string(text);
+    PangoLayout* layout = pango_layout_copy(f->layout);
+    pango_layout_set_text(layout, shown.c_str(), -1);
+    int mismatches = 0;
+    *direct = 0;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        if (!run || !run->item->analysis.font) continue;
+        PangoFont* font = run->item->analysis.font;
+        if (!DirectRaster(font)) continue;
+        for (int k = 0; k < run->glyphs->num_glyphs; ++k) {
+            const PangoGlyph glyph = run->glyphs->glyphs[k].glyph;
+            if (glyph == PANGO_GLYPH_EMPTY || (glyph & PANGO_GLYPH_UNKNOWN_FLAG)) continue;
+            GlyphInk mine;
+            if (!RenderGlyphDirect(font, glyph, &mine)) continue;
+            ++*direct;
+            const GlyphInk theirs = RenderGlyphInk(font, glyph);
+            auto key = [](const GlyphInk& g) {
+                std::vector<std::tuple<int, int, int>> runs;
+                for (const GlyphRun& r : g.runs) runs.emplace_back(r.y, r.x0, r.x1);
+                std::sort(runs.begin(), runs.end());
+                return runs;
+            };
+            if (key(mine) != key(theirs) || mine.any != theirs.any ||
+                (mine.any && (mine.x0 != theirs.x0 || mine.y0 != theirs.y0 || mine.x1 != theirs.x1 ||
+                              mine.y1 != theirs.y1))) {
+                if (mismatches++ == 0 && first) {
+                    // The glyph, then the pixel runs (row: columns) of each side.
+                    std::string text = "glyph " + std::to_string(glyph);
+                    for (const GlyphInk* side : std::initializer_list<const GlyphInk*>{&mine, &theirs}) {
+                        text += side == &mine ? "; direct" : "; cairo";
+                        for (const GlyphRun& r : side->runs) {
+                            char run[48];
+                            std::snprintf(run, sizeof run, " %d:%d-%d", r.y, r.x0, r.x1);
+                            text += run;
+                        }
+                    }
+                    *first = text;
+                }
+            }
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    g_object_unref(layout);
     return mismatches;
 }
 
