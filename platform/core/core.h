@@ -76,11 +76,16 @@ struct DC {
     bool chainStarted = false;    // a LineTo since the last MoveToEx
 
     // Clip mask: one byte per pixel of fb (non-zero = drawable), or empty.
+    // The buffer outlives the clip (SelectClipRgn with no region keeps it)
+    // so that the next clip does not allocate and clear a whole surface.
     std::vector<uint8_t> clip;
     bool hasClip = false;
     // A box (inclusive) outside which the clip closes every pixel, so that
     // spans skip what it certainly closes; the mask decides inside it.
     int64_t clipX0 = 0, clipY0 = 0, clipX1 = -1, clipY1 = -1;
+    // A box (inclusive) outside which every byte of the buffer is 0,
+    // whether or not a clip is in force.
+    int64_t usedX0 = 0, usedY0 = 0, usedX1 = -1, usedY1 = -1;
 
     // Path bracket.
     bool inPath = false;

@@ -127,10 +127,11 @@ void ReleaseAll(DC* dc) {
 DC* LookupDC(HDC hdc) { return static_cast<DC*>(LookupHandle(hdc, KindDC)); }
 
 void SyncClip(DC* dc) {
-    if (dc->hasClip && dc->fb &&
-        dc->clip.size() != static_cast<size_t>(dc->fb->width) * dc->fb->height) {
+    if (dc->fb && !dc->clip.empty() && dc->clip.size() != static_cast<size_t>(dc->fb->width) * dc->fb->height) {
         dc->hasClip = false;
         dc->clip.clear();
+        dc->usedX0 = dc->usedY0 = 0;
+        dc->usedX1 = dc->usedY1 = -1;
     }
 }
 

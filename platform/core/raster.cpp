@@ -953,17 +953,11 @@ BOOL CloseFigure(HDC hdc) {
     return TRUE;
 }
 
-BOOL SelectClipPath(HDC hdc, int mode) {
-    DC* dc = LookupDC(hdc);
-    if (!Ready(dc) || !dc->pathReady || mode < RGN_AND || mode > RGN_COPY) return FALSE;
-    std::vector<uint8_t> region;
-    FigureMask(dc->figures, dc->fb->width, dc->fb->height, dc->fillMode == WINDING, region);
-    std::vector<Figure> figures;
-    figures.swap(dc->figures);
-    dc->pathReady = false;
-    SyncClip(dc);
+// Combines the region of a path (one byte per pixel of the surface) with
+// the DC's clip by the mode; with no clip in force the clip is the whole
+// surface.
+static void CombineClip(DC* dc, std::vector<uint8_t>& region, int mode) {
     if (mode == RGN_COPY || !dc->hasClip) {
-        // With no clip in force the clip is the whole surface.
         if (mode == RGN_DIFF) {
             for (uint8_t& v : region) v = !v;
         } else if (mode == RGN_OR || mode == RGN_XOR) {
@@ -983,6 +977,48 @@ BOOL SelectClipPath(HDC hdc, int mode) {
             }
             dc->clip[i] = a;
         }
+    }
+}
+
+BOOL SelectClipPath(HDC hdc, int mode) {
+    DC* dc = LookupDC(hdc);
+    if (!Ready(dc) || !dc->pathReady || mode < RGN_AND || mode > RGN_COPY) return FALSE;
+    std::vector<Figure> figures;
+    figures.swap(dc->figures);
+    dc->pathReady = false;
+    SyncClip(dc);
+    const int64_t width = dc->fb->width, height = dc->fb->height;
+    if (mode == RGN_COPY || (mode == RGN_AND && !dc->hasClip)) {
+        // The clip is the path's region alone: it is written into the kept
+        // buffer, of which only the part the former clips used is cleared.
+        const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+        if (dc->clip.size() != size) {
+            dc->clip.assign(size, 0);
+        } else {
+            const int64_t a = std::max<int64_t>(dc->usedX0, 0), b = std::min(dc->usedX1, width - 1);
+            for (int64_t y = std::max<int64_t>(dc->usedY0, 0); a <= b && y <= std::min(dc->usedY1, height - 1); ++y)
+                std::fill(dc->clip.begin() + y * width + a, dc->clip.begin() + y * width + b + 1, 0);
+        }
+        int64_t ux0 = width, uy0 = height, ux1 = -1, uy1 = -1;
+        ScanFigures(figures, dc->fillMode == WINDING, 0, height - 1, 0, width - 1,
+                    [&](int64_t y, int64_t x0, int64_t x1) {
+                        std::fill(dc->clip.begin() + y * width + x0, dc->clip.begin() + y * width + x1 + 1, 1);
+                        ux0 = std::min(ux0, x0);
+                        ux1 = std::max(ux1, x1);
+                        uy0 = std::min(uy0, y);
+                        uy1 = std::max(uy1, y);
+                    });
+        dc->usedX0 = ux0;
+        dc->usedY0 = uy0;
+        dc->usedX1 = ux1;
+        dc->usedY1 = uy1;
+    } else {
+        std::vector<uint8_t> region;
+        FigureMask(figures, static_cast<int>(width), static_cast<int>(height), dc->fillMode == WINDING, region);
+        CombineClip(dc, region, mode);
+        dc->usedX0 = dc->usedY0 = 0;
+        dc->usedX1 = width - 1;
+        dc->usedY1 = height - 1;
     }
     // The box the clip may open: the path's for a copy or an intersection
     // (a pixel is inside a figure only where its centre is), otherwise the
@@ -1031,7 +1067,6 @@ int SelectClipRgn(HDC hdc, HRGN region) {
     DC* dc = LookupDC(hdc);
     if (!dc) return 0;
     if (region) return 0;   // no region objects exist but the null one
-    dc->hasClip = false;
-    dc->clip.clear();
+    dc->hasClip = false;    // the buffer stays for the next clip
     return 2;   // a simple region: the whole surface
 }
