@@ -111,7 +111,13 @@ void ShowIntro() {
         FormatText(ChapterTitles[k], "%s", ChapterTitleTexts[k]);
 
     PrepareAnswerSlots();
-    Sleep(5000);
+    // The intro stays five seconds; the text fonts are made ready in that
+    // time (the first wait shows the intro at once).
+    Sleep(0);
+    const DWORD start = GetTickCount();
+    PrepareTextFonts();
+    const DWORD spent = GetTickCount() - start;
+    Sleep(spent < 5000 ? 5000 - spent : 0);
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {

@@ -1,5 +1,6 @@
 #include "kit/text_page.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -92,6 +93,31 @@ int TwoLevelFontHeightFrom(int base, double f, double g) {
 }
 
 int ScaledFontHeight(double f) { return FitHeight(Trunc(static_cast<double>(TextScaleY) * f)); }
+
+void PrepareTextFonts() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return;
+    struct FaceStyle {
+        int face, style;
+    };
+    // The page face upright, bold and italic; the Symbol face upright and italic.
+    static const FaceStyle Kinds[] = {{0, 0}, {0, 3}, {0, 1}, {1, 0}, {1, 3}};
+    const int from = std::max(1, Trunc(12 * ScaleY)), to = std::min(400, Trunc(32 * ScaleY));
+    for (int height = from; height <= to; ++height) {
+        for (const FaceStyle& k : Kinds) {
+            LOGFONTA spec;
+            DescribeFont(&spec, 0, height, k.face, k.style);
+            HFONT font = CreateFontIndirectA(&spec);
+            if (!font) continue;
+            HGDIOBJ old = SelectObject(dc, font);
+            SIZE size;
+            GetTextExtentPoint32A(dc, "Ay", 2, &size);
+            SelectObject(dc, old);
+            DeleteObject(font);
+        }
+    }
+    DeleteDC(dc);
+}
 
 // --------------------------------------------------------------- band shift
 double BandShift(double px0, double v115, double v135, double v15, double v165) {

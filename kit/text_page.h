@@ -66,6 +66,14 @@ int TwoLevelFontHeight(double f, double g);
 int TwoLevelFontHeightFrom(int base, double f, double g);
 int ScaledFontHeight(double f);
 
+// Makes ready the fonts the pages and the drawings' labels are set in at
+// the present scale (every pixel height from trunc(12 * ScaleY) to
+// trunc(32 * ScaleY), in the page face upright, italic and bold and in the
+// Symbol face upright and italic), so that the first page of an
+// illustration does not wait for them.  Start-up calls it while the intro
+// is shown; it changes nothing a page sees.
+void PrepareTextFonts();
+
 // --------------------------------------------------------------- band shift
 // px0 pixels up to ScaleY 1.15, otherwise the value of the last band that
 // holds (> 1.15, > 1.35, > 1.5, > 1.65) times ScaleX.
