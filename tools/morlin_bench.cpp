@@ -1,7 +1,8 @@
 // morlin-bench: opens every registered illustration headless (1600x1200 by
 // default), draws all its steps and prints the distribution of the step
-// times (p50, p90, p99, the maximum) with the ten slowest steps, and the
-// times of the contents and chapter-grid screens met on the way.  It
+// times (p50, p90, p99, the maximum) with the ten slowest steps, the same
+// for the steps of chapters 1-3 alone, and the times of the contents and
+// chapter-grid screens met on the way.  It
 // measures; it checks nothing.
 //
 //   morlin-bench [--size WxH] [--shots DIR]
@@ -184,6 +185,14 @@ int main(int argc, char** argv) {
     std::printf("illustrations: %d at %dx%d, run in %.1f s\n", illustrations, config.width, config.height,
                 wallMs / 1000.0);
     Summary("steps", b.steps, 10);
+    // The first three chapters on their own: the pages with the most text.
+    std::vector<Sample> first;
+    for (const Sample& s : b.steps) {
+        int chapter = 0, item = 0;
+        if (morlin_driver::ParseItem(s.what.substr(0, s.what.find(' ')), &chapter, &item) && chapter <= 3)
+            first.push_back(s);
+    }
+    Summary("steps of chapters 1-3", first, 3);
     Summary("contents", b.contents, 1);
     Summary("grids", b.grids, 3);
     return headless::HadScriptError() ? 1 : 0;
