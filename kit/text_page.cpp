@@ -105,9 +105,9 @@ void PrepareTextFonts() {
     const int from = std::max(1, Trunc(12 * ScaleY)), to = std::min(400, Trunc(32 * ScaleY));
     for (int height = from; height <= to; ++height) {
         for (const FaceStyle& k : Kinds) {
-            LOGFONTA spec;
-            DescribeFont(&spec, 0, height, k.face, k.style);
-            HFONT font = CreateFontIndirectA(&spec);
+            LOGFONTA described;
+            DescribeFont(&described, 0, height, k.face, k.style);
+            HFONT font = CreateFontIndirectA(&described);
             if (!font) continue;
             HGDIOBJ old = SelectObject(dc, font);
             SIZE size;
