@@ -134,6 +134,14 @@ int CellModelMismatches(const LOGFONTA& font, double fromPx, double toPx, double
 // glyphs compared; `first` names the first that differs.
 int DirectGlyphMismatches(const LOGFONTA& font, const char* text, int* direct, std::string* first);
 
+// For tests of the text measures: measures each text in the font both by
+// shaping it alone and through a PangoLayout, and returns how many differ
+// (width, cell, ink or any glyph's place); *shaped counts the texts the
+// shaping took (the others go through the layout anyway); `first` describes
+// the first that differs.
+int ShapedMeasureMismatches(const LOGFONTA& font, const std::vector<std::string>& texts, int* shaped,
+                            std::string* first);
+
 // Saves a framebuffer as PNG.
 bool SaveFramebufferPng(const Framebuffer* fb, const char* path);
 

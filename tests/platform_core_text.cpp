@@ -478,6 +478,39 @@ TEST(TextMetrics, CellModelAgreesWithTheLayoutAtEverySize) {
     }
 }
 
+// Strings are measured by itemizing and shaping them, not through a
+// PangoLayout: for page lines, labels, digits, signs from the fallback
+// faces and Symbol strings, in every face and style at the sizes of the
+// pages, the widths, cells, ink and every glyph's place must be the
+// layout's.
+TEST(TextMetrics, ShapedMeasuresAreTheLayoutsMeasures) {
+    const std::vector<std::string> texts = {
+        "Проекции точки на плоскости П1 и П2 называют ортогональными,",
+        "если проецирующие прямые перпендикулярны плоскостям (рис. 1.3).",
+        "A", "A'", "B''", "x, y, z", "12", "360", "(~ 3\u03c0/2)с", "AB \u2220 \u22a5 \u2248 \u2260 \u221e \u2192",
+        "Ёжик «в тумане» — №5; § 2.1 ‰", " ведущий пробел", "хвост  ", "П", "1", "\u00b0", "apjSW^@ AB",
+        "WAVE To Vo AV Ty", "fi fl ffi", "Иванов Пётр Сергеевич, гр. 21-к", "a\u0301 e\u0308",
+    };
+    int shaped = 0;
+    for (const char* face : {"Times New Roman", "Arial", "Symbol", "Courier New"}) {
+        for (int style = 0; style < 4; ++style) {
+            for (int height = 10; height <= 70; height += 3) {
+                LOGFONTA lf{};
+                lf.lfHeight = height;
+                lf.lfWeight = style & 1 ? FW_BOLD : FW_NORMAL;
+                lf.lfItalic = style >= 2;
+                std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+                std::string first;
+                int n = 0;
+                EXPECT_EQ(plat::ShapedMeasureMismatches(lf, texts, &n, &first), 0)
+                    << face << " style " << style << " height " << height << ": " << first;
+                shaped += n;
+            }
+        }
+    }
+    EXPECT_GT(shaped, 4 * 4 * 21 * 15);
+}
+
 // Glyphs of plain TrueType fonts are rasterised by FreeType directly rather
 // than drawn through cairo: every glyph the programs print, in every face
 // and style, at the sizes met from 640x480 to 1600x1200 and beyond, must

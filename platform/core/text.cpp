@@ -696,15 +696,46 @@ int ToPixel(int pangoUnits) { return static_cast<int>(std::floor(pangoUnits / do
 // Lays out a shown string in its face and measures it.  Measures are kept
 // per face and string; a face that met very many strings starts afresh.
 void ForgetMeasures(FontFace* face) {
-    for (auto& kv : face->measures) g_object_unref(kv.second.layout);
+    for (auto& kv : face->measures)
+        if (kv.second.layout) g_object_unref(kv.second.layout);
     face->measures.clear();
 }
 
-const TextMeasure& Measure(FontFace* face, const std::string& shown) {
-    auto found = face->measures.find(shown);
-    if (found != face->measures.end()) return found->second;
-    if (face->measures.size() >= 4096) ForgetMeasures(face);
+// One shaped run of a line: its font, its glyphs and where it starts.
+struct ShapedRun {
+    PangoFont* font;
+    const PangoGlyphString* glyphs;
+    int x;   // Pango units from the line's start
+};
 
+// Places the glyphs of the runs of a line whose baseline lies `baseline`
+// Pango units below the top of its cell, and takes the box they ink.
+void PlaceGlyphs(const std::vector<ShapedRun>& runs, int baseline, int shift, TextMeasure& m, int* box) {
+    for (const ShapedRun& run : runs) {
+        int pen = run.x;
+        for (int k = 0; k < run.glyphs->num_glyphs; ++k) {
+            const PangoGlyphInfo& info = run.glyphs->glyphs[k];
+            const int at = pen;
+            pen += info.geometry.width;
+            if (info.glyph == PANGO_GLYPH_EMPTY) continue;
+            if (!run.font || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) m.byGlyphs = false;
+            if (!run.font) continue;
+            const GlyphInk& g = InkOfGlyph(run.font, info.glyph);
+            if (!g.any) continue;
+            const int gx = ToPixel(at + info.geometry.x_offset);
+            const int gy = ToPixel(baseline + info.geometry.y_offset) + shift;
+            m.glyphs.push_back({gx, gy, &g});
+            box[0] = std::min(box[0], gx + g.x0);
+            box[2] = std::max(box[2], gx + g.x1);
+            box[1] = std::min(box[1], gy + g.y0);
+            box[3] = std::max(box[3], gy + g.y1);
+        }
+    }
+}
+
+// The measure of a string through a PangoLayout, kept with it for the
+// drawing paths that composite the layout.
+TextMeasure MeasureByLayout(FontFace* face, const std::string& shown) {
     TextMeasure m;
     PangoLayout* layout = pango_layout_copy(face->layout);
     m.layout = layout;
@@ -719,49 +750,101 @@ const TextMeasure& Measure(FontFace* face, const std::string& shown) {
     m.shift = shift;
     m.logical = logical;
     m.logical.y += shift;
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    int box[4] = {1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
+    std::vector<ShapedRun> runs;
+    int baseline = 0;
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {
         PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
         if (!run) continue;
         PangoRectangle runLogical;
         pango_layout_iter_get_run_extents(iter, nullptr, &runLogical);
-        const int baseline = pango_layout_iter_get_baseline(iter);
-        PangoFont* font = run->item->analysis.font;
-        int pen = runLogical.x;
-        for (int k = 0; k < run->glyphs->num_glyphs; ++k) {
-            const PangoGlyphInfo& info = run->glyphs->glyphs[k];
-            const int at = pen;
-            pen += info.geometry.width;
-            if (info.glyph == PANGO_GLYPH_EMPTY) continue;
-            if (!font || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) m.byGlyphs = false;
-            if (!font) continue;
-            const GlyphInk& g = InkOfGlyph(font, info.glyph);
-            if (!g.any) continue;
-            const int gx = ToPixel(at + info.geometry.x_offset);
-            const int gy = ToPixel(baseline + info.geometry.y_offset) + shift;
-            m.glyphs.push_back({gx, gy, &g});
-            x0 = std::min(x0, gx + g.x0);
-            x1 = std::max(x1, gx + g.x1);
-            y0 = std::min(y0, gy + g.y0);
-            y1 = std::max(y1, gy + g.y1);
-        }
+        baseline = pango_layout_iter_get_baseline(iter);
+        runs.push_back({run->item->analysis.font, run->glyphs, runLogical.x});
     } while (pango_layout_iter_next_run(iter));
     pango_layout_iter_free(iter);
+    PlaceGlyphs(runs, baseline, shift, m, box);
     if (face->underline || face->strikeout) m.byGlyphs = false;
     if ((face->underline || face->strikeout) && !shown.empty()) {
         // The lines are part of the layout's own ink.
         PangoRectangle ink;
         pango_layout_get_pixel_extents(layout, &ink, nullptr);
         if (ink.width > 0 && ink.height > 0) {
-            x0 = std::min(x0, ink.x);
-            x1 = std::max(x1, ink.x + ink.width);
-            y0 = std::min(y0, ink.y + shift);
-            y1 = std::max(y1, ink.y + ink.height + shift);
+            box[0] = std::min(box[0], ink.x);
+            box[2] = std::max(box[2], ink.x + ink.width);
+            box[1] = std::min(box[1], ink.y + shift);
+            box[3] = std::max(box[3], ink.y + ink.height + shift);
         }
     }
-    if (x1 > x0 && y1 > y0) m.ink = {x0, y0, x1, y1};
-    return face->measures.emplace(shown, m).first->second;
+    if (box[2] > box[0] && box[3] > box[1]) m.ink = {box[0], box[1], box[2], box[3]};
+    return m;
+}
+
+// The measure of a one-line string by itemizing and shaping it as a
+// PangoLayout does, without the layout's line breaking (a third cheaper).
+// False where the layout's own drawing is needed (underline, strikeout, a
+// box for a missing character) or its line handling may differ (tabs, line
+// ends, an empty string): the caller lays the string out.
+bool MeasureByShaping(FontFace* face, const std::string& shown, TextMeasure* out) {
+    if (face->underline || face->strikeout || shown.empty() || shown.find_first_of("\t\n\r") != std::string::npos)
+        return false;
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_font_desc_new(face->desc));
+    GList* items = pango_itemize_with_base_dir(Context(), PANGO_DIRECTION_LTR, shown.c_str(), 0,
+                                               static_cast<int>(shown.size()), attrs, nullptr);
+    pango_attr_list_unref(attrs);
+    std::vector<PangoGlyphString*> strings;
+    std::vector<ShapedRun> runs;
+    bool plain = true;
+    int x = 0, top = 0, bottom = 0;
+    for (GList* l = items; l; l = l->next) {
+        PangoItem* item = static_cast<PangoItem*>(l->data);
+        if (item->analysis.level % 2) plain = false;   // right to left: the layout reorders
+        PangoGlyphString* glyphs = pango_glyph_string_new();
+        pango_shape_with_flags(shown.c_str() + item->offset, item->length, shown.c_str(),
+                               static_cast<int>(shown.size()), &item->analysis, glyphs, PANGO_SHAPE_ROUND_POSITIONS);
+        strings.push_back(glyphs);
+        PangoRectangle logical;
+        pango_glyph_string_extents(glyphs, item->analysis.font, nullptr, &logical);
+        // The line's cell is the union of its runs' cells about the baseline.
+        if (runs.empty()) {
+            top = logical.y;
+            bottom = logical.y + logical.height;
+        } else {
+            top = std::min(top, logical.y);
+            bottom = std::max(bottom, logical.y + logical.height);
+        }
+        runs.push_back({item->analysis.font, glyphs, x});
+        x += logical.width;
+    }
+    TextMeasure m;
+    if (plain && !runs.empty()) {
+        PangoRectangle logical = {0, 0, x, bottom - top};
+        pango_extents_to_pixels(&logical, nullptr);
+        m.width = logical.width;
+        const int shift = face->baseline - PANGO_PIXELS(-top);
+        m.shift = shift;
+        m.logical = logical;
+        m.logical.y += shift;
+        int box[4] = {1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
+        PlaceGlyphs(runs, -top, shift, m, box);
+        if (box[2] > box[0] && box[3] > box[1]) m.ink = {box[0], box[1], box[2], box[3]};
+        plain = m.byGlyphs;
+    }
+    for (PangoGlyphString* g : strings) pango_glyph_string_free(g);
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    if (!plain) return false;
+    *out = std::move(m);
+    return true;
+}
+
+const TextMeasure& Measure(FontFace* face, const std::string& shown) {
+    auto found = face->measures.find(shown);
+    if (found != face->measures.end()) return found->second;
+    if (face->measures.size() >= 4096) ForgetMeasures(face);
+    TextMeasure m;
+    if (!MeasureByShaping(face, shown, &m)) m = MeasureByLayout(face, shown);
+    return face->measures.emplace(shown, std::move(m)).first->second;
 }
 
 // The face of the font selected in a DC, resolved on first use.
@@ -1033,6 +1116,42 @@ int DirectGlyphMismatches(const LOGFONTA& lf, const char* text, int* direct, std
     } while (pango_layout_iter_next_run(iter));
     pango_layout_iter_free(iter);
     g_object_unref(layout);
+    return mismatches;
+}
+
+int ShapedMeasureMismatches(const LOGFONTA& lf, const std::vector<std::string>& texts, int* shaped,
+                            std::string* first) {
+    FontFace* f = Resolve(lf);
+    int mismatches = 0;
+    *shaped = 0;
+    for (const std::string& text : texts) {
+        const std::string shown = f->symbol ? SymbolText(text) : text;
+        TextMeasure mine;
+        if (!MeasureByShaping(f, shown, &mine)) continue;
+        ++*shaped;
+        TextMeasure theirs = MeasureByLayout(f, shown);
+        auto same = [&] {
+            if (mine.width != theirs.width || mine.shift != theirs.shift || mine.byGlyphs != theirs.byGlyphs)
+                return false;
+            const PangoRectangle &a = mine.logical, &b = theirs.logical;
+            if (a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height) return false;
+            if (mine.ink.left != theirs.ink.left || mine.ink.top != theirs.ink.top ||
+                mine.ink.right != theirs.ink.right || mine.ink.bottom != theirs.ink.bottom)
+                return false;
+            if (mine.glyphs.size() != theirs.glyphs.size()) return false;
+            for (size_t k = 0; k < mine.glyphs.size(); ++k)
+                if (mine.glyphs[k].x != theirs.glyphs[k].x || mine.glyphs[k].y != theirs.glyphs[k].y ||
+                    mine.glyphs[k].ink != theirs.glyphs[k].ink)
+                    return false;
+            return true;
+        };
+        if (!same() && mismatches++ == 0 && first)
+            *first = "\"" + text + "\": width " + std::to_string(mine.width) + " / " + std::to_string(theirs.width) +
+                     ", cell " + std::to_string(mine.logical.y) + "+" + std::to_string(mine.logical.height) + " / " +
+                     std::to_string(theirs.logical.y) + "+" + std::to_string(theirs.logical.height) + ", glyphs " +
+                     std::to_string(mine.glyphs.size()) + " / " + std::to_string(theirs.glyphs.size());
+        if (theirs.layout) g_object_unref(theirs.layout);
+    }
     return mismatches;
 }
 
