@@ -102,6 +102,28 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
     }
 }
 
+void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry,
+                     void (*reprint)(int)) {
+    const double left = 60 * SX();
+    for (int k = 1; k <= 6; ++k) {
+        const double top = AnswerRowTop[k];
+        if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
+        const int entry = firstEntry + k - 1;
+        const int tickX = DevX(65), tickY = Trunc(top + 9 * SY());
+        if (AnswerFlags[entry] == 0) {
+            DrawCheckMark(tickX, tickY, 1.0, 29);
+            for (const StatementStrike& s : strikes[k])
+                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * SY()), DevX(s.x1), DevX(s.x2));
+            AnswerFlags[entry] = 1;
+        } else {
+            DrawCheckMark(tickX, tickY, 1.0, 34);
+            reprint(k);
+            AnswerFlags[entry] = 0;
+        }
+        return;
+    }
+}
+
 void ClickAnswerSlots4(double x, double y, int firstEntry) {
     for (int k = 1; k <= 4; ++k) {
         const double tickLeft = Slot4Left[k] + Slot4Width + 15 * SX();

@@ -65,6 +65,19 @@ void DrawStatementBand(const double* rowTop, int count);
 // (rowTop[1..count]) toggles entry firstEntry + k - 1.
 void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry);
 
+// A line that strikes out a statement row: design offset dy below the row
+// top, from design x1 to x2 (x2 0: no line).
+struct StatementStrike {
+    double dy, x1, x2;
+};
+// A click at the pixel (x, y) on the tick square of statement row k (1-6,
+// at design x 60) of a strike-out question: an unstruck statement gets the
+// red tick and its strike lines (strikes[k], one line or one under each of
+// two lines), a struck one the white tick and is printed again by
+// reprint(k); entry firstEntry + k - 1 becomes 1 or 0.
+void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry,
+                     void (*reprint)(int));
+
 // A click in answer box k of DrawAnswerSlots4 (or DrawAnswerSlots6) or in
 // its tick square toggles entry firstEntry + k - 1.
 void ClickAnswerSlots4(double x, double y, int firstEntry);

@@ -16,10 +16,7 @@ double Sx() { return static_cast<double>(ScaleX); }
 double Sy() { return static_cast<double>(ScaleY); }
 
 // The strike lines of the statements: (dy; x1 to x2), design units.
-struct Strike {
-    int dy, x1, x2;
-};
-const Strike Strikes[7][2] = {
+const StatementStrike Strikes[7][2] = {
     {},
     {{14, 97, 620}, {0, 0, 0}},
     {{14, 97, 620}, {0, 0, 0}},
@@ -37,26 +34,6 @@ int NameEntry(int f, int r) { return 6 + 3 * f + r; }   // f, r from 0
 
 void NameTick(int f, int r, int colour) {
     DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * Sx()), DevY(NameTickY[r]), 1.0, colour);
-}
-
-void ClickStatements(double x, double y) {
-    const double left = 60 * Sx();
-    for (int k = 1; k <= 6; ++k) {
-        const double top = AnswerRowTop[k];
-        if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
-        const int tickX = DevX(65), tickY = Trunc(top + 9 * Sy());
-        if (AnswerFlags[k - 1] == 0) {
-            DrawCheckMark(tickX, tickY, 1.0, 29);
-            for (const Strike& s : Strikes[k]) {
-                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * Sy()), DevX(s.x1), DevX(s.x2));
-            }
-            AnswerFlags[k - 1] = 1;
-        } else {
-            DrawCheckMark(tickX, tickY, 1.0, 34);
-            Quiz7_18Statement(k);
-            AnswerFlags[k - 1] = 0;
-        }
-    }
 }
 
 // Each frame holds at most one name and each name stands in at most one
@@ -124,7 +101,7 @@ void Quiz7_18Click(LPARAM lParam) {
     }
     if (ExerciseMode7_18 != 1) return;
     switch (question) {
-    case 1: ClickStatements(x, y); break;
+    case 1: ClickStrikeRows(x, y, Strikes, 0, Quiz7_18Statement); break;
     case 2: ClickNames(x, y); break;
     case 3: ClickAnswerSlots4(x, y, 15); break;
     case 4: ClickAnswerSlots4(x, y, 19); break;

@@ -17,10 +17,7 @@ double Sy() { return static_cast<double>(ScaleY); }
 
 // The strike lines of the statements: (dy; x1 to x2), design units; the
 // fourth statement, of two lines, gets one under each.
-struct Strike {
-    int dy, x1, x2;
-};
-const Strike Strikes[7][2] = {
+const StatementStrike Strikes[7][2] = {
     {},
     {{14, 97, 620}, {0, 0, 0}},
     {{14, 97, 535}, {0, 0, 0}},
@@ -33,26 +30,6 @@ const Strike Strikes[7][2] = {
 bool InRowTick(double x, double y, double tickX, int k) {
     const double left = tickX * Sx(), top = AnswerRowTop[k];
     return InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight);
-}
-
-void ClickStatements(double x, double y) {
-    for (int k = 1; k <= 6; ++k) {
-        if (!InRowTick(x, y, 60, k)) continue;
-        const int entry = Quiz8_18First[1] + k - 1;
-        const int tickX = DevX(65), tickY = Trunc(AnswerRowTop[k] + 9 * Sy());
-        if (AnswerFlags[entry] == 0) {
-            DrawCheckMark(tickX, tickY, 1.0, 29);
-            for (const Strike& s : Strikes[k]) {
-                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * Sy()), DevX(s.x1), DevX(s.x2));
-            }
-            AnswerFlags[entry] = 1;
-        } else {
-            DrawCheckMark(tickX, tickY, 1.0, 34);
-            Quiz8_18Statement(k);
-            AnswerFlags[entry] = 0;
-        }
-        return;
-    }
 }
 
 // Names of question 3 (tick squares at x 460) and question 6 (at x 500).
@@ -96,7 +73,7 @@ void Quiz8_18Click(LPARAM lParam) {
     }
     if (ExerciseMode8_18 != 1) return;
     switch (question) {
-    case 1: ClickStatements(x, y); break;
+    case 1: ClickStrikeRows(x, y, Strikes, Quiz8_18First[1], Quiz8_18Statement); break;
     case 3: ClickNames(x, y, 3, 460); break;
     case 6: ClickNames(x, y, 6, 500); break;
     default: ClickAnswerSlots4(x, y, Quiz8_18First[question]); break;

@@ -14,10 +14,7 @@ namespace {
 
 // The strike lines of the statements of question 1: design offset below
 // the row top and the line's ends; a one-line statement has one.
-struct Strike {
-    double dy, x1, x2;
-};
-const Strike Strikes[7][2] = {
+const StatementStrike Strikes[7][2] = {
     {},
     {{14, 97, 690}, {}},
     {{4, 97, 555}, {29, 350, 690}},
@@ -29,24 +26,6 @@ const Strike Strikes[7][2] = {
 
 bool InTickSquare(double x, double y, double left, int k) {
     return InsideStrict(x, y, left, AnswerRowTop[k], left + TickWidth, AnswerRowTop[k] + TickHeight);
-}
-
-// Question 1: a statement struck out with a red tick, or restored.
-void ClickQuestion1(double x, double y) {
-    for (int k = 1; k <= 6; ++k) {
-        if (!InTickSquare(x, y, Dx(60), k)) continue;
-        const int px = DevX(65), py = Trunc(AnswerRowTop[k] + 9 * ScaleY);
-        if (AnswerFlags[k] != 0) {
-            DrawCheckMark(px, py, 1.0, 34);
-            Quiz10_24Statement(k);
-            AnswerFlags[k] = 0;
-        } else {
-            DrawCheckMark(px, py, 1.0, 29);
-            for (const Strike& s : Strikes[k])
-                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * ScaleY), DevX(s.x1), DevX(s.x2));
-            AnswerFlags[k] = 1;
-        }
-    }
 }
 
 // Question 2: one option of five; a click moves the choice.
@@ -91,7 +70,7 @@ void Quiz10_24Click(LPARAM lParam) {
     }
     if (ExerciseMode10_24 != 1) return;
     switch (q) {
-    case 1: ClickQuestion1(x, y); break;
+    case 1: ClickStrikeRows(x, y, Strikes, 1, Quiz10_24Statement); break;
     case 2: ClickQuestion2(x, y); break;
     case 5: ClickToggleRows(x, y, 6, 415, Quiz10_24First[5]); break;
     case 6: ClickToggleRows(x, y, 7, 60, Quiz10_24First[6]); break;
