@@ -220,3 +220,15 @@ void DrawExerciseSummary(int outlinePen, int right, int wrong, double points, in
     for (int i = 0; i < 4; ++i) TextAt(DevX(335), DevY(250 + 50 * i), values[i]);
     ReleaseFont();
 }
+
+double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, int* wrong) {
+    *right = *wrong = 0;
+    double sum = 0;
+    for (int q = 1; q <= count; ++q) {
+        int r = 0, w = 0;
+        sum += points(q, &r, &w);
+        *right += r;
+        *wrong += w;
+    }
+    return sum;
+}

@@ -109,3 +109,8 @@ void DrawExerciseScoreLine(int right, int wrong, double points, int buttonPositi
 // slot `outlinePen`, or in the pen in force when it is below 0), the totals
 // and the mark (formatted into FormatBuf1..4) under their labels.
 void DrawExerciseSummary(int outlinePen, int right, int wrong, double points, int mark);
+
+// The totals of questions 1..count: the sum of their points(q, &right,
+// &wrong), in order, with the right and wrong answers summed into *right
+// and *wrong.
+double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, int* wrong);

@@ -128,13 +128,7 @@ int MarkOf(double points) {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = 0;
-    for (int q = 1; q <= 5; ++q) {
-        int right = 0, wrong = 0;
-        points += Quiz2_18Points(q, &right, &wrong);
-        totalRight += right;
-        totalWrong += wrong;
-    }
+    double points = SumQuizPoints(5, Quiz2_18Points, &totalRight, &totalWrong);
     ScratchK = (short)totalRight;
     ScratchL = (short)totalWrong;
     tx[0] = points;

@@ -67,13 +67,7 @@ void DrawQuestion1() {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = 0;
-    for (int q = 1; q <= 5; ++q) {
-        int right = 0, wrong = 0;
-        points += Quiz3_17Points(q, &right, &wrong);
-        totalRight += right;
-        totalWrong += wrong;
-    }
+    double points = SumQuizPoints(5, Quiz3_17Points, &totalRight, &totalWrong);
     ScratchK = (short)totalRight;
     ScratchL = (short)totalWrong;
     tx[0] = points;

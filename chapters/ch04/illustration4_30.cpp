@@ -133,13 +133,7 @@ void DrawQuestion(int q) {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = 0;
-    for (int q = 1; q <= 8; ++q) {
-        int right = 0, wrong = 0;
-        points += Quiz4_30Points(q, &right, &wrong);
-        totalRight += right;
-        totalWrong += wrong;
-    }
+    double points = SumQuizPoints(8, Quiz4_30Points, &totalRight, &totalWrong);
     const double score = points * 0.125 * 5;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.

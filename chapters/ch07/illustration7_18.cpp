@@ -191,13 +191,7 @@ void DrawPictureQuestion(int q) {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = 0;
-    for (int q = 1; q <= 4; ++q) {
-        int right = 0, wrong = 0;
-        points += Quiz7_18Points(q, &right, &wrong);
-        totalRight += right;
-        totalWrong += wrong;
-    }
+    double points = SumQuizPoints(4, Quiz7_18Points, &totalRight, &totalWrong);
     const double score = points * 0.25 * 5;
     DrawExerciseSummary(-1, totalRight, totalWrong, score, Quiz7_18Grade(score));
     ExerciseMode7_18 = 0;

@@ -165,13 +165,7 @@ void DrawQuestion6() {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = 0;
-    for (int q = 1; q <= 6; ++q) {
-        int right = 0, wrong = 0;
-        points += Quiz8_18Points(q, &right, &wrong);
-        totalRight += right;
-        totalWrong += wrong;
-    }
+    double points = SumQuizPoints(6, Quiz8_18Points, &totalRight, &totalWrong);
     const double score = points * 5 / 6;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.

@@ -230,13 +230,7 @@ void Quiz11_18Score() {
 
 void Quiz11_18FinalPage() {
     int totalRight = 0, totalWrong = 0;
-    double points = 0;
-    for (int q = 1; q <= 5; ++q) {
-        int right = 0, wrong = 0;
-        points += Quiz11_18Points(q, &right, &wrong);
-        totalRight += right;
-        totalWrong += wrong;
-    }
+    double points = SumQuizPoints(5, Quiz11_18Points, &totalRight, &totalWrong);
     points = points * 0.2 * 5;
     // The whole screen in the colour of the answer band, outlined in the
     // pen of that colour, so that no line of the last page frames it.

@@ -100,13 +100,7 @@ void DrawOrderingQuestion(int question) {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = 0;
-    for (int q = 1; q <= 4; ++q) {
-        int right = 0, wrong = 0;
-        points += Quiz13_9Points(q, &right, &wrong);
-        totalRight += right;
-        totalWrong += wrong;
-    }
+    double points = SumQuizPoints(4, Quiz13_9Points, &totalRight, &totalWrong);
     points = points * 0.2 * 5;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
