@@ -96,6 +96,19 @@ void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
     }
 }
 
+void PutColumn(DC* dc, int64_t x, int64_t y0, int64_t y1, uint32_t colour) {
+    Framebuffer* fb = dc->fb;
+    if (x < 0 || x >= fb->width) return;
+    y0 = std::max<int64_t>(y0, 0);
+    y1 = std::min<int64_t>(y1, fb->height - 1);
+    if (dc->hasClip) {
+        if (x < dc->clipX0 || x > dc->clipX1) return;
+        y0 = std::max(y0, dc->clipY0);
+        y1 = std::min(y1, dc->clipY1);
+    }
+    for (int64_t y = y0; y <= y1; ++y) PutPixel(dc, x, y, colour);
+}
+
 namespace {
 
 // ------------------------------------------------------------- 1-px lines
@@ -316,6 +329,17 @@ void StrokeSegment(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t 
             ForLine(ax, ay, bx, by, box, &rev, [&](int64_t, int64_t x, int64_t y) { s.Plot(x, y); });
             return;
         }
+        // A level or upright 1-pixel line: one span, or one pixel a row.
+        if (ay == by) {
+            if (ay < box.y0 || ay > box.y1) return;
+            PutSpan(s.dc, ay, std::max(std::min(ax, bx), box.x0), std::min(std::max(ax, bx), box.x1), s.colour);
+            return;
+        }
+        if (ax == bx) {
+            if (ax < box.x0 || ax > box.x1) return;
+            PutColumn(s.dc, ax, std::max(std::min(ay, by), box.y0), std::min(std::max(ay, by), box.y1), s.colour);
+            return;
+        }
         // A 1-pixel line, written as the runs of pixels it keeps along a
         // row (the line is traced with its major coordinate ascending).
         int64_t runY = 0, runL = 1, runR = 0;
@@ -422,10 +446,12 @@ struct RoundRectShape : Shape {
 template <class F>
 void ForOutlineRuns(const Shape& sh, const Box& box, F&& f) {
     int64_t y0 = std::max(sh.t, box.y0), y1 = std::min(sh.b, box.y1);
-    for (int64_t y = y0; y <= y1; ++y) {
-        Span s = sh.Row(y);
+    if (y0 > y1) return;
+    // Each row is computed once: the rows above and below roll along.
+    Span a = sh.Row(y0 - 1), s = sh.Row(y0), c;
+    for (int64_t y = y0; y <= y1; ++y, a = s, s = c) {
+        c = sh.Row(y + 1);
         if (s.Empty()) continue;
-        Span a = sh.Row(y - 1), c = sh.Row(y + 1);
         Span in;
         if (!a.Empty() && !c.Empty()) {
             in.l = std::max({s.l + 1, a.l, c.l});
@@ -526,6 +552,19 @@ void StrokeOutline(DC* dc, const Stroke& s, const Shape& sh, const ArcGeometry* 
                 PutSpan(dc, y, x0, x1, s.colour);
                 return;
             }
+            if (!s.fp) {
+                // The pixels of the run within the sweep, as runs.
+                for (int64_t x = x0; x <= x1;) {
+                    if (!arc->Contains(x, y)) {
+                        ++x;
+                        continue;
+                    }
+                    const int64_t from = x;
+                    while (x <= x1 && arc->Contains(x, y)) ++x;
+                    PutSpan(dc, y, from, x - 1, s.colour);
+                }
+                return;
+            }
             for (int64_t x = x0; x <= x1; ++x)
                 if (!arc || arc->Contains(x, y)) s.Plot(x, y);
         });
@@ -555,6 +594,22 @@ void StrokeOutline(DC* dc, const Stroke& s, const Shape& sh, const ArcGeometry* 
     });
     for (size_t k = 0; k < px.size(); ++k)
         if (s.pattern.On(static_cast<int64_t>(k))) s.Plot(px[k].x, px[k].y);
+}
+
+// The x in x0..x1 that pass a test monotone in x (passing from some x on,
+// or up to some x), as one run: the ends and the switch point between them.
+template <class P>
+Span PassingRun(int64_t x0, int64_t x1, P&& passes) {
+    const bool first = passes(x0), last = passes(x1);
+    if (first && last) return Span{x0, x1};
+    if (!first && !last) return Span{};
+    int64_t lo = x0, hi = x1;   // passes(lo) == first, passes(hi) == last
+    while (hi - lo > 1) {
+        const int64_t m = lo + (hi - lo) / 2;
+        if (passes(m) == first) lo = m;
+        else hi = m;
+    }
+    return first ? Span{x0, lo} : Span{hi, x1};
 }
 
 void Normalise(int64_t& l, int64_t& t, int64_t& r, int64_t& b) {
@@ -697,18 +752,38 @@ BOOL DoArc(HDC hdc, ArcKind kind, int left, int top, int right, int bottom, int 
             // Chord: the side of the chord away from the arc's complement
             // (right of the directed chord, y up).
             double csx = ps.x, csy = -ps.y, cex = pe.x, cey = -pe.y;
+            // Along a row each test below is monotone in x (a half-plane,
+            // computed by monotone operations), so the pixels that pass it
+            // are found at its ends and one switch point.
+            const Sweep& w = g.sweep;
+            const uint32_t colour = dc->brush->colour;
             for (int64_t y = y0; y <= y1; ++y) {
                 Span sp = sh.Row(y);
-                int64_t x0 = std::max(sp.l, box.x0), x1 = std::min(sp.r, box.x1);
-                for (int64_t x = x0; x <= x1; ++x) {
-                    bool in;
-                    if (kind == KindPie) {
-                        in = g.Contains(x, y);
-                    } else {
+                const int64_t x0 = std::max(sp.l, box.x0), x1 = std::min(sp.r, box.x1);
+                if (x0 > x1) continue;
+                if (kind == KindChord) {
+                    const Span in = PassingRun(x0, x1, [&](int64_t x) {
                         double cr = (cex - csx) * (-double(y) - csy) - (cey - csy) * (double(x) - csx);
-                        in = cr <= 0;
-                    }
-                    if (in) PutPixel(dc, x, y, dc->brush->colour);
+                        return cr <= 0;
+                    });
+                    if (!in.Empty()) PutSpan(dc, y, in.l, in.r, colour);
+                    continue;
+                }
+                const i128 py = g.c2y - i128(2) * y;
+                const Span a = PassingRun(x0, x1, [&](int64_t x) {
+                    return Sweep::Cross(w.sx, w.sy, i128(2) * x - g.c2x, py) >= 0;
+                });
+                const Span b = PassingRun(x0, x1, [&](int64_t x) {
+                    return Sweep::Cross(i128(2) * x - g.c2x, py, w.ex, w.ey) >= 0;
+                });
+                if (w.narrow) {
+                    const Span both{std::max(a.l, b.l), std::min(a.r, b.r)};
+                    if (!a.Empty() && !b.Empty() && !both.Empty()) PutSpan(dc, y, both.l, both.r, colour);
+                } else if (a.Empty() || b.Empty() || a.r + 1 < b.l || b.r + 1 < a.l) {
+                    if (!a.Empty()) PutSpan(dc, y, a.l, a.r, colour);
+                    if (!b.Empty()) PutSpan(dc, y, b.l, b.r, colour);
+                } else {
+                    PutSpan(dc, y, std::min(a.l, b.l), std::max(a.r, b.r), colour);
                 }
             }
         }
