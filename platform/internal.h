@@ -102,6 +102,9 @@ inline uint32_t PixelAt(const Framebuffer* fb, int64_t x, int64_t y) {
 // Fills the box x0..x1, y0..y1 (inclusive, already on the surface) with a
 // colour, leaving the tiles it covers whole pending.
 void FillTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour);
+// Writes the box x0..x1, y0..y1 (inclusive, already on the surface) row by
+// row, settling what it meets; rows pending in the colour are left as they are.
+void FillRows(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour);
 
 // The device context that draws into a window's framebuffer.  The window layer
 // makes one per window (GetDC returns it) and frees it with the window.

@@ -70,6 +70,23 @@ void SettleAll(Framebuffer* fb) {
         for (int tx = 0; tx < fb->tilesX; ++tx) SettleTile(fb, static_cast<size_t>(ty) * fb->tilesX + tx);
 }
 
+void FillRows(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour) {
+    if (x0 > x1 || y0 > y1) return;
+    // The rows of one row of tiles share their tiles: they are checked and
+    // settled once, and a part pending in the colour already is left alone.
+    for (int64_t ya = y0; ya <= y1;) {
+        const int64_t yb = std::min<int64_t>(y1, (ya / TileHeight + 1) * TileHeight - 1);
+        if (!PendingInColour(fb, ya, x0, x1, colour)) {
+            SettleRow(fb, ya, x0, x1);
+            for (int64_t y = ya; y <= yb; ++y) {
+                uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
+                std::fill(row + x0, row + x1 + 1, colour);
+            }
+        }
+        ya = yb + 1;
+    }
+}
+
 void FillTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour) {
     // The tiles the box covers whole (a tile at the surface's edge counts
     // by its part on the surface).
@@ -81,14 +98,8 @@ void FillTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
     };
     const int64_t tx0 = firstWhole(x0, TileWidth), tx1 = lastWhole(x1, TileWidth, fb->width);
     const int64_t ty0 = firstWhole(y0, TileHeight), ty1 = lastWhole(y1, TileHeight, fb->height);
-    auto span = [&](int64_t y, int64_t a, int64_t b) {
-        if (a > b || PendingInColour(fb, y, a, b, colour)) return;
-        SettleRow(fb, y, a, b);
-        uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
-        std::fill(row + a, row + b + 1, colour);
-    };
     if (tx0 > tx1 || ty0 > ty1) {
-        for (int64_t y = y0; y <= y1; ++y) span(y, x0, x1);
+        FillRows(fb, x0, y0, x1, y1, colour);
         return;
     }
     if (fb->tilePending.empty()) {
@@ -99,14 +110,12 @@ void FillTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
     }
     const int64_t wholeX0 = tx0 * TileWidth, wholeX1 = std::min<int64_t>((tx1 + 1) * TileWidth, fb->width) - 1;
     const int64_t wholeY0 = ty0 * TileHeight, wholeY1 = std::min<int64_t>((ty1 + 1) * TileHeight, fb->height) - 1;
-    for (int64_t y = y0; y <= y1; ++y) {
-        if (y < wholeY0 || y > wholeY1) {
-            span(y, x0, x1);
-        } else {
-            span(y, x0, wholeX0 - 1);
-            span(y, wholeX1 + 1, x1);
-        }
-    }
+    // The parts outside the whole tiles: the rows above and below them, and
+    // the columns left and right of them.
+    FillRows(fb, x0, y0, x1, wholeY0 - 1, colour);
+    FillRows(fb, x0, wholeY1 + 1, x1, y1, colour);
+    FillRows(fb, x0, wholeY0, wholeX0 - 1, wholeY1, colour);
+    FillRows(fb, wholeX1 + 1, wholeY0, x1, wholeY1, colour);
     for (int64_t ty = ty0; ty <= ty1; ++ty) {
         for (int64_t tx = tx0; tx <= tx1; ++tx) {
             const size_t t = static_cast<size_t>(ty) * fb->tilesX + static_cast<size_t>(tx);

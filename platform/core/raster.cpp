@@ -96,7 +96,21 @@ void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
     }
 }
 
+void PutBox(DC* dc, int64_t y0, int64_t y1, int64_t x0, int64_t x1, uint32_t colour) {
+    if (dc->hasClip || Recording(dc)) {
+        for (int64_t y = y0; y <= y1; ++y) PutSpan(dc, y, x0, x1, colour);
+        return;
+    }
+    Framebuffer* fb = dc->fb;
+    FillRows(fb, std::max<int64_t>(x0, 0), std::max<int64_t>(y0, 0), std::min<int64_t>(x1, fb->width - 1),
+             std::min<int64_t>(y1, fb->height - 1), colour);
+}
+
 void PutColumn(DC* dc, int64_t x, int64_t y0, int64_t y1, uint32_t colour) {
+    if (!dc->hasClip && !Recording(dc)) {
+        PutBox(dc, y0, y1, x, x, colour);
+        return;
+    }
     Framebuffer* fb = dc->fb;
     if (x < 0 || x >= fb->width) return;
     y0 = std::max<int64_t>(y0, 0);
@@ -287,6 +301,16 @@ struct Span {
 void StampWideLine(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t by, const Box& box) {
     const Footprint& fp = *s.fp;
     const int64_t rows = static_cast<int64_t>(fp.rows.size());
+    if (ay == by) {
+        // A level line: each row of the disc swept from end to end.
+        if (ay < box.y0 || ay > box.y1) return;
+        const int64_t lo = std::max(std::min(ax, bx), box.x0), hi = std::min(std::max(ax, bx), box.x1);
+        if (lo > hi) return;
+        for (int64_t k = 0; k < rows; ++k)
+            if (fp.rows[k].first <= fp.rows[k].second)
+                PutSpan(s.dc, ay + fp.top + k, lo + fp.rows[k].first, hi + fp.rows[k].second, s.colour);
+        return;
+    }
     // Only pixels of the line inside box are visited.
     const int64_t y0 = std::max(std::min(ay, by), box.y0), y1 = std::min(std::max(ay, by), box.y1);
     if (y0 > y1) return;
@@ -308,8 +332,15 @@ void StampWideLine(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t 
             }
         }
     });
-    for (int64_t k = 0; k < count; ++k)
-        if (!spans[k].Empty()) PutSpan(s.dc, top + k, spans[k].l, spans[k].r, s.colour);
+    // Rows with the same span (the straight part of a level or upright
+    // line) are written as one box.
+    for (int64_t k = 0; k < count; ++k) {
+        if (spans[k].Empty()) continue;
+        int64_t j = k;
+        while (j + 1 < count && spans[j + 1].l == spans[k].l && spans[j + 1].r == spans[k].r) ++j;
+        PutBox(s.dc, top + k, top + j, spans[k].l, spans[k].r, s.colour);
+        k = j;
+    }
 }
 
 // One segment of a chain.  skipFirst leaves out the first pixel (the last
