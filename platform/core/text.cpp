@@ -515,6 +515,7 @@ std::string TakeText(const char* text, int length) {
 struct FontGlyphs {
     std::unordered_map<PangoGlyph, GlyphInk> glyphs;
     bool direct = false;   // rasterised by FreeType directly (see DirectRaster)
+    PangoRectangle cell{};   // the logical box every glyph of the font has, height 0 until known
 };
 
 // Keyed by the font, which holds a reference so that its address is never
@@ -671,19 +672,28 @@ GlyphInk RenderGlyphInk(PangoFont* font, PangoGlyph glyph) {
     return g;
 }
 
-const GlyphInk& InkOfGlyph(PangoFont* font, PangoGlyph glyph) {
+FontGlyphs& GlyphTable(PangoFont* font) {
     auto& tables = GlyphTables();
     auto it = tables.find(font);
     if (it == tables.end()) {
         g_object_ref(font);
         it = tables.emplace(font, FontGlyphs{}).first;
         it->second.direct = DirectRaster(font);
+        // A cairo font gives each of its glyphs the font's ascent and
+        // descent as the logical box (a glyph for a missing character
+        // aside); the empty glyph has that box with no width.
+        pango_font_get_glyph_extents(font, PANGO_GLYPH_EMPTY, nullptr, &it->second.cell);
     }
-    auto& glyphs = it->second.glyphs;
+    return it->second;
+}
+
+const GlyphInk& InkOfGlyph(PangoFont* font, PangoGlyph glyph) {
+    FontGlyphs& table = GlyphTable(font);
+    auto& glyphs = table.glyphs;
     auto g = glyphs.find(glyph);
     if (g == glyphs.end()) {
         GlyphInk ink;
-        if (!it->second.direct || (glyph & PANGO_GLYPH_UNKNOWN_FLAG) || !RenderGlyphDirect(font, glyph, &ink))
+        if (!table.direct || (glyph & PANGO_GLYPH_UNKNOWN_FLAG) || !RenderGlyphDirect(font, glyph, &ink))
             ink = RenderGlyphInk(font, glyph);
         g = glyphs.emplace(glyph, std::move(ink)).first;
     }
@@ -804,8 +814,19 @@ bool MeasureByShaping(FontFace* face, const std::string& shown, TextMeasure* out
         pango_shape_with_flags(shown.c_str() + item->offset, item->length, shown.c_str(),
                                static_cast<int>(shown.size()), &item->analysis, glyphs, PANGO_SHAPE_ROUND_POSITIONS);
         strings.push_back(glyphs);
-        PangoRectangle logical;
-        pango_glyph_string_extents(glyphs, item->analysis.font, nullptr, &logical);
+        // The run's logical box as pango_glyph_string_extents gives it: the
+        // advances summed, the font's cell about the baseline.
+        PangoRectangle logical = {0, 0, 0, 0};
+        if (glyphs->num_glyphs > 0) {
+            if (item->analysis.font) {
+                logical = GlyphTable(item->analysis.font).cell;
+            } else {
+                pango_glyph_string_extents(glyphs, item->analysis.font, nullptr, &logical);
+            }
+            logical.x = 0;
+            logical.width = 0;
+            for (int k = 0; k < glyphs->num_glyphs; ++k) logical.width += glyphs->glyphs[k].geometry.width;
+        }
         // The line's cell is the union of its runs' cells about the baseline.
         if (runs.empty()) {
             top = logical.y;
