@@ -135,11 +135,19 @@ void SyncClip(DC* dc) {
     }
 }
 
+// A window's clip buffer is made with its surface: the first clip an
+// illustration sets then neither allocates nor clears a whole surface.
+static void ReserveClip(DC* dc) {
+    SyncClip(dc);
+    if (dc->fb && dc->clip.empty()) dc->clip.assign(static_cast<size_t>(dc->fb->width) * dc->fb->height, 0);
+}
+
 HDC NewWindowDC(Framebuffer* fb, HWND owner) {
     DC* dc = new DC;
     dc->fb = fb;
     dc->owner = owner;
     InitDC(dc);
+    ReserveClip(dc);
     return dc->handle;
 }
 
@@ -155,7 +163,7 @@ void RetargetWindowDC(HDC hdc, Framebuffer* fb) {
     DC* dc = LookupDC(hdc);
     if (!dc || dc->memory) return;
     dc->fb = fb;
-    SyncClip(dc);
+    ReserveClip(dc);
 }
 
 Framebuffer* DcFramebuffer(HDC hdc) {
