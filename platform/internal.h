@@ -44,7 +44,7 @@ void RetireHandle(HANDLE handle);   // the entry dies; the number stays used
 // something draws into it or reads it.  Every write and read inside the
 // platform settles the tiles it touches first; code that reads `pixels`
 // directly calls SettleAll (DcFramebuffer and the picture savers do).
-constexpr int TileWidth = 64, TileHeight = 8;
+constexpr int TileWidth = 32, TileHeight = 16;
 
 struct Framebuffer {
     int width = 0;
