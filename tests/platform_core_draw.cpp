@@ -334,6 +334,84 @@ TEST(PixelContract, FilledShapesEraseInWhite) {
     DeleteObject(white);
 }
 
+// A chord and a pie fill their part of the ellipse's fill: the two chords
+// (or pies) of one box with the end radials swapped cover the ellipse
+// together and share only the pixels on their common boundary; a pie keeps
+// to the pixel centres between its radials.  The cases cover narrow and
+// wide sweeps, radials along the axes and boxes partly off the surface.
+TEST(PixelContract, ChordsAndPiesFillTheirPartOfTheEllipse) {
+    struct Case {
+        int l, t, r, b, xs, ys, xe, ye;
+    };
+    const Case cases[] = {
+        {20, 15, 180, 135, 180, 75, 20, 75},     // half turns along the axis
+        {20, 15, 180, 135, 170, 20, 30, 140},    // a narrow and a wide sweep
+        {30, 20, 171, 131, 100, 0, 101, 150},    // odd sizes, near-vertical radials
+        {-40, -30, 120, 90, 200, 10, -50, 60},   // off the surface's top left
+        {60, 40, 250, 200, 60, 41, 250, 199},    // off the bottom right
+        {50, 50, 58, 54, 0, 0, 200, 150},        // a small box
+        {10, 10, 190, 140, 100, 75, 100, 74},    // an end radial from the centre
+    };
+    Surface s;
+    HBRUSH red = CreateSolidBrush(kRed);
+    HGDIOBJ oldBrush = SelectObject(s.dc, red);
+    HGDIOBJ oldPen = SelectObject(s.dc, GetStockObject(NULL_PEN));
+    using Pixels = std::set<std::pair<int, int>>;
+    auto drawn = [&](auto draw) {
+        s.Clear();
+        draw();
+        return s.Ink();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box " << c.l << "," << c.t << "," << c.r << "," << c.b << " from " << c.xs
+                                        << "," << c.ys << " to " << c.xe << "," << c.ye);
+        const Pixels shape = drawn([&] { Ellipse(s.dc, c.l, c.t, c.r, c.b); });
+        ASSERT_FALSE(shape.empty());
+        // The sweep counter-clockwise from the start radial to the end
+        // radial, about the box centre, in doubled coordinates, y up.
+        const long long cx2 = c.l + c.r - 1, cy2 = c.t + c.b - 1;
+        const long long sx = 2LL * c.xs - cx2, sy = cy2 - 2LL * c.ys, ex = 2LL * c.xe - cx2, ey = cy2 - 2LL * c.ye;
+        const bool narrow = sx * ey - sy * ex > 0;
+        auto inSweep = [&](int x, int y, bool strict) {
+            const long long px = 2LL * x - cx2, py = cy2 - 2LL * y;
+            const long long a = sx * py - sy * px, b = px * ey - py * ex;
+            if (strict) return narrow ? a > 0 && b > 0 : a > 0 || b > 0;
+            return narrow ? a >= 0 && b >= 0 : a >= 0 || b >= 0;
+        };
+        for (bool pie : {true, false}) {
+            SCOPED_TRACE(pie ? "pie" : "chord");
+            const Pixels one = drawn([&] {
+                if (pie) Pie(s.dc, c.l, c.t, c.r, c.b, c.xs, c.ys, c.xe, c.ye);
+                else Chord(s.dc, c.l, c.t, c.r, c.b, c.xs, c.ys, c.xe, c.ye);
+            });
+            const Pixels other = drawn([&] {
+                if (pie) Pie(s.dc, c.l, c.t, c.r, c.b, c.xe, c.ye, c.xs, c.ys);
+                else Chord(s.dc, c.l, c.t, c.r, c.b, c.xe, c.ye, c.xs, c.ys);
+            });
+            EXPECT_TRUE(Subset(one, shape));
+            EXPECT_TRUE(Subset(other, shape));
+            Pixels both, either = one;
+            for (const auto& p : other) {
+                either.insert(p);
+                if (one.count(p)) both.insert(p);
+            }
+            EXPECT_EQ(either, shape) << "the two parts leave pixels of the ellipse unfilled";
+            // The common boundary: a chord line or two radials, a pixel or so
+            // of each column or row they cross.
+            EXPECT_LE(both.size(), static_cast<size_t>(2 * (c.r - c.l + c.b - c.t) + 4));
+            if (!pie) continue;
+            for (const auto& p : one) EXPECT_TRUE(inSweep(p.first, p.second, false)) << p.first << "," << p.second;
+            for (const auto& p : shape) {
+                if (!inSweep(p.first, p.second, true)) continue;
+                EXPECT_TRUE(one.count(p)) << p.first << "," << p.second;
+            }
+        }
+    }
+    SelectObject(s.dc, oldPen);
+    SelectObject(s.dc, oldBrush);
+    DeleteObject(red);
+}
+
 TEST(PixelContract, PolygonFillRules) {
     Surface s;
     POINT star[] = {{100, 10}, {140, 140}, {30, 55}, {170, 55}, {60, 140}};
