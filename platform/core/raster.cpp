@@ -574,9 +574,84 @@ struct ArcGeometry {
 
 // Strokes the outline of a shape (optionally only the part within an arc's
 // sweep) with the selected pen.
+// The x in x0..x1 that pass a test monotone in x (passing from some x on,
+// or up to some x), as one run: the ends and the switch point between them.
+template <class P>
+Span PassingRun(int64_t x0, int64_t x1, P&& passes) {
+    const bool first = passes(x0), last = passes(x1);
+    if (first && last) return Span{x0, x1};
+    if (!first && !last) return Span{};
+    int64_t lo = x0, hi = x1;   // passes(lo) == first, passes(hi) == last
+    while (hi - lo > 1) {
+        const int64_t m = lo + (hi - lo) / 2;
+        if (passes(m) == first) lo = m;
+        else hi = m;
+    }
+    return first ? Span{x0, lo} : Span{hi, x1};
+}
+
+// A box that holds every outline pixel of an arc, with room to spare.  A
+// pixel of the shape inside the ellipse lies on its radial between the
+// centre and the point where the radial meets the ellipse, so the box of the
+// centre and of the arc's points (its ends and the extremes of the axes it
+// passes) holds it.  The only pixels of the shape outside the ellipse are
+// those of the centre column or columns, which every row keeps: those in the
+// sweep are added by rows.
+Box ArcBounds(const ArcGeometry& g) {
+    const double cx = double(g.c2x) / 2, cy = double(g.c2y) / 2;
+    const double a = double(g.r - g.l) / 2, bb = double(g.b - g.t) / 2;
+    double x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    auto take = [&](double vx, double vy) {   // a direction, y up
+        if (vx == 0 && vy == 0) return;
+        const double k = 1 / std::sqrt((vx / a) * (vx / a) + (vy / bb) * (vy / bb));
+        const double x = cx + k * vx, y = cy - k * vy;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    };
+    take(double(g.sweep.sx), double(g.sweep.sy));
+    take(double(g.sweep.ex), double(g.sweep.ey));
+    const int axes[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (const auto& d : axes)
+        if (g.sweep.Contains(d[0], d[1])) take(d[0], d[1]);
+    const Sweep& w = g.sweep;
+    for (int64_t x2 = g.c2x - (g.c2x & 1); x2 <= g.c2x + (g.c2x & 1); x2 += 2) {   // doubled centre columns
+        const i128 px = x2 - g.c2x;
+        // Along a column each half-plane test is monotone in y.
+        const Span a = PassingRun(g.t, g.b - 1, [&](int64_t y) {
+            return Sweep::Cross(w.sx, w.sy, px, g.c2y - i128(2) * y) >= 0;
+        });
+        const Span b = PassingRun(g.t, g.b - 1, [&](int64_t y) {
+            return Sweep::Cross(px, g.c2y - i128(2) * y, w.ex, w.ey) >= 0;
+        });
+        Span in;
+        if (w.narrow) {
+            if (!a.Empty() && !b.Empty()) in = Span{std::max(a.l, b.l), std::min(a.r, b.r)};
+        } else {
+            in = a.Empty() ? b : b.Empty() ? a : Span{std::min(a.l, b.l), std::max(a.r, b.r)};
+        }
+        if (in.Empty()) continue;
+        x0 = std::min(x0, double(x2) / 2);
+        x1 = std::max(x1, double(x2) / 2);
+        y0 = std::min(y0, double(in.l));
+        y1 = std::max(y1, double(in.r));
+    }
+    const double room = 2;
+    return Box{static_cast<int64_t>(std::floor(x0 - room)), static_cast<int64_t>(std::floor(y0 - room)),
+               static_cast<int64_t>(std::ceil(x1 + room)), static_cast<int64_t>(std::ceil(y1 + room))};
+}
+
 void StrokeOutline(DC* dc, const Stroke& s, const Shape& sh, const ArcGeometry* arc) {
     if (s.none) return;
     Box box = SurfaceBox(dc, s.margin());
+    if (arc) {
+        const Box near = ArcBounds(*arc);
+        box.x0 = std::max(box.x0, near.x0);
+        box.y0 = std::max(box.y0, near.y0);
+        box.x1 = std::min(box.x1, near.x1);
+        box.y1 = std::min(box.y1, near.y1);
+    }
     if (!s.patterned()) {
         ForOutlineRuns(sh, box, [&](int64_t x0, int64_t x1, int64_t y) {
             if (!arc && !s.fp) {
@@ -625,22 +700,6 @@ void StrokeOutline(DC* dc, const Stroke& s, const Shape& sh, const ArcGeometry* 
     });
     for (size_t k = 0; k < px.size(); ++k)
         if (s.pattern.On(static_cast<int64_t>(k))) s.Plot(px[k].x, px[k].y);
-}
-
-// The x in x0..x1 that pass a test monotone in x (passing from some x on,
-// or up to some x), as one run: the ends and the switch point between them.
-template <class P>
-Span PassingRun(int64_t x0, int64_t x1, P&& passes) {
-    const bool first = passes(x0), last = passes(x1);
-    if (first && last) return Span{x0, x1};
-    if (!first && !last) return Span{};
-    int64_t lo = x0, hi = x1;   // passes(lo) == first, passes(hi) == last
-    while (hi - lo > 1) {
-        const int64_t m = lo + (hi - lo) / 2;
-        if (passes(m) == first) lo = m;
-        else hi = m;
-    }
-    return first ? Span{x0, lo} : Span{hi, x1};
 }
 
 void Normalise(int64_t& l, int64_t& t, int64_t& r, int64_t& b) {
