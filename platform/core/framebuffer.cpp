@@ -77,7 +77,30 @@ void FillRows(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, u
     for (int64_t ya = y0; ya <= y1;) {
         const int64_t yb = std::min<int64_t>(y1, (ya / TileHeight + 1) * TileHeight - 1);
         if (!PendingInColour(fb, ya, x0, x1, colour)) {
-            SettleRow(fb, ya, x0, x1);
+            // A pending tile gets its colour only where the box does not
+            // cover it: the box's part is written just below.
+            if (fb->pendingTiles) {
+                const size_t base = static_cast<size_t>(ya / TileHeight) * fb->tilesX;
+                for (int64_t tx = x0 / TileWidth; tx <= x1 / TileWidth; ++tx) {
+                    const size_t t = base + static_cast<size_t>(tx);
+                    if (!fb->tilePending[t]) continue;
+                    const uint32_t was = fb->tileColour[t];
+                    const int64_t tx0 = tx * TileWidth, tx1 = std::min<int64_t>(tx0 + TileWidth, fb->width) - 1;
+                    const int64_t ty0 = (ya / TileHeight) * TileHeight;
+                    const int64_t ty1 = std::min<int64_t>(ty0 + TileHeight, fb->height) - 1;
+                    for (int64_t y = ty0; y <= ty1; ++y) {
+                        uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
+                        if (y < ya || y > yb) {
+                            std::fill(row + tx0, row + tx1 + 1, was);
+                            continue;
+                        }
+                        if (tx0 < x0) std::fill(row + tx0, row + x0, was);
+                        if (x1 < tx1) std::fill(row + x1 + 1, row + tx1 + 1, was);
+                    }
+                    fb->tilePending[t] = 0;
+                    --fb->pendingTiles;
+                }
+            }
             for (int64_t y = ya; y <= yb; ++y) {
                 uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
                 std::fill(row + x0, row + x1 + 1, colour);
