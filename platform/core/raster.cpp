@@ -739,14 +739,18 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int64_t y0, i
     y1 = std::min<int64_t>(y1, static_cast<int64_t>(std::min(1e18, std::ceil(bottom) - 1)));
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     std::vector<std::pair<double, int>> xs;
+    // The edges a row crosses: those begun at or above it and not yet ended.
+    std::vector<const Edge*> active;
+    size_t next = 0;
     for (int64_t y = y0; y <= y1; ++y) {
         double yc = double(y);
         xs.clear();
-        for (const Edge& e : edges) {
-            if (e.y0 > yc) break;
-            if (yc >= e.y1) continue;
-            double x = e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
-            xs.push_back({x, e.dir});
+        while (next < edges.size() && edges[next].y0 <= yc) active.push_back(&edges[next++]);
+        active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return yc >= e->y1; }),
+                     active.end());
+        for (const Edge* e : active) {
+            double x = e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
+            xs.push_back({x, e->dir});
         }
         if (xs.size() < 2) continue;
         std::sort(xs.begin(), xs.end(), [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
