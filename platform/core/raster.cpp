@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/core/core.h"
@@ -82,7 +83,22 @@ void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
         return;
     }
     const uint8_t* m = dc->clip.data() + static_cast<size_t>(y) * fb->width;
-    for (int64_t x = x0; x <= x1; ++x)
+    int64_t x = x0;
+    // Eight bytes of the mask at a time where they are all closed or all
+    // open (a clip's runs are long), one by one elsewhere.
+    constexpr uint64_t AllOpen = 0x0101010101010101ull;
+    for (; x + 8 <= x1 + 1; x += 8) {
+        uint64_t word;
+        std::memcpy(&word, m + x, 8);
+        if (word == 0) continue;
+        if (word == AllOpen) {
+            std::fill(row + x, row + x + 8, colour);
+            continue;
+        }
+        for (int64_t i = x; i < x + 8; ++i)
+            if (m[i]) row[i] = colour;
+    }
+    for (; x <= x1; ++x)
         if (m[x]) row[x] = colour;
     if (!Recording(dc)) return;
     for (int64_t x = x0; x <= x1;) {   // the runs the clip let through
