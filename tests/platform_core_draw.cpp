@@ -196,6 +196,7 @@ const Radials kArcs[] = {
     {130, 60, 131, 40},    // thin sweep near the top right
     {170, 10, 30, 140},    // radials not on the circle
     {101, 100, 99, 100},   // almost the whole circle
+    {99, -40, 250, 140},   // from just left of straight up, round the left
 };
 
 std::set<std::pair<int, int>> DrawArc(Surface& s, int l, int t, int r, int b, const Radials& a, int style, int w,
@@ -209,7 +210,10 @@ TEST(PixelContract, ArcsArePartsOfOneOutline) {
     Surface s;
     struct BoxCase {
         int l, t, r, b;
-    } boxes[] = {{50, 25, 151, 126}, {40, 30, 160, 120}, {61, 20, 141, 131}, {20, -60, 180, 210}};
+    } boxes[] = {{50, 25, 151, 126}, {40, 30, 160, 120}, {61, 20, 141, 131}, {20, -60, 180, 210},
+                 // Two and three pixels wide or high: the shape's centre column or row
+                 // reaches past the ellipse.
+                 {99, 5, 101, 146}, {99, 5, 102, 146}, {10, 74, 190, 76}};
     for (const BoxCase& bx : boxes) {
         s.Clear();
         HGDIOBJ old = SelectObject(s.dc, GetStockObject(NULL_BRUSH));
@@ -239,7 +243,8 @@ TEST(PixelContract, ArcsArePartsOfOneOutline) {
             for (const PenCase& p : kPens) {
                 s.Clear();
                 auto drawn = DrawArc(s, bx.l, bx.t, bx.r, bx.b, a, p.style, p.width, kRed);
-                EXPECT_FALSE(drawn.empty());
+                // (A thin sweep may hold no pixel of a thin ellipse.)
+                EXPECT_EQ(drawn.empty(), part.empty());
                 EXPECT_TRUE(DrawArc(s, bx.l, bx.t, bx.r, bx.b, a, p.style, p.width, kWhite).empty())
                     << "pen " << p.style << "/" << p.width;
             }
