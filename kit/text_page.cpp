@@ -13,15 +13,24 @@ namespace {
 double Sx() { return static_cast<double>(ScaleX); }
 double Sy() { return static_cast<double>(ScaleY); }
 
+// The page heights' share of the middle bands: between ScaleY 1.35 and
+// 1.65 the bands' heights are relatively the largest, and at them the widest
+// lines of many pages ran past the window's right edge (at 1144x858, the
+// client of a 1440x900 or 1600x900 screen, whole letters were cut off).
+constexpr double MiddleBandsFit = 0.95;
+
 // The one fit of page heights: below 800x600 a height is taken times
 // ScaleY once more (glyphs at small sizes are relatively wider, and a page's
-// lines would reach past the right margin at their plain scaled height), and
-// on a client narrower than 4:3 times ScaleX / ScaleY, since the column's
-// positions follow ScaleX.  1 on every 4:3 client from 800x600 up.
+// lines would reach past the right margin at their plain scaled height),
+// above ScaleY 1.35 up to 1.65 times MiddleBandsFit, and on a client
+// narrower than 4:3 times ScaleX / ScaleY, since the column's positions
+// follow ScaleX.  Pieces set into the lines at fixed offsets follow the
+// same scale (PageX).  1 on every other 4:3 client from 800x600 up.
 double FitFactor() {
     const double sx = Sx(), sy = Sy();
     double r = 1.0;
     if (sy < 1.0) r = sy;
+    if (ScaleY > 1.35 && !(ScaleY > 1.65)) r = MiddleBandsFit;
     if (sx < sy) r *= sx / sy;
     return r;
 }
@@ -29,7 +38,7 @@ double FitFactor() {
 int FitHeight(double raw) { return Trunc(raw * FitFactor()); }
 
 // The scale of a page's text: its heights grow as ScaleY times the fit
-// (ScaleX on every 4:3 client from 800x600 up).
+// (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
 double TextScale() { return Sy() * FitFactor(); }
 
 // A Cyrillic letter takes two bytes: a length never ends inside one.

@@ -6,7 +6,7 @@
 namespace pw {
 
 std::vector<Size> Sizes(const std::vector<Size>& extra) {
-    std::vector<Size> sizes = {{640, 480}, {800, 600}, {1024, 768}, {1384, 1038}, {1600, 1200}};
+    std::vector<Size> sizes = {{640, 480}, {800, 600}, {1024, 768}, {1144, 858}, {1280, 960}, {1384, 1038}, {1600, 1200}};
     for (const Size& e : extra)
         if (std::none_of(sizes.begin(), sizes.end(),
                          [e](Size s) { return s.width == e.width && s.height == e.height; }))

@@ -28,8 +28,9 @@ struct Size {
     int width, height;
 };
 // The 4:3 windows every chapter's pages are measured on, 640x480 to
-// 1600x1200 (1384x1038 is what a full-HD screen gives), with the extra
-// sizes a chapter adds, in order of width.
+// 1600x1200 (1384x1038 is what a full-HD screen gives, 1144x858 a 1440x900
+// or 1600x900 screen, 1280x960 a 1280x1024 one), with the extra sizes a
+// chapter adds, in order of width.
 std::vector<Size> Sizes(const std::vector<Size>& extra = {});
 // Two other shapes met only headless, 5:4 and 16:9, where heights follow
 // ScaleY while positions follow ScaleX.
