@@ -7,7 +7,7 @@
 
 namespace {
 
-HFONT MakeFont(const char* face, int height, int weight = FW_NORMAL, bool italic = false, int escapement = 0) {
+LOGFONTA Described(const char* face, int height, int weight = FW_NORMAL, bool italic = false, int escapement = 0) {
     LOGFONTA lf{};
     lf.lfHeight = height;
     lf.lfWeight = weight;
@@ -15,6 +15,11 @@ HFONT MakeFont(const char* face, int height, int weight = FW_NORMAL, bool italic
     lf.lfEscapement = escapement;
     lf.lfCharSet = DEFAULT_CHARSET;
     std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return lf;
+}
+
+HFONT MakeFont(const char* face, int height, int weight = FW_NORMAL, bool italic = false, int escapement = 0) {
+    const LOGFONTA lf = Described(face, height, weight, italic, escapement);
     return CreateFontIndirectA(&lf);
 }
 
@@ -467,11 +472,7 @@ TEST(TextMetrics, CellModelAgreesWithTheLayoutAtEverySize) {
     for (const char* face : {"Times New Roman", "Arial", "Symbol", "Courier New"}) {
         for (int style = 0; style < 4; ++style) {
             SCOPED_TRACE(testing::Message() << face << " style " << style);
-            LOGFONTA lf{};
-            lf.lfHeight = 20;
-            lf.lfWeight = style == 1 || style == 2 ? FW_BOLD : FW_NORMAL;
-            lf.lfItalic = style >= 2;
-            std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+            const LOGFONTA lf = Described(face, 20, style == 1 || style == 2 ? FW_BOLD : FW_NORMAL, style >= 2);
             std::string first;
             EXPECT_EQ(plat::CellModelMismatches(lf, 4, 100, 1.07, &first), 0) << first;
         }
@@ -495,11 +496,7 @@ TEST(TextMetrics, ShapedMeasuresAreTheLayoutsMeasures) {
     for (const char* face : {"Times New Roman", "Arial", "Symbol", "Courier New"}) {
         for (int style = 0; style < 4; ++style) {
             for (int height = 10; height <= 70; height += 3) {
-                LOGFONTA lf{};
-                lf.lfHeight = height;
-                lf.lfWeight = style & 1 ? FW_BOLD : FW_NORMAL;
-                lf.lfItalic = style >= 2;
-                std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+                const LOGFONTA lf = Described(face, height, style & 1 ? FW_BOLD : FW_NORMAL, style >= 2);
                 std::string first;
                 int n = 0;
                 EXPECT_EQ(plat::ShapedMeasureMismatches(lf, texts, &n, &first), 0)
@@ -531,11 +528,7 @@ TEST(TextMetrics, DirectGlyphsAreTheGlyphsCairoDraws) {
         const int step = std::strcmp(face, "Times New Roman") == 0 ? 1 : 3;
         for (int style = 0; style < 4; ++style) {
             for (int height = 8; height <= 130; height += height < 64 ? step : 22) {
-                LOGFONTA lf{};
-                lf.lfHeight = height;
-                lf.lfWeight = style & 1 ? FW_BOLD : FW_NORMAL;
-                lf.lfItalic = style >= 2;
-                std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+                const LOGFONTA lf = Described(face, height, style & 1 ? FW_BOLD : FW_NORMAL, style >= 2);
                 std::string first;
                 int direct = 0;
                 EXPECT_EQ(plat::DirectGlyphMismatches(lf, all.c_str(), &direct, &first), 0)

@@ -112,7 +112,6 @@ inline COLORREF ToColorRef(uint32_t p) {
 // the DC's clip mask.
 void PutPixel(DC* dc, int64_t x, int64_t y, uint32_t colour);
 void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour);   // x0..x1 inclusive
-void PutColumn(DC* dc, int64_t x, int64_t y0, int64_t y1, uint32_t colour);   // y0..y1 inclusive
 void PutBox(DC* dc, int64_t y0, int64_t y1, int64_t x0, int64_t x1, uint32_t colour);   // inclusive
 
 // Region of pixel centres inside a set of closed figures (alternate or winding

@@ -122,23 +122,6 @@ void PutBox(DC* dc, int64_t y0, int64_t y1, int64_t x0, int64_t x1, uint32_t col
              std::min<int64_t>(y1, fb->height - 1), colour);
 }
 
-void PutColumn(DC* dc, int64_t x, int64_t y0, int64_t y1, uint32_t colour) {
-    if (!dc->hasClip && !Recording(dc)) {
-        PutBox(dc, y0, y1, x, x, colour);
-        return;
-    }
-    Framebuffer* fb = dc->fb;
-    if (x < 0 || x >= fb->width) return;
-    y0 = std::max<int64_t>(y0, 0);
-    y1 = std::min<int64_t>(y1, fb->height - 1);
-    if (dc->hasClip) {
-        if (x < dc->clipX0 || x > dc->clipX1) return;
-        y0 = std::max(y0, dc->clipY0);
-        y1 = std::min(y1, dc->clipY1);
-    }
-    for (int64_t y = y0; y <= y1; ++y) PutPixel(dc, x, y, colour);
-}
-
 namespace {
 
 // ------------------------------------------------------------- 1-px lines
@@ -384,7 +367,7 @@ void StrokeSegment(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t 
         }
         if (ax == bx) {
             if (ax < box.x0 || ax > box.x1) return;
-            PutColumn(s.dc, ax, std::max(std::min(ay, by), box.y0), std::min(std::max(ay, by), box.y1), s.colour);
+            PutBox(s.dc, std::max(std::min(ay, by), box.y0), std::min(std::max(ay, by), box.y1), ax, ax, s.colour);
             return;
         }
         // A 1-pixel line, written as the runs of pixels it keeps along a
@@ -588,8 +571,6 @@ struct ArcGeometry {
     }
 };
 
-// Strokes the outline of a shape (optionally only the part within an arc's
-// sweep) with the selected pen.
 // The x in x0..x1 that pass a test monotone in x (passing from some x on,
 // or up to some x), as one run: the ends and the switch point between them.
 template <class P>
@@ -604,6 +585,34 @@ Span PassingRun(int64_t x0, int64_t x1, P&& passes) {
         else hi = m;
     }
     return first ? Span{x0, lo} : Span{hi, x1};
+}
+
+// The positions lo..hi along a line that lie in a sweep, where at(v) gives
+// the doubled vector from the centre to position v: each radial's test is
+// monotone along a line, so they are one run for a narrow sweep and at most
+// two (left to right, apart) for a wide one.
+struct SweepRuns {
+    Span first, second;
+};
+template <class P>
+SweepRuns RunsInSweep(const Sweep& w, int64_t lo, int64_t hi, P&& at) {
+    const Span a = PassingRun(lo, hi, [&](int64_t v) {
+        const std::pair<i128, i128> p = at(v);
+        return Sweep::Cross(w.sx, w.sy, p.first, p.second) >= 0;
+    });
+    const Span b = PassingRun(lo, hi, [&](int64_t v) {
+        const std::pair<i128, i128> p = at(v);
+        return Sweep::Cross(p.first, p.second, w.ex, w.ey) >= 0;
+    });
+    if (w.narrow) {
+        if (a.Empty() || b.Empty()) return {};
+        return {Span{std::max(a.l, b.l), std::min(a.r, b.r)}, Span{}};
+    }
+    if (a.Empty()) return {b, Span{}};
+    if (b.Empty()) return {a, Span{}};
+    if (a.r + 1 < b.l) return {a, b};
+    if (b.r + 1 < a.l) return {b, a};
+    return {Span{std::min(a.l, b.l), std::max(a.r, b.r)}, Span{}};
 }
 
 // A box that holds every outline pixel of an arc, with room to spare.  A
@@ -634,30 +643,22 @@ Box ArcBounds(const ArcGeometry& g) {
     const Sweep& w = g.sweep;
     for (int64_t x2 = g.c2x - (g.c2x & 1); x2 <= g.c2x + (g.c2x & 1); x2 += 2) {   // doubled centre columns
         const i128 px = x2 - g.c2x;
-        // Along a column each half-plane test is monotone in y.
-        const Span a = PassingRun(g.t, g.b - 1, [&](int64_t y) {
-            return Sweep::Cross(w.sx, w.sy, px, g.c2y - i128(2) * y) >= 0;
+        const SweepRuns in = RunsInSweep(w, g.t, g.b - 1, [&](int64_t y) {
+            return std::pair<i128, i128>(px, g.c2y - i128(2) * y);
         });
-        const Span b = PassingRun(g.t, g.b - 1, [&](int64_t y) {
-            return Sweep::Cross(px, g.c2y - i128(2) * y, w.ex, w.ey) >= 0;
-        });
-        Span in;
-        if (w.narrow) {
-            if (!a.Empty() && !b.Empty()) in = Span{std::max(a.l, b.l), std::min(a.r, b.r)};
-        } else {
-            in = a.Empty() ? b : b.Empty() ? a : Span{std::min(a.l, b.l), std::max(a.r, b.r)};
-        }
-        if (in.Empty()) continue;
+        if (in.first.Empty()) continue;
         x0 = std::min(x0, double(x2) / 2);
         x1 = std::max(x1, double(x2) / 2);
-        y0 = std::min(y0, double(in.l));
-        y1 = std::max(y1, double(in.r));
+        y0 = std::min(y0, double(in.first.l));
+        y1 = std::max(y1, double(in.second.Empty() ? in.first.r : in.second.r));
     }
     const double room = 2;
     return Box{static_cast<int64_t>(std::floor(x0 - room)), static_cast<int64_t>(std::floor(y0 - room)),
                static_cast<int64_t>(std::ceil(x1 + room)), static_cast<int64_t>(std::ceil(y1 + room))};
 }
 
+// Strokes the outline of a shape (optionally only the part within an arc's
+// sweep) with the selected pen.
 void StrokeOutline(DC* dc, const Stroke& s, const Shape& sh, const ArcGeometry* arc) {
     if (s.none) return;
     Box box = SurfaceBox(dc, s.margin());
@@ -880,21 +881,11 @@ BOOL DoArc(HDC hdc, ArcKind kind, int left, int top, int right, int bottom, int 
                     continue;
                 }
                 const i128 py = g.c2y - i128(2) * y;
-                const Span a = PassingRun(x0, x1, [&](int64_t x) {
-                    return Sweep::Cross(w.sx, w.sy, i128(2) * x - g.c2x, py) >= 0;
+                const SweepRuns in = RunsInSweep(w, x0, x1, [&](int64_t x) {
+                    return std::pair<i128, i128>(i128(2) * x - g.c2x, py);
                 });
-                const Span b = PassingRun(x0, x1, [&](int64_t x) {
-                    return Sweep::Cross(i128(2) * x - g.c2x, py, w.ex, w.ey) >= 0;
-                });
-                if (w.narrow) {
-                    const Span both{std::max(a.l, b.l), std::min(a.r, b.r)};
-                    if (!a.Empty() && !b.Empty() && !both.Empty()) PutSpan(dc, y, both.l, both.r, colour);
-                } else if (a.Empty() || b.Empty() || a.r + 1 < b.l || b.r + 1 < a.l) {
-                    if (!a.Empty()) PutSpan(dc, y, a.l, a.r, colour);
-                    if (!b.Empty()) PutSpan(dc, y, b.l, b.r, colour);
-                } else {
-                    PutSpan(dc, y, std::min(a.l, b.l), std::max(a.r, b.r), colour);
-                }
+                if (!in.first.Empty()) PutSpan(dc, y, in.first.l, in.first.r, colour);
+                if (!in.second.Empty()) PutSpan(dc, y, in.second.l, in.second.r, colour);
             }
         }
     }
