@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kit/device.h"
 #include "kit/globals.h"
@@ -267,4 +268,67 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
     const char* at = std::strstr(line, number);
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
     return SelectedTextInk(lineX, line, len).right + gap * Sx() + r;
+}
+
+// ------------------------------------------------------ page descriptions
+int HeightRule::Pixels() const {
+    switch (kind) {
+    case Banded: return BandedFontHeight(a, b, c, d);
+    case BandedFrom: return BandedFontHeightFrom(base, a, b, c, d);
+    case TwoLevel: return TwoLevelFontHeight(a, b);
+    case TwoLevelFrom: return TwoLevelFontHeightFrom(base, a, b);
+    case Fixed: return ScaledFontHeight(a);
+    case Stepped: {
+        double v = a;
+        if (ScaleY > 1.15) v = b;
+        if (ScaleY > 1.35) v = c;
+        if (ScaleY > 1.5) v = d;
+        if (ScaleY > 1.65) v = e;
+        return ScaledFontHeight(v);
+    }
+    }
+    return ScaledFontHeight(a);
+}
+
+double ShiftRule::Pixels() const { return BandShift(px0, v115, v135, v15, v165); }
+
+namespace {
+void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, int face, int style,
+                double shift, const PageItems<TextPiece>& pieces) {
+    SetTextColor(ScreenDC, colour);
+    if (lines.count) PrintLines(lines.items, lines.count, height, face, style, shift);
+    if (pieces.count) PrintPieces(pieces.items, pieces.count, height, face, style, shift);
+}
+}  // namespace
+
+PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(), page.face, page.style}; }
+
+bool PrintPage(const PageDescription& page) {
+    if (TextHidden) return false;
+    if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
+    const int body = page.height.Pixels();
+    if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
+    PrintBlock(body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), page.pieces);
+    for (int i = 0; i < page.runs.count; ++i) {
+        const PageBlock& run = page.runs.items[i];
+        PrintBlock(run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
+                   run.pieces);
+    }
+    if (page.colourAfter != KeepColour) SetTextColor(ScreenDC, page.colourAfter);
+    return true;
+}
+
+// ------------------------------------------------------- the page registry
+namespace {
+std::vector<RegisteredPage>& PageRegistry() {
+    static std::vector<RegisteredPage> pages;
+    return pages;
+}
+}  // namespace
+
+void RegisterPage(const RegisteredPage& page) { PageRegistry().push_back(page); }
+
+const RegisteredPage* RegisteredPages(int* count) {
+    *count = static_cast<int>(PageRegistry().size());
+    return PageRegistry().data();
 }

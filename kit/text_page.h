@@ -185,3 +185,132 @@ double RingAfterNumber(const PageFont& font, double x, const char* number, doubl
 // selected in ScreenDC: after the ink of the first occurrence of `number` in
 // the line (after the whole line where it holds none).
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
+
+// ------------------------------------------------------ page descriptions
+// A page as data: the rule of its body height, its colour, its lines and the
+// pieces at their own x, its title.  One routine prints every description,
+// and a page that computes or stages pieces starts from the same routine:
+//
+//   const TextLine Page1Lines[] = {{480, 10, "Построим эллипс, ..."}, ...};
+//   const PageDescription Page1 = {BandedHeight(21, 20.5, 20, 20), BlackText, Page1Lines};
+//   MORLIN_PAGE("13.7", Page1);
+//
+//   void Text13_7Page1() { PrintPage(Page1); }
+//   void Text13_7Page2() {
+//       if (!PrintPage(Page2)) return;      // hidden: nothing more either
+//       PieceAfterText(...);
+//   }
+
+// A height rule, evaluated at the present scale when the page is printed
+// (the rules of "Font heights" above).
+struct HeightRule {
+    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped };
+    Kind kind;
+    double a, b, c, d;
+    int base;
+    double e = 0;
+    int Pixels() const;
+};
+constexpr HeightRule BandedHeight(double a, double b, double c, double d) {
+    return {HeightRule::Banded, a, b, c, d, 0};
+}
+constexpr HeightRule BandedHeightFrom(int base, double a, double b, double c, double d) {
+    return {HeightRule::BandedFrom, a, b, c, d, base};
+}
+constexpr HeightRule TwoLevelHeight(double f, double g) { return {HeightRule::TwoLevel, f, g, 0, 0, 0}; }
+constexpr HeightRule TwoLevelHeightFrom(int base, double f, double g) {
+    return {HeightRule::TwoLevelFrom, f, g, 0, 0, base};
+}
+constexpr HeightRule FixedHeight(double f) { return {HeightRule::Fixed, f, 0, 0, 0, 0}; }
+// ScaledFontHeight of a value by band: b0 up to ScaleY 1.15, then the value
+// of the last band that holds (> 1.15, > 1.35, > 1.5, > 1.65).
+constexpr HeightRule SteppedHeight(double b0, double b1, double b2, double b3, double b4) {
+    return {HeightRule::Stepped, b0, b1, b2, b3, 0, b4};
+}
+
+// A device correction of the lines' x by band: BandShift(px0, v115, v135,
+// v15, v165); all zero by default.  TallShift(k) is TallScreenShift(k).
+struct ShiftRule {
+    double px0 = 0, v115 = 0, v135 = 0, v15 = 0, v165 = 0;
+    double Pixels() const;
+};
+constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
+
+// A table of a description: a whole C array, or nothing.
+template <class T>
+struct PageItems {
+    const T* items = nullptr;
+    int count = 0;
+    constexpr PageItems() = default;
+    template <int N>
+    constexpr PageItems(const T (&array)[N]) : items(array), count(N) {}
+};
+
+// A title printed before the body: PrintTitle(x, y, text, h, colour).
+struct TitleLine {
+    double x = 0, y = 0;
+    const char* text = nullptr;
+    double h = 0;
+    COLORREF colour = 0;
+};
+
+constexpr COLORREF BlackText = 0;
+// A colourAfter that leaves the body's colour selected.
+constexpr COLORREF KeepColour = 0xFFFFFFFF;
+
+// Runs of a page after its body, each in its own colour and font: the same
+// fields as the body's.
+struct PageBlock {
+    HeightRule height;
+    COLORREF colour;
+    PageItems<TextLine> lines = {};
+    int face = 0, style = 0;
+    ShiftRule shift = {};
+    PageItems<TextPiece> pieces = {};
+};
+
+struct PageDescription {
+    HeightRule height;                 // the body's height rule
+    COLORREF colour;                   // the body's text colour
+    PageItems<TextLine> lines;         // the body, in face and style
+    int face = 0, style = 0;
+    ShiftRule shift = {};              // of the lines and the pieces
+    PageItems<TextPiece> pieces = {};  // in the body's font, at their own x
+    TitleLine title = {};              // printed first when it has a text
+    PageItems<PageBlock> runs = {};      // printed after the body, in order
+    // TextFontHeight := the body height (read by later steps' labels).
+    bool setsTextFontHeight = false;
+    // The text colour the page leaves selected (KeepColour: that of the
+    // last thing printed).
+    COLORREF colourAfter = KeepColour;
+};
+
+// Prints the description (title, body, pieces, runs) and returns true; when
+// the text is hidden prints nothing and returns false.  Every font it
+// selects is released; pen and brush are untouched.
+bool PrintPage(const PageDescription& page);
+// The body's font at the present scale.
+PageFont PageBodyFont(const PageDescription& page);
+
+// ------------------------------------------------------- the page registry
+// Every page description registers with the illustration it is printed in,
+// so that the tests can reach every page there is.
+struct RegisteredPage {
+    const char* illustration;   // "13.7"
+    const char* name;           // the description's name
+    const PageDescription* page;
+};
+void RegisterPage(const RegisteredPage& page);
+// Every registered page, in the order of registration.
+const RegisteredPage* RegisteredPages(int* count);
+
+struct PageRegistrar {
+    PageRegistrar(const char* illustration, const char* name, const PageDescription* page) {
+        RegisterPage({illustration, name, page});
+    }
+};
+#define MORLIN_PAGE_CAT2(a, b) a##b
+#define MORLIN_PAGE_CAT(a, b) MORLIN_PAGE_CAT2(a, b)
+#define MORLIN_PAGE(illustration, description)                                                    \
+    static PageRegistrar MORLIN_PAGE_CAT(pageRegistrar_, __LINE__)(illustration, #description, \
+                                                                    &(description))

@@ -7,6 +7,7 @@
 //
 //   morlin-bench [--size WxH] [--shots DIR]
 //
+// --chapters LIST runs only the chapters listed ("4,7-9").
 // --shots DIR saves the screen after every step as DIR/C.I-STEP.png (and the
 // screens as DIR/contents-N.png, DIR/grid-C-N.png), outside the timed spans,
 // so that two builds can be compared picture by picture.
@@ -139,7 +140,7 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: morlin-bench [--size WxH] [--shots DIR]\n");
+    std::fprintf(stderr, "usage: morlin-bench [--size WxH] [--shots DIR] [--chapters LIST]\n");
     return 2;
 }
 
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
     headless::Config config;
     config.width = 1600;
     config.height = 1200;
+    // The chapters to run, from a list such as "4,7-9" (all when empty).
+    std::vector<bool> wanted(ChapterCount + 1, true);
     for (int k = 1; k < argc; ++k) {
         if (!std::strcmp(argv[k], "--size") && k + 1 < argc) {
             char tail = 0;
@@ -157,6 +160,21 @@ int main(int argc, char** argv) {
                 return Usage();
         } else if (!std::strcmp(argv[k], "--shots") && k + 1 < argc) {
             B().shots = argv[++k];
+        } else if (!std::strcmp(argv[k], "--chapters") && k + 1 < argc) {
+            std::fill(wanted.begin(), wanted.end(), false);
+            for (const char* p = argv[++k]; *p;) {
+                char* end = nullptr;
+                long from = std::strtol(p, &end, 10), to = from;
+                if (end == p) return Usage();
+                if (*end == '-') {
+                    p = end + 1;
+                    to = std::strtol(p, &end, 10);
+                    if (end == p) return Usage();
+                }
+                for (long c = std::max(1L, from); c <= std::min<long>(ChapterCount, to); ++c) wanted[c] = true;
+                p = *end == ',' ? end + 1 : end;
+                if (*end && *end != ',') return Usage();
+            }
         } else {
             return Usage();
         }
@@ -165,6 +183,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> script;
     int illustrations = 0;
     for (int c = 1; c <= ChapterCount; ++c) {
+        if (!wanted[c]) continue;
         for (int i = 1; i <= ChapterItems[c]; ++i) {
             const IllustrationEntry* e = FindIllustration(c, i);
             if (!e || !e->step || !morlin_driver::CardReachable(c, i)) continue;

@@ -2,7 +2,10 @@
 # Pictures of every step of every illustration and of Hallor's pages, for
 # comparing two builds picture by picture.
 #
-#   bash tools/shots.sh BUILD_DIR OUT_DIR            take the pictures
+#   bash tools/shots.sh BUILD_DIR OUT_DIR [CHAPTERS]  take the pictures
+#                                                    (of the chapters listed,
+#                                                    "4,7-9"; Hallor's only
+#                                                    when none are listed)
 #   bash tools/shots.sh --compare DIR_A DIR_B        list the pictures that differ
 #
 # The pictures go to OUT_DIR/800x600 and OUT_DIR/1384x1038.  Comparing
@@ -26,8 +29,8 @@ if [ "${1:-}" = "--compare" ]; then
   exit
 fi
 
-[ $# -eq 2 ] || { echo "usage: shots.sh BUILD_DIR OUT_DIR | --compare DIR_A DIR_B" >&2; exit 2; }
-bin=$1/bin out=$2
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: shots.sh BUILD_DIR OUT_DIR [CHAPTERS] | --compare DIR_A DIR_B" >&2; exit 2; }
+bin=$1/bin out=$2 chapters=${3:-}
 
 # Hallor: the card filled in and accepted, pages 1 to 9 with their answers
 # arranged, the final page; then the reference answers and the help panels.
@@ -57,13 +60,25 @@ hallor_script() {
   echo "shot $dir/hallor-about.png"
 }
 
-for size in "${sizes[@]}"; do
+# Both sizes side by side.
+shoot() {
+  local size=$1
   mkdir -p "$out/$size"
   rm -f "$out/$size"/*.png
-  "$bin/morlin-bench" --size "$size" --shots "$out/$size" | sed -n '1,2p'
-  script=$(mktemp)
-  hallor_script "$out/$size" > "$script"
-  "$bin/hallor-headless" --size "$size" --time 2026-09-01T09:00:00 -f "$script"
-  rm -f "$script"
+  if [ -n "$chapters" ]; then
+    "$bin/morlin-bench" --size "$size" --shots "$out/$size" --chapters "$chapters" | sed -n '1,2p'
+  else
+    "$bin/morlin-bench" --size "$size" --shots "$out/$size" | sed -n '1,2p'
+    local script
+    script=$(mktemp)
+    hallor_script "$out/$size" > "$script"
+    "$bin/hallor-headless" --size "$size" --time 2026-09-01T09:00:00 -f "$script"
+    rm -f "$script"
+  fi
   echo "$size: $(find "$out/$size" -name '*.png' | wc -l) pictures"
-done
+}
+pids=()
+for size in "${sizes[@]}"; do shoot "$size" & pids+=($!); done
+status=0
+for p in "${pids[@]}"; do wait "$p" || status=1; done
+exit "$status"

@@ -1,0 +1,129 @@
+#include "kit/drawing.h"
+
+#include "kit/curves.h"
+#include "kit/device.h"
+#include "kit/solvers.h"
+#include "kit/surface.h"
+
+// ------------------------------------------------------------------- lines
+void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+
+void Line(int pen, Pt a, Pt b) {
+    SelectSlot(pen);
+    Line(a, b);
+}
+
+void Path(std::initializer_list<Pt> points) {
+    if (points.size() < 2) return;
+    const Pt* p = points.begin();
+    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
+    for (p += 2; p != points.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
+}
+
+void Path(int pen, std::initializer_list<Pt> points) {
+    SelectSlot(pen);
+    Path(points);
+}
+
+void ClosedPath(int pen, std::initializer_list<Pt> points) {
+    Path(pen, points);
+    if (points.size() > 1) LineTo(ScreenDC, Trunc(points.begin()->x), Trunc(points.begin()->y));
+}
+
+// -------------------------------------------------------------------- dots
+void Dot(double x, double y, double r) { Mark(x, y, r); }
+void Dot(Pt p, double r) { Mark(p.x, p.y, r); }
+
+void Dots(std::initializer_list<Pt> points, double r) {
+    for (const Pt& p : points) Mark(p.x, p.y, r);
+}
+
+void Dots(int pen, int brush, std::initializer_list<Pt> points, double r) {
+    SelectSlot(pen);
+    if (brush) SelectSlot(brush);
+    Dots(points, r);
+}
+
+// ------------------------------------------------------------------ labels
+void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, face, style, labels);
+}
+
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+    DrawLabelGroup(h, 0, style, labels);
+}
+
+// ------------------------------------------------------ slopes, crossings
+Pt Meet(Pt a, double ka, Pt b, double kb) {
+    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
+    return {LineIsectX, LineIsectY};
+}
+
+// ------------------------------------------------------- circles, ellipses
+void EllipseOutline(Pt centre, double rx, double ry) {
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, rx, ry, 0, 0, 0);
+}
+
+// ------------------------------------------------------------------- ticks
+void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) {
+    DrawLine(p.x + Sx(dx1), p.y + Sy(dy1), p.x + Sx(dx2), p.y + Sy(dy2));
+}
+
+// ------------------------------------------------------- the point table
+void Drawing::Line(int i, int j) const { DrawLine(X(i), Y(i), X(j), Y(j)); }
+
+void Drawing::Line(int pen, int i, int j) const {
+    SelectSlot(pen);
+    Line(i, j);
+}
+
+void Drawing::Path(std::initializer_list<int> points) const {
+    if (points.size() < 2) return;
+    const int* p = points.begin();
+    Line(p[0], p[1]);
+    for (p += 2; p != points.end(); ++p) LineTo(ScreenDC, Trunc(X(*p)), Trunc(Y(*p)));
+}
+
+void Drawing::Path(int pen, std::initializer_list<int> points) const {
+    SelectSlot(pen);
+    Path(points);
+}
+
+void Drawing::Dot(int i, double r) const { Mark(X(i), Y(i), r); }
+
+void Drawing::Dots(std::initializer_list<int> points, double r) const {
+    for (int i : points) Dot(i, r);
+}
+
+void Drawing::Dots(int pen, int brush, std::initializer_list<int> points, double r) const {
+    SelectSlot(pen);
+    if (brush) SelectSlot(brush);
+    Dots(points, r);
+}
+
+void Drawing::Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const TableLabel& l : labels) Label(X(l.point), Y(l.point), l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+
+void Drawing::Ellipse(int i, double rx, double ry) const {
+    const double dx = units_ == DesignUnits ? Sx(rx) : rx;
+    const double dy = units_ == DesignUnits ? Sy(ry) : ry;
+    EllipseOutline(At(i), dx, dy);
+}
+
+void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
+    IntersectLines(xs_[i], ys_[i], ki, xs_[j], ys_[j], kj);
+    Set(into, LineIsectX, LineIsectY);
+}
+
+// ----------------------------------------------------------------- caption
+void SetCaption(const char* caption) { SetWindowTextA((HWND)(HANDLE)MainWindow, caption); }
+
+// ------------------------------------------------------------------- steps
+void RunStep(const StepRoutine* steps, int count) {
+    if (StepIndex == count) return;
+    if (StepIndex >= 0 && StepIndex < count && steps[StepIndex]) steps[StepIndex]();
+    ++StepIndex;
+}

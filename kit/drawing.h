@@ -1,0 +1,187 @@
+// The drafting vocabulary every construction is written in: one point type,
+// the design-to-device scale, lines, paths, dots, labels, slopes and
+// intersections, both for free points and for the entries of the shared point
+// table (tx, ty, tz).
+//
+// Two conventions are in use for the point table: some illustrations keep
+// their points in design units and scale them when drawing, others store
+// device pixels.  An illustration says once which one it follows, by the
+// Drawing it draws through:
+//
+//   const Drawing d(DesignUnits);          // tx, ty in design units
+//   const Drawing front(DevicePixels, tx, tz);   // a frontal view in pixels
+//
+//   d.Line(AxisPen, 0, 1);
+//   d.Dots(185, 75, {3, 4});
+//   d.Labels(20, 0, 3, {{3, -20, -14, "A"}, {4, 2, 0, "A'"}});
+//   d.Meet(5, 3, d.Slope(3, 4), 0, 0.5);     // entry 5: where they cross
+//
+// Free points (Pt) and the free routines below are device pixels; design
+// offsets and radii are scaled here (dx by ScaleX, dy and r by ScaleY), as
+// the marks and labels of marks.h do.  Products with the scale are taken in
+// double: v * (double)ScaleX, never in float.  Nothing here saves or restores
+// the pen, brush or text colour: what a routine selects stays selected.
+#pragma once
+
+#include <initializer_list>
+
+#include "kit/checked.h"
+#include "kit/globals.h"
+#include "kit/marks.h"
+
+// ------------------------------------------------------------------ points
+// A point in device pixels (or design units, where a routine says so).
+struct Pt {
+    double x, y;
+};
+
+// --------------------------------------------------------------- the scale
+// The scale factors as doubles, and a design x, y or length in device pixels
+// (not truncated: the drawing calls truncate through Trunc).
+inline double Sx() { return static_cast<double>(ScaleX); }
+inline double Sy() { return static_cast<double>(ScaleY); }
+inline double Sx(double designX) { return designX * static_cast<double>(ScaleX); }
+inline double Sy(double designY) { return designY * static_cast<double>(ScaleY); }
+// A design point in device pixels.
+inline Pt Dev(Pt design) { return {Sx(design.x), Sy(design.y)}; }
+inline Pt Dev(double designX, double designY) { return {Sx(designX), Sy(designY)}; }
+
+// ------------------------------------------------------------------- lines
+// In the current pen, or after selecting the palette slot pen (Line(pen, x1,
+// y1, x2, y2) of surface.h is the same for four numbers).
+void Line(Pt a, Pt b);
+void Line(int pen, Pt a, Pt b);
+// A polyline: DrawLine for the first piece, then LineTo from the pen
+// position, so that a dashed pen's pattern runs on along the path.
+void Path(std::initializer_list<Pt> points);
+void Path(int pen, std::initializer_list<Pt> points);
+// A closed polyline: the path back to its first point.
+void ClosedPath(int pen, std::initializer_list<Pt> points);
+
+// -------------------------------------------------------------------- dots
+// A disc of radius r design units (times ScaleY) about a device point, in
+// the current pen and brush (Mark of marks.h).
+void Dot(double x, double y, double r = 3);
+void Dot(Pt p, double r = 3);
+void Dots(std::initializer_list<Pt> points, double r = 3);
+// The same after selecting the palette slots pen and brush; a brush of 0
+// keeps the current brush.
+void Dots(int pen, int brush, std::initializer_list<Pt> points, double r = 3);
+
+// ------------------------------------------------------------------ labels
+// One font (LabelFont: height h design units, face 0 Times, 1 Symbol,
+// 2 Arial; style 0 normal, 1 bold, 2 bold italic, 3 italic) for a group of
+// labels at device points plus design offsets, then the font is released.
+void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels);
+// Times (face 0).
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels);
+
+// ------------------------------------------------------ slopes, crossings
+// dy/dx from the first point to the second, in whatever units both are.
+inline double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+inline double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+// Where the line through a of slope ka meets the line through b of slope kb
+// (IntersectLines: LineIsectX, LineIsectY are left set as well).
+Pt Meet(Pt a, double ka, Pt b, double kb);
+// The two results of the last line-circle, circle-circle or line-conic
+// solve: IsectA (the first) and IsectB (the second).
+inline Pt IsectA() { return {IsectAX, IsectAY}; }
+inline Pt IsectB() { return {IsectBX, IsectBY}; }
+
+// ------------------------------------------------------- circles, ellipses
+// The whole outline of an ellipse of radii rx, ry (device pixels) about a
+// device point, unfilled, in the current pen: the arc whose ends coincide.
+void EllipseOutline(Pt centre, double rx, double ry);
+
+// ------------------------------------------------------------------- ticks
+// A short stroke from p + (dx1, dy1) to p + (dx2, dy2), offsets in design
+// units, in the current pen: a tick on a line, an equal-length mark.
+void Tick(Pt p, double dx1, double dy1, double dx2, double dy2);
+
+// ------------------------------------------------------- the point table
+enum PointUnits {
+    DesignUnits,    // entries in design units, scaled when drawn
+    DevicePixels,   // entries in device pixels
+};
+
+// One label of a table point: the entry, the design offset of the text's
+// top-left corner from the point, the text.
+struct TableLabel {
+    int point;
+    double dx, dy;
+    const char* text;
+};
+
+// The point table seen as one view of a drawing: x from xs, y from ys (tx,
+// ty by default; tx, tz for the frontal view of a two-view drawing), in the
+// units the illustration keeps them in.  Slopes and crossings are computed in
+// the stored units; everything drawn is converted to device pixels.
+class Drawing {
+public:
+    explicit Drawing(PointUnits units, CheckedArray<double, 200>& xs = tx,
+                     CheckedArray<double, 200>& ys = ty)
+        : units_(units), xs_(xs), ys_(ys) {}
+
+    // Entry i on the device.
+    double X(int i) const { return units_ == DesignUnits ? Sx(xs_[i]) : xs_[i]; }
+    double Y(int i) const { return units_ == DesignUnits ? Sy(ys_[i]) : ys_[i]; }
+    Pt At(int i) const { return {X(i), Y(i)}; }
+    // Entry i as stored.
+    Pt Stored(int i) const { return {xs_[i], ys_[i]}; }
+    void Set(int i, double x, double y) const {
+        xs_[i] = x;
+        ys_[i] = y;
+    }
+    void Set(int i, Pt p) const { Set(i, p.x, p.y); }
+
+    // The segment between entries i and j, in the current pen or in pen.
+    void Line(int i, int j) const;
+    void Line(int pen, int i, int j) const;
+    // A polyline through the entries in order.
+    void Path(std::initializer_list<int> points) const;
+    void Path(int pen, std::initializer_list<int> points) const;
+    // Dots of radius r design units at the entries, current pen and brush or
+    // after selecting pen and brush (a brush of 0 keeps the current one).
+    void Dot(int i, double r = 3) const;
+    void Dots(std::initializer_list<int> points, double r = 3) const;
+    void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const;
+    // Labels at entries plus design offsets, in one font (see ::Labels).
+    void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
+    // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
+    // about entry i, lengths in the table's units, unfilled, current pen;
+    // it leaves IsectA and IsectB set as DrawEllipseArcBetweenSlopes does.
+    void Circle(int i, double r) const { Ellipse(i, r, r); }
+    void Ellipse(int i, double rx, double ry) const;
+
+    // The slope from entry i to entry j.
+    double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
+    // Entry into := where the line through entry i of slope ki meets the line
+    // through entry j of slope kj.
+    void Meet(int into, int i, double ki, int j, double kj) const;
+    // Entry into := the first (IsectA) or the second (IsectB) result of the
+    // last solve.
+    void TakeA(int into) const { Set(into, IsectAX, IsectAY); }
+    void TakeB(int into) const { Set(into, IsectBX, IsectBY); }
+
+private:
+    PointUnits units_;
+    CheckedArray<double, 200>& xs_;
+    CheckedArray<double, 200>& ys_;
+};
+
+// ----------------------------------------------------------------- caption
+// The main window's caption (UTF-8, set whole).
+void SetCaption(const char* caption);
+
+// ------------------------------------------------------------------- steps
+// One step of an illustration whose steps are a table of functions: nothing
+// once StepIndex has reached the step count, otherwise the step StepIndex
+// names (none when it names no entry), then StepIndex moves on by one.  A
+// step that sets StepIndex itself (to repeat or go back) is moved on from
+// the value it set, as a switch over StepIndex would be.
+using StepRoutine = void (*)();
+void RunStep(const StepRoutine* steps, int count);
+template <int N>
+inline void RunStep(const StepRoutine (&steps)[N]) {
+    RunStep(steps, N);
+}
