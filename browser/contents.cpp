@@ -19,10 +19,12 @@ void SelectWhite() {
     SelectObject(ScreenDC, ColorBrush(14));
 }
 
-// Wipes the band of a row (white pen and brush selected) from ContentsLeft
-// to the right edge.
-void RowBox(double top) {
-    Rectangle(ScreenDC, ContentsLeft, DevY(top), ScreenWidth, Trunc(top * ScaleY + 25 * ScaleY));
+// Wipes the band of row k (white pen and brush selected) from ContentsLeft
+// to the right edge: from the raised top down to just above the next row's
+// raised top, so that it takes the descenders of the row's text drawn plain
+// (its cell ends at 30k + 65) as well as raised.
+void RowBox(int k) {
+    Rectangle(ScreenDC, ContentsLeft, DevY(RaisedTop(k)), ScreenWidth, Trunc(RaisedTop(k) * ScaleY + 29 * ScaleY));
 }
 
 void RowText(int k, double top) { TextAt(ContentsLeft, DevY(top), ChapterTitles[k]); }
@@ -46,11 +48,11 @@ void DrawContents() {
     SetTextColor(ScreenDC, RowColour);
     SelectRowFont();
     for (int k = 1; k <= ChapterCount; ++k) {
-        RowBox(PlainTop(k));
+        RowBox(k);
         RowText(k, PlainTop(k));
     }
     SetTextColor(ScreenDC, HighlightColour);
-    RowBox(RaisedTop(CurrentChapter));
+    RowBox(CurrentChapter);
     RowText(CurrentChapter, RaisedTop(CurrentChapter));
     ReleaseFont();
 
@@ -68,15 +70,15 @@ void TrackContentsHover() {
         }
     }
     if (PressedChapter == CurrentChapter) {
-        RowBox(RaisedTop(CurrentChapter));
+        RowBox(CurrentChapter);
         PressedChapter = -1;
     }
     SetTextColor(ScreenDC, RowColour);
     SelectRowFont();
-    RowBox(RaisedTop(CurrentChapter));
+    RowBox(CurrentChapter);
     RowText(CurrentChapter, RaisedTop(CurrentChapter));
     CurrentChapter = static_cast<short>(r);
-    RowBox(RaisedTop(r));
+    RowBox(r);
     SetTextColor(ScreenDC, HighlightColour);
     RowText(r, RaisedTop(r));
     ReleaseFont();
@@ -84,7 +86,7 @@ void TrackContentsHover() {
 
 void PressContentsRow() {
     SelectWhite();
-    RowBox(RaisedTop(CurrentChapter));
+    RowBox(CurrentChapter);
     SetTextColor(ScreenDC, PressedColour);
     SelectFont(0, Trunc(25 * ScaleY), 2, 2);
     RowText(CurrentChapter, RaisedTop(CurrentChapter));

@@ -239,3 +239,28 @@ TEST(Text, TheTextCommandHidesTheNextPagesAndShowsThemAgain) {
 }
 
 }  // namespace
+
+// A row that turns red (or back to its colour) leaves no ink of the way it
+// was drawn before: the box that wipes it takes the descenders of the plain
+// row's text too.  Every row is highlighted in turn, at the sizes where the
+// descenders stood clear of the old box.
+TEST(Contents, AHighlightedRowKeepsNoInkOfItsPlainLook) {
+    for (const auto& size : std::vector<std::pair<int, int>>{{800, 600}, {1384, 1038}, {3840, 2880}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        std::vector<bt::Step> steps = {[] { bt::Move(600, 20); }};
+        for (int k = 1; k <= 16; ++k) {
+            steps.push_back([k] { bt::Move(200, 30.0 * k + 52); });
+            steps.push_back([k] {
+                ASSERT_EQ(CurrentChapter, k);
+                // From the raised top of this row to the raised top of the next.
+                const int top = DevY(30.0 * k + 38), bottom = DevY(30.0 * k + 68);
+                long blue = 0;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = 0; x < ScreenWidth; ++x)
+                        if ((GetPixel(ScreenDC, x, y) & 0xFFFFFF) == 0xC80000) ++blue;
+                EXPECT_EQ(blue, 0) << "row " << k;
+            });
+        }
+        EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(size.first, size.second)));
+    }
+}

@@ -45,6 +45,9 @@ void ExpectRefused(const std::string& program, const Refused& c) {
 TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
     const std::string dir = ::testing::TempDir();
     const std::string nul = drivers::WriteFile("nul", "report\nchar \0a\n"s);
+    const std::string vt = drivers::WriteFile("vt", "report\npress\v2\n");
+    const std::string ff = drivers::WriteFile("ff", "press\f2\n");
+    const std::string cr = drivers::WriteFile("cr", "press\r2\r\n");
     const std::vector<Refused> cases = {
         // Numbers that overflowed, wrapped or were read loosely.
         {{"wait 9223372036854775807"}, "wait takes MS"},
@@ -105,13 +108,28 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"-f", "/proc/self/mem"}, "cannot read script /proc/self/mem"},   // open, but every read fails
         {{"-f", nul}, "line 2: a NUL byte inside the line ('char \\x00a')"},
         {{"-f"}, "-f takes a script file"},
+        // A device or a runaway file is refused once it passes the limit.
+        {{"-f", "/dev/zero"}, "it is larger than 4 MiB"},
+        {{"-f", "/dev/urandom"}, "it is larger than 4 MiB"},
+        // Control characters other than the CR of CRLF do not pass for blanks.
+        {{"-f", vt}, "line 2: a vertical tab inside the line ('press\\x0B2')"},
+        {{"-f", ff}, "line 1: a form feed inside the line"},
+        {{"-f", cr}, "line 1: a carriage return inside the line ('press\\x0D2')"},
+        {{"press\n2"}, "press\\x0A2'; words are separated by blanks"},
+        {{"press\v2"}, "a vertical tab inside the command"},
+        // Messages show every byte that is no printable UTF-8 as \xNN: C1
+        // controls, broken sequences; letters stay letters.
+        {{"bogus \xC2\x85 \xFF \xD0 ё"}, "'bogus \\xC2\\x85 \\xFF \\xD0 ё': unknown command"},
+        // A design position is checked against the client it scales to.
+        {{"--size", "963x1931", "click -29999 25"}, "click takes X Y"},
+        {{"--size", "1600x1200", "drag 0 0 15001 10"}, "drag takes X1 Y1 X2 Y2"},
         // Faults that only show while the script runs stop it there.
         {{"--time", "9999-12-31T00:00:00", "clock +90000"}, "the clock would pass the end of the year 9999", false},
         {{"clock +200000000000", "clock +200000000000"}, "the clock would pass the end of the year 9999", false},
     };
     for (const std::string& program : Drivers)
         for (const Refused& c : cases) ExpectRefused(program, c);
-    std::remove(nul.c_str());
+    for (const std::string& f : {nul, vt, ff, cr}) std::remove(f.c_str());
 }
 
 TEST(DriverInput, EachProgramsOwnCommandsAreCheckedBeforeTheStart) {
@@ -133,6 +151,11 @@ TEST(DriverInput, EachProgramsOwnCommandsAreCheckedBeforeTheStart) {
         {{"open 1.1 2 3"}, "open takes C.I"},
         {{"open 1.99"}, "open: no item 1.99"},
         {{"open 17.1"}, "open: no item 17.1"},
+        // A client too small for a pixel inside the row or the card.
+        {{"--size", "1x1", "open 1.1"}, "open: a client of 1x1 is too small to point at the row and the card of 1.1"},
+        {{"--size", "8x6", "open 2.13"}, "a client of 8x6 is too small"},
+        {{"--size", "8x6", "open 12.1"}, "a client of 8x6 is too small"},
+        {{"--size", "13x10", "open 13.9"}, "a client of 13x10 is too small"},
         {{"solve now"}, "unknown command"},
     };
     for (const Refused& c : hallor) ExpectRefused(HALLOR_HEADLESS, c);
@@ -214,6 +237,33 @@ TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {
     struct stat st;
     EXPECT_EQ(stat(png.c_str(), &st), 0);
     std::remove(png.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// Where a client has a pixel inside the contents row and the card, `open`
+// reaches the illustration, however small or odd the client.
+TEST(DriverInput, OpenReachesItsIllustrationOnEveryClientWithRoomToPoint) {
+    struct Case {
+        const char* size;
+        const char* item;
+        const char* chapter;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"3x3", "5.12", "chapter: 5", "item: 12"},
+        {"40x30", "10.22", "chapter: 10", "item: 22"}, {"33x25", "13.9", "chapter: 13", "item: 9"},
+        {"3x4000", "4.30", "chapter: 4", "item: 30"},  {"800x1800", "10.3", "chapter: 10", "item: 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " " + c.item);
+        Result r = Drive(MORLIN_HEADLESS, {"--size", c.size, "move 400 300", std::string("open ") + c.item, "report"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.Has(c.chapter) && r.Has(c.number)) << r.out;
+        EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+    }
 }
 
 }  // namespace

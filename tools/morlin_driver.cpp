@@ -8,6 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "browser/browser.h"
 
@@ -25,6 +28,50 @@ LPARAM At(double designX, double designY) {
     int x = static_cast<int>(designX * ScaleX);
     int y = static_cast<int>(designY * ScaleY);
     return MAKELPARAM(x, y);
+}
+
+// A whole pixel strictly between lo and hi (the open bounds a hit test
+// compares the pointer with), as near the design target as may be; false
+// when the band holds none (a client so small that the band is thinner than
+// a pixel).
+bool PixelInside(double lo, double hi, double target, int* pixel) {
+    int p = static_cast<int>(target);
+    if (!(lo < p && p < hi)) p = static_cast<int>(std::floor(lo)) + 1;
+    if (!(lo < p && p < hi)) return false;
+    *pixel = p;
+    return true;
+}
+
+// Where the pointer goes to reach item I of chapter C at a scale and a scroll
+// position: the pixel row inside the contents row's band, and the pixel
+// inside the card's face (and inside the grid's own bounds).
+struct Targets {
+    int rowX, rowY, cardX, cardY;
+    bool row, card;   // whether each has a pixel
+};
+bool FindTargets(int chapter, int item, float sx, float sy, int scroll, Targets* t) {
+    const int r = (item - 1) / 3, c = (item - 1) % 3;
+    // The bands in the program's own float products, so that a pixel on the
+    // edge of a band is judged as the program judges it.
+    t->rowX = static_cast<int>(200 * sx);
+    t->row = PixelInside((30 * chapter + 40) * sy, (30 * chapter + 65) * sy, (30.0 * chapter + 52) * sy, &t->rowY);
+    // The grid takes the pointer from 10 to 770 across and 10 to 540 down,
+    // both ends included: as open bounds, one pixel further out.
+    const double left = std::max<double>((258 * c + 10) * sx, std::ceil(10 * sx) - 1);
+    const double right = std::min<double>((258 * c + 258) * sx, std::floor(770 * sx) + 1);
+    const double top = std::max<double>((180 * r + 10 - 18 * scroll) * sy, std::ceil(10 * sy) - 1);
+    const double bottom = std::min<double>((180 * r + 180 - 18 * scroll) * sy, std::floor(540 * sy) + 1);
+    t->card = PixelInside(left, right, (258.0 * c + 134) * sx, &t->cardX) &&
+              PixelInside(top, bottom, (180.0 * r + 95 - 18.0 * scroll) * sy, &t->cardY);
+    return t->row && t->card;
+}
+
+// The scroll position the grid reaches for a card of row r: line-downs of 10
+// from the top while the row lies below the view.
+int ScrollFor(int chapter, int r) {
+    int s = 0;
+    while (10 * r > s + 20 && s < MaxScroll[chapter]) s += 10;
+    return s;
 }
 
 void Post(UINT message, WPARAM wParam, LPARAM lParam) { headless::PostInput(message, wParam, lParam); }
@@ -55,7 +102,13 @@ bool Open(const std::vector<std::string>& words) {
         return true;
     }
     ++round;
-    const int r = (item - 1) / 3, c = (item - 1) % 3;
+    const int r = (item - 1) / 3;
+    Targets at{};
+    FindTargets(chapter, item, ScaleX, ScaleY, ScrollPos, &at);
+    auto tooSmall = [&] {
+        headless::ScriptError("open " + target + ": the client is too small to point at its row and card");
+        return true;
+    };
     switch (stage) {
         case Back:
             if (!headless::TopWindow()) {
@@ -76,7 +129,8 @@ bool Open(const std::vector<std::string>& words) {
             Continue(target, MoveToRow, round);
             return true;
         case MoveToRow:
-            Post(WM_MOUSEMOVE, 0, At(200, 30.0 * chapter + 52));
+            if (!at.row) return tooSmall();
+            Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.rowX, at.rowY));
             Continue(target, ClickRow, round);
             return true;
         case ClickRow:
@@ -84,8 +138,8 @@ bool Open(const std::vector<std::string>& words) {
                 Continue(target, Back, round);
                 return true;
             }
-            Post(WM_LBUTTONDOWN, MK_LBUTTON, At(200, 30.0 * chapter + 52));
-            Post(WM_LBUTTONUP, 0, At(200, 30.0 * chapter + 52));
+            Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.rowX, at.rowY));
+            Post(WM_LBUTTONUP, 0, MAKELPARAM(at.rowX, at.rowY));
             Continue(target, FindCard, round);
             return true;
         case FindCard:
@@ -99,7 +153,8 @@ bool Open(const std::vector<std::string>& words) {
                 Continue(target, FindCard, round);
                 return true;
             }
-            Post(WM_MOUSEMOVE, 0, At(258 * c + 134, 180 * r + 95 - 18 * ScrollPos));
+            if (!at.card) return tooSmall();
+            Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.cardX, at.cardY));
             Continue(target, ClickCard, round);
             return true;
         case ClickCard:
@@ -107,8 +162,8 @@ bool Open(const std::vector<std::string>& words) {
                 Continue(target, FindCard, round);
                 return true;
             }
-            Post(WM_LBUTTONDOWN, MK_LBUTTON, At(258 * c + 134, 180 * r + 95 - 18 * ScrollPos));
-            Post(WM_LBUTTONUP, 0, At(258 * c + 134, 180 * r + 95 - 18 * ScrollPos));
+            Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.cardX, at.cardY));
+            Post(WM_LBUTTONUP, 0, MAKELPARAM(at.cardX, at.cardY));
             Continue(target, Verify, round);
             return true;
         case Verify:
@@ -141,6 +196,14 @@ std::string CheckCommand(const std::vector<std::string>& words) {
     if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems[chapter])
         return "open: no item " + words[1];
     if (!CardReachable(chapter, item)) return "open: the card of " + words[1] + " never comes into view";
+    // The client's size is known before the start: the programs' scale is
+    // client / 800 and / 600 as floats.
+    const int w = headless::ClientWidth(), h = headless::ClientHeight();
+    Targets at{};
+    if (!FindTargets(chapter, item, static_cast<float>(w / 800.0), static_cast<float>(h / 600.0),
+                     ScrollFor(chapter, (item - 1) / 3), &at))
+        return "open: a client of " + std::to_string(w) + "x" + std::to_string(h) +
+               " is too small to point at the row and the card of " + words[1];
     return "";
 }
 

@@ -23,6 +23,9 @@ namespace headless {
 namespace {
 
 constexpr int MaxClientSide = 16384;
+// The largest script file read: far more than any script needs, and a
+// device or a runaway file is refused before it fills the memory.
+constexpr size_t MaxScriptBytes = 4 << 20;
 
 int Usage(const char* program, const std::string& complaint) {
     std::fprintf(stderr, "%s: %s\n", program, complaint.c_str());
@@ -117,20 +120,73 @@ bool ParseStart(const std::string& v) {
     return plat::ParseTime(v, &ms);
 }
 
-// A command line as printed in a message: a byte below the blank is shown
-// as \xNN, so that nothing cuts or garbles the message.
+// The length of the valid UTF-8 character at s[i] that is printable (not a
+// C0 or C1 control, not DEL, no surrogate, no overlong form), 0 when there
+// is none.
+size_t PrintableCharAt(const std::string& s, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x7F) return 1;
+    size_t n;
+    unsigned cp;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char t = static_cast<unsigned char>(s[i + k]);
+        if ((t & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (t & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
+    if (cp >= 0x80 && cp <= 0x9F) return 0;
+    return n;
+}
+
+// A command line as printed in a message: every byte that is not part of a
+// printable UTF-8 character (controls, C1 controls, invalid sequences) is
+// shown as \xNN, so that nothing cuts or garbles the message or the
+// terminal it is printed on.
 std::string Printable(const std::string& s) {
     std::string out;
-    for (unsigned char c : s) {
-        if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
+    for (size_t i = 0; i < s.size();) {
+        if (size_t n = PrintableCharAt(s, i)) {
+            out.append(s, i, n);
+            i += n;
         } else {
-            out += static_cast<char>(c);
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(s[i]));
+            out += buf;
+            ++i;
         }
     }
     return out;
+}
+
+// The first control character of a line other than the blank's kin the
+// words are split at (space and tab), or npos.
+size_t StrayControl(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return i;
+    }
+    return std::string::npos;
+}
+
+std::string ControlName(unsigned char c) {
+    switch (c) {
+    case 0: return "a NUL byte";
+    case '\r': return "a carriage return";
+    case '\n': return "a line end";
+    case '\v': return "a vertical tab";
+    case '\f': return "a form feed";
+    default: {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "the control character \\x%02X", c);
+        return buf;
+    }
+    }
 }
 
 // Reads a script file: one command a line; blank lines and lines starting
@@ -145,7 +201,14 @@ std::string ReadScript(const char* path, std::vector<std::string>* lines) {
     std::string text;
     char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        text.append(buf, n);
+        if (text.size() > MaxScriptBytes) {
+            std::fclose(f);
+            return std::string("cannot read script ") + path + ": it is larger than " +
+                   std::to_string(MaxScriptBytes >> 20) + " MiB";
+        }
+    }
     bool failed = std::ferror(f) != 0;
     int error = errno;
     std::fclose(f);
@@ -158,9 +221,10 @@ std::string ReadScript(const char* path, std::vector<std::string>* lines) {
         std::string line = text.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find('\0') != std::string::npos)
-            return std::string("script ") + path + ", line " + std::to_string(number) +
-                   ": a NUL byte inside the line ('" + Printable(line) + "')";
+        if (size_t at = StrayControl(line); at != std::string::npos)
+            return std::string("script ") + path + ", line " + std::to_string(number) + ": " +
+                   ControlName(static_cast<unsigned char>(line[at])) + " inside the line ('" + Printable(line) +
+                   "'); words are separated by blanks";
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         lines->push_back(line);
@@ -200,9 +264,17 @@ int RunDriver(int argc, char** argv) {
             argLines.push_back(a);
         }
     }
+    for (const std::string& line : argLines) {
+        if (size_t at = StrayControl(line); at != std::string::npos)
+            return Usage(program, ControlName(static_cast<unsigned char>(line[at])) + " inside the command '" +
+                                      Printable(line) + "'; words are separated by blanks");
+    }
     std::vector<std::string> script = fileLines;
     script.insert(script.end(), argLines.begin(), argLines.end());
 
+    // The configuration first, so that the checks below know the client's
+    // size (positions scaled from design units are checked against it).
+    if (!Configure(config)) return Usage(program, "bad configuration");
     // Refuse a malformed or unknown command before the program starts.
     for (const std::string& line : script) {
         bool known = false;
@@ -216,7 +288,6 @@ int RunDriver(int argc, char** argv) {
         }
     }
 
-    if (!Configure(config)) return Usage(program, "bad configuration");
     SetScript(script);
     static char commandLine[] = "";
     HINSTANCE instance = plat::NewHandle(plat::KindInstance, nullptr);

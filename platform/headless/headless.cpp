@@ -162,13 +162,23 @@ void Scale(double* sx, double* sy) {
     *sy = ClientHeight() / 600.0;
 }
 
+// The scale a design position will have once the program runs, known before
+// it starts from the configured client (client / 800 across, / 600 down, as
+// the programs' float scale): positions are checked against it before the
+// start.  A program may only narrow its scale later (Hallor's zoom).
+void PlannedScale(double* sx, double* sy) {
+    *sx = static_cast<float>(S().config.width / 800.0);
+    *sy = static_cast<float>(S().config.height / 600.0);
+}
+
 // Positions, in design units and in pixels, lie within this many of the
-// origin (client pixels travel as shorts).
+// origin (client pixels travel as shorts), and so do design positions once
+// scaled.
 constexpr double MaxPosition = 30000;
 
 // Reads `count` coordinates from words[at...], honouring a leading "px".
-// Only a running script scales: before the program starts its scale is not
-// known yet.
+// A running script scales by the program's scale, the check before the start
+// by the planned one.
 bool Coordinates(const std::vector<std::string>& words, size_t at, int count, bool rawAlready, bool run,
                  std::vector<int>* out) {
     bool raw = rawAlready;
@@ -178,7 +188,7 @@ bool Coordinates(const std::vector<std::string>& words, size_t at, int count, bo
     }
     if (words.size() != at + count) return false;
     double sx = 1, sy = 1;
-    if (!raw && run) Scale(&sx, &sy);
+    if (!raw) run ? Scale(&sx, &sy) : PlannedScale(&sx, &sy);
     out->clear();
     for (int i = 0; i < count; ++i) {
         double v;
@@ -189,6 +199,8 @@ bool Coordinates(const std::vector<std::string>& words, size_t at, int count, bo
     }
     return true;
 }
+
+std::string PositionRange() { return " (each within 30000 of the origin, in pixels once scaled)"; }
 
 std::string PxCommand(const char* name, int x, int y) {
     return std::string(name) + " px " + std::to_string(x) + " " + std::to_string(y);
@@ -215,7 +227,7 @@ Outcome Mouse(Ctx& c, const std::vector<std::string>& w, bool raw) {
     const std::string& name = w[0];
     if (name == "drag") {
         std::vector<int> p;
-        if (!Coordinates(w, 1, 4, raw, c.run, &p)) return Fail(c, "drag takes X1 Y1 X2 Y2");
+        if (!Coordinates(w, 1, 4, raw, c.run, &p)) return Fail(c, "drag takes X1 Y1 X2 Y2" + PositionRange());
         if (!c.run) return Outcome::Ran;
         std::vector<std::string> seq;
         seq.push_back(PxCommand("down", p[0], p[1]));
@@ -228,7 +240,7 @@ Outcome Mouse(Ctx& c, const std::vector<std::string>& w, bool raw) {
         return Outcome::Ran;
     }
     std::vector<int> p;
-    if (!Coordinates(w, 1, 2, raw, c.run, &p)) return Fail(c, name + " takes X Y");
+    if (!Coordinates(w, 1, 2, raw, c.run, &p)) return Fail(c, name + " takes X Y" + PositionRange());
     if (!c.run) return Outcome::Ran;
     int x = p[0], y = p[1];
     std::vector<std::string> again = {PxCommand(name.c_str(), x, y)};
