@@ -173,15 +173,13 @@ void DrawRegistrationCard(int active) {
         TextAt(Trunc(CX(Fields[k].labelX)), Trunc(CY(Fields[k].labelY)), Fields[k].label);
     }
     ReleaseTestFont();
-    // Date and time.
-    GetSystemTime(&ClockTime);
+    // Date and time: the machine's local time.
+    GetLocalTime(&ClockTime);
     if (ClockTime.wMonth < 10)
         FormatText(FormatBuf6, "%i.0%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
     else
         FormatText(FormatBuf6, "%i.%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
-    int hour = ClockTime.wHour + 3;
-    if (hour > 23) hour -= 24;
-    FormatText(FormatBuf7, "%i", hour);
+    FormatText(FormatBuf7, "%i", ClockTime.wHour);
     int minute = ClockTime.wMinute / 5 * 5;
     FormatText(FormatBuf8, minute < 10 ? "0%i" : "%i", minute);
     SetTextColor(ScreenDC, 7864320);

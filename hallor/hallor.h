@@ -45,6 +45,8 @@ extern double DragStartX, DragStartY;
 
 // Clock and time gauge.
 extern int TestStartSeconds;
+// The tick count when the test was dealt: the time gauge counts from it.
+extern DWORD TestStartTicks;
 extern int ClockHour, ClockMinute, ClockSecond;
 extern double GaugeLeft, GaugeTop, GaugeHeight;
 
@@ -84,8 +86,13 @@ void SelectTestFont(int escapement, int height, int face, int style);
 void ReleaseTestFont();
 void SeedTestRandom();
 int TestRandom();   // the kit's 15-bit generator: 0..32767
-// The clock reading of the test: (UTC hour + 3) * 3600 + minute * 60 + second.
+// The clock reading the deal is seeded from: (UTC hour + 3) * 3600 + minute
+// * 60 + second (the seed only; the gauge counts by TestElapsedSeconds).
 int ReadTestClock();
+// Whole seconds since the deal, by the tick clock: it runs on across
+// midnight (local and universal) and no change of the clock or of the time
+// zone moves it.
+int TestElapsedSeconds();
 
 // ------------------------------------------------------------------ deal
 void ShuffleTasks();

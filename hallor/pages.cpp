@@ -380,7 +380,7 @@ void DrawPageFrame() {
 }
 
 double TimeGaugeFraction(short* over) {
-    int elapsed = ReadTestClock() - TestStartSeconds;
+    int elapsed = TestElapsedSeconds();
     double f;
     if (TimeLimitSeconds > 0) {
         f = static_cast<double>(elapsed) / TimeLimitSeconds;

@@ -23,6 +23,7 @@ double CardLeft, CardTop, CardRight, CardBottom;
 double DragStartX, DragStartY;
 
 int TestStartSeconds = 0;
+DWORD TestStartTicks = 0;
 int ClockHour, ClockMinute, ClockSecond;
 double GaugeLeft, GaugeTop, GaugeHeight;
 
@@ -150,6 +151,8 @@ int ReadTestClock() {
     return ClockHour * 3600 + ClockMinute * 60 + ClockSecond;
 }
 
+int TestElapsedSeconds() { return static_cast<int>((GetTickCount() - TestStartTicks) / 1000); }
+
 void SeedTestRandom() {
     int n = ReadTestClock();
     if (n > 65534) n -= 65534;
@@ -235,6 +238,7 @@ void ShuffleTasks() {
     AnswerTop = 115 * ScaleY;
     SetGauge();
     TestStartSeconds = ReadTestClock();
+    TestStartTicks = GetTickCount();
 }
 
 void ShowReferenceLayout() {
@@ -245,4 +249,5 @@ void ShowReferenceLayout() {
         for (int i = 1; i <= s.count; ++i) TaskAnswers[s.base + i] = static_cast<short>(i);
     SetGauge();
     TestStartSeconds = ReadTestClock();
+    TestStartTicks = GetTickCount();
 }

@@ -32,7 +32,8 @@ struct RunResult {
     }
 };
 
-RunResult RunHallor(const std::vector<std::string>& script, const std::string& size = "800x600") {
+RunResult RunHallor(const std::vector<std::string>& script, const std::string& size = "800x600",
+                    const std::string& time = "2026-09-01T09:00:00") {
     char path[] = "/tmp/hallor-script-XXXXXX";
     int fd = mkstemp(path);
     if (fd >= 0) close(fd);
@@ -41,7 +42,7 @@ RunResult RunHallor(const std::vector<std::string>& script, const std::string& s
         for (const std::string& line : script) f << line << "\n";
     }
     std::string command = std::string(HALLOR_HEADLESS) + " --size " + size +
-                          " --time 2026-09-01T09:00:00 -f " + path + " 2>&1";
+                          " --time " + time + " -f " + path + " 2>&1";
     RunResult r;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
@@ -231,6 +232,44 @@ TEST(HallorTimer, GaugeEmptiesAndTheTimerDecidesThePlusOrMinus) {
         }
         EXPECT_EQ(FinalText(r, 720, 460), c.grade) << c.advance;
         EXPECT_EQ(FinalText(r, 320, 460), c.points) << c.advance;
+    }
+}
+
+// The gauge counts the time since the deal across midnight, universal and
+// local (the same headless), and across the midnight of the zone three hours
+// east that the clock's hour once took: two minutes of five leave it partly
+// striped, never full again, never over.
+TEST(HallorTimer, TheGaugeCountsOnAcrossMidnight) {
+    for (const char* start : {"2026-09-01T23:59:00", "2026-09-01T20:59:00", "2026-12-31T23:59:59"}) {
+        RunResult r = RunHallor({"enter", "dialog 106 check 1014 1", "dialog 106 text 1000 5", "dialog 106 press 1",
+                                 "menu 40006", "gauge", "clock +120", "enter", "gauge"},
+                                "800x600", start);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.Line("gauge", 0), "71 of 143") << start;
+        const int striped = std::atoi(r.Line("gauge", 1).c_str());
+        EXPECT_GT(striped, 35) << start << ": " << r.Line("gauge", 1);
+        EXPECT_LT(striped, 50) << start << ": " << r.Line("gauge", 1);
+    }
+}
+
+// The card shows the date and the hour of the local time (universal time
+// headless), the minutes in fives.
+TEST(HallorCard, ShowsTheLocalTime) {
+    struct Case {
+        const char* time;
+        const char* date;
+        const char* hour;
+        const char* minutes;
+    };
+    const Case cases[] = {{"2026-09-01T21:35:00", "1.09.2026", "21", "35"},
+                          {"2026-12-31T23:59:30", "31.12.2026", "23", "55"},
+                          {"2027-01-01T00:04:00", "1.01.2027", "0", "00"}};
+    for (const Case& c : cases) {
+        RunResult r = RunHallor({"move 400 300", "texts"}, "800x600", c.time);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(r.Has(std::string("Times New Roman 19 3: ") + c.date + "\n")) << c.time;
+        EXPECT_TRUE(r.Has(std::string("Times New Roman 19 3: ") + c.hour + "\n")) << c.time;
+        EXPECT_TRUE(r.Has(std::string("Times New Roman 16 0: ") + c.minutes + "\n")) << c.time;
     }
 }
 
