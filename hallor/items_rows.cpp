@@ -103,7 +103,7 @@ struct AngleDimension {
     double tip1x, tip1y, k1, side1;         // arrowheads
     double tip2x, tip2y, k2, side2;
     const char* value;
-    double textX, textY, ringX, ringY;
+    double textX, textY, ringY;   // the ring's x follows the value's ink
 };
 
 void ProfileHatch(const double* pts, int n, double bottom, double x0, double step, double lineTop,
@@ -139,9 +139,8 @@ void DrawAngle(const AngleDimension& d) {
     DrawArrowHead(PX(d.tip2x), PY(d.tip2y), d.k2, 7 * ScaleY, static_cast<int>(d.side2), 2);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(15), 0, 0);
-    PlaceLabel(d.textX, d.textY, d.value);
+    DegreeLabel(d.textX, d.textY, d.value, d.ringY - d.textY);
     ReleaseTestFont();
-    Ring(d.ringX, d.ringY, 2.5);
 }
 
 void Designation(double x, double y, const char* text) {
@@ -179,7 +178,7 @@ void DrawProfile(int k) {
             ProfileHatch(pts, n, root + 5, 150, 7, crest, root + 15);
             AngleDimension d{285, apexY + H, 25.8, 60, 120, 285 - 12.5, apexY + H - 21.65,
                              -1 / s3, 1, 285 + 12.5, apexY + H - 21.65, 1 / s3, 0, "60",
-                             279.5, -13.36, 296.5, -8.36};
+                             279.5, -13.36, -8.36};
             d.a = 60;
             d.b = 120;
             DrawAngle(d);
@@ -245,13 +244,13 @@ void DrawProfile(int k) {
             if (conical) {
                 AngleDimension d{X(306), 21.83, 19, 55, 125, X(294.68), 7.59, -1 / t55, 1,
                                  X(315.32), 7.09, 1 / t55, 0, "55", X(300.68), -12.29,
-                                 X(317.68), -8.29};
+                                 -8.29};
                 DrawAngle(d);
                 Designation(204, 25.71, "R1 LH");
             } else {
                 AngleDimension d{X(274), 20.51, 19.3, 55, 125, X(263.68), 5.96, -1 / t55, 1,
                                  X(284.32), 5.96, 1 / t55, 0, "55", X(269.68), -13.29,
-                                 X(286.68), -9.29};
+                                 -9.29};
                 DrawAngle(d);
                 Designation(203, 25.71, "G1 - B");
             }
@@ -281,7 +280,7 @@ void DrawProfile(int k) {
             ProfileHatch(pts, n, root + 7, 150, 7, crest, root + 15);
             double t75 = std::tan(75 * Pi / 180);
             AngleDimension d{234.24, -20 + height, 30, 75, 105, 226.47, 4.15, -1 / t75, 0,
-                             242.00, 4.15, 1 / t75, 1, "30", 228.24, -11.87, 245.24, -6.87};
+                             242.00, 4.15, 1 / t75, 1, "30", 228.24, -11.87, -6.87};
             DrawAngle(d);
             Designation(200.76, 23.13, "Tr20 X 8 (P4) LH");
             break;
@@ -327,9 +326,8 @@ void DrawProfile(int k) {
             DrawArrowHead(PX(205), PY(0.64), 0.01, 7 * ScaleY, 1, 2);
             SetTextColor(ScreenDC, 0);
             SelectTestFont(0, DevY(15), 0, 0);
-            PlaceLabel(217, -12.39, "30");
+            DegreeLabel(217, -12.39, "30", 5);
             ReleaseTestFont();
-            Ring(234, -7.39, 2.5);
             Designation(201.43, 24, "S80 X 16 (P8)");
             break;
         }

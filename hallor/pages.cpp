@@ -155,26 +155,25 @@ void DrawCaptions(int type, const CaptionSet& set) {
         PlaceText(i, 5, 200, c.line[2]);
     }
     ReleaseTestFont();
-    if (type == 5) {
+    // The degree rings of place 2 go right after their numbers, measured in
+    // the caption font as the lines are written: "90" and "45" of the elbows,
+    // the "45" of the slot.
+    struct RingAfter {
+        int type, line;
+        const char* number;
+    };
+    static const RingAfter Rings[] = {{5, 0, "90"}, {5, 1, "45"}, {8, 2, "45"}};
+    const double lineDx[3] = {10, 5, 5}, ringDy[3] = {172, 188, 205};
+    const double ringR = 2.5 * ScaleY;
+    for (const RingAfter& ring : Rings) {
+        if (ring.type != type) continue;
+        const char* line = set.place[1].line[ring.line];
+        SelectTestFont(0, DevY(16), 0, 0);
+        const double x = RingAfterNumberInLine(Trunc(PictureLeft[2] + lineDx[ring.line] * ScaleX), line,
+                                               ring.number, ringR, 1);
+        ReleaseTestFont();
         SelectSlot(ThinPenBase + 0);
-        double s = -7;
-        if (ScaleY > 1.4) s = 0;
-        if (ScaleY > 1.5) s = -11;
-        if (ScaleY > 1.61) s = 12;
-        DrawDegreeRing(PictureLeft[2] + (300 + s) * ScaleX, PictureTop[2] + 172 * ScaleY,
-                       2.5 * ScaleY);
-        DrawDegreeRing(PictureLeft[2] + 40 * ScaleX, PictureTop[2] + 188 * ScaleY, 2.5 * ScaleY);
-    }
-    if (type == 8) {
-        SelectSlot(ThinPenBase + 0);
-        double s = 0;
-        if (ScaleY > 0.95) s = -1;
-        if (ScaleY > 1.2) s = 0;
-        if (ScaleY > 1.4) s = 1;
-        if (ScaleY > 1.5) s = -5;
-        if (ScaleY > 1.61) s = 12;
-        DrawDegreeRing(PictureLeft[2] + (233 + s) * ScaleX, PictureTop[2] + 205 * ScaleY,
-                       2.5 * ScaleY);
+        DrawDegreeRing(x, PictureTop[2] + ringDy[ring.line] * ScaleY, ringR);
     }
 }
 

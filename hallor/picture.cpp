@@ -45,12 +45,16 @@ void Box(double x1, double y1, double x2, double y2) {
 }
 void BoxFigure(double x1, double y1, double x2, double y2) { Loop({x1, y1, x2, y1, x2, y2, x1, y2}); }
 
-void Ring(double cx, double cy, double r) {
-    double x = PX(cx), y = PY(cy), rr = r * ScaleY;
+namespace {
+// A whole circle of radius rr about a device point, as an arc whose ends meet.
+void RingAtDevice(double x, double y, double rr) {
     int right = Trunc(x + rr);
     Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), right, Trunc(y + rr), right, Trunc(y), right,
         Trunc(y));
 }
+}  // namespace
+
+void Ring(double cx, double cy, double r) { RingAtDevice(PX(cx), PY(cy), r * ScaleY); }
 
 void Disc(double cx, double cy, double r) { DrawCircle(PX(cx), PY(cy), r * ScaleY); }
 
@@ -77,6 +81,12 @@ void Arrow(double x, double y, double k, double length, int side) {
 }
 
 void PlaceLabel(double x, double y, const char* text) { TextAt(Trunc(PX(x)), Trunc(PY(y)), text); }
+
+void DegreeLabel(double x, double y, const char* number, double ringDy) {
+    PlaceLabel(x, y, number);
+    const double rr = 2.5 * ScaleY;
+    RingAtDevice(RingAfterNumberInLine(Trunc(PX(x)), number, number, rr, 1), PY(y + ringDy), rr);
+}
 
 void HatchBegin() { BeginPath(ScreenDC); }
 

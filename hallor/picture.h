@@ -32,6 +32,10 @@ void ArcDeg(double cx, double cy, double r, double a, double b);
 void Bezier7(std::initializer_list<double> xy);
 void Arrow(double x, double y, double k, double length, int side);
 void PlaceLabel(double x, double y, const char* text);
+// A number of degrees: the number written as PlaceLabel writes it, in the
+// selected font, and its ring (radius 2.5 times ScaleY, current pen)
+// ringDy below the label's top, one design unit clear of the number's ink.
+void DegreeLabel(double x, double y, const char* number, double ringDy);
 
 enum HatchDirection { HatchFalling, HatchRising, HatchSteep };
 // Begins the path of a hatched region; figures follow; HatchEnd selects it

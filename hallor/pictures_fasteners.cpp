@@ -77,9 +77,8 @@ void HexagonNut() {
     Run({mx, 46.281, mx + 20, 76.281, mx + 50, 76.281});
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(16), 0, 3);
-    PlaceLabel(mx + 25, 61.281, "30");
+    DegreeLabel(mx + 25, 61.281, "30", 3);
     ReleaseTestFont();
-    Ring(mx + 45, 64.281, 2.5);
 }
 
 void Bolt() {
