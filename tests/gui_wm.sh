@@ -263,6 +263,28 @@ if [ "$name" = hallor ]; then
   }
   settle typed 10 check_fields || fail "typed text did not reach the card whole: $(cat "$out/fields.txt")"
 
+  # Titles that share a letter: Alt+В opens ВЫХОД, Alt+В again moves on to
+  # ВИД further right; ESC closes it.
+  # (Below the menu bar: Alt underlines the letters of every title.)
+  menu_box() {   # menu_box NAME: the left x and width of the menu opened since the picture "typed"
+    convert "$out/typed.png" "$out/$1.png" -compose difference -composite -threshold 5% \
+      -crop "${WIDTH}x$(( HEIGHT / 3 ))+${X}+$(( Y + 40 ))" -trim -format '%X %w' info: 2>/dev/null |
+      awk -v x0="$X" '{ sub(/^\+/, "", $1); print $1 - x0, $2 }'
+  }
+  xdotool key "alt+$(letter_key Cyrillic_ve d)"
+  sleep 0.7
+  shoot exit-menu
+  xdotool key "alt+$(letter_key Cyrillic_ve d)"
+  sleep 0.7
+  shoot view-menu
+  xdotool key Escape
+  sleep 0.5
+  read -r ex ew < <(menu_box exit-menu)
+  read -r vx vw < <(menu_box view-menu)
+  [ "${ew:-0}" -gt 40 ] && [ "${vw:-0}" -gt 40 ] || fail "Alt+В twice did not open two menus ($ex $ew, $vx $vw)"
+  [ "${vx:-0}" -gt $(( ${ex:-0} + 60 )) ] || fail "the second Alt+В opened the menu at x $vx, not ВИД right of ВЫХОД at $ex"
+  running || fail "the program ended on Alt+В"
+
   # The window has its own icon.  Un-maximised (openbox: a double click on
   # the title bar), the window with its frame fits the screen, and it gets
   # no narrower than its menu bar, with no complaint from GTK.
@@ -312,6 +334,26 @@ else
   }
   menu_opens "$(letter_key Cyrillic_ef a)" file 0 30
   menu_opens "$(letter_key Cyrillic_es c)" help 120 400
+  # Entries that share a letter: in СПРАВКА, К first chooses "К сведению",
+  # a second К moves on to "Каким образом"; ENTER picks the chosen one.
+  dialog_opens() {   # dialog_opens TITLE KEY...: Alt+С, the keys, then the dialog TITLE is shown
+    local title=$1 found=""
+    shift
+    xdotool key "alt+$(letter_key Cyrillic_es c)"
+    sleep 0.7
+    for k in "$@"; do xdotool key "$k"; sleep 0.4; done
+    for _ in $(seq 1 30); do
+      found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+      [ -n "$found" ] && break
+      sleep 0.1
+    done
+    [ -n "$found" ] || fail "Alt+С then $* did not open the dialog \"$title\""
+    xdotool key Escape
+    sleep 0.7
+  }
+  ka=$(letter_key Cyrillic_ka r)
+  dialog_opens "К сведению" "$ka" Return
+  dialog_opens "Каким образом" "$ka" "$ka" Return
   running || fail "the program ended while its menus were tried"
   settle contents 5 has_picture || fail "the contents did not come back after the menus"
 

@@ -484,36 +484,81 @@ std::vector<gunichar> KeyLetters(GdkEventKey* e) {
     return letters;
 }
 
-// The entry of a menu shell that a key press chooses, or nullptr.
-GtkWidget* AccessItem(Native* n, GtkWidget* shell, GdkEventKey* e) {
+// The entries of a menu shell that a key press stands for, in their order:
+// those of the best letter of the press that any entry has (sensitive,
+// visible entries only).
+std::vector<GtkWidget*> AccessItems(Native* n, GtkWidget* shell, GdkEventKey* e) {
+    std::vector<GtkWidget*> items;
     auto it = n->accessKeys.find(shell);
-    if (it == n->accessKeys.end()) return nullptr;
-    for (gunichar letter : KeyLetters(e))
+    if (it == n->accessKeys.end()) return items;
+    for (gunichar letter : KeyLetters(e)) {
         for (const AccessKey& k : it->second)
-            if (k.letter == letter && gtk_widget_is_sensitive(k.item) && gtk_widget_get_visible(k.item)) return k.item;
+            if (k.letter == letter && gtk_widget_is_sensitive(k.item) && gtk_widget_get_visible(k.item))
+                items.push_back(k.item);
+        if (!items.empty()) break;
+    }
+    return items;
+}
+
+// Of entries that share a letter, the one after `current` (the first when
+// current is none of them), round again after the last.
+GtkWidget* NextOf(const std::vector<GtkWidget*>& items, GtkWidget* current) {
+    auto at = std::find(items.begin(), items.end(), current);
+    if (at == items.end() || ++at == items.end()) return items.front();
+    return *at;
+}
+
+// The menu bar's title whose menu is `menu`, or nullptr.
+GtkWidget* TitleOf(Native* n, GtkWidget* menu) {
+    if (!n->menubar) return nullptr;
+    auto it = n->accessKeys.find(n->menubar);
+    if (it == n->accessKeys.end()) return nullptr;
+    for (const AccessKey& k : it->second)
+        if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(k.item)) == menu) return k.item;
     return nullptr;
 }
 
 // A letter typed in an open menu (with or without Alt) chooses its entry.
+// Where several entries share the letter, each press moves to the next of
+// them and ENTER picks it; a letter only one entry has picks it at once.
+// Alt with a letter that no entry of the menu has goes on to the menu bar's
+// titles: the next title with that letter opens in its place.
 gboolean OnMenuKey(GtkWidget* menu, GdkEventKey* e, gpointer data) {
     Native* n = static_cast<Native*>(data);
     if (!WindowOfNative(n) || (e->state & GDK_CONTROL_MASK)) return FALSE;
-    GtkWidget* item = AccessItem(n, menu, e);
-    if (!item) return FALSE;
-    if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)))
-        gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), item);
-    else
-        gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
-    return TRUE;
+    std::vector<GtkWidget*> items = AccessItems(n, menu, e);
+    if (items.size() > 1) {
+        gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), NextOf(items, gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(menu))));
+        return TRUE;
+    }
+    if (items.size() == 1) {
+        GtkWidget* item = items.front();
+        if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)))
+            gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), item);
+        else
+            gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+        return TRUE;
+    }
+    if ((e->state & GDK_MOD1_MASK) && n->menubar) {
+        std::vector<GtkWidget*> titles = AccessItems(n, n->menubar, e);
+        if (!titles.empty()) {
+            gtk_menu_shell_select_item(GTK_MENU_SHELL(n->menubar), NextOf(titles, TitleOf(n, menu)));
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
     Native* n = static_cast<Native*>(data);
     if (!WindowOfNative(n)) return FALSE;
     // Alt with a menu's letter opens that menu, on any keyboard layout.
+    // Where several titles share the letter, the first opens; Alt with the
+    // letter again, in the open menu, moves on to the next (OnMenuKey).
     if ((e->state & GDK_MOD1_MASK) && !(e->state & GDK_CONTROL_MASK) && n->menubar) {
-        if (GtkWidget* item = AccessItem(n, n->menubar, e)) {
-            gtk_widget_mnemonic_activate(item, FALSE);
+        std::vector<GtkWidget*> titles = AccessItems(n, n->menubar, e);
+        if (!titles.empty()) {
+            gtk_widget_mnemonic_activate(titles.front(), FALSE);
             return TRUE;
         }
     }
