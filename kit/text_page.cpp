@@ -105,28 +105,21 @@ int TwoLevelFontHeightFrom(int base, double f, double g) {
 int ScaledFontHeight(double f) { return FitHeight(Trunc(static_cast<double>(TextScaleY) * f)); }
 
 void PrepareTextFonts() {
-    HDC dc = CreateCompatibleDC(nullptr);
-    if (!dc) return;
     struct FaceStyle {
         int face, style;
     };
     // The page face upright, bold and italic; the Symbol face upright and italic.
     static const FaceStyle Kinds[] = {{0, 0}, {0, 3}, {0, 1}, {1, 0}, {1, 3}};
     const int from = std::max(1, Trunc(12 * ScaleY)), to = std::min(400, Trunc(32 * ScaleY));
+    std::vector<LOGFONTA> fonts;
     for (int height = from; height <= to; ++height) {
         for (const FaceStyle& k : Kinds) {
             LOGFONTA described;
             DescribeFont(&described, 0, height, k.face, k.style);
-            HFONT font = CreateFontIndirectA(&described);
-            if (!font) continue;
-            HGDIOBJ old = SelectObject(dc, font);
-            SIZE size;
-            GetTextExtentPoint32A(dc, "Ay", 2, &size);
-            SelectObject(dc, old);
-            DeleteObject(font);
+            fonts.push_back(described);
         }
     }
-    DeleteDC(dc);
+    PrepareFonts(fonts.data(), static_cast<int>(fonts.size()));
 }
 
 // --------------------------------------------------------------- band shift

@@ -71,7 +71,9 @@ int ScaledFontHeight(double f);
 // trunc(32 * ScaleY), in the page face upright, italic and bold and in the
 // Symbol face upright and italic), so that the first page of an
 // illustration does not wait for them.  Start-up calls it while the intro
-// is shown; it changes nothing a page sees.
+// is shown; it changes nothing a page sees.  The platform decides whether
+// the time is worth it (PrepareFonts): the window makes them ready, the
+// headless drivers and the tests leave each font to its first use.
 void PrepareTextFonts();
 
 // --------------------------------------------------------------- band shift

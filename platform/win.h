@@ -325,6 +325,12 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 // window exists.  Left and top are 0.
 BOOL GetMaximizedClientRect(DWORD style, BOOL hasMenu, LPRECT rect);
 
+// Makes ready fonts that the program will draw with soon (their glyph
+// sizes, so that the first text in them does not wait), where the platform
+// has the time for it; a platform may as well leave them to their first use.
+// Changes nothing that is drawn or measured.
+void PrepareFonts(const LOGFONTA* fonts, int count);
+
 // Menus: built from the menu resources of resources/ (see platform/resource.h).
 HMENU LoadMenuA(HINSTANCE instance, LPCSTR name);
 HMENU GetMenu(HWND hwnd);

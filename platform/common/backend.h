@@ -115,6 +115,11 @@ public:
     // Moves the pointer to a client point of the window.
     virtual void SetCursor(Window*, int /*x*/, int /*y*/) {}
 
+    // Whether fonts a program will use soon are worth making ready ahead of
+    // their first use (a window with an intro to spend the time in); a
+    // backend that runs without anybody waiting leaves them to that use.
+    virtual bool PreparesFontsAhead() { return true; }
+
     // Runs a modal dialog: calls SendInitDialog, then lets the user (or the
     // script) act until the dialog has ended.
     virtual void RunDialog(DialogState* dialog) = 0;

@@ -361,6 +361,22 @@ HCURSOR LoadCursorA(HINSTANCE, LPCSTR) {
     return cursor;
 }
 
+void PrepareFonts(const LOGFONTA* fonts, int count) {
+    if (!fonts || count <= 0 || !Active()->PreparesFontsAhead()) return;
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return;
+    for (int i = 0; i < count; ++i) {
+        HFONT font = CreateFontIndirectA(&fonts[i]);
+        if (!font) continue;
+        HGDIOBJ old = SelectObject(dc, font);
+        SIZE size;
+        GetTextExtentPoint32A(dc, "Ay", 2, &size);
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
+    DeleteDC(dc);
+}
+
 BOOL GetMaximizedClientRect(DWORD style, BOOL hasMenu, LPRECT rect) {
     if (!rect) return FALSE;
     int w = 0, h = 0;

@@ -52,6 +52,8 @@ int64_t ClockEndMs();
 
 class HeadlessBackend : public plat::Backend {
 public:
+    // Nobody waits on an intro: each font is made ready at its first use.
+    bool PreparesFontsAhead() override { return false; }
     void MaximizedClientSize(DWORD, bool, int* width, int* height) override {
         *width = S().config.width;
         *height = S().config.height;
