@@ -91,19 +91,3 @@ void PrintPage13(Body13 rule, const Piece13* pieces, int count) {
         ReleaseFont();
     }
 }
-
-void SetCaption13(const char* caption) { SetWindowTextA((HWND)(HANDLE)MainWindow, caption); }
-
-void Dot13(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-
-void Labels13(double h, int face, int style, std::initializer_list<Label13> labels) {
-    SelectFont(0, Trunc(h * ScaleY), face, style);
-    for (const Label13& l : labels) TextAt(Trunc(l.x + l.dx * ScaleX), Trunc(l.y + l.dy * ScaleY), l.text);
-    ReleaseFont();
-}
-
-void Meet13(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
