@@ -3,6 +3,7 @@
 // the conchoid of a circle with its pole on the circle (the limacon) from
 // ten, then twenty and forty points of the circle, in design units.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,9 +13,6 @@ short ConchoidDivisions = 0;
 namespace {
 
 constexpr int StepCount = 33;
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 // ------------------------------------------------ the conchoid of a line
 // Device pixels, set at step 0 and changed once at step 5.

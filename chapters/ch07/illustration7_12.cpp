@@ -4,6 +4,7 @@
 // two upper branches, the whole curve mirrored about X, and the asymptote.
 // Device pixels throughout, computed at step 0.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 short StrophoidLine = 0;
 
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int StepCount = 5;
 constexpr int LoopRun = 300;   // PolyBuf index of the loop run (O, B_1 .. B_18, ..., S)
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 double OX, OY;      // the origin O, the vertex of the curve
 double D;           // |OS|

@@ -4,6 +4,7 @@
 // then the two branches, one ray's two equal segments, the clean picture
 // and the asymptote p.  Device pixels throughout.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int StepCount = 6;
 constexpr int UpperRun = 0, LowerRun = 200, MirrorRun = 400;
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 double OX, OY;   // the pole
 double R;        // radius of q, which passes through O

@@ -3,6 +3,7 @@
 // 4 : 3), and the golden section by the right triangle with the legs AB and
 // AB / 2.  Design units, scaled where drawn.  Steps 15 to 24 draw nothing.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,19 +12,11 @@ namespace {
 constexpr int StepCount = 25;
 constexpr COLORREF Blue = 16711680;
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-
-struct P {
-    double x, y;
-};
-P A, B, N, M, K, C;
-P T[8];         // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
+Pt A, B, N, M, K, C;
+Pt T[8];         // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
 double L, AN;   // golden section: half of AB, and |AN|
 
-void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
-void MarkAt(P p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
-double Slope(P a, P b) { return (b.y - a.y) / (b.x - a.x); }
+void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
 
 void Letters(std::initializer_list<TextLine> labels) {
     SetTextColor(ScreenDC, 0);
@@ -59,7 +52,7 @@ void DivideRay(int n) {
 
 // An arc about c of radius r from the point `from` counter-clockwise on the
 // screen to the point `to`.
-void ArcAbout(P c, double r, P from, P to) {
+void ArcAbout(Pt c, double r, Pt from, Pt to) {
     DrawEllipseArc(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), from.x * Sx(), from.y * Sy(), to.x * Sx(),
                    to.y * Sy());
 }
@@ -165,7 +158,7 @@ void Illustration7_16() {
         A = {60, 305};
         B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
         UseThickPen(4);
-        Line(A, B);
+        Line(Dev(A), Dev(B));
         UseThinPen(4);
         UseBrush(14);
         MarkAt(A);
@@ -176,7 +169,7 @@ void Illustration7_16() {
     case 1:
         N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
         UseThickPen(6);
-        Line(A, N);
+        Line(Dev(A), Dev(N));
         UseThinPen(4);
         UseBrush(14);
         MarkAt(A);
@@ -192,7 +185,7 @@ void Illustration7_16() {
         break;
     case 3:
         UseThickPen(6);
-        Line(N, B);
+        Line(Dev(N), Dev(B));
         UseThinPen(9);
         MarkAt(N);
         UseThinPen(4);
@@ -203,7 +196,7 @@ void Illustration7_16() {
         IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
         K = {LineIsectX, LineIsectY};
         UseThickPen(6);
-        Line(M, K);
+        Line(Dev(M), Dev(K));
         UseThinPen(9);
         MarkAt(M);
         MarkAt(K);
@@ -214,7 +207,7 @@ void Illustration7_16() {
         A = {70, 525};
         B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
         UseThickPen(4);
-        Line(A, B);
+        Line(Dev(A), Dev(B));
         UseThinPen(4);
         UseBrush(14);
         MarkAt(A);
@@ -226,7 +219,7 @@ void Illustration7_16() {
     case 6:
         N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
         UseThickPen(6);
-        Line(A, N);
+        Line(Dev(A), Dev(N));
         UseThinPen(4);
         UseBrush(14);
         MarkAt(A);
@@ -234,7 +227,7 @@ void Illustration7_16() {
         break;
     case 7:
         UseThickPen(6);
-        Line(T[1], B);
+        Line(Dev(T[1]), Dev(B));
         UseThinPen(9);
         UseBrush(14);
         MarkAt(T[1]);
@@ -245,9 +238,9 @@ void Illustration7_16() {
         IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
         K = {LineIsectX, LineIsectY};
         UseThickPen(6);
-        Line(T[4], K);
+        Line(Dev(T[4]), Dev(K));
         UseThickPen(4);
-        Line(B, K);
+        Line(Dev(B), Dev(K));
         UseThinPen(9);
         MarkAt(T[4]);
         UseThinPen(4);
@@ -260,7 +253,7 @@ void Illustration7_16() {
         B = {A.x + 100 * 4.5, 510};
         ClearScreen();
         UseThickPen(4);
-        Line(A, B);
+        Line(Dev(A), Dev(B));
         UseThinPen(4);
         MarkAt(A);
         MarkAt(B);
@@ -279,7 +272,7 @@ void Illustration7_16() {
         L = C.x - A.x;
         M = {B.x, B.y - L};
         UseThickPen(4);
-        Line(B, M);
+        Line(Dev(B), Dev(M));
         UseThinPen(4);
         MarkAt(B);
         UseThinPen(9);
@@ -291,7 +284,7 @@ void Illustration7_16() {
         break;
     case 12:
         UseThickPen(6);
-        Line(A, M);
+        Line(Dev(A), Dev(M));
         UseThinPen(4);
         MarkAt(A);
         UseThinPen(9);
@@ -305,7 +298,7 @@ void Illustration7_16() {
         UseThinPen(9);
         ArcAbout(M, L, N, B);
         MarkAt(N);
-        const P mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
+        const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
         Tick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
         Letters({{N.x - 10, N.y - 20, "N"}});
         break;

@@ -4,6 +4,7 @@
 // on the heptagon (22-25) and the nonagon stepped from its top vertex both
 // ways at once (26-32).  Design units, scaled where drawn.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,41 +13,35 @@ namespace {
 constexpr int StepCount = 33;
 constexpr COLORREF Blue = 0xff0000;
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 double Rad(double degrees) { return degrees * Pi / 180; }
 
-struct P {
-    double x, y;
-};
 
-P O;
+Pt O;
 double R;
-P T1, T2;                        // the radius leader's ends
-P Pt, A, B, C, D, E, F, K, M, U1, U2;
-P G1, G2, G1m, G2m;              // the ends of the pentagon's short arcs
+Pt T1, T2;                        // the radius leader's ends
+Pt PointP, A, B, C, D, E, F, K, M, U1, U2;
+Pt G1, G2, G1m, G2m;              // the ends of the pentagon's short arcs
 double KB, A5;
-P V[10];                         // vertices 1.. of the heptagon or nonagon
-P H;                             // the heptagon's apothem foot
+Pt V[10];                         // vertices 1.. of the heptagon or nonagon
+Pt H;                             // the heptagon's apothem foot
 double Side;                     // a7 or a9
-P TickA[10], TickB[10];          // the nonagon's ticks
+Pt TickA[10], TickB[10];          // the nonagon's ticks
 
-P OnCircle(P c, double r, double degrees) {
+Pt OnCircle(Pt c, double r, double degrees) {
     return {c.x + r * std::cos(Rad(degrees)), c.y + r * std::sin(Rad(degrees))};
 }
 
-void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
-void LineOn(P a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
-void Polyline(std::initializer_list<P> points) {
-    const P* p = points.begin();
-    Line(p[0], p[1]);
+void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+void Polyline(std::initializer_list<Pt> points) {
+    const Pt* p = points.begin();
+    Line(Dev(p[0]), Dev(p[1]));
     for (std::size_t i = 2; i < points.size(); ++i) LineOn(p[i]);
 }
 
-void FullCircle(P c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
+void FullCircle(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
 // The arc of the circle (c, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
-void ArcOf(P c, double r, P from, P to) {
+void ArcOf(Pt c, double r, Pt from, Pt to) {
     DrawEllipseArc(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), from.x * Sx(), from.y * Sy(), to.x * Sx(),
                    to.y * Sy());
 }
@@ -57,26 +52,26 @@ void TheCircle() {
 }
 void CentreCross() {
     UseThinPen(0);
-    Line({O.x - 8, O.y}, {O.x + 8, O.y});
-    Line({O.x, O.y - 8}, {O.x, O.y + 8});
+    Line(Dev(O.x - 8, O.y), Dev(O.x + 8, O.y));
+    Line(Dev(O.x, O.y - 8), Dev(O.x, O.y + 8));
 }
 void Axes() {
     SelectSlot(219);
-    Line({O.x, O.y + R + 10}, {O.x, O.y - R - 10});
-    Line({O.x + R + 10, O.y}, {O.x - R - 10, O.y});
+    Line(Dev(O.x, O.y + R + 10), Dev(O.x, O.y - R - 10));
+    Line(Dev(O.x + R + 10, O.y), Dev(O.x - R - 10, O.y));
 }
 
-void RedDot(P p) {
+void RedDot(Pt p) {
     UseThinPen(9);
     UseBrush(9);
     Mark(p.x * Sx(), p.y * Sy(), 3);
 }
-void BlueRing(P p) {
+void BlueRing(Pt p) {
     UseThinPen(4);
     UseBrush(14);
     Mark(p.x * Sx(), p.y * Sy(), 3);
 }
-void RedRing(P p) {
+void RedRing(Pt p) {
     UseThinPen(9);
     UseBrush(14);
     Mark(p.x * Sx(), p.y * Sy(), 3);
@@ -85,7 +80,7 @@ void RedRing(P p) {
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).
 struct Named {
-    P at;
+    Pt at;
     double dx, dy;
     const char* text;
 };
@@ -99,9 +94,9 @@ void Numbers(std::initializer_list<Named> labels) { Labels(16, 0, 0, labels); }
 
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
-void RadiusLeader(P x, P x2) {
+void RadiusLeader(Pt x, Pt x2) {
     UseThinPen(0);
-    Line(x, x2);
+    Line(Dev(x), Dev(x2));
     LineOn({x2.x - 25, x2.y});
     UseBrush(0);
     DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
@@ -110,9 +105,9 @@ void RadiusLeader(P x, P x2) {
 
 // The polygon through the points, outlined in ThickPen 4 and filled pale
 // blue over what lay inside.
-void Fill(std::initializer_list<P> corners) {
+void Fill(std::initializer_list<Pt> corners) {
     int n = 0;
-    for (const P& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
+    for (const Pt& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
     UseThickPen(4);
     SelectSlot(28);
     Polygon(ScreenDC, QuadPts.data(), n);
@@ -125,9 +120,9 @@ void FillVertices(int n) {
 }
 
 // The two meeting points of the circles, A of smaller x.
-void Meet(P c1, double r1, P c2, double r2, P* a, P* b) {
+void Meet(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
     IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
-    P p = {IsectAX, IsectAY}, q = {IsectBX, IsectBY};
+    Pt p = {IsectAX, IsectAY}, q = {IsectBX, IsectBY};
     if (q.x < p.x) std::swap(p, q);
     *a = p;
     *b = q;
@@ -139,7 +134,7 @@ void Meet(P c1, double r1, P c2, double r2, P* a, P* b) {
 void StepVertices(int n, double a) {
     V[1] = {O.x, O.y - R};
     for (int k = 1; k < n; ++k) {
-        P p, q;
+        Pt p, q;
         Meet(O, R, V[k], a, &p, &q);
         if (k == 1) {
             V[2] = p;   // to the left of the top
@@ -152,10 +147,10 @@ void StepVertices(int n, double a) {
 }
 
 // The visual angle of p about c (counter-clockwise on the screen).
-double ScreenAngle(P c, P p) { return std::atan2(c.y - p.y, p.x - c.x); }
+double ScreenAngle(Pt c, Pt p) { return std::atan2(c.y - p.y, p.x - c.x); }
 
 // The short arc of the circle (c, r) between p and q.
-void ShortArc(P c, double r, P p, P q) {
+void ShortArc(Pt c, double r, Pt p, Pt q) {
     double turn = ScreenAngle(c, q) - ScreenAngle(c, p);
     while (turn < 0) turn += 2 * Pi;
     if (turn < Pi)
@@ -342,15 +337,15 @@ void Illustration7_17() {
         Text7_17Page1();
         break;
     case 1:
-        Pt = OnCircle(O, R, -130);
-        Meet(O, R, Pt, R, &A, &B);
-        RedDot(Pt);
-        Names({{Pt, -18, -20, "P"}});
+        PointP = OnCircle(O, R, -130);
+        Meet(O, R, PointP, R, &A, &B);
+        RedDot(PointP);
+        Names({{PointP, -18, -20, "P"}});
         break;
     case 2:
-        U1 = OnCircle(Pt, R, -120);
-        U2 = OnCircle(Pt, R + 35, -120);
-        FullCircle(Pt, R);   // in the red pen of the dot
+        U1 = OnCircle(PointP, R, -120);
+        U2 = OnCircle(PointP, R + 35, -120);
+        FullCircle(PointP, R);   // in the red pen of the dot
         BlueRing(A);
         BlueRing(B);
         RadiusLeader(U1, U2);
@@ -358,15 +353,15 @@ void Illustration7_17() {
         break;
     case 3:
         UseThickPen(4);
-        Line(A, B);
+        Line(Dev(A), Dev(B));
         BlueRing(A);
         BlueRing(B);
         break;
     case 4:
-        IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - Pt.y) / (O.x - Pt.x));
+        IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
         C = {IsectBX, IsectBY};
         UseThinPen(9);
-        Line(Pt, C);
+        Line(Dev(PointP), Dev(C));
         BlueRing(C);
         Names({{C, 6, -2, "C"}});
         break;
@@ -380,8 +375,8 @@ void Illustration7_17() {
     case 6:
         Fill({A, B, C});
         UseThinPen(9);
-        Line(Pt, C);
-        FullCircle(Pt, R);
+        Line(Dev(PointP), Dev(C));
+        FullCircle(PointP, R);
         CentreCross();
         BlueRing(A);
         BlueRing(B);
@@ -426,7 +421,7 @@ void Illustration7_17() {
         Polyline({A, B, C, D, E, F, A});
         RedDot(A);
         RedDot(D);
-        for (P p : {B, F, C, E}) BlueRing(p);
+        for (Pt p : {B, F, C, E}) BlueRing(p);
         break;
     case 11:
         Fill({A, B, C, D, E, F});
@@ -434,7 +429,7 @@ void Illustration7_17() {
         ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
         ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
         Axes();
-        for (P p : {B, F, C, E, A, D}) BlueRing(p);
+        for (Pt p : {B, F, C, E, A, D}) BlueRing(p);
         break;
     case 12:
         O = {220, 355};
@@ -464,7 +459,7 @@ void Illustration7_17() {
         UseThinPen(9);
         ArcOf(K, KB, M, {K.x, K.y - KB});
         UseThickPen(9);
-        Line(K, B);
+        Line(Dev(K), Dev(B));
         RedDot(B);
         RedDot(M);
         Names({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
@@ -472,7 +467,7 @@ void Illustration7_17() {
     case 16:
         A5 = std::hypot(M.x - O.x, R);
         UseThickPen(6);
-        Line(M, B);
+        Line(Dev(M), Dev(B));
         RedDot(B);
         RedDot(M);
         break;
@@ -486,15 +481,15 @@ void Illustration7_17() {
         break;
     case 18:
         UseThickPen(6);
-        Line(B, C);
-        Line(B, F);
+        Line(Dev(B), Dev(C));
+        Line(Dev(B), Dev(F));
         BlueRing(C);
         BlueRing(F);
         RedDot(M);
         RedDot(B);
         break;
     case 19: {
-        P p, q;
+        Pt p, q;
         Meet(C, A5, O, R, &p, &q);
         D = q;
         Meet(F, A5, O, R, &p, &q);
@@ -506,18 +501,18 @@ void Illustration7_17() {
         G1m = {2 * O.x - G1.x, G1.y};
         G2m = {2 * O.x - G2.x, G2.y};
         UseThickPen(6);
-        Line(C, D);
-        Line(F, E);
+        Line(Dev(C), Dev(D));
+        Line(Dev(F), Dev(E));
         UseThinPen(6);
         ArcOf(F, A5, G1, G2);
         ArcOf(C, A5, G2m, G1m);
-        for (P v : {D, E, C, F}) BlueRing(v);
+        for (Pt v : {D, E, C, F}) BlueRing(v);
         Names({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
         break;
     }
     case 20:
         UseThickPen(6);
-        Line(D, E);
+        Line(Dev(D), Dev(E));
         BlueRing(D);
         BlueRing(E);
         break;
@@ -525,7 +520,7 @@ void Illustration7_17() {
         ClearScreen();
         TheCircle();
         Fill({B, C, D, E, F});
-        for (P v : {D, E, C, F, B}) BlueRing(v);
+        for (Pt v : {D, E, C, F, B}) BlueRing(v);
         Names({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
         Text7_17Page3();
         break;
@@ -558,12 +553,12 @@ void Illustration7_17() {
     case 24:
         H = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
         UseThinPen(9);
-        for (int i : {1, 2, 7, 6, 5}) Line(O, V[i]);
+        for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
         UseThickPen(9);
         Polyline({O, V[3], V[4], O});
         for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
         UseThickPen(6);
-        Line(O, H);
+        Line(Dev(O), Dev(H));
         UseThinPen(0);
         ArcOf(O, 35, V[3], V[4]);
         ArcOf(O, 45, V[3], H);
@@ -592,8 +587,8 @@ void Illustration7_17() {
         NonagonTick(2);
         NonagonTick(9);
         UseThickPen(4);
-        Line(V[1], V[2]);
-        Line(V[1], V[9]);
+        Line(Dev(V[1]), Dev(V[2]));
+        Line(Dev(V[1]), Dev(V[9]));
         RedDot(V[1]);
         RedRing(V[2]);
         RedRing(V[9]);
@@ -609,9 +604,9 @@ void Illustration7_17() {
         NonagonTick(left);
         NonagonTick(right);
         UseThickPen(4);
-        Line(V[left - 1], V[left]);
-        Line(V[right + 1], V[right]);
-        if (StepIndex == 30) Line(V[5], V[6]);
+        Line(Dev(V[left - 1]), Dev(V[left]));
+        Line(Dev(V[right + 1]), Dev(V[right]));
+        if (StepIndex == 30) Line(Dev(V[5]), Dev(V[6]));
         for (int v : {left - 1, right + 1, left, right}) RedRing(V[v]);
         static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
                                             {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
@@ -625,7 +620,7 @@ void Illustration7_17() {
         UseThickPen(9);
         for (int v = 2; v <= 9; ++v) NonagonTick(v);
         SelectSlot(219);
-        Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
+        Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
         CentreCross();
         RedDot(V[1]);
         for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
@@ -636,11 +631,11 @@ void Illustration7_17() {
     case 32: {
         const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
         IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
-        const P w1 = {IsectAX, IsectAY};
+        const Pt w1 = {IsectAX, IsectAY};
         IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
-        const P w2 = {IsectBX, IsectBY};
+        const Pt w2 = {IsectBX, IsectBY};
         UseThickPen(9);
-        for (int i : {3, 4, 5, 8, 7, 6}) Line(V[1], V[i]);
+        for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
         RedRing(V[1]);
         for (int i = 3; i <= 8; ++i) BlueRing(V[i]);
         UseThinPen(0);
@@ -648,10 +643,10 @@ void Illustration7_17() {
         // The axis wiped and drawn again with a gap for the middle alpha;
         // the ring at vertex 1 and the centre cross it crossed come back.
         UseThinPen(14);
-        Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
+        Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
         SelectSlot(219);
-        Line({O.x, O.y - R - 10}, {O.x, V[1].y + 88});
-        Line({O.x, V[1].y + 105}, {O.x, O.y + R + 10});
+        Line(Dev(O.x, O.y - R - 10), Dev(O.x, V[1].y + 88));
+        Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
         RedRing(V[1]);
         CentreCross();
         Labels(20, 1, 0,

@@ -4,13 +4,12 @@
 // design offset is scaled by ScaleX, a vertical one by ScaleY, except the
 // few that the geometry scales by the other factor.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 double Rad(double degrees) { return degrees * Pi / 180; }
 
 struct P {

@@ -5,6 +5,7 @@
 // corresponding division point of the rolling circle's start position.  One
 // construction stage per press; each curve ends as a continuous trace.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -15,9 +16,6 @@ namespace {
 constexpr int StepCount = 34;
 constexpr int DashDotBlack = 219;
 
-struct Pt {
-    double x, y;
-};
 // p + len * u(a), u(a) = (cos a, -sin a): angles counterclockwise on the
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
@@ -306,7 +304,7 @@ void Illustration7_5() {
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.5  Эпициклоида,  гипоциклоида");
+        SetCaption("    7.5  Эпициклоида,  гипоциклоида");
         SmallR = 50 * ScaleY;
         BigR = (ScaleY > 1.65 ? 135 : 150) * ScaleY;
         P = {65 * ScaleX, 180 * ScaleY};

@@ -4,6 +4,7 @@
 // first the characteristic points, then intermediate ones by the torus's
 // parallels, and drawn at last as three polylines, hidden below the equator.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -14,9 +15,6 @@ constexpr int DashedBlue = 220;
 constexpr int DashDotBlack = 219;
 constexpr int DashedRed = 223;
 
-struct Pt {
-    double x, y;
-};
 
 // Device geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
@@ -34,7 +32,6 @@ double FrontY(double rho, double x) { return Oy + RootOf(rho * rho - (x - AxisX)
 double OnOuter(double z) { return F[1].x + (z - F[1].y) / K1; }
 double OnInner(double z) { return F[2].x + (z - F[2].y) / K2; }
 
-void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
 const PointLabel FrontLabels[11] = {
     {0, 0, ""},        {-15, 2, "1''"},   {-4, -18, "2''"},  {6, 3, "3''"},    {-11, -18, "4''"},
@@ -178,7 +175,7 @@ void Illustration7_8() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.8  Построить  кривую  на  торе");
+        SetCaption("    7.8  Построить  кривую  на  торе");
         L = 90 * ScaleY;
         Cx = 160 * ScaleX;
         Cy = 220 * ScaleY - L;
