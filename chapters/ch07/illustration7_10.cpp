@@ -3,6 +3,7 @@
 // point to their point of contact; their ends are points of the involute.
 // One tangent per press, then the polyline and the fine curve.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -77,7 +78,7 @@ void Illustration7_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.10  Эволюта,  эвольвента");
+        SetCaption("    7.10  Эволюта,  эвольвента");
         Ox = 300 * ScaleY;
         Oy = 190 * ScaleY;
         Rad = 57 * ScaleY;

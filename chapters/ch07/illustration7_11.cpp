@@ -344,7 +344,7 @@ void Illustration7_11() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.11  Конхоида");
+        SetCaption("    7.11  Конхоида");
         L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
         StoreAxisPoints(0, 200);
         LinesThroughPole();

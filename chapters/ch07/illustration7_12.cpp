@@ -99,7 +99,7 @@ void Illustration7_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.12  Строфоида");
+        SetCaption("    7.12  Строфоида");
         OX = 185 * Sx();
         OY = 275 * Sy();
         D = 165 * Sy();

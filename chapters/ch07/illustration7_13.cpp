@@ -31,7 +31,7 @@ void CircleAndLine() {
     DrawLine(XP, 0, XP, ScreenHeight);
 }
 
-void Labels(bool withQ) {
+void CurveLabels(bool withQ) {
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
     Label(OX, OY, -19, 2, "O");
@@ -76,7 +76,7 @@ void Illustration7_13() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.13  Циссоида");
+        SetCaption("    7.13  Циссоида");
         OX = 70 * Sx();
         OY = 275 * Sy();
         R = 120 * Sx();
@@ -91,7 +91,7 @@ void Illustration7_13() {
         UseThinPen(9);
         UseBrush(14);
         Mark(OX, OY, 3);
-        Labels(false);
+        CurveLabels(false);
         CissoidRay = 1;
         Text7_13Page1();
         break;
@@ -146,7 +146,7 @@ void Illustration7_13() {
         UseThickPen(4);
         DrawPolyBuf(CissoidRay, UpperRun);
         DrawPolyBuf(CissoidRay, LowerRun);
-        Labels(true);
+        CurveLabels(true);
         break;
     case 5:
         UseThickPen(9);

@@ -18,7 +18,6 @@ namespace {
 constexpr int StepCount = 31;
 constexpr COLORREF Blue = 16711680;
 
-
 // Construction 1 and 2.
 double Ox, Y0, Fx, Dx, Step, Base;
 Pt M, D, K, K2, N1, N2, A, B, C;
@@ -350,7 +349,7 @@ void Illustration7_14() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.14  Парабола");
+        SetCaption("    7.14  Парабола");
         Ox = 175;
         Y0 = 400;
         const double s = Slope({2 * Ox - 375, Y0}, {375, 225});

@@ -13,7 +13,6 @@ namespace {
 constexpr int StepCount = 47;
 constexpr COLORREF Blue = 16711680;
 
-
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
 void RedDot(Pt p) {
     UseThinPen(9);
@@ -33,7 +32,7 @@ struct Named {
     double dx, dy;
     const char* text;
 };
-void Labels(double h, int style, std::initializer_list<Named> labels) {
+void Names(double h, int style, std::initializer_list<Named> labels) {
     SetTextColor(ScreenDC, 0);
     LabelFont(h, 0, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
@@ -93,14 +92,14 @@ void Dimension(Pt from, double extensionY, double y) {
 }
 
 void FociLabels() {
-    Labels(18, 3, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
-    Labels(14, 0, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
+    Names(18, 3, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
+    Names(14, 0, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
 }
 void VertexLabels() {
-    Labels(18, 3, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
-    Labels(14, 0, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
+    Names(18, 3, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
+    Names(14, 0, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
 }
-void AxisNames() { Labels(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
+void AxisNames() { Names(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
 
 struct FocalStep {
     double d, rs;
@@ -127,7 +126,7 @@ void FocalConstruction(int n) {
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
-    Labels(18, 3, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
+    Names(18, 3, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
 }
 
 // A quarter of the branches: from the vertex through the points, mirrored.
@@ -176,8 +175,8 @@ void RayStep(int k) {
     Dot(Dev(O2), 2);
     WhiteDot(U);
     WhiteDot(Vk);
-    Labels(18, 0, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
-    Labels(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
+    Names(18, 0, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
+    Names(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
     IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
@@ -188,7 +187,7 @@ void PointStep(int k) {
     WhiteDot(U);
     WhiteDot(Vk);
     WhiteDot(Pk[k]);
-    Labels(18, 0, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
+    Names(18, 0, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
 // ---------------------------------------------------- construction 3
@@ -347,7 +346,7 @@ void Illustration7_15() {
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.15  Гипербола");
+        SetCaption("    7.15  Гипербола");
         RedDot(F1);
         RedDot(F2);
         FociLabels();
@@ -358,14 +357,14 @@ void Illustration7_15() {
         Dimension(F1, 515, 510);
         RedDot(F1);
         RedDot(F2);
-        Labels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
+        Names(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
         AxisNames();
         break;
     case 2:
         Dimension(V1, 475, 470);
         WhiteDot(V1);
         WhiteDot(V2);
-        Labels(18, 3, {{O1, 35, 66, "a"}});
+        Names(18, 3, {{O1, 35, 66, "a"}});
         VertexLabels();
         break;
     case 3:
@@ -391,7 +390,7 @@ void Illustration7_15() {
         FocalConstruction(n);
         for (int i = 1; i <= n; ++i) WhiteDot(Pts[i]);
         FociLabels();
-        Labels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
+        Names(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
         AxisNames();
         VertexLabels();
         FocalLabels(n);
@@ -430,7 +429,7 @@ void Illustration7_15() {
         FociLabels();
         VertexLabels();
         AxisNames();
-        Labels(18, 3, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
+        Names(18, 3, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
         Text7_15Page1();
         Text7_15Page2();
         break;
@@ -447,8 +446,8 @@ void Illustration7_15() {
         WhiteDot(V2);
         WhiteDot(b1, 2);
         WhiteDot(b2, 2);
-        Labels(18, 3, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
-        Labels(14, 0, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
+        Names(18, 3, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
+        Names(14, 0, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
         break;
     }
     case 15: {
@@ -461,8 +460,8 @@ void Illustration7_15() {
         Line(Dev(s2), Dev(780 - s2.x, 770 - s2.y));
         UseThinPen(6);
         Dot(Dev(O1), 2);
-        Labels(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
-        Labels(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
+        Names(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
+        Names(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
         break;
     }
     case 16:
@@ -475,7 +474,7 @@ void Illustration7_15() {
         Branches(27);
         WhiteDot(Pts[18]);
         FociLabels();
-        Labels(18, 3, {{Pts[18], 12, -8, "M"}});
+        Names(18, 3, {{Pts[18], 12, -8, "M"}});
         AxisNames();
         Text7_15Page3();
         break;
@@ -527,8 +526,8 @@ void Illustration7_15() {
         UseThinPen(3);
         UseBrush(14);
         Dot(Dev(O2), 2);
-        Labels(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
-        Labels(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
+        Names(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
+        Names(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
         Text7_15Page4();
         break;
     case 21:
@@ -536,8 +535,8 @@ void Illustration7_15() {
         Line(Dev(XL, 400), Dev(660, 400));
         Line(Dev(206.923, 250), Dev(506.923, 510));
         RedDot(M2);
-        Labels(19, 3, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
-        Labels(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
+        Names(19, 3, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
+        Names(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
         break;
     case 34:
         UseThickPen(4);
@@ -553,8 +552,8 @@ void Illustration7_15() {
         Line(Dev(92, 545), Dev(92, 325));
         RedDot(A3);
         RedDot(M3);
-        Labels(18, 3, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
-        Labels(18, 0, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
+        Names(18, 3, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
+        Names(18, 0, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
         Text7_15Page5();
         break;
     case 36:
@@ -567,7 +566,7 @@ void Illustration7_15() {
         RedDot(M3);
         WhiteDot(B3, 2);
         WhiteDot(C3, 2);
-        Labels(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
+        Names(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
         break;
     case 37: {
         static const char* const Primed[5] = {"", "1'", "2'", "3'", "4'"};
@@ -576,7 +575,7 @@ void Illustration7_15() {
             WhiteDot(OnMB(k));
         }
         for (int k = 1; k <= 4; ++k) {
-            Labels(17, 0, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
+            Names(17, 0, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
         }
         break;
     }

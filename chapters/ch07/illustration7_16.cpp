@@ -57,7 +57,7 @@ void ArcAbout(Pt c, double r, Pt from, Pt to) {
                    to.y * Sy());
 }
 
-void Tick(double x1, double y1, double x2, double y2) {
+void ThickTick(double x1, double y1, double x2, double y2) {
     UseThickPen(0);
     DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
@@ -153,8 +153,7 @@ void Illustration7_16() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
+        SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
         A = {60, 305};
         B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
         UseThickPen(4);
@@ -264,8 +263,8 @@ void Illustration7_16() {
         C = {(A.x + B.x) / 2, 510};
         UseThinPen(9);
         MarkAt(C);
-        Tick(162.5 - 3, 515, 162.5 + 3, 505);
-        Tick(387.5 - 3, 515, 387.5 + 3, 505);
+        ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
+        ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
         Letters({{260, 490, "C"}});
         break;
     case 11:
@@ -279,7 +278,7 @@ void Illustration7_16() {
         ArcAbout(B, L, M, C);
         MarkAt(C);
         MarkAt(M);
-        Tick(495, 400.5, 505, 394.5);
+        ThickTick(495, 400.5, 505, 394.5);
         Letters({{508, 275, "M"}});
         break;
     case 12:
@@ -299,7 +298,7 @@ void Illustration7_16() {
         ArcAbout(M, L, N, B);
         MarkAt(N);
         const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
-        Tick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
+        ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
         Letters({{N.x - 10, N.y - 20, "N"}});
         break;
     }

@@ -15,7 +15,6 @@ constexpr COLORREF Blue = 0xff0000;
 
 double Rad(double degrees) { return degrees * Pi / 180; }
 
-
 Pt O;
 double R;
 Pt T1, T2;                        // the radius leader's ends
@@ -84,13 +83,13 @@ struct Named {
     double dx, dy;
     const char* text;
 };
-void Labels(double h, int face, int style, std::initializer_list<Named> labels) {
+void Names(double h, int face, int style, std::initializer_list<Named> labels) {
     LabelFont(h, face, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
     ReleaseFont();
 }
-void Names(std::initializer_list<Named> labels) { Labels(20, 0, 3, labels); }
-void Numbers(std::initializer_list<Named> labels) { Labels(16, 0, 0, labels); }
+void Names(std::initializer_list<Named> labels) { Names(20, 0, 3, labels); }
+void Numbers(std::initializer_list<Named> labels) { Names(16, 0, 0, labels); }
 
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
@@ -120,7 +119,7 @@ void FillVertices(int n) {
 }
 
 // The two meeting points of the circles, A of smaller x.
-void Meet(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
+void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
     IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
     Pt p = {IsectAX, IsectAY}, q = {IsectBX, IsectBY};
     if (q.x < p.x) std::swap(p, q);
@@ -135,7 +134,7 @@ void StepVertices(int n, double a) {
     V[1] = {O.x, O.y - R};
     for (int k = 1; k < n; ++k) {
         Pt p, q;
-        Meet(O, R, V[k], a, &p, &q);
+        MeetCircles(O, R, V[k], a, &p, &q);
         if (k == 1) {
             V[2] = p;   // to the left of the top
         } else {
@@ -324,7 +323,7 @@ void Illustration7_17() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.17  Построение правильных многоугольников");
+        SetCaption("    7.17  Построение правильных многоугольников");
         O = {300, 355};
         R = 170;
         T1 = OnCircle(O, R, 120);
@@ -338,7 +337,7 @@ void Illustration7_17() {
         break;
     case 1:
         PointP = OnCircle(O, R, -130);
-        Meet(O, R, PointP, R, &A, &B);
+        MeetCircles(O, R, PointP, R, &A, &B);
         RedDot(PointP);
         Names({{PointP, -18, -20, "P"}});
         break;
@@ -405,8 +404,8 @@ void Illustration7_17() {
         Names({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
         break;
     case 9:
-        Meet(O, R, A, R, &F, &B);
-        Meet(O, R, D, R, &E, &C);
+        MeetCircles(O, R, A, R, &F, &B);
+        MeetCircles(O, R, D, R, &E, &C);
         UseThinPen(9);
         ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
         ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
@@ -472,7 +471,7 @@ void Illustration7_17() {
         RedDot(M);
         break;
     case 17:
-        Meet(B, A5, O, R, &F, &C);
+        MeetCircles(B, A5, O, R, &F, &C);
         UseThinPen(6);
         ArcOf(B, A5, F, C);
         BlueRing(C);
@@ -490,9 +489,9 @@ void Illustration7_17() {
         break;
     case 19: {
         Pt p, q;
-        Meet(C, A5, O, R, &p, &q);
+        MeetCircles(C, A5, O, R, &p, &q);
         D = q;
-        Meet(F, A5, O, R, &p, &q);
+        MeetCircles(F, A5, O, R, &p, &q);
         E = p;
         IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
         G1 = {IsectBX, IsectBY};
@@ -532,7 +531,7 @@ void Illustration7_17() {
         TheCircle();
         CentreCross();
         Axes();
-        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Names(19, 0, 3, {{O, 8, 3, "O"}});
         Text7_17Page4();
         break;
     case 23:
@@ -541,7 +540,7 @@ void Illustration7_17() {
         FillVertices(7);
         Axes();
         for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
-        Labels(18, 0, 3, {{O, 9, 4, "O"}});
+        Names(18, 0, 3, {{O, 9, 4, "O"}});
         Numbers({{V[1], 8, -20, "1"},
                  {V[2], -12, -19, "2"},
                  {V[3], -15, -5, "3"},
@@ -572,13 +571,13 @@ void Illustration7_17() {
         Side = 2 * R * std::sin(Pi / 9);
         StepVertices(9, Side);
         for (int v = 2; v <= 9; ++v) {
-            Meet(V[v], 25, V[TowardTop(v)], Side, &TickA[v], &TickB[v]);
+            MeetCircles(V[v], 25, V[TowardTop(v)], Side, &TickA[v], &TickB[v]);
         }
         ClearScreen();
         TheCircle();
         RedDot(V[1]);
         CentreCross();
-        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Names(19, 0, 3, {{O, 8, 3, "O"}});
         Numbers({{V[1], 7, -18, "1"}});
         Text7_17Page4();
         break;
@@ -624,7 +623,7 @@ void Illustration7_17() {
         CentreCross();
         RedDot(V[1]);
         for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
-        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Names(19, 0, 3, {{O, 8, 3, "O"}});
         Names({{V[1], -52, 16, "a"}});
         Text7_17Page5();
         break;
@@ -649,7 +648,7 @@ void Illustration7_17() {
         Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
         RedRing(V[1]);
         CentreCross();
-        Labels(20, 1, 0,
+        Names(20, 1, 0,
                {{w1, -8, 7, "a"},
                 {w1, 14, 33, "a"},
                 {w1, 42, 48, "a"},

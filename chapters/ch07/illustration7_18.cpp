@@ -52,7 +52,7 @@ const Statement Statements[7] = {
 void TitleFont() { SelectFont(0, Trunc(25 * Sy()), 0, 0); }
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.18  Вопросы  и  упражнения");
+    SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
     for (int k = 1; k <= 6; ++k) AnswerRowTop[k] = AnswerTop + (10 + 60 * (k - 1)) * Sy();

@@ -137,7 +137,6 @@ void WholeEllipse() {
 }
 
 // A tick across a side: a stroke from (-5, +3) to (+5, -3) about p.
-void Tick(Pt p) { DrawLine(p.x - 5 * ScaleX, p.y + 3 * ScaleY, p.x + 5 * ScaleX, p.y - 3 * ScaleY); }
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Heading[] = {{530, 280, "Уравнение эллипса"}};
@@ -344,10 +343,10 @@ void Illustration7_3() {
         for (double sy : {-0.5, 0.5})
             for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S});
         UseThinPen(0);
-        Tick({SquareX - S, SquareY - 0.75 * S});
-        Tick({SquareX - S, SquareY - 0.35 * S});
-        Tick(Along(A2, Touch3, 0.25));
-        Tick(Along(A2, Touch3, 0.65));
+        Tick({SquareX - S, SquareY - 0.75 * S}, -5, 3, 5, -3);
+        Tick({SquareX - S, SquareY - 0.35 * S}, -5, 3, 5, -3);
+        Tick(Along(A2, Touch3, 0.25), -5, 3, 5, -3);
+        Tick(Along(A2, Touch3, 0.65), -5, 3, 5, -3);
         break;
     }
     case 10:

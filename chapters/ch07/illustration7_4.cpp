@@ -4,6 +4,7 @@
 // gives the next point of the curve.  The curtate and prolate cycloids follow
 // as key frames, one rolling position per press.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ void Leader() {
 
 // "R / n" and "D = 2p" on the leader's shelf, and, with withDelta, the "D"
 // beside B_9 under the line.
-void Labels(bool withDelta) {
+void ShelfLabels(bool withDelta) {
     SetTextColor(ScreenDC, 200);
     LabelFont(20, 1, 0);
     Label(tx[100], ty[100], -92, -50, "D = 2p");
@@ -137,7 +138,7 @@ void SecondFigure(bool curtate) {
     DivisionDots(0);
     DrawLine(Cx, Cy, Cx, curtate ? OriginY : ty[50]);
     DrawCircle(tx[50], ty[50], 3 * ScaleY);
-    Labels(true);
+    ShelfLabels(true);
     CycloidFrame = 0;
 }
 
@@ -148,7 +149,7 @@ void KeyFrame(bool curtate) {
     if (curtate) Leader();
     FixedCircles();
     DivisionDots(0);
-    if (curtate) Labels(true);
+    if (curtate) ShelfLabels(true);
     UseThickPen(10);
     DrawLine(tx[70 - m], ty[70 - m], Qx(m), Qy(m));
     DrawLine(tz[m], Cy, tz[m], OriginY);
@@ -274,7 +275,7 @@ void Illustration7_4() {
     } else {
         switch (step) {
         case 0:
-            SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.4  Циклоида");
+            SetCaption("    7.4  Циклоида");
             OriginY = 230 * ScaleY;
             R = 80 * ScaleX;
             Cx = 140 * ScaleX;
@@ -291,7 +292,7 @@ void Illustration7_4() {
             UseBrush(9);
             for (int i = 0; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
             Leader();
-            Labels(false);
+            ShelfLabels(false);
             break;
         case 2:
             UseThinPen(9);

@@ -3,6 +3,7 @@
 // each press adds one point of the helix in both views with its connection
 // line, until it has climbed a turn and a quarter.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -97,7 +98,7 @@ void Illustration7_7() {
     } else {
         switch (step) {
         case 0:
-            SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.7  Винтовая  линия");
+            SetCaption("    7.7  Винтовая  линия");
             AxisX = 180 * ScaleX;
             Rad = 125 * ScaleX;
             Bottom = 280 * ScaleY;

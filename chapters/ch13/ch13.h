@@ -32,7 +32,6 @@ void Cone13_6DrawLabels();
 void Illustration13_7();
 void Illustration13_8();
 
-
 // ------------------------------------------------------------ text pages
 void Text13_1Page1();
 void Text13_1Page2();

@@ -18,7 +18,6 @@ POINT Corner(const POINT& from, double dx, double dy) {
     return {Trunc(from.x + dx * ScaleX), Trunc(from.y + dy * ScaleY)};
 }
 
-
 // The head of an arrow on a segment of slope k, its tip at (tipX, tipY):
 // the base centre 5 units back towards the smaller x, the barbs across it;
 // the tip, base and barbs are kept in tx/ty from index `at`.
