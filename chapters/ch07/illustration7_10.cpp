@@ -52,15 +52,20 @@ const TextLine PageLines[] = {
 };
 const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
 
+// The title in blue, then the text in black, whose height the labels of
+// later steps take.
+constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
+const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
+const PageDescription Page1 = {.height = FixedHeight(24),
+                               .colour = 16711680,
+                               .lines = PageTitle,
+                               .runs = PageText};
+MORLIN_PAGE("7.10", Page1);
+
 }  // namespace
 
 void TextPage7_10_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(PageTitle, ScaledFontHeight(24), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyText.Pixels());
 }
 
 // The involute about the card's circle, 42 points, into PolyBuf.

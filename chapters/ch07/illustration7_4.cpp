@@ -240,32 +240,49 @@ const TextLine Page3Formula[] = {
     {500, 528, "y = ( R + d ) cos f  ."},
 };
 
-void PrintPage(double titleX, double titleY, const char* title, const TextLine* formula,
-               const TextLine* body) {
-    PrintTitle(titleX, titleY, title, 26, 0xff0000);
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(formula, 2, ScaledFontHeight(24), 0, 3, 0);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PrintLines(body, 9, TextFontHeight, 0, 0, 0);
+// Each page: its title and its formula in blue, then its text in black.
+constexpr COLORREF Blue = 0xff0000;
+constexpr HeightRule BodyText = FixedHeight(21.5);
+
+const PageBlock Page1Runs[] = {{BodyText, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(24),
+                               .colour = Blue,
+                               .lines = Page1Formula,
+                               .style = 3,
+                               .title = {510, 270, "Циклоида", 26, Blue},
+                               .runs = Page1Runs};
+MORLIN_PAGE("7.4", Page1);
+
+const PageBlock Page2Runs[] = {{BodyText, BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(24),
+                               .colour = Blue,
+                               .lines = Page2Formula,
+                               .style = 3,
+                               .title = {450, 270, "Укороченная циклоида", 26, Blue},
+                               .runs = Page2Runs};
+MORLIN_PAGE("7.4", Page2);
+
+const PageBlock Page3Runs[] = {{BodyText, BlackText, Page3Lines}};
+const PageDescription Page3 = {.height = FixedHeight(24),
+                               .colour = Blue,
+                               .lines = Page3Formula,
+                               .style = 3,
+                               .title = {460, 290, "Удлинённая циклоида", 26, Blue},
+                               .runs = Page3Runs};
+MORLIN_PAGE("7.4", Page3);
+
+// A page, after which the labels of later steps take the height of its text.
+void PrintCycloidPage(const PageDescription& page) {
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(BodyText.Pixels());
 }
 
 }  // namespace
 
-void TextPage7_4_1() {
-    if (TextHidden == 1) return;
-    PrintPage(510, 270, "Циклоида", Page1Formula, Page1Lines);
-}
+void TextPage7_4_1() { PrintCycloidPage(Page1); }
 
-void TextPage7_4_2() {
-    if (TextHidden == 1) return;
-    PrintPage(450, 270, "Укороченная циклоида", Page2Formula, Page2Lines);
-}
+void TextPage7_4_2() { PrintCycloidPage(Page2); }
 
-void TextPage7_4_3() {
-    if (TextHidden == 1) return;
-    PrintPage(460, 290, "Удлинённая циклоида", Page3Formula, Page3Lines);
-}
+void TextPage7_4_3() { PrintCycloidPage(Page3); }
 
 void Illustration7_4() {
     if (StepIndex == StepCount) return;

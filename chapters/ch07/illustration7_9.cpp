@@ -107,46 +107,56 @@ const TextLine Page5Lines[] = {
     {425, 150, "нием центров соединяющих окружностей."},
 };
 
-void PrintBody(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
+// The text of every page, whose height the labels of later steps take.
+constexpr HeightRule BodyText = TwoLevelHeight(21.5, 20.5);
+
+const PageDescription Page1 = {.height = BodyText,
+                               .colour = 7874740,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+// The radius formula in italic with its exponents.
+const PageBlock Page4Formulas[] = {
+    {FixedHeight(21), BlackText, Page4Formula, 0, 3},
+    {FixedHeight(16), BlackText, {}, 0, 0, {}, Page4Powers},
+};
+const PageDescription Page4 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .runs = Page4Formulas,
+                               .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.9", Page1);
+MORLIN_PAGE("7.9", Page2);
+MORLIN_PAGE("7.9", Page3);
+MORLIN_PAGE("7.9", Page4);
+MORLIN_PAGE("7.9", Page5);
 
 }  // namespace
 
-void TextPage7_9_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 7874740);
-    PrintBody(Page1Lines, 4);
-}
+void TextPage7_9_1() { PrintPage(Page1); }
 
-void TextPage7_9_2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintBody(Page2Lines, 2);
-}
+void TextPage7_9_2() { PrintPage(Page2); }
 
-void TextPage7_9_3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintBody(Page3Lines, 3);
-}
+void TextPage7_9_3() { PrintPage(Page3); }
 
 void TextPage7_9_4() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintBody(Page4Lines, 8);
-    PrintLines(Page4Formula, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page4Powers, ScaledFontHeight(16), 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     UseThinPen(0);
     DrawLine(552 * ScaleX, 302 * ScaleY, 720 * ScaleX, 302 * ScaleY);
 }
 
-void TextPage7_9_5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintBody(Page5Lines, 3);
-}
+void TextPage7_9_5() { PrintPage(Page5); }
 
 void Illustration7_9() {
     if (StepIndex == StepCount) return;
