@@ -65,19 +65,26 @@ const TextLine PageLines[] = {
     {490, 339, "Уравнение  строфоиды:"},
 };
 
+// The blue title, then the text in black, whose height the labels of later
+// steps take; the colour is blue again for the equation.
+constexpr COLORREF Blue = 16711680;
+constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
+const TextLine Title[] = {{590, 15, "Строфоида"}};
+const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
+const PageDescription Page1 = {.height = FixedHeight(24),
+                               .colour = Blue,
+                               .lines = Title,
+                               .runs = PageText,
+                               .colourAfter = Blue};
+MORLIN_PAGE("7.12", Page1);
+
 }  // namespace
 
 // The construction and the equation; draws the fraction bar in ThinPen 4,
 // which stays selected, and leaves the text colour blue.
 void Text7_12Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine Title[] = {{590, 15, "Строфоида"}};
-    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
+    if (!PrintPage(Page1)) return;
+    TextFontHeight = static_cast<short>(BodyText.Pixels());
     // y^2 = x^2 (d - x) / (d + x): the exponents follow their letters.
     const PageFont italic = {ScaledFontHeight(23), 0, 3};
     const PageFont exponent = {ScaledFontHeight(15), 0, 0};

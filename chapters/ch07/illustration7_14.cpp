@@ -183,22 +183,59 @@ void Fonts(PageFont* f, int body) {
     f[SymbolFont] = {body, 1, 0};
     f[Exponent] = {15, 0, 0};
 }
-void Title(double x, const char* text, int height) {
-    SetTextColor(ScreenDC, Blue);
-    const TextLine t[] = {{x, 15, text}};
-    PrintLines(t, height, 0, 0, 0);
-}
+
+// The fixed start of the pages: the blue title, then the plain lines in
+// black, before the runs with names in them.
+constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
+
+const TextLine Page1Title[] = {{560, 15, "Парабола"}};
+const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};
+const PageBlock Page1Runs[] = {{BodyText, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("7.14", Page1);
+
+const TextLine Page2Title[] = {{560, 15, "Парабола"}};
+const TextLine Page2Lines[] = {
+    {430, 100, "Если оси координат  X, Y  провести через"},
+    {410, 140, "уравнение параболы в виде"},
+};
+const PageBlock Page2Runs[] = {{BodyText, BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(23), .colour = Blue, .lines = Page2Title, .runs = Page2Runs};
+MORLIN_PAGE("7.14", Page2);
+
+const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
+const TextLine Page4Lines[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
+const PageBlock Page4Runs[] = {{BodyText, BlackText, Page4Lines}};
+const PageDescription Page4 = {.height = TwoLevelHeight(23, 21.5),
+                               .colour = Blue,
+                               .lines = Page4Title,
+                               .runs = Page4Runs};
+MORLIN_PAGE("7.14", Page4);
+
+const TextLine Page3Lines[] = {
+    {430, 215, "Параболу можно построить по её уравнению"},
+    {410, 235, "или непосредственно по определению - по"},
+    {410, 255, "фокусу и директрисе (см. рис.)."},
+};
+const PageDescription Page3 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.14", Page3);
+
+const TextLine Page6Lines[] = {{45, 20, "Параболу можно построить по точкам по её"}};
+const PageDescription Page6 = {.height = FixedHeight(19.5),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.14", Page6);
 
 }  // namespace
 
 void Text7_14Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     PageFont f[4];
     Fonts(f, TwoLevelFontHeight(21, 19.5));
-    Title(560, "Парабола", ScaledFontHeight(23));
-    static const TextLine Plain[] = {{430, 40, "Параболой называется кривая, все точки"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(410, 60, f, {{Body, 0, "которой равноудалены от прямой", 0, 0}, {ItalicFont, Blue, "d", G, 0},
                               {Body, 0, "(директ-", G, 0}});
     PrintRunLine(410, 80, f, {{Body, 0, "рисы) и от точки", 0, 0}, {ItalicFont, Blue, "F", G, 0},
@@ -207,14 +244,9 @@ void Text7_14Page1() {
 }
 
 void Text7_14Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     PageFont f[4];
     Fonts(f, TwoLevelFontHeight(21, 19.5));
-    Title(560, "Парабола", ScaledFontHeight(23));
-    static const TextLine Plain[] = {{430, 100, "Если оси координат  X, Y  провести через"},
-                                     {410, 140, "уравнение параболы в виде"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(410, 120, f, {{Body, 0, "вершину", 0, 0}, {ItalicFont, Blue, "O", G, 0},
                                {Body, 0, "параболы  и  её  фокус", G, 0}, {ItalicFont, Blue, "F", G, 0},
                                {Body, 0, ",  получим", 1, 0}});
@@ -226,24 +258,12 @@ void Text7_14Page2() {
     SetTextColor(ScreenDC, 0);
 }
 
-void Text7_14Page3() {
-    if (TextHidden == 1) return;
-    static const TextLine Plain[] = {{430, 215, "Параболу можно построить по её уравнению"},
-                                     {410, 235, "или непосредственно по определению - по"},
-                                     {410, 255, "фокусу и директрисе (см. рис.)."}};
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, TextFontHeight, 0, 0, 0);
-}
+void Text7_14Page3() { PrintPage(Page3); }
 
 void Text7_14Page4() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page4)) return;
     PageFont f[4];
     Fonts(f, TwoLevelFontHeight(21, 19.5));
-    Title(425, "Построение касательной в точке параболы", TwoLevelFontHeight(23, 21.5));
-    static const TextLine Plain[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(430, 45, f, {{Body, 0, "Соединим точку", 0, 0}, {ItalicFont, Blue, "M", G, 0},
                               {Body, 0, "параболы с её фокусом.", G, 0}});
     PrintRunLine(410, 85, f, {{Body, 0, "сектрисе угла между отрезком", 0, 0}, {ItalicFont, Blue, "MF", G, 0},
@@ -292,12 +312,9 @@ void Text7_14Page5() {
 }
 
 void Text7_14Page6() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page6)) return;
     PageFont f[4];
     Fonts(f, ScaledFontHeight(19.5));
-    SetTextColor(ScreenDC, 0);
-    static const TextLine Plain[] = {{45, 20, "Параболу можно построить по точкам по её"}};
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(25, 40, f, {{Body, 0, "вершине", 0, 0}, {ItalicFont, Blue, "O", G, 0},
                              {Body, 0, ", оси  X  и точке", 1, 0}, {ItalicFont, Blue, "M", G, 0},
                              {Body, 0, ":", 1, 0}});

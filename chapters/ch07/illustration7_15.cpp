@@ -214,20 +214,22 @@ constexpr PageRun Sub(const char* index) { return {Index, Blue, index, 0.5, 10};
 constexpr PageRun Sup(const char* exponent) { return {Index, Blue, exponent, 0.5, -2}; }
 constexpr PageRun Text(const char* text, double gap = G) { return {Body, 0, text, gap, 0}; }
 
+// The blue title and the plain lines of page 1, before its runs.
+const TextLine Page1Title[] = {{300, 7, "Гипербола"}};
+const TextLine Page1Lines[] = {
+    {50, 30, "Гиперболой называется кривая, для которой разность расстояний от любой её точки"},
+    {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"},
+};
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("7.15", Page1);
+
 }  // namespace
 
 void Text7_15Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     PageFont f[4];
     Fonts(f, 21, 19.5, 15);
-    SetTextColor(ScreenDC, Blue);
-    static const TextLine Title[] = {{300, 7, "Гипербола"}};
-    PrintLines(Title, ScaledFontHeight(23), 0, 0, 0);
-    static const TextLine Plain[] = {
-        {50, 30, "Гиперболой называется кривая, для которой разность расстояний от любой её точки"},
-        {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(50, 75, f,
                  {Text("координат  XOY  так, чтобы фокусы имели координаты", 0), Name("F"), Sub("1"),
                   Name("(c, 0),", 1), Name("F"), Sub("2"), Name("(- c, 0)", 1), Text(",  вершины", 1)});

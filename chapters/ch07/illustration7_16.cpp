@@ -73,6 +73,30 @@ void BodyFonts(PageFont* fonts) {
 
 constexpr double G = 5;   // design units between a word and a name
 
+// The page text's height, which the labels of later steps take.
+constexpr HeightRule BodyText = TwoLevelHeight(21, 20);
+
+const TextLine Page2Lines[] = {
+    {420, 440, "Выполнив построения, как показано"},
+    {400, 460, "на рис.2,  получим деление отрезка"},
+    {400, 480, "в том же отношении,  но внешним образом:"},
+};
+const TextPiece Page2Ratio[] = {{550, 550, 505, "AK : BK  =  m : n"}};
+const PageBlock Page2Runs[] = {{BodyText, Blue, {}, 0, 3, {}, Page2Ratio}};
+const PageDescription Page2 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.16", Page2);
+
+const TextLine Page3Title[] = {
+    {430, 15, "Золотое сечение (деление отрезка в среднем"},
+    {525, 35, "и крайнем отношении)"},
+};
+const PageDescription Page3Head = {.height = BodyText, .colour = Blue, .lines = Page3Title, .setsTextFontHeight = true};
+MORLIN_PAGE("7.16", Page3Head);
+
 }  // namespace
 
 // Internal division; leaves the text colour blue.
@@ -105,30 +129,13 @@ void Text7_16Page1() {
 }
 
 // External division; leaves the text colour blue.
-void Text7_16Page2() {
-    if (TextHidden == 1) return;
-    PageFont f[2];
-    BodyFonts(f);
-    static const TextLine Plain[] = {
-        {420, 440, "Выполнив построения, как показано"},
-        {400, 460, "на рис.2,  получим деление отрезка"},
-        {400, 480, "в том же отношении,  но внешним образом:"},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-    SetTextColor(ScreenDC, Blue);
-    PrintPiece(f[Italic], PageX(550, 550), DevY(505), "AK : BK  =  m : n");
-}
+void Text7_16Page2() { PrintPage(Page2); }
 
 // The golden section; leaves the text colour black.
 void Text7_16Page3() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page3Head)) return;
     PageFont f[2];
     BodyFonts(f);
-    static const TextLine Title[] = {{430, 15, "Золотое сечение (деление отрезка в среднем"},
-                                     {525, 35, "и крайнем отношении)"}};
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Title, f[Body].height, 0, 0, 0);
     PrintRunLine(410, 60, f, {{Body, 0, "Если требуется разделить отрезок", 0, 0}, {Italic, Blue, "AB", G, 0}});
     PrintPiece(f[Italic], PageX(535, 535), DevY(85), "AB : AK = AK : KB,");
     static const TextLine Plain[] = {{400, 110, "то поступают следующим образом:"}};

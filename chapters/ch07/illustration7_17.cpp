@@ -195,6 +195,77 @@ void AngleFormula(const PageFont* f, double x, double y, const PageRun* head, in
     PrintRunLineAt(after + 2 * Sx(), y, f, rest);
 }
 
+// The pages' plain lines, printed before the runs with names in them.
+constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
+
+const TextLine Page2Lines[] = {
+    {410, 20, "Построение правильного шестиугольника"},
+    {390, 40, "основано на том, что его сторона равна"},
+    {390, 60, "радиусу описанной окружности."},
+    {390, 100, "равных частей из двух диаметрально"},
+};
+const PageDescription Page2 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page2);
+
+const TextLine Page3Lines[] = {
+    {410, 20, "Для деления окружности на пять равных"},
+    {390, 40, "частей поступают так:"},
+    {415, 160, "вписанного правильного пятиугольника."},
+};
+// The item numbers in blue.
+const TextLine Page3Items[] = {{390, 60, "1)"}, {390, 100, "2)"}, {390, 140, "3)"}};
+const PageBlock Page3Runs[] = {{BodyText, Blue, Page3Items}};
+const PageDescription Page3 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page3);
+
+const TextLine Page4Lines[] = {
+    {380, 60, "его представляют совокупностью равных"},
+    {380, 80, "равнобедренных треугольников с общей"},
+    {380, 100, "вершиной в центре описанной окружности."},
+    {400, 120, "Отсюда следует формула"},
+    {380, 170, "позволяющая строить вписанный правиль-"},
+    {380, 210, "тельными засечками циркулем."},
+    {400, 230, "Радиус вписанной окружности:"},
+};
+const PageDescription Page4 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page4);
+
+const TextLine Page5Lines[] = {
+    {450, 285, "Построение засечками показывает, что"},
+    {430, 305, "правильный многоугольник имеет ось"},
+    {430, 325, "симметрии, проходящую через исходную"},
+    {430, 345, "вершину перпендикулярно противолежащей"},
+    {430, 365, "стороне (при нечётном числе вершин)"},
+    {430, 385, "или через противолежащую вершину"},
+    {430, 405, "(при чётном числе вершин)."},
+    {430, 445, "симметрии - столько же, сколько вершин."},
+};
+const PageDescription Page5 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page5);
+
+const TextLine Page6Lines[] = {
+    {450, 465, "Из вершин правильного многоугольника"},
+    {430, 485, "его стороны видны под одним углом"},
+};
+const PageDescription Page6 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page6);
+
 }  // namespace
 
 void Text7_17Page1() {
@@ -217,15 +288,9 @@ void Text7_17Page1() {
 }
 
 void Text7_17Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{410, 20, "Построение правильного шестиугольника"},
-                                     {390, 40, "основано на том, что его сторона равна"},
-                                     {390, 60, "радиусу описанной окружности."},
-                                     {390, 100, "равных частей из двух диаметрально"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(410, 80, f, {{Body, 0, "Для деления окружности радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
                               {Body, 0, "на  6", G, 0}});
     PrintRunLine(390, 120, f, {{Body, 0, "противоположных точек", 0, 0}, {Italic, Blue, "A", G, 0},
@@ -236,17 +301,9 @@ void Text7_17Page2() {
 }
 
 void Text7_17Page3() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page3)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{410, 20, "Для деления окружности на пять равных"},
-                                     {390, 40, "частей поступают так:"},
-                                     {415, 160, "вписанного правильного пятиугольника."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-    static const TextLine Items[] = {{390, 60, "1)"}, {390, 100, "2)"}, {390, 140, "3)"}};
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Items, f[Body].height, 0, 0, 0);
     PrintRunLine(415, 60, f, {{Body, 0, "радиус", 0, 0}, {Italic, Blue, "OA", G, 0},
                               {Body, 0, "делят пополам,", G, 0}});
     PrintRunLine(415, 80, f, {{Body, 0, "получая точку", 0, 0}, {Italic, Blue, "K", G, 0}, {Body, 0, ";", 1, 0}});
@@ -261,18 +318,9 @@ void Text7_17Page3() {
 
 // Leaves ThinPen 4 selected (the degree rings).
 void Text7_17Page4() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page4)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{380, 60, "его представляют совокупностью равных"},
-                                     {380, 80, "равнобедренных треугольников с общей"},
-                                     {380, 100, "вершиной в центре описанной окружности."},
-                                     {400, 120, "Отсюда следует формула"},
-                                     {380, 170, "позволяющая строить вписанный правиль-"},
-                                     {380, 210, "тельными засечками циркулем."},
-                                     {400, 230, "Радиус вписанной окружности:"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(400, 20, f, {{Body, 0, "Чтобы разделить окружность на", 0, 0}, {Italic, Blue, "n", G, 0},
                               {Body, 0, "равных", G, 0}});
     PrintRunLine(380, 40, f, {{Body, 0, "частей и вписать правильный", 0, 0}, {Italic, Blue, "n", G, 0},
@@ -287,19 +335,9 @@ void Text7_17Page4() {
 }
 
 void Text7_17Page5() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page5)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{450, 285, "Построение засечками показывает, что"},
-                                     {430, 305, "правильный многоугольник имеет ось"},
-                                     {430, 325, "симметрии, проходящую через исходную"},
-                                     {430, 345, "вершину перпендикулярно противолежащей"},
-                                     {430, 365, "стороне (при нечётном числе вершин)"},
-                                     {430, 385, "или через противолежащую вершину"},
-                                     {430, 405, "(при чётном числе вершин)."},
-                                     {430, 445, "симметрии - столько же, сколько вершин."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(450, 425, f, {{Body, 0, "Правильный многоугольник имеет", 0, 0}, {Italic, Blue, "n", G, 0},
                                {Body, 0, "осей", G, 0}});
     SetTextColor(ScreenDC, 0);
@@ -307,13 +345,9 @@ void Text7_17Page5() {
 
 // Leaves ThinPen 4 selected (the degree ring).
 void Text7_17Page6() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page6)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{450, 465, "Из вершин правильного многоугольника"},
-                                     {430, 485, "его стороны видны под одним углом"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     const PageRun alpha[] = {{Symbol, Blue, "a", 0, 0}, {Body, Blue, "= 180", G, 0}};
     AngleFormula(f, 500, 510, alpha, 2, ".");
     SetTextColor(ScreenDC, 0);

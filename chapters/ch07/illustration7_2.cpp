@@ -242,7 +242,7 @@ const TextLine Page4Lines[] = {
     {403, 510, FoundAlike[4]},
 };
 
-void PrintPage(const TextLine* lines, int count, double tall) {
+void PrintText(const TextLine* lines, int count, double tall) {
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, tall));
     PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
@@ -308,19 +308,19 @@ void ThreeCones() {
 
 void TextPage7_2_1() {
     if (TextHidden == 1) return;
-    PrintPage(Page1Lines, 9, 21);
+    PrintText(Page1Lines, 9, 21);
 }
 void TextPage7_2_2() {
     if (TextHidden == 1) return;
-    PrintPage(Page2Lines, 6, 20.5);
+    PrintText(Page2Lines, 6, 20.5);
 }
 void TextPage7_2_3() {
     if (TextHidden == 1) return;
-    PrintPage(Page3Lines, 7, 20.5);
+    PrintText(Page3Lines, 7, 20.5);
 }
 void TextPage7_2_4() {
     if (TextHidden == 1) return;
-    PrintPage(Page4Lines, 7, 20.5);
+    PrintText(Page4Lines, 7, 20.5);
 }
 
 void Illustration7_2() {
