@@ -22,12 +22,12 @@ constexpr COLORREF Blue = 16711680;
 double Ox, Y0, Fx, Dx, Step, Base;
 Pt M, D, K, K2, N1, N2, A, B, C;
 double Tangent;
-Pt Pts[160];   // points of the parabola of construction 1
+Pt Pts[160];  // points of the parabola of construction 1
 
 // Construction 3 and 4.
 Pt Vertex, B3, YEnd;
 Pt Pj[30], Qj[30], Rj[30];
-Pt Kept[6];    // the six-part construction's points, whole design units
+Pt Kept[6];   // the six-part construction's points, whole design units
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
 void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
@@ -753,7 +753,8 @@ void Illustration7_14() {
         for (int j = 1; j <= 28; ++j)
             QuadPts3[j] = {(QuadPts[j - 1].x + QuadPts[j].x) / 2, (QuadPts[j - 1].y + QuadPts[j].y) / 2};
         UseThickPen(4);
-        Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)), Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
+        Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)),
+             Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
         for (int j = 2; j <= 28; ++j) LineOn({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)});
         LineOn(B4);
         UseThinPen(9);

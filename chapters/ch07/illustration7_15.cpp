@@ -44,8 +44,8 @@ constexpr Pt O1 = {390, 385};
 constexpr double C1 = 90, A1x = 72;
 constexpr Pt F1 = {480, 385}, F2 = {300, 385}, V1 = {462, 385}, V2 = {318, 385};
 double Bsemi;        // b, from step 13
-Pt Pts[28];           // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
-Pt Tan1, Tan2;        // the tangent's ends N, N'
+Pt Pts[28];          // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
+Pt Tan1, Tan2;       // the tangent's ends N, N'
 
 Pt MirrorX(Pt p) { return {p.x, 770 - p.y}; }
 Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
@@ -103,8 +103,8 @@ void AxisNames() { Names(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"
 
 struct FocalStep {
     double d, rs;
-    Pt rAt, rFrom;     // "R" at rFrom + rAt
-    Pt r2aAt;          // "R - 2a" at F1 + r2aAt
+    Pt rAt, rFrom;    // "R" at rFrom + rAt
+    Pt r2aAt;         // "R - 2a" at F1 + r2aAt
 };
 const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
                             {6, 10, {70, -28}, F2, {0, -23}},

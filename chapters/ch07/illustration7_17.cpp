@@ -17,14 +17,14 @@ double Rad(double degrees) { return degrees * Pi / 180; }
 
 Pt O;
 double R;
-Pt T1, T2;                        // the radius leader's ends
+Pt T1, T2;                       // the radius leader's ends
 Pt PointP, A, B, C, D, E, F, K, M, U1, U2;
-Pt G1, G2, G1m, G2m;              // the ends of the pentagon's short arcs
+Pt G1, G2, G1m, G2m;             // the ends of the pentagon's short arcs
 double KB, A5;
-Pt V[10];                         // vertices 1.. of the heptagon or nonagon
-Pt H;                             // the heptagon's apothem foot
+Pt V[10];                        // vertices 1.. of the heptagon or nonagon
+Pt H;                            // the heptagon's apothem foot
 double Side;                     // a7 or a9
-Pt TickA[10], TickB[10];          // the nonagon's ticks
+Pt TickA[10], TickB[10];         // the nonagon's ticks
 
 Pt OnCircle(Pt c, double r, double degrees) {
     return {c.x + r * std::cos(Rad(degrees)), c.y + r * std::sin(Rad(degrees))};

@@ -128,7 +128,11 @@ void TopViewEnds(double dx2, double dy2) {
     Link(V2, P2h());
     Link(V1, P1h());
     Marks({P3h(), P2h(), P1h(), V1, V2});
-    UprightLabels({{V1, 0, -19, "1''"}, {P1h(), 3, 3, "1'"}, {V2, dx2, dy2, "2''"}, {P2h(), -6, 4, "2'"}, {P3h(), -15, -14, "3'"}});
+    UprightLabels({{V1, 0, -19, "1''"},
+                   {P1h(), 3, 3, "1'"},
+                   {V2, dx2, dy2, "2''"},
+                   {P2h(), -6, 4, "2'"},
+                   {P3h(), -15, -14, "3'"}});
 }
 
 // The same in the profile view; the erase box under "1'''" before the
@@ -357,7 +361,8 @@ void Illustration7_2() {
         UseThickPen(9);
         DrawLine(E1.x, TopY, E2.x, TopY);
         Marks({{E1.x, TopY}, {E2.x, TopY}, E1, E2});
-        UprightLabels({{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
+        UprightLabels(
+            {{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
         break;
     case 3:
         EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);

@@ -312,7 +312,8 @@ void Illustration7_3() {
         O2 = Mid(A2, C2);
         UseThinPen(9);
         UseBrush(9);
-        for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY}, Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
+        for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
+                     Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
             Dot(p);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 0,

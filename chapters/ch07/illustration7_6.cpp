@@ -24,7 +24,9 @@ double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * Sca
 void Outline(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(Sx(c.x), Sy(c.y), Sx(a), Sy(b), 0, 0, 0); }
 // The arc of the circle of design radius r about c from the direction of p
 // counterclockwise to that of q.
-void ArcFromTo(Pt c, double r, Pt p, Pt q) { DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y)); }
+void ArcFromTo(Pt c, double r, Pt p, Pt q) {
+    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
+}
 
 constexpr double R = 125;
 const Pt CF = {170, 142}, CH = {170, 422}, CP = {460, 142};

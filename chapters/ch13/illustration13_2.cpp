@@ -266,7 +266,8 @@ void Illustration13_2() {
         PointToImage(7);
         Line(190, Px(1), Py(1), Px(7), Py(7));
         Line(190, Px(1), Iy(1), Px(7), Iy(7));
-        Dots(185, 0, {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}});
+        Dots(185, 0,
+             {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}});
         Labels(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
         break;
     case 15:

@@ -81,9 +81,21 @@ void Step2() {
     Line(Dev(tx[4], WorkY1), Dev(tx[4], OriginY + 22));
     Line(Dev(tx[4], OriginY), Dev(tx[4], OriginY + 7));
     SelectSlot(85);
-    Dots(185, 0, {Dev(Cx(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(Cx(), C2y()), Dev(tx[1], WorkY1), Dev(tx[0], WorkY1), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])});
-    Labels(20, 0, 3, {{Sx(Cx()), Sy(C1y()), 50, 4, "f '"}, {Sx(Cx()), Sy(C2y()), 50, -47, "f ''"}, {Sx(Cx()), Sy(C1y()), 8, 3, "C '"}, {Sx(Cx()), Sy(C2y()), 8, -12, "C ''"}});
-    Labels(16, 0, 0, {{Sx(tx[4]), Sy(WorkY1), -10, 4, "1'"}, {Sx(tx[4]), Sy(OriginY), -5, 6, "1''"}, {Sx(tx[0]), Sy(WorkY1), -14, -17, "2'"}, {Sx(tx[0]), Sy(tz[0]), -18, -12, "2''"}, {Sx(tx[1]), Sy(WorkY1), 7, -16, "3'"}, {Sx(tx[1]), Sy(tz[1]), 8, -10, "3''"}});
+    Dots(185, 0,
+         {Dev(Cx(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(Cx(), C2y()), Dev(tx[1], WorkY1),
+          Dev(tx[0], WorkY1), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])});
+    Labels(20, 0, 3,
+           {{Sx(Cx()), Sy(C1y()), 50, 4, "f '"},
+            {Sx(Cx()), Sy(C2y()), 50, -47, "f ''"},
+            {Sx(Cx()), Sy(C1y()), 8, 3, "C '"},
+            {Sx(Cx()), Sy(C2y()), 8, -12, "C ''"}});
+    Labels(16, 0, 0,
+           {{Sx(tx[4]), Sy(WorkY1), -10, 4, "1'"},
+            {Sx(tx[4]), Sy(OriginY), -5, 6, "1''"},
+            {Sx(tx[0]), Sy(WorkY1), -14, -17, "2'"},
+            {Sx(tx[0]), Sy(tz[0]), -18, -12, "2''"},
+            {Sx(tx[1]), Sy(WorkY1), 7, -16, "3'"},
+            {Sx(tx[1]), Sy(tz[1]), 8, -10, "3''"}});
 }
 
 void Step10() {
@@ -112,7 +124,9 @@ void Step11() {
     SelectSlot(206);
     Line(Dev(tx[14], tz[14]), Dev(tx[15], tz[15]));
     Line(Dev(tx[13], tz[13]), Dev(tx[12], tz[12]));
-    Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]), Dev(tx[12], tz[12])});
+    Dots(190, 0,
+         {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
+          Dev(tx[12], tz[12])});
     Dots(185, 0, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(Cx(), C2y())});
 }
 

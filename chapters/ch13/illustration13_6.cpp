@@ -368,8 +368,8 @@ void Illustration13_6() {
         ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
         SelectSlot(195);
         SelectSlot(85);
-        Rectangle(ScreenDC, Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY), Trunc(Sx(tx[0]) + 30 * ScaleX),
-                  Trunc(Sy(ty[0]) + 10 * ScaleY));
+        Rectangle(ScreenDC, Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY),
+                  Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
         Line(211, F(0), Kp());
         Line(207, H(11), Kp());
         Leader();

@@ -113,7 +113,9 @@ void Step11() {
     Line(211, Dev(A()), Dev(A1()));
     Path(190, {Dev(C()), Dev(One()), Dev(C1())});
     Line(183, Dev(B()), Dev(B1()));
-    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())});
+    Dots(185, 0,
+         {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()),
+          Dev(A2i())});
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
              {C1(), 7, 4, "C'"}, {B1(), 5, 2, "B'"}});
     AxisName();

@@ -220,7 +220,8 @@ void CylinderSection() {
     Path({Dev(five2), Dev(five2.x - 20, five2.y - 40), Dev(five2.x - 5, five2.y - 40)});
     UseBrush(14);
     UseThinPen(9);
-    Dots({Dev(p), Dev(t), Dev(mid), Dev(o), Dev(a), Dev(b), Dev(four1), Dev(five1), Dev(four2), Dev(five2), Dev(twelve2), Dev(fifteen2)});
+    Dots({Dev(p), Dev(t), Dev(mid), Dev(o), Dev(a), Dev(b), Dev(four1), Dev(five1), Dev(four2), Dev(five2),
+          Dev(twelve2), Dev(fifteen2)});
     UseThinPen(4);
     Dots({Dev(c1), Dev(one1), Dev(one2), Dev(c2), Dev(three1), Dev(two1), Dev(three2), Dev(two2)});
     UseThinPen(14);
