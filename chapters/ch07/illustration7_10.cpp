@@ -99,7 +99,7 @@ void Illustration7_10() {
         InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
         PolyBuf[2 * n] = Trunc(px);
         PolyBuf[2 * n + 1] = Trunc(py);
-        CurveDot(tX, tY, 4, 4);
+        MarkWith(tX, tY, 3, 4, 4);
         DrawLine(tX, tY, px, py);
         DrawCircle(px, py, 3 * ScaleY);
         if (n < 21) {

@@ -86,7 +86,7 @@ void FixedCircles() {
     CurveCircle(Cx, Cy, R);
     UseThickPen(6);
     CurveCircle(Cx, Cy, D);
-    CurveDot(Cx, Cy, 4, 4);
+    MarkWith(Cx, Cy, 3, 4, 4);
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
@@ -300,7 +300,7 @@ void Illustration7_4() {
             BaseLine();
             UseThickPen(4);
             CurveCircle(Cx, Cy, R);
-            CurveDot(Cx, Cy, 4, 4);
+            MarkWith(Cx, Cy, 3, 4, 4);
             TextPage7_4_1();
             break;
         case 1:

@@ -21,10 +21,10 @@ constexpr int DashDotBlack = 219;
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
 double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 
-void CentreDot(Pt p) { CurveDot(p.x, p.y, 4, 4, 2); }
-void RedDot(Pt p) { CurveDot(p.x, p.y, 9, 9); }
-void WhiteDot(Pt p) { CurveDot(p.x, p.y, 9, 14); }
-void RedDot(POINT p) { CurveDot(p.x, p.y, 9, 9); }
+void CentreDot(Pt p) { MarkWith(p.x, p.y, 2, 4, 4); }
+void RedDot(Pt p) { MarkWith(p.x, p.y, 3, 9, 9); }
+void WhiteDot(Pt p) { MarkWith(p.x, p.y, 3, 9, 14); }
+void RedDot(POINT p) { MarkWith(p.x, p.y, 3, 9, 9); }
 
 // ------------------------------------------------------------ epicycloid
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
