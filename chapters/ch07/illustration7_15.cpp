@@ -14,16 +14,9 @@ constexpr int StepCount = 47;
 constexpr COLORREF Blue = 16711680;
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
-void RedDot(Pt p) {
-    UseThinPen(9);
-    UseBrush(9);
-    Dot(Dev(p), 3);
-}
-void WhiteDot(Pt p, double r = 3) {
-    UseThinPen(9);
-    UseBrush(14);
-    Dot(Dev(p), r);
-}
+// Dots at design points in the red pen, filled red or white.
+void RedDot(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 9); }
+void WhiteDot(Pt p, double r = 3) { MarkWith(Sx(p.x), Sy(p.y), r, 9, 14); }
 
 // A label of a point plus an offset: italic (the name) or upright (an
 // index or an axis) of the given height, black.

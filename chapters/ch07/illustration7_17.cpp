@@ -60,21 +60,10 @@ void Axes() {
     Line(Dev(O.x + R + 10, O.y), Dev(O.x - R - 10, O.y));
 }
 
-void RedDot(Pt p) {
-    UseThinPen(9);
-    UseBrush(9);
-    Mark(p.x * Sx(), p.y * Sy(), 3);
-}
-void BlueRing(Pt p) {
-    UseThinPen(4);
-    UseBrush(14);
-    Mark(p.x * Sx(), p.y * Sy(), 3);
-}
-void RedRing(Pt p) {
-    UseThinPen(9);
-    UseBrush(14);
-    Mark(p.x * Sx(), p.y * Sy(), 3);
-}
+// Dots at design points: red, and rings in blue or red on white.
+void RedDot(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 9); }
+void BlueRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 4, 14); }
+void RedRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 14); }
 
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).
@@ -683,13 +672,13 @@ void Illustration7_17() {
         RedRing(V[1]);
         CentreCross();
         Names(20, 1, 0,
-               {{w1, -8, 7, "a"},
-                {w1, 14, 33, "a"},
-                {w1, 42, 48, "a"},
-                {V[1], -5, 84, "a"},
-                {w1, 107, 48, "a"},
-                {w1, 135, 33, "a"},
-                {w1, 157, 7, "a"}});
+              {{w1, -8, 7, "a"},
+               {w1, 14, 33, "a"},
+               {w1, 42, 48, "a"},
+               {V[1], -5, 84, "a"},
+               {w1, 107, 48, "a"},
+               {w1, 135, 33, "a"},
+               {w1, 157, 7, "a"}});
         Text7_17Page6();
         break;
     }

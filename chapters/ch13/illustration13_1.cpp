@@ -102,8 +102,8 @@ void Step0() {
     Labels(24, 0, 3, {{qx, qy, -13, 20, "s"}});
     Line(181, Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX), Trunc(qy + 23 * ScaleY));
     Labels(28, 1, 0,
-             {{double(QuadPts[4].x), double(QuadPts[4].y), 30, -36, "S"},
-              {double(QuadPts[3].x), double(QuadPts[3].y), 80, -17, "P"}});
+           {{double(QuadPts[4].x), double(QuadPts[4].y), 30, -36, "S"},
+            {double(QuadPts[3].x), double(QuadPts[3].y), 80, -17, "P"}});
     Text13_1Page1();
 }
 
@@ -142,13 +142,13 @@ void Step9() {
     Labels(21, 0, 3, {{tx[20], ty[20], 10, -25, "m"}});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3,
-             {{tx[24], ty[24], 5, 5, "A"},
-              {tx[23], ty[23], -15, 5, "A'"},
-              {tx[26], ty[26], 5, 5, "B"},
-              {tx[25], ty[25], -15, 5, "B'"},
-              {tx[28], ty[28], 5, 5, "C"},
-              {tx[27], ty[27], -10, -24, "C '"},
-              {lx, ly, -5, 6, "L"}});
+           {{tx[24], ty[24], 5, 5, "A"},
+            {tx[23], ty[23], -15, 5, "A'"},
+            {tx[26], ty[26], 5, 5, "B"},
+            {tx[25], ty[25], -15, 5, "B'"},
+            {tx[28], ty[28], 5, 5, "C"},
+            {tx[27], ty[27], -10, -24, "C '"},
+            {lx, ly, -5, 6, "L"}});
     SelectFont(0, Trunc(26 * ScaleY), 1, 0);
     TextAt(Trunc(tx[20] + 20 * ScaleX), Trunc(174 * ScaleY), "S(P)");
     ReleaseFont();
@@ -183,16 +183,16 @@ void Step9() {
     Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
     SetTextColor(ScreenDC, 255);
     Labels(17, 0, 3,
-             {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
+           {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
     SetTextColor(ScreenDC, 0);
     Labels(17, 0, 3,
-             {{tx[1], tz[1], 7, -15, "A"},
-              {tx[2], ty[2], -18, -1, "A'"},
-              {tx[3], tz[3], -8, -20, "B"},
-              {tx[4], ty[4], -8, 4, "B'"}});
+           {{tx[1], tz[1], 7, -15, "A"},
+            {tx[2], ty[2], -18, -1, "A'"},
+            {tx[3], tz[3], -8, -20, "B"},
+            {tx[4], ty[4], -8, 4, "B'"}});
     Labels(21, 1, 0,
-             {{double(QuadPts[4].x), double(QuadPts[4].y), 10, -26, "S"},
-              {double(QuadPts[3].x), double(QuadPts[3].y), 20, -5, "P"}});
+           {{double(QuadPts[4].x), double(QuadPts[4].y), 10, -26, "S"},
+            {double(QuadPts[3].x), double(QuadPts[3].y), 20, -5, "P"}});
 }
 
 // Figure 3: the axis moved up, the pair A, A' and the point B.
@@ -213,10 +213,10 @@ void Step11() {
     d.Dots(190, 0, {31, 30, 32});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3,
-             {{tx[20], ty[20], 15, -27, "m"},
-              {tx[30], ty[30], 5, 5, "A"},
-              {tx[31], ty[31], -15, 5, "A'"},
-              {tx[32], ty[32], 5, 5, "B"}});
+           {{tx[20], ty[20], 15, -27, "m"},
+            {tx[30], ty[30], 5, 5, "A"},
+            {tx[31], ty[31], -15, 5, "A'"},
+            {tx[32], ty[32], 5, 5, "B"}});
     SelectFont(0, Trunc(26 * ScaleY), 1, 0);
     TextAt(Trunc(tx[20] + 20 * ScaleX), Trunc(160 * ScaleY), "S(P)");
     ReleaseFont();

@@ -62,15 +62,15 @@ void Step5() {
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(Fy(3)));
     SelectSlot(85);
     Dots(185, 0, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
-               {tx[3], Fy(3)}});
+                  {tx[3], Fy(3)}});
     Labels(21, 0, 3,
-             {{tx[0], Hy(0), -22, -8, "A'"},
-              {tx[1], Hy(1), -3, 4, "B'"},
-              {tx[2], Hy(2), 8, -17, "D '"},
-              {tx[3], Hy(3), 3, -2, "C '"},
-              {tx[0], Fy(0), -24, -12, "A''"},
-              {tx[1], Fy(1), 9, -11, "B''"},
-              {tx[3], Fy(3), 8, -10, "C ''"}});
+           {{tx[0], Hy(0), -22, -8, "A'"},
+            {tx[1], Hy(1), -3, 4, "B'"},
+            {tx[2], Hy(2), 8, -17, "D '"},
+            {tx[3], Hy(3), 3, -2, "C '"},
+            {tx[0], Fy(0), -24, -12, "A''"},
+            {tx[1], Fy(1), 9, -11, "B''"},
+            {tx[3], Fy(3), 8, -10, "C ''"}});
     Labels(21, 0, 0, {{13 * ScaleX, OriginY, 0, 3, "X"}});
     Text13_3Page3();
 }
@@ -98,7 +98,7 @@ void Illustration13_3() {
         DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
         Dots(190, 0, {{tx[3], OriginY}, {tx[3], tz[3]}});
         Labels(21, 0, 3,
-                 {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
+               {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
         Labels(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
         break;
     case 3:

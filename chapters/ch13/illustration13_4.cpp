@@ -112,7 +112,7 @@ void Illustration13_4() {
         DotsAA();
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3,
-                 {{tx[3], ty[3], -5, -25, "A'"}, {tx[2], ty[2], -15, 2, "A"}, {tx[1], ty[1], -100, -90, "m"}});
+               {{tx[3], ty[3], -5, -25, "A'"}, {tx[2], ty[2], -15, 2, "A"}, {tx[1], ty[1], -100, -90, "m"}});
         Text13_4Page1();
         break;
     case 1:

@@ -1,5 +1,7 @@
-// The text layout that every page of chapter 13 shares: the body height
-// rules, and a page printed from its table of pieces.
+// The text layout of chapter 13's pages whose pieces carry band shifts of
+// their own (kept in WorkX16 or TextShiftX) or move clear of the piece
+// before them: the body height rules, and a page printed from its table of
+// pieces.  The other pages are page descriptions.
 #include "chapters/ch13/ch13.h"
 
 #include <string>
