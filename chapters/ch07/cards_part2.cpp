@@ -3,15 +3,13 @@
 // third and a fifth of their size, computed in device pixels; the others
 // are tables of strokes drawn by the browser's card routine.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 #include "browser/card_sketch.h"
 
 namespace {
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 void Put(int index, double x, double y) {
     PolyBuf[index] = Trunc(x);

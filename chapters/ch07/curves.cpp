@@ -3,12 +3,6 @@
 
 #include "kit/kit.h"
 
-void CurveDot(double x, double y, int pen, int brush, double r) {
-    UseThinPen(pen);
-    UseBrush(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-
 // slot -1 keeps the pen in force.
 void CurveLine(int slot, double x1, double y1, double x2, double y2) {
     if (slot >= 0) SelectSlot(slot);

@@ -1,10 +1,7 @@
-// Small drawing helpers of chapter 7's curves, in device pixels: dots of the
-// palette's colours, lines in a pen of the palette, whole circle outlines and
-// a polyline of computed points.
+// Small drawing helpers of chapter 7's curves, in device pixels: lines in a
+// pen of the palette, whole circle outlines and a polyline of computed points.
 #pragma once
 
-// A point mark of radius r * ScaleY in ThinPen pen and ColorBrush brush.
-void CurveDot(double x, double y, int pen, int brush, double r = 3);
 // The segment in the pen of the given slot (-1: the pen in force).
 void CurveLine(int slot, double x1, double y1, double x2, double y2);
 // The whole unfilled circle of radius r (device pixels) in the pen in force.

@@ -5,6 +5,7 @@
 // tangent as the limit of a secant (animated), the circle through three
 // points and the circle of curvature.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,15 +13,7 @@ namespace {
 
 constexpr int StepCount = 14;
 
-struct Pt {
-    double x, y;
-};
 Pt Mid(Pt p, Pt q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
-double Slope(Pt p, Pt q) { return (q.y - p.y) / (q.x - p.x); }
-Pt Meet(Pt p, double k1, Pt q, double k2) {
-    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
-    return {LineIsectX, LineIsectY};
-}
 // The point at distance r from p on the line of slope k through it, of the
 // smaller or the larger x.
 Pt AlongLine(Pt p, double k, double r, bool larger) {
@@ -29,14 +22,8 @@ Pt AlongLine(Pt p, double k, double r, bool larger) {
 }
 double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 double Rad(double degrees) { return degrees * Pi / 180; }
-void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
-void Hollow(Pt p, int pen) { CurveDot(p.x, p.y, pen, 14); }
-void Filled(Pt p, int pen, int brush) { CurveDot(p.x, p.y, pen, brush); }
-void Segment(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Broken(Pt p, Pt q, Pt r) {
-    Segment(p, q);
-    CurveLineTo(r.x, r.y);
-}
+void Hollow(Pt p, int pen) { MarkWith(p.x, p.y, 3, pen, 14); }
+void Filled(Pt p, int pen, int brush) { MarkWith(p.x, p.y, 3, pen, brush); }
 void Italic(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 3, {{p.x, p.y, dx, dy, text}}); }
 void Upright(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
@@ -140,8 +127,8 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     UseThickPen(9);
     CurveCircle(Oc.x, Oc.y, r);
     UseThinPen(9);
-    Broken(M1, M, M2);
-    Broken(N1, Oc, N2);
+    Path({M1, M, M2});
+    Path({N1, Oc, N2});
     Hollow(Oc, 9);
     for (Pt p : {M, M1, M2}) Hollow(p, 4);
     // The right-angle marks, opening towards O.
@@ -150,12 +137,12 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     UseBrush(0);
     const Pt r1 = AlongLine(N1, k1, s, false), r2 = AlongLine(N1, -1 / k1, s, true);
     const Pt r3 = AlongLine(r2, k1, s, false);
-    Broken(r1, r3, r2);
+    Path({r1, r3, r2});
     const Pt d1 = Mid(N1, r3);
     DrawCircle(d1.x, d1.y, 2 * ScaleY);
     const Pt q1 = AlongLine(N2, k2, s, true), q2 = AlongLine(N2, -1 / k2, s, secondTowardsLarger);
     const Pt q3 = AlongLine(q2, k2, s, true);
-    Broken(q1, q3, q2);
+    Path({q1, q3, q2});
     const Pt d2 = Mid(q1, q2);
     DrawCircle(d2.x, d2.y, 2 * ScaleY);
     // Ticks of equal halves.
@@ -182,7 +169,7 @@ void Illustration7_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.1  Кривые  и  свойства  их проекций");
+        SetCaption("    7.1  Кривые  и  свойства  их проекций");
         O = {250 * ScaleX, 250 * ScaleY};
         Lx = 220 * ScaleX;
         Lz = 220 * ScaleY;
@@ -226,10 +213,10 @@ void Illustration7_1() {
             PolyBuf[300 + 2 * p] = Trunc(pp.x);
             PolyBuf[301 + 2 * p] = Trunc(mp.y);
             UseThinPen(9);
-            Broken(pp, mp, mpp);
+            Path({pp, mp, mpp});
             Sleep(10);
             UseThinPen(14);
-            Broken(pp, mp, mpp);
+            Path({pp, mp, mpp});
             Axes();
             Projections();
             FourMarkers();
@@ -241,8 +228,8 @@ void Illustration7_1() {
         const Pt m1 = {static_cast<double>(PolyBuf[302]), static_cast<double>(PolyBuf[303])};
         const Pt aStar = {Ap.x, static_cast<double>(PolyBuf[301 + 2 * 78])};
         UseThinPen(9);
-        Broken(PolyPoint(1), m1, Bpp);
-        Broken(Ap, aStar, App);
+        Path({PolyPoint(1), m1, Bpp});
+        Path({Ap, aStar, App});
         for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Hollow(p, 4);
         Italic(19, {Ap.x, aStar.y}, -17, -6, "A");
         Italic(19, m1, 6, -10, "B");
@@ -265,7 +252,7 @@ void Illustration7_1() {
         PtA2 = OnEllipse(F, EA, EB2, -125);
         PtA1 = Below(H, PtA2.x, false);
         UseThinPen(2);
-        Segment(PtA1, PtA2);
+        Line(PtA1, PtA2);
         PointA();
         LabelsA();
         break;
@@ -288,7 +275,7 @@ void Illustration7_1() {
         EraseDrawingSide();
         TwoViews();
         UseThinPen(2);
-        Segment(PtA1, PtA2);
+        Line(PtA1, PtA2);
         PointA();
         FrontalArrow();
         DrawEllipseArcBetweenSlopes(H5.x, H5.y, EA, EB1, Slope(H5, Pt2h), Slope(H5, Pt1h), 3);
@@ -319,10 +306,10 @@ void Illustration7_1() {
             DrawLine(Chord1[i].x, Chord1[i].y, Chord1[i].x, Chord1[i].y - (i == 2 ? 25 : 20) * ScaleY);
         }
         UseThickPen(6);
-        Segment(Chord2[1], Chord2[2]);
-        Segment(Chord1[1], Chord1[2]);
-        Segment(Chord2[3], Chord2[4]);
-        Segment(Chord1[3], Chord1[4]);
+        Line(Chord2[1], Chord2[2]);
+        Line(Chord1[1], Chord1[2]);
+        Line(Chord2[3], Chord2[4]);
+        Line(Chord1[3], Chord1[4]);
         for (int i = 1; i <= 4; ++i) {
             Hollow(Chord2[i], 4);
             Hollow(Chord1[i], 4);
@@ -337,7 +324,7 @@ void Illustration7_1() {
     }
     case 8:
         UseThinPen(2);
-        Segment(P2, P1);
+        Line(P2, P1);
         Filled(P2, 9, 9);
         Filled(P1, 9, 9);
         SetTextColor(ScreenDC, 0);
@@ -367,8 +354,8 @@ void Illustration7_1() {
         ClearScreen();
         UseThickPen(4);
         CurveArc();
-        Segment(S1, S2);
-        Segment(T1, T2);
+        Line(S1, S2);
+        Line(T1, T2);
         Hollow(M, 4);
         Hollow(M1, 4);
         SetTextColor(ScreenDC, 0);
@@ -387,15 +374,15 @@ void Illustration7_1() {
             const double k = Slope(M, p);
             const Pt q1 = Meet(M, k, S1, k1), q2 = Meet(M, k, S2, k2);
             UseThinPen(4);
-            Segment(q1, q2);
+            Line(q1, q2);
             Dot(p);
             Sleep(100);
             UseThinPen(14);
-            Segment(q1, q2);
+            Line(q1, q2);
             Dot(p);
             UseThickPen(4);
             CurveArc();
-            Segment(T1, T2);
+            Line(T1, T2);
             UseThinPen(4);
             Dot(M);
             Dot(M1);
@@ -414,7 +401,7 @@ void Illustration7_1() {
         CurveArc();
         UseThickPen(9);
         CurveCircle(k.x, k.y, rc);
-        Segment(M, k);
+        Line(M, k);
         Hollow(M, 4);
         Hollow(k, 9);
         UseThinPen(0);

@@ -3,6 +3,7 @@
 // point to their point of contact; their ends are points of the involute.
 // One tangent per press, then the polyline and the fine curve.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -51,15 +52,20 @@ const TextLine PageLines[] = {
 };
 const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
 
+// The title in blue, then the text in black, whose height the labels of
+// later steps take.
+constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
+const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
+const PageDescription Page1 = {.height = FixedHeight(24),
+                               .colour = 16711680,
+                               .lines = PageTitle,
+                               .runs = PageText};
+MORLIN_PAGE("7.10", Page1);
+
 }  // namespace
 
 void TextPage7_10_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(PageTitle, ScaledFontHeight(24), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyText.Pixels());
 }
 
 // The involute about the card's circle, 42 points, into PolyBuf.
@@ -77,7 +83,7 @@ void Illustration7_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.10  Эволюта,  эвольвента");
+        SetCaption("    7.10  Эволюта,  эвольвента");
         Ox = 300 * ScaleY;
         Oy = 190 * ScaleY;
         Rad = 57 * ScaleY;
@@ -93,7 +99,7 @@ void Illustration7_10() {
         InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
         PolyBuf[2 * n] = Trunc(px);
         PolyBuf[2 * n + 1] = Trunc(py);
-        CurveDot(tX, tY, 4, 4);
+        MarkWith(tX, tY, 3, 4, 4);
         DrawLine(tX, tY, px, py);
         DrawCircle(px, py, 3 * ScaleY);
         if (n < 21) {

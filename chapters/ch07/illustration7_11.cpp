@@ -3,6 +3,7 @@
 // the conchoid of a circle with its pole on the circle (the limacon) from
 // ten, then twenty and forty points of the circle, in design units.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,9 +13,6 @@ short ConchoidDivisions = 0;
 namespace {
 
 constexpr int StepCount = 33;
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 // ------------------------------------------------ the conchoid of a line
 // Device pixels, set at step 0 and changed once at step 5.
@@ -298,55 +296,59 @@ const TextLine CirclePage[] = {
     {460, 385, "(улитка  Паскаля)."},
 };
 
-// The pages' common start: the blue title, the grey definition, then the
-// body lines in black.
-void PageHead(const TextLine* body, int count) {
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine Title[] = {{590, 15, "Конхоида"}};
-    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    SetTextColor(ScreenDC, 9211020);
-    PrintLines(Definition, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(body, count, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-}
+// Each page: the blue title, the grey definition and the body lines in
+// black, then the blue "r = ..." formula: its italic runs, the phi in the
+// Symbol face and the sign +- put together from "+" and "_".  The labels of
+// later steps take the height of the text; the text colour stays blue.
+constexpr COLORREF Blue = 16711680;
+constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
+const TextLine Title[] = {{590, 15, "Конхоида"}};
 
-// The blue "r = ..." formula: its italic runs, the phi in the Symbol face
-// and the sign +- put together from "+" and "_".
-void Formula(const TextPiece* italic, int count, double phiX, double phiY, double plusX, double plusY) {
-    PrintPieces(italic, count, ScaledFontHeight(23), 0, 3, 0);
-    const TextPiece phi[] = {{460, phiX, phiY, "j"}};
-    PrintPieces(phi, ScaledFontHeight(24), 1, 3, 0);
-    const TextPiece sign[] = {{460, plusX, plusY, "+"}, {460, plusX + 2, plusY - 2, "_"}};
-    PrintPieces(sign, TextFontHeight, 0, 0, 0);
+const TextPiece LineCondition[] = {{475, 527, 437, "d  >  a"}};
+const TextPiece LineFormula[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 342, "d ."}};
+const TextPiece LinePhi[] = {{460, 665, 340, "j"}};
+const TextPiece LineSign[] = {{460, 688, 339, "+"}, {460, 690, 337, "_"}};
+const PageBlock LineRuns[] = {
+    {BodyText, 9211020, Definition},
+    {BodyText, BlackText, LinePage},
+    {FixedHeight(23), Blue, {}, 0, 3, {}, LineCondition},
+    {FixedHeight(23), Blue, {}, 0, 3, {}, LineFormula},
+    {FixedHeight(24), Blue, {}, 1, 3, {}, LinePhi},
+    {BodyText, Blue, {}, 0, 0, {}, LineSign},
+};
+const PageDescription Page1 = {.height = FixedHeight(24), .colour = Blue, .lines = Title, .runs = LineRuns};
+MORLIN_PAGE("7.11", Page1);
+
+const TextPiece CircleFormula[] = {{460, 560, 362, "r   =  a cos"}, {460, 692, 362, "d"}};
+const TextPiece CirclePhi[] = {{460, 653, 360, "j"}};
+const TextPiece CircleSign[] = {{460, 673, 361, "+"}, {460, 675, 359, "_"}};
+const PageBlock CircleRuns[] = {
+    {BodyText, 9211020, Definition},
+    {BodyText, BlackText, CirclePage},
+    {FixedHeight(23), Blue, {}, 0, 3, {}, CircleFormula},
+    {FixedHeight(24), Blue, {}, 1, 3, {}, CirclePhi},
+    {BodyText, Blue, {}, 0, 0, {}, CircleSign},
+};
+const PageDescription Page2 = {.height = FixedHeight(24), .colour = Blue, .lines = Title, .runs = CircleRuns};
+MORLIN_PAGE("7.11", Page2);
+
+void PrintConchoidPage(const PageDescription& page) {
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(BodyText.Pixels());
 }
 
 }  // namespace
 
 // The conchoid of a line; leaves the text colour blue.
-void Text7_11Page1() {
-    if (TextHidden == 1) return;
-    PageHead(LinePage, sizeof LinePage / sizeof LinePage[0]);
-    static const TextPiece Condition[] = {{475, 527, 437, "d  >  a"}};
-    PrintPieces(Condition, ScaledFontHeight(23), 0, 3, 0);
-    static const TextPiece Runs[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 342, "d ."}};
-    Formula(Runs, 2, 665, 340, 688, 339);
-}
+void Text7_11Page1() { PrintConchoidPage(Page1); }
 
 // The conchoid of a circle; leaves the text colour blue.
-void Text7_11Page2() {
-    if (TextHidden == 1) return;
-    PageHead(CirclePage, sizeof CirclePage / sizeof CirclePage[0]);
-    static const TextPiece Runs[] = {{460, 560, 362, "r   =  a cos"}, {460, 692, 362, "d"}};
-    Formula(Runs, 2, 653, 360, 673, 361);
-}
+void Text7_11Page2() { PrintConchoidPage(Page2); }
 
 void Illustration7_11() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.11  Конхоида");
+        SetCaption("    7.11  Конхоида");
         L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
         StoreAxisPoints(0, 200);
         LinesThroughPole();

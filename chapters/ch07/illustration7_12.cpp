@@ -4,6 +4,7 @@
 // two upper branches, the whole curve mirrored about X, and the asymptote.
 // Device pixels throughout, computed at step 0.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 short StrophoidLine = 0;
 
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int StepCount = 5;
 constexpr int LoopRun = 300;   // PolyBuf index of the loop run (O, B_1 .. B_18, ..., S)
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 double OX, OY;      // the origin O, the vertex of the curve
 double D;           // |OS|
@@ -67,19 +65,26 @@ const TextLine PageLines[] = {
     {490, 339, "Уравнение  строфоиды:"},
 };
 
+// The blue title, then the text in black, whose height the labels of later
+// steps take; the colour is blue again for the equation.
+constexpr COLORREF Blue = 16711680;
+constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
+const TextLine Title[] = {{590, 15, "Строфоида"}};
+const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
+const PageDescription Page1 = {.height = FixedHeight(24),
+                               .colour = Blue,
+                               .lines = Title,
+                               .runs = PageText,
+                               .colourAfter = Blue};
+MORLIN_PAGE("7.12", Page1);
+
 }  // namespace
 
 // The construction and the equation; draws the fraction bar in ThinPen 4,
 // which stays selected, and leaves the text colour blue.
 void Text7_12Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine Title[] = {{590, 15, "Строфоида"}};
-    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
+    if (!PrintPage(Page1)) return;
+    TextFontHeight = static_cast<short>(BodyText.Pixels());
     // y^2 = x^2 (d - x) / (d + x): the exponents follow their letters.
     const PageFont italic = {ScaledFontHeight(23), 0, 3};
     const PageFont exponent = {ScaledFontHeight(15), 0, 0};
@@ -101,7 +106,7 @@ void Illustration7_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.12  Строфоида");
+        SetCaption("    7.12  Строфоида");
         OX = 185 * Sx();
         OY = 275 * Sy();
         D = 165 * Sy();

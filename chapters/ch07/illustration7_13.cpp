@@ -4,6 +4,7 @@
 // then the two branches, one ray's two equal segments, the clean picture
 // and the asymptote p.  Device pixels throughout.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int StepCount = 6;
 constexpr int UpperRun = 0, LowerRun = 200, MirrorRun = 400;
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 double OX, OY;   // the pole
 double R;        // radius of q, which passes through O
@@ -33,7 +31,7 @@ void CircleAndLine() {
     DrawLine(XP, 0, XP, ScreenHeight);
 }
 
-void Labels(bool withQ) {
+void CurveLabels(bool withQ) {
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
     Label(OX, OY, -19, 2, "O");
@@ -53,32 +51,39 @@ const TextLine PageLines[] = {
     {472, 228, "Прямая  p  является асимптотой."},
 };
 
+// The blue title and the formula, each phi placed after it by measure, then
+// the text in black, whose height the labels of later steps take.
+constexpr COLORREF Blue = 16711680;
+const TextLine Title[] = {{590, 15, "Циссоида"}};
+const TextPiece Formula[] = {{520, 520, 203, "r   =  d ( cosec"}, {520, 668, 203, "-  cos"},
+                             {520, 733, 203, ") ."}};
+const PageBlock FormulaRun[] = {{FixedHeight(23), Blue, {}, 0, 3, {}, Formula}};
+const PageDescription Page1Head = {.height = FixedHeight(24), .colour = Blue, .lines = Title, .runs = FormulaRun};
+const PageDescription Page1Text = {.height = TwoLevelHeight(22, 21.5),
+                                   .colour = BlackText,
+                                   .lines = PageLines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("7.13", Page1Head);
+MORLIN_PAGE("7.13", Page1Text);
+
 }  // namespace
 
 // The equation first, then the definition; leaves the text colour black.
 void Text7_13Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine Title[] = {{590, 15, "Циссоида"}};
-    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
-    static const TextPiece Formula[] = {{520, 520, 203, "r   =  d ( cosec"}, {520, 668, 203, "-  cos"},
-                                        {520, 733, 203, ") ."}};
-    PrintPieces(Formula, ScaledFontHeight(23), 0, 3, 0);
+    if (!PrintPage(Page1Head)) return;
     // Each phi just clear of the word before it.
     const PageFont italic = {ScaledFontHeight(23), 0, 3};
     const PageFont phi = {ScaledFontHeight(24), 1, 3};
     PieceAfterText(italic, PageX(520, 520), Formula[0].text, "cosec", phi, "j", DevY(200), 4);
     PieceAfterText(italic, PageX(520, 668), Formula[1].text, "cos", phi, "j", DevY(200), 4);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page1Text);
 }
 
 void Illustration7_13() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.13  Циссоида");
+        SetCaption("    7.13  Циссоида");
         OX = 70 * Sx();
         OY = 275 * Sy();
         R = 120 * Sx();
@@ -93,7 +98,7 @@ void Illustration7_13() {
         UseThinPen(9);
         UseBrush(14);
         Mark(OX, OY, 3);
-        Labels(false);
+        CurveLabels(false);
         CissoidRay = 1;
         Text7_13Page1();
         break;
@@ -148,7 +153,7 @@ void Illustration7_13() {
         UseThickPen(4);
         DrawPolyBuf(CissoidRay, UpperRun);
         DrawPolyBuf(CissoidRay, LowerRun);
-        Labels(true);
+        CurveLabels(true);
         break;
     case 5:
         UseThickPen(9);

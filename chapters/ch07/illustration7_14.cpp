@@ -6,6 +6,7 @@
 // as the envelope of its tangents (27-30).  Design units, scaled where
 // drawn.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -17,34 +18,25 @@ namespace {
 constexpr int StepCount = 31;
 constexpr COLORREF Blue = 16711680;
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-
-struct P {
-    double x, y;
-};
-
 // Construction 1 and 2.
 double Ox, Y0, Fx, Dx, Step, Base;
-P M, D, K, K2, N1, N2, A, B, C;
+Pt M, D, K, K2, N1, N2, A, B, C;
 double Tangent;
-P Pts[160];   // points of the parabola of construction 1
+Pt Pts[160];  // points of the parabola of construction 1
 
 // Construction 3 and 4.
-P Vertex, B3, YEnd;
-P Pj[30], Qj[30], Rj[30];
-P Kept[6];    // the six-part construction's points, whole design units
+Pt Vertex, B3, YEnd;
+Pt Pj[30], Qj[30], Rj[30];
+Pt Kept[6];   // the six-part construction's points, whole design units
 
-void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
-void LineOn(P a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
-void MarkAt(P p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
-void MarkWithPen(P p, int pen) {
+void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
+void MarkWithPen(Pt p, int pen) {
     UseThinPen(pen);
     MarkAt(p);
 }
-double Slope(P a, P b) { return (b.y - a.y) / (b.x - a.x); }
-P Mid(P a, P b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-P Along(P a, P b, double f) { return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}; }
+Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+Pt Along(Pt a, Pt b, double f) { return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}; }
 
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
@@ -58,7 +50,7 @@ void Upright(std::initializer_list<TextLine> labels) {
     for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
     ReleaseFont();
 }
-void Numeral(P at, double dx, double dy, int n) {
+void Numeral(Pt at, double dx, double dy, int n) {
     FormatText(FormatBuf1, "%i", n);
     LabelFont(18, 0, 0);
     TextAt(DevX(at.x + dx), DevY(at.y + dy), FormatBuf1.data());
@@ -67,19 +59,19 @@ void Numeral(P at, double dx, double dy, int n) {
 
 // The point of the line through v of slope k at distance 13 on the side of
 // the smaller (side 0) or larger x.
-P At13(P v, double k, int side) {
+Pt At13(Pt v, double k, int side) {
     IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
-    return side == 0 ? P{IsectAX, IsectAY} : P{IsectBX, IsectBY};
+    return side == 0 ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
 }
 // The right-angle mark at v between the directions (ku, su) and (kw, sw).
-void RightAngle(P v, double ku, int su, double kw, int sw) {
-    const P u = At13(v, ku, su), w = At13(v, kw, sw);
-    const P z = At13(u, kw, sw);
+void RightAngle(Pt v, double ku, int su, double kw, int sw) {
+    const Pt u = At13(v, ku, su), w = At13(v, kw, sw);
+    const Pt z = At13(u, kw, sw);
     UseThinPen(0);
-    Line(u, z);
+    Line(Dev(u), Dev(z));
     LineOn(w);
     UseBrush(0);
-    const P m = Mid(u, w);
+    const Pt m = Mid(u, w);
     Mark(m.x * Sx(), m.y * Sy(), 2);
 }
 
@@ -93,9 +85,9 @@ void ParabolaPoints(int count, double h) {
     }
 }
 void ParabolaLine(int count, bool mirrored) {
-    const P o = {Ox, Y0};
-    auto at = [&](int i) { return mirrored ? P{Pts[i].x, 2 * Y0 - Pts[i].y} : Pts[i]; };
-    Line(o, at(0));
+    const Pt o = {Ox, Y0};
+    auto at = [&](int i) { return mirrored ? Pt{Pts[i].x, 2 * Y0 - Pts[i].y} : Pts[i]; };
+    Line(Dev(o), Dev(at(0)));
     for (int i = 1; i < count; ++i) LineOn(at(i));
 }
 
@@ -130,17 +122,17 @@ void PointR(int i) {
 }
 void Curve3() {
     const int n = ParabolaDivisions;
-    Line(Vertex, Rj[n - 1]);
+    Line(Dev(Vertex), Dev(Rj[n - 1]));
     for (int i = n - 2; i >= 1; --i) LineOn(Rj[i]);
     LineOn(M);
 }
 void Scene3(bool withYAxis) {
     UseThinPen(0);
-    Line({60, 550}, {580, 420});
+    Line(Dev(60, 550), Dev(580, 420));
     if (withYAxis) {
         UseThinPen(4);
-        Line(Vertex, YEnd);
-        Line(B3, M);
+        Line(Dev(Vertex), Dev(YEnd));
+        Line(Dev(B3), Dev(M));
     }
 }
 // The numerals of the division points: from the vertex on OB, from B on MB.
@@ -160,8 +152,8 @@ void RayFrame(int i, const double (*offsets)[2]) {
     PointR(i);
     UseThinPen(4);
     UseBrush(14);
-    Line(Pj[n - i], Rj[i]);
-    Line(Qj[i], Vertex);
+    Line(Dev(Pj[n - i]), Dev(Rj[i]));
+    Line(Dev(Qj[i]), Dev(Vertex));
     MarkAt(Pj[n - i]);
     MarkAt(Qj[i]);
     MarkWithPen(Rj[i], 9);
@@ -170,8 +162,8 @@ void RayFrame(int i, const double (*offsets)[2]) {
 }
 
 // Construction 4: the tangents P_j Q_j of n parts.
-constexpr P E1 = {128, 500}, E2 = {588, 86}, C4 = {450, 500};
-P A4, B4;
+constexpr Pt E1 = {128, 500}, E2 = {588, 86}, C4 = {450, 500};
+Pt A4, B4;
 void Divide4(int n) {
     ParabolaDivisions = static_cast<short>(n);
     for (int j = 1; j < n; ++j) {
@@ -191,22 +183,59 @@ void Fonts(PageFont* f, int body) {
     f[SymbolFont] = {body, 1, 0};
     f[Exponent] = {15, 0, 0};
 }
-void Title(double x, const char* text, int height) {
-    SetTextColor(ScreenDC, Blue);
-    const TextLine t[] = {{x, 15, text}};
-    PrintLines(t, height, 0, 0, 0);
-}
+
+// The fixed start of the pages: the blue title, then the plain lines in
+// black, before the runs with names in them.
+constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
+
+const TextLine Page1Title[] = {{560, 15, "Парабола"}};
+const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};
+const PageBlock Page1Runs[] = {{BodyText, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("7.14", Page1);
+
+const TextLine Page2Title[] = {{560, 15, "Парабола"}};
+const TextLine Page2Lines[] = {
+    {430, 100, "Если оси координат  X, Y  провести через"},
+    {410, 140, "уравнение параболы в виде"},
+};
+const PageBlock Page2Runs[] = {{BodyText, BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(23), .colour = Blue, .lines = Page2Title, .runs = Page2Runs};
+MORLIN_PAGE("7.14", Page2);
+
+const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
+const TextLine Page4Lines[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
+const PageBlock Page4Runs[] = {{BodyText, BlackText, Page4Lines}};
+const PageDescription Page4 = {.height = TwoLevelHeight(23, 21.5),
+                               .colour = Blue,
+                               .lines = Page4Title,
+                               .runs = Page4Runs};
+MORLIN_PAGE("7.14", Page4);
+
+const TextLine Page3Lines[] = {
+    {430, 215, "Параболу можно построить по её уравнению"},
+    {410, 235, "или непосредственно по определению - по"},
+    {410, 255, "фокусу и директрисе (см. рис.)."},
+};
+const PageDescription Page3 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.14", Page3);
+
+const TextLine Page6Lines[] = {{45, 20, "Параболу можно построить по точкам по её"}};
+const PageDescription Page6 = {.height = FixedHeight(19.5),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.14", Page6);
 
 }  // namespace
 
 void Text7_14Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     PageFont f[4];
     Fonts(f, TwoLevelFontHeight(21, 19.5));
-    Title(560, "Парабола", ScaledFontHeight(23));
-    static const TextLine Plain[] = {{430, 40, "Параболой называется кривая, все точки"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(410, 60, f, {{Body, 0, "которой равноудалены от прямой", 0, 0}, {ItalicFont, Blue, "d", G, 0},
                               {Body, 0, "(директ-", G, 0}});
     PrintRunLine(410, 80, f, {{Body, 0, "рисы) и от точки", 0, 0}, {ItalicFont, Blue, "F", G, 0},
@@ -215,14 +244,9 @@ void Text7_14Page1() {
 }
 
 void Text7_14Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     PageFont f[4];
     Fonts(f, TwoLevelFontHeight(21, 19.5));
-    Title(560, "Парабола", ScaledFontHeight(23));
-    static const TextLine Plain[] = {{430, 100, "Если оси координат  X, Y  провести через"},
-                                     {410, 140, "уравнение параболы в виде"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(410, 120, f, {{Body, 0, "вершину", 0, 0}, {ItalicFont, Blue, "O", G, 0},
                                {Body, 0, "параболы  и  её  фокус", G, 0}, {ItalicFont, Blue, "F", G, 0},
                                {Body, 0, ",  получим", 1, 0}});
@@ -234,24 +258,12 @@ void Text7_14Page2() {
     SetTextColor(ScreenDC, 0);
 }
 
-void Text7_14Page3() {
-    if (TextHidden == 1) return;
-    static const TextLine Plain[] = {{430, 215, "Параболу можно построить по её уравнению"},
-                                     {410, 235, "или непосредственно по определению - по"},
-                                     {410, 255, "фокусу и директрисе (см. рис.)."}};
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, TextFontHeight, 0, 0, 0);
-}
+void Text7_14Page3() { PrintPage(Page3); }
 
 void Text7_14Page4() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page4)) return;
     PageFont f[4];
     Fonts(f, TwoLevelFontHeight(21, 19.5));
-    Title(425, "Построение касательной в точке параболы", TwoLevelFontHeight(23, 21.5));
-    static const TextLine Plain[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(430, 45, f, {{Body, 0, "Соединим точку", 0, 0}, {ItalicFont, Blue, "M", G, 0},
                               {Body, 0, "параболы с её фокусом.", G, 0}});
     PrintRunLine(410, 85, f, {{Body, 0, "сектрисе угла между отрезком", 0, 0}, {ItalicFont, Blue, "MF", G, 0},
@@ -300,12 +312,9 @@ void Text7_14Page5() {
 }
 
 void Text7_14Page6() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page6)) return;
     PageFont f[4];
     Fonts(f, ScaledFontHeight(19.5));
-    SetTextColor(ScreenDC, 0);
-    static const TextLine Plain[] = {{45, 20, "Параболу можно построить по точкам по её"}};
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(25, 40, f, {{Body, 0, "вершине", 0, 0}, {ItalicFont, Blue, "O", G, 0},
                              {Body, 0, ", оси  X  и точке", 1, 0}, {ItalicFont, Blue, "M", G, 0},
                              {Body, 0, ":", 1, 0}});
@@ -357,7 +366,7 @@ void Illustration7_14() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.14  Парабола");
+        SetCaption("    7.14  Парабола");
         Ox = 175;
         Y0 = 400;
         const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
@@ -368,7 +377,7 @@ void Illustration7_14() {
         UseBrush(9);
         MarkAt({Fx, Y0});
         UseThickPen(9);
-        Line({Dx, 212.5}, {Dx, 540});
+        Line(Dev(Dx, 212.5), Dev(Dx, 540));
         SetTextColor(ScreenDC, 255);
         Italic({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
         Text7_14Page1();
@@ -376,7 +385,7 @@ void Illustration7_14() {
     }
     case 1:
         UseThinPen(0);
-        Line({50, 400}, {500, 400});
+        Line(Dev(50, 400), Dev(500, 400));
         UseThinPen(9);
         MarkAt({Fx, Y0});
         Upright({{485, 404, "X"}});
@@ -387,7 +396,7 @@ void Illustration7_14() {
         Base = Ox - Dx;
         ParabolaFrame = 0;
         UseThinPen(0);
-        Line({175, 212.5}, {175, 540});
+        Line(Dev(175, 212.5), Dev(175, 540));
         UseThinPen(4);
         UseBrush(4);
         MarkAt({Ox, Y0});
@@ -405,7 +414,7 @@ void Illustration7_14() {
         if (i == 0) Text7_14Page3();
         UseThinPen(9);
         UseBrush(14);
-        Line({Dx, Pts[i].y}, Pts[i]);
+        Line(Dev(Dx, Pts[i].y), Dev(Pts[i]));
         LineOn({Fx, Y0});
         MarkAt(Pts[i]);
         if (ParabolaFrame < 8) {
@@ -436,12 +445,12 @@ void Illustration7_14() {
         Y0 = 380;
         ClearScreen();
         UseThinPen(0);
-        Line({50, 380}, {500, 380});
+        Line(Dev(50, 380), Dev(500, 380));
         UseThinPen(9);
         UseBrush(9);
         MarkAt({Fx, Y0});
         UseThickPen(9);
-        Line({Dx, 212.5}, {Dx, 520});
+        Line(Dev(Dx, 212.5), Dev(Dx, 520));
         SetTextColor(ScreenDC, 255);
         Italic({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
         SetTextColor(ScreenDC, 0);
@@ -460,7 +469,7 @@ void Illustration7_14() {
     case 7:
         D = {Dx, M.y};
         UseThickPen(6);
-        Line(D, M);
+        Line(Dev(D), Dev(M));
         LineOn({Fx, Y0});
         UseThinPen(9);
         MarkAt(M);
@@ -471,11 +480,11 @@ void Illustration7_14() {
         K = Mid(D, {Fx, Y0});
         K2 = {2 * M.x - K.x, 2 * M.y - K.y};
         UseThinPen(6);
-        Line(D, {Fx, Y0});
+        Line(Dev(D), Dev(Fx, Y0));
         UseThickPen(0);
-        for (P t : {Mid(D, K), Mid(K, {Fx, Y0})}) Line({t.x - 6, t.y}, {t.x + 6, t.y});
+        for (Pt t : {Mid(D, K), Mid(K, {Fx, Y0})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
         UseThickPen(13);
-        Line(K, K2);
+        Line(Dev(K), Dev(K2));
         UseThinPen(9);
         UseBrush(14);
         MarkAt(M);
@@ -490,7 +499,7 @@ void Illustration7_14() {
         N1 = {IsectAX, IsectAY};
         N2 = {IsectBX, IsectBY};
         UseThickPen(13);
-        Line(N1, N2);
+        Line(Dev(N1), Dev(N2));
         UseThinPen(9);
         UseBrush(14);
         MarkAt(M);
@@ -502,7 +511,7 @@ void Illustration7_14() {
         M = {500, 255};
         ClearScreen();
         UseThinPen(0);
-        Line({50, 430}, {675, 430});
+        Line(Dev(50, 430), Dev(675, 430));
         UseThinPen(4);
         UseBrush(4);
         MarkAt({Ox, 430});
@@ -514,7 +523,7 @@ void Illustration7_14() {
         break;
     case 11:
         UseThinPen(0);
-        Line({300, 430}, {300, 242.5});
+        Line(Dev(300, 430), Dev(300, 242.5));
         UseThinPen(4);
         MarkAt({Ox, 430});
         Upright({{283, 246.5, "Y"}});
@@ -522,9 +531,9 @@ void Illustration7_14() {
     case 12:
         A = {M.x, 430};
         UseThickPen(6);
-        Line({Ox, 430}, A);
+        Line(Dev(Ox, 430), Dev(A));
         SelectSlot(131);
-        Line(M, A);
+        Line(Dev(M), Dev(A));
         UseThinPen(4);
         MarkAt({Ox, 430});
         MarkAt(M);
@@ -532,7 +541,7 @@ void Illustration7_14() {
         UseBrush(14);
         MarkAt(A);
         UseThinPen(0);
-        Line({A.x + 13, A.y}, {A.x + 13, A.y - 13});
+        Line(Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13));
         LineOn({A.x, A.y - 13});
         UseBrush(0);
         Mark((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
@@ -541,9 +550,9 @@ void Illustration7_14() {
     case 13:
         B = {2 * Ox - A.x, 430};
         UseThickPen(6);
-        Line({Ox, 430}, B);
+        Line(Dev(Ox, 430), Dev(B));
         UseThickPen(0);
-        for (double x : {400.0, 200.0}) Line({x - 4, 436}, {x + 4, 424});
+        for (double x : {400.0, 200.0}) Line(Dev(x - 4, 436), Dev(x + 4, 424));
         UseThinPen(9);
         MarkAt(B);   // in the black brush of the right-angle dot
         UseThinPen(4);
@@ -555,7 +564,7 @@ void Illustration7_14() {
         Tangent = (M.y - 430) / (M.x - B.x);
         C = {Ox, M.y + Tangent * (Ox - M.x)};
         UseThickPen(6);
-        Line(B, M);
+        Line(Dev(B), Dev(M));
         UseThinPen(4);
         MarkAt(M);
         UseThinPen(9);
@@ -569,7 +578,7 @@ void Illustration7_14() {
         IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
         Fx = LineIsectX;
         SelectSlot(131);
-        Line(C, {Fx, 430});
+        Line(Dev(C), Dev(Fx, 430));
         UseThinPen(9);
         MarkAt(C);
         UseBrush(9);
@@ -580,7 +589,7 @@ void Illustration7_14() {
     case 16:
         Dx = 2 * Ox - Fx;
         UseThickPen(9);
-        Line({Dx, 242.5}, {Dx, 550});
+        Line(Dev(Dx, 242.5), Dev(Dx, 550));
         Italic({{Dx - 15, 257.5, "d"}});
         break;
     case 17:
@@ -692,7 +701,7 @@ void Illustration7_14() {
         B4 = Along(E2, C4, 0.1);
         ClearScreen();
         UseThickPen(6);
-        Line(E2, C4);
+        Line(Dev(E2), Dev(C4));
         LineOn(E1);
         UseThinPen(9);
         UseBrush(9);
@@ -720,7 +729,7 @@ void Illustration7_14() {
         break;
     case 29:
         for (int j = 1; j < 5; ++j) {
-            Line(Pj[j], Qj[j]);
+            Line(Dev(Pj[j]), Dev(Qj[j]));
             MarkAt(Pj[j]);
             MarkAt(Qj[j]);
         }
@@ -729,7 +738,7 @@ void Illustration7_14() {
         Divide4(27);
         // The corners of the tangent polygon and the midpoints of its sides,
         // in whole design units.
-        P t[29];
+        Pt t[29];
         t[0] = A4;
         t[1] = Pj[1];
         for (int j = 1; j <= 25; ++j) {
@@ -744,8 +753,8 @@ void Illustration7_14() {
         for (int j = 1; j <= 28; ++j)
             QuadPts3[j] = {(QuadPts[j - 1].x + QuadPts[j].x) / 2, (QuadPts[j - 1].y + QuadPts[j].y) / 2};
         UseThickPen(4);
-        Line({static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)},
-             {static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)});
+        Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)),
+             Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
         for (int j = 2; j <= 28; ++j) LineOn({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)});
         LineOn(B4);
         UseThinPen(9);

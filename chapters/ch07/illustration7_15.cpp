@@ -4,6 +4,7 @@
 // with given asymptotes (20-34); the arc from the vertex, the direction of
 // the real axis and a point (35-46).  Design units, scaled where drawn.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,36 +13,19 @@ namespace {
 constexpr int StepCount = 47;
 constexpr COLORREF Blue = 16711680;
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-
-struct P {
-    double x, y;
-};
-
-void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
-void LineOn(P a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
-double Slope(P a, P b) { return (b.y - a.y) / (b.x - a.x); }
-void Dot(P p, double r) { Mark(p.x * Sx(), p.y * Sy(), r); }
-void RedDot(P p) {
-    UseThinPen(9);
-    UseBrush(9);
-    Dot(p, 3);
-}
-void WhiteDot(P p, double r = 3) {
-    UseThinPen(9);
-    UseBrush(14);
-    Dot(p, r);
-}
+void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+// Dots at design points in the red pen, filled red or white.
+void RedDot(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 9); }
+void WhiteDot(Pt p, double r = 3) { MarkWith(Sx(p.x), Sy(p.y), r, 9, 14); }
 
 // A label of a point plus an offset: italic (the name) or upright (an
 // index or an axis) of the given height, black.
 struct Named {
-    P at;
+    Pt at;
     double dx, dy;
     const char* text;
 };
-void Labels(double h, int style, std::initializer_list<Named> labels) {
+void Names(double h, int style, std::initializer_list<Named> labels) {
     SetTextColor(ScreenDC, 0);
     LabelFont(h, 0, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
@@ -49,34 +33,34 @@ void Labels(double h, int style, std::initializer_list<Named> labels) {
 }
 
 // ---------------------------------------------------- construction 1
-constexpr P O1 = {390, 385};
+constexpr Pt O1 = {390, 385};
 constexpr double C1 = 90, A1x = 72;
-constexpr P F1 = {480, 385}, F2 = {300, 385}, V1 = {462, 385}, V2 = {318, 385};
+constexpr Pt F1 = {480, 385}, F2 = {300, 385}, V1 = {462, 385}, V2 = {318, 385};
 double Bsemi;        // b, from step 13
-P Pts[28];           // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
-P Tan1, Tan2;        // the tangent's ends N, N'
+Pt Pts[28];          // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
+Pt Tan1, Tan2;       // the tangent's ends N, N'
 
-P MirrorX(P p) { return {p.x, 770 - p.y}; }
-P MirrorY(P p) { return {780 - p.x, p.y}; }
+Pt MirrorX(Pt p) { return {p.x, 770 - p.y}; }
+Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
 
 // The point of the right branch above the axis at the distance d beyond
 // the vertex: the upper meeting point of the focal circles.
-P FocalPoint(double d) {
+Pt FocalPoint(double d) {
     const double r2 = C1 + A1x + d, r1 = r2 - 2 * A1x;
     IntersectCircles(F2.x, F2.y, r2, F1.x, F1.y, r1);
     return {IsectBX, IsectBY};
 }
 
 // The short arcs of both focal circles across the point p.
-void FocalArcs(P p, double d, double rs) {
+void FocalArcs(Pt p, double d, double rs) {
     const double r2 = C1 + A1x + d, r1 = r2 - 2 * A1x;
-    const P centres[2] = {F2, F1};
+    const Pt centres[2] = {F2, F1};
     const double radii[2] = {r2, r1};
     for (int i = 0; i < 2; ++i) {
         IntersectCircles(p.x, p.y, rs, centres[i].x, centres[i].y, radii[i]);
-        P a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
+        Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
         if (b.x < a.x) std::swap(a, b);
-        const P c = centres[i];
+        const Pt c = centres[i];
         const double r = radii[i];
         Arc(ScreenDC, DevX(c.x - r), DevY(c.y - r), DevX(c.x + r), DevY(c.y + r), DevX(b.x), DevY(b.y), DevX(a.x),
             DevY(a.y));
@@ -85,35 +69,35 @@ void FocalArcs(P p, double d, double rs) {
 
 void Axes1(bool solid) {
     solid ? UseThinPen(0) : SelectSlot(219);
-    Line({48, 385}, {732, 385});
-    Line({390, 235}, {390, 535});
+    Line(Dev(48, 385), Dev(732, 385));
+    Line(Dev(390, 235), Dev(390, 535));
 }
 
 // A dimension from the measured point down to the line at y and across to
 // the y axis, with a head at each end.
-void Dimension(P from, double extensionY, double y) {
+void Dimension(Pt from, double extensionY, double y) {
     UseThinPen(0);
     UseBrush(0);
-    Line(from, {from.x, extensionY});
-    Line({from.x, y}, {390, y});
+    Line(Dev(from), Dev(from.x, extensionY));
+    Line(Dev(from.x, y), Dev(390, y));
     DrawArrowHead(from.x * Sx(), y * Sy(), 0.01, 10 * Sy(), 0, 2);
     DrawArrowHead(390 * Sx(), y * Sy(), 0.01, 10 * Sy(), 1, 2);
 }
 
 void FociLabels() {
-    Labels(18, 3, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
-    Labels(14, 0, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
+    Names(18, 3, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
+    Names(14, 0, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
 }
 void VertexLabels() {
-    Labels(18, 3, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
-    Labels(14, 0, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
+    Names(18, 3, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
+    Names(14, 0, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
 }
-void AxisNames() { Labels(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
+void AxisNames() { Names(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
 
 struct FocalStep {
     double d, rs;
-    P rAt, rFrom;     // "R" at rFrom + rAt
-    P r2aAt;          // "R - 2a" at F1 + r2aAt
+    Pt rAt, rFrom;    // "R" at rFrom + rAt
+    Pt r2aAt;         // "R - 2a" at F1 + r2aAt
 };
 const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
                             {6, 10, {70, -28}, F2, {0, -23}},
@@ -129,23 +113,23 @@ void FocalConstruction(int n) {
     const FocalStep& s = Focal[n];
     Pts[n] = FocalPoint(s.d);
     UseThinPen(9);
-    Line(F2, Pts[n]);
-    Line(F1, Pts[n]);
+    Line(Dev(F2), Dev(Pts[n]));
+    Line(Dev(F1), Dev(Pts[n]));
     FocalArcs(Pts[n], s.d, s.rs);
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
-    Labels(18, 3, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
+    Names(18, 3, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
 }
 
 // A quarter of the branches: from the vertex through the points, mirrored.
-void Quarter(int count, P (*mirror)(P)) {
-    const P v = mirror(V1);
-    Line(v, mirror(Pts[1]));
+void Quarter(int count, Pt (*mirror)(Pt)) {
+    const Pt v = mirror(V1);
+    Line(Dev(v), Dev(mirror(Pts[1])));
     for (int i = 2; i <= count; ++i) LineOn(mirror(Pts[i]));
 }
-P Same(P p) { return p; }
-P Both(P p) { return MirrorX(MirrorY(p)); }
+Pt Same(Pt p) { return p; }
+Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
 void Branches(int count) {
     Quarter(count, Same);
     Quarter(count, MirrorX);
@@ -154,14 +138,14 @@ void Branches(int count) {
 }
 
 // ---------------------------------------------------- construction 2
-constexpr P O2 = {350, 510}, M2 = {380, 400};
+constexpr Pt O2 = {350, 510}, M2 = {380, 400};
 constexpr double K2Slope = 13.0 / 15;
 double XL;
-P U, Vk, Pk[7];
+Pt U, Vk, Pk[7];
 
 struct RayRow {
     double f;
-    P uNum, uIdx, vNum, vIdx, pNum;
+    Pt uNum, uIdx, vNum, vIdx, pNum;
 };
 const RayRow Rays[7] = {{},
                         {0.06, {-6, -25}, {1, -16}, {-5, 5}, {3, 14}, {-3, -24}},
@@ -178,32 +162,32 @@ void RayStep(int k) {
     IntersectLines(M2.x, M2.y, K2Slope, O2.x, O2.y, (400 - 510) / (U.x - 350));
     Vk = {LineIsectX, LineIsectY};
     UseThickPen(3);
-    Line(O2, k <= 3 ? U : Vk);
+    Line(Dev(O2), Dev(k <= 3 ? U : Vk));
     UseThinPen(3);
     UseBrush(14);
-    Dot(O2, 2);
+    Dot(Dev(O2), 2);
     WhiteDot(U);
     WhiteDot(Vk);
-    Labels(18, 0, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
-    Labels(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
+    Names(18, 0, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
+    Names(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
     IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
     Pk[k] = {LineIsectX, LineIsectY};
     UseThinPen(9);
-    Line(Vk, Pk[k]);
+    Line(Dev(Vk), Dev(Pk[k]));
     LineOn(U);
     WhiteDot(U);
     WhiteDot(Vk);
     WhiteDot(Pk[k]);
-    Labels(18, 0, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
+    Names(18, 0, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
 // ---------------------------------------------------- construction 3
-constexpr P A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525}, B3 = {638, 525}, C3 = {350, 327};
-P P3[5];
-P OnMC(int k) { return {638 - 57.6 * k, 327}; }
-P OnMB(int k) { return {638, 327 + 39.6 * k}; }
+constexpr Pt A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525}, B3 = {638, 525}, C3 = {350, 327};
+Pt P3[5];
+Pt OnMC(int k) { return {638 - 57.6 * k, 327}; }
+Pt OnMB(int k) { return {638, 327 + 39.6 * k}; }
 
 // ---------------------------------------------------------- text pages
 enum { Body, Italic, Index, Symbol };
@@ -223,20 +207,22 @@ constexpr PageRun Sub(const char* index) { return {Index, Blue, index, 0.5, 10};
 constexpr PageRun Sup(const char* exponent) { return {Index, Blue, exponent, 0.5, -2}; }
 constexpr PageRun Text(const char* text, double gap = G) { return {Body, 0, text, gap, 0}; }
 
+// The blue title and the plain lines of page 1, before its runs.
+const TextLine Page1Title[] = {{300, 7, "Гипербола"}};
+const TextLine Page1Lines[] = {
+    {50, 30, "Гиперболой называется кривая, для которой разность расстояний от любой её точки"},
+    {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"},
+};
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("7.15", Page1);
+
 }  // namespace
 
 void Text7_15Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     PageFont f[4];
     Fonts(f, 21, 19.5, 15);
-    SetTextColor(ScreenDC, Blue);
-    static const TextLine Title[] = {{300, 7, "Гипербола"}};
-    PrintLines(Title, ScaledFontHeight(23), 0, 0, 0);
-    static const TextLine Plain[] = {
-        {50, 30, "Гиперболой называется кривая, для которой разность расстояний от любой её точки"},
-        {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(50, 75, f,
                  {Text("координат  XOY  так, чтобы фокусы имели координаты", 0), Name("F"), Sub("1"),
                   Name("(c, 0),", 1), Name("F"), Sub("2"), Name("(- c, 0)", 1), Text(",  вершины", 1)});
@@ -355,7 +341,7 @@ void Illustration7_15() {
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.15  Гипербола");
+        SetCaption("    7.15  Гипербола");
         RedDot(F1);
         RedDot(F2);
         FociLabels();
@@ -366,14 +352,14 @@ void Illustration7_15() {
         Dimension(F1, 515, 510);
         RedDot(F1);
         RedDot(F2);
-        Labels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
+        Names(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
         AxisNames();
         break;
     case 2:
         Dimension(V1, 475, 470);
         WhiteDot(V1);
         WhiteDot(V2);
-        Labels(18, 3, {{O1, 35, 66, "a"}});
+        Names(18, 3, {{O1, 35, 66, "a"}});
         VertexLabels();
         break;
     case 3:
@@ -399,7 +385,7 @@ void Illustration7_15() {
         FocalConstruction(n);
         for (int i = 1; i <= n; ++i) WhiteDot(Pts[i]);
         FociLabels();
-        Labels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
+        Names(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
         AxisNames();
         VertexLabels();
         FocalLabels(n);
@@ -430,7 +416,7 @@ void Illustration7_15() {
         UseThickPen(4);
         Branches(7);
         UseThickPen(6);
-        Line(V1, V2);
+        Line(Dev(V1), Dev(V2));
         RedDot(F1);
         RedDot(F2);
         WhiteDot(V1);
@@ -438,39 +424,39 @@ void Illustration7_15() {
         FociLabels();
         VertexLabels();
         AxisNames();
-        Labels(18, 3, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
+        Names(18, 3, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
         Text7_15Page1();
         Text7_15Page2();
         break;
     case 14: {
-        const P b1 = {390, 385 - Bsemi}, b2 = {390, 385 + Bsemi};
+        const Pt b1 = {390, 385 - Bsemi}, b2 = {390, 385 + Bsemi};
         SelectSlot(218);
         DrawEllipseArcBetweenSlopes(O1.x * Sx(), O1.y * Sy(), C1 * Sx(), C1 * Sy(), 0, 0, 0);
         UseThinPen(4);
-        Line({462, 331}, {462, 439});
-        for (P p : {P{318, 439}, P{318, 331}, P{462, 331}}) LineOn(p);
+        Line(Dev(462, 331), Dev(462, 439));
+        for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) LineOn(p);
         UseThickPen(6);
-        Line(b1, b2);
+        Line(Dev(b1), Dev(b2));
         WhiteDot(V1);
         WhiteDot(V2);
         WhiteDot(b1, 2);
         WhiteDot(b2, 2);
-        Labels(18, 3, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
-        Labels(14, 0, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
+        Names(18, 3, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
+        Names(14, 0, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
         break;
     }
     case 15: {
         const double x7 = Pts[7].x, k = Bsemi / A1x;
-        const P s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
+        const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
         const double s2x = 780 - x7 + 8;
-        const P s2 = {s2x, 385 - (390 - s2x) * k};
+        const Pt s2 = {s2x, 385 - (390 - s2x) * k};
         UseThickPen(6);
-        Line(s1, {780 - s1.x, 770 - s1.y});
-        Line(s2, {780 - s2.x, 770 - s2.y});
+        Line(Dev(s1), Dev(780 - s1.x, 770 - s1.y));
+        Line(Dev(s2), Dev(780 - s2.x, 770 - s2.y));
         UseThinPen(6);
-        Dot(O1, 2);
-        Labels(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
-        Labels(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
+        Dot(Dev(O1), 2);
+        Names(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
+        Names(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
         break;
     }
     case 16:
@@ -483,99 +469,99 @@ void Illustration7_15() {
         Branches(27);
         WhiteDot(Pts[18]);
         FociLabels();
-        Labels(18, 3, {{Pts[18], 12, -8, "M"}});
+        Names(18, 3, {{Pts[18], 12, -8, "M"}});
         AxisNames();
         Text7_15Page3();
         break;
     case 17:
         UseThinPen(9);
-        Line(F1, Pts[18]);
+        Line(Dev(F1), Dev(Pts[18]));
         LineOn(F2);
         WhiteDot(Pts[18]);
         break;
     case 18: {
-        const P m = Pts[18];
+        const Pt m = Pts[18];
         const double l = std::hypot(m.x - F2.x, m.y - F2.y);
         IntersectLineCircle(m.x, m.y, l, m.x, m.y, Slope(F1, m));
-        const P t = {IsectAX, IsectAY};
+        const Pt t = {IsectAX, IsectAY};
         Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
         Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
         UseThickPen(6);
-        Line(Tan1, Tan2);
+        Line(Dev(Tan1), Dev(Tan2));
         WhiteDot(m);
         break;
     }
     case 19: {
-        const P m = Pts[18];
+        const Pt m = Pts[18];
         const double s = Slope(Tan1, Tan2);
         IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
         UseThickPen(6);
-        Line({IsectAX, IsectAY}, {IsectBX, IsectBY});
+        Line(Dev(IsectAX, IsectAY), Dev(IsectBX, IsectBY));
         WhiteDot(m);
         IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
-        const P w1 = {IsectAX, IsectAY};
+        const Pt w1 = {IsectAX, IsectAY};
         IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
-        const P w2 = {IsectBX, IsectBY};
+        const Pt w2 = {IsectBX, IsectBY};
         IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
-        const P w3 = {IsectBX, IsectBY};
+        const Pt w3 = {IsectBX, IsectBY};
         UseThinPen(0);
-        Line(w1, w3);
+        Line(Dev(w1), Dev(w3));
         LineOn(w2);
         UseBrush(0);
-        Dot({(w1.x + w2.x) / 2, (w1.y + w2.y) / 2}, 2);
+        Dot(Dev((w1.x + w2.x) / 2, (w1.y + w2.y) / 2), 2);
         break;
     }
     case 20:
         XL = 350 - 110 / K2Slope;
         ClearScreen();
         UseThinPen(0);
-        Line(O2, {750, 510});
-        Line(O2, {50, 250});
+        Line(Dev(O2), Dev(750, 510));
+        Line(Dev(O2), Dev(50, 250));
         RedDot(M2);
         UseThinPen(3);
         UseBrush(14);
-        Dot(O2, 2);
-        Labels(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
-        Labels(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
+        Dot(Dev(O2), 2);
+        Names(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
+        Names(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
         Text7_15Page4();
         break;
     case 21:
         UseThickPen(6);
-        Line({XL, 400}, {660, 400});
-        Line({206.923, 250}, {506.923, 510});
+        Line(Dev(XL, 400), Dev(660, 400));
+        Line(Dev(206.923, 250), Dev(506.923, 510));
         RedDot(M2);
-        Labels(19, 3, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
-        Labels(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
+        Names(19, 3, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
+        Names(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
         break;
     case 34:
         UseThickPen(4);
-        Line(Pk[1], Pk[2]);
-        for (P p : {Pk[3], M2, Pk[4], Pk[5], Pk[6]}) LineOn(p);
+        Line(Dev(Pk[1]), Dev(Pk[2]));
+        for (Pt p : {Pk[3], M2, Pk[4], Pk[5], Pk[6]}) LineOn(p);
         for (int k = 1; k <= 6; ++k) WhiteDot(Pk[k]);
         RedDot(M2);
         break;
     case 35:
         ClearScreen();
         SelectSlot(219);
-        Line({40, 525}, {700, 525});
-        Line({92, 545}, {92, 325});
+        Line(Dev(40, 525), Dev(700, 525));
+        Line(Dev(92, 545), Dev(92, 325));
         RedDot(A3);
         RedDot(M3);
-        Labels(18, 3, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
-        Labels(18, 0, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
+        Names(18, 3, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
+        Names(18, 0, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
         Text7_15Page5();
         break;
     case 36:
         UseThickPen(6);
-        Line(M3, B3);
-        Line(M3, C3);
+        Line(Dev(M3), Dev(B3));
+        Line(Dev(M3), Dev(C3));
         SelectSlot(217);
         LineOn(A3);
         RedDot(A3);
         RedDot(M3);
         WhiteDot(B3, 2);
         WhiteDot(C3, 2);
-        Labels(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
+        Names(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
         break;
     case 37: {
         static const char* const Primed[5] = {"", "1'", "2'", "3'", "4'"};
@@ -584,14 +570,14 @@ void Illustration7_15() {
             WhiteDot(OnMB(k));
         }
         for (int k = 1; k <= 4; ++k) {
-            Labels(17, 0, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
+            Names(17, 0, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
         }
         break;
     }
     case 46:
         UseThickPen(4);
-        Line(A3, P3[4]);
-        for (P p : {P3[3], P3[2], P3[1], M3}) LineOn(p);
+        Line(Dev(A3), Dev(P3[4]));
+        for (Pt p : {P3[3], P3[2], P3[1], M3}) LineOn(p);
         RedDot(A3);
         RedDot(M3);
         for (int k = 1; k <= 4; ++k) RedDot(P3[k]);
@@ -607,8 +593,8 @@ void Illustration7_15() {
             const int k = (step - 36) / 2;
             if (step % 2 == 0) {
                 UseThickPen(3);
-                Line(A3, OnMC(k));
-                Line(O3, OnMB(k));
+                Line(Dev(A3), Dev(OnMC(k)));
+                Line(Dev(O3), Dev(OnMB(k)));
                 RedDot(A3);
                 WhiteDot(OnMC(k));
                 WhiteDot(OnMB(k));

@@ -3,6 +3,7 @@
 // 4 : 3), and the golden section by the right triangle with the legs AB and
 // AB / 2.  Design units, scaled where drawn.  Steps 15 to 24 draw nothing.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,19 +12,11 @@ namespace {
 constexpr int StepCount = 25;
 constexpr COLORREF Blue = 16711680;
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-
-struct P {
-    double x, y;
-};
-P A, B, N, M, K, C;
-P T[8];         // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
+Pt A, B, N, M, K, C;
+Pt T[8];        // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
 double L, AN;   // golden section: half of AB, and |AN|
 
-void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
-void MarkAt(P p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
-double Slope(P a, P b) { return (b.y - a.y) / (b.x - a.x); }
+void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
 
 void Letters(std::initializer_list<TextLine> labels) {
     SetTextColor(ScreenDC, 0);
@@ -59,12 +52,12 @@ void DivideRay(int n) {
 
 // An arc about c of radius r from the point `from` counter-clockwise on the
 // screen to the point `to`.
-void ArcAbout(P c, double r, P from, P to) {
+void ArcAbout(Pt c, double r, Pt from, Pt to) {
     DrawEllipseArc(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), from.x * Sx(), from.y * Sy(), to.x * Sx(),
                    to.y * Sy());
 }
 
-void Tick(double x1, double y1, double x2, double y2) {
+void ThickTick(double x1, double y1, double x2, double y2) {
     UseThickPen(0);
     DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
@@ -79,6 +72,30 @@ void BodyFonts(PageFont* fonts) {
 }
 
 constexpr double G = 5;   // design units between a word and a name
+
+// The page text's height, which the labels of later steps take.
+constexpr HeightRule BodyText = TwoLevelHeight(21, 20);
+
+const TextLine Page2Lines[] = {
+    {420, 440, "Выполнив построения, как показано"},
+    {400, 460, "на рис.2,  получим деление отрезка"},
+    {400, 480, "в том же отношении,  но внешним образом:"},
+};
+const TextPiece Page2Ratio[] = {{550, 550, 505, "AK : BK  =  m : n"}};
+const PageBlock Page2Runs[] = {{BodyText, Blue, {}, 0, 3, {}, Page2Ratio}};
+const PageDescription Page2 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.16", Page2);
+
+const TextLine Page3Title[] = {
+    {430, 15, "Золотое сечение (деление отрезка в среднем"},
+    {525, 35, "и крайнем отношении)"},
+};
+const PageDescription Page3Head = {.height = BodyText, .colour = Blue, .lines = Page3Title, .setsTextFontHeight = true};
+MORLIN_PAGE("7.16", Page3Head);
 
 }  // namespace
 
@@ -112,30 +129,13 @@ void Text7_16Page1() {
 }
 
 // External division; leaves the text colour blue.
-void Text7_16Page2() {
-    if (TextHidden == 1) return;
-    PageFont f[2];
-    BodyFonts(f);
-    static const TextLine Plain[] = {
-        {420, 440, "Выполнив построения, как показано"},
-        {400, 460, "на рис.2,  получим деление отрезка"},
-        {400, 480, "в том же отношении,  но внешним образом:"},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-    SetTextColor(ScreenDC, Blue);
-    PrintPiece(f[Italic], PageX(550, 550), DevY(505), "AK : BK  =  m : n");
-}
+void Text7_16Page2() { PrintPage(Page2); }
 
 // The golden section; leaves the text colour black.
 void Text7_16Page3() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page3Head)) return;
     PageFont f[2];
     BodyFonts(f);
-    static const TextLine Title[] = {{430, 15, "Золотое сечение (деление отрезка в среднем"},
-                                     {525, 35, "и крайнем отношении)"}};
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Title, f[Body].height, 0, 0, 0);
     PrintRunLine(410, 60, f, {{Body, 0, "Если требуется разделить отрезок", 0, 0}, {Italic, Blue, "AB", G, 0}});
     PrintPiece(f[Italic], PageX(535, 535), DevY(85), "AB : AK = AK : KB,");
     static const TextLine Plain[] = {{400, 110, "то поступают следующим образом:"}};
@@ -160,12 +160,11 @@ void Illustration7_16() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
+        SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
         A = {60, 305};
         B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
         UseThickPen(4);
-        Line(A, B);
+        Line(Dev(A), Dev(B));
         UseThinPen(4);
         UseBrush(14);
         MarkAt(A);
@@ -176,7 +175,7 @@ void Illustration7_16() {
     case 1:
         N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
         UseThickPen(6);
-        Line(A, N);
+        Line(Dev(A), Dev(N));
         UseThinPen(4);
         UseBrush(14);
         MarkAt(A);
@@ -192,7 +191,7 @@ void Illustration7_16() {
         break;
     case 3:
         UseThickPen(6);
-        Line(N, B);
+        Line(Dev(N), Dev(B));
         UseThinPen(9);
         MarkAt(N);
         UseThinPen(4);
@@ -203,7 +202,7 @@ void Illustration7_16() {
         IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
         K = {LineIsectX, LineIsectY};
         UseThickPen(6);
-        Line(M, K);
+        Line(Dev(M), Dev(K));
         UseThinPen(9);
         MarkAt(M);
         MarkAt(K);
@@ -214,7 +213,7 @@ void Illustration7_16() {
         A = {70, 525};
         B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
         UseThickPen(4);
-        Line(A, B);
+        Line(Dev(A), Dev(B));
         UseThinPen(4);
         UseBrush(14);
         MarkAt(A);
@@ -226,7 +225,7 @@ void Illustration7_16() {
     case 6:
         N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
         UseThickPen(6);
-        Line(A, N);
+        Line(Dev(A), Dev(N));
         UseThinPen(4);
         UseBrush(14);
         MarkAt(A);
@@ -234,7 +233,7 @@ void Illustration7_16() {
         break;
     case 7:
         UseThickPen(6);
-        Line(T[1], B);
+        Line(Dev(T[1]), Dev(B));
         UseThinPen(9);
         UseBrush(14);
         MarkAt(T[1]);
@@ -245,9 +244,9 @@ void Illustration7_16() {
         IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
         K = {LineIsectX, LineIsectY};
         UseThickPen(6);
-        Line(T[4], K);
+        Line(Dev(T[4]), Dev(K));
         UseThickPen(4);
-        Line(B, K);
+        Line(Dev(B), Dev(K));
         UseThinPen(9);
         MarkAt(T[4]);
         UseThinPen(4);
@@ -260,7 +259,7 @@ void Illustration7_16() {
         B = {A.x + 100 * 4.5, 510};
         ClearScreen();
         UseThickPen(4);
-        Line(A, B);
+        Line(Dev(A), Dev(B));
         UseThinPen(4);
         MarkAt(A);
         MarkAt(B);
@@ -271,27 +270,27 @@ void Illustration7_16() {
         C = {(A.x + B.x) / 2, 510};
         UseThinPen(9);
         MarkAt(C);
-        Tick(162.5 - 3, 515, 162.5 + 3, 505);
-        Tick(387.5 - 3, 515, 387.5 + 3, 505);
+        ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
+        ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
         Letters({{260, 490, "C"}});
         break;
     case 11:
         L = C.x - A.x;
         M = {B.x, B.y - L};
         UseThickPen(4);
-        Line(B, M);
+        Line(Dev(B), Dev(M));
         UseThinPen(4);
         MarkAt(B);
         UseThinPen(9);
         ArcAbout(B, L, M, C);
         MarkAt(C);
         MarkAt(M);
-        Tick(495, 400.5, 505, 394.5);
+        ThickTick(495, 400.5, 505, 394.5);
         Letters({{508, 275, "M"}});
         break;
     case 12:
         UseThickPen(6);
-        Line(A, M);
+        Line(Dev(A), Dev(M));
         UseThinPen(4);
         MarkAt(A);
         UseThinPen(9);
@@ -305,8 +304,8 @@ void Illustration7_16() {
         UseThinPen(9);
         ArcAbout(M, L, N, B);
         MarkAt(N);
-        const P mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
-        Tick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
+        const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
+        ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
         Letters({{N.x - 10, N.y - 20, "N"}});
         break;
     }

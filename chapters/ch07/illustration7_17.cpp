@@ -4,6 +4,7 @@
 // on the heptagon (22-25) and the nonagon stepped from its top vertex both
 // ways at once (26-32).  Design units, scaled where drawn.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,41 +13,34 @@ namespace {
 constexpr int StepCount = 33;
 constexpr COLORREF Blue = 0xff0000;
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 double Rad(double degrees) { return degrees * Pi / 180; }
 
-struct P {
-    double x, y;
-};
-
-P O;
+Pt O;
 double R;
-P T1, T2;                        // the radius leader's ends
-P Pt, A, B, C, D, E, F, K, M, U1, U2;
-P G1, G2, G1m, G2m;              // the ends of the pentagon's short arcs
+Pt T1, T2;                       // the radius leader's ends
+Pt PointP, A, B, C, D, E, F, K, M, U1, U2;
+Pt G1, G2, G1m, G2m;             // the ends of the pentagon's short arcs
 double KB, A5;
-P V[10];                         // vertices 1.. of the heptagon or nonagon
-P H;                             // the heptagon's apothem foot
+Pt V[10];                        // vertices 1.. of the heptagon or nonagon
+Pt H;                            // the heptagon's apothem foot
 double Side;                     // a7 or a9
-P TickA[10], TickB[10];          // the nonagon's ticks
+Pt TickA[10], TickB[10];         // the nonagon's ticks
 
-P OnCircle(P c, double r, double degrees) {
+Pt OnCircle(Pt c, double r, double degrees) {
     return {c.x + r * std::cos(Rad(degrees)), c.y + r * std::sin(Rad(degrees))};
 }
 
-void Line(P a, P b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
-void LineOn(P a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
-void Polyline(std::initializer_list<P> points) {
-    const P* p = points.begin();
-    Line(p[0], p[1]);
+void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+void Polyline(std::initializer_list<Pt> points) {
+    const Pt* p = points.begin();
+    Line(Dev(p[0]), Dev(p[1]));
     for (std::size_t i = 2; i < points.size(); ++i) LineOn(p[i]);
 }
 
-void FullCircle(P c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
+void FullCircle(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
 // The arc of the circle (c, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
-void ArcOf(P c, double r, P from, P to) {
+void ArcOf(Pt c, double r, Pt from, Pt to) {
     DrawEllipseArc(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), from.x * Sx(), from.y * Sy(), to.x * Sx(),
                    to.y * Sy());
 }
@@ -57,51 +51,40 @@ void TheCircle() {
 }
 void CentreCross() {
     UseThinPen(0);
-    Line({O.x - 8, O.y}, {O.x + 8, O.y});
-    Line({O.x, O.y - 8}, {O.x, O.y + 8});
+    Line(Dev(O.x - 8, O.y), Dev(O.x + 8, O.y));
+    Line(Dev(O.x, O.y - 8), Dev(O.x, O.y + 8));
 }
 void Axes() {
     SelectSlot(219);
-    Line({O.x, O.y + R + 10}, {O.x, O.y - R - 10});
-    Line({O.x + R + 10, O.y}, {O.x - R - 10, O.y});
+    Line(Dev(O.x, O.y + R + 10), Dev(O.x, O.y - R - 10));
+    Line(Dev(O.x + R + 10, O.y), Dev(O.x - R - 10, O.y));
 }
 
-void RedDot(P p) {
-    UseThinPen(9);
-    UseBrush(9);
-    Mark(p.x * Sx(), p.y * Sy(), 3);
-}
-void BlueRing(P p) {
-    UseThinPen(4);
-    UseBrush(14);
-    Mark(p.x * Sx(), p.y * Sy(), 3);
-}
-void RedRing(P p) {
-    UseThinPen(9);
-    UseBrush(14);
-    Mark(p.x * Sx(), p.y * Sy(), 3);
-}
+// Dots at design points: red, and rings in blue or red on white.
+void RedDot(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 9); }
+void BlueRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 4, 14); }
+void RedRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 14); }
 
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).
 struct Named {
-    P at;
+    Pt at;
     double dx, dy;
     const char* text;
 };
-void Labels(double h, int face, int style, std::initializer_list<Named> labels) {
+void Names(double h, int face, int style, std::initializer_list<Named> labels) {
     LabelFont(h, face, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
     ReleaseFont();
 }
-void Names(std::initializer_list<Named> labels) { Labels(20, 0, 3, labels); }
-void Numbers(std::initializer_list<Named> labels) { Labels(16, 0, 0, labels); }
+void Names(std::initializer_list<Named> labels) { Names(20, 0, 3, labels); }
+void Numbers(std::initializer_list<Named> labels) { Names(16, 0, 0, labels); }
 
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
-void RadiusLeader(P x, P x2) {
+void RadiusLeader(Pt x, Pt x2) {
     UseThinPen(0);
-    Line(x, x2);
+    Line(Dev(x), Dev(x2));
     LineOn({x2.x - 25, x2.y});
     UseBrush(0);
     DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
@@ -110,9 +93,9 @@ void RadiusLeader(P x, P x2) {
 
 // The polygon through the points, outlined in ThickPen 4 and filled pale
 // blue over what lay inside.
-void Fill(std::initializer_list<P> corners) {
+void Fill(std::initializer_list<Pt> corners) {
     int n = 0;
-    for (const P& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
+    for (const Pt& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
     UseThickPen(4);
     SelectSlot(28);
     Polygon(ScreenDC, QuadPts.data(), n);
@@ -125,9 +108,9 @@ void FillVertices(int n) {
 }
 
 // The two meeting points of the circles, A of smaller x.
-void Meet(P c1, double r1, P c2, double r2, P* a, P* b) {
+void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
     IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
-    P p = {IsectAX, IsectAY}, q = {IsectBX, IsectBY};
+    Pt p = {IsectAX, IsectAY}, q = {IsectBX, IsectBY};
     if (q.x < p.x) std::swap(p, q);
     *a = p;
     *b = q;
@@ -139,8 +122,8 @@ void Meet(P c1, double r1, P c2, double r2, P* a, P* b) {
 void StepVertices(int n, double a) {
     V[1] = {O.x, O.y - R};
     for (int k = 1; k < n; ++k) {
-        P p, q;
-        Meet(O, R, V[k], a, &p, &q);
+        Pt p, q;
+        MeetCircles(O, R, V[k], a, &p, &q);
         if (k == 1) {
             V[2] = p;   // to the left of the top
         } else {
@@ -152,10 +135,10 @@ void StepVertices(int n, double a) {
 }
 
 // The visual angle of p about c (counter-clockwise on the screen).
-double ScreenAngle(P c, P p) { return std::atan2(c.y - p.y, p.x - c.x); }
+double ScreenAngle(Pt c, Pt p) { return std::atan2(c.y - p.y, p.x - c.x); }
 
 // The short arc of the circle (c, r) between p and q.
-void ShortArc(P c, double r, P p, P q) {
+void ShortArc(Pt c, double r, Pt p, Pt q) {
     double turn = ScreenAngle(c, q) - ScreenAngle(c, p);
     while (turn < 0) turn += 2 * Pi;
     if (turn < Pi)
@@ -201,6 +184,77 @@ void AngleFormula(const PageFont* f, double x, double y, const PageRun* head, in
     PrintRunLineAt(after + 2 * Sx(), y, f, rest);
 }
 
+// The pages' plain lines, printed before the runs with names in them.
+constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
+
+const TextLine Page2Lines[] = {
+    {410, 20, "Построение правильного шестиугольника"},
+    {390, 40, "основано на том, что его сторона равна"},
+    {390, 60, "радиусу описанной окружности."},
+    {390, 100, "равных частей из двух диаметрально"},
+};
+const PageDescription Page2 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page2);
+
+const TextLine Page3Lines[] = {
+    {410, 20, "Для деления окружности на пять равных"},
+    {390, 40, "частей поступают так:"},
+    {415, 160, "вписанного правильного пятиугольника."},
+};
+// The item numbers in blue.
+const TextLine Page3Items[] = {{390, 60, "1)"}, {390, 100, "2)"}, {390, 140, "3)"}};
+const PageBlock Page3Runs[] = {{BodyText, Blue, Page3Items}};
+const PageDescription Page3 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page3);
+
+const TextLine Page4Lines[] = {
+    {380, 60, "его представляют совокупностью равных"},
+    {380, 80, "равнобедренных треугольников с общей"},
+    {380, 100, "вершиной в центре описанной окружности."},
+    {400, 120, "Отсюда следует формула"},
+    {380, 170, "позволяющая строить вписанный правиль-"},
+    {380, 210, "тельными засечками циркулем."},
+    {400, 230, "Радиус вписанной окружности:"},
+};
+const PageDescription Page4 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page4);
+
+const TextLine Page5Lines[] = {
+    {450, 285, "Построение засечками показывает, что"},
+    {430, 305, "правильный многоугольник имеет ось"},
+    {430, 325, "симметрии, проходящую через исходную"},
+    {430, 345, "вершину перпендикулярно противолежащей"},
+    {430, 365, "стороне (при нечётном числе вершин)"},
+    {430, 385, "или через противолежащую вершину"},
+    {430, 405, "(при чётном числе вершин)."},
+    {430, 445, "симметрии - столько же, сколько вершин."},
+};
+const PageDescription Page5 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page5);
+
+const TextLine Page6Lines[] = {
+    {450, 465, "Из вершин правильного многоугольника"},
+    {430, 485, "его стороны видны под одним углом"},
+};
+const PageDescription Page6 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.17", Page6);
+
 }  // namespace
 
 void Text7_17Page1() {
@@ -223,15 +277,9 @@ void Text7_17Page1() {
 }
 
 void Text7_17Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{410, 20, "Построение правильного шестиугольника"},
-                                     {390, 40, "основано на том, что его сторона равна"},
-                                     {390, 60, "радиусу описанной окружности."},
-                                     {390, 100, "равных частей из двух диаметрально"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(410, 80, f, {{Body, 0, "Для деления окружности радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
                               {Body, 0, "на  6", G, 0}});
     PrintRunLine(390, 120, f, {{Body, 0, "противоположных точек", 0, 0}, {Italic, Blue, "A", G, 0},
@@ -242,17 +290,9 @@ void Text7_17Page2() {
 }
 
 void Text7_17Page3() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page3)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{410, 20, "Для деления окружности на пять равных"},
-                                     {390, 40, "частей поступают так:"},
-                                     {415, 160, "вписанного правильного пятиугольника."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-    static const TextLine Items[] = {{390, 60, "1)"}, {390, 100, "2)"}, {390, 140, "3)"}};
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Items, f[Body].height, 0, 0, 0);
     PrintRunLine(415, 60, f, {{Body, 0, "радиус", 0, 0}, {Italic, Blue, "OA", G, 0},
                               {Body, 0, "делят пополам,", G, 0}});
     PrintRunLine(415, 80, f, {{Body, 0, "получая точку", 0, 0}, {Italic, Blue, "K", G, 0}, {Body, 0, ";", 1, 0}});
@@ -267,18 +307,9 @@ void Text7_17Page3() {
 
 // Leaves ThinPen 4 selected (the degree rings).
 void Text7_17Page4() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page4)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{380, 60, "его представляют совокупностью равных"},
-                                     {380, 80, "равнобедренных треугольников с общей"},
-                                     {380, 100, "вершиной в центре описанной окружности."},
-                                     {400, 120, "Отсюда следует формула"},
-                                     {380, 170, "позволяющая строить вписанный правиль-"},
-                                     {380, 210, "тельными засечками циркулем."},
-                                     {400, 230, "Радиус вписанной окружности:"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(400, 20, f, {{Body, 0, "Чтобы разделить окружность на", 0, 0}, {Italic, Blue, "n", G, 0},
                               {Body, 0, "равных", G, 0}});
     PrintRunLine(380, 40, f, {{Body, 0, "частей и вписать правильный", 0, 0}, {Italic, Blue, "n", G, 0},
@@ -293,19 +324,9 @@ void Text7_17Page4() {
 }
 
 void Text7_17Page5() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page5)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{450, 285, "Построение засечками показывает, что"},
-                                     {430, 305, "правильный многоугольник имеет ось"},
-                                     {430, 325, "симметрии, проходящую через исходную"},
-                                     {430, 345, "вершину перпендикулярно противолежащей"},
-                                     {430, 365, "стороне (при нечётном числе вершин)"},
-                                     {430, 385, "или через противолежащую вершину"},
-                                     {430, 405, "(при чётном числе вершин)."},
-                                     {430, 445, "симметрии - столько же, сколько вершин."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(450, 425, f, {{Body, 0, "Правильный многоугольник имеет", 0, 0}, {Italic, Blue, "n", G, 0},
                                {Body, 0, "осей", G, 0}});
     SetTextColor(ScreenDC, 0);
@@ -313,13 +334,9 @@ void Text7_17Page5() {
 
 // Leaves ThinPen 4 selected (the degree ring).
 void Text7_17Page6() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page6)) return;
     PageFont f[3];
     PageFonts(f);
-    static const TextLine Plain[] = {{450, 465, "Из вершин правильного многоугольника"},
-                                     {430, 485, "его стороны видны под одним углом"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
     const PageRun alpha[] = {{Symbol, Blue, "a", 0, 0}, {Body, Blue, "= 180", G, 0}};
     AngleFormula(f, 500, 510, alpha, 2, ".");
     SetTextColor(ScreenDC, 0);
@@ -329,7 +346,7 @@ void Illustration7_17() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.17  Построение правильных многоугольников");
+        SetCaption("    7.17  Построение правильных многоугольников");
         O = {300, 355};
         R = 170;
         T1 = OnCircle(O, R, 120);
@@ -342,15 +359,15 @@ void Illustration7_17() {
         Text7_17Page1();
         break;
     case 1:
-        Pt = OnCircle(O, R, -130);
-        Meet(O, R, Pt, R, &A, &B);
-        RedDot(Pt);
-        Names({{Pt, -18, -20, "P"}});
+        PointP = OnCircle(O, R, -130);
+        MeetCircles(O, R, PointP, R, &A, &B);
+        RedDot(PointP);
+        Names({{PointP, -18, -20, "P"}});
         break;
     case 2:
-        U1 = OnCircle(Pt, R, -120);
-        U2 = OnCircle(Pt, R + 35, -120);
-        FullCircle(Pt, R);   // in the red pen of the dot
+        U1 = OnCircle(PointP, R, -120);
+        U2 = OnCircle(PointP, R + 35, -120);
+        FullCircle(PointP, R);   // in the red pen of the dot
         BlueRing(A);
         BlueRing(B);
         RadiusLeader(U1, U2);
@@ -358,15 +375,15 @@ void Illustration7_17() {
         break;
     case 3:
         UseThickPen(4);
-        Line(A, B);
+        Line(Dev(A), Dev(B));
         BlueRing(A);
         BlueRing(B);
         break;
     case 4:
-        IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - Pt.y) / (O.x - Pt.x));
+        IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
         C = {IsectBX, IsectBY};
         UseThinPen(9);
-        Line(Pt, C);
+        Line(Dev(PointP), Dev(C));
         BlueRing(C);
         Names({{C, 6, -2, "C"}});
         break;
@@ -380,8 +397,8 @@ void Illustration7_17() {
     case 6:
         Fill({A, B, C});
         UseThinPen(9);
-        Line(Pt, C);
-        FullCircle(Pt, R);
+        Line(Dev(PointP), Dev(C));
+        FullCircle(PointP, R);
         CentreCross();
         BlueRing(A);
         BlueRing(B);
@@ -410,8 +427,8 @@ void Illustration7_17() {
         Names({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
         break;
     case 9:
-        Meet(O, R, A, R, &F, &B);
-        Meet(O, R, D, R, &E, &C);
+        MeetCircles(O, R, A, R, &F, &B);
+        MeetCircles(O, R, D, R, &E, &C);
         UseThinPen(9);
         ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
         ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
@@ -426,7 +443,7 @@ void Illustration7_17() {
         Polyline({A, B, C, D, E, F, A});
         RedDot(A);
         RedDot(D);
-        for (P p : {B, F, C, E}) BlueRing(p);
+        for (Pt p : {B, F, C, E}) BlueRing(p);
         break;
     case 11:
         Fill({A, B, C, D, E, F});
@@ -434,7 +451,7 @@ void Illustration7_17() {
         ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
         ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
         Axes();
-        for (P p : {B, F, C, E, A, D}) BlueRing(p);
+        for (Pt p : {B, F, C, E, A, D}) BlueRing(p);
         break;
     case 12:
         O = {220, 355};
@@ -464,7 +481,7 @@ void Illustration7_17() {
         UseThinPen(9);
         ArcOf(K, KB, M, {K.x, K.y - KB});
         UseThickPen(9);
-        Line(K, B);
+        Line(Dev(K), Dev(B));
         RedDot(B);
         RedDot(M);
         Names({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
@@ -472,12 +489,12 @@ void Illustration7_17() {
     case 16:
         A5 = std::hypot(M.x - O.x, R);
         UseThickPen(6);
-        Line(M, B);
+        Line(Dev(M), Dev(B));
         RedDot(B);
         RedDot(M);
         break;
     case 17:
-        Meet(B, A5, O, R, &F, &C);
+        MeetCircles(B, A5, O, R, &F, &C);
         UseThinPen(6);
         ArcOf(B, A5, F, C);
         BlueRing(C);
@@ -486,18 +503,18 @@ void Illustration7_17() {
         break;
     case 18:
         UseThickPen(6);
-        Line(B, C);
-        Line(B, F);
+        Line(Dev(B), Dev(C));
+        Line(Dev(B), Dev(F));
         BlueRing(C);
         BlueRing(F);
         RedDot(M);
         RedDot(B);
         break;
     case 19: {
-        P p, q;
-        Meet(C, A5, O, R, &p, &q);
+        Pt p, q;
+        MeetCircles(C, A5, O, R, &p, &q);
         D = q;
-        Meet(F, A5, O, R, &p, &q);
+        MeetCircles(F, A5, O, R, &p, &q);
         E = p;
         IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
         G1 = {IsectBX, IsectBY};
@@ -506,18 +523,18 @@ void Illustration7_17() {
         G1m = {2 * O.x - G1.x, G1.y};
         G2m = {2 * O.x - G2.x, G2.y};
         UseThickPen(6);
-        Line(C, D);
-        Line(F, E);
+        Line(Dev(C), Dev(D));
+        Line(Dev(F), Dev(E));
         UseThinPen(6);
         ArcOf(F, A5, G1, G2);
         ArcOf(C, A5, G2m, G1m);
-        for (P v : {D, E, C, F}) BlueRing(v);
+        for (Pt v : {D, E, C, F}) BlueRing(v);
         Names({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
         break;
     }
     case 20:
         UseThickPen(6);
-        Line(D, E);
+        Line(Dev(D), Dev(E));
         BlueRing(D);
         BlueRing(E);
         break;
@@ -525,7 +542,7 @@ void Illustration7_17() {
         ClearScreen();
         TheCircle();
         Fill({B, C, D, E, F});
-        for (P v : {D, E, C, F, B}) BlueRing(v);
+        for (Pt v : {D, E, C, F, B}) BlueRing(v);
         Names({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
         Text7_17Page3();
         break;
@@ -537,7 +554,7 @@ void Illustration7_17() {
         TheCircle();
         CentreCross();
         Axes();
-        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Names(19, 0, 3, {{O, 8, 3, "O"}});
         Text7_17Page4();
         break;
     case 23:
@@ -546,7 +563,7 @@ void Illustration7_17() {
         FillVertices(7);
         Axes();
         for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
-        Labels(18, 0, 3, {{O, 9, 4, "O"}});
+        Names(18, 0, 3, {{O, 9, 4, "O"}});
         Numbers({{V[1], 8, -20, "1"},
                  {V[2], -12, -19, "2"},
                  {V[3], -15, -5, "3"},
@@ -558,12 +575,12 @@ void Illustration7_17() {
     case 24:
         H = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
         UseThinPen(9);
-        for (int i : {1, 2, 7, 6, 5}) Line(O, V[i]);
+        for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
         UseThickPen(9);
         Polyline({O, V[3], V[4], O});
         for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
         UseThickPen(6);
-        Line(O, H);
+        Line(Dev(O), Dev(H));
         UseThinPen(0);
         ArcOf(O, 35, V[3], V[4]);
         ArcOf(O, 45, V[3], H);
@@ -577,13 +594,13 @@ void Illustration7_17() {
         Side = 2 * R * std::sin(Pi / 9);
         StepVertices(9, Side);
         for (int v = 2; v <= 9; ++v) {
-            Meet(V[v], 25, V[TowardTop(v)], Side, &TickA[v], &TickB[v]);
+            MeetCircles(V[v], 25, V[TowardTop(v)], Side, &TickA[v], &TickB[v]);
         }
         ClearScreen();
         TheCircle();
         RedDot(V[1]);
         CentreCross();
-        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Names(19, 0, 3, {{O, 8, 3, "O"}});
         Numbers({{V[1], 7, -18, "1"}});
         Text7_17Page4();
         break;
@@ -592,8 +609,8 @@ void Illustration7_17() {
         NonagonTick(2);
         NonagonTick(9);
         UseThickPen(4);
-        Line(V[1], V[2]);
-        Line(V[1], V[9]);
+        Line(Dev(V[1]), Dev(V[2]));
+        Line(Dev(V[1]), Dev(V[9]));
         RedDot(V[1]);
         RedRing(V[2]);
         RedRing(V[9]);
@@ -609,9 +626,9 @@ void Illustration7_17() {
         NonagonTick(left);
         NonagonTick(right);
         UseThickPen(4);
-        Line(V[left - 1], V[left]);
-        Line(V[right + 1], V[right]);
-        if (StepIndex == 30) Line(V[5], V[6]);
+        Line(Dev(V[left - 1]), Dev(V[left]));
+        Line(Dev(V[right + 1]), Dev(V[right]));
+        if (StepIndex == 30) Line(Dev(V[5]), Dev(V[6]));
         for (int v : {left - 1, right + 1, left, right}) RedRing(V[v]);
         static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
                                             {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
@@ -625,22 +642,22 @@ void Illustration7_17() {
         UseThickPen(9);
         for (int v = 2; v <= 9; ++v) NonagonTick(v);
         SelectSlot(219);
-        Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
+        Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
         CentreCross();
         RedDot(V[1]);
         for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
-        Labels(19, 0, 3, {{O, 8, 3, "O"}});
+        Names(19, 0, 3, {{O, 8, 3, "O"}});
         Names({{V[1], -52, 16, "a"}});
         Text7_17Page5();
         break;
     case 32: {
         const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
         IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
-        const P w1 = {IsectAX, IsectAY};
+        const Pt w1 = {IsectAX, IsectAY};
         IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
-        const P w2 = {IsectBX, IsectBY};
+        const Pt w2 = {IsectBX, IsectBY};
         UseThickPen(9);
-        for (int i : {3, 4, 5, 8, 7, 6}) Line(V[1], V[i]);
+        for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
         RedRing(V[1]);
         for (int i = 3; i <= 8; ++i) BlueRing(V[i]);
         UseThinPen(0);
@@ -648,20 +665,20 @@ void Illustration7_17() {
         // The axis wiped and drawn again with a gap for the middle alpha;
         // the ring at vertex 1 and the centre cross it crossed come back.
         UseThinPen(14);
-        Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
+        Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
         SelectSlot(219);
-        Line({O.x, O.y - R - 10}, {O.x, V[1].y + 88});
-        Line({O.x, V[1].y + 105}, {O.x, O.y + R + 10});
+        Line(Dev(O.x, O.y - R - 10), Dev(O.x, V[1].y + 88));
+        Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
         RedRing(V[1]);
         CentreCross();
-        Labels(20, 1, 0,
-               {{w1, -8, 7, "a"},
-                {w1, 14, 33, "a"},
-                {w1, 42, 48, "a"},
-                {V[1], -5, 84, "a"},
-                {w1, 107, 48, "a"},
-                {w1, 135, 33, "a"},
-                {w1, 157, 7, "a"}});
+        Names(20, 1, 0,
+              {{w1, -8, 7, "a"},
+               {w1, 14, 33, "a"},
+               {w1, 42, 48, "a"},
+               {V[1], -5, 84, "a"},
+               {w1, 107, 48, "a"},
+               {w1, 135, 33, "a"},
+               {w1, 157, 7, "a"}});
         Text7_17Page6();
         break;
     }

@@ -8,6 +8,7 @@
 // on the screen StepIndex equals q, which is how the click handler and the
 // score panel know the question shown.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,9 +17,6 @@ short ExerciseMode7_18 = 0;
 namespace {
 
 constexpr int StepCount = 5;
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 // The first entry, the number of entries and the divisor of each question.
 constexpr int First[5] = {0, 0, 6, 15, 19};
@@ -54,7 +52,7 @@ const Statement Statements[7] = {
 void TitleFont() { SelectFont(0, Trunc(25 * Sy()), 0, 0); }
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.18  Вопросы  и  упражнения");
+    SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
     for (int k = 1; k <= 6; ++k) AnswerRowTop[k] = AnswerTop + (10 + 60 * (k - 1)) * Sy();

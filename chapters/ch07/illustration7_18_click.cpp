@@ -9,11 +9,9 @@
 // 2), in a drawing's box or its tick square ticks the drawing (questions 3
 // and 4).  Every hit test is strict: a point on a border is outside.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 // The strike lines of the statements: (dy; x1 to x2), design units.
 const StatementStrike Strikes[7][2] = {

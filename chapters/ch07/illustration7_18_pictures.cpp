@@ -4,32 +4,25 @@
 // design offset is scaled by ScaleX, a vertical one by ScaleY, except the
 // few that the geometry scales by the other factor.
 #include "chapters/ch07/ch07_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 double Rad(double degrees) { return degrees * Pi / 180; }
 
-struct P {
-    double x, y;
-};
-
-void Line(P a, P b) { DrawLine(a.x, a.y, b.x, b.y); }
-void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
 void EllipseBox(double cx, double cy, double a, double b) {
     Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
 }
-void Marker(P p, double r) {
+void Marker(Pt p, double r) {
     UseThinPen(0);
     UseBrush(14);
     Mark(p.x, p.y, r);
 }
 
 // The four labels of a two-view picture, Times italic 18, black.
-void ViewLabels(P o2, P o1, P a2, P a1, P dO2, P dO1, P dA2, P dA1) {
+void ViewLabels(Pt o2, Pt o1, Pt a2, Pt a1, Pt dO2, Pt dO1, Pt dA2, Pt dA1) {
     SetTextColor(ScreenDC, 0);
     LabelFont(18, 0, 3);
     Label(o2.x, o2.y, dO2.x, dO2.y, "O''");
@@ -44,21 +37,21 @@ void ViewLabels(P o2, P o1, P a2, P a1, P dO2, P dO1, P dA2, P dA1) {
 void CircleInVerticalPlane(double L, double M) {
     const double ox = L + 120 * Sx(), fy = M - 38 * Sx(), hy = M + 50 * Sx();
     const double b = 50 * Sy(), a = 0.65 * b;
-    const P p1 = {ox - a, hy - b * std::sqrt(1 - 0.65 * 0.65)};
-    const P p2 = {ox + a, 2 * hy - p1.y};
-    const P a1 = {0.6 * p1.x + 0.4 * ox, 0.6 * p1.y + 0.4 * hy};
-    const P a2 = {a1.x, fy - 15 * Sy()};
+    const Pt p1 = {ox - a, hy - b * std::sqrt(1 - 0.65 * 0.65)};
+    const Pt p2 = {ox + a, 2 * hy - p1.y};
+    const Pt a1 = {0.6 * p1.x + 0.4 * ox, 0.6 * p1.y + 0.4 * hy};
+    const Pt a2 = {a1.x, fy - 15 * Sy()};
     UseThickPen(0);
     SelectSlot(28);
     EllipseBox(ox, fy, a, b);
     Line(p1, p2);
     SelectSlot(219);
-    Seg(p1.x - 10 * Sx(), fy, p2.x + 10 * Sx(), fy);
-    Seg(ox, fy - b - 7 * Sy(), ox, fy + b + 10 * Sy());
+    DrawLine(p1.x - 10 * Sx(), fy, p2.x + 10 * Sx(), fy);
+    DrawLine(ox, fy - b - 7 * Sy(), ox, fy + b + 10 * Sy());
     UseThinPen(0);
     UseBrush(14);
-    Seg(p1.x, p1.y, p1.x, fy);
-    Seg(p2.x, p2.y, p2.x, fy);
+    DrawLine(p1.x, p1.y, p1.x, fy);
+    DrawLine(p2.x, p2.y, p2.x, fy);
     Line(a1, a2);
     Marker({ox, fy}, 2);
     Marker({ox, hy}, 2);
@@ -70,18 +63,18 @@ void CircleInVerticalPlane(double L, double M) {
 // 2: a horizontal circle, A'' off its frontal trace (no).
 void HorizontalCircle(double L, double M) {
     const double ox = L + 120 * Sx(), fy = M - 50 * Sx(), hy = M + 30 * Sx();
-    const P a1 = {ox + 50 * std::cos(Rad(50)) * Sx(), hy + 50 * std::sin(Rad(50)) * Sy()};
-    const P a2 = {a1.x, fy - 20 * Sy()};
+    const Pt a1 = {ox + 50 * std::cos(Rad(50)) * Sx(), hy + 50 * std::sin(Rad(50)) * Sy()};
+    const Pt a2 = {a1.x, fy - 20 * Sy()};
     UseThickPen(0);
     SelectSlot(28);
     DrawCircle(ox, hy, 50 * Sy());
-    Seg(ox - 50 * Sx(), fy, ox + 50 * Sx(), fy);
+    DrawLine(ox - 50 * Sx(), fy, ox + 50 * Sx(), fy);
     SelectSlot(219);
-    Seg(ox - 60 * Sx(), hy, ox + 60 * Sx(), hy);
-    Seg(ox, hy - 57 * Sy(), ox, hy + 57 * Sy());
+    DrawLine(ox - 60 * Sx(), hy, ox + 60 * Sx(), hy);
+    DrawLine(ox, hy - 57 * Sy(), ox, hy + 57 * Sy());
     UseThinPen(0);
-    Seg(ox - 50 * Sx(), hy, ox - 50 * Sx(), fy);
-    Seg(ox + 50 * Sx(), hy, ox + 50 * Sx(), fy);
+    DrawLine(ox - 50 * Sx(), hy, ox - 50 * Sx(), fy);
+    DrawLine(ox + 50 * Sx(), hy, ox + 50 * Sx(), fy);
     Line(a1, a2);
     Marker({ox, fy}, 2);
     Marker({ox, hy}, 2);
@@ -96,20 +89,20 @@ void CircleOfCommonAxis(double L, double M) {
     const double a = 60 * Sx(), bf = 45 * Sy(), bh = 30 * Sy();
     const double ax = ox + a * std::cos(Rad(130));
     const double u = (ax - ox) / a;
-    const P a1 = {ax, hy + bh * std::sin(Rad(130))};
-    const P a2 = {ax, fy - bf * std::sqrt(std::fmax(0.0, 1 - u * u))};
+    const Pt a1 = {ax, hy + bh * std::sin(Rad(130))};
+    const Pt a2 = {ax, fy - bf * std::sqrt(std::fmax(0.0, 1 - u * u))};
     UseThickPen(0);
     SelectSlot(28);
     EllipseBox(ox, fy, a, bf);
     EllipseBox(ox, hy, a, bh);
     SelectSlot(219);
-    Seg(ox - a - 10 * Sx(), hy, ox + a + 10 * Sx(), hy);
-    Seg(ox - a - 10 * Sx(), fy, ox + a + 10 * Sx(), fy);
-    Seg(ox, hy + bh + 7 * Sy(), ox, fy - bf - 7 * Sy());
+    DrawLine(ox - a - 10 * Sx(), hy, ox + a + 10 * Sx(), hy);
+    DrawLine(ox - a - 10 * Sx(), fy, ox + a + 10 * Sx(), fy);
+    DrawLine(ox, hy + bh + 7 * Sy(), ox, fy - bf - 7 * Sy());
     UseThinPen(0);
     Line(a1, a2);
-    Seg(ox - a, hy, ox - a, fy);
-    Seg(ox + a, hy, ox + a, fy);
+    DrawLine(ox - a, hy, ox - a, fy);
+    DrawLine(ox + a, hy, ox + a, fy);
     Marker({ox, fy}, 2);
     Marker({ox, hy}, 2);
     Marker(a1, 3);
@@ -121,9 +114,9 @@ void CircleOfCommonAxis(double L, double M) {
 // length r has the slope k, for the circle whose other view has its major
 // axis end at x `endX`: the foot of the line through (endX, c.y) across the
 // axis, carried to the major axis' direction.
-double MinorSemiAxis(P c, double r, double endX, double k) {
+double MinorSemiAxis(Pt c, double r, double endX, double k) {
     IntersectLineCircle(c.x, c.y, r, endX, c.y, -1 / k);
-    const P t = {IsectAX, IsectAY};
+    const Pt t = {IsectAX, IsectAY};
     IntersectLines(endX, c.y, k, c.x, c.y, (t.y - c.y) / (t.x - c.x));
     return std::hypot(LineIsectX - c.x, LineIsectY - c.y);
 }
@@ -144,19 +137,19 @@ void FilledEllipse(double cx, double cy, double a, double b, double k) {
 void CircleInGeneralPosition(double L, double M) {
     const double ox = L + 120 * Sx(), fy = M - 40 * Sx(), hy = M + 40 * Sx();
     const double r = 50 * Sy();
-    const P o2 = {ox, fy}, o1 = {ox, hy};
-    const P f1 = {ox + r * std::cos(Rad(150)), fy + r * std::sin(Rad(150))};
-    const P f2 = {2 * ox - f1.x, 2 * fy - f1.y};
-    const P h1 = {ox + r * std::cos(Rad(-135)), hy + r * std::sin(Rad(-135))};
-    const P h2 = {2 * ox - h1.x, 2 * hy - h1.y};
+    const Pt o2 = {ox, fy}, o1 = {ox, hy};
+    const Pt f1 = {ox + r * std::cos(Rad(150)), fy + r * std::sin(Rad(150))};
+    const Pt f2 = {2 * ox - f1.x, 2 * fy - f1.y};
+    const Pt h1 = {ox + r * std::cos(Rad(-135)), hy + r * std::sin(Rad(-135))};
+    const Pt h2 = {2 * ox - h1.x, 2 * hy - h1.y};
     const double kf = (f2.y - f1.y) / (f2.x - f1.x), kh = (h2.y - h1.y) / (h2.x - h1.x);
     const double bh = MinorSemiAxis(o1, r, f1.x, kh);
     IntersectLineCircle(o1.x, o1.y, bh, o1.x, o1.y, -1 / kh);
-    const P g1 = {IsectAX, IsectAY}, g2 = {IsectBX, IsectBY};
+    const Pt g1 = {IsectAX, IsectAY}, g2 = {IsectBX, IsectBY};
     const double bf = MinorSemiAxis(o2, r, h1.x, kf);
     IntersectLineCircle(o2.x, o2.y, bf, o2.x, o2.y, -1 / kf);
-    const P k1 = {IsectAX, IsectAY}, k2 = {IsectBX, IsectBY};
-    const P a2 = {g2.x, fy - 6.5 * Sy()};
+    const Pt k1 = {IsectAX, IsectAY}, k2 = {IsectBX, IsectBY};
+    const Pt a2 = {g2.x, fy - 6.5 * Sy()};
     // The views are drawn shifted: the frontal one 15 up, the horizontal 3 down.
     const double up = 15 * Sy(), down = 3 * Sy();
     UseThickPen(0);
@@ -164,7 +157,7 @@ void CircleInGeneralPosition(double L, double M) {
     FilledEllipse(ox, fy - up, r, bf, kf);
     FilledEllipse(ox, hy + down, r, bh, kh);
     SelectSlot(219);
-    auto axis = [](P a, P b, double over, double dy) {
+    auto axis = [](Pt a, Pt b, double over, double dy) {
         DrawLine((1 + over) * a.x - over * b.x, (1 + over) * a.y - over * b.y + dy, (1 + over) * b.x - over * a.x,
                  (1 + over) * b.y - over * a.y + dy);
     };
@@ -173,8 +166,8 @@ void CircleInGeneralPosition(double L, double M) {
     axis(k1, k2, 0.2, -up);
     axis(f1, f2, 0.1, -up);
     UseThinPen(0);
-    Seg(g2.x, g2.y + down, g2.x, fy - 7 * Sy());
-    Seg(ox, hy + down, ox, fy - up);
+    DrawLine(g2.x, g2.y + down, g2.x, fy - 7 * Sy());
+    DrawLine(ox, hy + down, ox, fy - up);
     Marker({ox, hy + down}, 2);
     Marker({ox, fy - up}, 2);
     Marker({g2.x, g2.y + down}, 3);
@@ -221,10 +214,10 @@ void CylinderCut(double L, double M) {
     Outline();
     Rectangle(ScreenDC, Trunc(x), Trunc(M - 5 * Sy()), Trunc(x + 80 * Sx()), Trunc(M - 83 * Sy()));
     Circle(x + 40 * Sx(), M + 45 * Sy(), 40 * Sy());
-    Seg(x - 20 * Sx(), M - 15 * Sy(), x + 105 * Sx(), M - 85 * Sy());
+    DrawLine(x - 20 * Sx(), M - 15 * Sy(), x + 105 * Sx(), M - 85 * Sy());
     SelectSlot(219);
-    Seg(x + 40 * Sx(), M - 86 * Sy(), x + 40 * Sx(), M + 90 * Sy());
-    Seg(x - 10 * Sx(), M + 45 * Sy(), x + 90 * Sx(), M + 45 * Sy());
+    DrawLine(x + 40 * Sx(), M - 86 * Sy(), x + 40 * Sx(), M + 90 * Sy());
+    DrawLine(x - 10 * Sx(), M + 45 * Sy(), x + 90 * Sx(), M + 45 * Sy());
     PlaneName(x, M, 98, -80, 109, "''");
 }
 
@@ -232,15 +225,15 @@ void CylinderCut(double L, double M) {
 void SphereCut(double L, double M) {
     const double c = L + 120 * Sx(), r = 42 * Sy();
     const double fy = M - 47 * Sy(), hy = M + 47 * Sy();
-    const P s = {c - r - 20 * Sx(), hy - 50 * Sx()}, e = {c + r + 25 * Sx(), hy + 25 * Sx()};
+    const Pt s = {c - r - 20 * Sx(), hy - 50 * Sx()}, e = {c + r + 25 * Sx(), hy + 25 * Sx()};
     Outline();
     Circle(c, fy, r);
     Circle(c, hy, r);
     Line(s, e);
     SelectSlot(219);
-    Seg(c - r - 10 * Sx(), fy, c + r + 10 * Sx(), fy);
-    Seg(c - r - 10 * Sx(), hy, c + r + 10 * Sx(), hy);
-    Seg(c, fy - r - 3 * Sx(), c, hy + r + 3 * Sx());
+    DrawLine(c - r - 10 * Sx(), fy, c + r + 10 * Sx(), fy);
+    DrawLine(c - r - 10 * Sx(), hy, c + r + 10 * Sx(), hy);
+    DrawLine(c, fy - r - 3 * Sx(), c, hy + r + 3 * Sx());
     PlaneName(s.x, s.y, -12, 5, -1, "'");
 }
 
@@ -250,12 +243,12 @@ void TorusCut(double L, double M) {
     const double x1 = L + 72 * Sx(), x2 = x1 + 100 * Sx(), xm = L + 122 * Sx();
     const double y = M + 50 * Sy(), r = 33 * Sy();
     const double rm = xm - x1, ro = rm + r, ri = rm - r + 2 * Sy();
-    const P s = {x1 - 45 * Sy(), y + r / 2}, e = {x2 + 55 * Sy(), y + r / 2};
+    const Pt s = {x1 - 45 * Sy(), y + r / 2}, e = {x2 + 55 * Sy(), y + r / 2};
     Outline();
     LeftHalf(x1, y, r);
     RightHalf(x2, y, r);
-    Seg(x1, y - r, x2, y - r);
-    Seg(x1, y + r, x2, y + r);
+    DrawLine(x1, y - r, x2, y - r);
+    DrawLine(x1, y + r, x2, y + r);
     UpperHalf(xm, M, ro);
     UpperHalf(xm, M, ri);
     Line(s, e);
@@ -263,33 +256,33 @@ void TorusCut(double L, double M) {
     RightHalf(x1, y, r);
     LeftHalf(x2, y, r);
     SelectSlot(219);
-    Seg(x1 - r - 10 * Sx(), y, x2 + r + 15 * Sx(), y);
-    Seg(x1, y - r - 5 * Sy(), x1, y + r + 5 * Sy());
-    Seg(x2, y - r - 5 * Sy(), x2, y + r + 5 * Sy());
+    DrawLine(x1 - r - 10 * Sx(), y, x2 + r + 15 * Sx(), y);
+    DrawLine(x1, y - r - 5 * Sy(), x1, y + r + 5 * Sy());
+    DrawLine(x2, y - r - 5 * Sy(), x2, y + r + 5 * Sy());
     UpperHalf(xm, M, rm);
-    Seg(x1 - r - 5 * Sx(), M, x2 + r + 5 * Sx(), M);
-    Seg(xm, y + r + 5 * Sy(), xm, M - ro - 5 * Sy());
+    DrawLine(x1 - r - 5 * Sx(), M, x2 + r + 5 * Sx(), M);
+    DrawLine(xm, y + r + 5 * Sy(), xm, M - ro - 5 * Sy());
     PlaneName(e.x, e.y, -12, 2, -1, "'");
 }
 
 // 4: a cone cut by a plane parallel to one of its generators (no).
 void ConeCut(double L, double M) {
     const double c = L + 120 * Sx(), r = 42 * Sy();
-    const P apex = {c, M - 85 * Sy()};
+    const Pt apex = {c, M - 85 * Sy()};
     const double base = M - 5 * Sy();
     const double k = (apex.y - base) / (apex.x - (c - r));
-    const P q1 = {c - r / 2, base};
-    const P q2 = {q1.x + (-83 * Sy()) / k, M - 88 * Sy()};
-    const P q0 = {1.1 * q1.x - 0.1 * q2.x, 1.1 * q1.y - 0.1 * q2.y};
+    const Pt q1 = {c - r / 2, base};
+    const Pt q2 = {q1.x + (-83 * Sy()) / k, M - 88 * Sy()};
+    const Pt q0 = {1.1 * q1.x - 0.1 * q2.x, 1.1 * q1.y - 0.1 * q2.y};
     Outline();
     Circle(c, M + 47 * Sy(), r);
-    Seg(c - r, base, c + r, base);
+    DrawLine(c - r, base, c + r, base);
     LineTo(ScreenDC, Trunc(apex.x), Trunc(apex.y));
     LineTo(ScreenDC, Trunc(c - r), Trunc(base));
     Line(q0, q2);
     SelectSlot(219);
-    Seg(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());
-    Seg(c, M - 88 * Sy(), c, M + 47 * Sy() + r + 5 * Sx());
+    DrawLine(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());
+    DrawLine(c, M - 88 * Sy(), c, M + 47 * Sy() + r + 5 * Sx());
     PlaneName(q2.x, q2.y, 3, 0, 14, "''");
 }
 

@@ -161,27 +161,85 @@ const TextLine Page10Formula[] = {
 };
 const TextLine Page10Body[] = {{20, 140, "Для плоской кривой"}, {503, 140, "равна"}};
 
+// The page's body: TwoLevelFontHeight(21.5, 20.5), black, and the height
+// later steps' labels take (TextFontHeight); formulas in blue italic 22.
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr HeightRule Formula = FixedHeight(22);
+
+const TextLine Page1Open[] = {{452, 115, "{"}};
+const TextLine Page1Close[] = {{695, 115, "},"}};
+const TextLine Page1FormulaLines[] = {{470, 115, Page1Formula}, {381, 140, "t"}};
+const PageBlock Page1Runs[] = {
+    {Body, Blue, Page1Open},
+    {Body, Blue, Page1Close, 0, 0, {10, 0, 0, 0, 8}},
+    {Formula, Blue, Page1FormulaLines, 0, 3},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Body,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.1", Page1);
+
+const PageBlock Page2Runs[] = {{Formula, Blue, Page2Formula, 0, 3}};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Body,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.1", Page2);
+
+// The formulas, the membership sign and the indices, then the body.
+const PageBlock Page7Runs[] = {
+    {FixedHeight(23), Blue, Page7Sign, 1, 0},
+    {FixedHeight(16), Blue, Page7Indices},
+    {Body, BlackText, Page7Body},
+};
+const PageDescription Page7 = {.height = Formula,
+                               .colour = Blue,
+                               .lines = Page7Formula,
+                               .style = 3,
+                               .title = {510, 20, "Касательная", 25, Blue},
+                               .runs = Page7Runs};
+MORLIN_PAGE("7.1", Page7);
+
+const PageDescription Page8Formulas = {.height = Formula, .colour = Blue, .lines = Page8Formula, .style = 3};
+const PageDescription Page8Text = {.height = Body,
+                                   .colour = BlackText,
+                                   .lines = Page8Body,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("7.1", Page8Formulas);
+MORLIN_PAGE("7.1", Page8Text);
+
+const PageDescription Page9Head = {.height = Formula,
+                                   .colour = Blue,
+                                   .lines = Page9Formula,
+                                   .style = 3,
+                                   .title = {320, 20, "Кривизна", 25, Blue}};
+MORLIN_PAGE("7.1", Page9Head);
+
+const PageDescription Page10Formulas = {.height = Formula, .colour = Blue, .lines = Page10Formula, .style = 3};
+const TextLine Page10Shifted[] = {{332, 140, "кривизна в точке"}};
+const PageBlock Page10Runs[] = {{Body, BlackText, Page10Shifted, 0, 0, {0, 0, 3, 0, 3}}};
+const PageDescription Page10Text = {.height = Body,
+                                    .colour = BlackText,
+                                    .lines = Page10Body,
+                                    .runs = Page10Runs,
+                                    .setsTextFontHeight = true};
+MORLIN_PAGE("7.1", Page10Formulas);
+MORLIN_PAGE("7.1", Page10Text);
+
 }  // namespace
 
 void TextPage7_1_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    const int body = BodyHeight();
-    PrintLines(Page1Body, body, 0, 0, 0);
-    SetTextColor(ScreenDC, Blue);
-    PrintShifted({{452, 115, "{", 0}, {695, 115, "},", BandShift(10, 0, 0, 0, 8)}}, body, 0, 0);
-    PrintShifted({{470, 115, Page1Formula, 0}, {381, 140, "t", 0}}, FormulaHeight(), 0, 3);
+    if (!PrintPage(Page1)) return;
     // The indices of f follow the measured letters: the fixed places of
     // the page collide with the brackets on large screens.
     for (int n = 1; n <= 3; ++n) IndexAfter(470, Page1Formula, "f", n, 15, Digits[n], 125);
 }
 
 void TextPage7_1_2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Body, BodyHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Page2Formula, FormulaHeight(), 0, 3, 0);
+    if (!PrintPage(Page2)) return;
     IndexAfter(530, Page2Formula[0].text, "F", 1, 14, "1", 229);
     IndexAfter(530, Page2Formula[1].text, "F", 1, 14, "2", 255);
     IndexAfter(500, Page2Formula[2].text, "f", 1, 14, "1", 345);
@@ -223,23 +281,15 @@ void TextPage7_1_6() {
 }
 
 void TextPage7_1_7() {
-    if (TextHidden == 1) return;
-    PrintTitle(510, 20, "Касательная", 25, Blue);
-    PrintLines(Page7Formula, FormulaHeight(), 0, 3, 0);
-    PrintLines(Page7Sign, ScaledFontHeight(23), 1, 0, 0);
-    PrintLines(Page7Indices, ScaledFontHeight(16), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page7Body, BodyHeight(), 0, 0, 0);
+    if (!PrintPage(Page7)) return;
+    BodyHeight();
 }
 
 void TextPage7_1_8() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Page8Formula, FormulaHeight(), 0, 3, 0);
+    if (!PrintPage(Page8Formulas)) return;
     for (int n = 1; n <= 3; ++n) IndexAfter(630, Page8Formula[1].text, "t", n, 14, "0", 363);
     for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, "t", n, 14, "0", 386);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page8Body, BodyHeight(), 0, 0, 0);
+    PrintPage(Page8Text);
     UseThinPen(4);
     Bar(584, 596, 334);
     Bar(411, 423, 380);
@@ -249,10 +299,8 @@ void TextPage7_1_8() {
 }
 
 void TextPage7_1_9() {
-    if (TextHidden == 1) return;
-    PrintTitle(320, 20, "Кривизна", 25, Blue);
+    if (!PrintPage(Page9Head)) return;
     const double s = PixelsInSecondBand(5, -10, 0, 0);
-    PrintLines(Page9Formula, FormulaHeight(), 0, 3, 0);
     PrintShifted({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), 0, 3);
     PrintShifted({{382, 60, "1", 0},
                   {416, 60, "2", BandShift(0, 0, 0, 0, 5)},
@@ -266,16 +314,11 @@ void TextPage7_1_9() {
 }
 
 void TextPage7_1_10() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Page10Formula, FormulaHeight(), 0, 3, 0);
+    if (!PrintPage(Page10Formulas)) return;
     // The exponents follow the measured x', y' and bracket.
     const char* formula = Page10Formula[2].text;
     IndexAfter(555, formula, "x'", 3, 15, "2", 138, 1);
     IndexAfter(555, formula, "y'", 3, 15, "2", 138, 1);
     IndexAfter(555, formula, ")", 1, 15, "3/2", 138, 1);
-    SetTextColor(ScreenDC, 0);
-    const int body = BodyHeight();
-    PrintLines(Page10Body, body, 0, 0, 0);
-    PrintShifted({{332, 140, "кривизна в точке", BandShift(0, 0, 3, 0, 3)}}, body, 0, 0);
+    PrintPage(Page10Text);
 }

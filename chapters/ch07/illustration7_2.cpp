@@ -4,6 +4,7 @@
 // the cutting plane perpendicular to the front view, and shown shaded in the
 // cut cone.  Device pixels, computed where each value first appears.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -15,16 +16,7 @@ constexpr int DashDotBlack = 219;
 constexpr int ShadeBrush = 27;
 constexpr int HyperbolaLevels = 42;
 
-struct Pt {
-    double x, y;
-};
 double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
-void Segment(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Polyline(std::initializer_list<Pt> points) {
-    const Pt* p = points.begin();
-    Segment(p[0], p[1]);
-    for (std::size_t i = 2; i < points.size(); ++i) CurveLineTo(p[i].x, p[i].y);
-}
 void Marks(std::initializer_list<Pt> points) {
     UseThinPen(4);
     UseBrush(14);
@@ -42,7 +34,7 @@ struct Named {
     double dx, dy;
     const char* text;
 };
-void Labels(std::initializer_list<Named> labels) {
+void UprightLabels(std::initializer_list<Named> labels) {
     LabelFont(16, 0, 0);
     for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
     ReleaseFont();
@@ -54,7 +46,7 @@ void ItalicLabels(std::initializer_list<Named> labels) {
 }
 void Link(Pt p, Pt q) {
     SelectSlot(LinkPen);
-    Segment(p, q);
+    Line(p, q);
 }
 
 // ------------------------------------------------- the three-view drawing
@@ -86,13 +78,13 @@ void BaseDrawing(Pt traceFrom, Pt traceTo, bool traceFirst) {
     DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
     UseThickPen(4);
     CurveCircle(Sh.x, Sh.y, Rad);
-    Polyline({{AxisX1 - Rad, OriginY}, Sf, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
-    Polyline({{ProfileX - Rad, OriginY}, Sp, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
-    if (traceFirst) Segment(traceFrom, traceTo);
+    Path({{AxisX1 - Rad, OriginY}, Sf, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
+    Path({{ProfileX - Rad, OriginY}, Sp, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
+    if (traceFirst) Line(traceFrom, traceTo);
     CentreLines();
     if (!traceFirst) {
         UseThickPen(4);
-        Segment(traceFrom, traceTo);
+        Line(traceFrom, traceTo);
     }
     SetTextColor(ScreenDC, 0);
     ApexLabels();
@@ -136,7 +128,11 @@ void TopViewEnds(double dx2, double dy2) {
     Link(V2, P2h());
     Link(V1, P1h());
     Marks({P3h(), P2h(), P1h(), V1, V2});
-    Labels({{V1, 0, -19, "1''"}, {P1h(), 3, 3, "1'"}, {V2, dx2, dy2, "2''"}, {P2h(), -6, 4, "2'"}, {P3h(), -15, -14, "3'"}});
+    UprightLabels({{V1, 0, -19, "1''"},
+                   {P1h(), 3, 3, "1'"},
+                   {V2, dx2, dy2, "2''"},
+                   {P2h(), -6, 4, "2'"},
+                   {P3h(), -15, -14, "3'"}});
 }
 
 // The same in the profile view; the erase box under "1'''" before the
@@ -152,7 +148,7 @@ void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) 
     CurveLineTo(P2p().x, P2p().y);
     Marks({P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1});
     if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
-    Labels({{P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"}});
+    UprightLabels({{P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"}});
 }
 
 void AxisPoint() {
@@ -161,23 +157,23 @@ void AxisPoint() {
     Rho4 = (ApexY - Level4) / K;
     Link(P4f(), P4p());
     Marks({P4f(), P4p(), P5p()});
-    Labels({{P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"}, {P4f(), -14, -18, "4''"}});
+    UprightLabels({{P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"}, {P4f(), -14, -18, "4''"}});
 }
 
 void AxisPointToTop() {
     SelectSlot(LinkPen);
-    Polyline({P5p(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, P5h()});
-    Polyline({P4p(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, P4h()});
+    Path({P5p(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, P5h()});
+    Path({P4p(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, P4h()});
     Marks({P5h(), P4h(), P4p(), P5p()});
-    Labels({{P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}});
+    UprightLabels({{P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}});
 }
 
 // The labels of the final pictures of both sections.
 void SectionLabels(double dx2, double dy2) {
-    Labels({{V1, 0, -19, "1''"}, {P1h(), 3, 3, "1'"}, {V2, dx2, dy2, "2''"}, {P2h(), -6, 4, "2'"},
-            {P3h(), -15, -14, "3'"}, {P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"},
-            {P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}, {P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"},
-            {P4f(), -14, -18, "4''"}});
+    UprightLabels({{V1, 0, -19, "1''"}, {P1h(), 3, 3, "1'"}, {V2, dx2, dy2, "2''"}, {P2h(), -6, 4, "2'"},
+                   {P3h(), -15, -14, "3'"}, {P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"},
+                   {P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}, {P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"},
+                   {P4f(), -14, -18, "4''"}});
 }
 
 void StorePoint(int index, Pt p) {
@@ -250,7 +246,7 @@ const TextLine Page4Lines[] = {
     {403, 510, FoundAlike[4]},
 };
 
-void PrintPage(const TextLine* lines, int count, double tall) {
+void PrintText(const TextLine* lines, int count, double tall) {
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, tall));
     PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
@@ -282,7 +278,7 @@ void ThreeCones() {
 
     const double axes[3] = {WorkX1, WorkX3, WorkX4};
     UseThickPen(4);
-    for (double a : axes) Polyline({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
+    for (double a : axes) Path({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
     UseThickPen(9);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[3], tz[3], tx[4], base);
@@ -316,26 +312,26 @@ void ThreeCones() {
 
 void TextPage7_2_1() {
     if (TextHidden == 1) return;
-    PrintPage(Page1Lines, 9, 21);
+    PrintText(Page1Lines, 9, 21);
 }
 void TextPage7_2_2() {
     if (TextHidden == 1) return;
-    PrintPage(Page2Lines, 6, 20.5);
+    PrintText(Page2Lines, 6, 20.5);
 }
 void TextPage7_2_3() {
     if (TextHidden == 1) return;
-    PrintPage(Page3Lines, 7, 20.5);
+    PrintText(Page3Lines, 7, 20.5);
 }
 void TextPage7_2_4() {
     if (TextHidden == 1) return;
-    PrintPage(Page4Lines, 7, 20.5);
+    PrintText(Page4Lines, 7, 20.5);
 }
 
 void Illustration7_2() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.2  Коническме  сечения");
+        SetCaption("    7.2  Коническме  сечения");
         ThreeCones();
         TextPage7_2_1();
         break;
@@ -365,7 +361,8 @@ void Illustration7_2() {
         UseThickPen(9);
         DrawLine(E1.x, TopY, E2.x, TopY);
         Marks({{E1.x, TopY}, {E2.x, TopY}, E1, E2});
-        Labels({{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
+        UprightLabels(
+            {{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
         break;
     case 3:
         EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);
@@ -374,7 +371,7 @@ void Illustration7_2() {
         UseThickPen(9);
         DrawLine(ProfileX, E1.y, ProfileX, E2.y);
         Marks({{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2});
-        Labels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
+        UprightLabels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
         break;
     case 4:
         EO = {(E1.x + E2.x) * 0.5, (E1.y + E2.y) * 0.5};
@@ -392,26 +389,26 @@ void Illustration7_2() {
         DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
         CurveCircle(Sh.x, Sh.y, AxisX1 - LevelLeft);
         Marks({EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}});
-        Labels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
+        UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
         break;
     case 6:
         SemiB = Root((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
         UseThickPen(9);
         DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
         Marks({{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}});
-        Labels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
+        UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
         break;
     case 7: {
         const Pt p5 = {ProfileX - SemiB, EO.y}, p4 = {ProfileX + SemiB, EO.y};
         Carry(EO.x, -SemiB, EO.y);
         Carry(EO.x, SemiB, EO.y);
         UseThickPen(9);
-        Segment(p5, p4);
+        Line(p5, p4);
         UseThinPen(0);
-        Polyline({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
-        Polyline({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
+        Path({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
+        Path({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
         Marks({p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}});
-        Labels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
+        UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
         break;
     }
     case 8:
@@ -427,14 +424,14 @@ void Illustration7_2() {
         Slope3 = (E2.y - E1.y) / (E2.x - E1.x);
         Level6 = E1.y + (AxisX1 - E1.x) * Slope3;
         Marks({{AxisX1, Level6}});
-        Labels({{{AxisX1, Level6}, -18, -15, "6''"}});
+        UprightLabels({{{AxisX1, Level6}, -18, -15, "6''"}});
         break;
     case 10:
         Prof7 = ProfileX + (Level6 - ApexY) / K;
         Prof6 = ProfileX - (Level6 - ApexY) / K;
         Link({AxisX1, Level6}, {Prof6, Level6});
         Marks({{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}});
-        Labels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
+        UprightLabels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
         break;
     case 11: {
         TrueX = 560 * ScaleX;
@@ -451,7 +448,7 @@ void Illustration7_2() {
         const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
         const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
         Marks({c, up, down, left, right});
-        Labels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
+        UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
         ItalicLabels({{c, 4, 2, "O"}});
         break;
     }
@@ -459,16 +456,16 @@ void Illustration7_2() {
         ClearScreen();
         UseThickPen(4);
         CurveCircle(Sh.x, Sh.y, Rad);
-        Polyline({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
-        Polyline({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
+        Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
+        Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
         SelectSlot(ShadeBrush);
         Ellipse(ScreenDC, Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y));
         Ellipse(ScreenDC, Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB));
         Ellipse(ScreenDC, Trunc(TrueCx - TrueA), Trunc(TrueY - TrueB), Trunc(TrueCx + TrueA), Trunc(TrueY + TrueB));
         UseBrush(14);
         UseThinPen(4);
-        Polyline({E1, Sf, E2});
-        Polyline({{Prof7, Level6}, Sp, {Prof6, Level6}});
+        Path({E1, Sf, E2});
+        Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
         CentreLines();
         DrawLine(EO.x, TopY - SemiB - 10 * ScaleY, EO.x, TopY + SemiB + 10 * ScaleY);
         DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
@@ -543,13 +540,13 @@ void Illustration7_2() {
         const double m = HalfChord / (AxisX1 - V2.x);
         UseThinPen(4);
         DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, 3);
-        Polyline({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
-        Polyline({P5p(), Sp, P4p()});
+        Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
+        Path({P5p(), Sp, P4p()});
         UseThickPen(4);
         DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, 3);
-        Polyline({V2, {AxisX1 + Rad, OriginY}, V1, V2});
-        Polyline({P5p(), {ProfileX - Rad, OriginY}, P3p()});
-        Polyline({P2p(), {ProfileX + Rad, OriginY}, P4p()});
+        Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
+        Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
+        Path({P2p(), {ProfileX + Rad, OriginY}, P4p()});
         SelectSlot(ShadeBrush);
         for (int s : {0, 200, 400, 600}) {
             FillPolyBuf(82, s);
@@ -558,7 +555,7 @@ void Illustration7_2() {
         CentreLines();
         UseThinPen(4);
         UseBrush(14);
-        Segment(P2p(), P3p());
+        Line(P2p(), P3p());
         Marks({P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2});
         SectionLabels(5, 2);
         ApexLabels();
@@ -577,13 +574,13 @@ void Illustration7_2() {
         LevelSection(H6.y, H6.x, &R6, &Half6);
         DrawLevel(H6.y, R6);
         EraseBox(P1h(), 3, 3, 13, 17);
-        Labels({{P1h(), 3, 3, "1'"}});
+        UprightLabels({{P1h(), 3, 3, "1'"}});
         break;
     case 27: {
         const Pt p6 = {H6.x, TopY + Half6}, p7 = {H6.x, TopY - Half6};
         Link(H6, p6);
         Marks({H6, p6, p7});
-        Labels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
+        UprightLabels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
         break;
     }
     case 28: {
@@ -591,10 +588,10 @@ void Illustration7_2() {
         Carry(H6.x, -Half6, H6.y);
         Carry(H6.x, Half6, H6.y);
         UseThinPen(0);
-        Polyline({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
-        Polyline({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
+        Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
+        Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
         Marks({{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6});
-        Labels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
+        UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
         break;
     }
     case 29:
@@ -608,7 +605,7 @@ void Illustration7_2() {
         Marks({H8, p8, p9});
         EraseBox(p9, 2, -17, 19, -8);
         EraseBox(p8, 2, 12, 15, 17);
-        Labels({{H8, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
+        UprightLabels({{H8, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
         break;
     }
     case 31: {
@@ -617,7 +614,7 @@ void Illustration7_2() {
         Carry(H8.x, Half8, H8.y);
         EraseBox(P3p(), -2, 2, 15, 20);
         Marks({{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8});
-        Labels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
+        UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
         break;
     }
     case 32: {
@@ -661,17 +658,17 @@ void Illustration7_2() {
         for (int s : {0, 100, 200, 300}) FillPolyBuf(n + 1, s);
         UseThickPen(4);
         for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
-        Polyline({V2, {AxisX1 + Rad, OriginY}, V1, V2});
+        Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
         const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
         Arc(ScreenDC, l, t, r, b, Trunc(P2h().x), Trunc(P2h().y), Trunc(P3h().x), Trunc(P3h().y));
-        Polyline({P5p(), {ProfileX - Rad, OriginY}, P3p()});
-        Polyline({P4p(), {ProfileX + Rad, OriginY}, P2p()});
+        Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
+        Path({P4p(), {ProfileX + Rad, OriginY}, P2p()});
         UseThinPen(4);
         Arc(ScreenDC, l, t, r, b, Trunc(P3h().x), Trunc(P3h().y), Trunc(P2h().x), Trunc(P2h().y));
-        Polyline({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
-        Segment(Sp, P5p());
-        Segment(Sp, P4p());
-        Segment(P3p(), P2p());
+        Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
+        Line(Sp, P5p());
+        Line(Sp, P4p());
+        Line(P3p(), P2p());
         CentreLines();
         Marks({V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()});
         EraseBox(P1p(), -8, -21, 5, -4);

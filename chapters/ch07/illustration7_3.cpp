@@ -6,6 +6,7 @@
 // a parallelogram, and chords parallel to the square's sides are carried
 // into it with their proportions, by way of an auxiliary segment C'P.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,18 +17,8 @@ namespace {
 constexpr int StepCount = 22;
 constexpr int DashDotBlack = 219;
 
-struct Pt {
-    double x, y;
-};
 Pt Mid(Pt p, Pt q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
 Pt Along(Pt p, Pt q, double t) { return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)}; }
-double Slope(Pt p, Pt q) { return (q.y - p.y) / (q.x - p.x); }
-Pt Meet(Pt p, double k1, Pt q, double k2) {
-    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
-    return {LineIsectX, LineIsectY};
-}
-void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
-void Segment(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
 
 // First construction: the centre, the radii, the angle, the current A and B.
 double Ox, Oy, RadA, RadB, Theta;
@@ -41,7 +32,7 @@ const double LabelBOffsets[20][2] = {
 constexpr int PointList = 100;   // PolyBuf index of the built points
 
 // Second construction.
-double S, Sx, Sy;   // half side and centre of the square
+double S, SquareX, SquareY;   // half side and centre of the square
 Pt A2, B2, C2, D2, Touch1, Touch2, Touch3, Touch4, O2, P, M;
 double KAB, KAD, KP, KPD;
 // Points on C'P, on D'C' and on A'B', and the ellipse points, of each family.
@@ -100,7 +91,7 @@ void FamilyPoints(int f, double t) {
 
 void DrawFamilyLinks(int f) {
     UseThinPen(9);
-    for (int j = 0; j < 2; ++j) Segment(OnDC[f][j], OnAB[f][j]);
+    for (int j = 0; j < 2; ++j) Line(OnDC[f][j], OnAB[f][j]);
     UseBrush(14);
     for (int j = 0; j < 2; ++j) {
         Dot(OnDC[f][j]);
@@ -146,7 +137,6 @@ void WholeEllipse() {
 }
 
 // A tick across a side: a stroke from (-5, +3) to (+5, -3) about p.
-void Tick(Pt p) { DrawLine(p.x - 5 * ScaleX, p.y + 3 * ScaleY, p.x + 5 * ScaleX, p.y - 3 * ScaleY); }
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Heading[] = {{530, 280, "Уравнение эллипса"}};
@@ -207,7 +197,7 @@ void Illustration7_3() {
     const double r3 = std::sqrt(3.0) / 2, r7 = std::sqrt(7.0) / 4;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.3  Построение  эллипса");
+        SetCaption("    7.3  Построение  эллипса");
         Ox = 240 * ScaleX;
         Oy = 250 * ScaleY;
         RadA = 205 * ScaleX;
@@ -282,31 +272,31 @@ void Illustration7_3() {
         Dot({Ox, Oy + RadB});
         break;
     case 7: {
-        Sx = 190 * ScaleX;
-        Sy = 170 * ScaleY;
+        SquareX = 190 * ScaleX;
+        SquareY = 170 * ScaleY;
         S = 115 * ScaleY;
-        A2 = {410 * ScaleX, Sy - S + 20 * ScaleY};
+        A2 = {410 * ScaleX, SquareY - S + 20 * ScaleY};
         B2 = {A2.x + 300 * ScaleX, A2.y - 30 * ScaleY};
         D2 = {A2.x + 50 * ScaleX, A2.y + 160 * ScaleY};
         C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
         ClearScreen();
         UseThickPen(6);
-        DrawLine(Sx - S, Sy - S, Sx + S, Sy - S);
-        CurveLineTo(Sx + S, Sy + S);
-        CurveLineTo(Sx - S, Sy + S);
-        CurveLineTo(Sx - S, Sy - S);
-        Segment(A2, B2);
+        DrawLine(SquareX - S, SquareY - S, SquareX + S, SquareY - S);
+        CurveLineTo(SquareX + S, SquareY + S);
+        CurveLineTo(SquareX - S, SquareY + S);
+        CurveLineTo(SquareX - S, SquareY - S);
+        Line(A2, B2);
         CurveLineTo(C2.x, C2.y);
         CurveLineTo(D2.x, D2.y);
         CurveLineTo(A2.x, A2.y);
         UseThickPen(4);
-        CurveCircle(Sx, Sy, S);
+        CurveCircle(SquareX, SquareY, S);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 3,
-                       {{Sx - S, Sy - S, -18, -10, "A"},
-                        {Sx + S, Sy - S, 7, -10, "B"},
-                        {Sx + S, Sy + S, 7, -10, "C"},
-                        {Sx - S, Sy + S, -19, -10, "D"},
+                       {{SquareX - S, SquareY - S, -18, -10, "A"},
+                        {SquareX + S, SquareY - S, 7, -10, "B"},
+                        {SquareX + S, SquareY + S, 7, -10, "C"},
+                        {SquareX - S, SquareY + S, -19, -10, "D"},
                         {A2.x, A2.y, -20, -10, "A'"},
                         {B2.x, B2.y, 8, -10, "B'"},
                         {C2.x, C2.y, 7, -10, "C'"},
@@ -322,14 +312,15 @@ void Illustration7_3() {
         O2 = Mid(A2, C2);
         UseThinPen(9);
         UseBrush(9);
-        for (Pt p : {Pt{Sx, Sy - S}, Pt{Sx, Sy + S}, Pt{Sx - S, Sy}, Pt{Sx + S, Sy}, Touch1, Touch2, Touch3, Touch4})
+        for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
+                     Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
             Dot(p);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 0,
-                       {{Sx, Sy - S, -5, -22, "1"},
-                        {Sx, Sy + S, -5, 4, "2"},
-                        {Sx - S, Sy, -15, -10, "3"},
-                        {Sx + S, Sy, 6, -10, "4"},
+                       {{SquareX, SquareY - S, -5, -22, "1"},
+                        {SquareX, SquareY + S, -5, 4, "2"},
+                        {SquareX - S, SquareY, -15, -10, "3"},
+                        {SquareX + S, SquareY, 6, -10, "4"},
                         {Touch1.x, Touch1.y, -5, -22, "1'"},
                         {Touch2.x, Touch2.y, -5, 4, "2'"},
                         {Touch3.x, Touch3.y, -20, -8, "3'"},
@@ -339,33 +330,33 @@ void Illustration7_3() {
         UseThinPen(9);
         UseBrush(14);
         for (double t : {0.25, 0.75}) {
-            const double y = Sy - S + 2 * t * S;
-            DrawLine(Sx - S, y, Sx + S, y);
-            Segment(Along(A2, D2, t), Along(B2, C2, t));
+            const double y = SquareY - S + 2 * t * S;
+            DrawLine(SquareX - S, y, SquareX + S, y);
+            Line(Along(A2, D2, t), Along(B2, C2, t));
         }
         for (double t : {0.25, 0.75}) {
-            Dot({Sx - S, Sy - S + 2 * t * S});
-            Dot({Sx + S, Sy - S + 2 * t * S});
+            Dot({SquareX - S, SquareY - S + 2 * t * S});
+            Dot({SquareX + S, SquareY - S + 2 * t * S});
             Dot(Along(A2, D2, t));
             Dot(Along(B2, C2, t));
         }
         UseBrush(9);
         for (double sy : {-0.5, 0.5})
-            for (double sx : {-r3, r3}) Dot({Sx + sx * S, Sy + sy * S});
+            for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S});
         UseThinPen(0);
-        Tick({Sx - S, Sy - 0.75 * S});
-        Tick({Sx - S, Sy - 0.35 * S});
-        Tick(Along(A2, Touch3, 0.25));
-        Tick(Along(A2, Touch3, 0.65));
+        Tick({SquareX - S, SquareY - 0.75 * S}, -5, 3, 5, -3);
+        Tick({SquareX - S, SquareY - 0.35 * S}, -5, 3, 5, -3);
+        Tick(Along(A2, Touch3, 0.25), -5, 3, 5, -3);
+        Tick(Along(A2, Touch3, 0.65), -5, 3, 5, -3);
         break;
     }
     case 10:
         UseThinPen(9);
         UseBrush(14);
-        for (double sx : {-r3, r3}) DrawLine(Sx + sx * S, Sy - S, Sx + sx * S, Sy + S);
+        for (double sx : {-r3, r3}) DrawLine(SquareX + sx * S, SquareY - S, SquareX + sx * S, SquareY + S);
         for (double sx : {-r3, r3}) {
-            Dot({Sx + sx * S, Sy - S});
-            Dot({Sx + sx * S, Sy + S});
+            Dot({SquareX + sx * S, SquareY - S});
+            Dot({SquareX + sx * S, SquareY + S});
         }
         break;
     case 11: {
@@ -375,12 +366,12 @@ void Illustration7_3() {
         P = {IsectAX, IsectAY};
         M = Mid(C2, P);
         UseThickPen(6);
-        Segment(C2, P);
+        Line(C2, P);
         break;
     }
     case 12:
         UseThinPen(5);
-        Segment(P, D2);
+        Line(P, D2);
         break;
     case 13:
         KPD = Slope(P, D2);
@@ -396,7 +387,7 @@ void Illustration7_3() {
     case 19: {
         const int f = StepIndex == 14 ? 0 : 1;
         UseThinPen(5);
-        for (int j = 0; j < 2; ++j) Segment(OnCP[f][j], OnDC[f][j]);
+        for (int j = 0; j < 2; ++j) Line(OnCP[f][j], OnDC[f][j]);
         UseThinPen(9);
         UseBrush(14);
         for (int j = 0; j < 2; ++j) {
@@ -412,20 +403,20 @@ void Illustration7_3() {
     case 16: {
         UseThinPen(9);
         UseBrush(9);
-        const double yl = Sy + 0.75 * S, yu = Sy - 0.75 * S;
-        DrawLine(Sx + S, yl, Sx - S, yl);
-        DrawLine(Sx + S, yu, Sx - S + 8 * ScaleX, yu);
+        const double yl = SquareY + 0.75 * S, yu = SquareY - 0.75 * S;
+        DrawLine(SquareX + S, yl, SquareX - S, yl);
+        DrawLine(SquareX + S, yu, SquareX - S + 8 * ScaleX, yu);
         const Pt top = Along(A2, D2, 0.125), topRight = Along(B2, C2, 0.125);
-        Segment(Along(top, topRight, 0.03), topRight);
-        Segment(Along(A2, D2, 0.875), Along(B2, C2, 0.875));
-        Dot({Sx - r7 * S + ScaleX, yl});
-        Dot({Sx + r7 * S - ScaleX, yl});
-        Dot({Sx - r7 * S, yu});
-        Dot({Sx + r7 * S, yu});
+        Line(Along(top, topRight, 0.03), topRight);
+        Line(Along(A2, D2, 0.875), Along(B2, C2, 0.875));
+        Dot({SquareX - r7 * S + ScaleX, yl});
+        Dot({SquareX + r7 * S - ScaleX, yl});
+        Dot({SquareX - r7 * S, yu});
+        Dot({SquareX + r7 * S, yu});
         UseBrush(14);
-        Dot({Sx + S, yl});
-        Dot({Sx + S, yu});
-        Dot({Sx - S, yl});
+        Dot({SquareX + S, yl});
+        Dot({SquareX + S, yu});
+        Dot({SquareX - S, yl});
         Dot(topRight);
         Dot(Along(A2, D2, 0.875));
         Dot(Along(B2, C2, 0.875));
@@ -434,11 +425,11 @@ void Illustration7_3() {
     case 17:
         UseThinPen(9);
         UseBrush(14);
-        DrawLine(Sx - r7 * S + 0.5 * ScaleX, Sy - S, Sx - r7 * S + 0.5 * ScaleX, Sy + S);
-        DrawLine(Sx + r7 * S - 0.7 * ScaleX, Sy - S, Sx + r7 * S - 0.7 * ScaleX, Sy + S);
+        DrawLine(SquareX - r7 * S + 0.5 * ScaleX, SquareY - S, SquareX - r7 * S + 0.5 * ScaleX, SquareY + S);
+        DrawLine(SquareX + r7 * S - 0.7 * ScaleX, SquareY - S, SquareX + r7 * S - 0.7 * ScaleX, SquareY + S);
         for (double sx : {-r7, r7}) {
-            Dot({Sx + sx * S, Sy - S});
-            Dot({Sx + sx * S, Sy + S});
+            Dot({SquareX + sx * S, SquareY - S});
+            Dot({SquareX + sx * S, SquareY + S});
         }
         break;
     case 18:

@@ -4,6 +4,7 @@
 // gives the next point of the curve.  The curtate and prolate cycloids follow
 // as key frames, one rolling position per press.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ void Leader() {
 
 // "R / n" and "D = 2p" on the leader's shelf, and, with withDelta, the "D"
 // beside B_9 under the line.
-void Labels(bool withDelta) {
+void ShelfLabels(bool withDelta) {
     SetTextColor(ScreenDC, 200);
     LabelFont(20, 1, 0);
     Label(tx[100], ty[100], -92, -50, "D = 2p");
@@ -85,7 +86,7 @@ void FixedCircles() {
     CurveCircle(Cx, Cy, R);
     UseThickPen(6);
     CurveCircle(Cx, Cy, D);
-    CurveDot(Cx, Cy, 4, 4);
+    MarkWith(Cx, Cy, 3, 4, 4);
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
@@ -137,7 +138,7 @@ void SecondFigure(bool curtate) {
     DivisionDots(0);
     DrawLine(Cx, Cy, Cx, curtate ? OriginY : ty[50]);
     DrawCircle(tx[50], ty[50], 3 * ScaleY);
-    Labels(true);
+    ShelfLabels(true);
     CycloidFrame = 0;
 }
 
@@ -148,7 +149,7 @@ void KeyFrame(bool curtate) {
     if (curtate) Leader();
     FixedCircles();
     DivisionDots(0);
-    if (curtate) Labels(true);
+    if (curtate) ShelfLabels(true);
     UseThickPen(10);
     DrawLine(tx[70 - m], ty[70 - m], Qx(m), Qy(m));
     DrawLine(tz[m], Cy, tz[m], OriginY);
@@ -239,32 +240,49 @@ const TextLine Page3Formula[] = {
     {500, 528, "y = ( R + d ) cos f  ."},
 };
 
-void PrintPage(double titleX, double titleY, const char* title, const TextLine* formula,
-               const TextLine* body) {
-    PrintTitle(titleX, titleY, title, 26, 0xff0000);
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(formula, 2, ScaledFontHeight(24), 0, 3, 0);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PrintLines(body, 9, TextFontHeight, 0, 0, 0);
+// Each page: its title and its formula in blue, then its text in black.
+constexpr COLORREF Blue = 0xff0000;
+constexpr HeightRule BodyText = FixedHeight(21.5);
+
+const PageBlock Page1Runs[] = {{BodyText, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(24),
+                               .colour = Blue,
+                               .lines = Page1Formula,
+                               .style = 3,
+                               .title = {510, 270, "Циклоида", 26, Blue},
+                               .runs = Page1Runs};
+MORLIN_PAGE("7.4", Page1);
+
+const PageBlock Page2Runs[] = {{BodyText, BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(24),
+                               .colour = Blue,
+                               .lines = Page2Formula,
+                               .style = 3,
+                               .title = {450, 270, "Укороченная циклоида", 26, Blue},
+                               .runs = Page2Runs};
+MORLIN_PAGE("7.4", Page2);
+
+const PageBlock Page3Runs[] = {{BodyText, BlackText, Page3Lines}};
+const PageDescription Page3 = {.height = FixedHeight(24),
+                               .colour = Blue,
+                               .lines = Page3Formula,
+                               .style = 3,
+                               .title = {460, 290, "Удлинённая циклоида", 26, Blue},
+                               .runs = Page3Runs};
+MORLIN_PAGE("7.4", Page3);
+
+// A page, after which the labels of later steps take the height of its text.
+void PrintCycloidPage(const PageDescription& page) {
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(BodyText.Pixels());
 }
 
 }  // namespace
 
-void TextPage7_4_1() {
-    if (TextHidden == 1) return;
-    PrintPage(510, 270, "Циклоида", Page1Formula, Page1Lines);
-}
+void TextPage7_4_1() { PrintCycloidPage(Page1); }
 
-void TextPage7_4_2() {
-    if (TextHidden == 1) return;
-    PrintPage(450, 270, "Укороченная циклоида", Page2Formula, Page2Lines);
-}
+void TextPage7_4_2() { PrintCycloidPage(Page2); }
 
-void TextPage7_4_3() {
-    if (TextHidden == 1) return;
-    PrintPage(460, 290, "Удлинённая циклоида", Page3Formula, Page3Lines);
-}
+void TextPage7_4_3() { PrintCycloidPage(Page3); }
 
 void Illustration7_4() {
     if (StepIndex == StepCount) return;
@@ -274,7 +292,7 @@ void Illustration7_4() {
     } else {
         switch (step) {
         case 0:
-            SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.4  Циклоида");
+            SetCaption("    7.4  Циклоида");
             OriginY = 230 * ScaleY;
             R = 80 * ScaleX;
             Cx = 140 * ScaleX;
@@ -282,7 +300,7 @@ void Illustration7_4() {
             BaseLine();
             UseThickPen(4);
             CurveCircle(Cx, Cy, R);
-            CurveDot(Cx, Cy, 4, 4);
+            MarkWith(Cx, Cy, 3, 4, 4);
             TextPage7_4_1();
             break;
         case 1:
@@ -291,7 +309,7 @@ void Illustration7_4() {
             UseBrush(9);
             for (int i = 0; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
             Leader();
-            Labels(false);
+            ShelfLabels(false);
             break;
         case 2:
             UseThinPen(9);

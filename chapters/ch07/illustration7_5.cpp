@@ -5,6 +5,7 @@
 // corresponding division point of the rolling circle's start position.  One
 // construction stage per press; each curve ends as a continuous trace.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -15,18 +16,15 @@ namespace {
 constexpr int StepCount = 34;
 constexpr int DashDotBlack = 219;
 
-struct Pt {
-    double x, y;
-};
 // p + len * u(a), u(a) = (cos a, -sin a): angles counterclockwise on the
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
 double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 
-void CentreDot(Pt p) { CurveDot(p.x, p.y, 4, 4, 2); }
-void RedDot(Pt p) { CurveDot(p.x, p.y, 9, 9); }
-void WhiteDot(Pt p) { CurveDot(p.x, p.y, 9, 14); }
-void RedDot(POINT p) { CurveDot(p.x, p.y, 9, 9); }
+void CentreDot(Pt p) { MarkWith(p.x, p.y, 2, 4, 4); }
+void RedDot(Pt p) { MarkWith(p.x, p.y, 3, 9, 9); }
+void WhiteDot(Pt p) { MarkWith(p.x, p.y, 3, 9, 14); }
+void RedDot(POINT p) { MarkWith(p.x, p.y, 3, 9, 9); }
 
 // ------------------------------------------------------------ epicycloid
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
@@ -259,15 +257,63 @@ const Formula HypoFormula = {
 };
 const TextPiece RadiusRatio[] = {{466, 502, 460, "R = 4r"}};
 
-void PrintPage(double titleX, const char* title, const TextLine* body, int lines, const Formula& f) {
-    const int h = ScaledFontHeight(22);
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine head[] = {{titleX, 15, title}};
-    PrintLines(head, ScaledFontHeight(24), 0, 0, 0);
-    PrintPieces(f.text, h, 0, 3, 0);
+// A page: the blue title and the formula's italic pieces, each line's first
+// phi placed by measure, the other phis and the "1", then the text in black,
+// whose height the labels of later steps take.
+constexpr COLORREF Blue = 0xff0000;
+constexpr HeightRule BodyText = TwoLevelHeight(21.5, 20.5);
+constexpr HeightRule FormulaHeight = FixedHeight(22);
+
+const TextLine Page1Title[] = {{600, 15, "Эпициклоида"}};
+const PageBlock Page1Formula[] = {{FormulaHeight, Blue, {}, 0, 3, {}, EpiFormula.text}};
+const PageDescription Page1Head = {.height = FixedHeight(24),
+                                   .colour = Blue,
+                                   .lines = Page1Title,
+                                   .runs = Page1Formula};
+const PageBlock Page1Runs[] = {
+    {FormulaHeight, Blue, {}, 0, 0, {}, EpiFormula.one},
+    {BodyText, BlackText, Page1Lines},
+};
+const PageDescription Page1Rest = {.height = FormulaHeight,
+                                   .colour = Blue,
+                                   .lines = {},
+                                   .face = 1,
+                                   .style = 3,
+                                   .pieces = EpiFormula.otherPhi,
+                                   .runs = Page1Runs};
+MORLIN_PAGE("7.5", Page1Head);
+MORLIN_PAGE("7.5", Page1Rest);
+
+// The same for the hypocycloid, and the ratio of the astroid in blue after
+// the text; black again after.
+const TextLine Page2Title[] = {{590, 15, "Гипоциклоида"}};
+const PageBlock Page2Formula[] = {{FormulaHeight, Blue, {}, 0, 3, {}, HypoFormula.text}};
+const PageDescription Page2Head = {.height = FixedHeight(24),
+                                   .colour = Blue,
+                                   .lines = Page2Title,
+                                   .runs = Page2Formula};
+const PageBlock Page2Runs[] = {
+    {FormulaHeight, Blue, {}, 0, 0, {}, HypoFormula.one},
+    {BodyText, BlackText, Page2Lines},
+    {FormulaHeight, Blue, {}, 0, 3, {}, RadiusRatio},
+};
+const PageDescription Page2Rest = {.height = FormulaHeight,
+                                   .colour = Blue,
+                                   .lines = {},
+                                   .face = 1,
+                                   .style = 3,
+                                   .pieces = HypoFormula.otherPhi,
+                                   .runs = Page2Runs,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("7.5", Page2Head);
+MORLIN_PAGE("7.5", Page2Rest);
+
+void PrintCurvePage(const PageDescription& head, const Formula& f, const PageDescription& rest) {
+    if (!PrintPage(head)) return;
     // The first phi of each line stays at its place where it fits between
     // the measured "cos" or "sin" and the sign that follows, and moves the
     // least way into that room where the Symbol face's wide phi would touch.
+    const int h = FormulaHeight.Pixels();
     for (int j = 0; j < 2; ++j) {
         const PageFont italic = {h, 0, 3}, symbol = {h, 1, 3};
         const TextPiece& head = f.text[3 * j];
@@ -279,34 +325,22 @@ void PrintPage(double titleX, const char* title, const TextLine* body, int lines
                                       before.right + ScaleX, after.left - ScaleX);
         PrintPiece(symbol, x, Trunc(phi.y * ScaleY), phi.text);
     }
-    PrintPieces(f.otherPhi, h, 1, 3, 0);
-    PrintPieces(f.one, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(body, lines, TextFontHeight, 0, 0, 0);
+    PrintPage(rest);
+    TextFontHeight = static_cast<short>(BodyText.Pixels());
 }
 
 }  // namespace
 
-void TextPage7_5_1() {
-    if (TextHidden == 1) return;
-    PrintPage(600, "Эпициклоида", Page1Lines, sizeof Page1Lines / sizeof Page1Lines[0], EpiFormula);
-}
+void TextPage7_5_1() { PrintCurvePage(Page1Head, EpiFormula, Page1Rest); }
 
-void TextPage7_5_2() {
-    if (TextHidden == 1) return;
-    PrintPage(590, "Гипоциклоида", Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0], HypoFormula);
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintPieces(RadiusRatio, ScaledFontHeight(22), 0, 3, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void TextPage7_5_2() { PrintCurvePage(Page2Head, HypoFormula, Page2Rest); }
 
 void Illustration7_5() {
     if (StepIndex == StepCount) return;
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.5  Эпициклоида,  гипоциклоида");
+        SetCaption("    7.5  Эпициклоида,  гипоциклоида");
         SmallR = 50 * ScaleY;
         BigR = (ScaleY > 1.65 ? 135 : 150) * ScaleY;
         P = {65 * ScaleX, 180 * ScaleY};

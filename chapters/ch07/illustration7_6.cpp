@@ -3,8 +3,9 @@
 // arcs (in a profile plane, on a parallel and in a frontal-projecting plane);
 // its horizontal and profile projections are built point by point with
 // parallels, sections and connection lines, hidden parts dashed.  Design
-// coordinates throughout, scaled at every drawing call.
+// coordinates throughout, scaled at every drawing call (Dev, Sx, Sy).
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -17,20 +18,15 @@ constexpr int DashedRed = 223;
 constexpr int DashedBlue = 220;
 constexpr int DottedBlue = 217;
 
-struct Pt {
-    double x, y;
-};
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Line(Pt p, Pt q) { DrawLine(X(p.x), Y(p.y), X(q.x), Y(q.y)); }
-void Dot(Pt p) { DrawCircle(X(p.x), Y(p.y), 3 * ScaleY); }
 // The device slope of the line from c to p.
 double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
 // The whole ellipse or circle about c of design semi-axes a and b.
-void Outline(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(X(c.x), Y(c.y), X(a), Y(b), 0, 0, 0); }
+void Outline(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(Sx(c.x), Sy(c.y), Sx(a), Sy(b), 0, 0, 0); }
 // The arc of the circle of design radius r about c from the direction of p
 // counterclockwise to that of q.
-void ArcFromTo(Pt c, double r, Pt p, Pt q) { DrawEllipseArc(X(c.x), Y(c.y), X(r), Y(r), X(p.x), Y(p.y), X(q.x), Y(q.y)); }
+void ArcFromTo(Pt c, double r, Pt p, Pt q) {
+    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
+}
 
 constexpr double R = 125;
 const Pt CF = {170, 142}, CH = {170, 422}, CP = {460, 142};
@@ -49,11 +45,11 @@ struct Labelled {
 
 void DrawLabels(std::initializer_list<Labelled> labels) {
     LabelFont(16, 0, 0);
-    for (const Labelled& l : labels) Label(X(l.p->x), Y(l.p->y), l.dx, l.dy, l.text);
+    for (const Labelled& l : labels) Label(Sx(l.p->x), Sy(l.p->y), l.dx, l.dy, l.text);
     ReleaseFont();
     LabelFont(13, 0, 0);
     for (const Labelled& l : labels)
-        if (!std::isnan(l.subDx)) Label(X(l.p->x), Y(l.p->y), l.subDx, l.subDy, "1");
+        if (!std::isnan(l.subDx)) Label(Sx(l.p->x), Sy(l.p->y), l.subDx, l.subDy, "1");
     ReleaseFont();
 }
 
@@ -74,25 +70,25 @@ const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 1
 void CentreLines() {
     SelectSlot(DashDotBlack);
     for (Pt c : {CF, CP, CH}) {
-        Line({c.x - R - 10, c.y}, {c.x + R + 15, c.y});
-        Line({c.x, c.y - R - 10}, {c.x, c.y + R + 10});
+        Line(Dev(c.x - R - 10, c.y), Dev(c.x + R + 15, c.y));
+        Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
     }
 }
 
 void GivenProjection() {
     UseThickPen(4);
-    Line(F1, F2);
-    CurveLineTo(X(F3.x), Y(F3.y));
-    CurveLineTo(X(F4.x), Y(F4.y));
+    Line(Dev(F1), Dev(F2));
+    CurveLineTo(Sx(F3.x), Sy(F3.y));
+    CurveLineTo(Sx(F4.x), Sy(F4.y));
     for (Pt c : {CF, CP, CH}) Outline(c, R, R);
 }
 
 void Leaders() {
     UseThinPen(0);
-    DrawLine(X(P3b.x), Y(P3b.y), X(P3b.x - 20), Y(P3b.y - 20));
-    CurveLineTo(X(P3b.x - 40), Y(P3b.y - 20));
-    DrawLine(X(P3.x), Y(P3.y), X(P3.x + 20), Y(P3.y - 20));
-    CurveLineTo(X(P3.x + 40), Y(P3.y - 20));
+    DrawLine(Sx(P3b.x), Sy(P3b.y), Sx(P3b.x - 20), Sy(P3b.y - 20));
+    CurveLineTo(Sx(P3b.x - 40), Sy(P3b.y - 20));
+    DrawLine(Sx(P3.x), Sy(P3.y), Sx(P3.x + 20), Sy(P3.y - 20));
+    CurveLineTo(Sx(P3.x + 40), Sy(P3.y - 20));
 }
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
@@ -100,16 +96,16 @@ void Leaders() {
 void HorizontalEllipse(int visiblePen, int hiddenSlot) {
     const double k3 = DevSlope(OH, H3b), k5 = DevSlope(OH, H5b);
     UseThickPen(visiblePen);
-    DrawEllipseArcBetweenSlopes(X(OH.x), Y(OH.y), X(A1), Y(Rho), k3, k5, 0);
-    DrawEllipseArcBetweenSlopes(X(OH.x), Y(OH.y), X(A1), Y(Rho), -k5, -k3, 3);
+    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k3, k5, 0);
+    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), -k5, -k3, 3);
     SelectSlot(hiddenSlot);
-    DrawEllipseArcBetweenSlopes(X(OH.x), Y(OH.y), X(A1), Y(Rho), k5, -k5, 1);
+    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k5, -k5, 1);
 }
 
 void ProfileEllipse() {
     const double k8 = DevSlope(OP, P3b);
     UseThickPen(4);
-    DrawEllipseArcBetweenSlopes(X(OP.x), Y(OP.y), X(Rho), Y(B3), k8, -k8, 0);
+    DrawEllipseArcBetweenSlopes(Sx(OP.x), Sy(OP.y), Sx(Rho), Sy(B3), k8, -k8, 0);
 }
 
 const TextLine Page1Lines[] = {
@@ -131,7 +127,7 @@ void TextPage7_6_1() {
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
     UseThinPen(4);
-    DrawLine(X(360), Y(345), ScreenWidth, Y(345));
+    DrawLine(Sx(360), Sy(345), ScreenWidth, Sy(345));
 }
 
 void TextPage7_6_2() {
@@ -144,14 +140,14 @@ void Illustration7_6() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.6   Достроить  проекции  кривой  на  сфере");
+        SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
         F1 = {170 + 0.5 * R, 142 - std::sqrt(R * R - 0.25 * R * R)};
         F2 = {232.5, 142 - 0.6 * R};
         F3 = {170 - 0.35 * R, F2.y};
         F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
         GivenProjection();
         UseThinPen(4);
-        for (Pt p : {F1, F2, F3, F4}) Dot(p);
+        for (Pt p : {F1, F2, F3, F4}) Dot(Dev(p));
         CentreLines();
         SetTextColor(ScreenDC, 0);
         DrawLabels({LF1, LF2, LF3, LF4});
@@ -160,14 +156,14 @@ void Illustration7_6() {
     case 1:
         R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
         SelectSlot(GreenLink);
-        Line({270, 67}, {270, 422});
+        Line(Dev(270, 67), Dev(270, 422));
         UseThickPen(9);
-        Line(F2, {270, 67});
-        Line(F3, {70, 67});
+        Line(Dev(F2), Dev(270, 67));
+        Line(Dev(F3), Dev(70, 67));
         Outline(CH, R2, R2);
         UseThinPen(4);
-        Dot(F2);
-        Dot(F3);
+        Dot(Dev(F2));
+        Dot(Dev(F3));
         TextPage7_6_2();
         break;
     case 2: {
@@ -181,29 +177,29 @@ void Illustration7_6() {
         UseThickPen(14);
         Outline(CH, R2, R2);
         UseThinPen(14);
-        Line({270, 67}, {270, 422});
+        Line(Dev(270, 67), Dev(270, 422));
         SelectSlot(GreenLink);
-        Line(F2, H2b);
-        Line(F3, H3b);
+        Line(Dev(F2), Dev(H2b));
+        Line(Dev(F3), Dev(H3b));
         UseThickPen(9);
-        Line(H2b, H2);
+        Line(Dev(H2b), Dev(H2));
         ArcFromTo(CH, R2, H3, H2);
         ArcFromTo(CH, R2, H2b, H3b);
         UseThinPen(9);
-        for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(p);
+        for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(Dev(p));
         UseThinPen(4);
-        Dot(F3);
-        Dot(F2);
+        Dot(Dev(F3));
+        Dot(Dev(F2));
         DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
         break;
     }
     case 3:
         UseThickPen(14);
-        Line(F2, {270, 67});
-        Line(F3, {70, 67});
+        Line(Dev(F2), Dev(270, 67));
+        Line(Dev(F3), Dev(70, 67));
         UseThinPen(4);
-        Dot(F2);
-        Dot(F3);
+        Dot(Dev(F2));
+        Dot(Dev(F3));
         break;
     case 4: {
         K = (F3.y - F4.y) / (F3.x - F4.x);
@@ -213,13 +209,13 @@ void Illustration7_6() {
         H5 = {F5.x, 422 + d5};
         H4 = {F4.x, 422};
         SelectSlot(GreenLink);
-        Line(F4, H4);
-        Line(F5, H5b);
+        Line(Dev(F4), Dev(H4));
+        Line(Dev(F5), Dev(H5b));
         UseThinPen(4);
-        Dot(F4);
-        Dot(F5);
+        Dot(Dev(F4));
+        Dot(Dev(F5));
         UseThinPen(9);
-        for (Pt p : {H4, H5b, H5}) Dot(p);
+        for (Pt p : {H4, H5b, H5}) Dot(Dev(p));
         DrawLabels({LH4, LF5, LH5b, LH5});
         break;
     }
@@ -229,16 +225,16 @@ void Illustration7_6() {
         OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
         OH = {OF.x, 422};
         UseThickPen(9);
-        Line(F3, E);
+        Line(Dev(F3), Dev(E));
         SelectSlot(GreenLink);
-        Line(OF, OH);
+        Line(Dev(OF), Dev(OH));
         UseThinPen(4);
-        Dot(F5);
-        Dot(F3);
+        Dot(Dev(F5));
+        Dot(Dev(F3));
         UseThinPen(9);
         UseBrush(9);
-        Dot(OF);
-        Dot(OH);
+        Dot(Dev(OF));
+        Dot(Dev(OH));
         DrawLabels({LOF, LOH});
         break;
     case 6:
@@ -247,7 +243,7 @@ void Illustration7_6() {
         HorizontalEllipse(9, DashedRed);
         UseThinPen(9);
         UseBrush(14);
-        for (Pt p : {H5b, H5, H3b, H3, H4}) Dot(p);
+        for (Pt p : {H5b, H5, H3b, H3, H4}) Dot(Dev(p));
         break;
     case 7: {
         R1 = 142 - F1.y;
@@ -256,48 +252,48 @@ void Illustration7_6() {
         P2 = {460 + d, 67};
         P1 = {460, F1.y};
         SelectSlot(GreenLink);
-        Line(F2, P2b);
-        Line(F1, P1);
+        Line(Dev(F2), Dev(P2b));
+        Line(Dev(F1), Dev(P1));
         SelectSlot(DashedBlue);
         ArcFromTo(CP, R1, P2, P2b);
         UseThinPen(9);
-        for (Pt p : {P1, P2b, P2}) Dot(p);
+        for (Pt p : {P1, P2b, P2}) Dot(Dev(p));
         UseThinPen(4);
-        Dot(F1);
-        Dot(F2);
+        Dot(Dev(F1));
+        Dot(Dev(F2));
         DrawLabels({LP1, LP2b, LP2});
         break;
     }
     case 8:
         UseThinPen(14);
-        Line(F2, P2b);
-        Line(F1, P1);
+        Line(Dev(F2), Dev(P2b));
+        Line(Dev(F1), Dev(P1));
         P3b = {460 - (422 - H3b.y), 67};
         P3 = {460 + (422 - H3b.y), 67};
         SelectSlot(DashedBlue);
-        Line(P2b, {360, 67});
-        Line(P2, {560, 67});
+        Line(Dev(P2b), Dev(360, 67));
+        Line(Dev(P2), Dev(560, 67));
         UseThickPen(4);
-        Line({360, 67}, P3b);
-        Line({560, 67}, P3);
+        Line(Dev(360, 67), Dev(P3b));
+        Line(Dev(560, 67), Dev(P3));
         Leaders();
         UseThinPen(9);
-        for (Pt p : {P3b, P3, P2b, P2}) Dot(p);
+        for (Pt p : {P3b, P3, P2b, P2}) Dot(Dev(p));
         DrawLabels({LP3b, LP3});
         break;
     case 9:
         OP = {460, OF.y};
         P4 = {460, F4.y};
         SelectSlot(GreenLink);
-        Line(OF, OP);
-        Line(F4, P4);
+        Line(Dev(OF), Dev(OP));
+        Line(Dev(F4), Dev(P4));
         UseThinPen(4);
-        Dot(F4);
+        Dot(Dev(F4));
         UseThinPen(9);
-        Dot(P4);
+        Dot(Dev(P4));
         UseBrush(9);
-        Dot(OF);
-        Dot(OP);
+        Dot(Dev(OF));
+        Dot(Dev(OP));
         DrawLabels({LOP, LP4});
         break;
     case 10:
@@ -305,7 +301,7 @@ void Illustration7_6() {
         ProfileEllipse();
         UseThinPen(9);
         UseBrush(14);
-        for (Pt p : {P3b, P3, P4}) Dot(p);
+        for (Pt p : {P3b, P3, P4}) Dot(Dev(p));
         break;
     case 11:
         P5b = {460 - (422 - H5b.y), 142};
@@ -315,20 +311,20 @@ void Illustration7_6() {
         GivenProjection();
         ArcFromTo(CH, R2, H3, H2);
         ArcFromTo(CH, R2, H2b, H3b);
-        Line(H2b, H2);
-        Line({360, 67}, P3b);
-        Line({560, 67}, P3);
+        Line(Dev(H2b), Dev(H2));
+        Line(Dev(360, 67), Dev(P3b));
+        Line(Dev(560, 67), Dev(P3));
         ProfileEllipse();
         HorizontalEllipse(4, DashedBlue);
         ArcFromTo(CP, R1, P2, P2b);
         SelectSlot(DottedBlue);
-        Line(P2b, {360, 67});
-        Line(P2, {560, 67});
+        Line(Dev(P2b), Dev(360, 67));
+        Line(Dev(P2), Dev(560, 67));
         Leaders();
         UseThinPen(4);
         UseBrush(14);
         for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
-            Dot(p);
+            Dot(Dev(p));
         DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
                     LP3, LP4, LP5b, LP5});
         TextPage7_6_1();

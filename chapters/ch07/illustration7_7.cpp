@@ -3,6 +3,7 @@
 // each press adds one point of the helix in both views with its connection
 // line, until it has climbed a turn and a quarter.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -54,21 +55,29 @@ const TextPiece GreekFixed[] = {{500, 583, 417, "j"}, {500, 583, 443, "p"}};
 const TextPiece GreekShifted[] = {{500, 702, 417, "j"}, {500, 612, 443, "j"}};
 const TextLine RadiusEnd[] = {{540, 516, "R ."}};
 
+// The text in black, then the formulas in blue, the Greek letters in the
+// Symbol face; black again after.
+constexpr COLORREF Blue = 16711680;
+constexpr HeightRule FormulaHeight = FixedHeight(24);
+const PageBlock PageFormulas[] = {
+    {FormulaHeight, Blue, Formulas, 0, 3},
+    {FormulaHeight, Blue, RadiusEnd, 0, 3, {-2, -13, -14, -7, 0}},
+    {FormulaHeight, Blue, {}, 1, 3, {}, GreekFixed},
+    {FormulaHeight, Blue, {}, 1, 3, TallShift(4), GreekShifted},
+};
+const PageDescription Page1 = {.height = FixedHeight(22),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .title = {550, 270, "Гелиса", 26, Blue},
+                               .runs = PageFormulas,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("7.7", Page1);
+
 }  // namespace
 
 void TextPage7_7_1() {
-    if (TextHidden == 1) return;
-    PrintTitle(550, 270, "Гелиса", 26, 16711680);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(ScaledFontHeight(22));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    const int h = ScaledFontHeight(24);
-    PrintLines(Formulas, h, 0, 3, 0);
-    PrintLines(RadiusEnd, h, 0, 3, BandShift(-2, -13, -14, -7, 0));
-    PrintPieces(GreekFixed, h, 1, 3, 0);
-    PrintPieces(GreekShifted, h, 1, 3, TallScreenShift(4));
-    SetTextColor(ScreenDC, 0);
+    if (!PrintPage(Page1)) return;
     UseThinPen(0);
     DrawLine(485 * ScaleX, 420 * ScaleY, 485 * ScaleX, 468 * ScaleY);
 }
@@ -97,7 +106,7 @@ void Illustration7_7() {
     } else {
         switch (step) {
         case 0:
-            SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.7  Винтовая  линия");
+            SetCaption("    7.7  Винтовая  линия");
             AxisX = 180 * ScaleX;
             Rad = 125 * ScaleX;
             Bottom = 280 * ScaleY;

@@ -4,6 +4,7 @@
 // first the characteristic points, then intermediate ones by the torus's
 // parallels, and drawn at last as three polylines, hidden below the equator.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,10 +14,6 @@ constexpr int StepCount = 7;
 constexpr int DashedBlue = 220;
 constexpr int DashDotBlack = 219;
 constexpr int DashedRed = 223;
-
-struct Pt {
-    double x, y;
-};
 
 // Device geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
@@ -34,8 +31,6 @@ double FrontY(double rho, double x) { return Oy + RootOf(rho * rho - (x - AxisX)
 double OnOuter(double z) { return F[1].x + (z - F[1].y) / K1; }
 double OnInner(double z) { return F[2].x + (z - F[2].y) / K2; }
 
-void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
-
 const PointLabel FrontLabels[11] = {
     {0, 0, ""},        {-15, 2, "1''"},   {-4, -18, "2''"},  {6, 3, "3''"},    {-11, -18, "4''"},
     {-11, -18, "5''"}, {-12, -17, "6''"}, {2, -17, "7''"},   {-10, -18, "8''"}, {-10, -18, "9''"},
@@ -46,7 +41,7 @@ const PointLabel TopLabels[11] = {
     {-32, 13, "6'"}, {0, 3, "7'"},     {6, -12, "8'"}, {-2, 3, "9'"},  {-2, 5, "10'"},
 };
 
-void Labels(int from, int to) {
+void PointLabels(int from, int to) {
     LabelFont(16, 0, 0);
     for (int i = from; i <= to; ++i) {
         Label(F[i].x, F[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
@@ -109,7 +104,7 @@ void Parallels(double d, int a, int b, int c, int outerLinkPen, bool innerFromBe
     UseThinPen(9);
     for (int i : {a, b, c}) Dot(H[i]);
     for (int i : {a, b, c}) Dot(F[i]);
-    Labels(a, c);
+    PointLabels(a, c);
 }
 
 // The three pieces of the horizontal projection, 81 points each, from
@@ -178,7 +173,7 @@ void Illustration7_8() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.8  Построить  кривую  на  торе");
+        SetCaption("    7.8  Построить  кривую  на  торе");
         L = 90 * ScaleY;
         Cx = 160 * ScaleX;
         Cy = 220 * ScaleY - L;
@@ -223,7 +218,7 @@ void Illustration7_8() {
         UseBrush(9);
         Dot(H[4]);
         Dot(F[4]);
-        Labels(4, 4);
+        PointLabels(4, 4);
         break;
     case 3:
         Parallels(0.45 * L, 5, 6, 7, 2, false);
@@ -252,7 +247,7 @@ void Illustration7_8() {
         DrawPolyBuf(80, 200);
         DrawPolyBuf(80, 400);
         FinalMarks();
-        Labels(1, 4);
+        PointLabels(1, 4);
         TextPage7_8_1();
         TextPage7_8_2();
         break;

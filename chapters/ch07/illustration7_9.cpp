@@ -4,6 +4,7 @@
 // ellipse with the same axes, and an ovoid.  Every length is taken times
 // ScaleX in both directions, so that every circle is true on the screen.
 #include "chapters/ch07/ch07.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,17 +14,13 @@ constexpr int StepCount = 30;
 constexpr int DashDotBlack = 219;
 constexpr int OvoidBrush = 27;
 
-struct Pt {
-    double x, y;
-};
 double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
-void Dot(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
-void Dots(std::initializer_list<Pt> points) {
+// Dots in the red pen over the brush in force.
+void RedPenDots(std::initializer_list<Pt> points) {
     UseThinPen(9);
-    for (Pt p : points) Dot(p);
+    Dots(points);
 }
-void Segment(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
 void Circle(Pt c, double r) { CurveCircle(c.x, c.y, r); }
 void ArcOf(Pt c, double r, double k1, double k2, int which) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, which); }
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
@@ -110,53 +107,63 @@ const TextLine Page5Lines[] = {
     {425, 150, "нием центров соединяющих окружностей."},
 };
 
-void PrintBody(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
+// The text of every page, whose height the labels of later steps take.
+constexpr HeightRule BodyText = TwoLevelHeight(21.5, 20.5);
+
+const PageDescription Page1 = {.height = BodyText,
+                               .colour = 7874740,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+// The radius formula in italic with its exponents.
+const PageBlock Page4Formulas[] = {
+    {FixedHeight(21), BlackText, Page4Formula, 0, 3},
+    {FixedHeight(16), BlackText, {}, 0, 0, {}, Page4Powers},
+};
+const PageDescription Page4 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .runs = Page4Formulas,
+                               .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.9", Page1);
+MORLIN_PAGE("7.9", Page2);
+MORLIN_PAGE("7.9", Page3);
+MORLIN_PAGE("7.9", Page4);
+MORLIN_PAGE("7.9", Page5);
 
 }  // namespace
 
-void TextPage7_9_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 7874740);
-    PrintBody(Page1Lines, 4);
-}
+void TextPage7_9_1() { PrintPage(Page1); }
 
-void TextPage7_9_2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintBody(Page2Lines, 2);
-}
+void TextPage7_9_2() { PrintPage(Page2); }
 
-void TextPage7_9_3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintBody(Page3Lines, 3);
-}
+void TextPage7_9_3() { PrintPage(Page3); }
 
 void TextPage7_9_4() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintBody(Page4Lines, 8);
-    PrintLines(Page4Formula, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page4Powers, ScaledFontHeight(16), 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     UseThinPen(0);
     DrawLine(552 * ScaleX, 302 * ScaleY, 720 * ScaleX, 302 * ScaleY);
 }
 
-void TextPage7_9_5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintBody(Page5Lines, 3);
-}
+void TextPage7_9_5() { PrintPage(Page5); }
 
 void Illustration7_9() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     // ------------------------------------------------------ figure 1
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    7.9   Овалы  и  овоиды");
+        SetCaption("    7.9   Овалы  и  овоиды");
         Axis = 350 * ScaleY;
         L = 370 * ScaleX;
         A = {100 * ScaleX, Axis};
@@ -171,8 +178,8 @@ void Illustration7_9() {
         K1 = (Axis - C1.y) / (O1.x - O.x);
         K2 = (Axis - C2.y) / (O1.x - O.x);
         UseThickPen(4);
-        Segment(A, B);
-        Dots({A, B, O1, O2, O});
+        Line(A, B);
+        RedPenDots({A, B, O1, O2, O});
         SetTextColor(ScreenDC, 0);
         Letter(A, -17, -10, "A");
         Letter(B, 8, -10, "B");
@@ -191,7 +198,7 @@ void Illustration7_9() {
         Circle(O2, L / 2);
         Circle(O1, SmallR);
         Circle(O2, SmallR);
-        Dots({C2, C1, O1, O2, O, A, B});
+        RedPenDots({C2, C1, O1, O2, O, A, B});
         Letter(C2, -8, 3, "C");
         Sub(C2, 3, 13, "2");
         Letter(C1, -10, -25, "C");
@@ -204,21 +211,21 @@ void Illustration7_9() {
         UseThinPen(0);
         Leader(LeadR, -40, -40, -60);
         UseThickPen(9);
-        Segment(C1, P1);
-        Dots({C1, P1, O1});
+        Line(C1, P1);
+        RedPenDots({C1, P1, O1});
         Num(P1, -8, 3, "1");
         Letter(LeadR, -55, -59, "R");
         break;
     case 3:
         UseThickPen(4);
         ArcOf(C1, R, K1, -K1, 2);
-        Dots({P1, P2});
+        RedPenDots({P1, P2});
         Num(P2, 3, 3, "2");
         break;
     case 4:
         UseThickPen(4);
         ArcOf(C2, R, -K2, K2, 1);
-        Dots({P4, P3});
+        RedPenDots({P4, P3});
         Num(P4, -8, -19, "4");
         Num(P3, 3, -19, "3");
         break;
@@ -226,7 +233,7 @@ void Illustration7_9() {
         UseThickPen(4);
         ArcOf(O1, SmallR, K2, K1, 3);
         ArcOf(O2, SmallR, K2, K1, 0);
-        Dots({P4, P3, P1, P2, A, B});
+        RedPenDots({P4, P3, P1, P2, A, B});
         break;
     case 6:
         ClearScreen();
@@ -276,7 +283,7 @@ void Illustration7_9() {
         Circle(O1, SmallR);
         Circle(O2, SmallR);
         AxisLine(10);
-        Dots({O1, O2});
+        RedPenDots({O1, O2});
         Letter(O1, 4, 3, "O");
         Letter(O2, 4, 3, "O");
         Sub(O1, 15, 13, "1");
@@ -290,7 +297,7 @@ void Illustration7_9() {
     case 8:
         SelectSlot(DashDotBlack);
         DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
-        Dots({A, B, O});
+        RedPenDots({A, B, O});
         Letter(O, 4, 3, "O");
         break;
     case 9: {
@@ -301,8 +308,8 @@ void Illustration7_9() {
         ArcOf(O1, R - SmallR, t60, -t60, 0);
         ArcOf(O2, R - SmallR, t60, -t60, 3);
         UseThickPen(9);
-        Segment(O2, C1);
-        Dots({C1, C2, O2});
+        Line(O2, C1);
+        RedPenDots({C1, C2, O2});
         Letter(LeadRR, 32, -48, "R - r");
         Letter(C1, 10, -8, "C");
         Sub(C1, 20, 2, "1");
@@ -314,21 +321,21 @@ void Illustration7_9() {
         UseThinPen(0);
         Leader(LeadR, -30, -30, -50);
         UseThickPen(9);
-        Segment(P1, C1);
-        Dots({C1, O1, P1});
+        Line(P1, C1);
+        RedPenDots({C1, O1, P1});
         Letter(LeadR, -45, -48, "R");
         Num(P1, -4, 4, "1");
         break;
     case 11:
         UseThickPen(4);
         ArcOf(C1, R, K1, -K1, 2);
-        Dots({P1, P2});
+        RedPenDots({P1, P2});
         Num(P2, -2, 4, "2");
         break;
     case 12:
         UseThickPen(4);
         ArcOf(C2, R, -K2, K2, 1);
-        Dots({P4, P3});
+        RedPenDots({P4, P3});
         Num(P4, -4, -20, "4");
         Num(P3, -2, -20, "3");
         break;
@@ -337,14 +344,14 @@ void Illustration7_9() {
         Circle(O1, SmallR);
         Circle(O2, SmallR);
         OvalArcs();
-        Dots({P4, P3, P1, P2, A, B});
+        RedPenDots({P4, P3, P1, P2, A, B});
         break;
     case 14:
         ClearScreen();
         OvalArcs();
         AxisLine(10);
         DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
-        Dots({P4, P3, P1, P2, A, B, O1, O2});
+        RedPenDots({P4, P3, P1, P2, A, B, O1, O2});
         Letter(O, 4, 3, "O");
         Letter(O1, 4, 3, "O");
         Sub(O1, 15, 13, "1");
@@ -371,9 +378,9 @@ void Illustration7_9() {
         SmallR = O1.x - A.x;
         ClearScreen();
         UseThickPen(4);
-        Segment(A, B);
-        Segment(PC, PD);
-        Dots({A, B, O, PC, PD});
+        Line(A, B);
+        Line(PC, PD);
+        RedPenDots({A, B, O, PC, PD});
         Letter(A, -19, -10, "A");
         Letter(B, 10, -10, "B");
         Letter(PC, -5, -22, "C");
@@ -386,7 +393,7 @@ void Illustration7_9() {
         UseThinPen(9);
         Circle(O, HalfA);
         Circle(O, HalfB);
-        Dots({A, B, PC, PD, O1, O2});
+        RedPenDots({A, B, PC, PD, O1, O2});
         Letter(O1, 5, 3, "O");
         Sub(O1, 15, 13, "1");
         Letter(O2, 4, 3, "O");
@@ -396,7 +403,7 @@ void Illustration7_9() {
         UseThinPen(9);
         Circle(O1, SmallR);
         Circle(O2, SmallR);
-        Dots({A, B});
+        RedPenDots({A, B});
         break;
     case 18: {
         const double a = HalfA, b = HalfB;
@@ -404,9 +411,9 @@ void Illustration7_9() {
         C1 = {O.x, PD.y - R};
         C2 = {O.x, PC.y + R};
         UseThinPen(9);
-        Segment(PC, C1);
-        Segment(PD, C2);
-        Dots({PC, PD, C1, C2});
+        Line(PC, C1);
+        Line(PD, C2);
+        RedPenDots({PC, PD, C1, C2});
         Letter(C1, 5, 3, "C");
         Sub(C1, 15, 13, "1");
         Letter(C2, 4, -20, "C");
@@ -421,21 +428,21 @@ void Illustration7_9() {
         UseThinPen(0);
         Leader(LeadR, -80, -80, -100);
         UseThickPen(9);
-        Segment(C1, P1);
-        Dots({C1, O1, P1});
+        Line(C1, P1);
+        RedPenDots({C1, O1, P1});
         Letter(LeadR, -95, -98, "R");
         Num(P1, 11, -8, "1");
         break;
     case 20:
         UseThickPen(4);
         ArcOf(C1, R, K1, -K1, 2);
-        Dots({P1, PD, P2});
+        RedPenDots({P1, PD, P2});
         Num(P2, -17, -8, "2");
         break;
     case 21:
         UseThickPen(4);
         ArcOf(C2, R, -K2, K2, 1);
-        Dots({P4, P3, PC});
+        RedPenDots({P4, P3, PC});
         Num(P3, -12, 0, "3");
         Num(P4, 5, 0, "4");
         break;
@@ -443,7 +450,7 @@ void Illustration7_9() {
         UseThickPen(4);
         ArcOf(O1, SmallR, K2, K1, 3);
         ArcOf(O2, SmallR, K2, K1, 0);
-        Dots({A, B, P1, P4, P2, P3});
+        RedPenDots({A, B, P1, P4, P2, P3});
         break;
     case 23:
         LeadEllipse = {O.x + HalfA * std::cos(40 * Pi / 180), Axis + HalfB * std::sin(40 * Pi / 180)};
@@ -451,7 +458,7 @@ void Illustration7_9() {
         DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
         UseThinPen(6);
         Leader(LeadEllipse, 40, 40, 112);
-        Dots({PC, PD, A, B});
+        RedPenDots({PC, PD, A, B});
         SetTextColor(ScreenDC, 12823040);
         Letter(LeadEllipse, 43, 22, "ЭЛЛИПС");
         break;
@@ -485,8 +492,8 @@ void Illustration7_9() {
         UseThickPen(4);
         Circle(O1, R1);
         UseThickPen(9);
-        Segment(C2, C1);
-        Dots({C1, C2, B, O1});
+        Line(C2, C1);
+        RedPenDots({C1, C2, B, O1});
         SetTextColor(ScreenDC, 0);
         Letter(O1, 6, 3, "O");
         Sub(O1, 17, 13, "1");
@@ -502,7 +509,7 @@ void Illustration7_9() {
         UseThinPen(9);
         ArcOf(C1, L, S1, 200, 2);
         ArcOf(C2, L, -200, -S1, 1);
-        Dots({PC, PD});
+        RedPenDots({PC, PD});
         break;
     case 26: {
         const double t135 = std::tan(135 * Pi / 180), t100 = std::tan(100 * Pi / 180);
@@ -511,7 +518,7 @@ void Illustration7_9() {
         UseThinPen(9);
         ArcOf(C1, L - SmallR, t135, t100, 3);
         ArcOf(C2, L - SmallR, -t100, -t135, 3);
-        Dots({O2});
+        RedPenDots({O2});
         Letter(LeadSum, -156, 67, "O C + R - r");
         Sub(LeadSum, -145, 77, "1");
         Sub(LeadSum, -130, 77, "1");
@@ -524,7 +531,7 @@ void Illustration7_9() {
         Leader(LeadSmall, -40, -40, -55);
         UseThinPen(9);
         Circle(O2, SmallR);
-        Dots({P1, P1b, E});
+        RedPenDots({P1, P1b, E});
         Letter(LeadSmall, -50, -59, "r");
         break;
     case 28:
@@ -533,7 +540,7 @@ void Illustration7_9() {
         UseThinPen(9);
         ArcOf(O1, R1, -200, 200, 0);
         OvoidArcs();
-        Dots({P1, P1b, E, PC, PD, B});
+        RedPenDots({P1, P1b, E, PC, PD, B});
         break;
     case 29:
         ClearScreen();

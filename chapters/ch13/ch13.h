@@ -32,7 +32,6 @@ void Cone13_6DrawLabels();
 void Illustration13_7();
 void Illustration13_8();
 
-
 // ------------------------------------------------------------ text pages
 void Text13_1Page1();
 void Text13_1Page2();
@@ -98,18 +97,3 @@ template <int N>
 inline void PrintPage13(Body13 rule, const Piece13 (&pieces)[N]) {
     PrintPage13(rule, pieces, N);
 }
-
-// ---------------------------------------------------------------- helpers
-// The main window's caption.
-void SetCaption13(const char* caption);
-// A dot of radius 3 * ScaleY in the pen and brush in force.
-void Dot13(double x, double y);
-// A group of labels in one font: each at a point plus a design offset.
-struct Label13 {
-    double x, y, dx, dy;
-    const char* text;
-};
-void Labels13(double h, int face, int style, std::initializer_list<Label13> labels);
-// The point where the line through (x1, y1) of slope k1 meets the line
-// through (x2, y2) of slope k2, into tx[i], ty[i].
-void Meet13(int i, double x1, double y1, double k1, double x2, double y2, double k2);

@@ -3,6 +3,7 @@
 // affinity inside one plane; then the construction of the point B' that
 // corresponds to a point B, given the axis and one pair A, A'.
 #include "chapters/ch13/ch13.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,7 +17,6 @@ double Deg(double d) { return Pi * d / 180; }
 POINT Corner(const POINT& from, double dx, double dy) {
     return {Trunc(from.x + dx * ScaleX), Trunc(from.y + dy * ScaleY)};
 }
-
 
 // The head of an arrow on a segment of slope k, its tip at (tipX, tipY):
 // the base centre 5 units back towards the smaller x, the barbs across it;
@@ -35,11 +35,8 @@ void ArrowHead(double tipX, double tipY, double k, int at) {
     LineTo(ScreenDC, Trunc(tx[at + 2]), Trunc(ty[at + 2]));
 }
 
-// Dots in the red pen over the brush in force.
-void RedDots(std::initializer_list<std::pair<double, double>> points) {
-    SelectSlot(190);
-    for (const auto& p : points) Dot13(p.first, p.second);
-}
+// The points in device pixels.
+const Drawing d(DevicePixels);
 
 // The plane rectangle of figures 2 and 3, from the x of figure 2's axis.
 void PlaneRectangle() {
@@ -55,7 +52,7 @@ void WhiteFrom(double designY) {
 }
 
 void Step0() {
-    SetCaption13("    13.1   Понятие  родства");
+    SetCaption("    13.1   Понятие  родства");
     QuadPts[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
     QuadPts[1] = Corner(QuadPts[0], 350 * std::cos(Deg(10)), -350 * std::sin(Deg(10)));
     QuadPts[2] = Corner(QuadPts[1], 250 * std::cos(Deg(30)), 250 * std::sin(Deg(30)));
@@ -75,9 +72,9 @@ void Step0() {
     Slope1 = (ty[2] - tz[1]) / (tx[2] - tx[1]);
     Slope25 = (QuadPts[1].y - ty[0]) / (QuadPts[1].x - tx[0]);
     Slope2 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    Meet13(5, tx[1], tz[1], Slope2, tx[0], ty[0], Slope25);
+    d.Set(5, Meet({tx[1], tz[1]}, Slope2, {tx[0], ty[0]}, Slope25));
     Slope3 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
-    Meet13(4, tx[3], tz[3], Slope1, tx[5], ty[5], Slope3);
+    d.Set(4, Meet({tx[3], tz[3]}, Slope1, {tx[5], ty[5]}, Slope3));
     // The arrow of the direction s.
     QuadPts[8] = {Trunc(tx[1] - 335 * ScaleX), Trunc(tz[1] - 30 * ScaleY)};
     QuadPts[9].x = Trunc(QuadPts[8].x + 30 * ScaleX);
@@ -99,14 +96,14 @@ void Step0() {
     Line(210, QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
 
     SetTextColor(ScreenDC, 255);
-    Labels13(21, 0, 3, {{double(QuadPts[0].x), double(QuadPts[0].y), 35, -8, "m"}});
+    Labels(21, 0, 3, {{double(QuadPts[0].x), double(QuadPts[0].y), 35, -8, "m"}});
     SetTextColor(ScreenDC, 0);
     const double qx = QuadPts[8].x, qy = QuadPts[8].y;
-    Labels13(24, 0, 3, {{qx, qy, -13, 20, "s"}});
+    Labels(24, 0, 3, {{qx, qy, -13, 20, "s"}});
     Line(181, Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX), Trunc(qy + 23 * ScaleY));
-    Labels13(28, 1, 0,
-             {{double(QuadPts[4].x), double(QuadPts[4].y), 30, -36, "S"},
-              {double(QuadPts[3].x), double(QuadPts[3].y), 80, -17, "P"}});
+    Labels(28, 1, 0,
+           {{double(QuadPts[4].x), double(QuadPts[4].y), 30, -36, "S"},
+            {double(QuadPts[3].x), double(QuadPts[3].y), 80, -17, "P"}});
     Text13_1Page1();
 }
 
@@ -140,18 +137,18 @@ void Step9() {
     DrawLine(tx[25], ty[25], tx[26], ty[26]);
     DrawLine(tx[27], ty[27], tx[28], ty[28]);
     SelectSlot(190);
-    for (int i : {22, 23, 24, 25, 26, 27, 28}) Dot13(tx[i], ty[i]);
+    d.Dots({22, 23, 24, 25, 26, 27, 28});
     SetTextColor(ScreenDC, 255);
-    Labels13(21, 0, 3, {{tx[20], ty[20], 10, -25, "m"}});
+    Labels(21, 0, 3, {{tx[20], ty[20], 10, -25, "m"}});
     SetTextColor(ScreenDC, 0);
-    Labels13(21, 0, 3,
-             {{tx[24], ty[24], 5, 5, "A"},
-              {tx[23], ty[23], -15, 5, "A'"},
-              {tx[26], ty[26], 5, 5, "B"},
-              {tx[25], ty[25], -15, 5, "B'"},
-              {tx[28], ty[28], 5, 5, "C"},
-              {tx[27], ty[27], -10, -24, "C '"},
-              {lx, ly, -5, 6, "L"}});
+    Labels(21, 0, 3,
+           {{tx[24], ty[24], 5, 5, "A"},
+            {tx[23], ty[23], -15, 5, "A'"},
+            {tx[26], ty[26], 5, 5, "B"},
+            {tx[25], ty[25], -15, 5, "B'"},
+            {tx[28], ty[28], 5, 5, "C"},
+            {tx[27], ty[27], -10, -24, "C '"},
+            {lx, ly, -5, 6, "L"}});
     SelectFont(0, Trunc(26 * ScaleY), 1, 0);
     TextAt(Trunc(tx[20] + 20 * ScaleX), Trunc(174 * ScaleY), "S(P)");
     ReleaseFont();
@@ -183,19 +180,19 @@ void Step9() {
     DrawLine(tx[2], ty[2], tx[5], ty[5]);
     Line(203, tx[1], tz[1], tx[2], ty[2]);
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    RedDots({{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
+    Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
     SetTextColor(ScreenDC, 255);
-    Labels13(17, 0, 3,
-             {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
+    Labels(17, 0, 3,
+           {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
     SetTextColor(ScreenDC, 0);
-    Labels13(17, 0, 3,
-             {{tx[1], tz[1], 7, -15, "A"},
-              {tx[2], ty[2], -18, -1, "A'"},
-              {tx[3], tz[3], -8, -20, "B"},
-              {tx[4], ty[4], -8, 4, "B'"}});
-    Labels13(21, 1, 0,
-             {{double(QuadPts[4].x), double(QuadPts[4].y), 10, -26, "S"},
-              {double(QuadPts[3].x), double(QuadPts[3].y), 20, -5, "P"}});
+    Labels(17, 0, 3,
+           {{tx[1], tz[1], 7, -15, "A"},
+            {tx[2], ty[2], -18, -1, "A'"},
+            {tx[3], tz[3], -8, -20, "B"},
+            {tx[4], ty[4], -8, 4, "B'"}});
+    Labels(21, 1, 0,
+           {{double(QuadPts[4].x), double(QuadPts[4].y), 10, -26, "S"},
+            {double(QuadPts[3].x), double(QuadPts[3].y), 20, -5, "P"}});
 }
 
 // Figure 3: the axis moved up, the pair A, A' and the point B.
@@ -213,13 +210,13 @@ void Step11() {
     PlaneRectangle();
     Line(201, tx[20], ty[20], tx[21], ty[21]);
     SelectSlot(80);
-    RedDots({{tx[31], ty[31]}, {tx[30], ty[30]}, {tx[32], ty[32]}});
+    d.Dots(190, 0, {31, 30, 32});
     SetTextColor(ScreenDC, 0);
-    Labels13(21, 0, 3,
-             {{tx[20], ty[20], 15, -27, "m"},
-              {tx[30], ty[30], 5, 5, "A"},
-              {tx[31], ty[31], -15, 5, "A'"},
-              {tx[32], ty[32], 5, 5, "B"}});
+    Labels(21, 0, 3,
+           {{tx[20], ty[20], 15, -27, "m"},
+            {tx[30], ty[30], 5, 5, "A"},
+            {tx[31], ty[31], -15, 5, "A'"},
+            {tx[32], ty[32], 5, 5, "B"}});
     SelectFont(0, Trunc(26 * ScaleY), 1, 0);
     TextAt(Trunc(tx[20] + 20 * ScaleX), Trunc(160 * ScaleY), "S(P)");
     ReleaseFont();
@@ -235,7 +232,7 @@ void Illustration13_1() {
     case 1:
         SelectSlot(190);
         SelectSlot(80);
-        Dot13(tx[1], tz[1]);
+        Dot(tx[1], tz[1]);
         // The label font stays selected for the labels of steps 2 to 4.
         SelectFont(0, Trunc(21 * ScaleY), 0, 3);
         TextAt(Trunc(tx[1] - 6 * ScaleX), Trunc(tz[1] - 26 * ScaleY), "A");
@@ -244,35 +241,35 @@ void Illustration13_1() {
         SelectSlot(203);
         DrawLine(tx[1], tz[1], tx[2], ty[2]);
         ArrowHead((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
-        RedDots({{tx[2], ty[2]}, {tx[1], tz[1]}});
+        Dots(190, 0, {{tx[2], ty[2]}, {tx[1], tz[1]}});
         TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
         break;
     case 3:
         SelectSlot(190);
         SelectSlot(80);
-        Dot13(tx[3], tz[3]);
+        Dot(tx[3], tz[3]);
         TextAt(Trunc(tx[3] - 7 * ScaleX), Trunc(tz[3] - 27 * ScaleY), "B");
         break;
     case 4:
         SelectSlot(203);
         DrawLine(tx[3], tz[3], tx[4], ty[4]);
         ArrowHead(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
-        RedDots({{tx[4], ty[4]}, {tx[3], tz[3]}});
+        Dots(190, 0, {{tx[4], ty[4]}, {tx[3], tz[3]}});
         TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
         ReleaseFont();
         break;
     case 5:
         Line(205, tx[3], tz[3], tx[1], tz[1]);
         DrawLine(tx[2], ty[2], tx[4], ty[4]);
-        RedDots({{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}});
+        Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}});
         Text13_1Page2();
         break;
     case 6:
         Line(205, tx[1], tz[1], tx[5], ty[5]);
         DrawLine(tx[2], ty[2], tx[5], ty[5]);
-        RedDots({{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
+        Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
         SetTextColor(ScreenDC, 255);
-        Labels13(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
+        Labels(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
         Text13_1Page3();
         break;
     case 7: Text13_1Page4(); break;
@@ -282,29 +279,29 @@ void Illustration13_1() {
     case 11: Step11(); break;
     case 12:
         Slope2 = (ty[32] - ty[30]) / (tx[32] - tx[30]);
-        Meet13(33, tx[32], ty[32], Slope2, tx[20], ty[20], Slope25);
+        d.Meet(33, 32, Slope2, 20, Slope25);
         Line(205, tx[32], ty[32], tx[33], ty[33]);
         SelectSlot(80);
-        RedDots({{tx[33], ty[33]}, {tx[30], ty[30]}, {tx[32], ty[32]}});
-        Labels13(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
+        d.Dots(190, 0, {33, 30, 32});
+        Labels(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
         break;
     case 13:
         Slope3 = (ty[31] - ty[33]) / (tx[31] - tx[33]);
         Slope1 = (ty[31] - ty[30]) / (tx[31] - tx[30]);
-        Meet13(34, tx[32], ty[32], Slope1, tx[33], ty[33], Slope3);
+        d.Meet(34, 32, Slope1, 33, Slope3);
         tx[35] = tx[34] - 20 * ScaleX;
         ty[35] = ty[33] + Slope3 * (tx[35] - tx[33]);
         Line(205, tx[35], ty[35], tx[33], ty[33]);
-        RedDots({{tx[31], ty[31]}, {tx[33], ty[33]}});
+        d.Dots(190, 0, {31, 33});
         break;
     case 14:
         Line(211, tx[30], ty[30], tx[31], ty[31]);
-        RedDots({{tx[30], ty[30]}, {tx[31], ty[31]}});
+        d.Dots(190, 0, {30, 31});
         break;
     case 15:
         Line(211, tx[32], ty[32], tx[34], ty[34]);
-        RedDots({{tx[34], ty[34]}, {tx[32], ty[32]}});
-        Labels13(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
+        d.Dots(190, 0, {34, 32});
+        Labels(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
         break;
     default: break;
     }

@@ -3,6 +3,7 @@
 // ellipse affine to a circle, point by point along chords parallel to the
 // diameter n.
 #include "chapters/ch13/ch13.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,24 +11,14 @@ namespace {
 
 constexpr int StepCount = 21;
 
-void Seg(int pen, int i, int j) { Line(pen, tx[i], ty[i], tx[j], ty[j]); }
+// The points in device pixels.
+const Drawing d(DevicePixels);
 
-// Dots outlined in blue on white (the brush in force stays selected).
-void Dots(std::initializer_list<std::pair<double, double>> points) {
-    SelectSlot(185);
-    for (const auto& p : points) Dot13(p.first, p.second);
-}
-void DotsAt(std::initializer_list<int> points) {
-    SelectSlot(185);
-    for (int i : points) Dot13(tx[i], ty[i]);
-}
 // Dots on the axis in the red pen.
 void AxisDot(double x, double y) {
     SelectSlot(190);
-    Dot13(x, y);
+    Dot(x, y);
 }
-
-double SlopeBetween(int i, int j) { return (ty[j] - ty[i]) / (tx[j] - tx[i]); }
 
 // Point k of the circle (1 to 12) is tx/ty[k - 1]; its image k' is
 // (tx[k - 1], tz[k - 1]).
@@ -37,7 +28,7 @@ double Iy(int k) { return tz[k - 1]; }
 void PointToImage(int k) { Line(211, Px(k), Py(k), Px(k), Iy(k)); }
 void ImageDots(std::initializer_list<int> ks) {
     SelectSlot(185);
-    for (int k : ks) Dot13(Px(k), Iy(k));
+    for (int k : ks) Dot(Px(k), Iy(k));
 }
 
 // The chord points on m: X3, X4, X5, X1, X12, X11 in tx[41..46].
@@ -48,13 +39,13 @@ void ChordDots() {
 }
 void CircleDots() {
     SelectSlot(185);
-    for (int k = 1; k <= 12; ++k) Dot13(Px(k), Py(k));
+    for (int k = 1; k <= 12; ++k) Dot(Px(k), Py(k));
 }
 
 double FarEndX() { return tx[1] + 10 * ScaleX; }
 
 void Step0() {
-    SetCaption13("    13.2   Родственные  фигуры");
+    SetCaption("    13.2   Родственные  фигуры");
     OriginY = 330 * ScaleY;
     const double pts[][2] = {{50, 80}, {150, 195}, {440, 195}, {340, 80}, {25, -80}, {630, 110}, {175, -150}};
     for (int i = 0; i < 7; ++i) {
@@ -66,16 +57,16 @@ void Step0() {
     SelectSlot(25);
     Polygon(ScreenDC, &QuadPts[0], 4);
     SelectSlot(85);
-    Dots({{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}});
-    Seg(206, 4, 5);
+    Dots(185, 0, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}});
+    d.Line(206, 4, 5);
     SetTextColor(ScreenDC, 0);
-    Labels13(22, 0, 3, {{tx[5], ty[5], -40, -8, "m"}});
-    Labels13(21, 0, 3,
-             {{tx[0], ty[0], -20, -10, "A"},
-              {tx[1], ty[1], -8, 4, "B"},
-              {tx[2], ty[2], 0, 4, "C"},
-              {tx[3], ty[3], -18, 3, "D"},
-              {tx[6], ty[6], -23, -14, "A'"}});
+    Labels(22, 0, 3, {{tx[5], ty[5], -40, -8, "m"}});
+    Labels(21, 0, 3,
+           {{tx[0], ty[0], -20, -10, "A"},
+            {tx[1], ty[1], -8, 4, "B"},
+            {tx[2], ty[2], 0, 4, "C"},
+            {tx[3], ty[3], -18, 3, "D"},
+            {tx[6], ty[6], -23, -14, "A'"}});
     Text13_2Page1();
 }
 
@@ -93,8 +84,8 @@ void Step10() {
     SelectSlot(25);
     Polygon(ScreenDC, &QuadPts[4], 4);
     SelectSlot(85);
-    DotsAt({12, 10, 8, 6});
-    Labels13(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
+    d.Dots(185, 0, {12, 10, 8, 6});
+    Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
 }
 
 void Step11() {
@@ -110,10 +101,10 @@ void Step11() {
     SelectSlot(25);
     DrawCircle(WorkX1, WorkY1, Length1);
     SelectSlot(85);
-    Dots({{tx[20], ty[20]}, {WorkX1, WorkY1}});
+    Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}});
     SetTextColor(ScreenDC, 0);
-    Labels13(21, 0, 3,
-             {{tx[20], ty[20], 5, 1, "O '"}, {WorkX1, WorkY1, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
+    Labels(21, 0, 3,
+           {{tx[20], ty[20], 5, 1, "O '"}, {WorkX1, WorkY1, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
     Text13_2Page4();
 }
 
@@ -160,18 +151,18 @@ void Step19() {
     Line(190, tx[46], OriginY, Px(11), Iy(11));
     ImageDots({11});
     CircleDots();
-    Dots({{tx[20], ty[20]}, {WorkX1, WorkY1}});
+    Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}});
     ImageDots({7, 8});
     ChordDots();
-    Labels13(18, 0, 0,
-             {{Px(3), Iy(3), 7, -15, "3 '"},
-              {Px(11), Iy(11), 5, -4, "11'"},
-              {Px(10), Iy(10), -24, -20, "10'"},
-              {Px(4), Iy(4), -5, -20, "4 '"},
-              {Px(5), Iy(5), -5, -20, "5 '"},
-              {Px(6), Iy(6), 6, -2, "6 '"},
-              {Px(9), Iy(9), -21, -8, "9'"},
-              {Px(12), Iy(12), -25, -9, "12'"}});
+    Labels(18, 0, 0,
+           {{Px(3), Iy(3), 7, -15, "3 '"},
+            {Px(11), Iy(11), 5, -4, "11'"},
+            {Px(10), Iy(10), -24, -20, "10'"},
+            {Px(4), Iy(4), -5, -20, "4 '"},
+            {Px(5), Iy(5), -5, -20, "5 '"},
+            {Px(6), Iy(6), 6, -2, "6 '"},
+            {Px(9), Iy(9), -21, -8, "9'"},
+            {Px(12), Iy(12), -25, -9, "12'"}});
 }
 
 void Step20() {
@@ -190,13 +181,13 @@ void Step20() {
     for (const auto& c : verticals) Line(211, Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
     SelectSlot(85);
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    Dots({{tx[20], ty[20]}});
-    Labels13(18, 0, 0,
-             {{Px(10), Iy(10), -24, -22, "10'"},
-              {Px(6), Iy(6), 6, -2, "6 '"},
-              {Px(12), Iy(12), -25, -9, "12'"},
-              {Px(8), Iy(8), 7, -5, "8 '"},
-              {tx[20], ty[20], 5, 1, "O '"}});
+    d.Dots(185, 0, {20});
+    Labels(18, 0, 0,
+           {{Px(10), Iy(10), -24, -22, "10'"},
+            {Px(6), Iy(6), 6, -2, "6 '"},
+            {Px(12), Iy(12), -25, -9, "12'"},
+            {Px(8), Iy(8), 7, -5, "8 '"},
+            {tx[20], ty[20], 5, 1, "O '"}});
 }
 
 }  // namespace
@@ -206,67 +197,67 @@ void Illustration13_2() {
     switch (StepIndex) {
     case 0: Step0(); break;
     case 1:
-        Slope1 = SlopeBetween(0, 6);
-        Seg(211, 0, 6);
-        Dots({{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}});
+        Slope1 = d.Slope(0, 6);
+        d.Line(211, 0, 6);
+        Dots(185, 0, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}});
         Text13_2Page2();
         break;
     case 2:
-        Slope25 = SlopeBetween(4, 5);
-        Meet13(7, tx[0], ty[0], 0, tx[4], ty[4], Slope25);
-        Seg(190, 3, 7);
-        Dots({{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}});
-        Labels13(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
+        Slope25 = d.Slope(4, 5);
+        d.Meet(7, 0, 0, 4, Slope25);
+        d.Line(190, 3, 7);
+        Dots(185, 0, {{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}});
+        Labels(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
         break;
     case 3:
-        Seg(190, 7, 6);
-        Dots({{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}});
+        d.Line(190, 7, 6);
+        Dots(185, 0, {{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}});
         break;
     case 4:
-        Slope2 = SlopeBetween(7, 6);
-        Meet13(8, tx[3], ty[3], Slope1, tx[7], ty[7], Slope2);
-        Seg(211, 3, 8);
-        DotsAt({8, 3});
-        Labels13(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
+        Slope2 = d.Slope(7, 6);
+        d.Meet(8, 3, Slope1, 7, Slope2);
+        d.Line(211, 3, 8);
+        d.Dots(185, 0, {8, 3});
+        Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
         break;
     case 5:
-        Seg(205, 6, 8);
-        DotsAt({8, 6});
+        d.Line(205, 6, 8);
+        d.Dots(185, 0, {8, 6});
         break;
     case 6:
-        Slope3 = SlopeBetween(3, 2);
-        Meet13(9, tx[3], ty[3], Slope3, tx[4], ty[4], Slope25);
-        Seg(190, 3, 9);
-        Dots({{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}});
-        Labels13(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
+        Slope3 = d.Slope(3, 2);
+        d.Meet(9, 3, Slope3, 4, Slope25);
+        d.Line(190, 3, 9);
+        Dots(185, 0, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}});
+        Labels(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
         break;
     case 7:
-        Slope4 = SlopeBetween(9, 8);
-        Meet13(10, tx[9], ty[9], Slope4, tx[2], ty[2], Slope1);
+        Slope4 = d.Slope(9, 8);
+        d.Meet(10, 9, Slope4, 2, Slope1);
         tx[11] = tx[10] + 20 * ScaleX;
         ty[11] = ty[10] + Slope4 * (tx[11] - tx[10]);
-        Seg(190, 9, 11);
-        Dots({{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}});
+        d.Line(190, 9, 11);
+        Dots(185, 0, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}});
         break;
     case 8:
-        Seg(211, 2, 10);
-        Seg(205, 8, 10);
-        DotsAt({10, 2, 8});
-        Labels13(21, 0, 0, {{tx[10], ty[10], 2, 3, "C '"}});
+        d.Line(211, 2, 10);
+        d.Line(205, 8, 10);
+        d.Dots(185, 0, {10, 2, 8});
+        Labels(21, 0, 0, {{tx[10], ty[10], 2, 3, "C '"}});
         break;
     case 9:
-        Meet13(12, tx[10], ty[10], Slope2, tx[6], ty[6], Slope4);
-        Seg(205, 10, 12);
-        Seg(205, 6, 12);
-        DotsAt({12, 10, 6});
-        Labels13(21, 0, 3, {{tx[12], ty[12], -5, -23, "B'"}});
+        d.Meet(12, 10, Slope2, 6, Slope4);
+        d.Line(205, 10, 12);
+        d.Line(205, 6, 12);
+        d.Dots(185, 0, {12, 10, 6});
+        Labels(21, 0, 3, {{tx[12], ty[12], -5, -23, "B'"}});
         Text13_2Page3();
         break;
     case 10: Step10(); break;
     case 11: Step11(); break;
     case 12:
         Line(211, WorkX1, WorkY1, tx[20], ty[20]);
-        Dots({{tx[20], ty[20]}, {WorkX1, WorkY1}});
+        Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}});
         Text13_2Page5();
         break;
     case 13: Step13(); break;
@@ -275,17 +266,18 @@ void Illustration13_2() {
         PointToImage(7);
         Line(190, Px(1), Py(1), Px(7), Py(7));
         Line(190, Px(1), Iy(1), Px(7), Iy(7));
-        Dots({{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}});
-        Labels13(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
+        Dots(185, 0,
+             {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}});
+        Labels(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
         break;
     case 15:
-        Slope2 = SlopeBetween(1, 7);
+        Slope2 = d.Slope(1, 7);
         tx[40] = Px(2) + (OriginY - Py(2)) / Slope2;
         Line(190, Px(2), Py(2), tx[40], OriginY);
         AxisDot(tx[40], OriginY);
-        Dots({{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}});
+        Dots(185, 0, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}});
         SetTextColor(ScreenDC, 255);
-        Labels13(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
+        Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
         break;
     case 16:
         Slope3 = (ty[20] - OriginY) / (tx[20] - tx[40]);
@@ -294,16 +286,16 @@ void Illustration13_2() {
         tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
         Line(190, FarEndX(), tz[40], tx[40], OriginY);
         AxisDot(tx[40], OriginY);
-        Dots({{tx[20], ty[20]}});
-        Labels13(21, 0, 3, {{tx[40], OriginY, 40, -65, "n'"}});
+        d.Dots(185, 0, {20});
+        Labels(21, 0, 3, {{tx[40], OriginY, 40, -65, "n'"}});
         break;
     case 17:
         PointToImage(2);
         PointToImage(8);
         ImageDots({2, 8});
-        Dots({{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}});
+        Dots(185, 0, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}});
         SetTextColor(ScreenDC, 0);
-        Labels13(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
+        Labels(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
         break;
     case 18:
         for (int j = 0; j < 6; ++j) {

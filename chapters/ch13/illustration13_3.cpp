@@ -4,15 +4,12 @@
 // meet); then the missing frontal projection of a quadrilateral's vertex
 // found with the axis of affinity.
 #include "chapters/ch13/ch13.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 15;
 
-void Dots(int pen, std::initializer_list<std::pair<double, double>> points) {
-    SelectSlot(pen);
-    for (const auto& p : points) Dot13(p.first, p.second);
-}
 void Axis() { Line(181, 0, OriginY, 460 * ScaleX, OriginY); }
 
 // Figure 2: vertex i (0 A, 1 B, 2 D, 3 C) has the x tx[i], the frontal y
@@ -21,7 +18,7 @@ double Fy(int i) { return tz[i]; }
 double Hy(int i) { return ty[i]; }
 
 void Step0() {
-    SetCaption13("    13.3   Родственное  соответствие  проекций");
+    SetCaption("    13.3   Родственное  соответствие  проекций");
     OriginY = 230 * ScaleY;
     tx[0] = 150 * ScaleX;
     tx[1] = 450 * ScaleX;
@@ -33,10 +30,10 @@ void Step0() {
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     SetTextColor(ScreenDC, 0);
-    Labels13(21, 0, 3, {{tx[1], tz[1], -82, -3, "f"}, {tx[2], ty[2], -68, -25, "h"}});
-    Labels13(22, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    Labels13(17, 0, 0, {{tx[1], tz[1], -75, 7, "0"}, {tx[2], ty[2], -58, -15, "0"}});
-    Labels13(24, 1, 0, {{tx[1], tz[1], -64, -6, "(S)"}, {tx[2], ty[2], -48, -28, "(S)"}});
+    Labels(21, 0, 3, {{tx[1], tz[1], -82, -3, "f"}, {tx[2], ty[2], -68, -25, "h"}});
+    Labels(22, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(17, 0, 0, {{tx[1], tz[1], -75, 7, "0"}, {tx[2], ty[2], -58, -15, "0"}});
+    Labels(24, 1, 0, {{tx[1], tz[1], -64, -6, "(S)"}, {tx[2], ty[2], -48, -28, "(S)"}});
     Text13_3Page1();
 }
 
@@ -64,17 +61,17 @@ void Step5() {
     DrawLine(tx[0], Fy(0), tx[1], Fy(1));
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(Fy(3)));
     SelectSlot(85);
-    Dots(185, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
-               {tx[3], Fy(3)}});
-    Labels13(21, 0, 3,
-             {{tx[0], Hy(0), -22, -8, "A'"},
-              {tx[1], Hy(1), -3, 4, "B'"},
-              {tx[2], Hy(2), 8, -17, "D '"},
-              {tx[3], Hy(3), 3, -2, "C '"},
-              {tx[0], Fy(0), -24, -12, "A''"},
-              {tx[1], Fy(1), 9, -11, "B''"},
-              {tx[3], Fy(3), 8, -10, "C ''"}});
-    Labels13(21, 0, 0, {{13 * ScaleX, OriginY, 0, 3, "X"}});
+    Dots(185, 0, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
+                  {tx[3], Fy(3)}});
+    Labels(21, 0, 3,
+           {{tx[0], Hy(0), -22, -8, "A'"},
+            {tx[1], Hy(1), -3, 4, "B'"},
+            {tx[2], Hy(2), 8, -17, "D '"},
+            {tx[3], Hy(3), 3, -2, "C '"},
+            {tx[0], Fy(0), -24, -12, "A''"},
+            {tx[1], Fy(1), 9, -11, "B''"},
+            {tx[3], Fy(3), 8, -10, "C ''"}});
+    Labels(21, 0, 0, {{13 * ScaleX, OriginY, 0, 3, "X"}});
     Text13_3Page3();
 }
 
@@ -86,8 +83,8 @@ void Illustration13_3() {
     case 0: Step0(); break;
     case 1:
         SelectSlot(80);
-        Dots(190, {{tx[0], OriginY}});
-        Labels13(21, 0, 3, {{tx[0], OriginY, -12, -23, "P"}});
+        Dots(190, 0, {{tx[0], OriginY}});
+        Labels(21, 0, 3, {{tx[0], OriginY, -12, -23, "P"}});
         Text13_3Page2();
         break;
     case 2:
@@ -99,17 +96,17 @@ void Illustration13_3() {
         Line(211, tx[3], tz[3], tx[3], OriginY);
         Line(207, 440 * ScaleX, tz[3], tx[3], tz[3]);
         DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
-        Dots(190, {{tx[3], OriginY}, {tx[3], tz[3]}});
-        Labels13(21, 0, 3,
-                 {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
-        Labels13(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
+        Dots(190, 0, {{tx[3], OriginY}, {tx[3], tz[3]}});
+        Labels(21, 0, 3,
+               {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
+        Labels(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
         break;
     case 3:
         tx[5] = tx[3] + (tz[3] - OriginY) / Slope3;
         Line(207, tx[3], OriginY, tx[5], tz[3]);
         DrawLine(tx[3], tz[3], tx[5], tz[3]);
-        Dots(190, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}});
-        Labels13(21, 0, 3, {{tx[5], tz[3], -22, -12, "A"}});
+        Dots(190, 0, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}});
+        Labels(21, 0, 3, {{tx[5], tz[3], -22, -12, "A"}});
         break;
     case 4:
         Slope4 = (tz[3] - OriginY) / (tx[5] - tx[0]);
@@ -118,8 +115,8 @@ void Illustration13_3() {
         tx[7] = tx[0] - 130 * ScaleX;
         ty[7] = OriginY + Slope4 * (tx[7] - tx[0]);
         Line(206, tx[6], ty[6], tx[7], ty[7]);
-        Dots(190, {{tx[0], OriginY}, {tx[5], tz[3]}});
-        Labels13(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
+        Dots(190, 0, {{tx[0], OriginY}, {tx[5], tz[3]}});
+        Labels(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
         break;
     case 5: Step5(); break;
     case 6:
@@ -131,10 +128,10 @@ void Illustration13_3() {
         SelectSlot(80);
         Line(190, tx[0], Fy(0), tx[4], ty[4]);
         DrawLine(tx[0], Hy(0), tx[4], ty[4]);
-        Dot13(tx[4], ty[4]);
+        Dot(tx[4], ty[4]);
         SelectSlot(85);
-        Dots(185, {{tx[0], Hy(0)}, {tx[0], Fy(0)}});
-        Labels13(21, 0, 3, {{tx[4], ty[4], -20, -20, "K"}});
+        Dots(185, 0, {{tx[0], Hy(0)}, {tx[0], Fy(0)}});
+        Labels(21, 0, 3, {{tx[4], ty[4], -20, -20, "K"}});
         break;
     case 7:
         Slope4 = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
@@ -145,17 +142,17 @@ void Illustration13_3() {
         SelectSlot(80);
         Line(190, tx[3], Fy(3), tx[5], ty[5]);
         DrawLine(tx[3], Hy(3), tx[5], ty[5]);
-        Dot13(tx[5], ty[5]);
+        Dot(tx[5], ty[5]);
         SelectSlot(85);
-        Dots(185, {{tx[3], Hy(3)}, {tx[3], Fy(3)}});
-        Labels13(21, 0, 3, {{tx[5], ty[5], -5, 5, "L"}});
+        Dots(185, 0, {{tx[3], Hy(3)}, {tx[3], Fy(3)}});
+        Labels(21, 0, 3, {{tx[5], ty[5], -5, 5, "L"}});
         break;
     case 8:
         Slope6 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
         Line(206, tx[4], ty[4], tx[5], ty[5]);
         SelectSlot(80);
-        Dots(190, {{tx[4], ty[4]}, {tx[5], ty[5]}});
-        Labels13(21, 0, 3, {{tx[5], ty[5], -100, -30, "m"}});
+        Dots(190, 0, {{tx[4], ty[4]}, {tx[5], ty[5]}});
+        Labels(21, 0, 3, {{tx[5], ty[5], -100, -30, "m"}});
         break;
     case 9:
         Slope7 = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
@@ -164,29 +161,29 @@ void Illustration13_3() {
         ty[6] = LineIsectY;
         SelectSlot(85);
         Line(190, tx[2], Hy(2), tx[6], ty[6]);
-        Dot13(tx[6], ty[6]);
-        Dots(185, {{tx[2], Hy(2)}});
-        Labels13(21, 0, 3, {{tx[6], ty[6], -7, -24, "M"}});
+        Dot(tx[6], ty[6]);
+        Dots(185, 0, {{tx[2], Hy(2)}});
+        Labels(21, 0, 3, {{tx[6], ty[6], -7, -24, "M"}});
         break;
     case 10:
         Slope8 = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
         Line(190, tx[6], ty[6], tx[3], Fy(3));
-        Dot13(tx[6], ty[6]);
-        Dots(185, {{tx[3], Fy(3)}});
+        Dot(tx[6], ty[6]);
+        Dots(185, 0, {{tx[3], Fy(3)}});
         break;
     case 11:
         tz[2] = Fy(3) + (tx[2] - tx[3]) * Slope8;
         Line(211, tx[2], Hy(2), tx[2], Fy(2));
-        Dots(185, {{tx[2], Fy(2)}, {tx[2], Hy(2)}});
-        Labels13(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});
+        Dots(185, 0, {{tx[2], Fy(2)}, {tx[2], Hy(2)}});
+        Labels(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});
         break;
     case 12:
         Line(205, tx[2], Fy(2), tx[3], Fy(3));
-        Dots(185, {{tx[2], Fy(2)}, {tx[3], Fy(3)}});
+        Dots(185, 0, {{tx[2], Fy(2)}, {tx[3], Fy(3)}});
         break;
     case 13:
         Line(205, tx[0], Fy(0), tx[2], Fy(2));
-        Dots(185, {{tx[0], Fy(0)}, {tx[2], Fy(2)}});
+        Dots(185, 0, {{tx[0], Fy(0)}, {tx[2], Fy(2)}});
         break;
     case 14: {
         static const int outline[4] = {0, 1, 3, 2};
@@ -195,7 +192,7 @@ void Illustration13_3() {
         SelectSlot(25);
         Polygon(ScreenDC, &QuadPts[4], 4);
         SelectSlot(85);
-        Dots(185, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}});
+        Dots(185, 0, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}});
         Text13_3Page4();
         break;
     }

@@ -3,6 +3,7 @@
 // axis meets it in 1 and 2; A1, A2 and A'1, A'2 are the perpendicular pairs
 // n, k and n', k' that correspond to each other.
 #include "chapters/ch13/ch13.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -21,47 +22,38 @@ const TextLine Page1Lines[] = {
     {510, 150, "ходят  в  направления,  также"},
     {510, 170, "перпендикулярные  друг  другу."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.4", Page1);
 
-void Line(int pen, int i, int j) {
-    SelectSlot(pen);
-    DrawLine(tx[i], ty[i], tx[j], ty[j]);
-}
-void Dot(int pen, int brush, int i) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    Dot13(tx[i], ty[i]);
-}
+// The points in device pixels.
+const Drawing d(DevicePixels);
+
 void DotsAA() {
-    Dot(185, 75, 2);
-    Dot(185, 75, 3);
+    d.Dots(185, 75, {2, 3});
 }
 void DotsOneTwo() {
-    Dot(190, 85, 6);
-    Dot(190, 85, 7);
+    d.Dots(190, 85, {6, 7});
 }
 void Mid(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
     ty[into] = (ty[i] + ty[j]) / 2;
 }
-double Slope(int i, int j) { return (ty[j] - ty[i]) / (tx[j] - tx[i]); }
-
-// One of the two points IntersectLineCircle left, into tx/ty[into].
-void Take(int into, bool larger) {
-    tx[into] = larger ? IsectBX : IsectAX;
-    ty[into] = larger ? IsectBY : IsectAY;
-}
 
 // The right-angle mark at vertex v between a line of slope s and its
-// perpendicular, its points from index `at` (E1, E2, corner, dot centre).
+// perpendicular, its points from index `at` (E1, E2, corner, dot centre),
+// each the second (larger) or the first result of its line-circle solve.
 void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, double dotDx, double dotDy,
                 int at) {
     const double r = 13 * ScaleY;
     IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], -1 / s);
-    Take(at, e1Larger);
+    e1Larger ? d.TakeB(at) : d.TakeA(at);
     IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], s);
-    Take(at + 1, e2Larger);
+    e2Larger ? d.TakeB(at + 1) : d.TakeA(at + 1);
     IntersectLineCircle(tx[at], ty[at], r, tx[at], ty[at], s);
-    Take(at + 2, cLarger);
+    cLarger ? d.TakeB(at + 2) : d.TakeA(at + 2);
     tx[at + 3] = (tx[v] + tx[at + 2]) / 2 + dotDx * ScaleX;
     ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
     SelectSlot(181);
@@ -72,9 +64,7 @@ void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, dou
 }
 
 // A tick across a segment: a stroke from (-7, -2) to (8, 2) about i.
-void Tick(int i) {
-    DrawLine(tx[i] - 7 * ScaleX, ty[i] - 2 * ScaleY, tx[i] + 8 * ScaleX, ty[i] + 2 * ScaleY);
-}
+void TickAcross(int i) { Tick(d.At(i), -7, -2, 8, 2); }
 
 void Step4() {
     Length1 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
@@ -82,12 +72,12 @@ void Step4() {
     ty[16] = ty[5] - Length1 * std::sin(Pi * 70 / 180);
     tx[17] = tx[16] + 26 * ScaleX;
     ty[17] = ty[16] - 40 * ScaleY;
-    Slope2 = Slope(16, 17);
+    Slope2 = d.Slope(16, 17);
     tx[18] = tx[16] + 6 * ScaleX;
     ty[18] = ty[16] + 6 * ScaleX * Slope2;
     IntersectLineCircle(tx[18], ty[18], 4 * ScaleY, tx[18], ty[18], -1 / Slope2);
-    Take(19, false);
-    Take(20, true);
+    d.TakeA(19);
+    d.TakeB(20);
     ty[20] -= ScaleY;
     SelectSlot(207);
     DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, 0, 0, 0);
@@ -97,23 +87,18 @@ void Step4() {
     DrawLine(tx[16], ty[16], tx[19], ty[19]);
     DrawLine(tx[16], ty[16], tx[20], ty[20]);
     DotsAA();
-    Labels13(21, 0, 3, {{tx[16], ty[16], 30, -64, "R = | OA |"}});
+    Labels(21, 0, 3, {{tx[16], ty[16], 30, -64, "R = | OA |"}});
 }
 
 }  // namespace
 
-void Text13_4Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BodyHeight13(Body13::B));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text13_4Page1() { PrintPage(Page1); }
 
 void Illustration13_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetCaption13("    13.4  Главные  направления");
+        SetCaption("    13.4  Главные  направления");
         OriginY = 260 * ScaleY;
         tx[0] = 59 * ScaleX;
         ty[0] = OriginY - 171 * ScaleY;
@@ -123,48 +108,46 @@ void Illustration13_4() {
         ty[2] = OriginY + 125 * ScaleY;
         tx[3] = 196 * ScaleX;
         ty[3] = OriginY - 194 * ScaleY;
-        Line(206, 0, 1);
+        d.Line(206, 0, 1);
         DotsAA();
         SetTextColor(ScreenDC, 0);
-        Labels13(21, 0, 3,
-                 {{tx[3], ty[3], -5, -25, "A'"}, {tx[2], ty[2], -15, 2, "A"}, {tx[1], ty[1], -100, -90, "m"}});
+        Labels(21, 0, 3,
+               {{tx[3], ty[3], -5, -25, "A'"}, {tx[2], ty[2], -15, 2, "A"}, {tx[1], ty[1], -100, -90, "m"}});
         Text13_4Page1();
         break;
     case 1:
-        Line(211, 2, 3);
-        SelectSlot(185);
-        Dot13(tx[2], ty[2]);
-        Dot13(tx[3], ty[3]);
+        d.Line(211, 2, 3);
+        d.Dots(185, 0, {2, 3});
         break;
     case 2:
         Mid(4, 2, 3);
         Mid(10, 2, 4);
         Mid(11, 4, 3);
         SelectSlot(201);
-        Tick(10);
-        Tick(11);
-        Dot(190, 80, 4);
-        Labels13(21, 0, 3, {{tx[4], ty[4], -21, -13, "P"}});
+        TickAcross(10);
+        TickAcross(11);
+        d.Dots(190, 80, {4});
+        Labels(21, 0, 3, {{tx[4], ty[4], -21, -13, "P"}});
         break;
     case 3:
-        Slope25 = Slope(2, 3);
-        Slope1 = Slope(0, 1);
+        Slope25 = d.Slope(2, 3);
+        Slope1 = d.Slope(0, 1);
         IntersectLines(tx[4], ty[4], -1 / Slope25, tx[0], ty[0], Slope1);
         tx[5] = LineIsectX;
         ty[5] = LineIsectY;
         RightAngle(4, Slope25, true, false, false, 1, 0, 12);
-        Line(207, 4, 5);
-        Dot(190, 80, 5);
-        Dot(190, 80, 4);
-        Labels13(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
+        d.Line(207, 4, 5);
+        d.Dots(190, 80, {5});
+        d.Dots(190, 80, {4});
+        Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
         break;
     case 4: Step4(); break;
     case 5:
         IntersectLineCircle(tx[5], ty[5], Length1, tx[0], ty[0], Slope1);
-        Take(6, false);
-        Take(7, true);
+        d.TakeA(6);
+        d.TakeB(7);
         DotsOneTwo();
-        Labels13(18, 0, 0, {{tx[6], ty[6], -3, -22, "1"}, {tx[7], ty[7], 12, -9, "2"}});
+        Labels(18, 0, 0, {{tx[6], ty[6], -3, -22, "1"}, {tx[7], ty[7], 12, -9, "2"}});
         break;
     case 6:
         Mid(30, 6, 2);
@@ -172,10 +155,10 @@ void Illustration13_4() {
         SelectSlot(210);
         DrawLine(tx[6], ty[6], tx[2], ty[2]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        Dot(185, 75, 2);
+        d.Dots(185, 75, {2});
         DotsOneTwo();
         SetTextColor(ScreenDC, 255);
-        Labels13(22, 0, 3, {{tx[30], ty[30], -17, 0, "n"}, {tx[31], ty[31], 0, 4, "k"}});
+        Labels(22, 0, 3, {{tx[30], ty[30], -17, 0, "n"}, {tx[31], ty[31], 0, 4, "k"}});
         break;
     case 7:
         Mid(32, 6, 3);
@@ -183,16 +166,16 @@ void Illustration13_4() {
         SelectSlot(210);
         DrawLine(tx[6], ty[6], tx[3], ty[3]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        Dot(185, 75, 3);
+        d.Dots(185, 75, {3});
         DotsOneTwo();
-        Labels13(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});
+        Labels(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});
         break;
     case 8:
-        Slope3 = Slope(2, 6);
+        Slope3 = d.Slope(2, 6);
         RightAngle(2, Slope3, true, true, true, 1, 1, 21);
         break;
     case 9:
-        Slope4 = Slope(3, 6);
+        Slope4 = d.Slope(3, 6);
         RightAngle(3, Slope4, true, false, false, 1, 1, 25);
         break;
     default: break;

@@ -3,8 +3,9 @@
 // plane given by its traces is the ellipse affine to the base circle; the
 // axis of affinity runs through P and T, and the ellipse's axes lie along
 // the principal directions found as in 13.4.  Points are kept in design
-// units and scaled at each drawing call.
+// units and scaled at each drawing call (Dev, Sx, Sy).
 #include "chapters/ch13/ch13.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -29,32 +30,6 @@ const TextLine Page2Lines[] = {
     {475, 240, "Остальное ясно из построения."},
 };
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-
-void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void Path(std::initializer_list<std::pair<double, double>> points) {
-    auto p = points.begin();
-    const auto first = *p;
-    const auto second = *++p;
-    Line(first.first, first.second, second.first, second.second);
-    for (++p; p != points.end(); ++p) LineTo(ScreenDC, Trunc(X(p->first)), Trunc(Y(p->second)));
-}
-void Dot(double x, double y) { Dot13(X(x), Y(y)); }
-void Dots(int pen, std::initializer_list<std::pair<double, double>> points) {
-    SelectSlot(pen);
-    for (const auto& p : points) Dot(p.first, p.second);
-}
-// Labels at design points plus design offsets.
-void Labels(double h, int face, int style, std::initializer_list<Label13> labels) {
-    SelectFont(0, Trunc(h * ScaleY), face, style);
-    for (const Label13& l : labels) TextAt(Trunc(X(l.x) + l.dx * ScaleX), Trunc(Y(l.y) + l.dy * ScaleY), l.text);
-    ReleaseFont();
-}
-void WholeEllipse(double cx, double cy, double r) {
-    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
-}
-
 // Points of the drawing by name.
 double Cx() { return WorkX1; }
 double C1y() { return WorkY1; }    // C'
@@ -62,7 +37,7 @@ double C2y() { return WorkY2; }    // C''
 double FrontalY(double x) { return OriginY + (x - tx[4]) * Slope2; }
 
 void Step0() {
-    SetCaption13("    13.5  Плоский  срез  цилиндра");
+    SetCaption("    13.5  Плоский  срез  цилиндра");
     OriginY = 300;
     OriginX = 100;
     Length1 = 100;
@@ -76,18 +51,18 @@ void Step0() {
     tx[3] = tx[0] + 0.6 * Length1;
     ty[3] = WorkY1 + Length1 + 50;
     SelectSlot(181);
-    Line(0, OriginY, 400, OriginY);
+    Line(Dev(0, OriginY), Dev(400, OriginY));
     SelectSlot(205);
-    WholeEllipse(WorkX1, WorkY1, Length1);
-    Path({{200, 300}, {200, 50}, {400, 50}, {400, 300}, {200, 300}});
-    Path({{tx[2], tz[2]}, {OriginX, OriginY}, {tx[3], ty[3]}});
+    EllipseOutline(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1));
+    Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
+    Path({Dev(tx[2], tz[2]), Dev(OriginX, OriginY), Dev(tx[3], ty[3])});
     SelectSlot(219);
-    Line(WorkX1, AnswerTop - 10, WorkX1, WorkY1 + Length1 + 10);
-    Line(WorkX1 - Length1 - 10, WorkY1, WorkX1 + Length1 + 10, WorkY1);
+    Line(Dev(WorkX1, AnswerTop - 10), Dev(WorkX1, WorkY1 + Length1 + 10));
+    Line(Dev(WorkX1 - Length1 - 10, WorkY1), Dev(WorkX1 + Length1 + 10, WorkY1));
     SetTextColor(ScreenDC, 0);
-    Labels(20, 0, 3, {{tx[2], tz[2], -20, -25, "f"}, {tx[3], ty[3], 6, -25, "h"}});
-    Labels(15, 0, 0, {{tx[2], tz[2], -13, -15, "0"}, {tx[3], ty[3], 18, -15, "0"}});
-    Labels(22, 1, 0, {{tx[2], tz[2], -3, -26, "(S)"}, {tx[3], ty[3], 28, -26, "(S)"}});
+    Labels(20, 0, 3, {{Sx(tx[2]), Sy(tz[2]), -20, -25, "f"}, {Sx(tx[3]), Sy(ty[3]), 6, -25, "h"}});
+    Labels(15, 0, 0, {{Sx(tx[2]), Sy(tz[2]), -13, -15, "0"}, {Sx(tx[3]), Sy(ty[3]), 18, -15, "0"}});
+    Labels(22, 1, 0, {{Sx(tx[2]), Sy(tz[2]), -3, -26, "(S)"}, {Sx(tx[3]), Sy(ty[3]), 28, -26, "(S)"}});
     Text13_5Page1();
     Text13_5Page2();
 }
@@ -100,20 +75,27 @@ void Step2() {
     tz[0] = FrontalY(tx[0]);
     tz[1] = FrontalY(tx[1]);
     SelectSlot(207);
-    Line(tx[1], WorkY1, tx[4], WorkY1);
-    Line(tx[4], OriginY, tx[1], tz[1]);
+    Line(Dev(tx[1], WorkY1), Dev(tx[4], WorkY1));
+    Line(Dev(tx[4], OriginY), Dev(tx[1], tz[1]));
     SelectSlot(211);
-    Line(tx[4], WorkY1, tx[4], OriginY + 22);
-    Line(tx[4], OriginY, tx[4], OriginY + 7);
+    Line(Dev(tx[4], WorkY1), Dev(tx[4], OriginY + 22));
+    Line(Dev(tx[4], OriginY), Dev(tx[4], OriginY + 7));
     SelectSlot(85);
-    Dots(185, {{Cx(), C1y()}, {tx[4], WorkY1}, {tx[4], OriginY}, {Cx(), C2y()}, {tx[1], WorkY1},
-               {tx[0], WorkY1}, {tx[1], tz[1]}, {tx[0], tz[0]}});
+    Dots(185, 0,
+         {Dev(Cx(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(Cx(), C2y()), Dev(tx[1], WorkY1),
+          Dev(tx[0], WorkY1), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])});
     Labels(20, 0, 3,
-           {{Cx(), C1y(), 50, 4, "f '"}, {Cx(), C2y(), 50, -47, "f ''"}, {Cx(), C1y(), 8, 3, "C '"},
-            {Cx(), C2y(), 8, -12, "C ''"}});
+           {{Sx(Cx()), Sy(C1y()), 50, 4, "f '"},
+            {Sx(Cx()), Sy(C2y()), 50, -47, "f ''"},
+            {Sx(Cx()), Sy(C1y()), 8, 3, "C '"},
+            {Sx(Cx()), Sy(C2y()), 8, -12, "C ''"}});
     Labels(16, 0, 0,
-           {{tx[4], WorkY1, -10, 4, "1'"}, {tx[4], OriginY, -5, 6, "1''"}, {tx[0], WorkY1, -14, -17, "2'"},
-            {tx[0], tz[0], -18, -12, "2''"}, {tx[1], WorkY1, 7, -16, "3'"}, {tx[1], tz[1], 8, -10, "3''"}});
+           {{Sx(tx[4]), Sy(WorkY1), -10, 4, "1'"},
+            {Sx(tx[4]), Sy(OriginY), -5, 6, "1''"},
+            {Sx(tx[0]), Sy(WorkY1), -14, -17, "2'"},
+            {Sx(tx[0]), Sy(tz[0]), -18, -12, "2''"},
+            {Sx(tx[1]), Sy(WorkY1), 7, -16, "3'"},
+            {Sx(tx[1]), Sy(tz[1]), 8, -10, "3''"}});
 }
 
 void Step10() {
@@ -124,13 +106,13 @@ void Step10() {
     tz[14] = ty[10] + Slope7 * (tx[14] - tx[10]);
     tz[15] = ty[10] + Slope7 * (tx[15] - tx[10]);
     SelectSlot(211);
-    Line(tx[13], ty[13], tx[13], tz[13]);
-    Line(tx[14], ty[14], tx[14], tz[14]);
+    Line(Dev(tx[13], ty[13]), Dev(tx[13], tz[13]));
+    Line(Dev(tx[14], ty[14]), Dev(tx[14], tz[14]));
     SelectSlot(181);
-    Path({{tx[13], tz[13]}, {tx[13] - 40, tz[13] - 10}, {tx[13] - 55, tz[13] - 10}});
-    Path({{tx[14], tz[14]}, {tx[14] - 20, tz[14] - 40}, {tx[14] - 5, tz[14] - 40}});
-    Dots(190, {{tx[13], ty[13]}, {tx[13], tz[13]}, {tx[14], ty[14]}, {tx[14], tz[14]}});
-    Labels(16, 0, 0, {{tx[13], tz[13], -50, -26, "4''"}, {tx[14], tz[14], -18, -56, "5''"}});
+    Path({Dev(tx[13], tz[13]), Dev(tx[13] - 40, tz[13] - 10), Dev(tx[13] - 55, tz[13] - 10)});
+    Path({Dev(tx[14], tz[14]), Dev(tx[14] - 20, tz[14] - 40), Dev(tx[14] - 5, tz[14] - 40)});
+    Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14])});
+    Labels(16, 0, 0, {{Sx(tx[13]), Sy(tz[13]), -50, -26, "4''"}, {Sx(tx[14]), Sy(tz[14]), -18, -56, "5''"}});
 }
 
 void Step11() {
@@ -140,11 +122,12 @@ void Step11() {
     SelectSlot(205);
     DrawPolyBufScaled(1000, 0);
     SelectSlot(206);
-    Line(tx[14], tz[14], tx[15], tz[15]);
-    Line(tx[13], tz[13], tx[12], tz[12]);
-    Dots(190, {{tx[13], ty[13]}, {tx[13], tz[13]}, {tx[14], ty[14]}, {tx[14], tz[14]}, {tx[15], tz[15]},
-               {tx[12], tz[12]}});
-    Dots(185, {{tx[1], tz[1]}, {tx[0], tz[0]}, {Cx(), C2y()}});
+    Line(Dev(tx[14], tz[14]), Dev(tx[15], tz[15]));
+    Line(Dev(tx[13], tz[13]), Dev(tx[12], tz[12]));
+    Dots(190, 0,
+         {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
+          Dev(tx[12], tz[12])});
+    Dots(185, 0, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(Cx(), C2y())});
 }
 
 }  // namespace
@@ -168,19 +151,19 @@ void Illustration13_5() {
     case 0: Step0(); break;
     case 1:
         SelectSlot(80);
-        Dots(190, {{OriginX, OriginY}});
-        Labels(20, 0, 3, {{OriginX, OriginY, -20, 3, "P"}});
+        Dots(190, 0, {Dev(OriginX, OriginY)});
+        Labels(20, 0, 3, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
         break;
     case 2: Step2(); break;
     case 3:
         tx[5] = (WorkY1 - WorkY2) / Slope2 + WorkX1;
         SelectSlot(207);
-        Line(tx[4], OriginY, tx[5], WorkY1);
-        Line(tx[4], WorkY1, tx[5], WorkY1);
-        Dots(185, {{tx[4], WorkY1}, {tx[4], OriginY}});
+        Line(Dev(tx[4], OriginY), Dev(tx[5], WorkY1));
+        Line(Dev(tx[4], WorkY1), Dev(tx[5], WorkY1));
+        Dots(185, 0, {Dev(tx[4], WorkY1), Dev(tx[4], OriginY)});
         SelectSlot(80);
-        Dots(190, {{tx[5], WorkY1}});
-        Labels(20, 0, 3, {{tx[5], WorkY1, -17, -12, "T"}});
+        Dots(190, 0, {Dev(tx[5], WorkY1)});
+        Labels(20, 0, 3, {{Sx(tx[5]), Sy(WorkY1), -17, -12, "T"}});
         break;
     case 4:
         Slope1 = (OriginY - WorkY1) / (OriginX - tx[5]);
@@ -189,31 +172,31 @@ void Illustration13_5() {
         tx[7] = OriginX + 120;
         ty[7] = OriginY + Slope1 * (tx[7] - OriginX);
         SelectSlot(206);
-        Line(tx[6], ty[6], tx[7], ty[7]);
-        Dots(190, {{tx[5], WorkY1}, {OriginX, OriginY}});
-        Labels(20, 0, 3, {{tx[7], ty[7], -80, 130, "m"}});
+        Line(Dev(tx[6], ty[6]), Dev(tx[7], ty[7]));
+        Dots(190, 0, {Dev(tx[5], WorkY1), Dev(OriginX, OriginY)});
+        Labels(20, 0, 3, {{Sx(tx[7]), Sy(ty[7]), -80, 130, "m"}});
         break;
     case 5:
         tz[5] = (WorkY1 + WorkY2) / 2;
         tz[6] = (WorkY1 + tz[5]) / 2;
         tz[7] = (tz[5] + WorkY2) / 2;
         SelectSlot(203);
-        Line(WorkX1, WorkY1, WorkX1, WorkY2);
+        Line(Dev(WorkX1, WorkY1), Dev(WorkX1, WorkY2));
         SelectSlot(85);
-        Dots(185, {{Cx(), C1y()}, {Cx(), C2y()}});
-        Dots(190, {{WorkX1, tz[5]}});
+        Dots(185, 0, {Dev(Cx(), C1y()), Dev(Cx(), C2y())});
+        Dots(190, 0, {Dev(WorkX1, tz[5])});
         SelectSlot(201);
-        Line(WorkX1 - 6, tz[7] + 5, WorkX1 + 6, tz[7] + 9);
-        Line(WorkX1 - 6, tz[6] - 2, WorkX1 + 6, tz[6] + 2);
-        Labels(20, 0, 3, {{WorkX1, tz[5], 6, -12, "K"}});
+        Line(Dev(WorkX1 - 6, tz[7] + 5), Dev(WorkX1 + 6, tz[7] + 9));
+        Line(Dev(WorkX1 - 6, tz[6] - 2), Dev(WorkX1 + 6, tz[6] + 2));
+        Labels(20, 0, 3, {{Sx(WorkX1), Sy(tz[5]), 6, -12, "K"}});
         break;
     case 6:
         tx[8] = (tz[5] - OriginY) / Slope1 + OriginX;
         Length3 = std::hypot(WorkX1 - tx[8], WorkY1 - tz[5]);
         SelectSlot(203);
-        Line(WorkX1, tz[5], tx[8], tz[5]);
-        Dots(190, {{WorkX1, tz[5]}, {tx[8], tz[5]}});
-        Labels(20, 0, 3, {{tx[8], tz[5], -20, -13, "O"}});
+        Line(Dev(WorkX1, tz[5]), Dev(tx[8], tz[5]));
+        Dots(190, 0, {Dev(WorkX1, tz[5]), Dev(tx[8], tz[5])});
+        Labels(20, 0, 3, {{Sx(tx[8]), Sy(tz[5]), -20, -13, "O"}});
         break;
     case 7:
         IntersectLineEllipse(tx[8], tz[5], Length3, Length3, OriginX, OriginY, Slope1);
@@ -222,18 +205,18 @@ void Illustration13_5() {
         tx[11] = IsectBX;
         ty[11] = IsectBY;
         SelectSlot(210);
-        WholeEllipse(tx[8], tz[5], Length3);
+        EllipseOutline(Dev(tx[8], tz[5]), Sx(Length3), Sy(Length3));
         SelectSlot(85);
-        Dots(185, {{Cx(), C1y()}, {Cx(), C2y()}});
-        Dots(190, {{tx[10], ty[10]}, {tx[11], ty[11]}});
-        Labels(20, 0, 3, {{tx[10], ty[10], -23, -2, "N"}, {tx[11], ty[11], 1, 6, "M"}});
+        Dots(185, 0, {Dev(Cx(), C1y()), Dev(Cx(), C2y())});
+        Dots(190, 0, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
+        Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
         break;
     case 8:
         SelectSlot(210);
-        Path({{tx[11], ty[11]}, {WorkX1, WorkY2}, {tx[10], ty[10]}});
+        Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY2), Dev(tx[10], ty[10])});
         SelectSlot(85);
-        Dots(185, {{Cx(), C2y()}});
-        Dots(190, {{tx[10], ty[10]}, {tx[11], ty[11]}});
+        Dots(185, 0, {Dev(Cx(), C2y())});
+        Dots(190, 0, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
         break;
     case 9:
         Slope4 = (ty[11] - WorkY1) / (tx[11] - WorkX1);
@@ -249,10 +232,10 @@ void Illustration13_5() {
         tx[15] = IsectBX;
         ty[15] = IsectBY;
         SelectSlot(210);
-        Path({{tx[11], ty[11]}, {WorkX1, WorkY1}, {tx[10], ty[10]}});
-        Dots(185, {{Cx(), C1y()}});
-        Dots(190, {{tx[13], ty[13]}, {tx[14], ty[14]}, {tx[10], ty[10]}, {tx[11], ty[11]}});
-        Labels(16, 0, 0, {{tx[13], ty[13], 9, -2, "4'"}, {tx[14], ty[14], -11, 6, "5'"}});
+        Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY1), Dev(tx[10], ty[10])});
+        Dots(185, 0, {Dev(Cx(), C1y())});
+        Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
+        Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
         break;
     case 10: Step10(); break;
     case 11: Step11(); break;

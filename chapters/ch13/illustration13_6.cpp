@@ -6,6 +6,7 @@
 // section.  Twelve generators, eleven of them in cycles that repaint the
 // figure; points in design units, scaled when drawn.
 #include "chapters/ch13/ch13.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,66 +14,87 @@ namespace {
 
 constexpr int StepCount = 63;
 
-constexpr Shift13 None = {0, 0, 0, 0, 0, 0};
-
-const Piece13 Page1[] = {
-    {'B', 535, 10, "Найдём сечение конуса плоскостью,", None},
-    {'B', 528, 30, "используя родство проекций.", None},
-    {'B', 535, 50, "Ось родства строим по прямым", None},
-    {'B', 528, 70, "плоскости", None},
-    {'I', 633, 70, "a',  a'',   b',  b'' .", None},
+const TextLine Page1Lines[] = {
+    {535, 10, "Найдём сечение конуса плоскостью,"},
+    {528, 30, "используя родство проекций."},
+    {535, 50, "Ось родства строим по прямым"},
+    {528, 70, "плоскости"},
 };
-const Piece13 Page2[] = {
-    {'B', 540, 100, "Определим точку", None},
-    {'I', 674, 100, "K", None},
-    {'B', 690, 100, ", родственную", None},
-    {'B', 535, 120, "фронтальной проекции", None},
-    {'I', 710, 120, "S''", None},
-    {'B', 731, 120, "вер-", None},
-    {'B', 535, 140, "шины конуса, относительно", None},
-    {'B', 535, 160, "построенной оси родства.", None},
+const TextLine Page1Italic[] = {
+    {633, 70, "a',  a'',   b',  b'' ."},
 };
-const Piece13 Page3[] = {
-    {'B', 540, 190, "Каждой образуюшей  конуса  отве-", None},
-    {'B', 535, 210, "чает родственная ей прямая,", None},
-    {'B', 535, 230, "через", None},
-    {'I', 612, 230, "K.", None},
-    {'B', 635, 230, "Точка пересе-", None},
-    {'B', 535, 250, "чения этой прямой с горизон-", None},
-    {'B', 535, 270, "тальной проекцией образующей", None},
-    {'B', 535, 290, "принадлежит сечению.", None},
-    {'B', 540, 310, "Остальное ясно из построения.", None},
+const PageBlock Page1Runs[] = {
+    {TwoLevelHeight(19.5, 19), BlackText, Page1Italic, 0, 3},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(19.5, 19),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.6", Page1);
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-
-struct P {
-    double x, y;
+const TextLine Page2Lines[] = {
+    {540, 100, "Определим точку"},
+    {690, 100, ", родственную"},
+    {535, 120, "фронтальной проекции"},
+    {731, 120, "вер-"},
+    {535, 140, "шины конуса, относительно"},
+    {535, 160, "построенной оси родства."},
 };
-P H(int k) { return {tx[k], ty[k]}; }
-P F(int k) { return {tx[k], tz[k]}; }
-P Kp() { return {tx[0], ty[15]}; }
+const TextLine Page2Italic[] = {
+    {674, 100, "K"},
+    {710, 120, "S''"},
+};
+const PageBlock Page2Runs[] = {
+    {TwoLevelHeight(19.5, 19), BlackText, Page2Italic, 0, 3},
+};
+const PageDescription Page2 = {.height = TwoLevelHeight(19.5, 19),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.6", Page2);
 
-void Seg(P a, P b) { DrawLine(X(a.x), Y(a.y), X(b.x), Y(b.y)); }
-void Seg(int pen, P a, P b) {
-    SelectSlot(pen);
-    Seg(a, b);
-}
-void To(P p) { LineTo(ScreenDC, Trunc(X(p.x)), Trunc(Y(p.y))); }
-void Dot(P p, double r = 3) { DrawCircle(X(p.x), Y(p.y), r * ScaleY); }
-void Dots(int pen, std::initializer_list<P> points) {
-    SelectSlot(pen);
-    for (const P& p : points) Dot(p);
-}
+const TextLine Page3Lines[] = {
+    {540, 190, "Каждой образуюшей  конуса  отве-"},
+    {535, 210, "чает родственная ей прямая,"},
+    {535, 230, "через"},
+    {635, 230, "Точка пересе-"},
+    {535, 250, "чения этой прямой с горизон-"},
+    {535, 270, "тальной проекцией образующей"},
+    {535, 290, "принадлежит сечению."},
+    {540, 310, "Остальное ясно из построения."},
+};
+const TextLine Page3Italic[] = {
+    {612, 230, "K."},
+};
+const PageBlock Page3Runs[] = {
+    {TwoLevelHeight(19.5, 19), BlackText, Page3Italic, 0, 3},
+};
+const PageDescription Page3 = {.height = TwoLevelHeight(19.5, 19),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.6", Page3);
+
+// The horizontal and the frontal projection of a table point, in device
+// pixels; K is (tx[0], ty[15]).
+const Drawing plan(DesignUnits), front(DesignUnits, tx, tz);
+Pt H(int k) { return plan.At(k); }
+Pt F(int k) { return front.At(k); }
+Pt Kp() { return Dev(tx[0], ty[15]); }
+
 struct Name {
-    P at;
+    Pt at;
     double dx, dy;
     const char* text;
 };
+// LineTo the point, continuing a polyline.
+void To(Pt p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
 void Names(double h, int style, std::initializer_list<Name> names) {
-    SelectFont(0, Trunc(h * ScaleY), 0, style);
-    for (const Name& n : names) TextAt(Trunc(X(n.at.x) + n.dx * ScaleX), Trunc(Y(n.at.y) + n.dy * ScaleY), n.text);
+    LabelFont(h, 0, style);
+    for (const Name& n : names) Label(n.at.x, n.at.y, n.dx, n.dy, n.text);
     ReleaseFont();
 }
 // The labels of the given figure, at step 0 (21) and at the end (20).
@@ -93,19 +115,19 @@ void Pages() {
 }
 void Leader() {
     SelectSlot(181);
-    Seg(H(0), {tx[0] + 40, ty[0] + 35});
-    To({tx[0] + 65, ty[0] + 35});
+    Line(H(0), Dev(tx[0] + 40, ty[0] + 35));
+    To(Dev(tx[0] + 65, ty[0] + 35));
 }
 void SectionPolylines() {
     SelectSlot(205);
-    Seg(H(20), H(23));
+    Line(H(20), H(23));
     for (int k = 24; k <= 33; ++k) To(H(k));
-    Seg(F(20), F(23));
+    Line(F(20), F(23));
     for (int k = 24; k <= 33; ++k) To(F(k));
 }
 
 void Step0() {
-    SetCaption13("    13.6  Плоский  срез  конуса");
+    SetCaption("    13.6  Плоский  срез  конуса");
     Slope25 = 1.2;
     OriginY = 258;
     WorkX1 = 140;
@@ -171,14 +193,14 @@ void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
         SelectSlot(206);
-        Seg(F(0), F(22));
+        Line(F(0), F(22));
         To(Kp());
-        Dots(185, {F(0)});
-        Dots(190, {Kp()});
+        Dots(185, 0, {F(0)});
+        Dots(190, 0, {Kp()});
         break;
     case 2:
-        Seg(211, F(21), H(21));
-        Seg(205, H(0), H(21));
+        Line(211, F(21), H(21));
+        Line(205, H(0), H(21));
         SelectSlot(185);
         Dot(F(21), 2.5);
         Dot(H(21), 2.5);
@@ -186,8 +208,8 @@ void CycleStep(int offset, int k) {
         break;
     case 3: Dot(H(k)); break;
     case 4:
-        Seg(211, F(k), H(k));
-        Dots(185, {H(k), F(k)});
+        Line(211, F(k), H(k));
+        Dots(185, 0, {H(k), F(k)});
         break;
     default: break;
     }
@@ -205,20 +227,20 @@ void Step62() {
 }  // namespace
 
 void Cone13_6DrawBase() {
-    Seg(181, {0, OriginY}, {500, OriginY});
+    Line(181, Dev(0, OriginY), Dev(500, OriginY));
     SelectSlot(205);
-    Arc(ScreenDC, Trunc(X(WorkX1 - Length3)), Trunc(Y(WorkY1 - Length4)), Trunc(X(WorkX1 + Length3)),
-        Trunc(Y(WorkY1 + Length4)), Trunc(X(tx[1])), Trunc(Y(tz[1])), Trunc(X(tx[2])), Trunc(Y(tz[2])));
-    Arc(ScreenDC, Trunc(X(WorkX3 - Length5)), Trunc(Y(WorkY3 - Length6)), Trunc(X(WorkX3 + Length5)),
-        Trunc(Y(WorkY3 + Length6)), Trunc(X(tx[2])), Trunc(Y(ty[2])), Trunc(X(tx[1])), Trunc(Y(ty[1])));
-    Seg(F(0), F(1));
-    Seg(F(0), F(2));
-    Seg(H(0), H(1));
-    Seg(H(0), H(2));
-    Seg(H(3), H(4));
-    Seg(F(3), F(4));
-    Seg(H(5), H(6));
-    Seg(F(5), F(6));
+    Arc(ScreenDC, Trunc(Sx(WorkX1 - Length3)), Trunc(Sy(WorkY1 - Length4)), Trunc(Sx(WorkX1 + Length3)),
+        Trunc(Sy(WorkY1 + Length4)), Trunc(Sx(tx[1])), Trunc(Sy(tz[1])), Trunc(Sx(tx[2])), Trunc(Sy(tz[2])));
+    Arc(ScreenDC, Trunc(Sx(WorkX3 - Length5)), Trunc(Sy(WorkY3 - Length6)), Trunc(Sx(WorkX3 + Length5)),
+        Trunc(Sy(WorkY3 + Length6)), Trunc(Sx(tx[2])), Trunc(Sy(ty[2])), Trunc(Sx(tx[1])), Trunc(Sy(ty[1])));
+    Line(F(0), F(1));
+    Line(F(0), F(2));
+    Line(H(0), H(1));
+    Line(H(0), H(2));
+    Line(H(3), H(4));
+    Line(F(3), F(4));
+    Line(H(5), H(6));
+    Line(F(5), F(6));
     SelectSlot(185);
     SelectSlot(85);
     if (ScratchK == 0) {
@@ -245,22 +267,22 @@ void Cone13_6SectionPoint(int k) {
 }
 
 void Cone13_6DrawAffinity() {
-    Seg(206, H(9), H(10));
+    Line(206, H(9), H(10));
     SelectSlot(190);
-    Seg(F(3), H(7));
+    Line(F(3), H(7));
     To(H(3));
-    Seg(F(5), H(8));
+    Line(F(5), H(8));
     To(H(5));
     Dot(H(7));
     Dot(H(8));
     SelectSlot(185);
-    Seg(F(0), H(11));
+    Line(F(0), H(11));
     To(Kp());
     SelectSlot(183);
-    Seg(F(12), H(12));
-    Seg(F(0), Kp());
-    Dots(190, {F(12), H(12), Kp()});
-    Dots(185, {H(0), F(0)});
+    Line(F(12), H(12));
+    Line(F(0), Kp());
+    Dots(190, 0, {F(12), H(12), Kp()});
+    Dots(185, 0, {H(0), F(0)});
 }
 
 void Cone13_6DrawLabels() {
@@ -272,23 +294,11 @@ void Cone13_6DrawLabels() {
           {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}, {F(12), -20, -8, "3''"}, {H(12), -18, -5, "3'"}});
 }
 
-void Text13_6Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::C, Page1);
-}
+void Text13_6Page1() { PrintPage(Page1); }
 
-void Text13_6Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::C, Page2);
-}
+void Text13_6Page2() { PrintPage(Page2); }
 
-void Text13_6Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::C, Page3);
-}
+void Text13_6Page3() { PrintPage(Page3); }
 
 void Illustration13_6() {
     if (StepIndex == StepCount) return;
@@ -322,17 +332,17 @@ void Illustration13_6() {
         ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
         ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
         SelectSlot(190);
-        Seg(F(3), H(7));
+        Line(F(3), H(7));
         To(H(3));
-        Seg(F(5), H(8));
+        Line(F(5), H(8));
         To(H(5));
         Dot(H(7));
         Dot(H(8));
         Names(16, 0, {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}});
         break;
     case 2:
-        Seg(206, H(9), H(10));
-        Dots(190, {H(7), H(8)});
+        Line(206, H(9), H(10));
+        Dots(190, 0, {H(7), H(8)});
         Names(21, 3, {{H(8), 45, -28, "m"}});
         break;
     case 3:
@@ -343,14 +353,14 @@ void Illustration13_6() {
         tx[12] = LineIsectX;
         tz[12] = LineIsectY;
         ty[12] = ty[7] + (tx[12] - tx[7]) * Slope3;
-        Seg(207, F(0), H(11));
-        Dots(190, {F(12)});
+        Line(207, F(0), H(11));
+        Dots(190, 0, {F(12)});
         Names(16, 0, {{F(12), -20, -8, "3''"}});
         Text13_6Page2();
         break;
     case 4:
-        Seg(211, F(12), H(12));
-        Dots(190, {F(12), H(12)});
+        Line(211, F(12), H(12));
+        Dots(190, 0, {F(12), H(12)});
         Names(16, 0, {{H(12), -18, -5, "3'"}});
         break;
     case 5:
@@ -358,13 +368,13 @@ void Illustration13_6() {
         ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
         SelectSlot(195);
         SelectSlot(85);
-        Rectangle(ScreenDC, Trunc(X(tx[0]) + 9 * ScaleX), Trunc(Y(ty[0]) - 11 * ScaleY), Trunc(X(tx[0]) + 30 * ScaleX),
-                  Trunc(Y(ty[0]) + 10 * ScaleY));
-        Seg(211, F(0), Kp());
-        Seg(207, H(11), Kp());
+        Rectangle(ScreenDC, Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY),
+                  Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
+        Line(211, F(0), Kp());
+        Line(207, H(11), Kp());
         Leader();
-        Dots(185, {H(0), F(0)});
-        Dots(190, {Kp(), H(12)});
+        Dots(185, 0, {H(0), F(0)});
+        Dots(190, 0, {Kp(), H(12)});
         Names(20, 3, {{Kp(), 10, -10, "K"}, {H(0), 48, 15, "S '"}});
         Text13_6Page3();
         break;
@@ -374,9 +384,9 @@ void Illustration13_6() {
         tx[16] = LineIsectX;
         ty[16] = LineIsectY;
         SelectSlot(206);
-        Seg(F(2), H(16));
+        Line(F(2), H(16));
         To(Kp());
-        Dots(190, {Kp()});
+        Dots(190, 0, {Kp()});
         break;
     case 7:
         Slope7 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
@@ -385,21 +395,21 @@ void Illustration13_6() {
         tx[20] = LineIsectX;
         ty[20] = LineIsectY;
         tz[20] = tz[0] + (tx[20] - tx[0]) * Slope6;
-        Dots(185, {H(20)});
+        Dots(185, 0, {H(20)});
         break;
     case 8:
-        Seg(211, H(20), F(20));
-        Dots(185, {H(20), F(20)});
+        Line(211, H(20), F(20));
+        Dots(185, 0, {H(20), F(20)});
         break;
     case 59: CycleStart(0.55, 0.45, 33, false); break;
     case 60:
-        Seg(211, F(33), H(33));
+        Line(211, F(33), H(33));
         SelectSlot(206);
-        Seg(F(0), F(22));
+        Line(F(0), F(22));
         To(Kp());
-        Seg(205, H(0), H(21));
-        Dots(185, {H(0), F(0), H(33), F(33)});
-        Dots(190, {Kp()});
+        Line(205, H(0), H(21));
+        Dots(185, 0, {H(0), F(0), H(33), F(33)});
+        Dots(190, 0, {Kp()});
         break;
     case 61:
         SectionPolylines();

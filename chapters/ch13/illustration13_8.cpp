@@ -3,8 +3,9 @@
 // with A' moved along the direction of affinity, then with that direction
 // perpendicular to m, then for a triangle in general position; last, the
 // segments parallel to the axis keep their length.  Points in design units,
-// scaled when drawn.
+// scaled when drawn (Dev).
 #include "chapters/ch13/ch13.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,60 +13,37 @@ namespace {
 
 constexpr int StepCount = 25;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-
-// A point of the drawing in design units.
-struct P {
-    double x, y;
-};
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
-P A() { return {tx[0], tz[0]}; }
-P C() { return {tx[1], tz[1]}; }
-P B() { return {tx[2], tz[2]}; }
-P A1() { return {tx[3], ty[3]}; }
-P C1() { return {tx[4], ty[4]}; }
-P B1() { return {tx[5], ty[5]}; }
-P A2() { return {tx[6], tz[6]}; }
-P C2() { return {tx[7], tz[7]}; }
-P B2() { return {tx[8], tz[8]}; }
-P A2i() { return {tx[9], ty[9]}; }
-P C2i() { return {tx[10], ty[10]}; }
-P B2i() { return {tx[11], ty[11]}; }
-P One() { return {OriginX, OriginY}; }
-P OneOf2() { return {WorkX6, OriginY}; }
+Pt A() { return {tx[0], tz[0]}; }
+Pt C() { return {tx[1], tz[1]}; }
+Pt B() { return {tx[2], tz[2]}; }
+Pt A1() { return {tx[3], ty[3]}; }
+Pt C1() { return {tx[4], ty[4]}; }
+Pt B1() { return {tx[5], ty[5]}; }
+Pt A2() { return {tx[6], tz[6]}; }
+Pt C2() { return {tx[7], tz[7]}; }
+Pt B2() { return {tx[8], tz[8]}; }
+Pt A2i() { return {tx[9], ty[9]}; }
+Pt C2i() { return {tx[10], ty[10]}; }
+Pt B2i() { return {tx[11], ty[11]}; }
+Pt One() { return {OriginX, OriginY}; }
+Pt OneOf2() { return {WorkX6, OriginY}; }
 
-void Seg(int pen, P a, P b) {
-    SelectSlot(pen);
-    DrawLine(X(a.x), Y(a.y), X(b.x), Y(b.y));
-}
-void Path(int pen, P a, P b, P c) {
-    Seg(pen, a, b);
-    LineTo(ScreenDC, Trunc(X(c.x)), Trunc(Y(c.y)));
-}
-void Dots(std::initializer_list<P> points) {
-    SelectSlot(185);
-    for (const P& p : points) Dot13(X(p.x), Y(p.y));
-}
-void SmallDots(std::initializer_list<P> points) {
-    SelectSlot(190);
-    for (const P& p : points) DrawCircle(X(p.x), Y(p.y), 2 * ScaleY);
-}
 struct Name {
-    P at;
+    Pt at;
     double dx, dy;
     const char* text;
 };
 void Names(double h, int style, std::initializer_list<Name> names) {
-    SelectFont(0, Trunc(h * ScaleY), 0, style);
-    for (const Name& n : names) TextAt(Trunc(X(n.at.x) + n.dx * ScaleX), Trunc(Y(n.at.y) + n.dy * ScaleY), n.text);
+    LabelFont(h, 0, style);
+    for (const Name& n : names) Label(Sx(n.at.x), Sy(n.at.y), n.dx, n.dy, n.text);
     ReleaseFont();
 }
 void Letters(std::initializer_list<Name> names) { Names(20, 3, names); }
 void Digits(std::initializer_list<Name> names) { Names(16, 0, names); }
 
-void Store(int k, P p) { QuadPts[k] = {Trunc(X(p.x)), Trunc(Y(p.y))}; }
+void Store(int k, Pt p) { QuadPts[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
 // A filled triangle from QuadPts[first..first + 2]; the white brush is then
 // selected again for the dots.
 void Triangle(int first) {
@@ -75,17 +53,12 @@ void Triangle(int first) {
     SelectSlot(85);
 }
 void Axis() {
-    Seg(206, {0, OriginY}, {440, OriginY});
+    Line(206, Dev(0, OriginY), Dev(440, OriginY));
 }
 void AxisName() { Letters({{{20, OriginY}, 0, 3, "m"}}); }
-double Slope(P a, P b) { return (b.y - a.y) / (b.x - a.x); }
-P Meet(P a, double k1, P b, double k2) {
-    IntersectLines(a.x, a.y, k1, b.x, b.y, k2);
-    return {LineIsectX, LineIsectY};
-}
 
 void Step0() {
-    SetCaption13("    13.8   Ось  родства");
+    SetCaption("    13.8   Ось  родства");
     Slope25 = 2.5;
     OriginY = 240;
     Length1 = 50 * Slope25;
@@ -104,8 +77,8 @@ void Step0() {
     Store(2, B());
     Axis();
     Triangle(0);
-    Seg(211, A(), A1());
-    Dots({A(), C(), B(), A1()});
+    Line(211, Dev(A()), Dev(A1()));
+    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())});
     SetTextColor(ScreenDC, 0);
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisName();
@@ -134,13 +107,15 @@ void Step11() {
     Axis();
     StageOne();
     Triangle(6);
-    Seg(211, A2(), A2i());
-    Seg(211, C(), C1());
-    Seg(211, B(), B1());
-    Seg(211, A(), A1());
-    Path(190, C(), One(), C1());
-    Seg(183, B(), B1());
-    Dots({A(), C(), B(), A1(), C1(), B1(), One(), A2(), C2(), B2(), A2i()});
+    Line(211, Dev(A2()), Dev(A2i()));
+    Line(211, Dev(C()), Dev(C1()));
+    Line(211, Dev(B()), Dev(B1()));
+    Line(211, Dev(A()), Dev(A1()));
+    Path(190, {Dev(C()), Dev(One()), Dev(C1())});
+    Line(183, Dev(B()), Dev(B1()));
+    Dots(185, 0,
+         {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()),
+          Dev(A2i())});
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
              {C1(), 7, 4, "C'"}, {B1(), 5, 2, "B'"}});
     AxisName();
@@ -178,8 +153,8 @@ void Step17() {
     Store(2, B());
     ClearScreen();
     ThirdTriangle();
-    Seg(211, A(), A1());
-    Dots({A(), C(), B(), A1()});
+    Line(211, Dev(A()), Dev(A1()));
+    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())});
     ThirdNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -192,8 +167,8 @@ void Step22() {
     ClearScreen();
     ThirdTriangle();
     Triangle(3);
-    Seg(211, A(), A1());
-    Dots({A(), C(), B(), A1(), C1(), B1()});
+    Line(211, Dev(A()), Dev(A1()));
+    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())});
     Letters({{A(), -16, -24, "A"}, {C(), 4, -23, "C"}, {B(), -12, -22, "B"}});
     AxisName();
     // In stages 4 and 5, B' is tx/ty[4] and C' is tx/ty[5].
@@ -210,27 +185,27 @@ void Illustration13_8() {
     case 1:
         tx[4] = tx[3] + Length1;
         ty[4] = ty[3];
-        Seg(211, C(), C1());
-        Seg(205, A1(), C1());
-        Dots({C1(), C(), A1()});
+        Line(211, Dev(C()), Dev(C1()));
+        Line(205, Dev(A1()), Dev(C1()));
+        Dots(185, 0, {Dev(C1()), Dev(C()), Dev(A1())});
         Letters({{C1(), 7, 4, "C'"}});
         Text13_8Page2();
         break;
     case 2:
         Slope2 = Slope(B(), C());
         OriginX = (OriginY - tz[2]) / Slope2 + tx[2];
-        Seg(190, C(), One());
-        Dots({C(), C1(), One()});
+        Line(190, Dev(C()), Dev(One()));
+        Dots(185, 0, {Dev(C()), Dev(C1()), Dev(One())});
         Digits({{One(), 0, -22, "1"}});
         break;
     case 3: {
         Slope3 = Slope(One(), C1());
-        const P b = Meet(B(), Slope1, C1(), Slope3);
+        const Pt b = Meet(B(), Slope1, C1(), Slope3);
         tx[5] = b.x;
         ty[5] = b.y;
-        Seg(190, One(), B1());
-        Seg(211, B(), B1());
-        Dots({B(), C1(), B1(), One()});
+        Line(190, Dev(One()), Dev(B1()));
+        Line(211, Dev(B()), Dev(B1()));
+        Dots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(One())});
         Letters({{B1(), 5, 2, "B'"}});
         break;
     }
@@ -239,8 +214,8 @@ void Illustration13_8() {
         Store(4, C1());
         Store(5, B1());
         Triangle(3);
-        Seg(183, B(), B1());
-        Dots({B(), C1(), B1(), A1()});
+        Line(183, Dev(B()), Dev(B1()));
+        Dots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(A1())});
         break;
     case 5:
         for (int i = 0; i < 3; ++i) {
@@ -253,33 +228,33 @@ void Illustration13_8() {
         Store(7, C2());
         Store(8, B2());
         Triangle(6);
-        Seg(211, A2(), A2i());
-        Dots({A2(), C2(), B2(), A2i()});
+        Line(211, Dev(A2()), Dev(A2i()));
+        Dots(185, 0, {Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())});
         Letters({{A2(), -12, -24, "A"}, {C2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
         Text13_8Page3(0);
         break;
     case 6:
         tx[10] = tx[9] + Length1;
         ty[10] = ty[9];
-        Seg(211, C2(), C2i());
-        Seg(205, A2i(), C2i());
-        Dots({C2i(), C2(), A2i()});
+        Line(211, Dev(C2()), Dev(C2i()));
+        Line(205, Dev(A2i()), Dev(C2i()));
+        Dots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())});
         Letters({{C2i(), 7, 4, "C'"}});
         break;
     case 7:
         WorkX6 = OriginX + 210;
-        Seg(190, C2(), OneOf2());
-        Dots({C2(), C2i(), OneOf2()});
+        Line(190, Dev(C2()), Dev(OneOf2()));
+        Dots(185, 0, {Dev(C2()), Dev(C2i()), Dev(OneOf2())});
         Digits({{OneOf2(), 0, -22, "1"}});
         break;
     case 8: {
         Slope3 = Slope(OneOf2(), C2i());
-        const P b = Meet(B2(), Slope1, C2i(), Slope3);
+        const Pt b = Meet(B2(), Slope1, C2i(), Slope3);
         tx[11] = b.x;
         ty[11] = b.y;
-        Seg(190, OneOf2(), B2i());
-        Seg(211, B2(), B2i());
-        Dots({B2(), C2i(), B2i(), OneOf2()});
+        Line(190, Dev(OneOf2()), Dev(B2i()));
+        Line(211, Dev(B2()), Dev(B2i()));
+        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())});
         Letters({{B2i(), 5, 2, "B'"}});
         break;
     }
@@ -288,32 +263,32 @@ void Illustration13_8() {
         Store(10, C2i());
         Store(11, B2i());
         Triangle(9);
-        Seg(183, B2(), B2i());
-        Dots({B2(), C2i(), B2i(), A2i(), OneOf2()});
+        Line(183, Dev(B2()), Dev(B2i()));
+        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())});
         break;
     case 10: Text13_8Page4(0); break;
     case 11: Step11(); break;
     case 12:
         tx[10] = tx[7];
         ty[10] = ty[9];
-        Seg(211, C2(), C2i());
-        Seg(205, A2i(), C2i());
-        Dots({C2i(), C2(), A2i()});
+        Line(211, Dev(C2()), Dev(C2i()));
+        Line(205, Dev(A2i()), Dev(C2i()));
+        Dots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())});
         Letters({{C2i(), -24, -22, "C'"}});
         break;
     case 13:
         WorkX6 = (OriginY - tz[7]) / Slope2 + tx[7];
-        Seg(190, C2(), OneOf2());
-        Dots({C2(), OneOf2()});
+        Line(190, Dev(C2()), Dev(OneOf2()));
+        Dots(185, 0, {Dev(C2()), Dev(OneOf2())});
         Digits({{OneOf2(), 0, -22, "1"}});
         break;
     case 14:
         Slope3 = Slope(OneOf2(), C2i());
         tx[11] = tx[8];
         ty[11] = OriginY + Slope3 * (tx[8] - WorkX6);
-        Seg(190, OneOf2(), B2i());
-        Seg(211, B2(), B2i());
-        Dots({B2(), A2i(), B2i(), C2i(), OneOf2()});
+        Line(190, Dev(OneOf2()), Dev(B2i()));
+        Line(211, Dev(B2()), Dev(B2i()));
+        Dots(185, 0, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())});
         Letters({{B2i(), 5, 2, "B'"}});
         break;
     case 15:
@@ -321,8 +296,8 @@ void Illustration13_8() {
         Store(10, C2i());
         Store(11, B2i());
         Triangle(9);
-        Seg(211, B2(), B2i());
-        Dots({B2(), C2i(), B2i(), A2i(), OneOf2()});
+        Line(211, Dev(B2()), Dev(B2i()));
+        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())});
         break;
     case 16:
         Text13_8Page4(1);
@@ -333,13 +308,13 @@ void Illustration13_8() {
         Slope2 = Slope(A(), B());
         WorkX6 = (OriginY - tz[0]) / Slope2 + tx[0];
         Slope3 = Slope(OneOf2(), A1());
-        const P b = Meet(B(), Slope1, OneOf2(), Slope3);
+        const Pt b = Meet(B(), Slope1, OneOf2(), Slope3);
         tx[4] = b.x;
         ty[4] = b.y;
-        Seg(211, B(), C1());
-        Path(190, A(), OneOf2(), C1());
+        Line(211, Dev(B()), Dev(C1()));
+        Path(190, {Dev(A()), Dev(OneOf2()), Dev(C1())});
         SelectSlot(85);
-        Dots({A1(), A(), B(), OneOf2(), C1()});
+        Dots(185, 0, {Dev(A1()), Dev(A()), Dev(B()), Dev(OneOf2()), Dev(C1())});
         Digits({{OneOf2(), -11, -21, "1"}});
         Letters({{C1(), -12, 5, "B'"}});
         break;
@@ -347,17 +322,17 @@ void Illustration13_8() {
     case 19:
         Slope4 = Slope(C(), B());
         WorkX7 = (OriginY - tz[1]) / Slope4 + tx[1];
-        Path(190, C(), {WorkX7, OriginY}, C1());
-        Dots({{WorkX7, OriginY}, C1(), C()});
+        Path(190, {Dev(C()), Dev(WorkX7, OriginY), Dev(C1())});
+        Dots(185, 0, {Dev(WorkX7, OriginY), Dev(C1()), Dev(C())});
         Digits({{{WorkX7, OriginY}, 0, -21, "2"}});
         break;
     case 20: {
         Slope5 = Slope({WorkX7, OriginY}, C1());
-        const P c = Meet(C(), Slope1, {WorkX7, OriginY}, Slope5);
+        const Pt c = Meet(C(), Slope1, {WorkX7, OriginY}, Slope5);
         tx[5] = c.x;
         ty[5] = c.y;
-        Seg(211, C(), B1());
-        Dots({B1(), C()});
+        Line(211, Dev(C()), Dev(B1()));
+        Dots(185, 0, {Dev(B1()), Dev(C())});
         Letters({{B1(), 7, -12, "C'"}});
         break;
     }
@@ -366,39 +341,39 @@ void Illustration13_8() {
         Store(4, C1());
         Store(5, B1());
         Triangle(3);
-        Seg(183, B(), C1());
-        Dots({B(), A1(), C1(), B1()});
+        Line(183, Dev(B()), Dev(C1()));
+        Dots(185, 0, {Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())});
         break;
     case 22: Step22(); break;
     case 23: {
         tx[10] = (tz[1] - tz[0]) / Slope2 + tx[0];
-        const P d = {tx[10], tz[1]};
-        const P d1 = Meet(d, Slope1, A1(), Slope3);
+        const Pt d = {tx[10], tz[1]};
+        const Pt d1 = Meet(d, Slope1, A1(), Slope3);
         tx[11] = d1.x;
         ty[11] = d1.y;
-        Seg(210, d, C());
-        Seg(210, B1(), d1);
-        Seg(211, d, d1);
-        Dots({C(), B1()});
-        SmallDots({d, d1});
+        Line(210, Dev(d), Dev(C()));
+        Line(210, Dev(B1()), Dev(d1));
+        Line(211, Dev(d), Dev(d1));
+        Dots(185, 0, {Dev(C()), Dev(B1())});
+        Dots(190, 0, {Dev(d), Dev(d1)}, 2);
         break;
     }
     case 24: {
         tz[12] = 0.6 * tz[1] + 0.4 * tz[2];
         tx[12] = (tz[12] - tz[0]) / Slope2 + tx[0];
         tx[13] = (tz[12] - tz[1]) / Slope4 + tx[1];
-        const P e = {tx[12], tz[12]}, f = {tx[13], tz[12]};
-        const P e1 = Meet(e, Slope1, C1(), Slope3);
-        const P f1 = Meet(f, Slope1, C1(), Slope5);
+        const Pt e = {tx[12], tz[12]}, f = {tx[13], tz[12]};
+        const Pt e1 = Meet(e, Slope1, C1(), Slope3);
+        const Pt f1 = Meet(f, Slope1, C1(), Slope5);
         tx[14] = e1.x;
         ty[14] = e1.y;
         tx[15] = f1.x;
         ty[15] = f1.y;
-        Seg(210, e, f);
-        Seg(210, f1, e1);
-        Seg(211, e, e1);
-        Seg(211, f, f1);
-        SmallDots({e, f, e1, f1});
+        Line(210, Dev(e), Dev(f));
+        Line(210, Dev(f1), Dev(e1));
+        Line(211, Dev(e), Dev(e1));
+        Line(211, Dev(f), Dev(f1));
+        Dots(190, 0, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, 2);
         break;
     }
     default: break;

@@ -6,6 +6,7 @@
 // illustration13_9_click.cpp for the boxes, illustration13_9_pictures.cpp
 // for the constructions), step 4 the summary; steps 5-9 only count on.
 #include "chapters/ch13/exercise13_9.h"
+#include "kit/drawing.h"
 
 #include <utility>
 
@@ -14,8 +15,6 @@ short ExerciseMode13_9 = 0;
 namespace {
 
 constexpr int StepCount = 10;
-
-double Sy() { return static_cast<double>(ScaleY); }
 
 // The statements of question 1 at x 100 on their rows; 1-4 are true.
 struct Statement {
@@ -48,7 +47,7 @@ constexpr int Acceptable[5][7] = {
 };
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    13.9  Вопросы  и  упражнения");
+    SetCaption("    13.9  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     // The eight rows in a random order: a key per row, the rows following
     // their keys sorted falling.

@@ -10,11 +10,9 @@
 // a new pair and a click beside the boxes clears the highlight.  Every hit
 // test is strict: a point on a border is outside.
 #include "chapters/ch13/exercise13_9.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 // ------------------------------------------------------------ stage boxes
 // The fonts of the stage texts: I20 italic, N20, N19, N17 upright, S20 the

@@ -1,48 +1,27 @@
 // Exercise 13.9: the finished constructions beside the stage boxes of
 // questions 2-4.  Every point is computed in design units and scaled at the
-// drawing call, so the pictures do not depend on the answers: the same
+// drawing call (Dev), so the pictures do not depend on the answers: the same
 // picture each time, scaled with the window.
 #include <cmath>
 
 #include "chapters/ch13/exercise13_9.h"
+#include "kit/drawing.h"
 
 namespace {
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-
-struct Pt {
-    double x, y;
-};
-
 Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
-Pt Meet(Pt a, double ka, Pt b, double kb) {
-    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
-    return {LineIsectX, LineIsectY};
-}
 // The point of the line through p of slope k at x, or at y.
 Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-void Line(Pt a, Pt b) { DrawLine(a.x * Sx(), a.y * Sy(), b.x * Sx(), b.y * Sy()); }
-void Path(std::initializer_list<Pt> pts) {
-    const Pt* p = pts.begin();
-    Line(p[0], p[1]);
-    for (size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x * Sx()), Trunc(p[i].y * Sy()));
-}
 void Polygon5(std::initializer_list<Pt> pts) {
     int n = 0;
     for (const Pt& p : pts) QuadPts[n++] = {Trunc(p.x * Sx()), Trunc(p.y * Sy())};
     Polygon(ScreenDC, QuadPts.data(), n);
 }
-// The whole outline of the circle with centre c and radius r: the ellipse of
-// radii r * ScaleX and r * ScaleY whose arc starts where it ends.
-void Circle(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
-void Dots(double r, std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) DrawCircle(p.x * Sx(), p.y * Sy(), r * Sy());
-}
+// The whole outline of the circle with centre c and radius r.
+void Circle(Pt c, double r) { EllipseOutline(Dev(c), Sx(r), Sy(r)); }
 
 // A group of labels in one font, in black: each at its point plus an offset.
 struct Tag {
@@ -77,26 +56,26 @@ void Pentagon() {
     const Pt d1 = AtX(c1, Slope(c1, p3), d2.x);
 
     UseThickPen(5);
-    Line(p1, p2);
+    Line(Dev(p1), Dev(p2));
     UseThickPen(6);
-    Path({a2, p1, a1});
-    Path({c2, p2, c1});
-    Path({e2, p4, a1});
-    Path({d2, p3, c1});
+    Path({Dev(a2), Dev(p1), Dev(a1)});
+    Path({Dev(c2), Dev(p2), Dev(c1)});
+    Path({Dev(e2), Dev(p4), Dev(a1)});
+    Path({Dev(d2), Dev(p3), Dev(c1)});
     UseThickPen(4);
     SelectSlot(29);
     Polygon5({a2, b2, c2, d2, e2});
     Polygon5({a1, b1, c1, d1, e1});
     UseThickPen(10);
-    Line(e2, e1);
-    Line(d2, d1);
+    Line(Dev(e2), Dev(e1));
+    Line(Dev(d2), Dev(d1));
     UseThinPen(0);
-    Line({20, 310}, {425, 310});
+    Line(Dev(20, 310), Dev(425, 310));
     UseThinPen(4);
     UseBrush(14);
-    Dots(2, {a2, a1, b2, b1, c2, c1, e2, d2, e1, d1});
+    Dots({Dev(a2), Dev(a1), Dev(b2), Dev(b1), Dev(c2), Dev(c1), Dev(e2), Dev(d2), Dev(e1), Dev(d1)}, 2);
     UseThinPen(5);
-    Dots(2, {p1, p2, p4, p3});
+    Dots({Dev(p1), Dev(p2), Dev(p4), Dev(p3)}, 2);
     Tags(18, 0, 0, {{{25, 290}, 0, 0, "X"}});
     Tags(18, 0, 3,
          {{a2, -21, -12, "A''"}, {b2, -5, -21, "B''"}, {c2, 2, -18, "C''"}, {d2, -24, 5, "D''"},
@@ -129,28 +108,28 @@ void PrincipalDirections() {
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
     UseThickPen(5);
-    Line(m1, m2);
+    Line(Dev(m1), Dev(m2));
     UseThickPen(10);
-    Line(a, a1);
+    Line(Dev(a), Dev(a1));
     UseThickPen(6);
-    Line(mid, nEnd);
+    Line(Dev(mid), Dev(nEnd));
     Circle(o, r);
     UseThickPen(9);
-    Path({b, a, c, a1, b});
+    Path({Dev(b), Dev(a), Dev(c), Dev(a1), Dev(b)});
     UseThinPen(4);
     UseBrush(4);
-    Dots(3, {a, a1});
+    Dots({Dev(a), Dev(a1)});
     UseThinPen(9);
     UseBrush(9);
-    Dots(3, {mid, o});
+    Dots({Dev(mid), Dev(o)});
     UseBrush(14);
-    Dots(3, {b, c});
+    Dots({Dev(b), Dev(c)});
     UseThickPen(0);
-    for (const Pt& q : {Mid(a, mid), Mid(a1, mid)}) Line({q.x - 7, q.y}, {q.x + 7, q.y});
+    for (const Pt& q : {Mid(a, mid), Mid(a1, mid)}) Line(Dev(q.x - 7, q.y), Dev(q.x + 7, q.y));
     UseThinPen(0);
     UseBrush(0);
-    Path({s2, s3, s1});
-    Dots(2, {sign});
+    Path({Dev(s2), Dev(s3), Dev(s1)});
+    Dots({Dev(sign)}, 2);
     UseBrush(14);
     Tags(18, 0, 3,
          {{a, -8, -22, "A"},
@@ -198,52 +177,53 @@ void CylinderSection() {
     const Pt mLow = AtX(p, km, t.x - 55 * k), mHigh = AtX(p, km, p.x + 125 * k);
 
     UseThinPen(0);
-    Line({20, axisY}, {430, axisY});
+    Line(Dev(20, axisY), Dev(430, axisY));
     UseThickPen(4);
     Circle(c1, R);
-    Path({{256, axisY}, {256, top}, {400, top}, {400, axisY}, {256, axisY}});
-    Path({f, p, h});
+    Path({Dev(256, axisY), Dev(256, top), Dev(400, top), Dev(400, axisY), Dev(256, axisY)});
+    Path({Dev(f), Dev(p), Dev(h)});
     // The section, sampled in device pixels about the scaled centre (the
     // same ellipse as in design units on every 4:3 window, without their
     // whole-unit steps).
     EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Dist(c2, four2) * Sy(), Dist(c2, five2) * Sy(), kb2, 500);
     DrawPolyBuf(1000, 0);
     SelectSlot(219);
-    Line({328, top - 10}, {328, c1.y + R + 10});
-    Line({328 - R - 10, c1.y}, {328 + R + 10, c1.y});
+    Line(Dev(328, top - 10), Dev(328, c1.y + R + 10));
+    Line(Dev(328 - R - 10, c1.y), Dev(328 + R + 10, c1.y));
     UseThickPen(6);
-    Line(three1, one1);
-    Line(one2, three2);
-    Line(one2, t);
-    Line(one1, t);
+    Line(Dev(three1), Dev(one1));
+    Line(Dev(one2), Dev(three2));
+    Line(Dev(one2), Dev(t));
+    Line(Dev(one1), Dev(t));
     UseThickPen(5);
-    Line(mLow, mHigh);
+    Line(Dev(mLow), Dev(mHigh));
     UseThickPen(10);
-    Line(one1, {one1.x, 360});
-    Line(one2, {one2.x, 345});
-    Line(four1, four2);
-    Line(five1, five2);
+    Line(Dev(one1), Dev(one1.x, 360));
+    Line(Dev(one2), Dev(one2.x, 345));
+    Line(Dev(four1), Dev(four2));
+    Line(Dev(five1), Dev(five2));
     UseThickPen(2);
-    Line(c1, c2);
-    Line(mid, o);
+    Line(Dev(c1), Dev(c2));
+    Line(Dev(mid), Dev(o));
     UseThickPen(9);
     Circle(o, ro);
-    Path({b, c2, a});
-    Path({b, c1, a});
+    Path({Dev(b), Dev(c2), Dev(a)});
+    Path({Dev(b), Dev(c1), Dev(a)});
     UseThickPen(5);
-    Line(five2, fifteen2);
-    Line(four2, twelve2);
+    Line(Dev(five2), Dev(fifteen2));
+    Line(Dev(four2), Dev(twelve2));
     UseThinPen(0);
     const double q1 = (mid.y + c2.y) / 2, q2 = (c1.y + mid.y) / 2;
-    Line({322, q1 + 9}, {334, q1 + 13});
-    Line({322, q2 - 2}, {334, q2 + 2});
-    Path({four2, {four2.x + 10, four2.y + 30}, {four2.x + 26, four2.y + 30}});
-    Path({five2, {five2.x - 20, five2.y - 40}, {five2.x - 5, five2.y - 40}});
+    Line(Dev(322, q1 + 9), Dev(334, q1 + 13));
+    Line(Dev(322, q2 - 2), Dev(334, q2 + 2));
+    Path({Dev(four2), Dev(four2.x + 10, four2.y + 30), Dev(four2.x + 26, four2.y + 30)});
+    Path({Dev(five2), Dev(five2.x - 20, five2.y - 40), Dev(five2.x - 5, five2.y - 40)});
     UseBrush(14);
     UseThinPen(9);
-    Dots(3, {p, t, mid, o, a, b, four1, five1, four2, five2, twelve2, fifteen2});
+    Dots({Dev(p), Dev(t), Dev(mid), Dev(o), Dev(a), Dev(b), Dev(four1), Dev(five1), Dev(four2), Dev(five2),
+          Dev(twelve2), Dev(fifteen2)});
     UseThinPen(4);
-    Dots(3, {c1, one1, one2, c2, three1, two1, three2, two2});
+    Dots({Dev(c1), Dev(one1), Dev(one2), Dev(c2), Dev(three1), Dev(two1), Dev(three2), Dev(two2)});
     UseThinPen(14);
     DrawCircle((one2.x + 2) * Sx(), (one2.y + 13) * Sy(), 9 * Sy());
     DrawCircle((c2.x + 60) * Sx(), (c2.y - 40) * Sy(), 10 * Sy());

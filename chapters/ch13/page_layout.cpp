@@ -1,5 +1,7 @@
-// The text layout that every page of chapter 13 shares: the body height
-// rules, and a page printed from its table of pieces.
+// The text layout of chapter 13's pages whose pieces carry band shifts of
+// their own (kept in WorkX16 or TextShiftX) or move clear of the piece
+// before them: the body height rules, and a page printed from its table of
+// pieces.  The other pages are page descriptions.
 #include "chapters/ch13/ch13.h"
 
 #include <string>
@@ -90,20 +92,4 @@ void PrintPage13(Body13 rule, const Piece13* pieces, int count) {
         }
         ReleaseFont();
     }
-}
-
-void SetCaption13(const char* caption) { SetWindowTextA((HWND)(HANDLE)MainWindow, caption); }
-
-void Dot13(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-
-void Labels13(double h, int face, int style, std::initializer_list<Label13> labels) {
-    SelectFont(0, Trunc(h * ScaleY), face, style);
-    for (const Label13& l : labels) TextAt(Trunc(l.x + l.dx * ScaleX), Trunc(l.y + l.dy * ScaleY), l.text);
-    ReleaseFont();
-}
-
-void Meet13(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
 }

@@ -48,13 +48,18 @@ const Piece13 Page3[] = {
     {'B', 653, 157, "на  оси  родства;", None},
 };
 
-const Piece13 Page4[] = {
-    {'B', 545, 183, "3)  родственное соответствие", None},
-    {'B', 550, 206, "сохраняет  параллельность;", None},
-    {'B', 545, 232, "4)  отношение  длин  парал-", None},
-    {'B', 550, 255, "лельных  отрезков  равно", None},
-    {'B', 550, 278, "отношению  их  образов.", None},
+const TextLine Page4Lines[] = {
+    {545, 183, "3)  родственное соответствие"},
+    {550, 206, "сохраняет  параллельность;"},
+    {545, 232, "4)  отношение  длин  парал-"},
+    {550, 255, "лельных  отрезков  равно"},
+    {550, 278, "отношению  их  образов."},
 };
+const PageDescription Page4 = {.height = TwoLevelHeight(22, 20),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.1", Page4);
 
 const Piece13 Page5[] = {
     {'B', 40, 10, "Повернём плоскость", None},
@@ -71,12 +76,17 @@ const Piece13 Page5[] = {
     {'B', 15, 125, "одному  направлению   —   направлению  родства.", None},
 };
 
-const Piece13 Page6[] = {
-    {'B', 48, 10, "Если на чертеже заданы ось родства и две", None},
-    {'B', 25, 33, "родственные точки, то для каждой точки", None},
-    {'B', 25, 56, "плоскости  можно  построить  родственную", None},
-    {'B', 25, 79, "ей  точку.", None},
+const TextLine Page6Lines[] = {
+    {48, 10, "Если на чертеже заданы ось родства и две"},
+    {25, 33, "родственные точки, то для каждой точки"},
+    {25, 56, "плоскости  можно  построить  родственную"},
+    {25, 79, "ей  точку."},
 };
+const PageDescription Page6 = {.height = TwoLevelHeight(22, 20),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.1", Page6);
 
 // The left block reads on into the right block.
 const Piece13 Page7[] = {
@@ -124,11 +134,7 @@ void Text13_1Page3() {
     PrintPage13(Body13::A, Page3);
 }
 
-void Text13_1Page4() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::A, Page4);
-}
+void Text13_1Page4() { PrintPage(Page4); }
 
 // Erases the band of the first figure's text and the right column above
 // the figure first; the white pen and brush stay selected.
@@ -148,8 +154,7 @@ void Text13_1Page6() {
     SelectSlot(195);
     SelectSlot(85);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(160 * ScaleY));
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::A, Page6);
+    PrintPage(Page6);
 }
 
 void Text13_1Page7() {

@@ -32,51 +32,84 @@ const Piece13 Page1[] = {
     {'S', 780, 254, "S,", T(-15, -13, -8, -8)},
 };
 
-const Piece13 Page2[] = {
-    {'B', 530, 336, "Точка  схода  следов", None},
-    {'J', 700, 336, "P", None},
-    {'B', 718, 336, "лежит", None},
-    {'B', 510, 356, "на  оси  родства,  так  как  она", None},
-    {'B', 510, 376, "соответствует  сама  себе.", None},
-    {'B', 510, 396, "Вторую  точку  оси  даёт  любая", None},
-    {'B', 510, 416, "прямая  плоскости  (например,", None},
-    {'B', 510, 436, "горизонталь;  на  чертеже  это", None},
-    {'B', 510, 456, "точка", None},
-    {'J', 565, 456, "A = h'", None},
-    {'S', 621, 453, "З", None},
-    {'J', 645, 456, "h''", None},
-    {'B', 670, 456, ").", None},
-    {'B', 530, 476, "Следы  плоскости  родственны", None},
-    {'B', 510, 496, "между  собой.", None},
+const TextLine Page2Lines[] = {
+    {530, 336, "Точка  схода  следов"},
+    {718, 336, "лежит"},
+    {510, 356, "на  оси  родства,  так  как  она"},
+    {510, 376, "соответствует  сама  себе."},
+    {510, 396, "Вторую  точку  оси  даёт  любая"},
+    {510, 416, "прямая  плоскости  (например,"},
+    {510, 436, "горизонталь;  на  чертеже  это"},
+    {510, 456, "точка"},
+    {670, 456, ")."},
+    {530, 476, "Следы  плоскости  родственны"},
+    {510, 496, "между  собой."},
 };
+const TextLine Page2Italic[] = {
+    {700, 336, "P"},
+    {565, 456, "A = h'"},
+    {645, 456, "h''"},
+};
+const TextLine Page2Symbol[] = {
+    {621, 453, "З"},
+};
+const PageBlock Page2Runs[] = {
+    {FixedHeight(22), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(24), BlackText, Page2Symbol, 1, 0},
+};
+const PageDescription Page2 = {.height = TwoLevelHeight(22, 21),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.3", Page2);
 
-const Piece13 Page3[] = {
-    {'B', 531, 266, "Получим недостающую проек-", None},
-    {'B', 510, 286, "цию", None},
-    {'J', 556, 286, "D''", None},
-    {'B', 588, 286, "вершины  четырёх-", None},
-    {'B', 510, 306, "угольника  по  оси  родства.", None},
-    {'B', 529, 326, "Последовательность действий:", None},
-    {'B', 510, 350, "1)", None},
-    {'J', 538, 350, "K = A'B'", None},
-    {'S', 611, 347, "З", None},
-    {'J', 630, 350, "A''B'' ,", None},
-    {'J', 538, 373, "L = B'C'", None},
-    {'S', 611, 370, "З", None},
-    {'J', 630, 373, "B''C''  =>  m = KL", None},
-    {'B', 510, 397, "2)", None},
-    {'J', 538, 397, "M = C'D'", None},
-    {'S', 620, 394, "З", None},
-    {'J', 642, 397, "m  =>  MC''", None},
-    {'J', 715, 417, "=>  D''", None},
+const TextLine Page3Lines[] = {
+    {531, 266, "Получим недостающую проек-"},
+    {510, 286, "цию"},
+    {588, 286, "вершины  четырёх-"},
+    {510, 306, "угольника  по  оси  родства."},
+    {529, 326, "Последовательность действий:"},
+    {510, 350, "1)"},
+    {510, 397, "2)"},
 };
+const TextLine Page3Italic[] = {
+    {556, 286, "D''"},
+    {538, 350, "K = A'B'"},
+    {630, 350, "A''B'' ,"},
+    {538, 373, "L = B'C'"},
+    {630, 373, "B''C''  =>  m = KL"},
+    {538, 397, "M = C'D'"},
+    {642, 397, "m  =>  MC''"},
+    {715, 417, "=>  D''"},
+};
+const TextLine Page3Symbol[] = {
+    {611, 347, "З"},
+    {611, 370, "З"},
+    {620, 394, "З"},
+};
+const PageBlock Page3Runs[] = {
+    {FixedHeight(22), BlackText, Page3Italic, 0, 3},
+    {FixedHeight(24), BlackText, Page3Symbol, 1, 0},
+};
+const PageDescription Page3 = {.height = TwoLevelHeight(22, 21),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.3", Page3);
 
-const Piece13 Page4[] = {
-    {'B', 530, 440, "Углы при родственном отобра-", None},
-    {'B', 510, 460, "жении,  как  видно  на  чертеже,", None},
-    {'B', 510, 480, "в  общем  случае  не  сохраняются", None},
-    {'B', 510, 500, "(сравните  углы  проекций).", None},
+const TextLine Page4Lines[] = {
+    {530, 440, "Углы при родственном отобра-"},
+    {510, 460, "жении,  как  видно  на  чертеже,"},
+    {510, 480, "в  общем  случае  не  сохраняются"},
+    {510, 500, "(сравните  углы  проекций)."},
 };
+const PageDescription Page4 = {.height = TwoLevelHeight(22, 21),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.3", Page4);
 
 }  // namespace
 
@@ -86,20 +119,8 @@ void Text13_3Page1() {
     PrintPage13(Body13::B, Page1);
 }
 
-void Text13_3Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::B, Page2);
-}
+void Text13_3Page2() { PrintPage(Page2); }
 
-void Text13_3Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::B, Page3);
-}
+void Text13_3Page3() { PrintPage(Page3); }
 
-void Text13_3Page4() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::B, Page4);
-}
+void Text13_3Page4() { PrintPage(Page4); }

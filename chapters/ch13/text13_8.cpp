@@ -9,6 +9,8 @@ constexpr Shift13 Same = {'=', 0, 0, 0, 0, 0};
 constexpr Shift13 T(double a, double b, double c, double d) { return {'t', 0, a, b, c, d}; }
 
 constexpr COLORREF Grey = 8421504;
+// The item numbers of page 2 (the formulas are black).
+constexpr COLORREF NumberBlue = 13107200;
 
 const Piece13 Page1[] = {
     {'B', 460, 10, "Построим треугольник", None},
@@ -21,20 +23,35 @@ const Piece13 Page1[] = {
     {'I', 550, 50, "m .", None},
 };
 
-const Piece13 Page2Numbers[] = {
-    {'B', 475, 75, "1)", None},
-    {'B', 475, 95, "2)", None},
+const TextLine Page2Numbers[] = {
+    {475, 75, "1)"},
+    {475, 95, "2)"},
 };
-const Piece13 Page2Formulas[] = {
-    {'I', 500, 75, "A' B' | | AC | | m  =>  A' C' | | m", None},
-    {'B', 500, 95, "1", None},
-    {'I', 511, 95, "= BC", None},
-    {'T', 551, 93, "З", None},
-    {'I', 568, 95, "m  =>", None},
-    {'B', 617, 95, "1", None},
-    {'T', 629, 93, "О", None},
-    {'I', 645, 95, "B' C'", None},
+const TextLine Page2Upright[] = {
+    {500, 95, "1"},
+    {617, 95, "1"},
 };
+const TextLine Page2Italic[] = {
+    {500, 75, "A' B' | | AC | | m  =>  A' C' | | m"},
+    {511, 95, "= BC"},
+    {568, 95, "m  =>"},
+    {645, 95, "B' C'"},
+};
+const TextLine Page2Symbol[] = {
+    {551, 93, "З"},
+    {629, 93, "О"},
+};
+const PageBlock Page2Runs[] = {
+    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Upright, 0, 0},
+    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Italic, 0, 3},
+    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Symbol, 1, 0},
+};
+const PageDescription Page2 = {.height = SteppedHeight(19.5, 19.5, 19.5, 19, 18.5),
+                               .colour = NumberBlue,
+                               .lines = Page2Numbers,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.8", Page2);
 
 const Piece13 Page3[] = {
     {'B', 460, 125, "Сместим точку", None},
@@ -48,21 +65,47 @@ const Piece13 Page3[] = {
     {'B', 611, 165, "изменились.", None},
 };
 
-const Piece13 Page4[] = {
-    {'B', 480, 195, "Если направление родства перпендикулярно", None},
-    {'B', 460, 215, "к оси", None},
-    {'I', 549, 215, "m", None},
-    {'B', 564, 215, ",  то", None},
-    {'I', 665, 215, "A' B' С'", None},
-    {'B', 722, 215, "будет", None},
-    {'B', 460, 235, "равнобедренным треугольником.", None},
+const TextLine Page4Lines[] = {
+    {480, 195, "Если направление родства перпендикулярно"},
+    {460, 215, "к оси"},
+    {564, 215, ",  то"},
+    {722, 215, "будет"},
+    {460, 235, "равнобедренным треугольником."},
 };
+const TextLine Page4Italic[] = {
+    {549, 215, "m"},
+    {665, 215, "A' B' С'"},
+};
+const PageBlock Page4Runs[] = {
+    {SteppedHeight(19.5, 19.5, 18.5, 18.5, 18), BlackText, Page4Italic, 0, 3},
+};
+const PageBlock Page4GreyRuns[] = {
+    {SteppedHeight(19.5, 19.5, 18.5, 18.5, 18), Grey, Page4Italic, 0, 3},
+};
+const PageDescription Page4 = {.height = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .runs = Page4Runs,
+                               .setsTextFontHeight = true};
+const PageDescription Page4Grey = {.height = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18),
+                                   .colour = Grey,
+                                   .lines = Page4Lines,
+                                   .runs = Page4GreyRuns,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("13.8", Page4);
+MORLIN_PAGE("13.8", Page4Grey);
 
-const Piece13 Page5[] = {
-    {'B', 485, 260, "В любом случае,  если отрезок параллелен", None},
-    {'B', 460, 280, "оси родства, он сохраняет свою длину", None},
-    {'B', 460, 300, "при родственном отображении.", None},
+const TextLine Page5Lines[] = {
+    {485, 260, "В любом случае,  если отрезок параллелен"},
+    {460, 280, "оси родства, он сохраняет свою длину"},
+    {460, 300, "при родственном отображении."},
 };
+const PageDescription Page5 = {.height = TwoLevelHeight(19.5, 19),
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.8", Page5);
 
 }  // namespace
 
@@ -72,14 +115,7 @@ void Text13_8Page1() {
     PrintPage13(Body13::D, Page1);
 }
 
-// The item numbers in their own colour, the formulas in black.
-void Text13_8Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 13107200);
-    PrintPage13(Body13::D, Page2Numbers);
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::D, Page2Formulas);
-}
+void Text13_8Page2() { PrintPage(Page2); }
 
 void Text13_8Page3(int shade) {
     if (TextHidden == 1) return;
@@ -88,15 +124,6 @@ void Text13_8Page3(int shade) {
     SetTextColor(ScreenDC, 0);
 }
 
-void Text13_8Page4(int shade) {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, shade ? Grey : 0);
-    PrintPage13(Body13::E, Page4);
-    SetTextColor(ScreenDC, 0);
-}
+void Text13_8Page4(int shade) { PrintPage(shade ? Page4Grey : Page4); }
 
-void Text13_8Page5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::C, Page5);
-}
+void Text13_8Page5() { PrintPage(Page5); }
