@@ -82,6 +82,9 @@ HWND TopWindow();                // the window shown last and not destroyed
 int ClientWidth();
 int ClientHeight();
 bool SaveScreenPng(const char* path);     // the top window's screen
+// Writes every pixel the top window's screen holds pending, as showing it in
+// a window would (the bench counts that work in a screen's time).
+void SettleScreen();
 // Texts drawn since the last call (or the last `texts`): the most recent
 // 10000 of them, so that a run that never asks does not grow.
 std::vector<TextRecord> TakeTexts();

@@ -2,8 +2,11 @@
 // default), draws all its steps and prints the distribution of the step
 // times (p50, p90, p99, the maximum) with the ten slowest steps, the same
 // for the steps of chapters 1-3 alone, and the times of the contents and
-// chapter-grid screens met on the way.  It
-// measures; it checks nothing.
+// chapter-grid screens met on the way; then, once a chapter, a hover change
+// on its grid (the pointer from card 1 onto card 2), a scroll step down and
+// up, and every return from an illustration to its grid.  The screens' times
+// (not the steps') include writing the pixels left pending, as the window
+// does when it shows them.  It measures; it checks nothing.
 //
 //   morlin-bench [--size WxH] [--shots DIR]
 //
@@ -37,7 +40,13 @@ constexpr int MaxPresses = 500;
 // contents row gives the chapter's grid.
 constexpr int StageBack = 0, StageClickRow = 3, StageClickCard = 5;
 
-enum Kind { StepKind, ContentsKind, GridKind };
+enum Kind { StepKind, ContentsKind, GridKind, HoverKind, ScrollKind, ReturnKind };
+constexpr int StageFindCard = 4;
+
+// Whether a kind is a whole or partial screen of the browser, whose pending
+// pixels are written before its time is taken, as the window writes them
+// when it shows the screen.
+bool IsScreen(int kind) { return kind != StepKind; }
 
 struct Sample {
     double ms;
@@ -48,7 +57,8 @@ struct Bench {
     Clock::time_point mark = Clock::now();
     Kind kind = StepKind;
     std::string posted;   // what the last command started ("" for none)
-    std::vector<Sample> steps, contents, grids;
+    std::vector<Sample> steps, contents, grids, hovers, scrolls, returns;
+    std::vector<bool> gridTried = std::vector<bool>(ChapterCount + 1, false);
     int presses = 0;
     short lastStep = 0;
     std::string current;
@@ -64,9 +74,16 @@ Bench& B() {
 void Account(double ms) {
     Bench& b = B();
     if (b.posted.empty()) return;
-    std::vector<Sample>& into = b.kind == ContentsKind ? b.contents : b.kind == GridKind ? b.grids : b.steps;
+    std::vector<Sample>& into = b.kind == ContentsKind ? b.contents
+                                : b.kind == GridKind   ? b.grids
+                                : b.kind == HoverKind  ? b.hovers
+                                : b.kind == ScrollKind ? b.scrolls
+                                : b.kind == ReturnKind ? b.returns
+                                                       : b.steps;
     into.push_back({ms, b.posted});
-    if (!b.shots.empty()) {
+    // Pictures of the steps, the contents and the grids only: the measures
+    // of the grid's changes leave the pictures and their numbering alone.
+    if (!b.shots.empty() && (b.kind == StepKind || b.kind == ContentsKind || b.kind == GridKind)) {
         std::string name = b.posted;
         if (b.kind == StepKind) {
             // "1.4 step 3" -> 1.4-3
@@ -85,12 +102,22 @@ void Post(Kind kind, const std::string& what) {
     B().posted = what;
 }
 
+// The device point of the centre of card `item` in the first rows of a grid.
+LPARAM CardCentre(int item) {
+    const int r = (item - 1) / 3, c = (item - 1) % 3;
+    return MAKELPARAM(static_cast<int>((258 * c + 134) * ScaleX), static_cast<int>((180 * r + 95) * ScaleY));
+}
+
 bool Hook(const std::vector<std::string>& words) {
     Bench& b = B();
+    if (!b.posted.empty() && IsScreen(b.kind)) headless::SettleScreen();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - b.mark).count();
     Account(ms);
     bool handled = false;
-    if (words[0] == "open" && words.size() > 2) {
+    if (words[0] == "open" && words.size() == 2 && ScreenLevel == 1 && ChapterView == 2) {
+        // The first stage of `open` in an illustration: ESC draws its grid again.
+        Post(ReturnKind, "return " + b.current);
+    } else if (words[0] == "open" && words.size() > 2) {
         int stage = std::atoi(words[2].c_str());
         if (stage == StageClickCard) {
             // The click on the card: it draws step 0.
@@ -104,6 +131,27 @@ bool Hook(const std::vector<std::string>& words) {
             int chapter = 0, item = 0;
             morlin_driver::ParseItem(words[1], &chapter, &item);
             Post(GridKind, "grid-" + std::to_string(chapter));
+        } else if (stage == StageFindCard && ScreenLevel == 1 && ChapterView != 2 && CurrentChapter >= 1 &&
+                   CurrentChapter <= ChapterCount && !b.gridTried[CurrentChapter] && ChapterItems[CurrentChapter] >= 2) {
+            // Once a chapter: the pointer from card 1 onto card 2 (the two
+            // cards redrawn), a line down and back up, then on with `open`.
+            b.gridTried[CurrentChapter] = true;
+            std::string again;
+            for (const std::string& w : words) again += (again.empty() ? "" : " ") + w;
+            headless::PushFrontCommands({"bench-grid hover-from", "bench-grid hover", "bench-grid down", "bench-grid up", again});
+            handled = true;
+        }
+    } else if (words[0] == "bench-grid" && words.size() == 2) {
+        handled = true;
+        const std::string chapter = std::to_string(CurrentChapter);
+        if (words[1] == "hover-from") {
+            headless::PostInput(WM_MOUSEMOVE, 0, CardCentre(1));
+        } else if (words[1] == "hover") {
+            Post(HoverKind, "hover grid-" + chapter);
+            headless::PostInput(WM_MOUSEMOVE, 0, CardCentre(2));
+        } else if (MaxScroll[CurrentChapter] > 0) {
+            Post(ScrollKind, "scroll " + words[1] + " grid-" + chapter);
+            headless::PostInput(WM_VSCROLL, words[1] == "down" ? SB_LINEDOWN : SB_LINEUP, 0);
         }
     } else if (words[0] == "bench-step") {
         handled = true;
@@ -214,5 +262,8 @@ int main(int argc, char** argv) {
     Summary("steps of chapters 1-3", first, 3);
     Summary("contents", b.contents, 1);
     Summary("grids", b.grids, 3);
+    Summary("grid hover changes", b.hovers, 1);
+    Summary("grid scroll steps", b.scrolls, 1);
+    Summary("returns to the grid", b.returns, 1);
     return headless::HadScriptError() ? 1 : 0;
 }

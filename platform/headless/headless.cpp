@@ -13,6 +13,7 @@
 #include "platform/common/backend.h"
 #include "platform/headless.h"
 #include "platform/headless/script.h"
+#include "platform/internal.h"
 
 namespace headless {
 namespace {
@@ -628,6 +629,11 @@ bool SaveScreenPng(const char* path) {
     Window* w = plat::TopWindow();
     if (!w || !w->fb) return false;
     return plat::SaveFramebufferPng(w->fb, path);
+}
+
+void SettleScreen() {
+    Window* w = plat::TopWindow();
+    if (w && w->fb) plat::SettleAll(w->fb);
 }
 
 std::vector<TextRecord> TakeTexts() {
