@@ -7,6 +7,7 @@
 // The torus routines PlaceTorusGenerator and DrawTorusParallel live here and
 // serve 8.5 as well.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -254,7 +255,7 @@ void Illustration8_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.1  Поверхность");
+        SetCaption("    8.1  Поверхность");
         Text8_1Page1();
         break;
     case 1:

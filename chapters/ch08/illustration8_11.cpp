@@ -5,6 +5,7 @@
 // the earlier ones blue); between the surfaces the helical parallels of the
 // right helicoid are drawn and it is cut by a coaxial cylinder.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,9 +14,6 @@ namespace {
 constexpr int StepCount = 13;
 
 constexpr int CentrePen = 219;
-
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 
 double X, Yc, L;
 int Position;   // the generator's position counter
@@ -136,7 +134,7 @@ void Illustration8_11() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.11  Геликоиды");
+        SetCaption("    8.11  Геликоиды");
         X = Sx(170);
         L = Sy(120);
         Yc = Sy(429);

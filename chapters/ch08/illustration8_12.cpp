@@ -5,20 +5,13 @@
 // small turns leaving their traces with the helix of the end point, and the
 // helical parallels through points of F.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 6;
-
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
 Pt O, XEnd, YEnd, ZEnd;
 double SlopeX, SlopeY, ThetaX, Theta1, Delta, TurnSlope;
@@ -52,7 +45,6 @@ void StoreTurned(double theta, double z) {
 }
 Pt Stored(int p) { return {double(PolyBuf[550 + 2 * p]), double(PolyBuf[551 + 2 * p])}; }
 
-void Dot(Pt p) { DrawCircle(p.x, p.y, 2 * ScaleY); }
 
 void AxesAndLeader() {
     UseThinPen(0);
@@ -83,7 +75,7 @@ void Illustration8_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.12  Винтовые  поверхности");
+        SetCaption("    8.12  Винтовые  поверхности");
         const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
         O = {Sx(200), Sy(410)};
         XEnd = {O.x - Sy(215) * c30, O.y + Sy(215) * s30};
@@ -130,9 +122,9 @@ void Illustration8_12() {
         UseThinPen(4);
         UseBrush(4);
         DrawPolyBuf(50, 600);
-        Dot(end);
-        Dot(Stored(25));
-        Dot(FPoint(75));
+        Dot(end, 2);
+        Dot(Stored(25), 2);
+        Dot(FPoint(75), 2);
         DrawLabelGroup(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
         DrawLabelGroup(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
         break;
@@ -150,7 +142,7 @@ void Illustration8_12() {
         UseThinPen(4);
         UseBrush(4);
         DrawPolyBuf(50, 600);
-        Dot({Stored(25).x, Stored(25).y + Sy(5)});
+        Dot({Stored(25).x, Stored(25).y + Sy(5)}, 2);
         DrawLabelGroup(21, 0, 3, {{0, 0, 128, 157, "h"}});
         DrawLabelGroup(21, 1, 3, {{0, 0, 149, 163, "j"}});
         DrawLabelGroup(21, 1, 0, {{0, 0, 120, 176, "2 p"}});

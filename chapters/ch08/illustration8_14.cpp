@@ -3,6 +3,7 @@
 // found by the right-triangle method: the leg O''A'', the depth difference
 // of O and A, and the hypotenuse R; the last step shades the sphere.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,19 +11,10 @@ namespace {
 
 constexpr int StepCount = 7;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
-
 Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
-void Dots() {
+void PointMarks() {
     for (Pt p : {Of, Oh, Af, Ah}) Dot8(p.x, p.y, 3, 185, 75);
 }
 
@@ -61,14 +53,14 @@ void Illustration8_14() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.14  Построить  сферу");
+        SetCaption("    8.14  Построить  сферу");
         Of = {Sx(200), Sy(275 - 140)};
         Af = {Sx(270), Sy(275 - 210)};
         Oh = {Sx(200), Sy(275 + 145)};
         Ah = {Sx(270), Sy(275 + 225)};
         UseThinPen(0);
         DrawLine(0, Sy(275), Sx(410), Sy(275));
-        Dots();
+        PointMarks();
         PointLabels(22);
         Text8_14Page1();
         break;
@@ -76,7 +68,7 @@ void Illustration8_14() {
         UseThickPen(6);
         Line(Oh, Ah);
         Line(Of, Af);
-        Dots();
+        PointMarks();
         Text8_14Page2();
         break;
     case 2:
@@ -136,7 +128,7 @@ void Illustration8_14() {
         UseThickPen(6);
         Line(Oh, Ah);
         Line(Of, Af);
-        Dots();
+        PointMarks();
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
         PointLabels(23);

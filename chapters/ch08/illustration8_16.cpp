@@ -5,6 +5,7 @@
 // radius R1 about C fixes the pipe's outline generators, the tangents from
 // 1 and 2.  The last step shows the clean result with its dimensions.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,14 +14,6 @@ namespace {
 constexpr int StepCount = 9;
 
 constexpr int CentrePen = 219;
-
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
 Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
 double AxisX, RimY, R, R1, Kp;
@@ -88,7 +81,7 @@ void Illustration8_16() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.16  Конус  и  цилиндр");
+        SetCaption("    8.16  Конус  и  цилиндр");
         AxisX = Sx(310);
         RimY = Sy(50);
         K = {AxisX, Sy(500)};

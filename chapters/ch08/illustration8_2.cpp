@@ -5,6 +5,7 @@
 // up to the frontal view along the parallels, and the curve m'' through their
 // frontal projections is the answer.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -25,7 +26,6 @@ double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, Lx, Ly;
 double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
 void Ring(double x, double y) { Dot8(x, y, 3, 190, 85); }
 void SmallRing(double x, double y) { Dot8(x, y, 2, 190, 85); }
@@ -306,7 +306,7 @@ void Illustration8_2() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.2  Построение  полумеридиана");
+        SetCaption("    8.2  Построение  полумеридиана");
         ComputeBody();
         SetTextColor(ScreenDC, 0);
         UseThickPen(4);

@@ -6,6 +6,7 @@
 // two-sheet hyperboloid, each with its contour, two meridians and two
 // parallels.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -21,8 +22,6 @@ double R, CentreY, X1, X2, X3;
 // centre, semi-axes.
 double Ax, Fy, Hy, SemiA, SemiB;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 // The position of angle a on the circle of radius r about (cx, cy).
@@ -125,7 +124,7 @@ void Illustration8_3() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.3  Поверхности  вращения  второго  порядка");
+        SetCaption("    8.3  Поверхности  вращения  второго  порядка");
         R = 50 * ScaleY;
         CentreY = Sy(140) + R + Sy(20);
         X1 = Sx(80);

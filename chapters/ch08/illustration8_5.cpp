@@ -4,6 +4,7 @@
 // hidden inner halves, and the surface lines: meridians, parallels, the
 // equator.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Illustration8_5() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.5  Тор");
+        SetCaption("    8.5  Тор");
         WorkX1 = 215 * ScaleX;
         WorkY1 = 365 * ScaleY;
         WorkY2 = 80 * ScaleY;

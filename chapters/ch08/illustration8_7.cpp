@@ -4,6 +4,7 @@
 // (steps 0-5); then in Monge's drawing the missing view A' of a point of the
 // torse is found with the generator a through A (steps 6-10).
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,10 +14,7 @@ constexpr int StepCount = 11;
 
 constexpr int DashPen = 220;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
 struct Ellipse {
     double cx, cy, a, b;
@@ -29,7 +27,9 @@ double TangentSlope(const Ellipse& e, double x, double y) {
     return -(x - e.cx) * e.b * e.b / ((y - e.cy) * e.a * e.a);
 }
 
-void Meet(int i, const Ellipse& e, double x, double y, double k, bool lower) {
+// Point i := where the line through (x, y) of slope k meets the ellipse:
+// the second result of the solve (lower) or the first.
+void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool lower) {
     IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
     Px[i] = lower ? IsectBX : IsectAX;
     Py[i] = lower ? IsectBY : IsectAY;
@@ -56,10 +56,10 @@ void ComputeSheet() {
         Px[i] = M.cx + M.a * std::cos(t);
         Py[i] = M.cy - M.b * std::sin(t);
         const double k = TangentSlope(M, Px[i], Py[i]);
-        Meet(10 + i, E1, Px[i], Py[i], k, true);
-        Meet(20 + i, E2, Px[i], Py[i], k, i == 9);
+        MeetEllipse(10 + i, E1, Px[i], Py[i], k, true);
+        MeetEllipse(20 + i, E2, Px[i], Py[i], k, i == 9);
     }
-    Meet(30, E2, Px[0], Py[0], Slope(Px[0], Py[0], Px[10], Py[10]), true);
+    MeetEllipse(30, E2, Px[0], Py[0], Slope(Px[0], Py[0], Px[10], Py[10]), true);
     Cross(31, 8, 18, 9, 29);
     for (int i = 1; i <= 6; ++i) Cross(40 + i, i, 20 + i, 0, 10);
 }
@@ -93,7 +93,7 @@ void Illustration8_7() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.7  Торсы");
+        SetCaption("    8.7  Торсы");
         ComputeSheet();
         UseThinPen(0);
         DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));

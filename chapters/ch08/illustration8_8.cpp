@@ -5,6 +5,7 @@
 // the frontal views of two points are found from their horizontal views
 // with the generator through each.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,9 +17,6 @@ constexpr int GreenPen = 131;
 
 double Edge, Depth, P0x, P0y, Q0x, Q0y, StepAx, StepAy, StepBx, StepBy;
 int HalvingCounter;
-
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 
 // A point of the Monge picture given by its horizontal view y (design): the
 // ends of its generator on a and b in both views and the point itself at x.
@@ -38,8 +36,6 @@ double FrontalAt(const GeneratorPoint& g, double x) { return g.fa + (x - g.ha) *
 GeneratorPoint GenA, GenB;
 double AfY, BfY;
 
-void RedDot(double x, double y) { Dot8(x, y, 3, 190, 80); }
-void BlueDot(double x, double y) { Dot8(x, y, 3, 185, 75); }
 
 }  // namespace
 
@@ -64,7 +60,7 @@ void Illustration8_8() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.8  Косая  плоскость");
+        SetCaption("    8.8  Косая  плоскость");
         Edge = 335 * ScaleX;
         Depth = 0.45 * Edge / std::sqrt(2.0);
         const double fx = Sx(20), fy = Sy(150);
@@ -139,8 +135,7 @@ void Illustration8_8() {
         break;
     case 4:
         DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
-        RedDot(Sx(GenA.ha) + ScaleX, Sy(360));
-        RedDot(Sx(GenA.hb), Sy(360));
+        Dots(190, 80, {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
         DrawLabelGroup(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
         break;
     case 5:
@@ -165,8 +160,7 @@ void Illustration8_8() {
     case 7:
         SelectSlot(GreenPen);
         DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
-        BlueDot(Sx(220), Sy(AfY) + ScaleY);
-        BlueDot(Sx(220), Sy(360));
+        Dots(185, 75, {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
         DrawLabelGroup(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
         break;
     case 8:
@@ -175,8 +169,7 @@ void Illustration8_8() {
         break;
     case 9:
         DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
-        RedDot(Sx(GenB.ha) + ScaleX, Sy(470));
-        RedDot(Sx(GenB.hb), Sy(470));
+        Dots(190, 80, {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
         DrawLabelGroup(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
         break;
     case 10:
@@ -196,8 +189,7 @@ void Illustration8_8() {
     case 11:
         SelectSlot(GreenPen);
         DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
-        BlueDot(Sx(270), Sy(BfY));
-        BlueDot(Sx(270), Sy(470));
+        Dots(185, 75, {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
         DrawLabelGroup(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
         break;
     default: break;

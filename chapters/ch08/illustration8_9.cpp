@@ -4,6 +4,7 @@
 // directrix perpendicular to П3 and the curve m2), each as a dimetric
 // picture and in Monge's drawing, filled with ever denser generators.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,14 +12,7 @@ namespace {
 
 constexpr int StepCount = 11;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
 Pt O, XEnd, YEnd, ZEnd, Z1, X1, C, Kx, Ky, Z2, X2;
 double Kxs, Kys, R, EllA, EllB;
@@ -89,7 +83,7 @@ void M1() {
 
 void Mark(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
-void Labels() {
+void PictureLabels() {
     SetTextColor(ScreenDC, 0);
     const double r = Sy(100);
     if (!Conoid) {
@@ -133,7 +127,7 @@ void PictureStanding() {
     if (Extra > 0) PartC(Make(Extra));
     UseThinPen(4);
     for (Pt p : {top, side, Ky, Kx}) Mark(p);
-    Labels();
+    PictureLabels();
 }
 
 void MongeMarks() {
@@ -170,7 +164,7 @@ void Illustration8_9() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.9  Коноиды,  цилиндроиды");
+        SetCaption("    8.9  Коноиды,  цилиндроиды");
         Conoid = false;
         DrawnCount = 0;
         Extra = 0;
@@ -211,7 +205,7 @@ void Illustration8_9() {
         Line({double(M1Points[0]), double(M1Points[1])}, Kx);
         for (Pt p : {Z1, X1, Ky, Kx}) Mark(p);
         MongeMarks();
-        Labels();
+        PictureLabels();
         Caption("Прямой  цилиндроид");
         Text8_9Page1();
         break;
@@ -277,7 +271,7 @@ void Illustration8_9() {
         Line(X2, Kx);
         for (Pt p : {Z2, X2, Ky, Kx}) Mark(p);
         MongeMarks();
-        Labels();
+        PictureLabels();
         Caption("Прямой  коноид");
         break;
     }

@@ -5,6 +5,7 @@
 // are carried back to m' and m'', and the visibility of the line is settled
 // in each view.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -65,7 +66,7 @@ void Illustration9_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.1  Прямая  и  сфера");
+        SetCaption("    9.1  Прямая  и  сфера");
         OriginY = 185 * ScaleY;
         OriginX = 400 * ScaleX;
         StoreViewPoint(0, 180, 285, 100);

@@ -4,6 +4,7 @@
 // height (point of tangency K), and the line t = SK, a generator of the
 // cone that envelops the surface along that parallel.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <algorithm>
 
@@ -45,7 +46,6 @@ const TextLine Page4Lines[] = {
 };
 
 int Body() { return BandedFontHeight(21.5, 21.5, 21.5, 20.5); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
 
 void HLines() {
@@ -143,7 +143,7 @@ void Illustration9_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.10  Касательная  плоскость");
+        SetCaption("    9.10  Касательная  плоскость");
         Figure9_10Setup();
         Tangent9_10Solve();
         Figure9_10Draw();

@@ -5,6 +5,7 @@
 // by plane-parallel displacement onto a horizontal axis; then the curves
 // are traced densely and the section is filled.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -26,12 +27,6 @@ const TextLine Page2Lines[] = {
 
 double SigmaY(double x) { return WorkY17 + Slope1 * (x - WorkX17); }
 double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Dot(x, y);
-}
 void Labels16(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0, labels);
@@ -139,7 +134,7 @@ void Illustration9_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.12  Пересечь  тор  плоскостью");
+        SetCaption("    9.12  Пересечь  тор  плоскостью");
         OriginY = 250 * ScaleY;
         WorkY1 = OriginY - 50 * ScaleY;
         AnswerTop = OriginY - 230 * ScaleY;
@@ -185,8 +180,7 @@ void Illustration9_12() {
         IntersectLineCircle(WorkX3, WorkY1, Length1, WorkX17, WorkY17, Slope1);
         tx[1] = IsectBX;
         tz[1] = IsectBY;
-        RedDot(tx[0], tz[0]);
-        RedDot(tx[1], tz[1]);
+        Dots(190, 80, {{tx[0], tz[0]}, {tx[1], tz[1]}});
         Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
         break;
     case 2:
@@ -196,9 +190,7 @@ void Illustration9_12() {
             LineTo(ScreenDC, Trunc(tx[i]), Trunc(WorkY2));
         }
         for (int i = 0; i < 2; ++i) {
-            RedDot(tx[i], tz[i]);
-            RedDot(tx[i], WorkY2);
-            RedDot(OriginX, tz[i]);
+            Dots(190, 80, {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}});
         }
         Labels16({{tx[0], WorkY2, -15, 3, "1'"},
                   {tx[1], WorkY2, -15, 3, "2'"},
@@ -207,7 +199,7 @@ void Illustration9_12() {
         break;
     case 3:
         tz[2] = SigmaY(WorkX1);
-        RedDot(WorkX1, tz[2]);
+        Dots(190, 80, {{WorkX1, tz[2]}});
         Labels16({{WorkX1, tz[2], -18, -17, "3''"}});
         break;
     case 4:
@@ -217,9 +209,7 @@ void Illustration9_12() {
         tx[4] = tx[2] + WorkX8;
         tx[5] = tx[3] + WorkX8;
         Line9(131, WorkX1, tz[2], tx[5], tz[2]);
-        RedDot(WorkX1, tz[2]);
-        RedDot(tx[4], tz[2]);
-        RedDot(tx[5], tz[2]);
+        Dots(190, 80, {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}});
         Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
         Subs14({{tx[4], tz[2], 12, 11, "1"}});
         break;
@@ -235,15 +225,13 @@ void Illustration9_12() {
         SelectSlot(85);
         Dot(tx[3], WorkY2);
         Dot(tx[3], tz[2]);
-        RedDot(WorkX1, tz[2]);
-        RedDot(WorkX1, ty[2]);
-        RedDot(WorkX1, ty[3]);
+        Dots(190, 80, {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}});
         Labels16({{WorkX1, ty[2], -14, -18, "3'"}, {WorkX1, ty[3], -15, 3, "3'"}});
         Subs14({{WorkX1, ty[3], -8, 11, "1"}});
         break;
     case 6:
         tx[6] = WorkX17 + (WorkY1 - WorkY17) / Slope1;
-        RedDot(tx[6], WorkY1);
+        Dots(190, 80, {{tx[6], WorkY1}});
         Labels16({{tx[6], WorkY1, -14, -17, "4''"}});
         break;
     case 7:
@@ -253,8 +241,7 @@ void Illustration9_12() {
         tx[8] = OriginX - tx[7];
         tx[9] = OriginX + tx[7];
         Line9(131, tx[6], WorkY1, tx[6], ty[6]);
-        RedDot(tx[6], ty[6]);
-        RedDot(tx[6], ty[7]);
+        Dots(190, 80, {{tx[6], ty[6]}, {tx[6], ty[7]}});
         Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
         Subs14({{tx[6], ty[7], -8, -14, "1"}});
         break;
@@ -320,7 +307,9 @@ void Illustration9_12() {
         tx[23] = TrueX(WorkX1);
         tx[24] = TrueX(tx[10]);
         Line9(205, WorkX6, WorkY2, WorkX7, WorkY2);
-        for (int i = 20; i <= 25; ++i) RedDot(tx[i], WorkY2);
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int i = 20; i <= 25; ++i) Dot(tx[i], WorkY2);
         {
             const double y = WorkY2 - 17 * ScaleY;
             Barred(tx[20], y, 5, 0, 18, "1''");

@@ -4,6 +4,7 @@
 // cylinder, cuts the sphere in a circle that the cone interrupts, and cuts
 // the cone in a hyperbola, built point by point from the cone's parallels.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <cstdio>
@@ -34,12 +35,6 @@ const TextLine Page4Lines[] = {
 };
 
 int Body() { return ScaledFontHeight(22); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Dot(x, y);
-}
 void Hollow(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
@@ -134,17 +129,13 @@ void ParallelConstruction(int k, int circlePen) {
     CircleOutline9(WorkX2, OriginY, rho);
 }
 void SlotDots(int k, bool profile) {
-    RedDot(tx[k], tz[k]);
-    RedDot(tx[k], ty[k]);
+    Dots(190, 80, {{tx[k], tz[k]}, {tx[k], ty[k]}});
     if (profile) {
-        RedDot(ProfileX(), tz[k]);
-        RedDot(ProfileX(), ty[k]);
+        Dots(190, 80, {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}});
     }
 }
 void JunctionDots() {
-    RedDot(WorkX13, OriginY);
-    RedDot(tx[0], tz[0]);
-    RedDot(tx[0], ty[0]);
+    Dots(190, 80, {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}});
 }
 
 void AllPages(int last) {
@@ -196,7 +187,7 @@ void Illustration9_14() {
     const int s = StepIndex;
     switch (s) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.14  Построить  фронтальную  проекцию  среза");
+        SetCaption("    9.14  Построить  фронтальную  проекцию  среза");
         OriginY = 180 * ScaleY;
         WorkX1 = 400 * ScaleX;
         Length1 = 95 * ScaleY;
@@ -219,8 +210,7 @@ void Illustration9_14() {
         Text9_14Page1();
         break;
     case 1:
-        RedDot(ProfileX(), OriginY);
-        RedDot(WorkX13, OriginY);
+        Dots(190, 80, {{ProfileX(), OriginY}, {WorkX13, OriginY}});
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
         PointLabel14(WorkX13, OriginY, -18, 2, "1''");
         Text9_14Page2();
@@ -244,7 +234,7 @@ void Illustration9_14() {
         CutArc();
         ContactLine();
         Leaders();
-        RedDot(ProfileX(), OriginY);
+        Dots(190, 80, {{ProfileX(), OriginY}});
         JunctionDots();
         FixedLabels();
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");

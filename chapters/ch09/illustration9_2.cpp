@@ -4,6 +4,7 @@
 // are 2 and 4; the trace 2'4' meets the base in 5' and 6', the generators
 // S'5' and S'6' meet m' in A' and B', and A'', B'' follow on m''.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <utility>
 
@@ -215,7 +216,7 @@ void Illustration9_2() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.2  Прямая  и  конус");
+        SetCaption("    9.2  Прямая  и  конус");
         OriginY = 250 * ScaleY;
         OriginX = 390 * ScaleX;
         WorkX11 = 265 * ScaleX;

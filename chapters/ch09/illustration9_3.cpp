@@ -4,6 +4,7 @@
 // trace 2'4', which meets the lower base in 5' and 6'; the generators there
 // bound the section and meet m' in A' and B'.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void Illustration9_3() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.3  Прямая  и  цилиндр");
+        SetCaption("    9.3  Прямая  и  цилиндр");
         OriginY = 240 * ScaleY;
         OriginX = 440 * ScaleX;
         AnswerTop = OriginY - 220 * ScaleY;

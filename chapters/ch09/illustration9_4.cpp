@@ -5,6 +5,7 @@
 // curve through the parallels of points 4-8; A and B are where that curve
 // crosses m'.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -38,7 +39,6 @@ double MFrontalX(double y) { return (y - WorkY12) / Slope3 + RandomValue; }
 double FrontY2() { return 2 * WorkY1 - ty[2]; }
 // A half-chord, nought where rounding leaves the radicand below zero.
 double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
@@ -108,7 +108,7 @@ void Illustration9_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.4  Прямая  и  тело  вращения");
+        SetCaption("    9.4  Прямая  и  тело  вращения");
         WorkY11 = 215 * ScaleY;
         WorkX1 = 240 * ScaleX;
         WorkY1 = 385 * ScaleY;

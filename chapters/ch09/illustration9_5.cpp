@@ -4,6 +4,7 @@
 // cylinder, whose line of intersection with the cylindroid is built point
 // by point on the generators; its crossings with k' give A' and B'.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -85,7 +86,6 @@ double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)
 // k'' above its centre at x.
 double K2At(double x) { return WorkY16 - (EllipseB2 / EllipseA2) * Root(EllipseA2, x - WorkX16); }
 
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 // The eleven generators in both views (pen 185), optionally with dots at
 // their ends in the pen 185.
@@ -209,7 +209,7 @@ void Illustration9_5() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.5  Кривая  и  цилиндроид");
+        SetCaption("    9.5  Кривая  и  цилиндроид");
         const double deg = Pi / 180;
         OriginY = 275 * ScaleY;
         OriginX = 480 * ScaleX;

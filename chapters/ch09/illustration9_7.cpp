@@ -6,6 +6,7 @@
 // ellipse (twenty points one press after another); the second, an elliptic
 // cylinder whose base the horizontal trace crosses, in a truncated one.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -64,11 +65,6 @@ bool SecondExample() { return StepIndex >= 6; }
 int FirstElement() { return SecondExample() ? 2 : 0; }
 int PointNumber(int c) { return (c - FirstElement()) / 2 + 1; }
 
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
-}
 
 // Example 1 or 2: the base curve, its centre, the traces.
 void SetExample(int example) {
@@ -175,9 +171,11 @@ void CyclePointLabel(int c) {
 // The dots (and the labels, printed again over themselves where an erasing
 // line crossed them) of every point built so far.
 void BuiltPoints(bool labels) {
+    SelectSlot(190);
+    SelectSlot(80);
     for (int c = FirstElement(); c <= PointCounter; c += 2) {
-        RedDot(PolyBuf[c], PolyBuf[c + 501]);
-        RedDot(PolyBuf[c], PolyBuf[c + 1]);
+        Dot(PolyBuf[c], PolyBuf[c + 501]);
+        Dot(PolyBuf[c], PolyBuf[c + 1]);
     }
     if (labels)
         for (int c = FirstElement(); c <= PointCounter; c += 2) CyclePointLabel(c);
@@ -185,8 +183,7 @@ void BuiltPoints(bool labels) {
 
 void MeetingDots() {
     for (int i = 0; i < 2; ++i) {
-        RedDot(tx[i], ty[i]);
-        RedDot(tx[i], tz[i]);
+        Dots(190, 80, {{tx[i], ty[i]}, {tx[i], tz[i]}});
     }
 }
 void MeetingLabels() {
@@ -268,7 +265,7 @@ void Illustration9_7() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.7  Цилиндр  и  плоскость");
+        SetCaption("    9.7  Цилиндр  и  плоскость");
         SetExample(1);
         Axis();
         SelectSlot(181);
@@ -284,8 +281,10 @@ void Illustration9_7() {
     case 9:
         SectionPoint(PointCounter, true);
         PointPath(false);
-        RedDot(WorkX16, WorkY16);
-        RedDot(WorkX16, PolyBuf[PointCounter + 1]);
+        SelectSlot(190);
+        SelectSlot(80);
+        Dot(WorkX16, WorkY16);
+        Dot(WorkX16, PolyBuf[PointCounter + 1]);
         CyclePointLabel(PointCounter);
         break;
     case 2:
@@ -317,7 +316,9 @@ void Illustration9_7() {
         DrawPolyBuf(40, 0);
         SelectSlot(205);
         DrawPolyBuf(40, 80);
-        for (int p = 0; p <= 80; p += 4) RedDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int p = 0; p <= 80; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
         break;
     case 4: CutSolid(80, 40, 79); break;
     case 5:
@@ -378,7 +379,9 @@ void Illustration9_7() {
         DrawPolyBuf(34, 0);
         SelectSlot(205);
         DrawPolyBuf(24, 68);
-        for (int p = 0; p <= 56; p += 4) RedDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int p = 0; p <= 56; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
         MeetingDots();
         break;
     case 12: CutSolid(59, 34, 57); break;
