@@ -38,7 +38,7 @@ int Body() { return ScaledFontHeight(22); }
 void Hollow(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
-    Dot(x, y);
+    FloatDot(x, y);
 }
 double ProfileX() { return WorkX2 + Length3; }
 
@@ -129,13 +129,13 @@ void ParallelConstruction(int k, int circlePen) {
     CircleOutline9(WorkX2, OriginY, rho);
 }
 void SlotDots(int k, bool profile) {
-    Dots(190, 80, {{tx[k], tz[k]}, {tx[k], ty[k]}});
+    FloatDots(190, 80, {{tx[k], tz[k]}, {tx[k], ty[k]}});
     if (profile) {
-        Dots(190, 80, {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}});
+        FloatDots(190, 80, {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}});
     }
 }
 void JunctionDots() {
-    Dots(190, 80, {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}});
+    FloatDots(190, 80, {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}});
 }
 
 void AllPages(int last) {
@@ -210,7 +210,7 @@ void Illustration9_14() {
         Text9_14Page1();
         break;
     case 1:
-        Dots(190, 80, {{ProfileX(), OriginY}, {WorkX13, OriginY}});
+        FloatDots(190, 80, {{ProfileX(), OriginY}, {WorkX13, OriginY}});
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
         PointLabel14(WorkX13, OriginY, -18, 2, "1''");
         Text9_14Page2();
@@ -234,7 +234,7 @@ void Illustration9_14() {
         CutArc();
         ContactLine();
         Leaders();
-        Dots(190, 80, {{ProfileX(), OriginY}});
+        FloatDots(190, 80, {{ProfileX(), OriginY}});
         JunctionDots();
         FixedLabels();
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");

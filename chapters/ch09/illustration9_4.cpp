@@ -151,10 +151,10 @@ void Illustration9_4() {
         SelectSlot(190);
         SelectSlot(85);
         Parallel(tz[1], WorkX1 - tx[1]);
-        Dot(tx[1], tz[1]);
-        Dot(tx[2], OriginY);
-        Dot(tx[1], WorkY1);
-        Dot(tx[2], ty[2]);
+        FloatDot(tx[1], tz[1]);
+        FloatDot(tx[2], OriginY);
+        FloatDot(tx[1], WorkY1);
+        FloatDot(tx[2], ty[2]);
         IndexLabels9({{tx[1], tz[1], -23, -8, "1''"},
                       {tx[2], OriginY, 5, 1, "2''"},
                       {tx[1], WorkY1, 5, 3, "1'"},
@@ -171,8 +171,8 @@ void Illustration9_4() {
         DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
         SelectSlot(190);
         Parallel(tz[3], Length5);
-        Dot(tx[3], tz[3]);
-        Dot(tx[3], ty[3]);
+        FloatDot(tx[3], tz[3]);
+        FloatDot(tx[3], ty[3]);
         IndexLabels9({{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
         break;
     case 4:
@@ -185,9 +185,9 @@ void Illustration9_4() {
         SelectSlot(214);
         EllipseArc();
         SelectSlot(190);
-        Dot(tx[3], ty[3]);
-        Dot(tx[2], ty[2]);
-        Dot(tx[1], WorkY1);
+        FloatDot(tx[3], ty[3]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[1], WorkY1);
         break;
     case 5:
         IntersectLineEllipse(tx[5], WorkY1, Length6, Length7, RandomValue, WorkY14, Slope4);
@@ -196,7 +196,7 @@ void Illustration9_4() {
         tz[6] = MFrontalY(tx[6]);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[6], ty[6]);
+        FloatDot(tx[6], ty[6]);
         ItalicLabels9({{tx[6], ty[6], 12, -12, "A'"}});
         break;
     case 6:
@@ -205,8 +205,8 @@ void Illustration9_4() {
         DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[6] - 50 * ScaleX), Trunc(tz[6] - 50 * ScaleY));
         SelectSlot(190);
-        Dot(tx[6], ty[6]);
-        Dot(tx[6], tz[6]);
+        FloatDot(tx[6], ty[6]);
+        FloatDot(tx[6], tz[6]);
         ItalicLabels9({{tx[6], tz[6], -45, -70, "A''"}});
         break;
     case 7: {
@@ -224,12 +224,12 @@ void Illustration9_4() {
         EllipseArc();
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[6], ty[6]);
-        Dot(tx[6], tz[6]);
+        FloatDot(tx[6], ty[6]);
+        FloatDot(tx[6], tz[6]);
         SelectSlot(85);
-        Dot(tx[3], ty[3]);
-        Dot(tx[2], ty[2]);
-        Dot(tx[1], WorkY1);
+        FloatDot(tx[3], ty[3]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[1], WorkY1);
         break;
     }
     case 8: {
@@ -238,10 +238,10 @@ void Illustration9_4() {
         DrawLine(tx[2], OriginY, tx[2], FrontY2());
         SelectSlot(190);
         SelectSlot(85);
-        Dot(tx[4], tz[4]);
-        Dot(tx[4], WorkY1);
-        Dot(tx[2], OriginY);
-        Dot(tx[2], FrontY2());
+        FloatDot(tx[4], tz[4]);
+        FloatDot(tx[4], WorkY1);
+        FloatDot(tx[2], OriginY);
+        FloatDot(tx[2], FrontY2());
         BarUnder2();
         const double y = FrontY2() + 8 * ScaleY;
         IndexLabels9({{tx[4], tz[4], 10, -3, "4''"}, {tx[4], WorkY1, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
@@ -277,8 +277,8 @@ void Illustration9_4() {
         ty[i] = WorkY1 + Root(Length5, tx[i] - WorkX1);
         Line9(183, tx[i], tz[i], tx[i], ty[i]);
         SelectSlot(190);
-        Dot(tx[i], tz[i]);
-        Dot(tx[i], ty[i]);
+        FloatDot(tx[i], tz[i]);
+        FloatDot(tx[i], ty[i]);
         static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
         SetTextColor(ScreenDC, 0);
         if (level < 2)
@@ -303,9 +303,9 @@ void Illustration9_4() {
         SelectSlot(214);
         DrawPolyBuf(100, 0);
         SelectSlot(190);
-        for (int i : {18, 16, 14, 12}) Dot(tx[i], ty[i]);
-        Dot(tx[2], FrontY2());
-        Dot(tx[4], WorkY1);
+        for (int i : {18, 16, 14, 12}) FloatDot(tx[i], ty[i]);
+        FloatDot(tx[2], FrontY2());
+        FloatDot(tx[4], WorkY1);
         break;
     case 18:
         tx[20] = PolyBuf[146] + ScaleX;
@@ -316,14 +316,14 @@ void Illustration9_4() {
         LineTo(ScreenDC, Trunc(tx[20] + 35 * ScaleX), Trunc(ty[20] + 60 * ScaleY));
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[20], ty[20]);
+        FloatDot(tx[20], ty[20]);
         ItalicLabels9({{tx[20], ty[20], 20, 40, "B'"}});
         break;
     case 19:
         Line9(183, tx[20], ty[20], tx[20], tz[20]);
         SelectSlot(190);
-        Dot(tx[20], ty[20]);
-        Dot(tx[20], tz[20]);
+        FloatDot(tx[20], ty[20]);
+        FloatDot(tx[20], tz[20]);
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"}});
         break;
     case 20: {
@@ -336,23 +336,23 @@ void Illustration9_4() {
         SelectSlot(190);
         SelectSlot(80);
         for (int i : {6, 20}) {
-            Dot(tx[i], ty[i]);
-            Dot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
         }
         SelectSlot(85);
-        Dot(tx[2], ty[2]);
-        Dot(tx[2], OriginY);
-        Dot(tx[3], ty[3]);
-        Dot(tx[3], tz[3]);
-        Dot(tx[1], WorkY1);
-        Dot(tx[1], tz[1]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[2], OriginY);
+        FloatDot(tx[3], ty[3]);
+        FloatDot(tx[3], tz[3]);
+        FloatDot(tx[1], WorkY1);
+        FloatDot(tx[1], tz[1]);
         for (int i : {18, 16, 14, 12}) {
-            Dot(tx[i], ty[i]);
-            Dot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
         }
-        Dot(tx[2], FrontY2());
-        Dot(tx[4], WorkY1);
-        Dot(tx[4], tz[4]);
+        FloatDot(tx[2], FrontY2());
+        FloatDot(tx[4], WorkY1);
+        FloatDot(tx[4], tz[4]);
         BarUnder2();
         MLabels();
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
@@ -386,8 +386,8 @@ void Illustration9_4() {
         SelectSlot(193);
         SelectSlot(85);
         for (int i : {6, 20}) {
-            Dot(tx[i], ty[i]);
-            Dot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
         }
         MLabels();
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
@@ -406,8 +406,8 @@ void Illustration9_4() {
         Line9(220, tx[20], tz[20], tx[1], tz[1]);
         SelectSlot(193);
         SelectSlot(85);
-        Dot(tx[6], tz[6]);
-        Dot(tx[20], tz[20]);
+        FloatDot(tx[6], tz[6]);
+        FloatDot(tx[20], tz[20]);
         break;
     case 23:
         IntersectLineCircle(WorkX1, WorkY1, Length3, RandomValue, WorkY14, Slope4);
@@ -427,8 +427,8 @@ void Illustration9_4() {
         SelectSlot(193);
         SelectSlot(85);
         for (int i : {6, 20}) {
-            Dot(tx[i], ty[i]);
-            Dot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
         }
         break;
     default: break;
