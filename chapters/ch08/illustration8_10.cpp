@@ -14,7 +14,6 @@ constexpr int StepCount = 18;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
-
 Pt O, C, P0, Q0, E0, ArcTop, ArcLeft;
 double Radius;
 int GeneratorCounter;
@@ -138,21 +137,24 @@ void Illustration8_10() {
     ++StepIndex;
 }
 
-void Text8_10Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    static const TextLine lines[] = {
-        {470, 10, "На  рисунке  изображён  двойной  ко-"},
-        {451, 30, "ноид.  Его  направляющими  являются"},
-        {452, 50, "две  скрещивающиеся  прямые  и  дуга"},
-        {451, 70, "окружности."},
-        {470, 90, "Текущую  образующую  находят  с  по-"},
-        {451, 110, "мощью  плоскостей,  проходящих  через"},
-        {452, 130, "одну  из  прямолинейных  направляю-"},
-        {451, 150, "щих.  Каждая  такая  плоскость  пересе-"},
-        {452, 170, "кает  две  другие  направляющие  в"},
-        {451, 190, "точках,  определяющих  образующую."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Lines[] = {
+    {470, 10, "На  рисунке  изображён  двойной  ко-"},
+    {451, 30, "ноид.  Его  направляющими  являются"},
+    {452, 50, "две  скрещивающиеся  прямые  и  дуга"},
+    {451, 70, "окружности."},
+    {470, 90, "Текущую  образующую  находят  с  по-"},
+    {451, 110, "мощью  плоскостей,  проходящих  через"},
+    {452, 130, "одну  из  прямолинейных  направляю-"},
+    {451, 150, "щих.  Каждая  такая  плоскость  пересе-"},
+    {452, 170, "кает  две  другие  направляющие  в"},
+    {451, 190, "точках,  определяющих  образующую."},
+};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("8.10", Page1);
+
+}  // namespace
+
+void Text8_10Page1() { PrintPage(Page1); }

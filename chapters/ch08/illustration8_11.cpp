@@ -378,15 +378,14 @@ const TextLine Page6Lines[] = {
     {405, 300, "перболоида  вращения."},
 };
 
+const PageBlock Page1Runs[] = {{.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Black}};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(22, 21), .colour = 8388608, .lines = Page1Navy, .runs = Page1Runs};
+MORLIN_PAGE("8.11", Page1);
+
 }  // namespace
 
-void Text8_11Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 8388608);
-    Print(Page1Navy, 8);
-    SetTextColor(ScreenDC, 0);
-    Print(Page1Black, 10);
-}
+void Text8_11Page1() { PrintPage(Page1); }
 
 void Text8_11Page2() { Print(Page2Lines, 8); }
 void Text8_11Page3() { Print(Page3Lines, 11); }

@@ -286,35 +286,40 @@ void Illustration8_15() {
 }
 
 // ------------------------------------------------------------ text pages
-void Text8_15Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{330, 20, "Задача:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {395, 20, "даны  сфера  и  прямая.  Найти  на  сфере  и"},
-        {335, 40, "на  прямой  две  ближайшие  друг  к  другу  точки."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr COLORREF Heading = 0xbe0000;
+
+const TextLine Page1Title[] = {{330, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {395, 20, "даны  сфера  и  прямая.  Найти  на  сфере  и"},
+    {335, 40, "на  прямой  две  ближайшие  друг  к  другу  точки."},
+};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body, .colour = Heading, .lines = Page1Title, .runs = Page1Runs, .setsTextFontHeight = true};
+MORLIN_PAGE("8.15", Page1);
+
+const TextLine Page2Title[] = {{360, 70, "Решение:"}};
+const TextLine Page2Lines[] = {
+    {445, 70, "искомые  точки  лежат  на  перпендикуляре,"},
+    {365, 90, "опущенном  из  центра  сферы  на  прямую."},
+    {380, 110, "Заменой  плоскостей  проекций  прямую"},
+    {365, 130, "переводят  в  проецирующее  положение."},
+    {380, 150, "Остальное  ясно  из  построения."},
+};
+const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Page2Lines}};
+const PageDescription Page2 = {
+    .height = Body, .colour = Heading, .lines = Page2Title, .runs = Page2Runs, .setsTextFontHeight = true};
+MORLIN_PAGE("8.15", Page2);
+
+}  // namespace
+
+void Text8_15Page1() { PrintPage(Page1); }
 
 void Text8_15Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{360, 70, "Решение:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {445, 70, "искомые  точки  лежат  на  перпендикуляре,"},
-        {365, 90, "опущенном  из  центра  сферы  на  прямую."},
-        {380, 110, "Заменой  плоскостей  проекций  прямую"},
-        {365, 130, "переводят  в  проецирующее  положение."},
-        {380, 150, "Остальное  ясно  из  построения."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     UseThinPen(4);
     DrawLine(330 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }

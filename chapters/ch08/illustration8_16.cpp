@@ -220,33 +220,31 @@ void Illustration8_16() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() {
-    return BandedFontHeightFrom(Trunc(20.5 * static_cast<double>(TextScaleY)), 21, 21, 21, 19.5);
-}
+// The body: 20.5 design units up to ScaleY 1.15, 21 above, 19.5 above 1.65.
+constexpr HeightRule Body = SteppedHeight(20.5, 21, 21, 21, 19.5);
+constexpr COLORREF Heading = 0xbe0000;
+
+const TextLine Page1Title[] = {{490, 160, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {555, 160, "к  конической  воронке"},
+    {480, 180, "бункера  требуется  пристыковать"},
+    {480, 200, "цилиндрическую  трубу.  Стыковка"},
+    {480, 220, "выполняется  по  плоской  кривой  1-2."},
+    {480, 240, "Подобрать  диаметр  трубы  и  её  поло-"},
+    {480, 260, "жение  относительно  оси  воронки."},
+};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body, .colour = Heading, .lines = Page1Title, .runs = Page1Runs, .setsTextFontHeight = true};
+MORLIN_PAGE("8.16", Page1);
 
 }  // namespace
 
-void Text8_16Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{490, 160, "Задача:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {555, 160, "к  конической  воронке"},
-        {480, 180, "бункера  требуется  пристыковать"},
-        {480, 200, "цилиндрическую  трубу.  Стыковка"},
-        {480, 220, "выполняется  по  плоской  кривой  1-2."},
-        {480, 240, "Подобрать  диаметр  трубы  и  её  поло-"},
-        {480, 260, "жение  относительно  оси  воронки."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+void Text8_16Page1() { PrintPage(Page1); }
 
 void Text8_16Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
+    TextFontHeight = static_cast<short>(Body.Pixels());
     static const TextLine lines[] = {
         {480, 290, "Воронка  и  труба  пересекаются  по"},
         {450, 310, "эллипсу,  поэтому  диаметр  трубы  равен"},

@@ -264,31 +264,29 @@ void Illustration8_17() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() {
-    return BandedFontHeightFrom(Trunc(20.5 * static_cast<double>(TextScaleY)), 21, 21, 21, 20);
-}
+// The body: 20.5 design units up to ScaleY 1.15, 21 above, 20 above 1.65.
+constexpr HeightRule Body = SteppedHeight(20.5, 21, 21, 21, 20);
+constexpr COLORREF Heading = 0xbe0000;
+
+const TextLine Page1Title[] = {{415, 40, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {483, 40, "по  заданной  горизонтальной  проекции"},
+    {414, 60, "сферы  с  двумя  вырезами,  образованными"},
+    {414, 80, "фронтально  проецирующими  поверхностя-"},
+    {414, 100, "ми,  построить  её  фронтальную  проекцию."},
+};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body, .colour = Heading, .lines = Page1Title, .runs = Page1Runs, .setsTextFontHeight = true};
+MORLIN_PAGE("8.17", Page1);
 
 }  // namespace
 
-void Text8_17Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{415, 40, "Задача:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {483, 40, "по  заданной  горизонтальной  проекции"},
-        {414, 60, "сферы  с  двумя  вырезами,  образованными"},
-        {414, 80, "фронтально  проецирующими  поверхностя-"},
-        {414, 100, "ми,  построить  её  фронтальную  проекцию."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+void Text8_17Page1() { PrintPage(Page1); }
 
 void Text8_17Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
+    TextFontHeight = static_cast<short>(Body.Pixels());
     static const TextLine lines[] = {
         {428, 130, "Секущие  поверхности  -  плоскости"},
         {416, 150, "уровня."},

@@ -482,56 +482,55 @@ void Illustration8_2() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() { return ScaledFontHeight(21.5); }
+// The numbers of the stages in blue, the text in black, one height.
+constexpr HeightRule Body = FixedHeight(21.5);
+constexpr COLORREF Blue = 16711680;
 
-void PrintNumbered(const TextLine* numbers, int numberCount, const TextLine* lines, int count) {
-    const int h = PageHeight();
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(numbers, numberCount, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, h, 0, 0, 0);
-}
+const TextLine Page1Title[] = {{435, 40, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {506, 40, "построить  полумеридиан"},
+    {435, 63, "поверхности  вращения,  проходящий"},
+    {435, 86, "через  заданную  точку  поверхности."},
+};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {.height = Body, .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("8.2", Page1);
+
+const TextLine Page2Number[] = {{435, 116, "1)"}};
+const TextLine Page2Lines[] = {
+    {462, 117, "Находим  вторую  проекцию  точки"},
+    {440, 140, "A  из  условия  её  принадлежности"},
+    {440, 163, "параллели  поверхности."},
+};
+const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Page2Lines}};
+const PageDescription Page2 = {.height = Body, .colour = Blue, .lines = Page2Number, .runs = Page2Runs};
+MORLIN_PAGE("8.2", Page2);
+
+const TextLine Page3Numbers[] = {{435, 186, "2)"}, {435, 279, "3)"}};
+const TextLine Page3Lines[] = {
+    {462, 187, "Строим  горизонтальную  проекцию"},
+    {440, 210, "полумеридиана  m,  проходящего"},
+    {440, 233, "через  точку  A,  -  радиальный"},
+    {440, 256, "отрезок  m'  через  точку  A'."},
+    {462, 280, "Выбрав  на  m'  точки  1',  2',  ...,"},
+    {440, 303, "находим  с  помощью  соответствую-"},
+    {440, 326, "щих  параллелей  их  фронтальные"},
+    {440, 349, "проекции  1'',  2'',  ...,  через  ко-"},
+    {440, 372, "торые  проходит  фронтальная  про-"},
+    {440, 395, "екция  m''  искомого  полумеридиана."},
+};
+const PageBlock Page3Runs[] = {{.height = Body, .colour = BlackText, .lines = Page3Lines}};
+const PageDescription Page3 = {.height = Body, .colour = Blue, .lines = Page3Numbers, .runs = Page3Runs};
+MORLIN_PAGE("8.2", Page3);
 
 }  // namespace
 
-void Text8_2Page1() {
-    if (TextHidden == 1) return;
-    static const TextLine title[] = {{435, 40, "Задача:"}};
-    static const TextLine lines[] = {
-        {506, 40, "построить  полумеридиан"},
-        {435, 63, "поверхности  вращения,  проходящий"},
-        {435, 86, "через  заданную  точку  поверхности."},
-    };
-    PrintNumbered(title, 1, lines, 3);
-}
+void Text8_2Page1() { PrintPage(Page1); }
 
 void Text8_2Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     UseThinPen(4);
     DrawLine(435 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
-    static const TextLine number[] = {{435, 116, "1)"}};
-    static const TextLine lines[] = {
-        {462, 117, "Находим  вторую  проекцию  точки"},
-        {440, 140, "A  из  условия  её  принадлежности"},
-        {440, 163, "параллели  поверхности."},
-    };
-    PrintNumbered(number, 1, lines, 3);
 }
 
-void Text8_2Page3() {
-    if (TextHidden == 1) return;
-    static const TextLine numbers[] = {{435, 186, "2)"}, {435, 279, "3)"}};
-    static const TextLine lines[] = {
-        {462, 187, "Строим  горизонтальную  проекцию"},
-        {440, 210, "полумеридиана  m,  проходящего"},
-        {440, 233, "через  точку  A,  -  радиальный"},
-        {440, 256, "отрезок  m'  через  точку  A'."},
-        {462, 280, "Выбрав  на  m'  точки  1',  2',  ...,"},
-        {440, 303, "находим  с  помощью  соответствую-"},
-        {440, 326, "щих  параллелей  их  фронтальные"},
-        {440, 349, "проекции  1'',  2'',  ...,  через  ко-"},
-        {440, 372, "торые  проходит  фронтальная  про-"},
-        {440, 395, "екция  m''  искомого  полумеридиана."},
-    };
-    PrintNumbered(numbers, 2, lines, 10);
-}
+void Text8_2Page3() { PrintPage(Page3); }

@@ -238,38 +238,47 @@ void Illustration8_3() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() { return TwoLevelFontHeight(21.5, 21); }
+constexpr HeightRule Body = TwoLevelHeight(21.5, 21);
+constexpr COLORREF Blue = 16711680;
+
+const TextLine Page1Title[] = {{415, 20, "Теорема:"}};
+const TextLine Page1Lines[] = {
+    {500, 20, "поверхность,  образованная"},
+    {415, 43, "вращением  кривой  порядка"},
+    {415, 66, "извольной  оси,  есть  поверхность  по-"},
+    {415, 89, "рядка"},
+    {435, 112, "Если  ось  вращения  является  осью"},
+    {415, 135, "симметрии  кривой,  то  порядок  поверх-"},
+    {415, 158, "ности  вращения  равен"},
+};
+const TextLine Page1Around[] = {{696, 43, "вокруг про-"}};
+const TextLine Page1Order[] = {{674, 42, "n"}};
+const TextLine Page1Doubled[] = {{474, 88, "2 n ."}};
+const TextLine Page1Same[] = {{659, 157, "n ."}};
+constexpr HeightRule Page1Italic = FixedHeight(23);
+const PageBlock Page1Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page1Lines},
+    {.height = Body, .colour = BlackText, .lines = Page1Around, .shift = {-10, -16, -20, -18, -10}},
+    {.height = Page1Italic, .colour = Blue, .lines = Page1Order, .style = 3, .shift = {-10, -16, -20, -15, -10}},
+    {.height = Page1Italic, .colour = Blue, .lines = Page1Doubled, .style = 3, .shift = {-3, -6, -17, 0, 0}},
+    {.height = Page1Italic, .colour = Blue, .lines = Page1Same, .style = 3, .shift = {-7, -8, -18, -15, -10}},
+};
+const PageDescription Page1 = {.height = Body, .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("8.3", Page1);
+
+const TextLine Page3Lines[] = {
+    {442, 365, "Согласно  теореме,  поверхности  вра-"},
+    {415, 385, "щения  второго  порядка  образуются"},
+    {415, 405, "также  вращением  кривой  второго"},
+    {415, 425, "порядка  (эллипса,  параболы  или  ги-"},
+    {415, 445, "перболы)  вокруг  её  оси  симметрии."},
+};
+const PageDescription Page3 = {.height = Body, .colour = Blue, .lines = Page3Lines};
+MORLIN_PAGE("8.3", Page3);
 
 }  // namespace
 
-void Text8_3Page1() {
-    if (TextHidden == 1) return;
-    const int h = PageHeight();
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine title[] = {{415, 20, "Теорема:"}};
-    PrintLines(title, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {500, 20, "поверхность,  образованная"},
-        {415, 43, "вращением  кривой  порядка"},
-        {415, 66, "извольной  оси,  есть  поверхность  по-"},
-        {415, 89, "рядка"},
-        {435, 112, "Если  ось  вращения  является  осью"},
-        {415, 135, "симметрии  кривой,  то  порядок  поверх-"},
-        {415, 158, "ности  вращения  равен"},
-    };
-    PrintLines(lines, h, 0, 0, 0);
-    static const TextLine around[] = {{696, 43, "вокруг про-"}};
-    PrintLines(around, h, 0, 0, BandShift(-10, -16, -20, -18, -10));
-    SetTextColor(ScreenDC, 16711680);
-    const int italic = ScaledFontHeight(23);
-    static const TextLine order[] = {{674, 42, "n"}};
-    static const TextLine doubled[] = {{474, 88, "2 n ."}};
-    static const TextLine same[] = {{659, 157, "n ."}};
-    PrintLines(order, italic, 0, 3, BandShift(-10, -16, -20, -15, -10));
-    PrintLines(doubled, italic, 0, 3, BandShift(-3, -6, -17, 0, 0));
-    PrintLines(same, italic, 0, 3, BandShift(-7, -8, -18, -15, -10));
-}
+void Text8_3Page1() { PrintPage(Page1); }
 
 void Text8_3Page2() {
     if (TextHidden == 1) return;
@@ -283,18 +292,7 @@ void Text8_3Page2() {
         {415, 315, "круговой  конус,  цилиндр  или  одно-"},
         {415, 335, "полостный  гиперболоид  вращения."},
     };
-    PrintLines(lines, PageHeight(), 0, 0, 0);
+    PrintLines(lines, Body.Pixels(), 0, 0, 0);
 }
 
-void Text8_3Page3() {
-    if (TextHidden == 1) return;
-    static const TextLine lines[] = {
-        {442, 365, "Согласно  теореме,  поверхности  вра-"},
-        {415, 385, "щения  второго  порядка  образуются"},
-        {415, 405, "также  вращением  кривой  второго"},
-        {415, 425, "порядка  (эллипса,  параболы  или  ги-"},
-        {415, 445, "перболы)  вокруг  её  оси  симметрии."},
-    };
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(lines, PageHeight(), 0, 0, 0);
-}
+void Text8_3Page3() { PrintPage(Page3); }

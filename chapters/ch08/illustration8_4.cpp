@@ -180,34 +180,36 @@ void Illustration8_4() {
 }
 
 // ------------------------------------------------------------ text pages
-void Text8_4Page1() {
-    if (TextHidden == 1) return;
-    const int h = ScaledFontHeight(21.5);
-    static const TextLine title[] = {{435, 20, "Задача:"}};
-    static const TextLine lines[] = {
-        {506, 20, "построить  главный  меридиан"},
-        {435, 43, "поверхности  вращения  по  её  оси  и"},
-        {435, 66, "образующей  -  пространственной  кри-"},
-        {435, 89, "вой  SA."},
-    };
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(title, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, h, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Title[] = {{435, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {506, 20, "построить  главный  меридиан"},
+    {435, 43, "поверхности  вращения  по  её  оси  и"},
+    {435, 66, "образующей  -  пространственной  кри-"},
+    {435, 89, "вой  SA."},
+};
+const PageBlock Page1Runs[] = {{.height = FixedHeight(21.5), .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(21.5), .colour = 16711680, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("8.4", Page1);
+
+const TextLine Page2Lines[] = {
+    {458, 115, "При  вращении  образующей  SA  её"},
+    {435, 135, "точки  пересекают  плоскость  главного"},
+    {435, 155, "меридиана  в  разные  моменты  време-"},
+    {435, 175, "ни.  Для  построения  меридиана  это"},
+    {435, 195, "несущественно,  поэтому  точки  обра-"},
+    {435, 215, "зующей  вращают  поочерёдно."},
+};
+const PageDescription Page2 = {.height = FixedHeight(21.5), .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("8.4", Page2);
+
+}  // namespace
+
+void Text8_4Page1() { PrintPage(Page1); }
 
 void Text8_4Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     UseThinPen(4);
     DrawLine(435 * ScaleX, 113 * ScaleY, ScreenWidth, 113 * ScaleY);
-    static const TextLine lines[] = {
-        {458, 115, "При  вращении  образующей  SA  её"},
-        {435, 135, "точки  пересекают  плоскость  главного"},
-        {435, 155, "меридиана  в  разные  моменты  време-"},
-        {435, 175, "ни.  Для  построения  меридиана  это"},
-        {435, 195, "несущественно,  поэтому  точки  обра-"},
-        {435, 215, "зующей  вращают  поочерёдно."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, ScaledFontHeight(21.5), 0, 0, 0);
 }

@@ -225,33 +225,33 @@ namespace {
 
 int PageHeight() { return TwoLevelFontHeight(22, 21); }
 
+const TextLine Page1Heading[] = {{600, 100, "ТОРСЫ"}};
+const TextLine Page1Lines[] = {
+    {480, 125, "Линейчатую  поверхность,  образо-"},
+    {452, 145, "ванную  касательными  к  простран-"},
+    {452, 165, "ственной  кривой,  называют  торсом"},
+    {452, 185, "(поверхностью  с  ребром  возврата)."},
+    {480, 205, "Направляющая  торса  является"},
+    {452, 225, "его  ребром  возврата.  Торс  полу-"},
+    {452, 245, "чается  в  пределе,  когда  три  на-"},
+    {452, 265, "правляющие  сближаются."},
+    {480, 285, "Если  ребро  возврата  -  кривая  по-"},
+    {452, 305, "рядка"},
+    {529, 305, ",  то  и  торс  имеет  тот  же"},
+    {452, 325, "порядок"},
+};
+const TextLine Page1Orders[] = {{512, 305, "n"}, {532, 325, "n."}};
+const PageBlock Page1Runs[] = {
+    {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Lines},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
+};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(22, 21), .colour = 12451840, .lines = Page1Heading, .runs = Page1Runs};
+MORLIN_PAGE("8.7", Page1);
+
 }  // namespace
 
-void Text8_7Page1() {
-    if (TextHidden == 1) return;
-    const int h = PageHeight();
-    SetTextColor(ScreenDC, 12451840);
-    static const TextLine heading[] = {{600, 100, "ТОРСЫ"}};
-    PrintLines(heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {480, 125, "Линейчатую  поверхность,  образо-"},
-        {452, 145, "ванную  касательными  к  простран-"},
-        {452, 165, "ственной  кривой,  называют  торсом"},
-        {452, 185, "(поверхностью  с  ребром  возврата)."},
-        {480, 205, "Направляющая  торса  является"},
-        {452, 225, "его  ребром  возврата.  Торс  полу-"},
-        {452, 245, "чается  в  пределе,  когда  три  на-"},
-        {452, 265, "правляющие  сближаются."},
-        {480, 285, "Если  ребро  возврата  -  кривая  по-"},
-        {452, 305, "рядка"},
-        {529, 305, ",  то  и  торс  имеет  тот  же"},
-        {452, 325, "порядок"},
-    };
-    PrintLines(lines, h, 0, 0, 0);
-    static const TextLine orders[] = {{512, 305, "n"}, {532, 325, "n."}};
-    PrintLines(orders, ScaledFontHeight(22), 0, 3, 0);
-}
+void Text8_7Page1() { PrintPage(Page1); }
 
 void Text8_7Page2() {
     if (TextHidden == 1) return;

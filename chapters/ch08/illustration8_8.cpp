@@ -36,7 +36,6 @@ double FrontalAt(const GeneratorPoint& g, double x) { return g.fa + (x - g.ha) *
 GeneratorPoint GenA, GenB;
 double AfY, BfY;
 
-
 }  // namespace
 
 void SkewPlaneGenerators8_8() {
@@ -198,33 +197,38 @@ void Illustration8_8() {
 }
 
 // ------------------------------------------------------------ text pages
-void Text8_8Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    static const TextLine blue[] = {
-        {518, 20, "Если  одна  из  направляющих"},
-        {490, 40, "несобственная,  то  поверхность"},
-        {490, 60, "имеет  две  направляющие  и  плос-"},
-        {490, 80, "кость  (поверхность)  параллелизма."},
-    };
-    static const TextLine black[] = {
-        {518, 105, "Если  задана  плоскость  паралле-"},
-        {490, 125, "лизма,  а  направляющими  служат"},
-        {490, 145, "две  скрещивающиеся  прямые,  то"},
-        {490, 165, "получается  косая  плоскость  -"},
-        {490, 185, "поверхность  второго  порядка"},
-        {490, 205, "(параболический  гиперболоид)."},
-        {518, 230, "На  рисунке  направляющими  яв-"},
-        {490, 250, "ляются  скрещивающиеся  диагона-"},
-        {490, 270, "ли  двух  боковых  граней  куба,  а"},
-        {490, 290, "плоскостью  параллелизма  -  его"},
-        {490, 310, "горизонтальная  грань."},
-    };
-    SetTextColor(ScreenDC, 12451840);
-    PrintLines(blue, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(black, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Blue[] = {
+    {518, 20, "Если  одна  из  направляющих"},
+    {490, 40, "несобственная,  то  поверхность"},
+    {490, 60, "имеет  две  направляющие  и  плос-"},
+    {490, 80, "кость  (поверхность)  параллелизма."},
+};
+const TextLine Page1Black[] = {
+    {518, 105, "Если  задана  плоскость  паралле-"},
+    {490, 125, "лизма,  а  направляющими  служат"},
+    {490, 145, "две  скрещивающиеся  прямые,  то"},
+    {490, 165, "получается  косая  плоскость  -"},
+    {490, 185, "поверхность  второго  порядка"},
+    {490, 205, "(параболический  гиперболоид)."},
+    {518, 230, "На  рисунке  направляющими  яв-"},
+    {490, 250, "ляются  скрещивающиеся  диагона-"},
+    {490, 270, "ли  двух  боковых  граней  куба,  а"},
+    {490, 290, "плоскостью  параллелизма  -  его"},
+    {490, 310, "горизонтальная  грань."},
+};
+const PageBlock Page1Runs[] = {{.height = TwoLevelHeight(22, 21.5), .colour = BlackText, .lines = Page1Black}};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
+                               .colour = 12451840,
+                               .lines = Page1Blue,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.8", Page1);
+
+}  // namespace
+
+void Text8_8Page1() { PrintPage(Page1); }
 
 void Text8_8Page2() {
     if (TextHidden == 1) return;
