@@ -440,17 +440,21 @@ void Heading(const char* text) {
 
 int BlackHeight() { return TwoLevelFontHeight(21.5, 21); }
 
+const TextLine ConesHeading[] = {{600, 302, "КОНУСЫ"}};
+const PageBlock Page1Runs[] = {
+    {.height = FixedHeight(22), .colour = 12451840, .lines = ConesHeading},
+    {.height = TwoLevelHeight(21.5, 21), .colour = BlackText, .lines = ConeLines},
+};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(20, 19.5), .colour = 16737380, .lines = Page1Lines, .runs = Page1Runs};
+MORLIN_PAGE("8.6", Page1);
+
 }  // namespace
 
 void Text8_6Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 16737380);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20, 19.5));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    Heading("КОНУСЫ");
-    SetTextColor(ScreenDC, 0);
+    if (!PrintPage(Page1)) return;
+    // The later labels take the height of the black text.
     TextFontHeight = static_cast<short>(BlackHeight());
-    PrintLines(ConeLines, TextFontHeight, 0, 0, 0);
 }
 
 void Text8_6Page2() {

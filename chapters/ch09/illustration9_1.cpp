@@ -53,14 +53,13 @@ void DrawGiven(double xHeight) {
 
 void Shifted(int i, bool frontal) { RedDot9(tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY); }
 
+const PageDescription Page1 = {
+    .height = BandedHeight(22, 22, 22, 21), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.1", Page1);
+
 }  // namespace
 
-void Text9_1Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(21, 22, 22, 22, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text9_1Page1() { PrintPage(Page1); }
 
 void Illustration9_1() {
     if (StepIndex == StepCount) return;

@@ -681,25 +681,21 @@ void SphereStep(int step) {
     }
 }
 
-// The page's body height: 21 design pixels, or 19.5 (page 1) or 20.5
+// The pages' body height: 21 design pixels, or 19.5 (page 1) or 20.5
 // (page 2) above ScaleY 1.65.
-int PageHeight(double high) { return TwoLevelFontHeight(21, high); }
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.13", Page1);
+
+const PageDescription Page2 = {
+    .height = TwoLevelHeight(21, 20.5), .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.13", Page2);
 
 }  // namespace
 
-void Text9_13Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageHeight(19.5));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text9_13Page1() { PrintPage(Page1); }
 
-void Text9_13Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageHeight(20.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text9_13Page2() { PrintPage(Page2); }
 
 void Illustration9_13() {
     if (StepIndex == StepCount) return;

@@ -163,11 +163,14 @@ void Solid9_14Draw() {
     DrawLine(WorkX2, OriginY - Length1 - 10 * ScaleY, WorkX2, OriginY + Length1 + 10 * ScaleY);
 }
 
-void Text9_14Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body(), 0, 0, 0);
-}
+namespace {
+
+const PageDescription Page1 = {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Lines};
+MORLIN_PAGE("9.14", Page1);
+
+}  // namespace
+
+void Text9_14Page1() { PrintPage(Page1); }
 void Text9_14Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2Lines, Body(), 0, 0, 0);

@@ -92,22 +92,28 @@ void ParallelLine(int p, int t, int e, int s, double top, double back) {
     DrawLine(tx[s], ty[s], tx[e], ty[e]);
 }
 
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr HeightRule Letters = FixedHeight(24);
+constexpr COLORREF Red = 0xff0000;
+constexpr ShiftRule Shift = {0, 0, -7, -2, -2};
+const PageBlock Page1Runs[] = {
+    {.height = Body, .colour = BlackText, .shift = {0, 0, -8, -3, -2}, .pieces = Continuation},
+    {.height = Body, .colour = Red, .shift = Shift, .pieces = Parentheses},
+    {.height = Letters, .colour = Red, .style = 3, .shift = Shift, .pieces = PlaneLines},
+    {.height = Letters, .colour = Red, .style = 3, .shift = {0, 0, -6, -3, -4}, .pieces = LineName},
+    {.height = Letters, .colour = Red, .face = 1, .shift = Shift, .pieces = Sigma},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("9.3", Page1);
+
 }  // namespace
 
-void Text9_3Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    PrintPieces(Continuation, TextFontHeight, 0, 0, BandShift(0, 0, -8, -3, -2));
-    SetTextColor(ScreenDC, 0xff0000);
-    const double shift = BandShift(0, 0, -7, -2, -2);
-    PrintPieces(Parentheses, TextFontHeight, 0, 0, shift);
-    PrintPieces(PlaneLines, ScaledFontHeight(24), 0, 3, shift);
-    PrintPieces(LineName, ScaledFontHeight(24), 0, 3, BandShift(0, 0, -6, -3, -4));
-    PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, shift);
-    SetTextColor(ScreenDC, 0);
-}
+void Text9_3Page1() { PrintPage(Page1); }
 
 void Illustration9_3() {
     if (StepIndex == StepCount) return;

@@ -95,14 +95,13 @@ void BarUnder2() {
     Line9(181, tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
 }
 
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.4", Page1);
+
 }  // namespace
 
-void Text9_4Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text9_4Page1() { PrintPage(Page1); }
 
 void Illustration9_4() {
     if (StepIndex == StepCount) return;

@@ -247,19 +247,20 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
 
 }  // namespace
 
-void Text9_7Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
 
-void Text9_7Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.7", Page1);
+const PageDescription Page2 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.7", Page2);
+
+}  // namespace
+
+void Text9_7Page1() { PrintPage(Page1); }
+
+void Text9_7Page2() { PrintPage(Page2); }
 
 void Illustration9_7() {
     if (StepIndex == StepCount) return;

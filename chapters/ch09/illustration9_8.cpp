@@ -179,14 +179,13 @@ void RestoreFigure(int s) {
     }
 }
 
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.8", Page1);
+
 }  // namespace
 
-void Text9_8Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text9_8Page1() { PrintPage(Page1); }
 
 void Illustration9_8() {
     if (StepIndex == StepCount) return;
