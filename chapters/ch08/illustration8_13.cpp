@@ -228,7 +228,7 @@ void Step2() {
 
 void Step3() {
     UseThickPen(4);
-    Ellipse8(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY);
+    EllipseOutline({Os.x, Os.y}, SketchA * ScaleX, SketchB * ScaleY);
     Line(Thick(9), Os, T);
     FloatDots(Thin(9), Brush(14), {T});
     FloatDots(Thin(4), Brush(14), {Os});

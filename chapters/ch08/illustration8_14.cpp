@@ -15,7 +15,7 @@ Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
 void PointMarks() {
-    for (Pt p : {Of, Oh, Af, Ah}) Dot8(p.x, p.y, 3, 185, 75);
+    Dots(185, 75, {Of, Oh, Af, Ah});
 }
 
 void PointLabels(double h) {
@@ -74,8 +74,7 @@ void Illustration8_14() {
     case 2:
         E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
         ExtensionLines();
-        Dot8(Oh.x, Oh.y, 3, 185, 75);
-        Dot8(Ah.x, Ah.y, 3, 185, 75);
+        Dots(185, 75, {Oh, Ah});
         UseThickPen(9);
         DrawLine(E.x, Oh.y, E.x, Ah.y);
         DeltaLabel(E, 10, 5, 28, -10);
@@ -111,8 +110,8 @@ void Illustration8_14() {
         break;
     case 5:
         UseThickPen(4);
-        Circle8(Of.x, Of.y, R);
-        Circle8(Oh.x, Oh.y, R);
+        CircleOutline(Of.x, Of.y, R);
+        CircleOutline(Oh.x, Oh.y, R);
         break;
     case 6:
         ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);

@@ -45,8 +45,8 @@ void CentreLines(Pt c) {
 
 void GivenViews(double groundTo) {
     UseThickPen(4);
-    Circle8(Of.x, Of.y, R);
-    Circle8(Oh.x, Oh.y, R);
+    CircleOutline(Of.x, Of.y, R);
+    CircleOutline(Oh.x, Oh.y, R);
     Line(Af0, Af1);
     Line(Ah0, Ah1);
     UseBrush(4);
@@ -112,7 +112,7 @@ void Illustration8_15() {
         Dot(O1, 2);
         UseThickPen(4);
         Line(M1, N1);
-        Circle8(O1.x, O1.y, R);
+        CircleOutline(O1.x, O1.y, R);
         UseThinPen(4);
         UseBrush(14);
         for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Ring(p);

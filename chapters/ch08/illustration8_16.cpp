@@ -138,7 +138,7 @@ void Illustration8_16() {
         const double a = 40 * Pi / 180;
         P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
         UseThickPen(9);
-        Circle8(C.x, C.y, R1);
+        CircleOutline(C.x, C.y, R1);
         UseThinPen(0);
         DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
         LineTo(ScreenDC, Trunc(P.x - Sx(107)), Trunc(P.y + Sy(60)));

@@ -27,9 +27,9 @@ double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
-void Ring(double x, double y) { Dot8(x, y, 3, 190, 85); }
-void SmallRing(double x, double y) { Dot8(x, y, 2, 190, 85); }
-void BlueDot(double x, double y) { Dot8(x, y, 3, 185, 75); }
+void Ring(double x, double y) { Dots(190, 85, {{x, y}}); }
+void SmallRing(double x, double y) { Dots(190, 85, {{x, y}}, 2); }
+void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
 void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
 
 void Names(double x, double y, double dx, double dy, const char* text) {

@@ -51,17 +51,17 @@ void Diameters(double r, Meridian meridian, bool page) {
 // An ellipsoid of the lower row on the current figure data.
 void Ellipsoid(bool page) {
     UseThinPen(4);
-    Diameters(SemiA, [](double px) { Ellipse8(Ax, Fy, std::fabs(px - Ax), SemiB); }, page);
+    Diameters(SemiA, [](double px) { EllipseOutline({Ax, Fy}, std::fabs(px - Ax), SemiB); }, page);
     DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
     DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
     DrawLine(Ax - SemiA, Fy, Ax + SemiA, Fy);
     const double d = SemiB * std::sqrt(1 - 0.75 * 0.75);
     DrawLine(Ax - 0.75 * SemiA, Fy - d, Ax + 0.75 * SemiA, Fy - d);
     DrawLine(Ax - 0.75 * SemiA, Fy + d, Ax + 0.75 * SemiA, Fy + d);
-    Circle8(Ax, Hy, 0.75 * SemiA);
+    CircleOutline(Ax, Hy, 0.75 * SemiA);
     UseThickPen(4);
-    Ellipse8(Ax, Fy, SemiA, SemiB);
-    Circle8(Ax, Hy, SemiA);
+    EllipseOutline({Ax, Fy}, SemiA, SemiB);
+    CircleOutline(Ax, Hy, SemiA);
 }
 
 // A parallel of half-length r at height y, and its circle in the top view.
@@ -69,7 +69,7 @@ void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
 
 void Paraboloid() {
     UseThickPen(4);
-    Circle8(Ax, Hy, SemiA);
+    CircleOutline(Ax, Hy, SemiA);
     DrawParabola(Ax, Fy + SemiB, Ax + SemiA, 2 * SemiB / (SemiA * SemiA), 300);
     const double r1 = PolyBuf[300] - Ax, y1 = PolyBuf[301];
     const double r2 = PolyBuf[500] - Ax, y2 = PolyBuf[501];
@@ -82,8 +82,8 @@ void Paraboloid() {
     DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
     ParallelPair(r1, y1);
     ParallelPair(r2, y2);
-    Circle8(Ax, Hy, r1);
-    Circle8(Ax, Hy, r2);
+    CircleOutline(Ax, Hy, r1);
+    CircleOutline(Ax, Hy, r2);
 }
 
 double RimY;
@@ -92,7 +92,7 @@ void TwoSheetHyperboloid() {
     const double rim = SemiA;   // R'
     const double a = 0.35 * rim, b = SemiB;
     UseThickPen(4);
-    Circle8(Ax, Hy, rim);
+    CircleOutline(Ax, Hy, rim);
     DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
     const double r1 = PolyBuf[150] - Ax, y1 = PolyBuf[151];
     const double r2 = PolyBuf[260] - Ax, y2 = PolyBuf[261];
@@ -114,8 +114,8 @@ void TwoSheetHyperboloid() {
     ParallelPair(rim, 2 * Fy - RimY);
     ParallelPair(r1, 2 * Fy - y1);
     ParallelPair(r2, 2 * Fy - y2);
-    Circle8(Ax, Hy, r1);
-    Circle8(Ax, Hy, r2);
+    CircleOutline(Ax, Hy, r1);
+    CircleOutline(Ax, Hy, r2);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void Illustration8_3() {
             Text8_3Page2();
         }
         UseThickPen(4);
-        Circle8(X1, CentreY, R);
+        CircleOutline(X1, CentreY, R);
         DrawLine(px, Sy(140), 2 * X1 - px, Sy(10));
         DrawLine(2 * X1 - px, Sy(140), px, Sy(10));
         break;
@@ -171,7 +171,7 @@ void Illustration8_3() {
         }
         CentreCross(X2, CentreY);
         UseThickPen(4);
-        Circle8(X2, CentreY, R);
+        CircleOutline(X2, CentreY, R);
         DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
         DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
         break;
@@ -198,7 +198,7 @@ void Illustration8_3() {
         }
         CentreCross(X3, CentreY);
         UseThickPen(4);
-        Circle8(X3, CentreY, R);
+        CircleOutline(X3, CentreY, R);
         break;
     case 6:
         Ax = X1 - Sx(18);

@@ -47,7 +47,7 @@ void ConeStanding() {
     UseThinPen(4);
     Line(M1, S);
     Line(M2, S);
-    Dot8(S.x, S.y, 2, 185, 75);
+    Dots(185, 75, {S}, 2);
     Labels(22, 3, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
 }
 
@@ -265,13 +265,12 @@ void Illustration8_6() {
         UseThinPen(0);
         DrawLine(0, Sy(300), Sx(450), Sy(300));
         DrawDirectrix(D3);
-        Dot8(Sh.x, Sh.y, 2, 185, 75);
-        Dot8(Sf.x, Sf.y, 2, 185, 75);
+        Dots(185, 75, {Sh, Sf}, 2);
         Line(D3.p2h, Sh);
         Line(D3.p3h, Sh);
         Line(D3.p2f, Sf);
         Line(D3.p3f, Sf);
-        Dot8(Af3.x, Af3.y, 3, 190, 80);
+        Dots(190, 80, {Af3});
         SetTextColor(ScreenDC, 0);
         Labels(22, 3,
                {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"}, {Sh.x, Sh.y, 0, 4, "S '"}, {Af3.x, Af3.y, -20, -22, "A''"},
@@ -283,14 +282,14 @@ void Illustration8_6() {
         One3f = {IsectBX, IsectBY};
         UseThinPen(4);
         Line(Sf, One3f);
-        Dot8(One3f.x + ScaleX, One3f.y, 2, 194, 84);
+        Dots(194, 84, {{One3f.x + ScaleX, One3f.y}}, 2);
         Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
         break;
     case 10:
         One3h = {One3f.x, UpperY(D3, One3f.x)};
         UseThinPen(2);
         Line(One3f, One3h);
-        Dot8(One3h.x + ScaleX, One3h.y + ScaleY, 2, 194, 84);
+        Dots(194, 84, {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
         Labels(19, 0, {{One3h.x, One3h.y, -18, -14, "1'"}});
         break;
     case 11:
@@ -301,8 +300,7 @@ void Illustration8_6() {
         Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
         UseThinPen(2);
         Line(Af3, Ah3);
-        Dot8(Ah3.x, Ah3.y, 3, 190, 80);
-        Dot8(Af3.x, Af3.y, 3, 190, 80);
+        Dots(190, 80, {Ah3, Af3});
         Labels(22, 3, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
         break;
     case 13: {

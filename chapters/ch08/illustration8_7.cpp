@@ -79,7 +79,7 @@ void SheetStanding(bool edge) {
     UseThinPen(4);
     for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
     if (edge) ArcBetween(E1, 10, 18, 1);
-    for (int i = 0; i <= 9; ++i) Dot8(Px[i], Py[i], 3, 190, 80);
+    for (int i = 0; i <= 9; ++i) Dots(190, 80, {{Px[i], Py[i]}});
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
 }
@@ -111,7 +111,7 @@ void Illustration8_7() {
         Text8_7Page1();
         break;
     case 1:
-        for (int i = 0; i <= 9; ++i) Dot8(Px[i], Py[i], 3, 190, 80);
+        for (int i = 0; i <= 9; ++i) Dots(190, 80, {{Px[i], Py[i]}});
         break;
     case 2:
         UseThinPen(4);
@@ -167,7 +167,7 @@ void Illustration8_7() {
                                     Slope(E3.cx, E3.cy, Sx(350), Mf350), 3);
         DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
                                     Slope(E4.cx, E4.cy, Sx(70), Mh70), 0);
-        Dot8(Afx, Afy, 3, 185, 75);
+        Dots(185, 75, {{Afx, Afy}});
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(22, 0, 3,
                        {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
@@ -182,7 +182,7 @@ void Illustration8_7() {
         EndY = Afy + Slope(Afx, Afy, Onefx, Onefy) * (EndX - Afx);
         UseThinPen(4);
         DrawLine(Afx, Afy, EndX, EndY);
-        Dot8(Onefx, Onefy, 3, 190, 80);
+        Dots(190, 80, {{Onefx, Onefy}});
         DrawLabelGroup(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
         DrawLabelGroup(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
         break;
@@ -212,7 +212,7 @@ void Illustration8_7() {
     case 10:
         UseThinPen(2);
         DrawLine(Afx, Afy, Ahx, Ahy);
-        Dot8(Ahx, Ahy, 3, 185, 75);
+        Dots(185, 75, {{Ahx, Ahy}});
         DrawLabelGroup(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
         break;
     default: break;

@@ -152,7 +152,7 @@ void Illustration9_10() {
         Text9_10Page1();
         break;
     case 1:
-        Line9(210, WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
+        Line(210, WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
         SelectSlot(185);
         SelectSlot(75);
         FloatDot(WorkX21, WorkY21);
@@ -178,7 +178,7 @@ void Illustration9_10() {
                         {WorkX1 - Length4 - 15 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "2'"}});
         break;
     case 3:
-        Line9(210, WorkX21, WorkY29, WorkX16, WorkY16);
+        Line(210, WorkX21, WorkY29, WorkX16, WorkY16);
         SelectSlot(190);
         FloatDot(WorkX15, WorkY15);
         SelectSlot(185);
@@ -188,7 +188,7 @@ void Illustration9_10() {
         Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
         break;
     case 4:
-        Line9(131, WorkX15, WorkY15, WorkX15, WorkY21);
+        Line(131, WorkX15, WorkY15, WorkX15, WorkY21);
         SelectSlot(190);
         SelectSlot(85);
         FloatDot(WorkX15, WorkY15);
@@ -199,7 +199,7 @@ void Illustration9_10() {
         Slope25 = (WorkY1 - WorkY15) / (WorkX1 - WorkX15);
         WorkY18 = ScreenHeight - 10 * ScaleY;
         WorkX17 = WorkX1 + (WorkY18 - WorkY1) / Slope25;
-        Line9(210, WorkX1, WorkY1, WorkX17, WorkY18);
+        Line(210, WorkX1, WorkY1, WorkX17, WorkY18);
         SelectSlot(190);
         FloatDot(WorkX15, WorkY15);
         Italic(21, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
@@ -229,7 +229,7 @@ void Illustration9_10() {
     case 8:
         Slope1 = (WorkY17 - WorkY21) / (WorkX1 - WorkX15);
         WorkY20 = WorkY17 + (WorkX17 - WorkX1) * Slope1;
-        Line9(210, WorkX1, WorkY17, WorkX17, WorkY20);
+        Line(210, WorkX1, WorkY17, WorkX17, WorkY20);
         SelectSlot(190);
         FloatDot(WorkX1, WorkY17);
         FloatDot(WorkX15, WorkY21);

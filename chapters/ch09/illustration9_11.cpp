@@ -234,7 +234,7 @@ void Illustration9_11() {
         tx[8] = IsectBX;
         ty[8] = IsectBY;
         EllipseToPolyBuf(tx[0], ty[0], Length6, C(), k, 100);
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         SelectSlot(183);
         DrawLine(tx[1], ty[1], tx[5], ty[5]);
         DrawLine(tx[2], ty[2], tx[6], ty[6]);
@@ -271,7 +271,7 @@ void Illustration9_11() {
         ty[6] = ty[3] + (tx[6] - tx[3]) * Slope1;
         Length6 = tx[1] - WorkX1;
         Length7 = tx[4] - WorkX3;
-        Line9(181, tx[5], ty[5], tx[6], ty[6]);
+        Line(181, tx[5], ty[5], tx[6], ty[6]);
         SelectSlot(131);
         DrawLine(tx[1], ZA(), tx[1], WorkY3);
         DrawLine(tx[2], ZA(), tx[2], WorkY3);
@@ -289,7 +289,7 @@ void Illustration9_11() {
     }
     case 5:
         ty[0] = PointOnParallel();
-        Line9(131, XA(), ZA(), XA(), ty[0]);
+        Line(131, XA(), ZA(), XA(), ty[0]);
         FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
         Leader(XA(), ty[0], 20, 40, 40);
         FloatDots(185, 75, {{XA(), ZA()}});
@@ -336,7 +336,7 @@ void Illustration9_11() {
         tx[11] = IsectBX;
         ty[11] = IsectBY;
         Length8 = (tx[11] - tx[10]) / 2;
-        Line9(210, tx[10], ty[10], tx[11], ty[11]);
+        Line(210, tx[10], ty[10], tx[11], ty[11]);
         FloatDots(185, 75, {{XA(), ty[0]}});
         break;
     case 9:
@@ -364,7 +364,7 @@ void Illustration9_11() {
         DrawLine(tx[12], WorkY3, tx[14], ty[14]);
         DrawLine(tx[13], WorkY3, tx[15], ty[15]);
         DrawLine(XA(), ty[0], tx[16], ty[16]);
-        Line9(210, tx[17], ty[17], tx[18], ty[18]);
+        Line(210, tx[17], ty[17], tx[18], ty[18]);
         FloatDots(185, 75, {{XA(), ty[0]}});
         break;
     }
@@ -383,7 +383,7 @@ void Illustration9_11() {
         DrawLine(tx[20], WorkY1, tx[22], tz[22]);
         DrawLine(tx[21], WorkY1, tx[23], tz[23]);
         DrawLine(XA(), ZA(), tx[24], tz[24]);
-        Line9(210, tx[25], tz[25], tx[26], tz[26]);
+        Line(210, tx[25], tz[25], tx[26], tz[26]);
         FloatDots(185, 75, {{XA(), ZA()}});
         break;
     }

@@ -39,7 +39,7 @@ void Subs14(std::initializer_list<OffsetLabel> labels) {
 // dx to bx (design offsets).
 void Barred(double x, double y, double dx, double dy, double bx, const char* text) {
     Labels16({{x, y, dx, dy, text}});
-    Line9(181, x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
+    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
 }
 
 void MeridianArcs(double left, double right) {
@@ -50,7 +50,7 @@ void Outline() {
     SelectSlot(205);
     MeridianArcs(WorkX2, WorkX3);
     DrawLine(WorkX13, OriginY, WorkX14, OriginY);
-    CircleOutline9(WorkX1, WorkY2, Length3);
+    CircleOutline(WorkX1, WorkY2, Length3);
     MeridianArcs(WorkX4, WorkX5);
     DrawLine(WorkX15, OriginY, WorkX16, OriginY);
     DrawLine(WorkX17, WorkY17, WorkX18, WorkY18);
@@ -66,7 +66,7 @@ void CentreLines() {
 }
 void BottomCircle() {
     SelectSlot(220);
-    CircleOutline9(WorkX1, WorkY2, Length4);
+    CircleOutline(WorkX1, WorkY2, Length4);
 }
 void PlaneLabel() {
     SetTextColor(ScreenDC, 0);
@@ -208,7 +208,7 @@ void Illustration9_12() {
         tx[3] = 2 * WorkX1 - tx[2];
         tx[4] = tx[2] + WorkX8;
         tx[5] = tx[3] + WorkX8;
-        Line9(131, WorkX1, tz[2], tx[5], tz[2]);
+        Line(131, WorkX1, tz[2], tx[5], tz[2]);
         FloatDots(190, 80, {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}});
         Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
         Subs14({{tx[4], tz[2], 12, 11, "1"}});
@@ -217,10 +217,10 @@ void Illustration9_12() {
         Length5 = WorkX1 - tx[2];
         ty[2] = WorkY2 + Length5;
         ty[3] = WorkY2 - Length5;
-        Line9(131, tx[3], tz[2], tx[3], WorkY2);
+        Line(131, tx[3], tz[2], tx[3], WorkY2);
         SelectSlot(206);
         DrawLine(tx[2], tz[2], tx[3], tz[2]);
-        CircleOutline9(WorkX1, WorkY2, Length5);
+        CircleOutline(WorkX1, WorkY2, Length5);
         SelectSlot(186);
         SelectSlot(85);
         FloatDot(tx[3], WorkY2);
@@ -240,7 +240,7 @@ void Illustration9_12() {
         ty[7] = WorkY2 - tx[7];
         tx[8] = OriginX - tx[7];
         tx[9] = OriginX + tx[7];
-        Line9(131, tx[6], WorkY1, tx[6], ty[6]);
+        Line(131, tx[6], WorkY1, tx[6], ty[6]);
         FloatDots(190, 80, {{tx[6], ty[6]}, {tx[6], ty[7]}});
         Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
         Subs14({{tx[6], ty[7], -8, -14, "1"}});
@@ -280,7 +280,7 @@ void Illustration9_12() {
     case 10: {
         GeneralPoint(14, 0.35);
         const double right = 2 * WorkX1 - tx[15];
-        Line9(206, tx[15], tz[14], right, tz[14]);
+        Line(206, tx[15], tz[14], right, tz[14]);
         SelectSlot(131);
         DrawLine(tx[14], tz[14], tx[14], ty[16]);
         DrawLine(right, tz[14], tx[16], tz[14]);
@@ -306,7 +306,7 @@ void Illustration9_12() {
         tx[22] = TrueX(tx[14]);
         tx[23] = TrueX(WorkX1);
         tx[24] = TrueX(tx[10]);
-        Line9(205, WorkX6, WorkY2, WorkX7, WorkY2);
+        Line(205, WorkX6, WorkY2, WorkX7, WorkY2);
         SelectSlot(190);
         SelectSlot(80);
         for (int i = 20; i <= 25; ++i) FloatDot(tx[i], WorkY2);

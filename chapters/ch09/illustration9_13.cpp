@@ -60,7 +60,7 @@ void RemovedOutline() {
     Thin(6);
     DrawLine(tx[1], tz[1], tx[3], tz[3]);
     DrawLine(tx[5], tz[5], tx[8], tz[8]);
-    CircleOutline9(tx[0], ty[0], Length1);
+    CircleOutline(tx[0], ty[0], Length1);
     DrawLine(tx[10], tz[0], tx[11], tz[4]);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(tz[4]));
     LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[0]));
@@ -180,7 +180,7 @@ void ConeStep(int step) {
         DrawLine(tx[20], tz[6], tx[6], tz[6]);
         DrawLine(tx[21], tz[7], tx[7], tz[7]);
         DrawLine(tx[22], tz[7], tx[23], tz[7]);
-        CircleOutline9(tx[0], ty[0], Length3);
+        CircleOutline(tx[0], ty[0], Length3);
         break;
     case 2:
         ty[5] = ty[0] - Root(Length1, tx[5] - tx[0]);
@@ -272,7 +272,7 @@ void ConeStep(int step) {
         Thick(9);
         DrawLine(tx[2], tz[2], tx[28], tz[2]);
         DrawLine(tx[29], tz[2], tx[30], tz[2]);
-        CircleOutline9(tx[0], ty[0], Length5);
+        CircleOutline(tx[0], ty[0], Length5);
         Thin(9);
         DrawLine(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
         SelectSlot(131);
@@ -406,7 +406,7 @@ void ConeStep(int step) {
         DrawLine(tx[40], ty[0], tx[40] - EllipseA, ty[0]);
         Thin(9);
         DrawLine(tx[41], tz[40], tx[42], tz[40]);
-        CircleOutline9(tx[0], ty[0], Length5);
+        CircleOutline(tx[0], ty[0], Length5);
         FloatDot(tx[40], ty[0]);
         FloatDot(tx[40], tz[40]);
         FloatDot(tx[10], tz[40]);
@@ -535,8 +535,8 @@ void SphereStep(int step) {
         SphereFrontal();
         Thin(6);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, Slope3, 2);
-        CircleOutline9(WorkX1, WorkY2, Length1);
-        CircleOutline9(WorkX2, WorkY1, Length1);
+        CircleOutline(WorkX1, WorkY2, Length1);
+        CircleOutline(WorkX2, WorkY1, Length1);
         SphereCentreLines();
         Text9_13Page2();
         break;
@@ -552,7 +552,7 @@ void SphereStep(int step) {
         DrawLine(WorkX1 - Length3, WorkY13, WorkX13, WorkY13);
         DrawLine(WorkX1 + Length3, WorkY14, WorkX14, WorkY14);
         DrawLine(tx[0], WorkY14, tx[1], WorkY14);
-        CircleOutline9(WorkX1, WorkY2, Length3);
+        CircleOutline(WorkX1, WorkY2, Length3);
         DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
         break;
     case 22:
@@ -565,7 +565,7 @@ void SphereStep(int step) {
         DrawLine(WorkX13, WorkY13, WorkX13, ty[0]);
         DrawLine(WorkX15, WorkY15, WorkX15, ty[1]);
         Thick(14);
-        CircleOutline9(WorkX1, WorkY2, Length3);
+        CircleOutline(WorkX1, WorkY2, Length3);
         Thin(14);
         DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
         Thick(9);

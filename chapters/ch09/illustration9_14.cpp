@@ -57,7 +57,7 @@ void Leaders() {
     LineTo(ScreenDC, Trunc(WorkX14 - 40 * ScaleX), Trunc(ty[0] + 35 * ScaleY));
 }
 void ContactLine() {
-    Line9(185, WorkX14, WorkY14, WorkX14, WorkY15);
+    Line(185, WorkX14, WorkY14, WorkX14, WorkY15);
     Hollow(WorkX14, WorkY14);
     Hollow(WorkX14, WorkY15);
 }
@@ -122,11 +122,11 @@ void ParallelConstruction(int k, int circlePen) {
     DrawLine(ProfileX(), ty[k], tx[k], ty[k]);
     DrawLine(WorkX2, OriginY - rho, tx[k], OriginY - rho);
     DrawLine(WorkX2, OriginY + rho, tx[k], OriginY + rho);
-    Line9(206, tx[k], OriginY - rho, tx[k], OriginY + rho);
+    Line(206, tx[k], OriginY - rho, tx[k], OriginY + rho);
     Hollow(tx[k], OriginY - rho);
     Hollow(tx[k], OriginY + rho);
     SelectSlot(circlePen);
-    CircleOutline9(WorkX2, OriginY, rho);
+    CircleOutline(WorkX2, OriginY, rho);
 }
 void SlotDots(int k, bool profile) {
     FloatDots(190, 80, {{tx[k], tz[k]}, {tx[k], ty[k]}});
@@ -153,7 +153,7 @@ void Solid9_14Draw() {
     Rectangle(ScreenDC, Trunc(RandomValue), Trunc(WorkY12), Trunc(WorkX13), Trunc(WorkY13));
     DrawLine(WorkX13, WorkY13, WorkX14, WorkY14);
     DrawLine(WorkX13, WorkY12, WorkX14, WorkY15);
-    CircleOutline9(WorkX2, OriginY, Length3);
+    CircleOutline(WorkX2, OriginY, Length3);
     DrawCircleArcBetweenSlopes(WorkX2, OriginY, Length1, Slope2, -Slope2, 0);
     DrawLine(ProfileX(), WorkY16, ProfileX(), WorkY17);
     SelectSlot(219);
@@ -174,7 +174,7 @@ void Text9_14Page1() { PrintPage(Page1); }
 void Text9_14Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2Lines, Body(), 0, 0, 0);
-    Line9(185, 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
+    Line(185, 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
 }
 void Text9_14Page3() {
     if (TextHidden == 1) return;
@@ -223,7 +223,7 @@ void Illustration9_14() {
         DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
         DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
         SelectSlot(205);
-        CircleOutline9(WorkX1, OriginY, Length4);
+        CircleOutline(WorkX1, OriginY, Length4);
         Text9_14Page3();
         break;
     case 3:

@@ -136,7 +136,7 @@ void Question3Figure() {
         const double ax = c == 0 ? sx1 : sx2, ay = c == 0 ? sy1 : sy2, axy = c == 0 ? axis1 : axis2;
         const double tri[8] = {ax, ay, ax - r, axy, ax + r, axy, ax, ay};
         DrawPath(tri, 4);
-        CircleOutline9(ax, c == 0 ? hy1 : hy2, r);
+        CircleOutline(ax, c == 0 ? hy1 : hy2, r);
     }
     const double newTraces[6] = {xh, Sy(529), xh, axis2, Sx(330), endY};
     DrawPath(newTraces, 3);
@@ -154,7 +154,7 @@ void Question3Figure() {
     // 3. The chord of the section's level and its circle.
     SelectSlot(210);
     DrawLine(tx[21], yc, 2 * sx2 - tx[21], yc);
-    CircleOutline9(sx2, hy2, rc);
+    CircleOutline(sx2, hy2, rc);
     // 4. The distance d, before and after the displacement.
     SelectSlot(131);
     DrawLine(sx1, hy1, tx[2], ty[2]);

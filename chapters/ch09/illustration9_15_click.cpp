@@ -120,7 +120,7 @@ void SphereOption(int k, double c, double m) {
     DrawLine(c, yf - r, c, yc);
     LineTo(ScreenDC, Trunc(xc), Trunc(yc));
     if (k == 1) {
-        CircleOutline9(c, yh, r);
+        CircleOutline(c, yh, r);
         DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
         DrawLine(c, yh - rc, c, yh + rc);
     } else {
@@ -143,7 +143,7 @@ void ConeOption(int k, double c, double m) {
     SelectSlot(201);
     const double front[12] = {ax, ay, c + r, by, c - r, by, px, py, xq, py, ax, ay};
     DrawPath(front, 6);
-    CircleOutline9(c, yh, r);
+    CircleOutline(c, yh, r);
     const double h = Root(k == 3 ? rs : r, xq - c);
     if (k == 3) {
         const double kq = -h / (xq - c);

@@ -152,7 +152,7 @@ void Illustration9_3() {
             tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
             ty[i] = LineYAt(tx[0], ty[0], Slope5, tx[i]);
         }
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DrawCylinder();
         DrawM();
         LowerHiddenHalf();
@@ -173,8 +173,8 @@ void Illustration9_3() {
         ItalicLabels9({{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
         break;
     case 3:
-        Line9(191, tx[3], OriginY, tx[3], ty[3]);
-        Line9(215, tx[5], ty[5], tx[3], ty[3]);
+        Line(191, tx[3], OriginY, tx[3], ty[3]);
+        Line(215, tx[5], ty[5], tx[3], ty[3]);
         RedDot9(tx[3], OriginY);
         RedDot9(tx[3], ty[3]);
         DrawLabelGroup(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
@@ -193,14 +193,14 @@ void Illustration9_3() {
         ItalicLabels9({{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
         break;
     case 6:
-        Line9(191, tx[7], OriginY, tx[7], ty[7]);
-        Line9(215, tx[9], ty[9], tx[7], ty[7]);
+        Line(191, tx[7], OriginY, tx[7], ty[7]);
+        Line(215, tx[9], ty[9], tx[7], ty[7]);
         RedDot9(tx[7], OriginY);
         RedDot9(tx[7], ty[7]);
         DrawLabelGroup(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
         break;
     case 7:
-        Line9(202, tx[3], ty[3], tx[7], ty[7]);
+        Line(202, tx[3], ty[3], tx[7], ty[7]);
         RedDot9(tx[7], ty[7]);
         RedDot9(tx[3], ty[3]);
         break;
@@ -225,7 +225,7 @@ void Illustration9_3() {
         SelectSlot(182);
         SelectSlot(31);
         Polygon(ScreenDC, QuadPts.data(), 4);
-        Line9(202, tx[3], ty[3], tx[7], ty[7]);
+        Line(202, tx[3], ty[3], tx[7], ty[7]);
         SelectSlot(213);
         HorizontalSegment(0, 1);
         DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
@@ -261,7 +261,7 @@ void Illustration9_3() {
         break;
     case 12:
         ClearDrawing9(480 * ScaleX);
-        Line9(201, 0, OriginY, OriginX, OriginY);
+        Line(201, 0, OriginY, OriginX, OriginY);
         DrawCylinder();
         DrawM();
         LowerHiddenHalf();

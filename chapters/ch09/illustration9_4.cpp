@@ -42,15 +42,15 @@ double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
-    Line9(181, 0, WorkY11, 440 * ScaleY, WorkY11);
+    Line(181, 0, WorkY11, 440 * ScaleY, WorkY11);
     SelectSlot(205);
     DrawCircleArcBetweenSlopes(WorkX1, WorkY3, Length1, Slope2 - 1.53, Slope2, 2);
     DrawCircleArcBetweenSlopes(WorkX1 - Length3, OriginY - Length4, Length4, 200, 0, 0);
     DrawCircleArcBetweenSlopes(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, 0, 200, 2);
     DrawLine(WorkX1 - Length3 + Length4, OriginY - Length4, WorkX1 + Length3 - Length4, OriginY - Length4);
     DrawLine(WorkX1 - Length3, OriginY, WorkX1 + Length3, OriginY);
-    CircleOutline9(WorkX1, WorkY1, Length3);
-    CircleOutline9(WorkX1, WorkY1, Length3 - Length4);
+    CircleOutline(WorkX1, WorkY1, Length3);
+    CircleOutline(WorkX1, WorkY1, Length3 - Length4);
 }
 void DrawCentreLines() {
     SelectSlot(219);
@@ -79,7 +79,7 @@ void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[5], WorkY1, Length6, Length7,
 // half-width r: its frontal chord and its full circle.
 void Parallel(double y, double r) {
     DrawLine(WorkX1 - r, y, WorkX1 + r, y);
-    CircleOutline9(WorkX1, WorkY1, r);
+    CircleOutline(WorkX1, WorkY1, r);
 }
 
 // The parallel of the cap at level y: Length5 its radius, the meridian
@@ -92,7 +92,7 @@ double CapParallel(double y) {
 
 void BarUnder2() {
     const double y = FrontY2() + 8 * ScaleY;
-    Line9(181, tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
+    Line(181, tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
 }
 
 const PageDescription Page1 = {
@@ -141,7 +141,7 @@ void Illustration9_4() {
         IntersectLineCircle(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, RandomValue, WorkY12, Slope3);
         tx[4] = IsectAX;
         tz[4] = IsectAY;
-        Line9(214, tx[1], tz[1], tx[4], tz[4]);
+        Line(214, tx[1], tz[1], tx[4], tz[4]);
         break;
     case 2:
         SelectSlot(183);
@@ -199,7 +199,7 @@ void Illustration9_4() {
         ItalicLabels9({{tx[6], ty[6], 12, -12, "A'"}});
         break;
     case 6:
-        Line9(183, tx[6], ty[6], tx[6], tz[6]);
+        Line(183, tx[6], ty[6], tx[6], tz[6]);
         SelectSlot(181);
         DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[6] - 50 * ScaleX), Trunc(tz[6] - 50 * ScaleY));
@@ -260,7 +260,7 @@ void Illustration9_4() {
         const int i = 11 + 2 * level;
         tx[i] = CapParallel(AnswerTop);
         tz[i] = AnswerTop;
-        Line9(183, 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
+        Line(183, 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
         SelectSlot(190);
         Parallel(tz[i], Length5);
         break;
@@ -274,7 +274,7 @@ void Illustration9_4() {
         tz[i] = tz[i - 1];
         tx[i] = MFrontalX(tz[i]);
         ty[i] = WorkY1 + Root(Length5, tx[i] - WorkX1);
-        Line9(183, tx[i], tz[i], tx[i], ty[i]);
+        Line(183, tx[i], tz[i], tx[i], ty[i]);
         SelectSlot(190);
         FloatDot(tx[i], tz[i]);
         FloatDot(tx[i], ty[i]);
@@ -319,7 +319,7 @@ void Illustration9_4() {
         ItalicLabels9({{tx[20], ty[20], 20, 40, "B'"}});
         break;
     case 19:
-        Line9(183, tx[20], ty[20], tx[20], tz[20]);
+        Line(183, tx[20], ty[20], tx[20], tz[20]);
         SelectSlot(190);
         FloatDot(tx[20], ty[20]);
         FloatDot(tx[20], tz[20]);
@@ -395,14 +395,14 @@ void Illustration9_4() {
                        {tx[6], tz[6], -5, -23, "A''"}});
         break;
     case 22:
-        Line9(215, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(215, RandomValue, WorkY12, WorkX13, WorkY13);
         // The white line notched the outline where m'' crossed it.
         DrawSolid();
         DrawCentreLines();
         SelectSlot(205);
         DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
         DrawLine(tx[20], tz[20], WorkX13, WorkY13);
-        Line9(220, tx[20], tz[20], tx[1], tz[1]);
+        Line(220, tx[20], tz[20], tx[1], tz[1]);
         SelectSlot(193);
         SelectSlot(85);
         FloatDot(tx[6], tz[6]);
@@ -412,7 +412,7 @@ void Illustration9_4() {
         IntersectLineCircle(WorkX1, WorkY1, Length3, RandomValue, WorkY14, Slope4);
         tx[0] = IsectAX;
         ty[0] = IsectAY;
-        Line9(215, RandomValue, WorkY14, WorkX13, WorkY15);
+        Line(215, RandomValue, WorkY14, WorkX13, WorkY15);
         DrawSolid();
         DrawCentreLines();
         SelectSlot(205);

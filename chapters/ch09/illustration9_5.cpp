@@ -105,7 +105,7 @@ void Generators(bool frontal, bool horizontal, bool dots) {
 
 // The given figure after a white line crossed it: axis, curves, generators.
 void RedrawBase(int kSlot2, int kSlot1) {
-    Line9(181, 0, OriginY, OriginX, OriginY);
+    Line(181, 0, OriginY, OriginX, OriginY);
     DirectingCurves(205);
     Generators(true, true, false);
     SelectSlot(kSlot1);
@@ -248,7 +248,7 @@ void Illustration9_5() {
             ty[i] = WorkY12 + (Length6 / Length5) * Root(Length5, tx[i] - WorkX11);
             ty[i + 11] = WorkY12 + (Length8 / Length3) * Root(Length3, tx[i + 11] - WorkX13);
         }
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DirectingCurves(205);
         SelectSlot(85);
         Generators(true, true, false);
@@ -270,7 +270,7 @@ void Illustration9_5() {
             FloatDot(tx[i], ty[i]);
         }
         // The white lines cut the axis and the generators: both are drawn again.
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DirectingCurves(205);
         Generators(true, true, false);
         SelectSlot(183);
@@ -309,7 +309,7 @@ void Illustration9_5() {
         break;
     case 5:
         for (int j = 25; j <= 35; ++j) {
-            Line9(183, tx[j], tz[j], tx[j], ty[j]);
+            Line(183, tx[j], tz[j], tx[j], ty[j]);
             SelectSlot(190);
             FloatDot(tx[j], tz[j]);
             FloatDot(tx[j], ty[j]);
@@ -379,7 +379,7 @@ void Illustration9_5() {
         break;
     case 11:
         ClearDrawing9(500 * ScaleX);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DirectingCurves(216);
         ArcK2(6.75, 0, 1);
         ArcK1(10, 0, 0);
@@ -391,7 +391,7 @@ void Illustration9_5() {
         break;
     case 12:
         ty[42] = WorkY17 + (93 * ScaleY / Length1) * Root(Length1, tx[25] - WorkX17);
-        Line9(191, tx[25], tz[25], tx[25], ty[25]);
+        Line(191, tx[25], tz[25], tx[25], ty[25]);
         SelectSlot(190);
         SelectSlot(85);
         FloatDot(tx[25], tz[25]);
@@ -424,7 +424,7 @@ void Illustration9_5() {
         FloatDot(tx[25], ty[25]);
         FloatDot(tx[25], ty[42]);
         DrawLine(tx[25], tz[25], tx[25], ty[25]);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         SelectSlot(216);
         ArcN2();
         ArcN1();
@@ -447,7 +447,7 @@ void Illustration9_5() {
         tx[43] = IsectBX;
         ty[43] = IsectBY;
         tz[43] = K2At(tx[43]);
-        Line9(191, tx[43], tz[43], tx[43], ty[43]);
+        Line(191, tx[43], tz[43], tx[43], ty[43]);
         SelectSlot(190);
         SelectSlot(85);
         FloatDot(tx[43], tz[43]);
@@ -480,7 +480,7 @@ void Illustration9_5() {
         FloatDot(tx[43], ty[43]);
         FloatDot(tx[43], tz[4]);
         DrawLine(tx[43], tz[43], tx[43], ty[43]);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         SelectSlot(216);
         ArcN2();
         ArcN1();

@@ -63,7 +63,7 @@ void Cone() {
     DrawLine(Cx(), WorkY11, Cx() - R(), OriginY);
     LineTo(ScreenDC, Trunc(Cx() + R()), Trunc(OriginY));
     LineTo(ScreenDC, Trunc(Cx()), Trunc(WorkY11));
-    CircleOutline9(Cx(), Cy(), R());
+    CircleOutline(Cx(), Cy(), R());
 }
 void GivenCentreLines() {
     SelectSlot(219);
@@ -87,7 +87,7 @@ void GivenLabels() {
 // The figure as it stands after step s, drawn again where an erasing line
 // crossed it.
 void RedrawFigure(int s) {
-    Line9(181, 0, OriginY, OriginX, OriginY);
+    Line(181, 0, OriginY, OriginX, OriginY);
     FrontalTrace();
     HorizontalTrace(s >= 2);
     Cone();
@@ -98,7 +98,7 @@ void RedrawFigure(int s) {
         DrawLine(tx[30], ty[30], tx[32], ty[32]);
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
     }
-    if (s >= 5 && s <= 13) Line9(205, tx[3], ty[3], tx[9], ty[9]);
+    if (s >= 5 && s <= 13) Line(205, tx[3], ty[3], tx[9], ty[9]);
     if (s >= 7 && s <= 13) {
         SelectSlot(205);
         plan.Line(12, 14);
@@ -112,8 +112,8 @@ void RedrawFigure(int s) {
         SelectSlot(219);
         TurnedCentreLines();
     }
-    if (s >= 8 && s <= 13) Line9(219, tx[2], ty[2], tx[14], ty[14]);
-    if (s >= 9 && s <= 13) Line9(210, tx[15], ty[15], tx[16], ty[16]);
+    if (s >= 8 && s <= 13) Line(219, tx[2], ty[2], tx[14], ty[14]);
+    if (s >= 9 && s <= 13) Line(210, tx[15], ty[15], tx[16], ty[16]);
     SelectSlot(210);
     if (s >= 13) DrawPolyBuf(200, 0);
     if (s >= 24) DrawPolyBuf(200, 500);
@@ -231,7 +231,7 @@ void Illustration9_6() {
             tx[i] = LineIsectX;
             tz[i] = LineIsectY;
         }
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         FrontalTrace();
         HorizontalTrace(false);
         Cone();
@@ -280,7 +280,7 @@ void Illustration9_6() {
     case 2:
         tx[6] = WorkX11 - Length1 - 10 * ScaleX;
         tz[6] = tz[0] + (tx[6] - tx[0]) * Slope25;
-        Line9(215, RandomValue, OriginY, WorkX14, WorkY14);
+        Line(215, RandomValue, OriginY, WorkX14, WorkY14);
         HorizontalTrace(true);
         Dots(190, 80, {{tx[6], tz[6]}});
         IndexLabels9({{tx[6], tz[6], -12, -15, "1''"}});
@@ -292,12 +292,12 @@ void Illustration9_6() {
         IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], Slope1);
         tx[8] = IsectBX;
         ty[8] = IsectBY;
-        Line9(183, tx[6], tz[6], tx[6], OriginY);
+        Line(183, tx[6], tz[6], tx[6], OriginY);
         Dots(190, 80, {{tx[6], OriginY}});
         IndexLabels9({{tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
         break;
     case 4:
-        Line9(183, tx[6], OriginY, tx[7], ty[7]);
+        Line(183, tx[6], OriginY, tx[7], ty[7]);
         SelectSlot(194);
         DrawLine(tx[6], tz[6], tx[6], OriginY);
         plan.Line(7, 8);
@@ -308,7 +308,7 @@ void Illustration9_6() {
         Slope3 = SlopeOf(tx[3], ty[3], tx[8], ty[8]);
         tx[9] = OriginX;
         ty[9] = ty[3] + (OriginX - tx[3]) * Slope3;
-        Line9(205, tx[3], ty[3], tx[9], ty[9]);
+        Line(205, tx[3], ty[3], tx[9], ty[9]);
         Dots(190, 80, {{tx[8], ty[8]}});
         break;
     case 6: {
@@ -331,7 +331,7 @@ void Illustration9_6() {
         GetTextExtentPoint32A(ScreenDC, "1''", 3, &size);
         ReleaseFont();
         const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
-        Line9(195, bx, by, bx + size.cx, by);
+        Line(195, bx, by, bx + size.cx, by);
         break;
     }
     case 7:
@@ -365,7 +365,7 @@ void Illustration9_6() {
         ty[19] = IsectAY;
         tx[20] = IsectBX;
         ty[20] = IsectBY;
-        Line9(195, Cx(), 0, Cx(), 200 * ScaleY);
+        Line(195, Cx(), 0, Cx(), 200 * ScaleY);
         SelectSlot(183);
         plan.Line(10, 12);
         plan.Line(11, 13);
@@ -392,7 +392,7 @@ void Illustration9_6() {
         DrawLine(Cx(), WorkY11, Cx(), OriginY);
         RedrawFigure(s);
         break;
-    case 9: Line9(210, tx[15], ty[15], tx[16], ty[16]); break;
+    case 9: Line(210, tx[15], ty[15], tx[16], ty[16]); break;
     case 10:
         for (int i : {15, 16}) {
             IntersectLines(tx[i], ty[i], Slope1, Cx(), Cy(), -1 / Slope1);
@@ -428,7 +428,7 @@ void Illustration9_6() {
         plan.Line(26, 28);
         SelectSlot(202);
         plan.Line(25, 26);
-        CircleOutline9(Cx(), Cy(), Length3);
+        CircleOutline(Cx(), Cy(), Length3);
         Ring(tx[23], ty[23]);
         break;
     case 12:
@@ -525,7 +525,7 @@ void Illustration9_6() {
         break;
     case 25:
         ClearDrawing9(OriginX + 3 * ScaleX);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         FrontalTrace();
         HorizontalTrace(true);
         Cone();

@@ -97,7 +97,7 @@ void SetExample(int example) {
 }
 
 void BaseCurve() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0); }
-void Axis() { Line9(181, 0, OriginY, OriginX, OriginY); }
+void Axis() { Line(181, 0, OriginY, OriginX, OriginY); }
 void CentreLines() {
     SelectSlot(219);
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
@@ -110,7 +110,7 @@ void Traces() {
     DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
     DrawLine(WorkX1 + EllipseA, WorkY14, RandomValue, OriginY);
     LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
-    Line9(220, WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
+    Line(220, WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
 }
 void WholeTraces() {
     SelectSlot(205);

@@ -70,7 +70,7 @@ void CarryBack(int h, int f, double x, int p, int q) {
 // Everything drawn by the end of step s, drawn again where an erasing line
 // crossed it.
 void RestoreFigure(int s) {
-    Line9(181, 0, WorkY11, WorkX11, WorkY11);
+    Line(181, 0, WorkY11, WorkX11, WorkY11);
     SelectSlot(205);
     if (s >= 1)
         DrawLine(WorkX2, WorkY11, tx[9], ty[9]);
@@ -84,14 +84,14 @@ void RestoreFigure(int s) {
     DrawLine(RightX(), WorkY12, RightX(), WorkY11);
     DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
     DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-    Line9(220, LeftX(), WorkY17, WorkX18, WorkY12);
+    Line(220, LeftX(), WorkY17, WorkX18, WorkY12);
     SelectSlot(185);
     for (int i = 0; i <= 7; ++i) {
         DrawLine(tx[i], ty[i], tx[i], tz[i]);
         DrawLine(tx[i], WorkY11, tx[i], WorkY12);
     }
-    if (s >= 1) Line9(181, tx[10], ty[10], tx[11], ty[11]);
-    if (s >= 2) Line9(205, tx[16], ty[16], tx[51], ty[51]);
+    if (s >= 1) Line(181, tx[10], ty[10], tx[11], ty[11]);
+    if (s >= 2) Line(205, tx[16], ty[16], tx[51], ty[51]);
     SelectSlot(185);
     if (s >= 3) DrawLine(tx[12], ty[12], tx[12], tz[12]);
     if (s >= 4) {
@@ -101,7 +101,7 @@ void RestoreFigure(int s) {
     if (s >= 6) plan.Line(21, 22);
     if (s >= 7) {
         plan.Line(16, 23);
-        Line9(220, tx[23], ty[23], tx[15], ty[15]);
+        Line(220, tx[23], ty[23], tx[15], ty[15]);
     }
     SelectSlot(185);
     if (s >= 9) DrawLine(tx[17], ty[17], tx[17], tz[17]);
@@ -112,15 +112,15 @@ void RestoreFigure(int s) {
     if (s >= 12) plan.Line(24, 25);
     if (s >= 13) {
         plan.Line(51, 26);
-        Line9(220, tx[26], ty[26], tx[52], ty[52]);
+        Line(220, tx[26], ty[26], tx[52], ty[52]);
     }
-    if (s >= 15) Line9(205, tx[22], ty[22], tx[25], ty[25]);
+    if (s >= 15) Line(205, tx[22], ty[22], tx[25], ty[25]);
     // The inner generators built so far (all seven once the cycle is over).
     const int last = s < 16 ? -1 : (s <= 17 ? GenI : 6);
     for (int i = 0; i <= last; ++i) {
         const int b = 30 + 3 * i;
-        Line9(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line9(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        Line(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
         if (s > 17 || i < GenI) {
             SelectSlot(190);
             SelectSlot(85);
@@ -132,7 +132,7 @@ void RestoreFigure(int s) {
     if (s >= 22) {
         DrawLine(tx[9], ty[9], tx[60], ty[60]);
         DrawLine(tx[79], ty[79], WorkX22, WorkY22);
-        Line9(220, tx[60], ty[60], tx[79], ty[79]);
+        Line(220, tx[60], ty[60], tx[79], ty[79]);
     }
     if (s >= 23) {
         SelectSlot(190);
@@ -219,7 +219,7 @@ void Illustration9_8() {
             tz[i] = WorkY1 + h;
         }
         SelectSlot(85);
-        Line9(181, 0, WorkY11, WorkX11, WorkY11);
+        Line(181, 0, WorkY11, WorkX11, WorkY11);
         SelectSlot(205);
         DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
@@ -227,7 +227,7 @@ void Illustration9_8() {
         Rectangle(ScreenDC, Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
         DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
         DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-        Line9(220, LeftX(), WorkY17, WorkX18, WorkY12);
+        Line(220, LeftX(), WorkY17, WorkX18, WorkY12);
         SelectSlot(185);
         for (int i = 0; i <= 7; ++i) {
             DrawLine(tx[i], ty[i], tx[i], tz[i]);
@@ -250,7 +250,7 @@ void Illustration9_8() {
         IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / Slope2);
         tx[11] = IsectAX;
         ty[11] = IsectAY;
-        Line9(215, WorkX2, WorkY11, WorkX15, WorkY15);
+        Line(215, WorkX2, WorkY11, WorkX15, WorkY15);
         RestoreFigure(s);
         break;
     case 2:
@@ -275,7 +275,7 @@ void Illustration9_8() {
         SelectSlot(183);
         DrawLine(tx[12], tz[12], tx[16], ty[16]);
         DrawLine(tx[17], ty[17], tx[51], ty[51]);
-        Line9(205, tx[16], ty[16], tx[51], ty[51]);
+        Line(205, tx[16], ty[16], tx[51], ty[51]);
         SelectSlot(185);
         SelectSlot(85);
         Dot(tx[12], tz[12]);
@@ -316,18 +316,18 @@ void Illustration9_8() {
     case 6:
         OnAxis1(21, LeftX(), WorkY1);
         OnDirectrix(22, LeftX(), WorkY1);
-        Line9(191, LeftX(), WorkY1, tx[21], ty[21]);
-        Line9(185, tx[21], ty[21], tx[22], ty[22]);
+        Line(191, LeftX(), WorkY1, tx[21], ty[21]);
+        Line(185, tx[21], ty[21], tx[22], ty[22]);
         break;
     case 7:
         Slope4 = SlopeOf(tx[15], ty[15], tx[16], ty[16]);
         plan.Meet(23, 15, Slope4, 21, Slope2);
-        Line9(195, tx[15], ty[15], tx[16], ty[16]);
-        Line9(185, tx[16], ty[16], tx[23], ty[23]);
-        Line9(220, tx[23], ty[23], tx[15], ty[15]);
+        Line(195, tx[15], ty[15], tx[16], ty[16]);
+        Line(185, tx[16], ty[16], tx[23], ty[23]);
+        Line(220, tx[23], ty[23], tx[15], ty[15]);
         break;
     case 8:
-        Line9(195, LeftX(), WorkY1, tx[21], ty[21]);
+        Line(195, LeftX(), WorkY1, tx[21], ty[21]);
         RestoreFigure(s);
         break;
     case 9:
@@ -363,22 +363,22 @@ void Illustration9_8() {
     case 12:
         OnAxis1(24, RightX(), WorkY1);
         OnDirectrix(25, RightX(), WorkY1);
-        Line9(191, RightX(), WorkY1, tx[24], ty[24]);
-        Line9(185, tx[24], ty[24], tx[25], ty[25]);
+        Line(191, RightX(), WorkY1, tx[24], ty[24]);
+        Line(185, tx[24], ty[24], tx[25], ty[25]);
         break;
     case 13:
         Slope5 = SlopeOf(tx[51], ty[51], tx[52], ty[52]);
         plan.Meet(26, 52, Slope5, 24, Slope2);
-        Line9(195, tx[52], ty[52], tx[51], ty[51]);
-        Line9(185, tx[51], ty[51], tx[26], ty[26]);
-        Line9(220, tx[26], ty[26], tx[52], ty[52]);
+        Line(195, tx[52], ty[52], tx[51], ty[51]);
+        Line(185, tx[51], ty[51], tx[26], ty[26]);
+        Line(220, tx[26], ty[26], tx[52], ty[52]);
         break;
     case 14:
-        Line9(195, RightX(), WorkY1, tx[24], ty[24]);
+        Line(195, RightX(), WorkY1, tx[24], ty[24]);
         RestoreFigure(s);
         break;
     case 15:
-        Line9(205, tx[22], ty[22], tx[25], ty[25]);
+        Line(205, tx[22], ty[22], tx[25], ty[25]);
         GenI = 0;
         GenB = 30;
         break;
@@ -391,8 +391,8 @@ void Illustration9_8() {
         DrawLine(tx[i], ty[i], tx[b], ty[b]);
         DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
         DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
-        Line9(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line9(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        Line(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
         break;
     }
     case 17: {
@@ -430,7 +430,7 @@ void Illustration9_8() {
         SelectSlot(183);
         DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
         DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
-        Line9(181, WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+        Line(181, WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
         SelectSlot(190);
         SelectSlot(80);
         Dot(WorkX21, WorkY21);
@@ -444,7 +444,7 @@ void Illustration9_8() {
         IntersectLineCircle(tx[9], ty[9], Length1, tx[9], ty[9], Slope25);
         WorkX22 = IsectBX;
         WorkY22 = IsectBY;
-        Line9(205, tx[9], ty[9], WorkX22, WorkY22);
+        Line(205, tx[9], ty[9], WorkX22, WorkY22);
         SelectSlot(190);
         Dot(WorkX21, WorkY21);
         break;
@@ -469,7 +469,7 @@ void Illustration9_8() {
         plan.Meet(62, 9, Slope25, 15, SlopeOf(tx[15], ty[15], tx[14], ty[14]));
         plan.Meet(61, 9, Slope25, 23, Slope2);
         plan.Meet(79, 9, Slope25, 26, Slope2);
-        Line9(215, tx[9], ty[9], WorkX22, WorkY22);
+        Line(215, tx[9], ty[9], WorkX22, WorkY22);
         RestoreFigure(s);
         break;
     }
@@ -557,7 +557,7 @@ void Illustration9_8() {
         tx[100] = tx[150] = RightX();
         ty[100] = tz[100] = WorkY1;
         ty[150] = tz[150] = WorkY11 - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
-        Line9(191, tx[24], ty[24], RightX(), WorkY1);
+        Line(191, tx[24], ty[24], RightX(), WorkY1);
         SelectSlot(185);
         SelectSlot(85);
         plan.Dot(79);

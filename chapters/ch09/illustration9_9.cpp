@@ -94,7 +94,7 @@ void Names(std::initializer_list<OffsetLabel> labels) {
     DrawLabelGroup(16, 0, 0, labels);
 }
 void Stroke(double x, double y, double dx1, double dy, double dx2) {
-    Line9(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
 }
 void Leader(double x, double y, double dx, double dy, double dx2) {
     SelectSlot(181);
@@ -177,7 +177,7 @@ void SecondViewLinks(int k, int linkPen, int depthPen) {
 }  // namespace
 
 void Figure9_9Draw() {
-    Line9(181, 0, OriginY, OriginX, OriginY);
+    Line(181, 0, OriginY, OriginX, OriginY);
     SelectSlot(205);
     for (int i : {1, 3, 5}) {
         DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);
@@ -201,7 +201,7 @@ void Text9_9Page1() {
 void Text9_9Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(Body());
-    Line9(185, 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
+    Line(185, 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
     PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
@@ -278,7 +278,7 @@ void Illustration9_9() {
         IntersectLineCircle(WorkX11, WorkY11, 150 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
         WorkX13 = IsectBX;
         WorkY13 = IsectBY;
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
         Sub({{RandomValue, WorkY12, 10, 13, "1"}});
@@ -328,8 +328,8 @@ void Illustration9_9() {
         tx[51] = WorkX16 + R() * c;
         ty[51] = WorkY16 + R() * c;
         SelectSlot(207);
-        CircleOutline9(WorkX14, WorkY14, R());
-        CircleOutline9(WorkX16, WorkY16, R());
+        CircleOutline(WorkX14, WorkY14, R());
+        CircleOutline(WorkX16, WorkY16, R());
         Leader(tx[50], ty[50], 30, 30, 50);
         Leader(tx[51], ty[51], 30, 20, 50);
         Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
@@ -358,7 +358,7 @@ void Illustration9_9() {
         DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
         // The white lines cut the axis, h1' and X1: they are drawn again.
         Figure9_9Draw();
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         SelectSlot(185);
         SelectSlot(75);
         Dot(WorkX14, WorkY14);
@@ -434,14 +434,14 @@ void Illustration9_9() {
         Dot(WorkX14, WorkY14);
         Dot(WorkX16, WorkY16);
         SelectSlot(207);
-        CircleOutline9(WorkX14, WorkY14, R());
-        CircleOutline9(WorkX16, WorkY16, R());
+        CircleOutline(WorkX14, WorkY14, R());
+        CircleOutline(WorkX16, WorkY16, R());
         SelectSlot(190);
         SelectSlot(80);
         plan.Dot(11);
         plan.Dot(12);
         H34Lines();
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         FirstViewMarks();
         H34Marks();
         GivenLabels(true);
@@ -456,7 +456,7 @@ void Illustration9_9() {
         IntersectLineCircle(WorkX21, WorkY21, 190 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
         WorkX23 = IsectBX;
         WorkY23 = IsectBY;
-        Line9(181, WorkX22, WorkY22, WorkX23, WorkY23);
+        Line(181, WorkX22, WorkY22, WorkX23, WorkY23);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
         Sub({{WorkX23, WorkY23, 10, 10, "2"}});
@@ -467,7 +467,7 @@ void Illustration9_9() {
         ty[20] = IsectBY;
         tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
         tz[63] = 0.91 * tz[1] + 0.09 * tz[2];
-        Line9(191, tx[63], ty[1], tx[63], tz[63]);
+        Line(191, tx[63], ty[1], tx[63], tz[63]);
         SelectSlot(204);
         DrawLine(tx[63], ty[1], tx[63], OriginY);
         DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
@@ -484,8 +484,8 @@ void Illustration9_9() {
         tx[64] = tx[20] + R() * std::cos(3 * Pi / 4);
         ty[64] = ty[20] + R() * std::cos(3 * Pi / 4);
         SelectSlot(207);
-        CircleOutline9(tx[20], ty[20], R());
-        Line9(181, tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
+        CircleOutline(tx[20], ty[20], R());
+        Line(181, tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
         Italic({{tx[64], ty[64], -55, -23, "R"}});
         break;
     case 13:
@@ -497,7 +497,7 @@ void Illustration9_9() {
             tx[25 + k] = IsectBX;
             ty[25 + k] = IsectBY;
             SecondViewLinks(k, 191, 204);
-            Line9(210, tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
+            Line(210, tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
         }
         SelectSlot(190);
         plan.Dots({13, 14, 15, 16}, 2);
@@ -527,14 +527,14 @@ void Illustration9_9() {
         SelectSlot(75);
         plan.Dot(20);
         SelectSlot(207);
-        CircleOutline9(tx[20], ty[20], R());
+        CircleOutline(tx[20], ty[20], R());
         H34Lines();
         plan.Line(21, 25);
         plan.Line(22, 26);
-        Line9(181, WorkX22, WorkY22, WorkX23, WorkY23);
+        Line(181, WorkX22, WorkY22, WorkX23, WorkY23);
         Figure9_9Draw();
         // What the white lines crossed: the first new view and the labels.
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         FirstViewMarks();
         H34Marks();
         GivenLabels(true);
