@@ -151,8 +151,10 @@ const TextLine Page1Lines[] = {
     {452, 170, "кает  две  другие  направляющие  в"},
     {451, 190, "точках,  определяющих  образующую."},
 };
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.10", Page1);
 
 }  // namespace

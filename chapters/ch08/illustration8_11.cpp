@@ -379,8 +379,10 @@ const TextLine Page6Lines[] = {
 };
 
 const PageBlock Page1Runs[] = {{.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Black}};
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(22, 21), .colour = 8388608, .lines = Page1Navy, .runs = Page1Runs};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+                               .colour = 8388608,
+                               .lines = Page1Navy,
+                               .runs = Page1Runs};
 MORLIN_PAGE("8.11", Page1);
 
 }  // namespace

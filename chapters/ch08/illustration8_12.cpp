@@ -227,11 +227,15 @@ const PageBlock Page1Runs[] = {
     {.height = Page1Body, .colour = Blue, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
     {.height = Page1Body, .colour = Blue, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
     {.height = Page1Formula, .colour = Blue, .lines = Page1Equations, .style = 3},
-    {.height = Page1Formula, .colour = Blue, .lines = Page1Phis, .face = 1, .style = 3, .shift = {0, -4, 0, -4, 0}},
+    {.height = Page1Formula, .colour = Blue, .lines = Page1Phis, .face = 1, .style = 3,
+     .shift = {0, -4, 0, -4, 0}},
     {.height = Page1Formula, .colour = Blue, .lines = Page1Phi, .face = 1, .style = 3},
     {.height = Page1Formula, .colour = Blue, .lines = Page1TwoPi, .face = 1},
 };
-const PageDescription Page1 = {.height = Page1Body, .colour = BlackText, .lines = Page1Black, .runs = Page1Runs};
+const PageDescription Page1 = {.height = Page1Body,
+                               .colour = BlackText,
+                               .lines = Page1Black,
+                               .runs = Page1Runs};
 MORLIN_PAGE("8.12", Page1);
 
 }  // namespace

@@ -161,8 +161,11 @@ const PageBlock Page1Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page1Rest, .shift = Correction},
     {.height = Body, .colour = 0xff0000, .lines = Page1A, .style = 3, .shift = Correction},
 };
-const PageDescription Page1 = {
-    .height = Body, .colour = Heading, .lines = Page1Title, .runs = Page1Runs, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.14", Page1);
 
 const TextLine Page2Title[] = {{485, 185, "Решение:"}};
@@ -180,8 +183,11 @@ const PageBlock Page2Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page2Lines},
     {.height = Body, .colour = 0xff0000, .lines = Page2Oa, .style = 3, .shift = Correction},
 };
-const PageDescription Page2 = {
-    .height = Body, .colour = Heading, .lines = Page2Title, .runs = Page2Runs, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page2Title,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.14", Page2);
 
 }  // namespace

@@ -297,8 +297,11 @@ const TextLine Page1Lines[] = {
     {335, 40, "на  прямой  две  ближайшие  друг  к  другу  точки."},
 };
 const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
-const PageDescription Page1 = {
-    .height = Body, .colour = Heading, .lines = Page1Title, .runs = Page1Runs, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.15", Page1);
 
 const TextLine Page2Title[] = {{360, 70, "Решение:"}};
@@ -310,8 +313,11 @@ const TextLine Page2Lines[] = {
     {380, 150, "Остальное  ясно  из  построения."},
 };
 const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Page2Lines}};
-const PageDescription Page2 = {
-    .height = Body, .colour = Heading, .lines = Page2Title, .runs = Page2Runs, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page2Title,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.15", Page2);
 
 }  // namespace

@@ -234,8 +234,11 @@ const TextLine Page1Lines[] = {
     {480, 260, "жение  относительно  оси  воронки."},
 };
 const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
-const PageDescription Page1 = {
-    .height = Body, .colour = Heading, .lines = Page1Title, .runs = Page1Runs, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.16", Page1);
 
 }  // namespace

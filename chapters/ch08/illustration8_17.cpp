@@ -276,8 +276,11 @@ const TextLine Page1Lines[] = {
     {414, 100, "ми,  построить  её  фронтальную  проекцию."},
 };
 const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
-const PageDescription Page1 = {
-    .height = Body, .colour = Heading, .lines = Page1Title, .runs = Page1Runs, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.17", Page1);
 
 }  // namespace

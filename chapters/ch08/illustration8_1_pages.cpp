@@ -138,19 +138,26 @@ const PageDescription Page1 = {.height = Body,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page1);
 
-const PageDescription Page2 = {
-    .height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page2);
 
-const PageDescription Page3 = {
-    .height = Body, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page3);
 
 // Page 4: the names of the contour line and of the outline in blue.
 const TextLine Page4Names[] = {{450, 350, "k"}, {625, 350, "k'"}};
 const TextLine Page4Plane[] = {{730, 368, "П."}};
 const TextLine Page4Lines[] = {
-    {465, 350, "- контурная линия,"}, {645, 350, "- очертание по-"}, {450, 370, "верхности на плоскости проекций"}};
+    {465, 350, "- контурная линия,"},
+    {645, 350, "- очертание по-"},
+    {450, 370, "верхности на плоскости проекций"},
+};
 const PageBlock Page4Runs[] = {
     {.height = FixedHeight(24), .colour = Blue, .lines = Page4Plane},
     {.height = Body, .colour = BlackText, .lines = Page4Lines},
@@ -198,13 +205,17 @@ void PrintLegend(const PageDescription& legend) {
 
 // The captions of the pictures.
 const TextLine Page7Lines[] = {{400, 510, "Открытый тор (кольцо) в каркасном"}, {660, 530, "представлении."}};
-const PageDescription Page7 = {
-    .height = Body, .colour = BlackText, .lines = Page7Lines, .setsTextFontHeight = true};
+const PageDescription Page7 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page7);
 
 const TextLine Page8Lines[] = {{250, 460, "Тонированная сфера."}, {250, 480, "Источник освещения сверху."}};
-const PageDescription Page8 = {
-    .height = Body, .colour = BlackText, .lines = Page8Lines, .setsTextFontHeight = true};
+const PageDescription Page8 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page8);
 
 }  // namespace

@@ -259,7 +259,8 @@ constexpr HeightRule Page1Italic = FixedHeight(23);
 const PageBlock Page1Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page1Lines},
     {.height = Body, .colour = BlackText, .lines = Page1Around, .shift = {-10, -16, -20, -18, -10}},
-    {.height = Page1Italic, .colour = Blue, .lines = Page1Order, .style = 3, .shift = {-10, -16, -20, -15, -10}},
+    {.height = Page1Italic, .colour = Blue, .lines = Page1Order, .style = 3,
+     .shift = {-10, -16, -20, -15, -10}},
     {.height = Page1Italic, .colour = Blue, .lines = Page1Doubled, .style = 3, .shift = {-3, -6, -17, 0, 0}},
     {.height = Page1Italic, .colour = Blue, .lines = Page1Same, .style = 3, .shift = {-7, -8, -18, -15, -10}},
 };

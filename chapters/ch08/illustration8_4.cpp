@@ -190,7 +190,10 @@ const TextLine Page1Lines[] = {
     {435, 89, "вой  SA."},
 };
 const PageBlock Page1Runs[] = {{.height = FixedHeight(21.5), .colour = BlackText, .lines = Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(21.5), .colour = 16711680, .lines = Page1Title, .runs = Page1Runs};
+const PageDescription Page1 = {.height = FixedHeight(21.5),
+                               .colour = 16711680,
+                               .lines = Page1Title,
+                               .runs = Page1Runs};
 MORLIN_PAGE("8.4", Page1);
 
 const TextLine Page2Lines[] = {

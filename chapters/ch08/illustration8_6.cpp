@@ -443,8 +443,10 @@ const PageBlock Page1Runs[] = {
     {.height = FixedHeight(22), .colour = 12451840, .lines = ConesHeading},
     {.height = TwoLevelHeight(21.5, 21), .colour = BlackText, .lines = ConeLines},
 };
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(20, 19.5), .colour = 16737380, .lines = Page1Lines, .runs = Page1Runs};
+const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
+                               .colour = 16737380,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs};
 MORLIN_PAGE("8.6", Page1);
 
 }  // namespace

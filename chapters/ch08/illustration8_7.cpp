@@ -245,8 +245,10 @@ const PageBlock Page1Runs[] = {
     {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Lines},
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
 };
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(22, 21), .colour = 12451840, .lines = Page1Heading, .runs = Page1Runs};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+                               .colour = 12451840,
+                               .lines = Page1Heading,
+                               .runs = Page1Runs};
 MORLIN_PAGE("8.7", Page1);
 
 }  // namespace

@@ -53,8 +53,10 @@ void DrawGiven(double xHeight) {
 
 void Shifted(int i, bool frontal) { RedDot9(tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY); }
 
-const PageDescription Page1 = {
-    .height = BandedHeight(22, 22, 22, 21), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.1", Page1);
 
 }  // namespace

@@ -683,12 +683,16 @@ void SphereStep(int step) {
 
 // The pages' body height: 21 design pixels, or 19.5 (page 1) or 20.5
 // (page 2) above ScaleY 1.65.
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.13", Page1);
 
-const PageDescription Page2 = {
-    .height = TwoLevelHeight(21, 20.5), .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.13", Page2);
 
 }  // namespace

@@ -95,8 +95,10 @@ void BarUnder2() {
     Line(181, tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
 }
 
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.4", Page1);
 
 }  // namespace

@@ -249,11 +249,15 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
 
 namespace {
 
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.7", Page1);
-const PageDescription Page2 = {
-    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.7", Page2);
 
 }  // namespace

@@ -42,8 +42,12 @@ double RightX() { return WorkX1 + EllipseA; }
 
 // Linking lines: through (x, y) with slope Slope2 onto X1 (through point 8)
 // or onto the directrix line (through point 15), the foot into point m.
-void OnAxis1(int m, double x, double y) { plan.Set(m, Meet({x, y}, Slope2, plan.Stored(8), -1 / Slope2)); }
-void OnDirectrix(int m, double x, double y) { plan.Set(m, Meet({x, y}, Slope2, plan.Stored(15), -1 / Slope2)); }
+void OnAxis1(int m, double x, double y) {
+    plan.Set(m, Meet({x, y}, Slope2, plan.Stored(8), -1 / Slope2));
+}
+void OnDirectrix(int m, double x, double y) {
+    plan.Set(m, Meet({x, y}, Slope2, plan.Stored(15), -1 / Slope2));
+}
 
 // A section point P of the new view carried back to the vertical x: its
 // horizontal y, and its height over the axis (the distance from P to X1).
@@ -179,8 +183,10 @@ void RestoreFigure(int s) {
     }
 }
 
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.8", Page1);
 
 }  // namespace
