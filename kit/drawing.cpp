@@ -127,3 +127,13 @@ void RunStep(const StepRoutine* steps, int count) {
     if (StepIndex >= 0 && StepIndex < count && steps[StepIndex]) steps[StepIndex]();
     ++StepIndex;
 }
+
+// ------------------------------------------ marks of a radius taken in float
+void FloatDot(double x, double y, int r) { DrawCircle(x, y, r * ScaleY); }
+void FloatDot(Pt p, int r) { FloatDot(p.x, p.y, r); }
+
+void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r) {
+    SelectSlot(pen);
+    if (brush) SelectSlot(brush);
+    for (const Pt& p : points) FloatDot(p, r);
+}

@@ -128,16 +128,9 @@ void Text8_17Page1();
 void Text8_17Page2();
 
 // --------------------------------------------- figures of the chapter
-// A point mark of radius r design units (times ScaleY) in palette slots pen
-// and brush.
-void Dot8(double x, double y, double r, int pen, int brush);
 // A centre cross: strokes of half-length half design units across and down
 // through (x, y), in the current pen.
 void Cross8(double x, double y, double half);
-// The whole unfilled circle of radius r about (cx, cy), current pen.
-void Circle8(double cx, double cy, double r);
-// The whole unfilled axis-parallel ellipse, current pen.
-void Ellipse8(double cx, double cy, double a, double b);
 // A leader in ThinPen 0: from (x, y) to the elbow (x, y) + (ex, ey) and
 // along the shelf to (x, y) + (sx, ey), offsets in design units.
 void Leader8(double x, double y, double ex, double ey, double sx);

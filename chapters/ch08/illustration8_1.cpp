@@ -7,6 +7,7 @@
 // The torus routines PlaceTorusGenerator and DrawTorusParallel live here and
 // serve 8.5 as well.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -73,7 +74,7 @@ void ContourAndOutline() {
     UseBrush(14);
     for (const Ray& r : VisibleRays) DrawRay(r);
     UseThickPen(15);
-    Ellipse8(MapX(449), MapY(218), MapAX(25), MapAY(34));
+    EllipseOutline({MapX(449), MapY(218)}, MapAX(25), MapAY(34));
     DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 2);
     DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, 0);
     DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, 2);
@@ -100,8 +101,8 @@ void SphereDrawing() {
     Cross8(SphereX(), FrontY(), 10);
     Cross8(SphereX(), TopY(), 10);
     UseThinPen(4);
-    Circle8(SphereX(), FrontY(), SphereR());
-    Circle8(SphereX(), TopY(), SphereR());
+    CircleOutline(SphereX(), FrontY(), SphereR());
+    CircleOutline(SphereX(), TopY(), SphereR());
 }
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
@@ -129,7 +130,7 @@ void PointsFromTop() {
           Trunc(TopY()), Trunc(cx - R), Trunc(TopY()));
     UseThinPen(4);
     DrawCircle(ax, afy, 3 * ScaleY);
-    Circle8(cx, TopY(), R);
+    CircleOutline(cx, TopY(), R);
     UseThickPen(4);
     DrawLine(cx - R, TopY(), cx + R, TopY());
     UseThinPen(0);
@@ -138,7 +139,7 @@ void PointsFromTop() {
     DrawCircle(ax, ay, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
-    Circle8(cx, FrontY(), R);
+    CircleOutline(cx, FrontY(), R);
     PointLabels(ax, ay, bx, by, ax, afy, bx, bfy);
 }
 
@@ -159,7 +160,7 @@ void PointsFromFront() {
     UseThickPen(9);
     DrawLine(cx - R, FrontY(), cx + R, FrontY());
     UseThinPen(4);
-    Circle8(cx, FrontY(), R);
+    CircleOutline(cx, FrontY(), R);
     UseThinPen(0);
     DrawLine(cx, FrontY() - 10 * ScaleY, cx, FrontY() + 10 * ScaleY);
     UseThinPen(9);
@@ -217,13 +218,13 @@ void DrawTorusSurfaceLines() {
     WorkY11 = WorkY2 + r - 0.28 * r / 2;
     DrawTorusParallel();
     DrawLine(WorkX1 - R - r, WorkY2, WorkX1 + R + r, WorkY2);
-    Circle8(WorkX1, WorkY1, R);
+    CircleOutline(WorkX1, WorkY1, R);
 }
 
 void DrawTorusOutline() {
     const double R = Length1, r = Length3;
-    Circle8(WorkX1, WorkY1, R + r);
-    Circle8(WorkX1, WorkY1, R - r);
+    CircleOutline(WorkX1, WorkY1, R + r);
+    CircleOutline(WorkX1, WorkY1, R - r);
     DrawCircleArcBetweenSlopes(WorkX1 - R, WorkY2, r, -100, 100, 0);
     DrawCircleArcBetweenSlopes(WorkX1 + R, WorkY2, r, 100, -100, 0);
     DrawLine(WorkX1 - R, WorkY2 - r, WorkX1 + R, WorkY2 - r);
@@ -246,15 +247,15 @@ void DrawTorusParallel() {
     EllipseB2 = std::fabs(WorkX1 - IsectAX);
     DrawLine(WorkX1 - EllipseB2, WorkY15, WorkX1 + EllipseB2, WorkY15);
     DrawLine(WorkX1 - EllipseB2, WorkY11, WorkX1 + EllipseB2, WorkY11);
-    Circle8(WorkX1, WorkY1, Length4);
-    Circle8(WorkX1, WorkY1, EllipseB2);
+    CircleOutline(WorkX1, WorkY1, Length4);
+    CircleOutline(WorkX1, WorkY1, EllipseB2);
 }
 
 void Illustration8_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.1  Поверхность");
+        SetCaption("    8.1  Поверхность");
         Text8_1Page1();
         break;
     case 1:
@@ -271,7 +272,7 @@ void Illustration8_1() {
     case 3: {
         const double R = SphereR();
         UseThickPen(4);
-        Circle8(SphereX(), FrontY(), R);
+        CircleOutline(SphereX(), FrontY(), R);
         DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
         DrawLabelGroup(22, 0, 3,
                        {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
@@ -285,7 +286,7 @@ void Illustration8_1() {
         SphereDrawing();
         const double R = SphereR();
         UseThickPen(9);
-        Circle8(SphereX(), TopY(), R);
+        CircleOutline(SphereX(), TopY(), R);
         DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
         DrawLabelGroup(22, 0, 3,
                        {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},

@@ -4,6 +4,7 @@
 // generators one at a time, then a denser set, and the finished surface is
 // drawn with its hidden parts dashed.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,15 +12,7 @@ namespace {
 
 constexpr int StepCount = 18;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-void Dot(Pt p) { Dot8(p.x, p.y, 3, 185, 85); }
 
 Pt O, C, P0, Q0, E0, ArcTop, ArcLeft;
 double Radius;
@@ -55,7 +48,7 @@ void BaseFigure() {
     UseThinPen(4);
     Line(C, ArcLeft);
     Line(C, ArcTop);
-    for (Pt p : {P0, Q0, O, E0, ArcTop, ArcLeft, C}) Dot(p);
+    Dots(185, 85, {P0, Q0, O, E0, ArcTop, ArcLeft, C});
 }
 
 void Construction(int k, int n) {
@@ -66,7 +59,7 @@ void Construction(int k, int n) {
     Line(g.p, g.e);
     UseThinPen(4);
     Line(g.foot, g.arc);
-    for (Pt p : {g.p, g.foot, g.arc, g.e, O}) Dot(p);
+    Dots(185, 85, {g.p, g.foot, g.arc, g.e, O});
 }
 
 // The share of P-E that the generator k of 25 shows before it passes
@@ -90,7 +83,7 @@ void Illustration8_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.10  Три  направляющие");
+        SetCaption("    8.10  Три  направляющие");
         O = {Sx(355), Sy(360)};
         C = {O.x + Sx(0.2 * 300), O.y + Sy(0.2 * 300)};
         Radius = 185 * ScaleY;
@@ -136,7 +129,7 @@ void Illustration8_10() {
             }
         }
         Directrices();
-        for (Pt p : {P0, Q0, O, E0}) Dot(p);
+        Dots(185, 85, {P0, Q0, O, E0});
         break;
     }
     default: break;
@@ -144,21 +137,26 @@ void Illustration8_10() {
     ++StepIndex;
 }
 
-void Text8_10Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    static const TextLine lines[] = {
-        {470, 10, "На  рисунке  изображён  двойной  ко-"},
-        {451, 30, "ноид.  Его  направляющими  являются"},
-        {452, 50, "две  скрещивающиеся  прямые  и  дуга"},
-        {451, 70, "окружности."},
-        {470, 90, "Текущую  образующую  находят  с  по-"},
-        {451, 110, "мощью  плоскостей,  проходящих  через"},
-        {452, 130, "одну  из  прямолинейных  направляю-"},
-        {451, 150, "щих.  Каждая  такая  плоскость  пересе-"},
-        {452, 170, "кает  две  другие  направляющие  в"},
-        {451, 190, "точках,  определяющих  образующую."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Lines[] = {
+    {470, 10, "На  рисунке  изображён  двойной  ко-"},
+    {451, 30, "ноид.  Его  направляющими  являются"},
+    {452, 50, "две  скрещивающиеся  прямые  и  дуга"},
+    {451, 70, "окружности."},
+    {470, 90, "Текущую  образующую  находят  с  по-"},
+    {451, 110, "мощью  плоскостей,  проходящих  через"},
+    {452, 130, "одну  из  прямолинейных  направляю-"},
+    {451, 150, "щих.  Каждая  такая  плоскость  пересе-"},
+    {452, 170, "кает  две  другие  направляющие  в"},
+    {451, 190, "точках,  определяющих  образующую."},
+};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.10", Page1);
+
+}  // namespace
+
+void Text8_10Page1() { PrintPage(Page1); }

@@ -5,6 +5,7 @@
 // the earlier ones blue); between the surfaces the helical parallels of the
 // right helicoid are drawn and it is cut by a coaxial cylinder.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,9 +14,6 @@ namespace {
 constexpr int StepCount = 13;
 
 constexpr int CentrePen = 219;
-
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 
 double X, Yc, L;
 int Position;   // the generator's position counter
@@ -98,9 +96,9 @@ void OpenPicture(int innerPoints) {
     PartialClearing();
     Axis(287);
     UseThickPen(4);
-    Circle8(X, Yc, Sy(120));
+    CircleOutline(X, Yc, Sy(120));
     DrawPolyBuf(111, 0);
-    Circle8(X, Yc, Sy(60));
+    CircleOutline(X, Yc, Sy(60));
     DrawPolyBuf(innerPoints - 1, 500);
     UseThinPen(9);
     UseBrush(14);
@@ -120,7 +118,7 @@ void ObliqueStanding() {
     UseThinPen(0);
     DrawLine(0, Sy(340), Sx(320), Sy(340));
     UseThickPen(4);
-    Circle8(X, Yc, L);
+    CircleOutline(X, Yc, L);
     Helix(100, 0, 340, 2.625, 0, 0);
     DrawPolyBuf(126, 0);
     UseThinPen(4);
@@ -136,7 +134,7 @@ void Illustration8_11() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.11  Геликоиды");
+        SetCaption("    8.11  Геликоиды");
         X = Sx(170);
         L = Sy(120);
         Yc = Sy(429);
@@ -147,7 +145,7 @@ void Illustration8_11() {
         DrawLine(0, Sy(297), Sx(340), Sy(297));
         DrawCircle(X, Yc, 2 * ScaleY);
         UseThickPen(4);
-        Circle8(X, Yc, L);
+        CircleOutline(X, Yc, L);
         DrawPolyBuf(n - 1, 0);
         Axis(287);
         UseThinPen(9);
@@ -170,7 +168,7 @@ void Illustration8_11() {
     case 2: {
         const int n = Helix(90, 0, 287, 2.5, 0, 0);
         UseThinPen(9);
-        Circle8(X, Yc, Sy(90));
+        CircleOutline(X, Yc, Sy(90));
         DrawPolyBuf(n - 1, 0);
         Text8_11Page2();
         break;
@@ -180,11 +178,11 @@ void Illustration8_11() {
         const double r = StepIndex == 3 ? 90 : 60;
         int n = Helix(r, 0, 287, 2.5, 0, 0);
         UseThinPen(4);
-        Circle8(X, Yc, Sy(r));
+        CircleOutline(X, Yc, Sy(r));
         DrawPolyBuf(n - 1, 0);
         n = Helix(r - 30, 0, 287, 2.5, 0, 0);
         UseThinPen(9);
-        Circle8(X, Yc, Sy(r - 30));
+        CircleOutline(X, Yc, Sy(r - 30));
         DrawPolyBuf(n - 1, 0);
         break;
     }
@@ -219,9 +217,9 @@ void Illustration8_11() {
         DrawCircle(X, Yc, 2 * ScaleY);
         DrawLine(X - Sy(60), Sy(340), X, Sy(274));
         LineTo(ScreenDC, Trunc(X + Sy(60)), Trunc(Sy(340)));
-        Circle8(X, Yc, Sy(60));
+        CircleOutline(X, Yc, Sy(60));
         UseThickPen(4);
-        Circle8(X, Yc, L);
+        CircleOutline(X, Yc, L);
         DrawPolyBuf(n - 1, 0);
         Axis(340);
         UseThinPen(9);
@@ -249,7 +247,7 @@ void Illustration8_11() {
     case 8:
         UseThinPen(14);
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
-        Circle8(X, Yc, Sy(60));
+        CircleOutline(X, Yc, Sy(60));
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
         Axis(340);
@@ -380,15 +378,16 @@ const TextLine Page6Lines[] = {
     {405, 300, "перболоида  вращения."},
 };
 
+const PageBlock Page1Runs[] = {{.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Black}};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+                               .colour = 8388608,
+                               .lines = Page1Navy,
+                               .runs = Page1Runs};
+MORLIN_PAGE("8.11", Page1);
+
 }  // namespace
 
-void Text8_11Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 8388608);
-    Print(Page1Navy, 8);
-    SetTextColor(ScreenDC, 0);
-    Print(Page1Black, 10);
-}
+void Text8_11Page1() { PrintPage(Page1); }
 
 void Text8_11Page2() { Print(Page2Lines, 8); }
 void Text8_11Page3() { Print(Page3Lines, 11); }

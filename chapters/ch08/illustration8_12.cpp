@@ -5,20 +5,13 @@
 // small turns leaving their traces with the helix of the end point, and the
 // helical parallels through points of F.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 6;
-
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
 Pt O, XEnd, YEnd, ZEnd;
 double SlopeX, SlopeY, ThetaX, Theta1, Delta, TurnSlope;
@@ -52,8 +45,6 @@ void StoreTurned(double theta, double z) {
 }
 Pt Stored(int p) { return {double(PolyBuf[550 + 2 * p]), double(PolyBuf[551 + 2 * p])}; }
 
-void Dot(Pt p) { DrawCircle(p.x, p.y, 2 * ScaleY); }
-
 void AxesAndLeader() {
     UseThinPen(0);
     Line(O, XEnd);
@@ -83,7 +74,7 @@ void Illustration8_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.12  Винтовые  поверхности");
+        SetCaption("    8.12  Винтовые  поверхности");
         const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
         O = {Sx(200), Sy(410)};
         XEnd = {O.x - Sy(215) * c30, O.y + Sy(215) * s30};
@@ -130,9 +121,9 @@ void Illustration8_12() {
         UseThinPen(4);
         UseBrush(4);
         DrawPolyBuf(50, 600);
-        Dot(end);
-        Dot(Stored(25));
-        Dot(FPoint(75));
+        Dot(end, 2);
+        Dot(Stored(25), 2);
+        Dot(FPoint(75), 2);
         DrawLabelGroup(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
         DrawLabelGroup(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
         break;
@@ -150,7 +141,7 @@ void Illustration8_12() {
         UseThinPen(4);
         UseBrush(4);
         DrawPolyBuf(50, 600);
-        Dot({Stored(25).x, Stored(25).y + Sy(5)});
+        Dot({Stored(25).x, Stored(25).y + Sy(5)}, 2);
         DrawLabelGroup(21, 0, 3, {{0, 0, 128, 157, "h"}});
         DrawLabelGroup(21, 1, 3, {{0, 0, 149, 163, "j"}});
         DrawLabelGroup(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
@@ -206,40 +197,51 @@ void Illustration8_12() {
 }
 
 // ------------------------------------------------------------ text pages
+namespace {
+
+const TextLine Page1Black[] = {
+    {50, 15, "Винтовая  поверхность  образуется  кри-"},
+    {30, 35, "вой  линией,  которая  вращается  вокруг"},
+    {30, 55, "неподвижной  оси  и  одновременно  пере-"},
+    {30, 75, "мещается  вдоль  неё."},
+    {490, 15, "Для  винтовой  поверхности  с"},
+    {460, 35, "шагом"},
+    {540, 35, "и образующей"},
+    {460, 55, "стояние  до  оси)  её  уравнения:"},
+};
+const TextLine Page1Bracket[] = {{718, 35, "("}, {740, 35, "- рас-"}};
+const TextLine Page1Pitch[] = {{523, 35, "h"}};
+const TextLine Page1Generator[] = {{666, 35, "F ( r )"}};
+const TextLine Page1Radius[] = {{726, 35, "r"}};
+const TextLine Page1Equations[] = {
+    {510, 82, "x  =  r cos"}, {628, 82, ",  y  =  r sin"}, {510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
+const TextLine Page1Phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
+const TextLine Page1Phi[] = {{671, 123, "j ."}};
+const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
+constexpr HeightRule Page1Body = TwoLevelHeight(22, 21.5);
+constexpr HeightRule Page1Formula = FixedHeight(25);
+constexpr COLORREF Blue = 16711680;
+const PageBlock Page1Runs[] = {
+    {.height = Page1Body, .colour = BlackText, .lines = Page1Bracket, .shift = TallShift(5)},
+    {.height = Page1Body, .colour = Blue, .lines = Page1Pitch, .style = 3},
+    {.height = Page1Body, .colour = Blue, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
+    {.height = Page1Body, .colour = Blue, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
+    {.height = Page1Formula, .colour = Blue, .lines = Page1Equations, .style = 3},
+    {.height = Page1Formula, .colour = Blue, .lines = Page1Phis, .face = 1, .style = 3,
+     .shift = {0, -4, 0, -4, 0}},
+    {.height = Page1Formula, .colour = Blue, .lines = Page1Phi, .face = 1, .style = 3},
+    {.height = Page1Formula, .colour = Blue, .lines = Page1TwoPi, .face = 1},
+};
+const PageDescription Page1 = {.height = Page1Body,
+                               .colour = BlackText,
+                               .lines = Page1Black,
+                               .runs = Page1Runs};
+MORLIN_PAGE("8.12", Page1);
+
+}  // namespace
+
 void Text8_12Page1() {
-    if (TextHidden == 1) return;
-    const int h = TwoLevelFontHeight(22, 21.5);
-    static const TextLine black[] = {
-        {50, 15, "Винтовая  поверхность  образуется  кри-"},
-        {30, 35, "вой  линией,  которая  вращается  вокруг"},
-        {30, 55, "неподвижной  оси  и  одновременно  пере-"},
-        {30, 75, "мещается  вдоль  неё."},
-        {490, 15, "Для  винтовой  поверхности  с"},
-        {460, 35, "шагом"},
-        {540, 35, "и образующей"},
-        {460, 55, "стояние  до  оси)  её  уравнения:"},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(black, h, 0, 0, 0);
-    static const TextLine bracket[] = {{718, 35, "("}, {740, 35, "- рас-"}};
-    PrintLines(bracket, h, 0, 0, TallScreenShift(5));
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine pitch[] = {{523, 35, "h"}};
-    static const TextLine generator[] = {{666, 35, "F ( r )"}};
-    static const TextLine radius[] = {{726, 35, "r"}};
-    PrintLines(pitch, h, 0, 3, 0);
-    PrintLines(generator, h, 0, 3, TallScreenShift(3));
-    PrintLines(radius, h, 0, 3, TallScreenShift(5));
-    const int f = ScaledFontHeight(25);
-    static const TextLine equations[] = {
-        {510, 82, "x  =  r cos"}, {628, 82, ",  y  =  r sin"}, {510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
-    PrintLines(equations, f, 0, 3, 0);
-    static const TextLine phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
-    PrintLines(phis, f, 1, 3, BandShift(0, -4, 0, -4, 0));
-    static const TextLine phi[] = {{671, 123, "j ."}};
-    PrintLines(phi, f, 1, 3, 0);
-    static const TextLine twoPi[] = {{640, 136, "2 p"}};
-    PrintLines(twoPi, f, 1, 0, 0);
+    if (!PrintPage(Page1)) return;
     UseThinPen(0);
     DrawLine(Sx(639), Sy(137), Sx(665), Sy(137));
     DrawLine(Sx(496), Sy(88), Sx(496), Sy(158));

@@ -13,6 +13,7 @@
 // the minor axes taken from auxiliary views parallel to the cone axis, and
 // step 40 the finished drawing.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -32,21 +33,11 @@ int Thin(int k) { return ThinPenBase + k; }
 int Thick(int k) { return ThickPenBase + k; }
 int Brush(int k) { return ColorBrushBase + k; }
 
-struct Pt {
-    double x, y;
-};
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 
-double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
-// Design offsets in device pixels.
-Pt D(double dx, double dy) { return {dx * ScaleX, dy * ScaleY}; }
 
-Pt Meet(Pt p, double kp, Pt q, double kq) {
-    IntersectLines(p.x, p.y, kp, q.x, q.y, kq);
-    return {LineIsectX, LineIsectY};
-}
 // The point at distance r from p along the line of slope k: the one of
 // greater x, or of smaller x.
 Pt Along(Pt p, double k, double r, bool greater = true) {
@@ -56,23 +47,6 @@ Pt Along(Pt p, double k, double r, bool greater = true) {
 // The point of the line through p of slope k at the x of q.
 Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
 
-void Seg(int pen, Pt a, Pt b) {
-    SelectSlot(pen);
-    DrawLine(a.x, a.y, b.x, b.y);
-}
-// A polyline through the points in one pen, one line continued.
-void Path(int pen, std::initializer_list<Pt> pts) {
-    SelectSlot(pen);
-    const Pt* p = pts.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
-// Dots of radius 3 in a pen and the brush their colour names.
-void Dots(int pen, int brush, std::initializer_list<Pt> pts) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
 void FilledPolygon(int pen, int brush, std::initializer_list<Pt> pts) {
     SelectSlot(pen);
     SelectSlot(brush);
@@ -126,20 +100,20 @@ Pt FootX2(Pt p) { return Meet(Bar5, -1 / KL, p, KL); }
 Pt OffX1(Pt foot, double d) { return Along(foot, -1 / K35, d); }
 
 // ------------------------------------------------------- recurring parts
-void AxisX() { Seg(Thin(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
-void AxisX1() { Seg(Thin(0), X1s, X1e); }
-void KDots(std::initializer_list<Pt> pts) { Dots(Thin(4), Brush(4), pts); }
+void AxisX() { Line(Thin(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
+void AxisX1() { Line(Thin(0), X1s, X1e); }
+void KDots(std::initializer_list<Pt> pts) { FloatDots(Thin(4), Brush(4), pts); }
 
 // m'', m', n'', n' and the two triangles, in ThickPen 4 on the given brush.
 void GivenFigures(int brush) {
-    Seg(Thick(4), M1.f, M2.f);
-    Seg(Thick(4), M1.h, M2.h);
-    Seg(Thick(4), N1.f, N2.f);
-    Seg(Thick(4), N1.h, N2.h);
+    Line(Thick(4), M1.f, M2.f);
+    Line(Thick(4), M1.h, M2.h);
+    Line(Thick(4), N1.f, N2.f);
+    Line(Thick(4), N1.h, N2.h);
     FilledPolygon(Thick(4), brush, {A.h, B.h, C.h});
     FilledPolygon(Thick(4), brush, {A.f, B.f, C.f});
 }
-void TriangleDots() { Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f}); }
+void TriangleDots() { FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f}); }
 
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
@@ -149,9 +123,9 @@ void GivenLabels() {
 }
 // The line of intersection 3-5 in both views with its points.
 void Line35() {
-    Seg(Thick(9), P5.h, P3.h);
-    Seg(Thick(9), P5.f, P3.f);
-    Dots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f});
+    Line(Thick(9), P5.h, P3.h);
+    Line(Thick(9), P5.f, P3.f);
+    FloatDots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f});
 }
 void Labels35() {
     Digits({At(P5.h, 8, -13, "5'"), At(P5.f, 4, -18, "5''"), At(P3.f, 12, -6, "3''"), At(P3.h, 9, -12, "3'")});
@@ -163,15 +137,15 @@ void SketchPanels() {
     FilledPolygon(Thin(14), PanelOmega, {F, J, I, E});
 }
 void SketchLines() {
-    Seg(Thick(4), Ma, Mb);
-    Seg(Thick(4), Na, Nb);
+    Line(Thick(4), Ma, Mb);
+    Line(Thick(4), Na, Nb);
     Path(Thick(4), {Ta, Tb, Tc, Ta});
 }
 void SketchLabel(Pt p, double dx, double dy, const char* text) { Letters({At(p, dx, dy, text)}); }
 
 // The radius shown at the top right.
 void RadiusSegment() {
-    Seg(Thick(9), Rs, Rs + Pt{LR, 0});
+    Line(Thick(9), Rs, Rs + Pt{LR, 0});
     SetTextColor(ScreenDC, 0);
     Letters({At(Rs, 35, 3, "R")});
 }
@@ -188,7 +162,7 @@ void BaseEllipse(Pt c, double b, double k, Pt apex, int i, int j) {
 
 // ------------------------------------------------------------- the steps
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.13  Построить  конус");
+    SetCaption("    8.13  Построить  конус");
     OriginY = 325 * ScaleY;
     if (ScaleY < 1.15) OriginY = 321 * ScaleY;
     if (ScaleY > 1.65) OriginY = 322 * ScaleY;
@@ -216,27 +190,27 @@ void Step1() {
     E = {536 * ScaleX, 162 * ScaleY};
     const double g = 198 * ScaleY, a20 = 20 * Pi / 180;
     G = E + Pt{-g * std::cos(a20), g * std::sin(a20)};
-    Os = E + D(46, 48);
+    Os = E + Dev(46, 48);
     EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, E.x, E.y);
     T = {IsectAX, IsectAY};
     F = Along(E, Slope(E, T), 258 * ScaleY);
     H = G + (F - E);
-    Ss = Os - D(0, 132);
-    Ks = Os - D(0, 72);
+    Ss = Os - Dev(0, 132);
+    Ks = Os - Dev(0, 72);
     I = Along(E, Slope(T, Ss), Dist(T, Ss) + 36 * ScaleY, false);
     J = I + (F - E);
     EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, Ss.x, Ss.y);
     U1 = {IsectAX, IsectAY};
     U2 = {IsectBX, IsectBY};
-    Ma = G + D(78, 0);
-    Mb = G + D(108, -30);
-    Na = Ma + D(24, -6);
-    Nb = Mb + D(24, -6);
-    Ta = J + D(-60, 36);
-    Tb = J + D(-36, 24);
-    Tc = J + D(-12, 84);
+    Ma = G + Dev(78, 0);
+    Mb = G + Dev(108, -30);
+    Na = Ma + Dev(24, -6);
+    Nb = Mb + Dev(24, -6);
+    Ta = J + Dev(-60, 36);
+    Tb = J + Dev(-36, 24);
+    Tc = J + Dev(-12, 84);
     SketchPanels();
-    Seg(Thick(9), E, F);
+    Line(Thick(9), E, F);
     SketchLines();
     KDots({Ks});
     SetTextColor(ScreenDC, 0);
@@ -246,18 +220,18 @@ void Step1() {
 }
 
 void Step2() {
-    Seg(DashDot, Os, Ss);
-    Dots(Thin(4), Brush(14), {Os, Ss + D(0, 1)});
+    Line(DashDot, Os, Ss);
+    FloatDots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)});
     SketchLabel(Os, -15, 0, "O");
     SketchLabel(Ss, 10, -10, "S");
 }
 
 void Step3() {
     UseThickPen(4);
-    Ellipse8(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY);
-    Seg(Thick(9), Os, T);
-    Dots(Thin(9), Brush(14), {T});
-    Dots(Thin(4), Brush(14), {Os});
+    EllipseOutline({Os.x, Os.y}, SketchA * ScaleX, SketchB * ScaleY);
+    Line(Thick(9), Os, T);
+    FloatDots(Thin(9), Brush(14), {T});
+    FloatDots(Thin(4), Brush(14), {Os});
     SketchLabel(Os, 15, -20, "R");
 }
 
@@ -267,16 +241,16 @@ void Step4() {
     SelectSlot(DottedBlue);
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, 0);
     Path(DottedBlue, {Os, T, Ss});
-    Seg(Thick(9), E, F);
-    Seg(DashDot, Os, Ss);
+    Line(Thick(9), E, F);
+    Line(DashDot, Os, Ss);
     UseThickPen(4);
     UseBrush(14);
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, 0);
-    Seg(Thick(4), Ss, U1);
-    Seg(Thick(4), Ss, U2);
+    Line(Thick(4), Ss, U1);
+    Line(Thick(4), Ss, U2);
     SketchLines();
-    Dots(Thin(9), Brush(14), {T});
-    Dots(Thin(4), Brush(14), {Os, Ss + D(0, 1)});
+    FloatDots(Thin(9), Brush(14), {T});
+    FloatDots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)});
     KDots({Ks});
     SetTextColor(ScreenDC, 0);
     SketchLabel(Os, -15, 0, "O");
@@ -291,17 +265,17 @@ void Step5() {
     P1.f = AtX(A.f, Slope(A.f, B.f), P1.h.x);
     P2.h = Meet(M1.h, Kp, B.h, kbc);
     P2.f = AtX(B.f, Slope(B.f, C.f), P2.h.x);
-    Seg(Thick(6), M2.h, P2.h);
-    Dots(Thin(13), Brush(13), {P1.h, P2.h});
+    Line(Thick(6), M2.h, P2.h);
+    FloatDots(Thin(13), Brush(13), {P1.h, P2.h});
     Digits({At(P1.h, -18, -4, "1'"), At(P2.h, 9, -7, "2'")});
     Text8_13Page3();
 }
 
 void Step6() {
-    Seg(Thin(2), P1.h, P1.f);
-    Seg(Thin(2), P2.h, P2.f);
-    Seg(Thick(6), P2.f, P1.f);
-    Dots(Thin(13), Brush(13), {P1.f, P2.f, P1.h, P2.h});
+    Line(Thin(2), P1.h, P1.f);
+    Line(Thin(2), P2.h, P2.f);
+    Line(Thick(6), P2.f, P1.f);
+    FloatDots(Thin(13), Brush(13), {P1.f, P2.f, P1.h, P2.h});
     Digits({At(P1.f, -10, -18, "1''"), At(P2.f, -20, -6, "2''")});
 }
 
@@ -309,44 +283,44 @@ void Step7() {
     K12 = Slope(P1.f, P2.f);
     P3.f = Meet(M1.f, Kpp, P1.f, K12);
     P3.h = AtX(M1.h, Kp, P3.f.x);
-    Seg(Thin(4), M2.f, P3.f);
-    Dots(Thin(9), Brush(14), {P3.f});
+    Line(Thin(4), M2.f, P3.f);
+    FloatDots(Thin(9), Brush(14), {P3.f});
     Digits({At(P3.f, 12, -6, "3''")});
 }
 
 void Step8() {
-    Seg(Thin(2), P3.f, P3.h);
-    Dots(Thin(9), Brush(14), {P3.h, P3.f});
+    Line(Thin(2), P3.f, P3.h);
+    FloatDots(Thin(9), Brush(14), {P3.h, P3.f});
     Digits({At(P3.h, 9, -12, "3'")});
 }
 
 void Step9() {
     P4.h = Meet(N1.h, Kp, A.h, Slope(A.h, C.h));
     P4.f = AtX(A.f, Slope(A.f, C.f), P4.h.x);
-    Seg(Thick(6), N2.h, P4.h);
-    Dots(Thin(13), Brush(13), {P4.h});
+    Line(Thick(6), N2.h, P4.h);
+    FloatDots(Thin(13), Brush(13), {P4.h});
     Digits({At(P4.h, -3, 5, "4'")});
 }
 
 void Step10() {
-    Seg(Thin(2), P4.h, P4.f);
-    Dots(Thin(13), Brush(13), {P4.f, P4.h});
+    Line(Thin(2), P4.h, P4.f);
+    FloatDots(Thin(13), Brush(13), {P4.f, P4.h});
     Digits({At(P4.f, -18, 0, "4''")});
 }
 
 void Step11() {
     P5.f = Meet(N1.f, Kpp, P4.f, K12);
     P5.h = AtX(N1.h, Kp, P5.f.x);
-    Seg(Thin(4), P5.f, N2.f);
-    Seg(Thick(6), P5.f, P4.f);
-    Dots(Thin(13), Brush(13), {P4.f});
-    Dots(Thin(9), Brush(14), {P5.f});
+    Line(Thin(4), P5.f, N2.f);
+    Line(Thick(6), P5.f, P4.f);
+    FloatDots(Thin(13), Brush(13), {P4.f});
+    FloatDots(Thin(9), Brush(14), {P5.f});
     Digits({At(P5.f, 4, -18, "5''")});
 }
 
 void Step12() {
-    Seg(Thin(2), P5.f, P5.h);
-    Dots(Thin(9), Brush(14), {P5.h, P5.f});
+    Line(Thin(2), P5.f, P5.h);
+    FloatDots(Thin(9), Brush(14), {P5.h, P5.f});
     Digits({At(P5.h, 8, -13, "5'")});
 }
 
@@ -384,16 +358,16 @@ void Step16() {
     SelectSlot(Thin(14));
     SelectSlot(Brush(14));
     Rectangle(ScreenDC, Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
-    Seg(Thin(2), P3.f, A3);
-    Seg(Thin(2), P5.f, A5);
-    Seg(Thin(2), P3.f, Axis(P3.f));
-    Seg(Thin(2), P5.f, Axis(P5.f));
-    Seg(Thin(9), P3.h, Axis(P3.h));
-    Seg(Thin(9), P5.h, Axis(P5.h));
-    Seg(Thin(9), A3, Bar3);
-    Seg(Thin(9), A5, Bar5);
-    Seg(Thick(9), Bar3, Bar5);
-    Dots(Thin(9), Brush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5});
+    Line(Thin(2), P3.f, A3);
+    Line(Thin(2), P5.f, A5);
+    Line(Thin(2), P3.f, Axis(P3.f));
+    Line(Thin(2), P5.f, Axis(P5.f));
+    Line(Thin(9), P3.h, Axis(P3.h));
+    Line(Thin(9), P5.h, Axis(P5.h));
+    Line(Thin(9), A3, Bar3);
+    Line(Thin(9), A5, Bar5);
+    Line(Thick(9), Bar3, Bar5);
+    FloatDots(Thin(9), Brush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5});
     Bar(Bar3, -12, -2, 8);
     Bar(Bar5, 10, 20, -13);
     AxisX1();
@@ -403,11 +377,11 @@ void Step16() {
 void Step17() {
     A6 = FootX1(N1.f);
     Bar6 = OffX1(A6, N1.h.y - OriginY);
-    Seg(Thin(2), N1.f, A6);
-    Seg(Thin(2), N1.f, Axis(N1.f));
-    Seg(Thin(9), Axis(N1.h), N1.h);
-    Seg(Thin(9), A6, Bar6);
-    Dots(Thin(4), Brush(14), {Bar6, N1.h, N1.f});
+    Line(Thin(2), N1.f, A6);
+    Line(Thin(2), N1.f, Axis(N1.f));
+    Line(Thin(9), Axis(N1.h), N1.h);
+    Line(Thin(9), A6, Bar6);
+    FloatDots(Thin(4), Brush(14), {Bar6, N1.h, N1.f});
     Bar(Bar6, -5, 5, 8);
     Digits({At(N1.f, -10, -18, "6''"), At(N1.h, -10, 3, "6'"), At(Bar6, -5, 8, "6'")});
 }
@@ -418,21 +392,21 @@ void OmegaBar1() { FilledPolygon(Thin(14), PanelOmega, {Bar3, Bar5, BarA}); }
 
 void Step18() {
     SigmaBar1();
-    Seg(Thick(9), Bar3, Bar5);
-    Seg(Thick(4), Bar6, Bar5);
-    Seg(Thick(4), Bar6, Bar3);
-    Dots(Thin(4), Brush(14), {Bar6});
-    Dots(Thin(9), Brush(14), {Bar3, Bar5});
+    Line(Thick(9), Bar3, Bar5);
+    Line(Thick(4), Bar6, Bar5);
+    Line(Thick(4), Bar6, Bar3);
+    FloatDots(Thin(4), Brush(14), {Bar6});
+    FloatDots(Thin(9), Brush(14), {Bar3, Bar5});
 }
 
 void Step19() {
     AA = FootX1(A.f);
     BarA = OffX1(AA, A.h.y - OriginY);
-    Seg(Thin(2), A.f, AA);
-    Seg(Thin(2), A.f, Axis(A.f));
-    Seg(Thin(9), Axis(A.h), A.h);
-    Seg(Thin(9), AA, BarA);
-    Dots(Thin(4), Brush(14), {A.h, A.f, BarA});
+    Line(Thin(2), A.f, AA);
+    Line(Thin(2), A.f, Axis(A.f));
+    Line(Thin(9), Axis(A.h), A.h);
+    Line(Thin(9), AA, BarA);
+    FloatDots(Thin(4), Brush(14), {A.h, A.f, BarA});
     Bar(BarA, -5, 10, -20);
     SetTextColor(ScreenDC, 0);
     Letters({At(BarA, -5, -20, "A'")});
@@ -440,21 +414,21 @@ void Step19() {
 
 void Step20() {
     OmegaBar1();
-    Seg(Thin(9), AA, BarA);
-    Seg(Thick(9), Bar3, Bar5);
-    Seg(Thick(4), BarA, Bar5);
-    Seg(Thick(4), BarA, Bar3);
-    Dots(Thin(4), Brush(14), {BarA});
-    Dots(Thin(9), Brush(14), {Bar3, Bar5});
+    Line(Thin(9), AA, BarA);
+    Line(Thick(9), Bar3, Bar5);
+    Line(Thick(4), BarA, Bar5);
+    Line(Thick(4), BarA, Bar3);
+    FloatDots(Thin(4), Brush(14), {BarA});
+    FloatDots(Thin(9), Brush(14), {Bar3, Bar5});
 }
 
 void Step21() {
     AK = FootX1(K.f);
     BarK = OffX1(AK, K.h.y - OriginY);
-    Seg(Thin(2), K.f, AK);
-    Seg(Thin(2), K.f, Axis(K.f));
-    Seg(Thin(9), Axis(K.h), K.h);
-    Seg(Thin(9), AK, BarK);
+    Line(Thin(2), K.f, AK);
+    Line(Thin(2), K.f, Axis(K.f));
+    Line(Thin(9), Axis(K.h), K.h);
+    Line(Thin(9), AK, BarK);
     KDots({BarK, K.h, K.f});
     Bar(BarK, -15, 3, -19);
     SetTextColor(ScreenDC, 0);
@@ -465,13 +439,13 @@ void Step22() {
     KL = Slope(Bar3, Bar5);
     X2a = Bar5 + Pt{-50 * ScaleX, 50 * ScaleX / KL};
     X2b = Bar5 + Pt{50 * ScaleX, -50 * ScaleX / KL};
-    Seg(Thin(0), X2a, X2b);
-    Dots(Thin(9), Brush(14), {Bar5});
+    Line(Thin(0), X2a, X2b);
+    FloatDots(Thin(9), Brush(14), {Bar5});
 }
 
 void Step23() {
     CleanPicture();
-    Seg(Thin(0), X2a, X2b);
+    Line(Thin(0), X2a, X2b);
     Bar(BarK, -15, 3, -19);
     Bar(BarA, -5, 10, -20);
     Bar(Bar6, -5, 5, 8);
@@ -481,15 +455,15 @@ void Step23() {
     SigmaBar1();
     OmegaBar1();
     GivenFigures(PanelOmega);
-    Seg(Thick(4), BarA, Bar5);
-    Seg(Thick(4), BarA, Bar3);
-    Seg(Thick(4), Bar6, Bar5);
-    Seg(Thick(4), Bar6, Bar3);
-    Seg(Thick(9), P5.h, P3.h);
-    Seg(Thick(9), P5.f, P3.f);
-    Seg(Thick(9), Bar3, Bar5);
-    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f});
-    Dots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5});
+    Line(Thick(4), BarA, Bar5);
+    Line(Thick(4), BarA, Bar3);
+    Line(Thick(4), Bar6, Bar5);
+    Line(Thick(4), Bar6, Bar3);
+    Line(Thick(9), P5.h, P3.h);
+    Line(Thick(9), P5.f, P3.f);
+    Line(Thick(9), Bar3, Bar5);
+    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f});
+    FloatDots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 20, -8, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
@@ -511,25 +485,25 @@ void Step24() {
     KSigma = Slope(Bar5b, Bar6b);
     KOmega = Slope(Bar5b, BarAb);
     W = AtX(Bar5b, KOmega, BarAb.x + 80 * ScaleX);
-    Seg(GreenPen, Bar6, B6);
-    Seg(GreenPen, BarA, BA);
-    Seg(GreenPen, BarK, BK);
-    Seg(GreenPen, Bar5, A5);
-    Seg(GreenPen, Bar6, A6);
-    Seg(GreenPen, BarA, AA);
-    Seg(GreenPen, BarK, AK);
-    Seg(Thin(9), P5.f, A5);
-    Seg(Thin(9), N1.f, A6);
-    Seg(Thin(9), A.f, AA);
-    Seg(Thin(9), K.f, AK);
-    Seg(Thin(9), Bar5b, Bar5);
-    Seg(Thin(9), Bar6b, B6);
-    Seg(Thin(9), BarAb, BA);
-    Seg(Thin(9), BarKb, BK);
-    Seg(Thick(4), Bar5b, W);
-    Seg(Thick(4), Bar5b, Bar6b);
-    Dots(Thin(9), Brush(14), {Bar5b, Bar5, P5.h});
-    Dots(Thin(4), Brush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f});
+    Line(GreenPen, Bar6, B6);
+    Line(GreenPen, BarA, BA);
+    Line(GreenPen, BarK, BK);
+    Line(GreenPen, Bar5, A5);
+    Line(GreenPen, Bar6, A6);
+    Line(GreenPen, BarA, AA);
+    Line(GreenPen, BarK, AK);
+    Line(Thin(9), P5.f, A5);
+    Line(Thin(9), N1.f, A6);
+    Line(Thin(9), A.f, AA);
+    Line(Thin(9), K.f, AK);
+    Line(Thin(9), Bar5b, Bar5);
+    Line(Thin(9), Bar6b, B6);
+    Line(Thin(9), BarAb, BA);
+    Line(Thin(9), BarKb, BK);
+    Line(Thick(4), Bar5b, W);
+    Line(Thick(4), Bar5b, Bar6b);
+    FloatDots(Thin(9), Brush(14), {Bar5b, Bar5, P5.h});
+    FloatDots(Thin(4), Brush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f});
     KDots({BarKb, BarK, K.h, K.f});
     Bar(Bar5b, -5, 5, -20);
     Bar(Bar6b, -2, 8, -22);
@@ -543,8 +517,8 @@ void Step24() {
 void Step25() {
     BarSb = Meet(Bar5b, KOmega, BarKb, -1 / KSigma);
     BarOb = Meet(Bar5b, KSigma, BarKb, -1 / KSigma);
-    Seg(DashDot, BarSb, BarOb);
-    Dots(Thin(9), Brush(9), {BarSb, BarOb});
+    Line(DashDot, BarSb, BarOb);
+    FloatDots(Thin(9), Brush(9), {BarSb, BarOb});
     Bar(BarSb, -5, 12, -22);
     Bar(BarOb, 14, 32, -5);
     Letters({At(BarSb, -5, -22, "S''"), At(BarOb, 14, -5, "O''")});
@@ -553,8 +527,8 @@ void Step25() {
 void Step26() {
     V = {2 * BarOb.x - Bar5b.x, 2 * BarOb.y - Bar5b.y};
     Path(Thick(9), {Bar5b, BarSb, V, Bar5b});
-    Dots(Thin(9), Brush(14), {Bar5b});
-    Dots(Thin(4), Brush(14), {BarAb});
+    FloatDots(Thin(9), Brush(14), {Bar5b});
+    FloatDots(Thin(4), Brush(14), {BarAb});
     Letters({At(BarOb, -13, -40, "R")});
 }
 
@@ -569,12 +543,12 @@ void Step27() {
 void Step28() {
     BarS = Meet(BarSb, KL, BarK, -1 / KL);
     BarO = Meet(BarOb, KL, BarK, -1 / KL);
-    Seg(GreenPen, BarSb, BarS);
-    Seg(GreenPen, BarOb, BarO);
-    Seg(DashDot, BarS, BarO);
+    Line(GreenPen, BarSb, BarS);
+    Line(GreenPen, BarOb, BarO);
+    Line(DashDot, BarS, BarO);
     Bar(BarS, -1, 13, 9);
     Bar(BarO, -15, 0, 8);
-    Dots(Thin(9), Brush(9), {BarS, BarO, BarSb, BarOb});
+    FloatDots(Thin(9), Brush(9), {BarS, BarO, BarSb, BarOb});
     SetTextColor(ScreenDC, 0);
     Letters({At(BarS, -2, 9, "S'"), At(BarO, -16, 8, "O'")});
 }
@@ -586,16 +560,16 @@ void Step29() {
     AO = FootX1(BarO);
     S.f = Along(AS, -1 / K35, Dist(BarSb, BS), false);
     O.f = Along(AO, -1 / K35, Dist(BarOb, BO), false);
-    Seg(Thin(14), BarSb, BarS);
-    Seg(GreenPen, BarS, BS);
-    Seg(GreenPen, BarO, BO);
-    Seg(GreenPen, BarS, AS);
-    Seg(GreenPen, BarO, O.f);
-    Seg(Thin(9), BarSb, BS);
-    Seg(Thin(9), BarOb, BO);
-    Seg(Thin(9), S.f, AS);
-    Seg(DashDot, O.f, S.f);
-    Dots(Thin(9), Brush(9), {S.f, O.f, BarS, BarO});
+    Line(Thin(14), BarSb, BarS);
+    Line(GreenPen, BarS, BS);
+    Line(GreenPen, BarO, BO);
+    Line(GreenPen, BarS, AS);
+    Line(GreenPen, BarO, O.f);
+    Line(Thin(9), BarSb, BS);
+    Line(Thin(9), BarOb, BO);
+    Line(Thin(9), S.f, AS);
+    Line(DashDot, O.f, S.f);
+    FloatDots(Thin(9), Brush(9), {S.f, O.f, BarS, BarO});
     SetTextColor(ScreenDC, 0);
     Letters({At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''")});
 }
@@ -603,14 +577,14 @@ void Step29() {
 void Step30() {
     S.h = {S.f.x, OriginY + Dist(BarS, AS)};
     O.h = {O.f.x, OriginY + Dist(BarO, AO)};
-    Seg(Thin(14), O.f, BarO);
-    Seg(GreenPen, S.f, S.h);
-    Seg(GreenPen, O.f, Axis(O.f));
-    Seg(GreenPen, O.f, AO);
-    Seg(Thin(9), O.h, Axis(O.h));
-    Seg(Thin(9), BarO, AO);
-    Seg(DashDot, S.h, O.h);
-    Dots(Thin(9), Brush(9), {S.h, O.h, S.f, O.f});
+    Line(Thin(14), O.f, BarO);
+    Line(GreenPen, S.f, S.h);
+    Line(GreenPen, O.f, Axis(O.f));
+    Line(GreenPen, O.f, AO);
+    Line(Thin(9), O.h, Axis(O.h));
+    Line(Thin(9), BarO, AO);
+    Line(DashDot, S.h, O.h);
+    FloatDots(Thin(9), Brush(9), {S.h, O.h, S.f, O.f});
     SetTextColor(ScreenDC, 0);
     Letters({At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'")});
 }
@@ -622,11 +596,11 @@ void Step31() {
     AxisX();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
-    Seg(Thick(9), Rs, Rs + Pt{LR, 0});
-    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f});
-    Seg(DashDot, S.h, O.h);
-    Seg(DashDot, S.f, O.f);
-    Dots(Thin(9), Brush(9), {S.h, S.f, O.h, O.f});
+    Line(Thick(9), Rs, Rs + Pt{LR, 0});
+    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f});
+    Line(DashDot, S.h, O.h);
+    Line(DashDot, S.f, O.f);
+    FloatDots(Thin(9), Brush(9), {S.h, S.f, O.h, O.f});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 25, -6, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, 7, -10, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
@@ -642,8 +616,8 @@ void Step32() {
     Mf2 = Along(O.f, -1 / Kf, R);
     Mh1 = Along(O.h, -1 / Kh, R, false);
     Mh2 = Along(O.h, -1 / Kh, R);
-    Seg(Thick(9), Mf1, Mf2);
-    Seg(Thick(9), Mh1, Mh2);
+    Line(Thick(9), Mf1, Mf2);
+    Line(Thick(9), Mh1, Mh2);
 }
 
 void Step33() {
@@ -660,7 +634,7 @@ void Step33() {
 void Step34() {
     Q1 = Along(Mf2, Kf, 100 * ScaleY, false);
     Q2 = Along(Mf2, Kf, 100 * ScaleY);
-    Seg(Thin(0), Q1, Q2);
+    Line(Thin(0), Q1, Q2);
 }
 
 void Step35() {
@@ -668,32 +642,32 @@ void Step35() {
     CO = Meet(Mf2, Kf, O.f, -1 / Kf);
     K3 = Along(CK, -1 / Kf, K.h.y - OriginY);
     O3 = Along(CO, -1 / Kf, O.h.y - OriginY);
-    Seg(Thin(9), K.h, Axis(K.h));
-    Seg(Thin(9), O.h, Axis(O.h));
-    Seg(Thin(9), K3, CK);
-    Seg(Thin(9), O3, CO);
-    Seg(GreenPen, K.f, Axis(K.f));
-    Seg(GreenPen, O.f, Axis(O.f));
-    Seg(GreenPen, K.f, CK);
-    Seg(DashDot, K3, O3);
+    Line(Thin(9), K.h, Axis(K.h));
+    Line(Thin(9), O.h, Axis(O.h));
+    Line(Thin(9), K3, CK);
+    Line(Thin(9), O3, CO);
+    Line(GreenPen, K.f, Axis(K.f));
+    Line(GreenPen, O.f, Axis(O.f));
+    Line(GreenPen, K.f, CK);
+    Line(DashDot, K3, O3);
     KDots({K.h, K.f, K3});
-    Dots(Thin(9), Brush(9), {O.h, O.f, O3});
+    FloatDots(Thin(9), Brush(9), {O.h, O.f, O3});
 }
 
 void Step36() {
     const double k3 = Slope(K3, O3);
     D1 = Along(O3, -1 / k3, R, false);
     D2 = Along(O3, -1 / k3, R);
-    Seg(Thick(9), D1, D2);
+    Line(Thick(9), D1, D2);
 }
 
 void Step37() {
     E1 = Meet(D1, -1 / Kf, O.f, Kf);
     E2 = Meet(D2, -1 / Kf, O.f, Kf);
     Bf = Dist(E2, O.f);
-    Seg(GreenPen, E1, D1);
-    Seg(GreenPen, E2, D2);
-    Seg(Thick(9), E1, E2);
+    Line(GreenPen, E1, D1);
+    Line(GreenPen, E2, D2);
+    Line(Thick(9), E1, E2);
 }
 
 // The frontal and the horizontal ellipse of the base with their contour
@@ -739,9 +713,9 @@ void Step40() {
     UseThickPen(4);
     HorizontalBase();
     FrontalBase();
-    Seg(DashDot, S.f, O.f);
-    Seg(DashDot, S.h, O.h);
-    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h});
+    Line(DashDot, S.f, O.f);
+    Line(DashDot, S.h, O.h);
+    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 36, -45, "n''"), At(N1.h, 65, 18, "n'"),
              At(A.f, 12, -13, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),

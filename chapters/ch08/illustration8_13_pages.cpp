@@ -5,6 +5,7 @@
 // it.  The problem statement moves up by TextShiftY (device pixels) when
 // the longer page 7 needs the room.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -99,6 +100,11 @@ const TextLine Idea[] = {
     {427, 500, "Линия  пересечения  плоскостей  опреде-"},
     {406, 520, "ляет  радиус  основания."},
 };
+const PageDescription Page2 = {.height = SteppedHeight(21.5, 22, 22, 22, 20.5),
+                               .colour = BlackText,
+                               .lines = Idea,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.13", Page2);
 const Link IdeaAxis[] = {{ItalicFont, "K", 440, 6}, {BodyFont, "перпендикулярно пл.", 440, 6}, {Sign24, "S ,", 437, 4}};
 
 // ------------------------------------------------------------- page 3
@@ -183,9 +189,7 @@ void Text8_13Page1() {
 }
 
 void Text8_13Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    Print(Idea, Body(), 0);
+    if (!PrintPage(Page2)) return;
     Chain(Idea[2], IdeaAxis);
 }
 

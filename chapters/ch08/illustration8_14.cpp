@@ -3,6 +3,7 @@
 // found by the right-triangle method: the leg O''A'', the depth difference
 // of O and A, and the hypotenuse R; the last step shades the sphere.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,20 +11,11 @@ namespace {
 
 constexpr int StepCount = 7;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
-
 Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
-void Dots() {
-    for (Pt p : {Of, Oh, Af, Ah}) Dot8(p.x, p.y, 3, 185, 75);
+void PointMarks() {
+    Dots(185, 75, {Of, Oh, Af, Ah});
 }
 
 void PointLabels(double h) {
@@ -61,14 +53,14 @@ void Illustration8_14() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.14  Построить  сферу");
+        SetCaption("    8.14  Построить  сферу");
         Of = {Sx(200), Sy(275 - 140)};
         Af = {Sx(270), Sy(275 - 210)};
         Oh = {Sx(200), Sy(275 + 145)};
         Ah = {Sx(270), Sy(275 + 225)};
         UseThinPen(0);
         DrawLine(0, Sy(275), Sx(410), Sy(275));
-        Dots();
+        PointMarks();
         PointLabels(22);
         Text8_14Page1();
         break;
@@ -76,14 +68,13 @@ void Illustration8_14() {
         UseThickPen(6);
         Line(Oh, Ah);
         Line(Of, Af);
-        Dots();
+        PointMarks();
         Text8_14Page2();
         break;
     case 2:
         E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
         ExtensionLines();
-        Dot8(Oh.x, Oh.y, 3, 185, 75);
-        Dot8(Ah.x, Ah.y, 3, 185, 75);
+        Dots(185, 75, {Oh, Ah});
         UseThickPen(9);
         DrawLine(E.x, Oh.y, E.x, Ah.y);
         DeltaLabel(E, 10, 5, 28, -10);
@@ -119,8 +110,8 @@ void Illustration8_14() {
         break;
     case 5:
         UseThickPen(4);
-        Circle8(Of.x, Of.y, R);
-        Circle8(Oh.x, Oh.y, R);
+        CircleOutline(Of.x, Of.y, R);
+        CircleOutline(Oh.x, Oh.y, R);
         break;
     case 6:
         ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
@@ -136,7 +127,7 @@ void Illustration8_14() {
         UseThickPen(6);
         Line(Oh, Ah);
         Line(Of, Af);
-        Dots();
+        PointMarks();
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
         PointLabels(23);
@@ -149,56 +140,62 @@ void Illustration8_14() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() {
-    return BandedFontHeightFrom(Trunc(21.5 * static_cast<double>(TextScaleY)), 22, 22, 22, 20.5);
-}
+// The body: 21.5 design units up to ScaleY 1.15, 22 above, 20.5 above 1.65;
+// the pieces after a gap in a line shifted by band.
+constexpr HeightRule Body = SteppedHeight(21.5, 22, 22, 22, 20.5);
+constexpr COLORREF Heading = 0xbe0000;
+constexpr ShiftRule Correction = {0, 0, -1, -3, -6};
+
+const TextLine Page1Title[] = {{485, 100, "Задача:"}};
+const TextLine Page1First[] = {{555, 100, "построить  проекции  сферы,"}};
+const TextLine Page1Lines[] = {
+    {488, 120, "если  известно  положение  её"},
+    {488, 140, "центра  и  точка"},
+    {488, 160, "ности."},
+};
+const TextLine Page1Rest[] = {{685, 140, "на её поверх-"}};
+const TextLine Page1A[] = {{668, 140, "A"}};
+const PageBlock Page1Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page1First, .shift = Correction},
+    {.height = Body, .colour = BlackText, .lines = Page1Lines},
+    {.height = Body, .colour = BlackText, .lines = Page1Rest, .shift = Correction},
+    {.height = Body, .colour = 0xff0000, .lines = Page1A, .style = 3, .shift = Correction},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.14", Page1);
+
+const TextLine Page2Title[] = {{485, 185, "Решение:"}};
+const TextLine Page2First[] = {{572, 185, "ортогональные  проекции"}};
+const TextLine Page2Lines[] = {
+    {488, 205, "сферы  -  окружности  одного  и"},
+    {488, 225, "того  же  радиуса."},
+    {510, 245, "Методом  прямоугольного  тре-"},
+    {488, 265, "угольника  находим  длину"},
+    {510, 285, "Это  и  есть  радиус  сферы."},
+};
+const TextLine Page2Oa[] = {{718, 265, "| OA | ."}};
+const PageBlock Page2Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page2First, .shift = Correction},
+    {.height = Body, .colour = BlackText, .lines = Page2Lines},
+    {.height = Body, .colour = 0xff0000, .lines = Page2Oa, .style = 3, .shift = Correction},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page2Title,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.14", Page2);
 
 }  // namespace
 
-void Text8_14Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    const double c = BandShift(0, 0, -1, -3, -6);
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{485, 100, "Задача:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine first[] = {{555, 100, "построить  проекции  сферы,"}};
-    PrintLines(first, TextFontHeight, 0, 0, c);
-    static const TextLine lines[] = {
-        {488, 120, "если  известно  положение  её"},
-        {488, 140, "центра  и  точка"},
-        {488, 160, "ности."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-    static const TextLine rest[] = {{685, 140, "на её поверх-"}};
-    PrintLines(rest, TextFontHeight, 0, 0, c);
-    SetTextColor(ScreenDC, 0xff0000);
-    static const TextLine a[] = {{668, 140, "A"}};
-    PrintLines(a, TextFontHeight, 0, 3, c);
-}
+void Text8_14Page1() { PrintPage(Page1); }
 
 void Text8_14Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    const double c = BandShift(0, 0, -1, -3, -6);
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{485, 185, "Решение:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine first[] = {{572, 185, "ортогональные  проекции"}};
-    PrintLines(first, TextFontHeight, 0, 0, c);
-    static const TextLine lines[] = {
-        {488, 205, "сферы  -  окружности  одного  и"},
-        {488, 225, "того  же  радиуса."},
-        {510, 245, "Методом  прямоугольного  тре-"},
-        {488, 265, "угольника  находим  длину"},
-        {510, 285, "Это  и  есть  радиус  сферы."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0xff0000);
-    static const TextLine oa[] = {{718, 265, "| OA | ."}};
-    PrintLines(oa, TextFontHeight, 0, 3, c);
+    if (!PrintPage(Page2)) return;
     UseThinPen(4);
     DrawLine(485 * ScaleX, 182 * ScaleY, ScreenWidth, 182 * ScaleY);
 }

@@ -4,6 +4,7 @@
 // projecting; the points found there are carried back into the given
 // views, and the last step redraws the given views with the answer.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,19 +12,6 @@ namespace {
 
 constexpr int StepCount = 15;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
-
-Pt Meet(Pt p, double kp, Pt q, double kq) {
-    IntersectLines(p.x, p.y, kp, q.x, q.y, kq);
-    return {LineIsectX, LineIsectY};
-}
 // The point at distance r from p along slope k, larger x (or smaller).
 Pt Along(Pt p, double k, double r, bool larger = true) {
     IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
@@ -44,7 +32,6 @@ Pt NewFrontal(Pt h, Pt f) {
 }
 
 void Ring(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
-void Dot(Pt p) { DrawCircle(p.x, p.y, 2 * ScaleY); }
 
 void Name(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
 void Index(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
@@ -58,13 +45,13 @@ void CentreLines(Pt c) {
 
 void GivenViews(double groundTo) {
     UseThickPen(4);
-    Circle8(Of.x, Of.y, R);
-    Circle8(Oh.x, Oh.y, R);
+    CircleOutline(Of.x, Of.y, R);
+    CircleOutline(Oh.x, Oh.y, R);
     Line(Af0, Af1);
     Line(Ah0, Ah1);
     UseBrush(4);
-    Dot(Oh);
-    Dot(Of);
+    Dot(Oh, 2);
+    Dot(Of, 2);
     CentreLines(Of);
     CentreLines(Oh);
     UseThinPen(0);
@@ -82,7 +69,7 @@ void Illustration8_15() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
+        SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
         Ground = Sy(250);
         R = 90 * ScaleY;
         Of = {Sx(140), Sy(95)};
@@ -122,10 +109,10 @@ void Illustration8_15() {
         Line(Nf, Nh);
         LineTo(ScreenDC, Trunc(N1.x), Trunc(N1.y));
         UseThinPen(4);
-        Dot(O1);
+        Dot(O1, 2);
         UseThickPen(4);
         Line(M1, N1);
-        Circle8(O1.x, O1.y, R);
+        CircleOutline(O1.x, O1.y, R);
         UseThinPen(4);
         UseBrush(14);
         for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Ring(p);
@@ -154,8 +141,8 @@ void Illustration8_15() {
         Line(N1, A2);
         UseThinPen(4);
         UseBrush(4);
-        Dot(O1);
-        Dot(O2);
+        Dot(O1, 2);
+        Dot(O2, 2);
         Ring(A2);
         UseBrush(14);
         Ring(N1);
@@ -175,7 +162,7 @@ void Illustration8_15() {
         Line(O2, A2);
         UseThinPen(4);
         UseBrush(4);
-        Dot(O2);
+        Dot(O2, 2);
         UseThinPen(9);
         UseBrush(9);
         Ring(B2);
@@ -200,7 +187,7 @@ void Illustration8_15() {
         UseThickPen(6);
         Line(O1, A1);
         UseBrush(4);
-        Dot(O1);
+        Dot(O1, 2);
         UseThinPen(9);
         UseBrush(9);
         Ring(A1);
@@ -236,7 +223,7 @@ void Illustration8_15() {
         Ring(Ah);
         UseThinPen(4);
         UseBrush(4);
-        Dot(Oh);
+        Dot(Oh, 2);
         break;
     case 10:
         Bh = Meet(B1, -1 / Sh, Oh, Slope(Oh, Ah));
@@ -266,7 +253,7 @@ void Illustration8_15() {
         Ring(Af);
         UseThinPen(4);
         UseBrush(4);
-        Dot(Of);
+        Dot(Of, 2);
         break;
     case 13:
         Bf = {Bh.x, Of.y + Slope(Of, Af) * (Bh.x - Of.x)};
@@ -299,35 +286,46 @@ void Illustration8_15() {
 }
 
 // ------------------------------------------------------------ text pages
-void Text8_15Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{330, 20, "Задача:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {395, 20, "даны  сфера  и  прямая.  Найти  на  сфере  и"},
-        {335, 40, "на  прямой  две  ближайшие  друг  к  другу  точки."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr COLORREF Heading = 0xbe0000;
+
+const TextLine Page1Title[] = {{330, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {395, 20, "даны  сфера  и  прямая.  Найти  на  сфере  и"},
+    {335, 40, "на  прямой  две  ближайшие  друг  к  другу  точки."},
+};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.15", Page1);
+
+const TextLine Page2Title[] = {{360, 70, "Решение:"}};
+const TextLine Page2Lines[] = {
+    {445, 70, "искомые  точки  лежат  на  перпендикуляре,"},
+    {365, 90, "опущенном  из  центра  сферы  на  прямую."},
+    {380, 110, "Заменой  плоскостей  проекций  прямую"},
+    {365, 130, "переводят  в  проецирующее  положение."},
+    {380, 150, "Остальное  ясно  из  построения."},
+};
+const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Page2Lines}};
+const PageDescription Page2 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page2Title,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.15", Page2);
+
+}  // namespace
+
+void Text8_15Page1() { PrintPage(Page1); }
 
 void Text8_15Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{360, 70, "Решение:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {445, 70, "искомые  точки  лежат  на  перпендикуляре,"},
-        {365, 90, "опущенном  из  центра  сферы  на  прямую."},
-        {380, 110, "Заменой  плоскостей  проекций  прямую"},
-        {365, 130, "переводят  в  проецирующее  положение."},
-        {380, 150, "Остальное  ясно  из  построения."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     UseThinPen(4);
     DrawLine(330 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }

@@ -5,6 +5,7 @@
 // radius R1 about C fixes the pipe's outline generators, the tangents from
 // 1 and 2.  The last step shows the clean result with its dimensions.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,14 +14,6 @@ namespace {
 constexpr int StepCount = 9;
 
 constexpr int CentrePen = 219;
-
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
 Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
 double AxisX, RimY, R, R1, Kp;
@@ -88,7 +81,7 @@ void Illustration8_16() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.16  Конус  и  цилиндр");
+        SetCaption("    8.16  Конус  и  цилиндр");
         AxisX = Sx(310);
         RimY = Sy(50);
         K = {AxisX, Sy(500)};
@@ -145,7 +138,7 @@ void Illustration8_16() {
         const double a = 40 * Pi / 180;
         P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
         UseThickPen(9);
-        Circle8(C.x, C.y, R1);
+        CircleOutline(C.x, C.y, R1);
         UseThinPen(0);
         DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
         LineTo(ScreenDC, Trunc(P.x - Sx(107)), Trunc(P.y + Sy(60)));
@@ -227,33 +220,34 @@ void Illustration8_16() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() {
-    return BandedFontHeightFrom(Trunc(20.5 * static_cast<double>(TextScaleY)), 21, 21, 21, 19.5);
-}
+// The body: 20.5 design units up to ScaleY 1.15, 21 above, 19.5 above 1.65.
+constexpr HeightRule Body = SteppedHeight(20.5, 21, 21, 21, 19.5);
+constexpr COLORREF Heading = 0xbe0000;
+
+const TextLine Page1Title[] = {{490, 160, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {555, 160, "к  конической  воронке"},
+    {480, 180, "бункера  требуется  пристыковать"},
+    {480, 200, "цилиндрическую  трубу.  Стыковка"},
+    {480, 220, "выполняется  по  плоской  кривой  1-2."},
+    {480, 240, "Подобрать  диаметр  трубы  и  её  поло-"},
+    {480, 260, "жение  относительно  оси  воронки."},
+};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.16", Page1);
 
 }  // namespace
 
-void Text8_16Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{490, 160, "Задача:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {555, 160, "к  конической  воронке"},
-        {480, 180, "бункера  требуется  пристыковать"},
-        {480, 200, "цилиндрическую  трубу.  Стыковка"},
-        {480, 220, "выполняется  по  плоской  кривой  1-2."},
-        {480, 240, "Подобрать  диаметр  трубы  и  её  поло-"},
-        {480, 260, "жение  относительно  оси  воронки."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+void Text8_16Page1() { PrintPage(Page1); }
 
 void Text8_16Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
+    TextFontHeight = static_cast<short>(Body.Pixels());
     static const TextLine lines[] = {
         {480, 290, "Воронка  и  труба  пересекаются  по"},
         {450, 310, "эллипсу,  поэтому  диаметр  трубы  равен"},

@@ -5,6 +5,7 @@
 // 9 are carried up by link lines, the right half follows by symmetry, and
 // the last step redraws both views clean.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -61,12 +62,14 @@ void L(double x1, double y1, double x2, double y2) { DrawLine(x1 * ScaleX, y1 * 
 void A(double cy, double r, double x1, double y1, double x2, double y2) {
     Arc(ScreenDC, DevX(Cx - r), DevY(cy - r), DevX(Cx + r), DevY(cy + r), DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
-void Dot(double x, double y) {
+// A hollow point mark in ThinPen 9 at a design point.
+void HollowMark(double x, double y) {
     UseThinPen(9);
     UseBrush(14);
     DrawCircle(x * ScaleX, y * ScaleY, 3 * ScaleY);
 }
-void Labels(std::initializer_list<OffsetLabel> labels) {
+// The numbers of the points, upright, in black.
+void Numbers(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0, labels);
 }
@@ -117,7 +120,7 @@ void Illustration8_17() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.17  Построить фронтальную проекцию сферы с вырезами");
+        SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
         Compute();
         UseBrush(14);
         HorizontalView();
@@ -140,11 +143,11 @@ void Illustration8_17() {
         Link(Cx - R1, Hy, Up);
         UseThickPen(4);
         A(Fy, R, Cx - R1, Up, Cx - R, Fy);
-        Dot(Cx - R, Hy);
-        Dot(Cx - R, Fy);
-        Dot(Cx - R1, Hy);
-        Dot(Cx - R1, Up);
-        Labels({At(53, 422, "1'"), At(51, 148, "1''"), At(95.24, 422, "2'"), At(93.24, Up - 10, "2''")});
+        HollowMark(Cx - R, Hy);
+        HollowMark(Cx - R, Fy);
+        HollowMark(Cx - R1, Hy);
+        HollowMark(Cx - R1, Up);
+        Numbers({At(53, 422, "1'"), At(51, 148, "1''"), At(95.24, 422, "2'"), At(93.24, Up - 10, "2''")});
         break;
     case 3:
         Link(R1L, FrTop, Up);
@@ -152,66 +155,66 @@ void Illustration8_17() {
         UseThickPen(4);
         L(Cx - R1, Up, R1L, Up);
         A(Fy, L5, R1L, Up, OutL, Fy);
-        Dot(Cx - R1, Up);
-        Dot(R1L, FrTop);
-        Dot(R1L, Up);
-        Dot(OutL, FrTop);
-        Dot(OutL, Fy);
-        Labels({At(R1L + 5, Up - 10, "3''"), At(R1L + 3, FrTop + 2, "3'"), At(OutL + 5, FrTop + 2, "4'"),
+        HollowMark(Cx - R1, Up);
+        HollowMark(R1L, FrTop);
+        HollowMark(R1L, Up);
+        HollowMark(OutL, FrTop);
+        HollowMark(OutL, Fy);
+        Numbers({At(R1L + 5, Up - 10, "3''"), At(R1L + 3, FrTop + 2, "3'"), At(OutL + 5, FrTop + 2, "4'"),
                 At(OutL + 4, 148, "4''")});
         break;
     case 4:
         UseThickPen(4);
         A(Fy, R, Cx - R, Fy, Cx - R1, Down);
         A(Fy, L5, OutL, Fy, R1L, Down);
-        Dot(Cx - R, Fy);
-        Dot(OutL, Fy);
-        Dot(Cx - R1, Down);
-        Dot(R1L, Down);
+        HollowMark(Cx - R, Fy);
+        HollowMark(OutL, Fy);
+        HollowMark(Cx - R1, Down);
+        HollowMark(R1L, Down);
         break;
     case 5:
         Link(XL, OutTop, Down);
         UseThickPen(4);
         L(R1L, Down, XL, Down);
-        Dot(R1L, Down);
-        Dot(XL, Down);
-        Dot(XL, R1Top);
-        Labels({At(173, Down - 8, "5''"), At(173, R1Top - 8, "5'")});
+        HollowMark(R1L, Down);
+        HollowMark(XL, Down);
+        HollowMark(XL, R1Top);
+        Numbers({At(173, Down - 8, "5''"), At(173, R1Top - 8, "5'")});
         break;
     case 6:
         Link(R2L, R1Top, Z7);
         UseThickPen(4);
         A(Fy, L6, R2L, Z7, XL, Down);
-        Dot(R2L, R1Top);
-        Dot(R2L, Z7);
-        Dot(XL, Down);
-        Labels({At(R2L - 4, Z7 - 18, "6''"), At(R2L - 4, R1Top + 3, "6'")});
+        HollowMark(R2L, R1Top);
+        HollowMark(R2L, Z7);
+        HollowMark(XL, Down);
+        Numbers({At(R2L - 4, Z7 - 18, "6''"), At(R2L - 4, R1Top + 3, "6'")});
         break;
     case 7:
         Link(XL, Down, Z7);
         UseThickPen(4);
         L(R2L, Z7, XL, Z7);
-        Dot(XL, R2Top);
-        Dot(R2L, Z7);
-        Dot(XL, Z7);
-        Dot(XL, Down);
-        Labels({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
+        HollowMark(XL, R2Top);
+        HollowMark(R2L, Z7);
+        HollowMark(XL, Z7);
+        HollowMark(XL, Down);
+        Numbers({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
         break;
     case 8:
         UseThickPen(4);
         L(XL, Z7, XL, Z8);
-        Dot(XL, Z8);
-        Dot(XL, Hy);
-        Dot(XL, Z7);
-        Labels({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
+        HollowMark(XL, Z8);
+        HollowMark(XL, Hy);
+        HollowMark(XL, Z7);
+        Numbers({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
         break;
     case 9:
         UseThickPen(4);
         A(Fy, R, XR, Z8, XL, Z8);
-        Dot(XR, Z8);
-        Dot(XR, Hy);
-        Dot(XL, Z8);
-        Labels({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
+        HollowMark(XR, Z8);
+        HollowMark(XR, Hy);
+        HollowMark(XL, Z8);
+        Numbers({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
         break;
     case 10:
         UseThickPen(4);
@@ -219,7 +222,7 @@ void Illustration8_17() {
         L(XR, Z7, R2R, Z7);
         A(Fy, L6, XR, Down, R2R, Z7);
         L(R1R, Down, XR, Down);
-        Dot(XR, Z8);
+        HollowMark(XR, Z8);
         break;
     case 11:
         UseThickPen(4);
@@ -227,7 +230,7 @@ void Illustration8_17() {
         A(Fy, R, Cx + R1, Down, Cx + R1, Up);
         A(Fy, L5, R1R, Down, R1R, Up);
         A(Fy, R, Cx - R1, Down, Cx + R1, Down);
-        Dot(Cx - R1, Down);
+        HollowMark(Cx - R1, Down);
         break;
     case 12:
         ClearScreen();
@@ -261,31 +264,32 @@ void Illustration8_17() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() {
-    return BandedFontHeightFrom(Trunc(20.5 * static_cast<double>(TextScaleY)), 21, 21, 21, 20);
-}
+// The body: 20.5 design units up to ScaleY 1.15, 21 above, 20 above 1.65.
+constexpr HeightRule Body = SteppedHeight(20.5, 21, 21, 21, 20);
+constexpr COLORREF Heading = 0xbe0000;
+
+const TextLine Page1Title[] = {{415, 40, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {483, 40, "по  заданной  горизонтальной  проекции"},
+    {414, 60, "сферы  с  двумя  вырезами,  образованными"},
+    {414, 80, "фронтально  проецирующими  поверхностя-"},
+    {414, 100, "ми,  построить  её  фронтальную  проекцию."},
+};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {.height = Body,
+                               .colour = Heading,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.17", Page1);
 
 }  // namespace
 
-void Text8_17Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0xbe0000);
-    static const TextLine title[] = {{415, 40, "Задача:"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {483, 40, "по  заданной  горизонтальной  проекции"},
-        {414, 60, "сферы  с  двумя  вырезами,  образованными"},
-        {414, 80, "фронтально  проецирующими  поверхностя-"},
-        {414, 100, "ми,  построить  её  фронтальную  проекцию."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+void Text8_17Page1() { PrintPage(Page1); }
 
 void Text8_17Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
+    TextFontHeight = static_cast<short>(Body.Pixels());
     static const TextLine lines[] = {
         {428, 130, "Секущие  поверхности  -  плоскости"},
         {416, 150, "уровня."},

@@ -8,6 +8,7 @@
 // summary.  While question q is on the screen StepIndex equals q, which is
 // how the click handler and the score panel know the question shown.
 #include "chapters/ch08/exercise8_18.h"
+#include "kit/drawing.h"
 
 #include <utility>
 
@@ -24,9 +25,6 @@ constexpr int StepCount = 7;
 // The right entries: statements 2, 5, 6 struck; drawings 2, 3; names 2, 4,
 // 6; drawings 2, 4; drawings 3, 4; names 1, 2, 4, 5.
 constexpr int RightEntries[] = {1, 4, 5, 7, 8, 11, 13, 15, 17, 19, 22, 23, 24, 25, 27, 28};
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 // The statements of question 1: the first line at x 100 on the row top (the
 // fourth one a little higher, with its second line), and the rectangle of
@@ -126,7 +124,7 @@ void DrawNames(const char* const* names, int n, double x, double height) {
 }
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.18  Вопросы  и  упражнения");
+    SetCaption("    8.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     for (int k = 1; k <= 6; ++k) AnswerRowTop[k] = AnswerTop + (10 + 60 * (k - 1)) * Sy();
     ShuffleRows(6);

@@ -9,11 +9,9 @@
 // (questions 2, 4 and 5).  Every hit test is strict: a point on a border is
 // outside.
 #include "chapters/ch08/exercise8_18.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
 
 // The strike lines of the statements: (dy; x1 to x2), design units; the
 // fourth statement, of two lines, gets one under each.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "chapters/ch08/exercise8_18.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -17,32 +18,14 @@ constexpr int Centre = 219;    // dash-dot black
 constexpr int Thin = 181;      // ThinPen 0
 constexpr int Dotted = 224;    // dotted black
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
-double X(double a) { return L + a * Sx(); }
-double Y(double b) { return M + b * Sy(); }
+// A box position on the device: x from the box's left edge, y from its
+// middle.
+double BoxX(double a) { return L + a * Sx(); }
+double BoxY(double b) { return M + b * Sy(); }
 double R(double r) { return r * Sy(); }
-
-struct Pt {
-    double x, y;
-};
-Pt P(double a, double b) { return {X(a), Y(b)}; }
-
-void Seg(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
-void Seg(int pen, Pt a, Pt b) { Seg(pen, a.x, a.y, b.x, b.y); }
-// A polyline through the points, in one pen.
-void Path(int pen, std::initializer_list<Pt> pts) {
-    SelectSlot(pen);
-    const Pt* p = pts.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
+Pt P(double a, double b) { return {BoxX(a), BoxY(b)}; }
 
 // Arcs of the circle (cx, cy, r), counterclockwise on the screen.
 void Circle(int pen, double cx, double cy, double r) {
@@ -61,13 +44,13 @@ void LowerHalf(int pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r
 // The two centre lines of a circle, overhanging it by 6 units.
 void CentreCross(double cx, double cy, double r) {
     const double o = 6 * Sy();
-    Seg(Centre, cx - r - o, cy, cx + r + o, cy);
-    Seg(Centre, cx, cy - r - o, cx, cy + r + o);
+    Line(Centre, cx - r - o, cy, cx + r + o, cy);
+    Line(Centre, cx, cy - r - o, cx, cy + r + o);
 }
 // A thin cross of half-size h units.
 void ThinCross(double cx, double cy, double h) {
-    Seg(Thin, cx - h * Sx(), cy, cx + h * Sx(), cy);
-    Seg(Thin, cx, cy - h * Sy(), cx, cy + h * Sy());
+    Line(Thin, cx - h * Sx(), cy, cx + h * Sx(), cy);
+    Line(Thin, cx, cy - h * Sy(), cx, cy + h * Sy());
 }
 
 // A marked point: a hollow circle of radius 3.
@@ -85,7 +68,7 @@ void Solid(Pt p, double r) {
 // The point A of question 4: its two projections, the link between them,
 // their marks and labels at the given design offsets.
 void PointA(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
-    Seg(Thin, f, h);
+    Line(Thin, f, h);
     Hollow(f);
     Hollow(h);
     SetTextColor(ScreenDC, 0);
@@ -107,19 +90,19 @@ Pt AtHeight(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 // outline, the other halves hidden; the frontal view is the parallelogram
 // with its axis.
 void ObliqueCylinder(double a1, double b1, double a2, double b2, double hy, double r) {
-    const double rr = R(r), y0 = Y(hy);
-    const double x1 = X(a1), x2 = X(a2);
-    Seg(Centre, x1 - rr - 8 * Sx(), y0, x2 + rr + 8 * Sx(), y0);
-    Seg(Centre, x1, y0 - rr - 8 * Sy(), x1, y0 + rr + 8 * Sy());
-    Seg(Centre, x2, y0 - rr - 8 * Sy(), x2, y0 + rr + 8 * Sy());
+    const double rr = R(r), y0 = BoxY(hy);
+    const double x1 = BoxX(a1), x2 = BoxX(a2);
+    Line(Centre, x1 - rr - 8 * Sx(), y0, x2 + rr + 8 * Sx(), y0);
+    Line(Centre, x1, y0 - rr - 8 * Sy(), x1, y0 + rr + 8 * Sy());
+    Line(Centre, x2, y0 - rr - 8 * Sy(), x2, y0 + rr + 8 * Sy());
     RightHalf(Hidden, x1, y0, rr);
     LeftHalf(Hidden, x2, y0, rr);
     LeftHalf(Outline, x1, y0, rr);
     RightHalf(Outline, x2, y0, rr);
-    Seg(Outline, x1, y0 - rr, x2, y0 - rr);
-    Seg(Outline, x1, y0 + rr, x2, y0 + rr);
+    Line(Outline, x1, y0 - rr, x2, y0 - rr);
+    Line(Outline, x1, y0 + rr, x2, y0 + rr);
     Path(Outline, {P(a1 - r, b1), P(a1 + r, b1), P(a2 + r, b2), P(a2 - r, b2), P(a1 - r, b1)});
-    Seg(Centre, P(a1, b1), P(a2, b2));
+    Line(Centre, P(a1, b1), P(a2, b2));
 }
 
 // ---------------------------------------------------------------- question 2
@@ -129,12 +112,12 @@ void Q2Cylinder() { ObliqueCylinder(65, 0, 175, -80, 50, 35); }
 void Q2Torus() {
     const Pt c = P(122, 0);
     const double rc = 50 * Sx(), ro = rc + R(33), ri = rc - R(31);
-    const double y0 = Y(50), xl = X(72), xr = X(172), r = R(33);
-    Seg(Centre, xl - r - 8 * Sx(), y0, xr + r + 8 * Sx(), y0);
-    Seg(Centre, c.x - ro - 8 * Sx(), M, c.x + ro + 8 * Sx(), M);
-    Seg(Centre, xl, y0 - r - 6 * Sy(), xl, y0 + r + 6 * Sy());
-    Seg(Centre, xr, y0 - r - 6 * Sy(), xr, y0 + r + 6 * Sy());
-    Seg(Centre, c.x, Y(50 + 38), c.x, M - ro - 5 * Sy());
+    const double y0 = BoxY(50), xl = BoxX(72), xr = BoxX(172), r = R(33);
+    Line(Centre, xl - r - 8 * Sx(), y0, xr + r + 8 * Sx(), y0);
+    Line(Centre, c.x - ro - 8 * Sx(), M, c.x + ro + 8 * Sx(), M);
+    Line(Centre, xl, y0 - r - 6 * Sy(), xl, y0 + r + 6 * Sy());
+    Line(Centre, xr, y0 - r - 6 * Sy(), xr, y0 + r + 6 * Sy());
+    Line(Centre, c.x, BoxY(50 + 38), c.x, M - ro - 5 * Sy());
     UpperHalf(Centre, c.x, c.y, rc);
     UpperHalf(Outline, c.x, c.y, ro);
     UpperHalf(Outline, c.x, c.y, ri);
@@ -142,8 +125,8 @@ void Q2Torus() {
     LeftHalf(Hidden, xr, y0, r);
     LeftHalf(Outline, xl, y0, r);
     RightHalf(Outline, xr, y0, r);
-    Seg(Outline, xl, y0 - r, xr, y0 - r);
-    Seg(Outline, xl, y0 + r, xr, y0 + r);
+    Line(Outline, xl, y0 - r, xr, y0 - r);
+    Line(Outline, xl, y0 + r, xr, y0 + r);
 }
 
 // A right circular cone whose axis is parallel to the frontal plane and
@@ -155,38 +138,38 @@ void Q2Cone() {
     const double k56 = (p6.y - p5.y) / (p6.x - p5.x);
     IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
     const Pt p8 = {LineIsectX, LineIsectY};
-    const double y0 = Y(48);
+    const double y0 = BoxY(48);
     const double a = (p6.x - p5.x) / 2, b = std::hypot(p6.x - p5.x, p6.y - p5.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     const double len = std::hypot(p8.x - p7.x, p8.y - p7.y);
     const double ux = (p8.x - p7.x) / len, uy = (p8.y - p7.y) / len, o = 5 * Sx();
-    Seg(Centre, p7.x - o * ux, p7.y - o * uy, p8.x + o * ux, p8.y + o * uy);
-    Seg(Centre, p5.x - 8 * Sx(), y0, p8.x + 8 * Sx(), y0);
-    Seg(Centre, p7.x, y0 - b - 6 * Sy(), p7.x, y0 + b + 6 * Sy());
+    Line(Centre, p7.x - o * ux, p7.y - o * uy, p8.x + o * ux, p8.y + o * uy);
+    Line(Centre, p5.x - 8 * Sx(), y0, p8.x + 8 * Sx(), y0);
+    Line(Centre, p7.x, y0 - b - 6 * Sy(), p7.x, y0 + b + 6 * Sy());
     // Link lines and the equal-length marks of the base's halves.
-    for (const Pt& p : {p5, p6, p8}) Seg(Thin, p.x, p.y, p.x, y0);
+    for (const Pt& p : {p5, p6, p8}) Line(Thin, p.x, p.y, p.x, y0);
     const Pt mid = Along(p7, p6, 0.5);
     const double ul = std::hypot(1, -1 / k56), h = 5 * Sx();
-    Seg(Thin, mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
-    Seg(Thin, p7.x - 5 * Sx(), Y(28), p7.x + 5 * Sx(), Y(23));
+    Line(Thin, mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
+    Line(Thin, p7.x - 5 * Sx(), BoxY(28), p7.x + 5 * Sx(), BoxY(23));
     // The outline.
     Path(Outline, {p5, p6, p8, p5});
     SelectSlot(Outline);
     DrawEllipseArcBetweenSlopes(p7.x, y0, a, b, 0, 0, 0);
     if (EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0) != 0) {
-        Seg(Outline, p8.x, y0, IsectAX, IsectAY);
-        Seg(Outline, p8.x, y0, IsectAX, 2 * y0 - IsectAY);
+        Line(Outline, p8.x, y0, IsectAX, IsectAY);
+        Line(Outline, p8.x, y0, IsectAX, 2 * y0 - IsectAY);
     }
 }
 
 // An oblique truncated cone with horizontal circular bases.
 void Q2TruncatedCone() {
-    const double y0 = Y(47), x1 = X(75), x2 = X(180), r1 = R(40), r2 = R(25);
-    Seg(Centre, x1 - r1 - 8 * Sx(), y0, x2 + r2 + 8 * Sx(), y0);
-    Seg(Centre, x1, y0 - r1 - 6 * Sy(), x1, y0 + r1 + 6 * Sy());
-    Seg(Centre, x2, y0 - r2 - 6 * Sy(), x2, y0 + r2 + 6 * Sy());
-    Seg(Centre, P(75, -5), P(180, -87));
+    const double y0 = BoxY(47), x1 = BoxX(75), x2 = BoxX(180), r1 = R(40), r2 = R(25);
+    Line(Centre, x1 - r1 - 8 * Sx(), y0, x2 + r2 + 8 * Sx(), y0);
+    Line(Centre, x1, y0 - r1 - 6 * Sy(), x1, y0 + r1 + 6 * Sy());
+    Line(Centre, x2, y0 - r2 - 6 * Sy(), x2, y0 + r2 + 6 * Sy());
+    Line(Centre, P(75, -5), P(180, -87));
     Path(Outline, {P(35, -5), P(115, -5), P(205, -87), P(155, -87), P(35, -5)});
     // The outer tangents touch both circles where their tangent has the
     // slope of the line of centres raised by the difference of the radii.
@@ -197,8 +180,8 @@ void Q2TruncatedCone() {
     const Pt t2 = {IsectAX, IsectAY};
     const Pt b1 = {t1.x, 2 * y0 - t1.y}, b2 = {t2.x, 2 * y0 - t2.y - 0.5 * Sy()};
     Circle(Outline, x2, y0, r2);
-    Seg(Outline, t1, t2);
-    Seg(Outline, b1, b2);
+    Line(Outline, t1, t2);
+    Line(Outline, b1, b2);
     ArcFrom(Outline, x1, y0, r1, t1.x - x1, t1.y - y0, b1.x - x1, b1.y - y0);
     ArcFrom(Hidden, x1, y0, r1, b1.x - x1, b1.y - y0, t1.x - x1, t1.y - y0);
 }
@@ -210,15 +193,15 @@ void Q4Cone() {
     const double rd = 40;
     const Pt c = P(120, -45);
     const double rho = rd * std::sqrt(0.5 * 0.5 + 0.6 * 0.6);
-    const double hy = Y(87 - 2.05 * rho);
-    Seg(Centre, c.x - R(rd) - 8 * Sx(), c.y, c.x + R(rd) + 8 * Sx(), c.y);
-    Seg(Centre, c.x, c.y - R(rd) - 8 * Sy(), c.x, Y(93));
+    const double hy = BoxY(87 - 2.05 * rho);
+    Line(Centre, c.x - R(rd) - 8 * Sx(), c.y, c.x + R(rd) + 8 * Sx(), c.y);
+    Line(Centre, c.x, c.y - R(rd) - 8 * Sy(), c.x, BoxY(93));
     Circle(Outline, c.x, c.y, R(rd));
     Path(Outline, {P(80, 5), P(160, 5), P(120, 87), P(80, 5)});
     Solid(c, 1.5);
     Circle(Thin, c.x, c.y, R(rho));
-    Seg(Thin, c.x - rho * Sx(), hy, c.x + rho * Sx(), hy);
-    Seg(Thin, c.x - rho * Sx(), c.y, c.x - rho * Sx(), hy);
+    Line(Thin, c.x - rho * Sx(), hy, c.x + rho * Sx(), hy);
+    Line(Thin, c.x - rho * Sx(), c.y, c.x - rho * Sx(), hy);
     const Pt af = {c.x - 0.5 * rd * Sx(), c.y + 0.6 * rd * Sy()};
     PointA(af, {af.x, hy}, -1, -21, 2, 2);
 }
@@ -229,14 +212,14 @@ void Q4Sphere() {
     const Pt cf = P(120, -47), ch = P(120, 47);
     CentreCross(cf.x, cf.y, r);
     CentreCross(ch.x, ch.y, r);
-    Seg(Centre, cf.x, cf.y + r + 6 * Sy(), ch.x, ch.y - r - 6 * Sy());
+    Line(Centre, cf.x, cf.y + r + 6 * Sy(), ch.x, ch.y - r - 6 * Sy());
     Circle(Outline, cf.x, cf.y, r);
     Circle(Outline, ch.x, ch.y, r);
     const Pt af = {cf.x - 0.4 * rd * Sx(), cf.y - 0.6 * rd * Sy()};
     double rho = 0;
     if (IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0) > 0) {
-        Seg(Thin, IsectAX, af.y, IsectBX, af.y);
-        Seg(Thin, IsectBX, af.y, IsectBX, ch.y);
+        Line(Thin, IsectAX, af.y, IsectBX, af.y);
+        Line(Thin, IsectBX, af.y, IsectBX, ch.y);
         rho = (IsectBX - IsectAX) / 2;
     }
     Circle(Thin, ch.x, ch.y, rho);
@@ -258,25 +241,25 @@ void Q4Prism() {
         h[i] = P(vx[i], vh[i]);
     }
     enum { P20, P21, P22, P23, P24, P25 };
-    Seg(Hidden, h[P20], h[P22]);
-    Seg(Hidden, h[P22], h[P24]);
-    Seg(Hidden, h[P22], h[P23]);
-    Seg(Hidden, f[P20], f[P21]);
+    Line(Hidden, h[P20], h[P22]);
+    Line(Hidden, h[P22], h[P24]);
+    Line(Hidden, h[P22], h[P23]);
+    Line(Hidden, f[P20], f[P21]);
     const Pt af = Along(f[P22], f[P25], 0.72), ah = Along(h[P22], h[P25], 0.72);
     // A white disc clears the hidden edge behind the label of A''.
     UseThinPen(14);
     UseBrush(14);
     DrawCircle(af.x + 13 * Sx(), af.y, R(14));
-    Seg(Outline, h[P20], h[P21]);
-    Seg(Outline, h[P24], h[P25]);
+    Line(Outline, h[P20], h[P21]);
+    Line(Outline, h[P24], h[P25]);
     Path(Outline, {h[P21], h[P23], h[P25], h[P21]});
-    Seg(Outline, h[P20], h[P24]);
-    Seg(Outline, f[P22], f[P23]);
-    Seg(Outline, f[P24], f[P25]);
-    Seg(Outline, f[P23], f[P25]);
-    Seg(Outline, f[P22], f[P24]);
-    Seg(Thin, f[P22], f[P25]);
-    Seg(Thin, h[P22], h[P25]);
+    Line(Outline, h[P20], h[P24]);
+    Line(Outline, f[P22], f[P23]);
+    Line(Outline, f[P24], f[P25]);
+    Line(Outline, f[P23], f[P25]);
+    Line(Outline, f[P22], f[P24]);
+    Line(Thin, f[P22], f[P25]);
+    Line(Thin, h[P22], h[P25]);
     PointA(af, ah, 7, -8, 6, -17);
 }
 
@@ -286,8 +269,8 @@ void Q4Cylinder() {
     const double r = R(33);
     const Pt lf = P(70, 0), uf = P(180, -80);     // base centres, frontal view
     const Pt lh = P(70, 55), uh = P(180, 35);     // and horizontal view
-    Seg(Centre, lf, uf);
-    Seg(Centre, lh, uh);
+    Line(Centre, lf, uf);
+    Line(Centre, lh, uh);
     Path(Outline, {P(37, 0), P(103, 0), P(213, -80), P(147, -80), P(37, 0)});
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
@@ -299,8 +282,8 @@ void Q4Cylinder() {
     Circle(Outline, uh.x, uh.y, r);
     ArcFrom(Outline, lh.x, lh.y, r, la.x - lh.x, la.y - lh.y, lb.x - lh.x, lb.y - lh.y);
     ArcFrom(Hidden, lh.x, lh.y, r, lb.x - lh.x, lb.y - lh.y, la.x - lh.x, la.y - lh.y);
-    Seg(Outline, la, ua);
-    Seg(Outline, lb.x, lb.y - Sy(), ub.x, ub.y - Sy());
+    Line(Outline, la, ua);
+    Line(Outline, lb.x, lb.y - Sy(), ub.x, ub.y - Sy());
     ThinCross(lh.x, lh.y, 7);
     ThinCross(uh.x, uh.y, 7);
     // The generator through A: frontal view parallel to the axis between
@@ -311,9 +294,9 @@ void Q4Cylinder() {
     const double d1 = g1.x - lh.x, d2 = g2.x - uh.x;
     const Pt h1 = {g1.x, lh.y + std::sqrt(std::fmax(0.0, r * r - d1 * d1))};
     const Pt h2 = {g2.x, uh.y + std::sqrt(std::fmax(0.0, r * r - d2 * d2))};
-    Seg(Thin, g1, g2);
-    Seg(Thin, g1, h1);
-    Seg(Thin, h1, h2);
+    Line(Thin, g1, g2);
+    Line(Thin, g1, h1);
+    Line(Thin, h1, h2);
     const Pt ah = Along(h1, h2, (af.x - h1.x) / (h2.x - h1.x));
     PointA(af, ah, -18, -20, 6, -20);
 }
@@ -321,14 +304,14 @@ void Q4Cylinder() {
 // ---------------------------------------------------------------- question 5
 // A right circular cylinder: an inclined and a horizontal piece, both curves.
 void Q5Cylinder() {
-    const double r = R(37), cx = X(120), hy = Y(50);
-    Seg(Centre, cx, Y(-90), cx, Y(92));
-    Seg(Centre, cx - r - 8 * Sx(), hy, cx + r + 8 * Sx(), hy);
+    const double r = R(37), cx = BoxX(120), hy = BoxY(50);
+    Line(Centre, cx, BoxY(-90), cx, BoxY(92));
+    Line(Centre, cx - r - 8 * Sx(), hy, cx + r + 8 * Sx(), hy);
     Circle(Outline, cx, hy, r);
     SelectSlot(Outline);
     UseBrush(14);
-    Rectangle(ScreenDC, Trunc(cx - 37 * Sx()), Trunc(Y(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
-    Seg(Centre, cx, Y(-90), cx, M);
+    Rectangle(ScreenDC, Trunc(cx - 37 * Sx()), Trunc(BoxY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
+    Line(Centre, cx, BoxY(-90), cx, M);
     const Pt p1 = P(110, -70), p2 = P(120 + 37 - 15, -20), p3 = P(100, -20);
     Path(Outline, {p1, p2, p3});
     for (const Pt& p : {p1, p2, p3}) Hollow(p);
@@ -342,11 +325,11 @@ void Q5Torus() {
     ArcFrom(Outline, o.x, o.y, ro, 0, -1, -1, 0);
     ArcFrom(Outline, o.x, o.y, ri, 0, -1, -1, 0);
     ArcFrom(Centre, o.x, o.y, rc, 0, -1, -1, 0);
-    Seg(Outline, o.x - ro, o.y, o.x - ri, o.y);
-    Seg(Outline, o.x, o.y - ri, o.x, o.y - ro);
+    Line(Outline, o.x - ro, o.y, o.x - ri, o.y);
+    Line(Outline, o.x, o.y - ri, o.x, o.y - ro);
     ThinCross(o.x, o.y, 8);
-    const double hy = Y(55), cx = o.x - rc;
-    Seg(Centre, cx - r - 8 * Sx(), hy, o.x + 8 * Sx(), hy);
+    const double hy = BoxY(55), cx = o.x - rc;
+    Line(Centre, cx - r - 8 * Sx(), hy, o.x + 8 * Sx(), hy);
     LeftHalf(Outline, cx, hy, r);
     RightHalf(Hidden, cx, hy, r);
     Path(Outline, {{cx, hy - r}, {o.x, hy - r}, {o.x, hy + r}, {cx, hy + r}});
@@ -354,7 +337,7 @@ void Q5Torus() {
     const Pt p6 = {o.x - 93 * c * Sx(), o.y - 93 * c * Sy()};
     const Pt p5 = {o.x - 48 * c * Sx(), o.y - 48 * c * Sy()};
     const Pt p4 = {p5.x, p5.y - R(50)};
-    Seg(Dotted, o, p5);
+    Line(Dotted, o, p5);
     Path(Outline, {p6, p5, p4});
     for (const Pt& p : {p6, p5, p4}) Hollow(p);
 }
@@ -364,8 +347,8 @@ void Q5Torus() {
 void Q5ObliqueCylinder() {
     ObliqueCylinder(75, -5, 165, -85, 45, 37);
     const Pt p10 = P(167, -65), p11 = P(127, -65);
-    const double k = (Y(-85) - Y(-5)) / (X(165) - X(75));
-    const Pt p12 = AtHeight(p11, k, Y(-30));
+    const double k = (BoxY(-85) - BoxY(-5)) / (BoxX(165) - BoxX(75));
+    const Pt p12 = AtHeight(p11, k, BoxY(-30));
     Path(Outline, {p10, p11, p12});
     for (const Pt& p : {p10, p11, p12}) Hollow(p);
 }
@@ -374,16 +357,16 @@ void Q5ObliqueCylinder() {
 // straight.
 void Q5Cone() {
     const Pt s = P(125, -85);
-    const double r = R(40), hy = Y(50);
+    const double r = R(40), hy = BoxY(50);
     CentreCross(s.x, hy, r);
-    Seg(Centre, s.x, s.y - 6 * Sy(), s.x, Y(6));
+    Line(Centre, s.x, s.y - 6 * Sy(), s.x, BoxY(6));
     Path(Outline, {s, P(165, 0), P(85, 0), s});
     Circle(Outline, s.x, hy, r);
     Solid({s.x, hy}, 2);
     const Pt p15 = P(125 + 40 - 15, -7);
     const Pt p16 = {p15.x - 40 * Sx(), p15.y - 5 * Sy()};
-    const Pt p17 = AtHeight(s, (p16.y - s.y) / (p16.x - s.x), Y(-45));
-    Seg(Dotted, s, p17);
+    const Pt p17 = AtHeight(s, (p16.y - s.y) / (p16.x - s.x), BoxY(-45));
+    Line(Dotted, s, p17);
     Path(Outline, {p15, p16, p17});
     for (const Pt& p : {p15, p16, p17}) Hollow(p);
 }
@@ -425,14 +408,14 @@ void DrawQuiz8_18Cube() {
     Polygon(ScreenDC, QuadPts.data(), 4);
     static const int Edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                      {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    for (const auto& e : Edges) Seg(Thin, c[e[0]], c[e[1]]);
-    Seg(Outline, c[3], c[4]);
-    Seg(Outline, c[1], c[6]);
-    Seg(ThinPenBase + 4, c[4], c[1]);
-    Seg(ThinPenBase + 4, c[3], c[6]);
+    for (const auto& e : Edges) Line(Thin, c[e[0]], c[e[1]]);
+    Line(Outline, c[3], c[4]);
+    Line(Outline, c[1], c[6]);
+    Line(ThinPenBase + 4, c[4], c[1]);
+    Line(ThinPenBase + 4, c[3], c[6]);
     for (int i = 1; i <= 15; ++i) {
         const double t = i / 16.0;
-        Seg(ThinPenBase + 4, Along(c[4], c[3], t), Along(c[1], c[6], t));
+        Line(ThinPenBase + 4, Along(c[4], c[3], t), Along(c[1], c[6], t));
     }
     UseBrush(14);
 }
@@ -455,8 +438,8 @@ void DrawQuiz8_18Part() {
     UpperHalf(Outline, g2.x, g2.y, 10 * sx);
     SelectSlot(Outline);
     Rectangle(ScreenDC, DevX(210), Trunc(yc - 80 * sy), DevX(255), Trunc(yc + 80 * sy));
-    Seg(Outline, at(210, -40), at(255, -40));
-    Seg(Outline, at(210, 40), at(255, 40));
+    Line(Outline, at(210, -40), at(255, -40));
+    Line(Outline, at(210, 40), at(255, 40));
     // The end view: the hexagon with a vertex straight down and two circles.
     const Pt c = at(362, 0);
     for (int i = 0; i < 6; ++i) {
@@ -469,7 +452,7 @@ void DrawQuiz8_18Part() {
     Circle(Outline, c.x, c.y, 50 * sy);
     Circle(Outline, c.x, c.y, 40 * sy);
     const double half = 80 * std::cos(Pi / 6);
-    Seg(Centre, at(40, 0), at(265, 0));
-    Seg(Centre, at(362 - half - 10, 0), at(362 + half + 10, 0));
-    Seg(Centre, at(362, -90), at(362, 90));
+    Line(Centre, at(40, 0), at(265, 0));
+    Line(Centre, at(362 - half - 10, 0), at(362 + half + 10, 0));
+    Line(Centre, at(362, -90), at(362, 90));
 }

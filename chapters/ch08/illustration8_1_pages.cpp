@@ -3,12 +3,14 @@
 // and shading (page 3), and the legends and captions of the pictures
 // (pages 4 to 8).
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cstddef>
 
 namespace {
 
-int BodyHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr COLORREF Blue = 16711680;
 
 const TextLine Page1Left[] = {
     {45, 20, "Поверхность  можно  рассматривать  как"},
@@ -115,105 +117,131 @@ const TextLine Page3Lines[] = {
     {20, 290, "относительно  поверхности  и  зрителя."},
 };
 
-// One legend of the sphere: the two curve names and the three lines.
-struct Legend {
-    const char* first;
-    const char* second;
-    TextLine lines[3];
+// Page 1: the equations in blue beside the black text, their subscripts
+// and the minus signs at their own shifts.
+const TextLine Page1Minus1[] = {{293, 395, "-  1  =  0."}};
+const TextLine Page1Minus2[] = {{245, 505, "-  1  =  0."}};
+const TextLine Page1Subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185, "3"}};
+constexpr HeightRule FormulaHeight = TwoLevelHeight(22, 21.5);
+constexpr HeightRule IndexHeight = FixedHeight(15);
+const PageBlock Page1Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page1Right},
+    {.height = Body, .colour = Blue, .lines = Page1Minus1, .shift = {8, 0, 0, 0, 7}},
+    {.height = Body, .colour = Blue, .lines = Page1Minus2, .shift = {8, 0, 0, 0, 10}},
+    {.height = FormulaHeight, .colour = Blue, .lines = Page1Formulas, .style = 3},
+    {.height = IndexHeight, .colour = Blue, .lines = Page1Subscripts, .shift = {4, 0, 0, 0, 3}},
 };
-const Legend FrontalLegend = {"m''", "m'",
-                              {{475, 480, "- фронтальный  очерк  сферы,"},
-                               {472, 500, "- линия  видимости,  выделяющая  зону"},
-                               {450, 520, "видимости  по  направлению  ''спереди''."}}};
-const Legend TopLegend = {"n'", "n''",
-                          {{470, 480, "- горизонтальный  очерк  сферы,"},
-                           {473, 500, "- линия  видимости,  выделяющая зону"},
-                           {450, 520, "видимости  по  направлению  ''сверху''."}}};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Left,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.1", Page1);
 
-void PrintLegend(const Legend& legend) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine names[] = {{450, 480, legend.first}, {450, 500, legend.second}};
-    PrintLines(names, ScaledFontHeight(21.5), 0, 3, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(legend.lines, 3, TextFontHeight, 0, 0, 0);
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.1", Page2);
+
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.1", Page3);
+
+// Page 4: the names of the contour line and of the outline in blue.
+const TextLine Page4Names[] = {{450, 350, "k"}, {625, 350, "k'"}};
+const TextLine Page4Plane[] = {{730, 368, "П."}};
+const TextLine Page4Lines[] = {
+    {465, 350, "- контурная линия,"},
+    {645, 350, "- очертание по-"},
+    {450, 370, "верхности на плоскости проекций"},
+};
+const PageBlock Page4Runs[] = {
+    {.height = FixedHeight(24), .colour = Blue, .lines = Page4Plane},
+    {.height = Body, .colour = BlackText, .lines = Page4Lines},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = Blue,
+                               .lines = Page4Names,
+                               .style = 3,
+                               .runs = Page4Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.1", Page4);
+
+// The legends of the sphere: the two curve names in blue italic, then the
+// three lines in black.
+const TextLine FrontalNames[] = {{450, 480, "m''"}, {450, 500, "m'"}};
+const TextLine FrontalLines[] = {{475, 480, "- фронтальный  очерк  сферы,"},
+                                 {472, 500, "- линия  видимости,  выделяющая  зону"},
+                                 {450, 520, "видимости  по  направлению  ''спереди''."}};
+const PageBlock FrontalRuns[] = {{.height = Body, .colour = BlackText, .lines = FrontalLines}};
+const PageDescription Page5 = {.height = FixedHeight(21.5),
+                               .colour = Blue,
+                               .lines = FrontalNames,
+                               .style = 3,
+                               .runs = FrontalRuns};
+MORLIN_PAGE("8.1", Page5);
+
+const TextLine TopNames[] = {{450, 480, "n'"}, {450, 500, "n''"}};
+const TextLine TopLines[] = {{470, 480, "- горизонтальный  очерк  сферы,"},
+                             {473, 500, "- линия  видимости,  выделяющая зону"},
+                             {450, 520, "видимости  по  направлению  ''сверху''."}};
+const PageBlock TopRuns[] = {{.height = Body, .colour = BlackText, .lines = TopLines}};
+const PageDescription Page6 = {.height = FixedHeight(21.5),
+                               .colour = Blue,
+                               .lines = TopNames,
+                               .style = 3,
+                               .runs = TopRuns};
+MORLIN_PAGE("8.1", Page6);
+
+// A legend's names are in another height than its lines: TextFontHeight
+// keeps the body height of the chapter's pages.
+void PrintLegend(const PageDescription& legend) {
+    if (!PrintPage(legend)) return;
+    TextFontHeight = static_cast<short>(Body.Pixels());
 }
 
-void PrintCaption(const TextLine (&lines)[2]) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+// The captions of the pictures.
+const TextLine Page7Lines[] = {{400, 510, "Открытый тор (кольцо) в каркасном"}, {660, 530, "представлении."}};
+const PageDescription Page7 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.1", Page7);
+
+const TextLine Page8Lines[] = {{250, 460, "Тонированная сфера."}, {250, 480, "Источник освещения сверху."}};
+const PageDescription Page8 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.1", Page8);
 
 }  // namespace
 
 void Text8_1Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Left, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Right, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine minus1[] = {{293, 395, "-  1  =  0."}};
-    const TextLine minus2[] = {{245, 505, "-  1  =  0."}};
-    PrintLines(minus1, TextFontHeight, 0, 0, BandShift(8, 0, 0, 0, 7));
-    PrintLines(minus2, TextFontHeight, 0, 0, BandShift(8, 0, 0, 0, 10));
-    PrintLines(Page1Formulas, TwoLevelFontHeight(22, 21.5), 0, 3, 0);
-    const int index = ScaledFontHeight(15);
-    const TextLine subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185, "3"}};
-    PrintLines(subscripts, index, 0, 0, BandShift(4, 0, 0, 0, 3));
+    if (!PrintPage(Page1)) return;
     // The squares of the ellipsoid's equation follow the ink of their letters.
     const char* ellipsoid = Page1Formulas[6].text;
-    const PageFont formula = {TwoLevelFontHeight(22, 21.5), 0, 3};
+    const PageFont formula = {FormulaHeight.Pixels(), 0, 3};
+    const int index = IndexHeight.Pixels();
     for (std::size_t head : {1, 6, 12, 17, 23, 28})
         PieceAfterHead(formula, 100 * ScaleX, ellipsoid, head, {index, 0, 0}, "2", 395 * ScaleY, 1);
     UseThinPen(4);
     DrawLine(90 * ScaleX, 127 * ScaleY, 90 * ScaleX, 195 * ScaleY);
 }
 
-void Text8_1Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text8_1Page2() { PrintPage(Page2); }
 
-void Text8_1Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-}
+void Text8_1Page3() { PrintPage(Page3); }
 
-void Text8_1Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine names[] = {{450, 350, "k"}, {625, 350, "k'"}};
-    PrintLines(names, TextFontHeight, 0, 3, 0);
-    const TextLine plane[] = {{730, 368, "П."}};
-    PrintLines(plane, ScaledFontHeight(24), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    const TextLine lines[] = {{465, 350, "- контурная линия,"},
-                              {645, 350, "- очертание по-"},
-                              {450, 370, "верхности на плоскости проекций"}};
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+void Text8_1Page4() { PrintPage(Page4); }
 
-void Text8_1Page5() { PrintLegend(FrontalLegend); }
+void Text8_1Page5() { PrintLegend(Page5); }
 
-void Text8_1Page6() { PrintLegend(TopLegend); }
+void Text8_1Page6() { PrintLegend(Page6); }
 
-void Text8_1Page7() {
-    static const TextLine lines[] = {{400, 510, "Открытый тор (кольцо) в каркасном"},
-                                     {660, 530, "представлении."}};
-    PrintCaption(lines);
-}
+void Text8_1Page7() { PrintPage(Page7); }
 
-void Text8_1Page8() {
-    static const TextLine lines[] = {{250, 460, "Тонированная сфера."},
-                                     {250, 480, "Источник освещения сверху."}};
-    PrintCaption(lines);
-}
+void Text8_1Page8() { PrintPage(Page8); }

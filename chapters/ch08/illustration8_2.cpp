@@ -5,6 +5,7 @@
 // up to the frontal view along the parallels, and the curve m'' through their
 // frontal projections is the answer.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -25,11 +26,10 @@ double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, Lx, Ly;
 double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
-void Ring(double x, double y) { Dot8(x, y, 3, 190, 85); }
-void SmallRing(double x, double y) { Dot8(x, y, 2, 190, 85); }
-void BlueDot(double x, double y) { Dot8(x, y, 3, 185, 75); }
+void Ring(double x, double y) { Dots(190, 85, {{x, y}}); }
+void SmallRing(double x, double y) { Dots(190, 85, {{x, y}}, 2); }
+void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
 void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
 
 void Names(double x, double y, double dx, double dy, const char* text) {
@@ -306,7 +306,7 @@ void Illustration8_2() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.2  Построение  полумеридиана");
+        SetCaption("    8.2  Построение  полумеридиана");
         ComputeBody();
         SetTextColor(ScreenDC, 0);
         UseThickPen(4);
@@ -482,56 +482,55 @@ void Illustration8_2() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() { return ScaledFontHeight(21.5); }
+// The numbers of the stages in blue, the text in black, one height.
+constexpr HeightRule Body = FixedHeight(21.5);
+constexpr COLORREF Blue = 16711680;
 
-void PrintNumbered(const TextLine* numbers, int numberCount, const TextLine* lines, int count) {
-    const int h = PageHeight();
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(numbers, numberCount, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, h, 0, 0, 0);
-}
+const TextLine Page1Title[] = {{435, 40, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {506, 40, "построить  полумеридиан"},
+    {435, 63, "поверхности  вращения,  проходящий"},
+    {435, 86, "через  заданную  точку  поверхности."},
+};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {.height = Body, .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("8.2", Page1);
+
+const TextLine Page2Number[] = {{435, 116, "1)"}};
+const TextLine Page2Lines[] = {
+    {462, 117, "Находим  вторую  проекцию  точки"},
+    {440, 140, "A  из  условия  её  принадлежности"},
+    {440, 163, "параллели  поверхности."},
+};
+const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Page2Lines}};
+const PageDescription Page2 = {.height = Body, .colour = Blue, .lines = Page2Number, .runs = Page2Runs};
+MORLIN_PAGE("8.2", Page2);
+
+const TextLine Page3Numbers[] = {{435, 186, "2)"}, {435, 279, "3)"}};
+const TextLine Page3Lines[] = {
+    {462, 187, "Строим  горизонтальную  проекцию"},
+    {440, 210, "полумеридиана  m,  проходящего"},
+    {440, 233, "через  точку  A,  -  радиальный"},
+    {440, 256, "отрезок  m'  через  точку  A'."},
+    {462, 280, "Выбрав  на  m'  точки  1',  2',  ...,"},
+    {440, 303, "находим  с  помощью  соответствую-"},
+    {440, 326, "щих  параллелей  их  фронтальные"},
+    {440, 349, "проекции  1'',  2'',  ...,  через  ко-"},
+    {440, 372, "торые  проходит  фронтальная  про-"},
+    {440, 395, "екция  m''  искомого  полумеридиана."},
+};
+const PageBlock Page3Runs[] = {{.height = Body, .colour = BlackText, .lines = Page3Lines}};
+const PageDescription Page3 = {.height = Body, .colour = Blue, .lines = Page3Numbers, .runs = Page3Runs};
+MORLIN_PAGE("8.2", Page3);
 
 }  // namespace
 
-void Text8_2Page1() {
-    if (TextHidden == 1) return;
-    static const TextLine title[] = {{435, 40, "Задача:"}};
-    static const TextLine lines[] = {
-        {506, 40, "построить  полумеридиан"},
-        {435, 63, "поверхности  вращения,  проходящий"},
-        {435, 86, "через  заданную  точку  поверхности."},
-    };
-    PrintNumbered(title, 1, lines, 3);
-}
+void Text8_2Page1() { PrintPage(Page1); }
 
 void Text8_2Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     UseThinPen(4);
     DrawLine(435 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
-    static const TextLine number[] = {{435, 116, "1)"}};
-    static const TextLine lines[] = {
-        {462, 117, "Находим  вторую  проекцию  точки"},
-        {440, 140, "A  из  условия  её  принадлежности"},
-        {440, 163, "параллели  поверхности."},
-    };
-    PrintNumbered(number, 1, lines, 3);
 }
 
-void Text8_2Page3() {
-    if (TextHidden == 1) return;
-    static const TextLine numbers[] = {{435, 186, "2)"}, {435, 279, "3)"}};
-    static const TextLine lines[] = {
-        {462, 187, "Строим  горизонтальную  проекцию"},
-        {440, 210, "полумеридиана  m,  проходящего"},
-        {440, 233, "через  точку  A,  -  радиальный"},
-        {440, 256, "отрезок  m'  через  точку  A'."},
-        {462, 280, "Выбрав  на  m'  точки  1',  2',  ...,"},
-        {440, 303, "находим  с  помощью  соответствую-"},
-        {440, 326, "щих  параллелей  их  фронтальные"},
-        {440, 349, "проекции  1'',  2'',  ...,  через  ко-"},
-        {440, 372, "торые  проходит  фронтальная  про-"},
-        {440, 395, "екция  m''  искомого  полумеридиана."},
-    };
-    PrintNumbered(numbers, 2, lines, 10);
-}
+void Text8_2Page3() { PrintPage(Page3); }

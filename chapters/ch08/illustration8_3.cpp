@@ -6,6 +6,7 @@
 // two-sheet hyperboloid, each with its contour, two meridians and two
 // parallels.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -21,8 +22,6 @@ double R, CentreY, X1, X2, X3;
 // centre, semi-axes.
 double Ax, Fy, Hy, SemiA, SemiB;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 // The position of angle a on the circle of radius r about (cx, cy).
@@ -52,17 +51,17 @@ void Diameters(double r, Meridian meridian, bool page) {
 // An ellipsoid of the lower row on the current figure data.
 void Ellipsoid(bool page) {
     UseThinPen(4);
-    Diameters(SemiA, [](double px) { Ellipse8(Ax, Fy, std::fabs(px - Ax), SemiB); }, page);
+    Diameters(SemiA, [](double px) { EllipseOutline({Ax, Fy}, std::fabs(px - Ax), SemiB); }, page);
     DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
     DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
     DrawLine(Ax - SemiA, Fy, Ax + SemiA, Fy);
     const double d = SemiB * std::sqrt(1 - 0.75 * 0.75);
     DrawLine(Ax - 0.75 * SemiA, Fy - d, Ax + 0.75 * SemiA, Fy - d);
     DrawLine(Ax - 0.75 * SemiA, Fy + d, Ax + 0.75 * SemiA, Fy + d);
-    Circle8(Ax, Hy, 0.75 * SemiA);
+    CircleOutline(Ax, Hy, 0.75 * SemiA);
     UseThickPen(4);
-    Ellipse8(Ax, Fy, SemiA, SemiB);
-    Circle8(Ax, Hy, SemiA);
+    EllipseOutline({Ax, Fy}, SemiA, SemiB);
+    CircleOutline(Ax, Hy, SemiA);
 }
 
 // A parallel of half-length r at height y, and its circle in the top view.
@@ -70,7 +69,7 @@ void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
 
 void Paraboloid() {
     UseThickPen(4);
-    Circle8(Ax, Hy, SemiA);
+    CircleOutline(Ax, Hy, SemiA);
     DrawParabola(Ax, Fy + SemiB, Ax + SemiA, 2 * SemiB / (SemiA * SemiA), 300);
     const double r1 = PolyBuf[300] - Ax, y1 = PolyBuf[301];
     const double r2 = PolyBuf[500] - Ax, y2 = PolyBuf[501];
@@ -83,8 +82,8 @@ void Paraboloid() {
     DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
     ParallelPair(r1, y1);
     ParallelPair(r2, y2);
-    Circle8(Ax, Hy, r1);
-    Circle8(Ax, Hy, r2);
+    CircleOutline(Ax, Hy, r1);
+    CircleOutline(Ax, Hy, r2);
 }
 
 double RimY;
@@ -93,7 +92,7 @@ void TwoSheetHyperboloid() {
     const double rim = SemiA;   // R'
     const double a = 0.35 * rim, b = SemiB;
     UseThickPen(4);
-    Circle8(Ax, Hy, rim);
+    CircleOutline(Ax, Hy, rim);
     DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
     const double r1 = PolyBuf[150] - Ax, y1 = PolyBuf[151];
     const double r2 = PolyBuf[260] - Ax, y2 = PolyBuf[261];
@@ -115,8 +114,8 @@ void TwoSheetHyperboloid() {
     ParallelPair(rim, 2 * Fy - RimY);
     ParallelPair(r1, 2 * Fy - y1);
     ParallelPair(r2, 2 * Fy - y2);
-    Circle8(Ax, Hy, r1);
-    Circle8(Ax, Hy, r2);
+    CircleOutline(Ax, Hy, r1);
+    CircleOutline(Ax, Hy, r2);
 }
 
 }  // namespace
@@ -125,7 +124,7 @@ void Illustration8_3() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.3  Поверхности  вращения  второго  порядка");
+        SetCaption("    8.3  Поверхности  вращения  второго  порядка");
         R = 50 * ScaleY;
         CentreY = Sy(140) + R + Sy(20);
         X1 = Sx(80);
@@ -149,7 +148,7 @@ void Illustration8_3() {
             Text8_3Page2();
         }
         UseThickPen(4);
-        Circle8(X1, CentreY, R);
+        CircleOutline(X1, CentreY, R);
         DrawLine(px, Sy(140), 2 * X1 - px, Sy(10));
         DrawLine(2 * X1 - px, Sy(140), px, Sy(10));
         break;
@@ -172,7 +171,7 @@ void Illustration8_3() {
         }
         CentreCross(X2, CentreY);
         UseThickPen(4);
-        Circle8(X2, CentreY, R);
+        CircleOutline(X2, CentreY, R);
         DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
         DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
         break;
@@ -199,7 +198,7 @@ void Illustration8_3() {
         }
         CentreCross(X3, CentreY);
         UseThickPen(4);
-        Circle8(X3, CentreY, R);
+        CircleOutline(X3, CentreY, R);
         break;
     case 6:
         Ax = X1 - Sx(18);
@@ -239,38 +238,48 @@ void Illustration8_3() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() { return TwoLevelFontHeight(21.5, 21); }
+constexpr HeightRule Body = TwoLevelHeight(21.5, 21);
+constexpr COLORREF Blue = 16711680;
+
+const TextLine Page1Title[] = {{415, 20, "Теорема:"}};
+const TextLine Page1Lines[] = {
+    {500, 20, "поверхность,  образованная"},
+    {415, 43, "вращением  кривой  порядка"},
+    {415, 66, "извольной  оси,  есть  поверхность  по-"},
+    {415, 89, "рядка"},
+    {435, 112, "Если  ось  вращения  является  осью"},
+    {415, 135, "симметрии  кривой,  то  порядок  поверх-"},
+    {415, 158, "ности  вращения  равен"},
+};
+const TextLine Page1Around[] = {{696, 43, "вокруг про-"}};
+const TextLine Page1Order[] = {{674, 42, "n"}};
+const TextLine Page1Doubled[] = {{474, 88, "2 n ."}};
+const TextLine Page1Same[] = {{659, 157, "n ."}};
+constexpr HeightRule Page1Italic = FixedHeight(23);
+const PageBlock Page1Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page1Lines},
+    {.height = Body, .colour = BlackText, .lines = Page1Around, .shift = {-10, -16, -20, -18, -10}},
+    {.height = Page1Italic, .colour = Blue, .lines = Page1Order, .style = 3,
+     .shift = {-10, -16, -20, -15, -10}},
+    {.height = Page1Italic, .colour = Blue, .lines = Page1Doubled, .style = 3, .shift = {-3, -6, -17, 0, 0}},
+    {.height = Page1Italic, .colour = Blue, .lines = Page1Same, .style = 3, .shift = {-7, -8, -18, -15, -10}},
+};
+const PageDescription Page1 = {.height = Body, .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+MORLIN_PAGE("8.3", Page1);
+
+const TextLine Page3Lines[] = {
+    {442, 365, "Согласно  теореме,  поверхности  вра-"},
+    {415, 385, "щения  второго  порядка  образуются"},
+    {415, 405, "также  вращением  кривой  второго"},
+    {415, 425, "порядка  (эллипса,  параболы  или  ги-"},
+    {415, 445, "перболы)  вокруг  её  оси  симметрии."},
+};
+const PageDescription Page3 = {.height = Body, .colour = Blue, .lines = Page3Lines};
+MORLIN_PAGE("8.3", Page3);
 
 }  // namespace
 
-void Text8_3Page1() {
-    if (TextHidden == 1) return;
-    const int h = PageHeight();
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine title[] = {{415, 20, "Теорема:"}};
-    PrintLines(title, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {500, 20, "поверхность,  образованная"},
-        {415, 43, "вращением  кривой  порядка"},
-        {415, 66, "извольной  оси,  есть  поверхность  по-"},
-        {415, 89, "рядка"},
-        {435, 112, "Если  ось  вращения  является  осью"},
-        {415, 135, "симметрии  кривой,  то  порядок  поверх-"},
-        {415, 158, "ности  вращения  равен"},
-    };
-    PrintLines(lines, h, 0, 0, 0);
-    static const TextLine around[] = {{696, 43, "вокруг про-"}};
-    PrintLines(around, h, 0, 0, BandShift(-10, -16, -20, -18, -10));
-    SetTextColor(ScreenDC, 16711680);
-    const int italic = ScaledFontHeight(23);
-    static const TextLine order[] = {{674, 42, "n"}};
-    static const TextLine doubled[] = {{474, 88, "2 n ."}};
-    static const TextLine same[] = {{659, 157, "n ."}};
-    PrintLines(order, italic, 0, 3, BandShift(-10, -16, -20, -15, -10));
-    PrintLines(doubled, italic, 0, 3, BandShift(-3, -6, -17, 0, 0));
-    PrintLines(same, italic, 0, 3, BandShift(-7, -8, -18, -15, -10));
-}
+void Text8_3Page1() { PrintPage(Page1); }
 
 void Text8_3Page2() {
     if (TextHidden == 1) return;
@@ -284,18 +293,7 @@ void Text8_3Page2() {
         {415, 315, "круговой  конус,  цилиндр  или  одно-"},
         {415, 335, "полостный  гиперболоид  вращения."},
     };
-    PrintLines(lines, PageHeight(), 0, 0, 0);
+    PrintLines(lines, Body.Pixels(), 0, 0, 0);
 }
 
-void Text8_3Page3() {
-    if (TextHidden == 1) return;
-    static const TextLine lines[] = {
-        {442, 365, "Согласно  теореме,  поверхности  вра-"},
-        {415, 385, "щения  второго  порядка  образуются"},
-        {415, 405, "также  вращением  кривой  второго"},
-        {415, 425, "порядка  (эллипса,  параболы  или  ги-"},
-        {415, 445, "перболы)  вокруг  её  оси  симметрии."},
-    };
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(lines, PageHeight(), 0, 0, 0);
-}
+void Text8_3Page3() { PrintPage(Page3); }

@@ -4,6 +4,7 @@
 // (two presses each); then the meridian is drawn as a curve, and the picture
 // is redrawn clean with the mirrored half and the parallels of the points.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -18,7 +19,6 @@ double Xi[9], Yi[9], Zi[9], Ri[9], Mi[9];
 int PointCounter;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
 double HeightAt(double x) { return Sfy + EllB * Root(EllA * EllA - (x - Ahx) * (x - Ahx)) / EllA; }
 
@@ -52,8 +52,6 @@ void Compute() {
     }
 }
 
-void Dot(double x, double y) { Dot8(x, y, 3, 185, 85); }
-
 void GeneratorViews() {
     DrawCircleArcBetweenSlopes(Mx, My, Rho, Slope(Mx, My, Sx0, Sy0), Slope(Mx, My, Ahx, Ahy), 3);
     Arc(ScreenDC, Trunc(Ahx - EllA), Trunc(Sfy - EllB), Trunc(Ahx + EllA), Trunc(Sfy + EllB),
@@ -66,7 +64,7 @@ void Axes() {
     DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
 }
 
-void Labels(double aDx) {
+void PointLabels(double aDx) {
     SetTextColor(ScreenDC, 0);
     LabelFont(19, 0, 3);
     Label(Sx0, Sfy, 8, -8, "S''");
@@ -84,11 +82,8 @@ void GivenDrawing(double aDx) {
     DrawLine(0, GroundY, Sx0 + R + 10 * ScaleX, GroundY);
     UseThickPen(4);
     GeneratorViews();
-    Dot(Ahx, Ahy);
-    Dot(Sx0, Sy0);
-    Dot(Sx0, Sfy);
-    Dot(Ahx, GroundY);
-    Labels(aDx);
+    Dots(185, 85, {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}});
+    PointLabels(aDx);
 }
 
 // The rotation of point k: its frontal segment and its arc in red, and the
@@ -97,10 +92,7 @@ void Rotation(int k) {
     UseThickPen(9);
     DrawLine(Xi[k], Zi[k], Mi[k], Zi[k]);
     DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, Slope(Sx0, Sy0, Xi[k], Yi[k]), 0, 0);
-    Dot(Xi[k], Zi[k]);
-    Dot(Xi[k], Yi[k]);
-    Dot(Mi[k], Sy0);
-    Dot(Mi[k], Zi[k]);
+    Dots(185, 85, {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
 }
 
 void MeridianCurve() {
@@ -122,7 +114,7 @@ void Illustration8_4() {
     const int i = PointCounter;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.4  Построение  главного  меридиана  по  образующей");
+        SetCaption("    8.4  Построение  главного  меридиана  по  образующей");
         Compute();
         GivenDrawing(3);
         Text8_4Page1();
@@ -154,13 +146,9 @@ void Illustration8_4() {
         DrawPolyBuf(400, 0);
         DrawLine(Sx0, Sy0, Mi[1], Sy0);
         for (int k = 1; k <= 8; ++k) {
-            Dot(Xi[k], Zi[k]);
-            Dot(Xi[k], Yi[k]);
-            Dot(Mi[k], Sy0);
-            Dot(Mi[k], Zi[k]);
+            Dots(185, 85, {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
         }
-        Dot(Sx0, Sy0);
-        Dot(Sx0, Sfy);
+        Dots(185, 85, {{Sx0, Sy0}, {Sx0, Sfy}});
         break;
     case 4:
         ClearScreen();
@@ -179,14 +167,10 @@ void Illustration8_4() {
             DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, 0, 0, 2);
             DrawLine(Mi[k], Zi[k], 2 * Sx0 - Mi[k], Zi[k]);
         }
-        Dot(Ahx, Ahy);
-        Dot(Sx0, Sy0);
-        Dot(Sx0, Sfy);
-        Dot(Ahx, GroundY);
-        Dot(Mi[1], Sy0);
-        Dot(Mi[1], Zi[1]);
-        Dot(2 * Sx0 - Mi[1], Zi[1]);
-        Labels(0);
+        Dots(185, 85,
+             {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}, {Mi[1], Sy0}, {Mi[1], Zi[1]},
+              {2 * Sx0 - Mi[1], Zi[1]}});
+        PointLabels(0);
         Text8_4Page1();
         Text8_4Page2();
         break;
@@ -196,34 +180,39 @@ void Illustration8_4() {
 }
 
 // ------------------------------------------------------------ text pages
-void Text8_4Page1() {
-    if (TextHidden == 1) return;
-    const int h = ScaledFontHeight(21.5);
-    static const TextLine title[] = {{435, 20, "Задача:"}};
-    static const TextLine lines[] = {
-        {506, 20, "построить  главный  меридиан"},
-        {435, 43, "поверхности  вращения  по  её  оси  и"},
-        {435, 66, "образующей  -  пространственной  кри-"},
-        {435, 89, "вой  SA."},
-    };
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(title, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, h, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Title[] = {{435, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {506, 20, "построить  главный  меридиан"},
+    {435, 43, "поверхности  вращения  по  её  оси  и"},
+    {435, 66, "образующей  -  пространственной  кри-"},
+    {435, 89, "вой  SA."},
+};
+const PageBlock Page1Runs[] = {{.height = FixedHeight(21.5), .colour = BlackText, .lines = Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(21.5),
+                               .colour = 16711680,
+                               .lines = Page1Title,
+                               .runs = Page1Runs};
+MORLIN_PAGE("8.4", Page1);
+
+const TextLine Page2Lines[] = {
+    {458, 115, "При  вращении  образующей  SA  её"},
+    {435, 135, "точки  пересекают  плоскость  главного"},
+    {435, 155, "меридиана  в  разные  моменты  време-"},
+    {435, 175, "ни.  Для  построения  меридиана  это"},
+    {435, 195, "несущественно,  поэтому  точки  обра-"},
+    {435, 215, "зующей  вращают  поочерёдно."},
+};
+const PageDescription Page2 = {.height = FixedHeight(21.5), .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("8.4", Page2);
+
+}  // namespace
+
+void Text8_4Page1() { PrintPage(Page1); }
 
 void Text8_4Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     UseThinPen(4);
     DrawLine(435 * ScaleX, 113 * ScaleY, ScreenWidth, 113 * ScaleY);
-    static const TextLine lines[] = {
-        {458, 115, "При  вращении  образующей  SA  её"},
-        {435, 135, "точки  пересекают  плоскость  главного"},
-        {435, 155, "меридиана  в  разные  моменты  време-"},
-        {435, 175, "ни.  Для  построения  меридиана  это"},
-        {435, 195, "несущественно,  поэтому  точки  обра-"},
-        {435, 215, "зующей  вращают  поочерёдно."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, ScaledFontHeight(21.5), 0, 0, 0);
 }

@@ -4,6 +4,7 @@
 // hidden inner halves, and the surface lines: meridians, parallels, the
 // equator.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int CentrePen = 219;
 constexpr int DashPen = 220;
 
 void GeneratorViews() {
-    Ellipse8(WorkX13, WorkY2, EllipseA, Length3);
+    EllipseOutline({WorkX13, WorkY2}, EllipseA, Length3);
     DrawLine(WorkX11, WorkY11, RandomValue, WorkY12);
 }
 
@@ -44,7 +45,7 @@ void Illustration8_5() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.5  Тор");
+        SetCaption("    8.5  Тор");
         WorkX1 = 215 * ScaleX;
         WorkY1 = 365 * ScaleY;
         WorkY2 = 80 * ScaleY;
@@ -85,8 +86,8 @@ void Illustration8_5() {
         DrawLine(WorkX1 - Length1, WorkY2 - Length3, WorkX1 + Length1, WorkY2 - Length3);
         DrawLine(WorkX1 - Length1, WorkY2 + Length3, WorkX1 + Length1, WorkY2 + Length3);
         DrawLine(WorkX1, WorkY2 + Length3, WorkX1, WorkY2 - Length3);
-        Circle8(WorkX1, WorkY1, Length1 + Length3);
-        Circle8(WorkX1, WorkY1, Length1 - Length3);
+        CircleOutline(WorkX1, WorkY1, Length1 + Length3);
+        CircleOutline(WorkX1, WorkY1, Length1 - Length3);
         UseThinPen(0);
         OutlineCrosses();
         break;

@@ -4,6 +4,7 @@
 // Monge's drawing a cone (A' found from A'' through a generator) and beside
 // it a cylinder (A'' found from A').
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,16 +12,8 @@ namespace {
 
 constexpr int StepCount = 18;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
-struct Pt {
-    double x, y;
-};
-Pt P(double x, double y) { return {Sx(x), Sy(y)}; }
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
 // The dimetric axes.
 Pt O, XEnd, YEnd, ZEnd;
@@ -30,10 +23,6 @@ void Axes() {
     Line(O, XEnd);
     Line(O, YEnd);
     Line(O, ZEnd);
-}
-
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
 }
 
 // ---------------------------------------------------------------- scene 1
@@ -58,7 +47,7 @@ void ConeStanding() {
     UseThinPen(4);
     Line(M1, S);
     Line(M2, S);
-    Dot8(S.x, S.y, 2, 185, 75);
+    Dots(185, 75, {S}, 2);
     Labels(22, 3, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
 }
 
@@ -155,18 +144,18 @@ void Illustration8_6() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.6  Конусы,  цилиндры");
-        O = P(305, 310);
+        SetCaption("    8.6  Конусы,  цилиндры");
+        O = Dev(305, 310);
         const double ax = 7.166666666666667 * Pi / 180, ay = 41.416666666666664 * Pi / 180;
         XEnd = {O.x - Sx(300 * std::cos(ax)), O.y + Sy(300 * std::sin(ax))};
         YEnd = {O.x + Sx(210 * std::cos(ay)), O.y + Sy(210 * std::sin(ay))};
         ZEnd = {O.x, O.y - Sy(280)};
-        Ec = P(200, 420);
+        Ec = Dev(200, 420);
         Ea = Sx(175);
         Eb = Sy(115);
         M1 = OnDirectrix(175);
         M2 = OnDirectrix(355);
-        S = P(160, 50);
+        S = Dev(160, 50);
         SetTextColor(ScreenDC, 0);
         ConeStanding();
         Text8_6Page1();
@@ -199,7 +188,7 @@ void Illustration8_6() {
         break;
     case 4: {
         Unit = 95 * ScaleY;
-        C1 = P(140, 450);
+        C1 = Dev(140, 450);
         A1 = 1.07 * Unit;
         B1 = 0.37 * Unit;
         A2 = 0.7 * A1;
@@ -213,12 +202,12 @@ void Illustration8_6() {
         IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
         N2 = {IsectAX, IsectAY};
         Km = Slope(C2.x, C2.y, N2.x, N2.y);
-        T1 = P(110, 50);
+        T1 = Dev(110, 50);
         Ks = Slope(N1.x, N1.y, T1.x, T1.y);
         Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
         IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
         T2 = {IsectBX, IsectBY};
-        Tail = P(70, 40);
+        Tail = Dev(70, 40);
         Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
         ArrowHead(Tail, Tip, 0.68, Ks, &H1, &H2);
         WhiteRectPx(0, 0, Trunc(YEnd.x), ScreenHeight);
@@ -267,22 +256,21 @@ void Illustration8_6() {
         Line(O, ZEnd);
         break;
     case 8:
-        D3 = {P(120, 400), P(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
+        D3 = {Dev(120, 400), Dev(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
         SetEnds(D3, Sx(40), Sx(200));
-        Sh = P(250, 530);
-        Sf = P(250, 30);
-        Af3 = P(130, 190);
+        Sh = Dev(250, 530);
+        Sf = Dev(250, 30);
+        Af3 = Dev(130, 190);
         ClearScreen();
         UseThinPen(0);
         DrawLine(0, Sy(300), Sx(450), Sy(300));
         DrawDirectrix(D3);
-        Dot8(Sh.x, Sh.y, 2, 185, 75);
-        Dot8(Sf.x, Sf.y, 2, 185, 75);
+        Dots(185, 75, {Sh, Sf}, 2);
         Line(D3.p2h, Sh);
         Line(D3.p3h, Sh);
         Line(D3.p2f, Sf);
         Line(D3.p3f, Sf);
-        Dot8(Af3.x, Af3.y, 3, 190, 80);
+        Dots(190, 80, {Af3});
         SetTextColor(ScreenDC, 0);
         Labels(22, 3,
                {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"}, {Sh.x, Sh.y, 0, 4, "S '"}, {Af3.x, Af3.y, -20, -22, "A''"},
@@ -294,14 +282,14 @@ void Illustration8_6() {
         One3f = {IsectBX, IsectBY};
         UseThinPen(4);
         Line(Sf, One3f);
-        Dot8(One3f.x + ScaleX, One3f.y, 2, 194, 84);
+        Dots(194, 84, {{One3f.x + ScaleX, One3f.y}}, 2);
         Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
         break;
     case 10:
         One3h = {One3f.x, UpperY(D3, One3f.x)};
         UseThinPen(2);
         Line(One3f, One3h);
-        Dot8(One3h.x + ScaleX, One3h.y + ScaleY, 2, 194, 84);
+        Dots(194, 84, {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
         Labels(19, 0, {{One3h.x, One3h.y, -18, -14, "1'"}});
         break;
     case 11:
@@ -312,8 +300,7 @@ void Illustration8_6() {
         Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
         UseThinPen(2);
         Line(Af3, Ah3);
-        Dot8(Ah3.x, Ah3.y, 3, 190, 80);
-        Dot8(Af3.x, Af3.y, 3, 190, 80);
+        Dots(190, 80, {Ah3, Af3});
         Labels(22, 3, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
         break;
     case 13: {
@@ -328,9 +315,9 @@ void Illustration8_6() {
         Far3h = {D4.p3h.x + Eh.x - D4.p2h.x, D4.p3h.y + Eh.y - D4.p2h.y};
         Far3f = {D4.p3f.x + Ef.x - D4.p2f.x, D4.p3f.y + Ef.y - D4.p2f.y};
         Ah4 = Moved(Ah3, 210, 50);
-        Tail2 = P(450, 30);
+        Tail2 = Dev(450, 30);
         Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
-        Tail1 = P(450, 520);
+        Tail1 = Dev(450, 520);
         Tip1 = {Sx(435), Tail1.y - Sx(15) * Kh};
         ArrowHead(Tail2, Tip2, 0.65, Kf, &G1, &G2);
         ArrowHead(Tail1, Tip1, 0.65, Kh, &G3, &G4);
@@ -451,17 +438,23 @@ void Heading(const char* text) {
 
 int BlackHeight() { return TwoLevelFontHeight(21.5, 21); }
 
+const TextLine ConesHeading[] = {{600, 302, "КОНУСЫ"}};
+const PageBlock Page1Runs[] = {
+    {.height = FixedHeight(22), .colour = 12451840, .lines = ConesHeading},
+    {.height = TwoLevelHeight(21.5, 21), .colour = BlackText, .lines = ConeLines},
+};
+const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
+                               .colour = 16737380,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs};
+MORLIN_PAGE("8.6", Page1);
+
 }  // namespace
 
 void Text8_6Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 16737380);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20, 19.5));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    Heading("КОНУСЫ");
-    SetTextColor(ScreenDC, 0);
+    if (!PrintPage(Page1)) return;
+    // The later labels take the height of the black text.
     TextFontHeight = static_cast<short>(BlackHeight());
-    PrintLines(ConeLines, TextFontHeight, 0, 0, 0);
 }
 
 void Text8_6Page2() {

@@ -4,6 +4,7 @@
 // (steps 0-5); then in Monge's drawing the missing view A' of a point of the
 // torse is found with the generator a through A (steps 6-10).
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,10 +14,7 @@ constexpr int StepCount = 11;
 
 constexpr int DashPen = 220;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
 struct Ellipse {
     double cx, cy, a, b;
@@ -29,7 +27,9 @@ double TangentSlope(const Ellipse& e, double x, double y) {
     return -(x - e.cx) * e.b * e.b / ((y - e.cy) * e.a * e.a);
 }
 
-void Meet(int i, const Ellipse& e, double x, double y, double k, bool lower) {
+// Point i := where the line through (x, y) of slope k meets the ellipse:
+// the second result of the solve (lower) or the first.
+void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool lower) {
     IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
     Px[i] = lower ? IsectBX : IsectAX;
     Py[i] = lower ? IsectBY : IsectAY;
@@ -56,10 +56,10 @@ void ComputeSheet() {
         Px[i] = M.cx + M.a * std::cos(t);
         Py[i] = M.cy - M.b * std::sin(t);
         const double k = TangentSlope(M, Px[i], Py[i]);
-        Meet(10 + i, E1, Px[i], Py[i], k, true);
-        Meet(20 + i, E2, Px[i], Py[i], k, i == 9);
+        MeetEllipse(10 + i, E1, Px[i], Py[i], k, true);
+        MeetEllipse(20 + i, E2, Px[i], Py[i], k, i == 9);
     }
-    Meet(30, E2, Px[0], Py[0], Slope(Px[0], Py[0], Px[10], Py[10]), true);
+    MeetEllipse(30, E2, Px[0], Py[0], Slope(Px[0], Py[0], Px[10], Py[10]), true);
     Cross(31, 8, 18, 9, 29);
     for (int i = 1; i <= 6; ++i) Cross(40 + i, i, 20 + i, 0, 10);
 }
@@ -79,7 +79,7 @@ void SheetStanding(bool edge) {
     UseThinPen(4);
     for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
     if (edge) ArcBetween(E1, 10, 18, 1);
-    for (int i = 0; i <= 9; ++i) Dot8(Px[i], Py[i], 3, 190, 80);
+    for (int i = 0; i <= 9; ++i) Dots(190, 80, {{Px[i], Py[i]}});
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
 }
@@ -93,7 +93,7 @@ void Illustration8_7() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.7  Торсы");
+        SetCaption("    8.7  Торсы");
         ComputeSheet();
         UseThinPen(0);
         DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
@@ -111,7 +111,7 @@ void Illustration8_7() {
         Text8_7Page1();
         break;
     case 1:
-        for (int i = 0; i <= 9; ++i) Dot8(Px[i], Py[i], 3, 190, 80);
+        for (int i = 0; i <= 9; ++i) Dots(190, 80, {{Px[i], Py[i]}});
         break;
     case 2:
         UseThinPen(4);
@@ -167,7 +167,7 @@ void Illustration8_7() {
                                     Slope(E3.cx, E3.cy, Sx(350), Mf350), 3);
         DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
                                     Slope(E4.cx, E4.cy, Sx(70), Mh70), 0);
-        Dot8(Afx, Afy, 3, 185, 75);
+        Dots(185, 75, {{Afx, Afy}});
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(22, 0, 3,
                        {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
@@ -182,7 +182,7 @@ void Illustration8_7() {
         EndY = Afy + Slope(Afx, Afy, Onefx, Onefy) * (EndX - Afx);
         UseThinPen(4);
         DrawLine(Afx, Afy, EndX, EndY);
-        Dot8(Onefx, Onefy, 3, 190, 80);
+        Dots(190, 80, {{Onefx, Onefy}});
         DrawLabelGroup(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
         DrawLabelGroup(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
         break;
@@ -212,7 +212,7 @@ void Illustration8_7() {
     case 10:
         UseThinPen(2);
         DrawLine(Afx, Afy, Ahx, Ahy);
-        Dot8(Ahx, Ahy, 3, 185, 75);
+        Dots(185, 75, {{Ahx, Ahy}});
         DrawLabelGroup(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
         break;
     default: break;
@@ -225,33 +225,35 @@ namespace {
 
 int PageHeight() { return TwoLevelFontHeight(22, 21); }
 
+const TextLine Page1Heading[] = {{600, 100, "ТОРСЫ"}};
+const TextLine Page1Lines[] = {
+    {480, 125, "Линейчатую  поверхность,  образо-"},
+    {452, 145, "ванную  касательными  к  простран-"},
+    {452, 165, "ственной  кривой,  называют  торсом"},
+    {452, 185, "(поверхностью  с  ребром  возврата)."},
+    {480, 205, "Направляющая  торса  является"},
+    {452, 225, "его  ребром  возврата.  Торс  полу-"},
+    {452, 245, "чается  в  пределе,  когда  три  на-"},
+    {452, 265, "правляющие  сближаются."},
+    {480, 285, "Если  ребро  возврата  -  кривая  по-"},
+    {452, 305, "рядка"},
+    {529, 305, ",  то  и  торс  имеет  тот  же"},
+    {452, 325, "порядок"},
+};
+const TextLine Page1Orders[] = {{512, 305, "n"}, {532, 325, "n."}};
+const PageBlock Page1Runs[] = {
+    {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Lines},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
+};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+                               .colour = 12451840,
+                               .lines = Page1Heading,
+                               .runs = Page1Runs};
+MORLIN_PAGE("8.7", Page1);
+
 }  // namespace
 
-void Text8_7Page1() {
-    if (TextHidden == 1) return;
-    const int h = PageHeight();
-    SetTextColor(ScreenDC, 12451840);
-    static const TextLine heading[] = {{600, 100, "ТОРСЫ"}};
-    PrintLines(heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine lines[] = {
-        {480, 125, "Линейчатую  поверхность,  образо-"},
-        {452, 145, "ванную  касательными  к  простран-"},
-        {452, 165, "ственной  кривой,  называют  торсом"},
-        {452, 185, "(поверхностью  с  ребром  возврата)."},
-        {480, 205, "Направляющая  торса  является"},
-        {452, 225, "его  ребром  возврата.  Торс  полу-"},
-        {452, 245, "чается  в  пределе,  когда  три  на-"},
-        {452, 265, "правляющие  сближаются."},
-        {480, 285, "Если  ребро  возврата  -  кривая  по-"},
-        {452, 305, "рядка"},
-        {529, 305, ",  то  и  торс  имеет  тот  же"},
-        {452, 325, "порядок"},
-    };
-    PrintLines(lines, h, 0, 0, 0);
-    static const TextLine orders[] = {{512, 305, "n"}, {532, 325, "n."}};
-    PrintLines(orders, ScaledFontHeight(22), 0, 3, 0);
-}
+void Text8_7Page1() { PrintPage(Page1); }
 
 void Text8_7Page2() {
     if (TextHidden == 1) return;

@@ -5,6 +5,7 @@
 // the frontal views of two points are found from their horizontal views
 // with the generator through each.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,9 +17,6 @@ constexpr int GreenPen = 131;
 
 double Edge, Depth, P0x, P0y, Q0x, Q0y, StepAx, StepAy, StepBx, StepBy;
 int HalvingCounter;
-
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 
 // A point of the Monge picture given by its horizontal view y (design): the
 // ends of its generator on a and b in both views and the point itself at x.
@@ -37,9 +35,6 @@ double FrontalAt(const GeneratorPoint& g, double x) { return g.fa + (x - g.ha) *
 
 GeneratorPoint GenA, GenB;
 double AfY, BfY;
-
-void RedDot(double x, double y) { Dot8(x, y, 3, 190, 80); }
-void BlueDot(double x, double y) { Dot8(x, y, 3, 185, 75); }
 
 }  // namespace
 
@@ -64,7 +59,7 @@ void Illustration8_8() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.8  Косая  плоскость");
+        SetCaption("    8.8  Косая  плоскость");
         Edge = 335 * ScaleX;
         Depth = 0.45 * Edge / std::sqrt(2.0);
         const double fx = Sx(20), fy = Sy(150);
@@ -139,8 +134,7 @@ void Illustration8_8() {
         break;
     case 4:
         DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
-        RedDot(Sx(GenA.ha) + ScaleX, Sy(360));
-        RedDot(Sx(GenA.hb), Sy(360));
+        Dots(190, 80, {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
         DrawLabelGroup(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
         break;
     case 5:
@@ -165,8 +159,7 @@ void Illustration8_8() {
     case 7:
         SelectSlot(GreenPen);
         DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
-        BlueDot(Sx(220), Sy(AfY) + ScaleY);
-        BlueDot(Sx(220), Sy(360));
+        Dots(185, 75, {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
         DrawLabelGroup(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
         break;
     case 8:
@@ -175,8 +168,7 @@ void Illustration8_8() {
         break;
     case 9:
         DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
-        RedDot(Sx(GenB.ha) + ScaleX, Sy(470));
-        RedDot(Sx(GenB.hb), Sy(470));
+        Dots(190, 80, {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
         DrawLabelGroup(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
         break;
     case 10:
@@ -196,8 +188,7 @@ void Illustration8_8() {
     case 11:
         SelectSlot(GreenPen);
         DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
-        BlueDot(Sx(270), Sy(BfY));
-        BlueDot(Sx(270), Sy(470));
+        Dots(185, 75, {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
         DrawLabelGroup(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
         break;
     default: break;
@@ -206,33 +197,38 @@ void Illustration8_8() {
 }
 
 // ------------------------------------------------------------ text pages
-void Text8_8Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    static const TextLine blue[] = {
-        {518, 20, "Если  одна  из  направляющих"},
-        {490, 40, "несобственная,  то  поверхность"},
-        {490, 60, "имеет  две  направляющие  и  плос-"},
-        {490, 80, "кость  (поверхность)  параллелизма."},
-    };
-    static const TextLine black[] = {
-        {518, 105, "Если  задана  плоскость  паралле-"},
-        {490, 125, "лизма,  а  направляющими  служат"},
-        {490, 145, "две  скрещивающиеся  прямые,  то"},
-        {490, 165, "получается  косая  плоскость  -"},
-        {490, 185, "поверхность  второго  порядка"},
-        {490, 205, "(параболический  гиперболоид)."},
-        {518, 230, "На  рисунке  направляющими  яв-"},
-        {490, 250, "ляются  скрещивающиеся  диагона-"},
-        {490, 270, "ли  двух  боковых  граней  куба,  а"},
-        {490, 290, "плоскостью  параллелизма  -  его"},
-        {490, 310, "горизонтальная  грань."},
-    };
-    SetTextColor(ScreenDC, 12451840);
-    PrintLines(blue, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(black, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Blue[] = {
+    {518, 20, "Если  одна  из  направляющих"},
+    {490, 40, "несобственная,  то  поверхность"},
+    {490, 60, "имеет  две  направляющие  и  плос-"},
+    {490, 80, "кость  (поверхность)  параллелизма."},
+};
+const TextLine Page1Black[] = {
+    {518, 105, "Если  задана  плоскость  паралле-"},
+    {490, 125, "лизма,  а  направляющими  служат"},
+    {490, 145, "две  скрещивающиеся  прямые,  то"},
+    {490, 165, "получается  косая  плоскость  -"},
+    {490, 185, "поверхность  второго  порядка"},
+    {490, 205, "(параболический  гиперболоид)."},
+    {518, 230, "На  рисунке  направляющими  яв-"},
+    {490, 250, "ляются  скрещивающиеся  диагона-"},
+    {490, 270, "ли  двух  боковых  граней  куба,  а"},
+    {490, 290, "плоскостью  параллелизма  -  его"},
+    {490, 310, "горизонтальная  грань."},
+};
+const PageBlock Page1Runs[] = {{.height = TwoLevelHeight(22, 21.5), .colour = BlackText, .lines = Page1Black}};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
+                               .colour = 12451840,
+                               .lines = Page1Blue,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.8", Page1);
+
+}  // namespace
+
+void Text8_8Page1() { PrintPage(Page1); }
 
 void Text8_8Page2() {
     if (TextHidden == 1) return;

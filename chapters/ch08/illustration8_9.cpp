@@ -4,6 +4,7 @@
 // directrix perpendicular to П3 and the curve m2), each as a dimetric
 // picture and in Monge's drawing, filled with ever denser generators.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,14 +12,7 @@ namespace {
 
 constexpr int StepCount = 11;
 
-double Sx(double x) { return x * ScaleX; }
-double Sy(double y) { return y * ScaleY; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
-struct Pt {
-    double x, y;
-};
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
 Pt O, XEnd, YEnd, ZEnd, Z1, X1, C, Kx, Ky, Z2, X2;
 double Kxs, Kys, R, EllA, EllB;
@@ -89,7 +83,7 @@ void M1() {
 
 void Mark(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
-void Labels() {
+void PictureLabels() {
     SetTextColor(ScreenDC, 0);
     const double r = Sy(100);
     if (!Conoid) {
@@ -133,7 +127,7 @@ void PictureStanding() {
     if (Extra > 0) PartC(Make(Extra));
     UseThinPen(4);
     for (Pt p : {top, side, Ky, Kx}) Mark(p);
-    Labels();
+    PictureLabels();
 }
 
 void MongeMarks() {
@@ -170,7 +164,7 @@ void Illustration8_9() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    8.9  Коноиды,  цилиндроиды");
+        SetCaption("    8.9  Коноиды,  цилиндроиды");
         Conoid = false;
         DrawnCount = 0;
         Extra = 0;
@@ -211,7 +205,7 @@ void Illustration8_9() {
         Line({double(M1Points[0]), double(M1Points[1])}, Kx);
         for (Pt p : {Z1, X1, Ky, Kx}) Mark(p);
         MongeMarks();
-        Labels();
+        PictureLabels();
         Caption("Прямой  цилиндроид");
         Text8_9Page1();
         break;
@@ -277,7 +271,7 @@ void Illustration8_9() {
         Line(X2, Kx);
         for (Pt p : {Z2, X2, Ky, Kx}) Mark(p);
         MongeMarks();
-        Labels();
+        PictureLabels();
         Caption("Прямой  коноид");
         break;
     }
@@ -301,39 +295,45 @@ void Illustration8_9() {
 }
 
 // ------------------------------------------------------------ text page
-void Text8_9Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    static const TextLine blue[] = {
-        {50, 15, "Если  одна  из  направляющих  несобственная,"},
-        {30, 35, "то  поверхность  имеет  две  направляющие  и"},
-        {30, 55, "плоскость  параллелизма  (или  поверхность"},
-        {30, 75, "параллелизма,  чаще  всего  коническую)."},
-    };
-    static const TextLine deep[] = {
-        {50, 100, "Если  обе  направляющие  -  кривые  линии"},
-        {30, 120, "(пространственные  или  плоские),  то  по-"},
-        {30, 140, "верхность  называют  цилиндроидом."},
-        {480, 15, "Плоские  направляющие  цилиндро-"},
-        {460, 35, "ида  не  должны  принадлежать"},
-        {460, 55, "одной  плоскости."},
-        {480, 75, "Цилиндроид  называют  прямым,  если"},
-        {460, 95, "одна  из  его  направляющих  лежит  в"},
-        {460, 115, "плоскости,  перпендикулярной  плоско-"},
-        {460, 135, "сти  параллелизма."},
-    };
-    static const TextLine dark[] = {
-        {480, 160, "Если  одна  из  направляющих  -"},
-        {460, 180, "прямая,  а  другая  -  кривая,  то"},
-        {460, 200, "поверхность  называют  коноидом."},
-        {480, 220, "Коноид  прямой,  если  прямолиней-"},
-        {460, 240, "ная  направляющая  ортогональна"},
-        {460, 260, "плоскости  параллелизма."},
-    };
-    SetTextColor(ScreenDC, 16714250);
-    PrintLines(blue, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 9830400);
-    PrintLines(deep, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 2621440);
-    PrintLines(dark, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Blue[] = {
+    {50, 15, "Если  одна  из  направляющих  несобственная,"},
+    {30, 35, "то  поверхность  имеет  две  направляющие  и"},
+    {30, 55, "плоскость  параллелизма  (или  поверхность"},
+    {30, 75, "параллелизма,  чаще  всего  коническую)."},
+};
+const TextLine Page1Deep[] = {
+    {50, 100, "Если  обе  направляющие  -  кривые  линии"},
+    {30, 120, "(пространственные  или  плоские),  то  по-"},
+    {30, 140, "верхность  называют  цилиндроидом."},
+    {480, 15, "Плоские  направляющие  цилиндро-"},
+    {460, 35, "ида  не  должны  принадлежать"},
+    {460, 55, "одной  плоскости."},
+    {480, 75, "Цилиндроид  называют  прямым,  если"},
+    {460, 95, "одна  из  его  направляющих  лежит  в"},
+    {460, 115, "плоскости,  перпендикулярной  плоско-"},
+    {460, 135, "сти  параллелизма."},
+};
+const TextLine Page1Dark[] = {
+    {480, 160, "Если  одна  из  направляющих  -"},
+    {460, 180, "прямая,  а  другая  -  кривая,  то"},
+    {460, 200, "поверхность  называют  коноидом."},
+    {480, 220, "Коноид  прямой,  если  прямолиней-"},
+    {460, 240, "ная  направляющая  ортогональна"},
+    {460, 260, "плоскости  параллелизма."},
+};
+const PageBlock Page1Runs[] = {
+    {.height = TwoLevelHeight(22, 21.5), .colour = 9830400, .lines = Page1Deep},
+    {.height = TwoLevelHeight(22, 21.5), .colour = 2621440, .lines = Page1Dark},
+};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
+                               .colour = 16714250,
+                               .lines = Page1Blue,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.9", Page1);
+
+}  // namespace
+
+void Text8_9Page1() { PrintPage(Page1); }

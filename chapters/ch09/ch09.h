@@ -117,8 +117,3 @@ void BarLabel9(double x, double y, double dx, double dy, const char* text, doubl
 // from the window's left edge to device x right over the full height: it
 // clears the drawing and leaves the page at the right.
 void ClearDrawing9(double right);
-// The whole outline of the circle about (cx, cy) of radius r, unfilled, in
-// the current pen.
-void CircleOutline9(double cx, double cy, double r);
-// A line in the pen of a palette slot.
-void Line9(int slot, double x1, double y1, double x2, double y2);

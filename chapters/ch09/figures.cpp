@@ -43,10 +43,3 @@ void ClearDrawing9(double right) {
     SelectSlot(85);
     Rectangle(ScreenDC, 0, 0, Trunc(right), ScreenHeight);
 }
-
-void CircleOutline9(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
-
-void Line9(int slot, double x1, double y1, double x2, double y2) {
-    SelectSlot(slot);
-    DrawLine(x1, y1, x2, y2);
-}

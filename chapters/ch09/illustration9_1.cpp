@@ -5,6 +5,7 @@
 // are carried back to m' and m'', and the visibility of the line is settled
 // in each view.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -34,11 +35,11 @@ double R() { return Length1; }
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
 void DrawGiven(double xHeight) {
-    Line9(181, 0, OriginY, 330 * ScaleX, OriginY);
+    Line(181, 0, OriginY, 330 * ScaleX, OriginY);
     SelectSlot(205);
     SelectSlot(75);
-    CircleOutline9(tx[0], tz[0], R());
-    CircleOutline9(tx[0], ty[0], R());
+    CircleOutline(tx[0], tz[0], R());
+    CircleOutline(tx[0], ty[0], R());
     DrawCircle(tx[0], tz[0], 2 * ScaleY);
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
     DrawLine(tx[2], tz[2], tx[3], tz[3]);
@@ -52,20 +53,21 @@ void DrawGiven(double xHeight) {
 
 void Shifted(int i, bool frontal) { RedDot9(tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY); }
 
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("9.1", Page1);
+
 }  // namespace
 
-void Text9_1Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(21, 22, 22, 22, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text9_1Page1() { PrintPage(Page1); }
 
 void Illustration9_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.1  Прямая  и  сфера");
+        SetCaption("    9.1  Прямая  и  сфера");
         OriginY = 185 * ScaleY;
         OriginX = 400 * ScaleX;
         StoreViewPoint(0, 180, 285, 100);
@@ -75,7 +77,7 @@ void Illustration9_1() {
         DrawGiven(22);
         Text9_1Page1();
         break;
-    case 1: Line9(214, tx[2], ty[2], tx[3], ty[3]); break;
+    case 1: Line(214, tx[2], ty[2], tx[3], ty[3]); break;
     case 2: {
         Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
         Slope3 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
@@ -92,7 +94,7 @@ void Illustration9_1() {
         ty[7] = ty[5] - LineIsectY;
         tx[8] = tx[6] + LineIsectX;
         ty[8] = ty[6] + LineIsectY;
-        Line9(181, tx[7], ty[7], tx[8], ty[8]);
+        Line(181, tx[7], ty[7], tx[8], ty[8]);
         DrawLabelGroup(22, 0, 0, {{tx[7], ty[7], -15, -30, "X"}});
         DrawLabelGroup(16, 0, 0, {{tx[7], ty[7], 0, -21, "1"}});
         break;
@@ -113,7 +115,7 @@ void Illustration9_1() {
         DrawLine(tx[6], ty[6], tx[12], ty[12]);
         DrawLine(tx[2], OriginY, tx[2], tz[2]);
         DrawLine(tx[3], OriginY, tx[3], tz[3]);
-        Line9(205, tx[11], ty[11], tx[12], ty[12]);
+        Line(205, tx[11], ty[11], tx[12], ty[12]);
         BarLabel9(tx[11], ty[11], 3, -40, "m''", 21, 3);
         break;
     }
@@ -131,7 +133,7 @@ void Illustration9_1() {
         DrawLine(tx[14], ty[14], tx[13], ty[13]);
         SelectSlot(205);
         SelectSlot(75);
-        CircleOutline9(tx[14], ty[14], R());
+        CircleOutline(tx[14], ty[14], R());
         DrawCircle(tx[14], ty[14], 2 * ScaleY);
         BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
         break;
@@ -161,12 +163,12 @@ void Illustration9_1() {
         SelectSlot(194);
         SelectSlot(31);
         DrawCircle(tx[14], ty[14], Length3);
-        Line9(190, tx[14], ty[14], tx[13], ty[13]);
+        Line(190, tx[14], ty[14], tx[13], ty[13]);
         SelectSlot(185);
         SelectSlot(75);
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
         DrawCircle(tx[14], ty[14], 3 * ScaleY);
-        Line9(219, tx[14] - tx[31], ty[14] - ty[31], tx[14] + tx[31], ty[14] + ty[31]);
+        Line(219, tx[14] - tx[31], ty[14] - ty[31], tx[14] + tx[31], ty[14] + ty[31]);
         RedDot9(x1 + ScaleX, y1 + ScaleY);
         RedDot9(x2 + ScaleX, y2 + ScaleY);
         Shifted(15, false);
@@ -230,13 +232,13 @@ void Illustration9_1() {
                        {tx[23], tz[23], -7, -24, "N ''"}});
         break;
     case 11:
-        Line9(215, tx[2], ty[2], tx[3], ty[3]);
+        Line(215, tx[2], ty[2], tx[3], ty[3]);
         // The white line notched the outline where m' crosses it.
         SelectSlot(205);
-        CircleOutline9(tx[0], ty[0], R());
+        CircleOutline(tx[0], ty[0], R());
         DrawLine(tx[2], ty[2], tx[15], ty[15]);
         DrawLine(tx[3], ty[3], tx[16], ty[16]);
-        Line9(220, tx[15], ty[15], tx[16], ty[16]);
+        Line(220, tx[15], ty[15], tx[16], ty[16]);
         HollowPoint9(tx[22], ty[22]);
         HollowPoint9(tx[23], ty[23]);
         SelectSlot(190);
@@ -251,17 +253,17 @@ void Illustration9_1() {
         DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
         Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
         SelectSlot(205);
-        CircleOutline9(tx[0], tz[0], R());
+        CircleOutline(tx[0], tz[0], R());
         SelectSlot(83);
         DrawCircle(tx[0], tz[0], 2 * ScaleY);
         break;
     case 13:
-        Line9(215, tx[2], tz[2], tx[3], tz[3]);
+        Line(215, tx[2], tz[2], tx[3], tz[3]);
         SelectSlot(205);
-        CircleOutline9(tx[0], tz[0], R());
+        CircleOutline(tx[0], tz[0], R());
         DrawLine(tx[2], tz[2], tx[22], tz[22]);
         DrawLine(tx[3], tz[3], tx[23], tz[23]);
-        Line9(220, tx[22], tz[22], tx[23], tz[23]);
+        Line(220, tx[22], tz[22], tx[23], tz[23]);
         HollowPoint9(tx[22], tz[22]);
         HollowPoint9(tx[23], tz[23]);
         SelectSlot(190);
@@ -276,7 +278,7 @@ void Illustration9_1() {
         DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
         Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
         SelectSlot(205);
-        CircleOutline9(tx[0], ty[0], R());
+        CircleOutline(tx[0], ty[0], R());
         ItalicLabels9({{tx[0], ty[0], 10, -10, "C '"}});
         SelectSlot(83);
         DrawCircle(tx[0], ty[0], 2 * ScaleY);

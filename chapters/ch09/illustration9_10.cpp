@@ -4,6 +4,7 @@
 // height (point of tangency K), and the line t = SK, a generator of the
 // cone that envelops the surface along that parallel.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <algorithm>
 
@@ -45,7 +46,6 @@ const TextLine Page4Lines[] = {
 };
 
 int Body() { return BandedFontHeight(21.5, 21.5, 21.5, 20.5); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
 
 void HLines() {
@@ -65,8 +65,8 @@ void ALabels() {
 void ADots() {
     SelectSlot(185);
     SelectSlot(75);
-    Dot(WorkX21, WorkY21);
-    Dot(WorkX21, WorkY29);
+    FloatDot(WorkX21, WorkY21);
+    FloatDot(WorkX21, WorkY29);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void Illustration9_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.10  Касательная  плоскость");
+        SetCaption("    9.10  Касательная  плоскость");
         Figure9_10Setup();
         Tangent9_10Solve();
         Figure9_10Draw();
@@ -152,10 +152,10 @@ void Illustration9_10() {
         Text9_10Page1();
         break;
     case 1:
-        Line9(210, WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
+        Line(210, WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
         SelectSlot(185);
         SelectSlot(75);
-        Dot(WorkX21, WorkY21);
+        FloatDot(WorkX21, WorkY21);
         Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
         Text9_10Page2();
         break;
@@ -168,8 +168,8 @@ void Illustration9_10() {
         SelectSlot(185);
         SelectSlot(85);
         for (int side : {-1, 1}) {
-            Dot(WorkX1 + side * (Length4 - ScaleX), WorkY1);
-            Dot(WorkX1 + side * (Length4 - ScaleX), WorkY21);
+            FloatDot(WorkX1 + side * (Length4 - ScaleX), WorkY1);
+            FloatDot(WorkX1 + side * (Length4 - ScaleX), WorkY21);
         }
         DrawLabelGroup(16, 0, 0,
                        {{WorkX1 + Length4, WorkY21 - 20 * ScaleY, 0, 0, "1''"},
@@ -178,30 +178,30 @@ void Illustration9_10() {
                         {WorkX1 - Length4 - 15 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "2'"}});
         break;
     case 3:
-        Line9(210, WorkX21, WorkY29, WorkX16, WorkY16);
+        Line(210, WorkX21, WorkY29, WorkX16, WorkY16);
         SelectSlot(190);
-        Dot(WorkX15, WorkY15);
+        FloatDot(WorkX15, WorkY15);
         SelectSlot(185);
         SelectSlot(75);
-        Dot(WorkX21, WorkY29);
+        FloatDot(WorkX21, WorkY29);
         Italic(21, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
         Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
         break;
     case 4:
-        Line9(131, WorkX15, WorkY15, WorkX15, WorkY21);
+        Line(131, WorkX15, WorkY15, WorkX15, WorkY21);
         SelectSlot(190);
         SelectSlot(85);
-        Dot(WorkX15, WorkY15);
-        Dot(WorkX15, WorkY21);
+        FloatDot(WorkX15, WorkY15);
+        FloatDot(WorkX15, WorkY21);
         Italic(20, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
         break;
     case 5:
         Slope25 = (WorkY1 - WorkY15) / (WorkX1 - WorkX15);
         WorkY18 = ScreenHeight - 10 * ScaleY;
         WorkX17 = WorkX1 + (WorkY18 - WorkY1) / Slope25;
-        Line9(210, WorkX1, WorkY1, WorkX17, WorkY18);
+        Line(210, WorkX1, WorkY1, WorkX17, WorkY18);
         SelectSlot(190);
-        Dot(WorkX15, WorkY15);
+        FloatDot(WorkX15, WorkY15);
         Italic(21, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
         Text9_10Page3();
         break;
@@ -210,29 +210,29 @@ void Illustration9_10() {
         DrawLine(WorkX1 - Length4, WorkY21, WorkX1, WorkY17);
         DrawLine(WorkX1 + Length4, WorkY21, WorkX1, WorkY17);
         SelectSlot(190);
-        Dot(WorkX1 - (Length4 - ScaleX), WorkY21);
-        Dot(WorkX1 + (Length4 - ScaleX), WorkY21);
-        Dot(WorkX1, WorkY17);
+        FloatDot(WorkX1 - (Length4 - ScaleX), WorkY21);
+        FloatDot(WorkX1 + (Length4 - ScaleX), WorkY21);
+        FloatDot(WorkX1, WorkY17);
         Italic(21, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
         break;
     case 7:
         SelectSlot(207);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
         SelectSlot(190);
-        Dot(WorkX1, WorkY1);
-        Dot(WorkX15, WorkY15);
+        FloatDot(WorkX1, WorkY1);
+        FloatDot(WorkX15, WorkY15);
         SelectSlot(185);
-        Dot(WorkX1 - (Length4 - ScaleX), WorkY1);
-        Dot(WorkX1 + (Length4 - ScaleX), WorkY1);
+        FloatDot(WorkX1 - (Length4 - ScaleX), WorkY1);
+        FloatDot(WorkX1 + (Length4 - ScaleX), WorkY1);
         Italic(21, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
         break;
     case 8:
         Slope1 = (WorkY17 - WorkY21) / (WorkX1 - WorkX15);
         WorkY20 = WorkY17 + (WorkX17 - WorkX1) * Slope1;
-        Line9(210, WorkX1, WorkY17, WorkX17, WorkY20);
+        Line(210, WorkX1, WorkY17, WorkX17, WorkY20);
         SelectSlot(190);
-        Dot(WorkX1, WorkY17);
-        Dot(WorkX15, WorkY21);
+        FloatDot(WorkX1, WorkY17);
+        FloatDot(WorkX15, WorkY21);
         Italic(21, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
         break;
     case 9: Text9_10Page4(); break;
@@ -243,8 +243,8 @@ void Illustration9_10() {
         TLines();
         SelectSlot(190);
         SelectSlot(85);
-        Dot(WorkX15, WorkY15);
-        Dot(WorkX15, WorkY21);
+        FloatDot(WorkX15, WorkY15);
+        FloatDot(WorkX15, WorkY21);
         ADots();
         SetTextColor(ScreenDC, 0);
         ALabels();

@@ -4,6 +4,7 @@
 // elliptic parallel, and the tangent plane at A from the tangents to the
 // parallel and to the elliptic meridian through A.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -58,11 +59,6 @@ double ZA() { return tz[0]; }
 double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 
 void Outline(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
-void Dot(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(75);
-    DrawCircle(x, y, 3 * ScaleY);
-}
 void OpenDot(double x, double y) {
     SelectSlot(190);
     SelectSlot(85);
@@ -175,7 +171,7 @@ void Illustration9_11() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.11  Трёхосный  эллипсоид");
+        SetCaption("    9.11  Трёхосный  эллипсоид");
         OriginY = 250 * ScaleY;
         Length3 = 100 * ScaleX;
         Length5 = 65 * ScaleY;
@@ -238,7 +234,7 @@ void Illustration9_11() {
         tx[8] = IsectBX;
         ty[8] = IsectBY;
         EllipseToPolyBuf(tx[0], ty[0], Length6, C(), k, 100);
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         SelectSlot(183);
         DrawLine(tx[1], ty[1], tx[5], ty[5]);
         DrawLine(tx[2], ty[2], tx[6], ty[6]);
@@ -261,7 +257,7 @@ void Illustration9_11() {
         Text9_11Page3();
         Views(true);
         Leader(XA(), ZA(), 30, -40, 50);
-        Dot(XA(), ZA());
+        FloatDots(185, 75, {{XA(), ZA()}});
         Italic(18, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
         break;
     case 4: {
@@ -275,7 +271,7 @@ void Illustration9_11() {
         ty[6] = ty[3] + (tx[6] - tx[3]) * Slope1;
         Length6 = tx[1] - WorkX1;
         Length7 = tx[4] - WorkX3;
-        Line9(181, tx[5], ty[5], tx[6], ty[6]);
+        Line(181, tx[5], ty[5], tx[6], ty[6]);
         SelectSlot(131);
         DrawLine(tx[1], ZA(), tx[1], WorkY3);
         DrawLine(tx[2], ZA(), tx[2], WorkY3);
@@ -288,16 +284,15 @@ void Illustration9_11() {
         DrawLine(tx[1], ZA(), tx[2], ZA());
         DrawLine(tx[3], ZA(), tx[4], ZA());
         ParallelEllipse();
-        Dot(XA(), ZA());
+        FloatDots(185, 75, {{XA(), ZA()}});
         break;
     }
     case 5:
         ty[0] = PointOnParallel();
-        Line9(131, XA(), ZA(), XA(), ty[0]);
-        Dot(XA(), ZA());
-        Dot(XA(), ty[0]);
+        Line(131, XA(), ZA(), XA(), ty[0]);
+        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
         Leader(XA(), ty[0], 20, 40, 40);
-        Dot(XA(), ZA());
+        FloatDots(185, 75, {{XA(), ZA()}});
         Italic(18, {{XA() + 23 * ScaleX, ty[0] + 20 * ScaleY, 0, 0, "A'"}});
         break;
     case 6:
@@ -306,8 +301,7 @@ void Illustration9_11() {
         DrawLine(XA(), ty[0], tx[7], ty[0]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ZA()));
         Leader(tx[7], ZA(), -20, -40, -40);
-        Dot(tx[7], ZA());
-        Dot(XA(), ty[0]);
+        FloatDots(185, 75, {{tx[7], ZA()}, {XA(), ty[0]}});
         Italic(18, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
         break;
     case 7:
@@ -330,8 +324,7 @@ void Illustration9_11() {
         SelectSlot(210);
         DrawLine(tx[1], ZA(), tx[2], ZA());
         ParallelEllipse();
-        Dot(XA(), ZA());
-        Dot(XA(), ty[0]);
+        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
         Italic(18, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[0], -10, -27, "A'"}});
         Text9_11Page4();
         break;
@@ -343,8 +336,8 @@ void Illustration9_11() {
         tx[11] = IsectBX;
         ty[11] = IsectBY;
         Length8 = (tx[11] - tx[10]) / 2;
-        Line9(210, tx[10], ty[10], tx[11], ty[11]);
-        Dot(XA(), ty[0]);
+        Line(210, tx[10], ty[10], tx[11], ty[11]);
+        FloatDots(185, 75, {{XA(), ty[0]}});
         break;
     case 9:
         SelectSlot(131);
@@ -354,7 +347,7 @@ void Illustration9_11() {
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 2);
         SelectSlot(223);
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 1);
-        Dot(XA(), ZA());
+        FloatDots(185, 75, {{XA(), ZA()}});
         break;
     case 10: {
         tx[12] = WorkX1 + Root(Length6 * Length6 - Length7 * Length7);
@@ -371,8 +364,8 @@ void Illustration9_11() {
         DrawLine(tx[12], WorkY3, tx[14], ty[14]);
         DrawLine(tx[13], WorkY3, tx[15], ty[15]);
         DrawLine(XA(), ty[0], tx[16], ty[16]);
-        Line9(210, tx[17], ty[17], tx[18], ty[18]);
-        Dot(XA(), ty[0]);
+        Line(210, tx[17], ty[17], tx[18], ty[18]);
+        FloatDots(185, 75, {{XA(), ty[0]}});
         break;
     }
     case 11: {
@@ -390,8 +383,8 @@ void Illustration9_11() {
         DrawLine(tx[20], WorkY1, tx[22], tz[22]);
         DrawLine(tx[21], WorkY1, tx[23], tz[23]);
         DrawLine(XA(), ZA(), tx[24], tz[24]);
-        Line9(210, tx[25], tz[25], tx[26], tz[26]);
-        Dot(XA(), ZA());
+        Line(210, tx[25], tz[25], tx[26], tz[26]);
+        FloatDots(185, 75, {{XA(), ZA()}});
         break;
     }
     case 12:
@@ -411,8 +404,7 @@ void Illustration9_11() {
         DrawLine(tx[17], ty[17], tx[18], ty[18]);
         DrawLine(tx[27], tz[27], tx[28], tz[28]);
         DrawLine(tx[27], ty[27], tx[28], ty[28]);
-        Dot(XA(), ZA());
-        Dot(XA(), ty[0]);
+        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
         FinalLabels();
         Italic(18, {{XA(), ty[0], -5, -21, "A'"},
                     {tx[27], tz[27], -20, 4, "m''"},

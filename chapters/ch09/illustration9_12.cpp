@@ -5,6 +5,7 @@
 // by plane-parallel displacement onto a horizontal axis; then the curves
 // are traced densely and the section is filled.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -26,12 +27,6 @@ const TextLine Page2Lines[] = {
 
 double SigmaY(double x) { return WorkY17 + Slope1 * (x - WorkX17); }
 double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Dot(x, y);
-}
 void Labels16(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0, labels);
@@ -44,7 +39,7 @@ void Subs14(std::initializer_list<OffsetLabel> labels) {
 // dx to bx (design offsets).
 void Barred(double x, double y, double dx, double dy, double bx, const char* text) {
     Labels16({{x, y, dx, dy, text}});
-    Line9(181, x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
+    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
 }
 
 void MeridianArcs(double left, double right) {
@@ -55,7 +50,7 @@ void Outline() {
     SelectSlot(205);
     MeridianArcs(WorkX2, WorkX3);
     DrawLine(WorkX13, OriginY, WorkX14, OriginY);
-    CircleOutline9(WorkX1, WorkY2, Length3);
+    CircleOutline(WorkX1, WorkY2, Length3);
     MeridianArcs(WorkX4, WorkX5);
     DrawLine(WorkX15, OriginY, WorkX16, OriginY);
     DrawLine(WorkX17, WorkY17, WorkX18, WorkY18);
@@ -71,7 +66,7 @@ void CentreLines() {
 }
 void BottomCircle() {
     SelectSlot(220);
-    CircleOutline9(WorkX1, WorkY2, Length4);
+    CircleOutline(WorkX1, WorkY2, Length4);
 }
 void PlaneLabel() {
     SetTextColor(ScreenDC, 0);
@@ -105,11 +100,11 @@ void GeneralChordsAndDots(int p) {
     SelectSlot(80);
     DrawLine(tx[p + 2], tz[p], tx[p + 3], tz[p]);
     DrawLine(tx[p], ty[p + 2], tx[p], ty[p + 3]);
-    Dot(tx[p], tz[p]);
-    Dot(tx[p], ty[p + 2]);
-    Dot(tx[p], ty[p + 3]);
-    Dot(tx[p + 2], tz[p]);
-    Dot(tx[p + 3], tz[p]);
+    FloatDot(tx[p], tz[p]);
+    FloatDot(tx[p], ty[p + 2]);
+    FloatDot(tx[p], ty[p + 3]);
+    FloatDot(tx[p + 2], tz[p]);
+    FloatDot(tx[p + 3], tz[p]);
 }
 
 double TrueX(double x) { return WorkX6 + (x - tx[0]) * Length8 / (tx[1] - tx[0]); }
@@ -139,7 +134,7 @@ void Illustration9_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.12  Пересечь  тор  плоскостью");
+        SetCaption("    9.12  Пересечь  тор  плоскостью");
         OriginY = 250 * ScaleY;
         WorkY1 = OriginY - 50 * ScaleY;
         AnswerTop = OriginY - 230 * ScaleY;
@@ -185,8 +180,7 @@ void Illustration9_12() {
         IntersectLineCircle(WorkX3, WorkY1, Length1, WorkX17, WorkY17, Slope1);
         tx[1] = IsectBX;
         tz[1] = IsectBY;
-        RedDot(tx[0], tz[0]);
-        RedDot(tx[1], tz[1]);
+        FloatDots(190, 80, {{tx[0], tz[0]}, {tx[1], tz[1]}});
         Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
         break;
     case 2:
@@ -196,9 +190,7 @@ void Illustration9_12() {
             LineTo(ScreenDC, Trunc(tx[i]), Trunc(WorkY2));
         }
         for (int i = 0; i < 2; ++i) {
-            RedDot(tx[i], tz[i]);
-            RedDot(tx[i], WorkY2);
-            RedDot(OriginX, tz[i]);
+            FloatDots(190, 80, {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}});
         }
         Labels16({{tx[0], WorkY2, -15, 3, "1'"},
                   {tx[1], WorkY2, -15, 3, "2'"},
@@ -207,7 +199,7 @@ void Illustration9_12() {
         break;
     case 3:
         tz[2] = SigmaY(WorkX1);
-        RedDot(WorkX1, tz[2]);
+        FloatDots(190, 80, {{WorkX1, tz[2]}});
         Labels16({{WorkX1, tz[2], -18, -17, "3''"}});
         break;
     case 4:
@@ -216,10 +208,8 @@ void Illustration9_12() {
         tx[3] = 2 * WorkX1 - tx[2];
         tx[4] = tx[2] + WorkX8;
         tx[5] = tx[3] + WorkX8;
-        Line9(131, WorkX1, tz[2], tx[5], tz[2]);
-        RedDot(WorkX1, tz[2]);
-        RedDot(tx[4], tz[2]);
-        RedDot(tx[5], tz[2]);
+        Line(131, WorkX1, tz[2], tx[5], tz[2]);
+        FloatDots(190, 80, {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}});
         Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
         Subs14({{tx[4], tz[2], 12, 11, "1"}});
         break;
@@ -227,23 +217,21 @@ void Illustration9_12() {
         Length5 = WorkX1 - tx[2];
         ty[2] = WorkY2 + Length5;
         ty[3] = WorkY2 - Length5;
-        Line9(131, tx[3], tz[2], tx[3], WorkY2);
+        Line(131, tx[3], tz[2], tx[3], WorkY2);
         SelectSlot(206);
         DrawLine(tx[2], tz[2], tx[3], tz[2]);
-        CircleOutline9(WorkX1, WorkY2, Length5);
+        CircleOutline(WorkX1, WorkY2, Length5);
         SelectSlot(186);
         SelectSlot(85);
-        Dot(tx[3], WorkY2);
-        Dot(tx[3], tz[2]);
-        RedDot(WorkX1, tz[2]);
-        RedDot(WorkX1, ty[2]);
-        RedDot(WorkX1, ty[3]);
+        FloatDot(tx[3], WorkY2);
+        FloatDot(tx[3], tz[2]);
+        FloatDots(190, 80, {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}});
         Labels16({{WorkX1, ty[2], -14, -18, "3'"}, {WorkX1, ty[3], -15, 3, "3'"}});
         Subs14({{WorkX1, ty[3], -8, 11, "1"}});
         break;
     case 6:
         tx[6] = WorkX17 + (WorkY1 - WorkY17) / Slope1;
-        RedDot(tx[6], WorkY1);
+        FloatDots(190, 80, {{tx[6], WorkY1}});
         Labels16({{tx[6], WorkY1, -14, -17, "4''"}});
         break;
     case 7:
@@ -252,9 +240,8 @@ void Illustration9_12() {
         ty[7] = WorkY2 - tx[7];
         tx[8] = OriginX - tx[7];
         tx[9] = OriginX + tx[7];
-        Line9(131, tx[6], WorkY1, tx[6], ty[6]);
-        RedDot(tx[6], ty[6]);
-        RedDot(tx[6], ty[7]);
+        Line(131, tx[6], WorkY1, tx[6], ty[6]);
+        FloatDots(190, 80, {{tx[6], ty[6]}, {tx[6], ty[7]}});
         Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
         Subs14({{tx[6], ty[7], -8, -14, "1"}});
         break;
@@ -262,8 +249,8 @@ void Illustration9_12() {
         SelectSlot(190);
         DrawLine(tx[8], WorkY1, tx[9], WorkY1);
         DrawLine(tx[6], ty[6], tx[6], ty[7]);
-        Dot(tx[8], WorkY1);
-        Dot(tx[9], WorkY1);
+        FloatDot(tx[8], WorkY1);
+        FloatDot(tx[9], WorkY1);
         Labels16({{tx[8], WorkY1, 0, -22, "4'''"}, {tx[9], WorkY1, -11, -17, "4'''"}});
         Subs14({{tx[8], WorkY1, 8, -14, "1"}});
         break;
@@ -279,8 +266,8 @@ void Illustration9_12() {
         DrawLine(right, tz[10], tx[12], tz[10]);
         SelectSlot(186);
         SelectSlot(85);
-        Dot(right, tz[10]);
-        Dot(right, WorkY2);
+        FloatDot(right, tz[10]);
+        FloatDot(right, WorkY2);
         GeneralChordsAndDots(10);
         Labels16({{tx[10], tz[10], -10, -17, "5''"},
                   {tx[10], ty[12], -16, 0, "5'"},
@@ -293,7 +280,7 @@ void Illustration9_12() {
     case 10: {
         GeneralPoint(14, 0.35);
         const double right = 2 * WorkX1 - tx[15];
-        Line9(206, tx[15], tz[14], right, tz[14]);
+        Line(206, tx[15], tz[14], right, tz[14]);
         SelectSlot(131);
         DrawLine(tx[14], tz[14], tx[14], ty[16]);
         DrawLine(right, tz[14], tx[16], tz[14]);
@@ -319,8 +306,10 @@ void Illustration9_12() {
         tx[22] = TrueX(tx[14]);
         tx[23] = TrueX(WorkX1);
         tx[24] = TrueX(tx[10]);
-        Line9(205, WorkX6, WorkY2, WorkX7, WorkY2);
-        for (int i = 20; i <= 25; ++i) RedDot(tx[i], WorkY2);
+        Line(205, WorkX6, WorkY2, WorkX7, WorkY2);
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int i = 20; i <= 25; ++i) FloatDot(tx[i], WorkY2);
         {
             const double y = WorkY2 - 17 * ScaleY;
             Barred(tx[20], y, 5, 0, 18, "1''");
@@ -345,8 +334,8 @@ void Illustration9_12() {
         for (int k = 0; k < 4; ++k) {
             SelectSlot(190);
             DrawLine(tx[chordX[k]], front[k], tx[chordX[k]], back[k]);
-            Dot(tx[chordX[k]], front[k]);
-            Dot(tx[chordX[k]], back[k]);
+            FloatDot(tx[chordX[k]], front[k]);
+            FloatDot(tx[chordX[k]], back[k]);
         }
         const char* const names[4] = {"4'", "6'", "3'", "5'"};
         const double frontOff[4][3] = {{-8, 6, 2}, {-3, 6, 7}, {-3, 6, 7}, {6, 2, 16}};

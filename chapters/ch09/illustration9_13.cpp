@@ -7,6 +7,7 @@
 // horizontal and a profile plane, whose sections show as arcs of circles and
 // of ellipses.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -38,8 +39,6 @@ double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)
 void Thin(int k) { SelectSlot(181 + k); }
 void Thick(int k) { SelectSlot(201 + k); }
 // A point mark with the pen and brush in use.
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
     DrawLine(x1, y1, x2, y2);
     LineTo(ScreenDC, Trunc(x3), Trunc(y3));
@@ -59,19 +58,19 @@ void FrontalPolygon() {
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
     Thin(6);
-    Line(tx[1], tz[1], tx[3], tz[3]);
-    Line(tx[5], tz[5], tx[8], tz[8]);
-    CircleOutline9(tx[0], ty[0], Length1);
+    DrawLine(tx[1], tz[1], tx[3], tz[3]);
+    DrawLine(tx[5], tz[5], tx[8], tz[8]);
+    CircleOutline(tx[0], ty[0], Length1);
     DrawLine(tx[10], tz[0], tx[11], tz[4]);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(tz[4]));
     LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[0]));
 }
 void Axes(bool vertical) {
     SelectSlot(219);
-    Line(tx[0], tz[0] - 5 * ScaleY, tx[0], tz[4] + 5 * ScaleY);
-    Line(tx[10], tz[0] - 5 * ScaleY, tx[10], tz[4] + 5 * ScaleY);
-    if (vertical) Line(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
-    Line(tx[0] - Length1 - 5 * ScaleX, ty[0], tx[0] + Length1 + 5 * ScaleX, ty[0]);
+    DrawLine(tx[0], tz[0] - 5 * ScaleY, tx[0], tz[4] + 5 * ScaleY);
+    DrawLine(tx[10], tz[0] - 5 * ScaleY, tx[10], tz[4] + 5 * ScaleY);
+    if (vertical) DrawLine(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
+    DrawLine(tx[0] - Length1 - 5 * ScaleX, ty[0], tx[0] + Length1 + 5 * ScaleX, ty[0]);
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
@@ -80,36 +79,36 @@ void SlotSolid() {
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope4, -Slope4, 3);
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, 200, Slope3, 3);
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, -Slope3, -200, 3);
-    Line(tx[0], ty[0] - Length3, tx[0], ty[0] - Length1);
-    Line(tx[0], ty[0] + Length3, tx[0], ty[0] + Length1);
-    Line(tx[5], ty[6], tx[5], ty[5]);
-    Line(tx[5], ty[8], tx[5], ty[7]);
+    DrawLine(tx[0], ty[0] - Length3, tx[0], ty[0] - Length1);
+    DrawLine(tx[0], ty[0] + Length3, tx[0], ty[0] + Length1);
+    DrawLine(tx[5], ty[6], tx[5], ty[5]);
+    DrawLine(tx[5], ty[8], tx[5], ty[7]);
 }
 void SlotDashed() {
     SelectSlot(220);
-    Line(tx[0], ty[0] - Length3, tx[0], ty[0] + Length3);
-    Line(tx[5], ty[6], tx[5], ty[8]);
+    DrawLine(tx[0], ty[0] - Length3, tx[0], ty[0] + Length3);
+    DrawLine(tx[5], ty[6], tx[5], ty[8]);
 }
 void Hyperbola() {
     DrawPolyBuf(20, 0);
     DrawPolyBuf(20, 100);
 }
 void ProfileBelowFloor() {
-    Line(tx[22], tz[7], tx[11], tz[4]);
-    Line(tx[23], tz[7], tx[12], tz[4]);
-    Line(tx[22], tz[7], tx[24], tz[7]);
-    Line(tx[23], tz[7], tx[25], tz[7]);
+    DrawLine(tx[22], tz[7], tx[11], tz[4]);
+    DrawLine(tx[23], tz[7], tx[12], tz[4]);
+    DrawLine(tx[22], tz[7], tx[24], tz[7]);
+    DrawLine(tx[23], tz[7], tx[25], tz[7]);
 }
 // The state of step 6 in its finished pens (without its link lines).
 void SlotFinished(bool removed) {
     FrontalPolygon();
     Hyperbola();
     SlotSolid();
-    Line(tx[11], tz[4], tx[12], tz[4]);
+    DrawLine(tx[11], tz[4], tx[12], tz[4]);
     ProfileBelowFloor();
     SlotDashed();
     SelectSlot(220);
-    Line(tx[24], tz[7], tx[25], tz[7]);
+    DrawLine(tx[24], tz[7], tx[25], tz[7]);
     if (removed) RemovedOutline();
     Axes(false);
 }
@@ -120,11 +119,11 @@ void Parabola() {
 void ParabolaFinished() {
     Thick(4);
     Parabola();
-    Line(tx[31], tz[2], tx[32], tz[2]);
-    Line(tx[10], tz[0], tx[33], tz[33]);
-    Line(tx[10], tz[0], tx[34], tz[33]);
+    DrawLine(tx[31], tz[2], tx[32], tz[2]);
+    DrawLine(tx[10], tz[0], tx[33], tz[33]);
+    DrawLine(tx[10], tz[0], tx[34], tz[33]);
     SelectSlot(220);
-    Line(tx[2], ty[2], tx[2], ty[3]);
+    DrawLine(tx[2], ty[2], tx[2], ty[3]);
 }
 void EllipseHorizontal() {
     Arc(ScreenDC, Trunc(tx[40] - EllipseA), Trunc(ty[0] - EllipseB), Trunc(tx[40] + EllipseA),
@@ -160,7 +159,7 @@ void ConeGiven() {
 void ConeStep(int step) {
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.13  Комплексные  вырезы  плоскостями");
+        SetCaption("    9.13  Комплексные  вырезы  плоскостями");
         ConeGiven();
         SelectSlot(85);
         FrontalPolygon();
@@ -175,13 +174,13 @@ void ConeStep(int step) {
         tx[23] = 2 * tx[10] - tx[22];
         Length3 = tx[0] - tx[20];
         Thin(2);
-        Line(tx[21], tz[7], tx[21], ty[0]);
-        Line(tx[21], tz[7], tx[22], tz[7]);
+        DrawLine(tx[21], tz[7], tx[21], ty[0]);
+        DrawLine(tx[21], tz[7], tx[22], tz[7]);
         Thick(9);
-        Line(tx[20], tz[6], tx[6], tz[6]);
-        Line(tx[21], tz[7], tx[7], tz[7]);
-        Line(tx[22], tz[7], tx[23], tz[7]);
-        CircleOutline9(tx[0], ty[0], Length3);
+        DrawLine(tx[20], tz[6], tx[6], tz[6]);
+        DrawLine(tx[21], tz[7], tx[7], tz[7]);
+        DrawLine(tx[22], tz[7], tx[23], tz[7]);
+        CircleOutline(tx[0], ty[0], Length3);
         break;
     case 2:
         ty[5] = ty[0] - Root(Length1, tx[5] - tx[0]);
@@ -192,30 +191,30 @@ void ConeStep(int step) {
         Slope4 = (ty[5] - ty[0]) / (tx[5] - tx[0]);
         // The slot removes the horizontal view's vertical centre line.
         Thick(14);
-        Line(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
+        DrawLine(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
         Thick(4);
         SlotSolid();
         SlotDashed();
         Thin(4);
-        Dot(tx[0], ty[0] - Length3);
-        Dot(tx[0], ty[0] + Length3);
-        Dot(tx[5], ty[6]);
-        Dot(tx[5], ty[8]);
-        Dot(tx[6], tz[6]);
-        Dot(tx[7], tz[7]);
+        FloatDot(tx[0], ty[0] - Length3);
+        FloatDot(tx[0], ty[0] + Length3);
+        FloatDot(tx[5], ty[6]);
+        FloatDot(tx[5], ty[8]);
+        FloatDot(tx[6], tz[6]);
+        FloatDot(tx[7], tz[7]);
         break;
     case 3:
         tx[24] = tx[10] - (ty[0] - ty[6]);
         tx[25] = tx[10] + (ty[8] - ty[0]);
         Thin(0);
-        Line(tx[11], ty[11], tx[12], ty[12]);
+        DrawLine(tx[11], ty[11], tx[12], ty[12]);
         SelectSlot(131);
         Poly3(tx[5], ty[6], tx[24], ty[6], tx[24], tz[7]);
         Poly3(tx[5], ty[8], tx[25], ty[8], tx[25], tz[7]);
         Thick(4);
         ProfileBelowFloor();
         Thin(4);
-        for (int i = 22; i <= 25; ++i) Dot(tx[i], tz[7]);
+        for (int i = 22; i <= 25; ++i) FloatDot(tx[i], tz[7]);
         break;
     case 4:
         tx[26] = tx[10] - (ty[0] - ty[5]);
@@ -224,13 +223,13 @@ void ConeStep(int step) {
         Poly3(tx[5], ty[5], tx[26], ty[5], tx[26], tz[4]);
         Poly3(tx[5], ty[7], tx[27], ty[7], tx[27], tz[4]);
         Thick(4);
-        Line(tx[11], tz[4], tx[12], tz[4]);
+        DrawLine(tx[11], tz[4], tx[12], tz[4]);
         Thin(4);
-        Dot(tx[26], tz[4]);
-        Dot(tx[27], tz[4]);
-        Dot(tx[5], ty[5]);
-        Dot(tx[5], ty[6]);
-        Dot(tx[5], tz[5]);
+        FloatDot(tx[26], tz[4]);
+        FloatDot(tx[27], tz[4]);
+        FloatDot(tx[5], ty[5]);
+        FloatDot(tx[5], ty[6]);
+        FloatDot(tx[5], tz[5]);
         break;
     case 5:
         WorkY9 = (tz[4] - tz[7]) * 0.025;
@@ -248,21 +247,21 @@ void ConeStep(int step) {
         Thick(4);
         Hyperbola();
         Thin(4);
-        Dot(tx[26], tz[4]);
-        Dot(tx[27], tz[4]);
-        Dot(tx[24], tz[7]);
-        Dot(tx[25], tz[7]);
+        FloatDot(tx[26], tz[4]);
+        FloatDot(tx[27], tz[4]);
+        FloatDot(tx[24], tz[7]);
+        FloatDot(tx[25], tz[7]);
         break;
     case 6:
         ClearScreen();
         SlotFinished(true);
         SelectSlot(131);
-        Line(tx[1], tz[1], tx[1], ty[0]);
-        Line(tx[1], tz[1], tx[10], tz[1]);
+        DrawLine(tx[1], tz[1], tx[1], ty[0]);
+        DrawLine(tx[1], tz[1], tx[10], tz[1]);
         Thin(4);
-        Dot(tx[1], tz[1]);
-        Dot(tx[1], ty[0]);
-        Dot(tx[10], tz[1]);
+        FloatDot(tx[1], tz[1]);
+        FloatDot(tx[1], ty[0]);
+        FloatDot(tx[10], tz[1]);
         Text9_13Page1();
         break;
     case 7:
@@ -271,49 +270,49 @@ void ConeStep(int step) {
         tx[29] = tx[10] - Length5;
         tx[30] = tx[10] + Length5;
         Thick(9);
-        Line(tx[2], tz[2], tx[28], tz[2]);
-        Line(tx[29], tz[2], tx[30], tz[2]);
-        CircleOutline9(tx[0], ty[0], Length5);
+        DrawLine(tx[2], tz[2], tx[28], tz[2]);
+        DrawLine(tx[29], tz[2], tx[30], tz[2]);
+        CircleOutline(tx[0], ty[0], Length5);
         Thin(9);
-        Line(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
+        DrawLine(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
         SelectSlot(131);
-        Line(tx[28], tz[2], tx[28], ty[0]);
-        Line(tx[28], tz[2], tx[29], tz[2]);
+        DrawLine(tx[28], tz[2], tx[28], ty[0]);
+        DrawLine(tx[28], tz[2], tx[29], tz[2]);
         break;
     case 8:
         ty[2] = ty[0] + Root(Length5, tx[2] - tx[0]);
         ty[3] = 2 * ty[0] - ty[2];
         SelectSlot(131);
-        Line(tx[2], tz[2], tx[2], ty[2]);
+        DrawLine(tx[2], tz[2], tx[2], ty[2]);
         Thin(4);
-        Dot(tx[2], tz[2]);
-        Dot(tx[2], ty[2]);
-        Dot(tx[2], ty[3]);
+        FloatDot(tx[2], tz[2]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[2], ty[3]);
         break;
     case 9:
         tx[31] = tx[10] - (ty[0] - ty[3]);
         tx[32] = tx[10] + (ty[2] - ty[0]);
         Thin(0);
-        Line(tx[11], ty[11], tx[12], ty[12]);
+        DrawLine(tx[11], ty[11], tx[12], ty[12]);
         SelectSlot(131);
         Poly3(tx[2], ty[3], tx[31], ty[3], tx[31], tz[2]);
         Poly3(tx[2], ty[2], tx[32], ty[2], tx[32], tz[2]);
         Thin(4);
-        Dot(tx[2], ty[2]);
-        Dot(tx[2], ty[3]);
-        Dot(tx[31] + ScaleX, tz[2]);
-        Dot(tx[32] - ScaleX, tz[2]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[2], ty[3]);
+        FloatDot(tx[31] + ScaleX, tz[2]);
+        FloatDot(tx[32] - ScaleX, tz[2]);
         break;
     case 10:
         tz[33] = tz[1] - (tx[0] - tx[1]) * Slope2;
         tx[33] = (tz[33] - tz[0]) / Slope2 + tx[10];
         tx[34] = 2 * tx[10] - tx[33];
         SelectSlot(131);
-        Line(tx[0], tz[33], tx[34], tz[33]);
+        DrawLine(tx[0], tz[33], tx[34], tz[33]);
         Thin(4);
-        Dot(tx[0], tz[33]);
-        Dot(tx[33], tz[33]);
-        Dot(tx[34], tz[33]);
+        FloatDot(tx[0], tz[33]);
+        FloatDot(tx[33], tz[33]);
+        FloatDot(tx[34], tz[33]);
         break;
     case 11:
         ty[33] = ty[0] - (tx[10] - tx[33]);
@@ -322,10 +321,10 @@ void ConeStep(int step) {
         Poly3(tx[33], tz[33], tx[33], ty[33], tx[0], ty[33]);
         Poly3(tx[34], tz[33], tx[34], ty[34], tx[0], ty[34]);
         Thin(4);
-        Dot(tx[33], ty[33]);
-        Dot(tx[0], ty[33]);
-        Dot(tx[34], ty[34]);
-        Dot(tx[0], ty[34]);
+        FloatDot(tx[33], ty[33]);
+        FloatDot(tx[0], ty[33]);
+        FloatDot(tx[34], ty[34]);
+        FloatDot(tx[0], ty[34]);
         break;
     case 12:
         WorkY9 = (tz[2] - tz[1]) * 0.0125;
@@ -350,16 +349,16 @@ void ConeStep(int step) {
         Thick(4);
         Parabola();
         Thin(4);
-        Dot(tx[33], tz[33]);
-        Dot(tx[34], tz[33]);
-        Dot(tx[0], ty[33]);
-        Dot(tx[0], ty[34]);
-        Dot(tx[2], ty[2]);
-        Dot(tx[2], ty[3]);
-        Dot(tx[31] + ScaleX, tz[2]);
-        Dot(tx[32] - ScaleX, tz[2]);
-        Dot(tx[1], ty[0]);
-        Dot(tx[10], tz[1]);
+        FloatDot(tx[33], tz[33]);
+        FloatDot(tx[34], tz[33]);
+        FloatDot(tx[0], ty[33]);
+        FloatDot(tx[0], ty[34]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[2], ty[3]);
+        FloatDot(tx[31] + ScaleX, tz[2]);
+        FloatDot(tx[32] - ScaleX, tz[2]);
+        FloatDot(tx[1], ty[0]);
+        FloatDot(tx[10], tz[1]);
         break;
     case 13:
         Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
@@ -370,16 +369,16 @@ void ConeStep(int step) {
         SlotFinished(true);
         ParabolaFinished();
         SelectSlot(131);
-        Line(tx[3], tz[3], tx[3], ty[0]);
-        Line(tx[3], tz[3], tx[10], tz[3]);
-        Line(tx[0], tz[35], tx[36], tz[35]);
+        DrawLine(tx[3], tz[3], tx[3], ty[0]);
+        DrawLine(tx[3], tz[3], tx[10], tz[3]);
+        DrawLine(tx[0], tz[35], tx[36], tz[35]);
         Thin(4);
-        Dot(tx[3], tz[3]);
-        Dot(tx[3], ty[0]);
-        Dot(tx[10], tz[3]);
-        Dot(tx[35], tz[35]);
-        Dot(tx[36], tz[35]);
-        Dot(tx[0], tz[35]);
+        FloatDot(tx[3], tz[3]);
+        FloatDot(tx[3], ty[0]);
+        FloatDot(tx[10], tz[3]);
+        FloatDot(tx[35], tz[35]);
+        FloatDot(tx[36], tz[35]);
+        FloatDot(tx[0], tz[35]);
         Text9_13Page1();
         break;
     case 14:
@@ -394,56 +393,56 @@ void ConeStep(int step) {
         EllipseA = tx[40] - tx[3];
         EllipseB = Root(Length5, tx[40] - tx[0]);
         Thin(9);
-        Line(tx[2], tz[2], tx[37], tz[37]);
-        Dot(tx[40], tz[40]);
+        DrawLine(tx[2], tz[2], tx[37], tz[37]);
+        FloatDot(tx[40], tz[40]);
         break;
     case 15:
         SelectSlot(131);
-        Line(tx[40], tz[40], tx[40], ty[0]);
-        Line(tx[42], tz[40], tx[10], tz[40]);
-        Line(tx[42], tz[40], tx[42], ty[0]);
+        DrawLine(tx[40], tz[40], tx[40], ty[0]);
+        DrawLine(tx[42], tz[40], tx[10], tz[40]);
+        DrawLine(tx[42], tz[40], tx[42], ty[0]);
         Thick(9);
-        Line(tx[40], ty[0], tx[40], ty[0] - EllipseB);
-        Line(tx[40], ty[0], tx[40] - EllipseA, ty[0]);
+        DrawLine(tx[40], ty[0], tx[40], ty[0] - EllipseB);
+        DrawLine(tx[40], ty[0], tx[40] - EllipseA, ty[0]);
         Thin(9);
-        Line(tx[41], tz[40], tx[42], tz[40]);
-        CircleOutline9(tx[0], ty[0], Length5);
-        Dot(tx[40], ty[0]);
-        Dot(tx[40], tz[40]);
-        Dot(tx[10], tz[40]);
+        DrawLine(tx[41], tz[40], tx[42], tz[40]);
+        CircleOutline(tx[0], ty[0], Length5);
+        FloatDot(tx[40], ty[0]);
+        FloatDot(tx[40], tz[40]);
+        FloatDot(tx[10], tz[40]);
         Thin(4);
-        Dot(tx[3], ty[0]);
+        FloatDot(tx[3], ty[0]);
         break;
     case 16:
         Thick(4);
         EllipseHorizontal();
         Thin(4);
-        Dot(tx[3], ty[0]);
+        FloatDot(tx[3], ty[0]);
         break;
     case 17:
         Length6 = tz[3] - tz[40];
         Thick(4);
         EllipseProfile();
         Thin(4);
-        Dot(tx[10], tz[3]);
-        Dot(tx[35], tz[35]);
-        Dot(tx[36], tz[35]);
+        FloatDot(tx[10], tz[3]);
+        FloatDot(tx[35], tz[35]);
+        FloatDot(tx[36], tz[35]);
         break;
     case 18:
         Thick(4);
-        Line(tx[11], tz[4], tx[35], tz[35]);
-        Line(tx[12], tz[4], tx[36], tz[35]);
+        DrawLine(tx[11], tz[4], tx[35], tz[35]);
+        DrawLine(tx[12], tz[4], tx[36], tz[35]);
         Thin(4);
-        Dot(tx[35], tz[35]);
-        Dot(tx[36], tz[35]);
+        FloatDot(tx[35], tz[35]);
+        FloatDot(tx[36], tz[35]);
         break;
     case 19:
         ClearScreen();
         SlotFinished(false);
         ParabolaFinished();
         Thick(4);
-        Line(tx[11], tz[4], tx[35], tz[35]);
-        Line(tx[12], tz[4], tx[36], tz[35]);
+        DrawLine(tx[11], tz[4], tx[35], tz[35]);
+        DrawLine(tx[12], tz[4], tx[36], tz[35]);
         EllipseHorizontal();
         EllipseProfile();
         Text9_13Page1();
@@ -456,12 +455,12 @@ void ConeStep(int step) {
 void RedMark(double x, double y) {
     Thin(9);
     SelectSlot(80);
-    Dot(x, y);
+    FloatDot(x, y);
 }
 void WhiteMark(double x, double y) {
     Thin(9);
     SelectSlot(85);
-    Dot(x, y);
+    FloatDot(x, y);
 }
 // The frontal outline that remains: the arc from K4 over the top to K1 and
 // the polyline K1-K2-K3-K4.
@@ -475,24 +474,24 @@ void SphereCentreLines() {
     SelectSlot(219);
     const double ex = Length1 + 5 * ScaleX;
     const double ey = Length1 + 5 * ScaleY;
-    Line(WorkX1, WorkY1 - ey, WorkX1, WorkY1 + ey);
-    Line(WorkX2, WorkY1 - ey, WorkX2, WorkY1 + ey);
-    Line(WorkX1, WorkY2 - ey, WorkX1, WorkY2 + ey);
-    Line(WorkX1 - ex, WorkY1, WorkX1 + ex, WorkY1);
-    Line(WorkX2 - ex, WorkY1, WorkX2 + ex, WorkY1);
-    Line(WorkX1 - ex, WorkY2, WorkX1 + ex, WorkY2);
+    DrawLine(WorkX1, WorkY1 - ey, WorkX1, WorkY1 + ey);
+    DrawLine(WorkX2, WorkY1 - ey, WorkX2, WorkY1 + ey);
+    DrawLine(WorkX1, WorkY2 - ey, WorkX1, WorkY2 + ey);
+    DrawLine(WorkX1 - ex, WorkY1, WorkX1 + ex, WorkY1);
+    DrawLine(WorkX2 - ex, WorkY1, WorkX2 + ex, WorkY1);
+    DrawLine(WorkX1 - ex, WorkY2, WorkX1 + ex, WorkY2);
 }
 void HorizontalCircleArcs() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length3, Slope5, Slope4, 1);
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length3, -Slope4, -Slope5, 2);
 }
 void HorizontalEdges() {
-    Line(WorkX13, ty[0], WorkX13, 2 * WorkY2 - ty[0]);
-    Line(WorkX15, ty[1], WorkX15, 2 * WorkY2 - ty[1]);
+    DrawLine(WorkX13, ty[0], WorkX13, 2 * WorkY2 - ty[0]);
+    DrawLine(WorkX15, ty[1], WorkX15, 2 * WorkY2 - ty[1]);
 }
 void ProfilePlaneSegments() {
-    Line(WorkX15, ty[1], WorkX15, ty[2]);
-    Line(WorkX15, 2 * WorkY2 - ty[1], WorkX15, 2 * WorkY2 - ty[2]);
+    DrawLine(WorkX15, ty[1], WorkX15, ty[2]);
+    DrawLine(WorkX15, 2 * WorkY2 - ty[1], WorkX15, 2 * WorkY2 - ty[2]);
 }
 void EllipseSolid() {
     DrawEllipseArcBetweenSlopes(tx[6], WorkY2, Length5, Length4, Slope9, Slope10, 0);
@@ -502,10 +501,10 @@ void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], WorkY2, Length5, Lengt
 void ProfileArcUnder() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length6, Slope11, -Slope11, 2); }
 void ProfileArcVisible() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length6, Slope20, -Slope20, 2); }
 void TraceSolid() {
-    Line(tx[0], WorkY14, tx[7], WorkY14);
-    Line(2 * WorkX2 - tx[0], WorkY14, 2 * WorkX2 - tx[7], WorkY14);
+    DrawLine(tx[0], WorkY14, tx[7], WorkY14);
+    DrawLine(2 * WorkX2 - tx[0], WorkY14, 2 * WorkX2 - tx[7], WorkY14);
 }
-void TraceMiddle() { Line(tx[7], WorkY14, 2 * WorkX2 - tx[7], WorkY14); }
+void TraceMiddle() { DrawLine(tx[7], WorkY14, 2 * WorkX2 - tx[7], WorkY14); }
 
 void SphereGiven() {
     OriginY = 280 * ScaleY;
@@ -536,8 +535,8 @@ void SphereStep(int step) {
         SphereFrontal();
         Thin(6);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, Slope3, 2);
-        CircleOutline9(WorkX1, WorkY2, Length1);
-        CircleOutline9(WorkX2, WorkY1, Length1);
+        CircleOutline(WorkX1, WorkY2, Length1);
+        CircleOutline(WorkX2, WorkY1, Length1);
         SphereCentreLines();
         Text9_13Page2();
         break;
@@ -547,13 +546,13 @@ void SphereStep(int step) {
         Length3 = WorkX2 - tx[0];
         Slope13 = (WorkY14 - WorkY1) / (tx[0] - WorkX2);
         SelectSlot(131);
-        Line(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
-        Line(WorkX1 + Length3, WorkY14, tx[0], WorkY14);
+        DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
+        DrawLine(WorkX1 + Length3, WorkY14, tx[0], WorkY14);
         Thick(9);
-        Line(WorkX1 - Length3, WorkY13, WorkX13, WorkY13);
-        Line(WorkX1 + Length3, WorkY14, WorkX14, WorkY14);
-        Line(tx[0], WorkY14, tx[1], WorkY14);
-        CircleOutline9(WorkX1, WorkY2, Length3);
+        DrawLine(WorkX1 - Length3, WorkY13, WorkX13, WorkY13);
+        DrawLine(WorkX1 + Length3, WorkY14, WorkX14, WorkY14);
+        DrawLine(tx[0], WorkY14, tx[1], WorkY14);
+        CircleOutline(WorkX1, WorkY2, Length3);
         DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
         break;
     case 22:
@@ -562,13 +561,13 @@ void SphereStep(int step) {
         Slope4 = (ty[0] - WorkY2) / (WorkX13 - WorkX1);
         Slope5 = (ty[1] - WorkY2) / (WorkX15 - WorkX1);
         SelectSlot(131);
-        Line(RandomValue, WorkY12, RandomValue, WorkY2);
-        Line(WorkX13, WorkY13, WorkX13, ty[0]);
-        Line(WorkX15, WorkY15, WorkX15, ty[1]);
+        DrawLine(RandomValue, WorkY12, RandomValue, WorkY2);
+        DrawLine(WorkX13, WorkY13, WorkX13, ty[0]);
+        DrawLine(WorkX15, WorkY15, WorkX15, ty[1]);
         Thick(14);
-        CircleOutline9(WorkX1, WorkY2, Length3);
+        CircleOutline(WorkX1, WorkY2, Length3);
         Thin(14);
-        Line(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
+        DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
         Thick(9);
         HorizontalCircleArcs();
         SelectSlot(223);
@@ -587,7 +586,7 @@ void SphereStep(int step) {
         tx[4] = (WorkY1 - WorkY12) / Slope7 + RandomValue;
         ty[4] = WorkY2 + Root(Length1, tx[4] - WorkX1);
         SelectSlot(131);
-        Line(tx[4], WorkY1, tx[4], ty[4]);
+        DrawLine(tx[4], WorkY1, tx[4], ty[4]);
         RedMark(tx[4], ty[4]);
         RedMark(tx[4], 2 * WorkY2 - ty[4]);
         break;
@@ -618,7 +617,7 @@ void SphereStep(int step) {
         tx[7] = WorkX2 - Root(Length6, WorkY1 - WorkY14);
         Slope11 = (WorkY14 - WorkY1) / (tx[7] - WorkX2);
         SelectSlot(131);
-        Line(WorkX15, WorkY15, WorkX2, WorkY15);
+        DrawLine(WorkX15, WorkY15, WorkX2, WorkY15);
         RedMark(WorkX2, WorkY15);
         Thick(9);
         ProfileArcUnder();
@@ -638,7 +637,7 @@ void SphereStep(int step) {
         break;
     case 30:
         Thick(14);
-        Line(tx[0], WorkY14, 2 * WorkX2 - tx[0], WorkY14);
+        DrawLine(tx[0], WorkY14, 2 * WorkX2 - tx[0], WorkY14);
         Thick(9);
         TraceSolid();
         SelectSlot(223);
@@ -682,25 +681,25 @@ void SphereStep(int step) {
     }
 }
 
-// The page's body height: 21 design pixels, or 19.5 (page 1) or 20.5
+// The pages' body height: 21 design pixels, or 19.5 (page 1) or 20.5
 // (page 2) above ScaleY 1.65.
-int PageHeight(double high) { return TwoLevelFontHeight(21, high); }
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("9.13", Page1);
+
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("9.13", Page2);
 
 }  // namespace
 
-void Text9_13Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageHeight(19.5));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text9_13Page1() { PrintPage(Page1); }
 
-void Text9_13Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageHeight(20.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text9_13Page2() { PrintPage(Page2); }
 
 void Illustration9_13() {
     if (StepIndex == StepCount) return;

@@ -4,6 +4,7 @@
 // cylinder, cuts the sphere in a circle that the cone interrupts, and cuts
 // the cone in a hyperbola, built point by point from the cone's parallels.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <cstdio>
@@ -34,16 +35,10 @@ const TextLine Page4Lines[] = {
 };
 
 int Body() { return ScaledFontHeight(22); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Dot(x, y);
-}
 void Hollow(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
-    Dot(x, y);
+    FloatDot(x, y);
 }
 double ProfileX() { return WorkX2 + Length3; }
 
@@ -62,7 +57,7 @@ void Leaders() {
     LineTo(ScreenDC, Trunc(WorkX14 - 40 * ScaleX), Trunc(ty[0] + 35 * ScaleY));
 }
 void ContactLine() {
-    Line9(185, WorkX14, WorkY14, WorkX14, WorkY15);
+    Line(185, WorkX14, WorkY14, WorkX14, WorkY15);
     Hollow(WorkX14, WorkY14);
     Hollow(WorkX14, WorkY15);
 }
@@ -127,24 +122,20 @@ void ParallelConstruction(int k, int circlePen) {
     DrawLine(ProfileX(), ty[k], tx[k], ty[k]);
     DrawLine(WorkX2, OriginY - rho, tx[k], OriginY - rho);
     DrawLine(WorkX2, OriginY + rho, tx[k], OriginY + rho);
-    Line9(206, tx[k], OriginY - rho, tx[k], OriginY + rho);
+    Line(206, tx[k], OriginY - rho, tx[k], OriginY + rho);
     Hollow(tx[k], OriginY - rho);
     Hollow(tx[k], OriginY + rho);
     SelectSlot(circlePen);
-    CircleOutline9(WorkX2, OriginY, rho);
+    CircleOutline(WorkX2, OriginY, rho);
 }
 void SlotDots(int k, bool profile) {
-    RedDot(tx[k], tz[k]);
-    RedDot(tx[k], ty[k]);
+    FloatDots(190, 80, {{tx[k], tz[k]}, {tx[k], ty[k]}});
     if (profile) {
-        RedDot(ProfileX(), tz[k]);
-        RedDot(ProfileX(), ty[k]);
+        FloatDots(190, 80, {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}});
     }
 }
 void JunctionDots() {
-    RedDot(WorkX13, OriginY);
-    RedDot(tx[0], tz[0]);
-    RedDot(tx[0], ty[0]);
+    FloatDots(190, 80, {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}});
 }
 
 void AllPages(int last) {
@@ -162,7 +153,7 @@ void Solid9_14Draw() {
     Rectangle(ScreenDC, Trunc(RandomValue), Trunc(WorkY12), Trunc(WorkX13), Trunc(WorkY13));
     DrawLine(WorkX13, WorkY13, WorkX14, WorkY14);
     DrawLine(WorkX13, WorkY12, WorkX14, WorkY15);
-    CircleOutline9(WorkX2, OriginY, Length3);
+    CircleOutline(WorkX2, OriginY, Length3);
     DrawCircleArcBetweenSlopes(WorkX2, OriginY, Length1, Slope2, -Slope2, 0);
     DrawLine(ProfileX(), WorkY16, ProfileX(), WorkY17);
     SelectSlot(219);
@@ -172,15 +163,18 @@ void Solid9_14Draw() {
     DrawLine(WorkX2, OriginY - Length1 - 10 * ScaleY, WorkX2, OriginY + Length1 + 10 * ScaleY);
 }
 
-void Text9_14Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body(), 0, 0, 0);
-}
+namespace {
+
+const PageDescription Page1 = {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Lines};
+MORLIN_PAGE("9.14", Page1);
+
+}  // namespace
+
+void Text9_14Page1() { PrintPage(Page1); }
 void Text9_14Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2Lines, Body(), 0, 0, 0);
-    Line9(185, 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
+    Line(185, 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
 }
 void Text9_14Page3() {
     if (TextHidden == 1) return;
@@ -196,7 +190,7 @@ void Illustration9_14() {
     const int s = StepIndex;
     switch (s) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.14  Построить  фронтальную  проекцию  среза");
+        SetCaption("    9.14  Построить  фронтальную  проекцию  среза");
         OriginY = 180 * ScaleY;
         WorkX1 = 400 * ScaleX;
         Length1 = 95 * ScaleY;
@@ -219,8 +213,7 @@ void Illustration9_14() {
         Text9_14Page1();
         break;
     case 1:
-        RedDot(ProfileX(), OriginY);
-        RedDot(WorkX13, OriginY);
+        FloatDots(190, 80, {{ProfileX(), OriginY}, {WorkX13, OriginY}});
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
         PointLabel14(WorkX13, OriginY, -18, 2, "1''");
         Text9_14Page2();
@@ -230,7 +223,7 @@ void Illustration9_14() {
         DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
         DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
         SelectSlot(205);
-        CircleOutline9(WorkX1, OriginY, Length4);
+        CircleOutline(WorkX1, OriginY, Length4);
         Text9_14Page3();
         break;
     case 3:
@@ -244,7 +237,7 @@ void Illustration9_14() {
         CutArc();
         ContactLine();
         Leaders();
-        RedDot(ProfileX(), OriginY);
+        FloatDots(190, 80, {{ProfileX(), OriginY}});
         JunctionDots();
         FixedLabels();
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");

@@ -11,6 +11,7 @@
 // stage shown in each card of question 3, 15-19 the statements of
 // question 4.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -22,11 +23,8 @@ namespace {
 
 constexpr int StepCount = 5;
 
-double Dx(double x) { return x * ScaleX; }
-double Dy(double y) { return y * ScaleY; }
-void DLine(double x1, double y1, double x2, double y2) { DrawLine(Dx(x1), Dy(y1), Dx(x2), Dy(y2)); }
-void DText(double x, double y, const char* text) { TextAt(Trunc(Dx(x)), Trunc(Dy(y)), text); }
-void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
+void DLine(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
+void DText(double x, double y, const char* text) { TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text); }
 
 void Title(const char* line1, double x2, const char* line2) {
     SetTextColor(ScreenDC, 0);
@@ -51,7 +49,7 @@ void TickSquare(double x, double top) {
 void PictureFrame(double x1, double x2) {
     SelectSlot(182);
     SelectSlot(85);
-    Rectangle(ScreenDC, Trunc(Dx(x1)), Trunc(AnswerTop), Trunc(Dx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
+    Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(AnswerTop), Trunc(Sx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
 }
 
 // ------------------------------------------------------------ question 1
@@ -60,7 +58,7 @@ const char* const Question1Words[5] = {"Два", "Три", "Четыре", "Пя
 void Question1() {
     ClearScreen();
     Band();
-    for (int k = 0; k < 5; ++k) TickSquare(Dx(415), Dy(140 + 60 * k));
+    for (int k = 0; k < 5; ++k) TickSquare(Sx(415), Sy(140 + 60 * k));
     PictureFrame(30, 380);
     DrawDoneButton(0);
     SelectSlot(201);
@@ -69,14 +67,14 @@ void Question1() {
     DLine(300, 330, 300, 140);
     DLine(100, 330, 300, 330);
     DLine(100, 140, 300, 140);
-    const double edge[10] = {Dx(100), Dy(330), Dx(100), Dy(290), Dx(185), Dy(290), Dx(100), Dy(170), Dx(100), Dy(140)};
+    const double edge[10] = {Sx(100), Sy(330), Sx(100), Sy(290), Sx(185), Sy(290), Sx(100), Sy(170), Sx(100), Sy(140)};
     DrawPath(edge, 5);
-    const double top[8] = {Dx(100), Dy(385), Dx(300), Dy(385), Dx(200), Dy(510), Dx(100), Dy(385)};
+    const double top[8] = {Sx(100), Sy(385), Sx(300), Sy(385), Sx(200), Sy(510), Sx(100), Sy(385)};
     DrawPath(top, 4);
     // The hidden edge of the cut rises from the triangle's left side.
-    const double k = (Dy(510) - Dy(385)) / (Dx(200) - Dx(100));
+    const double k = (Sy(510) - Sy(385)) / (Sx(200) - Sx(100));
     SelectSlot(222);
-    DrawLine(Dx(185), Dy(510) - Dx(15) * k, Dx(185), Dy(385));
+    DrawLine(Sx(185), Sy(510) - Sx(15) * k, Sx(185), Sy(385));
     Title("1.  Сколько  отрезков  ограничивает  вырез в призме ?", 0, nullptr);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     for (int k2 = 0; k2 < 5; ++k2) DText(450, 140 + 60 * k2, Question1Words[k2]);
@@ -88,30 +86,30 @@ void Question1() {
 // an optional bar from (b1, by) to (b2, by) (design offsets) in ThinPen 0.
 void BarredLabel(double x, double y, double dx, double dy, const char* text, double b1 = 0, double b2 = 0,
                  double by = 0) {
-    TextAt(Trunc(x + Dx(dx)), Trunc(y + Dy(dy)), text);
+    TextAt(Trunc(x + Sx(dx)), Trunc(y + Sy(dy)), text);
     if (b1 == b2) return;
     SelectSlot(181);
-    DrawLine(x + Dx(b1), y + Dy(by), x + Dx(b2), y + Dy(by));
+    DrawLine(x + Sx(b1), y + Sy(by), x + Sx(b2), y + Sy(by));
 }
 
 void Question3Figure() {
     const double r = 50 * ScaleY;
-    const double sx1 = Dx(130), sy1 = Dy(125), hy1 = Dy(290);     // S'', S'
-    const double sx2 = Dx(260), sy2 = Dy(305), hy2 = Dy(470);     // the displaced S'', S'
-    const double axis1 = Dy(230), axis2 = Dy(410);
+    const double sx1 = Sx(130), sy1 = Sy(125), hy1 = Sy(290);     // S'', S'
+    const double sx2 = Sx(260), sy2 = Sy(305), hy2 = Sy(470);     // the displaced S'', S'
+    const double axis1 = Sy(230), axis2 = Sy(410);
     // The plane's traces and point 1.
-    const double kh = (Dy(360) - axis1) / (Dx(100) - Dx(40));
-    const double kf = (axis1 - Dy(130)) / (Dx(40) - Dx(210));
+    const double kh = (Sy(360) - axis1) / (Sx(100) - Sx(40));
+    const double kf = (axis1 - Sy(130)) / (Sx(40) - Sx(210));
     tx[1] = sx1 + (axis1 - hy1) / kh;                       // 1'
-    tz[1] = Dy(130) + kf * (tx[1] - Dx(210));               // 1''
-    IntersectLines(Dx(40), axis1, kh, sx1, hy1, -1 / kh);
+    tz[1] = Sy(130) + kf * (tx[1] - Sx(210));               // 1''
+    IntersectLines(Sx(40), axis1, kh, sx1, hy1, -1 / kh);
     tx[2] = LineIsectX;                                     // F
     ty[2] = LineIsectY;
     const double d = std::hypot(tx[2] - sx1, ty[2] - hy1);
     const double xh = sx2 - d;
     tz[3] = axis2 - (axis1 - tz[1]);                        // the displaced 1''
     const double kt = (tz[3] - axis2) / (sx2 - xh);
-    const double endY = axis2 + kt * (Dx(330) - xh);
+    const double endY = axis2 + kt * (Sx(330) - xh);
     // The section: 18'' and 19'' on the contour generators, C'' between.
     const double kl = (axis1 - sy1) / (-r), kr = -kl;
     IntersectLines(xh, axis2, kt, sx2, sy2, kl);
@@ -127,45 +125,45 @@ void Question3Figure() {
     Length9 = std::hypot(tx[18] - xh, tz[18] - axis2);
     Length8 = std::hypot(tx[19] - tx[18], tz[19] - tz[18]) / 2;
     const double xt = xh - Length9 - Length8;
-    const double baseRight = sx2 + r + Dx(10);
+    const double baseRight = sx2 + r + Sx(10);
 
     // 1. The outlines on the pink brush.
     SelectSlot(201);
     SelectSlot(29);
-    const double traces[6] = {Dx(210), Dy(130), Dx(40), axis1, Dx(100), Dy(360)};
+    const double traces[6] = {Sx(210), Sy(130), Sx(40), axis1, Sx(100), Sy(360)};
     DrawPath(traces, 3);
     for (int c = 0; c < 2; ++c) {
         const double ax = c == 0 ? sx1 : sx2, ay = c == 0 ? sy1 : sy2, axy = c == 0 ? axis1 : axis2;
         const double tri[8] = {ax, ay, ax - r, axy, ax + r, axy, ax, ay};
         DrawPath(tri, 4);
-        CircleOutline9(ax, c == 0 ? hy1 : hy2, r);
+        CircleOutline(ax, c == 0 ? hy1 : hy2, r);
     }
-    const double newTraces[6] = {xh, Dy(529), xh, axis2, Dx(330), endY};
+    const double newTraces[6] = {xh, Sy(529), xh, axis2, Sx(330), endY};
     DrawPath(newTraces, 3);
     Ellipse(ScreenDC, Trunc(xc - rc), Trunc(hy2 - b), Trunc(xc + rc), Trunc(hy2 + b));
     const double a = Length8 + 0.5 * ScaleY;
     Ellipse(ScreenDC, Trunc(xt - a), Trunc(hy2 - b), Trunc(xt + a), Trunc(hy2 + b));
     // 2. Centre lines.
     SelectSlot(219);
-    DrawLine(sx1, Dy(120), sx1, Dy(350));
-    DrawLine(sx2, Dy(300), sx2, Dy(530));
-    DrawLine(sx1 - r - Dx(5), hy1, sx1 + r + Dx(10), hy1);
-    DrawLine(xt - Length8 - Dx(10), hy2, baseRight, hy2);
-    DrawLine(xt, hy2 - b - Dy(10), xt, hy2 + b + Dy(10));
-    DrawLine(xc, hy2 - b - Dy(5), xc, hy2 + b + Dy(5));
+    DrawLine(sx1, Sy(120), sx1, Sy(350));
+    DrawLine(sx2, Sy(300), sx2, Sy(530));
+    DrawLine(sx1 - r - Sx(5), hy1, sx1 + r + Sx(10), hy1);
+    DrawLine(xt - Length8 - Sx(10), hy2, baseRight, hy2);
+    DrawLine(xt, hy2 - b - Sy(10), xt, hy2 + b + Sy(10));
+    DrawLine(xc, hy2 - b - Sy(5), xc, hy2 + b + Sy(5));
     // 3. The chord of the section's level and its circle.
     SelectSlot(210);
     DrawLine(tx[21], yc, 2 * sx2 - tx[21], yc);
-    CircleOutline9(sx2, hy2, rc);
+    CircleOutline(sx2, hy2, rc);
     // 4. The distance d, before and after the displacement.
     SelectSlot(131);
     DrawLine(sx1, hy1, tx[2], ty[2]);
-    DrawLine(xh, Dy(525), sx2, Dy(525));
+    DrawLine(xh, Sy(525), sx2, Sy(525));
     // 5. Axes, link lines, the rotation of the plane.
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(Dx(25), axis1, Dx(210), axis1);
-    DrawLine(Dx(80), axis2, baseRight, axis2);
+    DrawLine(Sx(25), axis1, Sx(210), axis1);
+    DrawLine(Sx(80), axis2, baseRight, axis2);
     const double link[6] = {sx1, hy1, tx[1], axis1, tx[1], tz[1]};
     DrawPath(link, 3);
     DrawCircleArcBetweenSlopes(xh, axis2, Length9, kt, 0, 1);
@@ -201,13 +199,13 @@ void Question3Figure() {
     BarredLabel(sx2, sy2, -23, -7, "S''", -23, -6, -7);
     BarredLabel(0, 0, 207, 133, "f");
     BarredLabel(0, 0, 80, 351, "h");
-    BarredLabel(Dx(330), endY, -20, -20, "f", -20, -8, -21);
+    BarredLabel(Sx(330), endY, -20, -20, "f", -20, -8, -21);
     BarredLabel(xh, 0, -22, 511, "h", -22, -10, 510);
     ReleaseFont();
     SelectFont(0, Trunc(14 * ScaleY), 0, 0);
     DText(214, 143, "0");
     DText(90, 360, "0");
-    BarredLabel(Dx(330), endY, -13, -10, "0");
+    BarredLabel(Sx(330), endY, -13, -10, "0");
     BarredLabel(xh, 0, -12, 520, "0");
     ReleaseFont();
     SelectFont(0, Trunc(16 * ScaleY), 0, 0);
@@ -272,18 +270,18 @@ void ShuffleRows() {
 
 void Question4Figure() {
     const double r = 90 * ScaleX;
-    const double ox = Dx(200), oy = Dy(430);
-    const double sx = Dx(290), sfy = AnswerTop + Dy(15), shy = Dy(520);
+    const double ox = Sx(200), oy = Sy(430);
+    const double sx = Sx(290), sfy = AnswerTop + Sy(15), shy = Sy(520);
     const double deg = Pi / 180;
     const double t1x = ox + r * std::cos(145 * deg), t1y = oy + r * std::sin(145 * deg);
     const double t2x = ox + r * std::cos(-65 * deg), t2y = oy + r * std::sin(-65 * deg);
     const double yb = t2y - 50 * ScaleY;
     // 3, 4, 5, A, 8, 9, 1, 2 with x in tx, horizontal y in ty, frontal in tz.
-    tx[3] = Dx(70);
-    ty[3] = yb + Dy(45);
+    tx[3] = Sx(70);
+    ty[3] = yb + Sy(45);
     tz[3] = yb;
-    tx[4] = Dx(340);
-    ty[4] = yb + Dy(65);
+    tx[4] = Sx(340);
+    ty[4] = yb + Sy(65);
     tz[4] = yb;
     IntersectLineCircle(ox, oy, r, tx[3], ty[3], SlopeOf(tx[3], ty[3], tx[4], ty[4]));
     tx[5] = IsectAX;
@@ -292,10 +290,10 @@ void Question4Figure() {
     tx[6] = 0.7 * tx[5] + 0.3 * sx;
     ty[6] = 0.7 * ty[5] + 0.3 * shy;
     tz[6] = 0.7 * tz[5] + 0.3 * sfy;
-    tx[8] = Dx(55);
-    ty[8] = yb + Dy(55);
+    tx[8] = Sx(55);
+    ty[8] = yb + Sy(55);
     const double ka = SlopeOf(tx[8], ty[8], tx[6], ty[6]);
-    tx[9] = Dx(365);
+    tx[9] = Sx(365);
     ty[9] = LineYAt(tx[8], ty[8], ka, tx[9]);
     for (int i : {1, 2}) {
         const int base = i == 1 ? 3 : 4;
@@ -346,7 +344,7 @@ void Question4Figure() {
     // 7. Axis, lines of the plane, link lines, points.
     SelectSlot(181);
     SelectSlot(85);
-    DrawLine(Dx(40), yb, Dx(370), yb);
+    DrawLine(Sx(40), yb, Sx(370), yb);
     DrawLine(sx, shy, tx[3], ty[3]);
     DrawLine(sx, shy, tx[4], ty[4]);
     const double p3[6] = {sx, sfy, tx[3], tz[3], tx[3], ty[3]};
@@ -381,7 +379,7 @@ void Question4() {
     ClearScreen();
     Band();
     ShuffleRows();
-    for (int k = 1; k <= 5; ++k) TickSquare(Dx(400), AnswerRowTop[k]);
+    for (int k = 1; k <= 5; ++k) TickSquare(Sx(400), AnswerRowTop[k]);
     PictureFrame(30, 380);
     DrawDoneButton(0);
     Question4Figure();
@@ -393,7 +391,7 @@ void Question4() {
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];
                 if (s.letter == (letter == 1))
-                    TextAt(Trunc(Dx(s.x)), Trunc(AnswerRowTop[k] + Dy(s.dy)), s.text);
+                    TextAt(Trunc(Sx(s.x)), Trunc(AnswerRowTop[k] + Sy(s.dy)), s.text);
             }
         ReleaseFont();
     }
@@ -447,7 +445,7 @@ void Illustration9_15() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.15   Вопросы  и  упражнения");
+        SetCaption("    9.15   Вопросы  и  упражнения");
         PrepareAnswerSlots();
         ExerciseMode9_15 = 1;
         Question1();

@@ -7,23 +7,22 @@
 // the question on the screen.  Every hit test is strict: a point on a
 // border is outside.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
-double Dx(double x) { return x * ScaleX; }
-double Dy(double y) { return y * ScaleY; }
 
 short& Slot(int s) { return AnswerFlags[s - 1]; }
 
 // Question 1: the tick of box k, the ticks of the other four erased.
 void ClickQuestion1(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
-        const double top = Dy(140 + 60 * (k - 1));
-        if (!InsideStrict(x, y, Dx(415), top, Dx(415) + TickWidth, top + TickHeight)) continue;
+        const double top = Sy(140 + 60 * (k - 1));
+        if (!InsideStrict(x, y, Sx(415), top, Sx(415) + TickWidth, top + TickHeight)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(Trunc(Dx(420)), Trunc(Dy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? 24 : 34);
+            DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? 24 : 34);
         for (int j = 1; j <= 5; ++j) Slot(j) = 0;
         Slot(k) = 1;
         return;
@@ -35,11 +34,11 @@ void ClickQuestion1(double x, double y) {
 void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 6; ++k) {
         const double l = Slot6Left[k], t = Slot6Top[k];
-        const double tickX = l + Dx(15), tickY = t + Slot6Height + Dy(10);
+        const double tickX = l + Sx(15), tickY = t + Slot6Height + Sy(10);
         if (!InsideStrict(x, y, l, t, l + Slot6Width, t + Slot6Height) &&
             !InsideStrict(x, y, tickX, tickY, tickX + TickWidth, tickY + TickHeight))
             continue;
-        const int px = Trunc(l + Dx(20)), py = Trunc(t + Slot6Height + Dy(20));
+        const int px = Trunc(l + Sx(20)), py = Trunc(t + Slot6Height + Sy(20));
         if (Slot(5 + k) == 0) {
             DrawCheckMark(px, py, 1.0, 29);
             Quiz9_15MarkOption(29, k);
@@ -65,7 +64,7 @@ void ExchangePair() { std::swap(Slot(11 + Quiz9_15FirstCard), Slot(11 + Quiz9_15
 void ClickQuestion3(double x, double y) {
     int c = 0;
     for (int p = 1; p <= 3; ++p)
-        if (InsideStrict(x, y, Dx(360), Dy(10 + 105 * p), Dx(720), Dy(108 + 105 * p))) c = p;
+        if (InsideStrict(x, y, Sx(360), Sy(10 + 105 * p), Sx(720), Sy(108 + 105 * p))) c = p;
     short& first = Quiz9_15FirstCard;
     short& second = Quiz9_15SecondCard;
     if (c == 0) {
@@ -98,8 +97,8 @@ void ClickQuestion3(double x, double y) {
 void ClickQuestion4(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         const double t = AnswerRowTop[k];
-        if (InsideStrict(x, y, Dx(400), t, Dx(400) + TickWidth, t + TickHeight)) {
-            ToggleAnswer(14 + k - 1, Dx(405), t + Dy(9));
+        if (InsideStrict(x, y, Sx(400), t, Sx(400) + TickWidth, t + TickHeight)) {
+            ToggleAnswer(14 + k - 1, Sx(405), t + Sy(9));
             return;
         }
     }
@@ -112,8 +111,8 @@ double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)
 constexpr double Vertical = 1.6331239353195370e16;   // tan(pi / 2) as the library gives it
 
 void SphereOption(int k, double c, double m) {
-    const double r = 33 * ScaleY, yf = m - Dy(37), yh = m + Dy(37);
-    const double yc = yf - r + Dy(13);
+    const double r = 33 * ScaleY, yf = m - Sy(37), yh = m + Sy(37);
+    const double yc = yf - r + Sy(13);
     const double xc = c - Root(r, yc - yf);
     const double rc = c - xc;
     SelectSlot(201);
@@ -121,7 +120,7 @@ void SphereOption(int k, double c, double m) {
     DrawLine(c, yf - r, c, yc);
     LineTo(ScreenDC, Trunc(xc), Trunc(yc));
     if (k == 1) {
-        CircleOutline9(c, yh, r);
+        CircleOutline(c, yh, r);
         DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
         DrawLine(c, yh - rc, c, yh + rc);
     } else {
@@ -130,21 +129,21 @@ void SphereOption(int k, double c, double m) {
         DrawLine(c, yh - r, c, yh + r);
     }
     SelectSlot(219);
-    DrawLine(c, yf - r - Dy(5), c, yh + r + Dy(2));
-    DrawLine(c - r - Dx(5), yf, c + r + Dx(5), yf);
-    DrawLine(c - r - Dx(5), yh, c + r + Dx(5), yh);
+    DrawLine(c, yf - r - Sy(5), c, yh + r + Sy(2));
+    DrawLine(c - r - Sx(5), yf, c + r + Sx(5), yf);
+    DrawLine(c - r - Sx(5), yh, c + r + Sx(5), yh);
 }
 
 void ConeOption(int k, double c, double m) {
-    const double r = 34 * ScaleY, yh = m + Dy(37);
-    const double ax = c, ay = m - Dy(67), by = m - Dy(5);
+    const double r = 34 * ScaleY, yh = m + Sy(37);
+    const double ax = c, ay = m - Sy(67), by = m - Sy(5);
     const double px = 0.27 * ax + 0.73 * (c - r), py = 0.27 * ay + 0.73 * by;
     const double rs = c - px;
-    const double xq = c + Dx(k == 3 ? 12 : 10);
+    const double xq = c + Sx(k == 3 ? 12 : 10);
     SelectSlot(201);
     const double front[12] = {ax, ay, c + r, by, c - r, by, px, py, xq, py, ax, ay};
     DrawPath(front, 6);
-    CircleOutline9(c, yh, r);
+    CircleOutline(c, yh, r);
     const double h = Root(k == 3 ? rs : r, xq - c);
     if (k == 3) {
         const double kq = -h / (xq - c);
@@ -155,13 +154,13 @@ void ConeOption(int k, double c, double m) {
     SelectSlot(222);
     DrawLine(xq, yh + h, xq, yh - h);
     SelectSlot(219);
-    DrawLine(c, m - Dy(72), c, yh + r + Dy(2));
-    DrawLine(c - r - Dx(5), yh, c + r + Dx(5), yh);
+    DrawLine(c, m - Sy(72), c, yh + r + Sy(2));
+    DrawLine(c - r - Sx(5), yh, c + r + Sx(5), yh);
 }
 
 void CylinderOption(int k, double l, double m) {
-    const double x0 = l + Dx(20), x1 = x0 + Dx(140), x2 = x0 + Dx(110);
-    const double yf = m - Dy(37), yh = m + Dy(37);
+    const double x0 = l + Sx(20), x1 = x0 + Sx(140), x2 = x0 + Sx(110);
+    const double yf = m - Sy(37), yh = m + Sy(37);
     const double r = 30 * ScaleY, depth = (k == 5 ? 10 : 12) * ScaleY;
     SelectSlot(201);
     const double front[14] = {x0, yf - r + depth, x2, yf - r + depth, x2, yf - r, x1, yf - r,
@@ -179,19 +178,19 @@ void CylinderOption(int k, double l, double m) {
         DrawPath(cut, 4);
     }
     SelectSlot(219);
-    DrawLine(x0 - Dx(10), yh, x1 + Dx(10), yh);
-    DrawLine(x0 - Dx(10), yf, x1 + Dx(10), yf);
+    DrawLine(x0 - Sx(10), yh, x1 + Sx(10), yh);
+    DrawLine(x0 - Sx(10), yf, x1 + Sx(10), yf);
     // The diameter's dimension.
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(x1, yf - r, x1 + Dx(30), yf - r);
-    DrawLine(x1, yf + r, x1 + Dx(30), yf + r);
-    DrawLine(x1 + Dx(25), yf - r, x1 + Dx(25), yf + r);
-    DrawArrowHead(x1 + Dx(25), yf + r, 200, 10 * ScaleY, 0, 2);
-    DrawArrowHead(x1 + Dx(25), yf - r, -200, 10 * ScaleY, 0, 2);
+    DrawLine(x1, yf - r, x1 + Sx(30), yf - r);
+    DrawLine(x1, yf + r, x1 + Sx(30), yf + r);
+    DrawLine(x1 + Sx(25), yf - r, x1 + Sx(25), yf + r);
+    DrawArrowHead(x1 + Sx(25), yf + r, 200, 10 * ScaleY, 0, 2);
+    DrawArrowHead(x1 + Sx(25), yf - r, -200, 10 * ScaleY, 0, 2);
     SelectSlot(85);
-    DrawCircle(x1 + Dx(17), yf, 4.5 * ScaleY);
-    DrawLine(x1 + Dx(12), yf - Dy(5), x1 + Dx(22), yf + Dy(5));
+    DrawCircle(x1 + Sx(17), yf, 4.5 * ScaleY);
+    DrawLine(x1 + Sx(12), yf - Sy(5), x1 + Sx(22), yf + Sy(5));
 }
 
 }  // namespace
@@ -202,7 +201,7 @@ void Quiz9_15DrawOption(int k) {
     SelectSlot(182);
     SelectSlot(85);
     Rectangle(ScreenDC, Trunc(l), Trunc(t), Trunc(l + Slot6Width), Trunc(t + Slot6Height));
-    const double c = l + Dx(100);
+    const double c = l + Sx(100);
     if (k <= 2)
         SphereOption(k, c, m);
     else if (k <= 4)
@@ -226,19 +225,19 @@ void Quiz9_15Score() {
     switch (q) {
     case 1:
         for (int k : {1, 2, 3, 5})
-            if (Slot(k) != 0) Mark(Dx(400), Dy(140 + 60 * (k - 1) - 2));
+            if (Slot(k) != 0) Mark(Sx(400), Sy(140 + 60 * (k - 1) - 2));
         break;
     case 2:
         for (int k : {1, 3, 6})
-            if (Slot(5 + k) != 0) Mark(Slot6Left[k] + TickWidth + Dx(25), Slot6Top[k] + Slot6Height + Dy(8));
+            if (Slot(5 + k) != 0) Mark(Slot6Left[k] + TickWidth + Sx(25), Slot6Top[k] + Slot6Height + Sy(8));
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)
-            if (Slot(11 + p) != p) Mark(Dx(700), Dy(180 + 105 * (p - 1)));
+            if (Slot(11 + p) != p) Mark(Sx(700), Sy(180 + 105 * (p - 1)));
         break;
     case 4:
-        if (Slot(16) != 0) Mark(Dx(410), AnswerRowTop[2]);
-        if (Slot(18) != 0) Mark(Dx(410), AnswerRowTop[4]);
+        if (Slot(16) != 0) Mark(Sx(410), AnswerRowTop[2]);
+        if (Slot(18) != 0) Mark(Sx(410), AnswerRowTop[4]);
         break;
     default: break;
     }

@@ -4,6 +4,7 @@
 // are 2 and 4; the trace 2'4' meets the base in 5' and 6', the generators
 // S'5' and S'6' meet m' in A' and B', and A'', B'' follow on m''.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <utility>
 
@@ -215,7 +216,7 @@ void Illustration9_2() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.2  Прямая  и  конус");
+        SetCaption("    9.2  Прямая  и  конус");
         OriginY = 250 * ScaleY;
         OriginX = 390 * ScaleX;
         WorkX11 = 265 * ScaleX;
@@ -231,7 +232,7 @@ void Illustration9_2() {
         WorkX13 = 360 * ScaleX;
         WorkY13 = 200 * ScaleY;
         WorkY15 = 435 * ScaleY;
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DrawApexDots();
         DrawFrontalCone();
         MLine(213, true);
@@ -248,24 +249,24 @@ void Illustration9_2() {
         IndexLabels9({{tx[31], tz[31], -9, -20, "1''"}});
         break;
     case 2:
-        Line9(203, WorkX11, WorkY11, tx[32], OriginY);
-        Line9(228, tx[32], OriginY, 0, tz[32]);
+        Line(203, WorkX11, WorkY11, tx[32], OriginY);
+        Line(228, tx[32], OriginY, 0, tz[32]);
         RedDot9(tx[31], tz[31]);
         RedDot9(tx[32], OriginY);
         IndexLabels9({{tx[32], OriginY, -12, -21, "2''"}});
         ItalicLabels9({{tx[31], tz[31], 25, -60, "k''"}});
         break;
     case 3:
-        Line9(191, tx[31], tz[31], tx[31], ty[31]);
+        Line(191, tx[31], tz[31], tx[31], ty[31]);
         RedDot9(tx[31], tz[31]);
         RedDot9(tx[31], ty[31]);
         IndexLabels9({{tx[31], ty[31], -15, -21, "1'"}});
         break;
     case 4:
         tz[0] = WorkY16 - WorkX11 * Slope4;
-        Line9(191, tx[32], OriginY, tx[32], ty[32]);
-        Line9(203, WorkX11, WorkY16, tx[32], ty[32]);
-        Line9(228, tx[32], ty[32], 0, tz[0]);
+        Line(191, tx[32], OriginY, tx[32], ty[32]);
+        Line(203, WorkX11, WorkY16, tx[32], ty[32]);
+        Line(228, tx[32], ty[32], 0, tz[0]);
         RedDot9(tx[32], ty[32]);
         RedDot9(tx[31], ty[31]);
         RedDot9(tx[32], OriginY);
@@ -280,23 +281,23 @@ void Illustration9_2() {
         tx[1] = OriginX;
         tz[1] = LineYAt(WorkX11, WorkY11, Slope3, tx[1]);
         ty[1] = LineYAt(WorkX11, WorkY16, Slope5, tx[1]);
-        Line9(203, WorkX11, WorkY11, tx[34], OriginY);
-        Line9(228, tx[34], OriginY, tx[1], tz[1]);
+        Line(203, WorkX11, WorkY11, tx[34], OriginY);
+        Line(228, tx[34], OriginY, tx[1], tz[1]);
         RedDot9(tx[33], tz[33]);
         RedDot9(tx[34], OriginY);
         IndexLabels9({{tx[34], OriginY, 4, -20, "4''"}});
         ItalicLabels9({{tx[33], tz[33], -20, -75, "n''"}});
         break;
     case 7:
-        Line9(191, tx[33], tz[33], tx[33], ty[33]);
+        Line(191, tx[33], tz[33], tx[33], ty[33]);
         RedDot9(tx[33], ty[33]);
         RedDot9(tx[33], tz[33]);
         IndexLabels9({{tx[33], ty[33], 5, -15, "3'"}});
         break;
     case 8:
-        Line9(191, tx[34], OriginY, tx[34], ty[34]);
-        Line9(203, WorkX11, WorkY16, tx[34], ty[34]);
-        Line9(228, tx[34], ty[34], tx[1], ty[1]);
+        Line(191, tx[34], OriginY, tx[34], ty[34]);
+        Line(203, WorkX11, WorkY16, tx[34], ty[34]);
+        Line(228, tx[34], ty[34], tx[1], ty[1]);
         RedDot9(tx[34], ty[34]);
         RedDot9(tx[33], ty[33]);
         RedDot9(tx[34], OriginY);
@@ -306,7 +307,7 @@ void Illustration9_2() {
     case 9:
         tx[3] = 0.3 * tx[35] + 0.7 * tx[36];
         ty[3] = 0.3 * ty[35] + 0.7 * ty[36];
-        Line9(182, tx[32], ty[32], tx[34], ty[34]);
+        Line(182, tx[32], ty[32], tx[34], ty[34]);
         SelectSlot(181);
         DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[3] + 330 * ScaleX), Trunc(ty[3] + 80 * ScaleY));
@@ -361,7 +362,7 @@ void Illustration9_2() {
         SelectSlot(213);
         DrawLine(EndX(), WorkY12, tx[37], tz[37]);
         DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
-        Line9(220, tx[37], tz[37], tx[38], tz[38]);
+        Line(220, tx[37], tz[37], tx[38], tz[38]);
         RedDot9(tx[37], tz[37]);
         RedDot9(tx[38], tz[38]);
         break;
@@ -372,7 +373,7 @@ void Illustration9_2() {
         // y 420: the clearing stops short of them.
         Rectangle(ScreenDC, 0, 0, Trunc(416 * ScaleX), ScreenHeight);
         Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(424 * ScaleY), ScreenWidth, ScreenHeight);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DrawApexDots();
         DrawFrontalCone();
         SelectSlot(213);

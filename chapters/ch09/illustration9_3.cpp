@@ -4,6 +4,7 @@
 // trace 2'4', which meets the lower base in 5' and 6'; the generators there
 // bound the section and meet m' in A' and B'.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -91,28 +92,34 @@ void ParallelLine(int p, int t, int e, int s, double top, double back) {
     DrawLine(tx[s], ty[s], tx[e], ty[e]);
 }
 
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr HeightRule Letters = FixedHeight(24);
+constexpr COLORREF Red = 0xff0000;
+constexpr ShiftRule Shift = {0, 0, -7, -2, -2};
+const PageBlock Page1Runs[] = {
+    {.height = Body, .colour = BlackText, .shift = {0, 0, -8, -3, -2}, .pieces = Continuation},
+    {.height = Body, .colour = Red, .shift = Shift, .pieces = Parentheses},
+    {.height = Letters, .colour = Red, .style = 3, .shift = Shift, .pieces = PlaneLines},
+    {.height = Letters, .colour = Red, .style = 3, .shift = {0, 0, -6, -3, -4}, .pieces = LineName},
+    {.height = Letters, .colour = Red, .face = 1, .shift = Shift, .pieces = Sigma},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("9.3", Page1);
+
 }  // namespace
 
-void Text9_3Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    PrintPieces(Continuation, TextFontHeight, 0, 0, BandShift(0, 0, -8, -3, -2));
-    SetTextColor(ScreenDC, 0xff0000);
-    const double shift = BandShift(0, 0, -7, -2, -2);
-    PrintPieces(Parentheses, TextFontHeight, 0, 0, shift);
-    PrintPieces(PlaneLines, ScaledFontHeight(24), 0, 3, shift);
-    PrintPieces(LineName, ScaledFontHeight(24), 0, 3, BandShift(0, 0, -6, -3, -4));
-    PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, shift);
-    SetTextColor(ScreenDC, 0);
-}
+void Text9_3Page1() { PrintPage(Page1); }
 
 void Illustration9_3() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.3  Прямая  и  цилиндр");
+        SetCaption("    9.3  Прямая  и  цилиндр");
         OriginY = 240 * ScaleY;
         OriginX = 440 * ScaleX;
         AnswerTop = OriginY - 220 * ScaleY;
@@ -145,7 +152,7 @@ void Illustration9_3() {
             tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
             ty[i] = LineYAt(tx[0], ty[0], Slope5, tx[i]);
         }
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DrawCylinder();
         DrawM();
         LowerHiddenHalf();
@@ -166,8 +173,8 @@ void Illustration9_3() {
         ItalicLabels9({{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
         break;
     case 3:
-        Line9(191, tx[3], OriginY, tx[3], ty[3]);
-        Line9(215, tx[5], ty[5], tx[3], ty[3]);
+        Line(191, tx[3], OriginY, tx[3], ty[3]);
+        Line(215, tx[5], ty[5], tx[3], ty[3]);
         RedDot9(tx[3], OriginY);
         RedDot9(tx[3], ty[3]);
         DrawLabelGroup(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
@@ -186,14 +193,14 @@ void Illustration9_3() {
         ItalicLabels9({{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
         break;
     case 6:
-        Line9(191, tx[7], OriginY, tx[7], ty[7]);
-        Line9(215, tx[9], ty[9], tx[7], ty[7]);
+        Line(191, tx[7], OriginY, tx[7], ty[7]);
+        Line(215, tx[9], ty[9], tx[7], ty[7]);
         RedDot9(tx[7], OriginY);
         RedDot9(tx[7], ty[7]);
         DrawLabelGroup(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
         break;
     case 7:
-        Line9(202, tx[3], ty[3], tx[7], ty[7]);
+        Line(202, tx[3], ty[3], tx[7], ty[7]);
         RedDot9(tx[7], ty[7]);
         RedDot9(tx[3], ty[3]);
         break;
@@ -218,7 +225,7 @@ void Illustration9_3() {
         SelectSlot(182);
         SelectSlot(31);
         Polygon(ScreenDC, QuadPts.data(), 4);
-        Line9(202, tx[3], ty[3], tx[7], ty[7]);
+        Line(202, tx[3], ty[3], tx[7], ty[7]);
         SelectSlot(213);
         HorizontalSegment(0, 1);
         DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
@@ -254,7 +261,7 @@ void Illustration9_3() {
         break;
     case 12:
         ClearDrawing9(480 * ScaleX);
-        Line9(201, 0, OriginY, OriginX, OriginY);
+        Line(201, 0, OriginY, OriginX, OriginY);
         DrawCylinder();
         DrawM();
         LowerHiddenHalf();

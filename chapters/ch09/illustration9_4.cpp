@@ -5,6 +5,7 @@
 // curve through the parallels of points 4-8; A and B are where that curve
 // crosses m'.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -38,19 +39,18 @@ double MFrontalX(double y) { return (y - WorkY12) / Slope3 + RandomValue; }
 double FrontY2() { return 2 * WorkY1 - ty[2]; }
 // A half-chord, nought where rounding leaves the radicand below zero.
 double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
-    Line9(181, 0, WorkY11, 440 * ScaleY, WorkY11);
+    Line(181, 0, WorkY11, 440 * ScaleY, WorkY11);
     SelectSlot(205);
     DrawCircleArcBetweenSlopes(WorkX1, WorkY3, Length1, Slope2 - 1.53, Slope2, 2);
     DrawCircleArcBetweenSlopes(WorkX1 - Length3, OriginY - Length4, Length4, 200, 0, 0);
     DrawCircleArcBetweenSlopes(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, 0, 200, 2);
     DrawLine(WorkX1 - Length3 + Length4, OriginY - Length4, WorkX1 + Length3 - Length4, OriginY - Length4);
     DrawLine(WorkX1 - Length3, OriginY, WorkX1 + Length3, OriginY);
-    CircleOutline9(WorkX1, WorkY1, Length3);
-    CircleOutline9(WorkX1, WorkY1, Length3 - Length4);
+    CircleOutline(WorkX1, WorkY1, Length3);
+    CircleOutline(WorkX1, WorkY1, Length3 - Length4);
 }
 void DrawCentreLines() {
     SelectSlot(219);
@@ -79,7 +79,7 @@ void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[5], WorkY1, Length6, Length7,
 // half-width r: its frontal chord and its full circle.
 void Parallel(double y, double r) {
     DrawLine(WorkX1 - r, y, WorkX1 + r, y);
-    CircleOutline9(WorkX1, WorkY1, r);
+    CircleOutline(WorkX1, WorkY1, r);
 }
 
 // The parallel of the cap at level y: Length5 its radius, the meridian
@@ -92,23 +92,24 @@ double CapParallel(double y) {
 
 void BarUnder2() {
     const double y = FrontY2() + 8 * ScaleY;
-    Line9(181, tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
+    Line(181, tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
 }
+
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("9.4", Page1);
 
 }  // namespace
 
-void Text9_4Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text9_4Page1() { PrintPage(Page1); }
 
 void Illustration9_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.4  Прямая  и  тело  вращения");
+        SetCaption("    9.4  Прямая  и  тело  вращения");
         WorkY11 = 215 * ScaleY;
         WorkX1 = 240 * ScaleX;
         WorkY1 = 385 * ScaleY;
@@ -142,7 +143,7 @@ void Illustration9_4() {
         IntersectLineCircle(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, RandomValue, WorkY12, Slope3);
         tx[4] = IsectAX;
         tz[4] = IsectAY;
-        Line9(214, tx[1], tz[1], tx[4], tz[4]);
+        Line(214, tx[1], tz[1], tx[4], tz[4]);
         break;
     case 2:
         SelectSlot(183);
@@ -151,10 +152,10 @@ void Illustration9_4() {
         SelectSlot(190);
         SelectSlot(85);
         Parallel(tz[1], WorkX1 - tx[1]);
-        Dot(tx[1], tz[1]);
-        Dot(tx[2], OriginY);
-        Dot(tx[1], WorkY1);
-        Dot(tx[2], ty[2]);
+        FloatDot(tx[1], tz[1]);
+        FloatDot(tx[2], OriginY);
+        FloatDot(tx[1], WorkY1);
+        FloatDot(tx[2], ty[2]);
         IndexLabels9({{tx[1], tz[1], -23, -8, "1''"},
                       {tx[2], OriginY, 5, 1, "2''"},
                       {tx[1], WorkY1, 5, 3, "1'"},
@@ -171,8 +172,8 @@ void Illustration9_4() {
         DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
         SelectSlot(190);
         Parallel(tz[3], Length5);
-        Dot(tx[3], tz[3]);
-        Dot(tx[3], ty[3]);
+        FloatDot(tx[3], tz[3]);
+        FloatDot(tx[3], ty[3]);
         IndexLabels9({{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
         break;
     case 4:
@@ -185,9 +186,9 @@ void Illustration9_4() {
         SelectSlot(214);
         EllipseArc();
         SelectSlot(190);
-        Dot(tx[3], ty[3]);
-        Dot(tx[2], ty[2]);
-        Dot(tx[1], WorkY1);
+        FloatDot(tx[3], ty[3]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[1], WorkY1);
         break;
     case 5:
         IntersectLineEllipse(tx[5], WorkY1, Length6, Length7, RandomValue, WorkY14, Slope4);
@@ -196,17 +197,17 @@ void Illustration9_4() {
         tz[6] = MFrontalY(tx[6]);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[6], ty[6]);
+        FloatDot(tx[6], ty[6]);
         ItalicLabels9({{tx[6], ty[6], 12, -12, "A'"}});
         break;
     case 6:
-        Line9(183, tx[6], ty[6], tx[6], tz[6]);
+        Line(183, tx[6], ty[6], tx[6], tz[6]);
         SelectSlot(181);
         DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[6] - 50 * ScaleX), Trunc(tz[6] - 50 * ScaleY));
         SelectSlot(190);
-        Dot(tx[6], ty[6]);
-        Dot(tx[6], tz[6]);
+        FloatDot(tx[6], ty[6]);
+        FloatDot(tx[6], tz[6]);
         ItalicLabels9({{tx[6], tz[6], -45, -70, "A''"}});
         break;
     case 7: {
@@ -224,12 +225,12 @@ void Illustration9_4() {
         EllipseArc();
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[6], ty[6]);
-        Dot(tx[6], tz[6]);
+        FloatDot(tx[6], ty[6]);
+        FloatDot(tx[6], tz[6]);
         SelectSlot(85);
-        Dot(tx[3], ty[3]);
-        Dot(tx[2], ty[2]);
-        Dot(tx[1], WorkY1);
+        FloatDot(tx[3], ty[3]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[1], WorkY1);
         break;
     }
     case 8: {
@@ -238,10 +239,10 @@ void Illustration9_4() {
         DrawLine(tx[2], OriginY, tx[2], FrontY2());
         SelectSlot(190);
         SelectSlot(85);
-        Dot(tx[4], tz[4]);
-        Dot(tx[4], WorkY1);
-        Dot(tx[2], OriginY);
-        Dot(tx[2], FrontY2());
+        FloatDot(tx[4], tz[4]);
+        FloatDot(tx[4], WorkY1);
+        FloatDot(tx[2], OriginY);
+        FloatDot(tx[2], FrontY2());
         BarUnder2();
         const double y = FrontY2() + 8 * ScaleY;
         IndexLabels9({{tx[4], tz[4], 10, -3, "4''"}, {tx[4], WorkY1, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
@@ -261,7 +262,7 @@ void Illustration9_4() {
         const int i = 11 + 2 * level;
         tx[i] = CapParallel(AnswerTop);
         tz[i] = AnswerTop;
-        Line9(183, 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
+        Line(183, 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
         SelectSlot(190);
         Parallel(tz[i], Length5);
         break;
@@ -275,10 +276,10 @@ void Illustration9_4() {
         tz[i] = tz[i - 1];
         tx[i] = MFrontalX(tz[i]);
         ty[i] = WorkY1 + Root(Length5, tx[i] - WorkX1);
-        Line9(183, tx[i], tz[i], tx[i], ty[i]);
+        Line(183, tx[i], tz[i], tx[i], ty[i]);
         SelectSlot(190);
-        Dot(tx[i], tz[i]);
-        Dot(tx[i], ty[i]);
+        FloatDot(tx[i], tz[i]);
+        FloatDot(tx[i], ty[i]);
         static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
         SetTextColor(ScreenDC, 0);
         if (level < 2)
@@ -303,9 +304,9 @@ void Illustration9_4() {
         SelectSlot(214);
         DrawPolyBuf(100, 0);
         SelectSlot(190);
-        for (int i : {18, 16, 14, 12}) Dot(tx[i], ty[i]);
-        Dot(tx[2], FrontY2());
-        Dot(tx[4], WorkY1);
+        for (int i : {18, 16, 14, 12}) FloatDot(tx[i], ty[i]);
+        FloatDot(tx[2], FrontY2());
+        FloatDot(tx[4], WorkY1);
         break;
     case 18:
         tx[20] = PolyBuf[146] + ScaleX;
@@ -316,14 +317,14 @@ void Illustration9_4() {
         LineTo(ScreenDC, Trunc(tx[20] + 35 * ScaleX), Trunc(ty[20] + 60 * ScaleY));
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[20], ty[20]);
+        FloatDot(tx[20], ty[20]);
         ItalicLabels9({{tx[20], ty[20], 20, 40, "B'"}});
         break;
     case 19:
-        Line9(183, tx[20], ty[20], tx[20], tz[20]);
+        Line(183, tx[20], ty[20], tx[20], tz[20]);
         SelectSlot(190);
-        Dot(tx[20], ty[20]);
-        Dot(tx[20], tz[20]);
+        FloatDot(tx[20], ty[20]);
+        FloatDot(tx[20], tz[20]);
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"}});
         break;
     case 20: {
@@ -336,23 +337,23 @@ void Illustration9_4() {
         SelectSlot(190);
         SelectSlot(80);
         for (int i : {6, 20}) {
-            Dot(tx[i], ty[i]);
-            Dot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
         }
         SelectSlot(85);
-        Dot(tx[2], ty[2]);
-        Dot(tx[2], OriginY);
-        Dot(tx[3], ty[3]);
-        Dot(tx[3], tz[3]);
-        Dot(tx[1], WorkY1);
-        Dot(tx[1], tz[1]);
+        FloatDot(tx[2], ty[2]);
+        FloatDot(tx[2], OriginY);
+        FloatDot(tx[3], ty[3]);
+        FloatDot(tx[3], tz[3]);
+        FloatDot(tx[1], WorkY1);
+        FloatDot(tx[1], tz[1]);
         for (int i : {18, 16, 14, 12}) {
-            Dot(tx[i], ty[i]);
-            Dot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
         }
-        Dot(tx[2], FrontY2());
-        Dot(tx[4], WorkY1);
-        Dot(tx[4], tz[4]);
+        FloatDot(tx[2], FrontY2());
+        FloatDot(tx[4], WorkY1);
+        FloatDot(tx[4], tz[4]);
         BarUnder2();
         MLabels();
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
@@ -386,8 +387,8 @@ void Illustration9_4() {
         SelectSlot(193);
         SelectSlot(85);
         for (int i : {6, 20}) {
-            Dot(tx[i], ty[i]);
-            Dot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
         }
         MLabels();
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
@@ -396,24 +397,24 @@ void Illustration9_4() {
                        {tx[6], tz[6], -5, -23, "A''"}});
         break;
     case 22:
-        Line9(215, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(215, RandomValue, WorkY12, WorkX13, WorkY13);
         // The white line notched the outline where m'' crossed it.
         DrawSolid();
         DrawCentreLines();
         SelectSlot(205);
         DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
         DrawLine(tx[20], tz[20], WorkX13, WorkY13);
-        Line9(220, tx[20], tz[20], tx[1], tz[1]);
+        Line(220, tx[20], tz[20], tx[1], tz[1]);
         SelectSlot(193);
         SelectSlot(85);
-        Dot(tx[6], tz[6]);
-        Dot(tx[20], tz[20]);
+        FloatDot(tx[6], tz[6]);
+        FloatDot(tx[20], tz[20]);
         break;
     case 23:
         IntersectLineCircle(WorkX1, WorkY1, Length3, RandomValue, WorkY14, Slope4);
         tx[0] = IsectAX;
         ty[0] = IsectAY;
-        Line9(215, RandomValue, WorkY14, WorkX13, WorkY15);
+        Line(215, RandomValue, WorkY14, WorkX13, WorkY15);
         DrawSolid();
         DrawCentreLines();
         SelectSlot(205);
@@ -427,8 +428,8 @@ void Illustration9_4() {
         SelectSlot(193);
         SelectSlot(85);
         for (int i : {6, 20}) {
-            Dot(tx[i], ty[i]);
-            Dot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
         }
         break;
     default: break;

@@ -4,6 +4,7 @@
 // cylinder, whose line of intersection with the cylindroid is built point
 // by point on the generators; its crossings with k' give A' and B'.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -85,7 +86,6 @@ double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)
 // k'' above its centre at x.
 double K2At(double x) { return WorkY16 - (EllipseB2 / EllipseA2) * Root(EllipseA2, x - WorkX16); }
 
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 // The eleven generators in both views (pen 185), optionally with dots at
 // their ends in the pen 185.
@@ -98,14 +98,14 @@ void Generators(bool frontal, bool horizontal, bool dots) {
     if (!dots) return;
     SelectSlot(85);
     for (int i = 0; i <= 21; ++i) {
-        Dot(tx[i], tz[i]);
-        Dot(tx[i], ty[i]);
+        FloatDot(tx[i], tz[i]);
+        FloatDot(tx[i], ty[i]);
     }
 }
 
 // The given figure after a white line crossed it: axis, curves, generators.
 void RedrawBase(int kSlot2, int kSlot1) {
-    Line9(181, 0, OriginY, OriginX, OriginY);
+    Line(181, 0, OriginY, OriginX, OriginY);
     DirectingCurves(205);
     Generators(true, true, false);
     SelectSlot(kSlot1);
@@ -133,10 +133,10 @@ void MeetingLabels() {
 void MeetingDots(bool shifted) {
     SelectSlot(190);
     SelectSlot(80);
-    Dot(tx[40], ty[40]);
-    Dot(tx[41], ty[41]);
-    Dot(tx[40], tz[40] + (shifted ? ScaleY : 0));
-    Dot(tx[41], tz[41]);
+    FloatDot(tx[40], ty[40]);
+    FloatDot(tx[41], ty[41]);
+    FloatDot(tx[40], tz[40] + (shifted ? ScaleY : 0));
+    FloatDot(tx[41], tz[41]);
 }
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
@@ -209,7 +209,7 @@ void Illustration9_5() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.5  Кривая  и  цилиндроид");
+        SetCaption("    9.5  Кривая  и  цилиндроид");
         const double deg = Pi / 180;
         OriginY = 275 * ScaleY;
         OriginX = 480 * ScaleX;
@@ -248,15 +248,15 @@ void Illustration9_5() {
             ty[i] = WorkY12 + (Length6 / Length5) * Root(Length5, tx[i] - WorkX11);
             ty[i + 11] = WorkY12 + (Length8 / Length3) * Root(Length3, tx[i + 11] - WorkX13);
         }
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DirectingCurves(205);
         SelectSlot(85);
         Generators(true, true, false);
         SelectSlot(183);
         for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         for (int i = 0; i <= 21; ++i) {
-            Dot(tx[i], tz[i]);
-            Dot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
         }
         GivenLabels();
         Text9_5Page1();
@@ -266,17 +266,17 @@ void Illustration9_5() {
         SelectSlot(195);
         for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         for (int i = 0; i <= 21; ++i) {
-            Dot(tx[i], tz[i]);
-            Dot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
         }
         // The white lines cut the axis and the generators: both are drawn again.
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DirectingCurves(205);
         Generators(true, true, false);
         SelectSlot(183);
         for (int i = 0; i <= 21; ++i) {
-            Dot(tx[i], tz[i]);
-            Dot(tx[i], ty[i]);
+            FloatDot(tx[i], tz[i]);
+            FloatDot(tx[i], ty[i]);
         }
         GivenLabels();
         break;
@@ -305,21 +305,21 @@ void Illustration9_5() {
             PolyBuf[ScratchK + 1] = Trunc(ty[j]);
         }
         SelectSlot(190);
-        for (int j = 25; j <= 35; ++j) Dot(tx[j], tz[j]);
+        for (int j = 25; j <= 35; ++j) FloatDot(tx[j], tz[j]);
         break;
     case 5:
         for (int j = 25; j <= 35; ++j) {
-            Line9(183, tx[j], tz[j], tx[j], ty[j]);
+            Line(183, tx[j], tz[j], tx[j], ty[j]);
             SelectSlot(190);
-            Dot(tx[j], tz[j]);
-            Dot(tx[j], ty[j]);
+            FloatDot(tx[j], tz[j]);
+            FloatDot(tx[j], ty[j]);
         }
         break;
     case 6:
         SelectSlot(202);
         DrawPolyBuf(10, 0);
         SelectSlot(190);
-        for (int j = 25; j <= 35; ++j) Dot(tx[j], ty[j]);
+        for (int j = 25; j <= 35; ++j) FloatDot(tx[j], ty[j]);
         break;
     case 7:
         SelectSlot(195);
@@ -329,8 +329,8 @@ void Illustration9_5() {
         DrawPolyBuf(10, 0);
         SelectSlot(190);
         for (int j = 25; j <= 35; ++j) {
-            Dot(tx[j], tz[j]);
-            Dot(tx[j], ty[j]);
+            FloatDot(tx[j], tz[j]);
+            FloatDot(tx[j], ty[j]);
         }
         Text9_5Page3();
         break;
@@ -345,8 +345,8 @@ void Illustration9_5() {
         ty[41] = IsectAY;
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[40], ty[40]);
-        Dot(tx[41], ty[41]);
+        FloatDot(tx[40], ty[40]);
+        FloatDot(tx[41], ty[41]);
         ItalicLabels9({{tx[40], ty[40], -15, 3, "A'"}, {tx[41], ty[41], 7, -10, "B'"}});
         break;
     case 9:
@@ -357,8 +357,8 @@ void Illustration9_5() {
         TwoViewLink(41);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[40], tz[40] + ScaleY);
-        Dot(tx[41], tz[41]);
+        FloatDot(tx[40], tz[40] + ScaleY);
+        FloatDot(tx[41], tz[41]);
         ItalicLabels9({{tx[40], tz[40], 5, -3, "A''"}, {tx[41], tz[41], 7, -6, "B''"}});
         break;
     case 10:
@@ -370,8 +370,8 @@ void Illustration9_5() {
         DrawPolyBuf(10, 0);
         SelectSlot(190);
         for (int j = 25; j <= 35; ++j) {
-            Dot(tx[j], tz[j]);
-            Dot(tx[j], ty[j]);
+            FloatDot(tx[j], tz[j]);
+            FloatDot(tx[j], ty[j]);
         }
         MeetingDots(false);
         MeetingLabels();
@@ -379,7 +379,7 @@ void Illustration9_5() {
         break;
     case 11:
         ClearDrawing9(500 * ScaleX);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         DirectingCurves(216);
         ArcK2(6.75, 0, 1);
         ArcK1(10, 0, 0);
@@ -391,12 +391,12 @@ void Illustration9_5() {
         break;
     case 12:
         ty[42] = WorkY17 + (93 * ScaleY / Length1) * Root(Length1, tx[25] - WorkX17);
-        Line9(191, tx[25], tz[25], tx[25], ty[25]);
+        Line(191, tx[25], tz[25], tx[25], ty[25]);
         SelectSlot(190);
         SelectSlot(85);
-        Dot(tx[25], tz[25]);
-        Dot(tx[25], ty[25]);
-        Dot(tx[25], ty[42]);
+        FloatDot(tx[25], tz[25]);
+        FloatDot(tx[25], ty[25]);
+        FloatDot(tx[25], ty[42]);
         break;
     case 13:
         Slope2 = (tz[40] - WorkY16) / (tx[40] - WorkX16);
@@ -411,20 +411,20 @@ void Illustration9_5() {
         KFrontalParts();
         SelectSlot(190);
         SelectSlot(85);
-        Dot(tx[25], tz[25]);
+        FloatDot(tx[25], tz[25]);
         SelectSlot(80);
-        Dot(tx[40], tz[40]);
-        Dot(tx[41], tz[41]);
+        FloatDot(tx[40], tz[40]);
+        FloatDot(tx[41], tz[41]);
         MeetingLabels();
         break;
     case 14:
         SelectSlot(195);
         SelectSlot(85);
-        Dot(tx[25], tz[25]);
-        Dot(tx[25], ty[25]);
-        Dot(tx[25], ty[42]);
+        FloatDot(tx[25], tz[25]);
+        FloatDot(tx[25], ty[25]);
+        FloatDot(tx[25], ty[42]);
         DrawLine(tx[25], tz[25], tx[25], ty[25]);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         SelectSlot(216);
         ArcN2();
         ArcN1();
@@ -436,10 +436,10 @@ void Illustration9_5() {
         Generators(true, true, false);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[40], ty[40]);
-        Dot(tx[41], ty[41]);
-        Dot(tx[40], tz[40]);
-        Dot(tx[41], tz[41]);
+        FloatDot(tx[40], ty[40]);
+        FloatDot(tx[41], ty[41]);
+        FloatDot(tx[40], tz[40]);
+        FloatDot(tx[41], tz[41]);
         break;
     case 15:
         Slope4 = (ty[4] - ty[15]) / (tx[4] - tx[15]);
@@ -447,12 +447,12 @@ void Illustration9_5() {
         tx[43] = IsectBX;
         ty[43] = IsectBY;
         tz[43] = K2At(tx[43]);
-        Line9(191, tx[43], tz[43], tx[43], ty[43]);
+        Line(191, tx[43], tz[43], tx[43], ty[43]);
         SelectSlot(190);
         SelectSlot(85);
-        Dot(tx[43], tz[43]);
-        Dot(tx[43], ty[43]);
-        Dot(tx[43], tz[4]);
+        FloatDot(tx[43], tz[43]);
+        FloatDot(tx[43], ty[43]);
+        FloatDot(tx[43], tz[4]);
         break;
     case 16:
         Slope5 = (ty[40] - WorkY17) / (tx[40] - WorkX17);
@@ -467,20 +467,20 @@ void Illustration9_5() {
         KHorizontalParts();
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[40], ty[40]);
-        Dot(tx[41], ty[41]);
+        FloatDot(tx[40], ty[40]);
+        FloatDot(tx[41], ty[41]);
         SelectSlot(85);
-        Dot(tx[43], ty[43]);
+        FloatDot(tx[43], ty[43]);
         MeetingLabels();
         break;
     case 17:
         SelectSlot(195);
         SelectSlot(85);
-        Dot(tx[43], tz[43]);
-        Dot(tx[43], ty[43]);
-        Dot(tx[43], tz[4]);
+        FloatDot(tx[43], tz[43]);
+        FloatDot(tx[43], ty[43]);
+        FloatDot(tx[43], tz[4]);
         DrawLine(tx[43], tz[43], tx[43], ty[43]);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         SelectSlot(216);
         ArcN2();
         ArcN1();

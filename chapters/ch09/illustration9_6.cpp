@@ -5,12 +5,17 @@
 // an ellipse; the frontal projection is then built point by point with
 // frontal lines of the plane.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 26;
+
+// The point table holds device pixels; the segments drawn from it are of
+// the horizontal view (tx, ty).
+const Drawing plan(DevicePixels);
 
 const TextLine PageLines[] = {
     {502, 30, "построить  проекции  сечения"},
@@ -32,18 +37,11 @@ const TextLine PageLines[] = {
 double Cx() { return WorkX11; }
 double Cy() { return WorkY12; }
 double R() { return Length1; }
-void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
-void RedDot(double x, double y, double r) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Dot(x, y, r);
-}
 void Ring(double x, double y) {
     SelectSlot(190);
     SelectSlot(85);
     Dot(x, y, 3);
 }
-void Seg(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 
 // ------------------------------------------------------- the given views
 void FrontalTrace() {
@@ -65,7 +63,7 @@ void Cone() {
     DrawLine(Cx(), WorkY11, Cx() - R(), OriginY);
     LineTo(ScreenDC, Trunc(Cx() + R()), Trunc(OriginY));
     LineTo(ScreenDC, Trunc(Cx()), Trunc(WorkY11));
-    CircleOutline9(Cx(), Cy(), R());
+    CircleOutline(Cx(), Cy(), R());
 }
 void GivenCentreLines() {
     SelectSlot(219);
@@ -73,8 +71,8 @@ void GivenCentreLines() {
     DrawLine(Cx(), Cy() - R() - 5 * ScaleY, Cx(), Cy() + R() + 5 * ScaleY);
 }
 void TurnedCentreLines() {
-    Seg(17, 18);
-    Seg(19, 20);
+    plan.Line(17, 18);
+    plan.Line(19, 20);
 }
 void FrontalAxisLine() { DrawLine(Cx(), 3 * ScaleY, Cx(), 200 * ScaleY); }
 
@@ -89,21 +87,21 @@ void GivenLabels() {
 // The figure as it stands after step s, drawn again where an erasing line
 // crossed it.
 void RedrawFigure(int s) {
-    Line9(181, 0, OriginY, OriginX, OriginY);
+    Line(181, 0, OriginY, OriginX, OriginY);
     FrontalTrace();
     HorizontalTrace(s >= 2);
     Cone();
     if (s >= 1 && s <= 13) {
         SelectSlot(181);
         SelectSlot(71);
-        Seg(4, 5);
+        plan.Line(4, 5);
         DrawLine(tx[30], ty[30], tx[32], ty[32]);
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
     }
-    if (s >= 5 && s <= 13) Line9(205, tx[3], ty[3], tx[9], ty[9]);
+    if (s >= 5 && s <= 13) Line(205, tx[3], ty[3], tx[9], ty[9]);
     if (s >= 7 && s <= 13) {
         SelectSlot(205);
-        Seg(12, 14);
+        plan.Line(12, 14);
         LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
         LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
     }
@@ -114,8 +112,8 @@ void RedrawFigure(int s) {
         SelectSlot(219);
         TurnedCentreLines();
     }
-    if (s >= 8 && s <= 13) Line9(219, tx[2], ty[2], tx[14], ty[14]);
-    if (s >= 9 && s <= 13) Line9(210, tx[15], ty[15], tx[16], ty[16]);
+    if (s >= 8 && s <= 13) Line(219, tx[2], ty[2], tx[14], ty[14]);
+    if (s >= 9 && s <= 13) Line(210, tx[15], ty[15], tx[16], ty[16]);
     SelectSlot(210);
     if (s >= 13) DrawPolyBuf(200, 0);
     if (s >= 24) DrawPolyBuf(200, 500);
@@ -180,7 +178,7 @@ void ShowFrontalLines(int k, bool both) {
         FrontalLineLines(e, both || j == 1, both || j == 1, 185, 183);
     }
     for (int j = 0; j < 2; ++j)
-        if (both || j == 1) RedDot(tx[k + 2 * j], ty[k + 2 * j], 2);
+        if (both || j == 1) Dots(190, 80, {{tx[k + 2 * j], ty[k + 2 * j]}}, 2);
     FrontalLineRings(k);
     FrontalLineRings(k + 2);
 }
@@ -213,7 +211,7 @@ void Illustration9_6() {
     const int s = StepIndex;
     switch (s) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.6  Конус  и  плоскость");
+        SetCaption("    9.6  Конус  и  плоскость");
         Length1 = 75 * ScaleY;
         OriginY = 195 * ScaleY;
         OriginX = 380 * ScaleX;
@@ -233,7 +231,7 @@ void Illustration9_6() {
             tx[i] = LineIsectX;
             tz[i] = LineIsectY;
         }
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         FrontalTrace();
         HorizontalTrace(false);
         Cone();
@@ -271,7 +269,7 @@ void Illustration9_6() {
         ty[33] = (ty[3] + ty[32]) / 2;
         SelectSlot(181);
         SelectSlot(71);
-        Seg(4, 5);
+        plan.Line(4, 5);
         DrawLine(tx[30], ty[30], tx[32], ty[32]);
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
         Dot(tx[33], ty[33], 2);
@@ -282,9 +280,9 @@ void Illustration9_6() {
     case 2:
         tx[6] = WorkX11 - Length1 - 10 * ScaleX;
         tz[6] = tz[0] + (tx[6] - tx[0]) * Slope25;
-        Line9(215, RandomValue, OriginY, WorkX14, WorkY14);
+        Line(215, RandomValue, OriginY, WorkX14, WorkY14);
         HorizontalTrace(true);
-        RedDot(tx[6], tz[6], 3);
+        Dots(190, 80, {{tx[6], tz[6]}});
         IndexLabels9({{tx[6], tz[6], -12, -15, "1''"}});
         break;
     case 3:
@@ -294,25 +292,24 @@ void Illustration9_6() {
         IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], Slope1);
         tx[8] = IsectBX;
         ty[8] = IsectBY;
-        Line9(183, tx[6], tz[6], tx[6], OriginY);
-        RedDot(tx[6], OriginY, 3);
+        Line(183, tx[6], tz[6], tx[6], OriginY);
+        Dots(190, 80, {{tx[6], OriginY}});
         IndexLabels9({{tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
         break;
     case 4:
-        Line9(183, tx[6], OriginY, tx[7], ty[7]);
+        Line(183, tx[6], OriginY, tx[7], ty[7]);
         SelectSlot(194);
         DrawLine(tx[6], tz[6], tx[6], OriginY);
-        Seg(7, 8);
-        RedDot(tx[8], ty[8], 3);
-        RedDot(tx[6], OriginY, 3);
+        plan.Line(7, 8);
+        Dots(190, 80, {{tx[8], ty[8]}, {tx[6], OriginY}});
         BarLabel9(tx[8], ty[8], -10, 7, "1''", 17, 0);
         break;
     case 5:
         Slope3 = SlopeOf(tx[3], ty[3], tx[8], ty[8]);
         tx[9] = OriginX;
         ty[9] = ty[3] + (OriginX - tx[3]) * Slope3;
-        Line9(205, tx[3], ty[3], tx[9], ty[9]);
-        RedDot(tx[8], ty[8], 3);
+        Line(205, tx[3], ty[3], tx[9], ty[9]);
+        Dots(190, 80, {{tx[8], ty[8]}});
         break;
     case 6: {
         SelectSlot(195);
@@ -322,7 +319,7 @@ void Illustration9_6() {
         Dot(tx[6], OriginY, 3);
         DrawLine(tx[6], OriginY, tx[7], ty[7]);
         DrawLine(tx[6], tz[6], tx[6], OriginY);
-        Seg(7, 8);
+        plan.Line(7, 8);
         RedrawFigure(s);
         // The labels go in white, written over themselves.
         SetTextColor(ScreenDC, 0xffffff);
@@ -334,7 +331,7 @@ void Illustration9_6() {
         GetTextExtentPoint32A(ScreenDC, "1''", 3, &size);
         ReleaseFont();
         const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
-        Line9(195, bx, by, bx + size.cx, by);
+        Line(195, bx, by, bx + size.cx, by);
         break;
     }
     case 7:
@@ -368,34 +365,34 @@ void Illustration9_6() {
         ty[19] = IsectAY;
         tx[20] = IsectBX;
         ty[20] = IsectBY;
-        Line9(195, Cx(), 0, Cx(), 200 * ScaleY);
+        Line(195, Cx(), 0, Cx(), 200 * ScaleY);
         SelectSlot(183);
-        Seg(10, 12);
-        Seg(11, 13);
+        plan.Line(10, 12);
+        plan.Line(11, 13);
         DrawLine(tx[2], ty[2], Cx(), Cy());
         DrawLine(Cx(), OriginY, Cx(), Cy());
         SelectSlot(190);
-        Seg(2, 14);
+        plan.Line(2, 14);
         DrawLine(Cx(), WorkY11, Cx(), OriginY);
         SelectSlot(205);
-        Seg(12, 14);
+        plan.Line(12, 14);
         LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
         LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
         break;
     case 8:
         SelectSlot(195);
         SelectSlot(85);
-        Seg(10, 12);
-        Seg(11, 13);
+        plan.Line(10, 12);
+        plan.Line(11, 13);
         DrawLine(Cx() - R() - 5 * ScaleX, Cy(), Cx() + R() + 5 * ScaleX, Cy());
         DrawLine(Cx(), Cy() - R() - 5 * ScaleY, Cx(), Cy() + R() + 5 * ScaleY);
         DrawLine(tx[2], ty[2], Cx(), Cy());
         DrawLine(Cx(), OriginY, Cx(), Cy());
-        Seg(2, 14);
+        plan.Line(2, 14);
         DrawLine(Cx(), WorkY11, Cx(), OriginY);
         RedrawFigure(s);
         break;
-    case 9: Line9(210, tx[15], ty[15], tx[16], ty[16]); break;
+    case 9: Line(210, tx[15], ty[15], tx[16], ty[16]); break;
     case 10:
         for (int i : {15, 16}) {
             IntersectLines(tx[i], ty[i], Slope1, Cx(), Cy(), -1 / Slope1);
@@ -407,9 +404,9 @@ void Illustration9_6() {
         tx[24] = (tx[21] + tx[22]) / 2;
         ty[24] = (ty[21] + ty[22]) / 2;
         SelectSlot(183);
-        Seg(15, 21);
-        Seg(16, 22);
-        Seg(23, 24);
+        plan.Line(15, 21);
+        plan.Line(16, 22);
+        plan.Line(23, 24);
         for (int i : {15, 16, 22, 21, 23, 24}) Ring(tx[i], ty[i]);
         BarLabel9(tx[15], ty[15], -12, 6, "2''", 17, 0);
         BarLabel9(tx[16], ty[16], 8, -15, "3''", 17, 0);
@@ -427,11 +424,11 @@ void Illustration9_6() {
         }
         Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
         SelectSlot(183);
-        Seg(25, 27);
-        Seg(26, 28);
+        plan.Line(25, 27);
+        plan.Line(26, 28);
         SelectSlot(202);
-        Seg(25, 26);
-        CircleOutline9(Cx(), Cy(), Length3);
+        plan.Line(25, 26);
+        CircleOutline(Cx(), Cy(), Length3);
         Ring(tx[23], ty[23]);
         break;
     case 12:
@@ -442,8 +439,8 @@ void Illustration9_6() {
         ty[30] = IsectBY;
         Length4 = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
         SelectSlot(210);
-        Seg(21, 22);
-        Seg(29, 30);
+        plan.Line(21, 22);
+        plan.Line(29, 30);
         for (int i : {29, 30, 15, 16, 22, 21, 23, 24}) Ring(tx[i], ty[i]);
         break;
     case 13:
@@ -528,7 +525,7 @@ void Illustration9_6() {
         break;
     case 25:
         ClearDrawing9(OriginX + 3 * ScaleX);
-        Line9(181, 0, OriginY, OriginX, OriginY);
+        Line(181, 0, OriginY, OriginX, OriginY);
         FrontalTrace();
         HorizontalTrace(true);
         Cone();
@@ -539,7 +536,7 @@ void Illustration9_6() {
         FillPolyBuf(200, 500);
         DrawPolyBuf(200, 500);
         SelectSlot(219);
-        Seg(17, 18);
+        plan.Line(17, 18);
         GivenCentreLines();
         GivenLabels();
         break;

@@ -6,6 +6,7 @@
 // ellipse (twenty points one press after another); the second, an elliptic
 // cylinder whose base the horizontal trace crosses, in a truncated one.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -64,11 +65,6 @@ bool SecondExample() { return StepIndex >= 6; }
 int FirstElement() { return SecondExample() ? 2 : 0; }
 int PointNumber(int c) { return (c - FirstElement()) / 2 + 1; }
 
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
-}
 
 // Example 1 or 2: the base curve, its centre, the traces.
 void SetExample(int example) {
@@ -101,7 +97,7 @@ void SetExample(int example) {
 }
 
 void BaseCurve() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0); }
-void Axis() { Line9(181, 0, OriginY, OriginX, OriginY); }
+void Axis() { Line(181, 0, OriginY, OriginX, OriginY); }
 void CentreLines() {
     SelectSlot(219);
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
@@ -114,7 +110,7 @@ void Traces() {
     DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
     DrawLine(WorkX1 + EllipseA, WorkY14, RandomValue, OriginY);
     LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
-    Line9(220, WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
+    Line(220, WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
 }
 void WholeTraces() {
     SelectSlot(205);
@@ -175,9 +171,11 @@ void CyclePointLabel(int c) {
 // The dots (and the labels, printed again over themselves where an erasing
 // line crossed them) of every point built so far.
 void BuiltPoints(bool labels) {
+    SelectSlot(190);
+    SelectSlot(80);
     for (int c = FirstElement(); c <= PointCounter; c += 2) {
-        RedDot(PolyBuf[c], PolyBuf[c + 501]);
-        RedDot(PolyBuf[c], PolyBuf[c + 1]);
+        FloatDot(PolyBuf[c], PolyBuf[c + 501]);
+        FloatDot(PolyBuf[c], PolyBuf[c + 1]);
     }
     if (labels)
         for (int c = FirstElement(); c <= PointCounter; c += 2) CyclePointLabel(c);
@@ -185,8 +183,7 @@ void BuiltPoints(bool labels) {
 
 void MeetingDots() {
     for (int i = 0; i < 2; ++i) {
-        RedDot(tx[i], ty[i]);
-        RedDot(tx[i], tz[i]);
+        FloatDots(190, 80, {{tx[i], ty[i]}, {tx[i], tz[i]}});
     }
 }
 void MeetingLabels() {
@@ -250,25 +247,30 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
 
 }  // namespace
 
-void Text9_7Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
 
-void Text9_7Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("9.7", Page1);
+const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("9.7", Page2);
+
+}  // namespace
+
+void Text9_7Page1() { PrintPage(Page1); }
+
+void Text9_7Page2() { PrintPage(Page2); }
 
 void Illustration9_7() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.7  Цилиндр  и  плоскость");
+        SetCaption("    9.7  Цилиндр  и  плоскость");
         SetExample(1);
         Axis();
         SelectSlot(181);
@@ -284,8 +286,10 @@ void Illustration9_7() {
     case 9:
         SectionPoint(PointCounter, true);
         PointPath(false);
-        RedDot(WorkX16, WorkY16);
-        RedDot(WorkX16, PolyBuf[PointCounter + 1]);
+        SelectSlot(190);
+        SelectSlot(80);
+        FloatDot(WorkX16, WorkY16);
+        FloatDot(WorkX16, PolyBuf[PointCounter + 1]);
         CyclePointLabel(PointCounter);
         break;
     case 2:
@@ -317,7 +321,9 @@ void Illustration9_7() {
         DrawPolyBuf(40, 0);
         SelectSlot(205);
         DrawPolyBuf(40, 80);
-        for (int p = 0; p <= 80; p += 4) RedDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int p = 0; p <= 80; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
         break;
     case 4: CutSolid(80, 40, 79); break;
     case 5:
@@ -378,7 +384,9 @@ void Illustration9_7() {
         DrawPolyBuf(34, 0);
         SelectSlot(205);
         DrawPolyBuf(24, 68);
-        for (int p = 0; p <= 56; p += 4) RedDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+        SelectSlot(190);
+        SelectSlot(80);
+        for (int p = 0; p <= 56; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
         MeetingDots();
         break;
     case 12: CutSolid(59, 34, 57); break;

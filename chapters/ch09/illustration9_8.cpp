@@ -6,6 +6,7 @@
 // edge-on; its crossings with the generators there are the section points,
 // which are carried back to both views.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -31,25 +32,22 @@ const TextLine PageLines[] = {
     {430, 200, "плоскостью  общего  положения."},
 };
 
-void Dot(double x, double y, double r = 3) { DrawCircle(x, y, r * ScaleY); }
-void P(int n) { Dot(tx[n], ty[n]); }
-void Seg(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+// The point table holds device pixels; points and segments named by entry
+// are of the horizontal view (tx, ty).
+const Drawing plan(DevicePixels);
 void SegTo(int j) { LineTo(ScreenDC, Trunc(tx[j]), Trunc(ty[j])); }
 
 double LeftX() { return WorkX1 - EllipseA; }
 double RightX() { return WorkX1 + EllipseA; }
 
-// The point where the line through (x, y) of slope k meets the line through
-// point n of slope kn, into point m.
-void Meet(int m, double x, double y, double k, int n, double kn) {
-    IntersectLines(x, y, k, tx[n], ty[n], kn);
-    tx[m] = LineIsectX;
-    ty[m] = LineIsectY;
-}
 // Linking lines: through (x, y) with slope Slope2 onto X1 (through point 8)
-// or onto the directrix line (through point 15).
-void OnAxis1(int m, double x, double y) { Meet(m, x, y, Slope2, 8, -1 / Slope2); }
-void OnDirectrix(int m, double x, double y) { Meet(m, x, y, Slope2, 15, -1 / Slope2); }
+// or onto the directrix line (through point 15), the foot into point m.
+void OnAxis1(int m, double x, double y) {
+    plan.Set(m, Meet({x, y}, Slope2, plan.Stored(8), -1 / Slope2));
+}
+void OnDirectrix(int m, double x, double y) {
+    plan.Set(m, Meet({x, y}, Slope2, plan.Stored(15), -1 / Slope2));
+}
 
 // A section point P of the new view carried back to the vertical x: its
 // horizontal y, and its height over the axis (the distance from P to X1).
@@ -76,7 +74,7 @@ void CarryBack(int h, int f, double x, int p, int q) {
 // Everything drawn by the end of step s, drawn again where an erasing line
 // crossed it.
 void RestoreFigure(int s) {
-    Line9(181, 0, WorkY11, WorkX11, WorkY11);
+    Line(181, 0, WorkY11, WorkX11, WorkY11);
     SelectSlot(205);
     if (s >= 1)
         DrawLine(WorkX2, WorkY11, tx[9], ty[9]);
@@ -90,43 +88,43 @@ void RestoreFigure(int s) {
     DrawLine(RightX(), WorkY12, RightX(), WorkY11);
     DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
     DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-    Line9(220, LeftX(), WorkY17, WorkX18, WorkY12);
+    Line(220, LeftX(), WorkY17, WorkX18, WorkY12);
     SelectSlot(185);
     for (int i = 0; i <= 7; ++i) {
         DrawLine(tx[i], ty[i], tx[i], tz[i]);
         DrawLine(tx[i], WorkY11, tx[i], WorkY12);
     }
-    if (s >= 1) Line9(181, tx[10], ty[10], tx[11], ty[11]);
-    if (s >= 2) Line9(205, tx[16], ty[16], tx[51], ty[51]);
+    if (s >= 1) Line(181, tx[10], ty[10], tx[11], ty[11]);
+    if (s >= 2) Line(205, tx[16], ty[16], tx[51], ty[51]);
     SelectSlot(185);
     if (s >= 3) DrawLine(tx[12], ty[12], tx[12], tz[12]);
     if (s >= 4) {
-        Seg(14, 15);
+        plan.Line(14, 15);
         if (s < 7) SegTo(16);
     }
-    if (s >= 6) Seg(21, 22);
+    if (s >= 6) plan.Line(21, 22);
     if (s >= 7) {
-        Seg(16, 23);
-        Line9(220, tx[23], ty[23], tx[15], ty[15]);
+        plan.Line(16, 23);
+        Line(220, tx[23], ty[23], tx[15], ty[15]);
     }
     SelectSlot(185);
     if (s >= 9) DrawLine(tx[17], ty[17], tx[17], tz[17]);
     if (s >= 10) {
-        if (s < 13) Seg(51, 52);
-        Seg(52, 53);
+        if (s < 13) plan.Line(51, 52);
+        plan.Line(52, 53);
     }
-    if (s >= 12) Seg(24, 25);
+    if (s >= 12) plan.Line(24, 25);
     if (s >= 13) {
-        Seg(51, 26);
-        Line9(220, tx[26], ty[26], tx[52], ty[52]);
+        plan.Line(51, 26);
+        Line(220, tx[26], ty[26], tx[52], ty[52]);
     }
-    if (s >= 15) Line9(205, tx[22], ty[22], tx[25], ty[25]);
+    if (s >= 15) Line(205, tx[22], ty[22], tx[25], ty[25]);
     // The inner generators built so far (all seven once the cycle is over).
     const int last = s < 16 ? -1 : (s <= 17 ? GenI : 6);
     for (int i = 0; i <= last; ++i) {
         const int b = 30 + 3 * i;
-        Line9(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line9(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        Line(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
         if (s > 17 || i < GenI) {
             SelectSlot(190);
             SelectSlot(85);
@@ -138,7 +136,7 @@ void RestoreFigure(int s) {
     if (s >= 22) {
         DrawLine(tx[9], ty[9], tx[60], ty[60]);
         DrawLine(tx[79], ty[79], WorkX22, WorkY22);
-        Line9(220, tx[60], ty[60], tx[79], ty[79]);
+        Line(220, tx[60], ty[60], tx[79], ty[79]);
     }
     if (s >= 23) {
         SelectSlot(190);
@@ -155,26 +153,26 @@ void RestoreFigure(int s) {
         Dot(tx[f], tz[f]);
     };
     if (s >= 24) {
-        P(60);
-        P(62);
+        plan.Dot(60);
+        plan.Dot(62);
         slotCircles(91, 141);
     }
     if (s >= 25) {
-        P(61);
+        plan.Dot(61);
         Dot(tx[90], ty[90]);
         Dot(tx[140], tz[140]);
     }
     if (s >= 27) {
         const int lastJ = s <= 28 ? BackJ : 6;
         for (int j = 0; j <= lastJ; ++j) {
-            P(63 + 2 * j);
-            P(64 + 2 * j);
+            plan.Dot(63 + 2 * j);
+            plan.Dot(64 + 2 * j);
             slotCircles(92 + j, 142 + j);
         }
     }
     if (s >= 29) {
-        P(77);
-        P(78);
+        plan.Dot(77);
+        plan.Dot(78);
         slotCircles(99, 149);
     }
     SetTextColor(ScreenDC, 0);
@@ -185,21 +183,22 @@ void RestoreFigure(int s) {
     }
 }
 
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("9.8", Page1);
+
 }  // namespace
 
-void Text9_8Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text9_8Page1() { PrintPage(Page1); }
 
 void Illustration9_8() {
     if (StepIndex == StepCount) return;
     const int s = StepIndex;
     switch (s) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.8  Коноид  и  плоскость");
+        SetCaption("    9.8  Коноид  и  плоскость");
         WorkX11 = 400 * ScaleX;
         WorkY11 = 170 * ScaleY;
         WorkY12 = 10 * ScaleY;
@@ -226,7 +225,7 @@ void Illustration9_8() {
             tz[i] = WorkY1 + h;
         }
         SelectSlot(85);
-        Line9(181, 0, WorkY11, WorkX11, WorkY11);
+        Line(181, 0, WorkY11, WorkX11, WorkY11);
         SelectSlot(205);
         DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
@@ -234,7 +233,7 @@ void Illustration9_8() {
         Rectangle(ScreenDC, Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
         DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
         DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-        Line9(220, LeftX(), WorkY17, WorkX18, WorkY12);
+        Line(220, LeftX(), WorkY17, WorkX18, WorkY12);
         SelectSlot(185);
         for (int i = 0; i <= 7; ++i) {
             DrawLine(tx[i], ty[i], tx[i], tz[i]);
@@ -250,14 +249,14 @@ void Illustration9_8() {
         IntersectLineCircle(IsectBX, IsectBY, 15 * ScaleY, IsectBX, IsectBY, Slope2);
         tx[8] = IsectBX;
         ty[8] = IsectBY;
-        Meet(9, WorkX2, WorkY11, Slope2, 8, -1 / Slope2);
+        OnAxis1(9, WorkX2, WorkY11);
         IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / Slope2);
         tx[10] = IsectBX;
         ty[10] = IsectBY;
         IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / Slope2);
         tx[11] = IsectAX;
         ty[11] = IsectAY;
-        Line9(215, WorkX2, WorkY11, WorkX15, WorkY15);
+        Line(215, WorkX2, WorkY11, WorkX15, WorkY15);
         RestoreFigure(s);
         break;
     case 2:
@@ -282,13 +281,13 @@ void Illustration9_8() {
         SelectSlot(183);
         DrawLine(tx[12], tz[12], tx[16], ty[16]);
         DrawLine(tx[17], ty[17], tx[51], ty[51]);
-        Line9(205, tx[16], ty[16], tx[51], ty[51]);
+        Line(205, tx[16], ty[16], tx[51], ty[51]);
         SelectSlot(185);
         SelectSlot(85);
         Dot(tx[12], tz[12]);
         Dot(tx[17], ty[17]);
-        P(16);
-        P(51);
+        plan.Dot(16);
+        plan.Dot(51);
         break;
     case 3:
         SelectSlot(185);
@@ -301,12 +300,12 @@ void Illustration9_8() {
         DrawLine(tx[12], WorkY1, tx[15], ty[15]);
         DrawLine(tx[12], ty[12], tx[14], ty[14]);
         SelectSlot(185);
-        Seg(14, 15);
+        plan.Line(14, 15);
         SegTo(16);
         Dot(tx[12], WorkY1);
         Dot(tx[12], ty[12]);
-        P(14);
-        P(15);
+        plan.Dot(14);
+        plan.Dot(15);
         break;
     case 5:
         SelectSlot(195);
@@ -316,25 +315,25 @@ void Illustration9_8() {
         Dot(tx[12], tz[12]);
         Dot(tx[12], WorkY1);
         Dot(tx[12], ty[12]);
-        P(14);
-        P(15);
+        plan.Dot(14);
+        plan.Dot(15);
         RestoreFigure(s);
         break;
     case 6:
         OnAxis1(21, LeftX(), WorkY1);
         OnDirectrix(22, LeftX(), WorkY1);
-        Line9(191, LeftX(), WorkY1, tx[21], ty[21]);
-        Line9(185, tx[21], ty[21], tx[22], ty[22]);
+        Line(191, LeftX(), WorkY1, tx[21], ty[21]);
+        Line(185, tx[21], ty[21], tx[22], ty[22]);
         break;
     case 7:
         Slope4 = SlopeOf(tx[15], ty[15], tx[16], ty[16]);
-        Meet(23, tx[15], ty[15], Slope4, 21, Slope2);
-        Line9(195, tx[15], ty[15], tx[16], ty[16]);
-        Line9(185, tx[16], ty[16], tx[23], ty[23]);
-        Line9(220, tx[23], ty[23], tx[15], ty[15]);
+        plan.Meet(23, 15, Slope4, 21, Slope2);
+        Line(195, tx[15], ty[15], tx[16], ty[16]);
+        Line(185, tx[16], ty[16], tx[23], ty[23]);
+        Line(220, tx[23], ty[23], tx[15], ty[15]);
         break;
     case 8:
-        Line9(195, LeftX(), WorkY1, tx[21], ty[21]);
+        Line(195, LeftX(), WorkY1, tx[21], ty[21]);
         RestoreFigure(s);
         break;
     case 9:
@@ -348,12 +347,12 @@ void Illustration9_8() {
         DrawLine(tx[17], WorkY1, tx[52], ty[52]);
         DrawLine(tx[17], tz[17], tx[53], ty[53]);
         SelectSlot(185);
-        Seg(51, 52);
+        plan.Line(51, 52);
         SegTo(53);
         Dot(tx[17], WorkY1);
         Dot(tx[17], tz[17]);
-        P(51);
-        P(52);
+        plan.Dot(51);
+        plan.Dot(52);
         break;
     case 11:
         SelectSlot(195);
@@ -363,29 +362,29 @@ void Illustration9_8() {
         Dot(tx[17], tz[17]);
         Dot(tx[17], WorkY1);
         Dot(tx[17], ty[17]);
-        P(53);
-        P(52);
+        plan.Dot(53);
+        plan.Dot(52);
         RestoreFigure(s);
         break;
     case 12:
         OnAxis1(24, RightX(), WorkY1);
         OnDirectrix(25, RightX(), WorkY1);
-        Line9(191, RightX(), WorkY1, tx[24], ty[24]);
-        Line9(185, tx[24], ty[24], tx[25], ty[25]);
+        Line(191, RightX(), WorkY1, tx[24], ty[24]);
+        Line(185, tx[24], ty[24], tx[25], ty[25]);
         break;
     case 13:
         Slope5 = SlopeOf(tx[51], ty[51], tx[52], ty[52]);
-        Meet(26, tx[52], ty[52], Slope5, 24, Slope2);
-        Line9(195, tx[52], ty[52], tx[51], ty[51]);
-        Line9(185, tx[51], ty[51], tx[26], ty[26]);
-        Line9(220, tx[26], ty[26], tx[52], ty[52]);
+        plan.Meet(26, 52, Slope5, 24, Slope2);
+        Line(195, tx[52], ty[52], tx[51], ty[51]);
+        Line(185, tx[51], ty[51], tx[26], ty[26]);
+        Line(220, tx[26], ty[26], tx[52], ty[52]);
         break;
     case 14:
-        Line9(195, RightX(), WorkY1, tx[24], ty[24]);
+        Line(195, RightX(), WorkY1, tx[24], ty[24]);
         RestoreFigure(s);
         break;
     case 15:
-        Line9(205, tx[22], ty[22], tx[25], ty[25]);
+        Line(205, tx[22], ty[22], tx[25], ty[25]);
         GenI = 0;
         GenB = 30;
         break;
@@ -398,8 +397,8 @@ void Illustration9_8() {
         DrawLine(tx[i], ty[i], tx[b], ty[b]);
         DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
         DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
-        Line9(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line9(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        Line(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
         break;
     }
     case 17: {
@@ -437,7 +436,7 @@ void Illustration9_8() {
         SelectSlot(183);
         DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
         DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
-        Line9(181, WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+        Line(181, WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
         SelectSlot(190);
         SelectSlot(80);
         Dot(WorkX21, WorkY21);
@@ -446,12 +445,12 @@ void Illustration9_8() {
         break;
     case 20:
         Slope25 = SlopeOf(tx[9], ty[9], WorkX21, WorkY21);
-        Meet(13, tx[9], ty[9], Slope25, 10, Slope2);
+        plan.Meet(13, 9, Slope25, 10, Slope2);
         Length1 = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * Slope25;
         IntersectLineCircle(tx[9], ty[9], Length1, tx[9], ty[9], Slope25);
         WorkX22 = IsectBX;
         WorkY22 = IsectBY;
-        Line9(205, tx[9], ty[9], WorkX22, WorkY22);
+        Line(205, tx[9], ty[9], WorkX22, WorkY22);
         SelectSlot(190);
         Dot(WorkX21, WorkY21);
         break;
@@ -472,11 +471,11 @@ void Illustration9_8() {
         SetTextColor(ScreenDC, 0xffffff);
         break;
     case 22: {
-        Meet(60, tx[9], ty[9], Slope25, 15, SlopeOf(tx[15], ty[15], tx[16], ty[16]));
-        Meet(62, tx[9], ty[9], Slope25, 15, SlopeOf(tx[15], ty[15], tx[14], ty[14]));
-        Meet(61, tx[9], ty[9], Slope25, 23, Slope2);
-        Meet(79, tx[9], ty[9], Slope25, 26, Slope2);
-        Line9(215, tx[9], ty[9], WorkX22, WorkY22);
+        plan.Meet(60, 9, Slope25, 15, SlopeOf(tx[15], ty[15], tx[16], ty[16]));
+        plan.Meet(62, 9, Slope25, 15, SlopeOf(tx[15], ty[15], tx[14], ty[14]));
+        plan.Meet(61, 9, Slope25, 23, Slope2);
+        plan.Meet(79, 9, Slope25, 26, Slope2);
+        Line(215, tx[9], ty[9], WorkX22, WorkY22);
         RestoreFigure(s);
         break;
     }
@@ -485,8 +484,8 @@ void Illustration9_8() {
             const int b = 30 + 3 * m;
             Slope7 = SlopeOf(tx[b], ty[b], tx[b + 1], ty[b + 1]);
             Slope8 = SlopeOf(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
-            Meet(63 + 2 * m, tx[9], ty[9], Slope25, b + 1, Slope7);
-            Meet(64 + 2 * m, tx[9], ty[9], Slope25, b + 1, Slope8);
+            plan.Meet(63 + 2 * m, 9, Slope25, b + 1, Slope7);
+            plan.Meet(64 + 2 * m, 9, Slope25, b + 1, Slope8);
         }
         SelectSlot(190);
         SelectSlot(80);
@@ -564,10 +563,10 @@ void Illustration9_8() {
         tx[100] = tx[150] = RightX();
         ty[100] = tz[100] = WorkY1;
         ty[150] = tz[150] = WorkY11 - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
-        Line9(191, tx[24], ty[24], RightX(), WorkY1);
+        Line(191, tx[24], ty[24], RightX(), WorkY1);
         SelectSlot(185);
         SelectSlot(85);
-        P(79);
+        plan.Dot(79);
         Dot(RightX(), WorkY1);
         Dot(tx[150], tz[150]);
         break;

@@ -5,6 +5,7 @@
 // h3, h4; a second change, of the horizontal plane, shows f as a point and
 // its cylinder as a circle, which h3 and h4 cut in the four centres.
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -72,19 +73,12 @@ int Body() { return TwoLevelFontHeight(21.5, 20.5); }
 double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
 
 double R() { return Length1; }
-void Dot(double x, double y, double r = 3) { DrawCircle(x, y, r * ScaleY); }
-void P(int n, bool frontal, double r = 3) { Dot(tx[n], frontal ? tz[n] : ty[n], r); }
-void Seg(int i, int j, bool frontal) {
-    DrawLine(tx[i], frontal ? tz[i] : ty[i], tx[j], frontal ? tz[j] : ty[j]);
-}
-void Meet(double x1, double y1, double k1, double x2, double y2, double k2, double* x, double* y) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    *x = LineIsectX;
-    *y = LineIsectY;
-}
+// The point table holds device pixels: the horizontal view (tx, ty) and the
+// frontal one (tx, tz).
+const Drawing plan(DevicePixels), front(DevicePixels, tx, tz);
 // Points of the table in the new views keep their y in ty.
 void MeetP(int m, double x1, double y1, double k1, double x2, double y2, double k2) {
-    Meet(x1, y1, k1, x2, y2, k2, &tx[m], &ty[m]);
+    plan.Set(m, Meet({x1, y1}, k1, {x2, y2}, k2));
 }
 
 void Italic(std::initializer_list<OffsetLabel> labels) {
@@ -100,7 +94,7 @@ void Names(std::initializer_list<OffsetLabel> labels) {
     DrawLabelGroup(16, 0, 0, labels);
 }
 void Stroke(double x, double y, double dx1, double dy, double dx2) {
-    Line9(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
 }
 void Leader(double x, double y, double dx, double dy, double dx2) {
     SelectSlot(181);
@@ -177,13 +171,13 @@ void SecondViewLinks(int k, int linkPen, int depthPen) {
     LineTo(ScreenDC, Trunc(tx[b]), Trunc(ty[b]));
     SelectSlot(depthPen);
     DrawLine(tx[mid], ty[mid], tx[mid], OriginY);
-    Seg(b, c, false);
+    plan.Line(b, c);
 }
 
 }  // namespace
 
 void Figure9_9Draw() {
-    Line9(181, 0, OriginY, OriginX, OriginY);
+    Line(181, 0, OriginY, OriginX, OriginY);
     SelectSlot(205);
     for (int i : {1, 3, 5}) {
         DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);
@@ -207,7 +201,7 @@ void Text9_9Page1() {
 void Text9_9Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(Body());
-    Line9(185, 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
+    Line(185, 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
     PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
@@ -257,7 +251,7 @@ void Illustration9_9() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    9.9  Касающаяся  прямых  сфера");
+        SetCaption("    9.9  Касающаяся  прямых  сфера");
         OriginX = 390 * ScaleX;
         OriginY = 275 * ScaleY;
         Length1 = 44 * ScaleY;
@@ -284,15 +278,19 @@ void Illustration9_9() {
         IntersectLineCircle(WorkX11, WorkY11, 150 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
         WorkX13 = IsectBX;
         WorkY13 = IsectBY;
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
         Sub({{RandomValue, WorkY12, 10, 13, "1"}});
         Text9_9Page3();
         break;
-    case 3:
-        Meet(tx[4], ty[4], Slope2, WorkX11, WorkY11, -1 / Slope2, &WorkX15, &WorkY15);
-        Meet(tx[6], ty[6], Slope2, WorkX11, WorkY11, -1 / Slope2, &WorkX17, &WorkY17);
+    case 3: {
+        const Pt p15 = Meet(plan.Stored(4), Slope2, {WorkX11, WorkY11}, -1 / Slope2);
+        WorkX15 = p15.x;
+        WorkY15 = p15.y;
+        const Pt p17 = Meet(plan.Stored(6), Slope2, {WorkX11, WorkY11}, -1 / Slope2);
+        WorkX17 = p17.x;
+        WorkY17 = p17.y;
         IntersectLineCircle(WorkX15, WorkY15, OriginY - tz[4], WorkX15, WorkY15, Slope2);
         WorkX14 = IsectBX;
         WorkY14 = IsectBY;
@@ -313,15 +311,16 @@ void Illustration9_9() {
         Dot(WorkX14, WorkY14);
         Dot(WorkX16, WorkY16);
         SelectSlot(85);
-        P(3, true, 2);
-        P(5, true, 2);
-        P(3, false, 2);
-        P(5, false, 2);
+        front.Dot(3, 2);
+        front.Dot(5, 2);
+        plan.Dot(3, 2);
+        plan.Dot(5, 2);
         Stroke(WorkX14, WorkY14, 8, -12, 25);
         Stroke(WorkX16, WorkY16, 5, 3, 22);
         Italic({{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
         Sub({{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
         break;
+    }
     case 4: {
         const double c = std::cos(Pi / 4);
         tx[50] = WorkX14 + R() * c;
@@ -329,8 +328,8 @@ void Illustration9_9() {
         tx[51] = WorkX16 + R() * c;
         ty[51] = WorkY16 + R() * c;
         SelectSlot(207);
-        CircleOutline9(WorkX14, WorkY14, R());
-        CircleOutline9(WorkX16, WorkY16, R());
+        CircleOutline(WorkX14, WorkY14, R());
+        CircleOutline(WorkX16, WorkY16, R());
         Leader(tx[50], ty[50], 30, 30, 50);
         Leader(tx[51], ty[51], 30, 20, 50);
         Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
@@ -347,8 +346,8 @@ void Illustration9_9() {
         Stroke(tx[12], ty[12], 3, 5, 20);
         SelectSlot(190);
         SelectSlot(80);
-        P(11, false);
-        P(12, false);
+        plan.Dot(11);
+        plan.Dot(12);
         Italic({{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
         Sub({{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
         break;
@@ -359,14 +358,14 @@ void Illustration9_9() {
         DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
         // The white lines cut the axis, h1' and X1: they are drawn again.
         Figure9_9Draw();
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         SelectSlot(185);
         SelectSlot(75);
         Dot(WorkX14, WorkY14);
         Dot(WorkX16, WorkY16);
         SelectSlot(85);
-        P(3, false, 2);
-        P(5, false, 2);
+        plan.Dot(3, 2);
+        plan.Dot(5, 2);
         GivenLabels(true);
         break;
     case 7:
@@ -380,17 +379,17 @@ void Illustration9_9() {
         tx[61] = 0.8 * tx[14] + 0.2 * tx[16];
         ty[61] = 0.8 * ty[14] + 0.2 * ty[16];
         SelectSlot(191);
-        Seg(13, 11, false);
-        Seg(14, 12, false);
+        plan.Line(13, 11);
+        plan.Line(14, 12);
         SelectSlot(210);
-        Seg(13, 15, false);
-        Seg(14, 16, false);
+        plan.Line(13, 15);
+        plan.Line(14, 16);
         SelectSlot(190);
         SelectSlot(80);
-        P(11, false);
-        P(12, false);
+        plan.Dot(11);
+        plan.Dot(12);
         SelectSlot(85);
-        for (int i : {13, 14, 15, 16}) P(i, false, 2);
+        plan.Dots({13, 14, 15, 16}, 2);
         Leader(tx[60], ty[60], 70, -40, 98);
         Leader(tx[61], ty[61], -50, 40, -80);
         Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
@@ -408,8 +407,8 @@ void Illustration9_9() {
         DrawLine(tx[13], OriginY, tx[13], ty[13]);
         DrawLine(tx[14], OriginY, tx[14], ty[14]);
         SelectSlot(203);
-        Seg(11, 31, false);
-        Seg(12, 32, false);
+        plan.Line(11, 31);
+        plan.Line(12, 32);
         DrawLine(tx[13], OriginY, tx[13], tz[13]);
         DrawLine(tx[14], OriginY, tx[14], tz[14]);
         SelectSlot(210);
@@ -417,12 +416,12 @@ void Illustration9_9() {
         DrawLine(tx[14], tz[14], tx[16], tz[14]);
         SelectSlot(190);
         SelectSlot(80);
-        P(11, false);
-        P(12, false);
+        plan.Dot(11);
+        plan.Dot(12);
         SelectSlot(85);
-        for (int i : {13, 14, 15, 16}) P(i, false, 2);
-        P(13, true, 2);
-        P(14, true, 2);
+        plan.Dots({13, 14, 15, 16}, 2);
+        front.Dot(13, 2);
+        front.Dot(14, 2);
         Leader(tx[62], tz[14], -50, -40, -80);
         Italic({{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
         Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
@@ -435,14 +434,14 @@ void Illustration9_9() {
         Dot(WorkX14, WorkY14);
         Dot(WorkX16, WorkY16);
         SelectSlot(207);
-        CircleOutline9(WorkX14, WorkY14, R());
-        CircleOutline9(WorkX16, WorkY16, R());
+        CircleOutline(WorkX14, WorkY14, R());
+        CircleOutline(WorkX16, WorkY16, R());
         SelectSlot(190);
         SelectSlot(80);
-        P(11, false);
-        P(12, false);
+        plan.Dot(11);
+        plan.Dot(12);
         H34Lines();
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         FirstViewMarks();
         H34Marks();
         GivenLabels(true);
@@ -457,7 +456,7 @@ void Illustration9_9() {
         IntersectLineCircle(WorkX21, WorkY21, 190 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
         WorkX23 = IsectBX;
         WorkY23 = IsectBY;
-        Line9(181, WorkX22, WorkY22, WorkX23, WorkY23);
+        Line(181, WorkX22, WorkY22, WorkX23, WorkY23);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
         Sub({{WorkX23, WorkY23, 10, 10, "2"}});
@@ -468,13 +467,13 @@ void Illustration9_9() {
         ty[20] = IsectBY;
         tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
         tz[63] = 0.91 * tz[1] + 0.09 * tz[2];
-        Line9(191, tx[63], ty[1], tx[63], tz[63]);
+        Line(191, tx[63], ty[1], tx[63], tz[63]);
         SelectSlot(204);
         DrawLine(tx[63], ty[1], tx[63], OriginY);
         DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
         SelectSlot(185);
         SelectSlot(75);
-        P(20, false);
+        plan.Dot(20);
         SelectSlot(85);
         Dot(tx[63], ty[1], 2);
         Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
@@ -485,8 +484,8 @@ void Illustration9_9() {
         tx[64] = tx[20] + R() * std::cos(3 * Pi / 4);
         ty[64] = ty[20] + R() * std::cos(3 * Pi / 4);
         SelectSlot(207);
-        CircleOutline9(tx[20], ty[20], R());
-        Line9(181, tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
+        CircleOutline(tx[20], ty[20], R());
+        Line(181, tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
         Italic({{tx[64], ty[64], -55, -23, "R"}});
         break;
     case 13:
@@ -498,13 +497,13 @@ void Illustration9_9() {
             tx[25 + k] = IsectBX;
             ty[25 + k] = IsectBY;
             SecondViewLinks(k, 191, 204);
-            Line9(210, tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
+            Line(210, tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
         }
         SelectSlot(190);
-        for (int i : {13, 14, 15, 16}) P(i, false, 2);
-        P(13, true, 2);
-        P(14, true, 2);
-        for (int i : {25, 26, 21, 22}) P(i, false, 2);
+        plan.Dots({13, 14, 15, 16}, 2);
+        front.Dot(13, 2);
+        front.Dot(14, 2);
+        plan.Dots({25, 26, 21, 22}, 2);
         Stroke(tx[26], ty[26], 7, -12, 19);
         Stroke(tx[25], ty[25], 7, -12, 19);
         Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
@@ -520,22 +519,22 @@ void Illustration9_9() {
         SelectSlot(85);
         Dot(tx[63], ty[1], 2);
         Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
-        for (int i : {13, 14, 15, 16}) P(i, false, 2);
-        P(13, true, 2);
-        P(14, true, 2);
-        for (int i : {25, 26, 21, 22}) P(i, false, 2);
+        plan.Dots({13, 14, 15, 16}, 2);
+        front.Dot(13, 2);
+        front.Dot(14, 2);
+        plan.Dots({25, 26, 21, 22}, 2);
         SelectSlot(185);
         SelectSlot(75);
-        P(20, false);
+        plan.Dot(20);
         SelectSlot(207);
-        CircleOutline9(tx[20], ty[20], R());
+        CircleOutline(tx[20], ty[20], R());
         H34Lines();
-        Seg(21, 25, false);
-        Seg(22, 26, false);
-        Line9(181, WorkX22, WorkY22, WorkX23, WorkY23);
+        plan.Line(21, 25);
+        plan.Line(22, 26);
+        Line(181, WorkX22, WorkY22, WorkX23, WorkY23);
         Figure9_9Draw();
         // What the white lines crossed: the first new view and the labels.
-        Line9(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
         FirstViewMarks();
         H34Marks();
         GivenLabels(true);
@@ -559,7 +558,7 @@ void Illustration9_9() {
         }
         SelectSlot(190);
         SelectSlot(85);
-        for (int i : {27, 28, 29, 30}) P(i, false);
+        plan.Dots({27, 28, 29, 30});
         Stroke(tx[27], ty[27], -2, -19, 10);
         Stroke(tx[29], ty[29], 3, 5, 15);
         Stroke(tx[28], ty[28], -14, -16, -2);
@@ -573,19 +572,16 @@ void Illustration9_9() {
     case 16:
         for (int j : {27, 29, 28, 30}) {
             const int h = (j == 27 || j == 29) ? 13 : 14;
-            double x, y;
-            Meet(tx[j], ty[j], Slope3, 0, tz[h], 0, &x, &y);
-            tx[j + 4] = x;
-            tz[j + 4] = y;
+            front.Set(j + 4, Meet(plan.Stored(j), Slope3, {0, tz[h]}, 0));
             ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
             SelectSlot(183);
             DrawLine(tx[j], ty[j], tx[j + 4], tz[j + 4]);
             LineTo(ScreenDC, Trunc(tx[j + 4]), Trunc(ty[j + 4]));
             SelectSlot(190);
-            P(j + 4, true);
-            P(j + 4, false);
+            front.Dot(j + 4);
+            plan.Dot(j + 4);
         }
-        for (int i : {27, 28, 29, 30}) P(i, false);
+        plan.Dots({27, 28, 29, 30});
         CentreLabels();
         break;
     case 17:
@@ -594,8 +590,8 @@ void Illustration9_9() {
         SelectSlot(190);
         SelectSlot(80);
         for (int i : {31, 32, 33, 34}) {
-            P(i, true);
-            P(i, false);
+            front.Dot(i);
+            plan.Dot(i);
         }
         GivenLabels(false);
         CentreLabels();
