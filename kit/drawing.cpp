@@ -127,3 +127,9 @@ void RunStep(const StepRoutine* steps, int count) {
     if (StepIndex >= 0 && StepIndex < count && steps[StepIndex]) steps[StepIndex]();
     ++StepIndex;
 }
+
+// ------------------------------------------------ labels in a text colour
+void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, colour);
+    DrawLabelGroup(h, face, style, labels);
+}

@@ -185,3 +185,8 @@ template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
+
+// ------------------------------------------------ labels in a text colour
+// Selects the text colour (it stays selected), then Labels: the point names
+// of a drawing in black, its found lengths in red.
+void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels);

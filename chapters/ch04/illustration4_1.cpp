@@ -8,6 +8,7 @@
 // projection.  Case 3 (steps 11-16): a segment crossing the frontal plane at
 // L; the height difference is the sum of the two heights.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ double MeasureX;          // the measuring line x_m
 double SlopeF, SlopeH;    // slopes of A''B'' and A'B'
 double B0x, B0y, A0x, A0y;
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
@@ -53,17 +52,12 @@ void GivenSegment() {
 
 void ClearDrawing() { WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight); }
 
-void Labels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, labels);
-}
-
-// "| AB |" in the label font.
-void TrueLength(double x, double y, double dx, double dy) { Labels({{x, y, dx, dy, "| AB |"}}); }
+// "| AB |" in the black italic of the point names.
+void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
 
 // A Greek letter of the Symbol face, italic, at a point plus an offset.
 void Greek(double x, double y, double dx, double dy, const char* letter, double h) {
-    DrawLabelGroup(h, 1, 3, {{x, y, dx, dy, letter}});
+    Labels(h, 1, 3, {{x, y, dx, dy, letter}});
 }
 
 // A piece of a formula at a design position.
@@ -86,10 +80,8 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
         {154, y + 9, 0, 0, 15, index},
         {163, y, 0, 0, 21, ")"},
     };
-    for (const FormulaPiece& p : pieces) DrawLabelGroup(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
+    for (const FormulaPiece& p : pieces) Labels(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
 }
-
-double Slope(double x1, double y1, double x2, double y2) { return (y1 - y2) / (x1 - x2); }
 
 // Step 0 page: the method, the theorem of Pythagoras and the three rules.
 const TextLine Page1Lines[] = {
@@ -116,7 +108,18 @@ const TextLine Page2Lines[] = {
     {417, 506, "прямоугольного  треугольника."},
 };
 
-int PageHeight() { return TwoLevelFontHeight(21, 20); }
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.1", Page1);
+
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+                               .colour = 6566555,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.1", Page2);
 
 // The two formulas |AB|^2 = |A'B'|^2 + (dz)^2 and |AB|^2 = |A''B''|^2 +
 // (dy)^2: the length, the projection, and the bracket after the delta.
@@ -134,10 +137,7 @@ const Formula Formulas[] = {
 }  // namespace
 
 void Text4_1Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     // The squares follow the measured text of their bases, one unit clear
     // of its ink, and the delta stands in the blanks between the bracket
     // and its letter.
@@ -165,13 +165,7 @@ void Text4_1Page1() {
     }
 }
 
-void Text4_1Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 6566555);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text4_1Page2() { PrintPage(Page2); }
 
 void Illustration4_1() {
     if (StepIndex == StepCount) return;
@@ -179,7 +173,7 @@ void Illustration4_1() {
     switch (StepIndex) {
     // ------------------------------------------------------------- case 1
     case 0:
-        SetIllustrationTitle("   4.1  Способ  прямоугольного  треугольника");
+        SetCaption("   4.1  Способ  прямоугольного  треугольника");
         OriginY = 280 * Sy();
         MeasureX = 390 * Sx();
         A = AxisPoint(120, 30, 75);
@@ -194,8 +188,8 @@ void Illustration4_1() {
         MarkF(B);
         MarkH(B);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 0, {{0, 0, 12, 255, "X"}});
-        Labels({{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"}, {B.x, B.f, 5, -23, "B''"}});
+        Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
+        Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"}, {B.x, B.f, 5, -23, "B''"}});
         Text4_1Page1();
         break;
     case 1:
@@ -274,7 +268,7 @@ void Illustration4_1() {
         B = {260 * Sx(), OriginY - 50 * Sy(), B.h};
         ClearDrawing();
         GivenSegment();
-        Labels({{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, 10, -5, "B''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, 10, -5, "B''"}});
         break;
     case 8:
         MeasureX = 70 * Sx();
@@ -312,7 +306,7 @@ void Illustration4_1() {
         B = AxisPoint(260, -50, -170);
         ClearDrawing();
         GivenSegment();
-        Labels({{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, -5, 5, "B''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, -5, 5, "B''"}});
         break;
     case 12:
         SlopeF = Slope(A.x, A.f, B.x, B.f);
@@ -337,7 +331,7 @@ void Illustration4_1() {
         MarkH(B);
         MarkF(L);
         MarkH(L);
-        Labels({{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
         Text4_1Page2();
         break;
     case 13:

@@ -4,13 +4,12 @@
 // plane through n, and |MN| by the right-triangle method.  Steps 3 and 6
 // show a line of connection for half a second and take it away again.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 30;
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -20,10 +19,6 @@ ViewPoint A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N;
 double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, Slope34, SlopeMN;
 double NfEndX, NfEndY, NhEndX, NhEndY, M0x, M0y;
 bool HDrawn = false, FDrawn = false;
-
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
-}
 
 ViewPoint OnAC(double x) {
     const double t = (x - A.x) / (A.x - C.x);
@@ -81,8 +76,6 @@ void MarksOf1() {
     PointMark(One.x + Sx(), One.f + Sy());
 }
 
-void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
-
 void GivenLabels(double h) {
     SetTextColor(ScreenDC, 0);
     Labels(h, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
@@ -107,22 +100,22 @@ const TextLine PageLines[] = {
     {435, 122, "длину  отрезка  перпендикуляра  спосо-"},
     {435, 145, "бом  прямоугольного  треугольника."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.13", Page1);
 
 }  // namespace
 
-void Text4_13Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text4_13Page1() { PrintPage(Page1); }
 
 void Illustration4_13() {
     if (StepIndex == StepCount) return;
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.13  Расстояние  от  точки  до  плоскости");
+        SetCaption("   4.13  Расстояние  от  точки  до  плоскости");
         OriginY = 280 * sy;
         A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
         B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
@@ -242,17 +235,13 @@ void Illustration4_13() {
         P4 = {LineIsectX, LineIsectY, A.h + (LineIsectX - A.x) * SlopeACh};
         IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
         P3 = {LineIsectX, LineIsectY, B.h + (LineIsectX - B.x) * SlopeBCh};
-        RedMark(P3.x + sx, P3.f + sy);
-        RedMark(P4.x, P4.f);
+        Dots(190, 80, {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
         Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
         break;
     case 11:
         Link(P3.x, P3.f, P3.h);
         Link(P4.x, P4.f, P4.h);
-        RedMark(P3.x, P3.h + sy);
-        RedMark(P4.x, P4.h);
-        RedMark(P3.x + sx, P3.f + sy);
-        RedMark(P4.x, P4.f);
+        Dots(190, 80, {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
         Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
         break;
     case 12:

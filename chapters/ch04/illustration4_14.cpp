@@ -4,13 +4,12 @@
 // horizontally projecting plane through a; |MN| by the right-triangle
 // method with the depth difference.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 14;
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -18,10 +17,6 @@ struct ViewPoint {
 
 ViewPoint E1, E2, M, One, Two, N;
 double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
-
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
-}
 
 void Axis(double length) {
     UseThinPen(0);
@@ -47,8 +42,6 @@ void LevelLines() {
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
-void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
-
 void Link(double x, double y1, double y2) {
     SelectSlot(131);
     DrawLine(x, y1, x, y2);
@@ -64,22 +57,23 @@ const TextLine PageLines[] = {
     {435, 168, "ченного  отрезка  способом  прямоуголь-"},
     {435, 191, "ного  треугольника."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .shift = TallShift(10),
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.14", Page1);
 
 }  // namespace
 
-void Text4_14Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, TallScreenShift(10));
-}
+void Text4_14Page1() { PrintPage(Page1); }
 
 void Illustration4_14() {
     if (StepIndex == StepCount) return;
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.14  Расстояние  от  точки  до  прямой");
+        SetCaption("   4.14  Расстояние  от  точки  до  прямой");
         OriginY = 250 * sy;
         E1 = {80 * sx, OriginY - 40 * sy, OriginY + 185 * sy};
         E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
@@ -140,18 +134,14 @@ void Illustration4_14() {
         One = {LineIsectX, M.f, LineIsectY};
         IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
         Two = {LineIsectX, FEndY + (LineIsectX - FEndX) * kF, LineIsectY};
-        RedMark(One.x, One.h);
-        RedMark(Two.x, Two.h);
+        Dots(190, 80, {{One.x, One.h}, {Two.x, Two.h}});
         Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
         break;
     }
     case 6:
         Link(One.x, One.h, One.f);
         Link(Two.x, Two.h, Two.f + 25 * sy);
-        RedMark(One.x, One.f);
-        RedMark(Two.x, Two.f);
-        RedMark(One.x, One.h);
-        RedMark(Two.x, Two.h);
+        Dots(190, 80, {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
         Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
         break;
     case 7:

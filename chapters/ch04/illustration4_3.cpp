@@ -4,13 +4,12 @@
 // the base is laid off along f'' half on each side of the foot D, and the
 // horizontal projection follows by lines of connection.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 7;
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 // Device points: ends of f'' and f', the apex, the foot D'', the base ends
 // (x, frontal y) and the midpoints of the two halves.
@@ -23,11 +22,6 @@ double M1x, M1y, M2x, M2y;
 void Axis() {
     UseThinPen(0);
     DrawLine(0, OriginY, 400 * Sx(), OriginY);
-}
-
-void Labels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, labels);
 }
 
 void RightAngleAtD() { RightAngleBetween(Dx, Dy, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1); }
@@ -56,29 +50,34 @@ const TextLine Page2Lines[] = {
     {445, 472, "то  | B ''C '' | = | BC | ."},
 };
 
-void Heading(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, ScaledFontHeight(21), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+// Each page opens with its heading in blue; the text follows in black.
+const TextLine Page1Heading[] = {{445, 302, "Задача:"}};
+const TextLine Page1F[] = {{737, 348, "f ."}};
+const PageBlock Page1Text[] = {
+    {FixedHeight(21), BlackText, Page1Lines},
+    {FixedHeight(22), BlackText, Page1Symbols},
+    {FixedHeight(21), BlackText, Page1F, 0, 3, {0, -12, -12, -12, 2}},
+};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.3", Page1);
+
+const TextLine Page2Heading[] = {{445, 380, "Решение:"}};
+const PageBlock Page2Text[] = {{FixedHeight(21), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(21),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.3", Page2);
 
 }  // namespace
 
-void Text4_3Page1() {
-    if (TextHidden == 1) return;
-    Heading(445, 302, "Задача:");
-    PrintLines(Page1Lines, ScaledFontHeight(21), 0, 0, 0);
-    PrintLines(Page1Symbols, ScaledFontHeight(22), 0, 0, 0);
-    WorkX16 = BandShift(0, -12, -12, -12, 2);
-    const TextLine f[] = {{737, 348, "f ."}};
-    PrintLines(f, ScaledFontHeight(21), 0, 3, WorkX16);
-}
+void Text4_3Page1() { PrintPage(Page1); }
 
 void Text4_3Page2() {
-    if (TextHidden == 1) return;
-    Heading(445, 380, "Решение:");
-    PrintLines(Page2Lines, ScaledFontHeight(21), 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     UseThinPen(0);
     DrawTriangleSign(DevX(601), DevY(396), Trunc(10 * static_cast<double>(ScaleY)));
 }
@@ -87,7 +86,7 @@ void Illustration4_3() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.3  Равнобедренный  треугольник");
+        SetCaption("   4.3  Равнобедренный  треугольник");
         OriginY = 280 * Sy();
         F1x = 60 * Sx(), F1y = OriginY - 40 * Sy();
         F2x = 330 * Sx(), F2y = OriginY - 250 * Sy();
@@ -106,8 +105,8 @@ void Illustration4_3() {
         DrawLine(510 * Sx(), 57 * Sy(), 510 * Sx(), 63 * Sy());
         DrawLine(770 * Sx(), 57 * Sy(), 770 * Sx(), 63 * Sy());
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
-        Labels({{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"}, {F1x, F1y, -10, 5, "f ''"}});
+        Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"}, {F1x, F1y, -10, 5, "f ''"}});
         Text4_3Page1();
         break;
     case 1:
@@ -141,7 +140,7 @@ void Illustration4_3() {
         PointMark(Cx, Cf);
         PointMark(Dx, Dy);
         HalvesTicks();
-        Labels({{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
         break;
     case 3:
         UseThickPen(4);
@@ -167,7 +166,7 @@ void Illustration4_3() {
         PointMark(Cx, Cf);
         PointMark(Bx, HorizY);
         PointMark(Cx, HorizY);
-        Labels({{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
         break;
     case 5:
         UseThickPen(4);
