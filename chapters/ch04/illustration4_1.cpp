@@ -189,7 +189,8 @@ void Illustration4_1() {
         MarkH(B);
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
-        Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"}, {B.x, B.f, 5, -23, "B''"}});
+        Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
+                          {B.x, B.f, 5, -23, "B''"}});
         Text4_1Page1();
         break;
     case 1:
@@ -268,7 +269,8 @@ void Illustration4_1() {
         B = {260 * Sx(), OriginY - 50 * Sy(), B.h};
         ClearDrawing();
         GivenSegment();
-        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, 10, -5, "B''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"},
+                                       {B.x, B.f, 10, -5, "B''"}});
         break;
     case 8:
         MeasureX = 70 * Sx();
@@ -306,7 +308,8 @@ void Illustration4_1() {
         B = AxisPoint(260, -50, -170);
         ClearDrawing();
         GivenSegment();
-        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, -5, 5, "B''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"},
+                                       {B.x, B.f, -5, 5, "B''"}});
         break;
     case 12:
         SlopeF = Slope(A.x, A.f, B.x, B.f);

@@ -50,10 +50,12 @@ void VertexLabels() {
 }
 
 void LabelsMN() {
-    LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}, {M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
+    LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}, {M.x, M.f, -28, 1, "M ''"},
+                                   {N.x, N.f, -8, -20, "N ''"}});
 }
 void LabelsLK() {
-    LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+    LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"},
+                                   {K.x, K.f, 5, -18, "K ''"}});
 }
 void LabelH() { LabelsIn(BlackText, 20, 0, 3, {{C.x, HEndY, -40, 10, "h'"}}); }
 
@@ -97,8 +99,10 @@ struct FormulaPage {
     double indexX;
     double s115, s135, s15, s165;
 };
-const FormulaPage Formula2 = {0, "1)", "h", "M ' N '", "h'  =>  M '' N '',", "z  =>", "a = Р", "1", 690, -4, 0, -4, 3};
-const FormulaPage Formula3 = {75, "2)", "f", "K '' L ''", "f ''  =>  K ' L ',", "y  =>", "b = Р", "2", 691, -4, -1, -4, 3};
+const FormulaPage Formula2 = {
+    0, "1)", "h", "M ' N '", "h'  =>  M '' N '',", "z  =>", "a = Р", "1", 690, -4, 0, -4, 3};
+const FormulaPage Formula3 = {
+    75, "2)", "f", "K '' L ''", "f ''  =>  K ' L ',", "y  =>", "b = Р", "2", 691, -4, -1, -4, 3};
 
 void Piece(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
     const TextLine line[] = {{x, y, text}};

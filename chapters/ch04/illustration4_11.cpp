@@ -73,7 +73,8 @@ MORLIN_PAGE("4.11", Page1);
 
 // The two examples: the heading in blue, the statement in black.
 const TextLine Page2Heading[] = {{450, 370, "Пример 1:"}};
-const TextLine Page2Lines[] = {{540, 370, "Из точки  А  восстановим пер-"}, {450, 393, "пендикуляр  к  плоскости  ABC."}};
+const TextLine Page2Lines[] = {{540, 370, "Из точки  А  восстановим пер-"},
+                               {450, 393, "пендикуляр  к  плоскости  ABC."}};
 const PageBlock Page2Text[] = {{TwoLevelHeight(21, 20), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = 0xff0000,
@@ -254,7 +255,8 @@ void Illustration4_11() {
         DrawLine(SxX, OriginY, Hx, Hy);
         Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
         SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"}, {A.x, A.h, 1, 0, "A'"}});
+        Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"},
+                          {A.x, A.h, 1, 0, "A'"}});
         Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
         Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
         Text4_11Page1();

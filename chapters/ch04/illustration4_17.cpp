@@ -54,7 +54,8 @@ constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 constexpr HeightRule Letter = FixedHeight(22);
 
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
-const TextLine Page1Lines[] = {{523, 30, "Через  данную точку"}, {725, 30, "про-"}, {455, 53, "вести  перпендикуляр  к"}, {717, 53, "и"}};
+const TextLine Page1Lines[] = {{523, 30, "Через  данную точку"}, {725, 30, "про-"},
+                               {455, 53, "вести  перпендикуляр  к"}, {717, 53, "и"}};
 const TextLine Page1Letters[] = {{707, 29, "A"}, {695, 53, "m"}};
 const TextLine Page1H[] = {{735, 52, "h ."}};
 const PageBlock Page1Text[] = {
@@ -69,7 +70,8 @@ const PageDescription Page1 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.17", Page1);
 
 const TextLine Page2Number[] = {{465, 90, "1)"}};
-const TextLine Page2Lines[] = {{489, 90, "Так  как  искомая"}, {710, 90, "пер-"}, {493, 113, "пендикулярна  к"}, {688, 113, ",  то"}};
+const TextLine Page2Lines[] = {{489, 90, "Так  как  искомая"}, {710, 90, "пер-"}, {493, 113, "пендикулярна  к"},
+                               {688, 113, ",  то"}};
 const TextLine Page2A[] = {{693, 90, "a"}};
 const TextLine Page2Letters[] = {{672, 112, "h"}, {730, 112, "a'"}, {769, 112, "h'"}};
 const TextLine Page2Perp[] = {{749, 109, "^"}};

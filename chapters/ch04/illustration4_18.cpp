@@ -6,10 +6,15 @@
 #include <cmath>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 6;
 constexpr int A = 1, B = 2, B0 = 3;
@@ -64,7 +69,7 @@ void Illustration4_18() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.18  Достроить  проекцию  и  найти  длину  отрезка");
+        SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
         OriginY = 295 * ScaleY;
         tx[A] = 90 * ScaleX;
         tz[A] = OriginY - 30 * ScaleY;
@@ -72,15 +77,13 @@ void Illustration4_18() {
         tx[B] = tx[A] + 240 * ScaleX;
         tz[B] = tz[A] - 50 * ScaleY;
         Line(Thin0, 0, OriginY, 380 * ScaleX, OriginY);
-        Line(Thick4, tx[A], tz[A], tx[B], tz[B]);
+        front.Line(Thick4, A, B);
         Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-        Dot(tx[A], ty[A]);
-        Dot(tx[A], tz[A]);
-        Dot(tx[B], tz[B]);
+        plan.Dots(Thin4, WhiteBrush, {A});
+        front.Dots(Thin4, WhiteBrush, {A, B});
         SetTextColor(ScreenDC, 0);
-        Tag(tx[A], tz[A], -25, -15, "A''");
-        Tag(tx[A], ty[A], -25, -15, "A'");
-        Tag(tx[B], tz[B], 10, -10, "B''");
+        Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"},
+                          {tx[B], tz[B], 10, -10, "B''"}});
         Text4_18Page1();
         break;
     case 1: {
@@ -89,11 +92,11 @@ void Illustration4_18() {
         Slope2 = (Slope1 - t40) / (1 + Slope1 * t40);
         IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], Slope2);
         Line(Thick9, tx[A], tz[A], IsectBX, IsectBY);
-        Dot(tx[A], tz[A]);
+        front.Dots(Thin4, WhiteBrush, {A});
         SelectSlot(Thin0);
         DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, Slope1, Slope2, 0);
         DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
-        Tag(tx[A], tz[A], 25, -32, "40", 19, 0);
+        front.Labels(19, 0, 0, {{A, 25, -32, "40"}});
         Text4_18Page2();
         break;
     }
@@ -101,18 +104,17 @@ void Illustration4_18() {
         IntersectLines(tx[A], tz[A], Slope2, tx[B], tz[B], -1 / Slope1);
         tx[B0] = LineIsectX;
         tz[B0] = LineIsectY;
-        Line(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
-        Dot(tx[B], tz[B]);
+        front.Line(Thick13, B, B0);
+        front.Dots(Thin4, WhiteBrush, {B});
         RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 15, 1, 1);
         break;
     case 3: {
-        Dot(tx[B0], tz[B0], Thin9);
+        front.Dots(Thin9, WhiteBrush, {B0});
         const double mx = Mid(tx[B], tx[B0]);
         const double my = Mid(tz[B], tz[B0]);
         SelectSlot(Thin0);
         DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
-        Tag(mx, my, 28, -15, "y");
-        Tag(Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |");
+        Labels(21, 0, 3, {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |"}});
         break;
     }
     case 4:
@@ -121,18 +123,15 @@ void Illustration4_18() {
         Line(Thick13, tx[B], ty[A], tx[B], ty[B]);
         Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);
         Line(LinkPen, tx[A], ty[A], tx[B], ty[A]);
-        Dot(tx[B], ty[B]);
-        Dot(tx[A], ty[A]);
-        Dot(tx[B], tz[B]);
+        plan.Dots(Thin4, WhiteBrush, {B, A});
+        front.Dots(Thin4, WhiteBrush, {B});
         SelectSlot(Thin0);
         DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + Length1 / 2), Trunc(12 * ScaleY));
-        Tag(tx[B], ty[B], 12, -7, "B'");
-        Tag(tx[B], ty[A] + Length1 / 2, 28, -15, "y");
+        Labels(21, 0, 3, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + Length1 / 2, 28, -15, "y"}});
         break;
     case 5:
-        Line(Thick4, tx[A], ty[A], tx[B], ty[B]);
-        Dot(tx[B], ty[B]);
-        Dot(tx[A], ty[A]);
+        plan.Line(Thick4, A, B);
+        plan.Dots(Thin4, WhiteBrush, {B, A});
         break;
     default: break;
     }

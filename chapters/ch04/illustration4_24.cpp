@@ -7,17 +7,22 @@
 #include <utility>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 12;
 constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
 constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
 constexpr int FieldBrush = 25;
 
-void Point(double x, double y) { Dot(x, y, Thin4, WhiteBrush); }
+void Point(double x, double y) { Dots(Thin4, WhiteBrush, {{x, y}}); }
 void PointH(int i) { Point(tx[i], ty[i]); }
 void PointF(int i) { Point(tx[i], tz[i]); }
 
@@ -140,7 +145,7 @@ void Illustration4_24() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.24  Отражение  от  проецирующей  плоскости");
+        SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
         OriginY = 200 * ScaleY;
         tx[T] = 20 * ScaleX;
         ty[T] = 480 * ScaleY;
@@ -178,38 +183,36 @@ void Illustration4_24() {
         ty[L] = LineIsectY;
         RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
         RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
-        Line(Thick6, tx[B], ty[B], tx[L], ty[L]);
-        Line(Thick6, tx[A], ty[A], tx[K], ty[K]);
+        plan.Line(Thick6, B, L);
+        plan.Line(Thick6, A, K);
         PointH(K);
         PointH(L);
         PointH(B);
         PointH(A);
-        Tag(tx[K], ty[K], -25, -15, "K'");
-        Tag(tx[L], ty[L], -22, -15, "L'");
+        plan.Labels(21, 0, 3, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
         break;
     case 3:
         tz[K] = tz[A];
         tz[L] = tz[B];
         Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
         Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-        Line(Thick6, tx[K], tz[K], tx[A], tz[A]);
-        Line(Thick6, tx[L], tz[L], tx[B], tz[B]);
+        front.Line(Thick6, K, A);
+        front.Line(Thick6, L, B);
         PointF(A);
         PointF(B);
         PointF(K);
         PointF(L);
         PointH(K);
         PointH(L);
-        Tag(tx[K], tz[K], -12, -25, "K''");
-        Tag(tx[L], tz[L], 8, 5, "L''");
+        front.Labels(21, 0, 3, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
         break;
     case 4: {
         Length1 = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
         IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
         tx[K1] = IsectBX;
         ty[K1] = IsectBY;
-        Line(Thick3, tx[B], ty[B], tx[K1], ty[K1]);
-        Line(Thick3, tx[A], ty[A], tx[K], ty[K]);
+        plan.Line(Thick3, B, K1);
+        plan.Line(Thick3, A, K);
         PointH(K1);
         PointH(A);
         PointH(K);
@@ -219,13 +222,13 @@ void Illustration4_24() {
             const double my = Mid(ty[p], ty[q]);
             DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
         }
-        Tag(tx[K1], ty[K1], -5, 5, "K'");
-        Tag(tx[K1], ty[K1], 10, 15, "1", 15, 0);
+        plan.Labels(21, 0, 3, {{K1, -5, 5, "K'"}});
+        plan.Labels(15, 0, 0, {{K1, 10, 15, "1"}});
         break;
     }
     case 5:
         Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
-        Line(Thick3, tx[K], ty[K], tx[K1], ty[K1]);
+        plan.Line(Thick3, K, K1);
         PointH(K);
         PointH(K1);
         break;
@@ -233,7 +236,7 @@ void Illustration4_24() {
         IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
-        Line(Thick3, tx[B], ty[B], tx[N], ty[N]);
+        plan.Line(Thick3, B, N);
         PointH(B);
         PointH(N);
         Blend(U1, 0.25, N, B);
@@ -242,17 +245,17 @@ void Illustration4_24() {
         Blend(V2, 0.19, K, K1);
         ParallelMark(U1, U2);
         ParallelMark(V1, V2);
-        Tag(tx[N], ty[N], -28, -12, "N '");
+        plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});
         break;
     case 7:
-        Line(Thick9, tx[A], ty[A], tx[N], ty[N]);
+        plan.Line(Thick9, A, N);
         DrawLine(tx[B], ty[B], tx[N], ty[N]);
         PointH(B);
         PointH(N);
         PointH(A);
         break;
     case 8:
-        Line(Thick4, tx[K], tz[K], tx[L], tz[L]);
+        front.Line(Thick4, K, L);
         PointF(L);
         PointF(K);
         break;
@@ -261,7 +264,7 @@ void Illustration4_24() {
         Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
         PointH(N);
         PointF(N);
-        Tag(tx[N], tz[N], -32, 2, "N ''");
+        front.Labels(21, 0, 3, {{N, -32, 2, "N ''"}});
         break;
     case 10:
         SelectSlot(Thick9);

@@ -7,10 +7,15 @@
 // the plane is found with the frontally projecting plane through n, and L1
 // is laid off beyond N at the distance LN.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 20;
 // Problem 1.
@@ -24,8 +29,8 @@ constexpr int TriangleBrush = 25;
 // step 5 and filled again by every redraw.
 POINT Corners[6];
 
-void Mark(double x, double y) { Dot(x, y, Thin4, WhiteBrush); }
-void RedMark(double x, double y) { Dot(x, y, Thin9, WhiteBrush); }
+void Mark(double x, double y) { Dots(Thin4, WhiteBrush, {{x, y}}); }
+void RedMark(double x, double y) { Dots(Thin9, WhiteBrush, {{x, y}}); }
 void MarkH(int i) { Mark(tx[i], ty[i]); }
 void MarkF(int i) { Mark(tx[i], tz[i]); }
 void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
@@ -73,7 +78,7 @@ void GivenLabels() {
 }
 
 void Perpendiculars() {
-    Line(Thick9, tx[L], ty[L], tx[Eh], ty[Eh]);
+    plan.Line(Thick9, L, Eh);
 }
 
 void L1Labels() {
@@ -168,7 +173,7 @@ void Illustration4_25() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.25  Симметрия  относительно  плоскости");
+        SetCaption("   4.25  Симметрия  относительно  плоскости");
         OriginY = 285 * ScaleY;
         tx[F] = 385 * ScaleX;
         tz[F] = 25 * ScaleY;
@@ -196,7 +201,7 @@ void Illustration4_25() {
         tx[P] = IsectBX;
         tz[P] = IsectBY;
         RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
-        Line(Thick9, tx[A], tz[A], tx[P], tz[P]);
+        front.Line(Thick9, A, P);
         DrawLine(tx[A], ty[A], tx[P], ty[A]);
         MarkF(A);
         MarkH(A);
@@ -209,15 +214,15 @@ void Illustration4_25() {
         Tick(Mid(tx[A], tx[K]), Mid(tz[A], tz[K]));
         Tick(Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1]));
         MarkF(A1);
-        Tag(tx[A1], tz[A1], 5, -26, "A''", 22);
-        Tag(tx[A1], tz[A1], 18, -16, "1", 16, 0);
+        front.Labels(22, 0, 3, {{A1, 5, -26, "A''"}});
+        front.Labels(16, 0, 0, {{A1, 18, -16, "1"}});
         break;
     case 3:
         Connect(A1);
         MarkH(A1);
         MarkF(A1);
-        Tag(tx[A1], ty[A1], -2, 4, "A'", 22);
-        Tag(tx[A1], ty[A1], 11, 15, "1", 16, 0);
+        plan.Labels(22, 0, 3, {{A1, -2, 4, "A'"}});
+        plan.Labels(16, 0, 0, {{A1, 11, 15, "1"}});
         break;
     case 4:
         Erase(400);
@@ -259,14 +264,12 @@ void Illustration4_25() {
         tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
         ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
         Connect(P1);
-        Line(Thick6, tx[C], ty[C], tx[P1], ty[P1]);
+        plan.Line(Thick6, C, P1);
         DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
         MarkF(P1);
         MarkH(P1);
-        Tag(tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''", 22);
-        Tag(tx[P1], ty[P1], 58, 30, "h'", 22);
-        Tag(tx[P1], tz[P1], -7, -20, "1''", 16, 0);
-        Tag(tx[P1], ty[P1], 5, -18, "1'", 16, 0);
+        Labels(22, 0, 3, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
+        Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
         break;
     case 7:
         Slope6 = SlopeOf(tx[P1], ty[P1], tx[C], ty[C]);
@@ -276,7 +279,7 @@ void Illustration4_25() {
         IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, 13);
         Perpendiculars();
-        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
+        plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
         break;
     case 8:
         Erase(400);
@@ -285,7 +288,7 @@ void Illustration4_25() {
         Perpendiculars();
         GivenMarks();
         GivenLabels();
-        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
+        plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
         break;
     case 9:
         Slope5 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
@@ -298,10 +301,8 @@ void Illustration4_25() {
         DrawLine(tx[B], tz[B], tx[P2], tz[P2]);
         MarkH(P2);
         MarkF(P2);
-        Tag(tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '");
-        Tag(tx[P2], tz[P2], 40, -50, "f ''");
-        Tag(tx[P2], tz[P2], 6, 3, "2''", 16, 0);
-        Tag(tx[P2], ty[P2], -5, 5, "2'", 16, 0);
+        Labels(21, 0, 3, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
+        Labels(16, 0, 0, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
         break;
     case 10:
         Slope7 = SlopeOf(tx[P2], tz[P2], tx[B], tz[B]);
@@ -310,20 +311,19 @@ void Illustration4_25() {
         tz[Ef] = IsectBY;
         IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
-        Line(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
+        front.Line(Thick9, L, Ef);
         MarkF(L);
-        Tag(tx[Ef], tz[Ef], -30, -5, "n''", 22);
+        front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
         break;
     case 11:
         Erase(400);
         Triangles();
         Axis();
         Perpendiculars();
-        Line(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
+        front.Line(Thick9, L, Ef);
         GivenMarks();
         GivenLabels();
-        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
-        Tag(tx[Ef], tz[Ef], -30, -5, "n''", 22);
+        Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
         break;
     case 12:
         IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope5);
@@ -336,8 +336,7 @@ void Illustration4_25() {
         ty[P4] = (tx[P4] - tx[A]) * Slope2 + ty[A];
         MarkF(P3);
         MarkF(P4);
-        Tag(tx[P3], tz[P3], -2, -22, "3''", 16, 0);
-        Tag(tx[P4], tz[P4], -5, -23, "4''", 16, 0);
+        front.Labels(16, 0, 0, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
         break;
     case 13:
         Connect(P3, 1);
@@ -346,8 +345,7 @@ void Illustration4_25() {
         MarkH(P4);
         MarkF(P3);
         MarkF(P4);
-        Tag(tx[P3], ty[P3], -5, 5, "3'", 16, 0);
-        Tag(tx[P4], ty[P4], -10, 5, "4'", 16, 0);
+        plan.Labels(16, 0, 0, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
         break;
     case 14:
         Slope8 = SlopeOf(tx[P4], ty[P4], tx[P3], ty[P3]);
@@ -355,23 +353,23 @@ void Illustration4_25() {
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
         tz[N] = tz[L] - (tx[N] - tx[L]) / Slope7;
-        Line(Thick4, tx[P4], ty[P4], tx[P3], ty[P3]);
+        plan.Line(Thick4, P4, P3);
         MarkH(P3);
         MarkH(P4);
         RedMark(tx[N], ty[N]);
-        Tag(tx[N], ty[N], 10, -11, "N '");
+        plan.Labels(21, 0, 3, {{N, 10, -11, "N '"}});
         break;
     case 15:
         Connect(N);
         RedMark(tx[N], tz[N]);
         RedMark(tx[N], ty[N]);
-        Tag(tx[N], tz[N], -5, -25, "N ''");
+        front.Labels(21, 0, 3, {{N, -5, -25, "N ''"}});
         break;
     case 16:
         Erase(410);
         Triangles();
         Axis();
-        Line(Thick9, tx[L], tz[L], tx[N], tz[N]);
+        front.Line(Thick9, L, N);
         DrawLine(tx[L], ty[L], tx[N], ty[N]);
         GivenMarks();
         RedMark(tx[N], tz[N]);
@@ -386,17 +384,17 @@ void Illustration4_25() {
         tz[L1] = 2 * tz[N] - tz[L];
         Blend(T1, 0.4, L, N);
         Blend(T2, 0.6, L1, N);
-        Line(Thick9, tx[L1], tz[L1], tx[N], tz[N]);
+        front.Line(Thick9, L1, N);
         Tick(tx[T1], tz[T1]);
         Tick(tx[T2], tz[T2]);
         MarkF(L1);
         RedMark(tx[N], tz[N]);
-        Tag(tx[L1], tz[L1], 10, -11, "L''");
-        Tag(tx[L1], tz[L1], 21, -1, "1", 15, 0);
+        front.Labels(21, 0, 3, {{L1, 10, -11, "L''"}});
+        front.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
         break;
     case 18:
         Connect(L1);
-        Line(Thick9, tx[L1], ty[L1], tx[N], ty[N]);
+        plan.Line(Thick9, L1, N);
         SelectSlot(Thin0);
         for (int t : {T1, T2}) {
             DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
@@ -405,8 +403,8 @@ void Illustration4_25() {
         MarkH(L1);
         MarkF(L1);
         RedMark(tx[N], ty[N]);
-        Tag(tx[L1], ty[L1], 10, -11, "L'");
-        Tag(tx[L1], ty[L1], 21, -1, "1", 15, 0);
+        plan.Labels(21, 0, 3, {{L1, 10, -11, "L'"}});
+        plan.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
         break;
     case 19:
         Erase(410);

@@ -6,10 +6,15 @@
 // the meeting point K.  Each vertex is carried beyond K by the same distance
 // on the horizontal view, its frontal projection taken by its x alone.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 13;
 constexpr int A = 1, B = 2, C = 3, Pa = 4, Qa = 5, Pb = 6, Qb = 7, P1 = 8, Eh = 9, P2 = 10, Ef = 11;
@@ -21,7 +26,7 @@ constexpr int TriangleBrush = 16, StripBrush = 26;
 // and the plane's strips Pa Qa Qb Pb in both views.
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 
-void Mark(int pen, double x, double y) { Dot(x, y, pen, WhiteBrush); }
+void Mark(int pen, double x, double y) { Dots(pen, WhiteBrush, {{x, y}}); }
 void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Axis() { Line(Thin0, 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
@@ -44,7 +49,7 @@ void Plane() {
     SelectSlot(StripBrush);
     Fill(StripH, 4);
     Fill(StripF, 4);
-    Line(Thick4, tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
+    plan.Line(Thick4, Pa, Qa);
     DrawLine(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
     DrawLine(tx[Pb], ty[Pb], tx[Qb], ty[Qb]);
     DrawLine(tx[Pb], tz[Pb], tx[Qb], tz[Qb]);
@@ -156,7 +161,7 @@ void Illustration4_26() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.26  Фигуры, симметричные  относительно  плоскости");
+        SetCaption("   4.26  Фигуры, симметричные  относительно  плоскости");
         OriginY = 300 * ScaleY;
         StoreAxisPoint(A, 246, 24, 50);
         StoreAxisPoint(B, 279, 90, 112);
@@ -193,10 +198,8 @@ void Illustration4_26() {
         Connect(P1);
         Mark(Thin4, tx[P1], tz[P1]);
         Mark(Thin4, tx[P1], ty[P1]);
-        Tag(tx[Eh], tz[P1], 0, -22, "h''");
-        Tag(tx[Eh], ty[Eh], 3, -20, "h'");
-        Tag(tx[P1], tz[P1], 4, 3, "1''", 16, 0);
-        Tag(tx[P1], ty[P1], -10, 3, "1'", 16, 0);
+        Labels(21, 0, 3, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
+        Labels(16, 0, 0, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
         Text4_26Page2();
         break;
     case 2:
@@ -211,10 +214,8 @@ void Illustration4_26() {
         Connect(P2);
         Mark(Thin4, tx[P2], tz[P2]);
         Mark(Thin4, tx[P2], ty[P2]);
-        Tag(tx[Ef], tz[Ef], -6, 2, "f ''", 19);
-        Tag(tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '", 19);
-        Tag(tx[P2], tz[P2], -8, -19, "2''", 16, 0);
-        Tag(tx[P2], ty[P2], 5, -19, "2'", 16, 0);
+        Labels(19, 0, 3, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
+        Labels(16, 0, 0, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
         break;
     case 3:
         SelectSlot(Thick9);
@@ -236,7 +237,7 @@ void Illustration4_26() {
             tx[P3 + 3 + k] = LineIsectX;
             tz[P3 + 3 + k] = LineIsectY;
             ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * Slope2 + ty[Pb];
-            Line(Thick9, tx[v], tz[v], tx[P3 + k], tz[P3 + k]);
+            front.Line(Thick9, v, P3 + k);
             ++k;
         }
         IntersectLines(tx[Qa], tz[Qa], Slope4, tx[C], tz[C], -1 / Slope4);

@@ -4,10 +4,15 @@
 // and L bound the segment on which the break point N lies, and N is where
 // the line from B to the point symmetric to A about the plane crosses KL.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 15;
 constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
@@ -15,15 +20,15 @@ constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 1
 constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
 constexpr int Thick5 = 206;
 
-void Marker(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush); }
-void Small(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush, 2); }
-void Red(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, WhiteBrush); }
+void Marker(int i, bool frontal) { Dots(Thin4, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}); }
+void Small(int i, bool frontal) { Dots(Thin4, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}, 2); }
+void Red(int i, bool frontal) { Dots(Thin9, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}); }
 void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
-    Tag(tx[i], frontal ? tz[i] : ty[i], dx, dy, text, 16, 0);
+    Labels(16, 0, 0, {{tx[i], frontal ? tz[i] : ty[i], dx, dy, text}});
 }
 void BothViews(int pen, int i, int j) {
-    Line(pen, tx[i], ty[i], tx[j], ty[j]);
+    plan.Line(pen, i, j);
     DrawLine(tx[i], tz[i], tx[j], tz[j]);
 }
 
@@ -134,7 +139,7 @@ void Illustration4_27() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.27  Задача  об  отражении");
+        SetCaption("   4.27  Задача  об  отражении");
         OriginY = 305 * ScaleY;
         StoreAxisPoint(A, 117, 278, 188);
         StoreAxisPoint(B, 38, 174, 86);
@@ -170,8 +175,7 @@ void Illustration4_27() {
         Leader(tx[Gf], tz[Gf], -20, -40, -50, -40);
         Number(F, false, -5, 4, "1'");
         Number(F, true, -15, 8, "1''");
-        Tag(tx[Gf], tz[Gf], -35, -65, "f ''");
-        Tag(tx[B2], ty[B2], -50, -25, "f '");
+        Labels(21, 0, 3, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
         Text4_27Page2();
         break;
     case 2:
@@ -190,8 +194,7 @@ void Illustration4_27() {
         Leader(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
         Number(H, false, 5, 2, "2'");
         Number(H, true, -15, -18, "2''");
-        Tag(tx[Gh], ty[Gh], -72, 10, "h'");
-        Tag(tx[A1], tz[A1], -70, 40, "h''");
+        Labels(21, 0, 3, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
         break;
     case 3:
         Slope5 = SlopeOf(tx[A1], ty[A1], tx[H], ty[H]);
@@ -204,12 +207,11 @@ void Illustration4_27() {
         ty[Elh] = IsectBY;
         IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
-        Line(Thick9, tx[A], ty[A], tx[Ekh], ty[Ekh]);
+        plan.Line(Thick9, A, Ekh);
         DrawLine(tx[B], ty[B], tx[Elh], ty[Elh]);
         Marker(A, false);
         Marker(B, false);
-        Tag(tx[Ekh], ty[Ekh], -7, 8, "k'", 22);
-        Tag(tx[Elh], ty[Elh], -2, 6, "l'", 22);
+        plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
         break;
     case 4:
         IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / Slope6);
@@ -220,12 +222,11 @@ void Illustration4_27() {
         tz[Elf] = IsectBY;
         IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
-        Line(Thick9, tx[A], tz[A], tx[Ekf], tz[Ekf]);
+        front.Line(Thick9, A, Ekf);
         DrawLine(tx[B], tz[B], tx[Elf], tz[Elf]);
         Marker(A, true);
         Marker(B, true);
-        Tag(tx[Ekf], tz[Ekf], -7, 3, "k''", 22);
-        Tag(tx[Elf], tz[Elf], -2, 3, "l''", 22);
+        front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
         break;
     case 5: {
         const auto cut = [](int p, int through, double k, int ref, double kh, int onto) {
@@ -238,7 +239,7 @@ void Illustration4_27() {
         cut(P3, B1, Slope3, B1, Slope4, A);
         cut(P4, A1, Slope2, A1, Slope1, B);
         cut(P5, B1, Slope3, B1, Slope4, B);
-        Line(Thick4, tx[A1], tz[A1], tx[P4], tz[P4]);
+        front.Line(Thick4, A1, P4);
         DrawLine(tx[B1], tz[B1], tx[P5], tz[P5]);
         Red(P3, true);
         Red(P4, true);
@@ -253,7 +254,7 @@ void Illustration4_27() {
         Connect(P3);
         Connect(P4);
         Connect(P5);
-        Line(Thick4, tx[A1], ty[A1], tx[P4], ty[P4]);
+        plan.Line(Thick4, A1, P4);
         DrawLine(tx[B1], ty[B1], tx[P5], ty[P5]);
         for (int i : {P3, P4, P5}) Red(i, false);
         for (int i : {P3, P4, P5}) Red(i, true);
@@ -272,13 +273,12 @@ void Illustration4_27() {
         tx[L] = LineIsectX;
         ty[L] = LineIsectY;
         tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
-        Line(Thick9, tx[P3], ty[P3], tx[K], ty[K]);
+        plan.Line(Thick9, P3, K);
         DrawLine(tx[P5], ty[P5], tx[L], ty[L]);
         Marker(K, false);
         Marker(L, false);
         for (int i : {P3, P4, P5}) Red(i, false);
-        Tag(tx[K], ty[K], 1, -28, "K'", 20);
-        Tag(tx[L], ty[L], -22, -14, "L'", 20);
+        plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
         break;
     case 8:
         Connect(K);
@@ -287,8 +287,7 @@ void Illustration4_27() {
         Marker(L, false);
         Marker(K, true);
         Marker(L, true);
-        Tag(tx[K], tz[K], -6, -30, "K''", 20);
-        Tag(tx[L], tz[L], -27, -5, "L''", 20);
+        front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
         break;
     case 9:
         BothViews(Thick5, K, L);
@@ -336,8 +335,7 @@ void Illustration4_27() {
         }
         DrawLine(tx[Ab], tz[Ab] - 25 * ScaleY, tx[Ab] + 20 * ScaleX, tz[Ab] - 25 * ScaleY);
         DrawLine(tx[Ab], ty[Ab] + 6 * ScaleY, tx[Ab] + 17 * ScaleX, ty[Ab] + 6 * ScaleY);
-        Tag(tx[Ab], tz[Ab], 0, -26, "A''");
-        Tag(tx[Ab], ty[Ab], 0, 5, "A'");
+        Labels(21, 0, 3, {{tx[Ab], tz[Ab], 0, -26, "A''"}, {tx[Ab], ty[Ab], 0, 5, "A'"}});
         break;
     case 12: {
         const double kl = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
@@ -354,8 +352,7 @@ void Illustration4_27() {
         }
         Marker(B, true);
         Marker(B, false);
-        Tag(tx[N], tz[N], 3, -23, "N ''", 20);
-        Tag(tx[N], ty[N], -3, -22, "N '", 20);
+        Labels(20, 0, 3, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
         break;
     }
     case 13:
@@ -377,8 +374,7 @@ void Illustration4_27() {
         Marker(N, false);
         Marker(N, true);
         GivenData(-6, 6, -20, -20);
-        Tag(tx[N], tz[N], 5, -18, "N ''", 20);
-        Tag(tx[N], ty[N], -3, -22, "N '", 20);
+        Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
         break;
     default: break;
     }

@@ -6,14 +6,19 @@
 // first reflected ray to C on the other face, and the mirror of a point
 // beyond C gives the second.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
 
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr int LinkThick = 211;
 
-void Circle(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush); }
+void Circle(int i, bool frontal) { Dots(Thin4, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}); }
 void Circles(std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) Circle(i, frontal);
 }
@@ -176,7 +181,7 @@ void Illustration4_28() {
     if (StepIndex == 10) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.28  Отражение  от  двугранника");
+        SetCaption("   4.28  Отражение  от  двугранника");
         OriginY = 340 * ScaleY;
         tx[E28] = 240 * ScaleX;
         tz[E28] = 325 * ScaleY;
@@ -204,7 +209,7 @@ void Illustration4_28() {
     case 1:
         Mirror(A28, E28, Slope2, FA, Ab);
         Mirror(B28, E28, Slope3, FB, Bb);
-        Line(Thick6, tx[A28], tz[A28], tx[Ab], tz[Ab]);
+        front.Line(Thick6, A28, Ab);
         DrawLine(tx[B28], tz[B28], tx[Bb], tz[Bb]);
         Overbar(tx[Ab], tz[Ab], -27, -10, 19);
         Overbar(tx[Bb], tz[Bb], -5, -25, 20);
@@ -224,7 +229,7 @@ void Illustration4_28() {
         IntersectLines(tx[E28], tz[E28], Slope3, tx[Ab], tz[Ab], Slope4);
         tx[K28] = LineIsectX;
         tz[K28] = LineIsectY;
-        Line(Thick6, tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
+        front.Line(Thick6, Ab, Bb);
         Circles({Ab, Bb, L28, K28}, true);
         DrawLabelGroup(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
         break;
@@ -237,7 +242,7 @@ void Illustration4_28() {
     case 4:
         ty[Ab] = ty[A28];
         ty[Bb] = ty[B28];
-        Line(Thick6, tx[A28], ty[A28], tx[Ab], ty[Ab]);
+        plan.Line(Thick6, A28, Ab);
         DrawLine(tx[B28], ty[B28], tx[Bb], ty[Bb]);
         Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
         DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
@@ -253,7 +258,7 @@ void Illustration4_28() {
         Slope5 = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
         ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
         ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
-        Line(Thick6, tx[Ab], ty[Ab], tx[Bb], ty[Bb]);
+        plan.Line(Thick6, Ab, Bb);
         Circles({Ab, Bb}, false);
         break;
     case 6:
@@ -293,7 +298,7 @@ void Illustration4_29() {
     if (StepIndex == 20) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.29  Отражение  от  двугранника");
+        SetCaption("   4.29  Отражение  от  двугранника");
         OriginY = 320 * ScaleY;
         tx[S29] = 60 * ScaleX;
         tz[S29] = OriginY - 280 * ScaleY;
@@ -313,7 +318,7 @@ void Illustration4_29() {
         SelectSlot(Thin0);
         DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
         Traces(S29, E29, W29);
-        Line(Thick9, tx[A29], tz[A29], tx[B29], tz[B29]);
+        front.Line(Thick9, A29, B29);
         DrawLine(tx[A29], ty[A29], tx[B29], ty[B29]);
         Circles({A29, B29}, true);
         Circles({A29, B29}, false);
@@ -330,16 +335,16 @@ void Illustration4_29() {
         break;
     case 1:
         Mirror(A29, S29, Slope2, F29, Ab29);
-        Line(Thick6, tx[A29], tz[A29], tx[Ab29], tz[Ab29]);
+        front.Line(Thick6, A29, Ab29);
         Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
         EqualHalves(A29, F29, Ab29, false);
         RightAngle(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, 13);
         Circles({Ab29, A29}, true);
-        Tag(tx[Ab29], tz[Ab29], -3, -22, "A''", 20);
+        front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
         Text4_29Page2();
         break;
     case 2:
-        Line(Thick6, tx[Ab29], tz[Ab29], tx[B29], tz[B29]);
+        front.Line(Thick6, Ab29, B29);
         Circles({Ab29, B29}, true);
         break;
     case 3:
@@ -347,25 +352,25 @@ void Illustration4_29() {
         IntersectLines(tx[E29], tz[E29], Slope3, tx[Ab29], tz[Ab29], Slope4);
         tx[C29] = LineIsectX;
         tz[C29] = LineIsectY;
-        Line(Thick9, tx[B29], tz[B29], tx[C29], tz[C29]);
+        front.Line(Thick9, B29, C29);
         Circles({B29, C29}, true);
-        Tag(tx[C29], tz[C29], 4, 2, "C''", 20);
+        front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
         break;
     case 4:
         tx[Db] = 1.6 * tx[C29] - 0.6 * tx[B29];
         tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
-        Line(Thick6, tx[C29], tz[C29], tx[Db], tz[Db]);
+        front.Line(Thick6, C29, Db);
         Overbar(tx[Db], tz[Db], -5, -24, 20);
         Circles({Db, C29}, true);
-        Tag(tx[Db], tz[Db], -5, -24, "D''", 20);
+        front.Labels(20, 0, 3, {{Db, -5, -24, "D''"}});
         break;
     case 5:
         Mirror(Db, E29, Slope3, FD, D29);
-        Line(Thick6, tx[Db], tz[Db], tx[D29], tz[D29]);
+        front.Line(Thick6, Db, D29);
         EqualHalves(Db, FD, D29, true);
         RightAngle(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, 13);
         Circles({Db, D29}, true);
-        Tag(tx[D29], tz[D29], 0, -22, "D''", 20);
+        front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
         break;
     case 6:
         tx[End29] = 1.5 * tx[D29] - 0.5 * tx[C29];
@@ -378,45 +383,45 @@ void Illustration4_29() {
     case 7:
         ty[Ab29] = ty[A29];
         Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
-        Line(Thick6, tx[A29], ty[A29], tx[Ab29], ty[Ab29]);
+        plan.Line(Thick6, A29, Ab29);
         Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
         Circle(A29, false);
         Circle(Ab29, true);
         Circle(Ab29, false);
-        Tag(tx[Ab29], ty[Ab29], -3, 5, "A'", 20);
+        plan.Labels(20, 0, 3, {{Ab29, -3, 5, "A'"}});
         break;
     case 8:
-        Line(Thick6, tx[Ab29], ty[Ab29], tx[B29], ty[B29]);
+        plan.Line(Thick6, Ab29, B29);
         Circles({Ab29, B29}, false);
         break;
     case 9:
         Slope5 = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
         ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
         Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
-        Line(Thick9, tx[B29], ty[B29], tx[C29], ty[C29]);
+        plan.Line(Thick9, B29, C29);
         Circle(C29, false);
         Circle(C29, true);
         Circle(B29, false);
-        Tag(tx[C29], ty[C29], -3, 2, "C'", 20);
+        plan.Labels(20, 0, 3, {{C29, -3, 2, "C'"}});
         break;
     case 10:
         ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * Slope5;
         Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
-        Line(Thick6, tx[C29], ty[C29], tx[Db], ty[Db]);
+        plan.Line(Thick6, C29, Db);
         Overbar(tx[Db], ty[Db], -5, 6, 15);
         Circle(C29, false);
         Circle(Db, true);
         Circle(Db, false);
-        Tag(tx[Db], ty[Db], -5, 6, "D'", 20);
+        plan.Labels(20, 0, 3, {{Db, -5, 6, "D'"}});
         break;
     case 11:
         ty[D29] = ty[Db];
         Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
-        Line(Thick6, tx[Db], ty[Db], tx[D29], ty[D29]);
+        plan.Line(Thick6, Db, D29);
         Circle(D29, true);
         Circle(Db, false);
         Circle(D29, false);
-        Tag(tx[D29], ty[D29], -25, -5, "D'", 20);
+        plan.Labels(20, 0, 3, {{D29, -25, -5, "D'"}});
         break;
     case 12:
         tx[EndH29] = 1.6 * tx[D29] - 0.6 * tx[C29];

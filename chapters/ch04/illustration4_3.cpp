@@ -106,7 +106,8 @@ void Illustration4_3() {
         DrawLine(770 * Sx(), 57 * Sy(), 770 * Sx(), 63 * Sy());
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
-        LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"}, {F1x, F1y, -10, 5, "f ''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"},
+                                       {F1x, F1y, -10, 5, "f ''"}});
         Text4_3Page1();
         break;
     case 1:
@@ -140,7 +141,8 @@ void Illustration4_3() {
         PointMark(Cx, Cf);
         PointMark(Dx, Dy);
         HalvesTicks();
-        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"},
+                                       {Dx, Dy, -50, -25, "| BC |"}});
         break;
     case 3:
         UseThickPen(4);

@@ -99,7 +99,8 @@ void Illustration4_4() {
         DrawLine(H1x, H1h, H2x, H2h);
         PointMark(A.x, A.f);
         PointMark(A.x, A.h);
-        LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"}, {A.x, A.f, -4, -25, "A''"}});
+        LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"},
+                                       {A.x, A.f, -4, -25, "A''"}});
         Text4_4Page1();
         break;
     case 1:

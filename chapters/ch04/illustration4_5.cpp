@@ -103,7 +103,8 @@ void Illustration4_5() {
         DrawLine(F1x, F1y, F2x, F2y);
         DrawLine(F1x, H1y, F2x, H2y);
         GivenLength();
-        LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"}, {GivenX1, GivenY, 40, -27, "| AB |"}});
+        LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"},
+                                       {GivenX1, GivenY, 40, -27, "| AB |"}});
         Text4_5Page1();
         break;
     case 1:

@@ -74,7 +74,8 @@ void Illustration4_6() {
         DrawLine(Ax, OriginY, Bx, Bf);
         DrawLine(Ax, OriginY, Bx, Bh);
         Dots(185, 85, {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
-        LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"}, {Bx, Bh, 11, -10, "B'"}});
+        LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"},
+                                       {Bx, Bh, 11, -10, "B'"}});
         Text4_6Page1();
         break;
     case 1:

@@ -159,7 +159,8 @@ void PlaneStep(int n, int k) {
         DrawLine(Bx, Bf, Bx, OriginY);
         DrawLine(Cx, Ch, Cx, OriginY);
         Dots(190, 80, {{Bx, OriginY}, {Cx, OriginY}});
-        LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+        LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"},
+                                       {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 3:
         ProjectionsFilled();
@@ -171,7 +172,8 @@ void PlaneStep(int n, int k) {
         if (P->relabelA)
             LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
         else
-            LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+            LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"},
+                                           {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 4:
         UseThickPen(13);
@@ -229,7 +231,8 @@ void PlaneStep(int n, int k) {
         Ticks(T2x, T2y, P->t2b);
         Ticks(M2x, M2y, P->m2a);
         Ticks(M2x, M2y, P->m2b);
-        LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"}, {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
+        LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"},
+                                       {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     case 9: {
@@ -240,7 +243,8 @@ void PlaneStep(int n, int k) {
         }
         UseThinPen(0);
         DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, 2);
-        if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"}, {CsX, BsY, 8, -10, "C"}});
+        if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"},
+                                                   {CsX, BsY, 8, -10, "C"}});
         Sigma({{AsX, AsY, P->alpha.dx, P->alpha.dy, "a"}});
         break;
     }
