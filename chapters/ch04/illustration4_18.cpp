@@ -39,30 +39,46 @@ const TextLine Page2Lines[] = {
     {420, 343, "отложить ''выше'' или ''ниже'' A'."},
 };
 
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Angle[] = {{722, 63, "40"}};
+const TextLine Page1Heading[] = {{410, 40, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBodyHeight, BlackText, Page1Angle},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.18", Page1);
+
+const TextLine Page2Angle[] = {{674, 181, "40"}};
+const TextLine Page2Heading[] = {{415, 135, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBodyHeight, BlackText, Page2Angle},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.18", Page2);
+
 }  // namespace
 
 void Text4_18Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(410, 40, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    WorkX16 = BandShift(0, 0, 0, 0, 0);
-    PagePiece(722, 63, "40", TextFontHeight, 0, 0, WorkX16);
-    PageDegree(746, 68, WorkX16);
+    if (PrintPage(Page1)) PageDegree(746, 68);
 }
 
 void Text4_18Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(415, 135, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    WorkX16 = BandShift(0, 0, 0, 0, 0);
-    PagePiece(674, 181, "40", TextFontHeight, 0, 0, WorkX16);
-    PageDegree(698, 186, WorkX16);
-    WorkX16 = BandShift(0, 0, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
+    PageDegree(698, 186);
     SelectSlot(Thin0);
-    DrawTriangleSign(Trunc(624 * ScaleX + WorkX16), DevY(289), Trunc(10 * ScaleY));
-    PagePiece(636, 273, "y. По этой", TextFontHeight, 0, 0, WorkX16);
+    DrawTriangleSign(Trunc(624 * ScaleX), DevY(289), Trunc(10 * ScaleY));
+    PagePiece(636, 273, "y. По этой", TextFontHeight, 0, 0);
 }
 
 void Illustration4_18() {

@@ -86,32 +86,47 @@ const TextLine Page2Signs[] = {
     {752, 333, "О"},
 };
 
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read, the solution's steps numbered
+// in blue.
+const TextLine Page1Heading[] = {{445, 30, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {FixedHeight(21.5), BlackText, Page1Lines},
+    {FixedHeight(21), BlackText, Page1Italic, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(21.5),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.19", Page1);
+
+const TextLine Page2Items[] = {{450, 280, "1)"}, {450, 335, "2)"}, {450, 363, "3)"}};
+const TextLine Page2Heading[] = {{445, 87, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {FixedHeight(21.5), BlackText, Page2Lines},
+    {FixedHeight(21.5), HeadingBlue, Page2Items},
+    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(21), BlackText, Page2Minus, 0, 3},
+    {FixedHeight(16), BlackText, Page2Subs, 0, 3},
+    {FixedHeight(23), BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = FixedHeight(21.5),
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.19", Page2);
+
 }  // namespace
 
 void Text4_19Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PageHeading(445, 30, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Italic, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page1Subs, Trunc(16 * ScaleY), 0, 0, 0);
+    // The subscripts at 16 units of the drawing's scale.
+    if (PrintPage(Page1)) PrintLines(Page1Subs, Trunc(16 * ScaleY), 0, 0, 0);
 }
 
 void Text4_19Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PageHeading(445, 87, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(450, 280, "1)", TextFontHeight, 0, 0);
-    PagePiece(450, 335, "2)", TextFontHeight, 0, 0);
-    PagePiece(450, 363, "3)", TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page2Minus, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page2Subs, ScaledFontHeight(16), 0, 3, 0);
-    PrintLines(Page2Signs, ScaledFontHeight(23), 1, 0, 0);
-    PageRule(445, 80);
+    if (PrintPage(Page2)) PageRule(445, 80);
 }
 
 void Illustration4_19() {

@@ -138,43 +138,66 @@ void SolutionLabels() {
     Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
 }
 
+const TextLine Page3Perp[] = {{575, 301, "^"}};
+const TextLine Page3Names[] = {{733, 413, "A ."}, {745, 491, "f ."}};
+// Each page opens with its heading (or its items' numbers) in blue; the
+// text follows in black at the body height, which later labels read.
+const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBodyHeight, BlackText, Page1Pieces},
+    {FixedHeight(22), BlackText, Page1Italic, 0, 3},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.20", Page1);
+
+const TextLine Page2Heading[] = {{460, 110, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBodyHeight, BlackText, Page2Pieces},
+    {FixedHeight(22), BlackText, Page2Italic, 0, 3},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.20", Page2);
+
+const PageBlock Page3Text[] = {
+    {PageBodyHeight, BlackText, Page3Lines},
+    {FixedHeight(22), BlackText, Page3Italic, 0, 3},
+    {FixedHeight(23), BlackText, Page3Perp, 1, 0},
+    {FixedHeight(22), BlackText, Page3Names, 0, 3},
+};
+const PageDescription Page3 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page3Items,
+                               .runs = Page3Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.20", Page3);
+
 }  // namespace
 
 void Text4_20Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(455, 30, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Pieces, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Italic, ScaledFontHeight(22), 0, 3, 0);
+    if (!PrintPage(Page1)) return;
     SelectSlot(Thin0);
     DrawCircleArcBetweenSlopes(658 * ScaleX, 81 * ScaleY, 3 * TextScaleY, 0, 0, 0);
 }
 
 void Text4_20Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
     PageRule(460, 103);
-    PageHeading(460, 110, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Pieces, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(22), 0, 3, 0);
+    PrintPage(Page2);
     SelectSlot(Thin0);
     DrawCircleArcBetweenSlopes(662 * ScaleX, 207 * ScaleY, 3 * TextScaleY, 0, 0, 0);
 }
 
-void Text4_20Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page3Items, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page3Italic, ScaledFontHeight(22), 0, 3, 0);
-    PagePiece(575, 301, "^", ScaledFontHeight(23), 1, 0);
-    PagePiece(733, 413, "A .", ScaledFontHeight(22), 0, 3);
-    PagePiece(745, 491, "f .", ScaledFontHeight(22), 0, 3);
-}
+void Text4_20Page3() { PrintPage(Page3); }
 
 void Illustration4_20() {
     if (StepIndex == StepCount) return;

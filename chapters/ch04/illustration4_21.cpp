@@ -76,26 +76,38 @@ void FillTriangle(int brush, int a, int b, int c, bool frontal) {
 
 void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 
+// Each page opens with its heading (or its item's number) in blue; the
+// text follows in black at the body height, which later labels read.
+const TextLine Page1Heading[] = {{490, 80, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.21", Page1);
+
+const TextLine Page2Heading[] = {{490, 180, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBodyHeight, HeadingBlue, Page2Items},
+    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(25), BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.21", Page2);
+
 }  // namespace
 
-void Text4_21Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(490, 80, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text4_21Page1() { PrintPage(Page1); }
 
-void Text4_21Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(490, 180, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page2Items, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page2Signs, ScaledFontHeight(25), 1, 0, 0);
-}
+void Text4_21Page2() { PrintPage(Page2); }
 
 void Illustration4_21() {
     if (StepIndex == StepCount) return;

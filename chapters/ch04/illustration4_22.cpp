@@ -45,23 +45,39 @@ void LineThroughL(double y, double k, double from, double to) {
     Line(Thick6, x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
 }
 
+const TextLine Page1Sigma[] = {{616, 16, "S"}};
+const TextLine Page2Sigma[] = {{657, 202, "S."}};
+// Each page opens with its heading (or its item's number) in blue; the
+// text follows in black at the body height, which later labels read.
+const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.22", Page1);
+
+const TextLine Page2Heading[] = {{445, 85, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {FixedHeight(25), BlackText, Page2Sigma, 1, 0},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.22", Page2);
+
 }  // namespace
 
-void Text4_22Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(450, 20, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(616, 16, "S", ScaledFontHeight(25), 1, 0);
-}
+void Text4_22Page1() { PrintPage(Page1); }
 
-void Text4_22Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(445, 85, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(657, 202, "S.", ScaledFontHeight(25), 1, 0);
-}
+void Text4_22Page2() { PrintPage(Page2); }
 
 void Illustration4_22() {
     if (StepIndex == StepCount) return;

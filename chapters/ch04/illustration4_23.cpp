@@ -138,57 +138,113 @@ const TextLine Page5Lines[] = {
     {637, 420, "с  прямой"},
 };
 
+const TextLine Page1Name[] = {{599, 18, "m"}};
+const TextLine Page2Name[] = {{566, 168, "m"}};
+const TextLine Page3Number[] = {{455, 200, "1)"}};
+const TextLine Page4Number[] = {{455, 310, "2)"}};
+const TextLine Page5Number[] = {{455, 400, "3)"}};
+const TextLine Page5Sigma[] = {{561, 417, "S"}};
+const TextLine Page5Names[] = {{584, 418, "b , a"}, {718, 418, "m."}};
+// Each page opens with its heading (or its item's number) in blue; the
+// text follows in black at the body height, which later labels read.
+// A step already done is shown again in grey.
+const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(25), BlackText, Page1Name, 0, 3},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.23", Page1);
+
+const TextLine Page2Heading[] = {{435, 70, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {FixedHeight(21.5), BlackText, Page2Lines},
+    {FixedHeight(25), BlackText, Page2Name, 0, 3},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.23", Page2);
+
+const PageBlock Page3Text[] = {
+    {PageBodyHeight, BlackText, Page3Lines},
+};
+const PageDescription Page3 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page3Number,
+                               .runs = Page3Text,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.23", Page3);
+
+const PageBlock Page3GreyText[] = {
+    {PageBodyHeight, Grey, Page3Lines},
+};
+const PageDescription Page3Grey = {.height = PageBodyHeight,
+                                   .colour = HeadingBlue,
+                                   .lines = Page3Number,
+                                   .runs = Page3GreyText,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("4.23", Page3Grey);
+
+const PageBlock Page4Text[] = {
+    {PageBodyHeight, BlackText, Page4Lines},
+    {FixedHeight(25), BlackText, Page4Italic, 0, 3},
+    {FixedHeight(25), BlackText, Page4Signs, 1, 0},
+};
+const PageDescription Page4 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page4Number,
+                               .runs = Page4Text,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.23", Page4);
+
+const PageBlock Page4GreyText[] = {
+    {PageBodyHeight, Grey, Page4Lines},
+    {FixedHeight(25), Grey, Page4Italic, 0, 3},
+    {FixedHeight(25), Grey, Page4Signs, 1, 0},
+};
+const PageDescription Page4Grey = {.height = PageBodyHeight,
+                                   .colour = HeadingBlue,
+                                   .lines = Page4Number,
+                                   .runs = Page4GreyText,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("4.23", Page4Grey);
+
+const PageBlock Page5Text[] = {
+    {PageBodyHeight, BlackText, Page5Lines},
+    {FixedHeight(25), BlackText, Page5Sigma, 1, 0},
+    {FixedHeight(25), BlackText, Page5Names, 0, 3},
+};
+const PageDescription Page5 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page5Number,
+                               .runs = Page5Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.23", Page5);
+
 }  // namespace
 
-void Text4_23Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(445, 20, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(599, 18, "m", ScaledFontHeight(25), 0, 3);
-}
+void Text4_23Page1() { PrintPage(Page1); }
 
 void Text4_23Page2() {
-    if (TextHidden == 1) return;
-    PageHeading(435, 70, "Решение:", PageBody());
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(566, 168, "m", ScaledFontHeight(25), 0, 3);
+    // The solution's text is a little larger than the heading.
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
 }
 
-void Text4_23Page3(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(455, 200, "1)", TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, variant == 0 ? 0 : Grey);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text4_23Page3(int variant) { PrintPage(variant == 0 ? Page3 : Page3Grey); }
 
-void Text4_23Page4(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(455, 310, "2)", TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, variant == 0 ? 0 : Grey);
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page4Italic, ScaledFontHeight(25), 0, 3, 0);
-    PrintLines(Page4Signs, ScaledFontHeight(25), 1, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text4_23Page4(int variant) { PrintPage(variant == 0 ? Page4 : Page4Grey); }
 
-void Text4_23Page5() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(455, 400, "3)", TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page5Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(561, 417, "S", ScaledFontHeight(25), 1, 0);
-    PagePiece(584, 418, "b , a", ScaledFontHeight(25), 0, 3);
-    PagePiece(718, 418, "m.", ScaledFontHeight(25), 0, 3);
-}
+void Text4_23Page5() { PrintPage(Page5); }
 
 void Illustration4_23() {
     if (StepIndex == StepCount) return;

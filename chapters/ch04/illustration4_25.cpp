@@ -34,7 +34,6 @@ void RedMark(double x, double y) { Dots(Thin9, WhiteBrush, {{x, y}}); }
 void MarkH(int i) { Mark(tx[i], ty[i]); }
 void MarkF(int i) { Mark(tx[i], tz[i]); }
 void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
-void Tick(double x, double y) { Line(Thin0, x - 8 * ScaleX, y + 2 * ScaleY, x + 8 * ScaleX, y - 2 * ScaleY); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 void Axis(double to = 410) { Line(Thin0, 0, OriginY, to * ScaleX, OriginY); }
 
@@ -211,8 +210,9 @@ void Illustration4_25() {
         tx[A1] = 2 * tx[K] - tx[A];
         tz[A1] = 2 * tz[K] - tz[A];
         ty[A1] = ty[A];
-        Tick(Mid(tx[A], tx[K]), Mid(tz[A], tz[K]));
-        Tick(Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1]));
+        SelectSlot(Thin0);
+        Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
+        Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
         MarkF(A1);
         front.Labels(22, 0, 3, {{A1, 5, -26, "A''"}});
         front.Labels(16, 0, 0, {{A1, 18, -16, "1"}});
@@ -385,8 +385,9 @@ void Illustration4_25() {
         Blend(T1, 0.4, L, N);
         Blend(T2, 0.6, L1, N);
         front.Line(Thick9, L1, N);
-        Tick(tx[T1], tz[T1]);
-        Tick(tx[T2], tz[T2]);
+        SelectSlot(Thin0);
+        Tick(front.At(T1), -8, 2, 8, -2);
+        Tick(front.At(T2), -8, 2, 8, -2);
         MarkF(L1);
         RedMark(tx[N], tz[N]);
         front.Labels(21, 0, 3, {{L1, 10, -11, "L''"}});
