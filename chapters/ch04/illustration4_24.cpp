@@ -118,25 +118,43 @@ const TextLine Page2Italic[] = {
     {510, 278, "  = >  A'K ' : B'L' = K 'N ' : N 'L'."},
 };
 
+const TextLine Page1Piece[] = {{730, 50, ",  после"}};
+const TextLine Page1Names[] = {{716, 50, "А"}, {692, 90, "В."}};
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBodyHeight, BlackText, Page1Piece},
+    {FixedHeight(21), BlackText, Page1Names, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.24", Page1);
+
+const TextLine Page2Heading[] = {{440, 123, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.24", Page2);
+
 }  // namespace
 
 void Text4_24Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(730, 50, ",  после", TextFontHeight, 0, 0);
-    PagePiece(716, 50, "А", ScaledFontHeight(21), 0, 3);
-    PagePiece(692, 90, "В.", ScaledFontHeight(21), 0, 3);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_24Page2() {
     if (TextHidden == 1) return;
     PageRule(440, 115);
-    PageHeading(440, 123, "Решение:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
     SelectSlot(Thin0);
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
 }

@@ -134,15 +134,42 @@ void Reason(const char* plane, const char* point, const char* pointStop) {
     PagePiece(763, 144, pointStop, ScaledFontHeight(22), 0, 3);
 }
 
+const TextLine Page1Name[] = {{486, 49, "A"}};
+const TextLine Page1Sigma[] = {{621, 68, "S."}};
+const TextLine Page3Name[] = {{486, 49, "L"}};
+const TextLine Page3Omega[] = {{530, 68, "W"}};
+const TextLine Page3Triangle[] = {{556, 69, "ABC"}};
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(22), BlackText, Page1Name, 0, 3},
+    {FixedHeight(24), BlackText, Page1Sigma, 1, 0},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.25", Page1);
+
+const TextLine Page3Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page3Text[] = {
+    {PageBodyHeight, BlackText, Page3Lines},
+    {FixedHeight(22), BlackText, Page3Name, 0, 3},
+    {FixedHeight(24), BlackText, Page3Omega, 1, 0},
+    {FixedHeight(22), BlackText, Page3Triangle, 0, 3},
+};
+const PageDescription Page3 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page3Heading,
+                               .runs = Page3Text};
+MORLIN_PAGE("4.25", Page3);
+
 }  // namespace
 
 void Text4_25Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(486, 49, "A", ScaledFontHeight(22), 0, 3);
-    PagePiece(621, 68, "S.", ScaledFontHeight(24), 1, 0);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_25Page2() {
@@ -152,13 +179,7 @@ void Text4_25Page2() {
 }
 
 void Text4_25Page3() {
-    if (TextHidden == 1) return;
-    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(486, 49, "L", ScaledFontHeight(22), 0, 3);
-    PagePiece(530, 68, "W", ScaledFontHeight(24), 1, 0);
-    PagePiece(556, 69, "ABC", ScaledFontHeight(22), 0, 3);
+    if (PrintPage(Page3)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_25Page4() {

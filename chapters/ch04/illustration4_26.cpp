@@ -128,34 +128,56 @@ const TextLine Page3Lines[] = {
     {526, 364, "не определялись."},
 };
 
+const TextLine Page1Sigma[] = {{591, 72, "S"}};
+const TextLine Page1Lines2[] = {{617, 76, "a | | b"}};
+const TextLine Page2Sigmas[] = {{522, 146, "S"}, {519, 169, "S ."}, {687, 238, "S ."}};
+const TextLine Page3Sigma[] = {{506, 360, "S"}};
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
+    {FixedHeight(21), BlackText, Page1Lines2, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.26", Page1);
+
+const TextLine Page2Heading[] = {{440, 102, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {FixedHeight(25), BlackText, Page2Sigmas, 1, 0},
+};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.26", Page2);
+
+const PageBlock Page3Text[] = {
+    {FixedHeight(25), BlackText, Page3Sigma, 1, 0},
+};
+const PageDescription Page3 = {.height = PageBodyHeight,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.26", Page3);
+
 }  // namespace
 
 void Text4_26Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(591, 72, "S", ScaledFontHeight(25), 1, 0);
-    PagePiece(617, 76, "a | | b", ScaledFontHeight(21), 0, 3);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_26Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(440, 102, "Решение:", ScaledFontHeight(23));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(522, 146, "S", ScaledFontHeight(25), 1, 0);
-    PagePiece(519, 169, "S .", ScaledFontHeight(25), 1, 0);
-    PagePiece(687, 238, "S .", ScaledFontHeight(25), 1, 0);
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
 }
 
-void Text4_26Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(506, 360, "S", ScaledFontHeight(25), 1, 0);
-}
+void Text4_26Page3() { PrintPage(Page3); }
 
 void Illustration4_26() {
     if (StepIndex == StepCount) return;

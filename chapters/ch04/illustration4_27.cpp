@@ -114,25 +114,43 @@ const TextLine Page2Signs[] = {
     {675, 222, "G З S"},
 };
 
+const TextLine Page1Sigma[] = {{687, 64, "S"}};
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Heading[] = {{430, 18, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(23), BlackText, Page1Italic, 0, 3},
+    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.27", Page1);
+
+const TextLine Page2Heading[] = {{430, 123, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(24), BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.27", Page2);
+
 }  // namespace
 
 void Text4_27Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(430, 18, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Italic, ScaledFontHeight(23), 0, 3, 0);
-    PagePiece(687, 64, "S", ScaledFontHeight(25), 1, 0);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_27Page2() {
     if (TextHidden == 1) return;
     PageRule(430, 115);
-    PageHeading(430, 123, "Решение:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page2Signs, ScaledFontHeight(24), 1, 0, 0);
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Illustration4_27() {

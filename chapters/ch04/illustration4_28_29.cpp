@@ -143,20 +143,37 @@ const TextLine Page29Lines1[] = {
     {453, 130, "луча, отражённого двугранным углом."},
 };
 
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page28StatementHeading[] = {{465, 28, "Задача:"}};
+const PageBlock Page28StatementText[] = {
+    {PageBodyHeight, BlackText, Page28Lines1},
+};
+const PageDescription Page28Statement = {.height = FixedHeight(23),
+                                         .colour = HeadingBlue,
+                                         .lines = Page28StatementHeading,
+                                         .runs = Page28StatementText};
+MORLIN_PAGE("4.28", Page28Statement);
+
+const TextLine Page28SolutionHeading[] = {{465, 183, "Решение:"}};
+const PageBlock Page28SolutionText[] = {
+    {PageBodyHeight, BlackText, Page28Lines2},
+};
+const PageDescription Page28Solution = {.height = FixedHeight(23),
+                                        .colour = HeadingBlue,
+                                        .lines = Page28SolutionHeading,
+                                        .runs = Page28SolutionText};
+MORLIN_PAGE("4.28", Page28Solution);
+
 }  // namespace
 
 void Text4_28Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(465, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page28Lines1, TextFontHeight, 0, 0, 0);
+    if (PrintPage(Page28Statement)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_28Page2() {
-    if (TextHidden == 1) return;
-    PageHeading(465, 183, "Решение:", ScaledFontHeight(23));
+    if (!PrintPage(Page28Solution)) return;
     TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page28Lines2, TextFontHeight, 0, 0, 0);
     Line(196, 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
     SelectSlot(Thin0);
     for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
