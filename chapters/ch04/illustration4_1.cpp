@@ -30,8 +30,8 @@ ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
 }
 
-void MarkF(const ViewPoint& p) { PointMark(p.x, p.f); }
-void MarkH(const ViewPoint& p) { PointMark(p.x, p.h); }
+void MarkF(const ViewPoint& p) { Dots(185, 85, {{p.x, p.f}}); }
+void MarkH(const ViewPoint& p) { Dots(185, 85, {{p.x, p.h}}); }
 
 void Axis() {
     UseThinPen(0);

@@ -39,8 +39,7 @@ void Triangles() {
 
 void VertexMarks() {
     for (const ViewPoint* p : {&A, &B, &C}) {
-        PointMark(p->x, p->h);
-        PointMark(p->x, p->f);
+        Dots(185, 85, {{p->x, p->h}, {p->x, p->f}});
     }
 }
 
@@ -199,10 +198,7 @@ void Illustration4_10() {
         DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
         SelectSlot(131);
         DrawLine(One.x, One.h, One.x, One.f);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
-        PointMark(One.x, One.f);
-        PointMark(One.x, One.h);
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
         LabelsIn(BlackText, 20, 0, 3, {{C.x, A.f, -44, 3, "h''"}});
         LabelH();
         Text4_10Page2();
@@ -215,8 +211,7 @@ void Illustration4_10() {
         N.h = LineIsectY;
         UseThickPen(9);
         DrawLine(M.x, M.h, N.x, N.h);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}});
         LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
         break;
     case 3:
@@ -227,10 +222,7 @@ void Illustration4_10() {
         DrawLine(M.x, M.h, M.x, M.f);
         UseThickPen(9);
         DrawLine(M.x, M.f, N.x, N.f);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
         LabelsIn(BlackText, 19, 0, 3, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
         break;
     case 4:
@@ -242,14 +234,13 @@ void Illustration4_10() {
         DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
         UseThickPen(13);
         DrawLine(C.x + 10 * sx, M.f, C.x + 10 * sx, N.f);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{M.x, M.f}, {N.x, N.f}});
         DeltaLabel2(C.x + 19 * sx, M.f - 35 * sy, C.x + 35 * sx, M.f - 50 * sy, "z");
         break;
     case 5: {
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
-        PointMark(M.x, M.h);
+        Dots(185, 85, {{M.x, M.h}});
         UseThinPen(0);
         DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
         const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
@@ -275,11 +266,7 @@ void Illustration4_10() {
         DrawLine(N.x, N.h, M0x, M0y);
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
-        PointMark(One.x, One.h);
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
         VertexMarks();
         ArcAlpha();
         DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
@@ -300,10 +287,7 @@ void Illustration4_10() {
         DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
         SelectSlot(131);
         DrawLine(Two.x, Two.h, Two.x, Two.f);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
-        PointMark(Two.x, Two.h);
-        PointMark(Two.x, Two.f);
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
         LabelsIn(BlackText, 19, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
         Text4_10Page3();
         break;
@@ -315,8 +299,7 @@ void Illustration4_10() {
         K.f = LineIsectY;
         UseThickPen(9);
         DrawLine(L.x, L.f, K.x, K.f);
-        PointMark(L.x, L.f);
-        PointMark(K.x, K.f);
+        Dots(185, 85, {{L.x, L.f}, {K.x, K.f}});
         LabelsIn(BlackText, 19, 0, 3, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
         break;
     case 10:
@@ -327,10 +310,7 @@ void Illustration4_10() {
         DrawLine(K.x, K.f, K.x, K.h);
         UseThickPen(9);
         DrawLine(L.x, L.h, K.x, K.h);
-        PointMark(L.x, L.f);
-        PointMark(K.x, K.f);
-        PointMark(L.x, L.h);
-        PointMark(K.x, K.h);
+        Dots(185, 85, {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
         LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
         break;
     case 11:
@@ -340,8 +320,7 @@ void Illustration4_10() {
         DrawLine(K.x, K.h, MeasureX, K.h);
         UseThickPen(13);
         DrawLine(MeasureX, L.h, MeasureX, K.h);
-        PointMark(L.x, L.h);
-        PointMark(K.x, K.h);
+        Dots(185, 85, {{L.x, L.h}, {K.x, K.h}});
         DeltaLabel2(MeasureX + 9 * sx, L.h - 80 * sy, MeasureX + 25 * sx, L.h - 95 * sy, "y");
         break;
     case 12: {
@@ -352,7 +331,7 @@ void Illustration4_10() {
         const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
         UseThickPen(13);
         DrawLine(K.x, K.f, K0x, K0y);
-        PointMark(K.x, K.f);
+        Dots(185, 85, {{K.x, K.f}});
         UseThinPen(0);
         DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
         DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
@@ -362,7 +341,7 @@ void Illustration4_10() {
         SlopeTb = Slope(L.x, L.f, K0x, K0y);
         UseThickPen(9);
         DrawLine(L.x, L.f, K0x, K0y);
-        PointMark(L.x, L.f);
+        Dots(185, 85, {{L.x, L.f}});
         ArcBeta();
         Greek(L, L.f, 25, -36, "b", 19);
         break;
@@ -386,16 +365,7 @@ void Illustration4_10() {
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
         DrawLine(K.x, K.f, K0x, K0y);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
-        PointMark(One.x, One.h);
-        PointMark(Two.x, Two.f);
-        PointMark(L.x, L.f);
-        PointMark(K.x, K.f);
-        PointMark(L.x, L.h);
-        PointMark(K.x, K.h);
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
         VertexMarks();
         ArcAlpha();
         ArcBeta();

@@ -177,7 +177,7 @@ void Illustration4_11() {
     case 1:
         UseThickPen(6);
         DrawLine(A.x, A.h, C.x, A.h);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         Labels(22, 0, 3, {{C.x, A.h, 5, -10, "f '"}});
         Text4_11Page3();
         break;
@@ -201,7 +201,7 @@ void Illustration4_11() {
     case 3:
         UseThickPen(3);
         DrawLine(A.x, A.f, C.x, A.f);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{A.x, A.f}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
         break;
@@ -226,7 +226,7 @@ void Illustration4_11() {
         Corner(A.x, A.f, SlopeF, 17, -1, 1);
         UseThickPen(9);
         DrawLine(A.x, A.f, EndX, ey);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{A.x, A.f}});
         SetTextColor(ScreenDC, 255);
         Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
         break;
@@ -236,7 +236,7 @@ void Illustration4_11() {
         Corner(A.x, A.h, SlopeH, 17, -1, 1);
         UseThickPen(9);
         DrawLine(A.x, A.h, EndX, ey);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         SetTextColor(ScreenDC, 255);
         Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
         break;

@@ -54,18 +54,15 @@ void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
         DrawLine(C.x, C.h, 105 * Sx(), C.h);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        PointMark(v->x, v->f);
-        PointMark(v->x, v->h);
+        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
 void MarksOf1() {
-    PointMark(One.x, One.h + Sy());
-    PointMark(One.x + Sx(), One.f + Sy());
+    Dots(185, 85, {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 void MarksOf2() {
-    PointMark(Two.x, Two.f);
-    PointMark(Two.x + Sx(), Two.h);
+    Dots(185, 85, {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
 }
 
 void Corner(double px, double py, double k, int su, int sw, double dot) {
@@ -152,8 +149,7 @@ void Illustration4_12() {
         DrawLine(M1.x, M1.f, M2.x, M2.f);
         DrawLine(M1.x, M1.h, M2.x, M2.h);
         for (const ViewPoint* v : {&A, &B, &C}) {
-            PointMark(v->x, v->f);
-            PointMark(v->x, v->h);
+            Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
         }
         LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
                        {M2.x, M2.h, -15, -33, "m'"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, 5, -18, "B''"},
@@ -176,8 +172,7 @@ void Illustration4_12() {
         SelectSlot(131);
         DrawLine(One.x, One.f, One.x, One.h);
         MarksOf1();
-        PointMark(A.x, A.h);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
         LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
         LabelsIn(BlackText, 21, 0, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
         break;
@@ -202,8 +197,7 @@ void Illustration4_12() {
         SelectSlot(131);
         DrawLine(Two.x, Two.h, Two.x, Two.f);
         MarksOf2();
-        PointMark(C.x, C.f);
-        PointMark(C.x, C.h);
+        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
         LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
         LabelsIn(BlackText, 21, 0, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
         break;
@@ -217,8 +211,7 @@ void Illustration4_12() {
         K = {0.5 * (M1.x + M2.x), 0.5 * (M1.f + M2.f), 0.5 * (M1.h + M2.h)};
         SelectSlot(131);
         DrawLine(K.x, K.h, K.x, K.f);
-        PointMark(K.x, K.f);
-        PointMark(K.x, K.h);
+        Dots(185, 85, {{K.x, K.f}, {K.x, K.h}});
         LabelsIn(BlackText, 21, 0, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
         break;
     case 6: {
@@ -237,8 +230,7 @@ void Illustration4_12() {
         UseThickPen(4);
         DrawLine(f2x, f2y, f1x, f1y);
         DrawLine(h2x, h2y, h1x, h1y);
-        PointMark(K.x, K.f);
-        PointMark(K.x, K.h);
+        Dots(185, 85, {{K.x, K.f}, {K.x, K.h}});
         LabelsIn(BlackText, 21, 0, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
         break;
     }

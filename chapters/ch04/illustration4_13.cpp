@@ -66,14 +66,12 @@ void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
         DrawLine(C.x, C.f, 105 * Sx(), FEndY);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        PointMark(v->x, v->f);
-        PointMark(v->x, v->h);
+        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
 void MarksOf1() {
-    PointMark(One.x, One.h + Sy());
-    PointMark(One.x + Sx(), One.f + Sy());
+    Dots(185, 85, {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 
 void GivenLabels(double h) {
@@ -84,11 +82,9 @@ void GivenLabels(double h) {
 }
 
 void GivenMarks() {
-    PointMark(M.x, M.f);
-    PointMark(M.x, M.h);
+    Dots(185, 85, {{M.x, M.f}, {M.x, M.h}});
     for (const ViewPoint* v : {&A, &B, &C}) {
-        PointMark(v->x, v->f);
-        PointMark(v->x, v->h);
+        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
@@ -149,7 +145,7 @@ void Illustration4_13() {
     case 2:
         Link(One.x, One.f, One.h);
         MarksOf1();
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{A.x, A.f}});
         Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
         break;
     case 3:
@@ -159,14 +155,12 @@ void Illustration4_13() {
         UseThickPen(6);
         DrawLine(A.x, A.h, 305 * sx, HEndY);
         HDrawn = true;
-        PointMark(One.x, One.h + sy);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{One.x, One.h + sy}, {A.x, A.h}});
         Labels(21, 3, {{305 * sx, HEndY, 0, 0, "h'"}});
         Sleep(500);
         RemoveLink(One, OnAC1);
         MarksOf1();
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
         break;
     case 4: {
         const double kABh = (A.h - B.h) / (A.x - B.x);
@@ -176,14 +170,13 @@ void Illustration4_13() {
         Two.f = A.f + (Two.x - A.x) * kABf;
         UseThickPen(3);
         DrawLine(C.x, C.h, 105 * sx, C.h);
-        PointMark(C.x, C.h);
+        Dots(185, 85, {{C.x, C.h}});
         Labels(19, 3, {{105 * sx, C.h, -20, -10, "f '"}});
         break;
     }
     case 5:
         Link(Two.x, Two.h, Two.f);
-        PointMark(Two.x, Two.f);
-        PointMark(Two.x, Two.h);
+        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}});
         Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
         break;
     case 6:
@@ -193,21 +186,19 @@ void Illustration4_13() {
         UseThickPen(3);
         DrawLine(C.x, C.f, 105 * sx, FEndY);
         FDrawn = true;
-        PointMark(Two.x, Two.f);
-        PointMark(C.x, C.f);
+        Dots(185, 85, {{Two.x, Two.f}, {C.x, C.f}});
         Labels(19, 3, {{105 * sx, FEndY, -20, -10, "f ''"}});
         Sleep(500);
         RemoveLink(Two, OnAC2);
         MarksOf1();
-        PointMark(Two.x, Two.f);
-        PointMark(Two.x, Two.h);
+        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}});
         break;
     case 7:
         SlopeVector(-1 / SlopeF, 240 * sy);
         NfEndX = M.x - LineIsectX, NfEndY = M.f - LineIsectY;
         UseThickPen(4);
         DrawLine(M.x, M.f, NfEndX, NfEndY);
-        PointMark(M.x, M.f);
+        Dots(185, 85, {{M.x, M.f}});
         IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
         RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeF, SlopeF, 1, 1, 11, 0, 0, 0);
         break;
@@ -216,7 +207,7 @@ void Illustration4_13() {
         NhEndX = M.x - LineIsectX, NhEndY = M.h - LineIsectY;
         UseThickPen(4);
         DrawLine(M.x, M.h, NhEndX, NhEndY);
-        PointMark(M.x, M.h);
+        Dots(185, 85, {{M.x, M.h}});
         IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
         RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeH, SlopeH, 1, 1, 11, 0, 0, 0);
         UseBrush(14);
@@ -253,12 +244,12 @@ void Illustration4_13() {
         DrawLine(P4.x, P4.h, P3.x, P3.h);
         break;
     case 13:
-        PointMark(N.x + sx, N.h + sy);
+        Dots(185, 85, {{N.x + sx, N.h + sy}});
         Labels(19, 3, {{N.x, N.h, -25, -8, "N '"}});
         break;
     case 14:
         Link(N.x + sx, N.h, N.f);
-        PointMark(N.x + sx, N.f + sy);
+        Dots(185, 85, {{N.x + sx, N.f + sy}});
         Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
         break;
     case 15:
@@ -268,8 +259,7 @@ void Illustration4_13() {
         UseThickPen(4);
         DrawLine(M.x, M.f, N.x, N.f);
         DrawLine(M.x, M.h, N.x, N.h);
-        PointMark(N.x, N.f);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{N.x, N.f}, {N.x, N.h}});
         GivenMarks();
         GivenLabels(20);
         Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
@@ -280,8 +270,7 @@ void Illustration4_13() {
         DrawLine(N.x, N.f, M.x + 35 * sx, N.f);
         UseThickPen(13);
         DrawLine(M.x + 35 * sx, N.f, M.x + 35 * sx, M.f);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{M.x, M.f}, {N.x, N.f}});
         UseThinPen(0);
         DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.f - 45 * sy), Trunc(10 * sy));
         Labels(22, 3, {{M.x, N.f, 13, -60, "z"}});
@@ -292,7 +281,7 @@ void Illustration4_13() {
         M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
-        PointMark(M.x, M.h);
+        Dots(185, 85, {{M.x, M.h}});
         RightAngleBetween(M.x, M.h, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1);
         UseThinPen(0);
         DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
@@ -301,7 +290,7 @@ void Illustration4_13() {
     case 18:
         UseThickPen(1);
         DrawLine(N.x, N.h, M0x, M0y);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{N.x, N.h}});
         Labels(22, 3, {{N.x, N.h, 100, -35, "| M N |"}});
         break;
     default: break;

@@ -151,21 +151,19 @@ void Illustration4_14() {
         N = {LineIsectX, LineIsectY, One.h + (LineIsectX - One.x) * Slope12h};
         UseThickPen(9);
         DrawLine(Two.x, Two.f, One.x, One.f);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{N.x, N.f}});
         Labels(21, 3, {{N.x, N.f, 12, -8, "N ''"}});
         break;
     case 8:
         Link(N.x, N.f, N.h);
-        PointMark(N.x, N.h);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{N.x, N.h}, {N.x, N.f}});
         Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
         break;
     case 9:
         UseThickPen(15);
         DrawLine(N.x, N.f, M.x, M.f);
         DrawLine(N.x, N.h, M.x, M.h);
-        PointMark(N.x, N.h);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{N.x, N.h}, {N.x, N.f}});
         MarksOfM(14);
         break;
     case 10:
@@ -175,8 +173,7 @@ void Illustration4_14() {
         DrawLine(N.x, N.f, M.x, M.f);
         DrawLine(N.x, N.h, M.x, M.h);
         MarksOfM(14);
-        PointMark(N.x, N.f);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{N.x, N.f}, {N.x, N.h}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
         Labels(20, 3, {{M.x, M.h, -32, -10, "M '"}, {M.x, M.f, -15, -24, "M ''"}, {N.x, N.h, -10, -24, "N '"},
@@ -189,8 +186,7 @@ void Illustration4_14() {
         DrawLine(M.x, M.h, x, M.h);
         UseThickPen(13);
         DrawLine(x, M.h, x, N.h);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}});
         UseThinPen(0);
         DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.h - 40 * sy), Trunc(10 * sy));
         Labels(22, 3, {{E2.x, M.h, 3, -55, "y"}});
@@ -202,7 +198,7 @@ void Illustration4_14() {
         M0x = M.x - LineIsectX, M0y = M.f - LineIsectY;
         UseThickPen(13);
         DrawLine(M.x, M.f, M0x, M0y);
-        PointMark(M.x, M.f);
+        Dots(185, 85, {{M.x, M.f}});
         UseThinPen(0);
         DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
         Labels(22, 3, {{M0x, M.f, 33, -20, "y"}});
@@ -211,7 +207,7 @@ void Illustration4_14() {
     case 13:
         UseThickPen(6);
         DrawLine(N.x, N.f, M0x, M0y);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{N.x, N.f}});
         Labels(19, 3, {{M0x, M0y, 0, 27, "| M N |"}});
         break;
     default: break;

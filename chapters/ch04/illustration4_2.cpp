@@ -258,9 +258,7 @@ void Illustration4_2() {
         DrawLine(Cx, Cy, Bx, By);
         UseThinPen(0);
         DrawCircleArcBetweenSlopes(Cx, Cy, 40 * Sy(), SlopeCA, SlopeCB, 3);
-        PointMark(Cx, Cy);
-        PointMark(Ax, Ay);
-        PointMark(Bx, By);
+        Dots(185, 85, {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
         Labels(24, 1, 3, {{Cx, Cy, -40, 30, "j"}});
@@ -282,10 +280,7 @@ void Illustration4_2() {
         SelectSlot(16);
         Rectangle(ScreenDC, Trunc(Ax - 17 * Sx()), Trunc(Ay - 22 * Sy()), Trunc(Ax - 3 * Sx()), Trunc(Ay - 2 * Sy()));
         Rectangle(ScreenDC, Trunc(Bx - 7 * Sx()), Trunc(By + 5 * Sy()), Trunc(Bx + 7 * Sx()), Trunc(By + 25 * Sy()));
-        PointMark(Cx, Cy);
-        PointMark(Ax, Ay);
-        PointMark(Bx, By);
-        PointMark(Cpx, Cpy);
+        Dots(185, 85, {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
         Labels(24, 1, 3, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
@@ -295,8 +290,7 @@ void Illustration4_2() {
     case 2:
         UseThickPen(13);
         DrawLine(Ax, Ay, Bx, By);
-        PointMark(Ax, Ay);
-        PointMark(Bx, By);
+        Dots(185, 85, {{Ax, Ay}, {Bx, By}});
         Text4_2Page2();
         break;
     case 3:

@@ -165,6 +165,13 @@ const PageDescription Page28Solution = {.height = FixedHeight(23),
                                         .runs = Page28SolutionText};
 MORLIN_PAGE("4.28", Page28Solution);
 
+
+const PageDescription Page29Statement = {.height = PageBodyHeight,
+                                         .colour = BlackText,
+                                         .lines = Page29Lines1,
+                                         .setsTextFontHeight = true};
+MORLIN_PAGE("4.29", Page29Statement);
+
 }  // namespace
 
 void Text4_28Page1() {
@@ -179,11 +186,7 @@ void Text4_28Page2() {
     for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
 }
 
-void Text4_29Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page29Lines1, TextFontHeight, 0, 0, 0);
-}
+void Text4_29Page1() { PrintPage(Page29Statement); }
 
 void Text4_29Page2() {
     if (TextHidden == 1) return;

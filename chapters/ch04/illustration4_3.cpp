@@ -96,8 +96,7 @@ void Illustration4_3() {
         UseThickPen(4);
         DrawLine(F1x, HorizY, F2x, HorizY);
         DrawLine(F1x, F1y, F2x, F2y);
-        PointMark(Ax, Af);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, Af}, {Ax, Ah}});
         // The given length |BC| in the text column.
         UseThickPen(9);
         DrawLine(510 * Sx(), 60 * Sy(), 770 * Sx(), 60 * Sy());
@@ -117,8 +116,7 @@ void Illustration4_3() {
         Dy = LineIsectY;
         UseThickPen(6);
         DrawLine(Ax, Af, Dx, Dy);
-        PointMark(Ax, Af);
-        PointMark(Dx, Dy);
+        Dots(185, 85, {{Ax, Af}, {Dx, Dy}});
         RightAngleAtD();
         Text4_3Page2();
         break;
@@ -137,9 +135,7 @@ void Illustration4_3() {
         DrawLine(F2x, F2y, Cx, Cf);
         UseThickPen(9);
         DrawLine(Bx, Bf, Cx, Cf);
-        PointMark(Bx, Bf);
-        PointMark(Cx, Cf);
-        PointMark(Dx, Dy);
+        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
         HalvesTicks();
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"},
                                        {Dx, Dy, -50, -25, "| BC |"}});
@@ -148,10 +144,7 @@ void Illustration4_3() {
         UseThickPen(4);
         DrawLine(Bx, Bf, Ax, Af);
         LineTo(ScreenDC, Trunc(Cx), Trunc(Cf));
-        PointMark(Bx, Bf);
-        PointMark(Cx, Cf);
-        PointMark(Dx, Dy);
-        PointMark(Ax, Af);
+        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}, {Ax, Af}});
         break;
     case 4:
         UseThinPen(10);
@@ -164,19 +157,14 @@ void Illustration4_3() {
         UseThickPen(4);
         DrawLine(F1x, HorizY, Bx, HorizY);
         DrawLine(F2x, HorizY, Cx, HorizY);
-        PointMark(Bx, Bf);
-        PointMark(Cx, Cf);
-        PointMark(Bx, HorizY);
-        PointMark(Cx, HorizY);
+        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Bx, HorizY}, {Cx, HorizY}});
         LabelsIn(BlackText, 21, 0, 3, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
         break;
     case 5:
         UseThickPen(4);
         DrawLine(Bx, HorizY, Ax, Ah);
         LineTo(ScreenDC, Trunc(Cx), Trunc(HorizY));
-        PointMark(Bx, HorizY);
-        PointMark(Cx, HorizY);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}});
         break;
     case 6:
         UseThickPen(14);
@@ -197,13 +185,7 @@ void Illustration4_3() {
         UseThickPen(6);
         DrawLine(Ax, Af, Dx, Dy);
         RightAngleAtD();
-        PointMark(Bx, HorizY);
-        PointMark(Cx, HorizY);
-        PointMark(Ax, Ah);
-        PointMark(Bx, Bf);
-        PointMark(Cx, Cf);
-        PointMark(Ax, Af);
-        PointMark(Dx, Dy);
+        Dots(185, 85, {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}, {Bx, Bf}, {Cx, Cf}, {Ax, Af}, {Dx, Dy}});
         HalvesTicks();
         break;
     default: break;

@@ -97,8 +97,7 @@ void Illustration4_4() {
         UseThickPen(4);
         DrawLine(H1x, HorizF, H2x, HorizF);
         DrawLine(H1x, H1h, H2x, H2h);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
         LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"},
                                        {A.x, A.f, -4, -25, "A''"}});
         Text4_4Page1();
@@ -109,8 +108,7 @@ void Illustration4_4() {
         B = {LineIsectX, HorizF, LineIsectY};
         UseThickPen(4);
         DrawLine(A.x, A.h, B.x, B.h);
-        PointMark(A.x, A.h);
-        PointMark(B.x, B.h);
+        Dots(185, 85, {{A.x, A.h}, {B.x, B.h}});
         RightAngleAtB();
         LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -22, 7, "B'"}});
         Text4_4Page2();
@@ -118,23 +116,20 @@ void Illustration4_4() {
     case 2:
         UseThinPen(10);
         DrawLine(B.x, B.f, B.x, B.h);
-        PointMark(B.x, B.h);
-        PointMark(B.x, B.f);
+        Dots(185, 85, {{B.x, B.h}, {B.x, B.f}});
         LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, 9, 4, "B''"}});
         break;
     case 3:
         UseThickPen(4);
         DrawLine(B.x, B.f, A.x, A.f);
-        PointMark(A.x, A.f);
-        PointMark(B.x, B.f);
+        Dots(185, 85, {{A.x, A.f}, {B.x, B.f}});
         break;
     case 4:
         UseThinPen(10);
         DrawLine(A.x, A.h, B.x, A.h);
         UseThickPen(9);
         DrawLine(B.x, B.h, B.x, A.h);
-        PointMark(A.x, A.h);
-        PointMark(B.x, B.h);
+        Dots(185, 85, {{A.x, A.h}, {B.x, B.h}});
         DeltaLabel(B.x - 31 * Sx(), A.h + 45 * Sy(), "y", 22);
         break;
     case 5:
@@ -144,15 +139,14 @@ void Illustration4_4() {
         B0y = B.f - LineIsectY;
         UseThickPen(9);
         DrawLine(B.x, B.f, B0x, B0y);
-        PointMark(B.x, B.f);
+        Dots(185, 85, {{B.x, B.f}});
         RightAngleBetween(B.x, B.f, -1 / SlopeAB, SlopeAB, -1, 1, 15, 0, 0, 0);
         DeltaLabel(B0x + 11 * Sx(), B0y + 37 * Sy(), "y", 22);
         break;
     case 6:
         UseThickPen(6);
         DrawLine(A.x, A.f, B0x, B0y);
-        PointMark(A.x, A.f);
-        PointMark(B.x, B.f);
+        Dots(185, 85, {{A.x, A.f}, {B.x, B.f}});
         TrueLengthLabel(B0x, B0y, 35, -62);
         break;
     case 7:
@@ -166,16 +160,14 @@ void Illustration4_4() {
         DrawLine(H2x, H2h, C.x, C.h);
         UseThickPen(6);
         DrawLine(B.x, B.h, C.x, C.h);
-        PointMark(C.x, C.h);
-        PointMark(B.x, B.h);
+        Dots(185, 85, {{C.x, C.h}, {B.x, B.h}});
         TrueLengthLabel(B.x, B.h, 20, 60);
         LabelsIn(BlackText, 22, 0, 3, {{C.x, C.h, -22, 7, "C '"}});
         break;
     case 8:
         UseThinPen(10);
         DrawLine(C.x, C.h, C.x, C.f);
-        PointMark(C.x, C.f);
-        PointMark(C.x, C.h);
+        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
         LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, 9, 4, "C ''"}});
         break;
     case 9:
@@ -184,9 +176,7 @@ void Illustration4_4() {
         UseThickPen(4);
         DrawLine(C.x, C.h, D.x, D.h);
         LineTo(ScreenDC, Trunc(A.x), Trunc(A.h));
-        PointMark(D.x, D.h);
-        PointMark(C.x, C.h);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
         LabelsIn(BlackText, 22, 0, 3, {{D.x, D.h, -5, 5, "D '"}});
         break;
     case 10:
@@ -195,10 +185,7 @@ void Illustration4_4() {
         LineTo(ScreenDC, Trunc(A.x), Trunc(A.f));
         UseThinPen(10);
         DrawLine(D.x, D.h, D.x, D.f);
-        PointMark(A.x, A.f);
-        PointMark(D.x, D.f);
-        PointMark(C.x, C.f);
-        PointMark(D.x, D.h);
+        Dots(185, 85, {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
         LabelsIn(BlackText, 22, 0, 3, {{D.x, D.f, -4, -25, "D ''"}});
         break;
     case 11: {
@@ -215,14 +202,7 @@ void Illustration4_4() {
         }
         DrawQuadPts(0, 4);
         DrawQuadPts(4, 4);
-        PointMark(A.x, A.f);
-        PointMark(D.x, D.f);
-        PointMark(C.x, C.f);
-        PointMark(B.x, B.f);
-        PointMark(D.x, D.h);
-        PointMark(B.x, B.h);
-        PointMark(C.x, C.h);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
         LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"},
                 {H1x, HorizF, 5, 5, "h''"},
                 {A.x, A.h, 11, -21, "A'"},

@@ -113,8 +113,7 @@ void Illustration4_5() {
         A = OnLine(120 * Sx());
         UseThinPen(10);
         DrawLine(A.x, A.f, A.x, A.h);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
         LabelsIn(BlackText, 22, 0, 3, {{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
         Text4_5Page2();
         break;
@@ -122,8 +121,7 @@ void Illustration4_5() {
         C = OnLine(290 * Sx());
         UseThinPen(10);
         DrawLine(C.x, C.f, C.x, C.h);
-        PointMark(C.x, C.f);
-        PointMark(C.x, C.h);
+        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
         LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
         break;
     case 3:
@@ -131,8 +129,7 @@ void Illustration4_5() {
         DrawLine(A.x, A.f, C.x, A.f);
         UseThickPen(13);
         DrawLine(C.x, A.f, C.x, C.f);
-        PointMark(C.x, C.f);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{C.x, C.f}, {A.x, A.f}});
         UseThinPen(0);
         DrawTriangleSign(DevX(297), Trunc(A.f - 40 * Sy()), Trunc(10 * Sy()));
         LabelsIn(BlackText, 22, 0, 3, {{0, A.f, 315, -56, "z"}});
@@ -143,7 +140,7 @@ void Illustration4_5() {
         C0y = C.h + LineIsectY;
         UseThickPen(13);
         DrawLine(C.x, C.h, C0x, C0y);
-        PointMark(C.x, C.h);
+        Dots(185, 85, {{C.x, C.h}});
         UseThinPen(0);
         UseBrush(0);
         DrawTriangleSign(Trunc(C0x - 25 * Sx()), Trunc(C0y + 40 * Sy()), Trunc(10 * Sy()));
@@ -161,7 +158,7 @@ void Illustration4_5() {
         QacY = C0y - LineIsectY;
         UseThickPen(6);
         DrawLine(A.x, A.h, C0x, C0y);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         Leader(QacX, QacY, "| AC |");
         break;
     case 6:
@@ -176,9 +173,9 @@ void Illustration4_5() {
         DrawLine(A.x, A.h, B0x, B0y);
         UseThickPen(6);
         DrawLine(B0x, B0y, C0x, C0y);
-        PointMark(B0x, B0y);
+        Dots(185, 85, {{B0x, B0y}});
         // The erased hypotenuse crossed a' at A'.
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         Leader(QabX, QabY, "| AB |");
         break;
     case 7:
@@ -193,17 +190,13 @@ void Illustration4_5() {
         DrawLine(F2x, H2y, B.x, B.h);
         UseThickPen(9);
         DrawLine(A.x, A.h, B.x, B.h);
-        PointMark(B0x, B0y);
-        PointMark(B.x, B.h);
-        PointMark(C.x, C.h);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{B0x, B0y}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
         LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -18, 5, "B'"}});
         break;
     case 8:
         UseThinPen(10);
         DrawLine(B.x, B.h, B.x, B.f);
-        PointMark(B.x, B.f);
-        PointMark(B.x, B.h);
+        Dots(185, 85, {{B.x, B.f}, {B.x, B.h}});
         LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, -10, -25, "B''"}});
         break;
     case 9:
@@ -215,9 +208,7 @@ void Illustration4_5() {
         UseThickPen(9);
         DrawLine(A.x, A.h, B.x, B.h);
         DrawLine(A.x, A.f, B.x, B.f);
-        PointMark(B.x, B.f);
-        PointMark(C.x, C.f);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{B.x, B.f}, {C.x, C.f}, {A.x, A.f}});
         break;
     case 10:
         WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
@@ -230,10 +221,7 @@ void Illustration4_5() {
         UseThickPen(9);
         DrawLine(A.x, A.h, B.x, B.h);
         DrawLine(A.x, A.f, B.x, B.f);
-        PointMark(B.x, B.h);
-        PointMark(B.x, B.f);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
         LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"},
                 {F1x, F1y, -30, -15, "a''"},
                 {GivenX1, GivenY, 50, -27, "| AB |"},

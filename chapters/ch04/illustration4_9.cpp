@@ -194,7 +194,7 @@ void Illustration4_9() {
     case 1:
         SlopeH = (Hy - OriginY) / (Hx - Xx);
         Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -25, 0, "A'"}});
         Text4_9Page2();
         break;
@@ -202,8 +202,7 @@ void Illustration4_9() {
         Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
         UseThickPen(4);
         DrawLine(Ax, Ah, Bx, Bh);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, 1, 1, 0, 0, 0, 0);
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
         break;
@@ -213,23 +212,18 @@ void Illustration4_9() {
         UseThinPen(10);
         DrawLine(Ax, Ah, Ax, OriginY);
         DrawLine(Bx, Bh, Bx, Bf);
-        PointMark(Bx, Bf);
-        PointMark(Ax, OriginY);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
         break;
     case 4:
         UseThickPen(4);
         DrawLine(Bx, Bf, Ax, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Ax, OriginY);
+        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}});
         break;
     case 5:
         UseThickPen(13);
         DrawLine(Bx, Bh, Bx, Bf);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
         DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
         break;
     case 6: {
@@ -238,7 +232,7 @@ void Illustration4_9() {
         B0x = Bx + LineIsectX, B0y = Bh + LineIsectY;
         UseThickPen(13);
         DrawLine(Bx, Bh, B0x, B0y);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         // Keep the corner at A' of step 2 for its erase.
         const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
         Corner(Bx, Bh, -1, 1, 1, 0, 0, 1);
@@ -258,8 +252,7 @@ void Illustration4_9() {
         DrawLine(Ax, Ah, Bx, Bh);
         UseThickPen(9);
         DrawLine(Ax, Ah, B0x, B0y);
-        PointMark(Ax, Ah);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Ax, Ah}, {Bx, Bh}});
         break;
     case 8:
         UseThinPen(0);
@@ -279,15 +272,14 @@ void Illustration4_9() {
     case 10:
         SlopeH = (Hy - Fy) / (Hx - Fx);
         Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, 8, -6, "A'"}});
         break;
     case 11:
         Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
         UseThickPen(4);
         DrawLine(Ax, Ah, Bx, Bh);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
         break;
@@ -296,17 +288,13 @@ void Illustration4_9() {
         UseThinPen(2);
         DrawLine(Ax, Ah, Ax, OriginY);
         DrawLine(Bx, Bh, Bx, Bf);
-        PointMark(Ax, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
         break;
     case 13:
         UseThickPen(4);
         DrawLine(Ax, OriginY, Bx, Bf);
-        PointMark(Ax, OriginY);
-        PointMark(Bx, Bf);
+        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}});
         break;
     case 14:
         UseThickPen(14);
@@ -317,16 +305,12 @@ void Illustration4_9() {
         DrawLine(Ax, Ah, Bx, Bh);
         // The corner at A' stood on the erased A'B'.
         Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
-        PointMark(Ax, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
         break;
     case 15:
         UseThickPen(13);
         DrawLine(Bx, Bf, Bx, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
         DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
         break;
     case 16:
@@ -341,14 +325,13 @@ void Illustration4_9() {
         UseThickPen(13);
         DrawLine(Ax, Ah, B0x, B0y);
         MarkWith(B0x + sx, B0y, 2, 13, 13);
-        PointMark(Bx, Bf);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bf}, {Ax, Ah}});
         DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
         break;
     case 17:
         UseThickPen(9);
         DrawLine(B0x, B0y, Bx, Bh);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         break;
     case 18:
         SlopeT = (B0y - Bh) / (B0x - Bx);
@@ -359,7 +342,7 @@ void Illustration4_9() {
         DrawLine(B0x, B0y, Bx, Bh);
         SelectSlot(220);
         DrawLine(Ax, Ah, Bx, Bh);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         UseThinPen(0);
         DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
         Alpha(Bx, Bh, 30, -10, 23);
@@ -378,39 +361,35 @@ void Illustration4_9() {
     case 20:
         SlopeH = (Hy - OriginY) / (Hx - Xx);
         Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -23, -11, "A'"}});
         break;
     case 21:
         Bx = 300 * sx, Bh = Ah - (Bx - Ax) / SlopeH;
         UseThickPen(4);
         DrawLine(Ax, Ah, Bx, Bh);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, 1, 1, 1, 1, 1, 1);
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
         break;
     case 22:
         UseThinPen(2);
         DrawLine(Ax, Ah, Ax, OriginY);
-        PointMark(Ax, OriginY);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, OriginY}, {Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -12, -22, "A''"}});
         break;
     case 23:
         Ox1 = (Bh - OriginY) / SlopeH + Xx, Oy1 = Bh;
         UseThickPen(6);
         DrawLine(Bx, Bh, Ox1, Oy1);
-        PointMark(Ox1 + 1, Oy1);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Ox1 + 1, Oy1}, {Bx, Bh}});
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -100, 3, "f '"}});
         Labels(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
         break;
     case 24:
         UseThinPen(2);
         DrawLine(Ox1, Oy1, Ox1, OriginY);
-        PointMark(Ox1 + 1, Oy1);
-        PointMark(Ox1, OriginY);
+        Dots(185, 85, {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
         Labels(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
         break;
     case 25:
@@ -418,28 +397,25 @@ void Illustration4_9() {
         FEndY = OriginY + (350 * sx - Ox1) * SlopeF;
         UseThickPen(6);
         DrawLine(Ox1, OriginY, 350 * sx, FEndY);
-        PointMark(Ox1, OriginY);
+        Dots(185, 85, {{Ox1, OriginY}});
         LabelsIn(BlackText, 21, 0, 3, {{350 * sx, FEndY, -150, 95, "f ''"}});
         break;
     case 26:
         Bf = OriginY + (Bx - Ox1) * SlopeF;
         UseThinPen(2);
         DrawLine(Bx, Bh, Bx, Bf);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}});
         break;
     case 27:
         UseThickPen(4);
         DrawLine(Bx, Bf, Ax, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Ax, OriginY);
+        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}});
         break;
     case 28:
         UseThickPen(13);
         DrawLine(Bx, Bf, Bx, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Bx, OriginY);
+        Dots(185, 85, {{Bx, Bf}, {Bx, OriginY}});
         DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
         break;
     case 29:
@@ -448,13 +424,13 @@ void Illustration4_9() {
         B0x = Bx - LineIsectX, B0y = Bh - LineIsectY;
         UseThickPen(13);
         DrawLine(Bx, Bh, B0x, B0y);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
         break;
     case 30:
         UseThickPen(9);
         DrawLine(Ax, Ah, B0x, B0y);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, Ah}});
         break;
     case 31:
         SlopeT = (B0y - Ah) / (B0x - Ax);
