@@ -106,7 +106,7 @@ void RedrawCrossed(bool withSection) {
     }
 }
 
-void RedPoint(int i, bool frontal) { Dots(Thin9, Brush9, {{tx[i], frontal ? tz[i] : ty[i]}}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, Brush9, {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenData() {

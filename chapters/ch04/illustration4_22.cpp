@@ -36,7 +36,7 @@ const TextLine Page2Lines[] = {
     {468, 225, "Это и есть искомая прямая."},
 };
 
-void RedPoint(int i, bool frontal) { Dots(Thin9, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, WhiteBrush, {i}); }
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {

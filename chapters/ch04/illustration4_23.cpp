@@ -29,13 +29,13 @@ constexpr COLORREF Grey = 11842740;
 // step 13, which fills them again.
 POINT TriangleF[3], TriangleH[3];
 
-void Marker(int i, bool frontal) { Dots(Thin4, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
 void Markers(std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) Marker(i, frontal);
 }
 void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
-    Labels(16, 0, 0, {{tx[i], frontal ? tz[i] : ty[i], dx, dy, text}});
+    (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 
 // The angle and the line m with their markers.

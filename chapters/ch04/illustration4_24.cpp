@@ -23,8 +23,8 @@ constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
 constexpr int FieldBrush = 25;
 
 void Point(double x, double y) { Dots(Thin4, WhiteBrush, {{x, y}}); }
-void PointH(int i) { Point(tx[i], ty[i]); }
-void PointF(int i) { Point(tx[i], tz[i]); }
+void PointH(int i) { plan.Dots(Thin4, WhiteBrush, {i}); }
+void PointF(int i) { front.Dots(Thin4, WhiteBrush, {i}); }
 
 void Traces() {
     SelectSlot(Thick4);
@@ -32,17 +32,13 @@ void Traces() {
     LineTo(ScreenDC, DevX(370), DevY(180));
 }
 
-// The design point of the auxiliary figure in device pixels.
-double AuxX(double x) { return x * ScaleX; }
-double AuxY(double y) { return y * ScaleY; }
-
 void AuxiliaryFigure() {
-    const double ax = AuxX(498), ay = AuxY(430), bx = AuxX(738), by = AuxY(382);
-    const double kx = AuxX(498), ky = AuxY(510), lx = AuxX(738), ly = AuxY(510);
-    const double nx = AuxX(498 + (738 - 498) / (128.0 / 80 + 1)), ny = AuxY(510);
+    const double ax = Sx(498), ay = Sy(430), bx = Sx(738), by = Sy(382);
+    const double kx = Sx(498), ky = Sy(510), lx = Sx(738), ly = Sy(510);
+    const double nx = Sx(498 + (738 - 498) / (128.0 / 80 + 1)), ny = Sy(510);
     Line(Thick6, ax, ay, kx, ky);
     Line(Thick6, bx, by, lx, ly);
-    Line(Thin0, AuxX(466), AuxY(510), AuxX(786), AuxY(510));
+    Line(Thin0, Sx(466), Sy(510), Sx(786), Sy(510));
     SelectSlot(Thick9);
     DrawLine(ax, ay, nx, ny);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
@@ -52,13 +48,13 @@ void AuxiliaryFigure() {
     Point(lx, ly);
     Point(nx, ny);
     SelectSlot(Thin0);
-    DrawLine(AuxX(498 + 13), AuxY(510), AuxX(498 + 13), AuxY(497));
+    DrawLine(Sx(498 + 13), Sy(510), Sx(498 + 13), Sy(497));
     LineTo(ScreenDC, DevX(498), DevY(497));
-    DrawLine(AuxX(738 - 13), AuxY(510), AuxX(738 - 13), AuxY(497));
+    DrawLine(Sx(738 - 13), Sy(510), Sx(738 - 13), Sy(497));
     LineTo(ScreenDC, DevX(738), DevY(497));
     SelectSlot(Brush0);
-    DrawCircle(AuxX(498 + 7), AuxY(504), 2 * ScaleY);
-    DrawCircle(AuxX(738 - 6), AuxY(504), 2 * ScaleY);
+    DrawCircle(Sx(498 + 7), Sy(504), 2 * ScaleY);
+    DrawCircle(Sx(738 - 6), Sy(504), 2 * ScaleY);
     const double a = SlopeOf(nx, ny, ax, ay);
     const double b = SlopeOf(nx, ny, bx, by);
     DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, 3);

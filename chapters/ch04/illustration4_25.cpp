@@ -29,10 +29,9 @@ constexpr int TriangleBrush = 25;
 // step 5 and filled again by every redraw.
 POINT Corners[6];
 
-void Mark(double x, double y) { Dots(Thin4, WhiteBrush, {{x, y}}); }
 void RedMark(double x, double y) { Dots(Thin9, WhiteBrush, {{x, y}}); }
-void MarkH(int i) { Mark(tx[i], ty[i]); }
-void MarkF(int i) { Mark(tx[i], tz[i]); }
+void MarkH(int i) { plan.Dots(Thin4, WhiteBrush, {i}); }
+void MarkF(int i) { front.Dots(Thin4, WhiteBrush, {i}); }
 void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 void Axis(double to = 410) { Line(Thin0, 0, OriginY, to * ScaleX, OriginY); }

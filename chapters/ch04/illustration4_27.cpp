@@ -20,12 +20,12 @@ constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 1
 constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
 constexpr int Thick5 = 206;
 
-void Marker(int i, bool frontal) { Dots(Thin4, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}); }
-void Small(int i, bool frontal) { Dots(Thin4, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}, 2); }
-void Red(int i, bool frontal) { Dots(Thin9, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
+void Small(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}, 2); }
+void Red(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, WhiteBrush, {i}); }
 void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
-    Labels(16, 0, 0, {{tx[i], frontal ? tz[i] : ty[i], dx, dy, text}});
+    (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 void BothViews(int pen, int i, int j) {
     plan.Line(pen, i, j);

@@ -18,7 +18,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int LinkThick = 211;
 
-void Circle(int i, bool frontal) { Dots(Thin4, WhiteBrush, {{tx[i], frontal ? tz[i] : ty[i]}}); }
+void Circle(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
 void Circles(std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) Circle(i, frontal);
 }
