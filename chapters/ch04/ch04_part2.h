@@ -119,9 +119,6 @@ int PageBody();
 constexpr HeightRule PageBodyHeight = TwoLevelHeight(21.5, 20.5);
 // The blue of the pages' headings and item numbers.
 constexpr COLORREF HeadingBlue = 16711680;
-// A heading in blue, in Times normal of pixel height h, at design (x, y);
-// leaves the text colour black.
-void PageHeading(double x, double y, const char* text, int h);
 // One piece of a page at design (x, y) plus shift pixels, in the face,
 // style and pixel height given, in the text colour in force.
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift = 0);

@@ -30,12 +30,6 @@ void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, doub
 
 int PageBody() { return TwoLevelFontHeight(21.5, 20.5); }
 
-void PageHeading(double x, double y, const char* text, int h) {
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(x, y, text, h, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
-
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift) {
     SelectFont(0, h, face, style);
     TextAt(Trunc(x * ScaleX + shift), Trunc(y * ScaleY), text);

@@ -42,10 +42,7 @@ void LevelLines() {
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
-void Link(double x, double y1, double y2) {
-    SelectSlot(131);
-    DrawLine(x, y1, x, y2);
-}
+void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},

@@ -20,10 +20,7 @@ double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
 double HX1, HX2, FX1, FX2;
 double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 
-void Link(double x, double y1, double y2) {
-    SelectSlot(131);
-    DrawLine(x, y1, x, y2);
-}
+void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 void Base() {
     UseThinPen(0);
