@@ -35,7 +35,7 @@ void MarkH(const ViewPoint& p) { Dots(185, 85, {{p.x, p.h}}); }
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 // Axis, both projections of AB and their marks.
@@ -50,7 +50,7 @@ void GivenSegment() {
     MarkH(B);
 }
 
-void ClearDrawing() { WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight); }
+void ClearDrawing() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
 
 // "| AB |" in the black italic of the point names.
 void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
@@ -174,12 +174,12 @@ void Illustration4_1() {
     // ------------------------------------------------------------- case 1
     case 0:
         SetCaption("   4.1  Способ  прямоугольного  треугольника");
-        OriginY = 280 * Sy();
-        MeasureX = 390 * Sx();
+        OriginY = Sy(280);
+        MeasureX = Sx(390);
         A = AxisPoint(120, 30, 75);
         B = AxisPoint(290, 130, 230);
         Axis();
-        DrawLine(MeasureX, OriginY - 260 * Sy(), MeasureX, OriginY + 260 * Sy());
+        DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
         UseThickPen(15);
         DrawLine(A.x, A.f, B.x, B.f);
         DrawLine(A.x, A.h, B.x, B.h);
@@ -201,7 +201,7 @@ void Illustration4_1() {
         DrawLine(MeasureX, A.h, MeasureX, B.h);
         MarkH(A);
         MarkH(B);
-        DeltaLabel(MeasureX - 36 * Sx(), B.h - 75 * Sy(), "y");
+        DeltaLabel(MeasureX - Sx(36), B.h - Sy(75), "y");
         break;
     case 2:
         SlopeF = Slope(A.x, A.f, B.x, B.f);
@@ -214,7 +214,7 @@ void Illustration4_1() {
         RightTriangleMark(B.x, B.f, SlopeF, -1, -1, 13, 0, 1, 1);
         mx = 0.5 * (B.x + B0x);
         my = 0.5 * (B.f + B0y);
-        DeltaLabel(mx + 14 * Sx(), my - 12 * Sy(), "y");
+        DeltaLabel(mx + Sx(14), my - Sy(12), "y");
         break;
     case 3: {
         const double kT = Slope(A.x, A.f, B0x, B0y);
@@ -223,7 +223,7 @@ void Illustration4_1() {
         MarkF(A);
         TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(A.x, A.f, 25 * Sy(), SlopeF, kT, 0);
+        DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, 0);
         Greek(A.x, A.f, 18, -43, "b", 21);
         AngleFormula("b =", 21, 40, "2");
         break;
@@ -236,7 +236,7 @@ void Illustration4_1() {
         DrawLine(MeasureX, A.f, MeasureX, B.f);
         MarkF(A);
         MarkF(B);
-        DeltaLabel(MeasureX - 36 * Sx(), B.f + 50 * Sy(), "z", 22);
+        DeltaLabel(MeasureX - Sx(36), B.f + Sy(50), "z", 22);
         break;
     case 5:
         SlopeH = Slope(A.x, A.h, B.x, B.h);
@@ -248,7 +248,7 @@ void Illustration4_1() {
         RightTriangleMark(A.x, A.h, SlopeH, -1, 1, 13, 0, 1, 1);
         mx = 0.5 * (A.x + A0x);
         my = 0.5 * (A.h + A0y);
-        DeltaLabel(mx - 26 * Sx(), my - 12 * Sy(), "z", 22);
+        DeltaLabel(mx - Sx(26), my - Sy(12), "z", 22);
         MarkH(A);
         break;
     case 6: {
@@ -257,7 +257,7 @@ void Illustration4_1() {
         DrawLine(B.x, B.h, A0x, A0y);
         MarkH(B);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(B.x, B.h, 30 * Sy(), SlopeH, kT, 3);
+        DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, 3);
         TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
         Greek(B.x, B.h, -45, -35, "a", 22);
         AngleFormula("a =", 22, 520, "1");
@@ -265,15 +265,15 @@ void Illustration4_1() {
     }
     // ------------------------------------------------------------- case 2
     case 7:
-        A = {100 * Sx(), OriginY - 150 * Sy(), A.h};
-        B = {260 * Sx(), OriginY - 50 * Sy(), B.h};
+        A = {Sx(100), OriginY - Sy(150), A.h};
+        B = {Sx(260), OriginY - Sy(50), B.h};
         ClearDrawing();
         GivenSegment();
         LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"},
                                        {B.x, B.f, 10, -5, "B''"}});
         break;
     case 8:
-        MeasureX = 70 * Sx();
+        MeasureX = Sx(70);
         UseThinPen(2);
         DrawLine(A.x, A.h, MeasureX, A.h);
         DrawLine(B.x, B.h, MeasureX, B.h);
@@ -281,7 +281,7 @@ void Illustration4_1() {
         DrawLine(MeasureX, A.h, MeasureX, B.h);
         MarkH(A);
         MarkH(B);
-        DeltaLabel(MeasureX + 9 * Sx(), B.h - 75 * Sy(), "y");
+        DeltaLabel(MeasureX + Sx(9), B.h - Sy(75), "y");
         break;
     case 9:
         SlopeF = Slope(A.x, A.f, B.x, B.f);
@@ -294,7 +294,7 @@ void Illustration4_1() {
         RightTriangleMark(B.x, B.f, SlopeF, 1, -1, 13, 1, 1, 0);
         mx = 0.5 * (B.x + B0x);
         my = 0.5 * (B.f + B0y);
-        DeltaLabel(mx + 14 * Sx(), my, "y");
+        DeltaLabel(mx + Sx(14), my, "y");
         break;
     case 10:
         UseThickPen(6);
@@ -344,7 +344,7 @@ void Illustration4_1() {
         MarkH(L);
         break;
     case 14:
-        MeasureX = B.x + 30 * Sx();
+        MeasureX = B.x + Sx(30);
         UseThinPen(2);
         DrawLine(A.x, A.f, MeasureX, A.f);
         DrawLine(B.x, B.f, MeasureX, B.f);
@@ -353,7 +353,7 @@ void Illustration4_1() {
         MarkF(A);
         MarkF(B);
         SetTextColor(ScreenDC, 0);
-        DeltaLabel(MeasureX + 9 * Sx(), B.f - 95 * Sy(), "z");
+        DeltaLabel(MeasureX + Sx(9), B.f - Sy(95), "z");
         break;
     case 15:
         SlopeVector(-1 / SlopeH, B.f - A.f);
@@ -365,14 +365,14 @@ void Illustration4_1() {
         RightTriangleMark(A.x, A.h, SlopeH, 1, 1, 13, 1, 1, 0);
         mx = 0.5 * (A.x + A0x);
         my = 0.5 * (A.h + A0y);
-        DeltaLabel(mx + 4 * Sx(), my - 5 * Sy(), "z");
+        DeltaLabel(mx + Sx(4), my - Sy(5), "z");
         break;
     case 16: {
         const double kT = Slope(B.x, B.h, A0x, A0y);
         UseThickPen(6);
         DrawLine(B.x, B.h, A0x, A0y);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(B.x, B.h, 70 * Sy(), SlopeH, kT, 3);
+        DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, 3);
         MarkH(B);
         TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
         Greek(B.x, B.h, -30, 65, "a", 22);

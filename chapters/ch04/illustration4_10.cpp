@@ -60,17 +60,17 @@ void LabelH() { LabelsIn(BlackText, 20, 0, 3, {{C.x, HEndY, -40, 10, "h'"}}); }
 
 void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter) {
     UseThinPen(0);
-    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(10 * Sy()));
+    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{lx, ly, 0, 0, letter}});
 }
 
 void ArcAlpha() {
     UseThinPen(0);
-    DrawCircleArcBetweenSlopes(N.x, N.h, 37 * Sy(), -1 / SlopeH, SlopeTa, 0);
+    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, 0);
 }
 void ArcBeta() {
     UseThinPen(0);
-    DrawCircleArcBetweenSlopes(L.x, L.f, 27 * Sy(), SlopeTb, -1 / SlopeF, 0);
+    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, 0);
 }
 void Greek(const ViewPoint& p, double y, double dx, double dy, const char* letter, double h) {
     Labels(h, 1, 3, {{p.x, y, dx, dy, letter}});
@@ -145,7 +145,7 @@ void PrintFormulaPage(const FormulaPage& p) {
     Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
     UseThinPen(0);
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
-    DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(10 * Sy()));
+    DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
 }
 
 }  // namespace
@@ -365,7 +365,8 @@ void Illustration4_10() {
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
         DrawLine(K.x, K.f, K0x, K0y);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f},
+                       {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
         VertexMarks();
         ArcAlpha();
         ArcBeta();

@@ -26,7 +26,7 @@ ViewPoint OnAC(double x) {
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 // A link line taken away: white, then its pieces inside the two triangles
@@ -50,8 +50,8 @@ void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     DrawLine(A.x, A.h, C.x, HEndY);
     if (FrontalDrawn) {
         UseThickPen(3);
-        DrawLine(C.x, C.f, 105 * Sx(), FEndY);
-        DrawLine(C.x, C.h, 105 * Sx(), C.h);
+        DrawLine(C.x, C.f, Sx(105), FEndY);
+        DrawLine(C.x, C.h, Sx(105), C.h);
     }
     for (const ViewPoint* v : {&A, &C}) {
         Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
@@ -66,9 +66,9 @@ void MarksOf2() {
 }
 
 void Corner(double px, double py, double k, int su, int sw, double dot) {
-    SlopeVector(-1 / k, 13 * Sy());
+    SlopeVector(-1 / k, Sy(13));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, 13 * Sy());
+    SlopeVector(k, Sy(13));
     RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, dot, dot);
 }
 

@@ -27,7 +27,7 @@ ViewPoint OnAC(double x) {
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void Triangles() {
@@ -54,13 +54,13 @@ void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     DrawLine(A.x, A.h, C.x, C.h);
     UseThickPen(6);
     if (HDrawn) {
-        DrawLine(A.x, A.f, 305 * Sx(), A.f);
-        DrawLine(A.x, A.h, 305 * Sx(), HEndY);
+        DrawLine(A.x, A.f, Sx(305), A.f);
+        DrawLine(A.x, A.h, Sx(305), HEndY);
     }
     UseThickPen(3);
     if (FDrawn) {
-        DrawLine(C.x, C.h, 105 * Sx(), C.h);
-        DrawLine(C.x, C.f, 105 * Sx(), FEndY);
+        DrawLine(C.x, C.h, Sx(105), C.h);
+        DrawLine(C.x, C.f, Sx(105), FEndY);
     }
     for (const ViewPoint* v : {&A, &C}) {
         Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});

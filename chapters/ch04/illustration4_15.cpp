@@ -24,7 +24,7 @@ void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 void Base() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
     UseThickPen(4);
     SelectSlot(25);
     DrawQuadPts(0, 3);
@@ -44,7 +44,7 @@ void VertexLabels() {
 }
 
 void ClearDrawing() {
-    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     Base();
     UseBrush(14);
 }
@@ -56,9 +56,9 @@ void MidpointDots() {
 // The right-angle corner at the foot (x, y): su, sw the sides along the
 // perpendicular and along the line of slope k.
 void Corner(double x, double y, double k, int su, int sw) {
-    SlopeVector(-1 / k, 13 * Sy());
+    SlopeVector(-1 / k, Sy(13));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, 13 * Sy());
+    SlopeVector(k, Sy(13));
     RightAngleCorner(x, y, ux, uy, sw * LineIsectX, sw * LineIsectY, 0, 0);
     UseBrush(14);
 }
@@ -116,7 +116,7 @@ void Text4_15Page1() {
 void Text4_15Page2() {
     if (TextHidden == 1) return;
     UseThinPen(4);
-    DrawLine(440 * Sx(), 100 * Sy(), ScreenWidth, 100 * Sy());
+    DrawLine(Sx(440), Sy(100), ScreenWidth, Sy(100));
     PrintPage(Page2);
 }
 

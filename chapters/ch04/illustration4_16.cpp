@@ -24,9 +24,9 @@ void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 // The right-angle corner at a foot on a base line of slope k, on the side of
 // larger x along both lines.
 void Corner(double x, double y, double k) {
-    SlopeVector(-1 / k, 13 * Sy());
+    SlopeVector(-1 / k, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(k, 13 * Sy());
+    SlopeVector(k, Sy(13));
     RightAngleCorner(x, y, ux, uy, LineIsectX, LineIsectY, 0, 0);
 }
 
@@ -88,7 +88,7 @@ void Text4_16Page1() { PrintPage(Page1); }
 void Text4_16Page2() {
     if (TextHidden == 1) return;
     UseThinPen(4);
-    DrawLine(475 * Sx(), 80 * Sy(), ScreenWidth, 80 * Sy());
+    DrawLine(Sx(475), Sy(80), ScreenWidth, Sy(80));
     PrintPage(Page2);
 }
 

@@ -21,9 +21,9 @@ double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 void Corner(double x, double y, double k, double dotDown) {
-    SlopeVector(-1 / k, 13 * Sy());
+    SlopeVector(-1 / k, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(k, 13 * Sy());
+    SlopeVector(k, Sy(13));
     RightAngleCorner(x, y, ux, uy, LineIsectX, LineIsectY, 0, dotDown);
 }
 
@@ -126,7 +126,7 @@ void Text4_17Page1() { PrintPage(Page1); }
 void Text4_17Page2() {
     if (TextHidden == 1) return;
     UseThinPen(4);
-    DrawLine(455 * Sx(), 80 * Sy(), ScreenWidth, 80 * Sy());
+    DrawLine(Sx(455), Sy(80), ScreenWidth, Sy(80));
     PrintPage(Page2);
 }
 

@@ -67,7 +67,7 @@ void WriteAt(const PageFont& font, double x, double y, const char* text) {
 void DegreeCircle(double x, double y) {
     UseThinPen(0);
     UseBrush(14);
-    DrawCircle(x * Sx(), y * Sy(), 3 * Sy());
+    DrawCircle(x * Sx(), y * Sy(), Sy(3));
 }
 
 const TextLine Page1Lines[] = {
@@ -178,7 +178,7 @@ MORLIN_PAGE("4.2", Page4);
 void Text4_2Page1() {
     if (!PrintPage(Page1)) return;
     UseThinPen(0);
-    DrawLine(564 * Sx(), 100 * Sy(), 733 * Sx(), 100 * Sy());
+    DrawLine(Sx(564), Sy(100), Sx(733), Sy(100));
 }
 
 void Text4_2Page2() {
@@ -203,23 +203,23 @@ void Text4_2Page3() {
     // Symbol glyphs before it ink further, a few units clear of them.
     const PageFont symbol = {greek, 1, 0};
     const PageFont body = {TextFontHeight, 0, 0};
-    const double ring = 3 * Sy();
-    const double gap = 4 * Sx();
+    const double ring = Sy(3);
+    const double gap = Sx(4);
     auto Place = [](double partX, double after) { return partX * Sx() > after ? partX * Sx() : after; };
     for (const Relation& r : Relations) {
         const double y = r.y * Sy();
-        const double leftX = Trunc(540 * Sx());
+        const double leftX = Trunc(Sx(540));
         Piece(540, r.y, greek, 1, 0, r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
-        WriteAt(body, arrowX, y + 3 * Sy(), r.arrow);
+        WriteAt(body, arrowX, y + Sy(3), r.arrow);
         const double phiX = Place(650, TextInk(body, arrowX, r.arrow).right + gap - TextInk(symbol, 0, "j").left);
-        WriteAt(symbol, phiX, y + 3 * Sy(), "j");
+        WriteAt(symbol, phiX, y + Sy(3), "j");
         const double primeX = Place(666, TextInk(symbol, phiX, "j").right + Sx());
-        WriteAt(body, primeX, y + 3 * Sy(), "'");
+        WriteAt(body, primeX, y + Sy(3), "'");
         const double rightX = Place(677, TextInk(body, primeX, "'").right + gap);
-        WriteAt(symbol, rightX, y + 3 * Sy(), r.right);
+        WriteAt(symbol, rightX, y + Sy(3), r.right);
         if (r.right[0] == '=') {
             const double endRing = RingAfterNumber(symbol, rightX, r.right, ring, 1);
             DegreeCircle(endRing / Sx(), r.y + 7);
@@ -244,10 +244,10 @@ void Illustration4_2() {
     case 0:
         SetCaption("   4.2  Ортогональная  проекция  угла");
         PlaneCorners(100, 10);
-        Cx = 370 * Sx(), Cy = 150 * Sy();
-        Cpx = 370 * Sx(), Cpy = 370 * Sy();
-        Ax = 100 * Sx(), Ay = 390 * Sy();
-        Bx = 230 * Sx(), By = 460 * Sy();
+        Cx = Sx(370), Cy = Sy(150);
+        Cpx = Sx(370), Cpy = Sy(370);
+        Ax = Sx(100), Ay = Sy(390);
+        Bx = Sx(230), By = Sy(460);
         SlopeCA = Slope(Cx, Cy, Ax, Ay);
         SlopeCB = Slope(Cx, Cy, Bx, By);
         SlopeCpA = Slope(Cpx, Cpy, Ax, Ay);
@@ -257,7 +257,7 @@ void Illustration4_2() {
         DrawLine(Cx, Cy, Ax, Ay);
         DrawLine(Cx, Cy, Bx, By);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Cx, Cy, 40 * Sy(), SlopeCA, SlopeCB, 3);
+        DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, 3);
         Dots(185, 85, {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
@@ -272,14 +272,14 @@ void Illustration4_2() {
         UseThinPen(2);
         DrawLine(Cx, Cy, Cpx, Cpy);
         UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Cpx, Cpy, 40 * Sx(), 15 * Sy(), SlopeCpA, SlopeCpB, 3);
-        DrawEllipseArcBetweenSlopes(Ax, Ay, 25 * Sx(), 50 * Sy(), SlopeCpA, SlopeCA, 0);
-        DrawEllipseArcBetweenSlopes(Bx, By, 25 * Sx(), 50 * Sy(), SlopeCpB, SlopeCB, 0);
+        DrawEllipseArcBetweenSlopes(Cpx, Cpy, Sx(40), Sy(15), SlopeCpA, SlopeCpB, 3);
+        DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCpA, SlopeCA, 0);
+        DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCpB, SlopeCB, 0);
         // The plane's colours cover the old labels A and B.
         SelectSlot(126);
         SelectSlot(16);
-        Rectangle(ScreenDC, Trunc(Ax - 17 * Sx()), Trunc(Ay - 22 * Sy()), Trunc(Ax - 3 * Sx()), Trunc(Ay - 2 * Sy()));
-        Rectangle(ScreenDC, Trunc(Bx - 7 * Sx()), Trunc(By + 5 * Sy()), Trunc(Bx + 7 * Sx()), Trunc(By + 25 * Sy()));
+        Rectangle(ScreenDC, Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
+        Rectangle(ScreenDC, Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
         Dots(185, 85, {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
@@ -295,8 +295,8 @@ void Illustration4_2() {
         break;
     case 3:
         // From a unit below the formula, whose last beta reaches down to 120.
-        WhiteRectPx(420 * Sx(), 121 * Sy(), ScreenWidth, 500 * Sy());
-        WhiteRectPx(760 * Sx(), 90 * Sy(), ScreenWidth, 120 * Sy());
+        WhiteRectPx(Sx(420), Sy(121), ScreenWidth, Sy(500));
+        WhiteRectPx(Sx(760), Sy(90), ScreenWidth, Sy(120));
         PlaneCorners(420, 420);
         SelectSlot(126);
         SelectSlot(16);
@@ -305,24 +305,24 @@ void Illustration4_2() {
         break;
     // ------------------------------------------------ two-view drawings
     case 4:
-        OriginY = 280 * Sy();
-        SlopeF = Slope(50 * Sx(), 210 * Sy(), 150 * Sx(), 80 * Sy());
-        Vx = 110 * Sx();
-        Vf = 210 * Sy() + (Vx - 50 * Sx()) * SlopeF;
-        Vh = 360 * Sy();
-        Ex = 80 * Sx(), Ef = OriginY - 220 * Sy(), Eh = OriginY + 180 * Sy();
+        OriginY = Sy(280);
+        SlopeF = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
+        Vx = Sx(110);
+        Vf = Sy(210) + (Vx - Sx(50)) * SlopeF;
+        Vh = Sy(360);
+        Ex = Sx(80), Ef = OriginY - Sy(220), Eh = OriginY + Sy(180);
         UseThickPen(14);
         UseBrush(14);
         DrawQuadPts(0, 4);
-        WhiteRectPx(0, 0, 420 * Sx(), ScreenHeight);
-        WhiteRectPx(550 * Sx(), 505 * Sy(), ScreenWidth, ScreenHeight);
+        WhiteRectPx(0, 0, Sx(420), ScreenHeight);
+        WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
         UseThinPen(0);
-        DrawLine(0, OriginY, 410 * Sx(), OriginY);
+        DrawLine(0, OriginY, Sx(410), OriginY);
         SetTextColor(ScreenDC, 0);
         LinesOfDrawing(50, 210, 150, 80, 360);
         UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Vx, Vf, 12 * Sy(), 12 * Sy(), SlopeF, SlopeF, 1);
-        DrawEllipseArcBetweenSlopes(Vx, Vh, 12 * Sy(), 12 * Sy(), 0, 0, 2);
+        DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, 1);
+        DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, 0, 2);
         DrawTheta(Vx, Vf, {-40, -20, "''", -26, -21, "2", -27, -6});
         DrawTheta(Vx, Vf, {-7, -45, "''", 7, -46, "1", 6, -31});
         DrawTheta(Vx, Vh, {5, 5, "'", 19, 4, "1", 18, 19});
@@ -333,20 +333,20 @@ void Illustration4_2() {
         Labels(22, 0, 3, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
         UseThinPen(0);
         UseBrush(14);
-        DrawCircle(181 * Sx(), OriginY - 43 * Sy(), 3 * Sy());
+        DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
         break;
     case 5:
-        SlopeF = Slope(210 * Sx(), 200 * Sy(), 390 * Sx(), 120 * Sy());
-        Vx = 310 * Sx();
-        Vf = 200 * Sy() + (Vx - 210 * Sx()) * SlopeF;
-        Vh = 340 * Sy();
-        Ex = 260 * Sx();
+        SlopeF = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
+        Vx = Sx(310);
+        Vf = Sy(200) + (Vx - Sx(210)) * SlopeF;
+        Vh = Sy(340);
+        Ex = Sx(260);
         Ef = Vf - (Ex - Vx) / SlopeF;
-        Eh = 460 * Sy();
+        Eh = Sy(460);
         LinesOfDrawing(210, 200, 390, 120, 340);
         UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Vx, Vf, 12 * Sy(), 12 * Sy(), -1 / SlopeF, SlopeF, 1);
-        DrawEllipseArcBetweenSlopes(Vx, Vh, 12 * Sy(), 12 * Sy(), 0, Slope(Vx, Vh, Ex, Eh), 3);
+        DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, 1);
+        DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), 3);
         Labels(22, 0, 3, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"},
                           {0, OriginY, 330, -90, "f"}});
         UseThinPen(0);

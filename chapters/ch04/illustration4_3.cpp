@@ -21,15 +21,15 @@ double M1x, M1y, M2x, M2y;
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void RightAngleAtD() { RightAngleBetween(Dx, Dy, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1); }
 
 void HalvesTicks() {
     UseThickPen(9);
-    DrawLine(M1x - 9 * Sx(), M1y - 3 * Sy(), M1x + 9 * Sx(), M1y + 3 * Sy());
-    DrawLine(M2x - 9 * Sx(), M2y - 3 * Sy(), M2x + 9 * Sx(), M2y + 3 * Sy());
+    Tick({M1x, M1y}, -9, -3, 9, 3);
+    Tick({M2x, M2y}, -9, -3, 9, 3);
 }
 
 const TextLine Page1Lines[] = {
@@ -87,11 +87,11 @@ void Illustration4_3() {
     switch (StepIndex) {
     case 0:
         SetCaption("   4.3  Равнобедренный  треугольник");
-        OriginY = 280 * Sy();
-        F1x = 60 * Sx(), F1y = OriginY - 40 * Sy();
-        F2x = 330 * Sx(), F2y = OriginY - 250 * Sy();
-        HorizY = OriginY + 55 * Sy();
-        Ax = 275 * Sx(), Af = OriginY - 40 * Sy(), Ah = OriginY + 230 * Sy();
+        OriginY = Sy(280);
+        F1x = Sx(60), F1y = OriginY - Sy(40);
+        F2x = Sx(330), F2y = OriginY - Sy(250);
+        HorizY = OriginY + Sy(55);
+        Ax = Sx(275), Af = OriginY - Sy(40), Ah = OriginY + Sy(230);
         Axis();
         UseThickPen(4);
         DrawLine(F1x, HorizY, F2x, HorizY);
@@ -99,10 +99,10 @@ void Illustration4_3() {
         Dots(185, 85, {{Ax, Af}, {Ax, Ah}});
         // The given length |BC| in the text column.
         UseThickPen(9);
-        DrawLine(510 * Sx(), 60 * Sy(), 770 * Sx(), 60 * Sy());
+        DrawLine(Sx(510), Sy(60), Sx(770), Sy(60));
         UseThinPen(9);
-        DrawLine(510 * Sx(), 57 * Sy(), 510 * Sx(), 63 * Sy());
-        DrawLine(770 * Sx(), 57 * Sy(), 770 * Sx(), 63 * Sy());
+        DrawLine(Sx(510), Sy(57), Sx(510), Sy(63));
+        DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"},

@@ -22,7 +22,7 @@ double SlopeH, SlopeAB, B0x, B0y, TrueAB;
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 420 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(420), OriginY);
 }
 
 void TrueLengthLabel(double x, double y, double dx, double dy) {
@@ -88,11 +88,11 @@ void Illustration4_4() {
     switch (StepIndex) {
     case 0:
         SetCaption("   4.4  Построить  квадрат");
-        OriginY = 240 * Sy();
-        H1x = 60 * Sx(), H1h = OriginY + 45 * Sy();
-        H2x = 350 * Sx(), H2h = OriginY + 300 * Sy();
-        HorizF = OriginY - 60 * Sy();
-        A = {240 * Sx(), OriginY - 190 * Sy(), OriginY + 35 * Sy()};
+        OriginY = Sy(240);
+        H1x = Sx(60), H1h = OriginY + Sy(45);
+        H2x = Sx(350), H2h = OriginY + Sy(300);
+        HorizF = OriginY - Sy(60);
+        A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
         Axis();
         UseThickPen(4);
         DrawLine(H1x, HorizF, H2x, HorizF);
@@ -130,7 +130,7 @@ void Illustration4_4() {
         UseThickPen(9);
         DrawLine(B.x, B.h, B.x, A.h);
         Dots(185, 85, {{A.x, A.h}, {B.x, B.h}});
-        DeltaLabel(B.x - 31 * Sx(), A.h + 45 * Sy(), "y", 22);
+        DeltaLabel(B.x - Sx(31), A.h + Sy(45), "y", 22);
         break;
     case 5:
         SlopeAB = (A.f - B.f) / (A.x - B.x);
@@ -141,7 +141,7 @@ void Illustration4_4() {
         DrawLine(B.x, B.f, B0x, B0y);
         Dots(185, 85, {{B.x, B.f}});
         RightAngleBetween(B.x, B.f, -1 / SlopeAB, SlopeAB, -1, 1, 15, 0, 0, 0);
-        DeltaLabel(B0x + 11 * Sx(), B0y + 37 * Sy(), "y", 22);
+        DeltaLabel(B0x + Sx(11), B0y + Sy(37), "y", 22);
         break;
     case 6:
         UseThickPen(6);
@@ -189,7 +189,7 @@ void Illustration4_4() {
         LabelsIn(BlackText, 22, 0, 3, {{D.x, D.f, -4, -25, "D ''"}});
         break;
     case 11: {
-        WhiteRectPx(0, 0, 420 * Sx(), ScreenHeight);
+        WhiteRectPx(0, 0, Sx(420), ScreenHeight);
         Axis();
         UseThickPen(4);
         DrawLine(H1x, HorizF, H2x, HorizF);
@@ -215,7 +215,7 @@ void Illustration4_4() {
                 {C.x - 20, C.f, 9, 4, "C ''"}});
         TrueLengthLabel(B.x, B.h, 20, 60);
         RightAngleAtB();
-        Labels(21, 0, 0, {{10 * Sx(), OriginY, 0, -22, "X"}});
+        Labels(21, 0, 0, {{Sx(10), OriginY, 0, -22, "X"}});
         break;
     }
     default: break;

@@ -28,15 +28,15 @@ void GivenLength() {
     UseThickPen(9);
     DrawLine(GivenX1, GivenY, GivenX2, GivenY);
     UseThinPen(9);
-    DrawLine(GivenX1, GivenY - 3 * Sy(), GivenX1, GivenY + 3 * Sy());
-    DrawLine(GivenX2, GivenY - 3 * Sy(), GivenX2, GivenY + 3 * Sy());
+    DrawLine(GivenX1, GivenY - Sy(3), GivenX1, GivenY + Sy(3));
+    DrawLine(GivenX2, GivenY - Sy(3), GivenX2, GivenY + Sy(3));
 }
 
 // The leader from its foot Q up and to the right, with its label.
 void Leader(double qx, double qy, const char* text) {
     UseThinPen(0);
-    DrawLine(qx, qy, qx + 30 * Sx(), qy - 50 * Sy());
-    LineTo(ScreenDC, Trunc(qx + 80 * Sx()), Trunc(qy - 50 * Sy()));
+    DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
+    LineTo(ScreenDC, Trunc(qx + Sx(80)), Trunc(qy - Sy(50)));
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
 }
 
@@ -94,11 +94,11 @@ void Illustration4_5() {
     switch (StepIndex) {
     case 0:
         SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
-        OriginY = 280 * Sy();
-        F1x = 80 * Sx(), F2x = 340 * Sx();
-        F1y = OriginY - 50 * Sy(), F2y = OriginY - 200 * Sy();
-        H1y = OriginY + 30 * Sy(), H2y = OriginY + 260 * Sy();
-        GivenX1 = 70 * Sx(), GivenX2 = 240 * Sx(), GivenY = OriginY - 230 * Sy();
+        OriginY = Sy(280);
+        F1x = Sx(80), F2x = Sx(340);
+        F1y = OriginY - Sy(50), F2y = OriginY - Sy(200);
+        H1y = OriginY + Sy(30), H2y = OriginY + Sy(260);
+        GivenX1 = Sx(70), GivenX2 = Sx(240), GivenY = OriginY - Sy(230);
         UseThickPen(15);
         DrawLine(F1x, F1y, F2x, F2y);
         DrawLine(F1x, H1y, F2x, H2y);
@@ -110,7 +110,7 @@ void Illustration4_5() {
     case 1:
         SlopeF = (F2y - F1y) / (F2x - F1x);
         SlopeH = (H2y - H1y) / (F2x - F1x);
-        A = OnLine(120 * Sx());
+        A = OnLine(Sx(120));
         UseThinPen(10);
         DrawLine(A.x, A.f, A.x, A.h);
         Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
@@ -118,7 +118,7 @@ void Illustration4_5() {
         Text4_5Page2();
         break;
     case 2:
-        C = OnLine(290 * Sx());
+        C = OnLine(Sx(290));
         UseThinPen(10);
         DrawLine(C.x, C.f, C.x, C.h);
         Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
@@ -131,7 +131,7 @@ void Illustration4_5() {
         DrawLine(C.x, A.f, C.x, C.f);
         Dots(185, 85, {{C.x, C.f}, {A.x, A.f}});
         UseThinPen(0);
-        DrawTriangleSign(DevX(297), Trunc(A.f - 40 * Sy()), Trunc(10 * Sy()));
+        DrawTriangleSign(DevX(297), Trunc(A.f - Sy(40)), Trunc(Sy(10)));
         LabelsIn(BlackText, 22, 0, 3, {{0, A.f, 315, -56, "z"}});
         break;
     case 4: {
@@ -143,17 +143,17 @@ void Illustration4_5() {
         Dots(185, 85, {{C.x, C.h}});
         UseThinPen(0);
         UseBrush(0);
-        DrawTriangleSign(Trunc(C0x - 25 * Sx()), Trunc(C0y + 40 * Sy()), Trunc(10 * Sy()));
-        SlopeVector(-1 / SlopeH, 13 * Sx());
+        DrawTriangleSign(Trunc(C0x - Sx(25)), Trunc(C0y + Sy(40)), Trunc(Sy(10)));
+        SlopeVector(-1 / SlopeH, Sx(13));
         const double ux = LineIsectX, uy = LineIsectY;
-        SlopeVector(SlopeH, 13 * Sx());
+        SlopeVector(SlopeH, Sx(13));
         RightAngleCorner(C.x, C.h, ux, uy, LineIsectX, LineIsectY, 0, 0);
         LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
         break;
     }
     case 5:
         SlopeT = (C0y - A.h) / (C0x - A.x);
-        SlopeVector(SlopeT, 50 * Sx());
+        SlopeVector(SlopeT, Sx(50));
         QacX = C0x - LineIsectX;
         QacY = C0y - LineIsectY;
         UseThickPen(6);
@@ -211,7 +211,7 @@ void Illustration4_5() {
         Dots(185, 85, {{B.x, B.f}, {C.x, C.f}, {A.x, A.f}});
         break;
     case 10:
-        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+        WhiteRectPx(0, 0, Sx(400), ScreenHeight);
         UseThickPen(15);
         DrawLine(F1x, F1y, A.x, A.f);
         DrawLine(F1x, H1y, A.x, A.h);

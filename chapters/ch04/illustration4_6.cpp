@@ -16,7 +16,7 @@ double Dx, Df, Dh, SlopeDF, SlopeDH, Ex, Ef, Eh;
 
 void DepthSign() {
     UseThinPen(0);
-    DrawTriangleSign(Trunc(Bx - 32 * Sx()), Trunc(OriginY + 120 * Sy()), Trunc(10 * Sy()));
+    DrawTriangleSign(Trunc(Bx - Sx(32)), Trunc(OriginY + Sy(120)), Trunc(Sy(10)));
 }
 
 const TextLine Page1Lines[] = {
@@ -65,11 +65,11 @@ void Illustration4_6() {
     switch (StepIndex) {
     case 0:
         SetCaption("   4.6  Биссектриса угла");
-        OriginY = 320 * Sy();
-        Ax = 120 * Sx();
-        Bx = 310 * Sx(), Bf = OriginY - 115 * Sy(), Bh = OriginY + 225 * Sy();
+        OriginY = Sy(320);
+        Ax = Sx(120);
+        Bx = Sx(310), Bf = OriginY - Sy(115), Bh = OriginY + Sy(225);
         UseThinPen(0);
-        DrawLine(0, OriginY, 520 * Sx(), OriginY);
+        DrawLine(0, OriginY, Sx(520), OriginY);
         UseThickPen(15);
         DrawLine(Ax, OriginY, Bx, Bf);
         DrawLine(Ax, OriginY, Bx, Bh);
@@ -96,11 +96,11 @@ void Illustration4_6() {
         Dots(185, 85, {{Bx, Bf}});
         UseThinPen(0);
         UseBrush(0);
-        DrawTriangleSign(Trunc(Bx - 52 * Sx()), Trunc(Bf - 105 * Sy()), Trunc(10 * Sy()));
+        DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
         LabelsIn(BlackText, 22, 0, 3, {{Bx, Bf, -36, -120, "y"}});
-        SlopeVector(-1 / SlopeAB, 13 * Sy());
+        SlopeVector(-1 / SlopeAB, Sy(13));
         const double ux = -LineIsectX, uy = -LineIsectY;
-        SlopeVector(SlopeAB, 13 * Sy());
+        SlopeVector(SlopeAB, Sy(13));
         RightAngleCorner(Bx, Bf, ux, uy, -LineIsectX, -LineIsectY, 0, 0);
         break;
     }
@@ -151,7 +151,7 @@ void Illustration4_6() {
         Dh = 0.5 * (Bh + OriginY);
         UseThickPen(0);
         const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (Bf + Df)}, {0.5 * (Dx + Cx), 0.5 * (Df + OriginY)}};
-        for (const auto& m : mids) DrawLine(m[0] - 8 * Sx(), m[1] + 2 * Sy(), m[0] + 8 * Sx(), m[1] - 2 * Sy());
+        for (const auto& m : mids) DrawLine(m[0] - Sx(8), m[1] + Sy(2), m[0] + Sx(8), m[1] - Sy(2));
         Dots(190, 85, {{Dx, Df}});
         LabelsIn(BlackText, 22, 0, 3, {{Dx, Df, 0, -25, "D''"}});
         break;
@@ -159,7 +159,7 @@ void Illustration4_6() {
     case 8:
         SlopeDF = (Df - OriginY) / (Dx - Ax);
         SlopeDH = (Dh - OriginY) / (Dx - Ax);
-        Ex = 440 * Sx();
+        Ex = Sx(440);
         Ef = Df + (Ex - Dx) * SlopeDF;
         Eh = Dh + (Ex - Dx) * SlopeDH;
         UseThinPen(2);

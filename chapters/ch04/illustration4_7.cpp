@@ -80,12 +80,12 @@ void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, 1, 0, labels)
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void WipeDrawing() {
-    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-    WhiteRectPx(400 * Sx(), 0, ScreenWidth, 220 * Sy());
+    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+    WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(220));
 }
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
@@ -99,7 +99,7 @@ void Ticks(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2,
 
 void DeltaZ(double signX, double signY, double zX, double zY) {
     UseThinPen(0);
-    DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(10 * Sy()));
+    DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
 }
 
@@ -255,16 +255,16 @@ void PlaneStep(int n, int k) {
 // The frontally projecting plane of step 30.
 void ProjectingPlane() {
     WipeDrawing();
-    Ax = 160 * Sx();
-    Fx = 310 * Sx(), Fy = OriginY - 150 * Sy();
-    Hx = 160 * Sx(), Hy = OriginY + 200 * Sy();
+    Ax = Sx(160);
+    Fx = Sx(310), Fy = OriginY - Sy(150);
+    Hx = Sx(160), Hy = OriginY + Sy(200);
     SlopeFt = (Fy - OriginY) / (Fx - Ax);
     Axis();
     UseThickPen(4);
     DrawLine(Fx, Fy, Ax, OriginY);
     LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
     UseThinPen(0);
-    DrawCircleArcBetweenSlopes(Ax, OriginY, 20 * Sy(), 200.0, SlopeFt, 0);
+    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
     TraceNames(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 
@@ -346,8 +346,8 @@ void Text4_7Page3() {
     const TextLine pieces[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
     PrintLines(pieces, TextFontHeight, 0, 0, WorkX16);
     UseThinPen(13);
-    DrawCircle(632 * Sx() + WorkX16, 178 * Sy(), 3 * Sy());
-    DrawCircle(687 * Sx() + WorkX16, 178 * Sy(), 3 * Sy());
+    DrawCircle(Sx(632) + WorkX16, Sy(178), Sy(3));
+    DrawCircle(Sx(687) + WorkX16, Sy(178), Sy(3));
     SetTextColor(ScreenDC, 0);
 }
 
@@ -355,7 +355,7 @@ void Illustration4_7() {
     if (StepIndex == StepCount) return;
     if (StepIndex == 0) {
         SetCaption("   4.7  Угол  между  следами  плоскости");
-        OriginY = 250 * Sy();
+        OriginY = Sy(250);
     }
     if (StepIndex < 30) {
         PlaneStep(StepIndex / 10, StepIndex % 10);

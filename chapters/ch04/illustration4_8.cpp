@@ -64,22 +64,22 @@ void Greek(const Pt& p, double dx, double dy, const char* letter, double h) {
 // The right-angle corner at v: P1 = v + u, P3 = v + w, P2 = P1 + w, with u
 // and w of length 15 * ScaleY along slopes ku and kw, signs su and sw.
 void Corner(const Pt& v, double ku, int su, double kw) {
-    SlopeVector(ku, 15 * Sy());
+    SlopeVector(ku, Sy(15));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(kw, 15 * Sy());
+    SlopeVector(kw, Sy(15));
     RightAngleCorner(v.x, v.y, ux, uy, LineIsectX, LineIsectY, 0, 0);
 }
 
 // The axis and traces of a two-view drawing; slopes of both traces.
 void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
-    AxisY = 410 * Sy();
+    AxisY = Sy(410);
     Xv = {xX * Sx(), AxisY};
     HEnd = {hx * Sx(), hy * Sy()};
     FEnd = {fx * Sx(), fy * Sy()};
     SlopeH = Slope(Xv, HEnd);
     SlopeF = Slope(Xv, FEnd);
     UseThickPen(0);
-    DrawLine(510 * Sx(), AxisY, 770 * Sx(), AxisY);
+    DrawLine(Sx(510), AxisY, Sx(770), AxisY);
     UseThickPen(4);
     Line(HEnd, Xv);
     LineTo(ScreenDC, Trunc(FEnd.x), Trunc(FEnd.y));

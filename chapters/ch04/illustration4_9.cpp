@@ -29,7 +29,7 @@ void TraceLabels() {
 
 void Axis(int pen) {
     SelectSlot(pen);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void Traces() {
@@ -41,8 +41,8 @@ void Traces() {
 // The drawing half is cleared a few units past x 400, where the hypotenuse
 // of the first example ends.
 void NewExample() {
-    WhiteRectPx(0, 0, 405 * Sx(), ScreenHeight);
-    WhiteRectPx(400 * Sx(), 0, ScreenWidth, 200 * Sy());
+    WhiteRectPx(0, 0, Sx(405), ScreenHeight);
+    WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(200));
     Axis(ThinPenBase + 0);
 }
 
@@ -51,9 +51,9 @@ void NewExample() {
 // device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
 // nudge.  Kept in Q.. for the erase of step 7.
 void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
-    SlopeVector(-1 / SlopeH, 13 * Sy());
+    SlopeVector(-1 / SlopeH, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(SlopeH, 13 * Sy());
+    SlopeVector(SlopeH, Sy(13));
     const double wx = LineIsectX, wy = LineIsectY;
     Q1x = vx + su * ux + p1n * Sx(), Q1y = vy + su * uy + p1n * Sy();
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
@@ -63,12 +63,12 @@ void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, doubl
     DrawLine(Q1x, Q1y, Q2x, Q2y);
     LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
     UseBrush(0);
-    DrawCircle(QDx, QDy, 2 * Sy());
+    DrawCircle(QDx, QDy, Sy(2));
 }
 
 void DeltaZ(double gx, double gy, double zx, double zy, double h) {
     UseThinPen(0);
-    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(10 * Sy()));
+    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
 }
 
@@ -167,7 +167,7 @@ void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
     TextFontHeight = static_cast<short>(BodyHeight());
     UseThinPen(0);
-    DrawTriangleSign(DevX(602), DevY(479), Trunc(12 * Sy()));
+    DrawTriangleSign(DevX(602), DevY(479), Trunc(Sy(12)));
 }
 
 void Text4_9Page3() { PrintPage(Page3); }
