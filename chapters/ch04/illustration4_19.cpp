@@ -248,10 +248,10 @@ void Illustration4_19() {
         WhiteRectPx(0, 0, OriginX, ScreenHeight);
         Line(Thin0, 0, OriginY, OriginX, OriginY);
         Line(Thick4, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
-        DrawLine(tx[A], ty[A], tx[B], ty[B]);
-        DrawLine(tx[A], tz[A], tx[B], tz[B]);
-        DrawLine(tx[H1], tz[H1], tx[H2], tz[H2]);
-        DrawLine(tx[H1], ty[H1], tx[H2], ty[H2]);
+        plan.Line(A, B);
+        front.Line(A, B);
+        front.Line(H1, H2);
+        plan.Line(H1, H2);
         front.Dots(Thin4, Brush4, {A});
         plan.Dots(Thin4, Brush4, {A});
         Line(Thin4, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);

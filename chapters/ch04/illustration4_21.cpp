@@ -233,8 +233,7 @@ void Illustration4_21() {
         break;
     case 9:
         SelectSlot(Thick4);
-        DrawLine(tx[A], ty[A], tx[B], ty[B]);
-        LineTo(ScreenDC, Trunc(tx[C]), Trunc(ty[C]));
+        plan.Path({A, B, C});
         plan.Dots(Thin4, WhiteBrush, {A, B, C});
         break;
     case 10:

@@ -98,7 +98,7 @@ void Illustration4_22() {
         Rectangle(ScreenDC, 0, 0, DevX(415), DevY(295));
         Line(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
         plan.Line(Thick4, A, B);
-        DrawLine(tx[A], tz[A], tx[B], tz[B]);
+        front.Line(A, B);
         DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
         LineTo(ScreenDC, DevX(415), DevY(15));
         front.Dots(Thin4, WhiteBrush, {A, B});

@@ -41,12 +41,10 @@ void Number(int i, bool frontal, double dx, double dy, const char* text) {
 // The angle and the line m with their markers.
 void GivenData() {
     SelectSlot(Thick4);
-    DrawLine(tx[B], ty[B], tx[A], ty[A]);
-    LineTo(ScreenDC, Trunc(tx[C]), Trunc(ty[C]));
-    DrawLine(tx[B], tz[B], tx[A], tz[A]);
-    LineTo(ScreenDC, Trunc(tx[C]), Trunc(tz[C]));
-    DrawLine(tx[M1], tz[M1], tx[M2], tz[M2]);
-    DrawLine(tx[M1], ty[M1], tx[M2], ty[M2]);
+    plan.Path({B, A, C});
+    front.Path({B, A, C});
+    front.Line(M1, M2);
+    plan.Line(M1, M2);
     Markers({B, A, C}, true);
     Markers({B, A, C}, false);
 }
@@ -404,11 +402,11 @@ void Illustration4_23() {
         ClearDrawing(440, 390);
         FillTriangles();
         front.Line(Thick4, K, C);
-        DrawLine(tx[K], ty[K], tx[C], ty[C]);
-        DrawLine(tx[M1], tz[M1], tx[M2], tz[M2]);
-        DrawLine(tx[M1], ty[M1], tx[M2], ty[M2]);
+        plan.Line(K, C);
+        front.Line(M1, M2);
+        plan.Line(M1, M2);
         plan.Line(Thick9, A, Eh);
-        DrawLine(tx[A], tz[A], tx[Ef], tz[Ef]);
+        front.Line(A, Ef);
         Markers({B, A, C}, true);
         Markers({B, A, C, K}, false);
         Markers({K}, true);
@@ -436,7 +434,7 @@ void Illustration4_23() {
         ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
         Link(P1);
         front.Line(Thin4, B, H);
-        DrawLine(tx[B], ty[B], tx[H], ty[H]);
+        plan.Line(B, H);
         Markers({P1, B}, true);
         Markers({P1, B}, false);
         Number(P1, true, 4, -19, "1''");
@@ -453,7 +451,7 @@ void Illustration4_23() {
         tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
         Link(P2);
         plan.Line(Thin4, B, F);
-        DrawLine(tx[B], tz[B], tx[F], tz[F]);
+        front.Line(B, F);
         Markers({P2, B}, true);
         Markers({P2, B}, false);
         Number(P2, true, 4, -18, "2''");
@@ -487,9 +485,9 @@ void Illustration4_23() {
     case 18:
         ClearDrawing(450, 390);
         front.Line(Thick9, A, Nf);
-        DrawLine(tx[A], ty[A], tx[Nh], ty[Nh]);
-        DrawLine(tx[A], ty[A], tx[Eh], ty[Eh]);
-        DrawLine(tx[A], tz[A], tx[Ef], tz[Ef]);
+        plan.Line(A, Nh);
+        plan.Line(A, Eh);
+        front.Line(A, Ef);
         GivenData();
         Labels(21, 0, 3, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
         GivenLabels(8);

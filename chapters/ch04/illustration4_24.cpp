@@ -28,7 +28,7 @@ void PointF(int i) { front.Dots(Thin4, WhiteBrush, {i}); }
 
 void Traces() {
     SelectSlot(Thick4);
-    DrawLine(tx[T], ty[T], tx[T0], ty[T0]);
+    plan.Line(T, T0);
     LineTo(ScreenDC, DevX(370), DevY(180));
 }
 
@@ -263,7 +263,7 @@ void Illustration4_24() {
         break;
     case 7:
         plan.Line(Thick9, A, N);
-        DrawLine(tx[B], ty[B], tx[N], ty[N]);
+        plan.Line(B, N);
         PointH(B);
         PointH(N);
         PointH(A);
@@ -282,8 +282,7 @@ void Illustration4_24() {
         break;
     case 10:
         SelectSlot(Thick9);
-        DrawLine(tx[A], tz[A], tx[N], tz[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(tz[B]));
+        front.Path({A, N, B});
         PointF(A);
         PointF(B);
         PointF(N);
@@ -295,10 +294,8 @@ void Illustration4_24() {
         Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
         Traces();
         SelectSlot(Thick9);
-        DrawLine(tx[A], ty[A], tx[N], ty[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(ty[B]));
-        DrawLine(tx[A], tz[A], tx[N], tz[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(tz[B]));
+        plan.Path({A, N, B});
+        front.Path({A, N, B});
         for (int i : {A, B, N}) {
             PointH(i);
             PointF(i);

@@ -38,7 +38,7 @@ void Axis(double to = 410) { Line(Thin0, 0, OriginY, to * ScaleX, OriginY); }
 
 void Traces() {
     SelectSlot(Thick4);
-    DrawLine(tx[F], tz[F], tx[X], tz[X]);
+    front.Line(F, X);
     LineTo(ScreenDC, Trunc(tx[H]), Trunc(ty[H]));
 }
 
@@ -318,7 +318,7 @@ void Illustration4_25() {
         tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
         Connect(P2, 1);
         Line(Thick6, tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
-        DrawLine(tx[B], tz[B], tx[P2], tz[P2]);
+        front.Line(B, P2);
         MarkH(P2);
         MarkF(P2);
         Labels(21, 0, 3, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
@@ -390,7 +390,7 @@ void Illustration4_25() {
         Triangles();
         Axis();
         front.Line(Thick9, L, N);
-        DrawLine(tx[L], ty[L], tx[N], ty[N]);
+        plan.Line(L, N);
         GivenMarks();
         RedMark(tx[N], tz[N]);
         RedMark(tx[N], ty[N]);

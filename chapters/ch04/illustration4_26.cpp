@@ -50,9 +50,9 @@ void Plane() {
     Fill(StripH, 4);
     Fill(StripF, 4);
     plan.Line(Thick4, Pa, Qa);
-    DrawLine(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
-    DrawLine(tx[Pb], ty[Pb], tx[Qb], ty[Qb]);
-    DrawLine(tx[Pb], tz[Pb], tx[Qb], tz[Qb]);
+    front.Line(Pa, Qa);
+    plan.Line(Pb, Qb);
+    front.Line(Pb, Qb);
 }
 
 void GivenLabels(bool first) {
@@ -216,7 +216,7 @@ void Illustration4_26() {
         tx[Eh] = tx[P1] - 30 * ScaleX;
         ty[Eh] = (tx[Eh] - tx[P1]) * Slope3 + ty[P1];
         Line(Thick6, tx[Eh], tz[P1], tx[Qb], tz[Qb]);
-        DrawLine(tx[Eh], ty[Eh], tx[Qb], ty[Qb]);
+        plan.Line(Eh, Qb);
         Connect(P1);
         Mark(Thin4, tx[P1], tz[P1]);
         Mark(Thin4, tx[P1], ty[P1]);
@@ -232,7 +232,7 @@ void Illustration4_26() {
         tx[Ef] = tx[P2] - 35 * ScaleX;
         tz[Ef] = (tx[Ef] - tx[P2]) * Slope4 + tz[P2];
         Line(Thick3, tx[Ef], ty[P2], tx[Qa], ty[Qa]);
-        DrawLine(tx[Ef], tz[Ef], tx[Qa], tz[Qa]);
+        front.Line(Ef, Qa);
         Connect(P2);
         Mark(Thin4, tx[P2], tz[P2]);
         Mark(Thin4, tx[P2], ty[P2]);

@@ -29,7 +29,7 @@ void Number(int i, bool frontal, double dx, double dy, const char* text) {
 }
 void BothViews(int pen, int i, int j) {
     plan.Line(pen, i, j);
-    DrawLine(tx[i], tz[i], tx[j], tz[j]);
+    front.Line(i, j);
 }
 
 void ClearDrawing() {
@@ -226,7 +226,7 @@ void Illustration4_27() {
         IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
         plan.Line(Thick9, A, Ekh);
-        DrawLine(tx[B], ty[B], tx[Elh], ty[Elh]);
+        plan.Line(B, Elh);
         Marker(A, false);
         Marker(B, false);
         plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
@@ -241,7 +241,7 @@ void Illustration4_27() {
         IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
         front.Line(Thick9, A, Ekf);
-        DrawLine(tx[B], tz[B], tx[Elf], tz[Elf]);
+        front.Line(B, Elf);
         Marker(A, true);
         Marker(B, true);
         front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
@@ -258,7 +258,7 @@ void Illustration4_27() {
         cut(P4, A1, Slope2, A1, Slope1, B);
         cut(P5, B1, Slope3, B1, Slope4, B);
         front.Line(Thick4, A1, P4);
-        DrawLine(tx[B1], tz[B1], tx[P5], tz[P5]);
+        front.Line(B1, P5);
         Red(P3, true);
         Red(P4, true);
         Red(P5, true);
@@ -273,7 +273,7 @@ void Illustration4_27() {
         Connect(P4);
         Connect(P5);
         plan.Line(Thick4, A1, P4);
-        DrawLine(tx[B1], ty[B1], tx[P5], ty[P5]);
+        plan.Line(B1, P5);
         for (int i : {P3, P4, P5}) Red(i, false);
         for (int i : {P3, P4, P5}) Red(i, true);
         Small(A1, false);
@@ -292,7 +292,7 @@ void Illustration4_27() {
         ty[L] = LineIsectY;
         tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
         plan.Line(Thick9, P3, K);
-        DrawLine(tx[P5], ty[P5], tx[L], ty[L]);
+        plan.Line(P5, L);
         Marker(K, false);
         Marker(L, false);
         for (int i : {P3, P4, P5}) Red(i, false);
@@ -385,10 +385,8 @@ void Illustration4_27() {
         BothViews(Thick4, A1, A2);
         BothViews(Thick4, B1, B2);
         SelectSlot(Thick5);
-        DrawLine(tx[A], ty[A], tx[N], ty[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(ty[B]));
-        DrawLine(tx[A], tz[A], tx[N], tz[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(tz[B]));
+        plan.Path({A, N, B});
+        front.Path({A, N, B});
         Marker(N, false);
         Marker(N, true);
         GivenData(-6, 6, -20, -20);

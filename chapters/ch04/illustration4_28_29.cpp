@@ -27,8 +27,7 @@ void Circles(std::initializer_list<int> ids, bool frontal) {
 // the far end of the other, and the horizontal projection of the edge.
 void Traces(int farS, int edge, int farW) {
     SelectSlot(Thick4);
-    DrawLine(tx[farS], tz[farS], tx[edge], tz[edge]);
-    LineTo(ScreenDC, Trunc(tx[farW]), Trunc(tz[farW]));
+    front.Path({farS, edge, farW});
     DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
 }
 void Axis() { Line(Thin0, 0, OriginY, 410 * ScaleX, OriginY); }
@@ -230,7 +229,7 @@ void Illustration4_28() {
         Mirror(A28, E28, Slope2, FA, Ab);
         Mirror(B28, E28, Slope3, FB, Bb);
         front.Line(Thick6, A28, Ab);
-        DrawLine(tx[B28], tz[B28], tx[Bb], tz[Bb]);
+        front.Line(B28, Bb);
         Overbar(tx[Ab], tz[Ab], -27, -10, 19);
         Overbar(tx[Bb], tz[Bb], -5, -25, 20);
         EqualHalves(A28, FA, Ab, false);
@@ -263,7 +262,7 @@ void Illustration4_28() {
         ty[Ab] = ty[A28];
         ty[Bb] = ty[B28];
         plan.Line(Thick6, A28, Ab);
-        DrawLine(tx[B28], ty[B28], tx[Bb], ty[Bb]);
+        plan.Line(B28, Bb);
         Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
         DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
         Circles({A28, B28}, true);
@@ -339,7 +338,7 @@ void Illustration4_29() {
         DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
         Traces(S29, E29, W29);
         front.Line(Thick9, A29, B29);
-        DrawLine(tx[A29], ty[A29], tx[B29], ty[B29]);
+        plan.Line(A29, B29);
         Circles({A29, B29}, true);
         Circles({A29, B29}, false);
         Circle(E29, true);
@@ -396,8 +395,7 @@ void Illustration4_29() {
         tx[End29] = 1.5 * tx[D29] - 0.5 * tx[C29];
         tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
         SelectSlot(Thick9);
-        DrawLine(tx[C29], tz[C29], tx[D29], tz[D29]);
-        LineTo(ScreenDC, Trunc(tx[End29]), Trunc(tz[End29]));
+        front.Path({C29, D29, End29});
         Circles({D29, C29}, true);
         break;
     case 7:
@@ -447,8 +445,7 @@ void Illustration4_29() {
         tx[EndH29] = 1.6 * tx[D29] - 0.6 * tx[C29];
         ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
         SelectSlot(Thick9);
-        DrawLine(tx[C29], ty[C29], tx[D29], ty[D29]);
-        LineTo(ScreenDC, Trunc(tx[EndH29]), Trunc(ty[EndH29]));
+        plan.Path({C29, D29, EndH29});
         Circles({D29, C29}, false);
         break;
     default: break;
