@@ -99,7 +99,7 @@ void Illustration4_18() {
         front.Dots(Thin4, WhiteBrush, {A, B});
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"},
-                          {tx[B], tz[B], 10, -10, "B''"}});
+                  {tx[B], tz[B], 10, -10, "B''"}});
         Text4_18Page1();
         break;
     case 1: {

@@ -156,7 +156,7 @@ void Illustration4_19() {
         Labels(21, 0, 0, {{0, 0, 90, 15, "20"}});
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3, {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
-                          {tx[A], tz[A], 10, 0, "A''"}});
+                  {tx[A], tz[A], 10, 0, "A''"}});
         Text4_19Page1();
         break;
     case 1:
@@ -260,8 +260,8 @@ void Illustration4_19() {
         front.Dots(Thin4, WhiteBrush, {B});
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3, {{0, 0, 90, 15, "20"}, {tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
-                          {tx[A], tz[A], 10, 0, "A''"}, {tx[A], ty[A], 5, 0, "A'"}, {tx[B], ty[B], -20, -15, "B'"},
-                          {tx[B], tz[B], -20, -20, "B''"}, {100, 0, 0, 250, "| AB | = 20"}});
+                  {tx[A], tz[A], 10, 0, "A''"}, {tx[A], ty[A], 5, 0, "A'"}, {tx[B], ty[B], -20, -15, "B'"},
+                  {tx[B], tz[B], -20, -20, "B''"}, {100, 0, 0, 250, "| AB | = 20"}});
         break;
     default: break;
     }

@@ -348,7 +348,7 @@ void Illustration4_2() {
         DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, 1);
         DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), 3);
         Labels(22, 0, 3, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"},
-                          {0, OriginY, 330, -90, "f"}});
+                  {0, OriginY, 330, -90, "f"}});
         UseThinPen(0);
         DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
         Labels(24, 1, 3, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});

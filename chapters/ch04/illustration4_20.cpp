@@ -117,7 +117,7 @@ void GivenData() {
     plan.Dots(Thin4, Brush4, {A});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{0, 0, 160, 187, "f ''"}, {0, 0, 145, 439, "f '"}, {tx[A], tz[A], -7, -25, "A''"},
-                      {tx[A], ty[A], -7, -25, "A'"}});
+              {tx[A], ty[A], -7, -25, "A'"}});
 }
 
 void FirstSolution() {
@@ -134,7 +134,7 @@ void SecondSolution() {
 }
 void SolutionLabels() {
     Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}, {tx[A], tz[A], 70, -50, "a''"},
-                      {tx[A], ty[A], 120, 30, "a'"}});
+              {tx[A], ty[A], 120, 30, "a'"}});
     Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
 }
 
@@ -378,7 +378,7 @@ void Illustration4_20() {
         SecondSolution();
         SolutionLabels();
         Labels(20, 0, 3, {{tx[L], tz[L], -2, 3, "L''"}, {tx[K], tz[K], 5, -4, "K ''"}, {tx[L], ty[L], -12, 2, "L'"},
-                          {tx[K], ty[K], -2, 3, "K '"}});
+                  {tx[K], ty[K], -2, 3, "K '"}});
         break;
     default: break;
     }

@@ -129,13 +129,13 @@ void Illustration4_21() {
         front.Dots(Thin4, WhiteBrush, {A, B, C, K, L, M});
         plan.Dots(Thin4, WhiteBrush, {K, L, M, A, C});
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
-                        {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
-                        {tx[L], ty[L], -5, -23, "L'"}, {tx[M], ty[M], -20, 5, "M '"},
-                        {tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
-                        {tx[C], tz[C], 8, -10, "C ''"}, {tx[A], ty[A], -20, -17, "A'"},
-                        {tx[C], ty[C], 8, -13, "C '"}});
+        Labels(22, 0, 3,
+               {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
+                {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
+                {tx[L], ty[L], -5, -23, "L'"}, {tx[M], ty[M], -20, 5, "M '"},
+                {tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
+                {tx[C], tz[C], 8, -10, "C ''"}, {tx[A], ty[A], -20, -17, "A'"},
+                {tx[C], ty[C], 8, -13, "C '"}});
         Text4_21Page1();
         break;
     case 1:

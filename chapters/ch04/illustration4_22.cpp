@@ -109,14 +109,14 @@ void Illustration4_22() {
         SelectSlot(Brush0);
         DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
-                        {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},
-                        {0, 0, 323, 365, "h'"}});
+        Labels(22, 0, 3,
+               {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
+                {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},
+                {0, 0, 323, 365, "h'"}});
         SelectFont(0, Trunc(24 * ScaleY), 1, 0);
         TextAt(DevX(355), DevY(364), "S");
         ReleaseFont();
-        DrawLabelGroup(21, 0, 0, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
+        Labels(21, 0, 0, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
         Labels(17, 0, 0, {{0, 0, 335, 375, "0"}});
         Text4_22Page1();
         break;
@@ -149,7 +149,7 @@ void Illustration4_22() {
         front.Dots(Thin4, WhiteBrush, {L});
         plan.Dots(Thin4, WhiteBrush, {L});
         Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''"},
-                          {tx[L], ty[L], -140, -13, "f '"}});
+                  {tx[L], ty[L], -140, -13, "f '"}});
         break;
     case 3:
         RightAngle(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, 15);
@@ -158,7 +158,7 @@ void Illustration4_22() {
         front.Dots(Thin4, WhiteBrush, {L});
         plan.Dots(Thin4, WhiteBrush, {L});
         Labels(22, 0, 3, {{tx[L], tz[L], 145, -10, "h''"},
-                          {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / Slope1, 18, -20, "h'"}});
+                  {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / Slope1, 18, -20, "h'"}});
         break;
     case 4:
         Slope3 = SlopeOf(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);

@@ -30,9 +30,7 @@ constexpr COLORREF Grey = 11842740;
 POINT TriangleF[3], TriangleH[3];
 
 void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
-void Markers(std::initializer_list<int> ids, bool frontal) {
-    for (int i : ids) Marker(i, frontal);
-}
+void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, ids); }
 void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
@@ -51,11 +49,11 @@ void GivenData() {
 // The labels of the given data; the label of A'' stands aDx right of it.
 void GivenLabels(double aDx) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
-                    {tx[B], tz[B], -14, 5, "B''"}, {tx[A], tz[A], aDx, -22, "A''"},
-                    {tx[C], tz[C], 0, 2, "C ''"}, {tx[B], ty[B], -11, 4, "B'"},
-                    {tx[A], ty[A], -15, -22, "A'"}, {tx[C], ty[C], 0, 4, "C '"}});
+    Labels(21, 0, 3,
+           {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
+            {tx[B], tz[B], -14, 5, "B''"}, {tx[A], tz[A], aDx, -22, "A''"},
+            {tx[C], tz[C], 0, 2, "C ''"}, {tx[B], ty[B], -11, 4, "B'"},
+            {tx[A], ty[A], -15, -22, "A'"}, {tx[C], ty[C], 0, 4, "C '"}});
 }
 
 void BisectorLabels(double h) {
@@ -414,9 +412,9 @@ void Illustration4_23() {
         Markers({L}, true);
         GivenLabels(10);
         BisectorLabels(21);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
-                        {tx[L], tz[L], -4, 7, "L''"}, {tx[L], ty[L], 0, 5, "L'"}});
+        Labels(21, 0, 3,
+               {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
+                {tx[L], tz[L], -4, 7, "L''"}, {tx[L], ty[L], 0, 5, "L'"}});
         Tildes();
         Text4_23Page1();
         Text4_23Page2();

@@ -63,9 +63,9 @@ void AuxiliaryFigure() {
         DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, 0);
         DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, 2);
     }
-    DrawLabelGroup(21, 0, 3,
-                   {{ax, ay, -5, -25, "A"}, {bx, by, -5, -25, "B"}, {kx, ky, -5, 5, "K"},
-                    {lx, ly, -5, 5, "L"}, {nx, ny, -5, 5, "N"}});
+    Labels(21, 0, 3,
+           {{ax, ay, -5, -25, "A"}, {bx, by, -5, -25, "B"}, {kx, ky, -5, 5, "K"},
+            {lx, ly, -5, 5, "L"}, {nx, ny, -5, 5, "N"}});
 }
 
 // The two short strokes of a parallel mark: the circles of radius 5 about the
@@ -178,9 +178,9 @@ void Illustration4_24() {
         PointH(B);
         PointF(B);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-                        {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
+        Labels(21, 0, 3,
+               {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+                {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
         Text4_24Page1();
         break;
     case 1:
@@ -300,10 +300,10 @@ void Illustration4_24() {
             PointH(i);
             PointF(i);
         }
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-                        {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
-                        {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
+        Labels(21, 0, 3,
+               {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+                {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
+                {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
         Text4_24Page1();
         Text4_24Page2();
         break;

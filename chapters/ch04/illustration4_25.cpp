@@ -45,9 +45,9 @@ void Traces() {
 // The trace names of the plane: the letters, the subscripts and "(S)", each
 // at its offset from F (frontal trace) or H (horizontal trace).
 void TraceNames(const char* f, const char* h, double subF, double signF) {
-    DrawLabelGroup(22, 0, 3, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
-    DrawLabelGroup(15, 0, 0, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
-    DrawLabelGroup(24, 1, 0, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
+    Labels(22, 0, 3, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
+    Labels(15, 0, 0, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
+    Labels(24, 1, 0, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
 }
 
 void Triangles() {
@@ -68,11 +68,11 @@ void GivenMarks() {
 }
 
 void GivenLabels() {
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[A], tz[A], -15, 5, "A''"}, {tx[A], ty[A], -23, -12, "A'"},
-                    {tx[B], tz[B], -5, -24, "B''"}, {tx[B], ty[B], -5, -26, "B'"},
-                    {tx[C], tz[C], 8, -5, "C ''"}, {tx[C], ty[C], 8, -3, "C '"},
-                    {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
+    Labels(21, 0, 3,
+           {{tx[A], tz[A], -15, 5, "A''"}, {tx[A], ty[A], -23, -12, "A'"},
+            {tx[B], tz[B], -5, -24, "B''"}, {tx[B], ty[B], -5, -26, "B'"},
+            {tx[C], tz[C], 8, -5, "C ''"}, {tx[C], ty[C], 8, -3, "C '"},
+            {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
 }
 
 void Perpendiculars() {
@@ -80,8 +80,8 @@ void Perpendiculars() {
 }
 
 void L1Labels() {
-    DrawLabelGroup(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
-    DrawLabelGroup(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
+    Labels(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
+    Labels(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
 }
 
 void Blend(int k, double wa, int a, int b) {
@@ -207,7 +207,7 @@ void Illustration4_25() {
         MarkF(A);
         MarkH(A);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+        Labels(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
         TraceNames("f ''", "h'", -95, -78);
         Text4_25Page1();
         break;
@@ -252,10 +252,10 @@ void Illustration4_25() {
         MarkH(A);
         MarkF(A1);
         MarkH(A1);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
-                        {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
+        Labels(22, 0, 3,
+               {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
+                {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+        Labels(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
         TraceNames("f", "h", -96, -87);
         break;
     case 5:
@@ -395,8 +395,8 @@ void Illustration4_25() {
         RedMark(tx[N], tz[N]);
         RedMark(tx[N], ty[N]);
         GivenLabels();
-        DrawLabelGroup(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
-        DrawLabelGroup(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
+        Labels(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
+        Labels(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
         break;
     case 17:
         tx[L1] = 2 * tx[N] - tx[L];

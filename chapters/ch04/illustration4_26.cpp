@@ -56,29 +56,29 @@ void Plane() {
 }
 
 void GivenLabels(bool first) {
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A], ty[A], -5, -22, "A'"}, {tx[C], ty[C], 7, -13, "C '"},
-                    {tx[A], tz[A], -8, 2, "A''"}, {tx[C], tz[C], 7, -10, "C ''"},
-                    {tx[B], ty[B], 0, 2, first ? "B '" : "B'"}, {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[Qa], ty[Qa], 10, -12, "a'"}, {tx[Qb], ty[Qb], 10, -12, "b'"},
-                    {tx[Qa], tz[Qa], 10, -12, "a''"}, {tx[Qb], tz[Qb], 10, first ? -15.0 : -12.0, "b''"}});
+    Labels(20, 0, 3,
+           {{tx[A], ty[A], -5, -22, "A'"}, {tx[C], ty[C], 7, -13, "C '"},
+            {tx[A], tz[A], -8, 2, "A''"}, {tx[C], tz[C], 7, -10, "C ''"},
+            {tx[B], ty[B], 0, 2, first ? "B '" : "B'"}, {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
+    Labels(21, 0, 3,
+           {{tx[Qa], ty[Qa], 10, -12, "a'"}, {tx[Qb], ty[Qb], 10, -12, "b'"},
+            {tx[Qa], tz[Qa], 10, -12, "a''"}, {tx[Qb], tz[Qb], 10, first ? -15.0 : -12.0, "b''"}});
 }
 
 void NewLabelsH() {
     const int b1 = A1 + 1, c1 = A1 + 2;
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
-    DrawLabelGroup(14, 0, 0,
-                   {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
+    Labels(20, 0, 3,
+           {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
+    Labels(14, 0, 0,
+           {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
 }
 void NewLabelsF() {
     const int b1 = A1 + 1, c1 = A1 + 2;
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A1], tz[A1], -23, -20, "A''"}, {tx[b1], tz[b1], 3, -19, "B''"},
-                    {tx[c1], tz[c1], -24, -13, "C ''"}});
-    DrawLabelGroup(14, 0, 0,
-                   {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
+    Labels(20, 0, 3,
+           {{tx[A1], tz[A1], -23, -20, "A''"}, {tx[b1], tz[b1], 3, -19, "B''"},
+            {tx[c1], tz[c1], -24, -13, "C ''"}});
+    Labels(14, 0, 0,
+           {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
 }
 
 // The right-angle mark of size 9 at the foot (qx, qy) of a perpendicular of
@@ -269,19 +269,19 @@ void Illustration4_26() {
     case 5:
         for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], tz[i]);
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
-                        {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"}, {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
-                        {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"}, {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
+        Labels(16, 0, 0,
+               {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
+                {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"}, {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
+                {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"}, {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
         break;
     case 6:
         for (int i = P3; i < P3 + 6; ++i) Connect(i);
         for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], ty[i]);
         for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], tz[i]);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
-                        {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
-                        {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"}, {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
+        Labels(16, 0, 0,
+               {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
+                {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
+                {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"}, {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
         break;
     case 7:
         SelectSlot(Thick13);

@@ -49,11 +49,11 @@ void GivenData(double aHx, double aHy, double aFx, double bFx) {
     Small(S, false);
     Small(S, true);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
-                    {tx[A], ty[A], aHx, aHy, "A'"}, {tx[B], ty[B], -20, 4, "B'"},
-                    {tx[A2], tz[A2], -25, 14, "a''"}, {tx[B2], tz[B2], -17, 19, "b''"},
-                    {tx[A2], ty[A2], -30, -2, "a'"}, {tx[B2], ty[B2], -30, 15, "b'"}});
+    Labels(21, 0, 3,
+           {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
+            {tx[A], ty[A], aHx, aHy, "A'"}, {tx[B], ty[B], -20, 4, "B'"},
+            {tx[A2], tz[A2], -25, 14, "a''"}, {tx[B2], tz[B2], -17, 19, "b''"},
+            {tx[A2], ty[A2], -30, -2, "a'"}, {tx[B2], ty[B2], -30, 15, "b'"}});
 }
 
 void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
@@ -326,9 +326,9 @@ void Illustration4_27() {
             Marker(i, true);
         }
         GivenData(-6, 6, -22, -22);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
-                        {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
+        Labels(20, 0, 3,
+               {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
+                {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
         break;
     case 11:
         tx[Ab] = 2 * tx[K] - tx[A];

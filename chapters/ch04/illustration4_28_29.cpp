@@ -34,9 +34,9 @@ void Axis() { Line(Thin0, 0, OriginY, 410 * ScaleX, OriginY); }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
 void TraceNames(int farS, int farW) {
-    DrawLabelGroup(21, 0, 3, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
-    DrawLabelGroup(15, 0, 0, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
-    DrawLabelGroup(24, 1, 0, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
+    Labels(21, 0, 3, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
+    Labels(15, 0, 0, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
+    Labels(24, 1, 0, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
 }
 
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
@@ -82,9 +82,9 @@ constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 
 
 void Answer28Labels() {
     TraceNames(S28, W28);
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
-                    {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
+    Labels(20, 0, 3,
+           {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
+            {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
 }
 void Ray28(bool frontal) {
     SelectSlot(Thick9);
@@ -237,7 +237,7 @@ void Illustration4_28() {
         RightAngle(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, 13);
         RightAngle(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, 13);
         Circles({A28, B28, FA, FB, Ab, Bb}, true);
-        DrawLabelGroup(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
+        Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
         Text4_28Page2();
         break;
     case 2:
@@ -250,7 +250,7 @@ void Illustration4_28() {
         tz[K28] = LineIsectY;
         front.Line(Thick6, Ab, Bb);
         Circles({Ab, Bb, L28, K28}, true);
-        DrawLabelGroup(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
+        Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
         break;
     case 3:
         Ray28(true);
@@ -271,7 +271,7 @@ void Illustration4_28() {
         Circles({Ab, Bb}, false);
         Overbar(tx[Ab], ty[Ab], -23, -10, 15);
         Overbar(tx[Bb], ty[Bb], -7, 7, 15);
-        DrawLabelGroup(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
+        Labels(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
         break;
     case 5:
         Slope5 = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
@@ -285,7 +285,7 @@ void Illustration4_28() {
         DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
         Circles({L28, K28}, false);
         Circles({L28, K28}, true);
-        DrawLabelGroup(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+        Labels(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
         break;
     case 7:
         Ray28(false);
@@ -302,9 +302,9 @@ void Illustration4_28() {
         Circle(E28, true);
         SetTextColor(ScreenDC, 0);
         Answer28Labels();
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
-                        {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+        Labels(20, 0, 3,
+               {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
+                {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
         Text4_28Page1();
         Text4_28Page2();
         break;
@@ -347,9 +347,9 @@ void Illustration4_29() {
         SelectFont(0, Trunc(24 * ScaleY), 1, 0);
         TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
         ReleaseFont();
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[A29], tz[A29], -3, -22, "A''"}, {tx[B29], tz[B29], 7, -18, "B''"},
-                        {tx[A29], ty[A29], -3, 3, "A'"}, {tx[B29], ty[B29], -3, -22, "B'"}});
+        Labels(20, 0, 3,
+               {{tx[A29], tz[A29], -3, -22, "A''"}, {tx[B29], tz[B29], 7, -18, "B''"},
+                {tx[A29], ty[A29], -3, 3, "A'"}, {tx[B29], ty[B29], -3, -22, "B'"}});
         Text4_29Page1();
         break;
     case 1:
