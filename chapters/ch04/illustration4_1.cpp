@@ -25,7 +25,6 @@ double MeasureX;          // the measuring line x_m
 double SlopeF, SlopeH;    // slopes of A''B'' and A'B'
 double B0x, B0y, A0x, A0y;
 
-
 ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int StepCount = 9;
 
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };

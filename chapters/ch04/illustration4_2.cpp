@@ -11,7 +11,6 @@ namespace {
 
 constexpr int StepCount = 7;
 
-
 // The spatial picture: C, its projection C' and the ends A, B in П.
 double Cx, Cy, Cpx, Cpy, Ax, Ay, Bx, By;
 double SlopeCA, SlopeCB, SlopeCpA, SlopeCpB;

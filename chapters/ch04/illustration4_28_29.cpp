@@ -164,7 +164,6 @@ const PageDescription Page28Solution = {.height = FixedHeight(23),
                                         .runs = Page28SolutionText};
 MORLIN_PAGE("4.28", Page28Solution);
 
-
 const PageDescription Page29Statement = {.height = PageBodyHeight,
                                          .colour = BlackText,
                                          .lines = Page29Lines1,

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int StepCount = 7;
 
-
 // Device points: ends of f'' and f', the apex, the foot D'', the base ends
 // (x, frontal y) and the midpoints of the two halves.
 double F1x, F1y, F2x, F2y, HorizY;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int StepCount = 12;
 
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };

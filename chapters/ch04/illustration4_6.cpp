@@ -9,7 +9,6 @@ namespace {
 
 constexpr int StepCount = 10;
 
-
 double Ax, Bx, Bf, Bh;          // A on the axis; B (frontal and horizontal y)
 double SlopeAB, B0x, B0y, TrueAB, Cx;
 double Dx, Df, Dh, SlopeDF, SlopeDH, Ex, Ef, Eh;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int StepCount = 31;
 
-
 struct Offset {
     double dx, dy;
 };

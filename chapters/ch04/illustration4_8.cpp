@@ -11,7 +11,6 @@ namespace {
 
 constexpr int StepCount = 17;
 
-
 // The pictorial view (whole device pixels).
 Pt O, E1, E2, E3, E4, X, Y, Z;
 double SlopeXZ, SlopeXY;
