@@ -197,3 +197,8 @@ inline void RunStep(const StepRoutine (&steps)[N]) {
 void FloatDot(double x, double y, int r = 3);
 void FloatDot(Pt p, int r = 3);
 void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r = 3);
+
+// ------------------------------------------------ labels in a text colour
+// Selects the text colour (it stays selected), then Labels: the point names
+// of a drawing in black, its found lengths in red.
+void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels);

@@ -1,8 +1,7 @@
 // Chapter 4, metric problems: declarations of the cards, step functions and
-// text pages of illustrations 4.1 to 4.17, and the helpers the whole chapter
-// shares (the card sketches drawn from tables, point marks, the window
-// title).  The second half of the chapter keeps its own declarations in
-// ch04_part2.h.
+// text pages of illustrations 4.1 to 4.17, and the card sketches drawn from
+// tables that the chapter shares.  The second half of the chapter keeps its
+// own declarations in ch04_part2.h.
 #pragma once
 
 #include "browser/browser.h"
@@ -96,13 +95,6 @@ void Text4_17Page3();
 void Text4_17Page4();
 
 // ------------------------------------------------------ chapter helpers
-// The main window's title.
-void SetIllustrationTitle(const char* title);
-
-// A point mark of the chapter: radius 3 * ScaleY in ThinPen 4 over the white
-// brush (both stay selected).
-void PointMark(double x, double y);
-
 // The cards of 4.1-4.17 give their sketches in the card's cell coordinates
 // (design units from the cell's corner, 258 * column by 180 * row) and their
 // titles at design positions of the unscrolled grid; the strokes are those

@@ -101,11 +101,6 @@ constexpr int Thick3 = 204, Thick4 = 205, Thick6 = 207, Thick9 = 210, Thick13 = 
 constexpr int LinkPen = 131, DashDotPen = 219, DashedPen = 220;
 constexpr int Brush0 = 71, Brush4 = 75, Brush9 = 80, WhiteBrush = 85;
 
-// A point mark of radius r * ScaleY in the pen and brush of the slots given.
-void Dot(double x, double y, int pen = Thin4, int brush = WhiteBrush, double r = 3);
-// A label at (x + dx * ScaleX, y + dy * ScaleY) in Times of height h * ScaleY
-// and the style given (3 italic), in the text colour in force.
-void Tag(double x, double y, double dx, double dy, const char* text, double h = 21, int style = 3);
 // The point at distance r (device pixels) from (x, y) along slope k, on the
 // side of larger x (side > 0) or smaller x (side < 0).
 void Along(double x, double y, double k, double r, int side, double* ox, double* oy);
@@ -118,11 +113,12 @@ void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, doub
 // The midpoint of two points.
 inline double Mid(double a, double b) { return (a + b) / 2; }
 
-// Text pages: the body height trunc(21.5 * TextScaleY), 20.5 above 1.65.
+// Text pages: the body height trunc(21.5 * TextScaleY), 20.5 above 1.65,
+// and the same as the height rule of a page description.
 int PageBody();
-// A heading in blue, in Times normal of pixel height h, at design (x, y);
-// leaves the text colour black.
-void PageHeading(double x, double y, const char* text, int h);
+constexpr HeightRule PageBodyHeight = TwoLevelHeight(21.5, 20.5);
+// The blue of the pages' headings and item numbers.
+constexpr COLORREF HeadingBlue = 16711680;
 // One piece of a page at design (x, y) plus shift pixels, in the face,
 // style and pixel height given, in the text colour in force.
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift = 0);

@@ -1,23 +1,11 @@
 // The small figures that the drawings and pages of 4.18 to 4.29 share:
-// point marks, labels, points along a slope, right-angle marks, and the
-// headings, pieces and signs of the text pages.
+// points along a slope, right-angle marks, and the headings, pieces and
+// signs of the text pages.
 #include <cmath>
 
 #include "chapters/ch04/ch04_part2.h"
 
 namespace ch04b {
-
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-
-void Tag(double x, double y, double dx, double dy, const char* text, double h, int style) {
-    SelectFont(0, Trunc(h * ScaleY), 0, style);
-    TextAt(Trunc(x + dx * ScaleX), Trunc(y + dy * ScaleY), text);
-    ReleaseFont();
-}
 
 void Along(double x, double y, double k, double r, int side, double* ox, double* oy) {
     const double n = std::sqrt(k * k + 1);
@@ -41,12 +29,6 @@ void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, doub
 }
 
 int PageBody() { return TwoLevelFontHeight(21.5, 20.5); }
-
-void PageHeading(double x, double y, const char* text, int h) {
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(x, y, text, h, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
 
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift) {
     SelectFont(0, h, face, style);

@@ -8,6 +8,7 @@
 // projection.  Case 3 (steps 11-16): a segment crossing the frontal plane at
 // L; the height difference is the sum of the two heights.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -24,19 +25,16 @@ double MeasureX;          // the measuring line x_m
 double SlopeF, SlopeH;    // slopes of A''B'' and A'B'
 double B0x, B0y, A0x, A0y;
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
-
 ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
 }
 
-void MarkF(const ViewPoint& p) { PointMark(p.x, p.f); }
-void MarkH(const ViewPoint& p) { PointMark(p.x, p.h); }
+void MarkF(const ViewPoint& p) { Dots(185, 85, {{p.x, p.f}}); }
+void MarkH(const ViewPoint& p) { Dots(185, 85, {{p.x, p.h}}); }
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 // Axis, both projections of AB and their marks.
@@ -51,19 +49,14 @@ void GivenSegment() {
     MarkH(B);
 }
 
-void ClearDrawing() { WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight); }
+void ClearDrawing() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
 
-void Labels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, labels);
-}
-
-// "| AB |" in the label font.
-void TrueLength(double x, double y, double dx, double dy) { Labels({{x, y, dx, dy, "| AB |"}}); }
+// "| AB |" in the black italic of the point names.
+void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
 
 // A Greek letter of the Symbol face, italic, at a point plus an offset.
 void Greek(double x, double y, double dx, double dy, const char* letter, double h) {
-    DrawLabelGroup(h, 1, 3, {{x, y, dx, dy, letter}});
+    Labels(h, 1, 3, {{x, y, dx, dy, letter}});
 }
 
 // A piece of a formula at a design position.
@@ -86,10 +79,8 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
         {154, y + 9, 0, 0, 15, index},
         {163, y, 0, 0, 21, ")"},
     };
-    for (const FormulaPiece& p : pieces) DrawLabelGroup(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
+    for (const FormulaPiece& p : pieces) Labels(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
 }
-
-double Slope(double x1, double y1, double x2, double y2) { return (y1 - y2) / (x1 - x2); }
 
 // Step 0 page: the method, the theorem of Pythagoras and the three rules.
 const TextLine Page1Lines[] = {
@@ -116,7 +107,18 @@ const TextLine Page2Lines[] = {
     {417, 506, "прямоугольного  треугольника."},
 };
 
-int PageHeight() { return TwoLevelFontHeight(21, 20); }
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.1", Page1);
+
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+                               .colour = 6566555,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.1", Page2);
 
 // The two formulas |AB|^2 = |A'B'|^2 + (dz)^2 and |AB|^2 = |A''B''|^2 +
 // (dy)^2: the length, the projection, and the bracket after the delta.
@@ -134,10 +136,7 @@ const Formula Formulas[] = {
 }  // namespace
 
 void Text4_1Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     // The squares follow the measured text of their bases, one unit clear
     // of its ink, and the delta stands in the blanks between the bracket
     // and its letter.
@@ -165,13 +164,7 @@ void Text4_1Page1() {
     }
 }
 
-void Text4_1Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 6566555);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text4_1Page2() { PrintPage(Page2); }
 
 void Illustration4_1() {
     if (StepIndex == StepCount) return;
@@ -179,13 +172,13 @@ void Illustration4_1() {
     switch (StepIndex) {
     // ------------------------------------------------------------- case 1
     case 0:
-        SetIllustrationTitle("   4.1  Способ  прямоугольного  треугольника");
-        OriginY = 280 * Sy();
-        MeasureX = 390 * Sx();
+        SetCaption("   4.1  Способ  прямоугольного  треугольника");
+        OriginY = Sy(280);
+        MeasureX = Sx(390);
         A = AxisPoint(120, 30, 75);
         B = AxisPoint(290, 130, 230);
         Axis();
-        DrawLine(MeasureX, OriginY - 260 * Sy(), MeasureX, OriginY + 260 * Sy());
+        DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
         UseThickPen(15);
         DrawLine(A.x, A.f, B.x, B.f);
         DrawLine(A.x, A.h, B.x, B.h);
@@ -194,8 +187,9 @@ void Illustration4_1() {
         MarkF(B);
         MarkH(B);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 0, {{0, 0, 12, 255, "X"}});
-        Labels({{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"}, {B.x, B.f, 5, -23, "B''"}});
+        Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
+        Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
+                          {B.x, B.f, 5, -23, "B''"}});
         Text4_1Page1();
         break;
     case 1:
@@ -206,7 +200,7 @@ void Illustration4_1() {
         DrawLine(MeasureX, A.h, MeasureX, B.h);
         MarkH(A);
         MarkH(B);
-        DeltaLabel(MeasureX - 36 * Sx(), B.h - 75 * Sy(), "y");
+        DeltaLabel(MeasureX - Sx(36), B.h - Sy(75), "y");
         break;
     case 2:
         SlopeF = Slope(A.x, A.f, B.x, B.f);
@@ -219,7 +213,7 @@ void Illustration4_1() {
         RightTriangleMark(B.x, B.f, SlopeF, -1, -1, 13, 0, 1, 1);
         mx = 0.5 * (B.x + B0x);
         my = 0.5 * (B.f + B0y);
-        DeltaLabel(mx + 14 * Sx(), my - 12 * Sy(), "y");
+        DeltaLabel(mx + Sx(14), my - Sy(12), "y");
         break;
     case 3: {
         const double kT = Slope(A.x, A.f, B0x, B0y);
@@ -228,7 +222,7 @@ void Illustration4_1() {
         MarkF(A);
         TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(A.x, A.f, 25 * Sy(), SlopeF, kT, 0);
+        DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, 0);
         Greek(A.x, A.f, 18, -43, "b", 21);
         AngleFormula("b =", 21, 40, "2");
         break;
@@ -241,7 +235,7 @@ void Illustration4_1() {
         DrawLine(MeasureX, A.f, MeasureX, B.f);
         MarkF(A);
         MarkF(B);
-        DeltaLabel(MeasureX - 36 * Sx(), B.f + 50 * Sy(), "z", 22);
+        DeltaLabel(MeasureX - Sx(36), B.f + Sy(50), "z", 22);
         break;
     case 5:
         SlopeH = Slope(A.x, A.h, B.x, B.h);
@@ -253,7 +247,7 @@ void Illustration4_1() {
         RightTriangleMark(A.x, A.h, SlopeH, -1, 1, 13, 0, 1, 1);
         mx = 0.5 * (A.x + A0x);
         my = 0.5 * (A.h + A0y);
-        DeltaLabel(mx - 26 * Sx(), my - 12 * Sy(), "z", 22);
+        DeltaLabel(mx - Sx(26), my - Sy(12), "z", 22);
         MarkH(A);
         break;
     case 6: {
@@ -262,7 +256,7 @@ void Illustration4_1() {
         DrawLine(B.x, B.h, A0x, A0y);
         MarkH(B);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(B.x, B.h, 30 * Sy(), SlopeH, kT, 3);
+        DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, 3);
         TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
         Greek(B.x, B.h, -45, -35, "a", 22);
         AngleFormula("a =", 22, 520, "1");
@@ -270,14 +264,15 @@ void Illustration4_1() {
     }
     // ------------------------------------------------------------- case 2
     case 7:
-        A = {100 * Sx(), OriginY - 150 * Sy(), A.h};
-        B = {260 * Sx(), OriginY - 50 * Sy(), B.h};
+        A = {Sx(100), OriginY - Sy(150), A.h};
+        B = {Sx(260), OriginY - Sy(50), B.h};
         ClearDrawing();
         GivenSegment();
-        Labels({{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, 10, -5, "B''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"},
+                                       {B.x, B.f, 10, -5, "B''"}});
         break;
     case 8:
-        MeasureX = 70 * Sx();
+        MeasureX = Sx(70);
         UseThinPen(2);
         DrawLine(A.x, A.h, MeasureX, A.h);
         DrawLine(B.x, B.h, MeasureX, B.h);
@@ -285,7 +280,7 @@ void Illustration4_1() {
         DrawLine(MeasureX, A.h, MeasureX, B.h);
         MarkH(A);
         MarkH(B);
-        DeltaLabel(MeasureX + 9 * Sx(), B.h - 75 * Sy(), "y");
+        DeltaLabel(MeasureX + Sx(9), B.h - Sy(75), "y");
         break;
     case 9:
         SlopeF = Slope(A.x, A.f, B.x, B.f);
@@ -298,7 +293,7 @@ void Illustration4_1() {
         RightTriangleMark(B.x, B.f, SlopeF, 1, -1, 13, 1, 1, 0);
         mx = 0.5 * (B.x + B0x);
         my = 0.5 * (B.f + B0y);
-        DeltaLabel(mx + 14 * Sx(), my, "y");
+        DeltaLabel(mx + Sx(14), my, "y");
         break;
     case 10:
         UseThickPen(6);
@@ -312,7 +307,8 @@ void Illustration4_1() {
         B = AxisPoint(260, -50, -170);
         ClearDrawing();
         GivenSegment();
-        Labels({{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, -5, 5, "B''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"},
+                                       {B.x, B.f, -5, 5, "B''"}});
         break;
     case 12:
         SlopeF = Slope(A.x, A.f, B.x, B.f);
@@ -337,7 +333,7 @@ void Illustration4_1() {
         MarkH(B);
         MarkF(L);
         MarkH(L);
-        Labels({{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
         Text4_1Page2();
         break;
     case 13:
@@ -347,7 +343,7 @@ void Illustration4_1() {
         MarkH(L);
         break;
     case 14:
-        MeasureX = B.x + 30 * Sx();
+        MeasureX = B.x + Sx(30);
         UseThinPen(2);
         DrawLine(A.x, A.f, MeasureX, A.f);
         DrawLine(B.x, B.f, MeasureX, B.f);
@@ -356,7 +352,7 @@ void Illustration4_1() {
         MarkF(A);
         MarkF(B);
         SetTextColor(ScreenDC, 0);
-        DeltaLabel(MeasureX + 9 * Sx(), B.f - 95 * Sy(), "z");
+        DeltaLabel(MeasureX + Sx(9), B.f - Sy(95), "z");
         break;
     case 15:
         SlopeVector(-1 / SlopeH, B.f - A.f);
@@ -368,14 +364,14 @@ void Illustration4_1() {
         RightTriangleMark(A.x, A.h, SlopeH, 1, 1, 13, 1, 1, 0);
         mx = 0.5 * (A.x + A0x);
         my = 0.5 * (A.h + A0y);
-        DeltaLabel(mx + 4 * Sx(), my - 5 * Sy(), "z");
+        DeltaLabel(mx + Sx(4), my - Sy(5), "z");
         break;
     case 16: {
         const double kT = Slope(B.x, B.h, A0x, A0y);
         UseThickPen(6);
         DrawLine(B.x, B.h, A0x, A0y);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(B.x, B.h, 70 * Sy(), SlopeH, kT, 3);
+        DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, 3);
         MarkH(B);
         TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
         Greek(B.x, B.h, -30, 65, "a", 22);

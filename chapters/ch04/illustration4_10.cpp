@@ -5,13 +5,11 @@
 // right-triangle method.  Step 7 redraws the first result on a cleared
 // drawing, step 14 the whole final picture with its three pages.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 18;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -21,13 +19,6 @@ ViewPoint A, B, C, One, Two, M, N, L, K;
 POINT FrontCorners[3], TopCorners[3];
 double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
 double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
-
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
-
-void Labels(double h, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3, labels);
-}
 
 void Axis(double length) {
     UseThinPen(0);
@@ -47,40 +38,41 @@ void Triangles() {
 
 void VertexMarks() {
     for (const ViewPoint* p : {&A, &B, &C}) {
-        PointMark(p->x, p->h);
-        PointMark(p->x, p->f);
+        Dots(185, 85, {{p->x, p->h}, {p->x, p->f}});
     }
 }
 
 void VertexLabels() {
-    Labels(20, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -22, -12, "A'"}, {B.x, B.f, 7, -15, "B''"},
+    LabelsIn(BlackText, 20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -22, -12, "A'"}, {B.x, B.f, 7, -15, "B''"},
                 {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
 }
 
 void LabelsMN() {
-    Labels(19, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}, {M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
+    LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}, {M.x, M.f, -28, 1, "M ''"},
+                                   {N.x, N.f, -8, -20, "N ''"}});
 }
 void LabelsLK() {
-    Labels(19, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+    LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"},
+                                   {K.x, K.f, 5, -18, "K ''"}});
 }
-void LabelH() { Labels(20, {{C.x, HEndY, -40, 10, "h'"}}); }
+void LabelH() { LabelsIn(BlackText, 20, 0, 3, {{C.x, HEndY, -40, 10, "h'"}}); }
 
 void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter) {
     UseThinPen(0);
-    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(10 * Sy()));
-    Labels(22, {{lx, ly, 0, 0, letter}});
+    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
+    LabelsIn(BlackText, 22, 0, 3, {{lx, ly, 0, 0, letter}});
 }
 
 void ArcAlpha() {
     UseThinPen(0);
-    DrawCircleArcBetweenSlopes(N.x, N.h, 37 * Sy(), -1 / SlopeH, SlopeTa, 0);
+    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, 0);
 }
 void ArcBeta() {
     UseThinPen(0);
-    DrawCircleArcBetweenSlopes(L.x, L.f, 27 * Sy(), SlopeTb, -1 / SlopeF, 0);
+    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, 0);
 }
 void Greek(const ViewPoint& p, double y, double dx, double dy, const char* letter, double h) {
-    DrawLabelGroup(h, 1, 3, {{p.x, y, dx, dy, letter}});
+    Labels(h, 1, 3, {{p.x, y, dx, dy, letter}});
 }
 
 // ------------------------------------------------------------ text pages
@@ -105,13 +97,29 @@ struct FormulaPage {
     double indexX;
     double s115, s135, s15, s165;
 };
-const FormulaPage Page2 = {0, "1)", "h", "M ' N '", "h'  =>  M '' N '',", "z  =>", "a = Р", "1", 690, -4, 0, -4, 3};
-const FormulaPage Page3 = {75, "2)", "f", "K '' L ''", "f ''  =>  K ' L ',", "y  =>", "b = Р", "2", 691, -4, -1, -4, 3};
+const FormulaPage Formula2 = {
+    0, "1)", "h", "M ' N '", "h'  =>  M '' N '',", "z  =>", "a = Р", "1", 690, -4, 0, -4, 3};
+const FormulaPage Formula3 = {
+    75, "2)", "f", "K '' L ''", "f ''  =>  K ' L ',", "y  =>", "b = Р", "2", 691, -4, -1, -4, 3};
 
 void Piece(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
     const TextLine line[] = {{x, y, text}};
     PrintLines(line, ScaledFontHeight(h), face, style, shift);
 }
+
+// The statement opens with its heading in blue, the text in black; the
+// solution's heading stands above its first formula.
+const TextLine Page1Heading[] = {{445, 228, "Задача:"}};
+const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.10", Page1);
+
+const TextLine Page2Heading[] = {{445, 323, "Решение:"}};
+const PageDescription Page2 = {.height = FixedHeight(23), .colour = 0xff0000, .lines = Page2Heading};
+MORLIN_PAGE("4.10", Page2);
 
 void PrintFormulaPage(const FormulaPage& p) {
     const double d = p.dy;
@@ -136,29 +144,20 @@ void PrintFormulaPage(const FormulaPage& p) {
     Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
     UseThinPen(0);
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
-    DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(10 * Sy()));
+    DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
 }
 
 }  // namespace
 
-void Text4_10Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    Piece(445, 228, 23, 0, 0, "Задача:");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, ScaledFontHeight(21), 0, 0, 0);
-}
+void Text4_10Page1() { PrintPage(Page1); }
 
 void Text4_10Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    Piece(445, 323, 23, 0, 0, "Решение:");
-    PrintFormulaPage(Page2);
+    if (PrintPage(Page2)) PrintFormulaPage(Formula2);
 }
 
 void Text4_10Page3() {
     if (TextHidden == 1) return;
-    PrintFormulaPage(Page3);
+    PrintFormulaPage(Formula3);
 }
 
 void Illustration4_10() {
@@ -166,7 +165,7 @@ void Illustration4_10() {
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.10  Наклон  плоскости  +");
+        SetCaption("   4.10  Наклон  плоскости  +");
         OriginY = 252 * sy;
         A = {60 * sx, OriginY - 175 * sy, OriginY + 230 * sy};
         B = {240 * sx, OriginY - 230 * sy, OriginY + 35 * sy};
@@ -198,11 +197,8 @@ void Illustration4_10() {
         DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
         SelectSlot(131);
         DrawLine(One.x, One.h, One.x, One.f);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
-        PointMark(One.x, One.f);
-        PointMark(One.x, One.h);
-        Labels(20, {{C.x, A.f, -44, 3, "h''"}});
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
+        LabelsIn(BlackText, 20, 0, 3, {{C.x, A.f, -44, 3, "h''"}});
         LabelH();
         Text4_10Page2();
         break;
@@ -214,9 +210,8 @@ void Illustration4_10() {
         N.h = LineIsectY;
         UseThickPen(9);
         DrawLine(M.x, M.h, N.x, N.h);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
-        Labels(19, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}});
+        LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
         break;
     case 3:
         M.f = A.f + (M.x - A.x) * Slope(A.x, A.f, C.x, C.f);
@@ -226,11 +221,8 @@ void Illustration4_10() {
         DrawLine(M.x, M.h, M.x, M.f);
         UseThickPen(9);
         DrawLine(M.x, M.f, N.x, N.f);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
-        Labels(19, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
+        LabelsIn(BlackText, 19, 0, 3, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
         break;
     case 4:
         Dz = M.f - N.f;
@@ -241,14 +233,13 @@ void Illustration4_10() {
         DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
         UseThickPen(13);
         DrawLine(C.x + 10 * sx, M.f, C.x + 10 * sx, N.f);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{M.x, M.f}, {N.x, N.f}});
         DeltaLabel2(C.x + 19 * sx, M.f - 35 * sy, C.x + 35 * sx, M.f - 50 * sy, "z");
         break;
     case 5: {
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
-        PointMark(M.x, M.h);
+        Dots(185, 85, {{M.x, M.h}});
         UseThinPen(0);
         DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
         const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
@@ -274,11 +265,7 @@ void Illustration4_10() {
         DrawLine(N.x, N.h, M0x, M0y);
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
-        PointMark(One.x, One.h);
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
         VertexMarks();
         ArcAlpha();
         DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
@@ -299,11 +286,8 @@ void Illustration4_10() {
         DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
         SelectSlot(131);
         DrawLine(Two.x, Two.h, Two.x, Two.f);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
-        PointMark(Two.x, Two.h);
-        PointMark(Two.x, Two.f);
-        Labels(19, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
+        LabelsIn(BlackText, 19, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
         Text4_10Page3();
         break;
     case 9:
@@ -314,9 +298,8 @@ void Illustration4_10() {
         K.f = LineIsectY;
         UseThickPen(9);
         DrawLine(L.x, L.f, K.x, K.f);
-        PointMark(L.x, L.f);
-        PointMark(K.x, K.f);
-        Labels(19, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+        Dots(185, 85, {{L.x, L.f}, {K.x, K.f}});
+        LabelsIn(BlackText, 19, 0, 3, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
         break;
     case 10:
         L.h = 0.43 * A.h + 0.57 * C.h;
@@ -326,11 +309,8 @@ void Illustration4_10() {
         DrawLine(K.x, K.f, K.x, K.h);
         UseThickPen(9);
         DrawLine(L.x, L.h, K.x, K.h);
-        PointMark(L.x, L.f);
-        PointMark(K.x, K.f);
-        PointMark(L.x, L.h);
-        PointMark(K.x, K.h);
-        Labels(19, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
+        Dots(185, 85, {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
+        LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
         break;
     case 11:
         MeasureX = C.x + 30 * sx;
@@ -339,8 +319,7 @@ void Illustration4_10() {
         DrawLine(K.x, K.h, MeasureX, K.h);
         UseThickPen(13);
         DrawLine(MeasureX, L.h, MeasureX, K.h);
-        PointMark(L.x, L.h);
-        PointMark(K.x, K.h);
+        Dots(185, 85, {{L.x, L.h}, {K.x, K.h}});
         DeltaLabel2(MeasureX + 9 * sx, L.h - 80 * sy, MeasureX + 25 * sx, L.h - 95 * sy, "y");
         break;
     case 12: {
@@ -351,7 +330,7 @@ void Illustration4_10() {
         const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
         UseThickPen(13);
         DrawLine(K.x, K.f, K0x, K0y);
-        PointMark(K.x, K.f);
+        Dots(185, 85, {{K.x, K.f}});
         UseThinPen(0);
         DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
         DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
@@ -361,7 +340,7 @@ void Illustration4_10() {
         SlopeTb = Slope(L.x, L.f, K0x, K0y);
         UseThickPen(9);
         DrawLine(L.x, L.f, K0x, K0y);
-        PointMark(L.x, L.f);
+        Dots(185, 85, {{L.x, L.f}});
         ArcBeta();
         Greek(L, L.f, 25, -36, "b", 19);
         break;
@@ -385,16 +364,8 @@ void Illustration4_10() {
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
         DrawLine(K.x, K.f, K0x, K0y);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
-        PointMark(One.x, One.h);
-        PointMark(Two.x, Two.f);
-        PointMark(L.x, L.f);
-        PointMark(K.x, K.f);
-        PointMark(L.x, L.h);
-        PointMark(K.x, K.h);
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f},
+                       {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
         VertexMarks();
         ArcAlpha();
         ArcBeta();
@@ -403,10 +374,10 @@ void Illustration4_10() {
         DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
         Greek(N, N.h, 31, 15, "a", 20);
         Greek(L, L.f, 25, -36, "b", 20);
-        Labels(22, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
+        LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
         VertexLabels();
         LabelH();
-        Labels(20, {{C.x, FEndY, 6, -29, "f ''"}});
+        LabelsIn(BlackText, 20, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}});
         LabelsMN();
         LabelsLK();
         Text4_10Page1();

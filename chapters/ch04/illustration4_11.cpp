@@ -5,13 +5,11 @@
 // of a triangle ABC; example 2 (steps 7-8) drops it from a point onto a
 // plane given by its traces.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 9;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -20,10 +18,6 @@ struct ViewPoint {
 ViewPoint A, B, C, One, Two;
 double SlopeBCh, SlopeBCf, SlopeF, SlopeH, FEndY, HEndY, EndX;
 double SxX, Fx, Fy, Hx, Hy;   // example 2: the traces' common point and ends
-
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
-}
 
 // The red right-angle corner of arm d at (px, py) between the line of slope
 // k and its perpendicular: su, sw choose the side along the perpendicular
@@ -35,13 +29,7 @@ void Corner(double px, double py, double k, double d, int su, int sw) {
     RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, 1, 1, 2, 9, 9);
 }
 
-void Marks(std::initializer_list<std::pair<double, double>> points) {
-    for (const auto& p : points) PointMark(p.first, p.second);
-}
-
 // ------------------------------------------------------------ text pages
-int BodyHeight() { return TwoLevelFontHeight(21, 20); }
-
 const TextLine Page1Lines[] = {
     {495, 30, "Прямая  перпендикулярна  плоско-"},
     {450, 53, "сти,  если  она  перпендикулярна  двум"},
@@ -76,25 +64,54 @@ const TextLine Page5Lines[] = {
     {450, 512, "тальная - фронтальному  следу."},
 };
 
-void Example(const char* heading, double x, const char* line1, const char* line2) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine head[] = {{450, 370, heading}};
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(head, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    const TextLine lines[] = {{x, 370, line1}, {450, 393, line2}};
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.11", Page1);
+
+// The two examples: the heading in blue, the statement in black.
+const TextLine Page2Heading[] = {{450, 370, "Пример 1:"}};
+const TextLine Page2Lines[] = {{540, 370, "Из точки  А  восстановим пер-"},
+                               {450, 393, "пендикуляр  к  плоскости  ABC."}};
+const PageBlock Page2Text[] = {{TwoLevelHeight(21, 20), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.11", Page2);
+
+const TextLine Page4Heading[] = {{450, 370, "Пример 2:"}};
+const TextLine Page4Lines[] = {{545, 370, "Из  точки  А  опустим  перпен-"},
+                               {450, 393, "дикуляр на плоскость,  заданную следами."}};
+const PageBlock Page4Text[] = {{TwoLevelHeight(21, 20), BlackText, Page4Lines}};
+const PageDescription Page4 = {.height = TwoLevelHeight(21, 20),
+                               .colour = 0xff0000,
+                               .lines = Page4Heading,
+                               .runs = Page4Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.11", Page4);
+
+// The remarks on the examples in dark red.
+constexpr COLORREF RemarkColour = 150;
+const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
+                               .colour = RemarkColour,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.11", Page3);
+const PageDescription Page5 = {.height = TwoLevelHeight(21, 20),
+                               .colour = RemarkColour,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.11", Page5);
 
 void Perp(double x, double y) { DrawPerpSign(x, y, 14 * ScaleY); }
 
 }  // namespace
 
 void Text4_11Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     // The right side of the equivalence starts at its place or, where the
     // Symbol face's arrow inks further, six units clear of it.
     const PageFont letters = {ScaledFontHeight(22), 0, 3};
@@ -111,33 +128,19 @@ void Text4_11Page1() {
     for (double x : {638.0, 720.0}) Perp(x * ScaleX + d, 345 * ScaleY);
 }
 
-void Text4_11Page2() {
-    if (TextHidden == 1) return;
-    Example("Пример 1:", 540, "Из точки  А  восстановим пер-", "пендикуляр  к  плоскости  ABC.");
-}
+void Text4_11Page2() { PrintPage(Page2); }
 
 void Text4_11Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 150);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page3)) return;
     PrintLines(Page3Formula, ScaledFontHeight(22), 0, 3, -50);
     UseThinPen(1);
     Perp(638 * ScaleX - 50, 530 * ScaleY);
     Perp(720 * ScaleX - 50, 530 * ScaleY);
 }
 
-void Text4_11Page4() {
-    if (TextHidden == 1) return;
-    Example("Пример 2:", 545, "Из  точки  А  опустим  перпен-", "дикуляр на плоскость,  заданную следами.");
-}
+void Text4_11Page4() { PrintPage(Page4); }
 
-void Text4_11Page5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 150);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page5Lines, TextFontHeight, 0, 0, 0);
-}
+void Text4_11Page5() { PrintPage(Page5); }
 
 void Illustration4_11() {
     if (StepIndex == StepCount) return;
@@ -145,7 +148,7 @@ void Illustration4_11() {
     switch (StepIndex) {
     // ----------------------------------------------------------- example 1
     case 0:
-        SetIllustrationTitle("   4.11  Перпендикуляр  к  плоскости");
+        SetCaption("   4.11  Перпендикуляр  к  плоскости");
         OriginY = 250 * sy;
         A = {80 * sx, OriginY - 175 * sy, OriginY + 200 * sy};
         B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
@@ -163,7 +166,7 @@ void Illustration4_11() {
         SelectSlot(16);
         DrawQuadPts(0, 3);
         DrawQuadPts(4, 3);
-        Marks({{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
+        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
         SetTextColor(ScreenDC, 0);
         Labels(20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -25, -10, "A'"}, {B.x, B.f, 7, -15, "B''"},
                           {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
@@ -173,7 +176,7 @@ void Illustration4_11() {
     case 1:
         UseThickPen(6);
         DrawLine(A.x, A.h, C.x, A.h);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         Labels(22, 0, 3, {{C.x, A.h, 5, -10, "f '"}});
         Text4_11Page3();
         break;
@@ -189,7 +192,7 @@ void Illustration4_11() {
         DrawLine(One.x, One.h, One.x, One.f);
         UseThickPen(6);
         DrawLine(A.x, A.f, C.x, FEndY);
-        Marks({{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
+        Dots(185, 85, {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{C.x, FEndY, 5, -10, "f ''"}});
         Labels(16, 0, 0, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
@@ -197,7 +200,7 @@ void Illustration4_11() {
     case 3:
         UseThickPen(3);
         DrawLine(A.x, A.f, C.x, A.f);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{A.x, A.f}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
         break;
@@ -211,7 +214,7 @@ void Illustration4_11() {
         DrawLine(Two.x, Two.f, Two.x, Two.h);
         UseThickPen(3);
         DrawLine(A.x, A.h, C.x, HEndY);
-        Marks({{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
+        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{C.x, HEndY, 5, -10, "h'"}});
         Labels(16, 0, 0, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
@@ -222,7 +225,7 @@ void Illustration4_11() {
         Corner(A.x, A.f, SlopeF, 17, -1, 1);
         UseThickPen(9);
         DrawLine(A.x, A.f, EndX, ey);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{A.x, A.f}});
         SetTextColor(ScreenDC, 255);
         Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
         break;
@@ -232,7 +235,7 @@ void Illustration4_11() {
         Corner(A.x, A.h, SlopeH, 17, -1, 1);
         UseThickPen(9);
         DrawLine(A.x, A.h, EndX, ey);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         SetTextColor(ScreenDC, 255);
         Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
         break;
@@ -249,9 +252,10 @@ void Illustration4_11() {
         UseThickPen(4);
         DrawLine(SxX, OriginY, Fx, Fy);
         DrawLine(SxX, OriginY, Hx, Hy);
-        Marks({{A.x, A.h}, {A.x, A.f}});
+        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
         SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"}, {A.x, A.h, 1, 0, "A'"}});
+        Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"},
+                          {A.x, A.h, 1, 0, "A'"}});
         Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
         Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
         Text4_11Page1();
@@ -273,7 +277,7 @@ void Illustration4_11() {
         UseThickPen(9);
         DrawLine(A.x, A.h, ehx, ehy);
         DrawLine(A.x, A.f, efx, efy);
-        Marks({{A.x, A.h}, {A.x, A.f}});
+        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
         SetTextColor(ScreenDC, 255);
         Labels(24, 0, 3, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
         Text4_11Page5();

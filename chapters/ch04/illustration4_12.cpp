@@ -3,13 +3,11 @@
 // of the perpendicular n dropped from a point K of m (n'' perpendicular to
 // f'', n' to h'); the plane of m and n is the answer.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 7;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -19,11 +17,6 @@ ViewPoint A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K;
 double SlopeH, HEndY, SlopeF, FEndY;
 bool FrontalDrawn = false;
 
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, style, labels);
-}
-
 // The point of AC at x, in both views.
 ViewPoint OnAC(double x) {
     const double t = (x - A.x) / (A.x - C.x);
@@ -32,7 +25,7 @@ ViewPoint OnAC(double x) {
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 // A link line taken away: white, then its pieces inside the two triangles
@@ -56,33 +49,29 @@ void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     DrawLine(A.x, A.h, C.x, HEndY);
     if (FrontalDrawn) {
         UseThickPen(3);
-        DrawLine(C.x, C.f, 105 * Sx(), FEndY);
-        DrawLine(C.x, C.h, 105 * Sx(), C.h);
+        DrawLine(C.x, C.f, Sx(105), FEndY);
+        DrawLine(C.x, C.h, Sx(105), C.h);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        PointMark(v->x, v->f);
-        PointMark(v->x, v->h);
+        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
 void MarksOf1() {
-    PointMark(One.x, One.h + Sy());
-    PointMark(One.x + Sx(), One.f + Sy());
+    Dots(185, 85, {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 void MarksOf2() {
-    PointMark(Two.x, Two.f);
-    PointMark(Two.x + Sx(), Two.h);
+    Dots(185, 85, {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
 }
 
 void Corner(double px, double py, double k, int su, int sw, double dot) {
-    SlopeVector(-1 / k, 13 * Sy());
+    SlopeVector(-1 / k, Sy(13));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, 13 * Sy());
+    SlopeVector(k, Sy(13));
     RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, dot, dot);
 }
 
 // ------------------------------------------------------------ text pages
-int BodyHeight() { return TwoLevelFontHeight(21, 20); }
 
 const TextLine Page1Lines[] = {
     {473, 130, "Две  плоскости  взаимно  перпендику-"},
@@ -102,35 +91,41 @@ const TextLine Page2Lines[] = {
     {656, 375, "перпендикуляр-"},
     {450, 398, "на  плоскости  ABC."},
 };
+const TextLine Page2Mn[] = {{587, 373, "( m,  n )"}};
+const TextLine Page2Sigma[] = {{570, 372, "S"}};
+
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.12", Page1);
+
+// The example's heading and the numbers of its steps in blue, the text in
+// black.
+const PageBlock Page2Text[] = {
+    {TwoLevelHeight(21, 20), BlackText, Page2Lines},
+    {FixedHeight(22), BlackText, Page2Mn, 0, 3},
+    {FixedHeight(25), BlackText, Page2Sigma, 1, 0},
+};
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+                               .colour = 0xff0000,
+                               .lines = Page2Blue,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.12", Page2);
 
 }  // namespace
 
-void Text4_12Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text4_12Page1() { PrintPage(Page1); }
 
-void Text4_12Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page2Blue, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    const TextLine mn[] = {{587, 373, "( m,  n )"}};
-    PrintLines(mn, ScaledFontHeight(22), 0, 3, 0);
-    const TextLine sigma[] = {{570, 372, "S"}};
-    PrintLines(sigma, ScaledFontHeight(25), 1, 0, 0);
-}
+void Text4_12Page2() { PrintPage(Page2); }
 
 void Illustration4_12() {
     if (StepIndex == StepCount) return;
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.12  Перпендикулярная  плоскость");
+        SetCaption("   4.12  Перпендикулярная  плоскость");
         OriginY = 280 * sy;
         A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
         B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
@@ -153,10 +148,9 @@ void Illustration4_12() {
         DrawLine(M1.x, M1.f, M2.x, M2.f);
         DrawLine(M1.x, M1.h, M2.x, M2.h);
         for (const ViewPoint* v : {&A, &B, &C}) {
-            PointMark(v->x, v->f);
-            PointMark(v->x, v->h);
+            Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
         }
-        Labels(21, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
+        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
                        {M2.x, M2.h, -15, -33, "m'"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, 5, -18, "B''"},
                        {C.x, C.f, 6, -5, "C ''"}, {M2.x, M2.f, -15, -25, "m''"}});
         Text4_12Page1();
@@ -177,10 +171,9 @@ void Illustration4_12() {
         SelectSlot(131);
         DrawLine(One.x, One.f, One.x, One.h);
         MarksOf1();
-        PointMark(A.x, A.h);
-        PointMark(A.x, A.f);
-        Labels(16, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
-        Labels(21, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
+        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
+        LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
+        LabelsIn(BlackText, 21, 0, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
         break;
     }
     case 2:
@@ -203,10 +196,9 @@ void Illustration4_12() {
         SelectSlot(131);
         DrawLine(Two.x, Two.h, Two.x, Two.f);
         MarksOf2();
-        PointMark(C.x, C.f);
-        PointMark(C.x, C.h);
-        Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
-        Labels(21, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
+        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
+        LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
+        LabelsIn(BlackText, 21, 0, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
         break;
     }
     case 4:
@@ -218,9 +210,8 @@ void Illustration4_12() {
         K = {0.5 * (M1.x + M2.x), 0.5 * (M1.f + M2.f), 0.5 * (M1.h + M2.h)};
         SelectSlot(131);
         DrawLine(K.x, K.h, K.x, K.f);
-        PointMark(K.x, K.f);
-        PointMark(K.x, K.h);
-        Labels(21, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
+        Dots(185, 85, {{K.x, K.f}, {K.x, K.h}});
+        LabelsIn(BlackText, 21, 0, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
         break;
     case 6: {
         SlopeVector(-1 / SlopeF, 150 * sy);
@@ -238,9 +229,8 @@ void Illustration4_12() {
         UseThickPen(4);
         DrawLine(f2x, f2y, f1x, f1y);
         DrawLine(h2x, h2y, h1x, h1y);
-        PointMark(K.x, K.f);
-        PointMark(K.x, K.h);
-        Labels(21, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
+        Dots(185, 85, {{K.x, K.f}, {K.x, K.h}});
+        LabelsIn(BlackText, 21, 0, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
         break;
     }
     default: break;

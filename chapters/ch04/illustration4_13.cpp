@@ -4,13 +4,11 @@
 // plane through n, and |MN| by the right-triangle method.  Steps 3 and 6
 // show a line of connection for half a second and take it away again.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 30;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -21,10 +19,6 @@ double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, Slo
 double NfEndX, NfEndY, NhEndX, NhEndY, M0x, M0y;
 bool HDrawn = false, FDrawn = false;
 
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
-}
-
 ViewPoint OnAC(double x) {
     const double t = (x - A.x) / (A.x - C.x);
     return {x, A.f + t * (A.f - C.f), A.h + t * (A.h - C.h)};
@@ -32,7 +26,7 @@ ViewPoint OnAC(double x) {
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void Triangles() {
@@ -42,10 +36,7 @@ void Triangles() {
     DrawQuadPts(4, 3);
 }
 
-void Link(double x, double y1, double y2) {
-    SelectSlot(131);
-    DrawLine(x, y1, x, y2);
-}
+void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
@@ -62,26 +53,22 @@ void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     DrawLine(A.x, A.h, C.x, C.h);
     UseThickPen(6);
     if (HDrawn) {
-        DrawLine(A.x, A.f, 305 * Sx(), A.f);
-        DrawLine(A.x, A.h, 305 * Sx(), HEndY);
+        DrawLine(A.x, A.f, Sx(305), A.f);
+        DrawLine(A.x, A.h, Sx(305), HEndY);
     }
     UseThickPen(3);
     if (FDrawn) {
-        DrawLine(C.x, C.h, 105 * Sx(), C.h);
-        DrawLine(C.x, C.f, 105 * Sx(), FEndY);
+        DrawLine(C.x, C.h, Sx(105), C.h);
+        DrawLine(C.x, C.f, Sx(105), FEndY);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        PointMark(v->x, v->f);
-        PointMark(v->x, v->h);
+        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
 void MarksOf1() {
-    PointMark(One.x, One.h + Sy());
-    PointMark(One.x + Sx(), One.f + Sy());
+    Dots(185, 85, {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
-
-void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 
 void GivenLabels(double h) {
     SetTextColor(ScreenDC, 0);
@@ -91,11 +78,9 @@ void GivenLabels(double h) {
 }
 
 void GivenMarks() {
-    PointMark(M.x, M.f);
-    PointMark(M.x, M.h);
+    Dots(185, 85, {{M.x, M.f}, {M.x, M.h}});
     for (const ViewPoint* v : {&A, &B, &C}) {
-        PointMark(v->x, v->f);
-        PointMark(v->x, v->h);
+        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
@@ -107,22 +92,22 @@ const TextLine PageLines[] = {
     {435, 122, "длину  отрезка  перпендикуляра  спосо-"},
     {435, 145, "бом  прямоугольного  треугольника."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.13", Page1);
 
 }  // namespace
 
-void Text4_13Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text4_13Page1() { PrintPage(Page1); }
 
 void Illustration4_13() {
     if (StepIndex == StepCount) return;
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.13  Расстояние  от  точки  до  плоскости");
+        SetCaption("   4.13  Расстояние  от  точки  до  плоскости");
         OriginY = 280 * sy;
         A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
         B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
@@ -156,7 +141,7 @@ void Illustration4_13() {
     case 2:
         Link(One.x, One.f, One.h);
         MarksOf1();
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{A.x, A.f}});
         Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
         break;
     case 3:
@@ -166,14 +151,12 @@ void Illustration4_13() {
         UseThickPen(6);
         DrawLine(A.x, A.h, 305 * sx, HEndY);
         HDrawn = true;
-        PointMark(One.x, One.h + sy);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{One.x, One.h + sy}, {A.x, A.h}});
         Labels(21, 3, {{305 * sx, HEndY, 0, 0, "h'"}});
         Sleep(500);
         RemoveLink(One, OnAC1);
         MarksOf1();
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
         break;
     case 4: {
         const double kABh = (A.h - B.h) / (A.x - B.x);
@@ -183,14 +166,13 @@ void Illustration4_13() {
         Two.f = A.f + (Two.x - A.x) * kABf;
         UseThickPen(3);
         DrawLine(C.x, C.h, 105 * sx, C.h);
-        PointMark(C.x, C.h);
+        Dots(185, 85, {{C.x, C.h}});
         Labels(19, 3, {{105 * sx, C.h, -20, -10, "f '"}});
         break;
     }
     case 5:
         Link(Two.x, Two.h, Two.f);
-        PointMark(Two.x, Two.f);
-        PointMark(Two.x, Two.h);
+        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}});
         Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
         break;
     case 6:
@@ -200,21 +182,19 @@ void Illustration4_13() {
         UseThickPen(3);
         DrawLine(C.x, C.f, 105 * sx, FEndY);
         FDrawn = true;
-        PointMark(Two.x, Two.f);
-        PointMark(C.x, C.f);
+        Dots(185, 85, {{Two.x, Two.f}, {C.x, C.f}});
         Labels(19, 3, {{105 * sx, FEndY, -20, -10, "f ''"}});
         Sleep(500);
         RemoveLink(Two, OnAC2);
         MarksOf1();
-        PointMark(Two.x, Two.f);
-        PointMark(Two.x, Two.h);
+        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}});
         break;
     case 7:
         SlopeVector(-1 / SlopeF, 240 * sy);
         NfEndX = M.x - LineIsectX, NfEndY = M.f - LineIsectY;
         UseThickPen(4);
         DrawLine(M.x, M.f, NfEndX, NfEndY);
-        PointMark(M.x, M.f);
+        Dots(185, 85, {{M.x, M.f}});
         IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
         RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeF, SlopeF, 1, 1, 11, 0, 0, 0);
         break;
@@ -223,7 +203,7 @@ void Illustration4_13() {
         NhEndX = M.x - LineIsectX, NhEndY = M.h - LineIsectY;
         UseThickPen(4);
         DrawLine(M.x, M.h, NhEndX, NhEndY);
-        PointMark(M.x, M.h);
+        Dots(185, 85, {{M.x, M.h}});
         IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
         RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeH, SlopeH, 1, 1, 11, 0, 0, 0);
         UseBrush(14);
@@ -242,17 +222,13 @@ void Illustration4_13() {
         P4 = {LineIsectX, LineIsectY, A.h + (LineIsectX - A.x) * SlopeACh};
         IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
         P3 = {LineIsectX, LineIsectY, B.h + (LineIsectX - B.x) * SlopeBCh};
-        RedMark(P3.x + sx, P3.f + sy);
-        RedMark(P4.x, P4.f);
+        Dots(190, 80, {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
         Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
         break;
     case 11:
         Link(P3.x, P3.f, P3.h);
         Link(P4.x, P4.f, P4.h);
-        RedMark(P3.x, P3.h + sy);
-        RedMark(P4.x, P4.h);
-        RedMark(P3.x + sx, P3.f + sy);
-        RedMark(P4.x, P4.f);
+        Dots(190, 80, {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
         Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
         break;
     case 12:
@@ -264,12 +240,12 @@ void Illustration4_13() {
         DrawLine(P4.x, P4.h, P3.x, P3.h);
         break;
     case 13:
-        PointMark(N.x + sx, N.h + sy);
+        Dots(185, 85, {{N.x + sx, N.h + sy}});
         Labels(19, 3, {{N.x, N.h, -25, -8, "N '"}});
         break;
     case 14:
         Link(N.x + sx, N.h, N.f);
-        PointMark(N.x + sx, N.f + sy);
+        Dots(185, 85, {{N.x + sx, N.f + sy}});
         Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
         break;
     case 15:
@@ -279,8 +255,7 @@ void Illustration4_13() {
         UseThickPen(4);
         DrawLine(M.x, M.f, N.x, N.f);
         DrawLine(M.x, M.h, N.x, N.h);
-        PointMark(N.x, N.f);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{N.x, N.f}, {N.x, N.h}});
         GivenMarks();
         GivenLabels(20);
         Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
@@ -291,8 +266,7 @@ void Illustration4_13() {
         DrawLine(N.x, N.f, M.x + 35 * sx, N.f);
         UseThickPen(13);
         DrawLine(M.x + 35 * sx, N.f, M.x + 35 * sx, M.f);
-        PointMark(M.x, M.f);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{M.x, M.f}, {N.x, N.f}});
         UseThinPen(0);
         DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.f - 45 * sy), Trunc(10 * sy));
         Labels(22, 3, {{M.x, N.f, 13, -60, "z"}});
@@ -303,7 +277,7 @@ void Illustration4_13() {
         M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
         UseThickPen(13);
         DrawLine(M.x, M.h, M0x, M0y);
-        PointMark(M.x, M.h);
+        Dots(185, 85, {{M.x, M.h}});
         RightAngleBetween(M.x, M.h, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1);
         UseThinPen(0);
         DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
@@ -312,7 +286,7 @@ void Illustration4_13() {
     case 18:
         UseThickPen(1);
         DrawLine(N.x, N.h, M0x, M0y);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{N.x, N.h}});
         Labels(22, 3, {{N.x, N.h, 100, -35, "| M N |"}});
         break;
     default: break;

@@ -4,13 +4,11 @@
 // horizontally projecting plane through a; |MN| by the right-triangle
 // method with the depth difference.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 14;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -18,10 +16,6 @@ struct ViewPoint {
 
 ViewPoint E1, E2, M, One, Two, N;
 double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
-
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
-}
 
 void Axis(double length) {
     UseThinPen(0);
@@ -47,12 +41,7 @@ void LevelLines() {
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
-void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
-
-void Link(double x, double y1, double y2) {
-    SelectSlot(131);
-    DrawLine(x, y1, x, y2);
-}
+void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},
@@ -64,22 +53,23 @@ const TextLine PageLines[] = {
     {435, 168, "ченного  отрезка  способом  прямоуголь-"},
     {435, 191, "ного  треугольника."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .shift = TallShift(10),
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.14", Page1);
 
 }  // namespace
 
-void Text4_14Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, TallScreenShift(10));
-}
+void Text4_14Page1() { PrintPage(Page1); }
 
 void Illustration4_14() {
     if (StepIndex == StepCount) return;
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.14  Расстояние  от  точки  до  прямой");
+        SetCaption("   4.14  Расстояние  от  точки  до  прямой");
         OriginY = 250 * sy;
         E1 = {80 * sx, OriginY - 40 * sy, OriginY + 185 * sy};
         E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
@@ -140,18 +130,14 @@ void Illustration4_14() {
         One = {LineIsectX, M.f, LineIsectY};
         IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
         Two = {LineIsectX, FEndY + (LineIsectX - FEndX) * kF, LineIsectY};
-        RedMark(One.x, One.h);
-        RedMark(Two.x, Two.h);
+        Dots(190, 80, {{One.x, One.h}, {Two.x, Two.h}});
         Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
         break;
     }
     case 6:
         Link(One.x, One.h, One.f);
         Link(Two.x, Two.h, Two.f + 25 * sy);
-        RedMark(One.x, One.f);
-        RedMark(Two.x, Two.f);
-        RedMark(One.x, One.h);
-        RedMark(Two.x, Two.h);
+        Dots(190, 80, {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
         Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
         break;
     case 7:
@@ -161,21 +147,19 @@ void Illustration4_14() {
         N = {LineIsectX, LineIsectY, One.h + (LineIsectX - One.x) * Slope12h};
         UseThickPen(9);
         DrawLine(Two.x, Two.f, One.x, One.f);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{N.x, N.f}});
         Labels(21, 3, {{N.x, N.f, 12, -8, "N ''"}});
         break;
     case 8:
         Link(N.x, N.f, N.h);
-        PointMark(N.x, N.h);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{N.x, N.h}, {N.x, N.f}});
         Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
         break;
     case 9:
         UseThickPen(15);
         DrawLine(N.x, N.f, M.x, M.f);
         DrawLine(N.x, N.h, M.x, M.h);
-        PointMark(N.x, N.h);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{N.x, N.h}, {N.x, N.f}});
         MarksOfM(14);
         break;
     case 10:
@@ -185,8 +169,7 @@ void Illustration4_14() {
         DrawLine(N.x, N.f, M.x, M.f);
         DrawLine(N.x, N.h, M.x, M.h);
         MarksOfM(14);
-        PointMark(N.x, N.f);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{N.x, N.f}, {N.x, N.h}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
         Labels(20, 3, {{M.x, M.h, -32, -10, "M '"}, {M.x, M.f, -15, -24, "M ''"}, {N.x, N.h, -10, -24, "N '"},
@@ -199,8 +182,7 @@ void Illustration4_14() {
         DrawLine(M.x, M.h, x, M.h);
         UseThickPen(13);
         DrawLine(x, M.h, x, N.h);
-        PointMark(M.x, M.h);
-        PointMark(N.x, N.h);
+        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}});
         UseThinPen(0);
         DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.h - 40 * sy), Trunc(10 * sy));
         Labels(22, 3, {{E2.x, M.h, 3, -55, "y"}});
@@ -212,7 +194,7 @@ void Illustration4_14() {
         M0x = M.x - LineIsectX, M0y = M.f - LineIsectY;
         UseThickPen(13);
         DrawLine(M.x, M.f, M0x, M0y);
-        PointMark(M.x, M.f);
+        Dots(185, 85, {{M.x, M.f}});
         UseThinPen(0);
         DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
         Labels(22, 3, {{M0x, M.f, 33, -20, "y"}});
@@ -221,7 +203,7 @@ void Illustration4_14() {
     case 13:
         UseThickPen(6);
         DrawLine(N.x, N.f, M0x, M0y);
-        PointMark(N.x, N.f);
+        Dots(185, 85, {{N.x, N.f}});
         Labels(19, 3, {{M0x, M0y, 0, 27, "| M N |"}});
         break;
     default: break;

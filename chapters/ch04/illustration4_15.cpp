@@ -4,13 +4,11 @@
 // plane, built with a horizontal h and a frontal f through N; the part of n
 // behind the triangle is drawn dashed in each view.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 15;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -21,24 +19,11 @@ double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
 double HX1, HX2, FX1, FX2;
 double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
-}
-
-// A dot in the brush in force.
-void Dot(double x, double y) {
-    UseThinPen(4);
-    Mark(x, y, 3);
-}
-
-void Link(double x, double y1, double y2) {
-    SelectSlot(131);
-    DrawLine(x, y1, x, y2);
-}
+void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 void Base() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
     UseThickPen(4);
     SelectSlot(25);
     DrawQuadPts(0, 3);
@@ -47,8 +32,7 @@ void Base() {
 
 void VertexDots() {
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dot(v->x, v->h);
-        Dot(v->x, v->f);
+        Dots(185, 0, {{v->x, v->h}, {v->x, v->f}});
     }
 }
 
@@ -59,34 +43,27 @@ void VertexLabels() {
 }
 
 void ClearDrawing() {
-    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     Base();
     UseBrush(14);
 }
 
 void MidpointDots() {
-    Dot(P1.x, P1.f);
-    Dot(P2.x, P2.f);
-    Dot(P1.x, P1.h);
-    Dot(P2.x + Sx(), P2.h + Sy());
+    Dots(185, 0, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
 }
 
 // The right-angle corner at the foot (x, y): su, sw the sides along the
 // perpendicular and along the line of slope k.
 void Corner(double x, double y, double k, int su, int sw) {
-    SlopeVector(-1 / k, 13 * Sy());
+    SlopeVector(-1 / k, Sy(13));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, 13 * Sy());
+    SlopeVector(k, Sy(13));
     RightAngleCorner(x, y, ux, uy, sw * LineIsectX, sw * LineIsectY, 0, 0);
     UseBrush(14);
 }
 
 ViewPoint Mid(const ViewPoint& p, const ViewPoint& q) {
     return {0.5 * (p.x + q.x), 0.5 * (p.f + q.f), 0.5 * (p.h + q.h)};
-}
-
-void Tick(double tx, double ty, double x1, double y1, double x2, double y2) {
-    DrawLine(tx + x1 * Sx(), ty + y1 * Sy(), tx + x2 * Sx(), ty + y2 * Sy());
 }
 
 int BodyHeight() { return TwoLevelFontHeight(21, 20); }
@@ -113,25 +90,33 @@ const TextLine Page2Lines[] = {
     {440, 370, "сторонами  треугольника."},
 };
 
+// The statement opens with its heading in blue, the text in black; the
+// solution stands below a rule.  The body height is the one later labels
+// read.
+const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page1Text[] = {{TwoLevelHeight(21, 20), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.15", Page1);
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.15", Page2);
+
 }  // namespace
 
 void Text4_15Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine head[] = {{440, 28, "Задача:"}};
-    PrintLines(head, ScaledFontHeight(23), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
 }
 
 void Text4_15Page2() {
     if (TextHidden == 1) return;
     UseThinPen(4);
-    DrawLine(440 * Sx(), 100 * Sy(), ScreenWidth, 100 * Sy());
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    DrawLine(Sx(440), Sy(100), ScreenWidth, Sy(100));
+    PrintPage(Page2);
 }
 
 void Illustration4_15() {
@@ -139,7 +124,7 @@ void Illustration4_15() {
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.15  Центр  тяжести");
+        SetCaption("   4.15  Центр  тяжести");
         OriginY = 280 * sy;
         A = {60 * sx, 145 * sy, 330 * sy};
         B = {190 * sx, 35 * sy, 540 * sy};
@@ -159,15 +144,14 @@ void Illustration4_15() {
     case 1: {
         P1 = Mid(A, B);
         P2 = Mid(B, C);
-        Dot(P1.x, P1.f);
-        Dot(P2.x, P2.f);
+        Dots(185, 0, {{P1.x, P1.f}, {P2.x, P2.f}});
         UseThinPen(0);
         const ViewPoint single[] = {Mid(P1, B), Mid(P1, A)};
-        for (const ViewPoint& t : single) Tick(t.x, t.f, -8, -3, 8, 3);
+        for (const ViewPoint& t : single) Tick({t.x, t.f}, -8, -3, 8, 3);
         const ViewPoint twice[] = {Mid(P2, B), Mid(P2, C)};
         for (const ViewPoint& t : twice) {
-            Tick(t.x, t.f, -10, 0, 6, -6);
-            Tick(t.x, t.f, -5, 6, 11, 0);
+            Tick({t.x, t.f}, -10, 0, 6, -6);
+            Tick({t.x, t.f}, -5, 6, 11, 0);
         }
         Labels(16, 0, {{P1.x, P1.f, -15, -17, "1''"}, {P2.x, P2.f, 10, -12, "2''"}});
         Text4_15Page2();
@@ -198,14 +182,12 @@ void Illustration4_15() {
         N.h = LineIsectY;
         Link(N.x, N.f, N.h);
         SelectSlot(25);
-        Dot(N.x, N.h);
-        Dot(N.x, N.f);
+        Dots(185, 0, {{N.x, N.h}, {N.x, N.f}});
         Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
         break;
     case 5:
         ClearDrawing();
-        Dot(N.x, N.f);
-        Dot(N.x, N.h);
+        Dots(185, 0, {{N.x, N.f}, {N.x, N.h}});
         VertexDots();
         VertexLabels();
         Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
@@ -220,9 +202,7 @@ void Illustration4_15() {
         HX1 = P3a.x - 50 * sx, HX2 = P3.x + 90 * sx;
         UseThickPen(3);
         DrawLine(HX1, N.f, HX2, N.f);
-        Dot(P3a.x, P3a.f);
-        Dot(P3.x, P3.f);
-        Dot(N.x, N.f);
+        Dots(185, 0, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
         Labels(22, 3, {{HX2, N.f, -10, -22, "h''"}});
         break;
     case 7:
@@ -233,12 +213,7 @@ void Illustration4_15() {
         Link(P3.x, P3.f, P3.h);
         UseThickPen(3);
         DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
-        Dot(P3a.x, P3a.h);
-        Dot(P3.x, P3.h);
-        Dot(P3a.x, P3a.f);
-        Dot(P3.x, P3.f);
-        Dot(N.x, N.f);
-        Dot(N.x, N.h);
+        Dots(185, 0, {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
         Labels(16, 0, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
         Labels(22, 3, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
         break;
@@ -248,7 +223,7 @@ void Illustration4_15() {
         Corner(N.x, N.h, SlopeH, 1, -1);
         UseThickPen(4);
         DrawLine(NhX1, NhY1, NhX2, NhY2);
-        Dot(N.x, N.h);
+        Dots(185, 0, {{N.x, N.h}});
         Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}});
         break;
     case 9:
@@ -259,8 +234,7 @@ void Illustration4_15() {
         FX1 = P4a.x - 50 * sx, FX2 = P4.x + 90 * sx;
         UseThickPen(6);
         DrawLine(FX1, N.h, FX2, N.h);
-        Dot(P4.x, P4.h);
-        Dot(N.x, N.h);
+        Dots(185, 0, {{P4.x, P4.h}, {N.x, N.h}});
         Labels(16, 0, {{P4.x, P4.h, 1, 5, "4'"}});
         Labels(21, 3, {{FX2, N.h, -12, 4, "f '"}});
         break;
@@ -269,9 +243,7 @@ void Illustration4_15() {
         Link(P4.x, P4.h, P4.f);
         UseThickPen(6);
         DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
-        Dot(P4.x, P4.f);
-        Dot(P4.x, P4.h);
-        Dot(N.x, N.f);
+        Dots(185, 0, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
         Labels(16, 0, {{P4.x, P4.f, 3, -20, "4''"}});
         Labels(21, 3, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
         break;
@@ -281,7 +253,7 @@ void Illustration4_15() {
         Corner(N.x, N.f, SlopeF, -1, 1);
         UseThickPen(4);
         DrawLine(NfX1, NfY1, NfX2, NfY2);
-        Dot(N.x, N.f);
+        Dots(185, 0, {{N.x, N.f}});
         Labels(22, 3, {{NfX2, NfY2, 0, 10, "n''"}});
         break;
     case 12:
@@ -289,8 +261,7 @@ void Illustration4_15() {
         UseThickPen(4);
         DrawLine(NhX1, NhY1, NhX2, NhY2);
         DrawLine(NfX1, NfY1, NfX2, NfY2);
-        Dot(N.x, N.f);
-        Dot(N.x, N.h);
+        Dots(185, 0, {{N.x, N.f}, {N.x, N.h}});
         VertexDots();
         VertexLabels();
         Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
@@ -305,7 +276,7 @@ void Illustration4_15() {
         DrawLine(LineIsectX, LineIsectY, NfX2, NfY2);
         SelectSlot(220);
         DrawLine(LineIsectX, LineIsectY, N.x, N.f);
-        Dot(N.x, N.f);
+        Dots(185, 0, {{N.x, N.f}});
         break;
     case 14:
         IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
@@ -316,7 +287,7 @@ void Illustration4_15() {
         DrawLine(NhX1, NhY1, LineIsectX, LineIsectY);
         SelectSlot(220);
         DrawLine(LineIsectX, LineIsectY, N.x, N.h);
-        Dot(N.x, N.h);
+        Dots(185, 0, {{N.x, N.h}});
         break;
     default: break;
     }

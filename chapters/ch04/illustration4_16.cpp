@@ -5,13 +5,11 @@
 // meets a' at S', off the line of connection of S'': a does not lie in the
 // plane, so the lines are not perpendicular.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 7;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -20,33 +18,15 @@ struct ViewPoint {
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
 double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
-}
-
-void Dot(int pen, double x, double y) { MarkWith(x, y, 3, pen, 14); }
-
-void Link(double x, double y1, double y2) {
-    SelectSlot(131);
-    DrawLine(x, y1, x, y2);
-}
+void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 // The right-angle corner at a foot on a base line of slope k, on the side of
 // larger x along both lines.
 void Corner(double x, double y, double k) {
-    SlopeVector(-1 / k, 13 * Sy());
+    SlopeVector(-1 / k, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(k, 13 * Sy());
+    SlopeVector(k, Sy(13));
     RightAngleCorner(x, y, ux, uy, LineIsectX, LineIsectY, 0, 0);
-}
-
-double BodyHeight() { return ScaledFontHeight(21.5); }
-
-void Heading(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine head[] = {{x, y, text}};
-    PrintLines(head, ScaledFontHeight(23), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
 }
 
 const TextLine Page1Lines[] = {
@@ -68,40 +48,57 @@ const TextLine Page3Lines[] = {
     {475, 329, "пендикулярны."},
 };
 
+// The statement and the solution open with their headings in blue, the
+// text follows in black; the solution stands below a rule.
+const TextLine Page1Heading[] = {{473, 30, "Задача:"}};
+const TextLine Page1A[] = {{711, 29, "a"}};
+const TextLine Page1B[] = {{751, 29, "b"}};
+const PageBlock Page1Text[] = {
+    {FixedHeight(21.5), BlackText, Page1Lines},
+    {FixedHeight(22), BlackText, Page1A, 0, 3, TallShift(3)},
+    {FixedHeight(22), BlackText, Page1B, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.16", Page1);
+
+const TextLine Page2Heading[] = {{473, 87, "Решение:"}};
+const PageBlock Page2Text[] = {{FixedHeight(21.5), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.16", Page2);
+
+const TextLine Page3Names[] = {{705, 282, "( S ',  S '' )"}};
+const PageBlock Page3Text[] = {{FixedHeight(22), BlackText, Page3Names, 0, 3, {0, -7, -15, -10, 0}}};
+const PageDescription Page3 = {.height = FixedHeight(21.5),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Text};
+MORLIN_PAGE("4.16", Page3);
+
 }  // namespace
 
-void Text4_16Page1() {
-    if (TextHidden == 1) return;
-    Heading(473, 30, "Задача:");
-    PrintLines(Page1Lines, BodyHeight(), 0, 0, 0);
-    const TextLine a[] = {{711, 29, "a"}};
-    PrintLines(a, ScaledFontHeight(22), 0, 3, TallScreenShift(3));
-    const TextLine b[] = {{751, 29, "b"}};
-    PrintLines(b, ScaledFontHeight(22), 0, 3, 0);
-}
+void Text4_16Page1() { PrintPage(Page1); }
 
 void Text4_16Page2() {
     if (TextHidden == 1) return;
     UseThinPen(4);
-    DrawLine(475 * Sx(), 80 * Sy(), ScreenWidth, 80 * Sy());
-    Heading(473, 87, "Решение:");
-    PrintLines(Page2Lines, BodyHeight(), 0, 0, 0);
+    DrawLine(Sx(475), Sy(80), ScreenWidth, Sy(80));
+    PrintPage(Page2);
 }
 
-void Text4_16Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3Lines, BodyHeight(), 0, 0, 0);
-    WorkX16 = BandShift(0, -7, -15, -10, 0);
-    const TextLine s[] = {{705, 282, "( S ',  S '' )"}};
-    PrintLines(s, ScaledFontHeight(22), 0, 3, WorkX16);
-}
+void Text4_16Page3() { PrintPage(Page3); }
 
 void Illustration4_16() {
     if (StepIndex == StepCount) return;
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.16  Тест  на  перпендикулярность");
+        SetCaption("   4.16  Тест  на  перпендикулярность");
         OriginY = 270 * sy;
         OriginX = 400 * sx;
         P1 = {60 * sx, 235 * sy, 505 * sy};
@@ -138,8 +135,7 @@ void Illustration4_16() {
         A.h = P1.h + (A.x - P1.x) * SlopeAh;
         UseThinPen(10);
         DrawLine(A.x, A.f, A.x, A.h);
-        Dot(9, A.x, A.f);
-        Dot(9, A.x, A.h);
+        Dots(190, 85, {{A.x, A.f}, {A.x, A.h}});
         Labels(21, 3, {{A.x, A.f, 9, -5, "A''"}, {A.x, A.h, 9, -3, "A'"}});
         Text4_16Page2();
         break;
@@ -151,8 +147,7 @@ void Illustration4_16() {
         UseThickPen(9);
         DrawLine(A.x, A.f, FEndX, FEndY);
         DrawLine(A.x, A.h, FEndX, A.h);
-        Dot(9, A.x, A.f);
-        Dot(9, A.x, A.h);
+        Dots(190, 85, {{A.x, A.f}, {A.x, A.h}});
         const double mx = 0.4 * A.x + 0.6 * FEndX, my = 0.4 * A.f + 0.6 * FEndY;
         Labels(21, 3, {{mx, my, -15, 12, "f ''"}, {mx, A.h, -20, -20, "f '"}});
         break;
@@ -165,8 +160,7 @@ void Illustration4_16() {
         UseThickPen(9);
         DrawLine(A.x, A.h, One.x, One.h);
         DrawLine(A.x, A.f, One.x, One.f);
-        Dot(9, A.x, A.f);
-        Dot(9, A.x, A.h);
+        Dots(190, 85, {{A.x, A.f}, {A.x, A.h}});
         const double mx = 0.4 * A.x + 0.6 * One.x, my = 0.4 * A.h + 0.6 * One.h;
         Labels(21, 3, {{mx, my, 0, 3, "h'"}, {mx, A.f, -20, -23, "h''"}});
         break;
@@ -181,10 +175,7 @@ void Illustration4_16() {
         UseThickPen(9);
         DrawLine(One.x, One.h, Two.x, Two.h);
         DrawLine(One.x, One.f, Two.x, Two.f);
-        Dot(9, One.x, One.h);
-        Dot(9, Two.x, Two.f);
-        Dot(9, One.x, One.f);
-        Dot(9, Two.x, Two.h);
+        Dots(190, 85, {{One.x, One.h}, {Two.x, Two.f}, {One.x, One.f}, {Two.x, Two.h}});
         Labels(16, 0, {{Two.x, Two.f, 6, 0, "2''"}, {One.x, One.f, -8, -21, "1''"}, {Two.x, Two.h, 5, -19, "2'"},
                        {One.x, One.h, -8, 5, "1'"}});
         break;
@@ -194,15 +185,14 @@ void Illustration4_16() {
         IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
         S.h = LineIsectY;
         const double shx = LineIsectX;
-        Dot(9, S.x, S.f);
-        Dot(9, shx, S.h + sy);
+        Dots(190, 85, {{S.x, S.f}, {shx, S.h + sy}});
         Labels(21, 3, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
         Text4_16Page3();
         break;
     }
     case 6:
         Link(S.x, S.f, S.h + 10 * sy);
-        Dot(9, S.x, S.f);
+        Dots(190, 85, {{S.x, S.f}});
         break;
     default: break;
     }

@@ -4,13 +4,11 @@
 // and frontal f1, f1'' perpendicular to m''); a point B of a' is lifted into
 // that plane by a line 1-2 of it, which gives B'' and with it a''.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 10;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -19,21 +17,12 @@ struct ViewPoint {
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
 double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
-}
-
-void Dot(int pen, double x, double y) { MarkWith(x, y, 3, pen, 14); }
-
-void Link(double x, double y1, double y2) {
-    SelectSlot(131);
-    DrawLine(x, y1, x, y2);
-}
+void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
 
 void Corner(double x, double y, double k, double dotDown) {
-    SlopeVector(-1 / k, 13 * Sy());
+    SlopeVector(-1 / k, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(k, 13 * Sy());
+    SlopeVector(k, Sy(13));
     RightAngleCorner(x, y, ux, uy, LineIsectX, LineIsectY, 0, dotDown);
 }
 
@@ -54,81 +43,102 @@ void GivenLabels() {
 }
 
 // ------------------------------------------------------------ text pages
-void Piece(double x, double y, int h, int face, int style, const char* text, double shift = 0) {
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, h, face, style, shift);
-}
-void Number(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
-    Piece(x, y, ScaledFontHeight(21.5), 0, 0, text);
-    SetTextColor(ScreenDC, 0);
-}
-int BodyHeight() { return TwoLevelFontHeight(21.5, 20.5); }
-int LetterHeight() { return ScaledFontHeight(22); }
+// The statement opens with its heading in blue and the solution's three
+// steps with their numbers in blue; the text follows in black, its letters
+// in italic, the Greek signs in the Symbol face.
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr HeightRule Letter = FixedHeight(22);
+
+const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
+const TextLine Page1Lines[] = {{523, 30, "Через  данную точку"}, {725, 30, "про-"},
+                               {455, 53, "вести  перпендикуляр  к"}, {717, 53, "и"}};
+const TextLine Page1Letters[] = {{707, 29, "A"}, {695, 53, "m"}};
+const TextLine Page1H[] = {{735, 52, "h ."}};
+const PageBlock Page1Text[] = {
+    {Body, BlackText, Page1Lines},
+    {Letter, BlackText, Page1Letters, 0, 3, {0, -3, -4, 0, 0}},
+    {Letter, BlackText, Page1H, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.17", Page1);
+
+const TextLine Page2Number[] = {{465, 90, "1)"}};
+const TextLine Page2Lines[] = {{489, 90, "Так  как  искомая"}, {710, 90, "пер-"}, {493, 113, "пендикулярна  к"},
+                               {688, 113, ",  то"}};
+const TextLine Page2A[] = {{693, 90, "a"}};
+const TextLine Page2Letters[] = {{672, 112, "h"}, {730, 112, "a'"}, {769, 112, "h'"}};
+const TextLine Page2Perp[] = {{749, 109, "^"}};
+const PageBlock Page2Text[] = {
+    {Body, BlackText, Page2Lines},
+    {Letter, BlackText, Page2A, 0, 3, {0, -1, -4, 0, 0}},
+    {Letter, BlackText, Page2Letters, 0, 3},
+    {FixedHeight(25), BlackText, Page2Perp, 1, 0},
+};
+const PageDescription Page2 = {.height = FixedHeight(21.5),
+                               .colour = 0xff0000,
+                               .lines = Page2Number,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.17", Page2);
+
+const TextLine Page3Number[] = {{465, 140, "2)"}};
+const TextLine Page3Lines[] = {{489, 140, "Строим  плоскость"}, {742, 140, "через"}, {489, 163, "заданную  точку"},
+                               {690, 163, "перпенди-"}, {489, 186, "кулярно  прямой"}};
+const TextLine Page3Letters[] = {{676, 139, "h"}, {698, 140, ", f"}, {671, 162, "A"}, {648, 186, "m"}};
+const TextLine Page3Indices[] = {{686, 148, "1"}, {715, 148, "1"}};
+const TextLine Page3Signs[] = {{648, 136, "S ("}, {727, 136, ")"}};
+constexpr ShiftRule Page3Shift = {0, -3, -4, 0, 0};
+const PageBlock Page3Text[] = {
+    {Body, BlackText, Page3Lines},
+    {Letter, BlackText, Page3Letters, 0, 3, Page3Shift},
+    {FixedHeight(16), BlackText, Page3Indices, 0, 0, Page3Shift},
+    {FixedHeight(25), BlackText, Page3Signs, 1, 0, Page3Shift},
+};
+const PageDescription Page3 = {.height = FixedHeight(21.5),
+                               .colour = 0xff0000,
+                               .lines = Page3Number,
+                               .runs = Page3Text};
+MORLIN_PAGE("4.17", Page3);
+
+const TextLine Page4Number[] = {{465, 213, "3)"}};
+const TextLine Page4Lines[] = {{489, 213, "Искомая  прямая  принадлежит"}, {508, 236, ",  что  и  позволяет  найти"},
+                               {489, 259, "её  проекцию"}};
+const TextLine Page4Name[] = {{652, 259, "a''."}};
+const TextLine Page4Sigma[] = {{489, 233, "S"}};
+const PageBlock Page4Text[] = {
+    {TwoLevelHeight(22, 21), BlackText, Page4Lines},
+    {Letter, BlackText, Page4Name, 0, 3, {0, -5, -6, 0, 0}},
+    {FixedHeight(25), BlackText, Page4Sigma, 1, 0},
+};
+const PageDescription Page4 = {.height = FixedHeight(21.5),
+                               .colour = 0xff0000,
+                               .lines = Page4Number,
+                               .runs = Page4Text};
+MORLIN_PAGE("4.17", Page4);
 
 }  // namespace
 
-void Text4_17Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    Piece(455, 30, ScaledFontHeight(23), 0, 0, "Задача:");
-    SetTextColor(ScreenDC, 0);
-    const TextLine lines[] = {{523, 30, "Через  данную точку"}, {725, 30, "про-"}, {455, 53, "вести  перпендикуляр  к"}, {717, 53, "и"}};
-    PrintLines(lines, BodyHeight(), 0, 0, 0);
-    const double s = BandShift(0, -3, -4, 0, 0);
-    Piece(707, 29, LetterHeight(), 0, 3, "A", s);
-    Piece(695, 53, LetterHeight(), 0, 3, "m", s);
-    Piece(735, 52, LetterHeight(), 0, 3, "h .");
-}
+void Text4_17Page1() { PrintPage(Page1); }
 
 void Text4_17Page2() {
     if (TextHidden == 1) return;
     UseThinPen(4);
-    DrawLine(455 * Sx(), 80 * Sy(), ScreenWidth, 80 * Sy());
-    Number(465, 90, "1)");
-    const TextLine lines[] = {{489, 90, "Так  как  искомая"}, {710, 90, "пер-"}, {493, 113, "пендикулярна  к"}, {688, 113, ",  то"}};
-    PrintLines(lines, BodyHeight(), 0, 0, 0);
-    const double s = BandShift(0, -1, -4, 0, 0);
-    Piece(693, 90, LetterHeight(), 0, 3, "a", s);
-    Piece(672, 112, LetterHeight(), 0, 3, "h");
-    Piece(730, 112, LetterHeight(), 0, 3, "a'");
-    Piece(769, 112, LetterHeight(), 0, 3, "h'");
-    Piece(749, 109, ScaledFontHeight(25), 1, 0, "^");
+    DrawLine(Sx(455), Sy(80), ScreenWidth, Sy(80));
+    PrintPage(Page2);
 }
 
-void Text4_17Page3() {
-    if (TextHidden == 1) return;
-    Number(465, 140, "2)");
-    const TextLine lines[] = {{489, 140, "Строим  плоскость"}, {742, 140, "через"}, {489, 163, "заданную  точку"},
-                              {690, 163, "перпенди-"}, {489, 186, "кулярно  прямой"}};
-    PrintLines(lines, BodyHeight(), 0, 0, 0);
-    const double s = BandShift(0, -3, -4, 0, 0);
-    Piece(676, 139, LetterHeight(), 0, 3, "h", s);
-    Piece(698, 140, LetterHeight(), 0, 3, ", f", s);
-    Piece(671, 162, LetterHeight(), 0, 3, "A", s);
-    Piece(648, 186, LetterHeight(), 0, 3, "m", s);
-    Piece(686, 148, ScaledFontHeight(16), 0, 0, "1", s);
-    Piece(715, 148, ScaledFontHeight(16), 0, 0, "1", s);
-    Piece(648, 136, ScaledFontHeight(25), 1, 0, "S (", s);
-    Piece(727, 136, ScaledFontHeight(25), 1, 0, ")", s);
-}
+void Text4_17Page3() { PrintPage(Page3); }
 
-void Text4_17Page4() {
-    if (TextHidden == 1) return;
-    Number(465, 213, "3)");
-    const TextLine lines[] = {{489, 213, "Искомая  прямая  принадлежит"}, {508, 236, ",  что  и  позволяет  найти"},
-                              {489, 259, "её  проекцию"}};
-    PrintLines(lines, TwoLevelFontHeight(22, 21), 0, 0, 0);
-    Piece(652, 259, LetterHeight(), 0, 3, "a''.", BandShift(0, -5, -6, 0, 0));
-    Piece(489, 233, ScaledFontHeight(25), 1, 0, "S");
-}
+void Text4_17Page4() { PrintPage(Page4); }
 
 void Illustration4_17() {
     if (StepIndex == StepCount) return;
     const double sx = Sx(), sy = Sy();
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.17  Перпенндикуляр  к паре  прямых");
+        SetCaption("   4.17  Перпенндикуляр  к паре  прямых");
         OriginY = 290 * sy;
         OriginX = 430 * sx;
         A = {234 * sx, 136 * sy, 518 * sy};
@@ -137,8 +147,7 @@ void Illustration4_17() {
         H1 = {310 * sx, 152 * sy, 398 * sy};
         H2 = {418 * sx, 152 * sy, 362 * sy};
         GivenLines();
-        Dot(4, A.x, A.f);
-        Dot(4, A.x, A.h);
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
         GivenLabels();
         Text4_17Page1();
         break;
@@ -148,7 +157,7 @@ void Illustration4_17() {
         EaX = A.x - LineIsectX, EaY = A.h - LineIsectY;
         UseThickPen(9);
         DrawLine(A.x, A.h, EaX, EaY);
-        Dot(4, A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}});
         Text4_17Page2();
         break;
@@ -161,8 +170,7 @@ void Illustration4_17() {
         UseThickPen(6);
         DrawLine(A.x, A.h, H1EndX, H1EndY);
         DrawLine(A.x, A.f, H1EndX, A.f);
-        Dot(4, A.x, A.h);
-        Dot(4, A.x, A.f);
+        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
         Labels(21, 3, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.f, 5, -26, "h''"}});
         Labels(15, 0, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.f, 16, -17, "1"}});
         Text4_17Page3();
@@ -176,8 +184,7 @@ void Illustration4_17() {
         UseThickPen(6);
         DrawLine(A.x, A.f, One.x, One.f);
         DrawLine(A.x, A.h, One.x, One.h);
-        Dot(4, A.x, A.h);
-        Dot(4, A.x, A.f);
+        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
         Labels(21, 3, {{One.x, One.f, 30, 8, "f ''"}, {One.x, One.h, 30, 3, "f '"}});
         Labels(15, 0, {{One.x, One.f, 37, 19, "1"}, {One.x, One.h, 37, 14, "1"}});
         break;
@@ -192,9 +199,7 @@ void Illustration4_17() {
         E12x = One.x + LineIsectX, E12y = One.f + LineIsectY;
         UseThickPen(6);
         DrawLine(One.x, One.h, B.x, B.h);
-        Dot(6, One.x, One.h);
-        Dot(6, B.x + sx, B.h);
-        Dot(6, Two.x + sx, Two.h);
+        Dots(187, 85, {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
         Labels(21, 3, {{B.x, B.h, 10, -20, "B'"}});
         Labels(16, 0, {{One.x, One.h, -15, 3, "1'"}, {Two.x, Two.h, -5, 7, "2'"}});
         Text4_17Page4();
@@ -203,22 +208,18 @@ void Illustration4_17() {
     case 5:
         Link(One.x, One.h, One.f);
         Link(Two.x, Two.h, Two.f);
-        Dot(6, One.x, One.f);
-        Dot(6, Two.x, Two.f);
-        Dot(6, One.x, One.h);
-        Dot(6, Two.x + sx, Two.h);
+        Dots(187, 85, {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
         Labels(16, 0, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
         break;
     case 6:
         UseThickPen(6);
         DrawLine(One.x, One.f, E12x, E12y);
-        Dot(6, One.x, One.f);
+        Dots(187, 85, {{One.x, One.f}});
         break;
     case 7:
         B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
         Link(B.x, B.h, B.f);
-        Dot(4, B.x + sx, B.f + sy);
-        Dot(4, B.x + sx, B.h);
+        Dots(185, 85, {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
         Labels(21, 3, {{B.x, B.f, 10, -10, "B''"}});
         break;
     case 8: {
@@ -226,8 +227,7 @@ void Illustration4_17() {
         EaFy = A.f + (EaX - A.x) * ka;
         UseThickPen(9);
         DrawLine(A.x, A.f, EaX, EaFy);
-        Dot(4, B.x + sx, B.f + sy);
-        Dot(4, A.x, A.f);
+        Dots(185, 85, {{B.x + sx, B.f + sy}, {A.x, A.f}});
         Labels(21, 3, {{A.x, A.f, -5, 27, "a''"}});
         break;
     }
@@ -237,8 +237,7 @@ void Illustration4_17() {
         UseThickPen(9);
         DrawLine(A.x, A.f, EaX, EaFy);
         DrawLine(A.x, A.h, EaX, EaY);
-        Dot(4, A.x, A.f);
-        Dot(4, A.x, A.h);
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
         GivenLabels();
         Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
         break;

@@ -6,10 +6,15 @@
 #include <cmath>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 6;
 constexpr int A = 1, B = 2, B0 = 3;
@@ -34,37 +39,53 @@ const TextLine Page2Lines[] = {
     {420, 343, "отложить ''выше'' или ''ниже'' A'."},
 };
 
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Angle[] = {{722, 63, "40"}};
+const TextLine Page1Heading[] = {{410, 40, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBodyHeight, BlackText, Page1Angle},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.18", Page1);
+
+const TextLine Page2Angle[] = {{674, 181, "40"}};
+const TextLine Page2Heading[] = {{415, 135, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBodyHeight, BlackText, Page2Angle},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.18", Page2);
+
 }  // namespace
 
 void Text4_18Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(410, 40, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    WorkX16 = BandShift(0, 0, 0, 0, 0);
-    PagePiece(722, 63, "40", TextFontHeight, 0, 0, WorkX16);
-    PageDegree(746, 68, WorkX16);
+    if (PrintPage(Page1)) PageDegree(746, 68);
 }
 
 void Text4_18Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(415, 135, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    WorkX16 = BandShift(0, 0, 0, 0, 0);
-    PagePiece(674, 181, "40", TextFontHeight, 0, 0, WorkX16);
-    PageDegree(698, 186, WorkX16);
-    WorkX16 = BandShift(0, 0, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
+    PageDegree(698, 186);
     SelectSlot(Thin0);
-    DrawTriangleSign(Trunc(624 * ScaleX + WorkX16), DevY(289), Trunc(10 * ScaleY));
-    PagePiece(636, 273, "y. По этой", TextFontHeight, 0, 0, WorkX16);
+    DrawTriangleSign(Trunc(624 * ScaleX), DevY(289), Trunc(10 * ScaleY));
+    PagePiece(636, 273, "y. По этой", TextFontHeight, 0, 0);
 }
 
 void Illustration4_18() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.18  Достроить  проекцию  и  найти  длину  отрезка");
+        SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
         OriginY = 295 * ScaleY;
         tx[A] = 90 * ScaleX;
         tz[A] = OriginY - 30 * ScaleY;
@@ -72,15 +93,13 @@ void Illustration4_18() {
         tx[B] = tx[A] + 240 * ScaleX;
         tz[B] = tz[A] - 50 * ScaleY;
         Line(Thin0, 0, OriginY, 380 * ScaleX, OriginY);
-        Line(Thick4, tx[A], tz[A], tx[B], tz[B]);
+        front.Line(Thick4, A, B);
         Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-        Dot(tx[A], ty[A]);
-        Dot(tx[A], tz[A]);
-        Dot(tx[B], tz[B]);
+        plan.Dots(Thin4, WhiteBrush, {A});
+        front.Dots(Thin4, WhiteBrush, {A, B});
         SetTextColor(ScreenDC, 0);
-        Tag(tx[A], tz[A], -25, -15, "A''");
-        Tag(tx[A], ty[A], -25, -15, "A'");
-        Tag(tx[B], tz[B], 10, -10, "B''");
+        Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"},
+                  {tx[B], tz[B], 10, -10, "B''"}});
         Text4_18Page1();
         break;
     case 1: {
@@ -89,11 +108,11 @@ void Illustration4_18() {
         Slope2 = (Slope1 - t40) / (1 + Slope1 * t40);
         IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], Slope2);
         Line(Thick9, tx[A], tz[A], IsectBX, IsectBY);
-        Dot(tx[A], tz[A]);
+        front.Dots(Thin4, WhiteBrush, {A});
         SelectSlot(Thin0);
         DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, Slope1, Slope2, 0);
         DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
-        Tag(tx[A], tz[A], 25, -32, "40", 19, 0);
+        front.Labels(19, 0, 0, {{A, 25, -32, "40"}});
         Text4_18Page2();
         break;
     }
@@ -101,18 +120,17 @@ void Illustration4_18() {
         IntersectLines(tx[A], tz[A], Slope2, tx[B], tz[B], -1 / Slope1);
         tx[B0] = LineIsectX;
         tz[B0] = LineIsectY;
-        Line(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
-        Dot(tx[B], tz[B]);
+        front.Line(Thick13, B, B0);
+        front.Dots(Thin4, WhiteBrush, {B});
         RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 15, 1, 1);
         break;
     case 3: {
-        Dot(tx[B0], tz[B0], Thin9);
+        front.Dots(Thin9, WhiteBrush, {B0});
         const double mx = Mid(tx[B], tx[B0]);
         const double my = Mid(tz[B], tz[B0]);
         SelectSlot(Thin0);
         DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
-        Tag(mx, my, 28, -15, "y");
-        Tag(Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |");
+        Labels(21, 0, 3, {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |"}});
         break;
     }
     case 4:
@@ -121,18 +139,15 @@ void Illustration4_18() {
         Line(Thick13, tx[B], ty[A], tx[B], ty[B]);
         Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);
         Line(LinkPen, tx[A], ty[A], tx[B], ty[A]);
-        Dot(tx[B], ty[B]);
-        Dot(tx[A], ty[A]);
-        Dot(tx[B], tz[B]);
+        plan.Dots(Thin4, WhiteBrush, {B, A});
+        front.Dots(Thin4, WhiteBrush, {B});
         SelectSlot(Thin0);
         DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + Length1 / 2), Trunc(12 * ScaleY));
-        Tag(tx[B], ty[B], 12, -7, "B'");
-        Tag(tx[B], ty[A] + Length1 / 2, 28, -15, "y");
+        Labels(21, 0, 3, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + Length1 / 2, 28, -15, "y"}});
         break;
     case 5:
-        Line(Thick4, tx[A], ty[A], tx[B], ty[B]);
-        Dot(tx[B], ty[B]);
-        Dot(tx[A], ty[A]);
+        plan.Line(Thick4, A, B);
+        plan.Dots(Thin4, WhiteBrush, {B, A});
         break;
     default: break;
     }

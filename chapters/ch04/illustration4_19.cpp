@@ -5,10 +5,15 @@
 #include <cmath>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 11;
 constexpr int H1 = 1, H2 = 2, A = 3, P = 4, K = 5, S = 6, T = 7, E = 8, B = 9;
@@ -81,39 +86,54 @@ const TextLine Page2Signs[] = {
     {752, 333, "О"},
 };
 
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read, the solution's steps numbered
+// in blue.
+const TextLine Page1Heading[] = {{445, 30, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {FixedHeight(21.5), BlackText, Page1Lines},
+    {FixedHeight(21), BlackText, Page1Italic, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(21.5),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.19", Page1);
+
+const TextLine Page2Items[] = {{450, 280, "1)"}, {450, 335, "2)"}, {450, 363, "3)"}};
+const TextLine Page2Heading[] = {{445, 87, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {FixedHeight(21.5), BlackText, Page2Lines},
+    {FixedHeight(21.5), HeadingBlue, Page2Items},
+    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(21), BlackText, Page2Minus, 0, 3},
+    {FixedHeight(16), BlackText, Page2Subs, 0, 3},
+    {FixedHeight(23), BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = FixedHeight(21.5),
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.19", Page2);
+
 }  // namespace
 
 void Text4_19Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PageHeading(445, 30, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Italic, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page1Subs, Trunc(16 * ScaleY), 0, 0, 0);
+    // The subscripts at 16 units of the drawing's scale.
+    if (PrintPage(Page1)) PrintLines(Page1Subs, Trunc(16 * ScaleY), 0, 0, 0);
 }
 
 void Text4_19Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PageHeading(445, 87, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(450, 280, "1)", TextFontHeight, 0, 0);
-    PagePiece(450, 335, "2)", TextFontHeight, 0, 0);
-    PagePiece(450, 363, "3)", TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page2Minus, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page2Subs, ScaledFontHeight(16), 0, 3, 0);
-    PrintLines(Page2Signs, ScaledFontHeight(23), 1, 0, 0);
-    PageRule(445, 80);
+    if (PrintPage(Page2)) PageRule(445, 80);
 }
 
 void Illustration4_19() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.19  Достроить  проекцию  точки");
+        SetCaption("   4.19  Достроить  проекцию  точки");
         OriginY = 225 * ScaleY;
         OriginX = 400 * ScaleX;
         Length1 = 170 * ScaleY;
@@ -126,51 +146,49 @@ void Illustration4_19() {
         tx[A] = 145 * ScaleX;
         tz[A] = OriginY - 40 * ScaleY;
         Line(Thin0, 0, OriginY, OriginX, OriginY);
-        Dot(tx[A], tz[A], Thin4, Brush4);
+        front.Dots(Thin4, Brush4, {A});
         Line(Thick9, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
         Line(Thin9, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
         Line(Thin9, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
-        Line(Thick4, tx[H1], tz[H1], tx[H2], tz[H2]);
-        Line(Thick4, tx[H1], ty[H1], tx[H2], ty[H2]);
+        front.Line(Thick4, H1, H2);
+        plan.Line(Thick4, H1, H2);
         SetTextColor(ScreenDC, 255);
-        Tag(0, 0, 90, 15, "20", 21, 0);
+        Labels(21, 0, 0, {{0, 0, 90, 15, "20"}});
         SetTextColor(ScreenDC, 0);
-        Tag(tx[H2], tz[H2], -30, -20, "h''");
-        Tag(tx[H2], ty[H2], -30, -10, "h'");
-        Tag(tx[A], tz[A], 10, 0, "A''");
+        Labels(21, 0, 3, {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
+                  {tx[A], tz[A], 10, 0, "A''"}});
         Text4_19Page1();
         break;
     case 1:
         IntersectLineCircle(tx[A], tz[A], Length1, 0, tz[H1], 0);
         tx[P] = IsectBX;
         tz[P] = tz[H1];
-        Line(Thick9, tx[A], tz[A], tx[P], tz[P]);
+        front.Line(Thick9, A, P);
         Line(Thin0, 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
         WorkX1 = Mid(tx[A], tx[P]);
         WorkY1 = Mid(tz[A], tz[P]);
         DrawLine(WorkX1 - 6 * ScaleX, WorkY1 - 3 * ScaleY, WorkX1 + 6 * ScaleX, WorkY1 + 3 * ScaleY);
         SelectSlot(Thin9);
         DrawCircleArcBetweenSlopes(tx[A], tz[A], Length1, -0.1, -1.0, 0);
-        Dot(tx[P], tz[P]);
-        Tag(tx[P], tz[P], 5, -20, "P");
+        front.Dots(Thin4, WhiteBrush, {P});
+        front.Labels(21, 0, 3, {{P, 5, -20, "P"}});
         Text4_19Page2();
         break;
     case 2:
         tx[K] = tx[A];
         tz[K] = tz[H1];
         WorkY2 = Mid(tz[H1], tz[A]);
-        Line(Thick3, tx[A], tz[A], tx[K], tz[K]);
-        Dot(tx[K], tz[K]);
+        front.Line(Thick3, A, K);
+        front.Dots(Thin4, WhiteBrush, {K});
         SelectSlot(Thin0);
         DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(WorkY2), Trunc(10 * ScaleY));
-        Tag(tx[A], WorkY2, 20, -15, "z", 22);
-        Tag(tx[K], tz[K], -9, -25, "K");
+        Labels(22, 0, 3, {{tx[A], WorkY2, 20, -15, "z"}});
+        front.Labels(21, 0, 3, {{K, -9, -25, "K"}});
         break;
     case 3:
-        Line(Thick6, tx[K], tz[K], tx[P], tz[P]);
-        Dot(tx[K], tz[K]);
-        Dot(tx[P], tz[P]);
-        Tag(Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |");
+        front.Line(Thick6, K, P);
+        front.Dots(Thin4, WhiteBrush, {K, P});
+        Labels(21, 0, 3, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
         break;
     case 4: {
         Slope2 = SlopeOf(tx[H1], ty[H1], tx[H2], ty[H2]);
@@ -188,67 +206,62 @@ void Illustration4_19() {
         WorkY3 = Mid(ty[S], ty[T]);
         DrawLine(WorkX3 - 6 * ScaleX, WorkY3, WorkX3 + 6 * ScaleX, WorkY3);
         DrawLine(WorkX3 - 3 * ScaleX, WorkY3 + 5 * ScaleY, WorkX3 + 9 * ScaleX, WorkY3 + 5 * ScaleY);
-        Line(Thick6, tx[S], ty[S], tx[T], ty[T]);
+        plan.Line(Thick6, S, T);
         break;
     }
     case 5:
         IntersectLines(tx[T], ty[T], Slope2, 0, 540 * ScaleY, 0);
         tx[E] = LineIsectX;
         ty[E] = LineIsectY;
-        Line(Thin9, tx[T], ty[T], tx[E], ty[E]);
-        Tag(Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'");
+        plan.Line(Thin9, T, E);
+        Labels(21, 0, 3, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
         break;
     case 6:
         ty[A] = ty[T] + (tx[A] - tx[T]) * Slope2;
         Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-        Dot(tx[A] + ScaleX, ty[A] + ScaleY, Thin4, Brush4);
-        Dot(tx[A], tz[A], Thin4, Brush4);
-        Tag(tx[A], ty[A], 5, 0, "A'");
+        Dots(Thin4, Brush4, {{tx[A] + ScaleX, ty[A] + ScaleY}});
+        front.Dots(Thin4, Brush4, {A});
+        plan.Labels(21, 0, 3, {{A, 5, 0, "A'"}});
         break;
     case 7:
         IntersectLines(tx[H1], ty[H1], Slope2, tx[A], ty[A], -1 / Slope2);
         tx[B] = LineIsectX;
         ty[B] = LineIsectY;
         tz[B] = tz[H1];
-        Line(Thick6, tx[A], ty[A], tx[B], ty[B]);
-        Dot(tx[A] + ScaleX, ty[A] + ScaleY, Thin4, Brush4);
-        Dot(tx[B] + ScaleX, ty[B] + ScaleY);
-        Tag(tx[B], ty[B], -20, -15, "B'");
+        plan.Line(Thick6, A, B);
+        Dots(Thin4, Brush4, {{tx[A] + ScaleX, ty[A] + ScaleY}});
+        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, ty[B] + ScaleY}});
+        plan.Labels(21, 0, 3, {{B, -20, -15, "B'"}});
         break;
     case 8:
         Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
-        Dot(tx[B], ty[B]);
-        Dot(tx[B], tz[B]);
-        Tag(tx[B], tz[B], -20, -20, "B''");
+        plan.Dots(Thin4, WhiteBrush, {B});
+        front.Dots(Thin4, WhiteBrush, {B});
+        front.Labels(21, 0, 3, {{B, -20, -20, "B''"}});
         break;
     case 9:
-        Line(Thick6, tx[A], tz[A], tx[B], tz[B]);
-        Dot(tx[B], tz[B]);
-        Dot(tx[A], tz[A], Thin4, Brush4);
+        front.Line(Thick6, A, B);
+        front.Dots(Thin4, WhiteBrush, {B});
+        front.Dots(Thin4, Brush4, {A});
         break;
     case 10:
         WhiteRectPx(0, 0, OriginX, ScreenHeight);
         Line(Thin0, 0, OriginY, OriginX, OriginY);
         Line(Thick4, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
-        DrawLine(tx[A], ty[A], tx[B], ty[B]);
-        DrawLine(tx[A], tz[A], tx[B], tz[B]);
-        DrawLine(tx[H1], tz[H1], tx[H2], tz[H2]);
-        DrawLine(tx[H1], ty[H1], tx[H2], ty[H2]);
-        Dot(tx[A], tz[A], Thin4, Brush4);
-        Dot(tx[A], ty[A], Thin4, Brush4);
+        plan.Line(A, B);
+        front.Line(A, B);
+        front.Line(H1, H2);
+        plan.Line(H1, H2);
+        front.Dots(Thin4, Brush4, {A});
+        plan.Dots(Thin4, Brush4, {A});
         Line(Thin4, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
         Line(Thin4, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
-        Dot(tx[B] + ScaleX, ty[B] + ScaleY);
-        Dot(tx[B], tz[B]);
+        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, ty[B] + ScaleY}});
+        front.Dots(Thin4, WhiteBrush, {B});
         SetTextColor(ScreenDC, 0);
-        Tag(0, 0, 90, 15, "20");
-        Tag(tx[H2], tz[H2], -30, -20, "h''");
-        Tag(tx[H2], ty[H2], -30, -10, "h'");
-        Tag(tx[A], tz[A], 10, 0, "A''");
-        Tag(tx[A], ty[A], 5, 0, "A'");
-        Tag(tx[B], ty[B], -20, -15, "B'");
-        Tag(tx[B], tz[B], -20, -20, "B''");
-        Tag(100, 0, 0, 250, "| AB | = 20");
+        Labels(21, 0, 3, {{0, 0, 90, 15, "20"}, {tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
+                  {tx[A], tz[A], 10, 0, "A''"}, {tx[A], ty[A], 5, 0, "A'"}, {tx[B], ty[B], -20, -15, "B'"},
+                  {tx[B], tz[B], -20, -20, "B''"}, {100, 0, 0, 250, "| AB | = 20"}});
         break;
     default: break;
     }

@@ -5,13 +5,11 @@
 // drawings of a line a meeting a frontal f at an oblique and at a right
 // angle (steps 4-5); step 6 adds the last consequence.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 7;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 // The spatial picture: C, its projection C' and the ends A, B in П.
 double Cx, Cy, Cpx, Cpy, Ax, Ay, Bx, By;
@@ -25,12 +23,6 @@ void PlaneCorners(double x0, double x3) {
     for (int k = 0; k < 4; ++k) QuadPts[k] = {DevX(xy[k][0]), DevY(xy[k][1])};
 }
 
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
-
-void Labels(double h, int face, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, 3, labels);
-}
-
 // A given line of the two-view drawing, its frontal line f and the line a.
 void LinesOfDrawing(double fx1, double fy1, double fx2, double fy2, double fh) {
     UseThickPen(4);
@@ -38,8 +30,8 @@ void LinesOfDrawing(double fx1, double fy1, double fx2, double fy2, double fh) {
     DrawLine(fx1 * Sx(), fh * Sy(), fx2 * Sx(), fh * Sy());
     DrawLine(Vx, Vf, Ex, Ef);
     DrawLine(Vx, Vh, Ex, Eh);
-    Labels(20, 0, {{fx1 * Sx(), fy1 * Sy(), -17, -20, "f ''"}, {fx1 * Sx(), fh * Sy(), -10, -22, "f '"}});
-    Labels(22, 0, {{Ex, Ef, -17, -20, "a''"}, {Ex, Eh, -10, 3, "a'"}});
+    Labels(20, 0, 3, {{fx1 * Sx(), fy1 * Sy(), -17, -20, "f ''"}, {fx1 * Sx(), fh * Sy(), -10, -22, "f '"}});
+    Labels(22, 0, 3, {{Ex, Ef, -17, -20, "a''"}, {Ex, Eh, -10, 3, "a'"}});
 }
 
 // theta with its primes and subscript at a point plus the offsets.
@@ -51,9 +43,9 @@ struct Theta {
     double ix, iy;
 };
 void DrawTheta(double x, double y, const Theta& t) {
-    Labels(24, 1, {{x, y, t.qx, t.qy, "q"}});
-    if (t.primes) Labels(22, 0, {{x, y, t.px, t.py, t.primes}});
-    DrawLabelGroup(15, 0, 0, {{x, y, t.ix, t.iy, t.index}});
+    Labels(24, 1, 3, {{x, y, t.qx, t.qy, "q"}});
+    if (t.primes) Labels(22, 0, 3, {{x, y, t.px, t.py, t.primes}});
+    Labels(15, 0, 0, {{x, y, t.ix, t.iy, t.index}});
 }
 
 // ------------------------------------------------------------ text pages
@@ -74,7 +66,7 @@ void WriteAt(const PageFont& font, double x, double y, const char* text) {
 void DegreeCircle(double x, double y) {
     UseThinPen(0);
     UseBrush(14);
-    DrawCircle(x * Sx(), y * Sy(), 3 * Sy());
+    DrawCircle(x * Sx(), y * Sy(), Sy(3));
 }
 
 const TextLine Page1Lines[] = {
@@ -88,6 +80,15 @@ const TextLine Page1Formula[] = {
 const TextLine Page1Greek[] = {
     {513, 88, "j"}, {601, 76, "j"}, {668, 77, "a"}, {716, 76, "b"}, {632, 97, "a"}, {688, 97, "b"},
 };
+const PageBlock Page1Formulas[] = {
+    {FixedHeight(23), BlackText, Page1Formula},
+    {FixedHeight(24), BlackText, Page1Greek, 1, 0},
+};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Formulas};
+MORLIN_PAGE("4.2", Page1);
 
 const TextLine Page2Lines[] = {
     {460, 124, "Действительно, из теоремы косинусов"},
@@ -110,6 +111,24 @@ const TextLine Page2Black[] = {
 const TextLine Page2BlueSquares[] = {{494, 147, "2"}, {569, 147, "2"}, {640, 147, "2"}};
 const TextLine Page2RedSquares[] = {{494, 197, "2"}, {582, 197, "2"}, {665, 197, "2"}};
 const TextLine Page2BlackGreek[] = {{585, 272, "a"}, {765, 271, "b"}, {588, 300, "a"}, {773, 299, "b"}};
+const TextLine Page2BlueGreek[] = {{730, 170, "j"}};
+const TextLine Page2RedGreek[] = {{754, 220, "j"}};
+// The two laws of cosines in blue and red, the sides in black.
+const PageBlock Page2Formulas[] = {
+    {TwoLevelHeight(22, 21), 0xff0000, Page2Blue},
+    {FixedHeight(16), 0xff0000, Page2BlueSquares},
+    {FixedHeight(24), 0xff0000, Page2BlueGreek, 1, 0},
+    {TwoLevelHeight(22, 21), 255, Page2Red},
+    {FixedHeight(16), 255, Page2RedSquares},
+    {FixedHeight(24), 255, Page2RedGreek, 1, 0},
+    {TwoLevelHeight(22, 21), BlackText, Page2Black},
+    {FixedHeight(24), BlackText, Page2BlackGreek, 1, 0},
+};
+const PageDescription Page2 = {.height = FixedHeight(21),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Formulas};
+MORLIN_PAGE("4.2", Page2);
 
 const TextLine Page3Lines[] = {
     {462, 156, "Если  ни  одна  из  сторон  прямого"},
@@ -145,37 +164,25 @@ const TextLine Page4Symbols[] = {
     {462, 404, "a"}, {495, 404, "h"}, {493, 473, "a'"}, {533, 473, "h' ."},
     {582, 520, "a"}, {615, 523, "f  <=>"}, {680, 520, "a''"}, {727, 523, "f ''."},
 };
+const PageBlock Page4Runs[] = {{.height = FixedHeight(24), .colour = BlackText, .lines = Page4Symbols, .style = 3}};
+const PageDescription Page4 = {.height = FixedHeight(21),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .title = {440, 380, "3.", 24, 0},
+                               .runs = Page4Runs};
+MORLIN_PAGE("4.2", Page4);
 
 }  // namespace
 
 void Text4_2Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, BodyHeight(), 0, 0, 0);
-    PrintLines(Page1Formula, ScaledFontHeight(23), 0, 0, 0);
-    PrintLines(Page1Greek, ScaledFontHeight(24), 1, 0, 0);
+    if (!PrintPage(Page1)) return;
     UseThinPen(0);
-    DrawLine(564 * Sx(), 100 * Sy(), 733 * Sx(), 100 * Sy());
+    DrawLine(Sx(564), Sy(100), Sx(733), Sy(100));
 }
 
 void Text4_2Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, BodyHeight(), 0, 0, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    const int square = ScaledFontHeight(16);
-    const int greek = ScaledFontHeight(24);
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page2Blue, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2BlueSquares, square, 0, 0, 0);
-    Piece(730, 170, greek, 1, 0, "j");
-    SetTextColor(ScreenDC, 255);
-    PrintLines(Page2Red, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2RedSquares, square, 0, 0, 0);
-    Piece(754, 220, greek, 1, 0, "j");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Black, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2BlackGreek, greek, 1, 0, 0);
+    // The formulas' height is the one later labels read.
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 
 void Text4_2Page3() {
@@ -195,23 +202,23 @@ void Text4_2Page3() {
     // Symbol glyphs before it ink further, a few units clear of them.
     const PageFont symbol = {greek, 1, 0};
     const PageFont body = {TextFontHeight, 0, 0};
-    const double ring = 3 * Sy();
-    const double gap = 4 * Sx();
+    const double ring = Sy(3);
+    const double gap = Sx(4);
     auto Place = [](double partX, double after) { return partX * Sx() > after ? partX * Sx() : after; };
     for (const Relation& r : Relations) {
         const double y = r.y * Sy();
-        const double leftX = Trunc(540 * Sx());
+        const double leftX = Trunc(Sx(540));
         Piece(540, r.y, greek, 1, 0, r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
-        WriteAt(body, arrowX, y + 3 * Sy(), r.arrow);
+        WriteAt(body, arrowX, y + Sy(3), r.arrow);
         const double phiX = Place(650, TextInk(body, arrowX, r.arrow).right + gap - TextInk(symbol, 0, "j").left);
-        WriteAt(symbol, phiX, y + 3 * Sy(), "j");
+        WriteAt(symbol, phiX, y + Sy(3), "j");
         const double primeX = Place(666, TextInk(symbol, phiX, "j").right + Sx());
-        WriteAt(body, primeX, y + 3 * Sy(), "'");
+        WriteAt(body, primeX, y + Sy(3), "'");
         const double rightX = Place(677, TextInk(body, primeX, "'").right + gap);
-        WriteAt(symbol, rightX, y + 3 * Sy(), r.right);
+        WriteAt(symbol, rightX, y + Sy(3), r.right);
         if (r.right[0] == '=') {
             const double endRing = RingAfterNumber(symbol, rightX, r.right, ring, 1);
             DegreeCircle(endRing / Sx(), r.y + 7);
@@ -220,11 +227,7 @@ void Text4_2Page3() {
 }
 
 void Text4_2Page4() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintTitle(440, 380, "3.", 24, 0);
-    PrintLines(Page4Lines, BodyHeight(), 0, 0, 0);
-    PrintLines(Page4Symbols, ScaledFontHeight(24), 0, 3, 0);
+    if (!PrintPage(Page4)) return;
     UseThinPen(0);
     const float s = 14 * ScaleY;
     DrawPerpSign(477 * ScaleX, 421 * ScaleY, s);
@@ -238,12 +241,12 @@ void Illustration4_2() {
     switch (StepIndex) {
     // ---------------------------------------------------- spatial picture
     case 0:
-        SetIllustrationTitle("   4.2  Ортогональная  проекция  угла");
+        SetCaption("   4.2  Ортогональная  проекция  угла");
         PlaneCorners(100, 10);
-        Cx = 370 * Sx(), Cy = 150 * Sy();
-        Cpx = 370 * Sx(), Cpy = 370 * Sy();
-        Ax = 100 * Sx(), Ay = 390 * Sy();
-        Bx = 230 * Sx(), By = 460 * Sy();
+        Cx = Sx(370), Cy = Sy(150);
+        Cpx = Sx(370), Cpy = Sy(370);
+        Ax = Sx(100), Ay = Sy(390);
+        Bx = Sx(230), By = Sy(460);
         SlopeCA = Slope(Cx, Cy, Ax, Ay);
         SlopeCB = Slope(Cx, Cy, Bx, By);
         SlopeCpA = Slope(Cpx, Cpy, Ax, Ay);
@@ -253,14 +256,12 @@ void Illustration4_2() {
         DrawLine(Cx, Cy, Ax, Ay);
         DrawLine(Cx, Cy, Bx, By);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Cx, Cy, 40 * Sy(), SlopeCA, SlopeCB, 3);
-        PointMark(Cx, Cy);
-        PointMark(Ax, Ay);
-        PointMark(Bx, By);
+        DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, 3);
+        Dots(185, 85, {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
         SetTextColor(ScreenDC, 0);
-        Labels(22, 0, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
-        Labels(24, 1, {{Cx, Cy, -40, 30, "j"}});
-        DrawLabelGroup(32, 0, 0, {{0, 0, 550, 505, "П"}});
+        Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
+        Labels(24, 1, 3, {{Cx, Cy, -40, 30, "j"}});
+        Labels(32, 0, 0, {{0, 0, 550, 505, "П"}});
         Text4_2Page1();
         break;
     case 1:
@@ -270,35 +271,31 @@ void Illustration4_2() {
         UseThinPen(2);
         DrawLine(Cx, Cy, Cpx, Cpy);
         UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Cpx, Cpy, 40 * Sx(), 15 * Sy(), SlopeCpA, SlopeCpB, 3);
-        DrawEllipseArcBetweenSlopes(Ax, Ay, 25 * Sx(), 50 * Sy(), SlopeCpA, SlopeCA, 0);
-        DrawEllipseArcBetweenSlopes(Bx, By, 25 * Sx(), 50 * Sy(), SlopeCpB, SlopeCB, 0);
+        DrawEllipseArcBetweenSlopes(Cpx, Cpy, Sx(40), Sy(15), SlopeCpA, SlopeCpB, 3);
+        DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCpA, SlopeCA, 0);
+        DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCpB, SlopeCB, 0);
         // The plane's colours cover the old labels A and B.
         SelectSlot(126);
         SelectSlot(16);
-        Rectangle(ScreenDC, Trunc(Ax - 17 * Sx()), Trunc(Ay - 22 * Sy()), Trunc(Ax - 3 * Sx()), Trunc(Ay - 2 * Sy()));
-        Rectangle(ScreenDC, Trunc(Bx - 7 * Sx()), Trunc(By + 5 * Sy()), Trunc(Bx + 7 * Sx()), Trunc(By + 25 * Sy()));
-        PointMark(Cx, Cy);
-        PointMark(Ax, Ay);
-        PointMark(Bx, By);
-        PointMark(Cpx, Cpy);
+        Rectangle(ScreenDC, Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
+        Rectangle(ScreenDC, Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
+        Dots(185, 85, {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
         SetTextColor(ScreenDC, 0);
-        Labels(22, 0, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
-        Labels(24, 1, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
-        Labels(24, 0, {{Cpx, Cpy, -45, 7, "'"}});
+        Labels(22, 0, 3, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
+        Labels(24, 1, 3, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
+        Labels(24, 0, 3, {{Cpx, Cpy, -45, 7, "'"}});
         Text4_2Page2();
         break;
     case 2:
         UseThickPen(13);
         DrawLine(Ax, Ay, Bx, By);
-        PointMark(Ax, Ay);
-        PointMark(Bx, By);
+        Dots(185, 85, {{Ax, Ay}, {Bx, By}});
         Text4_2Page2();
         break;
     case 3:
         // From a unit below the formula, whose last beta reaches down to 120.
-        WhiteRectPx(420 * Sx(), 121 * Sy(), ScreenWidth, 500 * Sy());
-        WhiteRectPx(760 * Sx(), 90 * Sy(), ScreenWidth, 120 * Sy());
+        WhiteRectPx(Sx(420), Sy(121), ScreenWidth, Sy(500));
+        WhiteRectPx(Sx(760), Sy(90), ScreenWidth, Sy(120));
         PlaneCorners(420, 420);
         SelectSlot(126);
         SelectSlot(16);
@@ -307,24 +304,24 @@ void Illustration4_2() {
         break;
     // ------------------------------------------------ two-view drawings
     case 4:
-        OriginY = 280 * Sy();
-        SlopeF = Slope(50 * Sx(), 210 * Sy(), 150 * Sx(), 80 * Sy());
-        Vx = 110 * Sx();
-        Vf = 210 * Sy() + (Vx - 50 * Sx()) * SlopeF;
-        Vh = 360 * Sy();
-        Ex = 80 * Sx(), Ef = OriginY - 220 * Sy(), Eh = OriginY + 180 * Sy();
+        OriginY = Sy(280);
+        SlopeF = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
+        Vx = Sx(110);
+        Vf = Sy(210) + (Vx - Sx(50)) * SlopeF;
+        Vh = Sy(360);
+        Ex = Sx(80), Ef = OriginY - Sy(220), Eh = OriginY + Sy(180);
         UseThickPen(14);
         UseBrush(14);
         DrawQuadPts(0, 4);
-        WhiteRectPx(0, 0, 420 * Sx(), ScreenHeight);
-        WhiteRectPx(550 * Sx(), 505 * Sy(), ScreenWidth, ScreenHeight);
+        WhiteRectPx(0, 0, Sx(420), ScreenHeight);
+        WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
         UseThinPen(0);
-        DrawLine(0, OriginY, 410 * Sx(), OriginY);
+        DrawLine(0, OriginY, Sx(410), OriginY);
         SetTextColor(ScreenDC, 0);
         LinesOfDrawing(50, 210, 150, 80, 360);
         UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Vx, Vf, 12 * Sy(), 12 * Sy(), SlopeF, SlopeF, 1);
-        DrawEllipseArcBetweenSlopes(Vx, Vh, 12 * Sy(), 12 * Sy(), 0, 0, 2);
+        DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, 1);
+        DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, 0, 2);
         DrawTheta(Vx, Vf, {-40, -20, "''", -26, -21, "2", -27, -6});
         DrawTheta(Vx, Vf, {-7, -45, "''", 7, -46, "1", 6, -31});
         DrawTheta(Vx, Vh, {5, 5, "'", 19, 4, "1", 18, 19});
@@ -332,28 +329,29 @@ void Illustration4_2() {
         // theta''2 > theta2 > 90 degrees, above the axis at the left.
         DrawTheta(0, OriginY, {60, -50, "''", 74, -49, "2", 73, -36});
         DrawTheta(0, OriginY, {107, -50, nullptr, 0, 0, "2", 120, -36});
-        Labels(22, 0, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
+        Labels(22, 0, 3, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
         UseThinPen(0);
         UseBrush(14);
-        DrawCircle(181 * Sx(), OriginY - 43 * Sy(), 3 * Sy());
+        DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
         break;
     case 5:
-        SlopeF = Slope(210 * Sx(), 200 * Sy(), 390 * Sx(), 120 * Sy());
-        Vx = 310 * Sx();
-        Vf = 200 * Sy() + (Vx - 210 * Sx()) * SlopeF;
-        Vh = 340 * Sy();
-        Ex = 260 * Sx();
+        SlopeF = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
+        Vx = Sx(310);
+        Vf = Sy(200) + (Vx - Sx(210)) * SlopeF;
+        Vh = Sy(340);
+        Ex = Sx(260);
         Ef = Vf - (Ex - Vx) / SlopeF;
-        Eh = 460 * Sy();
+        Eh = Sy(460);
         LinesOfDrawing(210, 200, 390, 120, 340);
         UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Vx, Vf, 12 * Sy(), 12 * Sy(), -1 / SlopeF, SlopeF, 1);
-        DrawEllipseArcBetweenSlopes(Vx, Vh, 12 * Sy(), 12 * Sy(), 0, Slope(Vx, Vh, Ex, Eh), 3);
-        Labels(22, 0, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"}, {0, OriginY, 330, -90, "f"}});
+        DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, 1);
+        DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), 3);
+        Labels(22, 0, 3, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"},
+                  {0, OriginY, 330, -90, "f"}});
         UseThinPen(0);
         DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
-        Labels(24, 1, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
-        DrawLabelGroup(15, 0, 0, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});
+        Labels(24, 1, 3, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
+        Labels(15, 0, 0, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});
         break;
     case 6: Text4_2Page4(); break;
     default: break;

@@ -6,10 +6,15 @@
 #include <cmath>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 20;
 constexpr int F1 = 1, F2 = 2, A = 3, B = 4, W = 5, P1 = 6, L = 7, K = 8;
@@ -101,86 +106,104 @@ void RedrawCrossed(bool withSection) {
     }
 }
 
-void RedPoint(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, Brush9); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, Brush9, {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenData() {
     Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-    Line(Thick4, tx[F1], tz[F1], tx[F2], tz[F2]);
-    Line(Thick4, tx[F1], ty[F1], tx[F2], ty[F2]);
-    Dot(tx[A], tz[A], Thin4, Brush4);
-    Dot(tx[A], ty[A], Thin4, Brush4);
+    front.Line(Thick4, F1, F2);
+    plan.Line(Thick4, F1, F2);
+    front.Dots(Thin4, Brush4, {A});
+    plan.Dots(Thin4, Brush4, {A});
     SetTextColor(ScreenDC, 0);
-    Tag(0, 0, 160, 187, "f ''");
-    Tag(0, 0, 145, 439, "f '");
-    Tag(tx[A], tz[A], -7, -25, "A''");
-    Tag(tx[A], ty[A], -7, -25, "A'");
+    Labels(21, 0, 3, {{0, 0, 160, 187, "f ''"}, {0, 0, 145, 439, "f '"}, {tx[A], tz[A], -7, -25, "A''"},
+              {tx[A], ty[A], -7, -25, "A'"}});
 }
 
 void FirstSolution() {
-    Line(Thick4, tx[A], tz[A], tx[L], tz[L]);
-    Line(Thick4, tx[A], ty[A], tx[L], ty[L]);
+    front.Line(Thick4, A, L);
+    plan.Line(Thick4, A, L);
     RedPoint(L, false);
     RedPoint(L, true);
 }
 void SecondSolution() {
-    Line(Thick4, tx[A], tz[A], tx[K], tz[K]);
-    Line(Thick4, tx[A], ty[A], tx[K], ty[K]);
+    front.Line(Thick4, A, K);
+    plan.Line(Thick4, A, K);
     RedPoint(K, false);
     RedPoint(K, true);
 }
 void SolutionLabels() {
-    Tag(tx[A], tz[A], -60, 45, "a''");
-    Tag(tx[A], ty[A], -67, 20, "a'");
-    Tag(tx[A], tz[A], 70, -50, "a''");
-    Tag(tx[A], ty[A], 120, 30, "a'");
-    Tag(tx[A], tz[A], 80, -40, "1", 15, 0);
-    Tag(tx[A], ty[A], 130, 40, "1", 15, 0);
+    Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}, {tx[A], tz[A], 70, -50, "a''"},
+              {tx[A], ty[A], 120, 30, "a'"}});
+    Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
 }
+
+const TextLine Page3Perp[] = {{575, 301, "^"}};
+const TextLine Page3Names[] = {{733, 413, "A ."}, {745, 491, "f ."}};
+// Each page opens with its heading (or its items' numbers) in blue; the
+// text follows in black at the body height, which later labels read.
+const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBodyHeight, BlackText, Page1Pieces},
+    {FixedHeight(22), BlackText, Page1Italic, 0, 3},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.20", Page1);
+
+const TextLine Page2Heading[] = {{460, 110, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBodyHeight, BlackText, Page2Pieces},
+    {FixedHeight(22), BlackText, Page2Italic, 0, 3},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.20", Page2);
+
+const PageBlock Page3Text[] = {
+    {PageBodyHeight, BlackText, Page3Lines},
+    {FixedHeight(22), BlackText, Page3Italic, 0, 3},
+    {FixedHeight(23), BlackText, Page3Perp, 1, 0},
+    {FixedHeight(22), BlackText, Page3Names, 0, 3},
+};
+const PageDescription Page3 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page3Items,
+                               .runs = Page3Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.20", Page3);
 
 }  // namespace
 
 void Text4_20Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(455, 30, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Pieces, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Italic, ScaledFontHeight(22), 0, 3, 0);
+    if (!PrintPage(Page1)) return;
     SelectSlot(Thin0);
     DrawCircleArcBetweenSlopes(658 * ScaleX, 81 * ScaleY, 3 * TextScaleY, 0, 0, 0);
 }
 
 void Text4_20Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
     PageRule(460, 103);
-    PageHeading(460, 110, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Pieces, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(22), 0, 3, 0);
+    PrintPage(Page2);
     SelectSlot(Thin0);
     DrawCircleArcBetweenSlopes(662 * ScaleX, 207 * ScaleY, 3 * TextScaleY, 0, 0, 0);
 }
 
-void Text4_20Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page3Items, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page3Italic, ScaledFontHeight(22), 0, 3, 0);
-    PagePiece(575, 301, "^", ScaledFontHeight(23), 1, 0);
-    PagePiece(733, 413, "A .", ScaledFontHeight(22), 0, 3);
-    PagePiece(745, 491, "f .", ScaledFontHeight(22), 0, 3);
-}
+void Text4_20Page3() { PrintPage(Page3); }
 
 void Illustration4_20() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.20  Прямая  под  углом  к  фронтали");
+        SetCaption("   4.20  Прямая  под  углом  к  фронтали");
         OriginY = 300 * ScaleY;
         tx[F1] = 50 * ScaleX;
         tz[F1] = 265 * ScaleY;
@@ -202,42 +225,42 @@ void Illustration4_20() {
         tx[B] = LineIsectX;
         tz[B] = LineIsectY;
         RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 13, 1, 0);
-        Line(Thick6, tx[A], tz[A], tx[B], tz[B]);
-        Dot(tx[A], tz[A], Thin4, Brush4);
-        Dot(tx[B] + ScaleX, tz[B] + ScaleY);
-        Tag(tx[B], tz[B], 4, 0, "B''");
+        front.Line(Thick6, A, B);
+        front.Dots(Thin4, Brush4, {A});
+        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
+        front.Labels(21, 0, 3, {{B, 4, 0, "B''"}});
         break;
     case 4:
         ty[B] = ty[F1];
-        Line(Thick6, tx[A], ty[A], tx[B], ty[B]);
+        plan.Line(Thick6, A, B);
         Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
-        Dot(tx[B], ty[B]);
-        Dot(tx[B] + ScaleX, tz[B] + ScaleY);
-        Tag(tx[B], ty[B], 4, 2, "B'");
+        plan.Dots(Thin4, WhiteBrush, {B});
+        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
+        plan.Labels(21, 0, 3, {{B, 4, 2, "B'"}});
         break;
     case 5:
         Line(Thin14, tx[B], tz[B], tx[B], ty[B]);
         // The erased link crossed the axis: close the gap.
         Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-        Dot(tx[B] + ScaleX, tz[B] + ScaleY);
-        Dot(tx[B], ty[B]);
+        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
+        plan.Dots(Thin4, WhiteBrush, {B});
         break;
     case 6:
         Length1 = ty[F1] - ty[A];
         WorkX1 = tx[B] + 30 * ScaleX;
         Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
         Line(Thick13, WorkX1, ty[F1], WorkX1, ty[A]);
-        Dot(tx[A], ty[A], Thin4, Brush4);
+        plan.Dots(Thin4, Brush4, {A});
         SelectSlot(Thin0);
         DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
-        Tag(tx[B], ty[F1], 51, -34, "y");
+        Labels(21, 0, 3, {{tx[B], ty[F1], 51, -34, "y"}});
         break;
     case 7: {
         IntersectLineCircle(tx[B], tz[B], Length1, tx[B], tz[B], Slope1);
         tx[W] = IsectBX;
         tz[W] = IsectBY;
-        Line(Thick13, tx[B], tz[B], tx[W], tz[W]);
-        Dot(tx[B] + ScaleX, tz[B] + ScaleY);
+        front.Line(Thick13, B, W);
+        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
         SelectSlot(194);
         DrawLine(tx[B] + 24 * ScaleX, ty[F1] - 33 * ScaleY, tx[B] + 36 * ScaleX, ty[F1] - 37 * ScaleY);
         const double mx = Mid(tx[B], tx[W]);
@@ -246,15 +269,15 @@ void Illustration4_20() {
         break;
     }
     case 8: {
-        Line(Thick9, tx[A], tz[A], tx[W], tz[W]);
-        Dot(tx[A], tz[A], Thin4, Brush4);
+        front.Line(Thick9, A, W);
+        front.Dots(Thin4, Brush4, {A});
         // The leader keeps its pixel lengths at every window size.
         const double nx = Mid(tx[A], tx[W]);
         const double ny = Mid(tz[A], tz[W]);
         SelectSlot(Thin0);
         DrawLine(nx, ny, nx - 20, ny - 50);
         LineTo(ScreenDC, Trunc(nx - 55), Trunc(ny - 50));
-        Tag(nx, ny, -54, -72, "| A f |", 19);
+        Labels(19, 0, 3, {{nx, ny, -54, -72, "| A f |"}});
         break;
     }
     case 9: {
@@ -270,7 +293,7 @@ void Illustration4_20() {
             SelectSlot(Thin0);
             DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
             LineTo(ScreenDC, Trunc(px + 40 * ScaleX), Trunc(py + 30 * ScaleY));
-            Tag(px, py, 25, 8, "R");
+            Labels(21, 0, 3, {{px, py, 25, 8, "R"}});
         }
         break;
     }
@@ -281,9 +304,8 @@ void Illustration4_20() {
         tz[P1] = tz[A];
         Length3 = tx[P1] - tx[A];
         Line(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
-        Dot(tx[P1], ty[P1]);
-        Dot(tx[B], ty[B]);
-        Tag(tx[P1], ty[P1], 3, 4, "1'", 16, 0);
+        plan.Dots(Thin4, WhiteBrush, {P1, B});
+        plan.Labels(16, 0, 0, {{P1, 3, 4, "1'"}});
         break;
     case 11:
         Line(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
@@ -291,14 +313,14 @@ void Illustration4_20() {
         SelectSlot(Thin0);
         DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[P1] + 50 * ScaleX), Trunc(tz[P1] + 25 * ScaleY));
-        Dot(tx[P1], tz[P1]);
-        Dot(tx[P1], ty[P1]);
-        Tag(tx[P1], tz[P1], 27, 8, "1''", 16, 0);
+        front.Dots(Thin4, WhiteBrush, {P1});
+        plan.Dots(Thin4, WhiteBrush, {P1});
+        front.Labels(16, 0, 0, {{P1, 27, 8, "1''"}});
         break;
     case 12:
         SelectSlot(Thick3);
         DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
-        Dot(tx[P1], tz[P1]);
+        front.Dots(Thin4, WhiteBrush, {P1});
         break;
     case 13:
         IntersectLineCircle(tx[A], tz[A], Length3, tx[F1], tz[F1], Slope1);
@@ -310,14 +332,13 @@ void Illustration4_20() {
         ty[K] = ty[F1];
         RedPoint(L, true);
         RedPoint(K, true);
-        Tag(tx[L], tz[L], 15, -12, "L''", 20);
-        Tag(tx[K], tz[K], 6, -4, "K''", 20);
+        front.Labels(20, 0, 3, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
         break;
     case 14:
         Line(Thin14, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
         RedrawCrossed(true);
-        Dot(tx[P1], tz[P1]);
-        Dot(tx[P1], ty[P1]);
+        front.Dots(Thin4, WhiteBrush, {P1});
+        plan.Dots(Thin4, WhiteBrush, {P1});
         RedPoint(L, true);
         RedPoint(K, true);
         break;
@@ -328,15 +349,14 @@ void Illustration4_20() {
         RedPoint(K, false);
         RedPoint(L, true);
         RedPoint(K, true);
-        Tag(tx[L], ty[L], -12, 2, "L'", 20);
-        Tag(tx[K], ty[K], -22, 3, "K'", 20);
+        plan.Labels(20, 0, 3, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
         break;
     case 16:
         Line(Thin14, tx[L], tz[L], tx[L], ty[L]);
         Line(Thin14, tx[K], tz[K], tx[K], ty[K]);
         RedrawCrossed(true);
-        Dot(tx[P1], tz[P1]);
-        Dot(tx[P1], ty[P1]);
+        front.Dots(Thin4, WhiteBrush, {P1});
+        plan.Dots(Thin4, WhiteBrush, {P1});
         RedPoint(L, false);
         RedPoint(K, false);
         RedPoint(L, true);
@@ -344,15 +364,12 @@ void Illustration4_20() {
         break;
     case 17:
         FirstSolution();
-        Tag(tx[A], tz[A], -60, 45, "a''");
-        Tag(tx[A], ty[A], -67, 20, "a'");
+        Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}});
         break;
     case 18:
         SecondSolution();
-        Tag(tx[A], tz[A], 70, -50, "a''");
-        Tag(tx[A], ty[A], 120, 30, "a'");
-        Tag(tx[A], tz[A], 80, -40, "1", 15, 0);
-        Tag(tx[A], ty[A], 130, 40, "1", 15, 0);
+        Labels(21, 0, 3, {{tx[A], tz[A], 70, -50, "a''"}, {tx[A], ty[A], 120, 30, "a'"}});
+        Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
         break;
     case 19:
         WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
@@ -360,10 +377,8 @@ void Illustration4_20() {
         FirstSolution();
         SecondSolution();
         SolutionLabels();
-        Tag(tx[L], tz[L], -2, 3, "L''", 20);
-        Tag(tx[K], tz[K], 5, -4, "K ''", 20);
-        Tag(tx[L], ty[L], -12, 2, "L'", 20);
-        Tag(tx[K], ty[K], -2, 3, "K '", 20);
+        Labels(20, 0, 3, {{tx[L], tz[L], -2, 3, "L''"}, {tx[K], tz[K], 5, -4, "K ''"}, {tx[L], ty[L], -12, 2, "L'"},
+                  {tx[K], ty[K], -2, 3, "K '"}});
         break;
     default: break;
     }

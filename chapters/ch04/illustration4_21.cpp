@@ -4,10 +4,15 @@
 // perpendicular to the frontal f'' of KLM, n' perpendicular to its
 // horizontal h', and B' lies on n' on the link line of B''.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 11;
 constexpr int K = 1, L = 2, M = 3, A = 4, B = 5, C = 6;
@@ -69,38 +74,46 @@ void FillTriangle(int brush, int a, int b, int c, bool frontal) {
     Polygon(ScreenDC, QuadPts.data(), 3);
 }
 
-void Dots(std::initializer_list<int> ids, bool frontal) {
-    for (int i : ids) Dot(tx[i], frontal ? tz[i] : ty[i]);
-}
-
 void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
+
+// Each page opens with its heading (or its item's number) in blue; the
+// text follows in black at the body height, which later labels read.
+const TextLine Page1Heading[] = {{490, 80, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.21", Page1);
+
+const TextLine Page2Heading[] = {{490, 180, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBodyHeight, HeadingBlue, Page2Items},
+    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(25), BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.21", Page2);
 
 }  // namespace
 
-void Text4_21Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(490, 80, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text4_21Page1() { PrintPage(Page1); }
 
-void Text4_21Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(490, 180, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page2Items, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page2Signs, ScaledFontHeight(25), 1, 0, 0);
-}
+void Text4_21Page2() { PrintPage(Page2); }
 
 void Illustration4_21() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.21  Достроить  проекцию  треугольника");
+        SetCaption("   4.21  Достроить  проекцию  треугольника");
         OriginY = 275 * ScaleY;
         StoreAxisPoint(K, 25, 75, 145);
         StoreAxisPoint(L, 155, 235, 65);
@@ -112,17 +125,17 @@ void Illustration4_21() {
         FillTriangle(PlaneBrush, K, L, M, true);
         FillTriangle(PlaneBrush, K, L, M, false);
         FillTriangle(TriangleBrush, A, B, C, true);
-        Line(Thick4, tx[A], ty[A], tx[C], ty[C]);
-        Dots({A, B, C, K, L, M}, true);
-        Dots({K, L, M, A, C}, false);
+        plan.Line(Thick4, A, C);
+        front.Dots(Thin4, WhiteBrush, {A, B, C, K, L, M});
+        plan.Dots(Thin4, WhiteBrush, {K, L, M, A, C});
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
-                        {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
-                        {tx[L], ty[L], -5, -23, "L'"}, {tx[M], ty[M], -20, 5, "M '"},
-                        {tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
-                        {tx[C], tz[C], 8, -10, "C ''"}, {tx[A], ty[A], -20, -17, "A'"},
-                        {tx[C], ty[C], 8, -13, "C '"}});
+        Labels(22, 0, 3,
+               {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
+                {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
+                {tx[L], ty[L], -5, -23, "L'"}, {tx[M], ty[M], -20, 5, "M '"},
+                {tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
+                {tx[C], tz[C], 8, -10, "C ''"}, {tx[A], ty[A], -20, -17, "A'"},
+                {tx[C], ty[C], 8, -13, "C '"}});
         Text4_21Page1();
         break;
     case 1:
@@ -134,19 +147,19 @@ void Illustration4_21() {
         Slope3 = SlopeOf(tx[K], tz[K], tx[P1], tz[P1]);
         tx[FarF] = tx[P1] + 150 * ScaleX;
         tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * Slope3;
-        Line(Thick3, tx[K], ty[K], tx[P1], ty[P1]);
-        Dots({P1, K}, false);
-        Tag(tx[P1], ty[P1], 8, -13, "1'", 16, 0);
+        plan.Line(Thick3, K, P1);
+        plan.Dots(Thin4, WhiteBrush, {P1, K});
+        plan.Labels(16, 0, 0, {{P1, 8, -13, "1'"}});
         Text4_21Page2();
         break;
     case 2:
         Link(P1);
-        Line(Thick3, tx[K], tz[K], tx[FarF], tz[FarF]);
-        Dot(tx[P1], tz[P1]);
-        Dot(tx[P1], ty[P1]);
-        Dot(tx[K], tz[K]);
-        Tag(tx[P1], tz[P1], -6, -22, "1''", 16, 0);
-        Tag(tx[P1], tz[P1], -55, 2, "f ''");
+        front.Line(Thick3, K, FarF);
+        front.Dots(Thin4, WhiteBrush, {P1});
+        plan.Dots(Thin4, WhiteBrush, {P1});
+        front.Dots(Thin4, WhiteBrush, {K});
+        front.Labels(16, 0, 0, {{P1, -6, -22, "1''"}});
+        front.Labels(21, 0, 3, {{P1, -55, 2, "f ''"}});
         break;
     case 3:
         Slope4 = SlopeOf(tx[K], tz[K], tx[L], tz[L]);
@@ -157,24 +170,23 @@ void Illustration4_21() {
         Slope6 = SlopeOf(tx[P2], ty[P2], tx[M], ty[M]);
         tx[FarH] = tx[M] + 100 * ScaleX;
         ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * Slope6;
-        Line(Thick6, tx[M], tz[M], tx[P2], tz[P2]);
-        Dots({P2, M}, true);
-        Tag(tx[P2], tz[P2], -15, -15, "2''", 16, 0);
+        front.Line(Thick6, M, P2);
+        front.Dots(Thin4, WhiteBrush, {P2, M});
+        front.Labels(16, 0, 0, {{P2, -15, -15, "2''"}});
         break;
     case 4: {
         Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
-        Line(Thick6, tx[FarH], ty[FarH], tx[P2], ty[P2]);
-        Dot(tx[P2], ty[P2]);
-        Dot(tx[P2], tz[P2]);
-        Dot(tx[M], tz[M]);
-        Dot(tx[M], ty[M]);
+        plan.Line(Thick6, FarH, P2);
+        plan.Dots(Thin4, WhiteBrush, {P2});
+        front.Dots(Thin4, WhiteBrush, {P2, M});
+        plan.Dots(Thin4, WhiteBrush, {M});
         const double px = Mid(tx[P2], tx[M]);
         const double py = Mid(ty[P2], ty[M]);
         SelectSlot(Thin0);
         DrawLine(px, py, px - 25 * ScaleX, py + 60 * ScaleY);
         LineTo(ScreenDC, Trunc(px - 50 * ScaleX), Trunc(py + 60 * ScaleY));
-        Tag(tx[P2], ty[P2], -20, -15, "2'", 16, 0);
-        Tag(px, py, -45, 38, "h'", 22);
+        plan.Labels(16, 0, 0, {{P2, -20, -15, "2'"}});
+        Labels(22, 0, 3, {{px, py, -45, 38, "h'"}});
         break;
     }
     case 5:
@@ -189,18 +201,17 @@ void Illustration4_21() {
         tx[EndF] = tx[FootF] - 17 * ScaleX;
         tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / Slope3;
         RightAngle(tx[FootF], tz[FootF], -1 / Slope3, -1, Slope3, -1, 13);
-        Line(Thick9, tx[B], tz[B], tx[EndF], tz[EndF]);
-        Dot(tx[P3], tz[P3]);
-        Dot(tx[B], tz[B]);
-        Tag(tx[P3], tz[P3], 2, -19, "3''", 16, 0);
-        Tag(tx[P3], tz[P3], 23, 20, "n''");
+        front.Line(Thick9, B, EndF);
+        front.Dots(Thin4, WhiteBrush, {P3, B});
+        front.Labels(16, 0, 0, {{P3, 2, -19, "3''"}});
+        front.Labels(21, 0, 3, {{P3, 23, 20, "n''"}});
         break;
     case 6:
         ty[P3] = ty[A] + (tx[P3] - tx[A]) * Slope8;
         Link(P3);
-        Dot(tx[P3], ty[P3]);
-        Dot(tx[P3], tz[P3]);
-        Tag(tx[P3], ty[P3], 10, -12, "3'", 16, 0);
+        plan.Dots(Thin4, WhiteBrush, {P3});
+        front.Dots(Thin4, WhiteBrush, {P3});
+        plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
         break;
     case 7:
         Along(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
@@ -208,35 +219,33 @@ void Illustration4_21() {
         IntersectLines(tx[P3], ty[P3], -1 / Slope6, tx[M], ty[M], Slope6);
         tx[FootH] = LineIsectX;
         ty[FootH] = LineIsectY;
-        Line(Thick9, tx[End1], ty[End1], tx[End2], ty[End2]);
-        Dot(tx[P3], ty[P3]);
+        plan.Line(Thick9, End1, End2);
+        plan.Dots(Thin4, WhiteBrush, {P3});
         RightAngle(tx[FootH], ty[FootH], -1 / Slope6, -1, Slope6, 1, 13);
-        Tag(tx[P3], ty[P3], 30, -60, "n'");
+        plan.Labels(21, 0, 3, {{P3, 30, -60, "n'"}});
         break;
     case 8:
         ty[B] = ty[P3] - (tx[B] - tx[P3]) / Slope6;
         Link(B);
-        Dot(tx[B], ty[B]);
-        Dot(tx[B], tz[B]);
-        Tag(tx[B], ty[B], 11, -13, "B'", 22);
+        plan.Dots(Thin4, WhiteBrush, {B});
+        front.Dots(Thin4, WhiteBrush, {B});
+        plan.Labels(22, 0, 3, {{B, 11, -13, "B'"}});
         break;
     case 9:
         SelectSlot(Thick4);
-        DrawLine(tx[A], ty[A], tx[B], ty[B]);
-        LineTo(ScreenDC, Trunc(tx[C]), Trunc(ty[C]));
-        Dots({A, B, C}, false);
+        plan.Path({A, B, C});
+        plan.Dots(Thin4, WhiteBrush, {A, B, C});
         break;
     case 10:
         FillTriangle(TriangleBrush, A, B, C, false);
         FillTriangle(TriangleBrush, A, B, C, true);
         Link(P3);
-        Line(Thick9, tx[B], ty[B], tx[End2], ty[End2]);
-        Line(Thick9, tx[B], tz[B], tx[EndF], tz[EndF]);
-        Dots({P3, A, B, C}, true);
-        Dots({P3, A, B, C}, false);
-        Tag(tx[P3], ty[P3], 10, -12, "3'", 16, 0);
-        Tag(tx[P3], tz[P3], 23, 20, "n''");
-        Tag(tx[P3], ty[P3], 30, -60, "n'");
+        plan.Line(Thick9, B, End2);
+        front.Line(Thick9, B, EndF);
+        front.Dots(Thin4, WhiteBrush, {P3, A, B, C});
+        plan.Dots(Thin4, WhiteBrush, {P3, A, B, C});
+        plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
+        Labels(21, 0, 3, {{tx[P3], tz[P3], 23, 20, "n''"}, {tx[P3], ty[P3], 30, -60, "n'"}});
         break;
     default: break;
     }

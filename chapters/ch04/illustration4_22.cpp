@@ -4,10 +4,15 @@
 // frontal f and a horizontal h through L; the points 1 and 2 where f and h
 // pierce S give the line m.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 8;
 constexpr int A = 1, B = 2, L = 3, P1 = 4, P2 = 5, T0 = 6, MS = 7, ME = 8;
@@ -31,7 +36,7 @@ const TextLine Page2Lines[] = {
     {468, 225, "Это и есть искомая прямая."},
 };
 
-void RedPoint(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, WhiteBrush); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, WhiteBrush, {i}); }
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {
@@ -40,29 +45,45 @@ void LineThroughL(double y, double k, double from, double to) {
     Line(Thick6, x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
 }
 
+const TextLine Page1Sigma[] = {{616, 16, "S"}};
+const TextLine Page2Sigma[] = {{657, 202, "S."}};
+// Each page opens with its heading (or its item's number) in blue; the
+// text follows in black at the body height, which later labels read.
+const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.22", Page1);
+
+const TextLine Page2Heading[] = {{445, 85, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {FixedHeight(25), BlackText, Page2Sigma, 1, 0},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.22", Page2);
+
 }  // namespace
 
-void Text4_22Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(450, 20, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(616, 16, "S", ScaledFontHeight(25), 1, 0);
-}
+void Text4_22Page1() { PrintPage(Page1); }
 
-void Text4_22Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(445, 85, "Решение:", TextFontHeight);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(657, 202, "S.", ScaledFontHeight(25), 1, 0);
-}
+void Text4_22Page2() { PrintPage(Page2); }
 
 void Illustration4_22() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.22  Множество  равноудаленных  точек");
+        SetCaption("   4.22  Множество  равноудаленных  точек");
         OriginY = 295 * ScaleY;
         tx[A] = 35 * ScaleX;
         tz[A] = 220 * ScaleY;
@@ -76,29 +97,27 @@ void Illustration4_22() {
         SelectSlot(FieldBrush);
         Rectangle(ScreenDC, 0, 0, DevX(415), DevY(295));
         Line(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
-        Line(Thick4, tx[A], ty[A], tx[B], ty[B]);
-        DrawLine(tx[A], tz[A], tx[B], tz[B]);
+        plan.Line(Thick4, A, B);
+        front.Line(A, B);
         DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
         LineTo(ScreenDC, DevX(415), DevY(15));
-        Dot(tx[A], tz[A]);
-        Dot(tx[B], tz[B]);
-        Dot(tx[A], ty[A]);
-        Dot(tx[B], ty[B]);
+        front.Dots(Thin4, WhiteBrush, {A, B});
+        plan.Dots(Thin4, WhiteBrush, {A, B});
         SelectSlot(Thin0);
         DrawLine(402 * ScaleX, 295 * ScaleY, 402 * ScaleX, 282 * ScaleY);
         LineTo(ScreenDC, DevX(415), DevY(282));
         SelectSlot(Brush0);
         DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
-                        {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},
-                        {0, 0, 323, 365, "h'"}});
+        Labels(22, 0, 3,
+               {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
+                {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},
+                {0, 0, 323, 365, "h'"}});
         SelectFont(0, Trunc(24 * ScaleY), 1, 0);
         TextAt(DevX(355), DevY(364), "S");
         ReleaseFont();
-        DrawLabelGroup(21, 0, 0, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
-        Tag(0, 0, 335, 375, "0", 17, 0);
+        Labels(21, 0, 0, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
+        Labels(17, 0, 0, {{0, 0, 335, 375, "0"}});
         Text4_22Page1();
         break;
     case 1: {
@@ -115,10 +134,9 @@ void Illustration4_22() {
             DrawLine(mx - 2 * ScaleX, my + 9 * ScaleY, mx + 16 * ScaleX, my - 1 * ScaleY);
             DrawLine(mx - 9 * ScaleX, mz - 5 * ScaleY, mx + 9 * ScaleX, mz + 5 * ScaleY);
         }
-        Dot(tx[L], tz[L]);
-        Dot(tx[L], ty[L]);
-        Tag(tx[L], tz[L], 10, 0, "L''", 19);
-        Tag(tx[L], ty[L], 9, -18, "L'", 19);
+        front.Dots(Thin4, WhiteBrush, {L});
+        plan.Dots(Thin4, WhiteBrush, {L});
+        Labels(19, 0, 3, {{tx[L], tz[L], 10, 0, "L''"}, {tx[L], ty[L], 9, -18, "L'"}});
         Text4_22Page2();
         break;
     }
@@ -128,19 +146,19 @@ void Illustration4_22() {
         LineThroughL(tz[L], -1 / Slope2, -70, 90);
         LineThroughL(ty[L], 0, -120, 130);
         RightAngle(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, 15);
-        Dot(tx[L], tz[L]);
-        Dot(tx[L], ty[L]);
-        Tag(tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''");
-        Tag(tx[L], ty[L], -140, -13, "f '");
+        front.Dots(Thin4, WhiteBrush, {L});
+        plan.Dots(Thin4, WhiteBrush, {L});
+        Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''"},
+                  {tx[L], ty[L], -140, -13, "f '"}});
         break;
     case 3:
         RightAngle(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, 15);
         LineThroughL(ty[L], -1 / Slope1, -75, 65);
         LineThroughL(tz[L], 0, -115, 135);
-        Dot(tx[L], tz[L]);
-        Dot(tx[L], ty[L]);
-        Tag(tx[L], tz[L], 145, -10, "h''", 22);
-        Tag(tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / Slope1, 18, -20, "h'", 22);
+        front.Dots(Thin4, WhiteBrush, {L});
+        plan.Dots(Thin4, WhiteBrush, {L});
+        Labels(22, 0, 3, {{tx[L], tz[L], 145, -10, "h''"},
+                  {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / Slope1, 18, -20, "h'"}});
         break;
     case 4:
         Slope3 = SlopeOf(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
@@ -153,8 +171,7 @@ void Illustration4_22() {
         tz[P2] = tz[L];
         RedPoint(P1, false);
         RedPoint(P2, false);
-        Tag(tx[P1], ty[P1], 0, 3, "1'", 16, 0);
-        Tag(tx[P2], ty[P2], 1, 3, "2'", 16, 0);
+        plan.Labels(16, 0, 0, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
         break;
     case 5:
         Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
@@ -163,8 +180,7 @@ void Illustration4_22() {
         RedPoint(P2, true);
         RedPoint(P1, false);
         RedPoint(P2, false);
-        Tag(tx[P1], tz[P1], 8, -15, "1''", 16, 0);
-        Tag(tx[P2], tz[P2], -20, 3, "2''", 16, 0);
+        front.Labels(16, 0, 0, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
         break;
     case 6:
         Slope4 = SlopeOf(tx[P2], tz[P2], tx[P1], tz[P1]);
@@ -172,12 +188,12 @@ void Illustration4_22() {
         tx[ME] = tx[P1] + 56 * ScaleX;
         tz[MS] = LineYAt(tx[P2], tz[P2], Slope4, tx[MS]);
         tz[ME] = LineYAt(tx[P2], tz[P2], Slope4, tx[ME]);
-        Line(Thick9, tx[MS], tz[MS], tx[ME], tz[ME]);
+        front.Line(Thick9, MS, ME);
         RedPoint(P1, true);
         RedPoint(P2, true);
         RedPoint(P1, false);
         RedPoint(P2, false);
-        Tag(tx[MS], tz[MS], 10, -15, "m''", 23);
+        front.Labels(23, 0, 3, {{MS, 10, -15, "m''"}});
         break;
     case 7:
         IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
@@ -185,10 +201,10 @@ void Illustration4_22() {
         ty[P2] = LineIsectY;
         ty[MS] = LineYAt(tx[T0], ty[T0], Slope3, tx[MS]);
         ty[ME] = LineYAt(tx[T0], ty[T0], Slope3, tx[ME]);
-        Line(Thick9, tx[MS], ty[MS], tx[ME], ty[ME]);
+        plan.Line(Thick9, MS, ME);
         RedPoint(P2, false);
         RedPoint(P1, false);
-        Tag(tx[MS], ty[MS], 5, -35, "m'", 23);
+        plan.Labels(23, 0, 3, {{MS, 5, -35, "m'"}});
         break;
     default: break;
     }

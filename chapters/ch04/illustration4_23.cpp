@@ -8,10 +8,15 @@
 #include <cmath>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 24;
 constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, B0 = 6, C0 = 7, Q = 8, B1 = 9, K = 10, L = 11;
@@ -24,40 +29,35 @@ constexpr COLORREF Grey = 11842740;
 // step 13, which fills them again.
 POINT TriangleF[3], TriangleH[3];
 
-void Marker(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush); }
-void Markers(std::initializer_list<int> ids, bool frontal) {
-    for (int i : ids) Marker(i, frontal);
-}
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
+void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, ids); }
 void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
-    Tag(tx[i], frontal ? tz[i] : ty[i], dx, dy, text, 16, 0);
+    (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 
 // The angle and the line m with their markers.
 void GivenData() {
     SelectSlot(Thick4);
-    DrawLine(tx[B], ty[B], tx[A], ty[A]);
-    LineTo(ScreenDC, Trunc(tx[C]), Trunc(ty[C]));
-    DrawLine(tx[B], tz[B], tx[A], tz[A]);
-    LineTo(ScreenDC, Trunc(tx[C]), Trunc(tz[C]));
-    DrawLine(tx[M1], tz[M1], tx[M2], tz[M2]);
-    DrawLine(tx[M1], ty[M1], tx[M2], ty[M2]);
+    plan.Path({B, A, C});
+    front.Path({B, A, C});
+    front.Line(M1, M2);
+    plan.Line(M1, M2);
     Markers({B, A, C}, true);
     Markers({B, A, C}, false);
 }
 // The labels of the given data; the label of A'' stands aDx right of it.
 void GivenLabels(double aDx) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
-                    {tx[B], tz[B], -14, 5, "B''"}, {tx[A], tz[A], aDx, -22, "A''"},
-                    {tx[C], tz[C], 0, 2, "C ''"}, {tx[B], ty[B], -11, 4, "B'"},
-                    {tx[A], ty[A], -15, -22, "A'"}, {tx[C], ty[C], 0, 4, "C '"}});
+    Labels(21, 0, 3,
+           {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
+            {tx[B], tz[B], -14, 5, "B''"}, {tx[A], tz[A], aDx, -22, "A''"},
+            {tx[C], tz[C], 0, 2, "C ''"}, {tx[B], ty[B], -11, 4, "B'"},
+            {tx[A], ty[A], -15, -22, "A'"}, {tx[C], ty[C], 0, 4, "C '"}});
 }
 
 void BisectorLabels(double h) {
-    Tag(tx[Eh] - 16 * ScaleX, tz[Ef], 0, -20, "b''", h);
-    Tag(tx[Ef] - 23 * ScaleX, ty[Eh], 0, -12, "b'", h);
+    Labels(h, 0, 3, {{tx[Eh] - 16 * ScaleX, tz[Ef], 0, -20, "b''"}, {tx[Ef] - 23 * ScaleX, ty[Eh], 0, -12, "b'"}});
 }
 
 void Tildes() {
@@ -134,64 +134,119 @@ const TextLine Page5Lines[] = {
     {637, 420, "с  прямой"},
 };
 
+const TextLine Page1Name[] = {{599, 18, "m"}};
+const TextLine Page2Name[] = {{566, 168, "m"}};
+const TextLine Page3Number[] = {{455, 200, "1)"}};
+const TextLine Page4Number[] = {{455, 310, "2)"}};
+const TextLine Page5Number[] = {{455, 400, "3)"}};
+const TextLine Page5Sigma[] = {{561, 417, "S"}};
+const TextLine Page5Names[] = {{584, 418, "b , a"}, {718, 418, "m."}};
+// Each page opens with its heading (or its item's number) in blue; the
+// text follows in black at the body height, which later labels read.
+// A step already done is shown again in grey.
+const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(25), BlackText, Page1Name, 0, 3},
+};
+const PageDescription Page1 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.23", Page1);
+
+const TextLine Page2Heading[] = {{435, 70, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {FixedHeight(21.5), BlackText, Page2Lines},
+    {FixedHeight(25), BlackText, Page2Name, 0, 3},
+};
+const PageDescription Page2 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.23", Page2);
+
+const PageBlock Page3Text[] = {
+    {PageBodyHeight, BlackText, Page3Lines},
+};
+const PageDescription Page3 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page3Number,
+                               .runs = Page3Text,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.23", Page3);
+
+const PageBlock Page3GreyText[] = {
+    {PageBodyHeight, Grey, Page3Lines},
+};
+const PageDescription Page3Grey = {.height = PageBodyHeight,
+                                   .colour = HeadingBlue,
+                                   .lines = Page3Number,
+                                   .runs = Page3GreyText,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("4.23", Page3Grey);
+
+const PageBlock Page4Text[] = {
+    {PageBodyHeight, BlackText, Page4Lines},
+    {FixedHeight(25), BlackText, Page4Italic, 0, 3},
+    {FixedHeight(25), BlackText, Page4Signs, 1, 0},
+};
+const PageDescription Page4 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page4Number,
+                               .runs = Page4Text,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.23", Page4);
+
+const PageBlock Page4GreyText[] = {
+    {PageBodyHeight, Grey, Page4Lines},
+    {FixedHeight(25), Grey, Page4Italic, 0, 3},
+    {FixedHeight(25), Grey, Page4Signs, 1, 0},
+};
+const PageDescription Page4Grey = {.height = PageBodyHeight,
+                                   .colour = HeadingBlue,
+                                   .lines = Page4Number,
+                                   .runs = Page4GreyText,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("4.23", Page4Grey);
+
+const PageBlock Page5Text[] = {
+    {PageBodyHeight, BlackText, Page5Lines},
+    {FixedHeight(25), BlackText, Page5Sigma, 1, 0},
+    {FixedHeight(25), BlackText, Page5Names, 0, 3},
+};
+const PageDescription Page5 = {.height = PageBodyHeight,
+                               .colour = HeadingBlue,
+                               .lines = Page5Number,
+                               .runs = Page5Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.23", Page5);
+
 }  // namespace
 
-void Text4_23Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(445, 20, "Задача:", TextFontHeight);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(599, 18, "m", ScaledFontHeight(25), 0, 3);
-}
+void Text4_23Page1() { PrintPage(Page1); }
 
 void Text4_23Page2() {
-    if (TextHidden == 1) return;
-    PageHeading(435, 70, "Решение:", PageBody());
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(566, 168, "m", ScaledFontHeight(25), 0, 3);
+    // The solution's text is a little larger than the heading.
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
 }
 
-void Text4_23Page3(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(455, 200, "1)", TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, variant == 0 ? 0 : Grey);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text4_23Page3(int variant) { PrintPage(variant == 0 ? Page3 : Page3Grey); }
 
-void Text4_23Page4(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(455, 310, "2)", TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, variant == 0 ? 0 : Grey);
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page4Italic, ScaledFontHeight(25), 0, 3, 0);
-    PrintLines(Page4Signs, ScaledFontHeight(25), 1, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text4_23Page4(int variant) { PrintPage(variant == 0 ? Page4 : Page4Grey); }
 
-void Text4_23Page5() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    SetTextColor(ScreenDC, 16711680);
-    PagePiece(455, 400, "3)", TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page5Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(561, 417, "S", ScaledFontHeight(25), 1, 0);
-    PagePiece(584, 418, "b , a", ScaledFontHeight(25), 0, 3);
-    PagePiece(718, 418, "m.", ScaledFontHeight(25), 0, 3);
-}
+void Text4_23Page5() { PrintPage(Page5); }
 
 void Illustration4_23() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "   4.23   Равноудаленная  от  сторон  угла  точка  на  прямой");
+        SetCaption("   4.23   Равноудаленная  от  сторон  угла  точка  на  прямой");
         OriginY = 330 * ScaleY;
         StoreAxisPoint(B, 85, 145, 100);
         StoreAxisPoint(A, 235, 180, 40);
@@ -219,7 +274,7 @@ void Illustration4_23() {
         tx[B0] = IsectAX;
         tz[B0] = IsectAY;
         Length1 = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
-        Line(Thick13, tx[B], tz[B], tx[B0], tz[B0]);
+        front.Line(Thick13, B, B0);
         SelectSlot(Thin0);
         SelectSlot(Brush0);
         const double gx = Mid(tx[B], tx[B0]);
@@ -228,10 +283,10 @@ void Illustration4_23() {
         const double g = Mid(ty[B], ty[A]);
         DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
         RightAngle(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, 13, 1, 0);
-        Line(Thick3, tx[A], tz[A], tx[B0], tz[B0]);
+        front.Line(Thick3, A, B0);
         Marker(B, true);
         Marker(A, true);
-        Tag(tx[B0], tz[B0], 50, -15, "| AB |", 20);
+        front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
         break;
     }
     case 4:
@@ -249,8 +304,8 @@ void Illustration4_23() {
         tz[C0] = IsectBY;
         tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
         tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
-        Line(Thick13, tx[C], tz[C], tx[C0], tz[C0]);
-        Line(Thick6, tx[A], tz[A], tx[C0], tz[C0]);
+        front.Line(Thick13, C, C0);
+        front.Line(Thick6, A, C0);
         SelectSlot(Thin0);
         SelectSlot(Brush0);
         const double gx = Mid(tx[C], tx[C0]);
@@ -266,7 +321,7 @@ void Illustration4_23() {
         LineTo(ScreenDC, Trunc(tx[Q] - 2 * ScaleX), Trunc(tz[Q] - 100 * ScaleY));
         Marker(A, true);
         Marker(C, true);
-        Tag(tx[Q], tz[Q], -47, -122, "| AC |", 20);
+        front.Labels(20, 0, 3, {{Q, -47, -122, "| AC |"}});
         break;
     }
     case 6:
@@ -274,18 +329,18 @@ void Illustration4_23() {
         IntersectLineCircle(tx[A], tz[A], Length1, tx[A], tz[A], Slope3);
         tx[B1] = IsectBX;
         tz[B1] = IsectBY;
-        Line(Thick3, tx[A], tz[A], tx[B1], tz[B1]);
+        front.Line(Thick3, A, B1);
         Marker(A, true);
-        Tag(tx[B1], tz[B1], -80, -63, "| AB |", 20);
+        front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
         break;
     case 7:
         IntersectLines(tx[B1], tz[B1], -1 / Slope2, tx[A], tz[A], Slope2);
         tx[K] = LineIsectX;
         tz[K] = LineIsectY;
-        Line(Thick13, tx[B1], tz[B1], tx[K], tz[K]);
+        front.Line(Thick13, B1, K);
         Marker(K, true);
         SetTextColor(ScreenDC, 0);
-        Tag(tx[K], tz[K], -2, -24, "K''", 20);
+        front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
         break;
     case 8:
         Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
@@ -293,7 +348,7 @@ void Illustration4_23() {
         Link(K);
         Marker(K, true);
         Marker(K, false);
-        Tag(tx[K], ty[K], 5, -20, "K'", 20);
+        plan.Labels(20, 0, 3, {{K, 5, -20, "K'"}});
         break;
     case 9: {
         const int ids[3] = {B, A, K};
@@ -317,14 +372,14 @@ void Illustration4_23() {
         tx[T2] = Mid(tx[L], tx[C]);
         tz[T2] = Mid(tz[L], tz[C]);
         Marker(L, true);
-        Tag(tx[L], tz[L], 4, 7, "L''", 20);
+        front.Labels(20, 0, 3, {{L, 4, 7, "L''"}});
         Tildes();
         break;
     case 11:
         Link(L);
         Marker(L, false);
         Marker(L, true);
-        Tag(tx[L], ty[L], 0, 5, "L'", 20);
+        plan.Labels(20, 0, 3, {{L, 0, 5, "L'"}});
         break;
     case 12:
         IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], Slope6);
@@ -335,8 +390,8 @@ void Illustration4_23() {
         tz[Ef] = IsectAY;
         Slope7 = SlopeOf(tx[A], ty[A], tx[Eh], ty[Eh]);
         Slope8 = SlopeOf(tx[A], tz[A], tx[Ef], tz[Ef]);
-        Line(Thick9, tx[A], ty[A], tx[Eh], ty[Eh]);
-        Line(Thick9, tx[A], tz[A], tx[Ef], tz[Ef]);
+        plan.Line(Thick9, A, Eh);
+        front.Line(Thick9, A, Ef);
         Markers({L, A}, false);
         Markers({L, A}, true);
         BisectorLabels(20);
@@ -344,12 +399,12 @@ void Illustration4_23() {
     case 13:
         ClearDrawing(440, 390);
         FillTriangles();
-        Line(Thick4, tx[K], tz[K], tx[C], tz[C]);
-        DrawLine(tx[K], ty[K], tx[C], ty[C]);
-        DrawLine(tx[M1], tz[M1], tx[M2], tz[M2]);
-        DrawLine(tx[M1], ty[M1], tx[M2], ty[M2]);
-        Line(Thick9, tx[A], ty[A], tx[Eh], ty[Eh]);
-        DrawLine(tx[A], tz[A], tx[Ef], tz[Ef]);
+        front.Line(Thick4, K, C);
+        plan.Line(K, C);
+        front.Line(M1, M2);
+        plan.Line(M1, M2);
+        plan.Line(Thick9, A, Eh);
+        front.Line(A, Ef);
         Markers({B, A, C}, true);
         Markers({B, A, C, K}, false);
         Markers({K}, true);
@@ -357,9 +412,9 @@ void Illustration4_23() {
         Markers({L}, true);
         GivenLabels(10);
         BisectorLabels(21);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
-                        {tx[L], tz[L], -4, 7, "L''"}, {tx[L], ty[L], 0, 5, "L'"}});
+        Labels(21, 0, 3,
+               {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
+                {tx[L], tz[L], -4, 7, "L''"}, {tx[L], ty[L], 0, 5, "L'"}});
         Tildes();
         Text4_23Page1();
         Text4_23Page2();
@@ -376,14 +431,13 @@ void Illustration4_23() {
         tz[H] = tz[B];
         ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
         Link(P1);
-        Line(Thin4, tx[B], tz[B], tx[H], tz[H]);
-        DrawLine(tx[B], ty[B], tx[H], ty[H]);
+        front.Line(Thin4, B, H);
+        plan.Line(B, H);
         Markers({P1, B}, true);
         Markers({P1, B}, false);
         Number(P1, true, 4, -19, "1''");
         Number(P1, false, 4, -20, "1'");
-        Tag(tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''", 20);
-        Tag(tx[H], ty[H], -5, 4, "h'", 20);
+        Labels(20, 0, 3, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
         break;
     case 15:
         ty[P2] = ty[B];
@@ -394,14 +448,13 @@ void Illustration4_23() {
         ty[F] = ty[B];
         tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
         Link(P2);
-        Line(Thin4, tx[B], ty[B], tx[F], ty[F]);
-        DrawLine(tx[B], tz[B], tx[F], tz[F]);
+        plan.Line(Thin4, B, F);
+        front.Line(B, F);
         Markers({P2, B}, true);
         Markers({P2, B}, false);
         Number(P2, true, 4, -18, "2''");
         Number(P2, false, 4, -18, "2'");
-        Tag(tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '", 20);
-        Tag(tx[F], tz[F], -10, 3, "f ''", 20);
+        Labels(20, 0, 3, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
         break;
     case 16:
         IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / Slope10);
@@ -411,9 +464,9 @@ void Illustration4_23() {
         tx[V1] = LineIsectX;
         tz[V1] = LineIsectY;
         RightAngle(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, 13, 1, 0);
-        Line(Thick9, tx[A], tz[A], tx[Nf], tz[Nf]);
+        front.Line(Thick9, A, Nf);
         Marker(A, true);
-        Tag(tx[Nf], tz[Nf], 8, -15, "a''");
+        front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
         break;
     case 17:
         IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / Slope9);
@@ -422,20 +475,19 @@ void Illustration4_23() {
         IntersectLines(tx[A], ty[A], -1 / Slope9, tx[B], ty[B], Slope9);
         tx[V2] = LineIsectX;
         ty[V2] = LineIsectY;
-        Line(Thick9, tx[A], ty[A], tx[Nh], ty[Nh]);
+        plan.Line(Thick9, A, Nh);
         RightAngle(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, 13, 1, 1);
         Marker(A, false);
-        Tag(tx[Nh], ty[Nh], 8, -15, "a'");
+        plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
         break;
     case 18:
         ClearDrawing(450, 390);
-        Line(Thick9, tx[A], tz[A], tx[Nf], tz[Nf]);
-        DrawLine(tx[A], ty[A], tx[Nh], ty[Nh]);
-        DrawLine(tx[A], ty[A], tx[Eh], ty[Eh]);
-        DrawLine(tx[A], tz[A], tx[Ef], tz[Ef]);
+        front.Line(Thick9, A, Nf);
+        plan.Line(A, Nh);
+        plan.Line(A, Eh);
+        front.Line(A, Ef);
         GivenData();
-        Tag(tx[Nh], ty[Nh], 8, -15, "a'");
-        Tag(tx[Nf], tz[Nf], 8, -15, "a''");
+        Labels(21, 0, 3, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
         GivenLabels(8);
         BisectorLabels(21);
         Text4_23Page1();
@@ -461,7 +513,7 @@ void Illustration4_23() {
     case 20:
         Link(P3);
         Link(P4);
-        Line(Thick9, tx[A], tz[A], tx[P3], tz[P3]);
+        front.Line(Thick9, A, P3);
         Markers({P3, P4, A}, true);
         Number(P3, true, 8, -10, "3''");
         Number(P4, true, 8, -8, "4''");
@@ -472,23 +524,22 @@ void Illustration4_23() {
         tx[M] = LineIsectX;
         tz[M] = LineIsectY;
         ty[M] = ty[M1] + (tx[M] - tx[M1]) * Slope11;
-        Line(Thick13, tx[P4], tz[P4], tx[P3], tz[P3]);
+        front.Line(Thick13, P4, P3);
         Marker(M, true);
-        Tag(tx[M], tz[M], -28, -21, "M ''", 20);
+        front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
         break;
     case 22:
         Link(M);
         Marker(M, false);
         Marker(M, true);
-        Tag(tx[M], ty[M], -15, 4, "M '", 20);
+        plan.Labels(20, 0, 3, {{M, -15, 4, "M '"}});
         break;
     case 23:
         ClearDrawing(450, 400);
         GivenData();
-        Dot(tx[M], ty[M], Thin9, Brush9);
-        Dot(tx[M], tz[M], Thin9, Brush9);
-        Tag(tx[M], tz[M], -28, -21, "M ''", 20);
-        Tag(tx[M], ty[M], -15, 4, "M '", 20);
+        plan.Dots(Thin9, Brush9, {M});
+        front.Dots(Thin9, Brush9, {M});
+        Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
         GivenLabels(8);
         Text4_23Page1();
         Text4_23Page2();

@@ -7,37 +7,38 @@
 #include <utility>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 12;
 constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
 constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
 constexpr int FieldBrush = 25;
 
-void Point(double x, double y) { Dot(x, y, Thin4, WhiteBrush); }
-void PointH(int i) { Point(tx[i], ty[i]); }
-void PointF(int i) { Point(tx[i], tz[i]); }
+void Point(double x, double y) { Dots(Thin4, WhiteBrush, {{x, y}}); }
+void PointH(int i) { plan.Dots(Thin4, WhiteBrush, {i}); }
+void PointF(int i) { front.Dots(Thin4, WhiteBrush, {i}); }
 
 void Traces() {
     SelectSlot(Thick4);
-    DrawLine(tx[T], ty[T], tx[T0], ty[T0]);
+    plan.Line(T, T0);
     LineTo(ScreenDC, DevX(370), DevY(180));
 }
 
-// The design point of the auxiliary figure in device pixels.
-double AuxX(double x) { return x * ScaleX; }
-double AuxY(double y) { return y * ScaleY; }
-
 void AuxiliaryFigure() {
-    const double ax = AuxX(498), ay = AuxY(430), bx = AuxX(738), by = AuxY(382);
-    const double kx = AuxX(498), ky = AuxY(510), lx = AuxX(738), ly = AuxY(510);
-    const double nx = AuxX(498 + (738 - 498) / (128.0 / 80 + 1)), ny = AuxY(510);
+    const double ax = Sx(498), ay = Sy(430), bx = Sx(738), by = Sy(382);
+    const double kx = Sx(498), ky = Sy(510), lx = Sx(738), ly = Sy(510);
+    const double nx = Sx(498 + (738 - 498) / (128.0 / 80 + 1)), ny = Sy(510);
     Line(Thick6, ax, ay, kx, ky);
     Line(Thick6, bx, by, lx, ly);
-    Line(Thin0, AuxX(466), AuxY(510), AuxX(786), AuxY(510));
+    Line(Thin0, Sx(466), Sy(510), Sx(786), Sy(510));
     SelectSlot(Thick9);
     DrawLine(ax, ay, nx, ny);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
@@ -47,13 +48,13 @@ void AuxiliaryFigure() {
     Point(lx, ly);
     Point(nx, ny);
     SelectSlot(Thin0);
-    DrawLine(AuxX(498 + 13), AuxY(510), AuxX(498 + 13), AuxY(497));
+    DrawLine(Sx(498 + 13), Sy(510), Sx(498 + 13), Sy(497));
     LineTo(ScreenDC, DevX(498), DevY(497));
-    DrawLine(AuxX(738 - 13), AuxY(510), AuxX(738 - 13), AuxY(497));
+    DrawLine(Sx(738 - 13), Sy(510), Sx(738 - 13), Sy(497));
     LineTo(ScreenDC, DevX(738), DevY(497));
     SelectSlot(Brush0);
-    DrawCircle(AuxX(498 + 7), AuxY(504), 2 * ScaleY);
-    DrawCircle(AuxX(738 - 6), AuxY(504), 2 * ScaleY);
+    DrawCircle(Sx(498 + 7), Sy(504), 2 * ScaleY);
+    DrawCircle(Sx(738 - 6), Sy(504), 2 * ScaleY);
     const double a = SlopeOf(nx, ny, ax, ay);
     const double b = SlopeOf(nx, ny, bx, by);
     DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, 3);
@@ -62,9 +63,9 @@ void AuxiliaryFigure() {
         DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, 0);
         DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, 2);
     }
-    DrawLabelGroup(21, 0, 3,
-                   {{ax, ay, -5, -25, "A"}, {bx, by, -5, -25, "B"}, {kx, ky, -5, 5, "K"},
-                    {lx, ly, -5, 5, "L"}, {nx, ny, -5, 5, "N"}});
+    Labels(21, 0, 3,
+           {{ax, ay, -5, -25, "A"}, {bx, by, -5, -25, "B"}, {kx, ky, -5, 5, "K"},
+            {lx, ly, -5, 5, "L"}, {nx, ny, -5, 5, "N"}});
 }
 
 // The two short strokes of a parallel mark: the circles of radius 5 about the
@@ -113,25 +114,43 @@ const TextLine Page2Italic[] = {
     {510, 278, "  = >  A'K ' : B'L' = K 'N ' : N 'L'."},
 };
 
+const TextLine Page1Piece[] = {{730, 50, ",  после"}};
+const TextLine Page1Names[] = {{716, 50, "А"}, {692, 90, "В."}};
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBodyHeight, BlackText, Page1Piece},
+    {FixedHeight(21), BlackText, Page1Names, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.24", Page1);
+
+const TextLine Page2Heading[] = {{440, 123, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.24", Page2);
+
 }  // namespace
 
 void Text4_24Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(730, 50, ",  после", TextFontHeight, 0, 0);
-    PagePiece(716, 50, "А", ScaledFontHeight(21), 0, 3);
-    PagePiece(692, 90, "В.", ScaledFontHeight(21), 0, 3);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_24Page2() {
     if (TextHidden == 1) return;
     PageRule(440, 115);
-    PageHeading(440, 123, "Решение:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
     SelectSlot(Thin0);
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
 }
@@ -140,7 +159,7 @@ void Illustration4_24() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.24  Отражение  от  проецирующей  плоскости");
+        SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
         OriginY = 200 * ScaleY;
         tx[T] = 20 * ScaleX;
         ty[T] = 480 * ScaleY;
@@ -159,9 +178,9 @@ void Illustration4_24() {
         PointH(B);
         PointF(B);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-                        {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
+        Labels(21, 0, 3,
+               {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+                {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
         Text4_24Page1();
         break;
     case 1:
@@ -178,38 +197,36 @@ void Illustration4_24() {
         ty[L] = LineIsectY;
         RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
         RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
-        Line(Thick6, tx[B], ty[B], tx[L], ty[L]);
-        Line(Thick6, tx[A], ty[A], tx[K], ty[K]);
+        plan.Line(Thick6, B, L);
+        plan.Line(Thick6, A, K);
         PointH(K);
         PointH(L);
         PointH(B);
         PointH(A);
-        Tag(tx[K], ty[K], -25, -15, "K'");
-        Tag(tx[L], ty[L], -22, -15, "L'");
+        plan.Labels(21, 0, 3, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
         break;
     case 3:
         tz[K] = tz[A];
         tz[L] = tz[B];
         Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
         Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-        Line(Thick6, tx[K], tz[K], tx[A], tz[A]);
-        Line(Thick6, tx[L], tz[L], tx[B], tz[B]);
+        front.Line(Thick6, K, A);
+        front.Line(Thick6, L, B);
         PointF(A);
         PointF(B);
         PointF(K);
         PointF(L);
         PointH(K);
         PointH(L);
-        Tag(tx[K], tz[K], -12, -25, "K''");
-        Tag(tx[L], tz[L], 8, 5, "L''");
+        front.Labels(21, 0, 3, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
         break;
     case 4: {
         Length1 = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
         IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
         tx[K1] = IsectBX;
         ty[K1] = IsectBY;
-        Line(Thick3, tx[B], ty[B], tx[K1], ty[K1]);
-        Line(Thick3, tx[A], ty[A], tx[K], ty[K]);
+        plan.Line(Thick3, B, K1);
+        plan.Line(Thick3, A, K);
         PointH(K1);
         PointH(A);
         PointH(K);
@@ -219,13 +236,13 @@ void Illustration4_24() {
             const double my = Mid(ty[p], ty[q]);
             DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
         }
-        Tag(tx[K1], ty[K1], -5, 5, "K'");
-        Tag(tx[K1], ty[K1], 10, 15, "1", 15, 0);
+        plan.Labels(21, 0, 3, {{K1, -5, 5, "K'"}});
+        plan.Labels(15, 0, 0, {{K1, 10, 15, "1"}});
         break;
     }
     case 5:
         Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
-        Line(Thick3, tx[K], ty[K], tx[K1], ty[K1]);
+        plan.Line(Thick3, K, K1);
         PointH(K);
         PointH(K1);
         break;
@@ -233,7 +250,7 @@ void Illustration4_24() {
         IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
-        Line(Thick3, tx[B], ty[B], tx[N], ty[N]);
+        plan.Line(Thick3, B, N);
         PointH(B);
         PointH(N);
         Blend(U1, 0.25, N, B);
@@ -242,17 +259,17 @@ void Illustration4_24() {
         Blend(V2, 0.19, K, K1);
         ParallelMark(U1, U2);
         ParallelMark(V1, V2);
-        Tag(tx[N], ty[N], -28, -12, "N '");
+        plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});
         break;
     case 7:
-        Line(Thick9, tx[A], ty[A], tx[N], ty[N]);
-        DrawLine(tx[B], ty[B], tx[N], ty[N]);
+        plan.Line(Thick9, A, N);
+        plan.Line(B, N);
         PointH(B);
         PointH(N);
         PointH(A);
         break;
     case 8:
-        Line(Thick4, tx[K], tz[K], tx[L], tz[L]);
+        front.Line(Thick4, K, L);
         PointF(L);
         PointF(K);
         break;
@@ -261,12 +278,11 @@ void Illustration4_24() {
         Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
         PointH(N);
         PointF(N);
-        Tag(tx[N], tz[N], -32, 2, "N ''");
+        front.Labels(21, 0, 3, {{N, -32, 2, "N ''"}});
         break;
     case 10:
         SelectSlot(Thick9);
-        DrawLine(tx[A], tz[A], tx[N], tz[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(tz[B]));
+        front.Path({A, N, B});
         PointF(A);
         PointF(B);
         PointF(N);
@@ -278,18 +294,16 @@ void Illustration4_24() {
         Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
         Traces();
         SelectSlot(Thick9);
-        DrawLine(tx[A], ty[A], tx[N], ty[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(ty[B]));
-        DrawLine(tx[A], tz[A], tx[N], tz[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(tz[B]));
+        plan.Path({A, N, B});
+        front.Path({A, N, B});
         for (int i : {A, B, N}) {
             PointH(i);
             PointF(i);
         }
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-                        {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
-                        {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
+        Labels(21, 0, 3,
+               {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+                {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
+                {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
         Text4_24Page1();
         Text4_24Page2();
         break;

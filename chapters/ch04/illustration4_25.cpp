@@ -7,10 +7,15 @@
 // the plane is found with the frontally projecting plane through n, and L1
 // is laid off beyond N at the distance LN.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 20;
 // Problem 1.
@@ -24,27 +29,25 @@ constexpr int TriangleBrush = 25;
 // step 5 and filled again by every redraw.
 POINT Corners[6];
 
-void Mark(double x, double y) { Dot(x, y, Thin4, WhiteBrush); }
-void RedMark(double x, double y) { Dot(x, y, Thin9, WhiteBrush); }
-void MarkH(int i) { Mark(tx[i], ty[i]); }
-void MarkF(int i) { Mark(tx[i], tz[i]); }
+void RedMark(double x, double y) { Dots(Thin9, WhiteBrush, {{x, y}}); }
+void MarkH(int i) { plan.Dots(Thin4, WhiteBrush, {i}); }
+void MarkF(int i) { front.Dots(Thin4, WhiteBrush, {i}); }
 void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
-void Tick(double x, double y) { Line(Thin0, x - 8 * ScaleX, y + 2 * ScaleY, x + 8 * ScaleX, y - 2 * ScaleY); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 void Axis(double to = 410) { Line(Thin0, 0, OriginY, to * ScaleX, OriginY); }
 
 void Traces() {
     SelectSlot(Thick4);
-    DrawLine(tx[F], tz[F], tx[X], tz[X]);
+    front.Line(F, X);
     LineTo(ScreenDC, Trunc(tx[H]), Trunc(ty[H]));
 }
 
 // The trace names of the plane: the letters, the subscripts and "(S)", each
 // at its offset from F (frontal trace) or H (horizontal trace).
 void TraceNames(const char* f, const char* h, double subF, double signF) {
-    DrawLabelGroup(22, 0, 3, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
-    DrawLabelGroup(15, 0, 0, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
-    DrawLabelGroup(24, 1, 0, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
+    Labels(22, 0, 3, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
+    Labels(15, 0, 0, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
+    Labels(24, 1, 0, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
 }
 
 void Triangles() {
@@ -65,20 +68,20 @@ void GivenMarks() {
 }
 
 void GivenLabels() {
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[A], tz[A], -15, 5, "A''"}, {tx[A], ty[A], -23, -12, "A'"},
-                    {tx[B], tz[B], -5, -24, "B''"}, {tx[B], ty[B], -5, -26, "B'"},
-                    {tx[C], tz[C], 8, -5, "C ''"}, {tx[C], ty[C], 8, -3, "C '"},
-                    {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
+    Labels(21, 0, 3,
+           {{tx[A], tz[A], -15, 5, "A''"}, {tx[A], ty[A], -23, -12, "A'"},
+            {tx[B], tz[B], -5, -24, "B''"}, {tx[B], ty[B], -5, -26, "B'"},
+            {tx[C], tz[C], 8, -5, "C ''"}, {tx[C], ty[C], 8, -3, "C '"},
+            {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
 }
 
 void Perpendiculars() {
-    Line(Thick9, tx[L], ty[L], tx[Eh], ty[Eh]);
+    plan.Line(Thick9, L, Eh);
 }
 
 void L1Labels() {
-    DrawLabelGroup(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
-    DrawLabelGroup(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
+    Labels(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
+    Labels(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
 }
 
 void Blend(int k, double wa, int a, int b) {
@@ -130,15 +133,42 @@ void Reason(const char* plane, const char* point, const char* pointStop) {
     PagePiece(763, 144, pointStop, ScaledFontHeight(22), 0, 3);
 }
 
+const TextLine Page1Name[] = {{486, 49, "A"}};
+const TextLine Page1Sigma[] = {{621, 68, "S."}};
+const TextLine Page3Name[] = {{486, 49, "L"}};
+const TextLine Page3Omega[] = {{530, 68, "W"}};
+const TextLine Page3Triangle[] = {{556, 69, "ABC"}};
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(22), BlackText, Page1Name, 0, 3},
+    {FixedHeight(24), BlackText, Page1Sigma, 1, 0},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.25", Page1);
+
+const TextLine Page3Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page3Text[] = {
+    {PageBodyHeight, BlackText, Page3Lines},
+    {FixedHeight(22), BlackText, Page3Name, 0, 3},
+    {FixedHeight(24), BlackText, Page3Omega, 1, 0},
+    {FixedHeight(22), BlackText, Page3Triangle, 0, 3},
+};
+const PageDescription Page3 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page3Heading,
+                               .runs = Page3Text};
+MORLIN_PAGE("4.25", Page3);
+
 }  // namespace
 
 void Text4_25Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(486, 49, "A", ScaledFontHeight(22), 0, 3);
-    PagePiece(621, 68, "S.", ScaledFontHeight(24), 1, 0);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_25Page2() {
@@ -148,13 +178,7 @@ void Text4_25Page2() {
 }
 
 void Text4_25Page3() {
-    if (TextHidden == 1) return;
-    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(486, 49, "L", ScaledFontHeight(22), 0, 3);
-    PagePiece(530, 68, "W", ScaledFontHeight(24), 1, 0);
-    PagePiece(556, 69, "ABC", ScaledFontHeight(22), 0, 3);
+    if (PrintPage(Page3)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_25Page4() {
@@ -168,7 +192,7 @@ void Illustration4_25() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.25  Симметрия  относительно  плоскости");
+        SetCaption("   4.25  Симметрия  относительно  плоскости");
         OriginY = 285 * ScaleY;
         tx[F] = 385 * ScaleX;
         tz[F] = 25 * ScaleY;
@@ -183,7 +207,7 @@ void Illustration4_25() {
         MarkF(A);
         MarkH(A);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+        Labels(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
         TraceNames("f ''", "h'", -95, -78);
         Text4_25Page1();
         break;
@@ -196,7 +220,7 @@ void Illustration4_25() {
         tx[P] = IsectBX;
         tz[P] = IsectBY;
         RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
-        Line(Thick9, tx[A], tz[A], tx[P], tz[P]);
+        front.Line(Thick9, A, P);
         DrawLine(tx[A], ty[A], tx[P], ty[A]);
         MarkF(A);
         MarkH(A);
@@ -206,18 +230,19 @@ void Illustration4_25() {
         tx[A1] = 2 * tx[K] - tx[A];
         tz[A1] = 2 * tz[K] - tz[A];
         ty[A1] = ty[A];
-        Tick(Mid(tx[A], tx[K]), Mid(tz[A], tz[K]));
-        Tick(Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1]));
+        SelectSlot(Thin0);
+        Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
+        Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
         MarkF(A1);
-        Tag(tx[A1], tz[A1], 5, -26, "A''", 22);
-        Tag(tx[A1], tz[A1], 18, -16, "1", 16, 0);
+        front.Labels(22, 0, 3, {{A1, 5, -26, "A''"}});
+        front.Labels(16, 0, 0, {{A1, 18, -16, "1"}});
         break;
     case 3:
         Connect(A1);
         MarkH(A1);
         MarkF(A1);
-        Tag(tx[A1], ty[A1], -2, 4, "A'", 22);
-        Tag(tx[A1], ty[A1], 11, 15, "1", 16, 0);
+        plan.Labels(22, 0, 3, {{A1, -2, 4, "A'"}});
+        plan.Labels(16, 0, 0, {{A1, 11, 15, "1"}});
         break;
     case 4:
         Erase(400);
@@ -227,10 +252,10 @@ void Illustration4_25() {
         MarkH(A);
         MarkF(A1);
         MarkH(A1);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
-                        {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
+        Labels(22, 0, 3,
+               {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
+                {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+        Labels(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
         TraceNames("f", "h", -96, -87);
         break;
     case 5:
@@ -259,14 +284,12 @@ void Illustration4_25() {
         tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
         ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
         Connect(P1);
-        Line(Thick6, tx[C], ty[C], tx[P1], ty[P1]);
+        plan.Line(Thick6, C, P1);
         DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
         MarkF(P1);
         MarkH(P1);
-        Tag(tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''", 22);
-        Tag(tx[P1], ty[P1], 58, 30, "h'", 22);
-        Tag(tx[P1], tz[P1], -7, -20, "1''", 16, 0);
-        Tag(tx[P1], ty[P1], 5, -18, "1'", 16, 0);
+        Labels(22, 0, 3, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
+        Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
         break;
     case 7:
         Slope6 = SlopeOf(tx[P1], ty[P1], tx[C], ty[C]);
@@ -276,7 +299,7 @@ void Illustration4_25() {
         IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, 13);
         Perpendiculars();
-        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
+        plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
         break;
     case 8:
         Erase(400);
@@ -285,7 +308,7 @@ void Illustration4_25() {
         Perpendiculars();
         GivenMarks();
         GivenLabels();
-        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
+        plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
         break;
     case 9:
         Slope5 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
@@ -295,13 +318,11 @@ void Illustration4_25() {
         tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
         Connect(P2, 1);
         Line(Thick6, tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
-        DrawLine(tx[B], tz[B], tx[P2], tz[P2]);
+        front.Line(B, P2);
         MarkH(P2);
         MarkF(P2);
-        Tag(tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '");
-        Tag(tx[P2], tz[P2], 40, -50, "f ''");
-        Tag(tx[P2], tz[P2], 6, 3, "2''", 16, 0);
-        Tag(tx[P2], ty[P2], -5, 5, "2'", 16, 0);
+        Labels(21, 0, 3, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
+        Labels(16, 0, 0, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
         break;
     case 10:
         Slope7 = SlopeOf(tx[P2], tz[P2], tx[B], tz[B]);
@@ -310,20 +331,19 @@ void Illustration4_25() {
         tz[Ef] = IsectBY;
         IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
-        Line(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
+        front.Line(Thick9, L, Ef);
         MarkF(L);
-        Tag(tx[Ef], tz[Ef], -30, -5, "n''", 22);
+        front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
         break;
     case 11:
         Erase(400);
         Triangles();
         Axis();
         Perpendiculars();
-        Line(Thick9, tx[L], tz[L], tx[Ef], tz[Ef]);
+        front.Line(Thick9, L, Ef);
         GivenMarks();
         GivenLabels();
-        Tag(tx[Eh], ty[Eh], -5, 7, "n'", 22);
-        Tag(tx[Ef], tz[Ef], -30, -5, "n''", 22);
+        Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
         break;
     case 12:
         IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope5);
@@ -336,8 +356,7 @@ void Illustration4_25() {
         ty[P4] = (tx[P4] - tx[A]) * Slope2 + ty[A];
         MarkF(P3);
         MarkF(P4);
-        Tag(tx[P3], tz[P3], -2, -22, "3''", 16, 0);
-        Tag(tx[P4], tz[P4], -5, -23, "4''", 16, 0);
+        front.Labels(16, 0, 0, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
         break;
     case 13:
         Connect(P3, 1);
@@ -346,8 +365,7 @@ void Illustration4_25() {
         MarkH(P4);
         MarkF(P3);
         MarkF(P4);
-        Tag(tx[P3], ty[P3], -5, 5, "3'", 16, 0);
-        Tag(tx[P4], ty[P4], -10, 5, "4'", 16, 0);
+        plan.Labels(16, 0, 0, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
         break;
     case 14:
         Slope8 = SlopeOf(tx[P4], ty[P4], tx[P3], ty[P3]);
@@ -355,30 +373,30 @@ void Illustration4_25() {
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
         tz[N] = tz[L] - (tx[N] - tx[L]) / Slope7;
-        Line(Thick4, tx[P4], ty[P4], tx[P3], ty[P3]);
+        plan.Line(Thick4, P4, P3);
         MarkH(P3);
         MarkH(P4);
         RedMark(tx[N], ty[N]);
-        Tag(tx[N], ty[N], 10, -11, "N '");
+        plan.Labels(21, 0, 3, {{N, 10, -11, "N '"}});
         break;
     case 15:
         Connect(N);
         RedMark(tx[N], tz[N]);
         RedMark(tx[N], ty[N]);
-        Tag(tx[N], tz[N], -5, -25, "N ''");
+        front.Labels(21, 0, 3, {{N, -5, -25, "N ''"}});
         break;
     case 16:
         Erase(410);
         Triangles();
         Axis();
-        Line(Thick9, tx[L], tz[L], tx[N], tz[N]);
-        DrawLine(tx[L], ty[L], tx[N], ty[N]);
+        front.Line(Thick9, L, N);
+        plan.Line(L, N);
         GivenMarks();
         RedMark(tx[N], tz[N]);
         RedMark(tx[N], ty[N]);
         GivenLabels();
-        DrawLabelGroup(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
-        DrawLabelGroup(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
+        Labels(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
+        Labels(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
         break;
     case 17:
         tx[L1] = 2 * tx[N] - tx[L];
@@ -386,17 +404,18 @@ void Illustration4_25() {
         tz[L1] = 2 * tz[N] - tz[L];
         Blend(T1, 0.4, L, N);
         Blend(T2, 0.6, L1, N);
-        Line(Thick9, tx[L1], tz[L1], tx[N], tz[N]);
-        Tick(tx[T1], tz[T1]);
-        Tick(tx[T2], tz[T2]);
+        front.Line(Thick9, L1, N);
+        SelectSlot(Thin0);
+        Tick(front.At(T1), -8, 2, 8, -2);
+        Tick(front.At(T2), -8, 2, 8, -2);
         MarkF(L1);
         RedMark(tx[N], tz[N]);
-        Tag(tx[L1], tz[L1], 10, -11, "L''");
-        Tag(tx[L1], tz[L1], 21, -1, "1", 15, 0);
+        front.Labels(21, 0, 3, {{L1, 10, -11, "L''"}});
+        front.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
         break;
     case 18:
         Connect(L1);
-        Line(Thick9, tx[L1], ty[L1], tx[N], ty[N]);
+        plan.Line(Thick9, L1, N);
         SelectSlot(Thin0);
         for (int t : {T1, T2}) {
             DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
@@ -405,8 +424,8 @@ void Illustration4_25() {
         MarkH(L1);
         MarkF(L1);
         RedMark(tx[N], ty[N]);
-        Tag(tx[L1], ty[L1], 10, -11, "L'");
-        Tag(tx[L1], ty[L1], 21, -1, "1", 15, 0);
+        plan.Labels(21, 0, 3, {{L1, 10, -11, "L'"}});
+        plan.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
         break;
     case 19:
         Erase(410);

@@ -6,10 +6,15 @@
 // the meeting point K.  Each vertex is carried beyond K by the same distance
 // on the horizontal view, its frontal projection taken by its x alone.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 13;
 constexpr int A = 1, B = 2, C = 3, Pa = 4, Qa = 5, Pb = 6, Qb = 7, P1 = 8, Eh = 9, P2 = 10, Ef = 11;
@@ -21,7 +26,7 @@ constexpr int TriangleBrush = 16, StripBrush = 26;
 // and the plane's strips Pa Qa Qb Pb in both views.
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 
-void Mark(int pen, double x, double y) { Dot(x, y, pen, WhiteBrush); }
+void Mark(int pen, double x, double y) { Dots(pen, WhiteBrush, {{x, y}}); }
 void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Axis() { Line(Thin0, 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
@@ -44,36 +49,36 @@ void Plane() {
     SelectSlot(StripBrush);
     Fill(StripH, 4);
     Fill(StripF, 4);
-    Line(Thick4, tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
-    DrawLine(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
-    DrawLine(tx[Pb], ty[Pb], tx[Qb], ty[Qb]);
-    DrawLine(tx[Pb], tz[Pb], tx[Qb], tz[Qb]);
+    plan.Line(Thick4, Pa, Qa);
+    front.Line(Pa, Qa);
+    plan.Line(Pb, Qb);
+    front.Line(Pb, Qb);
 }
 
 void GivenLabels(bool first) {
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A], ty[A], -5, -22, "A'"}, {tx[C], ty[C], 7, -13, "C '"},
-                    {tx[A], tz[A], -8, 2, "A''"}, {tx[C], tz[C], 7, -10, "C ''"},
-                    {tx[B], ty[B], 0, 2, first ? "B '" : "B'"}, {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[Qa], ty[Qa], 10, -12, "a'"}, {tx[Qb], ty[Qb], 10, -12, "b'"},
-                    {tx[Qa], tz[Qa], 10, -12, "a''"}, {tx[Qb], tz[Qb], 10, first ? -15.0 : -12.0, "b''"}});
+    Labels(20, 0, 3,
+           {{tx[A], ty[A], -5, -22, "A'"}, {tx[C], ty[C], 7, -13, "C '"},
+            {tx[A], tz[A], -8, 2, "A''"}, {tx[C], tz[C], 7, -10, "C ''"},
+            {tx[B], ty[B], 0, 2, first ? "B '" : "B'"}, {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
+    Labels(21, 0, 3,
+           {{tx[Qa], ty[Qa], 10, -12, "a'"}, {tx[Qb], ty[Qb], 10, -12, "b'"},
+            {tx[Qa], tz[Qa], 10, -12, "a''"}, {tx[Qb], tz[Qb], 10, first ? -15.0 : -12.0, "b''"}});
 }
 
 void NewLabelsH() {
     const int b1 = A1 + 1, c1 = A1 + 2;
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
-    DrawLabelGroup(14, 0, 0,
-                   {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
+    Labels(20, 0, 3,
+           {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
+    Labels(14, 0, 0,
+           {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
 }
 void NewLabelsF() {
     const int b1 = A1 + 1, c1 = A1 + 2;
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A1], tz[A1], -23, -20, "A''"}, {tx[b1], tz[b1], 3, -19, "B''"},
-                    {tx[c1], tz[c1], -24, -13, "C ''"}});
-    DrawLabelGroup(14, 0, 0,
-                   {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
+    Labels(20, 0, 3,
+           {{tx[A1], tz[A1], -23, -20, "A''"}, {tx[b1], tz[b1], 3, -19, "B''"},
+            {tx[c1], tz[c1], -24, -13, "C ''"}});
+    Labels(14, 0, 0,
+           {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
 }
 
 // The right-angle mark of size 9 at the foot (qx, qy) of a perpendicular of
@@ -123,40 +128,62 @@ const TextLine Page3Lines[] = {
     {526, 364, "не определялись."},
 };
 
+const TextLine Page1Sigma[] = {{591, 72, "S"}};
+const TextLine Page1Lines2[] = {{617, 76, "a | | b"}};
+const TextLine Page2Sigmas[] = {{522, 146, "S"}, {519, 169, "S ."}, {687, 238, "S ."}};
+const TextLine Page3Sigma[] = {{506, 360, "S"}};
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
+    {FixedHeight(21), BlackText, Page1Lines2, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.26", Page1);
+
+const TextLine Page2Heading[] = {{440, 102, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {FixedHeight(25), BlackText, Page2Sigmas, 1, 0},
+};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.26", Page2);
+
+const PageBlock Page3Text[] = {
+    {FixedHeight(25), BlackText, Page3Sigma, 1, 0},
+};
+const PageDescription Page3 = {.height = PageBodyHeight,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Text,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.26", Page3);
+
 }  // namespace
 
 void Text4_26Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(440, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(591, 72, "S", ScaledFontHeight(25), 1, 0);
-    PagePiece(617, 76, "a | | b", ScaledFontHeight(21), 0, 3);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_26Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PageHeading(440, 102, "Решение:", ScaledFontHeight(23));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(522, 146, "S", ScaledFontHeight(25), 1, 0);
-    PagePiece(519, 169, "S .", ScaledFontHeight(25), 1, 0);
-    PagePiece(687, 238, "S .", ScaledFontHeight(25), 1, 0);
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
 }
 
-void Text4_26Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PagePiece(506, 360, "S", ScaledFontHeight(25), 1, 0);
-}
+void Text4_26Page3() { PrintPage(Page3); }
 
 void Illustration4_26() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.26  Фигуры, симметричные  относительно  плоскости");
+        SetCaption("   4.26  Фигуры, симметричные  относительно  плоскости");
         OriginY = 300 * ScaleY;
         StoreAxisPoint(A, 246, 24, 50);
         StoreAxisPoint(B, 279, 90, 112);
@@ -189,14 +216,12 @@ void Illustration4_26() {
         tx[Eh] = tx[P1] - 30 * ScaleX;
         ty[Eh] = (tx[Eh] - tx[P1]) * Slope3 + ty[P1];
         Line(Thick6, tx[Eh], tz[P1], tx[Qb], tz[Qb]);
-        DrawLine(tx[Eh], ty[Eh], tx[Qb], ty[Qb]);
+        plan.Line(Eh, Qb);
         Connect(P1);
         Mark(Thin4, tx[P1], tz[P1]);
         Mark(Thin4, tx[P1], ty[P1]);
-        Tag(tx[Eh], tz[P1], 0, -22, "h''");
-        Tag(tx[Eh], ty[Eh], 3, -20, "h'");
-        Tag(tx[P1], tz[P1], 4, 3, "1''", 16, 0);
-        Tag(tx[P1], ty[P1], -10, 3, "1'", 16, 0);
+        Labels(21, 0, 3, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
+        Labels(16, 0, 0, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
         Text4_26Page2();
         break;
     case 2:
@@ -207,14 +232,12 @@ void Illustration4_26() {
         tx[Ef] = tx[P2] - 35 * ScaleX;
         tz[Ef] = (tx[Ef] - tx[P2]) * Slope4 + tz[P2];
         Line(Thick3, tx[Ef], ty[P2], tx[Qa], ty[Qa]);
-        DrawLine(tx[Ef], tz[Ef], tx[Qa], tz[Qa]);
+        front.Line(Ef, Qa);
         Connect(P2);
         Mark(Thin4, tx[P2], tz[P2]);
         Mark(Thin4, tx[P2], ty[P2]);
-        Tag(tx[Ef], tz[Ef], -6, 2, "f ''", 19);
-        Tag(tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '", 19);
-        Tag(tx[P2], tz[P2], -8, -19, "2''", 16, 0);
-        Tag(tx[P2], ty[P2], 5, -19, "2'", 16, 0);
+        Labels(19, 0, 3, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
+        Labels(16, 0, 0, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
         break;
     case 3:
         SelectSlot(Thick9);
@@ -236,7 +259,7 @@ void Illustration4_26() {
             tx[P3 + 3 + k] = LineIsectX;
             tz[P3 + 3 + k] = LineIsectY;
             ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * Slope2 + ty[Pb];
-            Line(Thick9, tx[v], tz[v], tx[P3 + k], tz[P3 + k]);
+            front.Line(Thick9, v, P3 + k);
             ++k;
         }
         IntersectLines(tx[Qa], tz[Qa], Slope4, tx[C], tz[C], -1 / Slope4);
@@ -246,19 +269,19 @@ void Illustration4_26() {
     case 5:
         for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], tz[i]);
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
-                        {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"}, {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
-                        {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"}, {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
+        Labels(16, 0, 0,
+               {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
+                {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"}, {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
+                {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"}, {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
         break;
     case 6:
         for (int i = P3; i < P3 + 6; ++i) Connect(i);
         for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], ty[i]);
         for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], tz[i]);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
-                        {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
-                        {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"}, {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
+        Labels(16, 0, 0,
+               {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
+                {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
+                {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"}, {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
         break;
     case 7:
         SelectSlot(Thick13);

@@ -4,10 +4,15 @@
 // and L bound the segment on which the break point N lies, and N is where
 // the line from B to the point symmetric to A about the plane crosses KL.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 15;
 constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
@@ -15,16 +20,16 @@ constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 1
 constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
 constexpr int Thick5 = 206;
 
-void Marker(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush); }
-void Small(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush, 2); }
-void Red(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin9, WhiteBrush); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
+void Small(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}, 2); }
+void Red(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, WhiteBrush, {i}); }
 void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
-    Tag(tx[i], frontal ? tz[i] : ty[i], dx, dy, text, 16, 0);
+    (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 void BothViews(int pen, int i, int j) {
-    Line(pen, tx[i], ty[i], tx[j], ty[j]);
-    DrawLine(tx[i], tz[i], tx[j], tz[j]);
+    plan.Line(pen, i, j);
+    front.Line(i, j);
 }
 
 void ClearDrawing() {
@@ -44,11 +49,11 @@ void GivenData(double aHx, double aHy, double aFx, double bFx) {
     Small(S, false);
     Small(S, true);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
-                    {tx[A], ty[A], aHx, aHy, "A'"}, {tx[B], ty[B], -20, 4, "B'"},
-                    {tx[A2], tz[A2], -25, 14, "a''"}, {tx[B2], tz[B2], -17, 19, "b''"},
-                    {tx[A2], ty[A2], -30, -2, "a'"}, {tx[B2], ty[B2], -30, 15, "b'"}});
+    Labels(21, 0, 3,
+           {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
+            {tx[A], ty[A], aHx, aHy, "A'"}, {tx[B], ty[B], -20, 4, "B'"},
+            {tx[A2], tz[A2], -25, 14, "a''"}, {tx[B2], tz[B2], -17, 19, "b''"},
+            {tx[A2], ty[A2], -30, -2, "a'"}, {tx[B2], ty[B2], -30, 15, "b'"}});
 }
 
 void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
@@ -109,32 +114,50 @@ const TextLine Page2Signs[] = {
     {675, 222, "G З S"},
 };
 
+const TextLine Page1Sigma[] = {{687, 64, "S"}};
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page1Heading[] = {{430, 18, "Задача:"}};
+const PageBlock Page1Text[] = {
+    {PageBodyHeight, BlackText, Page1Lines},
+    {FixedHeight(23), BlackText, Page1Italic, 0, 3},
+    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.27", Page1);
+
+const TextLine Page2Heading[] = {{430, 123, "Решение:"}};
+const PageBlock Page2Text[] = {
+    {PageBodyHeight, BlackText, Page2Lines},
+    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(24), BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.27", Page2);
+
 }  // namespace
 
 void Text4_27Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(430, 18, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Italic, ScaledFontHeight(23), 0, 3, 0);
-    PagePiece(687, 64, "S", ScaledFontHeight(25), 1, 0);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_27Page2() {
     if (TextHidden == 1) return;
     PageRule(430, 115);
-    PageHeading(430, 123, "Решение:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Italic, ScaledFontHeight(21), 0, 3, 0);
-    PrintLines(Page2Signs, ScaledFontHeight(24), 1, 0, 0);
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Illustration4_27() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.27  Задача  об  отражении");
+        SetCaption("   4.27  Задача  об  отражении");
         OriginY = 305 * ScaleY;
         StoreAxisPoint(A, 117, 278, 188);
         StoreAxisPoint(B, 38, 174, 86);
@@ -170,8 +193,7 @@ void Illustration4_27() {
         Leader(tx[Gf], tz[Gf], -20, -40, -50, -40);
         Number(F, false, -5, 4, "1'");
         Number(F, true, -15, 8, "1''");
-        Tag(tx[Gf], tz[Gf], -35, -65, "f ''");
-        Tag(tx[B2], ty[B2], -50, -25, "f '");
+        Labels(21, 0, 3, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
         Text4_27Page2();
         break;
     case 2:
@@ -190,8 +212,7 @@ void Illustration4_27() {
         Leader(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
         Number(H, false, 5, 2, "2'");
         Number(H, true, -15, -18, "2''");
-        Tag(tx[Gh], ty[Gh], -72, 10, "h'");
-        Tag(tx[A1], tz[A1], -70, 40, "h''");
+        Labels(21, 0, 3, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
         break;
     case 3:
         Slope5 = SlopeOf(tx[A1], ty[A1], tx[H], ty[H]);
@@ -204,12 +225,11 @@ void Illustration4_27() {
         ty[Elh] = IsectBY;
         IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
-        Line(Thick9, tx[A], ty[A], tx[Ekh], ty[Ekh]);
-        DrawLine(tx[B], ty[B], tx[Elh], ty[Elh]);
+        plan.Line(Thick9, A, Ekh);
+        plan.Line(B, Elh);
         Marker(A, false);
         Marker(B, false);
-        Tag(tx[Ekh], ty[Ekh], -7, 8, "k'", 22);
-        Tag(tx[Elh], ty[Elh], -2, 6, "l'", 22);
+        plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
         break;
     case 4:
         IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / Slope6);
@@ -220,12 +240,11 @@ void Illustration4_27() {
         tz[Elf] = IsectBY;
         IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
-        Line(Thick9, tx[A], tz[A], tx[Ekf], tz[Ekf]);
-        DrawLine(tx[B], tz[B], tx[Elf], tz[Elf]);
+        front.Line(Thick9, A, Ekf);
+        front.Line(B, Elf);
         Marker(A, true);
         Marker(B, true);
-        Tag(tx[Ekf], tz[Ekf], -7, 3, "k''", 22);
-        Tag(tx[Elf], tz[Elf], -2, 3, "l''", 22);
+        front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
         break;
     case 5: {
         const auto cut = [](int p, int through, double k, int ref, double kh, int onto) {
@@ -238,8 +257,8 @@ void Illustration4_27() {
         cut(P3, B1, Slope3, B1, Slope4, A);
         cut(P4, A1, Slope2, A1, Slope1, B);
         cut(P5, B1, Slope3, B1, Slope4, B);
-        Line(Thick4, tx[A1], tz[A1], tx[P4], tz[P4]);
-        DrawLine(tx[B1], tz[B1], tx[P5], tz[P5]);
+        front.Line(Thick4, A1, P4);
+        front.Line(B1, P5);
         Red(P3, true);
         Red(P4, true);
         Red(P5, true);
@@ -253,8 +272,8 @@ void Illustration4_27() {
         Connect(P3);
         Connect(P4);
         Connect(P5);
-        Line(Thick4, tx[A1], ty[A1], tx[P4], ty[P4]);
-        DrawLine(tx[B1], ty[B1], tx[P5], ty[P5]);
+        plan.Line(Thick4, A1, P4);
+        plan.Line(B1, P5);
         for (int i : {P3, P4, P5}) Red(i, false);
         for (int i : {P3, P4, P5}) Red(i, true);
         Small(A1, false);
@@ -272,13 +291,12 @@ void Illustration4_27() {
         tx[L] = LineIsectX;
         ty[L] = LineIsectY;
         tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
-        Line(Thick9, tx[P3], ty[P3], tx[K], ty[K]);
-        DrawLine(tx[P5], ty[P5], tx[L], ty[L]);
+        plan.Line(Thick9, P3, K);
+        plan.Line(P5, L);
         Marker(K, false);
         Marker(L, false);
         for (int i : {P3, P4, P5}) Red(i, false);
-        Tag(tx[K], ty[K], 1, -28, "K'", 20);
-        Tag(tx[L], ty[L], -22, -14, "L'", 20);
+        plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
         break;
     case 8:
         Connect(K);
@@ -287,8 +305,7 @@ void Illustration4_27() {
         Marker(L, false);
         Marker(K, true);
         Marker(L, true);
-        Tag(tx[K], tz[K], -6, -30, "K''", 20);
-        Tag(tx[L], tz[L], -27, -5, "L''", 20);
+        front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
         break;
     case 9:
         BothViews(Thick5, K, L);
@@ -309,9 +326,9 @@ void Illustration4_27() {
             Marker(i, true);
         }
         GivenData(-6, 6, -22, -22);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
-                        {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
+        Labels(20, 0, 3,
+               {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
+                {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
         break;
     case 11:
         tx[Ab] = 2 * tx[K] - tx[A];
@@ -336,8 +353,7 @@ void Illustration4_27() {
         }
         DrawLine(tx[Ab], tz[Ab] - 25 * ScaleY, tx[Ab] + 20 * ScaleX, tz[Ab] - 25 * ScaleY);
         DrawLine(tx[Ab], ty[Ab] + 6 * ScaleY, tx[Ab] + 17 * ScaleX, ty[Ab] + 6 * ScaleY);
-        Tag(tx[Ab], tz[Ab], 0, -26, "A''");
-        Tag(tx[Ab], ty[Ab], 0, 5, "A'");
+        Labels(21, 0, 3, {{tx[Ab], tz[Ab], 0, -26, "A''"}, {tx[Ab], ty[Ab], 0, 5, "A'"}});
         break;
     case 12: {
         const double kl = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
@@ -354,8 +370,7 @@ void Illustration4_27() {
         }
         Marker(B, true);
         Marker(B, false);
-        Tag(tx[N], tz[N], 3, -23, "N ''", 20);
-        Tag(tx[N], ty[N], -3, -22, "N '", 20);
+        Labels(20, 0, 3, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
         break;
     }
     case 13:
@@ -370,15 +385,12 @@ void Illustration4_27() {
         BothViews(Thick4, A1, A2);
         BothViews(Thick4, B1, B2);
         SelectSlot(Thick5);
-        DrawLine(tx[A], ty[A], tx[N], ty[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(ty[B]));
-        DrawLine(tx[A], tz[A], tx[N], tz[N]);
-        LineTo(ScreenDC, Trunc(tx[B]), Trunc(tz[B]));
+        plan.Path({A, N, B});
+        front.Path({A, N, B});
         Marker(N, false);
         Marker(N, true);
         GivenData(-6, 6, -20, -20);
-        Tag(tx[N], tz[N], 5, -18, "N ''", 20);
-        Tag(tx[N], ty[N], -3, -22, "N '", 20);
+        Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
         break;
     default: break;
     }

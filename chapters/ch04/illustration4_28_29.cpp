@@ -6,14 +6,19 @@
 // first reflected ray to C on the other face, and the mirror of a point
 // beyond C gives the second.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
 
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr int LinkThick = 211;
 
-void Circle(int i, bool frontal) { Dot(tx[i], frontal ? tz[i] : ty[i], Thin4, WhiteBrush); }
+void Circle(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
 void Circles(std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) Circle(i, frontal);
 }
@@ -22,17 +27,16 @@ void Circles(std::initializer_list<int> ids, bool frontal) {
 // the far end of the other, and the horizontal projection of the edge.
 void Traces(int farS, int edge, int farW) {
     SelectSlot(Thick4);
-    DrawLine(tx[farS], tz[farS], tx[edge], tz[edge]);
-    LineTo(ScreenDC, Trunc(tx[farW]), Trunc(tz[farW]));
+    front.Path({farS, edge, farW});
     DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
 }
 void Axis() { Line(Thin0, 0, OriginY, 410 * ScaleX, OriginY); }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
 void TraceNames(int farS, int farW) {
-    DrawLabelGroup(21, 0, 3, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
-    DrawLabelGroup(15, 0, 0, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
-    DrawLabelGroup(24, 1, 0, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
+    Labels(21, 0, 3, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
+    Labels(15, 0, 0, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
+    Labels(24, 1, 0, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
 }
 
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
@@ -78,9 +82,9 @@ constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 
 
 void Answer28Labels() {
     TraceNames(S28, W28);
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
-                    {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
+    Labels(20, 0, 3,
+           {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
+            {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
 }
 void Ray28(bool frontal) {
     SelectSlot(Thick9);
@@ -138,30 +142,49 @@ const TextLine Page29Lines1[] = {
     {453, 130, "луча, отражённого двугранным углом."},
 };
 
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.
+const TextLine Page28StatementHeading[] = {{465, 28, "Задача:"}};
+const PageBlock Page28StatementText[] = {
+    {PageBodyHeight, BlackText, Page28Lines1},
+};
+const PageDescription Page28Statement = {.height = FixedHeight(23),
+                                         .colour = HeadingBlue,
+                                         .lines = Page28StatementHeading,
+                                         .runs = Page28StatementText};
+MORLIN_PAGE("4.28", Page28Statement);
+
+const TextLine Page28SolutionHeading[] = {{465, 183, "Решение:"}};
+const PageBlock Page28SolutionText[] = {
+    {PageBodyHeight, BlackText, Page28Lines2},
+};
+const PageDescription Page28Solution = {.height = FixedHeight(23),
+                                        .colour = HeadingBlue,
+                                        .lines = Page28SolutionHeading,
+                                        .runs = Page28SolutionText};
+MORLIN_PAGE("4.28", Page28Solution);
+
+const PageDescription Page29Statement = {.height = PageBodyHeight,
+                                         .colour = BlackText,
+                                         .lines = Page29Lines1,
+                                         .setsTextFontHeight = true};
+MORLIN_PAGE("4.29", Page29Statement);
+
 }  // namespace
 
 void Text4_28Page1() {
-    if (TextHidden == 1) return;
-    PageHeading(465, 28, "Задача:", ScaledFontHeight(23));
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page28Lines1, TextFontHeight, 0, 0, 0);
+    if (PrintPage(Page28Statement)) TextFontHeight = static_cast<short>(PageBody());
 }
 
 void Text4_28Page2() {
-    if (TextHidden == 1) return;
-    PageHeading(465, 183, "Решение:", ScaledFontHeight(23));
+    if (!PrintPage(Page28Solution)) return;
     TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page28Lines2, TextFontHeight, 0, 0, 0);
     Line(196, 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
     SelectSlot(Thin0);
     for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
 }
 
-void Text4_29Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody());
-    PrintLines(Page29Lines1, TextFontHeight, 0, 0, 0);
-}
+void Text4_29Page1() { PrintPage(Page29Statement); }
 
 void Text4_29Page2() {
     if (TextHidden == 1) return;
@@ -176,7 +199,7 @@ void Illustration4_28() {
     if (StepIndex == 10) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.28  Отражение  от  двугранника");
+        SetCaption("   4.28  Отражение  от  двугранника");
         OriginY = 340 * ScaleY;
         tx[E28] = 240 * ScaleX;
         tz[E28] = 325 * ScaleY;
@@ -204,8 +227,8 @@ void Illustration4_28() {
     case 1:
         Mirror(A28, E28, Slope2, FA, Ab);
         Mirror(B28, E28, Slope3, FB, Bb);
-        Line(Thick6, tx[A28], tz[A28], tx[Ab], tz[Ab]);
-        DrawLine(tx[B28], tz[B28], tx[Bb], tz[Bb]);
+        front.Line(Thick6, A28, Ab);
+        front.Line(B28, Bb);
         Overbar(tx[Ab], tz[Ab], -27, -10, 19);
         Overbar(tx[Bb], tz[Bb], -5, -25, 20);
         EqualHalves(A28, FA, Ab, false);
@@ -213,7 +236,7 @@ void Illustration4_28() {
         RightAngle(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, 13);
         RightAngle(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, 13);
         Circles({A28, B28, FA, FB, Ab, Bb}, true);
-        DrawLabelGroup(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
+        Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
         Text4_28Page2();
         break;
     case 2:
@@ -224,9 +247,9 @@ void Illustration4_28() {
         IntersectLines(tx[E28], tz[E28], Slope3, tx[Ab], tz[Ab], Slope4);
         tx[K28] = LineIsectX;
         tz[K28] = LineIsectY;
-        Line(Thick6, tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
+        front.Line(Thick6, Ab, Bb);
         Circles({Ab, Bb, L28, K28}, true);
-        DrawLabelGroup(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
+        Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
         break;
     case 3:
         Ray28(true);
@@ -237,8 +260,8 @@ void Illustration4_28() {
     case 4:
         ty[Ab] = ty[A28];
         ty[Bb] = ty[B28];
-        Line(Thick6, tx[A28], ty[A28], tx[Ab], ty[Ab]);
-        DrawLine(tx[B28], ty[B28], tx[Bb], ty[Bb]);
+        plan.Line(Thick6, A28, Ab);
+        plan.Line(B28, Bb);
         Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
         DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
         Circles({A28, B28}, true);
@@ -247,13 +270,13 @@ void Illustration4_28() {
         Circles({Ab, Bb}, false);
         Overbar(tx[Ab], ty[Ab], -23, -10, 15);
         Overbar(tx[Bb], ty[Bb], -7, 7, 15);
-        DrawLabelGroup(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
+        Labels(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
         break;
     case 5:
         Slope5 = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
         ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
         ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
-        Line(Thick6, tx[Ab], ty[Ab], tx[Bb], ty[Bb]);
+        plan.Line(Thick6, Ab, Bb);
         Circles({Ab, Bb}, false);
         break;
     case 6:
@@ -261,7 +284,7 @@ void Illustration4_28() {
         DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
         Circles({L28, K28}, false);
         Circles({L28, K28}, true);
-        DrawLabelGroup(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+        Labels(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
         break;
     case 7:
         Ray28(false);
@@ -278,9 +301,9 @@ void Illustration4_28() {
         Circle(E28, true);
         SetTextColor(ScreenDC, 0);
         Answer28Labels();
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
-                        {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+        Labels(20, 0, 3,
+               {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
+                {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
         Text4_28Page1();
         Text4_28Page2();
         break;
@@ -293,7 +316,7 @@ void Illustration4_29() {
     if (StepIndex == 20) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.29  Отражение  от  двугранника");
+        SetCaption("   4.29  Отражение  от  двугранника");
         OriginY = 320 * ScaleY;
         tx[S29] = 60 * ScaleX;
         tz[S29] = OriginY - 280 * ScaleY;
@@ -313,8 +336,8 @@ void Illustration4_29() {
         SelectSlot(Thin0);
         DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
         Traces(S29, E29, W29);
-        Line(Thick9, tx[A29], tz[A29], tx[B29], tz[B29]);
-        DrawLine(tx[A29], ty[A29], tx[B29], ty[B29]);
+        front.Line(Thick9, A29, B29);
+        plan.Line(A29, B29);
         Circles({A29, B29}, true);
         Circles({A29, B29}, false);
         Circle(E29, true);
@@ -323,23 +346,23 @@ void Illustration4_29() {
         SelectFont(0, Trunc(24 * ScaleY), 1, 0);
         TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
         ReleaseFont();
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[A29], tz[A29], -3, -22, "A''"}, {tx[B29], tz[B29], 7, -18, "B''"},
-                        {tx[A29], ty[A29], -3, 3, "A'"}, {tx[B29], ty[B29], -3, -22, "B'"}});
+        Labels(20, 0, 3,
+               {{tx[A29], tz[A29], -3, -22, "A''"}, {tx[B29], tz[B29], 7, -18, "B''"},
+                {tx[A29], ty[A29], -3, 3, "A'"}, {tx[B29], ty[B29], -3, -22, "B'"}});
         Text4_29Page1();
         break;
     case 1:
         Mirror(A29, S29, Slope2, F29, Ab29);
-        Line(Thick6, tx[A29], tz[A29], tx[Ab29], tz[Ab29]);
+        front.Line(Thick6, A29, Ab29);
         Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
         EqualHalves(A29, F29, Ab29, false);
         RightAngle(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, 13);
         Circles({Ab29, A29}, true);
-        Tag(tx[Ab29], tz[Ab29], -3, -22, "A''", 20);
+        front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
         Text4_29Page2();
         break;
     case 2:
-        Line(Thick6, tx[Ab29], tz[Ab29], tx[B29], tz[B29]);
+        front.Line(Thick6, Ab29, B29);
         Circles({Ab29, B29}, true);
         break;
     case 3:
@@ -347,83 +370,81 @@ void Illustration4_29() {
         IntersectLines(tx[E29], tz[E29], Slope3, tx[Ab29], tz[Ab29], Slope4);
         tx[C29] = LineIsectX;
         tz[C29] = LineIsectY;
-        Line(Thick9, tx[B29], tz[B29], tx[C29], tz[C29]);
+        front.Line(Thick9, B29, C29);
         Circles({B29, C29}, true);
-        Tag(tx[C29], tz[C29], 4, 2, "C''", 20);
+        front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
         break;
     case 4:
         tx[Db] = 1.6 * tx[C29] - 0.6 * tx[B29];
         tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
-        Line(Thick6, tx[C29], tz[C29], tx[Db], tz[Db]);
+        front.Line(Thick6, C29, Db);
         Overbar(tx[Db], tz[Db], -5, -24, 20);
         Circles({Db, C29}, true);
-        Tag(tx[Db], tz[Db], -5, -24, "D''", 20);
+        front.Labels(20, 0, 3, {{Db, -5, -24, "D''"}});
         break;
     case 5:
         Mirror(Db, E29, Slope3, FD, D29);
-        Line(Thick6, tx[Db], tz[Db], tx[D29], tz[D29]);
+        front.Line(Thick6, Db, D29);
         EqualHalves(Db, FD, D29, true);
         RightAngle(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, 13);
         Circles({Db, D29}, true);
-        Tag(tx[D29], tz[D29], 0, -22, "D''", 20);
+        front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
         break;
     case 6:
         tx[End29] = 1.5 * tx[D29] - 0.5 * tx[C29];
         tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
         SelectSlot(Thick9);
-        DrawLine(tx[C29], tz[C29], tx[D29], tz[D29]);
-        LineTo(ScreenDC, Trunc(tx[End29]), Trunc(tz[End29]));
+        front.Path({C29, D29, End29});
         Circles({D29, C29}, true);
         break;
     case 7:
         ty[Ab29] = ty[A29];
         Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
-        Line(Thick6, tx[A29], ty[A29], tx[Ab29], ty[Ab29]);
+        plan.Line(Thick6, A29, Ab29);
         Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
         Circle(A29, false);
         Circle(Ab29, true);
         Circle(Ab29, false);
-        Tag(tx[Ab29], ty[Ab29], -3, 5, "A'", 20);
+        plan.Labels(20, 0, 3, {{Ab29, -3, 5, "A'"}});
         break;
     case 8:
-        Line(Thick6, tx[Ab29], ty[Ab29], tx[B29], ty[B29]);
+        plan.Line(Thick6, Ab29, B29);
         Circles({Ab29, B29}, false);
         break;
     case 9:
         Slope5 = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
         ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
         Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
-        Line(Thick9, tx[B29], ty[B29], tx[C29], ty[C29]);
+        plan.Line(Thick9, B29, C29);
         Circle(C29, false);
         Circle(C29, true);
         Circle(B29, false);
-        Tag(tx[C29], ty[C29], -3, 2, "C'", 20);
+        plan.Labels(20, 0, 3, {{C29, -3, 2, "C'"}});
         break;
     case 10:
         ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * Slope5;
         Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
-        Line(Thick6, tx[C29], ty[C29], tx[Db], ty[Db]);
+        plan.Line(Thick6, C29, Db);
         Overbar(tx[Db], ty[Db], -5, 6, 15);
         Circle(C29, false);
         Circle(Db, true);
         Circle(Db, false);
-        Tag(tx[Db], ty[Db], -5, 6, "D'", 20);
+        plan.Labels(20, 0, 3, {{Db, -5, 6, "D'"}});
         break;
     case 11:
         ty[D29] = ty[Db];
         Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
-        Line(Thick6, tx[Db], ty[Db], tx[D29], ty[D29]);
+        plan.Line(Thick6, Db, D29);
         Circle(D29, true);
         Circle(Db, false);
         Circle(D29, false);
-        Tag(tx[D29], ty[D29], -25, -5, "D'", 20);
+        plan.Labels(20, 0, 3, {{D29, -25, -5, "D'"}});
         break;
     case 12:
         tx[EndH29] = 1.6 * tx[D29] - 0.6 * tx[C29];
         ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
         SelectSlot(Thick9);
-        DrawLine(tx[C29], ty[C29], tx[D29], ty[D29]);
-        LineTo(ScreenDC, Trunc(tx[EndH29]), Trunc(ty[EndH29]));
+        plan.Path({C29, D29, EndH29});
         Circles({D29, C29}, false);
         break;
     default: break;

@@ -4,13 +4,11 @@
 // the base is laid off along f'' half on each side of the foot D, and the
 // horizontal projection follows by lines of connection.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 7;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 // Device points: ends of f'' and f', the apex, the foot D'', the base ends
 // (x, frontal y) and the midpoints of the two halves.
@@ -22,20 +20,15 @@ double M1x, M1y, M2x, M2y;
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
-}
-
-void Labels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, labels);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void RightAngleAtD() { RightAngleBetween(Dx, Dy, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1); }
 
 void HalvesTicks() {
     UseThickPen(9);
-    DrawLine(M1x - 9 * Sx(), M1y - 3 * Sy(), M1x + 9 * Sx(), M1y + 3 * Sy());
-    DrawLine(M2x - 9 * Sx(), M2y - 3 * Sy(), M2x + 9 * Sx(), M2y + 3 * Sy());
+    Tick({M1x, M1y}, -9, -3, 9, 3);
+    Tick({M2x, M2y}, -9, -3, 9, 3);
 }
 
 const TextLine Page1Lines[] = {
@@ -56,29 +49,34 @@ const TextLine Page2Lines[] = {
     {445, 472, "то  | B ''C '' | = | BC | ."},
 };
 
-void Heading(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, ScaledFontHeight(21), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+// Each page opens with its heading in blue; the text follows in black.
+const TextLine Page1Heading[] = {{445, 302, "Задача:"}};
+const TextLine Page1F[] = {{737, 348, "f ."}};
+const PageBlock Page1Text[] = {
+    {FixedHeight(21), BlackText, Page1Lines},
+    {FixedHeight(22), BlackText, Page1Symbols},
+    {FixedHeight(21), BlackText, Page1F, 0, 3, {0, -12, -12, -12, 2}},
+};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.3", Page1);
+
+const TextLine Page2Heading[] = {{445, 380, "Решение:"}};
+const PageBlock Page2Text[] = {{FixedHeight(21), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(21),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.3", Page2);
 
 }  // namespace
 
-void Text4_3Page1() {
-    if (TextHidden == 1) return;
-    Heading(445, 302, "Задача:");
-    PrintLines(Page1Lines, ScaledFontHeight(21), 0, 0, 0);
-    PrintLines(Page1Symbols, ScaledFontHeight(22), 0, 0, 0);
-    WorkX16 = BandShift(0, -12, -12, -12, 2);
-    const TextLine f[] = {{737, 348, "f ."}};
-    PrintLines(f, ScaledFontHeight(21), 0, 3, WorkX16);
-}
+void Text4_3Page1() { PrintPage(Page1); }
 
 void Text4_3Page2() {
-    if (TextHidden == 1) return;
-    Heading(445, 380, "Решение:");
-    PrintLines(Page2Lines, ScaledFontHeight(21), 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     UseThinPen(0);
     DrawTriangleSign(DevX(601), DevY(396), Trunc(10 * static_cast<double>(ScaleY)));
 }
@@ -87,27 +85,27 @@ void Illustration4_3() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.3  Равнобедренный  треугольник");
-        OriginY = 280 * Sy();
-        F1x = 60 * Sx(), F1y = OriginY - 40 * Sy();
-        F2x = 330 * Sx(), F2y = OriginY - 250 * Sy();
-        HorizY = OriginY + 55 * Sy();
-        Ax = 275 * Sx(), Af = OriginY - 40 * Sy(), Ah = OriginY + 230 * Sy();
+        SetCaption("   4.3  Равнобедренный  треугольник");
+        OriginY = Sy(280);
+        F1x = Sx(60), F1y = OriginY - Sy(40);
+        F2x = Sx(330), F2y = OriginY - Sy(250);
+        HorizY = OriginY + Sy(55);
+        Ax = Sx(275), Af = OriginY - Sy(40), Ah = OriginY + Sy(230);
         Axis();
         UseThickPen(4);
         DrawLine(F1x, HorizY, F2x, HorizY);
         DrawLine(F1x, F1y, F2x, F2y);
-        PointMark(Ax, Af);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, Af}, {Ax, Ah}});
         // The given length |BC| in the text column.
         UseThickPen(9);
-        DrawLine(510 * Sx(), 60 * Sy(), 770 * Sx(), 60 * Sy());
+        DrawLine(Sx(510), Sy(60), Sx(770), Sy(60));
         UseThinPen(9);
-        DrawLine(510 * Sx(), 57 * Sy(), 510 * Sx(), 63 * Sy());
-        DrawLine(770 * Sx(), 57 * Sy(), 770 * Sx(), 63 * Sy());
+        DrawLine(Sx(510), Sy(57), Sx(510), Sy(63));
+        DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
-        Labels({{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"}, {F1x, F1y, -10, 5, "f ''"}});
+        Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"},
+                                       {F1x, F1y, -10, 5, "f ''"}});
         Text4_3Page1();
         break;
     case 1:
@@ -117,8 +115,7 @@ void Illustration4_3() {
         Dy = LineIsectY;
         UseThickPen(6);
         DrawLine(Ax, Af, Dx, Dy);
-        PointMark(Ax, Af);
-        PointMark(Dx, Dy);
+        Dots(185, 85, {{Ax, Af}, {Dx, Dy}});
         RightAngleAtD();
         Text4_3Page2();
         break;
@@ -137,20 +134,16 @@ void Illustration4_3() {
         DrawLine(F2x, F2y, Cx, Cf);
         UseThickPen(9);
         DrawLine(Bx, Bf, Cx, Cf);
-        PointMark(Bx, Bf);
-        PointMark(Cx, Cf);
-        PointMark(Dx, Dy);
+        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
         HalvesTicks();
-        Labels({{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"},
+                                       {Dx, Dy, -50, -25, "| BC |"}});
         break;
     case 3:
         UseThickPen(4);
         DrawLine(Bx, Bf, Ax, Af);
         LineTo(ScreenDC, Trunc(Cx), Trunc(Cf));
-        PointMark(Bx, Bf);
-        PointMark(Cx, Cf);
-        PointMark(Dx, Dy);
-        PointMark(Ax, Af);
+        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}, {Ax, Af}});
         break;
     case 4:
         UseThinPen(10);
@@ -163,19 +156,14 @@ void Illustration4_3() {
         UseThickPen(4);
         DrawLine(F1x, HorizY, Bx, HorizY);
         DrawLine(F2x, HorizY, Cx, HorizY);
-        PointMark(Bx, Bf);
-        PointMark(Cx, Cf);
-        PointMark(Bx, HorizY);
-        PointMark(Cx, HorizY);
-        Labels({{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
+        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Bx, HorizY}, {Cx, HorizY}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
         break;
     case 5:
         UseThickPen(4);
         DrawLine(Bx, HorizY, Ax, Ah);
         LineTo(ScreenDC, Trunc(Cx), Trunc(HorizY));
-        PointMark(Bx, HorizY);
-        PointMark(Cx, HorizY);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}});
         break;
     case 6:
         UseThickPen(14);
@@ -196,13 +184,7 @@ void Illustration4_3() {
         UseThickPen(6);
         DrawLine(Ax, Af, Dx, Dy);
         RightAngleAtD();
-        PointMark(Bx, HorizY);
-        PointMark(Cx, HorizY);
-        PointMark(Ax, Ah);
-        PointMark(Bx, Bf);
-        PointMark(Cx, Cf);
-        PointMark(Ax, Af);
-        PointMark(Dx, Dy);
+        Dots(185, 85, {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}, {Bx, Bf}, {Cx, Cf}, {Ax, Af}, {Dx, Dy}});
         HalvesTicks();
         break;
     default: break;

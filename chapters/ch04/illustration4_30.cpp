@@ -7,6 +7,7 @@
 // StepIndex equals q, which is how the click handler and the score panel
 // know the question shown.
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 short ExerciseMode4_30 = 0;
 
@@ -92,7 +93,7 @@ const Title Titles[9] = {
 };
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "   4.30  Вопросы и упражнения");
+    SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
     for (int k = 1; k <= 7; ++k) AnswerRowTop[k] = AnswerTop + 60 * (k - 1) * ScaleY;

@@ -6,10 +6,15 @@
 #include <cmath>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 using namespace ch04b;
 
 namespace {
+
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int ObjectPen = 201;   // ThickPen 0
 constexpr int GreenPen = 203;    // ThickPen 2
@@ -45,8 +50,8 @@ void Axis(double from = 10, double to = -10) {
 }
 void ShortAxis() { Axis(15, 225); }
 
-void F(int i, int j, int pen = ObjectPen) { Line(pen, tx[i], tz[i], tx[j], tz[j]); }
-void Hz(int i, int j, int pen = ObjectPen) { Line(pen, tx[i], ty[i], tx[j], ty[j]); }
+void F(int i, int j, int pen = ObjectPen) { front.Line(pen, i, j); }
+void Hz(int i, int j, int pen = ObjectPen) { plan.Line(pen, i, j); }
 void Link(int i) { Line(Thin0, tx[i], tz[i], tx[i], ty[i]); }
 // Link ticks from both projections of i towards the axis, len units long.
 void Ticks(int i, double len = 10) {
@@ -54,16 +59,18 @@ void Ticks(int i, double len = 10) {
     Line(Thin0, tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
 }
 
-void Hollow(double x, double y, int brush = WhiteBrush, double r = 2) { Dot(x, y, Thin0, brush, r); }
-void Solid(double x, double y, double r = 2) { Dot(x, y, Thin0, Brush0, r); }
+void Hollow(double x, double y, int brush = WhiteBrush, double r = 2) { Dots(Thin0, brush, {{x, y}}, r); }
+void Solid(double x, double y, double r = 2) { Dots(Thin0, Brush0, {{x, y}}, r); }
 void HollowBoth(int i, int brush = WhiteBrush, double r = 2) {
     Hollow(tx[i], tz[i], brush, r);
     Hollow(tx[i], ty[i], brush, r);
 }
 
-void Name(double x, double y, double dx, double dy, const char* text, double h) { Tag(x, y, dx, dy, text, h); }
+void Name(double x, double y, double dx, double dy, const char* text, double h) {
+    Labels(h, 0, 3, {{x, y, dx, dy, text}});
+}
 void Index(double x, double y, double dx, double dy, const char* text, double h = 15) {
-    Tag(x, y, dx, dy, text, h, 0);
+    Labels(h, 0, 0, {{x, y, dx, dy, text}});
 }
 
 // The y at x of the line through (px, py) of slope k.
@@ -114,14 +121,14 @@ void TriangleH(int a, int b, int c, int pen, int brush) {
 void TraceName(double x, double y, double dx, double dy, const char* letter, const char* plane) {
     Name(x, y, dx, dy, letter, 21);
     Index(x, y, dx + 9, dy + 9, "0");
-    if (plane) Tag(x, y, dx + 18, dy - 4, plane, 26, 0);
+    if (plane) Labels(26, 0, 0, {{x, y, dx + 18, dy - 4, plane}});
 }
 // A plane name "S" or "Q" in the Symbol face with its primes after it.
 void PlaneName(double x, double y, const char* plane, const char* primes) {
     SelectFont(0, Trunc(26 * ScaleY), 1, 0);
     TextAt(Trunc(x), Trunc(y), plane);
     ReleaseFont();
-    Tag(x, y, 17, 0, primes, 21);
+    Labels(21, 0, 3, {{x, y, 17, 0, primes}});
 }
 
 // ---------------------------------------------------------------- question 2
@@ -264,7 +271,7 @@ void Q4(int k) {
         Slope20 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
         P(3, 141, 65, 0);
         ty[3] = At(tx[2], ty[2], -1 / Slope20, tx[3]);
-        Line(ObjectPen, tx[2], ty[2], tx[3], ty[3]);
+        plan.Line(ObjectPen, 2, 3);
         Line(ObjectPen, tx[2], tz[2], X(161), H(65));
         Ticks(2, 15);
         HollowBoth(2, WhiteBrush, 3);
@@ -568,8 +575,8 @@ void Q7(int k) {
         const double dd = std::fabs(ty[2] - ty[5]);
         const double k3 = SlopeOf(tx[2], tz[2], tx[5], tz[5]);
         Along(tx[2], tz[2], -1 / k3, dd, -1, &tx[6], &tz[6]);
-        Line(GreenPen, tx[5], tz[5], tx[6], tz[6]);
-        Line(PalePen, tx[2], tz[2], tx[6], tz[6]);
+        front.Line(GreenPen, 5, 6);
+        front.Line(PalePen, 2, 6);
         const double mx = Mid(tx[2], tx[6]), my = Mid(tz[2], tz[6]);
         Line(PalePen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
         const double dimX = X(72);
@@ -585,9 +592,9 @@ void Q7(int k) {
         Line(Thin0, tx[3], tz[3] + 32 * ScaleY, tx[3], ty[3]);
         Link(4);
         Link(5);
-        Line(Thin0, tx[4], ty[4], tx[3], ty[3]);
-        Line(Thin0, tx[2], ty[2], tx[5], ty[5]);
-        Line(Thin0, tx[2], tz[2], tx[5], tz[5]);
+        plan.Line(Thin0, 4, 3);
+        plan.Line(Thin0, 2, 5);
+        front.Line(Thin0, 2, 5);
         Solid(tx[2], tz[2]);
         Solid(tx[2], ty[2]);
         for (int i : {3, 4, 5}) HollowBoth(i, WhiteBrush, 3);
@@ -614,8 +621,8 @@ void Q7(int k) {
         tx[3] = fx;
         ty[3] = fy;
         tz[3] = tz[0];
-        Line(GreenPen, tx[2], ty[2], tx[3], ty[3]);
-        Line(Thin0, tx[2], tz[2], tx[3], tz[3]);
+        plan.Line(GreenPen, 2, 3);
+        front.Line(Thin0, 2, 3);
         Link(3);
         Solid(tx[2], ty[2]);
         Solid(tx[2], tz[2]);

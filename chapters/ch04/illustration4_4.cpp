@@ -5,13 +5,11 @@
 // from B' to give C', and D follows from the parallel sides.  Step 11 draws
 // the finished square on a cleared drawing.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 12;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -23,26 +21,14 @@ double SlopeH, SlopeAB, B0x, B0y, TrueAB;
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 420 * Sx(), OriginY);
-}
-
-void Labels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(22, 0, 3, labels);
+    DrawLine(0, OriginY, Sx(420), OriginY);
 }
 
 void TrueLengthLabel(double x, double y, double dx, double dy) {
-    DrawLabelGroup(20, 0, 3, {{x, y, dx, dy, "| AB |"}});
+    Labels(20, 0, 3, {{x, y, dx, dy, "| AB |"}});
 }
 
 void RightAngleAtB() { RightAngleBetween(B.x, B.h, -1 / SlopeH, SlopeH, 1, 1, 15, 0, 0, 0); }
-
-void Heading(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, ScaledFontHeight(21), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
 
 const TextLine Page1Lines[] = {
     {513, 292, "Построить квадрат  ABCD,  сто-"},
@@ -61,22 +47,37 @@ const TextLine Page2Lines[] = {
     {445, 526, "параллельность  сторон  сохраняется."},
 };
 
+// Each page opens with its heading in blue; the text follows in black.
+const TextLine Page1Heading[] = {{445, 292, "Задача:"}};
+const TextLine Page1H[] = {{555, 338, "h ."}};
+const PageBlock Page1Text[] = {
+    {FixedHeight(21), BlackText, Page1Lines},
+    {FixedHeight(22), BlackText, Page1H, 0, 3},
+};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.4", Page1);
+
+const TextLine Page2Heading[] = {{445, 365, "Решение:"}};
+const TextLine Page2H[] = {{605, 365, "h'"}};
+const PageBlock Page2Text[] = {
+    {FixedHeight(21), BlackText, Page2Lines},
+    {FixedHeight(22), BlackText, Page2H, 0, 3},
+};
+const PageDescription Page2 = {.height = FixedHeight(21),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.4", Page2);
+
 }  // namespace
 
-void Text4_4Page1() {
-    if (TextHidden == 1) return;
-    Heading(445, 292, "Задача:");
-    PrintLines(Page1Lines, ScaledFontHeight(21), 0, 0, 0);
-    const TextLine h[] = {{555, 338, "h ."}};
-    PrintLines(h, ScaledFontHeight(22), 0, 3, 0);
-}
+void Text4_4Page1() { PrintPage(Page1); }
 
 void Text4_4Page2() {
-    if (TextHidden == 1) return;
-    Heading(445, 365, "Решение:");
-    PrintLines(Page2Lines, ScaledFontHeight(21), 0, 0, 0);
-    const TextLine h[] = {{605, 365, "h'"}};
-    PrintLines(h, ScaledFontHeight(22), 0, 3, 0);
+    if (!PrintPage(Page2)) return;
     UseThinPen(0);
     DrawPerpSign(583 * ScaleX, 381 * ScaleY, 14 * ScaleY);
 }
@@ -85,19 +86,19 @@ void Illustration4_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.4  Построить  квадрат");
-        OriginY = 240 * Sy();
-        H1x = 60 * Sx(), H1h = OriginY + 45 * Sy();
-        H2x = 350 * Sx(), H2h = OriginY + 300 * Sy();
-        HorizF = OriginY - 60 * Sy();
-        A = {240 * Sx(), OriginY - 190 * Sy(), OriginY + 35 * Sy()};
+        SetCaption("   4.4  Построить  квадрат");
+        OriginY = Sy(240);
+        H1x = Sx(60), H1h = OriginY + Sy(45);
+        H2x = Sx(350), H2h = OriginY + Sy(300);
+        HorizF = OriginY - Sy(60);
+        A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
         Axis();
         UseThickPen(4);
         DrawLine(H1x, HorizF, H2x, HorizF);
         DrawLine(H1x, H1h, H2x, H2h);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
-        Labels({{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"}, {A.x, A.f, -4, -25, "A''"}});
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"},
+                                       {A.x, A.f, -4, -25, "A''"}});
         Text4_4Page1();
         break;
     case 1:
@@ -106,33 +107,29 @@ void Illustration4_4() {
         B = {LineIsectX, HorizF, LineIsectY};
         UseThickPen(4);
         DrawLine(A.x, A.h, B.x, B.h);
-        PointMark(A.x, A.h);
-        PointMark(B.x, B.h);
+        Dots(185, 85, {{A.x, A.h}, {B.x, B.h}});
         RightAngleAtB();
-        Labels({{B.x, B.h, -22, 7, "B'"}});
+        LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -22, 7, "B'"}});
         Text4_4Page2();
         break;
     case 2:
         UseThinPen(10);
         DrawLine(B.x, B.f, B.x, B.h);
-        PointMark(B.x, B.h);
-        PointMark(B.x, B.f);
-        Labels({{B.x, B.f, 9, 4, "B''"}});
+        Dots(185, 85, {{B.x, B.h}, {B.x, B.f}});
+        LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, 9, 4, "B''"}});
         break;
     case 3:
         UseThickPen(4);
         DrawLine(B.x, B.f, A.x, A.f);
-        PointMark(A.x, A.f);
-        PointMark(B.x, B.f);
+        Dots(185, 85, {{A.x, A.f}, {B.x, B.f}});
         break;
     case 4:
         UseThinPen(10);
         DrawLine(A.x, A.h, B.x, A.h);
         UseThickPen(9);
         DrawLine(B.x, B.h, B.x, A.h);
-        PointMark(A.x, A.h);
-        PointMark(B.x, B.h);
-        DeltaLabel(B.x - 31 * Sx(), A.h + 45 * Sy(), "y", 22);
+        Dots(185, 85, {{A.x, A.h}, {B.x, B.h}});
+        DeltaLabel(B.x - Sx(31), A.h + Sy(45), "y", 22);
         break;
     case 5:
         SlopeAB = (A.f - B.f) / (A.x - B.x);
@@ -141,15 +138,14 @@ void Illustration4_4() {
         B0y = B.f - LineIsectY;
         UseThickPen(9);
         DrawLine(B.x, B.f, B0x, B0y);
-        PointMark(B.x, B.f);
+        Dots(185, 85, {{B.x, B.f}});
         RightAngleBetween(B.x, B.f, -1 / SlopeAB, SlopeAB, -1, 1, 15, 0, 0, 0);
-        DeltaLabel(B0x + 11 * Sx(), B0y + 37 * Sy(), "y", 22);
+        DeltaLabel(B0x + Sx(11), B0y + Sy(37), "y", 22);
         break;
     case 6:
         UseThickPen(6);
         DrawLine(A.x, A.f, B0x, B0y);
-        PointMark(A.x, A.f);
-        PointMark(B.x, B.f);
+        Dots(185, 85, {{A.x, A.f}, {B.x, B.f}});
         TrueLengthLabel(B0x, B0y, 35, -62);
         break;
     case 7:
@@ -163,17 +159,15 @@ void Illustration4_4() {
         DrawLine(H2x, H2h, C.x, C.h);
         UseThickPen(6);
         DrawLine(B.x, B.h, C.x, C.h);
-        PointMark(C.x, C.h);
-        PointMark(B.x, B.h);
+        Dots(185, 85, {{C.x, C.h}, {B.x, B.h}});
         TrueLengthLabel(B.x, B.h, 20, 60);
-        Labels({{C.x, C.h, -22, 7, "C '"}});
+        LabelsIn(BlackText, 22, 0, 3, {{C.x, C.h, -22, 7, "C '"}});
         break;
     case 8:
         UseThinPen(10);
         DrawLine(C.x, C.h, C.x, C.f);
-        PointMark(C.x, C.f);
-        PointMark(C.x, C.h);
-        Labels({{C.x, C.f, 9, 4, "C ''"}});
+        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, 9, 4, "C ''"}});
         break;
     case 9:
         IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
@@ -181,10 +175,8 @@ void Illustration4_4() {
         UseThickPen(4);
         DrawLine(C.x, C.h, D.x, D.h);
         LineTo(ScreenDC, Trunc(A.x), Trunc(A.h));
-        PointMark(D.x, D.h);
-        PointMark(C.x, C.h);
-        PointMark(A.x, A.h);
-        Labels({{D.x, D.h, -5, 5, "D '"}});
+        Dots(185, 85, {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{D.x, D.h, -5, 5, "D '"}});
         break;
     case 10:
         UseThickPen(4);
@@ -192,14 +184,11 @@ void Illustration4_4() {
         LineTo(ScreenDC, Trunc(A.x), Trunc(A.f));
         UseThinPen(10);
         DrawLine(D.x, D.h, D.x, D.f);
-        PointMark(A.x, A.f);
-        PointMark(D.x, D.f);
-        PointMark(C.x, C.f);
-        PointMark(D.x, D.h);
-        Labels({{D.x, D.f, -4, -25, "D ''"}});
+        Dots(185, 85, {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{D.x, D.f, -4, -25, "D ''"}});
         break;
     case 11: {
-        WhiteRectPx(0, 0, 420 * Sx(), ScreenHeight);
+        WhiteRectPx(0, 0, Sx(420), ScreenHeight);
         Axis();
         UseThickPen(4);
         DrawLine(H1x, HorizF, H2x, HorizF);
@@ -212,15 +201,8 @@ void Illustration4_4() {
         }
         DrawQuadPts(0, 4);
         DrawQuadPts(4, 4);
-        PointMark(A.x, A.f);
-        PointMark(D.x, D.f);
-        PointMark(C.x, C.f);
-        PointMark(B.x, B.f);
-        PointMark(D.x, D.h);
-        PointMark(B.x, B.h);
-        PointMark(C.x, C.h);
-        PointMark(A.x, A.h);
-        Labels({{H1x, H1h, 1, 20, "h'"},
+        Dots(185, 85, {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"},
                 {H1x, HorizF, 5, 5, "h''"},
                 {A.x, A.h, 11, -21, "A'"},
                 {B.x, B.h, -22, 7, "B'"},
@@ -232,7 +214,7 @@ void Illustration4_4() {
                 {C.x - 20, C.f, 9, 4, "C ''"}});
         TrueLengthLabel(B.x, B.h, 20, 60);
         RightAngleAtB();
-        DrawLabelGroup(21, 0, 0, {{10 * Sx(), OriginY, 0, -22, "X"}});
+        Labels(21, 0, 0, {{Sx(10), OriginY, 0, -22, "X"}});
         break;
     }
     default: break;

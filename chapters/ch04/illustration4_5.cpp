@@ -5,13 +5,11 @@
 // preservation of proportions (the perpendicular from the laid-off end to
 // a' is parallel to the second leg); B'' by a line of connection.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 11;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
@@ -23,37 +21,25 @@ double SlopeF, SlopeH, SlopeT;
 ViewPoint A, B, C;
 double C0x, C0y, B0x, B0y, QacX, QacY, QabX, QabY;
 
-void Labels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(22, 0, 3, labels);
-}
-
 ViewPoint OnLine(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
 
 void GivenLength() {
     UseThickPen(9);
     DrawLine(GivenX1, GivenY, GivenX2, GivenY);
     UseThinPen(9);
-    DrawLine(GivenX1, GivenY - 3 * Sy(), GivenX1, GivenY + 3 * Sy());
-    DrawLine(GivenX2, GivenY - 3 * Sy(), GivenX2, GivenY + 3 * Sy());
+    DrawLine(GivenX1, GivenY - Sy(3), GivenX1, GivenY + Sy(3));
+    DrawLine(GivenX2, GivenY - Sy(3), GivenX2, GivenY + Sy(3));
 }
 
 // The leader from its foot Q up and to the right, with its label.
 void Leader(double qx, double qy, const char* text) {
     UseThinPen(0);
-    DrawLine(qx, qy, qx + 30 * Sx(), qy - 50 * Sy());
-    LineTo(ScreenDC, Trunc(qx + 80 * Sx()), Trunc(qy - 50 * Sy()));
-    Labels({{qx, qy, 35, -75, text}});
+    DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
+    LineTo(ScreenDC, Trunc(qx + Sx(80)), Trunc(qy - Sy(50)));
+    LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
 }
 
 int BodyHeight() { return TwoLevelFontHeight(22, 21); }
-
-void Heading(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, ScaledFontHeight(23), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
 
 const TextLine Page1Lines[] = {
     {500, 200, "Вдоль прямой"},
@@ -70,71 +56,82 @@ const TextLine Page2Lines[] = {
     {425, 393, "нением  пропорций  при  проецировании."},
 };
 
+// Each page opens with its heading in blue; the text follows in black, and
+// its height is the one later labels read.
+const TextLine Page1Heading[] = {{425, 199, "Задача:"}};
+const TextLine Page1Name[] = {{624, 199, "а"}};
+const PageBlock Page1Text[] = {
+    {TwoLevelHeight(22, 21), BlackText, Page1Lines},
+    {FixedHeight(22), BlackText, Page1Name, 0, 3, {0, -1, -1, 1, -2}},
+};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.5", Page1);
+
+const TextLine Page2Heading[] = {{423, 254, "Решение:"}};
+const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.5", Page2);
+
 }  // namespace
 
 void Text4_5Page1() {
-    if (TextHidden == 1) return;
-    Heading(425, 199, "Задача:");
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    WorkX16 = BandShift(0, -1, -1, 1, -2);
-    const TextLine name[] = {{624, 199, "а"}};
-    PrintLines(name, ScaledFontHeight(22), 0, 3, WorkX16);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
 }
 
 void Text4_5Page2() {
-    if (TextHidden == 1) return;
-    Heading(423, 254, "Решение:");
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(BodyHeight());
 }
 
 void Illustration4_5() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.5  Отрезок  вдоль  заданной  прямой");
-        OriginY = 280 * Sy();
-        F1x = 80 * Sx(), F2x = 340 * Sx();
-        F1y = OriginY - 50 * Sy(), F2y = OriginY - 200 * Sy();
-        H1y = OriginY + 30 * Sy(), H2y = OriginY + 260 * Sy();
-        GivenX1 = 70 * Sx(), GivenX2 = 240 * Sx(), GivenY = OriginY - 230 * Sy();
+        SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
+        OriginY = Sy(280);
+        F1x = Sx(80), F2x = Sx(340);
+        F1y = OriginY - Sy(50), F2y = OriginY - Sy(200);
+        H1y = OriginY + Sy(30), H2y = OriginY + Sy(260);
+        GivenX1 = Sx(70), GivenX2 = Sx(240), GivenY = OriginY - Sy(230);
         UseThickPen(15);
         DrawLine(F1x, F1y, F2x, F2y);
         DrawLine(F1x, H1y, F2x, H2y);
         GivenLength();
-        Labels({{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"}, {GivenX1, GivenY, 40, -27, "| AB |"}});
+        LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"},
+                                       {GivenX1, GivenY, 40, -27, "| AB |"}});
         Text4_5Page1();
         break;
     case 1:
         SlopeF = (F2y - F1y) / (F2x - F1x);
         SlopeH = (H2y - H1y) / (F2x - F1x);
-        A = OnLine(120 * Sx());
+        A = OnLine(Sx(120));
         UseThinPen(10);
         DrawLine(A.x, A.f, A.x, A.h);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
-        Labels({{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
+        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
         Text4_5Page2();
         break;
     case 2:
-        C = OnLine(290 * Sx());
+        C = OnLine(Sx(290));
         UseThinPen(10);
         DrawLine(C.x, C.f, C.x, C.h);
-        PointMark(C.x, C.f);
-        PointMark(C.x, C.h);
-        Labels({{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
+        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
         break;
     case 3:
         UseThinPen(10);
         DrawLine(A.x, A.f, C.x, A.f);
         UseThickPen(13);
         DrawLine(C.x, A.f, C.x, C.f);
-        PointMark(C.x, C.f);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{C.x, C.f}, {A.x, A.f}});
         UseThinPen(0);
-        DrawTriangleSign(DevX(297), Trunc(A.f - 40 * Sy()), Trunc(10 * Sy()));
-        Labels({{0, A.f, 315, -56, "z"}});
+        DrawTriangleSign(DevX(297), Trunc(A.f - Sy(40)), Trunc(Sy(10)));
+        LabelsIn(BlackText, 22, 0, 3, {{0, A.f, 315, -56, "z"}});
         break;
     case 4: {
         SlopeVector(-1 / SlopeH, A.f - C.f);
@@ -142,25 +139,25 @@ void Illustration4_5() {
         C0y = C.h + LineIsectY;
         UseThickPen(13);
         DrawLine(C.x, C.h, C0x, C0y);
-        PointMark(C.x, C.h);
+        Dots(185, 85, {{C.x, C.h}});
         UseThinPen(0);
         UseBrush(0);
-        DrawTriangleSign(Trunc(C0x - 25 * Sx()), Trunc(C0y + 40 * Sy()), Trunc(10 * Sy()));
-        SlopeVector(-1 / SlopeH, 13 * Sx());
+        DrawTriangleSign(Trunc(C0x - Sx(25)), Trunc(C0y + Sy(40)), Trunc(Sy(10)));
+        SlopeVector(-1 / SlopeH, Sx(13));
         const double ux = LineIsectX, uy = LineIsectY;
-        SlopeVector(SlopeH, 13 * Sx());
+        SlopeVector(SlopeH, Sx(13));
         RightAngleCorner(C.x, C.h, ux, uy, LineIsectX, LineIsectY, 0, 0);
-        Labels({{C0x, C0y, -7, 24, "z"}});
+        LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
         break;
     }
     case 5:
         SlopeT = (C0y - A.h) / (C0x - A.x);
-        SlopeVector(SlopeT, 50 * Sx());
+        SlopeVector(SlopeT, Sx(50));
         QacX = C0x - LineIsectX;
         QacY = C0y - LineIsectY;
         UseThickPen(6);
         DrawLine(A.x, A.h, C0x, C0y);
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         Leader(QacX, QacY, "| AC |");
         break;
     case 6:
@@ -175,9 +172,9 @@ void Illustration4_5() {
         DrawLine(A.x, A.h, B0x, B0y);
         UseThickPen(6);
         DrawLine(B0x, B0y, C0x, C0y);
-        PointMark(B0x, B0y);
+        Dots(185, 85, {{B0x, B0y}});
         // The erased hypotenuse crossed a' at A'.
-        PointMark(A.x, A.h);
+        Dots(185, 85, {{A.x, A.h}});
         Leader(QabX, QabY, "| AB |");
         break;
     case 7:
@@ -192,18 +189,14 @@ void Illustration4_5() {
         DrawLine(F2x, H2y, B.x, B.h);
         UseThickPen(9);
         DrawLine(A.x, A.h, B.x, B.h);
-        PointMark(B0x, B0y);
-        PointMark(B.x, B.h);
-        PointMark(C.x, C.h);
-        PointMark(A.x, A.h);
-        Labels({{B.x, B.h, -18, 5, "B'"}});
+        Dots(185, 85, {{B0x, B0y}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -18, 5, "B'"}});
         break;
     case 8:
         UseThinPen(10);
         DrawLine(B.x, B.h, B.x, B.f);
-        PointMark(B.x, B.f);
-        PointMark(B.x, B.h);
-        Labels({{B.x, B.f, -10, -25, "B''"}});
+        Dots(185, 85, {{B.x, B.f}, {B.x, B.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, -10, -25, "B''"}});
         break;
     case 9:
         UseThickPen(14);
@@ -214,12 +207,10 @@ void Illustration4_5() {
         UseThickPen(9);
         DrawLine(A.x, A.h, B.x, B.h);
         DrawLine(A.x, A.f, B.x, B.f);
-        PointMark(B.x, B.f);
-        PointMark(C.x, C.f);
-        PointMark(A.x, A.f);
+        Dots(185, 85, {{B.x, B.f}, {C.x, C.f}, {A.x, A.f}});
         break;
     case 10:
-        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+        WhiteRectPx(0, 0, Sx(400), ScreenHeight);
         UseThickPen(15);
         DrawLine(F1x, F1y, A.x, A.f);
         DrawLine(F1x, H1y, A.x, A.h);
@@ -229,11 +220,8 @@ void Illustration4_5() {
         UseThickPen(9);
         DrawLine(A.x, A.h, B.x, B.h);
         DrawLine(A.x, A.f, B.x, B.f);
-        PointMark(B.x, B.h);
-        PointMark(B.x, B.f);
-        PointMark(A.x, A.f);
-        PointMark(A.x, A.h);
-        Labels({{F1x, H1y, -22, -15, "a'"},
+        Dots(185, 85, {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
+        LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"},
                 {F1x, F1y, -30, -15, "a''"},
                 {GivenX1, GivenY, 50, -27, "| AB |"},
                 {A.x, A.f, -22, -18, "A''"},

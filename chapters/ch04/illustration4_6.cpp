@@ -3,36 +3,19 @@
 // triangle method) is laid off along the axis from A to C, so that ABC is
 // isosceles, and the bisector passes through A and the midpoint D of BC.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 10;
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
-
 double Ax, Bx, Bf, Bh;          // A on the axis; B (frontal and horizontal y)
 double SlopeAB, B0x, B0y, TrueAB, Cx;
 double Dx, Df, Dh, SlopeDF, SlopeDH, Ex, Ef, Eh;
 
-void Labels(COLORREF colour, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, colour);
-    DrawLabelGroup(22, 0, 3, labels);
-}
-
-void Dot(double x, double y) { PointMark(x, y); }
-void RedDot(double x, double y) { MarkWith(x, y, 3, 9, 14); }
-
 void DepthSign() {
     UseThinPen(0);
-    DrawTriangleSign(Trunc(Bx - 32 * Sx()), Trunc(OriginY + 120 * Sy()), Trunc(10 * Sy()));
-}
-
-void Heading(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, ScaledFontHeight(23), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
+    DrawTriangleSign(Trunc(Bx - Sx(32)), Trunc(OriginY + Sy(120)), Trunc(Sy(10)));
 }
 
 const TextLine Page1Lines[] = {
@@ -47,43 +30,59 @@ const TextLine Page2Lines[] = {
     {440, 172, "пройдёт  через  середину  основания."},
 };
 
-void PrintPage(double x, double y, const char* heading, const TextLine* lines, int count) {
-    if (TextHidden == 1) return;
-    Heading(x, y, heading);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
+// Each page opens with its heading in blue; the text follows in black, and
+// its height is the one later labels read.
+int BodyHeight() { return TwoLevelFontHeight(22, 21); }
+
+const TextLine Page1Heading[] = {{435, 28, "Задача:"}};
+const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.6", Page1);
+
+const TextLine Page2Heading[] = {{435, 78, "Решение:"}};
+const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.6", Page2);
 
 }  // namespace
 
-void Text4_6Page1() { PrintPage(435, 28, "Задача:", Page1Lines, 2); }
-void Text4_6Page2() { PrintPage(435, 78, "Решение:", Page2Lines, 5); }
+void Text4_6Page1() {
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+}
+void Text4_6Page2() {
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(BodyHeight());
+}
 
 void Illustration4_6() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetIllustrationTitle("   4.6  Биссектриса угла");
-        OriginY = 320 * Sy();
-        Ax = 120 * Sx();
-        Bx = 310 * Sx(), Bf = OriginY - 115 * Sy(), Bh = OriginY + 225 * Sy();
+        SetCaption("   4.6  Биссектриса угла");
+        OriginY = Sy(320);
+        Ax = Sx(120);
+        Bx = Sx(310), Bf = OriginY - Sy(115), Bh = OriginY + Sy(225);
         UseThinPen(0);
-        DrawLine(0, OriginY, 520 * Sx(), OriginY);
+        DrawLine(0, OriginY, Sx(520), OriginY);
         UseThickPen(15);
         DrawLine(Ax, OriginY, Bx, Bf);
         DrawLine(Ax, OriginY, Bx, Bh);
-        Dot(Ax, OriginY);
-        Dot(Bx, Bh);
-        Dot(Bx, Bf);
-        Labels(0, {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"}, {Bx, Bh, 11, -10, "B'"}});
+        Dots(185, 85, {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+        LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"},
+                                       {Bx, Bh, 11, -10, "B'"}});
         Text4_6Page1();
         break;
     case 1:
         UseThickPen(13);
         DrawLine(Bx, Bh, Bx, OriginY);
-        Dot(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         DepthSign();
-        Labels(0, {{Bx, OriginY, -16, 105, "y"}});
+        LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
         Text4_6Page2();
         break;
     case 2: {
@@ -93,41 +92,37 @@ void Illustration4_6() {
         B0y = Bf - LineIsectY;
         UseThickPen(13);
         DrawLine(Bx, Bf, B0x, B0y);
-        Dot(Bx, Bf);
+        Dots(185, 85, {{Bx, Bf}});
         UseThinPen(0);
         UseBrush(0);
-        DrawTriangleSign(Trunc(Bx - 52 * Sx()), Trunc(Bf - 105 * Sy()), Trunc(10 * Sy()));
-        Labels(0, {{Bx, Bf, -36, -120, "y"}});
-        SlopeVector(-1 / SlopeAB, 13 * Sy());
+        DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
+        LabelsIn(BlackText, 22, 0, 3, {{Bx, Bf, -36, -120, "y"}});
+        SlopeVector(-1 / SlopeAB, Sy(13));
         const double ux = -LineIsectX, uy = -LineIsectY;
-        SlopeVector(SlopeAB, 13 * Sy());
+        SlopeVector(SlopeAB, Sy(13));
         RightAngleCorner(Bx, Bf, ux, uy, -LineIsectX, -LineIsectY, 0, 0);
         break;
     }
     case 3:
         UseThickPen(9);
         DrawLine(Ax, OriginY, B0x, B0y);
-        Dot(Ax, OriginY);
-        Labels(255, {{B0x, B0y, -87, 130, "| AB |"}});
+        Dots(185, 85, {{Ax, OriginY}});
+        LabelsIn(255, 22, 0, 3, {{B0x, B0y, -87, 130, "| AB |"}});
         break;
     case 4:
         TrueAB = SegmentLength(Ax, OriginY, B0x, B0y);
         Cx = Ax + TrueAB;
         UseThickPen(9);
         DrawLine(Ax, OriginY, Cx, OriginY);
-        Dot(Cx, OriginY);
-        Dot(Ax, OriginY);
-        Labels(255, {{Cx, OriginY, -200, 5, "| AB |"}});
-        Labels(0, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
+        Dots(185, 85, {{Cx, OriginY}, {Ax, OriginY}});
+        LabelsIn(255, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
+        LabelsIn(BlackText, 22, 0, 3, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
         break;
     case 5:
         UseThickPen(4);
         DrawLine(Bx, Bf, Cx, OriginY);
         DrawLine(Bx, Bh, Cx, OriginY);
-        Dot(Cx, OriginY);
-        Dot(Ax, OriginY);
-        Dot(Bx, Bh);
-        Dot(Bx, Bf);
+        Dots(185, 85, {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
         break;
     case 6:
         UseThickPen(4);
@@ -144,13 +139,10 @@ void Illustration4_6() {
         DrawLine(Ax, OriginY, Bx, Bh);
         UseThickPen(13);
         DrawLine(Bx, Bh, Bx, OriginY);
-        Dot(Cx, OriginY);
-        Dot(Ax, OriginY);
-        Dot(Bx, Bh);
-        Dot(Bx, Bf);
+        Dots(185, 85, {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
         DepthSign();
-        Labels(255, {{Cx, OriginY, -200, 5, "| AB |"}});
-        Labels(0, {{Bx, OriginY, -16, 105, "y"}});
+        LabelsIn(255, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
+        LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
         break;
     case 7: {
         Dx = 0.5 * (Bx + Cx);
@@ -158,30 +150,28 @@ void Illustration4_6() {
         Dh = 0.5 * (Bh + OriginY);
         UseThickPen(0);
         const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (Bf + Df)}, {0.5 * (Dx + Cx), 0.5 * (Df + OriginY)}};
-        for (const auto& m : mids) DrawLine(m[0] - 8 * Sx(), m[1] + 2 * Sy(), m[0] + 8 * Sx(), m[1] - 2 * Sy());
-        RedDot(Dx, Df);
-        Labels(0, {{Dx, Df, 0, -25, "D''"}});
+        for (const auto& m : mids) DrawLine(m[0] - Sx(8), m[1] + Sy(2), m[0] + Sx(8), m[1] - Sy(2));
+        Dots(190, 85, {{Dx, Df}});
+        LabelsIn(BlackText, 22, 0, 3, {{Dx, Df, 0, -25, "D''"}});
         break;
     }
     case 8:
         SlopeDF = (Df - OriginY) / (Dx - Ax);
         SlopeDH = (Dh - OriginY) / (Dx - Ax);
-        Ex = 440 * Sx();
+        Ex = Sx(440);
         Ef = Df + (Ex - Dx) * SlopeDF;
         Eh = Dh + (Ex - Dx) * SlopeDH;
         UseThinPen(2);
         DrawLine(Dx, Df, Dx, Dh);
-        RedDot(Dx, Df);
-        RedDot(Dx, Dh);
-        Labels(0, {{Dx, Dh, -2, 8, "D'"}});
+        Dots(190, 85, {{Dx, Df}, {Dx, Dh}});
+        LabelsIn(BlackText, 22, 0, 3, {{Dx, Dh, -2, 8, "D'"}});
         break;
     case 9:
         UseThickPen(6);
         DrawLine(Ax, OriginY, Ex, Ef);
         DrawLine(Ax, OriginY, Ex, Eh);
-        RedDot(Dx, Dh);
-        RedDot(Dx, Df);
-        Labels(0, {{Ex, Ef, -2, 8, "b''"}, {Ex, Eh, -2, 8, "b'"}});
+        Dots(190, 85, {{Dx, Dh}, {Dx, Df}});
+        LabelsIn(BlackText, 22, 0, 3, {{Ex, Ef, -2, 8, "b''"}, {Ex, Eh, -2, 8, "b'"}});
         break;
     default: break;
     }

@@ -6,13 +6,11 @@
 // at the right and its angle at A is the angle sought.  Three planes in turn
 // (steps 0-9, 10-19, 20-29), then a frontally projecting plane (step 30).
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 31;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct Offset {
     double dx, dy;
@@ -76,39 +74,32 @@ double Ax, Fx, Fy, Hx, Hy, SlopeFt, SlopeHt;
 double Bx, Bf, Cx, Ch, TrueAB, TrueAC, Height, SlopeBC, B0x, B0y, TrueBC, Mx, My;
 double BsX, BsY, CsX, AsX, AsY, T1x, T1y, T2x, T2y, M1x, M1y, M2x, M2y;
 
-void Dot(double x, double y) { MarkWith(x, y, 3, 9, 9); }
-
-void Labels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(22, 0, 3, labels);
-}
-void Sigma(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(24, 1, 0, labels); }
+// The Greek names (the plane's S, the angle's alpha) in the Symbol face.
+void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, 1, 0, labels); }
 
 void Axis() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void WipeDrawing() {
-    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-    WhiteRectPx(400 * Sx(), 0, ScreenWidth, 220 * Sy());
+    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+    WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(220));
 }
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
 void TraceNames(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
-    Labels({{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, hName.dx, hName.dy, "h'"}});
-    DrawLabelGroup(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, hZero.dx, hZero.dy, "0"}});
+    LabelsIn(BlackText, 22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, hName.dx, hName.dy, "h'"}});
+    Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, hZero.dx, hZero.dy, "0"}});
     Sigma({{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, hSigma.dx, hSigma.dy, "(S)"}});
 }
 
-void Ticks(double x, double y, const Stroke& s) {
-    DrawLine(x + s.x1 * Sx(), y + s.y1 * Sy(), x + s.x2 * Sx(), y + s.y2 * Sy());
-}
+void Ticks(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
 
 void DeltaZ(double signX, double signY, double zX, double zY) {
     UseThinPen(0);
-    DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(10 * Sy()));
-    Labels({{zX, zY, 0, 0, "z"}});
+    DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
+    LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
 }
 
 void ProjectionsFilled() {
@@ -156,10 +147,8 @@ void PlaneStep(int n, int k) {
         Cx = P->cx * Sx(), Ch = OriginY + (Cx - Ax) * SlopeHt;
         TrueAB = SegmentLength(Ax, OriginY, Bx, Bf);
         TrueAC = SegmentLength(Ax, OriginY, Cx, Ch);
-        Dot(Bx, Bf);
-        Dot(Cx, Ch);
-        Dot(Ax, OriginY);
-        Labels({{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
+        Dots(190, 80, {{Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
+        LabelsIn(BlackText, 22, 0, 3, {{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
                 {Bx, Bf, -65, -17, "B = B''"},
                 {Cx, Ch, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
         if (n == 0) Text4_7Page2(0);
@@ -168,9 +157,9 @@ void PlaneStep(int n, int k) {
         UseThinPen(2);
         DrawLine(Bx, Bf, Bx, OriginY);
         DrawLine(Cx, Ch, Cx, OriginY);
-        Dot(Bx, OriginY);
-        Dot(Cx, OriginY);
-        Labels({{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+        Dots(190, 80, {{Bx, OriginY}, {Cx, OriginY}});
+        LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"},
+                                       {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 3:
         ProjectionsFilled();
@@ -178,15 +167,12 @@ void PlaneStep(int n, int k) {
             UseThinPen(2);
             DrawLine(Cx, Ch, Cx, OriginY);
         }
-        Dot(Bx, OriginY);
-        Dot(Cx, OriginY);
-        Dot(Bx, Bf);
-        Dot(Cx, Ch);
-        Dot(Ax, OriginY);
+        Dots(190, 80, {{Bx, OriginY}, {Cx, OriginY}, {Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
         if (P->relabelA)
-            Labels({{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
+            LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
         else
-            Labels({{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+            LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"},
+                                           {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 4:
         UseThickPen(13);
@@ -211,7 +197,7 @@ void PlaneStep(int n, int k) {
         Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
         UseThickPen(9);
         DrawLine(Cx, Ch, B0x, B0y);
-        Labels({{Mx, My, 10, 0, "| BC |"}});
+        LabelsIn(BlackText, 22, 0, 3, {{Mx, My, 10, 0, "| BC |"}});
         break;
     case 7:
         BsX = P->baseX * Sx(), BsY = P->baseY * Sy();
@@ -219,7 +205,7 @@ void PlaneStep(int n, int k) {
         CsX = BsX + TrueBC;
         UseThickPen(9);
         DrawLine(BsX, BsY, CsX, BsY);
-        Labels({{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     case 8:
         IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
@@ -244,20 +230,20 @@ void PlaneStep(int n, int k) {
         Ticks(T2x, T2y, P->t2b);
         Ticks(M2x, M2y, P->m2a);
         Ticks(M2x, M2y, P->m2b);
-        Labels({{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"}, {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
-        if (n == 0) Labels({{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"},
+                                       {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
+        if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     case 9: {
         const double kAB = (BsY - AsY) / (BsX - AsX);
         const double kAC = (BsY - AsY) / (CsX - AsX);
         if (n == 0) {
-            Dot(AsX, AsY);
-            Dot(BsX, BsY);
-            Dot(CsX, BsY);
+            Dots(190, 80, {{AsX, AsY}, {BsX, BsY}, {CsX, BsY}});
         }
         UseThinPen(0);
         DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, 2);
-        if (n == 0) Labels({{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"}, {CsX, BsY, 8, -10, "C"}});
+        if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"},
+                                                   {CsX, BsY, 8, -10, "C"}});
         Sigma({{AsX, AsY, P->alpha.dx, P->alpha.dy, "a"}});
         break;
     }
@@ -268,16 +254,16 @@ void PlaneStep(int n, int k) {
 // The frontally projecting plane of step 30.
 void ProjectingPlane() {
     WipeDrawing();
-    Ax = 160 * Sx();
-    Fx = 310 * Sx(), Fy = OriginY - 150 * Sy();
-    Hx = 160 * Sx(), Hy = OriginY + 200 * Sy();
+    Ax = Sx(160);
+    Fx = Sx(310), Fy = OriginY - Sy(150);
+    Hx = Sx(160), Hy = OriginY + Sy(200);
     SlopeFt = (Fy - OriginY) / (Fx - Ax);
     Axis();
     UseThickPen(4);
     DrawLine(Fx, Fy, Ax, OriginY);
     LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
     UseThinPen(0);
-    DrawCircleArcBetweenSlopes(Ax, OriginY, 20 * Sy(), 200.0, SlopeFt, 0);
+    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
     TraceNames(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 
@@ -303,41 +289,72 @@ const TextLine Page3Lines[] = {
     {450, 173, "плоскости  всегда"},
 };
 
-void PrintPage(int faded, double x, double y, const char* heading, const TextLine* lines, int count) {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, faded ? 16760510 : 0xff0000);
-    const TextLine head[] = {{x, y, heading}};
-    PrintLines(head, ScaledFontHeight(23), 0, 0, 0);
-    SetTextColor(ScreenDC, faded ? 12500670 : 0);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+// The statement and the solution open with their headings in blue, the
+// text in black; when the last example is shown both are printed again in
+// faded colours.  The body height is the one later labels read.
+const TextLine Page1Heading[] = {{452, 278, "Задача:"}};
+const TextLine Page2Heading[] = {{452, 328, "Решение:"}};
+constexpr COLORREF FadedHeading = 16760510, FadedText = 12500670;
+const PageBlock Page1Text[] = {{TwoLevelHeight(21, 20), BlackText, Page1Lines}};
+const PageBlock Page1FadedText[] = {{TwoLevelHeight(21, 20), FadedText, Page1Lines}};
+const PageBlock Page2Text[] = {{TwoLevelHeight(21, 20), BlackText, Page2Lines}};
+const PageBlock Page2FadedText[] = {{TwoLevelHeight(21, 20), FadedText, Page2Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.7", Page1);
+const PageDescription Page1Faded = {.height = FixedHeight(23),
+                                    .colour = FadedHeading,
+                                    .lines = Page1Heading,
+                                    .runs = Page1FadedText,
+                                    .colourAfter = BlackText};
+MORLIN_PAGE("4.7", Page1Faded);
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.7", Page2);
+const PageDescription Page2Faded = {.height = FixedHeight(23),
+                                    .colour = FadedHeading,
+                                    .lines = Page2Heading,
+                                    .runs = Page2FadedText,
+                                    .colourAfter = BlackText};
+MORLIN_PAGE("4.7", Page2Faded);
+
+const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
+                               .colour = 16056565,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.7", Page3);
 
 }  // namespace
 
-void Text4_7Page1(int faded) { PrintPage(faded, 452, 278, "Задача:", Page1Lines, 2); }
-void Text4_7Page2(int faded) { PrintPage(faded, 452, 328, "Решение:", Page2Lines, 9); }
+void Text4_7Page1(int faded) {
+    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+}
+void Text4_7Page2(int faded) {
+    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(BodyHeight());
+}
 
 void Text4_7Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 16056565);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page3)) return;
     WorkX16 = BandShift(0, -8, -8, -12, -2);
     const TextLine pieces[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
     PrintLines(pieces, TextFontHeight, 0, 0, WorkX16);
     UseThinPen(13);
-    DrawCircle(632 * Sx() + WorkX16, 178 * Sy(), 3 * Sy());
-    DrawCircle(687 * Sx() + WorkX16, 178 * Sy(), 3 * Sy());
+    DrawCircle(Sx(632) + WorkX16, Sy(178), Sy(3));
+    DrawCircle(Sx(687) + WorkX16, Sy(178), Sy(3));
     SetTextColor(ScreenDC, 0);
 }
 
 void Illustration4_7() {
     if (StepIndex == StepCount) return;
     if (StepIndex == 0) {
-        SetIllustrationTitle("   4.7  Угол  между  следами  плоскости");
-        OriginY = 250 * Sy();
+        SetCaption("   4.7  Угол  между  следами  плоскости");
+        OriginY = Sy(250);
     }
     if (StepIndex < 30) {
         PlaneStep(StepIndex / 10, StepIndex % 10);

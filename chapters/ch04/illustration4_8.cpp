@@ -5,17 +5,11 @@
 // plane and then on a two-view drawing where the angle is found by the
 // right-triangle method.
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 17;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
-
-struct Pt {
-    double x, y;
-};
 
 // The pictorial view (whole device pixels).
 Pt O, E1, E2, E3, E4, X, Y, Z;
@@ -29,7 +23,6 @@ Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
 
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
 Pt Lerp(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
-double SlopeOf(const Pt& p, const Pt& q) { return (q.y - p.y) / (q.x - p.x); }
 
 void Polygon4(std::initializer_list<Pt> corners, int pen, int brush) {
     int k = 0;
@@ -39,11 +32,9 @@ void Polygon4(std::initializer_list<Pt> corners, int pen, int brush) {
     DrawQuadPts(0, k);
 }
 
-void Line(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
-    DrawLabelGroup(24, 0, 0, {{0, 0, x, y, "П"}});
-    DrawLabelGroup(16, 0, 0, {{0, 0, sx, sy, index}});
+    Labels(24, 0, 0, {{0, 0, x, y, "П"}});
+    Labels(16, 0, 0, {{0, 0, sx, sy, index}});
 }
 
 void PictorialView() {
@@ -65,33 +56,29 @@ void PictorialView() {
     Line(O, Z);
 }
 
-void Labels(double h, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3, labels);
-}
 void Greek(const Pt& p, double dx, double dy, const char* letter, double h) {
-    DrawLabelGroup(h, 1, 3, {{p.x, p.y, dx, dy, letter}});
+    Labels(h, 1, 3, {{p.x, p.y, dx, dy, letter}});
 }
 
 // The right-angle corner at v: P1 = v + u, P3 = v + w, P2 = P1 + w, with u
 // and w of length 15 * ScaleY along slopes ku and kw, signs su and sw.
 void Corner(const Pt& v, double ku, int su, double kw) {
-    SlopeVector(ku, 15 * Sy());
+    SlopeVector(ku, Sy(15));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(kw, 15 * Sy());
+    SlopeVector(kw, Sy(15));
     RightAngleCorner(v.x, v.y, ux, uy, LineIsectX, LineIsectY, 0, 0);
 }
 
 // The axis and traces of a two-view drawing; slopes of both traces.
-void Drawing(double xX, double hx, double hy, double fx, double fy) {
-    AxisY = 410 * Sy();
+void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
+    AxisY = Sy(410);
     Xv = {xX * Sx(), AxisY};
     HEnd = {hx * Sx(), hy * Sy()};
     FEnd = {fx * Sx(), fy * Sy()};
-    SlopeH = SlopeOf(Xv, HEnd);
-    SlopeF = SlopeOf(Xv, FEnd);
+    SlopeH = Slope(Xv, HEnd);
+    SlopeF = Slope(Xv, FEnd);
     UseThickPen(0);
-    DrawLine(510 * Sx(), AxisY, 770 * Sx(), AxisY);
+    DrawLine(Sx(510), AxisY, Sx(770), AxisY);
     UseThickPen(4);
     Line(HEnd, Xv);
     LineTo(ScreenDC, Trunc(FEnd.x), Trunc(FEnd.y));
@@ -100,8 +87,6 @@ void Drawing(double xX, double hx, double hy, double fx, double fy) {
 void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
     DrawLine(m.x + dx1, m.y + dy1, m.x + dx2, m.y + dy2);
 }
-
-int BodyHeight() { return TwoLevelFontHeight(21, 20); }
 
 const TextLine PageLines[] = {
     {55, 25, "Прямые,  принадлежащие  плоскости  и"},
@@ -122,15 +107,15 @@ const TextLine PageLines[] = {
     {440, 255, "угольного  треугольника  по  отрезку"},
     {440, 278, "линии  наибольшего  наклона."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("4.8", Page1);
 
 }  // namespace
 
-void Text4_8Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text4_8Page1() { PrintPage(Page1); }
 
 void Illustration4_8() {
     if (StepIndex == StepCount) return;
@@ -138,7 +123,7 @@ void Illustration4_8() {
     switch (StepIndex) {
     // ------------------------------------------- the line of fall, pictorial
     case 0:
-        SetIllustrationTitle("   4.8  Линии  наибольшего  наклона");
+        SetCaption("   4.8  Линии  наибольшего  наклона");
         OriginX = 375 * sx;
         OriginY = 365 * sy;
         O = Whole(OriginX, OriginY);
@@ -149,8 +134,8 @@ void Illustration4_8() {
         X = Whole(E3.x + 60 * sx, E3.y);
         Z = Whole(O.x, E4.y + 20 * sy);
         Y = Whole(E1.x - 20 * sx, E1.y - 20 * sy);
-        SlopeXZ = SlopeOf(X, Z);
-        SlopeXY = SlopeOf(X, Y);
+        SlopeXZ = Slope(X, Z);
+        SlopeXY = Slope(X, Y);
         PictorialView();
         SetTextColor(ScreenDC, 0);
         PiLabel(35, 165, 52, 175, "2");
@@ -160,20 +145,20 @@ void Illustration4_8() {
     case 1:
         A = Lerp(X, Y, 0.4);
         B = Lerp(X, Z, 0.85);
-        SlopeAB = SlopeOf(A, B);
+        SlopeAB = Slope(A, B);
         UseThickPen(9);
         Line(A, B);
         Corner(A, SlopeXY, -1, SlopeAB);
-        Labels(21, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
+        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
         break;
     case 2:
         Bp = {B.x, X.y};
-        SlopeProj = SlopeOf(A, Bp);
+        SlopeProj = Slope(A, Bp);
         SelectSlot(131);
         Line(B, Bp);
         UseThickPen(9);
         Line(A, Bp);
-        Labels(21, {{Bp.x, Bp.y, -5, 5, "B '"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bp.x, Bp.y, -5, 5, "B '"}});
         break;
     case 3: Corner(A, SlopeXY, 1, SlopeProj); break;
     case 4:
@@ -182,7 +167,7 @@ void Illustration4_8() {
         Line(A, Ap);
         UseThinPen(9);
         Line(Ap, B);
-        Labels(21, {{Ap.x, Ap.y, -15, -20, "A''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, -20, "A''"}});
         break;
     case 5:
         UseThinPen(0);
@@ -191,7 +176,7 @@ void Illustration4_8() {
         break;
     // ------------------------------------------- the line of fall, two views
     case 6:
-        Drawing(550, 680, 550, 750, 330);
+        TracesDrawing(550, 680, 550, 750, 330);
         A1 = {Xv.x + 70 * sx, AxisY + 70 * sx * SlopeH};
         A2 = {A1.x, AxisY};
         B1 = {A1.x - SlopeH * (AxisY - A1.y), AxisY};
@@ -199,10 +184,10 @@ void Illustration4_8() {
         Delta = AxisY - B2.y;
         SlopeVector(SlopeH, Delta);
         B0 = {B1.x + LineIsectX, B1.y + LineIsectY};
-        SlopeHyp = SlopeOf(A1, B0);
+        SlopeHyp = Slope(A1, B0);
         UseThickPen(9);
         Line(A1, B1);
-        Labels(17, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
+        LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
         break;
     case 7:
         SelectSlot(131);
@@ -210,7 +195,7 @@ void Illustration4_8() {
         Line(B1, B2);
         UseThickPen(9);
         Line(B2, A2);
-        Labels(17, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
+        LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
         break;
     case 8: {
         UseThinPen(13);
@@ -234,20 +219,20 @@ void Illustration4_8() {
         PiLabel(35, 165, 52, 175, "2");
         B = Lerp(X, Y, 0.9);
         A = Lerp(X, Z, 0.3);
-        SlopeAB = SlopeOf(A, B);
+        SlopeAB = Slope(A, B);
         UseThickPen(9);
         Line(B, A);
         Corner(A, SlopeXZ, -1, SlopeAB);
-        Labels(21, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
+        LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
         break;
     case 10:
         Bp = {B.x - (B.y - O.y) * sx / sy, O.y};
-        SlopeProj = SlopeOf(A, Bp);
+        SlopeProj = Slope(A, Bp);
         SelectSlot(131);
         Line(B, Bp);
         UseThickPen(9);
         Line(Bp, A);
-        Labels(21, {{Bp.x, X.y, -5, -20, "B ''"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bp.x, X.y, -5, -20, "B ''"}});
         break;
     case 11: Corner(A, SlopeXZ, 1, SlopeProj); break;
     case 12:
@@ -256,7 +241,7 @@ void Illustration4_8() {
         Line(A, Ap);
         UseThinPen(9);
         Line(B, Ap);
-        Labels(21, {{Ap.x, Ap.y, -15, 1, "A'"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, 1, "A'"}});
         break;
     case 13:
         UseThinPen(0);
@@ -265,7 +250,7 @@ void Illustration4_8() {
         break;
     // --------------------- the line to the frontal plane on two views
     case 14:
-        Drawing(540, 670, 550, 740, 320);
+        TracesDrawing(540, 670, 550, 740, 320);
         A2 = {Xv.x + 100 * sx, AxisY + 100 * sx * SlopeF};
         A1 = {A2.x, AxisY};
         B2 = {A2.x - SlopeF * (AxisY - A2.y), AxisY};
@@ -273,10 +258,10 @@ void Illustration4_8() {
         Delta = B1.y - AxisY;
         SlopeVector(SlopeF, Delta);
         B0 = {B2.x + LineIsectX, B2.y + LineIsectY};
-        SlopeHyp = SlopeOf(A2, B0);
+        SlopeHyp = Slope(A2, B0);
         UseThickPen(9);
         Line(A2, B2);
-        Labels(17, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
+        LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
         break;
     case 15:
         SelectSlot(131);
@@ -284,7 +269,7 @@ void Illustration4_8() {
         Line(B2, B1);
         UseThickPen(9);
         Line(B1, A1);
-        Labels(17, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
+        LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
         break;
     case 16:
         UseThinPen(13);

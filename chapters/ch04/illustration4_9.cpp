@@ -5,13 +5,11 @@
 // Three planes (steps 0-8, 9-18, 19-31) and a frontally projecting plane
 // (step 32).
 #include "chapters/ch04/ch04.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 33;
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 double Xx, Fx, Fy, Hx, Hy;          // the traces: their common point and ends
 double SlopeH, SlopeF, SlopeT;
@@ -22,20 +20,15 @@ double FEndY, Dz, B0x, B0y;
 // The corner of step 2, kept for erasing it at step 7.
 double Q1x, Q1y, Q2x, Q2y, Q3x, Q3y, QDx, QDy;
 
-void Labels(double h, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3, labels);
-}
-
 void TraceLabels() {
-    Labels(22, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}});
-    DrawLabelGroup(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
-    DrawLabelGroup(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+    LabelsIn(BlackText, 22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}});
+    Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
+    Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
 }
 
 void Axis(int pen) {
     SelectSlot(pen);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void Traces() {
@@ -47,8 +40,8 @@ void Traces() {
 // The drawing half is cleared a few units past x 400, where the hypotenuse
 // of the first example ends.
 void NewExample() {
-    WhiteRectPx(0, 0, 405 * Sx(), ScreenHeight);
-    WhiteRectPx(400 * Sx(), 0, ScreenWidth, 200 * Sy());
+    WhiteRectPx(0, 0, Sx(405), ScreenHeight);
+    WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(200));
     Axis(ThinPenBase + 0);
 }
 
@@ -57,9 +50,9 @@ void NewExample() {
 // device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
 // nudge.  Kept in Q.. for the erase of step 7.
 void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
-    SlopeVector(-1 / SlopeH, 13 * Sy());
+    SlopeVector(-1 / SlopeH, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(SlopeH, 13 * Sy());
+    SlopeVector(SlopeH, Sy(13));
     const double wx = LineIsectX, wy = LineIsectY;
     Q1x = vx + su * ux + p1n * Sx(), Q1y = vy + su * uy + p1n * Sy();
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
@@ -69,27 +62,19 @@ void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, doubl
     DrawLine(Q1x, Q1y, Q2x, Q2y);
     LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
     UseBrush(0);
-    DrawCircle(QDx, QDy, 2 * Sy());
+    DrawCircle(QDx, QDy, Sy(2));
 }
 
 void DeltaZ(double gx, double gy, double zx, double zy, double h) {
     UseThinPen(0);
-    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(10 * Sy()));
-    Labels(h, {{zx, zy, 0, 0, "z"}});
+    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
+    LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
 }
 
-void Alpha(double x, double y, double dx, double dy, double h) { DrawLabelGroup(h, 1, 3, {{x, y, dx, dy, "a"}}); }
+void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
 
 // ------------------------------------------------------------ text pages
 int BodyHeight() { return TwoLevelFontHeight(21.5, 20.5); }
-int NoteHeight() { return TwoLevelFontHeight(22, 21); }
-
-void Heading(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, ScaledFontHeight(23), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
 
 const TextLine Page1Lines[] = {
     {513, 230, "Найти  наклон  плоскости"},
@@ -121,21 +106,54 @@ const TextLine Page5Lines[] = {
     {452, 146, "средственно  на  её  следах."},
 };
 
-void PrintNote(const TextLine* lines, int count) {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 670920);
-    TextFontHeight = static_cast<short>(NoteHeight());
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+// The statement and the solution open with their headings in blue, the
+// text in black; the notes of the later examples stand in green.  The body
+// height is the one later labels read.
+const TextLine Page1Heading[] = {{443, 229, "Задача:"}};
+const PageBlock Page1Text[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .runs = Page1Text};
+MORLIN_PAGE("4.9", Page1);
+
+const TextLine Page2Heading[] = {{443, 279, "Решение:"}};
+const TextLine Page2Z[] = {{621, 463, "z ."}};
+const PageBlock Page2Text[] = {
+    {TwoLevelHeight(21.5, 20.5), BlackText, Page2Lines},
+    {TwoLevelHeight(21.5, 20.5), BlackText, Page2Z},
+};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Text};
+MORLIN_PAGE("4.9", Page2);
+
+constexpr COLORREF NoteColour = 670920;
+const PageDescription Page3 = {.height = TwoLevelHeight(22, 21),
+                               .colour = NoteColour,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.9", Page3);
+const PageDescription Page4 = {.height = TwoLevelHeight(22, 21),
+                               .colour = NoteColour,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.9", Page4);
+const PageDescription Page5 = {.height = TwoLevelHeight(22, 21),
+                               .colour = NoteColour,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("4.9", Page5);
 
 }  // namespace
 
 void Text4_9Page1() {
-    if (TextHidden == 1) return;
-    Heading(443, 229, "Задача:");
+    if (!PrintPage(Page1)) return;
     TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
     TextShiftX = Trunc(BandShift(0, -7, -12, -3, -3));
     const TextLine rest[] = {{755, 230, "к го-"}};
     PrintLines(rest, TextFontHeight, 0, 0, TextShiftX);
@@ -145,19 +163,15 @@ void Text4_9Page1() {
 }
 
 void Text4_9Page2() {
-    if (TextHidden == 1) return;
-    Heading(443, 279, "Решение:");
+    if (!PrintPage(Page2)) return;
     TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    const TextLine z[] = {{621, 463, "z ."}};
-    PrintLines(z, TextFontHeight, 0, 0, 0);
     UseThinPen(0);
-    DrawTriangleSign(DevX(602), DevY(479), Trunc(12 * Sy()));
+    DrawTriangleSign(DevX(602), DevY(479), Trunc(Sy(12)));
 }
 
-void Text4_9Page3() { PrintNote(Page3Lines, 2); }
-void Text4_9Page4() { PrintNote(Page4Lines, 3); }
-void Text4_9Page5() { PrintNote(Page5Lines, 3); }
+void Text4_9Page3() { PrintPage(Page3); }
+void Text4_9Page4() { PrintPage(Page4); }
+void Text4_9Page5() { PrintPage(Page5); }
 
 void Illustration4_9() {
     if (StepIndex == StepCount) return;
@@ -165,7 +179,7 @@ void Illustration4_9() {
     switch (StepIndex) {
     // ----------------------------------------------------------- example 1
     case 0:
-        SetIllustrationTitle("   4.9  Наклон  плоскости");
+        SetCaption("   4.9  Наклон  плоскости");
         OriginY = 250 * sy;
         Xx = 70 * sx;
         Fx = 350 * sx, Fy = OriginY - 140 * sy;
@@ -179,18 +193,17 @@ void Illustration4_9() {
     case 1:
         SlopeH = (Hy - OriginY) / (Hx - Xx);
         Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
-        PointMark(Ax, Ah);
-        Labels(21, {{Ax, Ah, -25, 0, "A'"}});
+        Dots(185, 85, {{Ax, Ah}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -25, 0, "A'"}});
         Text4_9Page2();
         break;
     case 2:
         Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
         UseThickPen(4);
         DrawLine(Ax, Ah, Bx, Bh);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, 1, 1, 0, 0, 0, 0);
-        Labels(21, {{Bx, Bh, 8, -24, "B'"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
         break;
     case 3:
         SlopeF = (Fy - OriginY) / (Fx - Xx);
@@ -198,23 +211,18 @@ void Illustration4_9() {
         UseThinPen(10);
         DrawLine(Ax, Ah, Ax, OriginY);
         DrawLine(Bx, Bh, Bx, Bf);
-        PointMark(Bx, Bf);
-        PointMark(Ax, OriginY);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
-        Labels(21, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
+        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
         break;
     case 4:
         UseThickPen(4);
         DrawLine(Bx, Bf, Ax, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Ax, OriginY);
+        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}});
         break;
     case 5:
         UseThickPen(13);
         DrawLine(Bx, Bh, Bx, Bf);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
         DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
         break;
     case 6: {
@@ -223,7 +231,7 @@ void Illustration4_9() {
         B0x = Bx + LineIsectX, B0y = Bh + LineIsectY;
         UseThickPen(13);
         DrawLine(Bx, Bh, B0x, B0y);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         // Keep the corner at A' of step 2 for its erase.
         const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
         Corner(Bx, Bh, -1, 1, 1, 0, 0, 1);
@@ -243,8 +251,7 @@ void Illustration4_9() {
         DrawLine(Ax, Ah, Bx, Bh);
         UseThickPen(9);
         DrawLine(Ax, Ah, B0x, B0y);
-        PointMark(Ax, Ah);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Ax, Ah}, {Bx, Bh}});
         break;
     case 8:
         UseThinPen(0);
@@ -264,34 +271,29 @@ void Illustration4_9() {
     case 10:
         SlopeH = (Hy - Fy) / (Hx - Fx);
         Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-        PointMark(Ax, Ah);
-        Labels(21, {{Ax, Ah, 8, -6, "A'"}});
+        Dots(185, 85, {{Ax, Ah}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, 8, -6, "A'"}});
         break;
     case 11:
         Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
         UseThickPen(4);
         DrawLine(Ax, Ah, Bx, Bh);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
-        Labels(21, {{Bx, Bh, -10, -25, "B'"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
         break;
     case 12:
         Bf = Hy + (Bx - Hx) * SlopeH;
         UseThinPen(2);
         DrawLine(Ax, Ah, Ax, OriginY);
         DrawLine(Bx, Bh, Bx, Bf);
-        PointMark(Ax, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
-        Labels(21, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
+        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
         break;
     case 13:
         UseThickPen(4);
         DrawLine(Ax, OriginY, Bx, Bf);
-        PointMark(Ax, OriginY);
-        PointMark(Bx, Bf);
+        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}});
         break;
     case 14:
         UseThickPen(14);
@@ -302,16 +304,12 @@ void Illustration4_9() {
         DrawLine(Ax, Ah, Bx, Bh);
         // The corner at A' stood on the erased A'B'.
         Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
-        PointMark(Ax, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
         break;
     case 15:
         UseThickPen(13);
         DrawLine(Bx, Bf, Bx, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
         DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
         break;
     case 16:
@@ -326,14 +324,13 @@ void Illustration4_9() {
         UseThickPen(13);
         DrawLine(Ax, Ah, B0x, B0y);
         MarkWith(B0x + sx, B0y, 2, 13, 13);
-        PointMark(Bx, Bf);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bf}, {Ax, Ah}});
         DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
         break;
     case 17:
         UseThickPen(9);
         DrawLine(B0x, B0y, Bx, Bh);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         break;
     case 18:
         SlopeT = (B0y - Bh) / (B0x - Bx);
@@ -344,7 +341,7 @@ void Illustration4_9() {
         DrawLine(B0x, B0y, Bx, Bh);
         SelectSlot(220);
         DrawLine(Ax, Ah, Bx, Bh);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         UseThinPen(0);
         DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
         Alpha(Bx, Bh, 30, -10, 23);
@@ -363,68 +360,61 @@ void Illustration4_9() {
     case 20:
         SlopeH = (Hy - OriginY) / (Hx - Xx);
         Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-        PointMark(Ax, Ah);
-        Labels(21, {{Ax, Ah, -23, -11, "A'"}});
+        Dots(185, 85, {{Ax, Ah}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -23, -11, "A'"}});
         break;
     case 21:
         Bx = 300 * sx, Bh = Ah - (Bx - Ax) / SlopeH;
         UseThickPen(4);
         DrawLine(Ax, Ah, Bx, Bh);
-        PointMark(Bx, Bh);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, 1, 1, 1, 1, 1, 1);
-        Labels(21, {{Bx, Bh, 5, 0, "B'"}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
         break;
     case 22:
         UseThinPen(2);
         DrawLine(Ax, Ah, Ax, OriginY);
-        PointMark(Ax, OriginY);
-        PointMark(Ax, Ah);
-        Labels(21, {{Ax, OriginY, -12, -22, "A''"}});
+        Dots(185, 85, {{Ax, OriginY}, {Ax, Ah}});
+        LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -12, -22, "A''"}});
         break;
     case 23:
         Ox1 = (Bh - OriginY) / SlopeH + Xx, Oy1 = Bh;
         UseThickPen(6);
         DrawLine(Bx, Bh, Ox1, Oy1);
-        PointMark(Ox1 + 1, Oy1);
-        PointMark(Bx, Bh);
-        Labels(21, {{Bx, Bh, -100, 3, "f '"}});
-        DrawLabelGroup(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
+        Dots(185, 85, {{Ox1 + 1, Oy1}, {Bx, Bh}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -100, 3, "f '"}});
+        Labels(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
         break;
     case 24:
         UseThinPen(2);
         DrawLine(Ox1, Oy1, Ox1, OriginY);
-        PointMark(Ox1 + 1, Oy1);
-        PointMark(Ox1, OriginY);
-        DrawLabelGroup(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
+        Dots(185, 85, {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
+        Labels(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
         break;
     case 25:
         SlopeF = (Fy - OriginY) / (Fx - Xx);
         FEndY = OriginY + (350 * sx - Ox1) * SlopeF;
         UseThickPen(6);
         DrawLine(Ox1, OriginY, 350 * sx, FEndY);
-        PointMark(Ox1, OriginY);
-        Labels(21, {{350 * sx, FEndY, -150, 95, "f ''"}});
+        Dots(185, 85, {{Ox1, OriginY}});
+        LabelsIn(BlackText, 21, 0, 3, {{350 * sx, FEndY, -150, 95, "f ''"}});
         break;
     case 26:
         Bf = OriginY + (Bx - Ox1) * SlopeF;
         UseThinPen(2);
         DrawLine(Bx, Bh, Bx, Bf);
-        PointMark(Bx, Bf);
-        PointMark(Bx, Bh);
-        Labels(21, {{Bx, Bf, -20, -20, "B''"}});
+        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
+        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}});
         break;
     case 27:
         UseThickPen(4);
         DrawLine(Bx, Bf, Ax, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Ax, OriginY);
+        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}});
         break;
     case 28:
         UseThickPen(13);
         DrawLine(Bx, Bf, Bx, OriginY);
-        PointMark(Bx, Bf);
-        PointMark(Bx, OriginY);
+        Dots(185, 85, {{Bx, Bf}, {Bx, OriginY}});
         DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
         break;
     case 29:
@@ -433,13 +423,13 @@ void Illustration4_9() {
         B0x = Bx - LineIsectX, B0y = Bh - LineIsectY;
         UseThickPen(13);
         DrawLine(Bx, Bh, B0x, B0y);
-        PointMark(Bx, Bh);
+        Dots(185, 85, {{Bx, Bh}});
         DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
         break;
     case 30:
         UseThickPen(9);
         DrawLine(Ax, Ah, B0x, B0y);
-        PointMark(Ax, Ah);
+        Dots(185, 85, {{Ax, Ah}});
         break;
     case 31:
         SlopeT = (B0y - Ah) / (B0x - Ax);
