@@ -5,6 +5,7 @@
 // horizontal plane through it cuts a circle whose radius comes from the
 // frontal outline.  Each problem ends with the visibility of the line.
 #include "chapters/ch03/ch03_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void CentreLines(double cy) {
 }
 
 void LineLabels(double dy) {
-    DrawLabelGroup(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
+    Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
 }
 
 // A point on the circle about the centre of the horizontal views: a' cut
@@ -180,7 +181,7 @@ void Illustration3_14() {
     switch (StepIndex) {
     // ------------------------------------------------------- the cylinder
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
+        SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
         OriginX = 450 * ScaleX;
         OriginY = 290 * ScaleY;
         AnswerTop = 40 * ScaleY;
@@ -216,7 +217,7 @@ void Illustration3_14() {
         SelectSlot(RedBrush);
         PointMark(tx[3], ty[3]);
         PointMark(tx[4], ty[4]);
-        DrawLabelGroup(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
+        Labels(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
         break;
     case 2:
         SelectSlot(LinkPen);
@@ -224,7 +225,7 @@ void Illustration3_14() {
         DrawLine(tx[4], ty[4], tx[4], tz[4]);
         SelectSlot(PointPen);
         FourMarks(3, 4);
-        DrawLabelGroup(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
+        Labels(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
         break;
     case 3:
         tx[5] = WorkX1 - Length1 * ScaleX;
@@ -280,7 +281,7 @@ void Illustration3_14() {
         ty[3] = WorkY1;
         SelectSlot(PointPen);
         PointMark(tx[3], tz[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
+        Labels(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
         break;
     case 7:
         EllipseA = WorkX1 - tx[3];
@@ -291,7 +292,7 @@ void Illustration3_14() {
         SelectSlot(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[3], ty[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
+        Labels(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
         break;
     case 8:
         CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
@@ -299,7 +300,7 @@ void Illustration3_14() {
         SelectSlot(RedBrush);
         PointMark(tx[4], ty[4]);
         PointMark(tx[5], ty[5]);
-        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
+        Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
         break;
     case 9:
         SelectSlot(LinkPen);
@@ -307,7 +308,7 @@ void Illustration3_14() {
         DrawLine(tx[5], ty[5], tx[5], tz[5]);
         SelectSlot(PointPen);
         FourMarks(4, 5);
-        DrawLabelGroup(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
+        Labels(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
         break;
     case 10:
         SelectSlot(ErasePen);
@@ -340,9 +341,11 @@ void Illustration3_14() {
         SurfaceAxis();
         CentreLines(WorkY1);
         LineLabels(-22);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"},
-                        {tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
+        Labels(19, 0, 3,
+               {{tx[4], tz[4], -2, -20, "A''"},
+                {tx[5], tz[5], -10, -20, "B''"},
+                {tx[4], ty[4], 10, -14, "A'"},
+                {tx[5], ty[5], 10, -13, "B'"}});
         Text3_14Page2();
         break;
     // ---------------------------------------------------------- the sphere
@@ -371,7 +374,7 @@ void Illustration3_14() {
         SelectSlot(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[3], ty[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
+        Labels(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
         break;
     case 14:
         CutLineWithCircle(4, EllipseA);
@@ -379,7 +382,7 @@ void Illustration3_14() {
         SelectSlot(RedBrush);
         PointMark(tx[4], ty[4]);
         PointMark(tx[5], ty[5]);
-        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
+        Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
         break;
     case 15:
         SelectSlot(LinkPen);
@@ -387,7 +390,7 @@ void Illustration3_14() {
         DrawLine(tx[5], tz[5], tx[5], ty[5]);
         SelectSlot(PointPen);
         FourMarks(4, 5);
-        DrawLabelGroup(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
+        Labels(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
         break;
     case 16:
         CutLineWithCircle(6, Length1 * ScaleY);
@@ -421,9 +424,11 @@ void Illustration3_14() {
         SelectSlot(RedBrush);
         FourMarks(4, 5);
         LineLabels(-22);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"},
-                        {tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
+        Labels(19, 0, 3,
+               {{tx[4], ty[4], 10, -14, "A'"},
+                {tx[5], ty[5], -23, -4, "B'"},
+                {tx[4], tz[4], -5, -22, "A''"},
+                {tx[5], tz[5], -5, -22, "B''"}});
         Text3_14Page3();
         break;
     default: break;

@@ -7,6 +7,7 @@
 // 3.3: a horizontal line m, enclosed in a horizontal level plane that cuts
 // the plane along a line parallel to its horizontal trace (steps 0-7).
 #include "chapters/ch03/ch03.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -84,16 +85,16 @@ void LabelsOfProblem(int problem) {
     switch (problem) {
     case 1:
         TraceLabels3_2();
-        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], 15, 5, "m'"}, {tx[3], tz[3], 15, -17, "m''"}});
+        Labels(22, 0, 3, {{tx[3], ty[3], 15, 5, "m'"}, {tx[3], tz[3], 15, -17, "m''"}});
         break;
     case 2:
         TraceLabels3_2();
-        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], -15, 5, "m'"}, {tx[3], tz[3], -15, 7, "m''"}});
+        Labels(22, 0, 3, {{tx[3], ty[3], -15, 5, "m'"}, {tx[3], tz[3], -15, 7, "m''"}});
         break;
     default:
         DrawTracePieces(0, tz[1], FrontalTrace3, 22, 30, 14);
         DrawTracePieces(0, ty[1], HorizontalTrace3, 22, 30, 14);
-        DrawLabelGroup(22, 0, 3, {{tx[4], tz[4], 15, -12, "m''"}, {tx[4], ty[4], 15, -8, "m'"}});
+        Labels(22, 0, 3, {{tx[4], tz[4], 15, -12, "m''"}, {tx[4], ty[4], 15, -8, "m'"}});
         break;
     }
 }
@@ -162,11 +163,9 @@ const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29,
 void Labels3_3() {
     DrawTracePieces(0, tz[1], FrontalTrace3_3, 22, 30, 14);
     DrawTracePieces(tx[2], ty[2], HorizontalTrace3_3, 22, 30, 14);
-    DrawLabelGroup(22, 0, 3, {{tx[3], tz[3], 5, -23, "m''"}, {tx[3], ty[3], 5, -28, "m'"}});
+    Labels(22, 0, 3, {{tx[3], tz[3], 5, -23, "m''"}, {tx[3], ty[3], 5, -28, "m'"}});
 }
-void LabelsA3_3() {
-    DrawLabelGroup(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}});
-}
+void LabelsA3_3() { Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}}); }
 
 // The lines of the page in pieces, each with the x where its line starts:
 // the letters m, A', A'' and the plane's Σ go into the gaps between them.
@@ -219,7 +218,7 @@ void Illustration3_2() {
     switch (StepIndex) {
     // ---------------------------------- problem 1: plane in general position
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
+        SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
         OriginY = 259 * ScaleY;
         StoreAxisPoint(0, 80, 0, 0);
         StoreAxisPoint(1, 300, 150, 0);
@@ -241,25 +240,25 @@ void Illustration3_2() {
         Point6();
         RedMark(tx[6], tz[6]);
         Mark(tx[5], ty[5], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
+        Labels(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
         break;
     case 3:
         Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
         RedMark(tx[6], OriginY);
         Mark(tx[6], tz[6], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
         break;
     case 4:
         PointN();
         Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
         BlueMark(tx[7], ty[7]);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
         break;
     case 5:
         Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
         break;
     case 6:
         tx[10] = 1.2 * tx[4] - 0.2 * tx[3];
@@ -275,7 +274,7 @@ void Illustration3_2() {
         BlueMark(tx[7], ty[7]);
         Mark(tx[7], tz[7], 3);
         LabelsOfProblem(1);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
         break;
     // ------------------------ problem 2: horizontal trace to the left
     case 7:
@@ -297,24 +296,24 @@ void Illustration3_2() {
         Point6();
         RedMark(tx[6], tz[6]);
         Mark(tx[5], ty[5], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
+        Labels(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
         break;
     case 10:
         Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
         RedMark(tx[6], OriginY);
-        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
         break;
     case 11:
         PointN();
         Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
         BlueMark(tx[7], ty[7]);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
         break;
     case 12:
         Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
         break;
     case 13:
         ClearDrawing3_2(450);
@@ -327,7 +326,7 @@ void Illustration3_2() {
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
         LabelsOfProblem(2);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
         break;
     // ------------------------- problem 3: traces parallel to the axis
     case 14:
@@ -351,7 +350,7 @@ void Illustration3_2() {
     case 16:
         RedMark(tx[6], tz[1]);
         Mark(tx[5], OriginY, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
+        Labels(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
         break;
     case 17:
         Line(LinkPen, tx[6], tz[1], tx[6], OriginY);
@@ -359,7 +358,7 @@ void Illustration3_2() {
         Mark(tx[5], ty[1], 3);
         Mark(tx[6], tz[1], 3);
         Mark(tx[5], OriginY, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
         break;
     case 18: Line(AuxPen, tx[5], ty[1], tx[6], OriginY); break;
     case 19:
@@ -369,13 +368,13 @@ void Illustration3_2() {
         ty[7] = LineIsectY;
         tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
         BlueMark(tx[7], ty[7]);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
         break;
     case 20:
         Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
         break;
     case 21:
         ClearDrawing3_2(450);
@@ -384,7 +383,7 @@ void Illustration3_2() {
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
         LabelsOfProblem(3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
+        Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
         break;
     case 22:
         SelectSlot(ErasePen);
@@ -408,7 +407,7 @@ void Illustration3_3() {
     if (StepIndex == StepCount3_3) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
+        SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
         OriginY = 320 * ScaleY;
         OriginX = 700 * ScaleX;
         StoreAxisPoint(0, 250, 0, 0);
@@ -435,13 +434,13 @@ void Illustration3_3() {
         tz[6] = tz[3];
         SelectSlot(PointPen);
         Mark(tx[6], tz[6], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
+        Labels(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
         break;
     case 2:
         Line(LevelLinkPen, tx[6], tz[6], tx[6], OriginY);
         OpenMark(tx[6], tz[6]);
         Mark(tx[6], OriginY, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
         break;
     case 3:
         tx[7] = tx[0] + 200 * ScaleX;
@@ -456,13 +455,13 @@ void Illustration3_3() {
         tz[8] = tz[3];
         SelectSlot(RedBrush);
         Mark(tx[8], ty[8], 3);
-        DrawLabelGroup(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
+        Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
         break;
     case 5:
         Line(LevelLinkPen, tx[8], ty[8], tx[8], tz[8]);
         RedMark(tx[8], ty[8]);
         Mark(tx[8], tz[8], 3);
-        DrawLabelGroup(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
+        Labels(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
         break;
     case 6:
         SelectSlot(ErasePen);

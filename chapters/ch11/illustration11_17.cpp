@@ -250,9 +250,7 @@ void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
     DrawLine(J2.x, Yp + Rp + Sy(10), J2.x, Yp - Rp - Sy(15));
     Line(Ax1, axisEnd);
 }
-void ApexLabels() {
-    DrawLabelGroup(19, 0, 3, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}});
-}
+void ApexLabels() { Labels(19, 0, 3, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}}); }
 // The picture of step 14 without its text pages.
 void FragmentThree() {
     FragmentThreeFront();
