@@ -174,17 +174,18 @@ void SigmaAt(double x, double y, const TextLine& line) {
     PrintPiece(sign, FitPieceInto(sign, "S", at, lo, hi), y * ScaleY, "S");
 }
 
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+                               .colour = Blue,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("3.12", Page1);
+
 }  // namespace
 
 // The page prints in blue and leaves black current, so that labels drawn
 // while the text is hidden afterwards stay black.
-void Text3_12Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text3_12Page1() { PrintPage(Page1); }
 
 void Text3_12Page2() {
     if (TextHidden == 1) return;

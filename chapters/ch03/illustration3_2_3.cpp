@@ -182,17 +182,26 @@ const TextPiece Page3_3[] = {
     {420, 446, 140, "получаем  линией  связи."},
 };
 
+// The formula of the first lines: its letters, subscripts and signs, each
+// in its own font.
+const PageBlock Page3_2Formula[] = {
+    {.height = FixedHeight(23), .colour = BlackText, .style = 3, .pieces = Formula3_2Letters},
+    {.height = FixedHeight(18),
+     .colour = BlackText,
+     .shift = {0, -3, 0, 2, 3},
+     .pieces = Formula3_2Subscripts},
+    {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = Formula3_2Signs},
+};
+const PageDescription Page3_2Body = {.height = BandedHeight(22, 22, 21.5, 21),
+                                     .colour = BlackText,
+                                     .lines = Page3_2,
+                                     .runs = Page3_2Formula,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("3.2", Page3_2Body);
+
 }  // namespace
 
-void Text3_2Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3_2, TextFontHeight, 0, 0, 0);
-    PrintPieces(Formula3_2Letters, ScaledFontHeight(23), 0, 3, 0);
-    PrintPieces(Formula3_2Subscripts, ScaledFontHeight(18), 0, 0, BandShift(0, -3, 0, 2, 3));
-    PrintPieces(Formula3_2Signs, ScaledFontHeight(25), 1, 0, 0);
-}
+void Text3_2Page1() { PrintPage(Page3_2Body); }
 
 void Text3_3Page1() {
     if (TextHidden == 1) return;

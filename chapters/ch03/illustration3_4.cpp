@@ -117,17 +117,25 @@ const TextPiece FormulaSubscripts[] = {
 };
 const TextPiece LastSubscript[] = {{ItemX, 674, 268, "2"}};
 
+// The formula's letters, signs and subscripts but the last, each in its own
+// font.
+const PageBlock Formula[] = {
+    {.height = FixedHeight(23), .colour = BlackText, .style = 3, .pieces = FormulaLetters},
+    {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = FormulaSigns},
+    {.height = FixedHeight(18), .colour = BlackText, .pieces = FormulaSubscripts},
+};
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .runs = Formula,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.4", Page1);
+
 }  // namespace
 
 void Text3_4Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 20));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    PrintPieces(FormulaLetters, ScaledFontHeight(23), 0, 3, 0);
-    PrintPieces(FormulaSigns, ScaledFontHeight(25), 1, 0, 0);
+    if (!PrintPage(Page1)) return;
     WorkX16 = BandShift(0, 1, -1, 3, 3);
-    PrintPieces(FormulaSubscripts, ScaledFontHeight(18), 0, 0, 0);
     PrintPieces(LastSubscript, ScaledFontHeight(18), 0, 0, WorkX16);
 }
 

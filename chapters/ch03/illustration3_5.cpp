@@ -68,14 +68,15 @@ const TextLine PageLines[] = {
     {430, 530, "линии пересечения."},
 };
 
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.5", Page1);
+
 }  // namespace
 
-void Text3_5Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text3_5Page1() { PrintPage(Page1); }
 
 void Illustration3_5() {
     if (StepIndex == StepCount) return;

@@ -88,14 +88,15 @@ const TextLine PageLines[] = {
     {440, 456, "кости (можно использовать и горизонтали)."},
 };
 
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.9", Page1);
+
 }  // namespace
 
-void Text3_9Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 20));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text3_9Page1() { PrintPage(Page1); }
 
 void Illustration3_9() {
     if (StepIndex == StepCount) return;

@@ -150,6 +150,13 @@ const TextLine Page5Lines[] = {
     {15, 311, "можно  провести  двумя  способами."},
 };
 
+const PageDescription Page5 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 8421576,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("6.10", Page5);
+
 }  // namespace
 
 void Text6_10Page1() {
@@ -184,12 +191,7 @@ void Text6_10Page4() {
     Heading(15, 190, "2)");
     PrintLines(Page4Lines, Body(), 0, 0, 0);
 }
-void Text6_10Page5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 8421576);
-    PrintLines(Page5Lines, Body(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text6_10Page5() { PrintPage(Page5); }
 
 void Illustration6_10() {
     if (StepIndex == StepCount) return;

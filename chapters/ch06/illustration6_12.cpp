@@ -108,14 +108,18 @@ void ALinks(int dotted, int green) {
     Line(green, F, Abar);
 }
 
+const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
+const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Statement};
+MORLIN_PAGE("6.12", Page1);
+
+const PageDescription Page5 = {.height = TwoLevelHeight(21.5, 20.5), .colour = 0x7878d2, .lines = Page5Lines};
+MORLIN_PAGE("6.12", Page5);
+
 }  // namespace
 
-void Text6_12Page1() {
-    if (TextHidden == 1) return;
-    Heading(455, 20, "Задача:");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_12Page1() { PrintPage(Page1); }
 void Text6_12Page2(int dimmed) {
     if (TextHidden == 1) return;
     Rule();
@@ -146,11 +150,7 @@ void Text6_12Page4() {
     PrintPieces(Page4Signs, ScaledFontHeight(23), 1, 0, 0);
 }
 // Prints in its own colour and leaves it.
-void Text6_12Page5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0x7878d2);
-    PrintLines(Page5Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_12Page5() { PrintPage(Page5); }
 
 void Illustration6_12() {
     if (StepIndex == StepCount) return;

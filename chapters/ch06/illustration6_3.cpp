@@ -122,6 +122,9 @@ void FinalLabels() {
     Label6(Of, -10, -20, "O''", 18, 3);
 }
 
+const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("6.3", Page3);
+
 }  // namespace
 
 void Text6_3Page1() {
@@ -134,11 +137,7 @@ void Text6_3Page2() {
     SetTextColor(ScreenDC, 0);
     PrintLines(Page2Lines, TwoLevelFontHeight(21.5, 20), 0, 0, TextShiftX);
 }
-void Text6_3Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text6_3Page3() { PrintPage(Page3); }
 
 void Illustration6_3() {
     if (StepIndex == StepCount) return;

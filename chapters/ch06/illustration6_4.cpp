@@ -130,6 +130,11 @@ void Sketch() {
     Label6({612 * ScaleX, 105 * ScaleY}, 0, 0, "m", 21, 3);
 }
 
+const PageBlock Page3Item[] = {{TwoLevelHeight(21.5, 20), BlackText, Page3Lines}};
+const PageDescription Page3 = {
+    .height = TwoLevelHeight(21.5, 20), .colour = 0xff0000, .lines = Page3Heading, .runs = Page3Item};
+MORLIN_PAGE("6.4", Page3);
+
 }  // namespace
 
 void Text6_4Page1() {
@@ -141,13 +146,7 @@ void Text6_4Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
 }
-void Text6_4Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page3Heading, PageHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_4Page3() { PrintPage(Page3); }
 void Text6_4Page4() {
     if (TextHidden == 1) return;
     SetTextColor(ScreenDC, 0xff0000);

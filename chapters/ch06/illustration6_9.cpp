@@ -194,6 +194,15 @@ void LabelsAgain(int step) {
     if (step >= 13) View2AnswerLabels();
 }
 
+const TextLine Page6Number[] = {{430, 477, "4)"}};
+const PageBlock Page6Item[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page6Lines}};
+const PageDescription Page6 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 0xff0000,
+                               .lines = Page6Number,
+                               .runs = Page6Item,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("6.9", Page6);
+
 }  // namespace
 
 // Leaves the red of its α.
@@ -240,12 +249,7 @@ void Text6_9Page5(int flag) {
                    Trunc(460 * ScaleY), 1);
     SetTextColor(ScreenDC, 0);
 }
-void Text6_9Page6() {
-    if (TextHidden == 1) return;
-    Heading(430, 477, "4)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page6Lines, Body(), 0, 0, 0);
-}
+void Text6_9Page6() { PrintPage(Page6); }
 
 void Illustration6_9() {
     if (StepIndex == StepCount) return;

@@ -199,15 +199,25 @@ void Illustration11_13() {
     ++StepIndex;
 }
 
-void Text11_13Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {490, 15, "Дана совмещённая с горизонтальной"},
-        {430, 35, "плоскостью полная развёртка пирамиды."},
-        {430, 55, "Построить проекции пирамиды."},
-    };
-    PrintTask11(425, 15, Lines);
-}
+namespace {
+
+const TextLine Page1Heading[] = {{425, 15, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {490, 15, "Дана совмещённая с горизонтальной"},
+    {430, 35, "плоскостью полная развёртка пирамиды."},
+    {430, 55, "Построить проекции пирамиды."},
+};
+const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Statement,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.13", Page1);
+
+}   // namespace
+
+void Text11_13Page1() { PrintPage(Page1); }
 
 void Text11_13Page2() {
     if (TextHidden) return;

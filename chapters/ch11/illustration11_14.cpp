@@ -248,15 +248,25 @@ void Illustration11_14() {
     ++StepIndex;
 }
 
-void Text11_14Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {505, 320, "Построить проекции геодезической"},
-        {445, 340, "линии на передней половине поверхности"},
-        {445, 360, "цилиндра между точками A и B."},
-    };
-    PrintTask11(440, 320, Lines);
-}
+namespace {
+
+const TextLine Page1Heading[] = {{440, 320, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {505, 320, "Построить проекции геодезической"},
+    {445, 340, "линии на передней половине поверхности"},
+    {445, 360, "цилиндра между точками A и B."},
+};
+const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Statement,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.14", Page1);
+
+}   // namespace
+
+void Text11_14Page1() { PrintPage(Page1); }
 
 void Text11_14Page2() {
     if (TextHidden) return;

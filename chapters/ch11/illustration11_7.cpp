@@ -211,39 +211,39 @@ const PageDescription Page1 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("11.7", Page1);
 
-int Body7() { return ThreeBandHeight11(21.5, 22, 20); }
+const TextLine Page2Number[] = {{420, 379, "1)"}};
+const TextLine Page2Lines[] = {
+    {445, 380, "Развёртка прямого кругового цилинд-"},
+    {430, 400, "ра — прямоугольник. Отметим на ней"},
+    {430, 420, "крайние точки усечённого цилиндра."},
+};
+const PageBlock Page2Item[] = {{SteppedHeight(21.5, 22, 22, 22, 20), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+                               .colour = 16711680,
+                               .lines = Page2Number,
+                               .runs = Page2Item,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.7", Page2);
 
-void Numbered(const char* number, double y, const TextLine* lines, int count) {
-    const int h = Body7();
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine mark[] = {{420, y, number}};
-    PrintLines(mark, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, h, 0, 0, 0);
-}
+const TextLine Page3Number[] = {{420, 444, "2)"}};
+const TextLine Page3Lines[] = {
+    {445, 445, "Разделим основание на N равных частей"},
+    {430, 465, "и так же разделим развёртку основания."},
+    {440, 485, "Развёртка усечённого цилиндра строится"},
+    {430, 505, "по сохраняющимся длинам образующих."},
+};
+const PageBlock Page3Item[] = {{SteppedHeight(21.5, 22, 22, 22, 20), BlackText, Page3Lines}};
+const PageDescription Page3 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+                               .colour = 16711680,
+                               .lines = Page3Number,
+                               .runs = Page3Item,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.7", Page3);
 
 }  // namespace
 
 void Text11_7Page1() { PrintPage(Page1); }
 
-void Text11_7Page2() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {445, 380, "Развёртка прямого кругового цилинд-"},
-        {430, 400, "ра — прямоугольник. Отметим на ней"},
-        {430, 420, "крайние точки усечённого цилиндра."},
-    };
-    Numbered("1)", 379, Lines, 3);
-}
+void Text11_7Page2() { PrintPage(Page2); }
 
-void Text11_7Page3() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {445, 445, "Разделим основание на N равных частей"},
-        {430, 465, "и так же разделим развёртку основания."},
-        {440, 485, "Развёртка усечённого цилиндра строится"},
-        {430, 505, "по сохраняющимся длинам образующих."},
-    };
-    Numbered("2)", 444, Lines, 4);
-}
+void Text11_7Page3() { PrintPage(Page3); }
