@@ -117,35 +117,51 @@ void LabelsOfParallels() {
             {tx[2], tz[4], -5, -10, "b''"}});
 }
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {470, 30, "Для того, чтобы найти точку пересече-"},
     {450, 53, "ния  прямой  и  плоскости :"},
     {450, 78, "1)  поместим прямую  в  проецирующую"},
     {475, 101, "плоскость"},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {450, 126, "2)  найдем линию пересечения этой  про-"},
     {475, 149, "ецирующей  плоскости с плоскостью,"},
     {475, 172, "заданной  в  условиях  задачи"},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {450, 197, "3)  прямая  пересекается с найденной ли-"},
     {475, 220, "нией - это и есть искомая точка встре-"},
     {475, 243, "чи  прямой  с  плоскостью."},
 };
-const TextLine Page4[] = {
+const TextLine Page4Lines[] = {
     {460, 300, "Видимость определяем методом конку-"},
     {440, 323, "рирующих точек - из двух точек  видимой"},
     {440, 346, "является  та,  что  ближе  к  наблюдателю."},
 };
 
-template <int N>
-void PrintPage(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.1", Page1);
+
+const PageDescription Page2 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.1", Page2);
+
+const PageDescription Page3 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.1", Page3);
+
+const PageDescription Page4 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.1", Page4);
 
 }  // namespace
 

@@ -117,6 +117,17 @@ MORLIN_PAGE("6.12", Page1);
 const PageDescription Page5 = {.height = TwoLevelHeight(21.5, 20.5), .colour = 0x7878d2, .lines = Page5Lines};
 MORLIN_PAGE("6.12", Page5);
 
+const TextLine Page4Number[] = {{455, 304, "2)"}};
+// The item in black, its row of names in the body font and the signs
+// between them in the Symbol face.
+const PageBlock Page4Item[] = {
+    {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page4Lines, .pieces = Page4Row},
+    {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page4Signs},
+};
+const PageDescription Page4 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = 0xff0000, .lines = Page4Number, .runs = Page4Item};
+MORLIN_PAGE("6.12", Page4);
+
 }  // namespace
 
 void Text6_12Page1() { PrintPage(Page1); }
@@ -141,14 +152,7 @@ void Text6_12Page3() {
     BarOver(x, y, f, std::strstr(f, "A''") - f, 3);
     BarOver(x, y, f, std::strstr(f, "Ф''") - f, 4);
 }
-void Text6_12Page4() {
-    if (TextHidden == 1) return;
-    Heading(455, 304, "2)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4Lines, PageHeight(), 0, 0, 0);
-    PrintPieces(Page4Row, PageHeight(), 0, 0, 0);
-    PrintPieces(Page4Signs, ScaledFontHeight(23), 1, 0, 0);
-}
+void Text6_12Page4() { PrintPage(Page4); }
 // Prints in its own colour and leaves it.
 void Text6_12Page5() { PrintPage(Page5); }
 

@@ -135,6 +135,11 @@ const PageDescription Page3 = {
     .height = TwoLevelHeight(21.5, 20), .colour = 0xff0000, .lines = Page3Heading, .runs = Page3Item};
 MORLIN_PAGE("6.4", Page3);
 
+const PageBlock Page4Item[] = {{TwoLevelHeight(21.5, 20), BlackText, Page4Lines}};
+const PageDescription Page4 = {
+    .height = TwoLevelHeight(21.5, 20), .colour = 0xff0000, .lines = Page4Heading, .runs = Page4Item};
+MORLIN_PAGE("6.4", Page4);
+
 }  // namespace
 
 void Text6_4Page1() {
@@ -148,11 +153,7 @@ void Text6_4Page2() {
 }
 void Text6_4Page3() { PrintPage(Page3); }
 void Text6_4Page4() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page4Heading, PageHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4Lines, PageHeight(), 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     const PageFont body = {PageHeight(), 0, 0};
     const PageFont sub = {ScaledFontHeight(15), 0, 0};
     for (std::size_t head : Page4SubHeads)
