@@ -38,7 +38,8 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
     QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
 }
 
-void PrintPage(const TextLine* lines, int count) {
+// The lines of a page in the body height, in the text colour in force.
+void PrintPageLines(const TextLine* lines, int count) {
     TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
     PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
@@ -143,7 +144,7 @@ void DrawF0Whole() {
 
 void Text3_10Page1() {
     if (TextHidden == 1) return;
-    PrintPage(Page3_10, sizeof Page3_10 / sizeof Page3_10[0]);
+    PrintPageLines(Page3_10, sizeof Page3_10 / sizeof Page3_10[0]);
 }
 
 void Illustration3_10() {
@@ -358,7 +359,7 @@ void OuterPieces(bool frontalFirst) {
 
 void Text3_11Page1() {
     if (TextHidden == 1) return;
-    PrintPage(Page3_11, sizeof Page3_11 / sizeof Page3_11[0]);
+    PrintPageLines(Page3_11, sizeof Page3_11 / sizeof Page3_11[0]);
 }
 
 void Illustration3_11() {

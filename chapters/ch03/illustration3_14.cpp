@@ -145,7 +145,8 @@ const TextLine Page3Lines[] = {
     {450, 90, "тей  проекций."},
 };
 
-void PrintPage(const TextLine* lines, int count) {
+// The lines of a page in the body height, in the text colour in force.
+void PrintPageLines(const TextLine* lines, int count) {
     TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21, 21, 20));
     TextShiftX = ScaleY > 1.65 ? Trunc(-10 * ScaleX) : 0;
     PrintLines(lines, count, TextFontHeight, 0, 0, TextShiftX);
@@ -155,12 +156,12 @@ void PrintPage(const TextLine* lines, int count) {
 
 void Text3_14Page1() {
     if (TextHidden == 1) return;
-    PrintPage(Page1Lines, sizeof Page1Lines / sizeof Page1Lines[0]);
+    PrintPageLines(Page1Lines, sizeof Page1Lines / sizeof Page1Lines[0]);
 }
 
 void Text3_14Page2() {
     if (TextHidden == 1) return;
-    PrintPage(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
+    PrintPageLines(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
     // The subscript of the plane letter П in the third line, a design unit
     // after the letter's ink: its fixed place (design x 690 and the band
     // shifts) stands up to 13 units clear of the letter in this face.
@@ -173,7 +174,7 @@ void Text3_14Page2() {
 
 void Text3_14Page3() {
     if (TextHidden == 1) return;
-    PrintPage(Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
+    PrintPageLines(Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
 }
 
 void Illustration3_14() {

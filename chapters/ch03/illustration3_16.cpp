@@ -509,8 +509,9 @@ void Scene4Step21() {
 // 1.15, 20 * TextScaleY above 1.65; and their shift, -10 * ScaleX above 1.65.
 int PageHeight() { return BandedFontHeightFrom(20, 21, 21, 21, 20); }
 
+// The lines of a page in the body height, in the text colour in force.
 template <int N>
-void PrintPage(const TextLine (&lines)[N]) {
+void PrintPageLines(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
     TextFontHeight = (short)PageHeight();
     TextShiftX = ScaleY > 1.65 ? Trunc(-10 * Sx()) : 0;
@@ -554,10 +555,10 @@ constexpr TextLine Page4[] = {
 
 }  // namespace
 
-void Text3_16Page1() { PrintPage(Page1); }
-void Text3_16Page2() { PrintPage(Page2); }
-void Text3_16Page3() { PrintPage(Page3); }
-void Text3_16Page4() { PrintPage(Page4); }
+void Text3_16Page1() { PrintPageLines(Page1); }
+void Text3_16Page2() { PrintPageLines(Page2); }
+void Text3_16Page3() { PrintPageLines(Page3); }
+void Text3_16Page4() { PrintPageLines(Page4); }
 
 void Illustration3_16() {
     if (StepIndex == StepCount) return;

@@ -115,8 +115,9 @@ const TextLine Page3[] = {
     {440, 340, "ся  прямым."},
 };
 
+// The lines of a page in the body height, in the text colour in force.
 template <int K>
-void PrintPage(const TextLine (&lines)[K]) {
+void PrintPageLines(const TextLine (&lines)[K]) {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21.5, 21, 19.5));
     PrintLines(lines, TextFontHeight, 0, 0, 0);
@@ -124,9 +125,9 @@ void PrintPage(const TextLine (&lines)[K]) {
 
 }  // namespace
 
-void Text3_6Page1() { PrintPage(Page1); }
-void Text3_6Page2() { PrintPage(Page2); }
-void Text3_6Page3() { PrintPage(Page3); }
+void Text3_6Page1() { PrintPageLines(Page1); }
+void Text3_6Page2() { PrintPageLines(Page2); }
+void Text3_6Page3() { PrintPageLines(Page3); }
 
 void Illustration3_6() {
     if (StepIndex == StepCount) return;
