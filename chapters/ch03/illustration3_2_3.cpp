@@ -199,28 +199,39 @@ const PageDescription Page3_2Body = {.height = BandedHeight(22, 22, 21.5, 21),
                                      .setsTextFontHeight = true};
 MORLIN_PAGE("3.2", Page3_2Body);
 
+
+// 3.3: the letters m, A', A'' in blue in the gaps of the lines and the
+// plane's Σ, each nudged by the band of ScaleY, then the lines in black.
+constexpr HeightRule Body3_3 = BandedHeightFrom(20, 21, 21.5, 21, 19.5);
+const TextPiece Page3_3M1[] = {{440, 722, 20, "m"}};
+const TextPiece Page3_3M2[] = {{420, 714, 40, "m"}};
+const TextPiece Page3_3A1[] = {{440, 777, 119, "A'."}};
+const TextPiece Page3_3A2[] = {{420, 420, 139, "A''"}};
+const TextPiece Page3_3S1[] = {{420, 533, 37, "S"}};
+const TextPiece Page3_3S2[] = {{420, 640, 97, "S"}};
+const PageBlock Page3_3Rest[] = {
+    {.height = Body3_3, .colour = 16711680, .style = 3, .pieces = Page3_3M2},
+    {.height = Body3_3, .colour = 16711680, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
+    {.height = Body3_3, .colour = 16711680, .style = 3, .pieces = Page3_3A2},
+    {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
+    {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {3, 2, 3, -7, -5}, .pieces = Page3_3S2},
+    {.height = Body3_3, .colour = BlackText, .pieces = Page3_3},
+};
+const PageDescription Page3_3Body = {.height = Body3_3,
+                                     .colour = 16711680,
+                                     .lines = {},
+                                     .style = 3,
+                                     .shift = {2, 1, 2, -3, -3},
+                                     .pieces = Page3_3M1,
+                                     .runs = Page3_3Rest,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("3.3", Page3_3Body);
+
 }  // namespace
 
 void Text3_2Page1() { PrintPage(Page3_2Body); }
 
-void Text3_3Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21.5, 21, 19.5));
-    // The letters m, A', A'' in blue in the gaps of the lines, and the
-    // plane's Σ, each nudged by the band of ScaleY.
-    SetTextColor(ScreenDC, 16711680);
-    const TextPiece m1 = {440, 722, 20, "m"}, m2 = {420, 714, 40, "m"}, a1 = {440, 777, 119, "A'."},
-                     a2 = {420, 420, 139, "A''"};
-    PrintPieces(&m1, 1, TextFontHeight, 0, 3, BandShift(2, 1, 2, -3, -3));
-    PrintPieces(&m2, 1, TextFontHeight, 0, 3, 0);
-    PrintPieces(&a1, 1, TextFontHeight, 0, 3, BandShift(0, -2, 2, -10, -8));
-    PrintPieces(&a2, 1, TextFontHeight, 0, 3, 0);
-    const TextPiece s1 = {420, 533, 37, "S"}, s2 = {420, 640, 97, "S"};
-    PrintPieces(&s1, 1, ScaledFontHeight(24), 1, 0, BandShift(0, 2, 2, -2, 2));
-    PrintPieces(&s2, 1, ScaledFontHeight(24), 1, 0, BandShift(3, 2, 3, -7, -5));
-    SetTextColor(ScreenDC, 0);
-    PrintPieces(Page3_3, TextFontHeight, 0, 0, 0);
-}
+void Text3_3Page1() { PrintPage(Page3_3Body); }
 
 void Illustration3_2() {
     if (StepIndex == StepCount3_2) return;
