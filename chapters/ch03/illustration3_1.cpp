@@ -4,6 +4,7 @@
 // Problem 2 (steps 13-19): the plane of two parallel lines a and b, the line
 // m enclosed in a horizontally projecting plane.
 #include "chapters/ch03/ch03.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -54,15 +55,15 @@ void DrawTriangles() {
 }
 
 void LabelsOfTriangle(bool withN) {
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[1], ty[1], -20, -15, "A'"},
-                    {tx[2], ty[2], 0, 0, "B'"},
-                    {tx[3], ty[3], 8, -12, "C '"},
-                    {tx[1], tz[1], -22, -15, "A''"},
-                    {tx[2], tz[2], 0, -23, "B''"},
-                    {tx[3], tz[3], 8, -12, "C ''"}});
-    if (withN) DrawLabelGroup(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}, {tx[12], ty[12], -5, 5, "N '"}});
-    DrawLabelGroup(22, 0, 3, {{tx[4], ty[4], 15, -3, "m'"}, {tx[4], tz[4], 15, -15, "m''"}});
+    Labels(20, 0, 3,
+           {{tx[1], ty[1], -20, -15, "A'"},
+            {tx[2], ty[2], 0, 0, "B'"},
+            {tx[3], ty[3], 8, -12, "C '"},
+            {tx[1], tz[1], -22, -15, "A''"},
+            {tx[2], tz[2], 0, -23, "B''"},
+            {tx[3], tz[3], 8, -12, "C ''"}});
+    if (withN) Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}, {tx[12], ty[12], -5, 5, "N '"}});
+    Labels(22, 0, 3, {{tx[4], ty[4], 15, -3, "m'"}, {tx[4], tz[4], 15, -15, "m''"}});
 }
 
 // The redrawn picture of problem 1 after a clear: axis, triangles, the
@@ -107,44 +108,60 @@ void DrawParallels() {
 }
 
 void LabelsOfParallels() {
-    DrawLabelGroup(22, 0, 3,
-                   {{tx[5], ty[5], 5, -3, "m'"},
-                    {tx[5], tz[5], 4, 0, "m''"},
-                    {tx[2], ty[2], -15, 2, "a'"},
-                    {tx[2], tz[2], -5, -27, "a''"},
-                    {tx[4], ty[4], -15, -28, "b'"},
-                    {tx[2], tz[4], -5, -10, "b''"}});
+    Labels(22, 0, 3,
+           {{tx[5], ty[5], 5, -3, "m'"},
+            {tx[5], tz[5], 4, 0, "m''"},
+            {tx[2], ty[2], -15, 2, "a'"},
+            {tx[2], tz[2], -5, -27, "a''"},
+            {tx[4], ty[4], -15, -28, "b'"},
+            {tx[2], tz[4], -5, -10, "b''"}});
 }
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {470, 30, "Для того, чтобы найти точку пересече-"},
     {450, 53, "ния  прямой  и  плоскости :"},
     {450, 78, "1)  поместим прямую  в  проецирующую"},
     {475, 101, "плоскость"},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {450, 126, "2)  найдем линию пересечения этой  про-"},
     {475, 149, "ецирующей  плоскости с плоскостью,"},
     {475, 172, "заданной  в  условиях  задачи"},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {450, 197, "3)  прямая  пересекается с найденной ли-"},
     {475, 220, "нией - это и есть искомая точка встре-"},
     {475, 243, "чи  прямой  с  плоскостью."},
 };
-const TextLine Page4[] = {
+const TextLine Page4Lines[] = {
     {460, 300, "Видимость определяем методом конку-"},
     {440, 323, "рирующих точек - из двух точек  видимой"},
     {440, 346, "является  та,  что  ближе  к  наблюдателю."},
 };
 
-template <int N>
-void PrintPage(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.1", Page1);
+
+const PageDescription Page2 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.1", Page2);
+
+const PageDescription Page3 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.1", Page3);
+
+const PageDescription Page4 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.1", Page4);
 
 }  // namespace
 
@@ -158,7 +175,7 @@ void Illustration3_1() {
     switch (StepIndex) {
     // ------------------------------------------- problem 1: triangle ABC
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.1  Прямая  и  плоскость");
+        SetCaption("    3.1  Прямая  и  плоскость");
         OriginY = 260 * ScaleY;
         StoreAxisPoint(1, 55, 50, 80);
         StoreAxisPoint(2, 245, 210, 250);
@@ -204,7 +221,7 @@ void Illustration3_1() {
         ty[11] = LineYAt(tx[1], ty[1], Slope5, tx[11]);
         RedMark(tx[10], tz[10]);
         RedMark(tx[11], tz[11]);
-        DrawLabelGroup(16, 0, 0, {{tx[10], tz[10], -10, -20, "1''"}, {tx[11], tz[11], -5, -20, "2''"}});
+        Labels(16, 0, 0, {{tx[10], tz[10], -10, -20, "1''"}, {tx[11], tz[11], -5, -20, "2''"}});
         Text3_1Page2();
         break;
     case 3:
@@ -216,7 +233,7 @@ void Illustration3_1() {
         Mark(tx[11], ty[11], 3);
         Mark(tx[10], tz[10], 3);
         Mark(tx[11], tz[11], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[10], ty[10], -11, 6, "1'"}, {tx[11], ty[11], 10, -20, "2'"}});
+        Labels(16, 0, 0, {{tx[10], ty[10], -11, 6, "1'"}, {tx[11], ty[11], 10, -20, "2'"}});
         break;
     case 4:
         Slope20 = SlopeOf(tx[10], ty[10], tx[11], ty[11]);
@@ -226,14 +243,14 @@ void Illustration3_1() {
         tz[12] = LineYAt(tx[4], tz[4], Slope25, tx[12]);
         Line(AuxPen, tx[10], ty[10], tx[11], ty[11]);
         BlueMark(tx[12], ty[12]);
-        DrawLabelGroup(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
+        Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
         Text3_1Page3();
         break;
     case 5:
         Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
         BlueMark(tx[12], tz[12]);
         Mark(tx[12], ty[12], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
+        Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
         break;
     case 6:
         RedrawProblem1(0);
@@ -249,9 +266,11 @@ void Illustration3_1() {
         OpenMark(tx[10], ty[11]);
         SelectSlot(PointPen);
         SightArrow(tx[10], ty[10], 45, 70, 55, 4, false);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[10], tz[10], -5, -22, "1''"}, {tx[10], ty[11], -15, -24, "1'"}, {tx[10], ty[10], -5, 5, "1'"}});
-        DrawLabelGroup(13, 0, 0, {{tx[10], ty[11], -8, -16, "2"}, {tx[10], ty[10], 2, 13, "1"}});
+        Labels(16, 0, 0,
+               {{tx[10], tz[10], -5, -22, "1''"},
+                {tx[10], ty[11], -15, -24, "1'"},
+                {tx[10], ty[10], -5, 5, "1'"}});
+        Labels(13, 0, 0, {{tx[10], ty[11], -8, -16, "2"}, {tx[10], ty[10], 2, 13, "1"}});
         break;
     case 8:
         Use(GivenPen, PlaneBrush);
@@ -263,7 +282,7 @@ void Illustration3_1() {
         OpenMark(tx[10], ty[11]);
         RedMark(tx[10], tz[10]);
         Mark(tx[10], ty[10], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
+        Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
         break;
     case 9:
         RedrawProblem1(1);
@@ -284,9 +303,10 @@ void Illustration3_1() {
         OpenMark(tx[13], tz[14]);
         RedMark(tx[13], ty[13]);
         Mark(tx[13], tz[13], 3);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[13], ty[13], 0, 3, "2'"}, {tx[13], tz[14], 5, -19, "2''"}, {tx[13], tz[13], 5, -20, "2''"}});
-        DrawLabelGroup(13, 0, 0, {{tx[13], tz[14], 14, -11, "1"}, {tx[13], tz[13], 14, -12, "2"}});
+        Labels(
+            16, 0, 0,
+            {{tx[13], ty[13], 0, 3, "2'"}, {tx[13], tz[14], 5, -19, "2''"}, {tx[13], tz[13], 5, -20, "2''"}});
+        Labels(13, 0, 0, {{tx[13], tz[14], 14, -11, "1"}, {tx[13], tz[13], 14, -12, "2"}});
         break;
     case 11:
         Use(GivenPen, PlaneBrush);
@@ -298,7 +318,7 @@ void Illustration3_1() {
         OpenMark(tx[13], tz[14]);
         RedMark(tx[13], ty[13]);
         Mark(tx[13], tz[13], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
+        Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
         break;
     case 12:
         RedrawProblem1(2);
@@ -355,7 +375,7 @@ void Illustration3_1() {
         tz[11] = LineYAt(tx[3], tz[3], Slope2, tx[11]);
         RedMark(tx[10], ty[10]);
         Mark(tx[11], ty[11], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
+        Labels(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
         break;
     case 16:
         SelectSlot(LinkPen);
@@ -365,7 +385,7 @@ void Illustration3_1() {
         Mark(tx[11], tz[11], 3);
         Mark(tx[10], ty[10], 3);
         Mark(tx[11], ty[11], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[10], tz[10], 0, -20, "2''"}, {tx[11], tz[11], -3, -22, "1''"}});
+        Labels(16, 0, 0, {{tx[10], tz[10], 0, -20, "2''"}, {tx[11], tz[11], -3, -22, "1''"}});
         break;
     case 17:
         Slope25 = SlopeOf(tx[10], tz[10], tx[11], tz[11]);
@@ -375,13 +395,13 @@ void Illustration3_1() {
         ty[12] = LineYAt(tx[5], ty[5], Slope5, tx[12]);
         Line(AuxPen, tx[11], tz[11], tx[10], tz[10]);
         BlueMark(tx[12], tz[12]);
-        DrawLabelGroup(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}});
+        Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}});
         break;
     case 18:
         Line(LinkPen, tx[12], tz[12], tx[12], ty[12]);
         BlueMark(tx[12], tz[12]);
         Mark(tx[12], ty[12], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[12], ty[12], -10, 8, "N '"}});
+        Labels(20, 0, 3, {{tx[12], ty[12], -10, 8, "N '"}});
         break;
     case 19:
         ty[13] = LineYAt(tx[5], ty[5], Slope5, tx[11] - 6 * ScaleX);
@@ -403,7 +423,7 @@ void Illustration3_1() {
         Mark(tx[12], tz[12], 3);
         Mark(tx[12], ty[12], 3);
         LabelsOfParallels();
-        DrawLabelGroup(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}, {tx[12], ty[12], -10, 8, "N '"}});
+        Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}, {tx[12], ty[12], -10, 8, "N '"}});
         break;
     default: break;
     }

@@ -4,6 +4,7 @@
 // 3.11 finds where a line m meets a triangular pyramid by enclosing m in a
 // frontally projecting plane and crossing m with that plane's section.
 #include "chapters/ch03/ch03_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
     QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
 }
 
-void PrintPage(const TextLine* lines, int count) {
+// The lines of a page in the body height, in the text colour in force.
+void PrintPageLines(const TextLine* lines, int count) {
     TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
     PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
@@ -73,19 +75,18 @@ const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
 
 // The base labels, the trace names and, at the start, the apex labels.
 void GivenLabels3_10(bool apex) {
-    if (apex)
-        DrawLabelGroup(19, 0, 3, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
-    DrawLabelGroup(19, 0, 3,
-                   {{tx[1], ty[1], -15, -10, "A'"},
-                    {tx[2], ty[2], -3, 3, "B'"},
-                    {tx[3], ty[3], -11, -18, "C'"},
-                    {tx[4], ty[4], 6, -7, "D'"},
-                    {tx[5], ty[5], 5, -10, "E'"},
-                    {tx[1], OriginY, -5, 3, "A''"},
-                    {tx[2], OriginY, -6, 3, "B''"},
-                    {tx[3], OriginY, -12, 3, "C''"},
-                    {tx[4], OriginY, -7, 3, "D''"},
-                    {tx[5], OriginY, -7, 3, "E''"}});
+    if (apex) Labels(19, 0, 3, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
+    Labels(19, 0, 3,
+           {{tx[1], ty[1], -15, -10, "A'"},
+            {tx[2], ty[2], -3, 3, "B'"},
+            {tx[3], ty[3], -11, -18, "C'"},
+            {tx[4], ty[4], 6, -7, "D'"},
+            {tx[5], ty[5], 5, -10, "E'"},
+            {tx[1], OriginY, -5, 3, "A''"},
+            {tx[2], OriginY, -6, 3, "B''"},
+            {tx[3], OriginY, -12, 3, "C''"},
+            {tx[4], OriginY, -7, 3, "D''"},
+            {tx[5], OriginY, -7, 3, "E''"}});
     DrawTracePieces(tx[F0End], tz[F0End], TraceF3_10, 19, 24, 14);
     DrawTracePieces(tx[0], ty[0], TraceH3_10, 19, 24, 14);
 }
@@ -104,7 +105,7 @@ void SectionLabels3_10(int first, int last) {
 }
 
 void Start3_10() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.10  Сечение  многогранника  проецирующей  плоскостью");
+    SetCaption("    3.10  Сечение  многогранника  проецирующей  плоскостью");
     OriginY = 245 * ScaleY;
     StoreAxisPoint(1, 90, 0, 170);
     StoreAxisPoint(2, 175, 0, 290);
@@ -143,7 +144,7 @@ void DrawF0Whole() {
 
 void Text3_10Page1() {
     if (TextHidden == 1) return;
-    PrintPage(Page3_10, sizeof Page3_10 / sizeof Page3_10[0]);
+    PrintPageLines(Page3_10, sizeof Page3_10 / sizeof Page3_10[0]);
 }
 
 void Illustration3_10() {
@@ -169,12 +170,12 @@ void Illustration3_10() {
         SelectSlot(PointPen);
         SelectSlot(RedBrush);
         for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[11], tz[11], 6, 1, "1''"},
-                        {tx[12], tz[12], 6, 1, "2''"},
-                        {tx[13], tz[13], 6, 1, "3''"},
-                        {tx[14], tz[14], -20, -10, "4''"},
-                        {tx[15], tz[15], 11, -5, "5''"}});
+        Labels(16, 0, 0,
+               {{tx[11], tz[11], 6, 1, "1''"},
+                {tx[12], tz[12], 6, 1, "2''"},
+                {tx[13], tz[13], 6, 1, "3''"},
+                {tx[14], tz[14], -20, -10, "4''"},
+                {tx[15], tz[15], 11, -5, "5''"}});
         break;
     case 2:
     case 3:
@@ -223,12 +224,12 @@ void Illustration3_10() {
         for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
         for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
         GivenLabels3_10(false);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[11], tz[11], 6, 0, "1''"},
-                        {tx[12], tz[12], 6, 1, "2''"},
-                        {tx[13], tz[13], 6, 1, "3''"},
-                        {tx[14], tz[14], -11, -16, "4''"},
-                        {tx[15], tz[15], 11, -5, "5''"}});
+        Labels(16, 0, 0,
+               {{tx[11], tz[11], 6, 0, "1''"},
+                {tx[12], tz[12], 6, 1, "2''"},
+                {tx[13], tz[13], 6, 1, "3''"},
+                {tx[14], tz[14], -11, -16, "4''"},
+                {tx[15], tz[15], 11, -5, "5''"}});
         SectionLabels3_10(1, 5);
         Text3_10Page1();
         break;
@@ -267,28 +268,28 @@ void FillFaces3_11() {
 void Axis3_11() { Line(AxisPen, 0, OriginY, 450 * ScaleX, OriginY); }
 
 void GivenLabels3_11() {
-    DrawLabelGroup(19, 0, 3,
-                   {{tx[M1], ty[M1], 5, -3, "m'"},
-                    {tx[1], ty[1], -15, -10, "A'"},
-                    {tx[2], ty[2], -3, 3, "B'"},
-                    {tx[3], ty[3], -11, -18, "C'"},
-                    {tx[S11], ty[S11], 7, -7, "S'"},
-                    {tx[M1], tz[M1], 5, -17, "m''"},
-                    {tx[1], OriginY, -5, 3, "A''"},
-                    {tx[2], OriginY, -6, 3, "B''"},
-                    {tx[3], OriginY, -12, 3, "C''"},
-                    {tx[S11], tz[S11], -7, -18, "S''"}});
+    Labels(19, 0, 3,
+           {{tx[M1], ty[M1], 5, -3, "m'"},
+            {tx[1], ty[1], -15, -10, "A'"},
+            {tx[2], ty[2], -3, 3, "B'"},
+            {tx[3], ty[3], -11, -18, "C'"},
+            {tx[S11], ty[S11], 7, -7, "S'"},
+            {tx[M1], tz[M1], 5, -17, "m''"},
+            {tx[1], OriginY, -5, 3, "A''"},
+            {tx[2], OriginY, -6, 3, "B''"},
+            {tx[3], OriginY, -12, 3, "C''"},
+            {tx[S11], tz[S11], -7, -18, "S''"}});
 }
 
 void HorizontalMeetLabels() {
-    DrawLabelGroup(18, 0, 3, {{tx[PM], ty[PM], -17, 8, "M '"}, {tx[PN], ty[PN], 0, 3, "N '"}});
+    Labels(18, 0, 3, {{tx[PM], ty[PM], -17, 8, "M '"}, {tx[PN], ty[PN], 0, 3, "N '"}});
 }
 void FrontalMeetLabels() {
-    DrawLabelGroup(18, 0, 3, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
+    Labels(18, 0, 3, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
 }
 void SectionLabels3_11() {
-    DrawLabelGroup(16, 0, 0,
-                   {{tx[11], ty[11], -8, 3, "1'"}, {tx[12], ty[12], 7, -6, "2'"}, {tx[13], ty[13], 5, 1, "3'"}});
+    Labels(16, 0, 0,
+           {{tx[11], ty[11], -8, 3, "1'"}, {tx[12], ty[12], 7, -6, "2'"}, {tx[13], ty[13], 5, 1, "3'"}});
 }
 
 // The four marks of M and N, dark blue on white.
@@ -302,7 +303,7 @@ void MeetMarks() {
 }
 
 void Start3_11() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.11  Многогранник  и  прямая");
+    SetCaption("    3.11  Многогранник  и  прямая");
     OriginY = 250 * ScaleY;
     StoreAxisPoint(1, 70, 0, 100);
     StoreAxisPoint(2, 260, 0, 270);
@@ -358,7 +359,7 @@ void OuterPieces(bool frontalFirst) {
 
 void Text3_11Page1() {
     if (TextHidden == 1) return;
-    PrintPage(Page3_11, sizeof Page3_11 / sizeof Page3_11[0]);
+    PrintPageLines(Page3_11, sizeof Page3_11 / sizeof Page3_11[0]);
 }
 
 void Illustration3_11() {
@@ -385,8 +386,10 @@ void Illustration3_11() {
         SelectSlot(PointPen);
         SelectSlot(RedBrush);
         for (int k = 11; k <= 13; ++k) Mark(tx[k], tz[k], 3);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[11], tz[11], -6, -20, "1''"}, {tx[12], tz[12], 5, -16, "2''"}, {tx[13], tz[13], -1, -20, "3''"}});
+        Labels(16, 0, 0,
+               {{tx[11], tz[11], -6, -20, "1''"},
+                {tx[12], tz[12], 5, -16, "2''"},
+                {tx[13], tz[13], -1, -20, "3''"}});
         break;
     case 3:
         for (int k = 11; k <= 13; ++k) {
@@ -442,8 +445,8 @@ void Illustration3_11() {
         FrontalMeetLabels();
         HorizontalMeetLabels();
         SectionLabels3_11();
-        DrawLabelGroup(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
-        DrawLabelGroup(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
+        Labels(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
+        Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
         break;
     case 8:
         ClearScreen();

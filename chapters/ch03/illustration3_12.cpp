@@ -5,6 +5,7 @@
 // to L on SC and M on SB.  The last step shows the pyramid with its top cut
 // off.
 #include "chapters/ch03/ch03_part2.h"
+#include "kit/drawing.h"
 
 #include <string>
 
@@ -67,13 +68,13 @@ void TraceNames() {
 // The base labels; A'' stands above the axis at the start and below it on
 // the cut pyramid, at the offset (aDx, aDy).
 void BaseLabels(double aDx, double aDy) {
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[A], OriginY, aDx, aDy, "A''"},
-                    {tx[A], ty[A], -19, -15, "A'"},
-                    {tx[B], OriginY, -12, 2, "B''"},
-                    {tx[B], ty[B], -5, 4, "B'"},
-                    {tx[C], OriginY, 4, -22, "C ''"},
-                    {tx[C], ty[C], 5, -10, "C '"}});
+    Labels(21, 0, 3,
+           {{tx[A], OriginY, aDx, aDy, "A''"},
+            {tx[A], ty[A], -19, -15, "A'"},
+            {tx[B], OriginY, -12, 2, "B''"},
+            {tx[B], ty[B], -5, 4, "B'"},
+            {tx[C], OriginY, 4, -22, "C ''"},
+            {tx[C], ty[C], 5, -10, "C '"}});
 }
 
 void KLeader() {
@@ -83,7 +84,7 @@ void KLeader() {
 }
 
 void Start() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.12  Срез  пирамиды  плоскостью  общего  положения");
+    SetCaption("    3.12  Срез  пирамиды  плоскостью  общего  положения");
     OriginY = 250 * ScaleY;
     StoreAxisPoint(A, 110, 0, 80);
     StoreAxisPoint(B, 300, 0, 270);
@@ -173,17 +174,18 @@ void SigmaAt(double x, double y, const TextLine& line) {
     PrintPiece(sign, FitPieceInto(sign, "S", at, lo, hi), y * ScaleY, "S");
 }
 
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+                               .colour = Blue,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("3.12", Page1);
+
 }  // namespace
 
 // The page prints in blue and leaves black current, so that labels drawn
 // while the text is hidden afterwards stay black.
-void Text3_12Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text3_12Page1() { PrintPage(Page1); }
 
 void Text3_12Page2() {
     if (TextHidden == 1) return;
@@ -214,7 +216,7 @@ void Illustration3_12() {
         FrontalSegment(FC, FEnd);
         Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
+        Labels(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
         BaseLabels(-15, -22);
         TraceNames();
         Text3_12Page1();
@@ -231,14 +233,14 @@ void Illustration3_12() {
         SelectSlot(RedBrush);
         MarkLow(tx[P1], tz[P1]);
         MarkAt(tx[A], ty[P2]);
-        DrawLabelGroup(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
+        Labels(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
         break;
     case 3:
         Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
         SelectSlot(PointPen);
         MarkAt(tx[P1], OriginY);
         MarkLow(tx[P1], tz[P1]);
-        DrawLabelGroup(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
+        Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
         break;
     case 4:
         Slope20 = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
@@ -255,8 +257,8 @@ void Illustration3_12() {
         SelectSlot(SoughtPen);
         SelectSlot(WhiteBrush);
         MarkLow(tx[K], ty[K]);
-        DrawLabelGroup(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
-        DrawLabelGroup(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
+        Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
+        Labels(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
         break;
     case 5:
         Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
@@ -266,7 +268,7 @@ void Illustration3_12() {
         SelectSlot(SoughtPen);
         MarkAt(tx[K], tz[K]);
         MarkLow(tx[K], ty[K]);
-        DrawLabelGroup(18, 0, 3, {{tx[K], tz[K], -67, -47, "K ''"}});
+        Labels(18, 0, 3, {{tx[K], tz[K], -67, -47, "K ''"}});
         Text3_12Page3();
         break;
     case 6:
@@ -290,9 +292,10 @@ void Illustration3_12() {
         MarkAt(tx[P34], ty[P34]);
         MarkLow(tx[P34], tz[P34]);
         MarkAt(tx[P34], ty[P6]);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[P34], ty[P34], -18, -5, "4'"}, {tx[P34], tz[P34], -15, -15, "3'"},
-                        {tx[P34], ty[P6], -18, -6, "5'"}});
+        Labels(16, 0, 0,
+               {{tx[P34], ty[P34], -18, -5, "4'"},
+                {tx[P34], tz[P34], -15, -15, "3'"},
+                {tx[P34], ty[P6], -18, -6, "5'"}});
         break;
     case 8:
         SelectSlot(AuxPen);
@@ -306,14 +309,14 @@ void Illustration3_12() {
     case 9:
         SelectSlot(PointPen);
         MarkAt(tx[P6], tz[P6]);
-        DrawLabelGroup(16, 0, 0, {{tx[P6], tz[P6], 9, -6, "6''"}});
+        Labels(16, 0, 0, {{tx[P6], tz[P6], 9, -6, "6''"}});
         break;
     case 10:
         Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
         SelectSlot(PointPen);
         MarkAt(tx[P6], OriginY);
         MarkAt(tx[P6], tz[P6]);
-        DrawLabelGroup(16, 0, 0, {{tx[P6], OriginY, 7, 3, "6 '"}});
+        Labels(16, 0, 0, {{tx[P6], OriginY, 7, 3, "6 '"}});
         break;
     case 11:
         Slope8 = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
@@ -331,7 +334,7 @@ void Illustration3_12() {
         MarkAt(tx[P8], ty[P8]);
         MarkAt(tx[P6], OriginY);
         MarkAt(tx[P34], ty[P6]);
-        DrawLabelGroup(16, 0, 0, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
+        Labels(16, 0, 0, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
         break;
     case 12:
         Slope9 = SlopeOf(tx[S], ty[S], tx[C], ty[C]);
@@ -355,7 +358,7 @@ void Illustration3_12() {
         MarkAt(tx[L], ty[L]);
         MarkAt(tx[M], ty[M]);
         MarkLow(tx[K], ty[K]);
-        DrawLabelGroup(18, 0, 3, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
+        Labels(18, 0, 3, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
         break;
     case 13:
         SelectSlot(ContourPen);
@@ -377,7 +380,7 @@ void Illustration3_12() {
         MarkAt(tx[M], tz[M]);
         MarkAt(tx[L], ty[L]);
         MarkAt(tx[M], ty[M]);
-        DrawLabelGroup(18, 0, 3, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
+        Labels(18, 0, 3, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
         break;
     case 15:
         SelectSlot(ContourPen);
@@ -426,10 +429,13 @@ void Illustration3_12() {
         MarkAt(tx[M], ty[M]);
         BaseLabels(-12, 2);
         TraceNames();
-        DrawLabelGroup(18, 0, 3,
-                       {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], 8, -10, "M ''"},
-                        {tx[K], tz[K], -12, -20, "K ''"}, {tx[L], ty[L], 5, -2, "L'"},
-                        {tx[M], ty[M], 5, -11, "M '"}, {tx[K], ty[K], -67, 12, "K '"}});
+        Labels(18, 0, 3,
+               {{tx[L], tz[L], 9, -10, "L''"},
+                {tx[M], tz[M], 8, -10, "M ''"},
+                {tx[K], tz[K], -12, -20, "K ''"},
+                {tx[L], ty[L], 5, -2, "L'"},
+                {tx[M], ty[M], 5, -11, "M '"},
+                {tx[K], ty[K], -67, 12, "K '"}});
         break;
     }
     default: break;

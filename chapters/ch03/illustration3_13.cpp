@@ -6,6 +6,7 @@
 // edges.  The six points are joined face by face, then the edges are split
 // and the pieces inside the other solid removed.
 #include "chapters/ch03/ch03_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ enum { A = 1, B, C, A1, B1, C1, P1 = 7, P4 = 8, P2 = 9, P3 = 10, L = 11, N1 = 12
 // Design x of the right prism's vertical edges.
 constexpr double XD = 120, XE = 220, XF = 300;
 
-double Dx(double x) { return x * ScaleX; }
-
 void FrontalIn(int pen, int i, int j) {
     SelectSlot(pen);
     FrontalSegment(i, j);
@@ -41,7 +40,7 @@ void HorizontalIn(int pen, int i, int j) {
     HorizontalSegment(i, j);
 }
 // A vertical edge of the right prism between two device heights.
-void Vertical(double x, double y1, double y2) { DrawLine(Dx(x), y1, Dx(x), y2); }
+void Vertical(double x, double y1, double y2) { DrawLine(Sx(x), y1, Sx(x), y2); }
 
 void Triangle(int a, int b, int c, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
@@ -73,13 +72,27 @@ void FrontalPointMarks() {
 void GivenLabels() {
     const double top = AnswerTop, bottom = OriginY;
     const OffsetLabel letters[] = {
-        {tx[A], ty[A], -6, 3, "A'"},       {tx[B], ty[B], -3, -20, "B'"},     {tx[C], ty[C], 4, -17, "C'"},
-        {tx[A], tz[A], -15, 4, "A''"},     {tx[B], tz[B], -3, -20, "B''"},    {tx[C], tz[C], -12, 4, "C''"},
-        {Dx(XD), bottom, -15, 4, "D''"},   {Dx(XE), bottom, -7, 4, "E''"},    {Dx(XF), bottom, -4, 4, "F''"},
-        {Dx(XD), top, -15, -20, "D''"},    {Dx(XE), top, -7, -20, "E''"},     {Dx(XF), top, -4, -20, "F''"},
-        {RandomValue, WorkY12, -12, -20, "D'"}, {WorkX13, WorkY13, -6, 4, "E'"}, {WorkX14, WorkY14, -4, -21, "F'"},
-        {tx[A1], ty[A1], -6, 3, "A'"},     {tx[B1], ty[B1], -3, -20, "B'"},   {tx[C1], ty[C1], 4, -17, "C'"},
-        {tx[A1], tz[A1], -15, 3, "A''"},   {tx[B1], tz[B1], -3, -20, "B''"},  {tx[C1], tz[C1], -15, 4, "C''"},
+        {tx[A], ty[A], -6, 3, "A'"},
+        {tx[B], ty[B], -3, -20, "B'"},
+        {tx[C], ty[C], 4, -17, "C'"},
+        {tx[A], tz[A], -15, 4, "A''"},
+        {tx[B], tz[B], -3, -20, "B''"},
+        {tx[C], tz[C], -12, 4, "C''"},
+        {Sx(XD), bottom, -15, 4, "D''"},
+        {Sx(XE), bottom, -7, 4, "E''"},
+        {Sx(XF), bottom, -4, 4, "F''"},
+        {Sx(XD), top, -15, -20, "D''"},
+        {Sx(XE), top, -7, -20, "E''"},
+        {Sx(XF), top, -4, -20, "F''"},
+        {RandomValue, WorkY12, -12, -20, "D'"},
+        {WorkX13, WorkY13, -6, 4, "E'"},
+        {WorkX14, WorkY14, -4, -21, "F'"},
+        {tx[A1], ty[A1], -6, 3, "A'"},
+        {tx[B1], ty[B1], -3, -20, "B'"},
+        {tx[C1], ty[C1], 4, -17, "C'"},
+        {tx[A1], tz[A1], -15, 3, "A''"},
+        {tx[B1], tz[B1], -3, -20, "B''"},
+        {tx[C1], tz[C1], -15, 4, "C''"},
     };
     LabelFont(19, 0, 3);
     for (const OffsetLabel& l : letters) Label(l.x, l.y, l.dx, l.dy, l.text);
@@ -89,8 +102,8 @@ void GivenLabels() {
         {tx[A1], ty[A1], -6 + 10, 3 + 10, "1"},   {tx[B1], ty[B1], -3 + 10, -20 + 10, "1"},
         {tx[C1], ty[C1], 4 + 10, -17 + 10, "1"},  {tx[A1], tz[A1], -15 + 10, 3 + 10, "1"},
         {tx[B1], tz[B1], -3 + 10, -20 + 10, "1"}, {tx[C1], tz[C1], -15 + 10, 4 + 11, "1"},
-        {Dx(XD), bottom, -15 + 12, 4 + 10, "1"},  {Dx(XE), bottom, -7 + 10, 4 + 10, "1"},
-        {Dx(XF), bottom, -4 + 9, 4 + 10, "1"},
+        {Sx(XD), bottom, -15 + 12, 4 + 10, "1"},  {Sx(XE), bottom, -7 + 10, 4 + 10, "1"},
+        {Sx(XF), bottom, -4 + 9, 4 + 10, "1"},
     };
     LabelFont(14, 0, 0);
     for (const OffsetLabel& l : subs) Label(l.x, l.y, l.dx, l.dy, l.text);
@@ -112,12 +125,12 @@ void HorizontalMeet(int k, int p, double k1, double qx, double qy, double k2) {
 }
 
 void Start() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.13  Пересечение  многогранников");
-    RandomValue = Dx(XD);
+    SetCaption("    3.13  Пересечение  многогранников");
+    RandomValue = Sx(XD);
     WorkY12 = 340 * ScaleY;
-    WorkX13 = Dx(XE);
+    WorkX13 = Sx(XE);
     WorkY13 = 480 * ScaleY;
-    WorkX14 = Dx(XF);
+    WorkX14 = Sx(XF);
     WorkY14 = 380 * ScaleY;
     AnswerTop = 60 * ScaleY;
     OriginY = 270 * ScaleY;
@@ -165,8 +178,8 @@ void Illustration3_13() {
         Vertical(XD, OriginY, AnswerTop);
         Vertical(XE, OriginY, AnswerTop);
         Vertical(XF, OriginY, AnswerTop);
-        DrawLine(Dx(XD), OriginY, Dx(XF), OriginY);
-        DrawLine(Dx(XD), AnswerTop, Dx(XF), AnswerTop);
+        DrawLine(Sx(XD), OriginY, Sx(XF), OriginY);
+        DrawLine(Sx(XD), AnswerTop, Sx(XF), AnswerTop);
         DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
         LineTo(ScreenDC, Trunc(WorkX14), Trunc(WorkY14));
         LineTo(ScreenDC, Trunc(RandomValue), Trunc(WorkY12));
@@ -181,7 +194,7 @@ void Illustration3_13() {
         VertexMark(WorkX13, WorkY13);
         VertexMark(WorkX14, WorkY14);
         for (double y : {OriginY, AnswerTop})
-            for (double x : {XD, XE, XF}) VertexMark(Dx(x), y);
+            for (double x : {XD, XE, XF}) VertexMark(Sx(x), y);
         SetTextColor(ScreenDC, 0);
         GivenLabels();
         Text3_13Page1();
@@ -217,10 +230,10 @@ void Illustration3_13() {
         HorizontalMeet(P2, B, Slope2, WorkX13, WorkY13, Slope4);
         HorizontalMeet(P3, C, Slope2, WorkX13, WorkY13, Slope4);
         HorizontalMeet(P4, C, Slope2, RandomValue, WorkY12, Slope3);
-        tz[20] = LineYAt(tx[B], tz[B], Slope1, Dx(XD));
-        tz[21] = LineYAt(tx[C], tz[C], Slope1, Dx(XD));
-        tz[22] = LineYAt(tx[B], tz[B], Slope1, Dx(XF));
-        tz[23] = LineYAt(tx[C], tz[C], Slope1, Dx(XF));
+        tz[20] = LineYAt(tx[B], tz[B], Slope1, Sx(XD));
+        tz[21] = LineYAt(tx[C], tz[C], Slope1, Sx(XD));
+        tz[22] = LineYAt(tx[B], tz[B], Slope1, Sx(XF));
+        tz[23] = LineYAt(tx[C], tz[C], Slope1, Sx(XF));
         SelectSlot(ErasePen);
         Vertical(XD, AnswerTop, OriginY);
         Vertical(XF, AnswerTop, OriginY);
@@ -237,18 +250,20 @@ void Illustration3_13() {
         Vertical(XF, tz[22], tz[23]);
         HorizontalSegment(P1, P2);
         SelectSlot(VertexPen);
-        VertexMark(Dx(XD), OriginY);
-        VertexMark(Dx(XF), OriginY);
-        VertexMark(Dx(XD), AnswerTop);
-        VertexMark(Dx(XF), AnswerTop);
+        VertexMark(Sx(XD), OriginY);
+        VertexMark(Sx(XF), OriginY);
+        VertexMark(Sx(XD), AnswerTop);
+        VertexMark(Sx(XF), AnswerTop);
         break;
     case 5:
         SelectSlot(PointPen);
         SelectSlot(RedBrush);
         for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[P1], ty[P1], -10, 3, "1'"}, {tx[P2], ty[P2], -2, 4, "2'"},
-                        {tx[P4], ty[P4], -10, 3, "4'"}, {tx[P3], ty[P3], -2, 4, "3'"}});
+        Labels(16, 0, 0,
+               {{tx[P1], ty[P1], -10, 3, "1'"},
+                {tx[P2], ty[P2], -2, 4, "2'"},
+                {tx[P4], ty[P4], -10, 3, "4'"},
+                {tx[P3], ty[P3], -2, 4, "3'"}});
         break;
     case 6:
         for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], Slope1, tx[k]);
@@ -258,9 +273,11 @@ void Illustration3_13() {
         SelectSlot(PointPen);
         for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
         for (int k : {P1, P4, P2, P3}) PointMark(tx[k], tz[k]);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[P1], tz[P1], -8, -20, "1''"}, {tx[P2], tz[P2], -3, -20, "2''"},
-                        {tx[P4], tz[P4], -16, 4, "4''"}, {tx[P3], tz[P3], 5, 2, "3''"}});
+        Labels(16, 0, 0,
+               {{tx[P1], tz[P1], -8, -20, "1''"},
+                {tx[P2], tz[P2], -3, -20, "2''"},
+                {tx[P4], tz[P4], -16, 4, "4''"},
+                {tx[P3], tz[P3], 5, 2, "3''"}});
         break;
     case 7:
         PointMark(WorkX13, WorkY13);
@@ -278,8 +295,8 @@ void Illustration3_13() {
         SelectSlot(WhiteBrush);
         PointMark(tx[L], ty[L]);
         PointMark(tx[L1], ty[L1]);
-        DrawLabelGroup(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
-        DrawLabelGroup(14, 0, 0, {{tx[L1], ty[L1], -6, -16, "1"}});
+        Labels(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
+        Labels(14, 0, 0, {{tx[L1], ty[L1], -6, -16, "1"}});
         break;
     case 9:
         Slope7 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
@@ -293,8 +310,8 @@ void Illustration3_13() {
         PointMark(tx[L], ty[L]);
         PointMark(tx[L], tz[L]);
         PointMark(tx[L1], tz[L1]);
-        DrawLabelGroup(19, 0, 3, {{tx[L], tz[L], -20, -14, "L''"}, {tx[L1], tz[L1], -16, -25, "L''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[L1], tz[L1], -6, -16, "1"}});
+        Labels(19, 0, 3, {{tx[L], tz[L], -20, -14, "L''"}, {tx[L1], tz[L1], -16, -25, "L''"}});
+        Labels(14, 0, 0, {{tx[L1], tz[L1], -6, -16, "1"}});
         break;
     case 10:
         tx[P5] = WorkX13;
@@ -302,7 +319,7 @@ void Illustration3_13() {
         tz[P5] = tz[L] + (WorkX13 - tx[L]) * Slope1;
         SelectSlot(RedBrush);
         PointMark(tx[P5], tz[P5]);
-        DrawLabelGroup(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
+        Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
         break;
     case 11:
         SelectSlot(ErasePen);
@@ -335,8 +352,8 @@ void Illustration3_13() {
         SelectSlot(WhiteBrush);
         PointMark(tx[N1], ty[N1]);
         PointMark(tx[N], ty[N]);
-        DrawLabelGroup(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
-        DrawLabelGroup(14, 0, 0, {{tx[N1], ty[N1], 12, 12, "1"}});
+        Labels(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
+        Labels(14, 0, 0, {{tx[N1], ty[N1], 12, 12, "1"}});
         break;
     case 13:
         tz[N] = LineYAt(tx[A], tz[A], Slope8, tx[N]);
@@ -348,14 +365,14 @@ void Illustration3_13() {
         PointMark(tx[N1], ty[N1]);
         PointMark(tx[N], tz[N]);
         PointMark(tx[N1], tz[N1]);
-        DrawLabelGroup(18, 0, 3, {{tx[N], tz[N], -29, 0, "N ''"}, {tx[N1], tz[N1], -18, 6, "N ''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[N1], tz[N1], -7, 15, "1"}});
+        Labels(18, 0, 3, {{tx[N], tz[N], -29, 0, "N ''"}, {tx[N1], tz[N1], -18, 6, "N ''"}});
+        Labels(14, 0, 0, {{tx[N1], tz[N1], -7, 15, "1"}});
         break;
     case 14:
         tz[P6] = tz[N1] + (WorkX13 - tx[N1]) * Slope1;
         SelectSlot(RedBrush);
         PointMark(tx[P5], tz[P6]);
-        DrawLabelGroup(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
+        Labels(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
         break;
     case 15:
         SelectSlot(ErasePen);
@@ -400,7 +417,7 @@ void Illustration3_13() {
         SelectSlot(PointPen);
         SelectSlot(RedBrush);
         FrontalPointMarks();
-        DrawLabelGroup(16, 0, 0, {{tx[P5], tz[P5], -17, -21, "5''"}});
+        Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -21, "5''"}});
         break;
     case 17:
         SelectSlot(HiddenPen);
@@ -419,8 +436,8 @@ void Illustration3_13() {
         FrontalSegment(B1, P2);
         FrontalSegment(C, P4);
         FrontalSegment(C1, P3);
-        DrawLine(Dx(XE), AnswerTop, tx[P5], tz[P5]);
-        DrawLine(Dx(XE), OriginY, tx[P5], tz[P6]);
+        DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
+        DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
         SelectSlot(HiddenPen);
         FrontalSegment(P2, P1);
         FrontalSegment(P3, P4);
@@ -429,8 +446,8 @@ void Illustration3_13() {
         FrontalPointMarks();
         SelectSlot(VertexPen);
         SelectSlot(WhiteBrush);
-        VertexMark(Dx(XE), AnswerTop);
-        VertexMark(Dx(XE), OriginY);
+        VertexMark(Sx(XE), AnswerTop);
+        VertexMark(Sx(XE), OriginY);
         break;
     case 19:
         SelectSlot(ThinErasePen);
@@ -440,16 +457,16 @@ void Illustration3_13() {
         HorizontalSegment(P2, P1);
         HorizontalIn(ErasePen, P4, P3);
         SelectSlot(EdgePen);
-        DrawLine(Dx(XE), AnswerTop, tx[P5], tz[P5]);
-        DrawLine(Dx(XE), OriginY, tx[P5], tz[P6]);
+        DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
+        DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
         SelectSlot(VertexPen);
         for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
         for (int k : {P1, P2, P4, P3}) PointMark(tx[k], ty[k]);
         PointMark(tx[P5], tz[P5]);
         PointMark(tx[P5], tz[P6]);
         PointMark(WorkX13, WorkY13);
-        VertexMark(Dx(XE), AnswerTop);
-        VertexMark(Dx(XE), OriginY);
+        VertexMark(Sx(XE), AnswerTop);
+        VertexMark(Sx(XE), OriginY);
         break;
     default: break;
     }

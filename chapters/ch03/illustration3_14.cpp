@@ -5,6 +5,7 @@
 // horizontal plane through it cuts a circle whose radius comes from the
 // frontal outline.  Each problem ends with the visibility of the line.
 #include "chapters/ch03/ch03_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void CentreLines(double cy) {
 }
 
 void LineLabels(double dy) {
-    DrawLabelGroup(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
+    Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
 }
 
 // A point on the circle about the centre of the horizontal views: a' cut
@@ -144,7 +145,8 @@ const TextLine Page3Lines[] = {
     {450, 90, "тей  проекций."},
 };
 
-void PrintPage(const TextLine* lines, int count) {
+// The lines of a page in the body height, in the text colour in force.
+void PrintPageLines(const TextLine* lines, int count) {
     TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21, 21, 20));
     TextShiftX = ScaleY > 1.65 ? Trunc(-10 * ScaleX) : 0;
     PrintLines(lines, count, TextFontHeight, 0, 0, TextShiftX);
@@ -154,12 +156,12 @@ void PrintPage(const TextLine* lines, int count) {
 
 void Text3_14Page1() {
     if (TextHidden == 1) return;
-    PrintPage(Page1Lines, sizeof Page1Lines / sizeof Page1Lines[0]);
+    PrintPageLines(Page1Lines, sizeof Page1Lines / sizeof Page1Lines[0]);
 }
 
 void Text3_14Page2() {
     if (TextHidden == 1) return;
-    PrintPage(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
+    PrintPageLines(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
     // The subscript of the plane letter П in the third line, a design unit
     // after the letter's ink: its fixed place (design x 690 and the band
     // shifts) stands up to 13 units clear of the letter in this face.
@@ -172,7 +174,7 @@ void Text3_14Page2() {
 
 void Text3_14Page3() {
     if (TextHidden == 1) return;
-    PrintPage(Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
+    PrintPageLines(Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
 }
 
 void Illustration3_14() {
@@ -180,7 +182,7 @@ void Illustration3_14() {
     switch (StepIndex) {
     // ------------------------------------------------------- the cylinder
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
+        SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
         OriginX = 450 * ScaleX;
         OriginY = 290 * ScaleY;
         AnswerTop = 40 * ScaleY;
@@ -216,7 +218,7 @@ void Illustration3_14() {
         SelectSlot(RedBrush);
         PointMark(tx[3], ty[3]);
         PointMark(tx[4], ty[4]);
-        DrawLabelGroup(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
+        Labels(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
         break;
     case 2:
         SelectSlot(LinkPen);
@@ -224,7 +226,7 @@ void Illustration3_14() {
         DrawLine(tx[4], ty[4], tx[4], tz[4]);
         SelectSlot(PointPen);
         FourMarks(3, 4);
-        DrawLabelGroup(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
+        Labels(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
         break;
     case 3:
         tx[5] = WorkX1 - Length1 * ScaleX;
@@ -280,7 +282,7 @@ void Illustration3_14() {
         ty[3] = WorkY1;
         SelectSlot(PointPen);
         PointMark(tx[3], tz[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
+        Labels(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
         break;
     case 7:
         EllipseA = WorkX1 - tx[3];
@@ -291,7 +293,7 @@ void Illustration3_14() {
         SelectSlot(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[3], ty[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
+        Labels(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
         break;
     case 8:
         CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
@@ -299,7 +301,7 @@ void Illustration3_14() {
         SelectSlot(RedBrush);
         PointMark(tx[4], ty[4]);
         PointMark(tx[5], ty[5]);
-        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
+        Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
         break;
     case 9:
         SelectSlot(LinkPen);
@@ -307,7 +309,7 @@ void Illustration3_14() {
         DrawLine(tx[5], ty[5], tx[5], tz[5]);
         SelectSlot(PointPen);
         FourMarks(4, 5);
-        DrawLabelGroup(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
+        Labels(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
         break;
     case 10:
         SelectSlot(ErasePen);
@@ -340,9 +342,11 @@ void Illustration3_14() {
         SurfaceAxis();
         CentreLines(WorkY1);
         LineLabels(-22);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"},
-                        {tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
+        Labels(19, 0, 3,
+               {{tx[4], tz[4], -2, -20, "A''"},
+                {tx[5], tz[5], -10, -20, "B''"},
+                {tx[4], ty[4], 10, -14, "A'"},
+                {tx[5], ty[5], 10, -13, "B'"}});
         Text3_14Page2();
         break;
     // ---------------------------------------------------------- the sphere
@@ -371,7 +375,7 @@ void Illustration3_14() {
         SelectSlot(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[3], ty[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
+        Labels(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
         break;
     case 14:
         CutLineWithCircle(4, EllipseA);
@@ -379,7 +383,7 @@ void Illustration3_14() {
         SelectSlot(RedBrush);
         PointMark(tx[4], ty[4]);
         PointMark(tx[5], ty[5]);
-        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
+        Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
         break;
     case 15:
         SelectSlot(LinkPen);
@@ -387,7 +391,7 @@ void Illustration3_14() {
         DrawLine(tx[5], tz[5], tx[5], ty[5]);
         SelectSlot(PointPen);
         FourMarks(4, 5);
-        DrawLabelGroup(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
+        Labels(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
         break;
     case 16:
         CutLineWithCircle(6, Length1 * ScaleY);
@@ -421,9 +425,11 @@ void Illustration3_14() {
         SelectSlot(RedBrush);
         FourMarks(4, 5);
         LineLabels(-22);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"},
-                        {tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
+        Labels(19, 0, 3,
+               {{tx[4], ty[4], 10, -14, "A'"},
+                {tx[5], ty[5], -23, -4, "B'"},
+                {tx[4], tz[4], -5, -22, "A''"},
+                {tx[5], tz[5], -5, -22, "B''"}});
         Text3_14Page3();
         break;
     default: break;

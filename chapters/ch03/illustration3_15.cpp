@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "chapters/ch03/ch03_part2.h"
+#include "kit/drawing.h"
 
 namespace ill3_15 {
 
@@ -76,9 +77,7 @@ void CentreLines() {
     HorizontalCentreLine(WorkY1);
 }
 
-void CentreLabels() {
-    DrawLabelGroup(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1, WorkY2, -24, 3, "O''"}});
-}
+void CentreLabels() { Labels(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1, WorkY2, -24, 3, "O''"}}); }
 
 // The cap of the frontal circle above the plane goes white.
 void CapRemoval() {
@@ -87,9 +86,10 @@ void CapRemoval() {
     Rectangle(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1] + 5 * ScaleY), Trunc(tx[P2]), 0);
 }
 
-void Tick(double x, double y, double dx, double dy) {
+// A tick centred on (x, y), reaching (dx, dy) design units to either side.
+void CentredTick(double x, double y, double dx, double dy) {
     SelectSlot(TickPen);
-    DrawLine(x - dx * ScaleX, y - dy * ScaleY, x + dx * ScaleX, y + dy * ScaleY);
+    Tick({x, y}, -dx, -dy, dx, dy);
 }
 
 const TextLine Page1Lines[] = {
@@ -109,7 +109,7 @@ const TextLine Page1Lines[] = {
 void SphereStep(int step) {
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
+        SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
         Length1 = 130;
         OriginY = 285 * ScaleY;
         OriginX = 440 * ScaleX;
@@ -146,9 +146,11 @@ void SphereStep(int step) {
         DrawLine(tx[P1], WorkY1, tx[P2], WorkY1);
         for (int k : {P1, P2}) PointMark(tx[k], tz[k]);
         for (int k : {P1, P2}) PointMark(tx[k], WorkY1);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[P1], tz[P1], -2, -20, "1''"}, {tx[P2], tz[P2], 5, -15, "2''"},
-                        {tx[P1], WorkY1, 5, -17, "1'"}, {tx[P2], WorkY1, -15, -17, "2'"}});
+        Labels(16, 0, 0,
+               {{tx[P1], tz[P1], -2, -20, "1''"},
+                {tx[P2], tz[P2], 5, -15, "2''"},
+                {tx[P1], WorkY1, 5, -17, "1'"},
+                {tx[P2], WorkY1, -15, -17, "2'"}});
         break;
     case 3:
         tx[C] = (tx[P1] + tx[P2]) / 2;
@@ -157,13 +159,13 @@ void SphereStep(int step) {
         tz[Q1] = (tz[P1] + tz[C]) / 2;
         tx[Q2] = (tx[C] + tx[P2]) / 2;
         tz[Q2] = (tz[C] + tz[P2]) / 2;
-        Tick(tx[Q1], tz[Q1], 2, 6);
-        Tick(tx[Q2], tz[Q2], 2, 6);
+        CentredTick(tx[Q1], tz[Q1], 2, 6);
+        CentredTick(tx[Q2], tz[Q2], 2, 6);
         SelectSlot(LinkPen);
         DrawLine(tx[C], tz[C], tx[C], WorkY1);
         PointMark(tx[C], tz[C]);
         PointMark(tx[C], WorkY1);
-        DrawLabelGroup(19, 0, 3, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], WorkY1, 5, -19, "C'"}});
+        Labels(19, 0, 3, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], WorkY1, 5, -19, "C'"}});
         break;
     case 4:
         EllipseA = tx[C] - tx[P1];
@@ -176,9 +178,9 @@ void SphereStep(int step) {
         PointMark(tx[C], WorkY1 - EllipseB);
         PointMark(tx[C], WorkY1 + EllipseB);
         PointMark(tx[C], WorkY1);
-        Tick(tx[C], ty[Q1], 6, 4);
-        Tick(tx[C], ty[Q2], 6, 4);
-        DrawLabelGroup(16, 0, 0, {{tx[C], WorkY1 - EllipseB, 5, -20, "4'"}, {tx[C], WorkY1 + EllipseB, -2, 3, "3'"}});
+        CentredTick(tx[C], ty[Q1], 6, 4);
+        CentredTick(tx[C], ty[Q2], 6, 4);
+        Labels(16, 0, 0, {{tx[C], WorkY1 - EllipseB, 5, -20, "4'"}, {tx[C], WorkY1 + EllipseB, -2, 3, "3'"}});
         break;
     case 5:
         SelectSlot(OutlinePen);

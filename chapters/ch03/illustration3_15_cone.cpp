@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "chapters/ch03/ch03_part2.h"
+#include "kit/drawing.h"
 
 namespace ill3_15 {
 namespace {
@@ -108,6 +109,23 @@ const TextLine SecondCaseMore[] = {
     {420, 210, "вого  конуса  фронтально проецирующей плос-"},
     {420, 230, "костью."},
 };
+
+// Page 4: the first case again in grey, the second in black; page 5: the
+// first paragraph of the second case in grey, and grey stays current.
+const PageBlock SecondCaseBlack[] = {{BandedHeightFrom(20, 21, 21, 21, 19.5), BlackText, SecondCase},
+                                     {BandedHeightFrom(20, 21, 21, 21, 19.5), BlackText, SecondCaseMore}};
+const PageDescription Page4 = {.height = BandedHeightFrom(20, 21, 21, 21, 19.5),
+                               .colour = Grey,
+                               .lines = FirstCase,
+                               .runs = SecondCaseBlack,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.15", Page4);
+
+const PageDescription Page5 = {.height = BandedHeightFrom(20, 21, 21, 21, 19.5),
+                               .colour = Grey,
+                               .lines = SecondCase,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.15", Page5);
 
 }  // namespace
 
@@ -271,21 +289,6 @@ void Text3_15Page3() {
     PrintLines(ill3_15::FirstCase, TextFontHeight, 0, 0, 0);
 }
 
-// The first case again in grey, the second in black.
-void Text3_15Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
-    SetTextColor(ScreenDC, ill3_15::Grey);
-    PrintLines(ill3_15::FirstCase, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(ill3_15::SecondCase, TextFontHeight, 0, 0, 0);
-    PrintLines(ill3_15::SecondCaseMore, TextFontHeight, 0, 0, 0);
-}
+void Text3_15Page4() { PrintPage(ill3_15::Page4); }
 
-// The first paragraph of the second case in grey; grey stays current.
-void Text3_15Page5() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
-    SetTextColor(ScreenDC, ill3_15::Grey);
-    PrintLines(ill3_15::SecondCase, TextFontHeight, 0, 0, 0);
-}
+void Text3_15Page5() { PrintPage(ill3_15::Page5); }

@@ -16,13 +16,11 @@
 #include <cmath>
 
 #include "chapters/ch03/ch03_part3.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 22;
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 // Pens of the illustration.
 enum : int {
@@ -42,17 +40,12 @@ void Pen(int slot) { SelectSlot(slot); }
 // A point marker: a white disc with a red rim over the lines under it.
 void Marker(double x, double y) { MarkWith(x, y, 3, 9, 14); }
 
-// Labels in Times normal 16, or in another height and style.
-void Labels(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }
-
-void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
-
 // Centre lines through (x, y): a horizontal one `across` design units to
 // either side and a vertical one `along` design units up and down (0 leaves
 // it out).
 void CrossLines(double x, double y, double across, double along) {
-    if (across > 0) Line(x - across * SX(), y, x + across * SX(), y);
-    if (along > 0) Line(x, y - along * SY(), x, y + along * SY());
+    if (across > 0) DrawLine(x - across * Sx(), y, x + across * Sx(), y);
+    if (along > 0) DrawLine(x, y - along * Sy(), x, y + along * Sy());
 }
 
 // An arc of the ellipse of centre (cx, cy): from its point on the line of
@@ -68,8 +61,8 @@ void EllipseArc(double cx, double cy, double a, double b, double k1, bool upper1
 // radius Length3.  1'' and 2'' in tx/tz 1 and 2, the horizontal crossings A
 // (lower) and B in tx/ty 10 and 11, C at WorkX3 with C'' at tz[3], 3' and
 // 4' at ty 1 and 2, the semi-axes in EllipseA and EllipseB.
-double R1() { return Length1 * SY(); }
-double R2() { return Length3 * SY(); }
+double R1() { return Length1 * Sy(); }
+double R2() { return Length3 * Sy(); }
 
 // The visible half of the ellipse (the half of smaller x, between the ends
 // beside 4' and 3').
@@ -79,26 +72,26 @@ void VisibleEllipseHalf() {
 }
 
 void Scene1Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.16  Пересечение  поверхностей");
+    SetCaption("    3.16  Пересечение  поверхностей");
     Length1 = 130;
     Length3 = 100;
-    OriginY = 300 * SY();
-    WorkX1 = 160 * SX();
-    WorkY2 = 150 * SY();
-    WorkY1 = 420 * SY();
-    WorkX2 = 225 * SX();
-    WorkY3 = 118 * SY();
+    OriginY = 300 * Sy();
+    WorkX1 = 160 * Sx();
+    WorkY2 = 150 * Sy();
+    WorkY1 = 420 * Sy();
+    WorkX2 = 225 * Sx();
+    WorkY3 = 118 * Sy();
     Pen(Outline);
     CircleOutline(WorkX1, WorkY2, R1());
     CircleOutline(WorkX1, WorkY1, R1());
     CircleOutline(WorkX2, WorkY3, R2());
     CircleOutline(WorkX2, WorkY1, R2());
     Pen(Centre);
-    Line(WorkX1 - 140 * SX(), WorkY2, WorkX1 + 140 * SX(), WorkY2);
-    Line(WorkX1 - 140 * SX(), WorkY1, WorkX1 + 140 * SX(), WorkY1);
-    Line(WorkX2 - 110 * SX(), WorkY3, WorkX2 + 110 * SX(), WorkY3);
-    Line(WorkX2 - 110 * SX(), WorkY1, WorkX2 + 110 * SX(), WorkY1);
-    Line(WorkX1, 560 * SY(), WorkX1, 10 * SY());
+    DrawLine(WorkX1 - 140 * Sx(), WorkY2, WorkX1 + 140 * Sx(), WorkY2);
+    DrawLine(WorkX1 - 140 * Sx(), WorkY1, WorkX1 + 140 * Sx(), WorkY1);
+    DrawLine(WorkX2 - 110 * Sx(), WorkY3, WorkX2 + 110 * Sx(), WorkY3);
+    DrawLine(WorkX2 - 110 * Sx(), WorkY1, WorkX2 + 110 * Sx(), WorkY1);
+    DrawLine(WorkX1, 560 * Sy(), WorkX1, 10 * Sy());
     CrossLines(WorkX2, WorkY3, 0, 110);
     CrossLines(WorkX2, WorkY1, 0, 110);
     SetTextColor(ScreenDC, 0);
@@ -112,10 +105,10 @@ void Scene1Step1() {
     tx[2] = IsectBX;
     tz[2] = IsectBY;
     Pen(Outline);
-    Line(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
     Marker(tx[1], tz[1]);
     Marker(tx[2], tz[2]);
-    Labels({{tx[1], tz[1], -3, -18, "1''"}, {tx[2], tz[2], 7, -3, "2''"}});
+    Labels(16, 0, {{tx[1], tz[1], -3, -18, "1''"}, {tx[2], tz[2], 7, -3, "2''"}});
 }
 
 void Scene1Step2() {
@@ -144,15 +137,15 @@ void Scene1Step3() {
     EllipseA = (tx[2] - tx[1]) / 2;
     WorkX3 = (tx[1] + tx[2]) / 2;
     Pen(Link);
-    Line(tx[1], tz[1], tx[1], WorkY1);
-    Line(tx[2], tz[2], tx[2], WorkY1);
+    DrawLine(tx[1], tz[1], tx[1], WorkY1);
+    DrawLine(tx[2], tz[2], tx[2], WorkY1);
     Pen(MarkPen);
-    Line(tx[1], WorkY1, tx[2], WorkY1);
+    DrawLine(tx[1], WorkY1, tx[2], WorkY1);
     Marker(tx[1], tz[1]);
     Marker(tx[2], tz[2]);
     Marker(tx[1], WorkY1);
     Marker(tx[2], WorkY1);
-    Labels({{tx[1], WorkY1, 4, 3, "1'"}, {tx[2], WorkY1, -14, 3, "2'"}});
+    Labels(16, 0, {{tx[1], WorkY1, 4, 3, "1'"}, {tx[2], WorkY1, -14, 3, "2'"}});
 }
 
 void Scene1Step4() {
@@ -162,28 +155,28 @@ void Scene1Step4() {
     ty[1] = WorkY1 + EllipseB;
     ty[2] = WorkY1 - EllipseB;
     Pen(Link);
-    Line(WorkX3, tz[3], WorkX3, WorkY1);
+    DrawLine(WorkX3, tz[3], WorkX3, WorkY1);
     Marker(WorkX3, tz[3]);
     Marker(WorkX3, WorkY1);
-    DrawLabelGroup(18, 0, 3, {{WorkX3, tz[3], 4, -17, "C''"}, {WorkX3, WorkY1, 5, -18, "C'"}});
+    Labels(18, 0, 3, {{WorkX3, tz[3], 4, -17, "C''"}, {WorkX3, WorkY1, 5, -18, "C'"}});
 }
 
 void Scene1Step5() {
     Pen(Leader);
-    DrawLine(WorkX3, ty[2], WorkX3 + 20 * SX(), ty[2] - 30 * SY());
-    LineTo(ScreenDC, Trunc(WorkX3 + 40 * SX()), Trunc(ty[2] - 30 * SY()));
-    DrawLine(WorkX3, ty[1], WorkX3 + 20 * SX(), ty[1] + 30 * SY());
-    LineTo(ScreenDC, Trunc(WorkX3 + 40 * SX()), Trunc(ty[1] + 30 * SY()));
+    DrawLine(WorkX3, ty[2], WorkX3 + 20 * Sx(), ty[2] - 30 * Sy());
+    LineTo(ScreenDC, Trunc(WorkX3 + 40 * Sx()), Trunc(ty[2] - 30 * Sy()));
+    DrawLine(WorkX3, ty[1], WorkX3 + 20 * Sx(), ty[1] + 30 * Sy());
+    LineTo(ScreenDC, Trunc(WorkX3 + 40 * Sx()), Trunc(ty[1] + 30 * Sy()));
     Pen(Outline);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
     Pen(MarkPen);
-    Line(WorkX3, ty[1], WorkX3, ty[2]);
+    DrawLine(WorkX3, ty[1], WorkX3, ty[2]);
     Marker(tx[1], WorkY1);
     Marker(tx[2], WorkY1);
     Marker(WorkX3, ty[1]);
     Marker(WorkX3, ty[2]);
     Marker(WorkX3, WorkY1);
-    Labels({{WorkX3, ty[1], 25, 12, "3'"}, {WorkX3, ty[2], 25, -48, "4'"}});
+    Labels(16, 0, {{WorkX3, ty[1], 25, 12, "3'"}, {WorkX3, ty[2], 25, -48, "4'"}});
 }
 
 void Scene1Step6() {
@@ -217,9 +210,9 @@ void Scene1Step8() {
     Length4 = std::sqrt(R1() * R1() - dx * dx);
     const double upper = WorkY1 - Length4, lower = WorkY1 + Length4;
     Pen(Link);
-    Line(tx[12], WorkY2, tx[12], WorkY2 + 25 * SY());
-    Line(tx[12], upper, tx[12], upper - 25 * SY());
-    Line(tx[12], lower, tx[12], lower - 25 * SY());
+    DrawLine(tx[12], WorkY2, tx[12], WorkY2 + 25 * Sy());
+    DrawLine(tx[12], upper, tx[12], upper - 25 * Sy());
+    DrawLine(tx[12], lower, tx[12], lower - 25 * Sy());
     Marker(tx[12], WorkY2);
     Marker(tx[12], upper);
     Marker(tx[12], lower);
@@ -231,18 +224,18 @@ void Scene1Step8() {
 // at OriginY and its base corners at tx 1 and 2.  The left contour
 // generator meets the sphere's outline in tx/tz 3 (lower) and 4 (upper);
 // their mirror images in the axis are tx 5 and 6.
-double ConeR() { return Length1 * SY(); }
-double SphereR() { return Length3 * SY(); }
+double ConeR() { return Length1 * Sy(); }
+double SphereR() { return Length3 * Sy(); }
 
 void Scene2Step9() {
-    WorkX1 += 40 * SX();
-    WorkY2 += 30 * SY();
+    WorkX1 += 40 * Sx();
+    WorkY2 += 30 * Sy();
     Length1 = 120;
     Length3 = 90;
-    AnswerTop = 25 * SY();
-    OriginY = 280 * SY();
-    tx[1] = WorkX1 - 120 * SX();
-    tx[2] = WorkX1 + 120 * SX();
+    AnswerTop = 25 * Sy();
+    OriginY = 280 * Sy();
+    tx[1] = WorkX1 - 120 * Sx();
+    tx[2] = WorkX1 + 120 * Sx();
     ClearScreen();
     Pen(Outline);
     CircleOutline(WorkX1, WorkY1, ConeR());
@@ -252,7 +245,7 @@ void Scene2Step9() {
     CircleOutline(WorkX1, WorkY2, SphereR());
     CircleOutline(WorkX1, WorkY1, SphereR());
     Pen(Centre);
-    Line(WorkX1, 15 * SY(), WorkX1, 290 * SY());
+    DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
     CrossLines(WorkX1, WorkY1, 130, 130);
     CrossLines(WorkX1, WorkY2, 100, 0);
     Text3_16Page2();
@@ -268,36 +261,36 @@ void Scene2Step10() {
     tx[5] = 2 * WorkX1 - tx[3];
     tx[6] = 2 * WorkX1 - tx[4];
     Pen(Outline);
-    Line(tx[3], tz[3], tx[5], tz[3]);
-    Line(tx[4], tz[4], tx[6], tz[4]);
+    DrawLine(tx[3], tz[3], tx[5], tz[3]);
+    DrawLine(tx[4], tz[4], tx[6], tz[4]);
 }
 
 void Scene2Step11() {
     Pen(Erase);
-    Line(tx[1], OriginY, WorkX1, AnswerTop);
-    Line(tx[2], OriginY, WorkX1, AnswerTop);
+    DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
+    DrawLine(tx[2], OriginY, WorkX1, AnswerTop);
     CircleOutline(WorkX1, WorkY2, SphereR());
     Pen(Outline);
-    Line(tx[1], OriginY, tx[3], tz[3]);
-    Line(WorkX1, AnswerTop, tx[4], tz[4]);
-    Line(tx[2], OriginY, tx[5], tz[3]);
-    Line(WorkX1, AnswerTop, tx[6], tz[4]);
+    DrawLine(tx[1], OriginY, tx[3], tz[3]);
+    DrawLine(WorkX1, AnswerTop, tx[4], tz[4]);
+    DrawLine(tx[2], OriginY, tx[5], tz[3]);
+    DrawLine(WorkX1, AnswerTop, tx[6], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[4], tz[4], tx[3], tz[3]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[5], tz[3], tx[6], tz[4]);
     Pen(Hidden);
-    Line(tx[3], tz[3], tx[4], tz[4]);
-    Line(tx[5], tz[3], tx[6], tz[4]);
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    DrawLine(tx[5], tz[3], tx[6], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[6], tz[4], tx[4], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[3], tz[3], tx[5], tz[3]);
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order of steps 9 and 10.
     Pen(Centre);
-    Line(WorkX1, 15 * SY(), WorkX1, 290 * SY());
+    DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
     CrossLines(WorkX1, WorkY2, 100, 0);
     Pen(Outline);
-    Line(tx[3], tz[3], tx[5], tz[3]);
-    Line(tx[4], tz[4], tx[6], tz[4]);
+    DrawLine(tx[3], tz[3], tx[5], tz[3]);
+    DrawLine(tx[4], tz[4], tx[6], tz[4]);
 }
 
 void Scene2Step12() {
@@ -308,13 +301,16 @@ void Scene2Step12() {
     Pen(Hidden);
     CircleOutline(WorkX1, WorkY1, Length5);
     Pen(Link);
-    Line(tx[6], tz[4], tx[6], WorkY1);
-    Line(tx[5], tz[3], tx[5], WorkY1);
+    DrawLine(tx[6], tz[4], tx[6], WorkY1);
+    DrawLine(tx[5], tz[3], tx[5], WorkY1);
     Marker(tx[6], tz[4]);
     Marker(tx[5], tz[3]);
     Marker(tx[6], WorkY1);
     Marker(tx[5], WorkY1);
-    Labels({{tx[6], tz[4], 5, -16, "1''"}, {tx[5], tz[3], 7, -10, "2''"}, {tx[6], WorkY1, 4, 2, "1'"},
+    Labels(16, 0,
+           {{tx[6], tz[4], 5, -16, "1''"},
+            {tx[5], tz[3], 7, -10, "2''"},
+            {tx[6], WorkY1, 4, 2, "1'"},
             {tx[5], WorkY1, -15, 2, "2'"}});
 }
 
@@ -325,58 +321,58 @@ void Scene2Step12() {
 // RandomValue and WorkX13 (cylinder 1) and WorkX14 and WorkX15 (cylinder 2).
 // The base circles cross in 1' and 2' (tx/ty 1 and 2).
 void Scene3Step13() {
-    OriginY = 250 * SY();
-    AnswerTop = 20 * SY();
-    WorkX1 = 200 * SX();
-    WorkY1 = 400 * SY();
-    WorkX2 = 280 * SX();
-    WorkY2 = 440 * SY();
+    OriginY = 250 * Sy();
+    AnswerTop = 20 * Sy();
+    WorkX1 = 200 * Sx();
+    WorkY1 = 400 * Sy();
+    WorkX2 = 280 * Sx();
+    WorkY2 = 440 * Sy();
     Length3 = 130;
     Length4 = 110;
-    RandomValue = 70 * SX();
-    WorkX13 = 330 * SX();
-    WorkX14 = 170 * SX();
-    WorkX15 = 390 * SX();
+    RandomValue = 70 * Sx();
+    WorkX13 = 330 * Sx();
+    WorkX14 = 170 * Sx();
+    WorkX15 = 390 * Sx();
     ClearScreen();
     Pen(Outline);
-    CircleOutline(WorkX1, WorkY1, Length3 * SY());
-    CircleOutline(WorkX2, WorkY2, Length4 * SY());
+    CircleOutline(WorkX1, WorkY1, Length3 * Sy());
+    CircleOutline(WorkX2, WorkY2, Length4 * Sy());
     Rectangle(ScreenDC, Trunc(RandomValue), Trunc(OriginY), Trunc(WorkX15), Trunc(AnswerTop));
     Pen(Hidden);
-    Line(WorkX13, OriginY, WorkX13, AnswerTop);
-    Line(WorkX14, OriginY, WorkX14, AnswerTop);
+    DrawLine(WorkX13, OriginY, WorkX13, AnswerTop);
+    DrawLine(WorkX14, OriginY, WorkX14, AnswerTop);
     Pen(Centre);
-    Line(WorkX1, 260 * SY(), WorkX1, 10 * SY());
-    Line(WorkX2, 260 * SY(), WorkX2, 10 * SY());
+    DrawLine(WorkX1, 260 * Sy(), WorkX1, 10 * Sy());
+    DrawLine(WorkX2, 260 * Sy(), WorkX2, 10 * Sy());
     CrossLines(WorkX1, WorkY1, 140, 140);
     CrossLines(WorkX2, WorkY2, 120, 120);
     Text3_16Page3();
 }
 
 void Scene3Step14() {
-    IntersectCircles(WorkX1, WorkY1, Length3 * SY(), WorkX2, WorkY2, Length4 * SY());
+    IntersectCircles(WorkX1, WorkY1, Length3 * Sy(), WorkX2, WorkY2, Length4 * Sy());
     tx[1] = IsectAX;
     ty[1] = IsectAY;
     tx[2] = IsectBX;
     ty[2] = IsectBY;
     Marker(tx[1], ty[1]);
     Marker(tx[2], ty[2]);
-    Labels({{tx[1], ty[1], -4, 3, "1'"}, {tx[2], ty[2], 6, -15, "2'"}});
+    Labels(16, 0, {{tx[1], ty[1], -4, 3, "1'"}, {tx[2], ty[2], 6, -15, "2'"}});
 }
 
 void Scene3Step15() {
     Pen(Link);
-    Line(tx[1], ty[1], tx[1], OriginY);
-    Line(tx[2], ty[2], tx[2], OriginY);
+    DrawLine(tx[1], ty[1], tx[1], OriginY);
+    DrawLine(tx[2], ty[2], tx[2], OriginY);
     Pen(Common);
-    Line(tx[1], OriginY, tx[1], AnswerTop);
+    DrawLine(tx[1], OriginY, tx[1], AnswerTop);
     Pen(CommonHidden);
-    Line(tx[2], OriginY, tx[2], AnswerTop);
+    DrawLine(tx[2], OriginY, tx[2], AnswerTop);
     Marker(tx[1], ty[1]);
     Marker(tx[2], ty[2]);
     Marker(tx[1], OriginY);
     Marker(tx[2], OriginY);
-    Labels({{tx[1], OriginY, 6, 3, "1''"}, {tx[2], OriginY, 6, 3, "2''"}});
+    Labels(16, 0, {{tx[1], OriginY, 6, 3, "1''"}, {tx[2], OriginY, 6, 3, "2''"}});
 }
 
 // ---------------------------------------------------------------- scene 4
@@ -387,17 +383,17 @@ void Scene3Step15() {
 // (cone 1), WorkX14 and WorkX15 (cone 2).  The contour generators of cone 2
 // touch its base circle in T1, T2 (tx/ty 10 and 11); the base circles
 // cross in 1' (tx/ty 3, the lower point) and 2' (tx/ty 4).
-double Cone1R() { return Length1 * SX(); }
-double Cone2R() { return EllipseA * SX(); }
+double Cone1R() { return Length1 * Sx(); }
+double Cone2R() { return EllipseA * Sx(); }
 
 void Scene4Step16() {
-    WorkX1 = 290 * SX();
-    AnswerTop = 20 * SY();
-    OriginY = 250 * SY();
+    WorkX1 = 290 * Sx();
+    AnswerTop = 20 * Sy();
+    OriginY = 250 * Sy();
     Length1 = 130;
     EllipseA = 120;
-    WorkX2 = 150 * SX();
-    WorkY2 = 435 * SY();
+    WorkX2 = 150 * Sx();
+    WorkY2 = 435 * Sy();
     RandomValue = WorkX1 - Cone1R();
     WorkX13 = WorkX1 + Cone1R();
     WorkX14 = WorkX2 - Cone2R();
@@ -415,10 +411,10 @@ void Scene4Step16() {
     LineTo(ScreenDC, Trunc(WorkX13), Trunc(OriginY));
     DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
     LineTo(ScreenDC, Trunc(WorkX15), Trunc(OriginY));
-    Line(WorkX14, OriginY, WorkX13, OriginY);
-    Line(WorkX1, WorkY1, tx[10], ty[10]);
-    Line(WorkX1, WorkY1, tx[11], ty[11]);
-    DrawLabelGroup(19, 0, 3, {{WorkX1, AnswerTop, 8, -12, "S''"}, {WorkX1, WorkY1, 8, -10, "S'"}});
+    DrawLine(WorkX14, OriginY, WorkX13, OriginY);
+    DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
+    DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
+    Labels(19, 0, 3, {{WorkX1, AnswerTop, 8, -12, "S''"}, {WorkX1, WorkY1, 8, -10, "S'"}});
     Text3_16Page4();
 }
 
@@ -430,25 +426,25 @@ void Scene4Step17() {
     ty[3] = IsectBY;
     Marker(tx[3], ty[3]);
     Marker(tx[4], ty[4]);
-    Labels({{tx[4], ty[4], -4, 6, "2'"}, {tx[3], ty[3], -3, 4, "1'"}});
+    Labels(16, 0, {{tx[4], ty[4], -4, 6, "2'"}, {tx[3], ty[3], -3, 4, "1'"}});
 }
 
 void Scene4Step18() {
     Pen(Link);
-    Line(tx[3], ty[3], tx[3], OriginY);
-    Line(tx[4], ty[4], tx[4], OriginY);
+    DrawLine(tx[3], ty[3], tx[3], OriginY);
+    DrawLine(tx[4], ty[4], tx[4], OriginY);
     Marker(tx[3], OriginY);
     Marker(tx[4], OriginY);
     Marker(tx[3], ty[3]);
     Marker(tx[4], ty[4]);
-    Labels({{tx[3], OriginY, 6, 3, "1''"}, {tx[4], OriginY, 6, 3, "2''"}});
+    Labels(16, 0, {{tx[3], OriginY, 6, 3, "1''"}, {tx[4], OriginY, 6, 3, "2''"}});
 }
 
 void CommonGenerators() {
-    Line(WorkX1, AnswerTop, tx[3], OriginY);
-    Line(WorkX1, AnswerTop, tx[4], OriginY);
-    Line(WorkX1, WorkY1, tx[3], ty[3]);
-    Line(WorkX1, WorkY1, tx[4], ty[4]);
+    DrawLine(WorkX1, AnswerTop, tx[3], OriginY);
+    DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
+    DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
+    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
 }
 
 void Scene4Step19() {
@@ -464,46 +460,46 @@ void Scene4Step20() {
     Pen(Erase);
     CircleOutline(WorkX1, WorkY1, Cone1R());
     CircleOutline(WorkX2, WorkY2, Cone2R());
-    Line(WorkX1, WorkY1, tx[10], ty[10]);
-    Line(WorkX1, WorkY1, tx[11], ty[11]);
+    DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
+    DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
     Pen(Outline);
     CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[4], ty[4], tx[3], ty[3]);
     CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[3], ty[3], tx[4], ty[4]);
     Pen(Hidden);
     CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[4], ty[4], tx[3], ty[3]);
     CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[3], ty[3], tx[4], ty[4]);
-    Line(WorkX1, WorkY1, tx[10], ty[10]);
-    Line(WorkX1, WorkY1, tx[11], ty[11]);
+    DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
+    DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
     // The white lines also took pixels of the linking lines where they
     // cross them: draw those again, as step 18 did, under the generators.
     Pen(Link);
-    Line(tx[3], ty[3], tx[3], OriginY);
-    Line(tx[4], ty[4], tx[4], OriginY);
+    DrawLine(tx[3], ty[3], tx[3], OriginY);
+    DrawLine(tx[4], ty[4], tx[4], OriginY);
     Pen(Common);
-    Line(WorkX1, WorkY1, tx[3], ty[3]);
-    Line(WorkX1, WorkY1, tx[4], ty[4]);
+    DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
+    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
     Marker(tx[3], ty[3]);
     Marker(tx[4], ty[4]);
 }
 
 void Scene4Step21() {
     Pen(Erase);
-    Line(WorkX1, AnswerTop, tx[4], OriginY);
-    Line(RandomValue, OriginY, WorkX1, AnswerTop);
-    Line(WorkX15, OriginY, WorkX1, AnswerTop);
+    DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
+    DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
+    DrawLine(WorkX15, OriginY, WorkX1, AnswerTop);
     Pen(CommonHidden);
-    Line(WorkX1, AnswerTop, tx[4], OriginY);
+    DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
     Pen(Hidden);
-    Line(RandomValue, OriginY, WorkX1, AnswerTop);
-    Line(WorkX15, OriginY, WorkX1, AnswerTop);
+    DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
+    DrawLine(WorkX15, OriginY, WorkX1, AnswerTop);
     // The white lines above also took pixels of the base line at their feet
     // and of the visible contours and S''1'' near the apex: draw those again.
     Pen(Outline);
-    Line(WorkX14, OriginY, WorkX1, AnswerTop);
-    Line(WorkX1, AnswerTop, WorkX13, OriginY);
-    Line(WorkX14, OriginY, WorkX13, OriginY);
+    DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
+    DrawLine(WorkX1, AnswerTop, WorkX13, OriginY);
+    DrawLine(WorkX14, OriginY, WorkX13, OriginY);
     Pen(Common);
-    Line(WorkX1, AnswerTop, tx[3], OriginY);
+    DrawLine(WorkX1, AnswerTop, tx[3], OriginY);
     Marker(tx[4], OriginY);
     Marker(tx[3], OriginY);
 }
@@ -513,11 +509,12 @@ void Scene4Step21() {
 // 1.15, 20 * TextScaleY above 1.65; and their shift, -10 * ScaleX above 1.65.
 int PageHeight() { return BandedFontHeightFrom(20, 21, 21, 21, 20); }
 
+// The lines of a page in the body height, in the text colour in force.
 template <int N>
-void PrintPage(const TextLine (&lines)[N]) {
+void PrintPageLines(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
     TextFontHeight = (short)PageHeight();
-    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * SX()) : 0;
+    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * Sx()) : 0;
     PrintLines(lines, TextFontHeight, 0, 0, TextShiftX);
 }
 
@@ -558,10 +555,10 @@ constexpr TextLine Page4[] = {
 
 }  // namespace
 
-void Text3_16Page1() { PrintPage(Page1); }
-void Text3_16Page2() { PrintPage(Page2); }
-void Text3_16Page3() { PrintPage(Page3); }
-void Text3_16Page4() { PrintPage(Page4); }
+void Text3_16Page1() { PrintPageLines(Page1); }
+void Text3_16Page2() { PrintPageLines(Page2); }
+void Text3_16Page3() { PrintPageLines(Page3); }
+void Text3_16Page4() { PrintPageLines(Page4); }
 
 void Illustration3_16() {
     if (StepIndex == StepCount) return;

@@ -7,6 +7,7 @@
 // After the page of question q is drawn StepIndex equals q, which is how the
 // click handler and the score panel know the question on the screen.
 #include "chapters/ch03/ch03_part3.h"
+#include "kit/drawing.h"
 
 short ExerciseMode3_17 = 0;
 
@@ -27,8 +28,6 @@ constexpr int RightEntries[] = {
     18, 21,       // 4
     22, 24,       // 5
 };
-
-double SY() { return (double)ScaleY; }
 
 // ------------------------------------------------------ the statement page
 // The statement rows as tables of pieces (PieceFont in the kit).
@@ -53,13 +52,13 @@ const StatementRow Question1[7] = {
     MakeStatementRow(Row4), MakeStatementRow(Row5), MakeStatementRow(Row6)};
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.17  Вопросы  и  упражнения");
+    SetCaption("    3.17  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode3_17 = 1;
     ClearScreen();
     DrawStatementBand(AnswerRowTop6.data(), 6);
     SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Какие  из  утверждений  являются  правильными ?");
     ReleaseFont();
     for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], AnswerRowTop6[k]);

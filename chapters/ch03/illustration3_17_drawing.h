@@ -15,15 +15,9 @@
 #include <initializer_list>
 
 #include "chapters/ch03/ch03_part3.h"
+#include "kit/drawing.h"
 
 namespace quiz3_17 {
-
-inline double SX() { return (double)ScaleX; }
-inline double SY() { return (double)ScaleY; }
-
-struct Pt {
-    double x, y;
-};
 
 // The origin of the drawing being drawn.
 inline double BoxX = 0, BoxY = 0;
@@ -37,7 +31,7 @@ inline void UseBox4(int k) {
     BoxY = Slot4MidY[k];
 }
 
-inline Pt P(double x, double y) { return {BoxX + x * SX(), BoxY + y * SY()}; }
+inline Pt P(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
 inline Pt O() { return {BoxX, BoxY}; }
 // A point of space: its frontal (f) and horizontal (h) projections.
 struct Sp {
@@ -45,13 +39,9 @@ struct Sp {
 };
 inline Sp S3(double x, double yf, double yh) { return {P(x, yf), P(x, yh)}; }
 
-inline double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
-// The meeting point of the line through a of slope ka and the line through
-// b of slope kb.
-inline Pt Meet(Pt a, double ka, Pt b, double kb) {
-    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
-    return {LineIsectX, LineIsectY};
-}
+// The points are the kit's Pt; slopes and crossings of lines through them
+// are the kit's Slope and Meet.
+using ::Meet;
 // Line a1a2 (through a1) meets line b1b2 (through b1).
 inline Pt Meet(Pt a1, Pt a2, Pt b1, Pt b2) { return Meet(a1, Slope(a1, a2), b1, Slope(b1, b2)); }
 // The point at device x of the line through p of slope k.
@@ -64,7 +54,7 @@ inline Pt AtY(Pt a, Pt b, double y) { return AtY(a, Slope(a, b), y); }
 // ta * a + tb * b, coordinate by coordinate.
 inline Pt Mix(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb * b.x, ta * a.y + tb * b.y}; }
 // A point plus a design offset.
-inline Pt Off(Pt p, double dx, double dy) { return {p.x + dx * SX(), p.y + dy * SY()}; }
+inline Pt Off(Pt p, double dx, double dy) { return {p.x + dx * Sx(), p.y + dy * Sy()}; }
 // The point of the axis below or above p.
 inline Pt OnAxis(Pt p) { return {p.x, BoxY}; }
 
@@ -84,12 +74,6 @@ enum : int {
 
 inline void Use(int slot) { SelectSlot(slot); }
 
-inline void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-inline void Path(std::initializer_list<Pt> pts) {
-    const Pt* p = pts.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
 // The traces of a plane as one polyline F'' -> X -> H'.
 inline void Traces(Pt f, Pt x, Pt h) { Path({f, x, h}); }
 // A filled polygon in the current pen and brush.
@@ -104,16 +88,12 @@ inline void FillPoly(std::initializer_list<Pt> pts) {
 }
 // The axis of the drawing from design x1 to x2.
 inline void Axis(double x1, double x2) { Line(P(x1, 0), P(x2, 0)); }
-// Point marks of radius r design units in the current pen and brush.
-inline void Marks(double r, std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) DrawCircle(p.x, p.y, r * SY());
-}
 
 // A label at a point plus a design offset.
 inline OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
-inline void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
-inline void Upright(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 0, labels); }
-inline void SymbolFace(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 1, 0, labels); }
+inline void Italic(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 3, labels); }
+inline void Upright(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 0, labels); }
+inline void SymbolFace(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 1, 0, labels); }
 
 // A trace name of three pieces, each at its own design offset from the
 // point p: the letter ("f" or "h") in italic, the subscript "0" in Times
@@ -128,9 +108,9 @@ struct TraceName {
 };
 inline void TraceNames(double letterH, double subH, double planeH, std::initializer_list<TraceName> names) {
     for (const TraceName& n : names) {
-        DrawLabelGroup(letterH, 0, 3, {At(n.p, n.lx, n.ly, n.letter)});
-        DrawLabelGroup(subH, 0, 0, {At(n.p, n.zx, n.zy, "0")});
-        DrawLabelGroup(planeH, 1, 0, {At(n.p, n.px, n.py, n.plane)});
+        Labels(letterH, 0, 3, {At(n.p, n.lx, n.ly, n.letter)});
+        Labels(subH, 0, 0, {At(n.p, n.zx, n.zy, "0")});
+        Labels(planeH, 1, 0, {At(n.p, n.px, n.py, n.plane)});
     }
 }
 
@@ -138,7 +118,7 @@ inline void TraceNames(double letterH, double subH, double planeH, std::initiali
 // style, in black.
 inline void HeadingText(double x, double y, const char* text, int style = 0) {
     SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(25 * SY()), 0, style);
+    SelectFont(0, Trunc(25 * Sy()), 0, style);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
 }

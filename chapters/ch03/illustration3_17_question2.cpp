@@ -25,7 +25,7 @@ void Drawing1() {
     Use(Thin);
     Axis(15, 190);
     Line(aF, aH);
-    Marks(3, {aF, aH});
+    Dots({aF, aH}, 3);
     Italic(20, {At(f, 8, -4, "f"), At(h, 15, -10, "h"), At(p.h, -10, 5, "a'"), At(O(), 55, -47, "a''"),
                 At(aF, -10, -23, "A''"), At(aH, -6, 5, "A'")});
     Upright(14, {At(f, 15, 6, "0"), At(h, 25, 0, "0")});
@@ -46,7 +46,7 @@ void Drawing2() {
     Use(Thin);
     Axis(10, 195);
     Line(aF, aH);
-    Marks(3, {aF, aH});
+    Dots({aF, aH}, 3);
     Italic(20, {At(f, 18, -19, "f"), At(h, -23, -20, "h"), At(q.h, -30, -28, "a'"), At(q.f, -40, 10, "a''"),
                 At(aH, -6, 5, "A'"), At(aF, -6, -25, "A''")});
     Upright(14, {At(f, 24, -7, "0"), At(h, -13, -10, "0")});
@@ -70,7 +70,7 @@ void Drawing3() {
     Use(Thin);
     Axis(10, 195);
     Path({nF, nH, aH, aF});
-    Marks(3, {aF, aH});
+    Dots({aF, aH}, 3);
     Italic(20, {At(f, -14, -2, "f"), At(h, 18, -18, "h"), At({q.f.x, BoxY}, -20, -53, "a''"),
                 At(q.h, -30, -30, "a'"), At(aF, -23, 4, "A''"), At(aH, -12, 4, "A'")});
     Upright(14, {At(f, -7, 8, "0"), At(h, 28, -8, "0")});
@@ -99,8 +99,8 @@ void Drawing4() {
     Use(White);
     Path({oneF, oneH, twoH, twoF});
     Line(aF, aH);
-    Marks(3, {aH, aF});
-    Marks(2, {s.h, s.f, p.h, p.f, q.h, q.f});
+    Dots({aH, aF}, 3);
+    Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
     Italic(18, {At(s.f, -20, -10, "S''"), At(p.f, -3, 2, "P''"), At(q.f, -5, 4, "Q''"), At(s.h, -17, -10, "S'"),
                 At(p.h, 12, -7, "P'"), At(q.h, 5, -10, "Q'"), At(aF, -23, 0, "A''"), At(aH, -17, 3, "A'")});
     Italic(20, {At(u.f, 25, -10, "a''"), At(u.h, 10, -2, "a'")});
@@ -130,8 +130,8 @@ void Drawing5() {
     Use(White);
     Path({oneH, oneF, twoF, twoH});
     Path({oneF, aF, aH});
-    Marks(3, {aF, aH});
-    Marks(2, {s.h, s.f, p.h, p.f, q.h, q.f});
+    Dots({aF, aH}, 3);
+    Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
     Italic(18, {At(s.f, -23, -10, "S''"), At(p.f, -3, 2, "P''"), At(q.f, 6, -18, "Q''"), At(s.h, -19, -10, "S'"),
                 At(p.h, 10, -10, "P'"), At(q.h, 6, -10, "Q'"), At(aF, -24, 1, "A''"), At(aH, -13, 3, "A'")});
     Italic(20, {At(O(), 175, -37, "a''"), At(O(), 170, 37, "a'")});
@@ -154,8 +154,8 @@ void Drawing6() {
     Use(Thin);
     Use(White);
     Line(a.f, a.h);
-    Marks(2, {s.f, p.f, q.f, s.h, p.h, q.h});
-    Marks(3, {a.h, a.f});
+    Dots({s.f, p.f, q.f, s.h, p.h, q.h}, 2);
+    Dots({a.h, a.f}, 3);
     Italic(18, {At(s.f, -23, -3, "S''"), At(p.f, -5, -20, "P''"), At(q.f, -20, 3, "Q''"), At(s.h, -19, -10, "S'"),
                 At(p.h, 12, -8, "P'"), At(q.h, 6, -10, "Q'"), At(a.f, -23, 5, "A''"), At(a.h, 8, -21, "A'")});
     Italic(20, {At(u.f, 10, -23, "a''"), At(u.h, 10, 0, "a'")});
@@ -176,7 +176,7 @@ void LetterBetween(double x, double y, const char* letter, int h, double beforeX
     const PageFont upright = {h, 0, 0}, italic = {h, 0, 3};
     const double lo = TextInk(upright, DevX(beforeX), before).right + 0.2 * h;
     const double hi = TextInk(upright, DevX(afterX), after).left - 0.2 * h;
-    PrintPiece(italic, FitPieceInto(italic, letter, x * (double)ScaleX, lo, hi), y * SY(), letter);
+    PrintPiece(italic, FitPieceInto(italic, letter, x * (double)ScaleX, lo, hi), y * Sy(), letter);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void DrawQuiz3_17Question2() {
     Drawing6();
     DrawDoneButton(0);
     SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(9), HeadingStart);
     TextAt(DevX(360), DevY(9), HeadingEnd);
     TextAt(DevX(200), DevY(34), SecondStart);
@@ -201,7 +201,7 @@ void DrawQuiz3_17Question2() {
     // The letters A and a stand between the words before and after them,
     // a blank clear of each (at 335 and 420 they would touch the word
     // before them).
-    const int h = Trunc(25 * SY());
+    const int h = Trunc(25 * Sy());
     LetterBetween(335, 9, "А", h, 40, HeadingStart, 360, HeadingEnd);
     LetterBetween(420, 34, "a", h, 200, SecondStart, 440, SecondEnd);
 }

@@ -34,7 +34,7 @@ void Drawing1() {
     Axis(8, 200);
     Line(kF, kH);
     Line(lF, lH);
-    Marks(3, {kF, lF, kH, lH});
+    Dots({kF, lF, kH, lH}, 3);
     Italic(19, {At(a.f, -20, -8, "A''"), At(b.f, 4, -6, "B''"), At(c.f, 7, -9, "C''"), At(a.h, -18, -8, "A'"),
                 At(b.h, 4, -6, "B'"), At(c.h, 9, -8, "C'"), At(f, 23, -10, "f"), At(h, -40, -18, "h")});
     Upright(13, {At(f, 28, 0, "0"), At(h, -31, -8, "0")});
@@ -71,7 +71,7 @@ void Drawing2() {
     Axis(8, 200);
     Line(mF, mH);
     Line(nH, nF);
-    Marks(3, {mF, nH, mH, nF});
+    Dots({mF, nH, mH, nF}, 3);
     Path({j, Off(j, -15, -10), Off(j, -55, -10)});
     Path({k, Off(k, 25, 30), Off(k, 65, 30)});
     Names({{fS, "f", -39, -5, -34, 5, "(S)", -26, -6},
@@ -88,7 +88,7 @@ void Drawing3() {
     const double s = 50.0 / 90.0;
     const Pt fS = P(40, -70), xS = P(100, 0), hS = P(190, 50);
     const Pt fW = P(140, -72), xW = P(30, 0), hW = P(150, 120 * s);
-    const Pt nF = Meet(fS, Slope(fS, xS), fW, (-10 * SY()) / (33 * SX()));
+    const Pt nF = Meet(fS, Slope(fS, xS), fW, (-10 * Sy()) / (33 * Sx()));
     const Pt nH = OnAxis(nF);
     const double kh = Slope(xS, hS);
 
@@ -99,13 +99,13 @@ void Drawing3() {
     Line(nH, AtX(nH, kh, P(190, 0).x));
     Line(nF, {P(190, 0).x, nF.y});
     Use(Extension);
-    Line(nF, {nF.x - 45 * SX(), nF.y});
-    Line(nH, AtX(nH, kh, nH.x - 45 * SX()));
+    Line(nF, {nF.x - 45 * Sx(), nF.y});
+    Line(nH, AtX(nH, kh, nH.x - 45 * Sx()));
     Use(Thin);
     Use(White);
     Axis(8, 200);
     Line(nF, nH);
-    Marks(3, {nF, nH});
+    Dots({nF, nH}, 3);
     Names({{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
            {fW, "f", 4, -3, 9, 7, "(W)", 17, -4},
            {hS, "h", -29, -35, -20, -25, "(S)", -12, -36},
@@ -165,8 +165,8 @@ void Drawing4() {
     Line(fourF, fourH);
     Line(threeH, fourH);
     Line(lF, lH);
-    Marks(2, {oneF, twoF, oneH, twoH, threeF, fourF, threeH, fourH});
-    Marks(3, {kH, kF, lH, lF});
+    Dots({oneF, twoF, oneH, twoH, threeF, fourF, threeH, fourH}, 2);
+    Dots({kH, kF, lH, lF}, 3);
     Italic(18, {At(a.f, -22, -10, "A''"), At(b.f, -13, -15, "B''"), At(c.f, 6, -8, "C''"), At(a.h, -17, -10, "A'"),
                 At(b.h, -22, -5, "B'"), At(c.h, 4, -4, "C'"), At(d.f, -22, -10, "D''"), At(e.f, 9, -10, "E''"),
                 At(f.f, -5, -21, "F''"), At(d.h, -18, -10, "D'"), At(e.h, -4, -16, "E'"), At(f.h, -5, -21, "F'")});
@@ -210,8 +210,8 @@ void Drawing5() {
     Line(pt1.f, kF);
     Line(pt5.f, lF);
     Line(pt7.f, lF);
-    Marks(2, {pt1.f, pt1.h, pt5.f, pt5.h, pt2.f, pt2.h, pt3.f, pt3.h, pt4.f, pt4.h, pt7.h, pt7.f});
-    Marks(3, {kF, lF});
+    Dots({pt1.f, pt1.h, pt5.f, pt5.h, pt2.f, pt2.h, pt3.f, pt3.h, pt4.f, pt4.h, pt7.h, pt7.f}, 2);
+    Dots({kF, lF}, 3);
     Italic(18, {At(a1.h, 10, 25, "a'"), At(a3.h, -3, 17, "b'"), At(a1.f, 10, -35, "a''"), At(a3.f, -10, 3, "b''"),
                 At(m2.f, -10, -17, "m''"), At(n2.f, -10, -17, "n''"), At(m2.h, -29, -11, "m'"),
                 At(n2.h, -25, -11, "n'")});
@@ -247,7 +247,7 @@ void Drawing6() {
     Axis(8, 200);
     Line(nH, nF);
     Line(mF, mH);
-    Marks(3, {nH, nF, mF, mH});
+    Dots({nH, nF, mF, mH}, 3);
     Names({{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
            {fW, "f", -46, -10, -41, 0, "(W)", -33, -11},
            {hS, "h", -29, -32, -20, -22, "(S)", -12, -33},

@@ -42,7 +42,7 @@ void Drawing1() {
     for (int i = 0; i < 3; ++i) Path({base[i], t1[i], t0[i], cut[i]});
     Use(White);
     Path({cut[2], Off(cut[2], 30, -30), Off(cut[2], 50, -30)});
-    Marks(2, {t0[0], t0[1], t0[2], t1[0], t1[1], t1[2], base[0], base[1], base[2], cut[0], cut[1], cut[2]});
+    Dots({t0[0], t0[1], t0[2], t1[0], t1[1], t1[2], base[0], base[1], base[2], cut[0], cut[1], cut[2]}, 2);
     Italic(18, {At(h, -21, -15, "h"), At(f, 0, 6, "f"), At(base[0], -17, -12, "A'"), At(base[1], -13, 2, "B'"),
                 At(base[2], -11, -19, "C'"), At(cut[0], -23, -5, "A''"), At(cut[1], -23, 1, "B''"),
                 At(cut[2], 32, -47, "C''")});
@@ -85,8 +85,9 @@ void Drawing2() {
     Use(White);
     Axis(10, 232);
     for (int i = 0; i < 4; ++i) Path({base[i], t1[i], t0[i], cut[i]});
-    Marks(2, {t0[0], t0[1], t0[2], t0[3], t1[0], t1[1], t1[2], t1[3], base[0], base[1], base[2], base[3], cut[0],
-              cut[1], cut[2], cut[3]});
+    Dots({t0[0], t0[1], t0[2], t0[3], t1[0], t1[1], t1[2], t1[3], base[0], base[1], base[2], base[3], cut[0],
+          cut[1], cut[2], cut[3]},
+         2);
     Italic(18, {At(h, 49, -48, "h"), At(f, 0, 6, "f")});
     Upright(13, {At(h, 59, -39, "0"), At(f, 6, 16, "0")});
 }
@@ -125,7 +126,7 @@ void Drawing3() {
     Line(twoF, twoH);
     Line(threeF, threeH);
     Path({s.h, Off(s.h, 20, 20), Off(s.h, 40, 20)});
-    Marks(2, {oneF, twoF, threeF, oneH, twoH, threeH});
+    Dots({oneF, twoF, threeF, oneH, twoH, threeH}, 2);
     Italic(18, {At(O(), 26, 62, "h"), At(f, 6, -10, "f"), At(a.h, -16, -10, "A'"), At(O(), 52, 1, "A''"),
                 At(b.h, 6, -6, "B'"), At(O(), 110, 1, "B''"), At(c.h, 5, -6, "C'"), At(O(), 203, -18, "C''"),
                 At(s.f, 10, -6, "S''"), At(s.h, 25, 2, "S'")});
@@ -161,7 +162,7 @@ void Drawing4() {
     Path({p1H, p2H, p3H, p4H, p1H});
     Use(Thin);
     Use(Black);
-    Marks(2, {s.h});
+    Dots({s.h}, 2);
     Use(White);
     Axis(8, 232);
     Line(p1F, p1H);
@@ -170,7 +171,7 @@ void Drawing4() {
     Line(oneF, oneH);
     Line(oneH, p2H);
     Line(oneH, p4H);
-    Marks(2, {p1F, p3F, {P(110, 0).x, g}, p1H, p3H, oneF, oneH, p2H, p4H});
+    Dots({p1F, p3F, {P(110, 0).x, g}, p1H, p3H, oneF, oneH, p2H, p4H}, 2);
     Italic(18, {At(O(), 199, 62, "h"), At(f, 26, -13, "f"), At(s.f, 11, -6, "S''"), At(s.h, 5, 2, "S'"),
                 At({BoxX, g}, 174, -17, "''")});
     Upright(19, {At({BoxX, g}, 164, -17, "Г")});

@@ -6,10 +6,9 @@
 // mode 2, in which the next "готово" moves on to the next question.  Nothing
 // is erased first.
 #include "chapters/ch03/ch03_part3.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double SY() { return (double)ScaleY; }
 
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT MarkPosition(int question, int k) {
@@ -23,7 +22,7 @@ POINT MarkPosition(int question, int k) {
 void Quiz3_17Score() {
     const int question = StepIndex;
     SetTextColor(ScreenDC, 255);
-    SelectFont(0, Trunc(28 * SY()), 0, 1);
+    SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz3_17Points(question, &right, &wrong);
     ScratchI = (short)right;

@@ -8,6 +8,7 @@
 // last two numbers exchanged (the arrangement an odd shuffle can reach), and
 // shows the number of moves and the time spent.
 #include "chapters/ch03/ch03_part3.h"
+#include "kit/drawing.h"
 
 short ExerciseMode3_18 = 0;
 short TileBoardSize3_18 = 0;
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int StepCount = 2;
 constexpr int SecondsPerDay = 24 * 3600;
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 // The tops of the size buttons for the sizes 3 to 7, design units.
 constexpr double ButtonTop[5] = {100, 185, 270, 355, 440};
@@ -61,25 +59,24 @@ void ComputeFrameCorners(int n) {
 
 // The x shift of a tile's number, so that one and two digits sit alike.
 double NumberShift(int number) {
-    if (number <= 9) return 10 * SX();
-    if (number == 21 || number == 23) return 2 * SX();
-    if (number == 11 || number == 22 || number >= 24) return SX();
+    if (number <= 9) return 10 * Sx();
+    if (number == 21 || number == 23) return 2 * Sx();
+    if (number == 11 || number == 22 || number >= 24) return Sx();
     return 0;
 }
 
 void DrawSizePage() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow,
-                   "   3.18  Игра  -  ограниченные  перестановки  нумерованных  ячеек");
+    SetCaption("   3.18  Игра  -  ограниченные  перестановки  нумерованных  ячеек");
     SelectSlot(204);
     for (double top : ButtonTop) {
-        DrawBox(DevX(310), DevY(top), Trunc(65 * SX()), Trunc(60 * SY()), Trunc(12 * SX()), Trunc(12 * SY()));
+        DrawBox(DevX(310), DevY(top), Trunc(65 * Sx()), Trunc(60 * Sy()), Trunc(12 * Sx()), Trunc(12 * Sy()));
     }
     SetTextColor(ScreenDC, 16711680);
-    SelectFont(0, Trunc(50 * SY()), 0, 0);
+    SelectFont(0, Trunc(50 * Sy()), 0, 0);
     TextAt(DevX(230), DevY(20), "Уровень сложности");
     ReleaseFont();
     SetTextColor(ScreenDC, 255);
-    SelectFont(0, Trunc(60 * SY()), 0, 0);
+    SelectFont(0, Trunc(60 * Sy()), 0, 0);
     for (int i = 0; i < 5; ++i) TextAt(DevX(330), DevY(ButtonTop[i]), ButtonDigit[i]);
     ReleaseFont();
     ExerciseMode3_18 = 1;
@@ -119,7 +116,7 @@ void StartGame(int n) {
 
 void ChooseSize(double x, double y) {
     for (int i = 0; i < 5; ++i) {
-        if (310 * SX() < x && x < 375 * SX() && ButtonTop[i] * SY() < y && y < (ButtonTop[i] + 60) * SY()) {
+        if (310 * Sx() < x && x < 375 * Sx() && ButtonTop[i] * Sy() < y && y < (ButtonTop[i] + 60) * Sy()) {
             TileBoardSize3_18 = (short)(3 + i);
             Illustration3_18();
             return;
@@ -134,10 +131,10 @@ void ShowEnd() {
     int seconds = GameEndSeconds3_18 - GameStartSeconds3_18;
     if (seconds < 0) seconds += SecondsPerDay;
     SetTextColor(ScreenDC, 240);
-    SelectFont(0, Trunc(30 * SY()), 0, 3);
+    SelectFont(0, Trunc(30 * Sy()), 0, 3);
     TextAt(DevX(265), DevY(30), "ИГРА  ЗАКОНЧЕНА");
     ReleaseFont();
-    SelectFont(0, Trunc(22 * SY()), 0, 0);
+    SelectFont(0, Trunc(22 * Sy()), 0, 0);
     SetTextColor(ScreenDC, 16711680);
     TextAt(DevX(20), DevY(415), "количество ходов");
     TextAt(DevX(20), DevY(440), "затраченное время");
@@ -154,8 +151,8 @@ void MoveTile(double x, double y) {
     const int n = TileBoardSize3_18;
     for (int k = 0; k < n * n - 1; ++k) {
         const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
-        if (!((280 + 60 * c) * SX() < x && x < (325 + 60 * c) * SX() && (140 + 55 * r) * SY() < y &&
-              y < (180 + 55 * r) * SY())) {
+        if (!((280 + 60 * c) * Sx() < x && x < (325 + 60 * c) * Sx() && (140 + 55 * r) * Sy() < y &&
+              y < (180 + 55 * r) * Sy())) {
             continue;
         }
         const bool sameRow = r == EmptyRow3_18, sameColumn = c == EmptyColumn3_18;
@@ -204,14 +201,14 @@ void DrawTileBoard3_18(int n) {
 
     SelectSlot(184);
     SetTextColor(ScreenDC, 255);
-    SelectFont(0, Trunc(40 * SY()), 0, 0);
-    const int w = Trunc(45 * SX()), h = Trunc(40 * SY()), dx = Trunc(10 * SX()), dy = Trunc(10 * SY());
+    SelectFont(0, Trunc(40 * Sy()), 0, 0);
+    const int w = Trunc(45 * Sx()), h = Trunc(40 * Sy()), dx = Trunc(10 * Sx()), dy = Trunc(10 * Sy());
     for (int k = 0; k < n * n - 1; ++k) {
         const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
-        const double left = 280 * SX() + 60 * SX() * c, top = 140 * SY() + 55 * SY() * r;
+        const double left = 280 * Sx() + 60 * Sx() * c, top = 140 * Sy() + 55 * Sy() * r;
         DrawBox(Trunc(left), Trunc(top), w, h, dx, dy);
         FormatText(FormatBuf1, "%i", k + 1);
-        TextAt(Trunc(284 * SX() + NumberShift(k + 1) + 60 * SX() * c), Trunc(top), FormatBuf1.data());
+        TextAt(Trunc(284 * Sx() + NumberShift(k + 1) + 60 * Sx() * c), Trunc(top), FormatBuf1.data());
     }
     ReleaseFont();
 }

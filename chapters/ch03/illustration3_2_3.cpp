@@ -7,6 +7,7 @@
 // 3.3: a horizontal line m, enclosed in a horizontal level plane that cuts
 // the plane along a line parallel to its horizontal trace (steps 0-7).
 #include "chapters/ch03/ch03.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -84,16 +85,16 @@ void LabelsOfProblem(int problem) {
     switch (problem) {
     case 1:
         TraceLabels3_2();
-        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], 15, 5, "m'"}, {tx[3], tz[3], 15, -17, "m''"}});
+        Labels(22, 0, 3, {{tx[3], ty[3], 15, 5, "m'"}, {tx[3], tz[3], 15, -17, "m''"}});
         break;
     case 2:
         TraceLabels3_2();
-        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], -15, 5, "m'"}, {tx[3], tz[3], -15, 7, "m''"}});
+        Labels(22, 0, 3, {{tx[3], ty[3], -15, 5, "m'"}, {tx[3], tz[3], -15, 7, "m''"}});
         break;
     default:
         DrawTracePieces(0, tz[1], FrontalTrace3, 22, 30, 14);
         DrawTracePieces(0, ty[1], HorizontalTrace3, 22, 30, 14);
-        DrawLabelGroup(22, 0, 3, {{tx[4], tz[4], 15, -12, "m''"}, {tx[4], ty[4], 15, -8, "m'"}});
+        Labels(22, 0, 3, {{tx[4], tz[4], 15, -12, "m''"}, {tx[4], ty[4], 15, -8, "m'"}});
         break;
     }
 }
@@ -162,11 +163,9 @@ const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29,
 void Labels3_3() {
     DrawTracePieces(0, tz[1], FrontalTrace3_3, 22, 30, 14);
     DrawTracePieces(tx[2], ty[2], HorizontalTrace3_3, 22, 30, 14);
-    DrawLabelGroup(22, 0, 3, {{tx[3], tz[3], 5, -23, "m''"}, {tx[3], ty[3], 5, -28, "m'"}});
+    Labels(22, 0, 3, {{tx[3], tz[3], 5, -23, "m''"}, {tx[3], ty[3], 5, -28, "m'"}});
 }
-void LabelsA3_3() {
-    DrawLabelGroup(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}});
-}
+void LabelsA3_3() { Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}}); }
 
 // The lines of the page in pieces, each with the x where its line starts:
 // the letters m, A', A'' and the plane's Σ go into the gaps between them.
@@ -183,43 +182,63 @@ const TextPiece Page3_3[] = {
     {420, 446, 140, "получаем  линией  связи."},
 };
 
+// The formula of the first lines: its letters, subscripts and signs, each
+// in its own font.
+const PageBlock Page3_2Formula[] = {
+    {.height = FixedHeight(23), .colour = BlackText, .style = 3, .pieces = Formula3_2Letters},
+    {.height = FixedHeight(18),
+     .colour = BlackText,
+     .shift = {0, -3, 0, 2, 3},
+     .pieces = Formula3_2Subscripts},
+    {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = Formula3_2Signs},
+};
+const PageDescription Page3_2Body = {.height = BandedHeight(22, 22, 21.5, 21),
+                                     .colour = BlackText,
+                                     .lines = Page3_2,
+                                     .runs = Page3_2Formula,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("3.2", Page3_2Body);
+
+
+// 3.3: the letters m, A', A'' in blue in the gaps of the lines and the
+// plane's Σ, each nudged by the band of ScaleY, then the lines in black.
+constexpr HeightRule Body3_3 = BandedHeightFrom(20, 21, 21.5, 21, 19.5);
+const TextPiece Page3_3M1[] = {{440, 722, 20, "m"}};
+const TextPiece Page3_3M2[] = {{420, 714, 40, "m"}};
+const TextPiece Page3_3A1[] = {{440, 777, 119, "A'."}};
+const TextPiece Page3_3A2[] = {{420, 420, 139, "A''"}};
+const TextPiece Page3_3S1[] = {{420, 533, 37, "S"}};
+const TextPiece Page3_3S2[] = {{420, 640, 97, "S"}};
+const PageBlock Page3_3Rest[] = {
+    {.height = Body3_3, .colour = 16711680, .style = 3, .pieces = Page3_3M2},
+    {.height = Body3_3, .colour = 16711680, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
+    {.height = Body3_3, .colour = 16711680, .style = 3, .pieces = Page3_3A2},
+    {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
+    {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {3, 2, 3, -7, -5}, .pieces = Page3_3S2},
+    {.height = Body3_3, .colour = BlackText, .pieces = Page3_3},
+};
+const PageDescription Page3_3Body = {.height = Body3_3,
+                                     .colour = 16711680,
+                                     .lines = {},
+                                     .style = 3,
+                                     .shift = {2, 1, 2, -3, -3},
+                                     .pieces = Page3_3M1,
+                                     .runs = Page3_3Rest,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("3.3", Page3_3Body);
+
 }  // namespace
 
-void Text3_2Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3_2, TextFontHeight, 0, 0, 0);
-    PrintPieces(Formula3_2Letters, ScaledFontHeight(23), 0, 3, 0);
-    PrintPieces(Formula3_2Subscripts, ScaledFontHeight(18), 0, 0, BandShift(0, -3, 0, 2, 3));
-    PrintPieces(Formula3_2Signs, ScaledFontHeight(25), 1, 0, 0);
-}
+void Text3_2Page1() { PrintPage(Page3_2Body); }
 
-void Text3_3Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21.5, 21, 19.5));
-    // The letters m, A', A'' in blue in the gaps of the lines, and the
-    // plane's Σ, each nudged by the band of ScaleY.
-    SetTextColor(ScreenDC, 16711680);
-    const TextPiece m1 = {440, 722, 20, "m"}, m2 = {420, 714, 40, "m"}, a1 = {440, 777, 119, "A'."},
-                     a2 = {420, 420, 139, "A''"};
-    PrintPieces(&m1, 1, TextFontHeight, 0, 3, BandShift(2, 1, 2, -3, -3));
-    PrintPieces(&m2, 1, TextFontHeight, 0, 3, 0);
-    PrintPieces(&a1, 1, TextFontHeight, 0, 3, BandShift(0, -2, 2, -10, -8));
-    PrintPieces(&a2, 1, TextFontHeight, 0, 3, 0);
-    const TextPiece s1 = {420, 533, 37, "S"}, s2 = {420, 640, 97, "S"};
-    PrintPieces(&s1, 1, ScaledFontHeight(24), 1, 0, BandShift(0, 2, 2, -2, 2));
-    PrintPieces(&s2, 1, ScaledFontHeight(24), 1, 0, BandShift(3, 2, 3, -7, -5));
-    SetTextColor(ScreenDC, 0);
-    PrintPieces(Page3_3, TextFontHeight, 0, 0, 0);
-}
+void Text3_3Page1() { PrintPage(Page3_3Body); }
 
 void Illustration3_2() {
     if (StepIndex == StepCount3_2) return;
     switch (StepIndex) {
     // ---------------------------------- problem 1: plane in general position
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
+        SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
         OriginY = 259 * ScaleY;
         StoreAxisPoint(0, 80, 0, 0);
         StoreAxisPoint(1, 300, 150, 0);
@@ -241,25 +260,25 @@ void Illustration3_2() {
         Point6();
         RedMark(tx[6], tz[6]);
         Mark(tx[5], ty[5], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
+        Labels(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
         break;
     case 3:
         Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
         RedMark(tx[6], OriginY);
         Mark(tx[6], tz[6], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
         break;
     case 4:
         PointN();
         Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
         BlueMark(tx[7], ty[7]);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
         break;
     case 5:
         Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
         break;
     case 6:
         tx[10] = 1.2 * tx[4] - 0.2 * tx[3];
@@ -275,7 +294,7 @@ void Illustration3_2() {
         BlueMark(tx[7], ty[7]);
         Mark(tx[7], tz[7], 3);
         LabelsOfProblem(1);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
         break;
     // ------------------------ problem 2: horizontal trace to the left
     case 7:
@@ -297,24 +316,24 @@ void Illustration3_2() {
         Point6();
         RedMark(tx[6], tz[6]);
         Mark(tx[5], ty[5], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
+        Labels(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
         break;
     case 10:
         Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
         RedMark(tx[6], OriginY);
-        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
         break;
     case 11:
         PointN();
         Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
         BlueMark(tx[7], ty[7]);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
         break;
     case 12:
         Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
         break;
     case 13:
         ClearDrawing3_2(450);
@@ -327,7 +346,7 @@ void Illustration3_2() {
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
         LabelsOfProblem(2);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
         break;
     // ------------------------- problem 3: traces parallel to the axis
     case 14:
@@ -351,7 +370,7 @@ void Illustration3_2() {
     case 16:
         RedMark(tx[6], tz[1]);
         Mark(tx[5], OriginY, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
+        Labels(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
         break;
     case 17:
         Line(LinkPen, tx[6], tz[1], tx[6], OriginY);
@@ -359,7 +378,7 @@ void Illustration3_2() {
         Mark(tx[5], ty[1], 3);
         Mark(tx[6], tz[1], 3);
         Mark(tx[5], OriginY, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
         break;
     case 18: Line(AuxPen, tx[5], ty[1], tx[6], OriginY); break;
     case 19:
@@ -369,13 +388,13 @@ void Illustration3_2() {
         ty[7] = LineIsectY;
         tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
         BlueMark(tx[7], ty[7]);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
         break;
     case 20:
         Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
         break;
     case 21:
         ClearDrawing3_2(450);
@@ -384,7 +403,7 @@ void Illustration3_2() {
         BlueMark(tx[7], tz[7]);
         Mark(tx[7], ty[7], 3);
         LabelsOfProblem(3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
+        Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
         break;
     case 22:
         SelectSlot(ErasePen);
@@ -408,7 +427,7 @@ void Illustration3_3() {
     if (StepIndex == StepCount3_3) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
+        SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
         OriginY = 320 * ScaleY;
         OriginX = 700 * ScaleX;
         StoreAxisPoint(0, 250, 0, 0);
@@ -435,13 +454,13 @@ void Illustration3_3() {
         tz[6] = tz[3];
         SelectSlot(PointPen);
         Mark(tx[6], tz[6], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
+        Labels(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
         break;
     case 2:
         Line(LevelLinkPen, tx[6], tz[6], tx[6], OriginY);
         OpenMark(tx[6], tz[6]);
         Mark(tx[6], OriginY, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
         break;
     case 3:
         tx[7] = tx[0] + 200 * ScaleX;
@@ -456,13 +475,13 @@ void Illustration3_3() {
         tz[8] = tz[3];
         SelectSlot(RedBrush);
         Mark(tx[8], ty[8], 3);
-        DrawLabelGroup(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
+        Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
         break;
     case 5:
         Line(LevelLinkPen, tx[8], ty[8], tx[8], tz[8]);
         RedMark(tx[8], ty[8]);
         Mark(tx[8], tz[8], 3);
-        DrawLabelGroup(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
+        Labels(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
         break;
     case 6:
         SelectSlot(ErasePen);

@@ -4,6 +4,7 @@
 // projecting plane (points L and N); visibility by competing points 5 and 6;
 // the final picture with both triangles filled.
 #include "chapters/ch03/ch03.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -50,13 +51,19 @@ void DrawOutlines() {
 }
 
 void BaseLabels() {
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[A], ty[A], -20, -15, "A'"},  {tx[B], ty[B], 5, -22, "B'"},
-                    {tx[C], ty[C], 8, -12, "C '"},   {tx[A], tz[A], -22, -15, "A''"},
-                    {tx[B], tz[B], 5, -23, "B''"},   {tx[C], tz[C], 8, -12, "C ''"},
-                    {tx[D], ty[D], -20, -15, "D'"},  {tx[E], ty[E], -7, 5, "E'"},
-                    {tx[F], ty[F], 8, -10, "F '"},   {tx[D], tz[D], -24, -15, "D''"},
-                    {tx[E], tz[E], -5, -23, "E''"},  {tx[F], tz[F], 8, -10, "F ''"}});
+    Labels(20, 0, 3,
+           {{tx[A], ty[A], -20, -15, "A'"},
+            {tx[B], ty[B], 5, -22, "B'"},
+            {tx[C], ty[C], 8, -12, "C '"},
+            {tx[A], tz[A], -22, -15, "A''"},
+            {tx[B], tz[B], 5, -23, "B''"},
+            {tx[C], tz[C], 8, -12, "C ''"},
+            {tx[D], ty[D], -20, -15, "D'"},
+            {tx[E], ty[E], -7, 5, "E'"},
+            {tx[F], ty[F], 8, -10, "F '"},
+            {tx[D], tz[D], -24, -15, "D''"},
+            {tx[E], tz[E], -5, -23, "E''"},
+            {tx[F], tz[F], 8, -10, "F ''"}});
 }
 
 void ClearLeftHalf() {
@@ -110,17 +117,25 @@ const TextPiece FormulaSubscripts[] = {
 };
 const TextPiece LastSubscript[] = {{ItemX, 674, 268, "2"}};
 
+// The formula's letters, signs and subscripts but the last, each in its own
+// font.
+const PageBlock Formula[] = {
+    {.height = FixedHeight(23), .colour = BlackText, .style = 3, .pieces = FormulaLetters},
+    {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = FormulaSigns},
+    {.height = FixedHeight(18), .colour = BlackText, .pieces = FormulaSubscripts},
+};
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .runs = Formula,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.4", Page1);
+
 }  // namespace
 
 void Text3_4Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 20));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    PrintPieces(FormulaLetters, ScaledFontHeight(23), 0, 3, 0);
-    PrintPieces(FormulaSigns, ScaledFontHeight(25), 1, 0, 0);
+    if (!PrintPage(Page1)) return;
     WorkX16 = BandShift(0, 1, -1, 3, 3);
-    PrintPieces(FormulaSubscripts, ScaledFontHeight(18), 0, 0, 0);
     PrintPieces(LastSubscript, ScaledFontHeight(18), 0, 0, WorkX16);
 }
 
@@ -128,7 +143,7 @@ void Illustration3_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.4  Пересечение  плоскостей,  алгоритм  I");
+        SetCaption("    3.4  Пересечение  плоскостей,  алгоритм  I");
         OriginY = 260 * ScaleY;
         StoreAxisPoint(A, 70, 50, 180);
         StoreAxisPoint(B, 240, 150, 95);
@@ -152,7 +167,7 @@ void Illustration3_4() {
         FrontalMeet(P2, A, Slope25, F, Slope4, F, Slope5);
         RedMark(tx[P1], tz[P1]);
         Mark(tx[P2], tz[P2], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
+        Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
         break;
     case 2:
         SelectSlot(LinkPen);
@@ -162,7 +177,7 @@ void Illustration3_4() {
         Mark(tx[P2], ty[P2], 3);
         Mark(tx[P1], tz[P1], 3);
         Mark(tx[P2], tz[P2], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
+        Labels(16, 0, 0, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
         break;
     case 3:
         Slope20 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
@@ -170,13 +185,13 @@ void Illustration3_4() {
         SelectSlot(SectionPen);
         HorizontalSegment(P1, P2);
         BlueMark(tx[L], ty[L]);
-        DrawLabelGroup(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
+        Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
         break;
     case 4:
         Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
         BlueMark(tx[L], ty[L]);
         Mark(tx[L], tz[L], 3);
-        DrawLabelGroup(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
+        Labels(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
         break;
     case 5:
         ClearLeftHalf();
@@ -184,7 +199,7 @@ void Illustration3_4() {
         BlueMark(tx[L], ty[L]);
         Mark(tx[L], tz[L], 3);
         BaseLabels();
-        DrawLabelGroup(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
+        Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
         break;
     case 6:
         Slope25 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
@@ -193,7 +208,7 @@ void Illustration3_4() {
         FrontalMeet(P4, A, Slope25, F, Slope4, F, Slope5);
         RedMark(tx[P3], tz[P3]);
         Mark(tx[P4], tz[P4], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
+        Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
         break;
     case 7:
         SelectSlot(LinkPen);
@@ -203,7 +218,7 @@ void Illustration3_4() {
         Mark(tx[P4], ty[P4], 3);
         Mark(tx[P3], tz[P3], 3);
         Mark(tx[P4], tz[P4], 3);
-        DrawLabelGroup(16, 0, 0, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
+        Labels(16, 0, 0, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
         break;
     case 8:
         Slope20 = SlopeOf(tx[P3], ty[P3], tx[P4], ty[P4]);
@@ -211,13 +226,13 @@ void Illustration3_4() {
         SelectSlot(SectionPen);
         HorizontalSegment(P3, P4);
         BlueMark(tx[N], ty[N]);
-        DrawLabelGroup(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
+        Labels(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
         break;
     case 9:
         Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
         BlueMark(tx[N], tz[N]);
         Mark(tx[N], ty[N], 3);
-        DrawLabelGroup(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
+        Labels(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
         break;
     case 10:
         ClearLeftHalf();
@@ -227,9 +242,11 @@ void Illustration3_4() {
         Mark(tx[N], tz[N], 3);
         Mark(tx[N], ty[N], 3);
         BaseLabels();
-        DrawLabelGroup(18, 0, 3,
-                       {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"},
-                        {tx[N], tz[N], 6, 2, "N ''"}, {tx[N], ty[N], -12, 5, "N '"}});
+        Labels(18, 0, 3,
+               {{tx[L], ty[L], -24, -10, "L'"},
+                {tx[L], tz[L], -8, -22, "L''"},
+                {tx[N], tz[N], 6, 2, "N ''"},
+                {tx[N], ty[N], -12, 5, "N '"}});
         break;
     case 11:
         SelectSlot(GivenPen);
@@ -253,9 +270,9 @@ void Illustration3_4() {
         OpenMark(x1, ty[P1]);
         RedMark(x1, tz[P1]);
         Mark(x1, ty[20], 3);
-        DrawLabelGroup(16, 0, 0,
-                       {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[20], -20, -16, "5'"}});
-        DrawLabelGroup(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[20], -12, -9, "1"}});
+        Labels(16, 0, 0,
+               {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[20], -20, -16, "5'"}});
+        Labels(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[20], -12, -9, "1"}});
         break;
     }
     case 13:
@@ -306,9 +323,9 @@ void Illustration3_4() {
         OpenMark(x6, tz[P6]);
         RedMark(x6, ty[P6]);
         Mark(x6, tz[22], 3);
-        DrawLabelGroup(16, 0, 0,
-                       {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[22], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
-        DrawLabelGroup(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[22], -12, -12, "1"}});
+        Labels(16, 0, 0,
+               {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[22], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
+        Labels(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[22], -12, -12, "1"}});
         break;
     }
     case 16:
@@ -366,9 +383,11 @@ void Illustration3_4() {
         Mark(tx[L], tz[L], 3);
         Mark(tx[N], tz[N], 3);
         BaseLabels();
-        DrawLabelGroup(18, 0, 3,
-                       {{tx[L], ty[L], -22, -15, "L'"}, {tx[L], tz[L], -8, -22, "L''"},
-                        {tx[N], tz[N], 6, 2, "N ''"}, {tx[N], ty[N], -12, 5, "N '"}});
+        Labels(18, 0, 3,
+               {{tx[L], ty[L], -22, -15, "L'"},
+                {tx[L], tz[L], -8, -22, "L''"},
+                {tx[N], tz[N], 6, 2, "N ''"},
+                {tx[N], ty[N], -12, 5, "N '"}});
         break;
     }
     default: break;

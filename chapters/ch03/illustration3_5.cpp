@@ -3,6 +3,7 @@
 // lines a, b and the plane of the parallel lines m, n; each pair of section
 // lines meets in a point of the sought line (N, then M).
 #include "chapters/ch03/ch03.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void Links(int k) {
     for (int i = k; i < k + 4; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
 }
 // The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
-void Meet(int p, int k) {
+void SectionMeet(int p, int k) {
     Slope20 = SlopeOf(tx[k], ty[k], tx[k + 1], ty[k + 1]);
     Slope21 = SlopeOf(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
     IntersectLines(tx[k], ty[k], Slope20, tx[k + 3], ty[k + 3], Slope21);
@@ -67,20 +68,21 @@ const TextLine PageLines[] = {
     {430, 530, "линии пересечения."},
 };
 
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.5", Page1);
+
 }  // namespace
 
-void Text3_5Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text3_5Page1() { PrintPage(Page1); }
 
 void Illustration3_5() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.5  Пересечение  плоскостей,  алгоритм  II");
+        SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
         OriginY = 230 * ScaleY;
         StoreAxisPoint(1, 70, 30, 55);
         StoreAxisPoint(2, 180, 200, 175);
@@ -106,11 +108,15 @@ void Illustration3_5() {
         Marks({2}, true);
         Marks({2}, false);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[1], ty[1], -20, -15, "a'"}, {tx[3], ty[3], 8, -12, "b '"},
-                        {tx[1], tz[1], -25, -15, "a''"}, {tx[3], tz[3], 8, -12, "b ''"},
-                        {tx[5], ty[5], 2, 2, "n'"}, {tx[7], ty[7], -10, 5, "m'"},
-                        {tx[4], tz[4], -24, -15, "n''"}, {tx[6], tz[6], 12, -10, "m''"}});
+        Labels(22, 0, 3,
+               {{tx[1], ty[1], -20, -15, "a'"},
+                {tx[3], ty[3], 8, -12, "b '"},
+                {tx[1], tz[1], -25, -15, "a''"},
+                {tx[3], tz[3], 8, -12, "b ''"},
+                {tx[5], ty[5], 2, 2, "n'"},
+                {tx[7], ty[7], -10, 5, "m'"},
+                {tx[4], tz[4], -24, -15, "n''"},
+                {tx[6], tz[6], 12, -10, "m''"}});
         Text3_5Page1();
         break;
     case 1:
@@ -128,55 +134,63 @@ void Illustration3_5() {
         LevelPoints(10, tz[8]);
         SelectSlot(WhiteBrush);
         Marks({10, 11, 12, 13}, true);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[10], tz[10], -16, -18, "1''"}, {tx[11], tz[11], 5, -18, "2''"},
-                        {tx[12], tz[12], 5, -18, "3''"}, {tx[13], tz[13], 5, -18, "4''"}});
+        Labels(16, 0, 0,
+               {{tx[10], tz[10], -16, -18, "1''"},
+                {tx[11], tz[11], 5, -18, "2''"},
+                {tx[12], tz[12], 5, -18, "3''"},
+                {tx[13], tz[13], 5, -18, "4''"}});
         break;
     case 3:
         Links(10);
         Marks({10, 11, 12, 13}, false);
         Marks({10, 11, 12, 13}, true);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[10], ty[10], -14, 5, "1'"}, {tx[11], ty[11], 2, 5, "2 '"},
-                        {tx[12], ty[12], 3, 3, "3 '"}, {tx[13], ty[13], 3, 3, "4 '"}});
+        Labels(16, 0, 0,
+               {{tx[10], ty[10], -14, 5, "1'"},
+                {tx[11], ty[11], 2, 5, "2 '"},
+                {tx[12], ty[12], 3, 3, "3 '"},
+                {tx[13], ty[13], 3, 3, "4 '"}});
         break;
     case 4:
-        Meet(N, 10);
+        SectionMeet(N, 10);
         Marks({N, 10, 11, 12, 13}, false);
-        DrawLabelGroup(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
+        Labels(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
         break;
     case 5:
         Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
         Marks({N}, true);
         Marks({N}, false);
-        DrawLabelGroup(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
+        Labels(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
         break;
     case 6: Line(LevelPen, tx[8], tz[9], tx[9], tz[9]); break;
     case 7:
         LevelPoints(15, tz[9]);
         Marks({15, 16, 17, 18}, true);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[15], tz[15], -20, -18, "5''"}, {tx[16], tz[16], 5, -18, "6 ''"},
-                        {tx[17], tz[17], 5, -18, "7''"}, {tx[18], tz[18], 5, -18, "8''"}});
+        Labels(16, 0, 0,
+               {{tx[15], tz[15], -20, -18, "5''"},
+                {tx[16], tz[16], 5, -18, "6 ''"},
+                {tx[17], tz[17], 5, -18, "7''"},
+                {tx[18], tz[18], 5, -18, "8''"}});
         break;
     case 8:
         Links(15);
         Marks({15, 16, 17, 18}, false);
         Marks({15, 16, 17, 18}, true);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[15], ty[15], -15, 5, "5'"}, {tx[16], ty[16], 2, 5, "6 '"},
-                        {tx[17], ty[17], 3, 3, "7'"}, {tx[18], ty[18], 3, 3, "8'"}});
+        Labels(16, 0, 0,
+               {{tx[15], ty[15], -15, 5, "5'"},
+                {tx[16], ty[16], 2, 5, "6 '"},
+                {tx[17], ty[17], 3, 3, "7'"},
+                {tx[18], ty[18], 3, 3, "8'"}});
         break;
     case 9:
-        Meet(M, 15);
+        SectionMeet(M, 15);
         Marks({M, 15, 16, 17, 18}, false);
-        DrawLabelGroup(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
+        Labels(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
         break;
     case 10:
         Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
         Marks({M}, true);
         Marks({M}, false);
-        DrawLabelGroup(20, 0, 3, {{tx[M], tz[M], -32, 3, "M ''"}});
+        Labels(20, 0, 3, {{tx[M], tz[M], -32, 3, "M ''"}});
         break;
     case 11: {
         // The line MN, drawn 80 pixels past M and N along the frontal line.

@@ -4,6 +4,7 @@
 // common segment NM blinks, visibility follows by skew lines, and the last
 // step fills both triangles.
 #include "chapters/ch03/ch03.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -53,18 +54,26 @@ void DrawOutlines() {
 }
 
 void BaseLabels() {
-    DrawLabelGroup(19, 0, 3,
-                   {{tx[A], tz[A], -23, -10, "A''"}, {tx[B], tz[B], -26, -7, "B''"},
-                    {tx[C], tz[C], -18, 3, "C''"},   {tx[A], ty[A], -23, -10, "A'"},
-                    {tx[B], ty[B], -22, -14, "B'"},  {tx[C], ty[C], -8, 3, "C'"},
-                    {tx[D], tz[D], -27, -10, "D''"}, {tx[E], tz[E], -26, -10, "E''"},
-                    {tx[F], tz[F], -5, 4, "F''"},    {tx[D], ty[D], -25, -10, "D'"},
-                    {tx[E], ty[E], -26, -10, "E'"},  {tx[F], ty[F], 5, -15, "F'"}});
+    Labels(19, 0, 3,
+           {{tx[A], tz[A], -23, -10, "A''"},
+            {tx[B], tz[B], -26, -7, "B''"},
+            {tx[C], tz[C], -18, 3, "C''"},
+            {tx[A], ty[A], -23, -10, "A'"},
+            {tx[B], ty[B], -22, -14, "B'"},
+            {tx[C], ty[C], -8, 3, "C'"},
+            {tx[D], tz[D], -27, -10, "D''"},
+            {tx[E], tz[E], -26, -10, "E''"},
+            {tx[F], tz[F], -5, 4, "F''"},
+            {tx[D], ty[D], -25, -10, "D'"},
+            {tx[E], ty[E], -26, -10, "E'"},
+            {tx[F], ty[F], 5, -15, "F'"}});
 }
 void SegmentLabels() {
-    DrawLabelGroup(17, 0, 3,
-                   {{tx[M], tz[M], 5, 1, "M ''"}, {tx[M], ty[M], 5, 7, "M '"},
-                    {tx[N], tz[N], 7, -12, "N ''"}, {tx[N], ty[N], 7, -12, "N '"}});
+    Labels(17, 0, 3,
+           {{tx[M], tz[M], 5, 1, "M ''"},
+            {tx[M], ty[M], 5, 7, "M '"},
+            {tx[N], tz[N], 7, -12, "N ''"},
+            {tx[N], ty[N], 7, -12, "N '"}});
 }
 void DrawSegment(int pen) {
     SelectSlot(pen);
@@ -106,8 +115,9 @@ const TextLine Page3[] = {
     {440, 340, "ся  прямым."},
 };
 
+// The lines of a page in the body height, in the text colour in force.
 template <int K>
-void PrintPage(const TextLine (&lines)[K]) {
+void PrintPageLines(const TextLine (&lines)[K]) {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21.5, 21, 19.5));
     PrintLines(lines, TextFontHeight, 0, 0, 0);
@@ -115,15 +125,15 @@ void PrintPage(const TextLine (&lines)[K]) {
 
 }  // namespace
 
-void Text3_6Page1() { PrintPage(Page1); }
-void Text3_6Page2() { PrintPage(Page2); }
-void Text3_6Page3() { PrintPage(Page3); }
+void Text3_6Page1() { PrintPageLines(Page1); }
+void Text3_6Page2() { PrintPageLines(Page2); }
+void Text3_6Page3() { PrintPageLines(Page3); }
 
 void Illustration3_6() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.6  Пересечение  плоскостей,  комбинированный способ");
+        SetCaption("    3.6  Пересечение  плоскостей,  комбинированный способ");
         OriginY = 276 * ScaleY;
         StoreAxisPoint(A, 70, 90, 110);
         StoreAxisPoint(B, 190, 210, 74);
@@ -154,7 +164,7 @@ void Illustration3_6() {
         Slope8 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
         Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
         Marks(FirstAuxMarkPen, {P1, P2}, true);
-        DrawLabelGroup(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
+        Labels(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
         break;
     case 2:
         SelectSlot(LinkPen);
@@ -162,7 +172,7 @@ void Illustration3_6() {
         DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
         Marks(FirstAuxMarkPen, {P1, P2}, true);
         Marks(FirstAuxMarkPen, {P1, P2}, false);
-        DrawLabelGroup(16, 0, 0, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
+        Labels(16, 0, 0, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
         break;
     case 3:
         SelectSlot(FirstAuxPen);
@@ -176,14 +186,14 @@ void Illustration3_6() {
         tz[N] = LineYAt(tx[C], tz[C], Slope2, tx[N]);
         SelectSlot(RedBrush);
         Marks(PointPen, {N}, false);
-        DrawLabelGroup(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
+        Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
         break;
     case 5:
         Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
         SelectSlot(RedBrush);
         Marks(PointPen, {N}, false);
         Marks(PointPen, {N}, true);
-        DrawLabelGroup(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
+        Labels(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
         break;
     case 6:
         Slope9 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
@@ -200,7 +210,7 @@ void Illustration3_6() {
         FrontalSegment(D, F);
         SelectSlot(WhiteBrush);
         Marks(SecondAuxMarkPen, {P5, P4}, true);
-        DrawLabelGroup(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
+        Labels(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
         break;
     case 7:
         SelectSlot(LinkPen);
@@ -208,7 +218,7 @@ void Illustration3_6() {
         DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
         Marks(SecondAuxMarkPen, {P5, P4}, true);
         Marks(SecondAuxMarkPen, {P5, P4}, false);
-        DrawLabelGroup(16, 0, 0, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
+        Labels(16, 0, 0, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
         break;
     case 8:
         Slope11 = SlopeOf(tx[P5], ty[P5], tx[P4], ty[P4]);
@@ -222,7 +232,7 @@ void Illustration3_6() {
         HorizontalSegment(P4, P6);
         Marks(SecondAuxMarkPen, {P5, P4}, false);
         RedMark(P6, false);
-        DrawLabelGroup(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
+        Labels(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
         break;
     case 9:
         SelectSlot(GivenPen);
@@ -230,7 +240,7 @@ void Illustration3_6() {
         Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
         RedMark(P6, false);
         RedMark(P6, true);
-        DrawLabelGroup(16, 0, 0, {{tx[P6], tz[P6], -5, -19, "6''"}});
+        Labels(16, 0, 0, {{tx[P6], tz[P6], -5, -19, "6''"}});
         break;
     case 10: {
         Slope20 = SlopeOf(tx[P6], ty[P6], tx[N], ty[N]);

@@ -5,6 +5,7 @@
 // meet below it, in their invisible parts; the found line is drawn long,
 // visible on one side of its points and dashed on the other.
 #include "chapters/ch03/ch03.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -74,14 +75,15 @@ const TextLine Page3_8[] = {
     {197, 50, "следов  (на рис.  использована невидимая часть  фр. следов)."},
 };
 
+const PageDescription Page3_7Body = {.height = BandedHeight(22, 22, 21.5, 21),
+                                     .colour = BlackText,
+                                     .lines = Page3_7,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("3.7", Page3_7Body);
+
 }  // namespace
 
-void Text3_7Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3_7, TextFontHeight, 0, 0, 0);
-}
+void Text3_7Page1() { PrintPage(Page3_7Body); }
 
 void Text3_8Page1() {
     if (TextHidden == 1) return;
@@ -93,7 +95,7 @@ void Illustration3_7() {
     if (StepIndex == StepCount3_7) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.7  Пересечение  плоскостей,  заданных  следами");
+        SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
         OriginY = 259 * ScaleY;
         StoreAxisPoint(0, 70, 0, 0);
         StoreAxisPoint(1, 290, 150, 0);
@@ -126,23 +128,23 @@ void Illustration3_7() {
         tx[7] = LineIsectX;
         ty[7] = LineIsectY;
         RedMark(tx[6], tz[6]);
-        DrawLabelGroup(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
+        Labels(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
         break;
     case 2:
         Line(LinkPen3_7, tx[6], tz[6], tx[6], OriginY);
         RedMark(tx[6], OriginY);
         Mark(tx[6], tz[6], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[6], OriginY, -2, 4, "M '"}});
+        Labels(20, 0, 3, {{tx[6], OriginY, -2, 4, "M '"}});
         break;
     case 3:
         RedMark(tx[7], ty[7]);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -11, 8, "N '"}});
+        Labels(20, 0, 3, {{tx[7], ty[7], -11, 8, "N '"}});
         break;
     case 4:
         Line(LinkPen3_7, tx[7], ty[7], tx[7], OriginY);
         RedMark(tx[7], OriginY);
         Mark(tx[7], ty[7], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
+        Labels(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
         break;
     case 5:
         SelectSlot(ResultPen);
@@ -168,7 +170,7 @@ void Illustration3_8() {
     if (StepIndex == StepCount3_8) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.8  Пересечение  плоскостей,  заданных  следами");
+        SetCaption("    3.8  Пересечение  плоскостей,  заданных  следами");
         OriginY = 290 * ScaleY;
         tx[3] = 30 * ScaleX;
         ty[3] = 80 * ScaleY;
@@ -211,26 +213,26 @@ void Illustration3_8() {
         break;
     case 1:
         RedMark(tx[10], ty[10]);
-        DrawLabelGroup(16, 0, 0, {{tx[10], ty[10], -16, 0, "1'"}});
+        Labels(16, 0, 0, {{tx[10], ty[10], -16, 0, "1'"}});
         break;
     case 2:
         Line(LinkPen3_8, tx[10], ty[10], tx[10], OriginY);
         RedMark(tx[10], ty[10]);
         Mark(tx[10], OriginY, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
+        Labels(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
         break;
     case 3:
         SelectSlot(InvisiblePen);
         DrawLine(tx[6], OriginY, tx[9], ty[9]);
         DrawLine(tx[4], OriginY, tx[9], ty[9]);
         OpenMark(tx[9], ty[9]);
-        DrawLabelGroup(16, 0, 0, {{tx[9], ty[9], -6, 6, "2''"}});
+        Labels(16, 0, 0, {{tx[9], ty[9], -6, 6, "2''"}});
         break;
     case 4:
         Line(LinkPen3_8, tx[9], ty[9], tx[9], OriginY);
         OpenMark(tx[9], ty[9]);
         Mark(tx[9], OriginY, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
+        Labels(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
         break;
     case 5:
         SelectSlot(ResultPen);
@@ -240,7 +242,7 @@ void Illustration3_8() {
         Mark(tx[9], OriginY, 3);
         RedMark(tx[10], ty[10]);
         Mark(tx[10], OriginY, 3);
-        DrawLabelGroup(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
+        Labels(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
         break;
     case 6:
         SelectSlot(ErasePen);

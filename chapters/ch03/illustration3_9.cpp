@@ -4,6 +4,7 @@
 // pentagon; the frontal projection of each section vertex is found with a
 // frontal line of the plane.  The last step shows the truncated prism.
 #include "chapters/ch03/ch03.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -59,17 +60,20 @@ void FillFaces(bool toSection) {
 void DrawAxis() { Line(AxisPen, 0, OriginY, 440 * ScaleX, OriginY); }
 
 void TraceLabels() {
-    DrawLabelGroup(19, 0, 3, {{0, 0, 10, 5, "f"}, {tx[7], ty[7], 17, -17, "h"}});
-    DrawLabelGroup(24, 1, 0, {{0, 0, 25, 2, "(S)"}, {tx[7], ty[7], 36, -21, "(S)"}});
-    DrawLabelGroup(14, 0, 0, {{0, 0, 15, 14, "0"}, {tx[7], ty[7], 27, -9, "0"}});
+    Labels(19, 0, 3, {{0, 0, 10, 5, "f"}, {tx[7], ty[7], 17, -17, "h"}});
+    Labels(24, 1, 0, {{0, 0, 25, 2, "(S)"}, {tx[7], ty[7], 36, -21, "(S)"}});
+    Labels(14, 0, 0, {{0, 0, 15, 14, "0"}, {tx[7], ty[7], 27, -9, "0"}});
 }
 void BaseLabels() {
-    DrawLabelGroup(16, 0, 0,
-                   {{tx[1], ty[1], -15, -10, "1'"}, {tx[2], ty[2], -4, 4, "2'"}, {tx[3], ty[3], -4, -20, "5'"},
-                    {tx[4], ty[4], -6, 4, "3'"}, {tx[5], ty[5], 0, 3, "4'"}});
+    Labels(16, 0, 0,
+           {{tx[1], ty[1], -15, -10, "1'"},
+            {tx[2], ty[2], -4, 4, "2'"},
+            {tx[3], ty[3], -4, -20, "5'"},
+            {tx[4], ty[4], -6, 4, "3'"},
+            {tx[5], ty[5], 0, 3, "4'"}});
 }
 void SectionLabel(const SectionVertex& s) {
-    DrawLabelGroup(16, 0, 0, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}});
+    Labels(16, 0, 0, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}});
 }
 
 const TextLine PageLines[] = {
@@ -84,20 +88,21 @@ const TextLine PageLines[] = {
     {440, 456, "кости (можно использовать и горизонтали)."},
 };
 
+const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.9", Page1);
+
 }  // namespace
 
-void Text3_9Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 20));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text3_9Page1() { PrintPage(Page1); }
 
 void Illustration3_9() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    3.9  Сечение  прямой  призмы  плоскостью");
+        SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
         OriginY = 260 * ScaleY;
         WorkY7 = OriginY - 230 * ScaleY;
         StoreAxisPoint(1, 40, 0, 150);
@@ -161,9 +166,11 @@ void Illustration3_9() {
         Mark(tx[e], ty[e], 3);
         Mark(hx, ty[e], 3);
         Mark(hx, OriginY, 3);
-        DrawLabelGroup(16, 0, 0,
-                       {{hx, ty[e], 7, -7, s.first}, {hx, OriginY, 5, 2, s.second}, {tx[e], tz[e], s.dx, s.dy, s.second}});
-        DrawLabelGroup(14, 0, 0, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
+        Labels(16, 0, 0,
+               {{hx, ty[e], 7, -7, s.first},
+                {hx, OriginY, 5, 2, s.second},
+                {tx[e], tz[e], s.dx, s.dy, s.second}});
+        Labels(14, 0, 0, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
         break;
     }
     case 7:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -116,52 +117,33 @@ void Text6_17Page1();
 void Text6_17Page2();
 void Text6_17Page3();
 
-
-
-
 // --------------------------------------------- constructions of the chapter
-// A point of a construction, in device pixels.
-struct Pt6 {
-    double x, y;
-};
+// The points of the constructions are the kit's Pt, in device pixels.
 // The point where the line through p of slope k meets the circle about c of
 // radius r: the one of larger x when larger, else the one of smaller x.
 // Where they miss, the point of the line nearest the centre (the touching
 // point of the radicand clamped at 0), so that no stale result is taken.
-Pt6 CircleLine6(Pt6 c, double r, Pt6 p, double k, bool larger);
-// The meeting point of the line through a of slope ka and the line through b
-// of slope kb.
-Pt6 Meet6(Pt6 a, double ka, Pt6 b, double kb);
+Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger);
 // a + t (b - a).
-Pt6 Lerp6(Pt6 a, Pt6 b, double t);
-double SlopeBetween6(Pt6 a, Pt6 b);
-double Dist6(Pt6 a, Pt6 b);
+Pt Lerp6(Pt a, Pt b, double t);
+double Dist6(Pt a, Pt b);
 // The point at distance r (design units times ScaleX across, ScaleY down)
 // from p in the direction of the angle given in degrees, y downwards:
 // p + (r sx cos a, -r sy sin a) for the given scale factors.
-Pt6 Polar6(Pt6 p, double rx, double ry, double degrees);
+Pt Polar6(Pt p, double rx, double ry, double degrees);
 // Shifted by design units.
-Pt6 Off6(Pt6 p, double dx, double dy);
+Pt Off6(Pt p, double dx, double dy);
 
-// The segment from a to b in the pen of a palette slot.
-void Seg6(int pen, Pt6 a, Pt6 b);
-// A point mark of radius r design units in the pen and brush of the given
-// palette slots.
-void Dot6(int pen, int brush, Pt6 p, double r);
-// The mark in the pen and brush in force.
-void Mark6(Pt6 p, double r);
 // The whole outline of the circle about c of radius r pixels, unfilled, in
 // the pen of the given slot.
-void Ring6(int pen, Pt6 c, double r);
+void Ring6(int pen, Pt c, double r);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen 0 and ColorBrush 0 (both stay selected).
-void Leader6(Pt6 inner, Pt6 outer);
+void Leader6(Pt inner, Pt outer);
 // A label in its own font: Times of height h (design units), style, at p
 // plus (dx, dy) design units.
-void Label6(Pt6 p, double dx, double dy, const char* text, double h, int style);
-// The window title of the open illustration.
-void Title6(const char* title);
+void Label6(Pt p, double dx, double dy, const char* text, double h, int style);
 // The "Задача:" heading in blue at design (x, y), the statement lines in
 // black and the rule in ThinPen 4 from design x ruleX at design y ruleY to
 // the right edge of the client.

@@ -178,7 +178,7 @@ void Illustration6_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.1   Геометрические  места");
+        SetCaption("    6.1   Геометрические  места");
         WorkX1 = 400 * ScaleX;
         Text6_1Page1();
         break;

@@ -21,82 +21,74 @@ const double GivenV[4] = {210, 125, 230, 230};
 const double GivenH[4] = {310, 340, 400, 310};
 
 double Kh, K1, K2, K3, Kn, D1, D2, L5, D6, E1h, E2h;
-Pt6 V[4], H[4];
-Pt6 Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19, P20,
-    P21, P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
+Pt V[4], H[4];
+Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19,
+    P20, P21, P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
 
-Pt6 OnAxis(Pt6 p) { return {p.x, OriginY}; }
-double Slope(Pt6 a, Pt6 b) { return SlopeBetween6(a, b); }
+Pt OnAxis(Pt p) { return {p.x, OriginY}; }
 
 // A name in Times italic and its subscript in Times normal.
-void Named(Pt6 p, double dx, double dy, const char* name, double h, double sdx, double sdy, const char* sub,
+void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, double sdy, const char* sub,
            double sh) {
     SetTextColor(ScreenDC, 0);
     Label6(p, dx, dy, name, h, 3);
     Label6(p, sdx, sdy, sub, sh, 0);
 }
-// A polyline in the pen of a palette slot.
-void Path(int pen, std::initializer_list<Pt6> pts) {
-    SelectSlot(pen);
-    const Pt6* it = pts.begin();
-    DrawLine(it->x, it->y, (it + 1)->x, (it + 1)->y);
-    for (it += 2; it != pts.end(); ++it) LineTo(ScreenDC, Trunc(it->x), Trunc(it->y));
-}
 // The right-angle mark at v: Q1 along k1 of the side given, Q2 across it,
 // Q3 the fourth corner; a black dot of radius 2 at the middle of Q1Q2,
 // moved down by dotDy design units.
-void RightMark(Pt6 v, bool q2Larger, bool q3Larger, double dotDy) {
+void RightMark(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
     const double s = 11 * ScaleY;
-    const Pt6 q1 = CircleLine6(v, s, v, K1, false);
-    const Pt6 q2 = CircleLine6(v, s, v, -1 / K1, q2Larger);
-    const Pt6 q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
+    const Pt q1 = CircleLine6(v, s, v, K1, false);
+    const Pt q2 = CircleLine6(v, s, v, -1 / K1, q2Larger);
+    const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
     Path(ThinPenBase + 0, {q1, q3, q2});
     UseBrush(0);
-    Mark6(Off6(Lerp6(q1, q2, 0.5), 0, dotDy), 2);
+    Dot(Off6(Lerp6(q1, q2, 0.5), 0, dotDy), 2);
 }
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfStep3(int dotted, int green) {
     Path(dotted, {OnAxis(V[2]), H[2], Kp});
-    Seg6(green, V[2], OnAxis(V[2]));
-    Seg6(green, Kp, P5);
+    Line(green, V[2], OnAxis(V[2]));
+    Line(green, Kp, P5);
 }
 void LinksOfStep4(int dotted, int green) {
     Path(dotted, {OnAxis(V[0]), H[0], P6});
     Path(dotted, {OnAxis(V[1]), H[1], P8});
-    Seg6(green, V[0], OnAxis(V[0]));
-    Seg6(green, P6, P7);
-    Seg6(green, V[1], OnAxis(V[1]));
-    Seg6(green, P8, P9);
+    Line(green, V[0], OnAxis(V[0]));
+    Line(green, P6, P7);
+    Line(green, V[1], OnAxis(V[1]));
+    Line(green, P8, P9);
 }
 void LinksOfStep10(int dotted, int green) {
     Path(dotted, {P6, P7, M1});
     Path(dotted, {P8, P9, P40});
-    Seg6(green, H[0], P6);
-    Seg6(green, M1, P14);
-    Seg6(green, H[1], P8);
-    Seg6(green, P40, P15);
+    Line(green, H[0], P6);
+    Line(green, M1, P14);
+    Line(green, H[1], P8);
+    Line(green, P40, P15);
 }
 void LinksOfStep11(int dotted, int green) {
-    Seg6(dotted, Kp, P5);
-    Seg6(dotted, P10, P41);
-    Seg6(green, H[2], Kp);
-    Seg6(green, P41, P16);
+    Line(dotted, Kp, P5);
+    Line(dotted, P10, P41);
+    Line(green, H[2], Kp);
+    Line(green, P41, P16);
 }
 void LinksOfStep15(int dotted, int green) {
     Path(dotted, {P42, P12, P44});
     Path(dotted, {P23, P43, P25});
-    Seg6(green, P22, P42);
-    Seg6(green, P44, P24);
+    Line(green, P22, P42);
+    Line(green, P44, P24);
 }
 void LinksOfStep17(int dotted, int green) {
     Path(dotted, {P44, P24, OnAxis(P24)});
-    Seg6(dotted, OnAxis(P25), P25);
-    Seg6(green, P12, P44);
-    Seg6(green, OnAxis(P24), P24v);
-    Seg6(green, P43, P25);
-    Seg6(green, OnAxis(P25), P25v);
+    Line(dotted, OnAxis(P25), P25);
+    Line(green, P12, P44);
+    Line(green, OnAxis(P24), P24v);
+    Line(green, P43, P25);
+    Line(green, OnAxis(P25), P25v);
 }
 
 // The names at P5: h''1 (step 3) and A''1 (step 6).
@@ -158,6 +150,13 @@ const TextLine Page5Lines[] = {
     {15, 311, "можно  провести  двумя  способами."},
 };
 
+const PageDescription Page5 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 8421576,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("6.10", Page5);
+
 }  // namespace
 
 void Text6_10Page1() {
@@ -192,28 +191,23 @@ void Text6_10Page4() {
     Heading(15, 190, "2)");
     PrintLines(Page4Lines, Body(), 0, 0, 0);
 }
-void Text6_10Page5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 8421576);
-    PrintLines(Page5Lines, Body(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text6_10Page5() { PrintPage(Page5); }
 
 void Illustration6_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.10  Эквидистантная  прямая");
+        SetCaption("    6.10  Эквидистантная  прямая");
         OriginY = 280 * ScaleY;
         for (int i = 0; i < 4; ++i) {
             V[i] = {GivenX[i] * ScaleX, GivenV[i] * ScaleY};
             H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
-        Seg6(ThinPenBase + 0, {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
-        Seg6(ThickPenBase + 4, V[0], V[1]);
-        Seg6(ThickPenBase + 4, H[0], H[1]);
-        Seg6(ThickPenBase + 4, V[2], V[3]);
-        Seg6(ThickPenBase + 4, H[2], H[3]);
+        Line(ThinPenBase + 0, {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
+        Line(ThickPenBase + 4, V[0], V[1]);
+        Line(ThickPenBase + 4, H[0], H[1]);
+        Line(ThickPenBase + 4, V[2], V[3]);
+        Line(ThickPenBase + 4, H[2], H[3]);
         SetTextColor(ScreenDC, 0);
         Label6(V[1], -70, 12, "a''", 22, 3);
         Label6(H[1], -70, -38, "a'", 22, 3);
@@ -228,7 +222,7 @@ void Illustration6_10() {
         Kp = CircleLine6(H[2], 70 * ScaleY, H[2], Kh, false);
         X1a = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
         X1b = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
-        Seg6(ThinPenBase + 0, X1a, X1b);
+        Line(ThinPenBase + 0, X1a, X1b);
         SetTextColor(ScreenDC, 0);
         Label6(X1b, -28, -12, "X", 21, 0);
         Label6(X1b, -12, -2, "1", 15, 0);
@@ -237,16 +231,16 @@ void Illustration6_10() {
     case 3:
         P5 = CircleLine6(Kp, OriginY - V[2].y, Kp, Kh, false);
         LinksOfStep3(DottedPen, ThinPenBase + 2);
-        Dot6(ThinPenBase + 4, ColorBrushBase + 4, P5, 3);
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {P5}, 3);
         NameH1();
         break;
     case 4:
-        P6 = Meet6(H[0], Kh, Kp, -1 / Kh);
-        P8 = Meet6(H[1], Kh, Kp, -1 / Kh);
+        P6 = Meet(H[0], Kh, Kp, -1 / Kh);
+        P8 = Meet(H[1], Kh, Kp, -1 / Kh);
         P7 = CircleLine6(P6, OriginY - V[0].y, P6, Kh, false);
         P9 = CircleLine6(P8, OriginY - V[1].y, P8, Kh, false);
         LinksOfStep4(DottedPen, ThinPenBase + 2);
-        Seg6(ThickPenBase + 4, P7, P9);
+        Line(ThickPenBase + 4, P7, P9);
         Named(P9, -24, -30, "a''", 22, -12, -20, "1", 17);
         break;
     case 5:
@@ -255,19 +249,19 @@ void Illustration6_10() {
         break;
     case 6:
         K1 = Slope(P7, P9);
-        P10 = Meet6(P5, -1 / K1, P7, K1);
-        Seg6(ThickPenBase + 9, P5, P10);
-        Dot6(ThinPenBase + 4, ColorBrushBase + 4, P5, 3);
-        Dot6(ThinPenBase + 4, ColorBrushBase + 14, P10, 3);
+        P10 = Meet(P5, -1 / K1, P7, K1);
+        Line(ThickPenBase + 9, P5, P10);
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {P5}, 3);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P10}, 3);
         RightMark(P10, true, true, 0);
         NameA1();
         Named(P10, 6, -21, "B''", 21, 18, -12, "1", 15);
         break;
     case 7: {
         P11 = Lerp6(P5, P10, 0.5);
-        const Pt6 t1 = Lerp6(P5, P11, 0.65), t2 = Lerp6(P11, P10, 0.4);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, P11, 3);
-        for (Pt6 t : {t1, t2}) Seg6(ThinPenBase + 0, Off6(t, 3, -4), Off6(t, -3, 4));
+        const Pt t1 = Lerp6(P5, P11, 0.65), t2 = Lerp6(P11, P10, 0.4);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P11}, 3);
+        for (Pt t : {t1, t2}) Line(ThinPenBase + 0, Off6(t, 3, -4), Off6(t, -3, 4));
         Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
         Text6_10Page4();
         break;
@@ -275,15 +269,15 @@ void Illustration6_10() {
     case 8:
         P12 = CircleLine6(P11, 80 * ScaleY, P11, K1, false);
         P13 = CircleLine6(P11, 70 * ScaleY, P11, K1, true);
-        Seg6(ThickPenBase + 9, P12, P13);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, P11, 3);
+        Line(ThickPenBase + 9, P12, P13);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P11}, 3);
         RightMark(P11, false, false, 1);
         Named(P12, -20, -30, "n''", 21, -9, -21, "1", 15);
         break;
     case 9:
         G1 = Off6({P7.x, OriginY}, -50, 40);
-        G2 = Meet6(G1, K1, {0, 550 * ScaleY}, 0);
-        Seg6(ThinPenBase + 0, G1, G2);
+        G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
+        Line(ThinPenBase + 0, G1, G2);
         SetTextColor(ScreenDC, 0);
         Label6(G2, -27, -20, "X", 21, 0);
         Label6(G2, -12, -10, "2", 15, 0);
@@ -291,21 +285,21 @@ void Illustration6_10() {
     case 10:
         D1 = Dist6(H[0], P6);
         D2 = Dist6(H[1], P8);
-        M1 = Meet6(P7, -1 / K1, G1, K1);
-        P40 = Meet6(P9, -1 / K1, G1, K1);
+        M1 = Meet(P7, -1 / K1, G1, K1);
+        P40 = Meet(P9, -1 / K1, G1, K1);
         P14 = CircleLine6(M1, D1, M1, -1 / K1, false);
         P15 = CircleLine6(P40, D2, P40, -1 / K1, false);
         LinksOfStep10(DottedPen, ThinPenBase + 2);
-        Seg6(ThickPenBase + 4, P14, P15);
+        Line(ThickPenBase + 4, P14, P15);
         Named(P14, -40, 7, "a'", 21, -30, 17, "2", 15);
         break;
     case 11:
-        P41 = Meet6(P5, -1 / K1, G1, K1);
+        P41 = Meet(P5, -1 / K1, G1, K1);
         L5 = Dist6(H[2], H[3]);
         P16 = CircleLine6(P41, 70 * ScaleY, P41, -1 / K1, false);
         P17 = CircleLine6(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
         LinksOfStep11(DottedPen, ThinPenBase + 2);
-        Seg6(ThickPenBase + 4, P16, P17);
+        Line(ThickPenBase + 4, P16, P17);
         Named(P17, 20, -21, "h'", 22, 30, -11, "2", 15);
         break;
     case 12:
@@ -318,8 +312,8 @@ void Illustration6_10() {
     case 13:
         K2 = Slope(P14, P15);
         K3 = Slope(P16, P17);
-        P18 = Meet6(P14, K2, P16, K3);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, P18, 3);
+        P18 = Meet(P14, K2, P16, K3);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P18}, 3);
         Named(P18, 0, 5, "C '", 21, 14, 14, "2", 15);
         break;
     case 14:
@@ -327,27 +321,27 @@ void Illustration6_10() {
         P20 = CircleLine6(P18, 50 * ScaleY, P18, K3, false);
         P21 = Lerp6(P19, P20, 0.5);
         Kn = Slope(P18, P21);
-        P22 = Meet6(P18, Kn, P12, -1 / K1);
-        P23 = Meet6(P18, Kn, G1, K1);
+        P22 = Meet(P18, Kn, P12, -1 / K1);
+        P23 = Meet(P18, Kn, G1, K1);
         P27 = CircleLine6(P18, 110 * ScaleY, P18, Kn, false);
-        Seg6(ThickPenBase + 9, P22, P23);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, P18, 3);
+        Line(ThickPenBase + 9, P22, P23);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P18}, 3);
         UseThinPen(0);
         // The arc radius is in device pixels, as the angle mark of a figure.
         DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, 3);
-        Seg6(ThinPenBase + 0, P27, Off6(P22, 10, 50));
+        Line(ThinPenBase + 0, P27, Off6(P22, 10, 50));
         Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
         Label6(P22, -20, 50, "биссектриса", 19, 3);
         break;
     case 15:
-        P42 = Meet6(G1, K1, P22, -1 / K1);
-        P43 = Meet6(P11, K1, P23, -1 / K1);
+        P42 = Meet(G1, K1, P22, -1 / K1);
+        P43 = Meet(P11, K1, P23, -1 / K1);
         D6 = Dist6(P22, P42);
-        P44 = Meet6(Kp, -1 / Kh, P12, Kh);
-        P25 = Meet6(P43, Kh, Kp, -1 / Kh);
+        P44 = Meet(Kp, -1 / Kh, P12, Kh);
+        P25 = Meet(P43, Kh, Kp, -1 / Kh);
         P24 = CircleLine6(P44, D6, P44, Kh, true);
         LinksOfStep15(DottedPen, ThinPenBase + 2);
-        Seg6(ThickPenBase + 9, P24, P25);
+        Line(ThickPenBase + 9, P24, P25);
         SetTextColor(ScreenDC, 0);
         Label6({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'", 21, 3);
         break;
@@ -358,7 +352,7 @@ void Illustration6_10() {
         P24v = {P24.x, OriginY - E1h};
         P25v = {P25.x, OriginY - E2h};
         LinksOfStep17(DottedPen, ThinPenBase + 2);
-        Seg6(ThickPenBase + 9, P24v, P25v);
+        Line(ThickPenBase + 9, P24v, P25v);
         SetTextColor(ScreenDC, 0);
         Label6(P24v, -70, 4, "n''", 21, 3);
         break;

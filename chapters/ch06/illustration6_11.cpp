@@ -17,8 +17,8 @@ constexpr int DottedPen = 218;
 enum { A, B, C, D, Count };
 
 double Kf, Kh, Kt, Kb;
-Pt6 Sf, Sh, O, S, T, P1, F1, P1bar, E, Kp, W, Fbar, G, L, Lh;
-Pt6 Fr[Count], Pl[Count], Ft[Count], Bar[Count];
+Pt Sf, Sh, O, S, T, P1, F1, P1bar, E, Kp, W, Fbar, G, L, Lh;
+Pt Fr[Count], Pl[Count], Ft[Count], Bar[Count];
 
 const double GivenX[Count] = {55, 273, 208, 351};
 const double GivenF[Count] = {221, 294, 227, 297};
@@ -88,20 +88,20 @@ const TextPiece Page4Sigma[] = {{471, 725, 500, "(S) ."}};
 const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}};
 
 // ---------------------------------------------------------- the drawing
-Pt6 OnAxis(Pt6 p) { return {p.x, O.y}; }
-void Circle(Pt6 p) {
+Pt OnAxis(Pt p) { return {p.x, O.y}; }
+void Circle(Pt p) {
     UseThinPen(4);
     UseBrush(14);
-    Mark6(p, 3);
+    Dot(p, 3);
 }
 // A label with its own font: Times (face 0) or Symbol (face 1).
-void Text(Pt6 p, double dx, double dy, const char* text, double h, int face, int style) {
+void Text(Pt p, double dx, double dy, const char* text, double h, int face, int style) {
     SetTextColor(ScreenDC, 0);
     LabelFont(h, face, style);
     Label(p.x, p.y, dx, dy, text);
     ReleaseFont();
 }
-void BarAt(Pt6 p, double dx1, double dy, double dx2) {
+void BarAt(Pt p, double dx1, double dy, double dx2) {
     UseThinPen(0);
     DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
 }
@@ -135,14 +135,14 @@ void PairLinks(int p, int pen1, int pen2) {
         LineTo(ScreenDC, Trunc(Ft[i].x), Trunc(Ft[i].y));
     }
     for (int i : {p, p + 1}) {
-        Seg6(pen2, Pl[i], OnAxis(Pl[i]));
-        Seg6(pen2, Ft[i], Bar[i]);
+        Line(pen2, Pl[i], OnAxis(Pl[i]));
+        Line(pen2, Ft[i], Bar[i]);
     }
 }
 void PointOneLinks(int pen1, int pen2) {
-    Seg6(pen1, OnAxis(P1), F1);
-    Seg6(pen2, P1, OnAxis(P1));
-    Seg6(pen2, F1, P1bar);
+    Line(pen1, OnAxis(P1), F1);
+    Line(pen2, P1, OnAxis(P1));
+    Line(pen2, F1, P1bar);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void Illustration6_11() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.11  Эквидистантная  фронталь");
+        SetCaption("    6.11  Эквидистантная  фронталь");
         OriginY = 312 * ScaleY;
         OriginX = 65 * ScaleX;
         O = {OriginX, OriginY};
@@ -202,7 +202,7 @@ void Illustration6_11() {
             Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
             Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
-        Seg6(ThinPenBase + 0, {0, O.y}, {400 * ScaleX, O.y});
+        Line(ThinPenBase + 0, {0, O.y}, {400 * ScaleX, O.y});
         UseThickPen(4);
         DrawLine(Sf.x, Sf.y, O.x, O.y);
         LineTo(ScreenDC, Trunc(Sh.x), Trunc(Sh.y));
@@ -219,14 +219,14 @@ void Illustration6_11() {
         S = CircleLine6(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
         T = CircleLine6(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
         const double s = 13 * ScaleY;
-        const Pt6 r1 = CircleLine6(Sf, s, Sf, -1 / Kf, true);
-        const Pt6 r2 = CircleLine6(Sf, s, Sf, Kf, false);
-        const Pt6 r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
-        Seg6(ThinPenBase + 0, S, T);
+        const Pt r1 = CircleLine6(Sf, s, Sf, -1 / Kf, true);
+        const Pt r2 = CircleLine6(Sf, s, Sf, Kf, false);
+        const Pt r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
+        Line(ThinPenBase + 0, S, T);
         DrawLine(r1.x, r1.y, r3.x, r3.y);
         LineTo(ScreenDC, Trunc(r2.x), Trunc(r2.y));
         UseBrush(0);
-        Mark6(Lerp6(r1, r2, 0.5), 2);
+        Dot(Lerp6(r1, r2, 0.5), 2);
         BarAt(S, -21, 5, -5);
         Text(S, -20, 5, "X", 22, 0, 0);
         Text6_11Page3();
@@ -239,9 +239,9 @@ void Illustration6_11() {
         Text(P1, -20, -8, "1'", 19, 0, 0);
         break;
     case 4:
-        F1 = Meet6(OnAxis(P1), Kf, Sf, -1 / Kf);
+        F1 = Meet(OnAxis(P1), Kf, Sf, -1 / Kf);
         P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
-        Kt = SlopeBetween6(Sf, P1bar);
+        Kt = Slope(Sf, P1bar);
         E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
         PointOneLinks(DottedPen, ThinPenBase + 2);
         Circle(P1bar);
@@ -250,7 +250,7 @@ void Illustration6_11() {
         Text(P1bar, -5, -24, "1'", 19, 0, 0);
         break;
     case 5:
-        Seg6(ThickPenBase + 4, Sf, E);
+        Line(ThickPenBase + 4, Sf, E);
         Circle(P1bar);
         BarAt(E, -10, 9, 36);
         NewTraceLabel();
@@ -259,11 +259,11 @@ void Illustration6_11() {
     case 7: {
         const int p = StepIndex == 6 ? A : C;
         for (int i : {p, p + 1}) {
-            Ft[i] = Meet6(Sf, -1 / Kf, Fr[i], Kf);
+            Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
             Bar[i] = CircleLine6(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
         }
         PairLinks(p, DottedPen, ThinPenBase + 2);
-        Seg6(ThickPenBase + 4, Bar[p], Bar[p + 1]);
+        Line(ThickPenBase + 4, Bar[p], Bar[p + 1]);
         if (p == A) BarAt(Bar[A], 28, -3, 45);
         else BarAt(Bar[C], 15, 7, 29);
         NewLineLabels(p == C);
@@ -276,11 +276,11 @@ void Illustration6_11() {
         PairLinks(A, ThinPenBase + 14, ThinPenBase + 14);
         PointOneLinks(ThinPenBase + 14, ThinPenBase + 14);
         UseThinPen(14);
-        Mark6(P1bar, 3);
-        Mark6(P1, 3);
-        Seg6(ThinPenBase + 14, Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
+        Dot(P1bar, 3);
+        Dot(P1, 3);
+        Line(ThinPenBase + 14, Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
         HorizontalTrace();
-        Seg6(ThickPenBase + 4, Sf, E);
+        Line(ThickPenBase + 4, Sf, E);
         // The labels the white lines crossed are written again.
         GivenLabels();
         NewTraceLabel();
@@ -288,43 +288,43 @@ void Illustration6_11() {
         Text6_11Page4();
         break;
     case 9: {
-        const double km = SlopeBetween6(Bar[A], Bar[B]), kn = SlopeBetween6(Bar[C], Bar[D]);
-        Kp = Meet6(Bar[A], km, Bar[C], kn);
+        const double km = Slope(Bar[A], Bar[B]), kn = Slope(Bar[C], Bar[D]);
+        Kp = Meet(Bar[A], km, Bar[C], kn);
         W = Lerp6(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
-        Kb = SlopeBetween6(Kp, W);
-        Seg6(ThinPenBase + 9, Bar[B], Kp);
-        Seg6(ThinPenBase + 9, Bar[D], Kp);
+        Kb = Slope(Kp, W);
+        Line(ThinPenBase + 9, Bar[B], Kp);
+        Line(ThinPenBase + 9, Bar[D], Kp);
         UseBrush(14);
-        Mark6(Kp, 3);
+        Dot(Kp, 3);
         BarAt(Kp, -5, 7, 5);
         Text(Kp, -5, 7, "2'", 16, 0, 0);
         break;
     }
     case 10:
-        Seg6(ThickPenBase + 9, Kp, W);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, Kp, 3);
+        Line(ThickPenBase + 9, Kp, W);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Kp}, 3);
         UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, SlopeBetween6(Bar[C], Bar[D]), SlopeBetween6(Bar[A], Bar[B]), 3);
+        DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), 3);
         BarAt(W, 3, -21, 18);
         Text(W, 3, -20, "b'", 21, 0, 3);
         break;
     case 11: {
-        Fbar = Meet6(Kp, Kb, Sf, Kt);
+        Fbar = Meet(Kp, Kb, Sf, Kt);
         UseThinPen(0);
-        const Pt6 q = Off6(Fbar, -50, -20);
+        const Pt q = Off6(Fbar, -50, -20);
         DrawLine(Fbar.x, Fbar.y, q.x, q.y);
         LineTo(ScreenDC, Trunc(q.x - 28 * ScaleX), Trunc(q.y));
-        const Pt6 b = Off6(Fbar, -67, -44);
+        const Pt b = Off6(Fbar, -67, -44);
         DrawLine(b.x, b.y, b.x + 15, b.y);
         Circle(Fbar);
         Text(Fbar, -67, -44, "f '", 20, 0, 3);
         break;
     }
     case 12:
-        G = Meet6(Fbar, Kf, Sf, -1 / Kf);
-        L = Meet6(Fbar, Kf, {0, O.y}, 0);
-        Seg6(DottedPen, Fbar, G);
-        Seg6(ThickPenBase + 6, G, OnAxis(L));
+        G = Meet(Fbar, Kf, Sf, -1 / Kf);
+        L = Meet(Fbar, Kf, {0, O.y}, 0);
+        Line(DottedPen, Fbar, G);
+        Line(ThickPenBase + 6, G, OnAxis(L));
         Circle(Fbar);
         Circle(OnAxis(L));
         Text(G, -60, 17, "f ''", 20, 0, 3);
@@ -333,8 +333,8 @@ void Illustration6_11() {
     case 13: {
         const double d = Dist6(Fbar, G);
         Lh = {L.x, O.y + d};
-        Seg6(DottedPen, OnAxis(L), Lh);
-        Seg6(ThickPenBase + 6, Lh, {G.x, Lh.y});
+        Line(DottedPen, OnAxis(L), Lh);
+        Line(ThickPenBase + 6, Lh, {G.x, Lh.y});
         Circle(Lh);
         Circle(OnAxis(L));
         Text({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);

@@ -18,7 +18,7 @@ constexpr int CentrePen = 219;
 constexpr COLORREF Grey = 0x969696;
 
 double Axis, Rb, K, Kg, R, Rho;
-Pt6 Kh, Kf, Af, Ah, Bf, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, Abar, G, L, B1, B2;
+Pt Kh, Kf, Af, Ah, Bf, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, Abar, G, L, B1, B2;
 double M1x, M2x;
 
 const TextLine Page1Lines[] = {
@@ -77,15 +77,15 @@ void BarOver(double lineX, double y, const char* line, std::size_t at, std::size
 }
 
 // A label with a bar along its top edge, the bar from dx1 to dx2.
-void BarLabel(Pt6 p, double dx, double dy, const char* text, double h, int style, double dx1, double dx2) {
+void BarLabel(Pt p, double dx, double dy, const char* text, double h, int style, double dx1, double dx2) {
     Label6(p, dx, dy, text, h, style);
     UseThinPen(0);
     DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
 }
-void Marks(int brush, std::initializer_list<Pt6> ps, double r = 3) {
+void Marks(int brush, std::initializer_list<Pt> ps, double r = 3) {
     UseThinPen(4);
     UseBrush(brush);
-    for (const Pt6& p : ps) Mark6(p, r);
+    for (const Pt& p : ps) Dot(p, r);
 }
 void DottedLinks(int pen) {
     SelectSlot(pen);
@@ -99,23 +99,38 @@ void Heights(int pen) {
     DrawLine(Kf.x, Kf.y, Kh.x, Axis);
     DrawLine(N.x, N.y, T.x, T.y);
 }
-void VerticalCentre() { Seg6(CentrePen, {Kh.x, Kf.y - 8 * ScaleY}, {Kh.x, Kh.y + Rb + 15 * ScaleY}); }
+void VerticalCentre() { Line(CentrePen, {Kh.x, Kf.y - 8 * ScaleY}, {Kh.x, Kh.y + Rb + 15 * ScaleY}); }
 void ALinks(int dotted, int green) {
     SelectSlot(dotted);
     DrawLine(Ah.x, Axis, Ah.x, Ah.y);
     LineTo(ScreenDC, Trunc(F.x), Trunc(F.y));
-    Seg6(green, Af, {Af.x, Axis});
-    Seg6(green, F, Abar);
+    Line(green, Af, {Af.x, Axis});
+    Line(green, F, Abar);
 }
+
+const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
+const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Statement};
+MORLIN_PAGE("6.12", Page1);
+
+const PageDescription Page5 = {.height = TwoLevelHeight(21.5, 20.5), .colour = 0x7878d2, .lines = Page5Lines};
+MORLIN_PAGE("6.12", Page5);
+
+const TextLine Page4Number[] = {{455, 304, "2)"}};
+// The item in black, its row of names in the body font and the signs
+// between them in the Symbol face.
+const PageBlock Page4Item[] = {
+    {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page4Lines, .pieces = Page4Row},
+    {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page4Signs},
+};
+const PageDescription Page4 = {
+    .height = TwoLevelHeight(21.5, 20.5), .colour = 0xff0000, .lines = Page4Number, .runs = Page4Item};
+MORLIN_PAGE("6.12", Page4);
 
 }  // namespace
 
-void Text6_12Page1() {
-    if (TextHidden == 1) return;
-    Heading(455, 20, "Задача:");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_12Page1() { PrintPage(Page1); }
 void Text6_12Page2(int dimmed) {
     if (TextHidden == 1) return;
     Rule();
@@ -137,26 +152,15 @@ void Text6_12Page3() {
     BarOver(x, y, f, std::strstr(f, "A''") - f, 3);
     BarOver(x, y, f, std::strstr(f, "Ф''") - f, 4);
 }
-void Text6_12Page4() {
-    if (TextHidden == 1) return;
-    Heading(455, 304, "2)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4Lines, PageHeight(), 0, 0, 0);
-    PrintPieces(Page4Row, PageHeight(), 0, 0, 0);
-    PrintPieces(Page4Signs, ScaledFontHeight(23), 1, 0, 0);
-}
+void Text6_12Page4() { PrintPage(Page4); }
 // Prints in its own colour and leaves it.
-void Text6_12Page5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0x7878d2);
-    PrintLines(Page5Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_12Page5() { PrintPage(Page5); }
 
 void Illustration6_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.12  Эквидистантная  точка");
+        SetCaption("    6.12  Эквидистантная  точка");
         Axis = 220 * ScaleY;
         Rb = 90 * ScaleY;
         Kh = {100 * ScaleX + Rb, Axis + Rb + 20 * ScaleY};
@@ -164,11 +168,11 @@ void Illustration6_12() {
         Af = {120 * ScaleX, Axis - 85 * ScaleY};
         Ah = {120 * ScaleX, Kh.y + Rb + 15 * ScaleY};
         Bf = {80 * ScaleX, Af.y - 40 * ScaleY};
-        Seg6(ThinPenBase + 0, {0, Axis}, {330 * ScaleX, Axis});
-        Seg6(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
+        Line(ThinPenBase + 0, {0, Axis}, {330 * ScaleX, Axis});
+        Line(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
         VerticalCentre();
         Marks(4, {Af, Ah, Bf});
-        Mark6(Kh, 2);
+        Dot(Kh, 2);
         UseThickPen(4);
         DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
         LineTo(ScreenDC, Trunc(Kf.x), Trunc(Kf.y));
@@ -184,10 +188,10 @@ void Illustration6_12() {
         break;
     case 1: Text6_12Page2(0); break;
     case 2:
-        K = SlopeBetween6(Ah, Kh);
-        Seg6(ThickPenBase + 9, Ah, Kh);
+        K = Slope(Ah, Kh);
+        Line(ThickPenBase + 9, Ah, Kh);
         Marks(4, {Ah});
-        Mark6(Kh, 2);
+        Dot(Kh, 2);
         Text6_12Page2(1);
         Text6_12Page3();
         break;
@@ -195,7 +199,7 @@ void Illustration6_12() {
         N = CircleLine6(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
         E1 = CircleLine6(N, 180 * ScaleY, N, K, false);
         E2 = CircleLine6(N, 135 * ScaleY, N, K, true);
-        Seg6(ThinPenBase + 0, E1, E2);
+        Line(ThinPenBase + 0, E1, E2);
         SetTextColor(ScreenDC, 0);
         BarLabel(E1, 13, -7, "X", 21, 0, 13, 27);
         break;
@@ -222,10 +226,10 @@ void Illustration6_12() {
         Heights(ThinPenBase + 14);
         Ring6(ThickPenBase + 4, Kh, Rb);
         VerticalCentre();
-        Seg6(CentrePen, V1, V2);
+        Line(CentrePen, V1, V2);
         break;
     case 6:
-        F = Meet6(Ah, -1 / K, N, K);
+        F = Meet(Ah, -1 / K, N, K);
         Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
         ALinks(DottedPen, ThinPenBase + 2);
         Marks(4, {Abar});
@@ -237,21 +241,21 @@ void Illustration6_12() {
         Marks(4, {Abar, Af, Ah});
         break;
     case 8: {
-        Kg = SlopeBetween6(U1, T);
-        G = Meet6(Abar, -1 / Kg, T, Kg);
+        Kg = Slope(U1, T);
+        G = Meet(Abar, -1 / Kg, T, Kg);
         const double s = 13 * ScaleY;
-        const Pt6 w1 = CircleLine6(G, s, G, -1 / Kg, false);
-        const Pt6 w2 = CircleLine6(G, s, G, Kg, true);
-        const Pt6 w3 = CircleLine6(w1, s, w1, Kg, true);
+        const Pt w1 = CircleLine6(G, s, G, -1 / Kg, false);
+        const Pt w2 = CircleLine6(G, s, G, Kg, true);
+        const Pt w3 = CircleLine6(w1, s, w1, Kg, true);
         UseThinPen(0);
         UseBrush(0);
         DrawLine(w1.x, w1.y, w3.x, w3.y);
         LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
-        Mark6(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
-        Seg6(ThickPenBase + 9, Abar, G);
+        Dot(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
+        Line(ThickPenBase + 9, Abar, G);
         Marks(4, {Abar});
         UseBrush(14);
-        Mark6(G, 2);
+        Dot(G, 2);
         SetTextColor(ScreenDC, 0);
         Label6(G, -24, 18, "R", 20, 3);
         Text6_12Page4();
@@ -265,7 +269,7 @@ void Illustration6_12() {
     case 10:
         M1x = CircleLine6(Af, R, Bf, 0, false).x;
         M2x = CircleLine6(Af, R, Bf, 0, true).x;
-        Seg6(ThickPenBase + 9, {M1x, Bf.y}, {M2x, Bf.y});
+        Line(ThickPenBase + 9, {M1x, Bf.y}, {M2x, Bf.y});
         Marks(4, {Bf});
         UseThinPen(0);
         DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
@@ -277,7 +281,7 @@ void Illustration6_12() {
         Rho = (M2x - M1x) / 2;
         const double dx = M1x + 45 * ScaleX - Ah.x;
         L = {M1x + 45 * ScaleX, Ah.y + std::sqrt(std::max(0.0, Rho * Rho - dx * dx))};
-        Seg6(ThinPenBase + 2, {M1x, Bf.y}, {M1x, Ah.y});
+        Line(ThinPenBase + 2, {M1x, Bf.y}, {M1x, Ah.y});
         Ring6(ThickPenBase + 9, Ah, Rho);
         Marks(4, {Bf});
         DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
@@ -291,7 +295,7 @@ void Illustration6_12() {
         const double delta = std::sqrt(std::max(0.0, Rho * Rho - dx * dx));
         B1 = {Bf.x, Ah.y + delta};
         B2 = {Bf.x, Ah.y - delta};
-        Seg6(ThinPenBase + 2, Bf, B1);
+        Line(ThinPenBase + 2, Bf, B1);
         Marks(4, {B1, Bf, B2});
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});

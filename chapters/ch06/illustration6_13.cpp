@@ -11,7 +11,7 @@ constexpr int StepCount = 9;
 
 constexpr int LinkPen = 131;
 
-Pt6 M0f, M1f, M0h, M1h, Af, Ah, Bf, Bh, Cf, Ch, F, H, P1f, P1h, P2f, P2h, Nh, Nf;
+Pt M0f, M1f, M0h, M1h, Af, Ah, Bf, Bh, Cf, Ch, F, H, P1f, P1h, P2f, P2h, Nh, Nf;
 
 const TextLine Page1Lines[] = {
     {525, 20, "Найти точку прямой, равноудалён-"},
@@ -35,7 +35,7 @@ void GivenData() {
     DrawLine(M0h.x, M0h.y, M1h.x, M1h.y);
     UseThinPen(4);
     UseBrush(4);
-    for (const Pt6& p : {Af, Ah, Bf, Bh}) Mark6(p, 3);
+    for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
 }
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
@@ -61,7 +61,7 @@ void Illustration6_13() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        Title6("   6.13  Равноудалённая  точка  прямой  относитекльно  двух  точек");
+        SetCaption("   6.13  Равноудалённая  точка  прямой  относитекльно  двух  точек");
         const double base = 250 * ScaleY;
         M0f = {60 * ScaleX, base - 25 * ScaleY};
         M1f = {310 * ScaleX, base - 170 * ScaleY};
@@ -80,72 +80,72 @@ void Illustration6_13() {
     case 2:
         Cf = Lerp6(Af, Bf, 0.5);
         Ch = Lerp6(Ah, Bh, 0.5);
-        Seg6(ThickPenBase + 5, Af, Bf);
-        Seg6(ThickPenBase + 5, Ah, Bh);
+        Line(ThickPenBase + 5, Af, Bf);
+        Line(ThickPenBase + 5, Ah, Bh);
         UseThinPen(4);
-        for (const Pt6& p : {Af, Ah, Bf, Bh}) Mark6(p, 3);
-        Dot6(ThinPenBase + 5, ColorBrushBase + 14, Cf, 3);
-        Mark6(Ch, 3);
+        for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
+        Dots(ThinPenBase + 5, ColorBrushBase + 14, {Cf}, 3);
+        Dot(Ch, 3);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
         break;
     case 3: {
-        const double s1 = SlopeBetween6(Af, Bf), s2 = SlopeBetween6(Ah, Bh);
+        const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
         F = {Cf.x + 130 * ScaleX, Cf.y - 130 * ScaleX / s1};
         H = {Ch.x + 150 * ScaleX, Ch.y - 150 * ScaleX / s2};
-        Seg6(ThickPenBase + 6, Cf, F);
-        Seg6(ThickPenBase + 6, Ch, {F.x, Ch.y});
-        Seg6(ThickPenBase + 3, Cf, {H.x, Cf.y});
-        Seg6(ThickPenBase + 3, Ch, H);
+        Line(ThickPenBase + 6, Cf, F);
+        Line(ThickPenBase + 6, Ch, {F.x, Ch.y});
+        Line(ThickPenBase + 3, Cf, {H.x, Cf.y});
+        Line(ThickPenBase + 3, Ch, H);
         break;
     }
     case 4: {
-        const double s1 = SlopeBetween6(Af, Bf), s2 = SlopeBetween6(Ah, Bh);
-        const double smf = SlopeBetween6(M0f, M1f);
-        P1f = Meet6(M0f, smf, Cf, -1 / s1);
+        const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
+        const double smf = Slope(M0f, M1f);
+        P1f = Meet(M0f, smf, Cf, -1 / s1);
         P1h = {P1f.x, Ch.y};
-        P2f = Meet6(M0f, smf, Cf, 0);
+        P2f = Meet(M0f, smf, Cf, 0);
         P2h = {P2f.x, Ch.y - (P2f.x - Ch.x) / s2};
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, P1f, 3);
-        Mark6(P2f, 3);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P1f}, 3);
+        Dot(P2f, 3);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
         break;
     }
     case 5:
-        Seg6(LinkPen, P1f, P1h);
-        Seg6(LinkPen, P2f, P2h);
+        Line(LinkPen, P1f, P1h);
+        Line(LinkPen, P2f, P2h);
         UseThinPen(9);
-        for (const Pt6& p : {P1f, P2f, P1h, P2h}) Mark6(p, 3);
+        for (const Pt& p : {P1f, P2f, P1h, P2h}) Dot(p, 3);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
         break;
     case 6: {
-        Nh = Meet6(M0h, SlopeBetween6(M0h, M1h), P1h, SlopeBetween6(P1h, P2h));
-        Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * SlopeBetween6(M0f, M1f)};
-        Seg6(ThickPenBase + 9, P1h, Nh);
+        Nh = Meet(M0h, Slope(M0h, M1h), P1h, Slope(P1h, P2h));
+        Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * Slope(M0f, M1f)};
+        Line(ThickPenBase + 9, P1h, Nh);
         UseThinPen(9);
-        Mark6(P1h, 3);
-        Mark6(P2h, 3);
+        Dot(P1h, 3);
+        Dot(P2h, 3);
         UseThinPen(4);
-        Mark6(Nh, 3);
+        Dot(Nh, 3);
         SetTextColor(ScreenDC, 0);
         NLabelH();
         break;
     }
     case 7:
-        Seg6(LinkPen, Nf, Nh);
+        Line(LinkPen, Nf, Nh);
         UseThinPen(4);
-        Mark6(Nh, 3);
-        Mark6(Nf, 3);
+        Dot(Nh, 3);
+        Dot(Nf, 3);
         SetTextColor(ScreenDC, 0);
         NLabelF();
         break;
     case 8:
         ClearScreen();
         GivenData();
-        Dot6(ThinPenBase + 4, ColorBrushBase + 14, Nh, 3);
-        Mark6(Nf, 3);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Nh}, 3);
+        Dot(Nf, 3);
         GivenLabels();
         NLabelH();
         NLabelF();

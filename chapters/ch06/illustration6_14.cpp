@@ -24,34 +24,32 @@ const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
 const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
 
 double AxisY, Kh, Ks;
-Pt6 Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
-Pt6 Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
-
-double Slope(Pt6 a, Pt6 b) { return SlopeBetween6(a, b); }
+Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
+Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
 // The pens of the construction, by role.
-void Thick(Pt6 a, Pt6 b) { Seg6(ThickPenBase + 4, a, b); }
-void Axis(Pt6 a, Pt6 b) { Seg6(ThinPenBase + 0, a, b); }
+void Thick(Pt a, Pt b) { Line(ThickPenBase + 4, a, b); }
+void Axis(Pt a, Pt b) { Line(ThinPenBase + 0, a, b); }
 // The polyline a -> b -> c in green, one line continued.
-void Link(Pt6 a, Pt6 b, Pt6 c) {
+void Link(Pt a, Pt b, Pt c) {
     SelectSlot(LinkPen);
     DrawLine(a.x, a.y, b.x, b.y);
     LineTo(ScreenDC, Trunc(c.x), Trunc(c.y));
 }
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
-void Points(int colour, std::initializer_list<Pt6> ps) {
+void Points(int colour, std::initializer_list<Pt> ps) {
     UseThinPen(colour);
     UseBrush(14);
-    for (const Pt6& p : ps) Mark6(p, 3);
+    for (const Pt& p : ps) Dot(p, 3);
 }
 
 // ----------------------------------------------------------------- labels
-void Italic(Pt6 p, double dx, double dy, const char* text) { Label6(p, dx, dy, text, 19, 3); }
-void Named(Pt6 p, double dx, double dy, const char* name, double sdx, double sdy, const char* sub) {
+void Italic(Pt p, double dx, double dy, const char* text) { Label6(p, dx, dy, text, 19, 3); }
+void Named(Pt p, double dx, double dy, const char* name, double sdx, double sdy, const char* sub) {
     Label6(p, dx, dy, name, 19, 3);
     Label6(p, sdx, sdy, sub, 14, 0);
 }
-void AxisName(Pt6 p, const char* digit) {
+void AxisName(Pt p, const char* digit) {
     Label6(p, -2, 4, "X", 19, 0);
     Label6(p, 11, 12, digit, 15, 0);
 }
@@ -178,7 +176,7 @@ void Illustration6_14() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        Title6("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
+        SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
         AxisY = 230 * ScaleY;
         for (int e = 0; e < Ends; ++e) {
             Fr[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
@@ -186,7 +184,7 @@ void Illustration6_14() {
         }
         // m1 stands 130 + 10 units above the axis.
         Fr[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
-        Pf = Meet6(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
+        Pf = Meet(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
         Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
         Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
         Given();
@@ -203,16 +201,16 @@ void Illustration6_14() {
     case 3:
         P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
         P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
-        Seg6(ThinPenBase + 9, Fr[M1], P1f);
-        Seg6(ThinPenBase + 9, Hz[M1], P1h);
-        Seg6(LinkPen, P1f, P1h);
+        Line(ThinPenBase + 9, Fr[M1], P1f);
+        Line(ThinPenBase + 9, Hz[M1], P1h);
+        Line(LinkPen, P1f, P1h);
         Points(4, {P1f, P1h});
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
         break;
     case 4: {
         Kh = Slope(Hz[M1], P1h);
-        const Pt6 q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
+        const Pt q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
         X1a = CircleLine6(q, 70 * ScaleY, q, -1 / Kh, false);
         X1b = CircleLine6(q, 190 * ScaleY, q, -1 / Kh, true);
         Axis(X1a, X1b);
@@ -222,7 +220,7 @@ void Illustration6_14() {
     }
     case 5:
         for (int e = 0; e < Ends; ++e) {
-            Foot1[e] = Meet6(Hz[e], Kh, X1a, -1 / Kh);
+            Foot1[e] = Meet(Hz[e], Kh, X1a, -1 / Kh);
             V1[e] = CircleLine6(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
         }
         for (int e : {M0, M1, N0, N1}) Link(Fr[e], Hz[e], V1[e]);
@@ -230,7 +228,7 @@ void Illustration6_14() {
         break;
     case 6: {
         Ks = Slope(V1[M0], V1[M1]);
-        const Pt6 q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
+        const Pt q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
         X2a = CircleLine6(q, 190 * ScaleY, q, Ks, false);
         X2b = CircleLine6(q, 40 * ScaleY, q, Ks, true);
         Axis(X2a, X2b);
@@ -240,10 +238,10 @@ void Illustration6_14() {
     }
     case 7:
         for (int e = 0; e < Ends; ++e) {
-            Foot2[e] = Meet6(V1[e], -1 / Ks, X2b, Ks);
+            Foot2[e] = Meet(V1[e], -1 / Ks, X2b, Ks);
             H2[e] = CircleLine6(Foot2[e], Dist6(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
         }
-        P2 = Meet6(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
+        P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
         for (int e : {M0, M1, N0, N1}) Link(V1[e], Foot2[e], H2[e]);
         Thick(H2[M0], H2[M1]);
         Thick(H2[N0], H2[N1]);
@@ -275,15 +273,15 @@ void Illustration6_14() {
     case 12: {
         const double km = Slope(H2[M0], H2[M1]), kn = Slope(H2[N0], H2[N1]);
         const double r = 110 * ScaleY;
-        const Pt6 u = CircleLine6(P2, r, P2, km, false), uu = CircleLine6(P2, r, P2, km, true);
-        const Pt6 v = CircleLine6(P2, r, P2, kn, false), vv = CircleLine6(P2, r, P2, kn, true);
+        const Pt u = CircleLine6(P2, r, P2, km, false), uu = CircleLine6(P2, r, P2, km, true);
+        const Pt v = CircleLine6(P2, r, P2, kn, false), vv = CircleLine6(P2, r, P2, kn, true);
         B1a = Lerp6(u, v, 0.5);
         B1b = Lerp6(uu, vv, 0.5);
         const double k2 = -1 / Slope(B1a, B1b);
         B2a = CircleLine6(P2, 90 * ScaleY, P2, k2, false);
         B2b = CircleLine6(P2, 90 * ScaleY, P2, k2, true);
-        Seg6(ThickPenBase + 9, B1a, B1b);
-        Seg6(ThickPenBase + 9, B2a, B2b);
+        Line(ThickPenBase + 9, B1a, B1b);
+        Line(ThickPenBase + 9, B2a, B2b);
         // The label's place under P'2 is cleared of the bisectors and the
         // label written again.
         UseThinPen(14);
@@ -297,8 +295,8 @@ void Illustration6_14() {
     }
     case 13: {
         const double ka = Slope(H2[A0], H2[A1]);
-        A2 = Meet6(H2[A0], ka, P2, Slope(B1a, B1b));
-        Bb2 = Meet6(H2[A0], ka, P2, Slope(B2a, B2b));
+        A2 = Meet(H2[A0], ka, P2, Slope(B1a, B1b));
+        Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
         Points(9, {A2, Bb2});
         SetTextColor(ScreenDC, 0);
         Named(A2, -15, -26, "A'", -5, -16, "2");
@@ -307,10 +305,10 @@ void Illustration6_14() {
     }
     case 14: {
         const double ka = Slope(V1[A0], V1[A1]);
-        A1v = Meet6(A2, -1 / Ks, V1[A0], ka);
-        B1v = Meet6(Bb2, -1 / Ks, V1[A0], ka);
-        Seg6(LinkPen, A2, A1v);
-        Seg6(LinkPen, Bb2, B1v);
+        A1v = Meet(A2, -1 / Ks, V1[A0], ka);
+        B1v = Meet(Bb2, -1 / Ks, V1[A0], ka);
+        Line(LinkPen, A2, A1v);
+        Line(LinkPen, Bb2, B1v);
         Points(9, {A1v, B1v, A2, Bb2});
         SetTextColor(ScreenDC, 0);
         Named(A1v, 4, 1, "A''", 14, 10, "1");
@@ -319,12 +317,12 @@ void Illustration6_14() {
     }
     case 15: {
         const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
-        Ah = Meet6(A1v, Kh, Hz[A0], ka);
-        Bh = Meet6(B1v, Kh, Hz[A0], ka);
+        Ah = Meet(A1v, Kh, Hz[A0], ka);
+        Bh = Meet(B1v, Kh, Hz[A0], ka);
         Af = {Ah.x, Fr[A0].y + (Ah.x - Fr[A0].x) * kf};
         Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
-        Seg6(LinkPen, A1v, Ah);
-        Seg6(LinkPen, B1v, Bh);
+        Line(LinkPen, A1v, Ah);
+        Line(LinkPen, B1v, Bh);
         Points(9, {Ah, Bh, A1v, B1v});
         SetTextColor(ScreenDC, 0);
         Italic(Ah, -6, 4, "A'");
@@ -332,8 +330,8 @@ void Illustration6_14() {
         break;
     }
     case 16:
-        Seg6(LinkPen, Ah, Af);
-        Seg6(LinkPen, Bh, Bf);
+        Line(LinkPen, Ah, Af);
+        Line(LinkPen, Bh, Bf);
         Points(9, {Ah, Bh, Af, Bf});
         SetTextColor(ScreenDC, 0);
         Italic(Af, -4, -21, "A''");

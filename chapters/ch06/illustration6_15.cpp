@@ -17,8 +17,8 @@ constexpr int LinkPen = 131;
 enum { B, A, C, U, V, Count };
 
 double D0, K1, K2;
-Pt6 Fr[Count], Pl[Count], F1[Count], V1[Count], G2[Count], V2[Count];
-Pt6 H, E1, E2, W, E3, E4, M2, Z, T, P12, N2, P11, N1, P1h, Nh, P1f, Nf;
+Pt Fr[Count], Pl[Count], F1[Count], V1[Count], G2[Count], V2[Count];
+Pt H, E1, E2, W, E3, E4, M2, Z, T, P12, N2, P11, N1, P1h, Nh, P1f, Nf;
 
 const double GivenX[Count] = {35, 120, 245, 80, 200};
 const double GivenF[Count] = {155, 50, 115, 60, 140};
@@ -60,29 +60,26 @@ const TextLine Page3Lines[] = {
 };
 const TextLine Page3Rho[] = {{658, 388, "r"}, {670, 408, "r"}};
 
-void Path(int pen, std::initializer_list<Pt6> points) {
-    SelectSlot(pen);
-    const Pt6* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
-void Triangle(const Pt6* v) { Path(ThickPenBase + 4, {v[B], v[A], v[C], v[B]}); }
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+void Triangle(const Pt* v) { Path(ThickPenBase + 4, {v[B], v[A], v[C], v[B]}); }
+// Labels in black.
+void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, style, labels);
+    Labels(h, style, labels);
 }
 void GivenLabels() {
-    Labels(19, 3,
-           {{Fr[U].x, Fr[U].y, -16, -18, "m''"}, {Pl[U].x, Pl[U].y, -18, 3, "m'"}, {Fr[B].x, Fr[B].y, -22, -10, "B''"},
-            {Fr[A].x, Fr[A].y, -16, -18, "A''"}, {Fr[C].x, Fr[C].y, -5, -20, "C''"}, {Pl[B].x, Pl[B].y, -22, -10, "B'"},
-            {Pl[A].x, Pl[A].y, -18, -18, "A'"}, {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
+    BlackLabels(19, 3,
+                {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
+                 {Pl[U].x, Pl[U].y, -18, 3, "m'"},
+                 {Fr[B].x, Fr[B].y, -22, -10, "B''"},
+                 {Fr[A].x, Fr[A].y, -16, -18, "A''"},
+                 {Fr[C].x, Fr[C].y, -5, -20, "C''"},
+                 {Pl[B].x, Pl[B].y, -22, -10, "B'"},
+                 {Pl[A].x, Pl[A].y, -18, -18, "A'"},
+                 {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
 }
-void Dots(std::initializer_list<Pt6> ps) {
-    for (const Pt6& p : ps) Mark6(p, 3);
-}
-void Leader(Pt6 p, double dx, double dy, double dx2) {
+void Leader(Pt p, double dx, double dy, double dx2) {
     UseThinPen(0);
-    const Pt6 q = Off6(p, dx, dy);
+    const Pt q = Off6(p, dx, dy);
     DrawLine(p.x, p.y, q.x, q.y);
     LineTo(ScreenDC, Trunc(q.x + dx2 * ScaleX), Trunc(q.y));
 }
@@ -114,7 +111,7 @@ void Illustration6_15() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("   6.15  Дистантная  прямая  в  плоскости");
+        SetCaption("   6.15  Дистантная  прямая  в  плоскости");
         OriginY = 210 * ScaleY;
         for (int i = 0; i < Count; ++i) {
             Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
@@ -123,122 +120,130 @@ void Illustration6_15() {
         D0 = 53;
         Triangle(Fr);
         Triangle(Pl);
-        Seg6(ThickPenBase + 4, Fr[U], Fr[V]);
-        Seg6(ThickPenBase + 4, Pl[U], Pl[V]);
-        Seg6(ThinPenBase + 0, {0, OriginY}, {270 * ScaleX, OriginY});
+        Line(ThickPenBase + 4, Fr[U], Fr[V]);
+        Line(ThickPenBase + 4, Pl[U], Pl[V]);
+        Line(ThinPenBase + 0, {0, OriginY}, {270 * ScaleX, OriginY});
         GivenLabels();
         Text6_15Page1();
         break;
     case 1:
-        K1 = SlopeBetween6(Pl[U], Pl[V]);
+        K1 = Slope(Pl[U], Pl[V]);
         H = {260 * ScaleX, Pl[C].y + (260 * ScaleX - Pl[C].x) * (-1 / K1)};
         E1 = CircleLine6(H, 200 * ScaleY, H, K1, false);
         E2 = CircleLine6(H, 60 * ScaleY, H, K1, true);
-        Seg6(ThinPenBase + 0, E1, E2);
-        Labels(19, 0, {{E1.x, E1.y, -13, 3, "X"}});
-        Labels(14, 0, {{E1.x, E1.y, 0, 13, "1"}});
+        Line(ThinPenBase + 0, E1, E2);
+        BlackLabels(19, 0, {{E1.x, E1.y, -13, 3, "X"}});
+        BlackLabels(14, 0, {{E1.x, E1.y, 0, 13, "1"}});
         Text6_15Page2();
         break;
     case 2:
         for (int i = 0; i < Count; ++i) {
-            F1[i] = i == C ? H : Meet6(Pl[i], -1 / K1, E1, K1);
+            F1[i] = i == C ? H : Meet(Pl[i], -1 / K1, E1, K1);
             V1[i] = CircleLine6(F1[i], OriginY - Fr[i].y, F1[i], -1 / K1, true);
-            Seg6(LinkPen, Fr[i], Pl[i]);
-            Seg6(LinkPen, Pl[i], V1[i]);
+            Line(LinkPen, Fr[i], Pl[i]);
+            Line(LinkPen, Pl[i], V1[i]);
         }
         Triangle(V1);
-        Seg6(ThickPenBase + 4, V1[U], V1[V]);
-        Labels(19, 3,
-               {{V1[U].x, V1[U].y, 12, -25, "m''"}, {V1[B].x, V1[B].y, -22, 0, "B''"}, {V1[A].x, V1[A].y, -16, 2, "A''"},
-                {V1[C].x, V1[C].y, 7, -13, "C''"}});
-        Labels(14, 0,
-               {{V1[U].x, V1[U].y, 24, -15, "1"}, {V1[B].x, V1[B].y, -11, 10, "1"}, {V1[A].x, V1[A].y, -6, 12, "1"},
-                {V1[C].x, V1[C].y, 17, -3, "1"}});
+        Line(ThickPenBase + 4, V1[U], V1[V]);
+        BlackLabels(19, 3,
+                    {{V1[U].x, V1[U].y, 12, -25, "m''"},
+                     {V1[B].x, V1[B].y, -22, 0, "B''"},
+                     {V1[A].x, V1[A].y, -16, 2, "A''"},
+                     {V1[C].x, V1[C].y, 7, -13, "C''"}});
+        BlackLabels(14, 0,
+                    {{V1[U].x, V1[U].y, 24, -15, "1"},
+                     {V1[B].x, V1[B].y, -11, 10, "1"},
+                     {V1[A].x, V1[A].y, -6, 12, "1"},
+                     {V1[C].x, V1[C].y, 17, -3, "1"}});
         break;
     case 3:
-        K2 = SlopeBetween6(V1[U], V1[V]);
+        K2 = Slope(V1[U], V1[V]);
         W = CircleLine6(V1[V], 110 * ScaleY, V1[V], K2, true);
         E3 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, false);
         E4 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, true);
-        Seg6(ThinPenBase + 0, E3, E4);
-        Labels(19, 0, {{E4.x, E4.y, -23, 3, "X"}});
-        Labels(14, 0, {{E4.x, E4.y, -10, 13, "2"}});
+        Line(ThinPenBase + 0, E3, E4);
+        BlackLabels(19, 0, {{E4.x, E4.y, -23, 3, "X"}});
+        BlackLabels(14, 0, {{E4.x, E4.y, -10, 13, "2"}});
         break;
     case 4:
         for (int i : {B, A, C}) {
-            G2[i] = Meet6(V1[i], K2, E4, -1 / K2);
+            G2[i] = Meet(V1[i], K2, E4, -1 / K2);
             V2[i] = CircleLine6(G2[i], Dist6(Pl[i], F1[i]), G2[i], K2, true);
         }
         M2 = CircleLine6(W, Dist6(Pl[V], F1[V]), W, K2, true);
-        for (int i : {B, A, C}) Seg6(LinkPen, V1[i], V2[i]);
-        Seg6(LinkPen, V1[V], M2);
+        for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
+        Line(LinkPen, V1[V], M2);
         Triangle(V2);
-        Dot6(ThinPenBase + 4, ColorBrushBase + 4, M2, 2);
-        Labels(19, 3,
-               {{M2.x, M2.y, 8, -5, "m'"}, {V2[B].x, V2[B].y, -22, -12, "B'"}, {V2[A].x, V2[A].y, -12, -30, "A'"},
-                {V2[C].x, V2[C].y, 7, -3, "C'"}});
-        Labels(14, 0,
-               {{V2[B].x, V2[B].y, -12, -2, "2"}, {V2[C].x, V2[C].y, 17, 7, "2"}, {V2[A].x, V2[A].y, -2, -20, "2"},
-                {M2.x, M2.y, 20, 5, "2"}});
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {M2}, 2);
+        BlackLabels(19, 3,
+                    {{M2.x, M2.y, 8, -5, "m'"},
+                     {V2[B].x, V2[B].y, -22, -12, "B'"},
+                     {V2[A].x, V2[A].y, -12, -30, "A'"},
+                     {V2[C].x, V2[C].y, 7, -3, "C'"}});
+        BlackLabels(14, 0,
+                    {{V2[B].x, V2[B].y, -12, -2, "2"},
+                     {V2[C].x, V2[C].y, 17, 7, "2"},
+                     {V2[A].x, V2[A].y, -2, -20, "2"},
+                     {M2.x, M2.y, 20, 5, "2"}});
         break;
     case 5:
         Z = {M2.x + std::cos(150 * Pi / 180) * D0 * ScaleX, M2.y - std::sin(150 * Pi / 180) * D0 * ScaleY};
         Ring6(ThickPenBase + 6, M2, D0 * ScaleY);
         Leader(Z, -30, -30, -20);
-        Labels(19, 3, {{Z.x, Z.y, -42, -49, "d"}});
+        BlackLabels(19, 3, {{Z.x, Z.y, -42, -49, "d"}});
         break;
     case 6:
         EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
         T = {IsectBX, IsectBY};
-        P12 = Meet6(V2[A], SlopeBetween6(V2[A], T), V2[B], SlopeBetween6(V2[B], V2[C]));
+        P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
         N2 = Lerp6(V2[A], P12, 1.5);
-        Seg6(ThickPenBase + 9, V2[A], N2);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, P12, 3);
+        Line(ThickPenBase + 9, V2[A], N2);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P12}, 3);
         Dots({T, V2[A]});
-        Labels(16, 0, {{P12.x, P12.y, 3, -18, "1'"}});
-        Labels(13, 0, {{P12.x, P12.y, 11, -9, "2"}});
+        BlackLabels(16, 0, {{P12.x, P12.y, 3, -18, "1'"}});
+        BlackLabels(13, 0, {{P12.x, P12.y, 11, -9, "2"}});
         break;
     case 7:
-        P11 = Meet6(P12, K2, V1[B], SlopeBetween6(V1[B], V1[C]));
+        P11 = Meet(P12, K2, V1[B], Slope(V1[B], V1[C]));
         N1 = Lerp6(V1[A], P11, 1.5);
-        Seg6(LinkPen, P12, P11);
-        Seg6(ThickPenBase + 9, V1[A], N1);
+        Line(LinkPen, P12, P11);
+        Line(ThickPenBase + 9, V1[A], N1);
         Leader(P11, 5, 50, 20);
         UseThinPen(9);
         Dots({P12, P11, V1[A]});
-        Labels(16, 0, {{P11.x, P11.y, 10, 27, "1''"}});
-        Labels(13, 0, {{P11.x, P11.y, 16, 36, "1"}});
+        BlackLabels(16, 0, {{P11.x, P11.y, 10, 27, "1''"}});
+        BlackLabels(13, 0, {{P11.x, P11.y, 16, 36, "1"}});
         break;
     case 8:
-        P1h = Meet6(P11, -1 / K1, Pl[B], SlopeBetween6(Pl[B], Pl[C]));
+        P1h = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
         Nh = Lerp6(Pl[A], P1h, 2.1);
-        Seg6(LinkPen, P11, P1h);
-        Seg6(ThickPenBase + 9, Pl[A], Nh);
+        Line(LinkPen, P11, P1h);
+        Line(ThickPenBase + 9, Pl[A], Nh);
         UseThinPen(9);
         Dots({P11, P1h, Pl[A]});
-        Labels(16, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
+        BlackLabels(16, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
         break;
     case 9:
-        P1f = {P1h.x, Fr[B].y + (P1h.x - Fr[B].x) * SlopeBetween6(Fr[B], Fr[C])};
+        P1f = {P1h.x, Fr[B].y + (P1h.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
         Nf = Lerp6(Fr[A], P1f, 1.6);
-        Seg6(LinkPen, P1h, P1f);
-        Seg6(ThickPenBase + 9, Fr[A], Nf);
+        Line(LinkPen, P1h, P1f);
+        Line(ThickPenBase + 9, Fr[A], Nf);
         UseThinPen(9);
         Dots({P1f, P1h, Fr[A]});
-        Labels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
+        BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
         Text6_15Page3();
         break;
     case 10:
         ClearScreen();
         Triangle(Fr);
         Triangle(Pl);
-        Seg6(ThickPenBase + 4, Fr[U], Fr[V]);
-        Seg6(ThickPenBase + 4, Pl[U], Pl[V]);
-        Seg6(ThickPenBase + 4, Fr[A], Nf);
-        Seg6(ThickPenBase + 4, Pl[A], Nh);
+        Line(ThickPenBase + 4, Fr[U], Fr[V]);
+        Line(ThickPenBase + 4, Pl[U], Pl[V]);
+        Line(ThickPenBase + 4, Fr[A], Nf);
+        Line(ThickPenBase + 4, Pl[A], Nh);
         UseThinPen(4);
         Dots({P1f, P1h, Fr[A], Pl[A]});
-        Labels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
+        BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
         GivenLabels();
         Text6_15Page1();
         Text6_15Page2();

@@ -19,8 +19,8 @@ constexpr int FaceBrush = 26;
 // A point: x, the y of its frontal and of its horizontal projection.
 struct V6 {
     double x, f, h;
-    Pt6 F() const { return {x, f}; }
-    Pt6 H() const { return {x, h}; }
+    Pt F() const { return {x, f}; }
+    Pt H() const { return {x, h}; }
 };
 V6 operator*(double k, const V6& p) { return {k * p.x, k * p.f, k * p.h}; }
 V6 operator+(const V6& p, const V6& q) { return {p.x + q.x, p.f + q.f, p.h + q.h}; }
@@ -29,7 +29,7 @@ enum { B, C, A, D, Count };
 
 double Axis, D0, Kh, K5, Rho;
 V6 P[Count], One, E, Two, Three, Ea1, Ea2, Eb1, Eb2;
-Pt6 O, AxisEnd, Ft[Count], V1[Count], Base2[Count], V2[Count], G, Pd, K1, K2, T1, T2, S2, S3, S2a, S3a;
+Pt O, AxisEnd, Ft[Count], V1[Count], Base2[Count], V2[Count], G, Pd, K1, K2, T1, T2, S2, S3, S2a, S3a;
 double Rr[Count], Tt[Count];
 POINT Faces[6];   // the corners of the two triangles, plan then elevation
 
@@ -76,10 +76,10 @@ const TextPiece Page3Signs[] = {
     {460, 546, 343, "r"}, {460, 588, 343, "S"}, {460, 690, 343, "r"},
 };
 
-void Marks(int brush, std::initializer_list<Pt6> ps, double r) {
+void Marks(int brush, std::initializer_list<Pt> ps, double r) {
     UseThinPen(4);
     UseBrush(brush);
-    for (const Pt6& p : ps) Mark6(p, r);
+    for (const Pt& p : ps) Dot(p, r);
 }
 void Triangles() {
     UseThickPen(4);
@@ -87,23 +87,32 @@ void Triangles() {
     Polygon(ScreenDC, Faces, 3);
     Polygon(ScreenDC, Faces + 3, 3);
 }
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+// Labels in black.
+void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, style, labels);
+    Labels(h, style, labels);
 }
 void GivenLabels(bool final) {
-    Labels(19, 3,
-           {{P[B].x, P[B].f, -23, -12, "B''"}, {P[B].x, P[B].h, -18, -12, "B'"}, {P[A].x, P[A].f, -2, -21, "A''"},
-            {P[A].x, P[A].h, -1, 2, "A'"}, {P[D].x, P[D].f, -18, -18, "D''"}, {P[D].x, P[D].h, -12, -20, "D'"}});
+    BlackLabels(19, 3,
+                {{P[B].x, P[B].f, -23, -12, "B''"},
+                 {P[B].x, P[B].h, -18, -12, "B'"},
+                 {P[A].x, P[A].f, -2, -21, "A''"},
+                 {P[A].x, P[A].h, -1, 2, "A'"},
+                 {P[D].x, P[D].f, -18, -18, "D''"},
+                 {P[D].x, P[D].h, -12, -20, "D'"}});
     if (final)
-        Labels(19, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
+        BlackLabels(19, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
     else
-        Labels(19, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
+        BlackLabels(19, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
 }
-void AnswerFrontalLabels() { Labels(16, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}}); }
-void AnswerPlanLabels() { Labels(16, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}}); }
+void AnswerFrontalLabels() {
+    BlackLabels(16, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
+}
+void AnswerPlanLabels() {
+    BlackLabels(16, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
+}
 // The point of the line through p of slope k at x.
-Pt6 AtX(Pt6 p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
+Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
 
 // The result: the triangles, the lines a and b, the points and labels.
 void Result() {
@@ -121,9 +130,11 @@ void Result() {
     Marks(14, {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
     Marks(4, {P[D].F(), P[D].H()}, 3);
     GivenLabels(true);
-    Labels(19, 3,
-           {{Ea2.x, Ea2.f, 5, -20, "a''"}, {Ea2.x, Ea2.h, 5, 2, "a'"}, {Eb2.x, Eb2.f, 5, -22, "b''"},
-            {Eb2.x, Eb2.h, 5, 3, "b'"}});
+    BlackLabels(19, 3,
+                {{Ea2.x, Ea2.f, 5, -20, "a''"},
+                 {Ea2.x, Ea2.h, 5, 2, "a'"},
+                 {Eb2.x, Eb2.f, 5, -22, "b''"},
+                 {Eb2.x, Eb2.h, 5, 3, "b'"}});
     AnswerFrontalLabels();
     AnswerPlanLabels();
     Text6_16Page1();
@@ -165,7 +176,7 @@ void Illustration6_16() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("   6.16  Дистантная  прямая  в  плоскости  относительно  точки");
+        SetCaption("   6.16  Дистантная  прямая  в  плоскости  относительно  точки");
         Axis = OriginY = 195 * ScaleY;
         OriginX = 220 * ScaleX;
         O = {OriginX, Axis};
@@ -178,37 +189,37 @@ void Illustration6_16() {
         Triangles();
         Marks(4, {P[D].F(), P[D].H()}, 3);
         Marks(14, {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
-        Seg6(ThinPenBase + 0, {0, Axis}, {400 * ScaleX, Axis});
+        Line(ThinPenBase + 0, {0, Axis}, {400 * ScaleX, Axis});
         GivenLabels(false);
         Text6_16Page1();
         break;
     case 1: {
-        const Pt6 f = Meet6({0, P[A].f}, 0, P[B].F(), SlopeBetween6(P[B].F(), P[C].F()));
-        One = {f.x, f.y, AtX(P[B].H(), SlopeBetween6(P[B].H(), P[C].H()), f.x).y};
-        Kh = SlopeBetween6(P[A].H(), One.H());
+        const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
+        One = {f.x, f.y, AtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
+        Kh = Slope(P[A].H(), One.H());
         E = {One.x - 60 * ScaleX, P[A].f, 0};
         E.h = AtX(P[A].H(), Kh, E.x).y;
-        Seg6(ThickPenBase + 5, P[A].F(), E.F());
-        Seg6(ThickPenBase + 5, P[A].H(), E.H());
-        Seg6(LinkPen, One.F(), One.H());
+        Line(ThickPenBase + 5, P[A].F(), E.F());
+        Line(ThickPenBase + 5, P[A].H(), E.H());
+        Line(LinkPen, One.F(), One.H());
         Marks(14, {One.F(), One.H()}, 3);
         Marks(14, {P[A].H(), P[A].F()}, 2);
-        Labels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
-        Labels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
+        BlackLabels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
+        BlackLabels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
         Text6_16Page2();
         break;
     }
     case 2:
         AxisEnd = CircleLine6(O, 190 * ScaleY, O, -1 / Kh, true);
-        Seg6(ThinPenBase + 0, O, AxisEnd);
+        Line(ThinPenBase + 0, O, AxisEnd);
         break;
     case 3:
         for (int i = 0; i < Count; ++i) {
-            Ft[i] = Meet6(P[i].H(), Kh, O, -1 / Kh);
+            Ft[i] = Meet(P[i].H(), Kh, O, -1 / Kh);
             Rr[i] = Dist6(O, Ft[i]);
             V1[i] = {OriginX + Rr[i], P[i].f};
             Tt[i] = Dist6(P[i].H(), Ft[i]);
-            Seg6(LinkPen, P[i].H(), Ft[i]);
+            Line(LinkPen, P[i].H(), Ft[i]);
         }
         Marks(14, {P[A].H(), P[C].H(), P[B].H()}, 2);
         Marks(4, {P[D].H()}, 3);
@@ -220,31 +231,37 @@ void Illustration6_16() {
             DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
             DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
         }
-        Seg6(ThickPenBase + 4, V1[B], V1[C]);
+        Line(ThickPenBase + 4, V1[B], V1[C]);
         Marks(4, {V1[D], P[D].F()}, 3);
         Marks(14, {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
-        Labels(19, 3,
-               {{V1[B].x, V1[B].y, -23, 2, "B''"}, {V1[C].x, V1[C].y, -19, -22, "C''"}, {V1[A].x, V1[A].y, 6, -8, "A''"},
-                {V1[D].x, V1[D].y, 5, 2, "D''"}});
-        Labels(14, 0,
-               {{V1[B].x, V1[B].y, -13, 12, "1"}, {V1[C].x, V1[C].y, -8, -12, "1"}, {V1[A].x, V1[A].y, 16, 2, "1"},
-                {V1[D].x, V1[D].y, 16, 12, "1"}});
+        BlackLabels(19, 3,
+                    {{V1[B].x, V1[B].y, -23, 2, "B''"},
+                     {V1[C].x, V1[C].y, -19, -22, "C''"},
+                     {V1[A].x, V1[A].y, 6, -8, "A''"},
+                     {V1[D].x, V1[D].y, 5, 2, "D''"}});
+        BlackLabels(14, 0,
+                    {{V1[B].x, V1[B].y, -13, 12, "1"},
+                     {V1[C].x, V1[C].y, -8, -12, "1"},
+                     {V1[A].x, V1[A].y, 16, 2, "1"},
+                     {V1[D].x, V1[D].y, 16, 12, "1"}});
         break;
     case 5: {
         const double y = 530 * ScaleY;
         Base2[B] = {300 * ScaleX, y};
         Base2[C] = {300 * ScaleX + Dist6(V1[B], V1[C]), y};
         Base2[A] = {300 * ScaleX + Dist6(V1[B], V1[A]), y};
-        Seg6(ThickPenBase + 4, Base2[B], Base2[C]);
+        Line(ThickPenBase + 4, Base2[B], Base2[C]);
         Marks(14, {Base2[B], Base2[C], Base2[A]}, 2);
-        Labels(19, 3,
-               {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
-        Labels(14, 0, {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
+        BlackLabels(
+            19, 3,
+            {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
+        BlackLabels(14, 0,
+                    {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
         break;
     }
     case 6: {
-        K5 = SlopeBetween6(V1[B], V1[C]);
-        G = Meet6(V1[D], -1 / K5, V1[B], K5);
+        K5 = Slope(V1[B], V1[C]);
+        G = Meet(V1[D], -1 / K5, V1[B], K5);
         Base2[D] = {300 * ScaleX + Dist6(V1[B], G), 530 * ScaleY};
         for (int i = 0; i < Count; ++i) V2[i] = {Base2[i].x, Base2[i].y - Tt[i]};
         WhiteRectPx(V2[B].x - 15 * ScaleX, V2[B].y - 20 * ScaleY, V2[B].x + 40 * ScaleX, V2[B].y + 30 * ScaleY);
@@ -257,12 +274,16 @@ void Illustration6_16() {
         Polygon(ScreenDC, &QuadPts[0], 3);
         Marks(4, {V2[D]}, 3);
         Marks(14, {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
-        Labels(19, 3,
-               {{V2[B].x, V2[B].y, -3, -20, "B'"}, {V2[C].x, V2[C].y, -19, -25, "C'"}, {V2[A].x, V2[A].y, 7, -8, "A'"},
-                {V2[D].x, V2[D].y, -22, 2, "D'"}});
-        Labels(14, 0,
-               {{V2[B].x, V2[B].y, 8, -10, "2"}, {V2[C].x, V2[C].y, -8, -15, "2"}, {V2[A].x, V2[A].y, 19, 2, "2"},
-                {V2[D].x, V2[D].y, -10, 12, "2"}});
+        BlackLabels(19, 3,
+                    {{V2[B].x, V2[B].y, -3, -20, "B'"},
+                     {V2[C].x, V2[C].y, -19, -25, "C'"},
+                     {V2[A].x, V2[A].y, 7, -8, "A'"},
+                     {V2[D].x, V2[D].y, -22, 2, "D'"}});
+        BlackLabels(14, 0,
+                    {{V2[B].x, V2[B].y, 8, -10, "2"},
+                     {V2[C].x, V2[C].y, -8, -15, "2"},
+                     {V2[A].x, V2[A].y, 19, 2, "2"},
+                     {V2[D].x, V2[D].y, -10, 12, "2"}});
         break;
     }
     case 7:
@@ -271,16 +292,16 @@ void Illustration6_16() {
         UseThinPen(0);
         DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
         LineTo(ScreenDC, Trunc(Pd.x - 50 * ScaleX), Trunc(Pd.y + 40 * ScaleY));
-        Labels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
+        BlackLabels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
         break;
     case 8:
         K1 = CircleLine6(V1[D], D0, V1[B], K5, false);
         K2 = CircleLine6(V1[D], D0, V1[B], K5, true);
         Rho = Dist6(G, K1);
-        Seg6(ThickPenBase + 14, V1[B], V1[C]);
-        Seg6(ThickPenBase + 4, V1[B], K1);
-        Seg6(ThickPenBase + 4, K2, V1[C]);
-        Seg6(ThickPenBase + 9, K1, K2);
+        Line(ThickPenBase + 14, V1[B], V1[C]);
+        Line(ThickPenBase + 4, V1[B], K1);
+        Line(ThickPenBase + 4, K2, V1[C]);
+        Line(ThickPenBase + 9, K1, K2);
         break;
     case 9:
         UseThickPen(9);
@@ -292,18 +313,18 @@ void Illustration6_16() {
         T2 = {IsectBX, IsectBY};
         UseThickPen(9);
         for (int i = 0; i < 2; ++i) {
-            const Pt6& t = i == 0 ? T1 : T2;
-            const Pt6 end = AtX(V2[C], SlopeBetween6(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
+            const Pt& t = i == 0 ? T1 : T2;
+            const Pt end = AtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
             DrawLine(V2[C].x, V2[C].y, end.x, end.y);
         }
         break;
     case 11: {
-        const double k8 = SlopeBetween6(V2[B], V2[A]);
-        S2 = Meet6(V2[B], k8, V2[C], SlopeBetween6(V2[C], T1));
-        S3 = Meet6(V2[B], k8, V2[C], SlopeBetween6(V2[C], T2));
+        const double k8 = Slope(V2[B], V2[A]);
+        S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
+        S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
         Marks(14, {S2, S3}, 3);
-        Labels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
-        Labels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
+        BlackLabels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
+        BlackLabels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
         Text6_16Page3();
         break;
     }
@@ -311,34 +332,38 @@ void Illustration6_16() {
         const double y = 530 * ScaleY;
         S2a = CircleLine6(V1[B], S2.x - 300 * ScaleX, V1[B], K5, true);
         S3a = CircleLine6(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
-        Seg6(LinkPen, S2, {S2.x, y});
-        Seg6(LinkPen, S3, {S3.x, y});
+        Line(LinkPen, S2, {S2.x, y});
+        Line(LinkPen, S3, {S3.x, y});
         UseThinPen(0);
         DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
         LineTo(ScreenDC, Trunc(S2a.x - 40 * ScaleX), Trunc(S2a.y - 20 * ScaleY));
         Marks(14, {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
-        Labels(16, 0,
-               {{S2.x, 0, -10, 533, "2''"}, {S3.x, 0, -5, 533, "3''"}, {S2a.x, S2a.y, -35, -40, "2''"},
-                {S3a.x, S3a.y, 6, -3, "3''"}});
-        Labels(13, 0,
-               {{S2.x, 0, -3, 541, "1"}, {S3.x, 0, 2, 541, "1"}, {S2a.x, S2a.y, -28, -32, "1"},
-                {S3a.x, S3a.y, 13, 5, "1"}});
+        BlackLabels(16, 0,
+                    {{S2.x, 0, -10, 533, "2''"},
+                     {S3.x, 0, -5, 533, "3''"},
+                     {S2a.x, S2a.y, -35, -40, "2''"},
+                     {S3a.x, S3a.y, 6, -3, "3''"}});
+        BlackLabels(13, 0,
+                    {{S2.x, 0, -3, 541, "1"},
+                     {S3.x, 0, 2, 541, "1"},
+                     {S2a.x, S2a.y, -28, -32, "1"},
+                     {S3a.x, S3a.y, 13, 5, "1"}});
         break;
     }
     case 13: {
-        const double kf = SlopeBetween6(P[B].F(), P[A].F()), kp = SlopeBetween6(P[B].H(), P[A].H());
-        const Pt6 f2 = Meet6(P[B].F(), kf, {0, S2a.y}, 0), f3 = Meet6(P[B].F(), kf, {0, S3a.y}, 0);
+        const double kf = Slope(P[B].F(), P[A].F()), kp = Slope(P[B].H(), P[A].H());
+        const Pt f2 = Meet(P[B].F(), kf, {0, S2a.y}, 0), f3 = Meet(P[B].F(), kf, {0, S3a.y}, 0);
         Two = {f2.x, f2.y, AtX(P[B].H(), kp, f2.x).y};
         Three = {f3.x, f3.y, AtX(P[B].H(), kp, f3.x).y};
-        Seg6(LinkPen, S2a, Two.F());
-        Seg6(LinkPen, S3a, Three.F());
+        Line(LinkPen, S2a, Two.F());
+        Line(LinkPen, S3a, Three.F());
         Marks(14, {S2a, S3a, Two.F(), Three.F()}, 3);
         AnswerFrontalLabels();
         break;
     }
     case 14:
-        Seg6(LinkPen, Two.H(), Two.F());
-        Seg6(LinkPen, Three.H(), Three.F());
+        Line(LinkPen, Two.H(), Two.F());
+        Line(LinkPen, Three.H(), Three.F());
         Marks(14, {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
         AnswerPlanLabels();
         break;

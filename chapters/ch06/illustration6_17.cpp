@@ -19,8 +19,8 @@ constexpr int LinkPen = 131;
 constexpr int DottedPen = 217;
 
 double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
-Pt6 Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
-Pt6 A2f, B2f, A2h, B2h, P12, P13, P14, P70, P15, P16, P17, P18;
+Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
+Pt A2f, B2f, A2h, B2h, P12, P13, P14, P70, P15, P16, P17, P18;
 
 int Body() {
     TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.9));
@@ -61,46 +61,39 @@ void SubAfterLine(const TextLine& line, const char* sub, double subY) {
     PieceAfterText(BodyFont(), Trunc(line.x * ScaleX), line.text, "R", SubFont(), sub, Trunc(subY * ScaleY), 1);
 }
 
-void Dots(int brush, std::initializer_list<Pt6> ps) {
-    UseThinPen(4);
-    UseBrush(brush);
-    for (const Pt6& p : ps) Mark6(p, 3);
-}
-void Small(std::initializer_list<Pt6> ps) {
+void Small(std::initializer_list<Pt> ps) {
     UseThinPen(9);
     UseBrush(14);
-    for (const Pt6& p : ps) Mark6(p, 2);
-}
-void Path(int pen, Pt6 a, Pt6 b, Pt6 c) {
-    SelectSlot(pen);
-    DrawLine(a.x, a.y, b.x, b.y);
-    LineTo(ScreenDC, Trunc(c.x), Trunc(c.y));
+    for (const Pt& p : ps) Dot(p, 2);
 }
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
-void Leader(Pt6 p, double dx1, double dy1, double dx2) {
-    const Pt6 q = Off6(p, dx1, dy1);
+void Leader(Pt p, double dx1, double dy1, double dx2) {
+    const Pt q = Off6(p, dx1, dy1);
     DrawLine(p.x, p.y, q.x, q.y);
     LineTo(ScreenDC, Trunc(q.x + dx2 * ScaleX), Trunc(q.y));
 }
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+// Labels in black.
+void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, style, labels);
+    Labels(h, style, labels);
 }
 void GivenLabels() {
-    Labels(19, 3,
-           {{Af.x, Af.y, -23, -12, "A''"}, {Ah.x, Ah.y, -18, -12, "A'"}, {Bf.x, Bf.y, -17, -16, "B''"},
-            {Bh.x, Bh.y, -6, 3, "B'"}});
+    BlackLabels(19, 3,
+                {{Af.x, Af.y, -23, -12, "A''"},
+                 {Ah.x, Ah.y, -18, -12, "A'"},
+                 {Bf.x, Bf.y, -17, -16, "B''"},
+                 {Bh.x, Bh.y, -6, 3, "B'"}});
 }
-void TiltedEllipse(Pt6 c, double a, double b, double k) {
+void TiltedEllipse(Pt c, double a, double b, double k) {
     EllipseToPolyBuf(c.x, c.y, a, b, k, 100);
     DrawPolyBuf(200, 0);
 }
-void FullEllipse(Pt6 c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
+void FullEllipse(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken
 // as 0: both ends are the foot of the radical line on the line of centres.
-void CommonChord(Pt6 a, double r1, Pt6 b, double r2) {
+void CommonChord(Pt a, double r1, Pt b, double r2) {
     if (IntersectCircles(a.x, a.y, r1, b.x, b.y, r2) == 2) {
         P4 = {IsectAX, IsectAY};
         P5 = {IsectBX, IsectBY};
@@ -110,7 +103,7 @@ void CommonChord(Pt6 a, double r1, Pt6 b, double r2) {
     const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
     const double half = std::sqrt(std::max(0.0, r1 * r1 - along * along));
     const double ux = (b.x - a.x) / d, uy = (b.y - a.y) / d;
-    const Pt6 foot = {a.x + along * ux, a.y + along * uy};
+    const Pt foot = {a.x + along * ux, a.y + along * uy};
     P4 = {foot.x - half * uy, foot.y + half * ux};
     P5 = {foot.x + half * uy, foot.y - half * ux};
     if (P5.x < P4.x) std::swap(P4, P5);
@@ -154,7 +147,7 @@ void Illustration6_17() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        Title6("   6.17  Дистантные  точки  относительно  двух  точек");
+        SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
         OriginY = 265 * ScaleY;
         Af = {70 * ScaleX, 155 * ScaleY};
         Ah = {70 * ScaleX, 395 * ScaleY};
@@ -162,15 +155,15 @@ void Illustration6_17() {
         Bh = {175 * ScaleX, 455 * ScaleY};
         R1 = 105 * ScaleY;
         R2 = 65 * ScaleY;
-        Dots(4, {Af, Ah, Bf, Bh});
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
         GivenLabels();
         Text6_17Page1();
         break;
     }
     case 1:
-        Seg6(ThickPenBase + 6, Af, Bf);
-        Seg6(ThickPenBase + 6, Ah, Bh);
-        Dots(4, {Af, Ah, Bf, Bh});
+        Line(ThickPenBase + 6, Af, Bf);
+        Line(ThickPenBase + 6, Ah, Bh);
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
         Text6_17Page2();
         break;
     case 2:
@@ -179,71 +172,71 @@ void Illustration6_17() {
         B1h = {A1h.x + L1, A1h.y};
         A1f = {A1h.x, Af.y};
         B1f = {B1h.x, Bf.y};
-        Seg6(ThickPenBase + 6, A1h, B1h);
-        Dots(4, {A1h, B1h});
-        Labels(19, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
-        Labels(14, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
+        Line(ThickPenBase + 6, A1h, B1h);
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {A1h, B1h});
+        BlackLabels(19, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
+        BlackLabels(14, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
         break;
     case 3:
-        Seg6(LinkPen, Af, A1f);
-        Seg6(LinkPen, Bf, B1f);
-        Seg6(LinkPen, A1h, A1f);
-        Seg6(LinkPen, B1h, B1f);
-        Seg6(ThickPenBase + 6, A1f, B1f);
-        Dots(4, {Af, Bf, A1h, B1h, A1f, B1f});
-        Labels(19, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
-        Labels(14, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
+        Line(LinkPen, Af, A1f);
+        Line(LinkPen, Bf, B1f);
+        Line(LinkPen, A1h, A1f);
+        Line(LinkPen, B1h, B1f);
+        Line(ThickPenBase + 6, A1f, B1f);
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Bf, A1h, B1h, A1f, B1f});
+        BlackLabels(19, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
+        BlackLabels(14, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
         break;
     case 4: {
         Ring6(ThickPenBase + 6, A1f, R1);
         Ring6(ThickPenBase + 6, B1f, R2);
-        const Pt6 t50 = {A1f.x + R1 * std::cos(120 * Pi / 180), A1f.y + R1 * std::sin(120 * Pi / 180)};
-        const Pt6 t51 = {B1f.x + R2 * std::cos(145 * Pi / 180), B1f.y - R2 * std::sin(145 * Pi / 180)};
+        const Pt t50 = {A1f.x + R1 * std::cos(120 * Pi / 180), A1f.y + R1 * std::sin(120 * Pi / 180)};
+        const Pt t51 = {B1f.x + R2 * std::cos(145 * Pi / 180), B1f.y - R2 * std::sin(145 * Pi / 180)};
         UseThinPen(0);
         Leader(t50, -30, 30, -20);
         Leader(t51, -30, -10, -20);
-        Labels(19, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
-        Labels(14, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
+        BlackLabels(19, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
+        BlackLabels(14, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
         break;
     }
     case 5:
         CommonChord(A1f, R1, B1f, R2);
         Rho = Dist6(P4, P5) / 2;
         O1 = Lerp6(P4, P5, 0.5);
-        Kv = SlopeBetween6(Af, Bf);
-        Kh = SlopeBetween6(Ah, Bh);
+        Kv = Slope(Af, Bf);
+        Kh = Slope(Ah, Bh);
         Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
         Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
         UseThinPen(0);
         Leader(O1, 20, -50, 20);
-        Seg6(ThickPenBase + 9, P4, P5);
-        Dots(14, {O1});
+        Line(ThickPenBase + 9, P4, P5);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {O1});
         Small({P4, P5});
-        Labels(19, 3, {{O1.x, O1.y, 22, -75, "O''"}});
-        Labels(14, 0, {{O1.x, O1.y, 34, -64, "1"}});
+        BlackLabels(19, 3, {{O1.x, O1.y, 22, -75, "O''"}});
+        BlackLabels(14, 0, {{O1.x, O1.y, 34, -64, "1"}});
         break;
     case 6:
         UseThinPen(0);
         Leader(Of, -50, -15, -23);
         Leader(Oh, 50, -15, 23);
-        Path(LinkPen, O1, Of, Oh);
-        Dots(14, {O1, Of, Oh});
-        Labels(19, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
+        Path(LinkPen, {O1, Of, Oh});
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {O1, Of, Oh});
+        BlackLabels(19, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
         break;
     case 7: {
         L5 = O1.x - P4.x;
         P60 = Lerp6(O1, P5, 0.5);
-        const Pt6 m = {O1.x, A1h.y + Rho / 2};
+        const Pt m = {O1.x, A1h.y + Rho / 2};
         UseThinPen(4);
         Leader(P60, -10, 30, -17);
         Leader(m, -20, 35, -17);
-        Seg6(LinkPen, {P4.x, A1h.y}, P4);
-        Seg6(LinkPen, {P5.x, A1h.y}, P5);
-        Seg6(ThickPenBase + 9, {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
-        Seg6(ThickPenBase + 9, {P4.x, A1h.y}, {P5.x, A1h.y});
-        Dots(14, {{O1.x, A1h.y}});
+        Line(LinkPen, {P4.x, A1h.y}, P4);
+        Line(LinkPen, {P5.x, A1h.y}, P5);
+        Line(ThickPenBase + 9, {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
+        Line(ThickPenBase + 9, {P4.x, A1h.y}, {P5.x, A1h.y});
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {{O1.x, A1h.y}});
         Small({P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}});
-        Labels(19, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
+        BlackLabels(19, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
         break;
     }
     case 8:
@@ -257,17 +250,17 @@ void Illustration6_17() {
         P10 = CircleLine6(Oh, L5, Oh, Kh, false);
         P11 = CircleLine6(Oh, L5, Oh, Kh, true);
         P61 = Lerp6(Oh, P8, 0.5);
-        Seg6(ThickPenBase + 14, Ah, Bh);
-        Seg6(ThickPenBase + 6, Ah, P10);
-        Seg6(ThickPenBase + 6, Bh, P11);
-        Dots(4, {Af, Ah});
+        Line(ThickPenBase + 14, Ah, Bh);
+        Line(ThickPenBase + 6, Ah, P10);
+        Line(ThickPenBase + 6, Bh, P11);
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah});
         UseThinPen(0);
         Leader(P61, 10, 50, 17);
-        Seg6(ThickPenBase + 9, P8, P9);
-        Seg6(ThickPenBase + 9, P10, P11);
+        Line(ThickPenBase + 9, P8, P9);
+        Line(ThickPenBase + 9, P10, P11);
         TiltedEllipse(Oh, L5, Rho, Kh);
-        Dots(14, {Oh});
-        Labels(19, 3, {{P61.x, P61.y, 14, 32, "R"}});
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Oh});
+        BlackLabels(19, 3, {{P61.x, P61.y, 14, 32, "R"}});
         break;
     case 10:
         L6 = Dist6(Af, Bf);
@@ -275,38 +268,42 @@ void Illustration6_17() {
         B2f = {A2f.x + L6, A2f.y};
         A2h = {A2f.x, Ah.y - 240 * ScaleY};
         B2h = {B2f.x, Bh.y - 240 * ScaleY};
-        Seg6(ThickPenBase + 6, A2f, B2f);
-        Seg6(ThickPenBase + 6, A2h, B2h);
-        Dots(4, {A2f, B2f, A2h, B2h});
-        Labels(19, 3,
-               {{A2f.x, A2f.y, -3, 3, "A''"}, {B2f.x, B2f.y, -5, 3, "B''"}, {A2h.x, A2h.y, -3, 5, "A'"},
-                {B2h.x, B2h.y, -5, 3, "B'"}});
-        Labels(14, 0,
-               {{A2f.x, A2f.y, 7, 13, "2"}, {B2f.x, B2f.y, 5, 13, "2"}, {A2h.x, A2h.y, 7, 15, "2"},
-                {B2h.x, B2h.y, 5, 13, "2"}});
+        Line(ThickPenBase + 6, A2f, B2f);
+        Line(ThickPenBase + 6, A2h, B2h);
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {A2f, B2f, A2h, B2h});
+        BlackLabels(19, 3,
+                    {{A2f.x, A2f.y, -3, 3, "A''"},
+                     {B2f.x, B2f.y, -5, 3, "B''"},
+                     {A2h.x, A2h.y, -3, 5, "A'"},
+                     {B2h.x, B2h.y, -5, 3, "B'"}});
+        BlackLabels(14, 0,
+                    {{A2f.x, A2f.y, 7, 13, "2"},
+                     {B2f.x, B2f.y, 5, 13, "2"},
+                     {A2h.x, A2h.y, 7, 15, "2"},
+                     {B2h.x, B2h.y, 5, 13, "2"}});
         break;
     case 11:
-        K2 = SlopeBetween6(A2h, B2h);
+        K2 = Slope(A2h, B2h);
         P12 = Lerp6(A2h, B2h, 0.5);
         P13 = CircleLine6(P12, Rho, P12, -1 / K2, false);
         P14 = CircleLine6(P12, Rho, P12, -1 / K2, true);
         P70 = Lerp6(P12, P14, 0.5);
         UseThinPen(0);
         Leader(P70, 30, -10, 17);
-        Seg6(ThickPenBase + 9, P13, P14);
-        Dots(14, {P12});
-        Labels(16, 0, {{P12.x, P12.y, 0, 6, "1''"}});
-        Labels(13, 0, {{P12.x, P12.y, 7, 15, "2"}});
-        Labels(19, 3, {{P70.x, P70.y, 33, -28, "R"}});
+        Line(ThickPenBase + 9, P13, P14);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P12});
+        BlackLabels(16, 0, {{P12.x, P12.y, 0, 6, "1''"}});
+        BlackLabels(13, 0, {{P12.x, P12.y, 7, 15, "2"}});
+        BlackLabels(19, 3, {{P70.x, P70.y, 33, -28, "R"}});
         break;
     case 12:
         L7 = P12.x - P13.x;
-        Seg6(LinkPen, P14, {P14.x, A2f.y});
-        Seg6(LinkPen, P13, {P13.x, A2f.y});
-        Seg6(ThickPenBase + 9, {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
-        Seg6(ThickPenBase + 9, {P14.x, A2f.y}, {P13.x, A2f.y});
+        Line(LinkPen, P14, {P14.x, A2f.y});
+        Line(LinkPen, P13, {P13.x, A2f.y});
+        Line(ThickPenBase + 9, {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
+        Line(ThickPenBase + 9, {P14.x, A2f.y}, {P13.x, A2f.y});
         FullEllipse({P12.x, A2f.y}, L7, Rho);
-        Dots(14, {{P12.x, A2f.y}});
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {{P12.x, A2f.y}});
         Small({P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}});
         break;
     case 13:
@@ -316,16 +313,16 @@ void Illustration6_17() {
         P18 = CircleLine6(Of, L7, Of, Kv, true);
         UseThickPen(9);
         TiltedEllipse(Of, L7, Rho, Kv);
-        Seg6(ThickPenBase + 9, P15, P16);
-        Seg6(ThickPenBase + 9, P17, P18);
-        Dots(14, {Of});
+        Line(ThickPenBase + 9, P15, P16);
+        Line(ThickPenBase + 9, P17, P18);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Of});
         Text6_17Page3();
         break;
     case 14: {
-        const Pt6 t80 = Lerp6(P15, P16, 0.57), t81 = Lerp6(P15, P16, 0.43);
-        const Pt6 t82 = Lerp6(P8, P9, 0.57), t83 = Lerp6(P8, P9, 0.43);
+        const Pt t80 = Lerp6(P15, P16, 0.57), t81 = Lerp6(P15, P16, 0.43);
+        const Pt t82 = Lerp6(P8, P9, 0.57), t83 = Lerp6(P8, P9, 0.43);
         ClearScreen();
-        Dots(4, {Af, Ah, Bf, Bh});
+        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
         SelectSlot(DottedPen);
         CircleOutline(Af.x, Af.y, R1);
         CircleOutline(Bf.x, Bf.y, R2);
@@ -333,18 +330,22 @@ void Illustration6_17() {
         CircleOutline(Bh.x, Bh.y, R2);
         DrawLine(Af.x, Af.y, Bf.x, Bf.y);
         DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
-        Seg6(ThinPenBase + 0, t80, t81);
-        Seg6(ThinPenBase + 0, t82, t83);
+        Line(ThinPenBase + 0, t80, t81);
+        Line(ThinPenBase + 0, t82, t83);
         UseThickPen(4);
         TiltedEllipse(Oh, L5, Rho, Kh);
         TiltedEllipse(Of, L7, Rho, Kv);
         GivenLabels();
-        Labels(19, 3,
-               {{Af.x, Af.y - R1, -20, -8, "R"}, {Bf.x, Bf.y - R2, 45, 10, "R"}, {Ah.x, Ah.y + R1, -20, -8, "R"},
-                {Bh.x, Bh.y - R2, 45, 10, "R"}});
-        Labels(14, 0,
-               {{Af.x, Af.y - R1, -9, 2, "1"}, {Bf.x, Bf.y - R2, 56, 20, "2"}, {Ah.x, Ah.y + R1, -9, 2, "1"},
-                {Bh.x, Bh.y - R2, 56, 20, "2"}});
+        BlackLabels(19, 3,
+                    {{Af.x, Af.y - R1, -20, -8, "R"},
+                     {Bf.x, Bf.y - R2, 45, 10, "R"},
+                     {Ah.x, Ah.y + R1, -20, -8, "R"},
+                     {Bh.x, Bh.y - R2, 45, 10, "R"}});
+        BlackLabels(14, 0,
+                    {{Af.x, Af.y - R1, -9, 2, "1"},
+                     {Bf.x, Bf.y - R2, 56, 20, "2"},
+                     {Ah.x, Ah.y + R1, -9, 2, "1"},
+                     {Bh.x, Bh.y - R2, 56, 20, "2"}});
         Text6_17Page1();
         Text6_17Page2();
         Text6_17Page3();

@@ -233,7 +233,7 @@ void Illustration6_18() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.18  Вопросы  и  упражнения");
+        SetCaption("    6.18  Вопросы  и  упражнения");
         ExerciseMode6_18 = 1;
         PrepareAnswerSlots();
         WorkY9 = 60 * ScaleY;

@@ -15,10 +15,10 @@ constexpr int CentrePen = 219;
 
 // Device points and lengths of the construction, kept from step to step.
 double Axis, D, Rs, Kh, K1;
-Pt6 A2, A1, P2, Q2, P1, Q1;          // A'', A', P'', Q'', P', Q'
-Pt6 D1, D2, H1, H2, Fp, Fq, E1, E2, T, C1, C2;
-Pt6 Ga, Gp, Gq, An, Pn, Qn, L1, L2;  // An, Pn, Qn: A''1, P''1, Q''1
-Pt6 S1, S2, M1, M2, R1n, R2n, R1h, R2h, R1f, R2f;   // 1''1, 2''1, 1', 2', 1'', 2''
+Pt A2, A1, P2, Q2, P1, Q1;   // A'', A', P'', Q'', P', Q'
+Pt D1, D2, H1, H2, Fp, Fq, E1, E2, T, C1, C2;
+Pt Ga, Gp, Gq, An, Pn, Qn, L1, L2;   // An, Pn, Qn: A''1, P''1, Q''1
+Pt S1, S2, M1, M2, R1n, R2n, R1h, R2h, R1f, R2f;   // 1''1, 2''1, 1', 2', 1'', 2''
 
 const TextLine Page1Lines[] = {
     {490, 20, "Найти точки прямой  k, удалённые от"},
@@ -53,17 +53,17 @@ int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 // Axis, A'' and A', the projections of k and the segment d with its ticks
 // and the labels of the given data.
 void GivenData() {
-    Seg6(ThinPenBase + 0, {0, Axis}, {395 * ScaleX, Axis});
-    Dot6(ThinPenBase + 4, ColorBrushBase + 4, A2, 3);
-    Dot6(ThinPenBase + 4, ColorBrushBase + 4, A1, 3);
+    Line(ThinPenBase + 0, {0, Axis}, {395 * ScaleX, Axis});
+    Dots(ThinPenBase + 4, ColorBrushBase + 4, {A2}, 3);
+    Dots(ThinPenBase + 4, ColorBrushBase + 4, {A1}, 3);
     UseThickPen(4);
     DrawLine(P1.x, P1.y, Q1.x, Q1.y);
     DrawLine(P2.x, P2.y, Q2.x, Q2.y);
-    const Pt6 d0 = {15 * ScaleX, 30 * ScaleY};
-    const Pt6 d1 = {d0.x + D, d0.y};
-    Seg6(ThickPenBase + 6, d0, d1);
+    const Pt d0 = {15 * ScaleX, 30 * ScaleY};
+    const Pt d1 = {d0.x + D, d0.y};
+    Line(ThickPenBase + 6, d0, d1);
     UseThinPen(6);
-    for (const Pt6& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
+    for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(20, 0, 3,
                    {{A2.x, A2.y, -7, -23, "A''"}, {A1.x, A1.y, -20, -10, "A'"}, {P2.x, P2.y, 15, -18, "k''"},
@@ -75,7 +75,7 @@ void AnswerLabelsF() { DrawLabelGroup(16, 0, 0, {{R1f.x, R1f.y, 5, -18, "1''"}, 
 
 // The point of the line through p of slope k at the foot of the
 // perpendicular from q.
-Pt6 Foot(Pt6 p, double k, Pt6 q) { return Meet6(p, k, q, -1 / k); }
+Pt Foot(Pt p, double k, Pt q) { return Meet(p, k, q, -1 / k); }
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void Illustration6_2() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.2  Дистантные  точки  прямой");
+        SetCaption("    6.2  Дистантные  точки  прямой");
         Axis = 187 * ScaleY;
         D = 85 * ScaleY;
         A2 = {200 * ScaleX, Axis - (D + 10 * ScaleY)};
@@ -126,25 +126,25 @@ void Illustration6_2() {
         break;
     }
     case 2:
-        Kh = SlopeBetween6(P1, Q1);
+        Kh = Slope(P1, Q1);
         Fp = CircleLine6(P1, 1.6 * D, P1, -1 / Kh, true);
         Fq = CircleLine6(Q1, 1.6 * D, Q1, -1 / Kh, true);
         E1 = Lerp6(Fp, Fq, -0.2);
         E2 = Lerp6(Fq, Fp, -0.2);
-        T = Meet6(P1, Kh, {0, Axis}, 0);
+        T = Meet(P1, Kh, {0, Axis}, 0);
         C1 = CircleLine6(A1, D, P1, Kh, false);
         C2 = CircleLine6(A1, D, P1, Kh, true);
         Rs = Dist6(C1, C2) / 2;
         UseThinPen(9);
         DrawLine(Q1.x, Q1.y, T.x, T.y);
         LineTo(ScreenDC, Trunc(T.x), Trunc(Axis - 40 * ScaleY));
-        Seg6(ThickPenBase + 9, C1, C2);
+        Line(ThickPenBase + 9, C1, C2);
         UseThinPen(0);
         UseBrush(0);
         RightAngleMark(T.x, Axis, -1, -1, 13, -6, -6, 2);
         Text6_2Page3();
         break;
-    case 3: Seg6(ThinPenBase + 0, E1, E2); break;
+    case 3: Line(ThinPenBase + 0, E1, E2); break;
     case 4: {
         Ga = Foot(E1, Kh, A1);
         Gp = Foot(E1, Kh, P1);
@@ -154,10 +154,10 @@ void Illustration6_2() {
         Qn = CircleLine6(Gq, Axis - Q2.y, Gq, -1 / Kh, true);
         L1 = Polar6(An, D, D, -45);
         L2 = Polar6(An, D + 30 * ScaleX, D + 30 * ScaleY, -45);
-        const Pt6 frontal[3] = {A2, P2, Q2};
-        const Pt6 horizontal[3] = {A1, P1, Q1};
-        const Pt6 feet[3] = {Ga, Gp, Gq};
-        const Pt6 carried[3] = {An, Pn, Qn};
+        const Pt frontal[3] = {A2, P2, Q2};
+        const Pt horizontal[3] = {A1, P1, Q1};
+        const Pt feet[3] = {Ga, Gp, Gq};
+        const Pt carried[3] = {An, Pn, Qn};
         for (int i = 0; i < 3; ++i) {
             UseThickPen(10);
             DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, Axis);
@@ -167,10 +167,10 @@ void Illustration6_2() {
             LineTo(ScreenDC, Trunc(feet[i].x), Trunc(feet[i].y));
         }
         Ring6(ThickPenBase + 6, An, D);
-        Seg6(ThickPenBase + 4, Pn, Qn);
-        for (const Pt6& p : {An, A2, A1}) Dot6(ThinPenBase + 4, ColorBrushBase + 4, p, 3);
+        Line(ThickPenBase + 4, Pn, Qn);
+        for (const Pt& p : {An, A2, A1}) Dots(ThinPenBase + 4, ColorBrushBase + 4, {p}, 3);
         UseBrush(14);
-        for (const Pt6& p : {P2, Q2, P1, Q1, Pn, Qn}) Mark6(p, 2);
+        for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
         Leader6(L1, L2);
         DrawLabelGroup(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
         DrawLabelGroup(15, 0, 0, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
@@ -181,39 +181,39 @@ void Illustration6_2() {
         S2 = Foot(An, Kh, C2);
         M1 = CircleLine6(An, D + 20 * ScaleY, An, Kh, false);
         M2 = CircleLine6(An, D + 20 * ScaleY, An, Kh, true);
-        Seg6(LinkPen, C1, S1);
-        Seg6(LinkPen, C2, S2);
-        Seg6(CentrePen, M1, M2);
+        Line(LinkPen, C1, S1);
+        Line(LinkPen, C2, S2);
+        Line(CentrePen, M1, M2);
         Ring6(ThickPenBase + 9, An, Rs);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, C1, 2);
-        for (const Pt6& p : {C2, S1, S2}) Mark6(p, 2);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {C1}, 2);
+        for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
         break;
     case 6:
-        K1 = SlopeBetween6(Pn, Qn);
+        K1 = Slope(Pn, Qn);
         R1n = CircleLine6(An, Rs, Pn, K1, false);
         R2n = CircleLine6(An, Rs, Pn, K1, true);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, R1n, 3);
-        Mark6(R2n, 3);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {R1n}, 3);
+        Dot(R2n, 3);
         DrawLabelGroup(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
         DrawLabelGroup(14, 0, 0, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
         break;
     case 7:
         R1h = Foot(P1, Kh, R1n);
         R2h = Foot(P1, Kh, R2n);
-        Seg6(LinkPen, R1n, R1h);
-        Seg6(LinkPen, R2n, R2h);
+        Line(LinkPen, R1n, R1h);
+        Line(LinkPen, R2n, R2h);
         UseThinPen(9);
-        for (const Pt6& p : {R1n, R2n, R1h, R2h}) Mark6(p, 3);
+        for (const Pt& p : {R1n, R2n, R1h, R2h}) Dot(p, 3);
         AnswerLabelsH();
         break;
     case 8: {
-        const double k = SlopeBetween6(P2, Q2);
+        const double k = Slope(P2, Q2);
         R1f = {R1h.x, P2.y + (R1h.x - P2.x) * k};
         R2f = {R2h.x, P2.y + (R2h.x - P2.x) * k};
-        Seg6(LinkPen, R1h, R1f);
-        Seg6(LinkPen, R2h, R2f);
+        Line(LinkPen, R1h, R1f);
+        Line(LinkPen, R2h, R2f);
         UseThinPen(9);
-        for (const Pt6& p : {R1h, R2h, R1f, R2f}) Mark6(p, 3);
+        for (const Pt& p : {R1h, R2h, R1f, R2f}) Dot(p, 3);
         AnswerLabelsF();
         Text6_2Page4();
         break;
@@ -221,8 +221,8 @@ void Illustration6_2() {
     case 9:
         ClearScreen();
         GivenData();
-        Dot6(ThinPenBase + 4, ColorBrushBase + 14, R1h, 3);
-        for (const Pt6& p : {R2h, R1f, R2f}) Mark6(p, 3);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {R1h}, 3);
+        for (const Pt& p : {R2h, R1f, R2f}) Dot(p, 3);
         AnswerLabelsH();
         AnswerLabelsF();
         Text6_2Page1();

@@ -16,9 +16,9 @@ constexpr int LinkPen = 131;
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.
 double Axis, Kh, Ke, Radius, Radius1, Sphere;
-Pt6 F[5], H[5], V1[5], V2[5], Fi[5], Hi[5];   // i'', i', i''1, i'2, feet on X1 and X2
-Pt6 K2, K1, P, E1, E2, Q, G1, G2, M23, M24, O2, C1, C2, D1, D2, c1, c2, d1, d2, N1, N2, O1;
-Pt6 Z1, Z2, Oh, Of;   // O' and O''
+Pt F[5], H[5], V1[5], V2[5], Fi[5], Hi[5];   // i'', i', i''1, i'2, feet on X1 and X2
+Pt K2, K1, P, E1, E2, Q, G1, G2, M23, M24, O2, C1, C2, D1, D2, c1, c2, d1, d2, N1, N2, O1;
+Pt Z1, Z2, Oh, Of;   // O' and O''
 
 const double GivenX[5] = {0, 30, 70, 150, 190};
 const double GivenF[5] = {0, 75, 90, 40, 120};
@@ -50,27 +50,21 @@ const TextLine Page3Lines[] = {
     {500, 270, "выбрать  четырьмя  способами."},
 };
 
-Pt6 Mid(Pt6 a, Pt6 b) { return Lerp6(a, b, 0.5); }
+Pt Mid(Pt a, Pt b) { return Lerp6(a, b, 0.5); }
 
-void Marks(int pen, double r, std::initializer_list<Pt6> points) {
+void Marks(int pen, double r, std::initializer_list<Pt> points) {
     SelectSlot(pen);
-    for (const Pt6& p : points) Mark6(p, r);
+    for (const Pt& p : points) Dot(p, r);
 }
-void MarksOf(int pen, const Pt6* points) {
+void MarksOf(int pen, const Pt* points) {
     SelectSlot(pen);
-    for (int i = 1; i <= 4; ++i) Mark6(points[i], 3);
+    for (int i = 1; i <= 4; ++i) Dot(points[i], 3);
 }
-void Triangle(int pen, const Pt6* p) {
+void Triangle(int pen, const Pt* p) {
     SelectSlot(pen);
     DrawLine(p[2].x, p[2].y, p[3].x, p[3].y);
     LineTo(ScreenDC, Trunc(p[4].x), Trunc(p[4].y));
     LineTo(ScreenDC, Trunc(p[2].x), Trunc(p[2].y));
-}
-void Path(int pen, std::initializer_list<Pt6> points) {
-    SelectSlot(pen);
-    const Pt6* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
 }
 
 void GivenLabels() {
@@ -83,7 +77,7 @@ void GivenLabels() {
     ReleaseFont();
 }
 // The names of a new view with their view digit.
-void ViewLabels(const Pt6* points, const PointLabel* offsets, const char* const* names, const char* digit,
+void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit,
                 bool redraw) {
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 4; ++i) {
@@ -102,24 +96,24 @@ void ViewLabels(const Pt6* points, const PointLabel* offsets, const char* const*
 void View1Labels() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
 void View2Labels(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
 
-void AxisName(Pt6 e, const char* digit) {
+void AxisName(Pt e, const char* digit) {
     Label6(e, -2, 3, "X", 20, 0);
     Label6(e, 11, 13, digit, 15, 0);
 }
 
-void MainAxis() { Seg6(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis}); }
+void MainAxis() { Line(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis}); }
 
 // A right angle of size 9 at m on the line of slope k: the corner a1, a3, a2
 // with a1 along k and a2 along the normal, on the sides chosen.
-void RightAngle(Pt6 m, double k, bool alongLarger, bool normalLarger, bool cornerLarger) {
+void RightAngle(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger) {
     const double s = 9 * ScaleY;
-    const Pt6 a1 = CircleLine6(m, s, m, k, alongLarger);
-    const Pt6 a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
-    const Pt6 a3 = CircleLine6(a2, s, a2, k, cornerLarger);
+    const Pt a1 = CircleLine6(m, s, m, k, alongLarger);
+    const Pt a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
+    const Pt a3 = CircleLine6(a2, s, a2, k, cornerLarger);
     Path(ThinPenBase + 0, {a1, a3, a2});
 }
 
-void Slash(Pt6 t, double x1, double y1, double x2, double y2) {
+void Slash(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 
@@ -127,6 +121,9 @@ void FinalLabels() {
     Label6(Oh, -10, 3, "O'", 18, 3);
     Label6(Of, -10, -20, "O''", 18, 3);
 }
+
+const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("6.3", Page3);
 
 }  // namespace
 
@@ -140,18 +137,14 @@ void Text6_3Page2() {
     SetTextColor(ScreenDC, 0);
     PrintLines(Page2Lines, TwoLevelFontHeight(21.5, 20), 0, 0, TextShiftX);
 }
-void Text6_3Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text6_3Page3() { PrintPage(Page3); }
 
 void Illustration6_3() {
     if (StepIndex == StepCount) return;
     UseBrush(14);
     switch (StepIndex) {
     case 0:
-        Title6("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
+        SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
         Axis = 160 * ScaleY;
         for (int i = 1; i <= 4; ++i) {
             F[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
@@ -170,15 +163,15 @@ void Illustration6_3() {
         Text6_3Page2();
         break;
     case 2: {
-        const double xK = F[3].x + (F[2].y - F[3].y) / SlopeBetween6(F[3], F[4]);
+        const double xK = F[3].x + (F[2].y - F[3].y) / Slope(F[3], F[4]);
         K2 = {xK, F[2].y};
-        K1 = {xK, H[3].y + (xK - H[3].x) * SlopeBetween6(H[3], H[4])};
+        K1 = {xK, H[3].y + (xK - H[3].x) * Slope(H[3], H[4])};
         Kh = (H[2].y - K1.y) / (H[2].x - xK);
         P = {xK + 40 * ScaleX, 0};
         P.y = H[2].y + (P.x - H[2].x) * Kh;
-        Seg6(LinkPen, K2, K1);
-        Seg6(ThickPenBase + 3, F[2], {P.x, F[2].y});
-        Seg6(ThickPenBase + 3, H[2], P);
+        Line(LinkPen, K2, K1);
+        Line(ThickPenBase + 3, F[2], {P.x, F[2].y});
+        Line(ThickPenBase + 3, H[2], P);
         Marks(ThinPenBase + 2, 2, {K1, K2});
         Marks(ThinPenBase + 4, 3, {F[2], H[2]});
         DrawLabelGroup(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
@@ -189,54 +182,54 @@ void Illustration6_3() {
         E1 = CircleLine6(P, 180 * ScaleY, P, -1 / Kh, false);
         E2 = CircleLine6(P, 70 * ScaleY, P, -1 / Kh, true);
         for (int i = 1; i <= 4; ++i) {
-            Fi[i] = Meet6(H[i], Kh, P, -1 / Kh);
+            Fi[i] = Meet(H[i], Kh, P, -1 / Kh);
             V1[i] = CircleLine6(Fi[i], Axis - F[i].y, H[i], Kh, true);
         }
-        Seg6(ThinPenBase + 0, E1, E2);
+        Line(ThinPenBase + 0, E1, E2);
         AxisName(E1, "1");
         break;
     case 4:
-        Seg6(ThinPenBase + 14, K2, K1);
-        for (int i : {1, 3, 4}) Seg6(ThinPenBase + 10, H[i], Fi[i]);
+        Line(ThinPenBase + 14, K2, K1);
+        for (int i : {1, 3, 4}) Line(ThinPenBase + 10, H[i], Fi[i]);
         UseThickPen(13);
         for (int i = 1; i <= 4; ++i) {
             DrawLine(F[i].x, F[i].y, F[i].x, Axis);
             DrawLine(V1[i].x, V1[i].y, Fi[i].x, Fi[i].y);
         }
-        Seg6(ThickPenBase + 4, V1[4], V1[3]);
+        Line(ThickPenBase + 4, V1[4], V1[3]);
         MarksOf(ThinPenBase + 4, V1);
         MarksOf(ThinPenBase + 4, F);
         MarksOf(ThinPenBase + 4, H);
         View1Labels();
         break;
     case 5:
-        Ke = SlopeBetween6(V1[3], V1[4]);
+        Ke = Slope(V1[3], V1[4]);
         Q = CircleLine6(V1[4], 130 * ScaleY, V1[4], -1 / Ke, true);
         G1 = CircleLine6(Q, 180 * ScaleY, Q, Ke, false);
         G2 = CircleLine6(Q, 180 * ScaleY, Q, Ke, true);
         for (int i = 1; i <= 4; ++i) {
-            Hi[i] = Meet6(V1[i], -1 / Ke, G1, Ke);
+            Hi[i] = Meet(V1[i], -1 / Ke, G1, Ke);
             V2[i] = CircleLine6(Hi[i], Dist6(H[i], Fi[i]), Hi[i], -1 / Ke, true);
         }
-        Seg6(ThinPenBase + 0, G1, G2);
+        Line(ThinPenBase + 0, G1, G2);
         AxisName(G1, "2");
         break;
     case 6:
         for (int i = 1; i <= 4; ++i) {
-            Seg6(ThinPenBase + 10, Hi[i], V1[i]);
-            Seg6(ThickPenBase + 2, H[i], Fi[i]);
-            Seg6(ThickPenBase + 2, Hi[i], V2[i]);
+            Line(ThinPenBase + 10, Hi[i], V1[i]);
+            Line(ThickPenBase + 2, H[i], Fi[i]);
+            Line(ThickPenBase + 2, Hi[i], V2[i]);
         }
         Triangle(ThickPenBase + 4, V2);
         MarksOf(ThinPenBase + 4, H);
         MarksOf(ThinPenBase + 4, V1);
         MarksOf(ThinPenBase + 4, V2);
-        Mark6(K1, 2);
+        Dot(K1, 2);
         View2Labels(false);
         break;
     case 7:
         ClearScreen();
-        Seg6(ThickPenBase + 4, V1[4], V1[3]);
+        Line(ThickPenBase + 4, V1[4], V1[3]);
         Triangle(ThickPenBase + 4, V2);
         Triangle(ThickPenBase + 4, F);
         Triangle(ThickPenBase + 4, H);
@@ -245,8 +238,8 @@ void Illustration6_3() {
         MarksOf(ThinPenBase + 4, V1);
         MarksOf(ThinPenBase + 4, V2);
         MainAxis();
-        Seg6(ThinPenBase + 0, G1, G2);
-        Seg6(ThinPenBase + 0, E1, E2);
+        Line(ThinPenBase + 0, G1, G2);
+        Line(ThinPenBase + 0, E1, E2);
         SetTextColor(ScreenDC, 0);
         AxisName(E1, "1");
         AxisName(G1, "2");
@@ -259,19 +252,19 @@ void Illustration6_3() {
     case 8: {
         M23 = Mid(V2[2], V2[3]);
         M24 = Mid(V2[2], V2[4]);
-        const double k23 = SlopeBetween6(V2[2], V2[3]);
-        const double k24 = SlopeBetween6(V2[2], V2[4]);
-        O2 = Meet6(M23, -1 / k23, M24, -1 / k24);
+        const double k23 = Slope(V2[2], V2[3]);
+        const double k24 = Slope(V2[2], V2[4]);
+        O2 = Meet(M23, -1 / k23, M24, -1 / k24);
         Radius = Dist6(O2, V2[2]);
         Path(ThickPenBase + 9, {M23, O2, M24});
         Ring6(ThickPenBase + 9, O2, Radius);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, O2, 3);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {O2}, 3);
         Marks(ThinPenBase + 4, 2, {M23, M24});
         Marks(ThinPenBase + 4, 3, {V2[2], V2[3], V2[4]});
         UseThinPen(0);
         for (double t : {0.75, 0.25}) Slash(Lerp6(V2[2], V2[4], t), -7, 3, 7, -3);
         for (double t : {0.75, 0.25}) {
-            const Pt6 s = Lerp6(V2[2], V2[3], t);
+            const Pt s = Lerp6(V2[2], V2[3], t);
             Slash(s, -7, 0, 7, -6);
             Slash(s, -7, 6, 7, 0);
         }
@@ -283,10 +276,10 @@ void Illustration6_3() {
     }
     case 9: {
         Radius1 = Dist6(O2, V2[1]);
-        const Pt6 w1 = CircleLine6(O2, Radius1, G1, Ke, false);
-        const Pt6 w2 = CircleLine6(O2, Radius1, G1, Ke, true);
+        const Pt w1 = CircleLine6(O2, Radius1, G1, Ke, false);
+        const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
         UseThickPen(6);
-        DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, SlopeBetween6(O2, w1), SlopeBetween6(O2, w2), 2);
+        DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), 2);
         Marks(ThinPenBase + 4, 3, {V2[1]});
         break;
     }
@@ -295,39 +288,39 @@ void Illustration6_3() {
         C2 = CircleLine6(O2, Radius, O2, Ke, true);
         D1 = CircleLine6(O2, Radius1, O2, Ke, false);
         D2 = CircleLine6(O2, Radius1, O2, Ke, true);
-        c1 = Meet6(C1, -1 / Ke, V1[2], Ke);
-        c2 = Meet6(C2, -1 / Ke, V1[2], Ke);
-        d1 = Meet6(D1, -1 / Ke, V1[1], Ke);
-        d2 = Meet6(D2, -1 / Ke, V1[1], Ke);
-        Seg6(ThinPenBase + 2, C1, c1);
-        Seg6(ThinPenBase + 2, C2, c2);
-        Seg6(ThinPenBase + 2, D1, d1);
-        Seg6(ThinPenBase + 2, D2, d2);
-        Seg6(ThickPenBase + 9, c1, c2);
-        Seg6(ThickPenBase + 6, d1, d2);
+        c1 = Meet(C1, -1 / Ke, V1[2], Ke);
+        c2 = Meet(C2, -1 / Ke, V1[2], Ke);
+        d1 = Meet(D1, -1 / Ke, V1[1], Ke);
+        d2 = Meet(D2, -1 / Ke, V1[1], Ke);
+        Line(ThinPenBase + 2, C1, c1);
+        Line(ThinPenBase + 2, C2, c2);
+        Line(ThinPenBase + 2, D1, d1);
+        Line(ThinPenBase + 2, D2, d2);
+        Line(ThickPenBase + 9, c1, c2);
+        Line(ThickPenBase + 6, d1, d2);
         MarksOf(ThinPenBase + 4, V1);
-        Mark6(V2[3], 3);
-        for (const Pt6& p : {d2, c1, d1}) Mark6(p, 2);
+        Dot(V2[3], 3);
+        for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
         break;
     case 11:
-        Seg6(ThickPenBase + 6, c1, d1);
-        Seg6(ThickPenBase + 6, c2, d2);
+        Line(ThickPenBase + 6, c1, d1);
+        Line(ThickPenBase + 6, c2, d2);
         Marks(ThinPenBase + 4, 3, {V1[3], V2[3]});
-        for (const Pt6& p : {d2, c1, d1}) Mark6(p, 2);
+        for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
         break;
     case 12: {
         N1 = Mid(c2, d2);
         N2 = Mid(c1, d1);
-        const double ka = SlopeBetween6(c2, d2);
-        const double kb = SlopeBetween6(c1, d1);
-        O1 = Meet6(N1, -1 / ka, N2, -1 / kb);
-        Seg6(ThickPenBase + 9, N1, O1);
-        Seg6(ThinPenBase + 2, O2, O1);
+        const double ka = Slope(c2, d2);
+        const double kb = Slope(c1, d1);
+        O1 = Meet(N1, -1 / ka, N2, -1 / kb);
+        Line(ThickPenBase + 9, N1, O1);
+        Line(ThinPenBase + 2, O2, O1);
         Marks(ThinPenBase + 9, 3, {O1, O2});
         Marks(ThinPenBase + 4, 2, {Off6(N1, 1, 1)});
         UseThinPen(0);
         for (double t : {0.13, 0.6}) {
-            const Pt6 s = Off6(Lerp6(c2, d2, t), 0, 2);
+            const Pt s = Off6(Lerp6(c2, d2, t), 0, 2);
             DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
         }
         RightAngle(N1, ka, true, false, true);
@@ -337,65 +330,65 @@ void Illustration6_3() {
     }
     case 13: {
         Sphere = Dist6(O1, d2);
-        const Pt6 v1 = CircleLine6(O1, Sphere, G1, Ke, false);
-        const Pt6 v2 = CircleLine6(O1, Sphere, G1, Ke, true);
-        const Pt6 l = Polar6(O1, Sphere, Sphere, 110);
+        const Pt v1 = CircleLine6(O1, Sphere, G1, Ke, false);
+        const Pt v2 = CircleLine6(O1, Sphere, G1, Ke, true);
+        const Pt l = Polar6(O1, Sphere, Sphere, 110);
         UseThickPen(4);
-        DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, SlopeBetween6(O1, v2), SlopeBetween6(O1, v1), 1);
+        DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
         Marks(ThinPenBase + 4, 3, {V1[3]});
-        for (const Pt6& p : {d2, c1, d1}) Mark6(p, 2);
+        for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
         Path(ThinPenBase + 0, {l, Off6(l, -30, -40), Off6(l, -10, -40)});
         Label6(l, -25, -60, "R", 18, 3);
         break;
     }
     case 14: {
-        const Pt6 j1 = CircleLine6(O2, Sphere, G1, Ke, false);
-        const Pt6 j2 = CircleLine6(O2, Sphere, G1, Ke, true);
+        const Pt j1 = CircleLine6(O2, Sphere, G1, Ke, false);
+        const Pt j2 = CircleLine6(O2, Sphere, G1, Ke, true);
         UseThickPen(4);
-        DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, SlopeBetween6(O2, j1), SlopeBetween6(O2, j2), 2);
+        DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), 2);
         break;
     }
     case 15:
-        Z2 = Meet6(O1, -1 / Ke, G1, Ke);
-        Z1 = Meet6(O1, Kh, P, -1 / Kh);
+        Z2 = Meet(O1, -1 / Ke, G1, Ke);
+        Z1 = Meet(O1, Kh, P, -1 / Kh);
         Oh = CircleLine6(Z1, Dist6(Z2, O2), Z1, Kh, false);
-        Seg6(ThickPenBase + 13, Z2, O2);
-        Seg6(ThickPenBase + 13, Z1, Oh);
+        Line(ThickPenBase + 13, Z2, O2);
+        Line(ThickPenBase + 13, Z1, Oh);
         Path(ThinPenBase + 2, {Z2, O1, Z1});
         Marks(ThinPenBase + 9, 3, {Oh, O2, O1});
         Label6(Oh, -10, 3, "O'", 18, 3);
         break;
     case 16:
-        Seg6(ThickPenBase + 14, Z2, O2);
-        Seg6(ThickPenBase + 14, Z1, Oh);
+        Line(ThickPenBase + 14, Z2, O2);
+        Line(ThickPenBase + 14, Z1, Oh);
         Path(ThickPenBase + 14, {Z2, O1, Z1});
         Marks(ThinPenBase + 9, 3, {Oh, O2, O1});
         break;
     case 17:
         Of = {Oh.x, Axis - Dist6(O1, Z1)};
-        Seg6(ThinPenBase + 10, Oh, {Oh.x, Axis});
-        Seg6(ThinPenBase + 10, Oh, Z1);
-        Seg6(ThickPenBase + 13, Of, {Oh.x, Axis});
-        Seg6(ThickPenBase + 13, O1, Z1);
+        Line(ThinPenBase + 10, Oh, {Oh.x, Axis});
+        Line(ThinPenBase + 10, Oh, Z1);
+        Line(ThickPenBase + 13, Of, {Oh.x, Axis});
+        Line(ThickPenBase + 13, O1, Z1);
         Marks(ThinPenBase + 9, 3, {Of, Oh, O1});
         Label6(Of, -10, -20, "O''", 18, 3);
         break;
     case 18:
-        Seg6(ThickPenBase + 14, Of, {Oh.x, Axis});
-        Seg6(ThickPenBase + 14, O1, Z1);
-        Seg6(ThickPenBase + 14, Oh, {Oh.x, Axis});
-        Seg6(ThickPenBase + 14, Oh, Z1);
-        Seg6(ThinPenBase + 14, C1, c1);
-        Seg6(ThinPenBase + 14, C2, c2);
-        Seg6(ThinPenBase + 14, D1, d1);
-        Seg6(ThinPenBase + 14, D2, d2);
+        Line(ThickPenBase + 14, Of, {Oh.x, Axis});
+        Line(ThickPenBase + 14, O1, Z1);
+        Line(ThickPenBase + 14, Oh, {Oh.x, Axis});
+        Line(ThickPenBase + 14, Oh, Z1);
+        Line(ThinPenBase + 14, C1, c1);
+        Line(ThinPenBase + 14, C2, c2);
+        Line(ThinPenBase + 14, D1, d1);
+        Line(ThinPenBase + 14, D2, d2);
         Marks(ThinPenBase + 9, 3, {Of, Oh, O1});
         break;
     case 19: {
-        const Pt6 u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
-        const Pt6 u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
+        const Pt u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
+        const Pt u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
         UseThickPen(4);
-        DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, SlopeBetween6(Oh, u2), SlopeBetween6(Oh, u1), 0);
+        DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), 0);
         CircleOutline(Of.x, Of.y, Sphere + 2 * ScaleY);
         break;
     }

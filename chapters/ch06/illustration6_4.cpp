@@ -13,8 +13,8 @@ constexpr int StepCount = 19;
 enum { A, B, C, D, Count };
 
 double Axis, Kh, K1, Radius;
-Pt6 Fr[Count], Pl[Count], V1[Count], V2[Count], F1[Count], F2[Count];   // P'', P', P''1, P'2, feet
-Pt6 E, S1, T1, H, S2, T2, M1, M2, O, G, N1, N2, Kk1, Kk2, U1, U2, W1, W2;
+Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F1[Count], F2[Count];   // P'', P', P''1, P'2, feet
+Pt E, S1, T1, H, S2, T2, M1, M2, O, G, N1, N2, Kk1, Kk2, U1, U2, W1, W2;
 
 const double GivenX[Count] = {130, 180, 50, 100};
 const double GivenF[Count] = {108, 165, 74, 191};
@@ -50,20 +50,14 @@ const std::size_t Page4SubHeads[] = {2, 10, 18};
 
 int PageHeight() { return TwoLevelFontHeight(21.5, 20); }
 
-void Point(Pt6 p) { Dot6(ThinPenBase + 4, ColorBrushBase + 14, p, 3); }
-void Points(std::initializer_list<Pt6> ps) {
-    for (const Pt6& p : ps) Point(p);
+void Point(Pt p) { Dots(ThinPenBase + 4, ColorBrushBase + 14, {p}, 3); }
+void Points(std::initializer_list<Pt> ps) {
+    for (const Pt& p : ps) Point(p);
 }
 void GivenPoints() {
     for (int i = 0; i < Count; ++i) Points({Fr[i], Pl[i]});
 }
-void Path(int pen, std::initializer_list<Pt6> points) {
-    SelectSlot(pen);
-    const Pt6* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
-Pt6 OnAxis(Pt6 p) { return {p.x, Axis}; }
+Pt OnAxis(Pt p) { return {p.x, Axis}; }
 
 void GivenLabels() {
     DrawLabelGroup(19, 0, 3,
@@ -73,19 +67,19 @@ void GivenLabels() {
                     {Pl[C].x, Pl[C].y, -17, 4, "C '"}, {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
 void Edges() {
-    Seg6(ThickPenBase + 4, V1[A], V1[B]);
-    Seg6(ThickPenBase + 4, Pl[A], Pl[B]);
+    Line(ThickPenBase + 4, V1[A], V1[B]);
+    Line(ThickPenBase + 4, Pl[A], Pl[B]);
 }
-void AxisX1() { Seg6(ThinPenBase + 0, S1, T1); }
-void AxisX2() { Seg6(ThinPenBase + 0, S2, T2); }
-void AxisName(Pt6 p, const char* digit) {
+void AxisX1() { Line(ThinPenBase + 0, S1, T1); }
+void AxisX2() { Line(ThinPenBase + 0, S2, T2); }
+void AxisName(Pt p, const char* digit) {
     Label6(p, -10, 3, "X", 21, 0);
     Label6(p, 5, 11, digit, 15, 0);
 }
 void TrueTriangle() {
     Path(ThickPenBase + 13, {V2[B], V2[C], V2[D], V2[B]});
 }
-void RedPoint(Pt6 p) { Dot6(ThinPenBase + 9, ColorBrushBase + 9, p, 3); }
+void RedPoint(Pt p) { Dots(ThinPenBase + 9, ColorBrushBase + 9, {p}, 3); }
 void MLabels() {
     LabelFont(20, 0, 3);
     Label(U2.x, U2.y, 36, -55, "m'");
@@ -94,17 +88,17 @@ void MLabels() {
 }
 // The right-angle mark at m on the side of slope k: u along k, v along the
 // normal (the one of larger x when vLarger), w from v along k.
-void RightAngle(Pt6 m, double k, bool vLarger) {
+void RightAngle(Pt m, double k, bool vLarger) {
     const double s = 9 * ScaleY;
-    const Pt6 u = CircleLine6(m, s, m, k, false);
-    const Pt6 v = CircleLine6(m, s, m, -1 / k, vLarger);
-    const Pt6 w = CircleLine6(v, s, v, k, false);
+    const Pt u = CircleLine6(m, s, m, k, false);
+    const Pt v = CircleLine6(m, s, m, -1 / k, vLarger);
+    const Pt w = CircleLine6(v, s, v, k, false);
     Path(ThinPenBase + 0, {u, w, v});
 }
-void Stroke(Pt6 t, double x1, double y1, double x2, double y2) {
+void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
-Pt6 PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
+Pt PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
 void SketchEllipse(double x, double y) {
     EllipseToPolyBuf(x * ScaleX, y * ScaleY, 45 * ScaleY, 25 * ScaleY, -1, 150);
     DrawPolyBuf(300, 0);
@@ -114,27 +108,37 @@ void SketchEllipse(double x, double y) {
 void Sketch() {
     UseThinPen(4);
     SketchEllipse(630, 110);
-    const Pt6 saved = PolyPoint(60);
+    const Pt saved = PolyPoint(60);
     SketchEllipse(570, 50);
     SketchEllipse(685, 165);
-    const Pt6 q30 = PolyPoint(30), q108 = PolyPoint(108), q240 = PolyPoint(240);
+    const Pt q30 = PolyPoint(30), q108 = PolyPoint(108), q240 = PolyPoint(240);
     UseThinPen(4);
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
     for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
     Path(ThickPenBase + 13, {q30, q108, q240, q30});
-    Seg6(218, Off6(q240, -90, -90), saved);
-    Seg6(ThinPenBase + 2, q240, saved);
-    Seg6(ThinPenBase + 2, q30, Off6(q30, -80, -80));
-    Seg6(ThinPenBase + 2, q108, Off6(q108, -60, -60));
-    Seg6(ThickPenBase + 4, Off6(q108, -100, -100), Off6(q108, -60, -60));
+    Line(218, Off6(q240, -90, -90), saved);
+    Line(ThinPenBase + 2, q240, saved);
+    Line(ThinPenBase + 2, q30, Off6(q30, -80, -80));
+    Line(ThinPenBase + 2, q108, Off6(q108, -60, -60));
+    Line(ThickPenBase + 4, Off6(q108, -100, -100), Off6(q108, -60, -60));
     SelectSlot(ThinPenBase + 4);
-    for (const Pt6& p : {q30, Off6(q30, -80, -80), q108, Off6(q108, -60, -60), Off6(q108, -100, -100), q240,
-                         Off6(q240, -90, -90)})
-        Mark6(p, 3);
-    Seg6(ThickPenBase + 9, {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
+    for (const Pt& p : {q30, Off6(q30, -80, -80), q108, Off6(q108, -60, -60), Off6(q108, -100, -100), q240,
+                        Off6(q240, -90, -90)})
+        Dot(p, 3);
+    Line(ThickPenBase + 9, {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
     SetTextColor(ScreenDC, 255);
     Label6({612 * ScaleX, 105 * ScaleY}, 0, 0, "m", 21, 3);
 }
+
+const PageBlock Page3Item[] = {{TwoLevelHeight(21.5, 20), BlackText, Page3Lines}};
+const PageDescription Page3 = {
+    .height = TwoLevelHeight(21.5, 20), .colour = 0xff0000, .lines = Page3Heading, .runs = Page3Item};
+MORLIN_PAGE("6.4", Page3);
+
+const PageBlock Page4Item[] = {{TwoLevelHeight(21.5, 20), BlackText, Page4Lines}};
+const PageDescription Page4 = {
+    .height = TwoLevelHeight(21.5, 20), .colour = 0xff0000, .lines = Page4Heading, .runs = Page4Item};
+MORLIN_PAGE("6.4", Page4);
 
 }  // namespace
 
@@ -147,19 +151,9 @@ void Text6_4Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
 }
-void Text6_4Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page3Heading, PageHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_4Page3() { PrintPage(Page3); }
 void Text6_4Page4() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page4Heading, PageHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4Lines, PageHeight(), 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     const PageFont body = {PageHeight(), 0, 0};
     const PageFont sub = {ScaledFontHeight(15), 0, 0};
     for (std::size_t head : Page4SubHeads)
@@ -170,13 +164,13 @@ void Illustration6_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
+        SetCaption("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
         Axis = OriginY = 230 * ScaleY;
         for (int i = 0; i < Count; ++i) {
             Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
             Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
-        Seg6(ThinPenBase + 0, {0, Axis}, {210 * ScaleX, Axis});
+        Line(ThinPenBase + 0, {0, Axis}, {210 * ScaleX, Axis});
         GivenPoints();
         SetTextColor(ScreenDC, 0);
         GivenLabels();
@@ -188,10 +182,10 @@ void Illustration6_4() {
         Text6_4Page2();
         break;
     case 2:
-        Kh = SlopeBetween6(Pl[A], Pl[B]);
+        Kh = Slope(Pl[A], Pl[B]);
         E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
-        Seg6(ThickPenBase + 4, Fr[A], Fr[B]);
-        Seg6(ThickPenBase + 4, Pl[A], Pl[B]);
+        Line(ThickPenBase + 4, Fr[A], Fr[B]);
+        Line(ThickPenBase + 4, Pl[A], Pl[B]);
         Points({Fr[A], Fr[B], Pl[A], Pl[B]});
         break;
     case 3:
@@ -204,14 +198,14 @@ void Illustration6_4() {
         break;
     case 4:
         for (int i = 0; i < Count; ++i) {
-            F1[i] = Meet6(Pl[i], -1 / Kh, S1, Kh);
+            F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
             V1[i] = CircleLine6(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
             Path(ThinPenBase + 2, {OnAxis(Pl[i]), Pl[i], F1[i]});
-            Seg6(ThickPenBase + 2, Fr[i], OnAxis(Fr[i]));
-            Seg6(ThickPenBase + 2, F1[i], V1[i]);
+            Line(ThickPenBase + 2, Fr[i], OnAxis(Fr[i]));
+            Line(ThickPenBase + 2, F1[i], V1[i]);
             Points({Fr[i], Pl[i]});
         }
-        Seg6(ThickPenBase + 4, V1[A], V1[B]);
+        Line(ThickPenBase + 4, V1[A], V1[B]);
         Points({V1[A], V1[B], V1[C], V1[D]});
         DrawLabelGroup(19, 0, 3,
                        {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
@@ -223,17 +217,17 @@ void Illustration6_4() {
     case 5:
         for (int i = 0; i < Count; ++i) {
             Path(ThickPenBase + 14, {OnAxis(Pl[i]), Pl[i], F1[i]});
-            Seg6(ThickPenBase + 14, Fr[i], OnAxis(Fr[i]));
-            Seg6(ThickPenBase + 14, F1[i], V1[i]);
+            Line(ThickPenBase + 14, Fr[i], OnAxis(Fr[i]));
+            Line(ThickPenBase + 14, F1[i], V1[i]);
         }
         Edges();
         GivenPoints();
         Points({V1[A], V1[B], V1[C], V1[D]});
-        Seg6(ThinPenBase + 0, {0, Axis}, {220 * ScaleX, Axis});
+        Line(ThinPenBase + 0, {0, Axis}, {220 * ScaleX, Axis});
         AxisX1();
         break;
     case 6:
-        K1 = SlopeBetween6(V1[A], V1[B]);
+        K1 = Slope(V1[A], V1[B]);
         H = {V1[B].x - 120 * ScaleY / K1, V1[B].y - 120 * ScaleY};
         S2 = CircleLine6(H, 100 * ScaleY, H, -1 / K1, false);
         T2 = CircleLine6(H, 90 * ScaleY, H, -1 / K1, true);
@@ -242,11 +236,11 @@ void Illustration6_4() {
         break;
     case 7:
         for (int i : {B, C, D}) {
-            F2[i] = Meet6(V1[i], K1, S2, -1 / K1);
+            F2[i] = Meet(V1[i], K1, S2, -1 / K1);
             V2[i] = CircleLine6(F2[i], Dist6(Pl[i], F1[i]), F2[i], K1, true);
             Path(ThinPenBase + 2, {F2[i], V1[i], F1[i]});
-            Seg6(ThickPenBase + 2, F2[i], V2[i]);
-            Seg6(ThickPenBase + 2, Pl[i], F1[i]);
+            Line(ThickPenBase + 2, F2[i], V2[i]);
+            Line(ThickPenBase + 2, Pl[i], F1[i]);
             Points({V2[i], V1[i], Pl[i]});
         }
         DrawLabelGroup(19, 0, 3,
@@ -259,8 +253,8 @@ void Illustration6_4() {
     case 8:
         for (int i : {B, C, D}) {
             Path(ThickPenBase + 14, {F2[i], V1[i], F1[i]});
-            Seg6(ThickPenBase + 14, F2[i], V2[i]);
-            Seg6(ThickPenBase + 14, Pl[i], F1[i]);
+            Line(ThickPenBase + 14, F2[i], V2[i]);
+            Line(ThickPenBase + 14, Pl[i], F1[i]);
         }
         Edges();
         for (int i = 0; i < Count; ++i) Points({Pl[i], V1[i]});
@@ -278,18 +272,18 @@ void Illustration6_4() {
     case 10: {
         M1 = Lerp6(V2[B], V2[C], 0.5);
         M2 = Lerp6(V2[B], V2[D], 0.5);
-        const double kbc = SlopeBetween6(V2[B], V2[C]);
-        const double kbd = SlopeBetween6(V2[B], V2[D]);
-        O = Meet6(M1, -1 / kbc, M2, -1 / kbd);
+        const double kbc = Slope(V2[B], V2[C]);
+        const double kbd = Slope(V2[B], V2[D]);
+        O = Meet(M1, -1 / kbc, M2, -1 / kbd);
         Radius = Dist6(O, V2[B]) + 1 * ScaleY;
-        Seg6(ThinPenBase + 9, M1, O);
-        Seg6(ThinPenBase + 9, M2, O);
+        Line(ThinPenBase + 9, M1, O);
+        Line(ThinPenBase + 9, M2, O);
         RedPoint(O);
-        Dot6(ThinPenBase + 4, ColorBrushBase + 14, M1, 2);
-        Mark6(M2, 2);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {M1}, 2);
+        Dot(M2, 2);
         UseThinPen(0);
         for (double t : {0.25, 0.75}) {
-            const Pt6 p = Lerp6(V2[B], V2[C], t);
+            const Pt p = Lerp6(V2[B], V2[C], t);
             Stroke(p, -5, -4, 5, 4);
             Stroke(p, -8, 2, 2, 10);
         }
@@ -303,73 +297,73 @@ void Illustration6_4() {
     case 11: {
         Ring6(ThickPenBase + 4, O, Radius);
         Points({V2[B], V2[C], V2[D]});
-        const Pt6 l = Polar6(O, Radius, Radius, -40);
+        const Pt l = Polar6(O, Radius, Radius, -40);
         Path(ThinPenBase + 0, {l, Off6(l, 40, 40), Off6(l, 60, 40)});
         Label6(l, 45, 20, "R", 20, 3);
         break;
     }
     case 12:
-        G = Meet6(O, K1, S2, -1 / K1);
+        G = Meet(O, K1, S2, -1 / K1);
         N1 = CircleLine6(G, 80 * ScaleY, G, K1, false);
         N2 = CircleLine6(G, 250 * ScaleY, G, K1, false);
-        Seg6(ThinPenBase + 2, O, N1);
-        Seg6(ThickPenBase + 9, N1, N2);
+        Line(ThinPenBase + 2, O, N1);
+        Line(ThickPenBase + 9, N1, N2);
         RedPoint(O);
         Label6(N2, -28, -75, "m''", 20, 3);
         Label6(N2, -14, -65, "1", 14, 0);
         break;
     case 13:
-        Seg6(ThinPenBase + 14, O, N1);
+        Line(ThinPenBase + 14, O, N1);
         UseThinPen(9);
-        Mark6(O, 3);
+        Dot(O, 3);
         break;
     case 14: {
         const double d = Dist6(O, G);
-        Kk1 = Meet6(N1, -1 / Kh, S1, Kh);
-        Kk2 = Meet6(N2, -1 / Kh, S1, Kh);
+        Kk1 = Meet(N1, -1 / Kh, S1, Kh);
+        Kk2 = Meet(N2, -1 / Kh, S1, Kh);
         U1 = CircleLine6(Kk1, d, Kk1, -1 / Kh, false);
         U2 = CircleLine6(Kk2, d, Kk2, -1 / Kh, false);
         Path(ThinPenBase + 2, {G, N1, Kk1});
-        Seg6(ThinPenBase + 2, N2, Kk2);
-        Seg6(ThickPenBase + 2, O, G);
-        Seg6(ThickPenBase + 2, Kk2, U2);
-        Seg6(ThickPenBase + 2, Kk1, U1);
-        Seg6(ThickPenBase + 9, U2, U1);
+        Line(ThinPenBase + 2, N2, Kk2);
+        Line(ThickPenBase + 2, O, G);
+        Line(ThickPenBase + 2, Kk2, U2);
+        Line(ThickPenBase + 2, Kk1, U1);
+        Line(ThickPenBase + 9, U2, U1);
         Label6(U2, 36, -55, "m'", 20, 3);
         break;
     }
     case 15:
         Path(ThickPenBase + 14, {G, N1, Kk1});
-        Seg6(ThickPenBase + 14, N2, Kk2);
-        Seg6(ThickPenBase + 14, O, G);
-        Seg6(ThickPenBase + 14, Kk2, U2);
-        Seg6(ThickPenBase + 14, Kk1, U1);
+        Line(ThickPenBase + 14, N2, Kk2);
+        Line(ThickPenBase + 14, O, G);
+        Line(ThickPenBase + 14, Kk2, U2);
+        Line(ThickPenBase + 14, Kk1, U1);
         RedPoint(O);
-        Seg6(ThinPenBase + 9, M2, O);
+        Line(ThinPenBase + 9, M2, O);
         TrueTriangle();
         AxisX2();
         AxisX1();
         Points({V2[B], V2[C], V2[D]});
-        Dot6(ThinPenBase + 4, ColorBrushBase + 14, M1, 2);
-        Mark6(M2, 2);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {M1}, 2);
+        Dot(M2, 2);
         break;
     case 16:
         W1 = {U1.x, Axis - Dist6(N1, Kk1)};
         W2 = {U2.x, Axis - Dist6(N2, Kk2)};
-        Seg6(ThickPenBase + 2, N2, Kk2);
-        Seg6(ThickPenBase + 2, N1, Kk1);
-        Seg6(ThickPenBase + 2, OnAxis(U2), W2);
-        Seg6(ThickPenBase + 2, OnAxis(U1), W1);
+        Line(ThickPenBase + 2, N2, Kk2);
+        Line(ThickPenBase + 2, N1, Kk1);
+        Line(ThickPenBase + 2, OnAxis(U2), W2);
+        Line(ThickPenBase + 2, OnAxis(U1), W1);
         Path(ThinPenBase + 2, {OnAxis(U2), U2, Kk2});
         Path(ThinPenBase + 2, {OnAxis(U1), U1, Kk1});
-        Seg6(ThickPenBase + 9, W2, W1);
+        Line(ThickPenBase + 9, W2, W1);
         Label6(W2, 25, 0, "m''", 20, 3);
         break;
     case 17:
-        Seg6(ThickPenBase + 14, N2, Kk2);
-        Seg6(ThickPenBase + 14, N1, Kk1);
-        Seg6(ThickPenBase + 14, OnAxis(U2), W2);
-        Seg6(ThickPenBase + 14, OnAxis(U1), W1);
+        Line(ThickPenBase + 14, N2, Kk2);
+        Line(ThickPenBase + 14, N1, Kk1);
+        Line(ThickPenBase + 14, OnAxis(U2), W2);
+        Line(ThickPenBase + 14, OnAxis(U1), W1);
         Path(ThickPenBase + 14, {OnAxis(U2), U2, Kk2});
         Path(ThickPenBase + 14, {OnAxis(U1), U1, Kk1});
         AxisX2();
@@ -377,10 +371,10 @@ void Illustration6_4() {
         break;
     case 18:
         WhiteRectPx(0, 0, 460 * ScaleX, ScreenHeight);
-        Seg6(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis});
+        Line(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis});
         GivenPoints();
-        Seg6(ThickPenBase + 9, W2, W1);
-        Seg6(ThickPenBase + 9, U2, U1);
+        Line(ThickPenBase + 9, W2, W1);
+        Line(ThickPenBase + 9, U2, U1);
         SetTextColor(ScreenDC, 0);
         MLabels();
         GivenLabels();

@@ -13,7 +13,7 @@ constexpr int StepCount = 7;
 
 double Axis, BaseR, R, K1, K2;
 int Alpha;
-Pt6 Base, Sf, Sh, T1, T2, Cc, P1, P2, P1f, P2f, M;   // Sf S'', Sh S'
+Pt Base, Sf, Sh, T1, T2, Cc, P1, P2, P1f, P2f, M;   // Sf S'', Sh S'
 
 const TextLine Page1Heading[] = {{485, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -114,7 +114,7 @@ void Illustration6_6() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
+        SetCaption("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
         Axis = OriginY = 190 * ScaleY;
         Base = {120 * ScaleX, Axis + 140 * ScaleY};
         BaseR = 100 * ScaleY;
@@ -122,17 +122,17 @@ void Illustration6_6() {
         Sh = {238 * ScaleX, Axis + 175 * ScaleY};
         Alpha = 48;
         TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y, &T1.x, &T1.y, &T2.x, &T2.y);
-        K1 = SlopeBetween6(T1, Base);
-        K2 = SlopeBetween6(T2, Base);
-        Seg6(ThinPenBase + 0, {0, Axis}, {420 * ScaleX, Axis});
+        K1 = Slope(T1, Base);
+        K2 = Slope(T2, Base);
+        Line(ThinPenBase + 0, {0, Axis}, {420 * ScaleX, Axis});
         UseThickPen(4);
         FrontalTriangle();
         VisibleBase();
         Tangents();
         SelectSlot(220);
         HiddenBase();
-        Dot6(ThinPenBase + 4, ColorBrushBase + 14, Sh, 2);
-        Mark6(Sf, 2);
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Sh}, 2);
+        Dot(Sf, 2);
         ApexLabels();
         Text6_6Page1();
         break;
@@ -145,8 +145,8 @@ void Illustration6_6() {
         LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
         AngleArc();
         CircleOutline(Sh.x, Sh.y, R);
-        Mark6(Sh, 2);
-        Mark6(Sf, 2);
+        Dot(Sh, 2);
+        Dot(Sf, 2);
         AlphaLabel();
         Text6_6Page2();
         break;
@@ -157,30 +157,30 @@ void Illustration6_6() {
         P1f = {P1.x, Axis};
         P2f = {P2.x, Axis};
         UseBrush(9);
-        Mark6(P1, 3);
-        Mark6(P2, 3);
+        Dot(P1, 3);
+        Dot(P2, 3);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
         Text6_6Page3();
         break;
     case 3:
-        Seg6(ThickPenBase + 9, Sh, P1);
-        Seg6(ThickPenBase + 9, Sh, P2);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, Sh, 2);
+        Line(ThickPenBase + 9, Sh, P1);
+        Line(ThickPenBase + 9, Sh, P2);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Sh}, 2);
         break;
     case 4:
-        Seg6(ThinPenBase + 2, P1f, P1);
-        Seg6(ThinPenBase + 2, P2f, P2);
+        Line(ThinPenBase + 2, P1f, P1);
+        Line(ThinPenBase + 2, P2f, P2);
         UseThinPen(9);
         UseBrush(9);
-        for (const Pt6& p : {P1f, P2f, P1, P2}) Mark6(p, 3);
+        for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
         SetTextColor(ScreenDC, 0);
         FrontalAnswerLabels();
         break;
     case 5:
-        Seg6(ThickPenBase + 9, Sf, P1f);
-        Seg6(223, Sf, P2f);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, Sf, 2);
+        Line(ThickPenBase + 9, Sf, P1f);
+        Line(223, Sf, P2f);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Sf}, 2);
         break;
     case 6:
         M = {0.25 * Sf.x + 0.75 * Cc.x, 0.25 * Sf.y + 0.75 * Axis};
@@ -196,9 +196,9 @@ void Illustration6_6() {
         HiddenBase();
         DrawLine(Sf.x, Sf.y, P2f.x, P2f.y);
         UseThinPen(4);
-        Mark6(Sh, 2);
-        Mark6(Sf, 2);
-        for (const Pt6& p : {P1f, P2f, P1, P2}) Mark6(p, 3);
+        Dot(Sh, 2);
+        Dot(Sf, 2);
+        for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
         UseThinPen(9);
         DrawLine(M.x, M.y, Cc.x, Cc.y);
         LineTo(ScreenDC, Trunc(Cc.x - 60 * ScaleX), Trunc(Axis));

@@ -17,8 +17,8 @@ constexpr int LinkPen = 131;
 // projection (device pixels).
 struct V6 {
     double x, f, h;
-    Pt6 F() const { return {x, f}; }
-    Pt6 H() const { return {x, h}; }
+    Pt F() const { return {x, f}; }
+    Pt H() const { return {x, h}; }
 };
 
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
@@ -31,10 +31,10 @@ double Mlf, Mlh, Msh, Mkf, Mkh;
 double AxisY;
 double L1f, K1f, L1h, S1h, K1h;  // the x where the parallels meet the axis
 V6 P1, P2, P3, L, S, K;
-Pt6 E1, E2, E3, F1, F2, F3;
+Pt E1, E2, E3, F1, F2, F3;
 double R;
 V6 P4, P5, P6, O, Z;
-Pt6 D, N, T;
+Pt D, N, T;
 double Msk, Mlk, M45, M4d;
 
 // ------------------------------------------------------------ text pages
@@ -85,37 +85,34 @@ void ItemOne(int shift) {
 
 // Lines of the two views in the pen of a slot.
 void Both(int pen, const V6& a, const V6& b) {
-    Seg6(pen, a.F(), b.F());
-    Seg6(pen, a.H(), b.H());
+    Line(pen, a.F(), b.F());
+    Line(pen, a.H(), b.H());
 }
-void Dots(std::initializer_list<Pt6> ps, double r) {
-    for (const Pt6& p : ps) Mark6(p, r);
-}
-void RedDots(std::initializer_list<Pt6> ps) {
+void RedDots(std::initializer_list<Pt> ps) {
     UseThinPen(9);
     UseBrush(9);
     Dots(ps, 3);
 }
-void Stroke(Pt6 t, double x1, double y1, double x2, double y2) {
+void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 // The right-angle mark at v: the first point along slope p, the second from
 // it along q, the third from v along q, each on the side the flag names,
 // with a dot of radius 2 at the middle of the first and third (moved dx).
-void RightAngle(Pt6 v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
+void RightAngle(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
     const double s = side * ScaleY;
-    const Pt6 a = CircleLine6(v, s, v, p, pl);
-    const Pt6 c = CircleLine6(a, s, a, q, cl);
-    const Pt6 b = CircleLine6(v, s, v, q, ql);
+    const Pt a = CircleLine6(v, s, v, p, pl);
+    const Pt c = CircleLine6(a, s, a, q, cl);
+    const Pt b = CircleLine6(v, s, v, q, ql);
     UseThinPen(0);
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
     UseBrush(0);
-    Mark6(Off6(Lerp6(a, b, 0.5), dx, 0), 2);
+    Dot(Off6(Lerp6(a, b, 0.5), dx, 0), 2);
 }
 
 // ---------------------------------------------------------- the drawing
-void Axis() { Seg6(ThickPenBase + 0, {0, AxisY}, {423.5 * ScaleX, AxisY}); }
+void Axis() { Line(ThickPenBase + 0, {0, AxisY}, {423.5 * ScaleX, AxisY}); }
 void Given() {
     Both(ThickPenBase + 4, Pl, Ql);
     Both(ThickPenBase + 4, Ps, Qs);
@@ -130,11 +127,11 @@ void BaseLabels() {
 }
 void Parallels() {
     const int p = ThickPenBase + 6;
-    Seg6(p, A.F(), {L1f, AxisY});
-    Seg6(p, A.F(), {K1f, AxisY});
-    Seg6(p, A.H(), {L1h, AxisY});
-    Seg6(p, A.H(), {S1h, AxisY});
-    Seg6(p, A.H(), {K1h, AxisY});
+    Line(p, A.F(), {L1f, AxisY});
+    Line(p, A.F(), {K1f, AxisY});
+    Line(p, A.H(), {L1h, AxisY});
+    Line(p, A.H(), {S1h, AxisY});
+    Line(p, A.H(), {K1h, AxisY});
 }
 void ParallelLabels(double h) {
     SetTextColor(ScreenDC, 0);
@@ -159,10 +156,10 @@ void LskLabels() {
 }
 void Triangles(int pen) {
     for (bool front : {true, false}) {
-        const Pt6 l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
-        Seg6(pen, l, s);
-        Seg6(pen, s, k);
-        Seg6(pen, k, l);
+        const Pt l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
+        Line(pen, l, s);
+        Line(pen, s, k);
+        Line(pen, k, l);
     }
 }
 void OLabels(double fdx) {
@@ -170,9 +167,9 @@ void OLabels(double fdx) {
 }
 void ODots() { RedDots({Off6(O.H(), 1, 3), Off6(O.F(), 0, 1)}); }
 void BisectorLines() {
-    Seg6(ThinPenBase + 9, T, P6.H());
-    Seg6(ThinPenBase + 9, P4.H(), N);
-    Seg6(ThinPenBase + 9, P4.F(), D);
+    Line(ThinPenBase + 9, T, P6.H());
+    Line(ThinPenBase + 9, P4.H(), N);
+    Line(ThinPenBase + 9, P4.F(), D);
 }
 // A point on the horizontal projection of a parallel through A, at x.
 double OnH(double x, double m) { return A.h + (x - A.x) * m; }
@@ -240,7 +237,7 @@ void Illustration6_7() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
+        SetCaption("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
         AxisY = 275 * ScaleY;
         OriginY = AxisY;
         OriginX = 423.5 * ScaleX;
@@ -272,10 +269,10 @@ void Illustration6_7() {
         Text6_7Page2();
         break;
     case 2: {
-        const Pt6 p = CircleLine6(A.F(), 130 * ScaleY, A.F(), Mlf, false);
+        const Pt p = CircleLine6(A.F(), 130 * ScaleY, A.F(), Mlf, false);
         P1 = {p.x, p.y, OnH(p.x, Mlh)};
         P2 = {p.x, p.y, OnH(p.x, Msh)};
-        const Pt6 q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
+        const Pt q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
         P3 = {q.x, q.y, OnH(q.x, Mkh)};
         RedDots({Off6(P1.F(), 0, 1), P3.F()});
         DrawLabelGroup(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
@@ -283,24 +280,24 @@ void Illustration6_7() {
         break;
     }
     case 3:
-        for (const V6* p : {&P1, &P2, &P3}) Seg6(LinkPen, p->F(), p->H());
+        for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
         RedDots({P1.H(), P2.H(), P3.H()});
         DrawLabelGroup(16, 0, 0,
                        {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
         break;
     case 4:
-        for (const V6* p : {&P1, &P2, &P3}) Seg6(ThinPenBase + 14, p->F(), p->H());
+        for (const V6* p : {&P1, &P2, &P3}) Line(ThinPenBase + 14, p->F(), p->H());
         RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
         break;
     case 5: {
         const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
-        Seg6(ThinPenBase + 2, A.H(), {P1.x - 70 * ScaleX, A.h});
-        Seg6(ThinPenBase + 2, P2.H(), {x2, P2.h});
-        Seg6(ThinPenBase + 2, A.H(), {x3, A.h});
-        Seg6(ThinPenBase + 2, P3.H(), {x3, P3.h});
-        Seg6(ThickPenBase + 13, {P1.x, A.h}, P1.H());
-        Seg6(ThickPenBase + 13, {x2, A.h}, {x2, P2.h});
-        Seg6(ThickPenBase + 13, {x3, A.h}, {x3, P3.h});
+        Line(ThinPenBase + 2, A.H(), {P1.x - 70 * ScaleX, A.h});
+        Line(ThinPenBase + 2, P2.H(), {x2, P2.h});
+        Line(ThinPenBase + 2, A.H(), {x3, A.h});
+        Line(ThinPenBase + 2, P3.H(), {x3, P3.h});
+        Line(ThickPenBase + 13, {P1.x, A.h}, P1.H());
+        Line(ThickPenBase + 13, {x2, A.h}, {x2, P2.h});
+        Line(ThickPenBase + 13, {x3, A.h}, {x3, P3.h});
         RedDots({P1.H(), P2.H(), P3.H(), A.H()});
         UseThinPen(0);
         const int t = Trunc(9 * ScaleY);
@@ -318,20 +315,20 @@ void Illustration6_7() {
         E1 = CircleLine6(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
         E2 = CircleLine6(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
         E3 = CircleLine6(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
-        Seg6(ThickPenBase + 13, P1.F(), E1);
-        Seg6(ThickPenBase + 13, P2.F(), E2);
-        Seg6(ThickPenBase + 13, P3.F(), E3);
+        Line(ThickPenBase + 13, P1.F(), E1);
+        Line(ThickPenBase + 13, P2.F(), E2);
+        Line(ThickPenBase + 13, P3.F(), E3);
         UseThinPen(5);
-        const Pt6 t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
+        const Pt t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
         Stroke(t2, -6, 2, 6, -2);
         Stroke(t1, -6, 2, 6, -2);
         Stroke(t1, -1, 7, 11, 3);
         Stroke(t3, -6, -4, 6, 4);
         Stroke(t3, -11, -2, 1, 6);
         Stroke(t3, -1, -6, 11, 2);
-        const Pt6 d1 = {P1.x, 0.5 * (A.h + P1.h)};
-        const Pt6 d2 = {P2.x - 70 * ScaleX, 0.5 * (A.h + P2.h)};
-        const Pt6 d3 = {P3.x + 50 * ScaleX, 0.5 * (A.h + P3.h)};
+        const Pt d1 = {P1.x, 0.5 * (A.h + P1.h)};
+        const Pt d2 = {P2.x - 70 * ScaleX, 0.5 * (A.h + P2.h)};
+        const Pt d3 = {P3.x + 50 * ScaleX, 0.5 * (A.h + P3.h)};
         Stroke(d1, -5, 2, 5, -2);
         Stroke(d1, -5, 8, 5, 4);
         Stroke(d2, -5, 12, 5, 8);
@@ -343,9 +340,9 @@ void Illustration6_7() {
         break;
     }
     case 7:
-        Seg6(ThickPenBase + 3, A.F(), E1);
-        Seg6(ThickPenBase + 3, A.F(), E2);
-        Seg6(ThickPenBase + 3, A.F(), E3);
+        Line(ThickPenBase + 3, A.F(), E1);
+        Line(ThickPenBase + 3, A.F(), E2);
+        Line(ThickPenBase + 3, A.F(), E3);
         break;
     case 8:
         R = Dist6(A.F(), E2) + 65 * ScaleY;
@@ -353,24 +350,24 @@ void Illustration6_7() {
         DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, 2);
         break;
     case 9:
-        F1 = CircleLine6(A.F(), R, A.F(), SlopeBetween6(A.F(), E1), false);
-        F2 = CircleLine6(A.F(), R, A.F(), SlopeBetween6(A.F(), E2), false);
-        F3 = CircleLine6(A.F(), R, A.F(), SlopeBetween6(A.F(), E3), true);
-        Seg6(ThickPenBase + 3, E1, F1);
-        Seg6(ThickPenBase + 3, E2, F2);
-        Seg6(ThickPenBase + 3, E3, F3);
+        F1 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E1), false);
+        F2 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E2), false);
+        F3 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E3), true);
+        Line(ThickPenBase + 3, E1, F1);
+        Line(ThickPenBase + 3, E2, F2);
+        Line(ThickPenBase + 3, E3, F3);
         break;
     case 10: {
-        const Pt6 l = Meet6(F1, -1 / Mlf, A.F(), Mlf);
-        const Pt6 s = Meet6(F2, -1 / Mlf, A.F(), Mlf);
-        const Pt6 k = Meet6(F3, -1 / Mkf, A.F(), Mkf);
+        const Pt l = Meet(F1, -1 / Mlf, A.F(), Mlf);
+        const Pt s = Meet(F2, -1 / Mlf, A.F(), Mlf);
+        const Pt k = Meet(F3, -1 / Mkf, A.F(), Mkf);
         const double y = 0.5 * (l.y + k.y);
         L = {l.x, y, 0};
         S = {s.x, s.y, 0};
         K = {k.x, y, 0};
-        Seg6(ThickPenBase + 13, F1, L.F());
-        Seg6(ThickPenBase + 13, F2, S.F());
-        Seg6(ThickPenBase + 13, F3, K.F());
+        Line(ThickPenBase + 13, F1, L.F());
+        Line(ThickPenBase + 13, F2, S.F());
+        Line(ThickPenBase + 13, F3, K.F());
         RedDots({L.F(), S.F(), K.F()});
         DrawLabelGroup(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
         Equal();
@@ -383,7 +380,7 @@ void Illustration6_7() {
         const double y = 0.5 * (S.h + K.h);
         S.h = y;
         K.h = y;
-        for (const V6* p : {&L, &S, &K}) Seg6(LinkPen, p->F(), p->H());
+        for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
         RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
         DrawLabelGroup(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
         break;
@@ -411,62 +408,62 @@ void Illustration6_7() {
         P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
         UseThinPen(9);
         UseBrush(14);
-        Mark6(P4.F(), 2);
+        Dot(P4.F(), 2);
         Stroke(Lerp6(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
         Stroke(Lerp6(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
         Label6(P4.F(), 2, -18, "4''", 16, 0);
         break;
     case 15:
-        Seg6(LinkPen, P4.F(), P4.H());
+        Line(LinkPen, P4.F(), P4.H());
         UseThinPen(9);
         UseBrush(14);
         Dots({P4.H(), P4.F()}, 2);
         Label6(P4.H(), 5, -18, "4'", 16, 0);
         break;
     case 16:
-        Seg6(ThinPenBase + 14, P4.F(), P4.H());
+        Line(ThinPenBase + 14, P4.F(), P4.H());
         UseThinPen(9);
         UseBrush(14);
         Dots({P4.H(), P4.F()}, 2);
         break;
     case 17:
-        Msk = SlopeBetween6(S.F(), K.F());
-        D = Meet6(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
-        M4d = SlopeBetween6(P4.F(), D);
-        Seg6(ThinPenBase + 9, P4.F(), D);
+        Msk = Slope(S.F(), K.F());
+        D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
+        M4d = Slope(P4.F(), D);
+        Line(ThinPenBase + 9, P4.F(), D);
         RightAngle(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
         break;
     case 18: {
-        const Pt6 m = Meet6(P4.F(), -1 / Msk, K.F(), 0);
-        Mlk = SlopeBetween6(L.H(), K.H());
+        const Pt m = Meet(P4.F(), -1 / Msk, K.F(), 0);
+        Mlk = Slope(L.H(), K.H());
         P5 = {m.x + ScaleX, K.f, 0};
         P5.h = K.h + (P5.x - K.x) * Mlk;
         UseThinPen(9);
         UseBrush(14);
-        Mark6(P5.F(), 2);
+        Dot(P5.F(), 2);
         Label6(P5.F(), 4, 2, "5''", 16, 0);
         break;
     }
     case 19:
-        Seg6(LinkPen, P5.F(), P5.H());
+        Line(LinkPen, P5.F(), P5.H());
         UseThinPen(9);
         UseBrush(14);
         Dots({P5.H(), P5.F()}, 2);
         Label6(P5.H(), 5, 1, "5'", 16, 0);
         break;
     case 20:
-        Seg6(ThinPenBase + 14, P5.F(), P5.H());
+        Line(ThinPenBase + 14, P5.F(), P5.H());
         UseThinPen(9);
         UseBrush(14);
         Dots({P5.H(), P5.F()}, 2);
         break;
     case 21: {
-        M45 = SlopeBetween6(P4.H(), P5.H());
+        M45 = Slope(P4.H(), P5.H());
         const double nx = D.x + 8 * ScaleX;
         N = {nx, K.h + (nx - P4.x) * M45};
-        Seg6(ThinPenBase + 9, P4.H(), N);
+        Line(ThinPenBase + 9, P4.H(), N);
         UseBrush(14);
-        Mark6(P5.H(), 2);
+        Dot(P5.H(), 2);
         break;
     }
     case 22:
@@ -474,19 +471,19 @@ void Illustration6_7() {
         T = CircleLine6(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
         UseThinPen(9);
         UseBrush(14);
-        Mark6(P6.H(), 2);
-        for (const Pt6 c : {Lerp6(P6.H(), L.H(), 0.4), Lerp6(P6.H(), K.H(), 0.5)}) {
+        Dot(P6.H(), 2);
+        for (const Pt c : {Lerp6(P6.H(), L.H(), 0.4), Lerp6(P6.H(), K.H(), 0.5)}) {
             Stroke(c, -2, -5, 2, 5);
             Stroke(c, 3, -6, 7, 4);
         }
         Label6(P6.H(), -14, -15, "6'", 16, 0);
         break;
     case 23:
-        Seg6(ThinPenBase + 9, P6.H(), T);
+        Line(ThinPenBase + 9, P6.H(), T);
         RightAngle(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
         break;
     case 24: {
-        const Pt6 o = Meet6(P6.H(), -1 / Mlk, P5.H(), M45);
+        const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
         O = {o.x, 0, o.y};
         RedDots({Off6(O.H(), 1, 3)});
         Label6(O.H(), 8, -10, "O'", 19, 3);
@@ -494,12 +491,12 @@ void Illustration6_7() {
     }
     case 25:
         O.f = P4.f + (O.x - P4.x) * M4d;
-        Seg6(ThinPenBase + 2, O.H(), O.F());
+        Line(ThinPenBase + 2, O.H(), O.F());
         RedDots({Off6(O.F(), 0, 1)});
         Label6(O.F(), -30, -2, "O''", 19, 3);
         break;
     case 26:
-        Seg6(ThinPenBase + 14, O.H(), O.F());
+        Line(ThinPenBase + 14, O.H(), O.F());
         BisectorLines();
         break;
     case 27:
@@ -519,7 +516,7 @@ void Illustration6_7() {
         break;
     case 28: {
         const double zx = O.x - 12 * ScaleX;
-        Z = {zx, A.f + (zx - A.x) * SlopeBetween6(A.F(), O.F()), A.h + (zx - A.x) * SlopeBetween6(A.H(), O.H())};
+        Z = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
         Both(ThickPenBase + 9, A, Z);
         break;
     }

@@ -17,13 +17,13 @@ constexpr COLORREF Grey = 9211020;
 // projection (device pixels).
 struct V6 {
     double x, f, h;
-    Pt6 F() const { return {x, f}; }
-    Pt6 H() const { return {x, h}; }
+    Pt F() const { return {x, f}; }
+    Pt H() const { return {x, h}; }
 };
 
 double K, Kf, Km;
 V6 H1a, H1b, H2a, H2b, Ma, Mb, P2, L, H3, P3, P4, M;
-Pt6 Nh, Nf;   // the ends of n' and n''
+Pt Nh, Nf;   // the ends of n' and n''
 
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
@@ -135,23 +135,23 @@ void GivenLabels() {
                    {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
                     {H2a.x, H2a.h, 12, -26, "2"}});
 }
-void Marks(std::initializer_list<Pt6> ps) {
-    for (const Pt6& p : ps) Mark6(p, 3);
+void Marks(std::initializer_list<Pt> ps) {
+    for (const Pt& p : ps) Dot(p, 3);
 }
 // The right-angle mark at v between the legs of slopes p and q; each flag
 // says whether the solution of larger x is taken for P, C and Q.
-void RightAngle(Pt6 v, double p, double q, bool pl, bool cl, bool ql) {
+void RightAngle(Pt v, double p, double q, bool pl, bool cl, bool ql) {
     const double s = 11 * ScaleY;
-    const Pt6 a = CircleLine6(v, s, v, p, pl);
-    const Pt6 c = CircleLine6(a, s, a, q, cl);
-    const Pt6 b = CircleLine6(v, s, v, q, ql);
+    const Pt a = CircleLine6(v, s, v, p, pl);
+    const Pt c = CircleLine6(a, s, a, q, cl);
+    const Pt b = CircleLine6(v, s, v, q, ql);
     UseThinPen(0);
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
     UseBrush(0);
-    Mark6(Lerp6(a, b, 0.5), 2);
+    Dot(Lerp6(a, b, 0.5), 2);
 }
-void Stroke(Pt6 t, double x1, double y1, double x2, double y2) {
+void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 void AnswerLabels() {
@@ -246,7 +246,7 @@ void Illustration6_8() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        Title6("    6.8  Эквидистантная  точка  прямой");
+        SetCaption("    6.8  Эквидистантная  точка  прямой");
         OriginY = 210 * ScaleY;
         H1a = Design(70, 185, 440);
         H1b = Design(170, 185, 365);
@@ -268,22 +268,22 @@ void Illustration6_8() {
         break;
     case 3:
         P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
-        Seg6(ThickPenBase + 3, H2a.H(), P2.H());
+        Line(ThickPenBase + 3, H2a.H(), P2.H());
         UseThinPen(4);
         Marks({H2a.H(), P2.H()});
         DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
         Label6(H2a.H(), 8, 3, "f '", 19, 3);
         break;
     case 4:
-        Seg6(ThickPenBase + 3, H2a.F(), P2.F());
-        Seg6(LinkPen, P2.H(), P2.F());
+        Line(ThickPenBase + 3, H2a.F(), P2.F());
+        Line(LinkPen, P2.H(), P2.F());
         UseThinPen(4);
         Marks({H2a.H(), P2.H(), H2a.F(), P2.F()});
         DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
         Label6(H2a.F(), 4, 14, "f ''", 19, 3);
         break;
     case 5:
-        Seg6(ThickPenBase + 14, P2.H(), P2.F());
+        Line(ThickPenBase + 14, P2.H(), P2.F());
         UseThinPen(4);
         Marks({P2.H(), P2.F()});
         break;
@@ -299,8 +299,8 @@ void Illustration6_8() {
     case 7:
         H3 = {320 * ScaleX, L.f, 0};
         H3.h = (H3.x - L.x) * K + L.h;
-        Seg6(ThickPenBase + 6, L.H(), H3.H());
-        Seg6(ThickPenBase + 6, L.F(), H3.F());
+        Line(ThickPenBase + 6, L.H(), H3.H());
+        Line(ThickPenBase + 6, L.F(), H3.F());
         UseThinPen(9);
         Marks({L.F(), L.H()});
         DrawLabelGroup(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
@@ -309,62 +309,62 @@ void Illustration6_8() {
         Text6_8Page4(0);
         break;
     case 8:
-        Nh = Meet6(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
-        Seg6(ThickPenBase + 9, L.H(), Nh);
-        Seg6(ThickPenBase + 14, L.H(), Off6(L.H(), 16, 0));
+        Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
+        Line(ThickPenBase + 9, L.H(), Nh);
+        Line(ThickPenBase + 14, L.H(), Off6(L.H(), 16, 0));
         UseThinPen(9);
         Marks({L.H()});
         RightAngle(L.H(), -1 / K, K, true, true, true);
         Label6(L.H(), 30, 70, "n'", 20, 3);
         break;
     case 9:
-        Kf = SlopeBetween6(H2a.F(), P2.F());
-        Nf = Meet6(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
-        Seg6(ThickPenBase + 9, L.F(), Nf);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, L.F(), 3);
+        Kf = Slope(H2a.F(), P2.F());
+        Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
+        Line(ThickPenBase + 9, L.F(), Nf);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {L.F()}, 3);
         RightAngle(L.F(), -1 / Kf, Kf, true, false, false);
         Label6(L.F(), 25, -90, "n''", 20, 3);
         Text6_8Page4(1);
         Text6_8Page5();
         break;
     case 10: {
-        Km = SlopeBetween6(Ma.F(), Mb.F());
-        const Pt6 p3 = Meet6(L.F(), -1 / Kf, Ma.F(), Km);
+        Km = Slope(Ma.F(), Mb.F());
+        const Pt p3 = Meet(L.F(), -1 / Kf, Ma.F(), Km);
         P3 = {p3.x, p3.y, 0};
         P4 = {(L.f - Ma.f) / Km + Ma.x, L.f, 0};
-        Seg6(ThickPenBase + 4, Ma.F(), P3.F());
-        Seg6(ThickPenBase + 4, Mb.F(), P4.F());
-        Dot6(ThinPenBase + 4, ColorBrushBase + 14, P3.F(), 3);
-        Mark6(P4.F(), 3);
+        Line(ThickPenBase + 4, Ma.F(), P3.F());
+        Line(ThickPenBase + 4, Mb.F(), P4.F());
+        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P3.F()}, 3);
+        Dot(P4.F(), 3);
         DrawLabelGroup(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
         break;
     }
     case 11:
         P3.h = (P3.x - L.x) * (-1 / K) + L.h;
         P4.h = (P4.x - L.x) * K + L.h;
-        Seg6(LinkPen, P3.F(), P3.H());
-        Seg6(LinkPen, P4.F(), P4.H());
+        Line(LinkPen, P3.F(), P3.H());
+        Line(LinkPen, P4.F(), P4.H());
         UseThinPen(4);
         Marks({P3.H(), P4.H(), P3.F(), P4.F()});
         DrawLabelGroup(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
         break;
     case 12:
-        Seg6(ThinPenBase + 13, P3.H(), P4.H());
+        Line(ThinPenBase + 13, P3.H(), P4.H());
         UseThinPen(4);
         Marks({P3.H(), P4.H()});
         break;
     case 13: {
-        const double kmh = SlopeBetween6(Ma.H(), Mb.H());
+        const double kmh = Slope(Ma.H(), Mb.H());
         const double k34 = (P3.h - P4.h) / (P3.x - P4.x);
-        const Pt6 m = Meet6(P3.H(), k34, Ma.H(), kmh);
+        const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
         M = {m.x, 0, m.y};
-        Dot6(ThinPenBase + 9, ColorBrushBase + 9, M.H(), 3);
+        Dots(ThinPenBase + 9, ColorBrushBase + 9, {M.H()}, 3);
         Label6(M.H(), 12, -10, "M '", 20, 3);
         break;
     }
     case 14:
         M.f = (M.x - Ma.x) * Km + Ma.f;
-        Seg6(LinkPen, M.H(), M.F());
+        Line(LinkPen, M.H(), M.F());
         UseThinPen(9);
         Marks({M.F(), M.H()});
         Label6(M.F(), 7, -17, "M ''", 20, 3);
@@ -372,8 +372,8 @@ void Illustration6_8() {
     case 15:
         ClearScreen();
         GivenLines();
-        Dot6(ThinPenBase + 9, ColorBrushBase + 9, M.H(), 3);
-        Mark6(M.F(), 3);
+        Dots(ThinPenBase + 9, ColorBrushBase + 9, {M.H()}, 3);
+        Dot(M.F(), 3);
         SetTextColor(ScreenDC, 0);
         GivenLabels();
         AnswerLabels();

@@ -20,8 +20,8 @@ constexpr COLORREF Grey = 9211020;
 enum { A, B, C, Mm, Count };
 
 double Axis, Kab, Ke, Kk, H;
-Pt6 Fr[Count], Pl[Count], V1[Count], V2[Count], F[Count], G[Count];
-Pt6 Q, E1, E2, Q2, E3, E4, O, K, L, T1, T2, N, R, S1p, S2p, U1, U2, Gn, Fn, P1h, P2h, S1, S2;
+Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F[Count], G[Count];
+Pt Q, E1, E2, Q2, E3, E4, O, K, L, T1, T2, N, R, S1p, S2p, U1, U2, Gn, Fn, P1h, P2h, S1, S2;
 double K4, K5;
 
 const double GivenX[Count] = {30, 140, 75, 105};
@@ -80,51 +80,52 @@ const TextLine Page6Lines[] = {
 };
 
 // ---------------------------------------------------------- the drawing
-void Filled(std::initializer_list<Pt6> ps) {
+void Filled(std::initializer_list<Pt> ps) {
     UseThinPen(4);
     UseBrush(4);
-    for (const Pt6& p : ps) Mark6(p, 3);
+    for (const Pt& p : ps) Dot(p, 3);
 }
-void Hollow(std::initializer_list<Pt6> ps) {
+void Hollow(std::initializer_list<Pt> ps) {
     UseThinPen(4);
     UseBrush(14);
-    for (const Pt6& p : ps) Mark6(p, 3);
+    for (const Pt& p : ps) Dot(p, 3);
 }
-void Small(int pen, std::initializer_list<Pt6> ps) {
+void Small(int pen, std::initializer_list<Pt> ps) {
     SelectSlot(pen);
     UseBrush(14);
-    for (const Pt6& p : ps) Mark6(p, 2);
+    for (const Pt& p : ps) Dot(p, 2);
 }
-void Triangle(const Pt6* v) {
+void Triangle(const Pt* v) {
     UseThickPen(4);
     SelectSlot(FaceBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
     Polygon(ScreenDC, &QuadPts[0], 3);
 }
-void MainAxis() { Seg6(ThinPenBase + 0, {0, Axis}, {300 * ScaleX, Axis}); }
-Pt6 OnAxis(Pt6 p) { return {p.x, Axis}; }
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+void MainAxis() { Line(ThinPenBase + 0, {0, Axis}, {300 * ScaleX, Axis}); }
+Pt OnAxis(Pt p) { return {p.x, Axis}; }
+// Labels in black.
+void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, style, labels);
+    Labels(h, style, labels);
 }
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(int dotted, int green) {
     for (int i : {B, C, Mm}) {
-        Seg6(dotted, Pl[i], F[i]);
-        Seg6(dotted, Pl[i], OnAxis(Pl[i]));
-        Seg6(green, V1[i], F[i]);
-        Seg6(green, Fr[i], OnAxis(Fr[i]));
+        Line(dotted, Pl[i], F[i]);
+        Line(dotted, Pl[i], OnAxis(Pl[i]));
+        Line(green, V1[i], F[i]);
+        Line(green, Fr[i], OnAxis(Fr[i]));
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
 void View2Links(int dotted, int green) {
     for (int i : {B, C, Mm}) {
-        Seg6(dotted, V1[i], F[i]);
-        Seg6(dotted, V1[i], G[i]);
+        Line(dotted, V1[i], F[i]);
+        Line(dotted, V1[i], G[i]);
     }
     for (int i : {B, C, Mm}) {
-        Seg6(green, Pl[i], F[i]);
-        Seg6(green, V2[i], G[i]);
+        Line(green, Pl[i], F[i]);
+        Line(green, V2[i], G[i]);
     }
 }
 void View2Dots() {
@@ -137,38 +138,51 @@ void BaseCircle() {
 }
 
 void GivenLabels() {
-    Labels(19, 3,
-           {{Fr[A].x, Fr[A].y, -5, -20, "A''"}, {Pl[A].x, Pl[A].y, -16, -12, "A'"}, {Fr[B].x, Fr[B].y, 0, -20, "B''"},
-            {Pl[B].x, Pl[B].y, -5, 4, "B'"}, {Fr[C].x, Fr[C].y, -31, -3, "C''"}, {Pl[C].x, Pl[C].y, -12, 2, "C'"},
-            {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"}, {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
+    BlackLabels(19, 3,
+                {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
+                 {Pl[A].x, Pl[A].y, -16, -12, "A'"},
+                 {Fr[B].x, Fr[B].y, 0, -20, "B''"},
+                 {Pl[B].x, Pl[B].y, -5, 4, "B'"},
+                 {Fr[C].x, Fr[C].y, -31, -3, "C''"},
+                 {Pl[C].x, Pl[C].y, -12, 2, "C'"},
+                 {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"},
+                 {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
 }
 void AxisLabels(bool second) {
-    Labels(21, 0, {{E1.x, E1.y, -15, 1, "X"}});
-    Labels(15, 0, {{E1.x, E1.y, 0, 9, "1"}});
+    BlackLabels(21, 0, {{E1.x, E1.y, -15, 1, "X"}});
+    BlackLabels(15, 0, {{E1.x, E1.y, 0, 9, "1"}});
     if (!second) return;
-    Labels(21, 0, {{E3.x, E3.y, -26, -9, "X"}});
-    Labels(15, 0, {{E3.x, E3.y, -12, -1, "2"}});
+    BlackLabels(21, 0, {{E3.x, E3.y, -26, -9, "X"}});
+    BlackLabels(15, 0, {{E3.x, E3.y, -12, -1, "2"}});
 }
 void View1Labels() {
-    Labels(19, 3,
-           {{V1[B].x, V1[B].y, 6, -2, "A''"}, {V1[C].x, V1[C].y, 4, -1, "C''"}, {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
-    Labels(15, 0, {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
+    BlackLabels(19, 3,
+                {{V1[B].x, V1[B].y, 6, -2, "A''"},
+                 {V1[C].x, V1[C].y, 4, -1, "C''"},
+                 {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
+    BlackLabels(
+        15, 0,
+        {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
 }
 void View2Labels() {
-    Labels(19, 3,
-           {{V2[A].x, V2[A].y, 9, -11, "A'"}, {V2[B].x, V2[B].y, -23, -19, "B'"}, {V2[C].x, V2[C].y, -26, -10, "C'"},
-            {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
-    Labels(15, 0,
-           {{V2[A].x, V2[A].y, 20, -2, "2"}, {V2[B].x, V2[B].y, -12, -12, "2"}, {V2[C].x, V2[C].y, -14, -2, "2"},
-            {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
+    BlackLabels(19, 3,
+                {{V2[A].x, V2[A].y, 9, -11, "A'"},
+                 {V2[B].x, V2[B].y, -23, -19, "B'"},
+                 {V2[C].x, V2[C].y, -26, -10, "C'"},
+                 {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
+    BlackLabels(15, 0,
+                {{V2[A].x, V2[A].y, 20, -2, "2"},
+                 {V2[B].x, V2[B].y, -12, -12, "2"},
+                 {V2[C].x, V2[C].y, -14, -2, "2"},
+                 {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
 }
 void NLabel() {
-    Labels(16, 0, {{N.x, N.y, -12, -24, "1''"}});
-    Labels(14, 0, {{N.x, N.y, -5, -16, "1"}});
+    BlackLabels(16, 0, {{N.x, N.y, -12, -24, "1''"}});
+    BlackLabels(14, 0, {{N.x, N.y, -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    Labels(16, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
-    Labels(14, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
+    BlackLabels(16, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
+    BlackLabels(14, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
@@ -179,6 +193,15 @@ void LabelsAgain(int step) {
     if (step >= 12) NLabel();
     if (step >= 13) View2AnswerLabels();
 }
+
+const TextLine Page6Number[] = {{430, 477, "4)"}};
+const PageBlock Page6Item[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page6Lines}};
+const PageDescription Page6 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 0xff0000,
+                               .lines = Page6Number,
+                               .runs = Page6Item,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("6.9", Page6);
 
 }  // namespace
 
@@ -226,24 +249,19 @@ void Text6_9Page5(int flag) {
                    Trunc(460 * ScaleY), 1);
     SetTextColor(ScreenDC, 0);
 }
-void Text6_9Page6() {
-    if (TextHidden == 1) return;
-    Heading(430, 477, "4)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page6Lines, Body(), 0, 0, 0);
-}
+void Text6_9Page6() { PrintPage(Page6); }
 
 void Illustration6_9() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        Title6("    6.9  Горизонталь  под  углом  к  плоскости");
+        SetCaption("    6.9  Горизонталь  под  углом  к  плоскости");
         Axis = 180 * ScaleY;
         for (int i = 0; i < Count; ++i) {
             Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
             Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
-        const double kbc = SlopeBetween6(Pl[B], Pl[C]);
+        const double kbc = Slope(Pl[B], Pl[C]);
         Pl[Mm].y = Pl[B].y + (Pl[Mm].x - Pl[B].x) * kbc;
         MainAxis();
         Triangle(Pl);
@@ -256,12 +274,12 @@ void Illustration6_9() {
     }
     case 1: Text6_9Page2(0); break;
     case 2: {
-        Kab = SlopeBetween6(Pl[A], Pl[B]);
-        const double kbc = SlopeBetween6(Pl[B], Pl[C]);
+        Kab = Slope(Pl[A], Pl[B]);
+        const double kbc = Slope(Pl[B], Pl[C]);
         Q = {Pl[B].x + 50 * ScaleX, Pl[B].y + 50 * ScaleX * kbc};
         E1 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, false);
         E2 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, true);
-        Seg6(ThinPenBase + 0, E1, E2);
+        Line(ThinPenBase + 0, E1, E2);
         AxisLabels(false);
         Text6_9Page2(1);
         Text6_9Page3(0);
@@ -269,17 +287,17 @@ void Illustration6_9() {
     }
     case 3:
         for (int i : {B, C, Mm}) {
-            F[i] = Meet6(Pl[i], Kab, Q, -1 / Kab);
+            F[i] = Meet(Pl[i], Kab, Q, -1 / Kab);
             V1[i] = CircleLine6(F[i], Axis - Fr[i].y, Pl[i], Kab, true);
         }
         V1[A] = V1[B];
         F[A] = F[B];
-        Ke = SlopeBetween6(V1[C], V1[B]);
+        Ke = Slope(V1[C], V1[B]);
         Q2 = CircleLine6(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
         E3 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, false);
         E4 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, true);
         View1Links(LinkPen, ThinPenBase + 2);
-        Seg6(ThickPenBase + 4, V1[B], V1[C]);
+        Line(ThickPenBase + 4, V1[B], V1[C]);
         Filled({Fr[Mm], Pl[Mm], V1[Mm]});
         Hollow({Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
         View1Labels();
@@ -287,21 +305,21 @@ void Illustration6_9() {
     case 4:
         View1Links(ThinPenBase + 14, ThinPenBase + 14);
         MainAxis();
-        Seg6(ThinPenBase + 0, E1, E2);
+        Line(ThinPenBase + 0, E1, E2);
         Triangle(Pl);
         Triangle(Fr);
-        Seg6(ThickPenBase + 4, V1[B], V1[C]);
+        Line(ThickPenBase + 4, V1[B], V1[C]);
         Filled({Fr[Mm], Pl[Mm], V1[Mm]});
         Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
         LabelsAgain(4);
         break;
     case 5:
-        O = Meet6(V1[Mm], -1 / Ke, V1[A], Ke);
+        O = Meet(V1[Mm], -1 / Ke, V1[A], Ke);
         H = Dist6(V1[Mm], O);
         K = CircleLine6(O, H, O, Ke, false);
         L = CircleLine6(O, H, O, Ke, true);
-        Kk = SlopeBetween6(V1[Mm], K);
-        Seg6(ThickPenBase + 13, V1[Mm], K);
+        Kk = Slope(V1[Mm], K);
+        Line(ThickPenBase + 13, V1[Mm], K);
         DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
         LineTo(ScreenDC, Trunc(V1[A].x), Trunc(V1[A].y));
         Small(ThinPenBase + 13, {K, L});
@@ -315,14 +333,14 @@ void Illustration6_9() {
         ReleaseFont();
         break;
     case 6:
-        Seg6(ThinPenBase + 0, E3, E4);
+        Line(ThinPenBase + 0, E3, E4);
         AxisLabels(true);
         Text6_9Page3(1);
         Text6_9Page4(0);
         break;
     case 7:
         for (int i = 0; i < Count; ++i) {
-            G[i] = Meet6(V1[i], -1 / Ke, E4, Ke);
+            G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
             V2[i] = CircleLine6(G[i], Dist6(Pl[i], F[i]), G[i], -1 / Ke, true);
         }
         View2Links(LinkPen, ThinPenBase + 2);
@@ -332,8 +350,8 @@ void Illustration6_9() {
         break;
     case 8:
         View2Links(ThinPenBase + 14, ThinPenBase + 14);
-        Seg6(ThinPenBase + 0, E3, E4);
-        Seg6(ThinPenBase + 0, E1, E2);
+        Line(ThinPenBase + 0, E3, E4);
+        Line(ThinPenBase + 0, E1, E2);
         Triangle(V2);
         View2Dots();
         LabelsAgain(8);
@@ -341,28 +359,28 @@ void Illustration6_9() {
     case 9:
         T1 = CircleLine6(V2[Mm], H, V2[Mm], Ke, false);
         T2 = CircleLine6(V2[Mm], H, V2[Mm], Ke, true);
-        K4 = SlopeBetween6(V2[Mm], Off6(V2[B], -25, 0));
-        K5 = SlopeBetween6(V2[Mm], Off6(V2[B], 7, 0));
-        Seg6(ThinPenBase + 2, K, T1);
-        Seg6(ThinPenBase + 2, L, T2);
+        K4 = Slope(V2[Mm], Off6(V2[B], -25, 0));
+        K5 = Slope(V2[Mm], Off6(V2[B], 7, 0));
+        Line(ThinPenBase + 2, K, T1);
+        Line(ThinPenBase + 2, L, T2);
         BaseCircle();
         Small(ThinPenBase + 13, {T1, T2, K, L});
         break;
     case 10:
-        Seg6(ThinPenBase + 14, K, T1);
-        Seg6(ThinPenBase + 14, L, T2);
-        Seg6(ThinPenBase + 0, E3, E4);
+        Line(ThinPenBase + 14, K, T1);
+        Line(ThinPenBase + 14, L, T2);
+        Line(ThinPenBase + 0, E3, E4);
         BaseCircle();
-        Seg6(ThickPenBase + 13, K, V1[Mm]);
+        Line(ThickPenBase + 13, K, V1[Mm]);
         Small(ThinPenBase + 13, {T1, T2, K, L});
         Filled({V1[Mm]});
         LabelsAgain(10);
         break;
     case 11:
-        N = Meet6(V1[Mm], -1 / Kab, K, Ke);
+        N = Meet(V1[Mm], -1 / Kab, K, Ke);
         R = CircleLine6(V1[Mm], 180 * ScaleY, V1[Mm], -1 / Kab, true);
-        Seg6(ThickPenBase + 9, {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
-        Seg6(ThickPenBase + 9, V1[Mm], R);
+        Line(ThickPenBase + 9, {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
+        Line(ThickPenBase + 9, V1[Mm], R);
         Filled({V1[Mm], Fr[Mm]});
         Text6_9Page4(1);
         Text6_9Page5(0);
@@ -370,49 +388,49 @@ void Illustration6_9() {
     case 12: {
         P2h = CircleLine6(V2[Mm], H, N, -1 / Ke, false);
         P1h = CircleLine6(V2[Mm], H, N, -1 / Ke, true);
-        U1 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], SlopeBetween6(V2[Mm], P2h), true);
-        U2 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], SlopeBetween6(V2[Mm], P1h), true);
-        Dot6(ThinPenBase + 9, ColorBrushBase + 14, N, 3);
+        U1 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2h), true);
+        U2 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1h), true);
+        Dots(ThinPenBase + 9, ColorBrushBase + 14, {N}, 3);
         NLabel();
         Text6_9Page5(1);
         Text6_9Page6();
         break;
     }
     case 13:
-        Seg6(ThinPenBase + 2, N, P1h);
-        Seg6(ThickPenBase + 9, V2[Mm], U1);
-        Seg6(ThickPenBase + 9, V2[Mm], U2);
+        Line(ThinPenBase + 2, N, P1h);
+        Line(ThickPenBase + 9, V2[Mm], U1);
+        Line(ThickPenBase + 9, V2[Mm], U2);
         Small(ThinPenBase + 9, {});
-        for (const Pt6& p : {N, P1h, P2h}) Mark6(p, 3);
+        for (const Pt& p : {N, P1h, P2h}) Dot(p, 3);
         View2AnswerLabels();
         Text6_9Page5(1);
         Text6_9Page6();
         break;
     case 14:
-        Gn = Meet6(N, -1 / Ke, E3, Ke);
-        Fn = Meet6(N, Kab, E1, -1 / Kab);
+        Gn = Meet(N, -1 / Ke, E3, Ke);
+        Fn = Meet(N, Kab, E1, -1 / Kab);
         S1p = CircleLine6(Fn, Dist6(Gn, P1h), Fn, Kab, false);
         S2p = CircleLine6(Fn, Dist6(Gn, P2h), Fn, Kab, false);
-        S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], SlopeBetween6(Pl[Mm], S1p), false);
-        S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], SlopeBetween6(Pl[Mm], S2p), true);
-        Seg6(ThinPenBase + 14, N, P1h);
-        Seg6(LinkPen, Fn, N);
-        Seg6(LinkPen, Gn, N);
-        Seg6(ThinPenBase + 2, Fn, S1p);
-        Seg6(ThinPenBase + 2, Gn, P1h);
-        Seg6(ThinPenBase + 2, Fn, S2p);
-        Seg6(ThinPenBase + 2, Gn, P2h);
+        S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
+        S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
+        Line(ThinPenBase + 14, N, P1h);
+        Line(LinkPen, Fn, N);
+        Line(LinkPen, Gn, N);
+        Line(ThinPenBase + 2, Fn, S1p);
+        Line(ThinPenBase + 2, Gn, P1h);
+        Line(ThinPenBase + 2, Fn, S2p);
+        Line(ThinPenBase + 2, Gn, P2h);
         Small(ThinPenBase + 9, {});
-        for (const Pt6& p : {N, P1h, P2h, S1p, S2p}) Mark6(p, 3);
-        Labels(16, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
+        for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
+        BlackLabels(16, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
         LabelsAgain(14);
         break;
     case 15:
-        Seg6(ThickPenBase + 9, Pl[Mm], S1);
-        Seg6(ThickPenBase + 9, Pl[Mm], S2);
+        Line(ThickPenBase + 9, Pl[Mm], S1);
+        Line(ThickPenBase + 9, Pl[Mm], S2);
         Small(ThinPenBase + 9, {});
-        Mark6(S1p, 3);
-        Mark6(S2p, 3);
+        Dot(S1p, 3);
+        Dot(S2p, 3);
         Filled({Pl[Mm]});
         Text6_9Page2(0);
         Text6_9Page3(0);

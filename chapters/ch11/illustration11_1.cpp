@@ -5,16 +5,13 @@
 // text only.  Every value is computed in device pixels at the step that
 // first needs it and kept for the steps after it.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 11;
-
-struct Pt {
-    double x, y;
-};
 
 // The cylinder (step 0); step 1 moves its base up for the cone.
 Pt Ob, Ot;
@@ -25,19 +22,11 @@ double K, Rho, Theta;
 Pt Q[12];
 // The cube (step 3), drawn again by step 4.
 Pt F, D;
-double Sx, Sy, Ex, Ey;
+double CubeX, CubeY, Ex, Ey;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
 Pt Mirror(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
+Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Polyline(std::initializer_list<Pt> points) {
-    const Pt* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
 void Box(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
@@ -46,7 +35,7 @@ void Box(double x1, double y1, double x2, double y2) {
 // shelf to its end, and a black arrow head at the tip along slope k.
 void Leader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, int side) {
     SelectSlot(181);
-    Segment(from, elbow);
+    Line(from, elbow);
     LineTo(ScreenDC, Trunc(shelf.x), Trunc(shelf.y));
     SelectSlot(71);
     DrawArrowHead(tip.x, tip.y, k, 10 * ScaleY, side, 2);
@@ -56,7 +45,7 @@ void Leader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, dou
 // (design units, times rs on both axes).
 Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
     const double u = std::cos(deg * Pi / 180), w = -std::sin(deg * Pi / 180);
-    const Pt elbow = {c.x + X(reach * u), c.y + Y(reach * w)};
+    const Pt elbow = {c.x + Sx(reach * u), c.y + Sy(reach * w)};
     const Pt tip = {c.x + r * rs * u, c.y + r * rs * w};
     Leader(c, elbow, Plus(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
     return elbow;
@@ -64,27 +53,22 @@ Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
 // The centre cross of a circle: half lengths hx across and hy up and down.
 void CentreMark(const Pt& c, double hx, double hy) {
     SelectSlot(181);
-    DrawLine(c.x - X(hx), c.y, c.x + X(hx), c.y);
-    DrawLine(c.x, c.y - Y(hy), c.x, c.y + Y(hy));
-}
-void Labels(int face, double h, std::initializer_list<std::pair<Pt, const char*>> labels) {
-    SelectFont(0, Trunc(h * ScaleY), face, face == 1 ? 0 : 3);
-    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
-    ReleaseFont();
+    DrawLine(c.x - Sx(hx), c.y, c.x + Sx(hx), c.y);
+    DrawLine(c.x, c.y - Sy(hy), c.x, c.y + Sy(hy));
 }
 
 // ------------------------------------------------------------- cylinder
 void Cylinder() {
     R = 70;
-    H = Y(150);
-    Ob = {X(150), Y(490)};
+    H = Sy(150);
+    Ob = {Sx(150), Sy(490)};
     Ot = {Ob.x, Ob.y - H};
-    A = X(1.22 * R);
-    B = Y(0.71 * R);
-    const double xL = Ob.x + A + X(70), xR = xL + X(2 * Pi * R);
-    const double yD = Ob.y - Y(75), top = yD - H - Y(5);
-    const Pt lid = {xR - X(R + 30), top - Y(R)};
-    const Pt bottom = {xR - X(R + 80), yD + Y(R)};
+    A = Sx(1.22 * R);
+    B = Sy(0.71 * R);
+    const double xL = Ob.x + A + Sx(70), xR = xL + Sx(2 * Pi * R);
+    const double yD = Ob.y - Sy(75), top = yD - H - Sy(5);
+    const Pt lid = {xR - Sx(R + 30), top - Sy(R)};
+    const Pt bottom = {xR - Sx(R + 80), yD + Sy(R)};
 
     SelectSlot(185);
     for (int i = 1; i <= 19; ++i) {
@@ -98,8 +82,8 @@ void Cylinder() {
     DrawLine(Ob.x - A, Ob.y, Ob.x - A, Ot.y);
     DrawLine(Ob.x + A, Ob.y, Ob.x + A, Ot.y);
     Box(xL, top, xR, yD);
-    DrawCircle(lid.x, lid.y, Y(R));
-    DrawCircle(bottom.x, bottom.y, Y(R));
+    DrawCircle(lid.x, lid.y, Sy(R));
+    DrawCircle(bottom.x, bottom.y, Sy(R));
     SelectSlot(220);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, 1);
 
@@ -109,33 +93,34 @@ void Cylinder() {
     CentreMark(bottom, 10, 9);
     CentreMark(lid, 10, 9);
 
-    const double xM = xL + X(Pi * R);
+    const double xM = xL + Sx(Pi * R);
     SetTextColor(ScreenDC, 0);
-    Labels(1, 22, {{{xM, yD - H + Y(3)}, "p"}});
-    Labels(0, 20, {{{xM - X(12), yD - H + Y(6)}, "2"},
-                   {{xM + X(14), yD - H + Y(6)}, "R"},
-                   {{xR - X(20), yD - H / 2}, "H"},
-                   {{Ob.x - A - X(22), Y(415)}, "H"},
-                   {Plus(p50, -50, -55), "R"},
-                   {Plus(p51, -20, -20), "R"}});
+    Labels(22, 1, 0, {{xM, yD - H, 0, 3, "p"}});
+    Labels(20, 0, 3,
+           {{xM, yD - H, -12, 6, "2"},
+            {xM, yD - H, 14, 6, "R"},
+            {xR, yD - H / 2, -20, 0, "H"},
+            {Ob.x - A, Sy(415), -22, 0, "H"},
+            {p50.x, p50.y, -50, -55, "R"},
+            {p51.x, p51.y, -20, -20, "R"}});
 }
 
 // ----------------------------------------------------------------- cones
 void ConeData() {
-    Ob.y -= Y(40);
+    Ob.y -= Sy(40);
     S = {Ob.x, Ob.y - H};
     EllipseTangentsFromPoint(Ob.x, Ob.y, A, B, S.x, S.y);
     T = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
     K = (T.y - Ob.y) / (T.x - Ob.x);
     for (int i = 1; i <= 11; ++i)
         Q[i] = {Ob.x + A * std::cos(Pi * 0.05 * (i - 1)), Ob.y + B * std::sin(Pi * 0.05 * (i - 1))};
-    V = {X(450), Y(250)};
-    Rho = 1.16 * std::sqrt(X(R) * X(R) + H * H);
-    Theta = Pi * 1.16 * X(R) / Rho;
+    V = {Sx(450), Sy(250)};
+    Rho = 1.16 * std::sqrt(Sx(R) * Sx(R) + H * H);
+    Theta = Pi * 1.16 * Sx(R) / Rho;
     El = {V.x - Rho * std::sin(Theta), V.y + Rho * std::cos(Theta)};
     if (IntersectLineCircle(V.x, V.y, Rho, V.x, V.y, -1 / std::tan(Theta)) > 0) El = {IsectAX, IsectAY};
     Er = Mirror(El, V.x);
-    const double d = Rho + X(R);
+    const double d = Rho + Sx(R);
     Cb = {V.x + d * std::cos(Pi / 4), V.y + d * std::sin(Pi / 4)};
 }
 
@@ -154,41 +139,42 @@ Pt ConeRadiusLeaders(Pt* p50) {
 
 // "2πR" inside the sector above its lowest point, at the given height.
 void TwoPiLabel(double y, double dyPi, const char* letter) {
-    Labels(0, 20, {{{V.x - X(14), y}, "2"}, {{V.x + X(15), y}, letter}});
-    Labels(1, 22, {{{V.x, y + Y(dyPi)}, "p"}});
+    Labels(20, 0, 3, {{V.x, y, -14, 0, "2"}, {V.x, y, 15, 0, letter}});
+    Labels(22, 1, 0, {{V.x, y, 0, dyPi, "p"}});
 }
 
 void Cone() {
     ConeData();
     SelectSlot(185);
     for (int i = 1; i <= 11; ++i) {
-        Segment(Q[i], S);
-        Segment(Mirror(Q[i], Ob.x), S);
+        Line(Q[i], S);
+        Line(Mirror(Q[i], Ob.x), S);
     }
     SelectSlot(205);
     SelectSlot(28);
-    Segment(T, S);
-    Segment(Mirror(T, Ob.x), S);
+    Line(T, S);
+    Line(Mirror(T, Ob.x), S);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
     Sector();
-    DrawCircle(Cb.x, Cb.y, X(R));
+    DrawCircle(Cb.x, Cb.y, Sx(R));
     SelectSlot(220);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 3);
 
     Pt p50;
     const Pt p51 = ConeRadiusLeaders(&p50);
     SelectSlot(181);
-    DrawCircleArcBetweenSlopes(V.x, V.y, Y(25), -1 / std::tan(Theta), 1 / std::tan(Theta), 2);
+    DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(Theta), 1 / std::tan(Theta), 2);
     CentreMark(Cb, 10, 9);
     SelectSlot(181);
-    Polyline({Plus(S, 0, 15), Plus(S, 30, -5), Plus(S, 50, -5)});
+    Path({Plus(S, 0, 15), Plus(S, 30, -5), Plus(S, 50, -5)});
 
-    TwoPiLabel(V.y + Rho - Y(22), -2, "R");
-    Labels(0, 20, {{{V.x + 0.55 * Rho, V.y + Y(5)}, "L"},
-                   {{Ob.x - A + X(30), Ob.y - 0.7 * H}, "L"},
-                   {Plus(p50, 40, 15), "R"},
-                   {Plus(p51, -15, -20), "R"}});
-    Labels(1, 22, {{Plus(V, 0, 23), "b"}, {Plus(S, 35, -26), "a"}});
+    TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
+    Labels(20, 0, 3,
+           {{V.x + 0.55 * Rho, V.y, 0, 5, "L"},
+            {Ob.x - A, Ob.y - 0.7 * H, 30, 0, "L"},
+            {p50.x, p50.y, 40, 15, "R"},
+            {p51.x, p51.y, -15, -20, "R"}});
+    Labels(22, 1, 0, {{V.x, V.y, 0, 23, "b"}, {S.x, S.y, 35, -26, "a"}});
 }
 
 Pt Lerp(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
@@ -196,32 +182,32 @@ Pt Lerp(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y
 void TruncatedCone() {
     const Pt ou = {Ob.x, Ob.y - 0.6 * H};
     const double rhoI = 0.4 * Rho, r = 0.4 * R;
-    const Pt cu = {V.x, V.y + rhoI - X(r)};
+    const Pt cu = {V.x, V.y + rhoI - Sx(r)};
 
     SelectSlot(185);
     for (int i = 1; i <= 11; ++i) {
-        Segment(Q[i], Lerp(Q[i], S, 0.6));
-        Segment(Mirror(Q[i], Ob.x), Mirror(Lerp(Q[i], S, 0.6), Ob.x));
+        Line(Q[i], Lerp(Q[i], S, 0.6));
+        Line(Mirror(Q[i], Ob.x), Mirror(Lerp(Q[i], S, 0.6), Ob.x));
     }
     SelectSlot(205);
     DrawEllipseArcBetweenSlopes(ou.x, ou.y, 0.4 * A, 0.4 * B, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
     const Pt u0 = Lerp(T, S, 0.6);
-    Segment(T, u0);
-    Segment(Mirror(T, Ob.x), Mirror(u0, Ob.x));
+    Line(T, u0);
+    Line(Mirror(T, Ob.x), Mirror(u0, Ob.x));
     SelectSlot(28);
     Sector();
-    DrawCircle(Cb.x, Cb.y, X(R));
+    DrawCircle(Cb.x, Cb.y, Sx(R));
     SelectSlot(195);
     SelectSlot(85);
     DrawCircle(V.x, V.y, rhoI);
     SelectSlot(205);
     SelectSlot(28);
     DrawCircleArcBetweenSlopes(V.x, V.y, rhoI, -1 / std::tan(Theta), 1 / std::tan(Theta), 2);
-    DrawCircle(cu.x, cu.y, X(r));
+    DrawCircle(cu.x, cu.y, Sx(r));
     SelectSlot(217);
-    Segment(V, El);
-    Segment(V, Er);
+    Line(V, El);
+    Line(V, Er);
     SelectSlot(220);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 3);
 
@@ -233,98 +219,102 @@ void TruncatedCone() {
     CentreMark(Cb, 10, 9);
     CentreMark(cu, 9, 8);
 
-    TwoPiLabel(V.y + Rho - Y(22), -2, "R");
+    TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
     TwoPiLabel(V.y + rhoI, -2, "r");
-    Labels(0, 20, {{{V.x + 0.62 * Rho, V.y + Y(8)}, "L - d"},
-                   {{Ob.x - A - X(15), Ob.y - 0.45 * H}, "L - d"},
-                   {Plus(V, 35, -12), "d"},
-                   {Plus(p50, 40, 15), "R"},
-                   {Plus(p51, -15, -20), "R"},
-                   {Plus(p53, -10, -20), "r"},
-                   {Plus(p55, -47, -55), "r"}});
+    Labels(20, 0, 3,
+           {{V.x + 0.62 * Rho, V.y, 0, 8, "L - d"},
+            {Ob.x - A, Ob.y - 0.45 * H, -15, 0, "L - d"},
+            {V.x, V.y, 35, -12, "d"},
+            {p50.x, p50.y, 40, 15, "R"},
+            {p51.x, p51.y, -15, -20, "R"},
+            {p53.x, p53.y, -10, -20, "r"},
+            {p55.x, p55.y, -47, -55, "r"}});
 }
 
 // ------------------------------------------------------------------ cube
 void CubeData() {
-    F = {X(100), Y(480)};
-    Sx = X(125);
-    Sy = Y(125);
-    Ex = X(125 * 0.5 / std::sqrt(2.0));
-    Ey = Y(125 * 0.5 / std::sqrt(2.0));
-    D = {X(288), Y(425)};
+    F = {Sx(100), Sy(480)};
+    CubeX = Sx(125);
+    CubeY = Sy(125);
+    Ex = Sx(125 * 0.5 / std::sqrt(2.0));
+    Ey = Sy(125 * 0.5 / std::sqrt(2.0));
+    D = {Sx(288), Sy(425)};
 }
-Pt Fo(double i, double j, double k) { return {F.x + i * Sx - k * Ex, F.y - j * Sy - k * Ey}; }
+Pt Fo(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j * CubeY - k * Ey}; }
 
 void CubeBody() {
     SelectSlot(205);
     SelectSlot(85);
-    Box(F.x, F.y - Sy, F.x + Sx, F.y);
-    Polyline({F, Fo(0, 0, 1), Fo(0, 1, 1), Fo(1, 1, 1), Fo(1, 1, 0)});
-    Segment(Fo(0, 1, 0), Fo(0, 1, 1));
+    Box(F.x, F.y - CubeY, F.x + CubeX, F.y);
+    Path({F, Fo(0, 0, 1), Fo(0, 1, 1), Fo(1, 1, 1), Fo(1, 1, 0)});
+    Line(Fo(0, 1, 0), Fo(0, 1, 1));
 }
 void CubeHidden() {
     SelectSlot(220);
-    Polyline({Fo(0, 0, 1), Fo(1, 0, 1), Fo(1, 1, 1)});
-    Segment(Fo(1, 0, 1), Fo(1, 0, 0));
+    Path({Fo(0, 0, 1), Fo(1, 0, 1), Fo(1, 1, 1)});
+    Line(Fo(1, 0, 1), Fo(1, 0, 0));
 }
 void CubeColumn() {
     SelectSlot(205);
     SelectSlot(28);
-    Box(D.x + Sx, D.y - 2 * Sy, D.x + 2 * Sx, D.y + Sy);
+    Box(D.x + CubeX, D.y - 2 * CubeY, D.x + 2 * CubeX, D.y + CubeY);
 }
 void Cube() {
     CubeData();
     CubeBody();
     CubeColumn();
-    Box(D.x, D.y - Sy, D.x + 4 * Sx, D.y);
-    for (int i = 1; i <= 3; ++i) DrawLine(D.x + i * Sx, D.y - Sy, D.x + i * Sx, D.y);
+    Box(D.x, D.y - CubeY, D.x + 4 * CubeX, D.y);
+    for (int i = 1; i <= 3; ++i) DrawLine(D.x + i * CubeX, D.y - CubeY, D.x + i * CubeX, D.y);
     CubeHidden();
 }
 void CubeCuts() {
     CubeBody();
     CubeColumn();
     SelectSlot(139);
-    Box(D.x, D.y - Sy, D.x + 4 * Sx, D.y);
+    Box(D.x, D.y - CubeY, D.x + 4 * CubeX, D.y);
     SelectSlot(205);
-    Polyline({{D.x + Sx, D.y}, D, {D.x, D.y - Sy}, {D.x + Sx, D.y - Sy}});
-    Polyline({{D.x + 2 * Sx, D.y}, {D.x + 4 * Sx, D.y}, {D.x + 4 * Sx, D.y - Sy}, {D.x + 2 * Sx, D.y - Sy}});
+    Path({{D.x + CubeX, D.y}, D, {D.x, D.y - CubeY}, {D.x + CubeX, D.y - CubeY}});
+    Path({{D.x + 2 * CubeX, D.y},
+          {D.x + 4 * CubeX, D.y},
+          {D.x + 4 * CubeX, D.y - CubeY},
+          {D.x + 2 * CubeX, D.y - CubeY}});
     SelectSlot(161);
-    for (double x : {D.x + Sx, D.x + 2 * Sx - X(1), D.x + 3 * Sx}) DrawLine(x, D.y - Sy, x, D.y);
-    DrawLine(D.x + Sx, D.y, D.x + 2 * Sx, D.y);
-    DrawLine(D.x + Sx, D.y - Sy, D.x + 2 * Sx, D.y - Sy);
+    for (double x : {D.x + CubeX, D.x + 2 * CubeX - Sx(1), D.x + 3 * CubeX}) DrawLine(x, D.y - CubeY, x, D.y);
+    DrawLine(D.x + CubeX, D.y, D.x + 2 * CubeX, D.y);
+    DrawLine(D.x + CubeX, D.y - CubeY, D.x + 2 * CubeX, D.y - CubeY);
     CubeHidden();
 }
 
 // ----------------------------------------------------------- tetrahedron
 void Tetrahedron() {
     const double at = 170, h = 0.866 * at, t = 0.816 * at, q = at / (4 * std::sqrt(2.0));
-    const Pt g = {X(180), Y(410)};
-    const Pt v0 = {g.x - X(h / 3) + X(q), g.y + Y(q)};
-    const Pt v1 = {g.x - X(h / 3) - X(q), g.y - Y(q)};
-    const Pt v2 = {g.x + X(2 * h / 3), g.y};
-    const Pt apex = {g.x, g.y - Y(t)};
-    const Pt p3 = {X(400), Y(400)}, p4 = {X(400 + at), Y(400)}, p5 = {X(400 + at / 2), Y(400 - h)};
+    const Pt g = {Sx(180), Sy(410)};
+    const Pt v0 = {g.x - Sx(h / 3) + Sx(q), g.y + Sy(q)};
+    const Pt v1 = {g.x - Sx(h / 3) - Sx(q), g.y - Sy(q)};
+    const Pt v2 = {g.x + Sx(2 * h / 3), g.y};
+    const Pt apex = {g.x, g.y - Sy(t)};
+    const Pt p3 = {Sx(400), Sy(400)}, p4 = {Sx(400 + at), Sy(400)}, p5 = {Sx(400 + at / 2), Sy(400 - h)};
     const Pt m = Lerp(p3, p5, 0.5);
     const double k = -(p5.x - p3.x) / (p5.y - p3.y);
-    Pt q0 = {X(315), Y(252.8)};
-    if (IntersectLineCircle(m.x, m.y, Y(h), m.x, m.y, k) > 0) q0 = {IsectAX, IsectAY};
-    const Pt q1 = Mirror(q0, p5.x), q2 = {p5.x, Y(400 + h)};
+    Pt q0 = {Sx(315), Sy(252.8)};
+    if (IntersectLineCircle(m.x, m.y, Sy(h), m.x, m.y, k) > 0) q0 = {IsectAX, IsectAY};
+    const Pt q1 = Mirror(q0, p5.x), q2 = {p5.x, Sy(400 + h)};
 
     SelectSlot(205);
-    Polyline({v1, v0, v2});
-    for (const Pt& v : {v0, v1, v2}) Segment(apex, v);
+    Path({v1, v0, v2});
+    for (const Pt& v : {v0, v1, v2}) Line(apex, v);
     SelectSlot(28);
     QuadPts[0] = {Trunc(q0.x), Trunc(q0.y)};
     QuadPts[1] = {Trunc(q1.x), Trunc(q1.y)};
     QuadPts[2] = {Trunc(q2.x), Trunc(q2.y)};
     Polygon(ScreenDC, &QuadPts[0], 3);
     SelectSlot(161);
-    Polyline({p3, p4, p5, p3});
+    Path({p3, p4, p5, p3});
     SelectSlot(220);
-    Segment(v1, v2);
+    Line(v1, v2);
     SelectSlot(185);
     SelectSlot(85);
-    for (const Pt& p : {v0, v1, v2, p3, p4, p5}) DrawCircle(p.x, p.y, Y(3));
+    for (const Pt& p : {v0, v1, v2, p3, p4, p5}) DrawCircle(p.x, p.y, Sy(3));
 }
 
 }  // namespace
@@ -334,7 +324,7 @@ void Illustration11_1() {
     if (StepIndex >= 1 && StepIndex != 7) ClearScreen();
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.1  Свойства  развёртки");
+        SetCaption("    11.1  Свойства  развёртки");
         SetTextColor(ScreenDC, 0);
         Cylinder();
         Text11_1Page1();

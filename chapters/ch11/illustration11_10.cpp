@@ -6,6 +6,7 @@
 // as the mirror image.  Everything is kept in design units and scaled at
 // each drawing call.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -14,33 +15,22 @@ namespace {
 constexpr int StepCount = 9;
 constexpr double Scale = 0.65;
 
-struct Pt {
-    double x, y;
-};
-
 const Pt T = {160, 140}, V = {160, 420};
 constexpr double R = 130;
 double R30, R60, Y30, Y60, L1, Al1, Ap2, L2i, L2o, Al2, Ap3, L3i, L3o, Al3, Ym;
 Pt A1, A2, A3;
 Pt CapL, B2iL, B2oL, B3iL, B3oL;   // the left ends of the arcs; the right ends are their mirrors in x 550
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
 Pt Right(const Pt& p) { return {1100 - p.x, p.y}; }
 Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
 
-void Line(const Pt& p, const Pt& q) { DrawLine(X(p.x), Y(p.y), X(q.x), Y(q.y)); }
-void Polyline(std::initializer_list<Pt> points) {
-    const Pt* p = points.begin();
-    Line(p[0], p[1]);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(X(p[i].x)), Trunc(Y(p[i].y)));
-}
-void Circle(const Pt& c, double r) { DrawEllipseArcBetweenSlopes(X(c.x), Y(c.y), r * ScaleX, r * ScaleY, 0, 0, 0); }
-void Small(double x, double y) { DrawCircle(X(x), Y(y), 2 * ScaleY); }
+// The whole circle of radius r about the design point c.
+void Circle(const Pt& c, double r) { EllipseOutline(Dev(c), Sx(r), Sy(r)); }
+void Small(double x, double y) { DrawCircle(Sx(x), Sy(y), 2 * ScaleY); }
 // The arc about c of radius r counter-clockwise from `from` to `to`.
 void ArcFrom(const Pt& c, double r, const Pt& from, const Pt& to) {
-    Arc(ScreenDC, Trunc(X(c.x - r)), Trunc(Y(c.y - r)), Trunc(X(c.x + r)), Trunc(Y(c.y + r)), Trunc(X(from.x)),
-        Trunc(Y(from.y)), Trunc(X(to.x)), Trunc(Y(to.y)));
+    Arc(ScreenDC, Trunc(Sx(c.x - r)), Trunc(Sy(c.y - r)), Trunc(Sx(c.x + r)), Trunc(Sy(c.y + r)),
+        Trunc(Sx(from.x)), Trunc(Sy(from.y)), Trunc(Sx(to.x)), Trunc(Sy(to.y)));
 }
 
 // The left end of the arc about the apex of radius r for the half-angle a.
@@ -56,20 +46,21 @@ struct Lab {
 };
 void Group(int face, int style, double h, std::initializer_list<Lab> labels) {
     SelectFont(0, Trunc(h * ScaleY), face, style);
-    for (const Lab& l : labels) TextAt(Trunc(X(l.x)), Trunc(Y(l.y)), l.text);
+    for (const Lab& l : labels) TextAt(Trunc(Sx(l.x)), Trunc(Sy(l.y)), l.text);
     ReleaseFont();
 }
 
 void Chords() {
     const double ys[] = {Y60, Y30, V.y, 2 * V.y - Y30, 2 * V.y - Y60};
     const double rs[] = {R60, R30, R, R30, R60};
-    for (int i = 0; i < 5; ++i) Line({V.x - rs[i], ys[i]}, {V.x + rs[i], ys[i]});
+    for (int i = 0; i < 5; ++i) Line(Dev(V.x - rs[i], ys[i]), Dev(V.x + rs[i], ys[i]));
 }
 void Polygon12() {
     const double lo30 = 2 * V.y - Y30, lo60 = 2 * V.y - Y60;
-    Polyline({{V.x, V.y - R}, {V.x - R60, Y60}, {V.x - R30, Y30}, {V.x - R, V.y}, {V.x - R30, lo30},
-              {V.x - R60, lo60}, {V.x, V.y + R}, {V.x + R60, lo60}, {V.x + R30, lo30}, {V.x + R, V.y},
-              {V.x + R30, Y30}, {V.x + R60, Y60}, {V.x, V.y - R}});
+    Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x - R, V.y),
+          Dev(V.x - R30, lo30), Dev(V.x - R60, lo60), Dev(V.x, V.y + R), Dev(V.x + R60, lo60),
+          Dev(V.x + R30, lo30), Dev(V.x + R, V.y), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60),
+          Dev(V.x, V.y - R)});
 }
 
 void Data() {
@@ -86,11 +77,12 @@ void Cap() {
     CapL = LeftEnd(A1, L1, Al1);
     SelectSlot(210);
     ArcFrom(A1, L1, CapL, Right(CapL));
-    Line(A1, CapL);
-    Line(A1, Right(CapL));
-    Polyline({{V.x, V.y - R}, {V.x - R60, Y60}, {V.x + R60, Y60}, {V.x, V.y - R}});
+    Line(Dev(A1), Dev(CapL));
+    Line(Dev(A1), Dev(Right(CapL)));
+    Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
     SelectSlot(181);
-    Polyline({{V.x + 0.4 * R60, Y60}, {V.x + 0.4 * R60 + 20, Y60 - 30}, {V.x + 0.6 * R60 + 38, Y60 - 30}});
+    Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30),
+          Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
     Group(0, 3, 20, {{V.x - R60 + 24, V.y - R - 14, "L"}, {V.x + 0.4 * R60 + 28, Y60 - 55, "R"},
                      {A1.x - 18, A1.y - 25, "L"}, {A1.x - 20, A1.y + 15, "2"}, {A1.x + 2, A1.y + 15, "R"}});
     Group(1, 0, 20, {{A1.x - 10, A1.y + 15, "p"}});
@@ -108,8 +100,8 @@ void Ring(const Pt& apex, double li, double lo, const Pt& inL, const Pt& outL, b
         ArcFrom(apex, li, Right(inL), inL);
         ArcFrom(apex, lo, Right(outL), outL);
     }
-    Line(inL, outL);
-    Line(Right(inL), Right(outL));
+    Line(Dev(inL), Dev(outL));
+    Line(Dev(Right(inL)), Dev(Right(outL)));
 }
 
 void Belt2() {
@@ -121,12 +113,12 @@ void Belt2() {
     B2iL = LeftEnd(A2, L2i, Al2);
     B2oL = LeftEnd(A2, L2o, Al2);
     SelectSlot(190);
-    Line({V.x, Ap2}, {V.x + R60, Y60});
+    Line(Dev(V.x, Ap2), Dev(V.x + R60, Y60));
     SelectSlot(219);
-    Line({V.x, V.y + R + 10}, {V.x, Ap2 - 10});
+    Line(Dev(V.x, V.y + R + 10), Dev(V.x, Ap2 - 10));
     SelectSlot(210);
     Ring(A2, L2i, L2o, B2iL, B2oL, false);
-    Polyline({{V.x - R60, Y60}, {V.x - R30, Y30}, {V.x + R30, Y30}, {V.x + R60, Y60}});
+    Path({Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60)});
     SelectSlot(181);
     Small(V.x, Ap2);
     Small(V.x + R30, Y30);
@@ -150,7 +142,7 @@ void Belt3() {
     Ym = A3.y + L3o + 0.5;
     SelectSlot(210);
     Ring(A3, L3i, L3o, B3iL, B3oL, false);
-    Polyline({{V.x - R30, Y30}, {V.x - R, V.y}, {V.x + R, V.y}, {V.x + R30, Y30}});
+    Path({Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x + R, V.y), Dev(V.x + R30, Y30)});
     SelectSlot(181);
     Small(V.x + R30, Y30);
     const Pt e = Right(B3iL);
@@ -161,7 +153,7 @@ void Belt3() {
 
 void Axis(double below) {
     SelectSlot(219);
-    Line({550, B2oL.y - 10}, {550, A3.y + L3o + below});
+    Line(Dev(550, B2oL.y - 10), Dev(550, A3.y + L3o + below));
 }
 
 void Mirrored() {
@@ -170,8 +162,8 @@ void Mirrored() {
     Ring(a3, L3i, L3o, Low(B3iL), Low(B3oL), true);
     Ring(a2, L2i, L2o, Low(B2iL), Low(B2oL), true);
     ArcFrom(a1, L1, Right(Low(CapL)), Low(CapL));
-    Line(a1, Low(CapL));
-    Line(a1, Right(Low(CapL)));
+    Line(Dev(a1), Dev(Low(CapL)));
+    Line(Dev(a1), Dev(Right(Low(CapL))));
     Axis(230);
     SelectSlot(187);
     Small(550, Ym);
@@ -188,14 +180,14 @@ void Illustration11_10() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.10  Условная  развёртка  способом  конусов");
+        SetCaption("    11.10  Условная  развёртка  способом  конусов");
         Data();
         SelectSlot(181);
-        Line({0, 280}, {315, 280});
+        Line(Dev(0, 280), Dev(315, 280));
         SelectSlot(219);
         for (const Pt& c : {T, V}) {
-            Line({20, c.y}, {300, c.y});
-            Line({c.x, c.y - R - 10}, {c.x, c.y + R + 10});
+            Line(Dev(20, c.y), Dev(300, c.y));
+            Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
         }
         SelectSlot(205);
         Circle(T, R);
@@ -222,7 +214,7 @@ void Illustration11_10() {
         Polygon12();
         Chords();
         SelectSlot(219);
-        Line({V.x, V.y + R + 10}, {V.x, V.y - R - 10});
+        Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
         Text11_10Page2();
         break;
     case 4: Cap(); break;
@@ -230,7 +222,7 @@ void Illustration11_10() {
     case 6: Belt3(); break;
     case 7:
         Axis(100);
-        Line({B3oL.x, A3.y + L3o}, {Right(B3oL).x, A3.y + L3o});
+        Line(Dev(B3oL.x, A3.y + L3o), Dev(Right(B3oL).x, A3.y + L3o));
         break;
     case 8: Mirrored(); break;
     default: break;

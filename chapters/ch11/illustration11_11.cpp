@@ -4,6 +4,7 @@
 // into the four faces of a triangular pyramid whose base CEF lies in the
 // horizontal plane and whose edge AC stands vertical over C.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,29 +12,10 @@ namespace {
 
 constexpr int StepCount = 9;
 
-struct Pt {
-    double x, y;
-};
-
 Pt A, B, C, D, F, E, Cf, Ff, Af, M11, M12, M13, M14;
 double Half, Side, Y0;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-
-void Dots(std::initializer_list<Pt> points) {
-    SelectSlot(185);
-    SelectSlot(85);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
-}
-void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
-    SelectFont(0, Trunc(20 * ScaleY), 0, 3);
-    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
-    ReleaseFont();
-}
-void FrontLabels() { Labels({{Plus(Cf, 8, 2), "C ''"}, {Plus(Ff, -25, 2), "F '' = E ''"}}); }
+void FrontLabels() { Labels(20, 3, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}}); }
 
 Pt OnCircle(const Pt& c, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, 13 * ScaleY, c.x, c.y, k) == 0) return c;
@@ -42,8 +24,8 @@ Pt OnCircle(const Pt& c, double k, bool larger) {
 
 void Square() {
     Half = 130 * ScaleY;
-    Y0 = Y(220);
-    A = {X(50), Y(220 + 40) + Half};
+    Y0 = Sy(220);
+    A = {Sx(50), Sy(220 + 40) + Half};
     B = {A.x + Half, A.y - Half};
     C = {A.x + 2 * Half, A.y};
     D = {B.x, A.y + Half};
@@ -62,47 +44,51 @@ void Illustration11_11() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.11  Восстановить  пирамиду  по  её  развёртке");
+        SetCaption("    11.11  Восстановить  пирамиду  по  её  развёртке");
         Square();
         Text11_11Page1();
         break;
     case 1:
         SelectSlot(181);
-        DrawLine(0, Y0, X(380), Y0);
-        Dots({A, B, C, D});
+        DrawLine(0, Y0, Sx(380), Y0);
+        Dots(185, 85, {A, B, C, D}, 2);
         SetTextColor(ScreenDC, 0);
-        Labels({{Plus(A, -17, -10), "A"}, {Plus(B, -6, -21), "B"}, {Plus(C, 8, -10), "C"}, {Plus(D, -10, 3), "D"}});
+        Labels(20, 3,
+               {{A.x, A.y, -17, -10, "A"},
+                {B.x, B.y, -6, -21, "B"},
+                {C.x, C.y, 8, -10, "C"},
+                {D.x, D.y, -10, 3, "D"}});
         break;
     case 2:
         F = {(B.x + C.x) / 2, (B.y + C.y) / 2};
         E = {(C.x + D.x) / 2, (C.y + D.y) / 2};
         SelectSlot(161);
-        Segment(A, F);
-        Segment(A, E);
-        Dots({F, E, A});
-        Labels({{Plus(F, 10, -12), "F"}, {Plus(E, 8, 0), "E"}});
+        Line(A, F);
+        Line(A, E);
+        Dots(185, 85, {F, E, A}, 2);
+        Labels(20, 3, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
         Text11_11Page2();
         break;
     case 3:
         SelectSlot(161);
-        Segment(F, E);
-        Dots({F, E});
+        Line(F, E);
+        Dots(185, 85, {F, E}, 2);
         break;
     case 4:
         SelectSlot(215);
-        Segment(B, C);
+        Line(B, C);
         LineTo(ScreenDC, Trunc(D.x), Trunc(D.y));
         SelectSlot(205);
-        Segment(B, F);
-        Segment(D, E);
+        Line(B, F);
+        Line(D, E);
         QuadPts[4] = {Trunc(F.x), Trunc(F.y)};
         QuadPts[5] = {Trunc(C.x), Trunc(C.y)};
         QuadPts[6] = {Trunc(E.x), Trunc(E.y)};
         SelectSlot(207);
         SelectSlot(85);
         Polygon(ScreenDC, &QuadPts[4], 3);
-        Dots({B, C, D, F, E});
-        Labels({{Plus(C, 8, -10), "C '"}, {Plus(F, 10, -12), "F '"}, {Plus(E, 8, 0), "E '"}});
+        Dots(185, 85, {B, C, D, F, E}, 2);
+        Labels(20, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
         break;
     case 5:
         Cf = {C.x, Y0};
@@ -110,25 +96,25 @@ void Illustration11_11() {
         SelectSlot(215);
         DrawLine(F.x, Y0, C.x, Y0);
         SelectSlot(131);
-        Segment(F, Ff);
-        Segment(C, Cf);
+        Line(F, Ff);
+        Line(C, Cf);
         SelectSlot(207);
-        Segment(Ff, Cf);
-        Dots({C, F, Cf, Ff});
+        Line(Ff, Cf);
+        Dots(185, 85, {C, F, Cf, Ff}, 2);
         FrontLabels();
         break;
     case 6: {
         Side = std::hypot(B.x - A.x, B.y - A.y);
         Af = {C.x, Y0 - Side};
         SelectSlot(207);
-        Segment(Cf, Af);
-        Dots({Cf, Af});
+        Line(Cf, Af);
+        Dots(185, 85, {Cf, Af}, 2);
         SelectSlot(181);
         SelectSlot(71);
         const Pt mid = {(A.x + B.x) / 2, (A.y + B.y) / 2};
-        DrawLine(mid.x - X(8), F.y, mid.x + X(8), F.y);
+        DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
         const double my = (Cf.y + Af.y) / 2;
-        DrawLine(C.x - X(8), my + Y(2), C.x + X(8), my - Y(2));
+        DrawLine(C.x - Sx(8), my + Sy(2), C.x + Sx(8), my - Sy(2));
         M11 = OnCircle(B, 1, true);
         M12 = OnCircle(B, -1, false);
         M13 = OnCircle(M12, 1, true);
@@ -136,23 +122,23 @@ void Illustration11_11() {
         DrawLine(M11.x, M11.y, M13.x, M13.y);
         LineTo(ScreenDC, Trunc(M12.x), Trunc(M12.y));
         DrawCircle(M14.x, M14.y, 2 * ScaleY);
-        DrawLine(C.x - X(13), Y0, C.x - X(13), Y(207));
-        LineTo(ScreenDC, Trunc(C.x), Trunc(Y(207)));
-        DrawCircle(C.x - X(6), Y(213.5), 2 * ScaleY);
-        Labels({{Plus(Af, 10, -10), "A''"}, {Plus(C, 8, -10), "C ' = A'"}});
+        DrawLine(C.x - Sx(13), Y0, C.x - Sx(13), Sy(207));
+        LineTo(ScreenDC, Trunc(C.x), Trunc(Sy(207)));
+        DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
+        Labels(20, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
         break;
     }
     case 7:
         SelectSlot(207);
-        Segment(Ff, Af);
-        Dots({Ff, Af});
+        Line(Ff, Af);
+        Dots(185, 85, {Ff, Af}, 2);
         break;
     case 8:
         // The projection lines go; the front label that the line from F
         // crossed is printed again over itself.
         SelectSlot(195);
-        Segment(F, Ff);
-        Segment(C, Cf);
+        Line(F, Ff);
+        Line(C, Cf);
         FrontLabels();
         break;
     default: break;
@@ -163,7 +149,7 @@ void Illustration11_11() {
 void Text11_11Page1() {
     if (TextHidden) return;
     SelectSlot(185);
-    DrawLine(X(430), Y(183), ScreenWidth, Y(183));
+    DrawLine(Sx(430), Sy(183), ScreenWidth, Sy(183));
     static const TextLine Lines[] = {
         {490, 110, "Данный квадрат - совмещённая с  го-"},
         {430, 133, "ризонтальной плоскостью полная развёртка"},

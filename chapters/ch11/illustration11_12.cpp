@@ -5,6 +5,7 @@
 // projection lies where the perpendiculars to BF through C and to EF
 // through D meet; its height comes from turning the face ABE about BE.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,38 +13,16 @@ namespace {
 
 constexpr int StepCount = 15;
 
-struct Pt {
-    double x, y;
-};
-
 Pt V[5], F, St, T1, T2, K1, K2, M28, M29, M30, M31, M33, M34, M35, M36, Q, P22, Bf, Ef, Ff, Sf;
 double K2s, K3s, Hh, Dd, Height, Y0;
 
 enum { A, B, C, D, E };
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-
-void Dots(std::initializer_list<Pt> points) {
-    SelectSlot(185);
-    SelectSlot(85);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
-}
-void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
-    SelectFont(0, Trunc(20 * ScaleY), 0, 3);
-    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
-    ReleaseFont();
-}
+Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 void WhiteBox(const Pt& p, double x1, double y1, double x2, double y2) {
     SelectSlot(195);
     SelectSlot(85);
-    Rectangle(ScreenDC, Trunc(p.x + X(x1)), Trunc(p.y + Y(y1)), Trunc(p.x + X(x2)), Trunc(p.y + Y(y2)));
-}
-Pt Meet(const Pt& p, double k1, const Pt& q, double k2) {
-    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
-    return {LineIsectX, LineIsectY};
+    Rectangle(ScreenDC, Trunc(p.x + Sx(x1)), Trunc(p.y + Sy(y1)), Trunc(p.x + Sx(x2)), Trunc(p.y + Sy(y2)));
 }
 Pt OnCircle(const Pt& c, double r, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
@@ -59,9 +38,15 @@ void Pentagon(int brush) {
 }
 
 void FinalLabels() {
-    Labels({{Plus(V[B], -24, -10), "B'"}, {Plus(V[E], 5, -10), "E '"}, {Plus(F, -5, 4), "F '"},
-            {Plus(St, -5, -25), "S '"}, {Plus(Sf, 0, -20), "S ''"}, {Plus(Ff, 0, 3), "F ''"},
-            {Plus(Bf, -10, -22), "B''"}, {Plus(Ef, 3, -22), "E ''"}});
+    Labels(20, 3,
+           {{V[B].x, V[B].y, -24, -10, "B'"},
+            {V[E].x, V[E].y, 5, -10, "E '"},
+            {F.x, F.y, -5, 4, "F '"},
+            {St.x, St.y, -5, -25, "S '"},
+            {Sf.x, Sf.y, 0, -20, "S ''"},
+            {Ff.x, Ff.y, 0, 3, "F ''"},
+            {Bf.x, Bf.y, -10, -22, "B''"},
+            {Ef.x, Ef.y, 3, -22, "E ''"}});
 }
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
@@ -76,7 +61,7 @@ void Finished(int pen, bool axis) {
     if (axis) {
         SelectSlot(181);
         DrawLine(0, Y0, V[B].x, Y0);
-        DrawLine(V[E].x, Y0, X(400), Y0);
+        DrawLine(V[E].x, Y0, Sx(400), Y0);
     }
     SelectSlot(pen);
     Pentagon(26);
@@ -99,30 +84,35 @@ void Illustration11_12() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.12  Восстановить  пирамиду  по  её  развёртке");
-        Y0 = Y(180);
+        SetCaption("    11.12  Восстановить  пирамиду  по  её  развёртке");
+        Y0 = Sy(180);
         for (int i = 0; i < 5; ++i) {
             const double a = Pi / 2 + 0.4 * Pi * i;
-            V[i] = {X(195) + 160 * ScaleY * std::cos(a), Y(395) - 160 * ScaleY * std::sin(a)};
+            V[i] = {Sx(195) + 160 * ScaleY * std::cos(a), Sy(395) - 160 * ScaleY * std::sin(a)};
         }
         SelectSlot(181);
-        DrawLine(0, Y0, X(400), Y0);
+        DrawLine(0, Y0, Sx(400), Y0);
         SelectSlot(205);
         Pentagon(27);
         SetTextColor(ScreenDC, 0);
-        Labels({{Plus(V[A], -3, -22), "A"}, {Plus(V[B], -17, -10), "B"}, {Plus(V[C], -17, 0), "C"},
-                {Plus(V[D], 3, 0), "D"}, {Plus(V[E], 7, -10), "E"}});
+        Labels(20, 3,
+               {{V[A].x, V[A].y, -3, -22, "A"},
+                {V[B].x, V[B].y, -17, -10, "B"},
+                {V[C].x, V[C].y, -17, 0, "C"},
+                {V[D].x, V[D].y, 3, 0, "D"},
+                {V[E].x, V[E].y, 7, -10, "E"}});
         Text11_12Page1();
         break;
     case 1:
         F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
         WhiteBox(V[B], -20, -10, -2, 10);
         SelectSlot(161);
-        Segment(V[B], F);
+        Line(V[B], F);
         LineTo(ScreenDC, Trunc(V[E].x), Trunc(V[E].y));
         LineTo(ScreenDC, Trunc(V[B].x), Trunc(V[B].y));
-        Dots({V[A], V[B], V[C], V[D], V[E], F});
-        Labels({{Plus(V[B], -24, -10), "B'"}, {Plus(V[E], 7, -10), "E '"}, {Plus(F, -5, 4), "F '"}});
+        Dots(185, 85, {V[A], V[B], V[C], V[D], V[E], F}, 2);
+        Labels(20, 3,
+               {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
         Text11_12Page2();
         break;
     case 2: {
@@ -144,68 +134,68 @@ void Illustration11_12() {
         M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
         SelectSlot(181);
         SelectSlot(71);
-        Segment(M28, M30);
+        Line(M28, M30);
         LineTo(ScreenDC, Trunc(M29.x), Trunc(M29.y));
         DrawCircle(M31.x, M31.y, 2 * ScaleY);
-        Segment(M33, M35);
+        Line(M33, M35);
         LineTo(ScreenDC, Trunc(M34.x), Trunc(M34.y));
         DrawCircle(M36.x, M36.y, 2 * ScaleY);
         SelectSlot(190);
-        Segment(T1, V[C]);
-        Segment(T2, V[D]);
-        Dots({V[C], V[D], St});
-        Labels({{Plus(St, -5, -25), "S '"}});
+        Line(T1, V[C]);
+        Line(T2, V[D]);
+        Dots(185, 85, {V[C], V[D], St}, 2);
+        Labels(20, 3, {{St.x, St.y, -5, -25, "S '"}});
         break;
     }
     case 3:
         SelectSlot(205);
-        Segment(Plus(V[B], 0, -1), St);
-        Segment(Plus(V[E], 0, -1), St);
-        Dots({V[B], V[C], V[D], V[E], St});
+        Line(Plus(V[B], 0, -1), St);
+        Line(Plus(V[E], 0, -1), St);
+        Dots(185, 85, {V[B], V[C], V[D], V[E], St}, 2);
         break;
     case 4:
         SelectSlot(205);
         DrawLine(St.x, St.y, St.x, F.y);
-        Dots({St, F});
+        Dots(185, 85, {St, F}, 2);
         break;
     case 5:
         Bf = {V[B].x, Y0};
         Ef = {V[E].x, Y0};
         SelectSlot(215);
-        DrawLine(0, Y0, X(400), Y0);
+        DrawLine(0, Y0, Sx(400), Y0);
         SelectSlot(181);
         DrawLine(0, Y0, V[B].x, Y0);
-        DrawLine(V[E].x, Y0, X(400), Y0);
+        DrawLine(V[E].x, Y0, Sx(400), Y0);
         SelectSlot(205);
-        Segment(Bf, Ef);
+        Line(Bf, Ef);
         SelectSlot(131);
-        Segment(V[B], Bf);
-        Segment(V[E], Ef);
-        Dots({V[B], V[E], Bf, Ef});
-        Labels({{Plus(Bf, -10, -22), "B''"}, {Plus(Ef, 3, -22), "E ''"}});
+        Line(V[B], Bf);
+        Line(V[E], Ef);
+        Dots(185, 85, {V[B], V[E], Bf, Ef}, 2);
+        Labels(20, 3, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
         break;
     case 6:
         SelectSlot(195);
-        Segment(V[B], Bf);
-        Segment(V[E], Ef);
+        Line(V[B], Bf);
+        Line(V[E], Ef);
         break;
     case 7:
         Hh = V[B].y - V[A].y;
         SelectSlot(214);
         DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
-        Dots({V[A]});
-        Labels({{Plus(V[A], 8, 40), "h"}});
+        Dots(185, 85, {V[A]}, 2);
+        Labels(20, 3, {{V[A].x, V[A].y, 8, 40, "h"}});
         break;
     case 8:
-        Q = {V[E].x + X(40), V[E].y};
+        Q = {V[E].x + Sx(40), V[E].y};
         WhiteBox(V[E], 4, -10, 30, 10);
         SelectSlot(131);
         DrawLine(V[A].x, V[A].y, Q.x, V[A].y);
         DrawLine(V[E].x, V[E].y, Q.x, V[E].y);
         SelectSlot(214);
         DrawLine(Q.x, V[A].y, Q.x, V[E].y);
-        Dots({V[E]});
-        Labels({{Plus(V[E], 5, 4), "E '"}});
+        Dots(185, 85, {V[E]}, 2);
+        Labels(20, 3, {{V[E].x, V[E].y, 5, 4, "E '"}});
         break;
     case 9:
         SelectSlot(214);
@@ -217,31 +207,32 @@ void Illustration11_12() {
         P22 = {Q.x + std::sqrt(std::fmax(0.0, Hh * Hh - Dd * Dd)), St.y};
         if (IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0) > 0) P22 = {IsectBX, IsectBY};
         SelectSlot(214);
-        Segment(Q, P22);
+        Line(Q, P22);
         SelectSlot(205);
         DrawLine(Q.x, St.y, P22.x, P22.y);
         SelectSlot(131);
         DrawLine(St.x, St.y, Q.x, St.y);
-        Dots({V[D]});
+        Dots(185, 85, {V[D]}, 2);
         SelectSlot(181);
-        Segment(Plus(P22, -25, 0), Plus(P22, -75, 50));
-        LineTo(ScreenDC, Trunc(P22.x - X(100)), Trunc(P22.y + Y(50)));
-        Labels({{Plus(P22, -10, -47), "h"}, {Plus(P22, -92, 30), "h''"}});
+        Line(Plus(P22, -25, 0), Plus(P22, -75, 50));
+        LineTo(ScreenDC, Trunc(P22.x - Sx(100)), Trunc(P22.y + Sy(50)));
+        Labels(20, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
         break;
     case 11:
         Height = P22.x - Q.x;
         Ff = {St.x, Y0};
         Sf = {St.x, Y0 - Height};
         SelectSlot(205);
-        Segment(Ff, Sf);
-        Dots({Ff, Sf});
-        Labels({{Plus(Sf, 0, -20), "S ''"}, {Plus(Ff, 0, 3), "F ''"}, {Plus(Ff, 8, -30), "h''"}});
+        Line(Ff, Sf);
+        Dots(185, 85, {Ff, Sf}, 2);
+        Labels(20, 3,
+               {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
         break;
     case 12:
         SelectSlot(205);
-        Segment(Bf, Sf);
-        Segment(Ef, Sf);
-        Dots({Bf, Ef, Sf});
+        Line(Bf, Sf);
+        Line(Ef, Sf);
+        Dots(185, 85, {Bf, Ef, Sf}, 2);
         break;
     case 13: Finished(205, true); break;
     case 14: Finished(185, false); break;
@@ -250,20 +241,30 @@ void Illustration11_12() {
     ++StepIndex;
 }
 
-void Text11_12Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {490, 15, "Дана совмещённая с горизонтальной"},
-        {430, 35, "плоскостью полная развёртка пирамиды."},
-        {430, 55, "Построить проекции пирамиды."},
-    };
-    PrintTask11(425, 15, Lines);
-}
+namespace {
+
+const TextLine Page1Heading[] = {{425, 15, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {490, 15, "Дана совмещённая с горизонтальной"},
+    {430, 35, "плоскостью полная развёртка пирамиды."},
+    {430, 55, "Построить проекции пирамиды."},
+};
+const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Statement,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.12", Page1);
+
+}   // namespace
+
+void Text11_12Page1() { PrintPage(Page1); }
 
 void Text11_12Page2() {
     if (TextHidden) return;
     SelectSlot(185);
-    DrawLine(X(430), Y(78), ScreenWidth, Y(78));
+    DrawLine(Sx(430), Sy(78), ScreenWidth, Sy(78));
     static const TextLine Lines[] = {
         {448, 82, "Основанием пирамиды является равнобед-"},
         {430, 102, "ренный треугольник BEF."},

@@ -6,6 +6,7 @@
 // generators of both views.  Steps 4 to 6 run once a division; the last
 // step repeats the construction with sixteen divisions.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,35 +14,12 @@ namespace {
 
 constexpr int StepCount = 14;
 
-struct Pt {
-    double x, y;
-};
-
 double OY, R, X8, Y8, X1, Y1, Top, XL, XR, K, Theta, S;
 Pt Bf, Af, Bt, At, Ax1, Ax2, Bd;
 Pt P[17], Dv[17], Cp[17], Fp[17];
 int I, N;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Dot(const Pt& p, double r, int brush) {
-    SelectSlot(190);
-    SelectSlot(brush);
-    DrawCircle(p.x, p.y, r * ScaleY);
-}
 Pt Foot(int i) { return {P[i].x, OY}; }
-Pt Meet(const Pt& p, double k1, const Pt& q, double k2) {
-    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
-    return {LineIsectX, LineIsectY};
-}
-void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
-    SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(18 * ScaleY), 0, 3);
-    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
-    ReleaseFont();
-}
-Pt Off(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
 
 void Views() {
     SelectSlot(205);
@@ -54,14 +32,12 @@ void Views() {
     DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);
     DrawLine(X1, Y1 + R, X1 + X8, Y1 + R);
     SelectSlot(219);
-    DrawLine(XR + X(20), Y1, XL + X8 - X(20), Y1);
-    DrawLine(X1, Y1 - R - Y(10), X1, Y1 + R + Y(10));
-    DrawLine(X1 + X8, Y1 - R - Y(10), X1 + X8, Y1 + R + Y(10));
-    Segment(Ax1, Ax2);
+    DrawLine(XR + Sx(20), Y1, XL + X8 - Sx(20), Y1);
+    DrawLine(X1, Y1 - R - Sy(10), X1, Y1 + R + Sy(10));
+    DrawLine(X1 + X8, Y1 - R - Sy(10), X1 + X8, Y1 + R + Sy(10));
+    Line(Ax1, Ax2);
 }
-void RedDots() {
-    for (const Pt& p : {Bf, Af, Bt, At}) Dot(p, 3, 80);
-}
+void RedDots() { Dots(190, 80, {Bf, Af, Bt, At}); }
 
 void Divide(int n) {
     N = n;
@@ -112,21 +88,24 @@ void Redraw() {
     Views();
     for (int j = 0; j <= I; ++j) {
         SelectSlot(207);
-        Segment(Dv[j], {Dv[j].x + X8, Dv[j].y + Y8});
-        Segment(P[j], {P[j].x + X8, P[j].y});
-        Segment(Foot(j), {P[j].x + X8, Top});
+        Line(Dv[j], {Dv[j].x + X8, Dv[j].y + Y8});
+        Line(P[j], {P[j].x + X8, P[j].y});
+        Line(Foot(j), {P[j].x + X8, Top});
     }
     SelectSlot(205);
-    for (int j = 1; j <= I; ++j) Segment(Dv[j - 1], Dv[j]);
+    for (int j = 1; j <= I; ++j) Line(Dv[j - 1], Dv[j]);
     RedDots();
-    for (int j = 0; j <= 8; ++j) Dot(P[j], 2, 85);
+    for (int j = 0; j <= 8; ++j) Dots(190, 85, {P[j]}, 2);
     for (int j = 0; j <= I; ++j) {
-        Dot(Dv[j], 2, 85);
-        Dot(Foot(j), 2, 85);
+        Dots(190, 85, {Dv[j]}, 2);
+        Dots(190, 85, {Foot(j)}, 2);
     }
-    Labels({{Off(Bf, -29, -8), "B''"}, {Off(At, -2, -20), "A'"}, {Off(Bt, 4, -20), "B'"}});
-    if (I < 8) Labels({{Off(Af, 2, -20), "A''"}});
-    else Labels({{Off(Af, 8, -10), "A''= A"}});
+    SetTextColor(ScreenDC, 0);
+    Labels(18, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+    if (I < 8)
+        Labels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}});
+    else
+        Labels(18, 3, {{Af.x, Af.y, 8, -10, "A''= A"}});
 }
 
 }  // namespace
@@ -135,13 +114,13 @@ void Illustration11_14() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.14  Геодезическая  диния  на  поверхности");
-        OY = Y(350);
+        SetCaption("    11.14  Геодезическая  диния  на  поверхности");
+        OY = Sy(350);
         R = 82 * ScaleY;
-        X8 = X(-190);
-        Y8 = Y(-200);
-        X1 = X(295);
-        Y1 = OY + R + Y(25);
+        X8 = Sx(-190);
+        Y8 = Sy(-200);
+        X1 = Sx(295);
+        Y1 = OY + R + Sy(25);
         Top = OY + Y8;
         XL = X1 - R;
         XR = X1 + R;
@@ -153,52 +132,59 @@ void Illustration11_14() {
         Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
         Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
         Views();
-        Dot(Bf, 3, 80);
-        Dot(Af, 3, 80);
-        Labels({{Off(Af, 2, -20), "A''"}, {Off(Bf, -28, -8), "B''"}});
+        Dots(190, 80, {Bf}, 3);
+        Dots(190, 80, {Af}, 3);
+        SetTextColor(ScreenDC, 0);
+        Labels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
         Text11_14Page1();
         break;
     case 1:
         SelectSlot(131);
-        Segment(Bf, Bt);
-        Segment(Af, {At.x, Y1 - Y(20)});
+        Line(Bf, Bt);
+        Line(Af, {At.x, Y1 - Sy(20)});
         RedDots();
-        Labels({{Off(At, -2, -20), "A'"}, {Off(Bt, 4, -20), "B'"}});
+        SetTextColor(ScreenDC, 0);
+        Labels(18, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
         break;
     case 2:
         SelectSlot(195);
         SelectSlot(85);
-        Rectangle(ScreenDC, 0, 0, Trunc(XR + X(10)), ScreenHeight);
+        Rectangle(ScreenDC, 0, 0, Trunc(XR + Sx(10)), ScreenHeight);
         Views();
         RedDots();
-        Labels({{Off(Af, 2, -20), "A''"}, {Off(Bf, -29, -8), "B''"}, {Off(At, -2, -20), "A'"}, {Off(Bt, 4, -20), "B'"}});
+        SetTextColor(ScreenDC, 0);
+        Labels(18, 3,
+               {{Af.x, Af.y, 2, -20, "A''"},
+                {Bf.x, Bf.y, -29, -8, "B''"},
+                {At.x, At.y, -2, -20, "A'"},
+                {Bt.x, Bt.y, 4, -20, "B'"}});
         Text11_14Page2();
         break;
     case 3:
         Divide(8);
-        for (int i = 0; i <= 8; ++i) Dot(P[i], 3, 85);
+        for (int i = 0; i <= 8; ++i) Dots(190, 85, {P[i]}, 3);
         I = 1;
         break;
     case 4:
         SelectSlot(131);
-        Segment(P[I], Foot(I));
+        Line(P[I], Foot(I));
         SelectSlot(207);
-        Segment(P[I], {P[I].x + X8, P[I].y});
-        Segment(Foot(I), {P[I].x + X8, Top});
-        Dot(P[I], 3, 85);
-        Dot(Foot(I), 2, 85);
+        Line(P[I], {P[I].x + X8, P[I].y});
+        Line(Foot(I), {P[I].x + X8, Top});
+        Dots(190, 85, {P[I]}, 3);
+        Dots(190, 85, {Foot(I)}, 2);
         break;
     case 5:
         SelectSlot(183);
-        Segment(Foot(I), Dv[I]);
+        Line(Foot(I), Dv[I]);
         DrawCircleArcBetweenSlopes(Dv[I - 1].x, Dv[I - 1].y, S, 0, 0, 0);
         SelectSlot(207);
-        Segment(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
+        Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
         SelectSlot(205);
-        Segment(Dv[I - 1], Dv[I]);
-        Dot(Dv[I - 1], 2, 85);
-        Dot(Dv[I], 2, 85);
-        Dot(Foot(I), 2, 85);
+        Line(Dv[I - 1], Dv[I]);
+        Dots(190, 85, {Dv[I - 1]}, 2);
+        Dots(190, 85, {Dv[I]}, 2);
+        Dots(190, 85, {Foot(I)}, 2);
         break;
     case 6:
         Redraw();
@@ -212,31 +198,32 @@ void Illustration11_14() {
     case 7:
         Geodesic(8);
         SelectSlot(183);
-        Segment(Bf, Bd);
-        Dot(Bd, 3, 80);
-        Labels({{Off(Bd, 12, -12), "B"}});
+        Line(Bf, Bd);
+        Dots(190, 80, {Bd}, 3);
+        SetTextColor(ScreenDC, 0);
+        Labels(18, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
         break;
     case 8:
         SelectSlot(210);
-        Segment(Af, Bd);
+        Line(Af, Bd);
         break;
     case 9:
-        for (int j = 1; j <= 7; ++j) Dot(Cp[j], 3, 85);
+        for (int j = 1; j <= 7; ++j) Dots(190, 85, {Cp[j]}, 3);
         break;
     case 10:
         for (int j = 1; j <= 7; ++j) {
             SelectSlot(183);
-            Segment(Fp[j], Cp[j]);
-            Dot(Cp[j], 3, 85);
-            Dot(Fp[j], 3, 85);
+            Line(Fp[j], Cp[j]);
+            Dots(190, 85, {Cp[j]}, 3);
+            Dots(190, 85, {Fp[j]}, 3);
         }
         break;
     case 11:
         for (int j = 1; j <= 7; ++j) {
             SelectSlot(183);
-            Segment(H(j), Fp[j]);
-            Dot(H(j), 3, 85);
-            Dot(Fp[j], 3, 85);
+            Line(H(j), Fp[j]);
+            Dots(190, 85, {H(j)}, 3);
+            Dots(190, 85, {Fp[j]}, 3);
         }
         break;
     case 12: DrawGeodesic(8); break;
@@ -247,7 +234,12 @@ void Illustration11_14() {
         Views();
         DrawGeodesic(16);
         RedDots();
-        Labels({{Off(Af, 2, -20), "A''"}, {Off(Bf, -29, -8), "B''"}, {Off(At, -2, -20), "A'"}, {Off(Bt, 4, -20), "B'"}});
+        SetTextColor(ScreenDC, 0);
+        Labels(18, 3,
+               {{Af.x, Af.y, 2, -20, "A''"},
+                {Bf.x, Bf.y, -29, -8, "B''"},
+                {At.x, At.y, -2, -20, "A'"},
+                {Bt.x, Bt.y, 4, -20, "B'"}});
         Text11_14Page1();
         Text11_14Page2();
         break;
@@ -256,20 +248,30 @@ void Illustration11_14() {
     ++StepIndex;
 }
 
-void Text11_14Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {505, 320, "Построить проекции геодезической"},
-        {445, 340, "линии на передней половине поверхности"},
-        {445, 360, "цилиндра между точками A и B."},
-    };
-    PrintTask11(440, 320, Lines);
-}
+namespace {
+
+const TextLine Page1Heading[] = {{440, 320, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {505, 320, "Построить проекции геодезической"},
+    {445, 340, "линии на передней половине поверхности"},
+    {445, 360, "цилиндра между точками A и B."},
+};
+const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Statement,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.14", Page1);
+
+}   // namespace
+
+void Text11_14Page1() { PrintPage(Page1); }
 
 void Text11_14Page2() {
     if (TextHidden) return;
     SelectSlot(185);
-    DrawLine(X(440), Y(385), ScreenWidth, Y(385));
+    DrawLine(Sx(440), Sy(385), ScreenWidth, Sy(385));
     static const TextLine Lines[] = {
         {451, 390, "Выполним развёртку требуемой половины"},
         {440, 410, "поверхности способом раскатки."},

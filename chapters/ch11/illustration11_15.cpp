@@ -9,16 +9,13 @@
 // front face and of the right face.  Four cycles of steps repeat once per
 // division.  Everything is kept in device pixels.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 22;
-
-struct Pt {
-    double x, y;
-};
 
 // The given form: the rectangle's sides, the circle's centre and radius,
 // the y of the rectangle and of the circle in the front view.
@@ -41,19 +38,11 @@ int I, L, K, J;
 int LastA, LastB, LastC, LastD;
 bool FrontFace, LeftFace, BackFace, FrontAxis, RightAxis;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
-void Seg(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
 void Closed(std::initializer_list<Pt> pts) {
     const Pt* first = pts.begin();
     DrawLine(first->x, first->y, (first + 1)->x, (first + 1)->y);
     for (const Pt* p = first + 2; p != pts.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
     LineTo(ScreenDC, Trunc(first->x), Trunc(first->y));
-}
-// A tick mark: a stroke from (dx1, dy1) to (dx2, dy2) design units about p.
-void Tick(const Pt& p, double dx1, double dy1, double dx2, double dy2) {
-    Seg(p.x + X(dx1), p.y + Y(dy1), p.x + X(dx2), p.y + Y(dy2));
 }
 void DoubleTick(const Pt& p) {
     Tick(p, -6, 7, 6, -3);
@@ -78,7 +67,7 @@ void ArcQuarter(double x1, double y1, double x2, double y2) {
 void Views(bool filled) {
     if (filled) DrawCircle(X1, Y1, R);
     else DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
-    Seg(X3, Y12, X4, Y12);
+    DrawLine(X3, Y12, X4, Y12);
     Closed({{X3, Y3}, {X1 - R, Y1}, {X3, Y4}});
     Closed({{X3, Y3}, {X1, Y1 - R}, {X4, Y3}});
     Closed({{X4, Y3}, {X1 + R, Y1}, {X4, Y4}});
@@ -89,8 +78,8 @@ void Views(bool filled) {
 
 void CentreLines() {
     SelectSlot(219);
-    Seg(X1, Y(5), X1, Y4 + Y(10));
-    Seg(X3 - X(30), Y1, X4 + X(30), Y1);
+    DrawLine(X1, Sy(5), X1, Y4 + Sy(10));
+    DrawLine(X3 - Sx(30), Y1, X4 + Sx(30), Y1);
 }
 
 // The lines of the development built so far, in the selected pen: the
@@ -99,39 +88,39 @@ void DevelopmentSoFar() {
     const Pt& D = P[0];
     Closed({P[1], BackCorner, D});
     for (int j = 2; j <= LastA; ++j) {
-        Seg(D, P[j]);
-        Seg(P[j - 1], P[j]);
+        Line(D, P[j]);
+        Line(P[j - 1], P[j]);
     }
     if (FrontFace) {
-        Seg(D, P[7]);
-        Seg(P[6], P[7]);
+        Line(D, P[7]);
+        Line(P[6], P[7]);
     }
     for (int k = 11; k <= LastB; ++k) {
-        Seg(P[7], P[k]);
-        Seg(P[k - 1], P[k]);
+        Line(P[7], P[k]);
+        Line(P[k - 1], P[k]);
     }
     if (LeftFace) {
-        Seg(P[15], P[16]);
-        Seg(P[7], P[16]);
+        Line(P[15], P[16]);
+        Line(P[7], P[16]);
     }
     for (int k = 20; k <= LastC; ++k) {
-        Seg(BackCorner, P[k]);
-        Seg(P[k - 1], P[k]);
+        Line(BackCorner, P[k]);
+        Line(P[k - 1], P[k]);
     }
     if (BackFace) {
-        Seg(BackCorner, P[27]);
-        Seg(P[24], P[27]);
+        Line(BackCorner, P[27]);
+        Line(P[24], P[27]);
     }
     for (int k = 30; k <= LastD; ++k) {
-        Seg(P[27], P[k]);
-        Seg(P[k - 1], P[k]);
+        Line(P[27], P[k]);
+        Line(P[k - 1], P[k]);
     }
 }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
     SelectSlot(219);
-    if (FrontAxis) Seg(AxisA, AxisB);
-    if (RightAxis) Seg(OX - X(50), OY, P[0].x + X(20), OY);
+    if (FrontAxis) Line(AxisA, AxisB);
+    if (RightAxis) DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
     SelectSlot(210);
     DevelopmentSoFar();
 }
@@ -155,13 +144,13 @@ void PassA() {
 void Rotation(int arcPen, int linkPen, int redPen) {
     SelectSlot(arcPen);
     DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, 1);
-    Seg(X4 + E, Y13, Q.x, Y13);
+    DrawLine(X4 + E, Y13, Q.x, Y13);
     SelectSlot(linkPen);
-    Seg(X4 + E, Y4, X4 + E, Y13);
+    DrawLine(X4 + E, Y4, X4 + E, Y13);
     SelectSlot(redPen);
-    Seg(X4, Y4, Q.x, Q.y);
-    Seg(X4, Y4, X4 + E, Y4);
-    Seg(X4, Y12, X4 + E, Y13);
+    DrawLine(X4, Y4, Q.x, Q.y);
+    DrawLine(X4, Y4, X4 + E, Y4);
+    DrawLine(X4, Y12, X4 + E, Y13);
     Tick(Mid({X4, Y12}, {X4 + E, Y13}), -7, 0, 7, 0);
 }
 void Compasses() {
@@ -175,8 +164,8 @@ Pt T2;
 void FrontFaceMarks() {
     Tick(N, -5, -3, 8, -2);
     Tick(N, -7, 3, 6, 4);
-    Seg(X1 - X(12), Y4 - Y(6), X1 - X(14), Y4 + Y(6));
-    Seg(X1 - X(6), Y4 - Y(6), X1 - X(8), Y4 + Y(6));
+    DrawLine(X1 - Sx(12), Y4 - Sy(6), X1 - Sx(14), Y4 + Sy(6));
+    DrawLine(X1 - Sx(6), Y4 - Sy(6), X1 - Sx(8), Y4 + Sy(6));
     Tick(T2, -6, -5, 5, 6);
     Tick(T, -6, 5, 5, -6);
     DrawCircleArcBetweenSlopes(P[0].x, P[0].y, X4 - X3, std::tan(150 * Pi / 180), std::tan(269 * Pi / 180), 2);
@@ -188,13 +177,13 @@ void FrontFaceMarks() {
 void Draw11_15Views() { Views(true); }
 
 void Draw11_15RightFaceSize() {
-    Seg(X1 + R, Y1, X4, Y1);
-    Seg(X4, Y12, X1 + R, Y13);
-    Seg(OX, OY, OX + A, OY);
+    DrawLine(X1 + R, Y1, X4, Y1);
+    DrawLine(X4, Y12, X1 + R, Y13);
+    DrawLine(OX, OY, OX + A, OY);
     Tick({tx[40], ty[40]}, -6, 5, 6, -5);
     Tick({tx[41], OY}, -6, 5, 6, -5);
-    Seg(X4, Y3, X4, Y4);
-    Seg(OX + A, OY - Y1 + Y3, OX + A, OY + Y1 - Y3);
+    DrawLine(X4, Y3, X4, Y4);
+    DrawLine(OX + A, OY - Y1 + Y3, OX + A, OY + Y1 - Y3);
     DoubleTick({X4, ty[42]});
     DoubleTick({OX + A, ty[43]});
 }
@@ -202,7 +191,7 @@ void Draw11_15RightFaceSize() {
 void Draw11_15RightFace() {
     Closed({{OX, OY}, {OX + A, tz[0]}, {OX + A, ty[0]}});
     Closed({{X4, Y4}, {X1 + R, Y1}, {X4, Y3}});
-    Seg(X4, Y12, X1 + R, Y13);
+    DrawLine(X4, Y12, X1 + R, Y13);
 }
 
 void Illustration11_15() {
@@ -210,16 +199,16 @@ void Illustration11_15() {
     const Pt& D = P[0];
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.15  Развёртка  технической  формы");
-        X3 = X(102);
-        X4 = X(318);
-        Y3 = Y(207);
-        Y4 = Y3 + Y(124);
+        SetCaption("    11.15  Развёртка  технической  формы");
+        X3 = Sx(102);
+        X4 = Sx(318);
+        Y3 = Sy(207);
+        Y4 = Y3 + Sy(124);
         X1 = (X3 + X4) / 2;
         Y1 = (Y3 + Y4) / 2;
         R = 46 * ScaleY;
-        Y12 = Y3 - Y(31);
-        Y13 = Y12 - Y(155);
+        Y12 = Y3 - Sy(31);
+        Y13 = Y12 - Sy(155);
         LastA = LastB = LastC = LastD = 0;
         FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
         SelectSlot(205);
@@ -228,8 +217,8 @@ void Illustration11_15() {
         Text11_15Page1();
         break;
     case 1:
-        OX = X(580);
-        OY = Y(255);
+        OX = Sx(580);
+        OY = Sy(255);
         H2 = (Y13 - Y12) * (Y13 - Y12);
         A = std::sqrt((X1 + R - X4) * (X1 + R - X4) + H2);
         tz[0] = OY - Y1 + Y3;
@@ -269,8 +258,8 @@ void Illustration11_15() {
         SelectSlot(181);
         Compasses();
         SelectSlot(210);
-        Seg(D, P[I]);
-        Seg(P[I - 1], P[I]);
+        Line(D, P[I]);
+        Line(P[I - 1], P[I]);
         break;
     case 6:
         Rotation(215, 215, 215);
@@ -284,11 +273,11 @@ void Illustration11_15() {
         CentreLines();
         SelectSlot(210);
         Draw11_15RightFace();
-        for (int j = 2; j <= I; ++j) Seg(X4, Y4, Qv[j].x, Qv[j].y);
+        for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
         DevelopmentSoFar();
         SelectSlot(205);
         DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
-        Seg(X1, Y13, X1 + R, Y13);
+        DrawLine(X1, Y13, X1 + R, Y13);
         Phi += Delta;
         ++I;
         if (Phi < (Pi + Delta) / 2) {
@@ -297,8 +286,8 @@ void Illustration11_15() {
         }
         SelectSlot(210);
         ArcQuarter(X1, Y1 + R, X1 + R, Y1);
-        Seg(X1, Y13, X1 + R, Y13);
-        Seg(X4, Y12, X1, Y13);
+        DrawLine(X1, Y13, X1 + R, Y13);
+        DrawLine(X4, Y12, X1, Y13);
         break;
     case 7:
         C = X4 - X3;
@@ -310,26 +299,26 @@ void Illustration11_15() {
         SelectSlot(181);
         FrontFaceMarks();
         SelectSlot(210);
-        Seg(D, P[7]);
-        Seg(P[6], P[7]);
-        Seg(X3, Y4, X1, Y1 + R);
-        Seg(X3, Y4, X4, Y4);
-        Seg(X3, Y12, X4, Y12);
-        Seg(X3, Y12, X1, Y13);
+        Line(D, P[7]);
+        Line(P[6], P[7]);
+        DrawLine(X3, Y4, X1, Y1 + R);
+        DrawLine(X3, Y4, X4, Y4);
+        DrawLine(X3, Y12, X4, Y12);
+        DrawLine(X3, Y12, X1, Y13);
         FrontFace = true;
         break;
     case 8:
         SelectSlot(215);
         FrontFaceMarks();
         RestoreDevelopment();
-        Seg(X3, Y4, X4, Y4);
+        DrawLine(X3, Y4, X4, Y4);
         break;
     case 9:
         M = (P[6].y - N.y) / (P[6].x - N.x);
-        AxisA = {P[6].x - X(30), N.y + M * (P[6].x - X(30) - N.x)};
-        AxisB = {N.x + X(20), N.y + M * X(20)};
+        AxisA = {P[6].x - Sx(30), N.y + M * (P[6].x - Sx(30) - N.x)};
+        AxisB = {N.x + Sx(20), N.y + M * Sx(20)};
         SelectSlot(219);
-        Seg(AxisA, AxisB);
+        Line(AxisA, AxisB);
         FrontAxis = true;
         L = 5;
         K = 11;
@@ -339,13 +328,13 @@ void Illustration11_15() {
     case 10:
         P[K] = AcrossAxis(P[L]);
         SelectSlot(131);
-        Seg(P[L], P[K]);
+        Line(P[L], P[K]);
         SelectSlot(210);
-        Seg(P[7], P[K]);
+        Line(P[7], P[K]);
         break;
     case 11:
         SelectSlot(215);
-        Seg(P[L], P[K]);
+        Line(P[L], P[K]);
         LastB = K;
         RestoreDevelopment();
         ++K;
@@ -358,29 +347,29 @@ void Illustration11_15() {
         DrawLine(X3, Y12, X1 - R, Y13);
         LineTo(ScreenDC, Trunc(X1), Trunc(Y13));
         ArcQuarter(X1 - R, Y1, X1, Y1 + R);
-        Seg(X3, Y4, X1 - R, Y1);
+        DrawLine(X3, Y4, X1 - R, Y1);
         break;
     case 12:
         P[16] = AcrossAxis(BackCorner);
         SelectSlot(131);
-        Seg(BackCorner, P[16]);
+        Line(BackCorner, P[16]);
         SelectSlot(210);
-        Seg(P[15], P[16]);
-        Seg(P[7], P[16]);
+        Line(P[15], P[16]);
+        Line(P[7], P[16]);
         DrawLine(X3, Y4, X3, Y3);
         LineTo(ScreenDC, Trunc(X1 - R), Trunc(Y1));
         LeftFace = true;
         break;
     case 13:
         SelectSlot(215);
-        Seg(BackCorner, P[16]);
-        Seg(AxisA, AxisB);
+        Line(BackCorner, P[16]);
+        Line(AxisA, AxisB);
         FrontAxis = false;
         RestoreDevelopment();
         break;
     case 14:
         SelectSlot(219);
-        Seg(OX - X(50), OY, P[0].x + X(20), OY);
+        DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
         RightAxis = true;
         J = 2;
         I = 20;
@@ -390,13 +379,13 @@ void Illustration11_15() {
     case 15:
         P[I] = AcrossOY(P[J]);
         SelectSlot(131);
-        Seg(P[J], P[I]);
+        Line(P[J], P[I]);
         SelectSlot(210);
-        Seg(BackCorner, P[I]);
+        Line(BackCorner, P[I]);
         break;
     case 16:
         SelectSlot(215);
-        Seg(P[J], P[I]);
+        Line(P[J], P[I]);
         LastC = I;
         RestoreDevelopment();
         ++J;
@@ -406,23 +395,23 @@ void Illustration11_15() {
             break;
         }
         SelectSlot(210);
-        Seg(X4, Y3, X1, Y1 - R);
+        DrawLine(X4, Y3, X1, Y1 - R);
         ArcQuarter(X1 + R, Y1, X1, Y1 - R);
         break;
     case 17:
         P[27] = AcrossOY(P[7]);
         SelectSlot(131);
-        Seg(P[7], P[27]);
+        Line(P[7], P[27]);
         SelectSlot(210);
-        Seg(BackCorner, P[27]);
-        Seg(P[24], P[27]);
+        Line(BackCorner, P[27]);
+        Line(P[24], P[27]);
         DrawLine(X4, Y3, X3, Y3);
         LineTo(ScreenDC, Trunc(X1), Trunc(Y1 - R));
         BackFace = true;
         break;
     case 18:
         SelectSlot(215);
-        Seg(P[7], P[27]);
+        Line(P[7], P[27]);
         RestoreDevelopment();
         J = 11;
         K = 30;
@@ -432,13 +421,13 @@ void Illustration11_15() {
     case 19:
         P[K] = AcrossOY(P[J]);
         SelectSlot(131);
-        Seg(P[J], P[K]);
+        Line(P[J], P[K]);
         SelectSlot(210);
-        Seg(P[27], P[K]);
+        Line(P[27], P[K]);
         break;
     case 20:
         SelectSlot(215);
-        Seg(P[J], P[K]);
+        Line(P[J], P[K]);
         LastD = K;
         RestoreDevelopment();
         ++J;
@@ -464,10 +453,10 @@ void Illustration11_15() {
         SelectSlot(26);
         Polygon(ScreenDC, &QuadPts[0], 26);
         SelectSlot(185);
-        for (int j = 1; j <= 6; ++j) Seg(D, P[j]);
-        for (int k : {6, 11, 12, 13, 14, 15}) Seg(P[7], P[k]);
-        for (int k : {24, 23, 22, 21, 20, 1}) Seg(BackCorner, P[k]);
-        for (int k : {34, 33, 32, 31, 30, 24}) Seg(P[27], P[k]);
+        for (int j = 1; j <= 6; ++j) Line(D, P[j]);
+        for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);
+        for (int k : {24, 23, 22, 21, 20, 1}) Line(BackCorner, P[k]);
+        for (int k : {34, 33, 32, 31, 30, 24}) Line(P[27], P[k]);
         break;
     }
     default: break;
@@ -475,20 +464,23 @@ void Illustration11_15() {
     ++StepIndex;
 }
 
-void Text11_15Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {50, 345, "Для построениея развёртки боковой"},
-        {20, 365, "поверхности этой составной технической формы"},
-        {20, 385, "применим способ триангуляции, приближённо"},
-        {20, 405, "заменив участки наклонных круговых конусов"},
-        {20, 425, "пирамидальными поверхностями. Натуральные"},
-        {20, 445, "величины образующих найдём вращением вокруг"},
-        {20, 465, "проецирующей прямой."},
-        {50, 485, "Форма симметрична, поэтому достаточно"},
-        {20, 505, "построить развёртку её части; полную развёртку"},
-        {20, 525, "получим, сохраняя симметрию."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Lines[] = {
+    {50, 345, "Для построениея развёртки боковой"},
+    {20, 365, "поверхности этой составной технической формы"},
+    {20, 385, "применим способ триангуляции, приближённо"},
+    {20, 405, "заменив участки наклонных круговых конусов"},
+    {20, 425, "пирамидальными поверхностями. Натуральные"},
+    {20, 445, "величины образующих найдём вращением вокруг"},
+    {20, 465, "проецирующей прямой."},
+    {50, 485, "Форма симметрична, поэтому достаточно"},
+    {20, 505, "построить развёртку её части; полную развёртку"},
+    {20, 525, "получим, сохраняя симметрию."},
+};
+const PageDescription Page1 = {.height = FixedHeight(21), .colour = BlackText, .lines = Page1Lines};
+MORLIN_PAGE("11.15", Page1);
+
+}   // namespace
+
+void Text11_15Page1() { PrintPage(Page1); }

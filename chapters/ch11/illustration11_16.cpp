@@ -9,16 +9,13 @@
 // points are truncated to whole pixels and the next construction starts
 // from the truncated point.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 30;
-
-struct Pt {
-    double x, y;
-};
 
 // The given form.
 double Yb, Yt, H, R, Xc, Yc, Xa, Xd, W, Xv;
@@ -33,19 +30,6 @@ int I;
 double Len, Lhyp, Off, LastL;
 Pt P[9];
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Seg(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Path(std::initializer_list<Pt> pts) {
-    const Pt* first = pts.begin();
-    DrawLine(first->x, first->y, (first + 1)->x, (first + 1)->y);
-    for (const Pt* p = first + 2; p != pts.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
-}
-void RedDot(const Pt& p) {
-    SelectSlot(190);
-    SelectSlot(85);
-    DrawCircle(p.x, p.y, 2 * ScaleY);
-}
 void BlueDot(const Pt& p) {
     SelectSlot(185);
     SelectSlot(85);
@@ -61,16 +45,15 @@ void Strokes(const Pt& p, const Pt& q, int n) {
     SelectSlot(201);
     for (int k = 0; k < n; ++k) {
         const double t = (k - (n - 1) / 2.0) * 4;
-        const double mx = (p.x + q.x) / 2 + X(ux * t), my = (p.y + q.y) / 2 + Y(uy * t);
-        DrawLine(mx - X(uy * 7), my + Y(ux * 7), mx + X(uy * 7), my - Y(ux * 7));
+        const double mx = (p.x + q.x) / 2 + Sx(ux * t), my = (p.y + q.y) / 2 + Sy(uy * t);
+        DrawLine(mx - Sx(uy * 7), my + Sy(ux * 7), mx + Sx(uy * 7), my - Sy(ux * 7));
     }
 }
-void Labels(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(19, 0, 3, labels); }
 
 // The pieces that the redraws show again.
 void AxisAbc() {
     SelectSlot(219);
-    DrawLine(Xo - X(10), Ym, P[0].x + X(20), Ym);
+    DrawLine(Xo - Sx(10), Ym, P[0].x + Sx(20), Ym);
 }
 void TriangleAbc() {
     SelectSlot(205);
@@ -78,22 +61,22 @@ void TriangleAbc() {
 }
 void Fan(int from, int to, const Pt& apex) {
     for (int k = from; k <= to; ++k) {
-        Seg(apex, P[k]);
-        Seg(P[k - 1], P[k]);
+        Line(apex, P[k]);
+        Line(P[k - 1], P[k]);
     }
 }
 void FirstHighlight() {
     SelectSlot(210);
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 200, 2);
-    Seg(A1, C1);
-    Seg(A1, Front);
+    Line(A1, C1);
+    Line(A1, Front);
     Path({A2, C2, FrontUp, A2});
 }
 void SecondHighlight() {
     SelectSlot(210);
     Path({D2, FrontUp, F2, D2});
-    Seg(D1, Front);
-    Seg(D1, F1);
+    Line(D1, Front);
+    Line(D1, F1);
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 200, 0, 0);
 }
 void DivisionDots() {
@@ -105,7 +88,7 @@ void DivisionDots() {
 void LineH(double off) {
     SelectSlot(206);
     DrawLine(Xv, Yb + off, Xv, Yt + off);
-    Labels({{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
+    Labels(19, 3, {{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
 }
 // The horizontal leg of the right triangle at the top line (moved by off),
 // with its right-angle mark.
@@ -122,7 +105,7 @@ void Hypotenuse(double a, double off) {
 }
 // The truncated intersection of two circles, the one of greater or of
 // smaller x; the previous point when they do not meet.
-Pt Meet(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
+Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
     if (IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2) <= 0) return fallback;
     const bool aFirst = IsectAX > IsectBX ? greaterX : !greaterX;
     const double x = aFirst ? IsectAX : IsectBX, y = aFirst ? IsectAY : IsectBY;
@@ -146,38 +129,38 @@ void Draw11_16Views() {
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
     Path({B1, A1, C1, B1});
     Path({E1, D1, F1, E1});
-    Seg(E1, Back);
-    Seg(D1, Front);
-    Seg(B1, Tb);
-    Seg(A1, Front);
-    Seg(Sb, E1);
-    Seg(Sf, D1);
+    Line(E1, Back);
+    Line(D1, Front);
+    Line(B1, Tb);
+    Line(A1, Front);
+    Line(Sb, E1);
+    Line(Sf, D1);
     SelectSlot(220);
-    Seg(B1, Sb);
-    Seg(A1, Sf);
+    Line(B1, Sb);
+    Line(A1, Sf);
     SelectSlot(219);
-    DrawLine(Xc, Yc - R - Y(10), Xc, Yc + R + Y(10));
-    DrawLine(Xa - X(10), Yc, Xc + R + X(10), Yc);
+    DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
+    DrawLine(Xa - Sx(10), Yc, Xc + R + Sx(10), Yc);
     SelectSlot(181);
     DrawLine(0, Yb, Xa, Yb);
-    DrawLine(Xd, Yb, Xc + R + X(10), Yb);
+    DrawLine(Xd, Yb, Xc + R + Sx(10), Yb);
 }
 
 void Illustration11_16() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.16  Развёртка  технической  формы");
-        Yb = Y(285);
-        Yt = Yb - Y(1.9 * 100);
+        SetCaption("    11.16  Развёртка  технической  формы");
+        Yb = Sy(285);
+        Yt = Yb - Sy(1.9 * 100);
         H = Yb - Yt;
         R = 1.9 * 40 * ScaleY;
-        Xc = X(306);
-        Yc = Yb + R + Y(1.9 * 30);
-        Xa = Xc - X(1.9 * 120);
-        Xd = Xc - X(1.9 * 15);
+        Xc = Sx(306);
+        Yc = Yb + R + Sy(1.9 * 30);
+        Xa = Xc - Sx(1.9 * 120);
+        Xd = Xc - Sx(1.9 * 15);
         W = 1.9 * 18 * ScaleY;
-        Xv = X(20);
+        Xv = Sx(20);
         A1 = {Xa, Yc + W};
         B1 = {Xa, Yc - W};
         D1 = {Xd, Yc + W};
@@ -208,37 +191,38 @@ void Illustration11_16() {
         DrawLine(Xa, Yc - W, Xa, Yb);
         DrawLine(Xd, Yc - W, Xd, Yb);
         SelectSlot(210);
-        Seg(B1, A1);
-        Seg(Sb, E1);
-        Seg(E1, D1);
-        Seg(D1, Sf);
-        Seg(A2, D2);
+        Line(B1, A1);
+        Line(Sb, E1);
+        Line(E1, D1);
+        Line(D1, Sf);
+        Line(A2, D2);
         SelectSlot(215);
-        Seg(B1, Sb);
-        Seg(A1, Sf);
+        Line(B1, Sb);
+        Line(A1, Sf);
         SelectSlot(223);
-        Seg(B1, Sb);
-        Seg(A1, Sf);
+        Line(B1, Sb);
+        Line(A1, Sf);
         break;
     case 2:
         SelectSlot(131);
-        Seg(C1, C2);
-        Seg(F1, F2);
+        Line(C1, C2);
+        Line(F1, F2);
         SelectSlot(210);
         DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
-        Seg(C2, F2);
+        Line(C2, F2);
         break;
     case 3:
         Redraw();
         SelectSlot(210);
-        Seg(A2, C2);
+        Line(A2, C2);
         Path({B1, A1, C1, B1});
         SelectSlot(131);
         DrawLine(Xa, Yc - W, Xa, Yb);
-        Seg(C1, C2);
-        for (const Pt& p : {C1, A1, B1, A2, C2}) RedDot(p);
+        Line(C1, C2);
+        for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(190, 85, {p}, 2);
         SetTextColor(ScreenDC, 0);
-        Labels({{Xa, Yc + W, -22, -10, "A'"},
+        Labels(19, 3,
+               {{Xa, Yc + W, -22, -10, "A'"},
                 {Xa, Yc - W, -22, -10, "B'"},
                 {Xc - R, Yc, 5, -20, "C'"},
                 {Xa, Yb, 6, 2, "A''"},
@@ -247,30 +231,30 @@ void Illustration11_16() {
         Text11_16Page3();
         break;
     case 4:
-        Xo = Xc + R + X(55);
-        Ym = Yc - Y(150);
+        Xo = Xc + R + Sx(55);
+        Ym = Yc - Sy(150);
         A = {Xo, Ym + W};
         B = {Xo, Ym - W};
         SelectSlot(210);
-        Seg(A, B);
-        RedDot(A);
-        RedDot(B);
-        Labels({{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
+        Line(A, B);
+        Dots(190, 85, {A}, 2);
+        Dots(190, 85, {B}, 2);
+        Labels(19, 3, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
         break;
     case 5:
         Hc = std::hypot(Xc - R - Xa, H);
-        P[0] = {Xo + Hc + X(3), Ym};
+        P[0] = {Xo + Hc + Sx(3), Ym};
         SelectSlot(206);
         DrawLine(Xo, Ym, P[0].x, P[0].y);
-        RedDot(P[0]);
+        Dots(190, 85, {P[0]}, 2);
         Strokes({Xo, Ym}, P[0], 1);
         Strokes(A2, C2, 1);
-        Labels({{P[0].x, Ym, 5, -10, "C"}});
+        Labels(19, 3, {{P[0].x, Ym, 5, -10, "C"}});
         break;
     case 6:
         SelectSlot(210);
         Path({B, P[0], A});
-        for (const Pt& p : {P[0], A, B}) RedDot(p);
+        for (const Pt& p : {P[0], A, B}) Dots(190, 85, {p}, 2);
         break;
     case 7:
         Redraw();
@@ -297,24 +281,24 @@ void Illustration11_16() {
         Lhyp = std::hypot(Len, H);
         Leg(Len, Off);
         SelectSlot(207);
-        Seg(A1, Q[I]);
+        Line(A1, Q[I]);
         BlueDot(Q[I]);
         Strokes({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
         Strokes(A1, Q[I], 1);
         break;
     case 11: Hypotenuse(Len, Off); break;
     case 12:
-        P[I] = Meet(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
+        P[I] = CircleCrossing(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
         SelectSlot(131);
         DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, S + ScaleY, 0, 0, 0);
         SelectSlot(210);
-        Seg(A, P[I]);
-        Seg(P[I - 1], P[I]);
+        Line(A, P[I]);
+        Line(P[I - 1], P[I]);
         Strokes({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
         Strokes(A, P[I], 2);
         break;
     case 13:
-        if (I == 3) Off = -Y(40);
+        if (I == 3) Off = -Sy(40);
         Redraw();
         TriangleAbc();
         AxisAbc();
@@ -342,41 +326,41 @@ void Illustration11_16() {
         Path({A2, FrontUp, D2, A2});
         Path({A1, Front, D1, Sf});
         SelectSlot(223);
-        Seg(A1, Sf);
+        Line(A1, Sf);
         LineH(0);
         break;
     case 16:
         Len = std::hypot(Xc - Xd, R - W);
         Lhyp = std::hypot(Len, H);
         SelectSlot(207);
-        Seg(D1, Front);
+        Line(D1, Front);
         Leg(Len, 0);
         Strokes(D1, Front, 1);
         Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
         break;
     case 17: Hypotenuse(Len, 0); break;
     case 18:
-        D = Meet(A, Xd - Xa, P[4], Lhyp, false, P[4]);
+        D = CircleCrossing(A, Xd - Xa, P[4], Lhyp, false, P[4]);
         SelectSlot(210);
-        Seg(A, D);
-        Seg(D, P[4]);
+        Line(A, D);
+        Line(D, P[4]);
         Strokes(A, D, 3);
         Strokes(A2, D2, 3);
         Strokes(D, P[4], 2);
         Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
         SelectSlot(131);
-        DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - X(50), D.y + Y(50)),
-                                   SlopeTo(A, D.x + X(50), D.y - Y(50)), 0);
-        DrawCircleArcBetweenSlopes(P[4].x, P[4].y, Lhyp, SlopeTo(P[4], D.x - X(50), D.y - Y(50)),
-                                   SlopeTo(P[4], D.x + X(50), D.y + Y(50)), 3);
+        DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
+                                   SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), 0);
+        DrawCircleArcBetweenSlopes(P[4].x, P[4].y, Lhyp, SlopeTo(P[4], D.x - Sx(50), D.y - Sy(50)),
+                                   SlopeTo(P[4], D.x + Sx(50), D.y + Sy(50)), 3);
         break;
     case 19:
         Redraw();
         AxisAbc();
         TriangleAbc();
         Fan(1, 4, A);
-        Seg(A, D);
-        Seg(D, P[4]);
+        Line(A, D);
+        Line(D, P[4]);
         Text11_16Page1();
         break;
     case 20: SecondHighlight(); break;
@@ -393,27 +377,27 @@ void Illustration11_16() {
         LastL = Lhyp;
         Leg(Len, 0);
         SelectSlot(207);
-        Seg(D1, Q[I]);
+        Line(D1, Q[I]);
         BlueDot(Q[I]);
         Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
         Strokes(D1, Q[I], 1);
         break;
     case 23: Hypotenuse(Len, 0); break;
     case 24:
-        P[4 + I] = Meet(D, Lhyp, P[3 + I], S, true, P[3 + I]);
+        P[4 + I] = CircleCrossing(D, Lhyp, P[3 + I], S, true, P[3 + I]);
         SelectSlot(131);
-        DrawCircleArcBetweenSlopes(P[3 + I].x + X(1), P[3 + I].y + Y(1), S, 0, 0, 0);
+        DrawCircleArcBetweenSlopes(P[3 + I].x + Sx(1), P[3 + I].y + Sy(1), S, 0, 0, 0);
         SelectSlot(210);
-        Seg(D, P[4 + I]);
-        Seg(P[3 + I], P[4 + I]);
+        Line(D, P[4 + I]);
+        Line(P[3 + I], P[4 + I]);
         Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
         Strokes(D, P[4 + I], 2);
         break;
     case 25:
         Redraw();
         TriangleAbc();
-        Seg(A, D);
-        Seg(D, P[4]);
+        Line(A, D);
+        Line(D, P[4]);
         Fan(1, 4, A);
         AxisAbc();
         SecondHighlight();
@@ -432,14 +416,15 @@ void Illustration11_16() {
         AxisAbc();
         TriangleAbc();
         Fan(1, 4, A);
-        Seg(A, D);
-        Seg(D, P[4]);
+        Line(A, D);
+        Line(D, P[4]);
         Fan(5, 8, D);
         SelectSlot(210);
         Path({E1, D1, F1, E1});
-        Seg(D2, F2);
-        for (const Pt& p : {E1, D1, F1, D2, F2}) RedDot(p);
-        Labels({{Xd, Yc + W, -22, 2, "D'"},
+        Line(D2, F2);
+        for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(190, 85, {p}, 2);
+        Labels(19, 3,
+               {{Xd, Yc + W, -22, 2, "D'"},
                 {Xd, Yc - W, -22, -20, "E'"},
                 {Xc + R, Yc, 5, -20, "F'"},
                 {Xd, Yb, -6, 2, "D''"},
@@ -448,22 +433,22 @@ void Illustration11_16() {
         Text11_16Page5();
         break;
     case 27:
-        E = Meet(D, 2 * W, P[8], LastL, false, D);
+        E = CircleCrossing(D, 2 * W, P[8], LastL, false, D);
         Mde = {(D.x + E.x) / 2, (D.y + E.y) / 2};
         AxisE1 = {Mde.x + 0.1 * (Mde.x - P[8].x), Mde.y + 0.1 * (Mde.y - P[8].y)};
         AxisE2 = {P[8].x + 0.1 * (P[8].x - Mde.x), P[8].y + 0.1 * (P[8].y - Mde.y)};
         SelectSlot(210);
-        Seg(D, E);
-        Seg(E, P[8]);
-        for (const Pt& p : {D, E, P[8]}) RedDot(p);
+        Line(D, E);
+        Line(E, P[8]);
+        for (const Pt& p : {D, E, P[8]}) Dots(190, 85, {p}, 2);
         Strokes(D1, E1, 1);
         Strokes(D, E, 1);
-        Labels({{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
+        Labels(19, 3, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
         break;
     case 28:
         SelectSlot(219);
-        Seg(AxisE1, AxisE2);
-        RedDot(P[8]);
+        Line(AxisE1, AxisE2);
+        Dots(190, 85, {P[8]}, 2);
         break;
     case 29: {
         for (int k = 0; k <= 8; ++k) {
@@ -482,15 +467,15 @@ void Illustration11_16() {
         FillPolyBuf(12, 0);
         DrawPolyBuf(13, 0);
         SelectSlot(185);
-        for (int j = 1; j <= 3; ++j) Seg(A, P[j]);
-        for (int j = 5; j <= 7; ++j) Seg(D, P[j]);
+        for (int j = 1; j <= 3; ++j) Line(A, P[j]);
+        for (int j = 5; j <= 7; ++j) Line(D, P[j]);
         AxisAbc();
-        Seg(AxisE1, AxisE2);
+        Line(AxisE1, AxisE2);
         SelectSlot(161);
-        Seg(D, P[8]);
-        Seg(D, P[4]);
-        Seg(A, P[0]);
-        Seg(A, P[4]);
+        Line(D, P[8]);
+        Line(D, P[4]);
+        Line(A, P[0]);
+        Line(A, P[4]);
         Text11_16Page1();
         break;
     }
@@ -504,36 +489,38 @@ namespace {
 int Height16() { return TwoLevelFontHeight(21.5, 20); }
 void Rule16() {
     SelectSlot(185);
-    DrawLine(X(430), Y(95), ScreenWidth, Y(95));
+    DrawLine(Sx(430), Sy(95), ScreenWidth, Sy(95));
 }
+
+const TextLine Page1Lines[] = {
+    {448, 10, "Дана техническая форма: её боковая"},
+    {430, 30, "поверхность состоит из плоских и"},
+    {430, 50, "конических участков. Требуется"},
+    {430, 70, "построить развёртку этой поверхности."},
+};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21.5, 20), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("11.16", Page1);
+
+const TextLine Page2Lines[] = {
+    {447, 100, "Нижнее основание формы - прямо-"},
+    {430, 120, "угольник, верхнее - окружность. Форма"},
+    {430, 140, "симметрична, поэтому достаточно"},
+    {430, 160, "построить развёртку её половины."},
+};
+const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20),
+                               .colour = 9863296,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.16", Page2);
 
 }  // namespace
 
-void Text11_16Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {448, 10, "Дана техническая форма: её боковая"},
-        {430, 30, "поверхность состоит из плоских и"},
-        {430, 50, "конических участков. Требуется"},
-        {430, 70, "построить развёртку этой поверхности."},
-    };
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(Height16());
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
+void Text11_16Page1() { PrintPage(Page1); }
 
 void Text11_16Page2() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {447, 100, "Нижнее основание формы - прямо-"},
-        {430, 120, "угольник, верхнее - окружность. Форма"},
-        {430, 140, "симметрична, поэтому достаточно"},
-        {430, 160, "построить развёртку её половины."},
-    };
-    SetTextColor(ScreenDC, 9863296);
-    TextFontHeight = static_cast<short>(Height16());
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
+    if (!PrintPage(Page2)) return;
     Rule16();
 }
 
@@ -556,7 +543,7 @@ void Text11_16Page4() {
     if (TextHidden) return;
     SelectSlot(195);
     SelectSlot(85);
-    Rectangle(ScreenDC, Trunc(X(425)), Trunc(Y(95)), ScreenWidth, Trunc(Y(185)));
+    Rectangle(ScreenDC, Trunc(Sx(425)), Trunc(Sy(95)), ScreenWidth, Trunc(Sy(185)));
     Rule16();
     static const TextLine Lines[] = {
         {448, 100, "Для конических участков натуральные"},

@@ -8,6 +8,7 @@
 // the cone's height; the last press shows the three developments together.
 // Everything is kept in device pixels.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int StepCount = 26;
 
-struct Pt {
-    double x, y;
-};
-
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
 Pt Add(const Pt& p, const Pt& q) { return {p.x + q.x, p.y + q.y}; }
 Pt Sub(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
 Pt Scale(const Pt& p, double t) { return {p.x * t, p.y * t}; }
@@ -28,31 +23,16 @@ Pt Mid(const Pt& p, const Pt& q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
 // (1 + t) p - t q: p moved away from q by t times their distance.
 Pt Beyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
-double Slope(const Pt& p, const Pt& q) {
+// The slope from p to q, 1e9 for an upright line.
+double SlopeOrUpright(const Pt& p, const Pt& q) {
     const double dx = q.x - p.x;
     return std::fabs(dx) < 1e-9 ? 1e9 : (q.y - p.y) / dx;
 }
-Pt Meet(const Pt& p, double k1, const Pt& q, double k2) {
-    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
-    return {LineIsectX, LineIsectY};
-}
 Pt Trunced(const Pt& p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
-void Seg(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Path(std::initializer_list<Pt> pts) {
-    const Pt* first = pts.begin();
-    DrawLine(first->x, first->y, (first + 1)->x, (first + 1)->y);
-    for (const Pt* p = first + 2; p != pts.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
-}
-void Dot(const Pt& p, double r) { DrawCircle(p.x, p.y, r * ScaleY); }
-void RedDot(const Pt& p) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Dot(p, 3);
-}
 void EraseDrawingArea() {
     SelectSlot(195);
     SelectSlot(85);
-    Rectangle(ScreenDC, 0, 0, Trunc(X(410)), ScreenHeight);
+    Rectangle(ScreenDC, 0, 0, Trunc(Sx(410)), ScreenHeight);
 }
 // The pieces of PolyBuf: point i of the stretch from index start.
 Pt Buf(int start, int i) { return {static_cast<double>(PolyBuf[start + 2 * i]), static_cast<double>(PolyBuf[start + 2 * i + 1])}; }
@@ -85,8 +65,8 @@ int DIndex(int i) { return 19 - i; }
 
 void ComputeForm() {
     K = 1.7;
-    OY = Y(335);
-    B = {X(130), OY};
+    OY = Sy(335);
+    B = {Sx(130), OY};
     Rb = 50 * K * ScaleX;
     B1 = {B.x - Rb, OY};
     B2 = {B.x + Rb, OY};
@@ -106,15 +86,15 @@ void ComputeForm() {
     N2 = along(Ri, -150);
     J1 = Mid(N1, M1);
     J2 = Mid(M2, N2);
-    KJ = Slope(N2, M2);
-    Apex = Meet(B1, Slope(B1, M2), B2, Slope(B2, N2));
+    KJ = SlopeOrUpright(N2, M2);
+    Apex = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
     Ax1 = Beyond(B, Apex, 0.05);
     Ax2 = Mid(B, Apex);
     F = Beyond(E, J1, 0.2);
 }
 
 void ComputePlan() {
-    Yp = OY + Rb + Y(45);
+    Yp = OY + Rb + Sy(45);
     Kp = {Apex.x, Yp};
     A2e = (N2.x - M2.x) / 2;
     A1e = (N1.x - M1.x) / 2;
@@ -126,61 +106,61 @@ void ComputePlan() {
     T3 = T4 = {J2.x, Yp};
     if (EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T1.x, T1.y) > 0) T3 = {IsectAX, IsectAY};
     if (EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T2.x, T2.y) > 0) T4 = {IsectAX, IsectAY};
-    const double k13 = Slope(T1, T3);
+    const double k13 = SlopeOrUpright(T1, T3);
     Qu = {T1.x + (Yp - R - T1.y) / (std::fabs(k13) < 1e-12 ? 1e-12 : k13), Yp - R};
-    KT = Slope({B.x, Yp}, T1);
+    KT = SlopeOrUpright({B.x, Yp}, T1);
 }
 
 // ------------------------------------------------------- steps 0 to 2
 void FrontView() {
     SelectSlot(205);
-    Seg(B1, B2);
+    Line(B1, B2);
     Path({E2, E1, M1, M2, B1});
     Path({E2, N1, N2, B2});
-    Seg(N1, M1);
-    Seg(N2, M2);
+    Line(N1, M1);
+    Line(N2, M2);
     SelectSlot(219);
-    Seg(Ax1, Ax2);
+    Line(Ax1, Ax2);
     Path({J2, J1, F});
 }
 void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
     DrawCircleArcBetweenSlopes(centre.x, centre.y, 6 * ScaleY, 0, 0, 0);
-    Seg(a, b);
+    Line(a, b);
 }
 void Dimensions() {
     SelectSlot(181);
     SelectSlot(71);
     const double l = 12 * ScaleY;
-    DrawLine(C.x, C.y + Y(8), C.x, E2.y + Y(5));
-    DrawLine(C.x - X(8), C.y, C.x + X(8), C.y);
-    Seg(C, Add(Scale(N2, 0.9), Scale(C, 0.1)));
-    Seg(C, Add(Scale(N1, 0.9), Scale(C, 0.1)));
-    Seg(Beyond(Mid(M2, M1), C, 0.05), C);
-    Seg(Beyond(Mid(M1, E1), C, 0.05), C);
+    DrawLine(C.x, C.y + Sy(8), C.x, E2.y + Sy(5));
+    DrawLine(C.x - Sx(8), C.y, C.x + Sx(8), C.y);
+    Line(C, Add(Scale(N2, 0.9), Scale(C, 0.1)));
+    Line(C, Add(Scale(N1, 0.9), Scale(C, 0.1)));
+    Line(Beyond(Mid(M2, M1), C, 0.05), C);
+    Line(Beyond(Mid(M1, E1), C, 0.05), C);
     // The end opening.
-    DrawLine(E1.x, E1.y, C.x + X(55), E1.y);
-    DrawLine(E2.x, E2.y, C.x + X(55), E2.y);
-    DrawLine(C.x + X(50), E1.y, C.x + X(50), E2.y);
-    DrawArrowHead(C.x + X(50), E1.y, 200, l, 1, 2);
-    DrawArrowHead(C.x + X(50), E2.y, -200, l, 1, 2);
+    DrawLine(E1.x, E1.y, C.x + Sx(55), E1.y);
+    DrawLine(E2.x, E2.y, C.x + Sx(55), E2.y);
+    DrawLine(C.x + Sx(50), E1.y, C.x + Sx(50), E2.y);
+    DrawArrowHead(C.x + Sx(50), E1.y, 200, l, 1, 2);
+    DrawArrowHead(C.x + Sx(50), E2.y, -200, l, 1, 2);
     // The base.
-    DrawLine(B1.x, B1.y, B1.x, OY + Y(40));
-    DrawLine(B2.x, B2.y, B2.x, OY + Y(40));
-    DrawLine(B1.x, OY + Y(35), B2.x, OY + Y(35));
-    DrawArrowHead(B1.x, OY + Y(35), 0.01, l, 1, 2);
-    DrawArrowHead(B2.x, OY + Y(35), 0.01, l, 0, 2);
+    DrawLine(B1.x, B1.y, B1.x, OY + Sy(40));
+    DrawLine(B2.x, B2.y, B2.x, OY + Sy(40));
+    DrawLine(B1.x, OY + Sy(35), B2.x, OY + Sy(35));
+    DrawArrowHead(B1.x, OY + Sy(35), 0.01, l, 1, 2);
+    DrawArrowHead(B2.x, OY + Sy(35), 0.01, l, 0, 2);
     // Joint 2.
-    auto off = [](const Pt& p, double t) { return Pt{p.x - X(t * KJ), p.y + Y(t)}; };
-    Seg(M2, off(M2, 35));
-    Seg(N2, off(N2, 32));
+    auto off = [](const Pt& p, double t) { return Pt{p.x - Sx(t * KJ), p.y + Sy(t)}; };
+    Line(M2, off(M2, 35));
+    Line(N2, off(N2, 32));
     const Pt d1 = off(M2, 30), d2 = off(N2, 27);
-    Seg(d1, d2);
+    Line(d1, d2);
     DrawArrowHead(d1.x, d1.y, KJ, l, 1, 2);
     DrawArrowHead(d2.x, d2.y, KJ, l, 0, 2);
     // The diameter signs.
-    DiameterSign({B.x, OY + Y(27)}, {B.x - X(6), OY + Y(33)}, {B.x + X(6), OY + Y(21)});
-    DiameterSign({C.x + X(40), E.y}, {C.x + X(46), E.y + Y(6)}, {C.x + X(34), E.y - Y(6)});
-    DiameterSign({J2.x - X(3), J2.y + Y(25)}, {J2.x - X(9), J2.y + Y(31)}, {J2.x + X(3), J2.y + Y(19)});
+    DiameterSign({B.x, OY + Sy(27)}, {B.x - Sx(6), OY + Sy(33)}, {B.x + Sx(6), OY + Sy(21)});
+    DiameterSign({C.x + Sx(40), E.y}, {C.x + Sx(46), E.y + Sy(6)}, {C.x + Sx(34), E.y - Sy(6)});
+    DiameterSign({J2.x - Sx(3), J2.y + Sy(25)}, {J2.x - Sx(9), J2.y + Sy(31)}, {J2.x + Sx(3), J2.y + Sy(19)});
 }
 void Plan() {
     SelectSlot(205);
@@ -190,28 +170,28 @@ void Plan() {
     DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 1);
     DrawLine(C.x, Yp - R, J2.x, Yp - R);
     DrawLine(C.x, Yp + R, J2.x, Yp + R);
-    Seg(T1, Qu);
-    Seg(T2, {Qu.x, Yp + R});
+    Line(T1, Qu);
+    Line(T2, {Qu.x, Yp + R});
     SelectSlot(185);
-    Seg(T3, Qu);
-    Seg(T4, {Qu.x, Yp + R});
+    Line(T3, Qu);
+    Line(T4, {Qu.x, Yp + R});
     SelectSlot(220);
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 2);
     DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 2);
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
     SelectSlot(219);
-    DrawLine(B.x - Rb - X(10), Yp, C.x + X(10), Yp);
-    DrawLine(B.x, Yp + Rb + Y(8), B.x, Yp - Rb - Y(10));
-    DrawLine(J2.x, Yp + R + Y(10), J2.x, Yp - R - Y(15));
-    DrawLine(J1.x, Yp + R + Y(10), J1.x, Yp - R - Y(15));
+    DrawLine(B.x - Rb - Sx(10), Yp, C.x + Sx(10), Yp);
+    DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
+    DrawLine(J2.x, Yp + R + Sy(10), J2.x, Yp - R - Sy(15));
+    DrawLine(J1.x, Yp + R + Sy(10), J1.x, Yp - R - Sy(15));
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     auto at = [](double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); };
-    at(J2.x + X(60), J2.y - Y(78), "I");
-    at(J2.x, J2.y - Y(55), "II");
-    at(J2.x - X(30), J2.y + Y(80), "III");
-    at(J2.x + X(60), Yp - Y(35), "I");
-    at(J2.x - X(18), Yp - Y(35), "II");
-    at(B.x + X(10), Yp - Y(35), "III");
+    at(J2.x + Sx(60), J2.y - Sy(78), "I");
+    at(J2.x, J2.y - Sy(55), "II");
+    at(J2.x - Sx(30), J2.y + Sy(80), "III");
+    at(J2.x + Sx(60), Yp - Sy(35), "I");
+    at(J2.x - Sx(18), Yp - Sy(35), "II");
+    at(B.x + Sx(10), Yp - Sy(35), "III");
     ReleaseFont();
 }
 
@@ -221,14 +201,14 @@ void EnlargedFragment() {
     Path({E2s, E1s, M1s, N1s, E2s});
     DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
     SelectSlot(219);
-    Seg(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
+    Line(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
 }
 void ProfileDots() {
-    for (int i = 0; i <= 11; ++i) RedDot(Zd[i]);
+    for (int i = 0; i <= 11; ++i) Dots(190, 80, {Zd[i]});
 }
 void Generators(int last) {
     SelectSlot(210);
-    for (int i = 0; i <= last; ++i) Seg(G[i], Hg[i]);
+    for (int i = 0; i <= last; ++i) Line(G[i], Hg[i]);
 }
 // A development of fragment I or II: the polygon of 27 points from
 // `start`, filled and outlined in the pen and brush in force, with its
@@ -239,11 +219,11 @@ void DevelopmentPolygon(int start) {
 }
 void InnerGenerators(int start) {
     SelectSlot(185);
-    for (int i = 1; i <= 11; ++i) Seg(Buf(start, i), Buf(start, 25 - i));
+    for (int i = 1; i <= 11; ++i) Line(Buf(start, i), Buf(start, 25 - i));
 }
 void CentreLine(double x) {
     SelectSlot(219);
-    DrawLine(x, PolyBuf[BufFrag1 + 1] - Y(10), x, PolyBuf[BufFrag1 + 25] + Y(15));
+    DrawLine(x, PolyBuf[BufFrag1 + 1] - Sy(10), x, PolyBuf[BufFrag1 + 25] + Sy(15));
 }
 double CopyShift() { return (Buf(BufFrag1, 6).x - Buf(BufFrag1, 19).x) + ScaleX; }
 
@@ -257,32 +237,30 @@ void FragmentThreePlan(bool exact) {
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
     if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, 0);
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, Rp, 0, 0, 0);
-    Seg(T1, T3);
-    Seg(T2, T4);
+    Line(T1, T3);
+    Line(T2, T4);
     SelectSlot(220);
     if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, 0);
     else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
 }
 void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
     SelectSlot(219);
-    DrawLine(B.x - Rb - X(10), Yp, planEnd, Yp);
-    DrawLine(B.x, Yp + Rb + Y(8), B.x, Yp - Rb - Y(10));
-    DrawLine(J2.x, Yp + Rp + Y(10), J2.x, Yp - Rp - Y(15));
-    Seg(Ax1, axisEnd);
+    DrawLine(B.x - Rb - Sx(10), Yp, planEnd, Yp);
+    DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
+    DrawLine(J2.x, Yp + Rp + Sy(10), J2.x, Yp - Rp - Sy(15));
+    Line(Ax1, axisEnd);
 }
-void ApexLabels() {
-    DrawLabelGroup(19, 0, 3, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}});
-}
+void ApexLabels() { Labels(19, 0, 3, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}}); }
 // The picture of step 14 without its text pages.
 void FragmentThree() {
     FragmentThreeFront();
     FragmentThreePlan(true);
-    FragmentThreeCentreLines(C.x + X(10), Apex);
+    FragmentThreeCentreLines(C.x + Sx(10), Apex);
     SelectSlot(185);
-    Seg(Kp, T3);
-    Seg(Kp, T4);
-    Seg(Apex, M2);
-    Seg(Apex, N2);
+    Line(Kp, T3);
+    Line(Kp, T4);
+    Line(Apex, M2);
+    Line(Apex, N2);
     SelectSlot(85);
     Dot(Apex, 2);
     Dot(Kp, 2);
@@ -290,13 +268,13 @@ void FragmentThree() {
 }
 void GeneratorZero() {
     SelectSlot(210);
-    Seg(Pb[0], {J2.x + A2e, Yp});
-    Seg(B2, N2);
+    Line(Pb[0], {J2.x + A2e, Yp});
+    Line(B2, N2);
 }
 // The half development: polygon, curves and generators from the stretch.
 void HalfGenerators(int start) {
     SelectSlot(185);
-    for (int j = 1; j <= 5; ++j) Seg(Buf(start, j), Buf(start, DIndex(2 * j)));
+    for (int j = 1; j <= 5; ++j) Line(Buf(start, j), Buf(start, DIndex(2 * j)));
 }
 // Its upper curve and base curve, with the first generator edge D0U0
 // or without it.
@@ -306,14 +284,14 @@ void HalfOutline(int start, bool firstEdge = true) {
 }
 // Reflection of p in the line SaSb.
 Pt Reflect(const Pt& p) {
-    const double k = Slope(Sa, Sb);
+    const double k = SlopeOrUpright(Sa, Sb);
     const Pt q = Meet(p, std::fabs(k) < 1e-12 ? 1e12 : -1 / k, Sa, k);
     return Trunced({2 * q.x - p.x, 2 * q.y - p.y});
 }
 
 // ------------------------------------------------------------ blocks
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.17  Развёртка  технической  формы");
+    SetCaption("    11.17  Развёртка  технической  формы");
     ComputeForm();
     FrontView();
     Dimensions();
@@ -328,7 +306,7 @@ void Step2() { Text11_17Page3(); }
 void Step3() {
     Fe = 1.43;
     K = Fe;
-    const Pt o = {X(-240), Y(-130)};
+    const Pt o = {Sx(-240), Sy(-130)};
     M1s = Add(Scale(M1, Fe), o);
     N1s = Add(Scale(N1, Fe), o);
     const double xe = Fe * C.x + o.x;
@@ -337,14 +315,14 @@ void Step3() {
     S1 = Mid(M1s, E1s);
     S2 = Mid(N1s, E2s);
     RS = Fe * R;
-    Kj = Slope(N1s, M1s);
-    Kg = Slope(M1s, E1s);
+    Kj = SlopeOrUpright(N1s, M1s);
+    Kg = SlopeOrUpright(M1s, E1s);
     Z = {xe + RS + 60 * Fe * ScaleX, Fe * E.y + o.y};
     EraseDrawingArea();
     SelectSlot(205);
     Path({E2s, E1s, M1s, N1s, E2s});
     SelectSlot(219);
-    Seg(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
+    Line(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
 }
 void Step4() {
     SelectSlot(205);
@@ -360,7 +338,7 @@ void Step5() {
 }
 void Step6() {
     SelectSlot(131);
-    for (int i = 0; i <= 11; ++i) Seg(Zd[i], {E1s.x, Zd[i].y});
+    for (int i = 0; i <= 11; ++i) Line(Zd[i], {E1s.x, Zd[i].y});
     for (int i = 0; i <= 12; ++i) {
         G[i] = {E1s.x, Zd[i].y};
         Hg[i] = Meet(M1s, Kj, G[i], Kg);
@@ -380,10 +358,10 @@ void Step8() {
     Put(BufV, 0, V[0]);
     Put(BufW, 0, Wg[0]);
     SelectSlot(131);
-    Seg(G[0], V[0]);
-    Seg(Hg[0], Wg[0]);
+    Line(G[0], V[0]);
+    Line(Hg[0], Wg[0]);
     SelectSlot(210);
-    Seg(V[0], Wg[0]);
+    Line(V[0], Wg[0]);
     SelectSlot(185);
     SelectSlot(85);
     for (const Pt& p : {V[0], Wg[0], G[0], Hg[0]}) Dot(p, 2);
@@ -398,11 +376,11 @@ void Step9() {
     Put(BufV, n, V[n]);
     Put(BufW, n, Wg[n]);
     SelectSlot(131);
-    Seg(G[n], V[n]);
-    Seg(Hg[n], Wg[n]);
+    Line(G[n], V[n]);
+    Line(Hg[n], Wg[n]);
     DrawCircleArcBetweenSlopes(V[n - 1].x, V[n - 1].y, Sdiv + ScaleY, 0, 0, 0);
     SelectSlot(210);
-    Seg(V[n], Wg[n]);
+    Line(V[n], Wg[n]);
     SelectSlot(185);
     for (const Pt& p : {V[0], Wg[0], V[n], Wg[n], G[n], Hg[n]}) Dot(p, 2);
 }
@@ -411,10 +389,10 @@ void Step10() {
     EnlargedFragment();
     ProfileDots();
     Generators(6);
-    for (int k = 0; k <= Nr; ++k) Seg(V[k], Wg[k]);
+    for (int k = 0; k <= Nr; ++k) Line(V[k], Wg[k]);
     SelectSlot(131);
-    Seg(G[0], V[0]);
-    Seg(Hg[0], Wg[0]);
+    Line(G[0], V[0]);
+    Line(Hg[0], Wg[0]);
     SelectSlot(185);
     SelectSlot(85);
     for (int k = 0; k <= Nr; ++k)
@@ -427,7 +405,7 @@ void Step11() {
     DrawPolyBuf(12, BufW);
     const Pt mid = Add(V[12], Scale(Sub(Hg[12], G[12]), 0.5));
     SelectSlot(219);
-    Seg(Beyond(D, mid, 0.01), Beyond(mid, D, 0.02));
+    Line(Beyond(D, mid, 0.01), Beyond(mid, D, 0.02));
     SelectSlot(85);
     for (int k = 0; k <= 12; ++k)
         for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
@@ -463,7 +441,7 @@ void Step14() {
     if (EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T2.x, T2.y) > 0) T4 = {IsectAX, IsectAY};
     Xc = {B.x, Yp - Rb};
     if (IntersectEllipseCircle(J2.x, Yp, A2e, Rp, B.x, Rb) > 0) Xc = {IsectAX, IsectAY};
-    KX = Slope({B.x, Yp}, Xc);
+    KX = SlopeOrUpright({B.x, Yp}, Xc);
     ClearScreen();
     FragmentThree();
     Text11_17Page1();
@@ -473,24 +451,24 @@ void Step14() {
 void Step15() {
     Cdiv = Rb * 2 * Pi / 12;
     for (int i = 0; i <= 12; ++i) Pb[i] = {B.x + Rb * std::cos(30 * i * Pi / 180), Yp - Rb * std::sin(30 * i * Pi / 180)};
-    for (int i = 0; i <= 11; ++i) RedDot(Pb[i]);
+    for (int i = 0; i <= 11; ++i) Dots(190, 80, {Pb[i]});
 }
 void Step16() {
     Dm[0] = B2;
     Um[0] = N2;
     GeneratorZero();
-    RedDot(Pb[0]);
+    Dots(190, 80, {Pb[0]});
     Mg = 1;
 }
 void PlanAndFront(int m) {
     SelectSlot(210);
-    Seg(Pb[m], Uplan[m]);
-    Seg({Pb[m].x, OY}, {Uplan[m].x, Zm[m]});
+    Line(Pb[m], Uplan[m]);
+    Line({Pb[m].x, OY}, {Uplan[m].x, Zm[m]});
 }
 void Step17() {
     const int m = Mg;
     Uplan[m] = T3;
-    if (m != 2 && IntersectLineEllipse(J2.x, Yp, A2e, Rp, Kp.x, Kp.y, Slope(Kp, Pb[m])) > 0) {
+    if (m != 2 && IntersectLineEllipse(J2.x, Yp, A2e, Rp, Kp.x, Kp.y, SlopeOrUpright(Kp, Pb[m])) > 0) {
         if (m == 1 || m == 6) Uplan[m] = {IsectBX, IsectBY};
         else Uplan[m] = {IsectAX, IsectAY};
     }
@@ -501,20 +479,20 @@ void Step17() {
     Lm[m] = std::hypot(Rho[m], Apex.y - OY);
     Lu[m] = Dist({Apex.x - Rho[m], OY}, {Xr[m], Zm[m]});
     SelectSlot(183);
-    Seg(Pb[m], {Pb[m].x, OY});
-    RedDot(Pb[m]);
+    Line(Pb[m], {Pb[m].x, OY});
+    Dots(190, 80, {Pb[m]});
     PlanAndFront(m);
     if (m == 6) StepIndex = 19;
 }
 void Step18() {
     const int m = Mg;
     SelectSlot(183);
-    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], Slope(Kp, Pb[m]), 0, 3);
+    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], SlopeOrUpright(Kp, Pb[m]), 0, 3);
     DrawLine(Xr[m], Zm[m], Uplan[m].x, Zm[m]);
     DrawLine(Apex.x - Rho[m], Yp, Apex.x - Rho[m], OY);
     SelectSlot(190);
     DrawLine(Xr[m], Zm[m], Apex.x, Apex.y);
-    RedDot(Pb[m]);
+    Dots(190, 80, {Pb[m]});
     SelectSlot(210);
     DrawLine(Apex.x - Rho[m], OY, Xr[m], Zm[m]);
 }
@@ -526,14 +504,15 @@ void Step19() {
     Um[m] = Sub(Dm[m], Scale(Sub(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
     SelectSlot(183);
     DrawCircleArcBetweenSlopes(Dm[m - 1].x, Dm[m - 1].y, Cdiv, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], Slope(Apex, Dm[m]), m == 1 ? 3 : 2);
+    DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]),
+                               m == 1 ? 3 : 2);
     SelectSlot(190);
-    Seg(Apex, Dm[m]);
+    Line(Apex, Dm[m]);
     SelectSlot(210);
-    Seg(Dm[m], Um[m]);
+    Line(Dm[m], Um[m]);
     SelectSlot(205);
-    Seg(Dm[m - 1], Dm[m]);
-    Seg(Um[m - 1], Um[m]);
+    Line(Dm[m - 1], Dm[m]);
+    Line(Um[m - 1], Um[m]);
     SelectSlot(185);
     SelectSlot(85);
     for (const Pt& p : {Pt{Apex.x - Rho[m], OY}, Pt{Xr[m], Zm[m]}, Um[m], Dm[m], Um[m - 1], Dm[m - 1]}) Dot(p, 2);
@@ -547,15 +526,15 @@ void Step20() {
         Text11_17Page5();
     }
     FragmentThree();
-    for (int i = 0; i <= 11; ++i) RedDot(Pb[i]);
+    for (int i = 0; i <= 11; ++i) Dots(190, 80, {Pb[i]});
     GeneratorZero();
     for (int j = 1; j <= m; ++j) {
         SelectSlot(210);
-        Seg(Dm[j], Um[j]);
+        Line(Dm[j], Um[j]);
         PlanAndFront(j);
         SelectSlot(205);
-        Seg(Dm[j - 1], Dm[j]);
-        Seg(Um[j - 1], Um[j]);
+        Line(Dm[j - 1], Dm[j]);
+        Line(Um[j - 1], Um[j]);
     }
     SelectSlot(185);
     SelectSlot(85);
@@ -592,7 +571,7 @@ void Step21() {
     FillPolyBuf(20, BufHalf);
     DrawPolyBuf(20, BufHalf);
     FragmentThreePlan(false);
-    FragmentThreeCentreLines(C.x - X(10), Ax2);
+    FragmentThreeCentreLines(C.x - Sx(10), Ax2);
     HalfGenerators(BufHalf);
     Text11_17Page5();
 }
@@ -607,10 +586,10 @@ void Step22() {
     FragmentThreeFront();
     HalfOutline(BufHalf, false);
     FragmentThreePlan(false);
-    FragmentThreeCentreLines(C.x + X(10), Ax2);
+    FragmentThreeCentreLines(C.x + Sx(10), Ax2);
     HalfGenerators(BufHalf);
     SelectSlot(219);
-    Seg(Sa, Sb);
+    Line(Sa, Sb);
     Text11_17Page5();
 }
 void Step23() {
@@ -621,12 +600,12 @@ void Step23() {
     HalfOutline(BufMirror);
     SelectSlot(131);
     for (int j = 0; j <= 5; ++j) {
-        Seg(Buf(BufHalf, j), Buf(BufMirror, j));
-        Seg(Buf(BufHalf, DIndex(2 * j)), Buf(BufMirror, DIndex(2 * j)));
+        Line(Buf(BufHalf, j), Buf(BufMirror, j));
+        Line(Buf(BufHalf, DIndex(2 * j)), Buf(BufMirror, DIndex(2 * j)));
     }
     HalfGenerators(BufMirror);
     SelectSlot(219);
-    Seg(Sa, Sb);
+    Line(Sa, Sb);
 }
 void DrawUpright() {
     SelectSlot(205);
@@ -638,7 +617,7 @@ void DrawUpright() {
     HalfGenerators(BufUp1);
     HalfGenerators(BufUp2);
     SelectSlot(219);
-    Seg(Sc, Sb);
+    Line(Sc, Sb);
 }
 void Step24() {
     const double l = Dist(Sa, Sb);
@@ -690,8 +669,35 @@ namespace {
 int Height17() { return ThreeBandHeight11(20.5, 21.5, 20); }
 void Rule17() {
     SelectSlot(185);
-    DrawLine(X(430), Y(250), ScreenWidth, Y(250));
+    DrawLine(Sx(430), Sy(250), ScreenWidth, Sy(250));
 }
+
+const TextLine Page1Lines[] = {
+    {448, 15, "Дана техническая форма, составленная"},
+    {430, 35, "из переходов от кругового сечения"},
+    {430, 55, "одного диаметра к круговому сечению"},
+    {430, 75, "другого диаметра; плоскости сечений"},
+    {430, 95, "не параллельны."},
+    {448, 115, "Требуется построить развёртку формы."},
+};
+const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.17", Page1);
+
+const TextLine Page2Lines[] = {
+    {448, 145, "Фрагмент  I - эллиптический цилиндр,"},  {430, 165, "усечённый двумя круговыми сечениями."},
+    {448, 185, "Фрагмент  II тождествен фрагменту  I."}, {448, 205, "Фрагмент  III - эллиптический конус"},
+    {430, 225, "между двумя круговыми сечениями."},
+};
+const PageDescription Page2 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+                               .colour = 9863296,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.17", Page2);
+
 // Fragment III's method: page 4 and, 195 units lower, page 5.
 const TextLine MethodLines[] = {
     {440, 255, "Развёртку фрагмента III выполним методом"},
@@ -709,35 +715,9 @@ void PrintMethod(double dy) {
 
 }  // namespace
 
-void Text11_17Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {448, 15, "Дана техническая форма, составленная"},
-        {430, 35, "из переходов от кругового сечения"},
-        {430, 55, "одного диаметра к круговому сечению"},
-        {430, 75, "другого диаметра; плоскости сечений"},
-        {430, 95, "не параллельны."},
-        {448, 115, "Требуется построить развёртку формы."},
-    };
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(Height17());
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
+void Text11_17Page1() { PrintPage(Page1); }
 
-void Text11_17Page2() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {448, 145, "Фрагмент  I - эллиптический цилиндр,"},
-        {430, 165, "усечённый двумя круговыми сечениями."},
-        {448, 185, "Фрагмент  II тождествен фрагменту  I."},
-        {448, 205, "Фрагмент  III - эллиптический конус"},
-        {430, 225, "между двумя круговыми сечениями."},
-    };
-    SetTextColor(ScreenDC, 9863296);
-    TextFontHeight = static_cast<short>(Height17());
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text11_17Page2() { PrintPage(Page2); }
 
 void Text11_17Page3() {
     if (TextHidden) return;

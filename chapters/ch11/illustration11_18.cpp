@@ -4,6 +4,7 @@
 // nothing.  The answering side is in illustration11_18_click.cpp, the
 // drawings of questions 2 to 5 in illustration11_18_drawings.cpp.
 #include "chapters/ch11/exercise11_18.h"
+#include "kit/drawing.h"
 
 #include <utility>
 
@@ -14,10 +15,7 @@ namespace {
 
 constexpr int StepCount = 6;
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-
-void QuizFont(double h) { SelectFont(0, Trunc(h * SY()), 0, 0); }
+void QuizFont(double h) { SelectFont(0, Trunc(h * Sy()), 0, 0); }
 
 // The statements of question 1, each at design x 100 on its row; the
 // second lines of statements 1 and 7 stand 20 units lower at their own x.
@@ -110,7 +108,7 @@ void DealStages() {
 void DrawingFrame(double left, double right) {
     SelectSlot(85);
     SelectSlot(182);
-    Rectangle(ScreenDC, DevX(left), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * SY()));
+    Rectangle(ScreenDC, DevX(left), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
 }
 
 // The tick squares of rows 1..n at design x.
@@ -119,7 +117,7 @@ void TickSquares(double x, int n) {
     SelectSlot(182);
     for (int k = 1; k <= n; ++k) {
         const double top = AnswerRowTop[k];
-        Rectangle(ScreenDC, DevX(x), Trunc(top), Trunc(x * SX() + TickWidth), Trunc(top + TickHeight));
+        Rectangle(ScreenDC, DevX(x), Trunc(top), Trunc(x * Sx() + TickWidth), Trunc(top + TickHeight));
     }
 }
 
@@ -132,9 +130,9 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
 }
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.18  Вопросы  и  упражнения");
+    SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * SY();
+    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * Sy();
     ShuffleRows(8);
     ClearScreen();
     DrawAnswerBand(1);
@@ -146,13 +144,13 @@ void DrawQuestion1() {
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
         TextAt(DevX(100), Trunc(AnswerRowTop[k]), s.first);
-        if (s.second) TextAt(DevX(s.secondX), Trunc(AnswerRowTop[k] + 20 * SY()), s.second);
+        if (s.second) TextAt(DevX(s.secondX), Trunc(AnswerRowTop[k] + 20 * Sy()), s.second);
     }
     ReleaseFont();
 }
 
 void DrawQuestion2() {
-    for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = (140 + 60 * (k - 1)) * SY();
+    for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = (140 + 60 * (k - 1)) * Sy();
     ShuffleRows(4);
     ClearScreen();
     DrawAnswerBand(1);
@@ -183,11 +181,11 @@ void DrawQuestion3() {
 }
 
 void DrawQuestion4() {
-    NamingFrameWidth = 230 * SX();
-    NamingFrameLeft[0] = 25 * SX();
-    NamingFrameLeft[1] = 285 * SX();
-    NamingFrameLeft[2] = 545 * SX();
-    NamingFrameBottom = 345 * SY();
+    NamingFrameWidth = 230 * Sx();
+    NamingFrameLeft[0] = 25 * Sx();
+    NamingFrameLeft[1] = 285 * Sx();
+    NamingFrameLeft[2] = 545 * Sx();
+    NamingFrameBottom = 345 * Sy();
     ClearScreen();
     DrawNamingBoard();
     Draw11_18MethodDrawings();
@@ -197,7 +195,7 @@ void DrawQuestion4() {
     static const double NameY[3] = {372, 437, 502};
     for (int f = 0; f < 3; ++f)
         for (int o = 0; o < 3; ++o)
-            TextAt(Trunc(NamingFrameLeft[f] + 35 * SX()), DevY(NameY[o]), MethodNames[o]);
+            TextAt(Trunc(NamingFrameLeft[f] + 35 * Sx()), DevY(NameY[o]), MethodNames[o]);
     ReleaseFont();
 }
 

@@ -7,13 +7,11 @@
 // answers the question on the screen, in mode 1 only.  Every hit test is
 // strict: a point on a border is outside.
 #include "chapters/ch11/exercise11_18.h"
+#include "kit/drawing.h"
 
 #include <utility>
 
 namespace {
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 // The right entries of questions 1, 2, 4 and 5 (question 3 is scored by
 // position).
@@ -33,7 +31,7 @@ const double NameTickY[3] = {384, 449, 514};
 // The done button of the question on the screen, and its pressed look.
 bool DoneHit(int question, double x, double y) {
     if (question != 4) return DoneButtonHit(x, y);
-    return InsideStrict(x, y, 708 * SX(), 50 * SY(), 782 * SX(), 80 * SY());
+    return InsideStrict(x, y, 708 * Sx(), 50 * Sy(), 782 * Sx(), 80 * Sy());
 }
 void PressDone(int question) {
     if (question != 4) {
@@ -41,18 +39,18 @@ void PressDone(int question) {
         return;
     }
     SelectSlot(215);
-    DrawLine(708 * SX(), 80 * SY(), 782 * SX(), 80 * SY());
+    DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
     LineTo(ScreenDC, DevX(782), DevY(50));
     SelectSlot(205);
-    DrawLine(782 * SX(), 50 * SY(), 708 * SX(), 50 * SY());
+    DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
     LineTo(ScreenDC, DevX(708), DevY(80));
 }
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
     for (int k = 1; k <= n; ++k) {
         const double top = AnswerRowTop[k];
-        if (InsideStrict(x, y, left * SX(), top, left * SX() + TickWidth, top + TickHeight))
-            ToggleAnswer(firstEntry + k - 1, (left + 5) * SX(), top + 9 * SY());
+        if (InsideStrict(x, y, left * Sx(), top, left * Sx() + TickWidth, top + TickHeight))
+            ToggleAnswer(firstEntry + k - 1, (left + 5) * Sx(), top + 9 * Sy());
     }
 }
 
@@ -72,7 +70,7 @@ void AllCardsPlain() {
 void ClickStages(double x, double y) {
     int hit = 0;
     for (int p = 1; p <= 5; ++p)
-        if (InsideStrict(x, y, 380 * SX(), (40 + 80 * p) * SY(), 770 * SX(), (98 + 80 * p) * SY())) hit = p;
+        if (InsideStrict(x, y, 380 * Sx(), (40 + 80 * p) * Sy(), 770 * Sx(), (98 + 80 * p) * Sy())) hit = p;
     short& first = StagePickFirst;
     short& second = StagePickSecond;
     if (hit == 0) {
@@ -105,9 +103,9 @@ void ClickStages(double x, double y) {
 void ClickNames(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int o = 0; o < 3; ++o) {
-            const double left = NamingFrameLeft[f], top = NamingFrameBottom + NameBoxDy[o] * SY();
+            const double left = NamingFrameLeft[f], top = NamingFrameBottom + NameBoxDy[o] * Sy();
             if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
-            const int tickX = Trunc(left + 5 * SX());
+            const int tickX = Trunc(left + 5 * Sx());
             for (int other = 0; other < 3; ++other) {
                 if (other == o) continue;
                 DrawCheckMark(tickX, DevY(NameTickY[other]), 1.0, 34);
@@ -115,7 +113,7 @@ void ClickNames(double x, double y) {
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                DrawCheckMark(Trunc(NamingFrameLeft[g] + 5 * SX()), DevY(NameTickY[o]), 1.0, 34);
+                DrawCheckMark(Trunc(NamingFrameLeft[g] + 5 * Sx()), DevY(NameTickY[o]), 1.0, 34);
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
             DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, 24);
@@ -191,27 +189,27 @@ void Quiz11_18Score() {
     if (q < 1 || q > 5) return;
     int right = 0, wrong = 0;
     SetTextColor(ScreenDC, 255);
-    SelectFont(0, Trunc(28 * SY()), 0, 1);
+    SelectFont(0, Trunc(28 * Sy()), 0, 1);
     const double points = Quiz11_18Points(q, &right, &wrong);
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMark(35 * SX(), AnswerRowTop[k] - 2 * SY());
+            if (AnswerFlags[k] != 0) WrongMark(35 * Sx(), AnswerRowTop[k] - 2 * Sy());
         break;
     case 2:
         for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMark(453 * SX(), AnswerRowTop[k] - 2 * SY());
+            if (AnswerFlags[8 + k] != 0) WrongMark(453 * Sx(), AnswerRowTop[k] - 2 * Sy());
         break;
     case 3:
         for (int p = 1; p <= 5; ++p)
-            if (AnswerFlags[12 + p] != p) WrongMark(753 * SX(), (70 + 80 * p) * SY());
+            if (AnswerFlags[12 + p] != p) WrongMark(753 * Sx(), (70 + 80 * p) * Sy());
         break;
     case 4:
         for (int f = 0; f < 3; ++f)
             for (int o = 0; o < 3; ++o) {
                 const int entry = 18 + 3 * f + o;
                 if (AnswerFlags[entry] != 0 && !IsRight(entry))
-                    WrongMark(NamingFrameLeft[f] - 15 * SX(), NamingFrameBottom + (NameBoxDy[o] - 2) * SY());
+                    WrongMark(NamingFrameLeft[f] - 15 * Sx(), NamingFrameBottom + (NameBoxDy[o] - 2) * Sy());
             }
         break;
     case 5:

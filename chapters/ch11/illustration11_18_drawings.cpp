@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "chapters/ch11/exercise11_18.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -20,31 +21,12 @@ constexpr int LinkPen = 131;     // thin green
 constexpr int FillBrush = 29;
 constexpr int WhiteBrush = 85;
 
-struct Pt {
-    double x, y;
-};
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-double X(double x) { return x * SX(); }
-double Y(double y) { return y * SY(); }
-
 Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-void Seg(int pen, Pt a, Pt b) {
-    SelectSlot(pen);
-    DrawLine(X(a.x), Y(a.y), X(b.x), Y(b.y));
-}
-void Path(int pen, std::initializer_list<Pt> pts) {
-    SelectSlot(pen);
-    const Pt* p = pts.begin();
-    DrawLine(X(p[0].x), Y(p[0].y), X(p[1].x), Y(p[1].y));
-    for (size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, DevX(p[i].x), DevY(p[i].y));
-}
 void PathOf(int pen, const Pt* p, int n) {
     SelectSlot(pen);
-    DrawLine(X(p[0].x), Y(p[0].y), X(p[1].x), Y(p[1].y));
+    DrawLine(Sx(p[0].x), Sy(p[0].y), Sx(p[1].x), Sy(p[1].y));
     for (int i = 2; i < n; ++i) LineTo(ScreenDC, DevX(p[i].x), DevY(p[i].y));
 }
 // A filled development: the polygon of n corners in the fill brush,
@@ -57,15 +39,6 @@ void FillOf(int pen, const Pt* p, int n) {
 }
 void Fill(int pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
 
-void Dot(Pt p, double r = 2) {
-    SelectSlot(FinePen);
-    SelectSlot(WhiteBrush);
-    DrawCircle(X(p.x), Y(p.y), r * SY());
-}
-void Dots(std::initializer_list<Pt> pts, double r = 2) {
-    for (const Pt& p : pts) Dot(p, r);
-}
-
 // Labels: a text at its point plus a design offset, in black.
 struct Tag {
     Pt at;
@@ -74,7 +47,7 @@ struct Tag {
 };
 void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
     SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(h * SY()), face, style);
+    SelectFont(0, Trunc(h * Sy()), face, style);
     for (const Tag& t : tags) TextAt(DevX(t.at.x + t.dx), DevY(t.at.y + t.dy), t.text);
     ReleaseFont();
 }
@@ -93,16 +66,12 @@ Pt Circles(Pt c1, double r1, Pt c2, double r2, bool right) {
     const bool aRight = IsectAX > IsectBX;
     return right == aRight ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
 }
-Pt Lines(Pt a, double ka, Pt b, double kb) {
-    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
-    return {LineIsectX, LineIsectY};
-}
 
 // An arc about c of radius r (design units, scaled by ScaleY),
 // counterclockwise on the screen from the direction of p to that of q.
 void ArcFromTo(int pen, Pt c, double r, Pt p, Pt q) {
     SelectSlot(pen);
-    CircleArcFromTo(X(c.x), Y(c.y), r * SY(), X(p.x), Y(p.y), X(q.x), Y(q.y));
+    CircleArcFromTo(Sx(c.x), Sy(c.y), r * Sy(), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
 }
 
 }  // namespace
@@ -134,26 +103,29 @@ void Draw11_18RollingDrawing() {
 
     Fill(WhiteThin, {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
     // Frontal view.
-    Seg(BodyPen, fA0, fA1);
-    Seg(BodyPen, fB0, fB1);
-    Seg(BodyPen, fC0, fC1);
-    Path(BodyPen, {fA0, fB0, fC0, fA0});
-    Path(BodyPen, {fA1, fB1, fC1});
-    Seg(HiddenPen, fC1, fA1);
+    Line(BodyPen, Dev(fA0), Dev(fA1));
+    Line(BodyPen, Dev(fB0), Dev(fB1));
+    Line(BodyPen, Dev(fC0), Dev(fC1));
+    Path(BodyPen, {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA0)});
+    Path(BodyPen, {Dev(fA1), Dev(fB1), Dev(fC1)});
+    Line(HiddenPen, Dev(fC1), Dev(fA1));
     // Plan.
-    Seg(BodyPen, hA0, hA1);
-    Seg(BodyPen, hB0, hB1);
-    Seg(BodyPen, hC0, hC1);
-    Seg(BodyPen, hB0, hC0);
-    Seg(BodyPen, hB1, hC1);
+    Line(BodyPen, Dev(hA0), Dev(hA1));
+    Line(BodyPen, Dev(hB0), Dev(hB1));
+    Line(BodyPen, Dev(hC0), Dev(hC1));
+    Line(BodyPen, Dev(hB0), Dev(hC0));
+    Line(BodyPen, Dev(hB1), Dev(hC1));
     // Development.
-    Path(BodyPen, {hB1, rA1, rA0, hB0});
-    Path(BodyPen, {rA1, rC1, rC0, rA0});
-    Path(BodyPen, {rC1, rB1, rB0, rC0});
-    Seg(FinePen, hA1, rA1);
-    Seg(FinePen, hC1, rC1);
-    Seg(FinePen, hB1, rB1);
-    Dots({fA0, fB0, fC0, fA1, fB1, fC1, hA0, hB0, hC0, hA1, hB1, hC1, rA1, rC1, rB1, rA0, rC0, rB0});
+    Path(BodyPen, {Dev(hB1), Dev(rA1), Dev(rA0), Dev(hB0)});
+    Path(BodyPen, {Dev(rA1), Dev(rC1), Dev(rC0), Dev(rA0)});
+    Path(BodyPen, {Dev(rC1), Dev(rB1), Dev(rB0), Dev(rC0)});
+    Line(FinePen, Dev(hA1), Dev(rA1));
+    Line(FinePen, Dev(hC1), Dev(rC1));
+    Line(FinePen, Dev(hB1), Dev(rB1));
+    Dots(FinePen, WhiteBrush,
+         {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA1), Dev(fB1), Dev(fC1), Dev(hA0), Dev(hB0), Dev(hC0), Dev(hA1),
+          Dev(hB1), Dev(hC1), Dev(rA1), Dev(rC1), Dev(rB1), Dev(rA0), Dev(rC0), Dev(rB0)},
+         2);
 
     Names({{fA0, -24, -20, "A''"},
            {fB0, -8, 2, "B''"},
@@ -201,7 +173,7 @@ void Draw11_18NormalSectionDrawing() {
     // to the edges, and the section points 1, 2, 3.
     const Pt T = {fE.x - 20 * k, 0.35 * fA.y + 0.65 * pA};
     const double kt = -1 / s;
-    const Pt s1 = Lines(T, kt, fA, s), s2 = Lines(T, kt, fB, s), s3 = Lines(T, kt, fC, s);
+    const Pt s1 = Meet(T, kt, fA, s), s2 = Meet(T, kt, fB, s), s3 = Meet(T, kt, fC, s);
     // The section rotated about T into the level of T, then down to the
     // plan level of each edge: the true shape.
     const double r1 = Dist(T, s1), r2 = Dist(T, s2), r3 = Dist(T, s3);
@@ -219,40 +191,43 @@ void Draw11_18NormalSectionDrawing() {
 
     Fill(WhiteThin, {dD, dE, dF, dD2, dA2, dC, dB, dA});
     // Views.
-    Seg(BodyPen, fA, fD);
-    Seg(BodyPen, fB, fE);
-    Seg(BodyPen, fC, fF);
-    Path(BodyPen, {fA, fB, fC, fA});
-    Path(BodyPen, {fD, fE, fF});
-    Seg(HiddenPen, fD, fF);
-    Seg(BodyPen, hA, hD);
-    Seg(BodyPen, hB, hE);
-    Seg(BodyPen, hC, hF);
-    Path(BodyPen, {hA, hB, hC, hA});
-    Path(BodyPen, {hD, hE, hF});
-    Seg(HiddenPen, hD, hF);
+    Line(BodyPen, Dev(fA), Dev(fD));
+    Line(BodyPen, Dev(fB), Dev(fE));
+    Line(BodyPen, Dev(fC), Dev(fF));
+    Path(BodyPen, {Dev(fA), Dev(fB), Dev(fC), Dev(fA)});
+    Path(BodyPen, {Dev(fD), Dev(fE), Dev(fF)});
+    Line(HiddenPen, Dev(fD), Dev(fF));
+    Line(BodyPen, Dev(hA), Dev(hD));
+    Line(BodyPen, Dev(hB), Dev(hE));
+    Line(BodyPen, Dev(hC), Dev(hF));
+    Path(BodyPen, {Dev(hA), Dev(hB), Dev(hC), Dev(hA)});
+    Path(BodyPen, {Dev(hD), Dev(hE), Dev(hF)});
+    Line(HiddenPen, Dev(hD), Dev(hF));
     // The trace, from 20 % beyond point 1 to T and 10 units down.
-    Path(BodyPen, {{T.x + 1.2 * (s1.x - T.x), T.y + 1.2 * (s1.y - T.y)}, T, Add(T, 0, 10)});
+    Path(BodyPen, {Dev(T.x + 1.2 * (s1.x - T.x), T.y + 1.2 * (s1.y - T.y)), Dev(T), Dev(Add(T, 0, 10))});
     // Rotation and true shape.
-    Seg(FinePen, {30, T.y}, {fD.x + 150, T.y});
+    Line(FinePen, Dev(30, T.y), Dev(fD.x + 150, T.y));
     ArcFromTo(FinePen, T, r1, l1, s1);
     ArcFromTo(FinePen, T, r2, l2, s2);
     ArcFromTo(FinePen, T, r3, l3, s3);
-    Path(FinePen, {l1, t1, hD});
-    Path(FinePen, {l2, t2, hE});
-    Path(FinePen, {l3, t3, hF});
-    Path(BodyPen, {t1, t2, t3, t1});
-    Path(FinePen, {t1, t2, t3, t1});
+    Path(FinePen, {Dev(l1), Dev(t1), Dev(hD)});
+    Path(FinePen, {Dev(l2), Dev(t2), Dev(hE)});
+    Path(FinePen, {Dev(l3), Dev(t3), Dev(hF)});
+    Path(BodyPen, {Dev(t1), Dev(t2), Dev(t3), Dev(t1)});
+    Path(FinePen, {Dev(t1), Dev(t2), Dev(t3), Dev(t1)});
     // Development.
-    Seg(BodyPen, n1, n4);
-    Seg(BodyPen, dD, dA);
-    Seg(BodyPen, dE, dB);
-    Seg(BodyPen, dF, dC);
-    Seg(BodyPen, dD2, dA2);
-    Path(BodyPen, {dD, dE, dF, dD2});
-    Path(BodyPen, {dA, dB, dC, dA2});
-    Dots({fA, fB, fC, fD, fE, fF, hA, hB, hC, hD, hE, hF, s1, s2, s3, t1, t2, t3, n1, n2, n3, n4, dD, dE,
-          dF, dD2, dA, dB, dC, dA2});
+    Line(BodyPen, Dev(n1), Dev(n4));
+    Line(BodyPen, Dev(dD), Dev(dA));
+    Line(BodyPen, Dev(dE), Dev(dB));
+    Line(BodyPen, Dev(dF), Dev(dC));
+    Line(BodyPen, Dev(dD2), Dev(dA2));
+    Path(BodyPen, {Dev(dD), Dev(dE), Dev(dF), Dev(dD2)});
+    Path(BodyPen, {Dev(dA), Dev(dB), Dev(dC), Dev(dA2)});
+    Dots(FinePen, WhiteBrush,
+         {Dev(fA), Dev(fB), Dev(fC), Dev(fD), Dev(fE), Dev(fF),  Dev(hA), Dev(hB), Dev(hC), Dev(hD),
+          Dev(hE), Dev(hF), Dev(s1), Dev(s2), Dev(s3), Dev(t1),  Dev(t2), Dev(t3), Dev(n1), Dev(n2),
+          Dev(n3), Dev(n4), Dev(dD), Dev(dE), Dev(dF), Dev(dD2), Dev(dA), Dev(dB), Dev(dC), Dev(dA2)},
+         2);
 
     Names({{fA, -28, -6, "A''"},
            {fB, -26, -16, "B''"},
@@ -285,9 +260,9 @@ void Draw11_18NormalSectionDrawing() {
                  {n3, 3, 0, "3"},
                  {n4, 3, 0, "1"}});
     // The bars over the true-shape names.
-    Seg(FinePen, Add(t1, 5, -13), Add(t1, 15, -13));
-    Seg(FinePen, Add(t2, 5, -1), Add(t2, 15, -1));
-    Seg(FinePen, Add(t3, -4, 3), Add(t3, 6, 3));
+    Line(FinePen, Dev(Add(t1, 5, -13)), Dev(Add(t1, 15, -13)));
+    Line(FinePen, Dev(Add(t2, 5, -1)), Dev(Add(t2, 15, -1)));
+    Line(FinePen, Dev(Add(t3, -4, 3)), Dev(Add(t3, 6, 3)));
 }
 
 namespace {
@@ -296,7 +271,7 @@ namespace {
 // development.
 void TruncatedCylinder() {
     const double k = 1.77, r = 20 * k;
-    const Pt b0 = {NamingFrameLeft[0] / SX() + 15, AnswerTop / SY() + 120};
+    const Pt b0 = {NamingFrameLeft[0] / Sx() + 15, AnswerTop / Sy() + 120};
     const Pt b1 = Add(b0, 2 * r, 0);
     const Pt top0 = Add(b0, 0, -55 * k), top1 = Add(b1, 0, -30 * k);
     const double cutSlope = (top1.y - top0.y) / (top1.x - top0.x);
@@ -320,20 +295,20 @@ void TruncatedCylinder() {
     const Pt g10Plan = {g10.x, c.y - r * std::sin(a10)};
     const Pt d10 = dev[10], d10Foot = {dev[10].x, b0.y};
 
-    Path(BodyPen, {b0, top0, top1, b1, b0});
-    Seg(BodyPen, g10, g10Top);
+    Path(BodyPen, {Dev(b0), Dev(top0), Dev(top1), Dev(b1), Dev(b0)});
+    Line(BodyPen, Dev(g10), Dev(g10Top));
     SelectSlot(BodyPen);
-    DrawCircleArcBetweenSlopes(X(c.x), Y(c.y), r * SY(), 0, 0, 0);
-    Seg(BodyPen, {x0, b0.y}, dev[0]);
-    Seg(BodyPen, {x0, b0.y}, dev[37]);
-    Seg(WhiteThick, dev[37], dev[36]);
-    Seg(AxisPen, {dev[36].x - 1, dev[36].y - 10}, {dev[36].x - 1, b0.y + 10});
-    Seg(AxisPen, {c.x - r - 5, c.y}, {c.x + r + 5, c.y});
-    Seg(AxisPen, {c.x, c.y - r - 5}, {c.x, c.y + r + 5});
-    Seg(LinkPen, g10Top, d10);
-    Seg(LinkPen, g10Plan, g10);
-    Seg(FinePen, d10Foot, d10);
-    Dots({g10Top, g10, g10Plan, d10, d10Foot}, 3);
+    DrawCircleArcBetweenSlopes(Sx(c.x), Sy(c.y), r * Sy(), 0, 0, 0);
+    Line(BodyPen, Dev(x0, b0.y), Dev(dev[0]));
+    Line(BodyPen, Dev(x0, b0.y), Dev(dev[37]));
+    Line(WhiteThick, Dev(dev[37]), Dev(dev[36]));
+    Line(AxisPen, Dev(dev[36].x - 1, dev[36].y - 10), Dev(dev[36].x - 1, b0.y + 10));
+    Line(AxisPen, Dev(c.x - r - 5, c.y), Dev(c.x + r + 5, c.y));
+    Line(AxisPen, Dev(c.x, c.y - r - 5), Dev(c.x, c.y + r + 5));
+    Line(LinkPen, Dev(g10Top), Dev(d10));
+    Line(LinkPen, Dev(g10Plan), Dev(g10));
+    Line(FinePen, Dev(d10Foot), Dev(d10));
+    Dots(FinePen, WhiteBrush, {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
     Tags(18, 1, 0, {{{x0, b0.y}, 50, 5, "p"}});
     Tags(18, 0, 3, {{{x0, b0.y}, 60, 5, "R"}});
 }
@@ -341,17 +316,17 @@ void TruncatedCylinder() {
 // Frame 1: a pyramid SABC developed into its faces and its base.
 void PyramidFaces() {
     const double k = 1.45;
-    const Pt S = {NamingFrameLeft[1] / SX() + 25, AnswerTop / SY() + 50};
+    const Pt S = {NamingFrameLeft[1] / Sx() + 25, AnswerTop / Sy() + 50};
     const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
     const double sa = Dist(S, A);
     const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
     const Pt A1 = Circles(C, Dist(C, A0), B, Dist(A, B), true);
     Fill(BodyPen, {S, A, B, A1, C, A0});
-    Seg(BodyPen, S, B);
-    Seg(BodyPen, S, C);
-    Path(BodyPen, {A, B, C, A0});
-    Path(BodyPen, {C, A1, B});
-    Dots({S, A, B, C, A0, A1});
+    Line(BodyPen, Dev(S), Dev(B));
+    Line(BodyPen, Dev(S), Dev(C));
+    Path(BodyPen, {Dev(A), Dev(B), Dev(C), Dev(A0)});
+    Path(BodyPen, {Dev(C), Dev(A1), Dev(B)});
+    Dots(FinePen, WhiteBrush, {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
     Names({{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"},
            {A1, 4, -8, "A"}});
 }
@@ -362,7 +337,7 @@ void InclinedCylinder() {
     const double k = 0.9, r = 24 * k;
     const double shiftX = 85 * k, shiftY = -60 * k;
     const double g = -60.0 / 85.0;
-    const Pt P = {NamingFrameLeft[2] / SX() + 65, AnswerTop / SY() + 150};
+    const Pt P = {NamingFrameLeft[2] / Sx() + 65, AnswerTop / Sy() + 150};
     const Pt P2 = Add(P, 2 * r, 0);
     const Pt U = Add(P, shiftX, shiftY), U2 = Add(U, 2 * r, 0);
     const Pt lc = {P.x + r, P.y + 25 + r}, uc = Add(lc, shiftX, 0);
@@ -382,33 +357,33 @@ void InclinedCylinder() {
     }
     FillOf(BodyPen, outline, 52);
     // Frontal view.
-    Seg(BodyPen, U, U2);
-    Seg(BodyPen, P2, U2);
-    Seg(BodyPen, P, P2);
+    Line(BodyPen, Dev(U), Dev(U2));
+    Line(BodyPen, Dev(P2), Dev(U2));
+    Line(BodyPen, Dev(P), Dev(P2));
     // Plan.
-    Seg(BodyPen, {lc.x, lc.y - (r - 0.5)}, {uc.x, uc.y - (r - 0.5)});
-    Seg(BodyPen, {lc.x, lc.y + (r - 1)}, {uc.x, uc.y + (r - 1)});
+    Line(BodyPen, Dev(lc.x, lc.y - (r - 0.5)), Dev(uc.x, uc.y - (r - 0.5)));
+    Line(BodyPen, Dev(lc.x, lc.y + (r - 1)), Dev(uc.x, uc.y + (r - 1)));
     SelectSlot(BodyPen);
-    DrawCircleArcBetweenSlopes(X(lc.x), Y(lc.y), r * SY(), -200, 200, 0);
-    DrawCircleArcBetweenSlopes(X(uc.x), Y(uc.y), r * SY(), 0, 0, 0);
+    DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 0);
+    DrawCircleArcBetweenSlopes(Sx(uc.x), Sy(uc.y), r * Sy(), 0, 0, 0);
     SelectSlot(HiddenPen);
-    DrawCircleArcBetweenSlopes(X(lc.x), Y(lc.y), r * SY(), -200, 200, 3);
+    DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 3);
     // The last generatrix of the development, dash-dot.
     const Pt q25Top = Add(q[25], shiftX, shiftY);
-    Seg(WhiteThick, q[25], q25Top);
-    Seg(AxisPen, q[25], q25Top);
-    Seg(AxisPen, {P.x - 5, lc.y}, {uc.x + r + 10, lc.y});
-    Seg(AxisPen, {lc.x, lc.y - (r - 0.5) - 5}, {lc.x, lc.y + (r - 1) + 5});
-    Seg(AxisPen, {uc.x, uc.y - (r - 0.5) - 5}, {uc.x, uc.y + (r - 1) + 5});
-    Seg(AxisPen, Add(P, r, 0), Add(U, r, 0));
+    Line(WhiteThick, Dev(q[25]), Dev(q25Top));
+    Line(AxisPen, Dev(q[25]), Dev(q25Top));
+    Line(AxisPen, Dev(P.x - 5, lc.y), Dev(uc.x + r + 10, lc.y));
+    Line(AxisPen, Dev(lc.x, lc.y - (r - 0.5) - 5), Dev(lc.x, lc.y + (r - 1) + 5));
+    Line(AxisPen, Dev(uc.x, uc.y - (r - 0.5) - 5), Dev(uc.x, uc.y + (r - 1) + 5));
+    Line(AxisPen, Dev(Add(P, r, 0)), Dev(Add(U, r, 0)));
     // A sample point M on the lower base and its generatrix.
     const double am = (62.4 + 180) * Pi / 180;
     const Pt M = {lc.x + r * std::cos(am), lc.y - r * std::sin(am)};
     const Pt foot = {M.x, P.y};
-    Path(FinePen, {M, foot, q[12]});
-    Seg(FinePen, M, Add(M, shiftX, 0));
-    Seg(FinePen, q[12], Add(q[12], shiftX, shiftY));
-    Dots({M, foot, q[12]}, 2.2);
+    Path(FinePen, {Dev(M), Dev(foot), Dev(q[12])});
+    Line(FinePen, Dev(M), Dev(Add(M, shiftX, 0)));
+    Line(FinePen, Dev(q[12]), Dev(Add(q[12], shiftX, shiftY)));
+    Dots(FinePen, WhiteBrush, {Dev(M), Dev(foot), Dev(q[12])}, 2.2);
 }
 
 // Question 5, picture 1: half a hemisphere developed by cones, three belts
@@ -440,15 +415,15 @@ void SphereByCones(double L, double Ym) {
         if (i <= 3) {
             const Pt innerEnd = {c.x + inner * std::sin(half), c.y + inner * std::cos(half)};
             ArcFromTo(BodyPen, c, inner, below, innerEnd);
-            Seg(BodyPen, outerEnd, innerEnd);
+            Line(BodyPen, Dev(outerEnd), Dev(innerEnd));
         } else {
-            Seg(BodyPen, outerEnd, c);
+            Line(BodyPen, Dev(outerEnd), Dev(c));
         }
         if (i == 1) firstOuterX = outerEnd.x;
         if (i == 3) outerEndY = outerEnd.y;
     }
-    Seg(AxisPen, {O.x, O.y + 15}, {O.x, outerEndY});
-    Seg(AxisPen, {O.x - 20, O.y}, {firstOuterX, O.y});
+    Line(AxisPen, Dev(O.x, O.y + 15), Dev(O.x, outerEndY));
+    Line(AxisPen, Dev(O.x - 20, O.y), Dev(firstOuterX, O.y));
 }
 
 // Picture 2: three gores of a hemisphere.
@@ -469,10 +444,10 @@ void SphereByGores(double L, double Ym) {
         }
         side[5] = {ax, equator - pole};
         PathOf(BodyPen, side, 11);
-        for (int i = 1; i < 5; ++i) Seg(FinePen, side[i], side[10 - i]);
-        Seg(AxisPen, {ax, equator - pole - 5}, {ax, equator + 5});
+        for (int i = 1; i < 5; ++i) Line(FinePen, Dev(side[i]), Dev(side[10 - i]));
+        Line(AxisPen, Dev(ax, equator - pole - 5), Dev(ax, equator + 5));
     }
-    Seg(AxisPen, {L + 60 - halfWidth - 10, equator}, {L + 60 + 5 * halfWidth + 10, equator});
+    Line(AxisPen, Dev(L + 60 - halfWidth - 10, equator), Dev(L + 60 + 5 * halfWidth + 10, equator));
 }
 
 // Picture 3: half an oblique cone developed by triangulation.
@@ -489,10 +464,10 @@ void ObliqueCone(double L, double Ym) {
         const double length = std::hypot(Dist(base, apex), height);
         dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : Circles(S0, length, dev[j - 1], step, true);
     }
-    Seg(BodyPen, S0, dev[0]);
+    Line(BodyPen, Dev(S0), Dev(dev[0]));
     PathOf(BodyPen, dev, 19);
-    Seg(AxisPen, S0, dev[18]);
-    for (int j = 2; j <= 16; j += 2) Seg(FinePen, S0, dev[j]);
+    Line(AxisPen, Dev(S0), Dev(dev[18]));
+    for (int j = 2; j <= 16; j += 2) Line(FinePen, Dev(S0), Dev(dev[j]));
 }
 
 // Picture 4: half a conoid developed by triangulation.
@@ -520,7 +495,7 @@ void HalfConoid(double L, double Ym) {
         B[j] = Circles(D[j], generatrix(j), B[j - 1], arc, true);
         if (j <= 2) B[j].y += shiftB[j];
     }
-    Seg(BodyPen, D[0], B[0]);
+    Line(BodyPen, Dev(D[0]), Dev(B[0]));
     Pt outline[14];
     for (int j = 0; j <= 6; ++j) {
         outline[j] = D[6 - j];
@@ -533,7 +508,7 @@ void HalfConoid(double L, double Ym) {
         zigzag[2 * j + 1] = D[j + 1];
     }
     PathOf(FinePen, zigzag, 12);
-    Seg(AxisPen, D[6], B[6]);
+    Line(AxisPen, Dev(D[6]), Dev(B[6]));
 }
 
 }  // namespace
@@ -546,7 +521,7 @@ void Draw11_18MethodDrawings() {
 
 void Draw11_18SpherePictures() {
     for (int k = 1; k <= 4; ++k) {
-        const double L = Slot4Left[k] / SX(), Ym = Slot4MidY[k] / SY();
+        const double L = Slot4Left[k] / Sx(), Ym = Slot4MidY[k] / Sy();
         switch (k) {
         case 1: SphereByCones(L, Ym); break;
         case 2: SphereByGores(L, Ym); break;

@@ -5,6 +5,7 @@
 // meets a circle about the previous vertex of the base edge's length.
 // Nothing is erased: every press adds to the picture.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,70 +13,54 @@ namespace {
 
 constexpr int StepCount = 8;
 
-struct Pt {
-    double x, y;
-};
-
 double Y0;
 Pt Sf, St, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
 Pt Sd;                         // the displaced apex S̄''
 double Ell[4], Lambda[4];      // top-view and true lengths of SA..SD
 Pt Dev[6];                     // S, A, B, C, D, closing A of the development
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-Pt At(double x, double y) { return {X(x), Y(y)}; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
+Pt At(double x, double y) { return {Sx(x), Sy(y)}; }
+Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
-
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Dot(const Pt& p, double r) { DrawCircle(p.x, p.y, r * ScaleY); }
-void Dots(std::initializer_list<Pt> points, double r) {
-    SelectSlot(185);
-    for (const Pt& p : points) Dot(p, r);
-}
-void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
-    SelectFont(0, Trunc(19 * ScaleY), 0, 3);
-    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
-    ReleaseFont();
-}
 
 // The displaced top view of edge j (its end Ē_j') and its displaced front
 // view on the axis.
-Pt Moved(int j) { return {X(270) + Ell[j], Y(230 + 30 * (j + 1))}; }
-Pt MovedAxis(int j) { return {X(270) + Ell[j], Y0}; }
+Pt Moved(int j) { return {Sx(270) + Ell[j], Sy(230 + 30 * (j + 1))}; }
+Pt MovedAxis(int j) { return {Sx(270) + Ell[j], Y0}; }
 
 void TwoViews() {
-    Y0 = Y(230);
+    Y0 = Sy(230);
     Sf = At(135, 30);
     St = At(135, 340);
     const double tx[] = {50, 110, 230, 195}, ty[] = {270, 400, 360, 290};
     for (int j = 0; j < 4; ++j) {
         Top[j] = At(tx[j], ty[j]);
-        Front[j] = {X(tx[j]), Y0};
+        Front[j] = {Sx(tx[j]), Y0};
     }
     SetTextColor(ScreenDC, 0);
     SelectSlot(181);
-    DrawLine(0, Y0, X(420), Y0);
+    DrawLine(0, Y0, Sx(420), Y0);
     SelectSlot(205);
-    for (int j = 0; j < 3; ++j) Segment(Sf, Front[j]);
-    Segment(Front[0], Front[2]);
-    for (int j = 0; j < 4; ++j) Segment(St, Top[j]);
-    Segment(Top[0], Top[1]);
+    for (int j = 0; j < 3; ++j) Line(Sf, Front[j]);
+    Line(Front[0], Front[2]);
+    for (int j = 0; j < 4; ++j) Line(St, Top[j]);
+    Line(Top[0], Top[1]);
     for (int j = 2; j <= 4; ++j) LineTo(ScreenDC, Trunc(Top[j % 4].x), Trunc(Top[j % 4].y));
     SelectSlot(220);
-    Segment(Sf, Front[3]);
-    Dots({Sf, Front[0], Front[1], Front[2], Front[3], St, Plus(Top[0], 1, 1), Top[1], Top[2], Top[3]}, 2);
-    Labels({{Plus(Sf, 2, -20), "S''"},
-            {Plus(St, -5, -22), "S'"},
-            {Plus(Front[0], -5, 2), "A''"},
-            {Plus(Front[1], -5, 2), "B''"},
-            {Plus(Front[2], -5, 2), "C''"},
-            {Plus(Front[3], -5, 2), "D''"},
-            {Plus(Top[0], -20, -10), "A'"},
-            {Plus(Top[1], -5, 2), "B'"},
-            {Plus(Top[2], -5, 2), "C'"},
-            {Plus(Top[3], -5, -20), "D'"}});
+    Line(Sf, Front[3]);
+    Dots(185, 0, {Sf, Front[0], Front[1], Front[2], Front[3], St, Plus(Top[0], 1, 1), Top[1], Top[2], Top[3]},
+         2);
+    Labels(19, 3,
+           {{Sf.x, Sf.y, 2, -20, "S''"},
+            {St.x, St.y, -5, -22, "S'"},
+            {Front[0].x, Front[0].y, -5, 2, "A''"},
+            {Front[1].x, Front[1].y, -5, 2, "B''"},
+            {Front[2].x, Front[2].y, -5, 2, "C''"},
+            {Front[3].x, Front[3].y, -5, 2, "D''"},
+            {Top[0].x, Top[0].y, -20, -10, "A'"},
+            {Top[1].x, Top[1].y, -5, 2, "B'"},
+            {Top[2].x, Top[2].y, -5, 2, "C'"},
+            {Top[3].x, Top[3].y, -5, -20, "D'"}});
 }
 
 void TrueLengths() {
@@ -89,40 +74,41 @@ void TrueLengths() {
         m[j] = {Sd.x + f[j] * (e.x - Sd.x), Sd.y + f[j] * (e.y - Sd.y)};
     }
     SelectSlot(205);
-    for (int j = 0; j < 4; ++j) DrawLine(X(270), Moved(j).y, Moved(j).x, Moved(j).y);
+    for (int j = 0; j < 4; ++j) DrawLine(Sx(270), Moved(j).y, Moved(j).x, Moved(j).y);
     SelectSlot(131);
-    DrawLine(X(270), Y(350), X(270), Y(30));
-    Segment(Sf, Sd);
+    DrawLine(Sx(270), Sy(350), Sx(270), Sy(30));
+    Line(Sf, Sd);
     for (int j = 0; j < 3; ++j) DrawLine(Moved(j).x, Moved(j).y, Moved(j).x, Y0);
     // The link line of D is broken where the label of B̄' stands.
     const double xd = Moved(3).x;
-    DrawLine(xd, Y(350), xd, Y(300));
-    DrawLine(xd, Y(274), xd, Y0);
+    DrawLine(xd, Sy(350), xd, Sy(300));
+    DrawLine(xd, Sy(274), xd, Y0);
     SelectSlot(210);
-    for (int j = 0; j < 4; ++j) Segment(Sd, MovedAxis(j));
-    Dots({Sf, Sd}, 2);
-    for (int j = 0; j < 4; ++j) Dots({{X(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
+    for (int j = 0; j < 4; ++j) Line(Sd, MovedAxis(j));
+    Dots(185, 0, {Sf, Sd}, 2);
+    for (int j = 0; j < 4; ++j) Dots(185, 0, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
 
     SelectSlot(181);
-    Segment(Plus(Sd, -2, -20), Plus(Sd, 16, -20));
-    DrawLine(X(265), Y(357), X(279), Y(357));
-    Segment(Plus(Moved(0), 9, -10), Plus(Moved(0), 23, -10));
-    for (int j = 1; j < 4; ++j) Segment(Plus(Moved(j), 8, -10), Plus(Moved(j), 22, -10));
+    Line(Plus(Sd, -2, -20), Plus(Sd, 16, -20));
+    DrawLine(Sx(265), Sy(357), Sx(279), Sy(357));
+    Line(Plus(Moved(0), 9, -10), Plus(Moved(0), 23, -10));
+    for (int j = 1; j < 4; ++j) Line(Plus(Moved(j), 8, -10), Plus(Moved(j), 22, -10));
     for (int j = 0; j < 4; ++j) {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
-        Segment(m[j], Plus(m[j], dx, dy));
-        LineTo(ScreenDC, Trunc(m[j].x + X(shelf)), Trunc(m[j].y + Y(dy)));
+        Line(m[j], Plus(m[j], dx, dy));
+        LineTo(ScreenDC, Trunc(m[j].x + Sx(shelf)), Trunc(m[j].y + Sy(dy)));
     }
-    Labels({{Plus(Sd, -2, -20), "S''"},
-            {At(265, 357), "S'"},
-            {Plus(Moved(0), 8, -10), "A'"},
-            {Plus(Moved(1), 7, -10), "B'"},
-            {Plus(Moved(2), 7, -10), "C'"},
-            {Plus(Moved(3), 7, -10), "D'"},
-            {Plus(m[0], 22, -60), "|SA|"},
-            {Plus(m[1], -78, -50), "|SB|"},
-            {Plus(m[2], 22, -60), "|SC|"},
-            {Plus(m[3], 22, -60), "|SD|"}});
+    Labels(19, 3,
+           {{Sd.x, Sd.y, -2, -20, "S''"},
+            {Sx(265), Sy(357), 0, 0, "S'"},
+            {Moved(0).x, Moved(0).y, 8, -10, "A'"},
+            {Moved(1).x, Moved(1).y, 7, -10, "B'"},
+            {Moved(2).x, Moved(2).y, 7, -10, "C'"},
+            {Moved(3).x, Moved(3).y, 7, -10, "D'"},
+            {m[0].x, m[0].y, 22, -60, "|SA|"},
+            {m[1].x, m[1].y, -78, -50, "|SB|"},
+            {m[2].x, m[2].y, 22, -60, "|SC|"},
+            {m[3].x, m[3].y, 22, -60, "|SD|"}});
 }
 
 void FirstEdge() {
@@ -130,9 +116,9 @@ void FirstEdge() {
     Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
     if (IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5) == 2) Dev[1] = {IsectBX, IsectBY};
     SelectSlot(210);
-    Segment(Dev[0], Dev[1]);
-    Dots({Dev[0], Dev[1]}, 3);
-    Labels({{Plus(Dev[0], -15, -8), "S"}, {Plus(Dev[1], -16, -8), "A"}});
+    Line(Dev[0], Dev[1]);
+    Dots(185, 0, {Dev[0], Dev[1]}, 3);
+    Labels(19, 3, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
 }
 
 // Face k (1 to 4): the vertex Dev[k + 1] from the previous one Dev[k].
@@ -149,16 +135,16 @@ void Face(int k) {
         x = aFirst ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
     }
     SelectSlot(210);
-    Segment(s, x);
+    Line(s, x);
     // Face S B C puts its dots down before its base edge; the dots do not
     // move the end point the red edge left.
-    if (k == 2) Dots({s, p, x}, 3);
+    if (k == 2) Dots(185, 0, {s, p, x}, 3);
     SelectSlot(205);
     LineTo(ScreenDC, Trunc(p.x), Trunc(p.y));
-    if (k != 2) Dots({s, p, x}, 3);
+    if (k != 2) Dots(185, 0, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
-    Labels({{Plus(x, dx[k], dy[k]), names[k]}});
+    Labels(19, 3, {{x.x, x.y, dx[k], dy[k], names[k]}});
 }
 
 void Finished() {
@@ -167,9 +153,9 @@ void Finished() {
     for (int i = 0; i < 6; ++i) QuadPts[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
     Polygon(ScreenDC, &QuadPts[0], 6);
     SelectSlot(161);
-    for (int i = 2; i <= 4; ++i) Segment(Dev[0], Dev[i]);
+    for (int i = 2; i <= 4; ++i) Line(Dev[0], Dev[i]);
     SelectSlot(85);
-    Dots({Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
+    Dots(185, 0, {Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
 }
 
 }  // namespace
@@ -178,7 +164,7 @@ void Illustration11_2() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.2  Способ  триангуляции");
+        SetCaption("    11.2  Способ  триангуляции");
         TwoViews();
         Text11_2Page1();
         break;

@@ -6,6 +6,7 @@
 // the section are laid off at right angles.  The given data are scaled at
 // step 0; everything else is measured in device pixels.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,46 +14,16 @@ namespace {
 
 constexpr int StepCount = 11;
 
-struct Pt {
-    double x, y;
-};
-
 Pt O, T;
 Pt Base2[3], Top2[3], Base1[3], Top1[3];   // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
 Pt Cut[3], Rot[3], Dv[4];                  // 1''-3'', the true-shape 1̄-3̄, D1-D4
 double K, M, Up[3], Down[3], YD;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-Pt At(double x, double y) { return {X(x), Y(y)}; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
+Pt At(double x, double y) { return {Sx(x), Sy(y)}; }
+Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mid(const Pt& p, const Pt& q, double t = 0.5) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Polyline(std::initializer_list<Pt> points) {
-    const Pt* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
-// Hollow dots of radius 3 in the given thin pen.
-void Dots(int pen, std::initializer_list<Pt> points) {
-    SelectSlot(pen);
-    SelectSlot(85);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
-
-struct Lab {
-    Pt at;
-    double dx, dy;
-    const char* text;
-};
-// One font for a group of labels: style 3 italic, 0 normal.
-void Labels(double h, int style, std::initializer_list<Lab> labels) {
-    SelectFont(0, Trunc(h * ScaleY), 0, style);
-    for (const Lab& l : labels) TextAt(Trunc(l.at.x + X(l.dx)), Trunc(l.at.y + Y(l.dy)), l.text);
-    ReleaseFont();
-}
 // A vertex letter in italic with the index "1" in upright Times after it.
 struct Indexed {
     Pt at;
@@ -61,10 +32,10 @@ struct Indexed {
 };
 void IndexedLabels(std::initializer_list<Indexed> labels) {
     SelectFont(0, Trunc(20 * ScaleY), 0, 3);
-    for (const Indexed& l : labels) TextAt(Trunc(l.at.x + X(l.dx)), Trunc(l.at.y + Y(l.dy)), l.text);
+    for (const Indexed& l : labels) TextAt(Trunc(l.at.x + Sx(l.dx)), Trunc(l.at.y + Sy(l.dy)), l.text);
     ReleaseFont();
     SelectFont(0, Trunc(14 * ScaleY), 0, 0);
-    for (const Indexed& l : labels) TextAt(Trunc(l.at.x + X(l.ix)), Trunc(l.at.y + Y(l.iy)), "1");
+    for (const Indexed& l : labels) TextAt(Trunc(l.at.x + Sx(l.ix)), Trunc(l.at.y + Sy(l.iy)), "1");
     ReleaseFont();
 }
 
@@ -79,28 +50,34 @@ void GivenData() {
     Top2[0] = At(292, 82);
     K = (Top2[0].y - Base2[0].y) / (Top2[0].x - Base2[0].x);
     const double tx[] = {292, 330, 355};
-    for (int j = 1; j < 3; ++j) Top2[j] = {X(tx[j]), Base2[j].y + K * (X(tx[j]) - Base2[j].x)};
-    for (int j = 0; j < 3; ++j) Top1[j] = {X(tx[j]), Base1[j].y};
+    for (int j = 1; j < 3; ++j) Top2[j] = {Sx(tx[j]), Base2[j].y + K * (Sx(tx[j]) - Base2[j].x)};
+    for (int j = 0; j < 3; ++j) Top1[j] = {Sx(tx[j]), Base1[j].y};
 }
 
 void Prism() {
     SelectSlot(181);
-    DrawLine(0, O.y, X(390), O.y);
+    DrawLine(0, O.y, Sx(390), O.y);
     SelectSlot(205);
-    for (int j = 0; j < 3; ++j) Segment(Base2[j], Top2[j]);
-    Polyline({Top2[0], Top2[2], Top2[1]});
-    Polyline({Base2[0], Base2[2], Base2[1], Base2[0]});
-    for (int j = 0; j < 3; ++j) Segment(Base1[j], Top1[j]);
-    Polyline({Top1[0], Top1[2], Top1[1], Top1[0]});
-    Polyline({Base1[1], Base1[0], Base1[2]});
+    for (int j = 0; j < 3; ++j) Line(Base2[j], Top2[j]);
+    Path({Top2[0], Top2[2], Top2[1]});
+    Path({Base2[0], Base2[2], Base2[1], Base2[0]});
+    for (int j = 0; j < 3; ++j) Line(Base1[j], Top1[j]);
+    Path({Top1[0], Top1[2], Top1[1], Top1[0]});
+    Path({Base1[1], Base1[0], Base1[2]});
     SelectSlot(220);
-    Segment(Top2[0], Top2[1]);
-    Segment(Base1[1], Base1[2]);
-    Dots(185, {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
-               Top1[1], Top1[2]});
+    Line(Top2[0], Top2[1]);
+    Line(Base1[1], Base1[2]);
+    Dots(185, 85,
+         {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
+          Top1[1], Top1[2]});
     SetTextColor(ScreenDC, 0);
-    Labels(20, 3, {{Base2[0], -23, -12, "A''"}, {Base2[1], -6, 4, "B''"}, {Base2[2], 0, -22, "C''"},
-                   {Base1[0], -21, -12, "A'"}, {Base1[1], -5, -22, "B'"}, {Base1[2], -25, -8, "C'"}});
+    Labels(20, 3,
+           {{Base2[0].x, Base2[0].y, -23, -12, "A''"},
+            {Base2[1].x, Base2[1].y, -6, 4, "B''"},
+            {Base2[2].x, Base2[2].y, 0, -22, "C''"},
+            {Base1[0].x, Base1[0].y, -21, -12, "A'"},
+            {Base1[1].x, Base1[1].y, -5, -22, "B'"},
+            {Base1[2].x, Base1[2].y, -25, -8, "C'"}});
     IndexedLabels({{Top2[0], 10, -12, 21, -2, "A''"},
                    {Top2[1], 8, -10, 19, 0, "B''"},
                    {Top2[2], 3, -22, 14, -12, "C''"},
@@ -122,18 +99,21 @@ void Section() {
         IntersectLines(Base2[j].x, Base2[j].y, K, O.x, O.y, M);
         Cut[j] = {LineIsectX, LineIsectY};
     }
-    T = {O.x + X(40), O.y + M * X(40)};
+    T = {O.x + Sx(40), O.y + M * Sx(40)};
     SelectSlot(210);
-    Polyline({T, O, Plus(O, 0, 30)});
-    Dots(190, {Cut[0], Cut[1], Cut[2]});
+    Path({T, O, Plus(O, 0, 30)});
+    Dots(190, 85, {Cut[0], Cut[1], Cut[2]});
     const Pt p1 = OnCircle(Cut[0], K, false), p2 = OnCircle(Cut[0], M, true), p3 = OnCircle(p2, K, false);
     SelectSlot(181);
-    Polyline({p1, p3, p2});
+    Path({p1, p3, p2});
     SelectSlot(71);
     const Pt c = Mid(Cut[0], p3);
     DrawCircle(c.x, c.y, 2 * ScaleY);
-    Labels(16, 0, {{Cut[0], 8, -16, "1''"}, {Cut[1], 8, -16, "2''"}, {Cut[2], 8, -16, "3''"}});
-    Labels(24, 0, {{T, 8, -16, "Г ''"}});
+    Labels(16, 0,
+           {{Cut[0].x, Cut[0].y, 8, -16, "1''"},
+            {Cut[1].x, Cut[1].y, 8, -16, "2''"},
+            {Cut[2].x, Cut[2].y, 8, -16, "3''"}});
+    Labels(24, 0, {{T.x, T.y, 8, -16, "Г ''"}});
 }
 
 void Rotation() {
@@ -146,37 +126,41 @@ void Rotation() {
         const Pt axis = {O.x - r, O.y};
         Rot[j] = {axis.x, Base1[j].y};
         DrawCircleArcBetweenSlopes(O.x, O.y, r, M, 0, 1);
-        Segment(Rot[j], axis);
+        Line(Rot[j], axis);
         DrawCircle(axis.x, axis.y, 2 * ScaleY);
     }
     SelectSlot(181);
     for (int j = 0; j < 3; ++j) {
         const Pt l = Plus(Rot[j], lx[j], ly[j]);
-        DrawLine(l.x - X(1), l.y, l.x + X(6), l.y);
+        DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
     }
-    Dots(190, {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]});
-    Labels(16, 0, {{Rot[0], lx[0], ly[0], names[0]}, {Rot[1], lx[1], ly[1], names[1]}, {Rot[2], lx[2], ly[2], names[2]}});
+    Dots(190, 85, {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]});
+    Labels(16, 0,
+           {{Rot[0].x, Rot[0].y, lx[0], ly[0], names[0]},
+            {Rot[1].x, Rot[1].y, lx[1], ly[1], names[1]},
+            {Rot[2].x, Rot[2].y, lx[2], ly[2], names[2]}});
 }
 
 void TrueShape() {
     SelectSlot(210);
-    Polyline({Rot[0], Rot[1], Rot[2], Rot[0]});
-    Dots(190, {Rot[0], Rot[1], Rot[2]});
+    Path({Rot[0], Rot[1], Rot[2], Rot[0]});
+    Dots(190, 85, {Rot[0], Rot[1], Rot[2]});
 }
 
 // The strokes of the equal-length marks about a centre, design offsets.
 void Strokes(const Pt& c, std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    for (std::size_t i = 0; i + 3 < xy.size(); i += 4) Segment(Plus(c, p[i], p[i + 1]), Plus(c, p[i + 2], p[i + 3]));
+    for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
+        Line(Plus(c, p[i], p[i + 1]), Plus(c, p[i + 2], p[i + 3]));
 }
 
 void Unrolled() {
-    YD = Y(250);
-    Dv[0] = {X(460), YD};
+    YD = Sy(250);
+    Dv[0] = {Sx(460), YD};
     for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Dist(Rot[j], Rot[(j + 1) % 3]), YD};
     SelectSlot(210);
-    Segment(Dv[0], Dv[3]);
-    Dots(190, {Dv[0], Dv[1], Dv[2], Dv[3]});
+    Line(Dv[0], Dv[3]);
+    Dots(190, 85, {Dv[0], Dv[1], Dv[2], Dv[3]});
     SelectSlot(181);
     Strokes(Mid(Rot[0], Rot[1], 0.4), {-6, -4, 6, 4});
     Strokes(Mid(Dv[0], Dv[1]), {-3, 6, 3, -6});
@@ -184,7 +168,11 @@ void Unrolled() {
     Strokes(Mid(Dv[1], Dv[2]), {-3, 6, 3, -6, 3, 6, 9, -6});
     Strokes(Mid(Rot[2], Rot[0]), {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
     Strokes(Mid(Dv[2], Dv[3]), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
-    Labels(16, 0, {{Dv[0], 5, 4, "1"}, {Dv[1], 5, 4, "2"}, {Dv[2], 5, 4, "3"}, {Dv[3], 5, 4, "1"}});
+    Labels(16, 0,
+           {{Dv[0].x, Dv[0].y, 5, 4, "1"},
+            {Dv[1].x, Dv[1].y, 5, 4, "2"},
+            {Dv[2].x, Dv[2].y, 5, 4, "3"},
+            {Dv[3].x, Dv[3].y, 5, 4, "1"}});
 }
 
 Pt UpperEnd(int i) { return {Dv[i].x, YD - Up[i % 3]}; }
@@ -197,7 +185,7 @@ void EndLabels(int i) {
     static const double ux[] = {-20, -2, -8, 8}, uy[] = {-12, -23, -23, -12};
     static const double lx[] = {-23, -23, 7, -4}, ly[] = {-10, -7, -7, 3};
     static const double ix[] = {-12, -12, 19, 8}, iy[] = {0, 3, 3, 13};
-    Labels(20, 3, {{UpperEnd(i), ux[i], uy[i], names[i]}});
+    Labels(20, 3, {{UpperEnd(i).x, UpperEnd(i).y, ux[i], uy[i], names[i]}});
     IndexedLabels({{LowerEnd(i), lx[i], ly[i], ix[i], iy[i], names[i]}});
 }
 
@@ -208,20 +196,20 @@ void Edge(int i) {
     Up[j] = Dist(Base2[j], Cut[j]);
     Down[j] = Dist(Top2[j], Cut[j]);
     SelectSlot(214);
-    Segment(UpperEnd(i), Dv[i]);
-    if (i < 3) Segment(Cut[j], Base2[j]);
+    Line(UpperEnd(i), Dv[i]);
+    if (i < 3) Line(Cut[j], Base2[j]);
     SelectSlot(205);
-    Segment(LowerEnd(i), Dv[i]);
+    Line(LowerEnd(i), Dv[i]);
     if (i < 3) {
-        Dots(190, {Cut[j], Dv[i]});
-        Dots(185, {Base2[j], LowerEnd(i), UpperEnd(i)});
+        Dots(190, 85, {Cut[j], Dv[i]});
+        Dots(185, 85, {Base2[j], LowerEnd(i), UpperEnd(i)});
     } else {
-        Dots(190, {Dv[i]});
-        Dots(185, {LowerEnd(i), UpperEnd(i)});
+        Dots(190, 85, {Dv[i]});
+        Dots(185, 85, {LowerEnd(i), UpperEnd(i)});
     }
     if (i == 0) {
         SelectSlot(181);
-        Polyline({Plus(Dv[0], 0, -13), Plus(Dv[0], 13, -13), Plus(Dv[0], 13, 0)});
+        Path({Plus(Dv[0], 0, -13), Plus(Dv[0], 13, -13), Plus(Dv[0], 13, 0)});
         SelectSlot(71);
         const Pt c = Plus(Dv[0], 6.5, -6.5);
         DrawCircle(c.x, c.y, 2 * ScaleY);
@@ -231,11 +219,12 @@ void Edge(int i) {
 
 void Ends() {
     SelectSlot(214);
-    Polyline({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
+    Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
     SelectSlot(205);
-    Polyline({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
-    Dots(185, {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2),
-               LowerEnd(3)});
+    Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
+    Dots(185, 85,
+         {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2),
+          LowerEnd(3)});
 }
 
 void Finished() {
@@ -248,8 +237,9 @@ void Finished() {
     SelectSlot(26);
     Polygon(ScreenDC, &QuadPts[0], 8);
     SelectSlot(161);
-    for (int i = 1; i <= 2; ++i) Segment(LowerEnd(i), UpperEnd(i));
-    Dots(185, {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]});
+    for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
+    Dots(185, 85,
+         {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]});
     for (int i = 0; i < 4; ++i) EndLabels(i);
 }
 
@@ -259,7 +249,7 @@ void Illustration11_3() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.3  Способ  пормального  сечения");
+        SetCaption("    11.3  Способ  пормального  сечения");
         GivenData();
         Prism();
         Text11_3Page1();
@@ -282,37 +272,43 @@ void Illustration11_3() {
     ++StepIndex;
 }
 
+namespace {
+
+// The heading in its own height, then the item numbers in blue and the items
+// in black in the body height.
+const TextLine Page1Heading[] = {
+    {75, 352, "Развёртка  призмы  способом"},
+    {108, 372, "нормального  сечения"},
+};
+const TextLine Page1Numbers[] = {{10, 395, "1)"}, {10, 457, "2)"}, {415, 395, "3)"}, {415, 437, "4)"}};
+const TextLine Page1Items[] = {
+    {33, 395, "Сначала призму располагают так, чтобы"},
+    {30, 415, "её боковые рёбра стали линиями уровня"},
+    {30, 435, "(здесь — фронталями)."},
+    {33, 457, "Сечение призмы плоскостью, перпенди-"},
+    {30, 477, "кулярной боковым рёбрам, называют"},
+    {30, 497, "нормальным. Его натуральную величину"},
+    {30, 517, "находят, например, вращением вокруг"},
+    {30, 537, "следа секущей плоскости."},
+    {438, 395, "Многоугольник нормального сечения"},
+    {435, 415, "развёртывают в прямую линию."},
+    {438, 437, "От вершин развёрнутого многоуголь-"},
+    {435, 457, "ника по перпендикулярам к прямой"},
+    {435, 477, "откладывают натуральные длины частей"},
+    {435, 497, "боковых рёбер, как их делит плоскость."},
+    {455, 517, "У неусечённой призмы боковые грани"},
+    {435, 537, "на развёртке — параллелограммы."},
+};
+const PageBlock Page1Body[] = {{FixedHeight(21.5), 16711680, Page1Numbers},
+                               {FixedHeight(21.5), BlackText, Page1Items}};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(22.5, 21.5), .colour = 16711680, .lines = Page1Heading, .runs = Page1Body};
+MORLIN_PAGE("11.3", Page1);
+
+}   // namespace
+
 void Text11_3Page1() {
-    if (TextHidden) return;
-    static const TextLine Heading[] = {
-        {75, 352, "Развёртка  призмы  способом"},
-        {108, 372, "нормального  сечения"},
-    };
-    static const TextLine Numbers[] = {{10, 395, "1)"}, {10, 457, "2)"}, {415, 395, "3)"}, {415, 437, "4)"}};
-    static const TextLine Items[] = {
-        {33, 395, "Сначала призму располагают так, чтобы"},
-        {30, 415, "её боковые рёбра стали линиями уровня"},
-        {30, 435, "(здесь — фронталями)."},
-        {33, 457, "Сечение призмы плоскостью, перпенди-"},
-        {30, 477, "кулярной боковым рёбрам, называют"},
-        {30, 497, "нормальным. Его натуральную величину"},
-        {30, 517, "находят, например, вращением вокруг"},
-        {30, 537, "следа секущей плоскости."},
-        {438, 395, "Многоугольник нормального сечения"},
-        {435, 415, "развёртывают в прямую линию."},
-        {438, 437, "От вершин развёрнутого многоуголь-"},
-        {435, 457, "ника по перпендикулярам к прямой"},
-        {435, 477, "откладывают натуральные длины частей"},
-        {435, 497, "боковых рёбер, как их делит плоскость."},
-        {455, 517, "У неусечённой призмы боковые грани"},
-        {435, 537, "на развёртке — параллелограммы."},
-    };
-    SetTextColor(ScreenDC, 16711680);
-    const int head = TwoLevelFontHeight(22.5, 21.5);
-    PrintLines(Heading, head, 0, 0, 0);
-    const int body = ScaledFontHeight(21.5);
-    TextFontHeight = static_cast<short>(body);
-    PrintLines(Numbers, body, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Items, body, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
+    // The labels of later steps take the body height.
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
 }

@@ -5,6 +5,7 @@
 // top view each vertex moves perpendicular to the edges until it stands
 // off the vertex laid out before by the base side's true length.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,36 +13,18 @@ namespace {
 
 constexpr int StepCount = 6;
 
-struct Pt {
-    double x, y;
-};
-
 // Vertices A, B, C: front views of both bases, top views of both bases.
 Pt F0[3], F1[3], T0[3], T1[3];
 // The rolled points of the three faces: Roll1[j] and Roll0[j] for the upper
 // base's and the lower base's vertex j (B, A, C in turn).
 Pt Roll1[3], Roll0[3];
-double Slope, Path, Side[3];   // s, p, and b, a, c
+double EdgeSlope, PathSlope, Side[3];   // s, p, and b, a, c
 
 enum { A, B, C };
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + X(dx), p.y + Y(dy)}; }
+Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mix(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
-
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
-void Polyline(std::initializer_list<Pt> points) {
-    const Pt* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
-void Dots(std::initializer_list<Pt> points) {
-    SelectSlot(185);
-    SelectSlot(85);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
 
 // A letter in italic, and, where it is a vertex of the upper base, the
 // index "1" in upright Times at its own offset.
@@ -52,60 +35,60 @@ struct Lab {
     bool indexed;
     double ix, iy;
 };
-void Labels(std::initializer_list<Lab> labels) {
+void VertexLabels(std::initializer_list<Lab> labels) {
     SelectFont(0, Trunc(20 * ScaleY), 0, 3);
-    for (const Lab& l : labels) TextAt(Trunc(l.at.x + X(l.dx)), Trunc(l.at.y + Y(l.dy)), l.text);
+    for (const Lab& l : labels) TextAt(Trunc(l.at.x + Sx(l.dx)), Trunc(l.at.y + Sy(l.dy)), l.text);
     ReleaseFont();
     SelectFont(0, Trunc(14 * ScaleY), 0, 0);
     for (const Lab& l : labels)
-        if (l.indexed) TextAt(Trunc(l.at.x + X(l.ix)), Trunc(l.at.y + Y(l.iy)), "1");
+        if (l.indexed) TextAt(Trunc(l.at.x + Sx(l.ix)), Trunc(l.at.y + Sy(l.iy)), "1");
     ReleaseFont();
 }
 
 void GivenData() {
     const double fx[] = {25, 65, 115}, fy[] = {35, 140, 75};
-    const double yU = Y(185), yL = Y(185) + X(185);
+    const double yU = Sy(185), yL = Sy(185) + Sx(185);
     for (int j = 0; j < 3; ++j) {
-        F0[j] = {X(fx[j]), Y(fy[j])};
-        F1[j] = {X(fx[j]) + X(160), Y(fy[j])};
-        T1[j] = {X(fx[j] + 160), yU};
-        T0[j] = {X(fx[j]), yL};
+        F0[j] = {Sx(fx[j]), Sy(fy[j])};
+        F1[j] = {Sx(fx[j]) + Sx(160), Sy(fy[j])};
+        T1[j] = {Sx(fx[j] + 160), yU};
+        T0[j] = {Sx(fx[j]), yL};
     }
 }
 
 void Prism() {
     SelectSlot(220);
-    Segment(T0[B], T1[B]);
-    Segment(F1[A], F1[B]);
+    Line(T0[B], T1[B]);
+    Line(F1[A], F1[B]);
     SelectSlot(205);
     LineTo(ScreenDC, Trunc(F1[C].x), Trunc(F1[C].y));
     LineTo(ScreenDC, Trunc(F1[A].x), Trunc(F1[A].y));
-    Polyline({F0[A], F0[B], F0[C], F0[A]});
-    for (int j = 0; j < 3; ++j) Segment(F0[j], F1[j]);
-    Segment(T0[A], T1[A]);
-    Segment(T0[C], T1[C]);
-    Segment(T0[A], T0[C]);
-    Segment(T1[A], T1[C]);
-    Dots({F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]});
+    Path({F0[A], F0[B], F0[C], F0[A]});
+    for (int j = 0; j < 3; ++j) Line(F0[j], F1[j]);
+    Line(T0[A], T1[A]);
+    Line(T0[C], T1[C]);
+    Line(T0[A], T0[C]);
+    Line(T1[A], T1[C]);
+    Dots(185, 85, {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]});
     SetTextColor(ScreenDC, 0);
-    Labels({{F0[A], -5, -23, "A''", false, 0, 0},
-            {F0[B], -26, -10, "B''", false, 0, 0},
-            {F0[C], 0, -22, "C''", false, 0, 0},
-            {T0[A], -11, -22, "A'", false, 0, 0},
-            {T0[B], -10, -22, "B'", false, 0, 0},
-            {T0[C], -11, -22, "C'", false, 0, 0},
-            {F1[A], -5, -24, "A''", true, 7, -14},
-            {F1[B], 8, -10, "B''", true, 19, 0},
-            {F1[C], 3, -22, "C''", true, 14, -12},
-            {T1[A], -8, -26, "A'", true, 4, -14},
-            {T1[B], -8, -26, "B'", true, 3, -14},
-            {T1[C], -8, -26, "C'", true, 3, -14}});
+    VertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
+                  {F0[B], -26, -10, "B''", false, 0, 0},
+                  {F0[C], 0, -22, "C''", false, 0, 0},
+                  {T0[A], -11, -22, "A'", false, 0, 0},
+                  {T0[B], -10, -22, "B'", false, 0, 0},
+                  {T0[C], -11, -22, "C'", false, 0, 0},
+                  {F1[A], -5, -24, "A''", true, 7, -14},
+                  {F1[B], 8, -10, "B''", true, 19, 0},
+                  {F1[C], 3, -22, "C''", true, 14, -12},
+                  {T1[A], -8, -26, "A'", true, 4, -14},
+                  {T1[B], -8, -26, "B'", true, 3, -14},
+                  {T1[C], -8, -26, "C'", true, 3, -14}});
 }
 
-// The point with the larger x where the path of slope Path through `on`
+// The point with the larger x where the path of slope PathSlope through `on`
 // meets the circle about `centre` of radius r.
 Pt Rolled(const Pt& centre, double r, const Pt& on) {
-    if (IntersectLineCircle(centre.x, centre.y, r, on.x, on.y, Path) == 0) return on;
+    if (IntersectLineCircle(centre.x, centre.y, r, on.x, on.y, PathSlope) == 0) return on;
     return {IsectBX, IsectBY};
 }
 
@@ -113,7 +96,7 @@ void RollAll() {
     Side[B] = Dist(F0[B], F0[C]);
     Side[A] = Dist(F0[A], F0[B]);
     Side[C] = Dist(F0[C], F0[A]);
-    Path = -1 / Slope;
+    PathSlope = -1 / EdgeSlope;
     Roll1[B] = Rolled(T1[C], Side[B], T1[B]);
     Roll0[B] = Rolled(T0[C], Side[B], T0[B]);
     Roll1[A] = Rolled(Roll1[B], Side[A], T1[A]);
@@ -141,9 +124,10 @@ Pt OnCircle(const Pt& v, double k, bool larger) {
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
 void RightAngle(const Pt& v, bool edgeLarger) {
-    const Pt p1 = OnCircle(v, Slope, edgeLarger), p2 = OnCircle(v, Path, true), p3 = OnCircle(p2, Slope, edgeLarger);
+    const Pt p1 = OnCircle(v, EdgeSlope, edgeLarger), p2 = OnCircle(v, PathSlope, true),
+             p3 = OnCircle(p2, EdgeSlope, edgeLarger);
     SelectSlot(181);
-    Polyline({p1, p3, p2});
+    Path({p1, p3, p2});
     SelectSlot(71);
     const Pt c = Mix(p1, p2, 0.5);
     DrawCircle(c.x, c.y, 2 * ScaleY);
@@ -151,15 +135,22 @@ void RightAngle(const Pt& v, bool edgeLarger) {
 
 void Strokes(const Pt& c, std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    for (std::size_t i = 0; i + 3 < xy.size(); i += 4) Segment(Plus(c, p[i], p[i + 1]), Plus(c, p[i + 2], p[i + 3]));
+    for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
+        Line(Plus(c, p[i], p[i + 1]), Plus(c, p[i + 2], p[i + 3]));
 }
 
 // The labels of the rolled points of face k.
 void RolledLabels(int k) {
     switch (k) {
-    case 1: Labels({{Roll1[B], 8, -12, "B", true, 19, -2}, {Roll0[B], -9, 2, "B", false, 0, 0}}); break;
-    case 2: Labels({{Roll1[A], 1, -24, "A", true, 12, -14}, {Roll0[A], -9, 1, "A", false, 0, 0}}); break;
-    default: Labels({{Roll1[C], -7, -24, "C", true, 4, -14}, {Roll0[C], 9, -8, "C", false, 0, 0}}); break;
+        case 1:
+            VertexLabels({{Roll1[B], 8, -12, "B", true, 19, -2}, {Roll0[B], -9, 2, "B", false, 0, 0}});
+            break;
+        case 2:
+            VertexLabels({{Roll1[A], 1, -24, "A", true, 12, -14}, {Roll0[A], -9, 1, "A", false, 0, 0}});
+            break;
+        default:
+            VertexLabels({{Roll1[C], -7, -24, "C", true, 4, -14}, {Roll0[C], 9, -8, "C", false, 0, 0}});
+            break;
     }
 }
 
@@ -171,12 +162,12 @@ void Face(int k) {
     const Pt prev1 = k == 1 ? T1[C] : Roll1[i], prev0 = k == 1 ? T0[C] : Roll0[i];
     FaceFill(k);
     SelectSlot(131);
-    Segment(T1[j], Roll1[j]);
-    Segment(T0[j], Roll0[j]);
+    Line(T1[j], Roll1[j]);
+    Line(T0[j], Roll0[j]);
     SelectSlot(210);
-    Segment(F1[j], F1[i]);
-    Segment(Roll1[j], prev1);
-    Segment(Roll0[j], prev0);
+    Line(F1[j], F1[i]);
+    Line(Roll1[j], prev1);
+    Line(Roll0[j], prev0);
     if (k < 3) RightAngle(k == 1 ? T1[B] : T1[A], false);
     else RightAngle(T0[C], true);
     SelectSlot(181);
@@ -197,7 +188,7 @@ void Face(int k) {
         Strokes(Mix(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
-    Dots({T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]});
+    Dots(185, 85, {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]});
     RolledLabels(k);
 }
 
@@ -205,7 +196,7 @@ void Finished() {
     ClearScreen();
     for (int k = 1; k <= 3; ++k) FaceFill(k);
     Prism();
-    Dots({Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]});
+    Dots(185, 85, {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]});
     for (int k = 1; k <= 3; ++k) RolledLabels(k);
 }
 
@@ -215,16 +206,16 @@ void Illustration11_4() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.4   Способ  раскатки");
+        SetCaption("    11.4   Способ  раскатки");
         GivenData();
         Prism();
         Text11_4Page1();
         break;
     case 1:
-        Slope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
+        EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
         SelectSlot(210);
-        Segment(T0[C], T1[C]);
-        Dots({T0[C], T1[C]});
+        Line(T0[C], T1[C]);
+        Dots(185, 85, {T0[C], T1[C]});
         break;
     case 2:
         RollAll();
@@ -241,30 +232,34 @@ void Illustration11_4() {
     ++StepIndex;
 }
 
-void Text11_4Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {418, 15, "Для развёртывания призмы способом раскатки"},
-        {405, 35, "её сначала располагают так, чтобы боковые"},
-        {407, 55, "рёбра стали линиями уровня относительно"},
-        {407, 75, "одной плоскости проекций, а основание —"},
-        {406, 95, "параллельным другой плоскости проекций."},
-        {417, 120, "После разреза по одному из рёбер боковые"},
-        {407, 140, "грани поворачивают одну за другой до сов-"},
-        {407, 160, "мещения с плоскостью проекций (вращение"},
-        {405, 180, "вокруг линий уровня)."},
-        {520, 200, "Концы проекций рёбер при"},
-        {509, 220, "этом перемещаются перпенди-"},
-        {510, 240, "кулярно проекциям рёбер,"},
-        {509, 260, "а когда грань совмещается"},
-        {510, 280, "с плоскостью проекций, они"},
-        {510, 300, "отстоят от концов предыду-"},
-        {510, 320, "щего ребра на длину соот-"},
-        {510, 340, "ветствующей стороны осно-"},
-        {510, 360, "вания призмы."},
-    };
-    const int h = ThreeBandHeight11(20.5, 21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Lines[] = {
+    {418, 15, "Для развёртывания призмы способом раскатки"},
+    {405, 35, "её сначала располагают так, чтобы боковые"},
+    {407, 55, "рёбра стали линиями уровня относительно"},
+    {407, 75, "одной плоскости проекций, а основание —"},
+    {406, 95, "параллельным другой плоскости проекций."},
+    {417, 120, "После разреза по одному из рёбер боковые"},
+    {407, 140, "грани поворачивают одну за другой до сов-"},
+    {407, 160, "мещения с плоскостью проекций (вращение"},
+    {405, 180, "вокруг линий уровня)."},
+    {520, 200, "Концы проекций рёбер при"},
+    {509, 220, "этом перемещаются перпенди-"},
+    {510, 240, "кулярно проекциям рёбер,"},
+    {509, 260, "а когда грань совмещается"},
+    {510, 280, "с плоскостью проекций, они"},
+    {510, 300, "отстоят от концов предыду-"},
+    {510, 320, "щего ребра на длину соот-"},
+    {510, 340, "ветствующей стороны осно-"},
+    {510, 360, "вания призмы."},
+};
+const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.4", Page1);
+
+}   // namespace
+
+void Text11_4Page1() { PrintPage(Page1); }

@@ -7,6 +7,7 @@
 // to 7 run once a generator.  The final picture is computed again from
 // forty generators.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int StepCount = 14;
 constexpr int MaxPoints = 41;
-
-struct Pt {
-    double x, y;
-};
 
 // The given data, device pixels.
 double Yb, Yt, H, X1, X3, Yc, A, B, K, Dx, L, X0, Y0;
@@ -31,46 +28,31 @@ Pt Bp[MaxPoints], Sp[MaxPoints];
 double Rx[MaxPoints], Xd[MaxPoints], Ud[MaxPoints], Ld[MaxPoints];
 int J;   // the generator the current pass draws
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
 Pt R(int i) { return {Rx[i], Bp[i].y}; }
 Pt OnGround(int i) { return {Bp[i].x, Yb}; }
 Pt OnLine(int i) { return {Xd[i], Y0}; }
 
-void RedDots(std::initializer_list<Pt> points) {
-    SelectSlot(190);
-    SelectSlot(80);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
-void WhiteDots(std::initializer_list<Pt> points) {
-    SelectSlot(190);
-    SelectSlot(85);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
-
 void GivenData() {
-    Yb = Y(190);
-    Yt = Y(40);
+    Yb = Sy(190);
+    Yt = Sy(40);
     H = Yb - Yt;
-    X1 = X(120);
-    X3 = X(280);
-    Yc = Y(320);
-    A = X(55);
-    B = Y(70);
+    X1 = Sx(120);
+    X3 = Sx(280);
+    Yc = Sy(320);
+    A = Sx(55);
+    B = Sy(70);
     K = (Yt - Yb) / (X3 - X1);
     Dx = X3 - X1;
     L = std::sqrt(Dx * Dx + H * H);
-    X0 = X(420);
-    Y0 = Y(170);
+    X0 = Sx(420);
+    Y0 = Sy(170);
 }
 
 // The division into n generators; the closing one, n, a first chord
 // beyond generator n - 1.
 void Divide(int n) {
     const Pt p = {0.7 * (X1 + A) + 0.3 * (X3 + A), 0.7 * Yb + 0.3 * Yt};
-    T1 = {p.x - (Yt - Y(20) - p.y) * K, Yt - Y(20)};
+    T1 = {p.x - (Yt - Sy(20) - p.y) * K, Yt - Sy(20)};
     Xs = p.x - (Yb - p.y) * K;
     for (int i = 0; i < n; ++i) {
         const double phi = Pi + i * 2 * Pi / n;
@@ -91,14 +73,14 @@ void Divide(int n) {
 void Trace() {
     SelectSlot(210);
     DrawLine(T1.x, T1.y, Xs, Yb);
-    LineTo(ScreenDC, Trunc(Xs), Trunc(Yb + Y(30)));
+    LineTo(ScreenDC, Trunc(Xs), Trunc(Yb + Sy(30)));
 }
 void TraceLabel() {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
-    TextAt(Trunc(T1.x + X(10)), Trunc(Yt - Y(34)), "S");
+    TextAt(Trunc(T1.x + Sx(10)), Trunc(Yt - Sy(34)), "S");
     ReleaseFont();
     SelectFont(0, Trunc(22 * ScaleY), 0, 3);
-    TextAt(Trunc(T1.x + X(22)), Trunc(Yt - Y(34)), "''");
+    TextAt(Trunc(T1.x + Sx(22)), Trunc(Yt - Sy(34)), "''");
     ReleaseFont();
 }
 
@@ -113,8 +95,8 @@ void Generator(int j) {
     DrawLine(Bp[j].x, Bp[j].y, Bp[j].x + Dx, Bp[j].y);
     DrawLine(Bp[j].x, Yb, Bp[j].x + Dx, Yt);
     SelectSlot(131);
-    Segment(Bp[j], OnGround(j));
-    RedDots({Bp[j], OnGround(j)});
+    Line(Bp[j], OnGround(j));
+    Dots(190, 80, {Bp[j], OnGround(j)});
 }
 
 // The rotation of section point j into the horizontal plane (steps 5, 10).
@@ -124,13 +106,13 @@ void Rotation(int j) {
     DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
     SelectSlot(85);
     DrawCircle(Rx[j], Yb, 2 * ScaleY);
-    WhiteDots({Sp[j], R(j)});
+    Dots(190, 85, {Sp[j], R(j)});
 }
 
 // Generator j laid off on the development at x (Xd[at]).
 void Laid(int j, int at) {
     SelectSlot(214);
-    Segment(Sp[j], OnGround(j));
+    Line(Sp[j], OnGround(j));
     DrawLine(Xd[at], Y0, Xd[at], Ud[at]);
     SelectSlot(203);
     DrawLine(Xd[at], Y0, Xd[at], Ld[at]);
@@ -140,30 +122,30 @@ void Pass6() {
     Laid(J, J);
     if (J > 0) {
         SelectSlot(210);
-        Segment(OnLine(J - 1), OnLine(J));
-        Segment(R(J - 1), R(J));
-        WhiteDots({Sp[J], OnLine(J), OnLine(J - 1), R(J - 1), R(J)});
+        Line(OnLine(J - 1), OnLine(J));
+        Line(R(J - 1), R(J));
+        Dots(190, 85, {Sp[J], OnLine(J), OnLine(J - 1), R(J - 1), R(J)});
     } else {
-        WhiteDots({Sp[J], OnLine(J)});
+        Dots(190, 85, {Sp[J], OnLine(J)});
     }
-    RedDots({OnGround(J)});
+    Dots(190, 80, {OnGround(J)});
 }
 
 void Pass7() {
     SelectSlot(195);
     SelectSlot(85);
-    Rectangle(ScreenDC, 0, 0, Trunc(X(400)), ScreenHeight);
+    Rectangle(ScreenDC, 0, 0, Trunc(Sx(400)), ScreenHeight);
     Draw11_5Views(0);
     Trace();
     if (J > 0) {
         SelectSlot(210);
-        Segment(R(0), R(1));
+        Line(R(0), R(1));
         for (int i = 2; i <= J; ++i) LineTo(ScreenDC, Trunc(Rx[i]), Trunc(Bp[i].y));
     }
-    for (int i = 0; i < 12; ++i) RedDots({Bp[i]});
+    for (int i = 0; i < 12; ++i) Dots(190, 80, {Bp[i]});
     TopViewGenerators();
-    for (int i = 0; i <= J; ++i) WhiteDots({R(i)});
-    WhiteDots({Sp[J], OnLine(J)});
+    for (int i = 0; i <= J; ++i) Dots(190, 85, {R(i)});
+    Dots(190, 85, {Sp[J], OnLine(J)});
     SetTextColor(ScreenDC, 0);
     TraceLabel();
 }
@@ -174,9 +156,9 @@ void Closing() {
     Ld[12] = Ld[0];
     Laid(0, 12);
     SelectSlot(210);
-    Segment(OnLine(11), OnLine(12));
-    Segment(R(11), R(0));
-    WhiteDots({Sp[0], OnLine(12), R(11), R(0)});
+    Line(OnLine(11), OnLine(12));
+    Line(R(11), R(0));
+    Dots(190, 85, {Sp[0], OnLine(12), R(11), R(0)});
 }
 
 void Bases() {
@@ -208,7 +190,7 @@ void Finished() {
     FillPolyBuf(82, 0);
     DrawPolyBuf(82, 0);
     SelectSlot(219);
-    DrawLine(Xd[20], Ud[20] - Y(20), Xd[20], Ld[20] + Y(10));
+    DrawLine(Xd[20], Ud[20] - Sy(20), Xd[20], Ld[20] + Sy(10));
 }
 
 }  // namespace
@@ -216,7 +198,7 @@ void Finished() {
 void Draw11_5Views(int withoutGround) {
     if (withoutGround == 0) {
         SelectSlot(181);
-        DrawLine(0, Yb, X(350), Yb);
+        DrawLine(0, Yb, Sx(350), Yb);
     }
     SelectSlot(220);
     DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 2);
@@ -230,9 +212,9 @@ void Draw11_5Views(int withoutGround) {
     LineTo(ScreenDC, Trunc(X3 - A), Trunc(Yt));
     LineTo(ScreenDC, Trunc(X1 - A), Trunc(Yb));
     SelectSlot(219);
-    DrawLine(X1 - A - X(10), Yc, X3 + A + X(20), Yc);
-    DrawLine(X1, Yc - B - Y(10), X1, Yc + B + Y(10));
-    DrawLine(X3, Yc - B - Y(10), X3, Yc + B + Y(10));
+    DrawLine(X1 - A - Sx(10), Yc, X3 + A + Sx(20), Yc);
+    DrawLine(X1, Yc - B - Sy(10), X1, Yc + B + Sy(10));
+    DrawLine(X3, Yc - B - Sy(10), X3, Yc + B + Sy(10));
     DrawLine(1.1 * X1 - 0.1 * X3, 1.1 * Yb - 0.1 * Yt, 1.1 * X3 - 0.1 * X1, 1.1 * Yt - 0.1 * Yb);
 }
 
@@ -240,8 +222,7 @@ void Illustration11_5() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
+        SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
         GivenData();
         Draw11_5Views(0);
         Text11_5Page1();
@@ -254,13 +235,13 @@ void Illustration11_5() {
         break;
     case 2:
         Divide(12);
-        for (int i = 0; i < 12; ++i) RedDots({Bp[i]});
+        for (int i = 0; i < 12; ++i) Dots(190, 80, {Bp[i]});
         TopViewGenerators();
         J = 0;
         Text11_5Page2();
         break;
     case 3: Generator(J); break;
-    case 4: WhiteDots({Sp[J]}); break;
+    case 4: Dots(190, 85, {Sp[J]}); break;
     case 5: Rotation(J); break;
     case 6: Pass6(); break;
     case 7:
@@ -272,7 +253,7 @@ void Illustration11_5() {
         }
         break;
     case 8: Generator(0); break;
-    case 9: WhiteDots({Sp[0]}); break;
+    case 9: Dots(190, 85, {Sp[0]}); break;
     case 10: Rotation(0); break;
     case 11: Closing(); break;
     case 12: Bases(); break;
@@ -286,20 +267,22 @@ void Illustration11_5() {
     ++StepIndex;
 }
 
-void Text11_5Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {35, 430, "Чтобы построить развёртку, цилиндр"},
-        {15, 450, "располагают так, чтобы его образующие"},
-        {15, 470, "стали линиями уровня, приближённо"},
-        {15, 490, "заменяют вписанной призмой и развёр-"},
-        {15, 510, "тывают её способом нормального сечения."},
-    };
-    const int h = ThreeBandHeight11(20.5, 21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Lines[] = {
+    {35, 430, "Чтобы построить развёртку, цилиндр"},      {15, 450, "располагают так, чтобы его образующие"},
+    {15, 470, "стали линиями уровня, приближённо"},       {15, 490, "заменяют вписанной призмой и развёр-"},
+    {15, 510, "тывают её способом нормального сечения."},
+};
+const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.5", Page1);
+
+}   // namespace
+
+void Text11_5Page1() { PrintPage(Page1); }
 
 void Text11_5Page2() {
     if (TextHidden) return;

@@ -7,6 +7,7 @@
 // whole-pixel vertex before it; they are kept in the polyline buffer as S,
 // D1, ..., D21 and S again.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -14,18 +15,23 @@ namespace {
 
 constexpr int StepCount = 10;
 
-struct Pt {
-    double x, y;
+const TextLine Page1Lines[] = {
+    {38, 430, "Чтобы построить развёртку боковой"},
+    {20, 450, "поверхности конуса, его основание заме-"},
+    {20, 470, "няют вписанным многоугольником и при-"},
+    {20, 490, "меняют способ триангуляции."},
+    {38, 510, "Длины образующих (рёбер пирамиды) на-"},
+    {20, 530, "ходят способом прямоугольного треугольника."},
 };
+const PageDescription Page1 = {
+    .height = FixedHeight(21), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("11.6", Page1);
 
 double OY, A, B, KA, KB, H2, Angle, Rho, Len;
 Pt Bc, Sf, St, S, TA, TB, P[22], Cur, Prev;
 int J;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
 
 Pt D(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
 void SetD(int j, double x, double y) {
@@ -33,57 +39,44 @@ void SetD(int j, double x, double y) {
     PolyBuf[2 * j + 1] = Trunc(y);
 }
 
-void Dot(const Pt& p, double r) { DrawCircle(p.x, p.y, r * ScaleY); }
-void WhiteDot(const Pt& p, double r) {
-    SelectSlot(185);
-    SelectSlot(85);
-    Dot(p, r);
-}
-void RedDot(const Pt& p) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Dot(p, 3);
-}
-
-void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
-    SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(21 * ScaleY), 0, 3);
-    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
-    ReleaseFont();
-}
-
 // The plan's arcs and tangents with the apex dots; the base line up to
 // design x `line` (0: none) and the front view when asked.
 void Views(double line, bool front) {
     if (line > 0) {
         SelectSlot(181);
-        DrawLine(0, OY, X(line), OY);
+        DrawLine(0, OY, Sx(line), OY);
     }
     SelectSlot(220);
     DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, 2);
     SelectSlot(205);
     DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, 1);
-    Segment(TA, St);
-    Segment(TB, St);
+    Line(TA, St);
+    Line(TB, St);
     if (front) {
         DrawLine(Bc.x - A, OY, Bc.x + A, OY);
         LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
         LineTo(ScreenDC, Trunc(Bc.x - A), Trunc(OY));
     }
-    WhiteDot(St, 2);
-    WhiteDot(Sf, 2);
+    Dots(185, 85, {St}, 2);
+    Dots(185, 85, {Sf}, 2);
 }
-void ViewLabels() { Labels({{{Sf.x - X(5), Sf.y - Y(22)}, "S''"}, {{St.x + X(8), St.y - Y(10)}, "S'"}}); }
-void SLabel() { Labels({{{S.x - X(15), S.y - Y(10)}, "S"}}); }
+void ViewLabels() {
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 3, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
+}
+void SLabel() {
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 3, {{S.x, S.y, -15, -10, "S"}});
+}
 
 void GivenData() {
-    OY = Y(190);
-    Bc = {X(150), OY + Y(100)};
-    A = X(105);
-    B = Y(85);
-    Sf = {X(285), OY - Y(155)};
-    St = {X(285), OY + Y(210)};
-    S = {static_cast<double>(Trunc(X(555))), static_cast<double>(Trunc(OY + Y(150)))};
+    OY = Sy(190);
+    Bc = {Sx(150), OY + Sy(100)};
+    A = Sx(105);
+    B = Sy(85);
+    Sf = {Sx(285), OY - Sy(155)};
+    St = {Sx(285), OY + Sy(210)};
+    S = {static_cast<double>(Trunc(Sx(555))), static_cast<double>(Trunc(OY + Sy(150)))};
     TA = TB = St;
     if (EllipseTangentsFromPoint(Bc.x, Bc.y, A, B, St.x, St.y) > 0) {
         TA = {IsectAX, IsectAY};
@@ -109,7 +102,7 @@ void Develop() {
         }
         SetD(0, S.x, S.y);
         SetD(1, x, y);
-        Segment(S, D(1));
+        Line(S, D(1));
         SLabel();
     } else {
         const Pt before = D(J - 1);
@@ -127,26 +120,26 @@ void Develop() {
         }
         SetD(J, next.x, next.y);
         SelectSlot(205);
-        Segment(S, D(J));
+        Line(S, D(J));
         SelectSlot(214);
-        Segment(before, D(J));
-        Segment(P[J - 1], P[J]);
+        Line(before, D(J));
+        Line(P[J - 1], P[J]);
         SelectSlot(190);
         SelectSlot(85);
         Dot(P[J - 1], 3);
         Dot(P[J], 3);
     }
-    WhiteDot(S, 3);
+    Dots(185, 85, {S}, 3);
 }
 
 void CleanUp() {
     SelectSlot(215);
-    Segment(St, Cur);
-    Segment(Sf, LegEnd());
-    Segment(Foot(), LegEnd());
-    Segment(P[J - 1], P[J]);
+    Line(St, Cur);
+    Line(Sf, LegEnd());
+    Line(Foot(), LegEnd());
+    Line(P[J - 1], P[J]);
     Views(300, false);
-    for (int i = 0; i < 20; ++i) RedDot(P[i]);
+    for (int i = 0; i < 20; ++i) Dots(190, 80, {P[i]});
 }
 
 void Outline(int brush) {
@@ -162,8 +155,7 @@ void Illustration11_6() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
+        SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
         GivenData();
         Views(350, true);
         ViewLabels();
@@ -173,13 +165,14 @@ void Illustration11_6() {
         H2 = (OY - Sf.y) * (OY - Sf.y);
         for (int i = 0; i < 22; ++i)
             P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
-        for (const Pt& p : P) RedDot(p);
+        for (const Pt& p : P) Dots(190, 80, {p});
         break;
     case 2:
         SelectSlot(203);
-        Segment(Sf, Foot());
-        WhiteDot(Sf, 2);
-        Labels({{{Sf.x + X(10), OY - Y(50)}, "h"}});
+        Line(Sf, Foot());
+        Dots(185, 85, {Sf}, 2);
+        SetTextColor(ScreenDC, 0);
+        Labels(21, 3, {{Sf.x, OY, 10, -50, "h"}});
         J = 1;
         Angle = Pi;
         Cur = {Bc.x - A, Bc.y};
@@ -190,18 +183,18 @@ void Illustration11_6() {
         Rho = Dist(St, Cur);
         Len = std::sqrt(Rho * Rho + H2);
         SelectSlot(207);
-        Segment(St, Cur);
-        WhiteDot(St, 2);
-        RedDot(Cur);
+        Line(St, Cur);
+        Dots(185, 85, {St}, 2);
+        Dots(190, 80, {Cur});
         break;
     case 4:
         SelectSlot(207);
-        Segment(Foot(), LegEnd());
+        Line(Foot(), LegEnd());
         break;
     case 5:
         SelectSlot(205);
-        Segment(Sf, LegEnd());
-        WhiteDot(Sf, 2);
+        Line(Sf, LegEnd());
+        Dots(185, 85, {Sf}, 2);
         SelectSlot(205);
         break;
     case 6: Develop(); break;
@@ -219,7 +212,7 @@ void Illustration11_6() {
         Views(0, true);
         Outline(26);
         SelectSlot(185);
-        for (int j = 1; j <= 21; ++j) Segment(S, D(j));
+        for (int j = 1; j <= 21; ++j) Line(S, D(j));
         SelectSlot(26);
         Dot(S, 3);
         ViewLabels();
@@ -228,25 +221,11 @@ void Illustration11_6() {
         break;
     case 9:
         Outline(27);
-        WhiteDot(S, 3);
+        Dots(185, 85, {S}, 3);
         break;
     default: break;
     }
     ++StepIndex;
 }
 
-void Text11_6Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {38, 430, "Чтобы построить развёртку боковой"},
-        {20, 450, "поверхности конуса, его основание заме-"},
-        {20, 470, "няют вписанным многоугольником и при-"},
-        {20, 490, "меняют способ триангуляции."},
-        {38, 510, "Длины образующих (рёбер пирамиды) на-"},
-        {20, 530, "ходят способом прямоугольного треугольника."},
-    };
-    const int h = ScaledFontHeight(21);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+void Text11_6Page1() { PrintPage(Page1); }

@@ -6,6 +6,7 @@
 // derived from it are scaled by ScaleY, so that the top view stays a circle
 // and the development stays true to it.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,42 +14,20 @@ namespace {
 
 constexpr int StepCount = 8;
 
-struct Pt {
-    double x, y;
-};
-
 double Xc, R, Yb, Yt, Xl, Xr, Yc, Y1, Y2, K, XL, L, XR, XM;
 double Tx[5], Ty[5], Tz[5], Gx[5];   // the dividing points 1 to 4 and their generators
 int Counter;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
 double Mirror(double x) { return 2 * XM - x; }
 
-void Dots(int brush, std::initializer_list<Pt> points) {
-    SelectSlot(190);
-    SelectSlot(brush);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
-void Labels(std::initializer_list<std::pair<Pt, const char*>> labels) {
-    SelectFont(0, Trunc(16 * ScaleY), 0, 0);
-    for (const auto& l : labels) TextAt(Trunc(l.first.x), Trunc(l.first.y), l.second);
-    ReleaseFont();
-}
-void Polyline(std::initializer_list<Pt> points) {
-    const Pt* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(p[i].x), Trunc(p[i].y));
-}
-
 void GivenData() {
-    Xc = X(130);
+    Xc = Sx(130);
     R = 80 * ScaleY;
-    Yb = Y(240);
-    Yt = Yb - Y(200);
+    Yb = Sy(240);
+    Yt = Yb - Sy(200);
     Xl = Xc - R;
     Xr = Xc + R;
-    Yc = Yb + R + Y(30);
+    Yc = Yb + R + Sy(30);
     Y1 = 0.2 * Yb + 0.8 * Yt;
     Y2 = 0.7 * Yb + 0.3 * Yt;
     K = (Y1 - Y2) / (Xr - Xl);
@@ -56,29 +35,29 @@ void GivenData() {
 
 void Body() {
     SelectSlot(205);
-    Polyline({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
+    Path({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
 }
 void RemovedPart(int pen) {
     SelectSlot(pen);
-    Polyline({{Xr, Y1}, {Xr, Yt}, {Xl, Yt}, {Xl, Y2}});
+    Path({{Xr, Y1}, {Xr, Yt}, {Xl, Yt}, {Xl, Y2}});
 }
 void CentreLines() {
     SelectSlot(219);
-    DrawLine(Xc, Yc - R - Y(10), Xc, Yc + R + Y(10));
-    DrawLine(Xc - R - X(10), Yc, Xc + R + X(10), Yc);
-    DrawLine(Xc, Yb + Y(10), Xc, Yt - Y(10));
+    DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
+    DrawLine(Xc - R - Sx(10), Yc, Xc + R + Sx(10), Yc);
+    DrawLine(Xc, Yb + Sy(10), Xc, Yt - Sy(10));
 }
 void TwoPiR() {
     const int h = Trunc(22 * ScaleY);
     SelectFont(0, h, 0, 0);
-    TextAt(Trunc(XM - X(18)), Trunc(Yb + Y(8)), "2");
+    TextAt(Trunc(XM - Sx(18)), Trunc(Yb + Sy(8)), "2");
     ReleaseFont();
     SelectFont(0, h, 1, 0);
-    TextAt(Trunc(XM - X(5)), Trunc(Yb + Y(6)), "p");
+    TextAt(Trunc(XM - Sx(5)), Trunc(Yb + Sy(6)), "p");
     ReleaseFont();
     SelectFont(0, h, 0, 3);
-    TextAt(Trunc(XM + X(9)), Trunc(Yb + Y(8)), "R");
+    TextAt(Trunc(XM + Sx(9)), Trunc(Yb + Sy(8)), "R");
     ReleaseFont();
 }
 
@@ -90,21 +69,21 @@ void Division() {
         Gx[i] = XL + i * L / 10;
     }
     for (int i = 1; i <= 4; ++i) {
-        Dots(80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}});
-        Dots(80, {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
+        Dots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}});
+        Dots(190, 80, {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
     }
     Counter = 4;
 }
 
 void Generators(int i) {
     SelectSlot(131);
-    DrawLine(Tx[i], Ty[i], Tx[i], Ty[i] - Y(25));
-    DrawLine(Tx[i], 2 * Yc - Ty[i], Tx[i], 2 * Yc - Ty[i] - Y(25));
+    DrawLine(Tx[i], Ty[i], Tx[i], Ty[i] - Sy(25));
+    DrawLine(Tx[i], 2 * Yc - Ty[i], Tx[i], 2 * Yc - Ty[i] - Sy(25));
     DrawLine(Tx[i], Tz[i], Mirror(Gx[i]), Tz[i]);
     SelectSlot(205);
     for (double x : {Tx[i], Gx[i], Mirror(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
-    Dots(80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
-    Dots(85, {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
+    Dots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
+    Dots(190, 85, {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
 }
 
 void CutCurve() {
@@ -123,8 +102,8 @@ void CutCurve() {
     SelectSlot(205);
     DrawPolyBuf(20, 0);
     DrawPolyBuf(20, 200);
-    for (int i = 1; i <= 4; ++i) Dots(85, {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
-    Dots(85, {{XM, Y2}, {XL, Y1}, {XR, Y1}});
+    for (int i = 1; i <= 4; ++i) Dots(190, 85, {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
+    Dots(190, 85, {{XM, Y2}, {XL, Y1}, {XR, Y1}});
 }
 
 void Finished() {
@@ -144,9 +123,9 @@ void Finished() {
     FillPolyBuf(44, 0);
     DrawPolyBuf(44, 0);
     RemovedPart(187);
-    Polyline({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
+    Path({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
     CentreLines();
-    DrawLine(XM, Yb + Y(10), XM, Yt - Y(10));
+    DrawLine(XM, Yb + Sy(10), XM, Yt - Sy(10));
     SetTextColor(ScreenDC, 0);
     TwoPiR();
 }
@@ -157,7 +136,7 @@ void Illustration11_7() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.7  Усечённый  цилиндр");
+        SetCaption("    11.7  Усечённый  цилиндр");
         GivenData();
         Body();
         RemovedPart(185);
@@ -165,7 +144,7 @@ void Illustration11_7() {
         Text11_7Page1();
         break;
     case 1:
-        XL = Xr + X(40);
+        XL = Xr + Sx(40);
         L = 2 * Pi * R;
         XR = XL + L;
         XM = XL + L / 2;
@@ -178,24 +157,23 @@ void Illustration11_7() {
         break;
     case 2:
         SelectSlot(205);
-        Polyline({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
+        Path({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
         SelectSlot(131);
         DrawLine(Xr, Y1, XR, Y1);
-        DrawLine(Xr, Yc, Xr, Yc - Y(60));
-        Dots(85, {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}});
-        Labels({{{Xr + X(6), Y1 - Y(17)}, "1''"},
-                {{Xr + X(7), Yc + Y(2)}, "1'"},
-                {{XL + X(7), Y1 - Y(17)}, "1"},
-                {{XR - X(11), Y1 - Y(17)}, "1"}});
+        DrawLine(Xr, Yc, Xr, Yc - Sy(60));
+        Dots(190, 85, {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}});
+        Labels(
+            16, 0,
+            {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
         break;
     case 3:
         SelectSlot(131);
         DrawLine(Xl, Y2, XM, Y2);
-        DrawLine(Xl, Yc, Xl, Yc - Y(60));
+        DrawLine(Xl, Yc, Xl, Yc - Sy(60));
         SelectSlot(205);
         DrawLine(XM, Yb, XM, Y2);
-        Dots(85, {{Xl, Y2}, {Xl, Yc}, {XM, Y2}});
-        Labels({{{Xl - X(20), Y2 - Y(10)}, "2''"}, {{Xl - X(15), Yc + Y(2)}, "2'"}, {{XM + X(5), Y2 + Y(2)}, "2"}});
+        Dots(190, 85, {{Xl, Y2}, {Xl, Yc}, {XM, Y2}});
+        Labels(16, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
         break;
     case 4:
         Division();
@@ -222,50 +200,50 @@ void Illustration11_7() {
 
 namespace {
 
-int Body7() { return ThreeBandHeight11(21.5, 22, 20); }
+const TextLine Page1Lines[] = {
+    {440, 300, "Построим развёртку боковой поверх-"},
+    {420, 320, "ности прямого кругового цилиндра, усе-"},
+    {420, 340, "чённого фронтально-проецирующей пл."},
+};
+const PageDescription Page1 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.7", Page1);
 
-void Numbered(const char* number, double y, const TextLine* lines, int count) {
-    const int h = Body7();
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine mark[] = {{420, y, number}};
-    PrintLines(mark, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, h, 0, 0, 0);
-}
+const TextLine Page2Number[] = {{420, 379, "1)"}};
+const TextLine Page2Lines[] = {
+    {445, 380, "Развёртка прямого кругового цилинд-"},
+    {430, 400, "ра — прямоугольник. Отметим на ней"},
+    {430, 420, "крайние точки усечённого цилиндра."},
+};
+const PageBlock Page2Item[] = {{SteppedHeight(21.5, 22, 22, 22, 20), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+                               .colour = 16711680,
+                               .lines = Page2Number,
+                               .runs = Page2Item,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.7", Page2);
+
+const TextLine Page3Number[] = {{420, 444, "2)"}};
+const TextLine Page3Lines[] = {
+    {445, 445, "Разделим основание на N равных частей"},
+    {430, 465, "и так же разделим развёртку основания."},
+    {440, 485, "Развёртка усечённого цилиндра строится"},
+    {430, 505, "по сохраняющимся длинам образующих."},
+};
+const PageBlock Page3Item[] = {{SteppedHeight(21.5, 22, 22, 22, 20), BlackText, Page3Lines}};
+const PageDescription Page3 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+                               .colour = 16711680,
+                               .lines = Page3Number,
+                               .runs = Page3Item,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.7", Page3);
 
 }  // namespace
 
-void Text11_7Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {440, 300, "Построим развёртку боковой поверх-"},
-        {420, 320, "ности прямого кругового цилиндра, усе-"},
-        {420, 340, "чённого фронтально-проецирующей пл."},
-    };
-    const int h = Body7();
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+void Text11_7Page1() { PrintPage(Page1); }
 
-void Text11_7Page2() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {445, 380, "Развёртка прямого кругового цилинд-"},
-        {430, 400, "ра — прямоугольник. Отметим на ней"},
-        {430, 420, "крайние точки усечённого цилиндра."},
-    };
-    Numbered("1)", 379, Lines, 3);
-}
+void Text11_7Page2() { PrintPage(Page2); }
 
-void Text11_7Page3() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {445, 445, "Разделим основание на N равных частей"},
-        {430, 465, "и так же разделим развёртку основания."},
-        {440, 485, "Развёртка усечённого цилиндра строится"},
-        {430, 505, "по сохраняющимся длинам образующих."},
-    };
-    Numbered("2)", 444, Lines, 4);
-}
+void Text11_7Page3() { PrintPage(Page3); }

@@ -5,6 +5,7 @@
 // front half into eight patches; a diagonal splits each into two triangles,
 // whose true sides are laid off one triangle a press.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,25 +13,12 @@ namespace {
 
 constexpr int StepCount = 30;
 
-struct Pt {
-    double x, y;
-};
-
 double Yb, Bv, Av, Yc, X1, X3, Y12, Y13, K, Arc;
 Pt Ct[9], Et[9], Cf[9], Ef[9];   // C_i and E_i in the top and the front view
 Pt DC[9], DE[9];                 // their developed points
 double Len[9];                   // true lengths of the generators
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Segment(const Pt& p, const Pt& q) { DrawLine(p.x, p.y, q.x, q.y); }
 double Dist3(double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); }
-
-void Dots(std::initializer_list<Pt> points) {
-    SelectSlot(190);
-    SelectSlot(85);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
-}
 
 // The label offsets of generator i: top view C, E; front view C, E;
 // development C, E.
@@ -52,7 +40,7 @@ const Offsets Off[9] = {
 void Label(const Pt& p, const double* off, int number, const char* primes) {
     char text[16];
     FormatText(text, "%d%s", number, primes);
-    TextAt(Trunc(p.x + X(off[0])), Trunc(p.y + Y(off[1])), text);
+    TextAt(Trunc(p.x + Sx(off[0])), Trunc(p.y + Sy(off[1])), text);
 }
 void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), 0, 0); }
 
@@ -69,13 +57,13 @@ void ViewLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
 
 void GivenData() {
     const double m = 1.65;
-    Yb = Y(250);
+    Yb = Sy(250);
     Bv = 50 * m * ScaleY;
-    Av = X(30 * m);
-    Yc = Yb + Bv + Y(40);
-    X1 = X(75);
-    X3 = X1 + Av + Bv + X(40 * m);
-    Y12 = Yb - Y(40 * m);
+    Av = Sx(30 * m);
+    Yc = Yb + Bv + Sy(40);
+    X1 = Sx(75);
+    X3 = X1 + Av + Bv + Sx(40 * m);
+    Y12 = Yb - Sy(40 * m);
     Y13 = Y12 - 2 * std::sqrt(std::fmax(0.0, Bv * Bv - Av * Av));
     K = (Y13 - Y12) / (2 * Av);
 }
@@ -93,16 +81,16 @@ void Outlines() {
     SelectSlot(220);
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 0);
     SelectSlot(219);
-    DrawLine(X1 - Av - X(10), Yc, X3 + Bv + X(10), Yc);
-    DrawLine(X1, Yc + Bv + Y(10), X1, Yc - Bv - Y(10));
-    DrawLine(X3, Yc + Bv + Y(10), X3, Yc - Bv - Y(10));
+    DrawLine(X1 - Av - Sx(10), Yc, X3 + Bv + Sx(10), Yc);
+    DrawLine(X1, Yc + Bv + Sy(10), X1, Yc - Bv - Sy(10));
+    DrawLine(X3, Yc + Bv + Sy(10), X3, Yc - Bv - Sy(10));
 }
 // Clears the views: a white rectangle up to x 398, short of the text
 // pages, whose lines start at x 399 and 400.
 void ClearViews() {
     SelectSlot(195);
     SelectSlot(85);
-    Rectangle(ScreenDC, 0, 0, Trunc(X(398)), ScreenHeight);
+    Rectangle(ScreenDC, 0, 0, Trunc(Sx(398)), ScreenHeight);
     Outlines();
 }
 
@@ -124,40 +112,40 @@ void Division() {
 void TopGenerator(int i, int pen) {
     if (i <= 4) {
         SelectSlot(pen);
-        Segment(Ct[i], Et[i]);
+        Line(Ct[i], Et[i]);
         return;
     }
     const Pt n = {2 * X1 - Et[i].x, Ct[i].y};
     SelectSlot(223);
-    Segment(Ct[i], n);
+    Line(Ct[i], n);
     SelectSlot(pen);
-    Segment(n, Et[i]);
+    Line(n, Et[i]);
 }
 void Generator(int i, int pen) {
     TopGenerator(i, pen);
     SelectSlot(pen);
-    Segment(Cf[i], Ef[i]);
+    Line(Cf[i], Ef[i]);
 }
 // The diagonal E_(i-1) C_i; its top view split where it passes behind the
 // inclined end.
 void Diagonal(int i) {
     SelectSlot(207);
-    Segment(Ef[i - 1], Cf[i]);
+    Line(Ef[i - 1], Cf[i]);
     if (i <= 4) {
-        Segment(Et[i - 1], Ct[i]);
+        Line(Et[i - 1], Ct[i]);
     } else if (i == 5) {
         SelectSlot(228);
-        Segment(Et[i - 1], Ct[i]);
+        Line(Et[i - 1], Ct[i]);
     } else {
         const double k = (Ct[i].y - Ct[i - 1].y) / (Ct[i].x - Et[i - 1].x);
         Pt x = Et[i - 1];
         if (IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k) > 0) x = {IsectAX, IsectAY};
-        Segment(Et[i - 1], x);
+        Line(Et[i - 1], x);
         SelectSlot(228);
-        Segment(x, Ct[i]);
+        Line(x, Ct[i]);
     }
 }
-void BothViewDots(int i) { Dots({Ct[i], Et[i], Cf[i], Ef[i]}); }
+void BothViewDots(int i) { Dots(190, 85, {Ct[i], Et[i], Cf[i], Ef[i]}, 2); }
 
 void DevLabel(const Pt& p, const double* off, int number) {
     LabelFont16();
@@ -174,10 +162,10 @@ void DevelopC(int i) {
     const double d = Dist3(Ef[i - 1].y - Yb, Et[i - 1].x - Ct[i].x, Ct[i - 1].y - Ct[i].y);
     DC[i] = Farther(DE[i - 1].x, DE[i - 1].y, d, DC[i - 1].x, DC[i - 1].y, Arc, DC[i - 1]);
     SelectSlot(207);
-    Segment(DE[i - 1], DC[i]);
+    Line(DE[i - 1], DC[i]);
     SelectSlot(210);
-    Segment(DC[i - 1], DC[i]);
-    Dots({DC[i - 1], DE[i - 1], DC[i]});
+    Line(DC[i - 1], DC[i]);
+    Dots(190, 85, {DC[i - 1], DE[i - 1], DC[i]}, 2);
     DevLabel(DC[i], Off[i].dc, 2 * i + 1);
 }
 void DevelopE(int i) {
@@ -185,16 +173,16 @@ void DevelopE(int i) {
     const double c = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
     DE[i] = Farther(DC[i].x, DC[i].y, Len[i], DE[i - 1].x, DE[i - 1].y, c, DE[i - 1]);
     SelectSlot(210);
-    Segment(DC[i], DE[i]);
-    Segment(DE[i - 1], DE[i]);
-    Dots({DE[i - 1], DC[i], DE[i]});
+    Line(DC[i], DE[i]);
+    Line(DE[i - 1], DE[i]);
+    Dots(190, 85, {DE[i - 1], DC[i], DE[i]}, 2);
     DevLabel(DE[i], Off[i].de, 2 * i + 2);
 }
 
 void PatchView(int i) {
     Generator(i, i == 4 ? 210 : 190);
     Diagonal(i);
-    Dots({Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]});
+    Dots(190, 85, {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
     ViewLabels(i);
 }
 
@@ -232,7 +220,7 @@ void Finished() {
     SelectSlot(28);
     Polygon(ScreenDC, &QuadPts[0], 18);
     SelectSlot(161);
-    Segment(DE[0], DC[1]);
+    Line(DE[0], DC[1]);
     LineTo(ScreenDC, Trunc(DE[1].x), Trunc(DE[1].y));
     for (int i = 2; i <= 8; ++i) {
         LineTo(ScreenDC, Trunc(DC[i].x), Trunc(DC[i].y));
@@ -247,7 +235,7 @@ void Illustration11_8() {
     const int s = StepIndex;
     switch (s) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.8  Развёртка  цилиндроида");
+        SetCaption("    11.8  Развёртка  цилиндроида");
         GivenData();
         Outlines();
         Text11_8Page1();
@@ -255,11 +243,11 @@ void Illustration11_8() {
     case 1:
         Division();
         SelectSlot(210);
-        Segment(Ct[0], Et[0]);
-        Segment(Ct[4], Et[4]);
+        Line(Ct[0], Et[0]);
+        Line(Ct[4], Et[4]);
         SelectSlot(190);
-        for (int i = 0; i <= 4; ++i) Segment(Ct[i], Et[i]);
-        for (int i = 0; i <= 4; ++i) Dots({Ct[i], Et[i]});
+        for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
+        for (int i = 0; i <= 4; ++i) Dots(190, 85, {Ct[i], Et[i]}, 2);
         SetTextColor(ScreenDC, 0);
         LabelFont16();
         for (int i = 0; i <= 4; ++i) {
@@ -272,14 +260,14 @@ void Illustration11_8() {
     case 2:
         SelectSlot(131);
         for (int i = 0; i <= 4; ++i) {
-            DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Y(25));
-            DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Y(25));
+            DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Sy(25));
+            DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Sy(25));
         }
         SelectSlot(210);
-        Segment(Cf[0], Ef[0]);
-        Segment(Cf[4], Ef[4]);
+        Line(Cf[0], Ef[0]);
+        Line(Cf[4], Ef[4]);
         SelectSlot(190);
-        for (int i = 0; i <= 4; ++i) Segment(Cf[i], Ef[i]);
+        for (int i = 0; i <= 4; ++i) Line(Cf[i], Ef[i]);
         for (int i = 0; i <= 4; ++i) BothViewDots(i);
         LabelFont16();
         for (int i = 0; i <= 4; ++i) {
@@ -296,12 +284,12 @@ void Illustration11_8() {
         ClearViews();
         Generator(0, 210);
         Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
-        DE[0] = {X(420), Y(248)};
-        DC[0] = {X(420), Y(248) + Len[0]};
+        DE[0] = {Sx(420), Sy(248)};
+        DC[0] = {Sx(420), Sy(248) + Len[0]};
         SelectSlot(210);
-        Segment(DE[0], DC[0]);
+        Line(DE[0], DC[0]);
         BothViewDots(0);
-        Dots({DE[0], DC[0]});
+        Dots(190, 85, {DE[0], DC[0]}, 2);
         ViewLabels(0);
         DevLabel(DE[0], Off[0].de, 2);
         DevLabel(DC[0], Off[0].dc, 1);
@@ -328,33 +316,32 @@ void Illustration11_8() {
     ++StepIndex;
 }
 
-void Text11_8Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {415, 5, "Требуется изготовить из листового"},
-        {400, 24, "материала цилиндроид — переход между"},
-        {399, 43, "двумя трубами равного диаметра, т. е."},
-        {400, 62, "построить его развёртку. Образующие"},
-        {400, 81, "параллельны фронтальной плоскости."},
-    };
-    const int h = ThreeBandHeight11(21.5, 22, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+namespace {
 
-void Text11_8Page2() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {415, 105, "Проведя ряд образующих, разобьём"},
-        {400, 124, "поверхность на неплоские отсеки."},
-        {417, 143, "Каждый отсек заменяем двумя тре-"},
-        {400, 162, "угольниками, проведя диагональ. Длины"},
-        {401, 181, "диагоналей и дуг находим по их двум"},
-        {401, 200, "проекциям."},
-    };
-    const int h = ThreeBandHeight11(21.5, 22, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+const TextLine Page1Lines[] = {
+    {415, 5, "Требуется изготовить из листового"},      {400, 24, "материала цилиндроид — переход между"},
+    {399, 43, "двумя трубами равного диаметра, т. е."}, {400, 62, "построить его развёртку. Образующие"},
+    {400, 81, "параллельны фронтальной плоскости."},
+};
+const PageDescription Page1 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.8", Page1);
+
+const TextLine Page2Lines[] = {
+    {415, 105, "Проведя ряд образующих, разобьём"},    {400, 124, "поверхность на неплоские отсеки."},
+    {417, 143, "Каждый отсек заменяем двумя тре-"},    {400, 162, "угольниками, проведя диагональ. Длины"},
+    {401, 181, "диагоналей и дуг находим по их двум"}, {401, 200, "проекциям."},
+};
+const PageDescription Page2 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.8", Page2);
+
+}   // namespace
+
+void Text11_8Page1() { PrintPage(Page1); }
+
+void Text11_8Page2() { PrintPage(Page2); }

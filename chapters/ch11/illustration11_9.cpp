@@ -6,6 +6,7 @@
 // the circles stay circles and the development's stations are measured in
 // the radius's unit.
 #include "chapters/ch11/ch11.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,25 +14,17 @@ namespace {
 
 constexpr int StepCount = 16;
 
-struct Pt {
-    double x, y;
-};
-
 Pt F, Hc;
 double R, Tan30, X0, Step, W;
 double Rk[5], Pkx[5], Pky[5], Half[5];   // parallels: radius, right end below the equator, tangent half-length
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
 double Station(int k) { return X0 + k * Step; }
 
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-
 // A tick across the axis piece whose middle is c.
-void AxisTick(double c) { DrawLine(c - X(2), Hc.y - Y(7), c + X(2), Hc.y + Y(7)); }
+void AxisTick(double c) { DrawLine(c - Sx(2), Hc.y - Sy(7), c + Sx(2), Hc.y + Sy(7)); }
 
 // The segment of parallel k (0 to 3) at station x, on the axis at y.
-void Segment(double x, double y, int k) { DrawLine(x, y - Half[k], x, y + Half[k]); }
+void ParallelSegment(double x, double y, int k) { DrawLine(x, y - Half[k], x, y + Half[k]); }
 
 // The projection lines of parallel k from the horizontal projection to its
 // station on the right.
@@ -52,8 +45,8 @@ void Stations(int k) {
     AxisTick(Station(-k) + Step / 2);
     if (k == 4) return;
     SelectSlot(210);
-    Segment(Station(k), Hc.y, k);
-    Segment(Station(-k), Hc.y, k);
+    ParallelSegment(Station(k), Hc.y, k);
+    ParallelSegment(Station(-k), Hc.y, k);
     SelectSlot(191);
     DrawLine(Hc.x + Rk[k], Hc.y - Half[k], Station(k), Hc.y - Half[k]);
     DrawLine(Hc.x + Rk[k], Hc.y + Half[k], Station(k), Hc.y + Half[k]);
@@ -113,8 +106,8 @@ void ShiftUp() {
 }
 
 void GivenData() {
-    F = {X(160), Y(140)};
-    Hc = {X(160), Y(420)};
+    F = {Sx(160), Sy(140)};
+    Hc = {Sx(160), Sy(420)};
     R = 130 * ScaleY;
     Tan30 = std::tan(Pi / 6);
     for (int k = 0; k <= 4; ++k) {
@@ -134,14 +127,14 @@ void Illustration11_9() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    11.9  Условная  развёртка  сферы  способом  меридианов");
+        SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
         GivenData();
         SelectSlot(181);
-        DrawLine(0, Y(280), X(315), Y(280));
+        DrawLine(0, Sy(280), Sx(315), Sy(280));
         SelectSlot(219);
         for (const Pt& c : {F, Hc}) {
-            DrawLine(c.x - R - X(10), c.y, c.x + R + X(10), c.y);
-            DrawLine(c.x, c.y - R - Y(10), c.x, c.y + R + Y(10));
+            DrawLine(c.x - R - Sx(10), c.y, c.x + R + Sx(10), c.y);
+            DrawLine(c.x, c.y - R - Sy(10), c.x, c.y + R + Sy(10));
         }
         SelectSlot(205);
         DrawCircleArcBetweenSlopes(F.x, F.y, R, 0, 0, 0);
@@ -150,7 +143,7 @@ void Illustration11_9() {
         break;
     case 1:
         SelectSlot(195);
-        DrawLine(Hc.x, Hc.y - R - Y(10), Hc.x, Hc.y + R + Y(10));
+        DrawLine(Hc.x, Hc.y - R - Sy(10), Hc.x, Hc.y + R + Sy(10));
         SelectSlot(205);
         for (int m = 1; m <= 6; ++m) {
             const double a = Pi / 6 + (m - 1) * Pi / 3;
@@ -159,7 +152,7 @@ void Illustration11_9() {
         break;
     case 2: {
         SelectSlot(195);
-        DrawLine(F.x - R - X(10), F.y, F.x + R + X(10), F.y);
+        DrawLine(F.x - R - Sx(10), F.y, F.x + R + Sx(10), F.y);
         SelectSlot(185);
         for (int k = 0; k <= 4; ++k) {
             DrawLine(F.x - Rk[k], Pky[k], F.x + Rk[k], Pky[k]);
@@ -181,7 +174,7 @@ void Illustration11_9() {
         SelectSlot(181);
         for (const Tick& t : ticks) {
             const double y = t.base == 0 ? Pky[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
-            DrawLine(Pkx[t.k] + X(t.dx1), y + Y(t.dy1), Pkx[t.k] + X(t.dx2), y + Y(t.dy2));
+            DrawLine(Pkx[t.k] + Sx(t.dx1), y + Sy(t.dy1), Pkx[t.k] + Sx(t.dx2), y + Sy(t.dy2));
         }
         break;
     }
@@ -202,7 +195,7 @@ void Illustration11_9() {
         DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y + R * Tan30);
         LineTo(ScreenDC, Trunc(Hc.x + R), Trunc(Hc.y - R * Tan30));
         LineTo(ScreenDC, Trunc(Hc.x), Trunc(Hc.y));
-        for (int k = 1; k <= 3; ++k) Segment(Hc.x + Rk[k], Hc.y, k);
+        for (int k = 1; k <= 3; ++k) ParallelSegment(Hc.x + Rk[k], Hc.y, k);
         break;
     case 5:
         SelectSlot(207);
@@ -211,9 +204,9 @@ void Illustration11_9() {
             Trunc(F.x), Trunc(F.y - R));
         break;
     case 6:
-        X0 = Hc.x + R + X(280);
+        X0 = Hc.x + R + Sx(280);
         SelectSlot(210);
-        Segment(X0, Hc.y, 0);
+        ParallelSegment(X0, Hc.y, 0);
         SelectSlot(191);
         TransferLines(0);
         Text11_9Page2();
@@ -233,7 +226,7 @@ void Illustration11_9() {
         ShiftUp();
         SelectSlot(195);
         SelectSlot(85);
-        Rectangle(ScreenDC, Trunc(X(365)), 0, ScreenWidth, Trunc(Y(320)));
+        Rectangle(ScreenDC, Trunc(Sx(365)), 0, ScreenWidth, Trunc(Sy(320)));
         Gore(true);
         ShiftUp();
         Gore(true);
@@ -243,21 +236,23 @@ void Illustration11_9() {
     ++StepIndex;
 }
 
-void Text11_9Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {400, 10, "Выполним развёртку сферы методом"},
-        {377, 30, "аппроксимирующих цилиндров. Сферу делят"},
-        {377, 50, "меридианами на равные части, и каждую"},
-        {377, 70, "часть заменяют отсеком цилиндра."},
-        {400, 90, "Цилиндрические отсеки развёртывают"},
-        {377, 110, "приближённо способом нормального сечения."},
-    };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Lines[] = {
+    {400, 10, "Выполним развёртку сферы методом"},
+    {377, 30, "аппроксимирующих цилиндров. Сферу делят"},
+    {377, 50, "меридианами на равные части, и каждую"},
+    {377, 70, "часть заменяют отсеком цилиндра."},
+    {400, 90, "Цилиндрические отсеки развёртывают"},
+    {377, 110, "приближённо способом нормального сечения."},
+};
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(21.5, 20), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("11.9", Page1);
+
+}   // namespace
+
+void Text11_9Page1() { PrintPage(Page1); }
 
 void Text11_9Page2() {
     if (TextHidden) return;

@@ -7,18 +7,9 @@ constexpr COLORREF Heading = 13107350;
 constexpr COLORREF Remark = 200;
 
 // The body heights of the pages.
-int RuleA() { return TwoLevelFontHeight(21.5, 20.5); }
-int RuleB() { return ThreeBandHeight11(20.5, 21.5, 20); }
-int RuleC() { return ThreeBandHeight11(20.5, 21.5, 19.5); }
-
-// Prints a page's lines in its body font and colour; the text ends black.
-template <int N>
-void Body(const TextLine (&lines)[N], int height, COLORREF colour) {
-    TextFontHeight = static_cast<short>(height);
-    SetTextColor(ScreenDC, colour);
-    PrintLines(lines, height, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+constexpr HeightRule RuleA = TwoLevelHeight(21.5, 20.5);
+constexpr HeightRule RuleB = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20);
+constexpr HeightRule RuleC = SteppedHeight(20.5, 21.5, 21.5, 21.5, 19.5);
 
 // One formula piece in its own face at its design place in a line starting
 // at design lineX, moved by device pixels (dx, dy).
@@ -41,7 +32,7 @@ void PrintFormula(std::initializer_list<Formula> pieces) {
 
 const char* const ConeLine = "Развёртка  боковой  поверхности прямого";
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {40, 15, "Поверхность можно представить как гибкую"},
     {15, 35, "нерастяжимую плёнку. Поверхности, кото-"},
     {15, 55, "рые изгибанием можно совместить с пло-"},
@@ -53,18 +44,18 @@ const TextLine Page1[] = {
     {14, 175, "ляющей (цилиндры, конусы, торсы),"},
     {15, 195, "а также многогранники."},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {453, 15, "Простейший  случай  —  цилиндр  вра-"},
     {428, 35, "щения: развёртка боковой поверхности —"},
     {428, 55, "прямоугольник"},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {453, 15, ConeLine},
     {428, 35, "кругового конуса — круговой сектор, радиус"},
     {428, 55, "которого равен длине образующей конуса"},
     {428, 75, "угол  же  при  вершине  сектора  равен"},
 };
-const TextLine Page4[] = {
+const TextLine Page4Lines[] = {
     {453, 123, ConeLine},
     {428, 143, "кругового конуса, усечённого плоскостью,"},
     {428, 163, "параллельной основанию, — сегмент кольца,"},
@@ -77,16 +68,16 @@ const TextLine Polyhedron[] = {
     {426, 55, "граней так, что каждые две смежные грани"},
     {428, 75, "соединены по одной общей стороне."},
 };
-const TextLine Page5[] = {
+const TextLine Page5Lines[] = {
     {455, 95, "Например, развёртка куба может"},
     {428, 115, "иметь вид, показанный внизу."},
 };
-const TextLine Page6[] = {
+const TextLine Page6Lines[] = {
     {453, 95, "Общая сторона (ребро) двух смежных"},
     {429, 115, "граней служит линией сгиба развёртки,"},
     {428, 135, "а по остальным рёбрам делают разрезы."},
 };
-const TextLine Page7[] = {
+const TextLine Page7Lines[] = {
     {452, 95, "Развёрткой правильного тетраэдра"},
     {428, 115, "может служить правильный треугольник"},
     {429, 135, "вдвое большего размера; линии сгиба —"},
@@ -114,12 +105,12 @@ const TextLine Explanations[] = {
     {35, 345, "параллельным прямым поверхности отвечают параллельные прямые развёртки."},
     {35, 410, "Отрезок геодезической линии — кратчайший путь между его концами."},
 };
-const TextLine Page9[] = {
+const TextLine Page9Lines[] = {
     {35, 445, "Для построения  по изображению  развёртывающейся поверхности её точной"},
     {15, 470, "или приближённой развёртки применяют, в общем случае, три способа:"},
     {15, 495, "способ  триангуляции,  способ  нормального  сечения  и  способ  раскатки."},
 };
-const TextLine Page10[] = {
+const TextLine Page10Lines[] = {
     {35, 436, "Для неразвёртывающихся поверхностей строят условные развёртки:"},
     {35, 455, "поверхность делят на части в соответствии с требуемой точностью,"},
     {35, 474, "каждую часть заменяют отсеком развёртывающейся поверхности, и"},
@@ -127,14 +118,14 @@ const TextLine Page10[] = {
     {50, 512, "Аппроксимирующими отсеками служат части цилиндрических и"},
     {35, 535, "конических поверхностей, а также треугольники."},
 };
-const TextLine Page11[] = {
+const TextLine Page11Lines[] = {
     {35, 434, "Развёртку применяют при построении геодезических линий поверхности"},
     {35, 455, "и при определении её площади. Многие технические изделия различных"},
     {15, 474, "отраслей промышленности (кожухи, резервуары, трубопроводы, воздуховоды,"},
     {15, 493, "бункеры, пыле- и стружкоприёмники, детали подъёмно-транспортного"},
     {15, 512, "оборудования) изготавливают из листового материала по развёрткам."},
 };
-const TextLine Page12[] = {
+const TextLine Page12Lines[] = {
     {35, 440, "Развёртки-выкройки изделий в основном строят с помощью специальных"},
     {15, 460, "программных комплексов, учитывающих свойства материала, технологию"},
     {15, 480, "изготовления и экономичность раскроя."},
@@ -142,16 +133,107 @@ const TextLine Page12[] = {
     {15, 525, "материал ненулевой толщины: он поглощает погрешности построения."},
 };
 
+// Every page prints its lines in its body font and colour, keeps the body
+// height for the labels and ends in black.
+const PageDescription Page1 = {.height = RuleA,
+                               .colour = Heading,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page1);
+
+const PageDescription Page2 = {.height = RuleA,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page2);
+
+const PageDescription Page3 = {.height = RuleA,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page3);
+
+const PageDescription Page4 = {.height = RuleA,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page4);
+
+const PageBlock Page5Runs[] = {{RuleA, BlackText, Page5Lines}};
+const PageDescription Page5 = {.height = RuleA,
+                               .colour = BlackText,
+                               .lines = Polyhedron,
+                               .runs = Page5Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page5);
+
+const PageBlock Page6Runs[] = {{RuleA, BlackText, Page6Lines}};
+const PageDescription Page6 = {.height = RuleA,
+                               .colour = BlackText,
+                               .lines = Polyhedron,
+                               .runs = Page6Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page6);
+
+const PageBlock Page7Runs[] = {{RuleA, BlackText, Page7Lines}};
+const PageDescription Page7 = {.height = RuleA,
+                               .colour = BlackText,
+                               .lines = Polyhedron,
+                               .runs = Page7Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page7);
+
+const PageBlock Page8Runs[] = {{RuleA, BlackText, Explanations}};
+const PageDescription Page8 = {.height = RuleA,
+                               .colour = Heading,
+                               .lines = Properties,
+                               .title = {240, 15, "Основные свойства развёртки", 26, Heading},
+                               .runs = Page8Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page8);
+
+const PageDescription Page9 = {.height = RuleA,
+                               .colour = Remark,
+                               .lines = Page9Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page9);
+
+const PageDescription Page10 = {.height = RuleB,
+                                .colour = Remark,
+                                .lines = Page10Lines,
+                                .setsTextFontHeight = true,
+                                .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page10);
+
+const PageDescription Page11 = {.height = RuleC,
+                                .colour = Remark,
+                                .lines = Page11Lines,
+                                .setsTextFontHeight = true,
+                                .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page11);
+
+const PageDescription Page12 = {.height = RuleC,
+                                .colour = Remark,
+                                .lines = Page12Lines,
+                                .setsTextFontHeight = true,
+                                .colourAfter = BlackText};
+MORLIN_PAGE("11.1", Page12);
+
 }  // namespace
 
-void Text11_1Page1() {
-    if (TextHidden) return;
-    Body(Page1, RuleA(), Heading);
-}
+void Text11_1Page1() { PrintPage(Page1); }
 
 void Text11_1Page2() {
-    if (TextHidden) return;
-    Body(Page2, RuleA(), 0);
+    if (!PrintPage(Page2)) return;
     PrintFormula({{0, 428, 572, 55, "2", 0, 0},
                   {1, 428, 584, 55, "p", 0, 0},
                   {0, 428, 598, 55, "R", 0, 0},
@@ -159,8 +241,7 @@ void Text11_1Page2() {
 }
 
 void Text11_1Page3() {
-    if (TextHidden) return;
-    Body(Page3, RuleA(), 0);
+    if (!PrintPage(Page3)) return;
     // The corrections by band: the shift of the "L" after the third line,
     // the shift of the formula's tail, and the drop of its Greek letters.
     static const double Dx1[] = {3, -2, -10, -4, -3};
@@ -180,52 +261,20 @@ void Text11_1Page3() {
                   {1, 428, 717, 100, "a", dx2, dy}});
 }
 
-void Text11_1Page4() {
-    if (TextHidden) return;
-    Body(Page4, RuleA(), 0);
-}
+void Text11_1Page4() { PrintPage(Page4); }
 
-void Text11_1Page5() {
-    if (TextHidden) return;
-    Body(Polyhedron, RuleA(), 0);
-    Body(Page5, RuleA(), 0);
-}
+void Text11_1Page5() { PrintPage(Page5); }
 
-void Text11_1Page6() {
-    if (TextHidden) return;
-    Body(Polyhedron, RuleA(), 0);
-    Body(Page6, RuleA(), 0);
-}
+void Text11_1Page6() { PrintPage(Page6); }
 
-void Text11_1Page7() {
-    if (TextHidden) return;
-    Body(Polyhedron, RuleA(), 0);
-    Body(Page7, RuleA(), 0);
-}
+void Text11_1Page7() { PrintPage(Page7); }
 
-void Text11_1Page8() {
-    if (TextHidden) return;
-    PrintTitle(240, 15, "Основные свойства развёртки", 26, Heading);
-    Body(Properties, RuleA(), Heading);
-    Body(Explanations, RuleA(), 0);
-}
+void Text11_1Page8() { PrintPage(Page8); }
 
-void Text11_1Page9() {
-    if (TextHidden) return;
-    Body(Page9, RuleA(), Remark);
-}
+void Text11_1Page9() { PrintPage(Page9); }
 
-void Text11_1Page10() {
-    if (TextHidden) return;
-    Body(Page10, RuleB(), Remark);
-}
+void Text11_1Page10() { PrintPage(Page10); }
 
-void Text11_1Page11() {
-    if (TextHidden) return;
-    Body(Page11, RuleC(), Remark);
-}
+void Text11_1Page11() { PrintPage(Page11); }
 
-void Text11_1Page12() {
-    if (TextHidden) return;
-    Body(Page12, RuleC(), Remark);
-}
+void Text11_1Page12() { PrintPage(Page12); }
