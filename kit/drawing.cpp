@@ -136,6 +136,7 @@ void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r) {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
     for (const Pt& p : points) FloatDot(p, r);
+}
 
 // ------------------------------------------------ labels in a text colour
 void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
