@@ -85,18 +85,22 @@ void DrawQuiz7_18Picture(int question, int k);
 // pieces set into the sentences: each run after the first begins `gap`
 // design units after the ink of the run before it (the kit's
 // PieceAfterText), `dy` design units below the line (an index) or above it
-// (an exponent, negative).
+// (an exponent, negative).  A run with a design x of its own (`at`) stands
+// there where that leaves it `gap` clear of the run before, and otherwise
+// follows that run's ink as the others do.
 struct PageRun {
     int font;           // index into the page's font table
     COLORREF colour;
     const char* text;
     double gap, dy;
+    double at = 0;      // its own design x in the line; 0: after the run before
 };
 // Writes the runs of one line, the first at design (x, y); returns the
 // device x after the last run's ink.  The text colour is left as the last
 // run set it.
 double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count);
 // The same with the first run at device x.
+// (Runs with their own x need the line's design x: PrintRunLine.)
 double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count);
 template <int N>
 inline double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun (&runs)[N]) {

@@ -206,6 +206,12 @@ constexpr PageRun Name(const char* name, double gap = G) { return {Italic, Blue,
 constexpr PageRun Sub(const char* index) { return {Index, Blue, index, 0.5, 10}; }
 constexpr PageRun Sup(const char* exponent) { return {Index, Blue, exponent, 0.5, -2}; }
 constexpr PageRun Text(const char* text, double gap = G) { return {Body, 0, text, gap, 0}; }
+// A run at its own design x in the line (after the run before where that x
+// would crowd it).
+constexpr PageRun At(PageRun run, double x) {
+    run.at = x;
+    return run;
+}
 
 // The blue title and the plain lines of page 1, before its runs.
 const TextLine Page1Title[] = {{300, 7, "Гипербола"}};
@@ -261,7 +267,7 @@ void Text7_15Page3() {
     PrintRunLine(30, 40, f, {Text("гиперболы, достаточно точку", 0), Name("M")});
     PrintRunLine(30, 60, f,
                  {Text("соединить с фокусами", 0), Name("F"), Sub("1"), Name(", F", 1), Sub("2"),
-                  Text(".  Касательная", 1)});
+                  At(Text(". Касательная", 1), 264)});
     PrintRunLine(30, 82, f,
                  {Text("- биссектриса угла между", 0), Name("M F"), Sub("1"), Text("и"), Name("M F"), Sub("2"),
                   Text(".", 1)});
@@ -269,10 +275,10 @@ void Text7_15Page3() {
     SetTextColor(ScreenDC, 0);
     PrintLines(Plain, f[Body].height, 0, 0, 0);
     PrintRunLine(430, 20, f,
-                 {Text("Уравнение касательной в точке", 0), Name("M ( x"), Sub("0"), Name(", y", 1), Sub("0"),
-                  Name(")", 1), Text(":", 1)});
+                 {Text("Уравнение касательной в точке", 0), Name("M ( x"), Sub("0"), At(Name(", y", 1), 728), Sub("0"),
+                  At(Name(")", 1), 757), At(Text(":", 1), 765)});
     PrintRunLine(500, 42, f,
-                 {Name("x x", 0), Sub("0"), Name("/ a", G), Sup("2"), Name("-  y y", G), Sub("0"), Name("/ b", G),
+                 {Name("x x", 0), Sub("0"), Name("/ a", G), Sup("2"), At(Name("-  y y", G), 570), Sub("0"), Name("/ b", G),
                   Sup("2"), Name("="), {Body, Blue, "1.", G, 0}});
     SetTextColor(ScreenDC, 0);
 }

@@ -3,11 +3,9 @@
 // the one before it, so that the line holds together at every window size.
 #include "chapters/ch07/ch07_part2.h"
 
-double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count) {
-    return PrintRunLineAt(PageX(x, x), y, fonts, runs, count);
-}
+namespace {
 
-double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count) {
+double PrintRuns(double lineX, double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count) {
     double runX = deviceX;
     double right = runX;
     for (int i = 0; i < count; ++i) {
@@ -15,6 +13,10 @@ double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const Pag
         SetTextColor(ScreenDC, r.colour);
         const double runY = DevY(y + r.dy);
         if (i == 0) {
+            PrintPiece(fonts[r.font], runX, runY, r.text);
+        } else if (r.at > 0) {
+            // At its own x, moved right only as far as the run before needs.
+            runX = FitPieceInto(fonts[r.font], r.text, PageX(lineX, r.at), right + r.gap * ScaleX, 1e9);
             PrintPiece(fonts[r.font], runX, runY, r.text);
         } else {
             const PageRun& before = runs[i - 1];
@@ -24,4 +26,14 @@ double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const Pag
         right = TextInk(fonts[r.font], runX, r.text).right;
     }
     return right;
+}
+
+}  // namespace
+
+double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count) {
+    return PrintRuns(x, PageX(x, x), y, fonts, runs, count);
+}
+
+double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count) {
+    return PrintRuns(0, deviceX, y, fonts, runs, count);
 }
