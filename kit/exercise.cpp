@@ -13,12 +13,29 @@ namespace {
 double SX() { return (double)ScaleX; }
 double SY() { return (double)ScaleY; }
 
+PageFont FontOf(PieceFont font) {
+    switch (font) {
+    case PieceFont::Plain: return {Trunc(25 * SY()), 0, 0};
+    case PieceFont::Italic: return {Trunc(25 * SY()), 0, 3};
+    case PieceFont::Letter: return {Trunc(26 * SY()), 0, 3};
+    case PieceFont::Sign: return {Trunc(28 * SY()), 1, 0};
+    default: return {Trunc(17 * SY()), 0, 0};
+    }
+}
+
 }  // namespace
 
 void DrawStatementRow(const StatementRow& row, double rowTop) {
+    double beforeX = 0;   // the device x the piece listed before was written at
     for (int i = 0; i < row.count; ++i) {
         const StatementPiece& p = row.pieces[i];
         double x = p.x * SX();
+        if (p.clearOfBefore && i > 0) {
+            const StatementPiece& b = row.pieces[i - 1];
+            const double end = TextInk(FontOf(b.font), Trunc(beforeX), b.text).right;
+            const double lead = TextInk(FontOf(p.font), 0, p.text).left;
+            if (x + lead < end + SX()) x = end + SX() - lead;
+        }
         switch (p.font) {
         case PieceFont::Plain: SelectFont(0, Trunc(25 * SY()), 0, 0); break;
         case PieceFont::Italic: SelectFont(0, Trunc(25 * SY()), 0, 3); break;
@@ -52,6 +69,7 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
         }
         TextAt(Trunc(x), Trunc(rowTop + p.dy * SY()), p.text);
         ReleaseFont();
+        beforeX = x;
     }
 }
 

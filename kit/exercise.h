@@ -27,6 +27,9 @@ struct StatementPiece {
     double x, dy;
     PieceFont font;
     const char* text;
+    // At its own x where that leaves it a design unit clear of the ink of
+    // the piece listed before it, otherwise moved right just clear of it.
+    bool clearOfBefore = false;
 };
 struct StatementRow {
     const StatementPiece* pieces;

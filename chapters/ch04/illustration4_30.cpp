@@ -33,7 +33,9 @@ constexpr int RightEntries[] = {
 
 // ------------------------------------------------------ the statement page
 // In the Symbol face "^" shows as the perpendicular sign, "P" as П, "S" as
-// Σ, "W" as Ω and "М" as the subset sign.
+// Σ, "W" as Ω and "М" as the subset sign.  The index "1" of row 5 and the
+// ",  то" of row 7 would touch the sign before them at their own x (the П's
+// right leg, the Ω), so they keep a design unit clear of it.
 using enum PieceFont;
 
 constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},  {157, 0, Italic, "AB"},
@@ -56,7 +58,7 @@ constexpr StatementPiece Row4[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, 
                                    {259, -2, Sub, "2"},         {385, -3, Sub, "2"},
                                    {320, 12, Sub, "A"},         {360, 12, Sub, "B"}};
 constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},  {157, 0, Italic, "AB  | |"},
-                                   {220, -3, Sign, "P"},     {247, 11, Sub, "1"},
+                                   {220, -3, Sign, "P"},     {239, 11, Sub, "1", true},
                                    {253, 0, Plain, ",  то"}, {300, 0, Italic, "| A'B' | = | AB |"}};
 constexpr StatementPiece Row6[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, "="},
                                    {196, 0, Italic, "| A'B' |"}, {275, 0, Italic, "+"},
@@ -67,7 +69,7 @@ constexpr StatementPiece Row6[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, 
                                    {321, 12, Sub, "A"},         {362, 12, Sub, "B"}};
 constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic, "n"},  {182, -3, Sign, "^  S"},
                                    {240, 0, Plain, "и"},    {265, 0, Italic, "n"},  {287, -3, Sign, "М  W"},
-                                   {348, 0, Plain, ",  то"}, {400, -3, Sign, "W  ^  S"}};
+                                   {340, 0, Plain, ",  то", true}, {395, -3, Sign, "W  ^  S", true}};
 
 const StatementRow Question1[8] = {{nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2),
                                    MakeStatementRow(Row3), MakeStatementRow(Row4), MakeStatementRow(Row5),

@@ -1,0 +1,76 @@
+// The statements of 4.30's first question: a piece set right after a sign
+// keeps a design unit clear of the sign's ink and stays clear of the piece
+// after it, at every window size (the index of "AB || П1", the ", то" after
+// "n ⊂ Ω").
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Neighbours {
+    const char* sign;      // Symbol 28
+    const char* piece;     // the piece after it
+    int pieceFace;         // its font: height design units, face, style
+    double pieceHeight;
+    int pieceStyle;
+    const char* next;      // the piece after that (Times 25), or nullptr
+    int nextStyle;
+};
+
+const Neighbours Cases[] = {
+    {"P", "1", 0, 17, 0, ",  то", 0},
+    {"М  W", ",  то", 0, 25, 0, nullptr, 0},
+};
+
+// The text in that font; with `after`, the first one right of it on its
+// row (the rows stand in a random order).
+// (The log's height is the face's own measure, not the one asked for, so the
+// font is told by its face and style.)
+const headless::TextRecord* Find(const std::vector<headless::TextRecord>& texts, const char* text, int style,
+                                 const char* face, const headless::TextRecord* after = nullptr) {
+    const headless::TextRecord* best = nullptr;
+    for (const headless::TextRecord& t : texts) {
+        if (t.text != text || t.style != style || t.face.find(face) == std::string::npos) continue;
+        if (after && (std::abs(t.y - after->y) > 20 * ScaleY || t.x <= after->x)) continue;
+        if (!best || (after && t.x < best->x)) best = &t;
+    }
+    return best;
+}
+
+TEST(Statements4_30, PiecesAfterASignKeepClearOfIt) {
+    for (const auto& size : std::vector<std::pair<int, int>>{
+             {640, 480}, {800, 600}, {1024, 768}, {1144, 858}, {1280, 960}, {1384, 1038}, {1600, 1200}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        EXPECT_TRUE(bt::RunMorlin(
+            {[] { bt::Driver({"open 4.30"}); },
+             [] {
+                 const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+                 const double unit = ScaleX;
+                 for (const Neighbours& c : Cases) {
+                     SCOPED_TRACE(c.piece);
+                     const int signH = Trunc(28 * ScaleY), pieceH = Trunc(c.pieceHeight * ScaleY);
+                     const headless::TextRecord* sign = Find(texts, c.sign, 0, "Symbol");
+                     const headless::TextRecord* piece = Find(texts, c.piece, c.pieceStyle, "Times", sign);
+                     ASSERT_TRUE(sign && piece);
+                     const InkSpan s = TextInk({signH, 1, 0}, sign->x, c.sign);
+                     const InkSpan p = TextInk({pieceH, 0, c.pieceStyle}, piece->x, c.piece);
+                     EXPECT_GE(p.left, s.right + unit - 1) << "touches the sign";
+                     if (c.next) {
+                         const int nextH = Trunc(25 * ScaleY);
+                         const headless::TextRecord* next = Find(texts, c.next, c.nextStyle, "Times", piece);
+                         ASSERT_TRUE(next);
+                         EXPECT_LT(p.right, TextInk({nextH, 0, c.nextStyle}, next->x, c.next).left)
+                             << "runs into the piece after it";
+                     }
+                 }
+             }},
+            bt::Size(size.first, size.second)));
+    }
+}
+
+}  // namespace
