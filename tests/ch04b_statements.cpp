@@ -74,3 +74,30 @@ TEST(Statements4_30, PiecesAfterASignKeepClearOfIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The label "a''" of question 5's fourth drawing stands inside its box, clear
+// of the outline (it stood across the box's top border).  Other drawings run
+// lines up to their outlines by design, so this box alone is checked.
+TEST(Drawings4_30, TheFourthDrawingOfQuestionFiveKeepsItsLabelInsideItsBox) {
+    for (const auto& size : std::vector<std::pair<int, int>>{{800, 600}, {1024, 768}, {1384, 1038}, {1600, 1200}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        EXPECT_TRUE(bt::RunMorlin(
+            {[] { bt::Driver({"open 4.30", "press 4"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 5);   // question 5 on the screen
+                 const int k = 4;
+                 const int left = Trunc(Slot4Left[k]), top = Trunc(Slot4Top[k]);
+                 const int right = Trunc(Slot4Left[k] + Slot4Width) - 1;
+                 const COLORREF outline = GetPixel(ScreenDC, left, top) & 0xFFFFFF;
+                 int other = 0;
+                 for (int x = left; x <= right; ++x)
+                     if ((GetPixel(ScreenDC, x, top) & 0xFFFFFF) != outline) ++other;
+                 EXPECT_EQ(other, 0) << "pixels of the top border drawn over";
+             }},
+            bt::Size(size.first, size.second)));
+    }
+}
+
+}  // namespace

@@ -438,7 +438,7 @@ void Q5(int k) {
         Foot(tx[4], ty[4], tx[0], ty[0], Slope21, &fx, &fy);
         Mark(fx, fy, tx[1], ty[1], tx[4], ty[4]);
         Axis();
-        Name(tx[1], tz[1], -22, -14, "a''", 21);
+        Name(tx[1], tz[1], -36, -8, "a''", 21);
         Name(tx[3], tz[3], 2, -14, "b''", 21);
         Name(tx[0], ty[0], -18, -4, "a'", 21);
         Name(tx[2], ty[2], -18, -4, "b'", 21);
