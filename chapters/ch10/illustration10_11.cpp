@@ -6,6 +6,7 @@
 // base plane.  Three sub-figures: two cones, a cone and a cylinder, two
 // cylinders.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int StepCount = 25;
 
-double Sx(double v) { return v * ScaleX; }
-double Sy(double v) { return v * ScaleY; }
 
 void WhiteMark(double x, double y) { MarkWith(x, y, 3, 9, 14); }
 void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
@@ -23,7 +22,6 @@ void WhiteMarkAt(int i) { WhiteMark(tx[i], ty[i]); }
 void RedMarkAt(int i) { RedMark(tx[i], ty[i]); }
 void EraseMark(double x, double y) { MarkWith(x, y, 3, 14, 14); }
 
-void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
 void SegAt(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 
 void Ellipse(double cx, double cy, double a, double b, double k1, double k2, int which) {
@@ -77,14 +75,14 @@ void EraseLabel(double x, double y, double w) { WhiteRectPx(x, y - Sy(5), x + w,
 // The base plane: its edges, the hidden piece of the back edge and its name.
 void BasePlane(bool setBlack) {
     SelectSlot(220);
-    Seg(WorkX27, WorkY12, WorkX26, WorkY12);
+    Line({WorkX27, WorkY12}, {WorkX26, WorkY12});
     SelectSlot(181);
-    Seg(RandomValue, WorkY12, WorkX27, WorkY12);
-    Seg(WorkX26, WorkY12, WorkX13, WorkY12);
+    Line({RandomValue, WorkY12}, {WorkX27, WorkY12});
+    Line({WorkX26, WorkY12}, {WorkX13, WorkY12});
     const double left = RandomValue - Length1 - 5, right = WorkX13 - Length1;
-    Seg(left, WorkY13, right, WorkY13);
-    Seg(RandomValue, WorkY12, left, WorkY13);
-    Seg(WorkX13, WorkY12, right, WorkY13);
+    Line({left, WorkY13}, {right, WorkY13});
+    Line({RandomValue, WorkY12}, {left, WorkY13});
+    Line({WorkX13, WorkY12}, {right, WorkY13});
     if (setBlack) SetTextColor(ScreenDC, 0);
     LabelFont(28, 1, 0);
     TextAt(Trunc(Sx(790 - 160)), Trunc(Sy(545 - 25)), "P");
@@ -218,10 +216,10 @@ void DrawTwoCones10_11() {
     SelectSlot(205);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
-    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
-    Seg(WorkX14, WorkY14, WorkX17, WorkY17);
-    Seg(WorkX15, WorkY15, WorkX18, WorkY18);
-    Seg(WorkX15, WorkY15, WorkX19, WorkY19);
+    Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
+    Line({WorkX14, WorkY14}, {WorkX17, WorkY17});
+    Line({WorkX15, WorkY15}, {WorkX18, WorkY18});
+    Line({WorkX15, WorkY15}, {WorkX19, WorkY19});
     SelectSlot(220);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
@@ -271,10 +269,10 @@ void DrawConeCylinder10_11() {
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
     Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
-    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
-    Seg(WorkX14, WorkY14, WorkX17, WorkY17);
-    Seg(WorkX18, WorkY18, WorkX20, WorkY20);
-    Seg(WorkX19, WorkY19, WorkX11, WorkY11);
+    Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
+    Line({WorkX14, WorkY14}, {WorkX17, WorkY17});
+    Line({WorkX18, WorkY18}, {WorkX20, WorkY20});
+    Line({WorkX19, WorkY19}, {WorkX11, WorkY11});
     SelectSlot(220);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
@@ -323,10 +321,10 @@ void DrawTwoCylinders10_11() {
     Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope7, Slope6, 2);
     Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
-    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
-    Seg(WorkX15, WorkY15, WorkX17, WorkY17);
-    Seg(WorkX18, WorkY18, WorkX20, WorkY20);
-    Seg(WorkX19, WorkY19, WorkX11, WorkY11);
+    Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
+    Line({WorkX15, WorkY15}, {WorkX17, WorkY17});
+    Line({WorkX18, WorkY18}, {WorkX20, WorkY20});
+    Line({WorkX19, WorkY19}, {WorkX11, WorkY11});
     SelectSlot(220);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope5, Slope4, 2);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope6, Slope7, 1);
@@ -376,13 +374,13 @@ double RaisedMY() { return ty[2] - Sy(1); }
 void RaisedChords() {
     SelectSlot(214);
     SegAt(1, 3);
-    Seg(tx[2], RaisedMY(), tx[4], ty[4] - Sy(1));
+    Line({tx[2], RaisedMY()}, {tx[4], ty[4] - Sy(1)});
 }
 
 void Step(int step) {
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.11  Метод  вращающейся  плоскости");
+        SetCaption("10.11  Метод  вращающейся  плоскости");
         SetUpTwoCones10_11();
         DrawTwoCones10_11();
         Text10_11Method();
@@ -398,7 +396,7 @@ void Step(int step) {
         break;
     case 2:
         SelectSlot(210);
-        Seg(WorkX15, WorkY15, WorkX21, WorkY21);
+        Line({WorkX15, WorkY15}, {WorkX21, WorkY21});
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX15, WorkY15);
@@ -406,8 +404,8 @@ void Step(int step) {
         break;
     case 3:
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
-        Seg(WorkX21, WorkY21, WorkX24, WorkY24);
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+        Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
@@ -430,7 +428,7 @@ void Step(int step) {
         SelectSlot(190);
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
         OutlineXY(tri, 3, 16);
-        Seg(WorkX22, WorkY22, WorkX14, WorkY14);
+        Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
         RedMarkAt(3);
         RedMarkAt(4);
         WhiteMarkAt(1);
@@ -448,19 +446,19 @@ void Step(int step) {
         SelectSlot(195);
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
         OutlineXY(tri, 3, 85);
-        Seg(WorkX22, WorkY22, WorkX14, WorkY14);
+        Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
         DrawTwoCones10_11();
         NextPlaneTwoCones10_11();
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, WorkX24, WorkY24);
-        Seg(WorkX21, WorkY21, tx[7], ty[7]);
+        Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
+        Line({WorkX21, WorkY21}, {tx[7], ty[7]});
         const double t1[] = {WorkX15, WorkY15, tx[5], ty[5], tx[6], ty[6]};
         OutlineXY(t1, 3, 16);
         const double t2[] = {WorkX14, WorkY14, tx[7], ty[7], tx[8], ty[8]};
         OutlineXY(t2, 3, 16);
-        Seg(tx[5], ty[5], WorkX15, WorkY15);
-        Seg(tx[6], ty[6], WorkX15, WorkY15);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
+        Line({tx[5], ty[5]}, {WorkX15, WorkY15});
+        Line({tx[6], ty[6]}, {WorkX15, WorkY15});
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
         for (int i = 5; i <= 8; ++i) WhiteMarkAt(i);
         WhiteMark(WorkX23, WorkY23);
         WhiteMark(WorkX22, WorkY22);
@@ -482,15 +480,15 @@ void Step(int step) {
         break;
     case 9:
         SelectSlot(210);
-        Seg(WorkX14, WorkY14, WorkX21, WorkY21);
+        Line({WorkX14, WorkY14}, {WorkX21, WorkY21});
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX21, WorkY21);
         Text(20, 3, WorkX21, WorkY21, -20, -10, "K");
         break;
     case 10:
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
-        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
         WhiteMark(WorkX21, WorkY21);
@@ -512,7 +510,7 @@ void Step(int step) {
     case 12:
         SelectSlot(190);
         Outline({1, 2, 6, 5}, 15);
-        Seg(WorkX14, WorkY14, WorkX22, WorkY22);
+        Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
         SelectSlot(205);
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         WhiteMarkAt(1);
@@ -528,13 +526,13 @@ void Step(int step) {
         EraseLabel(tx[1], ty[1], Sy(10));
         EraseLabel(tx[2], ty[2], Sy(10));
         SelectSlot(195);
-        Seg(WorkX14, WorkY14, WorkX22, WorkY22);
+        Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
         EraseMark(tx[1], ty[1]);
         EraseMark(tx[2], ty[2]);
         DrawConeCylinder10_11();
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
-        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX22, WorkY22);
@@ -551,7 +549,7 @@ void Step(int step) {
         SelectSlot(205);
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, tx[11], ty[11]);
+        Line({WorkX21, WorkY21}, {tx[11], ty[11]});
         SegAt(9, 17);
         SegAt(10, 18);
         SegAt(30, 11);
@@ -584,8 +582,8 @@ void Step(int step) {
         break;
     case 17:
         SelectSlot(210);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
-        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
         Text(20, 3, WorkX22, WorkY22, 0, 3, "K");
@@ -595,7 +593,7 @@ void Step(int step) {
         break;
     case 18:
         SelectSlot(214);
-        Seg(WorkX22, WorkY22, WorkX23, WorkY23);
+        Line({WorkX22, WorkY22}, {WorkX23, WorkY23});
         SelectSlot(190);
         Mark(WorkX22, WorkY22, 3);
         Mark(WorkX23, WorkY23, 3);

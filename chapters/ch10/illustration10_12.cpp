@@ -4,6 +4,7 @@
 // planes: each cuts the cone along a generator and the cylinder along
 // vertical generators, which cross in points of the line.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,10 +17,7 @@ constexpr int DenseDivisions = 145;
 
 int CurveEnd10_12 = 0;
 
-double Sx(double v) { return v * ScaleX; }
-double Sy(double v) { return v * ScaleY; }
 
-void RedDot(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 void Ring(double x, double y) { MarkWith(x, y, 3, 6, 14); }
 void Link(double x, double y1, double y2) {
     SelectSlot(183);
@@ -51,13 +49,13 @@ double CFrontY() { return PolyBuf[1]; }
 
 // The red dots of the key points, C' from its copy.
 void KeyDots() {
-    RedDot(CFrontX(), CFrontY());
-    RedDot(WorkX16, WorkY1);
-    RedDot(AX(), WorkY13);
-    RedDot(AX(), WorkY2);
-    RedDot(WorkX29, WorkY29);
-    RedDot(WorkX16, WorkY16);
-    RedDot(WorkX16, WorkY21);
+    RedDot10(CFrontX(), CFrontY(), 3);
+    RedDot10(WorkX16, WorkY1, 3);
+    RedDot10(AX(), WorkY13, 3);
+    RedDot10(AX(), WorkY2, 3);
+    RedDot10(WorkX29, WorkY29, 3);
+    RedDot10(WorkX16, WorkY16, 3);
+    RedDot10(WorkX16, WorkY21, 3);
 }
 void LabelCFront() { Text(20, 0, WorkX29 - Sx(27), CFrontY(), 0, 0, "C''"); }
 void LabelsS() {
@@ -177,7 +175,7 @@ void Illustration10_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.12  Цилиндр  и  конус");
+        SetCaption("10.12  Цилиндр  и  конус");
         CurveEnd10_12 = 0;
         SetUpFigure10_12();
         SolveKeyPoints10_12();
@@ -187,14 +185,14 @@ void Illustration10_12() {
         Text10_12Method();
         break;
     case 1:
-        RedDot(AX(), WorkY13);
-        RedDot(AX(), WorkY2);
+        RedDot10(AX(), WorkY13, 3);
+        RedDot10(AX(), WorkY2, 3);
         Text(20, 3, AX(), WorkY13, 7, -20, "A''");
         Text(20, 3, AX(), WorkY2, 7, -20, "A'");
         break;
     case 2:
-        RedDot(WorkX16, WorkY16);
-        RedDot(WorkX16, WorkY21);
+        RedDot10(WorkX16, WorkY16, 3);
+        RedDot10(WorkX16, WorkY21, 3);
         LabelFont(20, 0, 3);
         Label(WorkX16, WorkY16, 10, -15, "B'");
         Label(WorkX16, WorkY21, 10, 2, "B'");
@@ -210,9 +208,9 @@ void Illustration10_12() {
             SelectSlot(195);
             DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
         }
-        RedDot(WorkX16, WorkY1);
-        RedDot(WorkX16, WorkY16);
-        RedDot(WorkX16, WorkY21);
+        RedDot10(WorkX16, WorkY1, 3);
+        RedDot10(WorkX16, WorkY16, 3);
+        RedDot10(WorkX16, WorkY21, 3);
         if (StepIndex == 3) Text(20, 3, WorkX16, WorkY1, 8, -20, "B''");
         break;
     case 5:
@@ -222,7 +220,7 @@ void Illustration10_12() {
         SelectSlot(181);
         DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
         LineTo(ScreenDC, Trunc(WorkX18 - Sx(50)), Trunc(WorkY18 + Sy(30)));
-        RedDot(WorkX18, WorkY18);
+        RedDot10(WorkX18, WorkY18, 3);
         Text(20, 0, WorkX18, WorkY18, -47, 11, "C'");
         Text(16, 0, WorkX17, WorkY17, 2, 2, "1'");
         Text10_12Steps();
@@ -239,8 +237,8 @@ void Illustration10_12() {
         WorkX29 = WorkX18;
         WorkY29 = WorkY18;
         Link(WorkX18, WorkY18, CFrontY());
-        RedDot(CFrontX(), CFrontY());
-        RedDot(WorkX18, WorkY18);
+        RedDot10(CFrontX(), CFrontY(), 3);
+        RedDot10(WorkX18, WorkY18, 3);
         LabelCFront();
         break;
     case 8:
@@ -275,16 +273,16 @@ void Illustration10_12() {
         Ring(WorkX17, WorkY17);
         break;
     case 11:
-        RedDot(WorkX18, WorkY18);
-        RedDot(WorkX19, WorkY19);
+        RedDot10(WorkX18, WorkY18, 3);
+        RedDot10(WorkX19, WorkY19, 3);
         break;
     case 12:
         Link(WorkX18, WorkY18, tz[3]);
         Link(WorkX19, WorkY19, tz[4]);
-        RedDot(tx[3], tz[3]);
-        RedDot(tx[4], tz[4]);
-        RedDot(WorkX18, WorkY18);
-        RedDot(WorkX19, WorkY19);
+        RedDot10(tx[3], tz[3], 3);
+        RedDot10(tx[4], tz[4], 3);
+        RedDot10(WorkX18, WorkY18, 3);
+        RedDot10(WorkX19, WorkY19, 3);
         break;
     case 13:
         SelectSlot(215);
@@ -299,8 +297,8 @@ void Illustration10_12() {
         DrawCircle(WorkX17, OriginY, 3 * ScaleY);
         DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
         DrawFigure10_12(1);
-        RedDot(tx[3], tz[3]);
-        RedDot(tx[4], tz[4]);
+        RedDot10(tx[3], tz[3], 3);
+        RedDot10(tx[4], tz[4], 3);
         KeyDots();
         LabelCFront();
         break;
@@ -328,8 +326,8 @@ void Illustration10_12() {
         DrawPolyBuf(j / 2, 0);
         DrawPolyBuf(j / 2, 300);
         KeyDots();
-        RedDot(tx[3], tz[3]);
-        RedDot(tx[4], tz[4]);
+        RedDot10(tx[3], tz[3], 3);
+        RedDot10(tx[4], tz[4], 3);
         break;
     }
     case 15:

@@ -11,6 +11,7 @@
 // y in ty); everything is scaled when it is drawn.  The dense line lies in
 // PolyBuf in device pixels.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -19,25 +20,23 @@ constexpr int DensePlanes = 182;
 constexpr int ChainLength = 370;   // 185 points a chain
 constexpr double A1 = 82, B1 = 70, R2 = 60;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
 
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.
 enum View { Frontal, Horizontal, Foot };
 double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
 
-void RedDot(int k, View v, double r = 3) { MarkWith(X(tx[k]), Y(ViewY(k, v)), r, 9, 9); }
+void RedDot(int k, View v, double r = 3) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), r, 9, 9); }
 void RedDots(int k, double r = 3) {
     RedDot(k, Frontal, r);
     RedDot(k, Horizontal, r);
 }
-void Hollow(int k, View v) { MarkWith(X(tx[k]), Y(ViewY(k, v)), 3, 9, 14); }
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void Hollow(int k, View v) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), 3, 9, 14); }
+void Segment(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
 void HSegment(int a, int b) { Segment(tx[a], ty[a], tx[b], ty[b]); }
 void FootLink(int k) { Segment(tx[k], ty[k], tx[k], OriginY); }
 
 void LabelAt(int k, View v, double dx, double dy, const char* text) {
-    Label(X(tx[k]), Y(ViewY(k, v)), dx, dy, text);
+    Label(Sx(tx[k]), Sy(ViewY(k, v)), dx, dy, text);
 }
 struct SlotLabel {
     int slot;
@@ -186,10 +185,10 @@ void Pages() {
 // ------------------------------------------------------------ dense line
 
 void StorePoint(int base, int i, const SpacePoint& p) {
-    PolyBuf[base + 2 * i] = Trunc(X(p.x));
-    PolyBuf[base + 2 * i + 1] = Trunc(Y(p.front));
-    PolyBuf[base + ChainLength + 2 * i] = Trunc(X(p.x));
-    PolyBuf[base + ChainLength + 2 * i + 1] = Trunc(Y(p.plan));
+    PolyBuf[base + 2 * i] = Trunc(Sx(p.x));
+    PolyBuf[base + 2 * i + 1] = Trunc(Sy(p.front));
+    PolyBuf[base + ChainLength + 2 * i] = Trunc(Sx(p.x));
+    PolyBuf[base + ChainLength + 2 * i + 1] = Trunc(Sy(p.plan));
 }
 SpacePoint SlotPoint(int s) { return {tx[s], tz[s], ty[s]}; }
 
@@ -246,8 +245,8 @@ void OutlinePieces(const Outline& o, bool solid) {
 
 // Small marks of the finished line in both views, current pen and brush.
 void TwoViewMarksAt(int s) {
-    DrawCircle(X(tx[s]), Y(tz[s]), 2 * ScaleY);
-    DrawCircle(X(tx[s]), Y(ty[s]), 2 * ScaleY);
+    DrawCircle(Sx(tx[s]), Sy(tz[s]), 2 * ScaleY);
+    DrawCircle(Sx(tx[s]), Sy(ty[s]), 2 * ScaleY);
 }
 
 void DrawVisibility() {
@@ -341,18 +340,18 @@ void DrawCylinders10_14() {
     UseThickPen(4);
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
-    DrawEllipseArcBetweenSlopes(X(tx[0]), Y(ty[0]), X(A1), Y(B1), k1, k1, 1);
-    DrawEllipseArcBetweenSlopes(X(tx[1]), Y(ty[1]), X(A1), Y(B1), 0, 0, 0);
-    const double first[] = {X(tx[0] - A1), Y(tz[0]), X(tx[1] - A1), Y(tz[1]), X(tx[1] + A1), Y(tz[1]),
-                            X(tx[0] + A1), Y(tz[0]), X(tx[0] - A1), Y(tz[0])};
+    DrawEllipseArcBetweenSlopes(Sx(tx[0]), Sy(ty[0]), Sx(A1), Sy(B1), k1, k1, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[1]), Sy(ty[1]), Sx(A1), Sy(B1), 0, 0, 0);
+    const double first[] = {Sx(tx[0] - A1), Sy(tz[0]), Sx(tx[1] - A1), Sy(tz[1]), Sx(tx[1] + A1), Sy(tz[1]),
+                            Sx(tx[0] + A1), Sy(tz[0]), Sx(tx[0] - A1), Sy(tz[0])};
     DrawPath(first, 5);
     HSegment(2, 4);
     HSegment(3, 5);
     // Second cylinder.
-    DrawEllipseArcBetweenSlopes(X(tx[11]), Y(ty[11]), X(R2), Y(R2), k2, k2, 2);
-    DrawEllipseArcBetweenSlopes(X(tx[10]), Y(ty[10]), X(R2), Y(R2), 0, 0, 0);
-    const double second[] = {X(tx[11] - R2), Y(tz[11]), X(tx[10] - R2), Y(tz[10]), X(tx[10] + R2), Y(tz[10]),
-                             X(tx[11] + R2), Y(tz[11]), X(tx[11] - R2), Y(tz[11])};
+    DrawEllipseArcBetweenSlopes(Sx(tx[11]), Sy(ty[11]), Sx(R2), Sy(R2), k2, k2, 2);
+    DrawEllipseArcBetweenSlopes(Sx(tx[10]), Sy(ty[10]), Sx(R2), Sy(R2), 0, 0, 0);
+    const double second[] = {Sx(tx[11] - R2), Sy(tz[11]), Sx(tx[10] - R2), Sy(tz[10]), Sx(tx[10] + R2), Sy(tz[10]),
+                             Sx(tx[11] + R2), Sy(tz[11]), Sx(tx[11] - R2), Sy(tz[11])};
     DrawPath(second, 5);
     HSegment(12, 14);
     HSegment(13, 6);
@@ -361,8 +360,8 @@ void DrawCylinders10_14() {
     // the lower bases.
     SelectSlot(220);
     HSegment(6, 7);
-    DrawEllipseArcBetweenSlopes(X(tx[0]), Y(ty[0]), X(A1), Y(B1), k1, k1, 2);
-    DrawEllipseArcBetweenSlopes(X(tx[11]), Y(ty[11]), X(R2), Y(R2), k2, k2, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[0]), Sy(ty[0]), Sx(A1), Sy(B1), k1, k1, 2);
+    DrawEllipseArcBetweenSlopes(Sx(tx[11]), Sy(ty[11]), Sx(R2), Sy(R2), k2, k2, 1);
 }
 
 void LimitingPoints10_14() {
@@ -376,7 +375,7 @@ void Illustration10_14() {
     if (StepIndex >= StepCount) return;
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.14  Два  цилиндра");
+        SetCaption("10.14  Два  цилиндра");
         OriginY = 260;
         OriginX = 455;
         tx[0] = 145, ty[0] = 352, tz[0] = OriginY;
@@ -422,7 +421,7 @@ void Illustration10_14() {
         RedDot(17, Foot);
         RedDot(18, Foot);
         RedDot(16, Frontal);
-        MarkWith(X(tx[18] + 6), Y(OriginY - 12), 12, 14, 14);
+        MarkWith(Sx(tx[18] + 6), Sy(OriginY - 12), 12, 14, 14);
         LabelFont(20, 0, 3);
         LabelAt(17, Foot, -18, -25, "K''");
         LabelAt(18, Foot, -2, -25, "K''");
@@ -489,7 +488,7 @@ void Illustration10_14() {
         ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
         UseThinPen(14);
         UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(X(OriginX)), ScreenHeight);
+        Rectangle(ScreenDC, 0, 0, Trunc(Sx(OriginX)), ScreenHeight);
         DrawCylinders10_14();
         UseThickPen(5);
         HSegment(8, 9);

@@ -9,6 +9,7 @@
 //
 // All values are design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -19,26 +20,24 @@ constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void RedPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 9); }
-void HollowPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 14); }
+void Segment(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
+void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
+void HollowPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 14); }
 double Mirror(double y) { return 2 * WorkY2 - y; }
 // A whole ellipse (or circle) of the construction, radii along x and y.
 void WholeEllipse(double cx, double cy, double a, double b) {
-    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), X(a), Y(b), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), Sx(a), Sy(b), 0, 0, 0);
 }
 
 void PointLabels(bool frontal, bool plan) {
     LabelFont(20, 0, 3);
     if (frontal) {
-        Label(X(WorkX17), Y(WorkY17), 11, -7, "A''");
-        Label(X(WorkX18), Y(WorkY18), 11, -7, "B''");
+        Label(Sx(WorkX17), Sy(WorkY17), 11, -7, "A''");
+        Label(Sx(WorkX18), Sy(WorkY18), 11, -7, "B''");
     }
     if (plan) {
-        Label(X(WorkX17), Y(WorkY2), 6, 2, "A'");
-        Label(X(WorkX18), Y(WorkY2), -19, 2, "B'");
+        Label(Sx(WorkX17), Sy(WorkY2), 6, 2, "A'");
+        Label(Sx(WorkX18), Sy(WorkY2), -19, 2, "B'");
     }
     ReleaseFont();
 }
@@ -110,20 +109,20 @@ void EraseOnePass(int i) {
     PlaneTrace();
     BasePointLinks();
     for (int k = 4; k <= (ScratchJ == 2 ? 5 : 4); ++k) {
-        DrawCircle(X(tx[k]), Y(ty[k]), 3 * ScaleY);
-        DrawCircle(X(tx[k]), Y(Mirror(ty[k])), 3 * ScaleY);
+        DrawCircle(Sx(tx[k]), Sy(ty[k]), 3 * ScaleY);
+        DrawCircle(Sx(tx[k]), Sy(Mirror(ty[k])), 3 * ScaleY);
     }
-    DrawCircle(X(tx[4]), Y(WorkY11), 3 * ScaleY);
+    DrawCircle(Sx(tx[4]), Sy(WorkY11), 3 * ScaleY);
 }
 
 // One point of the final line, stored scaled in the three runs.
 void StoreRunPoint(int k, double x, double front, double plan) {
-    PolyBuf[FrontRun + 2 * k] = Trunc(X(x));
-    PolyBuf[FrontRun + 2 * k + 1] = Trunc(Y(front));
-    PolyBuf[UpperRun + 2 * k] = Trunc(X(x));
-    PolyBuf[UpperRun + 2 * k + 1] = Trunc(Y(plan));
-    PolyBuf[LowerRun + 2 * k] = Trunc(X(x));
-    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Y(Mirror(plan)));
+    PolyBuf[FrontRun + 2 * k] = Trunc(Sx(x));
+    PolyBuf[FrontRun + 2 * k + 1] = Trunc(Sy(front));
+    PolyBuf[UpperRun + 2 * k] = Trunc(Sx(x));
+    PolyBuf[UpperRun + 2 * k + 1] = Trunc(Sy(plan));
+    PolyBuf[LowerRun + 2 * k] = Trunc(Sx(x));
+    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Sy(Mirror(plan)));
 }
 
 // The run's points from..to (indices) in the current pen.
@@ -160,12 +159,12 @@ void FinalCurve() {
     }
     UseBrush(14);
     for (int i = FirstCurvePoint; i <= ScratchI; ++i) {
-        DrawCircle(X(tx[i]), Y(ty[i]), 3 * ScaleY);
-        DrawCircle(X(tx[i]), Y(Mirror(ty[i])), 3 * ScaleY);
-        DrawCircle(X(tx[i]), Y(tz[i]), 3 * ScaleY);
+        DrawCircle(Sx(tx[i]), Sy(ty[i]), 3 * ScaleY);
+        DrawCircle(Sx(tx[i]), Sy(Mirror(ty[i])), 3 * ScaleY);
+        DrawCircle(Sx(tx[i]), Sy(tz[i]), 3 * ScaleY);
     }
-    for (double y : {WorkY17, WorkY2}) DrawCircle(X(WorkX17), Y(y), 3 * ScaleY);
-    for (double y : {WorkY18, WorkY2}) DrawCircle(X(WorkX18), Y(y), 3 * ScaleY);
+    for (double y : {WorkY17, WorkY2}) DrawCircle(Sx(WorkX17), Sy(y), 3 * ScaleY);
+    for (double y : {WorkY18, WorkY2}) DrawCircle(Sx(WorkX18), Sy(y), 3 * ScaleY);
     PointLabels(true, true);
 }
 
@@ -213,7 +212,7 @@ void PrepareFigure10_15() {
 
 void DrawFigure10_15() {
     UseThinPen(0);
-    DrawLine(0, Y(WorkY11), ScreenWidth, Y(WorkY11));
+    DrawLine(0, Sy(WorkY11), ScreenWidth, Sy(WorkY11));
     // Centre lines and axes.
     SelectSlot(219);
     Segment(RandomValue - 10, WorkY2, WorkX14 + 10, WorkY2);
@@ -230,7 +229,7 @@ void DrawFigure10_15() {
     Segment(WorkX18, WorkY18, WorkX14, WorkY11);
     SelectSlot(220);
     Segment(WorkX17, WorkY17, WorkX18, WorkY18);
-    const double cx = X(WorkX1), cy = Y(WorkY1), a = X(Length3), b = Y(Length4);
+    const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(Length3), b = Sy(Length4);
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope3, Slope2, 1);
     UseThickPen(4);
     Segment(WorkX11, WorkY11, WorkX14, WorkY11);
@@ -240,7 +239,7 @@ void DrawFigure10_15() {
     Segment(WorkX15, WorkY2 - EllipseB, WorkX16, WorkY2 - EllipseB);
     Segment(WorkX15, WorkY2 + EllipseB, WorkX16, WorkY2 + EllipseB);
     WholeEllipse(WorkX1, WorkY2, Length3, Length3);
-    const double bx = X(WorkX16), by = Y(WorkY2), ba = X(EllipseA), bb = Y(EllipseB);
+    const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
     DrawEllipseArc(bx, by, ba, bb, bx, by + bb, bx, by - bb);
     SelectSlot(220);
     DrawEllipseArc(bx, by, ba, bb, bx, by - bb, bx, by + bb);
@@ -269,7 +268,7 @@ void Illustration10_15() {
     const int i = ScratchI;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.15  Метод  цилиндров");
+        SetCaption("10.15  Метод  цилиндров");
         WorkX15 = 100, WorkX16 = 325;
         WorkY11 = 305, WorkY12 = 10, WorkY2 = 435;
         EllipseA = 80, EllipseB = 100;

@@ -10,6 +10,7 @@
 // All values are device pixels: x positions times ScaleX, y positions and
 // every length (along x too) times ScaleY.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -248,7 +249,7 @@ void Illustration10_16() {
     const int i = ScratchI;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.16  Метод  конусов");
+        SetCaption("10.16  Метод  конусов");
         SetFigure10_16();
         PrepareFigure10_16();
         DrawFigure10_16();

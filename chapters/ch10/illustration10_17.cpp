@@ -8,6 +8,7 @@
 //
 // Design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -15,21 +16,19 @@ namespace {
 
 constexpr int StepCount = 15;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void RedPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 9); }
+void Segment(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
+void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
 void PointName(double x, double y, double dx, double dy, const char* text) {
     LabelFont(21, 0, 0);
-    Label(X(x), Y(y), dx, dy, text);
+    Label(Sx(x), Sy(y), dx, dy, text);
     ReleaseFont();
 }
 void LineName(double x, double y, const char* text) {
     LabelFont(22, 0, 3);
-    Label(X(x), Y(y), 0, 0, text);
+    Label(Sx(x), Sy(y), 0, 0, text);
     ReleaseFont();
 }
 
@@ -37,19 +36,19 @@ void LineName(double x, double y, const char* text) {
 // only or of both.
 void VertexLabels(bool both) {
     LabelFont(20, 0, 3);
-    Label(X(RandomValue), Y(WorkY12), 0, -25, "S''");
-    Label(X(RandomValue), Y(WorkY1), -5, 9, "S'");
+    Label(Sx(RandomValue), Sy(WorkY12), 0, -25, "S''");
+    Label(Sx(RandomValue), Sy(WorkY1), -5, 9, "S'");
     if (both) {
-        Label(X(WorkX14), Y(WorkY14), 8, -5, "S''");
-        Label(X(WorkX14), Y(WorkY1), 0, 7, "S'");
+        Label(Sx(WorkX14), Sy(WorkY14), 8, -5, "S''");
+        Label(Sx(WorkX14), Sy(WorkY1), 0, 7, "S'");
     }
     ReleaseFont();
     LabelFont(16, 0, 0);
-    Label(X(RandomValue), Y(WorkY12), 10, -16, "1");
-    Label(X(RandomValue), Y(WorkY1), 5, 18, "1");
+    Label(Sx(RandomValue), Sy(WorkY12), 10, -16, "1");
+    Label(Sx(RandomValue), Sy(WorkY1), 5, 18, "1");
     if (both) {
-        Label(X(WorkX14), Y(WorkY14), 19, 4, "2");
-        Label(X(WorkX14), Y(WorkY1), 11, 16, "2");
+        Label(Sx(WorkX14), Sy(WorkY14), 19, 4, "2");
+        Label(Sx(WorkX14), Sy(WorkY1), 11, 16, "2");
     }
     ReleaseFont();
 }
@@ -57,11 +56,11 @@ void VertexLabels(bool both) {
 // The two visible arcs of a': between the cones' outlines, below and above
 // the centre line.
 void VisibleArcsOfA() {
-    const double cx = X(WorkX1), cy = Y(WorkY1), a = X(EllipseA), b = Y(EllipseB);
-    DrawEllipseArc(cx, cy, a, b, X(WorkX15), Y(WorkY16), X(WorkX17), Y(WorkY18));
-    DrawEllipseArc(cx, cy, a, b, X(WorkX17), Y(WorkY17), X(WorkX15), Y(WorkY15));
+    const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(EllipseA), b = Sy(EllipseB);
+    DrawEllipseArc(cx, cy, a, b, Sx(WorkX15), Sy(WorkY16), Sx(WorkX17), Sy(WorkY18));
+    DrawEllipseArc(cx, cy, a, b, Sx(WorkX17), Sy(WorkY17), Sx(WorkX15), Sy(WorkY15));
 }
-void WholeA() { DrawEllipseArcBetweenSlopes(X(WorkX1), Y(WorkY1), X(EllipseA), Y(EllipseB), 0, 0, 0); }
+void WholeA() { DrawEllipseArcBetweenSlopes(Sx(WorkX1), Sy(WorkY1), Sx(EllipseA), Sy(EllipseB), 0, 0, 0); }
 
 void LinkLines() {
     Segment(WorkX19, WorkY19, WorkX19, WorkY1);
@@ -79,14 +78,14 @@ void LeaderOfB(double f) {
     tx[11] = (1 - f) * WorkX19 + f * tx[1];
     ty[11] = (1 - f) * WorkY19 + f * ty[1];
     UseThinPen(0);
-    const double path[] = {X(tx[11]), Y(ty[11]), X(tx[11] + 15), Y(ty[11] - 140), X(tx[11] - 10),
-                           Y(ty[11] - 140)};
+    const double path[] = {Sx(tx[11]), Sy(ty[11]), Sx(tx[11] + 15), Sy(ty[11] - 140), Sx(tx[11] - 10),
+                           Sy(ty[11] - 140)};
     DrawPath(path, 3);
     LineName(tx[11] - 6, ty[11] - 161, "b''");
 }
 
 void VisibleArcOfB() {
-    DrawEllipseArcBetweenSlopes(X(tx[3]), Y(WorkY1), X(Length3), Y(Length4), 1 - Slope8, Slope8 - 1, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 1 - Slope8, Slope8 - 1, 1);
 }
 
 const TextLine Page1[] = {
@@ -171,7 +170,7 @@ void DrawFigure10_17() {
 
 void DrawCommonConic10_17(int colour) {
     UseThinPen(0);
-    const double leader[] = {X(tx[10]), Y(ty[10]), X(tx[10] + 35), Y(ty[10] + 50), X(tx[10] + 60), Y(ty[10] + 50)};
+    const double leader[] = {Sx(tx[10]), Sy(ty[10]), Sx(tx[10] + 35), Sy(ty[10] + 50), Sx(tx[10] + 60), Sy(ty[10] + 50)};
     DrawPath(leader, 3);
     SelectSlot(colour == 0 ? 223 : 220);
     WholeA();
@@ -179,8 +178,8 @@ void DrawCommonConic10_17(int colour) {
     Segment(WorkX11, WorkY11, WorkX13, WorkY11);
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
-    Label(X(WorkX13 - 30), Y(WorkY11 + 2), 0, 0, "a''");
-    Label(X(tx[10] + 42), Y(ty[10] + 28), 0, 0, "a'");
+    Label(Sx(WorkX13 - 30), Sy(WorkY11 + 2), 0, 0, "a''");
+    Label(Sx(tx[10] + 42), Sy(ty[10] + 28), 0, 0, "a'");
     ReleaseFont();
 }
 
@@ -207,7 +206,7 @@ void Illustration10_17() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.17  Пересечение  квадрик");
+        SetCaption("10.17  Пересечение  квадрик");
         PrepareFigure10_17();
         DrawFigure10_17();
         UseThinPen(0);
@@ -302,7 +301,7 @@ void Illustration10_17() {
         break;
     case 13:
         SelectSlot(223);
-        DrawEllipseArcBetweenSlopes(X(tx[3]), Y(WorkY1), X(Length3), Y(Length4), 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 0, 0, 0);
         UseThickPen(9);
         VisibleArcOfB();
         LineName(WorkX19 + 11, WorkY1 + 25, "b'");
@@ -312,7 +311,7 @@ void Illustration10_17() {
         // vertex, whose labels and the pages stay.
         UseThinPen(14);
         UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(X(WorkX14)), ScreenHeight);
+        Rectangle(ScreenDC, 0, 0, Trunc(Sx(WorkX14)), ScreenHeight);
         LeaderOfB(0.15);
         UseThinPen(0);
         Segment(0, WorkY11, WorkX14, WorkY11);

@@ -6,13 +6,12 @@
 //
 // Device pixels: x times ScaleX less 10 pixels, y and radii times ScaleY.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 10;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
 
 // Points of the figure as (x, y) pairs of device pixels.
 struct Pt {
@@ -47,9 +46,9 @@ void Axes() {
 }
 void ProjectionAxis() {
     UseThinPen(0);
-    DrawLine(0, Y(525), X(390), Y(525));
+    DrawLine(0, Sy(525), Sx(390), Sy(525));
     LabelFont(22, 0, 0);
-    Label(X(10), Y(530), 0, 0, "X");
+    Label(Sx(10), Sy(530), 0, 0, "X");
     ReleaseFont();
 }
 void VertexLabels() {
@@ -126,23 +125,23 @@ const TextLine Page[] = {
 }  // namespace
 
 void PrepareFigure10_19() {
-    WorkX1 = X(260) - 10, WorkY1 = Y(268);
-    Length1 = Y(112);
-    WorkX11 = X(456) - 10, WorkY11 = Y(30);
+    WorkX1 = Sx(260) - 10, WorkY1 = Sy(268);
+    Length1 = Sy(112);
+    WorkX11 = Sx(456) - 10, WorkY11 = Sy(30);
     TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX11, WorkY11, &RandomValue, &WorkY12, &WorkX13, &WorkY13);
     Slope2 = SlopeFrom(S1(), T1a());
     Slope3 = SlopeFrom(S1(), T1b());
-    IntersectLineCircle(WorkX1, WorkY1, Y(238), WorkX11, WorkY11, Slope2);
+    IntersectLineCircle(WorkX1, WorkY1, Sy(238), WorkX11, WorkY11, Slope2);
     WorkX14 = IsectAX, WorkY14 = IsectAY;
-    IntersectLineCircle(WorkX1, WorkY1, Y(238), WorkX11, WorkY11, Slope3);
+    IntersectLineCircle(WorkX1, WorkY1, Sy(238), WorkX11, WorkY11, Slope3);
     WorkX15 = IsectAX, WorkY15 = IsectAY;
-    WorkX16 = X(484) - 10, WorkY16 = WorkY1 + Y(9);
+    WorkX16 = Sx(484) - 10, WorkY16 = WorkY1 + Sy(9);
     TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX16, WorkY16, &WorkX17, &WorkY17, &WorkX18, &WorkY18);
     Slope4 = SlopeFrom(S2(), T2a());
     Slope5 = SlopeFrom(S2(), T2b());
-    IntersectLineCircle(WorkX1, WorkY1, Y(273), WorkX16, WorkY16, Slope4);
+    IntersectLineCircle(WorkX1, WorkY1, Sy(273), WorkX16, WorkY16, Slope4);
     tx[30] = IsectAX, ty[30] = IsectAY;
-    IntersectLineCircle(WorkX1, WorkY1, Y(273), WorkX16, WorkY16, Slope5);
+    IntersectLineCircle(WorkX1, WorkY1, Sy(273), WorkX16, WorkY16, Slope5);
     tx[31] = IsectAX, ty[31] = IsectAY;
     Slope20 = (WorkY11 - WorkY1) / (WorkX11 - WorkX1);
     Slope21 = (WorkY16 - WorkY1) / (WorkX16 - WorkX1);
@@ -179,7 +178,7 @@ void Illustration10_19() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.19  Теорема  Монжа");
+        SetCaption("10.19  Теорема  Монжа");
         PrepareFigure10_19();
         DrawFigure10_19();
         TextPage10_19_1();
@@ -267,7 +266,7 @@ void Illustration10_19() {
     case 8:
         UseThinPen(14);
         UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(X(420)), ScreenHeight);
+        Rectangle(ScreenDC, 0, 0, Trunc(Sx(420)), ScreenHeight);
         UseThickPen(4);
         VisibleParts();
         Seg(E2a(), E2b());

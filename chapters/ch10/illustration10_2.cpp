@@ -4,6 +4,7 @@
 // in two generators; ten planes are shown, three presses each, then the
 // whole line from a dense sweep, plain and with its visibility in the plan.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -23,7 +24,6 @@ constexpr int RightCount = 100;
 
 double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
 
-void Dot(double x, double y) { RedDot10(x, y, 3); }
 void Dots3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 void EndDots() {
@@ -218,7 +218,7 @@ void Illustration10_2() {
     if (StepIndex == StepCount) return;
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.2  Конус  и  цилиндр");
+        SetCaption("10.2  Конус  и  цилиндр");
         OriginY = 260 * ScaleY;
         Length3 = 120 * ScaleX;
         tx[0] = 180 * ScaleX;
@@ -246,8 +246,8 @@ void Illustration10_2() {
         ReleaseFont();
         Text10_2();
     } else if (step == 1) {
-        Dot(tx[10], tz[10]);
-        Dot(tx[11], tz[11]);
+        RedDot10(tx[10], tz[10], 3);
+        RedDot10(tx[11], tz[11], 3);
         LabelFont(20, 0, 3);
         FrontEndLabels();
         ReleaseFont();

@@ -5,6 +5,7 @@
 // highest point comes from the level at which the cone's section touches
 // the cylinder; then the whole line from a fine pass, with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -25,7 +26,6 @@ int PassEnd = 2;   // the index I after the last pass
 
 constexpr int BranchB = 200;
 
-void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
 
 void CentreCross(double x, double y, bool downOnly) {
     if (downOnly) {
@@ -232,7 +232,7 @@ void Illustration10_3() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.3  Цилиндр  и  конус");
+        SetCaption("10.3  Цилиндр  и  конус");
         OriginY = 250 * ScaleY;
         Length3 = 68 * ScaleX;
         tx[0] = 190 * ScaleX;

@@ -5,6 +5,7 @@
 // each followed by a clean redraw.  Steps 18-21, the line itself and its
 // visibility, are in illustration10_6_line.cpp.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 #include "chapters/ch10/illustration10_6.h"
 
 #include <cmath>
@@ -263,7 +264,7 @@ void Illustration10_6() {
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.6  Цилиндр  и  тор");
+        SetCaption("10.6  Цилиндр  и  тор");
         WorkX11 = 276;
         WorkY11 = 283;
         Length3 = 264;

@@ -7,6 +7,7 @@
 // spheres; steps 30-31, the line and its visibility, are in
 // illustration10_9_line.cpp.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 #include "chapters/ch10/illustration10_9.h"
 
 #include <cmath>
@@ -22,8 +23,6 @@ constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
 
-double Sx(double v) { return v * ScaleX; }
-double Sy(double v) { return v * ScaleY; }
 
 void RedMark(double x, double y, double r) { MarkWith(x, y, r, 9, 9); }
 void WhiteMark(double x, double y) { MarkWith(x, y, 2, 6, 14); }
@@ -385,7 +384,7 @@ void Illustration10_9() {
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.9  Метод  концентрических  сфер");
+        SetCaption("10.9  Метод  концентрических  сфер");
         SpheresDone = 0;
         SetUpFigure10_9();
         SolveOutlinePoints10_9();

@@ -3,6 +3,7 @@
 // parallel to П.  B and H share one projection; both faces project into
 // translates of themselves.  Device points, truncated, in QuadPts.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void Labels(std::initializer_list<PointLabel> labels) {
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.10  Вторичные  аксонометрические  проекции");
+    SetCaption("    12.10  Вторичные  аксонометрические  проекции");
     Frame(0, 240, 240);
     const double du = 1.2 * ScaleX, dv = 1.2 * ScaleY;
     Set(1, X(0) + 140 * du, Y(0));

@@ -3,6 +3,7 @@
 // circle; from each division point the helix point is raised along z by
 // an equal step.  Device pixels.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -58,7 +59,6 @@ double Ex_(int i) { return Ox + A * std::cos(i * Division + Phase); }
 double Cy(int i) { return Oy - B * std::sin(i * Division + Phase); }
 void Ellipse() { DrawEllipseArcBetweenSlopes(Ox, Oy, A, B, 0, 0, 0); }
 void Inscribed() { DrawCircleArcBetweenSlopes(Ox, Oy, B, 0, 0, 0); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 void ClearDrawing() {
     SelectSlot(195);
     SelectSlot(85);
@@ -66,7 +66,7 @@ void ClearDrawing() {
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.13  Построение  кривых");
+    SetCaption("    12.13  Построение  кривых");
     Ox = 570 * ScaleX;
     Oy = 450 * ScaleY;
     A = 1.22 * R * ScaleX;

@@ -6,6 +6,7 @@
 // stay circles.  The views are in design units; the picture in device
 // pixels.
 #include "chapters/ch12/ch12_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -42,7 +43,6 @@ double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
 double Ty24, Ty25, Ty26, Tz41;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 void DRect(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
@@ -133,12 +133,11 @@ void AxisIcon() {
 }
 
 // ---------------------------------------------------------- the picture
-void Seg(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2); }
 void Store(int n, double x, double y) {
     tx[n] = x;
     ty[n] = y;
 }
-void P(int a, int b) { Line(tx[a], ty[a], tx[b], ty[b]); }
+void P(int a, int b) { Line({tx[a], ty[a]}, {tx[b], ty[b]}); }
 void Circle(int n, double r) { DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, 0, 0, 0); }
 void CircleArc(int n, double r, double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
@@ -167,7 +166,7 @@ void Block() {
     LineTo(ScreenDC, Trunc(t5), Trunc(tz[3]));
     LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
     LineTo(ScreenDC, Trunc(t0), Trunc(tz[0]));
-    Seg(t0, tz[0], t0, Ty24);
+    Line({t0, tz[0]}, {t0, Ty24});
     MoveToEx(ScreenDC, Trunc(t4), Trunc(tz[0]), nullptr);
     LineTo(ScreenDC, Trunc(t4), Trunc(tz[1]));
     LineTo(ScreenDC, Trunc(t1), Trunc(tz[1]));
@@ -176,10 +175,10 @@ void Block() {
     LineTo(ScreenDC, Trunc(t2), Trunc(tz[2]));
     LineTo(ScreenDC, Trunc(t5), Trunc(tz[2]));
     LineTo(ScreenDC, Trunc(t5), Trunc(tz[3]));
-    Seg(t2, tz[2], t1, tz[1]);
-    Seg(t5, tz[2], t4, tz[1]);
+    Line({t2, tz[2]}, {t1, tz[1]});
+    Line({t5, tz[2]}, {t4, tz[1]});
 }
-void ArmMeetsBoss() { Seg(tx[1], Ty24, tx[2], Ty25); }
+void ArmMeetsBoss() { Line({tx[1], Ty24}, {tx[2], Ty25}); }
 // Where the tangent of slope kX touches the circle of radius R about
 // centre c: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
@@ -196,7 +195,7 @@ void Bore() {
 
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.16  Вилка");
+    SetCaption("    12.16  Вилка");
     Slope25 = K;
     Ox = 600 * sx;
     Oy = 430 * sy;
@@ -211,12 +210,12 @@ void Step1() {
     IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, KX);
     Store(0, IsectAX, IsectAY);
     SelectSlot(205);
-    Seg(tx[0], ty[0], Ox, Oy);
+    Line({tx[0], ty[0]}, {Ox, Oy});
 }
 void Step2() {
     tx[1] = tx[0] + 1.5 * R * ScaleX;
     SelectSlot(205);
-    Seg(tx[0], ty[0], tx[1], ty[0]);
+    Line({tx[0], ty[0]}, {tx[1], ty[0]});
 }
 void Step3() {
     tx[2] = Ox + 1.5 * R * ScaleX;
@@ -231,17 +230,17 @@ void Step4() {
     tz[2] = Oy - 144 * sy;
     tz[3] = Oy - 288 * sy;
     SelectSlot(205);
-    Seg(tx[0], ty[0], tx[0], tz[0]);
-    Seg(tx[1], ty[0], tx[1], tz[1]);
-    Seg(tx[2], Oy, tx[2], tz[2]);
-    Seg(Ox, Oy, Ox, tz[3]);
+    Line({tx[0], ty[0]}, {tx[0], tz[0]});
+    Line({tx[1], ty[0]}, {tx[1], tz[1]});
+    Line({tx[2], Oy}, {tx[2], tz[2]});
+    Line({Ox, Oy}, {Ox, tz[3]});
 }
 void Step6() {
     tx[4] = tx[1] - 10 * K * ScaleX;
     tx[5] = tx[2] - 10 * K * ScaleX;
     SelectSlot(205);
-    Seg(tx[1], tz[1], tx[4], tz[1]);
-    Seg(tx[2], tz[2], tx[5], tz[2]);
+    Line({tx[1], tz[1]}, {tx[4], tz[1]});
+    Line({tx[2], tz[2]}, {tx[5], tz[2]});
 }
 void Step10() {
     tx[6] = (tx[0] + tx[1]) / 2;
@@ -272,15 +271,15 @@ void Step13() {
     K3 = SlopeTo(C7, tx[2], Ty25);
     K4 = SlopeTo(C7, tx[23], ty[23]);
     SelectSlot(215);
-    Seg(Ox, Oy, Ox, tz[3]);
+    Line({Ox, Oy}, {Ox, tz[3]});
     MoveToEx(ScreenDC, Trunc(Ox), Trunc(Oy), nullptr);
     LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[0]));
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(Oy));
     LineTo(ScreenDC, Trunc(Ox), Trunc(Oy));
-    Seg(tx[1], ty[0], tx[1], Ty24);
-    Seg(tx[2], Oy, tx[2], Ty25);
-    Seg(tx[0], ty[0], tx[0], Ty24);
+    Line({tx[1], ty[0]}, {tx[1], Ty24});
+    Line({tx[2], Oy}, {tx[2], Ty25});
+    Line({tx[0], ty[0]}, {tx[0], Ty24});
     P(20, 22);
     CircleArc(C7, R, K3, K4, 0);
 }
@@ -379,8 +378,8 @@ void Step19() {
     SelectSlot(205);
     P(28, 33);
     P(34, 30);
-    Seg(tx[1], Ty24, tx[35], ty[35]);
-    Seg(tx[2], Ty25, tx[36], ty[36]);
+    Line({tx[1], Ty24}, {tx[35], ty[35]});
+    Line({tx[2], Ty25}, {tx[36], ty[36]});
     Bore();
 }
 void Step20() {
@@ -395,11 +394,11 @@ void Step20() {
     SelectSlot(205);
     P(28, 33);
     P(34, 30);
-    Seg(tx[36], ty[36], tx[2], Ty25);
-    Seg(tx[1], Ty24, tx[35], ty[35]);
+    Line({tx[36], ty[36]}, {tx[2], Ty25});
+    Line({tx[1], Ty24}, {tx[35], ty[35]});
     Block();
-    Seg(tx[35], ty[35], tx[35], tz[35]);
-    Seg(tx[36], ty[36], tx[36], tz[36]);
+    Line({tx[35], ty[35]}, {tx[35], tz[35]});
+    Line({tx[36], ty[36]}, {tx[36], tz[36]});
     Lugs();
     CircleArc(8, R, K4, K6, 0);
     CircleArc(9, R, K7, K6, 0);
@@ -424,16 +423,16 @@ void Step22() {
     const double sx = ScaleX, sy = ScaleY;
     SelectSlot(219);
     const double x = tx[10], y = ty[10];
-    Seg(x - (R + 10) * sx, y, x + (R + 10) * sx, y);
-    Seg(x, y - (R + 10) * sy, x, y + (R + 10) * sy);
-    Seg(x - 10 * sx, y + 10 * sy, x + 15 * sx, y - 15 * sy);
+    Line({x - (R + 10) * sx, y}, {x + (R + 10) * sx, y});
+    Line({x, y - (R + 10) * sy}, {x, y + (R + 10) * sy});
+    Line({x - 10 * sx, y + 10 * sy}, {x + 15 * sx, y - 15 * sy});
     SelectSlot(181);
-    Seg(tx[41] - 10 * sx, Tz41 + 10 * sy, tx[41] + 10 * sx, Tz41 - 10 * sy);
-    Seg(tx[41], Tz41 + 10 * sy, tx[41], Tz41 - 20 * sy);
+    Line({tx[41] - 10 * sx, Tz41 + 10 * sy}, {tx[41] + 10 * sx, Tz41 - 10 * sy});
+    Line({tx[41], Tz41 + 10 * sy}, {tx[41], Tz41 - 20 * sy});
     for (double lift : HoleRows) {
         const double l = lift * sy;
-        Seg(tx[42] - 10 * sx, ty[42] - l + 10 * sy, tx[43] + 10 * sx, ty[43] - l - 10 * sy);
-        for (int n : {42, 43}) Seg(tx[n], ty[n] - l - 20 * sy, tx[n], ty[n] - l + 20 * sy);
+        Line({tx[42] - 10 * sx, ty[42] - l + 10 * sy}, {tx[43] + 10 * sx, ty[43] - l - 10 * sy});
+        for (int n : {42, 43}) Line({tx[n], ty[n] - l - 20 * sy}, {tx[n], ty[n] - l + 20 * sy});
     }
 }
 
@@ -458,18 +457,18 @@ void Illustration12_16() {
     case 4: Step4(); break;
     case 5:
         SelectSlot(205);
-        Seg(tx[0], tz[0], Ox, tz[3]);
-        Seg(tx[1], tz[1], tx[2], tz[2]);
+        Line({tx[0], tz[0]}, {Ox, tz[3]});
+        Line({tx[1], tz[1]}, {tx[2], tz[2]});
         break;
     case 6: Step6(); break;
     case 7:
         SelectSlot(205);
-        Seg(tx[4], tz[1], tx[5], tz[2]);
+        Line({tx[4], tz[1]}, {tx[5], tz[2]});
         break;
     case 8:
         SelectSlot(205);
-        Seg(tx[4], tz[1], tx[4], tz[0]);
-        Seg(tx[5], tz[2], tx[5], tz[3]);
+        Line({tx[4], tz[1]}, {tx[4], tz[0]});
+        Line({tx[5], tz[2]}, {tx[5], tz[3]});
         break;
     case 9:
         SelectSlot(205);

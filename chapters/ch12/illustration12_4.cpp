@@ -2,6 +2,7 @@
 // is built in oblique frontal dimetry on the cube whose faces carry its
 // edges.  Points in design units, scaled when drawn.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -38,10 +39,8 @@ void PrintPage(const TextLine* lines, int count) {
     PrintLines(lines, count, PageHeight(), 0, 0, 0);
 }
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Line(int i, int j) { DrawLine(X(tx[i]), Y(ty[i]), X(tx[j]), Y(ty[j])); }
-void LineToPoint(double x, double y) { LineTo(ScreenDC, Trunc(X(x)), Trunc(Y(y))); }
+void Line(int i, int j) { DrawLine(Sx(tx[i]), Sy(ty[i]), Sx(tx[j]), Sy(ty[j])); }
+void LineToPoint(double x, double y) { LineTo(ScreenDC, Trunc(Sx(x)), Trunc(Sy(y))); }
 void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
 
 // The model: the three views and the cube's corners 11-16.
@@ -84,25 +83,25 @@ struct EdgeLabel {
 };
 void Labels(std::initializer_list<EdgeLabel> labels) {
     SelectFont(0, Trunc(18 * ScaleY), 0, 0);
-    for (const EdgeLabel& l : labels) TextAt(Trunc(X(l.x) + l.dx * ScaleX), Trunc(Y(l.y) + l.dy * ScaleY), l.text);
+    for (const EdgeLabel& l : labels) TextAt(Trunc(Sx(l.x) + l.dx * ScaleX), Trunc(Sy(l.y) + l.dy * ScaleY), l.text);
     ReleaseFont();
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.4  Построекние  в  аксонометрии");
+    SetCaption("    12.4  Построекние  в  аксонометрии");
     SetModel();
     SelectSlot(145);
     // Front view with its diagonal, view from above, view from the left.
-    DrawLine(X(tx[0]), Y(tz[0]), X(tx[1]), Y(tz[0]));
+    DrawLine(Sx(tx[0]), Sy(tz[0]), Sx(tx[1]), Sy(tz[0]));
     LineToPoint(tx[1], tz[1]);
     LineToPoint(tx[0], tz[1]);
     LineToPoint(tx[0], tz[0]);
-    DrawLine(X(tx[1]), Y(tz[0]), X(tx[0]), Y(tz[1]));
-    DrawLine(X(tx[0]), Y(ty[0]), X(tx[1]), Y(ty[0]));
+    DrawLine(Sx(tx[1]), Sy(tz[0]), Sx(tx[0]), Sy(tz[1]));
+    DrawLine(Sx(tx[0]), Sy(ty[0]), Sx(tx[1]), Sy(ty[0]));
     LineToPoint(tx[1], ty[1]);
     LineToPoint(tx[0], ty[1]);
     LineToPoint(tx[0], ty[0]);
-    DrawLine(X(tx[2]), Y(tz[0]), X(tx[2]), Y(tz[1]));
+    DrawLine(Sx(tx[2]), Sy(tz[0]), Sx(tx[2]), Sy(tz[1]));
     LineToPoint(tx[3], tz[0]);
     LineToPoint(tx[3], tz[1]);
     LineToPoint(tx[2], tz[0]);
@@ -112,12 +111,12 @@ void Step0() {
 // The cube's twelve edges: two paths and two lines.
 void Step1() {
     SelectSlot(185);
-    DrawLine(X(tx[16]), Y(ty[16]), X(330), Y(270));
+    DrawLine(Sx(tx[16]), Sy(ty[16]), Sx(330), Sy(270));
     LineToCorner(11);
     LineToCorner(14);
     LineToCorner(12);
     LineToPoint(330, 270);
-    DrawLine(X(tx[11]), Y(ty[11]), X(530), Y(470));
+    DrawLine(Sx(tx[11]), Sy(ty[11]), Sx(530), Sy(470));
     LineToCorner(16);
     LineToCorner(13);
     LineToCorner(15);

@@ -5,6 +5,7 @@
 // slide along the image of the Y axis; the envelope is an ellipse of
 // semi-axes R 0.5 5^0.5 and R.  Points are kept in device pixels.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,18 +13,13 @@ namespace {
 
 constexpr int StepCount = 4;
 
-struct P {
-    double x, y;
-};
 
-P Axes0, O2, O1, O, One, Two, One1, Two1;   // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
+Pt Axes0, O2, O1, O, One, Two, One1, Two1;   // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
 double R, XM, Hstep;
 int Sections;   // the sections drawn so far
 double Ys;      // the plan ordinate of the next section plane
 
-void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
-void Circle(const P& c, double r) { DrawCircleArcBetweenSlopes(c.x, c.y, r, 0, 0, 0); }
-void Dot(const P& p, double r) { DrawCircle(p.x, p.y, r * ScaleY); }
+void Circle(const Pt& c, double r) { DrawCircleArcBetweenSlopes(c.x, c.y, r, 0, 0, 0); }
 
 void SetModel() {
     Axes0 = {260 * ScaleX, 200 * ScaleY};
@@ -39,13 +35,13 @@ void SetModel() {
     Two1 = {XM, O1.y + R};
 }
 
-void CentreLines(const P& c) {
+void CentreLines(const Pt& c) {
     DrawLine(c.x - R - 10 * ScaleX, c.y, c.x + R + 10 * ScaleX, c.y);
     DrawLine(c.x, c.y - R - 10 * ScaleY, c.x, c.y + R + 10 * ScaleY);
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.7  Способ  плоских  сечений");
+    SetCaption("    12.7  Способ  плоских  сечений");
     SetModel();
     SelectSlot(181);
     DrawLine(40 * ScaleX, 200 * ScaleY, Axes0.x, Axes0.y);
@@ -71,7 +67,7 @@ void Step1() {
     Dot(O2, 2);
     SelectSlot(185);
     SelectSlot(85);
-    for (const P& p : {One1, Two1, O1, One, Two, O}) Dot(p, 3);
+    for (const Pt& p : {One1, Two1, O1, One, Two, O}) Dot(p, 3);
     Hstep = 2 * R / 11;
     Sections = 0;
     Ys = O1.y - R + Hstep;
@@ -89,7 +85,7 @@ void Step1() {
 void Step2() {
     const double t = Ys - O1.y;
     const double r = std::sqrt(std::fmax(0.0, R * R - t * t));
-    const P c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
+    const Pt c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
     SelectSlot(190);
     DrawLine(XM - r, Ys, XM + r, Ys);
     Circle(O2, r);
