@@ -148,15 +148,15 @@ const TextLine PageLines[] = {
     {460, 454, "ки  C,  разделяющие  видимую  и  не-"},
     {460, 477, "видимую  на  плане  части  линии."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(22, 21),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.1", Page);
 
 }  // namespace
 
-void Text10_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_1() { PrintPage(Page); }
 
 void SolveLevelPlane10_1() {
     const double h = WorkY8;

@@ -179,16 +179,16 @@ const TextLine PageLines[] = {
     {420, 222, "этого  используют  нормальные  сечения"},
     {420, 242, "трубчатой  поверхности."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .title = {475, 15, "Способ эксцентрических сфер", 24, 16711680},
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.10", Page);
 
 }  // namespace
 
-void Text10_10() {
-    if (TextHidden == 1) return;
-    PrintTitle(475, 15, "Способ эксцентрических сфер", 24, 16711680);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_10() { PrintPage(Page); }
 
 void DrawFigure10_10() {
     SelectSlot(181);

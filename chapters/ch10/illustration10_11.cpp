@@ -153,34 +153,31 @@ const TextLine TwoCylindersLines[] = {
     {410, 70, "рассекает  цилиндры  по  двум  образующим."},
 };
 
-template <int N>
-void PrintPage(const TextLine (&lines)[N]) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
+// Every page of the illustration: black, the body height kept for the labels.
+constexpr PageDescription OnePage(PageItems<TextLine> lines) {
+    return {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = lines, .setsTextFontHeight = true};
 }
+const PageDescription MethodPage = OnePage(MethodLines);
+const PageDescription TwoConesPage = OnePage(TwoConesLines);
+const PageDescription ConeCylinderPage = OnePage(ConeCylinderLines);
+const PageDescription TwoCylindersPage = OnePage(TwoCylindersLines);
+MORLIN_PAGE("10.11", MethodPage);
+MORLIN_PAGE("10.11", TwoConesPage);
+MORLIN_PAGE("10.11", ConeCylinderPage);
+MORLIN_PAGE("10.11", TwoCylindersPage);
 
 }  // namespace
 
-void Text10_11Method() {
-    if (TextHidden == 1) return;
-    PrintPage(MethodLines);
-}
+void Text10_11Method() { PrintPage(MethodPage); }
 void Text10_11TwoCones() {
     if (TextHidden == 1) return;
     // The first page's last line reaches below 130 with its descenders:
     // the white rectangle takes it in whole.
     WhiteRect(0, 0, 420, 140);
-    PrintPage(TwoConesLines);
+    PrintPage(TwoConesPage);
 }
-void Text10_11ConeCylinder() {
-    if (TextHidden == 1) return;
-    PrintPage(ConeCylinderLines);
-}
-void Text10_11TwoCylinders() {
-    if (TextHidden == 1) return;
-    PrintPage(TwoCylindersLines);
-}
+void Text10_11ConeCylinder() { PrintPage(ConeCylinderPage); }
+void Text10_11TwoCylinders() { PrintPage(TwoCylindersPage); }
 
 // ------------------------------------------------------------ two cones
 void SetUpTwoCones10_11() {

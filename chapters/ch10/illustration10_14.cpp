@@ -292,7 +292,7 @@ void DrawVisibility() {
     }
 }
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {495, 30, "Чтобы  построить  линию  пересече-"},
     {475, 50, "ния  двух  цилиндров,  через  про-"},
     {475, 70, "извольную  точку  L  проводят  две"},
@@ -307,6 +307,11 @@ const TextLine Page1[] = {
     {475, 250, "дый  след  пересекал  основания"},
     {475, 270, "обоих  цилиндров."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("10.14", Page1);
 
 const TextLine Page2[] = {
     {495, 300, "Выбранные так посредники  пересе-"},
@@ -320,12 +325,7 @@ const TextLine Page2[] = {
 
 }  // namespace
 
-void TextPage10_14_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page1, TextFontHeight, 0, 0, 0);
-}
+void TextPage10_14_1() { PrintPage(Page1); }
 
 void TextPage10_14_2() {
     if (TextHidden == 1) return;

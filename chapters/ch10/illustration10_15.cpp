@@ -170,7 +170,7 @@ void FinalCurve() {
 
 // The page: its first line, the method, and two items whose first lines
 // leave room for the blue markers.
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {485, 15, "Линию пересечения общего цилиндра"},
     {470, 35, "с  поверхностью  вращения  находят"},
     {470, 55, "с  помощью  наклонных  круговых  ци-"},
@@ -192,6 +192,12 @@ const TextLine Markers[] = {
     {470, 160, "1)"},
     {470, 225, "2)"},
 };
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21.5, 20.5), 16711680, Markers}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs};
+MORLIN_PAGE("10.15", Page1);
 
 int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
@@ -245,13 +251,7 @@ void DrawFigure10_15() {
     DrawEllipseArc(bx, by, ba, bb, bx, by - bb, bx, by + bb);
 }
 
-void TextPage10_15_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1, PageFontHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Markers, PageFontHeight(), 0, 0, 0);
-}
+void TextPage10_15_1() { PrintPage(Page1); }
 
 void TextPage10_15_2() {
     if (TextHidden == 1) return;
@@ -259,7 +259,7 @@ void TextPage10_15_2() {
     SetTextColor(ScreenDC, 16711680);
     PrintLines(&Markers[1], 1, PageFontHeight(), 0, 0, 0);
     SetTextColor(ScreenDC, 0);
-    PrintLines(&Page1[Item2], 3, PageFontHeight(), 0, 0, 0);
+    PrintLines(&Page1Lines[Item2], 3, PageFontHeight(), 0, 0, 0);
 }
 
 void Illustration10_15() {

@@ -108,7 +108,7 @@ const TextLine Page1Letters[] = {
     {512, 159, "a"},
     {496, 219, "b''"},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {489, 315, "Коника"},
     {582, 315, "является  эллипсом,  так"},
     {460, 335, "как  не  имеет  бесконечно  удалён-"},
@@ -121,6 +121,13 @@ const TextLine Page2Letters[] = {
     {650, 354, "b'"},
     {460, 395, "k  ( k'' , k' )."},
 };
+const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, 0, 3}};
+const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("10.17", Page2);
 
 int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
@@ -194,13 +201,7 @@ void TextPage10_17_1() {
     PrintLines(two, ScaledFontHeight(16), 0, 0, 0);
 }
 
-void TextPage10_17_2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageFontHeight());
-    PrintLines(Page2, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Letters, ScaledFontHeight(23), 0, 3, 0);
-}
+void TextPage10_17_2() { PrintPage(Page2); }
 
 void Illustration10_17() {
     if (StepIndex >= StepCount) return;

@@ -182,6 +182,12 @@ const TextLine Page1Example[] = {
     {365, 360, "Два  эллиптических  цилиндра  с  общей  полуосью"},
     {348, 380, "касаются  друг  друга  в  точках  A  и  B."},
 };
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Example}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                                          .colour = 140,
+                                          .lines = Page1Theorem,
+                                          .runs = Page1Runs};
+MORLIN_PAGE("10.18", Page1);
 const TextLine Page2[] = {
     {365, 400, "Пересечение  фронтальных очерковых  образующих"},
     {345, 420, "цилиндров  даёт  точки  1'',  2'',  3''  и  4''."},
@@ -207,13 +213,7 @@ int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
 }  // namespace
 
-void TextPage10_18_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 140);
-    PrintLines(Page1Theorem, PageFontHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Example, PageFontHeight(), 0, 0, 0);
-}
+void TextPage10_18_1() { PrintPage(Page1); }
 
 void TextPage10_18_2() {
     if (TextHidden == 1) return;

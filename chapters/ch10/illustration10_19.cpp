@@ -121,6 +121,12 @@ const TextLine Page[] = {
     {420, 505, "пересечения  очерковых  образующих  и"},
     {420, 525, "провести  через  них  прямые."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                                  .colour = BlackText,
+                                  .lines = Page,
+                                  .title = {570, 12, "Теорема Монжа", 22, 16711680},
+                                  .setsTextFontHeight = true};
+MORLIN_PAGE("10.19", Page1);
 
 }  // namespace
 
@@ -166,13 +172,7 @@ void DrawFigure10_19() {
     VertexLabels();
 }
 
-void TextPage10_19_1() {
-    if (TextHidden == 1) return;
-    PrintTitle(570, 12, "Теорема Монжа", 22, 16711680);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page, TextFontHeight, 0, 0, 0);
-}
+void TextPage10_19_1() { PrintPage(Page1); }
 
 void Illustration10_19() {
     if (StepIndex >= StepCount) return;

@@ -143,16 +143,16 @@ const TextLine PageLines[] = {
     {450, 234, "искомой  линии  пересечения  по-"},
     {450, 257, "верхностей."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(22, 21),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .title = {503, 20, "Способ плоскостей уровня", 24, 16711680},
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.2", Page);
 
 }  // namespace
 
-void Text10_2() {
-    if (TextHidden == 1) return;
-    PrintTitle(503, 20, "Способ плоскостей уровня", 24, 16711680);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_2() { PrintPage(Page); }
 
 void SolveLevelPlaneLeft10_2() {
     CommonSection();

@@ -135,6 +135,12 @@ const TextLine Page1Figure[] = {
     {395, 95, "На  рисунке  сфера  касается  эллиптического  ци-"},
     {376, 115, "линдра  в  двух  точках  A  и  B."},
 };
+const PageBlock Page1Runs[] = {{SteppedHeight(20.5, 21.5, 21.5, 21.5, 20), BlackText, Page1Figure}};
+const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+                                          .colour = 10485860,
+                                          .lines = Page1Theorem,
+                                          .runs = Page1Runs};
+MORLIN_PAGE("10.20", Page1);
 const TextLine Page2[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
     {376, 155, "параллельная  фронтальной  плоскости  проекций,"},
@@ -164,13 +170,7 @@ const TextLine Page4[] = {
 
 }  // namespace
 
-void TextPage10_20_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 10485860);
-    PrintLines(Page1Theorem, BodyHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Figure, BodyHeight(), 0, 0, 0);
-}
+void TextPage10_20_1() { PrintPage(Page1); }
 
 void TextPage10_20_2() {
     if (TextHidden == 1) return;

@@ -205,12 +205,16 @@ const TextLine VisibilityLines[] = {
     {515, 535, "и  тора  непрозрачными."},
 };
 
-void PrintPage(const TextLine* lines, int count) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
+const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = BlackText,
+                                    .lines = MethodLines,
+                                    .setsTextFontHeight = true};
+const PageDescription VisibilityPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                        .colour = BlackText,
+                                        .lines = VisibilityLines,
+                                        .setsTextFontHeight = true};
+MORLIN_PAGE("10.6", MethodPage);
+MORLIN_PAGE("10.6", VisibilityPage);
 
 }  // namespace
 
@@ -231,8 +235,8 @@ void AllPoints10_6(bool late) {
 }
 void AllDots10_6() { DotsOf(1, 6, Both); }
 
-void Text10_6Method() { PrintPage(MethodLines, sizeof MethodLines / sizeof MethodLines[0]); }
-void Text10_6Visibility() { PrintPage(VisibilityLines, sizeof VisibilityLines / sizeof VisibilityLines[0]); }
+void Text10_6Method() { PrintPage(MethodPage); }
+void Text10_6Visibility() { PrintPage(VisibilityPage); }
 
 void DrawFigure10_6() {
     SelectSlot(205);

@@ -116,6 +116,11 @@ const TextLine PageLines[] = {
     {420, 500, "использовать  и  горизонтальные  или"},
     {420, 520, "фронтальные  плоскости  уровня."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
@@ -174,12 +179,7 @@ void FinalPicture() {
 
 }  // namespace
 
-void Text10_7() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_7() { PrintPage(Page); }
 
 void DrawFigure10_7() {
     SelectSlot(205);

@@ -86,15 +86,15 @@ const TextLine PageLines[] = {
     {467, 480, "использован  ряд  горизонтальных"},
     {467, 500, "секущих  плоскостей  уровня."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.8", Page);
 
 }  // namespace
 
-void Text10_8() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_8() { PrintPage(Page); }
 
 void SolveCurve10_8(int n) {
     WorkY8 = (WorkY18 - TopY) / n;

@@ -202,6 +202,14 @@ const TextLine MethodLines[] = {
     {475, 445, "из  условия  их  принадлежности  па-"},
     {475, 465, "раллелям  поверхности  вращения."},
 };
+const TextLine MethodTitle[] = {{510, 15, "Способ концентрических сфер"}};
+const PageBlock MethodRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, MethodLines}};
+const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = 16711680,
+                                    .lines = MethodTitle,
+                                    .runs = MethodRuns,
+                                    .setsTextFontHeight = true};
+MORLIN_PAGE("10.9", MethodPage);
 const TextLine SpecialLines[] = {
     {490, 40, "Сначала отметим верхние и нижние"},
     {475, 60, "точки  линии  пересечения  -  точки"},
@@ -214,6 +222,11 @@ const TextLine SpecialLines[] = {
     {475, 205, "позволяют  определить  видимость"},
     {475, 225, "на  обеих  плоскостях  проекций."},
 };
+const PageDescription SpecialPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                     .colour = BlackText,
+                                     .lines = SpecialLines,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("10.9", SpecialPage);
 const TextLine RadiiLines[] = {
     {487, 270, "Затем определим диапазон радиусов"},
     {475, 290, "вспомогательных  сфер  из  условия:"},
@@ -222,8 +235,11 @@ const TextLine RadiiLines[] = {
     {474, 350, "этими  поверхностями  должны"},
     {475, 370, "пересекаться  между  собой."},
 };
-
-int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+const PageDescription RadiiPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                   .colour = BlackText,
+                                   .lines = RadiiLines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("10.9", RadiiPage);
 
 }  // namespace
 
@@ -248,27 +264,9 @@ void AllMarks10_9(double r, int pen, int brush) {
     }
 }
 
-void Text10_9Method() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine title[] = {{510, 15, "Способ концентрических сфер"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
-}
-void Text10_9SpecialPoints() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(SpecialLines, TextFontHeight, 0, 0, 0);
-}
-void Text10_9Radii() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(RadiiLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_9Method() { PrintPage(MethodPage); }
+void Text10_9SpecialPoints() { PrintPage(SpecialPage); }
+void Text10_9Radii() { PrintPage(RadiiPage); }
 
 void SetUpFigure10_9() {
     WorkX11 = Sx(45);

@@ -25,6 +25,8 @@ const TextLine PageLines[] = {
     {40, 510, "Четверть вырежем фронтальной  и"},
     {20, 530, "профильной  плоскостями  уровня."},
 };
+const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+MORLIN_PAGE("12.12", Page);
 
 // The drawing's quantities (device pixels).
 double& A = WorkX1;
@@ -802,11 +804,7 @@ void Step29() {
 
 }  // namespace
 
-void Text12_12Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_12Page1() { PrintPage(Page); }
 
 void Illustration12_12() {
     if (StepIndex >= StepCount) return;

@@ -29,6 +29,8 @@ const TextLine Page1Lines[] = {
     {20, 275, "ной изометрии гелису  радиуса   R  с  шагом"},
     {20, 295, "винта  h."},
 };
+const PageDescription Page1 = {FixedHeight(21), BlackText, Page1Lines};
+MORLIN_PAGE("12.13", Page1);
 const TextLine Page2Lines[] = {
     {50, 325, "Строим  изометрическую   окружность"},
     {20, 345, "(эллипс 1.22 R на 0.71 R) и делим её на рав-"},
@@ -36,6 +38,8 @@ const TextLine Page2Lines[] = {
     {20, 385, "Затем откладываем смещения вдоль оси  Z."},
     {20, 405, "Гелисса проходит через полученные точки."},
 };
+const PageDescription Page2 = {FixedHeight(21), RGB(0, 0, 255), Page2Lines};
+MORLIN_PAGE("12.13", Page2);
 
 double Ox, Oy, A, B, Rise, Division;
 const double Phase = Pi / 13;
@@ -199,21 +203,11 @@ void Step6() {
     DrawAxes();
 }
 
-int PageHeight() { return ScaledFontHeight(21); }
-
 }  // namespace
 
-void Text12_13Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
-}
+void Text12_13Page1() { PrintPage(Page1); }
 
-void Text12_13Page2() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, RGB(0, 0, 255));
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-}
+void Text12_13Page2() { PrintPage(Page2); }
 
 void Illustration12_13() {
     if (StepIndex == StepCount) return;

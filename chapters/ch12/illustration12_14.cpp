@@ -266,14 +266,12 @@ const TextLine PageLines[] = {
     {40, 500, "Искажение значений координат вдоль  осей"},
     {20, 520, "изометрии  отсутствует."},
 };
+const PageDescription Page = {FixedHeight(21), BlackText, PageLines};
+MORLIN_PAGE("12.14", Page);
 
 }  // namespace
 
-void Text12_14Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, ScaledFontHeight(21), 0, 0, 0);
-}
+void Text12_14Page1() { PrintPage(Page); }
 
 void Illustration12_14() {
     if (StepIndex == StepCount) return;

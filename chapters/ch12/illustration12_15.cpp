@@ -24,6 +24,8 @@ const TextLine PageLines[] = {
     {402, 130, "сы), смещённых друг относительно друга вдоль"},
     {402, 150, "оси  Z."},
 };
+const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+MORLIN_PAGE("12.15", Page);
 
 // The cup's radii (design units) and the two lengths kept in pixels: the
 // ring's height h and the bridge's half-width w.
@@ -452,11 +454,7 @@ void Step12() {
 
 }  // namespace
 
-void Text12_15Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_15Page1() { PrintPage(Page); }
 
 void Illustration12_15() {
     if (StepIndex >= StepCount) return;

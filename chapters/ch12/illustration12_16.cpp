@@ -25,6 +25,9 @@ const TextLine PageLines[] = {
     {30, 510, "вдоль  оси  X  равен  0.5,  а  профильные  ок-"},
     {30, 530, "ружности  никак  не  искажены."},
 };
+const PageBlock PageRuns[] = {{FixedHeight(21), BlackText, PageLines}};
+const PageDescription Page = {.height = FixedHeight(21), .colour = 3276950, .lines = PageHead, .runs = PageRuns};
+MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units).
 constexpr double X0 = 70, W = 70 * K, R = 40 * K, S = 10 * K, Rh = 0.45 * R, Rp = 0.22 * R;
@@ -438,14 +441,7 @@ void Step22() {
 
 }  // namespace
 
-void Text12_16Page1() {
-    if (TextHidden) return;
-    const int h = ScaledFontHeight(21);
-    SetTextColor(ScreenDC, 3276950);
-    PrintLines(PageHead, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, h, 0, 0, 0);
-}
+void Text12_16Page1() { PrintPage(Page); }
 
 void Illustration12_16() {
     if (StepIndex >= StepCount) return;

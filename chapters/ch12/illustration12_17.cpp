@@ -17,6 +17,8 @@ const TextLine PageLines[] = {
     {30, 460, "рабочий чертёж,  снабдив его необходимы-"},
     {29, 480, "ми  разрезами."},
 };
+const PageDescription Page = {FixedHeight(21), BlackText, PageLines};
+MORLIN_PAGE("12.17", Page);
 
 // Front view: model (X, Z); top view: X and the depth off the mid-depth
 // line (design units); side view: model (Y, Z), the back at its left.
@@ -197,11 +199,7 @@ void Step9() { Hatch(SideSection); }
 
 }  // namespace
 
-void Text12_17Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, ScaledFontHeight(21), 0, 0, 0);
-}
+void Text12_17Page1() { PrintPage(Page); }
 
 void Illustration12_17() {
     if (StepIndex == StepCount) return;

@@ -250,14 +250,12 @@ const TextLine PageLines[] = {
     {420, 316, "ется  на  0.5,  а  представляющий  окружность"},
     {420, 336, "эллипс  имеет  полуоси  1.06 : 0.35."},
 };
+const PageDescription Page = {TwoLevelHeight(20.5, 20), BlackText, PageLines};
+MORLIN_PAGE("12.5", Page);
 
 }  // namespace
 
-void Text12_5Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(20.5, 20), 0, 0, 0);
-}
+void Text12_5Page1() { PrintPage(Page); }
 
 void Illustration12_5() {
     if (StepIndex == StepCount) return;

@@ -207,17 +207,14 @@ const TextLine PageLines[] = {
     {471, 500, "На  этом  основано  построение  сопря-"},
     {445, 520, "жений  в  изометрии,  диметрии  и  т. д."},
 };
+const TextLine PageTitle[] = {{560, 315, "Сопряжение"}};
+const PageBlock PageRuns[] = {{TwoLevelHeight(21, 20), BlackText, PageLines}};
+const PageDescription Page = {.height = FixedHeight(24), .colour = 16711680, .lines = PageTitle, .runs = PageRuns};
+MORLIN_PAGE("12.6", Page);
 
 }  // namespace
 
-void Text12_6Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine Title[] = {{560, 315, "Сопряжение"}};
-    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_6Page1() { PrintPage(Page); }
 
 void Illustration12_6() {
     if (StepIndex == StepCount) return;

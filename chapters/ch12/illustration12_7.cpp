@@ -117,6 +117,12 @@ const TextLine Page1Black[] = {
     {20, 430, "фронтальной  диметрии,  рассекая  её  фронталь-"},
     {20, 450, "ными  плоскостями  по  окружностям."},
 };
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21, 20), BlackText, Page1Black}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+                               .colour = RGB(0, 0, 123),
+                               .lines = Page1Blue,
+                               .runs = Page1Runs};
+MORLIN_PAGE("12.7", Page1);
 const TextLine Page2Lines[] = {
     {45, 475, "Видим,  что  очертание сферы в косоугольной"},
     {20, 495, "диметрии - эллипс.  Его  большая полуось парал-"},
@@ -128,14 +134,7 @@ PageFont Body() { return {TwoLevelFontHeight(21, 20), 0, 0}; }
 
 }  // namespace
 
-void Text12_7Page1() {
-    if (TextHidden) return;
-    const int h = Body().height;
-    SetTextColor(ScreenDC, RGB(0, 0, 123));
-    PrintLines(Page1Blue, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Black, h, 0, 0, 0);
-}
+void Text12_7Page1() { PrintPage(Page1); }
 
 // The two semi-axes in blue after their lines: R 0.5 5^0.5 with raised
 // multiplication dots, and R; each line closes with a black full stop.
