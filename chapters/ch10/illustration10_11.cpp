@@ -15,6 +15,9 @@ namespace {
 
 constexpr int StepCount = 25;
 
+// The point table holds device pixels.
+const Drawing d(DevicePixels);
+
 
 void WhiteMark(double x, double y) { MarkWith(x, y, 3, 9, 14); }
 void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
@@ -22,20 +25,13 @@ void WhiteMarkAt(int i) { WhiteMark(tx[i], ty[i]); }
 void RedMarkAt(int i) { RedMark(tx[i], ty[i]); }
 void EraseMark(double x, double y) { MarkWith(x, y, 3, 14, 14); }
 
-void SegAt(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 
 void Ellipse(double cx, double cy, double a, double b, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, which);
 }
 
-double SlopeTo(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
 
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
 void LineEllipse(int first, int second, double cx, double cy, double a, double b, double px, double py, double k) {
     IntersectLineEllipse(cx, cy, a, b, px, py, k);
     tx[first] = IsectAX;
@@ -187,23 +183,23 @@ void SetUpTwoCones10_11() {
     WorkX14 = Sx(330), WorkY14 = Sy(235);
     WorkX15 = Sx(485), WorkY15 = Sy(65);
     Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
-    Slope4 = SlopeTo(WorkX3, WorkY3, WorkX16, WorkY16);
-    Slope5 = SlopeTo(WorkX3, WorkY3, WorkX17, WorkY17);
+    Slope4 = Slope(WorkX3, WorkY3, WorkX16, WorkY16);
+    Slope5 = Slope(WorkX3, WorkY3, WorkX17, WorkY17);
     Tangents(WorkX2, WorkY2, EllipseA, EllipseB, WorkX15, WorkY15, WorkX18, WorkY18, WorkX19, WorkY19);
-    Slope6 = SlopeTo(WorkX2, WorkY2, WorkX18, WorkY18);
-    Slope7 = SlopeTo(WorkX2, WorkY2, WorkX19, WorkY19);
-    WorkX27 = XAtY(WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, WorkX19, WorkY19), WorkY12);
-    WorkX26 = XAtY(WorkX14, WorkY14, SlopeTo(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
-    Slope25 = SlopeTo(WorkX14, WorkY14, WorkX15, WorkY15);
+    Slope6 = Slope(WorkX2, WorkY2, WorkX18, WorkY18);
+    Slope7 = Slope(WorkX2, WorkY2, WorkX19, WorkY19);
+    WorkX27 = XAtY(WorkX15, WorkY15, Slope(WorkX15, WorkY15, WorkX19, WorkY19), WorkY12);
+    WorkX26 = XAtY(WorkX14, WorkY14, Slope(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
+    Slope25 = Slope(WorkX14, WorkY14, WorkX15, WorkY15);
     WorkY21 = Sy(520);
     WorkX21 = XAtY(WorkX14, WorkY14, Slope25, WorkY21);
     EllipseTangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21);
     WorkX22 = IsectAX, WorkY22 = IsectAY;
-    Slope2 = SlopeTo(WorkX21, WorkY21, WorkX22, WorkY22);
+    Slope2 = Slope(WorkX21, WorkY21, WorkX22, WorkY22);
     LineEllipse(1, 2, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
     EllipseTangentsFromPoint(WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21);
     WorkX23 = IsectBX, WorkY23 = IsectBY;
-    Slope3 = SlopeTo(WorkX21, WorkY21, WorkX23, WorkY23);
+    Slope3 = Slope(WorkX21, WorkY21, WorkX23, WorkY23);
     WorkY24 = WorkY12;
     WorkX24 = XAtY(WorkX21, WorkY21, Slope3, WorkY12);
 }
@@ -227,36 +223,36 @@ void NextPlaneTwoCones10_11() {
     Slope2 -= WorkY8;
     LineEllipse(5, 6, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
     LineEllipse(7, 8, WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, Slope2);
-    Slope8 = SlopeTo(WorkX15, WorkY15, tx[5], ty[5]);
-    Slope10 = SlopeTo(WorkX15, WorkY15, tx[6], ty[6]);
-    Slope9 = SlopeTo(WorkX14, WorkY14, tx[7], ty[7]);
-    Slope1 = SlopeTo(WorkX14, WorkY14, tx[8], ty[8]);
-    Meet(9, WorkX15, WorkY15, Slope8, WorkX14, WorkY14, Slope9);
-    Meet(10, WorkX15, WorkY15, Slope8, WorkX14, WorkY14, Slope1);
-    Meet(11, WorkX15, WorkY15, Slope10, WorkX14, WorkY14, Slope9);
-    Meet(12, WorkX15, WorkY15, Slope10, WorkX14, WorkY14, Slope1);
+    Slope8 = Slope(WorkX15, WorkY15, tx[5], ty[5]);
+    Slope10 = Slope(WorkX15, WorkY15, tx[6], ty[6]);
+    Slope9 = Slope(WorkX14, WorkY14, tx[7], ty[7]);
+    Slope1 = Slope(WorkX14, WorkY14, tx[8], ty[8]);
+    d.Set(9, Meet({WorkX15, WorkY15}, Slope8, {WorkX14, WorkY14}, Slope9));
+    d.Set(10, Meet({WorkX15, WorkY15}, Slope8, {WorkX14, WorkY14}, Slope1));
+    d.Set(11, Meet({WorkX15, WorkY15}, Slope10, {WorkX14, WorkY14}, Slope9));
+    d.Set(12, Meet({WorkX15, WorkY15}, Slope10, {WorkX14, WorkY14}, Slope1));
 }
 
 // ------------------------------------------------ a cone and a cylinder
 void SetUpConeCylinder10_11() {
     WorkX2 = Sx(335), WorkY2 = Sy(460), EllipseA = Sy(85), EllipseB = Sy(45);
     OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
-    Slope25 = SlopeTo(WorkX2, WorkY2, OriginX, OriginY);
+    Slope25 = Slope(WorkX2, WorkY2, OriginX, OriginY);
     WorkX14 = Sx(275), WorkY14 = Sy(175);
     Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
-    Slope4 = SlopeTo(WorkX3, WorkY3, WorkX16, WorkY16);
-    Slope5 = SlopeTo(WorkX3, WorkY3, WorkX17, WorkY17);
+    Slope4 = Slope(WorkX3, WorkY3, WorkX16, WorkY16);
+    Slope5 = Slope(WorkX3, WorkY3, WorkX17, WorkY17);
     SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, WorkX18, WorkY18, WorkX19, WorkY19);
-    Slope6 = SlopeTo(WorkX2, WorkY2, WorkX18, WorkY18);
-    Slope7 = SlopeTo(WorkX2, WorkY2, WorkX19, WorkY19);
+    Slope6 = Slope(WorkX2, WorkY2, WorkX18, WorkY18);
+    Slope7 = Slope(WorkX2, WorkY2, WorkX19, WorkY19);
     SlopePoints(OriginX, OriginY, EllipseA, EllipseB, Slope25, WorkX20, WorkY20, WorkX11, WorkY11);
     WorkX27 = XAtY(WorkX18, WorkY18, Slope25, WorkY12);
-    WorkX26 = XAtY(WorkX14, WorkY14, SlopeTo(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
+    WorkX26 = XAtY(WorkX14, WorkY14, Slope(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
     WorkY21 = Sy(520 - 19);
     WorkX21 = XAtY(WorkX14, WorkY14, Slope25, WorkY21);
     Tangents(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, WorkX22, WorkY22, WorkX23, WorkY23);
-    Slope2 = SlopeTo(WorkX21, WorkY21, WorkX22, WorkY22);
-    Slope3 = SlopeTo(WorkX21, WorkY21, WorkX23, WorkY23);
+    Slope2 = Slope(WorkX21, WorkY21, WorkX22, WorkY22);
+    Slope3 = Slope(WorkX21, WorkY21, WorkX23, WorkY23);
     LineEllipse(1, 2, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
 }
 
@@ -282,12 +278,12 @@ void NextPlaneConeCylinder10_11() {
     Moved(17, 9, dx, dy);
     Moved(18, 10, dx, dy);
     LineEllipse(11, 12, WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, Slope2);
-    Slope8 = SlopeTo(WorkX14, WorkY14, tx[11], ty[11]);
-    Slope9 = SlopeTo(WorkX14, WorkY14, tx[12], ty[12]);
-    Meet(13, tx[9], ty[9], Slope25, WorkX14, WorkY14, Slope8);
-    Meet(14, tx[9], ty[9], Slope25, WorkX14, WorkY14, Slope9);
-    Meet(15, tx[10], ty[10], Slope25, WorkX14, WorkY14, Slope8);
-    Meet(16, tx[10], ty[10], Slope25, WorkX14, WorkY14, Slope9);
+    Slope8 = Slope(WorkX14, WorkY14, tx[11], ty[11]);
+    Slope9 = Slope(WorkX14, WorkY14, tx[12], ty[12]);
+    d.Set(13, Meet({tx[9], ty[9]}, Slope25, {WorkX14, WorkY14}, Slope8));
+    d.Set(14, Meet({tx[9], ty[9]}, Slope25, {WorkX14, WorkY14}, Slope9));
+    d.Set(15, Meet({tx[10], ty[10]}, Slope25, {WorkX14, WorkY14}, Slope8));
+    d.Set(16, Meet({tx[10], ty[10]}, Slope25, {WorkX14, WorkY14}, Slope9));
 }
 
 // ------------------------------------------------------- two cylinders
@@ -295,17 +291,17 @@ void SetUpTwoCylinders10_11() {
     WorkY12 = Sy(310) + Sx(15);
     WorkX2 = Sx(320), WorkY2 = Sy(465), EllipseA = Sy(90), EllipseB = Sy(50);
     OriginX = Sx(320 + 185), OriginY = Sy(465 - 270);
-    Slope2 = SlopeTo(WorkX2, WorkY2, OriginX, OriginY);
+    Slope2 = Slope(WorkX2, WorkY2, OriginX, OriginY);
     WorkX3 = Sx(580), WorkY3 = Sy(405), Length3 = Sy(110), Length4 = Sy(66);
     WorkX29 = Sx(580 - 325), WorkY29 = Sy(405 - 170);
-    Slope3 = SlopeTo(WorkX29, WorkY29, WorkX3, WorkY3);
+    Slope3 = Slope(WorkX29, WorkY29, WorkX3, WorkY3);
     SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope2, WorkX14, WorkY14, WorkX15, WorkY15);
-    Slope4 = SlopeTo(WorkX2, WorkY2, WorkX14, WorkY14);
-    Slope5 = SlopeTo(WorkX2, WorkY2, WorkX15, WorkY15);
+    Slope4 = Slope(WorkX2, WorkY2, WorkX14, WorkY14);
+    Slope5 = Slope(WorkX2, WorkY2, WorkX15, WorkY15);
     SlopePoints(OriginX, OriginY, EllipseA, EllipseB, Slope2, WorkX16, WorkY16, WorkX17, WorkY17);
     SlopePoints(WorkX3, WorkY3, Length3, Length4, Slope3, WorkX18, WorkY18, WorkX19, WorkY19);
-    Slope6 = SlopeTo(WorkX3, WorkY3, WorkX18, WorkY18);
-    Slope7 = SlopeTo(WorkX3, WorkY3, WorkX19, WorkY19);
+    Slope6 = Slope(WorkX3, WorkY3, WorkX18, WorkY18);
+    Slope7 = Slope(WorkX3, WorkY3, WorkX19, WorkY19);
     SlopePoints(WorkX29, WorkY29, Length3, Length4, Slope3, WorkX20, WorkY20, WorkX11, WorkY11);
     WorkX27 = XAtY(WorkX19, WorkY19, Slope3, WorkY12);
     WorkX26 = XAtY(WorkX18, WorkY18, Slope3, WorkY12);
@@ -337,10 +333,10 @@ void NextPlaneTwoCylinders10_11() {
     LineEllipse(15, 16, WorkX3, WorkY3, Length3, Length4, px, py, Slope25);
     Moved(17, 15, bx, by);
     Moved(18, 16, bx, by);
-    Meet(19, tx[11], ty[11], Slope2, tx[15], ty[15], Slope3);
-    Meet(20, tx[11], ty[11], Slope2, tx[16], ty[16], Slope3);
-    Meet(21, tx[12], ty[12], Slope2, tx[15], ty[15], Slope3);
-    Meet(22, tx[12], ty[12], Slope2, tx[16], ty[16], Slope3);
+    d.Set(19, Meet({tx[11], ty[11]}, Slope2, {tx[15], ty[15]}, Slope3));
+    d.Set(20, Meet({tx[11], ty[11]}, Slope2, {tx[16], ty[16]}, Slope3));
+    d.Set(21, Meet({tx[12], ty[12]}, Slope2, {tx[15], ty[15]}, Slope3));
+    d.Set(22, Meet({tx[12], ty[12]}, Slope2, {tx[16], ty[16]}, Slope3));
 }
 
 namespace {
@@ -370,7 +366,7 @@ void NumberLabels(int a, int b) {
 double RaisedMY() { return ty[2] - Sy(1); }
 void RaisedChords() {
     SelectSlot(214);
-    SegAt(1, 3);
+    d.Line(1, 3);
     Line({tx[2], RaisedMY()}, {tx[4], ty[4] - Sy(1)});
 }
 
@@ -418,10 +414,8 @@ void Step(int step) {
         ReleaseFont();
         break;
     case 5: {
-        Meet(3, WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, tx[1], ty[1]), WorkX14, WorkY14,
-             SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22));
-        Meet(4, WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, tx[2], ty[2]), WorkX14, WorkY14,
-             SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22));
+        d.Set(3, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[1], ty[1]), {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
+        d.Set(4, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[2], ty[2]), {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
         SelectSlot(190);
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
         OutlineXY(tri, 3, 16);
@@ -496,9 +490,9 @@ void Step(int step) {
         const double dx = OriginX - WorkX2, dy = OriginY - WorkY2;
         Moved(5, 1, dx, dy);
         Moved(6, 2, dx, dy);
-        Slope8 = SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22);
-        Meet(7, tx[1], ty[1], Slope25, WorkX14, WorkY14, Slope8);
-        Meet(8, tx[2], ty[2], Slope25, WorkX14, WorkY14, Slope8);
+        Slope8 = Slope(WorkX14, WorkY14, WorkX22, WorkY22);
+        d.Set(7, Meet({tx[1], ty[1]}, Slope25, {WorkX14, WorkY14}, Slope8));
+        d.Set(8, Meet({tx[2], ty[2]}, Slope25, {WorkX14, WorkY14}, Slope8));
         WhiteMarkAt(1);
         WhiteMarkAt(2);
         NumberLabels(1, 2);
@@ -547,10 +541,10 @@ void Step(int step) {
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         SelectSlot(190);
         Line({WorkX21, WorkY21}, {tx[11], ty[11]});
-        SegAt(9, 17);
-        SegAt(10, 18);
-        SegAt(30, 11);
-        SegAt(30, 12);
+        d.Line(9, 17);
+        d.Line(10, 18);
+        d.Line(30, 11);
+        d.Line(30, 12);
         for (int i : {9, 10, 11, 12}) WhiteMarkAt(i);
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX21, WorkY21);
@@ -596,7 +590,7 @@ void Step(int step) {
         Mark(WorkX23, WorkY23, 3);
         break;
     case 19:
-        Slope25 = SlopeTo(WorkX22, WorkY22, WorkX23, WorkY23);
+        Slope25 = Slope(WorkX22, WorkY22, WorkX23, WorkY23);
         SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, tx[1], ty[1], tx[2], ty[2]);
         LineEllipse(3, -1, WorkX3, WorkY3, Length3, Length4, tx[1], ty[1], Slope25);
         LineEllipse(4, 5, WorkX3, WorkY3, Length3, Length4, tx[2], ty[2], Slope25);
@@ -611,8 +605,8 @@ void Step(int step) {
         Moved(6, 2, OriginX - WorkX2, OriginY - WorkY2);
         Moved(7, 4, WorkX29 - WorkX3, WorkY29 - WorkY3);
         Moved(8, 5, WorkX29 - WorkX3, WorkY29 - WorkY3);
-        Meet(9, tx[2], ty[2], Slope2, tx[4], ty[4], Slope3);
-        Meet(10, tx[2], ty[2], Slope2, tx[5], ty[5], Slope3);
+        d.Set(9, Meet({tx[2], ty[2]}, Slope2, {tx[4], ty[4]}, Slope3));
+        d.Set(10, Meet({tx[2], ty[2]}, Slope2, {tx[5], ty[5]}, Slope3));
         WhiteMarkAt(4);
         WhiteMarkAt(5);
         NumberLabels(4, 5);
@@ -620,7 +614,7 @@ void Step(int step) {
     case 21:
         SelectSlot(190);
         Outline({4, 5, 8, 7}, 15);
-        SegAt(2, 6);
+        d.Line(2, 6);
         RedMarkAt(9);
         RedMarkAt(10);
         WhiteMarkAt(4);
@@ -633,7 +627,7 @@ void Step(int step) {
         EraseLabel(tx[4], ty[4], Sx(10));
         EraseLabel(tx[5], ty[5], Sx(10));
         SelectSlot(195);
-        SegAt(2, 6);
+        d.Line(2, 6);
         EraseMark(tx[4], ty[4]);
         EraseMark(tx[5], ty[5]);
         DrawTwoCylinders10_11();
@@ -646,7 +640,7 @@ void Step(int step) {
     case 23:
         NextPlaneTwoCylinders10_11();
         SelectSlot(190);
-        SegAt(12, 15);
+        d.Line(12, 15);
         for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
         CylindersPlaneLabels();
         break;
@@ -657,10 +651,10 @@ void Step(int step) {
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
         SelectSlot(190);
-        SegAt(11, 13);
-        SegAt(12, 14);
-        SegAt(15, 17);
-        SegAt(16, 18);
+        d.Line(11, 13);
+        d.Line(12, 14);
+        d.Line(15, 17);
+        d.Line(16, 18);
         for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
         for (int i : {9, 10, 19, 20, 21, 22}) RedMarkAt(i);
         CylindersPlaneLabels();

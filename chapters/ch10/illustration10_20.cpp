@@ -38,18 +38,16 @@ struct PlacedLabel {
     double x, y, up;
     const char* text;
 };
-void Labels(double h, int face, int style, std::initializer_list<PlacedLabel> labels) {
+void RaisedLabels(double h, int face, int style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
     for (const PlacedLabel& l : labels) TextAt(Trunc(l.x), Trunc(l.y - l.up), l.text);
     ReleaseFont();
 }
 void ContactLabels() {
-    Labels(19, 0, 3,
-           {{Sx(160), Sy(523), 0, "A'"}, {Sx(160), Sy(315), 0, "B'"}, {Sx(163), Sy(143.5), 0, "A''"}});
+    RaisedLabels(19, 0, 3, {{Sx(160), Sy(523), 0, "A'"}, {Sx(160), Sy(315), 0, "B'"}, {Sx(163), Sy(143.5), 0, "A''"}});
 }
 void EndLabels() {
-    Labels(16, 0, 0,
-           {{Sx(80), ty[1] + Sy(1), 11, "1''"},
+    RaisedLabels(16, 0, 0, {{Sx(80), ty[1] + Sy(1), 11, "1''"},
             {Sx(80), ty[2] - Sy(4), 0, "3''"},
             {Sx(219), ty[1] + Sy(1), 12, "2''"},
             {Sx(219), ty[2] - Sy(6), 0, "4''"}});
@@ -295,7 +293,7 @@ void Illustration10_20() {
         AxisPieces();
         ContactLabels();
         EndLabels();
-        Labels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
+        RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
         TextPage10_20_3();
         break;
     }
@@ -312,15 +310,15 @@ void Illustration10_20() {
         UseBrush(0);
         RightAngle(tx[3], 1);
         RightAngle(2 * WorkX1 - tx[3], -1);
-        Labels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
-        Labels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
+        RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
+        RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
         break;
     }
     case 6:
         UseThinPen(9);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
         SetTextColor(ScreenDC, 200);
-        Labels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
+        RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
         TextPage10_20_4();
         break;
     default: PipeJoint(); break;

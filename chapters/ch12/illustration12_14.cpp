@@ -41,7 +41,7 @@ void Ends(const Pt& c, double k, double s, Pt& a, Pt& b) {
 }
 // Where the line through p of slope k meets E(r) at c: the point of
 // smaller y first.
-void Meet(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
+void MeetEllipse(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
     IntersectLineEllipse(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y, k);
     a = {IsectAX, IsectAY};
     b = {IsectBX, IsectBY};
@@ -224,8 +224,8 @@ void Step14() {
     EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
     T3 = {IsectAX, IsectAY};
     T4 = {IsectBX, IsectBY};
-    Meet(Oh, Rf, T1, ArcSlope1, U1, U2);
-    Meet(Oh, Rf, T2, ArcSlope1, U3, U4);
+    MeetEllipse(Oh, Rf, T1, ArcSlope1, U1, U2);
+    MeetEllipse(Oh, Rf, T2, ArcSlope1, U3, U4);
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
     const Pt q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
     for (int i = 0; i < 8; ++i) QuadPts[10 + i] = {Trunc(q[i].x), Trunc(q[i].y)};
@@ -280,8 +280,8 @@ void Illustration12_14() {
     case 1: Step1(); break;
     case 2:
         Ends(Ot, ArcSlope2, Sy(Hh), F1, F2);
-        Meet(Ot, Rf, F1, ArcSlope1, P7, P8);
-        Meet(Ot, Rf, F2, ArcSlope1, P9, P10);
+        MeetEllipse(Ot, Rf, F1, ArcSlope1, P7, P8);
+        MeetEllipse(Ot, Rf, F2, ArcSlope1, P9, P10);
         SelectSlot(205);
         Line(P7, P8);
         Line(P9, P10);
@@ -303,8 +303,8 @@ void Illustration12_14() {
         break;
     case 5:
         Ends(Ot, ArcSlope2, Sy(Hh / 2), G1, G2);
-        Meet(Ot, Rf, G1, ArcSlope1, P13, P14);
-        Meet(Ot, Rf, G2, ArcSlope1, P15, P16);
+        MeetEllipse(Ot, Rf, G1, ArcSlope1, P13, P14);
+        MeetEllipse(Ot, Rf, G2, ArcSlope1, P15, P16);
         SelectSlot(205);
         Line(P13, P14);
         Line(P15, P16);
@@ -327,8 +327,8 @@ void Illustration12_14() {
         break;
     case 9: {
         Pt a;
-        Meet(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
-        Meet(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
+        MeetEllipse(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
+        MeetEllipse(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
         const Pt p13 = Up(P13, 0.35 * Hh);
         const double x19 = O.x - Sx(71.37);
         P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};

@@ -159,7 +159,8 @@ void MeetE(double rho, double m, double px, double py, int up, int down) {
 // Point n raised by m h.
 double Up(int n, double m) { return ty[n] - m * H; }
 void Vertical(int n, double m) { Line({tx[n], ty[n]}, {tx[n], Up(n, m)}); }
-void Seg(int a, int b, double m) { Line({tx[a], Up(a, m)}, {tx[b], Up(b, m)}); }
+// The segment between points a and b, both raised by m h.
+void RaisedSegment(int a, int b, double m) { Line({tx[a], Up(a, m)}, {tx[b], Up(b, m)}); }
 
 void ClearPicture() {
     SelectSlot(195);
@@ -181,7 +182,8 @@ void Axes() {
     Line({Ox, Oy}, {tx[0], ty[0]});
     Line({Ox, Oy}, {2 * Ox - tx[0], ty[0]});
 }
-void Dots(std::initializer_list<double> heights) {
+// Red dots on the axis at the heights m h.
+void AxisDots(std::initializer_list<double> heights) {
     SelectSlot(190);
     SelectSlot(80);
     for (double m : heights) DrawCircle(Ox, EY(m), 2 * ScaleY);
@@ -250,7 +252,7 @@ void Step3() {
     ClearPicture();
     Ring();
     Axes();
-    Dots({0, 1});
+    AxisDots({0, 1});
     Text12_15Page1();
 }
 
@@ -264,8 +266,8 @@ void Step4() {
     MeetE(R, 1, tx[4], ty[4], 6, 7);
     MeetE(R, 1, tx[5], ty[5], 8, 9);
     SelectSlot(181);
-    Seg(6, 7, 0);
-    Seg(8, 9, 0);
+    RaisedSegment(6, 7, 0);
+    RaisedSegment(8, 9, 0);
 }
 
 void Step6() {
@@ -277,15 +279,15 @@ void Step6() {
     Ring();
     EArc(R4, 1, K12, K10, 3);
     EArc(R4, 1, K12, K10, 0);
-    Seg(10, 6, 0);
-    Seg(11, 7, 0);
-    Seg(12, 8, 0);
-    Seg(13, 9, 0);
+    RaisedSegment(10, 6, 0);
+    RaisedSegment(11, 7, 0);
+    RaisedSegment(12, 8, 0);
+    RaisedSegment(13, 9, 0);
     Axes();
     SelectSlot(181);
-    Seg(6, 7, 0);
-    Seg(8, 9, 0);
-    Dots({0, 1});
+    RaisedSegment(6, 7, 0);
+    RaisedSegment(8, 9, 0);
+    AxisDots({0, 1});
     Text12_15Page1();
 }
 
@@ -303,19 +305,19 @@ void Step8() {
     EArc(R4, 3.25, K12, K10, 0);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    Seg(10, 11, 2.25);
-    Seg(12, 13, 2.25);
-    Seg(6, 7, 3);
-    Seg(8, 9, 3);
-    Dots({3.25, 4});
+    RaisedSegment(10, 11, 2.25);
+    RaisedSegment(12, 13, 2.25);
+    RaisedSegment(6, 7, 3);
+    RaisedSegment(8, 9, 3);
+    AxisDots({3.25, 4});
 }
 
 // The bar and the legs as step 9 leaves them, after the white polygons.
 void LegsAndBar() {
     SelectSlot(205);
     EArc(R4, 1, K12, K10, 0);
-    Seg(12, 8, 0);
-    Seg(13, 9, 0);
+    RaisedSegment(12, 8, 0);
+    RaisedSegment(13, 9, 0);
 }
 
 void Step9() {
@@ -344,11 +346,11 @@ void Step9() {
     Vertical(13, 2.25);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    Seg(12, 13, 2.25);
-    Seg(6, 7, 3);
-    Seg(8, 9, 3);
+    RaisedSegment(12, 13, 2.25);
+    RaisedSegment(6, 7, 3);
+    RaisedSegment(8, 9, 3);
     Axes();
-    Dots({0, 1, 3.25, 4});
+    AxisDots({0, 1, 3.25, 4});
     Text12_15Page1();
 }
 
@@ -364,7 +366,7 @@ void Step10() {
     Line({tx[16], ty[16]}, {tx[16], tz[16]});
     Line({tx[17], ty[17]}, {tx[17], tz[17]});
     ZAxis();
-    Dots({5.1});
+    AxisDots({5.1});
 }
 
 // The cylinder standing on the bar, its foot behind the bar's faces.
@@ -385,9 +387,9 @@ void Step11() {
     ty[19] = LineYAt(tx[6], Up(6, 3), Kx, tx[19]);
     SelectSlot(215);
     SelectSlot(85);
-    Seg(17, 16, 0);
-    Seg(6, 7, 3);
-    Seg(8, 9, 3);
+    RaisedSegment(17, 16, 0);
+    RaisedSegment(6, 7, 3);
+    RaisedSegment(8, 9, 3);
     EArc(R2, 3.25, K16, K17, 3);
     E(R2, 4);
     BarChord();
@@ -402,7 +404,7 @@ void Step11() {
     EArc(R2, 3.25, K17, K16, 3);
     E(R2, 5.1);
     ZAxis();
-    Dots({5.1});
+    AxisDots({5.1});
 }
 
 void CentreMarks() {
@@ -429,8 +431,8 @@ void Step12() {
     SelectSlot(85);
     BarChord();
     SelectSlot(205);
-    Seg(12, 8, 0);
-    Seg(13, 9, 0);
+    RaisedSegment(12, 8, 0);
+    RaisedSegment(13, 9, 0);
     for (int n : {7, 8, 9}) Vertical(n, 3);
     Vertical(12, 2.25);
     Vertical(13, 2.25);
@@ -464,13 +466,13 @@ void Illustration12_15() {
         SelectSlot(205);
         E(R, 0);
         E(R1, 0);
-        Dots({0});
+        AxisDots({0});
         break;
     case 2:
         SelectSlot(205);
         E(R, 1);
         E(R1, 1);
-        Dots({1});
+        AxisDots({1});
         break;
     case 3: Step3(); break;
     case 4: Step4(); break;

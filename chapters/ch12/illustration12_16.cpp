@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int StepCount = 23;
+
+// The point table holds device pixels.
+const Drawing d(DevicePixels);
 constexpr double K = 1.6;
 
 const TextLine PageHead[] = {
@@ -140,17 +143,11 @@ void Store(int n, double x, double y) {
     tx[n] = x;
     ty[n] = y;
 }
-void P(int a, int b) { Line({tx[a], ty[a]}, {tx[b], ty[b]}); }
 void Circle(int n, double r) { DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, 0, 0, 0); }
 void CircleArc(int n, double r, double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
 }
 double SlopeTo(int c, double x, double y) { return (y - ty[c]) / (x - tx[c]); }
-void Dot(int n, double r) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(tx[n], ty[n], r * ScaleY);
-}
 // The boss's profile centres C6 and C7 live in entries 46 and 47.
 constexpr int C6 = 46, C7 = 47;
 
@@ -253,15 +250,15 @@ void Step10() {
     SelectSlot(205);
     Circle(C6, R);
     Circle(C7, R);
-    Dot(C6, 3);
-    Dot(C7, 3);
+    d.Dots(190, 80, {C6}, 3);
+    d.Dots(190, 80, {C7}, 3);
 }
 void Step11() {
     Tangents(C6, 20, 21, -ScaleX, -ScaleY);
     Tangents(C7, 22, 23, 0, -ScaleY);
     SelectSlot(205);
-    P(20, 22);
-    P(21, 23);
+    d.Line(20, 22);
+    d.Line(21, 23);
 }
 void Step12() {
     const double r = R * ScaleY;
@@ -283,7 +280,7 @@ void Step13() {
     Line({tx[1], ty[0]}, {tx[1], Ty24});
     Line({tx[2], Oy}, {tx[2], Ty25});
     Line({tx[0], ty[0]}, {tx[0], Ty24});
-    P(20, 22);
+    d.Line(20, 22);
     CircleArc(C7, R, K3, K4, 0);
 }
 void Step14() {
@@ -291,19 +288,19 @@ void Step14() {
     SelectSlot(205);
     Circle(C6, R);
     CircleArc(C7, R, K4, K3, 0);
-    P(21, 23);
+    d.Line(21, 23);
     ArmMeetsBoss();
     Block();
-    Dot(C6, 2);
-    Dot(C7, 2);
+    d.Dots(190, 80, {C6}, 2);
+    d.Dots(190, 80, {C7}, 2);
 }
 void Step15() {
     K3 = 20 / W;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
     Store(10, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
     Store(11, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
-    Dot(10, 2);
-    Dot(11, 2);
+    d.Dots(190, 80, {10}, 2);
+    d.Dots(190, 80, {11}, 2);
     SelectSlot(205);
     Circle(10, R);
     Circle(11, R);
@@ -329,11 +326,11 @@ void Step17() {
     Tangents(11, 29, 30, 0, -ScaleY);
     Clear();
     SelectSlot(205);
-    P(28, 30);
+    d.Line(28, 30);
     ArmMeetsBoss();
     Block();
     Lugs();
-    for (int n : {10, 11, C6, C7}) Dot(n, 2);
+    for (int n : {10, 11, C6, C7}) d.Dots(190, 80, {n}, 2);
 }
 void Step18() {
     const double p = (0.5 * W - S) / W;
@@ -373,14 +370,14 @@ void Step19() {
     K10 = SlopeTo(9, tx[39], ty[39]);
     K11 = SlopeTo(9, tx[40], ty[40]);
     SelectSlot(215);
-    P(28, 30);
-    P(28, 30);
+    d.Line(28, 30);
+    d.Line(28, 30);
     ArmMeetsBoss();
     CircleArc(8, R, K6, K4, 0);
     CircleArc(9, R, K6, K7, 0);
     SelectSlot(205);
-    P(28, 33);
-    P(34, 30);
+    d.Line(28, 33);
+    d.Line(34, 30);
     Line({tx[1], Ty24}, {tx[35], ty[35]});
     Line({tx[2], Ty25}, {tx[36], ty[36]});
     Bore();
@@ -395,8 +392,8 @@ void Step20() {
     EllipseToPolyBuf(tx[41], Tz41, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
     Clear();
     SelectSlot(205);
-    P(28, 33);
-    P(34, 30);
+    d.Line(28, 33);
+    d.Line(34, 30);
     Line({tx[36], ty[36]}, {tx[2], Ty25});
     Line({tx[1], Ty24}, {tx[35], ty[35]});
     Block();

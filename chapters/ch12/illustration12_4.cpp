@@ -10,6 +10,9 @@ namespace {
 
 constexpr int StepCount = 5;
 
+// The point table holds design units.
+const Drawing d(DesignUnits);
+
 const TextLine Page1Lines[] = {
     {500, 10, "Построим   косоугольную   диметрию"},
     {470, 30, "замкнутой  шестирёберной  проволочной"},
@@ -39,7 +42,6 @@ void PrintPage(const TextLine* lines, int count) {
     PrintLines(lines, count, PageHeight(), 0, 0, 0);
 }
 
-void Line(int i, int j) { DrawLine(Sx(tx[i]), Sy(ty[i]), Sx(tx[j]), Sy(ty[j])); }
 void LineToPoint(double x, double y) { LineTo(ScreenDC, Trunc(Sx(x)), Trunc(Sy(y))); }
 void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
 
@@ -81,7 +83,7 @@ struct EdgeLabel {
     double x, y, dx, dy;
     const char* text;
 };
-void Labels(std::initializer_list<EdgeLabel> labels) {
+void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
     SelectFont(0, Trunc(18 * ScaleY), 0, 0);
     for (const EdgeLabel& l : labels) TextAt(Trunc(Sx(l.x) + l.dx * ScaleX), Trunc(Sy(l.y) + l.dy * ScaleY), l.text);
     ReleaseFont();
@@ -121,8 +123,8 @@ void Step1() {
     LineToCorner(13);
     LineToCorner(15);
     LineToPoint(530, 470);
-    Line(12, 13);
-    Line(14, 15);
+    d.Line(12, 13);
+    d.Line(14, 15);
     Text12_4Page2();
 }
 
@@ -131,10 +133,10 @@ void Step2() {
     Midpoint(21, 11, 12);
     Midpoint(22, 15, 16);
     SelectSlot(145);
-    Line(11, 12);
-    Line(15, 16);
+    d.Line(11, 12);
+    d.Line(15, 16);
     SetTextColor(ScreenDC, 0);
-    Labels({{tx[21], ty[21], -12, -17, "1"},
+    EdgeLabels({{tx[21], ty[21], -12, -17, "1"},
             {tx[22], ty[22], 10, 2, "2"},
             {tx[2] + 50, tz[0] - 50, 0, 0, "1'''"},
             {tx[2] + 50, tz[1] + 30, 0, 0, "2'''"}});
@@ -145,8 +147,8 @@ void Step2() {
 void Step3() {
     Midpoint(23, 14, 13);
     SelectSlot(145);
-    Line(14, 13);
-    Labels({{tx[23], ty[23], -12, -17, "3"}, {tx[1] + 100, tz[0] - 100, 0, 0, "3''"}});
+    d.Line(14, 13);
+    EdgeLabels({{tx[23], ty[23], -12, -17, "3"}, {tx[1] + 100, tz[0] - 100, 0, 0, "3''"}});
 }
 
 // Edges 4, 5 and 6 close the frame.
@@ -154,10 +156,10 @@ void Step4() {
     Midpoint(24, 12, 13);
     Midpoint(25, 14, 15);
     Midpoint(26, 11, 16);
-    Line(12, 13);
-    Line(14, 15);
-    Line(11, 16);
-    Labels({{tx[24], ty[24], -12, 3, "4"}, {tx[25], ty[25], 10, -20, "5"}, {tx[26], ty[26], 3, -2, "6"}});
+    d.Line(12, 13);
+    d.Line(14, 15);
+    d.Line(11, 16);
+    EdgeLabels({{tx[24], ty[24], -12, 3, "4"}, {tx[25], ty[25], 10, -20, "5"}, {tx[26], ty[26], 3, -2, "6"}});
 }
 
 }  // namespace

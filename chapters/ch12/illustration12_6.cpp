@@ -33,7 +33,7 @@ void RedDots(std::initializer_list<Pt> pts) {
     SelectSlot(80);
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
-void Labels(std::initializer_list<OffsetLabel> labels) {
+void BlackLabels(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0, labels);
 }
@@ -127,7 +127,7 @@ void Step3() {
     SelectSlot(181);
     Stroke(Blend(Q1, 0.5, Q4), -8, 2, 8, -2);
     Stroke({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
-    Labels({{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
+    BlackLabels({{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
 }
 
 void Step4() {
@@ -148,7 +148,7 @@ void Step4() {
     Stroke(b2, -7, 6, -3, -7);
     Stroke(b3, -2, 6, 2, -7);
     Stroke(b3, 3, 6, 7, -7);
-    Labels({{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
+    BlackLabels({{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
 }
 
 void Base23() {
@@ -166,7 +166,7 @@ void XAxis() {
     Line(O, Xend);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
-void CornerLabel(const Pt& q, double dx, double dy, const char* text) { Labels({{q.x, q.y, dx, dy, text}}); }
+void CornerLabel(const Pt& q, double dx, double dy, const char* text) { BlackLabels({{q.x, q.y, dx, dy, text}}); }
 
 void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
 void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
@@ -226,14 +226,14 @@ void Illustration12_6() {
         LineTo(ScreenDC, Trunc(Pc[2].x), Trunc(Pc[2].y));
         LineTo(ScreenDC, Trunc(Pc[0].x), Trunc(Pc[0].y));
         RedDots({Pc[0], Pc[1], Pc[2]});
-        Labels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
+        BlackLabels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
         break;
     case 2:
         SelectSlot(203);
         Line(Pc[1], Foot4);
         Line(Pc[0], Pc[2]);
         RedDots({Foot4, Pc[0], Pc[1], Pc[2]});
-        Labels({{Foot4.x, Foot4.y, 5, 3, "4'"}});
+        BlackLabels({{Foot4.x, Foot4.y, 5, 3, "4'"}});
         break;
     case 3:
         Q1 = {120 * ScaleX, 150 * ScaleY};

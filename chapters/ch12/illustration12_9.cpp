@@ -27,16 +27,6 @@ Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
 double kA1B1, kAB, kY, kKL, kML, k21;
 
 
-struct PointLabel {
-    Pt at;
-    double dx, dy;
-    const char* text;
-};
-void Labels(double h, int face, int style, std::initializer_list<PointLabel> labels) {
-    SelectFont(0, Trunc(h * ScaleY), face, style);
-    for (const PointLabel& l : labels) TextAt(Trunc(Sx(l.at.x) + l.dx * ScaleX), Trunc(Sy(l.at.y) + l.dy * ScaleY), l.text);
-    ReleaseFont();
-}
 
 void Plane() {
     SelectSlot(205);
@@ -56,8 +46,8 @@ void GivenDots() {
     Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)});
 }
 void PlaneLabels() {
-    Labels(21, 0, 3, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
-    Labels(26, 1, 0, {{O, 120, 40, "S"}});
+    Labels(21, 0, 3, {{Sx(K.x), Sy(K.y), -8, 5, "K"}, {Sx(L.x), Sy(L.y), 8, -16, "L"}, {Sx(M.x), Sy(M.y), -23, -20, "M"}});
+    Labels(26, 1, 0, {{Sx(O.x), Sy(O.y), 120, 40, "S"}});
 }
 
 void Step0() {
@@ -84,7 +74,7 @@ void Step0() {
     Axes(Zend);
     GivenDots();
     SetTextColor(ScreenDC, 0);
-    Labels(21, 0, 3, {{A, -4, -25, "A"}, {B, -3, -23, "B"}});
+    Labels(21, 0, 3, {{Sx(A.x), Sy(A.y), -4, -25, "A"}, {Sx(B.x), Sy(B.y), -3, -23, "B"}});
     PlaneLabels();
     Text12_9Page1();
 }
@@ -96,9 +86,9 @@ void Step1() {
     SelectSlot(185);
     Dots({Dev(A), Dev(B), Dev(A1), Dev(B1)});
     SetTextColor(ScreenDC, 0);
-    Labels(21, 0, 3, {{A1, -4, 3, "A'"}, {B1, -4, 4, "B'"}});
-    Labels(23, 0, 3, {{A1, -24, -65, "z"}, {B1, -26, -65, "z"}});
-    Labels(16, 0, 3, {{A1, -16, -54, "A"}, {B1, -18, -54, "B"}});
+    Labels(21, 0, 3, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
+    Labels(23, 0, 3, {{Sx(A1.x), Sy(A1.y), -24, -65, "z"}, {Sx(B1.x), Sy(B1.y), -26, -65, "z"}});
+    Labels(16, 0, 3, {{Sx(A1.x), Sy(A1.y), -16, -54, "A"}, {Sx(B1.x), Sy(B1.y), -18, -54, "B"}});
 }
 
 void Step2() {
@@ -113,7 +103,7 @@ void Step2() {
     Line(Dev(A1), Dev(Two1));
     SelectSlot(185);
     Dots({Dev(A1), Dev(B1)});
-    Labels(26, 1, 0, {{A, 50, 70, "G"}});
+    Labels(26, 1, 0, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
 }
 
 void Step3() {
@@ -121,7 +111,7 @@ void Step3() {
     SelectSlot(190);
     SelectSlot(80);
     Dots({Dev(Two1), Dev(One)});
-    Labels(16, 0, 0, {{Two1, 9, -12, "2'"}, {One, 17, -10, "1 = 1'"}});
+    Labels(16, 0, 0, {{Sx(Two1.x), Sy(Two1.y), 9, -12, "2'"}, {Sx(One.x), Sy(One.y), 17, -10, "1 = 1'"}});
 }
 
 void Step4() {
@@ -129,7 +119,7 @@ void Step4() {
     Line(Dev(Two1), Dev(Two));
     SelectSlot(190);
     Dots({Dev(Two), Dev(Two1)});
-    Labels(16, 0, 0, {{Two, 2, -20, "2 = 2'''"}});
+    Labels(16, 0, 0, {{Sx(Two.x), Sy(Two.y), 2, -20, "2 = 2'''"}});
 }
 
 void Step5() {
@@ -144,7 +134,7 @@ void Step6() {
     N = Meet(A, kAB, One, k21);
     SelectSlot(190);
     Dots({Dev(N)});
-    Labels(21, 0, 3, {{N, -23, -2, "N"}});
+    Labels(21, 0, 3, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.
@@ -159,7 +149,7 @@ void Step7() {
     SelectSlot(190);
     SelectSlot(80);
     Dots({Dev(N)});
-    Labels(21, 0, 3, {{N, -23, -2, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
+    Labels(21, 0, 3, {{Sx(N.x), Sy(N.y), -23, -2, "N"}, {Sx(A.x), Sy(A.y), -4, -23, "A"}, {Sx(B.x), Sy(B.y), -4, -23, "B"}});
     PlaneLabels();
     Text12_9Page1();
 }
