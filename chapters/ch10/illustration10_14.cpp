@@ -31,9 +31,8 @@ void RedDots(int k, double r = 3) {
     RedDot(k, Horizontal, r);
 }
 void Hollow(int k, View v) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), 3, 9, 14); }
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
-void HSegment(int a, int b) { Segment(tx[a], ty[a], tx[b], ty[b]); }
-void FootLink(int k) { Segment(tx[k], ty[k], tx[k], OriginY); }
+void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
+void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
 
 void LabelAt(int k, View v, double dx, double dy, const char* text) {
     Label(Sx(tx[k]), Sy(ViewY(k, v)), dx, dy, text);
@@ -99,8 +98,8 @@ void FirstLimitingMarks() {
 void Generator(int k, int from, int to, int top) {
     const double x = tx[k] + tx[to] - tx[from], y = ty[k] + ty[to] - ty[from];
     if (top > 0) tx[top] = x, ty[top] = y;
-    Segment(tx[k], ty[k], x, y);
-    Segment(tx[k], OriginY, x, tz[1]);
+    Line(Dev(tx[k], ty[k]), Dev(x, y));
+    Line(Dev(tx[k], OriginY), Dev(x, tz[1]));
 }
 void FirstGenerator(int k, int top = 0) { Generator(k, 0, 1, top); }
 void SecondGenerator(int k, int top = 0) { Generator(k, 11, 10, top); }
@@ -236,8 +235,7 @@ void OutlinePieces(const Outline& o, bool solid) {
     for (int i = 0; i <= o.cuts; ++i) {
         const double to = i < o.cuts ? o.cut[i] : 1.0;
         if (isSolid == solid)
-            Segment(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from, o.x1 + (o.x2 - o.x1) * to,
-                    o.y1 + (o.y2 - o.y1) * to);
+            Line(Dev(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from), Dev(o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to));
         from = to;
         isSolid = !isSolid;
     }
@@ -261,7 +259,7 @@ void DrawVisibility() {
         {tx[3], ty[3], tx[5], ty[5], false, {0.73}, 1},
     };
     UseThickPen(14);
-    for (const Outline& o : outlines) Segment(o.x1, o.y1, o.x2, o.y2);
+    for (const Outline& o : outlines) Line(Dev(o.x1, o.y1), Dev(o.x2, o.y2));
     UseThickPen(4);
     for (const Outline& o : outlines) OutlinePieces(o, true);
     for (const Chain& c : Chains) DrawPolyBuf(100, c.base);
@@ -283,12 +281,12 @@ void DrawVisibility() {
     SelectSlot(219);
     HSegment(0, 1);
     HSegment(10, 11);
-    Segment(tx[0], tz[0], tx[1], tz[1]);
-    Segment(tx[10], tz[10], tx[11], tz[11]);
+    Line(Dev(tx[0], tz[0]), Dev(tx[1], tz[1]));
+    Line(Dev(tx[10], tz[10]), Dev(tx[11], tz[11]));
     UseThinPen(0);
     for (int k : {0, 1, 10, 11}) {
-        Segment(tx[k] - 5, ty[k], tx[k] + 5, ty[k]);
-        Segment(tx[k], ty[k] - 5, tx[k], ty[k] + 5);
+        Line(Dev(tx[k] - 5, ty[k]), Dev(tx[k] + 5, ty[k]));
+        Line(Dev(tx[k], ty[k] - 5), Dev(tx[k], ty[k] + 5));
     }
 }
 
@@ -335,7 +333,7 @@ void TextPage10_14_2() {
 
 void DrawCylinders10_14() {
     UseThinPen(0);
-    Segment(0, OriginY, OriginX, OriginY);
+    Line(Dev(0, OriginY), Dev(OriginX, OriginY));
     const double k1 = -1 / Slope2, k2 = -1 / Slope4;
     UseThickPen(4);
     // First cylinder: the lower base's far half, the upper base, the frontal
@@ -416,8 +414,8 @@ void Illustration10_14() {
         tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
         tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
         UseThickPen(5);
-        Segment(tx[16], tz[16], tx[17], OriginY);
-        Segment(tx[16], tz[16], tx[18], OriginY);
+        Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
+        Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
         RedDot(17, Foot);
         RedDot(18, Foot);
         RedDot(16, Frontal);
@@ -457,7 +455,7 @@ void Illustration10_14() {
         if (step == 4) {
             UseThickPen(5);
             HSegment(17, 18);
-            Segment(tx[17], OriginY, tx[18], OriginY);
+            Line(Dev(tx[17], OriginY), Dev(tx[18], OriginY));
         } else {
             UseThickPen(14);
             FootLink(17);

@@ -20,7 +20,6 @@ constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
 void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
 void HollowPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 14); }
 double Mirror(double y) { return 2 * WorkY2 - y; }
@@ -51,8 +50,8 @@ void EndPoints(bool plan) {
 }
 
 void EndLinks() {
-    Segment(WorkX17, WorkY17, WorkX17, WorkY2);
-    Segment(WorkX18, WorkY18, WorkX18, WorkY2);
+    Line(Dev(WorkX17, WorkY17), Dev(WorkX17, WorkY2));
+    Line(Dev(WorkX18, WorkY18), Dev(WorkX18, WorkY2));
 }
 
 // The parallel of the spheroid at the height y, carried along the
@@ -71,14 +70,14 @@ void ParallelAt(double y) {
 }
 
 // Steps 4-11 draw these; the end of a pass draws them again in white.
-void PlaneTrace() { Segment(tx[0], WorkY19, tx[1], WorkY19); }
+void PlaneTrace() { Line(Dev(tx[0], WorkY19), Dev(tx[1], WorkY19)); }
 void AuxiliaryOutlines() {
-    Segment(ty[2], 0, tx[2], WorkY11);
-    Segment(ty[3], 0, tx[3], WorkY11);
+    Line(Dev(ty[2], 0), Dev(tx[2], WorkY11));
+    Line(Dev(ty[3], 0), Dev(tx[3], WorkY11));
 }
 void AuxiliaryLinks() {
-    Segment(tx[2], WorkY11, tx[2], WorkY2);
-    Segment(tx[3], WorkY11, tx[3], WorkY2);
+    Line(Dev(tx[2], WorkY11), Dev(tx[2], WorkY2));
+    Line(Dev(tx[3], WorkY11), Dev(tx[3], WorkY2));
 }
 void AuxiliaryBase() { WholeEllipse(WorkX2, WorkY2, Length1, Length1); }
 void BasePointMarks() {
@@ -90,12 +89,12 @@ void BasePointMarks() {
     }
 }
 void BasePointLinks() {
-    Segment(tx[4], ty[4], tx[4], WorkY11);
-    if (ScratchJ == 2) Segment(tx[5], ty[5], tx[5], WorkY11);
+    Line(Dev(tx[4], ty[4]), Dev(tx[4], WorkY11));
+    if (ScratchJ == 2) Line(Dev(tx[5], ty[5]), Dev(tx[5], WorkY11));
 }
-void FrontGenerator() { Segment(tx[4], WorkY11, tx[6], 0); }
-void PlanGenerator(int i) { Segment(tx[4], ty[4], tx[i], ty[i]); }
-void CurvePointLink(int i) { Segment(tx[i], tz[i], tx[i], ty[i]); }
+void FrontGenerator() { Line(Dev(tx[4], WorkY11), Dev(tx[6], 0)); }
+void PlanGenerator(int i) { Line(Dev(tx[4], ty[4]), Dev(tx[i], ty[i])); }
+void CurvePointLink(int i) { Line(Dev(tx[i], tz[i]), Dev(tx[i], ty[i])); }
 
 void EraseOnePass(int i) {
     UseThickPen(14);
@@ -221,29 +220,29 @@ void DrawFigure10_15() {
     DrawLine(0, Sy(WorkY11), ScreenWidth, Sy(WorkY11));
     // Centre lines and axes.
     SelectSlot(219);
-    Segment(RandomValue - 10, WorkY2, WorkX14 + 10, WorkY2);
-    for (double x : {WorkX1, WorkX16, WorkX15}) Segment(x, WorkY2 - EllipseB - 5, x, WorkY2 + EllipseB + 10);
-    Segment(WorkX1 - Length3 - 10, WorkY1, WorkX1 + Length3 + 5, WorkY1);
-    Segment(WorkX1, WorkY1 - Length4 - 5, WorkX1, WorkY1 + Length4 + 10);
-    Segment(WorkX15, WorkY12, WorkX16, WorkY11);
+    Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX14 + 10, WorkY2));
+    for (double x : {WorkX1, WorkX16, WorkX15}) Line(Dev(x, WorkY2 - EllipseB - 5), Dev(x, WorkY2 + EllipseB + 10));
+    Line(Dev(WorkX1 - Length3 - 10, WorkY1), Dev(WorkX1 + Length3 + 5, WorkY1));
+    Line(Dev(WorkX1, WorkY1 - Length4 - 5), Dev(WorkX1, WorkY1 + Length4 + 10));
+    Line(Dev(WorkX15, WorkY12), Dev(WorkX16, WorkY11));
     // The cylinder's front outline; the right generator is hidden inside
     // the spheroid.
     UseThickPen(4);
-    Segment(WorkX11, WorkY11, RandomValue, WorkY12);
-    Segment(RandomValue, WorkY12, WorkX13, WorkY12);
-    Segment(WorkX13, WorkY12, WorkX17, WorkY17);
-    Segment(WorkX18, WorkY18, WorkX14, WorkY11);
+    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
+    Line(Dev(RandomValue, WorkY12), Dev(WorkX13, WorkY12));
+    Line(Dev(WorkX13, WorkY12), Dev(WorkX17, WorkY17));
+    Line(Dev(WorkX18, WorkY18), Dev(WorkX14, WorkY11));
     SelectSlot(220);
-    Segment(WorkX17, WorkY17, WorkX18, WorkY18);
+    Line(Dev(WorkX17, WorkY17), Dev(WorkX18, WorkY18));
     const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(Length3), b = Sy(Length4);
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope3, Slope2, 1);
     UseThickPen(4);
-    Segment(WorkX11, WorkY11, WorkX14, WorkY11);
+    Line(Dev(WorkX11, WorkY11), Dev(WorkX14, WorkY11));
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope2, Slope3, 2);
     // The plan.
     WholeEllipse(WorkX15, WorkY2, EllipseA, EllipseB);
-    Segment(WorkX15, WorkY2 - EllipseB, WorkX16, WorkY2 - EllipseB);
-    Segment(WorkX15, WorkY2 + EllipseB, WorkX16, WorkY2 + EllipseB);
+    Line(Dev(WorkX15, WorkY2 - EllipseB), Dev(WorkX16, WorkY2 - EllipseB));
+    Line(Dev(WorkX15, WorkY2 + EllipseB), Dev(WorkX16, WorkY2 + EllipseB));
     WholeEllipse(WorkX1, WorkY2, Length3, Length3);
     const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
     DrawEllipseArc(bx, by, ba, bb, bx, by + bb, bx, by - bb);

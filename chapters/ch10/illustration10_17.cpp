@@ -16,7 +16,6 @@ namespace {
 
 constexpr int StepCount = 15;
 
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
 void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
@@ -63,8 +62,8 @@ void VisibleArcsOfA() {
 void WholeA() { DrawEllipseArcBetweenSlopes(Sx(WorkX1), Sy(WorkY1), Sx(EllipseA), Sy(EllipseB), 0, 0, 0); }
 
 void LinkLines() {
-    Segment(WorkX19, WorkY19, WorkX19, WorkY1);
-    Segment(tx[1], ty[1], tx[1], WorkY1);
+    Line(Dev(WorkX19, WorkY19), Dev(WorkX19, WorkY1));
+    Line(Dev(tx[1], ty[1]), Dev(tx[1], WorkY1));
 }
 void PointsOneTwo() {
     RedPoint(WorkX19, WorkY19);
@@ -156,23 +155,23 @@ void PrepareFigure10_17() {
 
 void DrawFigure10_17() {
     SelectSlot(219);
-    Segment(25, WorkY1, WorkX14 + 20, WorkY1);
-    Segment(WorkX1, WorkY1 - EllipseB - 10, WorkX1, WorkY1 + EllipseB + 10);
+    Line(Dev(25, WorkY1), Dev(WorkX14 + 20, WorkY1));
+    Line(Dev(WorkX1, WorkY1 - EllipseB - 10), Dev(WorkX1, WorkY1 + EllipseB + 10));
     SelectSlot(220);
     WholeA();
-    Segment(WorkX19, WorkY19, WorkX13, WorkY11);
-    Segment(WorkX19, WorkY19, WorkX11, WorkY11);
+    Line(Dev(WorkX19, WorkY19), Dev(WorkX13, WorkY11));
+    Line(Dev(WorkX19, WorkY19), Dev(WorkX11, WorkY11));
     UseThickPen(4);
-    Segment(WorkX11, WorkY11, RandomValue, WorkY12);
-    Segment(RandomValue, WorkY12, WorkX19, WorkY19);
-    Segment(WorkX11, WorkY11, WorkX13, WorkY11);
-    Segment(WorkX13, WorkY11, WorkX14, WorkY14);
-    Segment(WorkX14, WorkY14, WorkX19, WorkY19);
+    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
+    Line(Dev(RandomValue, WorkY12), Dev(WorkX19, WorkY19));
+    Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
+    Line(Dev(WorkX13, WorkY11), Dev(WorkX14, WorkY14));
+    Line(Dev(WorkX14, WorkY14), Dev(WorkX19, WorkY19));
     VisibleArcsOfA();
-    Segment(RandomValue, WorkY1, WorkX15, WorkY15);
-    Segment(RandomValue, WorkY1, WorkX16, WorkY16);
-    Segment(WorkX14, WorkY1, WorkX17, WorkY17);
-    Segment(WorkX14, WorkY1, WorkX18, WorkY18);
+    Line(Dev(RandomValue, WorkY1), Dev(WorkX15, WorkY15));
+    Line(Dev(RandomValue, WorkY1), Dev(WorkX16, WorkY16));
+    Line(Dev(WorkX14, WorkY1), Dev(WorkX17, WorkY17));
+    Line(Dev(WorkX14, WorkY1), Dev(WorkX18, WorkY18));
 }
 
 void DrawCommonConic10_17(int colour) {
@@ -182,7 +181,7 @@ void DrawCommonConic10_17(int colour) {
     SelectSlot(colour == 0 ? 223 : 220);
     WholeA();
     UseThickPen(colour == 0 ? 9 : 4);
-    Segment(WorkX11, WorkY11, WorkX13, WorkY11);
+    Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
     Label(Sx(WorkX13 - 30), Sy(WorkY11 + 2), 0, 0, "a''");
@@ -211,7 +210,7 @@ void Illustration10_17() {
         PrepareFigure10_17();
         DrawFigure10_17();
         UseThinPen(0);
-        Segment(0, WorkY11, WorkX14, WorkY11);
+        Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
         SetTextColor(ScreenDC, 0);
         VertexLabels(true);
         TextPage10_17_1();
@@ -223,8 +222,8 @@ void Illustration10_17() {
         IntersectLines(WorkX11, WorkY11, Slope6, WorkX13, WorkY11, Slope7);
         tx[1] = LineIsectX, ty[1] = LineIsectY;
         SelectSlot(220);
-        Segment(WorkX11, WorkY11, tx[1], ty[1]);
-        Segment(WorkX13, WorkY11, tx[1], ty[1]);
+        Line(Dev(WorkX11, WorkY11), Dev(tx[1], ty[1]));
+        Line(Dev(WorkX13, WorkY11), Dev(tx[1], ty[1]));
         break;
     case 3:
         RedPoint(WorkX19, WorkY19);
@@ -235,9 +234,9 @@ void Illustration10_17() {
     case 4:
         tx[2] = WorkX19 + (WorkY11 - WorkY19) * (tx[1] - WorkX19) / (ty[1] - WorkY19);
         SelectSlot(223);
-        Segment(tx[1], ty[1], tx[2], WorkY11);
+        Line(Dev(tx[1], ty[1]), Dev(tx[2], WorkY11));
         UseThickPen(9);
-        Segment(WorkX19, WorkY19, tx[2], WorkY11);
+        Line(Dev(WorkX19, WorkY19), Dev(tx[2], WorkY11));
         LeaderOfB(0.32);
         break;
     case 5:
@@ -270,7 +269,7 @@ void Illustration10_17() {
         tx[6] = IsectBX, ty[6] = IsectBY;
         Slope8 = (ty[6] - WorkY1) / (tx[6] - tx[3]);
         UseThickPen(6);
-        Segment(WorkX14, WorkY14, tx[3], tz[3]);
+        Line(Dev(WorkX14, WorkY14), Dev(tx[3], tz[3]));
         RedPoint(tx[3], tz[3]);
         LineName(WorkX14 - 75, WorkY14 + 100, "k''");
         break;
@@ -280,22 +279,22 @@ void Illustration10_17() {
         break;
     case 10:
         UseThickPen(10);
-        Segment(tx[4], WorkY11, tx[4], ty[4]);
+        Line(Dev(tx[4], WorkY11), Dev(tx[4], ty[4]));
         RedPoint(tx[4], WorkY11);
         RedPoint(tx[4], ty[4]);
         PointName(tx[4], ty[4], -9, 3, "4'");
         break;
     case 11:
         UseThickPen(6);
-        Segment(WorkX14, WorkY1, tx[4], ty[4]);
+        Line(Dev(WorkX14, WorkY1), Dev(tx[4], ty[4]));
         RedPoint(tx[4], ty[4]);
         LineName(WorkX14 - 26, WorkY1 - 47, "k'");
         break;
     case 12:
         UseThickPen(6);
-        Segment(tx[3], ty[3], tx[4], ty[4]);
+        Line(Dev(tx[3], ty[3]), Dev(tx[4], ty[4]));
         UseThickPen(10);
-        Segment(tx[3], tz[3], tx[3], ty[3]);
+        Line(Dev(tx[3], tz[3]), Dev(tx[3], ty[3]));
         RedPoint(tx[4], ty[4]);
         RedPoint(tx[3], ty[3]);
         PointName(tx[3], ty[3], -19, -17, "3'");
@@ -315,10 +314,10 @@ void Illustration10_17() {
         Rectangle(ScreenDC, 0, 0, Trunc(Sx(WorkX14)), ScreenHeight);
         LeaderOfB(0.15);
         UseThinPen(0);
-        Segment(0, WorkY11, WorkX14, WorkY11);
+        Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
         DrawFigure10_17();
         DrawCommonConic10_17(1);
-        Segment(WorkX19, WorkY19, tx[5], WorkY11);
+        Line(Dev(WorkX19, WorkY19), Dev(tx[5], WorkY11));
         VisibleArcOfB();
         LineName(WorkX19 + 11, WorkY1 + 25, "b'");
         VertexLabels(false);
