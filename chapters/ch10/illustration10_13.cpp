@@ -312,12 +312,24 @@ const TextLine PointsLines[] = {
 
 int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
-void ItemNumber(double y, const char* text) {
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine line[] = {{480, y, text}};
-    PrintLines(line, PageHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+// The pages of the two steps: the item's number in blue, then its text in
+// black.
+const TextLine TracesNumber[] = {{480, 130, "1)"}};
+const TextLine PointsNumber[] = {{480, 255, "2)"}};
+const PageBlock TracesRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, TracesLines}};
+const PageBlock PointsRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, PointsLines}};
+const PageDescription TracesPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = 16711680,
+                                    .lines = TracesNumber,
+                                    .runs = TracesRuns,
+                                    .setsTextFontHeight = true};
+const PageDescription PointsPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = 16711680,
+                                    .lines = PointsNumber,
+                                    .runs = PointsRuns,
+                                    .setsTextFontHeight = true};
+MORLIN_PAGE("10.13", TracesPage);
+MORLIN_PAGE("10.13", PointsPage);
 
 }  // namespace
 
@@ -329,10 +341,7 @@ void Text10_13Method() {
 }
 
 void Text10_13Traces() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    ItemNumber(130, "1)");
-    PrintLines(TracesLines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(TracesPage)) return;
     // The formula of the characteristic point, K = S1S2 (intersection) P1,
     // after "характерную  точку".
     TextShiftX = ScaleY > 1.35 && ScaleY <= 1.5 ? Trunc(-6 * ScaleX) : 0;
@@ -353,12 +362,7 @@ void Text10_13Traces() {
                    {ScaledFontHeight(15), 0, 0}, "1", Trunc(180 * ScaleY), 0.5);
 }
 
-void Text10_13Points() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    ItemNumber(255, "2)");
-    PrintLines(PointsLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_13Points() { PrintPage(PointsPage); }
 
 void SetUpFigure10_13() {
     WorkX3 = S1x, WorkY13 = S1y, WorkY3 = S1p, EllipseA = 83, EllipseB = 112;

@@ -81,30 +81,34 @@ void DegreeAfter(const PageFont& font, double lineX, const char* line, const cha
 void Black() { SetTextColor(ScreenDC, 0); }
 void DarkRed() { SetTextColor(ScreenDC, 1315960); }
 
+
+const TextLine Page1Right[] = {
+    {425, 10, "Для увеличения наглядности используется аксо-"},
+    {405, 30, "нометрия: предмет проецируется на плоскость"},
+    {405, 50, "вместе с жёстко связанными с ним осями"},
+    {405, 70, "декартовых координат."},
+    {425, 90, "Если все проецирующие прямые параллельны,"},
+    {405, 110, "то аксонометрия бывает косоугольной или пря-"},
+    {405, 130, "моугольной в зависимости от угла"},
+    {425, 150, "Отрезки, параллельные координатным осям"},
+    {405, 170, "в пространстве, параллельны аксонометриче-"},
+    {405, 190, "ским осям на аксонометрической плоскости."},
+};
+const PageDescription Page1 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page1Right,
+                               .shift = TallShift(-20)};
+MORLIN_PAGE("12.1", Page1);
 }  // namespace
 
 void Text12_1Page1() {
-    if (TextHidden) return;
-    Black();
+    if (!PrintPage(Page1)) return;
     const PageFont body = Body();
     const double t = RightShift();
-    static const TextLine Right[] = {
-        {425, 10, "Для увеличения наглядности используется аксо-"},
-        {405, 30, "нометрия: предмет проецируется на плоскость"},
-        {405, 50, "вместе с жёстко связанными с ним осями"},
-        {405, 70, "декартовых координат."},
-        {425, 90, "Если все проецирующие прямые параллельны,"},
-        {405, 110, "то аксонометрия бывает косоугольной или пря-"},
-        {405, 130, "моугольной в зависимости от угла"},
-        {425, 150, "Отрезки, параллельные координатным осям"},
-        {405, 170, "в пространстве, параллельны аксонометриче-"},
-        {405, 190, "ским осям на аксонометрической плоскости."},
-    };
-    PrintLines(Right, body.height, 0, 0, t);
     // The angle of the projecting direction with the plane, after the line.
     const double lx = Sx(405) + t;
     const PageFont sym = {ScaledFontHeight(21), 1, 0};
-    double x = PieceAfterText(body, lx, Right[6].text, "угла", sym, "j  = Р", Sy(130), 4);
+    double x = PieceAfterText(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", Sy(130), 4);
     x = PieceAfterText(sym, x, "j  = Р", "Р", body, "(s ,", Sy(130), 1);
     Bar(body, x, "(s ,", 1, 1, Sy(134));
     x = PieceAfterText(body, x, "(s ,", ",", sym, "P", Sy(130), 2);
@@ -138,25 +142,27 @@ void Text12_1Page1() {
     BarsOver(it, Sx(70), f2, "e", {0, 1, 2}, Sy(399));
 }
 
-void Text12_1Page2() {
-    if (TextHidden) return;
-    Black();
-    const PageFont body = Body();
-    static const TextLine Lines[] = {
-        {35, 422, "Итак, поточечные построения в аксонометрии"},
-        {15, 442, "выполняются так же с помощью координатных"},
-        {15, 462, "ломаных, только единичные векторы вдоль"},
-        {15, 482, "аксонометрических осей компланарны."},
-    };
-    PrintLines(Lines, body.height, 0, 0, 0);
-    static const TextLine Red[] = {
-        {35, 505, "Аксонометрическое отображение обратимо и"},
-        {15, 525, "требует лишь одной плоскости проекций."},
-    };
-    DarkRed();
-    PrintLines(Red, body.height, 0, 0, 0);
-    Black();
-}
+namespace {
+const TextLine Page2Lines[] = {
+    {35, 422, "Итак, поточечные построения в аксонометрии"},
+    {15, 442, "выполняются так же с помощью координатных"},
+    {15, 462, "ломаных, только единичные векторы вдоль"},
+    {15, 482, "аксонометрических осей компланарны."},
+};
+const TextLine Page2Red[] = {
+    {35, 505, "Аксонометрическое отображение обратимо и"},
+    {15, 525, "требует лишь одной плоскости проекций."},
+};
+const PageBlock Page2Runs[] = {{FixedHeight(20), 1315960, Page2Red}};
+const PageDescription Page2 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("12.1", Page2);
+}  // namespace
+
+void Text12_1Page2() { PrintPage(Page2); }
 
 void Text12_1Page3() {
     if (TextHidden) return;
@@ -200,25 +206,28 @@ void Text12_1Page3() {
     PrintPiece(it, Sx(455) + t, Sy(194), "u = v = w");
 }
 
+namespace {
+const TextLine Page4Lines[] = {
+    {15, 280, "Имеет место соотношение"},
+    {15, 327, "где"},
+    {35, 353, "В случае прямоугольной изометрии"},
+    {15, 375, "так что"},
+    {35, 401, "Часто применяется прямоугольная диметрия,"},
+    {15, 422, "когда"},
+    {15, 444, "чаем"},
+    {35, 472, "Удобна  в применении  косоугольная  димет-"},
+    {15, 493, "рия  (кавальерная  проекция)  с  углом"},
+};
+const PageDescription Page4 = {FixedHeight(20), BlackText, Page4Lines};
+MORLIN_PAGE("12.1", Page4);
+}  // namespace
+
 void Text12_1Page4() {
-    if (TextHidden) return;
-    Black();
+    if (!PrintPage(Page4)) return;
     const PageFont body = Body();
     const PageFont it = {ScaledFontHeight(22), 0, 3};
     const PageFont sup = {ScaledFontHeight(15), 0, 0};
     const PageFont sym = {ScaledFontHeight(20), 1, 0};
-    static const TextLine Lines[] = {
-        {15, 280, "Имеет место соотношение"},
-        {15, 327, "где"},
-        {35, 353, "В случае прямоугольной изометрии"},
-        {15, 375, "так что"},
-        {35, 401, "Часто применяется прямоугольная диметрия,"},
-        {15, 422, "когда"},
-        {15, 444, "чаем"},
-        {35, 472, "Удобна  в применении  косоугольная  димет-"},
-        {15, 493, "рия  (кавальерная  проекция)  с  углом"},
-    };
-    PrintLines(Lines, body.height, 0, 0, 0);
     // u² + v² + w² = 2 + ctg² φ
     PrintPiece(it, Sx(70), Sy(305), "u");
     double x2 = 0;
@@ -237,7 +246,7 @@ void Text12_1Page4() {
     x = PieceAfterText(body, x, "( s ,", ",", sym, "P", Sy(327), 2);
     PieceAfterText(sym, x, "P", "P", body, ").", Sy(327), 1);
     // φ = 90°.
-    x = PieceAfterText(body, Sx(35), Lines[2].text, "изометрии", sym, "j  = 90  ,", Sy(353), 4);
+    x = PieceAfterText(body, Sx(35), Page4Lines[2].text, "изометрии", sym, "j  = 90  ,", Sy(353), 4);
     DegreeAfter(sym, x, "j  = 90  ,", "90", 353);
     // 3u² = 2, откуда u = v = w = 0.82.
     x = PieceAfterText(body, Sx(15), "так что", "что", it, "3 u", Sy(375), 4);
@@ -254,32 +263,39 @@ void Text12_1Page4() {
     x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Sy(444), 4);
     PieceAfterText(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", Sy(444), 4);
     // φ = 63°.
-    x = PieceAfterText(body, Sx(15), Lines[8].text, "углом", sym, "j  = 63  .", Sy(493), 4);
+    x = PieceAfterText(body, Sx(15), Page4Lines[8].text, "углом", sym, "j  = 63  .", Sy(493), 4);
     DegreeAfter(sym, x, "j  = 63  .", "63", 493);
 }
 
+namespace {
+const TextLine Page5Red[] = {
+    {410, 10, "Чтобы вести измерения вдоль аксонометрических"},
+    {385, 30, "осей в обычных единицах длины, пользуются"},
+    {385, 50, "приведёнными коэффициентами искажения:"},
+    {385, 94, "Число"},
+    {461, 94, ", коэффициент приведения, выбирают"},
+    {385, 114, "так, чтобы все или большинство приведённых"},
+    {385, 134, "коэффициентов были равны единице."},
+};
+const TextLine Page5Names[] = {
+    {360, 159, "Прямоугольная изометрия:"},
+    {360, 181, "Прямоугольная диметрия:"},
+    {365, 203, "Косоугольная диметрия:"},
+};
+const PageBlock Page5Runs[] = {{FixedHeight(20), 1315960, Page5Names, 0, 0, TallShift(-10)}};
+const PageDescription Page5 = {.height = FixedHeight(20),
+                               .colour = 1315960,
+                               .lines = Page5Red,
+                               .shift = TallShift(-20),
+                               .runs = Page5Runs,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("12.1", Page5);
+}  // namespace
+
 void Text12_1Page5() {
-    if (TextHidden) return;
+    if (!PrintPage(Page5)) return;
     const PageFont body = Body();
     const double t = RightShift();
-    static const TextLine Red[] = {
-        {410, 10, "Чтобы вести измерения вдоль аксонометрических"},
-        {385, 30, "осей в обычных единицах длины, пользуются"},
-        {385, 50, "приведёнными коэффициентами искажения:"},
-        {385, 94, "Число"},
-        {461, 94, ", коэффициент приведения, выбирают"},
-        {385, 114, "так, чтобы все или большинство приведённых"},
-        {385, 134, "коэффициентов были равны единице."},
-    };
-    DarkRed();
-    PrintLines(Red, body.height, 0, 0, t);
-    static const TextLine Names[] = {
-        {360, 159, "Прямоугольная изометрия:"},
-        {360, 181, "Прямоугольная диметрия:"},
-        {365, 203, "Косоугольная диметрия:"},
-    };
-    PrintLines(Names, body.height, 0, 0, TallScreenShift(-10));
-    Black();
     const PageFont it = {ScaledFontHeight(20), 0, 3};
     const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
     PrintPiece(it, Sx(445), Sy(72), f);

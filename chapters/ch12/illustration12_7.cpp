@@ -129,6 +129,8 @@ const TextLine Page2Lines[] = {
     {20, 515, "лельна оси  Y  и равна"},
     {20, 535, "Малая полуось равна"},
 };
+const PageDescription Page2 = {TwoLevelHeight(21, 20), BlackText, Page2Lines};
+MORLIN_PAGE("12.7", Page2);
 
 PageFont Body() { return {TwoLevelFontHeight(21, 20), 0, 0}; }
 
@@ -139,10 +141,8 @@ void Text12_7Page1() { PrintPage(Page1); }
 // The two semi-axes in blue after their lines: R 0.5 5^0.5 with raised
 // multiplication dots, and R; each line closes with a black full stop.
 void Text12_7Page2() {
-    if (TextHidden) return;
+    if (!PrintPage(Page2)) return;
     const PageFont body = Body();
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, body.height, 0, 0, 0);
     const PageFont it = {ScaledFontHeight(22), 0, 3};
     const PageFont small = {ScaledFontHeight(16), 0, 3};
     const double lx = 20 * ScaleX;
