@@ -23,7 +23,6 @@ constexpr int SecondPlan = 400;
 constexpr int Front = 800;
 constexpr int DenseCount = 198;
 
-
 // A'', B'', A', B' in the pen and brush in force.
 void EndDots() {
     DrawCircle(tx[10], tz[10], 3 * ScaleY);

@@ -17,7 +17,6 @@ constexpr double AxisX = 245;   // the cone's axis
 int Branch1 = 0, Branch2 = 300;   // next free index of each branch
 int Phase = 2;
 
-
 // An arc of the torus of radius r about O'', counterclockwise from the
 // direction of (qx, qy) to that of (ex, ey).
 void TorusArc(double r, double qx, double qy, double ex, double ey) {

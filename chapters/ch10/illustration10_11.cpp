@@ -18,13 +18,11 @@ constexpr int StepCount = 25;
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
-
 void WhiteMark(double x, double y) { MarkWith(x, y, 3, 9, 14); }
 void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 void WhiteMarkAt(int i) { WhiteMark(tx[i], ty[i]); }
 void RedMarkAt(int i) { RedMark(tx[i], ty[i]); }
 void EraseMark(double x, double y) { MarkWith(x, y, 3, 14, 14); }
-
 
 void Ellipse(double cx, double cy, double a, double b, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, which);
@@ -60,11 +58,6 @@ void OutlineXY(const double* xy, int n, int brush) {
     Polygon(ScreenDC, &QuadPts[0], n);
 }
 
-void Text(double h, int style, double x, double y, double dx, double dy, const char* s) {
-    LabelFont(h, 0, style);
-    Label(x, y, dx, dy, s);
-    ReleaseFont();
-}
 // The white rectangle that takes a label away, at its labelled point.
 void EraseLabel(double x, double y, double w) { WhiteRectPx(x, y - Sy(5), x + w, y + Sy(25)); }
 
@@ -381,10 +374,10 @@ void Step(int step) {
     case 1:
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX15, WorkY15);
-        Text(22, 3, WorkX14, WorkY14, -25, -20, "S");
-        Text(16, 0, WorkX14, WorkY14, -15, -10, "2");
-        Text(22, 3, WorkX15, WorkY15, 11, -15, "S");
-        Text(16, 0, WorkX15, WorkY15, 21, -5, "1");
+        Labels(22, 3, {{WorkX14, WorkY14, -25, -20, "S"}});
+        Labels(16, 0, {{WorkX14, WorkY14, -15, -10, "2"}});
+        Labels(22, 3, {{WorkX15, WorkY15, 11, -15, "S"}});
+        Labels(16, 0, {{WorkX15, WorkY15, 21, -5, "1"}});
         Text10_11TwoCones();
         break;
     case 2:
@@ -393,7 +386,7 @@ void Step(int step) {
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX15, WorkY15);
-        Text(22, 3, WorkX21, WorkY21, -20, -5, "K");
+        Labels(22, 3, {{WorkX21, WorkY21, -20, -5, "K"}});
         break;
     case 3:
         SelectSlot(190);
@@ -402,8 +395,8 @@ void Step(int step) {
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
-        Text(21, 3, WorkX22, WorkY22, 5, 5, "M");
-        Text(21, 3, WorkX23, WorkY23, 0, -22, "N");
+        Labels(21, 3, {{WorkX22, WorkY22, 5, 5, "M"}});
+        Labels(21, 3, {{WorkX23, WorkY23, 0, -22, "N"}});
         break;
     case 4:
         WhiteMarkAt(1);
@@ -467,14 +460,14 @@ void Step(int step) {
         break;
     case 8:
         WhiteMark(WorkX14, WorkY14);
-        Text(20, 3, WorkX14, WorkY14, -20, -20, "S");
+        Labels(20, 3, {{WorkX14, WorkY14, -20, -20, "S"}});
         break;
     case 9:
         SelectSlot(210);
         Line({WorkX14, WorkY14}, {WorkX21, WorkY21});
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX21, WorkY21);
-        Text(20, 3, WorkX21, WorkY21, -20, -10, "K");
+        Labels(20, 3, {{WorkX21, WorkY21, -20, -10, "K"}});
         break;
     case 10:
         SelectSlot(190);
@@ -483,8 +476,8 @@ void Step(int step) {
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
         WhiteMark(WorkX21, WorkY21);
-        Text(20, 3, WorkX22, WorkY22, 0, 3, "M");
-        Text(20, 3, WorkX23, WorkY23, 0, 3, "N");
+        Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "M"}});
+        Labels(20, 3, {{WorkX23, WorkY23, 0, 3, "N"}});
         break;
     case 11: {
         const double dx = OriginX - WorkX2, dy = OriginY - WorkY2;
@@ -569,7 +562,7 @@ void Step(int step) {
         WorkY23 = Sy(528);
         WorkX23 = XAtY(WorkX21, WorkY21, Slope2, WorkY23);
         RedMark(WorkX21, WorkY21);
-        Text(20, 3, WorkX21, WorkY21, 5, -25, "T");
+        Labels(20, 3, {{WorkX21, WorkY21, 5, -25, "T"}});
         break;
     case 17:
         SelectSlot(210);
@@ -577,10 +570,10 @@ void Step(int step) {
         Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
-        Text(20, 3, WorkX22, WorkY22, 0, 3, "K");
-        Text(20, 3, WorkX23, WorkY23, -24, -10, "K");
-        Text(14, 0, WorkX23, WorkY23, -11, 0, "1");
-        Text(14, 0, WorkX22, WorkY22, 12, 13, "2");
+        Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "K"}});
+        Labels(20, 3, {{WorkX23, WorkY23, -24, -10, "K"}});
+        Labels(14, 0, {{WorkX23, WorkY23, -11, 0, "1"}});
+        Labels(14, 0, {{WorkX22, WorkY22, 12, 13, "2"}});
         break;
     case 18:
         SelectSlot(214);
@@ -598,8 +591,8 @@ void Step(int step) {
         SelectSlot(190);
         Mark(tx[1], ty[1], 3);
         Mark(tx[2], RaisedMY(), 3);
-        Text(20, 3, tx[1], ty[1], -3, -23, "N");
-        Text(20, 3, tx[2], ty[2], 0, 3, "M");
+        Labels(20, 3, {{tx[1], ty[1], -3, -23, "N"}});
+        Labels(20, 3, {{tx[2], ty[2], 0, 3, "M"}});
         break;
     case 20:
         Moved(6, 2, OriginX - WorkX2, OriginY - WorkY2);

@@ -17,16 +17,10 @@ constexpr int DenseDivisions = 145;
 
 int CurveEnd10_12 = 0;
 
-
 void Ring(double x, double y) { MarkWith(x, y, 3, 6, 14); }
 void Link(double x, double y1, double y2) {
     SelectSlot(183);
     DrawLine(x, y1, x, y2);
-}
-void Text(double h, int style, double x, double y, double dx, double dy, const char* s) {
-    LabelFont(h, 0, style);
-    Label(x, y, dx, dy, s);
-    ReleaseFont();
 }
 
 // The points of the plane through S' of slope k.
@@ -57,7 +51,7 @@ void KeyDots() {
     RedDot10(WorkX16, WorkY16, 3);
     RedDot10(WorkX16, WorkY21, 3);
 }
-void LabelCFront() { Text(20, 0, WorkX29 - Sx(27), CFrontY(), 0, 0, "C''"); }
+void LabelCFront() { Labels(20, 0, {{WorkX29 - Sx(27), CFrontY(), 0, 0, "C''"}}); }
 void LabelsS() {
     LabelFont(20, 0, 3);
     Label(WorkX11, WorkY2, -10, -20, "S'");
@@ -187,8 +181,8 @@ void Illustration10_12() {
     case 1:
         RedDot10(AX(), WorkY13, 3);
         RedDot10(AX(), WorkY2, 3);
-        Text(20, 3, AX(), WorkY13, 7, -20, "A''");
-        Text(20, 3, AX(), WorkY2, 7, -20, "A'");
+        Labels(20, 3, {{AX(), WorkY13, 7, -20, "A''"}});
+        Labels(20, 3, {{AX(), WorkY2, 7, -20, "A'"}});
         break;
     case 2:
         RedDot10(WorkX16, WorkY16, 3);
@@ -211,7 +205,7 @@ void Illustration10_12() {
         RedDot10(WorkX16, WorkY1, 3);
         RedDot10(WorkX16, WorkY16, 3);
         RedDot10(WorkX16, WorkY21, 3);
-        if (StepIndex == 3) Text(20, 3, WorkX16, WorkY1, 8, -20, "B''");
+        if (StepIndex == 3) Labels(20, 3, {{WorkX16, WorkY1, 8, -20, "B''"}});
         break;
     case 5:
         SelectSlot(187);
@@ -221,8 +215,8 @@ void Illustration10_12() {
         DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
         LineTo(ScreenDC, Trunc(WorkX18 - Sx(50)), Trunc(WorkY18 + Sy(30)));
         RedDot10(WorkX18, WorkY18, 3);
-        Text(20, 0, WorkX18, WorkY18, -47, 11, "C'");
-        Text(16, 0, WorkX17, WorkY17, 2, 2, "1'");
+        Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
+        Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});
         Text10_12Steps();
         break;
     case 6:
@@ -231,7 +225,7 @@ void Illustration10_12() {
         DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
         Ring(WorkX17, OriginY);
         Ring(WorkX17, WorkY17);
-        Text(16, 0, WorkX17, OriginY, 5, 3, "1''");
+        Labels(16, 0, {{WorkX17, OriginY, 5, 3, "1''"}});
         break;
     case 7:
         WorkX29 = WorkX18;

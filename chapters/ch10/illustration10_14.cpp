@@ -20,7 +20,6 @@ constexpr int DensePlanes = 182;
 constexpr int ChainLength = 370;   // 185 points a chain
 constexpr double A1 = 82, B1 = 70, R2 = 60;
 
-
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.
 enum View { Frontal, Horizontal, Foot };
 double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }

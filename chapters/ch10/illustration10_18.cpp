@@ -17,7 +17,6 @@ constexpr int StepCount = 15;
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
-
 // A rectangle's outline by its four sides, so that a later white line over
 // a side erases exactly its pixels.
 void Outline(double x1, double y1, double x2, double y2) {
@@ -25,7 +24,6 @@ void Outline(double x1, double y1, double x2, double y2) {
     DrawPath(path, 5);
 }
 void WholeEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
-void Mark3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 // ------------------------------------------------------------ first figure
 
@@ -54,9 +52,8 @@ void CentreLines() {
 
 void CrossCorners() {
     for (double x : {CrossLeft(), CrossRight()})
-        for (double y : {CrossTop(), CrossBottom()}) Mark3(x, y);
+        for (double y : {CrossTop(), CrossBottom()}) Dot(x, y);
 }
-
 
 void SetFirstFigure() {
     OriginY = Sy(260);
@@ -83,11 +80,11 @@ void DrawFirstFigure() {
     CentreLines();
     UseThinPen(9);
     UseBrush(9);
-    Mark3(WorkX1, WorkY1 - Length4);
-    Mark3(WorkX1, WorkY1 + Length4);
-    Mark3(WorkX1, WorkY2);
-    Mark3(ProfileLeft(), WorkY2);
-    Mark3(ProfileRight(), WorkY2);
+    Dot(WorkX1, WorkY1 - Length4);
+    Dot(WorkX1, WorkY1 + Length4);
+    Dot(WorkX1, WorkY2);
+    Dot(ProfileLeft(), WorkY2);
+    Dot(ProfileRight(), WorkY2);
     Labels(20, 3, {{Sx(155), Sy(279), 0, 0, "B'"}, {Sx(155), Sy(436), 0, 0, "A'"}, {Sx(158), Sy(128), 0, 0, "A''"}, {Sx(305), Sy(142), 0, 0, "B'''"}, {Sx(472), Sy(142), 0, 0, "A'''"}});
 }
 
@@ -253,10 +250,10 @@ void Illustration10_18() {
     case 2:
         UseThinPen(9);
         UseBrush(14);
-        Mark3(WorkX2, CrossTop());
-        Mark3(WorkX2, CrossBottom());
-        Mark3(CrossLeft(), WorkY1);
-        Mark3(CrossRight(), WorkY1);
+        Dot(WorkX2, CrossTop());
+        Dot(WorkX2, CrossBottom());
+        Dot(CrossLeft(), WorkY1);
+        Dot(CrossRight(), WorkY1);
         Labels(16, 0, {{Sx(405), Sy(32), 0, 0, "1'''"}, {Sx(405), Sy(232), 0, 0, "3'''"}, {Sx(74), Sy(369), 0, 0, "1'"}, {Sx(214), Sy(369), 0, 0, "2'"}});
         TextPage10_18_3();
         break;
@@ -268,7 +265,7 @@ void Illustration10_18() {
         UseBrush(14);
         CrossCorners();
         UseBrush(9);
-        Mark3(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2);
         break;
     case 4:
         UseThickPen(14);
@@ -298,7 +295,7 @@ void Illustration10_18() {
         UseThickPen(4);
         JointSegments();
         UseThinPen(9);
-        Mark3(WorkX1, WorkY1);
+        Dot(WorkX1, WorkY1);
         break;
     case 8:
         UseThickPen(14);

@@ -15,7 +15,6 @@ constexpr int StepCount = 10;
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
-
 // Points of the figure, device pixels.
 Pt S1() { return {WorkX11, WorkY11}; }
 Pt S2() { return {WorkX16, WorkY16}; }

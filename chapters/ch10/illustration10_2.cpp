@@ -24,16 +24,14 @@ constexpr int RightCount = 100;
 
 double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
 
-void Dots3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-
 void EndDots() {
-    Dots3(tx[10], tz[10]);
-    Dots3(tx[11], tz[11]);
-    Dots3(tx[10], ty[0]);
-    Dots3(tx[11], ty[0]);
+    Dot(tx[10], tz[10]);
+    Dot(tx[11], tz[11]);
+    Dot(tx[10], ty[0]);
+    Dot(tx[11], ty[0]);
 }
 void StoredDots(int count) {
-    for (int i = 0; i < count; ++i) Dots3(QuadPts[i].x, QuadPts[i].y);
+    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y);
 }
 
 void ApexLabels() {
@@ -307,22 +305,22 @@ void Illustration10_2() {
             SelectSlot(190);
             SelectSlot(80);
             StoredDots(StoredPoints - 2);
-            Dots3(tx[4], level);
-            Dots3(tx[8], level);
-            Dots3(tx[10], ty[0]);
-            Dots3(tx[11], ty[0]);
-            Dots3(tx[10], tz[10]);
-            Dots3(tx[11], tz[11]);
+            Dot(tx[4], level);
+            Dot(tx[8], level);
+            Dot(tx[10], ty[0]);
+            Dot(tx[11], ty[0]);
+            Dot(tx[10], tz[10]);
+            Dot(tx[11], tz[11]);
             LabelB();
             break;
         }
         case 1: {
             const double x = QuadPts[StoredPoints - 1].x;
-            Dots3(x, ty[7]);
-            Dots3(x, ty[8]);
+            Dot(x, ty[7]);
+            Dot(x, ty[8]);
             if (StoredPoints == 20) {
-                Dots3(tx[8], ty[17]);
-                Dots3(tx[8], ty[18]);
+                Dot(tx[8], ty[17]);
+                Dot(tx[8], ty[18]);
             }
             break;
         }
@@ -336,8 +334,8 @@ void Illustration10_2() {
             DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
             DrawLine(tx[1], h, tx[3] + Length4 + 20 * ScaleX, h);
             SelectSlot(195);
-            Dots3(tx[4], h);
-            Dots3(tx[8], h);
+            Dot(tx[4], h);
+            Dot(tx[8], h);
             DrawFigure10_2(0);
             if (StoredPoints == 20) StoredPoints = 22;
             SelectSlot(190);
@@ -376,8 +374,8 @@ void Illustration10_2() {
         StoredDots(22);
         EndDots();
         if (step == 35) {
-            Dots3(QuadPts[0].x + 1 * ScaleX, tz[3]);
-            Dots3(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY);
+            Dot(QuadPts[0].x + 1 * ScaleX, tz[3]);
+            Dot(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY);
         }
         LabelFont(20, 0, 3);
         ApexLabels();

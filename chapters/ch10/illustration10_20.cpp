@@ -15,18 +15,16 @@ namespace {
 
 constexpr int StepCount = 8;
 
-void Mark3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-
 // The named points of the front view.
 double Left() { return RandomValue; }
 double Right() { return WorkX13; }
 void FourPoints() {
     UseThinPen(9);
     UseBrush(14);
-    Mark3(Left(), ty[1]);
-    Mark3(Left(), ty[2]);
-    Mark3(Right(), ty[1]);
-    Mark3(Right(), ty[2]);
+    Dot(Left(), ty[1]);
+    Dot(Left(), ty[2]);
+    Dot(Right(), ty[1]);
+    Dot(Right(), ty[2]);
 }
 void SectionSegments() {
     DrawLine(Left(), ty[1], Right(), ty[2]);
@@ -235,8 +233,8 @@ void Illustration10_20() {
         SelectSlot(219);
         SphereCentreLines();
         MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
-        Mark3(WorkX1, WorkY1 - Length4);
-        Mark3(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY1 - Length4);
+        Dot(WorkX1, WorkY2);
         SetTextColor(ScreenDC, 0);
         ContactLabels();
         break;
@@ -260,7 +258,7 @@ void Illustration10_20() {
         SectionSegments();
         FourPoints();
         UseBrush(9);
-        Mark3(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2);
         break;
     case 4: {
         UseThinPen(14);
@@ -284,12 +282,12 @@ void Illustration10_20() {
         VerticalCentreLines();
         SphereCentreLines();
         FourPoints();
-        Mark3(Left(), WorkY1);
-        Mark3(Right(), WorkY1);
+        Dot(Left(), WorkY1);
+        Dot(Right(), WorkY1);
         UseBrush(9);
-        Mark3(WorkX1, WorkY2);
-        Mark3(WorkX1, WorkY1 + Length4);
-        Mark3(WorkX1, WorkY1 - Length4);
+        Dot(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY1 + Length4);
+        Dot(WorkX1, WorkY1 - Length4);
         AxisPieces();
         ContactLabels();
         EndLabels();
@@ -305,7 +303,7 @@ void Illustration10_20() {
         DrawPath(second, 3);
         FourPoints();
         UseBrush(9);
-        Mark3(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2);
         UseThinPen(0);
         UseBrush(0);
         RightAngle(tx[3], 1);

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int StepCount = 11;
 
-
-
 // The named points.
 double S1x() { return WorkX2 - Length3; }   // 1''
 double S2x() { return WorkX2 + Length3; }   // 2''

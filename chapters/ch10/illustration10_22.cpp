@@ -24,7 +24,6 @@ constexpr int StepCount = 3;
 constexpr double SecondsPerDay = 24 * 3600;
 constexpr const char* Title = "10.22  Кубик-головоломка";
 
-
 // Strictly inside the design rectangle x1 < x < x2, y1 < y < y2 (the
 // position in device pixels, the bounds scaled and not rounded).
 bool Inside(double x, double y, double x1, double x2, double y1, double y2) {

@@ -26,7 +26,6 @@ namespace {
 constexpr const char* Title = "10.23  Поймай  меня";
 constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3;
 
-
 // The arrow of each button as three lines, offsets from the button's top
 // right corner: x1, y1, x2, y2 per line.
 struct Arrow {

@@ -26,7 +26,6 @@ int PassEnd = 2;   // the index I after the last pass
 
 constexpr int BranchB = 200;
 
-
 void CentreCross(double x, double y, bool downOnly) {
     if (downOnly) {
         DrawLine(x - 15 * ScaleX, y, x + 15 * ScaleX, y);

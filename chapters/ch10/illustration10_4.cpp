@@ -28,7 +28,6 @@ int StretchIndex10_4[6] = {2, 2, 2, 2, 2, 2};
 int PlaneCount10_4 = 0;
 bool FoundNow[6] = {};
 
-
 double Left() { return tx[4] - Length1; }
 double Right() { return tx[4] + Length1; }
 
@@ -483,7 +482,7 @@ void Illustration10_4() {
         Line({Right(), tz[4]}, {Right(), OriginY - 30 * ScaleY});
         Line({tx[3], OriginY}, {Left(), tz[101]});
         Line({Left(), tz[4]}, {Left(), OriginY - 90 * ScaleY});
-        Line({tx[1], OriginY}, {PolyBuf[0], PolyBuf[1]});
+        DrawLine(tx[1], OriginY, PolyBuf[0], PolyBuf[1]);
         Line({Left(), tz[4]}, {Right(), tz[4]});
         Line({tx[2], OriginY}, {tx[3], OriginY});
         for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
@@ -502,7 +501,7 @@ void Illustration10_4() {
         Line({Right(), OriginY}, {Right(), OriginY - 30 * ScaleY});
         Line({tx[0], tz[0]}, {Left(), tz[101]});
         Line({Left(), OriginY}, {Left(), OriginY - 90 * ScaleY});
-        Line({tx[0], tz[0]}, {PolyBuf[0], PolyBuf[1]});
+        DrawLine(tx[0], tz[0], PolyBuf[0], PolyBuf[1]);
         CentreLines();
         VertexLabels();
         break;

@@ -23,7 +23,6 @@ constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
 
-
 void RedMark(double x, double y, double r) { MarkWith(x, y, r, 9, 9); }
 void WhiteMark(double x, double y) { MarkWith(x, y, 2, 6, 14); }
 

@@ -81,7 +81,6 @@ void DegreeAfter(const PageFont& font, double lineX, const char* line, const cha
 void Black() { SetTextColor(ScreenDC, 0); }
 void DarkRed() { SetTextColor(ScreenDC, 1315960); }
 
-
 const TextLine Page1Right[] = {
     {425, 10, "Для увеличения наглядности используется аксо-"},
     {405, 30, "нометрия: предмет проецируется на плоскость"},

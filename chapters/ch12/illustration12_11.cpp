@@ -12,7 +12,6 @@ namespace {
 
 constexpr int StepCount = 18;
 
-
 double K;        // device slope of the X axis: lines along X have slope K, along Y slope -K
 double BaseA, BaseB, Slope1, Rcyl;
 Pt S, O, Kp, C, T1, T2, M1, M2, M1b, M2b, A, B, P1, P2;

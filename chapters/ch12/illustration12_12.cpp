@@ -70,7 +70,6 @@ void Rect(double x1, double y1, double x2, double y2) {
 void TT(int n, int m) { Line({tx[n], ty[n]}, {tx[m], ty[m]}); }
 void UU(int n, int m) { Line({tx[n], tz[n]}, {tx[m], tz[m]}); }
 void TU(int n, int m) { Line({tx[n], ty[n]}, {tx[m], tz[m]}); }
-void Marker(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 // Laying off a length from (px, py) along the axes: +X is the first point
 // of IntersectLineCircle, +Y the second.
@@ -308,8 +307,8 @@ void Step5() {
     Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
     SelectSlot(190);
     SelectSlot(85);
-    for (int n = 17; n <= 20; ++n) Marker(tx[n], ty[n]);
-    Marker(Cx() - R - 20 * sx, YB());
+    for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n]);
+    Dot(Cx() - R - 20 * sx, YB());
 }
 
 void Step6() {
@@ -346,8 +345,8 @@ void Step7() {
     Line({tx[10], ty[10]}, {Ox, Oy});
     To(tx[11], ty[11]);
     Axes();
-    for (int n = 17; n <= 20; ++n) Marker(tx[n], ty[n]);
-    Marker(Cx() - R - 20 * sx, YB());
+    for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n]);
+    Dot(Cx() - R - 20 * sx, YB());
     Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
     DrawQuadPts(0, 6);
     SelectSlot(210);
@@ -380,9 +379,9 @@ void Step8() {
 // The nine centre markers of step 9, in the pen and brush in force.
 void NineMarkers() {
     const double sy = ScaleY, c = Cx(), e = Ee();
-    for (int n = 25; n <= 28; ++n) Marker(tx[n], tz[n]);
-    for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) Marker(c, y);
-    Marker(c, YS());
+    for (int n = 25; n <= 28; ++n) Dot(tx[n], tz[n]);
+    for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) Dot(c, y);
+    Dot(c, YS());
 }
 
 void Step9() {
@@ -467,8 +466,8 @@ void Step13() {
     Line({x, YS()}, {x, YF()});
     SelectSlot(190);
     SelectSlot(85);
-    Marker(tx[39], tz[39]);
-    Marker(Q(), YF());
+    Dot(tx[39], tz[39]);
+    Dot(Q(), YF());
 }
 
 void Step14() {
@@ -476,7 +475,7 @@ void Step14() {
     SelectSlot(210);
     UU(39, 40);
     SelectSlot(190);
-    Marker(tx[39], tz[39]);
+    Dot(tx[39], tz[39]);
 }
 
 // The slot's outline on the near slanted face.
@@ -496,8 +495,8 @@ void Step15() {
     Line({x, YS()}, {x, YF()});
     SelectSlot(195);
     SelectSlot(85);
-    Marker(Q(), YF());
-    Marker(tx[39], tz[39]);
+    Dot(Q(), YF());
+    Dot(tx[39], tz[39]);
     SelectSlot(210);
     SlotOnSlantedFace();
     const double x0 = Cx() - R - 20 * sx;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int StepCount = 16;
 
-
 const double Rf = 130, Hh = 0.55 * 130, Tt = 0.65 * 0.55 * 130;
 double E1, E2, E3, E4;
 Pt Plan;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int StepCount = 14;
 
-
 // The given vertices A, B, C, S: Cartesian x, y, z.
 const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
 

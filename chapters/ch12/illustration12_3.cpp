@@ -14,7 +14,6 @@ namespace {
 
 constexpr int StepCount = 12;
 
-
 Pt O;         // the origin, device pixels
 double A;    // the drawn axes' length, design units
 double D;    // the cube's edge, design units

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int StepCount = 14;
 
-
 Pt Origin, Xend, Yend, Zend;
 double kX, kY;
 Pt Oview;          // centre of the view from above

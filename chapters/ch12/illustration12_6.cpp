@@ -14,7 +14,6 @@ namespace {
 
 constexpr int StepCount = 23;
 
-
 // The view from above.
 Pt C, Pc[3], T3, T4, T5, T6, T7, T8, Foot4;
 double Rho, R, r;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int StepCount = 4;
 
-
 Pt Axes0, O2, O1, O, One, Two, One1, Two1;   // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
 double R, XM, Hstep;
 int Sections;   // the sections drawn so far

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int StepCount = 6;
 
-
 Pt O, T;
 double C30, S30, r, Rc, XA, YF, YP;
 double A, B, Rs;

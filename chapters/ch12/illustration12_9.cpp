@@ -26,8 +26,6 @@ const TextLine PageLines[] = {
 Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
 double kA1B1, kAB, kY, kKL, kML, k21;
 
-
-
 void Plane() {
     SelectSlot(205);
     SelectSlot(20);
