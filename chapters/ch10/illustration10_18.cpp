@@ -23,7 +23,6 @@ void Outline(double x1, double y1, double x2, double y2) {
     const double path[] = {x1, y1, x2, y1, x2, y2, x1, y2, x1, y1};
     DrawPath(path, 5);
 }
-void WholeEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 
 // ------------------------------------------------------------ first figure
 
@@ -72,11 +71,11 @@ void SetFirstFigure() {
 void DrawFirstFigure() {
     UseThickPen(4);
     Outline(CrossLeft(), AnswerTop, CrossRight(), OriginY);
-    WholeEllipse(WorkX1, WorkY1, Length3, Length4);
+    EllipseOutline({WorkX1, WorkY1}, Length3, Length4);
     Outline(WorkX1 - WorkX8, CrossTop(), WorkX1 + WorkX8, CrossBottom());
     Outline(WorkX1 - WorkX8, WorkY1 - Length4, WorkX1 + WorkX8, WorkY1 + Length4);
     Outline(ProfileLeft(), AnswerTop, ProfileRight(), OriginY);
-    WholeEllipse(WorkX2, WorkY2, Length4, Length5);
+    EllipseOutline({WorkX2, WorkY2}, Length4, Length5);
     CentreLines();
     UseThinPen(9);
     UseBrush(9);
