@@ -16,6 +16,8 @@ const TextLine Page1Lines[] = {
     {22, 70, "ция   B'   вершины   B,  а  также  известно,"},
     {22, 90, "что  грань  ABCD  параллельна  пл. П."},
 };
+const PageDescription Page1 = {TwoLevelHeight(21, 20), BlackText, Page1Lines};
+MORLIN_PAGE("12.10", Page1);
 const TextLine Page2Lines[] = {
     {430, 10, "Грань  ABCD  параллельна  плоскости  П,"},
     {412, 30, "поэтому  её  проекция - равный  ей  парал-"},
@@ -26,8 +28,8 @@ const TextLine Page2Lines[] = {
     {412, 130, "рёбра  A' B',  B' C',  C' D',  D' A'  и  A' E',  B' F',"},
     {640, 150, "C' G',  E' F',  F' G'."},
 };
-
-int PageHeight() { return TwoLevelFontHeight(21, 20); }
+const PageDescription Page2Page = {TwoLevelHeight(21, 20), BlackText, Page2Lines};
+MORLIN_PAGE("12.10", Page2Page);
 
 // QuadPts positions: A-D 0-3, E-H 4-7, the plane 8-11, A'-D' 12-15,
 // E'-H' 16-19; T, the common projection of B and H, 20.
@@ -164,17 +166,13 @@ void Step7() {
 }  // namespace
 
 void Text12_10Page1() {
-    if (TextHidden) return;
-    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(0, 120 * ScaleY, 370 * ScaleX, 120 * ScaleY);
     LineTo(ScreenDC, Trunc(370 * ScaleX), 0);
 }
 
-void Text12_10Page2() {
-    if (TextHidden) return;
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-}
+void Text12_10Page2() { PrintPage(Page2Page); }
 
 void Illustration12_10() {
     if (StepIndex == StepCount) return;

@@ -21,6 +21,8 @@ const TextLine PageLines[] = {
     {455, 150, "кает  прямую,  и  есть  точка  встречи  с"},
     {455, 170, "данной  плоскостью."},
 };
+const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+MORLIN_PAGE("12.9", Page);
 
 // Points of the construction, design units.
 Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
@@ -154,10 +156,7 @@ void Step7() {
 
 }  // namespace
 
-void Text12_9Page1() {
-    if (TextHidden) return;
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_9Page1() { PrintPage(Page); }
 
 void Illustration12_9() {
     if (StepIndex == StepCount) return;
