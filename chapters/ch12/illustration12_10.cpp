@@ -163,6 +163,8 @@ void Step7() {
     PointLabels({TLabel});
 }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+
 }  // namespace
 
 void Text12_10Page1() {
@@ -174,18 +176,4 @@ void Text12_10Page1() {
 
 void Text12_10Page2() { PrintPage(Page2Page); }
 
-void Illustration12_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_10() { RunStep(Steps); }

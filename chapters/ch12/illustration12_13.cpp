@@ -203,23 +203,12 @@ void Step6() {
     DrawAxes();
 }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
 }  // namespace
 
 void Text12_13Page1() { PrintPage(Page1); }
 
 void Text12_13Page2() { PrintPage(Page2); }
 
-void Illustration12_13() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_13() { RunStep(Steps); }

@@ -197,24 +197,10 @@ void SideSection() {
 
 void Step9() { Hatch(SideSection); }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
 }  // namespace
 
 void Text12_17Page1() { PrintPage(Page); }
 
-void Illustration12_17() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    case 8: Step8(); break;
-    case 9: Step9(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_17() { RunStep(Steps); }

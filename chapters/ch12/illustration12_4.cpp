@@ -162,21 +162,12 @@ void Step4() {
     EdgeLabels({{tx[24], ty[24], -12, 3, "4"}, {tx[25], ty[25], 10, -20, "5"}, {tx[26], ty[26], 3, -2, "6"}});
 }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4};
+
 }  // namespace
 
 void Text12_4Page1() { PrintPage(Page1Lines, 3); }
 void Text12_4Page2() { PrintPage(Page2Lines, 5); }
 void Text12_4Page3() { PrintPage(Page3Lines, 4); }
 
-void Illustration12_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_4() { RunStep(Steps); }

@@ -133,6 +133,8 @@ MORLIN_PAGE("12.7", Page2);
 
 PageFont Body() { return {TwoLevelFontHeight(21, 20), 0, 0}; }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3};
+
 }  // namespace
 
 void Text12_7Page1() { PrintPage(Page1); }
@@ -157,14 +159,4 @@ void Text12_7Page2() {
     PieceAfterText(it, rx, "R", "R", body, ".", 535 * ScaleY, 0.5);
 }
 
-void Illustration12_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_7() { RunStep(Steps); }

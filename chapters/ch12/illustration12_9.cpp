@@ -154,22 +154,10 @@ void Step7() {
     Text12_9Page1();
 }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+
 }  // namespace
 
 void Text12_9Page1() { PrintPage(Page); }
 
-void Illustration12_9() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_9() { RunStep(Steps); }
