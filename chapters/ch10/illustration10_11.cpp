@@ -407,8 +407,10 @@ void Step(int step) {
         ReleaseFont();
         break;
     case 5: {
-        d.Set(3, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[1], ty[1]), {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
-        d.Set(4, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[2], ty[2]), {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
+        d.Set(3, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[1], ty[1]),
+                      {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
+        d.Set(4, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[2], ty[2]),
+                      {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
         SelectSlot(190);
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
         OutlineXY(tri, 3, 16);

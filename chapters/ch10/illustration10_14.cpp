@@ -234,7 +234,8 @@ void OutlinePieces(const Outline& o, bool solid) {
     for (int i = 0; i <= o.cuts; ++i) {
         const double to = i < o.cuts ? o.cut[i] : 1.0;
         if (isSolid == solid)
-            Line(Dev(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from), Dev(o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to));
+            Line(Dev(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from),
+                 Dev(o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to));
         from = to;
         isSolid = !isSolid;
     }

@@ -84,7 +84,12 @@ void DrawFirstFigure() {
     Dot(WorkX1, WorkY2);
     Dot(ProfileLeft(), WorkY2);
     Dot(ProfileRight(), WorkY2);
-    Labels(20, 3, {{Sx(155), Sy(279), 0, 0, "B'"}, {Sx(155), Sy(436), 0, 0, "A'"}, {Sx(158), Sy(128), 0, 0, "A''"}, {Sx(305), Sy(142), 0, 0, "B'''"}, {Sx(472), Sy(142), 0, 0, "A'''"}});
+    Labels(20, 3,
+           {{Sx(155), Sy(279), 0, 0, "B'"},
+            {Sx(155), Sy(436), 0, 0, "A'"},
+            {Sx(158), Sy(128), 0, 0, "A''"},
+            {Sx(305), Sy(142), 0, 0, "B'''"},
+            {Sx(472), Sy(142), 0, 0, "A'''"}});
 }
 
 // ----------------------------------------------------------- second figure
@@ -241,7 +246,11 @@ void Illustration10_18() {
         UseThinPen(9);
         UseBrush(14);
         CrossCorners();
-        Labels(16, 0, {{Sx(72), Sy(32), 0, 0, "1''"}, {Sx(215), Sy(32), 0, 0, "2''"}, {Sx(72), Sy(232), 0, 0, "3''"}, {Sx(215), Sy(232), 0, 0, "4''"}});
+        Labels(16, 0,
+               {{Sx(72), Sy(32), 0, 0, "1''"},
+                {Sx(215), Sy(32), 0, 0, "2''"},
+                {Sx(72), Sy(232), 0, 0, "3''"},
+                {Sx(215), Sy(232), 0, 0, "4''"}});
         TextPage10_18_2();
         break;
     case 2:
@@ -251,7 +260,11 @@ void Illustration10_18() {
         Dot(WorkX2, CrossBottom());
         Dot(CrossLeft(), WorkY1);
         Dot(CrossRight(), WorkY1);
-        Labels(16, 0, {{Sx(405), Sy(32), 0, 0, "1'''"}, {Sx(405), Sy(232), 0, 0, "3'''"}, {Sx(74), Sy(369), 0, 0, "1'"}, {Sx(214), Sy(369), 0, 0, "2'"}});
+        Labels(16, 0,
+               {{Sx(405), Sy(32), 0, 0, "1'''"},
+                {Sx(405), Sy(232), 0, 0, "3'''"},
+                {Sx(74), Sy(369), 0, 0, "1'"},
+                {Sx(214), Sy(369), 0, 0, "2'"}});
         TextPage10_18_3();
         break;
     case 3:

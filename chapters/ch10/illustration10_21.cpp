@@ -228,7 +228,9 @@ void Illustration10_21() {
         UseThinPen(9);
         Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
         Mark(tx[0], WorkY1 + Length6, 2);
-        Labels(16, 0, 0, {{tx[0] + Sx(4), WorkY1 - Length6 - Sy(17), 0, 0, "6'"}, {tx[0] - Sx(3), WorkY1 + Length6 + Sy(4), 0, 0, "5'"}});
+        Labels(16, 0, 0,
+               {{tx[0] + Sx(4), WorkY1 - Length6 - Sy(17), 0, 0, "6'"},
+                {tx[0] - Sx(3), WorkY1 + Length6 + Sy(4), 0, 0, "5'"}});
         break;
     case 8:
         UseThickPen(9);
@@ -308,8 +310,15 @@ void Illustration10_21() {
         AxisPieces();
         RightAngleSign();
         VertexLabels();
-        Labels(20, 0, 3, {{tx[7] - Sx(2), ty[8] + Sy(1), 0, 0, "A'"}, {tx[7] - Sx(2), ty[7] - Sy(22), 0, 0, "B'"}, {tx[7] - Sx(22), Sy(194.5), 0, 0, "A''"}});
-        Labels(16, 0, 0, {{tx[1], tz[1] - Sy(21), 0, 0, "3''"}, {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"}, {Sx(129.25), Sy(174.5), 0, 0, "1''"}, {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
+        Labels(20, 0, 3,
+               {{tx[7] - Sx(2), ty[8] + Sy(1), 0, 0, "A'"},
+                {tx[7] - Sx(2), ty[7] - Sy(22), 0, 0, "B'"},
+                {tx[7] - Sx(22), Sy(194.5), 0, 0, "A''"}});
+        Labels(16, 0, 0,
+               {{tx[1], tz[1] - Sy(21), 0, 0, "3''"},
+                {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"},
+                {Sx(129.25), Sy(174.5), 0, 0, "1''"},
+                {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
         Labels(22, 1, 0, {{tx[10] - Sx(16), tz[10] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
         Labels(15, 0, 0, {{tx[10] - Sx(3), tz[10] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
         break;

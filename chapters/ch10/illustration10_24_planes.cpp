@@ -235,7 +235,8 @@ void Prism4() {
     const double yv = top + (R(60) - a) * k;
     Pen(Visible);
     Pen(White);
-    Path({{x - R(60), hy}, {x - R(30), hy - a}, {x + R(30), hy - a}, {x + R(60), hy}, {x + R(30), hy + a}, {x - R(30), hy + a}, {x - R(60), hy}});
+    Path({{x - R(60), hy}, {x - R(30), hy - a}, {x + R(30), hy - a}, {x + R(60), hy},
+          {x + R(30), hy + a}, {x - R(30), hy + a}, {x - R(60), hy}});
     Circle(x, hy, R(40));
     Path({{x - R(60), top}, {x - R(60), bottom}, {x + R(60), bottom}, {x + R(60), top}});
     Line({x - R(30), top}, {x - R(30), bottom});

@@ -128,7 +128,9 @@ void PolylineStep() {
     if (i == 1 && a == Oblique) top = {6, -2};
     const Pt foot = FootOffset[a][i];
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 3, {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]}, {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
+    DrawLabelGroup(18, 0, 3,
+                   {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
+                    {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
         VertexNo++;
         StepIndex--;

@@ -46,7 +46,10 @@ void GivenDots() {
     Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)});
 }
 void PlaneLabels() {
-    Labels(21, 0, 3, {{Sx(K.x), Sy(K.y), -8, 5, "K"}, {Sx(L.x), Sy(L.y), 8, -16, "L"}, {Sx(M.x), Sy(M.y), -23, -20, "M"}});
+    Labels(21, 0, 3,
+           {{Sx(K.x), Sy(K.y), -8, 5, "K"},
+            {Sx(L.x), Sy(L.y), 8, -16, "L"},
+            {Sx(M.x), Sy(M.y), -23, -20, "M"}});
     Labels(26, 1, 0, {{Sx(O.x), Sy(O.y), 120, 40, "S"}});
 }
 
@@ -149,7 +152,10 @@ void Step7() {
     SelectSlot(190);
     SelectSlot(80);
     Dots({Dev(N)});
-    Labels(21, 0, 3, {{Sx(N.x), Sy(N.y), -23, -2, "N"}, {Sx(A.x), Sy(A.y), -4, -23, "A"}, {Sx(B.x), Sy(B.y), -4, -23, "B"}});
+    Labels(21, 0, 3,
+           {{Sx(N.x), Sy(N.y), -23, -2, "N"},
+            {Sx(A.x), Sy(A.y), -4, -23, "A"},
+            {Sx(B.x), Sy(B.y), -4, -23, "B"}});
     PlaneLabels();
     Text12_9Page1();
 }
