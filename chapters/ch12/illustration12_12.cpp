@@ -66,10 +66,10 @@ void To(double x, double y) { LineTo(ScreenDC, Trunc(x), Trunc(y)); }
 void Rect(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
-// Segments of the point table: Tn-Tm, Un-Um, Tn-Um.
-void TT(int n, int m) { Line({tx[n], ty[n]}, {tx[m], ty[m]}); }
-void UU(int n, int m) { Line({tx[n], tz[n]}, {tx[m], tz[m]}); }
-void TU(int n, int m) { Line({tx[n], ty[n]}, {tx[m], tz[m]}); }
+// The point table's two sets of points, device pixels: Tn and Un.
+const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
+// The segment Tn-Um.
+void TU(int n, int m) { Line(T.At(n), U.At(m)); }
 
 // Laying off a length from (px, py) along the axes: +X is the first point
 // of IntersectLineCircle, +Y the second.
@@ -287,8 +287,8 @@ void Step4() {
     LayT(14, tx[9], tz[9], e, KY, true);
     LayT(15, tx[11], tz[11], e, KY, false);
     LayT(16, tx[12], tz[12], e, KY, false);
-    TT(13, 14);
-    TT(15, 16);
+    T.Line(13, 14);
+    T.Line(15, 16);
     Line({A, Pt + e}, {A + W, Pt + e});
     Line({A, Pt + D - e}, {A + W, Pt + D - e});
 }
@@ -320,8 +320,8 @@ void Step6() {
     Line({tx[15], ty[15]}, {tx[19], tz[19]});
     To(tx[20], tz[20]);
     To(tx[16], ty[16]);
-    UU(17, 20);
-    UU(18, 19);
+    U.Line(17, 20);
+    U.Line(18, 19);
     Line({A, YB()}, {c - R - 20 * sx, YS()});
     To(c - R, YS());
     Line({A + W, YB()}, {c + R + 20 * sx, YS()});
@@ -350,16 +350,16 @@ void Step7() {
     Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
     DrawQuadPts(0, 6);
     SelectSlot(210);
-    UU(20, 17);
-    UU(20, 19);
+    U.Line(20, 17);
+    U.Line(20, 19);
     TU(16, 20);
     Line({tx[13], ty[13]}, {tx[17], tz[17]});
     To(tx[18], tz[18]);
     To(tx[19], tz[19]);
     To(tx[15], ty[15]);
     To(tx[16], ty[16]);
-    UU(10, 12);
-    UU(12, 11);
+    U.Line(10, 12);
+    U.Line(12, 11);
     Line({A, YB()}, {Cx(), YB()});
     Line({A, YB()}, {Cx() - R - 20 * sx, YS()});
 }
@@ -371,8 +371,8 @@ void Step8() {
     LayU(23, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, false);
     LayU(24, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, true);
     SelectSlot(210);
-    UU(21, 23);
-    UU(22, 24);
+    U.Line(21, 23);
+    U.Line(22, 24);
     SlotPlanLines();
 }
 
@@ -418,12 +418,12 @@ void Step11() {
     ShoulderCorners();
     SelectSlot(215);
     SelectSlot(85);
-    UU(17, 18);
+    U.Line(17, 18);
     To(tx[19], tz[19]);
     To(tx[20], tz[20]);
     To(tx[17], tz[17]);
-    UU(21, 23);
-    UU(22, 24);
+    U.Line(21, 23);
+    U.Line(22, 24);
     SelectSlot(195);
     NineMarkers();
     SelectSlot(210);
@@ -431,8 +431,8 @@ void Step11() {
     SelectSlot(215);
     HiddenNotchParts();
     SelectSlot(210);
-    TT(30, 32);
-    TT(34, 36);
+    T.Line(30, 32);
+    T.Line(34, 36);
     ShoulderTops();
     for (double x : {c - R, c + R}) {
         Line({x, Pt + D / 2 + 20 * sy}, {x, Pt + D - e});
@@ -452,8 +452,8 @@ void Step12() {
     MeetU(37, tx[21], tz[21], K4, tx[13], ty[13], KY);
     MeetU(38, tx[22], tz[22], K4, tx[13], ty[13], KY);
     SelectSlot(210);
-    UU(21, 37);
-    UU(22, 38);
+    U.Line(21, 37);
+    U.Line(22, 38);
 }
 
 void Step13() {
@@ -473,16 +473,16 @@ void Step13() {
 void Step14() {
     MeetU(40, tx[39], tz[39], KY, tx[21], tz[21], K4);
     SelectSlot(210);
-    UU(39, 40);
+    U.Line(39, 40);
     SelectSlot(190);
     Dot(tx[39], tz[39]);
 }
 
 // The slot's outline on the near slanted face.
 void SlotOnSlantedFace() {
-    UU(40, 21);
-    UU(39, 22);
-    UU(39, 40);
+    U.Line(40, 21);
+    U.Line(39, 22);
+    U.Line(39, 40);
 }
 
 void Step15() {
@@ -490,8 +490,8 @@ void Step15() {
     SelectSlot(215);
     Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
     To(tx[39], tz[39]);
-    UU(21, 37);
-    UU(22, 38);
+    U.Line(21, 37);
+    U.Line(22, 38);
     Line({x, YS()}, {x, YF()});
     SelectSlot(195);
     SelectSlot(85);
@@ -508,9 +508,9 @@ void Step15() {
 // The visible pieces of the slot floor's back edge and of the far face's
 // edge.
 void SlotBackEdges() {
-    UU(40, 38);
-    UU(37, 41);
-    UU(23, 42);
+    U.Line(40, 38);
+    U.Line(37, 41);
+    U.Line(23, 42);
 }
 
 void Step16() {
@@ -560,8 +560,8 @@ void Step18() {
         tz[n + 2] = tz[n] + dy;
     }
     SelectSlot(210);
-    UU(4, 6);
-    UU(5, 7);
+    U.Line(4, 6);
+    U.Line(5, 7);
 }
 
 void Step19() {
@@ -569,11 +569,11 @@ void Step19() {
     tx[8] = LineIsectX;
     ty[8] = LineIsectY;
     SelectSlot(215);
-    UU(12, 11);
+    U.Line(12, 11);
     SelectSlot(210);
-    UU(4, 12);
-    UU(5, 11);
-    TT(5, 8);
+    U.Line(4, 12);
+    U.Line(5, 11);
+    T.Line(5, 8);
 }
 
 // The tunnel's opening in the face X = 200.
@@ -600,10 +600,10 @@ void Step20() {
 
 void Step21() {
     SelectSlot(215);
-    TT(10, 12);
+    T.Line(10, 12);
     SelectSlot(210);
-    TT(43, 10);
-    TT(44, 12);
+    T.Line(43, 10);
+    T.Line(44, 12);
 }
 
 void Step22() {
@@ -611,7 +611,7 @@ void Step22() {
     tx[45] = LineIsectX;
     ty[45] = LineIsectY;
     SelectSlot(210);
-    TT(43, 45);
+    T.Line(43, 45);
 }
 
 // ----------------------------------------------------------- steps 23-29
@@ -621,7 +621,7 @@ void Step23() {
     Plan();
     Front();
     SelectSlot(201);
-    TT(12, 11);
+    T.Line(12, 11);
     for (int n : {10, 11, 12}) TU(n, n);
     Line({tx[12], tz[12]}, {tx[4], tz[4]});
     To(tx[4], ty[4]);
@@ -629,30 +629,30 @@ void Step23() {
     To(tx[5], tz[5]);
     To(tx[11], tz[11]);
     To(tx[15], ty[15]);
-    TT(5, 8);
-    UU(4, 6);
-    UU(5, 7);
-    UU(9, 10);
+    T.Line(5, 8);
+    U.Line(4, 6);
+    U.Line(5, 7);
+    U.Line(9, 10);
     TunnelOpening();
-    TT(43, 45);
-    TT(43, 10);
-    TT(44, 12);
+    T.Line(43, 45);
+    T.Line(43, 10);
+    T.Line(44, 12);
     SelectSlot(85);
     DrawQuadPts(0, 6);
-    UU(17, 20);
+    U.Line(17, 20);
     To(tx[19], tz[19]);
     TU(16, 20);
-    UU(10, 12);
+    U.Line(10, 12);
     FourNotchArcs();
     SelectSlot(215);
-    UU(17, 18);
-    UU(18, 19);
-    UU(19, 20);
-    UU(20, 17);
+    U.Line(17, 18);
+    U.Line(18, 19);
+    U.Line(19, 20);
+    U.Line(20, 17);
     HiddenNotchParts();
     SelectSlot(201);
-    TT(30, 32);
-    TT(34, 36);
+    T.Line(30, 32);
+    T.Line(34, 36);
     ShoulderTops();
     SlotOnSlantedFace();
     SlotBackEdges();
@@ -728,39 +728,39 @@ void Step28() {
     DrawQuadPts(14, 4);
     TU(12, 12);
     TU(16, 20);
-    UU(22, 39);
-    UU(4, 6);
+    U.Line(22, 39);
+    U.Line(4, 6);
     TU(4, 4);
     TU(44, 44);
-    TT(44, 12);
-    UU(12, 4);
-    UU(10, 12);
-    TT(16, 15);
-    TT(4, 5);
-    TT(12, 11);
-    UU(40, 39);
-    UU(44, 43);
-    UU(40, 37);
-    UU(41, 38);
-    TT(43, 45);
+    T.Line(44, 12);
+    U.Line(12, 4);
+    U.Line(10, 12);
+    T.Line(16, 15);
+    T.Line(4, 5);
+    T.Line(12, 11);
+    U.Line(40, 39);
+    U.Line(44, 43);
+    U.Line(40, 37);
+    U.Line(41, 38);
+    T.Line(43, 45);
     // The top edge of the face X = 200 also stands there as the closing
     // edge T16-T13 of the envelope's polygon, between other ends: it goes
     // too, or its pixels would stay beside the erased U10-U12.
-    TT(16, 13);
+    T.Line(16, 13);
     for (int n : {27, 28}) {
         NotchEllipse(n);
         DrawPolyBuf(128, 60);
     }
     SelectSlot(201);
-    UU(11, 5);
+    U.Line(11, 5);
     Line({tx[10], tz[10]}, {Cxn(14), Cyn(14)});
     Line({tx[15], ty[15]}, {Cxn(6), Cyn(6)});
     Line({tx[5], ty[5]}, {Cxn(2), Cyn(2)});
     Line({tx[11], ty[11]}, {Cxn(1), Cyn(1)});
     Line({tx[40], tz[40]}, {Cxn(15), Cyn(15)});
     Line({tx[43], tz[43]}, {Cxn(13), Cyn(13)});
-    UU(40, 41);
-    TT(43, 46);
+    U.Line(40, 41);
+    T.Line(43, 46);
     for (int n : {28, 27}) {
         NotchEllipse(n);
         DrawPolyBuf(66, 60);
