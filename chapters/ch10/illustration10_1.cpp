@@ -5,6 +5,7 @@
 // points, front point, erasing); then the whole line from 198 dense levels,
 // plain and with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -21,8 +22,6 @@ constexpr int FirstPlan = 0;
 constexpr int SecondPlan = 400;
 constexpr int Front = 800;
 constexpr int DenseCount = 198;
-
-void Dot(double x, double y) { RedDot10(x, y, 3); }
 
 // A'', B'', A', B' in the pen and brush in force.
 void EndDots() {
@@ -148,15 +147,15 @@ const TextLine PageLines[] = {
     {460, 454, "ки  C,  разделяющие  видимую  и  не-"},
     {460, 477, "видимую  на  плане  части  линии."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(22, 21),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.1", Page);
 
 }  // namespace
 
-void Text10_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_1() { PrintPage(Page); }
 
 void SolveLevelPlane10_1() {
     const double h = WorkY8;
@@ -228,7 +227,7 @@ void Illustration10_1() {
     if (StepIndex == StepCount) return;
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.1  Конус  и  сфера");
+        SetCaption("10.1  Конус  и  сфера");
         OriginY = 270 * ScaleY;
         Length3 = 120 * ScaleX;
         tx[0] = 180 * ScaleX;
@@ -303,17 +302,17 @@ void Illustration10_1() {
             SelectSlot(183);
             DrawLine(tx[5], level, tx[5], ty[0]);
             DrawLine(tx[3] + Length6, level, tx[3] + Length6, ty[0]);
-            Dot(tx[5], level);
-            Dot(tx[3] + Length6, level);
-            Dot(tx[5], ty[0]);
-            Dot(tx[3] + Length6, ty[0]);
+            RedDot10(tx[5], level, 3);
+            RedDot10(tx[3] + Length6, level, 3);
+            RedDot10(tx[5], ty[0], 3);
+            RedDot10(tx[3] + Length6, ty[0], 3);
             EndDots();
             StoredDots(3 * j);
             break;
         }
         case 1:
-            Dot(tx[7], ty[7]);
-            Dot(tx[7], ty[8]);
+            RedDot10(tx[7], ty[7], 3);
+            RedDot10(tx[7], ty[8], 3);
             break;
         case 2:
             SelectSlot(183);

@@ -5,6 +5,7 @@
 // centred on the cone's axis; the sphere cuts the cone in parallels, and
 // where a parallel crosses the section lies a point of the line.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,15 +17,10 @@ constexpr double AxisX = 245;   // the cone's axis
 int Branch1 = 0, Branch2 = 300;   // next free index of each branch
 int Phase = 2;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void Dot(double x, double y) { DrawCircle(X(x), Y(y), 3 * ScaleY); }
-
 // An arc of the torus of radius r about O'', counterclockwise from the
 // direction of (qx, qy) to that of (ex, ey).
 void TorusArc(double r, double qx, double qy, double ex, double ey) {
-    DrawEllipseArc(X(tx[1]), Y(ty[1]), r * ScaleX, r * ScaleY, X(qx), Y(qy), X(ex), Y(ey));
+    DrawEllipseArc(Sx(tx[1]), Sy(ty[1]), r * ScaleX, r * ScaleY, Sx(qx), Sy(qy), Sx(ex), Sy(ey));
 }
 double StartX(double r) { return tx[1] - r / 4; }
 double StartY(double r) { return ty[1] - r * std::sqrt(3.0) / 2; }
@@ -33,14 +29,14 @@ void TorusArcToEnd(double r) { TorusArcTo(r, tx[1] - r, ty[1]); }
 
 void CentreLines() {
     SelectSlot(219);
-    Line(AxisX, 73, AxisX, 540);
+    Line(Dev(AxisX, 73), Dev(AxisX, 540));
     TorusArcToEnd(Length5);
 }
 
 void Rays() {
     SelectSlot(214);
-    Line(tx[1], ty[1], WorkX11, WorkY11);
-    Line(tx[1], ty[1], RandomValue, WorkY12);
+    Line(Dev(tx[1], ty[1]), Dev(WorkX11, WorkY11));
+    Line(Dev(tx[1], ty[1]), Dev(RandomValue, WorkY12));
 }
 
 void BranchMarks() {
@@ -50,27 +46,27 @@ void BranchMarks() {
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    DrawLine(X(WorkX11), Y(WorkY11), PolyBuf[0], PolyBuf[1]);
+    DrawLine(Sx(WorkX11), Sy(WorkY11), PolyBuf[0], PolyBuf[1]);
     for (int i = 2; i < Branch1; i += 2) LineTo(ScreenDC, PolyBuf[i], PolyBuf[i + 1]);
     for (int i = Branch2 - 2; i >= 300; i -= 2) LineTo(ScreenDC, PolyBuf[i], PolyBuf[i + 1]);
-    LineTo(ScreenDC, Trunc(X(RandomValue)), Trunc(Y(WorkY12)));
+    LineTo(ScreenDC, Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)));
 }
 void LineMarks() {
     SelectSlot(185);
     SelectSlot(85);
     BranchMarks();
-    Dot(WorkX11, WorkY11);
-    Dot(RandomValue, WorkY12);
+    Dot(Dev(WorkX11, WorkY11));
+    Dot(Dev(RandomValue, WorkY12));
 }
 
-void LabelS() { Label(X(tx[0]), Y(tz[0]), -15, -20, "S''"); }
-void LabelA() { Label(X(WorkX11), Y(WorkY11), 1, -28, "A''"); }
-void LabelB(double dx, double dy) { Label(X(RandomValue), Y(WorkY12), dx, dy, "B''"); }
-void LabelO() { Label(X(tx[1]), Y(ty[1]), -5, 3, "O''"); }
+void LabelS() { Label(Sx(tx[0]), Sy(tz[0]), -15, -20, "S''"); }
+void LabelA() { Label(Sx(WorkX11), Sy(WorkY11), 1, -28, "A''"); }
+void LabelB(double dx, double dy) { Label(Sx(RandomValue), Sy(WorkY12), dx, dy, "B''"); }
+void LabelO() { Label(Sx(tx[1]), Sy(ty[1]), -5, 3, "O''"); }
 
 void Append(int& next, double x, double y) {
-    PolyBuf[next] = Trunc(X(x));
-    PolyBuf[next + 1] = Trunc(Y(y));
+    PolyBuf[next] = Trunc(Sx(x));
+    PolyBuf[next + 1] = Trunc(Sy(y));
     next += 2;
 }
 
@@ -87,40 +83,40 @@ void SpherePhase(int phase) {
         WorkX17 = IsectAX;
         WorkY17 = IsectAY;
         SelectSlot(183);
-        Line(tx[1], ty[1], WorkX16, WorkY16);
+        Line(Dev(tx[1], ty[1]), Dev(WorkX16, WorkY16));
         SelectSlot(207);
-        Line(WorkX16, WorkY16, WorkX17, WorkY17);
+        Line(Dev(WorkX16, WorkY16), Dev(WorkX17, WorkY17));
         SelectSlot(187);
         SelectSlot(85);
-        Dot(WorkX16, WorkY16);
-        Dot(WorkX17, WorkY17);
+        Dot(Dev(WorkX16, WorkY16));
+        Dot(Dev(WorkX17, WorkY17));
         SelectSlot(190);
-        Dot(tx[1], ty[1]);
+        Dot(Dev(tx[1], ty[1]));
         break;
     case 4:
         WorkX1 = (WorkX16 + WorkX17) / 2;
         WorkY1 = (WorkY16 + WorkY17) / 2;
         WorkY3 = WorkY1 - (AxisX - WorkX1) / Slope4;
         SelectSlot(211);
-        Line(WorkX1, WorkY1, AxisX, WorkY3);
+        Line(Dev(WorkX1, WorkY1), Dev(AxisX, WorkY3));
         SelectSlot(190);
-        Dot(AxisX, WorkY3);
+        Dot(Dev(AxisX, WorkY3));
         SelectSlot(187);
-        Dot(WorkX1, WorkY1);
+        Dot(Dev(WorkX1, WorkY1));
         LabelFont(20, 0, 3);
-        Label(X(AxisX), Y(WorkY3), -30, -6, "O''");
+        Label(Sx(AxisX), Sy(WorkY3), -30, -6, "O''");
         ReleaseFont();
         LabelFont(14, 0, 0);
-        Label(X(AxisX), Y(WorkY3), -17, 4, "1");
+        Label(Sx(AxisX), Sy(WorkY3), -17, 4, "1");
         ReleaseFont();
         break;
     case 5:
         Length6 = std::hypot(WorkX16 - AxisX, WorkY16 - WorkY3);
         SelectSlot(207);
-        DrawEllipseArcBetweenSlopes(X(AxisX), Y(WorkY3), Length6 * ScaleX, Length6 * ScaleY, 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(WorkY3), Length6 * ScaleX, Length6 * ScaleY, 0, 0, 0);
         SelectSlot(187);
-        Dot(WorkX16, WorkY16);
-        Dot(WorkX17, WorkY17);
+        Dot(Dev(WorkX16, WorkY16));
+        Dot(Dev(WorkX17, WorkY17));
         break;
     case 6:
         IntersectLineCircle(AxisX, WorkY3, Length6, tx[0], tz[0], Slope1);
@@ -131,13 +127,13 @@ void SpherePhase(int phase) {
         ty[2] = 2 * AxisX - tx[2];
         ty[3] = 2 * AxisX - tx[3];
         SelectSlot(207);
-        Line(tx[2], tz[2], ty[2], tz[2]);
-        Line(tx[3], tz[3], ty[3], tz[3]);
+        Line(Dev(tx[2], tz[2]), Dev(ty[2], tz[2]));
+        Line(Dev(tx[3], tz[3]), Dev(ty[3], tz[3]));
         SelectSlot(187);
-        Dot(tx[2], tz[2]);
-        Dot(ty[2], tz[2]);
-        Dot(tx[3], tz[3]);
-        Dot(ty[3], tz[3]);
+        Dot(Dev(tx[2], tz[2]));
+        Dot(Dev(ty[2], tz[2]));
+        Dot(Dev(tx[3], tz[3]));
+        Dot(Dev(ty[3], tz[3]));
         break;
     case 7:
         tx[4] = WorkX16 + (tz[2] - WorkY16) / Slope4;
@@ -154,9 +150,9 @@ void SpherePhase(int phase) {
         Rays();
         SelectSlot(190);
         SelectSlot(80);
-        Dot(WorkX11, WorkY11);
-        Dot(RandomValue, WorkY12);
-        Dot(tx[1], ty[1]);
+        Dot(Dev(WorkX11, WorkY11));
+        Dot(Dev(RandomValue, WorkY12));
+        Dot(Dev(tx[1], ty[1]));
         BranchMarks();
         LabelFont(20, 0, 3);
         LabelS();
@@ -182,26 +178,26 @@ const TextLine PageLines[] = {
     {420, 222, "этого  используют  нормальные  сечения"},
     {420, 242, "трубчатой  поверхности."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .title = {475, 15, "Способ эксцентрических сфер", 24, 16711680},
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.10", Page);
 
 }  // namespace
 
-void Text10_10() {
-    if (TextHidden == 1) return;
-    PrintTitle(475, 15, "Способ эксцентрических сфер", 24, 16711680);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_10() { PrintPage(Page); }
 
 void DrawFigure10_10() {
     SelectSlot(181);
-    Line(0, OriginY, 525, OriginY);
+    Line(Dev(0, OriginY), Dev(525, OriginY));
     SelectSlot(205);
     TorusArcToEnd(Length4);
     TorusArcToEnd(Length3);
-    Line(tx[0], tz[0], 25, OriginY);
-    LineTo(ScreenDC, Trunc(X(465)), Trunc(Y(OriginY)));
-    LineTo(ScreenDC, Trunc(X(tx[0])), Trunc(Y(tz[0])));
+    Line(Dev(tx[0], tz[0]), Dev(25, OriginY));
+    LineTo(ScreenDC, Trunc(Sx(465)), Trunc(Sy(OriginY)));
+    LineTo(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(tz[0])));
     CentreLines();
 }
 
@@ -210,7 +206,7 @@ void Illustration10_10() {
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.10  Способ  эксцентрических  сфер");
+        SetCaption("10.10  Способ  эксцентрических  сфер");
         OriginY = 500;
         tx[0] = AxisX;
         tz[0] = OriginY - 420;
@@ -240,8 +236,8 @@ void Illustration10_10() {
         WorkY12 = IsectAY;
         SelectSlot(190);
         SelectSlot(80);
-        Dot(WorkX11, WorkY11);
-        Dot(RandomValue, WorkY12);
+        Dot(Dev(WorkX11, WorkY11));
+        Dot(Dev(RandomValue, WorkY12));
         LabelFont(20, 0, 3);
         LabelA();
         LabelB(-30, -2);
@@ -260,10 +256,10 @@ void Illustration10_10() {
         Phase = 2;
         Rays();
         SelectSlot(190);
-        Dot(WorkX11, WorkY11);
-        Dot(RandomValue, WorkY12);
+        Dot(Dev(WorkX11, WorkY11));
+        Dot(Dev(RandomValue, WorkY12));
         SelectSlot(85);
-        Dot(tx[1], ty[1]);
+        Dot(Dev(tx[1], ty[1]));
         LabelFont(20, 0, 3);
         LabelO();
         ReleaseFont();
@@ -278,12 +274,12 @@ void Illustration10_10() {
         SelectSlot(205);
         TorusArcTo(Length4, RandomValue, WorkY12);
         TorusArcTo(Length3, WorkX11, WorkY11);
-        Line(tx[0], tz[0], WorkX11, WorkY11);
-        Line(RandomValue, WorkY12, 465, OriginY);
-        LineTo(ScreenDC, Trunc(X(25)), Trunc(Y(OriginY)));
-        LineTo(ScreenDC, Trunc(X(tx[0])), Trunc(Y(tz[0])));
+        Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
+        Line(Dev(RandomValue, WorkY12), Dev(465, OriginY));
+        LineTo(ScreenDC, Trunc(Sx(25)), Trunc(Sy(OriginY)));
+        LineTo(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(tz[0])));
         SelectSlot(220);
-        Line(WorkX11, WorkY11, RandomValue, WorkY12);
+        Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
         TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
         TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
         CentreLines();

@@ -6,6 +6,7 @@
 // base plane.  Three sub-figures: two cones, a cone and a cylinder, two
 // cylinders.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -14,8 +15,8 @@ namespace {
 
 constexpr int StepCount = 25;
 
-double Sx(double v) { return v * ScaleX; }
-double Sy(double v) { return v * ScaleY; }
+// The point table holds device pixels.
+const Drawing d(DevicePixels);
 
 void WhiteMark(double x, double y) { MarkWith(x, y, 3, 9, 14); }
 void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
@@ -23,21 +24,12 @@ void WhiteMarkAt(int i) { WhiteMark(tx[i], ty[i]); }
 void RedMarkAt(int i) { RedMark(tx[i], ty[i]); }
 void EraseMark(double x, double y) { MarkWith(x, y, 3, 14, 14); }
 
-void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
-void SegAt(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
-
 void Ellipse(double cx, double cy, double a, double b, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, which);
 }
 
-double SlopeTo(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
 
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
 void LineEllipse(int first, int second, double cx, double cy, double a, double b, double px, double py, double k) {
     IntersectLineEllipse(cx, cy, a, b, px, py, k);
     tx[first] = IsectAX;
@@ -66,25 +58,20 @@ void OutlineXY(const double* xy, int n, int brush) {
     Polygon(ScreenDC, &QuadPts[0], n);
 }
 
-void Text(double h, int style, double x, double y, double dx, double dy, const char* s) {
-    LabelFont(h, 0, style);
-    Label(x, y, dx, dy, s);
-    ReleaseFont();
-}
 // The white rectangle that takes a label away, at its labelled point.
 void EraseLabel(double x, double y, double w) { WhiteRectPx(x, y - Sy(5), x + w, y + Sy(25)); }
 
 // The base plane: its edges, the hidden piece of the back edge and its name.
 void BasePlane(bool setBlack) {
     SelectSlot(220);
-    Seg(WorkX27, WorkY12, WorkX26, WorkY12);
+    Line({WorkX27, WorkY12}, {WorkX26, WorkY12});
     SelectSlot(181);
-    Seg(RandomValue, WorkY12, WorkX27, WorkY12);
-    Seg(WorkX26, WorkY12, WorkX13, WorkY12);
+    Line({RandomValue, WorkY12}, {WorkX27, WorkY12});
+    Line({WorkX26, WorkY12}, {WorkX13, WorkY12});
     const double left = RandomValue - Length1 - 5, right = WorkX13 - Length1;
-    Seg(left, WorkY13, right, WorkY13);
-    Seg(RandomValue, WorkY12, left, WorkY13);
-    Seg(WorkX13, WorkY12, right, WorkY13);
+    Line({left, WorkY13}, {right, WorkY13});
+    Line({RandomValue, WorkY12}, {left, WorkY13});
+    Line({WorkX13, WorkY12}, {right, WorkY13});
     if (setBlack) SetTextColor(ScreenDC, 0);
     LabelFont(28, 1, 0);
     TextAt(Trunc(Sx(790 - 160)), Trunc(Sy(545 - 25)), "P");
@@ -155,34 +142,31 @@ const TextLine TwoCylindersLines[] = {
     {410, 70, "рассекает  цилиндры  по  двум  образующим."},
 };
 
-template <int N>
-void PrintPage(const TextLine (&lines)[N]) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
+// Every page of the illustration: black, the body height kept for the labels.
+constexpr PageDescription OnePage(PageItems<TextLine> lines) {
+    return {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = lines, .setsTextFontHeight = true};
 }
+const PageDescription MethodPage = OnePage(MethodLines);
+const PageDescription TwoConesPage = OnePage(TwoConesLines);
+const PageDescription ConeCylinderPage = OnePage(ConeCylinderLines);
+const PageDescription TwoCylindersPage = OnePage(TwoCylindersLines);
+MORLIN_PAGE("10.11", MethodPage);
+MORLIN_PAGE("10.11", TwoConesPage);
+MORLIN_PAGE("10.11", ConeCylinderPage);
+MORLIN_PAGE("10.11", TwoCylindersPage);
 
 }  // namespace
 
-void Text10_11Method() {
-    if (TextHidden == 1) return;
-    PrintPage(MethodLines);
-}
+void Text10_11Method() { PrintPage(MethodPage); }
 void Text10_11TwoCones() {
     if (TextHidden == 1) return;
     // The first page's last line reaches below 130 with its descenders:
     // the white rectangle takes it in whole.
     WhiteRect(0, 0, 420, 140);
-    PrintPage(TwoConesLines);
+    PrintPage(TwoConesPage);
 }
-void Text10_11ConeCylinder() {
-    if (TextHidden == 1) return;
-    PrintPage(ConeCylinderLines);
-}
-void Text10_11TwoCylinders() {
-    if (TextHidden == 1) return;
-    PrintPage(TwoCylindersLines);
-}
+void Text10_11ConeCylinder() { PrintPage(ConeCylinderPage); }
+void Text10_11TwoCylinders() { PrintPage(TwoCylindersPage); }
 
 // ------------------------------------------------------------ two cones
 void SetUpTwoCones10_11() {
@@ -192,23 +176,23 @@ void SetUpTwoCones10_11() {
     WorkX14 = Sx(330), WorkY14 = Sy(235);
     WorkX15 = Sx(485), WorkY15 = Sy(65);
     Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
-    Slope4 = SlopeTo(WorkX3, WorkY3, WorkX16, WorkY16);
-    Slope5 = SlopeTo(WorkX3, WorkY3, WorkX17, WorkY17);
+    Slope4 = Slope(WorkX3, WorkY3, WorkX16, WorkY16);
+    Slope5 = Slope(WorkX3, WorkY3, WorkX17, WorkY17);
     Tangents(WorkX2, WorkY2, EllipseA, EllipseB, WorkX15, WorkY15, WorkX18, WorkY18, WorkX19, WorkY19);
-    Slope6 = SlopeTo(WorkX2, WorkY2, WorkX18, WorkY18);
-    Slope7 = SlopeTo(WorkX2, WorkY2, WorkX19, WorkY19);
-    WorkX27 = XAtY(WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, WorkX19, WorkY19), WorkY12);
-    WorkX26 = XAtY(WorkX14, WorkY14, SlopeTo(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
-    Slope25 = SlopeTo(WorkX14, WorkY14, WorkX15, WorkY15);
+    Slope6 = Slope(WorkX2, WorkY2, WorkX18, WorkY18);
+    Slope7 = Slope(WorkX2, WorkY2, WorkX19, WorkY19);
+    WorkX27 = XAtY(WorkX15, WorkY15, Slope(WorkX15, WorkY15, WorkX19, WorkY19), WorkY12);
+    WorkX26 = XAtY(WorkX14, WorkY14, Slope(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
+    Slope25 = Slope(WorkX14, WorkY14, WorkX15, WorkY15);
     WorkY21 = Sy(520);
     WorkX21 = XAtY(WorkX14, WorkY14, Slope25, WorkY21);
     EllipseTangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21);
     WorkX22 = IsectAX, WorkY22 = IsectAY;
-    Slope2 = SlopeTo(WorkX21, WorkY21, WorkX22, WorkY22);
+    Slope2 = Slope(WorkX21, WorkY21, WorkX22, WorkY22);
     LineEllipse(1, 2, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
     EllipseTangentsFromPoint(WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21);
     WorkX23 = IsectBX, WorkY23 = IsectBY;
-    Slope3 = SlopeTo(WorkX21, WorkY21, WorkX23, WorkY23);
+    Slope3 = Slope(WorkX21, WorkY21, WorkX23, WorkY23);
     WorkY24 = WorkY12;
     WorkX24 = XAtY(WorkX21, WorkY21, Slope3, WorkY12);
 }
@@ -218,10 +202,10 @@ void DrawTwoCones10_11() {
     SelectSlot(205);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
-    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
-    Seg(WorkX14, WorkY14, WorkX17, WorkY17);
-    Seg(WorkX15, WorkY15, WorkX18, WorkY18);
-    Seg(WorkX15, WorkY15, WorkX19, WorkY19);
+    Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
+    Line({WorkX14, WorkY14}, {WorkX17, WorkY17});
+    Line({WorkX15, WorkY15}, {WorkX18, WorkY18});
+    Line({WorkX15, WorkY15}, {WorkX19, WorkY19});
     SelectSlot(220);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
@@ -232,36 +216,36 @@ void NextPlaneTwoCones10_11() {
     Slope2 -= WorkY8;
     LineEllipse(5, 6, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
     LineEllipse(7, 8, WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, Slope2);
-    Slope8 = SlopeTo(WorkX15, WorkY15, tx[5], ty[5]);
-    Slope10 = SlopeTo(WorkX15, WorkY15, tx[6], ty[6]);
-    Slope9 = SlopeTo(WorkX14, WorkY14, tx[7], ty[7]);
-    Slope1 = SlopeTo(WorkX14, WorkY14, tx[8], ty[8]);
-    Meet(9, WorkX15, WorkY15, Slope8, WorkX14, WorkY14, Slope9);
-    Meet(10, WorkX15, WorkY15, Slope8, WorkX14, WorkY14, Slope1);
-    Meet(11, WorkX15, WorkY15, Slope10, WorkX14, WorkY14, Slope9);
-    Meet(12, WorkX15, WorkY15, Slope10, WorkX14, WorkY14, Slope1);
+    Slope8 = Slope(WorkX15, WorkY15, tx[5], ty[5]);
+    Slope10 = Slope(WorkX15, WorkY15, tx[6], ty[6]);
+    Slope9 = Slope(WorkX14, WorkY14, tx[7], ty[7]);
+    Slope1 = Slope(WorkX14, WorkY14, tx[8], ty[8]);
+    d.Set(9, Meet({WorkX15, WorkY15}, Slope8, {WorkX14, WorkY14}, Slope9));
+    d.Set(10, Meet({WorkX15, WorkY15}, Slope8, {WorkX14, WorkY14}, Slope1));
+    d.Set(11, Meet({WorkX15, WorkY15}, Slope10, {WorkX14, WorkY14}, Slope9));
+    d.Set(12, Meet({WorkX15, WorkY15}, Slope10, {WorkX14, WorkY14}, Slope1));
 }
 
 // ------------------------------------------------ a cone and a cylinder
 void SetUpConeCylinder10_11() {
     WorkX2 = Sx(335), WorkY2 = Sy(460), EllipseA = Sy(85), EllipseB = Sy(45);
     OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
-    Slope25 = SlopeTo(WorkX2, WorkY2, OriginX, OriginY);
+    Slope25 = Slope(WorkX2, WorkY2, OriginX, OriginY);
     WorkX14 = Sx(275), WorkY14 = Sy(175);
     Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
-    Slope4 = SlopeTo(WorkX3, WorkY3, WorkX16, WorkY16);
-    Slope5 = SlopeTo(WorkX3, WorkY3, WorkX17, WorkY17);
+    Slope4 = Slope(WorkX3, WorkY3, WorkX16, WorkY16);
+    Slope5 = Slope(WorkX3, WorkY3, WorkX17, WorkY17);
     SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, WorkX18, WorkY18, WorkX19, WorkY19);
-    Slope6 = SlopeTo(WorkX2, WorkY2, WorkX18, WorkY18);
-    Slope7 = SlopeTo(WorkX2, WorkY2, WorkX19, WorkY19);
+    Slope6 = Slope(WorkX2, WorkY2, WorkX18, WorkY18);
+    Slope7 = Slope(WorkX2, WorkY2, WorkX19, WorkY19);
     SlopePoints(OriginX, OriginY, EllipseA, EllipseB, Slope25, WorkX20, WorkY20, WorkX11, WorkY11);
     WorkX27 = XAtY(WorkX18, WorkY18, Slope25, WorkY12);
-    WorkX26 = XAtY(WorkX14, WorkY14, SlopeTo(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
+    WorkX26 = XAtY(WorkX14, WorkY14, Slope(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
     WorkY21 = Sy(520 - 19);
     WorkX21 = XAtY(WorkX14, WorkY14, Slope25, WorkY21);
     Tangents(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, WorkX22, WorkY22, WorkX23, WorkY23);
-    Slope2 = SlopeTo(WorkX21, WorkY21, WorkX22, WorkY22);
-    Slope3 = SlopeTo(WorkX21, WorkY21, WorkX23, WorkY23);
+    Slope2 = Slope(WorkX21, WorkY21, WorkX22, WorkY22);
+    Slope3 = Slope(WorkX21, WorkY21, WorkX23, WorkY23);
     LineEllipse(1, 2, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
 }
 
@@ -271,10 +255,10 @@ void DrawConeCylinder10_11() {
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
     Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
-    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
-    Seg(WorkX14, WorkY14, WorkX17, WorkY17);
-    Seg(WorkX18, WorkY18, WorkX20, WorkY20);
-    Seg(WorkX19, WorkY19, WorkX11, WorkY11);
+    Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
+    Line({WorkX14, WorkY14}, {WorkX17, WorkY17});
+    Line({WorkX18, WorkY18}, {WorkX20, WorkY20});
+    Line({WorkX19, WorkY19}, {WorkX11, WorkY11});
     SelectSlot(220);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
@@ -287,12 +271,12 @@ void NextPlaneConeCylinder10_11() {
     Moved(17, 9, dx, dy);
     Moved(18, 10, dx, dy);
     LineEllipse(11, 12, WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, Slope2);
-    Slope8 = SlopeTo(WorkX14, WorkY14, tx[11], ty[11]);
-    Slope9 = SlopeTo(WorkX14, WorkY14, tx[12], ty[12]);
-    Meet(13, tx[9], ty[9], Slope25, WorkX14, WorkY14, Slope8);
-    Meet(14, tx[9], ty[9], Slope25, WorkX14, WorkY14, Slope9);
-    Meet(15, tx[10], ty[10], Slope25, WorkX14, WorkY14, Slope8);
-    Meet(16, tx[10], ty[10], Slope25, WorkX14, WorkY14, Slope9);
+    Slope8 = Slope(WorkX14, WorkY14, tx[11], ty[11]);
+    Slope9 = Slope(WorkX14, WorkY14, tx[12], ty[12]);
+    d.Set(13, Meet({tx[9], ty[9]}, Slope25, {WorkX14, WorkY14}, Slope8));
+    d.Set(14, Meet({tx[9], ty[9]}, Slope25, {WorkX14, WorkY14}, Slope9));
+    d.Set(15, Meet({tx[10], ty[10]}, Slope25, {WorkX14, WorkY14}, Slope8));
+    d.Set(16, Meet({tx[10], ty[10]}, Slope25, {WorkX14, WorkY14}, Slope9));
 }
 
 // ------------------------------------------------------- two cylinders
@@ -300,17 +284,17 @@ void SetUpTwoCylinders10_11() {
     WorkY12 = Sy(310) + Sx(15);
     WorkX2 = Sx(320), WorkY2 = Sy(465), EllipseA = Sy(90), EllipseB = Sy(50);
     OriginX = Sx(320 + 185), OriginY = Sy(465 - 270);
-    Slope2 = SlopeTo(WorkX2, WorkY2, OriginX, OriginY);
+    Slope2 = Slope(WorkX2, WorkY2, OriginX, OriginY);
     WorkX3 = Sx(580), WorkY3 = Sy(405), Length3 = Sy(110), Length4 = Sy(66);
     WorkX29 = Sx(580 - 325), WorkY29 = Sy(405 - 170);
-    Slope3 = SlopeTo(WorkX29, WorkY29, WorkX3, WorkY3);
+    Slope3 = Slope(WorkX29, WorkY29, WorkX3, WorkY3);
     SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope2, WorkX14, WorkY14, WorkX15, WorkY15);
-    Slope4 = SlopeTo(WorkX2, WorkY2, WorkX14, WorkY14);
-    Slope5 = SlopeTo(WorkX2, WorkY2, WorkX15, WorkY15);
+    Slope4 = Slope(WorkX2, WorkY2, WorkX14, WorkY14);
+    Slope5 = Slope(WorkX2, WorkY2, WorkX15, WorkY15);
     SlopePoints(OriginX, OriginY, EllipseA, EllipseB, Slope2, WorkX16, WorkY16, WorkX17, WorkY17);
     SlopePoints(WorkX3, WorkY3, Length3, Length4, Slope3, WorkX18, WorkY18, WorkX19, WorkY19);
-    Slope6 = SlopeTo(WorkX3, WorkY3, WorkX18, WorkY18);
-    Slope7 = SlopeTo(WorkX3, WorkY3, WorkX19, WorkY19);
+    Slope6 = Slope(WorkX3, WorkY3, WorkX18, WorkY18);
+    Slope7 = Slope(WorkX3, WorkY3, WorkX19, WorkY19);
     SlopePoints(WorkX29, WorkY29, Length3, Length4, Slope3, WorkX20, WorkY20, WorkX11, WorkY11);
     WorkX27 = XAtY(WorkX19, WorkY19, Slope3, WorkY12);
     WorkX26 = XAtY(WorkX18, WorkY18, Slope3, WorkY12);
@@ -323,10 +307,10 @@ void DrawTwoCylinders10_11() {
     Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope7, Slope6, 2);
     Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
-    Seg(WorkX14, WorkY14, WorkX16, WorkY16);
-    Seg(WorkX15, WorkY15, WorkX17, WorkY17);
-    Seg(WorkX18, WorkY18, WorkX20, WorkY20);
-    Seg(WorkX19, WorkY19, WorkX11, WorkY11);
+    Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
+    Line({WorkX15, WorkY15}, {WorkX17, WorkY17});
+    Line({WorkX18, WorkY18}, {WorkX20, WorkY20});
+    Line({WorkX19, WorkY19}, {WorkX11, WorkY11});
     SelectSlot(220);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope5, Slope4, 2);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope6, Slope7, 1);
@@ -342,10 +326,10 @@ void NextPlaneTwoCylinders10_11() {
     LineEllipse(15, 16, WorkX3, WorkY3, Length3, Length4, px, py, Slope25);
     Moved(17, 15, bx, by);
     Moved(18, 16, bx, by);
-    Meet(19, tx[11], ty[11], Slope2, tx[15], ty[15], Slope3);
-    Meet(20, tx[11], ty[11], Slope2, tx[16], ty[16], Slope3);
-    Meet(21, tx[12], ty[12], Slope2, tx[15], ty[15], Slope3);
-    Meet(22, tx[12], ty[12], Slope2, tx[16], ty[16], Slope3);
+    d.Set(19, Meet({tx[11], ty[11]}, Slope2, {tx[15], ty[15]}, Slope3));
+    d.Set(20, Meet({tx[11], ty[11]}, Slope2, {tx[16], ty[16]}, Slope3));
+    d.Set(21, Meet({tx[12], ty[12]}, Slope2, {tx[15], ty[15]}, Slope3));
+    d.Set(22, Meet({tx[12], ty[12]}, Slope2, {tx[16], ty[16]}, Slope3));
 }
 
 namespace {
@@ -375,14 +359,14 @@ void NumberLabels(int a, int b) {
 double RaisedMY() { return ty[2] - Sy(1); }
 void RaisedChords() {
     SelectSlot(214);
-    SegAt(1, 3);
-    Seg(tx[2], RaisedMY(), tx[4], ty[4] - Sy(1));
+    d.Line(1, 3);
+    Line({tx[2], RaisedMY()}, {tx[4], ty[4] - Sy(1)});
 }
 
 void Step(int step) {
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.11  Метод  вращающейся  плоскости");
+        SetCaption("10.11  Метод  вращающейся  плоскости");
         SetUpTwoCones10_11();
         DrawTwoCones10_11();
         Text10_11Method();
@@ -390,29 +374,29 @@ void Step(int step) {
     case 1:
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX15, WorkY15);
-        Text(22, 3, WorkX14, WorkY14, -25, -20, "S");
-        Text(16, 0, WorkX14, WorkY14, -15, -10, "2");
-        Text(22, 3, WorkX15, WorkY15, 11, -15, "S");
-        Text(16, 0, WorkX15, WorkY15, 21, -5, "1");
+        Labels(22, 3, {{WorkX14, WorkY14, -25, -20, "S"}});
+        Labels(16, 0, {{WorkX14, WorkY14, -15, -10, "2"}});
+        Labels(22, 3, {{WorkX15, WorkY15, 11, -15, "S"}});
+        Labels(16, 0, {{WorkX15, WorkY15, 21, -5, "1"}});
         Text10_11TwoCones();
         break;
     case 2:
         SelectSlot(210);
-        Seg(WorkX15, WorkY15, WorkX21, WorkY21);
+        Line({WorkX15, WorkY15}, {WorkX21, WorkY21});
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX15, WorkY15);
-        Text(22, 3, WorkX21, WorkY21, -20, -5, "K");
+        Labels(22, 3, {{WorkX21, WorkY21, -20, -5, "K"}});
         break;
     case 3:
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
-        Seg(WorkX21, WorkY21, WorkX24, WorkY24);
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+        Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
-        Text(21, 3, WorkX22, WorkY22, 5, 5, "M");
-        Text(21, 3, WorkX23, WorkY23, 0, -22, "N");
+        Labels(21, 3, {{WorkX22, WorkY22, 5, 5, "M"}});
+        Labels(21, 3, {{WorkX23, WorkY23, 0, -22, "N"}});
         break;
     case 4:
         WhiteMarkAt(1);
@@ -423,14 +407,14 @@ void Step(int step) {
         ReleaseFont();
         break;
     case 5: {
-        Meet(3, WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, tx[1], ty[1]), WorkX14, WorkY14,
-             SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22));
-        Meet(4, WorkX15, WorkY15, SlopeTo(WorkX15, WorkY15, tx[2], ty[2]), WorkX14, WorkY14,
-             SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22));
+        d.Set(3, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[1], ty[1]),
+                      {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
+        d.Set(4, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[2], ty[2]),
+                      {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
         SelectSlot(190);
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
         OutlineXY(tri, 3, 16);
-        Seg(WorkX22, WorkY22, WorkX14, WorkY14);
+        Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
         RedMarkAt(3);
         RedMarkAt(4);
         WhiteMarkAt(1);
@@ -448,19 +432,19 @@ void Step(int step) {
         SelectSlot(195);
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
         OutlineXY(tri, 3, 85);
-        Seg(WorkX22, WorkY22, WorkX14, WorkY14);
+        Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
         DrawTwoCones10_11();
         NextPlaneTwoCones10_11();
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, WorkX24, WorkY24);
-        Seg(WorkX21, WorkY21, tx[7], ty[7]);
+        Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
+        Line({WorkX21, WorkY21}, {tx[7], ty[7]});
         const double t1[] = {WorkX15, WorkY15, tx[5], ty[5], tx[6], ty[6]};
         OutlineXY(t1, 3, 16);
         const double t2[] = {WorkX14, WorkY14, tx[7], ty[7], tx[8], ty[8]};
         OutlineXY(t2, 3, 16);
-        Seg(tx[5], ty[5], WorkX15, WorkY15);
-        Seg(tx[6], ty[6], WorkX15, WorkY15);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
+        Line({tx[5], ty[5]}, {WorkX15, WorkY15});
+        Line({tx[6], ty[6]}, {WorkX15, WorkY15});
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
         for (int i = 5; i <= 8; ++i) WhiteMarkAt(i);
         WhiteMark(WorkX23, WorkY23);
         WhiteMark(WorkX22, WorkY22);
@@ -478,32 +462,32 @@ void Step(int step) {
         break;
     case 8:
         WhiteMark(WorkX14, WorkY14);
-        Text(20, 3, WorkX14, WorkY14, -20, -20, "S");
+        Labels(20, 3, {{WorkX14, WorkY14, -20, -20, "S"}});
         break;
     case 9:
         SelectSlot(210);
-        Seg(WorkX14, WorkY14, WorkX21, WorkY21);
+        Line({WorkX14, WorkY14}, {WorkX21, WorkY21});
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX21, WorkY21);
-        Text(20, 3, WorkX21, WorkY21, -20, -10, "K");
+        Labels(20, 3, {{WorkX21, WorkY21, -20, -10, "K"}});
         break;
     case 10:
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
-        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
         WhiteMark(WorkX21, WorkY21);
-        Text(20, 3, WorkX22, WorkY22, 0, 3, "M");
-        Text(20, 3, WorkX23, WorkY23, 0, 3, "N");
+        Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "M"}});
+        Labels(20, 3, {{WorkX23, WorkY23, 0, 3, "N"}});
         break;
     case 11: {
         const double dx = OriginX - WorkX2, dy = OriginY - WorkY2;
         Moved(5, 1, dx, dy);
         Moved(6, 2, dx, dy);
-        Slope8 = SlopeTo(WorkX14, WorkY14, WorkX22, WorkY22);
-        Meet(7, tx[1], ty[1], Slope25, WorkX14, WorkY14, Slope8);
-        Meet(8, tx[2], ty[2], Slope25, WorkX14, WorkY14, Slope8);
+        Slope8 = Slope(WorkX14, WorkY14, WorkX22, WorkY22);
+        d.Set(7, Meet({tx[1], ty[1]}, Slope25, {WorkX14, WorkY14}, Slope8));
+        d.Set(8, Meet({tx[2], ty[2]}, Slope25, {WorkX14, WorkY14}, Slope8));
         WhiteMarkAt(1);
         WhiteMarkAt(2);
         NumberLabels(1, 2);
@@ -512,7 +496,7 @@ void Step(int step) {
     case 12:
         SelectSlot(190);
         Outline({1, 2, 6, 5}, 15);
-        Seg(WorkX14, WorkY14, WorkX22, WorkY22);
+        Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
         SelectSlot(205);
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         WhiteMarkAt(1);
@@ -528,13 +512,13 @@ void Step(int step) {
         EraseLabel(tx[1], ty[1], Sy(10));
         EraseLabel(tx[2], ty[2], Sy(10));
         SelectSlot(195);
-        Seg(WorkX14, WorkY14, WorkX22, WorkY22);
+        Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
         EraseMark(tx[1], ty[1]);
         EraseMark(tx[2], ty[2]);
         DrawConeCylinder10_11();
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
-        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX22, WorkY22);
@@ -551,11 +535,11 @@ void Step(int step) {
         SelectSlot(205);
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         SelectSlot(190);
-        Seg(WorkX21, WorkY21, tx[11], ty[11]);
-        SegAt(9, 17);
-        SegAt(10, 18);
-        SegAt(30, 11);
-        SegAt(30, 12);
+        Line({WorkX21, WorkY21}, {tx[11], ty[11]});
+        d.Line(9, 17);
+        d.Line(10, 18);
+        d.Line(30, 11);
+        d.Line(30, 12);
         for (int i : {9, 10, 11, 12}) WhiteMarkAt(i);
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX21, WorkY21);
@@ -580,28 +564,28 @@ void Step(int step) {
         WorkY23 = Sy(528);
         WorkX23 = XAtY(WorkX21, WorkY21, Slope2, WorkY23);
         RedMark(WorkX21, WorkY21);
-        Text(20, 3, WorkX21, WorkY21, 5, -25, "T");
+        Labels(20, 3, {{WorkX21, WorkY21, 5, -25, "T"}});
         break;
     case 17:
         SelectSlot(210);
-        Seg(WorkX21, WorkY21, WorkX22, WorkY22);
-        Seg(WorkX21, WorkY21, WorkX23, WorkY23);
+        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX22, WorkY22);
         WhiteMark(WorkX23, WorkY23);
-        Text(20, 3, WorkX22, WorkY22, 0, 3, "K");
-        Text(20, 3, WorkX23, WorkY23, -24, -10, "K");
-        Text(14, 0, WorkX23, WorkY23, -11, 0, "1");
-        Text(14, 0, WorkX22, WorkY22, 12, 13, "2");
+        Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "K"}});
+        Labels(20, 3, {{WorkX23, WorkY23, -24, -10, "K"}});
+        Labels(14, 0, {{WorkX23, WorkY23, -11, 0, "1"}});
+        Labels(14, 0, {{WorkX22, WorkY22, 12, 13, "2"}});
         break;
     case 18:
         SelectSlot(214);
-        Seg(WorkX22, WorkY22, WorkX23, WorkY23);
+        Line({WorkX22, WorkY22}, {WorkX23, WorkY23});
         SelectSlot(190);
         Mark(WorkX22, WorkY22, 3);
         Mark(WorkX23, WorkY23, 3);
         break;
     case 19:
-        Slope25 = SlopeTo(WorkX22, WorkY22, WorkX23, WorkY23);
+        Slope25 = Slope(WorkX22, WorkY22, WorkX23, WorkY23);
         SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, tx[1], ty[1], tx[2], ty[2]);
         LineEllipse(3, -1, WorkX3, WorkY3, Length3, Length4, tx[1], ty[1], Slope25);
         LineEllipse(4, 5, WorkX3, WorkY3, Length3, Length4, tx[2], ty[2], Slope25);
@@ -609,15 +593,15 @@ void Step(int step) {
         SelectSlot(190);
         Mark(tx[1], ty[1], 3);
         Mark(tx[2], RaisedMY(), 3);
-        Text(20, 3, tx[1], ty[1], -3, -23, "N");
-        Text(20, 3, tx[2], ty[2], 0, 3, "M");
+        Labels(20, 3, {{tx[1], ty[1], -3, -23, "N"}});
+        Labels(20, 3, {{tx[2], ty[2], 0, 3, "M"}});
         break;
     case 20:
         Moved(6, 2, OriginX - WorkX2, OriginY - WorkY2);
         Moved(7, 4, WorkX29 - WorkX3, WorkY29 - WorkY3);
         Moved(8, 5, WorkX29 - WorkX3, WorkY29 - WorkY3);
-        Meet(9, tx[2], ty[2], Slope2, tx[4], ty[4], Slope3);
-        Meet(10, tx[2], ty[2], Slope2, tx[5], ty[5], Slope3);
+        d.Set(9, Meet({tx[2], ty[2]}, Slope2, {tx[4], ty[4]}, Slope3));
+        d.Set(10, Meet({tx[2], ty[2]}, Slope2, {tx[5], ty[5]}, Slope3));
         WhiteMarkAt(4);
         WhiteMarkAt(5);
         NumberLabels(4, 5);
@@ -625,7 +609,7 @@ void Step(int step) {
     case 21:
         SelectSlot(190);
         Outline({4, 5, 8, 7}, 15);
-        SegAt(2, 6);
+        d.Line(2, 6);
         RedMarkAt(9);
         RedMarkAt(10);
         WhiteMarkAt(4);
@@ -638,7 +622,7 @@ void Step(int step) {
         EraseLabel(tx[4], ty[4], Sx(10));
         EraseLabel(tx[5], ty[5], Sx(10));
         SelectSlot(195);
-        SegAt(2, 6);
+        d.Line(2, 6);
         EraseMark(tx[4], ty[4]);
         EraseMark(tx[5], ty[5]);
         DrawTwoCylinders10_11();
@@ -651,7 +635,7 @@ void Step(int step) {
     case 23:
         NextPlaneTwoCylinders10_11();
         SelectSlot(190);
-        SegAt(12, 15);
+        d.Line(12, 15);
         for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
         CylindersPlaneLabels();
         break;
@@ -662,10 +646,10 @@ void Step(int step) {
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
         SelectSlot(190);
-        SegAt(11, 13);
-        SegAt(12, 14);
-        SegAt(15, 17);
-        SegAt(16, 18);
+        d.Line(11, 13);
+        d.Line(12, 14);
+        d.Line(15, 17);
+        d.Line(16, 18);
         for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
         for (int i : {9, 10, 19, 20, 21, 22}) RedMarkAt(i);
         CylindersPlaneLabels();

@@ -4,6 +4,7 @@
 // planes: each cuts the cone along a generator and the cylinder along
 // vertical generators, which cross in points of the line.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,19 +17,10 @@ constexpr int DenseDivisions = 145;
 
 int CurveEnd10_12 = 0;
 
-double Sx(double v) { return v * ScaleX; }
-double Sy(double v) { return v * ScaleY; }
-
-void RedDot(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 void Ring(double x, double y) { MarkWith(x, y, 3, 6, 14); }
 void Link(double x, double y1, double y2) {
     SelectSlot(183);
     DrawLine(x, y1, x, y2);
-}
-void Text(double h, int style, double x, double y, double dx, double dy, const char* s) {
-    LabelFont(h, 0, style);
-    Label(x, y, dx, dy, s);
-    ReleaseFont();
 }
 
 // The points of the plane through S' of slope k.
@@ -51,15 +43,15 @@ double CFrontY() { return PolyBuf[1]; }
 
 // The red dots of the key points, C' from its copy.
 void KeyDots() {
-    RedDot(CFrontX(), CFrontY());
-    RedDot(WorkX16, WorkY1);
-    RedDot(AX(), WorkY13);
-    RedDot(AX(), WorkY2);
-    RedDot(WorkX29, WorkY29);
-    RedDot(WorkX16, WorkY16);
-    RedDot(WorkX16, WorkY21);
+    RedDot10(CFrontX(), CFrontY(), 3);
+    RedDot10(WorkX16, WorkY1, 3);
+    RedDot10(AX(), WorkY13, 3);
+    RedDot10(AX(), WorkY2, 3);
+    RedDot10(WorkX29, WorkY29, 3);
+    RedDot10(WorkX16, WorkY16, 3);
+    RedDot10(WorkX16, WorkY21, 3);
 }
-void LabelCFront() { Text(20, 0, WorkX29 - Sx(27), CFrontY(), 0, 0, "C''"); }
+void LabelCFront() { Labels(20, 0, {{WorkX29 - Sx(27), CFrontY(), 0, 0, "C''"}}); }
 void LabelsS() {
     LabelFont(20, 0, 3);
     Label(WorkX11, WorkY2, -10, -20, "S'");
@@ -76,6 +68,11 @@ const TextLine MethodLines[] = {
     {470, 120, "данном  случае  это  горизонтально"},
     {470, 140, "проецирующие  плоскости."},
 };
+const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = BlackText,
+                                    .lines = MethodLines,
+                                    .setsTextFontHeight = true};
+MORLIN_PAGE("10.12", MethodPage);
 const TextLine StepsLines[] = {
     {495, 165, "Проводим  горизонтальный след  се-"},
     {470, 185, "кущей  плоскости,  затем  фронталь-"},
@@ -86,20 +83,16 @@ const TextLine StepsLines[] = {
     {470, 285, "этих  образующих  -  точки  искомой"},
     {470, 305, "линии."},
 };
+const PageDescription StepsPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                   .colour = BlackText,
+                                   .lines = StepsLines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("10.12", StepsPage);
 
 }  // namespace
 
-// Both pages print in the colour in force (the black of step 0).
-void Text10_12Method() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
-}
-void Text10_12Steps() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(StepsLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_12Method() { PrintPage(MethodPage); }
+void Text10_12Steps() { PrintPage(StepsPage); }
 
 void SetUpFigure10_12() {
     OriginY = Sy(275);
@@ -177,7 +170,7 @@ void Illustration10_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.12  Цилиндр  и  конус");
+        SetCaption("10.12  Цилиндр  и  конус");
         CurveEnd10_12 = 0;
         SetUpFigure10_12();
         SolveKeyPoints10_12();
@@ -187,14 +180,14 @@ void Illustration10_12() {
         Text10_12Method();
         break;
     case 1:
-        RedDot(AX(), WorkY13);
-        RedDot(AX(), WorkY2);
-        Text(20, 3, AX(), WorkY13, 7, -20, "A''");
-        Text(20, 3, AX(), WorkY2, 7, -20, "A'");
+        RedDot10(AX(), WorkY13, 3);
+        RedDot10(AX(), WorkY2, 3);
+        Labels(20, 3, {{AX(), WorkY13, 7, -20, "A''"}});
+        Labels(20, 3, {{AX(), WorkY2, 7, -20, "A'"}});
         break;
     case 2:
-        RedDot(WorkX16, WorkY16);
-        RedDot(WorkX16, WorkY21);
+        RedDot10(WorkX16, WorkY16, 3);
+        RedDot10(WorkX16, WorkY21, 3);
         LabelFont(20, 0, 3);
         Label(WorkX16, WorkY16, 10, -15, "B'");
         Label(WorkX16, WorkY21, 10, 2, "B'");
@@ -210,10 +203,10 @@ void Illustration10_12() {
             SelectSlot(195);
             DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
         }
-        RedDot(WorkX16, WorkY1);
-        RedDot(WorkX16, WorkY16);
-        RedDot(WorkX16, WorkY21);
-        if (StepIndex == 3) Text(20, 3, WorkX16, WorkY1, 8, -20, "B''");
+        RedDot10(WorkX16, WorkY1, 3);
+        RedDot10(WorkX16, WorkY16, 3);
+        RedDot10(WorkX16, WorkY21, 3);
+        if (StepIndex == 3) Labels(20, 3, {{WorkX16, WorkY1, 8, -20, "B''"}});
         break;
     case 5:
         SelectSlot(187);
@@ -222,9 +215,9 @@ void Illustration10_12() {
         SelectSlot(181);
         DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
         LineTo(ScreenDC, Trunc(WorkX18 - Sx(50)), Trunc(WorkY18 + Sy(30)));
-        RedDot(WorkX18, WorkY18);
-        Text(20, 0, WorkX18, WorkY18, -47, 11, "C'");
-        Text(16, 0, WorkX17, WorkY17, 2, 2, "1'");
+        RedDot10(WorkX18, WorkY18, 3);
+        Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
+        Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});
         Text10_12Steps();
         break;
     case 6:
@@ -233,14 +226,14 @@ void Illustration10_12() {
         DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
         Ring(WorkX17, OriginY);
         Ring(WorkX17, WorkY17);
-        Text(16, 0, WorkX17, OriginY, 5, 3, "1''");
+        Labels(16, 0, {{WorkX17, OriginY, 5, 3, "1''"}});
         break;
     case 7:
         WorkX29 = WorkX18;
         WorkY29 = WorkY18;
         Link(WorkX18, WorkY18, CFrontY());
-        RedDot(CFrontX(), CFrontY());
-        RedDot(WorkX18, WorkY18);
+        RedDot10(CFrontX(), CFrontY(), 3);
+        RedDot10(WorkX18, WorkY18, 3);
         LabelCFront();
         break;
     case 8:
@@ -275,16 +268,16 @@ void Illustration10_12() {
         Ring(WorkX17, WorkY17);
         break;
     case 11:
-        RedDot(WorkX18, WorkY18);
-        RedDot(WorkX19, WorkY19);
+        RedDot10(WorkX18, WorkY18, 3);
+        RedDot10(WorkX19, WorkY19, 3);
         break;
     case 12:
         Link(WorkX18, WorkY18, tz[3]);
         Link(WorkX19, WorkY19, tz[4]);
-        RedDot(tx[3], tz[3]);
-        RedDot(tx[4], tz[4]);
-        RedDot(WorkX18, WorkY18);
-        RedDot(WorkX19, WorkY19);
+        RedDot10(tx[3], tz[3], 3);
+        RedDot10(tx[4], tz[4], 3);
+        RedDot10(WorkX18, WorkY18, 3);
+        RedDot10(WorkX19, WorkY19, 3);
         break;
     case 13:
         SelectSlot(215);
@@ -299,8 +292,8 @@ void Illustration10_12() {
         DrawCircle(WorkX17, OriginY, 3 * ScaleY);
         DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
         DrawFigure10_12(1);
-        RedDot(tx[3], tz[3]);
-        RedDot(tx[4], tz[4]);
+        RedDot10(tx[3], tz[3], 3);
+        RedDot10(tx[4], tz[4], 3);
         KeyDots();
         LabelCFront();
         break;
@@ -328,8 +321,8 @@ void Illustration10_12() {
         DrawPolyBuf(j / 2, 0);
         DrawPolyBuf(j / 2, 300);
         KeyDots();
-        RedDot(tx[3], tz[3]);
-        RedDot(tx[4], tz[4]);
+        RedDot10(tx[3], tz[3], 3);
+        RedDot10(tx[4], tz[4], 3);
         break;
     }
     case 15:

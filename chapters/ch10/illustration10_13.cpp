@@ -5,6 +5,7 @@
 // K' to the narrow cone's base each trace gives generators of both cones,
 // which meet in points of the line.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -23,13 +24,10 @@ int Slot = 2;        // the slot j of the current plane
 double ChordStepX = 0, ChordStepY = 0;   // d, the step between chord points
 int SweepCount = 78; // sweep lines that found their points
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
 void Ellipse(double cx, double cy, double a, double b) {
-    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
 }
-void DotIn(double x, double y, int pen, int brush, double r) { MarkWith(X(x), Y(y), r, pen, brush); }
+void DotIn(double x, double y, int pen, int brush, double r) { MarkWith(Sx(x), Sy(y), r, pen, brush); }
 void Solid(double x, double y) { DotIn(x, y, 9, 9, 3); }
 void Open(double x, double y) { DotIn(x, y, 9, 14, 3); }
 void Erase(double x, double y) { DotIn(x, y, 14, 14, 3); }
@@ -42,22 +40,22 @@ double KY() { return WorkY14; }
 
 void VertexLabels() {
     LabelFont(20, 0, 3);
-    Label(X(S2x), Y(S2y), -17, -27, "S''");
-    Label(X(S1x), Y(S1y), 12, -5, "S''");
-    Label(X(S2x), Y(S2p), 5, -25, "S'");
-    Label(X(S1x), Y(S1p), 5, 5, "S'");
+    Label(Sx(S2x), Sy(S2y), -17, -27, "S''");
+    Label(Sx(S1x), Sy(S1y), 12, -5, "S''");
+    Label(Sx(S2x), Sy(S2p), 5, -25, "S'");
+    Label(Sx(S1x), Sy(S1p), 5, 5, "S'");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    Label(X(S2x), Y(S2y), -5, -17, "2");
-    Label(X(S1x), Y(S1y), 23, 5, "1");
-    Label(X(S2x), Y(S2p), 17, -15, "2");
-    Label(X(S1x), Y(S1p), 16, 15, "1");
+    Label(Sx(S2x), Sy(S2y), -5, -17, "2");
+    Label(Sx(S1x), Sy(S1y), 23, 5, "1");
+    Label(Sx(S2x), Sy(S2p), 17, -15, "2");
+    Label(Sx(S1x), Sy(S1p), 16, 15, "1");
     ReleaseFont();
 }
 void KLabels() {
     LabelFont(20, 0, 3);
-    Label(X(KX()), Y(BaseY), -17, -22, "K''");
-    Label(X(KX()), Y(KY()), -24, -12, "K'");
+    Label(Sx(KX()), Sy(BaseY), -17, -22, "K''");
+    Label(Sx(KX()), Sy(KY()), -24, -12, "K'");
     ReleaseFont();
 }
 // The white erases may cross the labels of the vertices and of K: they are
@@ -69,8 +67,8 @@ void LabelsAgain() {
 }
 
 void StorePx(int start, int j, double x, double y) {
-    PolyBuf[start + j] = Trunc(X(x));
-    PolyBuf[start + j + 1] = Trunc(Y(y));
+    PolyBuf[start + j] = Trunc(Sx(x));
+    PolyBuf[start + j + 1] = Trunc(Sy(y));
 }
 
 // The point of the curve on a limiting plane touching S1 along the
@@ -132,38 +130,38 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
     case 1:
         TangentPoint(tX, eX, eY);
         SelectSlot(190);
-        Line(S2x, S2p, eX, eY);
+        Line(Dev(S2x, S2p), Dev(eX, eY));
         Open(eX, eY);
         Vertex(S2x, S2p);
         break;
     case 2:
         SelectSlot(183);
-        Line(eX, eY, eX, BaseY);
+        Line(Dev(eX, eY), Dev(eX, BaseY));
         SelectSlot(190);
-        Line(eX, BaseY, S2x, S2y);
+        Line(Dev(eX, BaseY), Dev(S2x, S2y));
         Open(eX, BaseY);
         Open(eX, eY);
         break;
     case 3:
         SelectSlot(190);
-        Line(S1x, S1p, tX, tY);
+        Line(Dev(S1x, S1p), Dev(tX, tY));
         Open(tX, tY);
         Vertex(S1x, S1p);
         break;
     case 4: Solid(tx[0], ty[0]); break;
     case 5:
         SelectSlot(183);
-        Line(tx[0], ty[0], tx[0], tz[0]);
+        Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
         Solid(tx[0], tz[0]);
         Solid(tx[0], ty[0]);
         break;
     default:
         SelectSlot(195);
-        Line(tx[0], ty[0], tx[0], tz[0]);
-        Line(eX, eY, eX, BaseY);
-        Line(eX, BaseY, S2x, S2y);
-        Line(S2x, S2p, eX, eY);
-        Line(S1x, S1p, tX, tY);
+        Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
+        Line(Dev(eX, eY), Dev(eX, BaseY));
+        Line(Dev(eX, BaseY), Dev(S2x, S2y));
+        Line(Dev(S2x, S2p), Dev(eX, eY));
+        Line(Dev(S1x, S1p), Dev(tX, tY));
         Erase(eX, BaseY);
         Erase(tX, tY);
         Erase(eX, eY);
@@ -201,28 +199,28 @@ void PlaneStep(int k, int phase) {
         Slot = j;
         TracePoints(j, k <= 2 ? FirstF : SecondF, false);
         SelectSlot(190);
-        Line(KX(), KY(), WorkX17, WorkY17);
+        Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
         Open(WorkX17, WorkY17);
         Open(WorkX18, WorkY18);
         Open(WorkX19, WorkY19);
         break;
     case 1:
         SelectSlot(190);
-        Line(S2x, S2p, WorkX17, WorkY17);
+        Line(Dev(S2x, S2p), Dev(WorkX17, WorkY17));
         Open(WorkX17, WorkY17);
         break;
     case 2:
         SelectSlot(183);
-        Line(WorkX17, WorkY17, WorkX17, BaseY);
+        Line(Dev(WorkX17, WorkY17), Dev(WorkX17, BaseY));
         SelectSlot(190);
-        Line(WorkX17, BaseY, S2x, S2y);
+        Line(Dev(WorkX17, BaseY), Dev(S2x, S2y));
         Open(WorkX17, BaseY);
         Open(WorkX17, WorkY17);
         break;
     case 3:
         SelectSlot(190);
-        Line(S1x, S1p, WorkX18, WorkY18);
-        Line(S1x, S1p, WorkX19, WorkY19);
+        Line(Dev(S1x, S1p), Dev(WorkX18, WorkY18));
+        Line(Dev(S1x, S1p), Dev(WorkX19, WorkY19));
         Open(WorkX18, WorkY18);
         Open(WorkX19, WorkY19);
         SolidPx(PlanA, j);
@@ -236,18 +234,18 @@ void PlaneStep(int k, int phase) {
         break;
     default:
         SelectSlot(195);
-        Line(KX(), KY(), WorkX17, WorkY17);
+        Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
         Erase(WorkX17, WorkY17);
         Erase(WorkX18, WorkY18);
         Erase(WorkX19, WorkY19);
         SelectSlot(195);
-        Line(S2x, S2p, WorkX17, WorkY17);
-        Line(WorkX17, WorkY17, WorkX17, BaseY);
-        Line(WorkX17, BaseY, S2x, S2y);
+        Line(Dev(S2x, S2p), Dev(WorkX17, WorkY17));
+        Line(Dev(WorkX17, WorkY17), Dev(WorkX17, BaseY));
+        Line(Dev(WorkX17, BaseY), Dev(S2x, S2y));
         Erase(WorkX17, BaseY);
         SelectSlot(195);
-        Line(S1x, S1p, WorkX18, WorkY18);
-        Line(S1x, S1p, WorkX19, WorkY19);
+        Line(Dev(S1x, S1p), Dev(WorkX18, WorkY18));
+        Line(Dev(S1x, S1p), Dev(WorkX19, WorkY19));
         ErasePx(PlanA, j);
         ErasePx(PlanB, j);
         SelectSlot(195);
@@ -294,6 +292,11 @@ const TextLine MethodLines[] = {
     {460, 80, "тельные  плоскости  общего  положения,"},
     {460, 100, "проходящие  через  вершины  конусов."},
 };
+const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = BlackText,
+                                    .lines = MethodLines,
+                                    .setsTextFontHeight = true};
+MORLIN_PAGE("10.13", MethodPage);
 const TextLine TracesLines[] = {
     {502, 130, "Горизонтальный след каждой плос-"},
     {502, 150, "кости-посредника  проходит  через"},
@@ -312,29 +315,31 @@ const TextLine PointsLines[] = {
     {501, 375, "ки  искомой  линии  пересечения."},
 };
 
-int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
-
-void ItemNumber(double y, const char* text) {
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine line[] = {{480, y, text}};
-    PrintLines(line, PageHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+// The pages of the two steps: the item's number in blue, then its text in
+// black.
+const TextLine TracesNumber[] = {{480, 130, "1)"}};
+const TextLine PointsNumber[] = {{480, 255, "2)"}};
+const PageBlock TracesRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, TracesLines}};
+const PageBlock PointsRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, PointsLines}};
+const PageDescription TracesPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = 16711680,
+                                    .lines = TracesNumber,
+                                    .runs = TracesRuns,
+                                    .setsTextFontHeight = true};
+const PageDescription PointsPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = 16711680,
+                                    .lines = PointsNumber,
+                                    .runs = PointsRuns,
+                                    .setsTextFontHeight = true};
+MORLIN_PAGE("10.13", TracesPage);
+MORLIN_PAGE("10.13", PointsPage);
 
 }  // namespace
 
-// Prints in the colour in force (the black the body left).
-void Text10_13Method() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_13Method() { PrintPage(MethodPage); }
 
 void Text10_13Traces() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    ItemNumber(130, "1)");
-    PrintLines(TracesLines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(TracesPage)) return;
     // The formula of the characteristic point, K = S1S2 (intersection) P1,
     // after "характерную  точку".
     TextShiftX = ScaleY > 1.35 && ScaleY <= 1.5 ? Trunc(-6 * ScaleX) : 0;
@@ -355,12 +360,7 @@ void Text10_13Traces() {
                    {ScaledFontHeight(15), 0, 0}, "1", Trunc(180 * ScaleY), 0.5);
 }
 
-void Text10_13Points() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    ItemNumber(255, "2)");
-    PrintLines(PointsLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_13Points() { PrintPage(PointsPage); }
 
 void SetUpFigure10_13() {
     WorkX3 = S1x, WorkY13 = S1y, WorkY3 = S1p, EllipseA = 83, EllipseB = 112;
@@ -374,22 +374,22 @@ void SetUpFigure10_13() {
 
 void DrawFigure10_13() {
     SelectSlot(219);
-    Line(12, 406, 395, 406);
-    Line(211, 253, 211, 559);
-    Line(182, 418, 353, 418);
-    Line(270, 301, 270, 535);
+    Line(Dev(12, 406), Dev(395, 406));
+    Line(Dev(211, 253), Dev(211, 559));
+    Line(Dev(182, 418), Dev(353, 418));
+    Line(Dev(270, 301), Dev(270, 535));
     SelectSlot(220);
-    Line(WorkX25, WorkY25, WorkX26, WorkY26);
-    Line(WorkX25, WorkY25, 187, BaseY);
-    Line(WorkX26, WorkY26, 353, BaseY);
+    Line(Dev(WorkX25, WorkY25), Dev(WorkX26, WorkY26));
+    Line(Dev(WorkX25, WorkY25), Dev(187, BaseY));
+    Line(Dev(WorkX26, WorkY26), Dev(353, BaseY));
     Ellipse(S1x, S1p, EllipseA, EllipseB);
     SelectSlot(205);
-    Line(WorkX25, WorkY25, S1x, S1y);
-    Line(WorkX26, WorkY26, S1x, S1y);
-    Line(S2x, S2y, WorkX25, WorkY25);
-    Line(WorkX26, WorkY26, 390, BaseY);
-    Line(32, BaseY, 390, BaseY);
-    Line(32, BaseY, S2x, S2y);
+    Line(Dev(WorkX25, WorkY25), Dev(S1x, S1y));
+    Line(Dev(WorkX26, WorkY26), Dev(S1x, S1y));
+    Line(Dev(S2x, S2y), Dev(WorkX25, WorkY25));
+    Line(Dev(WorkX26, WorkY26), Dev(390, BaseY));
+    Line(Dev(32, BaseY), Dev(390, BaseY));
+    Line(Dev(32, BaseY), Dev(S2x, S2y));
     Ellipse(S2x, S2p, Length3, Length4);
     Vertex(S2x, S2p);
     Vertex(S1x, S1p);
@@ -399,7 +399,7 @@ void Illustration10_13() {
     if (StepIndex == StepCount) return;
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.13  Два  конуса");
+        SetCaption("10.13  Два  конуса");
         for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
         Slot = 2;
         SweepCount = 78;
@@ -415,11 +415,11 @@ void Illustration10_13() {
         WorkX14 = (BaseY - S1y) / Slope20 + S1x;
         WorkY14 = (WorkX14 - S1x) * Slope21 + S1p;
         SelectSlot(183);
-        Line(KX(), BaseY, KX(), KY());
+        Line(Dev(KX(), BaseY), Dev(KX(), KY()));
         SelectSlot(190);
         SelectSlot(80);
-        Line(S1x, S1y, KX(), BaseY);
-        Line(S1x, S1p, KX(), KY());
+        Line(Dev(S1x, S1y), Dev(KX(), BaseY));
+        Line(Dev(S1x, S1p), Dev(KX(), KY()));
         Solid(KX(), BaseY);
         Solid(KX(), KY());
         Vertex(S2x, S2p);
@@ -436,10 +436,10 @@ void Illustration10_13() {
         IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX16, WorkY16, Slope21);
         WorkX20 = IsectBX, WorkY20 = IsectBY;
         SelectSlot(195);
-        Line(KX(), BaseY, KX(), KY());
+        Line(Dev(KX(), BaseY), Dev(KX(), KY()));
         SelectSlot(207);
-        Line(KX(), KY(), WorkX17, WorkY17);
-        Line(KX(), KY(), WorkX20, WorkY20);
+        Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
+        Line(Dev(KX(), KY()), Dev(WorkX20, WorkY20));
         Solid(KX(), BaseY);
         Solid(KX(), KY());
         LabelsAgain();
@@ -479,8 +479,8 @@ void Illustration10_13() {
         DrawPolyBuf(HiddenPoints, FrontA);
         DrawPolyBuf(HiddenPoints, FrontB);
         SelectSlot(219);
-        Line(S2x, BaseY, S2x, 81);
-        Line(S1x, BaseY, S1x, -4);
+        Line(Dev(S2x, BaseY), Dev(S2x, 81));
+        Line(Dev(S1x, BaseY), Dev(S1x, -4));
         SetTextColor(ScreenDC, 0);
         Text10_13Method();
         Text10_13Traces();

@@ -11,6 +11,7 @@
 // y in ty); everything is scaled when it is drawn.  The dense line lies in
 // PolyBuf in device pixels.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -19,25 +20,21 @@ constexpr int DensePlanes = 182;
 constexpr int ChainLength = 370;   // 185 points a chain
 constexpr double A1 = 82, B1 = 70, R2 = 60;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
-
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.
 enum View { Frontal, Horizontal, Foot };
 double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
 
-void RedDot(int k, View v, double r = 3) { MarkWith(X(tx[k]), Y(ViewY(k, v)), r, 9, 9); }
+void RedDot(int k, View v, double r = 3) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), r, 9, 9); }
 void RedDots(int k, double r = 3) {
     RedDot(k, Frontal, r);
     RedDot(k, Horizontal, r);
 }
-void Hollow(int k, View v) { MarkWith(X(tx[k]), Y(ViewY(k, v)), 3, 9, 14); }
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void HSegment(int a, int b) { Segment(tx[a], ty[a], tx[b], ty[b]); }
-void FootLink(int k) { Segment(tx[k], ty[k], tx[k], OriginY); }
+void Hollow(int k, View v) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), 3, 9, 14); }
+void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
+void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
 
 void LabelAt(int k, View v, double dx, double dy, const char* text) {
-    Label(X(tx[k]), Y(ViewY(k, v)), dx, dy, text);
+    Label(Sx(tx[k]), Sy(ViewY(k, v)), dx, dy, text);
 }
 struct SlotLabel {
     int slot;
@@ -100,8 +97,8 @@ void FirstLimitingMarks() {
 void Generator(int k, int from, int to, int top) {
     const double x = tx[k] + tx[to] - tx[from], y = ty[k] + ty[to] - ty[from];
     if (top > 0) tx[top] = x, ty[top] = y;
-    Segment(tx[k], ty[k], x, y);
-    Segment(tx[k], OriginY, x, tz[1]);
+    Line(Dev(tx[k], ty[k]), Dev(x, y));
+    Line(Dev(tx[k], OriginY), Dev(x, tz[1]));
 }
 void FirstGenerator(int k, int top = 0) { Generator(k, 0, 1, top); }
 void SecondGenerator(int k, int top = 0) { Generator(k, 11, 10, top); }
@@ -186,10 +183,10 @@ void Pages() {
 // ------------------------------------------------------------ dense line
 
 void StorePoint(int base, int i, const SpacePoint& p) {
-    PolyBuf[base + 2 * i] = Trunc(X(p.x));
-    PolyBuf[base + 2 * i + 1] = Trunc(Y(p.front));
-    PolyBuf[base + ChainLength + 2 * i] = Trunc(X(p.x));
-    PolyBuf[base + ChainLength + 2 * i + 1] = Trunc(Y(p.plan));
+    PolyBuf[base + 2 * i] = Trunc(Sx(p.x));
+    PolyBuf[base + 2 * i + 1] = Trunc(Sy(p.front));
+    PolyBuf[base + ChainLength + 2 * i] = Trunc(Sx(p.x));
+    PolyBuf[base + ChainLength + 2 * i + 1] = Trunc(Sy(p.plan));
 }
 SpacePoint SlotPoint(int s) { return {tx[s], tz[s], ty[s]}; }
 
@@ -237,8 +234,8 @@ void OutlinePieces(const Outline& o, bool solid) {
     for (int i = 0; i <= o.cuts; ++i) {
         const double to = i < o.cuts ? o.cut[i] : 1.0;
         if (isSolid == solid)
-            Segment(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from, o.x1 + (o.x2 - o.x1) * to,
-                    o.y1 + (o.y2 - o.y1) * to);
+            Line(Dev(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from),
+                 Dev(o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to));
         from = to;
         isSolid = !isSolid;
     }
@@ -246,8 +243,8 @@ void OutlinePieces(const Outline& o, bool solid) {
 
 // Small marks of the finished line in both views, current pen and brush.
 void TwoViewMarksAt(int s) {
-    DrawCircle(X(tx[s]), Y(tz[s]), 2 * ScaleY);
-    DrawCircle(X(tx[s]), Y(ty[s]), 2 * ScaleY);
+    DrawCircle(Sx(tx[s]), Sy(tz[s]), 2 * ScaleY);
+    DrawCircle(Sx(tx[s]), Sy(ty[s]), 2 * ScaleY);
 }
 
 void DrawVisibility() {
@@ -262,7 +259,7 @@ void DrawVisibility() {
         {tx[3], ty[3], tx[5], ty[5], false, {0.73}, 1},
     };
     UseThickPen(14);
-    for (const Outline& o : outlines) Segment(o.x1, o.y1, o.x2, o.y2);
+    for (const Outline& o : outlines) Line(Dev(o.x1, o.y1), Dev(o.x2, o.y2));
     UseThickPen(4);
     for (const Outline& o : outlines) OutlinePieces(o, true);
     for (const Chain& c : Chains) DrawPolyBuf(100, c.base);
@@ -284,16 +281,16 @@ void DrawVisibility() {
     SelectSlot(219);
     HSegment(0, 1);
     HSegment(10, 11);
-    Segment(tx[0], tz[0], tx[1], tz[1]);
-    Segment(tx[10], tz[10], tx[11], tz[11]);
+    Line(Dev(tx[0], tz[0]), Dev(tx[1], tz[1]));
+    Line(Dev(tx[10], tz[10]), Dev(tx[11], tz[11]));
     UseThinPen(0);
     for (int k : {0, 1, 10, 11}) {
-        Segment(tx[k] - 5, ty[k], tx[k] + 5, ty[k]);
-        Segment(tx[k], ty[k] - 5, tx[k], ty[k] + 5);
+        Line(Dev(tx[k] - 5, ty[k]), Dev(tx[k] + 5, ty[k]));
+        Line(Dev(tx[k], ty[k] - 5), Dev(tx[k], ty[k] + 5));
     }
 }
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {495, 30, "Чтобы  построить  линию  пересече-"},
     {475, 50, "ния  двух  цилиндров,  через  про-"},
     {475, 70, "извольную  точку  L  проводят  две"},
@@ -308,8 +305,13 @@ const TextLine Page1[] = {
     {475, 250, "дый  след  пересекал  основания"},
     {475, 270, "обоих  цилиндров."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("10.14", Page1);
 
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {495, 300, "Выбранные так посредники  пересе-"},
     {475, 320, "кают  каждый  цилиндр  по  прямым"},
     {475, 340, "образующим.  Образующие  первого"},
@@ -318,41 +320,37 @@ const TextLine Page2[] = {
     {475, 400, "надлежащих  искомой  линии  пере-"},
     {475, 420, "сечения  поверхностей."},
 };
+const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("10.14", Page2);
 
 }  // namespace
 
-void TextPage10_14_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page1, TextFontHeight, 0, 0, 0);
-}
+void TextPage10_14_1() { PrintPage(Page1); }
 
-void TextPage10_14_2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page2, TextFontHeight, 0, 0, 0);
-}
+void TextPage10_14_2() { PrintPage(Page2); }
 
 void DrawCylinders10_14() {
     UseThinPen(0);
-    Segment(0, OriginY, OriginX, OriginY);
+    Line(Dev(0, OriginY), Dev(OriginX, OriginY));
     const double k1 = -1 / Slope2, k2 = -1 / Slope4;
     UseThickPen(4);
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
-    DrawEllipseArcBetweenSlopes(X(tx[0]), Y(ty[0]), X(A1), Y(B1), k1, k1, 1);
-    DrawEllipseArcBetweenSlopes(X(tx[1]), Y(ty[1]), X(A1), Y(B1), 0, 0, 0);
-    const double first[] = {X(tx[0] - A1), Y(tz[0]), X(tx[1] - A1), Y(tz[1]), X(tx[1] + A1), Y(tz[1]),
-                            X(tx[0] + A1), Y(tz[0]), X(tx[0] - A1), Y(tz[0])};
+    DrawEllipseArcBetweenSlopes(Sx(tx[0]), Sy(ty[0]), Sx(A1), Sy(B1), k1, k1, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[1]), Sy(ty[1]), Sx(A1), Sy(B1), 0, 0, 0);
+    const double first[] = {Sx(tx[0] - A1), Sy(tz[0]), Sx(tx[1] - A1), Sy(tz[1]), Sx(tx[1] + A1), Sy(tz[1]),
+                            Sx(tx[0] + A1), Sy(tz[0]), Sx(tx[0] - A1), Sy(tz[0])};
     DrawPath(first, 5);
     HSegment(2, 4);
     HSegment(3, 5);
     // Second cylinder.
-    DrawEllipseArcBetweenSlopes(X(tx[11]), Y(ty[11]), X(R2), Y(R2), k2, k2, 2);
-    DrawEllipseArcBetweenSlopes(X(tx[10]), Y(ty[10]), X(R2), Y(R2), 0, 0, 0);
-    const double second[] = {X(tx[11] - R2), Y(tz[11]), X(tx[10] - R2), Y(tz[10]), X(tx[10] + R2), Y(tz[10]),
-                             X(tx[11] + R2), Y(tz[11]), X(tx[11] - R2), Y(tz[11])};
+    DrawEllipseArcBetweenSlopes(Sx(tx[11]), Sy(ty[11]), Sx(R2), Sy(R2), k2, k2, 2);
+    DrawEllipseArcBetweenSlopes(Sx(tx[10]), Sy(ty[10]), Sx(R2), Sy(R2), 0, 0, 0);
+    const double second[] = {Sx(tx[11] - R2), Sy(tz[11]), Sx(tx[10] - R2), Sy(tz[10]), Sx(tx[10] + R2), Sy(tz[10]),
+                             Sx(tx[11] + R2), Sy(tz[11]), Sx(tx[11] - R2), Sy(tz[11])};
     DrawPath(second, 5);
     HSegment(12, 14);
     HSegment(13, 6);
@@ -361,8 +359,8 @@ void DrawCylinders10_14() {
     // the lower bases.
     SelectSlot(220);
     HSegment(6, 7);
-    DrawEllipseArcBetweenSlopes(X(tx[0]), Y(ty[0]), X(A1), Y(B1), k1, k1, 2);
-    DrawEllipseArcBetweenSlopes(X(tx[11]), Y(ty[11]), X(R2), Y(R2), k2, k2, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[0]), Sy(ty[0]), Sx(A1), Sy(B1), k1, k1, 2);
+    DrawEllipseArcBetweenSlopes(Sx(tx[11]), Sy(ty[11]), Sx(R2), Sy(R2), k2, k2, 1);
 }
 
 void LimitingPoints10_14() {
@@ -376,7 +374,7 @@ void Illustration10_14() {
     if (StepIndex >= StepCount) return;
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.14  Два  цилиндра");
+        SetCaption("10.14  Два  цилиндра");
         OriginY = 260;
         OriginX = 455;
         tx[0] = 145, ty[0] = 352, tz[0] = OriginY;
@@ -417,12 +415,12 @@ void Illustration10_14() {
         tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
         tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
         UseThickPen(5);
-        Segment(tx[16], tz[16], tx[17], OriginY);
-        Segment(tx[16], tz[16], tx[18], OriginY);
+        Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
+        Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
         RedDot(17, Foot);
         RedDot(18, Foot);
         RedDot(16, Frontal);
-        MarkWith(X(tx[18] + 6), Y(OriginY - 12), 12, 14, 14);
+        MarkWith(Sx(tx[18] + 6), Sy(OriginY - 12), 12, 14, 14);
         LabelFont(20, 0, 3);
         LabelAt(17, Foot, -18, -25, "K''");
         LabelAt(18, Foot, -2, -25, "K''");
@@ -458,7 +456,7 @@ void Illustration10_14() {
         if (step == 4) {
             UseThickPen(5);
             HSegment(17, 18);
-            Segment(tx[17], OriginY, tx[18], OriginY);
+            Line(Dev(tx[17], OriginY), Dev(tx[18], OriginY));
         } else {
             UseThickPen(14);
             FootLink(17);
@@ -489,7 +487,7 @@ void Illustration10_14() {
         ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
         UseThinPen(14);
         UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(X(OriginX)), ScreenHeight);
+        Rectangle(ScreenDC, 0, 0, Trunc(Sx(OriginX)), ScreenHeight);
         DrawCylinders10_14();
         UseThickPen(5);
         HSegment(8, 9);

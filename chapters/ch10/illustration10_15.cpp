@@ -9,6 +9,7 @@
 //
 // All values are design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -19,26 +20,23 @@ constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void RedPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 9); }
-void HollowPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 14); }
+void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
+void HollowPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 14); }
 double Mirror(double y) { return 2 * WorkY2 - y; }
 // A whole ellipse (or circle) of the construction, radii along x and y.
 void WholeEllipse(double cx, double cy, double a, double b) {
-    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), X(a), Y(b), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), Sx(a), Sy(b), 0, 0, 0);
 }
 
 void PointLabels(bool frontal, bool plan) {
     LabelFont(20, 0, 3);
     if (frontal) {
-        Label(X(WorkX17), Y(WorkY17), 11, -7, "A''");
-        Label(X(WorkX18), Y(WorkY18), 11, -7, "B''");
+        Label(Sx(WorkX17), Sy(WorkY17), 11, -7, "A''");
+        Label(Sx(WorkX18), Sy(WorkY18), 11, -7, "B''");
     }
     if (plan) {
-        Label(X(WorkX17), Y(WorkY2), 6, 2, "A'");
-        Label(X(WorkX18), Y(WorkY2), -19, 2, "B'");
+        Label(Sx(WorkX17), Sy(WorkY2), 6, 2, "A'");
+        Label(Sx(WorkX18), Sy(WorkY2), -19, 2, "B'");
     }
     ReleaseFont();
 }
@@ -52,8 +50,8 @@ void EndPoints(bool plan) {
 }
 
 void EndLinks() {
-    Segment(WorkX17, WorkY17, WorkX17, WorkY2);
-    Segment(WorkX18, WorkY18, WorkX18, WorkY2);
+    Line(Dev(WorkX17, WorkY17), Dev(WorkX17, WorkY2));
+    Line(Dev(WorkX18, WorkY18), Dev(WorkX18, WorkY2));
 }
 
 // The parallel of the spheroid at the height y, carried along the
@@ -72,14 +70,14 @@ void ParallelAt(double y) {
 }
 
 // Steps 4-11 draw these; the end of a pass draws them again in white.
-void PlaneTrace() { Segment(tx[0], WorkY19, tx[1], WorkY19); }
+void PlaneTrace() { Line(Dev(tx[0], WorkY19), Dev(tx[1], WorkY19)); }
 void AuxiliaryOutlines() {
-    Segment(ty[2], 0, tx[2], WorkY11);
-    Segment(ty[3], 0, tx[3], WorkY11);
+    Line(Dev(ty[2], 0), Dev(tx[2], WorkY11));
+    Line(Dev(ty[3], 0), Dev(tx[3], WorkY11));
 }
 void AuxiliaryLinks() {
-    Segment(tx[2], WorkY11, tx[2], WorkY2);
-    Segment(tx[3], WorkY11, tx[3], WorkY2);
+    Line(Dev(tx[2], WorkY11), Dev(tx[2], WorkY2));
+    Line(Dev(tx[3], WorkY11), Dev(tx[3], WorkY2));
 }
 void AuxiliaryBase() { WholeEllipse(WorkX2, WorkY2, Length1, Length1); }
 void BasePointMarks() {
@@ -91,12 +89,12 @@ void BasePointMarks() {
     }
 }
 void BasePointLinks() {
-    Segment(tx[4], ty[4], tx[4], WorkY11);
-    if (ScratchJ == 2) Segment(tx[5], ty[5], tx[5], WorkY11);
+    Line(Dev(tx[4], ty[4]), Dev(tx[4], WorkY11));
+    if (ScratchJ == 2) Line(Dev(tx[5], ty[5]), Dev(tx[5], WorkY11));
 }
-void FrontGenerator() { Segment(tx[4], WorkY11, tx[6], 0); }
-void PlanGenerator(int i) { Segment(tx[4], ty[4], tx[i], ty[i]); }
-void CurvePointLink(int i) { Segment(tx[i], tz[i], tx[i], ty[i]); }
+void FrontGenerator() { Line(Dev(tx[4], WorkY11), Dev(tx[6], 0)); }
+void PlanGenerator(int i) { Line(Dev(tx[4], ty[4]), Dev(tx[i], ty[i])); }
+void CurvePointLink(int i) { Line(Dev(tx[i], tz[i]), Dev(tx[i], ty[i])); }
 
 void EraseOnePass(int i) {
     UseThickPen(14);
@@ -110,20 +108,20 @@ void EraseOnePass(int i) {
     PlaneTrace();
     BasePointLinks();
     for (int k = 4; k <= (ScratchJ == 2 ? 5 : 4); ++k) {
-        DrawCircle(X(tx[k]), Y(ty[k]), 3 * ScaleY);
-        DrawCircle(X(tx[k]), Y(Mirror(ty[k])), 3 * ScaleY);
+        DrawCircle(Sx(tx[k]), Sy(ty[k]), 3 * ScaleY);
+        DrawCircle(Sx(tx[k]), Sy(Mirror(ty[k])), 3 * ScaleY);
     }
-    DrawCircle(X(tx[4]), Y(WorkY11), 3 * ScaleY);
+    DrawCircle(Sx(tx[4]), Sy(WorkY11), 3 * ScaleY);
 }
 
 // One point of the final line, stored scaled in the three runs.
 void StoreRunPoint(int k, double x, double front, double plan) {
-    PolyBuf[FrontRun + 2 * k] = Trunc(X(x));
-    PolyBuf[FrontRun + 2 * k + 1] = Trunc(Y(front));
-    PolyBuf[UpperRun + 2 * k] = Trunc(X(x));
-    PolyBuf[UpperRun + 2 * k + 1] = Trunc(Y(plan));
-    PolyBuf[LowerRun + 2 * k] = Trunc(X(x));
-    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Y(Mirror(plan)));
+    PolyBuf[FrontRun + 2 * k] = Trunc(Sx(x));
+    PolyBuf[FrontRun + 2 * k + 1] = Trunc(Sy(front));
+    PolyBuf[UpperRun + 2 * k] = Trunc(Sx(x));
+    PolyBuf[UpperRun + 2 * k + 1] = Trunc(Sy(plan));
+    PolyBuf[LowerRun + 2 * k] = Trunc(Sx(x));
+    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Sy(Mirror(plan)));
 }
 
 // The run's points from..to (indices) in the current pen.
@@ -160,18 +158,18 @@ void FinalCurve() {
     }
     UseBrush(14);
     for (int i = FirstCurvePoint; i <= ScratchI; ++i) {
-        DrawCircle(X(tx[i]), Y(ty[i]), 3 * ScaleY);
-        DrawCircle(X(tx[i]), Y(Mirror(ty[i])), 3 * ScaleY);
-        DrawCircle(X(tx[i]), Y(tz[i]), 3 * ScaleY);
+        DrawCircle(Sx(tx[i]), Sy(ty[i]), 3 * ScaleY);
+        DrawCircle(Sx(tx[i]), Sy(Mirror(ty[i])), 3 * ScaleY);
+        DrawCircle(Sx(tx[i]), Sy(tz[i]), 3 * ScaleY);
     }
-    for (double y : {WorkY17, WorkY2}) DrawCircle(X(WorkX17), Y(y), 3 * ScaleY);
-    for (double y : {WorkY18, WorkY2}) DrawCircle(X(WorkX18), Y(y), 3 * ScaleY);
+    for (double y : {WorkY17, WorkY2}) DrawCircle(Sx(WorkX17), Sy(y), 3 * ScaleY);
+    for (double y : {WorkY18, WorkY2}) DrawCircle(Sx(WorkX18), Sy(y), 3 * ScaleY);
     PointLabels(true, true);
 }
 
 // The page: its first line, the method, and two items whose first lines
 // leave room for the blue markers.
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {485, 15, "Линию пересечения общего цилиндра"},
     {470, 35, "с  поверхностью  вращения  находят"},
     {470, 55, "с  помощью  наклонных  круговых  ци-"},
@@ -193,6 +191,12 @@ const TextLine Markers[] = {
     {470, 160, "1)"},
     {470, 225, "2)"},
 };
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21.5, 20.5), 16711680, Markers}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs};
+MORLIN_PAGE("10.15", Page1);
 
 int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
@@ -213,46 +217,40 @@ void PrepareFigure10_15() {
 
 void DrawFigure10_15() {
     UseThinPen(0);
-    DrawLine(0, Y(WorkY11), ScreenWidth, Y(WorkY11));
+    DrawLine(0, Sy(WorkY11), ScreenWidth, Sy(WorkY11));
     // Centre lines and axes.
     SelectSlot(219);
-    Segment(RandomValue - 10, WorkY2, WorkX14 + 10, WorkY2);
-    for (double x : {WorkX1, WorkX16, WorkX15}) Segment(x, WorkY2 - EllipseB - 5, x, WorkY2 + EllipseB + 10);
-    Segment(WorkX1 - Length3 - 10, WorkY1, WorkX1 + Length3 + 5, WorkY1);
-    Segment(WorkX1, WorkY1 - Length4 - 5, WorkX1, WorkY1 + Length4 + 10);
-    Segment(WorkX15, WorkY12, WorkX16, WorkY11);
+    Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX14 + 10, WorkY2));
+    for (double x : {WorkX1, WorkX16, WorkX15}) Line(Dev(x, WorkY2 - EllipseB - 5), Dev(x, WorkY2 + EllipseB + 10));
+    Line(Dev(WorkX1 - Length3 - 10, WorkY1), Dev(WorkX1 + Length3 + 5, WorkY1));
+    Line(Dev(WorkX1, WorkY1 - Length4 - 5), Dev(WorkX1, WorkY1 + Length4 + 10));
+    Line(Dev(WorkX15, WorkY12), Dev(WorkX16, WorkY11));
     // The cylinder's front outline; the right generator is hidden inside
     // the spheroid.
     UseThickPen(4);
-    Segment(WorkX11, WorkY11, RandomValue, WorkY12);
-    Segment(RandomValue, WorkY12, WorkX13, WorkY12);
-    Segment(WorkX13, WorkY12, WorkX17, WorkY17);
-    Segment(WorkX18, WorkY18, WorkX14, WorkY11);
+    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
+    Line(Dev(RandomValue, WorkY12), Dev(WorkX13, WorkY12));
+    Line(Dev(WorkX13, WorkY12), Dev(WorkX17, WorkY17));
+    Line(Dev(WorkX18, WorkY18), Dev(WorkX14, WorkY11));
     SelectSlot(220);
-    Segment(WorkX17, WorkY17, WorkX18, WorkY18);
-    const double cx = X(WorkX1), cy = Y(WorkY1), a = X(Length3), b = Y(Length4);
+    Line(Dev(WorkX17, WorkY17), Dev(WorkX18, WorkY18));
+    const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(Length3), b = Sy(Length4);
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope3, Slope2, 1);
     UseThickPen(4);
-    Segment(WorkX11, WorkY11, WorkX14, WorkY11);
+    Line(Dev(WorkX11, WorkY11), Dev(WorkX14, WorkY11));
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope2, Slope3, 2);
     // The plan.
     WholeEllipse(WorkX15, WorkY2, EllipseA, EllipseB);
-    Segment(WorkX15, WorkY2 - EllipseB, WorkX16, WorkY2 - EllipseB);
-    Segment(WorkX15, WorkY2 + EllipseB, WorkX16, WorkY2 + EllipseB);
+    Line(Dev(WorkX15, WorkY2 - EllipseB), Dev(WorkX16, WorkY2 - EllipseB));
+    Line(Dev(WorkX15, WorkY2 + EllipseB), Dev(WorkX16, WorkY2 + EllipseB));
     WholeEllipse(WorkX1, WorkY2, Length3, Length3);
-    const double bx = X(WorkX16), by = Y(WorkY2), ba = X(EllipseA), bb = Y(EllipseB);
+    const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
     DrawEllipseArc(bx, by, ba, bb, bx, by + bb, bx, by - bb);
     SelectSlot(220);
     DrawEllipseArc(bx, by, ba, bb, bx, by - bb, bx, by + bb);
 }
 
-void TextPage10_15_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1, PageFontHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Markers, PageFontHeight(), 0, 0, 0);
-}
+void TextPage10_15_1() { PrintPage(Page1); }
 
 void TextPage10_15_2() {
     if (TextHidden == 1) return;
@@ -260,7 +258,7 @@ void TextPage10_15_2() {
     SetTextColor(ScreenDC, 16711680);
     PrintLines(&Markers[1], 1, PageFontHeight(), 0, 0, 0);
     SetTextColor(ScreenDC, 0);
-    PrintLines(&Page1[Item2], 3, PageFontHeight(), 0, 0, 0);
+    PrintLines(&Page1Lines[Item2], 3, PageFontHeight(), 0, 0, 0);
 }
 
 void Illustration10_15() {
@@ -269,7 +267,7 @@ void Illustration10_15() {
     const int i = ScratchI;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.15  Метод  цилиндров");
+        SetCaption("10.15  Метод  цилиндров");
         WorkX15 = 100, WorkX16 = 325;
         WorkY11 = 305, WorkY12 = 10, WorkY2 = 435;
         EllipseA = 80, EllipseB = 100;

@@ -10,6 +10,7 @@
 // All values are device pixels: x positions times ScaleX, y positions and
 // every length (along x too) times ScaleY.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -165,6 +166,13 @@ const TextLine Page[] = {
     {450, 225, "которых  лежат  точки  линии  пере-"},
     {450, 245, "сечения  поверхностей."},
 };
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                                     .colour = 16711680,
+                                     .lines = Markers,
+                                     .runs = Page1Runs,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("10.16", Page1);
 
 }  // namespace
 
@@ -233,14 +241,7 @@ void DrawFigure10_16() {
     DrawCircleArcBetweenSlopes(WorkX2, WorkY3, Length3 + 2 * ScaleY, 0, 0, 0);
 }
 
-void TextPage10_16_1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Markers, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page, TextFontHeight, 0, 0, 0);
-}
+void TextPage10_16_1() { PrintPage(Page1); }
 
 void Illustration10_16() {
     if (StepIndex >= StepCount) return;
@@ -248,7 +249,7 @@ void Illustration10_16() {
     const int i = ScratchI;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.16  Метод  конусов");
+        SetCaption("10.16  Метод  конусов");
         SetFigure10_16();
         PrepareFigure10_16();
         DrawFigure10_16();

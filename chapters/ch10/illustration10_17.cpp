@@ -8,6 +8,7 @@
 //
 // Design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -15,21 +16,18 @@ namespace {
 
 constexpr int StepCount = 15;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
-void Segment(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void RedPoint(double x, double y) { MarkWith(X(x), Y(y), 3, 9, 9); }
+void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
 void PointName(double x, double y, double dx, double dy, const char* text) {
     LabelFont(21, 0, 0);
-    Label(X(x), Y(y), dx, dy, text);
+    Label(Sx(x), Sy(y), dx, dy, text);
     ReleaseFont();
 }
 void LineName(double x, double y, const char* text) {
     LabelFont(22, 0, 3);
-    Label(X(x), Y(y), 0, 0, text);
+    Label(Sx(x), Sy(y), 0, 0, text);
     ReleaseFont();
 }
 
@@ -37,19 +35,19 @@ void LineName(double x, double y, const char* text) {
 // only or of both.
 void VertexLabels(bool both) {
     LabelFont(20, 0, 3);
-    Label(X(RandomValue), Y(WorkY12), 0, -25, "S''");
-    Label(X(RandomValue), Y(WorkY1), -5, 9, "S'");
+    Label(Sx(RandomValue), Sy(WorkY12), 0, -25, "S''");
+    Label(Sx(RandomValue), Sy(WorkY1), -5, 9, "S'");
     if (both) {
-        Label(X(WorkX14), Y(WorkY14), 8, -5, "S''");
-        Label(X(WorkX14), Y(WorkY1), 0, 7, "S'");
+        Label(Sx(WorkX14), Sy(WorkY14), 8, -5, "S''");
+        Label(Sx(WorkX14), Sy(WorkY1), 0, 7, "S'");
     }
     ReleaseFont();
     LabelFont(16, 0, 0);
-    Label(X(RandomValue), Y(WorkY12), 10, -16, "1");
-    Label(X(RandomValue), Y(WorkY1), 5, 18, "1");
+    Label(Sx(RandomValue), Sy(WorkY12), 10, -16, "1");
+    Label(Sx(RandomValue), Sy(WorkY1), 5, 18, "1");
     if (both) {
-        Label(X(WorkX14), Y(WorkY14), 19, 4, "2");
-        Label(X(WorkX14), Y(WorkY1), 11, 16, "2");
+        Label(Sx(WorkX14), Sy(WorkY14), 19, 4, "2");
+        Label(Sx(WorkX14), Sy(WorkY1), 11, 16, "2");
     }
     ReleaseFont();
 }
@@ -57,15 +55,15 @@ void VertexLabels(bool both) {
 // The two visible arcs of a': between the cones' outlines, below and above
 // the centre line.
 void VisibleArcsOfA() {
-    const double cx = X(WorkX1), cy = Y(WorkY1), a = X(EllipseA), b = Y(EllipseB);
-    DrawEllipseArc(cx, cy, a, b, X(WorkX15), Y(WorkY16), X(WorkX17), Y(WorkY18));
-    DrawEllipseArc(cx, cy, a, b, X(WorkX17), Y(WorkY17), X(WorkX15), Y(WorkY15));
+    const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(EllipseA), b = Sy(EllipseB);
+    DrawEllipseArc(cx, cy, a, b, Sx(WorkX15), Sy(WorkY16), Sx(WorkX17), Sy(WorkY18));
+    DrawEllipseArc(cx, cy, a, b, Sx(WorkX17), Sy(WorkY17), Sx(WorkX15), Sy(WorkY15));
 }
-void WholeA() { DrawEllipseArcBetweenSlopes(X(WorkX1), Y(WorkY1), X(EllipseA), Y(EllipseB), 0, 0, 0); }
+void WholeA() { DrawEllipseArcBetweenSlopes(Sx(WorkX1), Sy(WorkY1), Sx(EllipseA), Sy(EllipseB), 0, 0, 0); }
 
 void LinkLines() {
-    Segment(WorkX19, WorkY19, WorkX19, WorkY1);
-    Segment(tx[1], ty[1], tx[1], WorkY1);
+    Line(Dev(WorkX19, WorkY19), Dev(WorkX19, WorkY1));
+    Line(Dev(tx[1], ty[1]), Dev(tx[1], WorkY1));
 }
 void PointsOneTwo() {
     RedPoint(WorkX19, WorkY19);
@@ -79,17 +77,17 @@ void LeaderOfB(double f) {
     tx[11] = (1 - f) * WorkX19 + f * tx[1];
     ty[11] = (1 - f) * WorkY19 + f * ty[1];
     UseThinPen(0);
-    const double path[] = {X(tx[11]), Y(ty[11]), X(tx[11] + 15), Y(ty[11] - 140), X(tx[11] - 10),
-                           Y(ty[11] - 140)};
+    const double path[] = {Sx(tx[11]), Sy(ty[11]), Sx(tx[11] + 15), Sy(ty[11] - 140), Sx(tx[11] - 10),
+                           Sy(ty[11] - 140)};
     DrawPath(path, 3);
     LineName(tx[11] - 6, ty[11] - 161, "b''");
 }
 
 void VisibleArcOfB() {
-    DrawEllipseArcBetweenSlopes(X(tx[3]), Y(WorkY1), X(Length3), Y(Length4), 1 - Slope8, Slope8 - 1, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 1 - Slope8, Slope8 - 1, 1);
 }
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {488, 40, "Если две квадрики пересекаются  по"},
     {460, 63, "одной  кривой  второго  порядка,  то"},
     {460, 86, "они  пересекаются  ещё  по  одной."},
@@ -109,7 +107,19 @@ const TextLine Page1Letters[] = {
     {512, 159, "a"},
     {496, 219, "b''"},
 };
-const TextLine Page2[] = {
+// The pi of the plane in the Symbol face and its index.
+const TextLine Page1Pi[] = {{520, 277, "P  ."}};
+const TextLine Page1Index[] = {{537, 289, "2"}};
+const PageBlock Page1Runs[] = {{FixedHeight(23), BlackText, Page1Letters, 0, 3},
+                               {FixedHeight(24), BlackText, Page1Pi, 1, 0},
+                               {FixedHeight(16), BlackText, Page1Index}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("10.17", Page1);
+const TextLine Page2Lines[] = {
     {489, 315, "Коника"},
     {582, 315, "является  эллипсом,  так"},
     {460, 335, "как  не  имеет  бесконечно  удалён-"},
@@ -122,8 +132,13 @@ const TextLine Page2Letters[] = {
     {650, 354, "b'"},
     {460, 395, "k  ( k'' , k' )."},
 };
-
-int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, 0, 3}};
+const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("10.17", Page2);
 
 }  // namespace
 
@@ -150,68 +165,53 @@ void PrepareFigure10_17() {
 
 void DrawFigure10_17() {
     SelectSlot(219);
-    Segment(25, WorkY1, WorkX14 + 20, WorkY1);
-    Segment(WorkX1, WorkY1 - EllipseB - 10, WorkX1, WorkY1 + EllipseB + 10);
+    Line(Dev(25, WorkY1), Dev(WorkX14 + 20, WorkY1));
+    Line(Dev(WorkX1, WorkY1 - EllipseB - 10), Dev(WorkX1, WorkY1 + EllipseB + 10));
     SelectSlot(220);
     WholeA();
-    Segment(WorkX19, WorkY19, WorkX13, WorkY11);
-    Segment(WorkX19, WorkY19, WorkX11, WorkY11);
+    Line(Dev(WorkX19, WorkY19), Dev(WorkX13, WorkY11));
+    Line(Dev(WorkX19, WorkY19), Dev(WorkX11, WorkY11));
     UseThickPen(4);
-    Segment(WorkX11, WorkY11, RandomValue, WorkY12);
-    Segment(RandomValue, WorkY12, WorkX19, WorkY19);
-    Segment(WorkX11, WorkY11, WorkX13, WorkY11);
-    Segment(WorkX13, WorkY11, WorkX14, WorkY14);
-    Segment(WorkX14, WorkY14, WorkX19, WorkY19);
+    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
+    Line(Dev(RandomValue, WorkY12), Dev(WorkX19, WorkY19));
+    Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
+    Line(Dev(WorkX13, WorkY11), Dev(WorkX14, WorkY14));
+    Line(Dev(WorkX14, WorkY14), Dev(WorkX19, WorkY19));
     VisibleArcsOfA();
-    Segment(RandomValue, WorkY1, WorkX15, WorkY15);
-    Segment(RandomValue, WorkY1, WorkX16, WorkY16);
-    Segment(WorkX14, WorkY1, WorkX17, WorkY17);
-    Segment(WorkX14, WorkY1, WorkX18, WorkY18);
+    Line(Dev(RandomValue, WorkY1), Dev(WorkX15, WorkY15));
+    Line(Dev(RandomValue, WorkY1), Dev(WorkX16, WorkY16));
+    Line(Dev(WorkX14, WorkY1), Dev(WorkX17, WorkY17));
+    Line(Dev(WorkX14, WorkY1), Dev(WorkX18, WorkY18));
 }
 
 void DrawCommonConic10_17(int colour) {
     UseThinPen(0);
-    const double leader[] = {X(tx[10]), Y(ty[10]), X(tx[10] + 35), Y(ty[10] + 50), X(tx[10] + 60), Y(ty[10] + 50)};
+    const double leader[] = {Sx(tx[10]), Sy(ty[10]), Sx(tx[10] + 35), Sy(ty[10] + 50), Sx(tx[10] + 60), Sy(ty[10] + 50)};
     DrawPath(leader, 3);
     SelectSlot(colour == 0 ? 223 : 220);
     WholeA();
     UseThickPen(colour == 0 ? 9 : 4);
-    Segment(WorkX11, WorkY11, WorkX13, WorkY11);
+    Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
-    Label(X(WorkX13 - 30), Y(WorkY11 + 2), 0, 0, "a''");
-    Label(X(tx[10] + 42), Y(ty[10] + 28), 0, 0, "a'");
+    Label(Sx(WorkX13 - 30), Sy(WorkY11 + 2), 0, 0, "a''");
+    Label(Sx(tx[10] + 42), Sy(ty[10] + 28), 0, 0, "a'");
     ReleaseFont();
 }
 
-void TextPage10_17_1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageFontHeight());
-    PrintLines(Page1, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Letters, ScaledFontHeight(23), 0, 3, 0);
-    const TextLine pi[] = {{520, 277, "P  ."}};
-    PrintLines(pi, ScaledFontHeight(24), 1, 0, 0);
-    const TextLine two[] = {{537, 289, "2"}};
-    PrintLines(two, ScaledFontHeight(16), 0, 0, 0);
-}
+void TextPage10_17_1() { PrintPage(Page1); }
 
-void TextPage10_17_2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(PageFontHeight());
-    PrintLines(Page2, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Letters, ScaledFontHeight(23), 0, 3, 0);
-}
+void TextPage10_17_2() { PrintPage(Page2); }
 
 void Illustration10_17() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.17  Пересечение  квадрик");
+        SetCaption("10.17  Пересечение  квадрик");
         PrepareFigure10_17();
         DrawFigure10_17();
         UseThinPen(0);
-        Segment(0, WorkY11, WorkX14, WorkY11);
+        Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
         SetTextColor(ScreenDC, 0);
         VertexLabels(true);
         TextPage10_17_1();
@@ -223,8 +223,8 @@ void Illustration10_17() {
         IntersectLines(WorkX11, WorkY11, Slope6, WorkX13, WorkY11, Slope7);
         tx[1] = LineIsectX, ty[1] = LineIsectY;
         SelectSlot(220);
-        Segment(WorkX11, WorkY11, tx[1], ty[1]);
-        Segment(WorkX13, WorkY11, tx[1], ty[1]);
+        Line(Dev(WorkX11, WorkY11), Dev(tx[1], ty[1]));
+        Line(Dev(WorkX13, WorkY11), Dev(tx[1], ty[1]));
         break;
     case 3:
         RedPoint(WorkX19, WorkY19);
@@ -235,9 +235,9 @@ void Illustration10_17() {
     case 4:
         tx[2] = WorkX19 + (WorkY11 - WorkY19) * (tx[1] - WorkX19) / (ty[1] - WorkY19);
         SelectSlot(223);
-        Segment(tx[1], ty[1], tx[2], WorkY11);
+        Line(Dev(tx[1], ty[1]), Dev(tx[2], WorkY11));
         UseThickPen(9);
-        Segment(WorkX19, WorkY19, tx[2], WorkY11);
+        Line(Dev(WorkX19, WorkY19), Dev(tx[2], WorkY11));
         LeaderOfB(0.32);
         break;
     case 5:
@@ -270,7 +270,7 @@ void Illustration10_17() {
         tx[6] = IsectBX, ty[6] = IsectBY;
         Slope8 = (ty[6] - WorkY1) / (tx[6] - tx[3]);
         UseThickPen(6);
-        Segment(WorkX14, WorkY14, tx[3], tz[3]);
+        Line(Dev(WorkX14, WorkY14), Dev(tx[3], tz[3]));
         RedPoint(tx[3], tz[3]);
         LineName(WorkX14 - 75, WorkY14 + 100, "k''");
         break;
@@ -280,29 +280,29 @@ void Illustration10_17() {
         break;
     case 10:
         UseThickPen(10);
-        Segment(tx[4], WorkY11, tx[4], ty[4]);
+        Line(Dev(tx[4], WorkY11), Dev(tx[4], ty[4]));
         RedPoint(tx[4], WorkY11);
         RedPoint(tx[4], ty[4]);
         PointName(tx[4], ty[4], -9, 3, "4'");
         break;
     case 11:
         UseThickPen(6);
-        Segment(WorkX14, WorkY1, tx[4], ty[4]);
+        Line(Dev(WorkX14, WorkY1), Dev(tx[4], ty[4]));
         RedPoint(tx[4], ty[4]);
         LineName(WorkX14 - 26, WorkY1 - 47, "k'");
         break;
     case 12:
         UseThickPen(6);
-        Segment(tx[3], ty[3], tx[4], ty[4]);
+        Line(Dev(tx[3], ty[3]), Dev(tx[4], ty[4]));
         UseThickPen(10);
-        Segment(tx[3], tz[3], tx[3], ty[3]);
+        Line(Dev(tx[3], tz[3]), Dev(tx[3], ty[3]));
         RedPoint(tx[4], ty[4]);
         RedPoint(tx[3], ty[3]);
         PointName(tx[3], ty[3], -19, -17, "3'");
         break;
     case 13:
         SelectSlot(223);
-        DrawEllipseArcBetweenSlopes(X(tx[3]), Y(WorkY1), X(Length3), Y(Length4), 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 0, 0, 0);
         UseThickPen(9);
         VisibleArcOfB();
         LineName(WorkX19 + 11, WorkY1 + 25, "b'");
@@ -312,13 +312,13 @@ void Illustration10_17() {
         // vertex, whose labels and the pages stay.
         UseThinPen(14);
         UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(X(WorkX14)), ScreenHeight);
+        Rectangle(ScreenDC, 0, 0, Trunc(Sx(WorkX14)), ScreenHeight);
         LeaderOfB(0.15);
         UseThinPen(0);
-        Segment(0, WorkY11, WorkX14, WorkY11);
+        Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
         DrawFigure10_17();
         DrawCommonConic10_17(1);
-        Segment(WorkX19, WorkY19, tx[5], WorkY11);
+        Line(Dev(WorkX19, WorkY19), Dev(tx[5], WorkY11));
         VisibleArcOfB();
         LineName(WorkX19 + 11, WorkY1 + 25, "b'");
         VertexLabels(false);

@@ -8,13 +8,14 @@
 // Device pixels: every design length is scaled once when its figure is set
 // up; lengths used across directions take ScaleY.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 15;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
+// The point table holds device pixels.
+const Drawing d(DevicePixels);
 
 // A rectangle's outline by its four sides, so that a later white line over
 // a side erases exactly its pixels.
@@ -22,8 +23,6 @@ void Outline(double x1, double y1, double x2, double y2) {
     const double path[] = {x1, y1, x2, y1, x2, y2, x1, y2, x1, y1};
     DrawPath(path, 5);
 }
-void WholeEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
-void Mark3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 // ------------------------------------------------------------ first figure
 
@@ -41,73 +40,72 @@ double CrossBottom() { return WorkY2 + Length5; }
 
 void CentreLines() {
     SelectSlot(219);
-    DrawLine(WorkX1, Y(290), WorkX1, Y(444));
-    DrawLine(WorkX1, Y(270), WorkX1, Y(10));
-    DrawLine(WorkX2, Y(270), WorkX2, Y(10));
-    DrawLine(X(30), WorkY1, X(270), WorkY1);
-    DrawLine(X(30), WorkY2, X(153), WorkY2);
-    DrawLine(X(178), WorkY2, X(270), WorkY2);
-    DrawLine(X(323), WorkY2, X(477), WorkY2);
+    DrawLine(WorkX1, Sy(290), WorkX1, Sy(444));
+    DrawLine(WorkX1, Sy(270), WorkX1, Sy(10));
+    DrawLine(WorkX2, Sy(270), WorkX2, Sy(10));
+    DrawLine(Sx(30), WorkY1, Sx(270), WorkY1);
+    DrawLine(Sx(30), WorkY2, Sx(153), WorkY2);
+    DrawLine(Sx(178), WorkY2, Sx(270), WorkY2);
+    DrawLine(Sx(323), WorkY2, Sx(477), WorkY2);
 }
 
 void CrossCorners() {
     for (double x : {CrossLeft(), CrossRight()})
-        for (double y : {CrossTop(), CrossBottom()}) Mark3(x, y);
-}
-
-void Labels(double h, int style, std::initializer_list<TextLine> labels) {
-    LabelFont(h, 0, style);
-    for (const TextLine& l : labels) Label(X(l.x), Y(l.y), 0, 0, l.text);
-    ReleaseFont();
+        for (double y : {CrossTop(), CrossBottom()}) Dot(x, y);
 }
 
 void SetFirstFigure() {
-    OriginY = Y(260);
-    WorkY8 = Y(240);
+    OriginY = Sy(260);
+    WorkY8 = Sy(240);
     AnswerTop = OriginY - WorkY8;
-    WorkX1 = X(150);
-    Length3 = X(60);
-    Length4 = Y(67);
-    WorkY1 = OriginY + Length4 + Y(40);
+    WorkX1 = Sx(150);
+    Length3 = Sx(60);
+    Length4 = Sy(67);
+    WorkY1 = OriginY + Length4 + Sy(40);
     WorkY2 = OriginY - WorkY8 / 2;
-    WorkX8 = X(110);
-    Length5 = Y(90);
-    WorkX2 = X(400);
+    WorkX8 = Sx(110);
+    Length5 = Sy(90);
+    WorkX2 = Sx(400);
 }
 
 void DrawFirstFigure() {
     UseThickPen(4);
     Outline(CrossLeft(), AnswerTop, CrossRight(), OriginY);
-    WholeEllipse(WorkX1, WorkY1, Length3, Length4);
+    EllipseOutline({WorkX1, WorkY1}, Length3, Length4);
     Outline(WorkX1 - WorkX8, CrossTop(), WorkX1 + WorkX8, CrossBottom());
     Outline(WorkX1 - WorkX8, WorkY1 - Length4, WorkX1 + WorkX8, WorkY1 + Length4);
     Outline(ProfileLeft(), AnswerTop, ProfileRight(), OriginY);
-    WholeEllipse(WorkX2, WorkY2, Length4, Length5);
+    EllipseOutline({WorkX2, WorkY2}, Length4, Length5);
     CentreLines();
     UseThinPen(9);
     UseBrush(9);
-    Mark3(WorkX1, WorkY1 - Length4);
-    Mark3(WorkX1, WorkY1 + Length4);
-    Mark3(WorkX1, WorkY2);
-    Mark3(ProfileLeft(), WorkY2);
-    Mark3(ProfileRight(), WorkY2);
-    Labels(20, 3, {{155, 279, "B'"}, {155, 436, "A'"}, {158, 128, "A''"}, {305, 142, "B'''"}, {472, 142, "A'''"}});
+    Dot(WorkX1, WorkY1 - Length4);
+    Dot(WorkX1, WorkY1 + Length4);
+    Dot(WorkX1, WorkY2);
+    Dot(ProfileLeft(), WorkY2);
+    Dot(ProfileRight(), WorkY2);
+    Labels(20, 3,
+           {{Sx(155), Sy(279), 0, 0, "B'"},
+            {Sx(155), Sy(436), 0, 0, "A'"},
+            {Sx(158), Sy(128), 0, 0, "A''"},
+            {Sx(305), Sy(142), 0, 0, "B'''"},
+            {Sx(472), Sy(142), 0, 0, "A'''"}});
 }
 
 // ----------------------------------------------------------- second figure
 
 void SetSecondFigure() {
-    OriginY = Y(420);
-    AnswerTop = Y(80);
+    OriginY = Sy(420);
+    AnswerTop = Sy(80);
     WorkY8 = OriginY - AnswerTop;
-    RandomValue = X(100);
-    Length1 = Y(120);
+    RandomValue = Sx(100);
+    Length1 = Sy(120);
     WorkX13 = RandomValue + Length1;
     WorkX1 = (RandomValue + WorkX13) / 2;
     tx[0] = WorkX13;
     ty[0] = 0.08 * OriginY + 0.92 * AnswerTop;
-    tx[1] = tx[0] + X(50);
-    ty[1] = ty[0] - Y(50);
+    tx[1] = tx[0] + Sx(50);
+    ty[1] = ty[0] - Sy(50);
     Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
     IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], -1 / Slope2);
     tx[2] = IsectBX, ty[2] = IsectBY;
@@ -123,15 +121,14 @@ void SetSecondFigure() {
     // dimension line 28 along the generators from the end face.
     const int ends[4][3] = {{11, 1, 35}, {12, 2, 35}, {13, 1, 28}, {14, 2, 28}};
     for (const auto& e : ends) {
-        IntersectLineCircle(tx[e[1]], ty[e[1]], Y(e[2]), tx[e[1]], ty[e[1]], Slope2);
+        IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]], Slope2);
         tx[e[0]] = IsectBX, ty[e[0]] = IsectBY;
     }
     tx[15] = (tx[13] + tx[14]) / 2, ty[15] = (ty[13] + ty[14]) / 2;
 }
 
-void Line(int a, int b) { DrawLine(tx[a], ty[a], tx[b], ty[b]); }
-void InclinedAxis() { Line(9, 10); }
-void VerticalAxis() { DrawLine(WorkX1, OriginY + Y(10), WorkX1, AnswerTop - Y(10)); }
+void InclinedAxis() { d.Line(9, 10); }
+void VerticalAxis() { DrawLine(WorkX1, OriginY + Sy(10), WorkX1, AnswerTop - Sy(10)); }
 void JointSegments() {
     DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
     DrawLine(WorkX1, WorkY1, WorkX13, ty[3]);
@@ -140,8 +137,8 @@ void JointSegments() {
 // A diameter sign about (x, y) plus the design offset (dx, dy): a circle of
 // radius 6 and the stroke through it.
 void DiameterSign(double x, double y, double dx, double dy) {
-    DrawCircleArcBetweenSlopes(x + X(dx), y + Y(dy), Y(6), 0, 0, 0);
-    DrawLine(x + X(dx - 6), y + Y(dy + 6), x + X(dx + 6), y + Y(dy - 6));
+    DrawCircleArcBetweenSlopes(x + Sx(dx), y + Sy(dy), Sy(6), 0, 0, 0);
+    DrawLine(x + Sx(dx - 6), y + Sy(dy + 6), x + Sx(dx + 6), y + Sy(dy - 6));
 }
 
 void DrawSecondFigure() {
@@ -155,23 +152,23 @@ void DrawSecondFigure() {
     VerticalAxis();
     UseThinPen(0);
     UseBrush(0);
-    Line(1, 11);
-    Line(2, 12);
-    Line(13, 14);
-    DrawArrowHead(tx[13], ty[13], -1 / Slope2, Y(10), 1, 2);
-    DrawArrowHead(tx[14], ty[14], -1 / Slope2, Y(10), 0, 2);
-    const double leader[] = {tx[15], ty[15], tx[15] + X(40), ty[15] - Y(30), tx[15] + X(72), ty[15] - Y(30)};
+    d.Line(1, 11);
+    d.Line(2, 12);
+    d.Line(13, 14);
+    DrawArrowHead(tx[13], ty[13], -1 / Slope2, Sy(10), 1, 2);
+    DrawArrowHead(tx[14], ty[14], -1 / Slope2, Sy(10), 0, 2);
+    const double leader[] = {tx[15], ty[15], tx[15] + Sx(40), ty[15] - Sy(30), tx[15] + Sx(72), ty[15] - Sy(30)};
     DrawPath(leader, 3);
     DiameterSign(tx[15], ty[15], 48, -40);
-    DrawLine(RandomValue, AnswerTop, RandomValue, AnswerTop - Y(35));
-    DrawLine(WorkX13 - 1, AnswerTop, WorkX13 - 1, AnswerTop - Y(35));
-    DrawLine(RandomValue, AnswerTop - Y(30), WorkX13 - 1, AnswerTop - Y(30));
-    DrawArrowHead(RandomValue, AnswerTop - Y(30), 0.001, Y(10), 1, 2);
-    DrawArrowHead(WorkX13 - 1, AnswerTop - Y(30), 0.001, Y(10), 0, 2);
+    DrawLine(RandomValue, AnswerTop, RandomValue, AnswerTop - Sy(35));
+    DrawLine(WorkX13 - 1, AnswerTop, WorkX13 - 1, AnswerTop - Sy(35));
+    DrawLine(RandomValue, AnswerTop - Sy(30), WorkX13 - 1, AnswerTop - Sy(30));
+    DrawArrowHead(RandomValue, AnswerTop - Sy(30), 0.001, Sy(10), 1, 2);
+    DrawArrowHead(WorkX13 - 1, AnswerTop - Sy(30), 0.001, Sy(10), 0, 2);
     DiameterSign(WorkX1, AnswerTop, -10, -40);
     LabelFont(20, 0, 3);
     Label(tx[15], ty[15], 58, -50, "D");
-    Label(WorkX1, AnswerTop - Y(50), 0, 0, "D");
+    Label(WorkX1, AnswerTop - Sy(50), 0, 0, "D");
     ReleaseFont();
 }
 
@@ -186,11 +183,19 @@ const TextLine Page1Example[] = {
     {365, 360, "Два  эллиптических  цилиндра  с  общей  полуосью"},
     {348, 380, "касаются  друг  друга  в  точках  A  и  B."},
 };
-const TextLine Page2[] = {
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Example}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                                          .colour = 140,
+                                          .lines = Page1Theorem,
+                                          .runs = Page1Runs};
+MORLIN_PAGE("10.18", Page1);
+const TextLine Page2Lines[] = {
     {365, 400, "Пересечение  фронтальных очерковых  образующих"},
     {345, 420, "цилиндров  даёт  точки  1'',  2'',  3''  и  4''."},
 };
-const TextLine Page3[] = {
+const PageDescription Page2 = {TwoLevelHeight(21.5, 20.5), BlackText, Page2Lines};
+MORLIN_PAGE("10.18", Page2);
+const TextLine Page3Lines[] = {
     {365, 440, "Фронтальная проекция линии пересечения - коника,"},
     {345, 460, "так  как  плоскость  симметрии  параллельна  пло-"},
     {345, 480, "скости  П"},
@@ -198,7 +203,14 @@ const TextLine Page3[] = {
     {345, 500, "[1'', 4'']  и  [2'', 3''],  проекции  двух  эллипсов,"},
     {345, 520, "проходящих  через  точки  A  и  B."},
 };
-const TextLine Page4[] = {
+const TextLine Page3Index[] = {{424, 490, "2"}};
+const PageBlock Page3Runs[] = {{FixedHeight(15), BlackText, Page3Index}};
+const PageDescription Page3 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs};
+MORLIN_PAGE("10.18", Page3);
+const TextLine Page4Lines[] = {
     {365, 200, "Если две трубы одинакового диаметра соединяются"},
     {345, 220, "под  углом,  а  их  оси  пересекаются,  то  трубы"},
     {345, 240, "имеют  две  точки  соприкосновения."},
@@ -206,41 +218,24 @@ const TextLine Page4[] = {
     {344, 280, "на  два  отрезка  и  строится  сразу,  без  проме-"},
     {344, 300, "жуточных  точек."},
 };
-
-int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+const PageDescription Page4 = {TwoLevelHeight(21.5, 20.5), BlackText, Page4Lines};
+MORLIN_PAGE("10.18", Page4);
 
 }  // namespace
 
-void TextPage10_18_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 140);
-    PrintLines(Page1Theorem, PageFontHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Example, PageFontHeight(), 0, 0, 0);
-}
+void TextPage10_18_1() { PrintPage(Page1); }
 
-void TextPage10_18_2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2, PageFontHeight(), 0, 0, 0);
-}
+void TextPage10_18_2() { PrintPage(Page2); }
 
-void TextPage10_18_3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3, PageFontHeight(), 0, 0, 0);
-    const TextLine index[] = {{424, 490, "2"}};
-    PrintLines(index, ScaledFontHeight(15), 0, 0, 0);
-}
+void TextPage10_18_3() { PrintPage(Page3); }
 
-void TextPage10_18_4() {
-    if (TextHidden == 1) return;
-    PrintLines(Page4, PageFontHeight(), 0, 0, 0);
-}
+void TextPage10_18_4() { PrintPage(Page4); }
 
 void Illustration10_18() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.18   Две  точки  соприкосновения");
+        SetCaption("10.18   Две  точки  соприкосновения");
         SetFirstFigure();
         // The labels come before the first page, which sets its own colours.
         SetTextColor(ScreenDC, 0);
@@ -251,17 +246,25 @@ void Illustration10_18() {
         UseThinPen(9);
         UseBrush(14);
         CrossCorners();
-        Labels(16, 0, {{72, 32, "1''"}, {215, 32, "2''"}, {72, 232, "3''"}, {215, 232, "4''"}});
+        Labels(16, 0,
+               {{Sx(72), Sy(32), 0, 0, "1''"},
+                {Sx(215), Sy(32), 0, 0, "2''"},
+                {Sx(72), Sy(232), 0, 0, "3''"},
+                {Sx(215), Sy(232), 0, 0, "4''"}});
         TextPage10_18_2();
         break;
     case 2:
         UseThinPen(9);
         UseBrush(14);
-        Mark3(WorkX2, CrossTop());
-        Mark3(WorkX2, CrossBottom());
-        Mark3(CrossLeft(), WorkY1);
-        Mark3(CrossRight(), WorkY1);
-        Labels(16, 0, {{405, 32, "1'''"}, {405, 232, "3'''"}, {74, 369, "1'"}, {214, 369, "2'"}});
+        Dot(WorkX2, CrossTop());
+        Dot(WorkX2, CrossBottom());
+        Dot(CrossLeft(), WorkY1);
+        Dot(CrossRight(), WorkY1);
+        Labels(16, 0,
+               {{Sx(405), Sy(32), 0, 0, "1'''"},
+                {Sx(405), Sy(232), 0, 0, "3'''"},
+                {Sx(74), Sy(369), 0, 0, "1'"},
+                {Sx(214), Sy(369), 0, 0, "2'"}});
         TextPage10_18_3();
         break;
     case 3:
@@ -272,7 +275,7 @@ void Illustration10_18() {
         UseBrush(14);
         CrossCorners();
         UseBrush(9);
-        Mark3(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2);
         break;
     case 4:
         UseThickPen(14);
@@ -302,13 +305,13 @@ void Illustration10_18() {
         UseThickPen(4);
         JointSegments();
         UseThinPen(9);
-        Mark3(WorkX1, WorkY1);
+        Dot(WorkX1, WorkY1);
         break;
     case 8:
         UseThickPen(14);
         UseBrush(14);
-        Rectangle(ScreenDC, Trunc(WorkX1 - X(30)), Trunc(WorkY1 - Y(20)), Trunc(WorkX1 + X(20)),
-                  Trunc(WorkY1 + Y(10)));
+        Rectangle(ScreenDC, Trunc(WorkX1 - Sx(30)), Trunc(WorkY1 - Sy(20)), Trunc(WorkX1 + Sx(20)),
+                  Trunc(WorkY1 + Sy(10)));
         DrawLine(tx[0], ty[0], RandomValue, ty[6]);
         DrawLine(WorkX13, ty[3], RandomValue, ty[5]);
         DrawLine(WorkX13, ty[0], WorkX13, ty[3]);

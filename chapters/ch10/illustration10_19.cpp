@@ -6,18 +6,16 @@
 //
 // Device pixels: x times ScaleX less 10 pixels, y and radii times ScaleY.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 10;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
+// The point table holds device pixels.
+const Drawing d(DevicePixels);
 
-// Points of the figure as (x, y) pairs of device pixels.
-struct Pt {
-    double x, y;
-};
+// Points of the figure, device pixels.
 Pt S1() { return {WorkX11, WorkY11}; }
 Pt S2() { return {WorkX16, WorkY16}; }
 Pt T1a() { return {RandomValue, WorkY12}; }
@@ -30,26 +28,19 @@ Pt E2a() { return {tx[30], ty[30]}; }
 Pt E2b() { return {tx[31], ty[31]}; }
 Pt P(int k) { return {tx[k], ty[k]}; }
 
-void Seg(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-double SlopeFrom(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
-void Meet(int k, Pt a, double ka, Pt b, double kb) {
-    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
-    tx[k] = LineIsectX, ty[k] = LineIsectY;
-}
-void MarkAt(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 void LabelAt(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
 
 void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
 void Axes() {
     SelectSlot(219);
-    Seg(P(1), S2());
-    Seg(P(0), S1());
+    Line(P(1), S2());
+    Line(P(0), S1());
 }
 void ProjectionAxis() {
     UseThinPen(0);
-    DrawLine(0, Y(525), X(390), Y(525));
+    DrawLine(0, Sy(525), Sx(390), Sy(525));
     LabelFont(22, 0, 0);
-    Label(X(10), Y(530), 0, 0, "X");
+    Label(Sx(10), Sy(530), 0, 0, "X");
     ReleaseFont();
 }
 void VertexLabels() {
@@ -63,7 +54,7 @@ void VertexLabels() {
     ReleaseFont();
 }
 void TangentMarks() {
-    for (Pt p : {T1a(), T1b(), T2a(), T2b()}) MarkAt(p);
+    for (Pt p : {T1a(), T1b(), T2a(), T2b()}) Dot(p);
 }
 void LabelA() {
     LabelFont(19, 0, 3);
@@ -71,28 +62,28 @@ void LabelA() {
     ReleaseFont();
 }
 void Conics() {
-    Seg(P(3), P(4));
-    Seg(P(5), P(6));
+    Line(P(3), P(4));
+    Line(P(5), P(6));
 }
 // The cones' outlines as far as they are seen, and the hidden pieces.
 void VisibleParts() {
-    Seg(S1(), P(3));
-    Seg(E1b(), P(7));
-    Seg(S1(), P(5));
-    Seg(E1a(), P(4));
-    Seg(S2(), P(5));
-    Seg(E2a(), P(3));
-    Seg(S2(), P(4));
-    Seg(P(8), E2b());
-    Seg(E1b(), P(9));
-    Seg(P(6), E1a());
+    Line(S1(), P(3));
+    Line(E1b(), P(7));
+    Line(S1(), P(5));
+    Line(E1a(), P(4));
+    Line(S2(), P(5));
+    Line(E2a(), P(3));
+    Line(S2(), P(4));
+    Line(P(8), E2b());
+    Line(E1b(), P(9));
+    Line(P(6), E1a());
 }
 void HiddenParts() {
-    Seg(P(3), P(7));
-    Seg(P(4), P(5));
-    Seg(P(3), P(5));
-    Seg(P(8), P(4));
-    Seg(P(6), P(9));
+    Line(P(3), P(7));
+    Line(P(4), P(5));
+    Line(P(3), P(5));
+    Line(P(8), P(4));
+    Line(P(6), P(9));
 }
 
 const TextLine Page[] = {
@@ -122,27 +113,33 @@ const TextLine Page[] = {
     {420, 505, "пересечения  очерковых  образующих  и"},
     {420, 525, "провести  через  них  прямые."},
 };
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                                  .colour = BlackText,
+                                  .lines = Page,
+                                  .title = {570, 12, "Теорема Монжа", 22, 16711680},
+                                  .setsTextFontHeight = true};
+MORLIN_PAGE("10.19", Page1);
 
 }  // namespace
 
 void PrepareFigure10_19() {
-    WorkX1 = X(260) - 10, WorkY1 = Y(268);
-    Length1 = Y(112);
-    WorkX11 = X(456) - 10, WorkY11 = Y(30);
+    WorkX1 = Sx(260) - 10, WorkY1 = Sy(268);
+    Length1 = Sy(112);
+    WorkX11 = Sx(456) - 10, WorkY11 = Sy(30);
     TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX11, WorkY11, &RandomValue, &WorkY12, &WorkX13, &WorkY13);
-    Slope2 = SlopeFrom(S1(), T1a());
-    Slope3 = SlopeFrom(S1(), T1b());
-    IntersectLineCircle(WorkX1, WorkY1, Y(238), WorkX11, WorkY11, Slope2);
+    Slope2 = Slope(S1(), T1a());
+    Slope3 = Slope(S1(), T1b());
+    IntersectLineCircle(WorkX1, WorkY1, Sy(238), WorkX11, WorkY11, Slope2);
     WorkX14 = IsectAX, WorkY14 = IsectAY;
-    IntersectLineCircle(WorkX1, WorkY1, Y(238), WorkX11, WorkY11, Slope3);
+    IntersectLineCircle(WorkX1, WorkY1, Sy(238), WorkX11, WorkY11, Slope3);
     WorkX15 = IsectAX, WorkY15 = IsectAY;
-    WorkX16 = X(484) - 10, WorkY16 = WorkY1 + Y(9);
+    WorkX16 = Sx(484) - 10, WorkY16 = WorkY1 + Sy(9);
     TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX16, WorkY16, &WorkX17, &WorkY17, &WorkX18, &WorkY18);
-    Slope4 = SlopeFrom(S2(), T2a());
-    Slope5 = SlopeFrom(S2(), T2b());
-    IntersectLineCircle(WorkX1, WorkY1, Y(273), WorkX16, WorkY16, Slope4);
+    Slope4 = Slope(S2(), T2a());
+    Slope5 = Slope(S2(), T2b());
+    IntersectLineCircle(WorkX1, WorkY1, Sy(273), WorkX16, WorkY16, Slope4);
     tx[30] = IsectAX, ty[30] = IsectAY;
-    IntersectLineCircle(WorkX1, WorkY1, Y(273), WorkX16, WorkY16, Slope5);
+    IntersectLineCircle(WorkX1, WorkY1, Sy(273), WorkX16, WorkY16, Slope5);
     tx[31] = IsectAX, ty[31] = IsectAY;
     Slope20 = (WorkY11 - WorkY1) / (WorkX11 - WorkX1);
     Slope21 = (WorkY16 - WorkY1) / (WorkX16 - WorkX1);
@@ -152,12 +149,12 @@ void PrepareFigure10_19() {
 
 void DrawFigure10_19() {
     UseThickPen(4);
-    Seg(S1(), E1a());
-    Seg(S1(), E1b());
-    Seg(E1a(), E1b());
-    Seg(S2(), E2a());
-    Seg(S2(), E2b());
-    Seg(E2a(), E2b());
+    Line(S1(), E1a());
+    Line(S1(), E1b());
+    Line(E1a(), E1b());
+    Line(S2(), E2a());
+    Line(S2(), E2b());
+    Line(E2a(), E2b());
     Axes();
     UseThickPen(9);
     Sphere();
@@ -167,27 +164,21 @@ void DrawFigure10_19() {
     VertexLabels();
 }
 
-void TextPage10_19_1() {
-    if (TextHidden == 1) return;
-    PrintTitle(570, 12, "Теорема Монжа", 22, 16711680);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page, TextFontHeight, 0, 0, 0);
-}
+void TextPage10_19_1() { PrintPage(Page1); }
 
 void Illustration10_19() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.19  Теорема  Монжа");
+        SetCaption("10.19  Теорема  Монжа");
         PrepareFigure10_19();
         DrawFigure10_19();
         TextPage10_19_1();
         break;
     case 1:
         UseThickPen(6);
-        Seg(T1a(), T1b());
-        Seg(T2a(), T2b());
+        Line(T1a(), T1b());
+        Line(T2a(), T2b());
         UseThinPen(9);
         UseBrush(14);
         TangentMarks();
@@ -201,18 +192,18 @@ void Illustration10_19() {
         ReleaseFont();
         break;
     case 2:
-        Slope6 = SlopeFrom(T1a(), T1b());
-        Slope7 = SlopeFrom(T2a(), T2b());
-        Meet(2, T1a(), Slope6, T2a(), Slope7);
+        Slope6 = Slope(T1a(), T1b());
+        Slope7 = Slope(T2a(), T2b());
+        d.Set(2, Meet(T1a(), Slope6, T2a(), Slope7));
         UseThinPen(4);
-        MarkAt(P(2));
+        Dot(P(2));
         LabelA();
         break;
     case 3:
-        Meet(3, S1(), Slope3, S2(), Slope4);
-        Meet(4, S1(), Slope2, S2(), Slope5);
-        MarkAt(P(3));
-        MarkAt(P(4));
+        d.Set(3, Meet(S1(), Slope3, S2(), Slope4));
+        d.Set(4, Meet(S1(), Slope2, S2(), Slope5));
+        Dot(P(3));
+        Dot(P(4));
         LabelFont(16, 0, 0);
         LabelAt(P(3), -2, -22, "1''");
         LabelAt(P(4), 4, 3, "2''");
@@ -220,38 +211,38 @@ void Illustration10_19() {
         break;
     case 4:
         UseThickPen(4);
-        Seg(P(3), P(4));
+        Line(P(3), P(4));
         UseThinPen(4);
-        for (int k : {2, 3, 4}) MarkAt(P(k));
+        for (int k : {2, 3, 4}) Dot(P(k));
         break;
     case 5:
-        Meet(5, S1(), Slope2, S2(), Slope4);
-        MarkAt(P(5));
+        d.Set(5, Meet(S1(), Slope2, S2(), Slope4));
+        Dot(P(5));
         LabelFont(16, 0, 0);
         LabelAt(P(5), 10, -12, "3''");
         ReleaseFont();
         break;
     case 6:
-        Slope25 = SlopeFrom(P(5), P(2));
-        Slope1 = SlopeFrom(E1a(), E1b());
-        Meet(6, E1a(), Slope1, P(5), Slope25);
+        Slope25 = Slope(P(5), P(2));
+        Slope1 = Slope(E1a(), E1b());
+        d.Set(6, Meet(E1a(), Slope1, P(5), Slope25));
         UseThickPen(4);
-        Seg(P(5), P(6));
+        Line(P(5), P(6));
         UseThinPen(4);
-        MarkAt(P(2));
-        MarkAt(P(5));
+        Dot(P(2));
+        Dot(P(5));
         break;
     case 7:
-        Slope7 = SlopeFrom(E2a(), E2b());
-        Meet(7, S1(), Slope3, E2a(), Slope7);
-        Meet(8, S2(), Slope5, E1a(), Slope1);
-        Meet(9, E1a(), Slope1, E2a(), Slope7);
+        Slope7 = Slope(E2a(), E2b());
+        d.Set(7, Meet(S1(), Slope3, E2a(), Slope7));
+        d.Set(8, Meet(S2(), Slope5, E1a(), Slope1));
+        d.Set(9, Meet(E1a(), Slope1, E2a(), Slope7));
         UseThickPen(14);
-        Seg(S1(), E1a());
-        Seg(S1(), E1b());
-        Seg(S2(), E2a());
-        Seg(S2(), E2b());
-        Seg(E1a(), E1b());
+        Line(S1(), E1a());
+        Line(S1(), E1b());
+        Line(S2(), E2a());
+        Line(S2(), E2b());
+        Line(E1a(), E1b());
         UseThickPen(4);
         VisibleParts();
         UseThickPen(9);
@@ -260,17 +251,17 @@ void Illustration10_19() {
         HiddenParts();
         UseThinPen(4);
         UseBrush(14);
-        for (int k : {2, 5, 3, 4}) MarkAt(P(k));
+        for (int k : {2, 5, 3, 4}) Dot(P(k));
         UseThinPen(9);
         TangentMarks();
         break;
     case 8:
         UseThinPen(14);
         UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(X(420)), ScreenHeight);
+        Rectangle(ScreenDC, 0, 0, Trunc(Sx(420)), ScreenHeight);
         UseThickPen(4);
         VisibleParts();
-        Seg(E2a(), E2b());
+        Line(E2a(), E2b());
         Conics();
         SelectSlot(220);
         HiddenParts();
@@ -289,14 +280,14 @@ void Illustration10_19() {
         // whole before the conics.
         UseThickPen(4);
         VisibleParts();
-        Seg(E2a(), E2b());
+        Line(E2a(), E2b());
         Axes();
         UseThickPen(4);
         Conics();
         ProjectionAxis();
         UseThinPen(4);
         UseBrush(14);
-        MarkAt(P(2));
+        Dot(P(2));
         LabelA();
         break;
     }

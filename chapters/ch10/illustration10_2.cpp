@@ -4,6 +4,7 @@
 // in two generators; ten planes are shown, three presses each, then the
 // whole line from a dense sweep, plain and with its visibility in the plan.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -23,17 +24,14 @@ constexpr int RightCount = 100;
 
 double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
 
-void Dot(double x, double y) { RedDot10(x, y, 3); }
-void Dots3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-
 void EndDots() {
-    Dots3(tx[10], tz[10]);
-    Dots3(tx[11], tz[11]);
-    Dots3(tx[10], ty[0]);
-    Dots3(tx[11], ty[0]);
+    Dot(tx[10], tz[10]);
+    Dot(tx[11], tz[11]);
+    Dot(tx[10], ty[0]);
+    Dot(tx[11], ty[0]);
 }
 void StoredDots(int count) {
-    for (int i = 0; i < count; ++i) Dots3(QuadPts[i].x, QuadPts[i].y);
+    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y);
 }
 
 void ApexLabels() {
@@ -143,16 +141,16 @@ const TextLine PageLines[] = {
     {450, 234, "искомой  линии  пересечения  по-"},
     {450, 257, "верхностей."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(22, 21),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .title = {503, 20, "Способ плоскостей уровня", 24, 16711680},
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.2", Page);
 
 }  // namespace
 
-void Text10_2() {
-    if (TextHidden == 1) return;
-    PrintTitle(503, 20, "Способ плоскостей уровня", 24, 16711680);
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_2() { PrintPage(Page); }
 
 void SolveLevelPlaneLeft10_2() {
     CommonSection();
@@ -218,7 +216,7 @@ void Illustration10_2() {
     if (StepIndex == StepCount) return;
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.2  Конус  и  цилиндр");
+        SetCaption("10.2  Конус  и  цилиндр");
         OriginY = 260 * ScaleY;
         Length3 = 120 * ScaleX;
         tx[0] = 180 * ScaleX;
@@ -246,8 +244,8 @@ void Illustration10_2() {
         ReleaseFont();
         Text10_2();
     } else if (step == 1) {
-        Dot(tx[10], tz[10]);
-        Dot(tx[11], tz[11]);
+        RedDot10(tx[10], tz[10], 3);
+        RedDot10(tx[11], tz[11], 3);
         LabelFont(20, 0, 3);
         FrontEndLabels();
         ReleaseFont();
@@ -307,22 +305,22 @@ void Illustration10_2() {
             SelectSlot(190);
             SelectSlot(80);
             StoredDots(StoredPoints - 2);
-            Dots3(tx[4], level);
-            Dots3(tx[8], level);
-            Dots3(tx[10], ty[0]);
-            Dots3(tx[11], ty[0]);
-            Dots3(tx[10], tz[10]);
-            Dots3(tx[11], tz[11]);
+            Dot(tx[4], level);
+            Dot(tx[8], level);
+            Dot(tx[10], ty[0]);
+            Dot(tx[11], ty[0]);
+            Dot(tx[10], tz[10]);
+            Dot(tx[11], tz[11]);
             LabelB();
             break;
         }
         case 1: {
             const double x = QuadPts[StoredPoints - 1].x;
-            Dots3(x, ty[7]);
-            Dots3(x, ty[8]);
+            Dot(x, ty[7]);
+            Dot(x, ty[8]);
             if (StoredPoints == 20) {
-                Dots3(tx[8], ty[17]);
-                Dots3(tx[8], ty[18]);
+                Dot(tx[8], ty[17]);
+                Dot(tx[8], ty[18]);
             }
             break;
         }
@@ -336,8 +334,8 @@ void Illustration10_2() {
             DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
             DrawLine(tx[1], h, tx[3] + Length4 + 20 * ScaleX, h);
             SelectSlot(195);
-            Dots3(tx[4], h);
-            Dots3(tx[8], h);
+            Dot(tx[4], h);
+            Dot(tx[8], h);
             DrawFigure10_2(0);
             if (StoredPoints == 20) StoredPoints = 22;
             SelectSlot(190);
@@ -376,8 +374,8 @@ void Illustration10_2() {
         StoredDots(22);
         EndDots();
         if (step == 35) {
-            Dots3(QuadPts[0].x + 1 * ScaleX, tz[3]);
-            Dots3(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY);
+            Dot(QuadPts[0].x + 1 * ScaleX, tz[3]);
+            Dot(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY);
         }
         LabelFont(20, 0, 3);
         ApexLabels();

@@ -7,6 +7,7 @@
 //
 // Device pixels: x lengths times ScaleX, y lengths and radii times ScaleY.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -14,20 +15,16 @@ namespace {
 
 constexpr int StepCount = 8;
 
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
-void Mark3(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-
 // The named points of the front view.
 double Left() { return RandomValue; }
 double Right() { return WorkX13; }
 void FourPoints() {
     UseThinPen(9);
     UseBrush(14);
-    Mark3(Left(), ty[1]);
-    Mark3(Left(), ty[2]);
-    Mark3(Right(), ty[1]);
-    Mark3(Right(), ty[2]);
+    Dot(Left(), ty[1]);
+    Dot(Left(), ty[2]);
+    Dot(Right(), ty[1]);
+    Dot(Right(), ty[2]);
 }
 void SectionSegments() {
     DrawLine(Left(), ty[1], Right(), ty[2]);
@@ -39,21 +36,19 @@ struct PlacedLabel {
     double x, y, up;
     const char* text;
 };
-void Labels(double h, int face, int style, std::initializer_list<PlacedLabel> labels) {
+void RaisedLabels(double h, int face, int style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
     for (const PlacedLabel& l : labels) TextAt(Trunc(l.x), Trunc(l.y - l.up), l.text);
     ReleaseFont();
 }
 void ContactLabels() {
-    Labels(19, 0, 3,
-           {{X(160), Y(523), 0, "A'"}, {X(160), Y(315), 0, "B'"}, {X(163), Y(143.5), 0, "A''"}});
+    RaisedLabels(19, 0, 3, {{Sx(160), Sy(523), 0, "A'"}, {Sx(160), Sy(315), 0, "B'"}, {Sx(163), Sy(143.5), 0, "A''"}});
 }
 void EndLabels() {
-    Labels(16, 0, 0,
-           {{X(80), ty[1] + Y(1), 11, "1''"},
-            {X(80), ty[2] - Y(4), 0, "3''"},
-            {X(219), ty[1] + Y(1), 12, "2''"},
-            {X(219), ty[2] - Y(6), 0, "4''"}});
+    RaisedLabels(16, 0, 0, {{Sx(80), ty[1] + Sy(1), 11, "1''"},
+            {Sx(80), ty[2] - Sy(4), 0, "3''"},
+            {Sx(219), ty[1] + Sy(1), 12, "2''"},
+            {Sx(219), ty[2] - Sy(6), 0, "4''"}});
 }
 
 void AxisPieces() {
@@ -63,14 +58,14 @@ void AxisPieces() {
 }
 // The axis of the front view and the vertical centre line of the plan.
 void VerticalCentreLines() {
-    DrawLine(WorkX1, Y(290), WorkX1, Y(12));
-    DrawLine(WorkX1, Y(325), WorkX1, Y(542));
+    DrawLine(WorkX1, Sy(290), WorkX1, Sy(12));
+    DrawLine(WorkX1, Sy(325), WorkX1, Sy(542));
 }
 // The horizontal centre lines of the sphere's two views, 10 beyond it.
 void SphereCentreLines() {
-    const double reach = Length4 + Y(10);
-    DrawLine(WorkX1 - reach, WorkY2, WorkX1 + X(7), WorkY2);
-    DrawLine(WorkX1 + X(24), WorkY2, WorkX1 + reach, WorkY2);
+    const double reach = Length4 + Sy(10);
+    DrawLine(WorkX1 - reach, WorkY2, WorkX1 + Sx(7), WorkY2);
+    DrawLine(WorkX1 + Sx(24), WorkY2, WorkX1 + reach, WorkY2);
     DrawLine(WorkX1 - reach, WorkY1, WorkX1 + reach, WorkY1);
 }
 void PlanOutlines() {
@@ -80,14 +75,14 @@ void PlanOutlines() {
 
 // The right-angle sign where a trace leaves the axis, on the side sx.
 void RightAngle(double x, int sx) {
-    const double path[] = {x + sx * X(13), OriginY, x + sx * X(13), OriginY + Y(13), x, OriginY + Y(13)};
+    const double path[] = {x + sx * Sx(13), OriginY, x + sx * Sx(13), OriginY + Sy(13), x, OriginY + Sy(13)};
     DrawPath(path, 3);
-    DrawCircle(x + sx * X(6.5), OriginY + Y(6.5), 2 * ScaleY);
+    DrawCircle(x + sx * Sx(6.5), OriginY + Sy(6.5), 2 * ScaleY);
 }
 
 void PipeJoint() {
     Slope1 = 0.42;
-    LineIsectX = X(240), LineIsectY = Y(350);
+    LineIsectX = Sx(240), LineIsectY = Sy(350);
     WorkY9 = 40 * Slope1 * ScaleY;
     WorkX9 = 80 * Slope1 * ScaleX;
     const double s = Slope1;
@@ -136,7 +131,13 @@ const TextLine Page1Figure[] = {
     {395, 95, "На  рисунке  сфера  касается  эллиптического  ци-"},
     {376, 115, "линдра  в  двух  точках  A  и  B."},
 };
-const TextLine Page2[] = {
+const PageBlock Page1Runs[] = {{SteppedHeight(20.5, 21.5, 21.5, 21.5, 20), BlackText, Page1Figure}};
+const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+                                          .colour = 10485860,
+                                          .lines = Page1Theorem,
+                                          .runs = Page1Runs};
+MORLIN_PAGE("10.20", Page1);
+const TextLine Page2Lines[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
     {376, 155, "параллельная  фронтальной  плоскости  проекций,"},
     {376, 175, "поэтому  линия  пересечения  фронтально  прое-"},
@@ -145,13 +146,31 @@ const TextLine Page2[] = {
     {376, 215, "[1'', 4''] ,  [2'', 3''] ,  проходящих через проекцию  A''"},
     {376, 235, "точек  касания."},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {395, 260, "В данном случае сфера пересекается с цилиндром"},
     {376, 280, "по  двум  окружностям  с  центром  в  центре  сферы."},
     {395, 300, "Те  же  круговые  сечения  высекаются  из  цилин-"},
     {376, 320, "дра  и  сферы  фронтально-про-"},
     {376, 340, "ецирующими  плоскостями"},
 };
+const TextLine Page2Index[] = {{490, 204, "2"}};
+const PageBlock Page2Runs[] = {{FixedHeight(15), BlackText, Page2Index, 0, 0, {2, 4, 3, 3, 4}}};
+const PageDescription Page2 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs};
+MORLIN_PAGE("10.20", Page2);
+// The planes' letters in the Symbol face and their indices, both moved by
+// the same band correction.
+const TextLine Page3Planes[] = {{594, 338, "S"}, {619, 338, ",  S   ."}};
+const TextLine Page3Indices[] = {{606, 348, "1"}, {645, 348, "2"}};
+const PageBlock Page3Runs[] = {{FixedHeight(23), BlackText, Page3Planes, 1, 0, {2, 8, 3, 8, 8}},
+                               {FixedHeight(15), BlackText, Page3Indices, 0, 0, {2, 8, 3, 8, 8}}};
+const PageDescription Page3 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs};
+MORLIN_PAGE("10.20", Page3);
 const TextLine Page4[] = {
     {397, 360, "Их наклон к оси  цилиндра  равен,  как это видно"},
     {377, 380, "из рис., "},
@@ -165,37 +184,18 @@ const TextLine Page4[] = {
 
 }  // namespace
 
-void TextPage10_20_1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 10485860);
-    PrintLines(Page1Theorem, BodyHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Figure, BodyHeight(), 0, 0, 0);
-}
+void TextPage10_20_1() { PrintPage(Page1); }
 
-void TextPage10_20_2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2, BodyHeight(), 0, 0, 0);
-    const TextLine index[] = {{490, 204, "2"}};
-    PrintLines(index, ScaledFontHeight(15), 0, 0, BandShift(2, 4, 3, 3, 4));
-}
+void TextPage10_20_2() { PrintPage(Page2); }
 
-void TextPage10_20_3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3, BodyHeight(), 0, 0, 0);
-    const double c = BandShift(2, 8, 3, 8, 8);
-    const TextLine planes[] = {{594, 338, "S"}, {619, 338, ",  S   ."}};
-    PrintLines(planes, ScaledFontHeight(23), 1, 0, c);
-    const TextLine indices[] = {{606, 348, "1"}, {645, 348, "2"}};
-    PrintLines(indices, ScaledFontHeight(15), 0, 0, c);
-}
+void TextPage10_20_3() { PrintPage(Page3); }
 
 void TextPage10_20_4() {
     if (TextHidden == 1) return;
     const int d = Trunc(BandShift(0, 1, 0, 2, 0));
     const int h = ScaledFontHeight(22);
     SelectFont(0, h, 1, 0);
-    TextAt(Trunc(X(442)), Trunc(Y(378)) + d, "a");
+    TextAt(Trunc(Sx(442)), Trunc(Sy(378)) + d, "a");
     ReleaseFont();
     const TextLine formula[] = {{455, 380, "= arcsin b/a ,"}, {598, 380, "a, b"}};
     PrintLines(formula, h, 0, 3, 0);
@@ -207,39 +207,39 @@ void Illustration10_20() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.20   Круговые  сечения  эллиптического  цилиндра");
+        SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
         Slope25 = 1.1;
-        OriginY = Y(280);
-        AnswerTop = OriginY - Y(230 * Slope25);
-        WorkY8 = Y(230 * Slope25);
-        RandomValue = X(100);
-        Length3 = X(50 * Slope25);
+        OriginY = Sy(280);
+        AnswerTop = OriginY - Sy(230 * Slope25);
+        WorkY8 = Sy(230 * Slope25);
+        RandomValue = Sx(100);
+        Length3 = Sx(50 * Slope25);
         WorkX13 = RandomValue + 2 * Length3;
         WorkX1 = RandomValue + Length3;
-        Length4 = Y(85 * Slope25);
-        WorkY1 = OriginY + Length4 + Y(50 * Slope25);
-        OriginX = WorkX13 + X(100);
+        Length4 = Sy(85 * Slope25);
+        WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
+        OriginX = WorkX13 + Sx(100);
         UseThickPen(4);
-        Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Y(1)));
+        Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
         SelectSlot(219);
         VerticalCentreLines();
-        DrawLine(X(90), WorkY1, X(220), WorkY1);
+        DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
         AxisPieces();
         TextPage10_20_1();
         break;
     case 1:
         WorkY2 = (OriginY + AnswerTop) / 2;
         UseThinPen(14);
-        DrawLine(X(90), WorkY1, X(220), WorkY1);
+        DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
         UseThickPen(4);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
         SelectSlot(219);
         SphereCentreLines();
         MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
-        Mark3(WorkX1, WorkY1 - Length4);
-        Mark3(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY1 - Length4);
+        Dot(WorkX1, WorkY2);
         SetTextColor(ScreenDC, 0);
         ContactLabels();
         break;
@@ -251,8 +251,8 @@ void Illustration10_20() {
         Slope3 = -Slope2;
         IntersectLines(0, OriginY, 0, Left(), ty[1], Slope2);
         tx[3] = LineIsectX;
-        tx[4] = Right() + X(30);
-        ty[4] = ty[1] + X(30) * Slope3;
+        tx[4] = Right() + Sx(30);
+        ty[4] = ty[1] + Sx(30) * Slope3;
         FourPoints();
         EndLabels();
         TextPage10_20_2();
@@ -263,7 +263,7 @@ void Illustration10_20() {
         SectionSegments();
         FourPoints();
         UseBrush(9);
-        Mark3(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2);
         break;
     case 4: {
         UseThinPen(14);
@@ -287,41 +287,41 @@ void Illustration10_20() {
         VerticalCentreLines();
         SphereCentreLines();
         FourPoints();
-        Mark3(Left(), WorkY1);
-        Mark3(Right(), WorkY1);
+        Dot(Left(), WorkY1);
+        Dot(Right(), WorkY1);
         UseBrush(9);
-        Mark3(WorkX1, WorkY2);
-        Mark3(WorkX1, WorkY1 + Length4);
-        Mark3(WorkX1, WorkY1 - Length4);
+        Dot(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY1 + Length4);
+        Dot(WorkX1, WorkY1 - Length4);
         AxisPieces();
         ContactLabels();
         EndLabels();
-        Labels(16, 0, 0, {{X(84), Y(410.5), 0, "1'"}, {X(215), Y(410.5), 0, "2'"}});
+        RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
         TextPage10_20_3();
         break;
     }
     case 5: {
         UseThickPen(4);
-        const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Y(30)};
+        const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
         DrawPath(first, 3);
-        const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Y(30)};
+        const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Sy(30)};
         DrawPath(second, 3);
         FourPoints();
         UseBrush(9);
-        Mark3(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2);
         UseThinPen(0);
         UseBrush(0);
         RightAngle(tx[3], 1);
         RightAngle(2 * WorkX1 - tx[3], -1);
-        Labels(22, 1, 0, {{X(50), ty[4], 0, "S"}, {X(245), ty[4], 0, "S"}});
-        Labels(15, 0, 0, {{X(61), ty[4] + Y(11), 0, "1"}, {X(257), ty[4] + Y(11), 0, "2"}});
+        RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
+        RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
         break;
     }
     case 6:
         UseThinPen(9);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Y(40), 200, Slope2, 3);
+        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
         SetTextColor(ScreenDC, 200);
-        Labels(22, 1, 0, {{X(135), Y(93.5), 0, "a"}});
+        RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
         TextPage10_20_4();
         break;
     default: PipeJoint(); break;

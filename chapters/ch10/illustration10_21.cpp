@@ -8,26 +8,13 @@
 //
 // Device pixels: x lengths times ScaleX, y lengths and radii times ScaleY.
 #include "chapters/ch10/ch10_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 11;
-
-double X(double v) { return v * ScaleX; }
-double Y(double v) { return v * ScaleY; }
-
-// A label at a device point in the font (h, face, style).
-struct DeviceLabel {
-    double x, y;
-    const char* text;
-};
-void Labels(double h, int face, int style, std::initializer_list<DeviceLabel> labels) {
-    LabelFont(h, face, style);
-    for (const DeviceLabel& l : labels) TextAt(Trunc(l.x), Trunc(l.y), l.text);
-    ReleaseFont();
-}
 
 // The named points.
 double S1x() { return WorkX2 - Length3; }   // 1''
@@ -52,19 +39,19 @@ void ConeAxes() {
     DrawLine(WorkX1, WorkY1, WorkX3, WorkY1);
 }
 void VertexMarks() {
-    Mark(WorkX3 - X(1), WorkY1, 2);
-    Mark(WorkX3, WorkY3 + Y(1), 2);
+    Mark(WorkX3 - Sx(1), WorkY1, 2);
+    Mark(WorkX3, WorkY3 + Sy(1), 2);
 }
-void VertexLabels() { Labels(20, 0, 3, {{X(345), Y(8), "S''"}, {X(357), Y(425), "S'"}}); }
+void VertexLabels() { Labels(20, 0, 3, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}}); }
 void Chord() { DrawLine(tx[1], tz[1], tx[2], tz[2]); }
 void TracesOfS2() {
-    const double path[] = {tx[10], tz[10], tx[9], OriginY, tx[9], Y(330)};
+    const double path[] = {tx[10], tz[10], tx[9], OriginY, tx[9], Sy(330)};
     DrawPath(path, 3);
 }
 void RightAngleSign() {
-    const double path[] = {tx[9] + X(13), OriginY, tx[9] + X(13), OriginY + Y(13), tx[9], OriginY + Y(13)};
+    const double path[] = {tx[9] + Sx(13), OriginY, tx[9] + Sx(13), OriginY + Sy(13), tx[9], OriginY + Sy(13)};
     DrawPath(path, 3);
-    Mark(tx[9] + X(6.5), OriginY + Y(6.5), 2);
+    Mark(tx[9] + Sx(6.5), OriginY + Sy(6.5), 2);
 }
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
 void Leader(double x, double y, double cx, double cy, double ex) {
@@ -74,14 +61,14 @@ void Leader(double x, double y, double cx, double cy, double ex) {
 
 // ------------------------------------------------------------ text pages
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {460, 10, "Рассмотрим  наклонный  круговой конус."},
     {425, 30, "Его  плоскость  симметрии  можно  считать"},
     {425, 50, "фронтальной  плоскостью  уровня.  Такой"},
     {425, 70, "конус  –  квадрика:  его  нормальное  сече-"},
     {425, 90, "ние  –  эллипс."},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {460, 115, "Через параллель конуса  проведём сферу."},
     {425, 135, "Она  пересекает  конус  ещё  по  одной  кони-"},
     {425, 155, "ке  –  окружности  меньшего  радиуса,  кото-"},
@@ -91,32 +78,30 @@ const TextLine Page2[] = {
     {425, 235, "жет  соединять  две  трубы  разного  диа-"},
     {425, 255, "метра,  идущие  в  разных  направлениях."},
 };
+const PageDescription Page1 = {SteppedHeight(20.5, 21.5, 21.5, 21.5, 20), BlackText, Page1Lines};
+const PageDescription Page2 = {SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5), BlackText, Page2Lines};
+MORLIN_PAGE("10.21", Page1);
+MORLIN_PAGE("10.21", Page2);
 
 }  // namespace
 
-void TextPage10_21_1() {
-    if (TextHidden == 1) return;
-    PrintLines(Page1, ScaledFontHeight(ScaleY > 1.65 ? 20 : ScaleY > 1.15 ? 21.5 : 20.5), 0, 0, 0);
-}
+void TextPage10_21_1() { PrintPage(Page1); }
 
-void TextPage10_21_2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2, ScaledFontHeight(ScaleY > 1.15 && ScaleY <= 1.65 ? 21.5 : 20.5), 0, 0, 0);
-}
+void TextPage10_21_2() { PrintPage(Page2); }
 
 void Illustration10_21() {
     if (StepIndex >= StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.21  Круговые  сечения  эллиптического  конуса");
-        OriginY = Y(280);
-        OriginX = X(380);
-        Length1 = Y(115);
-        WorkX1 = X(150);
-        WorkY1 = OriginY + Length1 + Y(40);
+        SetCaption("10.21  Круговые  сечения  эллиптического  конуса");
+        OriginY = Sy(280);
+        OriginX = Sx(380);
+        Length1 = Sy(115);
+        WorkX1 = Sx(150);
+        WorkY1 = OriginY + Length1 + Sy(40);
         RandomValue = WorkX1 - Length1;
         WorkX13 = WorkX1 + Length1;
-        WorkX8 = X(200), WorkY8 = Y(250);
+        WorkX8 = Sx(200), WorkY8 = Sy(250);
         WorkX3 = WorkX1 + WorkX8, WorkY3 = OriginY - WorkY8;
         EllipseTangentsFromPoint(WorkX1, WorkY1, Length1, Length1, WorkX3, WorkY1);
         WorkX14 = IsectAX, WorkY14 = IsectAY;
@@ -151,7 +136,7 @@ void Illustration10_21() {
         Length3 = Slope25 * Length1;
         UseThinPen(14);
         UseBrush(14);
-        Rectangle(ScreenDC, Trunc(X(185)), Trunc(Y(194.5)), Trunc(X(230)), Trunc(Y(217.5)));
+        Rectangle(ScreenDC, Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
         UseThickPen(4);
         DrawLine(S1x(), WorkY2, S2x(), WorkY2);
         ParallelFarArc();
@@ -165,9 +150,9 @@ void Illustration10_21() {
         UseThinPen(9);
         Mark(S1x(), WorkY2, 3);
         Mark(S2x(), WorkY2, 3);
-        Labels(20, 0, 3, {{X(195), Y(194.5), "O''"}, {X(198), Y(437), "O'"}});
-        Labels(14, 0, 0, {{X(207), Y(204.5), "1"}, {X(210), Y(447), "1"}});
-        Labels(16, 0, 0, {{X(127.25), Y(184.5), "1''"}, {X(301.75), Y(184.5), "2''"}});
+        Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
+        Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
+        Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
         TextPage10_21_2();
         break;
     case 2:
@@ -191,7 +176,7 @@ void Illustration10_21() {
         UseThinPen(9);
         Mark(tx[1], tz[1], 3);
         Mark(tx[2], tz[2], 3);
-        Labels(16, 0, 0, {{tx[1] - X(1), tz[1] - Y(20), "3''"}, {tx[2] + X(7), tz[2] - Y(6), "4''"}});
+        Labels(16, 0, 0, {{tx[1] - Sx(1), tz[1] - Sy(20), 0, 0, "3''"}, {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"}});
         break;
     case 4:
         Length4 = (tx[2] - tx[1]) / 2;
@@ -205,16 +190,16 @@ void Illustration10_21() {
         tx[6] = 0.55 * tx[1] + 0.45 * tx[0], tz[6] = 0.55 * tz[1] + 0.45 * tz[0];
         tx[7] = 0.6 * tx[2] + 0.4 * tx[0], tz[7] = 0.6 * tz[2] + 0.4 * tz[0];
         UseThinPen(0);
-        Leader(tx[0], tz[0], tx[0] + X(80), tz[0] - Y(50), tx[0] + X(105));
-        for (int k : {6, 7}) DrawLine(tx[k] - X(7), tz[k] + Y(2), tx[k] + X(7), tz[k] - Y(2));
-        Leader(tx[0], WorkY1, tx[0] + X(80), Y(495), tx[0] + X(105));
+        Leader(tx[0], tz[0], tx[0] + Sx(80), tz[0] - Sy(50), tx[0] + Sx(105));
+        for (int k : {6, 7}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
+        Leader(tx[0], WorkY1, tx[0] + Sx(80), Sy(495), tx[0] + Sx(105));
         SelectSlot(131);
         DrawLine(tx[0], tz[0], tx[0], WorkY1);
         UseThinPen(4);
         Mark(tx[0], tz[0], 2);
         Mark(tx[0], WorkY1, 2);
-        Labels(20, 0, 3, {{tx[0] + X(85), tz[0] - Y(73), "O''"}, {tx[0] + X(85), Y(472), "O'"}});
-        Labels(14, 0, 0, {{tx[0] + X(98), tz[0] - Y(63), "2"}, {tx[0] + X(98), Y(482), "2"}});
+        Labels(20, 0, 3, {{tx[0] + Sx(85), tz[0] - Sy(73), 0, 0, "O''"}, {tx[0] + Sx(85), Sy(472), 0, 0, "O'"}});
+        Labels(14, 0, 0, {{tx[0] + Sx(98), tz[0] - Sy(63), 0, 0, "2"}, {tx[0] + Sx(98), Sy(482), 0, 0, "2"}});
         break;
     case 5:
         UseThickPen(5);
@@ -241,10 +226,11 @@ void Illustration10_21() {
         SelectSlot(131);
         DrawLine(tx[0], WorkY1 - Length6, tx[0], WorkY1 + Length6);
         UseThinPen(9);
-        Mark(tx[0], WorkY1 - Length6 + Y(1), 2);
+        Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
         Mark(tx[0], WorkY1 + Length6, 2);
         Labels(16, 0, 0,
-               {{tx[0] + X(4), WorkY1 - Length6 - Y(17), "6'"}, {tx[0] - X(3), WorkY1 + Length6 + Y(4), "5'"}});
+               {{tx[0] + Sx(4), WorkY1 - Length6 - Sy(17), 0, 0, "6'"},
+                {tx[0] - Sx(3), WorkY1 + Length6 + Sy(4), 0, 0, "5'"}});
         break;
     case 8:
         UseThickPen(9);
@@ -252,20 +238,20 @@ void Illustration10_21() {
         SelectSlot(223);
         EllipseNearArc();
         UseThinPen(0);
-        Leader(tx[2], WorkY1, tx[2] + X(30), Y(385), tx[2] + X(45));
-        Leader(tx[1], WorkY1, tx[1] - X(20), Y(410), tx[1] - X(35));
+        Leader(tx[2], WorkY1, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
+        Leader(tx[1], WorkY1, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
         UseThinPen(9);
-        Mark(tx[0], WorkY1 - Length6 + Y(1), 2);
+        Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
         Mark(tx[0], WorkY1 + Length6, 2);
         Mark(tx[1], WorkY1, 3);
         Mark(tx[2], WorkY1, 3);
-        Labels(16, 0, 0, {{tx[1] - X(30), Y(393), "3'"}, {tx[2] + X(35), Y(369), "4'"}});
+        Labels(16, 0, 0, {{tx[1] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[2] + Sx(35), Sy(369), 0, 0, "4'"}});
         break;
     case 9:
         Slope6 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
         tx[9] = tx[1] + (OriginY - tz[1]) / Slope6;
-        tx[10] = tx[1] - X(25);
-        tz[10] = tz[1] - X(25) * Slope6;
+        tx[10] = tx[1] - Sx(25);
+        tz[10] = tz[1] - Sx(25) * Slope6;
         UseThickPen(4);
         TracesOfS2();
         UseThinPen(0);
@@ -279,7 +265,7 @@ void Illustration10_21() {
         Mark(tx[2], tz[2], 3);
         UseThinPen(4);
         Mark(tx[0], tz[0], 2);
-        Labels(22, 1, 0, {{tx[10] - X(15), tz[10] + Y(2), "S"}});
+        Labels(22, 1, 0, {{tx[10] - Sx(15), tz[10] + Sy(2), 0, 0, "S"}});
         break;
     default: {
         Slope8 = (tz[2] - WorkY2) / (tx[2] - WorkX2);
@@ -294,7 +280,7 @@ void Illustration10_21() {
         const double upper[] = {tx[1], tz[1], WorkX3, WorkY3, S2x(), WorkY2};
         DrawPath(upper, 3);
         Tangents();
-        DrawLine(S1x() - X(70), WorkY2, S2x() + X(40), WorkY2);
+        DrawLine(S1x() - Sx(70), WorkY2, S2x() + Sx(40), WorkY2);
         ParallelFarArc();
         TracesOfS2();
         EllipseFarArc();
@@ -325,14 +311,16 @@ void Illustration10_21() {
         RightAngleSign();
         VertexLabels();
         Labels(20, 0, 3,
-               {{tx[7] - X(2), ty[8] + Y(1), "A'"}, {tx[7] - X(2), ty[7] - Y(22), "B'"}, {tx[7] - X(22), Y(194.5), "A''"}});
+               {{tx[7] - Sx(2), ty[8] + Sy(1), 0, 0, "A'"},
+                {tx[7] - Sx(2), ty[7] - Sy(22), 0, 0, "B'"},
+                {tx[7] - Sx(22), Sy(194.5), 0, 0, "A''"}});
         Labels(16, 0, 0,
-               {{tx[1], tz[1] - Y(21), "3''"},
-                {tx[2] + X(7), tz[2] - Y(6), "4''"},
-                {X(129.25), Y(174.5), "1''"},
-                {X(302.75), Y(174.5), "2''"}});
-        Labels(22, 1, 0, {{tx[10] - X(16), tz[10] + Y(2), "S"}, {X(75.25), Y(194.5), "S"}});
-        Labels(15, 0, 0, {{tx[10] - X(3), tz[10] + Y(13), "2"}, {X(87.25), Y(205.5), "1"}});
+               {{tx[1], tz[1] - Sy(21), 0, 0, "3''"},
+                {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"},
+                {Sx(129.25), Sy(174.5), 0, 0, "1''"},
+                {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
+        Labels(22, 1, 0, {{tx[10] - Sx(16), tz[10] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
+        Labels(15, 0, 0, {{tx[10] - Sx(3), tz[10] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
         break;
     }
     }

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "chapters/ch10/ch10_part3.h"
+#include "kit/drawing.h"
 
 short ExerciseMode10_22 = 0;
 double CubeStartHour10_22 = 0, CubeStartMinute10_22 = 0, CubeStartSecond10_22 = 0;
@@ -23,13 +24,10 @@ constexpr int StepCount = 3;
 constexpr double SecondsPerDay = 24 * 3600;
 constexpr const char* Title = "10.22  Кубик-головоломка";
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-
 // Strictly inside the design rectangle x1 < x < x2, y1 < y < y2 (the
 // position in device pixels, the bounds scaled and not rounded).
 bool Inside(double x, double y, double x1, double x2, double y1, double y2) {
-    return x1 * SX() < x && x < x2 * SX() && y1 * SY() < y && y < y2 * SY();
+    return x1 * Sx() < x && x < x2 * Sx() && y1 * Sy() < y && y < y2 * Sy();
 }
 
 // The sample faces of the size page: left edge, top edge, cell and colour
@@ -130,7 +128,7 @@ void ShowHint() {
     char hint[200];
     FormatCubeHint10_22(hint, sizeof hint);
     SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(16 * SY()), 0, 0);
+    SelectFont(0, Trunc(16 * Sy()), 0, 0);
     TextAt(DevX(420), DevY(400), hint);
     ReleaseFont();
     Sleep(100);
@@ -147,7 +145,7 @@ void ReadClock(double* hour, double* minute, double* second) {
 void Start() {
     DrawHintStartButton(3);
     SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(20 * SY()), 0, 0);
+    SelectFont(0, Trunc(20 * Sy()), 0, 0);
     TextAt(DevX(420), DevY(450), "Время:");
     TextAt(DevX(420), DevY(480), "Количество ходов:");
     ReleaseFont();
@@ -202,7 +200,7 @@ void ShowEnd() {
     const double m = std::floor((t - 3600 * h) / 60);
     const double s = t - 3600 * h - 60 * m;
     SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(20 * SY()), 0, 0);
+    SelectFont(0, Trunc(20 * Sy()), 0, 0);
     FormatText(FormatBuf1, "%i", (int)ScratchN);
     TextAt(DevX(565), DevY(480), FormatBuf1);
     FormatText(FormatBuf2, "%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
@@ -262,13 +260,13 @@ void CubeGameHover(LPARAM lParam) {
     UseThinPen(0);
     for (int k = 0; k < 1000; ++k) {
         const double a = 10.0 * k - 50, b = 10.0 * k + 228;
-        DrawLine(a * SX(), 552 * SY(), b * SX(), 198 * SY());
+        DrawLine(a * Sx(), 552 * Sy(), b * Sx(), 198 * Sy());
     }
     SelectClipRgn(ScreenDC, nullptr);
 }
 
 void Illustration10_22() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, Title);
+    SetCaption(Title);
     if (StepIndex < 0 || StepIndex >= StepCount) return;
     switch (StepIndex) {
         case 0:

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "chapters/ch10/ch10_part3.h"
+#include "kit/drawing.h"
 
 short ExerciseMode10_23 = 0;
 
@@ -24,9 +25,6 @@ namespace {
 
 constexpr const char* Title = "10.23  Поймай  меня";
 constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3;
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 // The arrow of each button as three lines, offsets from the button's top
 // right corner: x1, y1, x2, y2 per line.
@@ -50,14 +48,14 @@ void Square(double x, double y, double size) {
 void DrawArrow(int b) {
     const POINT corner = QuadPts[6 + 4 * b];
     for (const auto& l : Arrows[b].lines) {
-        DrawLine(corner.x + l[0] * SX(), corner.y + l[1] * SY(), corner.x + l[2] * SX(), corner.y + l[3] * SY());
+        DrawLine(corner.x + l[0] * Sx(), corner.y + l[1] * Sy(), corner.x + l[2] * Sx(), corner.y + l[3] * Sy());
     }
 }
 
 void ComputeButtonCorners() {
     for (int b = 0; b < 4; ++b) {
-        const double right = 90 * SX(), left = right - 30 * SX();
-        const double top = 40 * SY() + 150 * SY() + 30 * SY() * b, bottom = top + 30 * SY();
+        const double right = 90 * Sx(), left = right - 30 * Sx();
+        const double top = 40 * Sy() + 150 * Sy() + 30 * Sy() * b, bottom = top + 30 * Sy();
         QuadPts[6 + 4 * b] = {Trunc(right), Trunc(top)};
         QuadPts[7 + 4 * b] = {Trunc(left), Trunc(top)};
         QuadPts[8 + 4 * b] = {Trunc(left), Trunc(bottom)};
@@ -101,8 +99,8 @@ void DrawPrey(int pen, int brush) {
 }
 
 bool OnButton(int b) {
-    return 60 * SX() < MouseX && MouseX < 90 * SX() && ButtonTop[b] * SY() < MouseY &&
-           MouseY < (ButtonTop[b] + 30) * SY();
+    return 60 * Sx() < MouseX && MouseX < 90 * Sx() && ButtonTop[b] * Sy() < MouseY &&
+           MouseY < (ButtonTop[b] + 30) * Sy();
 }
 
 }  // namespace
@@ -145,7 +143,7 @@ void Game10_23MouseMove(LPARAM lParam) {
     if (std::fabs(WorkX19 - WorkX21) < 12 && std::fabs(WorkY19 - WorkY21) < 12) {
         ExerciseMode10_23 = 0;
         SetTextColor(ScreenDC, 255);
-        SelectFont(0, Trunc(25 * SY()), 0, 1);
+        SelectFont(0, Trunc(25 * Sy()), 0, 1);
         TextAt(DevX(200), DevY(200), "Вкусно!");
         ReleaseFont();
         return;
@@ -163,7 +161,7 @@ void Game10_23MouseMove(LPARAM lParam) {
 
 void Illustration10_23() {
     if (StepIndex != 0) return;
-    SetWindowTextA((HWND)(HANDLE)MainWindow, Title);
+    SetCaption(Title);
     SeedRandomFromClock();
     OriginX = 400;
     OriginY = 280;

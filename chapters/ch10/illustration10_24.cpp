@@ -10,6 +10,7 @@
 // and 5 in illustration10_24_options.cpp, the drawings of questions 3, 4,
 // 7 and 8 in the other illustration10_24_*.cpp files.
 #include "chapters/ch10/illustration10_24.h"
+#include "kit/drawing.h"
 
 short ExerciseMode10_24 = 0;
 
@@ -103,11 +104,11 @@ void StatementPage(int n, double first) {
     SelectSlot(ColorBrushBase + 14);
     SelectSlot(ThinPenBase + 1);
     for (int k = 1; k <= n; ++k)
-        Box(Dx(60), AnswerRowTop[k], Dx(60) + TickWidth, AnswerRowTop[k] + TickHeight);
+        Box(Sx(60), AnswerRowTop[k], Sx(60) + TickWidth, AnswerRowTop[k] + TickHeight);
 }
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "  10.24   Вопросы  и  упражнентя");
+    SetCaption("  10.24   Вопросы  и  упражнентя");
     PrepareAnswerSlots();
     StatementPage(6, 10);
     for (int k = 1; k <= 6; ++k) Quiz10_24Statement(k);
@@ -207,7 +208,7 @@ void Quiz10_24Statement(int k) {
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     if (k >= 1 && k <= 6) {
         const Statement& s = Question1[k];
-        Box(Dx(95), AnswerRowTop[k] + s.frameTop * ScaleY, Dx(700), AnswerRowTop[k] + s.frameBottom * ScaleY);
+        Box(Sx(95), AnswerRowTop[k] + s.frameTop * ScaleY, Sx(700), AnswerRowTop[k] + s.frameBottom * ScaleY);
         for (const StatementLine& line : s.lines) PrintLine(line, k);
     }
     ReleaseFont();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "chapters/ch10/ch10_part4.h"
+#include "kit/drawing.h"
 
 namespace quiz10_24 {
 
@@ -20,14 +21,9 @@ constexpr int White = 85;         // ColorBrush 14
 constexpr int Black = 71;         // ColorBrush 0
 constexpr int Red = 80;           // ColorBrush 9
 
-inline double Dx(double x) { return x * ScaleX; }
-inline double Dy(double y) { return y * ScaleY; }
 inline double R(double r) { return r * ScaleY; }
 
 inline void Pen(int slot) { SelectSlot(slot); }
-inline void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
-// A polyline through the points (x, y pairs), in the pen in force.
-inline void Path(std::initializer_list<double> xy) { DrawPath(xy.begin(), static_cast<int>(xy.size() / 2)); }
 // A filled polygon through the points, in the pen and brush in force.
 inline void Fill(std::initializer_list<double> xy) {
     int n = 0;
@@ -53,16 +49,6 @@ inline void ArcTo(double cx, double cy, double rx, double ry, double px, double 
     DrawEllipseArc(cx, cy, rx, ry, px, py, qx, qy);
 }
 inline void Circle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0, 0); }
-
-// A marker circle of design radius r at (x, y) in the pen and brush given
-// (the brush in force when brush is below 0).
-inline void Dot(double x, double y, double r, int pen, int brush = -1) {
-    SelectSlot(pen);
-    if (brush >= 0) SelectSlot(brush);
-    DrawCircle(x, y, R(r));
-}
-// The same in the pen and brush in force.
-inline void Dot(double x, double y, double r) { DrawCircle(x, y, R(r)); }
 
 // A label at the device point (x, y) plus the design offset (dx, dy), in
 // Times of the design height h and style; the font is released.

@@ -31,7 +31,7 @@ bool InTickSquare(double x, double y, double left, int k) {
 // Question 2: one option of five; a click moves the choice.
 void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
-        if (!InTickSquare(x, y, Dx(415), k)) continue;
+        if (!InTickSquare(x, y, Sx(415), k)) continue;
         for (int j = 1; j <= 5; ++j)
             DrawCheckMark(DevX(420), Trunc(AnswerRowTop[j] + 9 * ScaleY), 1.0, j == k ? 24 : 34);
         for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
@@ -42,8 +42,8 @@ void ClickQuestion2(double x, double y) {
 // Questions 5 and 6: each row's tick toggled.
 void ClickToggleRows(double x, double y, int n, double left, int first) {
     for (int k = 1; k <= n; ++k)
-        if (InTickSquare(x, y, Dx(left), k))
-            ToggleAnswer(first + k - 1, Dx(left + 5), AnswerRowTop[k] + 9 * ScaleY);
+        if (InTickSquare(x, y, Sx(left), k))
+            ToggleAnswer(first + k - 1, Sx(left + 5), AnswerRowTop[k] + 9 * ScaleY);
 }
 
 void Mark(POINT at) { TextAt(at.x, at.y, "?"); }

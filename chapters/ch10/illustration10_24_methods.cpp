@@ -20,11 +20,10 @@ namespace {
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
-double X(double dx) { return L + dx * ScaleX; }
-double Y(double dy) { return M + dy * ScaleY; }
+double BoxX(double dx) { return L + dx * ScaleX; }
+double BoxY(double dy) { return M + dy * ScaleY; }
 double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
 void Put(int base, int i, double x, double y) {
     PolyBuf[base + 2 * i] = Trunc(x);
@@ -44,15 +43,15 @@ void MirrorRun(int from, int to, int n, double axis) {
 // Two cones circumscribed about one sphere: the line is two conics seen
 // edge-on.
 void TwoCones7() {
-    const double vx = X(105), vy = Y(-66), b0x = X(40), b1x = X(170), by = Y(66);
+    const double vx = BoxX(105), vy = BoxY(-66), b0x = BoxX(40), b1x = BoxX(170), by = BoxY(66);
     const double k = Slope(b0x, by, vx, vy);
-    const double sx = X(105), sy = Y(10);
+    const double sx = BoxX(105), sy = BoxY(10);
     IntersectLines(sx, sy, -1 / k, vx, vy, k);
     const double tX = LineIsectX, tY = LineIsectY, tMirror = 2 * sx - tX;
     const double rho = Dist(sx, sy, tX, tY);
-    const double wx = X(190), wy = Y(30);
+    const double wx = BoxX(190), wy = BoxY(30);
     const double a = 20 * ScaleY / (wx - sx);
-    const double ex = X(35), ey = sy + a * (ex - sx);
+    const double ex = BoxX(35), ey = sy + a * (ex - sx);
     EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
     double ux = IsectAX, uy = IsectAY, u2x = IsectBX, u2y = IsectBY;
     if (u2x > ux) {
@@ -77,23 +76,23 @@ void TwoCones7() {
 
     Pen(Thin9);
     Circle(sx, sy, rho);
-    Line(tX, tY, tMirror, tY);
-    Line(ux, uy, u2x, u2y);
+    Line({tX, tY}, {tMirror, tY});
+    Line({ux, uy}, {u2x, u2y});
     Pen(Visible);
-    Path({c[1][0], c[1][1], vx, vy, c[3][0], c[3][1]});
-    Path({c[4][0], c[4][1], b0x, by, b1x, by, c[2][0], c[2][1]});
-    Path({c[3][0], c[3][1], wx, wy, c[2][0], c[2][1]});
-    Path({c[1][0], c[1][1], b1X, b1Y, b2X, b2Y, c[4][0], c[4][1]});
-    Line(c[1][0], c[1][1], c[2][0], c[2][1]);
-    Line(c[3][0], c[3][1], c[4][0], c[4][1]);
+    Path({{c[1][0], c[1][1]}, {vx, vy}, {c[3][0], c[3][1]}});
+    Path({{c[4][0], c[4][1]}, {b0x, by}, {b1x, by}, {c[2][0], c[2][1]}});
+    Path({{c[3][0], c[3][1]}, {wx, wy}, {c[2][0], c[2][1]}});
+    Path({{c[1][0], c[1][1]}, {b1X, b1Y}, {b2X, b2Y}, {c[4][0], c[4][1]}});
+    Line({c[1][0], c[1][1]}, {c[2][0], c[2][1]});
+    Line({c[3][0], c[3][1]}, {c[4][0], c[4][1]});
     Pen(Hidden);
-    Line(c[1][0], c[1][1], c[4][0], c[4][1]);
-    Line(c[2][0], c[2][1], c[3][0], c[3][1]);
-    Line(c[1][0], c[1][1], c[3][0], c[3][1]);
-    Line(c[4][0], c[4][1], c[2][0], c[2][1]);
+    Line({c[1][0], c[1][1]}, {c[4][0], c[4][1]});
+    Line({c[2][0], c[2][1]}, {c[3][0], c[3][1]});
+    Line({c[1][0], c[1][1]}, {c[3][0], c[3][1]});
+    Line({c[4][0], c[4][1]}, {c[2][0], c[2][1]});
     Pen(AxisPen);
-    Line(sx, Y(-72), sx, Y(74));
-    Line(wx, wy, ex, ey);
+    Line({sx, BoxY(-72)}, {sx, BoxY(74)});
+    Line({wx, wy}, {ex, ey});
     // The marks take the brush in force, the button's, as on the page.
     Pen(Thin0);
     Pen(32);
@@ -103,9 +102,9 @@ void TwoCones7() {
 // A cone and an ellipsoid of revolution whose axes cross, by concentric
 // spheres about the ellipsoid's centre.
 void ConeEllipsoid7() {
-    const double vx = X(105), vy = Y(-66), b0x = X(40), b1x = X(170), by = Y(66);
+    const double vx = BoxX(105), vy = BoxY(-66), b0x = BoxX(40), b1x = BoxX(170), by = BoxY(66);
     const double k = Slope(b0x, by, vx, vy);
-    const double ox = X(105), oy = Y(24), a = 75 * ScaleX, b = R(37);
+    const double ox = BoxX(105), oy = BoxY(24), a = 75 * ScaleX, b = R(37);
     IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
     const double px = IsectAX, py = IsectAY, qx = IsectBX, qy = IsectBY;
     IntersectLines(ox, oy, -1 / k, vx, vy, k);
@@ -146,17 +145,17 @@ void ConeEllipsoid7() {
     Pen(White);
     Fill({vx, vy, b0x, by, b1x, by});
     Pen(Visible);
-    Path({px, py, vx, vy, 2 * ox - px, py});
-    Path({qx, qy, b0x, by, b1x, by, 2 * ox - qx, qy});
+    Path({{px, py}, {vx, vy}, {2 * ox - px, py}});
+    Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
     for (int base : {0, 300, 600, 900}) DrawPolyBuf(100, base);
     Pen(Hidden);
-    Line(px, py, qx, qy);
-    Line(2 * ox - px, py, 2 * ox - qx, qy);
+    Line({px, py}, {qx, qy});
+    Line({2 * ox - px, py}, {2 * ox - qx, qy});
     ArcDeg(ox, oy, a, b, 0, 0);
     Pen(AxisPen);
-    Line(vx, Y(-72), vx, Y(74));
-    Line(ox - a - Dx(5), oy, ox + a + Dx(5), oy);
-    Dot(ox, oy, 1.8, Thin9, Red);
+    Line({vx, BoxY(-72)}, {vx, BoxY(74)});
+    Line({ox - a - Sx(5), oy}, {ox + a + Sx(5), oy});
+    Dots(Thin9, Red, {{ox, oy}}, 1.8);
     Pen(Thin0);
     Pen(White);
     for (const auto& p : {std::pair{px, py}, {qx, qy}, {2 * ox - px, py}, {2 * ox - qx, qy}})
@@ -166,22 +165,22 @@ void ConeEllipsoid7() {
 // An elliptic and a circular cylinder with two points of contact: the line
 // is two ellipses seen edge-on as the diagonals.
 void Cylinders7() {
-    const double cx = X(105), cy = Y(42), e = R(24), h = Y(-30);
-    const double l = X(60), r = X(150), top = Y(-66), bottom = Y(5);
+    const double cx = BoxX(105), cy = BoxY(42), e = R(24), h = BoxY(-30);
+    const double l = BoxX(60), r = BoxX(150), top = BoxY(-66), bottom = BoxY(5);
     Pen(Visible);
     Pen(White);
-    Box(X(35), cy - e, X(175), cy + e);
+    Box(BoxX(35), cy - e, BoxX(175), cy + e);
     ArcDeg(cx, cy, 45 * ScaleX, e, 0, 0);
-    Path({X(35), cy - e, X(175), cy - e, X(175), cy + e, X(35), cy + e, X(35), cy - e});
-    Path({l, h - e, l, top, r, top, r, h - e, l, h + e, l, bottom, r, bottom, r, h + e, l, h - e});
-    Path({l, h - e, X(35), h - e, X(35), h + e, l, h + e});
-    Path({r, h - e, X(175), h - e, X(175), h + e, r, h + e});
+    Path({{BoxX(35), cy - e}, {BoxX(175), cy - e}, {BoxX(175), cy + e}, {BoxX(35), cy + e}, {BoxX(35), cy - e}});
+    Path({{l, h - e}, {l, top}, {r, top}, {r, h - e}, {l, h + e}, {l, bottom}, {r, bottom}, {r, h + e}, {l, h - e}});
+    Path({{l, h - e}, {BoxX(35), h - e}, {BoxX(35), h + e}, {l, h + e}});
+    Path({{r, h - e}, {BoxX(175), h - e}, {BoxX(175), h + e}, {r, h + e}});
     Pen(Hidden);
-    Path({l, h - e, l, h + e, r, h + e, r, h - e, l, h - e});
+    Path({{l, h - e}, {l, h + e}, {r, h + e}, {r, h - e}, {l, h - e}});
     Pen(AxisPen);
-    Line(cx, Y(-72), cx, Y(73));
-    Line(X(25), h, X(185), h);
-    Line(X(25), cy, X(185), cy);
+    Line({cx, BoxY(-72)}, {cx, BoxY(73)});
+    Line({BoxX(25), h}, {BoxX(185), h});
+    Line({BoxX(25), cy}, {BoxX(185), cy});
     Pen(Thin0);
     Pen(White);
     Dot(cx, cy - e, 3);
@@ -194,9 +193,9 @@ void Cylinders7() {
 // A half torus and a vertical cylinder, by frontal level planes.  The
 // radii are lengths in the unit of x, also where they lie along y.
 void TorusCylinder7() {
-    const double ox = X(105), oy = Y(15), n = Y(47);
+    const double ox = BoxX(105), oy = BoxY(15), n = BoxY(47);
     const double ro = 83 * ScaleX, ri = 36 * ScaleX, r = (ro - ri) / 2, m = (ro + ri) / 2;
-    const double xc = X(110), yt = oy - ro - Dy(4);
+    const double xc = BoxX(110), yt = oy - ro - Sy(4);
     const double yiL = oy - Root(ri, xc - r - ox), yiR = oy - Root(ri, xc + r - ox);
     const double yoL = oy - Root(ro, xc - r - ox), yoR = oy - Root(ro, xc + r - ox);
     // Four polylines of 101 points from 0, 300, 600 and 900: the outer
@@ -222,27 +221,27 @@ void TorusCylinder7() {
     Pen(Visible);
     ArcDeg(ox - m, n, r, r, 90, 270);
     ArcDeg(ox + m, n, r, r, -90, 90);
-    Line(ox - m, n - r, ox + m, n - r);
-    Line(ox - m, n + r, ox + m, n + r);
-    Line(ox - m - r, oy, ox - m + r, oy);
-    Line(ox + m - r, oy, ox + m + r, oy);
+    Line({ox - m, n - r}, {ox + m, n - r});
+    Line({ox - m, n + r}, {ox + m, n + r});
+    Line({ox - m - r, oy}, {ox - m + r, oy});
+    Line({ox + m - r, oy}, {ox + m + r, oy});
     Circle(xc, n, r);
-    Path({xc - r, yoL, xc - r, yt, xc + r, yt, xc + r, yoR});
-    Path({xc - r, yiL, xc - r, oy, xc + r, oy, xc + r, yiR});
+    Path({{xc - r, yoL}, {xc - r, yt}, {xc + r, yt}, {xc + r, yoR}});
+    Path({{xc - r, yiL}, {xc - r, oy}, {xc + r, oy}, {xc + r, yiR}});
     for (int base : {0, 300, 600, 900}) DrawPolyBuf(100, base);
     Pen(Hidden);
     ArcDeg(ox, oy, ro, ro, 0, 180);
     ArcDeg(ox, oy, ri, ri, 0, 180);
     ArcDeg(ox - m, n, r, r, -90, 90);
     ArcDeg(ox + m, n, r, r, 90, 270);
-    Line(xc - r, yiL, xc - r, yoL);
-    Line(xc + r, yiR, xc + r, yoR);
+    Line({xc - r, yiL}, {xc - r, yoL});
+    Line({xc + r, yiR}, {xc + r, yoR});
     Pen(AxisPen);
-    Line(ox - ro - Dx(5), n, ox + ro + Dx(5), n);
-    Line(ox - m, n + r + Dy(3), ox - m, oy);
-    Line(ox + m, n + r + Dy(3), ox + m, oy);
+    Line({ox - ro - Sx(5), n}, {ox + ro + Sx(5), n});
+    Line({ox - m, n + r + Sy(3)}, {ox - m, oy});
+    Line({ox + m, n + r + Sy(3)}, {ox + m, oy});
     ArcDeg(ox, oy, m, m, 0, 180);
-    Line(xc, n + r + Dy(3), xc, yt);
+    Line({xc, n + r + Sy(3)}, {xc, yt});
     Pen(Thin0);
     for (const auto& p : {std::pair{xc - r, yoL}, {xc + r, yoR}, {xc - r, yiL}, {xc + r, yiR}}) Dot(p.first, p.second, 2);
     Dot(xc, n - r, 2.5);
@@ -253,17 +252,17 @@ void TorusCylinder7() {
 // An oblique cone and a vertical elliptic cylinder, by planes through the
 // cone's apex.
 void ConeCylinder7() {
-    const double b = Y(-13), n = Y(32), cx = X(100), q = 39 * ScaleX;
-    const double sx = X(40), sy = Y(-73);
-    const double ex = X(110), ea = 40 * ScaleX, eb = R(32);
+    const double b = BoxY(-13), n = BoxY(32), cx = BoxX(100), q = 39 * ScaleX;
+    const double sx = BoxX(40), sy = BoxY(-73);
+    const double ex = BoxX(110), ea = 40 * ScaleX, eb = R(32);
     EllipseTangentsFromPoint(cx, n, q, R(39), sx, n);
     double t1x = IsectAX, t1y = IsectAY, t2x = IsectBX, t2y = IsectBY;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
-    const double k = Slope(sx, sy, X(139), b);
-    const double eX = X(71), eY = sy + k * (eX - sx);
+    const double k = Slope(sx, sy, BoxX(139), b);
+    const double eX = BoxX(71), eY = sy + k * (eX - sx);
     IntersectEllipseCircle(ex, n, ea, eb, cx, q);
     const double gx = IsectAX, gy = IsectAY;
     EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
@@ -300,24 +299,24 @@ void ConeCylinder7() {
     Ellipse(ScreenDC, Trunc(ex - ea), Trunc(n - eb), Trunc(ex + ea), Trunc(n + eb));
     Pen(Visible);
     ArcDeg(ex, n, ea, eb, 0, 0);
-    Path({eX, eY, sx, sy, X(61), b, X(149), b, X(149), Y(-65), X(71), Y(-65), eX, eY});
-    Line(sx, n, t1x, t1y);
-    Line(sx, n, t2x, t2y);
+    Path({{eX, eY}, {sx, sy}, {BoxX(61), b}, {BoxX(149), b}, {BoxX(149), BoxY(-65)}, {BoxX(71), BoxY(-65)}, {eX, eY}});
+    Line({sx, n}, {t1x, t1y});
+    Line({sx, n}, {t2x, t2y});
     DrawPolyBuf(100, 0);
     DrawPolyBuf(100, 300);
     Pen(Hidden);
-    Line(eX, eY, X(139), b);
-    Line(eX, eY, X(71), b);
+    Line({eX, eY}, {BoxX(139), b});
+    Line({eX, eY}, {BoxX(71), b});
     Circle(cx, n, q);
     Pen(AxisPen);
-    Line(X(30), n, X(159), n);
-    Line(sx, sy, cx, b);
-    Line(ex, sy, ex, n + R(42));
-    Line(cx, n - R(39), cx, n + R(39));
+    Line({BoxX(30), n}, {BoxX(159), n});
+    Line({sx, sy}, {cx, b});
+    Line({ex, sy}, {ex, n + R(42)});
+    Line({cx, n - R(39)}, {cx, n + R(39)});
     Pen(Thin0);
     Dot(eX, eY, 2);
     Dot(gx, gy, 2);
-    Dot(X(71), n, 2);
+    Dot(BoxX(71), n, 2);
     Dot(gx, 2 * n - gy, 2);
     Dot(gx, b, 2);
 }
@@ -325,8 +324,8 @@ void ConeCylinder7() {
 // Two surfaces whose line of intersection falls into two plane curves,
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7() {
-    const double ox = X(105), oy = M, k = std::tan(60 * Pi / 180);
-    IntersectLineCircle(ox, oy, R(70), X(125), oy, k);
+    const double ox = BoxX(105), oy = M, k = std::tan(60 * Pi / 180);
+    IntersectLineCircle(ox, oy, R(70), BoxX(125), oy, k);
     const double d1x = IsectAX, d1y = IsectAY, d2x = IsectBX, d2y = IsectBY;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70 * ScaleX, b = R(30);
@@ -349,14 +348,14 @@ void TwoConics7() {
     Pen(Visible);
     ArcTo(ox, oy, a, b, i3.first, i3.second, i1.first, i1.second);
     ArcTo(ox, oy, a, b, i4.first, i4.second, i2.first, i2.second);
-    Line(i1.first, i1.second, i2.first, i2.second);
-    Line(i3.first, i3.second, i4.first, i4.second);
+    Line({i1.first, i1.second}, {i2.first, i2.second});
+    Line({i3.first, i3.second}, {i4.first, i4.second});
     Pen(AxisPen);
-    Line(d1x, d1y, d2x, d2y);
-    Line(X(25), oy, X(185), oy);
+    Line({d1x, d1y}, {d2x, d2y});
+    Line({BoxX(25), oy}, {BoxX(185), oy});
     Pen(Thin9);
     Circle(ox, oy, a);
-    Line(z1x, z1y, z2x, z2y);
+    Line({z1x, z1y}, {z2x, z2y});
     Pen(Thin0);
     for (const auto& p : {i1, i2, i3, i4}) Dot(p.first, p.second, 3);
 }
@@ -365,8 +364,8 @@ void TwoConics7() {
 
 // A cone and a quarter torus, by eccentric spheres.
 void ConeTorus8() {
-    const double vx = X(100), vy = Y(-80), tX = X(200), tY = Y(80);
-    const double k = Slope(vx, vy, X(175), Y(80));
+    const double vx = BoxX(100), vy = BoxY(-80), tX = BoxX(200), tY = BoxY(80);
+    const double k = Slope(vx, vy, BoxX(175), BoxY(80));
     const double ro = R(140), ri = R(40), rm = R(90);
     IntersectLineCircle(tX, tY, ro, vx, vy, k);
     const double ax = IsectAX, ay = IsectAY;
@@ -414,30 +413,30 @@ void ConeTorus8() {
     const Meridian example = meridian(0.38);
 
     Pen(Visible);
-    Path({ax, ay, vx, vy, X(25), Y(80), X(175), Y(80), bx, by});
+    Path({{ax, ay}, {vx, vy}, {BoxX(25), BoxY(80)}, {BoxX(175), BoxY(80)}, {bx, by}});
     ArcTo(tX, tY, ro, ro, tX, tY - ro, ax, ay);
     ArcTo(tX, tY, ri, ri, tX, tY - ri, bx, by);
-    Line(tX, tY - ri, tX, tY - ro);
+    Line({tX, tY - ri}, {tX, tY - ro});
     DrawPolyBuf(last + 1, 0);
     Pen(Hidden);
-    Line(ax, ay, bx, by);
+    Line({ax, ay}, {bx, by});
     ArcTo(tX, tY, ro, ro, ax, ay, tX - ro, tY);
     ArcTo(tX, tY, ri, ri, bx, by, tX - ri, tY);
     Pen(AxisPen);
-    Line(vx, Y(-85), vx, Y(85));
+    Line({vx, BoxY(-85)}, {vx, BoxY(85)});
     ArcTo(tX, tY, rm, rm, tX, tY - rm, tX - rm, tY);
     Pen(Thin9);
     Pen(Red);
-    Line(tX, tY, example.ex, example.ey);
-    Line(example.dx, example.dy, example.kx, example.ky);
+    Line({tX, tY}, {example.ex, example.ey});
+    Line({example.dx, example.dy}, {example.kx, example.ky});
     const double t30 = std::tan(30 * Pi / 180);
     DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, t30, t30, 1);
-    Line(example.gx, example.gy, 2 * vx - example.gx, example.gy);
+    Line({example.gx, example.gy}, {2 * vx - example.gx, example.gy});
     Dot(example.kx, example.ky, 2);
     Pen(Thin0);
     Pen(White);
-    Line(tX - Dx(7), tY, tX + Dx(7), tY);
-    Line(tX, tY - Dy(7), tX, tY + Dy(7));
+    Line({tX - Sx(7), tY}, {tX + Sx(7), tY});
+    Line({tX, tY - Sy(7)}, {tX, tY + Sy(7)});
     Dot(ax, ay, 3);
     Dot(bx, by, 3);
     Dot(example.px, example.py, 3);
@@ -446,8 +445,8 @@ void ConeTorus8() {
 // A vertical and a horizontal cylinder in three views, by frontal level
 // planes.  The horizontal cylinder's radius is a length in the unit of x.
 void Cylinders8() {
-    const double x0 = X(90), c = 45 * ScaleX, n = Y(42), r = c / 2, h = Y(-48.5);
-    const double x2 = X(135) + r + Dx(45);
+    const double x0 = BoxX(90), c = 45 * ScaleX, n = BoxY(42), r = c / 2, h = BoxY(-48.5);
+    const double x2 = BoxX(135) + r + Sx(45);
     IntersectLineCircle(x0, n, c, 0, n + r, 0);
     const double x28 = IsectAX, x29 = IsectBX;
     // The frontal plane y = N + r + u: its two points on each line of the
@@ -467,8 +466,8 @@ void Cylinders8() {
     Put(600, 0, x29, h - r);
     for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, 0);
     for (int base : {0, 200, 400, 600}) Put(base, 50, x0, h);
-    for (int base : {1000, 1200}) Put(base, 0, X(45), h);
-    for (int base : {1400, 1600}) Put(base, 0, X(135), h);
+    for (int base : {1000, 1200}) Put(base, 0, BoxX(45), h);
+    for (int base : {1400, 1600}) Put(base, 0, BoxX(135), h);
     for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, 1000);
     Put(1000, 50, x28, h + r);
     Put(1200, 50, x28, h - r);
@@ -479,29 +478,29 @@ void Cylinders8() {
 
     Pen(Visible);
     Circle(x0, n, c);
-    Path({X(45), h - r, X(45), Y(-87), X(135), Y(-87), X(135), h - r});
-    Path({X(45), h + r, X(45), Y(-10), X(135), Y(-10), X(135), h + r});
-    Path({X(25), n, X(155), n, X(155), n + c, X(25), n + c, X(25), n});
-    Path({x28, h - r, X(25), h - r, X(25), h + r, x28, h + r});
-    Path({x29, h - r, X(155), h - r, X(155), h + r, x29, h + r});
+    Path({{BoxX(45), h - r}, {BoxX(45), BoxY(-87)}, {BoxX(135), BoxY(-87)}, {BoxX(135), h - r}});
+    Path({{BoxX(45), h + r}, {BoxX(45), BoxY(-10)}, {BoxX(135), BoxY(-10)}, {BoxX(135), h + r}});
+    Path({{BoxX(25), n}, {BoxX(155), n}, {BoxX(155), n + c}, {BoxX(25), n + c}, {BoxX(25), n}});
+    Path({{x28, h - r}, {BoxX(25), h - r}, {BoxX(25), h + r}, {x28, h + r}});
+    Path({{x29, h - r}, {BoxX(155), h - r}, {BoxX(155), h + r}, {x29, h + r}});
     Circle(x2, h, r + 0.5 * ScaleX);
     for (int base : {0, 200, 400, 600}) DrawPolyBuf(50, base);
     Pen(Hidden);
-    Line(x28, h - r, x29, h - r);
-    Line(x28, h + r, x29, h + r);
+    Line({x28, h - r}, {x29, h - r});
+    Line({x28, h + r}, {x29, h + r});
     for (int base : {1000, 1200, 1400, 1600}) DrawPolyBuf(50, base);
-    Dot(X(45), h, 4, Thin14, White);
-    Dot(X(135), h, 4);
+    Dots(Thin14, White, {{BoxX(45), h}}, 4);
+    Dot(BoxX(135), h, 4);
     Pen(AxisPen);
-    Line(X(15), h, x2 + r + Dx(10), h);
-    Line(x0, Y(-90), x0, n + c + Dy(5));
-    Line(X(15), n + r, X(165), n + r);
-    Line(x2, h - r - Dy(8), x2, h + r + Dy(8));
+    Line({BoxX(15), h}, {x2 + r + Sx(10), h});
+    Line({x0, BoxY(-90)}, {x0, n + c + Sy(5)});
+    Line({BoxX(15), n + r}, {BoxX(165), n + r});
+    Line({x2, h - r - Sy(8)}, {x2, h + r + Sy(8)});
     Pen(Thin9);
-    Path({X(25), n + 1.7 * r, x2 + 0.7 * r, n + 1.7 * r, x2 + 0.7 * r, hx, x31, hx, x31, n + 1.7 * r});
+    Path({{BoxX(25), n + 1.7 * r}, {x2 + 0.7 * r, n + 1.7 * r}, {x2 + 0.7 * r, hx}, {x31, hx}, {x31, n + 1.7 * r}});
     Pen(Thin0);
-    IntersectLineCircle(x2, n + r, r + Dx(15), x2, n + r, 1);
-    Line(IsectAX, IsectAY, IsectBX, IsectBY);
+    IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
+    Line({IsectAX, IsectAY}, {IsectBX, IsectBY});
     Dot(x0, n + c, 3);
     Dot(x0, h, 3);
     Dot(x31, hx, 2);
@@ -510,10 +509,10 @@ void Cylinders8() {
 // An oblique cylinder and an ellipsoid of revolution: the wrong answer,
 // built with auxiliary oblique cylinders.
 void CylinderEllipsoid8() {
-    const double n = Y(50), ux = X(45), uy = Y(-75), wx = X(145), wy = M;
+    const double n = BoxY(50), ux = BoxX(45), uy = BoxY(-75), wx = BoxX(145), wy = M;
     const double ea = 35 * ScaleX, eb = R(25);
     const double k = Slope(ux, uy, wx, wy);
-    const double sx = X(115), sy = Y(-45), a = R(30), bb = R(40);
+    const double sx = BoxX(115), sy = BoxY(-45), a = R(30), bb = R(40);
     IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
     const double px = IsectAX, py = IsectAY, qx = IsectBX, qy = IsectBY;
     IntersectLineCircle(sx, n, a, 0, n - eb, 0);
@@ -561,8 +560,8 @@ void CylinderEllipsoid8() {
 
     Pen(Visible);
     ArcDeg(sx, sy, a, bb, 0, 0);
-    Line(ux, n - eb, wx, n - eb);
-    Line(ux, n + eb, wx, n + eb);
+    Line({ux, n - eb}, {wx, n - eb});
+    Line({ux, n + eb}, {wx, n + eb});
     Pen(Thin14);
     Pen(White);
     Fill({ux - ea, uy, ux + ea, uy, wx + ea, wy, wx - ea, wy});
@@ -570,7 +569,7 @@ void CylinderEllipsoid8() {
     Pen(Visible);
     ArcDeg(ux, n, ea, eb, 0, 0);
     DrawEllipseArcBetweenSlopes(wx, n, ea, eb, 200, 200, 2);
-    Path({px, py, ux + ea, uy, ux - ea, uy, wx - ea, wy, wx + ea, wy, qx, qy});
+    Path({{px, py}, {ux + ea, uy}, {ux - ea, uy}, {wx - ea, wy}, {wx + ea, wy}, {qx, qy}});
     DrawCircleArcBetweenSlopes(sx, n, a + ScaleX, -sigma, sigma, 3);
     DrawPolyBuf(228, 0);
     DrawPolyBuf(114, 500);
@@ -578,26 +577,26 @@ void CylinderEllipsoid8() {
     Pen(Hidden);
     DrawEllipseArcBetweenSlopes(wx, n, ea, eb, 200, 200, 1);
     ArcDeg(sx, sy, a, bb, 0, 0);
-    Line(px, py, qx, qy);
-    Line(ux, n - eb, wx, n - eb);
-    Line(ux, n + eb, wx, n + eb);
+    Line({px, py}, {qx, qy});
+    Line({ux, n - eb}, {wx, n - eb});
+    Line({ux, n + eb}, {wx, n + eb});
     DrawCircleArcBetweenSlopes(sx, n, a, sigma, -sigma, 3);
     DrawCircleArcBetweenSlopes(x227, n, eb, 200, 200, 1);
     Pen(AxisPen);
-    Line(sx - a - Dx(5), sy, sx + a + Dx(5), sy);
-    Line(sx, sy - R(45), sx, sy + R(45));
-    Line(X(5), n, X(185), n);
-    Line(sx, n - R(35), sx, n + R(35));
-    Line(ux, uy, wx, wy);
+    Line({sx - a - Sx(5), sy}, {sx + a + Sx(5), sy});
+    Line({sx, sy - R(45)}, {sx, sy + R(45)});
+    Line({BoxX(5), n}, {BoxX(185), n});
+    Line({sx, n - R(35)}, {sx, n + R(35)});
+    Line({ux, uy}, {wx, wy});
     Pen(Thin9);
-    Line(e2x, z, e1x, z);
-    Path({e2x, z, e2px, wy, e2px, n});
+    Line({e2x, z}, {e1x, z});
+    Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     Circle(e2px - w, n, w);
-    Path({nxx, nxy + 0.5, nxx, wy, gTop, uy});
-    Line(xe, z, xe, nxy + 0.5);
-    Line(gTop, nxy + 0.5, nxx, nxy + 0.5);
+    Path({{nxx, nxy + 0.5}, {nxx, wy}, {gTop, uy}});
+    Line({xe, z}, {xe, nxy + 0.5});
+    Line({gTop, nxy + 0.5}, {nxx, nxy + 0.5});
     Pen(Thin0);
-    Line(X(5), wy, X(245), wy);
+    Line({BoxX(5), wy}, {BoxX(245), wy});
     Dot(px, py, 2.4);
     Dot(qx, qy, 2.4);
     Dot(xe, z, 2.4);
@@ -608,9 +607,9 @@ void CylinderEllipsoid8() {
 // centres of the contour arcs stand 110 units (in the unit of y) off the
 // axis.
 void RevolutionSphere8() {
-    const double ax = X(110), mc = Y(18), top = Y(-88), bottom = Y(-8), n = Y(45);
+    const double ax = BoxX(110), mc = BoxY(18), top = BoxY(-88), bottom = BoxY(-8), n = BoxY(45);
     const double rc = R(158), rcx = ax - R(110), lcx = ax + R(110);
-    const double kx = ax + Dx(22), ky = Y(-50), s = R(35);
+    const double kx = ax + Sx(22), ky = BoxY(-50), s = R(35);
     // The right contour's x at level y.
     auto contour = [&](double y) {
         IntersectLineCircle(rcx, mc, rc, 0, y, 0);
@@ -669,8 +668,8 @@ void RevolutionSphere8() {
     DrawCircle(kx, ky, s);
     Pen(Visible);
     ArcTo(lcx, mc, rc, rc, 2 * ax - at, top, 2 * ax - ab, bottom);
-    Line(2 * ax - at, top, at, top);
-    Line(2 * ax - ab, bottom, ab, bottom);
+    Line({2 * ax - at, top}, {at, top});
+    Line({2 * ax - ab, bottom}, {ab, bottom});
     ArcTo(ax, n, b, b, y2x, y2y, y1x, y1y);
     ArcTo(kx, ky, s, s, p2x, p2y, p1x, p1y);
     ArcTo(kx, n, s + 0.5 * ScaleY, s + 0.5 * ScaleY, y5x, y5y, y5x, 2 * n - y5y);
@@ -686,15 +685,15 @@ void RevolutionSphere8() {
     DrawPolyBuf(95, 710);
     DrawPolyBuf(95, 1210);
     Pen(AxisPen);
-    Line(ax, Y(-91), ax, n + b + Dy(8));
-    Line(ab + Dx(20), n, 2 * ax - ab - Dx(10), n);
-    Line(kx - s - Dx(5), ky, kx + s + Dx(5), ky);
-    Line(kx, ky - s - Dy(5), kx, n + s + Dy(15));
+    Line({ax, BoxY(-91)}, {ax, n + b + Sy(8)});
+    Line({ab + Sx(20), n}, {2 * ax - ab - Sx(10), n});
+    Line({kx - s - Sx(5), ky}, {kx + s + Sx(5), ky});
+    Line({kx, ky - s - Sy(5)}, {kx, n + s + Sy(15)});
     Pen(Thin9);
-    Line(kx + example.r2, ez, ax - example.r1, ez);
+    Line({kx + example.r2, ez}, {ax - example.r1, ez});
     Circle(ax, n, example.r1);
     Circle(kx, n, example.r2);
-    Line(example.x, example.yMinus, example.x, ez);
+    Line({example.x, example.yMinus}, {example.x, ez});
     Pen(Thin0);
     for (const auto& p : {std::pair{p1x, p1y}, {p2x, p2y}, {p1x, n}, {p2x, n}, {example.x, ez}, {example.x, example.yMinus}})
         Dot(p.first, p.second, 2.5);

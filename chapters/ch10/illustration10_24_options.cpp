@@ -44,8 +44,8 @@ void OptionPage(int n, double first) {
     SelectSlot(ThinPenBase + 1);
     SelectSlot(ColorBrushBase + 14);
     for (int k = 1; k <= n; ++k)
-        Box(Dx(415), AnswerRowTop[k], Dx(415) + TickWidth, AnswerRowTop[k] + TickHeight);
-    Box(Dx(30), AnswerTop, Dx(380), ScreenHeight - 30 * ScaleY);
+        Box(Sx(415), AnswerRowTop[k], Sx(415) + TickWidth, AnswerRowTop[k] + TickHeight);
+    Box(Sx(30), AnswerTop, Sx(380), ScreenHeight - 30 * ScaleY);
 }
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {
@@ -57,22 +57,22 @@ void PrintOptions(const char* const* options, int n, double height, double dy) {
 
 // The cylinder and the hemisphere, front view above, top view below.
 void Drawing2() {
-    const double x = Dx(200), y = Dy(270), top = Dy(400);
+    const double x = Sx(200), y = Sy(270), top = Sy(400);
     Pen(Visible);
     Pen(White);
-    Path({x - R(60), y, x - R(60), Dy(130), x + R(60), Dy(130), x + R(60), y});
+    Path({{x - R(60), y}, {x - R(60), Sy(130)}, {x + R(60), Sy(130)}, {x + R(60), y}});
     DrawCircle(x, top, R(120));
     DrawCircle(x, top, R(60));
     DrawCircleArcBetweenSlopes(x, y, R(120), 0, 0, 1);
-    Line(x - R(120), y, x + R(120), y);
+    Line({x - R(120), y}, {x + R(120), y});
     Pen(AxisPen);
-    Line(x, Dy(125), x, Dy(525));
-    Line(x - R(130), top, x + R(135), top);
+    Line({x, Sy(125)}, {x, Sy(525)});
+    Line({x - R(130), top}, {x + R(135), top});
 }
 
 // The cone and the sphere with their line of intersection.
 void Drawing5() {
-    const double sx = Dx(190), sy = Dy(130), base = Dy(320), cx = Dx(235), cy = Dy(230), ty0 = Dy(428);
+    const double sx = Sx(190), sy = Sy(130), base = Sy(320), cx = Sx(235), cy = Sy(230), ty0 = Sy(428);
     const double rb = R(97), rs = R(78);
     // 1'' and 2'': the cone's right generatrix across the sphere's outline.
     const double k = (base - sy) / rb;
@@ -112,7 +112,7 @@ void Drawing5() {
     const double bx = IsectAX, byLow = IsectAY, byUp = IsectBY;
 
     Pen(Visible);
-    Path({x1, y1, sx, sy, sx - rb, base, sx + rb, base, x2, y2});
+    Path({{x1, y1}, {sx, sy}, {sx - rb, base}, {sx + rb, base}, {x2, y2}});
     ArcTo(sx, ty0, rb, rb, bx, byUp, bx, byLow);
     ArcTo(cx, cy, rs, rs, x2, y2, x1, y1);
     ArcTo(cx, ty0, rs, rs, x3, y31, x3, y32);
@@ -120,24 +120,24 @@ void Drawing5() {
     DrawPolyBuf(75, 400);
     DrawPolyBuf(75, 800);
     Pen(Hidden);
-    Line(x1, y1, x2, y2);
+    Line({x1, y1}, {x2, y2});
     ArcTo(cx, cy, rs, rs, x1, y1, x2, y2);
     ArcTo(cx, ty0, rs, rs, x3, y32, x3, y31);
     ArcTo(sx, ty0, rb, rb, bx, byLow, bx, byUp);
     DrawPolyBuf(75, 550);
     DrawPolyBuf(75, 950);
     Pen(AxisPen);
-    Line(sx, Dy(125), sx, ty0 + R(102));
-    Line(sx - R(102), ty0, cx + R(83), ty0);
-    Line(cx, cy - R(83), cx, cy + R(83));
-    Line(cx, ty0 - R(83), cx, ty0 + R(83));
-    Line(cx - R(83), cy, cx + R(83), cy);
+    Line({sx, Sy(125)}, {sx, ty0 + R(102)});
+    Line({sx - R(102), ty0}, {cx + R(83), ty0});
+    Line({cx, cy - R(83)}, {cx, cy + R(83)});
+    Line({cx, ty0 - R(83)}, {cx, ty0 + R(83)});
+    Line({cx - R(83), cy}, {cx + R(83), cy});
 
-    Dot(sx, ty0, 2, Thin0, Black);
+    Dots(Thin0, Black, {{sx, ty0}}, 2);
     SelectSlot(White);
     const double marks[7][2] = {{x1, y1}, {x2, y2}, {x1, ty0}, {x2, ty0}, {x3, y31}, {x3, y32}, {x3, cy}};
     for (const auto& p : marks) DrawCircle(p[0], p[1], R(3));
-    Dot(Dx(190.5), Dy(230.5), 2, Thin9, Red);
+    Dots(Thin9, Red, {{Sx(190.5), Sy(230.5)}}, 2);
 
     SetTextColor(ScreenDC, 255);
     Tag(0, 0, 196, 232, "O''", 18, 3);

@@ -20,8 +20,8 @@ void Anchor(int k) {
     L = Slot4Left[k];
     M = Slot4MidY[k];
 }
-double X(double dx) { return L + dx * ScaleX; }
-double Y(double dy) { return M + dy * ScaleY; }
+double BoxX(double dx) { return L + dx * ScaleX; }
+double BoxY(double dy) { return M + dy * ScaleY; }
 double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
@@ -29,28 +29,28 @@ double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 -
 
 // A horizontal cylinder crossing a spherical segment.
 void Segment3() {
-    const double x = X(120), cy = Y(-55), sy = Y(8), chord = Y(-20);
+    const double x = BoxX(120), cy = BoxY(-55), sy = BoxY(8), chord = BoxY(-20);
     IntersectLineCircle(x, sy, R(53), 0, chord, 0);
     const double p1x = IsectAX, p2x = IsectBX;
     Pen(Visible);
     Pen(White);
     ArcTo(x, sy, R(53), R(53), p2x, chord, p1x, chord);
-    Line(p1x, chord, p2x, chord);
+    Line({p1x, chord}, {p2x, chord});
     DrawCircle(x, cy, R(35));
-    const double by = Y(40), rb = x - p1x;
+    const double by = BoxY(40), rb = x - p1x;
     Circle(x, by, rb);
-    Box(x - R(35), Y(-10), x + R(35), Y(90));
+    Box(x - R(35), BoxY(-10), x + R(35), BoxY(90));
     Pen(Hidden);
     Circle(x, by, rb);
     Pen(AxisPen);
-    Line(x, Y(-92), x, Y(92));
-    Line(x - R(45), cy, x + R(45), cy);
-    Line(x - rb - R(10), by, x + rb + R(10), by);
+    Line({x, BoxY(-92)}, {x, BoxY(92)});
+    Line({x - R(45), cy}, {x + R(45), cy});
+    Line({x - rb - R(10), by}, {x + rb + R(10), by});
 }
 
 // A right circular cone and an oblique elliptic cone with a common apex.
 void Cones3() {
-    const double x = X(90), e = X(150), sy = Y(-90), base = Y(-10), ty0 = Y(45);
+    const double x = BoxX(90), e = BoxX(150), sy = BoxY(-90), base = BoxY(-10), ty0 = BoxY(45);
     EllipseTangentsFromPoint(e, ty0, R(52), R(45), x, ty0);
     double t1x = IsectAX, t1y = IsectAY, t2x = IsectBX, t2y = IsectBY;
     if (t2y < t1y) {
@@ -59,89 +59,89 @@ void Cones3() {
     }
     Pen(Visible);
     ArcDeg(x, ty0, R(45), R(45), 50, -50);
-    Line(x - R(45), base, x, sy);
-    Line(x - R(45), base, e + R(52), base);
+    Line({x - R(45), base}, {x, sy});
+    Line({x - R(45), base}, {e + R(52), base});
     ArcDeg(e, ty0, R(52), R(45), 226, 134);
-    Line(x, sy, e + R(52), base);
-    Dot(x, ty0, 1.8, Thin0, Black);
+    Line({x, sy}, {e + R(52), base});
+    Dots(Thin0, Black, {{x, ty0}}, 1.8);
     Pen(Hidden);
-    Line(x, sy, x + R(45), base);
-    Line(x, sy, e - R(52), base);
+    Line({x, sy}, {x + R(45), base});
+    Line({x, sy}, {e - R(52), base});
     ArcDeg(e, ty0, R(52), R(45), 135, 225);
     ArcDeg(x, ty0, R(45), R(45), -45, 45);
-    Line(x, ty0, t1x, t1y);
-    Line(x, ty0, t2x, t2y);
+    Line({x, ty0}, {t1x, t1y});
+    Line({x, ty0}, {t2x, t2y});
     Pen(AxisPen);
-    Line(x - R(55), ty0, e + R(62), ty0);
-    Line(x, sy, x, ty0 + R(47));
-    Line(e, ty0 - R(50), e, ty0 + R(50));
-    Line(x, sy, e, base);
+    Line({x - R(55), ty0}, {e + R(62), ty0});
+    Line({x, sy}, {x, ty0 + R(47)});
+    Line({e, ty0 - R(50)}, {e, ty0 + R(50)});
+    Line({x, sy}, {e, base});
 }
 
 // A circular and an elliptic cylinder with two points of contact.
 void Cylinders3() {
-    const double x = X(120), a = R(52), h = Y(-40), top = Y(50);
+    const double x = BoxX(120), a = R(52), h = BoxY(-40), top = BoxY(50);
     Pen(Visible);
     Pen(White);
-    Box(x - a, Y(-85), x + a, M);
-    Box(X(48), Y(20), X(192), Y(80));
+    Box(x - a, BoxY(-85), x + a, M);
+    Box(BoxX(48), BoxY(20), BoxX(192), BoxY(80));
     Ellipse(ScreenDC, Trunc(x - a), Trunc(top - R(30)), Trunc(x + a), Trunc(top + R(30)));
     Pen(Hidden);
-    Box(X(48), Y(-70), X(192), Y(-10));
-    Line(x - a, Y(-70), x - a, Y(-10));
-    Line(x + a - ScaleX, Y(-70), x + a - ScaleX, Y(-10));
+    Box(BoxX(48), BoxY(-70), BoxX(192), BoxY(-10));
+    Line({x - a, BoxY(-70)}, {x - a, BoxY(-10)});
+    Line({x + a - ScaleX, BoxY(-70)}, {x + a - ScaleX, BoxY(-10)});
     Pen(Visible);
-    Path({x - a, Y(-70), X(48), Y(-70), X(48), Y(-10), x - a, Y(-10)});
-    Path({x + a, Y(-70), X(192), Y(-70), X(192), Y(-10), x + a, Y(-10)});
+    Path({{x - a, BoxY(-70)}, {BoxX(48), BoxY(-70)}, {BoxX(48), BoxY(-10)}, {x - a, BoxY(-10)}});
+    Path({{x + a, BoxY(-70)}, {BoxX(192), BoxY(-70)}, {BoxX(192), BoxY(-10)}, {x + a, BoxY(-10)}});
     Pen(AxisPen);
-    Line(x, Y(-92), x, Y(90));
-    Line(X(38), h, X(202), h);
-    Line(X(38), top, X(202), top);
-    Dot(x, Y(20), 3, Thin0, White);
-    Dot(x, Y(80), 3);
+    Line({x, BoxY(-92)}, {x, BoxY(90)});
+    Line({BoxX(38), h}, {BoxX(202), h});
+    Line({BoxX(38), top}, {BoxX(202), top});
+    Dots(Thin0, White, {{x, BoxY(20)}}, 3);
+    Dot(x, BoxY(80), 3);
     Dot(x, h, 3);
 }
 
 // A half torus pierced by a vertical cylinder.
 void Torus3() {
-    const double xc = X(122.5), cy = Y(10), left = X(55), right = X(190), ty0 = Y(55);
+    const double xc = BoxX(122.5), cy = BoxY(10), left = BoxX(55), right = BoxX(190), ty0 = BoxY(55);
     const double rm = xc - left, ro = rm + R(25), ri = rm - R(23), rc = R(34);
     const double yo = cy - Root(ro, rc), yi = cy - Root(ri, rc);
     Pen(Visible);
     Pen(White);
     ArcDeg(left, ty0, R(25), R(25), 90, 270);
     ArcDeg(right, ty0, R(25), R(25), -90, 90);
-    Line(left, ty0 - R(25), right, ty0 - R(25));
-    Line(left, ty0 + R(25), right, ty0 + R(25));
+    Line({left, ty0 - R(25)}, {right, ty0 - R(25)});
+    Line({left, ty0 + R(25)}, {right, ty0 + R(25)});
     ArcTo(xc, cy, ro, ro, xc - rc, yo, xc - ro, cy);
     ArcTo(xc, cy, ro, ro, xc + ro, cy, xc + rc, yo);
     ArcTo(xc, cy, ri, ri, xc - rc, yi, xc - ri, cy);
     ArcTo(xc, cy, ri, ri, xc + ri, cy, xc + rc, yi);
-    Line(left - R(25), cy, left + R(25), cy);
-    Line(right - R(25), cy, right + R(25), cy);
-    Path({xc - rc, yo, xc - rc, Y(-87), xc + rc, Y(-87), xc + rc, yo});
-    Path({xc - rc, yi, xc - rc, cy, xc + rc, cy, xc + rc, yi});
+    Line({left - R(25), cy}, {left + R(25), cy});
+    Line({right - R(25), cy}, {right + R(25), cy});
+    Path({{xc - rc, yo}, {xc - rc, BoxY(-87)}, {xc + rc, BoxY(-87)}, {xc + rc, yo}});
+    Path({{xc - rc, yi}, {xc - rc, cy}, {xc + rc, cy}, {xc + rc, yi}});
     DrawCircle(xc, ty0, rc);
     Pen(Hidden);
-    Line(xc - rc, yi, xc - rc, yo);
-    Line(xc + rc, yi, xc + rc, yo);
+    Line({xc - rc, yi}, {xc - rc, yo});
+    Line({xc + rc, yi}, {xc + rc, yo});
     ArcDeg(xc, cy, ri, ri, 0, 180);
     ArcDeg(xc, cy, ro, ro, 0, 180);
     ArcDeg(left, ty0, R(25), R(25), -90, 90);
     ArcDeg(right, ty0, R(25), R(25), 90, 270);
     Pen(AxisPen);
-    Line(left - R(35), ty0, right + R(40), ty0);
-    Line(left, ty0 - R(30), left, ty0 + R(35));
-    Line(right, ty0 - R(30), right, ty0 + R(35));
+    Line({left - R(35), ty0}, {right + R(40), ty0});
+    Line({left, ty0 - R(30)}, {left, ty0 + R(35)});
+    Line({right, ty0 - R(30)}, {right, ty0 + R(35)});
     ArcDeg(xc, cy, rm, rm, 0, 180);
-    Line(xc, cy - R(95), xc, ty0 + R(39));
+    Line({xc, cy - R(95)}, {xc, ty0 + R(39)});
 }
 
 // ------------------------------------------------------------ question 4
 
 // A cone and a cylinder whose axes cross, by concentric spheres.
 void ConeCylinder4() {
-    const double x = X(120), sy = Y(-90), base = Y(-9), ts = Y(45);
+    const double x = BoxX(120), sy = BoxY(-90), base = BoxY(-9), ts = BoxY(45);
     const double k = (base - sy) / R(47), n = -1 / k;
     const double ox = x, oy = sy / 4 + 3 * base / 4;
     IntersectLines(ox, oy, n, x, sy, k);
@@ -195,14 +195,14 @@ void ConeCylinder4() {
 
     const double cutX = x + Root(R(47), R(25));
     Pen(Visible);
-    Path({x, sy, x - R(47), base, x + R(47), base, p2x, p2y});
-    Line(x, sy, p1x, p1y);
+    Path({{x, sy}, {x - R(47), base}, {x + R(47), base}, {p2x, p2y}});
+    Line({x, sy}, {p1x, p1y});
     ArcTo(x, ts, R(47), R(47), cutX, ts - R(25), cutX, ts + R(25));
-    Path({p1x, p1y, p3x, p3y, p4x, p4y, p2x, p2y});
+    Path({{p1x, p1y}, {p3x, p3y}, {p4x, p4y}, {p2x, p2y}});
     const double ea = (p4x - p3x) / 2;
     ArcDeg(xe, ts, ea, R(25), 0, 0);
-    Line(xe, ts - R(24), X(132), ts - R(24));
-    Line(xe, ts + R(25), X(132), ts + R(25));
+    Line({xe, ts - R(24)}, {BoxX(132), ts - R(24)});
+    Line({xe, ts + R(25)}, {BoxX(132), ts + R(25)});
     DrawPolyBuf(50, 0);
     DrawPolyBuf(50, 200);
     DrawPolyBuf(50, 400);
@@ -210,15 +210,15 @@ void ConeCylinder4() {
     Pen(Hidden);
     DrawPolyBuf(50, 600);
     DrawPolyBuf(50, 1000);
-    Line(p1x, p1y, p2x, p2y);
+    Line({p1x, p1y}, {p2x, p2y});
     ArcTo(x, ts, R(47), R(47), cutX, ts + R(25), cutX, ts - R(25));
     Pen(AxisPen);
-    Line(x, sy, x, ts + R(47));
-    Line(x - R(57), ts, x + R(87), ts);
-    Line(ox + (ox - fx) / 2, oy + (oy - fy) / 2, fx + 2.5 * (fx - ox), fy + 2.5 * (fy - oy));
-    Line(xe, ts - R(30), xe, ts + R(30));
-    Dot(x, ts, 2, Thin0, Black);
-    Dot(ox, oy, 2, Thin0, White);
+    Line({x, sy}, {x, ts + R(47)});
+    Line({x - R(57), ts}, {x + R(87), ts});
+    Line({ox + (ox - fx) / 2, oy + (oy - fy) / 2}, {fx + 2.5 * (fx - ox), fy + 2.5 * (fy - oy)});
+    Line({xe, ts - R(30)}, {xe, ts + R(30)});
+    Dots(Thin0, Black, {{x, ts}}, 2);
+    Dots(Thin0, White, {{ox, oy}}, 2);
     Dot(p1x, p1y, 2.8);
     Dot(p2x, p2y, 2.8);
     Dot(p1x, ts, 2.8);
@@ -228,20 +228,20 @@ void ConeCylinder4() {
 // A hexagonal prism with a conical chamfer: its faces cut the cone in
 // hyperbolas, drawn as circular arcs.
 void Prism4() {
-    const double x = X(120), hy = Y(35), top = Y(-60), bottom = Y(-30), tip = Y(-87);
+    const double x = BoxX(120), hy = BoxY(35), top = BoxY(-60), bottom = BoxY(-30), tip = BoxY(-87);
     IntersectCircles(x - R(60), hy, R(60), x, hy, R(60));
     const double a = std::fabs(IsectAY - hy);
     const double k = -R(27) / R(20);
     const double yv = top + (R(60) - a) * k;
     Pen(Visible);
     Pen(White);
-    Path({x - R(60), hy, x - R(30), hy - a, x + R(30), hy - a, x + R(60), hy, x + R(30), hy + a, x - R(30), hy + a,
-          x - R(60), hy});
+    Path({{x - R(60), hy}, {x - R(30), hy - a}, {x + R(30), hy - a}, {x + R(60), hy},
+          {x + R(30), hy + a}, {x - R(30), hy + a}, {x - R(60), hy}});
     Circle(x, hy, R(40));
-    Path({x - R(60), top, x - R(60), bottom, x + R(60), bottom, x + R(60), top});
-    Line(x - R(30), top, x - R(30), bottom);
-    Line(x + R(30), top, x + R(30), bottom);
-    Path({x - R(60), top, x - R(40), tip, x + R(40), tip, x + R(60), top});
+    Path({{x - R(60), top}, {x - R(60), bottom}, {x + R(60), bottom}, {x + R(60), top}});
+    Line({x - R(30), top}, {x - R(30), bottom});
+    Line({x + R(30), top}, {x + R(30), bottom});
+    Path({{x - R(60), top}, {x - R(40), tip}, {x + R(40), tip}, {x + R(60), top}});
     CircleThroughThreePoints(x - R(60), top, x - R(45), yv, x - R(30), top);
     const double lx = LineIsectX, ly = LineIsectY, lr = EllipseB2;
     ArcDeg(lx, ly, lr, lr, 0, 180);
@@ -251,14 +251,14 @@ void Prism4() {
     const double rx = 2 * x - lx;
     ArcDeg(rx, ly, lr, lr, 0, 180);
     Pen(AxisPen);
-    Line(x - R(70), hy, x + R(70), hy);
-    Line(x, Y(-92), x, hy + a + R(7));
+    Line({x - R(70), hy}, {x + R(70), hy});
+    Line({x, BoxY(-92)}, {x, hy + a + R(7)});
 }
 
 // A cone and a cylinder circumscribed about one sphere, with a side view:
 // their line of intersection falls into two ellipses.
 void Circumscribed4() {
-    const double x = X(65), xp = x + Dx(112), sy = Y(-92), base = Y(-22), ts = Y(38);
+    const double x = BoxX(65), xp = x + Sx(112), sy = BoxY(-92), base = BoxY(-22), ts = BoxY(38);
     const double k = -R(70) / R(50);
     const double oy = 0.45 * sy + 0.55 * base;
     IntersectLines(x, oy, -1 / k, x, sy, k);
@@ -279,48 +279,48 @@ void Circumscribed4() {
     Pen(White);
     Box(x - r, ts - half, x + r, ts + half);
     Pen(Visible);
-    Path({x, sy, x - R(50), base, x + R(50), base, x, sy});
+    Path({{x, sy}, {x - R(50), base}, {x + R(50), base}, {x, sy}});
     Circle(x, oy, r);
-    Line(x - r, ts - half, x + r, ts - half);
-    Line(x - r, ts + half, x + r, ts + half);
+    Line({x - r, ts - half}, {x + r, ts - half});
+    Line({x - r, ts + half}, {x + r, ts + half});
     for (double side : {x - r, x + r}) {
-        Line(side, ts - half, side, e2);
-        Line(side, e1, side, ts + half);
+        Line({side, ts - half}, {side, e2});
+        Line({side, e1}, {side, ts + half});
     }
-    Line(xp, sy, g1x, g1y);
-    Path({g2x, g2y, xp - R(50), base, xp + R(50), base, g4x, g2y});
-    Line(xp, sy, g3x, g1y);
-    Line(xp - half, g1y, xp - half, g2y);
-    Line(xp + half, g1y, xp + half, g2y);
-    Line(xp - half, g1y, g1x, g1y);
-    Line(g3x, g1y, xp + half, g1y);
-    Line(xp - half, g2y, g2x, g2y);
-    Line(g4x, g2y, xp + half, g2y);
-    Line(g1x, g1y, g4x, g2y);
-    Line(g2x, g2y, g3x, g1y);
+    Line({xp, sy}, {g1x, g1y});
+    Path({{g2x, g2y}, {xp - R(50), base}, {xp + R(50), base}, {g4x, g2y}});
+    Line({xp, sy}, {g3x, g1y});
+    Line({xp - half, g1y}, {xp - half, g2y});
+    Line({xp + half, g1y}, {xp + half, g2y});
+    Line({xp - half, g1y}, {g1x, g1y});
+    Line({g3x, g1y}, {xp + half, g1y});
+    Line({xp - half, g2y}, {g2x, g2y});
+    Line({g4x, g2y}, {xp + half, g2y});
+    Line({g1x, g1y}, {g4x, g2y});
+    Line({g2x, g2y}, {g3x, g1y});
     ArcDeg(x, e1, r, eb, 0, 180);
     ArcDeg(x, e2, r, eb, 180, 360);
     Pen(Hidden);
     ArcDeg(x, e1, r, eb, 180, 360);
     ArcDeg(x, e2, r, eb, 0, 180);
-    Line(x - r, e2, x - r, e1);
-    Line(x + r, e2, x + r, e1);
-    Line(g1x, g1y, g2x, g2y);
-    Line(g3x, g1y, g4x, g2y);
-    Line(g1x, g1y, g3x, g1y);
-    Line(g2x, g2y, g4x, g2y);
+    Line({x - r, e2}, {x - r, e1});
+    Line({x + r, e2}, {x + r, e1});
+    Line({g1x, g1y}, {g2x, g2y});
+    Line({g3x, g1y}, {g4x, g2y});
+    Line({g1x, g1y}, {g3x, g1y});
+    Line({g2x, g2y}, {g4x, g2y});
     Circle(x, ts, R(50));
     Pen(AxisPen);
-    Line(x, sy, x, ts + R(55));
-    Line(x - R(55), ts, x + R(55), ts);
-    Line(fx - Dx(20), oy, xp + R(58), oy);
-    Line(xp, sy, xp, Y(-12));
+    Line({x, sy}, {x, ts + R(55)});
+    Line({x - R(55), ts}, {x + R(55), ts});
+    Line({fx - Sx(20), oy}, {xp + R(58), oy});
+    Line({xp, sy}, {xp, BoxY(-12)});
     Pen(Thin0);
     Pen(Black);
     const double x1 = (g1x + g4x) / 2, x2 = (g2x + g3x) / 2;
-    Path({x1, oy, x1, e1, x, e1});
-    Path({x2, oy, x2, e2, x, e2});
-    Line(xp - half, ts - half, xp + half, ts + half);
+    Path({{x1, oy}, {x1, e1}, {x, e1}});
+    Path({{x2, oy}, {x2, e2}, {x, e2}});
+    Line({xp - half, ts - half}, {xp + half, ts + half});
     DrawCircle(x, ts, R(1.8));
     Pen(White);
     for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}}) DrawCircle(p.first, p.second, R(3));
@@ -334,7 +334,7 @@ void SphereCylinder4() {
     // The cylinder's axis stands 20 units right of the sphere's centre, a
     // length taken in the unit of the radii so that the quarter turn below
     // starts at I2 whatever the client's shape.
-    const double x = X(120), xc = x + R(20), fy = Y(-50), ty0 = Y(43);
+    const double x = BoxX(120), xc = x + R(20), fy = BoxY(-50), ty0 = BoxY(43);
     const double rs = R(40), rc = R(30), left = xc - rc;
     IntersectCircles(x, fy, rs, xc, fy, rc);
     const double i1x = IsectAX, i1y = IsectAY, i2x = IsectBX, i2y = IsectBY;
@@ -360,19 +360,19 @@ void SphereCylinder4() {
     ArcTo(x, fy, rs, rs, i2x, i2y, i1x, i1y);
     ArcTo(x, ty0, rs, rs, left, ya, left, yb);
     Circle(xc, fy, rc);
-    Path({left, ya, left, Y(-3), xc + rc, Y(-3), xc + rc, Y(88), left, Y(88), left, yb});
+    Path({{left, ya}, {left, BoxY(-3)}, {xc + rc, BoxY(-3)}, {xc + rc, BoxY(88)}, {left, BoxY(88)}, {left, yb}});
     DrawPolyBuf(50, 0);
     DrawPolyBuf(50, 200);
     Pen(Hidden);
-    Line(left, ya, left, yb);
+    Line({left, ya}, {left, yb});
     ArcTo(x, ty0, rs, rs, left, yb, left, ya);
     ArcTo(x, fy, rs, rs, i1x, i1y, i2x, i2y);
     Pen(AxisPen);
-    Line(x, Y(-93), x, Y(93));
-    Line(xc, fy - R(35), xc, Y(93));
-    Line(x - R(45), fy, xc + R(35), fy);
-    Line(x - R(45), ty0, xc + R(35), ty0);
-    Dot(i1x, i1y, 3, Thin0, White);
+    Line({x, BoxY(-93)}, {x, BoxY(93)});
+    Line({xc, fy - R(35)}, {xc, BoxY(93)});
+    Line({x - R(45), fy}, {xc + R(35), fy});
+    Line({x - R(45), ty0}, {xc + R(35), ty0});
+    Dots(Thin0, White, {{i1x, i1y}}, 3);
     Dot(i2x, i2y, 3);
     Dot(i2x, ty0, 3);
     Dot(left, fy, 3);

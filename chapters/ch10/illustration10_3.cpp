@@ -5,6 +5,7 @@
 // highest point comes from the level at which the cone's section touches
 // the cylinder; then the whole line from a fine pass, with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -24,8 +25,6 @@ int PlanesShown = 0;
 int PassEnd = 2;   // the index I after the last pass
 
 constexpr int BranchB = 200;
-
-void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
 
 void CentreCross(double x, double y, bool downOnly) {
     if (downOnly) {
@@ -174,15 +173,15 @@ const TextLine PageLines[] = {
     {440, 190, "ляются  точками  линии  пересечения"},
     {440, 210, "конуса  и  цилиндра."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(22, 21),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.3", Page);
 
 }  // namespace
 
-// Prints in the colour in force (the black the figure set).
-void Text10_3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_3() { PrintPage(Page); }
 
 void SolveTangentLevels10_3() {
     const double a = tx[0] - tx[3], b = ty[0] - ty[3];
@@ -232,7 +231,7 @@ void Illustration10_3() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.3  Цилиндр  и  конус");
+        SetCaption("10.3  Цилиндр  и  конус");
         OriginY = 250 * ScaleY;
         Length3 = 68 * ScaleX;
         tx[0] = 190 * ScaleX;

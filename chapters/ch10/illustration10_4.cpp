@@ -5,6 +5,7 @@
 // eleven level planes follow, six presses each; then the three arcs of
 // ellipses from a fine pass, visible and hidden.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -26,9 +27,6 @@ const Stretch Stretches[6] = {{0, 14, 5}, {200, 15, 5}, {400, 16, 6}, {600, 17, 
 int StretchIndex10_4[6] = {2, 2, 2, 2, 2, 2};
 int PlaneCount10_4 = 0;
 bool FoundNow[6] = {};
-
-void Dot(double x, double y, double r) { DrawCircle(x, y, r * ScaleY); }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
 
 double Left() { return tx[4] - Length1; }
 double Right() { return tx[4] + Length1; }
@@ -106,8 +104,8 @@ void ClearDrawingSide() {
 
 void CentreLines() {
     SelectSlot(219);
-    Line(Left() - 10 * ScaleX, ty[4], Right() + 10 * ScaleX, ty[4]);
-    Line(tx[4], ty[4] - Length1 - 10 * ScaleY, tx[4], ty[4] + Length1 + 10 * ScaleY);
+    Line({Left() - 10 * ScaleX, ty[4]}, {Right() + 10 * ScaleX, ty[4]});
+    Line({tx[4], ty[4] - Length1 - 10 * ScaleY}, {tx[4], ty[4] + Length1 + 10 * ScaleY});
 }
 
 void VertexLabels() {
@@ -160,7 +158,7 @@ void TouchingFrontDots() {
     for (int k = 5; k <= 7; ++k) Dot(tx[k], OriginY, 3);
 }
 void TouchingLinks() {
-    for (int k = 5; k <= 7; ++k) Line(tx[k], ty[k], tx[k], OriginY);
+    for (int k = 5; k <= 7; ++k) Line({tx[k], ty[k]}, {tx[k], OriginY});
 }
 
 const TextLine PageLines[] = {
@@ -174,15 +172,15 @@ const TextLine PageLines[] = {
     {495, 160, "горизонтальные  плоскости"},
     {495, 180, "уровня."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.4", Page);
 
 }  // namespace
 
-// Prints in the colour in force (the black the figure set).
-void Text10_4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_4() { PrintPage(Page); }
 
 void SolveIncircle10_4() {
     Slope2 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
@@ -214,14 +212,14 @@ void SolveIncircle10_4() {
 void DrawFigure10_4() {
     CentreLines();
     SelectSlot(205);
-    Line(tx[1], ty[1], tx[2], ty[2]);
+    Line({tx[1], ty[1]}, {tx[2], ty[2]});
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
-    for (int k = 1; k <= 3; ++k) Line(tx[0], ty[0], tx[k], ty[k]);
-    for (int k = 1; k <= 3; ++k) Line(tx[0], tz[0], tx[k], OriginY);
-    Line(tx[2], OriginY, tx[3], OriginY);
+    for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
+    for (int k = 1; k <= 3; ++k) Line({tx[0], tz[0]}, {tx[k], OriginY});
+    Line({tx[2], OriginY}, {tx[3], OriginY});
     CircleOutline(tx[4], ty[4], Length1);
-    Line(Left(), OriginY, Left(), tz[4]);
+    Line({Left(), OriginY}, {Left(), tz[4]});
     LineTo(ScreenDC, Trunc(Right()), Trunc(tz[4]));
     LineTo(ScreenDC, Trunc(Right()), Trunc(OriginY));
     SetTextColor(ScreenDC, 0);
@@ -232,7 +230,7 @@ void Illustration10_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.4  Пирамида  и  цилиндр");
+        SetCaption("10.4  Пирамида  и  цилиндр");
         OriginY = 273 * ScaleY;
         OriginX = 470 * ScaleX;
         tx[0] = 295 * ScaleX;
@@ -276,7 +274,7 @@ void Illustration10_4() {
         tz[9] = tz[0] + (tx[9] - tx[0]) * Slope9;
         tz[10] = tz[0] + (tx[10] - tx[0]) * Slope10;
         SelectSlot(183);
-        for (int k = 8; k <= 10; ++k) Line(tx[k], ty[k], tx[k], tz[k]);
+        for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
         SelectSlot(190);
         PiercingDots();
         LabelFont(16, 0, 0);
@@ -287,7 +285,7 @@ void Illustration10_4() {
         break;
     case 3:
         SelectSlot(195);
-        for (int k = 8; k <= 10; ++k) Line(tx[k], ty[k], tx[k], tz[k]);
+        for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
         SelectSlot(190);
         for (int k = 8; k <= 10; ++k) {
             Dot(tx[k], ty[k], 3);
@@ -333,7 +331,7 @@ void Illustration10_4() {
     }
     case 7:
         SelectSlot(181);
-        Line(Right(), ty[4], Right() + 30 * ScaleX, ty[4] + 20 * ScaleY);
+        Line({Right(), ty[4]}, {Right() + 30 * ScaleX, ty[4] + 20 * ScaleY});
         LineTo(ScreenDC, Trunc(Right() + 50 * ScaleX), Trunc(ty[4] + 20 * ScaleY));
         SelectSlot(190);
         Dot(Left(), ty[4], 3);
@@ -353,19 +351,19 @@ void Illustration10_4() {
         tx[101] = LineIsectX;
         ty[101] = LineIsectY;
         SelectSlot(190);
-        Line(tx[0], ty[0], tx[100], ty[100]);
-        Line(tx[0], ty[0], tx[101], ty[101]);
+        Line({tx[0], ty[0]}, {tx[100], ty[100]});
+        Line({tx[0], ty[0]}, {tx[101], ty[101]});
         SelectSlot(85);
         Dot(tx[100], ty[100], 2);
         Dot(tx[101], ty[101], 2);
         break;
     case 9:
         SelectSlot(183);
-        Line(tx[100], OriginY, tx[100], ty[100]);
-        Line(tx[101], OriginY, tx[101], ty[101]);
+        Line({tx[100], OriginY}, {tx[100], ty[100]});
+        Line({tx[101], OriginY}, {tx[101], ty[101]});
         SelectSlot(190);
-        Line(tx[100], OriginY, tx[0], tz[0]);
-        Line(tx[101], OriginY, tx[0], tz[0]);
+        Line({tx[100], OriginY}, {tx[0], tz[0]});
+        Line({tx[101], OriginY}, {tx[0], tz[0]});
         Dot(tx[100], ty[100], 2);
         Dot(tx[101], ty[101], 2);
         Dot(tx[100], OriginY, 2);
@@ -397,7 +395,7 @@ void Illustration10_4() {
         AnswerTop = FirstLevel() + (PlaneCount10_4 + 1) * WorkY8;
         SectionTriangle(AnswerTop);
         SelectSlot(207);
-        Line(5 * ScaleX, AnswerTop, OriginX - 5 * ScaleX, AnswerTop);
+        Line({5 * ScaleX, AnswerTop}, {OriginX - 5 * ScaleX, AnswerTop});
         break;
     case 13:
         SelectSlot(190);
@@ -406,10 +404,10 @@ void Illustration10_4() {
         break;
     case 14:
         SelectSlot(183);
-        Line(tx[12], AnswerTop, tx[12], ty[12]);
-        Line(tx[13], AnswerTop, tx[13], ty[13]);
+        Line({tx[12], AnswerTop}, {tx[12], ty[12]});
+        Line({tx[13], AnswerTop}, {tx[13], ty[13]});
         SelectSlot(207);
-        Line(tx[11], ty[11], tx[12], ty[12]);
+        Line({tx[11], ty[11]}, {tx[12], ty[12]});
         LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
         LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
         SelectSlot(190);
@@ -427,7 +425,7 @@ void Illustration10_4() {
     case 16:
         SelectSlot(183);
         for (int s = 0; s < 6; ++s)
-            if (FoundNow[s]) Line(tx[Stretches[s].slot], ty[Stretches[s].slot], tx[Stretches[s].slot], AnswerTop);
+            if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], AnswerTop});
         SelectSlot(190);
         for (int s = 0; s < 6; ++s)
             if (FoundNow[s]) {
@@ -480,16 +478,16 @@ void Illustration10_4() {
         tz[101] = (Left() - tx[3]) * Slope21 + OriginY;
         ClearDrawingSide();
         SelectSlot(205);
-        Line(tx[2], OriginY, Right(), tz[100]);
-        Line(Right(), tz[4], Right(), OriginY - 30 * ScaleY);
-        Line(tx[3], OriginY, Left(), tz[101]);
-        Line(Left(), tz[4], Left(), OriginY - 90 * ScaleY);
-        Line(tx[1], OriginY, PolyBuf[0], PolyBuf[1]);
-        Line(Left(), tz[4], Right(), tz[4]);
-        Line(tx[2], OriginY, tx[3], OriginY);
-        for (int k = 1; k <= 3; ++k) Line(tx[0], ty[0], tx[k], ty[k]);
+        Line({tx[2], OriginY}, {Right(), tz[100]});
+        Line({Right(), tz[4]}, {Right(), OriginY - 30 * ScaleY});
+        Line({tx[3], OriginY}, {Left(), tz[101]});
+        Line({Left(), tz[4]}, {Left(), OriginY - 90 * ScaleY});
+        DrawLine(tx[1], OriginY, PolyBuf[0], PolyBuf[1]);
+        Line({Left(), tz[4]}, {Right(), tz[4]});
+        Line({tx[2], OriginY}, {tx[3], OriginY});
+        for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
         CircleOutline(tx[4], ty[4], Length1);
-        Line(tx[1], ty[1], tx[2], ty[2]);
+        Line({tx[1], ty[1]}, {tx[2], ty[2]});
         LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
         LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
         DrawStretch(0);
@@ -499,11 +497,11 @@ void Illustration10_4() {
         SelectSlot(220);
         DrawStretch(4);
         DrawStretch(5);
-        Line(tx[0], tz[0], Right(), tz[100]);
-        Line(Right(), OriginY, Right(), OriginY - 30 * ScaleY);
-        Line(tx[0], tz[0], Left(), tz[101]);
-        Line(Left(), OriginY, Left(), OriginY - 90 * ScaleY);
-        Line(tx[0], tz[0], PolyBuf[0], PolyBuf[1]);
+        Line({tx[0], tz[0]}, {Right(), tz[100]});
+        Line({Right(), OriginY}, {Right(), OriginY - 30 * ScaleY});
+        Line({tx[0], tz[0]}, {Left(), tz[101]});
+        Line({Left(), OriginY}, {Left(), OriginY - 90 * ScaleY});
+        DrawLine(tx[0], tz[0], PolyBuf[0], PolyBuf[1]);
         CentreLines();
         VertexLabels();
         break;

@@ -4,6 +4,7 @@
 // the top view lie points of the line.  Six planes are shown, five presses
 // each; then a denser set gives the whole curve, drawn with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -11,17 +12,13 @@ constexpr int StepCount = 11;
 
 int PlaneK = 10;   // the point-table index of the current coarse plane
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void Dot(double x, double y, double r) { DrawCircle(X(x), Y(y), r * ScaleY); }
 void Ellipse(double cx, double cy, double r) {
-    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
 }
 // The arc of a circle counterclockwise from the direction of (px, py) to
 // that of (qx, qy), design units.
 void ArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawEllipseArc(X(cx), Y(cy), r * ScaleX, r * ScaleY, X(px), Y(py), X(qx), Y(qy));
+    DrawEllipseArc(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, Sx(px), Sy(py), Sx(qx), Sy(qy));
 }
 
 // The section of the level y: centres, contour points and radii.
@@ -41,8 +38,8 @@ void Section(double y) {
 void MeetSections() { IntersectCircles(tx[2], ty[2], Length4, tx[3], ty[3], Length5); }
 
 void StorePoint(int stretch, int j, double x, double y) {
-    PolyBuf[stretch + 2 * j] = Trunc(X(x));
-    PolyBuf[stretch + 2 * j + 1] = Trunc(Y(y));
+    PolyBuf[stretch + 2 * j] = Trunc(Sx(x));
+    PolyBuf[stretch + 2 * j + 1] = Trunc(Sy(y));
 }
 
 // Clears the drawing area; the rectangle takes in the end pixels that the
@@ -50,14 +47,14 @@ void StorePoint(int stretch, int j, double x, double y) {
 void ClearDrawing() {
     SelectSlot(195);
     SelectSlot(85);
-    Rectangle(ScreenDC, 0, 0, Trunc(X(OriginX)) + 2, ScreenHeight);
+    Rectangle(ScreenDC, 0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
 }
 
 void BaseDots() {
-    Dot(tx[0], ty[0], 2);
-    Dot(tx[1], ty[1], 2);
-    Dot(tx[0], OriginY, 2);
-    Dot(tx[1], OriginY, 2);
+    Dot(Dev(tx[0], ty[0]), 2);
+    Dot(Dev(tx[1], ty[1]), 2);
+    Dot(Dev(tx[0], OriginY), 2);
+    Dot(Dev(tx[1], OriginY), 2);
 }
 
 const TextLine PageLines[] = {
@@ -74,15 +71,15 @@ const TextLine PageLines[] = {
     {515, 220, "даёт  искомые  точки  линии"},
     {515, 240, "пересечения."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.5", Page);
 
 }  // namespace
 
-// Prints in the colour in force (the black the painter set).
-void Text10_5() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_5() { PrintPage(Page); }
 
 void SetUpFigure10_5() {
     RandomValue = 30;
@@ -106,31 +103,31 @@ void SetUpFigure10_5() {
 void DrawFigure10_5(int mode) {
     SelectSlot(185);
     SelectSlot(75);
-    Dot(WorkX14, WorkY18, 2);
-    Dot(WorkX17, WorkY19, 2);
+    Dot(Dev(WorkX14, WorkY18), 2);
+    Dot(Dev(WorkX17, WorkY19), 2);
     SelectSlot(219);
-    Line(WorkX1, WorkY1, WorkX14, WorkY18);
-    Line(WorkX3, WorkY3, WorkX17, WorkY19);
-    Line(WorkX1, OriginY, WorkX14, WorkY14);
-    Line(WorkX3, OriginY, WorkX17, WorkY17);
+    Line(Dev(WorkX1, WorkY1), Dev(WorkX14, WorkY18));
+    Line(Dev(WorkX3, WorkY3), Dev(WorkX17, WorkY19));
+    Line(Dev(WorkX1, OriginY), Dev(WorkX14, WorkY14));
+    Line(Dev(WorkX3, OriginY), Dev(WorkX17, WorkY17));
     SelectSlot(181);
     if (mode == 0) {
-        Line(0, OriginY, 30, OriginY);
-        Line(OriginX, OriginY, 355, OriginY);
+        Line(Dev(0, OriginY), Dev(30, OriginY));
+        Line(Dev(OriginX, OriginY), Dev(355, OriginY));
     }
-    Line(WorkX1 - 10, WorkY1, WorkX1 + 10, WorkY1);
-    Line(WorkX1, WorkY1 - 10, WorkX1, WorkY1 + 10);
-    Line(WorkX3 - 10, WorkY3, WorkX3 + 10, WorkY3);
-    Line(WorkX3, WorkY3 - 10, WorkX3, WorkY3 + 10);
+    Line(Dev(WorkX1 - 10, WorkY1), Dev(WorkX1 + 10, WorkY1));
+    Line(Dev(WorkX1, WorkY1 - 10), Dev(WorkX1, WorkY1 + 10));
+    Line(Dev(WorkX3 - 10, WorkY3), Dev(WorkX3 + 10, WorkY3));
+    Line(Dev(WorkX3, WorkY3 - 10), Dev(WorkX3, WorkY3 + 10));
     SelectSlot(205);
     if (mode == 0) {
         Ellipse(WorkX1, WorkY1, Length1);
         Ellipse(WorkX3, WorkY3, Length3);
-        Line(310, OriginY, WorkX14, WorkY14);
-        LineTo(ScreenDC, Trunc(X(30)), Trunc(Y(OriginY)));
-        LineTo(ScreenDC, Trunc(X(355)), Trunc(Y(OriginY)));
-        LineTo(ScreenDC, Trunc(X(WorkX17)), Trunc(Y(WorkY17)));
-        LineTo(ScreenDC, Trunc(X(115)), Trunc(Y(OriginY)));
+        Line(Dev(310, OriginY), Dev(WorkX14, WorkY14));
+        LineTo(ScreenDC, Trunc(Sx(30)), Trunc(Sy(OriginY)));
+        LineTo(ScreenDC, Trunc(Sx(355)), Trunc(Sy(OriginY)));
+        LineTo(ScreenDC, Trunc(Sx(WorkX17)), Trunc(Sy(WorkY17)));
+        LineTo(ScreenDC, Trunc(Sx(115)), Trunc(Sy(OriginY)));
     } else {
         IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
         WorkX20 = LineIsectX;
@@ -139,36 +136,36 @@ void DrawFigure10_5(int mode) {
         WorkY21 = (WorkX21 - 90) * Slope3 + WorkY14;
         ArcFromTo(WorkX1, WorkY1, Length1, tx[1], ty[1], tx[0], ty[0]);
         ArcFromTo(WorkX3, WorkY3, Length3, tx[0], ty[0], tx[1], ty[1]);
-        Line(WorkX20, WorkY20, WorkX17, WorkY17);
-        LineTo(ScreenDC, Trunc(X(355)), Trunc(Y(OriginY)));
-        LineTo(ScreenDC, Trunc(X(30)), Trunc(Y(OriginY)));
-        LineTo(ScreenDC, Trunc(X(WorkX14)), Trunc(Y(WorkY14)));
-        LineTo(ScreenDC, Trunc(X(WorkX21)), Trunc(Y(WorkY21)));
+        Line(Dev(WorkX20, WorkY20), Dev(WorkX17, WorkY17));
+        LineTo(ScreenDC, Trunc(Sx(355)), Trunc(Sy(OriginY)));
+        LineTo(ScreenDC, Trunc(Sx(30)), Trunc(Sy(OriginY)));
+        LineTo(ScreenDC, Trunc(Sx(WorkX14)), Trunc(Sy(WorkY14)));
+        LineTo(ScreenDC, Trunc(Sx(WorkX21)), Trunc(Sy(WorkY21)));
         SelectSlot(220);
-        Line(WorkX21, WorkY21, 310, OriginY);
-        Line(WorkX20, WorkY20, 115, OriginY);
+        Line(Dev(WorkX21, WorkY21), Dev(310, OriginY));
+        Line(Dev(WorkX20, WorkY20), Dev(115, OriginY));
         ArcFromTo(WorkX3, WorkY3, Length3, tx[1], ty[1], tx[0], ty[0]);
         ArcFromTo(WorkX1, WorkY1, Length1, tx[0], ty[0], tx[1], ty[1]);
     }
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
-    Label(X(WorkX14), Y(WorkY14), 5, -17, "S''");
-    Label(X(WorkX14), Y(WorkY18), -5, 4, "S'");
-    Label(X(WorkX17), Y(WorkY17), -3, -22, "S''");
-    Label(X(WorkX17), Y(WorkY19), 5, 3, "S'");
+    Label(Sx(WorkX14), Sy(WorkY14), 5, -17, "S''");
+    Label(Sx(WorkX14), Sy(WorkY18), -5, 4, "S'");
+    Label(Sx(WorkX17), Sy(WorkY17), -3, -22, "S''");
+    Label(Sx(WorkX17), Sy(WorkY19), 5, 3, "S'");
     if (mode == 0) {
-        Label(X(WorkX1), Y(WorkY1), 5, 3, "O'");
-        Label(X(WorkX3), Y(WorkY3), 5, 3, "O'");
+        Label(Sx(WorkX1), Sy(WorkY1), 5, 3, "O'");
+        Label(Sx(WorkX3), Sy(WorkY3), 5, 3, "O'");
     }
     ReleaseFont();
     LabelFont(14, 0, 0);
-    Label(X(WorkX14), Y(WorkY14), 15, -7, "1");
-    Label(X(WorkX14), Y(WorkY18), 5, 14, "1");
-    Label(X(WorkX17), Y(WorkY17), 6, -12, "2");
-    Label(X(WorkX17), Y(WorkY19), 14, 13, "2");
+    Label(Sx(WorkX14), Sy(WorkY14), 15, -7, "1");
+    Label(Sx(WorkX14), Sy(WorkY18), 5, 14, "1");
+    Label(Sx(WorkX17), Sy(WorkY17), 6, -12, "2");
+    Label(Sx(WorkX17), Sy(WorkY19), 14, 13, "2");
     if (mode == 0) {
-        Label(X(WorkX1), Y(WorkY1), 17, 13, "1");
-        Label(X(WorkX3), Y(WorkY3), 17, 13, "2");
+        Label(Sx(WorkX1), Sy(WorkY1), 17, 13, "1");
+        Label(Sx(WorkX3), Sy(WorkY3), 17, 13, "2");
     }
     ReleaseFont();
 }
@@ -178,7 +175,7 @@ void Illustration10_5() {
     const int k = PlaneK;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.5  Конусы");
+        SetCaption("10.5  Конусы");
         OriginY = 240;
         OriginX = 460;
         PlaneK = 10;
@@ -198,22 +195,22 @@ void Illustration10_5() {
         StorePoint(600, 0, tx[1], OriginY);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[0], ty[0], 2);
-        Dot(tx[1], ty[1], 2);
+        Dot(Dev(tx[0], ty[0]), 2);
+        Dot(Dev(tx[1], ty[1]), 2);
         LabelFont(16, 0, 0);
-        Label(X(tx[0]), Y(ty[0]), -3, 3, "1'");
-        Label(X(tx[1]), Y(ty[1]), 5, -15, "2'");
+        Label(Sx(tx[0]), Sy(ty[0]), -3, 3, "1'");
+        Label(Sx(tx[1]), Sy(ty[1]), 5, -15, "2'");
         ReleaseFont();
         break;
     case 2:
         SelectSlot(131);
-        Line(tx[0], ty[0], tx[0], OriginY);
-        Line(tx[1], ty[1], tx[1], OriginY);
+        Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
+        Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
         SelectSlot(190);
         BaseDots();
         LabelFont(16, 0, 0);
-        Label(X(tx[0]), Y(OriginY), 4, 2, "1''");
-        Label(X(tx[1]), Y(OriginY), 4, 2, "2''");
+        Label(Sx(tx[0]), Sy(OriginY), 4, 2, "1''");
+        Label(Sx(tx[1]), Sy(OriginY), 4, 2, "2''");
         ReleaseFont();
         break;
     case 3:
@@ -232,14 +229,14 @@ void Illustration10_5() {
         AnswerTop = OriginY - WorkY8;
         tz[10] = AnswerTop;
         SelectSlot(195);
-        Line(tx[0], ty[0], tx[0], OriginY);
-        Line(tx[1], ty[1], tx[1], OriginY);
+        Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
+        Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
         SelectSlot(190);
         BaseDots();
         break;
     case 4:
         SelectSlot(207);
-        Line(5, AnswerTop, OriginX, AnswerTop);
+        Line(Dev(5, AnswerTop), Dev(OriginX, AnswerTop));
         break;
     case 5:
         Section(AnswerTop);
@@ -247,20 +244,20 @@ void Illustration10_5() {
         Ellipse(tx[2], ty[2], Length4);
         Ellipse(tx[3], ty[3], Length5);
         SelectSlot(131);
-        Line(tx[2], AnswerTop, tx[2], ty[2]);
-        Line(tx[3], AnswerTop, tx[3], ty[3]);
-        Line(tx[4], AnswerTop, tx[4], ty[2]);
-        Line(tx[5], AnswerTop, tx[5], ty[3]);
+        Line(Dev(tx[2], AnswerTop), Dev(tx[2], ty[2]));
+        Line(Dev(tx[3], AnswerTop), Dev(tx[3], ty[3]));
+        Line(Dev(tx[4], AnswerTop), Dev(tx[4], ty[2]));
+        Line(Dev(tx[5], AnswerTop), Dev(tx[5], ty[3]));
         SelectSlot(190);
         SelectSlot(85);
-        Dot(tx[2], AnswerTop, 2);
-        Dot(tx[3], AnswerTop, 2);
-        Dot(tx[2], ty[2], 2);
-        Dot(tx[3], ty[3], 2);
-        Dot(tx[4], AnswerTop, 2);
-        Dot(tx[5], AnswerTop, 2);
-        Dot(tx[4], ty[4], 2);
-        Dot(tx[5], ty[5], 2);
+        Dot(Dev(tx[2], AnswerTop), 2);
+        Dot(Dev(tx[3], AnswerTop), 2);
+        Dot(Dev(tx[2], ty[2]), 2);
+        Dot(Dev(tx[3], ty[3]), 2);
+        Dot(Dev(tx[4], AnswerTop), 2);
+        Dot(Dev(tx[5], AnswerTop), 2);
+        Dot(Dev(tx[4], ty[4]), 2);
+        Dot(Dev(tx[5], ty[5]), 2);
         break;
     case 6:
         MeetSections();
@@ -270,18 +267,18 @@ void Illustration10_5() {
         ty[k + 1] = IsectBY;
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[k], ty[k], 2);
-        Dot(tx[k + 1], ty[k + 1], 2);
+        Dot(Dev(tx[k], ty[k]), 2);
+        Dot(Dev(tx[k + 1], ty[k + 1]), 2);
         break;
     case 7:
         SelectSlot(131);
-        Line(tx[k], ty[k], tx[k], AnswerTop);
-        Line(tx[k + 1], ty[k + 1], tx[k + 1], AnswerTop);
+        Line(Dev(tx[k], ty[k]), Dev(tx[k], AnswerTop));
+        Line(Dev(tx[k + 1], ty[k + 1]), Dev(tx[k + 1], AnswerTop));
         SelectSlot(190);
-        Dot(tx[k], AnswerTop, 2);
-        Dot(tx[k + 1], AnswerTop, 2);
-        Dot(tx[k], ty[k], 2);
-        Dot(tx[k + 1], ty[k + 1], 2);
+        Dot(Dev(tx[k], AnswerTop), 2);
+        Dot(Dev(tx[k + 1], AnswerTop), 2);
+        Dot(Dev(tx[k], ty[k]), 2);
+        Dot(Dev(tx[k + 1], ty[k + 1]), 2);
         break;
     case 8:
         ClearDrawing();
@@ -290,10 +287,10 @@ void Illustration10_5() {
         SelectSlot(80);
         BaseDots();
         for (int i = 10; i <= k; i += 2) {
-            Dot(tx[i], tz[i], 2);
-            Dot(tx[i + 1], tz[i], 2);
-            Dot(tx[i], ty[i], 2);
-            Dot(tx[i + 1], ty[i + 1], 2);
+            Dot(Dev(tx[i], tz[i]), 2);
+            Dot(Dev(tx[i + 1], tz[i]), 2);
+            Dot(Dev(tx[i], ty[i]), 2);
+            Dot(Dev(tx[i + 1], ty[i + 1]), 2);
         }
         if (WorkY7 + WorkY8 < AnswerTop) {
             PlaneK = k + 2;

@@ -5,6 +5,7 @@
 // each followed by a clean redraw.  Steps 18-21, the line itself and its
 // visibility, are in illustration10_6_line.cpp.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 #include "chapters/ch10/illustration10_6.h"
 
 #include <cmath>
@@ -94,7 +95,7 @@ void DotsOf(int from, int to, Which which) {
         if (!Selected(Points[i], from, to, which)) continue;
         double x, y;
         PointAt(i, x, y);
-        Dot10_6(x, y);
+        Dot(Dev(x, y));
     }
 }
 
@@ -109,7 +110,7 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
         PointAt(i, x, y);
         const double dx = late ? p.dx2 : p.dx, dy = late ? p.dy2 : p.dy;
         const double bar = p.text[1] == '\'' ? 11 : 19;
-        DrawLine(X10_6(x + dx), Y10_6(y + dy), X10_6(x + dx + bar), Y10_6(y + dy));
+        DrawLine(Sx(x + dx), Sy(y + dy), Sx(x + dx + bar), Sy(y + dy));
     }
     LabelFont(16, 0, 0);
     for (int i = 0; i < PointCount; ++i) {
@@ -120,7 +121,7 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
         double dx = late ? p.dx2 : p.dx, dy = late ? p.dy2 : p.dy;
         if (step8 && i == 17) dy = 9;
         if (step8 && i == 18) dy = 3;
-        Label(X10_6(x), Y10_6(y), dx, dy, p.text);
+        Label(Sx(x), Sy(y), dx, dy, p.text);
     }
     ReleaseFont();
 }
@@ -133,7 +134,7 @@ double Height(double x, double r) {
 
 void Trace(double d) {
     SelectSlot(207);
-    Line10_6(WorkX16 - Length5, d, WorkX17 + Length5, d);
+    Line(Dev(WorkX16 - Length5, d), Dev(WorkX17 + Length5, d));
 }
 void UpperHalf(double r) { HalfCircle10_6(WorkX11, WorkY11, r, 1); }
 
@@ -159,24 +160,24 @@ void CylinderPoints(double d, int even, int odd) {
 // hollow dots at their ends.
 void RadiusLinks(double d) {
     SelectSlot(211);
-    Line10_6(WorkX20, d, WorkX20, WorkY11);
-    Line10_6(WorkX21, d, WorkX21, WorkY11);
+    Line(Dev(WorkX20, d), Dev(WorkX20, WorkY11));
+    Line(Dev(WorkX21, d), Dev(WorkX21, WorkY11));
     SelectSlot(190);
     SelectSlot(85);
-    Dot10_6(WorkX20, d);
-    Dot10_6(WorkX20, WorkY11);
-    Dot10_6(WorkX21, d);
-    Dot10_6(WorkX21, WorkY11);
+    Dot(Dev(WorkX20, d));
+    Dot(Dev(WorkX20, WorkY11));
+    Dot(Dev(WorkX21, d));
+    Dot(Dev(WorkX21, WorkY11));
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
 void Generators(double d, double x1, double x2) {
     SelectSlot(211);
-    Line10_6(x1, d, x1, WorkY11);
-    Line10_6(x2, d, x2, WorkY11);
+    Line(Dev(x1, d), Dev(x1, WorkY11));
+    Line(Dev(x2, d), Dev(x2, WorkY11));
     SelectSlot(207);
-    Line10_6(x1, WorkY11, x1, ty[0]);
-    Line10_6(x2, WorkY11, x2, ty[0]);
+    Line(Dev(x1, WorkY11), Dev(x1, ty[0]));
+    Line(Dev(x2, WorkY11), Dev(x2, ty[0]));
 }
 
 void PlanStep(int plane) {
@@ -204,24 +205,24 @@ const TextLine VisibilityLines[] = {
     {515, 535, "и  тора  непрозрачными."},
 };
 
-void PrintPage(const TextLine* lines, int count) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
+const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = BlackText,
+                                    .lines = MethodLines,
+                                    .setsTextFontHeight = true};
+const PageDescription VisibilityPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                        .colour = BlackText,
+                                        .lines = VisibilityLines,
+                                        .setsTextFontHeight = true};
+MORLIN_PAGE("10.6", MethodPage);
+MORLIN_PAGE("10.6", VisibilityPage);
 
 }  // namespace
 
-double X10_6(double x) { return x * ScaleX; }
-double Y10_6(double y) { return y * ScaleY; }
-void Line10_6(double x1, double y1, double x2, double y2) { DrawLine(X10_6(x1), Y10_6(y1), X10_6(x2), Y10_6(y2)); }
-void Dot10_6(double x, double y) { DrawCircle(X10_6(x), Y10_6(y), 3 * ScaleY); }
 void HalfCircle10_6(double cx, double cy, double r, int which) {
-    DrawEllipseArcBetweenSlopes(X10_6(cx), Y10_6(cy), r * ScaleX, r * ScaleY, 0, 0, which);
+    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, which);
 }
 void ArcFromTo10_6(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawEllipseArc(X10_6(cx), Y10_6(cy), r * ScaleX, r * ScaleY, X10_6(px), Y10_6(py), X10_6(qx), Y10_6(qy));
+    DrawEllipseArc(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, Sx(px), Sy(py), Sx(qx), Sy(qy));
 }
 
 void AllPoints10_6(bool late) {
@@ -230,32 +231,32 @@ void AllPoints10_6(bool late) {
 }
 void AllDots10_6() { DotsOf(1, 6, Both); }
 
-void Text10_6Method() { PrintPage(MethodLines, sizeof MethodLines / sizeof MethodLines[0]); }
-void Text10_6Visibility() { PrintPage(VisibilityLines, sizeof VisibilityLines / sizeof VisibilityLines[0]); }
+void Text10_6Method() { PrintPage(MethodPage); }
+void Text10_6Visibility() { PrintPage(VisibilityPage); }
 
 void DrawFigure10_6() {
     SelectSlot(205);
-    Line10_6(tx[0], WorkY11, tx[0], ty[0]);
-    LineTo(ScreenDC, Trunc(X10_6(tx[1])), Trunc(Y10_6(ty[0])));
-    LineTo(ScreenDC, Trunc(X10_6(tx[1])), Trunc(Y10_6(WorkY11)));
-    LineTo(ScreenDC, Trunc(X10_6(WorkX16 + Length5)), Trunc(Y10_6(WorkY11)));
+    Line(Dev(tx[0], WorkY11), Dev(tx[0], ty[0]));
+    LineTo(ScreenDC, Trunc(Sx(tx[1])), Trunc(Sy(ty[0])));
+    LineTo(ScreenDC, Trunc(Sx(tx[1])), Trunc(Sy(WorkY11)));
+    LineTo(ScreenDC, Trunc(Sx(WorkX16 + Length5)), Trunc(Sy(WorkY11)));
     UpperHalf(Length3);
     UpperHalf(Length4);
-    Line10_6(RandomValue, WorkY11, WorkX13, WorkY11);
-    Line10_6(WorkX14, WorkY11, WorkX15, WorkY11);
+    Line(Dev(RandomValue, WorkY11), Dev(WorkX13, WorkY11));
+    Line(Dev(WorkX14, WorkY11), Dev(WorkX15, WorkY11));
     HalfCircle10_6(WorkX16, WorkY16, Length5, 0);
     HalfCircle10_6(WorkX17, WorkY17, Length5, 0);
-    Line10_6(WorkX16, WorkY18, WorkX17, WorkY18);
-    Line10_6(WorkX16, WorkY19, WorkX17, WorkY19);
+    Line(Dev(WorkX16, WorkY18), Dev(WorkX17, WorkY18));
+    Line(Dev(WorkX16, WorkY19), Dev(WorkX17, WorkY19));
     HalfCircle10_6(WorkX1, WorkY1, Length6, 0);
     SelectSlot(219);
-    Line10_6(WorkX16 - Length5 - 10, WorkY16, WorkX17 + Length5 + 10, WorkY17);
-    Line10_6(WorkX16, WorkY16 - Length5 - 10, WorkX16, WorkY16 + Length5 + 10);
-    Line10_6(WorkX17, WorkY17 - Length5 - 10, WorkX17, WorkY17 + Length5 + 10);
+    Line(Dev(WorkX16 - Length5 - 10, WorkY16), Dev(WorkX17 + Length5 + 10, WorkY17));
+    Line(Dev(WorkX16, WorkY16 - Length5 - 10), Dev(WorkX16, WorkY16 + Length5 + 10));
+    Line(Dev(WorkX17, WorkY17 - Length5 - 10), Dev(WorkX17, WorkY17 + Length5 + 10));
     UpperHalf(Length7);
-    Line10_6(WorkX1, WorkY1 - Length6 - 10, WorkX1, WorkY1 + Length6 + 10);
-    Line10_6(WorkX1 - Length6 - 10, WorkY1, WorkX1 + Length6 + 10, WorkY1);
-    Line10_6(WorkX1, WorkY11, WorkX1, ty[0] - 5);
+    Line(Dev(WorkX1, WorkY1 - Length6 - 10), Dev(WorkX1, WorkY1 + Length6 + 10));
+    Line(Dev(WorkX1 - Length6 - 10, WorkY1), Dev(WorkX1 + Length6 + 10, WorkY1));
+    Line(Dev(WorkX1, WorkY11), Dev(WorkX1, ty[0] - 5));
 }
 
 void Illustration10_6() {
@@ -263,7 +264,7 @@ void Illustration10_6() {
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.6  Цилиндр  и  тор");
+        SetCaption("10.6  Цилиндр  и  тор");
         WorkX11 = 276;
         WorkY11 = 283;
         Length3 = 264;
@@ -297,11 +298,11 @@ void Illustration10_6() {
         UpperHalf(Length7);
         DotsOf(1, 1, PlanOnly);
         SelectSlot(211);
-        Line10_6(WorkX17, WorkY19, WorkX17, WorkY11);
+        Line(Dev(WorkX17, WorkY19), Dev(WorkX17, WorkY11));
         SelectSlot(190);
         SelectSlot(85);
-        Dot10_6(WorkX17, WorkY19);
-        Dot10_6(WorkX17, WorkY11);
+        Dot(Dev(WorkX17, WorkY19));
+        Dot(Dev(WorkX17, WorkY11));
         LabelsOf(1, 1, PlanOnly, false, false);
         break;
     }
@@ -373,7 +374,7 @@ void Illustration10_6() {
         RadiusLinks(d);
         SelectSlot(190);
         SelectSlot(80);
-        Dot10_6(tx[1], tz[2]);
+        Dot(Dev(tx[1], tz[2]));
         PlanStep(5);
         break;
     }

@@ -2,11 +2,6 @@
 // routines scale x by ScaleX and y by ScaleY.
 #pragma once
 
-double X10_6(double x);
-double Y10_6(double y);
-void Line10_6(double x1, double y1, double x2, double y2);
-// A red or hollow dot of radius 3 in the pen and brush in force.
-void Dot10_6(double x, double y);
 // DrawEllipseArcBetweenSlopes with slopes 0 on the circle (cx, cy, r):
 // which 1 the upper half, 0 the whole circle.
 void HalfCircle10_6(double cx, double cy, double r, int which);

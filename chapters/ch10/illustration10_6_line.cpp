@@ -4,6 +4,7 @@
 // and rear of the plane through the cylinder's axis), then its visibility
 // in the front view, the corrected outlines and the final picture.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 #include "chapters/ch10/illustration10_6.h"
 
 #include <cmath>
@@ -19,8 +20,8 @@ int FrontCount = 0;   // twice the number of front samples
 int RearCount = 0;
 
 void Store(int start, int k, double x, double y) {
-    PolyBuf[start + 2 * k] = Trunc(X10_6(x));
-    PolyBuf[start + 2 * k + 1] = Trunc(Y10_6(y));
+    PolyBuf[start + 2 * k] = Trunc(Sx(x));
+    PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
 }
 
 // One sample at depth d into the stretches of starts[0..3]: outer and
@@ -95,17 +96,17 @@ void HiddenOutlineArcs() {
 // the plan circles of the tubes too, their outer halves solid.
 void OutlineCorrections(bool tubes) {
     SelectSlot(215);
-    Line10_6(tx[0], WorkY11, tx[0], ty[0]);
-    Line10_6(tx[1], ty[0], tx[1], WorkY11);
+    Line(Dev(tx[0], WorkY11), Dev(tx[0], ty[0]));
+    Line(Dev(tx[1], ty[0]), Dev(tx[1], WorkY11));
     HiddenOutlineArcs();
     if (tubes) {
         HalfCircle10_6(WorkX16, WorkY16, Length5, 0);
         HalfCircle10_6(WorkX17, WorkY17, Length5, 0);
     }
     SelectSlot(205);
-    Line10_6(tx[0], ty[0], tx[0], tz[0]);
-    Line10_6(tx[1], ty[0], tx[1], tz[1]);
-    Line10_6(tx[1], tz[2], tx[1], WorkY11);
+    Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
+    Line(Dev(tx[1], ty[0]), Dev(tx[1], tz[1]));
+    Line(Dev(tx[1], tz[2]), Dev(tx[1], WorkY11));
     const double top = WorkY16 - Length5, bottom = WorkY16 + Length5;
     if (tubes) {
         ArcFromTo10_6(WorkX16, WorkY16, Length5, WorkX16, top, WorkX16, bottom);
@@ -114,8 +115,8 @@ void OutlineCorrections(bool tubes) {
     FrontPieces();
     SelectSlot(220);
     RearPieces();
-    Line10_6(tx[0], WorkY11, tx[0], tz[0]);
-    Line10_6(tx[1], tz[1], tx[1], tz[2]);
+    Line(Dev(tx[0], WorkY11), Dev(tx[0], tz[0]));
+    Line(Dev(tx[1], tz[1]), Dev(tx[1], tz[2]));
     HiddenOutlineArcs();
     if (tubes) {
         ArcFromTo10_6(WorkX16, WorkY16, Length5, WorkX16, bottom, WorkX16, top);

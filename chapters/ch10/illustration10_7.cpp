@@ -6,6 +6,7 @@
 // planes, the mirror images, a dense sweep of sixty planes, and the curve
 // with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -22,17 +23,13 @@ int PlaneI = 1;
 
 constexpr int FrontA = 0, TopA = 300, FrontB = 600, TopB = 900;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void Dot(double x, double y) { DrawCircle(X(x), Y(y), 3 * ScaleY); }
 void Circle(double cx, double cy, double r) {
-    DrawEllipseArcBetweenSlopes(X(cx), Y(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
 }
 void ArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawEllipseArc(X(cx), Y(cy), r * ScaleX, r * ScaleY, X(px), Y(py), X(qx), Y(qy));
+    DrawEllipseArc(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, Sx(px), Sy(py), Sx(qx), Sy(qy));
 }
-void TraceAt(double x) { DrawLine(X(x), 0, X(x), ScreenHeight); }
+void TraceAt(double x) { DrawLine(Sx(x), 0, Sx(x), ScreenHeight); }
 
 double TopY(double profileX) { return OriginY - OriginX + profileX; }
 double PlaneX(double r) { return WorkX1 - std::sqrt(std::fmax(0.0, Length4 * Length4 - r * r)); }
@@ -55,34 +52,34 @@ void SolvePlane(double r) {
 // in the profile view and the open dots at the link's ends.
 void Section(double r) {
     SelectSlot(183);
-    Line(tx[4], WorkY1 - r, WorkX3, WorkY1 - r);
+    Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
     SelectSlot(207);
     Circle(WorkX3, WorkY1, r);
     SelectSlot(190);
     SelectSlot(85);
-    Dot(tx[4], WorkY1 - r);
-    Dot(WorkX3, WorkY1 - r);
+    Dot(Dev(tx[4], WorkY1 - r));
+    Dot(Dev(WorkX3, WorkY1 - r));
 }
 void EraseSection(double r) {
     SelectSlot(215);
     SelectSlot(85);
-    Dot(tx[4], WorkY1 - r);
-    Dot(WorkX3, WorkY1 - r);
+    Dot(Dev(tx[4], WorkY1 - r));
+    Dot(Dev(WorkX3, WorkY1 - r));
     Circle(WorkX3, WorkY1, r);
     TraceAt(tx[4]);
-    Line(tx[4], WorkY1 - r, WorkX3, WorkY1 - r);
+    Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
 }
 
 // The three link lines of the profile point (px, pz).
 void PointLinks(double px, double pz, double py) {
-    Line(px, pz, tx[4], pz);
-    Line(px, pz, px, OriginY);
-    Line(OriginX, py, tx[4], py);
+    Line(Dev(px, pz), Dev(tx[4], pz));
+    Line(Dev(px, pz), Dev(px, OriginY));
+    Line(Dev(OriginX, py), Dev(tx[4], py));
 }
 
 void StoreAt(int stretch, int j, double x, double y) {
-    PolyBuf[stretch + 2 * j] = Trunc(X(x));
-    PolyBuf[stretch + 2 * j + 1] = Trunc(Y(y));
+    PolyBuf[stretch + 2 * j] = Trunc(Sx(x));
+    PolyBuf[stretch + 2 * j + 1] = Trunc(Sy(y));
 }
 void StorePlane(int j) {
     StoreAt(FrontA, j, tx[4], tz[3]);
@@ -119,6 +116,11 @@ const TextLine PageLines[] = {
     {420, 500, "использовать  и  горизонтальные  или"},
     {420, 520, "фронтальные  плоскости  уровня."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
@@ -131,24 +133,24 @@ void FinalPicture() {
     IntersectLineCircle(WorkX1, WorkY3, Length4, 20, WorkY15, 0);
     tx[55] = IsectAX;
     tx[56] = IsectBX;
-    PolyBuf[FrontB - 2] = Trunc(X(tx[51]));
-    PolyBuf[FrontB - 1] = Trunc(Y(WorkY13));
-    PolyBuf[FrontB + 246] = Trunc(X(tx[52]));
-    PolyBuf[FrontB + 247] = Trunc(Y(WorkY13));
+    PolyBuf[FrontB - 2] = Trunc(Sx(tx[51]));
+    PolyBuf[FrontB - 1] = Trunc(Sy(WorkY13));
+    PolyBuf[FrontB + 246] = Trunc(Sx(tx[52]));
+    PolyBuf[FrontB + 247] = Trunc(Sy(WorkY13));
     ClearScreen();
     DrawFigure10_7();
     DrawProfile10_7(0);
     SelectSlot(215);
-    Line(RandomValue, WorkY13, WorkX13, WorkY13);
+    Line(Dev(RandomValue, WorkY13), Dev(WorkX13, WorkY13));
     Circle(WorkX1, WorkY1, Length4);
     Circle(WorkX1, WorkY3, Length4);
-    Line(RandomValue, WorkY14, WorkX13, WorkY14);
-    Line(RandomValue, WorkY15, WorkX13, WorkY15);
+    Line(Dev(RandomValue, WorkY14), Dev(WorkX13, WorkY14));
+    Line(Dev(RandomValue, WorkY15), Dev(WorkX13, WorkY15));
     const double a53 = PolyBuf[TopA + 106], a68 = PolyBuf[TopA + 136];
     const double b37 = PolyBuf[TopB + 74], b86 = PolyBuf[TopB + 172];
-    const double y320 = Y(WorkY14), y500 = Y(WorkY15);
+    const double y320 = Sy(WorkY14), y500 = Sy(WorkY15);
     SelectSlot(220);
-    Line(tx[51], WorkY13, tx[52], WorkY13);
+    Line(Dev(tx[51], WorkY13), Dev(tx[52], WorkY13));
     ArcFromTo(WorkX1, WorkY1, Length4, tx[52], WorkY13, tx[51], WorkY13);
     DrawPolyBuf(122, FrontA);
     Circle(WorkX1, WorkY3, Length4);
@@ -156,14 +158,14 @@ void FinalPicture() {
     DrawLine(b37, y500, b86, y500);
     SelectSlot(205);
     ArcFromTo(WorkX1, WorkY1, Length4, tx[51], WorkY13, tx[52], WorkY13);
-    Line(RandomValue, WorkY13, tx[51], WorkY13);
-    Line(tx[52], WorkY13, WorkX13, WorkY13);
+    Line(Dev(RandomValue, WorkY13), Dev(tx[51], WorkY13));
+    Line(Dev(tx[52], WorkY13), Dev(WorkX13, WorkY13));
     ArcFromTo(WorkX1, WorkY3, Length4, tx[54], WorkY14, tx[53], WorkY14);
     ArcFromTo(WorkX1, WorkY3, Length4, tx[55], WorkY15, tx[56], WorkY15);
-    DrawLine(X(RandomValue), y320, a53, y320);
-    DrawLine(X(WorkX13), y320, a68, y320);
-    DrawLine(X(RandomValue), y500, b37, y500);
-    DrawLine(X(WorkX13), y500, b86, y500);
+    DrawLine(Sx(RandomValue), y320, a53, y320);
+    DrawLine(Sx(WorkX13), y320, a68, y320);
+    DrawLine(Sx(RandomValue), y500, b37, y500);
+    DrawLine(Sx(WorkX13), y500, b86, y500);
     DrawPolyBuf(124, FrontB - 2);
     DrawPolyBuf(15, TopA + 106);
     DrawPolyBuf(48, TopB + 74);
@@ -177,36 +179,31 @@ void FinalPicture() {
 
 }  // namespace
 
-void Text10_7() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_7() { PrintPage(Page); }
 
 void DrawFigure10_7() {
     SelectSlot(205);
     for (double y0 : {WorkY12, WorkY14}) {
         const double y1 = y0 + 2 * Length3;
-        Line(RandomValue, y0, WorkX13, y0);
-        Line(RandomValue, y1, WorkX13, y1);
-        Line(RandomValue, y0, RandomValue, y1);
-        Line(WorkX13, y0, WorkX13, y1);
+        Line(Dev(RandomValue, y0), Dev(WorkX13, y0));
+        Line(Dev(RandomValue, y1), Dev(WorkX13, y1));
+        Line(Dev(RandomValue, y0), Dev(RandomValue, y1));
+        Line(Dev(WorkX13, y0), Dev(WorkX13, y1));
     }
     Circle(WorkX1, WorkY1, Length4);
     Circle(WorkX1, WorkY3, Length4);
     SelectSlot(219);
-    Line(WorkX1 - Length4 - 10, WorkY1, WorkX1 + Length4 + 10, WorkY1);
-    Line(RandomValue - 10, WorkY2, WorkX13 + 10, WorkY2);
-    Line(RandomValue - 10, WorkY4, WorkX13 + 10, WorkY4);
-    Line(WorkX1 - Length4 - 10, WorkY3, WorkX1 + Length4 + 10, WorkY3);
-    Line(WorkX1, WorkY1 - Length4 - 5, WorkX1, WorkY3 + Length4 + 5);
+    Line(Dev(WorkX1 - Length4 - 10, WorkY1), Dev(WorkX1 + Length4 + 10, WorkY1));
+    Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX13 + 10, WorkY2));
+    Line(Dev(RandomValue - 10, WorkY4), Dev(WorkX13 + 10, WorkY4));
+    Line(Dev(WorkX1 - Length4 - 10, WorkY3), Dev(WorkX1 + Length4 + 10, WorkY3));
+    Line(Dev(WorkX1, WorkY1 - Length4 - 5), Dev(WorkX1, WorkY3 + Length4 + 5));
 }
 
 void DrawProfile10_7(int mode) {
     SelectSlot(181);
-    DrawLine(0, Y(OriginY), ScreenWidth, Y(OriginY));
-    DrawLine(X(OriginX), 0, X(OriginX), ScreenHeight);
+    DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
+    DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
     SelectSlot(205);
     Circle(WorkX3, WorkY1, Length4);
     Circle(WorkX2, WorkY2, Length3);
@@ -215,8 +212,8 @@ void DrawProfile10_7(int mode) {
         const double cx = *c;
         const double cy = c == &WorkX3 ? WorkY1 : WorkY2;
         const double r = c == &WorkX3 ? Length4 : Length3;
-        Line(cx - r - 10, cy, cx + r + 10, cy);
-        Line(cx, cy - r - 5, cx, cy + r + 5);
+        Line(Dev(cx - r - 10, cy), Dev(cx + r + 10, cy));
+        Line(Dev(cx, cy - r - 5), Dev(cx, cy + r + 5));
     }
     if (mode == 1) {
         SelectSlot(210);
@@ -228,7 +225,7 @@ void Illustration10_7() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.7  Цилиндр  и  сфера");
+        SetCaption("10.7  Цилиндр  и  сфера");
         OriginY = 285;
         OriginX = 400;
         RandomValue = 20;
@@ -286,16 +283,16 @@ void Illustration10_7() {
     case 8:
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[3], tz[3]);
+        Dot(Dev(tx[3], tz[3]));
         break;
     case 9:
         SelectSlot(183);
         PointLinks(tx[3], tz[3], ty[3]);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[3], tz[3]);
-        Dot(tx[4], tz[3]);
-        Dot(tx[4], ty[3]);
+        Dot(Dev(tx[3], tz[3]));
+        Dot(Dev(tx[4], tz[3]));
+        Dot(Dev(tx[4], ty[3]));
         break;
     case 10:
         StoreAt(FrontA, 0, tx[4], tz[3]);
@@ -306,12 +303,12 @@ void Illustration10_7() {
         SelectSlot(85);
         PointLinks(tx[3], tz[3], ty[3]);
         EraseSection(Length7);
-        Dot(tx[3], tz[3]);
+        Dot(Dev(tx[3], tz[3]));
         Redraw();
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[4], tz[3]);
-        Dot(tx[4], ty[3]);
+        Dot(Dev(tx[4], tz[3]));
+        Dot(Dev(tx[4], ty[3]));
         WorkY8 = (Length4 - Length7) / 8;
         PlaneI = 1;
         break;
@@ -324,8 +321,8 @@ void Illustration10_7() {
     case 13:
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[3], tz[3]);
-        Dot(tx[5], tz[5]);
+        Dot(Dev(tx[3], tz[3]));
+        Dot(Dev(tx[5], tz[5]));
         break;
     case 14:
         SelectSlot(183);
@@ -333,12 +330,12 @@ void Illustration10_7() {
         PointLinks(tx[5], tz[5], ty[5]);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[4], tz[3]);
-        Dot(tx[4], tz[5]);
-        Dot(tx[4], ty[3]);
-        Dot(tx[4], ty[5]);
-        Dot(tx[3], tz[3]);
-        Dot(tx[5], tz[5]);
+        Dot(Dev(tx[4], tz[3]));
+        Dot(Dev(tx[4], tz[5]));
+        Dot(Dev(tx[4], ty[3]));
+        Dot(Dev(tx[4], ty[5]));
+        Dot(Dev(tx[3], tz[3]));
+        Dot(Dev(tx[5], tz[5]));
         break;
     case 15:
         StorePlane(PlaneI);
@@ -347,8 +344,8 @@ void Illustration10_7() {
         PointLinks(tx[3], tz[3], ty[3]);
         PointLinks(tx[5], tz[5], ty[5]);
         EraseSection(Length5);
-        Dot(tx[3], tz[3]);
-        Dot(tx[5], tz[5]);
+        Dot(Dev(tx[3], tz[3]));
+        Dot(Dev(tx[5], tz[5]));
         Redraw();
         StoredDots(PlaneI, false);
         if (PlaneI < CoarsePlanes) {

@@ -6,6 +6,7 @@
 // joined to two lines; fourteen planes are shown, then the whole line from
 // 129 levels, with the tip closed by a circular arc.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -20,22 +21,18 @@ constexpr double ConeX = 198;     // the cone's axis
 constexpr double ProfileAxis = 577.5;
 constexpr double TopY = 60;       // the rib's top face
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
-void Dot(double x, double y) { DrawCircle(X(x), Y(y), 3 * ScaleY); }
 void ArcFromTo(double cx, double cy, double rx, double ry, double px, double py, double qx, double qy) {
-    DrawEllipseArc(X(cx), Y(cy), rx * ScaleX, ry * ScaleY, X(px), Y(py), X(qx), Y(qy));
+    DrawEllipseArc(Sx(cx), Sy(cy), rx * ScaleX, ry * ScaleY, Sx(px), Sy(py), Sx(qx), Sy(qy));
 }
 void QuarterEllipse() { ArcFromTo(RandomValue, WorkY14, EllipseA, EllipseB, RandomValue, WorkY15, WorkX14, WorkY14); }
-void ConeContour() { Line(WorkX16, TopY, WorkX18, WorkY18); }
+void ConeContour() { Line(Dev(WorkX16, TopY), Dev(WorkX18, WorkY18)); }
 void HalfCircle(double r) { ArcFromTo(ConeX, AxisY, r, r, ConeX, AxisY - r, ConeX, AxisY + r); }
 
 void CentreLines() {
     SelectSlot(219);
-    Line(20, AxisY, 415, AxisY);
-    DrawLine(X(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, X(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
-    Line(ConeX, AxisY - 48, ConeX, AxisY + 48);
+    Line(Dev(20, AxisY), Dev(415, AxisY));
+    DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
+    Line(Dev(ConeX, AxisY - 48), Dev(ConeX, AxisY + 48));
 }
 
 // The section of the level y.
@@ -49,23 +46,23 @@ void Section(double y) {
 }
 
 void Store(int stretch, int k, double x, double y) {
-    PolyBuf[stretch + 2 * k] = Trunc(X(x));
-    PolyBuf[stretch + 2 * k + 1] = Trunc(Y(y));
+    PolyBuf[stretch + 2 * k] = Trunc(Sx(x));
+    PolyBuf[stretch + 2 * k + 1] = Trunc(Sy(y));
 }
 
 // The links of the top-view points of the level y to the profile.
 void ProfileLinks(double y) {
     const double a = AxisY - Length4, b = AxisY + Length4;
-    Line(tx[10], a, WorkX13, a);
-    Line(tx[10], b, WorkX13, b);
-    Line(WorkX13, a, ProfileAxis - Length4, OriginY);
-    Line(ProfileAxis - Length4, OriginY, ProfileAxis - Length4, y);
-    Line(ProfileAxis + Length4, OriginY, ProfileAxis + Length4, y);
+    Line(Dev(tx[10], a), Dev(WorkX13, a));
+    Line(Dev(tx[10], b), Dev(WorkX13, b));
+    Line(Dev(WorkX13, a), Dev(ProfileAxis - Length4, OriginY));
+    Line(Dev(ProfileAxis - Length4, OriginY), Dev(ProfileAxis - Length4, y));
+    Line(Dev(ProfileAxis + Length4, OriginY), Dev(ProfileAxis + Length4, y));
 }
 
 void SideLines() {
-    Line(ConeX, AxisY - Length4, tx[10], AxisY - Length4);
-    Line(ConeX, AxisY + Length4, tx[10], AxisY + Length4);
+    Line(Dev(ConeX, AxisY - Length4), Dev(tx[10], AxisY - Length4));
+    Line(Dev(ConeX, AxisY + Length4), Dev(tx[10], AxisY + Length4));
 }
 
 // The dense line and the arc that closes the two top-view branches
@@ -76,7 +73,7 @@ void DrawLineAndTip() {
     DrawPolyBuf(Divisions - 1, 600);
     DrawPolyBuf(Divisions - 1, 900);
     const int px = PolyBuf[600 + 2 * (Divisions - 1)], py = PolyBuf[601 + 2 * (Divisions - 1)];
-    DrawEllipseArc(X(WorkX1), Y(AxisY), Length5 * ScaleX, Length5 * ScaleY, px, py, px,
+    DrawEllipseArc(Sx(WorkX1), Sy(AxisY), Length5 * ScaleX, Length5 * ScaleY, px, py, px,
                    Trunc(2 * AxisY * ScaleY - py));
 }
 
@@ -89,15 +86,15 @@ const TextLine PageLines[] = {
     {467, 480, "использован  ряд  горизонтальных"},
     {467, 500, "секущих  плоскостей  уровня."},
 };
+const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.8", Page);
 
 }  // namespace
 
-void Text10_8() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_8() { PrintPage(Page); }
 
 void SolveCurve10_8(int n) {
     WorkY8 = (WorkY18 - TopY) / n;
@@ -127,22 +124,22 @@ namespace {
 void Outlines(bool fill) {
     SelectSlot(205);
     if (!fill) SelectObject(ScreenDC, GetStockObject(NULL_BRUSH));
-    Rectangle(ScreenDC, Trunc(X(RandomValue)), Trunc(Y(WorkY12)), Trunc(X(WorkX13)), Trunc(Y(WorkY13)));
-    Line(WorkX14, WorkY12, WorkX14, WorkY13);
-    Line(RandomValue, OriginY, WorkX13, OriginY);
-    Line(WorkX13, OriginY, WorkX13, WorkY14);
+    Rectangle(ScreenDC, Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)), Trunc(Sx(WorkX13)), Trunc(Sy(WorkY13)));
+    Line(Dev(WorkX14, WorkY12), Dev(WorkX14, WorkY13));
+    Line(Dev(RandomValue, OriginY), Dev(WorkX13, OriginY));
+    Line(Dev(WorkX13, OriginY), Dev(WorkX13, WorkY14));
     QuarterEllipse();
-    Line(RandomValue, WorkY15, RandomValue, OriginY);
-    Line(WorkX13, WorkY14, WorkX14, WorkY14);
-    Line(WorkX16, TopY, WorkX17, TopY);
+    Line(Dev(RandomValue, WorkY15), Dev(RandomValue, OriginY));
+    Line(Dev(WorkX13, WorkY14), Dev(WorkX14, WorkY14));
+    Line(Dev(WorkX16, TopY), Dev(WorkX17, TopY));
     ConeContour();
     HalfCircle(Length1);
-    Line(ConeX, AxisY - Length1, WorkX17, AxisY - Length1);
-    Line(ConeX, AxisY + Length1, WorkX17, AxisY + Length1);
-    Line(WorkX17, AxisY - Length1, WorkX17, AxisY + Length1);
-    Rectangle(ScreenDC, Trunc(X(tx[0])), Trunc(Y(WorkY14)), Trunc(X(tx[1])), Trunc(Y(OriginY)));
-    Line(tx[0], WorkY15, tx[1], WorkY15);
-    Line(ProfileAxis - Length1, TopY, ProfileAxis + Length1, TopY);
+    Line(Dev(ConeX, AxisY - Length1), Dev(WorkX17, AxisY - Length1));
+    Line(Dev(ConeX, AxisY + Length1), Dev(WorkX17, AxisY + Length1));
+    Line(Dev(WorkX17, AxisY - Length1), Dev(WorkX17, AxisY + Length1));
+    Rectangle(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(WorkY14)), Trunc(Sx(tx[1])), Trunc(Sy(OriginY)));
+    Line(Dev(tx[0], WorkY15), Dev(tx[1], WorkY15));
+    Line(Dev(ProfileAxis - Length1, TopY), Dev(ProfileAxis + Length1, TopY));
     if (!fill) SelectSlot(85);
 }
 }  // namespace
@@ -158,7 +155,7 @@ void Illustration10_8() {
     const double y = AnswerTop;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.8  Изделие");
+        SetCaption("10.8  Изделие");
         OriginY = 255;
         RandomValue = 30;
         WorkY15 = 200;
@@ -190,17 +187,17 @@ void Illustration10_8() {
     case 1:
         SelectSlot(190);
         SelectSlot(80);
-        Dot(WorkX17, TopY);
-        Dot(WorkX17, AxisY - Length1);
-        Dot(WorkX17, AxisY + Length1);
-        Dot(ProfileAxis - Length1, TopY);
-        Dot(ProfileAxis + Length1, TopY);
+        Dot(Dev(WorkX17, TopY));
+        Dot(Dev(WorkX17, AxisY - Length1));
+        Dot(Dev(WorkX17, AxisY + Length1));
+        Dot(Dev(ProfileAxis - Length1, TopY));
+        Dot(Dev(ProfileAxis + Length1, TopY));
         break;
     case 2:
     case 3:
         SelectSlot(StepIndex == 2 ? 183 : 195);
-        Line(WorkX18, WorkY18, WorkX18, AxisY);
-        Line(WorkX18, WorkY18, ProfileAxis, WorkY18);
+        Line(Dev(WorkX18, WorkY18), Dev(WorkX18, AxisY));
+        Line(Dev(WorkX18, WorkY18), Dev(ProfileAxis, WorkY18));
         if (StepIndex == 3) {
             WorkY8 = (WorkY18 - TopY) / 15;
             AnswerTop = TopY;
@@ -210,36 +207,36 @@ void Illustration10_8() {
         }
         SelectSlot(190);
         SelectSlot(80);
-        Dot(WorkX18, WorkY18);
-        Dot(WorkX18, AxisY);
-        Dot(ProfileAxis, WorkY18);
+        Dot(Dev(WorkX18, WorkY18));
+        Dot(Dev(WorkX18, AxisY));
+        Dot(Dev(ProfileAxis, WorkY18));
         break;
     case 4:
         AnswerTop += WorkY8;
         SelectSlot(207);
-        Line(RandomValue, AnswerTop, tx[1] + 30, AnswerTop);
+        Line(Dev(RandomValue, AnswerTop), Dev(tx[1] + 30, AnswerTop));
         break;
     case 5:
         Section(y);
         SelectSlot(190);
         SelectSlot(85);
-        Dot(tx[11], y);
+        Dot(Dev(tx[11], y));
         SelectSlot(80);
-        Dot(tx[10], y);
+        Dot(Dev(tx[10], y));
         break;
     case 6:
         SelectSlot(183);
-        Line(tx[11], y, tx[11], AxisY);
+        Line(Dev(tx[11], y), Dev(tx[11], AxisY));
         SelectSlot(190);
         SelectSlot(85);
-        Dot(tx[11], y);
-        Dot(tx[11], AxisY);
+        Dot(Dev(tx[11], y));
+        Dot(Dev(tx[11], AxisY));
         break;
     case 7:
         SelectSlot(207);
         HalfCircle(Length3);
         SelectSlot(190);
-        Dot(tx[11], AxisY);
+        Dot(Dev(tx[11], AxisY));
         break;
     case 8:
         if (tx[10] > ConeX) {
@@ -247,37 +244,37 @@ void Illustration10_8() {
             SideLines();
         }
         SelectSlot(183);
-        Line(tx[10], y, tx[10], AxisY + Length4);
+        Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
         SelectSlot(190);
         SelectSlot(80);
-        Dot(tx[10], AxisY - Length4);
-        Dot(tx[10], AxisY + Length4);
-        Dot(tx[10], y);
+        Dot(Dev(tx[10], AxisY - Length4));
+        Dot(Dev(tx[10], AxisY + Length4));
+        Dot(Dev(tx[10], y));
         break;
     case 9:
         SelectSlot(183);
         ProfileLinks(y);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(ProfileAxis - Length4, y);
-        Dot(ProfileAxis + Length4, y);
-        Dot(tx[10], AxisY - Length4);
-        Dot(tx[10], AxisY + Length4);
+        Dot(Dev(ProfileAxis - Length4, y));
+        Dot(Dev(ProfileAxis + Length4, y));
+        Dot(Dev(tx[10], AxisY - Length4));
+        Dot(Dev(tx[10], AxisY + Length4));
         break;
     case 10:
         SelectSlot(195);
         SelectSlot(85);
-        Line(tx[11], y, tx[11], AxisY);
-        Line(tx[10], y, tx[10], AxisY + Length4);
+        Line(Dev(tx[11], y), Dev(tx[11], AxisY));
+        Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
         ProfileLinks(y);
         SelectSlot(215);
         if (tx[10] > ConeX) SideLines();
         HalfCircle(Length3);
-        Line(RandomValue, y, tx[1] + 30, y);
+        Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
         SelectSlot(195);
-        Dot(tx[10], y);
-        Dot(tx[11], y);
-        Dot(tx[11], AxisY);
+        Dot(Dev(tx[10], y));
+        Dot(Dev(tx[11], y));
+        Dot(Dev(tx[11], AxisY));
         // The white erase cut the outlines it crossed: they are drawn again,
         // hollow, before the contour, the ellipse and the centre lines.
         Outlines(false);
@@ -287,13 +284,13 @@ void Illustration10_8() {
         CentreLines();
         SelectSlot(190);
         SelectSlot(80);
-        Dot(ProfileAxis - Length4, y);
-        Dot(ProfileAxis + Length4, y);
-        Dot(tx[10], AxisY - Length4);
-        Dot(tx[10], AxisY + Length4);
-        Dot(WorkX17, TopY);
-        Dot(WorkX18, WorkY18);
-        Dot(WorkX18, AxisY);
+        Dot(Dev(ProfileAxis - Length4, y));
+        Dot(Dev(ProfileAxis + Length4, y));
+        Dot(Dev(tx[10], AxisY - Length4));
+        Dot(Dev(tx[10], AxisY + Length4));
+        Dot(Dev(WorkX17, TopY));
+        Dot(Dev(WorkX18, WorkY18));
+        Dot(Dev(WorkX18, AxisY));
         if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
         break;
     case 11: {

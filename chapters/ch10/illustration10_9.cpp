@@ -7,6 +7,7 @@
 // spheres; steps 30-31, the line and its visibility, are in
 // illustration10_9_line.cpp.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 #include "chapters/ch10/illustration10_9.h"
 
 #include <cmath>
@@ -21,9 +22,6 @@ constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
 constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
-
-double Sx(double v) { return v * ScaleX; }
-double Sy(double v) { return v * ScaleY; }
 
 void RedMark(double x, double y, double r) { MarkWith(x, y, r, 9, 9); }
 void WhiteMark(double x, double y) { MarkWith(x, y, 2, 6, 14); }
@@ -203,6 +201,14 @@ const TextLine MethodLines[] = {
     {475, 445, "из  условия  их  принадлежности  па-"},
     {475, 465, "раллелям  поверхности  вращения."},
 };
+const TextLine MethodTitle[] = {{510, 15, "Способ концентрических сфер"}};
+const PageBlock MethodRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, MethodLines}};
+const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                    .colour = 16711680,
+                                    .lines = MethodTitle,
+                                    .runs = MethodRuns,
+                                    .setsTextFontHeight = true};
+MORLIN_PAGE("10.9", MethodPage);
 const TextLine SpecialLines[] = {
     {490, 40, "Сначала отметим верхние и нижние"},
     {475, 60, "точки  линии  пересечения  -  точки"},
@@ -215,6 +221,11 @@ const TextLine SpecialLines[] = {
     {475, 205, "позволяют  определить  видимость"},
     {475, 225, "на  обеих  плоскостях  проекций."},
 };
+const PageDescription SpecialPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                     .colour = BlackText,
+                                     .lines = SpecialLines,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("10.9", SpecialPage);
 const TextLine RadiiLines[] = {
     {487, 270, "Затем определим диапазон радиусов"},
     {475, 290, "вспомогательных  сфер  из  условия:"},
@@ -223,8 +234,11 @@ const TextLine RadiiLines[] = {
     {474, 350, "этими  поверхностями  должны"},
     {475, 370, "пересекаться  между  собой."},
 };
-
-int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+const PageDescription RadiiPage = {.height = TwoLevelHeight(21.5, 20.5),
+                                   .colour = BlackText,
+                                   .lines = RadiiLines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("10.9", RadiiPage);
 
 }  // namespace
 
@@ -249,27 +263,9 @@ void AllMarks10_9(double r, int pen, int brush) {
     }
 }
 
-void Text10_9Method() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 16711680);
-    const TextLine title[] = {{510, 15, "Способ концентрических сфер"}};
-    PrintLines(title, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
-}
-void Text10_9SpecialPoints() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(SpecialLines, TextFontHeight, 0, 0, 0);
-}
-void Text10_9Radii() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(RadiiLines, TextFontHeight, 0, 0, 0);
-}
+void Text10_9Method() { PrintPage(MethodPage); }
+void Text10_9SpecialPoints() { PrintPage(SpecialPage); }
+void Text10_9Radii() { PrintPage(RadiiPage); }
 
 void SetUpFigure10_9() {
     WorkX11 = Sx(45);
@@ -385,7 +381,7 @@ void Illustration10_9() {
     const int step = StepIndex;
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "10.9  Метод  концентрических  сфер");
+        SetCaption("10.9  Метод  концентрических  сфер");
         SpheresDone = 0;
         SetUpFigure10_9();
         SolveOutlinePoints10_9();

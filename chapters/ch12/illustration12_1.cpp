@@ -3,6 +3,7 @@
 // point, and the four standard axonometries with their unit cubes.
 // Points are kept in device pixels between key presses.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,13 +12,13 @@ namespace {
 
 constexpr int StepCount = 9;
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
+// The point table holds device pixels.
+const Drawing d(DevicePixels);
+
 void Put(int i, double x, double y) {
-    tx[i] = X(x);
-    ty[i] = Y(y);
+    tx[i] = Sx(x);
+    ty[i] = Sy(y);
 }
-void Seg(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
 void LineToPt(int i) { LineTo(ScreenDC, Trunc(tx[i]), Trunc(ty[i])); }
 
 // The point at device distance r from point c along slope k into slot i:
@@ -74,40 +75,43 @@ void DegreeAfter(const PageFont& font, double lineX, const char* line, const cha
     const double cx = RingAfterNumberInLine(lineX, line, number, 3 * ScaleY, 1);
     ReleaseFont();
     SelectSlot(181);
-    DrawCircle(cx, Y(y) + 5 * ScaleY, 3 * ScaleY);
+    DrawCircle(cx, Sy(y) + 5 * ScaleY, 3 * ScaleY);
 }
 
 void Black() { SetTextColor(ScreenDC, 0); }
 void DarkRed() { SetTextColor(ScreenDC, 1315960); }
 
+const TextLine Page1Right[] = {
+    {425, 10, "Для увеличения наглядности используется аксо-"},
+    {405, 30, "нометрия: предмет проецируется на плоскость"},
+    {405, 50, "вместе с жёстко связанными с ним осями"},
+    {405, 70, "декартовых координат."},
+    {425, 90, "Если все проецирующие прямые параллельны,"},
+    {405, 110, "то аксонометрия бывает косоугольной или пря-"},
+    {405, 130, "моугольной в зависимости от угла"},
+    {425, 150, "Отрезки, параллельные координатным осям"},
+    {405, 170, "в пространстве, параллельны аксонометриче-"},
+    {405, 190, "ским осям на аксонометрической плоскости."},
+};
+const PageDescription Page1 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page1Right,
+                               .shift = TallShift(-20)};
+MORLIN_PAGE("12.1", Page1);
 }  // namespace
 
 void Text12_1Page1() {
-    if (TextHidden) return;
-    Black();
+    if (!PrintPage(Page1)) return;
     const PageFont body = Body();
     const double t = RightShift();
-    static const TextLine Right[] = {
-        {425, 10, "Для увеличения наглядности используется аксо-"},
-        {405, 30, "нометрия: предмет проецируется на плоскость"},
-        {405, 50, "вместе с жёстко связанными с ним осями"},
-        {405, 70, "декартовых координат."},
-        {425, 90, "Если все проецирующие прямые параллельны,"},
-        {405, 110, "то аксонометрия бывает косоугольной или пря-"},
-        {405, 130, "моугольной в зависимости от угла"},
-        {425, 150, "Отрезки, параллельные координатным осям"},
-        {405, 170, "в пространстве, параллельны аксонометриче-"},
-        {405, 190, "ским осям на аксонометрической плоскости."},
-    };
-    PrintLines(Right, body.height, 0, 0, t);
     // The angle of the projecting direction with the plane, after the line.
-    const double lx = X(405) + t;
+    const double lx = Sx(405) + t;
     const PageFont sym = {ScaledFontHeight(21), 1, 0};
-    double x = PieceAfterText(body, lx, Right[6].text, "угла", sym, "j  = Р", Y(130), 4);
-    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "(s ,", Y(130), 1);
-    Bar(body, x, "(s ,", 1, 1, Y(134));
-    x = PieceAfterText(body, x, "(s ,", ",", sym, "P", Y(130), 2);
-    PieceAfterText(sym, x, "P", "P", body, ") .", Y(130), 1);
+    double x = PieceAfterText(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", Sy(130), 4);
+    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "(s ,", Sy(130), 1);
+    Bar(body, x, "(s ,", 1, 1, Sy(134));
+    x = PieceAfterText(body, x, "(s ,", ",", sym, "P", Sy(130), 2);
+    PieceAfterText(sym, x, "P", "P", body, ") .", Sy(130), 1);
 
     static const TextLine Left[] = {
         {35, 280, "Сохраняется также и пропорциональность."},
@@ -118,44 +122,46 @@ void Text12_1Page1() {
     PrintLines(Left, body.height, 0, 0, 0);
     const PageFont it = {ScaledFontHeight(21), 0, 3};
     const PageFont sub = {ScaledFontHeight(15), 0, 3};
-    x = PieceAfterText(body, X(15), "равны", "равны", it, "x,  y,  z", Y(320), 3);
-    PieceAfterText(it, x, "x,  y,  z", "z", body, ", то есть", Y(320), 0.5);
+    x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 3);
+    PieceAfterText(it, x, "x,  y,  z", "z", body, ", то есть", Sy(320), 0.5);
     const char* f1 = "R  =  x e  +  y e  +  z e   ,";
     const char* f2 = "R   =  x e '  +  y e '  +  z e '  ,";
-    PrintPiece(it, X(70), Y(345), f1);
-    PrintPiece(it, X(70), Y(395), f2);
-    SubAfter(it, X(70), f1, "R", 0, sub, "A", Y(355));
-    SubAfter(it, X(70), f2, "R", 0, sub, "A'", Y(405));
+    PrintPiece(it, Sx(70), Sy(345), f1);
+    PrintPiece(it, Sx(70), Sy(395), f2);
+    SubAfter(it, Sx(70), f1, "R", 0, sub, "A", Sy(355));
+    SubAfter(it, Sx(70), f2, "R", 0, sub, "A'", Sy(405));
     const char* names[] = {"x", "y", "z"};
     for (int n = 0; n < 3; ++n) {
-        SubAfter(it, X(70), f1, "e", n, sub, names[n], Y(354));
-        SubAfter(it, X(70), f2, "e '", n, sub, names[n], Y(405));
+        SubAfter(it, Sx(70), f1, "e", n, sub, names[n], Sy(354));
+        SubAfter(it, Sx(70), f2, "e '", n, sub, names[n], Sy(405));
     }
-    BarsOver(it, X(70), f1, "R", {0}, Y(345));
-    BarsOver(it, X(70), f1, "e", {0, 1, 2}, Y(349));
-    BarsOver(it, X(70), f2, "R", {0}, Y(395));
-    BarsOver(it, X(70), f2, "e", {0, 1, 2}, Y(399));
+    BarsOver(it, Sx(70), f1, "R", {0}, Sy(345));
+    BarsOver(it, Sx(70), f1, "e", {0, 1, 2}, Sy(349));
+    BarsOver(it, Sx(70), f2, "R", {0}, Sy(395));
+    BarsOver(it, Sx(70), f2, "e", {0, 1, 2}, Sy(399));
 }
 
-void Text12_1Page2() {
-    if (TextHidden) return;
-    Black();
-    const PageFont body = Body();
-    static const TextLine Lines[] = {
-        {35, 422, "Итак, поточечные построения в аксонометрии"},
-        {15, 442, "выполняются так же с помощью координатных"},
-        {15, 462, "ломаных, только единичные векторы вдоль"},
-        {15, 482, "аксонометрических осей компланарны."},
-    };
-    PrintLines(Lines, body.height, 0, 0, 0);
-    static const TextLine Red[] = {
-        {35, 505, "Аксонометрическое отображение обратимо и"},
-        {15, 525, "требует лишь одной плоскости проекций."},
-    };
-    DarkRed();
-    PrintLines(Red, body.height, 0, 0, 0);
-    Black();
-}
+namespace {
+const TextLine Page2Lines[] = {
+    {35, 422, "Итак, поточечные построения в аксонометрии"},
+    {15, 442, "выполняются так же с помощью координатных"},
+    {15, 462, "ломаных, только единичные векторы вдоль"},
+    {15, 482, "аксонометрических осей компланарны."},
+};
+const TextLine Page2Red[] = {
+    {35, 505, "Аксонометрическое отображение обратимо и"},
+    {15, 525, "требует лишь одной плоскости проекций."},
+};
+const PageBlock Page2Runs[] = {{FixedHeight(20), 1315960, Page2Red}};
+const PageDescription Page2 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("12.1", Page2);
+}  // namespace
+
+void Text12_1Page2() { PrintPage(Page2); }
 
 void Text12_1Page3() {
     if (TextHidden) return;
@@ -190,110 +196,120 @@ void Text12_1Page3() {
     const double fx[] = {415, 540, 665};
     const char* names[] = {"x", "y", "z"};
     for (int n = 0; n < 3; ++n) {
-        const double x = X(fx[n]);
-        PrintPiece(it, x, Y(130), f[n]);
-        SubAfter(it, x, f[n], "e", 0, sub, names[n], Y(139));
-        SubAfter(it, x, f[n], "e", 1, sub, names[n], Y(139));
-        BarsOver(it, x, f[n], "e", {0, 1}, Y(135));
+        const double x = Sx(fx[n]);
+        PrintPiece(it, x, Sy(130), f[n]);
+        SubAfter(it, x, f[n], "e", 0, sub, names[n], Sy(139));
+        SubAfter(it, x, f[n], "e", 1, sub, names[n], Sy(139));
+        BarsOver(it, x, f[n], "e", {0, 1}, Sy(135));
     }
-    PrintPiece(it, X(455) + t, Y(194), "u = v = w");
+    PrintPiece(it, Sx(455) + t, Sy(194), "u = v = w");
 }
 
+namespace {
+const TextLine Page4Lines[] = {
+    {15, 280, "Имеет место соотношение"},
+    {15, 327, "где"},
+    {35, 353, "В случае прямоугольной изометрии"},
+    {15, 375, "так что"},
+    {35, 401, "Часто применяется прямоугольная диметрия,"},
+    {15, 422, "когда"},
+    {15, 444, "чаем"},
+    {35, 472, "Удобна  в применении  косоугольная  димет-"},
+    {15, 493, "рия  (кавальерная  проекция)  с  углом"},
+};
+const PageDescription Page4 = {FixedHeight(20), BlackText, Page4Lines};
+MORLIN_PAGE("12.1", Page4);
+}  // namespace
+
 void Text12_1Page4() {
-    if (TextHidden) return;
-    Black();
+    if (!PrintPage(Page4)) return;
     const PageFont body = Body();
     const PageFont it = {ScaledFontHeight(22), 0, 3};
     const PageFont sup = {ScaledFontHeight(15), 0, 0};
     const PageFont sym = {ScaledFontHeight(20), 1, 0};
-    static const TextLine Lines[] = {
-        {15, 280, "Имеет место соотношение"},
-        {15, 327, "где"},
-        {35, 353, "В случае прямоугольной изометрии"},
-        {15, 375, "так что"},
-        {35, 401, "Часто применяется прямоугольная диметрия,"},
-        {15, 422, "когда"},
-        {15, 444, "чаем"},
-        {35, 472, "Удобна  в применении  косоугольная  димет-"},
-        {15, 493, "рия  (кавальерная  проекция)  с  углом"},
-    };
-    PrintLines(Lines, body.height, 0, 0, 0);
     // u² + v² + w² = 2 + ctg² φ
-    PrintPiece(it, X(70), Y(305), "u");
+    PrintPiece(it, Sx(70), Sy(305), "u");
     double x2 = 0;
-    double x = PieceAfterText(it, X(70), "u", "u", sup, "2", Y(305), 0.5);
-    x = PieceAfterText(sup, x, "2", "2", it, "+ v", Y(305), 2);
-    x2 = PieceAfterText(it, x, "+ v", "v", sup, "2", Y(305), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "+ w", Y(305), 2);
-    x2 = PieceAfterText(it, x, "+ w", "w", sup, "2", Y(305), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 + ctg", Y(305), 2);
-    x2 = PieceAfterText(it, x, "= 2 + ctg", "ctg", sup, "2", Y(305), 0.5);
-    PieceAfterText(sup, x2, "2", "2", sym, "j ,", Y(305), 1);
+    double x = PieceAfterText(it, Sx(70), "u", "u", sup, "2", Sy(305), 0.5);
+    x = PieceAfterText(sup, x, "2", "2", it, "+ v", Sy(305), 2);
+    x2 = PieceAfterText(it, x, "+ v", "v", sup, "2", Sy(305), 0.5);
+    x = PieceAfterText(sup, x2, "2", "2", it, "+ w", Sy(305), 2);
+    x2 = PieceAfterText(it, x, "+ w", "w", sup, "2", Sy(305), 0.5);
+    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 + ctg", Sy(305), 2);
+    x2 = PieceAfterText(it, x, "= 2 + ctg", "ctg", sup, "2", Sy(305), 0.5);
+    PieceAfterText(sup, x2, "2", "2", sym, "j ,", Sy(305), 1);
     // φ = ∠(s, Π).
-    x = PieceAfterText(body, X(15), "где", "где", sym, "j  = Р", Y(327), 4);
-    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "( s ,", Y(327), 1);
-    Bar(body, x, "( s ,", 2, 1, Y(331));
-    x = PieceAfterText(body, x, "( s ,", ",", sym, "P", Y(327), 2);
-    PieceAfterText(sym, x, "P", "P", body, ").", Y(327), 1);
+    x = PieceAfterText(body, Sx(15), "где", "где", sym, "j  = Р", Sy(327), 4);
+    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "( s ,", Sy(327), 1);
+    Bar(body, x, "( s ,", 2, 1, Sy(331));
+    x = PieceAfterText(body, x, "( s ,", ",", sym, "P", Sy(327), 2);
+    PieceAfterText(sym, x, "P", "P", body, ").", Sy(327), 1);
     // φ = 90°.
-    x = PieceAfterText(body, X(35), Lines[2].text, "изометрии", sym, "j  = 90  ,", Y(353), 4);
+    x = PieceAfterText(body, Sx(35), Page4Lines[2].text, "изометрии", sym, "j  = 90  ,", Sy(353), 4);
     DegreeAfter(sym, x, "j  = 90  ,", "90", 353);
     // 3u² = 2, откуда u = v = w = 0.82.
-    x = PieceAfterText(body, X(15), "так что", "что", it, "3 u", Y(375), 4);
-    x2 = PieceAfterText(it, x, "3 u", "u", sup, "2", Y(375), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Y(375), 2);
-    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Y(375), 4);
-    PieceAfterText(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", Y(375), 4);
+    x = PieceAfterText(body, Sx(15), "так что", "что", it, "3 u", Sy(375), 4);
+    x2 = PieceAfterText(it, x, "3 u", "u", sup, "2", Sy(375), 0.5);
+    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Sy(375), 2);
+    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Sy(375), 4);
+    PieceAfterText(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", Sy(375), 4);
     // u = w, v = 0.5u.
-    x = PieceAfterText(body, X(15), "когда", "когда", it, "u = w ,  v = 0.5 u .", Y(422), 4);
-    PieceAfterText(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", Y(422), 4);
-    x = PieceAfterText(body, X(15), "чаем", "чаем", it, "2.25 u", Y(444), 4);
-    x2 = PieceAfterText(it, x, "2.25 u", "u", sup, "2", Y(444), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Y(444), 2);
-    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Y(444), 4);
-    PieceAfterText(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", Y(444), 4);
+    x = PieceAfterText(body, Sx(15), "когда", "когда", it, "u = w ,  v = 0.5 u .", Sy(422), 4);
+    PieceAfterText(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", Sy(422), 4);
+    x = PieceAfterText(body, Sx(15), "чаем", "чаем", it, "2.25 u", Sy(444), 4);
+    x2 = PieceAfterText(it, x, "2.25 u", "u", sup, "2", Sy(444), 0.5);
+    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Sy(444), 2);
+    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Sy(444), 4);
+    PieceAfterText(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", Sy(444), 4);
     // φ = 63°.
-    x = PieceAfterText(body, X(15), Lines[8].text, "углом", sym, "j  = 63  .", Y(493), 4);
+    x = PieceAfterText(body, Sx(15), Page4Lines[8].text, "углом", sym, "j  = 63  .", Sy(493), 4);
     DegreeAfter(sym, x, "j  = 63  .", "63", 493);
 }
 
+namespace {
+const TextLine Page5Red[] = {
+    {410, 10, "Чтобы вести измерения вдоль аксонометрических"},
+    {385, 30, "осей в обычных единицах длины, пользуются"},
+    {385, 50, "приведёнными коэффициентами искажения:"},
+    {385, 94, "Число"},
+    {461, 94, ", коэффициент приведения, выбирают"},
+    {385, 114, "так, чтобы все или большинство приведённых"},
+    {385, 134, "коэффициентов были равны единице."},
+};
+const TextLine Page5Names[] = {
+    {360, 159, "Прямоугольная изометрия:"},
+    {360, 181, "Прямоугольная диметрия:"},
+    {365, 203, "Косоугольная диметрия:"},
+};
+const PageBlock Page5Runs[] = {{FixedHeight(20), 1315960, Page5Names, 0, 0, TallShift(-10)}};
+const PageDescription Page5 = {.height = FixedHeight(20),
+                               .colour = 1315960,
+                               .lines = Page5Red,
+                               .shift = TallShift(-20),
+                               .runs = Page5Runs,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("12.1", Page5);
+}  // namespace
+
 void Text12_1Page5() {
-    if (TextHidden) return;
+    if (!PrintPage(Page5)) return;
     const PageFont body = Body();
     const double t = RightShift();
-    static const TextLine Red[] = {
-        {410, 10, "Чтобы вести измерения вдоль аксонометрических"},
-        {385, 30, "осей в обычных единицах длины, пользуются"},
-        {385, 50, "приведёнными коэффициентами искажения:"},
-        {385, 94, "Число"},
-        {461, 94, ", коэффициент приведения, выбирают"},
-        {385, 114, "так, чтобы все или большинство приведённых"},
-        {385, 134, "коэффициентов были равны единице."},
-    };
-    DarkRed();
-    PrintLines(Red, body.height, 0, 0, t);
-    static const TextLine Names[] = {
-        {360, 159, "Прямоугольная изометрия:"},
-        {360, 181, "Прямоугольная диметрия:"},
-        {365, 203, "Косоугольная диметрия:"},
-    };
-    PrintLines(Names, body.height, 0, 0, TallScreenShift(-10));
-    Black();
     const PageFont it = {ScaledFontHeight(20), 0, 3};
     const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
-    PrintPiece(it, X(445), Y(72), f);
-    PieceAfterText(body, X(385) + t, "Число", "Число", it, "K", Y(94), 3);
-    PrintPiece(it, X(573), Y(159), "U = V = W = 1,  K = 1.22.");
-    PrintPiece(it, X(566), Y(181), "U = W = 1, V = 0.5,  K = 1.06.");
-    PrintPiece(it, X(566), Y(203), "U = W = 1, V = 0.5,  K = 1.");
+    PrintPiece(it, Sx(445), Sy(72), f);
+    PieceAfterText(body, Sx(385) + t, "Число", "Число", it, "K", Sy(94), 3);
+    PrintPiece(it, Sx(573), Sy(159), "U = V = W = 1,  K = 1.22.");
+    PrintPiece(it, Sx(566), Sy(181), "U = W = 1, V = 0.5,  K = 1.06.");
+    PrintPiece(it, Sx(566), Sy(203), "U = W = 1, V = 0.5,  K = 1.");
     // Multiplication dots between each coefficient and K.
     SelectSlot(201);
     for (const char* c : {"u  K", "v  K", "w  K"}) {
         const std::size_t at = std::size_t(std::strstr(f, c) - f);
-        const InkSpan a = TextInkN(it, X(445), f, at + 1);
-        const InkSpan b = TextInkN(it, X(445), f, at + 4);
+        const InkSpan a = TextInkN(it, Sx(445), f, at + 1);
+        const InkSpan b = TextInkN(it, Sx(445), f, at + 4);
         const InkSpan k = TextInkN(it, 0, "K", 1);
-        DrawCircle((a.right + b.right - (k.right - k.left)) / 2, Y(83), 1 * ScaleY);
+        DrawCircle((a.right + b.right - (k.right - k.left)) / 2, Sy(83), 1 * ScaleY);
     }
 }
 
@@ -321,7 +337,7 @@ void StandardPage(double headX, const char* head, const TextLine* lines, int cou
     Black();
     PrintLines(lines, count, body.height, 0, 0, t);
     for (const Degree& d : degrees)
-        DegreeAfter(body, X(lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
+        DegreeAfter(body, Sx(lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
 }
 
 }  // namespace
@@ -387,7 +403,7 @@ namespace {
 
 // ----------------------------------------------------------- steps 0 - 4
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "   12.1  Основные  понятия");
+    SetCaption("   12.1  Основные  понятия");
     Put(10, 480, 260);
     Put(11, 410, 510);
     Put(12, 710, 530);
@@ -430,8 +446,8 @@ void Step0() {
     DrawArrowHead(WorkX13, WorkY13, Slope25, 20 * ScaleY, 0, 2);
     SelectSlot(193);
     SelectSlot(83);
-    for (int e : {15, 16, 17}) Seg(14, e);
-    for (int e : {21, 22, 23}) Seg(20, e);
+    for (int e : {15, 16, 17}) d.Line(14, e);
+    for (int e : {21, 22, 23}) d.Line(20, e);
     DrawArrowHead(tx[27], ty[27], Slope2, 12 * ScaleY, 1, 2);
     DrawArrowHead(tx[18], ty[18], Slope3, 12 * ScaleY, 1, 2);
     DrawArrowHead(tx[19], ty[19], Slope4, 12 * ScaleY, 0, 2);
@@ -439,8 +455,8 @@ void Step0() {
     DrawArrowHead(tx[25], ty[25], Slope6, 14 * ScaleY, 1, 2);
     DrawArrowHead(tx[26], ty[26], Slope7, 14 * ScaleY, 0, 2);
     SelectSlot(213);
-    for (int e : {27, 18, 19}) Seg(14, e);
-    for (int e : {24, 25, 26}) Seg(20, e);
+    for (int e : {27, 18, 19}) d.Line(14, e);
+    for (int e : {24, 25, 26}) d.Line(20, e);
     SelectSlot(193);
     SelectSlot(85);
     DrawCircle(tx[14], ty[14], 3 * ScaleY);
@@ -483,7 +499,7 @@ void Step0() {
                           {tx[19], ty[19], 3, 3},          {tx[24], ty[24], -2, -22}, {tx[25], ty[25], -22, -13},
                           {tx[26], ty[26], -12, -20}};
     for (const BarAt& b : bars)
-        DrawLine(b.x + X(b.dx), b.y + Y(b.dy), b.x + X(b.dx + 10), b.y + Y(b.dy));
+        DrawLine(b.x + Sx(b.dx), b.y + Sy(b.dy), b.x + Sx(b.dx + 10), b.y + Sy(b.dy));
     Text12_1Page1();
 }
 
@@ -495,7 +511,7 @@ void Polyline(int o, int ex, int ez, int ey, int b1) {
     ty[b1 + 1] = ty[b1] + 5 * (ty[ez] - ty[o]);
     tx[b1 + 2] = tx[b1 + 1] + 4 * (tx[ey] - tx[o]);
     ty[b1 + 2] = ty[b1 + 1] + 4 * (ty[ey] - ty[o]);
-    Seg(o, b1);
+    d.Line(o, b1);
     LineToPt(b1 + 1);
     LineToPt(b1 + 2);
 }
@@ -556,21 +572,21 @@ void StandardStep(int step) {
     ClearScreen();
     const double l = 250;
     if (step == 5) {
-        OriginX = X(260);
-        OriginY = Y(300);
+        OriginX = Sx(260);
+        OriginY = Sy(300);
         Length1 = l;
         Length3 = 100;
-        WorkX6 = X(700);
-        AnswerTop = Y(400);
+        WorkX6 = Sx(700);
+        AnswerTop = Sy(400);
     } else if (step == 6) {
-        OriginX += X(10);
+        OriginX += Sx(10);
         Length3 = 100;
-        WorkX6 = X(700);
-        AnswerTop = Y(460);
+        WorkX6 = Sx(700);
+        AnswerTop = Sy(460);
     } else if (step == 7) {
-        OriginX += X(10);
+        OriginX += Sx(10);
     } else {
-        AnswerTop += Y(80);
+        AnswerTop += Sy(80);
     }
     const double L = Length1, E = Length3, r = Pi / 180;
     double xx, xy, yx, yy;
@@ -625,9 +641,9 @@ void StandardStep(int step) {
     DrawCircle(OriginX, OriginY, 3 * ScaleY);
     SelectSlot(181);
     auto tick = [](double x0, double y0, double x1, double y1) {
-        DrawLine(OriginX + X(x0), OriginY + Y(y0), OriginX + X(x1), OriginY + Y(y1));
+        DrawLine(OriginX + Sx(x0), OriginY + Sy(y0), OriginX + Sx(x1), OriginY + Sy(y1));
     };
-    auto ring = [](double dx, double dy) { DrawCircle(OriginX + X(dx), OriginY + Y(dy), 3 * ScaleY); };
+    auto ring = [](double dx, double dy) { DrawCircle(OriginX + Sx(dx), OriginY + Sy(dy), 3 * ScaleY); };
     if (step == 5) {
         DrawCircleArcBetweenSlopes(OriginX, OriginY, 20 * ScaleY, 0, 0, 0);
         tick(0, 14, 0, 24);
@@ -675,17 +691,17 @@ void Illustration12_1() {
     case 0: Step0(); break;
     case 1: Step1(); break;
     case 2:
-        PaintWhite(X(380), 0, ScreenWidth, Y(240));
-        PaintWhite(0, Y(270), X(400), Y(320));
+        PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
+        PaintWhite(0, Sy(270), Sx(400), Sy(320));
         Text12_1Page3();
         break;
     case 3:
-        PaintWhite(0, Y(270), X(405), ScreenHeight);
-        PaintWhite(X(390), Y(525), X(540), ScreenHeight);
+        PaintWhite(0, Sy(270), Sx(405), ScreenHeight);
+        PaintWhite(Sx(390), Sy(525), Sx(540), ScreenHeight);
         Text12_1Page4();
         break;
     case 4:
-        PaintWhite(X(380), 0, ScreenWidth, Y(240));
+        PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
         Text12_1Page5();
         break;
     default: StandardStep(StepIndex); break;

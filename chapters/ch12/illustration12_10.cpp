@@ -3,6 +3,7 @@
 // parallel to П.  B and H share one projection; both faces project into
 // translates of themselves.  Device points, truncated, in QuadPts.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ const TextLine Page1Lines[] = {
     {22, 70, "ция   B'   вершины   B,  а  также  известно,"},
     {22, 90, "что  грань  ABCD  параллельна  пл. П."},
 };
+const PageDescription Page1 = {TwoLevelHeight(21, 20), BlackText, Page1Lines};
+MORLIN_PAGE("12.10", Page1);
 const TextLine Page2Lines[] = {
     {430, 10, "Грань  ABCD  параллельна  плоскости  П,"},
     {412, 30, "поэтому  её  проекция - равный  ей  парал-"},
@@ -25,28 +28,19 @@ const TextLine Page2Lines[] = {
     {412, 130, "рёбра  A' B',  B' C',  C' D',  D' A'  и  A' E',  B' F',"},
     {640, 150, "C' G',  E' F',  F' G'."},
 };
-
-int PageHeight() { return TwoLevelFontHeight(21, 20); }
+const PageDescription Page2Page = {TwoLevelHeight(21, 20), BlackText, Page2Lines};
+MORLIN_PAGE("12.10", Page2Page);
 
 // QuadPts positions: A-D 0-3, E-H 4-7, the plane 8-11, A'-D' 12-15,
 // E'-H' 16-19; T, the common projection of B and H, 20.
 constexpr int T = 20;
-double X(int i) { return QuadPts[i].x; }
-double Y(int i) { return QuadPts[i].y; }
+// Point i of the table, device pixels.
+Pt Q(int i) { return {double(QuadPts[i].x), double(QuadPts[i].y)}; }
 void Set(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 void Frame(int i, double u, double v) { Set(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
-void Line(int i, int j) { DrawLine(X(i), Y(i), X(j), Y(j)); }
-void Path(std::initializer_list<int> pts) {
-    const int* p = pts.begin();
-    Line(p[0], p[1]);
-    for (size_t k = 2; k < pts.size(); ++k) LineTo(ScreenDC, QuadPts[p[k]].x, QuadPts[p[k]].y);
-}
-void Dots(std::initializer_list<int> pts) {
-    for (int i : pts) DrawCircle(X(i), Y(i), 3 * ScaleY);
-}
 void ProjectedDots() {
     SelectSlot(185);
-    Dots({12, 13, 14, 15, 16, 17, 18, 19});
+    Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)});
 }
 
 struct PointLabel {
@@ -55,46 +49,47 @@ struct PointLabel {
     const char* text;
 };
 constexpr PointLabel TLabel = {T, -49, 2, "B' = H'"};
-void Labels(std::initializer_list<PointLabel> labels) {
+// Labels at table points plus design offsets, in Times italic 20.
+void PointLabels(std::initializer_list<PointLabel> labels) {
     SelectFont(0, Trunc(20 * ScaleY), 0, 3);
     for (const PointLabel& l : labels)
-        TextAt(Trunc(X(l.point) + l.dx * ScaleX), Trunc(Y(l.point) + l.dy * ScaleY), l.text);
+        TextAt(Trunc(Q(l.point).x + l.dx * ScaleX), Trunc(Q(l.point).y + l.dy * ScaleY), l.text);
     ReleaseFont();
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.10  Вторичные  аксонометрические  проекции");
+    SetCaption("    12.10  Вторичные  аксонометрические  проекции");
     Frame(0, 240, 240);
     const double du = 1.2 * ScaleX, dv = 1.2 * ScaleY;
-    Set(1, X(0) + 140 * du, Y(0));
-    Set(2, X(0) + 220 * du, Y(0) + 50 * dv);
-    Set(3, X(0) + 80 * du, Y(0) + 50 * dv);
-    for (int i = 0; i < 4; ++i) Set(4 + i, X(i), Y(i) + 40 * dv);
+    Set(1, Q(0).x + 140 * du, Q(0).y);
+    Set(2, Q(0).x + 220 * du, Q(0).y + 50 * dv);
+    Set(3, Q(0).x + 80 * du, Q(0).y + 50 * dv);
+    for (int i = 0; i < 4; ++i) Set(4 + i, Q(i).x, Q(i).y + 40 * dv);
     Frame(8, 100, 380);
-    Set(9, X(8) + 380 * du, Y(8));
-    Set(10, X(9) - 60 * du, Y(9) + 150 * dv);
-    Set(11, X(8) - 60 * du, Y(10));
-    Set(T, 2.4 * X(7) - 1.4 * X(1), 2.4 * Y(7) - 1.4 * Y(1));
+    Set(9, Q(8).x + 380 * du, Q(8).y);
+    Set(10, Q(9).x - 60 * du, Q(9).y + 150 * dv);
+    Set(11, Q(8).x - 60 * du, Q(10).y);
+    Set(T, 2.4 * Q(7).x - 1.4 * Q(1).x, 2.4 * Q(7).y - 1.4 * Q(1).y);
     SelectSlot(205);
     SelectSlot(25);
     Polygon(ScreenDC, &QuadPts[8], 4);
     SelectSlot(85);
     Polygon(ScreenDC, &QuadPts[0], 4);
-    Line(0, 4);
-    Line(3, 7);
-    Line(2, 6);
-    Line(4, 7);
-    Line(7, 6);
+    Line(Q(0), Q(4));
+    Line(Q(3), Q(7));
+    Line(Q(2), Q(6));
+    Line(Q(4), Q(7));
+    Line(Q(7), Q(6));
     SelectSlot(220);
-    Line(1, 5);
-    Line(6, 5);
-    Line(5, 4);
+    Line(Q(1), Q(5));
+    Line(Q(6), Q(5));
+    Line(Q(5), Q(4));
     SelectSlot(210);
-    Line(1, T);
+    Line(Q(1), Q(T));
     SelectSlot(185);
-    Dots({T, 0, 1, 2, 3, 4, 5, 6, 7});
+    Dots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)});
     SetTextColor(ScreenDC, 0);
-    Labels({{0, -5, -22, "A"},
+    PointLabels({{0, -5, -22, "A"},
             {1, -5, -22, "B"},
             {2, -5, -22, "C"},
             {3, -19, -3, "D"},
@@ -105,53 +100,53 @@ void Step0() {
             {7, -40, 30, "s"},
             TLabel});
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
-    TextAt(Trunc(X(9) - 30 * ScaleX), Trunc(Y(9) + 3 * ScaleY), "P");
+    TextAt(Trunc(Q(9).x - 30 * ScaleX), Trunc(Q(9).y + 3 * ScaleY), "P");
     ReleaseFont();
     Text12_10Page1();
 }
 
 void Step1() {
-    for (int i = 0; i < 4; ++i) Set(12 + i, X(i) + X(T) - X(1), Y(i) + Y(T) - Y(1));
+    for (int i = 0; i < 4; ++i) Set(12 + i, Q(i).x + Q(T).x - Q(1).x, Q(i).y + Q(T).y - Q(1).y);
     SelectSlot(185);
     SelectSlot(25);
     Polygon(ScreenDC, &QuadPts[12], 4);
     SelectSlot(85);
-    Dots({12, 13, 14, 15});
-    Labels({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
+    Dots({Q(12), Q(13), Q(14), Q(15)});
+    PointLabels({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
     Text12_10Page2();
 }
 
 void Step2() {
-    for (int i = 0; i < 4; ++i) Set(16 + i, X(4 + i) + X(T) - X(7), Y(4 + i) + Y(T) - Y(7));
-    Path({16, 17, 18, 19, 16});
+    for (int i = 0; i < 4; ++i) Set(16 + i, Q(4 + i).x + Q(T).x - Q(7).x, Q(4 + i).y + Q(T).y - Q(7).y);
+    Path({Q(16), Q(17), Q(18), Q(19), Q(16)});
     SelectSlot(85);
-    Dots({16, 17, 18, 19});
-    Labels({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
+    Dots({Q(16), Q(17), Q(18), Q(19)});
+    PointLabels({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
 }
 
 void Step3() {
     SelectSlot(185);
-    for (int i = 0; i < 4; ++i) Line(12 + i, 16 + i);
-    Dots({12, 13, 14, 15, 16, 17, 18, 19});
+    for (int i = 0; i < 4; ++i) Line(Q(12 + i), Q(16 + i));
+    Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)});
 }
 
 void Step4() {
     SelectSlot(205);
-    Path({12, 13, 14, 15, 12});
+    Path({Q(12), Q(13), Q(14), Q(15), Q(12)});
     ProjectedDots();
 }
 
 void Step5() {
     SelectSlot(205);
-    Line(12, 16);
-    Line(14, 18);
+    Line(Q(12), Q(16));
+    Line(Q(14), Q(18));
     ProjectedDots();
 }
 
 void Step6() {
     SelectSlot(205);
-    Path({16, 17, 18});
-    Line(13, 17);
+    Path({Q(16), Q(17), Q(18)});
+    Line(Q(13), Q(17));
     ProjectedDots();
 }
 
@@ -159,42 +154,26 @@ void Step6() {
 // The white band crosses the label of T, which is printed again.
 void Step7() {
     SelectSlot(215);
-    Line(15, 19);
-    Path({18, 19, 16});
+    Line(Q(15), Q(19));
+    Path({Q(18), Q(19), Q(16)});
     SelectSlot(220);
-    Line(15, 19);
-    Path({18, 19, 16});
+    Line(Q(15), Q(19));
+    Path({Q(18), Q(19), Q(16)});
     ProjectedDots();
-    Labels({TLabel});
+    PointLabels({TLabel});
 }
+
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
 
 }  // namespace
 
 void Text12_10Page1() {
-    if (TextHidden) return;
-    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(0, 120 * ScaleY, 370 * ScaleX, 120 * ScaleY);
     LineTo(ScreenDC, Trunc(370 * ScaleX), 0);
 }
 
-void Text12_10Page2() {
-    if (TextHidden) return;
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-}
+void Text12_10Page2() { PrintPage(Page2Page); }
 
-void Illustration12_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_10() { RunStep(Steps); }

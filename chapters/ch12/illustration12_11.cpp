@@ -4,6 +4,7 @@
 // cylinder's axis, and cuts both solids along generators.  Points are kept
 // in device pixels.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,69 +12,62 @@ namespace {
 
 constexpr int StepCount = 18;
 
-struct P {
-    double x, y;
-};
-
 double K;        // device slope of the X axis: lines along X have slope K, along Y slope -K
 double BaseA, BaseB, Slope1, Rcyl;
-P S, O, Kp, C, T1, T2, M1, M2, M1b, M2b, A, B, P1, P2;
-P FE, FD, Pt[17], FQ, GQ, X1, X2, U, V;
+Pt S, O, Kp, C, T1, T2, M1, M2, M1b, M2b, A, B, P1, P2;
+Pt FE, FD, Numbered[17], FQ, GQ, X1, X2, U, V;
 
 // An offset of d design units along the X axis (to the right and down) or
 // along the Y axis (to the right and up).
-P AlongX(const P& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y + d * std::sin(Pi / 6) * ScaleY}; }
-P AlongY(const P& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y - d * std::sin(Pi / 6) * ScaleY}; }
-P Design(double x, double y) { return {x * ScaleX, y * ScaleY}; }
-double SlopeOfPts(const P& a, const P& b) { return (b.y - a.y) / (b.x - a.x); }
-void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
+Pt AlongX(const Pt& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y + d * std::sin(Pi / 6) * ScaleY}; }
+Pt AlongY(const Pt& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y - d * std::sin(Pi / 6) * ScaleY}; }
 
 // End point j of the end face's ellipse.
-P End(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
+Pt End(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
 
 // The plane through SA and the end point q: F on the trace line, G on the
 // base, and the curve point where SG meets the cylinder's generator
 // through q.
-P PlaneF(const P& q) {
-    IntersectLines(B.x, B.y, -K, A.x, A.y, SlopeOfPts(A, q));
+Pt PlaneF(const Pt& q) {
+    IntersectLines(B.x, B.y, -K, A.x, A.y, Slope(A, q));
     return {LineIsectX, LineIsectY};
 }
-P PlaneG(const P& f) {
+Pt PlaneG(const Pt& f) {
     IntersectLineEllipse(O.x, O.y, BaseA, BaseB, f.x, f.y, K);
     return {IsectBX, IsectBY};
 }
-P CurvePoint(const P& g, const P& q) {
-    IntersectLines(S.x, S.y, SlopeOfPts(S, g), q.x, q.y, K);
+Pt CurvePoint(const Pt& g, const Pt& q) {
+    IntersectLines(S.x, S.y, Slope(S, g), q.x, q.y, K);
     return {LineIsectX, LineIsectY};
 }
 
-void Mark(const P& p, int brush, double r = 2) {
+void Mark(const Pt& p, int brush, double r = 2) {
     SelectSlot(190);
     SelectSlot(brush);
     DrawCircle(p.x, p.y, r * ScaleY);
 }
-void White(std::initializer_list<P> pts) {
-    for (const P& p : pts) Mark(p, 85);
+void White(std::initializer_list<Pt> pts) {
+    for (const Pt& p : pts) Mark(p, 85);
 }
-void Red(std::initializer_list<P> pts, double r = 2) {
-    for (const P& p : pts) Mark(p, 80, r);
+void Red(std::initializer_list<Pt> pts, double r = 2) {
+    for (const Pt& p : pts) Mark(p, 80, r);
 }
 void Letters(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(18, 0, 3, labels); }
 void Numbers(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }
 void BigNumbers(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(15, 0, 0, labels); }
-OffsetLabel At(const P& p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+OffsetLabel At(const Pt& p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 
 void SetModel() {
     K = (std::sin(Pi / 6) * ScaleY) / (std::cos(Pi / 6) * ScaleX);
-    S = Design(200, 20);
-    O = Design(200, 370);
+    S = Dev(200, 20);
+    O = Dev(200, 370);
     const double R = 140;
     BaseA = 1.22 * R * ScaleX;
     BaseB = 0.71 * R * ScaleY;
     EllipseTangentsFromPoint(O.x, O.y, BaseA, BaseB, S.x, S.y);
     T1 = {IsectAX, IsectAY};
     T2 = {IsectBX, IsectBY};
-    Slope1 = SlopeOfPts(O, T1);
+    Slope1 = Slope(O, T1);
     Kp = {O.x, O.y - 95 * 1.4 * ScaleY};
     C = AlongX(Kp, 230);
     Rcyl = 53 * 1.4 * ScaleX;
@@ -87,9 +81,9 @@ void SetModel() {
 
 void TriadAndCentreLines() {
     SelectSlot(181);
-    const P t = Design(50, 70);
+    const Pt t = Dev(50, 70);
     Line(t, AlongX(t, 50));
-    const P x = AlongX(t, 50);
+    const Pt x = AlongX(t, 50);
     DrawLine(t.x, t.y, 2 * t.x - x.x, x.y);
     DrawLine(t.x, t.y, t.x, t.y - 50 * ScaleY);
     Line(AlongX(O, -15), AlongX(O, 15));
@@ -106,7 +100,7 @@ void Axes(double d) {
 void Base(double k1, double k2, int which) { DrawEllipseArcBetweenSlopes(O.x, O.y, BaseA, BaseB, k1, k2, which); }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.11  Цилиндр  и  конус");
+    SetCaption("    12.11  Цилиндр  и  конус");
     SetModel();
     TriadAndCentreLines();
     SelectSlot(205);
@@ -134,8 +128,8 @@ void Step16() {
         const double t = i * Pi / 30;
         const double u = 1.22 * Rcyl * std::cos(t), v = 0.71 * Rcyl * std::sin(t);
         QuadPts[i] = {Trunc((u + v / K) * c + C.x), Trunc((-u / K + v) * c + C.y)};
-        const P q = {double(QuadPts[i].x), double(QuadPts[i].y)};
-        const P x = CurvePoint(PlaneG(PlaneF(q)), q);
+        const Pt q = {double(QuadPts[i].x), double(QuadPts[i].y)};
+        const Pt x = CurvePoint(PlaneG(PlaneF(q)), q);
         const int xi = Trunc(x.x), yi = Trunc(x.y);
         if (i <= 30) {
             PolyBuf[1000 + 2 * i] = xi;
@@ -150,23 +144,23 @@ void Step16() {
     DrawPolyBuf(30, 1000);
     SelectSlot(205);
     DrawPolyBuf(29, 1500);
-    Red({X1, X2, Pt[16], Pt[13], Pt[8], Pt[9], Pt[3]}, 3);
+    Red({X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]}, 3);
 }
 
 void Step17() {
-    IntersectLines(M2.x, M2.y, K, S.x, S.y, SlopeOfPts(S, T1));
+    IntersectLines(M2.x, M2.y, K, S.x, S.y, Slope(S, T1));
     U = {LineIsectX, LineIsectY};
     IntersectLineEllipse(O.x, O.y, BaseA, BaseB, M1.x, M1.y, K);
     V = {IsectBX, IsectBY};
-    const double sV = SlopeOfPts(O, V);
+    const double sV = Slope(O, V);
     ClearScreen();
     SelectSlot(205);
     Line(S, T2);
     Line(S, U);
     Base(-Slope1, sV, 1);
     DrawPolyBuf(200, 0);
-    Line(M1, Pt[8]);
-    Line(M2, Pt[13]);
+    Line(M1, Numbered[8]);
+    Line(M2, Numbered[13]);
     DrawPolyBuf(29, 1500);
     SelectSlot(220);
     DrawPolyBuf(30, 1000);
@@ -186,13 +180,12 @@ const TextLine PageLines[] = {
     {450, 110, "пересекая  конус  и  цилиндр по прямоли-"},
     {450, 130, "нейным  образующим."},
 };
+const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+MORLIN_PAGE("12.11", Page);
 
 }  // namespace
 
-void Text12_11Page1() {
-    if (TextHidden) return;
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_11Page1() { PrintPage(Page); }
 
 void Illustration12_11() {
     if (StepIndex == StepCount) return;
@@ -240,81 +233,81 @@ void Illustration12_11() {
         Red({B});
         break;
     case 6:
-        Pt[1] = FD;
-        Pt[2] = PlaneG(FD);
+        Numbered[1] = FD;
+        Numbered[2] = PlaneG(FD);
         SelectSlot(207);
-        Line(Pt[1], Pt[2]);
-        White({Pt[1], Pt[2]});
-        Numbers({At(Pt[1], 4, -2, "1"), At(Pt[2], -3, 2, "2")});
+        Line(Numbered[1], Numbered[2]);
+        White({Numbered[1], Numbered[2]});
+        Numbers({At(Numbered[1], 4, -2, "1"), At(Numbered[2], -3, 2, "2")});
         break;
     case 7:
-        Pt[3] = CurvePoint(Pt[2], End(137));
+        Numbered[3] = CurvePoint(Numbered[2], End(137));
         SelectSlot(207);
-        Line(Pt[2], S);
-        Line(Pt[3], End(137));
-        White({Pt[2], S});
-        Red({Pt[3]}, 3);
+        Line(Numbered[2], S);
+        Line(Numbered[3], End(137));
+        White({Numbered[2], S});
+        Red({Numbered[3]}, 3);
         Red({End(137)});
-        Numbers({At(Pt[3], -13, -10, "3")});
+        Numbers({At(Numbered[3], -13, -10, "3")});
         break;
     case 8:
-        Pt[4] = End(100);
-        Pt[5] = End(163);
-        Pt[6] = PlaneF(Pt[4]);
+        Numbered[4] = End(100);
+        Numbered[5] = End(163);
+        Numbered[6] = PlaneF(Numbered[4]);
         SelectSlot(207);
-        Line(A, Pt[6]);
-        Red({Pt[4], Pt[5], A});
-        White({Pt[6]});
-        Numbers({At(Pt[4], 5, -13, "4"), At(Pt[5], 5, -4, "5"), At(Pt[6], 2, 2, "6")});
+        Line(A, Numbered[6]);
+        Red({Numbered[4], Numbered[5], A});
+        White({Numbered[6]});
+        Numbers({At(Numbered[4], 5, -13, "4"), At(Numbered[5], 5, -4, "5"), At(Numbered[6], 2, 2, "6")});
         break;
     case 9:
-        Pt[7] = PlaneG(Pt[6]);
-        Pt[8] = CurvePoint(Pt[7], Pt[4]);
-        Pt[9] = CurvePoint(Pt[7], Pt[5]);
-        Pt[9].y += ScaleY;
+        Numbered[7] = PlaneG(Numbered[6]);
+        Numbered[8] = CurvePoint(Numbered[7], Numbered[4]);
+        Numbered[9] = CurvePoint(Numbered[7], Numbered[5]);
+        Numbered[9].y += ScaleY;
         SelectSlot(207);
-        Line(Pt[5], Pt[9]);
-        Line(Pt[6], Pt[7]);
-        Line(Pt[7], S);
-        White({Pt[6], Pt[7], S});
-        Red({Pt[4], Pt[5]});
-        Red({Pt[8], Pt[9]}, 3);
-        Numbers({At(Pt[7], -3, 2, "7"), At(Pt[8], -11, 1, "8"), At(Pt[9], -13, -10, "9")});
+        Line(Numbered[5], Numbered[9]);
+        Line(Numbered[6], Numbered[7]);
+        Line(Numbered[7], S);
+        White({Numbered[6], Numbered[7], S});
+        Red({Numbered[4], Numbered[5]});
+        Red({Numbered[8], Numbered[9]}, 3);
+        Numbers({At(Numbered[7], -3, 2, "7"), At(Numbered[8], -11, 1, "8"), At(Numbered[9], -13, -10, "9")});
         break;
     case 10:
-        Pt[10] = End(0);
-        Pt[11] = PlaneF(Pt[10]);
+        Numbered[10] = End(0);
+        Numbered[11] = PlaneF(Numbered[10]);
         SelectSlot(207);
-        Line(A, Pt[11]);
-        Red({Pt[10], A});
-        White({Pt[11]});
-        BigNumbers({At(Pt[10], -15, -2, "10"), At(Pt[11], -3, 2, "11")});
+        Line(A, Numbered[11]);
+        Red({Numbered[10], A});
+        White({Numbered[11]});
+        BigNumbers({At(Numbered[10], -15, -2, "10"), At(Numbered[11], -3, 2, "11")});
         break;
     case 11:
-        Pt[12] = PlaneG(Pt[11]);
-        Pt[13] = CurvePoint(Pt[12], Pt[10]);
+        Numbered[12] = PlaneG(Numbered[11]);
+        Numbered[13] = CurvePoint(Numbered[12], Numbered[10]);
         SelectSlot(207);
-        Line(Pt[11], Pt[12]);
-        Line(Pt[12], S);
-        White({Pt[11], Pt[12], S});
-        Red({Pt[13]}, 3);
-        BigNumbers({At(Pt[12], 3, -13, "12"), At(Pt[13], 3, -15, "13")});
+        Line(Numbered[11], Numbered[12]);
+        Line(Numbered[12], S);
+        White({Numbered[11], Numbered[12], S});
+        Red({Numbered[13]}, 3);
+        BigNumbers({At(Numbered[12], 3, -13, "12"), At(Numbered[13], 3, -15, "13")});
         break;
     case 12:
-        Pt[14] = {C.x, C.y - 74.2 * ScaleX};
-        Red({Pt[14]});
-        BigNumbers({At(Pt[14], 3, 0, "14")});
+        Numbered[14] = {C.x, C.y - 74.2 * ScaleX};
+        Red({Numbered[14]});
+        BigNumbers({At(Numbered[14], 3, 0, "14")});
         break;
     case 13:
         IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
-        Pt[15] = {IsectBX, IsectBY};
-        Pt[16] = CurvePoint(Pt[15], Pt[14]);
+        Numbered[15] = {IsectBX, IsectBY};
+        Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
         SelectSlot(207);
-        Line(Pt[15], S);
-        Line(Pt[14], Pt[16]);
-        Red({Pt[16]}, 3);
-        White({Pt[15], S});
-        BigNumbers({At(Pt[15], -2, 4, "15"), At(Pt[16], -19, -10, "16")});
+        Line(Numbered[15], S);
+        Line(Numbered[14], Numbered[16]);
+        Red({Numbered[16]}, 3);
+        White({Numbered[15], S});
+        BigNumbers({At(Numbered[15], -2, 4, "15"), At(Numbered[16], -19, -10, "16")});
         break;
     case 14:
         FQ = PlaneF(End(120));

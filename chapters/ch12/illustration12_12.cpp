@@ -7,6 +7,7 @@
 // up; Tn = (tx[n], ty[n]) and Un = (tx[n], tz[n]), a point and the one
 // above it.
 #include "chapters/ch12/ch12_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -24,6 +25,8 @@ const TextLine PageLines[] = {
     {40, 510, "Четверть вырежем фронтальной  и"},
     {20, 530, "профильной  плоскостями  уровня."},
 };
+const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+MORLIN_PAGE("12.12", Page);
 
 // The drawing's quantities (device pixels).
 double& A = WorkX1;
@@ -59,16 +62,14 @@ double Q() { return tx[2]; }
 double Qm() { return 2 * A + W - Q(); }
 double Ee() { return E * ScaleY; }
 
-void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
 void To(double x, double y) { LineTo(ScreenDC, Trunc(x), Trunc(y)); }
 void Rect(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
-// Segments of the point table: Tn-Tm, Un-Um, Tn-Um.
-void TT(int n, int m) { Line(tx[n], ty[n], tx[m], ty[m]); }
-void UU(int n, int m) { Line(tx[n], tz[n], tx[m], tz[m]); }
-void TU(int n, int m) { Line(tx[n], ty[n], tx[m], tz[m]); }
-void Marker(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
+// The point table's two sets of points, device pixels: Tn and Un.
+const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
+// The segment Tn-Um.
+void TU(int n, int m) { Line(T.At(n), U.At(m)); }
 
 // Laying off a length from (px, py) along the axes: +X is the first point
 // of IntersectLineCircle, +Y the second.
@@ -119,7 +120,7 @@ int HatchNext(int i) {
 }
 void SectionPath() {
     const double sy = ScaleY;
-    Line(Q(), YF(), A + W, YB());
+    Line({Q(), YF()}, {A + W, YB()});
     To(A + W, YG() + 30 * sy);
     To(Cx(), YG() + 30 * sy);
     To(Cx(), YF());
@@ -133,73 +134,73 @@ void Section() {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     SelectSlot(181);
-    for (int i = 0; i <= A + W; i = HatchNext(i)) Line(20 * sx + i, B, 170 * sx + i, B - 150 * sy);
+    for (int i = 0; i <= A + W; i = HatchNext(i)) Line({20 * sx + i, B}, {170 * sx + i, B - 150 * sy});
     // On a client wider than 4:3 the section's upper left corner lies left
     // of the first line: the family goes on leftwards, 8 units apart.
     const int step = HatchNext(0);
     for (int i = -step; i >= Trunc(Cx() - 130 * sx) - step; i -= step)
-        Line(20 * sx + i, B, 170 * sx + i, B - 150 * sy);
+        Line({20 * sx + i, B}, {170 * sx + i, B - 150 * sy});
     SelectClipRgn(ScreenDC, nullptr);
 }
 void Plan() {
     const double sx = ScaleX, sy = ScaleY, c = Cx(), e = Ee();
     SelectSlot(201);
-    Line(A, Pt, A + W, Pt);
+    Line({A, Pt}, {A + W, Pt});
     To(A + W, Pt + D);
     To(A, Pt + D);
     To(A, Pt);
-    Line(A, Pt + e, A + W, Pt + e);
-    Line(A, Pt + D - e, A + W, Pt + D - e);
+    Line({A, Pt + e}, {A + W, Pt + e});
+    Line({A, Pt + D - e}, {A + W, Pt + D - e});
     for (double x : {G1(), G2()}) {
-        Line(x, Pt, x, Pt + e);
-        Line(x, Pt + D, x, Pt + D - e);
+        Line({x, Pt}, {x, Pt + e});
+        Line({x, Pt + D}, {x, Pt + D - e});
     }
-    for (double x : {c - R, c - R - 20 * sx, c + R, c + R + 20 * sx}) Line(x, Pt + e, x, Pt + D - e);
+    for (double x : {c - R, c - R - 20 * sx, c + R, c + R + 20 * sx}) Line({x, Pt + e}, {x, Pt + D - e});
     Rect(Q(), Pt + D / 2 - 20 * sy, Qm(), Pt + D / 2 + 20 * sy);
 }
 void Front() {
     const double sx = ScaleX, sy = ScaleY, c = Cx();
     SelectSlot(201);
-    Line(G1(), YB(), A, YB());
+    Line({G1(), YB()}, {A, YB()});
     To(A, B);
     To(A + W, B);
     To(A + W, YB());
     DrawCircleArcBetweenSlopes(c, YS(), R, 0, 0, 2);
-    Line(c - R, YS(), c - R - 20 * sx, YS());
+    Line({c - R, YS()}, {c - R - 20 * sx, YS()});
     To(A, YB());
-    Line(c + R, YS(), c + R + 20 * sx, YS());
+    Line({c + R, YS()}, {c + R + 20 * sx, YS()});
     To(A + W, YB());
-    Line(A + W, YG() + 30 * sy, c, YG() + 30 * sy);
-    Line(Q(), YF(), c, YF());
+    Line({A + W, YG() + 30 * sy}, {c, YG() + 30 * sy});
+    Line({Q(), YF()}, {c, YF()});
     Rect(G1(), YB(), G2(), YG());
 }
 void HiddenPlanLines() {
     const double sy = ScaleY, e = Ee();
     SelectSlot(222);
-    for (double x : {G1(), G2()}) Line(x, Pt + D - e, x, Pt + e);
-    Line(A, Pt + e + 15 * sy, A + W, Pt + e + 15 * sy);
-    Line(A, Pt + D - e - 15 * sy, A + W, Pt + D - e - 15 * sy);
+    for (double x : {G1(), G2()}) Line({x, Pt + D - e}, {x, Pt + e});
+    Line({A, Pt + e + 15 * sy}, {A + W, Pt + e + 15 * sy});
+    Line({A, Pt + D - e - 15 * sy}, {A + W, Pt + D - e - 15 * sy});
 }
-void FrontCentreLine() { Line(Cx(), YS() - 10 * ScaleY, Cx(), B + 10 * ScaleY); }
-void PlanCentreLine() { Line(Cx(), Pt - 10 * ScaleY, Cx(), Pt + D + 10 * ScaleY); }
+void FrontCentreLine() { Line({Cx(), YS() - 10 * ScaleY}, {Cx(), B + 10 * ScaleY}); }
+void PlanCentreLine() { Line({Cx(), Pt - 10 * ScaleY}, {Cx(), Pt + D + 10 * ScaleY}); }
 void CentreLines() {
     const double sx = ScaleX, c = Cx();
     SelectSlot(219);
     FrontCentreLine();
     PlanCentreLine();
-    Line(A - 10 * sx, Pt + D / 2, A + W + 10 * sx, Pt + D / 2);
-    Line(c - 20 * sx, YS(), c + 20 * sx, YS());
+    Line({A - 10 * sx, Pt + D / 2}, {A + W + 10 * sx, Pt + D / 2});
+    Line({c - 20 * sx, YS()}, {c + 20 * sx, YS()});
 }
 void Axes() {
-    Line(Ox, Oy, WorkX14, WorkY14);
-    Line(Ox, Oy, WorkX15, WorkY15);
-    Line(Ox, Oy, Ox, Oy - 240 * ScaleY);
+    Line({Ox, Oy}, {WorkX14, WorkY14});
+    Line({Ox, Oy}, {WorkX15, WorkY15});
+    Line({Ox, Oy}, {Ox, Oy - 240 * ScaleY});
 }
 // The plan's lines of the slot's floor (step 8).
 void SlotPlanLines() {
     const double sx = ScaleX, sy = ScaleY, c = Cx();
-    Line(c - R - 20 * sx, Pt + D / 2 + 19 * sy, c + R + 20 * sx, Pt + D / 2 + 19 * sy);
-    Line(c - R - 20 * sx, Pt + D / 2 - 20 * sy, c + R + 20 * sx, Pt + D / 2 - 20 * sy);
+    Line({c - R - 20 * sx, Pt + D / 2 + 19 * sy}, {c + R + 20 * sx, Pt + D / 2 + 19 * sy});
+    Line({c - R - 20 * sx, Pt + D / 2 - 20 * sy}, {c + R + 20 * sx, Pt + D / 2 - 20 * sy});
 }
 
 void Corner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
@@ -209,7 +210,7 @@ void CornerU(int q, int n) { Corner(q, tx[n], tz[n]); }
 // ------------------------------------------------------------ steps 0-11
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.12  Корпус");
+    SetCaption("    12.12  Корпус");
     A = 50 * sx;
     B = 195 * sy;
     Pt = 230 * sy;
@@ -250,15 +251,15 @@ void Step1() {
     LayT(11, Ox, Oy, D, KY, true);
     LayT(12, tx[10], ty[10], D, KY, true);
     SelectSlot(210);
-    Line(Ox, Oy, tx[10], ty[10]);
+    Line({Ox, Oy}, {tx[10], ty[10]});
     To(tx[12], ty[12]);
     To(tx[11], ty[11]);
     To(Ox, Oy);
-    Line(A, Pt, A + W, Pt);
+    Line({A, Pt}, {A + W, Pt});
     To(A + W, Pt + D);
     To(A, Pt + D);
     To(A, Pt);
-    Line(A, B, A + W, B);
+    Line({A, B}, {A + W, B});
 }
 
 void Step2() {
@@ -266,18 +267,18 @@ void Step2() {
     tx[9] = Ox;
     tz[9] = Oy - up;
     for (int n : {10, 11, 12}) tz[n] = ty[n] - up;
-    Line(Ox, Oy, Ox, tz[9]);
+    Line({Ox, Oy}, {Ox, tz[9]});
     for (int n : {10, 11, 12}) TU(n, n);
-    Line(A + W, B, A + W, YB());
-    Line(A, B, A, YB());
+    Line({A + W, B}, {A + W, YB()});
+    Line({A, B}, {A, YB()});
 }
 
 void Step3() {
-    Line(tx[9], tz[9], tx[10], tz[10]);
+    Line({tx[9], tz[9]}, {tx[10], tz[10]});
     To(tx[12], tz[12]);
     To(tx[11], tz[11]);
     To(tx[9], tz[9]);
-    Line(A, YB(), Cx(), YB());
+    Line({A, YB()}, {Cx(), YB()});
 }
 
 void Step4() {
@@ -286,10 +287,10 @@ void Step4() {
     LayT(14, tx[9], tz[9], e, KY, true);
     LayT(15, tx[11], tz[11], e, KY, false);
     LayT(16, tx[12], tz[12], e, KY, false);
-    TT(13, 14);
-    TT(15, 16);
-    Line(A, Pt + e, A + W, Pt + e);
-    Line(A, Pt + D - e, A + W, Pt + D - e);
+    T.Line(13, 14);
+    T.Line(15, 16);
+    Line({A, Pt + e}, {A + W, Pt + e});
+    Line({A, Pt + D - e}, {A + W, Pt + D - e});
 }
 
 void Step5() {
@@ -303,31 +304,31 @@ void Step5() {
     for (int n = 17; n <= 20; ++n) tz[n] = ty[n] - H;
     SelectSlot(207);
     for (int n = 17; n <= 20; ++n) TU(n, n);
-    Line(Cx() - R - 20 * sx, YB(), Cx() - R - 20 * sx, YS());
+    Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
     SelectSlot(190);
     SelectSlot(85);
-    for (int n = 17; n <= 20; ++n) Marker(tx[n], ty[n]);
-    Marker(Cx() - R - 20 * sx, YB());
+    for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n]);
+    Dot(Cx() - R - 20 * sx, YB());
 }
 
 void Step6() {
     const double sx = ScaleX, sy = ScaleY, c = Cx(), e = Ee();
     SelectSlot(210);
-    Line(tx[13], ty[13], tx[17], tz[17]);
+    Line({tx[13], ty[13]}, {tx[17], tz[17]});
     To(tx[18], tz[18]);
     To(tx[14], ty[14]);
-    Line(tx[15], ty[15], tx[19], tz[19]);
+    Line({tx[15], ty[15]}, {tx[19], tz[19]});
     To(tx[20], tz[20]);
     To(tx[16], ty[16]);
-    UU(17, 20);
-    UU(18, 19);
-    Line(A, YB(), c - R - 20 * sx, YS());
+    U.Line(17, 20);
+    U.Line(18, 19);
+    Line({A, YB()}, {c - R - 20 * sx, YS()});
     To(c - R, YS());
-    Line(A + W, YB(), c + R + 20 * sx, YS());
+    Line({A + W, YB()}, {c + R + 20 * sx, YS()});
     To(c + R, YS());
     for (double x : {c - R - 20 * sx, c + R + 20 * sx}) {
-        Line(x, Pt + D / 2 + 20 * sy, x, Pt + D - e);
-        Line(x, Pt + D / 2 - 20 * sy, x, Pt + e);
+        Line({x, Pt + D / 2 + 20 * sy}, {x, Pt + D - e});
+        Line({x, Pt + D / 2 - 20 * sy}, {x, Pt + e});
     }
 }
 
@@ -341,26 +342,26 @@ void Step7() {
     CornerT(5, 16);
     SelectSlot(215);
     SelectSlot(85);
-    Line(tx[10], ty[10], Ox, Oy);
+    Line({tx[10], ty[10]}, {Ox, Oy});
     To(tx[11], ty[11]);
     Axes();
-    for (int n = 17; n <= 20; ++n) Marker(tx[n], ty[n]);
-    Marker(Cx() - R - 20 * sx, YB());
-    Line(Cx() - R - 20 * sx, YB(), Cx() - R - 20 * sx, YS());
+    for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n]);
+    Dot(Cx() - R - 20 * sx, YB());
+    Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
     DrawQuadPts(0, 6);
     SelectSlot(210);
-    UU(20, 17);
-    UU(20, 19);
+    U.Line(20, 17);
+    U.Line(20, 19);
     TU(16, 20);
-    Line(tx[13], ty[13], tx[17], tz[17]);
+    Line({tx[13], ty[13]}, {tx[17], tz[17]});
     To(tx[18], tz[18]);
     To(tx[19], tz[19]);
     To(tx[15], ty[15]);
     To(tx[16], ty[16]);
-    UU(10, 12);
-    UU(12, 11);
-    Line(A, YB(), Cx(), YB());
-    Line(A, YB(), Cx() - R - 20 * sx, YS());
+    U.Line(10, 12);
+    U.Line(12, 11);
+    Line({A, YB()}, {Cx(), YB()});
+    Line({A, YB()}, {Cx() - R - 20 * sx, YS()});
 }
 
 void Step8() {
@@ -370,17 +371,17 @@ void Step8() {
     LayU(23, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, false);
     LayU(24, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, true);
     SelectSlot(210);
-    UU(21, 23);
-    UU(22, 24);
+    U.Line(21, 23);
+    U.Line(22, 24);
     SlotPlanLines();
 }
 
 // The nine centre markers of step 9, in the pen and brush in force.
 void NineMarkers() {
     const double sy = ScaleY, c = Cx(), e = Ee();
-    for (int n = 25; n <= 28; ++n) Marker(tx[n], tz[n]);
-    for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) Marker(c, y);
-    Marker(c, YS());
+    for (int n = 25; n <= 28; ++n) Dot(tx[n], tz[n]);
+    for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) Dot(c, y);
+    Dot(c, YS());
 }
 
 void Step9() {
@@ -417,12 +418,12 @@ void Step11() {
     ShoulderCorners();
     SelectSlot(215);
     SelectSlot(85);
-    UU(17, 18);
+    U.Line(17, 18);
     To(tx[19], tz[19]);
     To(tx[20], tz[20]);
     To(tx[17], tz[17]);
-    UU(21, 23);
-    UU(22, 24);
+    U.Line(21, 23);
+    U.Line(22, 24);
     SelectSlot(195);
     NineMarkers();
     SelectSlot(210);
@@ -430,15 +431,15 @@ void Step11() {
     SelectSlot(215);
     HiddenNotchParts();
     SelectSlot(210);
-    TT(30, 32);
-    TT(34, 36);
+    T.Line(30, 32);
+    T.Line(34, 36);
     ShoulderTops();
     for (double x : {c - R, c + R}) {
-        Line(x, Pt + D / 2 + 20 * sy, x, Pt + D - e);
-        Line(x, Pt + D / 2 - 20 * sy, x, Pt + e);
+        Line({x, Pt + D / 2 + 20 * sy}, {x, Pt + D - e});
+        Line({x, Pt + D / 2 - 20 * sy}, {x, Pt + e});
     }
-    Line(A, Pt + e, A + W, Pt + e);
-    Line(A, Pt + D - e, A + W, Pt + D - e);
+    Line({A, Pt + e}, {A + W, Pt + e});
+    Line({A, Pt + D - e}, {A + W, Pt + D - e});
     SlotPlanLines();
     SelectSlot(219);
     FrontCentreLine();
@@ -451,8 +452,8 @@ void Step12() {
     MeetU(37, tx[21], tz[21], K4, tx[13], ty[13], KY);
     MeetU(38, tx[22], tz[22], K4, tx[13], ty[13], KY);
     SelectSlot(210);
-    UU(21, 37);
-    UU(22, 38);
+    U.Line(21, 37);
+    U.Line(22, 38);
 }
 
 void Step13() {
@@ -460,46 +461,46 @@ void Step13() {
     L7 = YF() - YS();
     MeetU(39, tx[22], tz[22] + L7, KX, tx[22], tz[22], K4);
     SelectSlot(207);
-    Line(tx[22], tz[22], tx[22], tz[22] + L7);
+    Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
     To(tx[39], tz[39]);
-    Line(x, YS(), x, YF());
+    Line({x, YS()}, {x, YF()});
     SelectSlot(190);
     SelectSlot(85);
-    Marker(tx[39], tz[39]);
-    Marker(Q(), YF());
+    Dot(tx[39], tz[39]);
+    Dot(Q(), YF());
 }
 
 void Step14() {
     MeetU(40, tx[39], tz[39], KY, tx[21], tz[21], K4);
     SelectSlot(210);
-    UU(39, 40);
+    U.Line(39, 40);
     SelectSlot(190);
-    Marker(tx[39], tz[39]);
+    Dot(tx[39], tz[39]);
 }
 
 // The slot's outline on the near slanted face.
 void SlotOnSlantedFace() {
-    UU(40, 21);
-    UU(39, 22);
-    UU(39, 40);
+    U.Line(40, 21);
+    U.Line(39, 22);
+    U.Line(39, 40);
 }
 
 void Step15() {
     const double sx = ScaleX, sy = ScaleY, x = Cx() + R + 20 * sx;
     SelectSlot(215);
-    Line(tx[22], tz[22], tx[22], tz[22] + L7);
+    Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
     To(tx[39], tz[39]);
-    UU(21, 37);
-    UU(22, 38);
-    Line(x, YS(), x, YF());
+    U.Line(21, 37);
+    U.Line(22, 38);
+    Line({x, YS()}, {x, YF()});
     SelectSlot(195);
     SelectSlot(85);
-    Marker(Q(), YF());
-    Marker(tx[39], tz[39]);
+    Dot(Q(), YF());
+    Dot(tx[39], tz[39]);
     SelectSlot(210);
     SlotOnSlantedFace();
     const double x0 = Cx() - R - 20 * sx;
-    Line(x0, Pt + D / 2 - 20 * sy, Qm(), Pt + D / 2 - 20 * sy);
+    Line({x0, Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 - 20 * sy});
     To(Qm(), Pt + D / 2 + 19 * sy);
     To(x0, Pt + D / 2 + 19 * sy);
 }
@@ -507,9 +508,9 @@ void Step15() {
 // The visible pieces of the slot floor's back edge and of the far face's
 // edge.
 void SlotBackEdges() {
-    UU(40, 38);
-    UU(37, 41);
-    UU(23, 42);
+    U.Line(40, 38);
+    U.Line(37, 41);
+    U.Line(23, 42);
 }
 
 void Step16() {
@@ -524,10 +525,10 @@ void Step16() {
     SelectSlot(210);
     SlotBackEdges();
     const double x0 = Cx() + R + 20 * sx;
-    Line(x0, Pt + D / 2 - 20 * sy, Q() - sx, Pt + D / 2 - 20 * sy);
+    Line({x0, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 - 20 * sy});
     To(Q() - sx, Pt + D / 2 + 19 * sy);
     To(x0, Pt + D / 2 + 19 * sy);
-    Line(Cx(), YF(), Q(), YF());
+    Line({Cx(), YF()}, {Q(), YF()});
 }
 
 void Step17() {
@@ -540,12 +541,12 @@ void Step17() {
     ty[4] = tz[4] + Dg;
     ty[5] = tz[5] + Dg;
     SelectSlot(210);
-    Line(tx[4], tz[4], tx[4], ty[4]);
+    Line({tx[4], tz[4]}, {tx[4], ty[4]});
     To(tx[5], ty[5]);
     To(tx[5], tz[5]);
     for (double x : {c - 30 * sx, c + 30 * sx}) {
-        Line(x, Pt, x, Pt + e);
-        Line(x, Pt + D - e, x, Pt + D);
+        Line({x, Pt}, {x, Pt + e});
+        Line({x, Pt + D - e}, {x, Pt + D});
     }
     Rect(G1(), YB(), G2(), YG());
     SelectSlot(219);
@@ -559,8 +560,8 @@ void Step18() {
         tz[n + 2] = tz[n] + dy;
     }
     SelectSlot(210);
-    UU(4, 6);
-    UU(5, 7);
+    U.Line(4, 6);
+    U.Line(5, 7);
 }
 
 void Step19() {
@@ -568,16 +569,16 @@ void Step19() {
     tx[8] = LineIsectX;
     ty[8] = LineIsectY;
     SelectSlot(215);
-    UU(12, 11);
+    U.Line(12, 11);
     SelectSlot(210);
-    UU(4, 12);
-    UU(5, 11);
-    TT(5, 8);
+    U.Line(4, 12);
+    U.Line(5, 11);
+    T.Line(5, 8);
 }
 
 // The tunnel's opening in the face X = 200.
 void TunnelOpening() {
-    Line(tx[43], ty[43], tx[43], tz[43]);
+    Line({tx[43], ty[43]}, {tx[43], tz[43]});
     To(tx[44], tz[44]);
     To(tx[44], ty[44]);
 }
@@ -594,15 +595,15 @@ void Step20() {
     tz[44] = ty[44] - up;
     SelectSlot(210);
     TunnelOpening();
-    Line(A + W, YG() + 30 * sy, Cx(), YG() + 30 * sy);
+    Line({A + W, YG() + 30 * sy}, {Cx(), YG() + 30 * sy});
 }
 
 void Step21() {
     SelectSlot(215);
-    TT(10, 12);
+    T.Line(10, 12);
     SelectSlot(210);
-    TT(43, 10);
-    TT(44, 12);
+    T.Line(43, 10);
+    T.Line(44, 12);
 }
 
 void Step22() {
@@ -610,7 +611,7 @@ void Step22() {
     tx[45] = LineIsectX;
     ty[45] = LineIsectY;
     SelectSlot(210);
-    TT(43, 45);
+    T.Line(43, 45);
 }
 
 // ----------------------------------------------------------- steps 23-29
@@ -620,38 +621,38 @@ void Step23() {
     Plan();
     Front();
     SelectSlot(201);
-    TT(12, 11);
+    T.Line(12, 11);
     for (int n : {10, 11, 12}) TU(n, n);
-    Line(tx[12], tz[12], tx[4], tz[4]);
+    Line({tx[12], tz[12]}, {tx[4], tz[4]});
     To(tx[4], ty[4]);
     To(tx[5], ty[5]);
     To(tx[5], tz[5]);
     To(tx[11], tz[11]);
     To(tx[15], ty[15]);
-    TT(5, 8);
-    UU(4, 6);
-    UU(5, 7);
-    UU(9, 10);
+    T.Line(5, 8);
+    U.Line(4, 6);
+    U.Line(5, 7);
+    U.Line(9, 10);
     TunnelOpening();
-    TT(43, 45);
-    TT(43, 10);
-    TT(44, 12);
+    T.Line(43, 45);
+    T.Line(43, 10);
+    T.Line(44, 12);
     SelectSlot(85);
     DrawQuadPts(0, 6);
-    UU(17, 20);
+    U.Line(17, 20);
     To(tx[19], tz[19]);
     TU(16, 20);
-    UU(10, 12);
+    U.Line(10, 12);
     FourNotchArcs();
     SelectSlot(215);
-    UU(17, 18);
-    UU(18, 19);
-    UU(19, 20);
-    UU(20, 17);
+    U.Line(17, 18);
+    U.Line(18, 19);
+    U.Line(19, 20);
+    U.Line(20, 17);
     HiddenNotchParts();
     SelectSlot(201);
-    TT(30, 32);
-    TT(34, 36);
+    T.Line(30, 32);
+    T.Line(34, 36);
     ShoulderTops();
     SlotOnSlantedFace();
     SlotBackEdges();
@@ -673,7 +674,7 @@ void StoreC(int n, double x, double y) {
         PolyBuf[1105] = Trunc(y);
     }
 }
-void CC(int n, int m) { Line(Cxn(n), Cyn(n), Cxn(m), Cyn(m)); }
+void CC(int n, int m) { Line({Cxn(n), Cyn(n)}, {Cxn(m), Cyn(m)}); }
 
 // The nineteen outline lines of the cut faces, steps 24-27 in order.
 const int CutOutline[19][2] = {{1, 2},  {6, 7},  {7, 8},   {13, 14}, {14, 15}, {1, 3},   {3, 4},
@@ -727,39 +728,39 @@ void Step28() {
     DrawQuadPts(14, 4);
     TU(12, 12);
     TU(16, 20);
-    UU(22, 39);
-    UU(4, 6);
+    U.Line(22, 39);
+    U.Line(4, 6);
     TU(4, 4);
     TU(44, 44);
-    TT(44, 12);
-    UU(12, 4);
-    UU(10, 12);
-    TT(16, 15);
-    TT(4, 5);
-    TT(12, 11);
-    UU(40, 39);
-    UU(44, 43);
-    UU(40, 37);
-    UU(41, 38);
-    TT(43, 45);
+    T.Line(44, 12);
+    U.Line(12, 4);
+    U.Line(10, 12);
+    T.Line(16, 15);
+    T.Line(4, 5);
+    T.Line(12, 11);
+    U.Line(40, 39);
+    U.Line(44, 43);
+    U.Line(40, 37);
+    U.Line(41, 38);
+    T.Line(43, 45);
     // The top edge of the face X = 200 also stands there as the closing
     // edge T16-T13 of the envelope's polygon, between other ends: it goes
     // too, or its pixels would stay beside the erased U10-U12.
-    TT(16, 13);
+    T.Line(16, 13);
     for (int n : {27, 28}) {
         NotchEllipse(n);
         DrawPolyBuf(128, 60);
     }
     SelectSlot(201);
-    UU(11, 5);
-    Line(tx[10], tz[10], Cxn(14), Cyn(14));
-    Line(tx[15], ty[15], Cxn(6), Cyn(6));
-    Line(tx[5], ty[5], Cxn(2), Cyn(2));
-    Line(tx[11], ty[11], Cxn(1), Cyn(1));
-    Line(tx[40], tz[40], Cxn(15), Cyn(15));
-    Line(tx[43], tz[43], Cxn(13), Cyn(13));
-    UU(40, 41);
-    TT(43, 46);
+    U.Line(11, 5);
+    Line({tx[10], tz[10]}, {Cxn(14), Cyn(14)});
+    Line({tx[15], ty[15]}, {Cxn(6), Cyn(6)});
+    Line({tx[5], ty[5]}, {Cxn(2), Cyn(2)});
+    Line({tx[11], ty[11]}, {Cxn(1), Cyn(1)});
+    Line({tx[40], tz[40]}, {Cxn(15), Cyn(15)});
+    Line({tx[43], tz[43]}, {Cxn(13), Cyn(13)});
+    U.Line(40, 41);
+    T.Line(43, 46);
     for (int n : {28, 27}) {
         NotchEllipse(n);
         DrawPolyBuf(66, 60);
@@ -777,7 +778,7 @@ void CopyCorners(int point, std::initializer_list<int> corners) {
 void HatchFamily(double x0, double x1, int sign) {
     const double sx = ScaleX, sy = ScaleY;
     for (int i = 0; i < 1000; i = HatchNext(i))
-        Line(x0 * sx + sign * i, 500 * sy, x1 * sx + sign * i, 100 * sy);
+        Line({x0 * sx + sign * i, 500 * sy}, {x1 * sx + sign * i, 100 * sy});
 }
 
 void Step29() {
@@ -802,11 +803,7 @@ void Step29() {
 
 }  // namespace
 
-void Text12_12Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_12Page1() { PrintPage(Page); }
 
 void Illustration12_12() {
     if (StepIndex >= StepCount) return;

@@ -3,6 +3,7 @@
 // circle; from each division point the helix point is raised along z by
 // an equal step.  Device pixels.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -28,6 +29,8 @@ const TextLine Page1Lines[] = {
     {20, 275, "ной изометрии гелису  радиуса   R  с  шагом"},
     {20, 295, "винта  h."},
 };
+const PageDescription Page1 = {FixedHeight(21), BlackText, Page1Lines};
+MORLIN_PAGE("12.13", Page1);
 const TextLine Page2Lines[] = {
     {50, 325, "Строим  изометрическую   окружность"},
     {20, 345, "(эллипс 1.22 R на 0.71 R) и делим её на рав-"},
@@ -35,6 +38,8 @@ const TextLine Page2Lines[] = {
     {20, 385, "Затем откладываем смещения вдоль оси  Z."},
     {20, 405, "Гелисса проходит через полученные точки."},
 };
+const PageDescription Page2 = {FixedHeight(21), RGB(0, 0, 255), Page2Lines};
+MORLIN_PAGE("12.13", Page2);
 
 double Ox, Oy, A, B, Rise, Division;
 const double Phase = Pi / 13;
@@ -58,7 +63,6 @@ double Ex_(int i) { return Ox + A * std::cos(i * Division + Phase); }
 double Cy(int i) { return Oy - B * std::sin(i * Division + Phase); }
 void Ellipse() { DrawEllipseArcBetweenSlopes(Ox, Oy, A, B, 0, 0, 0); }
 void Inscribed() { DrawCircleArcBetweenSlopes(Ox, Oy, B, 0, 0, 0); }
-void Dot(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 void ClearDrawing() {
     SelectSlot(195);
     SelectSlot(85);
@@ -66,7 +70,7 @@ void ClearDrawing() {
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.13  Построение  кривых");
+    SetCaption("    12.13  Построение  кривых");
     Ox = 570 * ScaleX;
     Oy = 450 * ScaleY;
     A = 1.22 * R * ScaleX;
@@ -199,33 +203,12 @@ void Step6() {
     DrawAxes();
 }
 
-int PageHeight() { return ScaledFontHeight(21); }
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
 
 }  // namespace
 
-void Text12_13Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
-}
+void Text12_13Page1() { PrintPage(Page1); }
 
-void Text12_13Page2() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, RGB(0, 0, 255));
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-}
+void Text12_13Page2() { PrintPage(Page2); }
 
-void Illustration12_13() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_13() { RunStep(Steps); }

@@ -4,6 +4,7 @@
 // Points are kept in device pixels; circle radii, and the plan's rim
 // offsets that follow from them, are laid off in ScaleY both ways.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,51 +12,43 @@ namespace {
 
 constexpr int StepCount = 16;
 
-struct P {
-    double x, y;
-};
-
 const double Rf = 130, Hh = 0.55 * 130, Tt = 0.65 * 0.55 * 130;
 double E1, E2, E3, E4;
-P Plan;
+Pt Plan;
 double Base;   // the front view's base line, device y
-P O, Ot, Oh, Oc, Ob, Xend, Yend, Zend;
-P F1, F2, P7, P8, P9, P10, G1, G2, P13, P14, P15, P16, P17, P18, P19, S1, S2, T1, T2, T3, T4, U1, U2, U3, U4;
+Pt O, Ot, Oh, Oc, Ob, Xend, Yend, Zend;
+Pt F1, F2, P7, P8, P9, P10, G1, G2, P13, P14, P15, P16, P17, P18, P19, S1, S2, T1, T2, T3, T4, U1, U2, U3, U4;
 
 // The device slopes of the X and Y axes (1, 2), and the slopes from the
 // ellipses' centres to the points that bound their arcs (3-8).
 double ArcSlope1, ArcSlope2, ArcSlope3, ArcSlope4, ArcSlope5, ArcSlope6, ArcSlope7, ArcSlope8;
 
-double SX(double x) { return x * ScaleX; }
-double SY(double y) { return y * ScaleY; }
-P Up(const P& p, double d) { return {p.x, p.y - SY(d)}; }
-void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
-void LineToP(const P& p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
-double SlopeOfPts(const P& a, const P& b) { return (b.y - a.y) / (b.x - a.x); }
+Pt Up(const Pt& p, double d) { return {p.x, p.y - Sy(d)}; }
+void LineToP(const Pt& p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
 
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes.
-void EllipseAt(const P& c, double r) { DrawEllipseArcBetweenSlopes(c.x, c.y, SX(1.22 * r), SY(0.71 * r), 0, 0, 0); }
-void ArcAt(const P& c, double r, double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(c.x, c.y, SX(1.22 * r), SY(0.71 * r), k1, k2, which);
+void EllipseAt(const Pt& c, double r) { DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), 0, 0, 0); }
+void ArcAt(const Pt& c, double r, double k1, double k2, int which) {
+    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), k1, k2, which);
 }
 // The two ends of the segment through c along slope k, at device distance s.
-void Ends(const P& c, double k, double s, P& a, P& b) {
+void Ends(const Pt& c, double k, double s, Pt& a, Pt& b) {
     IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
     a = {IsectAX, IsectAY};
     b = {IsectBX, IsectBY};
 }
 // Where the line through p of slope k meets E(r) at c: the point of
 // smaller y first.
-void Meet(const P& c, double r, const P& p, double k, P& a, P& b) {
-    IntersectLineEllipse(c.x, c.y, SX(1.22 * r), SY(0.71 * r), p.x, p.y, k);
+void MeetEllipse(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
+    IntersectLineEllipse(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y, k);
     a = {IsectAX, IsectAY};
     b = {IsectBX, IsectBY};
 }
-void RedMarks(std::initializer_list<P> pts) {
+void RedMarks(std::initializer_list<Pt> pts) {
     SelectSlot(190);
     SelectSlot(80);
-    for (const P& p : pts) DrawCircle(p.x, p.y, 2 * ScaleY);
+    for (const Pt& p : pts) DrawCircle(p.x, p.y, 2 * ScaleY);
 }
 void Triad() {
     SelectSlot(181);
@@ -71,9 +64,9 @@ void WhiteClear() {
 
 // A front-view point: x from the axis (device offset), height above the
 // base line in design units.
-P Front(double dx, double height) { return {SX(200) + dx, Base - SY(height)}; }
-void FrontPath(std::initializer_list<P> pts) {
-    const P* p = pts.begin();
+Pt Front(double dx, double height) { return {Sx(200) + dx, Base - Sy(height)}; }
+void FrontPath(std::initializer_list<Pt> pts) {
+    const Pt* p = pts.begin();
     Line(p[0], p[1]);
     for (std::size_t i = 2; i < pts.size(); ++i) LineToP(p[i]);
 }
@@ -83,34 +76,34 @@ void Drawing() {
     E2 = std::sqrt(Rf * Rf - Hh * Hh / 4);
     E3 = std::sqrt(Rf * Rf - 13 * 13);
     E4 = std::sqrt(58.5 * 58.5 - Hh * Hh / 4);
-    Plan = {SX(200), SY(280)};
-    const double e1 = SY(E1), e2 = SY(E2), e3 = SY(E3), e4 = SY(E4), h = SY(Hh);
-    const double slots[2] = {Plan.x - SX(97.5), Plan.x + SX(97.5)};
+    Plan = {Sx(200), Sy(280)};
+    const double e1 = Sy(E1), e2 = Sy(E2), e3 = Sy(E3), e4 = Sy(E4), h = Sy(Hh);
+    const double slots[2] = {Plan.x - Sx(97.5), Plan.x + Sx(97.5)};
     SelectSlot(85);
     SelectSlot(205);
     const double s = h / e1;
-    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, SY(Rf), s, -s, 0);
-    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, SY(Rf), s, -s, 3);
+    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, 0);
+    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, 3);
     for (double y : {Plan.y - h, Plan.y + h}) DrawLine(Plan.x - e1, y, Plan.x + e1, y);
     for (double y : {Plan.y - h / 2, Plan.y + h / 2}) DrawLine(Plan.x - e2, y, Plan.x + e2, y);
-    for (double rr : {58.5, 39.0, 32.5}) DrawCircle(Plan.x, Plan.y, SY(rr));
-    for (double x : slots) DrawCircle(x, Plan.y, SY(13));
+    for (double rr : {58.5, 39.0, 32.5}) DrawCircle(Plan.x, Plan.y, Sy(rr));
+    for (double x : slots) DrawCircle(x, Plan.y, Sy(13));
     // The slots' outer halves are masked, then their edges drawn to the rim.
     SelectSlot(195);
     for (int side : {-1, 1}) {
         const double c = slots[side < 0 ? 0 : 1];
-        Rectangle(ScreenDC, Trunc(Plan.x + side * SX(130)), Trunc(Plan.y - SY(13)), Trunc(c), Trunc(Plan.y + SY(13)));
-        Rectangle(ScreenDC, Trunc(c), Trunc(Plan.y - SY(13)), Trunc(Plan.x + side * (SY(130) + SX(5))),
-                  Trunc(Plan.y + SY(13)));
+        Rectangle(ScreenDC, Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(c), Trunc(Plan.y + Sy(13)));
+        Rectangle(ScreenDC, Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
+                  Trunc(Plan.y + Sy(13)));
     }
     SelectSlot(205);
     for (int side : {-1, 1}) {
         const double c = slots[side < 0 ? 0 : 1];
-        for (double y : {Plan.y - SY(13), Plan.y + SY(13)}) DrawLine(Plan.x + side * e3, y, c, y);
+        for (double y : {Plan.y - Sy(13), Plan.y + Sy(13)}) DrawLine(Plan.x + side * e3, y, c, y);
     }
     // The front view, right half in section.
-    Base = SY(280 - Hh - 60);
-    const double b58 = SY(58.5), b39 = SY(39), b32 = SY(32.5), slotIn = SX(97.5) - SY(13);
+    Base = Sy(280 - Hh - 60);
+    const double b58 = Sy(58.5), b39 = Sy(39), b32 = Sy(32.5), slotIn = Sx(97.5) - Sy(13);
     Line(Front(-e3, 0), Front(e3, 0));
     Line(Front(-e3, Hh), Front(-e4, Hh));
     Line(Front(-e2, Tt), Front(0, Tt));
@@ -130,15 +123,15 @@ void Drawing() {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     SelectSlot(185);
-    for (int i = 0; i < 250; ++i) DrawLine(0, SY(8 * i), SX(8 * i), 0);
+    for (int i = 0; i < 250; ++i) DrawLine(0, Sy(8 * i), Sx(8 * i), 0);
     SelectClipRgn(ScreenDC, nullptr);
     // Centre lines.
     SelectSlot(219);
-    DrawLine(Plan.x, Plan.y - h - SY(10), Plan.x, Plan.y + h + SY(10));
-    DrawLine(SX(60), Plan.y, SX(340), Plan.y);
-    for (double x : slots) DrawLine(x, Plan.y - SY(23), x, Plan.y + SY(23));
+    DrawLine(Plan.x, Plan.y - h - Sy(10), Plan.x, Plan.y + h + Sy(10));
+    DrawLine(Sx(60), Plan.y, Sx(340), Plan.y);
+    for (double x : slots) DrawLine(x, Plan.y - Sy(23), x, Plan.y + Sy(23));
     Line(Front(0, -10), Front(0, 1.5 * Hh + 10));
-    for (double x : slots) DrawLine(x, Base + SY(10), x, Base - SY(Hh + 10));
+    for (double x : slots) DrawLine(x, Base + Sy(10), x, Base - Sy(Hh + 10));
 }
 
 void Flats() {
@@ -148,12 +141,12 @@ void Flats() {
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.14  Опора");
-    O = {SX(580), SY(350)};
+    SetCaption("    12.14  Опора");
+    O = {Sx(580), Sy(350)};
     const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
-    Xend = {O.x - SX(210 * c30), O.y + SY(210 * s30)};
-    Yend = {O.x + SX(210 * c30), O.y + SY(210 * s30)};
-    Zend = {O.x, O.y - SY(210)};
+    Xend = {O.x - Sx(210 * c30), O.y + Sy(210 * s30)};
+    Yend = {O.x + Sx(210 * c30), O.y + Sy(210 * s30)};
+    Zend = {O.x, O.y - Sy(210)};
     Ot = Up(O, Tt);
     Oh = Up(O, Hh);
     Oc = Up(O, 1.18 * Hh);
@@ -164,12 +157,12 @@ void Step0() {
 }
 
 void Step1() {
-    ArcSlope1 = SlopeOfPts(O, Xend);
-    ArcSlope2 = SlopeOfPts(O, Yend);
+    ArcSlope1 = Slope(O, Xend);
+    ArcSlope2 = Slope(O, Yend);
     SelectSlot(205);
     EllipseAt(O, Rf);
     EllipseAt(Ot, Rf);
-    for (double x : {O.x - SX(158.6), O.x + SX(158.6)}) DrawLine(x, O.y, x, Ot.y);
+    for (double x : {O.x - Sx(158.6), O.x + Sx(158.6)}) DrawLine(x, O.y, x, Ot.y);
     RedMarks({O, Ot});
 }
 
@@ -180,9 +173,9 @@ void Step4Arcs() {
 }
 
 void Step7() {
-    ArcSlope3 = SlopeOfPts(Ot, P7);
-    ArcSlope4 = SlopeOfPts(Ot, P9);
-    const P m[4] = {Up(P14, 0.35 * Hh), Up(P13, 0.35 * Hh), Up(P15, 0.35 * Hh), {P15.x, P15.y + SY(5)}};
+    ArcSlope3 = Slope(Ot, P7);
+    ArcSlope4 = Slope(Ot, P9);
+    const Pt m[4] = {Up(P14, 0.35 * Hh), Up(P13, 0.35 * Hh), Up(P15, 0.35 * Hh), {P15.x, P15.y + Sy(5)}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(m[i].x), Trunc(m[i].y)};
     WhiteClear();
     Flats();
@@ -195,7 +188,7 @@ void Step7() {
     DrawQuadPts(0, 4);
     SelectSlot(205);
     Line(P15, P16);
-    for (const P& p : {P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
+    for (const Pt& p : {P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
     Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
     Line(Up(P15, 0.35 * Hh), Up(P16, 0.35 * Hh));
     ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
@@ -204,15 +197,15 @@ void Step7() {
 }
 
 void Step10() {
-    const double bx = SX(1.22 * 58.5), by = SY(0.71 * 58.5);
+    const double bx = Sx(1.22 * 58.5), by = Sy(0.71 * 58.5);
     SelectSlot(215);
     SelectSlot(85);
     Ellipse(ScreenDC, Trunc(Ob.x - bx), Trunc(Ob.y - by), Trunc(Ob.x + bx), Trunc(Ob.y + by));
-    Rectangle(ScreenDC, Trunc(O.x - SX(71.37)), Trunc(Ob.y), Trunc(O.x + SX(71.37)), Trunc(O.y - SY(0.5 * Hh)));
+    Rectangle(ScreenDC, Trunc(O.x - Sx(71.37)), Trunc(Ob.y), Trunc(O.x + Sx(71.37)), Trunc(O.y - Sy(0.5 * Hh)));
     Ellipse(ScreenDC, Trunc(Ot.x - bx), Trunc(Ot.y - by), Trunc(Ot.x + bx), Trunc(Ot.y + by));
     SelectSlot(205);
     EllipseAt(Ob, 0.45 * Rf);
-    DrawLine(O.x + SX(71.37), Ob.y, O.x + SX(71.37), Ot.y);
+    DrawLine(O.x + Sx(71.37), Ob.y, O.x + Sx(71.37), Ot.y);
     Line(P18, Up(P18, 0.35 * Hh));
     Line(Up(P16, 0.35 * Hh), P18);
     Line(P19, {P19.x, Ob.y});
@@ -224,16 +217,16 @@ void Step10() {
 }
 
 void Step14() {
-    EllipsePointsWithSlope(S1.x, S1.y, SX(1.22 * 13), SY(0.71 * 13), ArcSlope1);
+    EllipsePointsWithSlope(S1.x, S1.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
     T1 = {IsectAX, IsectAY};
     T2 = {IsectBX, IsectBY};
-    EllipsePointsWithSlope(S2.x, S2.y, SX(1.22 * 13), SY(0.71 * 13), ArcSlope1);
+    EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
     T3 = {IsectAX, IsectAY};
     T4 = {IsectBX, IsectBY};
-    Meet(Oh, Rf, T1, ArcSlope1, U1, U2);
-    Meet(Oh, Rf, T2, ArcSlope1, U3, U4);
-    auto beyond = [](const P& u, const P& t) { return P{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
-    const P q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
+    MeetEllipse(Oh, Rf, T1, ArcSlope1, U1, U2);
+    MeetEllipse(Oh, Rf, T2, ArcSlope1, U3, U4);
+    auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
+    const Pt q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
     for (int i = 0; i < 8; ++i) QuadPts[10 + i] = {Trunc(q[i].x), Trunc(q[i].y)};
     SelectSlot(195);
     SelectSlot(85);
@@ -250,16 +243,16 @@ void Step14() {
 void Step15() {
     SelectSlot(195);
     SelectSlot(85);
-    Rectangle(ScreenDC, Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + SY(1.2 * Hh)));
+    Rectangle(ScreenDC, Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + Sy(1.2 * Hh)));
     Line(O, Xend);
     Line(O, Yend);
     Line(O, Zend);
-    for (const P& p : {S1, S2, Oc, Ob}) DrawCircle(p.x, p.y, 2 * ScaleY);
+    for (const Pt& p : {S1, S2, Oc, Ob}) DrawCircle(p.x, p.y, 2 * ScaleY);
     SelectSlot(205);
     Line(U2, Up(U2, -Hh));
     Line(U4, Up(U4, -Hh));
     Line(U1, {U1.x, LineYAt(T4.x, T4.y, ArcSlope1, U1.x)});
-    const P u2 = Up(U2, -Hh);
+    const Pt u2 = Up(U2, -Hh);
     Line(u2, {U4.x, LineYAt(u2.x, u2.y, ArcSlope1, U4.x)});
 }
 
@@ -272,14 +265,12 @@ const TextLine PageLines[] = {
     {40, 500, "Искажение значений координат вдоль  осей"},
     {20, 520, "изометрии  отсутствует."},
 };
+const PageDescription Page = {FixedHeight(21), BlackText, PageLines};
+MORLIN_PAGE("12.14", Page);
 
 }  // namespace
 
-void Text12_14Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, ScaledFontHeight(21), 0, 0, 0);
-}
+void Text12_14Page1() { PrintPage(Page); }
 
 void Illustration12_14() {
     if (StepIndex == StepCount) return;
@@ -287,9 +278,9 @@ void Illustration12_14() {
     case 0: Step0(); break;
     case 1: Step1(); break;
     case 2:
-        Ends(Ot, ArcSlope2, SY(Hh), F1, F2);
-        Meet(Ot, Rf, F1, ArcSlope1, P7, P8);
-        Meet(Ot, Rf, F2, ArcSlope1, P9, P10);
+        Ends(Ot, ArcSlope2, Sy(Hh), F1, F2);
+        MeetEllipse(Ot, Rf, F1, ArcSlope1, P7, P8);
+        MeetEllipse(Ot, Rf, F2, ArcSlope1, P9, P10);
         SelectSlot(205);
         Line(P7, P8);
         Line(P9, P10);
@@ -302,25 +293,25 @@ void Illustration12_14() {
         Line(P8, Up(P8, -Tt));
         break;
     case 4:
-        ArcSlope3 = SlopeOfPts(Ot, P7);
-        ArcSlope4 = SlopeOfPts(Ot, P9);
+        ArcSlope3 = Slope(Ot, P7);
+        ArcSlope4 = Slope(Ot, P9);
         WhiteClear();
         Flats();
         Step4Arcs();
         Triad();
         break;
     case 5:
-        Ends(Ot, ArcSlope2, SY(Hh / 2), G1, G2);
-        Meet(Ot, Rf, G1, ArcSlope1, P13, P14);
-        Meet(Ot, Rf, G2, ArcSlope1, P15, P16);
+        Ends(Ot, ArcSlope2, Sy(Hh / 2), G1, G2);
+        MeetEllipse(Ot, Rf, G1, ArcSlope1, P13, P14);
+        MeetEllipse(Ot, Rf, G2, ArcSlope1, P15, P16);
         SelectSlot(205);
         Line(P13, P14);
         Line(P15, P16);
-        for (const P& p : {P13, P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
+        for (const Pt& p : {P13, P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
         break;
     case 6:
-        ArcSlope5 = SlopeOfPts(Ot, P13);
-        ArcSlope6 = SlopeOfPts(Ot, P15);
+        ArcSlope5 = Slope(Ot, P13);
+        ArcSlope6 = Slope(Ot, P15);
         SelectSlot(205);
         Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
         Line(Up(P15, 0.35 * Hh), Up(P16, 0.35 * Hh));
@@ -330,20 +321,20 @@ void Illustration12_14() {
     case 7: Step7(); break;
     case 8:
         SelectSlot(205);
-        for (const P& c : {Ot, Oh, Ob}) EllipseAt(c, 0.45 * Rf);
+        for (const Pt& c : {Ot, Oh, Ob}) EllipseAt(c, 0.45 * Rf);
         RedMarks({Oh, Ot, Ob});
         break;
     case 9: {
-        P a;
-        Meet(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
-        Meet(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
-        const P p13 = Up(P13, 0.35 * Hh);
-        const double x19 = O.x - SX(71.37);
+        Pt a;
+        MeetEllipse(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
+        MeetEllipse(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
+        const Pt p13 = Up(P13, 0.35 * Hh);
+        const double x19 = O.x - Sx(71.37);
         P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};
-        ArcSlope7 = SlopeOfPts(Oh, P17);
-        ArcSlope8 = SlopeOfPts(Oh, P18);
+        ArcSlope7 = Slope(Oh, P17);
+        ArcSlope8 = Slope(Oh, P18);
         SelectSlot(205);
-        for (double x : {O.x - SX(71.37), O.x + SX(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
+        for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
         Line(P18, Up(P18, 0.35 * Hh));
         break;
     }
@@ -365,7 +356,7 @@ void Illustration12_14() {
         RedMarks({Oc});
         break;
     case 13:
-        Ends(Oh, ArcSlope1, SX(97.5), S1, S2);
+        Ends(Oh, ArcSlope1, Sx(97.5), S1, S2);
         SelectSlot(205);
         EllipseAt(S1, 0.1 * Rf);
         EllipseAt(S2, 0.1 * Rf);

@@ -6,6 +6,7 @@
 // directions (their circles stay round); the isometric ellipses take ScaleX
 // across and ScaleY down.  Device pixels.
 #include "chapters/ch12/ch12_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -23,6 +24,8 @@ const TextLine PageLines[] = {
     {402, 130, "сы), смещённых друг относительно друга вдоль"},
     {402, 150, "оси  Z."},
 };
+const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+MORLIN_PAGE("12.15", Page);
 
 // The cup's radii (design units) and the two lengths kept in pixels: the
 // ring's height h and the bridge's half-width w.
@@ -56,7 +59,6 @@ double Sq(double v) { return v * v; }
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 // ---------------------------------------------------------------- views
-void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
 // A front-view height (a multiple of h) as a device y.
 double FH(double m) { return YF - m * H; }
 double PX(double r) { return Cx + r * ScaleY; }
@@ -96,8 +98,8 @@ void Plan() {
     DrawCircleArcBetweenSlopes(Cx, Cy, R2 * sy, 200, -200, 0);
     DrawCircleArcBetweenSlopes(Cx, Cy, R3 * sy, 200, -200, 0);
     for (double s : {-1.0, 1.0}) {
-        Line(2 * Cx - X2, Cy + s * Wb, 2 * Cx - XR, Cy + s * Wb);
-        Line(X4, Cy + s * Wb, XR, Cy + s * Wb);
+        Line({2 * Cx - X2, Cy + s * Wb}, {2 * Cx - XR, Cy + s * Wb});
+        Line({X4, Cy + s * Wb}, {XR, Cy + s * Wb});
     }
     const double r = R4 * sy;
     Arc(ScreenDC, Trunc(Cx - r), Trunc(Cy - r), Trunc(Cx + r), Trunc(Cy + r), Trunc(X4), Trunc(Cy - Wb),
@@ -125,17 +127,17 @@ void FrontView() {
         {false, 5.1, -R2, R2},  {true, x2, 3.25, 4},   {true, R3, 3.25, 5.1},   {true, R1, 0, 1},
     };
     for (const FrontEdge& e : edges) {
-        if (e.vertical) Line(FrontX(e.at), FH(e.from), FrontX(e.at), FH(e.to));
-        else Line(FrontX(e.from), FH(e.at), FrontX(e.to), FH(e.at));
+        if (e.vertical) Line({FrontX(e.at), FH(e.from)}, {FrontX(e.at), FH(e.to)});
+        else Line({FrontX(e.from), FH(e.at)}, {FrontX(e.to), FH(e.at)});
     }
 }
 
 void CentreLines() {
     const double sy = ScaleY, l = (R + 10) * sy;
     SelectSlot(219);
-    Line(Cx, Cy - l, Cx, Cy + l);
-    Line(Cx - l, Cy, Cx + l, Cy);
-    Line(Cx, YF + 10 * sy, Cx, FH(5.1) - 10 * sy);
+    Line({Cx, Cy - l}, {Cx, Cy + l});
+    Line({Cx - l, Cy}, {Cx + l, Cy});
+    Line({Cx, YF + 10 * sy}, {Cx, FH(5.1) - 10 * sy});
 }
 
 // ------------------------------------------------------------ isometry
@@ -145,7 +147,6 @@ void EArc(double rho, double m, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
 }
 void E(double rho, double m) { EArc(rho, m, 0, 0, 0); }
-double Slope(double cx, double cy, double x, double y) { return (y - cy) / (x - cx); }
 // The line through (px, py) of slope k met by E(rho, m): the upper point
 // into entry up, the lower into entry down.
 void MeetE(double rho, double m, double px, double py, int up, int down) {
@@ -157,8 +158,9 @@ void MeetE(double rho, double m, double px, double py, int up, int down) {
 }
 // Point n raised by m h.
 double Up(int n, double m) { return ty[n] - m * H; }
-void Vertical(int n, double m) { Line(tx[n], ty[n], tx[n], Up(n, m)); }
-void Seg(int a, int b, double m) { Line(tx[a], Up(a, m), tx[b], Up(b, m)); }
+void Vertical(int n, double m) { Line({tx[n], ty[n]}, {tx[n], Up(n, m)}); }
+// The segment between points a and b, both raised by m h.
+void RaisedSegment(int a, int b, double m) { Line({tx[a], Up(a, m)}, {tx[b], Up(b, m)}); }
 
 void ClearPicture() {
     SelectSlot(195);
@@ -171,28 +173,29 @@ void Ring() {
     E(R1, 1);
     EArc(R, 0, 0, 0, 2);
     EArc(R1, 0, Kb, -Kb, 0);
-    Line(tx[1], Oy, tx[1], Oy - H);
-    Line(tx[2], Oy, tx[2], Oy - H);
+    Line({tx[1], Oy}, {tx[1], Oy - H});
+    Line({tx[2], Oy}, {tx[2], Oy - H});
 }
 void Axes() {
     SelectSlot(181);
-    Line(Ox, Oy, Ox, Oy - 130 * ScaleY);
-    Line(Ox, Oy, tx[0], ty[0]);
-    Line(Ox, Oy, 2 * Ox - tx[0], ty[0]);
+    Line({Ox, Oy}, {Ox, Oy - 130 * ScaleY});
+    Line({Ox, Oy}, {tx[0], ty[0]});
+    Line({Ox, Oy}, {2 * Ox - tx[0], ty[0]});
 }
-void Dots(std::initializer_list<double> heights) {
+// Red dots on the axis at the heights m h.
+void AxisDots(std::initializer_list<double> heights) {
     SelectSlot(190);
     SelectSlot(80);
     for (double m : heights) DrawCircle(Ox, EY(m), 2 * ScaleY);
 }
 void ZAxis() {
     SelectSlot(181);
-    Line(Ox, Oy, Ox, Oy - 6.2 * H);
+    Line({Ox, Oy}, {Ox, Oy - 6.2 * H});
 }
 void CylinderOutlines() {
     const double a = 1.22 * R2 * ScaleX;
-    Line(Ox - a, EY(4), Ox - a, EY(5.1));
-    Line(Ox + a, EY(4), Ox + a, EY(5.1));
+    Line({Ox - a, EY(4)}, {Ox - a, EY(5.1)});
+    Line({Ox + a, EY(4)}, {Ox + a, EY(5.1)});
 }
 void ErasePolygons() {
     SelectSlot(195);
@@ -210,7 +213,7 @@ void Corner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
 
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.15  Стакан");
+    SetCaption("    12.15  Стакан");
     R = 100;
     R1 = R * 0.6;
     R2 = R1 * 0.63;
@@ -249,7 +252,7 @@ void Step3() {
     ClearPicture();
     Ring();
     Axes();
-    Dots({0, 1});
+    AxisDots({0, 1});
     Text12_15Page1();
 }
 
@@ -263,8 +266,8 @@ void Step4() {
     MeetE(R, 1, tx[4], ty[4], 6, 7);
     MeetE(R, 1, tx[5], ty[5], 8, 9);
     SelectSlot(181);
-    Seg(6, 7, 0);
-    Seg(8, 9, 0);
+    RaisedSegment(6, 7, 0);
+    RaisedSegment(8, 9, 0);
 }
 
 void Step6() {
@@ -276,15 +279,15 @@ void Step6() {
     Ring();
     EArc(R4, 1, K12, K10, 3);
     EArc(R4, 1, K12, K10, 0);
-    Seg(10, 6, 0);
-    Seg(11, 7, 0);
-    Seg(12, 8, 0);
-    Seg(13, 9, 0);
+    RaisedSegment(10, 6, 0);
+    RaisedSegment(11, 7, 0);
+    RaisedSegment(12, 8, 0);
+    RaisedSegment(13, 9, 0);
     Axes();
     SelectSlot(181);
-    Seg(6, 7, 0);
-    Seg(8, 9, 0);
-    Dots({0, 1});
+    RaisedSegment(6, 7, 0);
+    RaisedSegment(8, 9, 0);
+    AxisDots({0, 1});
     Text12_15Page1();
 }
 
@@ -302,19 +305,19 @@ void Step8() {
     EArc(R4, 3.25, K12, K10, 0);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    Seg(10, 11, 2.25);
-    Seg(12, 13, 2.25);
-    Seg(6, 7, 3);
-    Seg(8, 9, 3);
-    Dots({3.25, 4});
+    RaisedSegment(10, 11, 2.25);
+    RaisedSegment(12, 13, 2.25);
+    RaisedSegment(6, 7, 3);
+    RaisedSegment(8, 9, 3);
+    AxisDots({3.25, 4});
 }
 
 // The bar and the legs as step 9 leaves them, after the white polygons.
 void LegsAndBar() {
     SelectSlot(205);
     EArc(R4, 1, K12, K10, 0);
-    Seg(12, 8, 0);
-    Seg(13, 9, 0);
+    RaisedSegment(12, 8, 0);
+    RaisedSegment(13, 9, 0);
 }
 
 void Step9() {
@@ -338,16 +341,16 @@ void Step9() {
     ErasePolygons();
     LegsAndBar();
     for (int n : {7, 8, 9}) Vertical(n, 3);
-    Line(tx[10], ty[10], tx[10], tz[10]);
+    Line({tx[10], ty[10]}, {tx[10], tz[10]});
     Vertical(12, 2.25);
     Vertical(13, 2.25);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    Seg(12, 13, 2.25);
-    Seg(6, 7, 3);
-    Seg(8, 9, 3);
+    RaisedSegment(12, 13, 2.25);
+    RaisedSegment(6, 7, 3);
+    RaisedSegment(8, 9, 3);
     Axes();
-    Dots({0, 1, 3.25, 4});
+    AxisDots({0, 1, 3.25, 4});
     Text12_15Page1();
 }
 
@@ -360,10 +363,10 @@ void Step10() {
     E(R2, 4);
     E(R2, 5.1);
     CylinderOutlines();
-    Line(tx[16], ty[16], tx[16], tz[16]);
-    Line(tx[17], ty[17], tx[17], tz[17]);
+    Line({tx[16], ty[16]}, {tx[16], tz[16]});
+    Line({tx[17], ty[17]}, {tx[17], tz[17]});
     ZAxis();
-    Dots({5.1});
+    AxisDots({5.1});
 }
 
 // The cylinder standing on the bar, its foot behind the bar's faces.
@@ -384,24 +387,24 @@ void Step11() {
     ty[19] = LineYAt(tx[6], Up(6, 3), Kx, tx[19]);
     SelectSlot(215);
     SelectSlot(85);
-    Seg(17, 16, 0);
-    Seg(6, 7, 3);
-    Seg(8, 9, 3);
+    RaisedSegment(17, 16, 0);
+    RaisedSegment(6, 7, 3);
+    RaisedSegment(8, 9, 3);
     EArc(R2, 3.25, K16, K17, 3);
     E(R2, 4);
     BarChord();
     SelectSlot(205);
-    Line(tx[16], ty[16], tx[16], tz[16]);
-    Line(tx[6], Up(6, 3), tx[18], ty[18]);
-    Line(tx[7], Up(7, 3), tx[19], ty[19]);
+    Line({tx[16], ty[16]}, {tx[16], tz[16]});
+    Line({tx[6], Up(6, 3)}, {tx[18], ty[18]});
+    Line({tx[7], Up(7, 3)}, {tx[19], ty[19]});
     Cylinder();
     SelectSlot(205);
-    Line(tx[8], Up(8, 3), tx[16], tz[16]);
-    Line(tx[9], Up(9, 3), tx[17], tz[17]);
+    Line({tx[8], Up(8, 3)}, {tx[16], tz[16]});
+    Line({tx[9], Up(9, 3)}, {tx[17], tz[17]});
     EArc(R2, 3.25, K17, K16, 3);
     E(R2, 5.1);
     ZAxis();
-    Dots({5.1});
+    AxisDots({5.1});
 }
 
 void CentreMarks() {
@@ -409,11 +412,11 @@ void CentreMarks() {
     SelectSlot(181);
     for (double m : {5.1, 0.0, 1.0}) {
         const double lift = m * H;
-        Line(tx[15], 2 * Oy - ty[15] - lift, 2 * Ox - tx[15], ty[15] - lift);
-        Line(2 * Ox - tx[15], 2 * Oy - ty[15] - lift, tx[15], ty[15] - lift);
+        Line({tx[15], 2 * Oy - ty[15] - lift}, {2 * Ox - tx[15], ty[15] - lift});
+        Line({2 * Ox - tx[15], 2 * Oy - ty[15] - lift}, {tx[15], ty[15] - lift});
     }
-    Line(Ox, Oy - 140 * sy, Ox, Oy - 165 * sy);
-    for (double m : {0.0, 1.0}) Line(Ox, EY(m) - 10 * sy, Ox, EY(m) + 10 * sy);
+    Line({Ox, Oy - 140 * sy}, {Ox, Oy - 165 * sy});
+    for (double m : {0.0, 1.0}) Line({Ox, EY(m) - 10 * sy}, {Ox, EY(m) + 10 * sy});
 }
 
 void Step12() {
@@ -428,21 +431,21 @@ void Step12() {
     SelectSlot(85);
     BarChord();
     SelectSlot(205);
-    Seg(12, 8, 0);
-    Seg(13, 9, 0);
+    RaisedSegment(12, 8, 0);
+    RaisedSegment(13, 9, 0);
     for (int n : {7, 8, 9}) Vertical(n, 3);
     Vertical(12, 2.25);
     Vertical(13, 2.25);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    Line(tx[18], ty[18], tx[6], Up(6, 3));
-    Line(tx[19], ty[19], tx[7], Up(7, 3));
-    Line(tx[16], ty[16], tx[16], tz[16]);
-    Line(tx[17], ty[17], tx[17], tz[17]);
-    Line(tx[16], tz[16], tx[8], Up(8, 3));
-    Line(tx[17], tz[17], tx[9], Up(9, 3));
-    Line(tx[16], ty[16], tx[12], Up(12, 2.25));
-    Line(tx[17], ty[17], tx[13], Up(13, 2.25));
+    Line({tx[18], ty[18]}, {tx[6], Up(6, 3)});
+    Line({tx[19], ty[19]}, {tx[7], Up(7, 3)});
+    Line({tx[16], ty[16]}, {tx[16], tz[16]});
+    Line({tx[17], ty[17]}, {tx[17], tz[17]});
+    Line({tx[16], tz[16]}, {tx[8], Up(8, 3)});
+    Line({tx[17], tz[17]}, {tx[9], Up(9, 3)});
+    Line({tx[16], ty[16]}, {tx[12], Up(12, 2.25)});
+    Line({tx[17], ty[17]}, {tx[13], Up(13, 2.25)});
     Cylinder();
     E(R2, 5.1);
     EArc(R2, 3.25, K17, K16, 3);
@@ -453,11 +456,7 @@ void Step12() {
 
 }  // namespace
 
-void Text12_15Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_15Page1() { PrintPage(Page); }
 
 void Illustration12_15() {
     if (StepIndex >= StepCount) return;
@@ -467,13 +466,13 @@ void Illustration12_15() {
         SelectSlot(205);
         E(R, 0);
         E(R1, 0);
-        Dots({0});
+        AxisDots({0});
         break;
     case 2:
         SelectSlot(205);
         E(R, 1);
         E(R1, 1);
-        Dots({1});
+        AxisDots({1});
         break;
     case 3: Step3(); break;
     case 4: Step4(); break;

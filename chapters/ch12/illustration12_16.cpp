@@ -6,12 +6,16 @@
 // stay circles.  The views are in design units; the picture in device
 // pixels.
 #include "chapters/ch12/ch12_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 23;
+
+// The point table holds device pixels.
+const Drawing d(DevicePixels);
 constexpr double K = 1.6;
 
 const TextLine PageHead[] = {
@@ -24,6 +28,9 @@ const TextLine PageLines[] = {
     {30, 510, "вдоль  оси  X  равен  0.5,  а  профильные  ок-"},
     {30, 530, "ружности  никак  не  искажены."},
 };
+const PageBlock PageRuns[] = {{FixedHeight(21), BlackText, PageLines}};
+const PageDescription Page = {.height = FixedHeight(21), .colour = 3276950, .lines = PageHead, .runs = PageRuns};
+MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units).
 constexpr double X0 = 70, W = 70 * K, R = 40 * K, S = 10 * K, Rh = 0.45 * R, Rp = 0.22 * R;
@@ -42,7 +49,6 @@ double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
 double Ty24, Ty25, Ty26, Tz41;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 void DRect(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
@@ -133,22 +139,15 @@ void AxisIcon() {
 }
 
 // ---------------------------------------------------------- the picture
-void Seg(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2); }
 void Store(int n, double x, double y) {
     tx[n] = x;
     ty[n] = y;
 }
-void P(int a, int b) { Line(tx[a], ty[a], tx[b], ty[b]); }
 void Circle(int n, double r) { DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, 0, 0, 0); }
 void CircleArc(int n, double r, double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
 }
 double SlopeTo(int c, double x, double y) { return (y - ty[c]) / (x - tx[c]); }
-void Dot(int n, double r) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(tx[n], ty[n], r * ScaleY);
-}
 // The boss's profile centres C6 and C7 live in entries 46 and 47.
 constexpr int C6 = 46, C7 = 47;
 
@@ -167,7 +166,7 @@ void Block() {
     LineTo(ScreenDC, Trunc(t5), Trunc(tz[3]));
     LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
     LineTo(ScreenDC, Trunc(t0), Trunc(tz[0]));
-    Seg(t0, tz[0], t0, Ty24);
+    Line({t0, tz[0]}, {t0, Ty24});
     MoveToEx(ScreenDC, Trunc(t4), Trunc(tz[0]), nullptr);
     LineTo(ScreenDC, Trunc(t4), Trunc(tz[1]));
     LineTo(ScreenDC, Trunc(t1), Trunc(tz[1]));
@@ -176,10 +175,10 @@ void Block() {
     LineTo(ScreenDC, Trunc(t2), Trunc(tz[2]));
     LineTo(ScreenDC, Trunc(t5), Trunc(tz[2]));
     LineTo(ScreenDC, Trunc(t5), Trunc(tz[3]));
-    Seg(t2, tz[2], t1, tz[1]);
-    Seg(t5, tz[2], t4, tz[1]);
+    Line({t2, tz[2]}, {t1, tz[1]});
+    Line({t5, tz[2]}, {t4, tz[1]});
 }
-void ArmMeetsBoss() { Seg(tx[1], Ty24, tx[2], Ty25); }
+void ArmMeetsBoss() { Line({tx[1], Ty24}, {tx[2], Ty25}); }
 // Where the tangent of slope kX touches the circle of radius R about
 // centre c: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
@@ -196,7 +195,7 @@ void Bore() {
 
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.16  Вилка");
+    SetCaption("    12.16  Вилка");
     Slope25 = K;
     Ox = 600 * sx;
     Oy = 430 * sy;
@@ -211,12 +210,12 @@ void Step1() {
     IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, KX);
     Store(0, IsectAX, IsectAY);
     SelectSlot(205);
-    Seg(tx[0], ty[0], Ox, Oy);
+    Line({tx[0], ty[0]}, {Ox, Oy});
 }
 void Step2() {
     tx[1] = tx[0] + 1.5 * R * ScaleX;
     SelectSlot(205);
-    Seg(tx[0], ty[0], tx[1], ty[0]);
+    Line({tx[0], ty[0]}, {tx[1], ty[0]});
 }
 void Step3() {
     tx[2] = Ox + 1.5 * R * ScaleX;
@@ -231,17 +230,17 @@ void Step4() {
     tz[2] = Oy - 144 * sy;
     tz[3] = Oy - 288 * sy;
     SelectSlot(205);
-    Seg(tx[0], ty[0], tx[0], tz[0]);
-    Seg(tx[1], ty[0], tx[1], tz[1]);
-    Seg(tx[2], Oy, tx[2], tz[2]);
-    Seg(Ox, Oy, Ox, tz[3]);
+    Line({tx[0], ty[0]}, {tx[0], tz[0]});
+    Line({tx[1], ty[0]}, {tx[1], tz[1]});
+    Line({tx[2], Oy}, {tx[2], tz[2]});
+    Line({Ox, Oy}, {Ox, tz[3]});
 }
 void Step6() {
     tx[4] = tx[1] - 10 * K * ScaleX;
     tx[5] = tx[2] - 10 * K * ScaleX;
     SelectSlot(205);
-    Seg(tx[1], tz[1], tx[4], tz[1]);
-    Seg(tx[2], tz[2], tx[5], tz[2]);
+    Line({tx[1], tz[1]}, {tx[4], tz[1]});
+    Line({tx[2], tz[2]}, {tx[5], tz[2]});
 }
 void Step10() {
     tx[6] = (tx[0] + tx[1]) / 2;
@@ -251,15 +250,15 @@ void Step10() {
     SelectSlot(205);
     Circle(C6, R);
     Circle(C7, R);
-    Dot(C6, 3);
-    Dot(C7, 3);
+    d.Dots(190, 80, {C6}, 3);
+    d.Dots(190, 80, {C7}, 3);
 }
 void Step11() {
     Tangents(C6, 20, 21, -ScaleX, -ScaleY);
     Tangents(C7, 22, 23, 0, -ScaleY);
     SelectSlot(205);
-    P(20, 22);
-    P(21, 23);
+    d.Line(20, 22);
+    d.Line(21, 23);
 }
 void Step12() {
     const double r = R * ScaleY;
@@ -272,16 +271,16 @@ void Step13() {
     K3 = SlopeTo(C7, tx[2], Ty25);
     K4 = SlopeTo(C7, tx[23], ty[23]);
     SelectSlot(215);
-    Seg(Ox, Oy, Ox, tz[3]);
+    Line({Ox, Oy}, {Ox, tz[3]});
     MoveToEx(ScreenDC, Trunc(Ox), Trunc(Oy), nullptr);
     LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[0]));
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(Oy));
     LineTo(ScreenDC, Trunc(Ox), Trunc(Oy));
-    Seg(tx[1], ty[0], tx[1], Ty24);
-    Seg(tx[2], Oy, tx[2], Ty25);
-    Seg(tx[0], ty[0], tx[0], Ty24);
-    P(20, 22);
+    Line({tx[1], ty[0]}, {tx[1], Ty24});
+    Line({tx[2], Oy}, {tx[2], Ty25});
+    Line({tx[0], ty[0]}, {tx[0], Ty24});
+    d.Line(20, 22);
     CircleArc(C7, R, K3, K4, 0);
 }
 void Step14() {
@@ -289,19 +288,19 @@ void Step14() {
     SelectSlot(205);
     Circle(C6, R);
     CircleArc(C7, R, K4, K3, 0);
-    P(21, 23);
+    d.Line(21, 23);
     ArmMeetsBoss();
     Block();
-    Dot(C6, 2);
-    Dot(C7, 2);
+    d.Dots(190, 80, {C6}, 2);
+    d.Dots(190, 80, {C7}, 2);
 }
 void Step15() {
     K3 = 20 / W;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
     Store(10, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
     Store(11, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
-    Dot(10, 2);
-    Dot(11, 2);
+    d.Dots(190, 80, {10}, 2);
+    d.Dots(190, 80, {11}, 2);
     SelectSlot(205);
     Circle(10, R);
     Circle(11, R);
@@ -327,11 +326,11 @@ void Step17() {
     Tangents(11, 29, 30, 0, -ScaleY);
     Clear();
     SelectSlot(205);
-    P(28, 30);
+    d.Line(28, 30);
     ArmMeetsBoss();
     Block();
     Lugs();
-    for (int n : {10, 11, C6, C7}) Dot(n, 2);
+    for (int n : {10, 11, C6, C7}) d.Dots(190, 80, {n}, 2);
 }
 void Step18() {
     const double p = (0.5 * W - S) / W;
@@ -371,16 +370,16 @@ void Step19() {
     K10 = SlopeTo(9, tx[39], ty[39]);
     K11 = SlopeTo(9, tx[40], ty[40]);
     SelectSlot(215);
-    P(28, 30);
-    P(28, 30);
+    d.Line(28, 30);
+    d.Line(28, 30);
     ArmMeetsBoss();
     CircleArc(8, R, K6, K4, 0);
     CircleArc(9, R, K6, K7, 0);
     SelectSlot(205);
-    P(28, 33);
-    P(34, 30);
-    Seg(tx[1], Ty24, tx[35], ty[35]);
-    Seg(tx[2], Ty25, tx[36], ty[36]);
+    d.Line(28, 33);
+    d.Line(34, 30);
+    Line({tx[1], Ty24}, {tx[35], ty[35]});
+    Line({tx[2], Ty25}, {tx[36], ty[36]});
     Bore();
 }
 void Step20() {
@@ -393,13 +392,13 @@ void Step20() {
     EllipseToPolyBuf(tx[41], Tz41, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
     Clear();
     SelectSlot(205);
-    P(28, 33);
-    P(34, 30);
-    Seg(tx[36], ty[36], tx[2], Ty25);
-    Seg(tx[1], Ty24, tx[35], ty[35]);
+    d.Line(28, 33);
+    d.Line(34, 30);
+    Line({tx[36], ty[36]}, {tx[2], Ty25});
+    Line({tx[1], Ty24}, {tx[35], ty[35]});
     Block();
-    Seg(tx[35], ty[35], tx[35], tz[35]);
-    Seg(tx[36], ty[36], tx[36], tz[36]);
+    Line({tx[35], ty[35]}, {tx[35], tz[35]});
+    Line({tx[36], ty[36]}, {tx[36], tz[36]});
     Lugs();
     CircleArc(8, R, K4, K6, 0);
     CircleArc(9, R, K7, K6, 0);
@@ -424,29 +423,22 @@ void Step22() {
     const double sx = ScaleX, sy = ScaleY;
     SelectSlot(219);
     const double x = tx[10], y = ty[10];
-    Seg(x - (R + 10) * sx, y, x + (R + 10) * sx, y);
-    Seg(x, y - (R + 10) * sy, x, y + (R + 10) * sy);
-    Seg(x - 10 * sx, y + 10 * sy, x + 15 * sx, y - 15 * sy);
+    Line({x - (R + 10) * sx, y}, {x + (R + 10) * sx, y});
+    Line({x, y - (R + 10) * sy}, {x, y + (R + 10) * sy});
+    Line({x - 10 * sx, y + 10 * sy}, {x + 15 * sx, y - 15 * sy});
     SelectSlot(181);
-    Seg(tx[41] - 10 * sx, Tz41 + 10 * sy, tx[41] + 10 * sx, Tz41 - 10 * sy);
-    Seg(tx[41], Tz41 + 10 * sy, tx[41], Tz41 - 20 * sy);
+    Line({tx[41] - 10 * sx, Tz41 + 10 * sy}, {tx[41] + 10 * sx, Tz41 - 10 * sy});
+    Line({tx[41], Tz41 + 10 * sy}, {tx[41], Tz41 - 20 * sy});
     for (double lift : HoleRows) {
         const double l = lift * sy;
-        Seg(tx[42] - 10 * sx, ty[42] - l + 10 * sy, tx[43] + 10 * sx, ty[43] - l - 10 * sy);
-        for (int n : {42, 43}) Seg(tx[n], ty[n] - l - 20 * sy, tx[n], ty[n] - l + 20 * sy);
+        Line({tx[42] - 10 * sx, ty[42] - l + 10 * sy}, {tx[43] + 10 * sx, ty[43] - l - 10 * sy});
+        for (int n : {42, 43}) Line({tx[n], ty[n] - l - 20 * sy}, {tx[n], ty[n] - l + 20 * sy});
     }
 }
 
 }  // namespace
 
-void Text12_16Page1() {
-    if (TextHidden) return;
-    const int h = ScaledFontHeight(21);
-    SetTextColor(ScreenDC, 3276950);
-    PrintLines(PageHead, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, h, 0, 0, 0);
-}
+void Text12_16Page1() { PrintPage(Page); }
 
 void Illustration12_16() {
     if (StepIndex >= StepCount) return;
@@ -458,18 +450,18 @@ void Illustration12_16() {
     case 4: Step4(); break;
     case 5:
         SelectSlot(205);
-        Seg(tx[0], tz[0], Ox, tz[3]);
-        Seg(tx[1], tz[1], tx[2], tz[2]);
+        Line({tx[0], tz[0]}, {Ox, tz[3]});
+        Line({tx[1], tz[1]}, {tx[2], tz[2]});
         break;
     case 6: Step6(); break;
     case 7:
         SelectSlot(205);
-        Seg(tx[4], tz[1], tx[5], tz[2]);
+        Line({tx[4], tz[1]}, {tx[5], tz[2]});
         break;
     case 8:
         SelectSlot(205);
-        Seg(tx[4], tz[1], tx[4], tz[0]);
-        Seg(tx[5], tz[2], tx[5], tz[3]);
+        Line({tx[4], tz[1]}, {tx[4], tz[0]});
+        Line({tx[5], tz[2]}, {tx[5], tz[3]});
         break;
     case 9:
         SelectSlot(205);

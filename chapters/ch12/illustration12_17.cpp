@@ -4,6 +4,7 @@
 // view as a full section.  The views are at the pictorial's scale 2.4 and
 // in design units, scaled when drawn.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ const TextLine PageLines[] = {
     {30, 460, "рабочий чертёж,  снабдив его необходимы-"},
     {29, 480, "ми  разрезами."},
 };
+const PageDescription Page = {FixedHeight(21), BlackText, PageLines};
+MORLIN_PAGE("12.17", Page);
 
 // Front view: model (X, Z); top view: X and the depth off the mid-depth
 // line (design units); side view: model (Y, Z), the back at its left.
@@ -25,8 +28,7 @@ double TY(double off) { return (322 + off) * ScaleY; }
 double SX(double y) { return (484 + Kv * (60 - y)) * ScaleX; }
 constexpr double TopY = 250, BottomY = 394;
 
-void Line(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
-void FLine(double x1, double z1, double x2, double z2) { Line(FX(x1), FY(z1), FX(x2), FY(z2)); }
+void FLine(double x1, double z1, double x2, double z2) { Line({FX(x1), FY(z1)}, {FX(x2), FY(z2)}); }
 
 // The left half of the front outline and its mirror about X = 67.5.
 const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5, 60}, {67.5, 52},
@@ -62,11 +64,11 @@ void Figure(std::initializer_list<double> xy) {
 
 void FrontAxis() {
     SelectSlot(219);
-    Line(FX(67.5), FY(60) - 15 * ScaleY, FX(67.5), FY(0) + 15 * ScaleY);
+    Line({FX(67.5), FY(60) - 15 * ScaleY}, {FX(67.5), FY(0) + 15 * ScaleY});
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.17  Основание");
+    SetCaption("    12.17  Основание");
     Base12_17Frame(2.4, 390, 530);
     SelectSlot(205);
     Base12_17BackHole(0);
@@ -96,17 +98,17 @@ void Step1() {
     DrawCircleArcBetweenSlopes(FX(67.5), FY(30), 10 * Kv * ScaleY, 0, 0, 0);
     FrontAxis();
     const double w = (10 * Kv + 15) * ScaleX;
-    Line(FX(67.5) - w, FY(30), FX(67.5) + w, FY(30));
+    Line({FX(67.5) - w, FY(30)}, {FX(67.5) + w, FY(30)});
 }
 
 void Step2() {
     SelectSlot(205);
     Rectangle(ScreenDC, Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
-    Line(FX(37.5), TopY * ScaleY, FX(37.5), BottomY * ScaleY);
-    Line(FX(97.5), TopY * ScaleY, FX(97.5), BottomY * ScaleY);
+    Line({FX(37.5), TopY * ScaleY}, {FX(37.5), BottomY * ScaleY});
+    Line({FX(97.5), TopY * ScaleY}, {FX(97.5), BottomY * ScaleY});
     SelectSlot(219);
-    Line(FX(67.5), (TopY - 10) * ScaleY, FX(67.5), (BottomY + 10) * ScaleY);
-    Line(FX(0) - 10 * ScaleX, TY(0), FX(135) + 10 * ScaleX, TY(0));
+    Line({FX(67.5), (TopY - 10) * ScaleY}, {FX(67.5), (BottomY + 10) * ScaleY});
+    Line({FX(0) - 10 * ScaleX, TY(0)}, {FX(135) + 10 * ScaleX, TY(0)});
 }
 
 // The slot square's x, kept for the section of step 5.
@@ -116,16 +118,16 @@ void Step3() {
     SelectSlot(205);
     const double x0 = FX(67.5) - 7.5 * Kv * ScaleX, x1 = SlotRight();
     const double y0 = TY(-7.5 * Kv), y1 = TY(7.5 * Kv);
-    Line(x0, y0, x1, y0);
-    Line(x1, y0, x1, y1);
-    Line(x1, y1, x0, y1);
-    Line(x0, y1, x0, y0);
+    Line({x0, y0}, {x1, y0});
+    Line({x1, y0}, {x1, y1});
+    Line({x1, y1}, {x0, y1});
+    Line({x0, y1}, {x0, y0});
     DrawCircle(FX(120), TY(0), 5 * Kv * ScaleY);
     DrawCircle(FX(15), TY(0), 5 * Kv * ScaleY);
     SelectSlot(219);
     const double h = (5 * Kv + 10) * ScaleY;
-    Line(FX(120), TY(0) - h, FX(120), TY(0) + h);
-    Line(FX(15), TY(0) - h, FX(15), TY(0) + h);
+    Line({FX(120), TY(0) - h}, {FX(120), TY(0) + h});
+    Line({FX(15), TY(0) - h}, {FX(15), TY(0) + h});
 }
 
 void Step4() {
@@ -156,9 +158,9 @@ void Step5() {
               Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX), Trunc(FY(12)));
     FLine(37.5, 60, 97.5, 60);
     FLine(45.5, 52, 89.5, 52);
-    Line(SlotRight(), FY(60), SlotRight(), FY(52));
+    Line({SlotRight(), FY(60)}, {SlotRight(), FY(52)});
     FrontAxis();
-    for (double x : {120.0, 15.0}) Line(FX(x), FY(0) + 10 * ScaleY, FX(x), FY(12) - 15 * ScaleY);
+    for (double x : {120.0, 15.0}) Line({FX(x), FY(0) + 10 * ScaleY}, {FX(x), FY(12) - 15 * ScaleY});
 }
 
 void Step6() {
@@ -171,19 +173,19 @@ void Step7() {
     DrawLine(SX(0), FY(52), SX(52), FY(52));
     LineTo(ScreenDC, Trunc(SX(52)), Trunc(FY(8)));
     LineTo(ScreenDC, Trunc(SX(0)), Trunc(FY(8)));
-    Line(SX(60), FY(4), SX(0), FY(4));
+    Line({SX(60), FY(4)}, {SX(0), FY(4)});
 }
 
 double SlotX(int side) { return (556 + side * 7.5 * Kv) * ScaleX; }
 
 void Step8() {
     SelectSlot(205);
-    Line(SX(60), FY(20), SX(52), FY(20));
-    Line(SX(60), FY(40), SX(52), FY(40));
-    Line(SlotX(-1), FY(60), SlotX(-1), FY(52));
-    Line(SlotX(1), FY(60), SlotX(1), FY(52));
+    Line({SX(60), FY(20)}, {SX(52), FY(20)});
+    Line({SX(60), FY(40)}, {SX(52), FY(40)});
+    Line({SlotX(-1), FY(60)}, {SlotX(-1), FY(52)});
+    Line({SlotX(1), FY(60)}, {SlotX(1), FY(52)});
     SelectSlot(219);
-    Line(SX(60) - 10 * ScaleX, FY(30), SX(52) + 15 * ScaleX, FY(30));
+    Line({SX(60) - 10 * ScaleX, FY(30)}, {SX(52) + 15 * ScaleX, FY(30)});
 }
 
 void SideSection() {
@@ -195,28 +197,10 @@ void SideSection() {
 
 void Step9() { Hatch(SideSection); }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
 }  // namespace
 
-void Text12_17Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, ScaledFontHeight(21), 0, 0, 0);
-}
+void Text12_17Page1() { PrintPage(Page); }
 
-void Illustration12_17() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    case 8: Step8(); break;
-    case 9: Step9(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_17() { RunStep(Steps); }

@@ -5,6 +5,7 @@
 // live in AnswerFlags: 0-7 the statements' ticks, 8-16 the option boxes
 // (8 + 3 frame + row - 1), 17-20 and 21-24 the picture shown in each cell.
 #include "chapters/ch12/ch12_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -16,9 +17,7 @@ namespace {
 constexpr int StepCount = 5;
 
 double Rad(double degrees) { return degrees * Pi / 180; }
-int X(double x) { return DevX(x); }
-int Y(double y) { return DevY(y); }
-void DLine(double x1, double y1, double x2, double y2) { DrawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 
 // The exercise band of questions 1, 3 and 4: the naming board's band, its
 // upper rule in the board's grey pen.
@@ -46,24 +45,24 @@ const Statement Statements[8] = {
 void Formula(double row) {
     const double sx = ScaleX, sy = ScaleY;
     SelectFont(0, ScaledFontHeight(22), 0, 3);
-    TextAt(X(206), Trunc(row), "R   =  x e '  +  y e '  +  z e '");
+    TextAt(DevX(206), Trunc(row), "R   =  x e '  +  y e '  +  z e '");
     ReleaseFont();
     const double s = (ScaleY > 1.35 && ScaleY <= 1.65) ? 2 * sx : 0;
     const int y = Trunc(row + 10 * sy);
     SelectFont(0, ScaledFontHeight(15), 0, 3);
-    TextAt(X(219), y, "A'");
-    TextAt(X(276), y, "x");
+    TextAt(DevX(219), y, "A'");
+    TextAt(DevX(276), y, "x");
     TextAt(Trunc(338 * sx + s), y, "y");
     TextAt(Trunc(400 * sx + s), y, "z");
     ReleaseFont();
     SelectSlot(201);
-    DrawLine(X(208), row, X(219), row);
-    for (double x : {268.0, 331.0, 394.0}) DrawLine(X(x), row + 5 * sy, X(x + 9), row + 5 * sy);
+    DrawLine(DevX(208), row, DevX(219), row);
+    for (double x : {268.0, 331.0, 394.0}) DrawLine(DevX(x), row + 5 * sy, DevX(x + 9), row + 5 * sy);
 }
 
 void Question1() {
     const double sx = ScaleX, sy = ScaleY;
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.18  Вопросы и упражнения");
+    SetCaption("    12.18  Вопросы и упражнения");
     ExerciseMode12_18 = 1;
     PrepareAnswerSlots();
     for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * sy;
@@ -84,15 +83,15 @@ void Question1() {
     DrawDoneButton(0);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * sy), 0, 0);
-    TextAt(X(40), Y(10), "1. Отметьте правильные утверждения");
+    TextAt(DevX(40), DevY(10), "1. Отметьте правильные утверждения");
     ReleaseFont();
     SelectFont(0, Trunc(24 * sy), 0, 0);
     for (int k = 1; k <= 8; ++k) {
         const Statement& st = Statements[k - 1];
         const double row = AnswerRowTop[k];
-        TextAt(X(100), Trunc(row), st.first);
-        if (k == 1) TextAt(X(422), Trunc(row), "масштабные отрезки");
-        if (st.more) TextAt(X(st.moreX), Trunc(row + st.moreDy * sy), st.more);
+        TextAt(DevX(100), Trunc(row), st.first);
+        if (k == 1) TextAt(DevX(422), Trunc(row), "масштабные отрезки");
+        if (st.more) TextAt(DevX(st.moreX), Trunc(row + st.moreDy * sy), st.more);
     }
     ReleaseFont();
     Formula(AnswerRowTop[1]);
@@ -100,10 +99,10 @@ void Question1() {
 
 // ------------------------------------------------------------ question 2
 // A small white circle of radius 3 (device 3 ScaleY) at a design point.
-void Knot(double x, double y) { DrawCircle(X(x), Y(y), 3 * ScaleY); }
+void Knot(double x, double y) { DrawCircle(DevX(x), DevY(y), 3 * ScaleY); }
 void Leader(double x0, double y0, double x1, double y1, double x2, double y2) {
     DLine(x0, y0, x1, y1);
-    LineTo(ScreenDC, X(x2), Y(y2));
+    LineTo(ScreenDC, DevX(x2), DevY(y2));
 }
 void AxisWithKnots(double x1, double y1, double x2, double y2) {
     DLine(x1, y1, x2, y2);
@@ -119,7 +118,7 @@ void NamedEllipse(int f) {
     double ends[4][2];   // major axis, then minor axis
     SelectSlot(201);
     if (f < 2) {
-        Arc(ScreenDC, X(cx - a), Y(cy - b), X(cx + a), Y(cy + b), X(cx), Y(cy + b), X(cx), Y(cy + b));
+        Arc(ScreenDC, DevX(cx - a), DevY(cy - b), DevX(cx + a), DevY(cy + b), DevX(cx), DevY(cy + b), DevX(cx), DevY(cy + b));
         ends[0][0] = cx - a, ends[0][1] = cy, ends[1][0] = cx + a, ends[1][1] = cy;
         ends[2][0] = cx, ends[2][1] = cy - b, ends[3][0] = cx, ends[3][1] = cy + b;
     } else {
@@ -175,7 +174,7 @@ void NamedEllipse(int f) {
     for (const Lead& l : leads) Leader(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, ScaledFontHeight(20), 0, 3);
-    for (const Lead& l : leads) TextAt(X(l.lx), Y(l.ly), l.text);
+    for (const Lead& l : leads) TextAt(DevX(l.lx), DevY(l.ly), l.text);
     ReleaseFont();
 }
 
@@ -192,15 +191,15 @@ void Question2() {
     for (int f = 0; f < 3; ++f) NamedEllipse(f);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(24 * sy), 0, 0);
-    TextAt(X(40), Y(10), "2.  Назовите вид практической аксонометрии,");
-    TextAt(X(80), Y(32), "в которой изображена горизонтальная окружность");
+    TextAt(DevX(40), DevY(10), "2.  Назовите вид практической аксонометрии,");
+    TextAt(DevX(80), DevY(32), "в которой изображена горизонтальная окружность");
     static const TextLine Options[6] = {
         {35, 372, "прямоугольная"}, {100, 392, "изометрия"}, {35, 437, "прямоугольная"},
         {100, 457, "диметрия"},     {35, 502, "косоугольная"}, {100, 522, "диметрия"},
     };
     for (int f = 0; f < 3; ++f) {
         const double l = NamingFrameLeft[f] / sx;
-        for (const TextLine& o : Options) TextAt(X(l + o.x), Y(o.y), o.text);
+        for (const TextLine& o : Options) TextAt(DevX(l + o.x), DevY(o.y), o.text);
     }
     ReleaseFont();
 }
@@ -238,11 +237,11 @@ void Question3() {
     static const double Dx[4] = {45, 50, 50, 50};
     SetTextColor(ScreenDC, 0);
     SelectFont(0, ScaledFontHeight(22), 0, 0);
-    for (int c = 1; c <= 4; ++c) TextAt(X(CellX(c) + Dx[c - 1]), Y(CellY(c) + 192), Captions[c - 1]);
+    for (int c = 1; c <= 4; ++c) TextAt(DevX(CellX(c) + Dx[c - 1]), DevY(CellY(c) + 192), Captions[c - 1]);
     ReleaseFont();
     DrawDoneButton(0);
     SelectFont(0, ScaledFontHeight(25), 0, 0);
-    TextAt(X(40), Y(10), "3. Расположите должным образом изображения детали");
+    TextAt(DevX(40), DevY(10), "3. Расположите должным образом изображения детали");
     ReleaseFont();
 }
 
@@ -267,12 +266,12 @@ void Question4() {
     for (int c = 1; c <= 4; ++c)
         for (int line = 0; line < 3; ++line) {
             const double dx = line > 0 ? 5 : c == 3 ? 14 : 15;
-            TextAt(X(CellX(c) + dx), Y(CellY(c) + 150 + 20 * line), Captions[c - 1][line]);
+            TextAt(DevX(CellX(c) + dx), DevY(CellY(c) + 150 + 20 * line), Captions[c - 1][line]);
         }
     ReleaseFont();
     DrawDoneButton(0);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
-    TextAt(X(40), Y(10), "4. Расположите рисунки в соответствии с подписями к ним");
+    TextAt(DevX(40), DevY(10), "4. Расположите рисунки в соответствии с подписями к ним");
     ReleaseFont();
 }
 

@@ -5,6 +5,7 @@
 // of a segment from its coordinate increments.  Design units, converted
 // where they are drawn.
 #include "chapters/ch12/ch12_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,9 +13,6 @@ namespace {
 
 double Rad(double degrees) { return degrees * Pi / 180; }
 
-struct Pt {
-    double x, y;
-};
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
@@ -22,11 +20,6 @@ Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
 void Circle(Pt c, double r) { DrawCircleArcBetweenSlopes(DevX(c.x), DevY(c.y), r * ScaleY, 0, 0, 0); }
 void Marker(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
-double SlopeOf(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
-Pt Meet(Pt p, double k1, Pt q, double k2) {
-    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
-    return {LineIsectX, LineIsectY};
-}
 
 // ------------------------------------------------------ picture 1
 void SphereBySections(Pt o) {
@@ -77,25 +70,25 @@ void ConeAndCylinder(Pt o) {
     const Pt v = o - Pt{0, 90 * m};
     EllipseTangentsFromPoint(o.x, o.y, A, B, v.x, v.y);
     const Pt uR = {IsectAX, IsectAY}, uL = {IsectBX, IsectBY};
-    const double s25 = SlopeOf(o, uR);
+    const double s25 = Slope(o, uR);
     const Pt f = o + (75 * m) * e, c = f - Pt{0, 40 * m}, cTop = c - Pt{0, r};
     EllipseToPolyBuf(c.x, c.y, 1.22 * r, 0.71 * r, -1 / k, 100);
     auto E = [](int j) { return Pt{static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; };
     const Pt t = f - Pt{0, 90 * m}, n = o + (45 * m) * e;
-    const Pt xTop = Meet(v, SlopeOf(v, n), cTop, k);
+    const Pt xTop = Meet(v, Slope(v, n), cTop, k);
     // One auxiliary plane through the apex for each end-face point.
     static const int Js[6] = {137, 7, 97, 112, 152, 127};
     Pt g[201], d[201], x[201];
     for (int j : Js) {
         const Pt ej = E(j);
-        g[j] = Meet(t, SlopeOf(t, ej), f, -k);
+        g[j] = Meet(t, Slope(t, ej), f, -k);
         IntersectLineEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
         d[j] = {IsectBX, IsectBY};
-        x[j] = Meet(v, SlopeOf(v, d[j]), ej, k);
+        x[j] = Meet(v, Slope(v, d[j]), ej, k);
     }
     const Pt e97 = E(97);
     IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
-    const double s7 = SlopeOf(o, {IsectBX, IsectBY});
+    const double s7 = Slope(o, {IsectBX, IsectBY});
     SelectSlot(219);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     SelectSlot(201);
@@ -138,7 +131,7 @@ void TrueLength(Pt o) {
     const double dx = 40 * m, dz = 30 * m;
     const double dy = 2 * std::sqrt((ya.x - yb.x) * (ya.x - yb.x) + (b1.y - a1.y) * (b1.y - a1.y));
     const Pt kp = o + Pt{-160, 0}, kq = {kp.x - dx, kp.y}, l = {kp.x - dx, kp.y - dy};
-    IntersectLineCircle(kp.x, kp.y, dz, kp.x, kp.y, -1 / SlopeOf(kp, l));
+    IntersectLineCircle(kp.x, kp.y, dz, kp.x, kp.y, -1 / Slope(kp, l));
     const Pt mp = {IsectBX, IsectBY};
     const Pt xEnd = o + Pt{-105, 0}, zEnd = o + Pt{0, -108}, yEnd = o + 50 * e;
     SelectSlot(201);

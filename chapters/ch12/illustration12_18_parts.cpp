@@ -4,6 +4,7 @@
 // oblique frontal dimetry and a two-view drawing with a local section.
 // Points are design units, converted where they are drawn.
 #include "chapters/ch12/ch12_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,9 +12,6 @@ namespace {
 
 double Rad(double degrees) { return degrees * Pi / 180; }
 
-struct Pt {
-    double x, y;
-};
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
@@ -268,7 +266,7 @@ void DiagonalHatch() {
         DrawLine(5 * i * ScaleY, 0, ScreenWidth + 5 * i * ScaleY, ScreenHeight);
 }
 
-void Drawing(double left, double top) {
+void TwoViewDrawing(double left, double top) {
     const double m = 1.1, x0 = left + 110, y0 = top + 15, u = x0 + 50 * m, h1 = x0 + 20 * m, e = h1 + 10 * m;
     O4 = {x0, y0};
     M4 = m;
@@ -322,7 +320,7 @@ void Quiz12_18PartView(short mode, short cell) {
         Pr.o = {l + 80, t + 42};
         Oblique();
         break;
-    case 4: Drawing(l, t); break;
+    case 4: TwoViewDrawing(l, t); break;
     default: break;
     }
 }

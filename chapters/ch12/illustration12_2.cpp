@@ -6,6 +6,7 @@
 // two dimetries) and a clean picture.  Points in design units, scaled when
 // drawn.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,31 +14,23 @@ namespace {
 
 constexpr int StepCount = 14;
 
-struct P {
-    double x, y;
-};
-
 // The given vertices A, B, C, S: Cartesian x, y, z.
 const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
 
 // The axonometry in force, kept from press to press: origin, axis length,
 // coordinate divisor, the axis directions and the Y factors.
-P O;
+Pt O;
 double L, D;
-P DirX, DirY;
+Pt DirX, DirY;
 double DrawnY, UnitY;
-P Xend, Yend, Zend;
+Pt Xend, Yend, Zend;
 // The coordinate polylines: for vertex i, [i][0] on the X axis, [i][1] the
 // secondary horizontal projection, [i][2] the vertex.
-P Poly[4][3];
+Pt Poly[4][3];
 int VertexNo;   // the vertex the next polyline press builds
 
-double X(const P& p) { return p.x * ScaleX; }
-double Y(const P& p) { return p.y * ScaleY; }
-void Line(const P& a, const P& b) { DrawLine(X(a), Y(a), X(b), Y(b)); }
-void Dot(const P& p, double r) { Mark(X(p), Y(p), r); }
-const P& Top(int i) { return Poly[i][2]; }
-const P& Foot(int i) { return Poly[i][1]; }
+const Pt& Top(int i) { return Poly[i][2]; }
+const Pt& Foot(int i) { return Poly[i][1]; }
 
 enum Axo { Iso, Dim, Oblique };
 Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
@@ -76,18 +69,18 @@ void SetAxonometry(Axo a) {
 void AxisLetters() {
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(18, 0, 0,
-                   {{X(Xend), Y(Xend), 0, 3, "X"}, {X(Yend), Y(Yend), -15, 3, "Y"}, {X(Zend), Y(Zend), -20, 3, "Z"}});
+                   {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
 }
 void AxisLines() {
-    Line(O, Xend);
-    Line(O, Yend);
-    Line(O, Zend);
+    Line(Dev(O), Dev(Xend));
+    Line(Dev(O), Dev(Yend));
+    Line(Dev(O), Dev(Zend));
 }
 
 void AxesStep() {
     const Axo a = Current();
     if (a == Iso)
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.2  Координатная  ломаная");
+        SetCaption("    12.2  Координатная  ломаная");
     else
         ClearScreen();
     SetAxonometry(a);
@@ -95,7 +88,7 @@ void AxesStep() {
     AxisLines();
     SelectSlot(181);
     SelectSlot(85);
-    Dot(O, 3);
+    Dot(Dev(O), 3);
     AxisLetters();
     if (a == Iso) Text12_2Page1();
     if (a == Dim) Text12_2Page2();
@@ -107,8 +100,8 @@ const char* const Names[4] = {"A", "B", "C", "S"};
 const char* const Primes[4] = {"A'", "B'", "C'", "S'"};
 // Offsets of the label at the vertex, and of the primed label at its
 // secondary projection in each axonometry.
-const P TopOffset[4] = {{-7, -22}, {8, -8}, {-7, -22}, {-11, -20}};
-const P FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
+const Pt TopOffset[4] = {{-7, -22}, {8, -8}, {-7, -22}, {-11, -20}};
+const Pt FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
                             {{-10, 4}, {-7, 4}, {5, -10}, {-6, 4}},
                             {{-8, 4}, {-6, 4}, {7, -10}, {-6, 4}}};
 
@@ -116,26 +109,28 @@ void PolylineStep() {
     const int i = VertexNo;
     const double k = L / D;
     const double* c = Vertex[i];
-    P& p1 = Poly[i][0];
-    P& p2 = Poly[i][1];
-    P& p3 = Poly[i][2];
+    Pt& p1 = Poly[i][0];
+    Pt& p2 = Poly[i][1];
+    Pt& p3 = Poly[i][2];
     p1 = {O.x + c[0] * k * DirX.x, O.y + c[0] * k * DirX.y};
     p2 = {p1.x + c[1] * UnitY * k * DirY.x, p1.y + c[1] * UnitY * k * DirY.y};
     p3 = {p2.x, p2.y - c[2] * k};
     SelectSlot(203);
-    Line(p1, p2);
-    LineTo(ScreenDC, Trunc(X(p3)), Trunc(Y(p3)));
+    Line(Dev(p1), Dev(p2));
+    LineTo(ScreenDC, Trunc(Sx(p3.x)), Trunc(Sy(p3.y)));
     SelectSlot(190);
     SelectSlot(80);
-    Dot(p1, 3);
-    Dot(p2, 3);
-    Dot(p3, 3);
+    Dot(Dev(p1), 3);
+    Dot(Dev(p2), 3);
+    Dot(Dev(p3), 3);
     const Axo a = Current();
-    P top = TopOffset[i];
+    Pt top = TopOffset[i];
     if (i == 1 && a == Oblique) top = {6, -2};
-    const P foot = FootOffset[a][i];
+    const Pt foot = FootOffset[a][i];
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 3, {{X(p3), Y(p3), top.x, top.y, Names[i]}, {X(p2), Y(p2), foot.x, foot.y, Primes[i]}});
+    DrawLabelGroup(18, 0, 3,
+                   {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
+                    {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
         VertexNo++;
         StepIndex--;
@@ -145,30 +140,30 @@ void PolylineStep() {
 void EdgeStep() {
     static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     SelectSlot(205);
-    for (const auto& e : Edges) Line(Top(e[0]), Top(e[1]));
+    for (const auto& e : Edges) Line(Dev(Top(e[0])), Dev(Top(e[1])));
     SelectSlot(185);
-    for (const auto& e : Edges) Line(Foot(e[0]), Foot(e[1]));
+    for (const auto& e : Edges) Line(Dev(Foot(e[0])), Dev(Foot(e[1])));
     SelectSlot(190);
     for (int i = 0; i < 4; ++i) {
-        Dot(Top(i), 3);
-        Dot(Foot(i), 3);
+        Dot(Dev(Top(i)), 3);
+        Dot(Dev(Foot(i)), 3);
     }
 }
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
     SelectSlot(215);
-    Line(Top(0), Top(2));
+    Line(Dev(Top(0)), Dev(Top(2)));
     SelectSlot(195);
-    Line(Foot(0), Foot(1));
+    Line(Dev(Foot(0)), Dev(Foot(1)));
     SelectSlot(220);
-    Line(Top(0), Top(2));
-    Line(Foot(0), Foot(1));
+    Line(Dev(Top(0)), Dev(Top(2)));
+    Line(Dev(Foot(0)), Dev(Foot(1)));
     SelectSlot(190);
-    Dot(Top(0), 3);
-    Dot(Top(2), 3);
-    Dot(Foot(0), 3);
-    Dot(Foot(1), 3);
+    Dot(Dev(Top(0)), 3);
+    Dot(Dev(Top(2)), 3);
+    Dot(Dev(Foot(0)), 3);
+    Dot(Dev(Foot(1)), 3);
 }
 
 void FinalStep() {
@@ -181,18 +176,18 @@ void FinalStep() {
     AxisLines();
     SelectSlot(205);
     static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    for (const auto& e : Solid) Line(Top(e[0]), Top(e[1]));
+    for (const auto& e : Solid) Line(Dev(Top(e[0])), Dev(Top(e[1])));
     if (a != Iso) SelectSlot(220);
-    Line(Top(0), Top(2));
+    Line(Dev(Top(0)), Dev(Top(2)));
     SelectSlot(185);
-    for (int i = 0; i < 4; ++i) Dot(Top(i), 2);
-    const P b = a == Iso ? P{8, -8} : P{-3, 3};
+    for (int i = 0; i < 4; ++i) Dot(Dev(Top(i)), 2);
+    const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(18, 0, 3,
-                   {{X(Top(0)), Y(Top(0)), -7, -22, "A"},
-                    {X(Top(1)), Y(Top(1)), b.x, b.y, "B"},
-                    {X(Top(2)), Y(Top(2)), -7, -22, "C"},
-                    {X(Top(3)), Y(Top(3)), -11, -20, "S"}});
+                   {{Sx((Top(0)).x), Sy((Top(0)).y), -7, -22, "A"},
+                    {Sx((Top(1)).x), Sy((Top(1)).y), b.x, b.y, "B"},
+                    {Sx((Top(2)).x), Sy((Top(2)).y), -7, -22, "C"},
+                    {Sx((Top(3)).x), Sy((Top(3)).y), -11, -20, "S"}});
     AxisLetters();
 }
 

@@ -5,6 +5,7 @@
 // through its points of contact with the face's edges.  Points are kept in
 // device pixels; the cube's edge D and the axis length A in design units.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <cstring>
@@ -13,21 +14,15 @@ namespace {
 
 constexpr int StepCount = 12;
 
-struct P {
-    double x, y;
-};
-
-P O;         // the origin, device pixels
+Pt O;         // the origin, device pixels
 double A;    // the drawn axes' length, design units
 double D;    // the cube's edge, design units
-P Ex, Ey;    // device images of one design unit along X and Y
-P Xend, Yend, Zend;
-P Corner[7];
-P E[48];     // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D
+Pt Ex, Ey;    // device images of one design unit along X and Y
+Pt Xend, Yend, Zend;
+Pt Corner[7];
+Pt E[48];     // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D
 
-P Mid(const P& a, const P& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
-double Slope(const P& a, const P& b) { return (b.y - a.y) / (b.x - a.x); }
+Pt Mid(const Pt& a, const Pt& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 enum Axo { Iso, Dim, Oblique };
 
@@ -35,7 +30,7 @@ enum Axo { Iso, Dim, Oblique };
 void SetAxonometry(Axo a) {
     const double d30 = Pi / 6, d7 = 7.166666666666667 * Pi / 180, d42 = 42.416666666666664 * Pi / 180;
     const double r2 = 1 / std::sqrt(2);
-    P yAxis;   // the direction the Y axis is drawn along, device per design unit
+    Pt yAxis;   // the direction the Y axis is drawn along, device per design unit
     switch (a) {
     case Iso:
         Ex = {-std::cos(d30) * ScaleX, std::sin(d30) * ScaleY};
@@ -53,11 +48,11 @@ void SetAxonometry(Axo a) {
         Ey = {0.5 * ScaleX * r2, 0.5 * ScaleY * r2};
         break;
     }
-    const P ez = {0, -ScaleY};
+    const Pt ez = {0, -ScaleY};
     Xend = {O.x + A * Ex.x, O.y + A * Ex.y};
     Yend = {O.x + A * yAxis.x, O.y + A * yAxis.y};
     Zend = {O.x, O.y + A * ez.y};
-    auto plus = [](const P& p, const P& v, double d) { return P{p.x + d * v.x, p.y + d * v.y}; };
+    auto plus = [](const Pt& p, const Pt& v, double d) { return Pt{p.x + d * v.x, p.y + d * v.y}; };
     Corner[0] = plus(O, Ex, D);
     Corner[2] = plus(O, Ey, D);
     Corner[1] = plus(Corner[0], Ey, D);
@@ -90,7 +85,7 @@ double Along(double c, double k) {
     return std::sqrt((1 + k * k) / (1 / (a * a) + k * k / (b * b)));
 }
 
-P BufPoint(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
+Pt BufPoint(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
 // The ellipse's points at parameter steps of `every` buffer points into E.
 void TakePoints(int first, int every, int count) {
     for (int i = 0; i < count; ++i) E[first + i * (8 / count)] = BufPoint(every * i);
@@ -107,15 +102,15 @@ void IsometricEllipses() {
     const double f = ScaleY > 1.65 ? 1.1 : 1;
     const double a = 0.61 * D * ScaleX, b = 0.355 * D * ScaleY;
     SelectSlot(207);
-    const P c10 = Mid(Corner[4], Corner[2]);
+    const Pt c10 = Mid(Corner[4], Corner[2]);
     EllipseToPolyBuf(c10.x, c10.y, a, b, f * Slope(Corner[1], Corner[5]), 200);
     TakePoints(20, 50, 8);
     DrawPolyBuf(400, 0);
-    const P c11 = Mid(Corner[4], Corner[0]);
+    const Pt c11 = Mid(Corner[4], Corner[0]);
     EllipseToPolyBuf(c11.x, c11.y, a, b, f * Slope(Corner[1], Corner[3]), 200);
     DrawPolyBuf(400, 0);
     TakePoints(30, 50, 8);
-    const P c12 = Mid(Corner[3], Corner[5]);
+    const Pt c12 = Mid(Corner[3], Corner[5]);
     EllipseToPolyBuf(c12.x, c12.y, a, b, 0, 200);
     DrawEllipseArcBetweenSlopes(c12.x, c12.y, a, b, 0, 0, 0);
     TakePoints(40, 50, 8);
@@ -131,7 +126,6 @@ void ConjugateLines(int first) {
     Line(E[first + 1], E[first + 5]);
     Line(E[first + 3], E[first + 7]);
 }
-void Dot(const P& p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 void DotRange(int from, int to) {
     for (int i = from; i <= to; ++i) Dot(E[i]);
 }
@@ -149,12 +143,12 @@ void IsometricAxesAndDots() {
     };
     static const Moved Shift[] = {{21, 1, 0}, {22, 1, 1}, {23, 0, 2}, {25, -1, 1}, {33, -1, 0}};
     for (int i = 20; i <= 27; ++i) {
-        P p = E[i];
+        Pt p = E[i];
         for (const Moved& m : Shift)
             if (m.i == i) p = {p.x + m.dx * ScaleX, p.y + m.dy * ScaleY};
         Dot(p);
     }
-    for (int i = 30; i <= 36; ++i) Dot(i == 33 ? P{E[i].x - ScaleX, E[i].y} : E[i]);
+    for (int i = 30; i <= 36; ++i) Dot(i == 33 ? Pt{E[i].x - ScaleX, E[i].y} : E[i]);
     Dot(E[40]);
     Dot(E[42]);
     DotRange(44, 47);
@@ -164,17 +158,17 @@ void DimetricEllipses() {
     D -= 2 * ScaleY;
     SelectSlot(207);
     const double kY = Slope(O, Yend), kX = Slope(O, Xend);
-    const P c10 = Mid(Corner[4], Corner[2]);
+    const Pt c10 = Mid(Corner[4], Corner[2]);
     EllipseToPolyBuf(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
     TakePoints(20, 100, 4);
     Midpoints(20, 2, 5, 1, 2, 1, 4, 4, 5);
     DrawPolyBuf(400, 0);
-    const P c11 = Mid(Corner[4], Corner[0]);
+    const Pt c11 = Mid(Corner[4], Corner[0]);
     EllipseToPolyBuf(c11.x, c11.y, Along(0.53, -1 / kX), Along(0.175, kX), -1 / kX, 200);
     TakePoints(30, 100, 4);
     Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
     DrawPolyBuf(400, 0);
-    const P c12 = Mid(Corner[3], Corner[5]);
+    const Pt c12 = Mid(Corner[3], Corner[5]);
     EllipseToPolyBuf(c12.x, c12.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
     TakePoints(40, 100, 4);
     Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
@@ -195,14 +189,14 @@ void ObliqueEllipses() {
     D -= 2 * ScaleY;
     SelectSlot(207);
     const double k1 = std::tan(7 * Pi / 180), k2 = std::tan(83 * Pi / 180);
-    const P c10 = Mid(Corner[4], Corner[2]);
+    const Pt c10 = Mid(Corner[4], Corner[2]);
     DrawEllipseArcBetweenSlopes(c10.x, c10.y, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY, 0, 0, 0);
-    const P c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
+    const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
     EllipseToPolyBuf(c11.x, c11.y, Along(0.535, k1), Along(0.165, -1 / k1), k1, 200);
     TakePoints(40, 100, 4);
     Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
     DrawPolyBuf(400, 0);
-    const P c12 = Mid(Corner[3], Corner[1]);
+    const Pt c12 = Mid(Corner[3], Corner[1]);
     EllipseToPolyBuf(c12.x, c12.y, Along(0.535, k2), Along(0.165, -1 / k2), k2, 200);
     TakePoints(30, 100, 4);
     Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
@@ -429,7 +423,7 @@ void Text12_3Page3() {
 void Illustration12_3() {
     if (StepIndex == StepCount) return;
     if (StepIndex == 0) {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.3  Окружность  в  аксонометрии");
+        SetCaption("    12.3  Окружность  в  аксонометрии");
         O = {253 * ScaleX, 290 * ScaleY};
         A = 285;
         D = 250;

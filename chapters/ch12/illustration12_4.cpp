@@ -2,12 +2,16 @@
 // is built in oblique frontal dimetry on the cube whose faces carry its
 // edges.  Points in design units, scaled when drawn.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 5;
+
+// The point table holds design units.
+const Drawing d(DesignUnits);
 
 const TextLine Page1Lines[] = {
     {500, 10, "Построим   косоугольную   диметрию"},
@@ -38,10 +42,7 @@ void PrintPage(const TextLine* lines, int count) {
     PrintLines(lines, count, PageHeight(), 0, 0, 0);
 }
 
-double X(double x) { return x * ScaleX; }
-double Y(double y) { return y * ScaleY; }
-void Line(int i, int j) { DrawLine(X(tx[i]), Y(ty[i]), X(tx[j]), Y(ty[j])); }
-void LineToPoint(double x, double y) { LineTo(ScreenDC, Trunc(X(x)), Trunc(Y(y))); }
+void LineToPoint(double x, double y) { LineTo(ScreenDC, Trunc(Sx(x)), Trunc(Sy(y))); }
 void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
 
 // The model: the three views and the cube's corners 11-16.
@@ -82,27 +83,27 @@ struct EdgeLabel {
     double x, y, dx, dy;
     const char* text;
 };
-void Labels(std::initializer_list<EdgeLabel> labels) {
+void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
     SelectFont(0, Trunc(18 * ScaleY), 0, 0);
-    for (const EdgeLabel& l : labels) TextAt(Trunc(X(l.x) + l.dx * ScaleX), Trunc(Y(l.y) + l.dy * ScaleY), l.text);
+    for (const EdgeLabel& l : labels) TextAt(Trunc(Sx(l.x) + l.dx * ScaleX), Trunc(Sy(l.y) + l.dy * ScaleY), l.text);
     ReleaseFont();
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.4  Построекние  в  аксонометрии");
+    SetCaption("    12.4  Построекние  в  аксонометрии");
     SetModel();
     SelectSlot(145);
     // Front view with its diagonal, view from above, view from the left.
-    DrawLine(X(tx[0]), Y(tz[0]), X(tx[1]), Y(tz[0]));
+    DrawLine(Sx(tx[0]), Sy(tz[0]), Sx(tx[1]), Sy(tz[0]));
     LineToPoint(tx[1], tz[1]);
     LineToPoint(tx[0], tz[1]);
     LineToPoint(tx[0], tz[0]);
-    DrawLine(X(tx[1]), Y(tz[0]), X(tx[0]), Y(tz[1]));
-    DrawLine(X(tx[0]), Y(ty[0]), X(tx[1]), Y(ty[0]));
+    DrawLine(Sx(tx[1]), Sy(tz[0]), Sx(tx[0]), Sy(tz[1]));
+    DrawLine(Sx(tx[0]), Sy(ty[0]), Sx(tx[1]), Sy(ty[0]));
     LineToPoint(tx[1], ty[1]);
     LineToPoint(tx[0], ty[1]);
     LineToPoint(tx[0], ty[0]);
-    DrawLine(X(tx[2]), Y(tz[0]), X(tx[2]), Y(tz[1]));
+    DrawLine(Sx(tx[2]), Sy(tz[0]), Sx(tx[2]), Sy(tz[1]));
     LineToPoint(tx[3], tz[0]);
     LineToPoint(tx[3], tz[1]);
     LineToPoint(tx[2], tz[0]);
@@ -112,18 +113,18 @@ void Step0() {
 // The cube's twelve edges: two paths and two lines.
 void Step1() {
     SelectSlot(185);
-    DrawLine(X(tx[16]), Y(ty[16]), X(330), Y(270));
+    DrawLine(Sx(tx[16]), Sy(ty[16]), Sx(330), Sy(270));
     LineToCorner(11);
     LineToCorner(14);
     LineToCorner(12);
     LineToPoint(330, 270);
-    DrawLine(X(tx[11]), Y(ty[11]), X(530), Y(470));
+    DrawLine(Sx(tx[11]), Sy(ty[11]), Sx(530), Sy(470));
     LineToCorner(16);
     LineToCorner(13);
     LineToCorner(15);
     LineToPoint(530, 470);
-    Line(12, 13);
-    Line(14, 15);
+    d.Line(12, 13);
+    d.Line(14, 15);
     Text12_4Page2();
 }
 
@@ -132,10 +133,10 @@ void Step2() {
     Midpoint(21, 11, 12);
     Midpoint(22, 15, 16);
     SelectSlot(145);
-    Line(11, 12);
-    Line(15, 16);
+    d.Line(11, 12);
+    d.Line(15, 16);
     SetTextColor(ScreenDC, 0);
-    Labels({{tx[21], ty[21], -12, -17, "1"},
+    EdgeLabels({{tx[21], ty[21], -12, -17, "1"},
             {tx[22], ty[22], 10, 2, "2"},
             {tx[2] + 50, tz[0] - 50, 0, 0, "1'''"},
             {tx[2] + 50, tz[1] + 30, 0, 0, "2'''"}});
@@ -146,8 +147,8 @@ void Step2() {
 void Step3() {
     Midpoint(23, 14, 13);
     SelectSlot(145);
-    Line(14, 13);
-    Labels({{tx[23], ty[23], -12, -17, "3"}, {tx[1] + 100, tz[0] - 100, 0, 0, "3''"}});
+    d.Line(14, 13);
+    EdgeLabels({{tx[23], ty[23], -12, -17, "3"}, {tx[1] + 100, tz[0] - 100, 0, 0, "3''"}});
 }
 
 // Edges 4, 5 and 6 close the frame.
@@ -155,11 +156,13 @@ void Step4() {
     Midpoint(24, 12, 13);
     Midpoint(25, 14, 15);
     Midpoint(26, 11, 16);
-    Line(12, 13);
-    Line(14, 15);
-    Line(11, 16);
-    Labels({{tx[24], ty[24], -12, 3, "4"}, {tx[25], ty[25], 10, -20, "5"}, {tx[26], ty[26], 3, -2, "6"}});
+    d.Line(12, 13);
+    d.Line(14, 15);
+    d.Line(11, 16);
+    EdgeLabels({{tx[24], ty[24], -12, 3, "4"}, {tx[25], ty[25], 10, -20, "5"}, {tx[26], ty[26], 3, -2, "6"}});
 }
+
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4};
 
 }  // namespace
 
@@ -167,15 +170,4 @@ void Text12_4Page1() { PrintPage(Page1Lines, 3); }
 void Text12_4Page2() { PrintPage(Page2Lines, 5); }
 void Text12_4Page3() { PrintPage(Page3Lines, 4); }
 
-void Illustration12_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_4() { RunStep(Steps); }

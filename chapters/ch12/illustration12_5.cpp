@@ -5,6 +5,7 @@
 // thickness with the hole's rims, a clean picture and a shaded one.  Points
 // are kept in device pixels.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,46 +13,35 @@ namespace {
 
 constexpr int StepCount = 14;
 
-struct P {
-    double x, y;
-};
-
-P Origin, Xend, Yend, Zend;
+Pt Origin, Xend, Yend, Zend;
 double kX, kY;
-P Oview;          // centre of the view from above
+Pt Oview;          // centre of the view from above
 double R, r;      // circumradius and the hole's radius
-P V[6];           // the view's vertices, V0 at the right, V1 and V2 at the top
+Pt V[6];           // the view's vertices, V0 at the right, V1 and V2 at the top
 double Xc, M;     // the view's vertical centre line and half the size across flats
-P One, Two, OneV, TwoV;
-P O, O1;          // the isometric hexagon's centre and that of the hole's lower rim
-P H[6];           // the isometric hexagon 20 ... 25, the images of V0 ... V5
+Pt One, Two, OneV, TwoV;
+Pt O, O1;          // the isometric hexagon's centre and that of the hole's lower rim
+Pt H[6];           // the isometric hexagon 20 ... 25, the images of V0 ... V5
 double Thick;     // the plate's thickness, device pixels
 
 double HoleA() { return 1.22 * r; }
 double HoleB() { return 0.71 * r; }
-P Down(const P& p) { return {p.x, p.y + Thick}; }
+Pt Down(const Pt& p) { return {p.x, p.y + Thick}; }
 
-void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
-void LineToP(const P& p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
-void Path(std::initializer_list<P> pts) {
-    const P* p = pts.begin();
-    Line(p[0], p[1]);
-    for (std::size_t i = 2; i < pts.size(); ++i) LineToP(p[i]);
-}
-void BlueDots(std::initializer_list<P> pts) {
+void BlueDots(std::initializer_list<Pt> pts) {
     SelectSlot(185);
     SelectSlot(85);
-    for (const P& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
+    for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
-void RedDots(std::initializer_list<P> pts) {
+void RedDots(std::initializer_list<Pt> pts) {
     SelectSlot(190);
     SelectSlot(80);
-    for (const P& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
+    for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 
 // The ends of the segment through c along slope k of half-length s: the
 // end of smaller x first.
-void Segment(const P& c, double k, double s, P& left, P& right) {
+void Segment(const Pt& c, double k, double s, Pt& left, Pt& right) {
     IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
     left = {IsectAX, IsectAY};
     right = {IsectBX, IsectBY};
@@ -101,16 +91,16 @@ void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(
 
 // Equal-part ticks at the quarter points of a segment: a stroke from
 // (dx0, dy0) to (dx1, dy1) about each.
-void Ticks(const P& a, const P& b, double dx0, double dy0, double dx1, double dy1) {
+void Ticks(const Pt& a, const Pt& b, double dx0, double dy0, double dx1, double dy1) {
     SelectSlot(181);
     for (double t : {0.25, 0.75}) {
-        const P q = {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y};
+        const Pt q = {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y};
         DrawLine(q.x + dx0 * ScaleX, q.y + dy0 * ScaleY, q.x + dx1 * ScaleX, q.y + dy1 * ScaleY);
     }
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.5  Многоугольники");
+    SetCaption("    12.5  Многоугольники");
     SetModel();
     Axes();
     SelectSlot(207);
@@ -196,9 +186,9 @@ void Step12() {
     AxisLetters();
 }
 
-void Corners(int first, std::initializer_list<P> pts) {
+void Corners(int first, std::initializer_list<Pt> pts) {
     int i = first;
-    for (const P& p : pts) QuadPts[i++] = {Trunc(p.x), Trunc(p.y)};
+    for (const Pt& p : pts) QuadPts[i++] = {Trunc(p.x), Trunc(p.y)};
 }
 
 // The shaded plate: the hole's inner wall from light at the right to dark
@@ -206,7 +196,7 @@ void Corners(int first, std::initializer_list<P> pts) {
 void Step13() {
     Corners(10, {H[1], H[2], H[3], H[4], H[5], H[0]});
     const double d = 32 * ScaleY;
-    auto low = [d](const P& p) { return P{p.x, p.y + d}; };
+    auto low = [d](const Pt& p) { return Pt{p.x, p.y + d}; };
     Corners(20, {H[2], low(H[2]), low(H[3]), H[3]});
     Corners(24, {H[3], low(H[3]), low(H[4]), H[4]});
     Corners(28, {H[4], low(H[4]), low(H[5]), H[5]});
@@ -259,14 +249,12 @@ const TextLine PageLines[] = {
     {420, 316, "ется  на  0.5,  а  представляющий  окружность"},
     {420, 336, "эллипс  имеет  полуоси  1.06 : 0.35."},
 };
+const PageDescription Page = {TwoLevelHeight(20.5, 20), BlackText, PageLines};
+MORLIN_PAGE("12.5", Page);
 
 }  // namespace
 
-void Text12_5Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(20.5, 20), 0, 0, 0);
-}
+void Text12_5Page1() { PrintPage(Page); }
 
 void Illustration12_5() {
     if (StepIndex == StepCount) return;

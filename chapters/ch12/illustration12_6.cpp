@@ -6,6 +6,7 @@
 // thickness with its lower rims and side silhouettes, and a clean drawing.
 // Points are kept in device pixels.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,46 +14,40 @@ namespace {
 
 constexpr int StepCount = 23;
 
-struct P {
-    double x, y;
-};
-
 // The view from above.
-P C, Pc[3], T3, T4, T5, T6, T7, T8, Foot4;
+Pt C, Pc[3], T3, T4, T5, T6, T7, T8, Foot4;
 double Rho, R, r;
 // The axes.
-P O, Xend, Yend, Zend;
+Pt O, Xend, Yend, Zend;
 double kX, kY;
 // The isometric image: the corner centres, the tangent points, the slopes
 // that bound the corner arcs, and the same below by the thickness.
-P Q1, Q2, Q3, Q4, E13, E14, E15, E16, E17, E18, Q1d, Q2d, Q3d, E23, E24, E25, E26;
+Pt Q1, Q2, Q3, Q4, E13, E14, E15, E16, E17, E18, Q1d, Q2d, Q3d, E23, E24, E25, E26;
 double A, B, Ah, Bh, k7, k8, k9, k10, k25, k1, Thick;
 
-double Slope(const P& a, const P& b) { return (b.y - a.y) / (b.x - a.x); }
-void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
-P Down(const P& p) { return {p.x, p.y + Thick}; }
+Pt Down(const Pt& p) { return {p.x, p.y + Thick}; }
 
-void RedDots(std::initializer_list<P> pts) {
+void RedDots(std::initializer_list<Pt> pts) {
     SelectSlot(190);
     SelectSlot(80);
-    for (const P& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
+    for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
-void Labels(std::initializer_list<OffsetLabel> labels) {
+void BlackLabels(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0, labels);
 }
 
 // The tangent point of slope k on the circle or ellipse about c: the upper
 // or the lower one.
-P Touch(const P& c, double a, double b, double k, bool upper) {
+Pt Touch(const Pt& c, double a, double b, double k, bool upper) {
     EllipsePointsWithSlope(c.x, c.y, a, b, k);
-    return upper ? P{IsectAX, IsectAY} : P{IsectBX, IsectBY};
+    return upper ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
 }
 
-void Fillet(const P& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, 0, 0, 0); }
-void Hole(const P& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, Ah, Bh, 0, 0, 0); }
-void Arc(const P& c, double from, double to, int which) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which); }
-void Erase(const P& c) {
+void Fillet(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, 0, 0, 0); }
+void Hole(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, Ah, Bh, 0, 0, 0); }
+void Arc(const Pt& c, double from, double to, int which) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which); }
+void Erase(const Pt& c) {
     SelectSlot(215);
     Fillet(c);
 }
@@ -96,11 +91,11 @@ void TopView() {
     CircleArcFromTo(Pc[0].x, Pc[0].y, R, T8.x, T8.y, T3.x, T3.y);
     CircleArcFromTo(Pc[1].x, Pc[1].y, R, T4.x, T4.y, T5.x, T5.y);
     CircleArcFromTo(Pc[2].x, Pc[2].y, R, T6.x, T6.y, T7.x, T7.y);
-    for (const P& p : Pc) DrawCircleArcBetweenSlopes(p.x, p.y, r, 0, 0, 0);
+    for (const Pt& p : Pc) DrawCircleArcBetweenSlopes(p.x, p.y, r, 0, 0, 0);
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.6  Сопряжение");
+    SetCaption("    12.6  Сопряжение");
     // The labels of the first steps print black also with the text hidden.
     SetTextColor(ScreenDC, 0);
     SetModel();
@@ -109,7 +104,7 @@ void Step0() {
     Line(O, Zend);
     Line(O, Xend);
     Line(O, Yend);
-    for (const P& p : Pc) {
+    for (const Pt& p : Pc) {
         DrawLine(p.x - 10 * ScaleX, p.y, p.x + 10 * ScaleX, p.y);
         DrawLine(p.x, p.y - 10 * ScaleY, p.x, p.y + 10 * ScaleY);
     }
@@ -117,10 +112,10 @@ void Step0() {
 }
 
 // A stroke from (dx0, dy0) to (dx1, dy1) about m, in the black pen.
-void Stroke(const P& m, double dx0, double dy0, double dx1, double dy1) {
+void Stroke(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
     DrawLine(m.x + dx0 * ScaleX, m.y + dy0 * ScaleY, m.x + dx1 * ScaleX, m.y + dy1 * ScaleY);
 }
-P Blend(const P& a, double s, const P& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
+Pt Blend(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
 
 void Step3() {
     IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
@@ -131,7 +126,7 @@ void Step3() {
     SelectSlot(181);
     Stroke(Blend(Q1, 0.5, Q4), -8, 2, 8, -2);
     Stroke({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
-    Labels({{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
+    BlackLabels({{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
 }
 
 void Step4() {
@@ -142,17 +137,17 @@ void Step4() {
     Line(Q2, Q3);
     RedDots({Q2, Q3, Q4});
     SelectSlot(181);
-    const P m2 = Blend(Q4, 0.55, Q2), m3 = Blend(Q4, 0.55, Q3);
+    const Pt m2 = Blend(Q4, 0.55, Q2), m3 = Blend(Q4, 0.55, Q3);
     Stroke(m2, -6, -4, 6, 4);
     Stroke(m2, -2, -6, 10, 2);
     Stroke(m3, -6, -4, 6, 4);
     Stroke(m3, -10, -1, 2, 7);
-    const P b2 = {0.55 * Pc[1].x + 0.45 * Pc[0].x, Pc[0].y}, b3 = {0.55 * Pc[1].x + 0.45 * Pc[2].x, Pc[0].y};
+    const Pt b2 = {0.55 * Pc[1].x + 0.45 * Pc[0].x, Pc[0].y}, b3 = {0.55 * Pc[1].x + 0.45 * Pc[2].x, Pc[0].y};
     Stroke(b2, -2, 6, 2, -7);
     Stroke(b2, -7, 6, -3, -7);
     Stroke(b3, -2, 6, 2, -7);
     Stroke(b3, 3, 6, 7, -7);
-    Labels({{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
+    BlackLabels({{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
 }
 
 void Base23() {
@@ -170,7 +165,7 @@ void XAxis() {
     Line(O, Xend);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
-void CornerLabel(const P& q, double dx, double dy, const char* text) { Labels({{q.x, q.y, dx, dy, text}}); }
+void CornerLabel(const Pt& q, double dx, double dy, const char* text) { BlackLabels({{q.x, q.y, dx, dy, text}}); }
 
 void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
 void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
@@ -181,9 +176,9 @@ void Step22() {
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
     Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
     SelectSlot(205);
-    for (const P& q : {Q1, Q2, Q3}) Hole(q);
+    for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
     const double kb = B / A;
-    for (const P& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, 0);
+    for (const Pt& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, 0);
     Line(E13, E14);
     Line(E15, E16);
     Line(E17, E18);
@@ -211,17 +206,14 @@ const TextLine PageLines[] = {
     {471, 500, "На  этом  основано  построение  сопря-"},
     {445, 520, "жений  в  изометрии,  диметрии  и  т. д."},
 };
+const TextLine PageTitle[] = {{560, 315, "Сопряжение"}};
+const PageBlock PageRuns[] = {{TwoLevelHeight(21, 20), BlackText, PageLines}};
+const PageDescription Page = {.height = FixedHeight(24), .colour = 16711680, .lines = PageTitle, .runs = PageRuns};
+MORLIN_PAGE("12.6", Page);
 
 }  // namespace
 
-void Text12_6Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine Title[] = {{560, 315, "Сопряжение"}};
-    PrintLines(Title, ScaledFontHeight(24), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_6Page1() { PrintPage(Page); }
 
 void Illustration12_6() {
     if (StepIndex == StepCount) return;
@@ -233,14 +225,14 @@ void Illustration12_6() {
         LineTo(ScreenDC, Trunc(Pc[2].x), Trunc(Pc[2].y));
         LineTo(ScreenDC, Trunc(Pc[0].x), Trunc(Pc[0].y));
         RedDots({Pc[0], Pc[1], Pc[2]});
-        Labels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
+        BlackLabels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
         break;
     case 2:
         SelectSlot(203);
         Line(Pc[1], Foot4);
         Line(Pc[0], Pc[2]);
         RedDots({Foot4, Pc[0], Pc[1], Pc[2]});
-        Labels({{Foot4.x, Foot4.y, 5, 3, "4'"}});
+        BlackLabels({{Foot4.x, Foot4.y, 5, 3, "4'"}});
         break;
     case 3:
         Q1 = {120 * ScaleX, 150 * ScaleY};
@@ -249,7 +241,7 @@ void Illustration12_6() {
     case 4: Step4(); break;
     case 5:
         SelectSlot(205);
-        for (const P& q : {Q1, Q2, Q3}) Fillet(q);
+        for (const Pt& q : {Q1, Q2, Q3}) Fillet(q);
         break;
     case 6:
         E13 = Touch(Q2, A, B, kX, false);
@@ -303,7 +295,7 @@ void Illustration12_6() {
         break;
     case 12:
         SelectSlot(205);
-        for (const P& q : {Q1, Q2, Q3}) Hole(q);
+        for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
         break;
     case 13:
         Thick = 28 * ScaleY;
@@ -318,7 +310,7 @@ void Illustration12_6() {
         break;
     case 14:
         SelectSlot(205);
-        for (const P& q : {Q1d, Q2d, Q3d}) Fillet(q);
+        for (const Pt& q : {Q1d, Q2d, Q3d}) Fillet(q);
         break;
     case 15:
         E23 = Down(E13);
@@ -374,7 +366,7 @@ void Illustration12_6() {
         break;
     case 21:
         SelectSlot(205);
-        for (const P& q : {Q1d, Q2d, Q3d}) Hole(q);
+        for (const Pt& q : {Q1d, Q2d, Q3d}) Hole(q);
         break;
     case 22: Step22(); break;
     default: break;

@@ -5,6 +5,7 @@
 // slide along the image of the Y axis; the envelope is an ellipse of
 // semi-axes R 0.5 5^0.5 and R.  Points are kept in device pixels.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,18 +13,12 @@ namespace {
 
 constexpr int StepCount = 4;
 
-struct P {
-    double x, y;
-};
-
-P Axes0, O2, O1, O, One, Two, One1, Two1;   // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
+Pt Axes0, O2, O1, O, One, Two, One1, Two1;   // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
 double R, XM, Hstep;
 int Sections;   // the sections drawn so far
 double Ys;      // the plan ordinate of the next section plane
 
-void Line(const P& a, const P& b) { DrawLine(a.x, a.y, b.x, b.y); }
-void Circle(const P& c, double r) { DrawCircleArcBetweenSlopes(c.x, c.y, r, 0, 0, 0); }
-void Dot(const P& p, double r) { DrawCircle(p.x, p.y, r * ScaleY); }
+void Circle(const Pt& c, double r) { DrawCircleArcBetweenSlopes(c.x, c.y, r, 0, 0, 0); }
 
 void SetModel() {
     Axes0 = {260 * ScaleX, 200 * ScaleY};
@@ -39,13 +34,13 @@ void SetModel() {
     Two1 = {XM, O1.y + R};
 }
 
-void CentreLines(const P& c) {
+void CentreLines(const Pt& c) {
     DrawLine(c.x - R - 10 * ScaleX, c.y, c.x + R + 10 * ScaleX, c.y);
     DrawLine(c.x, c.y - R - 10 * ScaleY, c.x, c.y + R + 10 * ScaleY);
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.7  Способ  плоских  сечений");
+    SetCaption("    12.7  Способ  плоских  сечений");
     SetModel();
     SelectSlot(181);
     DrawLine(40 * ScaleX, 200 * ScaleY, Axes0.x, Axes0.y);
@@ -71,7 +66,7 @@ void Step1() {
     Dot(O2, 2);
     SelectSlot(185);
     SelectSlot(85);
-    for (const P& p : {One1, Two1, O1, One, Two, O}) Dot(p, 3);
+    for (const Pt& p : {One1, Two1, O1, One, Two, O}) Dot(p, 3);
     Hstep = 2 * R / 11;
     Sections = 0;
     Ys = O1.y - R + Hstep;
@@ -89,7 +84,7 @@ void Step1() {
 void Step2() {
     const double t = Ys - O1.y;
     const double r = std::sqrt(std::fmax(0.0, R * R - t * t));
-    const P c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
+    const Pt c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
     SelectSlot(190);
     DrawLine(XM - r, Ys, XM + r, Ys);
     Circle(O2, r);
@@ -121,33 +116,34 @@ const TextLine Page1Black[] = {
     {20, 430, "фронтальной  диметрии,  рассекая  её  фронталь-"},
     {20, 450, "ными  плоскостями  по  окружностям."},
 };
+const PageBlock Page1Runs[] = {{TwoLevelHeight(21, 20), BlackText, Page1Black}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+                               .colour = RGB(0, 0, 123),
+                               .lines = Page1Blue,
+                               .runs = Page1Runs};
+MORLIN_PAGE("12.7", Page1);
 const TextLine Page2Lines[] = {
     {45, 475, "Видим,  что  очертание сферы в косоугольной"},
     {20, 495, "диметрии - эллипс.  Его  большая полуось парал-"},
     {20, 515, "лельна оси  Y  и равна"},
     {20, 535, "Малая полуось равна"},
 };
+const PageDescription Page2 = {TwoLevelHeight(21, 20), BlackText, Page2Lines};
+MORLIN_PAGE("12.7", Page2);
 
 PageFont Body() { return {TwoLevelFontHeight(21, 20), 0, 0}; }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3};
+
 }  // namespace
 
-void Text12_7Page1() {
-    if (TextHidden) return;
-    const int h = Body().height;
-    SetTextColor(ScreenDC, RGB(0, 0, 123));
-    PrintLines(Page1Blue, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Black, h, 0, 0, 0);
-}
+void Text12_7Page1() { PrintPage(Page1); }
 
 // The two semi-axes in blue after their lines: R 0.5 5^0.5 with raised
 // multiplication dots, and R; each line closes with a black full stop.
 void Text12_7Page2() {
-    if (TextHidden) return;
+    if (!PrintPage(Page2)) return;
     const PageFont body = Body();
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, body.height, 0, 0, 0);
     const PageFont it = {ScaledFontHeight(22), 0, 3};
     const PageFont small = {ScaledFontHeight(16), 0, 3};
     const double lx = 20 * ScaleX;
@@ -163,14 +159,4 @@ void Text12_7Page2() {
     PieceAfterText(it, rx, "R", "R", body, ".", 535 * ScaleY, 0.5);
 }
 
-void Illustration12_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_7() { RunStep(Steps); }

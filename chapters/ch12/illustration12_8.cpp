@@ -5,6 +5,7 @@
 // in the plan, the frontal view and the isometry, then the outer and inner
 // envelopes, and a clean picture.  Points are kept in device pixels.
 #include "chapters/ch12/ch12_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,11 +13,7 @@ namespace {
 
 constexpr int StepCount = 6;
 
-struct P {
-    double x, y;
-};
-
-P O, T;
+Pt O, T;
 double C30, S30, r, Rc, XA, YF, YP;
 double A, B, Rs;
 // The spheres' series: the pass, the plan angle, the ellipse parameter and
@@ -84,14 +81,14 @@ void Axes(double l, double sx) {
 // One inscribed sphere: its circle in the frontal view (not for the first,
 // which is the left generating circle), in the plan and in the isometry.
 void Step2() {
-    const P p = {double(Trunc(XA - Rc * std::cos(A1))), double(Trunc(YP + Rc * std::sin(A1)))};
-    const P q = {double(Trunc(O.x - A * std::cos(A2))), double(Trunc(O.y + B * std::sin(A2)))};
+    const Pt p = {double(Trunc(XA - Rc * std::cos(A1))), double(Trunc(YP + Rc * std::sin(A1)))};
+    const Pt q = {double(Trunc(O.x - A * std::cos(A2))), double(Trunc(O.y + B * std::sin(A2)))};
     SelectSlot(183);
     if (Pass > 0) Circle(p.x, YF, r);
     Circle(p.x, p.y, r);
     Circle(q.x, q.y, Rs);
     SelectSlot(190);
-    for (const P& d : {p, P{p.x, YF}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
+    for (const Pt& d : {p, Pt{p.x, YF}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
     const double deg45 = 45 * Pi / 180;
     if (Pass == 9) {
         A1 = Pi / 10;
@@ -125,8 +122,8 @@ const Offset Upper[] = {{10, 0}, {15, -2}, {20, -4}, {26, -6}, {32, -8}, {39, -9
 template <int N>
 void HalfOutline(const Offset (&half)[N], double middle) {
     const double xl = O.x - A + Rs, xr = O.x + A - Rs;
-    auto at = [](double x0, const Offset& o) { return P{x0 + o.dx * ScaleX, O.y + o.dy * ScaleY}; };
-    P pts[2 * N + 1];
+    auto at = [](double x0, const Offset& o) { return Pt{x0 + o.dx * ScaleX, O.y + o.dy * ScaleY}; };
+    Pt pts[2 * N + 1];
     for (int i = 0; i < N; ++i) {
         pts[i] = at(xl, half[i]);
         pts[2 * N - i] = at(xr, {-half[i].dx, half[i].dy});
@@ -165,19 +162,18 @@ const TextLine PageLines[] = {
     {400, 510, "уса  1.22 R), 3) огибающая семейства сфер и есть"},
     {400, 530, "очертание  тора  в  изометрии."},
 };
+const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+MORLIN_PAGE("12.8", Page);
 
 }  // namespace
 
-void Text12_8Page1() {
-    if (TextHidden) return;
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_8Page1() { PrintPage(Page); }
 
 void Illustration12_8() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.8  Способ  вписанных  сфер");
+        SetCaption("    12.8  Способ  вписанных  сфер");
         SetModel();
         Axes(160, ScaleY);
         Views();

@@ -3,6 +3,7 @@
 // in its horizontally projecting plane Γ; Γ meets Σ along 1-2, and N is
 // where 1-2 crosses AB.  Points in design units, scaled when drawn.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -20,64 +21,43 @@ const TextLine PageLines[] = {
     {455, 150, "кает  прямую,  и  есть  точка  встречи  с"},
     {455, 170, "данной  плоскостью."},
 };
+const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+MORLIN_PAGE("12.9", Page);
 
 // Points of the construction, design units.
-struct P {
-    double x, y;
-};
-P O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
+Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
 double kA1B1, kAB, kY, kKL, kML, k21;
-
-double X(const P& p) { return p.x * ScaleX; }
-double Y(const P& p) { return p.y * ScaleY; }
-void Line(const P& a, const P& b) { DrawLine(X(a), Y(a), X(b), Y(b)); }
-void Dots(std::initializer_list<P> pts) {
-    for (const P& p : pts) DrawCircle(X(p), Y(p), 3 * ScaleY);
-}
-double Slope(const P& a, const P& b) { return (b.y - a.y) / (b.x - a.x); }
-P Meet(const P& a, double ka, const P& b, double kb) {
-    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
-    return {LineIsectX, LineIsectY};
-}
-
-struct PointLabel {
-    P at;
-    double dx, dy;
-    const char* text;
-};
-void Labels(double h, int face, int style, std::initializer_list<PointLabel> labels) {
-    SelectFont(0, Trunc(h * ScaleY), face, style);
-    for (const PointLabel& l : labels) TextAt(Trunc(X(l.at) + l.dx * ScaleX), Trunc(Y(l.at) + l.dy * ScaleY), l.text);
-    ReleaseFont();
-}
 
 void Plane() {
     SelectSlot(205);
     SelectSlot(20);
-    POINT pts[3] = {{Trunc(X(K)), Trunc(Y(K))}, {Trunc(X(L)), Trunc(Y(L))}, {Trunc(X(M)), Trunc(Y(M))}};
+    POINT pts[3] = {{Trunc(Sx(K.x)), Trunc(Sy(K.y))}, {Trunc(Sx(L.x)), Trunc(Sy(L.y))}, {Trunc(Sx(M.x)), Trunc(Sy(M.y))}};
     Polygon(ScreenDC, pts, 3);
 }
-void Axes(const P& zEnd) {
+void Axes(const Pt& zEnd) {
     SelectSlot(181);
-    Line(O, Xend);
-    Line(O, Yend);
-    Line(O, zEnd);
+    Line(Dev(O), Dev(Xend));
+    Line(Dev(O), Dev(Yend));
+    Line(Dev(O), Dev(zEnd));
 }
 void GivenDots() {
     SelectSlot(185);
     SelectSlot(85);
-    Dots({A, B, K, L, M});
+    Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)});
 }
 void PlaneLabels() {
-    Labels(21, 0, 3, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
-    Labels(26, 1, 0, {{O, 120, 40, "S"}});
+    Labels(21, 0, 3,
+           {{Sx(K.x), Sy(K.y), -8, 5, "K"},
+            {Sx(L.x), Sy(L.y), 8, -16, "L"},
+            {Sx(M.x), Sy(M.y), -23, -20, "M"}});
+    Labels(26, 1, 0, {{Sx(O.x), Sy(O.y), 120, 40, "S"}});
 }
 
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    12.9  Прямая  и  плоскость");
+    SetCaption("    12.9  Прямая  и  плоскость");
     const double d1 = (7 + 1.0 / 6) * Pi / 180, d2 = (42 + 5.0 / 12) * Pi / 180;
-    const P ex{-std::cos(d1), std::sin(d1)}, ey{std::cos(d2), std::sin(d2)};
-    auto at = [&](double a, double b) { return P{O.x + a * ex.x + b * ey.x, O.y + a * ex.y + b * ey.y}; };
+    const Pt ex{-std::cos(d1), std::sin(d1)}, ey{std::cos(d2), std::sin(d2)};
+    auto at = [&](double a, double b) { return Pt{O.x + a * ex.x + b * ey.x, O.y + a * ex.y + b * ey.y}; };
     O = {350, 320};
     Xend = at(340, 0);
     Yend = at(0, 345);
@@ -93,25 +73,25 @@ void Step0() {
     E1 = {1.2 * A.x - 0.2 * B.x, 1.2 * A.y - 0.2 * B.y};
     E2 = {1.2 * B.x - 0.2 * A.x, 1.2 * B.y - 0.2 * A.y};
     Plane();
-    Line(E1, E2);
+    Line(Dev(E1), Dev(E2));
     Axes(Zend);
     GivenDots();
     SetTextColor(ScreenDC, 0);
-    Labels(21, 0, 3, {{A, -4, -25, "A"}, {B, -3, -23, "B"}});
+    Labels(21, 0, 3, {{Sx(A.x), Sy(A.y), -4, -25, "A"}, {Sx(B.x), Sy(B.y), -3, -23, "B"}});
     PlaneLabels();
     Text12_9Page1();
 }
 
 void Step1() {
     SelectSlot(203);
-    Line(B, B1);
-    Line(A, A1);
+    Line(Dev(B), Dev(B1));
+    Line(Dev(A), Dev(A1));
     SelectSlot(185);
-    Dots({A, B, A1, B1});
+    Dots({Dev(A), Dev(B), Dev(A1), Dev(B1)});
     SetTextColor(ScreenDC, 0);
-    Labels(21, 0, 3, {{A1, -4, 3, "A'"}, {B1, -4, 4, "B'"}});
-    Labels(23, 0, 3, {{A1, -24, -65, "z"}, {B1, -26, -65, "z"}});
-    Labels(16, 0, 3, {{A1, -16, -54, "A"}, {B1, -18, -54, "B"}});
+    Labels(21, 0, 3, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
+    Labels(23, 0, 3, {{Sx(A1.x), Sy(A1.y), -24, -65, "z"}, {Sx(B1.x), Sy(B1.y), -26, -65, "z"}});
+    Labels(16, 0, 3, {{Sx(A1.x), Sy(A1.y), -16, -54, "A"}, {Sx(B1.x), Sy(B1.y), -18, -54, "B"}});
 }
 
 void Step2() {
@@ -123,79 +103,67 @@ void Step2() {
     Two1 = Meet(A1, kA1B1, O, kY);
     Two = {Two1.x, M.y + (Two1.x - M.x) * kML};
     SelectSlot(205);
-    Line(A1, Two1);
+    Line(Dev(A1), Dev(Two1));
     SelectSlot(185);
-    Dots({A1, B1});
-    Labels(26, 1, 0, {{A, 50, 70, "G"}});
+    Dots({Dev(A1), Dev(B1)});
+    Labels(26, 1, 0, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
 }
 
 void Step3() {
     One = Meet(A1, kA1B1, K, kKL);
     SelectSlot(190);
     SelectSlot(80);
-    Dots({Two1, One});
-    Labels(16, 0, 0, {{Two1, 9, -12, "2'"}, {One, 17, -10, "1 = 1'"}});
+    Dots({Dev(Two1), Dev(One)});
+    Labels(16, 0, 0, {{Sx(Two1.x), Sy(Two1.y), 9, -12, "2'"}, {Sx(One.x), Sy(One.y), 17, -10, "1 = 1'"}});
 }
 
 void Step4() {
     SelectSlot(203);
-    Line(Two1, Two);
+    Line(Dev(Two1), Dev(Two));
     SelectSlot(190);
-    Dots({Two, Two1});
-    Labels(16, 0, 0, {{Two, 2, -20, "2 = 2'''"}});
+    Dots({Dev(Two), Dev(Two1)});
+    Labels(16, 0, 0, {{Sx(Two.x), Sy(Two.y), 2, -20, "2 = 2'''"}});
 }
 
 void Step5() {
     k21 = Slope(Two, One);
     SelectSlot(207);
-    Line(Two, One);
+    Line(Dev(Two), Dev(One));
     SelectSlot(190);
-    Dots({One, Two1, Two});
+    Dots({Dev(One), Dev(Two1), Dev(Two)});
 }
 
 void Step6() {
     N = Meet(A, kAB, One, k21);
     SelectSlot(190);
-    Dots({N});
-    Labels(21, 0, 3, {{N, -23, -2, "N"}});
+    Dots({Dev(N)});
+    Labels(21, 0, 3, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.
 void Step7() {
     ClearScreen();
     Plane();
-    Line(E1, N);
+    Line(Dev(E1), Dev(N));
     Axes({O.x, O.y - 305});
     SelectSlot(217);
-    Line(N, E2);
+    Line(Dev(N), Dev(E2));
     GivenDots();
     SelectSlot(190);
     SelectSlot(80);
-    Dots({N});
-    Labels(21, 0, 3, {{N, -23, -2, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
+    Dots({Dev(N)});
+    Labels(21, 0, 3,
+           {{Sx(N.x), Sy(N.y), -23, -2, "N"},
+            {Sx(A.x), Sy(A.y), -4, -23, "A"},
+            {Sx(B.x), Sy(B.y), -4, -23, "B"}});
     PlaneLabels();
     Text12_9Page1();
 }
 
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+
 }  // namespace
 
-void Text12_9Page1() {
-    if (TextHidden) return;
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_9Page1() { PrintPage(Page); }
 
-void Illustration12_9() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_9() { RunStep(Steps); }
