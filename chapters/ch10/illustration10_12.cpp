@@ -68,11 +68,6 @@ const TextLine MethodLines[] = {
     {470, 120, "данном  случае  это  горизонтально"},
     {470, 140, "проецирующие  плоскости."},
 };
-const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
-                                    .colour = BlackText,
-                                    .lines = MethodLines,
-                                    .setsTextFontHeight = true};
-MORLIN_PAGE("10.12", MethodPage);
 const TextLine StepsLines[] = {
     {495, 165, "Проводим  горизонтальный след  се-"},
     {470, 185, "кущей  плоскости,  затем  фронталь-"},
@@ -83,16 +78,20 @@ const TextLine StepsLines[] = {
     {470, 285, "этих  образующих  -  точки  искомой"},
     {470, 305, "линии."},
 };
-const PageDescription StepsPage = {.height = TwoLevelHeight(21.5, 20.5),
-                                   .colour = BlackText,
-                                   .lines = StepsLines,
-                                   .setsTextFontHeight = true};
-MORLIN_PAGE("10.12", StepsPage);
 
 }  // namespace
 
-void Text10_12Method() { PrintPage(MethodPage); }
-void Text10_12Steps() { PrintPage(StepsPage); }
+// Both pages print in the colour in force (the black of step 0).
+void Text10_12Method() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
+}
+void Text10_12Steps() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(StepsLines, TextFontHeight, 0, 0, 0);
+}
 
 void SetUpFigure10_12() {
     OriginY = Sy(275);

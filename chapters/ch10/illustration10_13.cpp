@@ -292,11 +292,6 @@ const TextLine MethodLines[] = {
     {460, 80, "тельные  плоскости  общего  положения,"},
     {460, 100, "проходящие  через  вершины  конусов."},
 };
-const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
-                                    .colour = BlackText,
-                                    .lines = MethodLines,
-                                    .setsTextFontHeight = true};
-MORLIN_PAGE("10.13", MethodPage);
 const TextLine TracesLines[] = {
     {502, 130, "Горизонтальный след каждой плос-"},
     {502, 150, "кости-посредника  проходит  через"},
@@ -314,6 +309,8 @@ const TextLine PointsLines[] = {
     {501, 355, "сечения  этих  образующих  -  точ-"},
     {501, 375, "ки  искомой  линии  пересечения."},
 };
+
+int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
 // The pages of the two steps: the item's number in blue, then its text in
 // black.
@@ -336,7 +333,12 @@ MORLIN_PAGE("10.13", PointsPage);
 
 }  // namespace
 
-void Text10_13Method() { PrintPage(MethodPage); }
+// Prints in the colour in force (the black the body left).
+void Text10_13Method() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageHeight());
+    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
+}
 
 void Text10_13Traces() {
     if (!PrintPage(TracesPage)) return;

@@ -311,7 +311,7 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.14", Page1);
 
-const TextLine Page2Lines[] = {
+const TextLine Page2[] = {
     {495, 300, "Выбранные так посредники  пересе-"},
     {475, 320, "кают  каждый  цилиндр  по  прямым"},
     {475, 340, "образующим.  Образующие  первого"},
@@ -320,17 +320,16 @@ const TextLine Page2Lines[] = {
     {475, 400, "надлежащих  искомой  линии  пере-"},
     {475, 420, "сечения  поверхностей."},
 };
-const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20.5),
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true};
-MORLIN_PAGE("10.14", Page2);
 
 }  // namespace
 
 void TextPage10_14_1() { PrintPage(Page1); }
 
-void TextPage10_14_2() { PrintPage(Page2); }
+void TextPage10_14_2() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(Page2, TextFontHeight, 0, 0, 0);
+}
 
 void DrawCylinders10_14() {
     UseThinPen(0);

@@ -87,7 +87,7 @@ void VisibleArcOfB() {
     DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 1 - Slope8, Slope8 - 1, 1);
 }
 
-const TextLine Page1Lines[] = {
+const TextLine Page1[] = {
     {488, 40, "Если две квадрики пересекаются  по"},
     {460, 63, "одной  кривой  второго  порядка,  то"},
     {460, 86, "они  пересекаются  ещё  по  одной."},
@@ -107,18 +107,6 @@ const TextLine Page1Letters[] = {
     {512, 159, "a"},
     {496, 219, "b''"},
 };
-// The pi of the plane in the Symbol face and its index.
-const TextLine Page1Pi[] = {{520, 277, "P  ."}};
-const TextLine Page1Index[] = {{537, 289, "2"}};
-const PageBlock Page1Runs[] = {{FixedHeight(23), BlackText, Page1Letters, 0, 3},
-                               {FixedHeight(24), BlackText, Page1Pi, 1, 0},
-                               {FixedHeight(16), BlackText, Page1Index}};
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true};
-MORLIN_PAGE("10.17", Page1);
 const TextLine Page2Lines[] = {
     {489, 315, "Коника"},
     {582, 315, "является  эллипсом,  так"},
@@ -139,6 +127,8 @@ const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20.5),
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.17", Page2);
+
+int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
 }  // namespace
 
@@ -199,7 +189,16 @@ void DrawCommonConic10_17(int colour) {
     ReleaseFont();
 }
 
-void TextPage10_17_1() { PrintPage(Page1); }
+void TextPage10_17_1() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(PageFontHeight());
+    PrintLines(Page1, TextFontHeight, 0, 0, 0);
+    PrintLines(Page1Letters, ScaledFontHeight(23), 0, 3, 0);
+    const TextLine pi[] = {{520, 277, "P  ."}};
+    PrintLines(pi, ScaledFontHeight(24), 1, 0, 0);
+    const TextLine two[] = {{537, 289, "2"}};
+    PrintLines(two, ScaledFontHeight(16), 0, 0, 0);
+}
 
 void TextPage10_17_2() { PrintPage(Page2); }
 

@@ -189,13 +189,11 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                           .lines = Page1Theorem,
                                           .runs = Page1Runs};
 MORLIN_PAGE("10.18", Page1);
-const TextLine Page2Lines[] = {
+const TextLine Page2[] = {
     {365, 400, "Пересечение  фронтальных очерковых  образующих"},
     {345, 420, "цилиндров  даёт  точки  1'',  2'',  3''  и  4''."},
 };
-const PageDescription Page2 = {TwoLevelHeight(21.5, 20.5), BlackText, Page2Lines};
-MORLIN_PAGE("10.18", Page2);
-const TextLine Page3Lines[] = {
+const TextLine Page3[] = {
     {365, 440, "Фронтальная проекция линии пересечения - коника,"},
     {345, 460, "так  как  плоскость  симметрии  параллельна  пло-"},
     {345, 480, "скости  П"},
@@ -203,14 +201,7 @@ const TextLine Page3Lines[] = {
     {345, 500, "[1'', 4'']  и  [2'', 3''],  проекции  двух  эллипсов,"},
     {345, 520, "проходящих  через  точки  A  и  B."},
 };
-const TextLine Page3Index[] = {{424, 490, "2"}};
-const PageBlock Page3Runs[] = {{FixedHeight(15), BlackText, Page3Index}};
-const PageDescription Page3 = {.height = TwoLevelHeight(21.5, 20.5),
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .runs = Page3Runs};
-MORLIN_PAGE("10.18", Page3);
-const TextLine Page4Lines[] = {
+const TextLine Page4[] = {
     {365, 200, "Если две трубы одинакового диаметра соединяются"},
     {345, 220, "под  углом,  а  их  оси  пересекаются,  то  трубы"},
     {345, 240, "имеют  две  точки  соприкосновения."},
@@ -218,18 +209,29 @@ const TextLine Page4Lines[] = {
     {344, 280, "на  два  отрезка  и  строится  сразу,  без  проме-"},
     {344, 300, "жуточных  точек."},
 };
-const PageDescription Page4 = {TwoLevelHeight(21.5, 20.5), BlackText, Page4Lines};
-MORLIN_PAGE("10.18", Page4);
+
+int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
 }  // namespace
 
 void TextPage10_18_1() { PrintPage(Page1); }
 
-void TextPage10_18_2() { PrintPage(Page2); }
+void TextPage10_18_2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2, PageFontHeight(), 0, 0, 0);
+}
 
-void TextPage10_18_3() { PrintPage(Page3); }
+void TextPage10_18_3() {
+    if (TextHidden == 1) return;
+    PrintLines(Page3, PageFontHeight(), 0, 0, 0);
+    const TextLine index[] = {{424, 490, "2"}};
+    PrintLines(index, ScaledFontHeight(15), 0, 0, 0);
+}
 
-void TextPage10_18_4() { PrintPage(Page4); }
+void TextPage10_18_4() {
+    if (TextHidden == 1) return;
+    PrintLines(Page4, PageFontHeight(), 0, 0, 0);
+}
 
 void Illustration10_18() {
     if (StepIndex >= StepCount) return;

@@ -137,7 +137,7 @@ const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 2
                                           .lines = Page1Theorem,
                                           .runs = Page1Runs};
 MORLIN_PAGE("10.20", Page1);
-const TextLine Page2Lines[] = {
+const TextLine Page2[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
     {376, 155, "параллельная  фронтальной  плоскости  проекций,"},
     {376, 175, "поэтому  линия  пересечения  фронтально  прое-"},
@@ -146,31 +146,13 @@ const TextLine Page2Lines[] = {
     {376, 215, "[1'', 4''] ,  [2'', 3''] ,  проходящих через проекцию  A''"},
     {376, 235, "точек  касания."},
 };
-const TextLine Page3Lines[] = {
+const TextLine Page3[] = {
     {395, 260, "В данном случае сфера пересекается с цилиндром"},
     {376, 280, "по  двум  окружностям  с  центром  в  центре  сферы."},
     {395, 300, "Те  же  круговые  сечения  высекаются  из  цилин-"},
     {376, 320, "дра  и  сферы  фронтально-про-"},
     {376, 340, "ецирующими  плоскостями"},
 };
-const TextLine Page2Index[] = {{490, 204, "2"}};
-const PageBlock Page2Runs[] = {{FixedHeight(15), BlackText, Page2Index, 0, 0, {2, 4, 3, 3, 4}}};
-const PageDescription Page2 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .runs = Page2Runs};
-MORLIN_PAGE("10.20", Page2);
-// The planes' letters in the Symbol face and their indices, both moved by
-// the same band correction.
-const TextLine Page3Planes[] = {{594, 338, "S"}, {619, 338, ",  S   ."}};
-const TextLine Page3Indices[] = {{606, 348, "1"}, {645, 348, "2"}};
-const PageBlock Page3Runs[] = {{FixedHeight(23), BlackText, Page3Planes, 1, 0, {2, 8, 3, 8, 8}},
-                               {FixedHeight(15), BlackText, Page3Indices, 0, 0, {2, 8, 3, 8, 8}}};
-const PageDescription Page3 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .runs = Page3Runs};
-MORLIN_PAGE("10.20", Page3);
 const TextLine Page4[] = {
     {397, 360, "Их наклон к оси  цилиндра  равен,  как это видно"},
     {377, 380, "из рис., "},
@@ -186,9 +168,22 @@ const TextLine Page4[] = {
 
 void TextPage10_20_1() { PrintPage(Page1); }
 
-void TextPage10_20_2() { PrintPage(Page2); }
+void TextPage10_20_2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2, BodyHeight(), 0, 0, 0);
+    const TextLine index[] = {{490, 204, "2"}};
+    PrintLines(index, ScaledFontHeight(15), 0, 0, BandShift(2, 4, 3, 3, 4));
+}
 
-void TextPage10_20_3() { PrintPage(Page3); }
+void TextPage10_20_3() {
+    if (TextHidden == 1) return;
+    PrintLines(Page3, BodyHeight(), 0, 0, 0);
+    const double c = BandShift(2, 8, 3, 8, 8);
+    const TextLine planes[] = {{594, 338, "S"}, {619, 338, ",  S   ."}};
+    PrintLines(planes, ScaledFontHeight(23), 1, 0, c);
+    const TextLine indices[] = {{606, 348, "1"}, {645, 348, "2"}};
+    PrintLines(indices, ScaledFontHeight(15), 0, 0, c);
+}
 
 void TextPage10_20_4() {
     if (TextHidden == 1) return;

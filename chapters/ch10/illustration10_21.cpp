@@ -61,14 +61,14 @@ void Leader(double x, double y, double cx, double cy, double ex) {
 
 // ------------------------------------------------------------ text pages
 
-const TextLine Page1Lines[] = {
+const TextLine Page1[] = {
     {460, 10, "Рассмотрим  наклонный  круговой конус."},
     {425, 30, "Его  плоскость  симметрии  можно  считать"},
     {425, 50, "фронтальной  плоскостью  уровня.  Такой"},
     {425, 70, "конус  –  квадрика:  его  нормальное  сече-"},
     {425, 90, "ние  –  эллипс."},
 };
-const TextLine Page2Lines[] = {
+const TextLine Page2[] = {
     {460, 115, "Через параллель конуса  проведём сферу."},
     {425, 135, "Она  пересекает  конус  ещё  по  одной  кони-"},
     {425, 155, "ке  –  окружности  меньшего  радиуса,  кото-"},
@@ -78,16 +78,18 @@ const TextLine Page2Lines[] = {
     {425, 235, "жет  соединять  две  трубы  разного  диа-"},
     {425, 255, "метра,  идущие  в  разных  направлениях."},
 };
-const PageDescription Page1 = {SteppedHeight(20.5, 21.5, 21.5, 21.5, 20), BlackText, Page1Lines};
-const PageDescription Page2 = {SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5), BlackText, Page2Lines};
-MORLIN_PAGE("10.21", Page1);
-MORLIN_PAGE("10.21", Page2);
 
 }  // namespace
 
-void TextPage10_21_1() { PrintPage(Page1); }
+void TextPage10_21_1() {
+    if (TextHidden == 1) return;
+    PrintLines(Page1, ScaledFontHeight(ScaleY > 1.65 ? 20 : ScaleY > 1.15 ? 21.5 : 20.5), 0, 0, 0);
+}
 
-void TextPage10_21_2() { PrintPage(Page2); }
+void TextPage10_21_2() {
+    if (TextHidden == 1) return;
+    PrintLines(Page2, ScaledFontHeight(ScaleY > 1.15 && ScaleY <= 1.65 ? 21.5 : 20.5), 0, 0, 0);
+}
 
 void Illustration10_21() {
     if (StepIndex >= StepCount) return;

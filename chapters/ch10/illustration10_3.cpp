@@ -173,15 +173,15 @@ const TextLine PageLines[] = {
     {440, 190, "ляются  точками  линии  пересечения"},
     {440, 210, "конуса  и  цилиндра."},
 };
-const PageDescription Page = {.height = TwoLevelHeight(22, 21),
-                              .colour = BlackText,
-                              .lines = PageLines,
-                              .setsTextFontHeight = true};
-MORLIN_PAGE("10.3", Page);
 
 }  // namespace
 
-void Text10_3() { PrintPage(Page); }
+// Prints in the colour in force (the black the figure set).
+void Text10_3() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
 
 void SolveTangentLevels10_3() {
     const double a = tx[0] - tx[3], b = ty[0] - ty[3];

@@ -172,15 +172,15 @@ const TextLine PageLines[] = {
     {495, 160, "горизонтальные  плоскости"},
     {495, 180, "уровня."},
 };
-const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
-                              .colour = BlackText,
-                              .lines = PageLines,
-                              .setsTextFontHeight = true};
-MORLIN_PAGE("10.4", Page);
 
 }  // namespace
 
-void Text10_4() { PrintPage(Page); }
+// Prints in the colour in force (the black the figure set).
+void Text10_4() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
 
 void SolveIncircle10_4() {
     Slope2 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);

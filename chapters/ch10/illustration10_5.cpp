@@ -71,15 +71,15 @@ const TextLine PageLines[] = {
     {515, 220, "даёт  искомые  точки  линии"},
     {515, 240, "пересечения."},
 };
-const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
-                              .colour = BlackText,
-                              .lines = PageLines,
-                              .setsTextFontHeight = true};
-MORLIN_PAGE("10.5", Page);
 
 }  // namespace
 
-void Text10_5() { PrintPage(Page); }
+// Prints in the colour in force (the black the painter set).
+void Text10_5() {
+    if (TextHidden == 1) return;
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+}
 
 void SetUpFigure10_5() {
     RandomValue = 30;

@@ -16,8 +16,6 @@ const TextLine Page1Lines[] = {
     {22, 70, "ция   B'   вершины   B,  а  также  известно,"},
     {22, 90, "что  грань  ABCD  параллельна  пл. П."},
 };
-const PageDescription Page1 = {TwoLevelHeight(21, 20), BlackText, Page1Lines};
-MORLIN_PAGE("12.10", Page1);
 const TextLine Page2Lines[] = {
     {430, 10, "Грань  ABCD  параллельна  плоскости  П,"},
     {412, 30, "поэтому  её  проекция - равный  ей  парал-"},
@@ -28,8 +26,8 @@ const TextLine Page2Lines[] = {
     {412, 130, "рёбра  A' B',  B' C',  C' D',  D' A'  и  A' E',  B' F',"},
     {640, 150, "C' G',  E' F',  F' G'."},
 };
-const PageDescription Page2Page = {TwoLevelHeight(21, 20), BlackText, Page2Lines};
-MORLIN_PAGE("12.10", Page2Page);
+
+int PageHeight() { return TwoLevelFontHeight(21, 20); }
 
 // QuadPts positions: A-D 0-3, E-H 4-7, the plane 8-11, A'-D' 12-15,
 // E'-H' 16-19; T, the common projection of B and H, 20.
@@ -168,12 +166,16 @@ const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, 
 }  // namespace
 
 void Text12_10Page1() {
-    if (!PrintPage(Page1)) return;
+    if (TextHidden) return;
+    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
     SelectSlot(185);
     DrawLine(0, 120 * ScaleY, 370 * ScaleX, 120 * ScaleY);
     LineTo(ScreenDC, Trunc(370 * ScaleX), 0);
 }
 
-void Text12_10Page2() { PrintPage(Page2Page); }
+void Text12_10Page2() {
+    if (TextHidden) return;
+    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
+}
 
 void Illustration12_10() { RunStep(Steps); }

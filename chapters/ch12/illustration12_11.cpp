@@ -180,12 +180,13 @@ const TextLine PageLines[] = {
     {450, 110, "пересекая  конус  и  цилиндр по прямоли-"},
     {450, 130, "нейным  образующим."},
 };
-const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
-MORLIN_PAGE("12.11", Page);
 
 }  // namespace
 
-void Text12_11Page1() { PrintPage(Page); }
+void Text12_11Page1() {
+    if (TextHidden) return;
+    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
 
 void Illustration12_11() {
     if (StepIndex == StepCount) return;

@@ -21,8 +21,6 @@ const TextLine PageLines[] = {
     {455, 150, "кает  прямую,  и  есть  точка  встречи  с"},
     {455, 170, "данной  плоскостью."},
 };
-const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
-MORLIN_PAGE("12.9", Page);
 
 // Points of the construction, design units.
 Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
@@ -164,6 +162,9 @@ const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, 
 
 }  // namespace
 
-void Text12_9Page1() { PrintPage(Page); }
+void Text12_9Page1() {
+    if (TextHidden) return;
+    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
+}
 
 void Illustration12_9() { RunStep(Steps); }
