@@ -267,3 +267,27 @@ TEST(DriverInput, OpenReachesItsIllustrationOnEveryClientWithRoomToPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Illustrations that draw stretches of PolyBuf from a computed start, played
+// through on clients of shapes the window never gives (tall, wide, tiny):
+// nothing may read outside the buffer (the checked build stops on it).
+TEST(DriverInput, ComputedStretchesStayInsideTheBufferOnEveryShape) {
+    const char* const items[] = {"10.3", "10.4", "10.7", "10.15", "11.14", "11.17"};
+    const char* const shapes[] = {"1217x2400", "800x1800", "3x4000", "4000x3", "40x30"};
+    for (const char* shape : shapes) {
+        for (const char* item : items) {
+            SCOPED_TRACE(std::string(shape) + " " + item);
+            Result r = Drive(MORLIN_HEADLESS, {"--size", shape, "move 400 300", std::string("open ") + item,
+                                               "press 60", "report"});
+            // A client too small to point at the card is refused before the start.
+            if (r.status == 2 && r.ErrHas("too small")) continue;
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(r.Has("item:")) << r.out;
+            EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+        }
+    }
+}
+
+}  // namespace

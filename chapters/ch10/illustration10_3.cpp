@@ -4,6 +4,8 @@
 // showing its section circles and, where they meet, two points; the
 // highest point comes from the level at which the cone's section touches
 // the cylinder; then the whole line from a fine pass, with its visibility.
+#include <algorithm>
+
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
 
@@ -429,7 +431,10 @@ void Illustration10_3() {
         LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
         LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
         LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[2]));
-        DrawPolyBuf(10, end - 20);
+        // The last ten stretches of the pass; on a client so tall that the
+        // pass found fewer levels, as many as it found.
+        const int from = std::max(2, end - 20);
+        if (end > from) DrawPolyBuf((end - from) / 2, from);
         DrawPolyBuf(32, end + 136);
         SelectSlot(220);
         DrawLine(tx[2], OriginY, tx[2], OriginY - 58 * ScaleY);
