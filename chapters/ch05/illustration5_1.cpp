@@ -5,6 +5,7 @@
 // perpendicular to its horizontal h, and shows its true shape on a second,
 // new horizontal plane parallel to it.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -161,7 +162,7 @@ void Illustration5_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.1  Замена  плоскостей  проекций");
+        SetCaption("   5.1  Замена  плоскостей  проекций");
         ComputeProblem1();
         SetTextColor(ScreenDC, 0);
         Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);

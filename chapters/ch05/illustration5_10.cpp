@@ -5,12 +5,15 @@
 // of planes with X2 laid out on a free part of the drawing gives the true
 // shape; finally the foot L of the height is carried back.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 16;
+
+const Drawing plan(DevicePixels);
 
 constexpr int AxisPen = 201;
 constexpr int EdgePen = 205;
@@ -22,20 +25,10 @@ constexpr int CarryPen = 190;
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
 
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 2 * ScaleY);
-}
 void BlueDot(double x, double y, double r = 2) {
     SelectSlot(185);
     SelectSlot(75);
     DrawCircle(x, y, r * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
 }
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
 void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
@@ -200,7 +193,7 @@ void Illustration5_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.10  Сложные  перемещения");
+        SetCaption("   5.10  Сложные  перемещения");
         OriginY = 255 * ScaleY;
         StoreAxisPoint(S, 190, 215, 215);
         StoreAxisPoint(A, 50, 140, 130);
@@ -231,8 +224,8 @@ void Illustration5_10() {
         SelectSlot(EdgePen);
         DrawLine(tx[S], ty[S], tx[C], ty[C]);
         DrawLine(tx[A], ty[A], tx[C], ty[C]);
-        RedDot(tx[4], tz[C]);
-        RedDot(tx[4], ty[4]);
+        Dots(190, 80, {{tx[4], tz[C]}}, 2);
+        plan.Dots(190, 80, {4}, 2);
         DrawLabelGroup(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[4], -18, -14, "h'"}});
         DrawLabelGroup(16, 0, 0, {{tx[4], tz[C], -4, -21, "K''"}, {tx[4], ty[4], -6, 3, "K'"}});
         Text5_10Page2();
@@ -250,9 +243,9 @@ void Illustration5_10() {
     case 3: {
         const char* names[4] = {"4", "1", "2", "3"};
         for (int i = 0; i < 4; ++i) {
-            Meet(10 + i, tx[i], ty[i], Slope5, tx[5], OriginY, -1 / Slope5);
+            plan.Set(10 + i, Meet({tx[i], ty[i]}, Slope5, {tx[5], OriginY}, -1 / Slope5));
             Line(LinkPen, tx[i], ty[i], tx[10 + i], ty[10 + i]);
-            RedDot(tx[10 + i], ty[10 + i]);
+            Dots(190, 80, {{tx[10 + i], ty[10 + i]}}, 2);
         }
         for (int i = 0; i < 4; ++i) DrawLabelGroup(16, 0, 0, {{tx[10 + i], ty[10 + i], 5, -4, names[i]}});
         break;
@@ -263,8 +256,8 @@ void Illustration5_10() {
             tx[15 + i] = tx[5] + Length1;
             SelectSlot(LinkPen);
             DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
-            RedDot(tx[15 + i], OriginY);
-            RedDot(tx[10 + i], ty[10 + i]);
+            Dots(190, 80, {{tx[15 + i], OriginY}}, 2);
+            Dots(190, 80, {{tx[10 + i], ty[10 + i]}}, 2);
         }
         const char* names[4] = {"4", "1", "2", "3"};
         for (int i : {1, 2, 3, 0}) {
@@ -282,8 +275,8 @@ void Illustration5_10() {
         for (int i = 0; i < 4; ++i) {
             Line(LinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
             Line(TransferPen, tx[i], tz[i], tx[15 + i], tz[i]);
-            RedDot(tx[15 + i], tz[i]);
-            RedDot(tx[15 + i], OriginY);
+            Dots(190, 80, {{tx[15 + i], tz[i]}}, 2);
+            Dots(190, 80, {{tx[15 + i], OriginY}}, 2);
         }
         SubLabel(tx[16], tz[A], -26, -24, "A''", "1");
         SubLabel(tx[17], tz[B], 6, -6, "B''", "1");
@@ -312,7 +305,7 @@ void Illustration5_10() {
         tx[27] = tx[25] + Length4;
         tx[30] = tx[25] + Length5;
         Line(AxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
-        for (int i : {25, 26, 27, 30}) RedDot(tx[i], AnswerTop);
+        for (int i : {25, 26, 27, 30}) Dots(190, 80, {{tx[i], AnswerTop}}, 2);
         struct Named {
             int i;
             double dx;
@@ -386,7 +379,7 @@ void Illustration5_10() {
         IntersectLineCircle(tx[5], OriginY, Length1, tx[5], OriginY, -1 / Slope5);
         tx[35] = IsectBX;
         ty[35] = IsectBY;
-        Meet(36, tx[S], ty[S], -1 / Slope5, tx[35], ty[35], Slope5);
+        plan.Meet(36, S, -1 / Slope5, 35, Slope5);
         tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
         ty[34] = 0.52 * ty[36] + 0.48 * ty[35];
         tz[34] = 0.7 * OriginY + 0.3 * tz[20];
@@ -400,8 +393,8 @@ void Illustration5_10() {
         DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
         Line(CarryPen, tx[35], ty[35], tx[36], ty[36]);
         Strokes(tx[34], ty[34], 4, false, -4);
-        RedDot(tx[20], OriginY);
-        RedDot(tx[35], ty[35]);
+        Dots(190, 80, {{tx[20], OriginY}}, 2);
+        plan.Dots(190, 80, {35}, 2);
         BlueDot(tx[36], ty[36]);
         DrawLabelGroup(20, 0, 3, {{tx[36], ty[36], -20, -6, "L'"}});
         DrawLabelGroup(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});

@@ -3,10 +3,13 @@
 // true length; a new horizontal plane perpendicular to it (X2 perpendicular
 // to a''1) shows it as the point a'2, and a'2A'2 is the distance.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 6;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int AxisPen = 181;
 constexpr int LinePen = 205;
@@ -14,11 +17,6 @@ constexpr int LinkPen = 211;
 constexpr int DistancePen = 210;
 
 void BlueDot(double x, double y) { PointMark5(x, y, 75); }
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 2 * ScaleY);
-}
 void Point(int i, double x, double y) {
     tx[i] = x;
     ty[i] = y;
@@ -60,7 +58,7 @@ void Illustration5_11() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.11  Расстояние  от  точки  до  прямой");
+        SetCaption("   5.11  Расстояние  от  точки  до  прямой");
         OriginY = 195 * ScaleY;
         StoreAxisPoint(0, 140, 155, 40);
         StoreAxisPoint(1, 100, 55, 155);
@@ -116,9 +114,9 @@ void Illustration5_11() {
         BlueDot(tx[10], ty[10]);
         BlueDot(tx[0], tz[0]);
         BlueDot(tx[0], ty[0]);
-        for (int i : {8, 9}) RedDot(tx[i], ty[i]);
-        for (int i : {1, 2}) RedDot(tx[i], tz[i]);
-        for (int i : {1, 2}) RedDot(tx[i], ty[i]);
+        plan.Dots(190, 80, {8, 9}, 2);
+        front.Dots(190, 80, {1, 2}, 2);
+        plan.Dots(190, 80, {1, 2}, 2);
         // The equal-length strokes on the heights and on the new link lines.
         tz[20] = 0.5 * tz[1] + 0.5 * OriginY;
         tz[21] = 0.5 * tz[2] + 0.5 * OriginY;
@@ -178,7 +176,7 @@ void Illustration5_11() {
         SelectSlot(LinkPen);
         DrawLine(tx[9], ty[9], tx[15], ty[15]);
         DrawLine(tx[10], ty[10], tx[16], ty[16]);
-        RedDot(tx[9], ty[9]);
+        plan.Dots(190, 80, {9}, 2);
         BlueDot(tx[15], ty[15]);
         BlueDot(tx[16], ty[16]);
         BlueDot(tx[10], ty[10]);

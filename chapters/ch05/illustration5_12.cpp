@@ -3,6 +3,7 @@
 // length; a new horizontal plane perpendicular to them (X2 perpendicular to
 // a''1) shows them as the points a'2 and b'2, whose distance is rho(a, b).
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ constexpr int AxisPen = 181;
 constexpr int LinePen = 205;
 constexpr int LinkPen = 131;
 
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 2 * ScaleY);
-}
 void BlueDot(double x, double y) { PointMark5(x, y, 75); }
 
 // Point k of b at device x, on b'' and b'.
@@ -51,7 +47,7 @@ void Illustration5_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.12  Расстояние  между  параллельными  прямыми");
+        SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
         OriginY = 200 * ScaleY;
         tx[1] = 60 * ScaleX;
         tz[1] = 175 * ScaleY;
@@ -115,9 +111,9 @@ void Illustration5_12() {
             DrawLine(tx[c[1]], ty[c[1]], tx[c[2]], ty[c[2]]);
             DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], OriginY);
         }
-        for (const auto& c : Shown) RedDot(tx[c[2]], ty[c[2]]);
-        for (const auto& c : Shown) RedDot(tx[c[0]], tz[c[0]]);
-        for (const auto& c : Shown) RedDot(tx[c[0]], ty[c[0]]);
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[2]], ty[c[2]]}}, 2);
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], tz[c[0]]}}, 2);
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], ty[c[0]]}}, 2);
         DrawLabelGroup(22, 0, 3,
                        {{tx[12] - 100 * ScaleX, ty[12], 0, 0, "a''"},
                         {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 0, 0, "b''"}});
@@ -172,8 +168,8 @@ void Illustration5_12() {
         DrawLine(tx[20], ty[20], tx[22], ty[22]);
         BlueDot(tx[21], ty[21]);
         BlueDot(tx[22], ty[22]);
-        for (const auto& c : Shown) RedDot(tx[c[2]], ty[c[2]]);
-        for (const auto& c : Shown) RedDot(tx[c[0]], ty[c[0]]);
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[2]], ty[c[2]]}}, 2);
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], ty[c[0]]}}, 2);
         DrawLabelGroup(22, 0, 3, {{tx[21], ty[21], -4, -28, "a'"}, {tx[22], ty[22], -4, 3, "b'"}});
         DrawLabelGroup(14, 0, 0, {{tx[21], ty[21], 7, -18, "2"}, {tx[22], ty[22], 7, 13, "2"}});
         break;

@@ -3,6 +3,7 @@
 // perpendicular to a''1); the perpendicular d from the point a'2 to b'2 is
 // the distance, and its ends A and B are carried back to the given views.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,13 +11,9 @@ namespace {
 
 constexpr int StepCount = 11;
 
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void RedDot(double x, double y) { Dot(x, y, 190, 80, 2); }
-void Ring(double x, double y) { Dot(x, y, 190, 85, 3); }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+void Ring(double x, double y) { Dots(190, 85, {{x, y}}); }
 
 // (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
 void Along(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
@@ -38,7 +35,6 @@ void RightAngle(int c, double k, bool largerX) {
     SelectSlot(71);
     DrawCircle(tx[43], ty[43], 2 * ScaleY);
 }
-
 
 const TextLine PageLines[] = {
     {400, 30, "Расстояние  между  скрещивающимися"},
@@ -62,7 +58,7 @@ void Illustration5_13() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.13  Скрещивающиеся  прямые");
+        SetCaption("   5.13  Скрещивающиеся  прямые");
         OriginY = 170 * ScaleY;
         StoreAxisPoint(1, 60, 0, 150);
         StoreAxisPoint(2, 220, 120, 30);
@@ -108,11 +104,11 @@ void Illustration5_13() {
         SelectSlot(205);
         DrawLine(tx[16], tz[16], tx[17], tz[17]);
         DrawLine(tx[18], tz[18], tx[19], tz[19]);
-        for (int i : {1, 2}) RedDot(tx[i], tz[i]);
-        for (int i : {1, 2}) RedDot(tx[i], ty[i]);
-        for (int i : {3, 4}) RedDot(tx[i], tz[i]);
-        for (int i : {3, 4}) RedDot(tx[i], ty[i]);
-        for (int i = 16; i <= 19; ++i) RedDot(tx[i], tz[i]);
+        front.Dots(190, 80, {1, 2}, 2);
+        plan.Dots(190, 80, {1, 2}, 2);
+        front.Dots(190, 80, {3, 4}, 2);
+        plan.Dots(190, 80, {3, 4}, 2);
+        front.Dots(190, 80, {16, 17, 18, 19}, 2);
         DrawLabelGroup(22, 0, 3, {{tx[16], tz[16], 55, -5, "a''"}, {tx[18], tz[18], 15, -30, "b''"}});
         DrawLabelGroup(14, 0, 0, {{tx[16], tz[16], 66, 5, "1"}, {tx[18], tz[18], 26, -20, "1"}});
         DrawLabelGroup(16, 0, 0,
@@ -161,11 +157,11 @@ void Illustration5_13() {
         DrawLine(tx[29], ty[29], tx[32], ty[32]);
         for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
         Line(205, tx[32], ty[32], tx[31], ty[31]);
-        Dot(tx[30], ty[30], 185, 75, 3);
-        for (int i = 1; i <= 4; ++i) RedDot(tx[i], ty[i]);
-        for (int i = 16; i <= 19; ++i) RedDot(tx[i], tz[i]);
-        RedDot(tx[32], ty[32]);
-        RedDot(tx[31], ty[31]);
+        plan.Dots(185, 75, {30});
+        plan.Dots(190, 80, {1, 2, 3, 4}, 2);
+        front.Dots(190, 80, {16, 17, 18, 19}, 2);
+        plan.Dots(190, 80, {32}, 2);
+        plan.Dots(190, 80, {31}, 2);
         DrawLabelGroup(22, 0, 3, {{tx[30], ty[30], 5, -25, "a'"}, {tx[31], ty[31], 3, -35, "b'"}});
         DrawLabelGroup(16, 0, 0, {{tx[31], ty[31], -4, 4, "3'"}, {tx[32], ty[32], -2, -21, "4'"}});
         DrawLabelGroup(14, 0, 0,
@@ -179,7 +175,7 @@ void Illustration5_13() {
         tx[35] = LineIsectX;
         ty[35] = LineIsectY;
         Line(210, tx[30], ty[30], tx[35], ty[35]);
-        Dot(tx[30], ty[30], 185, 75, 3);
+        plan.Dots(185, 75, {30});
         Ring(tx[35], ty[35]);
         RightAngle(35, Slope5, true);
         DrawLabelGroup(23, 0, 3, {{tx[30], ty[30], -40, 17, "d"}});

@@ -4,6 +4,7 @@
 // perpendicular d from L''1 to its new view is the distance, and its foot N
 // is carried back to both given views.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,21 +12,12 @@ namespace {
 
 constexpr int StepCount = 7;
 
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void RedDot(double x, double y) { Dot(x, y, 190, 80, 2); }
-void RedRing(double x, double y) { Dot(x, y, 190, 85, 3); }
-void BlueDot(double x, double y) { Dot(x, y, 185, 75, 3); }
-void BlueRing(double x, double y) { Dot(x, y, 185, 85, 3); }
+const Drawing plan(DevicePixels);
 
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+void RedRing(double x, double y) { Dots(190, 85, {{x, y}}); }
+void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
+void BlueRing(double x, double y) { Dots(185, 85, {{x, y}}); }
+
 // The polyline a - b - c of table points and a dot of radius 2 at d.
 void Mark(int a, int b, int c, int d) {
     SelectSlot(181);
@@ -59,7 +51,7 @@ void Illustration5_14() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.14  Расстояние  от  точки  до  плоскости");
+        SetCaption("   5.14  Расстояние  от  точки  до  плоскости");
         OriginY = 225 * ScaleY;
         StoreAxisPoint(0, 110, 200, 45);
         StoreAxisPoint(1, 60, 170, 155);
@@ -99,8 +91,8 @@ void Illustration5_14() {
         DrawLine(tx[3], ty[3], tx[4], ty[4]);
         BlueRing(tx[3], ty[3]);
         BlueRing(tx[3], tz[3]);
-        RedDot(tx[4], tz[3]);
-        RedDot(tx[4], ty[4]);
+        Dots(190, 80, {{tx[4], tz[3]}}, 2);
+        plan.Dots(190, 80, {4}, 2);
         DrawLabelGroup(21, 0, 3, {{tx[4], tz[3], 50, -22, "h''"}, {tx[4], ty[2], 50, 68, "h'"}});
         DrawLabelGroup(16, 0, 0, {{tx[4], tz[3], -20, -5, "1''"}, {tx[4], ty[4], -19, -12, "1'"}});
         break;
@@ -115,13 +107,13 @@ void Illustration5_14() {
         DrawLabelGroup(15, 0, 0, {{tx[6], ty[6], 3, 14, "1"}});
         break;
     case 3: {
-        Meet(8, tx[5], ty[5], -1 / Slope4, tx[2], ty[2], Slope4);
-        Meet(11, tx[5], ty[5], -1 / Slope4, tx[0], ty[0], Slope4);
+        plan.Meet(8, 5, -1 / Slope4, 2, Slope4);
+        plan.Meet(11, 5, -1 / Slope4, 0, Slope4);
         TablePointAlong5(9, 5, Slope4, OriginY - tz[3], true);
         TablePointAlong5(10, 8, Slope4, OriginY - tz[2], true);
         TablePointAlong5(12, 11, Slope4, OriginY - tz[0], true);
         Slope5 = (ty[10] - ty[9]) / (tx[10] - tx[9]);
-        Meet(13, tx[5], ty[5], -1 / Slope4, tx[10], ty[10], Slope5);
+        plan.Meet(13, 5, -1 / Slope4, 10, Slope5);
         tx[14] = tx[9] + 30 * ScaleX;
         ty[14] = ty[9] + (tx[14] - tx[9]) * Slope5;
         SelectSlot(131);
@@ -150,7 +142,7 @@ void Illustration5_14() {
         break;
     }
     case 4:
-        Meet(15, tx[12], ty[12], -1 / Slope5, tx[10], ty[10], Slope5);
+        plan.Meet(15, 12, -1 / Slope5, 10, Slope5);
         Line(210, tx[12], ty[12], tx[15], ty[15]);
         RedRing(tx[15], ty[15]);
         SelectSlot(185);
@@ -166,7 +158,7 @@ void Illustration5_14() {
         DrawLabelGroup(14, 0, 0, {{tx[15], ty[15], -15, 11, "1"}});
         break;
     case 5:
-        Meet(21, tx[0], ty[0], -1 / Slope4, tx[15], ty[15], Slope4);
+        plan.Meet(21, 0, -1 / Slope4, 15, Slope4);
         tx[22] = 1.1 * tx[21] - 0.1 * tx[15];
         ty[22] = 1.1 * ty[21] - 0.1 * ty[15];
         Line(191, tx[22], ty[22], tx[15], ty[15]);
@@ -183,7 +175,7 @@ void Illustration5_14() {
         DrawLabelGroup(21, 0, 3, {{tx[21], ty[21], -17, 3, "N '"}});
         break;
     case 6:
-        Meet(27, tx[15], ty[15], Slope4, tx[6], ty[6], -1 / Slope4);
+        plan.Meet(27, 15, Slope4, 6, -1 / Slope4);
         Length1 = std::hypot(tx[15] - tx[27], ty[15] - ty[27]);
         tz[21] = OriginY - Length1;
         Line(191, tx[21], ty[21], tx[21], OriginY);

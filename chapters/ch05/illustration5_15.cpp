@@ -4,21 +4,13 @@
 // meets X1 in a point D of W's horizontal trace, and W's traces are drawn
 // parallel to those of S.  The last step shows the result alone.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 10;
 
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The trace names: a frontal one ("f ''", "0" and the plane) about the end
 // of the trace, a horizontal one about its end on h'0.
@@ -102,7 +94,7 @@ void Illustration5_15() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
+        SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
         OriginY = 230 * ScaleY;
         tx[0] = 160 * ScaleX;
         tx[1] = 390 * ScaleX;
@@ -137,12 +129,12 @@ void Illustration5_15() {
     }
     case 2:
         Line(191, tx[5], tz[5], tx[5], OriginY);
-        RedDot(tx[5], tz[5] + 1);
-        RedDot(tx[5], OriginY);
+        Dots(190, 80, {{tx[5], tz[5] + 1}});
+        Dots(190, 80, {{tx[5], OriginY}});
         DrawLabelGroup(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
         break;
     case 3: {
-        Meet(8, tx[2], ty[2], -1 / Slope2, tx[5], OriginY, Slope2);
+        plan.Set(8, Meet({tx[2], ty[2]}, -1 / Slope2, {tx[5], OriginY}, Slope2));
         PointAlong5(tx[8], ty[8], Slope2, OriginY - tz[5], true, &tx[9], &ty[9]);
         Line(191, tx[5], OriginY, tx[8], ty[8]);
         SelectSlot(203);
@@ -153,9 +145,9 @@ void Illustration5_15() {
         DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
         tz[21] = (OriginY + tz[5]) / 2;
         DrawLine(tx[5] - 8 * ScaleX, tz[21] + 3 * ScaleY, tx[5] + 8 * ScaleX, tz[21] - 3 * ScaleY);
-        RedDot(tx[5], tz[5]);
-        RedDot(tx[5], OriginY);
-        RedDot(tx[9], ty[9]);
+        front.Dots(190, 80, {5});
+        Dots(190, 80, {{tx[5], OriginY}});
+        plan.Dots(190, 80, {9});
         DrawLabelGroup(20, 0, 3, {{tx[9], ty[9], -10, 5, "L''"}});
         DrawLabelGroup(16, 0, 0, {{tx[9], ty[9], 2, 14, "1"}});
         break;
@@ -165,7 +157,7 @@ void Illustration5_15() {
         tx[10] = tx[2] + 230 * ScaleX;
         ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
         Line(205, tx[2], ty[2], tx[10], ty[10]);
-        RedDot(tx[9], ty[9]);
+        plan.Dots(190, 80, {9});
         Line(181, tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
         DrawTracePieces(tx[10], ty[10], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
         break;
@@ -175,7 +167,7 @@ void Illustration5_15() {
         PointAlong5(tx[11], ty[11], -1 / Slope4, Length1, false, &tx[12], &ty[12]);
         tx[13] = tx[10] + tx[12] - tx[11];
         ty[13] = ty[10] + ty[12] - ty[11];
-        Meet(14, tx[2], ty[2], -1 / Slope2, tx[13], ty[13], Slope4);
+        plan.Meet(14, 2, -1 / Slope2, 13, Slope4);
         RightAngle(tx[11], ty[11], Slope4);
         Line(205, tx[13], ty[13], tx[14], ty[14]);
         Line(207, tx[11], ty[11], tx[12], ty[12]);
@@ -184,14 +176,14 @@ void Illustration5_15() {
         DrawTracePieces(tx[13], ty[13], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
         break;
     case 6:
-        RedDot(tx[14], ty[14]);
+        plan.Dots(190, 80, {14});
         DrawLabelGroup(21, 0, 3, {{tx[14], ty[14], -2, 3, "D"}});
         break;
     case 7:
         tx[15] = tx[14] + (OriginY - ty[14]) / Slope2;
         ty[15] = OriginY;
         Line(205, tx[14], ty[14], tx[15], ty[15]);
-        RedDot(tx[14], ty[14]);
+        plan.Dots(190, 80, {14});
         HorizontalName(tx[14], ty[14], "(W)");
         break;
     case 8:

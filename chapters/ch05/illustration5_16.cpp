@@ -4,23 +4,16 @@
 // parallel line through D1, whose meeting with X1 starts the horizontal
 // trace (parallel to h'); the frontal trace is parallel to the frontal AB.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 10;
 
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void BlueDot(double x, double y) { Dot(x, y, 185, 75, 3); }
-void WhiteDot(double x, double y) { Dot(x, y, 185, 85, 3); }
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+const Drawing plan(DevicePixels);
+
+void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
+void WhiteDot(double x, double y) { Dots(185, 85, {{x, y}}); }
 void Carry(int i, int foot, double height) {
     PointAlong5(tx[foot], ty[foot], Slope4, height, true, &tx[i], &ty[i]);
 }
@@ -92,7 +85,7 @@ void Illustration5_16() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.16  Плоскость,  параллельная заданной");
+        SetCaption("   5.16  Плоскость,  параллельная заданной");
         OriginY = 240 * ScaleY;
         const double data[4][3] = {{150, 160, 290}, {200, 140, 280}, {290, 30, 280}, {360, 190, 430}};
         for (int i = 0; i < 4; ++i) {
@@ -119,7 +112,7 @@ void Illustration5_16() {
         ty[11] = LineYAt(tx[1], ty[1], Slope4, tx[11]);
         Line(204, tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
         WhiteDot(tx[1], tz[1]);
-        Dot(tx[4], tz[1], 190, 80, 2);
+        Dots(190, 80, {{tx[4], tz[1]}}, 2);
         DrawLabelGroup(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
         DrawLabelGroup(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
         Text5_16Page2();
@@ -127,8 +120,8 @@ void Illustration5_16() {
     case 2:
         Line(204, tx[1], ty[1], tx[11], ty[11]);
         Line(191, tx[4], tz[1], tx[4], ty[4]);
-        Dot(tx[4], tz[1], 190, 80, 2);
-        Dot(tx[4], ty[4], 190, 80, 2);
+        Dots(190, 80, {{tx[4], tz[1]}}, 2);
+        plan.Dots(190, 80, {4}, 2);
         WhiteDot(tx[1], ty[1]);
         DrawLabelGroup(16, 0, 0, {{tx[4], ty[4], 5, -16, "1'"}});
         DrawLabelGroup(21, 0, 3, {{tx[11], ty[11], -40, -50, "h'"}});
@@ -153,9 +146,9 @@ void Illustration5_16() {
         break;
     }
     case 4:
-        Meet(10, tx[0], ty[0], Slope4, tx[11], ty[11], -1 / Slope4);
-        Meet(12, tx[2], ty[2], Slope4, tx[11], ty[11], -1 / Slope4);
-        Meet(13, tx[3], ty[3], Slope4, tx[11], ty[11], -1 / Slope4);
+        plan.Meet(10, 0, Slope4, 11, -1 / Slope4);
+        plan.Meet(12, 2, Slope4, 11, -1 / Slope4);
+        plan.Meet(13, 3, Slope4, 11, -1 / Slope4);
         SelectSlot(191);
         DrawLine(tx[0], ty[0], tx[10], ty[10]);
         DrawLine(tx[2], ty[2], tx[12], ty[12]);
@@ -188,7 +181,7 @@ void Illustration5_16() {
         break;
     case 6:
         Slope25 = (ty[23] - ty[22]) / (tx[23] - tx[22]);
-        Meet(16, tx[20], ty[20], Slope25, tx[11], ty[11], -1 / Slope4);
+        plan.Meet(16, 20, Slope25, 11, -1 / Slope4);
         tx[17] = tx[22];
         ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
         Line(205, tx[17], ty[17], tx[16], ty[16]);

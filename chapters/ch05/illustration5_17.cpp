@@ -4,21 +4,14 @@
 // its points, falls on the parallel line W'', and the common perpendicular
 // of the two lines is the distance d.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 8;
 
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 void Blend(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
     ty[i] = wa * ty[a] + wb * ty[b];
@@ -36,7 +29,7 @@ void Leader(int g, double a, double b, double c) {
 // The point on the new frontal plane of a point with horizontal view
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
 void Carry(int foot, int image, double x, double y, double h) {
-    Meet(foot, x, y, Slope4, tx[11], ty[11], -1 / Slope4);
+    plan.Set(foot, Meet({x, y}, Slope4, {tx[11], ty[11]}, -1 / Slope4));
     PointAlong5(tx[foot], ty[foot], Slope4, h, true, &tx[image], &ty[image]);
 }
 
@@ -84,7 +77,7 @@ void Illustration5_17() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.17  Найти  расстояние  между  плоскостями");
+        SetCaption("   5.17  Найти  расстояние  между  плоскостями");
         OriginY = 260 * ScaleY;
         const double data[3][3] = {{70, 60, 310}, {200, 210, 510}, {270, 100, 410}};
         for (int i = 0; i < 3; ++i) {
@@ -149,8 +142,8 @@ void Illustration5_17() {
         SelectSlot(207);
         DrawLine(tx[11], tz[2], tx[2], tz[2]);
         DrawLine(tx[11], ty[11], tx[2], ty[2]);
-        Dot(tx[10], tz[10], 190, 80, 2);
-        Dot(tx[10], ty[10], 190, 80, 2);
+        front.Dots(190, 80, {10}, 2);
+        plan.Dots(190, 80, {10}, 2);
         DrawLabelGroup(20, 0, 3,
                        {{tx[10] - 75 * ScaleX, tz[2] - 22 * ScaleY, 0, 0, "h''"}, {tx[11], ty[11], 5, 6, "h'"}});
         DrawLabelGroup(18, 0, 0, {{tx[10], tz[10], -2, -20, "1''"}, {tx[10], ty[10], -8, 4, "1'"}});
@@ -179,8 +172,8 @@ void Illustration5_17() {
         DrawLine(tx[0], OriginY, tx[0], tz[0]);
         DrawLine(tx[11], ty[11], tx[13], ty[13]);
         DrawLine(tx[12], ty[12], tx[14], ty[14]);
-        Dot(tx[13], ty[13], 185, 85, 3);
-        Dot(tx[14], ty[14], 185, 85, 3);
+        plan.Dots(185, 85, {13});
+        plan.Dots(185, 85, {14});
         DrawLabelGroup(20, 0, 3, {{tx[13], ty[13], -2, 5, "C ''"}, {tx[14], ty[14], -2, 5, "A''"}});
         Bar(tx[13], ty[13], 0, 23, 6);
         Bar(tx[14], ty[14], -2, 16, 6);
@@ -195,8 +188,8 @@ void Illustration5_17() {
         Leader(17, 50, 45, 80);
         Bar(tx[17], ty[17], 55, 75, 22);
         Line(205, tx[15], ty[15], tx[16], ty[16]);
-        Dot(tx[13], ty[13], 185, 85, 3);
-        Dot(tx[14], ty[14], 185, 85, 3);
+        plan.Dots(185, 85, {13});
+        plan.Dots(185, 85, {14});
         DrawLabelGroup(23, 1, 0, {{tx[17], ty[17], 55, 21, "S"}});
         DrawLabelGroup(21, 0, 3, {{tx[17], ty[17], 69, 22, "''"}});
         break;
@@ -213,7 +206,7 @@ void Illustration5_17() {
             DrawLine(tx[20 + i], OriginY, tx[20 + i], tz[20 + i]);
             DrawLine(tx[30 + i], ty[30 + i], tx[34 + i], ty[34 + i]);
         }
-        for (int i = 0; i < 3; ++i) Dot(tx[34 + i], ty[34 + i], 185, 85, 3);
+        for (int i = 0; i < 3; ++i) Dots(185, 85, {{tx[34 + i], ty[34 + i]}});
         for (int i = 0; i < 3; ++i) {
             Bar(tx[34 + i], ty[34 + i], -2, 18, 5);
             DrawLabelGroup(20, 0, 3, {{tx[34 + i], ty[34 + i], -2, 5, names[i]}});
@@ -221,20 +214,20 @@ void Illustration5_17() {
         break;
     }
     case 6:
-        Meet(37, tx[34], ty[34], Slope5, tx[11], ty[11], -1 / Slope4);
+        plan.Meet(37, 34, Slope5, 11, -1 / Slope4);
         tx[38] = tx[35] + 70 * ScaleX;
         ty[38] = LineYAt(tx[35], ty[35], Slope5, tx[38]);
         Blend(39, 38, 0.95, 37, 0.05);
         Leader(39, 50, 30, 80);
         Bar(tx[39], ty[39], 55, 80, 9);
         Line(205, tx[38], ty[38], tx[37], ty[37]);
-        for (int i = 34; i <= 36; ++i) Dot(tx[i], ty[i], 185, 85, 3);
+        plan.Dots(185, 85, {34, 35, 36});
         DrawLabelGroup(23, 1, 0, {{tx[39], ty[39], 55, 7, "W"}});
         DrawLabelGroup(21, 0, 3, {{tx[39], ty[39], 72, 9, "''"}});
         break;
     case 7:
         Blend(40, 38, 0.85, 37, 0.15);
-        Meet(41, tx[40], ty[40], -1 / Slope5, tx[15], ty[15], Slope5);
+        plan.Meet(41, 40, -1 / Slope5, 15, Slope5);
         PointAlong5(tx[41], ty[41], Slope5, 13 * ScaleY, false, &tx[42], &ty[42]);
         PointAlong5(tx[41], ty[41], -1 / Slope5, 13 * ScaleY, false, &tx[43], &ty[43]);
         PointAlong5(tx[43], ty[43], Slope5, 13 * ScaleY, false, &tx[44], &ty[44]);

@@ -3,6 +3,7 @@
 // turned about the projecting line through P, both ends come onto the
 // horizontal trace of Σ while their heights stay.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,15 +11,11 @@ namespace {
 
 constexpr int StepCount = 7;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
 void Circle(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
 }
-void Labels(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(21, 0, 3, labels); }
 void Bar(double x, double y, double dx1, double dx2, double dy) {
     Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
 }
@@ -30,7 +27,7 @@ void Plane() {
 }
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
-    Labels({{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
+    Labels(21, 3, {{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
             {tx[2], ty[2], -10, -22, "B'"}, {tx[4], ty[4], 25, -20, "'"}, {tx[3], tz[3], -55, 5, "f"}});
     DrawLabelGroup(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
     DrawLabelGroup(17, 0, 0, {{tx[3], tz[3], -47, 15, "0"}});
@@ -41,11 +38,11 @@ void TurnedLabels(bool frontal) {
     if (!frontal) {
         Bar(tx[6], ty[6], 11, 26, -12);
         Bar(tx[7], ty[7], 10, 25, -12);
-        Labels({{tx[6], ty[6], 11, -12, "A'"}, {tx[7], ty[7], 10, -12, "B'"}});
+        Labels(21, 3, {{tx[6], ty[6], 11, -12, "A'"}, {tx[7], ty[7], 10, -12, "B'"}});
     } else {
         Bar(tx[6], tz[1], -5, 13, -25);
         Bar(tx[7], tz[2], 8, 26, 5);
-        Labels({{tx[6], tz[1], -5, -25, "A''"}, {tx[7], tz[2], 8, 5, "B''"}});
+        Labels(21, 3, {{tx[6], tz[1], -5, -25, "A''"}, {tx[7], tz[2], 8, 5, "B''"}});
     }
 }
 
@@ -85,7 +82,7 @@ int Body519() { return TwoLevelFontHeight(21.5, 20.5); }
 void Text5_19Page1() {
     if (TextHidden == 1) return;
     SelectSlot(185);
-    DrawLine(DX(535), DY(125), ScreenWidth, DY(125));
+    DrawLine(Sx(535), Sy(125), ScreenWidth, Sy(125));
     SetTextColor(ScreenDC, 16711680);
     PrintLines(Page1Heading, Body519(), 0, 0, 0);
     SetTextColor(ScreenDC, 0);
@@ -105,15 +102,15 @@ void Illustration5_19() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.19  Совместить  отрезок  с  плоскостью");
-        OriginY = DY(228);
+        SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
+        OriginY = Sy(228);
         StoreViewPoint(1, 40, 338, 48);
         StoreViewPoint(2, 230, 288, 188);
-        tx[3] = DX(290);
-        tz[3] = DY(10);
-        tx[4] = DX(520);
-        ty[4] = DY(538);
-        Line(181, 0, OriginY, DX(500), OriginY);
+        tx[3] = Sx(290);
+        tz[3] = Sy(10);
+        tx[4] = Sx(520);
+        ty[4] = Sy(538);
+        Line(181, 0, OriginY, Sx(500), OriginY);
         SelectSlot(205);
         DrawLine(tx[1], ty[1], tx[2], ty[2]);
         DrawLine(tx[1], tz[1], tx[2], tz[2]);
@@ -136,12 +133,12 @@ void Illustration5_19() {
         SelectSlot(190);
         SelectSlot(80);
         DrawCircle(tx[5], ty[5], 3 * ScaleY);
-        Labels({{tx[5], ty[5], 10, -12, "P '"}});
+        Labels(21, 3, {{tx[5], ty[5], 10, -12, "P '"}});
         Text5_19Page2();
         break;
     case 2:
-        Line(225, tx[5], DY(10), tx[5], OriginY);
-        Labels({{tx[5], tz[3], 10, 2, "p''"}});
+        Line(225, tx[5], Sy(10), tx[5], OriginY);
+        Labels(21, 3, {{tx[5], tz[3], 10, 2, "p''"}});
         break;
     case 3:
         Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
@@ -183,7 +180,7 @@ void Illustration5_19() {
         Circle(tx[7], tz[2]);
         break;
     case 6:
-        WhiteRectPx(0, 0, tx[6] + DX(10), ScreenHeight);
+        WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
         Plane();
         SelectSlot(205);
         DrawLine(tx[1], ty[1], tx[2], ty[2]);
@@ -198,7 +195,7 @@ void Illustration5_19() {
         Circle(tx[7], tz[2]);
         Circle(tx[6], ty[6]);
         Circle(tx[7], ty[7]);
-        Line(181, 0, OriginY, DX(500), OriginY);
+        Line(181, 0, OriginY, Sx(500), OriginY);
         GivenLabels();
         TurnedLabels(false);
         TurnedLabels(true);

@@ -4,6 +4,7 @@
 // drawing, AB is moved parallel to the horizontal plane into a frontal line
 // and parallel to the frontal plane into a horizontally projecting line.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -49,8 +50,6 @@ void DrawPlanes() {
         first += p.n == 3 ? 4 : p.n;
     }
 }
-
-void Dot(double x, double y) { DrawCircle(x, y, 2 * ScaleY); }
 
 // The point circles of the two-view drawing: ThinPen 4, white or blue.
 void Circle(double x, double y, int brush = 85) { PointMark5(x, y, brush); }
@@ -146,7 +145,7 @@ void Illustration5_2() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.2  Плоскопараллельное  перемещение");
+        SetCaption("   5.2  Плоскопараллельное  перемещение");
         OriginX = 370 * ScaleX;
         OriginY = 400 * ScaleY;
         WorkX3 = 370 * ScaleX;
@@ -184,7 +183,7 @@ void Illustration5_2() {
         LineTo(ScreenDC, Trunc(tx[11] + 90 * ScaleX), Trunc(ty[11] - 65 * ScaleY));
         SelectSlot(DotPen);
         SelectSlot(DotBrush);
-        for (int i = 1; i <= 4; ++i) Dot(tx[i], ty[i]);
+        for (int i = 1; i <= 4; ++i) Dot(tx[i], ty[i], 2);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(21, 0, 3,
                        {{tx[1], ty[1], -22, -15, "A"}, {tx[2], ty[2], 1, -25, "B"},
@@ -211,8 +210,8 @@ void Illustration5_2() {
         DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
         SelectSlot(DotPen);
         SelectSlot(DotBrush);
-        for (int i : {1, 3, 2, 4}) Dot(px[i], py[i]);
-        for (int i : {1, 3, 2, 4}) Dot(tx[i], ty[i]);
+        for (int i : {1, 3, 2, 4}) Dot(px[i], py[i], 2);
+        for (int i : {1, 3, 2, 4}) Dot(tx[i], ty[i], 2);
         DrawLabelGroup(21, 0, 3,
                        {{tx[1], ty[1], -25, 35, "A'"}, {tx[2], ty[2], 10, 223, "B'"},
                         {tx[3], ty[3], 12, 41, "A'"}, {tx[4], ty[4], -30, 200, "B'"}});

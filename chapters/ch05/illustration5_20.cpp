@@ -5,6 +5,7 @@
 // level position shows the angle between a and m, whose complement is the
 // angle sought.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,8 +13,7 @@ namespace {
 
 constexpr int StepCount = 16;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in ThinPen pen with the white brush.
 void Circle(double x, double y, int pen = 4) {
@@ -21,12 +21,6 @@ void Circle(double x, double y, int pen = 4) {
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
 }
-void RedDot(double x, double y, double r = 2) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, r * ScaleY);
-}
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, style, labels); }
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
@@ -149,7 +143,7 @@ double Page2Shift(const double (&byBand)[5]) { return byBand[ScaleBand()] * (Sca
 void Text5_20Page1() {
     if (TextHidden == 1) return;
     SelectSlot(185);
-    DrawLine(DX(545), DY(105), ScreenWidth, DY(105));
+    DrawLine(Sx(545), Sy(105), ScreenWidth, Sy(105));
     SetTextColor(ScreenDC, 0xff0000);
     PrintLines(Page1Heading, Body520(), 0, 0, 0);
     SetTextColor(ScreenDC, 0);
@@ -182,7 +176,7 @@ void Text5_20Page2() {
     ReleaseFont();
     SelectSlot(181);
     SelectSlot(85);
-    DrawCircle(ringX, DY(302), r);
+    DrawCircle(ringX, Sy(302), r);
 }
 
 void Text5_20Page3() {
@@ -190,15 +184,15 @@ void Text5_20Page3() {
     PrintLines(Page3Lines, Body520(), 0, 0, 0);
     PrintPieces(Page3Names, ScaledFontHeight(21), 0, 3, 0);
     SelectSlot(181);
-    DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(DY(400)), Trunc(12 * ScaleY));
+    DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(Sy(400)), Trunc(12 * ScaleY));
 }
 
 void Illustration5_20() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.20  Найти  наклон  прямой  к  плоскости");
-        OriginY = DY(245);
+        SetCaption("   5.20  Найти  наклон  прямой  к  плоскости");
+        OriginY = Sy(245);
         StoreViewPoint(0, 45, 345, 220);
         StoreViewPoint(1, 200, 285, 30);
         StoreViewPoint(2, 310, 485, 170);
@@ -221,11 +215,11 @@ void Illustration5_20() {
         tx[5] = tx[0] + (tz[2] - tz[0]) / Slope2;
         ty[5] = ty[0] + (tx[5] - tx[0]) * Slope3;
         SelectSlot(207);
-        DrawLine(tx[2], tz[2], tx[5] - DX(50), tz[2]);
+        DrawLine(tx[2], tz[2], tx[5] - Sx(50), tz[2]);
         DrawLine(tx[2], ty[2], tx[5], ty[5]);
         Line(191, tx[5], ty[5], tx[5], tz[5]);
-        RedDot(tx[5], tz[5]);
-        RedDot(tx[5], ty[5]);
+        front.Dots(190, 80, {5}, 2);
+        plan.Dots(190, 80, {5}, 2);
         Circle(tx[2], tz[2]);
         Circle(tx[2], ty[2]);
         Labels(21, 3, {{tx[5], tz[5], -44, -22, "h''"}, {tx[5], ty[5], 100, 47, "h'"}});
@@ -251,14 +245,14 @@ void Illustration5_20() {
         tx[7] = tx[1] + (ty[0] - ty[1]) / Slope5;
         tz[7] = tz[1] + (tx[7] - tx[1]) * Slope6;
         Slope7 = (tz[7] - tz[0]) / (tx[7] - tx[0]);
-        tx[35] = tx[7] + DX(60);
+        tx[35] = tx[7] + Sx(60);
         tz[35] = tz[0] + (tx[35] - tx[0]) * Slope7;
         SelectSlot(204);
         DrawLine(tx[0], tz[0], tx[35], tz[35]);
-        DrawLine(tx[0], ty[0], tx[7] + DX(40), ty[0]);
+        DrawLine(tx[0], ty[0], tx[7] + Sx(40), ty[0]);
         Line(191, tx[7], ty[7], tx[7], tz[7]);
-        RedDot(tx[7], tz[7]);
-        RedDot(tx[7], ty[7]);
+        front.Dots(190, 80, {7}, 2);
+        plan.Dots(190, 80, {7}, 2);
         Circle(tx[0], tz[0]);
         Circle(tx[0], ty[0]);
         Labels(20, 3, {{tx[7], tz[7], -60, 48, "f ''"}, {tx[7], ty[0], -60, -25, "f '"}});
@@ -275,7 +269,7 @@ void Illustration5_20() {
         Labels(21, 3, {{tx[8], tz[8], 3, -20, "m''"}});
         break;
     case 5:
-        WhiteRectPx(0, 0, tx[3] - DX(5), ScreenHeight);
+        WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
         Triangles();
         GivenLine();
         Perpendiculars();
@@ -313,8 +307,8 @@ void Illustration5_20() {
         SelectSlot(215);
         DrawLine(tx[3], tz[3], tx[8], tz[8]);
         DrawLine(tx[3], ty[3], tx[6], ty[6]);
-        WhiteRectPx(tx[6] - DX(22), ty[6] - DY(17), tx[6] + DX(8), ty[6] + DY(13));
-        WhiteRectPx(tx[8] + DX(3), tz[8] - DY(20), tx[8] + DX(33), tz[8] + DY(10));
+        WhiteRectPx(tx[6] - Sx(22), ty[6] - Sy(17), tx[6] + Sx(8), ty[6] + Sy(13));
+        WhiteRectPx(tx[8] + Sx(3), tz[8] - Sy(20), tx[8] + Sx(33), tz[8] + Sy(10));
         DrawLine(tx[9], ty[9], tx[9], tz[9]);
         // The erased perpendiculars and link crossed the triangles ABC:
         // they are drawn again, the triangle LMN over them.
@@ -349,15 +343,15 @@ void Illustration5_20() {
         RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
         SelectSlot(190);
         DrawLine(tx[3], ty[3], tx[10], ty[10]);
-        RedDot(tx[10], ty[10], 3);
+        plan.Dots(190, 80, {10});
         Circle(tx[3], ty[3]);
         SetTextColor(ScreenDC, 0);
         Labels(19, 3, {{tx[10], ty[10], 2, 5, "O '"}});
         break;
     case 9:
         Line(191, tx[10], tz[4], tx[10], ty[10]);
-        RedDot(tx[10], tz[4], 3);
-        RedDot(tx[10], ty[10], 3);
+        Dots(190, 80, {{tx[10], tz[4]}});
+        plan.Dots(190, 80, {10});
         Labels(19, 3, {{tx[10], tz[4], -2, -20, "O ''"}});
         break;
     case 10:
@@ -365,11 +359,11 @@ void Illustration5_20() {
         Circle(tx[3], tz[3]);
         break;
     case 11:
-        Line(191, tx[3], tz[3], tx[4] - DX(30), tz[3]);
+        Line(191, tx[3], tz[3], tx[4] - Sx(30), tz[3]);
         Circle(tx[3], tz[3]);
-        Line(214, tx[4] - DX(35), tz[3], tx[4] - DX(35), tz[4]);
+        Line(214, tx[4] - Sx(35), tz[3], tx[4] - Sx(35), tz[4]);
         SelectSlot(181);
-        DrawTriangleSign(Trunc(tx[4] - DX(27)), Trunc(tz[3] - DY(40)), Trunc(11 * ScaleY));
+        DrawTriangleSign(Trunc(tx[4] - Sx(27)), Trunc(tz[3] - Sy(40)), Trunc(11 * ScaleY));
         Labels(21, 3, {{tx[4], tz[3], -9, -55, "z"}});
         break;
     case 12:
@@ -397,8 +391,8 @@ void Illustration5_20() {
         DrawCircle(tx[10], ty[10], 3 * ScaleY);
         Circle(tx[12], ty[12]);
         SelectSlot(181);
-        for (int p : {30, 31}) DrawLine(tx[p] - DX(8), ty[p] - DY(4), tx[p] + DX(8), ty[p] + DY(4));
-        DrawLine(tx[12] - DX(27), ty[12] + DY(3), tx[12] - DX(7), ty[12] + DY(3));
+        for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
+        DrawLine(tx[12] - Sx(27), ty[12] + Sy(3), tx[12] - Sx(7), ty[12] + Sy(3));
         Labels(20, 3, {{tx[12], ty[12], -27, 3, "M '"}});
         break;
     case 14:

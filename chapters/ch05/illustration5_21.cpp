@@ -3,6 +3,7 @@
 // is rabatted into the frontal plane, the triangle is drawn in true shape
 // there, and C is raised back into the plane by the frontal line through it.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,16 +11,10 @@ namespace {
 
 constexpr int StepCount = 18;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
 void Circle(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
-}
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
 }
 void Bar(double x, double y, double dx1, double dx2, double dy) {
     Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
@@ -62,10 +57,10 @@ void RabatmentArc(double r) {
 void TicksAndMark() {
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[22] - DX(11), ty[22] - DY(2), tx[22] + DX(5), ty[22] + DY(6));
-    DrawLine(tx[22] - DX(5), ty[22] - DY(6), tx[22] + DX(11), ty[22] + DY(2));
-    DrawLine(tx[23] - DX(8), ty[23] + DY(2), tx[23] + DX(8), ty[23] - DY(2));
-    DrawLine(tx[23] - DX(5), ty[23] + DY(8), tx[23] + DX(11), ty[23] + DY(4));
+    DrawLine(tx[22] - Sx(11), ty[22] - Sy(2), tx[22] + Sx(5), ty[22] + Sy(6));
+    DrawLine(tx[22] - Sx(5), ty[22] - Sy(6), tx[22] + Sx(11), ty[22] + Sy(2));
+    DrawLine(tx[23] - Sx(8), ty[23] + Sy(2), tx[23] + Sx(8), ty[23] - Sy(2));
+    DrawLine(tx[23] - Sx(5), ty[23] + Sy(8), tx[23] + Sx(11), ty[23] + Sy(4));
     DrawLine(tx[25], ty[25], tx[27], ty[27]);
     LineTo(ScreenDC, Trunc(tx[26]), Trunc(ty[26]));
     DrawCircle(tx[28], ty[28], 2 * ScaleY);
@@ -119,7 +114,7 @@ void Text5_21Page1() {
     WorkX16 = D[ScaleBand()] * ScaleX;
     const double d = WorkX16;
     SelectSlot(185);
-    DrawLine(DX(520), DY(125), ScreenWidth, DY(125));
+    DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
     SetTextColor(ScreenDC, 0xff0000);
     PrintLines(Page1Heading, Body521(), 0, 0, 0);
     SetTextColor(ScreenDC, 0);
@@ -129,7 +124,7 @@ void Text5_21Page1() {
     PrintPieces(names, ScaledFontHeight(21), 0, 3, d);
     PrintPieces(Page1Sigma, ScaledFontHeight(24), 1, 0, 0);
     SelectSlot(181);
-    DrawTriangleSign(Trunc(PageX(520, 710) + d), Trunc(DY(91)), Trunc(12 * ScaleY));
+    DrawTriangleSign(Trunc(PageX(520, 710) + d), Trunc(Sy(91)), Trunc(12 * ScaleY));
 }
 
 void Text5_21Page2() {
@@ -144,19 +139,19 @@ void Illustration5_21() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.21  Построить  равнобедренный  треугольник  в  плоскости");
-        OriginY = DY(357);
-        tx[0] = DX(450);
-        tz[0] = OriginY - DY(280);
-        tx[1] = DX(150);
+        SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
+        OriginY = Sy(357);
+        tx[0] = Sx(450);
+        tz[0] = OriginY - Sy(280);
+        tx[1] = Sx(150);
         ty[1] = OriginY;
-        tx[2] = DX(400);
-        ty[2] = OriginY + DY(190);
+        tx[2] = Sx(400);
+        ty[2] = OriginY + Sy(190);
         tx[3] = 0.2 * tx[0] + 0.8 * tx[1];
         tz[3] = 0.2 * tz[0] + 0.8 * ty[1];
         tx[4] = 0.78 * tx[2] + 0.22 * tx[1];
         ty[4] = 0.78 * ty[2] + 0.22 * ty[1];
-        Line(181, 0, OriginY, DX(460), OriginY);
+        Line(181, 0, OriginY, Sx(460), OriginY);
         SelectSlot(131);
         DrawLine(tx[3], tz[3], tx[3], ty[1]);
         DrawLine(tx[4], ty[4], tx[4], ty[1]);
@@ -194,8 +189,8 @@ void Illustration5_21() {
         Line(207, tx[1], ty[1], tx[6], ty[6]);
         Circle(tx[5], ty[5]);
         SelectSlot(181);
-        DrawLine(tx[20] - DX(8), ty[20] + DY(4), tx[20] + DX(8), ty[20] - DY(4));
-        DrawLine(tx[21] - DX(8), ty[21] + DY(2), tx[21] + DX(8), ty[21] - DY(2));
+        DrawLine(tx[20] - Sx(8), ty[20] + Sy(4), tx[20] + Sx(8), ty[20] - Sy(4));
+        DrawLine(tx[21] - Sx(8), ty[21] + Sy(2), tx[21] + Sx(8), ty[21] - Sy(2));
         Bar(tx[6], ty[6], -15, -3, -30);
         Labels(21, 0, 3, {{tx[6], ty[6], -15, -29, "h"}});
         Labels(15, 0, 0, {{tx[6], ty[6], -4, -18, "0"}});
@@ -228,7 +223,7 @@ void Illustration5_21() {
         const double c2x = 0.92 * tx[5] + 0.08 * tx[7], c2y = 0.92 * ty[5] + 0.08 * ty[7];
         QuadPts[20] = {Trunc(tx[5]), Trunc(ty[5])};
         QuadPts[21] = {Trunc(c2x), Trunc(c2y)};
-        QuadPts[22] = {Trunc(c2x + DX(5)), Trunc(c2y + DY(20))};
+        QuadPts[22] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
         QuadPts[23] = {Trunc(0.94 * tx[5] + 0.06 * tx[3]), Trunc(0.94 * ty[5] + 0.06 * tz[3])};
         SelectSlot(195);
         SelectSlot(85);
@@ -298,7 +293,7 @@ void Illustration5_21() {
         Labels(16, 0, 0, {{tx[9], ty[1], 7, 4, "1''"}});
         break;
     case 11:
-        tx[10] = tx[0] + DX(50);
+        tx[10] = tx[0] + Sx(50);
         tz[10] = ty[1] + (tx[10] - tx[9]) * Slope2;
         Line(204, tx[9], ty[1], tx[10], tz[10]);
         Circle(tx[9], ty[1]);
@@ -367,8 +362,8 @@ void Illustration5_21() {
         Circle(tx[11], ty[9]);
         break;
     case 17:
-        WhiteRectPx(0, 0, DX(505), ScreenHeight);
-        Line(181, 0, OriginY, DX(460), OriginY);
+        WhiteRectPx(0, 0, Sx(505), ScreenHeight);
+        Line(181, 0, OriginY, Sx(460), OriginY);
         Projections(205);
         Traces(205);
         Circle(tx[3], tz[3]);

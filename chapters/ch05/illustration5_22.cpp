@@ -5,6 +5,7 @@
 // angle between the perpendiculars, whose supplement (or itself) is the
 // angle between the planes.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,21 +14,11 @@ namespace {
 
 constexpr int StepCount = 16;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
 
 void Circle(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
-}
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
 }
 
 // The point of the line through (px, py) of slope k at distance r from
@@ -134,7 +125,7 @@ int Body522() { return TwoLevelFontHeight(21.5, 20.5); }
 void Text5_22Page1() {
     if (TextHidden == 1) return;
     SelectSlot(185);
-    DrawLine(DX(508), DY(78), ScreenWidth, DY(78));
+    DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
     SetTextColor(ScreenDC, 0xff0000);
     PrintLines(Page1Heading, Body522(), 0, 0, 0);
     SetTextColor(ScreenDC, 0);
@@ -156,7 +147,7 @@ void Text5_22Page2() {
     // The closing bracket follows the ink of the last β.
     const PageFont sign = {ScaledFontHeight(21), 1, 0};
     const InkSpan beta = TextInk(sign, Trunc(PageX(507, 700)), "- b");
-    PrintPiece({Body522(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), DY(207), ") .");
+    PrintPiece({Body522(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
     // The degree sign right after the ink of "180".
     const double r = 3 * ScaleY;
     SelectFont(0, Body522(), 0, 0);
@@ -164,34 +155,34 @@ void Text5_22Page2() {
     ReleaseFont();
     SelectSlot(181);
     SelectSlot(85);
-    DrawCircle(ringX, DY(213), r);
-    DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(DY(285)), Trunc(12 * ScaleY));
+    DrawCircle(ringX, Sy(213), r);
+    DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(Sy(285)), Trunc(12 * ScaleY));
 }
 
 void Illustration5_22() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.22  Определить  угол  между  плоскостями");
-        OriginY = DY(295);
-        tx[0] = DX(150);
-        tz[0] = OriginY - DY(260);
-        tx[1] = DX(50);
+        SetCaption("   5.22  Определить  угол  между  плоскостями");
+        OriginY = Sy(295);
+        tx[0] = Sx(150);
+        tz[0] = OriginY - Sy(260);
+        tx[1] = Sx(50);
         ty[1] = OriginY;
-        tx[2] = DX(210);
-        ty[2] = OriginY + DY(220);
-        tx[3] = DX(290);
-        tz[3] = OriginY - DY(240);
-        tx[4] = DX(480);
+        tx[2] = Sx(210);
+        ty[2] = OriginY + Sy(220);
+        tx[3] = Sx(290);
+        tz[3] = OriginY - Sy(240);
+        tx[4] = Sx(480);
         ty[4] = OriginY;
-        tx[5] = DX(380);
-        ty[5] = OriginY + DY(250);
+        tx[5] = Sx(380);
+        ty[5] = OriginY + Sy(250);
         StoreViewPoint(6, 220, 375, 255);
         Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
         Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
         Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
         Slope5 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-        Line(181, 0, OriginY, DX(492), OriginY);
+        Line(181, 0, OriginY, Sx(492), OriginY);
         Traces();
         SetTextColor(ScreenDC, 0);
         TraceLabels();
@@ -256,7 +247,7 @@ void Illustration5_22() {
         break;
     case 6:
         ClearScreen();
-        Line(181, 0, OriginY, DX(492), OriginY);
+        Line(181, 0, OriginY, Sx(492), OriginY);
         Triangle(0, ty[6], ty[11], ty[11]);
         Triangle(3, tz[6], tz[11], tz[12]);
         SelectSlot(195);
@@ -292,27 +283,27 @@ void Illustration5_22() {
         tx[13] = LineIsectX;
         tz[13] = LineIsectY;
         Line(190, tx[6], tz[6], tx[13], tz[13]);
-        RedDot(tx[13], tz[13]);
+        Dots(190, 80, {{tx[13], tz[13]}});
         Circle(tx[6], tz[6]);
         RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
         Labels(20, 0, 3, {{tx[13], tz[13], 2, -24, "O ''"}});
         break;
     case 8:
-        Line(131, tx[13], tz[13] + DY(20), tx[13], ty[11]);
+        Line(131, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
         Line(190, tx[6], ty[6], tx[13], ty[11]);
-        RedDot(tx[13], ty[11]);
+        Dots(190, 80, {{tx[13], ty[11]}});
         Circle(tx[6], ty[6]);
         Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
         break;
     case 9:
         SelectSlot(183);
-        DrawLine(tx[6], ty[6], tx[11] + DX(70), ty[6]);
-        DrawLine(tx[11], ty[11], tx[11] + DX(70), ty[11]);
-        Line(214, tx[11] + DX(65), ty[11], tx[11] + DX(65), ty[6]);
+        DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
+        DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
+        Line(214, tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
         Circle(tx[6], ty[6]);
         Circle(tx[11], ty[11]);
         SelectSlot(181);
-        DrawTriangleSign(Trunc(tx[11] + DX(75)), Trunc(ty[11] - DY(35)), Trunc(11 * ScaleY));
+        DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
         Labels(22, 0, 3, {{tx[11], ty[11], 92, -50, "y"}});
         break;
     case 10:
@@ -322,9 +313,9 @@ void Illustration5_22() {
         Line(214, tx[6], tz[6], tx[14], tz[14]);
         Circle(tx[6], tz[6]);
         SelectSlot(181);
-        DrawLine(tx[30], tz[30], tx[30] + DX(30), tz[30] + DY(30));
-        LineTo(ScreenDC, Trunc(tx[30] + DX(60)), Trunc(tz[30] + DY(30)));
-        DrawTriangleSign(Trunc(tx[30] + DX(35)), Trunc(tz[30] + DY(23)), Trunc(11 * ScaleY));
+        DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
+        LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
+        DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
         Labels(22, 0, 3, {{tx[30], tz[30], 52, 8, "y"}});
         break;
     case 11:
@@ -344,9 +335,9 @@ void Illustration5_22() {
         DrawLine(tx[13], tz[13], tx[15], tz[15]);
         Circle(tx[15], tz[15]);
         SelectSlot(181);
-        DrawLine(tx[15] - DX(3), tz[15] - DY(23), tx[15] + DX(9), tz[15] - DY(23));
-        DrawLine(tx[31] + DX(3), tz[31] - DY(6), tx[31] - DX(3), tz[31] + DY(6));
-        DrawLine(tx[32] - DX(6), tz[32] + DY(3), tx[32] + DX(6), tz[32] - DY(3));
+        DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
+        DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
+        DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
         Labels(21, 0, 3, {{tx[15], tz[15], -3, -23, "L"}});
         break;
     case 13:

@@ -4,32 +4,24 @@
 // projecting; its new trace cuts the new projections of the edges in the
 // section points, which are carried back to both given views.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 9;
 
-constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
+constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 
 void Circle(double x, double y, double r) {
     SelectSlot(185);
     SelectSlot(85);
     DrawCircle(x, y, r * ScaleY);
 }
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
-}
 void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // Where the line through (px, py) of slope k1 meets the one through (qx,
 // qy) of slope k2.
-void Meet(double px, double py, double k1, double qx, double qy, double k2, double* x, double* y) {
-    IntersectLines(px, py, k1, qx, qy, k2);
-    *x = LineIsectX;
-    *y = LineIsectY;
-}
 // The point at distance r from (cx, cy) along the slope k, smaller x.
 void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
     IntersectLineCircle(cx, cy, r, cx, cy, k);
@@ -89,7 +81,7 @@ void Text5_23Page1() {
     SetTextColor(ScreenDC, 0);
     PrintLines(Page1Lines, Body523(), 0, 0, 0);
     SelectSlot(185);
-    DrawLine(DX(420), DY(300), ScreenWidth - DX(5), DY(300));
+    DrawLine(Sx(420), Sy(300), ScreenWidth - Sx(5), Sy(300));
 }
 
 void Text5_23Page2() {
@@ -101,23 +93,23 @@ void Illustration5_23() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.23  Сечение  пирамиды");
-        OriginY = DY(180);
+        SetCaption("   5.23  Сечение  пирамиды");
+        OriginY = Sy(180);
         StoreViewPoint(0, 235, 290, 20);
         StoreViewPoint(1, 135, 240, 180);
         StoreViewPoint(2, 200, 385, 180);
         StoreViewPoint(3, 340, 210, 180);
-        tx[4] = DX(125);
-        tz[4] = OriginY - DY(170);
-        tx[5] = DX(410);
+        tx[4] = Sx(125);
+        tz[4] = OriginY - Sy(170);
+        tx[5] = Sx(410);
         ty[5] = OriginY;
-        tx[6] = DX(260);
-        ty[6] = OriginY + DY(270);
+        tx[6] = Sx(260);
+        ty[6] = OriginY + Sy(270);
         Slope3 = (tz[4] - OriginY) / (tx[4] - tx[5]);
         Slope4 = SlopeTo(tx[1], OriginY, tx[0], tz[0]);
-        Meet(tx[5], OriginY, Slope3, tx[0], tz[0], Slope4, &tx[30], &tz[30]);
+        front.Set(30, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
         Slope4 = SlopeTo(tx[3], OriginY, tx[0], tz[0]);
-        Meet(tx[5], OriginY, Slope3, tx[0], tz[0], Slope4, &tx[31], &tz[31]);
+        front.Set(31, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
         // Faces: SAB in both views, SAC seen from above, SBC in both.
         Corner(0, tx[1], ty[1]), Corner(1, tx[2], ty[2]), Corner(2, tx[0], ty[0]);
         Corner(12, tx[1], OriginY), Corner(13, tx[2], OriginY), Corner(14, tx[0], tz[0]);
@@ -128,7 +120,7 @@ void Illustration5_23() {
         FillFacesTemp(FaceSAB, {0, 12}, 3);
         FillFacesTemp(FaceSAC, {8}, 3);
         FillFacesTemp(FaceSBC, {4, 16}, 3);
-        Line(181, 0, OriginY, DX(430), OriginY);
+        Line(181, 0, OriginY, Sx(430), OriginY);
         SelectSlot(205);
         DrawLine(tx[4], tz[4], tx[30], tz[30]);
         DrawLine(tx[31], tz[31], tx[5], OriginY);
@@ -146,8 +138,8 @@ void Illustration5_23() {
     }
     case 1: {
         Slope2 = (ty[6] - OriginY) / (tx[6] - tx[5]);
-        tx[7] = tx[6] - DX(240);
-        tx[8] = tx[6] + DX(30);
+        tx[7] = tx[6] - Sx(240);
+        tx[8] = tx[6] + Sx(30);
         ty[7] = ty[6] - (tx[7] - tx[6]) / Slope2;
         ty[8] = ty[6] - (tx[8] - tx[6]) / Slope2;
         SelectSlot(181);
@@ -165,17 +157,17 @@ void Illustration5_23() {
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
         DrawCircle(tx[33], ty[33], 2 * ScaleY);
         SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
-        TextAt(Trunc(tx[7]), Trunc(ty[7] + DY(3)), "X");
+        TextAt(Trunc(tx[7]), Trunc(ty[7] + Sy(3)), "X");
         ReleaseFont();
         SelectFont(-300, Trunc(15 * ScaleY), 0, 0);
-        TextAt(Trunc(tx[7] + DX(8)), Trunc(ty[7] + DY(19)), "1");
+        TextAt(Trunc(tx[7] + Sx(8)), Trunc(ty[7] + Sy(19)), "1");
         ReleaseFont();
         Text5_23Page2();
         break;
     }
     case 2:
         for (ScratchI = 0; ScratchI <= 3; ++ScratchI)
-            Meet(tx[ScratchI], ty[ScratchI], Slope2, tx[6], ty[6], -1 / Slope2, &tx[10 + ScratchI], &ty[10 + ScratchI]);
+            plan.Set(10 + ScratchI, Meet({tx[ScratchI], ty[ScratchI]}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
         AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
         SelectSlot(183);
         for (int i = 0; i <= 3; ++i) DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
@@ -198,7 +190,7 @@ void Illustration5_23() {
                 {tx[14], tz[14], 21, 1, "1"}});
         break;
     case 3:
-        tx[15] = tx[1] + DX(50);
+        tx[15] = tx[1] + Sx(50);
         tz[15] = (tx[15] - tx[5]) * Slope3 + OriginY;
         Line(183, tx[15], tz[15], tx[15], OriginY);
         Circle(tx[15], tz[15], 3);
@@ -206,7 +198,7 @@ void Illustration5_23() {
         Labels(18, 0, 3, {{tx[15], tz[15], -4, -20, "K''"}, {tx[15], OriginY, -19, -18, "K'"}});
         break;
     case 4:
-        Meet(tx[15], OriginY, Slope2, tx[6], ty[6], -1 / Slope2, &tx[16], &ty[16]);
+        plan.Set(16, Meet({tx[15], OriginY}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
         AlongA(tx[16], ty[16], OriginY - tz[15], Slope2, &tx[17], &tz[17]);
         Line(183, tx[15], OriginY, tx[16], ty[16]);
         SelectSlot(210);
@@ -222,7 +214,7 @@ void Illustration5_23() {
         Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
         for (int i = 0; i < 3; ++i) {
             Slope4 = SlopeTo(tx[14], tz[14], tx[11 + i], ty[11 + i]);
-            Meet(tx[14], tz[14], Slope4, tx[6], ty[6], Slope25, &tx[21 + i], &tz[21 + i]);
+            front.Set(21 + i, Meet({tx[14], tz[14]}, Slope4, {tx[6], ty[6]}, Slope25));
         }
         Line(205, tx[17], tz[17], tx[6], ty[6]);
         for (int i = 21; i <= 23; ++i) Circle(tx[i], tz[i], 3);
@@ -233,9 +225,9 @@ void Illustration5_23() {
     case 6:
         for (int i = 0; i < 3; ++i) {
             Slope4 = SlopeTo(tx[0], ty[0], tx[1 + i], ty[1 + i]);
-            Meet(tx[0], ty[0], Slope4, tx[21 + i], tz[21 + i], Slope2, &tx[25 + i], &ty[25 + i]);
+            plan.Set(25 + i, Meet({tx[0], ty[0]}, Slope4, {tx[21 + i], tz[21 + i]}, Slope2));
         }
-        tx[26] += DX(1);
+        tx[26] += Sx(1);
         SelectSlot(183);
         for (int i = 0; i < 3; ++i) DrawLine(tx[21 + i], tz[21 + i], tx[25 + i], ty[25 + i]);
         SelectSlot(205);
@@ -264,7 +256,7 @@ void Illustration5_23() {
         SectionLabels(false, true);
         break;
     case 8: {
-        WhiteRectPx(0, 0, DX(410), ScreenHeight);
+        WhiteRectPx(0, 0, Sx(410), ScreenHeight);
         // The pyramid below the section: SAB and SBC in both views, SAC seen
         // from above; then the section in both views.
         Corner(0, tx[1], OriginY), Corner(1, tx[2], OriginY), Corner(2, tx[26], tz[26]), Corner(3, tx[25], tz[25]);
@@ -283,7 +275,7 @@ void Illustration5_23() {
         SelectSlot(16);
         DrawQuadPts(20, 3);
         DrawQuadPts(24, 3);
-        Line(181, 0, OriginY, DX(430), OriginY);
+        Line(181, 0, OriginY, Sx(430), OriginY);
         Traces();
         SetTextColor(ScreenDC, 0);
         BaseLabels();

@@ -4,6 +4,7 @@
 // plane perpendicular to it, where both planes are projecting and the angle
 // between their traces is the dihedral angle.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,24 +12,14 @@ namespace {
 
 constexpr int StepCount = 9;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
+const Drawing plan(DevicePixels);
 
 void Mark(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
     DrawCircle(x, y, 2 * ScaleY);
 }
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
-}
 void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
-double SlopeOf2(int i, int j) { return (ty[j] - ty[i]) / (tx[j] - tx[i]); }
-void Meet(int i, double px, double py, double k1, double qx, double qy, double k2) {
-    IntersectLines(px, py, k1, qx, qy, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
 void Offset(int i, double x, double y, double k, double r, double sign = 1) {
     SlopeVector(k, r);
@@ -92,14 +83,14 @@ void FrontStrokes(int k) {
     const double x = tx[k], y = tz[39 + k];
     SelectSlot(190);
     for (int i = 0; i < s.frontCount; ++i)
-        DrawLine(x - DX(8), y + DY(s.front[i].a), x + DX(8), y + DY(s.front[i].b));
+        DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
 }
 void NewStrokes(int k) {
     const HeightStrokes& s = Strokes[k - 1];
     const double x = tx[39 + k], y = ty[39 + k];
     SelectSlot(190);
     for (int i = 0; i < s.newCount; ++i)
-        DrawLine(x + DX(s.fresh[i].c), y + DY(s.fresh[i].d), x + DX(s.fresh[i].e), y + DY(s.fresh[i].f));
+        DrawLine(x + Sx(s.fresh[i].c), y + Sy(s.fresh[i].d), x + Sx(s.fresh[i].e), y + Sy(s.fresh[i].f));
 }
 
 // n "~" marks from (x, y) + (dx, dy) design units, each further one 4
@@ -139,8 +130,8 @@ void Illustration5_24() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.24  Угол  между  плоскостями");
-        OriginY = DY(180);
+        SetCaption("   5.24  Угол  между  плоскостями");
+        OriginY = Sy(180);
         StoreAxisPoint(1, 40, 105, 180);
         StoreAxisPoint(2, 215, 30, 25);
         StoreAxisPoint(3, 180, 155, 105);
@@ -154,7 +145,7 @@ void Illustration5_24() {
         Corner(4, tx[1], ty[1]), Corner(5, tx[2], ty[2]), Corner(6, tx[3], ty[3]);
         Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[2], ty[2]), Corner(11, tx[4], ty[4]);
         Corner(12, tx[1], tz[1]), Corner(13, tx[2], tz[2]), Corner(14, tx[4], tz[4]);
-        Line(181, DX(5), OriginY, DX(330), OriginY);
+        Line(181, Sx(5), OriginY, Sx(330), OriginY);
         SelectSlot(205);
         SelectSlot(16);
         DrawQuadPts(0, 3);
@@ -176,17 +167,17 @@ void Illustration5_24() {
         Text5_24Page1();
         break;
     case 1:
-        Slope2 = SlopeOf2(1, 2);
-        tx[5] = tx[1] + DX(25);
-        ty[5] = ty[1] + DY(140);
-        ty[6] = ty[2] + DY(55);
+        Slope2 = plan.Slope(1, 2);
+        tx[5] = tx[1] + Sx(25);
+        ty[5] = ty[1] + Sy(140);
+        ty[6] = ty[2] + Sy(55);
         tx[6] = tx[5] + (ty[6] - ty[5]) / Slope2;
         Line(181, tx[5], ty[5], tx[6], ty[6]);
         Labels(21, 0, 0, {{tx[5], ty[5], -10, 5, "X"}});
         Labels(15, 0, 0, {{tx[5], ty[5], 6, 14, "1"}});
         break;
     case 2:
-        for (int k = 1; k <= 4; ++k) Meet(k + 10, tx[k], ty[k], -1 / Slope2, tx[5], ty[5], Slope2);
+        for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / Slope2, 5, Slope2);
         SelectSlot(183);
         for (int k = 1; k <= 4; ++k) DrawLine(tx[k], ty[k], tx[k + 10], ty[k + 10]);
         RightSign(tx[11], ty[11], Slope2, true, false, false, 30);
@@ -221,9 +212,9 @@ void Illustration5_24() {
                 {tx[18], ty[18], 21, 3, "1"}});
         break;
     case 4:
-        Slope4 = SlopeOf2(16, 17);
-        Slope5 = SlopeOf2(15, 18);
-        Meet(20, tx[16], ty[16], Slope4, tx[15], ty[15], Slope5);
+        Slope4 = plan.Slope(16, 17);
+        Slope5 = plan.Slope(15, 18);
+        plan.Meet(20, 16, Slope4, 15, Slope5);
         Corner(16, tx[15], ty[15]), Corner(17, tx[16], ty[16]), Corner(18, tx[17], ty[17]);
         Corner(20, tx[16], ty[16]), Corner(21, tx[18], ty[18]), Corner(22, tx[20], ty[20]);
         SelectSlot(205);
@@ -236,7 +227,7 @@ void Illustration5_24() {
         NewStrokes(3);
         break;
     case 5:
-        Slope3 = SlopeOf2(15, 16);
+        Slope3 = plan.Slope(15, 16);
         // The vectors are in pixels already: they are added as they are, so
         // that X2 stays perpendicular to A1''B1'' on every window.
         Offset(20, tx[16], ty[16], Slope3, 190 * ScaleY);
@@ -247,8 +238,8 @@ void Illustration5_24() {
         Labels(15, 0, 0, {{tx[21], ty[21], 11, -14, "2"}});
         break;
     case 6:
-        Meet(23, tx[20], ty[20], -1 / Slope3, tx[17], ty[17], Slope3);
-        Meet(24, tx[20], ty[20], -1 / Slope3, tx[18], ty[18], Slope3);
+        plan.Meet(23, 20, -1 / Slope3, 17, Slope3);
+        plan.Meet(24, 20, -1 / Slope3, 18, Slope3);
         SelectSlot(191);
         DrawLine(tx[17], ty[17], tx[23], ty[23]);
         DrawLine(tx[18], ty[18], tx[24], ty[24]);
@@ -298,8 +289,8 @@ void Illustration5_24() {
                 {tx[26], ty[26], 21, 3, "2"}});
         break;
     case 8:
-        Slope25 = SlopeOf2(25, 27);
-        Slope1 = SlopeOf2(25, 26);
+        Slope25 = plan.Slope(25, 27);
+        Slope1 = plan.Slope(25, 26);
         SelectSlot(181);
         DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, Slope25, Slope1, 2);
         Labels(22, 1, 0, {{tx[25], ty[25], 3, 17, "a"}});

@@ -4,6 +4,7 @@
 // projecting lines through A; where the paths of B1 and B2 meet lie the end
 // points, four lines in all.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,16 +13,10 @@ namespace {
 
 constexpr int StepCount = 7;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
 // A circle of radius 3 in ThinPen pen with the brush in force.
 void Circle(double x, double y, int pen) {
     SelectSlot(181 + pen);
     DrawCircle(x, y, 3 * ScaleY);
-}
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
 }
 void RotatedLabel(int esc, double x, double y, const char* text) {
     SelectFont(esc, Trunc(18 * ScaleY), 0, 3);
@@ -61,7 +56,7 @@ void IndicesAfter(const TextLine& line, std::initializer_list<std::pair<const ch
         const char* at = std::strstr(from, m.first);
         if (!at) return;
         const std::size_t head = static_cast<std::size_t>(at - line.text) + std::strlen(m.first);
-        PieceAfterHead(BodyFont(), DX(line.x), line.text, head, IndexFont(), m.second, DY(line.y + 8), 1);
+        PieceAfterHead(BodyFont(), Sx(line.x), line.text, head, IndexFont(), m.second, Sy(line.y + 8), 1);
         from = line.text + head;
     }
 }
@@ -125,17 +120,17 @@ void Text5_25Page1() {
     // The degree sign right after the ink of "90".
     const double r = 3 * ScaleY;
     SelectFont(0, ScaledFontHeight(22), 1, 0);
-    const double ringX = RingAfterNumberInLine(DX(650), Page1Sum[0].text, "90", r, 1);
+    const double ringX = RingAfterNumberInLine(Sx(650), Page1Sum[0].text, "90", r, 1);
     ReleaseFont();
     SelectSlot(181);
     SelectSlot(85);
-    DrawCircle(ringX, DY(58), r);
+    DrawCircle(ringX, Sy(58), r);
 }
 
 void Text5_25Page2() {
     if (TextHidden == 1) return;
     SelectSlot(185);
-    DrawLine(DX(450), DY(198), ScreenWidth, DY(198));
+    DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
     ItemNumber(204, "1)");
     PrintLines(Page2Lines, Body525(), 0, 0, 0);
     PrintLines(Page2Angles, Body525(), 0, 0, 0);
@@ -169,14 +164,14 @@ void Illustration5_25() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.25  Построить  направленный  отрезок");
-        OriginY = DY(260);
+        SetCaption("   5.25  Построить  направленный  отрезок");
+        OriginY = Sy(260);
         Length1 = 160 * ScaleX;
-        tx[0] = DX(500);
-        tz[0] = OriginY - DY(225);
-        tx[1] = DX(550);
-        tz[1] = tz[0] - DY(25);
-        ty[1] = tz[0] + DY(50);
+        tx[0] = Sx(500);
+        tz[0] = OriginY - Sy(225);
+        tx[1] = Sx(550);
+        tz[1] = tz[0] - Sy(25);
+        ty[1] = tz[0] + Sy(50);
         tx[2] = tx[0] + Length1;
         tz[2] = tz[0];
         StoreViewPoint(10, 190, 410, 130);
@@ -190,7 +185,7 @@ void Illustration5_25() {
         SelectSlot(185);
         DrawLine(tx[0], tz[0], tx[1], tz[1]);
         DrawLine(tx[0], tz[0], tx[1], ty[1]);
-        Line(181, 0, OriginY, DX(400), OriginY);
+        Line(181, 0, OriginY, Sx(400), OriginY);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
@@ -223,9 +218,9 @@ void Illustration5_25() {
         DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
         SetTextColor(ScreenDC, 0xff0000);
-        RotatedLabel(450, tx[10] + DX(40) + 10, ty[10] - DY(40) - 10, "| AB |");
+        RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
         SetTextColor(ScreenDC, 255);
-        RotatedLabel(-270, tx[10] + DX(65), tz[10] + DY(7), "| AB |");
+        RotatedLabel(-270, tx[10] + Sx(65), tz[10] + Sy(7), "| AB |");
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3,
                {{tx[11], tz[10], 7, -12, "B''"}, {tx[11], ty[11], 10, -11, "B'"}, {tx[12], tz[12], 7, -10, "B''"},
@@ -280,8 +275,8 @@ void Illustration5_25() {
         LineLabels();
         break;
     case 6:
-        WhiteRectPx(0, 0, DX(400), ScreenHeight);
-        Line(181, 0, OriginY, DX(400), OriginY);
+        WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+        Line(181, 0, OriginY, Sx(400), OriginY);
         LinesM();
         SelectSlot(85);
         Circle(tx[10], ty[10], 9);

@@ -6,6 +6,7 @@
 // right triangle on A''C'' with that hypotenuse gives the difference of the
 // y of A and C.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -129,8 +130,7 @@ void Illustration5_26() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
+        SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
         OriginY = 295 * ScaleY;
         WorkY8 = 62 * ScaleY;
         tx[1] = 105 * ScaleX;

@@ -6,6 +6,7 @@
 // meets the edge c in C.  The plane through the midpoint O of AC normal to
 // AC (its horizontal h1 and frontal f1) meets the edges b and d in B and D.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ void Illustration5_27() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.27  Построить  ромбическое  сечение  параллелепипеда");
+        SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
         OriginY = 268 * ScaleY;
         const double xs[5] = {0, 110, 160, 240, 290};
         for (int i = 1; i <= 4; ++i) {

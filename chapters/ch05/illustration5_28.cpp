@@ -5,6 +5,7 @@
 // radius R of A's turn; the turned lines meet at Ā and the angle between
 // them, copied beside the drawing, is the answer.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ void Illustration5_28() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.28  Найти  угол  междк  прямыми");
+        SetCaption("   5.28  Найти  угол  междк  прямыми");
         OriginY = 260 * ScaleY;
         StoreAxisPoint(0, 60, 30, 40);
         StoreAxisPoint(1, 270, 180, 230);

@@ -7,6 +7,7 @@
 // edge view horizontal (subscript 2): the horizontal projection then shows
 // the triangle in true size.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ void Illustration5_29() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.29  Определить  наклон  плоскости");
+        SetCaption("   5.29  Определить  наклон  плоскости");
         OriginY = 250 * ScaleY;
         StoreAxisPoint(0, 40, 100, 30);
         StoreAxisPoint(1, 130, 200, 200);

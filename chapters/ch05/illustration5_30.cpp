@@ -4,6 +4,7 @@
 // through A, sweeps a cone whose base circle meets h' at B' and C': AB and
 // AC are the two solutions.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -83,8 +84,7 @@ void Illustration5_30() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
+        SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
         OriginY = 230 * ScaleY;
         StoreAxisPoint(0, 30, 30, 130);
         tx[1] = 450 * ScaleX;

@@ -6,6 +6,7 @@
 // frontal projection and the depth of its end.  The plane is then fixed by
 // the frontal f and the horizontal h through A, normal to n'' and n'.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -128,7 +129,7 @@ void Illustration5_31() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.31  Построить  направленную  плоскость");
+        SetCaption("   5.31  Построить  направленную  плоскость");
         OriginY = 280 * ScaleY;
         StoreAxisPoint(0, 150, 160, 170);
         BluePoint(tx[0], tz[0]);

@@ -5,6 +5,7 @@
 // shape and the two segments at 65 degrees are drawn there, then carried
 // back through the first new view to m'' and m'.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -108,7 +109,7 @@ void Illustration5_32() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.32  Соединить  точку  с  прямой  отрезком");
+        SetCaption("   5.32  Соединить  точку  с  прямой  отрезком");
         OriginY = 350 * ScaleY;
         StoreAxisPoint(0, 40, 30, 50);
         StoreAxisPoint(1, 160, 150, 190);

@@ -4,12 +4,15 @@
 // 1); then a parallelogram ABCD is turned about its frontal AD until its
 // plane is frontal.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 23;
+
+const Drawing plan(DevicePixels);
 
 constexpr int AxisPen = 181;
 constexpr int FacePen = 205;
@@ -21,11 +24,6 @@ void Mark(double x, double y, int pen = 4) {
     SelectSlot(181 + pen);
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
 }
 void Bar(double x, double y, double dx1, double dx2, double dy) {
     Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
@@ -88,14 +86,14 @@ void RotationArrow(double x1, double y1, double x2, double y2) {
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
     LineTo(ScreenDC, Trunc(px + 5 * ScaleY * vx), Trunc(py + 5 * ScaleY * vy));
 }
-void Tick(double x1, double y1, double x2, double y2, double dy) {
-    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    DrawLine(mx - 10 * ScaleX, my + dy * ScaleY, mx + 10 * ScaleX, my - dy * ScaleY);
+// The equal-length tick across the middle of a segment.
+void MidTick(double x1, double y1, double x2, double y2, double dy) {
+    Tick({(x1 + x2) / 2, (y1 + y2) / 2}, -10, dy, 10, -dy);
 }
 void Example2Ticks() {
     SelectSlot(181);
-    Tick(tx[1], tz[1], tx[5], tz[5], 2);
-    Tick(tx[4], tz[4], tx[7], tz[7], 2);
+    MidTick(tx[1], tz[1], tx[5], tz[5], 2);
+    MidTick(tx[4], tz[4], tx[7], tz[7], 2);
 }
 void Parallelograms() {
     Fill(FacePen, 16, 0, 4);
@@ -230,7 +228,7 @@ void Illustration5_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.4  Поворот  вокруг  прямой  уровня");
+        SetCaption("   5.4  Поворот  вокруг  прямой  уровня");
         OriginY = 250 * ScaleY;
         StoreAxisPoint(1, 50, 140, 100);
         StoreAxisPoint(2, 180, 200, 180);
@@ -271,7 +269,7 @@ void Illustration5_4() {
         Text5_4Page2();
         break;
     case 3:
-        Meet(6, tx[3], ty[3], -1 / Slope25, tx[1], ty[1], Slope25);
+        plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
         RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
         Line(AxisLinePen, tx[3], ty[3], tx[6], ty[6]);
         Mark(tx[6], ty[6], 9);
@@ -334,8 +332,8 @@ void Illustration5_4() {
         break;
     case 10:
         Slope4 = (ty[8] - ty[5]) / (tx[8] - tx[5]);
-        Meet(9, tx[8], ty[8], Slope4, tx[2], ty[2], -1 / Slope25);
-        Meet(0, tx[1], ty[1], Slope25, tx[2], ty[2], -1 / Slope25);
+        plan.Meet(9, 8, Slope4, 2, -1 / Slope25);
+        plan.Meet(0, 1, Slope25, 2, -1 / Slope25);
         SlopeVector(-1 / Slope25, 30 * ScaleY);
         tx[10] = tx[9] - LineIsectX;
         ty[10] = ty[9] - LineIsectY;
@@ -371,7 +369,7 @@ void Illustration5_4() {
     case 13:
         Slope1 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
         Slope25 = (ty[8] - ty[9]) / (tx[8] - tx[9]);
-        Meet(40, tx[1], ty[1], Slope1, tx[8], ty[8], Slope25);
+        plan.Meet(40, 1, Slope1, 8, Slope25);
         QuadPts[10] = {Trunc(tx[1]), Trunc(ty[1])};
         QuadPts[11] = {Trunc(tx[2]), Trunc(ty[2])};
         QuadPts[12] = {Trunc(tx[5]), Trunc(ty[5])};
@@ -472,8 +470,8 @@ void Illustration5_4() {
         Slope2 = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
         Slope3 = 1000;
         SelectSlot(181);
-        Tick(tx[1], ty[1], tx[2], ty[2], 3);
-        Tick(tx[4], ty[4], tx[3], ty[3], 3);
+        MidTick(tx[1], ty[1], tx[2], ty[2], 3);
+        MidTick(tx[4], ty[4], tx[3], ty[3], 3);
         Example2Ticks();
         const double lx = 0.7 * tx[1] + 0.3 * tx[2], ly = 0.7 * ty[1] + 0.3 * ty[2];
         DrawLine(lx, ly, 110 * ScaleX, ty[2]);

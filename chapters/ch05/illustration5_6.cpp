@@ -4,6 +4,7 @@
 // by the right-triangle method, then more simply by an arc about X), then a
 // point A of the plane is brought down with a horizontal line h.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,16 +12,13 @@ namespace {
 
 constexpr int StepCount = 15;
 
+const Drawing plan(DevicePixels);
+
 // A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
 void Mark(double x, double y, bool blue = false) {
     SelectSlot(blue ? 185 : 190);
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
 }
 // A stroke about the centre (x, y) between two design offsets.
 void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
@@ -129,7 +127,7 @@ void Illustration5_6() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.6  Способ совмещения");
+        SetCaption("   5.6  Способ совмещения");
         OriginY = 260 * ScaleY;
         tx[0] = 187 * ScaleX;
         tx[1] = 407 * ScaleX;
@@ -153,7 +151,7 @@ void Illustration5_6() {
     case 2:
         tx[4] = tx[0] - 90 * ScaleX;
         ty[4] = OriginY - (tx[4] - tx[3]) / Slope3 - ScaleY;
-        Meet(5, tx[0], OriginY, Slope3, tx[3], OriginY, -1 / Slope3);
+        plan.Set(5, Meet({tx[0], OriginY}, Slope3, {tx[3], OriginY}, -1 / Slope3));
         Line(211, tx[3], OriginY, tx[5], ty[5]);
         LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
         Mark(tx[5], ty[5]);
@@ -284,7 +282,7 @@ void Illustration5_6() {
         Slope4 = (ty[7] - OriginY) / (tx[7] - tx[0]);
         tx[8] = tx[7] - 30 * ScaleX;
         ty[8] = (tx[8] - tx[0]) * Slope4 + OriginY;
-        Meet(40, tx[4], OriginY, -1 / Slope3, tx[0], OriginY, Slope3);
+        plan.Set(40, Meet({tx[4], OriginY}, -1 / Slope3, {tx[0], OriginY}, Slope3));
         tx[45] = (tx[0] + tx[4]) / 2;
         tz[45] = (OriginY + tz[3]) / 2;
         tx[46] = (tx[0] + tx[7]) / 2;
@@ -307,7 +305,7 @@ void Illustration5_6() {
     case 13:
         tx[9] = tx[7] + 130 * ScaleX;
         ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
-        Meet(10, tx[3], ty[3], -1 / Slope3, tx[7], ty[7], Slope3);
+        plan.Meet(10, 3, -1 / Slope3, 7, Slope3);
         Line(214, tx[7], ty[7], tx[9], ty[9]);
         Mark(tx[7], ty[7]);
         SelectSlot(181);

@@ -5,12 +5,15 @@
 // down parallel to h0', and each vertex comes onto its level line along the
 // perpendicular to h0'.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 13;
+
+const Drawing plan(DevicePixels);
 
 constexpr int LevelPen = 204;
 constexpr int LinkPen = 131;
@@ -25,11 +28,6 @@ void AuxDot(double x, double y) {
     SelectSlot(190);
     SelectSlot(80);
     DrawCircle(x, y, 2 * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
 }
 void Triangle(int first, int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
@@ -75,7 +73,7 @@ void Illustration5_7() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.7  Способ  совмещения");
+        SetCaption("   5.7  Способ  совмещения");
         OriginY = 210 * ScaleY;
         tx[0] = 320 * ScaleX;
         StoreAxisPoint(1, 60, 195, 0);
@@ -150,14 +148,14 @@ void Illustration5_7() {
         AuxDot(tx[10], ty[10]);
         break;
     case 5:
-        Meet(21, tx[10], ty[10], Slope2, tx[5], ty[5], -1 / Slope2);
+        plan.Meet(21, 10, Slope2, 5, -1 / Slope2);
         Line(LinkPen, tx[5], ty[5], tx[21], ty[21]);
         VertexDot(tx[21], ty[21]);
         VertexDot(tx[5], ty[5]);
         BarLabel(tx[21], ty[21], 6, 2, "C", false, 13);
         break;
     case 6:
-        Meet(13, tx[0], OriginY, Slope4, tx[7], OriginY, -1 / Slope2);
+        plan.Set(13, Meet({tx[0], OriginY}, Slope4, {tx[7], OriginY}, -1 / Slope2));
         Line(LinkPen, tx[7], OriginY, tx[13], ty[13]);
         AuxDot(tx[13], ty[13]);
         AuxDot(tx[7], OriginY);
@@ -169,14 +167,14 @@ void Illustration5_7() {
         AuxDot(tx[13], ty[13]);
         break;
     case 8:
-        Meet(22, tx[13], ty[13], Slope2, tx[4], ty[4], -1 / Slope2);
+        plan.Meet(22, 13, Slope2, 4, -1 / Slope2);
         Line(LinkPen, tx[4], ty[4], tx[22], ty[22]);
         VertexDot(tx[22], ty[22]);
         VertexDot(tx[4], ty[4]);
         BarLabel(tx[22], ty[22], -6, 4, "B", false, 13);
         break;
     case 9:
-        Meet(15, tx[0], OriginY, Slope4, tx[6], OriginY, -1 / Slope2);
+        plan.Set(15, Meet({tx[0], OriginY}, Slope4, {tx[6], OriginY}, -1 / Slope2));
         Line(LinkPen, tx[6], OriginY, tx[15], ty[15]);
         AuxDot(tx[15], ty[15]);
         AuxDot(tx[6], OriginY);
@@ -188,7 +186,7 @@ void Illustration5_7() {
         AuxDot(tx[15], ty[15]);
         break;
     case 11:
-        Meet(23, tx[15], ty[15], Slope2, tx[3], ty[3], -1 / Slope2);
+        plan.Meet(23, 15, Slope2, 3, -1 / Slope2);
         Line(LinkPen, tx[3], ty[3], tx[23], ty[23]);
         VertexDot(tx[23], ty[23]);
         VertexDot(tx[3], ty[3]);

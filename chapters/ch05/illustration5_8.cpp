@@ -5,6 +5,7 @@
 // ending with a redraw of what has been restored; then 251 points give the
 // ellipses and the final picture.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -258,7 +259,7 @@ void Illustration5_8() {
     }
     switch (s) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.8  Способ  совмещения");
+        SetCaption("   5.8  Способ  совмещения");
         OriginY = 210 * ScaleY;
         tx[0] = 320 * ScaleX;
         tx[1] = 110 * ScaleX;

@@ -4,12 +4,15 @@
 // segment AB about a line n in general position (two changes of planes);
 // each time the turned position is carried back to the given planes.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 18;
+
+const Drawing plan(DevicePixels);
 
 void Circle(double x, double y, int pen, int brush) {
     SelectSlot(pen);
@@ -19,11 +22,6 @@ void Circle(double x, double y, int pen, int brush) {
 void RedCircle(double x, double y) { Circle(x, y, 190, 80); }
 void GivenCircle(double x, double y) { Circle(x, y, 185, 85); }
 void TurnedCircle(double x, double y) { Circle(x, y, 187, 85); }
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
 void Along(int i, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
@@ -35,7 +33,6 @@ void Bar(double x, double y, double dx1, double dx2, double dy) {
     SelectSlot(181);
     Stroke(x, y, dx1, dy, dx2, dy);
 }
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, style, labels); }
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
 
 // A right-angle sign at V: P1 and P2 13 units (side) along the slopes k1
@@ -192,7 +189,7 @@ void Illustration5_9() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.9  Сложные  перемещения");
+        SetCaption("   5.9  Сложные  перемещения");
         OriginY = 360 * ScaleY;
         tx[0] = 200 * ScaleX;
         ty[0] = 420 * ScaleY;
@@ -369,7 +366,7 @@ void Illustration5_9() {
     case 10:
         for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
             const int i = ScratchI;
-            Meet(10 + i, tx[i], ty[i], -1 / Slope2, tx[6], ty[6], Slope2);
+            plan.Meet(10 + i, i, -1 / Slope2, 6, Slope2);
             Along(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
             SelectSlot(183);
             DrawLine(tx[i], ty[i], tx[i], OriginY);
@@ -402,8 +399,8 @@ void Illustration5_9() {
         Labels(20, 0, {{tx[23], ty[23], -2, -25, "X"}});
         break;
     case 12:
-        Meet(24, tx[18], ty[18], Slope4, tx[22], ty[22], -1 / Slope4);
-        Meet(25, tx[19], ty[19], Slope4, tx[22], ty[22], -1 / Slope4);
+        plan.Meet(24, 18, Slope4, 22, -1 / Slope4);
+        plan.Meet(25, 19, Slope4, 22, -1 / Slope4);
         Along(26, tx[24], ty[24], Slope4, Dist(tx[3], ty[3], tx[13], ty[13]), true);
         Along(27, tx[25], ty[25], Slope4, Dist(tx[4], ty[4], tx[14], ty[14]), true);
         Along(28, tx[21], ty[21], Slope4, Dist(tx[1], ty[1], tx[11], ty[11]), true);
@@ -437,8 +434,8 @@ void Illustration5_9() {
         Slope1 = (ty[27] - ty[28]) / (tx[27] - tx[28]);
         Slope20 = (ty[29] - ty[28]) / (tx[29] - tx[28]);
         Slope21 = (ty[30] - ty[28]) / (tx[30] - tx[28]);
-        Meet(31, tx[18], ty[18], -1 / Slope4, tx[29], ty[29], Slope4);
-        Meet(32, tx[19], ty[19], -1 / Slope4, tx[30], ty[30], Slope4);
+        plan.Meet(31, 18, -1 / Slope4, 29, Slope4);
+        plan.Meet(32, 19, -1 / Slope4, 30, Slope4);
         tx[33] = (tx[26] + tx[27]) / 2;
         ty[33] = (ty[26] + ty[27]) / 2;
         tx[34] = (tx[29] + tx[30]) / 2;
@@ -447,8 +444,8 @@ void Illustration5_9() {
         ty[35] = 0.5 * ty[31] + 0.5 * ty[29];
         tx[36] = 0.65 * tx[32] + 0.35 * tx[30];
         ty[36] = 0.65 * ty[32] + 0.35 * ty[30];
-        Meet(37, tx[18], ty[18], -1 / Slope4, tx[16], ty[16], Slope4);
-        Meet(41, tx[19], ty[19], -1 / Slope4, tx[16], ty[16], Slope4);
+        plan.Meet(37, 18, -1 / Slope4, 16, Slope4);
+        plan.Meet(41, 19, -1 / Slope4, 16, Slope4);
         Line(207, tx[29], ty[29], tx[30], ty[30]);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, Slope20, Slope25, 0);
@@ -493,15 +490,15 @@ void Illustration5_9() {
         Labels(14, 0, {{tx[31], ty[31], 23, 2, "1"}, {tx[32], ty[32], 20, 3, "1"}});
         break;
     case 15:
-        Meet(33, tx[29], ty[29], Slope4, tx[22], ty[22], -1 / Slope4);
+        plan.Meet(33, 29, Slope4, 22, -1 / Slope4);
         Length5 = Dist(tx[29], ty[29], tx[33], ty[33]);
-        Meet(35, tx[31], ty[31], -1 / Slope2, tx[6], ty[6], Slope2);
+        plan.Meet(35, 31, -1 / Slope2, 6, Slope2);
         Length7 = Dist(tx[31], ty[31], tx[35], ty[35]);
         Along(36, tx[35], ty[35], -1 / Slope2, Length5, false);
         tz[36] = OriginY - Length7;
-        Meet(34, tx[30], ty[30], Slope4, tx[22], ty[22], -1 / Slope4);
+        plan.Meet(34, 30, Slope4, 22, -1 / Slope4);
         Length6 = Dist(tx[30], ty[30], tx[34], ty[34]);
-        Meet(37, tx[32], ty[32], -1 / Slope2, tx[6], ty[6], Slope2);
+        plan.Meet(37, 32, -1 / Slope2, 6, Slope2);
         Length8 = Dist(tx[32], ty[32], tx[37], ty[37]);
         Along(38, tx[37], ty[37], -1 / Slope2, Length6, false);
         tz[38] = OriginY - Length8;
