@@ -75,14 +75,24 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page2Sub[] = {{490, 500, "1"}};
 
+constexpr HeightRule Body51 = TwoLevelHeight(21.5, 20.5);
+
+// The subscripts of page 1 follow at their own shifts (see Text5_1Page1).
+const PageDescription Page1 = {.height = Body51,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {475, 240, "Замена плоскостей проекций", 24, 16711680},
+                               .setsTextFontHeight = true};
+const PageBlock Page2Subs[] = {{FixedHeight(17), BlackText, Page2Sub}};
+const PageDescription Page2 = {
+    .height = Body51, .colour = BlackText, .lines = Page2Lines, .runs = Page2Subs, .setsTextFontHeight = true};
+MORLIN_PAGE("5.1", Page1);
+MORLIN_PAGE("5.1", Page2);
+
 }  // namespace
 
 void Text5_1Page1() {
-    if (TextHidden == 1) return;
-    PrintTitle(475, 240, "Замена плоскостей проекций", 24, 16711680);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     TextShiftX = Trunc(BandShift(0, 2, -2, -1, 1));
     PrintLines(Page1Sub1, ScaledFontHeight(17), 0, 0, TextShiftX);
     TextShiftX = Trunc(BandShift(0, 1, -10, -5, -3));
@@ -90,11 +100,7 @@ void Text5_1Page1() {
 }
 
 void Text5_1Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Sub, ScaledFontHeight(17), 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     SelectSlot(181);
     DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY),
                  static_cast<float>(12 * ScaleY));

@@ -105,37 +105,34 @@ const TextLine Page4Lines[] = {
 };
 const TextLine Page4Sub[] = {{491, 70, "1"}};
 
-int Body522() { return TwoLevelFontHeight(22, 21); }
+constexpr HeightRule Body522 = TwoLevelHeight(22, 21);
+
+const PageDescription Page1 = {
+    .height = Body522, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {
+    .height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {
+    .height = Body522, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.2", Page1);
+MORLIN_PAGE("5.2", Page2);
+MORLIN_PAGE("5.2", Page3);
 
 }  // namespace
 
 void Text5_2Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     TextShiftX = Trunc(BandShift(-10, -15, -19, -12, -12));
     PrintLines(Page1Subs, ScaledFontHeight(16), 0, 0, TextShiftX);
 }
 
-void Text5_2Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_2Page2() { PrintPage(Page2); }
 
-void Text5_2Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_2Page3() { PrintPage(Page3); }
 
 // Prints in the colour the step function has set.
 void Text5_2Page4() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522());
+    TextFontHeight = static_cast<short>(Body522.Pixels());
     PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
     TextShiftX = Trunc(BandShift(25, -6, -7, 9, 9));
     PrintLines(Page4Sub, ScaledFontHeight(14), 0, 0, TextShiftX);

@@ -376,20 +376,24 @@ const TextLine Page5Lines[] = {
     {480, 498, "форму  треугольника."},
 };
 
-template <int N>
-void PrintPage(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, ScaledFontHeight(22), 0, 0, 0);
-}
+const PageDescription Page1 = {FixedHeight(22), BlackText, Page1Lines};
+MORLIN_PAGE("5.3", Page1);
+const PageDescription Page2 = {FixedHeight(22), BlackText, Page2Lines};
+MORLIN_PAGE("5.3", Page2);
+const PageDescription Page3 = {FixedHeight(22), BlackText, Page3Lines};
+MORLIN_PAGE("5.3", Page3);
+const PageDescription Page4 = {FixedHeight(22), BlackText, Page4Lines};
+MORLIN_PAGE("5.3", Page4);
+const PageDescription Page5 = {FixedHeight(22), BlackText, Page5Lines};
+MORLIN_PAGE("5.3", Page5);
 
 }  // namespace
 
-void Text5_3Page1() { PrintPage(Page1Lines); }
-void Text5_3Page2() { PrintPage(Page2Lines); }
-void Text5_3Page3() { PrintPage(Page3Lines); }
-void Text5_3Page4() { PrintPage(Page4Lines); }
-void Text5_3Page5() { PrintPage(Page5Lines); }
+void Text5_3Page1() { PrintPage(Page1); }
+void Text5_3Page2() { PrintPage(Page2); }
+void Text5_3Page3() { PrintPage(Page3); }
+void Text5_3Page4() { PrintPage(Page4); }
+void Text5_3Page5() { PrintPage(Page5); }
 
 void Illustration5_3() {
     if (StepIndex == StepCount) return;

@@ -167,24 +167,35 @@ const TextLine Page5Close[] = {{747, 275, "| ."}};
 const TextLine Page5Sub1[] = {{730, 285, "1"}};
 const TextLine Page5Sub2[] = {{591, 257, "2"}};
 
-int Body54() { return TwoLevelFontHeight(22, 21); }
+constexpr HeightRule Body54 = TwoLevelHeight(22, 21);
+
+// The body of each page in black; the pieces that follow at their own
+// shifts are printed by the page functions.
+const PageBlock Page1Rows[] = {{Body54, BlackText, Page1Lines}};
+const PageBlock Page4Rows[] = {{Body54, BlackText, Page4Lines}};
+const PageDescription Page1 = {
+    .height = Body54, .colour = BlackText, .lines = Opening, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body54, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body54, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {
+    .height = Body54, .colour = BlackText, .lines = Opening, .runs = Page4Rows, .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = Body54, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.4", Page1);
+MORLIN_PAGE("5.4", Page2);
+MORLIN_PAGE("5.4", Page3);
+MORLIN_PAGE("5.4", Page4);
+MORLIN_PAGE("5.4", Page5);
+
 void Shifted(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
              double d) {
     TextShiftX = Trunc(BandShift(p, a, b, c, d));
     PrintLines(lines, count, height, face, 0, TextShiftX);
 }
-void BodyStart() {
-    TextFontHeight = static_cast<short>(Body54());
-    SetTextColor(ScreenDC, 0);
-}
 
 }  // namespace
 
 void Text5_4Page1() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Opening, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     Shifted(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
     Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
     Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
@@ -192,33 +203,24 @@ void Text5_4Page1() {
 }
 
 void Text5_4Page2() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
 }
 
 void Text5_4Page3() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page3)) return;
     Shifted(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
     Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
 }
 
 void Text5_4Page4() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Opening, TextFontHeight, 0, 0, 0);
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
     Shifted(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
 }
 
 void Text5_4Page5() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Page5Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page5)) return;
     Shifted(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
     Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
     Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);

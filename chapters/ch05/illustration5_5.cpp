@@ -238,13 +238,12 @@ const TextLine Page1Lines[] = {
     {620, 280, "и  линия  уровня."},
 };
 
+const PageDescription Page1 = {TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines};
+MORLIN_PAGE("5.5", Page1);
+
 }  // namespace
 
-void Text5_5Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TwoLevelFontHeight(21.5, 20.5), 0, 0, 0);
-}
+void Text5_5Page1() { PrintPage(Page1); }
 
 void Illustration5_5() {
     if (StepIndex == StepCount) return;

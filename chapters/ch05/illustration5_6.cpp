@@ -94,34 +94,26 @@ const TextLine Page3Lines[] = {
     {440, 531, "уровня  плоскости."},
 };
 
-int Body56() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body56 = TwoLevelHeight(21.5, 20.5);
+
+// The heading in blue, the lines in black.
+const PageBlock Page1Rows[] = {{Body56, BlackText, Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body56, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+// Page 2 leaves its dark blue as the text colour, page 3 its blue.
+const PageDescription Page2 = {.height = Body56, .colour = 10485760, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body56, .colour = 15073280, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.6", Page1);
+MORLIN_PAGE("5.6", Page2);
+MORLIN_PAGE("5.6", Page3);
 
 }  // namespace
 
-void Text5_6Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body56());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_6Page1() { PrintPage(Page1); }
 
-// Leaves its dark blue as the text colour.
-void Text5_6Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body56());
-    SetTextColor(ScreenDC, 10485760);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_6Page2() { PrintPage(Page2); }
 
-// Leaves its blue as the text colour.
-void Text5_6Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body56());
-    SetTextColor(ScreenDC, 15073280);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_6Page3() { PrintPage(Page3); }
 
 void Illustration5_6() {
     if (StepIndex == StepCount) return;

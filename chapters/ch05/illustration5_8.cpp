@@ -209,34 +209,38 @@ const TextLine Page3Lines[] = {
     {465, 280, "и  фронталями)."},
 };
 
-int Body58() { return TwoLevelFontHeight(21.5, 20.5); }
-
 // The heading pieces in blue, then the rows in black.
-void PrintPage(const TextLine* heading, int headingCount, const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(Body58());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(heading, headingCount, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
+constexpr HeightRule Body58 = TwoLevelHeight(21.5, 20.5);
+constexpr COLORREF HeadingBlue = 16711680;
+
+const PageBlock Page1Rows[] = {{Body58, BlackText, Page1Lines},
+                               {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = 1}};
+const PageBlock Page2Rows[] = {{Body58, BlackText, Page2Lines}};
+const PageBlock Page3Rows[] = {{Body58, BlackText, Page3Lines}};
+const PageDescription Page1 = {.height = Body58,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body58,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body58,
+                               .colour = HeadingBlue,
+                               .lines = Page3Heading,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.8", Page1);
+MORLIN_PAGE("5.8", Page2);
+MORLIN_PAGE("5.8", Page3);
 
 }  // namespace
 
-void Text5_8Page1() {
-    if (TextHidden == 1) return;
-    PrintPage(Page1Heading, 1, Page1Lines, 4);
-    PrintLines(Page1Sign, ScaledFontHeight(23), 1, 0, 0);
-}
-
-void Text5_8Page2() {
-    if (TextHidden == 1) return;
-    PrintPage(Page2Heading, 2, Page2Lines, 3);
-}
-
-void Text5_8Page3() {
-    if (TextHidden == 1) return;
-    PrintPage(Page3Heading, 1, Page3Lines, 6);
-}
+void Text5_8Page1() { PrintPage(Page1); }
+void Text5_8Page2() { PrintPage(Page2); }
+void Text5_8Page3() { PrintPage(Page3); }
 
 void DrawPlaneTraces5_8() {
     TraceLines();

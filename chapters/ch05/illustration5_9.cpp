@@ -117,21 +117,26 @@ const TextLine Page5Lines[] = {
     {470, 487, "четырёх  различных  эллипсов."},
 };
 
-int Body59() { return TwoLevelFontHeight(21.5, 20.5); }
-// A task: the rule at y 198 from x, the heading in blue, the rows in black.
-void TaskPage(double ruleX, const TextLine* heading, const TextLine* lines, int count) {
+constexpr HeightRule Body59 = TwoLevelHeight(21.5, 20.5);
+constexpr COLORREF Crimson = 3276950;
+// A task: the heading in blue, the rows in black, and a rule under them
+// (TaskRule); a crimson page leaves its crimson as the text colour.
+const PageBlock Page1Rows[] = {{Body59, BlackText, Page1Lines}};
+const PageBlock Page4Rows[] = {{Body59, BlackText, Page4Lines}};
+const PageDescription Page1 = {
+    .height = Body59, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body59, .colour = Crimson, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {
+    .height = Body59, .colour = 16711680, .lines = Page4Heading, .runs = Page4Rows, .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = Body59, .colour = Crimson, .lines = Page5Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.9", Page1);
+MORLIN_PAGE("5.9", Page3);
+MORLIN_PAGE("5.9", Page4);
+MORLIN_PAGE("5.9", Page5);
+// The rule at y 198 from x under a task, in ThinPen 4 (left selected).
+void TaskRule(double ruleX) {
     SelectSlot(185);
     DrawLine(ruleX * ScaleX, 198 * ScaleY, ScreenWidth, 198 * ScaleY);
-    TextFontHeight = static_cast<short>(Body59());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(heading, 1, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
-void CrimsonPage(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(Body59());
-    SetTextColor(ScreenDC, 3276950);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
 
 // Problem 2's given data and labels (steps 8 and 17).
@@ -160,30 +165,22 @@ void TurnedLabels() {
 
 // Leaves ThinPen 4 selected.
 void Text5_9Page1() {
-    if (TextHidden == 1) return;
-    TaskPage(430, Page1Heading, Page1Lines, 2);
+    if (!PrintPage(Page1)) return;
+    TaskRule(430);
 }
 // Prints in the colour in force.
 void Text5_9Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body59());
+    TextFontHeight = static_cast<short>(Body59.Pixels());
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
-// Leaves its crimson as the text colour.
-void Text5_9Page3() {
-    if (TextHidden == 1) return;
-    CrimsonPage(Page3Lines, 5);
-}
+void Text5_9Page3() { PrintPage(Page3); }
 // Leaves ThinPen 4 selected.
 void Text5_9Page4() {
-    if (TextHidden == 1) return;
-    TaskPage(470, Page4Heading, Page4Lines, 10);
+    if (!PrintPage(Page4)) return;
+    TaskRule(470);
 }
-// Leaves its crimson as the text colour.
-void Text5_9Page5() {
-    if (TextHidden == 1) return;
-    CrimsonPage(Page5Lines, 5);
-}
+void Text5_9Page5() { PrintPage(Page5); }
 
 void Illustration5_9() {
     if (StepIndex == StepCount) return;
