@@ -145,17 +145,21 @@ void PrintSubs(const TextLine* letters, int letterCount, const TextLine* subs, i
     PrintLines(subs, count, ScaledFontHeight(15), 0, 0, TextShiftX);
 }
 
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.10", Page1);
+
 }  // namespace
 
 void Text5_10Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(410 * ScaleX, 310 * ScaleY, ScreenWidth, 310 * ScaleY);
-    TextFontHeight = static_cast<short>(Body510());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
 }
 
 // Prints in the colour in force.

@@ -45,14 +45,12 @@ const TextLine PageLines[] = {
     {368, 99, "жение  двумя  заменами  плоскостей  проекций."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.11", Page1);
+
 }  // namespace
 
-void Text5_11Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text5_11Page1() { PrintPage(Page1); }
 
 void Illustration5_11() {
     if (StepIndex == StepCount) return;

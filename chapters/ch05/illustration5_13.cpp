@@ -45,14 +45,12 @@ const TextLine PageLines[] = {
     {380, 145, "прямых  переводят  в  проецирующее  положение."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.13", Page1);
+
 }  // namespace
 
-void Text5_13Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text5_13Page1() { PrintPage(Page1); }
 
 void Illustration5_13() {
     if (StepIndex == StepCount) return;

@@ -61,17 +61,21 @@ const TextLine Page2Lines[] = {
     {439, 307, "таль)."},
 };
 
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.16", Page1);
+
 }  // namespace
 
 void Text5_16Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(435 * ScaleX, 90 * ScaleY, ScreenWidth, 90 * ScaleY);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
 }
 
 // Prints in the colour in force.

@@ -75,25 +75,26 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{550, 628, 135, "AB"}, {535, 702, 155, "AB"}, {550, 622, 195, "AB"}, {535, 678, 215, "P."}};
 const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
 
-int Body519() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body519 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{Body519, BlackText, Page1Lines},
+    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Name},
+    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Sigma}};
+const PageDescription Page1 = {.height = Body519, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.19", Page1);
 
 }  // namespace
 
 void Text5_19Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(Sx(535), Sy(125), ScreenWidth, Sy(125));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, Body519(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body519(), 0, 0, 0);
-    PrintPieces(Page1Name, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page1Sigma, ScaledFontHeight(24), 1, 0, 0);
 }
 
 void Text5_19Page2() {
     if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body519(), 0, 0, 0);
+    PrintLines(Page2Lines, Body519.Pixels(), 0, 0, 0);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
 }

@@ -104,22 +104,28 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{520, 597, 235, "AB"}, {520, 520, 295, "АВС"}, {520, 713, 355, "С"}};
 const TextPiece Page2Sigma[] = {{520, 612, 171, "S."}, {520, 665, 291, "S"}};
 
-int Body521() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body521 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue and the lines in black over a rule; its
+// tail and names follow at the band's correction (Text5_21Page1).
+const PageBlock Page1Rows[] = {{Body521, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = Body521, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageBlock Page2Runs[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},
+                               {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
+const PageDescription Page2 = {.height = Body521, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+MORLIN_PAGE("5.21", Page1);
+MORLIN_PAGE("5.21", Page2);
 
 }  // namespace
 
 void Text5_21Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
+    SelectSlot(185);
+    DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
     static const double D[5] = {0, -1, -6, 0, 0};
     WorkX16 = D[ScaleBand()] * ScaleX;
     const double d = WorkX16;
-    SelectSlot(185);
-    DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, Body521(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body521(), 0, 0, 0);
-    PrintLines(Page1Tail, Body521(), 0, 0, d);
+    PrintLines(Page1Tail, Body521.Pixels(), 0, 0, d);
     const TextPiece names[] = {{520, 731, 76, "ABC"}, {520, 608, 99, "АВ = ВС."}};
     PrintPieces(names, ScaledFontHeight(21), 0, 3, d);
     PrintPieces(Page1Sigma, ScaledFontHeight(24), 1, 0, 0);
@@ -127,13 +133,7 @@ void Text5_21Page1() {
     DrawTriangleSign(Trunc(PageX(520, 710) + d), Trunc(Sy(91)), Trunc(12 * ScaleY));
 }
 
-void Text5_21Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, Body521(), 0, 0, 0);
-    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
-}
+void Text5_21Page2() { PrintPage(Page2); }
 
 void Illustration5_21() {
     if (StepIndex == StepCount) return;

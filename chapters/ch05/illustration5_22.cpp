@@ -118,39 +118,40 @@ const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, 
 const TextPiece Page2Signs[] = {{507, 662, 165, "b"}, {507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
 const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
-int Body522() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body522 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{Body522, BlackText, Page1Lines},
+    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Signs}};
+const PageDescription Page1 = {.height = Body522, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("5.22", Page1);
+MORLIN_PAGE("5.22", Page2);
 
 }  // namespace
 
 void Text5_22Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, Body522(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body522(), 0, 0, 0);
-    PrintPieces(Page1Signs, ScaledFontHeight(24), 1, 0, 0);
 }
 
 void Text5_22Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     static const double Shift[5] = {0, -1, -5, 0, 0};
     WorkX16 = Shift[ScaleBand()] * ScaleX;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, Body522(), 0, 0, 0);
     const TextPiece point[] = {{530, 781, 85, "L,"}};
     PrintPieces(point, ScaledFontHeight(21), 0, 3, WorkX16);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2Signs, ScaledFontHeight(21), 1, 0, 0);
-    PrintPieces(Page2Formula, Body522(), 0, 0, 0);
+    PrintPieces(Page2Formula, Body522.Pixels(), 0, 0, 0);
     // The closing bracket follows the ink of the last β.
     const PageFont sign = {ScaledFontHeight(21), 1, 0};
     const InkSpan beta = TextInk(sign, Trunc(PageX(507, 700)), "- b");
-    PrintPiece({Body522(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
+    PrintPiece({Body522.Pixels(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
     // The degree sign right after the ink of "180".
     const double r = 3 * ScaleY;
-    SelectFont(0, Body522(), 0, 0);
+    SelectFont(0, Body522.Pixels(), 0, 0);
     const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
     ReleaseFont();
     SelectSlot(181);

@@ -70,23 +70,24 @@ const TextLine Page2Lines[] = {
     {420, 489, "ной  системе  плоскостей  проекций."},
 };
 
-int Body523() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body523 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{Body523, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = Body523, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.23", Page1);
 
 }  // namespace
 
 void Text5_23Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, Body523(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body523(), 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(Sx(420), Sy(300), ScreenWidth - Sx(5), Sy(300));
 }
 
 void Text5_23Page2() {
     if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body523(), 0, 0, 0);
+    PrintLines(Page2Lines, Body523.Pixels(), 0, 0, 0);
 }
 
 void Illustration5_23() {

@@ -118,13 +118,12 @@ const TextLine Page1Lines[] = {
     {450, 525, "горизонтальная  ей  перпендикулярна."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Lines};
+MORLIN_PAGE("5.24", Page1);
+
 }  // namespace
 
-void Text5_24Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TwoLevelFontHeight(22, 21), 0, 0, 0);
-}
+void Text5_24Page1() { PrintPage(Page1); }
 
 void Illustration5_24() {
     if (StepIndex == StepCount) return;

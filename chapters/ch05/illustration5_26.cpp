@@ -68,22 +68,23 @@ void DrawFrontalLabels(int style) {
                     {tx[3], tz[3], 9, -10, "C ''"}});
 }
 
+constexpr HeightRule Body26 = TwoLevelHeight(21.5, 20.5);
+// The task: the heading in blue, the lines in black.  The solution's
+// heading opens page 2, whose rows are placed by Text5_26Page2.
+const PageBlock Page1Rows[] = {{Body26, BlackText, Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body26, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page2 = {
+    .height = Body26, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+MORLIN_PAGE("5.26", Page1);
+MORLIN_PAGE("5.26", Page2);
+
 }  // namespace
 
-void Text5_26Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_26Page1() { PrintPage(Page1); }
 
 void Text5_26Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page2Heading, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     SetTextColor(ScreenDC, 0);
     TextShiftX = 0;
     const int band = ScaleBand();
@@ -120,7 +121,7 @@ void Text5_26Page2() {
 // Prints in the colour in force (black at both calls).
 void Text5_26Page3() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    TextFontHeight = static_cast<short>(Body26.Pixels());
     PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page3Formula, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page3FormulaSubs, ScaledFontHeight(16), 0, 3, 0);

@@ -99,19 +99,29 @@ const TextPiece Page5Lines[] = {
     {411, 411, 520, "выбора  точки  A  на  ребре  a."},
 };
 
-int Body27() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body27 = TwoLevelHeight(21.5, 20.5);
 
 // A degree ring of radius 3 at design (x, y), moved right where the number
 // before it, a piece of a page, would touch it; a ring, so the white brush.
 void DegreeAfter27(const TextPiece& number, double x, double y) {
     SelectSlot(85);
-    const PageFont body = {Body27(), 0, 0};
+    const PageFont body = {Body27.Pixels(), 0, 0};
     const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
     const double cx = at > DevX(x) ? at : DevX(x);
     DrawCircle(cx, DevY(y), 3 * ScaleY);
 }
 
 void ColourFor(int grey) { SetTextColor(ScreenDC, grey == 1 ? Grey : 0); }
+
+// The task: the heading in blue, its rows in black.  The solution's heading
+// opens page 2, whose rows take the colour of Text5_27Page2's grey.
+const PageBlock Page1Rows[] = {{.height = Body27, .colour = BlackText, .pieces = Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body27, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page2 = {
+    .height = Body27, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+MORLIN_PAGE("5.27", Page1);
+MORLIN_PAGE("5.27", Page2);
 
 }  // namespace
 
@@ -136,12 +146,7 @@ void Illustration5_27Parallelepiped() {
 }
 
 void Text5_27Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintPieces(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     const PageFont pi = {ScaledFontHeight(24), 1, 0};
     const double x = Trunc(PageX(410, 588));
     PrintPiece(pi, x, DevY(72), "Х");
@@ -151,10 +156,7 @@ void Text5_27Page1() {
 }
 
 void Text5_27Page2(int grey) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page2Heading, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     ColourFor(grey);
     PrintPieces(Page2Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page2Letters, ScaledFontHeight(22), 0, 3, 0);
@@ -163,7 +165,7 @@ void Text5_27Page2(int grey) {
 
 void Text5_27Page3(int grey) {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
+    TextFontHeight = static_cast<short>(Body27.Pixels());
     ColourFor(grey);
     PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
     const PageFont pi = {ScaledFontHeight(24), 1, 0};
@@ -178,7 +180,7 @@ void Text5_27Page3(int grey) {
 
 void Text5_27Page4(int grey) {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
+    TextFontHeight = static_cast<short>(Body27.Pixels());
     ColourFor(grey);
     PrintPieces(Page4Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page4Letters, ScaledFontHeight(22), 0, 3, 0);
@@ -189,7 +191,7 @@ void Text5_27Page4(int grey) {
 // Prints in the colour in force (black).
 void Text5_27Page5() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
+    TextFontHeight = static_cast<short>(Body27.Pixels());
     PrintPieces(Page5Lines, TextFontHeight, 0, 0, 0);
     static const TextPiece Sigma[] = {{426, 520, 477, "S"}};
     PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, 0);

@@ -52,15 +52,17 @@ double Clear31(const PageFont& font, const char* text, double x, double after) {
 }
 double InkEnd31(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
 
+// The task: the heading in blue, the lines in black; the angles follow,
+// each clear of the one before (Text5_31Page1).
+const PageBlock Page1Rows[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(21.5), .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.31", Page1);
+
 }  // namespace
 
 void Text5_31Page1() {
-    if (TextHidden == 1) return;
-    const int body = ScaledFontHeight(21.5);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, body, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, body, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
+    const int body = PageBodyFont(Page1).height;
     const PageFont text = {body, 0, 0};
     const PageFont sign = {ScaledFontHeight(22), 1, 0};
     const PageFont sub = {ScaledFontHeight(16), 0, 0};
