@@ -127,3 +127,8 @@ void RunStep(const StepRoutine* steps, int count) {
     if (StepIndex >= 0 && StepIndex < count && steps[StepIndex]) steps[StepIndex]();
     ++StepIndex;
 }
+
+// ------------------------------------------------------- bars over labels
+void LabelBar(Pt p, double dx1, double dx2, double dy) {
+    Line(181, p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
+}

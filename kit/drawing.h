@@ -185,3 +185,9 @@ template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
+
+// ------------------------------------------------------- bars over labels
+// The bar over a label (the name of a turned or rabatted point, "Ā'"): a
+// stroke in ThinPen 0 (slot 181, left selected) from p + (dx1, dy) to
+// p + (dx2, dy), offsets in design units.
+void LabelBar(Pt p, double dx1, double dx2, double dy);

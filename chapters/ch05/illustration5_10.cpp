@@ -36,9 +36,6 @@ void SubLabel(double x, double y, double dx, double dy, const char* text, const 
     DrawLabelGroup(15, 0, 0, {{x, y, dx + 11, dy + 9, sub}});
 }
 // A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
-void Bar(double x, double y, double dx, double dy, double len) {
-    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + (dx + len) * ScaleX, y + dy * ScaleY);
-}
 // Equal-length strokes in ThinPen 9: n of them about (x, y), stepping by
 // (sx, sy) design units on a slanted line, or stacked on a vertical one.
 void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
@@ -266,7 +263,7 @@ void Illustration5_10() {
         const char* names[4] = {"4", "1", "2", "3"};
         for (int i : {1, 2, 3, 0}) {
             DrawLabelGroup(16, 0, 0, {{tx[15 + i], OriginY, 7, -18, names[i]}});
-            Bar(tx[15 + i], OriginY, 7, -18, 9);
+            LabelBar({tx[15 + i], OriginY}, 7, 7 + 9, -18);
         }
         break;
     }
@@ -318,7 +315,7 @@ void Illustration5_10() {
         const Named names[] = {{25, -22, "A''"}, {26, 2, "C ''"}, {27, 2, "B ''"}, {30, -20, "L''"}};
         for (const Named& n : names) {
             SubLabel(tx[n.i], AnswerTop, n.dx, -25, n.text, "1");
-            Bar(tx[n.i], AnswerTop, n.dx + 1, -25, 20);
+            LabelBar({tx[n.i], AnswerTop}, n.dx + 1, n.dx + 1 + 20, -25);
         }
         DrawLabelGroup(20, 0, 0, {{tx[27], AnswerTop, 85, -22, "X"}});
         DrawLabelGroup(15, 0, 0, {{tx[27], AnswerTop, 101, -12, "2"}});
@@ -402,7 +399,7 @@ void Illustration5_10() {
         BlueDot(tx[36], ty[36]);
         DrawLabelGroup(20, 0, 3, {{tx[36], ty[36], -20, -6, "L'"}});
         DrawLabelGroup(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});
-        Bar(tx[20], OriginY, -13, -18, 9);
+        LabelBar({tx[20], OriginY}, -13, -13 + 9, -18);
         Text5_10Page4();
         break;
     case 12: Line(EdgePen, tx[36], ty[36], tx[S], ty[S]); break;

@@ -21,9 +21,6 @@ void Point(int i, double x, double y) {
     tx[i] = x;
     ty[i] = y;
 }
-void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    DrawLine(x + dx1 * ScaleX, y + dy1 * ScaleY, x + dx2 * ScaleX, y + dy2 * ScaleY);
-}
 void BlackDot(double x, double y) {
     SelectSlot(71);
     DrawCircle(x, y, 2 * ScaleY);
@@ -123,18 +120,18 @@ void Illustration5_11() {
         Point(21, 0.7 * tx[9] + 0.3 * tx[2], 0.7 * ty[9] + 0.3 * ty[2]);
         Point(22, 0.75 * tx[10] + 0.25 * tx[0], 0.75 * ty[10] + 0.25 * ty[0]);
         SelectSlot(AxisPen);
-        Stroke(tx[1], tz[20], -6, -2, 6, 2);
-        Stroke(tx[20], ty[20], -7, 0, 7, 0);
-        Stroke(tx[2], tz[21], -6, -5, 6, -1);
-        Stroke(tx[2], tz[21], -6, 1, 6, 5);
-        Stroke(tx[21], ty[21], -7, 0, 7, 0);
-        Stroke(tx[21], ty[21], -11, -6, 3, -6);
-        Stroke(tx[0], tz[22], -6, -2, 6, 2);
-        Stroke(tx[0], tz[22], -6, 3, 6, 7);
-        Stroke(tx[0], tz[22], -6, 9, 6, 13);
-        Stroke(tx[22], ty[22], -7, 0, 7, 0);
-        Stroke(tx[22], ty[22], -11, -6, 3, -6);
-        Stroke(tx[22], ty[22], -15, -12, -1, -12);
+        Tick({tx[1], tz[20]}, -6, -2, 6, 2);
+        Tick({tx[20], ty[20]}, -7, 0, 7, 0);
+        Tick({tx[2], tz[21]}, -6, -5, 6, -1);
+        Tick({tx[2], tz[21]}, -6, 1, 6, 5);
+        Tick({tx[21], ty[21]}, -7, 0, 7, 0);
+        Tick({tx[21], ty[21]}, -11, -6, 3, -6);
+        Tick({tx[0], tz[22]}, -6, -2, 6, 2);
+        Tick({tx[0], tz[22]}, -6, 3, 6, 7);
+        Tick({tx[0], tz[22]}, -6, 9, 6, 13);
+        Tick({tx[22], ty[22]}, -7, 0, 7, 0);
+        Tick({tx[22], ty[22]}, -11, -6, 3, -6);
+        Tick({tx[22], ty[22]}, -15, -12, -1, -12);
         // Beside 2 on the axis, and at F2 on X1.
         SelectSlot(AxisPen);
         DrawLine(tx[2], OriginY - 13 * ScaleY, tx[2] + 13 * ScaleX, OriginY - 13 * ScaleY);

@@ -17,9 +17,6 @@ void Blend(int i, int a, double wa, int b, double wb) {
     ty[i] = wa * ty[a] + wb * ty[b];
 }
 // A 1-pixel black bar from (x + dx1, y + dy) to (x + dx2, y + dy).
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
 // The leader from G through G + (a, b) to G + (c, b), in ThinPen 0.
 void Leader(int g, double a, double b, double c) {
     SelectSlot(181);
@@ -175,8 +172,8 @@ void Illustration5_17() {
         plan.Dots(185, 85, {13});
         plan.Dots(185, 85, {14});
         DrawLabelGroup(20, 0, 3, {{tx[13], ty[13], -2, 5, "C ''"}, {tx[14], ty[14], -2, 5, "A''"}});
-        Bar(tx[13], ty[13], 0, 23, 6);
-        Bar(tx[14], ty[14], -2, 16, 6);
+        LabelBar({tx[13], ty[13]}, 0, 23, 6);
+        LabelBar({tx[14], ty[14]}, -2, 16, 6);
         break;
     case 4:
         Slope5 = (ty[13] - ty[14]) / (tx[13] - tx[14]);
@@ -186,7 +183,7 @@ void Illustration5_17() {
         ty[16] = LineYAt(tx[13], ty[13], Slope5, tx[16]);
         Blend(17, 15, 0.1, 16, 0.9);
         Leader(17, 50, 45, 80);
-        Bar(tx[17], ty[17], 55, 75, 22);
+        LabelBar({tx[17], ty[17]}, 55, 75, 22);
         Line(205, tx[15], ty[15], tx[16], ty[16]);
         plan.Dots(185, 85, {13});
         plan.Dots(185, 85, {14});
@@ -208,7 +205,7 @@ void Illustration5_17() {
         }
         for (int i = 0; i < 3; ++i) Dots(185, 85, {{tx[34 + i], ty[34 + i]}});
         for (int i = 0; i < 3; ++i) {
-            Bar(tx[34 + i], ty[34 + i], -2, 18, 5);
+            LabelBar({tx[34 + i], ty[34 + i]}, -2, 18, 5);
             DrawLabelGroup(20, 0, 3, {{tx[34 + i], ty[34 + i], -2, 5, names[i]}});
         }
         break;
@@ -219,7 +216,7 @@ void Illustration5_17() {
         ty[38] = LineYAt(tx[35], ty[35], Slope5, tx[38]);
         Blend(39, 38, 0.95, 37, 0.05);
         Leader(39, 50, 30, 80);
-        Bar(tx[39], ty[39], 55, 80, 9);
+        LabelBar({tx[39], ty[39]}, 55, 80, 9);
         Line(205, tx[38], ty[38], tx[37], ty[37]);
         plan.Dots(185, 85, {34, 35, 36});
         DrawLabelGroup(23, 1, 0, {{tx[39], ty[39], 55, 7, "W"}});

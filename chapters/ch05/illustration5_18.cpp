@@ -20,7 +20,6 @@ void Circle(double x, double y) {
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
 }
-void Bar(double x1, double x2, double y) { Line(181, x1, y, x2, y); }
 
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
@@ -129,7 +128,7 @@ void Illustration5_18() {
         SelectSlot(181);
         DrawLine(tx[30] - Sx(9), ty[30] + Sy(2), tx[30] + Sx(9), ty[30] - Sy(2));
         DrawLine(tx[31] - Sx(7), ty[0] + Sy(6), tx[31] + Sx(7), ty[0] - Sy(6));
-        Bar(tx[3] + Sx(8), tx[3] + Sx(23), ty[0] - Sy(10));
+        LabelBar({tx[3], ty[0]}, 8, 23, -10);
         Labels(21, 3, {{tx[3], ty[0], 8, -10, "B'"}});
         Text5_18Page2();
         break;
@@ -156,7 +155,7 @@ void Illustration5_18() {
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
         Circle(tx[3], tz[3]);
         front.Dots(190, 80, {0});
-        Bar(tx[3] + Sx(10), tx[3] + Sx(28), tz[3] - Sy(10));
+        LabelBar({tx[3], tz[3]}, 10, 28, -10);
         SelectFont(380, Trunc(21 * ScaleY), 0, 3);
         TextAt(Trunc(tx[11] - Sx(35)), Trunc(tz[11] + Sy(30)), "| AB |");
         ReleaseFont();

@@ -16,9 +16,6 @@ void Circle(double x, double y) {
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
 }
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
 
 void Plane() {
     SelectSlot(207);
@@ -36,12 +33,12 @@ void GivenLabels() {
 // The turned points Ā', B̄' and their frontal projections: bars and labels.
 void TurnedLabels(bool frontal) {
     if (!frontal) {
-        Bar(tx[6], ty[6], 11, 26, -12);
-        Bar(tx[7], ty[7], 10, 25, -12);
+        LabelBar({tx[6], ty[6]}, 11, 26, -12);
+        LabelBar({tx[7], ty[7]}, 10, 25, -12);
         Labels(21, 3, {{tx[6], ty[6], 11, -12, "A'"}, {tx[7], ty[7], 10, -12, "B'"}});
     } else {
-        Bar(tx[6], tz[1], -5, 13, -25);
-        Bar(tx[7], tz[2], 8, 26, 5);
+        LabelBar({tx[6], tz[1]}, -5, 13, -25);
+        LabelBar({tx[7], tz[2]}, 8, 26, 5);
         Labels(21, 3, {{tx[6], tz[1], -5, -25, "A''"}, {tx[7], tz[2], 8, 5, "B''"}});
     }
 }

@@ -16,9 +16,6 @@ void Circle(double x, double y) {
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
 }
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
 
 // Point i at distance r from (cx, cy) along the slope k: the smaller x
 // (A) or the larger (B).
@@ -180,7 +177,7 @@ void Illustration5_21() {
         Circle(tx[5], ty[5]);
         Circle(tx[4], ty[1]);
         Circle(tx[4], ty[4]);
-        Bar(tx[5], ty[5], -23, -10, -13);
+        LabelBar({tx[5], ty[5]}, -23, -10, -13);
         Labels(21, 0, 3, {{tx[5], ty[5], -23, -12, "B"}});
         Text5_21Page2();
         break;
@@ -191,13 +188,13 @@ void Illustration5_21() {
         SelectSlot(181);
         DrawLine(tx[20] - Sx(8), ty[20] + Sy(4), tx[20] + Sx(8), ty[20] - Sy(4));
         DrawLine(tx[21] - Sx(8), ty[21] + Sy(2), tx[21] + Sx(8), ty[21] - Sy(2));
-        Bar(tx[6], ty[6], -15, -3, -30);
+        LabelBar({tx[6], ty[6]}, -15, -3, -30);
         Labels(21, 0, 3, {{tx[6], ty[6], -15, -29, "h"}});
         Labels(15, 0, 0, {{tx[6], ty[6], -4, -18, "0"}});
         Labels(24, 1, 0, {{tx[6], ty[6], 5, -32, "(S)"}});
         break;
     case 3:
-        Bar(tx[3], tz[3], -58, -46, -11);
+        LabelBar({tx[3], tz[3]}, -58, -46, -11);
         Labels(21, 0, 3, {{tx[3], tz[3], -60, -11, "A ="}});
         break;
     case 4:
@@ -235,7 +232,7 @@ void Illustration5_21() {
         Circle(tx[5], ty[5]);
         Circle(tx[3], tz[3]);
         TicksAndMark();
-        Bar(tx[7], ty[7], -23, -11, -14);
+        LabelBar({tx[7], ty[7]}, -23, -11, -14);
         Labels(21, 0, 3, {{tx[7], ty[7], -23, -14, "C"}});
         break;
     }
@@ -273,8 +270,8 @@ void Illustration5_21() {
         Line(204, tx[7], ty[7], tx[8], ty[8]);
         Circle(tx[8], ty[8]);
         Circle(tx[7], ty[7]);
-        Bar(tx[7], ty[7], -68, -51, 69);
-        Bar(tx[8], ty[8], -16, -8, -15);
+        LabelBar({tx[7], ty[7]}, -68, -51, 69);
+        LabelBar({tx[8], ty[8]}, -16, -8, -15);
         Labels(21, 0, 3, {{tx[7], ty[7], -65, 70, "f"}});
         Labels(16, 0, 0, {{tx[8], ty[8], -15, -15, "1"}});
         break;

@@ -142,7 +142,7 @@ void Illustration5_26() {
         tz[3] = tz[1] + WorkY8;
         ty[3] = OriginY + 45 * ScaleY;
         for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        Line5(181, 0, OriginY, 400 * ScaleX, OriginY);
+        Line(181, 0, OriginY, 400 * ScaleX, OriginY);
         SelectSlot(205);
         SelectSlot(20);
         Polygon(ScreenDC, &QuadPts[0], 3);
@@ -155,7 +155,7 @@ void Illustration5_26() {
         Text5_26Page1();
         break;
     case 1:
-        Line5(219, Ax(), Ay(), Bx(), Ay());
+        Line(219, Ax(), Ay(), Bx(), Ay());
         Mark26(Ax(), Ay());
         Mark26(Bx(), Ay());
         DrawLabelGroup(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
@@ -167,7 +167,7 @@ void Illustration5_26() {
         Length3 = std::sqrt(Length1 * Length1 - Length1 * Length1 * 0.25);
         WorkY11 = Ay() - Length3;
         WorkY12 = Ay() + Length3;
-        Dot5(RandomValue, Ay(), 190, 80, 3);
+        Dots(190, 80, {{RandomValue, Ay()}});
         DrawLabelGroup(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
         SetTextColor(ScreenDC, 255);
         DrawLabelGroup(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
@@ -216,8 +216,8 @@ void Illustration5_26() {
         IntersectLineCircle(tx[3], tz[3], Length4, Ax(), Ay(), -1 / Slope25);
         WorkX13 = IsectAX;
         WorkY13 = IsectAY;
-        Line5(207, tx[3], tz[3], WorkX13, WorkY13);
-        Line5(205, Ax(), Ay(), WorkX13, WorkY13);
+        Line(207, tx[3], tz[3], WorkX13, WorkY13);
+        Line(205, Ax(), Ay(), WorkX13, WorkY13);
         Mark26(Ax(), Ay());
         Mark26(tx[3], tz[3]);
         SelectSlot(201);
@@ -236,7 +236,7 @@ void Illustration5_26() {
         Length5 = std::hypot(WorkX13 - Ax(), WorkY13 - Ay());
         ty[1] = ty[3] + Length5;
         ty[2] = ty[3] + 2 * Length5;
-        Line5(205, tx[3], ty[3], Bx(), Dy());
+        Line(205, tx[3], ty[3], Bx(), Dy());
         Mark26(Bx(), Dy());
         Mark26(tx[3], ty[3]);
         SelectSlot(181);
@@ -244,8 +244,8 @@ void Illustration5_26() {
         DrawLabelGroup(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
         break;
     case 9:
-        Line5(183, Ax(), Ay(), Ax(), Dy());
-        Line5(219, Bx(), Dy(), Ax(), Dy());
+        Line(183, Ax(), Ay(), Ax(), Dy());
+        Line(219, Bx(), Dy(), Ax(), Dy());
         Mark26(Ax(), Dy());
         Mark26(Bx(), Dy());
         Mark26(Ax(), Ay());
@@ -271,7 +271,7 @@ void Illustration5_26() {
         SelectSlot(205);
         SelectSlot(20);
         Polygon(ScreenDC, &QuadPts[4], 3);
-        Line5(219, Bx(), Dy(), Ax(), Dy());
+        Line(219, Bx(), Dy(), Ax(), Dy());
         SelectSlot(85);
         Mark26(Bx(), ty[2]);
         Mark26(tx[3], ty[3]);

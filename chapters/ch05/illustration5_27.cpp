@@ -135,8 +135,8 @@ void Illustration5_27Parallelepiped() {
     DrawLine(tx[1], Top(), tx[4], Top());
     DrawLine(tx[1], OriginY, tx[4], OriginY);
     Polygon(ScreenDC, &QuadPts[0], 4);
-    Line5(220, tx[3], OriginY, tx[3], Top());
-    Line5(181, 0, OriginY, 370 * ScaleX, OriginY);
+    Line(220, tx[3], OriginY, tx[3], Top());
+    Line(181, 0, OriginY, 370 * ScaleX, OriginY);
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(21, 0, 3,
                    {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
@@ -232,7 +232,7 @@ void Illustration5_27() {
         DrawLabelGroup(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
         break;
     case 3:
-        Line5(214, RandomValue, OriginY, tx[4], WorkY12);
+        Line(214, RandomValue, OriginY, tx[4], WorkY12);
         Mark27(tx[4], ty[4]);
         WhiteMark(RandomValue, OriginY);
         SelectSlot(181);
@@ -248,8 +248,8 @@ void Illustration5_27() {
         Text5_27Page3(0);
         break;
     case 4:
-        Line5(214, tx[4], ty[4], RandomValue, ty[4]);
-        Line5(183, RandomValue, ty[4], RandomValue, OriginY);
+        Line(214, tx[4], ty[4], RandomValue, ty[4]);
+        Line(183, RandomValue, ty[4], RandomValue, OriginY);
         Mark27(RandomValue, ty[4]);
         Mark27(RandomValue, OriginY);
         DrawLabelGroup(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
@@ -262,28 +262,28 @@ void Illustration5_27() {
         WorkY13 = IsectAY;
         SelectSlot(183);
         DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - RandomValue, 0, Slope2, 3);
-        Line5(210, tx[4], ty[4], WorkX13, WorkY13);
+        Line(210, tx[4], ty[4], WorkX13, WorkY13);
         RedMark(tx[4], ty[4]);
         Mark27(tx[1], ty[1]);
         WhiteMark(WorkX13, WorkY13);
         Mark27(RandomValue, ty[4]);
-        Line5(181, WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
+        Line(181, WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
         DrawLabelGroup(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
         break;
     case 6:
-        Line5(183, WorkX13, WorkY13, WorkX13, OriginY);
+        Line(183, WorkX13, WorkY13, WorkX13, OriginY);
         WhiteMark(WorkX13, OriginY);
         Mark27(WorkX13, WorkY13);
-        Line5(181, WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
+        Line(181, WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
         DrawLabelGroup(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
         break;
     case 7:
         Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
         WorkY14 = OriginY + (tx[1] - WorkX13) * Slope3;
-        Line5(210, WorkX13, OriginY, tx[4], WorkY12);
+        Line(210, WorkX13, OriginY, tx[4], WorkY12);
         WhiteMark(WorkX13, OriginY);
         Mark27(WorkX13, WorkY13);
-        Line5(181, tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
+        Line(181, tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
         DrawLabelGroup(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
         break;
     case 8:
@@ -298,7 +298,7 @@ void Illustration5_27() {
         ty[30] = 0.75 * ty[1] + 0.25 * ty[4];
         tx[31] = 0.25 * tx[1] + 0.75 * tx[4];
         ty[31] = 0.25 * ty[1] + 0.75 * ty[4];
-        Line5(183, Ox(), OyF(), Ox(), OyH());
+        Line(183, Ox(), OyF(), Ox(), OyH());
         SelectSlot(181);
         DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
         LineOn5(Ox() - 33 * ScaleX, OyF() - 20 * ScaleY);
@@ -311,11 +311,11 @@ void Illustration5_27() {
         Text5_27Page4(0);
         break;
     case 10:
-        Line5(195, Ox(), OyF(), Ox(), OyH());
-        Line5(189, Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
+        Line(195, Ox(), OyF(), Ox(), OyH());
+        Line(189, Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
         DrawLine(Ox(), OyF(), Ox(), OriginY);
         // The erased link took the axis pixel under it: the axis is whole again.
-        Line5(181, Ox(), OriginY, Ox() + 1, OriginY);
+        Line(181, Ox(), OriginY, Ox() + 1, OriginY);
         RedMark(Ox(), OyF());
         Mark27(Ox(), OyH());
         break;
@@ -348,7 +348,7 @@ void Illustration5_27() {
     case 13:
         IntersectLines(Ox(), OyH(), -1 / Slope2, 0, ty[2], 0);
         WorkX17 = LineIsectX;
-        Line5(207, tx[2], ty[2], WorkX16, ty[2]);
+        Line(207, tx[2], ty[2], WorkX16, ty[2]);
         Mark27(tx[2], ty[2]);
         DrawLabelGroup(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
         DrawLabelGroup(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
@@ -358,7 +358,7 @@ void Illustration5_27() {
         DrawLabelGroup(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
         break;
     case 15:
-        Line5(183, WorkX17, ty[2], WorkX17, OyF());
+        Line(183, WorkX17, ty[2], WorkX17, OyF());
         Mark27(WorkX17, OyF());
         Mark27(WorkX17, ty[2]);
         DrawLabelGroup(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
@@ -369,7 +369,7 @@ void Illustration5_27() {
         ty[20] = IsectAY;
         tx[21] = IsectBX;
         ty[21] = IsectBY;
-        Line5(207, tx[20], ty[20], tx[21], ty[21]);
+        Line(207, tx[20], ty[20], tx[21], ty[21]);
         Mark27(WorkX17, OyF());
         DrawLabelGroup(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
         DrawLabelGroup(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
@@ -380,13 +380,13 @@ void Illustration5_27() {
         DrawLabelGroup(21, 0, 3, {{tx[2], tz[2], 6, -22, "B''"}});
         break;
     case 18:
-        Line5(195, WorkX17, ty[2], WorkX17, OyF());
-        Line5(189, WorkX17, OyF(), WorkX17, OriginY);
+        Line(195, WorkX17, ty[2], WorkX17, OyF());
+        Line(189, WorkX17, OyF(), WorkX17, OriginY);
         DrawLine(WorkX17, OriginY + 30 * ScaleY, WorkX17, OyH());
         // What the erased link crossed: the axis pixel, the pixel of f1' at
         // its end, the red dot at 2' and the label of D' beside it.
-        Line5(181, WorkX17, OriginY, WorkX17 + 1, OriginY);
-        Line5(207, WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
+        Line(181, WorkX17, OriginY, WorkX17 + 1, OriginY);
+        Line(207, WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
         Mark27(WorkX17, ty[2]);
         DrawLabelGroup(21, 0, 3, {{tx[3], ty[3], 7, -17, "D '"}});
         break;
@@ -401,14 +401,14 @@ void Illustration5_27() {
     case 20:
         Slope4 = (WorkY12 - tz[2]) / (tx[4] - tx[2]);
         tz[3] = WorkY14 + (tx[3] - tx[1]) * Slope4;
-        Line5(220, tx[1], WorkY14, tx[3], tz[3]);
+        Line(220, tx[1], WorkY14, tx[3], tz[3]);
         Mark27(tx[3], tz[3]);
         Mark27(tx[1], WorkY14);
         Mark27(tx[3], ty[3]);
         DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], 6, 3, "D ''"}});
         break;
     case 21:
-        Line5(220, tx[3], tz[3], tx[4], WorkY12);
+        Line(220, tx[3], tz[3], tx[4], WorkY12);
         Mark27(tx[3], tz[3]);
         Mark27(tx[4], WorkY12);
         Text5_27Page4(0);

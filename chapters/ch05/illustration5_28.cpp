@@ -43,7 +43,7 @@ void Illustration5_28() {
         StoreAxisPoint(0, 60, 30, 40);
         StoreAxisPoint(1, 270, 180, 230);
         StoreAxisPoint(2, 400, 80, 40);
-        Line5(181, 0, OriginY, 450 * ScaleX, OriginY);
+        Line(181, 0, OriginY, 450 * ScaleX, OriginY);
         SelectSlot(205);
         DrawLine(tx[0], tz[0], tx[1], tz[1]);
         LineOn5(tx[2], tz[2]);
@@ -65,7 +65,7 @@ void Illustration5_28() {
         tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
         ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
         tx[10] = tx[3] - 70 * ScaleX;
-        Line5(207, tx[2], tz[2], tx[10], tz[3]);
+        Line(207, tx[2], tz[2], tx[10], tz[3]);
         Circle28(190, tx[2], tz[2]);
         Circle28(190, tx[3], tz[3]);
         DrawLabelGroup(16, 0, 0, {{tx[2], tz[2], 8, -8, "1''"}, {tx[3], tz[3], 6, 3, "2''"}});
@@ -74,8 +74,8 @@ void Illustration5_28() {
     case 2:
         Slope4 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
         ty[10] = ty[2] + (tx[10] - tx[2]) * Slope4;
-        Line5(131, tx[3], tz[3], tx[3], ty[3]);
-        Line5(207, tx[2], ty[2], tx[10], ty[10]);
+        Line(131, tx[3], tz[3], tx[3], ty[3]);
+        Line(207, tx[2], ty[2], tx[10], ty[10]);
         Circle28(190, tx[3], tz[3]);
         Circle28(190, tx[3], ty[3]);
         Circle28(190, tx[2], ty[2]);
@@ -86,15 +86,15 @@ void Illustration5_28() {
         IntersectLines(tx[1], ty[1], -1 / Slope4, tx[2], ty[2], Slope4);
         tx[4] = LineIsectX;
         ty[4] = LineIsectY;
-        Line5(206, tx[1], ty[1], tx[4], ty[4]);
+        Line(206, tx[1], ty[1], tx[4], ty[4]);
         Circle28(190, tx[4], ty[4]);
         Circle28(185, tx[1], ty[1]);
         RightAngleSign5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0);
         DrawLabelGroup(18, 0, 3, {{tx[4], ty[4], -20, -17, "O'"}});
         break;
     case 4:
-        Line5(131, tx[4], ty[4], tx[4], tz[3]);
-        Line5(206, tx[1], tz[1], tx[4], tz[3]);
+        Line(131, tx[4], ty[4], tx[4], tz[3]);
+        Line(206, tx[1], tz[1], tx[4], tz[3]);
         SelectSlot(85);
         Circle28(190, tx[4], tz[3]);
         Circle28(190, tx[4], ty[4]);
@@ -102,7 +102,7 @@ void Illustration5_28() {
         DrawLabelGroup(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
         break;
     case 5:
-        Line5(203, tx[1], tz[1], tx[1], tz[3]);
+        Line(203, tx[1], tz[1], tx[1], tz[3]);
         Circle28(185, tx[1], tz[1]);
         DeltaLabel(tx[1] + 8 * ScaleX, tz[3] - 30 * ScaleY, "z");
         break;
@@ -111,12 +111,12 @@ void Illustration5_28() {
         IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], Slope4);
         tx[5] = IsectBX;
         ty[5] = IsectBY;
-        Line5(203, tx[1], ty[1], tx[5], ty[5]);
+        Line(203, tx[1], ty[1], tx[5], ty[5]);
         Circle28(185, tx[1], ty[1]);
         DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
         break;
     case 7:
-        Line5(210, tx[4], ty[4], tx[5], ty[5]);
+        Line(210, tx[4], ty[4], tx[5], ty[5]);
         Circle28(190, tx[4], ty[4]);
         SetTextColor(ScreenDC, 255);
         DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], 60, 35, "R"}});
@@ -129,10 +129,10 @@ void Illustration5_28() {
         ty[6] = IsectBY;
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[4], ty[4], Length4, -1 / Slope4, Slope5, 0);
-        Line5(206, tx[1], ty[1], tx[6], ty[6]);
+        Line(206, tx[1], ty[1], tx[6], ty[6]);
         Circle28(185, tx[6], ty[6]);
         Circle28(185, tx[1], ty[1]);
-        Line5(181, tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
+        Line(181, tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 3, {{tx[6], ty[6], -3, 7, "A'"}});
         break;

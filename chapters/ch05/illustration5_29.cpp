@@ -15,6 +15,8 @@ namespace {
 
 constexpr int StepCount = 15;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 void Vertex29(double x, double y) {
     SelectSlot(185);
     DrawCircle(x, y, 2 * ScaleY);
@@ -82,9 +84,9 @@ void Illustration5_29() {
         SelectSlot(205);
         DrawLine(tx[0], tz[0], tx[2], tz[0]);
         DrawLine(tx[0], ty[0], tx[2], WorkY12);
-        Line5(131, tx[3], tz[3], tx[3], ty[3]);
-        Dot5(tx[3], tz[3], 190, 85, 3);
-        Dot5(tx[3], ty[3], 190, 85, 3);
+        Line(131, tx[3], tz[3], tx[3], ty[3]);
+        front.Dots(190, 85, {3});
+        plan.Dots(190, 85, {3});
         Vertex29(tx[0], tz[0]);
         Vertex29(tx[0], ty[0]);
         DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], 3, -19, "1''"}, {tx[3], ty[3], -2, 5, "1'"}});
@@ -110,7 +112,7 @@ void Illustration5_29() {
         DrawLine(tx[10], ty[10], tx[13], ty[13] - 40 * ScaleY);
         SelectSlot(85);
         for (int i = 10; i <= 12; ++i) Vertex29(tx[i], ty[i]);
-        Dot5(tx[13], ty[13], 190, 85, 3);
+        plan.Dots(190, 85, {13});
         DrawLabelGroup(19, 0, 3,
                        {{tx[10], ty[10], -23, -10, "A'"}, {tx[11], ty[11], 1, 3, "B'"},
                         {tx[12], ty[12], -22, -12, "C'"}});
@@ -131,7 +133,7 @@ void Illustration5_29() {
         DrawLine(tx[11], ty[11], tx[11], tz[1]);
         DrawLine(tx[12], ty[12], tx[12], tz[2]);
         DrawLine(tx[13], ty[13] - 40 * ScaleY, tx[13], tz[0]);
-        Line5(205, tx[11], tz[1], tx[12], tz[2]);
+        Line(205, tx[11], tz[1], tx[12], tz[2]);
         Vertex29(tx[11], ty[11]);
         Vertex29(tx[12], ty[12]);
         Vertex29(tx[11], tz[1]);
@@ -154,7 +156,7 @@ void Illustration5_29() {
         tx[21] = tx[22] + Length7;
         Slope25 = (tx[12] - tx[13]) / (tx[12] - tx[11]);
         tx[23] = tx[22] + Length7 * Slope25;
-        Line5(205, tx[21], OriginY, tx[22], OriginY);
+        Line(205, tx[21], OriginY, tx[22], OriginY);
         for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
         DrawLabelGroup(19, 0, 3,
                        {{tx[23], OriginY, 5, 3, "A''"}, {tx[21], OriginY, -24, 3, "B''"},

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int StepCount = 9;
 
-void BluePoint(double x, double y) { Dot5(x, y, 185, 75, 3); }
+const Drawing plan(DevicePixels);
+
+void BluePoint(double x, double y) { Dots(185, 75, {{x, y}}); }
 
 const TextLine Page1Lines[] = {
     {490, 20, "Из  точки  A  провести  до  прямой  h"},
@@ -54,10 +56,10 @@ void DrawFinal30() {
     DrawLine(tx[2], ty[2], tx[6], ty[6]);
     DrawLine(tx[2], tz[2], tx[6], tz[0]);
     SelectSlot(85);
-    Dot5(tx[4], ty[4], 190, 85, 3);
-    Dot5(tx[4], tz[0], 190, 85, 3);
-    Dot5(tx[6], ty[6], 190, 85, 3);
-    Dot5(tx[6], tz[0], 190, 85, 3);
+    plan.Dots(190, 85, {4});
+    Dots(190, 85, {{tx[4], tz[0]}});
+    plan.Dots(190, 85, {6});
+    Dots(190, 85, {{tx[6], tz[0]}});
     BluePoint(tx[2], tz[2]);
     BluePoint(tx[2], ty[2]);
 }
@@ -93,7 +95,7 @@ void Illustration5_30() {
         SelectSlot(205);
         DrawLine(tx[0], tz[0], tx[1], tz[0]);
         DrawLine(tx[0], ty[0], tx[1], ty[1]);
-        Line5(131, tx[2], ty[2], tx[2], tz[2]);
+        Line(131, tx[2], ty[2], tx[2], tz[2]);
         BluePoint(tx[2], tz[2]);
         BluePoint(tx[2], ty[2]);
         SetTextColor(ScreenDC, 0);
@@ -113,9 +115,9 @@ void Illustration5_30() {
         DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, Slope2, 0);
         BluePoint(tx[2], tz[2]);
         BluePoint(tx[2], ty[2]);
-        Line5(131, tx[3], ty[2], tx[3], tz[0]);
-        Dot5(tx[3], tz[0], 187, 85, 3);
-        Dot5(tx[3], ty[2], 187, 85, 3);
+        Line(131, tx[3], ty[2], tx[3], tz[0]);
+        Dots(187, 85, {{tx[3], tz[0]}});
+        Dots(187, 85, {{tx[3], ty[2]}});
         DrawLabelGroup(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
         DrawLabelGroup(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
         Text5_30Page2();
@@ -134,41 +136,41 @@ void Illustration5_30() {
         Slope25 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
         SelectSlot(206);
         DrawCircleArcBetweenSlopes(tx[2], ty[2], Length1, 0, Slope25, 2);
-        Dot5(tx[3], tz[0], 187, 85, 3);
-        Dot5(tx[3], ty[2], 187, 85, 3);
-        Dot5(tx[4], ty[4], 190, 85, 3);
-        Dot5(tx[6], ty[6], 190, 85, 3);
+        Dots(187, 85, {{tx[3], tz[0]}});
+        Dots(187, 85, {{tx[3], ty[2]}});
+        plan.Dots(190, 85, {4});
+        plan.Dots(190, 85, {6});
         DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], -22, -1, "B'"}, {tx[6], ty[6], -9, 4, "С'"}});
         break;
     case 3:
         SelectSlot(210);
         DrawLine(tx[2], ty[2], tx[4], ty[4]);
         DrawLine(tx[2], ty[2], tx[6], ty[6]);
-        Dot5(tx[4], ty[4], 190, 85, 3);
-        Dot5(tx[6], ty[6], 190, 85, 3);
+        plan.Dots(190, 85, {4});
+        plan.Dots(190, 85, {6});
         BluePoint(tx[2], ty[2]);
         break;
     case 4:
-        Line5(131, tx[4], ty[4], tx[4], tz[0]);
-        Dot5(tx[4], ty[4], 190, 85, 3);
-        Dot5(tx[4], tz[0], 190, 85, 3);
+        Line(131, tx[4], ty[4], tx[4], tz[0]);
+        plan.Dots(190, 85, {4});
+        Dots(190, 85, {{tx[4], tz[0]}});
         DrawLabelGroup(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
         Text5_30Page3();
         break;
     case 5:
-        Line5(210, tx[2], tz[2], tx[4], tz[0]);
-        Dot5(tx[4], tz[0], 190, 85, 3);
+        Line(210, tx[2], tz[2], tx[4], tz[0]);
+        Dots(190, 85, {{tx[4], tz[0]}});
         BluePoint(tx[2], tz[2]);
         break;
     case 6:
-        Line5(131, tx[6], ty[6], tx[6], tz[0]);
-        Dot5(tx[6], ty[6], 190, 85, 3);
-        Dot5(tx[6], tz[0], 190, 85, 3);
+        Line(131, tx[6], ty[6], tx[6], tz[0]);
+        plan.Dots(190, 85, {6});
+        Dots(190, 85, {{tx[6], tz[0]}});
         DrawLabelGroup(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
         break;
     case 7:
-        Line5(210, tx[2], tz[2], tx[6], tz[0]);
-        Dot5(tx[6], tz[0], 190, 85, 3);
+        Line(210, tx[2], tz[2], tx[6], tz[0]);
+        Dots(190, 85, {{tx[6], tz[0]}});
         BluePoint(tx[2], tz[2]);
         break;
     case 8:

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int StepCount = 9;
 
-void BluePoint(double x, double y) { Dot5(x, y, 185, 75, 3); }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+void BluePoint(double x, double y) { Dots(185, 75, {{x, y}}); }
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -168,7 +170,7 @@ void Illustration5_31() {
         break;
     case 2:
         Length3 = tx[0] - tx[2];
-        Line5(131, tx[2], ty[2], tx[2], tz[0]);
+        Line(131, tx[2], ty[2], tx[2], tz[0]);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3, 0, 0, 0);
         break;
@@ -177,13 +179,13 @@ void Illustration5_31() {
         tx[3] = IsectAX;
         tz[3] = tz[1];
         ty[3] = ty[2];
-        Dot5(tx[3], tz[3], 190, 85, 3);
+        front.Dots(190, 85, {3});
         DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -17, 3, "1''"}});
         break;
     case 4:
-        Line5(131, tx[3], ty[3], tx[3], tz[3]);
-        Dot5(tx[3], tz[3], 190, 85, 3);
-        Dot5(tx[3], ty[3], 190, 85, 3);
+        Line(131, tx[3], ty[3], tx[3], tz[3]);
+        front.Dots(190, 85, {3});
+        plan.Dots(190, 85, {3});
         DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], -15, -17, "1'"}});
         break;
     case 5:
@@ -194,8 +196,8 @@ void Illustration5_31() {
         SelectSlot(205);
         DrawLine(tx[0], tz[0], tx[3], tz[3]);
         DrawLine(tx[0], ty[0], tx[3], ty[3]);
-        Dot5(tx[3], tz[3], 190, 85, 3);
-        Dot5(tx[3], ty[3], 190, 85, 3);
+        front.Dots(190, 85, {3});
+        plan.Dots(190, 85, {3});
         SelectSlot(181);
         DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
         LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
@@ -240,7 +242,7 @@ void Illustration5_31() {
         SelectSlot(185);
         SelectSlot(85);
         for (int i = 0; i < 6; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
-        Line5(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
+        Line(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
         DrawLabelGroup(21, 0, 3,
                        {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
                         {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},

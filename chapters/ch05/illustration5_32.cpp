@@ -13,8 +13,8 @@ namespace {
 
 constexpr int StepCount = 11;
 
-void Blue(double x, double y) { Dot5(x, y, 185, 75, 3); }
-void White(double x, double y) { Dot5(x, y, 185, 85, 3); }
+void Blue(double x, double y) { Dots(185, 75, {{x, y}}); }
+void White(double x, double y) { Dots(185, 85, {{x, y}}); }
 void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
     IntersectLines(x1, y1, k1, x2, y2, k2);
     tx[i] = LineIsectX;
@@ -102,7 +102,7 @@ void Text5_32Page2() {
     PrintPieces(Page2Name, TextFontHeight, 0, 0, WorkX16);
     PrintPieces(Page2Lines, TextFontHeight, 0, 0, WorkX16);
     PrintPieces(Page2Sigma, ScaledFontHeight(23), 1, 0, WorkX16);
-    Line5(185, Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
+    Line(185, Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
 }
 
 void Illustration5_32() {
@@ -119,7 +119,7 @@ void Illustration5_32() {
         DrawLine(tx[0], ty[0], tx[1], ty[1]);
         Blue(tx[2], tz[2]);
         Blue(tx[2], ty[2]);
-        Line5(181, 0, OriginY, 250 * ScaleX, OriginY);
+        Line(181, 0, OriginY, 250 * ScaleX, OriginY);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 3,
                        {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
@@ -135,7 +135,7 @@ void Illustration5_32() {
         SelectSlot(206);
         DrawLine(tx[2], tz[2], tx[3], tz[3]);
         DrawLine(tx[2], ty[2], tx[3], ty[3]);
-        Line5(131, tx[3], ty[3], tx[3], tz[3]);
+        Line(131, tx[3], ty[3], tx[3], tz[3]);
         Blue(tx[2], ty[2]);
         Blue(tx[2], tz[2]);
         White(tx[3], ty[3]);

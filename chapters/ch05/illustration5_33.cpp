@@ -170,11 +170,11 @@ void DrawQuestion2Picture() {
     Line(Off(h(34), -6, 2), Off(h(34), 6, -2));
     SetTextColor(ScreenDC, 0);
     Tags(19, 0, 3, {{f(6), -5, -20, "S''"}, {f(1), -5, 5, "f"}, {h(14), -2, 7, "S''"}});
-    Bar(h(14), -2, 13, 7);
+    LabelBar(h(14), -2, 13, 7);
     Line(Off({tx[15], tz[34]}, -6, 7), Off({tx[15], tz[34]}, 6, 13));
     Tags(15, 0, 0, {{f(1), 2, 15, "0"}});
     Tags(16, 0, 0, {{f(15), -5, -20, "1''"}, {h(17), -10, 10, "1''"}});
-    Bar(h(17), -10, 3, 10);
+    LabelBar(h(17), -10, 3, 10);
 }
 
 void DrawQuestion2() {

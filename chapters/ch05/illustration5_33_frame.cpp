@@ -41,9 +41,6 @@ void Fill(std::initializer_list<Pt> points) {
     Polygon(ScreenDC, corners, n);
 }
 void Arc(Pt c, double r, double k1, double k2, int w) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, w); }
-void Bar(Pt p, double du1, double du2, double dv) {
-    Line5(181, p.x + du1 * ScaleX, p.y + dv * ScaleY, p.x + du2 * ScaleX, p.y + dv * ScaleY);
-}
 
 void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
     LabelFont(h, face, style);

@@ -19,7 +19,7 @@ struct Barred {
     const char* text;
 };
 void BarredTags(double h, int style, std::initializer_list<Barred> tags) {
-    for (const Barred& t : tags) Bar(t.p, t.du1, t.du2, t.dv);
+    for (const Barred& t : tags) LabelBar(t.p, t.du1, t.du2, t.dv);
     LabelFont(h, 0, style);
     for (const Barred& t : tags) Label(t.p.x, t.p.y, t.du, t.dv, t.text);
     ReleaseFont();
@@ -104,8 +104,8 @@ void Q5Move() {
     Line(Off({xb.x + d, dimY}, -5, -5), Off({xb.x + d, dimY}, 5, 5));
     Dots(181, 85, {p2, p1, p2b, p1b});
     Tags(19, 0, 3, {{pd, 1, -28, "d"}, {At(164, 37), 0, 0, "d"}, {At(105, -83), 0, 0, "f"}, {At(87, 72), 0, 0, "h"}});
-    Bar(e, -23, -9, -16);
-    Bar(At(130, 71), 0, 14, 0);
+    LabelBar(e, -23, -9, -16);
+    LabelBar(At(130, 71), 0, 14, 0);
     Tags(19, 0, 3, {{e, -23, -15, "f"}, {At(130, 72), 0, 0, "h"}});
     Tags(14, 0, 0, {{At(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {At(97, 82), 0, 0, "0"}, {At(140, 82), 0, 0, "0"}});
     Tags(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});

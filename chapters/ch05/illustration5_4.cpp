@@ -25,9 +25,6 @@ void Mark(double x, double y, int pen = 4) {
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
 }
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
     QuadPts[first + 1] = {Trunc(x2), Trunc(y2)};
@@ -329,7 +326,7 @@ void Illustration5_4() {
         DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
         Mark(tx[8], ty[8]);
         Mark(tx[3], ty[3]);
-        Bar(tx[8], ty[8], -5, 17, -27);
+        LabelBar({tx[8], ty[8]}, -5, 17, -27);
         DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], -5, -25, "C '"}});
         break;
     case 10:
@@ -357,7 +354,7 @@ void Illustration5_4() {
         Mark(tx[8], ty[8], 6);
         Mark(tx[9], ty[9], 6);
         Mark(tx[5], ty[5]);
-        Bar(tx[9], ty[9], 8, 24, 5);
+        LabelBar({tx[9], ty[9]}, 8, 24, 5);
         DrawLabelGroup(21, 0, 3, {{tx[9], ty[9], 5, 6, "B'"}});
         break;
     case 12:
@@ -403,10 +400,10 @@ void Illustration5_4() {
         Mark(tx[9], tz[1]);
         Mark(tx[5], ty[5]);
         Mark(tx[5], tz[1]);
-        Bar(tx[9], ty[9], 8, 24, 5);
-        Bar(tx[8], ty[8], -5, 17, -27);
-        Bar(tx[8], tz[1], -10, 15, -27);
-        Bar(tx[9], tz[1], -3, 15, -26);
+        LabelBar({tx[9], ty[9]}, 8, 24, 5);
+        LabelBar({tx[8], ty[8]}, -5, 17, -27);
+        LabelBar({tx[8], tz[1]}, -10, 15, -27);
+        LabelBar({tx[9], tz[1]}, -3, 15, -26);
         Example1Labels();
         DrawLabelGroup(21, 0, 3,
                        {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},

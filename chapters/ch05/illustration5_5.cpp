@@ -44,18 +44,13 @@ void PointNumbers(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, labels);
 }
-// The bar over the label of a rotated point: at the label's y, between
-// two x offsets from the point.
-void LabelBar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
 // A label with its bar (the rotated points' labels).
 struct BarredLabel {
     double x, y, dx, dy, barFrom, barTo;
     const char* text;
 };
 void BarredLabels(std::initializer_list<BarredLabel> labels) {
-    for (const BarredLabel& l : labels) LabelBar(l.x, l.y, l.barFrom, l.barTo, l.dy);
+    for (const BarredLabel& l : labels) LabelBar({l.x, l.y}, l.barFrom, l.barTo, l.dy);
     SetTextColor(ScreenDC, 0);
     LabelFont(16, 0, 0);
     for (const BarredLabel& l : labels) Label(l.x, l.y, l.dx, l.dy, l.text);
@@ -523,9 +518,9 @@ void Illustration5_5() {
         RotatePair(Length7, tx[4], ty[4], true, 0, 2);
         Leader(rx, WorkY1 + ty[4], 25, 35, 40, 35);
         Leader(rx, WorkY1 - ty[4], 25, -25, 44, -25);
-        LabelBar(rx, WorkY1 + ty[4], 27, 38, 19);
-        LabelBar(rx, WorkY1 - ty[4], 27, 45, -41);
-        LabelBar(rx, OriginY, -16, -3, -18);
+        LabelBar({rx, WorkY1 + ty[4]}, 27, 38, 19);
+        LabelBar({rx, WorkY1 - ty[4]}, 27, 45, -41);
+        LabelBar({rx, OriginY}, -16, -3, -18);
         PointMark(rx, WorkY1 - ty[4]);
         PointMark(rx, WorkY1 + ty[4], 1);
         PointMark(tx[4], WorkY1 - ty[4]);

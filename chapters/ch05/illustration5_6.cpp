@@ -21,9 +21,6 @@ void Mark(double x, double y, bool blue = false) {
     DrawCircle(x, y, 3 * ScaleY);
 }
 // A stroke about the centre (x, y) between two design offsets.
-void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    DrawLine(x + dx1 * ScaleX, y + dy1 * ScaleY, x + dx2 * ScaleX, y + dy2 * ScaleY);
-}
 
 // The right-angle sign at V = (vx, vy): P1 along h0' (slope Slope3) and P2
 // along its perpendicular, 13 units from V, each the smaller-x point or the
@@ -161,8 +158,8 @@ void Illustration5_6() {
         DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], Slope3, -20, 0);
         Mark(tx[3], OriginY);
         SelectSlot(201);
-        Stroke(tx[3], tz[10], -9, 4, 9, -4);
-        Stroke(tx[10], ty[10], -9, 4, 9, -4);
+        Tick({tx[3], tz[10]}, -9, 4, 9, -4);
+        Tick({tx[10], ty[10]}, -9, 4, 9, -4);
         RightAngle(tx[3], OriginY, true, false, 11);
         break;
     case 4:
@@ -183,11 +180,11 @@ void Illustration5_6() {
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, -1 / Slope3, Slope4, 2);
         Mark(tx[7] + ScaleX, ty[7]);
         SelectSlot(201);
-        Stroke(tx[20], ty[20], 6, -7, -6, 7);
-        Stroke(tx[20], ty[20], 14, -5, 2, 9);
-        Stroke(tx[21], ty[21], 7, 6, -7, -6);
-        Stroke(tx[21], ty[21], 12, 1, -2, -11);
-        Stroke(tx[7], ty[7], -9, -25, 3, -25);
+        Tick({tx[20], ty[20]}, 6, -7, -6, 7);
+        Tick({tx[20], ty[20]}, 14, -5, 2, 9);
+        Tick({tx[21], ty[21]}, 7, 6, -7, -6);
+        Tick({tx[21], ty[21]}, 12, 1, -2, -11);
+        Tick({tx[7], ty[7]}, -9, -25, 3, -25);
         DrawLabelGroup(21, 0, 3, {{tx[7], ty[7], -10, -25, "A"}});
         break;
     case 6:
@@ -197,7 +194,7 @@ void Illustration5_6() {
         Line(207, tx[0], OriginY, tx[8], ty[8]);
         Mark(tx[7], ty[7]);
         SelectSlot(181);
-        Stroke(tx[8], ty[8], 10, -7, 24, -7);
+        Tick({tx[8], ty[8]}, 10, -7, 24, -7);
         DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], 10, -7, "f"}});
         DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 18, 3, "0"}});
         break;
@@ -285,8 +282,8 @@ void Illustration5_6() {
         SelectSlot(210);
         DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1 + ScaleY, Slope2, Slope4, 1);
         SelectSlot(201);
-        Stroke(tx[45], tz[45], -8, -4, 8, 4);
-        Stroke(tx[46], ty[46], -8, -3, 9, 3);
+        Tick({tx[45], tz[45]}, -8, -4, 8, 4);
+        Tick({tx[46], ty[46]}, -8, -3, 9, 3);
         Mark(tx[7], ty[7]);
         Mark(tx[4], tz[3]);
         Mark(tx[4], OriginY);
@@ -301,7 +298,7 @@ void Illustration5_6() {
         Line(214, tx[7], ty[7], tx[9], ty[9]);
         Mark(tx[7], ty[7]);
         SelectSlot(181);
-        Stroke(tx[9], ty[9], 7, -5, 17, -5);
+        Tick({tx[9], ty[9]}, 7, -5, 17, -5);
         DrawLabelGroup(21, 0, 3, {{tx[9], ty[9], 7, -5, "h"}});
         break;
     case 14:
@@ -309,7 +306,7 @@ void Illustration5_6() {
         Mark(tx[10], ty[10], true);
         Mark(tx[3], ty[3], true);
         SelectSlot(181);
-        Stroke(tx[10], ty[10], -19, 3, -6, 3);
+        Tick({tx[10], ty[10]}, -19, 3, -6, 3);
         DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], -20, 2, "A"}});
         break;
     default: break;

@@ -41,7 +41,7 @@ void Triangle(int first, int a, int b, int c, bool frontal) {
 // top edge.
 void BarLabel(double x, double y, double dx, double dy, const char* text, bool digit, double bar) {
     DrawLabelGroup(digit ? 16 : 19, 0, digit ? 0 : 3, {{x, y, dx, dy, text}});
-    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + (dx + bar) * ScaleX, y + dy * ScaleY);
+    LabelBar({x, y}, dx, dx + bar, dy);
 }
 // The x of the end of a turned level line through point p.
 void LevelEnd(int end, int p, double dx) {

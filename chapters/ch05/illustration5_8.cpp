@@ -28,13 +28,10 @@ void BlueMark(double x, double y) {
     SelectSlot(85);
     DrawCircle(x, y, 3 * ScaleY);
 }
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
 
 void FrontalBarTrace() { Line(207, tx[0], OriginY, tx[5], ty[5]); }
 void FrontalBarLabel() {
-    Bar(tx[5], ty[5], -40, -27, -27);
+    LabelBar({tx[5], ty[5]}, -40, -27, -27);
     DrawLabelGroup(21, 0, 3, {{tx[5], ty[5], -40, -27, "f"}});
     DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], -32, -17, "0"}});
 }
@@ -298,7 +295,7 @@ void Illustration5_8() {
         RedMark(tx[4], ty[4]);
         RedMark(tx[3], tz[3]);
         RedMark(tx[3], OriginY);
-        Bar(tx[4], ty[4], 14, 25, -7);
+        LabelBar({tx[4], ty[4]}, 14, 25, -7);
         DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], 13, -8, "A"}});
         break;
     case 3:

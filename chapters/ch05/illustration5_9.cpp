@@ -26,13 +26,6 @@ void Along(int i, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
 // A stroke about (x, y) between two design offsets, in the current pen.
-void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    DrawLine(x + dx1 * ScaleX, y + dy1 * ScaleY, x + dx2 * ScaleX, y + dy2 * ScaleY);
-}
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    SelectSlot(181);
-    Stroke(x, y, dx1, dy, dx2, dy);
-}
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
 
 // A right-angle sign at V: P1 and P2 13 units (side) along the slopes k1
@@ -67,8 +60,8 @@ void Arrow(double x, double y, double k, bool largerX, double lastDy) {
 // The fixed arrowheads of problem 2: strokes from the tip to tip + (ax, ay)
 // and from tip + (cx, 0) to tip + (bx, by).
 void FixedArrow(double x, double y, double ax, double ay, double cx, double bx, double by) {
-    Stroke(x, y, 0, 0, ax, ay);
-    Stroke(x, y, cx, 0, bx, by);
+    Tick({x, y}, 0, 0, ax, ay);
+    Tick({x, y}, cx, 0, bx, by);
 }
 void ArrowDown(double x, double y) { FixedArrow(x, y, 3, 15, 0, 11, 12); }
 void ArrowUp(double x, double y) { FixedArrow(x, y, 4, 14, 0, -4, 14); }
@@ -219,7 +212,7 @@ void Illustration5_9() {
         tx[5] = tx[3] + 70 * ScaleX;
         tz[5] = tz[3] - (tx[5] - tx[3]) / Slope3;
         Line(181, tx[4], tz[4], tx[5], tz[5]);
-        Bar(tx[4], tz[4], 14, 30, -7);
+        LabelBar({tx[4], tz[4]}, 14, 30, -7);
         Labels(20, 0, {{tx[4], tz[4], 15, -7, "X"}});
         Text5_9Page2();
         break;
@@ -233,11 +226,11 @@ void Illustration5_9() {
         SelectSlot(214);
         DrawLine(tx[1], OriginY, tx[1], ty[1]);
         DrawLine(tx[3], tz[3], tx[6], ty[6]);
-        Stroke(tx[1], tickY, -9, -2, 9, 2);
-        Stroke(m2x, m2y, -9, -4, 9, 4);
+        Tick({tx[1], tickY}, -9, -2, 9, 2);
+        Tick({m2x, m2y}, -9, -4, 9, 4);
         Circle(tx[6], ty[6], 185, 75);
         Sign(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
-        Bar(tx[6], ty[6], -8, 10, -30);
+        LabelBar({tx[6], ty[6]}, -8, 10, -30);
         Labels(20, 3, {{tx[6], ty[6], -7, -29, "f '"}});
         break;
     }
@@ -256,14 +249,14 @@ void Illustration5_9() {
         SelectSlot(214);
         DrawLine(tx[0], OriginY, tx[0], ty[0]);
         DrawLine(tx[7], tz[7], tx[8], ty[8]);
-        Stroke(tx[0], tickY, -9, 1, 9, 5);
-        Stroke(tx[0], tickY, -9, -5, 9, -1);
-        Stroke(m3x, m3y, -6, -6, 12, 2);
-        Stroke(m3x, m3y, -12, -2, 6, 6);
+        Tick({tx[0], tickY}, -9, 1, 9, 5);
+        Tick({tx[0], tickY}, -9, -5, 9, -1);
+        Tick({m3x, m3y}, -6, -6, 12, 2);
+        Tick({m3x, m3y}, -12, -2, 6, 6);
         RedCircle(tx[8], ty[8]);
         RedCircle(tx[0], ty[0]);
         RedCircle(tx[0], tz[0]);
-        Bar(tx[8], ty[8], 0, 15, 6);
+        LabelBar({tx[8], ty[8]}, 0, 15, 6);
         Labels(20, 3, {{tx[8], ty[8], -2, 5, "A'"}});
         break;
     }
@@ -293,7 +286,7 @@ void Illustration5_9() {
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[8], ty[8]);
         Circle(tx[6], ty[6], 185, 75);
-        Bar(tx[9], ty[9], 11, 26, -10);
+        LabelBar({tx[9], ty[9]}, 11, 26, -10);
         Labels(20, 3, {{tx[9], ty[9], 9, -11, "A'"}});
         Labels(14, 0, {{tx[9], ty[9], 21, -1, "1"}});
         SetTextColor(ScreenDC, 255);
@@ -321,10 +314,10 @@ void Illustration5_9() {
         SelectSlot(214);
         DrawLine(tx[10], OriginY, tx[10], ty[10]);
         DrawLine(tx[9], ty[9], tx[11], tz[11]);
-        for (double d : {3.0, -2.0, -7.0}) Stroke(tx[10], tickY, -9, d, 9, d + 4);
-        Stroke(m6x, m6y, -6, -6, 12, 2);
-        Stroke(m6x, m6y, -12, -2, 6, 6);
-        Stroke(m6x, m6y, -18, 2, 0, 10);
+        for (double d : {3.0, -2.0, -7.0}) Tick({tx[10], tickY}, -9, d, 9, d + 4);
+        Tick({m6x, m6y}, -6, -6, 12, 2);
+        Tick({m6x, m6y}, -12, -2, 6, 6);
+        Tick({m6x, m6y}, -18, 2, 0, 10);
         RedCircle(tx[10], ty[10]);
         RedCircle(tx[10], tz[10]);
         RedCircle(tx[9], ty[9]);
@@ -357,7 +350,7 @@ void Illustration5_9() {
         tx[7] = tx[2] + 30 * ScaleX;
         ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
         Line(181, tx[6], ty[6], tx[7], ty[7]);
-        Bar(tx[6], ty[6], -5, 8, -26);
+        LabelBar({tx[6], ty[6]}, -5, 8, -26);
         Labels(20, 0, {{tx[6], ty[6], -5, -26, "X"}});
         break;
     case 10:
@@ -378,9 +371,9 @@ void Illustration5_9() {
         for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
         for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
         for (int i : {18, 19}) GivenCircle(tx[i], ty[i]);
-        Bar(tx[16], ty[16], 12, 30, -6);
-        Bar(tx[19], ty[19], -26, -10, -6);
-        Bar(tx[18], ty[18], -13, 3, 6);
+        LabelBar({tx[16], ty[16]}, 12, 30, -6);
+        LabelBar({tx[19], ty[19]}, -26, -10, -6);
+        LabelBar({tx[18], ty[18]}, -13, 3, 6);
         Labels(20, 3, {{tx[16], ty[16], 12, -6, "n''"}});
         Labels(19, 3, {{tx[18], ty[18], -15, 6, "A''"}, {tx[19], ty[19], -26, -6, "B''"}});
         break;
@@ -391,8 +384,8 @@ void Illustration5_9() {
         Along(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
         Along(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
         Line(181, tx[22], ty[22], tx[23], ty[23]);
-        Bar(tx[23], ty[23], -2, 11, -25);
-        Bar(tx[23], ty[23], -2, 11, -28);
+        LabelBar({tx[23], ty[23]}, -2, 11, -25);
+        LabelBar({tx[23], ty[23]}, -2, 11, -28);
         Labels(20, 0, {{tx[23], ty[23], -2, -25, "X"}});
         break;
     case 12:
@@ -413,9 +406,9 @@ void Illustration5_9() {
         Circle(tx[28] + ScaleX, ty[28], 185, 75);
         Line(205, tx[26], ty[26], tx[27], ty[27]);
         for (int i : {26, 27, 18, 19}) GivenCircle(tx[i], ty[i]);
-        for (double dy : {-5.0, -8.0}) Bar(tx[28], ty[28], -21, -10, dy);
-        for (double dy : {-19.0, -22.0}) Bar(tx[26], ty[26], -1, 11, dy);
-        for (double dy : {-21.0, -24.0}) Bar(tx[27], ty[27], -1, 11, dy);
+        for (double dy : {-5.0, -8.0}) LabelBar({tx[28], ty[28]}, -21, -10, dy);
+        for (double dy : {-19.0, -22.0}) LabelBar({tx[26], ty[26]}, -1, 11, dy);
+        for (double dy : {-21.0, -24.0}) LabelBar({tx[27], ty[27]}, -1, 11, dy);
         Labels(20, 3, {{tx[28], ty[28], -21, -6, "n'"}});
         Labels(19, 3, {{tx[26], ty[26], -3, -20, "A'"}, {tx[27], ty[27], -3, -22, "B'"}});
         break;
@@ -448,7 +441,7 @@ void Illustration5_9() {
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, Slope20, Slope25, 0);
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, Slope21, Slope1, 1);
         for (int i : {26, 27, 29, 30}) DrawLine(tx[28], ty[28], tx[i], ty[i]);
-        Stroke(tx[28], ty[28], -5, -26, -5, -110);
+        Tick({tx[28], ty[28]}, -5, -26, -5, -110);
         LineTo(ScreenDC, Trunc(tx[28] - 25 * ScaleX), Trunc(ty[28] - 110 * ScaleY));
         TurnedCircle(tx[29], ty[29]);
         TurnedCircle(tx[30], ty[30]);
@@ -456,10 +449,10 @@ void Illustration5_9() {
         GivenCircle(tx[27], ty[27]);
         Circle(tx[28] + ScaleX, ty[28], 185, 75);
         SelectSlot(181);
-        Stroke(tx[33], ty[33], -7, -4, 7, 4);
-        Stroke(tx[34], ty[34], -8, 2, 9, -2);
-        for (double dy : {-19.0, -22.0}) Bar(tx[29], ty[29], 4, 17, dy);
-        for (double dy : {-20.0, -23.0}) Bar(tx[30], ty[30], 1, 15, dy);
+        Tick({tx[33], ty[33]}, -7, -4, 7, 4);
+        Tick({tx[34], ty[34]}, -8, 2, 9, -2);
+        for (double dy : {-19.0, -22.0}) LabelBar({tx[29], ty[29]}, 4, 17, dy);
+        for (double dy : {-20.0, -23.0}) LabelBar({tx[30], ty[30]}, 1, 15, dy);
         Labels(19, 3, {{tx[29], ty[29], 2, -19, "A'"}, {tx[30], ty[30], -1, -20, "B'"}});
         Labels(14, 0, {{tx[29], ty[29], 13, -9, "1"}, {tx[30], ty[30], 9, -10, "1"}});
         SetTextColor(ScreenDC, 255);
@@ -480,8 +473,8 @@ void Illustration5_9() {
         for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
         Sign(tx[37], ty[37], Slope4, false, -1 / Slope4, false, 11, false, 1, 0);
         Sign(tx[41], ty[41], Slope4, false, -1 / Slope4, false, 11, false, 0, 0);
-        Bar(tx[31], ty[31], 14, 30, -8);
-        Bar(tx[32], ty[32], 11, 28, -7);
+        LabelBar({tx[31], ty[31]}, 14, 30, -8);
+        LabelBar({tx[32], ty[32]}, 11, 28, -7);
         SetTextColor(ScreenDC, 0);
         Labels(19, 3, {{tx[31], ty[31], 12, -8, "A''"}, {tx[32], ty[32], 10, -7, "B''"}});
         Labels(14, 0, {{tx[31], ty[31], 23, 2, "1"}, {tx[32], ty[32], 20, 3, "1"}});

@@ -44,8 +44,6 @@ Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first);
 void Fill(std::initializer_list<Pt> points);
 // arc(C, R, k1 -> k2, w) in the pen in force.
 void Arc(Pt c, double r, double k1, double k2, int w);
-// A bar: a ThinPen 0 line from p + (du1, dv) to p + (du2, dv).
-void Bar(Pt p, double du1, double du2, double dv);
 
 // One label at a point plus a design offset.
 struct Tag {
