@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StepCount = 16;
 
-const Drawing plan(DevicePixels);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int AxisPen = 201;
 constexpr int EdgePen = 205;
@@ -25,11 +25,6 @@ constexpr int CarryPen = 190;
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
 
-void BlueDot(double x, double y, double r = 2) {
-    SelectSlot(185);
-    SelectSlot(75);
-    DrawCircle(x, y, r * ScaleY);
-}
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
 void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
     DrawLabelGroup(20, 0, 3, {{x, y, dx, dy, text}});
@@ -368,7 +363,7 @@ void Illustration5_10() {
         DrawLine(tx[S], ty[S], tx[10], ty[10]);
         Strokes(tx[30], ty[30], 4, true);
         Strokes(tx[34], ty[34], 4, false, -4);
-        BlueDot(tx[30], tz[30], 3);
+        front.Dots(185, 75, {30});
         SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
         break;
     case 10:
@@ -396,7 +391,7 @@ void Illustration5_10() {
         Strokes(tx[34], ty[34], 4, false, -4);
         Dots(190, 80, {{tx[20], OriginY}}, 2);
         plan.Dots(190, 80, {35}, 2);
-        BlueDot(tx[36], ty[36]);
+        plan.Dots(185, 75, {36}, 2);
         DrawLabelGroup(20, 0, 3, {{tx[36], ty[36], -20, -6, "L'"}});
         DrawLabelGroup(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});
         LabelBar({tx[20], OriginY}, -13, -13 + 9, -18);
@@ -412,7 +407,7 @@ void Illustration5_10() {
         DrawLine(tx[36], ty[36], tx[36], tz[20]);
         Arrow(tx[36], ty[38], -4, 15, 4, 16);
         Arrow(tx[38], tz[20], 14, -4, 14, 4);
-        BlueDot(tx[36], tz[20]);
+        Dots(185, 75, {{tx[36], tz[20]}}, 2);
         DrawLabelGroup(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
         break;
     case 14: Line(EdgePen, tx[36], tz[20], tx[S], tz[S]); break;
@@ -451,9 +446,9 @@ void Illustration5_10() {
         SelectSlot(LevelPen);
         DrawLine(tx[C], tz[C], tx[A], tz[C]);
         DrawLine(tx[C], ty[C], tx[A], tz[4]);
-        BlueDot(tx[30], tz[30]);
-        BlueDot(tx[36], tz[20]);
-        BlueDot(tx[36], ty[36]);
+        front.Dots(185, 75, {30}, 2);
+        Dots(185, 75, {{tx[36], tz[20]}}, 2);
+        plan.Dots(185, 75, {36}, 2);
         DrawLabelGroup(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}, {tx[36], ty[36], -20, -6, "L'"}});
         SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
         SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");

@@ -42,7 +42,10 @@ const TextLine PageLines[] = {
     {368, 99, "жение  двумя  заменами  плоскостей  проекций."},
 };
 
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.11", Page1);
 
 }  // namespace

@@ -45,7 +45,10 @@ const TextLine PageLines[] = {
     {380, 145, "прямых  переводят  в  проецирующее  положение."},
 };
 
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.13", Page1);
 
 }  // namespace
@@ -158,8 +161,7 @@ void Illustration5_13() {
         plan.Dots(185, 75, {30});
         plan.Dots(190, 80, {1, 2, 3, 4}, 2);
         front.Dots(190, 80, {16, 17, 18, 19}, 2);
-        plan.Dots(190, 80, {32}, 2);
-        plan.Dots(190, 80, {31}, 2);
+        plan.Dots(190, 80, {32, 31}, 2);
         DrawLabelGroup(22, 0, 3, {{tx[30], ty[30], 5, -25, "a'"}, {tx[31], ty[31], 3, -35, "b'"}});
         DrawLabelGroup(16, 0, 0, {{tx[31], ty[31], -4, 4, "3'"}, {tx[32], ty[32], -2, -21, "4'"}});
         DrawLabelGroup(14, 0, 0,

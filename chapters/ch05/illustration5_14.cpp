@@ -38,7 +38,10 @@ const TextLine PageLines[] = {
     {420, 170, "точки."},
 };
 
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.14", Page1);
 
 }  // namespace

@@ -169,8 +169,7 @@ void Illustration5_17() {
         DrawLine(tx[0], OriginY, tx[0], tz[0]);
         DrawLine(tx[11], ty[11], tx[13], ty[13]);
         DrawLine(tx[12], ty[12], tx[14], ty[14]);
-        plan.Dots(185, 85, {13});
-        plan.Dots(185, 85, {14});
+        plan.Dots(185, 85, {13, 14});
         DrawLabelGroup(20, 0, 3, {{tx[13], ty[13], -2, 5, "C ''"}, {tx[14], ty[14], -2, 5, "A''"}});
         LabelBar({tx[13], ty[13]}, 0, 23, 6);
         LabelBar({tx[14], ty[14]}, -2, 16, 6);
@@ -185,8 +184,7 @@ void Illustration5_17() {
         Leader(17, 50, 45, 80);
         LabelBar({tx[17], ty[17]}, 55, 75, 22);
         Line(205, tx[15], ty[15], tx[16], ty[16]);
-        plan.Dots(185, 85, {13});
-        plan.Dots(185, 85, {14});
+        plan.Dots(185, 85, {13, 14});
         DrawLabelGroup(23, 1, 0, {{tx[17], ty[17], 55, 21, "S"}});
         DrawLabelGroup(21, 0, 3, {{tx[17], ty[17], 69, 22, "''"}});
         break;

@@ -15,12 +15,6 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Circle(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
     const double y = ty[10];
@@ -102,9 +96,8 @@ void Illustration5_18() {
         Line(181, 0, OriginY, Sx(400), OriginY);
         Line(205, tx[0], ty[0], tx[1], ty[1]);
         GivenLength();
-        Circle(tx[0], tz[0]);
-        Circle(tx[0], ty[0]);
-        Circle(tx[1], ty[1]);
+        front.Dots(185, 85, {0});
+        plan.Dots(185, 85, {0, 1});
         SetTextColor(ScreenDC, 0);
         Labels(21, 3, {{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
         Text5_18Page1();
@@ -123,8 +116,8 @@ void Illustration5_18() {
         plan.Dots(190, 80, {0});
         front.Dots(190, 80, {0});
         Line(225, tx[0], Sy(50), tx[0], OriginY);
-        Circle(tx[1], ty[1]);
-        Circle(tx[3], ty[0]);
+        plan.Dots(185, 85, {1});
+        Dots(185, 85, {{tx[3], ty[0]}});
         SelectSlot(181);
         DrawLine(tx[30] - Sx(9), ty[30] + Sy(2), tx[30] + Sx(9), ty[30] - Sy(2));
         DrawLine(tx[31] - Sx(7), ty[0] + Sy(6), tx[31] + Sx(7), ty[0] - Sy(6));
@@ -134,7 +127,7 @@ void Illustration5_18() {
         break;
     case 2:
         Line(131, tx[3], ty[0], tx[3], Sy(5));
-        Circle(tx[3], ty[0]);
+        Dots(185, 85, {{tx[3], ty[0]}});
         break;
     case 3:
         // A window much narrower than 4:3 makes A'B' longer than the given
@@ -153,7 +146,7 @@ void Illustration5_18() {
         Line(207, tx[0], tz[0], tx[3], tz[3]);
         SelectSlot(185);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
-        Circle(tx[3], tz[3]);
+        front.Dots(185, 85, {3});
         front.Dots(190, 80, {0});
         LabelBar({tx[3], tz[3]}, 10, 28, -10);
         SelectFont(380, Trunc(21 * ScaleY), 0, 3);
@@ -164,13 +157,13 @@ void Illustration5_18() {
     case 4:
         Line(190, tx[3], tz[3], tx[1], tz[3]);
         Line(131, tx[1], ty[1], tx[1], tz[3]);
-        Circle(tx[1], tz[3]);
-        Circle(tx[1], ty[1]);
+        Dots(185, 85, {{tx[1], tz[3]}});
+        plan.Dots(185, 85, {1});
         Labels(21, 3, {{tx[1], tz[3], -8, -22, "B''"}});
         break;
     case 5:
         Line(205, tx[0], tz[0], tx[1], tz[3]);
-        Circle(tx[1], tz[3]);
+        Dots(185, 85, {{tx[1], tz[3]}});
         front.Dots(190, 80, {0});
         break;
     case 6:
@@ -178,10 +171,9 @@ void Illustration5_18() {
         Line(181, 0, OriginY, Sx(400), OriginY);
         Line(205, tx[0], tz[0], tx[1], tz[3]);
         Line(205, tx[0], ty[0], tx[1], ty[1]);
-        Circle(tx[0], tz[0]);
-        Circle(tx[0], ty[0]);
-        Circle(tx[1], ty[1]);
-        Circle(tx[1], tz[3]);
+        front.Dots(185, 85, {0});
+        plan.Dots(185, 85, {0, 1});
+        Dots(185, 85, {{tx[1], tz[3]}});
         SetTextColor(ScreenDC, 0);
         Labels(21, 3, {{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
                 {tx[1], tz[3], -8, -22, "B''"}});

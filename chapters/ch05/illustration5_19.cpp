@@ -11,11 +11,7 @@ namespace {
 
 constexpr int StepCount = 7;
 
-void Circle(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Plane() {
     SelectSlot(207);
@@ -113,10 +109,8 @@ void Illustration5_19() {
         DrawLine(tx[1], ty[1], tx[2], ty[2]);
         DrawLine(tx[1], tz[1], tx[2], tz[2]);
         Plane();
-        Circle(tx[1], ty[1]);
-        Circle(tx[2], ty[2]);
-        Circle(tx[1], tz[1]);
-        Circle(tx[2], tz[2]);
+        plan.Dots(185, 85, {1, 2});
+        front.Dots(185, 85, {1, 2});
         GivenLabels();
         Text5_19Page1();
         break;
@@ -127,7 +121,7 @@ void Illustration5_19() {
         tx[5] = LineIsectX;
         ty[5] = LineIsectY;
         Line(190, tx[2], ty[2], tx[5], ty[5]);
-        Circle(tx[2], ty[2]);
+        plan.Dots(185, 85, {2});
         SelectSlot(190);
         SelectSlot(80);
         DrawCircle(tx[5], ty[5], 3 * ScaleY);
@@ -151,10 +145,7 @@ void Illustration5_19() {
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
         Line(205, tx[6], ty[6], tx[7], ty[7]);
-        Circle(tx[1], ty[1]);
-        Circle(tx[2], ty[2]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[7], ty[7]);
+        plan.Dots(185, 85, {1, 2, 6, 7});
         TurnedLabels(false);
         break;
     case 4:
@@ -164,18 +155,16 @@ void Illustration5_19() {
         SelectSlot(211);
         DrawLine(tx[6], ty[6], tx[6], tz[1]);
         DrawLine(tx[7], ty[7], tx[7], tz[2]);
-        Circle(tx[6], tz[1]);
-        Circle(tx[7], tz[2]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[7], ty[7]);
-        Circle(tx[1], tz[1]);
-        Circle(tx[2], tz[2]);
+        Dots(185, 85, {{tx[6], tz[1]}});
+        Dots(185, 85, {{tx[7], tz[2]}});
+        plan.Dots(185, 85, {6, 7});
+        front.Dots(185, 85, {1, 2});
         TurnedLabels(true);
         break;
     case 5:
         Line(205, tx[6], tz[1], tx[7], tz[2]);
-        Circle(tx[6], tz[1]);
-        Circle(tx[7], tz[2]);
+        Dots(185, 85, {{tx[6], tz[1]}});
+        Dots(185, 85, {{tx[7], tz[2]}});
         break;
     case 6:
         WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
@@ -186,13 +175,12 @@ void Illustration5_19() {
         DrawLine(tx[6], ty[6], tx[7], ty[7]);
         DrawLine(tx[6], tz[1], tx[7], tz[2]);
         for (int i = 1; i <= 2; ++i) {
-            Circle(tx[i], ty[i]);
-            Circle(tx[i], tz[i]);
+            plan.Dots(185, 85, {i});
+            front.Dots(185, 85, {i});
         }
-        Circle(tx[6], tz[1]);
-        Circle(tx[7], tz[2]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[7], ty[7]);
+        Dots(185, 85, {{tx[6], tz[1]}});
+        Dots(185, 85, {{tx[7], tz[2]}});
+        plan.Dots(185, 85, {6, 7});
         Line(181, 0, OriginY, Sx(500), OriginY);
         GivenLabels();
         TurnedLabels(false);

@@ -14,12 +14,7 @@ namespace {
 
 constexpr int StepCount = 16;
 
-
-void Circle(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The point of the line through (px, py) of slope k at distance r from
 // (cx, cy): the smaller x (A) or the larger (B), into (*x, *y).
@@ -190,8 +185,8 @@ void Illustration5_22() {
         Text5_22Page1();
         break;
     case 1:
-        Circle(tx[6], ty[6]);
-        Circle(tx[6], tz[6]);
+        plan.Dots(185, 85, {6});
+        front.Dots(185, 85, {6});
         LLabels();
         Text5_22Page2();
         break;
@@ -201,8 +196,8 @@ void Illustration5_22() {
         SelectSlot(210);
         DrawLine(tx[6], tz[6], tx[7], tz[7]);
         DrawLine(tx[6], ty[6], tx[8], ty[8]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[6], tz[6]);
+        plan.Dots(185, 85, {6});
+        front.Dots(185, 85, {6});
         Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
         RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
         Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
@@ -216,8 +211,8 @@ void Illustration5_22() {
         SelectSlot(210);
         DrawLine(tx[6], tz[6], tx[9], tz[9]);
         DrawLine(tx[6], ty[6], tx[10], ty[10]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[6], tz[6]);
+        plan.Dots(185, 85, {6});
+        front.Dots(185, 85, {6});
         Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
         RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
         Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
@@ -229,8 +224,8 @@ void Illustration5_22() {
         ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
         tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
         Line(225, tx[11], ty[11], tx[12], ty[11]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[12], ty[11]);
+        plan.Dots(185, 85, {11});
+        Dots(185, 85, {{tx[12], ty[11]}});
         NMLabels(false);
         break;
     case 5:
@@ -240,10 +235,9 @@ void Illustration5_22() {
         DrawLine(tx[11], ty[11], tx[11], tz[11]);
         DrawLine(tx[12], ty[11], tx[12], tz[12]);
         Line(225, tx[11], tz[11], tx[12], tz[12]);
-        Circle(tx[11], tz[11]);
-        Circle(tx[12], tz[12]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[12], ty[11]);
+        front.Dots(185, 85, {11, 12});
+        plan.Dots(185, 85, {11});
+        Dots(185, 85, {{tx[12], ty[11]}});
         NMLabels(true);
         break;
     case 6:
@@ -264,12 +258,11 @@ void Illustration5_22() {
         DrawLine(tx[11], ty[11], tx[6], ty[6]);
         DrawLine(tx[6], tz[6], tx[12], tz[12]);
         DrawLine(tx[11], tz[11], tx[6], tz[6]);
-        Circle(tx[11], tz[11]);
-        Circle(tx[12], tz[12]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[12], ty[11]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[6], tz[6]);
+        front.Dots(185, 85, {11, 12});
+        plan.Dots(185, 85, {11});
+        Dots(185, 85, {{tx[12], ty[11]}});
+        plan.Dots(185, 85, {6});
+        front.Dots(185, 85, {6});
         SetTextColor(ScreenDC, 0);
         TraceLabels();
         LLabels();
@@ -285,7 +278,7 @@ void Illustration5_22() {
         tz[13] = LineIsectY;
         Line(190, tx[6], tz[6], tx[13], tz[13]);
         Dots(190, 80, {{tx[13], tz[13]}});
-        Circle(tx[6], tz[6]);
+        front.Dots(185, 85, {6});
         RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
         Labels(20, 0, 3, {{tx[13], tz[13], 2, -24, "O ''"}});
         break;
@@ -293,7 +286,7 @@ void Illustration5_22() {
         Line(131, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
         Line(190, tx[6], ty[6], tx[13], ty[11]);
         Dots(190, 80, {{tx[13], ty[11]}});
-        Circle(tx[6], ty[6]);
+        plan.Dots(185, 85, {6});
         Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
         break;
     case 9:
@@ -301,8 +294,7 @@ void Illustration5_22() {
         DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
         DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
         Line(214, tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[11], ty[11]);
+        plan.Dots(185, 85, {6, 11});
         SelectSlot(181);
         DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
         Labels(22, 0, 3, {{tx[11], ty[11], 92, -50, "y"}});
@@ -312,7 +304,7 @@ void Illustration5_22() {
         tx[30] = (tx[6] + tx[14]) / 2;
         tz[30] = (tz[6] + tz[14]) / 2;
         Line(214, tx[6], tz[6], tx[14], tz[14]);
-        Circle(tx[6], tz[6]);
+        front.Dots(185, 85, {6});
         SelectSlot(181);
         DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
         LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
@@ -334,7 +326,7 @@ void Illustration5_22() {
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
         DrawLine(tx[13], tz[13], tx[15], tz[15]);
-        Circle(tx[15], tz[15]);
+        front.Dots(185, 85, {15});
         SelectSlot(181);
         DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
         DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
@@ -345,9 +337,7 @@ void Illustration5_22() {
         SelectSlot(210);
         DrawLine(tx[12], tz[12], tx[15], tz[15]);
         LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
-        Circle(tx[15], tz[15]);
-        Circle(tx[11], tz[11]);
-        Circle(tx[12], tz[12]);
+        front.Dots(185, 85, {15, 11, 12});
         break;
     case 14:
         Slope8 = (tz[11] - tz[15]) / (tx[11] - tx[15]);
@@ -356,7 +346,7 @@ void Illustration5_22() {
         SelectSlot(181);
         DrawLine(tx[15], tz[15], tx[16], tz[16]);
         DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
-        Circle(tx[15], tz[15]);
+        front.Dots(185, 85, {15});
         Labels(21, 1, 0, {{tx[15], tz[15], -70, 15, "a"}});
         break;
     default:

@@ -14,11 +14,6 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 
-void Circle(double x, double y, double r) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, r * ScaleY);
-}
 void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // Where the line through (px, py) of slope k1 meets the one through (qx,
 // qy) of slope k2.
@@ -127,9 +122,9 @@ void Illustration5_23() {
         DrawLine(tx[31], tz[31], tx[5], OriginY);
         LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
         Line(220, tx[31], tz[31], tx[30], tz[30]);
-        for (int i = 0; i <= 3; ++i) Circle(tx[i], ty[i], 2);
-        Circle(tx[0], tz[0], 2);
-        for (int i = 1; i <= 3; ++i) Circle(tx[i], OriginY, 2);
+        plan.Dots(185, 85, {0, 1, 2, 3}, 2);
+        front.Dots(185, 85, {0}, 2);
+        for (int i = 1; i <= 3; ++i) Dots(185, 85, {{tx[i], OriginY}}, 2);
         SetTextColor(ScreenDC, 0);
         BaseLabels();
         Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
@@ -179,10 +174,9 @@ void Illustration5_23() {
         SelectSlot(210);
         DrawLine(tx[10], ty[10], tx[14], tz[14]);
         DrawLine(tx[0], OriginY, tx[0], tz[0]);
-        for (int i = 0; i <= 3; ++i) Circle(tx[i], ty[i], 2);
-        Circle(tx[0], tz[0], 2);
-        Circle(tx[14], tz[14], 2);
-        for (int i = 11; i <= 13; ++i) Circle(tx[i], ty[i], 2);
+        plan.Dots(185, 85, {0, 1, 2, 3}, 2);
+        front.Dots(185, 85, {0, 14}, 2);
+        plan.Dots(185, 85, {11, 12, 13}, 2);
         Labels(19, 0, 3,
                {{tx[11], ty[11], -14, -28, "A''"}, {tx[12], ty[12], -5, 7, "B''"}, {tx[13], ty[13], 10, -13, "C ''"},
                 {tx[14], tz[14], 10, -8, "S ''"}});
@@ -194,8 +188,8 @@ void Illustration5_23() {
         tx[15] = tx[1] + Sx(50);
         tz[15] = (tx[15] - tx[5]) * Slope3 + OriginY;
         Line(183, tx[15], tz[15], tx[15], OriginY);
-        Circle(tx[15], tz[15], 3);
-        Circle(tx[15], OriginY, 3);
+        front.Dots(185, 85, {15});
+        Dots(185, 85, {{tx[15], OriginY}});
         Labels(18, 0, 3, {{tx[15], tz[15], -4, -20, "K''"}, {tx[15], OriginY, -19, -18, "K'"}});
         break;
     case 4:
@@ -205,9 +199,8 @@ void Illustration5_23() {
         SelectSlot(210);
         DrawLine(tx[15], OriginY, tx[15], tz[15]);
         DrawLine(tx[17], tz[17], tx[16], ty[16]);
-        Circle(tx[17], tz[17], 3);
-        Circle(tx[15], tz[15], 3);
-        Circle(tx[15], OriginY, 3);
+        front.Dots(185, 85, {17, 15});
+        Dots(185, 85, {{tx[15], OriginY}});
         Labels(18, 0, 3, {{tx[17], tz[17], -5, 5, "K''"}});
         Labels(14, 0, 0, {{tx[17], tz[17], 7, 14, "1"}});
         break;
@@ -218,8 +211,7 @@ void Illustration5_23() {
             front.Set(21 + i, Meet({tx[14], tz[14]}, Slope4, {tx[6], ty[6]}, Slope25));
         }
         Line(205, tx[17], tz[17], tx[6], ty[6]);
-        for (int i = 21; i <= 23; ++i) Circle(tx[i], tz[i], 3);
-        Circle(tx[17], tz[17], 3);
+        front.Dots(185, 85, {21, 22, 23, 17});
         Labels(16, 0, 0, {{tx[21], tz[21], 4, 2, "1''"}, {tx[22], tz[22], 1, 0, "2''"}, {tx[23], tz[23], 3, 2, "3''"}});
         Labels(13, 0, 0, {{tx[21], tz[21], 12, 10, "1"}, {tx[22], tz[22], 8, 7, "1"}, {tx[23], tz[23], 11, 10, "1"}});
         break;
@@ -236,8 +228,8 @@ void Illustration5_23() {
         LineTo(ScreenDC, Trunc(tx[27]), Trunc(ty[27]));
         LineTo(ScreenDC, Trunc(tx[25]), Trunc(ty[25]));
         for (int i = 0; i < 3; ++i) {
-            Circle(tx[21 + i], tz[21 + i], 3);
-            Circle(tx[25 + i], ty[25 + i], 3);
+            front.Dots(185, 85, {21 + i});
+            plan.Dots(185, 85, {25 + i});
         }
         SectionLabels(true, false);
         break;
@@ -251,8 +243,8 @@ void Illustration5_23() {
         LineTo(ScreenDC, Trunc(tx[27]), Trunc(tz[27]));
         Line(220, tx[27], tz[27], tx[25], tz[25]);
         for (int i = 25; i <= 27; ++i) {
-            Circle(tx[i], tz[i], 3);
-            Circle(tx[i], ty[i], 3);
+            front.Dots(185, 85, {i});
+            plan.Dots(185, 85, {i});
         }
         SectionLabels(false, true);
         break;

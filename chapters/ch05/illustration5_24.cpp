@@ -12,13 +12,8 @@ namespace {
 
 constexpr int StepCount = 9;
 
-const Drawing plan(DevicePixels);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Mark(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 2 * ScaleY);
-}
 void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
 void Offset(int i, double x, double y, double k, double r, double sign = 1) {
@@ -154,8 +149,8 @@ void Illustration5_24() {
         DrawQuadPts(12, 3);
         Line(220, tx[5], tz[5], tx[2], tz[2]);
         for (int k = 1; k <= 4; ++k) {
-            Mark(tx[k], ty[k]);
-            Mark(tx[k], tz[k]);
+            plan.Dots(185, 85, {k}, 2);
+            front.Dots(185, 85, {k}, 2);
         }
         SetTextColor(ScreenDC, 0);
         Labels(20, 0, 3,
@@ -180,7 +175,7 @@ void Illustration5_24() {
         SelectSlot(183);
         for (int k = 1; k <= 4; ++k) DrawLine(tx[k], ty[k], tx[k + 10], ty[k + 10]);
         RightSign(tx[11], ty[11], Slope2, true, false, false, 30);
-        for (int k = 1; k <= 4; ++k) Mark(tx[k], ty[k]);
+        for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
         break;
     case 3:
         for (int k = 1; k <= 4; ++k) {
@@ -200,8 +195,8 @@ void Illustration5_24() {
             NewStrokes(k);
         }
         for (int k = 1; k <= 4; ++k) {
-            Mark(tx[k], tz[k]);
-            Mark(tx[k + 14], ty[k + 14]);
+            front.Dots(185, 85, {k}, 2);
+            plan.Dots(185, 85, {k + 14}, 2);
         }
         Labels(20, 0, 3,
                {{tx[15], ty[15], 10, -5, "A''"}, {tx[16], ty[16], -32, -6, "B''"}, {tx[17], ty[17], 7, -7, "C ''"},
@@ -244,9 +239,7 @@ void Illustration5_24() {
         DrawLine(tx[18], ty[18], tx[24], ty[24]);
         DrawLine(tx[16], ty[16], tx[20], ty[20]);
         RightSign(tx[20], ty[20], Slope3, false, false, false, 34);
-        Mark(tx[16], ty[16]);
-        Mark(tx[17], ty[17]);
-        Mark(tx[18], ty[18]);
+        plan.Dots(185, 85, {16, 17, 18}, 2);
         break;
     case 7:
         Length3 = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
@@ -271,8 +264,8 @@ void Illustration5_24() {
         SelectSlot(205);
         DrawLine(tx[26], ty[26], tx[25], ty[25]);
         DrawLine(tx[27], ty[27], tx[25], ty[25]);
-        for (int k = 1; k <= 4; ++k) Mark(tx[k], ty[k]);
-        for (int i = 25; i <= 27; ++i) Mark(tx[i], ty[i]);
+        for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
+        plan.Dots(185, 85, {25, 26, 27}, 2);
         // The equal distances: one, two and three marks for D, C and A.
         Tildes(tx[40], ty[40], 0, {{0, 0, -7, -17, ""}});
         Tildes(tx[41], ty[41], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});

@@ -138,16 +138,14 @@ void Illustration5_30() {
         DrawCircleArcBetweenSlopes(tx[2], ty[2], Length1, 0, Slope25, 2);
         Dots(187, 85, {{tx[3], tz[0]}});
         Dots(187, 85, {{tx[3], ty[2]}});
-        plan.Dots(190, 85, {4});
-        plan.Dots(190, 85, {6});
+        plan.Dots(190, 85, {4, 6});
         DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], -22, -1, "B'"}, {tx[6], ty[6], -9, 4, "С'"}});
         break;
     case 3:
         SelectSlot(210);
         DrawLine(tx[2], ty[2], tx[4], ty[4]);
         DrawLine(tx[2], ty[2], tx[6], ty[6]);
-        plan.Dots(190, 85, {4});
-        plan.Dots(190, 85, {6});
+        plan.Dots(190, 85, {4, 6});
         BluePoint(tx[2], ty[2]);
         break;
     case 4:

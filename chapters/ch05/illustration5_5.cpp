@@ -484,7 +484,9 @@ void Illustration5_5() {
         PointMark(tx[3], WorkY1 - ty[3]);
         PointMark(tx[3], WorkY1 + ty[3], 1);
         PointMark(tx[3], tz[3]);
-        PointNumbers({{tx[3], WorkY1 + ty[3], 1, 2, "7'"}, {tx[3], WorkY1 - ty[3], 4, -16, "8'"}, {tx[3], tz[3], -8, -21, "7''"}});
+        PointNumbers({{tx[3], WorkY1 + ty[3], 1, 2, "7'"},
+                      {tx[3], WorkY1 - ty[3], 4, -16, "8'"},
+                      {tx[3], tz[3], -8, -21, "7''"}});
         break;
     case 21: {
         const double rx = WorkX2 - Length6;
@@ -526,7 +528,9 @@ void Illustration5_5() {
         PointMark(tx[4], WorkY1 - ty[4]);
         PointMark(tx[4], WorkY1 + ty[4], 1);
         PointMark(tx[4], tz[4]);
-        PointNumbers({{rx, WorkY1 + ty[4], 27, 19, "9'"}, {rx, WorkY1 - ty[4], 27, -41, "10'"}, {rx, OriginY, -16, -18, "9''"}});
+        PointNumbers({{rx, WorkY1 + ty[4], 27, 19, "9'"},
+                      {rx, WorkY1 - ty[4], 27, -41, "10'"},
+                      {rx, OriginY, -16, -18, "9''"}});
         break;
     }
     case 24:

@@ -14,14 +14,9 @@ constexpr int StepCount = 18;
 
 const Drawing plan(DevicePixels);
 
-void Circle(double x, double y, int pen, int brush) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void RedCircle(double x, double y) { Circle(x, y, 190, 80); }
-void GivenCircle(double x, double y) { Circle(x, y, 185, 85); }
-void TurnedCircle(double x, double y) { Circle(x, y, 187, 85); }
+void RedCircle(double x, double y) { Dots(190, 80, {{x, y}}); }
+void GivenCircle(double x, double y) { Dots(185, 85, {{x, y}}); }
+void TurnedCircle(double x, double y) { Dots(187, 85, {{x, y}}); }
 void Along(int i, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
@@ -228,7 +223,7 @@ void Illustration5_9() {
         DrawLine(tx[3], tz[3], tx[6], ty[6]);
         Tick({tx[1], tickY}, -9, -2, 9, 2);
         Tick({m2x, m2y}, -9, -4, 9, 4);
-        Circle(tx[6], ty[6], 185, 75);
+        plan.Dots(185, 75, {6});
         Sign(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
         LabelBar({tx[6], ty[6]}, -8, 10, -30);
         Labels(20, 3, {{tx[6], ty[6], -7, -29, "f '"}});
@@ -285,7 +280,7 @@ void Illustration5_9() {
         DrawLine(tx[6], ty[6], tx[9], ty[9]);
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[8], ty[8]);
-        Circle(tx[6], ty[6], 185, 75);
+        plan.Dots(185, 75, {6});
         LabelBar({tx[9], ty[9]}, 11, 26, -10);
         Labels(20, 3, {{tx[9], ty[9], 9, -11, "A'"}});
         Labels(14, 0, {{tx[9], ty[9], 21, -1, "1"}});
@@ -403,7 +398,7 @@ void Illustration5_9() {
         DrawLine(tx[25], ty[25], tx[27], ty[27]);
         DrawLine(tx[21], ty[21], tx[28], ty[28]);
         for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
-        Circle(tx[28] + ScaleX, ty[28], 185, 75);
+        Dots(185, 75, {{tx[28] + ScaleX, ty[28]}});
         Line(205, tx[26], ty[26], tx[27], ty[27]);
         for (int i : {26, 27, 18, 19}) GivenCircle(tx[i], ty[i]);
         for (double dy : {-5.0, -8.0}) LabelBar({tx[28], ty[28]}, -21, -10, dy);
@@ -447,7 +442,7 @@ void Illustration5_9() {
         TurnedCircle(tx[30], ty[30]);
         GivenCircle(tx[26], ty[26]);
         GivenCircle(tx[27], ty[27]);
-        Circle(tx[28] + ScaleX, ty[28], 185, 75);
+        Dots(185, 75, {{tx[28] + ScaleX, ty[28]}});
         SelectSlot(181);
         Tick({tx[33], ty[33]}, -7, -4, 7, 4);
         Tick({tx[34], ty[34]}, -8, 2, 9, -2);
