@@ -13,6 +13,8 @@ namespace {
 
 constexpr int StepCount = 13;
 
+const Drawing plan(DevicePixels);
+
 constexpr int AxisPen = 181;
 constexpr int LinkPen = 131;
 constexpr int GivenPen = 205;
@@ -130,9 +132,7 @@ void ComputeProblem1() {
     ty[9] = OriginY + 40 * ScaleY;
     TablePointAlong5(10, 9, -1 / Slope3, 80 * ScaleY, false);
     TablePointAlong5(11, 9, -1 / Slope3, 80 * ScaleY, true);
-    IntersectLines(tx[10], ty[10], -1 / Slope3, tx[8], ty[8], Slope3);
-    tx[12] = LineIsectX;
-    ty[12] = LineIsectY;
+    plan.Meet(12, 10, -1 / Slope3, 8, Slope3);
     Length1 = TableDistance5(1, 5);
     TablePointAlong5(13, 12, Slope3, Length1, true);
 }
@@ -280,12 +280,8 @@ void Illustration5_1() {
         DrawLabelGroup(14, 0, 0, {{tx[8], ty[8], -12, 5, "1"}});
         break;
     case 8:
-        IntersectLines(tx[1], ty[1], Slope4, tx[7], ty[7], -1 / Slope4);
-        tx[9] = LineIsectX;
-        ty[9] = LineIsectY;
-        IntersectLines(tx[2], ty[2], Slope4, tx[7], ty[7], -1 / Slope4);
-        tx[10] = LineIsectX;
-        ty[10] = LineIsectY;
+        plan.Meet(9, 1, Slope4, 7, -1 / Slope4);
+        plan.Meet(10, 2, Slope4, 7, -1 / Slope4);
         TableLine(LinkPen, 1, 9);
         TableLine(LinkPen, 2, 10);
         Marks({1, 2}, false);

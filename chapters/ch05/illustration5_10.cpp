@@ -207,11 +207,11 @@ void Illustration5_10() {
         DrawLabelGroup(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
         break;
     case 1:
-        Slope3 = (tz[A] - tz[B]) / (tx[A] - tx[B]);
-        Slope2 = (ty[A] - ty[B]) / (tx[A] - tx[B]);
+        Slope3 = front.Slope(B, A);
+        Slope2 = plan.Slope(B, A);
         tx[4] = tx[A] + (tz[C] - tz[A]) / Slope3;
         ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
-        Slope5 = (ty[C] - ty[4]) / (tx[C] - tx[4]);
+        Slope5 = plan.Slope(4, C);
         tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
         SelectSlot(LevelPen);
         DrawLine(tx[C], tz[C], tx[A], tz[C]);
@@ -282,9 +282,7 @@ void Illustration5_10() {
     }
     case 6:
         Slope25 = (tz[A] - tz[B]) / (tx[16] - tx[17]);
-        IntersectLines(tx[15], tz[S], -1 / Slope25, tx[16], tz[A], Slope25);
-        tx[20] = LineIsectX;
-        tz[20] = LineIsectY;
+        front.Set(20, Meet({tx[15], tz[S]}, -1 / Slope25, {tx[16], tz[A]}, Slope25));
         Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
         SelectSlot(210);
         SelectSlot(80);
@@ -373,8 +371,7 @@ void Illustration5_10() {
     case 11:
         Length1 = tx[20] - tx[5];
         IntersectLineCircle(tx[5], OriginY, Length1, tx[5], OriginY, -1 / Slope5);
-        tx[35] = IsectBX;
-        ty[35] = IsectBY;
+        plan.TakeB(35);
         plan.Meet(36, S, -1 / Slope5, 35, Slope5);
         tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
         ty[34] = 0.52 * ty[36] + 0.48 * ty[35];

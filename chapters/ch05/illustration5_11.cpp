@@ -61,7 +61,7 @@ void Illustration5_11() {
         StoreAxisPoint(0, 140, 155, 40);
         StoreAxisPoint(1, 100, 55, 155);
         StoreAxisPoint(2, 240, 170, 70);
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
         tx[31] = 1.1 * tx[1] - 0.1 * tx[2];
         tz[31] = 1.1 * tz[1] - 0.1 * tz[2];
         tx[32] = 1.1 * tx[2] - 0.1 * tx[1];
@@ -154,7 +154,7 @@ void Illustration5_11() {
         break;
     }
     case 3:
-        Slope3 = (ty[8] - ty[9]) / (tx[8] - tx[9]);
+        Slope3 = plan.Slope(9, 8);
         Point(11, tx[9] + 50 * ScaleX, LineYAt(tx[9], ty[9], Slope3, tx[9] + 50 * ScaleX));
         ty[12] = ScreenHeight - 10 * ScaleY;
         tx[12] = tx[11] - (ty[12] - ty[11]) * Slope3;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int StepCount = 7;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr int AxisPen = 181;
 constexpr int LinePen = 205;
 constexpr int LinkPen = 131;
@@ -55,8 +57,8 @@ void Illustration5_12() {
         tx[2] = 210 * ScaleX;
         tz[2] = 100 * ScaleY;
         ty[2] = 250 * ScaleY;
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
+        Slope3 = front.Slope(1, 2);
         tx[3] = 90 * ScaleX;
         tz[3] = 100 * ScaleY;
         ty[3] = 425 * ScaleY;
@@ -132,7 +134,7 @@ void Illustration5_12() {
     }
     case 3: break;
     case 4:
-        Slope4 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+        Slope4 = plan.Slope(11, 12);
         SlopeVector(Slope4, 100);
         tx[15] = tx[12] + LineIsectX;
         ty[15] = ty[12] + LineIsectY;
@@ -148,9 +150,7 @@ void Illustration5_12() {
         DrawLabelGroup(15, 0, 1, {{tx[17], ty[17], -6, 0, "2"}});
         break;
     case 5:
-        IntersectLines(tx[14], ty[14], Slope4, tx[15], ty[15], -1 / Slope4);
-        tx[20] = LineIsectX;
-        ty[20] = LineIsectY;
+        plan.Meet(20, 14, Slope4, 15, -1 / Slope4);
         Length3 = TableDistance5(1, 7);
         Length4 = TableDistance5(3, 9);
         SlopeVector(Slope4, Length3);

@@ -79,7 +79,7 @@ void Illustration5_13() {
         Text5_13Page1();
         break;
     case 1:
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
         TablePointAlong5(5, 1, -1 / Slope2, 140 * ScaleY, true);
         tx[6] = tx[5] - 50 * ScaleX;
         tx[7] = tx[5] + 170 * ScaleX;
@@ -91,9 +91,7 @@ void Illustration5_13() {
         break;
     case 2:
         for (int i = 1; i <= 4; ++i) {
-            IntersectLines(tx[i], ty[i], -1 / Slope2, tx[6], ty[6], Slope2);
-            tx[10 + i] = LineIsectX;
-            tz[10 + i] = LineIsectY;
+            front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / Slope2, {tx[6], ty[6]}, Slope2));
             Along(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
             SelectSlot(191);
             DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
@@ -124,7 +122,7 @@ void Illustration5_13() {
                         {tx[18], tz[18], 4, 12, "1"}, {tx[19], tz[19], -12, 2, "1"}});
         break;
     case 3:
-        Slope4 = (tz[17] - tz[16]) / (tx[17] - tx[16]);
+        Slope4 = front.Slope(16, 17);
         tx[20] = tx[17] + 40 * ScaleX;
         ty[20] = tz[17] + (tx[20] - tx[17]) * Slope4;
         tx[21] = tx[20] - 10 * ScaleX;
@@ -139,12 +137,8 @@ void Illustration5_13() {
         Length3 = std::hypot(tx[1] - tx[11], ty[1] - tz[11]);
         Length4 = std::hypot(tx[3] - tx[13], ty[3] - tz[13]);
         Length5 = std::hypot(tx[4] - tx[14], ty[4] - tz[14]);
-        IntersectLines(tx[18], tz[18], Slope4, tx[21], ty[21], -1 / Slope4);
-        tx[28] = LineIsectX;
-        ty[28] = LineIsectY;
-        IntersectLines(tx[19], tz[19], Slope4, tx[21], ty[21], -1 / Slope4);
-        tx[29] = LineIsectX;
-        ty[29] = LineIsectY;
+        plan.Set(28, Meet({tx[18], tz[18]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
+        plan.Set(29, Meet({tx[19], tz[19]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
         TablePointAlong5(30, 20, Slope4, Length3, true);
         TablePointAlong5(31, 28, Slope4, Length4, true);
         TablePointAlong5(32, 29, Slope4, Length5, true);
@@ -170,10 +164,8 @@ void Illustration5_13() {
         break;
     }
     case 5:
-        Slope5 = (ty[32] - ty[31]) / (tx[32] - tx[31]);
-        IntersectLines(tx[31], ty[31], Slope5, tx[30], ty[30], -1 / Slope5);
-        tx[35] = LineIsectX;
-        ty[35] = LineIsectY;
+        Slope5 = plan.Slope(31, 32);
+        plan.Meet(35, 31, Slope5, 30, -1 / Slope5);
         Line(210, tx[30], ty[30], tx[35], ty[35]);
         plan.Dots(185, 75, {30});
         Ring(tx[35], ty[35]);
@@ -185,10 +177,8 @@ void Illustration5_13() {
         DrawLabelGroup(15, 0, 0, {{tx[35], ty[35], -8, 13, "2"}});
         break;
     case 7:
-        Slope25 = (tz[18] - tz[19]) / (tx[18] - tx[19]);
-        IntersectLines(tx[35], ty[35], Slope4, tx[18], tz[18], Slope25);
-        tx[36] = LineIsectX;
-        ty[36] = LineIsectY;
+        Slope25 = front.Slope(19, 18);
+        plan.Set(36, Meet({tx[35], ty[35]}, Slope4, {tx[18], tz[18]}, Slope25));
         Line(191, tx[35], ty[35], tx[36], ty[36]);
         Ring(tx[36], ty[36]);
         Ring(tx[35], ty[35]);
@@ -196,9 +186,7 @@ void Illustration5_13() {
         DrawLabelGroup(14, 0, 0, {{tx[36], ty[36], 16, 12, "1"}});
         break;
     case 8:
-        IntersectLines(tx[36], ty[36], -1 / Slope4, tx[16], tz[16], Slope4);
-        tx[37] = LineIsectX;
-        ty[37] = LineIsectY;
+        plan.Set(37, Meet({tx[36], ty[36]}, -1 / Slope4, {tx[16], tz[16]}, Slope4));
         RightAngle(37, Slope4, false);
         Line(210, tx[36], ty[36], tx[37], ty[37]);
         Ring(tx[36], ty[36]);
@@ -207,13 +195,9 @@ void Illustration5_13() {
         DrawLabelGroup(14, 0, 0, {{tx[37], ty[37], 2, -17, "1"}});
         break;
     case 9:
-        Slope1 = (ty[3] - ty[4]) / (tx[3] - tx[4]);
-        IntersectLines(tx[36], ty[36], -1 / Slope2, tx[3], ty[3], Slope1);
-        tx[38] = LineIsectX;
-        ty[38] = LineIsectY;
-        IntersectLines(tx[37], ty[37], -1 / Slope2, tx[1], ty[1], Slope2);
-        tx[39] = LineIsectX;
-        ty[39] = LineIsectY;
+        Slope1 = plan.Slope(4, 3);
+        plan.Meet(38, 36, -1 / Slope2, 3, Slope1);
+        plan.Meet(39, 37, -1 / Slope2, 1, Slope2);
         SelectSlot(191);
         DrawLine(tx[36], ty[36], tx[38], ty[38]);
         DrawLine(tx[37], ty[37], tx[39], ty[39]);
@@ -223,8 +207,8 @@ void Illustration5_13() {
         DrawLabelGroup(21, 0, 3, {{tx[39], ty[39], -20, -15, "A'"}, {tx[38], ty[38], -15, 5, "B'"}});
         break;
     case 10:
-        Slope20 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-        Slope21 = (tz[3] - tz[4]) / (tx[3] - tx[4]);
+        Slope20 = front.Slope(2, 1);
+        Slope21 = front.Slope(4, 3);
         tz[39] = tz[1] + (tx[39] - tx[1]) * Slope20;
         tz[38] = tz[3] + (tx[38] - tx[3]) * Slope21;
         SelectSlot(191);

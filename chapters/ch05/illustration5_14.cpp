@@ -12,7 +12,7 @@ namespace {
 
 constexpr int StepCount = 7;
 
-const Drawing plan(DevicePixels);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void RedRing(double x, double y) { Dots(190, 85, {{x, y}}); }
 void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
@@ -82,8 +82,8 @@ void Illustration5_14() {
         Text5_14Page1();
         break;
     case 1:
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
+        Slope3 = front.Slope(1, 2);
         tx[4] = tx[1] + (tz[3] - tz[1]) / Slope3;
         ty[4] = ty[1] + (tx[4] - tx[1]) * Slope2;
         Line(131, tx[4], tz[3], tx[4], ty[4]);
@@ -98,7 +98,7 @@ void Illustration5_14() {
         DrawLabelGroup(16, 0, 0, {{tx[4], tz[3], -20, -5, "1''"}, {tx[4], ty[4], -19, -12, "1'"}});
         break;
     case 2:
-        Slope4 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+        Slope4 = plan.Slope(3, 4);
         tx[5] = tx[3] + 60 * ScaleX;
         ty[5] = ty[3] + (tx[5] - tx[3]) * Slope4;
         TablePointAlong5(7, 5, -1 / Slope4, 130 * ScaleY, true);
@@ -113,7 +113,7 @@ void Illustration5_14() {
         TablePointAlong5(9, 5, Slope4, OriginY - tz[3], true);
         TablePointAlong5(10, 8, Slope4, OriginY - tz[2], true);
         TablePointAlong5(12, 11, Slope4, OriginY - tz[0], true);
-        Slope5 = (ty[10] - ty[9]) / (tx[10] - tx[9]);
+        Slope5 = plan.Slope(9, 10);
         plan.Meet(13, 5, -1 / Slope4, 10, Slope5);
         tx[14] = tx[9] + 30 * ScaleX;
         ty[14] = ty[9] + (tx[14] - tx[9]) * Slope5;

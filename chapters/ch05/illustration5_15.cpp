@@ -157,7 +157,7 @@ void Illustration5_15() {
         break;
     }
     case 4:
-        Slope4 = (ty[9] - ty[2]) / (tx[9] - tx[2]);
+        Slope4 = plan.Slope(2, 9);
         tx[10] = tx[2] + 230 * ScaleX;
         ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
         Line(205, tx[2], ty[2], tx[10], ty[10]);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int StepCount = 10;
 
-const Drawing plan(DevicePixels);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
 void WhiteDot(double x, double y) { Dots(185, 85, {{x, y}}); }
@@ -107,11 +107,11 @@ void Illustration5_16() {
         break;
     }
     case 1:
-        Slope3 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        Slope2 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        Slope3 = front.Slope(2, 3);
+        Slope2 = plan.Slope(2, 3);
         tx[4] = tx[2] + (tz[1] - tz[2]) / Slope3;
         ty[4] = LineYAt(tx[2], ty[2], Slope2, tx[4]);
-        Slope4 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+        Slope4 = plan.Slope(1, 4);
         tx[11] = tx[3] + 50 * ScaleX;
         ty[11] = LineYAt(tx[1], ty[1], Slope4, tx[11]);
         Line(204, tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
@@ -184,7 +184,7 @@ void Illustration5_16() {
                         {tx[20], ty[20], 9, 14, "1"}, {tx[23], ty[23], 5, -13, "1"}});
         break;
     case 6:
-        Slope25 = (ty[23] - ty[22]) / (tx[23] - tx[22]);
+        Slope25 = plan.Slope(22, 23);
         plan.Meet(16, 20, Slope25, 11, -1 / Slope4);
         tx[17] = tx[22];
         ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
@@ -196,7 +196,7 @@ void Illustration5_16() {
         HorizontalName();
         break;
     case 8:
-        Slope1 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+        Slope1 = front.Slope(2, 1);
         tx[19] = 200 * ScaleX;
         tz[19] = LineYAt(tx[18], OriginY, Slope1, tx[19]);
         SelectSlot(205);

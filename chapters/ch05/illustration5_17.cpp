@@ -102,8 +102,8 @@ void Illustration5_17() {
             QuadPts[6 + i] = {Trunc(tx[20 + i]), Trunc(tz[20 + i])};
             QuadPts[9 + i] = {Trunc(tx[20 + i]), Trunc(ty[20 + i])};
         }
-        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = front.Slope(0, 1);
+        Slope3 = plan.Slope(0, 1);
         Line(181, 0, OriginY, 380 * ScaleX, OriginY);
         SelectSlot(205);
         SelectSlot(26);
@@ -132,7 +132,7 @@ void Illustration5_17() {
         tx[10] = tx[0] + (tz[2] - tz[0]) / Slope2;
         tz[10] = tz[2];
         ty[10] = LineYAt(tx[0], ty[0], Slope3, tx[10]);
-        Slope4 = (ty[10] - ty[2]) / (tx[10] - tx[2]);
+        Slope4 = plan.Slope(2, 10);
         tx[11] = tx[10] - 80 * ScaleX;
         ty[11] = LineYAt(tx[2], ty[2], Slope4, tx[11]);
         Line(131, tx[10], ty[10], tx[10], tz[10]);
@@ -175,7 +175,7 @@ void Illustration5_17() {
         LabelBar({tx[14], ty[14]}, -2, 16, 6);
         break;
     case 4:
-        Slope5 = (ty[13] - ty[14]) / (tx[13] - tx[14]);
+        Slope5 = plan.Slope(14, 13);
         tx[15] = tx[13] - 100 * ScaleX;
         ty[15] = LineYAt(tx[13], ty[13], Slope5, tx[15]);
         tx[16] = tx[14] + 120 * ScaleX;

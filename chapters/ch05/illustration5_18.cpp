@@ -104,7 +104,7 @@ void Illustration5_18() {
         break;
     case 1:
         Length1 = std::hypot(ty[1] - ty[0], tx[1] - tx[0]);
-        Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = plan.Slope(0, 1);
         tx[3] = tx[0] + Length1;
         tx[30] = (tx[0] + tx[1]) / 2;
         ty[30] = (ty[0] + ty[1]) / 2;
@@ -133,16 +133,14 @@ void Illustration5_18() {
         // A window much narrower than 4:3 makes A'B' longer than the given
         // length: the root then counts as zero.
         tz[3] = tz[0] - std::sqrt(std::max(0.0, Length3 * Length3 - Length1 * Length1));
-        Slope2 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+        Slope2 = front.Slope(0, 3);
         tx[11] = (tx[0] + tx[3]) / 2;
         tz[11] = (tz[0] + tz[3]) / 2;
         IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], -1 / Slope2);
-        tx[12] = IsectAX;
-        tz[12] = IsectAY;
-        tx[13] = IsectBX;
-        tz[13] = IsectBY;
-        Slope3 = (tz[12] - tz[0]) / (tx[12] - tx[0]);
-        Slope4 = (tz[13] - tz[0]) / (tx[13] - tx[0]);
+        front.TakeA(12);
+        front.TakeB(13);
+        Slope3 = front.Slope(0, 12);
+        Slope4 = front.Slope(0, 13);
         Line(207, tx[0], tz[0], tx[3], tz[3]);
         SelectSlot(185);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);

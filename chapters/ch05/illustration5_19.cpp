@@ -116,10 +116,8 @@ void Illustration5_19() {
         break;
     case 1:
         Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        IntersectLines(tx[1], ty[1], Slope2, tx[4], ty[4], Slope25);
-        tx[5] = LineIsectX;
-        ty[5] = LineIsectY;
+        Slope2 = plan.Slope(1, 2);
+        plan.Meet(5, 1, Slope2, 4, Slope25);
         Line(190, tx[2], ty[2], tx[5], ty[5]);
         plan.Dots(185, 85, {2});
         SelectSlot(190);
@@ -136,11 +134,9 @@ void Illustration5_19() {
         Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
         Length4 = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
         IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope25);
-        tx[6] = IsectBX;
-        ty[6] = IsectBY;
+        plan.TakeB(6);
         IntersectLineCircle(tx[5], ty[5], Length4, tx[5], ty[5], Slope25);
-        tx[7] = IsectBX;
-        ty[7] = IsectBY;
+        plan.TakeB(7);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int StepCount = 10;
 
+const Drawing plan(DevicePixels);
+
 constexpr int SegmentPen = 205;
 constexpr int LevelPen = 185;
 constexpr int HiddenPen = 220;
@@ -152,8 +154,8 @@ void Illustration5_2() {
             tx[i + 1] = pts[i][0] * ScaleX;
             ty[i + 1] = pts[i][1] * ScaleY;
         }
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[3] - ty[4]) / (tx[3] - tx[4]);
+        Slope2 = plan.Slope(1, 2);
+        Slope3 = plan.Slope(4, 3);
         tx[10] = (tx[1] + tx[2]) / 2;
         ty[10] = (ty[1] + ty[2]) / 2;
         tx[11] = (tx[3] + tx[4]) / 2;

@@ -210,8 +210,8 @@ void Illustration5_20() {
         Text5_20Page1();
         break;
     case 1:
-        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = front.Slope(0, 1);
+        Slope3 = plan.Slope(0, 1);
         tz[5] = tz[2];
         tx[5] = tx[0] + (tz[2] - tz[0]) / Slope2;
         ty[5] = ty[0] + (tx[5] - tx[0]) * Slope3;
@@ -228,11 +228,9 @@ void Illustration5_20() {
         Text5_20Page2();
         break;
     case 2:
-        Slope4 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
+        Slope4 = plan.Slope(2, 5);
         Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
-        IntersectLines(tx[2], ty[2], Slope4, tx[3], ty[3], -1 / Slope4);
-        tx[30] = LineIsectX;
-        ty[30] = LineIsectY;
+        plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
         Line(210, tx[3], ty[3], tx[6], ty[6]);
         Circle(tx[3], ty[3]);
         Circle(tx[3], tz[3]);
@@ -240,12 +238,12 @@ void Illustration5_20() {
         Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
         break;
     case 3:
-        Slope5 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-        Slope6 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+        Slope5 = plan.Slope(2, 1);
+        Slope6 = front.Slope(2, 1);
         ty[7] = ty[0];
         tx[7] = tx[1] + (ty[0] - ty[1]) / Slope5;
         tz[7] = tz[1] + (tx[7] - tx[1]) * Slope6;
-        Slope7 = (tz[7] - tz[0]) / (tx[7] - tx[0]);
+        Slope7 = front.Slope(0, 7);
         tx[35] = tx[7] + Sx(60);
         tz[35] = tz[0] + (tx[35] - tx[0]) * Slope7;
         SelectSlot(204);
@@ -261,9 +259,7 @@ void Illustration5_20() {
         break;
     case 4:
         Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
-        IntersectLines(tx[0], tz[0], Slope7, tx[3], tz[3], -1 / Slope7);
-        tx[30] = LineIsectX;
-        tz[30] = LineIsectY;
+        front.Meet(30, 0, Slope7, 3, -1 / Slope7);
         Line(210, tx[3], tz[3], tx[8], tz[8]);
         Circle(tx[3], tz[3]);
         RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
@@ -336,10 +332,8 @@ void Illustration5_20() {
         TriangleLabels(5, 4);
         break;
     case 8:
-        Slope8 = (ty[9] - ty[4]) / (tx[9] - tx[4]);
-        IntersectLines(tx[3], ty[3], -1 / Slope8, tx[4], ty[4], Slope8);
-        tx[10] = LineIsectX;
-        ty[10] = LineIsectY;
+        Slope8 = plan.Slope(4, 9);
+        plan.Meet(10, 3, -1 / Slope8, 4, Slope8);
         tz[10] = tz[4];
         RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
         SelectSlot(190);
@@ -380,7 +374,7 @@ void Illustration5_20() {
         break;
     case 13:
         Along(12, tx[10], ty[10], Length1, -1 / Slope8, false);
-        Slope9 = (ty[11] - ty[10]) / (tx[11] - tx[10]);
+        Slope9 = plan.Slope(10, 11);
         tx[30] = (tx[10] + tx[11]) / 2;
         ty[30] = (ty[10] + ty[11]) / 2;
         tx[31] = 0.6 * tx[10] + 0.4 * tx[12];
@@ -405,8 +399,8 @@ void Illustration5_20() {
         Circle(tx[9], ty[9]);
         break;
     case 15:
-        Slope9 = (ty[4] - ty[12]) / (tx[4] - tx[12]);
-        Slope10 = (ty[9] - ty[12]) / (tx[9] - tx[12]);
+        Slope9 = plan.Slope(12, 4);
+        Slope10 = plan.Slope(12, 9);
         Along(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
         SelectSlot(181);
         DrawLine(tx[12], ty[12], tx[13], ty[13]);

@@ -159,11 +159,11 @@ void Illustration5_21() {
     case 1:
         Length1 = std::hypot(tx[4] - tx[1], ty[4] - ty[1]);
         Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope3 = plan.Slope(1, 2);
         // B̄: on the perpendicular from B'' to the frontal trace, at the
         // distance XB' from X, on the far side of the trace.
         Along(5, tx[1], ty[1], Length1, tx[4], ty[1], -1 / Slope2, false);
-        Slope4 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+        Slope4 = plan.Slope(1, 5);
         tx[20] = (tx[1] + tx[4]) / 2;
         ty[20] = (ty[1] + ty[4]) / 2;
         tx[21] = (tx[1] + tx[5]) / 2;
@@ -258,9 +258,7 @@ void Illustration5_21() {
         TicksAndMark();
         break;
     case 8:
-        IntersectLines(tx[7], ty[7], Slope2, tx[1], ty[1], Slope4);
-        tx[8] = LineIsectX;
-        ty[8] = LineIsectY;
+        plan.Meet(8, 7, Slope2, 1, Slope4);
         Line(204, tx[7], ty[7], tx[8], ty[8]);
         plan.Dots(185, 85, {8, 7});
         LabelBar({tx[7], ty[7]}, -68, -51, 69);
@@ -294,9 +292,7 @@ void Illustration5_21() {
         Labels(21, 0, 3, {{tx[10], ty[9], -10, 5, "f '"}});
         break;
     case 13:
-        IntersectLines(tx[7], ty[7], -1 / Slope2, tx[9], ty[1], Slope2);
-        tx[11] = LineIsectX;
-        ty[11] = LineIsectY;
+        plan.Set(11, Meet({tx[7], ty[7]}, -1 / Slope2, {tx[9], ty[1]}, Slope2));
         Line(190, tx[7], ty[7], tx[11], ty[11]);
         plan.Dots(185, 85, {11, 7});
         Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}});

@@ -175,9 +175,9 @@ void Illustration5_22() {
         ty[5] = OriginY + Sy(250);
         StoreViewPoint(6, 220, 375, 255);
         Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope3 = plan.Slope(1, 2);
         Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
-        Slope5 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+        Slope5 = plan.Slope(4, 5);
         Line(181, 0, OriginY, Sx(492), OriginY);
         Traces();
         SetTextColor(ScreenDC, 0);
@@ -272,10 +272,8 @@ void Illustration5_22() {
         Text5_22Page2();
         break;
     case 7:
-        Slope6 = (tz[12] - tz[11]) / (tx[12] - tx[11]);
-        IntersectLines(tx[6], tz[6], -1 / Slope6, tx[11], tz[11], Slope6);
-        tx[13] = LineIsectX;
-        tz[13] = LineIsectY;
+        Slope6 = front.Slope(11, 12);
+        front.Meet(13, 6, -1 / Slope6, 11, Slope6);
         Line(190, tx[6], tz[6], tx[13], tz[13]);
         Dots(190, 80, {{tx[13], tz[13]}});
         front.Dots(185, 85, {6});
@@ -313,7 +311,7 @@ void Illustration5_22() {
         break;
     case 11:
         Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
-        Slope7 = (tz[14] - tz[13]) / (tx[14] - tx[13]);
+        Slope7 = front.Slope(13, 14);
         Line(190, tx[13], tz[13], tx[14], tz[14]);
         Labels(21, 0, 3, {{tx[14], tz[14], -40, -40, "R"}});
         break;
@@ -340,9 +338,9 @@ void Illustration5_22() {
         front.Dots(185, 85, {15, 11, 12});
         break;
     case 14:
-        Slope8 = (tz[11] - tz[15]) / (tx[11] - tx[15]);
+        Slope8 = front.Slope(15, 11);
         Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
-        Slope9 = (tz[12] - tz[15]) / (tx[12] - tx[15]);
+        Slope9 = front.Slope(15, 12);
         SelectSlot(181);
         DrawLine(tx[15], tz[15], tx[16], tz[16]);
         DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);

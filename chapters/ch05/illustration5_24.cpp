@@ -130,11 +130,9 @@ void Illustration5_24() {
         StoreAxisPoint(2, 215, 30, 25);
         StoreAxisPoint(3, 180, 155, 105);
         StoreAxisPoint(4, 294, 65, 80);
-        Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        Slope3 = (tz[4] - tz[1]) / (tx[4] - tx[1]);
-        IntersectLines(tx[2], tz[2], Slope2, tx[1], tz[1], Slope3);
-        tx[5] = LineIsectX;
-        tz[5] = LineIsectY;
+        Slope2 = front.Slope(2, 3);
+        Slope3 = front.Slope(1, 4);
+        front.Meet(5, 2, Slope2, 1, Slope3);
         Corner(0, tx[1], tz[1]), Corner(1, tx[2], tz[2]), Corner(2, tx[3], tz[3]);
         Corner(4, tx[1], ty[1]), Corner(5, tx[2], ty[2]), Corner(6, tx[3], ty[3]);
         Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[2], ty[2]), Corner(11, tx[4], ty[4]);
@@ -180,8 +178,7 @@ void Illustration5_24() {
     case 3:
         for (int k = 1; k <= 4; ++k) {
             IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / Slope2);
-            tx[k + 14] = IsectBX;
-            ty[k + 14] = IsectBY;
+            plan.TakeB(k + 14);
             tz[39 + k] = (tz[k] + OriginY) / 2;
             Midpoint(39 + k, k + 14, k + 10);
         }

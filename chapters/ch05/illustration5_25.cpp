@@ -13,6 +13,8 @@ namespace {
 
 constexpr int StepCount = 7;
 
+const Drawing front(DevicePixels, tx, tz);
+
 // A circle of radius 3 in ThinPen pen with the brush in force.
 void Circle(double x, double y, int pen) {
     SelectSlot(181 + pen);
@@ -177,7 +179,7 @@ void Illustration5_25() {
         tz[2] = tz[0];
         StoreViewPoint(10, 190, 410, 130);
         Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+        Slope3 = front.Slope(0, 1);
         SelectSlot(190);
         SelectSlot(80);
         DrawCircle(tx[10], ty[10], 3 * ScaleY);

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int StepCount = 23;
+
+const Drawing plan(DevicePixels);
 constexpr COLORREF Grey = 9211020;
 
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
@@ -211,7 +213,7 @@ void Illustration5_27() {
         tz[4] = OriginY - 240 * ScaleY;
         ty[1] = OriginY + 170 * ScaleY;
         ty[3] = OriginY + 30 * ScaleY;
-        Slope25 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+        Slope25 = plan.Slope(1, 3);
         ty[2] = ty[1] - (tx[2] - tx[1]) / Slope25;
         ty[4] = ty[2] + (tx[4] - tx[2]) * Slope25;
         const int order[4] = {1, 3, 4, 2};
@@ -256,7 +258,7 @@ void Illustration5_27() {
         DrawLabelGroup(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
         break;
     case 5:
-        Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+        Slope2 = plan.Slope(1, 4);
         IntersectLineCircle(tx[4], ty[4], tx[4] - RandomValue, tx[4], ty[4], Slope2);
         WorkX13 = IsectAX;
         WorkY13 = IsectAY;
@@ -365,10 +367,8 @@ void Illustration5_27() {
         break;
     case 16:
         IntersectLineCircle(WorkX17, OyF(), 130 * ScaleY, WorkX17, OyF(), -1 / Slope3);
-        tx[20] = IsectAX;
-        ty[20] = IsectAY;
-        tx[21] = IsectBX;
-        ty[21] = IsectBY;
+        plan.TakeA(20);
+        plan.TakeB(21);
         Line(207, tx[20], ty[20], tx[21], ty[21]);
         Mark27(WorkX17, OyF());
         DrawLabelGroup(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int StepCount = 11;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 void Circle28(int pen, double x, double y) {
     SelectSlot(pen);
     DrawCircle(x, y, 3 * ScaleY);
@@ -59,8 +61,8 @@ void Illustration5_28() {
         Text5_28Page1();
         break;
     case 1:
-        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = front.Slope(0, 1);
+        Slope3 = plan.Slope(0, 1);
         tz[3] = tz[2];
         tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
         ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
@@ -72,7 +74,7 @@ void Illustration5_28() {
         DrawLabelGroup(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
         break;
     case 2:
-        Slope4 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+        Slope4 = plan.Slope(3, 2);
         ty[10] = ty[2] + (tx[10] - tx[2]) * Slope4;
         Line(131, tx[3], tz[3], tx[3], ty[3]);
         Line(207, tx[2], ty[2], tx[10], ty[10]);
@@ -83,9 +85,7 @@ void Illustration5_28() {
         DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], 8, -25, "h'"}});
         break;
     case 3:
-        IntersectLines(tx[1], ty[1], -1 / Slope4, tx[2], ty[2], Slope4);
-        tx[4] = LineIsectX;
-        ty[4] = LineIsectY;
+        plan.Meet(4, 1, -1 / Slope4, 2, Slope4);
         Line(206, tx[1], ty[1], tx[4], ty[4]);
         Circle28(190, tx[4], ty[4]);
         Circle28(185, tx[1], ty[1]);
@@ -109,8 +109,7 @@ void Illustration5_28() {
     case 6:
         Length1 = tz[3] - tz[1];
         IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], Slope4);
-        tx[5] = IsectBX;
-        ty[5] = IsectBY;
+        plan.TakeB(5);
         Line(203, tx[1], ty[1], tx[5], ty[5]);
         Circle28(185, tx[1], ty[1]);
         DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
@@ -123,10 +122,9 @@ void Illustration5_28() {
         break;
     case 8:
         Length4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-        Slope5 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+        Slope5 = plan.Slope(4, 5);
         IntersectLineCircle(tx[4], ty[4], Length4, tx[4], ty[4], -1 / Slope4);
-        tx[6] = IsectBX;
-        ty[6] = IsectBY;
+        plan.TakeB(6);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[4], ty[4], Length4, -1 / Slope4, Slope5, 0);
         Line(206, tx[1], ty[1], tx[6], ty[6]);
@@ -151,16 +149,14 @@ void Illustration5_28() {
         DrawLabelGroup(19, 0, 3, {{tx[1], ty[1], -45, 12, "A'"}});
         break;
     case 10:
-        Slope6 = (ty[6] - ty[3]) / (tx[6] - tx[3]);
-        Slope7 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
+        Slope6 = plan.Slope(3, 6);
+        Slope7 = plan.Slope(2, 6);
         tx[7] = tx[6] + 200 * ScaleX;
         ty[7] = ty[6] - 20 * ScaleY;
         IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope6);
-        tx[8] = IsectAX;
-        ty[8] = IsectAY;
+        plan.TakeA(8);
         IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope7);
-        tx[9] = IsectBX;
-        ty[9] = IsectBY;
+        plan.TakeB(9);
         SelectSlot(205);
         DrawLine(tx[8], ty[8], tx[7], ty[7]);
         LineOn5(tx[9], ty[9]);

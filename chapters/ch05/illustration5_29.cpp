@@ -74,12 +74,12 @@ void Illustration5_29() {
         Text5_29Page1();
         break;
     case 1:
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope2 = front.Slope(1, 2);
+        Slope3 = plan.Slope(1, 2);
         tz[3] = tz[0];
         tx[3] = tx[2] + (tz[0] - tz[2]) / Slope2;
         ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
-        Slope4 = (ty[0] - ty[3]) / (tx[0] - tx[3]);
+        Slope4 = plan.Slope(3, 0);
         WorkY12 = ty[0] + (tx[2] - tx[0]) * Slope4;
         SelectSlot(205);
         DrawLine(tx[0], tz[0], tx[2], tz[0]);
@@ -102,11 +102,9 @@ void Illustration5_29() {
         Length5 = Dist29(3, 2);
         Length6 = Dist29(3, 1);
         IntersectCircles(tx[10], ty[10], Length4, tx[13], ty[13], Length5);
-        tx[12] = IsectBX;
-        ty[12] = IsectBY;
+        plan.TakeB(12);
         IntersectCircles(tx[10], ty[10], Length3, tx[13], ty[13], Length6);
-        tx[11] = IsectAX;
-        ty[11] = IsectAY;
+        plan.TakeA(11);
         for (int i = 0; i < 3; ++i) QuadPts[6 + i] = {Trunc(tx[10 + i]), Trunc(ty[10 + i])};
         FilledTriangle29(6);
         DrawLine(tx[10], ty[10], tx[13], ty[13] - 40 * ScaleY);

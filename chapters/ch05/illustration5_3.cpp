@@ -14,6 +14,8 @@ namespace {
 
 constexpr int StepCount = 28;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 // Pens and brushes of the scenes.
 constexpr int Pi1Pen = 126, Pi1Brush = 16;       // horizontal plane, pale pink
 constexpr int Pi2Pen = 127, Pi2Brush = 17;       // frontal plane, pale yellow
@@ -797,11 +799,11 @@ void Illustration5_3() {
             QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
             QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
         }
-        Slope2 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
-        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+        Slope2 = front.Slope(3, 2);
+        Slope3 = plan.Slope(3, 2);
         tx[5] = (tz[1] - tz[2]) / Slope2 + tx[2];
         ty[5] = (tx[5] - tx[2]) * Slope3 + ty[2];
-        Slope25 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+        Slope25 = plan.Slope(1, 5);
         tx[4] = tx[3];
         ty[4] = (tx[4] - tx[1]) * Slope25 + ty[1];
         ClearScreen();
@@ -851,12 +853,10 @@ void Illustration5_3() {
         Length4 = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
         Length5 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
         IntersectCircles(tx[1], ty[1], Length4, tx[1], ty[6], Length5);
-        tx[7] = IsectBX;
-        ty[7] = IsectBY;
+        plan.TakeB(7);
         Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
         IntersectLineCircle(tx[1], ty[1], Length3, tx[7], ty[7], Slope4);
-        tx[8] = IsectAX;
-        ty[8] = IsectAY;
+        plan.TakeA(8);
         QuadPts[8] = {Trunc(tx[1]), Trunc(ty[1])};
         QuadPts[9] = {Trunc(tx[7]), Trunc(ty[7])};
         QuadPts[10] = {Trunc(tx[8]), Trunc(ty[8])};

@@ -123,17 +123,14 @@ void Illustration5_30() {
         Text5_30Page2();
         break;
     case 2:
-        Slope1 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope1 = plan.Slope(0, 1);
         Length1 = tx[2] - tx[3];
         IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0], Slope1);
-        tx[4] = IsectAX;
-        ty[4] = IsectAY;
-        tx[6] = IsectBX;
-        ty[6] = IsectBY;
+        plan.TakeA(4);
+        plan.TakeB(6);
         IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0] - 25 * ScaleY, Slope1);
-        tx[5] = IsectBX;
-        ty[5] = IsectBY;
-        Slope25 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
+        plan.TakeB(5);
+        Slope25 = plan.Slope(2, 5);
         SelectSlot(206);
         DrawCircleArcBetweenSlopes(tx[2], ty[2], Length1, 0, Slope25, 2);
         Dots(187, 85, {{tx[3], tz[0]}});

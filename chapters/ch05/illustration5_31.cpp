@@ -148,11 +148,9 @@ void Illustration5_31() {
         Slope3 = std::tan(30 * Pi / 180);
         Length1 = 110 * ScaleY;
         IntersectLineCircle(tx[0], tz[0], Length1, tx[0], tz[0], Slope2);
-        tx[1] = IsectAX;
-        tz[1] = IsectAY;
+        front.TakeA(1);
         IntersectLineCircle(tx[0], ty[0], Length1, tx[0], ty[0], Slope3);
-        tx[2] = IsectAX;
-        ty[2] = IsectAY;
+        plan.TakeA(2);
         SelectSlot(210);
         DrawLine(tx[0], tz[0], tx[1], tz[1]);
         DrawLine(tx[0], ty[0], tx[2], ty[2]);
@@ -207,8 +205,8 @@ void Illustration5_31() {
         DrawLabelGroup(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
         break;
     case 6:
-        Slope4 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
-        Slope5 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+        Slope4 = front.Slope(0, 3);
+        Slope5 = plan.Slope(0, 3);
         tx[5] = tx[0] + 140 * ScaleX;
         tz[5] = tz[0] - (tx[5] - tx[0]) / Slope4;
         tx[6] = tx[0] + 200 * ScaleX;

@@ -13,12 +13,12 @@ namespace {
 
 constexpr int StepCount = 11;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 void Blue(double x, double y) { Dots(185, 75, {{x, y}}); }
 void White(double x, double y) { Dots(185, 85, {{x, y}}); }
 void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    tz[i] = LineIsectY;
+    front.Set(i, Meet({x1, y1}, k1, {x2, y2}, k2));
 }
 // Point i at distance r from point c (tx, tz) along slope k, larger or
 // smaller x.
@@ -127,8 +127,8 @@ void Illustration5_32() {
         Text5_32Page1();
         break;
     case 1:
-        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = front.Slope(0, 1);
+        Slope3 = plan.Slope(0, 1);
         ty[3] = ty[2];
         tx[3] = tx[0] + (ty[2] - ty[0]) / Slope3;
         tz[3] = tz[0] + (tx[3] - tx[0]) * Slope2;
@@ -144,7 +144,7 @@ void Illustration5_32() {
         Text5_32Page2();
         break;
     case 2:
-        Slope4 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+        Slope4 = front.Slope(3, 2);
         AlongAt(4, 2, 50 * ScaleY, Slope4, true);
         AlongAt(5, 4, 110 * ScaleY, -1 / Slope4, false);
         AlongAt(6, 4, 60 * ScaleY, -1 / Slope4, true);
@@ -174,7 +174,7 @@ void Illustration5_32() {
         DrawLabelGroup(14, 0, 0, {{tx[11], tz[11], 20, 0, "1"}, {tx[10], tz[10], -23, -2, "1"}});
         break;
     case 4:
-        Slope5 = (tz[9] - tz[10]) / (tx[9] - tx[10]);
+        Slope5 = front.Slope(10, 9);
         AlongAt(13, 11, 60 * ScaleY, -1 / Slope5, true);
         AlongAt(14, 13, 80 * ScaleY, Slope5, false);
         AlongAt(15, 13, 160 * ScaleY, Slope5, true);
@@ -204,15 +204,15 @@ void Illustration5_32() {
         DrawLabelGroup(14, 0, 0, {{tx[32], tz[32], -5, 13, "2"}, {tx[31], tz[31], 22, 15, "2"}});
         break;
     case 6:
-        Slope1 = (tz[31] - tz[30]) / (tx[31] - tx[30]);
+        Slope1 = front.Slope(30, 31);
         MeetAt(33, tx[32], tz[32], -1 / Slope1, tx[31], tz[31], Slope1);
         Slope25 = std::tan(65 * Pi / 180);
         Length1 = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
         Length6 = Length1 / Slope25;
         AlongAt(34, 33, Length6, Slope1, false);
         AlongAt(35, 33, Length6, Slope1, true);
-        Slope20 = (tz[32] - tz[34]) / (tx[32] - tx[34]);
-        Slope21 = (tz[32] - tz[35]) / (tx[32] - tx[35]);
+        Slope20 = front.Slope(34, 32);
+        Slope21 = front.Slope(35, 32);
         SelectSlot(210);
         FrontLine(32, 34);
         FrontLine(32, 35);

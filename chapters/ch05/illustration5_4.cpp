@@ -12,7 +12,7 @@ namespace {
 
 constexpr int StepCount = 23;
 
-const Drawing plan(DevicePixels);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int AxisPen = 181;
 constexpr int FacePen = 205;
@@ -245,7 +245,7 @@ void Illustration5_4() {
         Text5_4Page1();
         break;
     case 1:
-        Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        Slope2 = front.Slope(2, 3);
         tx[5] = tx[2] + (tz[1] - tz[2]) / Slope2;
         Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
         Mark(tx[5], tz[1]);
@@ -254,9 +254,9 @@ void Illustration5_4() {
         DrawLabelGroup(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
         break;
     case 2:
-        Slope3 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        Slope3 = plan.Slope(2, 3);
         ty[5] = ty[2] + (tx[5] - tx[2]) * Slope3;
-        Slope25 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+        Slope25 = plan.Slope(1, 5);
         ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
         Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
         Line(AxisLinePen, tx[1], ty[1], tx[4], ty[4]);
@@ -318,8 +318,8 @@ void Illustration5_4() {
         SlopeVector(-1 / Slope25, Length1);
         tx[8] = tx[6] + LineIsectX;
         ty[8] = ty[6] + LineIsectY;
-        Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[6]);
-        Slope3 = (ty[8] - ty[6]) / (tx[8] - tx[6]);
+        Slope4 = plan.Slope(6, 7);
+        Slope3 = plan.Slope(6, 8);
         Line(AxisLinePen, tx[6], ty[6], tx[8], ty[8]);
         Mark(tx[6], ty[6], 9);
         SelectSlot(190);
@@ -330,7 +330,7 @@ void Illustration5_4() {
         DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], -5, -25, "C '"}});
         break;
     case 10:
-        Slope4 = (ty[8] - ty[5]) / (tx[8] - tx[5]);
+        Slope4 = plan.Slope(5, 8);
         plan.Meet(9, 8, Slope4, 2, -1 / Slope25);
         plan.Meet(0, 1, Slope25, 2, -1 / Slope25);
         SlopeVector(-1 / Slope25, 30 * ScaleY);
@@ -366,8 +366,8 @@ void Illustration5_4() {
         Mark(tx[1], ty[1]);
         break;
     case 13:
-        Slope1 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-        Slope25 = (ty[8] - ty[9]) / (tx[8] - tx[9]);
+        Slope1 = plan.Slope(1, 3);
+        Slope25 = plan.Slope(9, 8);
         plan.Meet(40, 1, Slope1, 8, Slope25);
         QuadPts[10] = {Trunc(tx[1]), Trunc(ty[1])};
         QuadPts[11] = {Trunc(tx[2]), Trunc(ty[2])};
@@ -441,19 +441,15 @@ void Illustration5_4() {
         Slope25 = (tz[4] - OriginY) / (tx[4] - tx[1]);
         Length1 = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
         IntersectLineCircle(tx[1], tz[1], Length1, tx[2], tz[2], -1 / Slope25);
-        tx[5] = IsectAX;
-        tz[5] = IsectAY;
+        front.TakeA(5);
         IntersectLineCircle(tx[4], tz[4], Length1, tx[3], tz[3], -1 / Slope25);
-        tx[7] = IsectAX;
-        tz[7] = IsectAY;
+        front.TakeA(7);
         SlopeVector(-1 / Slope25, 40 * ScaleY);
         tx[6] = tx[5] - LineIsectX;
         tz[6] = tz[5] - LineIsectY;
         tx[8] = tx[7] - LineIsectX;
         tz[8] = tz[7] - LineIsectY;
-        IntersectLines(tx[1], tz[1], Slope25, tx[2], tz[2], -1 / Slope25);
-        tx[9] = LineIsectX;
-        tz[9] = LineIsectY;
+        front.Meet(9, 1, Slope25, 2, -1 / Slope25);
         SelectSlot(AxisLinePen);
         DrawLine(tx[2], tz[2], tx[6], tz[6]);
         DrawLine(tx[3], tz[3], tx[8], tz[8]);

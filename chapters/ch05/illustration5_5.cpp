@@ -13,6 +13,8 @@ namespace {
 
 constexpr int StepCount = 26;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr int SectionBrush = 16;
 constexpr int LinkPen = 131;
 constexpr int WhiteBrush = 85;
@@ -269,10 +271,8 @@ void Illustration5_5() {
         Slope1 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
         for (int k = 1; k <= 5; ++k) {
             Slope2 = (tz[0] - OriginY) / (tx[0] - tx[k]);
-            Slope3 = (ty[0] - ty[k]) / (tx[0] - tx[k]);
-            IntersectLines(WorkX2, OriginY, Slope1, tx[0], tz[0], Slope2);
-            tx[10 + k] = LineIsectX;
-            tz[10 + k] = LineIsectY;
+            Slope3 = plan.Slope(k, 0);
+            front.Set(10 + k, Meet({WorkX2, OriginY}, Slope1, {tx[0], tz[0]}, Slope2));
             ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * Slope3;
         }
         Line(215, WorkX3, WorkY3, WorkX2, OriginY);

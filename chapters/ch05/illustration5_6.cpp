@@ -171,7 +171,7 @@ void Illustration5_6() {
     case 5:
         Length1 = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
         PointAlong5(tx[5], ty[5], -1 / Slope3, Length1, false, &tx[7], &ty[7]);
-        Slope4 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+        Slope4 = plan.Slope(5, 6);
         tx[20] = 0.3 * tx[5] + 0.7 * tx[6];
         ty[20] = 0.3 * ty[5] + 0.7 * ty[6];
         tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
@@ -266,8 +266,7 @@ void Illustration5_6() {
         tx[6] = tx[0] - 80 * ScaleX;
         ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / Slope3 - 2 * ScaleY;
         IntersectLineCircle(tx[0], OriginY, Length1, tx[4], OriginY, -1 / Slope3);
-        tx[7] = IsectAX;
-        ty[7] = IsectAY;
+        plan.TakeA(7);
         Slope4 = (ty[7] - OriginY) / (tx[7] - tx[0]);
         tx[8] = tx[7] - 30 * ScaleX;
         ty[8] = (tx[8] - tx[0]) * Slope4 + OriginY;

@@ -124,8 +124,7 @@ void Illustration5_7() {
     case 2:
         Length1 = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
         IntersectLineCircle(tx[0], OriginY, Length1, tx[8], OriginY, -1 / Slope2);
-        tx[10] = IsectBX;
-        ty[10] = IsectBY;
+        plan.TakeB(10);
         Slope4 = (ty[10] - OriginY) / (tx[10] - tx[0]);
         Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
         SelectSlot(194);

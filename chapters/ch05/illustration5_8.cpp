@@ -13,6 +13,8 @@ namespace {
 
 constexpr int StepCount = 44;
 
+const Drawing plan(DevicePixels);
+
 constexpr int HorizontalPen = 214;
 constexpr int PathPen = 211;
 constexpr int CirclePen = 205;
@@ -50,17 +52,11 @@ void FilledCircle() {
 // Carries the rabatted point (kx, ky) back: N-bar, N', N'', the end E of h'
 // and K' into the point table (11, 12, tz[15], 14, 15).
 void Restore(double kx, double ky) {
-    IntersectLines(tx[0], OriginY, Slope1, kx, ky, Slope2);
-    tx[11] = LineIsectX;
-    ty[11] = LineIsectY;
+    plan.Set(11, Meet({tx[0], OriginY}, Slope1, {kx, ky}, Slope2));
     tx[12] = tx[11] - (OriginY - ty[11]) * Slope2;
     tz[15] = OriginY + (tx[12] - tx[0]) * Slope3;
-    IntersectLines(tx[12], OriginY, Slope2, tx[13], ty[13], -1 / Slope2);
-    tx[14] = LineIsectX;
-    ty[14] = LineIsectY;
-    IntersectLines(kx, ky, -1 / Slope2, tx[14], ty[14], Slope2);
-    tx[15] = LineIsectX;
-    ty[15] = LineIsectY;
+    plan.Set(14, Meet({tx[12], OriginY}, Slope2, {tx[13], ty[13]}, -1 / Slope2));
+    plan.Set(15, Meet({kx, ky}, -1 / Slope2, {tx[14], ty[14]}, Slope2));
 }
 
 // The cycles: the index of their first QuadPts triple, whether they carry a
@@ -89,16 +85,13 @@ void ComputeCycle(int c) {
         ty[10] = c == 0 ? IsectBY : IsectAY;
     } else if (c == 2) {
         IntersectLineCircle(WorkX1, WorkY1, Length3, WorkX1, WorkY1, Slope2);
-        tx[10] = IsectAX;
-        ty[10] = IsectAY;
-        tx[20] = IsectBX;
-        ty[20] = IsectBY;
+        plan.TakeA(10);
+        plan.TakeB(20);
     } else {
         tx[10] = WorkX1 + Length3 * std::cos(cy.angle * Pi);
         ty[10] = WorkY1 + Length3 * std::sin(cy.angle * Pi);
         IntersectLineCircle(WorkX1, WorkY1, Length3, tx[10], ty[10], Slope2);
-        tx[20] = IsectBX;
-        ty[20] = IsectBY;
+        plan.TakeB(20);
     }
     if (cy.pair) {
         Restore(tx[20], ty[20]);
@@ -284,8 +277,7 @@ void Illustration5_8() {
     case 2:
         Length1 = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
         IntersectLineCircle(tx[0], OriginY, Length1, tx[3], OriginY, -1 / Slope2);
-        tx[4] = IsectBX;
-        ty[4] = IsectBY;
+        plan.TakeB(4);
         Slope1 = (ty[4] - OriginY) / (tx[4] - tx[0]);
         tx[5] = tx[4] + 140 * ScaleX;
         ty[5] = OriginY + (tx[5] - tx[0]) * Slope1;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int StepCount = 18;
 
-const Drawing plan(DevicePixels);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void RedCircle(double x, double y) { Dots(190, 80, {{x, y}}); }
 void GivenCircle(double x, double y) { Dots(185, 85, {{x, y}}); }
@@ -199,7 +199,7 @@ void Illustration5_9() {
                 {tx[1], ty[1], 20, 5, "f '"}, {tx[1], tz[1], 20, -12, "f ''"}});
         break;
     case 1:
-        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope3 = front.Slope(1, 2);
         tx[3] = tx[2] + 40 * ScaleX;
         tz[3] = tz[2] + 40 * ScaleX * Slope3;
         tx[4] = tx[3] - 70 * ScaleX;
@@ -230,9 +230,7 @@ void Illustration5_9() {
         break;
     }
     case 3: {
-        IntersectLines(tx[0], tz[0], Slope3, tx[3], tz[3], -1 / Slope3);
-        tx[7] = LineIsectX;
-        tz[7] = LineIsectY;
+        front.Meet(7, 0, Slope3, 3, -1 / Slope3);
         Along(8, tx[7], tz[7], Slope3, ty[0] - OriginY, true);
         const double tx30 = 0.4 * tx[0] + 0.6 * tx[7], tz30 = 0.4 * tz[0] + 0.6 * tz[7];
         const double tickY = (ty[0] + OriginY) / 2;
@@ -256,21 +254,15 @@ void Illustration5_9() {
         break;
     }
     case 4:
-        Slope4 = (ty[8] - ty[6]) / (tx[8] - tx[6]);
+        Slope4 = plan.Slope(6, 8);
         Length1 = Dist(tx[6], ty[6], tx[8], ty[8]);
         Angle1 = -Pi / 9;
         tx[9] = tx[6] + Length1 * std::cos(Angle1);
         ty[9] = ty[6] + Length1 * std::sin(Angle1);
-        Slope5 = (ty[9] - ty[6]) / (tx[9] - tx[6]);
-        IntersectLines(tx[0], tz[0], -1 / Slope3, tx[9], ty[9], Slope3);
-        tx[10] = LineIsectX;
-        tz[10] = LineIsectY;
-        IntersectLines(tx[9], ty[9], Slope3, tx[3], tz[3], -1 / Slope3);
-        tx[11] = LineIsectX;
-        tz[11] = LineIsectY;
-        IntersectLines(tx[10], tz[10], -1 / Slope3, tx[1], tz[1], Slope3);
-        tx[40] = LineIsectX;
-        tz[40] = LineIsectY;
+        Slope5 = plan.Slope(6, 9);
+        front.Set(10, Meet({tx[0], tz[0]}, -1 / Slope3, {tx[9], ty[9]}, Slope3));
+        front.Set(11, Meet({tx[9], ty[9]}, Slope3, {tx[3], tz[3]}, -1 / Slope3));
+        front.Meet(40, 10, -1 / Slope3, 1, Slope3);
         PointAlong5(tx[40], tz[40], -1 / Slope3, Length1, false, &tx[41], &tz[41]);
         SelectSlot(207);
         DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope5, 2);
@@ -339,7 +331,7 @@ void Illustration5_9() {
         break;
     }
     case 9:
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
         tx[6] = tx[1] - 20 * ScaleY;
         ty[6] = ty[1] + 60 * ScaleY;
         tx[7] = tx[2] + 30 * ScaleX;
@@ -373,7 +365,7 @@ void Illustration5_9() {
         Labels(19, 3, {{tx[18], ty[18], -15, 6, "A''"}, {tx[19], ty[19], -26, -6, "B''"}});
         break;
     case 11:
-        Slope4 = (ty[17] - ty[16]) / (tx[17] - tx[16]);
+        Slope4 = plan.Slope(16, 17);
         tx[21] = tx[17] + 60 * ScaleX;
         ty[21] = ty[16] + (tx[21] - tx[16]) * Slope4;
         Along(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
@@ -415,10 +407,10 @@ void Illustration5_9() {
             tx[29 + k] = tx[28] + dx * c + dy * s;
             ty[29 + k] = ty[28] - dx * s + dy * c;
         }
-        Slope25 = (ty[26] - ty[28]) / (tx[26] - tx[28]);
-        Slope1 = (ty[27] - ty[28]) / (tx[27] - tx[28]);
-        Slope20 = (ty[29] - ty[28]) / (tx[29] - tx[28]);
-        Slope21 = (ty[30] - ty[28]) / (tx[30] - tx[28]);
+        Slope25 = plan.Slope(28, 26);
+        Slope1 = plan.Slope(28, 27);
+        Slope20 = plan.Slope(28, 29);
+        Slope21 = plan.Slope(28, 30);
         plan.Meet(31, 18, -1 / Slope4, 29, Slope4);
         plan.Meet(32, 19, -1 / Slope4, 30, Slope4);
         tx[33] = (tx[26] + tx[27]) / 2;
