@@ -73,15 +73,14 @@ void Illustration5_11() {
         SelectSlot(AxisPen);
         DrawLine(0, OriginY, 320 * ScaleX, OriginY);
         SelectSlot(LinePen);
-        DrawLine(tx[31], tz[31], tx[32], tz[32]);
-        DrawLine(tx[33], ty[33], tx[34], ty[34]);
+        front.Line(31, 32);
+        plan.Line(33, 34);
         BlueDot(tx[0], tz[0]);
         BlueDot(tx[0], ty[0]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[0], ty[0], 7, -8, "A'"}, {tx[0], tz[0], -27, -14, "A''"},
+        Labels(21, 0, 3, {{tx[0], ty[0], 7, -8, "A'"}, {tx[0], tz[0], -27, -14, "A''"},
                         {tx[34], ty[34], -2, -24, "a'"}, {tx[32], tz[32], 4, -18, "a''"}});
-        DrawLabelGroup(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+        Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
         Text5_11Page1();
         break;
     case 1:
@@ -89,9 +88,9 @@ void Illustration5_11() {
         Point(4, tx[3] - 50 * ScaleX, LineYAt(tx[3], ty[3], Slope2, tx[3] - 50 * ScaleX));
         TablePointAlong5(5, 3, Slope2, 250 * ScaleY, true);
         SelectSlot(AxisPen);
-        DrawLine(tx[4], ty[4], tx[5], ty[5]);
-        DrawLabelGroup(21, 0, 0, {{tx[4], ty[4], -10, 2, "X"}});
-        DrawLabelGroup(16, 0, 0, {{tx[4], ty[4], 3, 12, "1"}});
+        plan.Line(4, 5);
+        plan.Labels(21, 0, 0, {{4, -10, 2, "X"}});
+        plan.Labels(16, 0, 0, {{4, 3, 12, "1"}});
         break;
     case 2: {
         TableFoot5(6, tx[2], ty[2], tx[3], ty[3], Slope2);
@@ -108,7 +107,7 @@ void Illustration5_11() {
             LineTo(ScreenDC, Trunc(tx[f[1]]), Trunc(ty[f[1]]));
         }
         SelectSlot(LinePen);
-        DrawLine(tx[43], ty[43], tx[44], ty[44]);
+        plan.Line(43, 44);
         BlueDot(tx[10], ty[10]);
         BlueDot(tx[0], tz[0]);
         BlueDot(tx[0], ty[0]);
@@ -144,13 +143,12 @@ void Illustration5_11() {
         TablePointAlong5(24, 6, -1 / Slope2, 13 * ScaleY, false);
         TablePointAlong5(25, 24, Slope2, 13 * ScaleY, true);
         Sign(tx[6], ty[6], tx[23], ty[23], tx[24], ty[24], tx[25], ty[25]);
-        DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], 8, -6, "A''"}, {tx[44], ty[44], 2, -26, "a''"}});
-        DrawLabelGroup(15, 0, 0, {{tx[10], ty[10], 21, 4, "1"}, {tx[44], ty[44], 15, -16, "1"}});
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[1], tz[1], -10, -22, "1''"}, {tx[2], tz[2], -6, -22, "2''"},
+        plan.Labels(21, 0, 3, {{10, 8, -6, "A''"}, {44, 2, -26, "a''"}});
+        plan.Labels(15, 0, 0, {{10, 21, 4, "1"}, {44, 15, -16, "1"}});
+        Labels(16, 0, 0, {{tx[1], tz[1], -10, -22, "1''"}, {tx[2], tz[2], -6, -22, "2''"},
                         {tx[1], ty[1], -16, -6, "1'"}, {tx[2], ty[2], -16, -20, "2'"},
                         {tx[8], ty[8], -6, 3, "1''"}, {tx[9], ty[9], -6, 3, "2''"}});
-        DrawLabelGroup(13, 0, 0, {{tx[8], ty[8], 5, 11, "1"}, {tx[9], ty[9], 5, 11, "1"}});
+        plan.Labels(13, 0, 0, {{8, 5, 11, "1"}, {9, 5, 11, "1"}});
         break;
     }
     case 3:
@@ -160,9 +158,9 @@ void Illustration5_11() {
         tx[12] = tx[11] - (ty[12] - ty[11]) * Slope3;
         TablePointAlong5(13, 11, -1 / Slope3, 140 * ScaleY, true);
         SelectSlot(AxisPen);
-        DrawLine(tx[12], ty[12], tx[13], ty[13]);
-        DrawLabelGroup(21, 0, 0, {{tx[13], ty[13], 4, -12, "X"}});
-        DrawLabelGroup(16, 0, 0, {{tx[13], ty[13], 17, -2, "2"}});
+        plan.Line(12, 13);
+        plan.Labels(21, 0, 0, {{13, 4, -12, "X"}});
+        plan.Labels(16, 0, 0, {{13, 17, -2, "2"}});
         break;
     case 4:
         IntersectLines(tx[10], ty[10], Slope3, tx[11], ty[11], -1 / Slope3);
@@ -172,8 +170,8 @@ void Illustration5_11() {
         TablePointAlong5(15, 11, Slope3, Length3, true);
         TablePointAlong5(16, 14, Slope3, Length4, true);
         SelectSlot(LinkPen);
-        DrawLine(tx[9], ty[9], tx[15], ty[15]);
-        DrawLine(tx[10], ty[10], tx[16], ty[16]);
+        plan.Line(9, 15);
+        plan.Line(10, 16);
         plan.Dots(190, 80, {9}, 2);
         BlueDot(tx[15], ty[15]);
         BlueDot(tx[16], ty[16]);
@@ -192,15 +190,15 @@ void Illustration5_11() {
         DrawCircleArcBetweenSlopes(tx[40], ty[40], 5 * ScaleY, 0, 0, 0);
         DrawCircleArcBetweenSlopes(tx[41], ty[41], 6 * ScaleY, 0, 0, 2);
         DrawCircleArcBetweenSlopes(tx[42], ty[42], 6 * ScaleY, -100, 100, 0);
-        DrawLabelGroup(21, 0, 3, {{tx[16], ty[16], 8, -6, "A'"}, {tx[15], ty[15], 8, -18, "a'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[16], ty[16], 19, 4, "2"}, {tx[15], ty[15], 18, -8, "2"}});
+        plan.Labels(21, 0, 3, {{16, 8, -6, "A'"}, {15, 8, -18, "a'"}});
+        plan.Labels(15, 0, 0, {{16, 19, 4, "2"}, {15, 18, -8, "2"}});
         break;
     case 5:
         SelectSlot(DistancePen);
-        DrawLine(tx[15], ty[15], tx[16], ty[16]);
+        plan.Line(15, 16);
         BlueDot(tx[15], ty[15]);
         BlueDot(tx[16], ty[16]);
-        DrawLabelGroup(23, 0, 3, {{tx[16], ty[16], -40, -40, "d"}});
+        plan.Labels(23, 0, 3, {{16, -40, -40, "d"}});
         break;
     default: break;
     }

@@ -33,8 +33,8 @@ void DrawGiven() {
     DrawLine(tx[4], 25 * ScaleY, tx[4], 36 * ScaleY);
     FrontalName(tx[1], tz[1], "(S)");
     HorizontalName(tx[2], ty[2], "(S)");
-    DrawLabelGroup(21, 0, 0, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
-    DrawLabelGroup(22, 0, 3, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
+    Labels(21, 0, 0, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
+    Labels(22, 0, 3, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
 }
 
 // The right-angle mark at (x, y) between the slopes k and -1/k, all three
@@ -45,7 +45,7 @@ void RightAngle(double x, double y, double k) {
     PointAlong5(tx[31], ty[31], k, 13 * ScaleY, false, &tx[32], &ty[32]);
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[30], ty[30], tx[32], ty[32]);
+    plan.Line(30, 32);
     LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
     DrawCircle((x + tx[32]) / 2, (y + ty[32]) / 2, 2 * ScaleY);
 }
@@ -124,10 +124,10 @@ void Illustration5_15() {
         ty[7] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[7]);
         SelectSlot(181);
         SelectSlot(71);
-        DrawLine(tx[6], ty[6], tx[7], ty[7]);
+        plan.Line(6, 7);
         RightAngle(tx[2], ty[2], Slope2);
-        DrawLabelGroup(21, 0, 0, {{tx[7], ty[7], -25, -3, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[7], ty[7], -9, 6, "1"}});
+        plan.Labels(21, 0, 0, {{7, -25, -3, "X"}});
+        plan.Labels(15, 0, 0, {{7, -9, 6, "1"}});
         Text5_15Page2();
         break;
     }
@@ -135,7 +135,7 @@ void Illustration5_15() {
         Line(191, tx[5], tz[5], tx[5], OriginY);
         Dots(190, 80, {{tx[5], tz[5] + 1}});
         Dots(190, 80, {{tx[5], OriginY}});
-        DrawLabelGroup(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
+        Labels(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
         break;
     case 3: {
         plan.Set(8, Meet({tx[2], ty[2]}, -1 / Slope2, {tx[5], OriginY}, Slope2));
@@ -143,7 +143,7 @@ void Illustration5_15() {
         Line(191, tx[5], OriginY, tx[8], ty[8]);
         SelectSlot(203);
         DrawLine(tx[5], OriginY, tx[5], tz[5]);
-        DrawLine(tx[8], ty[8], tx[9], ty[9]);
+        plan.Line(8, 9);
         SelectSlot(181);
         const double mx = (tx[8] + tx[9]) / 2, my = (ty[8] + ty[9]) / 2;
         DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
@@ -152,15 +152,15 @@ void Illustration5_15() {
         front.Dots(190, 80, {5});
         Dots(190, 80, {{tx[5], OriginY}});
         plan.Dots(190, 80, {9});
-        DrawLabelGroup(20, 0, 3, {{tx[9], ty[9], -10, 5, "L''"}});
-        DrawLabelGroup(16, 0, 0, {{tx[9], ty[9], 2, 14, "1"}});
+        plan.Labels(20, 0, 3, {{9, -10, 5, "L''"}});
+        plan.Labels(16, 0, 0, {{9, 2, 14, "1"}});
         break;
     }
     case 4:
         Slope4 = plan.Slope(2, 9);
         tx[10] = tx[2] + 230 * ScaleX;
         ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
-        Line(205, tx[2], ty[2], tx[10], ty[10]);
+        plan.Line(205, 2, 10);
         plan.Dots(190, 80, {9});
         Line(181, tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
         DrawTracePieces(tx[10], ty[10], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
@@ -173,20 +173,20 @@ void Illustration5_15() {
         ty[13] = ty[10] + ty[12] - ty[11];
         plan.Meet(14, 2, -1 / Slope2, 13, Slope4);
         RightAngle(tx[11], ty[11], Slope4);
-        Line(205, tx[13], ty[13], tx[14], ty[14]);
-        Line(207, tx[11], ty[11], tx[12], ty[12]);
+        plan.Line(205, 13, 14);
+        plan.Line(207, 11, 12);
         Line(181, tx[13] - 20 * ScaleX, ty[13] + 8 * ScaleY, tx[13], ty[13] + 8 * ScaleY);
-        DrawLabelGroup(22, 0, 3, {{tx[11], ty[11], 5, 25, "d"}});
+        plan.Labels(22, 0, 3, {{11, 5, 25, "d"}});
         DrawTracePieces(tx[13], ty[13], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
         break;
     case 6:
         plan.Dots(190, 80, {14});
-        DrawLabelGroup(21, 0, 3, {{tx[14], ty[14], -2, 3, "D"}});
+        plan.Labels(21, 0, 3, {{14, -2, 3, "D"}});
         break;
     case 7:
         tx[15] = tx[14] + (OriginY - ty[14]) / Slope2;
         ty[15] = OriginY;
-        Line(205, tx[14], ty[14], tx[15], ty[15]);
+        plan.Line(205, 14, 15);
         plan.Dots(190, 80, {14});
         HorizontalName(tx[14], ty[14], "(W)");
         break;

@@ -29,8 +29,7 @@ void DrawGiven() {
     BlueDot(tx[0], tz[0]);
     for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
+    Labels(20, 0, 3, {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
                     {tx[3], tz[3], 5, -18, "C''"},   {tx[1], ty[1], -8, -20, "A'"},
                     {tx[2], ty[2], 5, -20, "B'"},    {tx[3], ty[3], 7, -11, "C'"},
                     {tx[0], tz[0], -26, -13, "D''"}, {tx[0], ty[0], -26, -13, "D'"}});
@@ -117,18 +116,18 @@ void Illustration5_16() {
         Line(204, tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
         WhiteDot(tx[1], tz[1]);
         Dots(190, 80, {{tx[4], tz[1]}}, 2);
-        DrawLabelGroup(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
-        DrawLabelGroup(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
+        Labels(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
+        Labels(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
         Text5_16Page2();
         break;
     case 2:
-        Line(204, tx[1], ty[1], tx[11], ty[11]);
+        plan.Line(204, 1, 11);
         Line(191, tx[4], tz[1], tx[4], ty[4]);
         Dots(190, 80, {{tx[4], tz[1]}}, 2);
         plan.Dots(190, 80, {4}, 2);
         WhiteDot(tx[1], ty[1]);
-        DrawLabelGroup(16, 0, 0, {{tx[4], ty[4], 5, -16, "1'"}});
-        DrawLabelGroup(21, 0, 3, {{tx[11], ty[11], -40, -50, "h'"}});
+        plan.Labels(16, 0, 0, {{4, 5, -16, "1'"}});
+        plan.Labels(21, 0, 3, {{11, -40, -50, "h'"}});
         break;
     case 3: {
         PointAlong5(tx[11], ty[11], Slope4, 13 * ScaleY, false, &tx[31], &ty[31]);
@@ -141,12 +140,12 @@ void Illustration5_16() {
         ty[6] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[6]);
         SelectSlot(181);
         SelectSlot(71);
-        DrawLine(tx[31], ty[31], tx[33], ty[33]);
+        plan.Line(31, 33);
         LineTo(ScreenDC, Trunc(tx[32]), Trunc(ty[32]));
         DrawCircle((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2 * ScaleY);
-        DrawLine(tx[5], ty[5], tx[6], ty[6]);
-        DrawLabelGroup(21, 0, 0, {{tx[5], ty[5], 10, -3, "X"}});
-        DrawLabelGroup(15, 0, 3, {{tx[5], ty[5], 24, 7, "1"}});
+        plan.Line(5, 6);
+        plan.Labels(21, 0, 0, {{5, 10, -3, "X"}});
+        plan.Labels(15, 0, 3, {{5, 24, 7, "1"}});
         break;
     }
     case 4:
@@ -154,9 +153,9 @@ void Illustration5_16() {
         plan.Meet(12, 2, Slope4, 11, -1 / Slope4);
         plan.Meet(13, 3, Slope4, 11, -1 / Slope4);
         SelectSlot(191);
-        DrawLine(tx[0], ty[0], tx[10], ty[10]);
-        DrawLine(tx[2], ty[2], tx[12], ty[12]);
-        DrawLine(tx[3], ty[3], tx[13], ty[13]);
+        plan.Line(0, 10);
+        plan.Line(2, 12);
+        plan.Line(3, 13);
         BlueDot(tx[0], ty[0]);
         WhiteDot(tx[2], ty[2]);
         WhiteDot(tx[3], ty[3]);
@@ -167,28 +166,24 @@ void Illustration5_16() {
         Carry(22, 12, OriginY - tz[2]);
         Carry(23, 13, OriginY - tz[3]);
         SelectSlot(214);
-        DrawLine(tx[10], ty[10], tx[20], ty[20]);
-        DrawLine(tx[12], ty[12], tx[22], ty[22]);
-        DrawLine(tx[13], ty[13], tx[23], ty[23]);
-        DrawLine(tx[11], ty[11], tx[21], ty[21]);
+        plan.Line(10, 20);
+        plan.Line(12, 22);
+        plan.Line(13, 23);
+        plan.Line(11, 21);
         for (int i : {0, 2, 3, 1}) DrawLine(tx[i], tz[i], tx[i], OriginY);
-        Line(205, tx[22], ty[22], tx[23], ty[23]);
+        plan.Line(205, 22, 23);
         for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
         for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
         BlueDot(tx[20], ty[20]);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[21], ty[21], 4, -22, "A''"}, {tx[22], ty[22], 6, -18, "B''"},
-                        {tx[23], ty[23], -8, -22, "C''"}, {tx[20], ty[20], -5, 4, "D''"}});
-        DrawLabelGroup(15, 0, 0,
-                       {{tx[21], ty[21], 16, -12, "1"}, {tx[22], ty[22], 18, -8, "1"},
-                        {tx[20], ty[20], 9, 14, "1"}, {tx[23], ty[23], 5, -13, "1"}});
+        plan.Labels(20, 0, 3, {{21, 4, -22, "A''"}, {22, 6, -18, "B''"}, {23, -8, -22, "C''"}, {20, -5, 4, "D''"}});
+        plan.Labels(15, 0, 0, {{21, 16, -12, "1"}, {22, 18, -8, "1"}, {20, 9, 14, "1"}, {23, 5, -13, "1"}});
         break;
     case 6:
         Slope25 = plan.Slope(22, 23);
         plan.Meet(16, 20, Slope25, 11, -1 / Slope4);
         tx[17] = tx[22];
         ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
-        Line(205, tx[17], ty[17], tx[16], ty[16]);
+        plan.Line(205, 17, 16);
         break;
     case 7:
         tx[18] = tx[16] + (OriginY - ty[16]) / Slope4;

@@ -113,18 +113,17 @@ void Illustration5_17() {
         Polygon(ScreenDC, &QuadPts[0], 3);
         Polygon(ScreenDC, &QuadPts[3], 3);
         SelectSlot(220);
-        DrawLine(tx[20], tz[20], tx[21], tz[21]);
+        front.Line(20, 21);
         LineTo(ScreenDC, QuadPts[8].x, QuadPts[8].y);
         LineTo(ScreenDC, QuadPts[6].x, QuadPts[6].y);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[0], tz[0], -18, -15, "A''"},   {tx[1], tz[1], -5, 2, "B''"},
+        Labels(20, 0, 3, {{tx[0], tz[0], -18, -15, "A''"},   {tx[1], tz[1], -5, 2, "B''"},
                         {tx[2], tz[2], 8, -12, "C ''"},    {tx[0], ty[0], -20, -12, "A'"},
                         {tx[1], ty[1], -5, 2, "B'"},       {tx[2], ty[2], -4, 7, "C '"},
                         {tx[20], tz[20], -23, -12, "D''"}, {tx[21], tz[21], -22, 7, "E''"},
                         {tx[22], tz[22], 8, -12, "F''"},   {tx[20], ty[20], -22, -12, "D'"},
                         {tx[21], ty[21], -17, 5, "E'"},    {tx[22], ty[22], -8, 5, "F '"}});
-        DrawLabelGroup(21, 0, 0, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
+        Labels(21, 0, 0, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
         Text5_17Page1();
         break;
     }
@@ -138,12 +137,11 @@ void Illustration5_17() {
         Line(131, tx[10], ty[10], tx[10], tz[10]);
         SelectSlot(207);
         DrawLine(tx[11], tz[2], tx[2], tz[2]);
-        DrawLine(tx[11], ty[11], tx[2], ty[2]);
+        plan.Line(11, 2);
         front.Dots(190, 80, {10}, 2);
         plan.Dots(190, 80, {10}, 2);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[10] - 75 * ScaleX, tz[2] - 22 * ScaleY, 0, 0, "h''"}, {tx[11], ty[11], 5, 6, "h'"}});
-        DrawLabelGroup(18, 0, 0, {{tx[10], tz[10], -2, -20, "1''"}, {tx[10], ty[10], -8, 4, "1'"}});
+        Labels(20, 0, 3, {{tx[10] - 75 * ScaleX, tz[2] - 22 * ScaleY, 0, 0, "h''"}, {tx[11], ty[11], 5, 6, "h'"}});
+        Labels(18, 0, 0, {{tx[10], tz[10], -2, -20, "1''"}, {tx[10], ty[10], -8, 4, "1'"}});
         break;
     case 2: {
         tx[11] = tx[2] + 100 * ScaleX;
@@ -152,8 +150,8 @@ void Illustration5_17() {
         PointAlong5(tx[11], ty[11], -1 / Slope4, 100 * ScaleY, false, &ex, &ey);
         PointAlong5(tx[11], ty[11], -1 / Slope4, 165 * ScaleY, true, &fx, &fy);
         Line(181, ex, ey, fx, fy);
-        DrawLabelGroup(21, 0, 0, {{ex, ey, -26, -10, "X"}});
-        DrawLabelGroup(15, 0, 0, {{ex, ey, -10, -1, "1"}});
+        Labels(21, 0, 0, {{ex, ey, -26, -10, "X"}});
+        Labels(15, 0, 0, {{ex, ey, -10, -1, "1"}});
         break;
     }
     case 3:
@@ -167,10 +165,10 @@ void Illustration5_17() {
         SelectSlot(204);
         DrawLine(tx[2], OriginY, tx[2], tz[2]);
         DrawLine(tx[0], OriginY, tx[0], tz[0]);
-        DrawLine(tx[11], ty[11], tx[13], ty[13]);
-        DrawLine(tx[12], ty[12], tx[14], ty[14]);
+        plan.Line(11, 13);
+        plan.Line(12, 14);
         plan.Dots(185, 85, {13, 14});
-        DrawLabelGroup(20, 0, 3, {{tx[13], ty[13], -2, 5, "C ''"}, {tx[14], ty[14], -2, 5, "A''"}});
+        plan.Labels(20, 0, 3, {{13, -2, 5, "C ''"}, {14, -2, 5, "A''"}});
         LabelBar({tx[13], ty[13]}, 0, 23, 6);
         LabelBar({tx[14], ty[14]}, -2, 16, 6);
         break;
@@ -183,10 +181,10 @@ void Illustration5_17() {
         Blend(17, 15, 0.1, 16, 0.9);
         Leader(17, 50, 45, 80);
         LabelBar({tx[17], ty[17]}, 55, 75, 22);
-        Line(205, tx[15], ty[15], tx[16], ty[16]);
+        plan.Line(205, 15, 16);
         plan.Dots(185, 85, {13, 14});
-        DrawLabelGroup(23, 1, 0, {{tx[17], ty[17], 55, 21, "S"}});
-        DrawLabelGroup(21, 0, 3, {{tx[17], ty[17], 69, 22, "''"}});
+        plan.Labels(23, 1, 0, {{17, 55, 21, "S"}});
+        plan.Labels(21, 0, 3, {{17, 69, 22, "''"}});
         break;
     case 5: {
         const char* names[3] = {"D ''", "E ''", "F ''"};
@@ -199,12 +197,12 @@ void Illustration5_17() {
         SelectSlot(203);
         for (int i = 0; i < 3; ++i) {
             DrawLine(tx[20 + i], OriginY, tx[20 + i], tz[20 + i]);
-            DrawLine(tx[30 + i], ty[30 + i], tx[34 + i], ty[34 + i]);
+            plan.Line(30 + i, 34 + i);
         }
         for (int i = 0; i < 3; ++i) Dots(185, 85, {{tx[34 + i], ty[34 + i]}});
         for (int i = 0; i < 3; ++i) {
             LabelBar({tx[34 + i], ty[34 + i]}, -2, 18, 5);
-            DrawLabelGroup(20, 0, 3, {{tx[34 + i], ty[34 + i], -2, 5, names[i]}});
+            plan.Labels(20, 0, 3, {{34 + i, -2, 5, names[i]}});
         }
         break;
     }
@@ -215,10 +213,10 @@ void Illustration5_17() {
         Blend(39, 38, 0.95, 37, 0.05);
         Leader(39, 50, 30, 80);
         LabelBar({tx[39], ty[39]}, 55, 80, 9);
-        Line(205, tx[38], ty[38], tx[37], ty[37]);
+        plan.Line(205, 38, 37);
         plan.Dots(185, 85, {34, 35, 36});
-        DrawLabelGroup(23, 1, 0, {{tx[39], ty[39], 55, 7, "W"}});
-        DrawLabelGroup(21, 0, 3, {{tx[39], ty[39], 72, 9, "''"}});
+        plan.Labels(23, 1, 0, {{39, 55, 7, "W"}});
+        plan.Labels(21, 0, 3, {{39, 72, 9, "''"}});
         break;
     case 7:
         Blend(40, 38, 0.85, 37, 0.15);
@@ -228,11 +226,11 @@ void Illustration5_17() {
         PointAlong5(tx[43], ty[43], Slope5, 13 * ScaleY, false, &tx[44], &ty[44]);
         SelectSlot(181);
         SelectSlot(71);
-        DrawLine(tx[43], ty[43], tx[44], ty[44]);
+        plan.Line(43, 44);
         LineTo(ScreenDC, Trunc(tx[42]), Trunc(ty[42]));
         DrawCircle((tx[41] + tx[44]) / 2, (ty[41] + ty[44]) / 2, 2 * ScaleY);
-        Line(210, tx[40], ty[40], tx[41], ty[41]);
-        DrawLabelGroup(22, 0, 3, {{tx[40], ty[40], 32, 25, "d"}});
+        plan.Line(210, 40, 41);
+        plan.Labels(22, 0, 3, {{40, 32, 25, "d"}});
         Text5_17Page2();
         break;
     default: break;

@@ -94,7 +94,7 @@ void Illustration5_18() {
         ty[10] = Sy(500);
         Length3 = 340 * ScaleX;
         Line(181, 0, OriginY, Sx(400), OriginY);
-        Line(205, tx[0], ty[0], tx[1], ty[1]);
+        plan.Line(205, 0, 1);
         GivenLength();
         front.Dots(185, 85, {0});
         plan.Dots(185, 85, {0, 1});
@@ -141,7 +141,7 @@ void Illustration5_18() {
         front.TakeB(13);
         Slope3 = front.Slope(0, 12);
         Slope4 = front.Slope(0, 13);
-        Line(207, tx[0], tz[0], tx[3], tz[3]);
+        front.Line(207, 0, 3);
         SelectSlot(185);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
         front.Dots(185, 85, {3});
@@ -150,7 +150,7 @@ void Illustration5_18() {
         SelectFont(380, Trunc(21 * ScaleY), 0, 3);
         TextAt(Trunc(tx[11] - Sx(35)), Trunc(tz[11] + Sy(30)), "| AB |");
         ReleaseFont();
-        Labels(21, 3, {{tx[3], tz[3], 10, -10, "B''"}});
+        front.Labels(21, 0, 3, {{3, 10, -10, "B''"}});
         break;
     case 4:
         Line(190, tx[3], tz[3], tx[1], tz[3]);
@@ -168,7 +168,7 @@ void Illustration5_18() {
         WhiteRectPx(0, 0, Sx(400), ScreenHeight);
         Line(181, 0, OriginY, Sx(400), OriginY);
         Line(205, tx[0], tz[0], tx[1], tz[3]);
-        Line(205, tx[0], ty[0], tx[1], ty[1]);
+        plan.Line(205, 0, 1);
         front.Dots(185, 85, {0});
         plan.Dots(185, 85, {0, 1});
         Dots(185, 85, {{tx[1], tz[3]}});

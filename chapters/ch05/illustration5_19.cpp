@@ -22,16 +22,16 @@ void GivenLabels() {
     SetTextColor(ScreenDC, 0);
     Labels(21, 3, {{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
             {tx[2], ty[2], -10, -22, "B'"}, {tx[4], ty[4], 25, -20, "'"}, {tx[3], tz[3], -55, 5, "f"}});
-    DrawLabelGroup(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
-    DrawLabelGroup(17, 0, 0, {{tx[3], tz[3], -47, 15, "0"}});
-    DrawLabelGroup(24, 1, 0, {{tx[4], ty[4], 10, -20, "S"}, {tx[3], tz[3], -35, 2, "(S)"}});
+    Labels(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
+    front.Labels(17, 0, 0, {{3, -47, 15, "0"}});
+    Labels(24, 1, 0, {{tx[4], ty[4], 10, -20, "S"}, {tx[3], tz[3], -35, 2, "(S)"}});
 }
 // The turned points Ā', B̄' and their frontal projections: bars and labels.
 void TurnedLabels(bool frontal) {
     if (!frontal) {
         LabelBar({tx[6], ty[6]}, 11, 26, -12);
         LabelBar({tx[7], ty[7]}, 10, 25, -12);
-        Labels(21, 3, {{tx[6], ty[6], 11, -12, "A'"}, {tx[7], ty[7], 10, -12, "B'"}});
+        plan.Labels(21, 0, 3, {{6, 11, -12, "A'"}, {7, 10, -12, "B'"}});
     } else {
         LabelBar({tx[6], tz[1]}, -5, 13, -25);
         LabelBar({tx[7], tz[2]}, 8, 26, 5);
@@ -106,8 +106,8 @@ void Illustration5_19() {
         ty[4] = Sy(538);
         Line(181, 0, OriginY, Sx(500), OriginY);
         SelectSlot(205);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        plan.Line(1, 2);
+        front.Line(1, 2);
         Plane();
         plan.Dots(185, 85, {1, 2});
         front.Dots(185, 85, {1, 2});
@@ -118,12 +118,12 @@ void Illustration5_19() {
         Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
         Slope2 = plan.Slope(1, 2);
         plan.Meet(5, 1, Slope2, 4, Slope25);
-        Line(190, tx[2], ty[2], tx[5], ty[5]);
+        plan.Line(190, 2, 5);
         plan.Dots(185, 85, {2});
         SelectSlot(190);
         SelectSlot(80);
         DrawCircle(tx[5], ty[5], 3 * ScaleY);
-        Labels(21, 3, {{tx[5], ty[5], 10, -12, "P '"}});
+        plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
         Text5_19Page2();
         break;
     case 2:
@@ -140,7 +140,7 @@ void Illustration5_19() {
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
-        Line(205, tx[6], ty[6], tx[7], ty[7]);
+        plan.Line(205, 6, 7);
         plan.Dots(185, 85, {1, 2, 6, 7});
         TurnedLabels(false);
         break;
@@ -166,9 +166,9 @@ void Illustration5_19() {
         WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
         Plane();
         SelectSlot(205);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        DrawLine(tx[6], ty[6], tx[7], ty[7]);
+        plan.Line(1, 2);
+        front.Line(1, 2);
+        plan.Line(6, 7);
         DrawLine(tx[6], tz[1], tx[7], tz[2]);
         for (int i = 1; i <= 2; ++i) {
             plan.Dots(185, 85, {i});

@@ -69,8 +69,8 @@ void Triangles() {
 }
 void GivenLine() {
     SelectSlot(205);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    front.Line(3, 4);
+    plan.Line(3, 4);
 }
 void TriangleCircles() {
     for (int i = 0; i < 3; ++i) {
@@ -86,8 +86,8 @@ void TriangleLabels(double cDy, double cDx) {
 }
 void Perpendiculars() {
     SelectSlot(210);
-    DrawLine(tx[3], tz[3], tx[8], tz[8]);
-    DrawLine(tx[3], ty[3], tx[6], ty[6]);
+    front.Line(3, 8);
+    plan.Line(3, 6);
 }
 
 // ------------------------------------------------------------- text pages
@@ -217,7 +217,7 @@ void Illustration5_20() {
         ty[5] = ty[0] + (tx[5] - tx[0]) * Slope3;
         SelectSlot(207);
         DrawLine(tx[2], tz[2], tx[5] - Sx(50), tz[2]);
-        DrawLine(tx[2], ty[2], tx[5], ty[5]);
+        plan.Line(2, 5);
         Line(191, tx[5], ty[5], tx[5], tz[5]);
         front.Dots(190, 80, {5}, 2);
         plan.Dots(190, 80, {5}, 2);
@@ -231,7 +231,7 @@ void Illustration5_20() {
         Slope4 = plan.Slope(2, 5);
         Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
         plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
-        Line(210, tx[3], ty[3], tx[6], ty[6]);
+        plan.Line(210, 3, 6);
         Circle(tx[3], ty[3]);
         Circle(tx[3], tz[3]);
         RightMark(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false);
@@ -247,7 +247,7 @@ void Illustration5_20() {
         tx[35] = tx[7] + Sx(60);
         tz[35] = tz[0] + (tx[35] - tx[0]) * Slope7;
         SelectSlot(204);
-        DrawLine(tx[0], tz[0], tx[35], tz[35]);
+        front.Line(0, 35);
         DrawLine(tx[0], ty[0], tx[7] + Sx(40), ty[0]);
         Line(191, tx[7], ty[7], tx[7], tz[7]);
         front.Dots(190, 80, {7}, 2);
@@ -260,10 +260,10 @@ void Illustration5_20() {
     case 4:
         Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
         front.Meet(30, 0, Slope7, 3, -1 / Slope7);
-        Line(210, tx[3], tz[3], tx[8], tz[8]);
+        front.Line(210, 3, 8);
         Circle(tx[3], tz[3]);
         RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
-        Labels(21, 3, {{tx[8], tz[8], 3, -20, "m''"}});
+        front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
         break;
     case 5:
         WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
@@ -284,8 +284,8 @@ void Illustration5_20() {
         tx[9] = tx[3] - (tz[4] - tz[3]) * Slope7;
         ty[9] = ty[3] - (tx[9] - tx[3]) / Slope4;
         SelectSlot(225);
-        DrawLine(tx[4], tz[4], tx[9], tz[9]);
-        DrawLine(tx[4], ty[4], tx[9], ty[9]);
+        front.Line(4, 9);
+        plan.Line(4, 9);
         Line(191, tx[9], ty[9], tx[9], tz[9]);
         Circle(tx[3], ty[3]);
         Circle(tx[3], tz[3]);
@@ -302,8 +302,8 @@ void Illustration5_20() {
         StoreCorners(10, {3, 4, 9}, false);
         StoreCorners(13, {3, 4, 9}, true);
         SelectSlot(215);
-        DrawLine(tx[3], tz[3], tx[8], tz[8]);
-        DrawLine(tx[3], ty[3], tx[6], ty[6]);
+        front.Line(3, 8);
+        plan.Line(3, 6);
         WhiteRectPx(tx[6] - Sx(22), ty[6] - Sy(17), tx[6] + Sx(8), ty[6] + Sy(13));
         WhiteRectPx(tx[8] + Sx(3), tz[8] - Sy(20), tx[8] + Sx(33), tz[8] + Sy(10));
         DrawLine(tx[9], ty[9], tx[9], tz[9]);
@@ -316,11 +316,11 @@ void Illustration5_20() {
         Polygon(ScreenDC, &QuadPts[10], 3);
         Polygon(ScreenDC, &QuadPts[13], 3);
         SelectSlot(225);
-        DrawLine(tx[4], tz[4], tx[9], tz[9]);
-        DrawLine(tx[4], ty[4], tx[9], ty[9]);
+        front.Line(4, 9);
+        plan.Line(4, 9);
         SelectSlot(210);
-        DrawLine(tx[3], tz[3], tx[9], tz[9]);
-        DrawLine(tx[3], ty[3], tx[9], ty[9]);
+        front.Line(3, 9);
+        plan.Line(3, 9);
         GivenLine();
         Circle(tx[9], ty[9], 9);
         Circle(tx[9], tz[9], 9);
@@ -337,11 +337,11 @@ void Illustration5_20() {
         tz[10] = tz[4];
         RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
         SelectSlot(190);
-        DrawLine(tx[3], ty[3], tx[10], ty[10]);
+        plan.Line(3, 10);
         plan.Dots(190, 80, {10});
         Circle(tx[3], ty[3]);
         SetTextColor(ScreenDC, 0);
-        Labels(19, 3, {{tx[10], ty[10], 2, 5, "O '"}});
+        plan.Labels(19, 0, 3, {{10, 2, 5, "O '"}});
         break;
     case 9:
         Line(191, tx[10], tz[4], tx[10], ty[10]);
@@ -350,7 +350,7 @@ void Illustration5_20() {
         Labels(19, 3, {{tx[10], tz[4], -2, -20, "O ''"}});
         break;
     case 10:
-        DrawLine(tx[3], tz[3], tx[10], tz[10]);
+        front.Line(3, 10);
         Circle(tx[3], tz[3]);
         break;
     case 11:
@@ -364,13 +364,13 @@ void Illustration5_20() {
     case 12:
         Along(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
         Length1 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
-        Line(214, tx[11], ty[11], tx[3], ty[3]);
+        plan.Line(214, 11, 3);
         SelectSlot(190);
         SelectSlot(80);
-        DrawLine(tx[10], ty[10], tx[11], ty[11]);
+        plan.Line(10, 11);
         DrawCircle(tx[10], ty[10], 3 * ScaleY);
         Circle(tx[3], ty[3]);
-        Labels(21, 3, {{tx[11], ty[11], -70, 58, "R"}});
+        plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
         break;
     case 13:
         Along(12, tx[10], ty[10], Length1, -1 / Slope8, false);
@@ -381,17 +381,17 @@ void Illustration5_20() {
         ty[31] = 0.6 * ty[10] + 0.4 * ty[12];
         SelectSlot(190);
         SelectSlot(80);
-        DrawLine(tx[10], ty[10], tx[12], ty[12]);
+        plan.Line(10, 12);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
         DrawCircle(tx[10], ty[10], 3 * ScaleY);
         Circle(tx[12], ty[12]);
         SelectSlot(181);
         for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
         DrawLine(tx[12] - Sx(27), ty[12] + Sy(3), tx[12] - Sx(7), ty[12] + Sy(3));
-        Labels(20, 3, {{tx[12], ty[12], -27, 3, "M '"}});
+        plan.Labels(20, 0, 3, {{12, -27, 3, "M '"}});
         break;
     case 14:
-        Line(210, tx[9], ty[9], tx[12], ty[12]);
+        plan.Line(210, 9, 12);
         SelectSlot(205);
         LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
         Circle(tx[12], ty[12]);
@@ -403,12 +403,12 @@ void Illustration5_20() {
         Slope10 = plan.Slope(12, 9);
         Along(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
         SelectSlot(181);
-        DrawLine(tx[12], ty[12], tx[13], ty[13]);
+        plan.Line(12, 13);
         DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
         RightMark(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false);
         SelectSlot(185);
         DrawCircle(tx[12], ty[12], 2 * ScaleY);
-        DrawLabelGroup(20, 1, 0, {{tx[13], ty[13], 7, -9, "a"}});
+        plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});
         break;
     default:
         break;

@@ -54,7 +54,7 @@ void TicksAndMark() {
     DrawLine(tx[22] - Sx(5), ty[22] - Sy(6), tx[22] + Sx(11), ty[22] + Sy(2));
     DrawLine(tx[23] - Sx(8), ty[23] + Sy(2), tx[23] + Sx(8), ty[23] - Sy(2));
     DrawLine(tx[23] - Sx(5), ty[23] + Sy(8), tx[23] + Sx(11), ty[23] + Sy(4));
-    DrawLine(tx[25], ty[25], tx[27], ty[27]);
+    plan.Line(25, 27);
     LineTo(ScreenDC, Trunc(tx[26]), Trunc(ty[26]));
     DrawCircle(tx[28], ty[28], 2 * ScaleY);
 }
@@ -174,24 +174,24 @@ void Illustration5_21() {
         Dots(185, 85, {{tx[4], ty[1]}});
         plan.Dots(185, 85, {4});
         LabelBar({tx[5], ty[5]}, -23, -10, -13);
-        Labels(21, 0, 3, {{tx[5], ty[5], -23, -12, "B"}});
+        plan.Labels(21, 0, 3, {{5, -23, -12, "B"}});
         Text5_21Page2();
         break;
     case 2:
         Along(6, tx[1], ty[1], Length1 + 60 * ScaleY, tx[1], ty[1], Slope4, !RabattedLeft());
-        Line(207, tx[1], ty[1], tx[6], ty[6]);
+        plan.Line(207, 1, 6);
         plan.Dots(185, 85, {5});
         SelectSlot(181);
         DrawLine(tx[20] - Sx(8), ty[20] + Sy(4), tx[20] + Sx(8), ty[20] - Sy(4));
         DrawLine(tx[21] - Sx(8), ty[21] + Sy(2), tx[21] + Sx(8), ty[21] - Sy(2));
         LabelBar({tx[6], ty[6]}, -15, -3, -30);
-        Labels(21, 0, 3, {{tx[6], ty[6], -15, -29, "h"}});
-        Labels(15, 0, 0, {{tx[6], ty[6], -4, -18, "0"}});
-        Labels(24, 1, 0, {{tx[6], ty[6], 5, -32, "(S)"}});
+        plan.Labels(21, 0, 3, {{6, -15, -29, "h"}});
+        plan.Labels(15, 0, 0, {{6, -4, -18, "0"}});
+        plan.Labels(24, 1, 0, {{6, 5, -32, "(S)"}});
         break;
     case 3:
         LabelBar({tx[3], tz[3]}, -58, -46, -11);
-        Labels(21, 0, 3, {{tx[3], tz[3], -60, -11, "A ="}});
+        front.Labels(21, 0, 3, {{3, -60, -11, "A ="}});
         break;
     case 4:
         Line(205, tx[5], ty[5], tx[3], tz[3]);
@@ -223,12 +223,12 @@ void Illustration5_21() {
         Polygon(ScreenDC, &QuadPts[20], 4);
         SelectSlot(205);
         DrawLine(tx[5], ty[5], tx[3], tz[3]);
-        DrawLine(tx[5], ty[5], tx[7], ty[7]);
+        plan.Line(5, 7);
         plan.Dots(185, 85, {7, 5});
         front.Dots(185, 85, {3});
         TicksAndMark();
         LabelBar({tx[7], ty[7]}, -23, -11, -14);
-        Labels(21, 0, 3, {{tx[7], ty[7], -23, -14, "C"}});
+        plan.Labels(21, 0, 3, {{7, -23, -14, "C"}});
         break;
     }
     case 6:
@@ -251,7 +251,7 @@ void Illustration5_21() {
         SelectSlot(185);
         SelectSlot(85);
         DrawLine(tx[5], ty[5], tx[3], tz[3]);
-        DrawLine(tx[5], ty[5], tx[7], ty[7]);
+        plan.Line(5, 7);
         plan.Dots(185, 85, {7, 4});
         front.Dots(185, 85, {3});
         plan.Dots(185, 85, {5});
@@ -259,19 +259,19 @@ void Illustration5_21() {
         break;
     case 8:
         plan.Meet(8, 7, Slope2, 1, Slope4);
-        Line(204, tx[7], ty[7], tx[8], ty[8]);
+        plan.Line(204, 7, 8);
         plan.Dots(185, 85, {8, 7});
         LabelBar({tx[7], ty[7]}, -68, -51, 69);
         LabelBar({tx[8], ty[8]}, -16, -8, -15);
-        Labels(21, 0, 3, {{tx[7], ty[7], -65, 70, "f"}});
-        Labels(16, 0, 0, {{tx[8], ty[8], -15, -15, "1"}});
+        plan.Labels(21, 0, 3, {{7, -65, 70, "f"}});
+        plan.Labels(16, 0, 0, {{8, -15, -15, "1"}});
         break;
     case 9:
         Length4 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
         Along(9, tx[1], ty[1], Length4, tx[1], ty[1], Slope3, true);
         RabatmentArc(Length4);
         plan.Dots(185, 85, {9, 8});
-        Labels(16, 0, 0, {{tx[9], ty[9], -4, 8, "1'"}});
+        plan.Labels(16, 0, 0, {{9, -4, 8, "1'"}});
         break;
     case 10:
         Line(131, tx[9], ty[9], tx[9], ty[1]);
@@ -284,7 +284,7 @@ void Illustration5_21() {
         tz[10] = ty[1] + (tx[10] - tx[9]) * Slope2;
         Line(204, tx[9], ty[1], tx[10], tz[10]);
         Dots(185, 85, {{tx[9], ty[1]}});
-        Labels(21, 0, 3, {{tx[10], tz[10], -13, -20, "f ''"}});
+        front.Labels(21, 0, 3, {{10, -13, -20, "f ''"}});
         break;
     case 12:
         Line(204, tx[9], ty[9], tx[10], ty[9]);
@@ -293,9 +293,9 @@ void Illustration5_21() {
         break;
     case 13:
         plan.Set(11, Meet({tx[7], ty[7]}, -1 / Slope2, {tx[9], ty[1]}, Slope2));
-        Line(190, tx[7], ty[7], tx[11], ty[11]);
+        plan.Line(190, 7, 11);
         plan.Dots(185, 85, {11, 7});
-        Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}});
+        plan.Labels(21, 0, 3, {{11, 6, 5, "C ''"}});
         break;
     case 14:
         Line(131, tx[11], ty[11], tx[11], ty[9]);

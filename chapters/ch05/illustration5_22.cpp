@@ -77,7 +77,7 @@ void NMLabels(bool frontal) {
     if (!frontal)
         Labels(21, 0, 3, {{tx[11], ty[11], -20, 4, "N '"}, {tx[12], ty[11], -3, 4, "M '"}});
     else
-        Labels(21, 0, 3, {{tx[11], tz[11], 6, -3, "N ''"}, {tx[12], tz[12], -19, 5, "M ''"}});
+        front.Labels(21, 0, 3, {{11, 6, -3, "N ''"}, {12, -19, 5, "M ''"}});
 }
 void Triangle(int first, double ly, double ny, double my) {
     QuadPts[first] = {Trunc(tx[6]), Trunc(ly)};
@@ -194,8 +194,8 @@ void Illustration5_22() {
         Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
         Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
         SelectSlot(210);
-        DrawLine(tx[6], tz[6], tx[7], tz[7]);
-        DrawLine(tx[6], ty[6], tx[8], ty[8]);
+        front.Line(6, 7);
+        plan.Line(6, 8);
         plan.Dots(185, 85, {6});
         front.Dots(185, 85, {6});
         Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
@@ -209,8 +209,8 @@ void Illustration5_22() {
         Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
         Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
         SelectSlot(210);
-        DrawLine(tx[6], tz[6], tx[9], tz[9]);
-        DrawLine(tx[6], ty[6], tx[10], ty[10]);
+        front.Line(6, 9);
+        plan.Line(6, 10);
         plan.Dots(185, 85, {6});
         front.Dots(185, 85, {6});
         Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
@@ -234,7 +234,7 @@ void Illustration5_22() {
         SelectSlot(131);
         DrawLine(tx[11], ty[11], tx[11], tz[11]);
         DrawLine(tx[12], ty[11], tx[12], tz[12]);
-        Line(225, tx[11], tz[11], tx[12], tz[12]);
+        front.Line(225, 11, 12);
         front.Dots(185, 85, {11, 12});
         plan.Dots(185, 85, {11});
         Dots(185, 85, {{tx[12], ty[11]}});
@@ -252,12 +252,12 @@ void Illustration5_22() {
         Traces();
         SelectSlot(225);
         DrawLine(tx[11], ty[11], tx[12], ty[11]);
-        DrawLine(tx[11], tz[11], tx[12], tz[12]);
+        front.Line(11, 12);
         SelectSlot(210);
         DrawLine(tx[6], ty[6], tx[12], ty[11]);
-        DrawLine(tx[11], ty[11], tx[6], ty[6]);
-        DrawLine(tx[6], tz[6], tx[12], tz[12]);
-        DrawLine(tx[11], tz[11], tx[6], tz[6]);
+        plan.Line(11, 6);
+        front.Line(6, 12);
+        front.Line(11, 6);
         front.Dots(185, 85, {11, 12});
         plan.Dots(185, 85, {11});
         Dots(185, 85, {{tx[12], ty[11]}});
@@ -274,11 +274,11 @@ void Illustration5_22() {
     case 7:
         Slope6 = front.Slope(11, 12);
         front.Meet(13, 6, -1 / Slope6, 11, Slope6);
-        Line(190, tx[6], tz[6], tx[13], tz[13]);
+        front.Line(190, 6, 13);
         Dots(190, 80, {{tx[13], tz[13]}});
         front.Dots(185, 85, {6});
         RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
-        Labels(20, 0, 3, {{tx[13], tz[13], 2, -24, "O ''"}});
+        front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
         break;
     case 8:
         Line(131, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
@@ -295,25 +295,25 @@ void Illustration5_22() {
         plan.Dots(185, 85, {6, 11});
         SelectSlot(181);
         DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
-        Labels(22, 0, 3, {{tx[11], ty[11], 92, -50, "y"}});
+        plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
         break;
     case 10:
         Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
         tx[30] = (tx[6] + tx[14]) / 2;
         tz[30] = (tz[6] + tz[14]) / 2;
-        Line(214, tx[6], tz[6], tx[14], tz[14]);
+        front.Line(214, 6, 14);
         front.Dots(185, 85, {6});
         SelectSlot(181);
         DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
         LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
         DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
-        Labels(22, 0, 3, {{tx[30], tz[30], 52, 8, "y"}});
+        front.Labels(22, 0, 3, {{30, 52, 8, "y"}});
         break;
     case 11:
         Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
         Slope7 = front.Slope(13, 14);
-        Line(190, tx[13], tz[13], tx[14], tz[14]);
-        Labels(21, 0, 3, {{tx[14], tz[14], -40, -40, "R"}});
+        front.Line(190, 13, 14);
+        front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
         break;
     case 12:
         Cut(tx[13], tz[13], Length1, tx[13], tz[13], -1 / Slope6, false, &tx[15], &tz[15]);
@@ -323,17 +323,17 @@ void Illustration5_22() {
         tz[32] = (tz[13] + tz[15]) / 2;
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
-        DrawLine(tx[13], tz[13], tx[15], tz[15]);
+        front.Line(13, 15);
         front.Dots(185, 85, {15});
         SelectSlot(181);
         DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
         DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
         DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
-        Labels(21, 0, 3, {{tx[15], tz[15], -3, -23, "L"}});
+        front.Labels(21, 0, 3, {{15, -3, -23, "L"}});
         break;
     case 13:
         SelectSlot(210);
-        DrawLine(tx[12], tz[12], tx[15], tz[15]);
+        front.Line(12, 15);
         LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
         front.Dots(185, 85, {15, 11, 12});
         break;
@@ -342,10 +342,10 @@ void Illustration5_22() {
         Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
         Slope9 = front.Slope(15, 12);
         SelectSlot(181);
-        DrawLine(tx[15], tz[15], tx[16], tz[16]);
+        front.Line(15, 16);
         DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
         front.Dots(185, 85, {15});
-        Labels(21, 1, 0, {{tx[15], tz[15], -70, 15, "a"}});
+        front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
         break;
     default:
         break;

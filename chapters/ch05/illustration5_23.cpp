@@ -37,9 +37,9 @@ void TraceLabels() {
 }
 void SectionLabels(bool horizontal, bool frontal) {
     if (horizontal)
-        Labels(16, 0, 0, {{tx[25], ty[25], 3, -18, "1'"}, {tx[26], ty[26], -15, 0, "2'"}, {tx[27], ty[27], -13, -13, "3'"}});
+        plan.Labels(16, 0, 0, {{25, 3, -18, "1'"}, {26, -15, 0, "2'"}, {27, -13, -13, "3'"}});
     if (frontal)
-        Labels(16, 0, 0, {{tx[25], tz[25], 8, -12, "1''"}, {tx[26], tz[26], -17, 0, "2''"}, {tx[27], tz[27], -18, 0, "3''"}});
+        front.Labels(16, 0, 0, {{25, 8, -12, "1''"}, {26, -17, 0, "2''"}, {27, -18, 0, "3''"}});
 }
 void Traces() {
     SelectSlot(205);
@@ -118,10 +118,10 @@ void Illustration5_23() {
         FillFacesTemp(FaceSBC, {4, 16}, 3);
         Line(181, 0, OriginY, Sx(430), OriginY);
         SelectSlot(205);
-        DrawLine(tx[4], tz[4], tx[30], tz[30]);
+        front.Line(4, 30);
         DrawLine(tx[31], tz[31], tx[5], OriginY);
         LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
-        Line(220, tx[31], tz[31], tx[30], tz[30]);
+        front.Line(220, 31, 30);
         plan.Dots(185, 85, {0, 1, 2, 3}, 2);
         front.Dots(185, 85, {0}, 2);
         for (int i = 1; i <= 3; ++i) Dots(185, 85, {{tx[i], OriginY}}, 2);
@@ -140,7 +140,7 @@ void Illustration5_23() {
         ty[8] = ty[6] - (tx[8] - tx[6]) / Slope2;
         SelectSlot(181);
         SelectSlot(71);
-        DrawLine(tx[7], ty[7], tx[8], ty[8]);
+        plan.Line(7, 8);
         const double r = 13 * ScaleY;
         IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope2);
         tx[30] = IsectBX, ty[30] = IsectBY;
@@ -149,7 +149,7 @@ void Illustration5_23() {
         IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], Slope2);
         tx[32] = IsectBX, ty[32] = IsectBY;
         tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
-        DrawLine(tx[30], ty[30], tx[32], ty[32]);
+        plan.Line(30, 32);
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
         DrawCircle(tx[33], ty[33], 2 * ScaleY);
         SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
@@ -166,7 +166,7 @@ void Illustration5_23() {
             plan.Set(10 + ScratchI, Meet({tx[ScratchI], ty[ScratchI]}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
         AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
         SelectSlot(183);
-        for (int i = 0; i <= 3; ++i) DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
+        for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
         Corner(20, tx[11], ty[11]), Corner(21, tx[13], ty[13]), Corner(22, tx[14], tz[14]);
         SelectSlot(205);
         FillFacesTemp(FaceSAC, {20}, 3);
@@ -201,8 +201,8 @@ void Illustration5_23() {
         DrawLine(tx[17], tz[17], tx[16], ty[16]);
         front.Dots(185, 85, {17, 15});
         Dots(185, 85, {{tx[15], OriginY}});
-        Labels(18, 0, 3, {{tx[17], tz[17], -5, 5, "K''"}});
-        Labels(14, 0, 0, {{tx[17], tz[17], 7, 14, "1"}});
+        front.Labels(18, 0, 3, {{17, -5, 5, "K''"}});
+        front.Labels(14, 0, 0, {{17, 7, 14, "1"}});
         break;
     case 5:
         Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
@@ -212,8 +212,8 @@ void Illustration5_23() {
         }
         Line(205, tx[17], tz[17], tx[6], ty[6]);
         front.Dots(185, 85, {21, 22, 23, 17});
-        Labels(16, 0, 0, {{tx[21], tz[21], 4, 2, "1''"}, {tx[22], tz[22], 1, 0, "2''"}, {tx[23], tz[23], 3, 2, "3''"}});
-        Labels(13, 0, 0, {{tx[21], tz[21], 12, 10, "1"}, {tx[22], tz[22], 8, 7, "1"}, {tx[23], tz[23], 11, 10, "1"}});
+        front.Labels(16, 0, 0, {{21, 4, 2, "1''"}, {22, 1, 0, "2''"}, {23, 3, 2, "3''"}});
+        front.Labels(13, 0, 0, {{21, 12, 10, "1"}, {22, 8, 7, "1"}, {23, 11, 10, "1"}});
         break;
     case 6:
         for (int i = 0; i < 3; ++i) {
@@ -224,7 +224,7 @@ void Illustration5_23() {
         SelectSlot(183);
         for (int i = 0; i < 3; ++i) DrawLine(tx[21 + i], tz[21 + i], tx[25 + i], ty[25 + i]);
         SelectSlot(205);
-        DrawLine(tx[25], ty[25], tx[26], ty[26]);
+        plan.Line(25, 26);
         LineTo(ScreenDC, Trunc(tx[27]), Trunc(ty[27]));
         LineTo(ScreenDC, Trunc(tx[25]), Trunc(ty[25]));
         for (int i = 0; i < 3; ++i) {
@@ -239,9 +239,9 @@ void Illustration5_23() {
         SelectSlot(183);
         for (int i = 25; i <= 27; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         SelectSlot(205);
-        DrawLine(tx[25], tz[25], tx[26], tz[26]);
+        front.Line(25, 26);
         LineTo(ScreenDC, Trunc(tx[27]), Trunc(tz[27]));
-        Line(220, tx[27], tz[27], tx[25], tz[25]);
+        front.Line(220, 27, 25);
         for (int i = 25; i <= 27; ++i) {
             front.Dots(185, 85, {i});
             plan.Dots(185, 85, {i});

@@ -43,7 +43,7 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     Midpoint(first + 3, first, first + 1);
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[first], ty[first], tx[first + 2], ty[first + 2]);
+    plan.Line(first, first + 2);
     LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
     DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
 }
@@ -145,7 +145,7 @@ void Illustration5_24() {
         SelectSlot(17);
         DrawQuadPts(8, 4);
         DrawQuadPts(12, 3);
-        Line(220, tx[5], tz[5], tx[2], tz[2]);
+        front.Line(220, 5, 2);
         for (int k = 1; k <= 4; ++k) {
             plan.Dots(185, 85, {k}, 2);
             front.Dots(185, 85, {k}, 2);
@@ -164,14 +164,14 @@ void Illustration5_24() {
         ty[5] = ty[1] + Sy(140);
         ty[6] = ty[2] + Sy(55);
         tx[6] = tx[5] + (ty[6] - ty[5]) / Slope2;
-        Line(181, tx[5], ty[5], tx[6], ty[6]);
-        Labels(21, 0, 0, {{tx[5], ty[5], -10, 5, "X"}});
-        Labels(15, 0, 0, {{tx[5], ty[5], 6, 14, "1"}});
+        plan.Line(181, 5, 6);
+        plan.Labels(21, 0, 0, {{5, -10, 5, "X"}});
+        plan.Labels(15, 0, 0, {{5, 6, 14, "1"}});
         break;
     case 2:
         for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / Slope2, 5, Slope2);
         SelectSlot(183);
-        for (int k = 1; k <= 4; ++k) DrawLine(tx[k], ty[k], tx[k + 10], ty[k + 10]);
+        for (int k = 1; k <= 4; ++k) plan.Line(k, k + 10);
         RightSign(tx[11], ty[11], Slope2, true, false, false, 30);
         for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
         break;
@@ -185,7 +185,7 @@ void Illustration5_24() {
         SelectSlot(210);
         for (int k = 1; k <= 4; ++k) {
             DrawLine(tx[k], tz[k], tx[k], OriginY);
-            DrawLine(tx[k + 14], ty[k + 14], tx[k + 10], ty[k + 10]);
+            plan.Line(k + 14, k + 10);
         }
         for (int k = 1; k <= 4; ++k) {
             FrontStrokes(k);
@@ -195,12 +195,8 @@ void Illustration5_24() {
             front.Dots(185, 85, {k}, 2);
             plan.Dots(185, 85, {k + 14}, 2);
         }
-        Labels(20, 0, 3,
-               {{tx[15], ty[15], 10, -5, "A''"}, {tx[16], ty[16], -32, -6, "B''"}, {tx[17], ty[17], 7, -7, "C ''"},
-                {tx[18], ty[18], 7, -7, "D ''"}});
-        Labels(15, 0, 0,
-               {{tx[15], ty[15], 22, 5, "1"}, {tx[16], ty[16], -20, 4, "1"}, {tx[17], ty[17], 21, 3, "1"},
-                {tx[18], ty[18], 21, 3, "1"}});
+        plan.Labels(20, 0, 3, {{15, 10, -5, "A''"}, {16, -32, -6, "B''"}, {17, 7, -7, "C ''"}, {18, 7, -7, "D ''"}});
+        plan.Labels(15, 0, 0, {{15, 22, 5, "1"}, {16, -20, 4, "1"}, {17, 21, 3, "1"}, {18, 21, 3, "1"}});
         break;
     case 4:
         Slope4 = plan.Slope(16, 17);
@@ -213,8 +209,8 @@ void Illustration5_24() {
         DrawQuadPts(16, 3);
         SelectSlot(17);
         DrawQuadPts(20, 3);
-        Line(220, tx[15], ty[15], tx[20], ty[20]);
-        Line(210, tx[17], ty[17], tx[13], ty[13]);
+        plan.Line(220, 15, 20);
+        plan.Line(210, 17, 13);
         NewStrokes(3);
         break;
     case 5:
@@ -224,17 +220,17 @@ void Illustration5_24() {
         Offset(20, tx[16], ty[16], Slope3, 190 * ScaleY);
         Offset(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
         Offset(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
-        Line(181, tx[21], ty[21], tx[22], ty[22]);
-        Labels(21, 0, 0, {{tx[21], ty[21], -5, -23, "X"}});
-        Labels(15, 0, 0, {{tx[21], ty[21], 11, -14, "2"}});
+        plan.Line(181, 21, 22);
+        plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
+        plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
         break;
     case 6:
         plan.Meet(23, 20, -1 / Slope3, 17, Slope3);
         plan.Meet(24, 20, -1 / Slope3, 18, Slope3);
         SelectSlot(191);
-        DrawLine(tx[17], ty[17], tx[23], ty[23]);
-        DrawLine(tx[18], ty[18], tx[24], ty[24]);
-        DrawLine(tx[16], ty[16], tx[20], ty[20]);
+        plan.Line(17, 23);
+        plan.Line(18, 24);
+        plan.Line(16, 20);
         RightSign(tx[20], ty[20], Slope3, false, false, false, 34);
         plan.Dots(185, 85, {16, 17, 18}, 2);
         break;
@@ -252,15 +248,15 @@ void Illustration5_24() {
         Midpoint(44, 3, 13);
         Midpoint(45, 1, 11);
         SelectSlot(203);
-        DrawLine(tx[26], ty[26], tx[23], ty[23]);
-        DrawLine(tx[27], ty[27], tx[24], ty[24]);
-        DrawLine(tx[25], ty[25], tx[20], ty[20]);
-        DrawLine(tx[1], ty[1], tx[11], ty[11]);
-        DrawLine(tx[3], ty[3], tx[13], ty[13]);
-        DrawLine(tx[4], ty[4], tx[14], ty[14]);
+        plan.Line(26, 23);
+        plan.Line(27, 24);
+        plan.Line(25, 20);
+        plan.Line(1, 11);
+        plan.Line(3, 13);
+        plan.Line(4, 14);
         SelectSlot(205);
-        DrawLine(tx[26], ty[26], tx[25], ty[25]);
-        DrawLine(tx[27], ty[27], tx[25], ty[25]);
+        plan.Line(26, 25);
+        plan.Line(27, 25);
         for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
         plan.Dots(185, 85, {25, 26, 27}, 2);
         // The equal distances: one, two and three marks for D, C and A.
@@ -271,18 +267,15 @@ void Illustration5_24() {
         Tildes(tx[44], ty[44], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
         Tildes(tx[45], ty[45], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
         SetTextColor(ScreenDC, 0);
-        Labels(20, 0, 3,
-               {{tx[25], ty[25], -12, -25, "A'  = B'"}, {tx[27], ty[27], 7, -7, "D '"}, {tx[26], ty[26], 7, -7, "C '"}});
-        Labels(15, 0, 0,
-               {{tx[25], ty[25], -1, -16, "2"}, {tx[25], ty[25], 41, -16, "2"}, {tx[27], ty[27], 21, 3, "2"},
-                {tx[26], ty[26], 21, 3, "2"}});
+        plan.Labels(20, 0, 3, {{25, -12, -25, "A'  = B'"}, {27, 7, -7, "D '"}, {26, 7, -7, "C '"}});
+        plan.Labels(15, 0, 0, {{25, -1, -16, "2"}, {25, 41, -16, "2"}, {27, 21, 3, "2"}, {26, 21, 3, "2"}});
         break;
     case 8:
         Slope25 = plan.Slope(25, 27);
         Slope1 = plan.Slope(25, 26);
         SelectSlot(181);
         DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, Slope25, Slope1, 2);
-        Labels(22, 1, 0, {{tx[25], ty[25], 3, 17, "a"}});
+        plan.Labels(22, 1, 0, {{25, 3, 17, "a"}});
         break;
     default:
         break;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StepCount = 7;
 
-const Drawing front(DevicePixels, tx, tz);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in ThinPen pen with the brush in force.
 void Circle(double x, double y, int pen) {
@@ -186,14 +186,14 @@ void Illustration5_25() {
         DrawCircle(tx[10], tz[10], 3 * ScaleY);
         Line(205, tx[0], tz[0], tx[2], tz[0]);
         SelectSlot(185);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        front.Line(0, 1);
         DrawLine(tx[0], tz[0], tx[1], ty[1]);
         Line(181, 0, OriginY, Sx(400), OriginY);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
         SetTextColor(ScreenDC, 0);
-        Labels(22, 1, 0, {{tx[0], tz[0], 37, -25, "a"}, {tx[0], tz[0], 45, 8, "b"}});
+        front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
         Labels(21, 0, 3,
                {{tx[0], tz[0], -18, -10, "A"}, {tx[2], tz[0], 8, -10, "B"}, {tx[10], tz[10], -5, -27, "A''"},
                 {tx[10], ty[10], -24, -10, "A'"}});
@@ -207,10 +207,10 @@ void Illustration5_25() {
         tx[12] = IsectBX;
         tz[12] = IsectAY;
         SelectSlot(205);
-        DrawLine(tx[10], ty[10], tx[11], ty[11]);
+        plan.Line(10, 11);
         DrawLine(tx[10], tz[10], tx[11], tz[10]);
         SelectSlot(210);
-        DrawLine(tx[10], tz[10], tx[12], tz[12]);
+        front.Line(10, 12);
         DrawLine(tx[10], ty[10], tx[12], ty[10]);
         // The brush in force: white after the first page's degree sign,
         // the red one of step 0 while the text is hidden.

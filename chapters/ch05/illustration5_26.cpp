@@ -14,6 +14,8 @@ namespace {
 
 constexpr int StepCount = 13;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 // Point marks: ThinPen 4 over the brush in force.
 void Mark26(double x, double y) {
     SelectSlot(185);
@@ -63,9 +65,7 @@ const TextPiece Page3Formula[] = {{435, 657, 369, "y   - y"}};
 const TextPiece Page3FormulaSubs[] = {{435, 664, 379, "A"}, {435, 698, 379, "C"}};
 
 void DrawFrontalLabels(int style) {
-    DrawLabelGroup(21, 0, style,
-                   {{tx[1], tz[1], -35, -15, "A''"}, {tx[2], tz[2], 9, -7, "B''"},
-                    {tx[3], tz[3], 9, -10, "C ''"}});
+    front.Labels(21, 0, style, {{1, -35, -15, "A''"}, {2, 9, -7, "B''"}, {3, 9, -10, "C ''"}});
 }
 
 constexpr HeightRule Body26 = TwoLevelHeight(21.5, 20.5);
@@ -151,14 +151,14 @@ void Illustration5_26() {
         Mark26(tx[3], ty[3]);
         SetTextColor(ScreenDC, 0);
         DrawFrontalLabels(3);
-        DrawLabelGroup(21, 0, 3, {{tx[3], ty[3], 9, -10, "C '"}});
+        plan.Labels(21, 0, 3, {{3, 9, -10, "C '"}});
         Text5_26Page1();
         break;
     case 1:
         Line(219, Ax(), Ay(), Bx(), Ay());
         Mark26(Ax(), Ay());
         Mark26(Bx(), Ay());
-        DrawLabelGroup(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
+        Labels(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
         Text5_26Page2();
         break;
     case 2:
@@ -168,9 +168,9 @@ void Illustration5_26() {
         WorkY11 = Ay() - Length3;
         WorkY12 = Ay() + Length3;
         Dots(190, 80, {{RandomValue, Ay()}});
-        DrawLabelGroup(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
+        Labels(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
+        Labels(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
         break;
     case 3:
         SelectSlot(210);
@@ -182,7 +182,7 @@ void Illustration5_26() {
         SelectSlot(85);
         Mark26(Ax(), Ay());
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
+        Labels(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
         break;
     case 4:
         SelectSlot(207);
@@ -196,8 +196,7 @@ void Illustration5_26() {
         DrawLine(Bx() + 8 * ScaleX, WorkY11 - 18 * ScaleY, Bx() + 29 * ScaleX, WorkY11 - 18 * ScaleY);
         DrawLine(Bx() + 10 * ScaleX, WorkY12 + 3 * ScaleY, Bx() + 33 * ScaleX, WorkY12 + 3 * ScaleY);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 0,
-                       {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
+        Labels(21, 0, 0, {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
         break;
     case 5:
         SelectSlot(207);
@@ -208,7 +207,7 @@ void Illustration5_26() {
         Mark26(Ax(), Ay());
         break;
     case 6:
-        DrawLabelGroup(21, 0, 3, {{RandomValue, Ay(), -30, -102, "|AB|"}});
+        Labels(21, 0, 3, {{RandomValue, Ay(), -30, -102, "|AB|"}});
         break;
     case 7: {
         Length4 = WorkY12 - WorkY11;
@@ -228,7 +227,7 @@ void Illustration5_26() {
         DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
         SelectSlot(181);
         DrawTriangleSign(Trunc(WorkX13 - 21 * ScaleX), Trunc(WorkY13 - 36 * ScaleY), Trunc(9 * ScaleY));
-        DrawLabelGroup(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
+        Labels(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
         Text5_26Page3();
         break;
     }
@@ -241,7 +240,7 @@ void Illustration5_26() {
         Mark26(tx[3], ty[3]);
         SelectSlot(181);
         DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() - 50 * ScaleY), Trunc(9 * ScaleY));
-        DrawLabelGroup(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
+        Labels(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
         break;
     case 9:
         Line(183, Ax(), Ay(), Ax(), Dy());
@@ -249,7 +248,7 @@ void Illustration5_26() {
         Mark26(Ax(), Dy());
         Mark26(Bx(), Dy());
         Mark26(Ax(), Ay());
-        DrawLabelGroup(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
+        Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
         break;
     case 10:
         SelectSlot(205);
@@ -262,7 +261,7 @@ void Illustration5_26() {
         Mark26(Bx(), Dy());
         SelectSlot(181);
         DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() + 50 * ScaleY), Trunc(9 * ScaleY));
-        DrawLabelGroup(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
+        Labels(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
         break;
     case 11:
         QuadPts[4] = {Trunc(Ax()), Trunc(Dy())};
@@ -290,8 +289,7 @@ void Illustration5_26() {
         Mark26(Ax(), Dy());
         for (int i = 2; i <= 3; ++i) Mark26(tx[i], tz[i]);
         Mark26(Ax(), Ay());
-        DrawLabelGroup(21, 0, 0,
-                       {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
+        Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
                         {tx[3], ty[3], 9, -10, "C '"}});
         DrawFrontalLabels(0);
         Text5_26Page1();

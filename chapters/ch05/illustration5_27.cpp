@@ -12,7 +12,8 @@ namespace {
 
 constexpr int StepCount = 23;
 
-const Drawing plan(DevicePixels);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr COLORREF Grey = 9211020;
 
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
@@ -140,8 +141,7 @@ void Illustration5_27Parallelepiped() {
     Line(220, tx[3], OriginY, tx[3], Top());
     Line(181, 0, OriginY, 370 * ScaleX, OriginY);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
+    Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
                     {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
                     {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
                     {tx[4], Top(), 0, -20, "а''"},  {tx[3], Top(), 0, -20, "d''"}});
@@ -231,7 +231,7 @@ void Illustration5_27() {
         RandomValue = 60 * ScaleX;
         WorkY12 = OriginY - (tx[4] - RandomValue);
         RedMark(tx[4], WorkY12);
-        DrawLabelGroup(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
+        Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
         break;
     case 3:
         Line(214, RandomValue, OriginY, tx[4], WorkY12);
@@ -243,9 +243,9 @@ void Illustration5_27() {
         LineOn5(RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY);
         SelectSlot(85);
         DrawCircle(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, 3 * ScaleY);
-        DrawLabelGroup(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
-        DrawLabelGroup(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
-        DrawLabelGroup(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
+        Labels(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
+        Labels(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
+        Labels(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
         Text5_27Page2(1);
         Text5_27Page3(0);
         break;
@@ -254,8 +254,8 @@ void Illustration5_27() {
         Line(183, RandomValue, ty[4], RandomValue, OriginY);
         Mark27(RandomValue, ty[4]);
         Mark27(RandomValue, OriginY);
-        DrawLabelGroup(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
-        DrawLabelGroup(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
+        Labels(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
+        Labels(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
         break;
     case 5:
         Slope2 = plan.Slope(1, 4);
@@ -270,14 +270,14 @@ void Illustration5_27() {
         WhiteMark(WorkX13, WorkY13);
         Mark27(RandomValue, ty[4]);
         Line(181, WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
-        DrawLabelGroup(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
+        Labels(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
         break;
     case 6:
         Line(183, WorkX13, WorkY13, WorkX13, OriginY);
         WhiteMark(WorkX13, OriginY);
         Mark27(WorkX13, WorkY13);
         Line(181, WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
-        DrawLabelGroup(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
+        Labels(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
         break;
     case 7:
         Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
@@ -286,11 +286,11 @@ void Illustration5_27() {
         WhiteMark(WorkX13, OriginY);
         Mark27(WorkX13, WorkY13);
         Line(181, tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
-        DrawLabelGroup(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
+        Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
         break;
     case 8:
         RedMark(tx[1], WorkY14);
-        DrawLabelGroup(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
+        Labels(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
         break;
     case 9:
         tx[5] = (tx[1] + tx[4]) / 2;
@@ -308,7 +308,7 @@ void Illustration5_27() {
             DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
         RedMark(Ox(), OyF());
         Mark27(Ox(), OyH());
-        DrawLabelGroup(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
+        Labels(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
         Text5_27Page3(1);
         Text5_27Page4(0);
         break;
@@ -330,9 +330,8 @@ void Illustration5_27() {
         DrawLine(Ox(), OyH(), WorkX15, WorkY15);
         RedMark(Ox(), OyF());
         Mark27(Ox(), OyH());
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
+        Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
+        Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
         break;
     case 12:
         WorkX16 = tx[4] + 30 * ScaleX;
@@ -343,41 +342,40 @@ void Illustration5_27() {
         DrawLine(Ox(), OyF(), WorkX16, WorkY16);
         RedMark(Ox(), OyF());
         Mark27(Ox(), OyH());
-        DrawLabelGroup(21, 0, 3,
-                       {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
-        DrawLabelGroup(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
+        Labels(21, 0, 3, {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
+        Labels(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
         break;
     case 13:
         IntersectLines(Ox(), OyH(), -1 / Slope2, 0, ty[2], 0);
         WorkX17 = LineIsectX;
         Line(207, tx[2], ty[2], WorkX16, ty[2]);
         Mark27(tx[2], ty[2]);
-        DrawLabelGroup(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
-        DrawLabelGroup(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
+        Labels(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
+        Labels(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
         break;
     case 14:
         Mark27(WorkX17, ty[2]);
-        DrawLabelGroup(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
+        Labels(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
         break;
     case 15:
         Line(183, WorkX17, ty[2], WorkX17, OyF());
         Mark27(WorkX17, OyF());
         Mark27(WorkX17, ty[2]);
-        DrawLabelGroup(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
+        Labels(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
         break;
     case 16:
         IntersectLineCircle(WorkX17, OyF(), 130 * ScaleY, WorkX17, OyF(), -1 / Slope3);
         plan.TakeA(20);
         plan.TakeB(21);
-        Line(207, tx[20], ty[20], tx[21], ty[21]);
+        plan.Line(207, 20, 21);
         Mark27(WorkX17, OyF());
-        DrawLabelGroup(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
-        DrawLabelGroup(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
+        Labels(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
+        Labels(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
         break;
     case 17:
         tz[2] = OyF() - (tx[2] - WorkX17) / Slope3;
         Mark27(tx[2], tz[2]);
-        DrawLabelGroup(21, 0, 3, {{tx[2], tz[2], 6, -22, "B''"}});
+        front.Labels(21, 0, 3, {{2, 6, -22, "B''"}});
         break;
     case 18:
         Line(195, WorkX17, ty[2], WorkX17, OyF());
@@ -388,7 +386,7 @@ void Illustration5_27() {
         Line(181, WorkX17, OriginY, WorkX17 + 1, OriginY);
         Line(207, WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
         Mark27(WorkX17, ty[2]);
-        DrawLabelGroup(21, 0, 3, {{tx[3], ty[3], 7, -17, "D '"}});
+        plan.Labels(21, 0, 3, {{3, 7, -17, "D '"}});
         break;
     case 19:
         SelectSlot(205);
@@ -405,7 +403,7 @@ void Illustration5_27() {
         Mark27(tx[3], tz[3]);
         Mark27(tx[1], WorkY14);
         Mark27(tx[3], ty[3]);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], 6, 3, "D ''"}});
+        front.Labels(21, 0, 3, {{3, 6, 3, "D ''"}});
         break;
     case 21:
         Line(220, tx[3], tz[3], tx[4], WorkY12);
@@ -430,8 +428,7 @@ void Illustration5_27() {
         DrawCircle(tx[2], tz[2], 3 * ScaleY);
         DrawCircle(tx[3], tz[3], 3 * ScaleY);
         DrawCircle(tx[4], WorkY12, 3 * ScaleY);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
+        Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
                         {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
         break;
     default: break;

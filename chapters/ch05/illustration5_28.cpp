@@ -47,17 +47,16 @@ void Illustration5_28() {
         StoreAxisPoint(2, 400, 80, 40);
         Line(181, 0, OriginY, 450 * ScaleX, OriginY);
         SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        front.Line(0, 1);
         LineOn5(tx[2], tz[2]);
-        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        plan.Line(0, 1);
         LineOn5(tx[2], ty[2]);
         Circle28(185, tx[1], ty[1]);
         Circle28(185, tx[1], tz[1]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
+        Labels(21, 0, 3, {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
                         {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
-        DrawLabelGroup(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
+        Labels(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
         Text5_28Page1();
         break;
     case 1:
@@ -70,27 +69,27 @@ void Illustration5_28() {
         Line(207, tx[2], tz[2], tx[10], tz[3]);
         Circle28(190, tx[2], tz[2]);
         Circle28(190, tx[3], tz[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[2], tz[2], 8, -8, "1''"}, {tx[3], tz[3], 6, 3, "2''"}});
-        DrawLabelGroup(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
+        front.Labels(16, 0, 0, {{2, 8, -8, "1''"}, {3, 6, 3, "2''"}});
+        Labels(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
         break;
     case 2:
         Slope4 = plan.Slope(3, 2);
         ty[10] = ty[2] + (tx[10] - tx[2]) * Slope4;
         Line(131, tx[3], tz[3], tx[3], ty[3]);
-        Line(207, tx[2], ty[2], tx[10], ty[10]);
+        plan.Line(207, 2, 10);
         Circle28(190, tx[3], tz[3]);
         Circle28(190, tx[3], ty[3]);
         Circle28(190, tx[2], ty[2]);
-        DrawLabelGroup(16, 0, 0, {{tx[2], ty[2], 8, -8, "1'"}, {tx[3], ty[3], 6, -19, "2'"}});
-        DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], 8, -25, "h'"}});
+        plan.Labels(16, 0, 0, {{2, 8, -8, "1'"}, {3, 6, -19, "2'"}});
+        plan.Labels(21, 0, 3, {{10, 8, -25, "h'"}});
         break;
     case 3:
         plan.Meet(4, 1, -1 / Slope4, 2, Slope4);
-        Line(206, tx[1], ty[1], tx[4], ty[4]);
+        plan.Line(206, 1, 4);
         Circle28(190, tx[4], ty[4]);
         Circle28(185, tx[1], ty[1]);
         RightAngleSign5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0);
-        DrawLabelGroup(18, 0, 3, {{tx[4], ty[4], -20, -17, "O'"}});
+        plan.Labels(18, 0, 3, {{4, -20, -17, "O'"}});
         break;
     case 4:
         Line(131, tx[4], ty[4], tx[4], tz[3]);
@@ -99,7 +98,7 @@ void Illustration5_28() {
         Circle28(190, tx[4], tz[3]);
         Circle28(190, tx[4], ty[4]);
         Circle28(185, tx[1], tz[1]);
-        DrawLabelGroup(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
+        Labels(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
         break;
     case 5:
         Line(203, tx[1], tz[1], tx[1], tz[3]);
@@ -110,15 +109,15 @@ void Illustration5_28() {
         Length1 = tz[3] - tz[1];
         IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], Slope4);
         plan.TakeB(5);
-        Line(203, tx[1], ty[1], tx[5], ty[5]);
+        plan.Line(203, 1, 5);
         Circle28(185, tx[1], ty[1]);
         DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
         break;
     case 7:
-        Line(210, tx[4], ty[4], tx[5], ty[5]);
+        plan.Line(210, 4, 5);
         Circle28(190, tx[4], ty[4]);
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], 60, 35, "R"}});
+        plan.Labels(21, 0, 3, {{4, 60, 35, "R"}});
         break;
     case 8:
         Length4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
@@ -127,12 +126,12 @@ void Illustration5_28() {
         plan.TakeB(6);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[4], ty[4], Length4, -1 / Slope4, Slope5, 0);
-        Line(206, tx[1], ty[1], tx[6], ty[6]);
+        plan.Line(206, 1, 6);
         Circle28(185, tx[6], ty[6]);
         Circle28(185, tx[1], ty[1]);
         Line(181, tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3, {{tx[6], ty[6], -3, 7, "A'"}});
+        plan.Labels(19, 0, 3, {{6, -3, 7, "A'"}});
         break;
     case 9:
         WhiteRectPx(tx[1] - 30 * ScaleX, ty[1] - 5 * ScaleY, tx[1] - 10 * ScaleX, ty[1] + 10 * ScaleY);
@@ -140,13 +139,13 @@ void Illustration5_28() {
         DrawLine(tx[1], ty[1], tx[1] - 30 * ScaleX, ty[1] + 30 * ScaleY);
         LineOn5(tx[1] - 50 * ScaleX, ty[1] + 30 * ScaleY);
         SelectSlot(205);
-        DrawLine(tx[6], ty[6], tx[3], ty[3]);
-        DrawLine(tx[6], ty[6], tx[2], ty[2]);
+        plan.Line(6, 3);
+        plan.Line(6, 2);
         Circle28(185, tx[6], ty[6]);
         Circle28(185, tx[1], ty[1]);
         Circle28(190, tx[3], ty[3]);
         Circle28(190, tx[2], ty[2]);
-        DrawLabelGroup(19, 0, 3, {{tx[1], ty[1], -45, 12, "A'"}});
+        plan.Labels(19, 0, 3, {{1, -45, 12, "A'"}});
         break;
     case 10:
         Slope6 = plan.Slope(3, 6);
@@ -158,11 +157,11 @@ void Illustration5_28() {
         IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope7);
         plan.TakeB(9);
         SelectSlot(205);
-        DrawLine(tx[8], ty[8], tx[7], ty[7]);
+        plan.Line(8, 7);
         LineOn5(tx[9], ty[9]);
         SelectSlot(181);
         DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, Slope7, Slope6, 1);
-        DrawLabelGroup(21, 1, 3, {{tx[7], ty[7], -10, -50, "a"}});
+        plan.Labels(21, 1, 3, {{7, -10, -50, "a"}});
         break;
     default: break;
     }

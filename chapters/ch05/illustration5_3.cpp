@@ -71,9 +71,9 @@ constexpr double AngleStepDeg = 12;
 
 // ------------------------------------------------------- scene 1 pictures
 void PiLabels() {
-    DrawLabelGroup(26, 1, 0, {{0, 0, 92, 510, "P"}, {0, 0, 30, 190, "P"}});
-    DrawLabelGroup(17, 0, 0, {{0, 0, 109, 523, "1"}, {0, 0, 47, 203, "2"}});
-    DrawLabelGroup(21, 0, 0, {{0, 0, 30, 379, "X"}});
+    Labels(26, 1, 0, {{0, 0, 92, 510, "P"}, {0, 0, 30, 190, "P"}});
+    Labels(17, 0, 0, {{0, 0, 109, 523, "1"}, {0, 0, 47, 203, "2"}});
+    Labels(21, 0, 0, {{0, 0, 30, 379, "X"}});
 }
 void Scene1RotationCircle() {
     SelectSlot(210);
@@ -89,7 +89,7 @@ void Scene1HorizontalCircle() {
     Line(210, Dev(100, 230), Dev(280, 230));
 }
 void Scene1AxisLabels() {
-    DrawLabelGroup(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+    Labels(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
 }
 // The leaders of i, i'' and i' with their shelves.
 void Scene1Leaders() {
@@ -123,8 +123,7 @@ void EraseOnTrace(double x) {
     ClearBox(x, Sy(230), -4, 0, 5, 5, OverPi2Pen, OverPi2Brush);
 }
 void Scene1PointLabels(const Scene1Point& a) {
-    DrawLabelGroup(20, 0, 3,
-                   {{a.x, a.hy(), -22, -8, "A'"}, {a.fx(), Sy(230), -12, -24, "A''"}, {a.x, a.y, -20, -12, "A"}});
+    Labels(20, 0, 3, {{a.x, a.hy(), -22, -8, "A'"}, {a.fx(), Sy(230), -12, -24, "A''"}, {a.x, a.y, -20, -12, "A"}});
 }
 
 // ------------------------------------------------------- scene 2 pictures
@@ -160,7 +159,7 @@ void Scene2X() {
     Line(185, Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
 }
 void Scene2AxisLabels() {
-    DrawLabelGroup(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+    Labels(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
 }
 void Scene2Leaders() {
     Line(181, Dev(255, 365), Dev(330, 320));
@@ -208,7 +207,7 @@ void EraseScene2Dot(double x, double y, double top) {
     else Dots(OverPi1Pen, OverPi1Brush, {{x, y}}, 2);
 }
 void Scene2PointLabels(const Scene2Point& a) {
-    DrawLabelGroup(20, 0, 3, {{a.x, a.y, 6, -8, "A"}, {a.x, a.hy(), -6, 4, "A'"}, {a.fx(), a.fy(), -24, -24, "A''"}});
+    Labels(20, 0, 3, {{a.x, a.y, 6, -8, "A"}, {a.x, a.hy(), -6, 4, "A'"}, {a.fx(), a.fy(), -24, -24, "A''"}});
 }
 
 // ------------------------------------------------- two-view drawings 1, 2
@@ -217,17 +216,17 @@ void TwoViewX(int pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
 void TwoViewLabels(bool second, double ax, double ay, double bx, double by) {
     // (ax, ay) the point of the true-size circle, (bx, by) its other view.
     if (!second)
-        DrawLabelGroup(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
+        Labels(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
     else
-        DrawLabelGroup(20, 0, 3, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
+        Labels(20, 0, 3, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
 }
 void TwoViewAxisLabels(bool second) {
     if (!second)
-        DrawLabelGroup(20, 0, 3,
-                       {{Sx(640), Sy(440), 7, -2, "i'"}, {Sx(640), Sy(210), 7, -4, "i''"}, {Sx(500), Sy(340), 4, -24, "X"}});
+        Labels(20, 0, 3, {{Sx(640), Sy(440), 7, -2, "i'"}, {Sx(640), Sy(210), 7, -4, "i''"},
+                          {Sx(500), Sy(340), 4, -24, "X"}});
     else
-        DrawLabelGroup(20, 0, 3,
-                       {{Sx(640), Sy(480), 7, -24, "i'"}, {Sx(640), Sy(260), 7, -4, "i''"}, {Sx(500), Sy(340), 4, -24, "X"}});
+        Labels(20, 0, 3, {{Sx(640), Sy(480), 7, -24, "i'"}, {Sx(640), Sy(260), 7, -4, "i''"},
+                          {Sx(500), Sy(340), 4, -24, "X"}});
 }
 
 // One animation in the two-view drawing: the point of the true-size circle
@@ -260,17 +259,17 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
     }
     SetTextColor(ScreenDC, 0);
     if (!second)
-        DrawLabelGroup(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
+        Labels(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
     else
-        DrawLabelGroup(20, 0, 3, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
+        Labels(20, 0, 3, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
 }
 
 // ------------------------------------------------------ scene 3 pictures
 // B: 1, A: 2; B1' = (tx[3], ty[2]), B1'' = (tx[3], tz[1]); A2'' = (tx[3], tz[3]).
 void Scene3Given() {
     SelectSlot(205);
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    plan.Line(1, 2);
+    front.Line(1, 2);
 }
 void Scene3X() { Line(201, 0, OriginY, Sx(400), OriginY); }
 void Scene3FirstAxis() {
@@ -278,8 +277,7 @@ void Scene3FirstAxis() {
     Line(181, Sx(170), tz[2] + Sy(90), Sx(90), tz[2] + Sy(30));
 }
 void Scene3GivenLabels() {
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], ty[1], -26, -10, "B'"}, {tx[2], ty[2], -24, -2, "A'"}, {tx[1], tz[1], -30, -12, "B''"},
+    Labels(21, 0, 3, {{tx[1], ty[1], -26, -10, "B'"}, {tx[2], ty[2], -24, -2, "A'"}, {tx[1], tz[1], -30, -12, "B''"},
                     {tx[2], tz[2], -30, -14, "A''"}});
 }
 void Scene3FirstArc() {
@@ -430,7 +428,7 @@ void Illustration5_3() {
         Text5_3Page1();
         SetTextColor(ScreenDC, 0);
         PiLabels();
-        DrawLabelGroup(22, 0, 3, {{0, 0, 320, 240, "i"}});
+        Labels(22, 0, 3, {{0, 0, 320, 240, "i"}});
         Line(181, Dev(260, 315), Dev(310, 260));
         LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(260)));
         break;
@@ -442,8 +440,8 @@ void Illustration5_3() {
         LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
         Line(181, Dev(260, 470), Dev(310, 430));
         LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
-        DrawLabelGroup(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
-        DrawLabelGroup(20, 0, 3, {{tx[0], tz[0], -20, -12, "A"}});
+        Labels(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+        front.Labels(20, 0, 3, {{0, -20, -12, "A"}});
         Sleep(600);
         Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
         Scene1RotationCircle();
@@ -552,11 +550,11 @@ void Illustration5_3() {
         Scene2X();
         Dots(190, RedBrush, {{tx[3], tz[0]}}, 2);
         Scene2Circles(false);
-        Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
+        front.Line(AxisPen, 0, 1);
         SetTextColor(ScreenDC, 0);
         PiLabels();
-        DrawLabelGroup(22, 0, 3, {{0, 0, 340, 298, "i"}});
-        DrawLabelGroup(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
+        Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
+        Labels(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
         Line(181, Dev(255, 365), Dev(330, 320));
         LineTo(ScreenDC, Trunc(Sx(350)), Trunc(Sy(320)));
         break;
@@ -570,7 +568,7 @@ void Illustration5_3() {
         Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
         Line(183, Dev(270, 380), Dev(270, 490));
         Line(183, Dev(180, 400), Dev(180, 290));
-        DrawLabelGroup(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+        Labels(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
         Sleep(600);
         Line(Pi2Pen, Dev(270, 380), Dev(270, 400));
         Line(Pi1Pen, Sx(270), Sy(400), Sx(270), tz[2]);
@@ -580,7 +578,7 @@ void Illustration5_3() {
         Scene2Circles(false);
         Scene2X();
         Line(185, Dev(95, 490), Dev(460, 490));
-        Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
+        front.Line(AxisPen, 0, 1);
         Line(AxisPen, Dev(180, 400), Dev(270, 490));
         Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
         break;
@@ -591,8 +589,7 @@ void Illustration5_3() {
         Dots(190, RedBrush, {{tx[3] - Sx(90), tz[0] - Sy(90)}}, 2);
         Dots(190, RedBrush, {{tx[3], Sy(490)}}, 2);
         Dots(190, RedBrush, {{tx[3], tz[0]}}, 2);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[3], Sy(490), -6, 4, "A'"}, {tx[3] - Sx(90), tz[0] - Sy(90), 6, -10, "A''"}});
+        Labels(20, 0, 3, {{tx[3], Sy(490), -6, 4, "A'"}, {tx[3] - Sx(90), tz[0] - Sy(90), 6, -10, "A''"}});
         break;
     case 9: {
         Scene2Point p{tx[3], tz[0]};
@@ -615,7 +612,7 @@ void Illustration5_3() {
             Dots(190, RedBrush, {{p.x, p.y}}, 2);
             Dots(190, RedBrush, {{p.x, p.hy()}}, 2);
             Dots(190, RedBrush, {{p.fx(), p.fy()}}, 2);
-            Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
+            front.Line(AxisPen, 0, 1);
             Line(AxisPen, Dev(180, 400), Dev(270, 490));
             Scene2Leaders();
             Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
@@ -785,8 +782,8 @@ void Illustration5_3() {
         Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[3]);
         SelectSlot(181);
         DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, Slope2, 0, 3);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
-        DrawLabelGroup(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
+        Labels(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
+        Labels(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
         break;
 
     // ------------------------------------ scene 4: the true shape of ABC
@@ -811,30 +808,29 @@ void Illustration5_3() {
         Scene4Triangles();
         Text5_3Page4();
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
+        Labels(21, 0, 3, {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
                         {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
                         {tx[3], tz[3], -30, -6, "C ''"}});
         break;
     case 19:
         Line(185, tx[1], tz[1], tx[4], tz[1]);
-        Line(185, tx[1], ty[1], tx[4], ty[4]);
+        plan.Line(185, 1, 4);
         Line(191, tx[5], tz[1], tx[5], ty[5]);
-        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], -20, -24, "h'"}, {tx[4], tz[1], -24, -24, "h''"}});
-        DrawLabelGroup(18, 0, 3, {{tx[5], ty[5], 3, 3, "L'"}, {tx[5], tz[1], 3, 3, "L''"}});
+        Labels(21, 0, 3, {{tx[4], ty[4], -20, -24, "h'"}, {tx[4], tz[1], -24, -24, "h''"}});
+        Labels(18, 0, 3, {{tx[5], ty[5], 3, 3, "L'"}, {tx[5], tz[1], 3, 3, "L''"}});
         Text5_3Page5();
         Sleep(800);
         Line(195, tx[5], tz[1], tx[5], ty[5]);
         Line(Pi1Pen, tx[5], tz[1], tx[5], tz[1] + Sy(53));
         SelectSlot(205);
-        DrawLine(tx[3], tz[3], tx[2], tz[2]);
-        DrawLine(tx[3], tz[3], tx[1], tz[1]);
+        front.Line(3, 2);
+        front.Line(3, 1);
         // The erased link crossed X and h'': both are drawn again.
         Scene4X();
         Line(185, tx[1], tz[1], tx[4], tz[1]);
-        Line(185, tx[1], ty[1], tx[4], ty[4]);
-        Line(205, tx[3], ty[3], tx[2], ty[2]);
-        DrawLabelGroup(18, 0, 3, {{tx[5], tz[1], 3, 3, "L''"}});
+        plan.Line(185, 1, 4);
+        plan.Line(205, 3, 2);
+        Labels(18, 0, 3, {{tx[5], tz[1], 3, 3, "L''"}});
         break;
     case 20:
         Line(AxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
@@ -940,7 +936,7 @@ void Illustration5_3() {
         SelectSlot(181);
         DrawLine(tx[7], tz[3], tx[7] + Sx(28), tz[3]);
         DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, Slope1, 0);
-        DrawLabelGroup(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
+        Labels(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
         break;
     default:
         break;

@@ -49,11 +49,11 @@ void PrintPage30(const TextLine* lines, int count, const char* alpha, double ax,
 void DrawFinal30() {
     SelectSlot(205);
     DrawLine(tx[0], tz[0], tx[1], tz[0]);
-    DrawLine(tx[0], ty[0], tx[1], ty[1]);
+    plan.Line(0, 1);
     SelectSlot(210);
     DrawLine(tx[2], tz[2], tx[4], tz[0]);
-    DrawLine(tx[2], ty[2], tx[4], ty[4]);
-    DrawLine(tx[2], ty[2], tx[6], ty[6]);
+    plan.Line(2, 4);
+    plan.Line(2, 6);
     DrawLine(tx[2], tz[2], tx[6], tz[0]);
     SelectSlot(85);
     plan.Dots(190, 85, {4});
@@ -94,13 +94,12 @@ void Illustration5_30() {
         StoreAxisPoint(2, 330, 180, 10);
         SelectSlot(205);
         DrawLine(tx[0], tz[0], tx[1], tz[0]);
-        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        plan.Line(0, 1);
         Line(131, tx[2], ty[2], tx[2], tz[2]);
         BluePoint(tx[2], tz[2]);
         BluePoint(tx[2], ty[2]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
+        Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
                         {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
         Text5_30Page1();
         break;
@@ -118,8 +117,8 @@ void Illustration5_30() {
         Line(131, tx[3], ty[2], tx[3], tz[0]);
         Dots(187, 85, {{tx[3], tz[0]}});
         Dots(187, 85, {{tx[3], ty[2]}});
-        DrawLabelGroup(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
-        DrawLabelGroup(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
+        Labels(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
+        Labels(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
         Text5_30Page2();
         break;
     case 2:
@@ -136,12 +135,12 @@ void Illustration5_30() {
         Dots(187, 85, {{tx[3], tz[0]}});
         Dots(187, 85, {{tx[3], ty[2]}});
         plan.Dots(190, 85, {4, 6});
-        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], -22, -1, "B'"}, {tx[6], ty[6], -9, 4, "С'"}});
+        plan.Labels(19, 0, 3, {{4, -22, -1, "B'"}, {6, -9, 4, "С'"}});
         break;
     case 3:
         SelectSlot(210);
-        DrawLine(tx[2], ty[2], tx[4], ty[4]);
-        DrawLine(tx[2], ty[2], tx[6], ty[6]);
+        plan.Line(2, 4);
+        plan.Line(2, 6);
         plan.Dots(190, 85, {4, 6});
         BluePoint(tx[2], ty[2]);
         break;
@@ -149,7 +148,7 @@ void Illustration5_30() {
         Line(131, tx[4], ty[4], tx[4], tz[0]);
         plan.Dots(190, 85, {4});
         Dots(190, 85, {{tx[4], tz[0]}});
-        DrawLabelGroup(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
+        Labels(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
         Text5_30Page3();
         break;
     case 5:
@@ -161,7 +160,7 @@ void Illustration5_30() {
         Line(131, tx[6], ty[6], tx[6], tz[0]);
         plan.Dots(190, 85, {6});
         Dots(190, 85, {{tx[6], tz[0]}});
-        DrawLabelGroup(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
+        Labels(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
         break;
     case 7:
         Line(210, tx[2], tz[2], tx[6], tz[0]);
@@ -171,8 +170,7 @@ void Illustration5_30() {
     case 8:
         WhiteRectPx(0, 0, tx[1] + 5 * ScaleX, ScreenHeight);
         DrawFinal30();
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
+        Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
                         {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
                         {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
                         {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});

@@ -140,7 +140,7 @@ void Illustration5_31() {
         BluePoint(tx[0], tz[0]);
         BluePoint(tx[0], ty[0]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
+        Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
         Text5_31Page1();
         break;
     case 1:
@@ -152,8 +152,8 @@ void Illustration5_31() {
         IntersectLineCircle(tx[0], ty[0], Length1, tx[0], ty[0], Slope3);
         plan.TakeA(2);
         SelectSlot(210);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
-        DrawLine(tx[0], ty[0], tx[2], ty[2]);
+        front.Line(0, 1);
+        plan.Line(0, 2);
         SelectSlot(190);
         DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
         DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
@@ -162,9 +162,9 @@ void Illustration5_31() {
         DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, Slope3, 0, 0);
         BluePoint(tx[0], tz[0]);
         BluePoint(tx[0], ty[0]);
-        DrawLabelGroup(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
-        DrawLabelGroup(20, 1, 0, {{tx[1], tz[1], 58, -40, "a"}, {tx[2], ty[2], 68, 3, "b"}});
-        DrawLabelGroup(14, 0, 0, {{tx[1], tz[1], 69, -30, "1"}, {tx[2], ty[2], 78, 13, "1"}});
+        Labels(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
+        Labels(20, 1, 0, {{tx[1], tz[1], 58, -40, "a"}, {tx[2], ty[2], 68, 3, "b"}});
+        Labels(14, 0, 0, {{tx[1], tz[1], 69, -30, "1"}, {tx[2], ty[2], 78, 13, "1"}});
         Text5_31Page2();
         break;
     case 2:
@@ -179,13 +179,13 @@ void Illustration5_31() {
         tz[3] = tz[1];
         ty[3] = ty[2];
         front.Dots(190, 85, {3});
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -17, 3, "1''"}});
+        front.Labels(16, 0, 0, {{3, -17, 3, "1''"}});
         break;
     case 4:
         Line(131, tx[3], ty[3], tx[3], tz[3]);
         front.Dots(190, 85, {3});
         plan.Dots(190, 85, {3});
-        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], -15, -17, "1'"}});
+        plan.Labels(16, 0, 0, {{3, -15, -17, "1'"}});
         break;
     case 5:
         tx[10] = 0.3 * tx[0] + 0.7 * tx[3];
@@ -193,8 +193,8 @@ void Illustration5_31() {
         tx[11] = 0.25 * tx[0] + 0.75 * tx[3];
         ty[11] = 0.25 * ty[0] + 0.75 * ty[3];
         SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[3], tz[3]);
-        DrawLine(tx[0], ty[0], tx[3], ty[3]);
+        front.Line(0, 3);
+        plan.Line(0, 3);
         front.Dots(190, 85, {3});
         plan.Dots(190, 85, {3});
         SelectSlot(181);
@@ -202,7 +202,7 @@ void Illustration5_31() {
         LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
         DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
         LineOn5(tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY);
-        DrawLabelGroup(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
+        Labels(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
         break;
     case 6:
         Slope4 = front.Slope(0, 3);
@@ -212,17 +212,17 @@ void Illustration5_31() {
         tx[6] = tx[0] + 200 * ScaleX;
         ty[6] = ty[0] - (tx[6] - tx[0]) / Slope5;
         SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[5], tz[5]);
+        front.Line(0, 5);
         DrawLine(tx[0], ty[0], tx[5], ty[0]);
         RightAngleSign5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0);
-        DrawLabelGroup(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
+        Labels(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
         break;
     case 7:
         RightAngleSign5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0);
         SelectSlot(205);
-        DrawLine(tx[0], ty[0], tx[6], ty[6]);
+        plan.Line(0, 6);
         DrawLine(tx[0], tz[0], tx[6], tz[0]);
-        DrawLabelGroup(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
+        Labels(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
         break;
     case 8:
         QuadPts[0] = {Trunc(tx[0]), Trunc(tz[0])};
@@ -236,17 +236,16 @@ void Illustration5_31() {
         SelectSlot(18);
         Polygon(ScreenDC, &QuadPts[0], 3);
         Polygon(ScreenDC, &QuadPts[3], 3);
-        DrawLine(tx[0], tz[0], tx[3], tz[3]);
-        DrawLine(tx[0], ty[0], tx[3], ty[3]);
+        front.Line(0, 3);
+        plan.Line(0, 3);
         SelectSlot(185);
         SelectSlot(85);
         for (int i = 0; i < 6; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
         Line(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
+        Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
                         {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
                         {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
-        DrawLabelGroup(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
+        Labels(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
         Text5_31Page1();
         Text5_31Page2();
         break;

@@ -27,7 +27,7 @@ void AlongAt(int i, int c, double r, double k, bool larger) {
     tx[i] = larger ? IsectBX : IsectAX;
     tz[i] = larger ? IsectBY : IsectAY;
 }
-void FrontLine(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+void FrontLine(int i, int j) { front.Line(i, j); }
 
 // The x correction of both pages: -15 pixels up to ScaleY 1.15.
 double PageShift32() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
@@ -50,21 +50,20 @@ const TextPiece Page2Sigma[] = {{400, 560, 78, "S"}};
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinal32() {
     SelectSlot(205);
-    DrawLine(tx[0], tz[0], tx[1], tz[1]);
-    DrawLine(tx[0], ty[0], tx[1], ty[1]);
+    front.Line(0, 1);
+    plan.Line(0, 1);
     SelectSlot(210);
-    DrawLine(tx[2], ty[2], tx[38], ty[38]);
-    DrawLine(tx[2], ty[2], tx[39], ty[39]);
-    DrawLine(tx[2], tz[2], tx[38], tz[38]);
-    DrawLine(tx[2], tz[2], tx[39], tz[39]);
+    plan.Line(2, 38);
+    plan.Line(2, 39);
+    front.Line(2, 38);
+    front.Line(2, 39);
     White(tx[39], tz[39]);
     White(tx[38], tz[38]);
     White(tx[38], ty[38]);
     White(tx[39], ty[39]);
     Blue(tx[2], tz[2]);
     Blue(tx[2], ty[2]);
-    DrawLabelGroup(19, 0, 3,
-                   {{tx[2], tz[2], -2, 1, "A''"},    {tx[2], ty[2], 8, -10, "A'"},
+    Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},    {tx[2], ty[2], 8, -10, "A'"},
                     {tx[1], tz[1], -30, -5, "m''"},  {tx[1], ty[1], -30, -7, "m'"},
                     {tx[38], tz[38], -19, -15, "B''"}, {tx[39], tz[39], -22, -12, "C''"},
                     {tx[38], ty[38], -22, -5, "B'"},  {tx[39], ty[39], -22, -5, "C'"}});
@@ -115,14 +114,13 @@ void Illustration5_32() {
         StoreAxisPoint(1, 160, 150, 190);
         StoreAxisPoint(2, 180, 80, 80);
         SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
-        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        front.Line(0, 1);
+        plan.Line(0, 1);
         Blue(tx[2], tz[2]);
         Blue(tx[2], ty[2]);
         Line(181, 0, OriginY, 250 * ScaleX, OriginY);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
+        Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
                         {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
         Text5_32Page1();
         break;
@@ -133,14 +131,14 @@ void Illustration5_32() {
         tx[3] = tx[0] + (ty[2] - ty[0]) / Slope3;
         tz[3] = tz[0] + (tx[3] - tx[0]) * Slope2;
         SelectSlot(206);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
-        DrawLine(tx[2], ty[2], tx[3], ty[3]);
+        front.Line(2, 3);
+        plan.Line(2, 3);
         Line(131, tx[3], ty[3], tx[3], tz[3]);
         Blue(tx[2], ty[2]);
         Blue(tx[2], tz[2]);
         White(tx[3], ty[3]);
         White(tx[3], tz[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -18, -10, "1''"}, {tx[3], ty[3], -18, -8, "1'"}});
+        Labels(16, 0, 0, {{tx[3], tz[3], -18, -10, "1''"}, {tx[3], ty[3], -18, -8, "1'"}});
         Text5_32Page2();
         break;
     case 2:
@@ -170,8 +168,8 @@ void Illustration5_32() {
         SelectSlot(205);
         FrontLine(9, 10);
         WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
-        DrawLabelGroup(19, 0, 3, {{tx[11], tz[11], 10, -10, "A'"}, {tx[10], tz[10], -35, -12, "m'"}});
-        DrawLabelGroup(14, 0, 0, {{tx[11], tz[11], 20, 0, "1"}, {tx[10], tz[10], -23, -2, "1"}});
+        front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
+        front.Labels(14, 0, 0, {{11, 20, 0, "1"}, {10, -23, -2, "1"}});
         break;
     case 4:
         Slope5 = front.Slope(10, 9);
@@ -200,8 +198,8 @@ void Illustration5_32() {
         SelectSlot(205);
         FrontLine(30, 31);
         Blue(tx[32], tz[32]);
-        DrawLabelGroup(19, 0, 3, {{tx[32], tz[32], -15, 3, "A''"}, {tx[31], tz[31], 8, 5, "m''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[32], tz[32], -5, 13, "2"}, {tx[31], tz[31], 22, 15, "2"}});
+        front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
+        front.Labels(14, 0, 0, {{32, -5, 13, "2"}, {31, 22, 15, "2"}});
         break;
     case 6:
         Slope1 = front.Slope(30, 31);
@@ -222,9 +220,9 @@ void Illustration5_32() {
         Blue(tx[32], tz[32]);
         White(tx[34], tz[34]);
         White(tx[35], tz[35]);
-        DrawLabelGroup(19, 1, 0, {{tx[34], tz[34], -15, -38, "a"}, {tx[35], tz[35], -21, 10, "a"}});
-        DrawLabelGroup(19, 0, 3, {{tx[34], tz[34], 7, -5, "B''"}, {tx[35], tz[35], 7, -5, "C''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[34], tz[34], 17, 5, "2"}, {tx[35], tz[35], 18, 5, "2"}});
+        front.Labels(19, 1, 0, {{34, -15, -38, "a"}, {35, -21, 10, "a"}});
+        front.Labels(19, 0, 3, {{34, 7, -5, "B''"}, {35, 7, -5, "C''"}});
+        front.Labels(14, 0, 0, {{34, 17, 5, "2"}, {35, 18, 5, "2"}});
         break;
     case 7:
         MeetAt(36, tx[34], tz[34], -1 / Slope5, tx[9], tz[9], Slope5);
@@ -233,8 +231,8 @@ void Illustration5_32() {
         FrontLine(34, 36);
         FrontLine(35, 37);
         for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
-        DrawLabelGroup(19, 0, 3, {{tx[36], tz[36], 9, -10, "B'"}, {tx[37], tz[37], 9, -10, "C'"}});
-        DrawLabelGroup(14, 0, 0, {{tx[36], tz[36], 19, 0, "1"}, {tx[37], tz[37], 20, 0, "1"}});
+        front.Labels(19, 0, 3, {{36, 9, -10, "B'"}, {37, 9, -10, "C'"}});
+        front.Labels(14, 0, 0, {{36, 19, 0, "1"}, {37, 20, 0, "1"}});
         break;
     case 8:
         for (int i = 38; i <= 39; ++i) {
@@ -252,21 +250,21 @@ void Illustration5_32() {
         White(tx[38], tz[38]);
         White(tx[36], tz[36]);
         White(tx[37], tz[37]);
-        DrawLabelGroup(19, 0, 3, {{tx[38], tz[38], -19, -15, "B''"}, {tx[39], tz[39], -22, -12, "C''"}});
+        front.Labels(19, 0, 3, {{38, -19, -15, "B''"}, {39, -22, -12, "C''"}});
         break;
     case 9:
         SelectSlot(131);
         DrawLine(tx[38], tz[38], tx[38], ty[38]);
         DrawLine(tx[39], tz[39], tx[39], ty[39]);
         SelectSlot(210);
-        DrawLine(tx[2], ty[2], tx[38], ty[38]);
-        DrawLine(tx[2], ty[2], tx[39], ty[39]);
+        plan.Line(2, 38);
+        plan.Line(2, 39);
         Blue(tx[2], ty[2]);
         White(tx[39], tz[39]);
         White(tx[38], tz[38]);
         White(tx[38], ty[38]);
         White(tx[39], ty[39]);
-        DrawLabelGroup(19, 0, 3, {{tx[38], ty[38], -22, -5, "B'"}, {tx[39], ty[39], -22, -5, "C'"}});
+        plan.Labels(19, 0, 3, {{38, -22, -5, "B'"}, {39, -22, -5, "C'"}});
         break;
     case 10:
         ClearScreen();

@@ -56,7 +56,7 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
     ty[first + 3] = py + (ay + by) / 2;
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[first], ty[first], tx[first + 1], ty[first + 1]);
+    plan.Line(first, first + 1);
     LineTo(ScreenDC, Trunc(tx[first + 2]), Trunc(ty[first + 2]));
     DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
 }
@@ -64,8 +64,7 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
 // Labels of the given projections of example 1 (step 0 and the final
 // picture).
 void Example1Labels() {
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], ty[1], -23, -13, "A'"}, {tx[2], ty[2], -25, -4, "B'"},
+    Labels(21, 0, 3, {{tx[1], ty[1], -23, -13, "A'"}, {tx[2], ty[2], -25, -4, "B'"},
                     {tx[3], ty[3], 12, -17, "С '"}, {tx[1], tz[1], -25, -15, "A''"},
                     {tx[2], tz[2], -25, -22, "B''"}, {tx[3], tz[3], 0, 5, "С ''"}});
 }
@@ -250,8 +249,8 @@ void Illustration5_4() {
         Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
         Mark(tx[5], tz[1]);
         Mark(tx[1], tz[1]);
-        DrawLabelGroup(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
-        DrawLabelGroup(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
+        Labels(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
+        Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
         break;
     case 2:
         Slope3 = plan.Slope(2, 3);
@@ -259,26 +258,26 @@ void Illustration5_4() {
         Slope25 = plan.Slope(1, 5);
         ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
         Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
-        Line(AxisLinePen, tx[1], ty[1], tx[4], ty[4]);
+        plan.Line(AxisLinePen, 1, 4);
         Mark(tx[5], ty[5]);
         Mark(tx[5], tz[1]);
         Mark(tx[1], ty[1]);
-        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[5], ty[5], -3, 5, "1'"}});
+        plan.Labels(21, 0, 3, {{4, -15, 5, "h'"}});
+        plan.Labels(16, 0, 0, {{5, -3, 5, "1'"}});
         Text5_4Page2();
         break;
     case 3:
         plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
         RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
-        Line(AxisLinePen, tx[3], ty[3], tx[6], ty[6]);
+        plan.Line(AxisLinePen, 3, 6);
         Mark(tx[6], ty[6], 9);
         Mark(tx[3], ty[3]);
-        DrawLabelGroup(20, 0, 3, {{tx[6], ty[6], -15, 5, "O '"}});
+        plan.Labels(20, 0, 3, {{6, -15, 5, "O '"}});
         break;
     case 4:
         Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
         Mark(tx[6], tz[1], 9);
-        DrawLabelGroup(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
+        Labels(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
         Text5_4Page3();
         break;
     case 5:
@@ -294,24 +293,24 @@ void Illustration5_4() {
         Mark(tx[3], tz[3]);
         SelectSlot(181);
         DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
-        DrawLabelGroup(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
+        Labels(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
         break;
     case 7: {
         SlopeVector(Slope25, tz[3] - tz[1]);
         tx[7] = tx[3] + LineIsectX;
         ty[7] = ty[3] + LineIsectY;
-        Line(203, tx[3], ty[3], tx[7], ty[7]);
+        plan.Line(203, 3, 7);
         Mark(tx[3], ty[3]);
         RightAngle(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0);
         SelectSlot(181);
         DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
-        DrawLabelGroup(22, 0, 3, {{tx[7], ty[7], -20, -32, "z"}});
+        plan.Labels(22, 0, 3, {{7, -20, -32, "z"}});
         break;
     }
     case 8:
-        Line(AxisLinePen, tx[6], ty[6], tx[7], ty[7]);
+        plan.Line(AxisLinePen, 6, 7);
         Mark(tx[6], ty[6], 9);
-        DrawLabelGroup(21, 0, 3, {{tx[7], ty[7], -45, 15, "R"}});
+        plan.Labels(21, 0, 3, {{7, -45, 15, "R"}});
         break;
     case 9:
         Length1 = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
@@ -320,14 +319,14 @@ void Illustration5_4() {
         ty[8] = ty[6] + LineIsectY;
         Slope4 = plan.Slope(6, 7);
         Slope3 = plan.Slope(6, 8);
-        Line(AxisLinePen, tx[6], ty[6], tx[8], ty[8]);
+        plan.Line(AxisLinePen, 6, 8);
         Mark(tx[6], ty[6], 9);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
         Mark(tx[8], ty[8]);
         Mark(tx[3], ty[3]);
         LabelBar({tx[8], ty[8]}, -5, 17, -27);
-        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], -5, -25, "C '"}});
+        plan.Labels(21, 0, 3, {{8, -5, -25, "C '"}});
         break;
     case 10:
         Slope4 = plan.Slope(5, 8);
@@ -337,7 +336,7 @@ void Illustration5_4() {
         tx[10] = tx[9] - LineIsectX;
         ty[10] = ty[9] - LineIsectY;
         SelectSlot(AxisLinePen);
-        DrawLine(tx[0], ty[0], tx[2], ty[2]);
+        plan.Line(0, 2);
         LineTo(ScreenDC, Trunc(tx[9]), Trunc(ty[9]));
         LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10]));
         Mark(tx[2], ty[2]);
@@ -348,19 +347,19 @@ void Illustration5_4() {
         tx[11] = tx[9] - LineIsectX * ScaleX;
         ty[11] = ty[9] - LineIsectY * ScaleY;
         SelectSlot(207);
-        DrawLine(tx[8], ty[8], tx[5], ty[5]);
+        plan.Line(8, 5);
         LineTo(ScreenDC, Trunc(tx[9]), Trunc(ty[9]));
         LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
         Mark(tx[8], ty[8], 6);
         Mark(tx[9], ty[9], 6);
         Mark(tx[5], ty[5]);
         LabelBar({tx[9], ty[9]}, 8, 24, 5);
-        DrawLabelGroup(21, 0, 3, {{tx[9], ty[9], 5, 6, "B'"}});
+        plan.Labels(21, 0, 3, {{9, 5, 6, "B'"}});
         break;
     case 12:
         SelectSlot(207);
-        DrawLine(tx[8], ty[8], tx[1], ty[1]);
-        DrawLine(tx[9], ty[9], tx[1], ty[1]);
+        plan.Line(8, 1);
+        plan.Line(9, 1);
         Mark(tx[8], ty[8], 6);
         Mark(tx[9], ty[9], 6);
         Mark(tx[1], ty[1]);
@@ -385,13 +384,13 @@ void Illustration5_4() {
         Fill(129, 19, 14, 3);
         Fill(FacePen, 22, 18, 3);
         Fill(133, 23, 22, 3);
-        Line(185, tx[1], ty[1], tx[4], ty[4]);
+        plan.Line(185, 1, 4);
         SelectSlot(207);
         DrawLine(tx[1], tz[1], tx[8], tz[1]);
-        DrawLine(tx[8], ty[8], tx[9], ty[9]);
-        DrawLine(tx[8], ty[8], tx[1], ty[1]);
-        DrawLine(tx[9], ty[9], tx[1], ty[1]);
-        Line(220, tx[1], ty[1], tx[40], ty[40]);
+        plan.Line(8, 9);
+        plan.Line(8, 1);
+        plan.Line(9, 1);
+        plan.Line(220, 1, 40);
         for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
         for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
         Mark(tx[8], ty[8]);
@@ -405,10 +404,9 @@ void Illustration5_4() {
         LabelBar({tx[8], tz[1]}, -10, 15, -27);
         LabelBar({tx[9], tz[1]}, -3, 15, -26);
         Example1Labels();
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
+        Labels(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
                         {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
-        DrawLabelGroup(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
+        Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
         break;
     case 14: {
         ClearScreen();
@@ -429,8 +427,7 @@ void Illustration5_4() {
         Parallelograms();
         for (int i = 1; i <= 4; ++i) Mark(tx[i], tz[i]);
         for (int i : {1, 4, 3, 2}) Mark(tx[i], ty[i]);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
+        Labels(20, 0, 3, {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
                         {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
                         {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
                         {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
@@ -451,8 +448,8 @@ void Illustration5_4() {
         tz[8] = tz[7] - LineIsectY;
         front.Meet(9, 1, Slope25, 2, -1 / Slope25);
         SelectSlot(AxisLinePen);
-        DrawLine(tx[2], tz[2], tx[6], tz[6]);
-        DrawLine(tx[3], tz[3], tx[8], tz[8]);
+        front.Line(2, 6);
+        front.Line(3, 8);
         RotationArrow(tx[2], tz[2], tx[6], tz[6]);
         RotationArrow(tx[3], tz[3], tx[8], tz[8]);
         Mark(tx[2], tz[2]);
@@ -478,20 +475,19 @@ void Illustration5_4() {
         DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
         DrawCircleArcBetweenSlopes(tx[4], tz[4], Length1, Slope3, Slope2, 3);
         SelectSlot(FacePen);
-        DrawLine(tx[1], tz[1], tx[5], tz[5]);
-        DrawLine(tx[4], tz[4], tx[7], tz[7]);
+        front.Line(1, 5);
+        front.Line(4, 7);
         Mark(tx[1], tz[1]);
         Mark(tx[4], tz[4]);
         Mark(tx[5], tz[5]);
         Mark(tx[7], tz[7]);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
+        Labels(20, 0, 3, {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
                         {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"}, {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
-        DrawLabelGroup(14, 0, 0, {{tx[5], tz[5], -1, -19, "1"}, {tx[7], tz[7], 6, -18, "1"}});
+        front.Labels(14, 0, 0, {{5, -1, -19, "1"}, {7, 6, -18, "1"}});
         break;
     }
     case 17:
-        Line(FacePen, tx[5], tz[5], tx[7], tz[7]);
+        front.Line(FacePen, 5, 7);
         Mark(tx[5], tz[5]);
         Mark(tx[7], tz[7]);
         break;
@@ -501,7 +497,7 @@ void Illustration5_4() {
         QuadPts[12] = {Trunc(tx[7]), Trunc(tz[7])};
         QuadPts[13] = {Trunc(tx[5]), Trunc(tz[5])};
         Fill(FacePen, 24, 10, 4);
-        Line(AxisLinePen, tx[2], tz[2], tx[6], tz[6]);
+        front.Line(AxisLinePen, 2, 6);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
         RotationArrow(tx[2], tz[2], tx[6], tz[6]);
@@ -516,13 +512,12 @@ void Illustration5_4() {
         Parallelograms();
         Fill(FacePen, 24, 10, 4);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
+        Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
                         {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
                         {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
                         {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
                         {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[5], tz[5], -5, -18, "1"}, {tx[7], tz[7], 6, -15, "1"}});
+        front.Labels(14, 0, 0, {{5, -5, -18, "1"}, {7, 6, -15, "1"}});
         break;
     default: break;
     }

@@ -39,7 +39,7 @@ void OMark(double dx, double dy) {
     SelectSlot(185);
     SelectSlot(WhiteBrush);
     DrawCircle(WorkX2, OriginY, 3 * ScaleY);
-    DrawLabelGroup(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
+    Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
 void PointNumbers(std::initializer_list<OffsetLabel> labels) {
@@ -89,13 +89,12 @@ void DrawPyramid5_5() {
     FillFacesTemp(14342877, {4, 24}, 3);
     FillFacesTemp(14145497, {6, 26}, 3);
     SelectSlot(205);
-    DrawLine(tx[5], ty[5], tx[1], ty[1]);
-    DrawLine(tx[5], ty[5], tx[0], ty[0]);
+    plan.Line(5, 1);
+    plan.Line(5, 0);
     DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
     LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
+    Labels(21, 0, 3, {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
                     {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
                     {tx[3], OriginY, -3, 2, "C ''"}, {tx[3], ty[3], 0, -2, "C '"},
                     {tx[4], OriginY, -10, 2, "D ''"}, {tx[4], ty[4], 0, -3, "D '"},
@@ -433,7 +432,8 @@ void Illustration5_5() {
         PointMark(tx[0], tz[0]);
         PointMark(tx[0], H1(), 1);
         PointMark(tx[0], H2());
-        BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"}, {rx, OriginY, 7, -18, 7, 20, "1''"}});
+        BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"},
+                      {rx, OriginY, 7, -18, 7, 20, "1''"}});
         break;
     }
     case 16:

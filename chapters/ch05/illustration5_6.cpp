@@ -12,7 +12,7 @@ namespace {
 
 constexpr int StepCount = 15;
 
-const Drawing plan(DevicePixels);
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
 void Mark(double x, double y, bool blue = false) {
@@ -34,7 +34,7 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
     ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[first], ty[first], tx[first + 2], ty[first + 2]);
+    plan.Line(first, first + 2);
     LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
     DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
 }
@@ -46,9 +46,9 @@ void DrawTraces(double subDx) {
     SelectSlot(205);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
-    DrawLabelGroup(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
-    DrawLabelGroup(15, 0, 0, {{tx[1], tz[1], subDx, 3, "0"}, {tx[2], ty[2], -22, -1, "0"}});
-    DrawLabelGroup(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
+    Labels(15, 0, 0, {{tx[1], tz[1], subDx, 3, "0"}, {tx[2], ty[2], -22, -1, "0"}});
+    Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
 }
 
 // The red signs "~" over the equal segments XA'' and XA.
@@ -135,7 +135,7 @@ void Illustration5_6() {
         Line(211, tx[3], tz[3], tx[3], OriginY);
         Mark(tx[3], tz[3]);
         Mark(tx[3], OriginY);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
         break;
     case 2:
         tx[4] = tx[0] - 90 * ScaleX;
@@ -146,8 +146,8 @@ void Illustration5_6() {
         Mark(tx[5], ty[5]);
         Mark(tx[3], OriginY);
         RightAngle(tx[5], ty[5], false, false, 15);
-        DrawLabelGroup(19, 0, 3, {{tx[5], ty[5], -10, 7, "O"}});
-        DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], 0, 16, "A"}});
+        plan.Labels(19, 0, 3, {{5, -10, 7, "O"}});
+        plan.Labels(15, 0, 0, {{5, 0, 16, "A"}});
         break;
     case 3:
         PointAlong5(tx[3], OriginY, Slope3, OriginY - tz[3], true, &tx[6], &ty[6]);
@@ -163,10 +163,10 @@ void Illustration5_6() {
         RightAngle(tx[3], OriginY, true, false, 11);
         break;
     case 4:
-        Line(214, tx[5], ty[5], tx[6], ty[6]);
+        plan.Line(214, 5, 6);
         Mark(tx[5], ty[5]);
-        DrawLabelGroup(20, 0, 3, {{tx[5], ty[5], 65, 14, "R"}});
-        DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], 76, 24, "A"}});
+        plan.Labels(20, 0, 3, {{5, 65, 14, "R"}});
+        plan.Labels(15, 0, 0, {{5, 76, 24, "A"}});
         break;
     case 5:
         Length1 = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
@@ -185,7 +185,7 @@ void Illustration5_6() {
         Tick({tx[21], ty[21]}, 7, 6, -7, -6);
         Tick({tx[21], ty[21]}, 12, 1, -2, -11);
         Tick({tx[7], ty[7]}, -9, -25, 3, -25);
-        DrawLabelGroup(21, 0, 3, {{tx[7], ty[7], -10, -25, "A"}});
+        plan.Labels(21, 0, 3, {{7, -10, -25, "A"}});
         break;
     case 6:
         Slope5 = (ty[7] - OriginY) / (tx[7] - tx[0]);
@@ -195,8 +195,8 @@ void Illustration5_6() {
         Mark(tx[7], ty[7]);
         SelectSlot(181);
         Tick({tx[8], ty[8]}, 10, -7, 24, -7);
-        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], 10, -7, "f"}});
-        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 18, 3, "0"}});
+        plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
+        plan.Labels(15, 0, 0, {{8, 18, 3, "0"}});
         break;
     case 7:
         Length3 = std::hypot(tx[0] - tx[3], OriginY - tz[3]);
@@ -227,10 +227,9 @@ void Illustration5_6() {
         Mark(tx[7], ty[7]);
         EqualSigns();
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
+        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
                         {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
-        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 19, 3, "0"}});
+        plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
         Text5_6Page3();
         break;
     case 10:
@@ -240,7 +239,7 @@ void Illustration5_6() {
         SetTextColor(ScreenDC, 0);
         DrawTraces(-31);
         Mark(tx[3], tz[3], true);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -23, "A''"}});
+        front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});
         break;
     case 11:
         tx[4] = (tz[3] - OriginY) / Slope2 + tx[0];
@@ -257,9 +256,8 @@ void Illustration5_6() {
         Mark(tx[3], ty[3], true);
         Mark(tx[4], tz[3]);
         Mark(tx[4], OriginY);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
+        Labels(21, 0, 3, {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
+        Labels(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
         break;
     case 12:
         Length1 = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
@@ -286,27 +284,27 @@ void Illustration5_6() {
         Mark(tx[7], ty[7]);
         Mark(tx[4], tz[3]);
         Mark(tx[4], OriginY);
-        DrawLabelGroup(17, 0, 0, {{tx[7], ty[7], -8, -20, "1"}});
-        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], 10, -7, "f"}});
-        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 19, 3, "0"}});
+        plan.Labels(17, 0, 0, {{7, -8, -20, "1"}});
+        plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
+        plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
         break;
     case 13:
         tx[9] = tx[7] + 130 * ScaleX;
         ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
         plan.Meet(10, 3, -1 / Slope3, 7, Slope3);
-        Line(214, tx[7], ty[7], tx[9], ty[9]);
+        plan.Line(214, 7, 9);
         Mark(tx[7], ty[7]);
         SelectSlot(181);
         Tick({tx[9], ty[9]}, 7, -5, 17, -5);
-        DrawLabelGroup(21, 0, 3, {{tx[9], ty[9], 7, -5, "h"}});
+        plan.Labels(21, 0, 3, {{9, 7, -5, "h"}});
         break;
     case 14:
-        Line(211, tx[3], ty[3], tx[10], ty[10]);
+        plan.Line(211, 3, 10);
         Mark(tx[10], ty[10], true);
         Mark(tx[3], ty[3], true);
         SelectSlot(181);
         Tick({tx[10], ty[10]}, -19, 3, -6, 3);
-        DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], -20, 2, "A"}});
+        plan.Labels(21, 0, 3, {{10, -20, 2, "A"}});
         break;
     default: break;
     }

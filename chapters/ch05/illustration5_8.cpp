@@ -34,8 +34,8 @@ void BlueMark(double x, double y) {
 void FrontalBarTrace() { Line(207, tx[0], OriginY, tx[5], ty[5]); }
 void FrontalBarLabel() {
     LabelBar({tx[5], ty[5]}, -40, -27, -27);
-    DrawLabelGroup(21, 0, 3, {{tx[5], ty[5], -40, -27, "f"}});
-    DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], -32, -17, "0"}});
+    plan.Labels(21, 0, 3, {{5, -40, -27, "f"}});
+    plan.Labels(15, 0, 0, {{5, -32, -17, "0"}});
 }
 void TraceLines() {
     Line(181, 0, OriginY, 420 * ScaleX, OriginY);
@@ -105,7 +105,7 @@ void ComputeCycle(int c) {
 }
 
 void DrawHorizontalBar(int c) {
-    Line(HorizontalPen, tx[10], ty[10], tx[11], ty[11]);
+    plan.Line(HorizontalPen, 10, 11);
     RedMark(tx[10], ty[10]);
     if (Cycles[c].pair) RedMark(tx[20], ty[20]);
     BlueMark(tx[11], ty[11]);
@@ -134,10 +134,10 @@ void CyclePhase(int c, int phase) {
         break;
     case 4:
         SelectSlot(PathPen);
-        DrawLine(tx[10], ty[10], tx[15], ty[15]);
+        plan.Line(10, 15);
         DrawLine(tx[15], ty[15], tx[15], tz[15]);
         if (pair) {
-            DrawLine(tx[20], ty[20], tx[16], ty[16]);
+            plan.Line(20, 16);
             DrawLine(tx[16], ty[16], tx[16], tz[16]);
         }
         RedMark(tx[15], ty[15]);
@@ -235,8 +235,8 @@ void Text5_8Page3() { PrintPage(Page3); }
 void DrawPlaneTraces5_8() {
     TraceLines();
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{tx[2], tz[2], -40, -27, "f ''"}, {tx[1], ty[1], -35, 6, "h'"}});
-    DrawLabelGroup(15, 0, 0, {{tx[2], tz[2], -32, -17, "0"}, {tx[1], ty[1], -23, 17, "0"}});
+    Labels(21, 0, 3, {{tx[2], tz[2], -40, -27, "f ''"}, {tx[1], ty[1], -35, 6, "h'"}});
+    Labels(15, 0, 0, {{tx[2], tz[2], -32, -17, "0"}, {tx[1], ty[1], -23, 17, "0"}});
 }
 
 void Illustration5_8() {
@@ -271,7 +271,7 @@ void Illustration5_8() {
         Line(PathPen, tx[3], tz[3], tx[3], OriginY);
         RedMark(tx[3], tz[3]);
         RedMark(tx[3], OriginY);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
         Text5_8Page2();
         break;
     case 2:
@@ -288,7 +288,7 @@ void Illustration5_8() {
         RedMark(tx[3], tz[3]);
         RedMark(tx[3], OriginY);
         LabelBar({tx[4], ty[4]}, 14, 25, -7);
-        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], 13, -8, "A"}});
+        plan.Labels(21, 0, 3, {{4, 13, -8, "A"}});
         break;
     case 3:
         FrontalBarTrace();

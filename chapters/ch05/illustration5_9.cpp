@@ -131,10 +131,10 @@ void TaskRule(double ruleX) {
 void DrawGiven2(double axisEnd) {
     Line(181, 0, OriginY, axisEnd * ScaleX, OriginY);
     SelectSlot(205);
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    plan.Line(1, 2);
+    front.Line(1, 2);
+    plan.Line(3, 4);
+    front.Line(3, 4);
     for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
     for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
     SetTextColor(ScreenDC, 0);
@@ -187,8 +187,8 @@ void Illustration5_9() {
         tz[2] = 160 * ScaleY;
         Line(181, 0, OriginY, 350 * ScaleX, OriginY);
         SelectSlot(205);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        plan.Line(1, 2);
+        front.Line(1, 2);
         RedCircle(tx[0], ty[0]);
         RedCircle(tx[0], tz[0]);
         Text5_9Page1();
@@ -206,9 +206,9 @@ void Illustration5_9() {
         tz[4] = tz[3] - (tx[4] - tx[3]) / Slope3;
         tx[5] = tx[3] + 70 * ScaleX;
         tz[5] = tz[3] - (tx[5] - tx[3]) / Slope3;
-        Line(181, tx[4], tz[4], tx[5], tz[5]);
+        front.Line(181, 4, 5);
         LabelBar({tx[4], tz[4]}, 14, 30, -7);
-        Labels(20, 0, {{tx[4], tz[4], 15, -7, "X"}});
+        front.Labels(20, 0, 0, {{4, 15, -7, "X"}});
         Text5_9Page2();
         break;
     case 2: {
@@ -216,7 +216,7 @@ void Illustration5_9() {
         const double tickY = (ty[1] + OriginY) / 2;
         const double m2x = (tx[3] + tx[6]) / 2, m2y = (tz[3] + ty[6]) / 2;
         SelectSlot(211);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        front.Line(2, 3);
         DrawLine(tx[1], tz[1], tx[1], OriginY);
         SelectSlot(214);
         DrawLine(tx[1], OriginY, tx[1], ty[1]);
@@ -226,7 +226,7 @@ void Illustration5_9() {
         plan.Dots(185, 75, {6});
         Sign(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
         LabelBar({tx[6], ty[6]}, -8, 10, -30);
-        Labels(20, 3, {{tx[6], ty[6], -7, -29, "f '"}});
+        plan.Labels(20, 0, 3, {{6, -7, -29, "f '"}});
         break;
     }
     case 3: {
@@ -236,7 +236,7 @@ void Illustration5_9() {
         const double tickY = (ty[0] + OriginY) / 2;
         const double m3x = (tx[7] + tx[8]) / 2, m3y = (tz[7] + ty[8]) / 2;
         SelectSlot(211);
-        DrawLine(tx[0], tz[0], tx[7], tz[7]);
+        front.Line(0, 7);
         DrawLine(tx[0], tz[0], tx[0], OriginY);
         Arrow(tx30, tz30, Slope3, false, 1);
         SelectSlot(214);
@@ -250,7 +250,7 @@ void Illustration5_9() {
         RedCircle(tx[0], ty[0]);
         RedCircle(tx[0], tz[0]);
         LabelBar({tx[8], ty[8]}, 0, 15, 6);
-        Labels(20, 3, {{tx[8], ty[8], -2, 5, "A'"}});
+        plan.Labels(20, 0, 3, {{8, -2, 5, "A'"}});
         break;
     }
     case 4:
@@ -268,28 +268,28 @@ void Illustration5_9() {
         DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope5, 2);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, Slope4, Slope5, 2);
-        DrawLine(tx[6], ty[6], tx[8], ty[8]);
-        DrawLine(tx[6], ty[6], tx[9], ty[9]);
+        plan.Line(6, 8);
+        plan.Line(6, 9);
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[8], ty[8]);
         plan.Dots(185, 75, {6});
         LabelBar({tx[9], ty[9]}, 11, 26, -10);
-        Labels(20, 3, {{tx[9], ty[9], 9, -11, "A'"}});
-        Labels(14, 0, {{tx[9], ty[9], 21, -1, "1"}});
+        plan.Labels(20, 0, 3, {{9, 9, -11, "A'"}});
+        plan.Labels(14, 0, 0, {{9, 21, -1, "1"}});
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(23, 1, 0, {{tx[6], ty[6], 17, 10, "j"}});
+        plan.Labels(23, 1, 0, {{6, 17, 10, "j"}});
         break;
     case 5:
         Sign(tx[40], tz[40], Slope3, true, -1 / Slope3, false, 13, true, 0, 0);
         Line(211, tx[10], tz[10], tx[9], ty[9]);
-        Line(207, tx[41], tz[41], tx[0], tz[0]);
+        front.Line(207, 41, 0);
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[10], tz[10]);
         RedCircle(tx[0], tz[0]);
         Arrow(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], Slope3, true, 0);
         SetTextColor(ScreenDC, 0);
-        Labels(20, 3, {{tx[10], tz[10], -26, -8, "A''"}});
-        Labels(14, 0, {{tx[10], tz[10], -14, 2, "1"}});
+        front.Labels(20, 0, 3, {{10, -26, -8, "A''"}});
+        front.Labels(14, 0, 0, {{10, -14, 2, "1"}});
         break;
     case 6: {
         Length3 = Dist(tx[9], ty[9], tx[11], tz[11]);
@@ -308,8 +308,8 @@ void Illustration5_9() {
         RedCircle(tx[10], ty[10]);
         RedCircle(tx[10], tz[10]);
         RedCircle(tx[9], ty[9]);
-        Labels(20, 3, {{tx[10], ty[10], 9, -11, "A'"}});
-        Labels(14, 0, {{tx[10], ty[10], 21, -1, "1"}});
+        plan.Labels(20, 0, 3, {{10, 9, -11, "A'"}});
+        plan.Labels(14, 0, 0, {{10, 21, -1, "1"}});
         break;
     }
     case 7: Text5_9Page3(); break;
@@ -336,9 +336,9 @@ void Illustration5_9() {
         ty[6] = ty[1] + 60 * ScaleY;
         tx[7] = tx[2] + 30 * ScaleX;
         ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
-        Line(181, tx[6], ty[6], tx[7], ty[7]);
+        plan.Line(181, 6, 7);
         LabelBar({tx[6], ty[6]}, -5, 8, -26);
-        Labels(20, 0, {{tx[6], ty[6], -5, -26, "X"}});
+        plan.Labels(20, 0, 0, {{6, -5, -26, "X"}});
         break;
     case 10:
         for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
@@ -347,22 +347,22 @@ void Illustration5_9() {
             Along(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
             SelectSlot(183);
             DrawLine(tx[i], ty[i], tx[i], OriginY);
-            DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
+            plan.Line(i, 10 + i);
             SelectSlot(194);
-            DrawLine(tx[10 + i], ty[10 + i], tx[15 + i], ty[15 + i]);
+            plan.Line(10 + i, 15 + i);
             DrawLine(tx[i], OriginY, tx[i], tz[i]);
         }
         SelectSlot(205);
-        DrawLine(tx[16], ty[16], tx[17], ty[17]);
-        DrawLine(tx[18], ty[18], tx[19], ty[19]);
+        plan.Line(16, 17);
+        plan.Line(18, 19);
         for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
         for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
         for (int i : {18, 19}) GivenCircle(tx[i], ty[i]);
         LabelBar({tx[16], ty[16]}, 12, 30, -6);
         LabelBar({tx[19], ty[19]}, -26, -10, -6);
         LabelBar({tx[18], ty[18]}, -13, 3, 6);
-        Labels(20, 3, {{tx[16], ty[16], 12, -6, "n''"}});
-        Labels(19, 3, {{tx[18], ty[18], -15, 6, "A''"}, {tx[19], ty[19], -26, -6, "B''"}});
+        plan.Labels(20, 0, 3, {{16, 12, -6, "n''"}});
+        plan.Labels(19, 0, 3, {{18, -15, 6, "A''"}, {19, -26, -6, "B''"}});
         break;
     case 11:
         Slope4 = plan.Slope(16, 17);
@@ -370,10 +370,10 @@ void Illustration5_9() {
         ty[21] = ty[16] + (tx[21] - tx[16]) * Slope4;
         Along(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
         Along(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
-        Line(181, tx[22], ty[22], tx[23], ty[23]);
+        plan.Line(181, 22, 23);
         LabelBar({tx[23], ty[23]}, -2, 11, -25);
         LabelBar({tx[23], ty[23]}, -2, 11, -28);
-        Labels(20, 0, {{tx[23], ty[23], -2, -25, "X"}});
+        plan.Labels(20, 0, 0, {{23, -2, -25, "X"}});
         break;
     case 12:
         plan.Meet(24, 18, Slope4, 22, -1 / Slope4);
@@ -382,22 +382,22 @@ void Illustration5_9() {
         Along(27, tx[25], ty[25], Slope4, Dist(tx[4], ty[4], tx[14], ty[14]), true);
         Along(28, tx[21], ty[21], Slope4, Dist(tx[1], ty[1], tx[11], ty[11]), true);
         SelectSlot(131);
-        DrawLine(tx[18], ty[18], tx[24], ty[24]);
-        DrawLine(tx[19], ty[19], tx[25], ty[25]);
-        DrawLine(tx[17], ty[17], tx[21], ty[21]);
+        plan.Line(18, 24);
+        plan.Line(19, 25);
+        plan.Line(17, 21);
         SelectSlot(190);
-        DrawLine(tx[24], ty[24], tx[26], ty[26]);
-        DrawLine(tx[25], ty[25], tx[27], ty[27]);
-        DrawLine(tx[21], ty[21], tx[28], ty[28]);
-        for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
+        plan.Line(24, 26);
+        plan.Line(25, 27);
+        plan.Line(21, 28);
+        for (int i = 1; i <= 4; ++i) plan.Line(i, 10 + i);
         Dots(185, 75, {{tx[28] + ScaleX, ty[28]}});
-        Line(205, tx[26], ty[26], tx[27], ty[27]);
+        plan.Line(205, 26, 27);
         for (int i : {26, 27, 18, 19}) GivenCircle(tx[i], ty[i]);
         for (double dy : {-5.0, -8.0}) LabelBar({tx[28], ty[28]}, -21, -10, dy);
         for (double dy : {-19.0, -22.0}) LabelBar({tx[26], ty[26]}, -1, 11, dy);
         for (double dy : {-21.0, -24.0}) LabelBar({tx[27], ty[27]}, -1, 11, dy);
-        Labels(20, 3, {{tx[28], ty[28], -21, -6, "n'"}});
-        Labels(19, 3, {{tx[26], ty[26], -3, -20, "A'"}, {tx[27], ty[27], -3, -22, "B'"}});
+        plan.Labels(20, 0, 3, {{28, -21, -6, "n'"}});
+        plan.Labels(19, 0, 3, {{26, -3, -20, "A'"}, {27, -3, -22, "B'"}});
         break;
     case 13: {
         Angle1 = -71 * Pi / 180;
@@ -423,11 +423,11 @@ void Illustration5_9() {
         ty[36] = 0.65 * ty[32] + 0.35 * ty[30];
         plan.Meet(37, 18, -1 / Slope4, 16, Slope4);
         plan.Meet(41, 19, -1 / Slope4, 16, Slope4);
-        Line(207, tx[29], ty[29], tx[30], ty[30]);
+        plan.Line(207, 29, 30);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, Slope20, Slope25, 0);
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, Slope21, Slope1, 1);
-        for (int i : {26, 27, 29, 30}) DrawLine(tx[28], ty[28], tx[i], ty[i]);
+        for (int i : {26, 27, 29, 30}) plan.Line(28, i);
         Tick({tx[28], ty[28]}, -5, -26, -5, -110);
         LineTo(ScreenDC, Trunc(tx[28] - 25 * ScaleX), Trunc(ty[28] - 110 * ScaleY));
         TurnedCircle(tx[29], ty[29]);
@@ -440,31 +440,31 @@ void Illustration5_9() {
         Tick({tx[34], ty[34]}, -8, 2, 9, -2);
         for (double dy : {-19.0, -22.0}) LabelBar({tx[29], ty[29]}, 4, 17, dy);
         for (double dy : {-20.0, -23.0}) LabelBar({tx[30], ty[30]}, 1, 15, dy);
-        Labels(19, 3, {{tx[29], ty[29], 2, -19, "A'"}, {tx[30], ty[30], -1, -20, "B'"}});
-        Labels(14, 0, {{tx[29], ty[29], 13, -9, "1"}, {tx[30], ty[30], 9, -10, "1"}});
+        plan.Labels(19, 0, 3, {{29, 2, -19, "A'"}, {30, -1, -20, "B'"}});
+        plan.Labels(14, 0, 0, {{29, 13, -9, "1"}, {30, 9, -10, "1"}});
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(21, 1, 3, {{tx[28], ty[28], -20, -135, "j"}});
+        plan.Labels(21, 1, 3, {{28, -20, -135, "j"}});
         break;
     }
     case 14:
-        Line(207, tx[31], ty[31], tx[32], ty[32]);
+        plan.Line(207, 31, 32);
         SelectSlot(131);
-        DrawLine(tx[29], ty[29], tx[31], ty[31]);
-        DrawLine(tx[30], ty[30], tx[32], ty[32]);
+        plan.Line(29, 31);
+        plan.Line(30, 32);
         FixedArrow(tx[35], ty[35], 3, -13, 1, 10, -9);
         FixedArrow(tx[36], ty[36], 3, -13, 1, 10, -9);
-        DrawLine(tx[29], ty[29], tx[30], ty[30]);
+        plan.Line(29, 30);
         SelectSlot(190);
-        DrawLine(tx[31], ty[31], tx[18], ty[18]);
-        DrawLine(tx[32], ty[32], tx[19], ty[19]);
+        plan.Line(31, 18);
+        plan.Line(32, 19);
         for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
         Sign(tx[37], ty[37], Slope4, false, -1 / Slope4, false, 11, false, 1, 0);
         Sign(tx[41], ty[41], Slope4, false, -1 / Slope4, false, 11, false, 0, 0);
         LabelBar({tx[31], ty[31]}, 14, 30, -8);
         LabelBar({tx[32], ty[32]}, 11, 28, -7);
         SetTextColor(ScreenDC, 0);
-        Labels(19, 3, {{tx[31], ty[31], 12, -8, "A''"}, {tx[32], ty[32], 10, -7, "B''"}});
-        Labels(14, 0, {{tx[31], ty[31], 23, 2, "1"}, {tx[32], ty[32], 20, 3, "1"}});
+        plan.Labels(19, 0, 3, {{31, 12, -8, "A''"}, {32, 10, -7, "B''"}});
+        plan.Labels(14, 0, 0, {{31, 23, 2, "1"}, {32, 20, 3, "1"}});
         break;
     case 15:
         plan.Meet(33, 29, Slope4, 22, -1 / Slope4);
@@ -484,19 +484,19 @@ void Illustration5_9() {
         tx[40] = 0.5 * tx[32] + 0.5 * tx[37];
         ty[40] = 0.5 * ty[32] + 0.5 * ty[37];
         SelectSlot(183);
-        DrawLine(tx[35], ty[35], tx[31], ty[31]);
-        DrawLine(tx[37], ty[37], tx[32], ty[32]);
+        plan.Line(35, 31);
+        plan.Line(37, 32);
         ArrowDown(tx[39], ty[39]);
         ArrowDown(tx[40], ty[40]);
         SelectSlot(182);
-        DrawLine(tx[30], ty[30], tx[34], ty[34]);
-        DrawLine(tx[29], ty[29], tx[33], ty[33]);
-        DrawLine(tx[35], ty[35], tx[36], ty[36]);
-        DrawLine(tx[37], ty[37], tx[38], ty[38]);
-        Line(207, tx[36], ty[36], tx[38], ty[38]);
+        plan.Line(30, 34);
+        plan.Line(29, 33);
+        plan.Line(35, 36);
+        plan.Line(37, 38);
+        plan.Line(207, 36, 38);
         for (int i : {36, 38, 31, 32}) TurnedCircle(tx[i], ty[i]);
-        Labels(19, 3, {{tx[36], ty[36], -18, -9, "A'"}, {tx[38], ty[38], 6, -12, "B'"}});
-        Labels(14, 0, {{tx[36], ty[36], -7, 1, "1"}, {tx[38], ty[38], 16, -2, "1"}});
+        plan.Labels(19, 0, 3, {{36, -18, -9, "A'"}, {38, 6, -12, "B'"}});
+        plan.Labels(14, 0, 0, {{36, -7, 1, "1"}, {38, 16, -2, "1"}});
         break;
     case 16:
         tz[39] = 0.5 * OriginY + 0.5 * tz[36];
@@ -507,17 +507,17 @@ void Illustration5_9() {
         SelectSlot(194);
         DrawLine(tx[36], OriginY, tx[36], tz[36]);
         DrawLine(tx[38], OriginY, tx[38], tz[38]);
-        DrawLine(tx[35], ty[35], tx[31], ty[31]);
-        DrawLine(tx[37], ty[37], tx[32], ty[32]);
+        plan.Line(35, 31);
+        plan.Line(37, 32);
         ArrowDown(tx[39], ty[39]);
         ArrowDown(tx[40], ty[40]);
         ArrowUp(tx[36], tz[39]);
         ArrowUp(tx[38], tz[40]);
-        Line(207, tx[36], tz[36], tx[38], tz[38]);
+        front.Line(207, 36, 38);
         for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
         for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
-        Labels(19, 3, {{tx[36], tz[36], -22, -9, "A''"}, {tx[38], tz[38], 5, 4, "B''"}});
-        Labels(14, 0, {{tx[36], tz[36], -11, 1, "1"}, {tx[38], tz[38], 15, 14, "1"}});
+        front.Labels(19, 0, 3, {{36, -22, -9, "A''"}, {38, 5, 4, "B''"}});
+        front.Labels(14, 0, 0, {{36, -11, 1, "1"}, {38, 15, 14, "1"}});
         break;
     case 17:
         // The area of the construction, left of design x 440 (the right
@@ -525,8 +525,8 @@ void Illustration5_9() {
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
         DrawGiven2(300);
         SelectSlot(207);
-        DrawLine(tx[36], tz[36], tx[38], tz[38]);
-        DrawLine(tx[36], ty[36], tx[38], ty[38]);
+        front.Line(36, 38);
+        plan.Line(36, 38);
         for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
         for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
         TurnedLabels();
