@@ -1,5 +1,6 @@
 // Drawing shorthands of illustrations 5.26-5.33.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 void LineOn5(double x, double y) { LineTo(ScreenDC, Trunc(x), Trunc(y)); }
 
@@ -20,5 +21,5 @@ void RightAngleSign5(double px, double py, double k, double r, CheckedArray<doub
     SelectSlot(71);
     DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
     LineOn5(tx[first + 1], ys[first + 1]);
-    DrawCircle(tx[first + 3], ys[first + 3] + dotLift * ScaleY, 2 * ScaleY);
+    Dot(tx[first + 3], ys[first + 3] + dotLift * ScaleY, 2);
 }

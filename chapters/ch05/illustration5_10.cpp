@@ -285,7 +285,7 @@ void Illustration5_10() {
         Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
         SelectSlot(210);
         SelectSlot(80);
-        DrawCircle(tx[20], tz[20], 2 * ScaleY);
+        front.Dot(20, 2);
         SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
         break;
     case 7: {

@@ -23,7 +23,7 @@ void Point(int i, double x, double y) {
 }
 void BlackDot(double x, double y) {
     SelectSlot(71);
-    DrawCircle(x, y, 2 * ScaleY);
+    Dot(x, y, 2);
 }
 
 // The right-angle sign T1 -> T3 -> T2 with its dot midway between the foot

@@ -33,7 +33,7 @@ void RightAngle(int c, double k, bool largerX) {
     plan.Line(40, 42);
     LineTo(ScreenDC, Trunc(tx[41]), Trunc(ty[41]));
     SelectSlot(71);
-    DrawCircle(tx[43], ty[43], 2 * ScaleY);
+    plan.Dot(43, 2);
 }
 
 const TextLine PageLines[] = {
@@ -197,7 +197,7 @@ void Illustration5_13() {
         plan.Line(37, 39);
         plan.Line(210, 38, 39);
         SelectSlot(190);
-        for (int i : {38, 39, 36, 37}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+        plan.Dots({38, 39, 36, 37});
         plan.Labels(21, 0, 3, {{39, -20, -15, "A'"}, {38, -15, 5, "B'"}});
         break;
     case 10:
@@ -211,8 +211,8 @@ void Illustration5_13() {
         front.Line(210, 38, 39);
         SelectSlot(190);
         SelectSlot(85);
-        for (int i : {38, 39}) DrawCircle(tx[i], tz[i], 3 * ScaleY);
-        for (int i : {38, 39}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+        front.Dots({38, 39});
+        plan.Dots({38, 39});
         front.Labels(21, 0, 3, {{39, -20, -15, "A''"}, {38, -13, 7, "B''"}});
         break;
     default: break;

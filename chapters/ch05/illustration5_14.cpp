@@ -24,7 +24,7 @@ void Mark(int a, int b, int c, int d) {
     plan.Line(a, b);
     LineTo(ScreenDC, Trunc(tx[c]), Trunc(ty[c]));
     SelectSlot(71);
-    DrawCircle(tx[d], ty[d], 2 * ScaleY);
+    plan.Dot(d, 2);
 }
 
 const TextLine PageLines[] = {
@@ -70,8 +70,8 @@ void Illustration5_14() {
         BlueDot(tx[0], ty[0]);
         BlueDot(tx[0], tz[0]);
         SelectSlot(85);
-        for (int i = 1; i <= 3; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-        for (int i = 1; i <= 3; ++i) DrawCircle(tx[i], tz[i], 3 * ScaleY);
+        plan.Dots({1, 2, 3});
+        front.Dots({1, 2, 3});
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3, {{tx[1], ty[1], -14, 3, "C '"},   {tx[2], ty[2], 8, -16, "B'"},
                         {tx[3], ty[3], -7, 5, "A'"},     {tx[1], tz[1], -25, -18, "C ''"},
@@ -131,9 +131,9 @@ void Illustration5_14() {
         BlueDot(tx[0], ty[0]);
         BlueDot(tx[0], tz[0]);
         SelectSlot(85);
-        for (int i : {2, 3}) DrawCircle(tx[i], tz[i], 3 * ScaleY);
-        for (int i : {2, 3}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-        for (int i : {9, 10, 12}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+        front.Dots({2, 3});
+        plan.Dots({2, 3});
+        plan.Dots({9, 10, 12});
         plan.Labels(21, 0, 3, {{10, 10, -8, "B''"}, {9, 10, -8, "A''"}, {12, 10, -8, "L''"}});
         plan.Labels(14, 0, 0, {{10, 22, 3, "1"}, {9, 22, 3, "1"}, {12, 22, 3, "1"}});
         break;
@@ -143,7 +143,7 @@ void Illustration5_14() {
         plan.Line(210, 12, 15);
         RedRing(tx[15], ty[15]);
         SelectSlot(185);
-        DrawCircle(tx[12], ty[12], 3 * ScaleY);
+        plan.Dot(12);
         TablePointAlong5(16, 15, -1 / Slope5, 13 * ScaleY, true);
         TablePointAlong5(17, 15, Slope5, 13 * ScaleY, true);
         TablePointAlong5(18, 16, Slope5, 13 * ScaleY, true);

@@ -47,7 +47,7 @@ void RightAngle(double x, double y, double k) {
     SelectSlot(71);
     plan.Line(30, 32);
     LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
-    DrawCircle((x + tx[32]) / 2, (y + ty[32]) / 2, 2 * ScaleY);
+    Dot((x + tx[32]) / 2, (y + ty[32]) / 2, 2);
 }
 
 const TextLine Page1Lines[] = {

@@ -142,7 +142,7 @@ void Illustration5_16() {
         SelectSlot(71);
         plan.Line(31, 33);
         LineTo(ScreenDC, Trunc(tx[32]), Trunc(ty[32]));
-        DrawCircle((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2 * ScaleY);
+        Dot((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2);
         plan.Line(5, 6);
         plan.Labels(21, 0, 0, {{5, 10, -3, "X"}});
         plan.Labels(15, 0, 3, {{5, 24, 7, "1"}});

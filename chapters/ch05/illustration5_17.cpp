@@ -228,7 +228,7 @@ void Illustration5_17() {
         SelectSlot(71);
         plan.Line(43, 44);
         LineTo(ScreenDC, Trunc(tx[42]), Trunc(ty[42]));
-        DrawCircle((tx[41] + tx[44]) / 2, (ty[41] + ty[44]) / 2, 2 * ScaleY);
+        Dot((tx[41] + tx[44]) / 2, (ty[41] + ty[44]) / 2, 2);
         plan.Line(210, 40, 41);
         plan.Labels(22, 0, 3, {{40, 32, 25, "d"}});
         Text5_17Page2();

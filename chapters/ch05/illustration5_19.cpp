@@ -122,7 +122,7 @@ void Illustration5_19() {
         plan.Dots(185, 85, {2});
         SelectSlot(190);
         SelectSlot(80);
-        DrawCircle(tx[5], ty[5], 3 * ScaleY);
+        plan.Dot(5);
         plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
         Text5_19Page2();
         break;

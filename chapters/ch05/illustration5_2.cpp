@@ -182,7 +182,7 @@ void Illustration5_2() {
         LineTo(ScreenDC, Trunc(tx[11] + 90 * ScaleX), Trunc(ty[11] - 65 * ScaleY));
         SelectSlot(DotPen);
         SelectSlot(DotBrush);
-        for (int i = 1; i <= 4; ++i) Dot(tx[i], ty[i], 2);
+        plan.Dots({1, 2, 3, 4}, 2);
         SetTextColor(ScreenDC, 0);
         plan.Labels(21, 0, 3, {{1, -22, -15, "A"}, {2, 1, -25, "B"}, {3, 12, -10, "A"}, {4, 10, -20, "B"},
                                {10, -45, -74, "| AB |"}, {11, 45, -89, "| AB |"}});
@@ -208,7 +208,7 @@ void Illustration5_2() {
         SelectSlot(DotPen);
         SelectSlot(DotBrush);
         for (int i : {1, 3, 2, 4}) Dot(px[i], py[i], 2);
-        for (int i : {1, 3, 2, 4}) Dot(tx[i], ty[i], 2);
+        plan.Dots({1, 3, 2, 4}, 2);
         plan.Labels(21, 0, 3, {{1, -25, 35, "A'"}, {2, 10, 223, "B'"}, {3, 12, 41, "A'"}, {4, -30, 200, "B'"}});
         plan.Labels(16, 0, 0, {{3, 25, 51, "1"}, {4, -17, 210, "1"}});
         break;

@@ -19,7 +19,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void Circle(double x, double y, int pen = 4) {
     SelectSlot(181 + pen);
     SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
+    Dot(x, y);
 }
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
@@ -54,7 +54,7 @@ void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPla
     tx[first + 3] = (fx + tx[first + 2]) / 2;
     ys[first + 3] = (fy + ys[first + 2]) / 2 + (dot == DotLower ? ScaleY : 0);
     SelectSlot(71);
-    DrawCircle(tx[first + 3], ys[first + 3], 2 * ScaleY);
+    Dot(tx[first + 3], ys[first + 3], 2);
 }
 
 void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
@@ -368,7 +368,7 @@ void Illustration5_20() {
         SelectSlot(190);
         SelectSlot(80);
         plan.Line(10, 11);
-        DrawCircle(tx[10], ty[10], 3 * ScaleY);
+        plan.Dot(10);
         Circle(tx[3], ty[3]);
         plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
         break;
@@ -383,7 +383,7 @@ void Illustration5_20() {
         SelectSlot(80);
         plan.Line(10, 12);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
-        DrawCircle(tx[10], ty[10], 3 * ScaleY);
+        plan.Dot(10);
         Circle(tx[12], ty[12]);
         SelectSlot(181);
         for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
@@ -407,7 +407,7 @@ void Illustration5_20() {
         DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
         RightMark(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false);
         SelectSlot(185);
-        DrawCircle(tx[12], ty[12], 2 * ScaleY);
+        plan.Dot(12, 2);
         plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});
         break;
     default:

@@ -56,7 +56,7 @@ void TicksAndMark() {
     DrawLine(tx[23] - Sx(5), ty[23] + Sy(8), tx[23] + Sx(11), ty[23] + Sy(4));
     plan.Line(25, 27);
     LineTo(ScreenDC, Trunc(tx[26]), Trunc(ty[26]));
-    DrawCircle(tx[28], ty[28], 2 * ScaleY);
+    plan.Dot(28, 2);
 }
 void Projections(int pen) {
     SelectSlot(pen);

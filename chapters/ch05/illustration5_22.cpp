@@ -44,7 +44,7 @@ void RightMark(double fx, double fy, double k, const MarkSides& s) {
     SelectSlot(71);
     DrawLine(ax, ay, cx, cy);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
-    DrawCircle((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2 * ScaleY);
+    Dot((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2);
 }
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.

@@ -151,7 +151,7 @@ void Illustration5_23() {
         tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
         plan.Line(30, 32);
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
-        DrawCircle(tx[33], ty[33], 2 * ScaleY);
+        plan.Dot(33, 2);
         SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
         TextAt(Trunc(tx[7]), Trunc(ty[7] + Sy(3)), "X");
         ReleaseFont();

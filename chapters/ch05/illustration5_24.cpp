@@ -45,7 +45,7 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     SelectSlot(71);
     plan.Line(first, first + 2);
     LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
-    DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
+    plan.Dot(first + 3, 2);
 }
 
 // Equal-length strokes on the heights: in the frontal view from

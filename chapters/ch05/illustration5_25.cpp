@@ -18,7 +18,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // A circle of radius 3 in ThinPen pen with the brush in force.
 void Circle(double x, double y, int pen) {
     SelectSlot(181 + pen);
-    DrawCircle(x, y, 3 * ScaleY);
+    Dot(x, y);
 }
 void RotatedLabel(int esc, double x, double y, const char* text) {
     SelectFont(esc, Trunc(18 * ScaleY), 0, 3);
@@ -182,8 +182,8 @@ void Illustration5_25() {
         Slope3 = front.Slope(0, 1);
         SelectSlot(190);
         SelectSlot(80);
-        DrawCircle(tx[10], ty[10], 3 * ScaleY);
-        DrawCircle(tx[10], tz[10], 3 * ScaleY);
+        plan.Dot(10);
+        front.Dot(10);
         Line(205, tx[0], tz[0], tx[2], tz[0]);
         SelectSlot(185);
         front.Line(0, 1);

@@ -17,7 +17,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Circle28(int pen, double x, double y) {
     SelectSlot(pen);
-    DrawCircle(x, y, 3 * ScaleY);
+    Dot(x, y);
 }
 
 const TextLine PageLines[] = {

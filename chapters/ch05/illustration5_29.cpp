@@ -19,7 +19,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Vertex29(double x, double y) {
     SelectSlot(185);
-    DrawCircle(x, y, 2 * ScaleY);
+    Dot(x, y, 2);
 }
 void FilledTriangle29(int first) {
     SelectSlot(205);

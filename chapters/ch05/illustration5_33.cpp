@@ -16,6 +16,8 @@ using namespace quiz5_33;
 
 constexpr int StepCount = 10;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 // The slots of the right answers: options 1, 2, 4, 6, 8 of question 1,
 // 2 and 3 of question 2, then the right boxes of questions 3-6.
 const int RightSlots[] = {1, 2, 4, 6, 8, 10, 11, 14, 16, 18, 20, 21, 24, 26, 27};
@@ -164,9 +166,9 @@ void DrawQuestion2Picture() {
     Arc(h(7), Length4, -1 / Slope2, Slope3, 2);
     Arc(h(7), Length5, -1 / Slope2, Slope3, 2);
     for (int i = 0; i < 3; ++i) Path({h(28 + i), h(31 + i), h(25 + i)});
-    DrawCircle(tx[15], tz[15], 3 * ScaleY);
-    for (int i = 31; i <= 33; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-    for (int i : {17, 20, 21, 22, 25, 26, 27}) DrawCircle(tx[i], ty[i], 2 * ScaleY);
+    front.Dot(15);
+    plan.Dots({31, 32, 33});
+    plan.Dots({17, 20, 21, 22, 25, 26, 27}, 2);
     Line(Off(h(34), -6, 2), Off(h(34), 6, -2));
     SetTextColor(ScreenDC, 0);
     Tags(19, 0, 3, {{f(6), -5, -20, "S''"}, {f(1), -5, 5, "f"}, {h(14), -2, 7, "S''"}});

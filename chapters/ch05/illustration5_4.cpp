@@ -23,7 +23,7 @@ constexpr int LinkPen = 131;
 void Mark(double x, double y, int pen = 4) {
     SelectSlot(181 + pen);
     SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
+    Dot(x, y);
 }
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
@@ -58,7 +58,7 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
     SelectSlot(71);
     plan.Line(first, first + 1);
     LineTo(ScreenDC, Trunc(tx[first + 2]), Trunc(ty[first + 2]));
-    DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
+    plan.Dot(first + 3, 2);
 }
 
 // Labels of the given projections of example 1 (step 0 and the final

@@ -28,17 +28,17 @@ double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 void PointMark(double x, double y, double lift = 0) {
     SelectSlot(190);
     SelectSlot(WhiteBrush);
-    DrawCircle(x, y - lift * ScaleY, 3 * ScaleY);
+    Dot(x, y - lift * ScaleY);
 }
 void AxisMark(double x, double r) {
     SelectSlot(191);
     SelectSlot(81);
-    DrawCircle(x, OriginY, r * ScaleY);
+    Dot(x, OriginY, r);
 }
 void OMark(double dx, double dy) {
     SelectSlot(185);
     SelectSlot(WhiteBrush);
-    DrawCircle(WorkX2, OriginY, 3 * ScaleY);
+    Dot(WorkX2, OriginY);
     Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
@@ -394,7 +394,7 @@ void Illustration5_5() {
         Line(205, WorkX1 - Length1, tz[1], WorkX2, OriginY);
         Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
         SelectSlot(185);
-        DrawCircle(WorkX2, OriginY, 3 * ScaleY);
+        Dot(WorkX2, OriginY);
         break;
     case 14:
         ty[0] = Root(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));

@@ -18,7 +18,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void Mark(double x, double y, bool blue = false) {
     SelectSlot(blue ? 185 : 190);
     SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
+    Dot(x, y);
 }
 // A stroke about the centre (x, y) between two design offsets.
 
@@ -36,7 +36,7 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
     SelectSlot(71);
     plan.Line(first, first + 2);
     LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
-    DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
+    plan.Dot(first + 3, 2);
 }
 
 // The axis and both traces with their names; the index "0" of f''0 stands

@@ -22,12 +22,12 @@ constexpr int FaceBrush = 17;
 void VertexDot(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
+    Dot(x, y);
 }
 void AuxDot(double x, double y) {
     SelectSlot(190);
     SelectSlot(80);
-    DrawCircle(x, y, 2 * ScaleY);
+    Dot(x, y, 2);
 }
 void Triangle(int first, int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};

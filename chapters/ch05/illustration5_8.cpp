@@ -23,12 +23,12 @@ constexpr int CircleBrush = 19;
 void RedMark(double x, double y) {
     SelectSlot(190);
     SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
+    Dot(x, y);
 }
 void BlueMark(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
+    Dot(x, y);
 }
 
 void FrontalBarTrace() { Line(207, tx[0], OriginY, tx[5], ty[5]); }

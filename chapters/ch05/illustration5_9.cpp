@@ -38,7 +38,7 @@ void Sign(double vx, double vy, double k1, bool larger1, double k2, bool larger2
     LineTo(ScreenDC, Trunc(p2x), Trunc(p2y));
     const double dx = dotAtCorner ? (cx + vx) / 2 : (p1x + p2x) / 2;
     const double dy = dotAtCorner ? (cy + vy) / 2 : (p1y + p2y) / 2;
-    DrawCircle(dx + dotDx * ScaleX, dy + dotDy * ScaleY, 2 * ScaleY);
+    Dot(dx + dotDx * ScaleX, dy + dotDy * ScaleY, 2);
 }
 
 // The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
