@@ -181,7 +181,7 @@ void Illustration5_1() {
         Marks({1, 2}, true);
         Marks({1, 2}, false);
         Labels(22, 0, 3, {{tx[1], ty[1], -25, -8, "A'"}, {tx[1], tz[1], -23, -15, "A''"},
-                        {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
+                          {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
         Labels(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
         Text5_1Page1();
         break;
@@ -244,8 +244,8 @@ void Illustration5_1() {
         Marks({1, 2, 3}, false);
         Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
         Labels(21, 0, 3, {{tx[1], ty[1], -23, -12, "A'"}, {tx[2], ty[2], 5, -17, "B'"},
-                        {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
-                        {tx[2], tz[2], 5, -18, "B''"}, {tx[3], tz[3], 6, -17, "C ''"}});
+                          {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
+                          {tx[2], tz[2], 5, -18, "B''"}, {tx[3], tz[3], 6, -17, "C ''"}});
         Text5_1Page2();
         break;
     case 6:

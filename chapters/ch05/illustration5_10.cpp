@@ -200,9 +200,9 @@ void Illustration5_10() {
         Text5_10Page1();
         SetTextColor(ScreenDC, 0);
         Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
-                        {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
-                        {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
-                        {tx[C], ty[C], 6, -8, "C '"},    {tx[S], ty[S], 6, -4, "S '"}});
+                          {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
+                          {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
+                          {tx[C], ty[C], 6, -8, "C '"},    {tx[S], ty[S], 6, -4, "S '"}});
         Labels(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
         break;
     case 1:

@@ -72,7 +72,7 @@ void Illustration5_12() {
         plan.Line(3, 4);
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"}, {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
-                        {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"}, {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
+                          {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"}, {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
         Labels(21, 0, 0, {{15 * ScaleX, 205 * ScaleY, 0, 0, "X"}});
         Text5_12Page1();
         break;
@@ -116,14 +116,14 @@ void Illustration5_12() {
         for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], tz[c[0]]}}, 2);
         for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], ty[c[0]]}}, 2);
         Labels(22, 0, 3, {{tx[12] - 100 * ScaleX, ty[12], 0, 0, "a''"},
-                        {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 0, 0, "b''"}});
+                          {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 0, 0, "b''"}});
         Labels(14, 0, 0, {{tx[12] - 100 * ScaleX, ty[12], 15, 10, "1"},
-                        {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 15, 10, "1"}});
+                          {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 15, 10, "1"}});
         const char* names[3][2] = {{"1''", "1'"}, {"2''", "2'"}, {"3''", "3'"}};
         for (int i = 0; i < 3; ++i) {
             const int p = Shown[i][0], n = Shown[i][2];
             Labels(16, 0, 0, {{tx[p], tz[p], -5, -22, names[i][0]}, {tx[p], ty[p], -15, -20, names[i][1]},
-                            {tx[n], ty[n], -4, 4, names[i][0]}});
+                              {tx[n], ty[n], -4, 4, names[i][0]}});
             plan.Labels(14, 0, 0, {{n, 7, 13, "1"}});
         }
         break;

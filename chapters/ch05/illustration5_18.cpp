@@ -174,7 +174,7 @@ void Illustration5_18() {
         Dots(185, 85, {{tx[1], tz[3]}});
         SetTextColor(ScreenDC, 0);
         Labels(21, 3, {{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
-                {tx[1], tz[3], -8, -22, "B''"}});
+                       {tx[1], tz[3], -8, -22, "B''"}});
         break;
     default:
         break;

@@ -242,7 +242,7 @@ void Illustration5_2() {
             Circle(tx[i], tz[i]);
         }
         Labels(20, 0, 3, {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
-                        {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
+                          {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
         Text5_2Page4();
         break;
     case 6:

@@ -17,9 +17,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in ThinPen pen with the white brush.
 void Circle(double x, double y, int pen = 4) {
-    SelectSlot(181 + pen);
-    SelectSlot(85);
-    Dot(x, y);
+    Dots(181 + pen, 85, {{x, y}});
 }
 
 // The point of the line through (cx, cy) of slope k at distance r from it,

@@ -290,7 +290,7 @@ void Illustration5_26() {
         for (int i = 2; i <= 3; ++i) Mark26(tx[i], tz[i]);
         Mark26(Ax(), Ay());
         Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
-                        {tx[3], ty[3], 9, -10, "C '"}});
+                          {tx[3], ty[3], 9, -10, "C '"}});
         DrawFrontalLabels(0);
         Text5_26Page1();
         Text5_26Page2();

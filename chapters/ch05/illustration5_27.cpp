@@ -142,9 +142,9 @@ void Illustration5_27Parallelepiped() {
     Line(181, 0, OriginY, 370 * ScaleX, OriginY);
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
-                    {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
-                    {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
-                    {tx[4], Top(), 0, -20, "а''"},  {tx[3], Top(), 0, -20, "d''"}});
+                      {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
+                      {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
+                      {tx[4], Top(), 0, -20, "а''"},  {tx[3], Top(), 0, -20, "d''"}});
 }
 
 void Text5_27Page1() {
@@ -429,7 +429,7 @@ void Illustration5_27() {
         front.Dot(3);
         Dot(tx[4], WorkY12);
         Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
-                        {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
+                          {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
         break;
     default: break;
     }

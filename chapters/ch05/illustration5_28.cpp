@@ -55,7 +55,7 @@ void Illustration5_28() {
         Circle28(185, tx[1], tz[1]);
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3, {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
-                        {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
+                          {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
         Labels(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
         Text5_28Page1();
         break;

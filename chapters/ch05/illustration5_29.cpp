@@ -68,8 +68,8 @@ void Illustration5_29() {
         }
         SetTextColor(ScreenDC, 0);
         Labels(19, 0, 3, {{tx[0], ty[0], -21, -12, "A'"}, {tx[1], ty[1], -4, 3, "B'"},
-                        {tx[2], ty[2], -4, -20, "C'"},  {tx[0], tz[0], -23, -12, "A''"},
-                        {tx[1], tz[1], -5, -20, "B''"}, {tx[2], tz[2], -4, 3, "C''"}});
+                          {tx[2], ty[2], -4, -20, "C'"},  {tx[0], tz[0], -23, -12, "A''"},
+                          {tx[1], tz[1], -5, -20, "B''"}, {tx[2], tz[2], -4, 3, "C''"}});
         Text5_29Page1();
         break;
     case 1:
@@ -137,9 +137,9 @@ void Illustration5_29() {
         DrawCircleArcBetweenSlopes(tx[25], tz[25], 28 * ScaleY, 0, Slope1, 0);
         front.Labels(21, 1, 0, {{25, 30, -25, "a"}});
         Labels(19, 0, 3, {{tx[10], tz[0], 5, -5, "A''"}, {tx[11], tz[1], -5, -23, "B''"},
-                        {tx[12], tz[2], 5, -2, "C''"}});
+                          {tx[12], tz[2], 5, -2, "C''"}});
         Labels(14, 0, 0, {{tx[10], tz[0], 15, 5, "1"}, {tx[11], tz[1], 5, -13, "1"},
-                        {tx[12], tz[2], 16, 8, "1"}});
+                          {tx[12], tz[2], 16, 8, "1"}});
         break;
     case 4:
         Length7 = std::hypot(tz[1] - tz[2], tx[11] - tx[12]);
@@ -150,9 +150,9 @@ void Illustration5_29() {
         Line(205, tx[21], OriginY, tx[22], OriginY);
         for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
         Labels(19, 0, 3, {{tx[23], OriginY, 5, 3, "A''"}, {tx[21], OriginY, -24, 3, "B''"},
-                        {tx[22], OriginY, 5, 3, "C''"}});
+                          {tx[22], OriginY, 5, 3, "C''"}});
         Labels(14, 0, 0, {{tx[23], OriginY, 15, 13, "2"}, {tx[21], OriginY, -10, 13, "2"},
-                        {tx[22], OriginY, 16, 13, "2"}});
+                          {tx[22], OriginY, 16, 13, "2"}});
         break;
     case 5:
         ty[22] = ty[12];
@@ -173,9 +173,9 @@ void Illustration5_29() {
         for (int i = 10; i <= 12; ++i) Vertex29(tx[i], ty[i]);
         for (int i = 21; i <= 23; ++i) Vertex29(tx[i], ty[i]);
         Labels(19, 0, 3, {{tx[23], ty[10], 9, -10, "A'"}, {tx[21], ty[11], -20, -25, "B'"},
-                        {tx[22], ty[12], 5, -23, "C'"}});
+                          {tx[22], ty[12], 5, -23, "C'"}});
         Labels(14, 0, 0, {{tx[23], ty[10], 20, 0, "2"}, {tx[21], ty[11], -10, -15, "2"},
-                        {tx[22], ty[12], 16, -13, "2"}});
+                          {tx[22], ty[12], 16, -13, "2"}});
         break;
     default: break;
     }

@@ -278,7 +278,7 @@ void Scene3FirstAxis() {
 }
 void Scene3GivenLabels() {
     Labels(21, 0, 3, {{tx[1], ty[1], -26, -10, "B'"}, {tx[2], ty[2], -24, -2, "A'"}, {tx[1], tz[1], -30, -12, "B''"},
-                    {tx[2], tz[2], -30, -14, "A''"}});
+                      {tx[2], tz[2], -30, -14, "A''"}});
 }
 void Scene3FirstArc() {
     SelectSlot(214);
@@ -809,8 +809,8 @@ void Illustration5_3() {
         Text5_3Page4();
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3, {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
-                        {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
-                        {tx[3], tz[3], -30, -6, "C ''"}});
+                          {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
+                          {tx[3], tz[3], -30, -6, "C ''"}});
         break;
     case 19:
         Line(185, tx[1], tz[1], tx[4], tz[1]);

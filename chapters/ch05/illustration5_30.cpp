@@ -100,7 +100,7 @@ void Illustration5_30() {
         BluePoint(tx[2], ty[2]);
         SetTextColor(ScreenDC, 0);
         Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
-                        {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
+                          {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
         Text5_30Page1();
         break;
     case 1:
@@ -171,9 +171,9 @@ void Illustration5_30() {
         WhiteRectPx(0, 0, tx[1] + 5 * ScaleX, ScreenHeight);
         DrawFinal30();
         Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
-                        {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
-                        {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
-                        {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});
+                          {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
+                          {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
+                          {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});
         break;
     default: break;
     }

@@ -243,8 +243,8 @@ void Illustration5_31() {
         for (int i = 0; i < 6; ++i) Dot(QuadPts[i].x, QuadPts[i].y);
         Line(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
         Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
-                        {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
-                        {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
+                          {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
+                          {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
         Labels(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
         Text5_31Page1();
         Text5_31Page2();

@@ -21,9 +21,7 @@ constexpr int LinkPen = 131;
 
 // A marker of radius 3 in ThinPen pen, white inside.
 void Mark(double x, double y, int pen = 4) {
-    SelectSlot(181 + pen);
-    SelectSlot(85);
-    Dot(x, y);
+    Dots(181 + pen, 85, {{x, y}});
 }
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
@@ -65,8 +63,8 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
 // picture).
 void Example1Labels() {
     Labels(21, 0, 3, {{tx[1], ty[1], -23, -13, "A'"}, {tx[2], ty[2], -25, -4, "B'"},
-                    {tx[3], ty[3], 12, -17, "С '"}, {tx[1], tz[1], -25, -15, "A''"},
-                    {tx[2], tz[2], -25, -22, "B''"}, {tx[3], tz[3], 0, 5, "С ''"}});
+                      {tx[3], ty[3], 12, -17, "С '"}, {tx[1], tz[1], -25, -15, "A''"},
+                      {tx[2], tz[2], -25, -22, "B''"}, {tx[3], tz[3], 0, 5, "С ''"}});
 }
 
 // The arrowhead on the rotation line from (x1, y1) to its far end (x2, y2)
@@ -405,7 +403,7 @@ void Illustration5_4() {
         LabelBar({tx[9], tz[1]}, -3, 15, -26);
         Example1Labels();
         Labels(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
-                        {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
+                          {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
         Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
         break;
     case 14: {
@@ -428,9 +426,9 @@ void Illustration5_4() {
         for (int i = 1; i <= 4; ++i) Mark(tx[i], tz[i]);
         for (int i : {1, 4, 3, 2}) Mark(tx[i], ty[i]);
         Labels(20, 0, 3, {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
-                        {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
-                        {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
-                        {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
+                          {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
+                          {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
+                          {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
         Text5_4Page4();
         break;
     }
@@ -482,7 +480,8 @@ void Illustration5_4() {
         Mark(tx[5], tz[5]);
         Mark(tx[7], tz[7]);
         Labels(20, 0, 3, {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
-                        {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"}, {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
+                          {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"},
+                          {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
         front.Labels(14, 0, 0, {{5, -1, -19, "1"}, {7, 6, -18, "1"}});
         break;
     }
@@ -513,10 +512,10 @@ void Illustration5_4() {
         Fill(FacePen, 24, 10, 4);
         SetTextColor(ScreenDC, 0);
         Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
-                        {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
-                        {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
-                        {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
-                        {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
+                          {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
+                          {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
+                          {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
+                          {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
         front.Labels(14, 0, 0, {{5, -5, -18, "1"}, {7, 6, -15, "1"}});
         break;
     default: break;

@@ -26,19 +26,13 @@ double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
-    SelectSlot(190);
-    SelectSlot(WhiteBrush);
-    Dot(x, y - lift * ScaleY);
+    Dots(190, WhiteBrush, {{x, y - lift * ScaleY}});
 }
 void AxisMark(double x, double r) {
-    SelectSlot(191);
-    SelectSlot(81);
-    Dot(x, OriginY, r);
+    Dots(191, 81, {{x, OriginY}}, r);
 }
 void OMark(double dx, double dy) {
-    SelectSlot(185);
-    SelectSlot(WhiteBrush);
-    Dot(WorkX2, OriginY);
+    Dots(185, WhiteBrush, {{WorkX2, OriginY}});
     Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
@@ -95,11 +89,11 @@ void DrawPyramid5_5() {
     LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
-                    {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
-                    {tx[3], OriginY, -3, 2, "C ''"}, {tx[3], ty[3], 0, -2, "C '"},
-                    {tx[4], OriginY, -10, 2, "D ''"}, {tx[4], ty[4], 0, -3, "D '"},
-                    {tx[5], OriginY, -5, 2, "E ''"}, {tx[5], ty[5], 2, -3, "E '"},
-                    {tx[0], tz[0], 2, -20, "S ''"}, {tx[0], ty[0], -3, -22, "S '"}});
+                      {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
+                      {tx[3], OriginY, -3, 2, "C ''"}, {tx[3], ty[3], 0, -2, "C '"},
+                      {tx[4], OriginY, -10, 2, "D ''"}, {tx[4], ty[4], 0, -3, "D '"},
+                      {tx[5], OriginY, -5, 2, "E ''"}, {tx[5], ty[5], 2, -3, "E '"},
+                      {tx[0], tz[0], 2, -20, "S ''"}, {tx[0], ty[0], -3, -22, "S '"}});
 }
 
 void LabelFrontalSection5_5() {

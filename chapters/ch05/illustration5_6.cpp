@@ -16,9 +16,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
 void Mark(double x, double y, bool blue = false) {
-    SelectSlot(blue ? 185 : 190);
-    SelectSlot(85);
-    Dot(x, y);
+    Dots(blue ? 185 : 190, 85, {{x, y}});
 }
 // A stroke about the centre (x, y) between two design offsets.
 
@@ -228,7 +226,7 @@ void Illustration5_6() {
         EqualSigns();
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
-                        {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
+                          {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
         plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
         Text5_6Page3();
         break;

@@ -20,14 +20,10 @@ constexpr int LinkPen = 131;
 constexpr int FaceBrush = 17;
 
 void VertexDot(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    Dot(x, y);
+    Dots(185, 85, {{x, y}});
 }
 void AuxDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Dot(x, y, 2);
+    Dots(190, 80, {{x, y}}, 2);
 }
 void Triangle(int first, int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
@@ -114,8 +110,8 @@ void Illustration5_7() {
         for (int v = 3; v <= 5; ++v) VertexDot(tx[v], ty[v]);
         front.Labels(19, 0, 3, {{3, -22, -14, "A''"}, {4, -22, -12, "B''"}, {5, -12, 3, "C ''"}});
         Labels(16, 0, 0, {{tx[6], OriginY, 3, -18, "1'"}, {tx[7], OriginY, 3, -18, "2'"},
-                        {tx[8], OriginY, 3, -18, "3'"}, {tx[6], tz[3], 5, -18, "1''"},
-                        {tx[7], tz[4], 5, -18, "2''"}, {tx[8], tz[5], 5, -18, "3''"}});
+                          {tx[8], OriginY, 3, -18, "3'"}, {tx[6], tz[3], 5, -18, "1''"},
+                          {tx[7], tz[4], 5, -18, "2''"}, {tx[8], tz[5], 5, -18, "3''"}});
         break;
     case 2:
         Length1 = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
