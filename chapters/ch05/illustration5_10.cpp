@@ -347,9 +347,7 @@ void Illustration5_10() {
         Strokes(tx[26], ty[26], 1, true);
         Strokes(tx[27], ty[27], 2, true);
         SelectSlot(EdgePen);
-        front.Line(25, 26);
-        LineTo(ScreenDC, Trunc(tx[27]), Trunc(tz[27]));
-        LineTo(ScreenDC, Trunc(tx[25]), Trunc(tz[25]));
+        front.Path({25, 26, 27, 25});
         SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
         SubLabel(tx[26], tz[26], 4, -20, "C '", "2");
         SubLabel(tx[27], tz[27], 6, -8, "B '", "2");

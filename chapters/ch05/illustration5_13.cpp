@@ -30,8 +30,7 @@ void RightAngle(int c, double k, bool largerX) {
     tx[43] = (tx[40] + tx[41]) / 2;
     ty[43] = (ty[40] + ty[41]) / 2;
     SelectSlot(181);
-    plan.Line(40, 42);
-    LineTo(ScreenDC, Trunc(tx[41]), Trunc(ty[41]));
+    plan.Path({40, 42, 41});
     SelectSlot(71);
     plan.Dot(43, 2);
 }

@@ -21,8 +21,7 @@ void BlueRing(double x, double y) { Dots(185, 85, {{x, y}}); }
 // The polyline a - b - c of table points and a dot of radius 2 at d.
 void Mark(int a, int b, int c, int d) {
     SelectSlot(181);
-    plan.Line(a, b);
-    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ty[c]));
+    plan.Path({a, b, c});
     SelectSlot(71);
     plan.Dot(d, 2);
 }

@@ -45,8 +45,7 @@ void RightAngle(double x, double y, double k) {
     PointAlong5(tx[31], ty[31], k, 13 * ScaleY, false, &tx[32], &ty[32]);
     SelectSlot(181);
     SelectSlot(71);
-    plan.Line(30, 32);
-    LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
+    plan.Path({30, 32, 31});
     Dot((x + tx[32]) / 2, (y + ty[32]) / 2, 2);
 }
 

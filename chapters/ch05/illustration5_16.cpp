@@ -140,8 +140,7 @@ void Illustration5_16() {
         ty[6] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[6]);
         SelectSlot(181);
         SelectSlot(71);
-        plan.Line(31, 33);
-        LineTo(ScreenDC, Trunc(tx[32]), Trunc(ty[32]));
+        plan.Path({31, 33, 32});
         Dot((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2);
         plan.Line(5, 6);
         plan.Labels(21, 0, 0, {{5, 10, -3, "X"}});

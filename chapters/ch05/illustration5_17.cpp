@@ -226,8 +226,7 @@ void Illustration5_17() {
         PointAlong5(tx[43], ty[43], Slope5, 13 * ScaleY, false, &tx[44], &ty[44]);
         SelectSlot(181);
         SelectSlot(71);
-        plan.Line(43, 44);
-        LineTo(ScreenDC, Trunc(tx[42]), Trunc(ty[42]));
+        plan.Path({43, 44, 42});
         Dot((tx[41] + tx[44]) / 2, (ty[41] + ty[44]) / 2, 2);
         plan.Line(210, 40, 41);
         plan.Labels(22, 0, 3, {{40, 32, 25, "d"}});

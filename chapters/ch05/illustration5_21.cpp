@@ -54,8 +54,7 @@ void TicksAndMark() {
     DrawLine(tx[22] - Sx(5), ty[22] - Sy(6), tx[22] + Sx(11), ty[22] + Sy(2));
     DrawLine(tx[23] - Sx(8), ty[23] + Sy(2), tx[23] + Sx(8), ty[23] - Sy(2));
     DrawLine(tx[23] - Sx(5), ty[23] + Sy(8), tx[23] + Sx(11), ty[23] + Sy(4));
-    plan.Line(25, 27);
-    LineTo(ScreenDC, Trunc(tx[26]), Trunc(ty[26]));
+    plan.Path({25, 27, 26});
     plan.Dot(28, 2);
 }
 void Projections(int pen) {

@@ -333,8 +333,7 @@ void Illustration5_22() {
         break;
     case 13:
         SelectSlot(210);
-        front.Line(12, 15);
-        LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
+        front.Path({12, 15, 11});
         front.Dots(185, 85, {15, 11, 12});
         break;
     case 14:

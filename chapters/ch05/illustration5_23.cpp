@@ -149,8 +149,7 @@ void Illustration5_23() {
         IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], Slope2);
         tx[32] = IsectBX, ty[32] = IsectBY;
         tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
-        plan.Line(30, 32);
-        LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
+        plan.Path({30, 32, 31});
         plan.Dot(33, 2);
         SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
         TextAt(Trunc(tx[7]), Trunc(ty[7] + Sy(3)), "X");
@@ -224,9 +223,7 @@ void Illustration5_23() {
         SelectSlot(183);
         for (int i = 0; i < 3; ++i) DrawLine(tx[21 + i], tz[21 + i], tx[25 + i], ty[25 + i]);
         SelectSlot(205);
-        plan.Line(25, 26);
-        LineTo(ScreenDC, Trunc(tx[27]), Trunc(ty[27]));
-        LineTo(ScreenDC, Trunc(tx[25]), Trunc(ty[25]));
+        plan.Path({25, 26, 27, 25});
         for (int i = 0; i < 3; ++i) {
             front.Dots(185, 85, {21 + i});
             plan.Dots(185, 85, {25 + i});
@@ -239,8 +236,7 @@ void Illustration5_23() {
         SelectSlot(183);
         for (int i = 25; i <= 27; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         SelectSlot(205);
-        front.Line(25, 26);
-        LineTo(ScreenDC, Trunc(tx[27]), Trunc(tz[27]));
+        front.Path({25, 26, 27});
         front.Line(220, 27, 25);
         for (int i = 25; i <= 27; ++i) {
             front.Dots(185, 85, {i});

@@ -43,8 +43,7 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     Midpoint(first + 3, first, first + 1);
     SelectSlot(181);
     SelectSlot(71);
-    plan.Line(first, first + 2);
-    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
+    plan.Path({first, first + 2, first + 1});
     plan.Dot(first + 3, 2);
 }
 

@@ -54,8 +54,7 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
     ty[first + 3] = py + (ay + by) / 2;
     SelectSlot(181);
     SelectSlot(71);
-    plan.Line(first, first + 1);
-    LineTo(ScreenDC, Trunc(tx[first + 2]), Trunc(ty[first + 2]));
+    plan.Path({first, first + 1, first + 2});
     plan.Dot(first + 3, 2);
 }
 
@@ -334,9 +333,7 @@ void Illustration5_4() {
         tx[10] = tx[9] - LineIsectX;
         ty[10] = ty[9] - LineIsectY;
         SelectSlot(AxisLinePen);
-        plan.Line(0, 2);
-        LineTo(ScreenDC, Trunc(tx[9]), Trunc(ty[9]));
-        LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10]));
+        plan.Path({0, 2, 9, 10});
         Mark(tx[2], ty[2]);
         RightAngle(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1);
         break;
@@ -345,9 +342,7 @@ void Illustration5_4() {
         tx[11] = tx[9] - LineIsectX * ScaleX;
         ty[11] = ty[9] - LineIsectY * ScaleY;
         SelectSlot(207);
-        plan.Line(8, 5);
-        LineTo(ScreenDC, Trunc(tx[9]), Trunc(ty[9]));
-        LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+        plan.Path({8, 5, 9, 11});
         Mark(tx[8], ty[8], 6);
         Mark(tx[9], ty[9], 6);
         Mark(tx[5], ty[5]);

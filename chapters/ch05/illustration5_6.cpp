@@ -32,8 +32,7 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
     ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
     SelectSlot(181);
     SelectSlot(71);
-    plan.Line(first, first + 2);
-    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
+    plan.Path({first, first + 2, first + 1});
     plan.Dot(first + 3, 2);
 }
 
