@@ -283,9 +283,7 @@ void Illustration5_10() {
         Slope25 = (tz[A] - tz[B]) / (tx[16] - tx[17]);
         front.Set(20, Meet({tx[15], tz[S]}, -1 / Slope25, {tx[16], tz[A]}, Slope25));
         Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
-        SelectSlot(210);
-        SelectSlot(80);
-        front.Dot(20, 2);
+        front.Dots(210, 80, {20}, 2);
         SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
         break;
     case 7: {

@@ -208,9 +208,7 @@ void Illustration5_13() {
         DrawLine(tx[39], ty[39], tx[39], tz[39]);
         DrawLine(tx[38], ty[38], tx[38], tz[38]);
         front.Line(210, 38, 39);
-        SelectSlot(190);
-        SelectSlot(85);
-        front.Dots({38, 39});
+        front.Dots(190, 85, {38, 39});
         plan.Dots({38, 39});
         front.Labels(21, 0, 3, {{39, -20, -15, "A''"}, {38, -13, 7, "B''"}});
         break;

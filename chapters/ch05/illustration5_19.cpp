@@ -120,9 +120,7 @@ void Illustration5_19() {
         plan.Meet(5, 1, Slope2, 4, Slope25);
         plan.Line(190, 2, 5);
         plan.Dots(185, 85, {2});
-        SelectSlot(190);
-        SelectSlot(80);
-        plan.Dot(5);
+        plan.Dots(190, 80, {5});
         plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
         Text5_19Page2();
         break;

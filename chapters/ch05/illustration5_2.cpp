@@ -180,9 +180,7 @@ void Illustration5_2() {
         LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10] - 50 * ScaleY));
         DrawLine(tx[11], ty[11], tx[11] + 40 * ScaleX, ty[11] - 65 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[11] + 90 * ScaleX), Trunc(ty[11] - 65 * ScaleY));
-        SelectSlot(DotPen);
-        SelectSlot(DotBrush);
-        plan.Dots({1, 2, 3, 4}, 2);
+        plan.Dots(DotPen, DotBrush, {1, 2, 3, 4}, 2);
         SetTextColor(ScreenDC, 0);
         plan.Labels(21, 0, 3, {{1, -22, -15, "A"}, {2, 1, -25, "B"}, {3, 12, -10, "A"}, {4, 10, -20, "B"},
                                {10, -45, -74, "| AB |"}, {11, 45, -89, "| AB |"}});

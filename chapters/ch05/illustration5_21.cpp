@@ -98,8 +98,8 @@ const TextPiece Page2Sigma[] = {{520, 612, 171, "S."}, {520, 665, 291, "S"}};
 
 constexpr HeightRule Body521 = TwoLevelHeight(21.5, 20.5);
 
-// The task: the heading in blue and the lines in black over a rule; its
-// tail and names follow at the band's correction (Text5_21Page1).
+// The task: the heading in blue and the lines in black, a rule under them;
+// its tail and names follow at the band's correction (Text5_21Page1).
 const PageBlock Page1Rows[] = {{Body521, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = Body521, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 const PageBlock Page2Runs[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},

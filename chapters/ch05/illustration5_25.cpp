@@ -180,9 +180,7 @@ void Illustration5_25() {
         StoreViewPoint(10, 190, 410, 130);
         Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
         Slope3 = front.Slope(0, 1);
-        SelectSlot(190);
-        SelectSlot(80);
-        plan.Dot(10);
+        plan.Dots(190, 80, {10});
         front.Dot(10);
         Line(205, tx[0], tz[0], tx[2], tz[0]);
         SelectSlot(185);

@@ -421,9 +421,7 @@ void Illustration5_27() {
         SelectSlot(205);
         DrawLine(tx[2], tz[2], tx[1], WorkY14);
         DrawLine(tx[2], tz[2], tx[4], WorkY12);
-        SelectSlot(185);
-        SelectSlot(85);
-        plan.Dots({1, 2, 3, 4});
+        plan.Dots(185, 85, {1, 2, 3, 4});
         Dot(tx[1], WorkY14);
         front.Dot(2);
         front.Dot(3);
