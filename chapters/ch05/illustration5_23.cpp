@@ -23,7 +23,6 @@ void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
     *x = IsectAX;
     *y = IsectAY;
 }
-double SlopeTo(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
 void BaseLabels() {
     Labels(19, 0, 3,
@@ -102,9 +101,9 @@ void Illustration5_23() {
         tx[6] = Sx(260);
         ty[6] = OriginY + Sy(270);
         Slope3 = (tz[4] - OriginY) / (tx[4] - tx[5]);
-        Slope4 = SlopeTo(tx[1], OriginY, tx[0], tz[0]);
+        Slope4 = Slope(tx[1], OriginY, tx[0], tz[0]);
         front.Set(30, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
-        Slope4 = SlopeTo(tx[3], OriginY, tx[0], tz[0]);
+        Slope4 = Slope(tx[3], OriginY, tx[0], tz[0]);
         front.Set(31, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
         // Faces: SAB in both views, SAC seen from above, SBC in both.
         Corner(0, tx[1], ty[1]), Corner(1, tx[2], ty[2]), Corner(2, tx[0], ty[0]);
@@ -206,7 +205,7 @@ void Illustration5_23() {
     case 5:
         Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
         for (int i = 0; i < 3; ++i) {
-            Slope4 = SlopeTo(tx[14], tz[14], tx[11 + i], ty[11 + i]);
+            Slope4 = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
             front.Set(21 + i, Meet({tx[14], tz[14]}, Slope4, {tx[6], ty[6]}, Slope25));
         }
         Line(205, tx[17], tz[17], tx[6], ty[6]);
@@ -216,7 +215,7 @@ void Illustration5_23() {
         break;
     case 6:
         for (int i = 0; i < 3; ++i) {
-            Slope4 = SlopeTo(tx[0], ty[0], tx[1 + i], ty[1 + i]);
+            Slope4 = plan.Slope(0, 1 + i);
             plan.Set(25 + i, Meet({tx[0], ty[0]}, Slope4, {tx[21 + i], tz[21 + i]}, Slope2));
         }
         tx[26] += Sx(1);
