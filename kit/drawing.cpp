@@ -128,6 +128,22 @@ void RunStep(const StepRoutine* steps, int count) {
     ++StepIndex;
 }
 
+// ------------------------------------------ marks of a radius taken in float
+void FloatDot(double x, double y, int r) { DrawCircle(x, y, r * ScaleY); }
+void FloatDot(Pt p, int r) { FloatDot(p.x, p.y, r); }
+
+void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r) {
+    SelectSlot(pen);
+    if (brush) SelectSlot(brush);
+    for (const Pt& p : points) FloatDot(p, r);
+}
+
+// ------------------------------------------------ labels in a text colour
+void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, colour);
+    DrawLabelGroup(h, face, style, labels);
+}
+
 // ------------------------------------------------------- bars over labels
 void LabelBar(Pt p, double dx1, double dx2, double dy) {
     Line(181, p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));

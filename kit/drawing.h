@@ -186,6 +186,23 @@ inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
 
+// ------------------------------------------ marks of a radius taken in float
+// Dot and Dots as above, but with the radius the float product r * ScaleY
+// (r a whole number of design units), as the drawings that wrote
+// DrawCircle(x, y, 3 * ScaleY) compute it.  The two products are not the
+// same double: at ScaleY 4/3 the float product of 3 is 4 exactly and the
+// double one lies a little above 4, which widens the disc's box by a pixel
+// about a whole-pixel centre.  Current pen and brush, or pen and brush
+// selected first (a brush of 0 keeps the current one).
+void FloatDot(double x, double y, int r = 3);
+void FloatDot(Pt p, int r = 3);
+void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r = 3);
+
+// ------------------------------------------------ labels in a text colour
+// Selects the text colour (it stays selected), then Labels: the point names
+// of a drawing in black, its found lengths in red.
+void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels);
+
 // ------------------------------------------------------- bars over labels
 // The bar over a label (the name of a turned or rabatted point, "Ā'"): a
 // stroke in ThinPen 0 (slot 181, left selected) from p + (dx1, dy) to

@@ -71,7 +71,8 @@ const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
 constexpr HeightRule Body519 = TwoLevelHeight(21.5, 20.5);
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageBlock Page1Rows[] = {{Body519, BlackText, Page1Lines},
+const PageBlock Page1Rows[] = {
+    {Body519, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Name},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Sigma}};
 const PageDescription Page1 = {.height = Body519, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
@@ -109,8 +110,8 @@ void Illustration5_19() {
         plan.Line(1, 2);
         front.Line(1, 2);
         Plane();
-        plan.Dots(185, 85, {1, 2});
-        front.Dots(185, 85, {1, 2});
+        FloatDots(185, 85, {plan.At(1), plan.At(2)});
+        FloatDots(185, 85, {front.At(1), front.At(2)});
         GivenLabels();
         Text5_19Page1();
         break;
@@ -119,8 +120,8 @@ void Illustration5_19() {
         Slope2 = plan.Slope(1, 2);
         plan.Meet(5, 1, Slope2, 4, Slope25);
         plan.Line(190, 2, 5);
-        plan.Dots(185, 85, {2});
-        plan.Dots(190, 80, {5});
+        FloatDots(185, 85, {plan.At(2)});
+        FloatDots(190, 80, {plan.At(5)});
         plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
         Text5_19Page2();
         break;
@@ -139,7 +140,7 @@ void Illustration5_19() {
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
         plan.Line(205, 6, 7);
-        plan.Dots(185, 85, {1, 2, 6, 7});
+        FloatDots(185, 85, {plan.At(1), plan.At(2), plan.At(6), plan.At(7)});
         TurnedLabels(false);
         break;
     case 4:
@@ -149,16 +150,16 @@ void Illustration5_19() {
         SelectSlot(211);
         DrawLine(tx[6], ty[6], tx[6], tz[1]);
         DrawLine(tx[7], ty[7], tx[7], tz[2]);
-        Dots(185, 85, {{tx[6], tz[1]}});
-        Dots(185, 85, {{tx[7], tz[2]}});
-        plan.Dots(185, 85, {6, 7});
-        front.Dots(185, 85, {1, 2});
+        FloatDots(185, 85, {{tx[6], tz[1]}});
+        FloatDots(185, 85, {{tx[7], tz[2]}});
+        FloatDots(185, 85, {plan.At(6), plan.At(7)});
+        FloatDots(185, 85, {front.At(1), front.At(2)});
         TurnedLabels(true);
         break;
     case 5:
         Line(205, tx[6], tz[1], tx[7], tz[2]);
-        Dots(185, 85, {{tx[6], tz[1]}});
-        Dots(185, 85, {{tx[7], tz[2]}});
+        FloatDots(185, 85, {{tx[6], tz[1]}});
+        FloatDots(185, 85, {{tx[7], tz[2]}});
         break;
     case 6:
         WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
@@ -169,12 +170,12 @@ void Illustration5_19() {
         plan.Line(6, 7);
         DrawLine(tx[6], tz[1], tx[7], tz[2]);
         for (int i = 1; i <= 2; ++i) {
-            plan.Dots(185, 85, {i});
-            front.Dots(185, 85, {i});
+            FloatDots(185, 85, {plan.At(i)});
+            FloatDots(185, 85, {front.At(i)});
         }
-        Dots(185, 85, {{tx[6], tz[1]}});
-        Dots(185, 85, {{tx[7], tz[2]}});
-        plan.Dots(185, 85, {6, 7});
+        FloatDots(185, 85, {{tx[6], tz[1]}});
+        FloatDots(185, 85, {{tx[7], tz[2]}});
+        FloatDots(185, 85, {plan.At(6), plan.At(7)});
         Line(181, 0, OriginY, Sx(500), OriginY);
         GivenLabels();
         TurnedLabels(false);

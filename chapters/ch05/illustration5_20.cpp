@@ -17,7 +17,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in ThinPen pen with the white brush.
 void Circle(double x, double y, int pen = 4) {
-    Dots(181 + pen, 85, {{x, y}});
+    FloatDots(181 + pen, 85, {{x, y}});
 }
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
@@ -137,7 +137,8 @@ constexpr HeightRule Body520 = TwoLevelHeight(21.5, 20.5);
 double Page2Shift(const double (&byBand)[5]) { return byBand[ScaleBand()] * (ScaleBand() == 0 ? 1 : ScaleX); }
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageBlock Page1Rows[] = {{Body520, BlackText, Page1Lines},
+const PageBlock Page1Rows[] = {
+    {Body520, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
 const PageDescription Page1 = {.height = Body520, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.20", Page1);
@@ -366,7 +367,7 @@ void Illustration5_20() {
         SelectSlot(190);
         SelectSlot(80);
         plan.Line(10, 11);
-        plan.Dot(10);
+        FloatDot(plan.At(10));
         Circle(tx[3], ty[3]);
         plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
         break;
@@ -381,7 +382,7 @@ void Illustration5_20() {
         SelectSlot(80);
         plan.Line(10, 12);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
-        plan.Dot(10);
+        FloatDot(plan.At(10));
         Circle(tx[12], ty[12]);
         SelectSlot(181);
         for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));

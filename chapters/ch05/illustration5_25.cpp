@@ -18,7 +18,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // A circle of radius 3 in ThinPen pen with the brush in force.
 void Circle(double x, double y, int pen) {
     SelectSlot(181 + pen);
-    Dot(x, y);
+    FloatDot(x, y);
 }
 void RotatedLabel(int esc, double x, double y, const char* text) {
     SelectFont(esc, Trunc(18 * ScaleY), 0, 3);
@@ -109,7 +109,8 @@ const TextLine Page4Lines[] = {
 
 // The task: the heading in blue, the lines and the formula in black; the
 // degree sign of the sum is drawn after them.
-const PageBlock Page1Rows[] = {{.height = Body525, .colour = BlackText, .lines = Page1Lines, .pieces = Page1Formula},
+const PageBlock Page1Rows[] = {
+    {.height = Body525, .colour = BlackText, .lines = Page1Lines, .pieces = Page1Formula},
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Signs},
     {.height = FixedHeight(16), .colour = BlackText, .pieces = Page1Indices},
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Sum}};
@@ -180,8 +181,8 @@ void Illustration5_25() {
         StoreViewPoint(10, 190, 410, 130);
         Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
         Slope3 = front.Slope(0, 1);
-        plan.Dots(190, 80, {10});
-        front.Dot(10);
+        FloatDots(190, 80, {plan.At(10)});
+        FloatDot(front.At(10));
         Line(205, tx[0], tz[0], tx[2], tz[0]);
         SelectSlot(185);
         front.Line(0, 1);

@@ -19,7 +19,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // Point marks: ThinPen 4 over the brush in force.
 void Mark26(double x, double y) {
     SelectSlot(185);
-    Dot(x, y);
+    FloatDot(x, y);
 }
 
 double Ax() { return tx[1]; }

@@ -423,7 +423,7 @@ void Illustration5_3() {
         Line(185, Dev(20, 400), Dev(370, 400));
         Scene1RotationCircle();
         SelectSlot(RedBrush);
-        front.Dot(0);
+        FloatDot(front.At(0));
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
         Text5_3Page1();
         SetTextColor(ScreenDC, 0);
@@ -446,7 +446,7 @@ void Illustration5_3() {
         Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
         Scene1RotationCircle();
         SelectSlot(RedBrush);
-        front.Dot(0);
+        FloatDot(front.At(0));
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
         Line(AxisPen, Dev(190, 230), Dev(190, 400));
         Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
@@ -748,7 +748,7 @@ void Illustration5_3() {
         LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
         Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
         SelectSlot(RedBrush);
-        Dot(tx[3], ty[2]);
+        FloatDot(tx[3], ty[2]);
         Scene3GivenLabels();
         IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
         IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);

@@ -21,7 +21,7 @@ constexpr int LinkPen = 131;
 
 // A marker of radius 3 in ThinPen pen, white inside.
 void Mark(double x, double y, int pen = 4) {
-    Dots(181 + pen, 85, {{x, y}});
+    FloatDots(181 + pen, 85, {{x, y}});
 }
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
@@ -79,9 +79,11 @@ void RotationArrow(double x1, double y1, double x2, double y2) {
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
     LineTo(ScreenDC, Trunc(px + 5 * ScaleY * vx), Trunc(py + 5 * ScaleY * vy));
 }
-// The equal-length tick across the middle of a segment.
+// The equal-length tick across the middle of a segment, 10 units to either
+// side (that half-length taken as the float product 10 * ScaleX).
 void MidTick(double x1, double y1, double x2, double y2, double dy) {
-    Tick({(x1 + x2) / 2, (y1 + y2) / 2}, -10, dy, 10, -dy);
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    DrawLine(mx - 10 * ScaleX, my + dy * ScaleY, mx + 10 * ScaleX, my - dy * ScaleY);
 }
 void Example2Ticks() {
     SelectSlot(181);

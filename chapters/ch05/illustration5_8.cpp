@@ -21,10 +21,10 @@ constexpr int CirclePen = 205;
 constexpr int CircleBrush = 19;
 
 void RedMark(double x, double y) {
-    Dots(190, 80, {{x, y}});
+    FloatDots(190, 80, {{x, y}});
 }
 void BlueMark(double x, double y) {
-    Dots(185, 85, {{x, y}});
+    FloatDots(185, 85, {{x, y}});
 }
 
 void FrontalBarTrace() { Line(207, tx[0], OriginY, tx[5], ty[5]); }
