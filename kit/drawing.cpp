@@ -143,3 +143,8 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
     SetTextColor(ScreenDC, colour);
     DrawLabelGroup(h, face, style, labels);
 }
+
+// ------------------------------------------------------- bars over labels
+void LabelBar(Pt p, double dx1, double dx2, double dy) {
+    Line(181, p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
+}

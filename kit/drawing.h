@@ -202,3 +202,9 @@ void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r = 3);
 // Selects the text colour (it stays selected), then Labels: the point names
 // of a drawing in black, its found lengths in red.
 void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels);
+
+// ------------------------------------------------------- bars over labels
+// The bar over a label (the name of a turned or rabatted point, "Ā'"): a
+// stroke in ThinPen 0 (slot 181, left selected) from p + (dx1, dy) to
+// p + (dx2, dy), offsets in design units.
+void LabelBar(Pt p, double dx1, double dx2, double dy);

@@ -56,10 +56,6 @@ void DrawQuiz5_33Question5();
 void DrawQuiz5_33Question6();
 
 // --------------------------------------------- drawing shorthands of 26-33
-// A line in the pen of a slot.
-void Line5(int pen, double x1, double y1, double x2, double y2);
-// A circle of radius r * ScaleY in the pen and brush of two slots.
-void Dot5(double x, double y, int pen, int brush, double r);
 // Continues the polyline from the pen position to (x, y).
 void LineOn5(double x, double y);
 // The corner of a right angle at P on the line of slope k, its sides r

@@ -2,6 +2,7 @@
 // slope, feet on a new axis, point markers, right-angle marks and the ticks
 // of equal lengths.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -38,9 +39,7 @@ void UpNormal5(double k, double r, double* dx, double* dy) {
 double TableDistance5(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
 void PointMark5(double x, double y, int brush) {
-    SelectSlot(185);
-    SelectSlot(brush);
-    DrawCircle(x, y, 3 * ScaleY);
+    FloatDots(185, brush, {{x, y}});
 }
 
 void RightAngle5(double fx, double fy, double k, bool flip, double lift) {
@@ -58,7 +57,7 @@ void RightAngle5(double fx, double fy, double k, bool flip, double lift) {
     DrawLine(px, py - lift * ScaleY, rx, ry);
     LineTo(ScreenDC, Trunc(fx - wx), Trunc(fy - wy));
     SelectSlot(71);
-    DrawCircle((fx + rx) / 2, (fy + ry) / 2, 2 * ScaleY);
+    Dot((fx + rx) / 2, (fy + ry) / 2, 2);
 }
 
 void Ticks5(double x1, double y1, double x2, double y2, int count, bool vertical, bool level) {

@@ -1,16 +1,6 @@
 // Drawing shorthands of illustrations 5.26-5.33.
 #include "chapters/ch05/ch05_part3.h"
-
-void Line5(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
-
-void Dot5(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
+#include "kit/drawing.h"
 
 void LineOn5(double x, double y) { LineTo(ScreenDC, Trunc(x), Trunc(y)); }
 
@@ -31,5 +21,5 @@ void RightAngleSign5(double px, double py, double k, double r, CheckedArray<doub
     SelectSlot(71);
     DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
     LineOn5(tx[first + 1], ys[first + 1]);
-    DrawCircle(tx[first + 3], ys[first + 3] + dotLift * ScaleY, 2 * ScaleY);
+    Dot(tx[first + 3], ys[first + 3] + dotLift * ScaleY, 2);
 }

@@ -5,12 +5,15 @@
 // perpendicular to its horizontal h, and shows its true shape on a second,
 // new horizontal plane parallel to it.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 13;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int AxisPen = 181;
 constexpr int LinkPen = 131;
@@ -19,7 +22,7 @@ constexpr int NewLinkPen = 190;
 constexpr int WhiteBrush = 85;
 constexpr int FaceBrush = 16;
 
-void TableLine(int pen, int i, int j) { Line(pen, tx[i], ty[i], tx[j], ty[j]); }
+void TableLine(int pen, int i, int j) { plan.Line(pen, i, j); }
 
 void Marks(std::initializer_list<int> ids, bool frontal, int brush = WhiteBrush) {
     for (int i : ids) PointMark5(tx[i], frontal ? tz[i] : ty[i], brush);
@@ -74,14 +77,24 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page2Sub[] = {{490, 500, "1"}};
 
+constexpr HeightRule Body51 = TwoLevelHeight(21.5, 20.5);
+
+// The subscripts of page 1 follow at their own shifts (see Text5_1Page1).
+const PageDescription Page1 = {.height = Body51,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {475, 240, "Замена плоскостей проекций", 24, 16711680},
+                               .setsTextFontHeight = true};
+const PageBlock Page2Subs[] = {{FixedHeight(17), BlackText, Page2Sub}};
+const PageDescription Page2 = {
+    .height = Body51, .colour = BlackText, .lines = Page2Lines, .runs = Page2Subs, .setsTextFontHeight = true};
+MORLIN_PAGE("5.1", Page1);
+MORLIN_PAGE("5.1", Page2);
+
 }  // namespace
 
 void Text5_1Page1() {
-    if (TextHidden == 1) return;
-    PrintTitle(475, 240, "Замена плоскостей проекций", 24, 16711680);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     TextShiftX = Trunc(BandShift(0, 2, -2, -1, 1));
     PrintLines(Page1Sub1, ScaledFontHeight(17), 0, 0, TextShiftX);
     TextShiftX = Trunc(BandShift(0, 1, -10, -5, -3));
@@ -89,11 +102,7 @@ void Text5_1Page1() {
 }
 
 void Text5_1Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Sub, ScaledFontHeight(17), 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     SelectSlot(181);
     DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY),
                  static_cast<float>(12 * ScaleY));
@@ -123,9 +132,7 @@ void ComputeProblem1() {
     ty[9] = OriginY + 40 * ScaleY;
     TablePointAlong5(10, 9, -1 / Slope3, 80 * ScaleY, false);
     TablePointAlong5(11, 9, -1 / Slope3, 80 * ScaleY, true);
-    IntersectLines(tx[10], ty[10], -1 / Slope3, tx[8], ty[8], Slope3);
-    tx[12] = LineIsectX;
-    ty[12] = LineIsectY;
+    plan.Meet(12, 10, -1 / Slope3, 8, Slope3);
     Length1 = TableDistance5(1, 5);
     TablePointAlong5(13, 12, Slope3, Length1, true);
 }
@@ -161,36 +168,35 @@ void Illustration5_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.1  Замена  плоскостей  проекций");
+        SetCaption("   5.1  Замена  плоскостей  проекций");
         ComputeProblem1();
         SetTextColor(ScreenDC, 0);
         Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);
         SelectSlot(GivenPen);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        front.Line(1, 2);
+        plan.Line(1, 2);
         SelectSlot(LinkPen);
         DrawLine(tx[1], tz[1], tx[1], ty[1]);
         DrawLine(tx[2], tz[2], tx[2], ty[2]);
         Marks({1, 2}, true);
         Marks({1, 2}, false);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[1], ty[1], -25, -8, "A'"}, {tx[1], tz[1], -23, -15, "A''"},
-                        {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
-        DrawLabelGroup(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+        Labels(22, 0, 3, {{tx[1], ty[1], -25, -8, "A'"}, {tx[1], tz[1], -23, -15, "A''"},
+                          {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
+        Labels(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
         Text5_1Page1();
         break;
     case 1:
         TableLine(AxisPen, 3, 4);
-        DrawLabelGroup(20, 0, 0, {{tx[3], ty[3], -11, 6, "X"}});
-        DrawLabelGroup(14, 0, 0, {{tx[3], ty[3], 3, 16, "1"}});
+        plan.Labels(20, 0, 0, {{3, -11, 6, "X"}});
+        plan.Labels(14, 0, 0, {{3, 3, 16, "1"}});
         break;
     case 2:
         SelectSlot(LinkPen);
-        DrawLine(tx[1], ty[1], tx[5], ty[5]);
-        DrawLine(tx[2], ty[2], tx[6], ty[6]);
+        plan.Line(1, 5);
+        plan.Line(2, 6);
         SelectSlot(NewLinkPen);
-        DrawLine(tx[5], ty[5], tx[7], ty[7]);
-        DrawLine(tx[6], ty[6], tx[8], ty[8]);
+        plan.Line(5, 7);
+        plan.Line(6, 8);
         DrawLine(tx[1], tz[1], tx[1], OriginY);
         DrawLine(tx[2], tz[2], tx[2], OriginY);
         Ticks5(tx[1], tz[1], tx[1], OriginY, 2, true, false);
@@ -202,13 +208,13 @@ void Illustration5_1() {
         Marks({1, 2}, false);
         TableMarks({7, 8});
         RightAngle5(tx[6], ty[6], Slope2, false, 0);
-        DrawLabelGroup(22, 0, 3, {{tx[7], ty[7], 10, -12, "A''"}, {tx[8], ty[8], 10, -12, "B''"}});
-        DrawLabelGroup(15, 0, 0, {{tx[7], ty[7], 23, -2, "1"}, {tx[8], ty[8], 23, -2, "1"}});
+        plan.Labels(22, 0, 3, {{7, 10, -12, "A''"}, {8, 10, -12, "B''"}});
+        plan.Labels(15, 0, 0, {{7, 23, -2, "1"}, {8, 23, -2, "1"}});
         break;
     case 3:
         TableLine(AxisPen, 10, 11);
-        DrawLabelGroup(20, 0, 0, {{tx[11], ty[11], -11, -29, "X"}});
-        DrawLabelGroup(14, 0, 0, {{tx[11], ty[11], 3, -19, "2"}});
+        plan.Labels(20, 0, 0, {{11, -11, -29, "X"}});
+        plan.Labels(14, 0, 0, {{11, 3, -19, "2"}});
         break;
     case 4:
         TableLine(LinkPen, 8, 12);
@@ -216,13 +222,13 @@ void Illustration5_1() {
         Ticks5(tx[1], ty[1], tx[5], ty[5], 3, false, false);
         Ticks5(tx[2], ty[2], tx[6], ty[6], 3, false, false);
         Ticks5(tx[12], ty[12], tx[13], ty[13], 3, false, true);
-        DrawLine(tx[1], ty[1], tx[5], ty[5]);
-        DrawLine(tx[2], ty[2], tx[6], ty[6]);
-        DrawLine(tx[12], ty[12], tx[13], ty[13]);
+        plan.Line(1, 5);
+        plan.Line(2, 6);
+        plan.Line(12, 13);
         PointMark5(tx[13], ty[13], 75);
         RightAngle5(tx[12], ty[12], Slope3, false, 0);
-        DrawLabelGroup(22, 0, 3, {{tx[13], ty[13], 14, -12, "A'  =  B'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[13], ty[13], 27, -2, "2"}, {tx[13], ty[13], 73, -2, "2"}});
+        plan.Labels(22, 0, 3, {{13, 14, -12, "A'  =  B'"}});
+        plan.Labels(15, 0, 0, {{13, 27, -2, "2"}, {13, 73, -2, "2"}});
         break;
     case 5:
         ComputeProblem2();
@@ -236,11 +242,10 @@ void Illustration5_1() {
         for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         Marks({1, 2, 3}, true);
         Marks({1, 2, 3}, false);
-        DrawLabelGroup(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], -23, -12, "A'"}, {tx[2], ty[2], 5, -17, "B'"},
-                        {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
-                        {tx[2], tz[2], 5, -18, "B''"}, {tx[3], tz[3], 6, -17, "C ''"}});
+        Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
+        Labels(21, 0, 3, {{tx[1], ty[1], -23, -12, "A'"}, {tx[2], ty[2], 5, -17, "B'"},
+                          {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
+                          {tx[2], tz[2], 5, -18, "B''"}, {tx[3], tz[3], 6, -17, "C ''"}});
         Text5_1Page2();
         break;
     case 6:
@@ -251,12 +256,12 @@ void Illustration5_1() {
         Line(LinkPen, tx[4], tz[3], tx[4], ty[4]);
         SelectSlot(207);
         DrawLine(tx[3], tz[3], tx[5], tz[3]);
-        DrawLine(tx[3], ty[3], tx[5], ty[5]);
+        plan.Line(3, 5);
         Marks({3}, true);
         Marks({3}, false);
         PointMark5(tx[4], tz[3], WhiteBrush);
         PointMark5(tx[4], ty[4], WhiteBrush);
-        DrawLabelGroup(20, 0, 3, {{tx[5], tz[3], 1, -22, "h''"}, {tx[5], ty[5], -17, -12, "h'"}});
+        Labels(20, 0, 3, {{tx[5], tz[3], 1, -22, "h''"}, {tx[5], ty[5], -17, -12, "h'"}});
         break;
     case 7:
         Offset(6, 3, Slope4, 65 * ScaleY);
@@ -269,16 +274,12 @@ void Illustration5_1() {
         RightAngle5(tx[6], ty[6], Slope4, false, 0);
         TableLine(207, 3, 6);
         Marks({3}, false);
-        DrawLabelGroup(20, 0, 0, {{tx[8], ty[8], -25, -5, "X"}});
-        DrawLabelGroup(14, 0, 0, {{tx[8], ty[8], -12, 5, "1"}});
+        plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
+        plan.Labels(14, 0, 0, {{8, -12, 5, "1"}});
         break;
     case 8:
-        IntersectLines(tx[1], ty[1], Slope4, tx[7], ty[7], -1 / Slope4);
-        tx[9] = LineIsectX;
-        ty[9] = LineIsectY;
-        IntersectLines(tx[2], ty[2], Slope4, tx[7], ty[7], -1 / Slope4);
-        tx[10] = LineIsectX;
-        ty[10] = LineIsectY;
+        plan.Meet(9, 1, Slope4, 7, -1 / Slope4);
+        plan.Meet(10, 2, Slope4, 7, -1 / Slope4);
         TableLine(LinkPen, 1, 9);
         TableLine(LinkPen, 2, 10);
         Marks({1, 2}, false);
@@ -288,19 +289,15 @@ void Illustration5_1() {
         Offset(12, 10, Slope4, OriginY - tz[2]);
         Offset(13, 6, Slope4, OriginY - tz[3]);
         SelectSlot(210);
-        DrawLine(tx[9], ty[9], tx[11], ty[11]);
-        DrawLine(tx[10], ty[10], tx[12], ty[12]);
-        DrawLine(tx[6], ty[6], tx[13], ty[13]);
+        plan.Line(9, 11);
+        plan.Line(10, 12);
+        plan.Line(6, 13);
         for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
         TableLine(GivenPen, 11, 12);
         TableMarks({11, 12, 13});
         Marks({2, 3}, true);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[11], ty[11], -3, 5, "A''"}, {tx[12], ty[12], -3, 5, "B''"},
-                        {tx[13], ty[13], -3, 5, "C ''"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[11], ty[11], 10, 15, "1"}, {tx[12], ty[12], 10, 15, "1"},
-                        {tx[13], ty[13], 10, 15, "1"}});
+        plan.Labels(21, 0, 3, {{11, -3, 5, "A''"}, {12, -3, 5, "B''"}, {13, -3, 5, "C ''"}});
+        plan.Labels(14, 0, 0, {{11, 10, 15, "1"}, {12, 10, 15, "1"}, {13, 10, 15, "1"}});
         break;
     case 10: {
         Slope5 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
@@ -316,13 +313,13 @@ void Illustration5_1() {
         tx[18] = tx[15] + 2 * LineIsectX;
         ty[18] = ty[15] + 2 * LineIsectY;
         TableLine(AxisPen, 17, 18);
-        DrawLabelGroup(20, 0, 0, {{tx[18], ty[18], -15, -27, "X"}});
-        DrawLabelGroup(14, 0, 0, {{tx[18], ty[18], 0, -17, "2"}});
+        plan.Labels(20, 0, 0, {{18, -15, -27, "X"}});
+        plan.Labels(14, 0, 0, {{18, 0, -17, "2"}});
         break;
     }
     case 11: {
         SelectSlot(LinkPen);
-        for (int i = 0; i < 3; ++i) DrawLine(tx[11 + i], ty[11 + i], tx[14 + i], ty[14 + i]);
+        for (int i = 0; i < 3; ++i) plan.Line(11 + i, 14 + i);
         // The normal points up; the mark stands on the side away from it.
         double vx, vy;
         UpNormal5(Slope5, 1, &vx, &vy);
@@ -344,20 +341,16 @@ void Illustration5_1() {
             QuadPts[6 + i].y = Trunc(ty[20 + i]);
         }
         SelectSlot(206);
-        for (int i = 0; i < 3; ++i) DrawLine(tx[14 + i], ty[14 + i], tx[20 + i], ty[20 + i]);
-        DrawLine(tx[1], ty[1], tx[9], ty[9]);
-        DrawLine(tx[2], ty[2], tx[10], ty[10]);
-        DrawLine(tx[3], ty[3], tx[6], ty[6]);
+        for (int i = 0; i < 3; ++i) plan.Line(14 + i, 20 + i);
+        plan.Line(1, 9);
+        plan.Line(2, 10);
+        plan.Line(3, 6);
         SelectSlot(GivenPen);
         SelectSlot(FaceBrush);
         Polygon(ScreenDC, &QuadPts[6], 3);
         TableMarks({20, 21, 22, 1, 2, 3, 11, 12, 13});
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[20], ty[20], -2, -24, "A'"}, {tx[21], ty[21], -3, -24, "B'"},
-                        {tx[22], ty[22], 7, 0, "C '"}});
-        DrawLabelGroup(15, 0, 0,
-                       {{tx[20], ty[20], 11, -14, "2"}, {tx[21], ty[21], 10, -14, "2"},
-                        {tx[22], ty[22], 20, 10, "2"}});
+        plan.Labels(21, 0, 3, {{20, -2, -24, "A'"}, {21, -3, -24, "B'"}, {22, 7, 0, "C '"}});
+        plan.Labels(15, 0, 0, {{20, 11, -14, "2"}, {21, 10, -14, "2"}, {22, 20, 10, "2"}});
         break;
     }
     default: break;

@@ -5,12 +5,15 @@
 // of planes with X2 laid out on a free part of the drawing gives the true
 // shape; finally the foot L of the height is carried back.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 16;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int AxisPen = 201;
 constexpr int EdgePen = 205;
@@ -22,30 +25,12 @@ constexpr int CarryPen = 190;
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
 
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 2 * ScaleY);
-}
-void BlueDot(double x, double y, double r = 2) {
-    SelectSlot(185);
-    SelectSlot(75);
-    DrawCircle(x, y, r * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
 void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
-    DrawLabelGroup(20, 0, 3, {{x, y, dx, dy, text}});
-    DrawLabelGroup(15, 0, 0, {{x, y, dx + 11, dy + 9, sub}});
+    Labels(20, 0, 3, {{x, y, dx, dy, text}});
+    Labels(15, 0, 0, {{x, y, dx + 11, dy + 9, sub}});
 }
 // A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
-void Bar(double x, double y, double dx, double dy, double len) {
-    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + (dx + len) * ScaleX, y + dy * ScaleY);
-}
 // Equal-length strokes in ThinPen 9: n of them about (x, y), stepping by
 // (sx, sy) design units on a slanted line, or stacked on a vertical one.
 void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
@@ -67,15 +52,15 @@ void Corner(int k, double x, double y) { QuadPts[k] = {Trunc(x), Trunc(y)}; }
 
 void Edges() {
     SelectSlot(EdgePen);
-    for (int i : {A, B, C}) DrawLine(tx[S], tz[S], tx[i], tz[i]);
-    DrawLine(tx[A], tz[A], tx[B], tz[B]);
-    DrawLine(tx[B], tz[B], tx[C], tz[C]);
-    for (int i : {A, B, C}) DrawLine(tx[S], ty[S], tx[i], ty[i]);
-    DrawLine(tx[A], ty[A], tx[B], ty[B]);
-    DrawLine(tx[A], ty[A], tx[C], ty[C]);
+    for (int i : {A, B, C}) front.Line(S, i);
+    front.Line(A, B);
+    front.Line(B, C);
+    for (int i : {A, B, C}) plan.Line(S, i);
+    plan.Line(A, B);
+    plan.Line(A, C);
     SelectSlot(HiddenPen);
-    DrawLine(tx[C], ty[C], tx[B], ty[B]);
-    DrawLine(tx[A], tz[A], tx[C], tz[C]);
+    plan.Line(C, B);
+    front.Line(A, C);
 }
 
 // ------------------------------------------------------------- text pages
@@ -152,17 +137,21 @@ void PrintSubs(const TextLine* letters, int letterCount, const TextLine* subs, i
     PrintLines(subs, count, ScaledFontHeight(15), 0, 0, TextShiftX);
 }
 
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.10", Page1);
+
 }  // namespace
 
 void Text5_10Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(410 * ScaleX, 310 * ScaleY, ScreenWidth, 310 * ScaleY);
-    TextFontHeight = static_cast<short>(Body510());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
 }
 
 // Prints in the colour in force.
@@ -200,7 +189,7 @@ void Illustration5_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.10  Сложные  перемещения");
+        SetCaption("   5.10  Сложные  перемещения");
         OriginY = 255 * ScaleY;
         StoreAxisPoint(S, 190, 215, 215);
         StoreAxisPoint(A, 50, 140, 130);
@@ -210,31 +199,30 @@ void Illustration5_10() {
         Edges();
         Text5_10Page1();
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
-                        {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
-                        {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
-                        {tx[C], ty[C], 6, -8, "C '"},    {tx[S], ty[S], 6, -4, "S '"}});
-        DrawLabelGroup(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
+        Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
+                          {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
+                          {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
+                          {tx[C], ty[C], 6, -8, "C '"},    {tx[S], ty[S], 6, -4, "S '"}});
+        Labels(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
         break;
     case 1:
-        Slope3 = (tz[A] - tz[B]) / (tx[A] - tx[B]);
-        Slope2 = (ty[A] - ty[B]) / (tx[A] - tx[B]);
+        Slope3 = front.Slope(B, A);
+        Slope2 = plan.Slope(B, A);
         tx[4] = tx[A] + (tz[C] - tz[A]) / Slope3;
         ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
-        Slope5 = (ty[C] - ty[4]) / (tx[C] - tx[4]);
+        Slope5 = plan.Slope(4, C);
         tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
         SelectSlot(LevelPen);
         DrawLine(tx[C], tz[C], tx[A], tz[C]);
         DrawLine(tx[C], ty[C], tx[A], tz[4]);
         Line(TransferPen, tx[4], ty[4], tx[4], tz[C]);
         SelectSlot(EdgePen);
-        DrawLine(tx[S], ty[S], tx[C], ty[C]);
-        DrawLine(tx[A], ty[A], tx[C], ty[C]);
-        RedDot(tx[4], tz[C]);
-        RedDot(tx[4], ty[4]);
-        DrawLabelGroup(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[4], -18, -14, "h'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[4], tz[C], -4, -21, "K''"}, {tx[4], ty[4], -6, 3, "K'"}});
+        plan.Line(S, C);
+        plan.Line(A, C);
+        Dots(190, 80, {{tx[4], tz[C]}}, 2);
+        plan.Dots(190, 80, {4}, 2);
+        Labels(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[4], -18, -14, "h'"}});
+        Labels(16, 0, 0, {{tx[4], tz[C], -4, -21, "K''"}, {tx[4], ty[4], -6, 3, "K'"}});
         Text5_10Page2();
         break;
     case 2:
@@ -244,17 +232,17 @@ void Illustration5_10() {
         SelectSlot(AxisPen);
         DrawLine(tx[6], ty[6], tx[5], OriginY);
         LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY - 20 * ScaleY));
-        DrawLabelGroup(20, 0, 0, {{tx[6], ty[6], 4, -8, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[6], ty[6], 20, 2, "1"}});
+        plan.Labels(20, 0, 0, {{6, 4, -8, "X"}});
+        plan.Labels(15, 0, 0, {{6, 20, 2, "1"}});
         break;
     case 3: {
         const char* names[4] = {"4", "1", "2", "3"};
         for (int i = 0; i < 4; ++i) {
-            Meet(10 + i, tx[i], ty[i], Slope5, tx[5], OriginY, -1 / Slope5);
-            Line(LinkPen, tx[i], ty[i], tx[10 + i], ty[10 + i]);
-            RedDot(tx[10 + i], ty[10 + i]);
+            plan.Set(10 + i, Meet({tx[i], ty[i]}, Slope5, {tx[5], OriginY}, -1 / Slope5));
+            plan.Line(LinkPen, i, 10 + i);
+            Dots(190, 80, {{tx[10 + i], ty[10 + i]}}, 2);
         }
-        for (int i = 0; i < 4; ++i) DrawLabelGroup(16, 0, 0, {{tx[10 + i], ty[10 + i], 5, -4, names[i]}});
+        for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{10 + i, 5, -4, names[i]}});
         break;
     }
     case 4: {
@@ -263,13 +251,13 @@ void Illustration5_10() {
             tx[15 + i] = tx[5] + Length1;
             SelectSlot(LinkPen);
             DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
-            RedDot(tx[15 + i], OriginY);
-            RedDot(tx[10 + i], ty[10 + i]);
+            Dots(190, 80, {{tx[15 + i], OriginY}}, 2);
+            Dots(190, 80, {{tx[10 + i], ty[10 + i]}}, 2);
         }
         const char* names[4] = {"4", "1", "2", "3"};
         for (int i : {1, 2, 3, 0}) {
-            DrawLabelGroup(16, 0, 0, {{tx[15 + i], OriginY, 7, -18, names[i]}});
-            Bar(tx[15 + i], OriginY, 7, -18, 9);
+            Labels(16, 0, 0, {{tx[15 + i], OriginY, 7, -18, names[i]}});
+            LabelBar({tx[15 + i], OriginY}, 7, 7 + 9, -18);
         }
         break;
     }
@@ -282,8 +270,8 @@ void Illustration5_10() {
         for (int i = 0; i < 4; ++i) {
             Line(LinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
             Line(TransferPen, tx[i], tz[i], tx[15 + i], tz[i]);
-            RedDot(tx[15 + i], tz[i]);
-            RedDot(tx[15 + i], OriginY);
+            Dots(190, 80, {{tx[15 + i], tz[i]}}, 2);
+            Dots(190, 80, {{tx[15 + i], OriginY}}, 2);
         }
         SubLabel(tx[16], tz[A], -26, -24, "A''", "1");
         SubLabel(tx[17], tz[B], 6, -6, "B''", "1");
@@ -293,13 +281,9 @@ void Illustration5_10() {
     }
     case 6:
         Slope25 = (tz[A] - tz[B]) / (tx[16] - tx[17]);
-        IntersectLines(tx[15], tz[S], -1 / Slope25, tx[16], tz[A], Slope25);
-        tx[20] = LineIsectX;
-        tz[20] = LineIsectY;
+        front.Set(20, Meet({tx[15], tz[S]}, -1 / Slope25, {tx[16], tz[A]}, Slope25));
         Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
-        SelectSlot(210);
-        SelectSlot(80);
-        DrawCircle(tx[20], tz[20], 2 * ScaleY);
+        front.Dots(210, 80, {20}, 2);
         SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
         break;
     case 7: {
@@ -312,7 +296,7 @@ void Illustration5_10() {
         tx[27] = tx[25] + Length4;
         tx[30] = tx[25] + Length5;
         Line(AxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
-        for (int i : {25, 26, 27, 30}) RedDot(tx[i], AnswerTop);
+        for (int i : {25, 26, 27, 30}) Dots(190, 80, {{tx[i], AnswerTop}}, 2);
         struct Named {
             int i;
             double dx;
@@ -321,10 +305,10 @@ void Illustration5_10() {
         const Named names[] = {{25, -22, "A''"}, {26, 2, "C ''"}, {27, 2, "B ''"}, {30, -20, "L''"}};
         for (const Named& n : names) {
             SubLabel(tx[n.i], AnswerTop, n.dx, -25, n.text, "1");
-            Bar(tx[n.i], AnswerTop, n.dx + 1, -25, 20);
+            LabelBar({tx[n.i], AnswerTop}, n.dx + 1, n.dx + 1 + 20, -25);
         }
-        DrawLabelGroup(20, 0, 0, {{tx[27], AnswerTop, 85, -22, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[27], AnswerTop, 101, -12, "2"}});
+        Labels(20, 0, 0, {{tx[27], AnswerTop, 85, -22, "X"}});
+        Labels(15, 0, 0, {{tx[27], AnswerTop, 101, -12, "2"}});
         Text5_10Page3();
         break;
     }
@@ -351,9 +335,9 @@ void Illustration5_10() {
         ty[34] = 0.5 * ty[S] + 0.5 * ty[10];
         SelectSlot(CarryPen);
         for (int i : {25, 26, 27}) DrawLine(tx[i], AnswerTop, tx[i], tz[i]);
-        DrawLine(tx[A], ty[A], tx[11], ty[11]);
-        DrawLine(tx[B], ty[B], tx[12], ty[12]);
-        DrawLine(tx[C], ty[C], tx[13], ty[13]);
+        plan.Line(A, 11);
+        plan.Line(B, 12);
+        plan.Line(C, 13);
         Strokes(tx[33], ty[33], 1, false);
         Strokes(tx[32], ty[32], 2, false);
         Strokes(tx[31], ty[31], 3, false);
@@ -361,9 +345,7 @@ void Illustration5_10() {
         Strokes(tx[26], ty[26], 1, true);
         Strokes(tx[27], ty[27], 2, true);
         SelectSlot(EdgePen);
-        DrawLine(tx[25], tz[25], tx[26], tz[26]);
-        LineTo(ScreenDC, Trunc(tx[27]), Trunc(tz[27]));
-        LineTo(ScreenDC, Trunc(tx[25]), Trunc(tz[25]));
+        front.Path({25, 26, 27, 25});
         SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
         SubLabel(tx[26], tz[26], 4, -20, "C '", "2");
         SubLabel(tx[27], tz[27], 6, -8, "B '", "2");
@@ -371,22 +353,21 @@ void Illustration5_10() {
     case 9:
         SelectSlot(CarryPen);
         DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
-        DrawLine(tx[S], ty[S], tx[10], ty[10]);
+        plan.Line(S, 10);
         Strokes(tx[30], ty[30], 4, true);
         Strokes(tx[34], ty[34], 4, false, -4);
-        BlueDot(tx[30], tz[30], 3);
+        front.Dots(185, 75, {30});
         SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
         break;
     case 10:
         SelectSlot(EdgePen);
-        for (int i : {25, 26, 27}) DrawLine(tx[30], tz[30], tx[i], tz[i]);
+        for (int i : {25, 26, 27}) front.Line(30, i);
         break;
     case 11:
         Length1 = tx[20] - tx[5];
         IntersectLineCircle(tx[5], OriginY, Length1, tx[5], OriginY, -1 / Slope5);
-        tx[35] = IsectBX;
-        ty[35] = IsectBY;
-        Meet(36, tx[S], ty[S], -1 / Slope5, tx[35], ty[35], Slope5);
+        plan.TakeB(35);
+        plan.Meet(36, S, -1 / Slope5, 35, Slope5);
         tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
         ty[34] = 0.52 * ty[36] + 0.48 * ty[35];
         tz[34] = 0.7 * OriginY + 0.3 * tz[20];
@@ -398,17 +379,17 @@ void Illustration5_10() {
         Arrow(tx[20], tz[34], -4, -15, 4, -16);
         Arrow(tx[37], ty[37], 4, -14, 4, -14);
         DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
-        Line(CarryPen, tx[35], ty[35], tx[36], ty[36]);
+        plan.Line(CarryPen, 35, 36);
         Strokes(tx[34], ty[34], 4, false, -4);
-        RedDot(tx[20], OriginY);
-        RedDot(tx[35], ty[35]);
-        BlueDot(tx[36], ty[36]);
-        DrawLabelGroup(20, 0, 3, {{tx[36], ty[36], -20, -6, "L'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});
-        Bar(tx[20], OriginY, -13, -18, 9);
+        Dots(190, 80, {{tx[20], OriginY}}, 2);
+        plan.Dots(190, 80, {35}, 2);
+        plan.Dots(185, 75, {36}, 2);
+        plan.Labels(20, 0, 3, {{36, -20, -6, "L'"}});
+        Labels(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});
+        LabelBar({tx[20], OriginY}, -13, -13 + 9, -18);
         Text5_10Page4();
         break;
-    case 12: Line(EdgePen, tx[36], ty[36], tx[S], ty[S]); break;
+    case 12: plan.Line(EdgePen, 36, S); break;
     case 13:
         tz[36] = tz[20];
         tx[38] = 0.3 * tx[36] + 0.7 * tx[20];
@@ -418,8 +399,8 @@ void Illustration5_10() {
         DrawLine(tx[36], ty[36], tx[36], tz[20]);
         Arrow(tx[36], ty[38], -4, 15, 4, 16);
         Arrow(tx[38], tz[20], 14, -4, 14, 4);
-        BlueDot(tx[36], tz[20]);
-        DrawLabelGroup(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
+        Dots(185, 75, {{tx[36], tz[20]}}, 2);
+        Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
         break;
     case 14: Line(EdgePen, tx[36], tz[20], tx[S], tz[S]); break;
     case 15: {
@@ -439,28 +420,28 @@ void Illustration5_10() {
         FillFacesTemp(14277084, {18, 21}, 3);
         SelectSlot(EdgePen);
         DrawLine(tx[36], tz[20], tx[S], tz[S]);
-        DrawLine(tx[36], ty[36], tx[S], ty[S]);
+        plan.Line(36, S);
         DrawLine(tx[15], tz[S], tx[20], tz[20]);
         SelectSlot(HiddenPen);
-        DrawLine(tx[C], ty[C], tx[B], ty[B]);
-        DrawLine(tx[A], tz[A], tx[C], tz[C]);
+        plan.Line(C, B);
+        front.Line(A, C);
         DrawLine(tx[18], tz[C], tx[15], tz[S]);
         SelectSlot(CarryPen);
         DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
-        DrawLine(tx[36], ty[36], tx[35], ty[35]);
+        plan.Line(36, 35);
         SelectSlot(LinkPen);
         DrawLine(tx[36], ty[36], tx[36], tz[20]);
         DrawLine(tx[36], tz[20], tx[20], tz[20]);
-        DrawLine(tx[B], ty[B], tx[12], ty[12]);
+        plan.Line(B, 12);
         DrawLine(tx[A], tz[A], tx[16], tz[A]);
         DrawLine(tx[4], ty[4], tx[4], tz[C]);
         SelectSlot(LevelPen);
         DrawLine(tx[C], tz[C], tx[A], tz[C]);
         DrawLine(tx[C], ty[C], tx[A], tz[4]);
-        BlueDot(tx[30], tz[30]);
-        BlueDot(tx[36], tz[20]);
-        BlueDot(tx[36], ty[36]);
-        DrawLabelGroup(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}, {tx[36], ty[36], -20, -6, "L'"}});
+        front.Dots(185, 75, {30}, 2);
+        Dots(185, 75, {{tx[36], tz[20]}}, 2);
+        plan.Dots(185, 75, {36}, 2);
+        Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}, {tx[36], ty[36], -20, -6, "L'"}});
         SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
         SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
         SubLabel(tx[20], tz[20], -22, 2, "L''", "1");

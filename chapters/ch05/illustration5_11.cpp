@@ -3,10 +3,13 @@
 // true length; a new horizontal plane perpendicular to it (X2 perpendicular
 // to a''1) shows it as the point a'2, and a'2A'2 is the distance.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 6;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int AxisPen = 181;
 constexpr int LinePen = 205;
@@ -14,21 +17,13 @@ constexpr int LinkPen = 211;
 constexpr int DistancePen = 210;
 
 void BlueDot(double x, double y) { PointMark5(x, y, 75); }
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 2 * ScaleY);
-}
 void Point(int i, double x, double y) {
     tx[i] = x;
     ty[i] = y;
 }
-void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    DrawLine(x + dx1 * ScaleX, y + dy1 * ScaleY, x + dx2 * ScaleX, y + dy2 * ScaleY);
-}
 void BlackDot(double x, double y) {
     SelectSlot(71);
-    DrawCircle(x, y, 2 * ScaleY);
+    Dot(x, y, 2);
 }
 
 // The right-angle sign T1 -> T3 -> T2 with its dot midway between the foot
@@ -47,25 +42,26 @@ const TextLine PageLines[] = {
     {368, 99, "жение  двумя  заменами  плоскостей  проекций."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.11", Page1);
+
 }  // namespace
 
-void Text5_11Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text5_11Page1() { PrintPage(Page1); }
 
 void Illustration5_11() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.11  Расстояние  от  точки  до  прямой");
+        SetCaption("   5.11  Расстояние  от  точки  до  прямой");
         OriginY = 195 * ScaleY;
         StoreAxisPoint(0, 140, 155, 40);
         StoreAxisPoint(1, 100, 55, 155);
         StoreAxisPoint(2, 240, 170, 70);
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
         tx[31] = 1.1 * tx[1] - 0.1 * tx[2];
         tz[31] = 1.1 * tz[1] - 0.1 * tz[2];
         tx[32] = 1.1 * tx[2] - 0.1 * tx[1];
@@ -77,15 +73,14 @@ void Illustration5_11() {
         SelectSlot(AxisPen);
         DrawLine(0, OriginY, 320 * ScaleX, OriginY);
         SelectSlot(LinePen);
-        DrawLine(tx[31], tz[31], tx[32], tz[32]);
-        DrawLine(tx[33], ty[33], tx[34], ty[34]);
+        front.Line(31, 32);
+        plan.Line(33, 34);
         BlueDot(tx[0], tz[0]);
         BlueDot(tx[0], ty[0]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[0], ty[0], 7, -8, "A'"}, {tx[0], tz[0], -27, -14, "A''"},
-                        {tx[34], ty[34], -2, -24, "a'"}, {tx[32], tz[32], 4, -18, "a''"}});
-        DrawLabelGroup(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+        Labels(21, 0, 3, {{tx[0], ty[0], 7, -8, "A'"}, {tx[0], tz[0], -27, -14, "A''"},
+                          {tx[34], ty[34], -2, -24, "a'"}, {tx[32], tz[32], 4, -18, "a''"}});
+        Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
         Text5_11Page1();
         break;
     case 1:
@@ -93,9 +88,9 @@ void Illustration5_11() {
         Point(4, tx[3] - 50 * ScaleX, LineYAt(tx[3], ty[3], Slope2, tx[3] - 50 * ScaleX));
         TablePointAlong5(5, 3, Slope2, 250 * ScaleY, true);
         SelectSlot(AxisPen);
-        DrawLine(tx[4], ty[4], tx[5], ty[5]);
-        DrawLabelGroup(21, 0, 0, {{tx[4], ty[4], -10, 2, "X"}});
-        DrawLabelGroup(16, 0, 0, {{tx[4], ty[4], 3, 12, "1"}});
+        plan.Line(4, 5);
+        plan.Labels(21, 0, 0, {{4, -10, 2, "X"}});
+        plan.Labels(16, 0, 0, {{4, 3, 12, "1"}});
         break;
     case 2: {
         TableFoot5(6, tx[2], ty[2], tx[3], ty[3], Slope2);
@@ -112,13 +107,13 @@ void Illustration5_11() {
             LineTo(ScreenDC, Trunc(tx[f[1]]), Trunc(ty[f[1]]));
         }
         SelectSlot(LinePen);
-        DrawLine(tx[43], ty[43], tx[44], ty[44]);
+        plan.Line(43, 44);
         BlueDot(tx[10], ty[10]);
         BlueDot(tx[0], tz[0]);
         BlueDot(tx[0], ty[0]);
-        for (int i : {8, 9}) RedDot(tx[i], ty[i]);
-        for (int i : {1, 2}) RedDot(tx[i], tz[i]);
-        for (int i : {1, 2}) RedDot(tx[i], ty[i]);
+        plan.Dots(190, 80, {8, 9}, 2);
+        front.Dots(190, 80, {1, 2}, 2);
+        plan.Dots(190, 80, {1, 2}, 2);
         // The equal-length strokes on the heights and on the new link lines.
         tz[20] = 0.5 * tz[1] + 0.5 * OriginY;
         tz[21] = 0.5 * tz[2] + 0.5 * OriginY;
@@ -127,18 +122,18 @@ void Illustration5_11() {
         Point(21, 0.7 * tx[9] + 0.3 * tx[2], 0.7 * ty[9] + 0.3 * ty[2]);
         Point(22, 0.75 * tx[10] + 0.25 * tx[0], 0.75 * ty[10] + 0.25 * ty[0]);
         SelectSlot(AxisPen);
-        Stroke(tx[1], tz[20], -6, -2, 6, 2);
-        Stroke(tx[20], ty[20], -7, 0, 7, 0);
-        Stroke(tx[2], tz[21], -6, -5, 6, -1);
-        Stroke(tx[2], tz[21], -6, 1, 6, 5);
-        Stroke(tx[21], ty[21], -7, 0, 7, 0);
-        Stroke(tx[21], ty[21], -11, -6, 3, -6);
-        Stroke(tx[0], tz[22], -6, -2, 6, 2);
-        Stroke(tx[0], tz[22], -6, 3, 6, 7);
-        Stroke(tx[0], tz[22], -6, 9, 6, 13);
-        Stroke(tx[22], ty[22], -7, 0, 7, 0);
-        Stroke(tx[22], ty[22], -11, -6, 3, -6);
-        Stroke(tx[22], ty[22], -15, -12, -1, -12);
+        Tick({tx[1], tz[20]}, -6, -2, 6, 2);
+        Tick({tx[20], ty[20]}, -7, 0, 7, 0);
+        Tick({tx[2], tz[21]}, -6, -5, 6, -1);
+        Tick({tx[2], tz[21]}, -6, 1, 6, 5);
+        Tick({tx[21], ty[21]}, -7, 0, 7, 0);
+        Tick({tx[21], ty[21]}, -11, -6, 3, -6);
+        Tick({tx[0], tz[22]}, -6, -2, 6, 2);
+        Tick({tx[0], tz[22]}, -6, 3, 6, 7);
+        Tick({tx[0], tz[22]}, -6, 9, 6, 13);
+        Tick({tx[22], ty[22]}, -7, 0, 7, 0);
+        Tick({tx[22], ty[22]}, -11, -6, 3, -6);
+        Tick({tx[22], ty[22]}, -15, -12, -1, -12);
         // Beside 2 on the axis, and at F2 on X1.
         SelectSlot(AxisPen);
         DrawLine(tx[2], OriginY - 13 * ScaleY, tx[2] + 13 * ScaleX, OriginY - 13 * ScaleY);
@@ -148,25 +143,24 @@ void Illustration5_11() {
         TablePointAlong5(24, 6, -1 / Slope2, 13 * ScaleY, false);
         TablePointAlong5(25, 24, Slope2, 13 * ScaleY, true);
         Sign(tx[6], ty[6], tx[23], ty[23], tx[24], ty[24], tx[25], ty[25]);
-        DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], 8, -6, "A''"}, {tx[44], ty[44], 2, -26, "a''"}});
-        DrawLabelGroup(15, 0, 0, {{tx[10], ty[10], 21, 4, "1"}, {tx[44], ty[44], 15, -16, "1"}});
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[1], tz[1], -10, -22, "1''"}, {tx[2], tz[2], -6, -22, "2''"},
-                        {tx[1], ty[1], -16, -6, "1'"}, {tx[2], ty[2], -16, -20, "2'"},
-                        {tx[8], ty[8], -6, 3, "1''"}, {tx[9], ty[9], -6, 3, "2''"}});
-        DrawLabelGroup(13, 0, 0, {{tx[8], ty[8], 5, 11, "1"}, {tx[9], ty[9], 5, 11, "1"}});
+        plan.Labels(21, 0, 3, {{10, 8, -6, "A''"}, {44, 2, -26, "a''"}});
+        plan.Labels(15, 0, 0, {{10, 21, 4, "1"}, {44, 15, -16, "1"}});
+        Labels(16, 0, 0, {{tx[1], tz[1], -10, -22, "1''"}, {tx[2], tz[2], -6, -22, "2''"},
+                          {tx[1], ty[1], -16, -6, "1'"}, {tx[2], ty[2], -16, -20, "2'"},
+                          {tx[8], ty[8], -6, 3, "1''"}, {tx[9], ty[9], -6, 3, "2''"}});
+        plan.Labels(13, 0, 0, {{8, 5, 11, "1"}, {9, 5, 11, "1"}});
         break;
     }
     case 3:
-        Slope3 = (ty[8] - ty[9]) / (tx[8] - tx[9]);
+        Slope3 = plan.Slope(9, 8);
         Point(11, tx[9] + 50 * ScaleX, LineYAt(tx[9], ty[9], Slope3, tx[9] + 50 * ScaleX));
         ty[12] = ScreenHeight - 10 * ScaleY;
         tx[12] = tx[11] - (ty[12] - ty[11]) * Slope3;
         TablePointAlong5(13, 11, -1 / Slope3, 140 * ScaleY, true);
         SelectSlot(AxisPen);
-        DrawLine(tx[12], ty[12], tx[13], ty[13]);
-        DrawLabelGroup(21, 0, 0, {{tx[13], ty[13], 4, -12, "X"}});
-        DrawLabelGroup(16, 0, 0, {{tx[13], ty[13], 17, -2, "2"}});
+        plan.Line(12, 13);
+        plan.Labels(21, 0, 0, {{13, 4, -12, "X"}});
+        plan.Labels(16, 0, 0, {{13, 17, -2, "2"}});
         break;
     case 4:
         IntersectLines(tx[10], ty[10], Slope3, tx[11], ty[11], -1 / Slope3);
@@ -176,9 +170,9 @@ void Illustration5_11() {
         TablePointAlong5(15, 11, Slope3, Length3, true);
         TablePointAlong5(16, 14, Slope3, Length4, true);
         SelectSlot(LinkPen);
-        DrawLine(tx[9], ty[9], tx[15], ty[15]);
-        DrawLine(tx[10], ty[10], tx[16], ty[16]);
-        RedDot(tx[9], ty[9]);
+        plan.Line(9, 15);
+        plan.Line(10, 16);
+        plan.Dots(190, 80, {9}, 2);
         BlueDot(tx[15], ty[15]);
         BlueDot(tx[16], ty[16]);
         BlueDot(tx[10], ty[10]);
@@ -196,15 +190,15 @@ void Illustration5_11() {
         DrawCircleArcBetweenSlopes(tx[40], ty[40], 5 * ScaleY, 0, 0, 0);
         DrawCircleArcBetweenSlopes(tx[41], ty[41], 6 * ScaleY, 0, 0, 2);
         DrawCircleArcBetweenSlopes(tx[42], ty[42], 6 * ScaleY, -100, 100, 0);
-        DrawLabelGroup(21, 0, 3, {{tx[16], ty[16], 8, -6, "A'"}, {tx[15], ty[15], 8, -18, "a'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[16], ty[16], 19, 4, "2"}, {tx[15], ty[15], 18, -8, "2"}});
+        plan.Labels(21, 0, 3, {{16, 8, -6, "A'"}, {15, 8, -18, "a'"}});
+        plan.Labels(15, 0, 0, {{16, 19, 4, "2"}, {15, 18, -8, "2"}});
         break;
     case 5:
         SelectSlot(DistancePen);
-        DrawLine(tx[15], ty[15], tx[16], ty[16]);
+        plan.Line(15, 16);
         BlueDot(tx[15], ty[15]);
         BlueDot(tx[16], ty[16]);
-        DrawLabelGroup(23, 0, 3, {{tx[16], ty[16], -40, -40, "d"}});
+        plan.Labels(23, 0, 3, {{16, -40, -40, "d"}});
         break;
     default: break;
     }

@@ -3,20 +3,18 @@
 // length; a new horizontal plane perpendicular to them (X2 perpendicular to
 // a''1) shows them as the points a'2 and b'2, whose distance is rho(a, b).
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 7;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr int AxisPen = 181;
 constexpr int LinePen = 205;
 constexpr int LinkPen = 131;
 
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 2 * ScaleY);
-}
 void BlueDot(double x, double y) { PointMark5(x, y, 75); }
 
 // Point k of b at device x, on b'' and b'.
@@ -51,7 +49,7 @@ void Illustration5_12() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.12  Расстояние  между  параллельными  прямыми");
+        SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
         OriginY = 200 * ScaleY;
         tx[1] = 60 * ScaleX;
         tz[1] = 175 * ScaleY;
@@ -59,8 +57,8 @@ void Illustration5_12() {
         tx[2] = 210 * ScaleX;
         tz[2] = 100 * ScaleY;
         ty[2] = 250 * ScaleY;
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
+        Slope3 = front.Slope(1, 2);
         tx[3] = 90 * ScaleX;
         tz[3] = 100 * ScaleY;
         ty[3] = 425 * ScaleY;
@@ -68,15 +66,14 @@ void Illustration5_12() {
         SelectSlot(201);
         DrawLine(10 * ScaleX, OriginY, 330 * ScaleX, OriginY);
         SelectSlot(LinePen);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[3], tz[3], tx[4], tz[4]);
-        DrawLine(tx[3], ty[3], tx[4], ty[4]);
+        front.Line(1, 2);
+        plan.Line(1, 2);
+        front.Line(3, 4);
+        plan.Line(3, 4);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3,
-                       {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"}, {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
-                        {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"}, {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
-        DrawLabelGroup(21, 0, 0, {{15 * ScaleX, 205 * ScaleY, 0, 0, "X"}});
+        Labels(22, 0, 3, {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"}, {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
+                          {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"}, {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
+        Labels(21, 0, 0, {{15 * ScaleX, 205 * ScaleY, 0, 0, "X"}});
         Text5_12Page1();
         break;
     case 1: {
@@ -88,9 +85,9 @@ void Illustration5_12() {
         tx[5] = px - ScaleX * LineIsectX;
         ty[5] = py - ScaleY * LineIsectY;
         SelectSlot(AxisPen);
-        DrawLine(tx[5], ty[5], tx[6], ty[6]);
-        DrawLabelGroup(21, 0, 0, {{tx[5], ty[5], -14, 0, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], 0, 10, "1"}});
+        plan.Line(5, 6);
+        plan.Labels(21, 0, 0, {{5, -14, 0, "X"}});
+        plan.Labels(15, 0, 0, {{5, 0, 10, "1"}});
         break;
     }
     case 2: {
@@ -108,35 +105,32 @@ void Illustration5_12() {
             LineTo(ScreenDC, Trunc(tx[c[1]]), Trunc(ty[c[1]]));
         }
         SelectSlot(LinePen);
-        DrawLine(tx[11], ty[11], tx[12], ty[12]);
-        DrawLine(tx[13], ty[13], tx[14], ty[14]);
+        plan.Line(11, 12);
+        plan.Line(13, 14);
         SelectSlot(203);
         for (const auto& c : Shown) {
             DrawLine(tx[c[1]], ty[c[1]], tx[c[2]], ty[c[2]]);
             DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], OriginY);
         }
-        for (const auto& c : Shown) RedDot(tx[c[2]], ty[c[2]]);
-        for (const auto& c : Shown) RedDot(tx[c[0]], tz[c[0]]);
-        for (const auto& c : Shown) RedDot(tx[c[0]], ty[c[0]]);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[12] - 100 * ScaleX, ty[12], 0, 0, "a''"},
-                        {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 0, 0, "b''"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[12] - 100 * ScaleX, ty[12], 15, 10, "1"},
-                        {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 15, 10, "1"}});
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[2]], ty[c[2]]}}, 2);
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], tz[c[0]]}}, 2);
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], ty[c[0]]}}, 2);
+        Labels(22, 0, 3, {{tx[12] - 100 * ScaleX, ty[12], 0, 0, "a''"},
+                          {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 0, 0, "b''"}});
+        Labels(14, 0, 0, {{tx[12] - 100 * ScaleX, ty[12], 15, 10, "1"},
+                          {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 15, 10, "1"}});
         const char* names[3][2] = {{"1''", "1'"}, {"2''", "2'"}, {"3''", "3'"}};
         for (int i = 0; i < 3; ++i) {
             const int p = Shown[i][0], n = Shown[i][2];
-            DrawLabelGroup(16, 0, 0,
-                           {{tx[p], tz[p], -5, -22, names[i][0]}, {tx[p], ty[p], -15, -20, names[i][1]},
-                            {tx[n], ty[n], -4, 4, names[i][0]}});
-            DrawLabelGroup(14, 0, 0, {{tx[n], ty[n], 7, 13, "1"}});
+            Labels(16, 0, 0, {{tx[p], tz[p], -5, -22, names[i][0]}, {tx[p], ty[p], -15, -20, names[i][1]},
+                              {tx[n], ty[n], -4, 4, names[i][0]}});
+            plan.Labels(14, 0, 0, {{n, 7, 13, "1"}});
         }
         break;
     }
     case 3: break;
     case 4:
-        Slope4 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+        Slope4 = plan.Slope(11, 12);
         SlopeVector(Slope4, 100);
         tx[15] = tx[12] + LineIsectX;
         ty[15] = ty[12] + LineIsectY;
@@ -147,14 +141,12 @@ void Illustration5_12() {
         tx[16] = tx[15] + LineIsectX;
         ty[16] = ty[15] + LineIsectY;
         SelectSlot(AxisPen);
-        DrawLine(tx[17], ty[17], tx[16], ty[16]);
-        DrawLabelGroup(21, 0, 0, {{tx[17], ty[17], -20, -10, "X"}});
-        DrawLabelGroup(15, 0, 1, {{tx[17], ty[17], -6, 0, "2"}});
+        plan.Line(17, 16);
+        plan.Labels(21, 0, 0, {{17, -20, -10, "X"}});
+        plan.Labels(15, 0, 1, {{17, -6, 0, "2"}});
         break;
     case 5:
-        IntersectLines(tx[14], ty[14], Slope4, tx[15], ty[15], -1 / Slope4);
-        tx[20] = LineIsectX;
-        ty[20] = LineIsectY;
+        plan.Meet(20, 14, Slope4, 15, -1 / Slope4);
         Length3 = TableDistance5(1, 7);
         Length4 = TableDistance5(3, 9);
         SlopeVector(Slope4, Length3);
@@ -164,26 +156,26 @@ void Illustration5_12() {
         tx[22] = tx[20] + LineIsectX;
         ty[22] = ty[20] + LineIsectY;
         SelectSlot(191);
-        DrawLine(tx[12], ty[12], tx[15], ty[15]);
-        DrawLine(tx[14], ty[14], tx[20], ty[20]);
+        plan.Line(12, 15);
+        plan.Line(14, 20);
         SelectSlot(207);
         for (const auto& c : Shown) DrawLine(tx[c[0]], ty[c[0]], tx[c[1]], ty[c[1]]);
-        DrawLine(tx[15], ty[15], tx[21], ty[21]);
-        DrawLine(tx[20], ty[20], tx[22], ty[22]);
+        plan.Line(15, 21);
+        plan.Line(20, 22);
         BlueDot(tx[21], ty[21]);
         BlueDot(tx[22], ty[22]);
-        for (const auto& c : Shown) RedDot(tx[c[2]], ty[c[2]]);
-        for (const auto& c : Shown) RedDot(tx[c[0]], ty[c[0]]);
-        DrawLabelGroup(22, 0, 3, {{tx[21], ty[21], -4, -28, "a'"}, {tx[22], ty[22], -4, 3, "b'"}});
-        DrawLabelGroup(14, 0, 0, {{tx[21], ty[21], 7, -18, "2"}, {tx[22], ty[22], 7, 13, "2"}});
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[2]], ty[c[2]]}}, 2);
+        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], ty[c[0]]}}, 2);
+        plan.Labels(22, 0, 3, {{21, -4, -28, "a'"}, {22, -4, 3, "b'"}});
+        plan.Labels(14, 0, 0, {{21, 7, -18, "2"}, {22, 7, 13, "2"}});
         break;
     case 6:
         SelectSlot(210);
-        DrawLine(tx[21], ty[21], tx[22], ty[22]);
+        plan.Line(21, 22);
         BlueDot(tx[21], ty[21]);
         BlueDot(tx[22], ty[22]);
-        DrawLabelGroup(27, 1, 3, {{tx[21], ty[21], 8, 2, "r"}});
-        DrawLabelGroup(22, 0, 3, {{tx[21], ty[21], 23, 6, "(a, b)"}});
+        plan.Labels(27, 1, 3, {{21, 8, 2, "r"}});
+        plan.Labels(22, 0, 3, {{21, 23, 6, "(a, b)"}});
         break;
     default: break;
     }

@@ -3,6 +3,7 @@
 // perpendicular to a''1); the perpendicular d from the point a'2 to b'2 is
 // the distance, and its ends A and B are carried back to the given views.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,13 +11,9 @@ namespace {
 
 constexpr int StepCount = 11;
 
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void RedDot(double x, double y) { Dot(x, y, 190, 80, 2); }
-void Ring(double x, double y) { Dot(x, y, 190, 85, 3); }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+void Ring(double x, double y) { Dots(190, 85, {{x, y}}); }
 
 // (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
 void Along(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
@@ -33,12 +30,10 @@ void RightAngle(int c, double k, bool largerX) {
     tx[43] = (tx[40] + tx[41]) / 2;
     ty[43] = (ty[40] + ty[41]) / 2;
     SelectSlot(181);
-    DrawLine(tx[40], ty[40], tx[42], ty[42]);
-    LineTo(ScreenDC, Trunc(tx[41]), Trunc(ty[41]));
+    plan.Path({40, 42, 41});
     SelectSlot(71);
-    DrawCircle(tx[43], ty[43], 2 * ScaleY);
+    plan.Dot(43, 2);
 }
-
 
 const TextLine PageLines[] = {
     {400, 30, "Расстояние  между  скрещивающимися"},
@@ -49,20 +44,21 @@ const TextLine PageLines[] = {
     {380, 145, "прямых  переводят  в  проецирующее  положение."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.13", Page1);
+
 }  // namespace
 
-void Text5_13Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text5_13Page1() { PrintPage(Page1); }
 
 void Illustration5_13() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.13  Скрещивающиеся  прямые");
+        SetCaption("   5.13  Скрещивающиеся  прямые");
         OriginY = 170 * ScaleY;
         StoreAxisPoint(1, 60, 0, 150);
         StoreAxisPoint(2, 220, 120, 30);
@@ -70,84 +66,74 @@ void Illustration5_13() {
         StoreAxisPoint(4, 270, 30, 130);
         Line(201, 0, OriginY, 330 * ScaleX, OriginY);
         SelectSlot(205);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        DrawLine(tx[3], tz[3], tx[4], tz[4]);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[3], ty[3], tx[4], ty[4]);
+        front.Line(1, 2);
+        front.Line(3, 4);
+        plan.Line(1, 2);
+        plan.Line(3, 4);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[1], tz[1], 5, -35, "a''"}, {tx[3], tz[3], 20, -10, "b''"},
-                        {tx[1], ty[1], 5, -35, "a'"}, {tx[3], ty[3], 15, -30, "b'"}});
-        DrawLabelGroup(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});
+        Labels(22, 0, 3, {{tx[1], tz[1], 5, -35, "a''"}, {tx[3], tz[3], 20, -10, "b''"},
+                          {tx[1], ty[1], 5, -35, "a'"}, {tx[3], ty[3], 15, -30, "b'"}});
+        Labels(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});
         Text5_13Page1();
         break;
     case 1:
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
         TablePointAlong5(5, 1, -1 / Slope2, 140 * ScaleY, true);
         tx[6] = tx[5] - 50 * ScaleX;
         tx[7] = tx[5] + 170 * ScaleX;
         ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
         ty[7] = ty[5] + (tx[7] - tx[5]) * Slope2;
-        Line(201, tx[6], ty[6], tx[7], ty[7]);
-        DrawLabelGroup(21, 0, 0, {{tx[6], ty[6], -20, -5, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[6], ty[6], -6, 4, "1"}});
+        plan.Line(201, 6, 7);
+        plan.Labels(21, 0, 0, {{6, -20, -5, "X"}});
+        plan.Labels(15, 0, 0, {{6, -6, 4, "1"}});
         break;
     case 2:
         for (int i = 1; i <= 4; ++i) {
-            IntersectLines(tx[i], ty[i], -1 / Slope2, tx[6], ty[6], Slope2);
-            tx[10 + i] = LineIsectX;
-            tz[10 + i] = LineIsectY;
+            front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / Slope2, {tx[6], ty[6]}, Slope2));
             Along(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
             SelectSlot(191);
             DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
             DrawLine(tx[i], ty[i], tx[i], OriginY);
             SelectSlot(203);
-            DrawLine(tx[15 + i], tz[15 + i], tx[10 + i], tz[10 + i]);
+            front.Line(15 + i, 10 + i);
             DrawLine(tx[i], tz[i], tx[i], OriginY);
         }
         SelectSlot(205);
-        DrawLine(tx[16], tz[16], tx[17], tz[17]);
-        DrawLine(tx[18], tz[18], tx[19], tz[19]);
-        for (int i : {1, 2}) RedDot(tx[i], tz[i]);
-        for (int i : {1, 2}) RedDot(tx[i], ty[i]);
-        for (int i : {3, 4}) RedDot(tx[i], tz[i]);
-        for (int i : {3, 4}) RedDot(tx[i], ty[i]);
-        for (int i = 16; i <= 19; ++i) RedDot(tx[i], tz[i]);
-        DrawLabelGroup(22, 0, 3, {{tx[16], tz[16], 55, -5, "a''"}, {tx[18], tz[18], 15, -30, "b''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[16], tz[16], 66, 5, "1"}, {tx[18], tz[18], 26, -20, "1"}});
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[1], tz[1], 5, 3, "1''"},      {tx[2], tz[2], 6, -10, "2''"},
-                        {tx[3], tz[3], -17, -10, "3''"},  {tx[4], tz[4], 6, -10, "4''"},
-                        {tx[1], ty[1], -15, -10, "1'"},   {tx[2], ty[2], 7, -10, "2'"},
-                        {tx[3], ty[3], -16, -10, "3'"},   {tx[4], ty[4], 6, -10, "4'"},
-                        {tx[16], tz[16], 2, 3, "1''"},    {tx[17], tz[17], -2, 3, "2''"},
-                        {tx[18], tz[18], -4, 3, "3''"},   {tx[19], tz[19], -20, -7, "4''"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[16], tz[16], 10, 12, "1"}, {tx[17], tz[17], 6, 12, "1"},
-                        {tx[18], tz[18], 4, 12, "1"}, {tx[19], tz[19], -12, 2, "1"}});
+        front.Line(16, 17);
+        front.Line(18, 19);
+        front.Dots(190, 80, {1, 2}, 2);
+        plan.Dots(190, 80, {1, 2}, 2);
+        front.Dots(190, 80, {3, 4}, 2);
+        plan.Dots(190, 80, {3, 4}, 2);
+        front.Dots(190, 80, {16, 17, 18, 19}, 2);
+        front.Labels(22, 0, 3, {{16, 55, -5, "a''"}, {18, 15, -30, "b''"}});
+        front.Labels(14, 0, 0, {{16, 66, 5, "1"}, {18, 26, -20, "1"}});
+        Labels(16, 0, 0, {{tx[1], tz[1], 5, 3, "1''"},      {tx[2], tz[2], 6, -10, "2''"},
+                          {tx[3], tz[3], -17, -10, "3''"},  {tx[4], tz[4], 6, -10, "4''"},
+                          {tx[1], ty[1], -15, -10, "1'"},   {tx[2], ty[2], 7, -10, "2'"},
+                          {tx[3], ty[3], -16, -10, "3'"},   {tx[4], ty[4], 6, -10, "4'"},
+                          {tx[16], tz[16], 2, 3, "1''"},    {tx[17], tz[17], -2, 3, "2''"},
+                          {tx[18], tz[18], -4, 3, "3''"},   {tx[19], tz[19], -20, -7, "4''"}});
+        front.Labels(14, 0, 0, {{16, 10, 12, "1"}, {17, 6, 12, "1"}, {18, 4, 12, "1"}, {19, -12, 2, "1"}});
         break;
     case 3:
-        Slope4 = (tz[17] - tz[16]) / (tx[17] - tx[16]);
+        Slope4 = front.Slope(16, 17);
         tx[20] = tx[17] + 40 * ScaleX;
         ty[20] = tz[17] + (tx[20] - tx[17]) * Slope4;
         tx[21] = tx[20] - 10 * ScaleX;
         tx[22] = tx[20] + 15 * ScaleX;
         ty[21] = ty[20] - (tx[21] - tx[20]) / Slope4;
         ty[22] = ty[20] - (tx[22] - tx[20]) / Slope4;
-        Line(201, tx[21], ty[21], tx[22], ty[22]);
-        DrawLabelGroup(21, 0, 0, {{tx[21], ty[21], -10, -27, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[21], ty[21], 4, -18, "2"}});
+        plan.Line(201, 21, 22);
+        plan.Labels(21, 0, 0, {{21, -10, -27, "X"}});
+        plan.Labels(15, 0, 0, {{21, 4, -18, "2"}});
         break;
     case 4: {
         Length3 = std::hypot(tx[1] - tx[11], ty[1] - tz[11]);
         Length4 = std::hypot(tx[3] - tx[13], ty[3] - tz[13]);
         Length5 = std::hypot(tx[4] - tx[14], ty[4] - tz[14]);
-        IntersectLines(tx[18], tz[18], Slope4, tx[21], ty[21], -1 / Slope4);
-        tx[28] = LineIsectX;
-        ty[28] = LineIsectY;
-        IntersectLines(tx[19], tz[19], Slope4, tx[21], ty[21], -1 / Slope4);
-        tx[29] = LineIsectX;
-        ty[29] = LineIsectY;
+        plan.Set(28, Meet({tx[18], tz[18]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
+        plan.Set(29, Meet({tx[19], tz[19]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
         TablePointAlong5(30, 20, Slope4, Length3, true);
         TablePointAlong5(31, 28, Slope4, Length4, true);
         TablePointAlong5(32, 29, Slope4, Length5, true);
@@ -156,90 +142,75 @@ void Illustration5_13() {
         DrawLine(tx[19], tz[19], tx[29], ty[29]);
         DrawLine(tx[17], tz[17], tx[20], ty[20]);
         SelectSlot(207);
-        DrawLine(tx[20], ty[20], tx[30], ty[30]);
-        DrawLine(tx[28], ty[28], tx[31], ty[31]);
-        DrawLine(tx[29], ty[29], tx[32], ty[32]);
+        plan.Line(20, 30);
+        plan.Line(28, 31);
+        plan.Line(29, 32);
         for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
-        Line(205, tx[32], ty[32], tx[31], ty[31]);
-        Dot(tx[30], ty[30], 185, 75, 3);
-        for (int i = 1; i <= 4; ++i) RedDot(tx[i], ty[i]);
-        for (int i = 16; i <= 19; ++i) RedDot(tx[i], tz[i]);
-        RedDot(tx[32], ty[32]);
-        RedDot(tx[31], ty[31]);
-        DrawLabelGroup(22, 0, 3, {{tx[30], ty[30], 5, -25, "a'"}, {tx[31], ty[31], 3, -35, "b'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[31], ty[31], -4, 4, "3'"}, {tx[32], ty[32], -2, -21, "4'"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[31], ty[31], 14, -25, "2"}, {tx[30], ty[30], 16, -15, "2"},
-                        {tx[31], ty[31], 4, 13, "2"}, {tx[32], ty[32], 6, -12, "2"}});
+        plan.Line(205, 32, 31);
+        plan.Dots(185, 75, {30});
+        plan.Dots(190, 80, {1, 2, 3, 4}, 2);
+        front.Dots(190, 80, {16, 17, 18, 19}, 2);
+        plan.Dots(190, 80, {32, 31}, 2);
+        plan.Labels(22, 0, 3, {{30, 5, -25, "a'"}, {31, 3, -35, "b'"}});
+        plan.Labels(16, 0, 0, {{31, -4, 4, "3'"}, {32, -2, -21, "4'"}});
+        plan.Labels(14, 0, 0, {{31, 14, -25, "2"}, {30, 16, -15, "2"}, {31, 4, 13, "2"}, {32, 6, -12, "2"}});
         break;
     }
     case 5:
-        Slope5 = (ty[32] - ty[31]) / (tx[32] - tx[31]);
-        IntersectLines(tx[31], ty[31], Slope5, tx[30], ty[30], -1 / Slope5);
-        tx[35] = LineIsectX;
-        ty[35] = LineIsectY;
-        Line(210, tx[30], ty[30], tx[35], ty[35]);
-        Dot(tx[30], ty[30], 185, 75, 3);
+        Slope5 = plan.Slope(31, 32);
+        plan.Meet(35, 31, Slope5, 30, -1 / Slope5);
+        plan.Line(210, 30, 35);
+        plan.Dots(185, 75, {30});
         Ring(tx[35], ty[35]);
         RightAngle(35, Slope5, true);
-        DrawLabelGroup(23, 0, 3, {{tx[30], ty[30], -40, 17, "d"}});
+        plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
         break;
     case 6:
-        DrawLabelGroup(21, 0, 3, {{tx[35], ty[35], -20, 3, "B'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[35], ty[35], -8, 13, "2"}});
+        plan.Labels(21, 0, 3, {{35, -20, 3, "B'"}});
+        plan.Labels(15, 0, 0, {{35, -8, 13, "2"}});
         break;
     case 7:
-        Slope25 = (tz[18] - tz[19]) / (tx[18] - tx[19]);
-        IntersectLines(tx[35], ty[35], Slope4, tx[18], tz[18], Slope25);
-        tx[36] = LineIsectX;
-        ty[36] = LineIsectY;
-        Line(191, tx[35], ty[35], tx[36], ty[36]);
+        Slope25 = front.Slope(19, 18);
+        plan.Set(36, Meet({tx[35], ty[35]}, Slope4, {tx[18], tz[18]}, Slope25));
+        plan.Line(191, 35, 36);
         Ring(tx[36], ty[36]);
         Ring(tx[35], ty[35]);
-        DrawLabelGroup(21, 0, 3, {{tx[36], ty[36], 4, 2, "B''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[36], ty[36], 16, 12, "1"}});
+        plan.Labels(21, 0, 3, {{36, 4, 2, "B''"}});
+        plan.Labels(14, 0, 0, {{36, 16, 12, "1"}});
         break;
     case 8:
-        IntersectLines(tx[36], ty[36], -1 / Slope4, tx[16], tz[16], Slope4);
-        tx[37] = LineIsectX;
-        ty[37] = LineIsectY;
+        plan.Set(37, Meet({tx[36], ty[36]}, -1 / Slope4, {tx[16], tz[16]}, Slope4));
         RightAngle(37, Slope4, false);
-        Line(210, tx[36], ty[36], tx[37], ty[37]);
+        plan.Line(210, 36, 37);
         Ring(tx[36], ty[36]);
         Ring(tx[37], ty[37]);
-        DrawLabelGroup(21, 0, 3, {{tx[37], ty[37], -10, -27, "A''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[37], ty[37], 2, -17, "1"}});
+        plan.Labels(21, 0, 3, {{37, -10, -27, "A''"}});
+        plan.Labels(14, 0, 0, {{37, 2, -17, "1"}});
         break;
     case 9:
-        Slope1 = (ty[3] - ty[4]) / (tx[3] - tx[4]);
-        IntersectLines(tx[36], ty[36], -1 / Slope2, tx[3], ty[3], Slope1);
-        tx[38] = LineIsectX;
-        ty[38] = LineIsectY;
-        IntersectLines(tx[37], ty[37], -1 / Slope2, tx[1], ty[1], Slope2);
-        tx[39] = LineIsectX;
-        ty[39] = LineIsectY;
+        Slope1 = plan.Slope(4, 3);
+        plan.Meet(38, 36, -1 / Slope2, 3, Slope1);
+        plan.Meet(39, 37, -1 / Slope2, 1, Slope2);
         SelectSlot(191);
-        DrawLine(tx[36], ty[36], tx[38], ty[38]);
-        DrawLine(tx[37], ty[37], tx[39], ty[39]);
-        Line(210, tx[38], ty[38], tx[39], ty[39]);
+        plan.Line(36, 38);
+        plan.Line(37, 39);
+        plan.Line(210, 38, 39);
         SelectSlot(190);
-        for (int i : {38, 39, 36, 37}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-        DrawLabelGroup(21, 0, 3, {{tx[39], ty[39], -20, -15, "A'"}, {tx[38], ty[38], -15, 5, "B'"}});
+        for (int i : {38, 39, 36, 37}) FloatDot(plan.At(i));
+        plan.Labels(21, 0, 3, {{39, -20, -15, "A'"}, {38, -15, 5, "B'"}});
         break;
     case 10:
-        Slope20 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-        Slope21 = (tz[3] - tz[4]) / (tx[3] - tx[4]);
+        Slope20 = front.Slope(2, 1);
+        Slope21 = front.Slope(4, 3);
         tz[39] = tz[1] + (tx[39] - tx[1]) * Slope20;
         tz[38] = tz[3] + (tx[38] - tx[3]) * Slope21;
         SelectSlot(191);
         DrawLine(tx[39], ty[39], tx[39], tz[39]);
         DrawLine(tx[38], ty[38], tx[38], tz[38]);
-        Line(210, tx[38], tz[38], tx[39], tz[39]);
-        SelectSlot(190);
-        SelectSlot(85);
-        for (int i : {38, 39}) DrawCircle(tx[i], tz[i], 3 * ScaleY);
-        for (int i : {38, 39}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-        DrawLabelGroup(21, 0, 3, {{tx[39], tz[39], -20, -15, "A''"}, {tx[38], tz[38], -13, 7, "B''"}});
+        front.Line(210, 38, 39);
+        FloatDots(190, 85, {front.At(38), front.At(39)});
+        for (int i : {38, 39}) FloatDot(plan.At(i));
+        front.Labels(21, 0, 3, {{39, -20, -15, "A''"}, {38, -13, 7, "B''"}});
         break;
     default: break;
     }

@@ -4,6 +4,7 @@
 // perpendicular d from L''1 to its new view is the distance, and its foot N
 // is carried back to both given views.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,28 +12,18 @@ namespace {
 
 constexpr int StepCount = 7;
 
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void RedDot(double x, double y) { Dot(x, y, 190, 80, 2); }
-void RedRing(double x, double y) { Dot(x, y, 190, 85, 3); }
-void BlueDot(double x, double y) { Dot(x, y, 185, 75, 3); }
-void BlueRing(double x, double y) { Dot(x, y, 185, 85, 3); }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+void RedRing(double x, double y) { Dots(190, 85, {{x, y}}); }
+void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
+void BlueRing(double x, double y) { Dots(185, 85, {{x, y}}); }
+
 // The polyline a - b - c of table points and a dot of radius 2 at d.
 void Mark(int a, int b, int c, int d) {
     SelectSlot(181);
-    DrawLine(tx[a], ty[a], tx[b], ty[b]);
-    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ty[c]));
+    plan.Path({a, b, c});
     SelectSlot(71);
-    DrawCircle(tx[d], ty[d], 2 * ScaleY);
+    plan.Dot(d, 2);
 }
 
 const TextLine PageLines[] = {
@@ -46,20 +37,21 @@ const TextLine PageLines[] = {
     {420, 170, "точки."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.14", Page1);
+
 }  // namespace
 
-void Text5_14Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text5_14Page1() { PrintPage(Page1); }
 
 void Illustration5_14() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.14  Расстояние  от  точки  до  плоскости");
+        SetCaption("   5.14  Расстояние  от  точки  до  плоскости");
         OriginY = 225 * ScaleY;
         StoreAxisPoint(0, 110, 200, 45);
         StoreAxisPoint(1, 60, 170, 155);
@@ -77,51 +69,50 @@ void Illustration5_14() {
         BlueDot(tx[0], ty[0]);
         BlueDot(tx[0], tz[0]);
         SelectSlot(85);
-        for (int i = 1; i <= 3; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-        for (int i = 1; i <= 3; ++i) DrawCircle(tx[i], tz[i], 3 * ScaleY);
+        for (int i = 1; i <= 3; ++i) FloatDot(plan.At(i));
+        for (int i = 1; i <= 3; ++i) FloatDot(front.At(i));
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], -14, 3, "C '"},   {tx[2], ty[2], 8, -16, "B'"},
-                        {tx[3], ty[3], -7, 5, "A'"},     {tx[1], tz[1], -25, -18, "C ''"},
-                        {tx[2], tz[2], 8, 1, "B''"},     {tx[3], tz[3], 10, -8, "A''"},
-                        {tx[0], ty[0], -20, -18, "L'"},  {tx[0], tz[0], 8, -8, "L''"}});
-        DrawLabelGroup(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+        Labels(21, 0, 3, {{tx[1], ty[1], -14, 3, "C '"},   {tx[2], ty[2], 8, -16, "B'"},
+                          {tx[3], ty[3], -7, 5, "A'"},     {tx[1], tz[1], -25, -18, "C ''"},
+                          {tx[2], tz[2], 8, 1, "B''"},     {tx[3], tz[3], 10, -8, "A''"},
+                          {tx[0], ty[0], -20, -18, "L'"},  {tx[0], tz[0], 8, -8, "L''"}});
+        Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
         Text5_14Page1();
         break;
     case 1:
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
+        Slope3 = front.Slope(1, 2);
         tx[4] = tx[1] + (tz[3] - tz[1]) / Slope3;
         ty[4] = ty[1] + (tx[4] - tx[1]) * Slope2;
         Line(131, tx[4], tz[3], tx[4], ty[4]);
         SelectSlot(207);
         DrawLine(tx[3], tz[3], tx[4], tz[3]);
-        DrawLine(tx[3], ty[3], tx[4], ty[4]);
+        plan.Line(3, 4);
         BlueRing(tx[3], ty[3]);
         BlueRing(tx[3], tz[3]);
-        RedDot(tx[4], tz[3]);
-        RedDot(tx[4], ty[4]);
-        DrawLabelGroup(21, 0, 3, {{tx[4], tz[3], 50, -22, "h''"}, {tx[4], ty[2], 50, 68, "h'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[4], tz[3], -20, -5, "1''"}, {tx[4], ty[4], -19, -12, "1'"}});
+        Dots(190, 80, {{tx[4], tz[3]}}, 2);
+        plan.Dots(190, 80, {4}, 2);
+        Labels(21, 0, 3, {{tx[4], tz[3], 50, -22, "h''"}, {tx[4], ty[2], 50, 68, "h'"}});
+        Labels(16, 0, 0, {{tx[4], tz[3], -20, -5, "1''"}, {tx[4], ty[4], -19, -12, "1'"}});
         break;
     case 2:
-        Slope4 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+        Slope4 = plan.Slope(3, 4);
         tx[5] = tx[3] + 60 * ScaleX;
         ty[5] = ty[3] + (tx[5] - tx[3]) * Slope4;
         TablePointAlong5(7, 5, -1 / Slope4, 130 * ScaleY, true);
         TablePointAlong5(6, 5, -1 / Slope4, 100 * ScaleY, false);
-        Line(201, tx[6], ty[6], tx[7], ty[7]);
-        DrawLabelGroup(21, 0, 0, {{tx[6], ty[6], -13, 4, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[6], ty[6], 3, 14, "1"}});
+        plan.Line(201, 6, 7);
+        plan.Labels(21, 0, 0, {{6, -13, 4, "X"}});
+        plan.Labels(15, 0, 0, {{6, 3, 14, "1"}});
         break;
     case 3: {
-        Meet(8, tx[5], ty[5], -1 / Slope4, tx[2], ty[2], Slope4);
-        Meet(11, tx[5], ty[5], -1 / Slope4, tx[0], ty[0], Slope4);
+        plan.Meet(8, 5, -1 / Slope4, 2, Slope4);
+        plan.Meet(11, 5, -1 / Slope4, 0, Slope4);
         TablePointAlong5(9, 5, Slope4, OriginY - tz[3], true);
         TablePointAlong5(10, 8, Slope4, OriginY - tz[2], true);
         TablePointAlong5(12, 11, Slope4, OriginY - tz[0], true);
-        Slope5 = (ty[10] - ty[9]) / (tx[10] - tx[9]);
-        Meet(13, tx[5], ty[5], -1 / Slope4, tx[10], ty[10], Slope5);
+        Slope5 = plan.Slope(9, 10);
+        plan.Meet(13, 5, -1 / Slope4, 10, Slope5);
         tx[14] = tx[9] + 30 * ScaleX;
         ty[14] = ty[9] + (tx[14] - tx[9]) * Slope5;
         SelectSlot(131);
@@ -131,46 +122,43 @@ void Illustration5_14() {
             LineTo(ScreenDC, Trunc(tx[l[1]]), Trunc(ty[l[1]]));
         }
         SelectSlot(203);
-        DrawLine(tx[8], ty[8], tx[10], ty[10]);
-        DrawLine(tx[5], ty[5], tx[9], ty[9]);
-        DrawLine(tx[11], ty[11], tx[12], ty[12]);
+        plan.Line(8, 10);
+        plan.Line(5, 9);
+        plan.Line(11, 12);
         for (int i : {2, 3, 0}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
-        Line(205, tx[13], ty[13], tx[14], ty[14]);
+        plan.Line(205, 13, 14);
         BlueDot(tx[0], ty[0]);
         BlueDot(tx[0], tz[0]);
         SelectSlot(85);
-        for (int i : {2, 3}) DrawCircle(tx[i], tz[i], 3 * ScaleY);
-        for (int i : {2, 3}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-        for (int i : {9, 10, 12}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[10], ty[10], 10, -8, "B''"}, {tx[9], ty[9], 10, -8, "A''"},
-                        {tx[12], ty[12], 10, -8, "L''"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[10], ty[10], 22, 3, "1"}, {tx[9], ty[9], 22, 3, "1"}, {tx[12], ty[12], 22, 3, "1"}});
+        for (int i : {2, 3}) FloatDot(front.At(i));
+        for (int i : {2, 3}) FloatDot(plan.At(i));
+        for (int i : {9, 10, 12}) FloatDot(plan.At(i));
+        plan.Labels(21, 0, 3, {{10, 10, -8, "B''"}, {9, 10, -8, "A''"}, {12, 10, -8, "L''"}});
+        plan.Labels(14, 0, 0, {{10, 22, 3, "1"}, {9, 22, 3, "1"}, {12, 22, 3, "1"}});
         break;
     }
     case 4:
-        Meet(15, tx[12], ty[12], -1 / Slope5, tx[10], ty[10], Slope5);
-        Line(210, tx[12], ty[12], tx[15], ty[15]);
+        plan.Meet(15, 12, -1 / Slope5, 10, Slope5);
+        plan.Line(210, 12, 15);
         RedRing(tx[15], ty[15]);
         SelectSlot(185);
-        DrawCircle(tx[12], ty[12], 3 * ScaleY);
+        FloatDot(plan.At(12));
         TablePointAlong5(16, 15, -1 / Slope5, 13 * ScaleY, true);
         TablePointAlong5(17, 15, Slope5, 13 * ScaleY, true);
         TablePointAlong5(18, 16, Slope5, 13 * ScaleY, true);
         tx[19] = (tx[15] + tx[18]) / 2;
         ty[19] = (ty[15] + ty[18]) / 2;
         Mark(16, 18, 17, 19);
-        DrawLabelGroup(23, 0, 3, {{tx[12], ty[12], -40, 16, "d"}});
-        DrawLabelGroup(21, 0, 3, {{tx[15], ty[15], -28, 0, "N ''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[15], ty[15], -15, 11, "1"}});
+        plan.Labels(23, 0, 3, {{12, -40, 16, "d"}});
+        plan.Labels(21, 0, 3, {{15, -28, 0, "N ''"}});
+        plan.Labels(14, 0, 0, {{15, -15, 11, "1"}});
         break;
     case 5:
-        Meet(21, tx[0], ty[0], -1 / Slope4, tx[15], ty[15], Slope4);
+        plan.Meet(21, 0, -1 / Slope4, 15, Slope4);
         tx[22] = 1.1 * tx[21] - 0.1 * tx[15];
         ty[22] = 1.1 * ty[21] - 0.1 * ty[15];
-        Line(191, tx[22], ty[22], tx[15], ty[15]);
-        Line(210, tx[21], ty[21], tx[0], ty[0]);
+        plan.Line(191, 22, 15);
+        plan.Line(210, 21, 0);
         RedRing(tx[21], ty[21]);
         RedRing(tx[15], ty[15]);
         BlueDot(tx[0], ty[0]);
@@ -180,22 +168,22 @@ void Illustration5_14() {
         tx[26] = (tx[21] + tx[25]) / 2 + ScaleX;
         ty[26] = (ty[21] + ty[25]) / 2;
         Mark(23, 25, 24, 26);
-        DrawLabelGroup(21, 0, 3, {{tx[21], ty[21], -17, 3, "N '"}});
+        plan.Labels(21, 0, 3, {{21, -17, 3, "N '"}});
         break;
     case 6:
-        Meet(27, tx[15], ty[15], Slope4, tx[6], ty[6], -1 / Slope4);
+        plan.Meet(27, 15, Slope4, 6, -1 / Slope4);
         Length1 = std::hypot(tx[15] - tx[27], ty[15] - ty[27]);
         tz[21] = OriginY - Length1;
         Line(191, tx[21], ty[21], tx[21], OriginY);
         SelectSlot(204);
-        DrawLine(tx[27], ty[27], tx[15], ty[15]);
+        plan.Line(27, 15);
         DrawLine(tx[21], OriginY, tx[21], tz[21]);
-        Line(210, tx[0], tz[0], tx[21], tz[21]);
+        front.Line(210, 0, 21);
         RedRing(tx[21], ty[21]);
         RedRing(tx[21], tz[21]);
         RedRing(tx[15], ty[15]);
         BlueDot(tx[0], tz[0]);
-        DrawLabelGroup(21, 0, 3, {{tx[21], tz[21], -25, -15, "N ''"}});
+        front.Labels(21, 0, 3, {{21, -25, -15, "N ''"}});
         break;
     default: break;
     }

@@ -4,21 +4,13 @@
 // meets X1 in a point D of W's horizontal trace, and W's traces are drawn
 // parallel to those of S.  The last step shows the result alone.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 10;
 
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The trace names: a frontal one ("f ''", "0" and the plane) about the end
 // of the trace, a horizontal one about its end on h'0.
@@ -41,8 +33,8 @@ void DrawGiven() {
     DrawLine(tx[4], 25 * ScaleY, tx[4], 36 * ScaleY);
     FrontalName(tx[1], tz[1], "(S)");
     HorizontalName(tx[2], ty[2], "(S)");
-    DrawLabelGroup(21, 0, 0, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
-    DrawLabelGroup(22, 0, 3, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
+    Labels(21, 0, 0, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
+    Labels(22, 0, 3, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
 }
 
 // The right-angle mark at (x, y) between the slopes k and -1/k, all three
@@ -53,9 +45,8 @@ void RightAngle(double x, double y, double k) {
     PointAlong5(tx[31], ty[31], k, 13 * ScaleY, false, &tx[32], &ty[32]);
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[30], ty[30], tx[32], ty[32]);
-    LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
-    DrawCircle((x + tx[32]) / 2, (y + ty[32]) / 2, 2 * ScaleY);
+    plan.Path({30, 32, 31});
+    Dot((x + tx[32]) / 2, (y + ty[32]) / 2, 2);
 }
 
 const TextLine Page1Lines[] = {
@@ -78,17 +69,21 @@ const TextLine Page2Lines[] = {
     {470, 314, "Остальное  ясно  из  построения."},
 };
 
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.15", Page1);
+
 }  // namespace
 
 void Text5_15Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(435 * ScaleX, 100 * ScaleY, ScreenWidth, 100 * ScaleY);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
 }
 
 // Prints in the colour in force.
@@ -102,7 +97,7 @@ void Illustration5_15() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
+        SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
         OriginY = 230 * ScaleY;
         tx[0] = 160 * ScaleX;
         tx[1] = 390 * ScaleX;
@@ -128,44 +123,44 @@ void Illustration5_15() {
         ty[7] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[7]);
         SelectSlot(181);
         SelectSlot(71);
-        DrawLine(tx[6], ty[6], tx[7], ty[7]);
+        plan.Line(6, 7);
         RightAngle(tx[2], ty[2], Slope2);
-        DrawLabelGroup(21, 0, 0, {{tx[7], ty[7], -25, -3, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[7], ty[7], -9, 6, "1"}});
+        plan.Labels(21, 0, 0, {{7, -25, -3, "X"}});
+        plan.Labels(15, 0, 0, {{7, -9, 6, "1"}});
         Text5_15Page2();
         break;
     }
     case 2:
         Line(191, tx[5], tz[5], tx[5], OriginY);
-        RedDot(tx[5], tz[5] + 1);
-        RedDot(tx[5], OriginY);
-        DrawLabelGroup(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
+        FloatDots(190, 80, {{tx[5], tz[5] + 1}});
+        FloatDots(190, 80, {{tx[5], OriginY}});
+        Labels(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
         break;
     case 3: {
-        Meet(8, tx[2], ty[2], -1 / Slope2, tx[5], OriginY, Slope2);
+        plan.Set(8, Meet({tx[2], ty[2]}, -1 / Slope2, {tx[5], OriginY}, Slope2));
         PointAlong5(tx[8], ty[8], Slope2, OriginY - tz[5], true, &tx[9], &ty[9]);
         Line(191, tx[5], OriginY, tx[8], ty[8]);
         SelectSlot(203);
         DrawLine(tx[5], OriginY, tx[5], tz[5]);
-        DrawLine(tx[8], ty[8], tx[9], ty[9]);
+        plan.Line(8, 9);
         SelectSlot(181);
         const double mx = (tx[8] + tx[9]) / 2, my = (ty[8] + ty[9]) / 2;
         DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
         tz[21] = (OriginY + tz[5]) / 2;
         DrawLine(tx[5] - 8 * ScaleX, tz[21] + 3 * ScaleY, tx[5] + 8 * ScaleX, tz[21] - 3 * ScaleY);
-        RedDot(tx[5], tz[5]);
-        RedDot(tx[5], OriginY);
-        RedDot(tx[9], ty[9]);
-        DrawLabelGroup(20, 0, 3, {{tx[9], ty[9], -10, 5, "L''"}});
-        DrawLabelGroup(16, 0, 0, {{tx[9], ty[9], 2, 14, "1"}});
+        FloatDots(190, 80, {front.At(5)});
+        FloatDots(190, 80, {{tx[5], OriginY}});
+        FloatDots(190, 80, {plan.At(9)});
+        plan.Labels(20, 0, 3, {{9, -10, 5, "L''"}});
+        plan.Labels(16, 0, 0, {{9, 2, 14, "1"}});
         break;
     }
     case 4:
-        Slope4 = (ty[9] - ty[2]) / (tx[9] - tx[2]);
+        Slope4 = plan.Slope(2, 9);
         tx[10] = tx[2] + 230 * ScaleX;
         ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
-        Line(205, tx[2], ty[2], tx[10], ty[10]);
-        RedDot(tx[9], ty[9]);
+        plan.Line(205, 2, 10);
+        FloatDots(190, 80, {plan.At(9)});
         Line(181, tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
         DrawTracePieces(tx[10], ty[10], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
         break;
@@ -175,23 +170,23 @@ void Illustration5_15() {
         PointAlong5(tx[11], ty[11], -1 / Slope4, Length1, false, &tx[12], &ty[12]);
         tx[13] = tx[10] + tx[12] - tx[11];
         ty[13] = ty[10] + ty[12] - ty[11];
-        Meet(14, tx[2], ty[2], -1 / Slope2, tx[13], ty[13], Slope4);
+        plan.Meet(14, 2, -1 / Slope2, 13, Slope4);
         RightAngle(tx[11], ty[11], Slope4);
-        Line(205, tx[13], ty[13], tx[14], ty[14]);
-        Line(207, tx[11], ty[11], tx[12], ty[12]);
+        plan.Line(205, 13, 14);
+        plan.Line(207, 11, 12);
         Line(181, tx[13] - 20 * ScaleX, ty[13] + 8 * ScaleY, tx[13], ty[13] + 8 * ScaleY);
-        DrawLabelGroup(22, 0, 3, {{tx[11], ty[11], 5, 25, "d"}});
+        plan.Labels(22, 0, 3, {{11, 5, 25, "d"}});
         DrawTracePieces(tx[13], ty[13], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
         break;
     case 6:
-        RedDot(tx[14], ty[14]);
-        DrawLabelGroup(21, 0, 3, {{tx[14], ty[14], -2, 3, "D"}});
+        FloatDots(190, 80, {plan.At(14)});
+        plan.Labels(21, 0, 3, {{14, -2, 3, "D"}});
         break;
     case 7:
         tx[15] = tx[14] + (OriginY - ty[14]) / Slope2;
         ty[15] = OriginY;
-        Line(205, tx[14], ty[14], tx[15], ty[15]);
-        RedDot(tx[14], ty[14]);
+        plan.Line(205, 14, 15);
+        FloatDots(190, 80, {plan.At(14)});
         HorizontalName(tx[14], ty[14], "(W)");
         break;
     case 8:

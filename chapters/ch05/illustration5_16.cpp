@@ -4,23 +4,16 @@
 // parallel line through D1, whose meeting with X1 starts the horizontal
 // trace (parallel to h'); the frontal trace is parallel to the frontal AB.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 10;
 
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void BlueDot(double x, double y) { Dot(x, y, 185, 75, 3); }
-void WhiteDot(double x, double y) { Dot(x, y, 185, 85, 3); }
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
+void WhiteDot(double x, double y) { Dots(185, 85, {{x, y}}); }
 void Carry(int i, int foot, double height) {
     PointAlong5(tx[foot], ty[foot], Slope4, height, true, &tx[i], &ty[i]);
 }
@@ -36,11 +29,10 @@ void DrawGiven() {
     BlueDot(tx[0], tz[0]);
     for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
-                    {tx[3], tz[3], 5, -18, "C''"},   {tx[1], ty[1], -8, -20, "A'"},
-                    {tx[2], ty[2], 5, -20, "B'"},    {tx[3], ty[3], 7, -11, "C'"},
-                    {tx[0], tz[0], -26, -13, "D''"}, {tx[0], ty[0], -26, -13, "D'"}});
+    Labels(20, 0, 3, {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
+                      {tx[3], tz[3], 5, -18, "C''"},   {tx[1], ty[1], -8, -20, "A'"},
+                      {tx[2], ty[2], 5, -20, "B'"},    {tx[3], ty[3], 7, -11, "C'"},
+                      {tx[0], tz[0], -26, -13, "D''"}, {tx[0], ty[0], -26, -13, "D'"}});
 }
 void HorizontalName() {
     DrawTracePieces(tx[16], ty[16], {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15);
@@ -68,17 +60,21 @@ const TextLine Page2Lines[] = {
     {439, 307, "таль)."},
 };
 
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.16", Page1);
+
 }  // namespace
 
 void Text5_16Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
     DrawLine(435 * ScaleX, 90 * ScaleY, ScreenWidth, 90 * ScaleY);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
 }
 
 // Prints in the colour in force.
@@ -92,7 +88,7 @@ void Illustration5_16() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.16  Плоскость,  параллельная заданной");
+        SetCaption("   5.16  Плоскость,  параллельная заданной");
         OriginY = 240 * ScaleY;
         const double data[4][3] = {{150, 160, 290}, {200, 140, 280}, {290, 30, 280}, {360, 190, 430}};
         for (int i = 0; i < 4; ++i) {
@@ -110,28 +106,28 @@ void Illustration5_16() {
         break;
     }
     case 1:
-        Slope3 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        Slope2 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        Slope3 = front.Slope(2, 3);
+        Slope2 = plan.Slope(2, 3);
         tx[4] = tx[2] + (tz[1] - tz[2]) / Slope3;
         ty[4] = LineYAt(tx[2], ty[2], Slope2, tx[4]);
-        Slope4 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+        Slope4 = plan.Slope(1, 4);
         tx[11] = tx[3] + 50 * ScaleX;
         ty[11] = LineYAt(tx[1], ty[1], Slope4, tx[11]);
         Line(204, tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
         WhiteDot(tx[1], tz[1]);
-        Dot(tx[4], tz[1], 190, 80, 2);
-        DrawLabelGroup(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
-        DrawLabelGroup(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
+        Dots(190, 80, {{tx[4], tz[1]}}, 2);
+        Labels(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
+        Labels(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
         Text5_16Page2();
         break;
     case 2:
-        Line(204, tx[1], ty[1], tx[11], ty[11]);
+        plan.Line(204, 1, 11);
         Line(191, tx[4], tz[1], tx[4], ty[4]);
-        Dot(tx[4], tz[1], 190, 80, 2);
-        Dot(tx[4], ty[4], 190, 80, 2);
+        Dots(190, 80, {{tx[4], tz[1]}}, 2);
+        plan.Dots(190, 80, {4}, 2);
         WhiteDot(tx[1], ty[1]);
-        DrawLabelGroup(16, 0, 0, {{tx[4], ty[4], 5, -16, "1'"}});
-        DrawLabelGroup(21, 0, 3, {{tx[11], ty[11], -40, -50, "h'"}});
+        plan.Labels(16, 0, 0, {{4, 5, -16, "1'"}});
+        plan.Labels(21, 0, 3, {{11, -40, -50, "h'"}});
         break;
     case 3: {
         PointAlong5(tx[11], ty[11], Slope4, 13 * ScaleY, false, &tx[31], &ty[31]);
@@ -144,22 +140,21 @@ void Illustration5_16() {
         ty[6] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[6]);
         SelectSlot(181);
         SelectSlot(71);
-        DrawLine(tx[31], ty[31], tx[33], ty[33]);
-        LineTo(ScreenDC, Trunc(tx[32]), Trunc(ty[32]));
-        DrawCircle((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2 * ScaleY);
-        DrawLine(tx[5], ty[5], tx[6], ty[6]);
-        DrawLabelGroup(21, 0, 0, {{tx[5], ty[5], 10, -3, "X"}});
-        DrawLabelGroup(15, 0, 3, {{tx[5], ty[5], 24, 7, "1"}});
+        plan.Path({31, 33, 32});
+        Dot((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2);
+        plan.Line(5, 6);
+        plan.Labels(21, 0, 0, {{5, 10, -3, "X"}});
+        plan.Labels(15, 0, 3, {{5, 24, 7, "1"}});
         break;
     }
     case 4:
-        Meet(10, tx[0], ty[0], Slope4, tx[11], ty[11], -1 / Slope4);
-        Meet(12, tx[2], ty[2], Slope4, tx[11], ty[11], -1 / Slope4);
-        Meet(13, tx[3], ty[3], Slope4, tx[11], ty[11], -1 / Slope4);
+        plan.Meet(10, 0, Slope4, 11, -1 / Slope4);
+        plan.Meet(12, 2, Slope4, 11, -1 / Slope4);
+        plan.Meet(13, 3, Slope4, 11, -1 / Slope4);
         SelectSlot(191);
-        DrawLine(tx[0], ty[0], tx[10], ty[10]);
-        DrawLine(tx[2], ty[2], tx[12], ty[12]);
-        DrawLine(tx[3], ty[3], tx[13], ty[13]);
+        plan.Line(0, 10);
+        plan.Line(2, 12);
+        plan.Line(3, 13);
         BlueDot(tx[0], ty[0]);
         WhiteDot(tx[2], ty[2]);
         WhiteDot(tx[3], ty[3]);
@@ -170,28 +165,24 @@ void Illustration5_16() {
         Carry(22, 12, OriginY - tz[2]);
         Carry(23, 13, OriginY - tz[3]);
         SelectSlot(214);
-        DrawLine(tx[10], ty[10], tx[20], ty[20]);
-        DrawLine(tx[12], ty[12], tx[22], ty[22]);
-        DrawLine(tx[13], ty[13], tx[23], ty[23]);
-        DrawLine(tx[11], ty[11], tx[21], ty[21]);
+        plan.Line(10, 20);
+        plan.Line(12, 22);
+        plan.Line(13, 23);
+        plan.Line(11, 21);
         for (int i : {0, 2, 3, 1}) DrawLine(tx[i], tz[i], tx[i], OriginY);
-        Line(205, tx[22], ty[22], tx[23], ty[23]);
+        plan.Line(205, 22, 23);
         for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
         for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
         BlueDot(tx[20], ty[20]);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[21], ty[21], 4, -22, "A''"}, {tx[22], ty[22], 6, -18, "B''"},
-                        {tx[23], ty[23], -8, -22, "C''"}, {tx[20], ty[20], -5, 4, "D''"}});
-        DrawLabelGroup(15, 0, 0,
-                       {{tx[21], ty[21], 16, -12, "1"}, {tx[22], ty[22], 18, -8, "1"},
-                        {tx[20], ty[20], 9, 14, "1"}, {tx[23], ty[23], 5, -13, "1"}});
+        plan.Labels(20, 0, 3, {{21, 4, -22, "A''"}, {22, 6, -18, "B''"}, {23, -8, -22, "C''"}, {20, -5, 4, "D''"}});
+        plan.Labels(15, 0, 0, {{21, 16, -12, "1"}, {22, 18, -8, "1"}, {20, 9, 14, "1"}, {23, 5, -13, "1"}});
         break;
     case 6:
-        Slope25 = (ty[23] - ty[22]) / (tx[23] - tx[22]);
-        Meet(16, tx[20], ty[20], Slope25, tx[11], ty[11], -1 / Slope4);
+        Slope25 = plan.Slope(22, 23);
+        plan.Meet(16, 20, Slope25, 11, -1 / Slope4);
         tx[17] = tx[22];
         ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
-        Line(205, tx[17], ty[17], tx[16], ty[16]);
+        plan.Line(205, 17, 16);
         break;
     case 7:
         tx[18] = tx[16] + (OriginY - ty[16]) / Slope4;
@@ -199,7 +190,7 @@ void Illustration5_16() {
         HorizontalName();
         break;
     case 8:
-        Slope1 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+        Slope1 = front.Slope(2, 1);
         tx[19] = 200 * ScaleX;
         tz[19] = LineYAt(tx[18], OriginY, Slope1, tx[19]);
         SelectSlot(205);

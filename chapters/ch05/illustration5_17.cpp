@@ -4,29 +4,19 @@
 // its points, falls on the parallel line W'', and the common perpendicular
 // of the two lines is the distance d.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 8;
 
-void Dot(double x, double y, int pen, int brush, double r) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 void Blend(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
     ty[i] = wa * ty[a] + wb * ty[b];
 }
 // A 1-pixel black bar from (x + dx1, y + dy) to (x + dx2, y + dy).
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
 // The leader from G through G + (a, b) to G + (c, b), in ThinPen 0.
 void Leader(int g, double a, double b, double c) {
     SelectSlot(181);
@@ -36,7 +26,7 @@ void Leader(int g, double a, double b, double c) {
 // The point on the new frontal plane of a point with horizontal view
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
 void Carry(int foot, int image, double x, double y, double h) {
-    Meet(foot, x, y, Slope4, tx[11], ty[11], -1 / Slope4);
+    plan.Set(foot, Meet({x, y}, Slope4, {tx[11], ty[11]}, -1 / Slope4));
     PointAlong5(tx[foot], ty[foot], Slope4, h, true, &tx[image], &ty[image]);
 }
 
@@ -84,7 +74,7 @@ void Illustration5_17() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.17  Найти  расстояние  между  плоскостями");
+        SetCaption("   5.17  Найти  расстояние  между  плоскостями");
         OriginY = 260 * ScaleY;
         const double data[3][3] = {{70, 60, 310}, {200, 210, 510}, {270, 100, 410}};
         for (int i = 0; i < 3; ++i) {
@@ -112,8 +102,8 @@ void Illustration5_17() {
             QuadPts[6 + i] = {Trunc(tx[20 + i]), Trunc(tz[20 + i])};
             QuadPts[9 + i] = {Trunc(tx[20 + i]), Trunc(ty[20 + i])};
         }
-        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = front.Slope(0, 1);
+        Slope3 = plan.Slope(0, 1);
         Line(181, 0, OriginY, 380 * ScaleX, OriginY);
         SelectSlot(205);
         SelectSlot(26);
@@ -123,18 +113,17 @@ void Illustration5_17() {
         Polygon(ScreenDC, &QuadPts[0], 3);
         Polygon(ScreenDC, &QuadPts[3], 3);
         SelectSlot(220);
-        DrawLine(tx[20], tz[20], tx[21], tz[21]);
+        front.Line(20, 21);
         LineTo(ScreenDC, QuadPts[8].x, QuadPts[8].y);
         LineTo(ScreenDC, QuadPts[6].x, QuadPts[6].y);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[0], tz[0], -18, -15, "A''"},   {tx[1], tz[1], -5, 2, "B''"},
-                        {tx[2], tz[2], 8, -12, "C ''"},    {tx[0], ty[0], -20, -12, "A'"},
-                        {tx[1], ty[1], -5, 2, "B'"},       {tx[2], ty[2], -4, 7, "C '"},
-                        {tx[20], tz[20], -23, -12, "D''"}, {tx[21], tz[21], -22, 7, "E''"},
-                        {tx[22], tz[22], 8, -12, "F''"},   {tx[20], ty[20], -22, -12, "D'"},
-                        {tx[21], ty[21], -17, 5, "E'"},    {tx[22], ty[22], -8, 5, "F '"}});
-        DrawLabelGroup(21, 0, 0, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
+        Labels(20, 0, 3, {{tx[0], tz[0], -18, -15, "A''"},   {tx[1], tz[1], -5, 2, "B''"},
+                          {tx[2], tz[2], 8, -12, "C ''"},    {tx[0], ty[0], -20, -12, "A'"},
+                          {tx[1], ty[1], -5, 2, "B'"},       {tx[2], ty[2], -4, 7, "C '"},
+                          {tx[20], tz[20], -23, -12, "D''"}, {tx[21], tz[21], -22, 7, "E''"},
+                          {tx[22], tz[22], 8, -12, "F''"},   {tx[20], ty[20], -22, -12, "D'"},
+                          {tx[21], ty[21], -17, 5, "E'"},    {tx[22], ty[22], -8, 5, "F '"}});
+        Labels(21, 0, 0, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
         Text5_17Page1();
         break;
     }
@@ -142,18 +131,17 @@ void Illustration5_17() {
         tx[10] = tx[0] + (tz[2] - tz[0]) / Slope2;
         tz[10] = tz[2];
         ty[10] = LineYAt(tx[0], ty[0], Slope3, tx[10]);
-        Slope4 = (ty[10] - ty[2]) / (tx[10] - tx[2]);
+        Slope4 = plan.Slope(2, 10);
         tx[11] = tx[10] - 80 * ScaleX;
         ty[11] = LineYAt(tx[2], ty[2], Slope4, tx[11]);
         Line(131, tx[10], ty[10], tx[10], tz[10]);
         SelectSlot(207);
         DrawLine(tx[11], tz[2], tx[2], tz[2]);
-        DrawLine(tx[11], ty[11], tx[2], ty[2]);
-        Dot(tx[10], tz[10], 190, 80, 2);
-        Dot(tx[10], ty[10], 190, 80, 2);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[10] - 75 * ScaleX, tz[2] - 22 * ScaleY, 0, 0, "h''"}, {tx[11], ty[11], 5, 6, "h'"}});
-        DrawLabelGroup(18, 0, 0, {{tx[10], tz[10], -2, -20, "1''"}, {tx[10], ty[10], -8, 4, "1'"}});
+        plan.Line(11, 2);
+        front.Dots(190, 80, {10}, 2);
+        plan.Dots(190, 80, {10}, 2);
+        Labels(20, 0, 3, {{tx[10] - 75 * ScaleX, tz[2] - 22 * ScaleY, 0, 0, "h''"}, {tx[11], ty[11], 5, 6, "h'"}});
+        Labels(18, 0, 0, {{tx[10], tz[10], -2, -20, "1''"}, {tx[10], ty[10], -8, 4, "1'"}});
         break;
     case 2: {
         tx[11] = tx[2] + 100 * ScaleX;
@@ -162,8 +150,8 @@ void Illustration5_17() {
         PointAlong5(tx[11], ty[11], -1 / Slope4, 100 * ScaleY, false, &ex, &ey);
         PointAlong5(tx[11], ty[11], -1 / Slope4, 165 * ScaleY, true, &fx, &fy);
         Line(181, ex, ey, fx, fy);
-        DrawLabelGroup(21, 0, 0, {{ex, ey, -26, -10, "X"}});
-        DrawLabelGroup(15, 0, 0, {{ex, ey, -10, -1, "1"}});
+        Labels(21, 0, 0, {{ex, ey, -26, -10, "X"}});
+        Labels(15, 0, 0, {{ex, ey, -10, -1, "1"}});
         break;
     }
     case 3:
@@ -177,28 +165,26 @@ void Illustration5_17() {
         SelectSlot(204);
         DrawLine(tx[2], OriginY, tx[2], tz[2]);
         DrawLine(tx[0], OriginY, tx[0], tz[0]);
-        DrawLine(tx[11], ty[11], tx[13], ty[13]);
-        DrawLine(tx[12], ty[12], tx[14], ty[14]);
-        Dot(tx[13], ty[13], 185, 85, 3);
-        Dot(tx[14], ty[14], 185, 85, 3);
-        DrawLabelGroup(20, 0, 3, {{tx[13], ty[13], -2, 5, "C ''"}, {tx[14], ty[14], -2, 5, "A''"}});
-        Bar(tx[13], ty[13], 0, 23, 6);
-        Bar(tx[14], ty[14], -2, 16, 6);
+        plan.Line(11, 13);
+        plan.Line(12, 14);
+        plan.Dots(185, 85, {13, 14});
+        plan.Labels(20, 0, 3, {{13, -2, 5, "C ''"}, {14, -2, 5, "A''"}});
+        LabelBar({tx[13], ty[13]}, 0, 23, 6);
+        LabelBar({tx[14], ty[14]}, -2, 16, 6);
         break;
     case 4:
-        Slope5 = (ty[13] - ty[14]) / (tx[13] - tx[14]);
+        Slope5 = plan.Slope(14, 13);
         tx[15] = tx[13] - 100 * ScaleX;
         ty[15] = LineYAt(tx[13], ty[13], Slope5, tx[15]);
         tx[16] = tx[14] + 120 * ScaleX;
         ty[16] = LineYAt(tx[13], ty[13], Slope5, tx[16]);
         Blend(17, 15, 0.1, 16, 0.9);
         Leader(17, 50, 45, 80);
-        Bar(tx[17], ty[17], 55, 75, 22);
-        Line(205, tx[15], ty[15], tx[16], ty[16]);
-        Dot(tx[13], ty[13], 185, 85, 3);
-        Dot(tx[14], ty[14], 185, 85, 3);
-        DrawLabelGroup(23, 1, 0, {{tx[17], ty[17], 55, 21, "S"}});
-        DrawLabelGroup(21, 0, 3, {{tx[17], ty[17], 69, 22, "''"}});
+        LabelBar({tx[17], ty[17]}, 55, 75, 22);
+        plan.Line(205, 15, 16);
+        plan.Dots(185, 85, {13, 14});
+        plan.Labels(23, 1, 0, {{17, 55, 21, "S"}});
+        plan.Labels(21, 0, 3, {{17, 69, 22, "''"}});
         break;
     case 5: {
         const char* names[3] = {"D ''", "E ''", "F ''"};
@@ -211,40 +197,39 @@ void Illustration5_17() {
         SelectSlot(203);
         for (int i = 0; i < 3; ++i) {
             DrawLine(tx[20 + i], OriginY, tx[20 + i], tz[20 + i]);
-            DrawLine(tx[30 + i], ty[30 + i], tx[34 + i], ty[34 + i]);
+            plan.Line(30 + i, 34 + i);
         }
-        for (int i = 0; i < 3; ++i) Dot(tx[34 + i], ty[34 + i], 185, 85, 3);
+        for (int i = 0; i < 3; ++i) Dots(185, 85, {{tx[34 + i], ty[34 + i]}});
         for (int i = 0; i < 3; ++i) {
-            Bar(tx[34 + i], ty[34 + i], -2, 18, 5);
-            DrawLabelGroup(20, 0, 3, {{tx[34 + i], ty[34 + i], -2, 5, names[i]}});
+            LabelBar({tx[34 + i], ty[34 + i]}, -2, 18, 5);
+            plan.Labels(20, 0, 3, {{34 + i, -2, 5, names[i]}});
         }
         break;
     }
     case 6:
-        Meet(37, tx[34], ty[34], Slope5, tx[11], ty[11], -1 / Slope4);
+        plan.Meet(37, 34, Slope5, 11, -1 / Slope4);
         tx[38] = tx[35] + 70 * ScaleX;
         ty[38] = LineYAt(tx[35], ty[35], Slope5, tx[38]);
         Blend(39, 38, 0.95, 37, 0.05);
         Leader(39, 50, 30, 80);
-        Bar(tx[39], ty[39], 55, 80, 9);
-        Line(205, tx[38], ty[38], tx[37], ty[37]);
-        for (int i = 34; i <= 36; ++i) Dot(tx[i], ty[i], 185, 85, 3);
-        DrawLabelGroup(23, 1, 0, {{tx[39], ty[39], 55, 7, "W"}});
-        DrawLabelGroup(21, 0, 3, {{tx[39], ty[39], 72, 9, "''"}});
+        LabelBar({tx[39], ty[39]}, 55, 80, 9);
+        plan.Line(205, 38, 37);
+        plan.Dots(185, 85, {34, 35, 36});
+        plan.Labels(23, 1, 0, {{39, 55, 7, "W"}});
+        plan.Labels(21, 0, 3, {{39, 72, 9, "''"}});
         break;
     case 7:
         Blend(40, 38, 0.85, 37, 0.15);
-        Meet(41, tx[40], ty[40], -1 / Slope5, tx[15], ty[15], Slope5);
+        plan.Meet(41, 40, -1 / Slope5, 15, Slope5);
         PointAlong5(tx[41], ty[41], Slope5, 13 * ScaleY, false, &tx[42], &ty[42]);
         PointAlong5(tx[41], ty[41], -1 / Slope5, 13 * ScaleY, false, &tx[43], &ty[43]);
         PointAlong5(tx[43], ty[43], Slope5, 13 * ScaleY, false, &tx[44], &ty[44]);
         SelectSlot(181);
         SelectSlot(71);
-        DrawLine(tx[43], ty[43], tx[44], ty[44]);
-        LineTo(ScreenDC, Trunc(tx[42]), Trunc(ty[42]));
-        DrawCircle((tx[41] + tx[44]) / 2, (ty[41] + ty[44]) / 2, 2 * ScaleY);
-        Line(210, tx[40], ty[40], tx[41], ty[41]);
-        DrawLabelGroup(22, 0, 3, {{tx[40], ty[40], 32, 25, "d"}});
+        plan.Path({43, 44, 42});
+        Dot((tx[41] + tx[44]) / 2, (ty[41] + ty[44]) / 2, 2);
+        plan.Line(210, 40, 41);
+        plan.Labels(22, 0, 3, {{40, 32, 25, "d"}});
         Text5_17Page2();
         break;
     default: break;

@@ -4,6 +4,7 @@
 // its frontal projection then has the true length, which fixes the height
 // of B, and B'' follows on the link line of B'.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,30 +13,16 @@ namespace {
 
 constexpr int StepCount = 7;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
-void Circle(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Labels(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(21, 0, 3, labels); }
-void Bar(double x1, double x2, double y) { Line(181, x1, y, x2, y); }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
     const double y = ty[10];
     Line(207, tx[10], y, tx[10] + Length3, y);
     SelectSlot(185);
-    DrawLine(tx[10], y - DY(5), tx[10], y + DY(6));
-    DrawLine(tx[10] + Length3, y - DY(5), tx[10] + Length3, y + DY(6));
-    Labels({{tx[10], y, 155, -25, "| AB |"}});
+    DrawLine(tx[10], y - Sy(5), tx[10], y + Sy(6));
+    DrawLine(tx[10] + Length3, y - Sy(5), tx[10] + Length3, y + Sy(6));
+    Labels(21, 3, {{tx[10], y, 155, -25, "| AB |"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -66,58 +53,59 @@ const TextLine Page2Lines[] = {
 };
 const TextPiece Page2Names[] = {{460, 565, 185, "A"}, {460, 603, 305, "B''."}, {460, 690, 345, "B''."}};
 
-int Body518() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body518 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {
+    {Body518, BlackText, Page1Lines},
+    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
+const PageDescription Page1 = {.height = Body518, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.18", Page1);
 
 }  // namespace
 
 void Text5_18Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
-    DrawLine(DX(460), DY(135), ScreenWidth, DY(135));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, Body518(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body518(), 0, 0, 0);
-    PrintPieces(Page1Names, ScaledFontHeight(21), 0, 3, 0);
+    DrawLine(Sx(460), Sy(135), ScreenWidth, Sy(135));
 }
 
 void Text5_18Page2() {
     if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body518(), 0, 0, 0);
+    PrintLines(Page2Lines, Body518.Pixels(), 0, 0, 0);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     // The bar over the first B'' (the turned point).
     const double x = PageX(460, 603);
     SelectSlot(181);
-    DrawLine(x, DY(305), x + 18 * ScaleX, DY(305));
+    DrawLine(x, Sy(305), x + 18 * ScaleX, Sy(305));
 }
 
 void Illustration5_18() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.18  Достроить  проекцию  отрезка");
-        OriginY = DY(285);
-        tx[0] = DX(100);
-        tz[0] = OriginY - DY(30);
-        ty[0] = OriginY + DY(40);
-        tx[1] = DX(270);
-        ty[1] = OriginY + DY(240);
-        tx[10] = DX(420);
-        ty[10] = DY(500);
+        SetCaption("   5.18  Достроить  проекцию  отрезка");
+        OriginY = Sy(285);
+        tx[0] = Sx(100);
+        tz[0] = OriginY - Sy(30);
+        ty[0] = OriginY + Sy(40);
+        tx[1] = Sx(270);
+        ty[1] = OriginY + Sy(240);
+        tx[10] = Sx(420);
+        ty[10] = Sy(500);
         Length3 = 340 * ScaleX;
-        Line(181, 0, OriginY, DX(400), OriginY);
-        Line(205, tx[0], ty[0], tx[1], ty[1]);
+        Line(181, 0, OriginY, Sx(400), OriginY);
+        plan.Line(205, 0, 1);
         GivenLength();
-        Circle(tx[0], tz[0]);
-        Circle(tx[0], ty[0]);
-        Circle(tx[1], ty[1]);
+        FloatDots(185, 85, {front.At(0)});
+        FloatDots(185, 85, {plan.At(0), plan.At(1)});
         SetTextColor(ScreenDC, 0);
-        Labels({{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
+        Labels(21, 3, {{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
         Text5_18Page1();
         break;
     case 1:
         Length1 = std::hypot(ty[1] - ty[0], tx[1] - tx[0]);
-        Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = plan.Slope(0, 1);
         tx[3] = tx[0] + Length1;
         tx[30] = (tx[0] + tx[1]) / 2;
         ty[30] = (ty[0] + ty[1]) / 2;
@@ -126,71 +114,68 @@ void Illustration5_18() {
         SelectSlot(190);
         SelectSlot(80);
         DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope2, 0, 0);
-        RedDot(tx[0], ty[0]);
-        RedDot(tx[0], tz[0]);
-        Line(225, tx[0], DY(50), tx[0], OriginY);
-        Circle(tx[1], ty[1]);
-        Circle(tx[3], ty[0]);
+        FloatDots(190, 80, {plan.At(0)});
+        FloatDots(190, 80, {front.At(0)});
+        Line(225, tx[0], Sy(50), tx[0], OriginY);
+        FloatDots(185, 85, {plan.At(1)});
+        FloatDots(185, 85, {{tx[3], ty[0]}});
         SelectSlot(181);
-        DrawLine(tx[30] - DX(9), ty[30] + DY(2), tx[30] + DX(9), ty[30] - DY(2));
-        DrawLine(tx[31] - DX(7), ty[0] + DY(6), tx[31] + DX(7), ty[0] - DY(6));
-        Bar(tx[3] + DX(8), tx[3] + DX(23), ty[0] - DY(10));
-        Labels({{tx[3], ty[0], 8, -10, "B'"}});
+        DrawLine(tx[30] - Sx(9), ty[30] + Sy(2), tx[30] + Sx(9), ty[30] - Sy(2));
+        DrawLine(tx[31] - Sx(7), ty[0] + Sy(6), tx[31] + Sx(7), ty[0] - Sy(6));
+        LabelBar({tx[3], ty[0]}, 8, 23, -10);
+        Labels(21, 3, {{tx[3], ty[0], 8, -10, "B'"}});
         Text5_18Page2();
         break;
     case 2:
-        Line(131, tx[3], ty[0], tx[3], DY(5));
-        Circle(tx[3], ty[0]);
+        Line(131, tx[3], ty[0], tx[3], Sy(5));
+        FloatDots(185, 85, {{tx[3], ty[0]}});
         break;
     case 3:
         // A window much narrower than 4:3 makes A'B' longer than the given
         // length: the root then counts as zero.
         tz[3] = tz[0] - std::sqrt(std::max(0.0, Length3 * Length3 - Length1 * Length1));
-        Slope2 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+        Slope2 = front.Slope(0, 3);
         tx[11] = (tx[0] + tx[3]) / 2;
         tz[11] = (tz[0] + tz[3]) / 2;
         IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], -1 / Slope2);
-        tx[12] = IsectAX;
-        tz[12] = IsectAY;
-        tx[13] = IsectBX;
-        tz[13] = IsectBY;
-        Slope3 = (tz[12] - tz[0]) / (tx[12] - tx[0]);
-        Slope4 = (tz[13] - tz[0]) / (tx[13] - tx[0]);
-        Line(207, tx[0], tz[0], tx[3], tz[3]);
+        front.TakeA(12);
+        front.TakeB(13);
+        Slope3 = front.Slope(0, 12);
+        Slope4 = front.Slope(0, 13);
+        front.Line(207, 0, 3);
         SelectSlot(185);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
-        Circle(tx[3], tz[3]);
-        RedDot(tx[0], tz[0]);
-        Bar(tx[3] + DX(10), tx[3] + DX(28), tz[3] - DY(10));
+        FloatDots(185, 85, {front.At(3)});
+        FloatDots(190, 80, {front.At(0)});
+        LabelBar({tx[3], tz[3]}, 10, 28, -10);
         SelectFont(380, Trunc(21 * ScaleY), 0, 3);
-        TextAt(Trunc(tx[11] - DX(35)), Trunc(tz[11] + DY(30)), "| AB |");
+        TextAt(Trunc(tx[11] - Sx(35)), Trunc(tz[11] + Sy(30)), "| AB |");
         ReleaseFont();
-        Labels({{tx[3], tz[3], 10, -10, "B''"}});
+        front.Labels(21, 0, 3, {{3, 10, -10, "B''"}});
         break;
     case 4:
         Line(190, tx[3], tz[3], tx[1], tz[3]);
         Line(131, tx[1], ty[1], tx[1], tz[3]);
-        Circle(tx[1], tz[3]);
-        Circle(tx[1], ty[1]);
-        Labels({{tx[1], tz[3], -8, -22, "B''"}});
+        FloatDots(185, 85, {{tx[1], tz[3]}});
+        FloatDots(185, 85, {plan.At(1)});
+        Labels(21, 3, {{tx[1], tz[3], -8, -22, "B''"}});
         break;
     case 5:
         Line(205, tx[0], tz[0], tx[1], tz[3]);
-        Circle(tx[1], tz[3]);
-        RedDot(tx[0], tz[0]);
+        FloatDots(185, 85, {{tx[1], tz[3]}});
+        FloatDots(190, 80, {front.At(0)});
         break;
     case 6:
-        WhiteRectPx(0, 0, DX(400), ScreenHeight);
-        Line(181, 0, OriginY, DX(400), OriginY);
+        WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+        Line(181, 0, OriginY, Sx(400), OriginY);
         Line(205, tx[0], tz[0], tx[1], tz[3]);
-        Line(205, tx[0], ty[0], tx[1], ty[1]);
-        Circle(tx[0], tz[0]);
-        Circle(tx[0], ty[0]);
-        Circle(tx[1], ty[1]);
-        Circle(tx[1], tz[3]);
+        plan.Line(205, 0, 1);
+        FloatDots(185, 85, {front.At(0)});
+        FloatDots(185, 85, {plan.At(0), plan.At(1)});
+        FloatDots(185, 85, {{tx[1], tz[3]}});
         SetTextColor(ScreenDC, 0);
-        Labels({{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
-                {tx[1], tz[3], -8, -22, "B''"}});
+        Labels(21, 3, {{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
+                       {tx[1], tz[3], -8, -22, "B''"}});
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 // turned about the projecting line through P, both ends come onto the
 // horizontal trace of Σ while their heights stay.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,18 +11,7 @@ namespace {
 
 constexpr int StepCount = 7;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
-void Circle(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Labels(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(21, 0, 3, labels); }
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Plane() {
     SelectSlot(207);
@@ -30,22 +20,22 @@ void Plane() {
 }
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
-    Labels({{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
-            {tx[2], ty[2], -10, -22, "B'"}, {tx[4], ty[4], 25, -20, "'"}, {tx[3], tz[3], -55, 5, "f"}});
-    DrawLabelGroup(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
-    DrawLabelGroup(17, 0, 0, {{tx[3], tz[3], -47, 15, "0"}});
-    DrawLabelGroup(24, 1, 0, {{tx[4], ty[4], 10, -20, "S"}, {tx[3], tz[3], -35, 2, "(S)"}});
+    Labels(21, 3, {{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
+                   {tx[2], ty[2], -10, -22, "B'"}, {tx[4], ty[4], 25, -20, "'"}, {tx[3], tz[3], -55, 5, "f"}});
+    Labels(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
+    front.Labels(17, 0, 0, {{3, -47, 15, "0"}});
+    Labels(24, 1, 0, {{tx[4], ty[4], 10, -20, "S"}, {tx[3], tz[3], -35, 2, "(S)"}});
 }
 // The turned points Ā', B̄' and their frontal projections: bars and labels.
 void TurnedLabels(bool frontal) {
     if (!frontal) {
-        Bar(tx[6], ty[6], 11, 26, -12);
-        Bar(tx[7], ty[7], 10, 25, -12);
-        Labels({{tx[6], ty[6], 11, -12, "A'"}, {tx[7], ty[7], 10, -12, "B'"}});
+        LabelBar({tx[6], ty[6]}, 11, 26, -12);
+        LabelBar({tx[7], ty[7]}, 10, 25, -12);
+        plan.Labels(21, 0, 3, {{6, 11, -12, "A'"}, {7, 10, -12, "B'"}});
     } else {
-        Bar(tx[6], tz[1], -5, 13, -25);
-        Bar(tx[7], tz[2], 8, 26, 5);
-        Labels({{tx[6], tz[1], -5, -25, "A''"}, {tx[7], tz[2], 8, 5, "B''"}});
+        LabelBar({tx[6], tz[1]}, -5, 13, -25);
+        LabelBar({tx[7], tz[2]}, 8, 26, 5);
+        Labels(21, 3, {{tx[6], tz[1], -5, -25, "A''"}, {tx[7], tz[2], 8, 5, "B''"}});
     }
 }
 
@@ -78,25 +68,27 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{550, 628, 135, "AB"}, {535, 702, 155, "AB"}, {550, 622, 195, "AB"}, {535, 678, 215, "P."}};
 const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
 
-int Body519() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body519 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {
+    {Body519, BlackText, Page1Lines},
+    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Name},
+    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Sigma}};
+const PageDescription Page1 = {.height = Body519, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.19", Page1);
 
 }  // namespace
 
 void Text5_19Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
-    DrawLine(DX(535), DY(125), ScreenWidth, DY(125));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, Body519(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body519(), 0, 0, 0);
-    PrintPieces(Page1Name, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page1Sigma, ScaledFontHeight(24), 1, 0, 0);
+    DrawLine(Sx(535), Sy(125), ScreenWidth, Sy(125));
 }
 
 void Text5_19Page2() {
     if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body519(), 0, 0, 0);
+    PrintLines(Page2Lines, Body519.Pixels(), 0, 0, 0);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
 }
@@ -105,61 +97,50 @@ void Illustration5_19() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.19  Совместить  отрезок  с  плоскостью");
-        OriginY = DY(228);
+        SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
+        OriginY = Sy(228);
         StoreViewPoint(1, 40, 338, 48);
         StoreViewPoint(2, 230, 288, 188);
-        tx[3] = DX(290);
-        tz[3] = DY(10);
-        tx[4] = DX(520);
-        ty[4] = DY(538);
-        Line(181, 0, OriginY, DX(500), OriginY);
+        tx[3] = Sx(290);
+        tz[3] = Sy(10);
+        tx[4] = Sx(520);
+        ty[4] = Sy(538);
+        Line(181, 0, OriginY, Sx(500), OriginY);
         SelectSlot(205);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        plan.Line(1, 2);
+        front.Line(1, 2);
         Plane();
-        Circle(tx[1], ty[1]);
-        Circle(tx[2], ty[2]);
-        Circle(tx[1], tz[1]);
-        Circle(tx[2], tz[2]);
+        FloatDots(185, 85, {plan.At(1), plan.At(2)});
+        FloatDots(185, 85, {front.At(1), front.At(2)});
         GivenLabels();
         Text5_19Page1();
         break;
     case 1:
         Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        IntersectLines(tx[1], ty[1], Slope2, tx[4], ty[4], Slope25);
-        tx[5] = LineIsectX;
-        ty[5] = LineIsectY;
-        Line(190, tx[2], ty[2], tx[5], ty[5]);
-        Circle(tx[2], ty[2]);
-        SelectSlot(190);
-        SelectSlot(80);
-        DrawCircle(tx[5], ty[5], 3 * ScaleY);
-        Labels({{tx[5], ty[5], 10, -12, "P '"}});
+        Slope2 = plan.Slope(1, 2);
+        plan.Meet(5, 1, Slope2, 4, Slope25);
+        plan.Line(190, 2, 5);
+        FloatDots(185, 85, {plan.At(2)});
+        FloatDots(190, 80, {plan.At(5)});
+        plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
         Text5_19Page2();
         break;
     case 2:
-        Line(225, tx[5], DY(10), tx[5], OriginY);
-        Labels({{tx[5], tz[3], 10, 2, "p''"}});
+        Line(225, tx[5], Sy(10), tx[5], OriginY);
+        Labels(21, 3, {{tx[5], tz[3], 10, 2, "p''"}});
         break;
     case 3:
         Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
         Length4 = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
         IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope25);
-        tx[6] = IsectBX;
-        ty[6] = IsectBY;
+        plan.TakeB(6);
         IntersectLineCircle(tx[5], ty[5], Length4, tx[5], ty[5], Slope25);
-        tx[7] = IsectBX;
-        ty[7] = IsectBY;
+        plan.TakeB(7);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
-        Line(205, tx[6], ty[6], tx[7], ty[7]);
-        Circle(tx[1], ty[1]);
-        Circle(tx[2], ty[2]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[7], ty[7]);
+        plan.Line(205, 6, 7);
+        FloatDots(185, 85, {plan.At(1), plan.At(2), plan.At(6), plan.At(7)});
         TurnedLabels(false);
         break;
     case 4:
@@ -169,36 +150,33 @@ void Illustration5_19() {
         SelectSlot(211);
         DrawLine(tx[6], ty[6], tx[6], tz[1]);
         DrawLine(tx[7], ty[7], tx[7], tz[2]);
-        Circle(tx[6], tz[1]);
-        Circle(tx[7], tz[2]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[7], ty[7]);
-        Circle(tx[1], tz[1]);
-        Circle(tx[2], tz[2]);
+        FloatDots(185, 85, {{tx[6], tz[1]}});
+        FloatDots(185, 85, {{tx[7], tz[2]}});
+        FloatDots(185, 85, {plan.At(6), plan.At(7)});
+        FloatDots(185, 85, {front.At(1), front.At(2)});
         TurnedLabels(true);
         break;
     case 5:
         Line(205, tx[6], tz[1], tx[7], tz[2]);
-        Circle(tx[6], tz[1]);
-        Circle(tx[7], tz[2]);
+        FloatDots(185, 85, {{tx[6], tz[1]}});
+        FloatDots(185, 85, {{tx[7], tz[2]}});
         break;
     case 6:
-        WhiteRectPx(0, 0, tx[6] + DX(10), ScreenHeight);
+        WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
         Plane();
         SelectSlot(205);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        DrawLine(tx[6], ty[6], tx[7], ty[7]);
+        plan.Line(1, 2);
+        front.Line(1, 2);
+        plan.Line(6, 7);
         DrawLine(tx[6], tz[1], tx[7], tz[2]);
         for (int i = 1; i <= 2; ++i) {
-            Circle(tx[i], ty[i]);
-            Circle(tx[i], tz[i]);
+            FloatDots(185, 85, {plan.At(i)});
+            FloatDots(185, 85, {front.At(i)});
         }
-        Circle(tx[6], tz[1]);
-        Circle(tx[7], tz[2]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[7], ty[7]);
-        Line(181, 0, OriginY, DX(500), OriginY);
+        FloatDots(185, 85, {{tx[6], tz[1]}});
+        FloatDots(185, 85, {{tx[7], tz[2]}});
+        FloatDots(185, 85, {plan.At(6), plan.At(7)});
+        Line(181, 0, OriginY, Sx(500), OriginY);
         GivenLabels();
         TurnedLabels(false);
         TurnedLabels(true);

@@ -4,12 +4,15 @@
 // drawing, AB is moved parallel to the horizontal plane into a frontal line
 // and parallel to the frontal plane into a horizontally projecting line.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 10;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int SegmentPen = 205;
 constexpr int LevelPen = 185;
@@ -49,8 +52,6 @@ void DrawPlanes() {
         first += p.n == 3 ? 4 : p.n;
     }
 }
-
-void Dot(double x, double y) { DrawCircle(x, y, 2 * ScaleY); }
 
 // The point circles of the two-view drawing: ThinPen 4, white or blue.
 void Circle(double x, double y, int brush = 85) { PointMark5(x, y, brush); }
@@ -106,37 +107,34 @@ const TextLine Page4Lines[] = {
 };
 const TextLine Page4Sub[] = {{491, 70, "1"}};
 
-int Body522() { return TwoLevelFontHeight(22, 21); }
+constexpr HeightRule Body522 = TwoLevelHeight(22, 21);
+
+const PageDescription Page1 = {
+    .height = Body522, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {
+    .height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {
+    .height = Body522, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.2", Page1);
+MORLIN_PAGE("5.2", Page2);
+MORLIN_PAGE("5.2", Page3);
 
 }  // namespace
 
 void Text5_2Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     TextShiftX = Trunc(BandShift(-10, -15, -19, -12, -12));
     PrintLines(Page1Subs, ScaledFontHeight(16), 0, 0, TextShiftX);
 }
 
-void Text5_2Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_2Page2() { PrintPage(Page2); }
 
-void Text5_2Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_2Page3() { PrintPage(Page3); }
 
 // Prints in the colour the step function has set.
 void Text5_2Page4() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522());
+    TextFontHeight = static_cast<short>(Body522.Pixels());
     PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
     TextShiftX = Trunc(BandShift(25, -6, -7, 9, 9));
     PrintLines(Page4Sub, ScaledFontHeight(14), 0, 0, TextShiftX);
@@ -146,7 +144,7 @@ void Illustration5_2() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.2  Плоскопараллельное  перемещение");
+        SetCaption("   5.2  Плоскопараллельное  перемещение");
         OriginX = 370 * ScaleX;
         OriginY = 400 * ScaleY;
         WorkX3 = 370 * ScaleX;
@@ -156,8 +154,8 @@ void Illustration5_2() {
             tx[i + 1] = pts[i][0] * ScaleX;
             ty[i + 1] = pts[i][1] * ScaleY;
         }
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[3] - ty[4]) / (tx[3] - tx[4]);
+        Slope2 = plan.Slope(1, 2);
+        Slope3 = plan.Slope(4, 3);
         tx[10] = (tx[1] + tx[2]) / 2;
         ty[10] = (ty[1] + ty[2]) / 2;
         tx[11] = (tx[3] + tx[4]) / 2;
@@ -171,10 +169,10 @@ void Illustration5_2() {
         DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
         DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
         SelectSlot(SegmentPen);
-        DrawLine(tx[1], ty[1], tx[5], ty[5]);
+        plan.Line(1, 5);
         DrawLine(tx[3], ty[3], tx[6], ty[5]);
         SelectSlot(HiddenPen);
-        DrawLine(tx[5], ty[5], tx[2], ty[2]);
+        plan.Line(5, 2);
         DrawLine(tx[6], ty[5], tx[4], ty[4]);
         DrawLine(70 * ScaleX, 400 * ScaleY, 370 * ScaleX, 400 * ScaleY);
         SelectSlot(LeaderPen);
@@ -182,15 +180,11 @@ void Illustration5_2() {
         LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10] - 50 * ScaleY));
         DrawLine(tx[11], ty[11], tx[11] + 40 * ScaleX, ty[11] - 65 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[11] + 90 * ScaleX), Trunc(ty[11] - 65 * ScaleY));
-        SelectSlot(DotPen);
-        SelectSlot(DotBrush);
-        for (int i = 1; i <= 4; ++i) Dot(tx[i], ty[i]);
+        plan.Dots(DotPen, DotBrush, {1, 2, 3, 4}, 2);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], -22, -15, "A"}, {tx[2], ty[2], 1, -25, "B"},
-                        {tx[3], ty[3], 12, -10, "A"}, {tx[4], ty[4], 10, -20, "B"},
-                        {tx[10], ty[10], -45, -74, "| AB |"}, {tx[11], ty[11], 45, -89, "| AB |"}});
-        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], 25, 0, "1"}, {tx[4], ty[4], 23, -10, "1"}});
+        plan.Labels(21, 0, 3, {{1, -22, -15, "A"}, {2, 1, -25, "B"}, {3, 12, -10, "A"}, {4, 10, -20, "B"},
+                               {10, -45, -74, "| AB |"}, {11, 45, -89, "| AB |"}});
+        plan.Labels(16, 0, 0, {{3, 25, 0, "1"}, {4, 23, -10, "1"}});
         Text5_2Page1();
         break;
     }
@@ -211,12 +205,10 @@ void Illustration5_2() {
         DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
         SelectSlot(DotPen);
         SelectSlot(DotBrush);
-        for (int i : {1, 3, 2, 4}) Dot(px[i], py[i]);
-        for (int i : {1, 3, 2, 4}) Dot(tx[i], ty[i]);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], -25, 35, "A'"}, {tx[2], ty[2], 10, 223, "B'"},
-                        {tx[3], ty[3], 12, 41, "A'"}, {tx[4], ty[4], -30, 200, "B'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], 25, 51, "1"}, {tx[4], ty[4], -17, 210, "1"}});
+        for (int i : {1, 3, 2, 4}) Dot(px[i], py[i], 2);
+        plan.Dots({1, 3, 2, 4}, 2);
+        plan.Labels(21, 0, 3, {{1, -25, 35, "A'"}, {2, 10, 223, "B'"}, {3, 12, 41, "A'"}, {4, -30, 200, "B'"}});
+        plan.Labels(16, 0, 0, {{3, 25, 51, "1"}, {4, -17, 210, "1"}});
         break;
     }
     case 2: {
@@ -225,7 +217,7 @@ void Illustration5_2() {
         SelectSlot(LeaderPen);
         DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, Slope4, Slope2, 0);
         DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, Slope3, Slope5, 3);
-        DrawLabelGroup(20, 1, 0, {{tx[1], ty[1], 25, -15, "a"}, {tx[3], ty[3], -35, -20, "a"}});
+        plan.Labels(20, 1, 0, {{1, 25, -15, "a"}, {3, -35, -20, "a"}});
         break;
     }
     case 3: Text5_2Page2(); break;
@@ -241,15 +233,14 @@ void Illustration5_2() {
         ClearScreen();
         Line(LeaderPen, 0, OriginY, ScreenWidth, OriginY);
         SelectSlot(SegmentPen);
-        DrawLine(tx[0], ty[0], tx[1], ty[1]);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        plan.Line(0, 1);
+        front.Line(0, 1);
         for (int i = 0; i < 2; ++i) {
             Circle(tx[i], ty[i]);
             Circle(tx[i], tz[i]);
         }
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
-                        {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
+        Labels(20, 0, 3, {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
+                          {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
         Text5_2Page4();
         break;
     case 6:
@@ -257,10 +248,10 @@ void Illustration5_2() {
         tx[2] = tx[1] + 40 * ScaleX;
         ty[2] = ty[3] = OriginY + 50 * ScaleY;
         tx[3] = tx[2] + Length1;
-        Line(SegmentPen, tx[2], ty[2], tx[3], ty[3]);
+        plan.Line(SegmentPen, 2, 3);
         Circle(tx[2], ty[2]);
         Circle(tx[3], ty[3]);
-        DrawLabelGroup(20, 0, 3, {{tx[2], ty[2], -4, 3, "A'"}, {tx[3], ty[3], -4, 3, "B'"}});
+        plan.Labels(20, 0, 3, {{2, -4, 3, "A'"}, {3, -4, 3, "B'"}});
         LabelFont(14, 0, 0);
         TextAt(Trunc(tx[2] + 7 * ScaleY), Trunc(ty[2] + 13 * ScaleY), "1");
         TextAt(Trunc(tx[3] + 7 * ScaleY), Trunc(ty[3] + 13 * ScaleY), "1");
@@ -269,20 +260,20 @@ void Illustration5_2() {
     case 7:
         tz[2] = tz[0];
         tz[3] = tz[1];
-        Line(SegmentPen, tx[2], tz[2], tx[3], tz[3]);
+        front.Line(SegmentPen, 2, 3);
         SelectSlot(LinkPen);
         DrawLine(tx[2], ty[2], tx[2], tz[2]);
         DrawLine(tx[3], ty[3], tx[3], tz[3]);
         SelectSlot(DotPen);
-        DrawLine(tx[0], tz[0], tx[2], tz[2]);
-        DrawLine(tx[1], tz[1], tx[3], tz[3]);
+        front.Line(0, 2);
+        front.Line(1, 3);
         Circle(tx[0], tz[0]);
         Circle(tx[1], tz[1]);
         Circle(tx[2], ty[2]);
         Circle(tx[3], ty[3]);
         Circle(tx[2], tz[2]);
         Circle(tx[3], tz[3]);
-        DrawLabelGroup(20, 0, 3, {{tx[2], tz[2], 7, 1, "A''"}, {tx[3], tz[3], 8, -12, "B''"}});
+        front.Labels(20, 0, 3, {{2, 7, 1, "A''"}, {3, 8, -12, "B''"}});
         LabelFont(14, 0, 0);
         TextAt(Trunc(tx[2] + 18 * ScaleY), Trunc(tz[2] + 10 * ScaleY), "1");
         TextAt(Trunc(tx[3] + 19 * ScaleY), Trunc(tz[3] - 2 * ScaleY), "1");
@@ -296,7 +287,7 @@ void Illustration5_2() {
         Line(SegmentPen, tx[4], tz[4], tx[4], tz[5]);
         Circle(tx[4], tz[4]);
         Circle(tx[4], tz[5]);
-        DrawLabelGroup(20, 0, 3, {{tx[4], tz[4], 8, -12, "A''"}, {tx[4], tz[5], 8, -12, "B''"}});
+        Labels(20, 0, 3, {{tx[4], tz[4], 8, -12, "A''"}, {tx[4], tz[5], 8, -12, "B''"}});
         LabelFont(14, 0, 0);
         TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[4] - 2 * ScaleY), "2");
         TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[5] - 2 * ScaleY), "2");
@@ -305,11 +296,11 @@ void Illustration5_2() {
     case 9:
         ty[4] = ty[2];
         Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-        Line(DotPen, tx[3], ty[3], tx[4], ty[4]);
+        plan.Line(DotPen, 3, 4);
         Circle(tx[4], tz[4]);
         Circle(tx[3], ty[3]);
         Circle(tx[4], ty[4], 75);
-        DrawLabelGroup(20, 0, 3, {{tx[4], ty[4], -20, 4, "A'"}, {tx[4], ty[4], 0, 4, "= B'"}});
+        plan.Labels(20, 0, 3, {{4, -20, 4, "A'"}, {4, 0, 4, "= B'"}});
         LabelFont(14, 0, 0);
         TextAt(Trunc(tx[4] - 9 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
         TextAt(Trunc(tx[4] + 27 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");

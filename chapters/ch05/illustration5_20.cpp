@@ -5,6 +5,7 @@
 // level position shows the angle between a and m, whose complement is the
 // angle sought.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,21 +13,12 @@ namespace {
 
 constexpr int StepCount = 16;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in ThinPen pen with the white brush.
 void Circle(double x, double y, int pen = 4) {
-    SelectSlot(181 + pen);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
+    FloatDots(181 + pen, 85, {{x, y}});
 }
-void RedDot(double x, double y, double r = 2) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, r * ScaleY);
-}
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, style, labels); }
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
@@ -60,7 +52,7 @@ void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPla
     tx[first + 3] = (fx + tx[first + 2]) / 2;
     ys[first + 3] = (fy + ys[first + 2]) / 2 + (dot == DotLower ? ScaleY : 0);
     SelectSlot(71);
-    DrawCircle(tx[first + 3], ys[first + 3], 2 * ScaleY);
+    Dot(tx[first + 3], ys[first + 3], 2);
 }
 
 void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
@@ -75,8 +67,8 @@ void Triangles() {
 }
 void GivenLine() {
     SelectSlot(205);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    front.Line(3, 4);
+    plan.Line(3, 4);
 }
 void TriangleCircles() {
     for (int i = 0; i < 3; ++i) {
@@ -92,8 +84,8 @@ void TriangleLabels(double cDy, double cDx) {
 }
 void Perpendiculars() {
     SelectSlot(210);
-    DrawLine(tx[3], tz[3], tx[8], tz[8]);
-    DrawLine(tx[3], ty[3], tx[6], ty[6]);
+    front.Line(3, 8);
+    plan.Line(3, 6);
 }
 
 // ------------------------------------------------------------- text pages
@@ -139,22 +131,24 @@ const TextLine Page3Lines[] = {
 const TextPiece Page3Names[] = {
     {545, 752, 365, "ABC,"}, {545, 671, 385, "LMN"}, {545, 767, 385, "LN"}, {545, 645, 445, "LN."}};
 
-int Body520() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body520 = TwoLevelHeight(21.5, 20.5);
 
 // The corrections of the formula's second half on page 2, by band.
 double Page2Shift(const double (&byBand)[5]) { return byBand[ScaleBand()] * (ScaleBand() == 0 ? 1 : ScaleX); }
 
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {
+    {Body520, BlackText, Page1Lines},
+    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
+const PageDescription Page1 = {.height = Body520, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.20", Page1);
+
 }  // namespace
 
 void Text5_20Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
-    DrawLine(DX(545), DY(105), ScreenWidth, DY(105));
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, Body520(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body520(), 0, 0, 0);
-    PrintPieces(Page1Names, ScaledFontHeight(21), 0, 3, 0);
+    DrawLine(Sx(545), Sy(105), ScreenWidth, Sy(105));
 }
 
 void Text5_20Page2() {
@@ -163,7 +157,7 @@ void Text5_20Page2() {
     static const double D2[5] = {0, -3, -5, -12, -1};
     const double d1 = Page2Shift(D1), d2 = Page2Shift(D2);
     WorkX16 = d2;
-    PrintLines(Page2Lines, Body520(), 0, 0, 0);
+    PrintLines(Page2Lines, Body520.Pixels(), 0, 0, 0);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     const TextPiece lastA[] = {{545, 784, 250, "a"}};
     PrintPieces(lastA, ScaledFontHeight(21), 0, 3, d1);
@@ -182,23 +176,23 @@ void Text5_20Page2() {
     ReleaseFont();
     SelectSlot(181);
     SelectSlot(85);
-    DrawCircle(ringX, DY(302), r);
+    DrawCircle(ringX, Sy(302), r);
 }
 
 void Text5_20Page3() {
     if (TextHidden == 1) return;
-    PrintLines(Page3Lines, Body520(), 0, 0, 0);
+    PrintLines(Page3Lines, Body520.Pixels(), 0, 0, 0);
     PrintPieces(Page3Names, ScaledFontHeight(21), 0, 3, 0);
     SelectSlot(181);
-    DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(DY(400)), Trunc(12 * ScaleY));
+    DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(Sy(400)), Trunc(12 * ScaleY));
 }
 
 void Illustration5_20() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.20  Найти  наклон  прямой  к  плоскости");
-        OriginY = DY(245);
+        SetCaption("   5.20  Найти  наклон  прямой  к  плоскости");
+        OriginY = Sy(245);
         StoreViewPoint(0, 45, 345, 220);
         StoreViewPoint(1, 200, 285, 30);
         StoreViewPoint(2, 310, 485, 170);
@@ -215,17 +209,17 @@ void Illustration5_20() {
         Text5_20Page1();
         break;
     case 1:
-        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = front.Slope(0, 1);
+        Slope3 = plan.Slope(0, 1);
         tz[5] = tz[2];
         tx[5] = tx[0] + (tz[2] - tz[0]) / Slope2;
         ty[5] = ty[0] + (tx[5] - tx[0]) * Slope3;
         SelectSlot(207);
-        DrawLine(tx[2], tz[2], tx[5] - DX(50), tz[2]);
-        DrawLine(tx[2], ty[2], tx[5], ty[5]);
+        DrawLine(tx[2], tz[2], tx[5] - Sx(50), tz[2]);
+        plan.Line(2, 5);
         Line(191, tx[5], ty[5], tx[5], tz[5]);
-        RedDot(tx[5], tz[5]);
-        RedDot(tx[5], ty[5]);
+        front.Dots(190, 80, {5}, 2);
+        plan.Dots(190, 80, {5}, 2);
         Circle(tx[2], tz[2]);
         Circle(tx[2], ty[2]);
         Labels(21, 3, {{tx[5], tz[5], -44, -22, "h''"}, {tx[5], ty[5], 100, 47, "h'"}});
@@ -233,32 +227,30 @@ void Illustration5_20() {
         Text5_20Page2();
         break;
     case 2:
-        Slope4 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
+        Slope4 = plan.Slope(2, 5);
         Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
-        IntersectLines(tx[2], ty[2], Slope4, tx[3], ty[3], -1 / Slope4);
-        tx[30] = LineIsectX;
-        ty[30] = LineIsectY;
-        Line(210, tx[3], ty[3], tx[6], ty[6]);
+        plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
+        plan.Line(210, 3, 6);
         Circle(tx[3], ty[3]);
         Circle(tx[3], tz[3]);
         RightMark(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false);
         Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
         break;
     case 3:
-        Slope5 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-        Slope6 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+        Slope5 = plan.Slope(2, 1);
+        Slope6 = front.Slope(2, 1);
         ty[7] = ty[0];
         tx[7] = tx[1] + (ty[0] - ty[1]) / Slope5;
         tz[7] = tz[1] + (tx[7] - tx[1]) * Slope6;
-        Slope7 = (tz[7] - tz[0]) / (tx[7] - tx[0]);
-        tx[35] = tx[7] + DX(60);
+        Slope7 = front.Slope(0, 7);
+        tx[35] = tx[7] + Sx(60);
         tz[35] = tz[0] + (tx[35] - tx[0]) * Slope7;
         SelectSlot(204);
-        DrawLine(tx[0], tz[0], tx[35], tz[35]);
-        DrawLine(tx[0], ty[0], tx[7] + DX(40), ty[0]);
+        front.Line(0, 35);
+        DrawLine(tx[0], ty[0], tx[7] + Sx(40), ty[0]);
         Line(191, tx[7], ty[7], tx[7], tz[7]);
-        RedDot(tx[7], tz[7]);
-        RedDot(tx[7], ty[7]);
+        front.Dots(190, 80, {7}, 2);
+        plan.Dots(190, 80, {7}, 2);
         Circle(tx[0], tz[0]);
         Circle(tx[0], ty[0]);
         Labels(20, 3, {{tx[7], tz[7], -60, 48, "f ''"}, {tx[7], ty[0], -60, -25, "f '"}});
@@ -266,16 +258,14 @@ void Illustration5_20() {
         break;
     case 4:
         Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
-        IntersectLines(tx[0], tz[0], Slope7, tx[3], tz[3], -1 / Slope7);
-        tx[30] = LineIsectX;
-        tz[30] = LineIsectY;
-        Line(210, tx[3], tz[3], tx[8], tz[8]);
+        front.Meet(30, 0, Slope7, 3, -1 / Slope7);
+        front.Line(210, 3, 8);
         Circle(tx[3], tz[3]);
         RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
-        Labels(21, 3, {{tx[8], tz[8], 3, -20, "m''"}});
+        front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
         break;
     case 5:
-        WhiteRectPx(0, 0, tx[3] - DX(5), ScreenHeight);
+        WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
         Triangles();
         GivenLine();
         Perpendiculars();
@@ -293,8 +283,8 @@ void Illustration5_20() {
         tx[9] = tx[3] - (tz[4] - tz[3]) * Slope7;
         ty[9] = ty[3] - (tx[9] - tx[3]) / Slope4;
         SelectSlot(225);
-        DrawLine(tx[4], tz[4], tx[9], tz[9]);
-        DrawLine(tx[4], ty[4], tx[9], ty[9]);
+        front.Line(4, 9);
+        plan.Line(4, 9);
         Line(191, tx[9], ty[9], tx[9], tz[9]);
         Circle(tx[3], ty[3]);
         Circle(tx[3], tz[3]);
@@ -311,10 +301,10 @@ void Illustration5_20() {
         StoreCorners(10, {3, 4, 9}, false);
         StoreCorners(13, {3, 4, 9}, true);
         SelectSlot(215);
-        DrawLine(tx[3], tz[3], tx[8], tz[8]);
-        DrawLine(tx[3], ty[3], tx[6], ty[6]);
-        WhiteRectPx(tx[6] - DX(22), ty[6] - DY(17), tx[6] + DX(8), ty[6] + DY(13));
-        WhiteRectPx(tx[8] + DX(3), tz[8] - DY(20), tx[8] + DX(33), tz[8] + DY(10));
+        front.Line(3, 8);
+        plan.Line(3, 6);
+        WhiteRectPx(tx[6] - Sx(22), ty[6] - Sy(17), tx[6] + Sx(8), ty[6] + Sy(13));
+        WhiteRectPx(tx[8] + Sx(3), tz[8] - Sy(20), tx[8] + Sx(33), tz[8] + Sy(10));
         DrawLine(tx[9], ty[9], tx[9], tz[9]);
         // The erased perpendiculars and link crossed the triangles ABC:
         // they are drawn again, the triangle LMN over them.
@@ -325,11 +315,11 @@ void Illustration5_20() {
         Polygon(ScreenDC, &QuadPts[10], 3);
         Polygon(ScreenDC, &QuadPts[13], 3);
         SelectSlot(225);
-        DrawLine(tx[4], tz[4], tx[9], tz[9]);
-        DrawLine(tx[4], ty[4], tx[9], ty[9]);
+        front.Line(4, 9);
+        plan.Line(4, 9);
         SelectSlot(210);
-        DrawLine(tx[3], tz[3], tx[9], tz[9]);
-        DrawLine(tx[3], ty[3], tx[9], ty[9]);
+        front.Line(3, 9);
+        plan.Line(3, 9);
         GivenLine();
         Circle(tx[9], ty[9], 9);
         Circle(tx[9], tz[9], 9);
@@ -341,68 +331,66 @@ void Illustration5_20() {
         TriangleLabels(5, 4);
         break;
     case 8:
-        Slope8 = (ty[9] - ty[4]) / (tx[9] - tx[4]);
-        IntersectLines(tx[3], ty[3], -1 / Slope8, tx[4], ty[4], Slope8);
-        tx[10] = LineIsectX;
-        ty[10] = LineIsectY;
+        Slope8 = plan.Slope(4, 9);
+        plan.Meet(10, 3, -1 / Slope8, 4, Slope8);
         tz[10] = tz[4];
         RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
         SelectSlot(190);
-        DrawLine(tx[3], ty[3], tx[10], ty[10]);
-        RedDot(tx[10], ty[10], 3);
+        plan.Line(3, 10);
+        plan.Dots(190, 80, {10});
         Circle(tx[3], ty[3]);
         SetTextColor(ScreenDC, 0);
-        Labels(19, 3, {{tx[10], ty[10], 2, 5, "O '"}});
+        plan.Labels(19, 0, 3, {{10, 2, 5, "O '"}});
         break;
     case 9:
         Line(191, tx[10], tz[4], tx[10], ty[10]);
-        RedDot(tx[10], tz[4], 3);
-        RedDot(tx[10], ty[10], 3);
+        Dots(190, 80, {{tx[10], tz[4]}});
+        plan.Dots(190, 80, {10});
         Labels(19, 3, {{tx[10], tz[4], -2, -20, "O ''"}});
         break;
     case 10:
-        DrawLine(tx[3], tz[3], tx[10], tz[10]);
+        front.Line(3, 10);
         Circle(tx[3], tz[3]);
         break;
     case 11:
-        Line(191, tx[3], tz[3], tx[4] - DX(30), tz[3]);
+        Line(191, tx[3], tz[3], tx[4] - Sx(30), tz[3]);
         Circle(tx[3], tz[3]);
-        Line(214, tx[4] - DX(35), tz[3], tx[4] - DX(35), tz[4]);
+        Line(214, tx[4] - Sx(35), tz[3], tx[4] - Sx(35), tz[4]);
         SelectSlot(181);
-        DrawTriangleSign(Trunc(tx[4] - DX(27)), Trunc(tz[3] - DY(40)), Trunc(11 * ScaleY));
+        DrawTriangleSign(Trunc(tx[4] - Sx(27)), Trunc(tz[3] - Sy(40)), Trunc(11 * ScaleY));
         Labels(21, 3, {{tx[4], tz[3], -9, -55, "z"}});
         break;
     case 12:
         Along(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
         Length1 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
-        Line(214, tx[11], ty[11], tx[3], ty[3]);
+        plan.Line(214, 11, 3);
         SelectSlot(190);
         SelectSlot(80);
-        DrawLine(tx[10], ty[10], tx[11], ty[11]);
-        DrawCircle(tx[10], ty[10], 3 * ScaleY);
+        plan.Line(10, 11);
+        FloatDot(plan.At(10));
         Circle(tx[3], ty[3]);
-        Labels(21, 3, {{tx[11], ty[11], -70, 58, "R"}});
+        plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
         break;
     case 13:
         Along(12, tx[10], ty[10], Length1, -1 / Slope8, false);
-        Slope9 = (ty[11] - ty[10]) / (tx[11] - tx[10]);
+        Slope9 = plan.Slope(10, 11);
         tx[30] = (tx[10] + tx[11]) / 2;
         ty[30] = (ty[10] + ty[11]) / 2;
         tx[31] = 0.6 * tx[10] + 0.4 * tx[12];
         ty[31] = 0.6 * ty[10] + 0.4 * ty[12];
         SelectSlot(190);
         SelectSlot(80);
-        DrawLine(tx[10], ty[10], tx[12], ty[12]);
+        plan.Line(10, 12);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
-        DrawCircle(tx[10], ty[10], 3 * ScaleY);
+        FloatDot(plan.At(10));
         Circle(tx[12], ty[12]);
         SelectSlot(181);
-        for (int p : {30, 31}) DrawLine(tx[p] - DX(8), ty[p] - DY(4), tx[p] + DX(8), ty[p] + DY(4));
-        DrawLine(tx[12] - DX(27), ty[12] + DY(3), tx[12] - DX(7), ty[12] + DY(3));
-        Labels(20, 3, {{tx[12], ty[12], -27, 3, "M '"}});
+        for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
+        DrawLine(tx[12] - Sx(27), ty[12] + Sy(3), tx[12] - Sx(7), ty[12] + Sy(3));
+        plan.Labels(20, 0, 3, {{12, -27, 3, "M '"}});
         break;
     case 14:
-        Line(210, tx[9], ty[9], tx[12], ty[12]);
+        plan.Line(210, 9, 12);
         SelectSlot(205);
         LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
         Circle(tx[12], ty[12]);
@@ -410,16 +398,16 @@ void Illustration5_20() {
         Circle(tx[9], ty[9]);
         break;
     case 15:
-        Slope9 = (ty[4] - ty[12]) / (tx[4] - tx[12]);
-        Slope10 = (ty[9] - ty[12]) / (tx[9] - tx[12]);
+        Slope9 = plan.Slope(12, 4);
+        Slope10 = plan.Slope(12, 9);
         Along(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
         SelectSlot(181);
-        DrawLine(tx[12], ty[12], tx[13], ty[13]);
+        plan.Line(12, 13);
         DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
         RightMark(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false);
         SelectSlot(185);
-        DrawCircle(tx[12], ty[12], 2 * ScaleY);
-        DrawLabelGroup(20, 1, 0, {{tx[13], ty[13], 7, -9, "a"}});
+        plan.Dot(12, 2);
+        plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 // is rabatted into the frontal plane, the triangle is drawn in true shape
 // there, and C is raised back into the plane by the frontal line through it.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -10,20 +11,7 @@ namespace {
 
 constexpr int StepCount = 18;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
-void Circle(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
-}
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point i at distance r from (cx, cy) along the slope k: the smaller x
 // (A) or the larger (B).
@@ -62,13 +50,12 @@ void RabatmentArc(double r) {
 void TicksAndMark() {
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[22] - DX(11), ty[22] - DY(2), tx[22] + DX(5), ty[22] + DY(6));
-    DrawLine(tx[22] - DX(5), ty[22] - DY(6), tx[22] + DX(11), ty[22] + DY(2));
-    DrawLine(tx[23] - DX(8), ty[23] + DY(2), tx[23] + DX(8), ty[23] - DY(2));
-    DrawLine(tx[23] - DX(5), ty[23] + DY(8), tx[23] + DX(11), ty[23] + DY(4));
-    DrawLine(tx[25], ty[25], tx[27], ty[27]);
-    LineTo(ScreenDC, Trunc(tx[26]), Trunc(ty[26]));
-    DrawCircle(tx[28], ty[28], 2 * ScaleY);
+    DrawLine(tx[22] - Sx(11), ty[22] - Sy(2), tx[22] + Sx(5), ty[22] + Sy(6));
+    DrawLine(tx[22] - Sx(5), ty[22] - Sy(6), tx[22] + Sx(11), ty[22] + Sy(2));
+    DrawLine(tx[23] - Sx(8), ty[23] + Sy(2), tx[23] + Sx(8), ty[23] - Sy(2));
+    DrawLine(tx[23] - Sx(5), ty[23] + Sy(8), tx[23] + Sx(11), ty[23] + Sy(4));
+    plan.Path({25, 27, 26});
+    plan.Dot(28, 2);
 }
 void Projections(int pen) {
     SelectSlot(pen);
@@ -109,106 +96,106 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{520, 597, 235, "AB"}, {520, 520, 295, "АВС"}, {520, 713, 355, "С"}};
 const TextPiece Page2Sigma[] = {{520, 612, 171, "S."}, {520, 665, 291, "S"}};
 
-int Body521() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body521 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue and the lines in black, a rule under them;
+// its tail and names follow at the band's correction (Text5_21Page1).
+const PageBlock Page1Rows[] = {{Body521, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = Body521, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageBlock Page2Runs[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},
+                               {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
+const PageDescription Page2 = {.height = Body521, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+MORLIN_PAGE("5.21", Page1);
+MORLIN_PAGE("5.21", Page2);
 
 }  // namespace
 
 void Text5_21Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
+    SelectSlot(185);
+    DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
     static const double D[5] = {0, -1, -6, 0, 0};
     WorkX16 = D[ScaleBand()] * ScaleX;
     const double d = WorkX16;
-    SelectSlot(185);
-    DrawLine(DX(520), DY(125), ScreenWidth, DY(125));
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, Body521(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body521(), 0, 0, 0);
-    PrintLines(Page1Tail, Body521(), 0, 0, d);
+    PrintLines(Page1Tail, Body521.Pixels(), 0, 0, d);
     const TextPiece names[] = {{520, 731, 76, "ABC"}, {520, 608, 99, "АВ = ВС."}};
     PrintPieces(names, ScaledFontHeight(21), 0, 3, d);
     PrintPieces(Page1Sigma, ScaledFontHeight(24), 1, 0, 0);
     SelectSlot(181);
-    DrawTriangleSign(Trunc(PageX(520, 710) + d), Trunc(DY(91)), Trunc(12 * ScaleY));
+    DrawTriangleSign(Trunc(PageX(520, 710) + d), Trunc(Sy(91)), Trunc(12 * ScaleY));
 }
 
-void Text5_21Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, Body521(), 0, 0, 0);
-    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
-}
+void Text5_21Page2() { PrintPage(Page2); }
 
 void Illustration5_21() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.21  Построить  равнобедренный  треугольник  в  плоскости");
-        OriginY = DY(357);
-        tx[0] = DX(450);
-        tz[0] = OriginY - DY(280);
-        tx[1] = DX(150);
+        SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
+        OriginY = Sy(357);
+        tx[0] = Sx(450);
+        tz[0] = OriginY - Sy(280);
+        tx[1] = Sx(150);
         ty[1] = OriginY;
-        tx[2] = DX(400);
-        ty[2] = OriginY + DY(190);
+        tx[2] = Sx(400);
+        ty[2] = OriginY + Sy(190);
         tx[3] = 0.2 * tx[0] + 0.8 * tx[1];
         tz[3] = 0.2 * tz[0] + 0.8 * ty[1];
         tx[4] = 0.78 * tx[2] + 0.22 * tx[1];
         ty[4] = 0.78 * ty[2] + 0.22 * ty[1];
-        Line(181, 0, OriginY, DX(460), OriginY);
+        Line(181, 0, OriginY, Sx(460), OriginY);
         SelectSlot(131);
         DrawLine(tx[3], tz[3], tx[3], ty[1]);
         DrawLine(tx[4], ty[4], tx[4], ty[1]);
         Traces(205);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[3], ty[1]);
-        Circle(tx[4], ty[1]);
+        FloatDots(185, 85, {front.At(3)});
+        FloatDots(185, 85, {plan.At(4)});
+        FloatDots(185, 85, {{tx[3], ty[1]}});
+        FloatDots(185, 85, {{tx[4], ty[1]}});
         GivenLabels();
         Text5_21Page1();
         break;
     case 1:
         Length1 = std::hypot(tx[4] - tx[1], ty[4] - ty[1]);
         Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope3 = plan.Slope(1, 2);
         // B̄: on the perpendicular from B'' to the frontal trace, at the
         // distance XB' from X, on the far side of the trace.
         Along(5, tx[1], ty[1], Length1, tx[4], ty[1], -1 / Slope2, false);
-        Slope4 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+        Slope4 = plan.Slope(1, 5);
         tx[20] = (tx[1] + tx[4]) / 2;
         ty[20] = (ty[1] + ty[4]) / 2;
         tx[21] = (tx[1] + tx[5]) / 2;
         ty[21] = (ty[1] + ty[5]) / 2;
         Line(190, tx[4], ty[1], tx[5], ty[5]);
         RabatmentArc(Length1);
-        Circle(tx[5], ty[5]);
-        Circle(tx[4], ty[1]);
-        Circle(tx[4], ty[4]);
-        Bar(tx[5], ty[5], -23, -10, -13);
-        Labels(21, 0, 3, {{tx[5], ty[5], -23, -12, "B"}});
+        FloatDots(185, 85, {plan.At(5)});
+        FloatDots(185, 85, {{tx[4], ty[1]}});
+        FloatDots(185, 85, {plan.At(4)});
+        LabelBar({tx[5], ty[5]}, -23, -10, -13);
+        plan.Labels(21, 0, 3, {{5, -23, -12, "B"}});
         Text5_21Page2();
         break;
     case 2:
         Along(6, tx[1], ty[1], Length1 + 60 * ScaleY, tx[1], ty[1], Slope4, !RabattedLeft());
-        Line(207, tx[1], ty[1], tx[6], ty[6]);
-        Circle(tx[5], ty[5]);
+        plan.Line(207, 1, 6);
+        FloatDots(185, 85, {plan.At(5)});
         SelectSlot(181);
-        DrawLine(tx[20] - DX(8), ty[20] + DY(4), tx[20] + DX(8), ty[20] - DY(4));
-        DrawLine(tx[21] - DX(8), ty[21] + DY(2), tx[21] + DX(8), ty[21] - DY(2));
-        Bar(tx[6], ty[6], -15, -3, -30);
-        Labels(21, 0, 3, {{tx[6], ty[6], -15, -29, "h"}});
-        Labels(15, 0, 0, {{tx[6], ty[6], -4, -18, "0"}});
-        Labels(24, 1, 0, {{tx[6], ty[6], 5, -32, "(S)"}});
+        DrawLine(tx[20] - Sx(8), ty[20] + Sy(4), tx[20] + Sx(8), ty[20] - Sy(4));
+        DrawLine(tx[21] - Sx(8), ty[21] + Sy(2), tx[21] + Sx(8), ty[21] - Sy(2));
+        LabelBar({tx[6], ty[6]}, -15, -3, -30);
+        plan.Labels(21, 0, 3, {{6, -15, -29, "h"}});
+        plan.Labels(15, 0, 0, {{6, -4, -18, "0"}});
+        plan.Labels(24, 1, 0, {{6, 5, -32, "(S)"}});
         break;
     case 3:
-        Bar(tx[3], tz[3], -58, -46, -11);
-        Labels(21, 0, 3, {{tx[3], tz[3], -60, -11, "A ="}});
+        LabelBar({tx[3], tz[3]}, -58, -46, -11);
+        front.Labels(21, 0, 3, {{3, -60, -11, "A ="}});
         break;
     case 4:
         Line(205, tx[5], ty[5], tx[3], tz[3]);
-        Circle(tx[5], ty[5]);
-        Circle(tx[3], tz[3]);
+        FloatDots(185, 85, {plan.At(5)});
+        FloatDots(185, 85, {front.At(3)});
         break;
     case 5: {
         Slope5 = (tz[3] - ty[5]) / (tx[3] - tx[5]);
@@ -228,26 +215,25 @@ void Illustration5_21() {
         const double c2x = 0.92 * tx[5] + 0.08 * tx[7], c2y = 0.92 * ty[5] + 0.08 * ty[7];
         QuadPts[20] = {Trunc(tx[5]), Trunc(ty[5])};
         QuadPts[21] = {Trunc(c2x), Trunc(c2y)};
-        QuadPts[22] = {Trunc(c2x + DX(5)), Trunc(c2y + DY(20))};
+        QuadPts[22] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
         QuadPts[23] = {Trunc(0.94 * tx[5] + 0.06 * tx[3]), Trunc(0.94 * ty[5] + 0.06 * tz[3])};
         SelectSlot(195);
         SelectSlot(85);
         Polygon(ScreenDC, &QuadPts[20], 4);
         SelectSlot(205);
         DrawLine(tx[5], ty[5], tx[3], tz[3]);
-        DrawLine(tx[5], ty[5], tx[7], ty[7]);
-        Circle(tx[7], ty[7]);
-        Circle(tx[5], ty[5]);
-        Circle(tx[3], tz[3]);
+        plan.Line(5, 7);
+        FloatDots(185, 85, {plan.At(7), plan.At(5)});
+        FloatDots(185, 85, {front.At(3)});
         TicksAndMark();
-        Bar(tx[7], ty[7], -23, -11, -14);
-        Labels(21, 0, 3, {{tx[7], ty[7], -23, -14, "C"}});
+        LabelBar({tx[7], ty[7]}, -23, -11, -14);
+        plan.Labels(21, 0, 3, {{7, -23, -14, "C"}});
         break;
     }
     case 6:
         Line(205, tx[7], ty[7], tx[3], tz[3]);
-        Circle(tx[7], ty[7]);
-        Circle(tx[3], tz[3]);
+        FloatDots(185, 85, {plan.At(7)});
+        FloatDots(185, 85, {front.At(3)});
         break;
     case 7:
         QuadPts[0] = {Trunc(tx[5]), Trunc(ty[5])};
@@ -264,64 +250,56 @@ void Illustration5_21() {
         SelectSlot(185);
         SelectSlot(85);
         DrawLine(tx[5], ty[5], tx[3], tz[3]);
-        DrawLine(tx[5], ty[5], tx[7], ty[7]);
-        Circle(tx[7], ty[7]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[5], ty[5]);
+        plan.Line(5, 7);
+        FloatDots(185, 85, {plan.At(7), plan.At(4)});
+        FloatDots(185, 85, {front.At(3)});
+        FloatDots(185, 85, {plan.At(5)});
         TicksAndMark();
         break;
     case 8:
-        IntersectLines(tx[7], ty[7], Slope2, tx[1], ty[1], Slope4);
-        tx[8] = LineIsectX;
-        ty[8] = LineIsectY;
-        Line(204, tx[7], ty[7], tx[8], ty[8]);
-        Circle(tx[8], ty[8]);
-        Circle(tx[7], ty[7]);
-        Bar(tx[7], ty[7], -68, -51, 69);
-        Bar(tx[8], ty[8], -16, -8, -15);
-        Labels(21, 0, 3, {{tx[7], ty[7], -65, 70, "f"}});
-        Labels(16, 0, 0, {{tx[8], ty[8], -15, -15, "1"}});
+        plan.Meet(8, 7, Slope2, 1, Slope4);
+        plan.Line(204, 7, 8);
+        FloatDots(185, 85, {plan.At(8), plan.At(7)});
+        LabelBar({tx[7], ty[7]}, -68, -51, 69);
+        LabelBar({tx[8], ty[8]}, -16, -8, -15);
+        plan.Labels(21, 0, 3, {{7, -65, 70, "f"}});
+        plan.Labels(16, 0, 0, {{8, -15, -15, "1"}});
         break;
     case 9:
         Length4 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
         Along(9, tx[1], ty[1], Length4, tx[1], ty[1], Slope3, true);
         RabatmentArc(Length4);
-        Circle(tx[9], ty[9]);
-        Circle(tx[8], ty[8]);
-        Labels(16, 0, 0, {{tx[9], ty[9], -4, 8, "1'"}});
+        FloatDots(185, 85, {plan.At(9), plan.At(8)});
+        plan.Labels(16, 0, 0, {{9, -4, 8, "1'"}});
         break;
     case 10:
         Line(131, tx[9], ty[9], tx[9], ty[1]);
-        Circle(tx[9], ty[1]);
-        Circle(tx[9], ty[9]);
+        FloatDots(185, 85, {{tx[9], ty[1]}});
+        FloatDots(185, 85, {plan.At(9)});
         Labels(16, 0, 0, {{tx[9], ty[1], 7, 4, "1''"}});
         break;
     case 11:
-        tx[10] = tx[0] + DX(50);
+        tx[10] = tx[0] + Sx(50);
         tz[10] = ty[1] + (tx[10] - tx[9]) * Slope2;
         Line(204, tx[9], ty[1], tx[10], tz[10]);
-        Circle(tx[9], ty[1]);
-        Labels(21, 0, 3, {{tx[10], tz[10], -13, -20, "f ''"}});
+        FloatDots(185, 85, {{tx[9], ty[1]}});
+        front.Labels(21, 0, 3, {{10, -13, -20, "f ''"}});
         break;
     case 12:
         Line(204, tx[9], ty[9], tx[10], ty[9]);
-        Circle(tx[9], ty[9]);
+        FloatDots(185, 85, {plan.At(9)});
         Labels(21, 0, 3, {{tx[10], ty[9], -10, 5, "f '"}});
         break;
     case 13:
-        IntersectLines(tx[7], ty[7], -1 / Slope2, tx[9], ty[1], Slope2);
-        tx[11] = LineIsectX;
-        ty[11] = LineIsectY;
-        Line(190, tx[7], ty[7], tx[11], ty[11]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[7], ty[7]);
-        Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}});
+        plan.Set(11, Meet({tx[7], ty[7]}, -1 / Slope2, {tx[9], ty[1]}, Slope2));
+        plan.Line(190, 7, 11);
+        FloatDots(185, 85, {plan.At(11), plan.At(7)});
+        plan.Labels(21, 0, 3, {{11, 6, 5, "C ''"}});
         break;
     case 14:
         Line(131, tx[11], ty[11], tx[11], ty[9]);
-        Circle(tx[11], ty[9]);
-        Circle(tx[11], ty[11]);
+        FloatDots(185, 85, {{tx[11], ty[9]}});
+        FloatDots(185, 85, {plan.At(11)});
         Labels(21, 0, 3, {{tx[11], ty[9], -12, 6, "C '"}});
         break;
     case 15:
@@ -332,12 +310,12 @@ void Illustration5_21() {
         DrawLine(tx[3], ty[1], tx[4], ty[4]);
         LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[9]));
         LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[1]));
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], ty[1]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[3], ty[1]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[11], ty[9]);
+        FloatDots(185, 85, {front.At(3)});
+        FloatDots(185, 85, {{tx[4], ty[1]}});
+        FloatDots(185, 85, {plan.At(11)});
+        FloatDots(185, 85, {{tx[3], ty[1]}});
+        FloatDots(185, 85, {plan.At(4)});
+        FloatDots(185, 85, {{tx[11], ty[9]}});
         break;
     case 16:
         QuadPts[3] = {Trunc(tx[3]), Trunc(tz[3])};
@@ -357,26 +335,26 @@ void Illustration5_21() {
         SelectSlot(204);
         DrawLine(tx[9], ty[1], tx[10], tz[10]);
         DrawLine(tx[9], ty[9], tx[10], ty[9]);
-        Circle(tx[9], ty[9]);
-        Circle(tx[9], ty[1]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[3], ty[1]);
-        Circle(tx[4], ty[1]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[11], ty[9]);
+        FloatDots(185, 85, {plan.At(9)});
+        FloatDots(185, 85, {{tx[9], ty[1]}});
+        FloatDots(185, 85, {front.At(3)});
+        FloatDots(185, 85, {plan.At(4)});
+        FloatDots(185, 85, {{tx[3], ty[1]}});
+        FloatDots(185, 85, {{tx[4], ty[1]}});
+        FloatDots(185, 85, {plan.At(11)});
+        FloatDots(185, 85, {{tx[11], ty[9]}});
         break;
     case 17:
-        WhiteRectPx(0, 0, DX(505), ScreenHeight);
-        Line(181, 0, OriginY, DX(460), OriginY);
+        WhiteRectPx(0, 0, Sx(505), ScreenHeight);
+        Line(181, 0, OriginY, Sx(460), OriginY);
         Projections(205);
         Traces(205);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[3], ty[1]);
-        Circle(tx[4], ty[1]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[11], ty[9]);
+        FloatDots(185, 85, {front.At(3)});
+        FloatDots(185, 85, {plan.At(4)});
+        FloatDots(185, 85, {{tx[3], ty[1]}});
+        FloatDots(185, 85, {{tx[4], ty[1]}});
+        FloatDots(185, 85, {plan.At(11)});
+        FloatDots(185, 85, {{tx[11], ty[9]}});
         GivenLabels();
         Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}, {tx[11], ty[9], -12, 6, "C '"}});
         break;

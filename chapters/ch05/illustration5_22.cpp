@@ -5,6 +5,7 @@
 // angle between the perpendiculars, whose supplement (or itself) is the
 // angle between the planes.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,22 +14,7 @@ namespace {
 
 constexpr int StepCount = 16;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
-void Circle(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The point of the line through (px, py) of slope k at distance r from
 // (cx, cy): the smaller x (A) or the larger (B), into (*x, *y).
@@ -58,7 +44,7 @@ void RightMark(double fx, double fy, double k, const MarkSides& s) {
     SelectSlot(71);
     DrawLine(ax, ay, cx, cy);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
-    DrawCircle((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2 * ScaleY);
+    Dot((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2);
 }
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.
@@ -91,7 +77,7 @@ void NMLabels(bool frontal) {
     if (!frontal)
         Labels(21, 0, 3, {{tx[11], ty[11], -20, 4, "N '"}, {tx[12], ty[11], -3, 4, "M '"}});
     else
-        Labels(21, 0, 3, {{tx[11], tz[11], 6, -3, "N ''"}, {tx[12], tz[12], -19, 5, "M ''"}});
+        front.Labels(21, 0, 3, {{11, 6, -3, "N ''"}, {12, -19, 5, "M ''"}});
 }
 void Triangle(int first, double ly, double ny, double my) {
     QuadPts[first] = {Trunc(tx[6]), Trunc(ly)};
@@ -127,79 +113,81 @@ const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, 
 const TextPiece Page2Signs[] = {{507, 662, 165, "b"}, {507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
 const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
-int Body522() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body522 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {
+    {Body522, BlackText, Page1Lines},
+    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Signs}};
+const PageDescription Page1 = {.height = Body522, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("5.22", Page1);
+MORLIN_PAGE("5.22", Page2);
 
 }  // namespace
 
 void Text5_22Page1() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
-    DrawLine(DX(508), DY(78), ScreenWidth, DY(78));
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, Body522(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body522(), 0, 0, 0);
-    PrintPieces(Page1Signs, ScaledFontHeight(24), 1, 0, 0);
+    DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
 }
 
 void Text5_22Page2() {
-    if (TextHidden == 1) return;
+    if (!PrintPage(Page2)) return;
     static const double Shift[5] = {0, -1, -5, 0, 0};
     WorkX16 = Shift[ScaleBand()] * ScaleX;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, Body522(), 0, 0, 0);
     const TextPiece point[] = {{530, 781, 85, "L,"}};
     PrintPieces(point, ScaledFontHeight(21), 0, 3, WorkX16);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2Signs, ScaledFontHeight(21), 1, 0, 0);
-    PrintPieces(Page2Formula, Body522(), 0, 0, 0);
+    PrintPieces(Page2Formula, Body522.Pixels(), 0, 0, 0);
     // The closing bracket follows the ink of the last β.
     const PageFont sign = {ScaledFontHeight(21), 1, 0};
     const InkSpan beta = TextInk(sign, Trunc(PageX(507, 700)), "- b");
-    PrintPiece({Body522(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), DY(207), ") .");
+    PrintPiece({Body522.Pixels(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
     // The degree sign right after the ink of "180".
     const double r = 3 * ScaleY;
-    SelectFont(0, Body522(), 0, 0);
+    SelectFont(0, Body522.Pixels(), 0, 0);
     const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
     ReleaseFont();
     SelectSlot(181);
     SelectSlot(85);
-    DrawCircle(ringX, DY(213), r);
-    DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(DY(285)), Trunc(12 * ScaleY));
+    DrawCircle(ringX, Sy(213), r);
+    DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(Sy(285)), Trunc(12 * ScaleY));
 }
 
 void Illustration5_22() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.22  Определить  угол  между  плоскостями");
-        OriginY = DY(295);
-        tx[0] = DX(150);
-        tz[0] = OriginY - DY(260);
-        tx[1] = DX(50);
+        SetCaption("   5.22  Определить  угол  между  плоскостями");
+        OriginY = Sy(295);
+        tx[0] = Sx(150);
+        tz[0] = OriginY - Sy(260);
+        tx[1] = Sx(50);
         ty[1] = OriginY;
-        tx[2] = DX(210);
-        ty[2] = OriginY + DY(220);
-        tx[3] = DX(290);
-        tz[3] = OriginY - DY(240);
-        tx[4] = DX(480);
+        tx[2] = Sx(210);
+        ty[2] = OriginY + Sy(220);
+        tx[3] = Sx(290);
+        tz[3] = OriginY - Sy(240);
+        tx[4] = Sx(480);
         ty[4] = OriginY;
-        tx[5] = DX(380);
-        ty[5] = OriginY + DY(250);
+        tx[5] = Sx(380);
+        ty[5] = OriginY + Sy(250);
         StoreViewPoint(6, 220, 375, 255);
         Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope3 = plan.Slope(1, 2);
         Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
-        Slope5 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-        Line(181, 0, OriginY, DX(492), OriginY);
+        Slope5 = plan.Slope(4, 5);
+        Line(181, 0, OriginY, Sx(492), OriginY);
         Traces();
         SetTextColor(ScreenDC, 0);
         TraceLabels();
         Text5_22Page1();
         break;
     case 1:
-        Circle(tx[6], ty[6]);
-        Circle(tx[6], tz[6]);
+        FloatDots(185, 85, {plan.At(6)});
+        FloatDots(185, 85, {front.At(6)});
         LLabels();
         Text5_22Page2();
         break;
@@ -207,10 +195,10 @@ void Illustration5_22() {
         Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
         Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
         SelectSlot(210);
-        DrawLine(tx[6], tz[6], tx[7], tz[7]);
-        DrawLine(tx[6], ty[6], tx[8], ty[8]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[6], tz[6]);
+        front.Line(6, 7);
+        plan.Line(6, 8);
+        FloatDots(185, 85, {plan.At(6)});
+        FloatDots(185, 85, {front.At(6)});
         Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
         RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
         Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
@@ -222,10 +210,10 @@ void Illustration5_22() {
         Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
         Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
         SelectSlot(210);
-        DrawLine(tx[6], tz[6], tx[9], tz[9]);
-        DrawLine(tx[6], ty[6], tx[10], ty[10]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[6], tz[6]);
+        front.Line(6, 9);
+        plan.Line(6, 10);
+        FloatDots(185, 85, {plan.At(6)});
+        FloatDots(185, 85, {front.At(6)});
         Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
         RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
         Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
@@ -237,8 +225,8 @@ void Illustration5_22() {
         ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
         tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
         Line(225, tx[11], ty[11], tx[12], ty[11]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[12], ty[11]);
+        FloatDots(185, 85, {plan.At(11)});
+        FloatDots(185, 85, {{tx[12], ty[11]}});
         NMLabels(false);
         break;
     case 5:
@@ -247,16 +235,15 @@ void Illustration5_22() {
         SelectSlot(131);
         DrawLine(tx[11], ty[11], tx[11], tz[11]);
         DrawLine(tx[12], ty[11], tx[12], tz[12]);
-        Line(225, tx[11], tz[11], tx[12], tz[12]);
-        Circle(tx[11], tz[11]);
-        Circle(tx[12], tz[12]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[12], ty[11]);
+        front.Line(225, 11, 12);
+        FloatDots(185, 85, {front.At(11), front.At(12)});
+        FloatDots(185, 85, {plan.At(11)});
+        FloatDots(185, 85, {{tx[12], ty[11]}});
         NMLabels(true);
         break;
     case 6:
         ClearScreen();
-        Line(181, 0, OriginY, DX(492), OriginY);
+        Line(181, 0, OriginY, Sx(492), OriginY);
         Triangle(0, ty[6], ty[11], ty[11]);
         Triangle(3, tz[6], tz[11], tz[12]);
         SelectSlot(195);
@@ -266,18 +253,17 @@ void Illustration5_22() {
         Traces();
         SelectSlot(225);
         DrawLine(tx[11], ty[11], tx[12], ty[11]);
-        DrawLine(tx[11], tz[11], tx[12], tz[12]);
+        front.Line(11, 12);
         SelectSlot(210);
         DrawLine(tx[6], ty[6], tx[12], ty[11]);
-        DrawLine(tx[11], ty[11], tx[6], ty[6]);
-        DrawLine(tx[6], tz[6], tx[12], tz[12]);
-        DrawLine(tx[11], tz[11], tx[6], tz[6]);
-        Circle(tx[11], tz[11]);
-        Circle(tx[12], tz[12]);
-        Circle(tx[11], ty[11]);
-        Circle(tx[12], ty[11]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[6], tz[6]);
+        plan.Line(11, 6);
+        front.Line(6, 12);
+        front.Line(11, 6);
+        FloatDots(185, 85, {front.At(11), front.At(12)});
+        FloatDots(185, 85, {plan.At(11)});
+        FloatDots(185, 85, {{tx[12], ty[11]}});
+        FloatDots(185, 85, {plan.At(6)});
+        FloatDots(185, 85, {front.At(6)});
         SetTextColor(ScreenDC, 0);
         TraceLabels();
         LLabels();
@@ -287,51 +273,48 @@ void Illustration5_22() {
         Text5_22Page2();
         break;
     case 7:
-        Slope6 = (tz[12] - tz[11]) / (tx[12] - tx[11]);
-        IntersectLines(tx[6], tz[6], -1 / Slope6, tx[11], tz[11], Slope6);
-        tx[13] = LineIsectX;
-        tz[13] = LineIsectY;
-        Line(190, tx[6], tz[6], tx[13], tz[13]);
-        RedDot(tx[13], tz[13]);
-        Circle(tx[6], tz[6]);
+        Slope6 = front.Slope(11, 12);
+        front.Meet(13, 6, -1 / Slope6, 11, Slope6);
+        front.Line(190, 6, 13);
+        FloatDots(190, 80, {{tx[13], tz[13]}});
+        FloatDots(185, 85, {front.At(6)});
         RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
-        Labels(20, 0, 3, {{tx[13], tz[13], 2, -24, "O ''"}});
+        front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
         break;
     case 8:
-        Line(131, tx[13], tz[13] + DY(20), tx[13], ty[11]);
+        Line(131, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
         Line(190, tx[6], ty[6], tx[13], ty[11]);
-        RedDot(tx[13], ty[11]);
-        Circle(tx[6], ty[6]);
+        FloatDots(190, 80, {{tx[13], ty[11]}});
+        FloatDots(185, 85, {plan.At(6)});
         Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
         break;
     case 9:
         SelectSlot(183);
-        DrawLine(tx[6], ty[6], tx[11] + DX(70), ty[6]);
-        DrawLine(tx[11], ty[11], tx[11] + DX(70), ty[11]);
-        Line(214, tx[11] + DX(65), ty[11], tx[11] + DX(65), ty[6]);
-        Circle(tx[6], ty[6]);
-        Circle(tx[11], ty[11]);
+        DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
+        DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
+        Line(214, tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
+        FloatDots(185, 85, {plan.At(6), plan.At(11)});
         SelectSlot(181);
-        DrawTriangleSign(Trunc(tx[11] + DX(75)), Trunc(ty[11] - DY(35)), Trunc(11 * ScaleY));
-        Labels(22, 0, 3, {{tx[11], ty[11], 92, -50, "y"}});
+        DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
+        plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
         break;
     case 10:
         Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
         tx[30] = (tx[6] + tx[14]) / 2;
         tz[30] = (tz[6] + tz[14]) / 2;
-        Line(214, tx[6], tz[6], tx[14], tz[14]);
-        Circle(tx[6], tz[6]);
+        front.Line(214, 6, 14);
+        FloatDots(185, 85, {front.At(6)});
         SelectSlot(181);
-        DrawLine(tx[30], tz[30], tx[30] + DX(30), tz[30] + DY(30));
-        LineTo(ScreenDC, Trunc(tx[30] + DX(60)), Trunc(tz[30] + DY(30)));
-        DrawTriangleSign(Trunc(tx[30] + DX(35)), Trunc(tz[30] + DY(23)), Trunc(11 * ScaleY));
-        Labels(22, 0, 3, {{tx[30], tz[30], 52, 8, "y"}});
+        DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
+        LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
+        DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
+        front.Labels(22, 0, 3, {{30, 52, 8, "y"}});
         break;
     case 11:
         Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
-        Slope7 = (tz[14] - tz[13]) / (tx[14] - tx[13]);
-        Line(190, tx[13], tz[13], tx[14], tz[14]);
-        Labels(21, 0, 3, {{tx[14], tz[14], -40, -40, "R"}});
+        Slope7 = front.Slope(13, 14);
+        front.Line(190, 13, 14);
+        front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
         break;
     case 12:
         Cut(tx[13], tz[13], Length1, tx[13], tz[13], -1 / Slope6, false, &tx[15], &tz[15]);
@@ -341,31 +324,28 @@ void Illustration5_22() {
         tz[32] = (tz[13] + tz[15]) / 2;
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
-        DrawLine(tx[13], tz[13], tx[15], tz[15]);
-        Circle(tx[15], tz[15]);
+        front.Line(13, 15);
+        FloatDots(185, 85, {front.At(15)});
         SelectSlot(181);
-        DrawLine(tx[15] - DX(3), tz[15] - DY(23), tx[15] + DX(9), tz[15] - DY(23));
-        DrawLine(tx[31] + DX(3), tz[31] - DY(6), tx[31] - DX(3), tz[31] + DY(6));
-        DrawLine(tx[32] - DX(6), tz[32] + DY(3), tx[32] + DX(6), tz[32] - DY(3));
-        Labels(21, 0, 3, {{tx[15], tz[15], -3, -23, "L"}});
+        DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
+        DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
+        DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
+        front.Labels(21, 0, 3, {{15, -3, -23, "L"}});
         break;
     case 13:
         SelectSlot(210);
-        DrawLine(tx[12], tz[12], tx[15], tz[15]);
-        LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
-        Circle(tx[15], tz[15]);
-        Circle(tx[11], tz[11]);
-        Circle(tx[12], tz[12]);
+        front.Path({12, 15, 11});
+        FloatDots(185, 85, {front.At(15), front.At(11), front.At(12)});
         break;
     case 14:
-        Slope8 = (tz[11] - tz[15]) / (tx[11] - tx[15]);
+        Slope8 = front.Slope(15, 11);
         Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
-        Slope9 = (tz[12] - tz[15]) / (tx[12] - tx[15]);
+        Slope9 = front.Slope(15, 12);
         SelectSlot(181);
-        DrawLine(tx[15], tz[15], tx[16], tz[16]);
+        front.Line(15, 16);
         DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
-        Circle(tx[15], tz[15]);
-        Labels(21, 1, 0, {{tx[15], tz[15], -70, 15, "a"}});
+        FloatDots(185, 85, {front.At(15)});
+        front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
         break;
     default:
         break;

@@ -4,39 +4,25 @@
 // projecting; its new trace cuts the new projections of the edges in the
 // section points, which are carried back to both given views.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 9;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
-void Circle(double x, double y, double r) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, r * ScaleY);
-}
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
-}
 void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // Where the line through (px, py) of slope k1 meets the one through (qx,
 // qy) of slope k2.
-void Meet(double px, double py, double k1, double qx, double qy, double k2, double* x, double* y) {
-    IntersectLines(px, py, k1, qx, qy, k2);
-    *x = LineIsectX;
-    *y = LineIsectY;
-}
 // The point at distance r from (cx, cy) along the slope k, smaller x.
 void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
     IntersectLineCircle(cx, cy, r, cx, cy, k);
     *x = IsectAX;
     *y = IsectAY;
 }
-double SlopeTo(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
 
 void BaseLabels() {
     Labels(19, 0, 3,
@@ -50,9 +36,9 @@ void TraceLabels() {
 }
 void SectionLabels(bool horizontal, bool frontal) {
     if (horizontal)
-        Labels(16, 0, 0, {{tx[25], ty[25], 3, -18, "1'"}, {tx[26], ty[26], -15, 0, "2'"}, {tx[27], ty[27], -13, -13, "3'"}});
+        plan.Labels(16, 0, 0, {{25, 3, -18, "1'"}, {26, -15, 0, "2'"}, {27, -13, -13, "3'"}});
     if (frontal)
-        Labels(16, 0, 0, {{tx[25], tz[25], 8, -12, "1''"}, {tx[26], tz[26], -17, 0, "2''"}, {tx[27], tz[27], -18, 0, "3''"}});
+        front.Labels(16, 0, 0, {{25, 8, -12, "1''"}, {26, -17, 0, "2''"}, {27, -18, 0, "3''"}});
 }
 void Traces() {
     SelectSlot(205);
@@ -78,46 +64,47 @@ const TextLine Page2Lines[] = {
     {420, 489, "ной  системе  плоскостей  проекций."},
 };
 
-int Body523() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body523 = TwoLevelHeight(21.5, 20.5);
+
+// The task: the heading in blue, the lines in black, a rule under them.
+const PageBlock Page1Rows[] = {{Body523, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = Body523, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.23", Page1);
 
 }  // namespace
 
 void Text5_23Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, Body523(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body523(), 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     SelectSlot(185);
-    DrawLine(DX(420), DY(300), ScreenWidth - DX(5), DY(300));
+    DrawLine(Sx(420), Sy(300), ScreenWidth - Sx(5), Sy(300));
 }
 
 void Text5_23Page2() {
     if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body523(), 0, 0, 0);
+    PrintLines(Page2Lines, Body523.Pixels(), 0, 0, 0);
 }
 
 void Illustration5_23() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.23  Сечение  пирамиды");
-        OriginY = DY(180);
+        SetCaption("   5.23  Сечение  пирамиды");
+        OriginY = Sy(180);
         StoreViewPoint(0, 235, 290, 20);
         StoreViewPoint(1, 135, 240, 180);
         StoreViewPoint(2, 200, 385, 180);
         StoreViewPoint(3, 340, 210, 180);
-        tx[4] = DX(125);
-        tz[4] = OriginY - DY(170);
-        tx[5] = DX(410);
+        tx[4] = Sx(125);
+        tz[4] = OriginY - Sy(170);
+        tx[5] = Sx(410);
         ty[5] = OriginY;
-        tx[6] = DX(260);
-        ty[6] = OriginY + DY(270);
+        tx[6] = Sx(260);
+        ty[6] = OriginY + Sy(270);
         Slope3 = (tz[4] - OriginY) / (tx[4] - tx[5]);
-        Slope4 = SlopeTo(tx[1], OriginY, tx[0], tz[0]);
-        Meet(tx[5], OriginY, Slope3, tx[0], tz[0], Slope4, &tx[30], &tz[30]);
-        Slope4 = SlopeTo(tx[3], OriginY, tx[0], tz[0]);
-        Meet(tx[5], OriginY, Slope3, tx[0], tz[0], Slope4, &tx[31], &tz[31]);
+        Slope4 = Slope(tx[1], OriginY, tx[0], tz[0]);
+        front.Set(30, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
+        Slope4 = Slope(tx[3], OriginY, tx[0], tz[0]);
+        front.Set(31, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
         // Faces: SAB in both views, SAC seen from above, SBC in both.
         Corner(0, tx[1], ty[1]), Corner(1, tx[2], ty[2]), Corner(2, tx[0], ty[0]);
         Corner(12, tx[1], OriginY), Corner(13, tx[2], OriginY), Corner(14, tx[0], tz[0]);
@@ -128,15 +115,15 @@ void Illustration5_23() {
         FillFacesTemp(FaceSAB, {0, 12}, 3);
         FillFacesTemp(FaceSAC, {8}, 3);
         FillFacesTemp(FaceSBC, {4, 16}, 3);
-        Line(181, 0, OriginY, DX(430), OriginY);
+        Line(181, 0, OriginY, Sx(430), OriginY);
         SelectSlot(205);
-        DrawLine(tx[4], tz[4], tx[30], tz[30]);
+        front.Line(4, 30);
         DrawLine(tx[31], tz[31], tx[5], OriginY);
         LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
-        Line(220, tx[31], tz[31], tx[30], tz[30]);
-        for (int i = 0; i <= 3; ++i) Circle(tx[i], ty[i], 2);
-        Circle(tx[0], tz[0], 2);
-        for (int i = 1; i <= 3; ++i) Circle(tx[i], OriginY, 2);
+        front.Line(220, 31, 30);
+        plan.Dots(185, 85, {0, 1, 2, 3}, 2);
+        front.Dots(185, 85, {0}, 2);
+        for (int i = 1; i <= 3; ++i) Dots(185, 85, {{tx[i], OriginY}}, 2);
         SetTextColor(ScreenDC, 0);
         BaseLabels();
         Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
@@ -146,13 +133,13 @@ void Illustration5_23() {
     }
     case 1: {
         Slope2 = (ty[6] - OriginY) / (tx[6] - tx[5]);
-        tx[7] = tx[6] - DX(240);
-        tx[8] = tx[6] + DX(30);
+        tx[7] = tx[6] - Sx(240);
+        tx[8] = tx[6] + Sx(30);
         ty[7] = ty[6] - (tx[7] - tx[6]) / Slope2;
         ty[8] = ty[6] - (tx[8] - tx[6]) / Slope2;
         SelectSlot(181);
         SelectSlot(71);
-        DrawLine(tx[7], ty[7], tx[8], ty[8]);
+        plan.Line(7, 8);
         const double r = 13 * ScaleY;
         IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope2);
         tx[30] = IsectBX, ty[30] = IsectBY;
@@ -161,24 +148,23 @@ void Illustration5_23() {
         IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], Slope2);
         tx[32] = IsectBX, ty[32] = IsectBY;
         tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
-        DrawLine(tx[30], ty[30], tx[32], ty[32]);
-        LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
-        DrawCircle(tx[33], ty[33], 2 * ScaleY);
+        plan.Path({30, 32, 31});
+        plan.Dot(33, 2);
         SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
-        TextAt(Trunc(tx[7]), Trunc(ty[7] + DY(3)), "X");
+        TextAt(Trunc(tx[7]), Trunc(ty[7] + Sy(3)), "X");
         ReleaseFont();
         SelectFont(-300, Trunc(15 * ScaleY), 0, 0);
-        TextAt(Trunc(tx[7] + DX(8)), Trunc(ty[7] + DY(19)), "1");
+        TextAt(Trunc(tx[7] + Sx(8)), Trunc(ty[7] + Sy(19)), "1");
         ReleaseFont();
         Text5_23Page2();
         break;
     }
     case 2:
         for (ScratchI = 0; ScratchI <= 3; ++ScratchI)
-            Meet(tx[ScratchI], ty[ScratchI], Slope2, tx[6], ty[6], -1 / Slope2, &tx[10 + ScratchI], &ty[10 + ScratchI]);
+            plan.Set(10 + ScratchI, Meet({tx[ScratchI], ty[ScratchI]}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
         AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
         SelectSlot(183);
-        for (int i = 0; i <= 3; ++i) DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
+        for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
         Corner(20, tx[11], ty[11]), Corner(21, tx[13], ty[13]), Corner(22, tx[14], tz[14]);
         SelectSlot(205);
         FillFacesTemp(FaceSAC, {20}, 3);
@@ -186,10 +172,9 @@ void Illustration5_23() {
         SelectSlot(210);
         DrawLine(tx[10], ty[10], tx[14], tz[14]);
         DrawLine(tx[0], OriginY, tx[0], tz[0]);
-        for (int i = 0; i <= 3; ++i) Circle(tx[i], ty[i], 2);
-        Circle(tx[0], tz[0], 2);
-        Circle(tx[14], tz[14], 2);
-        for (int i = 11; i <= 13; ++i) Circle(tx[i], ty[i], 2);
+        plan.Dots(185, 85, {0, 1, 2, 3}, 2);
+        front.Dots(185, 85, {0, 14}, 2);
+        plan.Dots(185, 85, {11, 12, 13}, 2);
         Labels(19, 0, 3,
                {{tx[11], ty[11], -14, -28, "A''"}, {tx[12], ty[12], -5, 7, "B''"}, {tx[13], ty[13], 10, -13, "C ''"},
                 {tx[14], tz[14], 10, -8, "S ''"}});
@@ -198,53 +183,49 @@ void Illustration5_23() {
                 {tx[14], tz[14], 21, 1, "1"}});
         break;
     case 3:
-        tx[15] = tx[1] + DX(50);
+        tx[15] = tx[1] + Sx(50);
         tz[15] = (tx[15] - tx[5]) * Slope3 + OriginY;
         Line(183, tx[15], tz[15], tx[15], OriginY);
-        Circle(tx[15], tz[15], 3);
-        Circle(tx[15], OriginY, 3);
+        front.Dots(185, 85, {15});
+        Dots(185, 85, {{tx[15], OriginY}});
         Labels(18, 0, 3, {{tx[15], tz[15], -4, -20, "K''"}, {tx[15], OriginY, -19, -18, "K'"}});
         break;
     case 4:
-        Meet(tx[15], OriginY, Slope2, tx[6], ty[6], -1 / Slope2, &tx[16], &ty[16]);
+        plan.Set(16, Meet({tx[15], OriginY}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
         AlongA(tx[16], ty[16], OriginY - tz[15], Slope2, &tx[17], &tz[17]);
         Line(183, tx[15], OriginY, tx[16], ty[16]);
         SelectSlot(210);
         DrawLine(tx[15], OriginY, tx[15], tz[15]);
         DrawLine(tx[17], tz[17], tx[16], ty[16]);
-        Circle(tx[17], tz[17], 3);
-        Circle(tx[15], tz[15], 3);
-        Circle(tx[15], OriginY, 3);
-        Labels(18, 0, 3, {{tx[17], tz[17], -5, 5, "K''"}});
-        Labels(14, 0, 0, {{tx[17], tz[17], 7, 14, "1"}});
+        front.Dots(185, 85, {17, 15});
+        Dots(185, 85, {{tx[15], OriginY}});
+        front.Labels(18, 0, 3, {{17, -5, 5, "K''"}});
+        front.Labels(14, 0, 0, {{17, 7, 14, "1"}});
         break;
     case 5:
         Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
         for (int i = 0; i < 3; ++i) {
-            Slope4 = SlopeTo(tx[14], tz[14], tx[11 + i], ty[11 + i]);
-            Meet(tx[14], tz[14], Slope4, tx[6], ty[6], Slope25, &tx[21 + i], &tz[21 + i]);
+            Slope4 = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
+            front.Set(21 + i, Meet({tx[14], tz[14]}, Slope4, {tx[6], ty[6]}, Slope25));
         }
         Line(205, tx[17], tz[17], tx[6], ty[6]);
-        for (int i = 21; i <= 23; ++i) Circle(tx[i], tz[i], 3);
-        Circle(tx[17], tz[17], 3);
-        Labels(16, 0, 0, {{tx[21], tz[21], 4, 2, "1''"}, {tx[22], tz[22], 1, 0, "2''"}, {tx[23], tz[23], 3, 2, "3''"}});
-        Labels(13, 0, 0, {{tx[21], tz[21], 12, 10, "1"}, {tx[22], tz[22], 8, 7, "1"}, {tx[23], tz[23], 11, 10, "1"}});
+        front.Dots(185, 85, {21, 22, 23, 17});
+        front.Labels(16, 0, 0, {{21, 4, 2, "1''"}, {22, 1, 0, "2''"}, {23, 3, 2, "3''"}});
+        front.Labels(13, 0, 0, {{21, 12, 10, "1"}, {22, 8, 7, "1"}, {23, 11, 10, "1"}});
         break;
     case 6:
         for (int i = 0; i < 3; ++i) {
-            Slope4 = SlopeTo(tx[0], ty[0], tx[1 + i], ty[1 + i]);
-            Meet(tx[0], ty[0], Slope4, tx[21 + i], tz[21 + i], Slope2, &tx[25 + i], &ty[25 + i]);
+            Slope4 = plan.Slope(0, 1 + i);
+            plan.Set(25 + i, Meet({tx[0], ty[0]}, Slope4, {tx[21 + i], tz[21 + i]}, Slope2));
         }
-        tx[26] += DX(1);
+        tx[26] += Sx(1);
         SelectSlot(183);
         for (int i = 0; i < 3; ++i) DrawLine(tx[21 + i], tz[21 + i], tx[25 + i], ty[25 + i]);
         SelectSlot(205);
-        DrawLine(tx[25], ty[25], tx[26], ty[26]);
-        LineTo(ScreenDC, Trunc(tx[27]), Trunc(ty[27]));
-        LineTo(ScreenDC, Trunc(tx[25]), Trunc(ty[25]));
+        plan.Path({25, 26, 27, 25});
         for (int i = 0; i < 3; ++i) {
-            Circle(tx[21 + i], tz[21 + i], 3);
-            Circle(tx[25 + i], ty[25 + i], 3);
+            front.Dots(185, 85, {21 + i});
+            plan.Dots(185, 85, {25 + i});
         }
         SectionLabels(true, false);
         break;
@@ -254,17 +235,16 @@ void Illustration5_23() {
         SelectSlot(183);
         for (int i = 25; i <= 27; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         SelectSlot(205);
-        DrawLine(tx[25], tz[25], tx[26], tz[26]);
-        LineTo(ScreenDC, Trunc(tx[27]), Trunc(tz[27]));
-        Line(220, tx[27], tz[27], tx[25], tz[25]);
+        front.Path({25, 26, 27});
+        front.Line(220, 27, 25);
         for (int i = 25; i <= 27; ++i) {
-            Circle(tx[i], tz[i], 3);
-            Circle(tx[i], ty[i], 3);
+            front.Dots(185, 85, {i});
+            plan.Dots(185, 85, {i});
         }
         SectionLabels(false, true);
         break;
     case 8: {
-        WhiteRectPx(0, 0, DX(410), ScreenHeight);
+        WhiteRectPx(0, 0, Sx(410), ScreenHeight);
         // The pyramid below the section: SAB and SBC in both views, SAC seen
         // from above; then the section in both views.
         Corner(0, tx[1], OriginY), Corner(1, tx[2], OriginY), Corner(2, tx[26], tz[26]), Corner(3, tx[25], tz[25]);
@@ -283,7 +263,7 @@ void Illustration5_23() {
         SelectSlot(16);
         DrawQuadPts(20, 3);
         DrawQuadPts(24, 3);
-        Line(181, 0, OriginY, DX(430), OriginY);
+        Line(181, 0, OriginY, Sx(430), OriginY);
         Traces();
         SetTextColor(ScreenDC, 0);
         BaseLabels();

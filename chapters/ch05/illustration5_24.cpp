@@ -4,6 +4,7 @@
 // plane perpendicular to it, where both planes are projecting and the angle
 // between their traces is the dihedral angle.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,24 +12,9 @@ namespace {
 
 constexpr int StepCount = 9;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Mark(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 2 * ScaleY);
-}
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
-}
 void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
-double SlopeOf2(int i, int j) { return (ty[j] - ty[i]) / (tx[j] - tx[i]); }
-void Meet(int i, double px, double py, double k1, double qx, double qy, double k2) {
-    IntersectLines(px, py, k1, qx, qy, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
 void Offset(int i, double x, double y, double k, double r, double sign = 1) {
     SlopeVector(k, r);
@@ -57,9 +43,8 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     Midpoint(first + 3, first, first + 1);
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[first], ty[first], tx[first + 2], ty[first + 2]);
-    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
-    DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
+    plan.Path({first, first + 2, first + 1});
+    plan.Dot(first + 3, 2);
 }
 
 // Equal-length strokes on the heights: in the frontal view from
@@ -92,14 +77,14 @@ void FrontStrokes(int k) {
     const double x = tx[k], y = tz[39 + k];
     SelectSlot(190);
     for (int i = 0; i < s.frontCount; ++i)
-        DrawLine(x - DX(8), y + DY(s.front[i].a), x + DX(8), y + DY(s.front[i].b));
+        DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
 }
 void NewStrokes(int k) {
     const HeightStrokes& s = Strokes[k - 1];
     const double x = tx[39 + k], y = ty[39 + k];
     SelectSlot(190);
     for (int i = 0; i < s.newCount; ++i)
-        DrawLine(x + DX(s.fresh[i].c), y + DY(s.fresh[i].d), x + DX(s.fresh[i].e), y + DY(s.fresh[i].f));
+        DrawLine(x + Sx(s.fresh[i].c), y + Sy(s.fresh[i].d), x + Sx(s.fresh[i].e), y + Sy(s.fresh[i].f));
 }
 
 // n "~" marks from (x, y) + (dx, dy) design units, each further one 4
@@ -127,34 +112,31 @@ const TextLine Page1Lines[] = {
     {450, 525, "горизонтальная  ей  перпендикулярна."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Lines};
+MORLIN_PAGE("5.24", Page1);
+
 }  // namespace
 
-void Text5_24Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TwoLevelFontHeight(22, 21), 0, 0, 0);
-}
+void Text5_24Page1() { PrintPage(Page1); }
 
 void Illustration5_24() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.24  Угол  между  плоскостями");
-        OriginY = DY(180);
+        SetCaption("   5.24  Угол  между  плоскостями");
+        OriginY = Sy(180);
         StoreAxisPoint(1, 40, 105, 180);
         StoreAxisPoint(2, 215, 30, 25);
         StoreAxisPoint(3, 180, 155, 105);
         StoreAxisPoint(4, 294, 65, 80);
-        Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        Slope3 = (tz[4] - tz[1]) / (tx[4] - tx[1]);
-        IntersectLines(tx[2], tz[2], Slope2, tx[1], tz[1], Slope3);
-        tx[5] = LineIsectX;
-        tz[5] = LineIsectY;
+        Slope2 = front.Slope(2, 3);
+        Slope3 = front.Slope(1, 4);
+        front.Meet(5, 2, Slope2, 1, Slope3);
         Corner(0, tx[1], tz[1]), Corner(1, tx[2], tz[2]), Corner(2, tx[3], tz[3]);
         Corner(4, tx[1], ty[1]), Corner(5, tx[2], ty[2]), Corner(6, tx[3], ty[3]);
         Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[2], ty[2]), Corner(11, tx[4], ty[4]);
         Corner(12, tx[1], tz[1]), Corner(13, tx[2], tz[2]), Corner(14, tx[4], tz[4]);
-        Line(181, DX(5), OriginY, DX(330), OriginY);
+        Line(181, Sx(5), OriginY, Sx(330), OriginY);
         SelectSlot(205);
         SelectSlot(16);
         DrawQuadPts(0, 3);
@@ -162,10 +144,10 @@ void Illustration5_24() {
         SelectSlot(17);
         DrawQuadPts(8, 4);
         DrawQuadPts(12, 3);
-        Line(220, tx[5], tz[5], tx[2], tz[2]);
+        front.Line(220, 5, 2);
         for (int k = 1; k <= 4; ++k) {
-            Mark(tx[k], ty[k]);
-            Mark(tx[k], tz[k]);
+            plan.Dots(185, 85, {k}, 2);
+            front.Dots(185, 85, {k}, 2);
         }
         SetTextColor(ScreenDC, 0);
         Labels(20, 0, 3,
@@ -176,54 +158,49 @@ void Illustration5_24() {
         Text5_24Page1();
         break;
     case 1:
-        Slope2 = SlopeOf2(1, 2);
-        tx[5] = tx[1] + DX(25);
-        ty[5] = ty[1] + DY(140);
-        ty[6] = ty[2] + DY(55);
+        Slope2 = plan.Slope(1, 2);
+        tx[5] = tx[1] + Sx(25);
+        ty[5] = ty[1] + Sy(140);
+        ty[6] = ty[2] + Sy(55);
         tx[6] = tx[5] + (ty[6] - ty[5]) / Slope2;
-        Line(181, tx[5], ty[5], tx[6], ty[6]);
-        Labels(21, 0, 0, {{tx[5], ty[5], -10, 5, "X"}});
-        Labels(15, 0, 0, {{tx[5], ty[5], 6, 14, "1"}});
+        plan.Line(181, 5, 6);
+        plan.Labels(21, 0, 0, {{5, -10, 5, "X"}});
+        plan.Labels(15, 0, 0, {{5, 6, 14, "1"}});
         break;
     case 2:
-        for (int k = 1; k <= 4; ++k) Meet(k + 10, tx[k], ty[k], -1 / Slope2, tx[5], ty[5], Slope2);
+        for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / Slope2, 5, Slope2);
         SelectSlot(183);
-        for (int k = 1; k <= 4; ++k) DrawLine(tx[k], ty[k], tx[k + 10], ty[k + 10]);
+        for (int k = 1; k <= 4; ++k) plan.Line(k, k + 10);
         RightSign(tx[11], ty[11], Slope2, true, false, false, 30);
-        for (int k = 1; k <= 4; ++k) Mark(tx[k], ty[k]);
+        for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
         break;
     case 3:
         for (int k = 1; k <= 4; ++k) {
             IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / Slope2);
-            tx[k + 14] = IsectBX;
-            ty[k + 14] = IsectBY;
+            plan.TakeB(k + 14);
             tz[39 + k] = (tz[k] + OriginY) / 2;
             Midpoint(39 + k, k + 14, k + 10);
         }
         SelectSlot(210);
         for (int k = 1; k <= 4; ++k) {
             DrawLine(tx[k], tz[k], tx[k], OriginY);
-            DrawLine(tx[k + 14], ty[k + 14], tx[k + 10], ty[k + 10]);
+            plan.Line(k + 14, k + 10);
         }
         for (int k = 1; k <= 4; ++k) {
             FrontStrokes(k);
             NewStrokes(k);
         }
         for (int k = 1; k <= 4; ++k) {
-            Mark(tx[k], tz[k]);
-            Mark(tx[k + 14], ty[k + 14]);
+            front.Dots(185, 85, {k}, 2);
+            plan.Dots(185, 85, {k + 14}, 2);
         }
-        Labels(20, 0, 3,
-               {{tx[15], ty[15], 10, -5, "A''"}, {tx[16], ty[16], -32, -6, "B''"}, {tx[17], ty[17], 7, -7, "C ''"},
-                {tx[18], ty[18], 7, -7, "D ''"}});
-        Labels(15, 0, 0,
-               {{tx[15], ty[15], 22, 5, "1"}, {tx[16], ty[16], -20, 4, "1"}, {tx[17], ty[17], 21, 3, "1"},
-                {tx[18], ty[18], 21, 3, "1"}});
+        plan.Labels(20, 0, 3, {{15, 10, -5, "A''"}, {16, -32, -6, "B''"}, {17, 7, -7, "C ''"}, {18, 7, -7, "D ''"}});
+        plan.Labels(15, 0, 0, {{15, 22, 5, "1"}, {16, -20, 4, "1"}, {17, 21, 3, "1"}, {18, 21, 3, "1"}});
         break;
     case 4:
-        Slope4 = SlopeOf2(16, 17);
-        Slope5 = SlopeOf2(15, 18);
-        Meet(20, tx[16], ty[16], Slope4, tx[15], ty[15], Slope5);
+        Slope4 = plan.Slope(16, 17);
+        Slope5 = plan.Slope(15, 18);
+        plan.Meet(20, 16, Slope4, 15, Slope5);
         Corner(16, tx[15], ty[15]), Corner(17, tx[16], ty[16]), Corner(18, tx[17], ty[17]);
         Corner(20, tx[16], ty[16]), Corner(21, tx[18], ty[18]), Corner(22, tx[20], ty[20]);
         SelectSlot(205);
@@ -231,32 +208,30 @@ void Illustration5_24() {
         DrawQuadPts(16, 3);
         SelectSlot(17);
         DrawQuadPts(20, 3);
-        Line(220, tx[15], ty[15], tx[20], ty[20]);
-        Line(210, tx[17], ty[17], tx[13], ty[13]);
+        plan.Line(220, 15, 20);
+        plan.Line(210, 17, 13);
         NewStrokes(3);
         break;
     case 5:
-        Slope3 = SlopeOf2(15, 16);
+        Slope3 = plan.Slope(15, 16);
         // The vectors are in pixels already: they are added as they are, so
         // that X2 stays perpendicular to A1''B1'' on every window.
         Offset(20, tx[16], ty[16], Slope3, 190 * ScaleY);
         Offset(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
         Offset(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
-        Line(181, tx[21], ty[21], tx[22], ty[22]);
-        Labels(21, 0, 0, {{tx[21], ty[21], -5, -23, "X"}});
-        Labels(15, 0, 0, {{tx[21], ty[21], 11, -14, "2"}});
+        plan.Line(181, 21, 22);
+        plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
+        plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
         break;
     case 6:
-        Meet(23, tx[20], ty[20], -1 / Slope3, tx[17], ty[17], Slope3);
-        Meet(24, tx[20], ty[20], -1 / Slope3, tx[18], ty[18], Slope3);
+        plan.Meet(23, 20, -1 / Slope3, 17, Slope3);
+        plan.Meet(24, 20, -1 / Slope3, 18, Slope3);
         SelectSlot(191);
-        DrawLine(tx[17], ty[17], tx[23], ty[23]);
-        DrawLine(tx[18], ty[18], tx[24], ty[24]);
-        DrawLine(tx[16], ty[16], tx[20], ty[20]);
+        plan.Line(17, 23);
+        plan.Line(18, 24);
+        plan.Line(16, 20);
         RightSign(tx[20], ty[20], Slope3, false, false, false, 34);
-        Mark(tx[16], ty[16]);
-        Mark(tx[17], ty[17]);
-        Mark(tx[18], ty[18]);
+        plan.Dots(185, 85, {16, 17, 18}, 2);
         break;
     case 7:
         Length3 = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
@@ -272,17 +247,17 @@ void Illustration5_24() {
         Midpoint(44, 3, 13);
         Midpoint(45, 1, 11);
         SelectSlot(203);
-        DrawLine(tx[26], ty[26], tx[23], ty[23]);
-        DrawLine(tx[27], ty[27], tx[24], ty[24]);
-        DrawLine(tx[25], ty[25], tx[20], ty[20]);
-        DrawLine(tx[1], ty[1], tx[11], ty[11]);
-        DrawLine(tx[3], ty[3], tx[13], ty[13]);
-        DrawLine(tx[4], ty[4], tx[14], ty[14]);
+        plan.Line(26, 23);
+        plan.Line(27, 24);
+        plan.Line(25, 20);
+        plan.Line(1, 11);
+        plan.Line(3, 13);
+        plan.Line(4, 14);
         SelectSlot(205);
-        DrawLine(tx[26], ty[26], tx[25], ty[25]);
-        DrawLine(tx[27], ty[27], tx[25], ty[25]);
-        for (int k = 1; k <= 4; ++k) Mark(tx[k], ty[k]);
-        for (int i = 25; i <= 27; ++i) Mark(tx[i], ty[i]);
+        plan.Line(26, 25);
+        plan.Line(27, 25);
+        for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
+        plan.Dots(185, 85, {25, 26, 27}, 2);
         // The equal distances: one, two and three marks for D, C and A.
         Tildes(tx[40], ty[40], 0, {{0, 0, -7, -17, ""}});
         Tildes(tx[41], ty[41], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});
@@ -291,18 +266,15 @@ void Illustration5_24() {
         Tildes(tx[44], ty[44], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
         Tildes(tx[45], ty[45], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
         SetTextColor(ScreenDC, 0);
-        Labels(20, 0, 3,
-               {{tx[25], ty[25], -12, -25, "A'  = B'"}, {tx[27], ty[27], 7, -7, "D '"}, {tx[26], ty[26], 7, -7, "C '"}});
-        Labels(15, 0, 0,
-               {{tx[25], ty[25], -1, -16, "2"}, {tx[25], ty[25], 41, -16, "2"}, {tx[27], ty[27], 21, 3, "2"},
-                {tx[26], ty[26], 21, 3, "2"}});
+        plan.Labels(20, 0, 3, {{25, -12, -25, "A'  = B'"}, {27, 7, -7, "D '"}, {26, 7, -7, "C '"}});
+        plan.Labels(15, 0, 0, {{25, -1, -16, "2"}, {25, 41, -16, "2"}, {27, 21, 3, "2"}, {26, 21, 3, "2"}});
         break;
     case 8:
-        Slope25 = SlopeOf2(25, 27);
-        Slope1 = SlopeOf2(25, 26);
+        Slope25 = plan.Slope(25, 27);
+        Slope1 = plan.Slope(25, 26);
         SelectSlot(181);
         DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, Slope25, Slope1, 2);
-        Labels(22, 1, 0, {{tx[25], ty[25], 3, 17, "a"}});
+        plan.Labels(22, 1, 0, {{25, 3, 17, "a"}});
         break;
     default:
         break;

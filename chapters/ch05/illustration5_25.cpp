@@ -4,6 +4,7 @@
 // projecting lines through A; where the paths of B1 and B2 meet lie the end
 // points, four lines in all.
 #include "chapters/ch05/ch05_part2.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,16 +13,12 @@ namespace {
 
 constexpr int StepCount = 7;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in ThinPen pen with the brush in force.
 void Circle(double x, double y, int pen) {
     SelectSlot(181 + pen);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
+    FloatDot(x, y);
 }
 void RotatedLabel(int esc, double x, double y, const char* text) {
     SelectFont(esc, Trunc(18 * ScaleY), 0, 3);
@@ -48,8 +45,8 @@ void LineLabels() {
 }
 
 // ------------------------------------------------------------- text pages
-int Body525() { return TwoLevelFontHeight(21.5, 20.5); }
-PageFont BodyFont() { return {Body525(), 0, 0}; }
+constexpr HeightRule Body525 = TwoLevelHeight(21.5, 20.5);
+PageFont BodyFont() { return {Body525.Pixels(), 0, 0}; }
 PageFont IndexFont() { return {ScaledFontHeight(15), 0, 0}; }
 
 // Index digits after the letters of a line written at design (x, y): each
@@ -61,14 +58,14 @@ void IndicesAfter(const TextLine& line, std::initializer_list<std::pair<const ch
         const char* at = std::strstr(from, m.first);
         if (!at) return;
         const std::size_t head = static_cast<std::size_t>(at - line.text) + std::strlen(m.first);
-        PieceAfterHead(BodyFont(), DX(line.x), line.text, head, IndexFont(), m.second, DY(line.y + 8), 1);
+        PieceAfterHead(BodyFont(), Sx(line.x), line.text, head, IndexFont(), m.second, Sy(line.y + 8), 1);
         from = line.text + head;
     }
 }
 void ItemNumber(double y, const char* number) {
     SetTextColor(ScreenDC, 0xff0000);
     const TextLine n[] = {{447, y, number}};
-    PrintLines(n, Body525(), 0, 0, 0);
+    PrintLines(n, Body525.Pixels(), 0, 0, 0);
     SetTextColor(ScreenDC, 0);
 }
 
@@ -110,35 +107,37 @@ const TextLine Page4Lines[] = {
     {592, 532, "(m'  , m'' ) ,  (m'  , m'' )."},
 };
 
+// The task: the heading in blue, the lines and the formula in black; the
+// degree sign of the sum is drawn after them.
+const PageBlock Page1Rows[] = {
+    {.height = Body525, .colour = BlackText, .lines = Page1Lines, .pieces = Page1Formula},
+    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Signs},
+    {.height = FixedHeight(16), .colour = BlackText, .pieces = Page1Indices},
+    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Sum}};
+const PageDescription Page1 = {.height = Body525, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.25", Page1);
+
 }  // namespace
 
 void Text5_25Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, Body525(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body525(), 0, 0, 0);
-    PrintPieces(Page1Formula, Body525(), 0, 0, 0);
-    PrintPieces(Page1Signs, ScaledFontHeight(22), 1, 0, 0);
-    PrintPieces(Page1Indices, ScaledFontHeight(16), 0, 0, 0);
-    PrintPieces(Page1Sum, ScaledFontHeight(22), 1, 0, 0);
+    if (!PrintPage(Page1)) return;
     // The degree sign right after the ink of "90".
     const double r = 3 * ScaleY;
     SelectFont(0, ScaledFontHeight(22), 1, 0);
-    const double ringX = RingAfterNumberInLine(DX(650), Page1Sum[0].text, "90", r, 1);
+    const double ringX = RingAfterNumberInLine(Sx(650), Page1Sum[0].text, "90", r, 1);
     ReleaseFont();
     SelectSlot(181);
     SelectSlot(85);
-    DrawCircle(ringX, DY(58), r);
+    DrawCircle(ringX, Sy(58), r);
 }
 
 void Text5_25Page2() {
     if (TextHidden == 1) return;
     SelectSlot(185);
-    DrawLine(DX(450), DY(198), ScreenWidth, DY(198));
+    DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
     ItemNumber(204, "1)");
-    PrintLines(Page2Lines, Body525(), 0, 0, 0);
-    PrintLines(Page2Angles, Body525(), 0, 0, 0);
+    PrintLines(Page2Lines, Body525.Pixels(), 0, 0, 0);
+    PrintLines(Page2Angles, Body525.Pixels(), 0, 0, 0);
     PrintPieces(Page2Signs, ScaledFontHeight(23), 1, 0, 0);
     PrintPieces(Page2Greek, ScaledFontHeight(23), 1, 0, 0);
     IndicesAfter(Page2Lines[0], {{"AB", "1"}});
@@ -151,7 +150,7 @@ void Text5_25Page2() {
 void Text5_25Page3() {
     if (TextHidden == 1) return;
     ItemNumber(299, "2)");
-    PrintLines(Page3Lines, Body525(), 0, 0, 0);
+    PrintLines(Page3Lines, Body525.Pixels(), 0, 0, 0);
     IndicesAfter(Page3Lines[0], {{"AB", "1"}});
     IndicesAfter(Page3Lines[2], {{"AB", "2"}});
 }
@@ -159,7 +158,7 @@ void Text5_25Page3() {
 void Text5_25Page4() {
     if (TextHidden == 1) return;
     ItemNumber(417, "3)");
-    PrintLines(Page4Lines, Body525(), 0, 0, 0);
+    PrintLines(Page4Lines, Body525.Pixels(), 0, 0, 0);
     IndicesAfter(Page4Lines[1], {{"B", "1"}, {"B", "2"}});
     IndicesAfter(Page4Lines[4], {{"m'", "1"}, {"m''", "1"}, {"m'", "1"}, {"m''", "2"}});
     IndicesAfter(Page4Lines[5], {{"m'", "2"}, {"m''", "1"}, {"m'", "2"}, {"m''", "2"}});
@@ -169,33 +168,31 @@ void Illustration5_25() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.25  Построить  направленный  отрезок");
-        OriginY = DY(260);
+        SetCaption("   5.25  Построить  направленный  отрезок");
+        OriginY = Sy(260);
         Length1 = 160 * ScaleX;
-        tx[0] = DX(500);
-        tz[0] = OriginY - DY(225);
-        tx[1] = DX(550);
-        tz[1] = tz[0] - DY(25);
-        ty[1] = tz[0] + DY(50);
+        tx[0] = Sx(500);
+        tz[0] = OriginY - Sy(225);
+        tx[1] = Sx(550);
+        tz[1] = tz[0] - Sy(25);
+        ty[1] = tz[0] + Sy(50);
         tx[2] = tx[0] + Length1;
         tz[2] = tz[0];
         StoreViewPoint(10, 190, 410, 130);
         Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        SelectSlot(190);
-        SelectSlot(80);
-        DrawCircle(tx[10], ty[10], 3 * ScaleY);
-        DrawCircle(tx[10], tz[10], 3 * ScaleY);
+        Slope3 = front.Slope(0, 1);
+        FloatDots(190, 80, {plan.At(10)});
+        FloatDot(front.At(10));
         Line(205, tx[0], tz[0], tx[2], tz[0]);
         SelectSlot(185);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        front.Line(0, 1);
         DrawLine(tx[0], tz[0], tx[1], ty[1]);
-        Line(181, 0, OriginY, DX(400), OriginY);
+        Line(181, 0, OriginY, Sx(400), OriginY);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
         SetTextColor(ScreenDC, 0);
-        Labels(22, 1, 0, {{tx[0], tz[0], 37, -25, "a"}, {tx[0], tz[0], 45, 8, "b"}});
+        front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
         Labels(21, 0, 3,
                {{tx[0], tz[0], -18, -10, "A"}, {tx[2], tz[0], 8, -10, "B"}, {tx[10], tz[10], -5, -27, "A''"},
                 {tx[10], ty[10], -24, -10, "A'"}});
@@ -209,10 +206,10 @@ void Illustration5_25() {
         tx[12] = IsectBX;
         tz[12] = IsectAY;
         SelectSlot(205);
-        DrawLine(tx[10], ty[10], tx[11], ty[11]);
+        plan.Line(10, 11);
         DrawLine(tx[10], tz[10], tx[11], tz[10]);
         SelectSlot(210);
-        DrawLine(tx[10], tz[10], tx[12], tz[12]);
+        front.Line(10, 12);
         DrawLine(tx[10], ty[10], tx[12], ty[10]);
         // The brush in force: white after the first page's degree sign,
         // the red one of step 0 while the text is hidden.
@@ -223,9 +220,9 @@ void Illustration5_25() {
         DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
         SetTextColor(ScreenDC, 0xff0000);
-        RotatedLabel(450, tx[10] + DX(40) + 10, ty[10] - DY(40) - 10, "| AB |");
+        RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
         SetTextColor(ScreenDC, 255);
-        RotatedLabel(-270, tx[10] + DX(65), tz[10] + DY(7), "| AB |");
+        RotatedLabel(-270, tx[10] + Sx(65), tz[10] + Sy(7), "| AB |");
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3,
                {{tx[11], tz[10], 7, -12, "B''"}, {tx[11], ty[11], 10, -11, "B'"}, {tx[12], tz[12], 7, -10, "B''"},
@@ -280,8 +277,8 @@ void Illustration5_25() {
         LineLabels();
         break;
     case 6:
-        WhiteRectPx(0, 0, DX(400), ScreenHeight);
-        Line(181, 0, OriginY, DX(400), OriginY);
+        WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+        Line(181, 0, OriginY, Sx(400), OriginY);
         LinesM();
         SelectSlot(85);
         Circle(tx[10], ty[10], 9);

@@ -6,6 +6,7 @@
 // right triangle on A''C'' with that hypotenuse gives the difference of the
 // y of A and C.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,10 +14,12 @@ namespace {
 
 constexpr int StepCount = 13;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 // Point marks: ThinPen 4 over the brush in force.
 void Mark26(double x, double y) {
     SelectSlot(185);
-    DrawCircle(x, y, 3 * ScaleY);
+    FloatDot(x, y);
 }
 
 double Ax() { return tx[1]; }
@@ -62,27 +65,26 @@ const TextPiece Page3Formula[] = {{435, 657, 369, "y   - y"}};
 const TextPiece Page3FormulaSubs[] = {{435, 664, 379, "A"}, {435, 698, 379, "C"}};
 
 void DrawFrontalLabels(int style) {
-    DrawLabelGroup(21, 0, style,
-                   {{tx[1], tz[1], -35, -15, "A''"}, {tx[2], tz[2], 9, -7, "B''"},
-                    {tx[3], tz[3], 9, -10, "C ''"}});
+    front.Labels(21, 0, style, {{1, -35, -15, "A''"}, {2, 9, -7, "B''"}, {3, 9, -10, "C ''"}});
 }
+
+constexpr HeightRule Body26 = TwoLevelHeight(21.5, 20.5);
+// The task: the heading in blue, the lines in black.  The solution's
+// heading opens page 2, whose rows are placed by Text5_26Page2.
+const PageBlock Page1Rows[] = {{Body26, BlackText, Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body26, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page2 = {
+    .height = Body26, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+MORLIN_PAGE("5.26", Page1);
+MORLIN_PAGE("5.26", Page2);
 
 }  // namespace
 
-void Text5_26Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_26Page1() { PrintPage(Page1); }
 
 void Text5_26Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page2Heading, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     SetTextColor(ScreenDC, 0);
     TextShiftX = 0;
     const int band = ScaleBand();
@@ -119,7 +121,7 @@ void Text5_26Page2() {
 // Prints in the colour in force (black at both calls).
 void Text5_26Page3() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    TextFontHeight = static_cast<short>(Body26.Pixels());
     PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page3Formula, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page3FormulaSubs, ScaledFontHeight(16), 0, 3, 0);
@@ -129,8 +131,7 @@ void Illustration5_26() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
+        SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
         OriginY = 295 * ScaleY;
         WorkY8 = 62 * ScaleY;
         tx[1] = 105 * ScaleX;
@@ -141,7 +142,7 @@ void Illustration5_26() {
         tz[3] = tz[1] + WorkY8;
         ty[3] = OriginY + 45 * ScaleY;
         for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        Line5(181, 0, OriginY, 400 * ScaleX, OriginY);
+        Line(181, 0, OriginY, 400 * ScaleX, OriginY);
         SelectSlot(205);
         SelectSlot(20);
         Polygon(ScreenDC, &QuadPts[0], 3);
@@ -150,14 +151,14 @@ void Illustration5_26() {
         Mark26(tx[3], ty[3]);
         SetTextColor(ScreenDC, 0);
         DrawFrontalLabels(3);
-        DrawLabelGroup(21, 0, 3, {{tx[3], ty[3], 9, -10, "C '"}});
+        plan.Labels(21, 0, 3, {{3, 9, -10, "C '"}});
         Text5_26Page1();
         break;
     case 1:
-        Line5(219, Ax(), Ay(), Bx(), Ay());
+        Line(219, Ax(), Ay(), Bx(), Ay());
         Mark26(Ax(), Ay());
         Mark26(Bx(), Ay());
-        DrawLabelGroup(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
+        Labels(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
         Text5_26Page2();
         break;
     case 2:
@@ -166,10 +167,10 @@ void Illustration5_26() {
         Length3 = std::sqrt(Length1 * Length1 - Length1 * Length1 * 0.25);
         WorkY11 = Ay() - Length3;
         WorkY12 = Ay() + Length3;
-        Dot5(RandomValue, Ay(), 190, 80, 3);
-        DrawLabelGroup(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
+        Dots(190, 80, {{RandomValue, Ay()}});
+        Labels(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
+        Labels(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
         break;
     case 3:
         SelectSlot(210);
@@ -181,7 +182,7 @@ void Illustration5_26() {
         SelectSlot(85);
         Mark26(Ax(), Ay());
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
+        Labels(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
         break;
     case 4:
         SelectSlot(207);
@@ -195,8 +196,7 @@ void Illustration5_26() {
         DrawLine(Bx() + 8 * ScaleX, WorkY11 - 18 * ScaleY, Bx() + 29 * ScaleX, WorkY11 - 18 * ScaleY);
         DrawLine(Bx() + 10 * ScaleX, WorkY12 + 3 * ScaleY, Bx() + 33 * ScaleX, WorkY12 + 3 * ScaleY);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 0,
-                       {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
+        Labels(21, 0, 0, {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
         break;
     case 5:
         SelectSlot(207);
@@ -207,7 +207,7 @@ void Illustration5_26() {
         Mark26(Ax(), Ay());
         break;
     case 6:
-        DrawLabelGroup(21, 0, 3, {{RandomValue, Ay(), -30, -102, "|AB|"}});
+        Labels(21, 0, 3, {{RandomValue, Ay(), -30, -102, "|AB|"}});
         break;
     case 7: {
         Length4 = WorkY12 - WorkY11;
@@ -215,8 +215,8 @@ void Illustration5_26() {
         IntersectLineCircle(tx[3], tz[3], Length4, Ax(), Ay(), -1 / Slope25);
         WorkX13 = IsectAX;
         WorkY13 = IsectAY;
-        Line5(207, tx[3], tz[3], WorkX13, WorkY13);
-        Line5(205, Ax(), Ay(), WorkX13, WorkY13);
+        Line(207, tx[3], tz[3], WorkX13, WorkY13);
+        Line(205, Ax(), Ay(), WorkX13, WorkY13);
         Mark26(Ax(), Ay());
         Mark26(tx[3], tz[3]);
         SelectSlot(201);
@@ -227,7 +227,7 @@ void Illustration5_26() {
         DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
         SelectSlot(181);
         DrawTriangleSign(Trunc(WorkX13 - 21 * ScaleX), Trunc(WorkY13 - 36 * ScaleY), Trunc(9 * ScaleY));
-        DrawLabelGroup(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
+        Labels(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
         Text5_26Page3();
         break;
     }
@@ -235,20 +235,20 @@ void Illustration5_26() {
         Length5 = std::hypot(WorkX13 - Ax(), WorkY13 - Ay());
         ty[1] = ty[3] + Length5;
         ty[2] = ty[3] + 2 * Length5;
-        Line5(205, tx[3], ty[3], Bx(), Dy());
+        Line(205, tx[3], ty[3], Bx(), Dy());
         Mark26(Bx(), Dy());
         Mark26(tx[3], ty[3]);
         SelectSlot(181);
         DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() - 50 * ScaleY), Trunc(9 * ScaleY));
-        DrawLabelGroup(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
+        Labels(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
         break;
     case 9:
-        Line5(183, Ax(), Ay(), Ax(), Dy());
-        Line5(219, Bx(), Dy(), Ax(), Dy());
+        Line(183, Ax(), Ay(), Ax(), Dy());
+        Line(219, Bx(), Dy(), Ax(), Dy());
         Mark26(Ax(), Dy());
         Mark26(Bx(), Dy());
         Mark26(Ax(), Ay());
-        DrawLabelGroup(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
+        Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
         break;
     case 10:
         SelectSlot(205);
@@ -261,7 +261,7 @@ void Illustration5_26() {
         Mark26(Bx(), Dy());
         SelectSlot(181);
         DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() + 50 * ScaleY), Trunc(9 * ScaleY));
-        DrawLabelGroup(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
+        Labels(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
         break;
     case 11:
         QuadPts[4] = {Trunc(Ax()), Trunc(Dy())};
@@ -270,7 +270,7 @@ void Illustration5_26() {
         SelectSlot(205);
         SelectSlot(20);
         Polygon(ScreenDC, &QuadPts[4], 3);
-        Line5(219, Bx(), Dy(), Ax(), Dy());
+        Line(219, Bx(), Dy(), Ax(), Dy());
         SelectSlot(85);
         Mark26(Bx(), ty[2]);
         Mark26(tx[3], ty[3]);
@@ -289,9 +289,8 @@ void Illustration5_26() {
         Mark26(Ax(), Dy());
         for (int i = 2; i <= 3; ++i) Mark26(tx[i], tz[i]);
         Mark26(Ax(), Ay());
-        DrawLabelGroup(21, 0, 0,
-                       {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
-                        {tx[3], ty[3], 9, -10, "C '"}});
+        Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
+                          {tx[3], ty[3], 9, -10, "C '"}});
         DrawFrontalLabels(0);
         Text5_26Page1();
         Text5_26Page2();

@@ -6,10 +6,14 @@
 // meets the edge c in C.  The plane through the midpoint O of AC normal to
 // AC (its horizontal h1 and frontal f1) meets the edges b and d in B and D.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 23;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr COLORREF Grey = 9211020;
 
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
@@ -21,7 +25,7 @@ double OyH() { return ty[5]; }
 // Point marks: ThinPen 9 over the brush in force.
 void Mark27(double x, double y) {
     SelectSlot(190);
-    DrawCircle(x, y, 3 * ScaleY);
+    FloatDot(x, y);
 }
 void RedMark(double x, double y) {
     SelectSlot(80);
@@ -98,19 +102,29 @@ const TextPiece Page5Lines[] = {
     {411, 411, 520, "выбора  точки  A  на  ребре  a."},
 };
 
-int Body27() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body27 = TwoLevelHeight(21.5, 20.5);
 
 // A degree ring of radius 3 at design (x, y), moved right where the number
 // before it, a piece of a page, would touch it; a ring, so the white brush.
 void DegreeAfter27(const TextPiece& number, double x, double y) {
     SelectSlot(85);
-    const PageFont body = {Body27(), 0, 0};
+    const PageFont body = {Body27.Pixels(), 0, 0};
     const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
     const double cx = at > DevX(x) ? at : DevX(x);
-    DrawCircle(cx, DevY(y), 3 * ScaleY);
+    FloatDot(cx, DevY(y));
 }
 
 void ColourFor(int grey) { SetTextColor(ScreenDC, grey == 1 ? Grey : 0); }
+
+// The task: the heading in blue, its rows in black.  The solution's heading
+// opens page 2, whose rows take the colour of Text5_27Page2's grey.
+const PageBlock Page1Rows[] = {{.height = Body27, .colour = BlackText, .pieces = Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body27, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page2 = {
+    .height = Body27, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+MORLIN_PAGE("5.27", Page1);
+MORLIN_PAGE("5.27", Page2);
 
 }  // namespace
 
@@ -124,23 +138,17 @@ void Illustration5_27Parallelepiped() {
     DrawLine(tx[1], Top(), tx[4], Top());
     DrawLine(tx[1], OriginY, tx[4], OriginY);
     Polygon(ScreenDC, &QuadPts[0], 4);
-    Line5(220, tx[3], OriginY, tx[3], Top());
-    Line5(181, 0, OriginY, 370 * ScaleX, OriginY);
+    Line(220, tx[3], OriginY, tx[3], Top());
+    Line(181, 0, OriginY, 370 * ScaleX, OriginY);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
-                    {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
-                    {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
-                    {tx[4], Top(), 0, -20, "а''"},  {tx[3], Top(), 0, -20, "d''"}});
+    Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
+                      {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
+                      {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
+                      {tx[4], Top(), 0, -20, "а''"},  {tx[3], Top(), 0, -20, "d''"}});
 }
 
 void Text5_27Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintPieces(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     const PageFont pi = {ScaledFontHeight(24), 1, 0};
     const double x = Trunc(PageX(410, 588));
     PrintPiece(pi, x, DevY(72), "Х");
@@ -150,10 +158,7 @@ void Text5_27Page1() {
 }
 
 void Text5_27Page2(int grey) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page2Heading, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     ColourFor(grey);
     PrintPieces(Page2Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page2Letters, ScaledFontHeight(22), 0, 3, 0);
@@ -162,7 +167,7 @@ void Text5_27Page2(int grey) {
 
 void Text5_27Page3(int grey) {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
+    TextFontHeight = static_cast<short>(Body27.Pixels());
     ColourFor(grey);
     PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
     const PageFont pi = {ScaledFontHeight(24), 1, 0};
@@ -177,7 +182,7 @@ void Text5_27Page3(int grey) {
 
 void Text5_27Page4(int grey) {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
+    TextFontHeight = static_cast<short>(Body27.Pixels());
     ColourFor(grey);
     PrintPieces(Page4Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page4Letters, ScaledFontHeight(22), 0, 3, 0);
@@ -188,7 +193,7 @@ void Text5_27Page4(int grey) {
 // Prints in the colour in force (black).
 void Text5_27Page5() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27());
+    TextFontHeight = static_cast<short>(Body27.Pixels());
     PrintPieces(Page5Lines, TextFontHeight, 0, 0, 0);
     static const TextPiece Sigma[] = {{426, 520, 477, "S"}};
     PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, 0);
@@ -198,7 +203,7 @@ void Illustration5_27() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.27  Построить  ромбическое  сечение  параллелепипеда");
+        SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
         OriginY = 268 * ScaleY;
         const double xs[5] = {0, 110, 160, 240, 290};
         for (int i = 1; i <= 4; ++i) {
@@ -208,7 +213,7 @@ void Illustration5_27() {
         tz[4] = OriginY - 240 * ScaleY;
         ty[1] = OriginY + 170 * ScaleY;
         ty[3] = OriginY + 30 * ScaleY;
-        Slope25 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+        Slope25 = plan.Slope(1, 3);
         ty[2] = ty[1] - (tx[2] - tx[1]) / Slope25;
         ty[4] = ty[2] + (tx[4] - tx[2]) * Slope25;
         const int order[4] = {1, 3, 4, 2};
@@ -226,10 +231,10 @@ void Illustration5_27() {
         RandomValue = 60 * ScaleX;
         WorkY12 = OriginY - (tx[4] - RandomValue);
         RedMark(tx[4], WorkY12);
-        DrawLabelGroup(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
+        Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
         break;
     case 3:
-        Line5(214, RandomValue, OriginY, tx[4], WorkY12);
+        Line(214, RandomValue, OriginY, tx[4], WorkY12);
         Mark27(tx[4], ty[4]);
         WhiteMark(RandomValue, OriginY);
         SelectSlot(181);
@@ -237,55 +242,55 @@ void Illustration5_27() {
         DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
         LineOn5(RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY);
         SelectSlot(85);
-        DrawCircle(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, 3 * ScaleY);
-        DrawLabelGroup(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
-        DrawLabelGroup(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
-        DrawLabelGroup(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
+        FloatDot(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY);
+        Labels(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
+        Labels(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
+        Labels(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
         Text5_27Page2(1);
         Text5_27Page3(0);
         break;
     case 4:
-        Line5(214, tx[4], ty[4], RandomValue, ty[4]);
-        Line5(183, RandomValue, ty[4], RandomValue, OriginY);
+        Line(214, tx[4], ty[4], RandomValue, ty[4]);
+        Line(183, RandomValue, ty[4], RandomValue, OriginY);
         Mark27(RandomValue, ty[4]);
         Mark27(RandomValue, OriginY);
-        DrawLabelGroup(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
-        DrawLabelGroup(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
+        Labels(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
+        Labels(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
         break;
     case 5:
-        Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+        Slope2 = plan.Slope(1, 4);
         IntersectLineCircle(tx[4], ty[4], tx[4] - RandomValue, tx[4], ty[4], Slope2);
         WorkX13 = IsectAX;
         WorkY13 = IsectAY;
         SelectSlot(183);
         DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - RandomValue, 0, Slope2, 3);
-        Line5(210, tx[4], ty[4], WorkX13, WorkY13);
+        Line(210, tx[4], ty[4], WorkX13, WorkY13);
         RedMark(tx[4], ty[4]);
         Mark27(tx[1], ty[1]);
         WhiteMark(WorkX13, WorkY13);
         Mark27(RandomValue, ty[4]);
-        Line5(181, WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
-        DrawLabelGroup(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
+        Line(181, WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
+        Labels(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
         break;
     case 6:
-        Line5(183, WorkX13, WorkY13, WorkX13, OriginY);
+        Line(183, WorkX13, WorkY13, WorkX13, OriginY);
         WhiteMark(WorkX13, OriginY);
         Mark27(WorkX13, WorkY13);
-        Line5(181, WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
-        DrawLabelGroup(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
+        Line(181, WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
+        Labels(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
         break;
     case 7:
         Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
         WorkY14 = OriginY + (tx[1] - WorkX13) * Slope3;
-        Line5(210, WorkX13, OriginY, tx[4], WorkY12);
+        Line(210, WorkX13, OriginY, tx[4], WorkY12);
         WhiteMark(WorkX13, OriginY);
         Mark27(WorkX13, WorkY13);
-        Line5(181, tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
-        DrawLabelGroup(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
+        Line(181, tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
+        Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
         break;
     case 8:
         RedMark(tx[1], WorkY14);
-        DrawLabelGroup(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
+        Labels(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
         break;
     case 9:
         tx[5] = (tx[1] + tx[4]) / 2;
@@ -295,7 +300,7 @@ void Illustration5_27() {
         ty[30] = 0.75 * ty[1] + 0.25 * ty[4];
         tx[31] = 0.25 * tx[1] + 0.75 * tx[4];
         ty[31] = 0.25 * ty[1] + 0.75 * ty[4];
-        Line5(183, Ox(), OyF(), Ox(), OyH());
+        Line(183, Ox(), OyF(), Ox(), OyH());
         SelectSlot(181);
         DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
         LineOn5(Ox() - 33 * ScaleX, OyF() - 20 * ScaleY);
@@ -303,16 +308,16 @@ void Illustration5_27() {
             DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
         RedMark(Ox(), OyF());
         Mark27(Ox(), OyH());
-        DrawLabelGroup(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
+        Labels(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
         Text5_27Page3(1);
         Text5_27Page4(0);
         break;
     case 10:
-        Line5(195, Ox(), OyF(), Ox(), OyH());
-        Line5(189, Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
+        Line(195, Ox(), OyF(), Ox(), OyH());
+        Line(189, Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
         DrawLine(Ox(), OyF(), Ox(), OriginY);
         // The erased link took the axis pixel under it: the axis is whole again.
-        Line5(181, Ox(), OriginY, Ox() + 1, OriginY);
+        Line(181, Ox(), OriginY, Ox() + 1, OriginY);
         RedMark(Ox(), OyF());
         Mark27(Ox(), OyH());
         break;
@@ -325,9 +330,8 @@ void Illustration5_27() {
         DrawLine(Ox(), OyH(), WorkX15, WorkY15);
         RedMark(Ox(), OyF());
         Mark27(Ox(), OyH());
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
+        Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
+        Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
         break;
     case 12:
         WorkX16 = tx[4] + 30 * ScaleX;
@@ -338,54 +342,51 @@ void Illustration5_27() {
         DrawLine(Ox(), OyF(), WorkX16, WorkY16);
         RedMark(Ox(), OyF());
         Mark27(Ox(), OyH());
-        DrawLabelGroup(21, 0, 3,
-                       {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
-        DrawLabelGroup(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
+        Labels(21, 0, 3, {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
+        Labels(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
         break;
     case 13:
         IntersectLines(Ox(), OyH(), -1 / Slope2, 0, ty[2], 0);
         WorkX17 = LineIsectX;
-        Line5(207, tx[2], ty[2], WorkX16, ty[2]);
+        Line(207, tx[2], ty[2], WorkX16, ty[2]);
         Mark27(tx[2], ty[2]);
-        DrawLabelGroup(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
-        DrawLabelGroup(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
+        Labels(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
+        Labels(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
         break;
     case 14:
         Mark27(WorkX17, ty[2]);
-        DrawLabelGroup(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
+        Labels(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
         break;
     case 15:
-        Line5(183, WorkX17, ty[2], WorkX17, OyF());
+        Line(183, WorkX17, ty[2], WorkX17, OyF());
         Mark27(WorkX17, OyF());
         Mark27(WorkX17, ty[2]);
-        DrawLabelGroup(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
+        Labels(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
         break;
     case 16:
         IntersectLineCircle(WorkX17, OyF(), 130 * ScaleY, WorkX17, OyF(), -1 / Slope3);
-        tx[20] = IsectAX;
-        ty[20] = IsectAY;
-        tx[21] = IsectBX;
-        ty[21] = IsectBY;
-        Line5(207, tx[20], ty[20], tx[21], ty[21]);
+        plan.TakeA(20);
+        plan.TakeB(21);
+        plan.Line(207, 20, 21);
         Mark27(WorkX17, OyF());
-        DrawLabelGroup(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
-        DrawLabelGroup(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
+        Labels(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
+        Labels(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
         break;
     case 17:
         tz[2] = OyF() - (tx[2] - WorkX17) / Slope3;
         Mark27(tx[2], tz[2]);
-        DrawLabelGroup(21, 0, 3, {{tx[2], tz[2], 6, -22, "B''"}});
+        front.Labels(21, 0, 3, {{2, 6, -22, "B''"}});
         break;
     case 18:
-        Line5(195, WorkX17, ty[2], WorkX17, OyF());
-        Line5(189, WorkX17, OyF(), WorkX17, OriginY);
+        Line(195, WorkX17, ty[2], WorkX17, OyF());
+        Line(189, WorkX17, OyF(), WorkX17, OriginY);
         DrawLine(WorkX17, OriginY + 30 * ScaleY, WorkX17, OyH());
         // What the erased link crossed: the axis pixel, the pixel of f1' at
         // its end, the red dot at 2' and the label of D' beside it.
-        Line5(181, WorkX17, OriginY, WorkX17 + 1, OriginY);
-        Line5(207, WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
+        Line(181, WorkX17, OriginY, WorkX17 + 1, OriginY);
+        Line(207, WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
         Mark27(WorkX17, ty[2]);
-        DrawLabelGroup(21, 0, 3, {{tx[3], ty[3], 7, -17, "D '"}});
+        plan.Labels(21, 0, 3, {{3, 7, -17, "D '"}});
         break;
     case 19:
         SelectSlot(205);
@@ -398,14 +399,14 @@ void Illustration5_27() {
     case 20:
         Slope4 = (WorkY12 - tz[2]) / (tx[4] - tx[2]);
         tz[3] = WorkY14 + (tx[3] - tx[1]) * Slope4;
-        Line5(220, tx[1], WorkY14, tx[3], tz[3]);
+        Line(220, tx[1], WorkY14, tx[3], tz[3]);
         Mark27(tx[3], tz[3]);
         Mark27(tx[1], WorkY14);
         Mark27(tx[3], ty[3]);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], 6, 3, "D ''"}});
+        front.Labels(21, 0, 3, {{3, 6, 3, "D ''"}});
         break;
     case 21:
-        Line5(220, tx[3], tz[3], tx[4], WorkY12);
+        Line(220, tx[3], tz[3], tx[4], WorkY12);
         Mark27(tx[3], tz[3]);
         Mark27(tx[4], WorkY12);
         Text5_27Page4(0);
@@ -420,16 +421,13 @@ void Illustration5_27() {
         SelectSlot(205);
         DrawLine(tx[2], tz[2], tx[1], WorkY14);
         DrawLine(tx[2], tz[2], tx[4], WorkY12);
-        SelectSlot(185);
-        SelectSlot(85);
-        for (int i : {1, 2, 3, 4}) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-        DrawCircle(tx[1], WorkY14, 3 * ScaleY);
-        DrawCircle(tx[2], tz[2], 3 * ScaleY);
-        DrawCircle(tx[3], tz[3], 3 * ScaleY);
-        DrawCircle(tx[4], WorkY12, 3 * ScaleY);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
-                        {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
+        FloatDots(185, 85, {plan.At(1), plan.At(2), plan.At(3), plan.At(4)});
+        FloatDot(tx[1], WorkY14);
+        FloatDot(front.At(2));
+        FloatDot(front.At(3));
+        FloatDot(tx[4], WorkY12);
+        Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
+                          {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
         break;
     default: break;
     }

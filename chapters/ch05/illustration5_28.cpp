@@ -5,6 +5,7 @@
 // radius R of A's turn; the turned lines meet at Ā and the angle between
 // them, copied beside the drawing, is the answer.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,9 +13,11 @@ namespace {
 
 constexpr int StepCount = 11;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 void Circle28(int pen, double x, double y) {
     SelectSlot(pen);
-    DrawCircle(x, y, 3 * ScaleY);
+    FloatDot(x, y);
 }
 
 const TextLine PageLines[] = {
@@ -37,103 +40,98 @@ void Illustration5_28() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.28  Найти  угол  междк  прямыми");
+        SetCaption("   5.28  Найти  угол  междк  прямыми");
         OriginY = 260 * ScaleY;
         StoreAxisPoint(0, 60, 30, 40);
         StoreAxisPoint(1, 270, 180, 230);
         StoreAxisPoint(2, 400, 80, 40);
-        Line5(181, 0, OriginY, 450 * ScaleX, OriginY);
+        Line(181, 0, OriginY, 450 * ScaleX, OriginY);
         SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
+        front.Line(0, 1);
         LineOn5(tx[2], tz[2]);
-        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        plan.Line(0, 1);
         LineOn5(tx[2], ty[2]);
         Circle28(185, tx[1], ty[1]);
         Circle28(185, tx[1], tz[1]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
-                        {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
-        DrawLabelGroup(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
+        Labels(21, 0, 3, {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
+                          {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
+        Labels(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
         Text5_28Page1();
         break;
     case 1:
-        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = front.Slope(0, 1);
+        Slope3 = plan.Slope(0, 1);
         tz[3] = tz[2];
         tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
         ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
         tx[10] = tx[3] - 70 * ScaleX;
-        Line5(207, tx[2], tz[2], tx[10], tz[3]);
+        Line(207, tx[2], tz[2], tx[10], tz[3]);
         Circle28(190, tx[2], tz[2]);
         Circle28(190, tx[3], tz[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[2], tz[2], 8, -8, "1''"}, {tx[3], tz[3], 6, 3, "2''"}});
-        DrawLabelGroup(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
+        front.Labels(16, 0, 0, {{2, 8, -8, "1''"}, {3, 6, 3, "2''"}});
+        Labels(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
         break;
     case 2:
-        Slope4 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+        Slope4 = plan.Slope(3, 2);
         ty[10] = ty[2] + (tx[10] - tx[2]) * Slope4;
-        Line5(131, tx[3], tz[3], tx[3], ty[3]);
-        Line5(207, tx[2], ty[2], tx[10], ty[10]);
+        Line(131, tx[3], tz[3], tx[3], ty[3]);
+        plan.Line(207, 2, 10);
         Circle28(190, tx[3], tz[3]);
         Circle28(190, tx[3], ty[3]);
         Circle28(190, tx[2], ty[2]);
-        DrawLabelGroup(16, 0, 0, {{tx[2], ty[2], 8, -8, "1'"}, {tx[3], ty[3], 6, -19, "2'"}});
-        DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], 8, -25, "h'"}});
+        plan.Labels(16, 0, 0, {{2, 8, -8, "1'"}, {3, 6, -19, "2'"}});
+        plan.Labels(21, 0, 3, {{10, 8, -25, "h'"}});
         break;
     case 3:
-        IntersectLines(tx[1], ty[1], -1 / Slope4, tx[2], ty[2], Slope4);
-        tx[4] = LineIsectX;
-        ty[4] = LineIsectY;
-        Line5(206, tx[1], ty[1], tx[4], ty[4]);
+        plan.Meet(4, 1, -1 / Slope4, 2, Slope4);
+        plan.Line(206, 1, 4);
         Circle28(190, tx[4], ty[4]);
         Circle28(185, tx[1], ty[1]);
         RightAngleSign5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0);
-        DrawLabelGroup(18, 0, 3, {{tx[4], ty[4], -20, -17, "O'"}});
+        plan.Labels(18, 0, 3, {{4, -20, -17, "O'"}});
         break;
     case 4:
-        Line5(131, tx[4], ty[4], tx[4], tz[3]);
-        Line5(206, tx[1], tz[1], tx[4], tz[3]);
+        Line(131, tx[4], ty[4], tx[4], tz[3]);
+        Line(206, tx[1], tz[1], tx[4], tz[3]);
         SelectSlot(85);
         Circle28(190, tx[4], tz[3]);
         Circle28(190, tx[4], ty[4]);
         Circle28(185, tx[1], tz[1]);
-        DrawLabelGroup(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
+        Labels(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
         break;
     case 5:
-        Line5(203, tx[1], tz[1], tx[1], tz[3]);
+        Line(203, tx[1], tz[1], tx[1], tz[3]);
         Circle28(185, tx[1], tz[1]);
         DeltaLabel(tx[1] + 8 * ScaleX, tz[3] - 30 * ScaleY, "z");
         break;
     case 6:
         Length1 = tz[3] - tz[1];
         IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], Slope4);
-        tx[5] = IsectBX;
-        ty[5] = IsectBY;
-        Line5(203, tx[1], ty[1], tx[5], ty[5]);
+        plan.TakeB(5);
+        plan.Line(203, 1, 5);
         Circle28(185, tx[1], ty[1]);
         DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
         break;
     case 7:
-        Line5(210, tx[4], ty[4], tx[5], ty[5]);
+        plan.Line(210, 4, 5);
         Circle28(190, tx[4], ty[4]);
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], 60, 35, "R"}});
+        plan.Labels(21, 0, 3, {{4, 60, 35, "R"}});
         break;
     case 8:
         Length4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-        Slope5 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+        Slope5 = plan.Slope(4, 5);
         IntersectLineCircle(tx[4], ty[4], Length4, tx[4], ty[4], -1 / Slope4);
-        tx[6] = IsectBX;
-        ty[6] = IsectBY;
+        plan.TakeB(6);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[4], ty[4], Length4, -1 / Slope4, Slope5, 0);
-        Line5(206, tx[1], ty[1], tx[6], ty[6]);
+        plan.Line(206, 1, 6);
         Circle28(185, tx[6], ty[6]);
         Circle28(185, tx[1], ty[1]);
-        Line5(181, tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
+        Line(181, tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3, {{tx[6], ty[6], -3, 7, "A'"}});
+        plan.Labels(19, 0, 3, {{6, -3, 7, "A'"}});
         break;
     case 9:
         WhiteRectPx(tx[1] - 30 * ScaleX, ty[1] - 5 * ScaleY, tx[1] - 10 * ScaleX, ty[1] + 10 * ScaleY);
@@ -141,31 +139,29 @@ void Illustration5_28() {
         DrawLine(tx[1], ty[1], tx[1] - 30 * ScaleX, ty[1] + 30 * ScaleY);
         LineOn5(tx[1] - 50 * ScaleX, ty[1] + 30 * ScaleY);
         SelectSlot(205);
-        DrawLine(tx[6], ty[6], tx[3], ty[3]);
-        DrawLine(tx[6], ty[6], tx[2], ty[2]);
+        plan.Line(6, 3);
+        plan.Line(6, 2);
         Circle28(185, tx[6], ty[6]);
         Circle28(185, tx[1], ty[1]);
         Circle28(190, tx[3], ty[3]);
         Circle28(190, tx[2], ty[2]);
-        DrawLabelGroup(19, 0, 3, {{tx[1], ty[1], -45, 12, "A'"}});
+        plan.Labels(19, 0, 3, {{1, -45, 12, "A'"}});
         break;
     case 10:
-        Slope6 = (ty[6] - ty[3]) / (tx[6] - tx[3]);
-        Slope7 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
+        Slope6 = plan.Slope(3, 6);
+        Slope7 = plan.Slope(2, 6);
         tx[7] = tx[6] + 200 * ScaleX;
         ty[7] = ty[6] - 20 * ScaleY;
         IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope6);
-        tx[8] = IsectAX;
-        ty[8] = IsectAY;
+        plan.TakeA(8);
         IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope7);
-        tx[9] = IsectBX;
-        ty[9] = IsectBY;
+        plan.TakeB(9);
         SelectSlot(205);
-        DrawLine(tx[8], ty[8], tx[7], ty[7]);
+        plan.Line(8, 7);
         LineOn5(tx[9], ty[9]);
         SelectSlot(181);
         DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, Slope7, Slope6, 1);
-        DrawLabelGroup(21, 1, 3, {{tx[7], ty[7], -10, -50, "a"}});
+        plan.Labels(21, 1, 3, {{7, -10, -50, "a"}});
         break;
     default: break;
     }

@@ -7,6 +7,7 @@
 // edge view horizontal (subscript 2): the horizontal projection then shows
 // the triangle in true size.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -14,9 +15,11 @@ namespace {
 
 constexpr int StepCount = 15;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 void Vertex29(double x, double y) {
     SelectSlot(185);
-    DrawCircle(x, y, 2 * ScaleY);
+    Dot(x, y, 2);
 }
 void FilledTriangle29(int first) {
     SelectSlot(205);
@@ -47,7 +50,7 @@ void Illustration5_29() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.29  Определить  наклон  плоскости");
+        SetCaption("   5.29  Определить  наклон  плоскости");
         OriginY = 250 * ScaleY;
         StoreAxisPoint(0, 40, 100, 30);
         StoreAxisPoint(1, 130, 200, 200);
@@ -64,29 +67,28 @@ void Illustration5_29() {
             Vertex29(tx[i], ty[i]);
         }
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[0], ty[0], -21, -12, "A'"}, {tx[1], ty[1], -4, 3, "B'"},
-                        {tx[2], ty[2], -4, -20, "C'"},  {tx[0], tz[0], -23, -12, "A''"},
-                        {tx[1], tz[1], -5, -20, "B''"}, {tx[2], tz[2], -4, 3, "C''"}});
+        Labels(19, 0, 3, {{tx[0], ty[0], -21, -12, "A'"}, {tx[1], ty[1], -4, 3, "B'"},
+                          {tx[2], ty[2], -4, -20, "C'"},  {tx[0], tz[0], -23, -12, "A''"},
+                          {tx[1], tz[1], -5, -20, "B''"}, {tx[2], tz[2], -4, 3, "C''"}});
         Text5_29Page1();
         break;
     case 1:
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope2 = front.Slope(1, 2);
+        Slope3 = plan.Slope(1, 2);
         tz[3] = tz[0];
         tx[3] = tx[2] + (tz[0] - tz[2]) / Slope2;
         ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
-        Slope4 = (ty[0] - ty[3]) / (tx[0] - tx[3]);
+        Slope4 = plan.Slope(3, 0);
         WorkY12 = ty[0] + (tx[2] - tx[0]) * Slope4;
         SelectSlot(205);
         DrawLine(tx[0], tz[0], tx[2], tz[0]);
         DrawLine(tx[0], ty[0], tx[2], WorkY12);
-        Line5(131, tx[3], tz[3], tx[3], ty[3]);
-        Dot5(tx[3], tz[3], 190, 85, 3);
-        Dot5(tx[3], ty[3], 190, 85, 3);
+        Line(131, tx[3], tz[3], tx[3], ty[3]);
+        front.Dots(190, 85, {3});
+        plan.Dots(190, 85, {3});
         Vertex29(tx[0], tz[0]);
         Vertex29(tx[0], ty[0]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], 3, -19, "1''"}, {tx[3], ty[3], -2, 5, "1'"}});
+        Labels(16, 0, 0, {{tx[3], tz[3], 3, -19, "1''"}, {tx[3], ty[3], -2, 5, "1'"}});
         break;
     case 2:
         tx[10] = 370 * ScaleX;
@@ -99,24 +101,18 @@ void Illustration5_29() {
         Length5 = Dist29(3, 2);
         Length6 = Dist29(3, 1);
         IntersectCircles(tx[10], ty[10], Length4, tx[13], ty[13], Length5);
-        tx[12] = IsectBX;
-        ty[12] = IsectBY;
+        plan.TakeB(12);
         IntersectCircles(tx[10], ty[10], Length3, tx[13], ty[13], Length6);
-        tx[11] = IsectAX;
-        ty[11] = IsectAY;
+        plan.TakeA(11);
         for (int i = 0; i < 3; ++i) QuadPts[6 + i] = {Trunc(tx[10 + i]), Trunc(ty[10 + i])};
         FilledTriangle29(6);
         DrawLine(tx[10], ty[10], tx[13], ty[13] - 40 * ScaleY);
         SelectSlot(85);
         for (int i = 10; i <= 12; ++i) Vertex29(tx[i], ty[i]);
-        Dot5(tx[13], ty[13], 190, 85, 3);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[10], ty[10], -23, -10, "A'"}, {tx[11], ty[11], 1, 3, "B'"},
-                        {tx[12], ty[12], -22, -12, "C'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[13], ty[13], 5, 4, "1'"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[10], ty[10], -12, 0, "1"}, {tx[11], ty[11], 11, 13, "1"},
-                        {tx[12], ty[12], -12, -2, "1"}, {tx[13], ty[13], 13, 14, "1"}});
+        plan.Dots(190, 85, {13});
+        plan.Labels(19, 0, 3, {{10, -23, -10, "A'"}, {11, 1, 3, "B'"}, {12, -22, -12, "C'"}});
+        plan.Labels(16, 0, 0, {{13, 5, 4, "1'"}});
+        plan.Labels(14, 0, 0, {{10, -12, 0, "1"}, {11, 11, 13, "1"}, {12, -12, -2, "1"}, {13, 13, 14, "1"}});
         break;
     case 3:
         Slope1 = (tz[2] - tz[1]) / (tx[12] - tx[11]);
@@ -130,7 +126,7 @@ void Illustration5_29() {
         DrawLine(tx[11], ty[11], tx[11], tz[1]);
         DrawLine(tx[12], ty[12], tx[12], tz[2]);
         DrawLine(tx[13], ty[13] - 40 * ScaleY, tx[13], tz[0]);
-        Line5(205, tx[11], tz[1], tx[12], tz[2]);
+        Line(205, tx[11], tz[1], tx[12], tz[2]);
         Vertex29(tx[11], ty[11]);
         Vertex29(tx[12], ty[12]);
         Vertex29(tx[11], tz[1]);
@@ -139,13 +135,11 @@ void Illustration5_29() {
         SelectSlot(181);
         DrawLine(tx[25], tz[25], tx[25] + 45 * ScaleX, tz[25]);
         DrawCircleArcBetweenSlopes(tx[25], tz[25], 28 * ScaleY, 0, Slope1, 0);
-        DrawLabelGroup(21, 1, 0, {{tx[25], tz[25], 30, -25, "a"}});
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[10], tz[0], 5, -5, "A''"}, {tx[11], tz[1], -5, -23, "B''"},
-                        {tx[12], tz[2], 5, -2, "C''"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[10], tz[0], 15, 5, "1"}, {tx[11], tz[1], 5, -13, "1"},
-                        {tx[12], tz[2], 16, 8, "1"}});
+        front.Labels(21, 1, 0, {{25, 30, -25, "a"}});
+        Labels(19, 0, 3, {{tx[10], tz[0], 5, -5, "A''"}, {tx[11], tz[1], -5, -23, "B''"},
+                          {tx[12], tz[2], 5, -2, "C''"}});
+        Labels(14, 0, 0, {{tx[10], tz[0], 15, 5, "1"}, {tx[11], tz[1], 5, -13, "1"},
+                          {tx[12], tz[2], 16, 8, "1"}});
         break;
     case 4:
         Length7 = std::hypot(tz[1] - tz[2], tx[11] - tx[12]);
@@ -153,14 +147,12 @@ void Illustration5_29() {
         tx[21] = tx[22] + Length7;
         Slope25 = (tx[12] - tx[13]) / (tx[12] - tx[11]);
         tx[23] = tx[22] + Length7 * Slope25;
-        Line5(205, tx[21], OriginY, tx[22], OriginY);
+        Line(205, tx[21], OriginY, tx[22], OriginY);
         for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[23], OriginY, 5, 3, "A''"}, {tx[21], OriginY, -24, 3, "B''"},
-                        {tx[22], OriginY, 5, 3, "C''"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[23], OriginY, 15, 13, "2"}, {tx[21], OriginY, -10, 13, "2"},
-                        {tx[22], OriginY, 16, 13, "2"}});
+        Labels(19, 0, 3, {{tx[23], OriginY, 5, 3, "A''"}, {tx[21], OriginY, -24, 3, "B''"},
+                          {tx[22], OriginY, 5, 3, "C''"}});
+        Labels(14, 0, 0, {{tx[23], OriginY, 15, 13, "2"}, {tx[21], OriginY, -10, 13, "2"},
+                          {tx[22], OriginY, 16, 13, "2"}});
         break;
     case 5:
         ty[22] = ty[12];
@@ -171,21 +163,19 @@ void Illustration5_29() {
         QuadPts[11] = {Trunc(tx[23]), Trunc(ty[23])};
         FilledTriangle29(9);
         SelectSlot(190);
-        DrawLine(tx[11], ty[11], tx[21], ty[21]);
-        DrawLine(tx[12], ty[12], tx[22], ty[22]);
-        DrawLine(tx[10], ty[10], tx[23], ty[23]);
+        plan.Line(11, 21);
+        plan.Line(12, 22);
+        plan.Line(10, 23);
         SelectSlot(131);
         for (int i = 21; i <= 23; ++i) DrawLine(tx[i], ty[i], tx[i], OriginY);
         SelectSlot(18);
         for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
         for (int i = 10; i <= 12; ++i) Vertex29(tx[i], ty[i]);
         for (int i = 21; i <= 23; ++i) Vertex29(tx[i], ty[i]);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[23], ty[10], 9, -10, "A'"}, {tx[21], ty[11], -20, -25, "B'"},
-                        {tx[22], ty[12], 5, -23, "C'"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{tx[23], ty[10], 20, 0, "2"}, {tx[21], ty[11], -10, -15, "2"},
-                        {tx[22], ty[12], 16, -13, "2"}});
+        Labels(19, 0, 3, {{tx[23], ty[10], 9, -10, "A'"}, {tx[21], ty[11], -20, -25, "B'"},
+                          {tx[22], ty[12], 5, -23, "C'"}});
+        Labels(14, 0, 0, {{tx[23], ty[10], 20, 0, "2"}, {tx[21], ty[11], -10, -15, "2"},
+                          {tx[22], ty[12], 16, -13, "2"}});
         break;
     default: break;
     }

@@ -4,6 +4,7 @@
 // two planes and then in the two-view drawing; then a segment AB gets its
 // true length and a triangle ABC its true shape by two rotations each.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int StepCount = 28;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Pens and brushes of the scenes.
 constexpr int Pi1Pen = 126, Pi1Brush = 16;       // horizontal plane, pale pink
@@ -22,17 +25,7 @@ constexpr int OnWhitePen = 130, OnWhiteBrush = 20;
 constexpr int AxisPen = 219, HiddenPen = 220;
 constexpr int RedBrush = 80, BlackBrush = 71, WhiteBrush = 85;
 
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
-
 // A line between two design points.
-void LineD(int pen, double x1, double y1, double x2, double y2) { Line(pen, DX(x1), DY(y1), DX(x2), DY(y2)); }
-void Dot(double x, double y, double r, int pen, int brush) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, r * ScaleY);
-}
-void RedDot(double x, double y, double r) { Dot(x, y, r, 190, RedBrush); }
 
 // The corners of a polygon given in design units, truncated into QuadPts.
 struct DesignPoint {
@@ -40,7 +33,7 @@ struct DesignPoint {
 };
 void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
     int i = first;
-    for (const DesignPoint& p : pts) QuadPts[i++] = {Trunc(DX(p.x)), Trunc(DY(p.y))};
+    for (const DesignPoint& p : pts) QuadPts[i++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }
 void Fill(int pen, int brush, int first, int n) {
     SelectSlot(pen);
@@ -78,60 +71,59 @@ constexpr double AngleStepDeg = 12;
 
 // ------------------------------------------------------- scene 1 pictures
 void PiLabels() {
-    DrawLabelGroup(26, 1, 0, {{0, 0, 92, 510, "P"}, {0, 0, 30, 190, "P"}});
-    DrawLabelGroup(17, 0, 0, {{0, 0, 109, 523, "1"}, {0, 0, 47, 203, "2"}});
-    DrawLabelGroup(21, 0, 0, {{0, 0, 30, 379, "X"}});
+    Labels(26, 1, 0, {{0, 0, 92, 510, "P"}, {0, 0, 30, 190, "P"}});
+    Labels(17, 0, 0, {{0, 0, 109, 523, "1"}, {0, 0, 47, 203, "2"}});
+    Labels(21, 0, 0, {{0, 0, 30, 379, "X"}});
 }
 void Scene1RotationCircle() {
     SelectSlot(210);
     SelectSlot(Pi2Brush);
-    Ellipse(ScreenDC, Trunc(DX(260) - Length3), Trunc(DY(300) - Length4), Trunc(DX(260) + Length3),
-            Trunc(DY(300) + Length4));
+    Ellipse(ScreenDC, Trunc(Sx(260) - Length3), Trunc(Sy(300) - Length4), Trunc(Sx(260) + Length3),
+            Trunc(Sy(300) + Length4));
 }
 void Scene1HorizontalCircle() {
     SelectSlot(210);
     SelectSlot(Pi1Brush);
-    Ellipse(ScreenDC, Trunc(DX(260) - Length3), Trunc(DY(470) - Length4), Trunc(DX(260) + Length3),
-            Trunc(DY(470) + Length4));
-    LineD(210, 100, 230, 280, 230);
+    Ellipse(ScreenDC, Trunc(Sx(260) - Length3), Trunc(Sy(470) - Length4), Trunc(Sx(260) + Length3),
+            Trunc(Sy(470) + Length4));
+    Line(210, Dev(100, 230), Dev(280, 230));
 }
 void Scene1AxisLabels() {
-    DrawLabelGroup(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+    Labels(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
 }
 // The leaders of i, i'' and i' with their shelves.
 void Scene1Leaders() {
-    LineD(181, 260, 315, 310, 260);
-    LineTo(ScreenDC, Trunc(DX(330)), Trunc(DY(260)));
-    LineD(181, 190, 245, 240, 210);
-    LineTo(ScreenDC, Trunc(DX(260)), Trunc(DY(210)));
-    LineD(181, 260, 470, 310, 430);
-    LineTo(ScreenDC, Trunc(DX(330)), Trunc(DY(430)));
-    Dot(DX(260), DY(470), 2, 181, BlackBrush);
+    Line(181, Dev(260, 315), Dev(310, 260));
+    LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(260)));
+    Line(181, Dev(190, 245), Dev(240, 210));
+    LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
+    Line(181, Dev(260, 470), Dev(310, 430));
+    LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
+    Dots(181, BlackBrush, {Dev(260, 470)}, 2);
 }
 
 // The moving point of step 3 and its projections.
 struct Scene1Point {
     double x, y;
-    double hy() const { return y + DY(170); }
-    double fx() const { return x - DX(70); }
+    double hy() const { return y + Sy(170); }
+    double fx() const { return x - Sx(70); }
 };
 // Paints a vertical line over, in the colours of the regions it crosses:
 // the plane of rotation down to y 370, the frontal plane down to X, the
 // horizontal plane below.
 void PaintScene1Projector(const Scene1Point& p) {
-    Line(OverPi2Pen, p.x, p.y, p.x, DY(370));
-    Line(Pi2Pen, p.x, DY(370), p.x, DY(400));
-    Line(Pi1Pen, p.x, DY(400), p.x, p.hy());
-    Line(OverPi2Pen, p.x, p.y, p.fx(), DY(230));
+    Line(OverPi2Pen, p.x, p.y, p.x, Sy(370));
+    Line(Pi2Pen, p.x, Sy(370), p.x, Sy(400));
+    Line(Pi1Pen, p.x, Sy(400), p.x, p.hy());
+    Line(OverPi2Pen, p.x, p.y, p.fx(), Sy(230));
 }
 // A dot on the frontal trace erased in the two colours either side of it.
 void EraseOnTrace(double x) {
-    ClearBox(x, DY(230), -4, -4, 5, 0, Pi2Pen, Pi2Brush);
-    ClearBox(x, DY(230), -4, 0, 5, 5, OverPi2Pen, OverPi2Brush);
+    ClearBox(x, Sy(230), -4, -4, 5, 0, Pi2Pen, Pi2Brush);
+    ClearBox(x, Sy(230), -4, 0, 5, 5, OverPi2Pen, OverPi2Brush);
 }
 void Scene1PointLabels(const Scene1Point& a) {
-    DrawLabelGroup(20, 0, 3,
-                   {{a.x, a.hy(), -22, -8, "A'"}, {a.fx(), DY(230), -12, -24, "A''"}, {a.x, a.y, -20, -12, "A"}});
+    Labels(20, 0, 3, {{a.x, a.hy(), -22, -8, "A'"}, {a.fx(), Sy(230), -12, -24, "A''"}, {a.x, a.y, -20, -12, "A"}});
 }
 
 // ------------------------------------------------------- scene 2 pictures
@@ -140,53 +132,53 @@ double R2() { return Length1; }
 void Scene2Disc() {
     const double r = R2();
     BeginPath(ScreenDC);
-    DrawCircle(DX(270), DY(380), r);
+    DrawCircle(Sx(270), Sy(380), r);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     SelectSlot(Pi1Pen);
     SelectSlot(Pi1Brush);
-    Rectangle(ScreenDC, Trunc(DX(270) - r), Trunc(DY(400)), Trunc(DX(270) + r), Trunc(DY(380) + r));
+    Rectangle(ScreenDC, Trunc(Sx(270) - r), Trunc(Sy(400)), Trunc(Sx(270) + r), Trunc(Sy(380) + r));
     SelectSlot(185);
     SelectSlot(Pi2Brush);
-    Rectangle(ScreenDC, Trunc(DX(270) - r), Trunc(DY(401)), Trunc(DX(270) + r), Trunc(DY(320)));
+    Rectangle(ScreenDC, Trunc(Sx(270) - r), Trunc(Sy(401)), Trunc(Sx(270) + r), Trunc(Sy(320)));
     SelectClipRgn(ScreenDC, nullptr);
 }
 void Scene2Circles(bool frontal) {
     const double r = R2();
     SelectSlot(210);
-    CircleOutline(DX(270), DY(380), r);
+    CircleOutline(Sx(270), Sy(380), r);
     if (frontal) {
-        CircleOutline(DX(180), DY(290), r);
-        DrawLine(DX(270) - r, DY(490), DX(270) + r, DY(490));
+        CircleOutline(Sx(180), Sy(290), r);
+        DrawLine(Sx(270) - r, Sy(490), Sx(270) + r, Sy(490));
     }
 }
 void Scene2X() {
     const double r = R2();
-    LineD(185, 20, 400, 95, 400);
-    LineD(HiddenPen, 370, 400, 95, 400);
-    Line(185, DX(270) - r, DY(400), DX(270) + r, DY(400));
+    Line(185, Dev(20, 400), Dev(95, 400));
+    Line(HiddenPen, Dev(370, 400), Dev(95, 400));
+    Line(185, Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
 }
 void Scene2AxisLabels() {
-    DrawLabelGroup(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+    Labels(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
 }
 void Scene2Leaders() {
-    LineD(181, 255, 365, 330, 320);
-    LineTo(ScreenDC, Trunc(DX(350)), Trunc(DY(320)));
-    LineD(181, 180, 290, 240, 230);
-    LineTo(ScreenDC, Trunc(DX(260)), Trunc(DY(230)));
-    LineD(181, 250, 470, 210, 525);
-    LineTo(ScreenDC, Trunc(DX(190)), Trunc(DY(525)));
+    Line(181, Dev(255, 365), Dev(330, 320));
+    LineTo(ScreenDC, Trunc(Sx(350)), Trunc(Sy(320)));
+    Line(181, Dev(180, 290), Dev(240, 230));
+    LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(230)));
+    Line(181, Dev(250, 470), Dev(210, 525));
+    LineTo(ScreenDC, Trunc(Sx(190)), Trunc(Sy(525)));
 }
 struct Scene2Point {
     double x, y;
-    double hy() const { return DY(490); }
-    double fx() const { return x - DX(90); }
-    double fy() const { return y - DY(90); }
+    double hy() const { return Sy(490); }
+    double fx() const { return x - Sx(90); }
+    double fy() const { return y - Sy(90); }
 };
 // Paints the projectors of a point of the circle over in the colours of
 // the regions they cross (the disc is filled again afterwards).
 void PaintScene2Projectors(const Scene2Point& p) {
-    const double brk = DY(400);
+    const double brk = Sy(400);
     if (p.y < brk) {
         Line(OverPi2Pen, p.x, p.y, p.x, brk);
         Line(OverPi1Pen, p.x, brk, p.x, p.hy());
@@ -199,7 +191,7 @@ void PaintScene2Projectors(const Scene2Point& p) {
     // it set is met: first in the plane's colour, then, clipped to the
     // band above the plane, in the frontal plane's colour.
     Line(OverPi2Pen, p.x, p.y, p.fx(), p.fy());
-    const double top = DY(273);
+    const double top = Sy(273);
     if (p.fy() < top) {
         BeginPath(ScreenDC);
         Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(top));
@@ -210,31 +202,31 @@ void PaintScene2Projectors(const Scene2Point& p) {
     }
 }
 void EraseScene2Dot(double x, double y, double top) {
-    if (y < top) Dot(x, y, 2, Pi2Pen, Pi2Brush);
-    else if (y < DY(400)) Dot(x, y, 2, OverPi2Pen, OverPi2Brush);
-    else Dot(x, y, 2, OverPi1Pen, OverPi1Brush);
+    if (y < top) Dots(Pi2Pen, Pi2Brush, {{x, y}}, 2);
+    else if (y < Sy(400)) Dots(OverPi2Pen, OverPi2Brush, {{x, y}}, 2);
+    else Dots(OverPi1Pen, OverPi1Brush, {{x, y}}, 2);
 }
 void Scene2PointLabels(const Scene2Point& a) {
-    DrawLabelGroup(20, 0, 3, {{a.x, a.y, 6, -8, "A"}, {a.x, a.hy(), -6, 4, "A'"}, {a.fx(), a.fy(), -24, -24, "A''"}});
+    Labels(20, 0, 3, {{a.x, a.y, 6, -8, "A"}, {a.x, a.hy(), -6, 4, "A'"}, {a.fx(), a.fy(), -24, -24, "A''"}});
 }
 
 // ------------------------------------------------- two-view drawings 1, 2
 double X2End() { return tx[11]; }
-void TwoViewX(int pen) { Line(pen, DX(500), DY(340), X2End(), DY(340)); }
+void TwoViewX(int pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
 void TwoViewLabels(bool second, double ax, double ay, double bx, double by) {
     // (ax, ay) the point of the true-size circle, (bx, by) its other view.
     if (!second)
-        DrawLabelGroup(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
+        Labels(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
     else
-        DrawLabelGroup(20, 0, 3, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
+        Labels(20, 0, 3, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
 }
 void TwoViewAxisLabels(bool second) {
     if (!second)
-        DrawLabelGroup(20, 0, 3,
-                       {{DX(640), DY(440), 7, -2, "i'"}, {DX(640), DY(210), 7, -4, "i''"}, {DX(500), DY(340), 4, -24, "X"}});
+        Labels(20, 0, 3, {{Sx(640), Sy(440), 7, -2, "i'"}, {Sx(640), Sy(210), 7, -4, "i''"},
+                          {Sx(500), Sy(340), 4, -24, "X"}});
     else
-        DrawLabelGroup(20, 0, 3,
-                       {{DX(640), DY(480), 7, -24, "i'"}, {DX(640), DY(260), 7, -4, "i''"}, {DX(500), DY(340), 4, -24, "X"}});
+        Labels(20, 0, 3, {{Sx(640), Sy(480), 7, -24, "i'"}, {Sx(640), Sy(260), 7, -4, "i''"},
+                          {Sx(500), Sy(340), 4, -24, "X"}});
 }
 
 // One animation in the two-view drawing: the point of the true-size circle
@@ -243,8 +235,8 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
     const double delta = AngleStepDeg * Pi / 180;
     double px = cx - r, py = cy;
     for (double a = delta; a < limit; a += delta) {
-        Dot(px, py, 3, 195, WhiteBrush);
-        Dot(px, oy, 3, 195, WhiteBrush);
+        Dots(195, WhiteBrush, {{px, py}});
+        Dots(195, WhiteBrush, {{px, oy}});
         Line(195, px, py, px, oy);
         px = cx - r * std::cos(a);
         py = cy - r * std::sin(a);
@@ -252,42 +244,41 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         CircleOutline(cx, cy, r);
         DrawLine(cx - r, oy, cx + r, oy);
         if (!second) {
-            Line(AxisPen, DX(640), DY(210), DX(640), DY(340));
-            Dot(DX(640), DY(440), 2, 181, BlackBrush);
+            Line(AxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
+            Dots(181, BlackBrush, {Dev(640, 440)}, 2);
         } else {
-            Line(AxisPen, DX(640), DY(480), DX(640), DY(340));
-            Dot(DX(640), DY(260), 2, 181, BlackBrush);
+            Line(AxisPen, Sx(640), Sy(480), Sx(640), Sy(340));
+            Dots(181, BlackBrush, {Dev(640, 260)}, 2);
         }
         Line(183, px, py, px, oy);
         TwoViewX(second ? 201 : 181);
-        RedDot(px, py, 3);
-        RedDot(px, oy, 3);
+        Dots(190, RedBrush, {{px, py}});
+        Dots(190, RedBrush, {{px, oy}});
         TwoViewAxisLabels(second);
         Sleep(50);
     }
     SetTextColor(ScreenDC, 0);
     if (!second)
-        DrawLabelGroup(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
+        Labels(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
     else
-        DrawLabelGroup(20, 0, 3, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
+        Labels(20, 0, 3, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
 }
 
 // ------------------------------------------------------ scene 3 pictures
 // B: 1, A: 2; B1' = (tx[3], ty[2]), B1'' = (tx[3], tz[1]); A2'' = (tx[3], tz[3]).
 void Scene3Given() {
     SelectSlot(205);
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    plan.Line(1, 2);
+    front.Line(1, 2);
 }
-void Scene3X() { Line(201, 0, OriginY, DX(400), OriginY); }
+void Scene3X() { Line(201, 0, OriginY, Sx(400), OriginY); }
 void Scene3FirstAxis() {
     Line(AxisPen, tx[2], tz[2], tx[2], OriginY);
-    Line(181, DX(170), tz[2] + DY(90), DX(90), tz[2] + DY(30));
+    Line(181, Sx(170), tz[2] + Sy(90), Sx(90), tz[2] + Sy(30));
 }
 void Scene3GivenLabels() {
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], ty[1], -26, -10, "B'"}, {tx[2], ty[2], -24, -2, "A'"}, {tx[1], tz[1], -30, -12, "B''"},
-                    {tx[2], tz[2], -30, -14, "A''"}});
+    Labels(21, 0, 3, {{tx[1], ty[1], -26, -10, "B'"}, {tx[2], ty[2], -24, -2, "A'"}, {tx[1], tz[1], -30, -12, "B''"},
+                      {tx[2], tz[2], -30, -14, "A''"}});
 }
 void Scene3FirstArc() {
     SelectSlot(214);
@@ -302,7 +293,7 @@ void Scene3FirstLabels() {
 double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // ------------------------------------------------------ scene 4 pictures
-void Scene4X() { Line(181, 0, OriginY, DX(440), OriginY); }
+void Scene4X() { Line(181, 0, OriginY, Sx(440), OriginY); }
 void Scene4Triangles() {
     Fill(205, Pi1Brush, 0, 3);
     Fill(205, Pi1Brush, 4, 3);
@@ -385,29 +376,33 @@ const TextLine Page5Lines[] = {
     {480, 498, "форму  треугольника."},
 };
 
-template <int N>
-void PrintPage(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, ScaledFontHeight(22), 0, 0, 0);
-}
+const PageDescription Page1 = {FixedHeight(22), BlackText, Page1Lines};
+MORLIN_PAGE("5.3", Page1);
+const PageDescription Page2 = {FixedHeight(22), BlackText, Page2Lines};
+MORLIN_PAGE("5.3", Page2);
+const PageDescription Page3 = {FixedHeight(22), BlackText, Page3Lines};
+MORLIN_PAGE("5.3", Page3);
+const PageDescription Page4 = {FixedHeight(22), BlackText, Page4Lines};
+MORLIN_PAGE("5.3", Page4);
+const PageDescription Page5 = {FixedHeight(22), BlackText, Page5Lines};
+MORLIN_PAGE("5.3", Page5);
 
 }  // namespace
 
-void Text5_3Page1() { PrintPage(Page1Lines); }
-void Text5_3Page2() { PrintPage(Page2Lines); }
-void Text5_3Page3() { PrintPage(Page3Lines); }
-void Text5_3Page4() { PrintPage(Page4Lines); }
-void Text5_3Page5() { PrintPage(Page5Lines); }
+void Text5_3Page1() { PrintPage(Page1); }
+void Text5_3Page2() { PrintPage(Page2); }
+void Text5_3Page3() { PrintPage(Page3); }
+void Text5_3Page4() { PrintPage(Page4); }
+void Text5_3Page5() { PrintPage(Page5); }
 
 void Illustration5_3() {
     if (StepIndex == StepCount) return;
     const double delta = AngleStepDeg * Pi / 180;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.3  Поворот  вокруг  проецирующей  прямой");
-        OriginX = DX(370);
-        OriginY = DY(400);
+        SetCaption("   5.3  Поворот  вокруг  проецирующей  прямой");
+        OriginX = Sx(370);
+        OriginY = Sy(400);
         WorkY3 = 140;
         WorkX3 = 370 * ScaleX;
         StoreQuad(0, {{370, 400}, {510, 540}, {140, 540}, {20, 400}});
@@ -417,127 +412,127 @@ void Illustration5_3() {
         StoreViewPoint(1, 190, 400, 230);
         StoreViewPoint(2, 260, 470, 300);
         StoreViewPoint(0, 170, 470, 300);
-        tx[3] = DX(100);
+        tx[3] = Sx(100);
         Length3 = 90 * ScaleX;
         Length4 = 90 * ScaleY * 0.33 / 1.07;
         Fill(Pi1Pen, Pi1Brush, 0, 4);
         Fill(Pi2Pen, Pi2Brush, 4, 4);
         Fill(OnWhitePen, OnWhiteBrush, 16, 3);
         Fill(OverPi2Pen, OverPi2Brush, 12, 4);
-        LineD(185, 370, 230, 20, 230);
-        LineD(185, 20, 400, 370, 400);
+        Line(185, Dev(370, 230), Dev(20, 230));
+        Line(185, Dev(20, 400), Dev(370, 400));
         Scene1RotationCircle();
         SelectSlot(RedBrush);
-        DrawCircle(tx[0], tz[0], 3 * ScaleY);
+        FloatDot(front.At(0));
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
         Text5_3Page1();
         SetTextColor(ScreenDC, 0);
         PiLabels();
-        DrawLabelGroup(22, 0, 3, {{0, 0, 320, 240, "i"}});
-        LineD(181, 260, 315, 310, 260);
-        LineTo(ScreenDC, Trunc(DX(330)), Trunc(DY(260)));
+        Labels(22, 0, 3, {{0, 0, 320, 240, "i"}});
+        Line(181, Dev(260, 315), Dev(310, 260));
+        LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(260)));
         break;
     case 1:
-        LineD(183, 260, 300, 190, 230);
-        LineD(183, 260, 470, 190, 400);
-        LineD(AxisPen, 190, 230, 190, 400);
-        LineD(181, 190, 245, 240, 210);
-        LineTo(ScreenDC, Trunc(DX(260)), Trunc(DY(210)));
-        LineD(181, 260, 470, 310, 430);
-        LineTo(ScreenDC, Trunc(DX(330)), Trunc(DY(430)));
-        DrawLabelGroup(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
-        DrawLabelGroup(20, 0, 3, {{tx[0], tz[0], -20, -12, "A"}});
+        Line(183, Dev(260, 300), Dev(190, 230));
+        Line(183, Dev(260, 470), Dev(190, 400));
+        Line(AxisPen, Dev(190, 230), Dev(190, 400));
+        Line(181, Dev(190, 245), Dev(240, 210));
+        LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
+        Line(181, Dev(260, 470), Dev(310, 430));
+        LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
+        Labels(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+        front.Labels(20, 0, 3, {{0, -20, -12, "A"}});
         Sleep(600);
-        LineD(OverPi2Pen, 260, 300, 190, 230);
+        Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
         Scene1RotationCircle();
         SelectSlot(RedBrush);
-        DrawCircle(tx[0], tz[0], 3 * ScaleY);
+        FloatDot(front.At(0));
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-        LineD(AxisPen, 190, 230, 190, 400);
-        LineD(Pi1Pen, 260, 470, 190, 400);
-        LineD(185, 20, 400, 370, 400);
-        LineD(181, 260, 315, 310, 260);
-        Dot(DX(260), DY(470), 2, 181, BlackBrush);
+        Line(AxisPen, Dev(190, 230), Dev(190, 400));
+        Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
+        Line(185, Dev(20, 400), Dev(370, 400));
+        Line(181, Dev(260, 315), Dev(310, 260));
+        Dots(181, BlackBrush, {Dev(260, 470)}, 2);
         Scene1AxisLabels();
         break;
     case 2:
         Scene1HorizontalCircle();
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-        LineD(181, 260, 470, 310, 430);
-        Dot(DX(260), DY(470), 2, 181, BlackBrush);
-        LineD(183, 170, 300, 170, 470);
-        LineD(183, 170, 300, 100, 230);
-        RedDot(DX(170), DY(470), 3);
-        RedDot(DX(100), DY(230), 3);
-        RedDot(DX(170), DY(300), 3);
+        Line(181, Dev(260, 470), Dev(310, 430));
+        Dots(181, BlackBrush, {Dev(260, 470)}, 2);
+        Line(183, Dev(170, 300), Dev(170, 470));
+        Line(183, Dev(170, 300), Dev(100, 230));
+        Dots(190, RedBrush, {Dev(170, 470)});
+        Dots(190, RedBrush, {Dev(100, 230)});
+        Dots(190, RedBrush, {Dev(170, 300)});
         Scene1AxisLabels();
-        Scene1PointLabels({DX(170), DY(300)});
+        Scene1PointLabels({Sx(170), Sy(300)});
         break;
     case 3: {
-        Scene1Point p{DX(170), DY(300)};
+        Scene1Point p{Sx(170), Sy(300)};
         ClearBox(p.x, p.hy(), -24, -10, -4, 14, Pi1Pen, Pi1Brush);
-        ClearBox(p.fx(), DY(230), -14, -26, 12, -5, Pi2Pen, Pi2Brush);
+        ClearBox(p.fx(), Sy(230), -14, -26, 12, -5, Pi2Pen, Pi2Brush);
         ClearBox(p.x, p.y, -22, -14, -5, 8, OverPi2Pen, OverPi2Brush);
         for (double a = delta; a < 25.12; a += delta) {
             PaintScene1Projector(p);
-            Dot(p.x, p.y, 3, OverPi2Pen, OverPi2Brush);
+            Dots(OverPi2Pen, OverPi2Brush, {{p.x, p.y}});
             EraseOnTrace(p.fx());
             Scene1RotationCircle();
-            Dot(p.x, p.hy(), 3, Pi1Pen, Pi1Brush);
+            Dots(Pi1Pen, Pi1Brush, {{p.x, p.hy()}});
             Scene1HorizontalCircle();
-            LineD(AxisPen, 190, 230, 190, 400);
+            Line(AxisPen, Dev(190, 230), Dev(190, 400));
             Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-            p = {DX(260) - Length3 * std::cos(a), DY(300) - Length4 * std::sin(a)};
+            p = {Sx(260) - Length3 * std::cos(a), Sy(300) - Length4 * std::sin(a)};
             Line(183, p.x, p.y, p.x, p.hy());
-            Line(183, p.x, p.y, p.fx(), DY(230));
-            RedDot(p.x, p.y, 3);
-            RedDot(p.x, p.hy(), 3);
-            RedDot(p.fx(), DY(230), 3);
-            LineD(185, 20, 400, 370, 400);
-            LineD(185, 20, 230, 100, 230);
-            LineD(185, 280, 230, 370, 230);
+            Line(183, p.x, p.y, p.fx(), Sy(230));
+            Dots(190, RedBrush, {{p.x, p.y}});
+            Dots(190, RedBrush, {{p.x, p.hy()}});
+            Dots(190, RedBrush, {{p.fx(), Sy(230)}});
+            Line(185, Dev(20, 400), Dev(370, 400));
+            Line(185, Dev(20, 230), Dev(100, 230));
+            Line(185, Dev(280, 230), Dev(370, 230));
             Scene1Leaders();
             Scene1AxisLabels();
             Sleep(50);
         }
-        Scene1PointLabels({DX(170), DY(300)});
+        Scene1PointLabels({Sx(170), Sy(300)});
         break;
     }
     case 4:
-        tx[10] = DX(500);
+        tx[10] = Sx(500);
         tx[11] = ScreenWidth - 20 * ScaleX;
-        ty[10] = DY(340);
+        ty[10] = Sy(340);
         StoreViewPoint(12, 640, 440, 260);
         Length1 = 70 * ScaleY;
-        LineD(AxisPen, 640, 210, 640, 340);
+        Line(AxisPen, Dev(640, 210), Dev(640, 340));
         TwoViewX(181);
-        Dot(DX(640), DY(440), 2, 181, BlackBrush);
+        Dots(181, BlackBrush, {Dev(640, 440)}, 2);
         SelectSlot(214);
-        CircleOutline(DX(640), DY(440), Length1);
-        DrawLine(DX(640) - Length1, DY(260), DX(640) + Length1, DY(260));
-        Line(183, DX(640) - Length1, DY(260), DX(640) - Length1, DY(440));
-        RedDot(DX(640) - Length1, DY(440), 3);
-        RedDot(DX(640) - Length1, DY(260), 3);
-        TwoViewLabels(false, DX(640) - Length1, DY(440), DX(640) - Length1, DY(260));
+        CircleOutline(Sx(640), Sy(440), Length1);
+        DrawLine(Sx(640) - Length1, Sy(260), Sx(640) + Length1, Sy(260));
+        Line(183, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
+        Dots(190, RedBrush, {{Sx(640) - Length1, Sy(440)}});
+        Dots(190, RedBrush, {{Sx(640) - Length1, Sy(260)}});
+        TwoViewLabels(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
         TwoViewAxisLabels(false);
         break;
     case 5:
-        ClearBox(DX(640) - Length1, DY(440), -26, -6, -4, 18, 195, WhiteBrush);
-        ClearBox(DX(640) - Length1, DY(260), -14, -26, 12, -5, 195, WhiteBrush);
-        TwoViewAnimation(false, DX(640), DY(440), Length1, DY(260), 11.7);
+        ClearBox(Sx(640) - Length1, Sy(440), -26, -6, -4, 18, 195, WhiteBrush);
+        ClearBox(Sx(640) - Length1, Sy(260), -14, -26, 12, -5, 195, WhiteBrush);
+        TwoViewAnimation(false, Sx(640), Sy(440), Length1, Sy(260), 11.7);
         break;
     case 6:
-        WhiteRectPx(DX(500), DY(180), ScreenWidth, ScreenHeight);
+        WhiteRectPx(Sx(500), Sy(180), ScreenWidth, ScreenHeight);
         WorkY5 = 50;
         WorkX3 = 365 * ScaleX;
         WorkY1 = 90;
         StoreQuad(24, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
         StoreQuad(28, {{370, 273}, {370, 400}, {95, 400}, {95, 273}});
         StoreQuad(32, {{460, 490}, {370, 400}, {95, 400}, {95, 490}});
-        tx[0] = DX(270);
-        tz[0] = DY(380);
-        tx[1] = DX(180);
-        tz[1] = DY(290);
+        tx[0] = Sx(270);
+        tz[0] = Sy(380);
+        tx[1] = Sx(180);
+        tz[1] = Sy(290);
         Length1 = 60 * ScaleY;
         tx[2] = tx[0] - Length1;
         tx[3] = tx[0] + Length1;
@@ -550,52 +545,51 @@ void Illustration5_3() {
         Fill(OnWhitePen, OnWhiteBrush, 24, 4);
         Fill(OverPi2Pen, OverPi2Brush, 28, 4);
         Fill(OverPi1Pen, OverPi1Brush, 32, 4);
-        LineD(185, 95, 490, 460, 490);
+        Line(185, Dev(95, 490), Dev(460, 490));
         Scene2Disc();
         Scene2X();
-        RedDot(tx[3], tz[0], 2);
+        Dots(190, RedBrush, {{tx[3], tz[0]}}, 2);
         Scene2Circles(false);
-        Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
+        front.Line(AxisPen, 0, 1);
         SetTextColor(ScreenDC, 0);
         PiLabels();
-        DrawLabelGroup(22, 0, 3, {{0, 0, 340, 298, "i"}});
-        DrawLabelGroup(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
-        LineD(181, 255, 365, 330, 320);
-        LineTo(ScreenDC, Trunc(DX(350)), Trunc(DY(320)));
+        Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
+        Labels(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
+        Line(181, Dev(255, 365), Dev(330, 320));
+        LineTo(ScreenDC, Trunc(Sx(350)), Trunc(Sy(320)));
         break;
     case 7:
         SelectSlot(181);
-        DrawLine(tx[1], tz[1], DX(240), DY(230));
-        LineTo(ScreenDC, Trunc(DX(260)), Trunc(DY(230)));
-        LineD(181, 250, 470, 210, 525);
-        LineTo(ScreenDC, Trunc(DX(190)), Trunc(DY(525)));
-        LineD(AxisPen, 180, 400, 270, 490);
-        Dot(tx[1], tz[1], 2, 201, BlackBrush);
-        LineD(183, 270, 380, 270, 490);
-        LineD(183, 180, 400, 180, 290);
-        DrawLabelGroup(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+        DrawLine(tx[1], tz[1], Sx(240), Sy(230));
+        LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(230)));
+        Line(181, Dev(250, 470), Dev(210, 525));
+        LineTo(ScreenDC, Trunc(Sx(190)), Trunc(Sy(525)));
+        Line(AxisPen, Dev(180, 400), Dev(270, 490));
+        Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
+        Line(183, Dev(270, 380), Dev(270, 490));
+        Line(183, Dev(180, 400), Dev(180, 290));
+        Labels(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
         Sleep(600);
-        LineD(Pi2Pen, 270, 380, 270, 400);
-        Line(Pi1Pen, DX(270), DY(400), DX(270), tz[2]);
-        Line(OverPi1Pen, DX(270), tz[2], DX(270), DY(490));
-        LineD(OverPi2Pen, 180, 400, 180, 290);
+        Line(Pi2Pen, Dev(270, 380), Dev(270, 400));
+        Line(Pi1Pen, Sx(270), Sy(400), Sx(270), tz[2]);
+        Line(OverPi1Pen, Sx(270), tz[2], Sx(270), Sy(490));
+        Line(OverPi2Pen, Dev(180, 400), Dev(180, 290));
         // What the paint took of the lines it crossed is drawn again.
         Scene2Circles(false);
         Scene2X();
-        LineD(185, 95, 490, 460, 490);
-        Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
-        LineD(AxisPen, 180, 400, 270, 490);
-        Dot(tx[1], tz[1], 2, 201, BlackBrush);
+        Line(185, Dev(95, 490), Dev(460, 490));
+        front.Line(AxisPen, 0, 1);
+        Line(AxisPen, Dev(180, 400), Dev(270, 490));
+        Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
         break;
     case 8:
         Scene2Circles(true);
-        Line(183, tx[3], tz[0], tx[3], DY(490));
-        Line(183, tx[3] - DX(90), tz[0] - DY(90), tx[3], tz[0]);
-        RedDot(tx[3] - DX(90), tz[0] - DY(90), 2);
-        RedDot(tx[3], DY(490), 2);
-        RedDot(tx[3], tz[0], 2);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[3], DY(490), -6, 4, "A'"}, {tx[3] - DX(90), tz[0] - DY(90), 6, -10, "A''"}});
+        Line(183, tx[3], tz[0], tx[3], Sy(490));
+        Line(183, tx[3] - Sx(90), tz[0] - Sy(90), tx[3], tz[0]);
+        Dots(190, RedBrush, {{tx[3] - Sx(90), tz[0] - Sy(90)}}, 2);
+        Dots(190, RedBrush, {{tx[3], Sy(490)}}, 2);
+        Dots(190, RedBrush, {{tx[3], tz[0]}}, 2);
+        Labels(20, 0, 3, {{tx[3], Sy(490), -6, 4, "A'"}, {tx[3] - Sx(90), tz[0] - Sy(90), 6, -10, "A''"}});
         break;
     case 9: {
         Scene2Point p{tx[3], tz[0]};
@@ -603,25 +597,25 @@ void Illustration5_3() {
         ClearBox(p.fx(), p.fy(), 4, -12, 30, 12, OverPi2Pen, OverPi2Brush);
         ClearBox(p.x, p.hy(), -8, 4, 14, 26, Pi1Pen, Pi1Brush);
         Scene2Circles(true);
-        const double top = DY(273);
+        const double top = Sy(273);
         for (double a = delta; a < 13.8; a += delta) {
             PaintScene2Projectors(p);
             EraseScene2Dot(p.x, p.y, top);
             EraseScene2Dot(p.fx(), p.fy(), top);
-            Dot(p.x, p.hy(), 2, OverPi1Pen, OverPi1Brush);
-            p = {DX(270) + Length1 * std::cos(a), DY(380) + Length1 * std::sin(a)};
+            Dots(OverPi1Pen, OverPi1Brush, {{p.x, p.hy()}}, 2);
+            p = {Sx(270) + Length1 * std::cos(a), Sy(380) + Length1 * std::sin(a)};
             Scene2Disc();
             Scene2X();
             Scene2Circles(true);
             Line(183, p.x, p.y, p.x, p.hy());
             Line(183, p.x, p.y, p.fx(), p.fy());
-            RedDot(p.x, p.y, 2);
-            RedDot(p.x, p.hy(), 2);
-            RedDot(p.fx(), p.fy(), 2);
-            Line(AxisPen, tx[0], tz[0], tx[1], tz[1]);
-            LineD(AxisPen, 180, 400, 270, 490);
+            Dots(190, RedBrush, {{p.x, p.y}}, 2);
+            Dots(190, RedBrush, {{p.x, p.hy()}}, 2);
+            Dots(190, RedBrush, {{p.fx(), p.fy()}}, 2);
+            front.Line(AxisPen, 0, 1);
+            Line(AxisPen, Dev(180, 400), Dev(270, 490));
             Scene2Leaders();
-            Dot(tx[1], tz[1], 2, 201, BlackBrush);
+            Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
             Scene2AxisLabels();
             Sleep(55);
         }
@@ -631,34 +625,34 @@ void Illustration5_3() {
     case 10:
         Length1 = 60 * ScaleY;
         TwoViewX(201);
-        LineD(AxisPen, 640, 480, 640, 340);
-        Dot(DX(640), DY(260), 2, 181, BlackBrush);
+        Line(AxisPen, Dev(640, 480), Dev(640, 340));
+        Dots(181, BlackBrush, {Dev(640, 260)}, 2);
         SelectSlot(214);
-        CircleOutline(DX(640), DY(260), Length1);
-        DrawLine(DX(640) - Length1, DY(440), DX(640) + Length1, DY(440));
-        Line(183, DX(640) - Length1, DY(260), DX(640) - Length1, DY(440));
-        RedDot(DX(640) - Length1, DY(260), 3);
-        RedDot(DX(640) - Length1, DY(440), 3);
-        TwoViewLabels(true, DX(640) - Length1, DY(260), DX(640) - Length1, DY(440));
+        CircleOutline(Sx(640), Sy(260), Length1);
+        DrawLine(Sx(640) - Length1, Sy(440), Sx(640) + Length1, Sy(440));
+        Line(183, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
+        Dots(190, RedBrush, {{Sx(640) - Length1, Sy(260)}});
+        Dots(190, RedBrush, {{Sx(640) - Length1, Sy(440)}});
+        TwoViewLabels(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
         TwoViewAxisLabels(true);
         break;
     case 11:
-        ClearBox(DX(640) - Length1, DY(260), -28, -22, -4, 2, 195, WhiteBrush);
-        ClearBox(DX(640) - Length1, DY(440), -24, 0, -2, 24, 195, WhiteBrush);
-        TwoViewAnimation(true, DX(640), DY(260), Length1, DY(440), 11.7);
+        ClearBox(Sx(640) - Length1, Sy(260), -28, -22, -4, 2, 195, WhiteBrush);
+        ClearBox(Sx(640) - Length1, Sy(440), -24, 0, -2, 24, 195, WhiteBrush);
+        TwoViewAnimation(true, Sx(640), Sy(260), Length1, Sy(440), 11.7);
         break;
 
     // ------------------------------------ scene 3: the true length of AB
     case 12:
         OriginY = ScreenHeight * 0.5;
-        tx[1] = DX(70);
-        tz[1] = OriginY - DY(40);
-        ty[1] = OriginY + DY(60);
-        tx[2] = DX(170);
-        tz[2] = OriginY - DY(190);
-        ty[2] = OriginY + DY(180);
+        tx[1] = Sx(70);
+        tz[1] = OriginY - Sy(40);
+        ty[1] = OriginY + Sy(60);
+        tx[2] = Sx(170);
+        tz[2] = OriginY - Sy(190);
+        ty[2] = OriginY + Sy(180);
         ClearScreen();
-        Line(181, 0, OriginY, DX(400), OriginY);
+        Line(181, 0, OriginY, Sx(400), OriginY);
         Scene3Given();
         Text5_3Page2();
         SetTextColor(ScreenDC, 0);
@@ -666,8 +660,8 @@ void Illustration5_3() {
         break;
     case 13:
         Scene3FirstAxis();
-        LineTo(ScreenDC, Trunc(DX(60)), Trunc(tz[2] + DY(30)));
-        IndexedLabel(DX(70), tz[2], 0, 4, "i''", "1", 22, 15);
+        LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
+        IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
         Text5_3Page3();
         break;
     case 14: {
@@ -704,9 +698,9 @@ void Illustration5_3() {
         Scene3FirstArc();
         Scene3X();
         Scene3FirstAxis();
-        LineTo(ScreenDC, Trunc(DX(60)), Trunc(tz[2] + DY(30)));
+        LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
         Scene3GivenLabels();
-        IndexedLabel(DX(70), tz[2], 0, 4, "i''", "1", 22, 15);
+        IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
         Scene3FirstLabels();
         break;
     }
@@ -751,12 +745,12 @@ void Illustration5_3() {
         Line(210, tx[3], tz[1], tx[3], tz[3]);
         Scene3X();
         Scene3FirstAxis();
-        LineTo(ScreenDC, Trunc(DX(60)), Trunc(tz[2] + DY(30)));
+        LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
         Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
         SelectSlot(RedBrush);
-        DrawCircle(tx[3], ty[2], 3 * ScaleY);
+        FloatDot(tx[3], ty[2]);
         Scene3GivenLabels();
-        IndexedLabel(DX(70), tz[2], 0, 4, "i''", "1", 22, 15);
+        IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
         IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
         LabelFont(21, 0, 3);
         {
@@ -788,13 +782,13 @@ void Illustration5_3() {
         Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[3]);
         SelectSlot(181);
         DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, Slope2, 0, 3);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
-        DrawLabelGroup(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
+        Labels(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
+        Labels(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
         break;
 
     // ------------------------------------ scene 4: the true shape of ABC
     case 18:
-        OriginY = DY(240);
+        OriginY = Sy(240);
         StoreViewPoint(1, 240, 510, 115);
         StoreViewPoint(2, 120, 420, 50);
         StoreViewPoint(3, 30, 460, 180);
@@ -802,11 +796,11 @@ void Illustration5_3() {
             QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
             QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
         }
-        Slope2 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
-        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+        Slope2 = front.Slope(3, 2);
+        Slope3 = plan.Slope(3, 2);
         tx[5] = (tz[1] - tz[2]) / Slope2 + tx[2];
         ty[5] = (tx[5] - tx[2]) * Slope3 + ty[2];
-        Slope25 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+        Slope25 = plan.Slope(1, 5);
         tx[4] = tx[3];
         ty[4] = (tx[4] - tx[1]) * Slope25 + ty[1];
         ClearScreen();
@@ -814,34 +808,33 @@ void Illustration5_3() {
         Scene4Triangles();
         Text5_3Page4();
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
-                        {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
-                        {tx[3], tz[3], -30, -6, "C ''"}});
+        Labels(21, 0, 3, {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
+                          {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
+                          {tx[3], tz[3], -30, -6, "C ''"}});
         break;
     case 19:
         Line(185, tx[1], tz[1], tx[4], tz[1]);
-        Line(185, tx[1], ty[1], tx[4], ty[4]);
+        plan.Line(185, 1, 4);
         Line(191, tx[5], tz[1], tx[5], ty[5]);
-        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], -20, -24, "h'"}, {tx[4], tz[1], -24, -24, "h''"}});
-        DrawLabelGroup(18, 0, 3, {{tx[5], ty[5], 3, 3, "L'"}, {tx[5], tz[1], 3, 3, "L''"}});
+        Labels(21, 0, 3, {{tx[4], ty[4], -20, -24, "h'"}, {tx[4], tz[1], -24, -24, "h''"}});
+        Labels(18, 0, 3, {{tx[5], ty[5], 3, 3, "L'"}, {tx[5], tz[1], 3, 3, "L''"}});
         Text5_3Page5();
         Sleep(800);
         Line(195, tx[5], tz[1], tx[5], ty[5]);
-        Line(Pi1Pen, tx[5], tz[1], tx[5], tz[1] + DY(53));
+        Line(Pi1Pen, tx[5], tz[1], tx[5], tz[1] + Sy(53));
         SelectSlot(205);
-        DrawLine(tx[3], tz[3], tx[2], tz[2]);
-        DrawLine(tx[3], tz[3], tx[1], tz[1]);
+        front.Line(3, 2);
+        front.Line(3, 1);
         // The erased link crossed X and h'': both are drawn again.
         Scene4X();
         Line(185, tx[1], tz[1], tx[4], tz[1]);
-        Line(185, tx[1], ty[1], tx[4], ty[4]);
-        Line(205, tx[3], ty[3], tx[2], ty[2]);
-        DrawLabelGroup(18, 0, 3, {{tx[5], tz[1], 3, 3, "L''"}});
+        plan.Line(185, 1, 4);
+        plan.Line(205, 3, 2);
+        Labels(18, 0, 3, {{tx[5], tz[1], 3, 3, "L''"}});
         break;
     case 20:
-        Line(AxisPen, tx[1], tz[2] - DY(30), tx[1], OriginY);
-        IndexedLabel(DX(215), tz[2], 0, -30, "i''", "1", 22, 15);
+        Line(AxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
+        IndexedLabel(Sx(215), tz[2], 0, -30, "i''", "1", 22, 15);
         break;
     case 21:
         Length1 = std::hypot(tx[5] - tx[1], ty[5] - ty[1]);
@@ -856,12 +849,10 @@ void Illustration5_3() {
         Length4 = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
         Length5 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
         IntersectCircles(tx[1], ty[1], Length4, tx[1], ty[6], Length5);
-        tx[7] = IsectBX;
-        ty[7] = IsectBY;
+        plan.TakeB(7);
         Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
         IntersectLineCircle(tx[1], ty[1], Length3, tx[7], ty[7], Slope4);
-        tx[8] = IsectAX;
-        ty[8] = IsectAY;
+        plan.TakeA(8);
         QuadPts[8] = {Trunc(tx[1]), Trunc(ty[1])};
         QuadPts[9] = {Trunc(tx[7]), Trunc(ty[7])};
         QuadPts[10] = {Trunc(tx[8]), Trunc(ty[8])};
@@ -894,7 +885,7 @@ void Illustration5_3() {
         Scene4FirstArcs();
         break;
     case 24:
-        Line(AxisPen, tx[8], ty[1] + DY(30), tx[8], OriginY);
+        Line(AxisPen, tx[8], ty[1] + Sy(30), tx[8], OriginY);
         IndexedLabel(tx[8], ty[1], 6, 8, "i'", "2", 22, 15);
         break;
     case 25:
@@ -943,9 +934,9 @@ void Illustration5_3() {
         DrawLine(tx[9], ty[1], tx[8], ty[8]);
         Line(205, tx[8], tz[2], tx[10], tz[2]);
         SelectSlot(181);
-        DrawLine(tx[7], tz[3], tx[7] + DX(28), tz[3]);
+        DrawLine(tx[7], tz[3], tx[7] + Sx(28), tz[3]);
         DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, Slope1, 0);
-        DrawLabelGroup(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
+        Labels(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
         break;
     default:
         break;

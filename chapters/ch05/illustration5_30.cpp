@@ -4,6 +4,7 @@
 // through A, sweeps a cone whose base circle meets h' at B' and C': AB and
 // AC are the two solutions.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,7 +12,9 @@ namespace {
 
 constexpr int StepCount = 9;
 
-void BluePoint(double x, double y) { Dot5(x, y, 185, 75, 3); }
+const Drawing plan(DevicePixels);
+
+void BluePoint(double x, double y) { Dots(185, 75, {{x, y}}); }
 
 const TextLine Page1Lines[] = {
     {490, 20, "Из  точки  A  провести  до  прямой  h"},
@@ -46,17 +49,17 @@ void PrintPage30(const TextLine* lines, int count, const char* alpha, double ax,
 void DrawFinal30() {
     SelectSlot(205);
     DrawLine(tx[0], tz[0], tx[1], tz[0]);
-    DrawLine(tx[0], ty[0], tx[1], ty[1]);
+    plan.Line(0, 1);
     SelectSlot(210);
     DrawLine(tx[2], tz[2], tx[4], tz[0]);
-    DrawLine(tx[2], ty[2], tx[4], ty[4]);
-    DrawLine(tx[2], ty[2], tx[6], ty[6]);
+    plan.Line(2, 4);
+    plan.Line(2, 6);
     DrawLine(tx[2], tz[2], tx[6], tz[0]);
     SelectSlot(85);
-    Dot5(tx[4], ty[4], 190, 85, 3);
-    Dot5(tx[4], tz[0], 190, 85, 3);
-    Dot5(tx[6], ty[6], 190, 85, 3);
-    Dot5(tx[6], tz[0], 190, 85, 3);
+    plan.Dots(190, 85, {4});
+    Dots(190, 85, {{tx[4], tz[0]}});
+    plan.Dots(190, 85, {6});
+    Dots(190, 85, {{tx[6], tz[0]}});
     BluePoint(tx[2], tz[2]);
     BluePoint(tx[2], ty[2]);
 }
@@ -83,8 +86,7 @@ void Illustration5_30() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow,
-                       "   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
+        SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
         OriginY = 230 * ScaleY;
         StoreAxisPoint(0, 30, 30, 130);
         tx[1] = 450 * ScaleX;
@@ -92,14 +94,13 @@ void Illustration5_30() {
         StoreAxisPoint(2, 330, 180, 10);
         SelectSlot(205);
         DrawLine(tx[0], tz[0], tx[1], tz[0]);
-        DrawLine(tx[0], ty[0], tx[1], ty[1]);
-        Line5(131, tx[2], ty[2], tx[2], tz[2]);
+        plan.Line(0, 1);
+        Line(131, tx[2], ty[2], tx[2], tz[2]);
         BluePoint(tx[2], tz[2]);
         BluePoint(tx[2], ty[2]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
-                        {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
+        Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
+                          {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
         Text5_30Page1();
         break;
     case 1:
@@ -113,72 +114,66 @@ void Illustration5_30() {
         DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, Slope2, 0);
         BluePoint(tx[2], tz[2]);
         BluePoint(tx[2], ty[2]);
-        Line5(131, tx[3], ty[2], tx[3], tz[0]);
-        Dot5(tx[3], tz[0], 187, 85, 3);
-        Dot5(tx[3], ty[2], 187, 85, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
-        DrawLabelGroup(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
+        Line(131, tx[3], ty[2], tx[3], tz[0]);
+        Dots(187, 85, {{tx[3], tz[0]}});
+        Dots(187, 85, {{tx[3], ty[2]}});
+        Labels(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
+        Labels(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
         Text5_30Page2();
         break;
     case 2:
-        Slope1 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope1 = plan.Slope(0, 1);
         Length1 = tx[2] - tx[3];
         IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0], Slope1);
-        tx[4] = IsectAX;
-        ty[4] = IsectAY;
-        tx[6] = IsectBX;
-        ty[6] = IsectBY;
+        plan.TakeA(4);
+        plan.TakeB(6);
         IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0] - 25 * ScaleY, Slope1);
-        tx[5] = IsectBX;
-        ty[5] = IsectBY;
-        Slope25 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
+        plan.TakeB(5);
+        Slope25 = plan.Slope(2, 5);
         SelectSlot(206);
         DrawCircleArcBetweenSlopes(tx[2], ty[2], Length1, 0, Slope25, 2);
-        Dot5(tx[3], tz[0], 187, 85, 3);
-        Dot5(tx[3], ty[2], 187, 85, 3);
-        Dot5(tx[4], ty[4], 190, 85, 3);
-        Dot5(tx[6], ty[6], 190, 85, 3);
-        DrawLabelGroup(19, 0, 3, {{tx[4], ty[4], -22, -1, "B'"}, {tx[6], ty[6], -9, 4, "С'"}});
+        Dots(187, 85, {{tx[3], tz[0]}});
+        Dots(187, 85, {{tx[3], ty[2]}});
+        plan.Dots(190, 85, {4, 6});
+        plan.Labels(19, 0, 3, {{4, -22, -1, "B'"}, {6, -9, 4, "С'"}});
         break;
     case 3:
         SelectSlot(210);
-        DrawLine(tx[2], ty[2], tx[4], ty[4]);
-        DrawLine(tx[2], ty[2], tx[6], ty[6]);
-        Dot5(tx[4], ty[4], 190, 85, 3);
-        Dot5(tx[6], ty[6], 190, 85, 3);
+        plan.Line(2, 4);
+        plan.Line(2, 6);
+        plan.Dots(190, 85, {4, 6});
         BluePoint(tx[2], ty[2]);
         break;
     case 4:
-        Line5(131, tx[4], ty[4], tx[4], tz[0]);
-        Dot5(tx[4], ty[4], 190, 85, 3);
-        Dot5(tx[4], tz[0], 190, 85, 3);
-        DrawLabelGroup(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
+        Line(131, tx[4], ty[4], tx[4], tz[0]);
+        plan.Dots(190, 85, {4});
+        Dots(190, 85, {{tx[4], tz[0]}});
+        Labels(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
         Text5_30Page3();
         break;
     case 5:
-        Line5(210, tx[2], tz[2], tx[4], tz[0]);
-        Dot5(tx[4], tz[0], 190, 85, 3);
+        Line(210, tx[2], tz[2], tx[4], tz[0]);
+        Dots(190, 85, {{tx[4], tz[0]}});
         BluePoint(tx[2], tz[2]);
         break;
     case 6:
-        Line5(131, tx[6], ty[6], tx[6], tz[0]);
-        Dot5(tx[6], ty[6], 190, 85, 3);
-        Dot5(tx[6], tz[0], 190, 85, 3);
-        DrawLabelGroup(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
+        Line(131, tx[6], ty[6], tx[6], tz[0]);
+        plan.Dots(190, 85, {6});
+        Dots(190, 85, {{tx[6], tz[0]}});
+        Labels(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
         break;
     case 7:
-        Line5(210, tx[2], tz[2], tx[6], tz[0]);
-        Dot5(tx[6], tz[0], 190, 85, 3);
+        Line(210, tx[2], tz[2], tx[6], tz[0]);
+        Dots(190, 85, {{tx[6], tz[0]}});
         BluePoint(tx[2], tz[2]);
         break;
     case 8:
         WhiteRectPx(0, 0, tx[1] + 5 * ScaleX, ScreenHeight);
         DrawFinal30();
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
-                        {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
-                        {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
-                        {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});
+        Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
+                          {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
+                          {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
+                          {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});
         break;
     default: break;
     }

@@ -6,6 +6,7 @@
 // frontal projection and the depth of its end.  The plane is then fixed by
 // the frontal f and the horizontal h through A, normal to n'' and n'.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -13,7 +14,9 @@ namespace {
 
 constexpr int StepCount = 9;
 
-void BluePoint(double x, double y) { Dot5(x, y, 185, 75, 3); }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+void BluePoint(double x, double y) { Dots(185, 75, {{x, y}}); }
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -51,15 +54,18 @@ double Clear31(const PageFont& font, const char* text, double x, double after) {
 }
 double InkEnd31(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
 
+// The task: the heading in blue, the lines in black; the angles follow,
+// each clear of the one before (Text5_31Page1).
+const PageBlock Page1Rows[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {
+    .height = FixedHeight(21.5), .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows};
+MORLIN_PAGE("5.31", Page1);
+
 }  // namespace
 
 void Text5_31Page1() {
-    if (TextHidden == 1) return;
-    const int body = ScaledFontHeight(21.5);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, body, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, body, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
+    const int body = PageBodyFont(Page1).height;
     const PageFont text = {body, 0, 0};
     const PageFont sign = {ScaledFontHeight(22), 1, 0};
     const PageFont sub = {ScaledFontHeight(16), 0, 0};
@@ -128,13 +134,13 @@ void Illustration5_31() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.31  Построить  направленную  плоскость");
+        SetCaption("   5.31  Построить  направленную  плоскость");
         OriginY = 280 * ScaleY;
         StoreAxisPoint(0, 150, 160, 170);
         BluePoint(tx[0], tz[0]);
         BluePoint(tx[0], ty[0]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
+        Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
         Text5_31Page1();
         break;
     case 1:
@@ -142,14 +148,12 @@ void Illustration5_31() {
         Slope3 = std::tan(30 * Pi / 180);
         Length1 = 110 * ScaleY;
         IntersectLineCircle(tx[0], tz[0], Length1, tx[0], tz[0], Slope2);
-        tx[1] = IsectAX;
-        tz[1] = IsectAY;
+        front.TakeA(1);
         IntersectLineCircle(tx[0], ty[0], Length1, tx[0], ty[0], Slope3);
-        tx[2] = IsectAX;
-        ty[2] = IsectAY;
+        plan.TakeA(2);
         SelectSlot(210);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
-        DrawLine(tx[0], ty[0], tx[2], ty[2]);
+        front.Line(0, 1);
+        plan.Line(0, 2);
         SelectSlot(190);
         DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
         DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
@@ -158,14 +162,14 @@ void Illustration5_31() {
         DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, Slope3, 0, 0);
         BluePoint(tx[0], tz[0]);
         BluePoint(tx[0], ty[0]);
-        DrawLabelGroup(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
-        DrawLabelGroup(20, 1, 0, {{tx[1], tz[1], 58, -40, "a"}, {tx[2], ty[2], 68, 3, "b"}});
-        DrawLabelGroup(14, 0, 0, {{tx[1], tz[1], 69, -30, "1"}, {tx[2], ty[2], 78, 13, "1"}});
+        Labels(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
+        Labels(20, 1, 0, {{tx[1], tz[1], 58, -40, "a"}, {tx[2], ty[2], 68, 3, "b"}});
+        Labels(14, 0, 0, {{tx[1], tz[1], 69, -30, "1"}, {tx[2], ty[2], 78, 13, "1"}});
         Text5_31Page2();
         break;
     case 2:
         Length3 = tx[0] - tx[2];
-        Line5(131, tx[2], ty[2], tx[2], tz[0]);
+        Line(131, tx[2], ty[2], tx[2], tz[0]);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3, 0, 0, 0);
         break;
@@ -174,14 +178,14 @@ void Illustration5_31() {
         tx[3] = IsectAX;
         tz[3] = tz[1];
         ty[3] = ty[2];
-        Dot5(tx[3], tz[3], 190, 85, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -17, 3, "1''"}});
+        front.Dots(190, 85, {3});
+        front.Labels(16, 0, 0, {{3, -17, 3, "1''"}});
         break;
     case 4:
-        Line5(131, tx[3], ty[3], tx[3], tz[3]);
-        Dot5(tx[3], tz[3], 190, 85, 3);
-        Dot5(tx[3], ty[3], 190, 85, 3);
-        DrawLabelGroup(16, 0, 0, {{tx[3], ty[3], -15, -17, "1'"}});
+        Line(131, tx[3], ty[3], tx[3], tz[3]);
+        front.Dots(190, 85, {3});
+        plan.Dots(190, 85, {3});
+        plan.Labels(16, 0, 0, {{3, -15, -17, "1'"}});
         break;
     case 5:
         tx[10] = 0.3 * tx[0] + 0.7 * tx[3];
@@ -189,36 +193,36 @@ void Illustration5_31() {
         tx[11] = 0.25 * tx[0] + 0.75 * tx[3];
         ty[11] = 0.25 * ty[0] + 0.75 * ty[3];
         SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[3], tz[3]);
-        DrawLine(tx[0], ty[0], tx[3], ty[3]);
-        Dot5(tx[3], tz[3], 190, 85, 3);
-        Dot5(tx[3], ty[3], 190, 85, 3);
+        front.Line(0, 3);
+        plan.Line(0, 3);
+        front.Dots(190, 85, {3});
+        plan.Dots(190, 85, {3});
         SelectSlot(181);
         DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
         LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
         DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
         LineOn5(tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY);
-        DrawLabelGroup(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
+        Labels(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
         break;
     case 6:
-        Slope4 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
-        Slope5 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+        Slope4 = front.Slope(0, 3);
+        Slope5 = plan.Slope(0, 3);
         tx[5] = tx[0] + 140 * ScaleX;
         tz[5] = tz[0] - (tx[5] - tx[0]) / Slope4;
         tx[6] = tx[0] + 200 * ScaleX;
         ty[6] = ty[0] - (tx[6] - tx[0]) / Slope5;
         SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[5], tz[5]);
+        front.Line(0, 5);
         DrawLine(tx[0], ty[0], tx[5], ty[0]);
         RightAngleSign5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0);
-        DrawLabelGroup(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
+        Labels(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
         break;
     case 7:
         RightAngleSign5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0);
         SelectSlot(205);
-        DrawLine(tx[0], ty[0], tx[6], ty[6]);
+        plan.Line(0, 6);
         DrawLine(tx[0], tz[0], tx[6], tz[0]);
-        DrawLabelGroup(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
+        Labels(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
         break;
     case 8:
         QuadPts[0] = {Trunc(tx[0]), Trunc(tz[0])};
@@ -232,17 +236,16 @@ void Illustration5_31() {
         SelectSlot(18);
         Polygon(ScreenDC, &QuadPts[0], 3);
         Polygon(ScreenDC, &QuadPts[3], 3);
-        DrawLine(tx[0], tz[0], tx[3], tz[3]);
-        DrawLine(tx[0], ty[0], tx[3], ty[3]);
+        front.Line(0, 3);
+        plan.Line(0, 3);
         SelectSlot(185);
         SelectSlot(85);
-        for (int i = 0; i < 6; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
-        Line5(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
-                        {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
-                        {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
-        DrawLabelGroup(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
+        for (int i = 0; i < 6; ++i) FloatDot(QuadPts[i].x, QuadPts[i].y);
+        Line(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
+        Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
+                          {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
+                          {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
+        Labels(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
         Text5_31Page1();
         Text5_31Page2();
         break;

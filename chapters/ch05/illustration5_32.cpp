@@ -5,6 +5,7 @@
 // shape and the two segments at 65 degrees are drawn there, then carried
 // back through the first new view to m'' and m'.
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,12 +13,12 @@ namespace {
 
 constexpr int StepCount = 11;
 
-void Blue(double x, double y) { Dot5(x, y, 185, 75, 3); }
-void White(double x, double y) { Dot5(x, y, 185, 85, 3); }
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+void Blue(double x, double y) { Dots(185, 75, {{x, y}}); }
+void White(double x, double y) { Dots(185, 85, {{x, y}}); }
 void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    tz[i] = LineIsectY;
+    front.Set(i, Meet({x1, y1}, k1, {x2, y2}, k2));
 }
 // Point i at distance r from point c (tx, tz) along slope k, larger or
 // smaller x.
@@ -26,7 +27,7 @@ void AlongAt(int i, int c, double r, double k, bool larger) {
     tx[i] = larger ? IsectBX : IsectAX;
     tz[i] = larger ? IsectBY : IsectAY;
 }
-void FrontLine(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
+void FrontLine(int i, int j) { front.Line(i, j); }
 
 // The x correction of both pages: -15 pixels up to ScaleY 1.15.
 double PageShift32() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
@@ -49,24 +50,23 @@ const TextPiece Page2Sigma[] = {{400, 560, 78, "S"}};
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinal32() {
     SelectSlot(205);
-    DrawLine(tx[0], tz[0], tx[1], tz[1]);
-    DrawLine(tx[0], ty[0], tx[1], ty[1]);
+    front.Line(0, 1);
+    plan.Line(0, 1);
     SelectSlot(210);
-    DrawLine(tx[2], ty[2], tx[38], ty[38]);
-    DrawLine(tx[2], ty[2], tx[39], ty[39]);
-    DrawLine(tx[2], tz[2], tx[38], tz[38]);
-    DrawLine(tx[2], tz[2], tx[39], tz[39]);
+    plan.Line(2, 38);
+    plan.Line(2, 39);
+    front.Line(2, 38);
+    front.Line(2, 39);
     White(tx[39], tz[39]);
     White(tx[38], tz[38]);
     White(tx[38], ty[38]);
     White(tx[39], ty[39]);
     Blue(tx[2], tz[2]);
     Blue(tx[2], ty[2]);
-    DrawLabelGroup(19, 0, 3,
-                   {{tx[2], tz[2], -2, 1, "A''"},    {tx[2], ty[2], 8, -10, "A'"},
-                    {tx[1], tz[1], -30, -5, "m''"},  {tx[1], ty[1], -30, -7, "m'"},
-                    {tx[38], tz[38], -19, -15, "B''"}, {tx[39], tz[39], -22, -12, "C''"},
-                    {tx[38], ty[38], -22, -5, "B'"},  {tx[39], ty[39], -22, -5, "C'"}});
+    Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},    {tx[2], ty[2], 8, -10, "A'"},
+                      {tx[1], tz[1], -30, -5, "m''"},  {tx[1], ty[1], -30, -7, "m'"},
+                      {tx[38], tz[38], -19, -15, "B''"}, {tx[39], tz[39], -22, -12, "C''"},
+                      {tx[38], ty[38], -22, -5, "B'"},  {tx[39], ty[39], -22, -5, "C'"}});
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void Text5_32Page1() {
     if (ring < after) ring = after;
     SelectSlot(181);
     SelectSlot(85);
-    DrawCircle(Trunc(ring), DevY(46), 3 * ScaleY);
+    FloatDot(Trunc(ring), DevY(46));
 }
 
 // Takes its x correction itself, so that it stands right even when the first
@@ -101,49 +101,48 @@ void Text5_32Page2() {
     PrintPieces(Page2Name, TextFontHeight, 0, 0, WorkX16);
     PrintPieces(Page2Lines, TextFontHeight, 0, 0, WorkX16);
     PrintPieces(Page2Sigma, ScaledFontHeight(23), 1, 0, WorkX16);
-    Line5(185, Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
+    Line(185, Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
 }
 
 void Illustration5_32() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.32  Соединить  точку  с  прямой  отрезком");
+        SetCaption("   5.32  Соединить  точку  с  прямой  отрезком");
         OriginY = 350 * ScaleY;
         StoreAxisPoint(0, 40, 30, 50);
         StoreAxisPoint(1, 160, 150, 190);
         StoreAxisPoint(2, 180, 80, 80);
         SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[1], tz[1]);
-        DrawLine(tx[0], ty[0], tx[1], ty[1]);
+        front.Line(0, 1);
+        plan.Line(0, 1);
         Blue(tx[2], tz[2]);
         Blue(tx[2], ty[2]);
-        Line5(181, 0, OriginY, 250 * ScaleX, OriginY);
+        Line(181, 0, OriginY, 250 * ScaleX, OriginY);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
-                        {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
+        Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
+                          {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
         Text5_32Page1();
         break;
     case 1:
-        Slope2 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+        Slope2 = front.Slope(0, 1);
+        Slope3 = plan.Slope(0, 1);
         ty[3] = ty[2];
         tx[3] = tx[0] + (ty[2] - ty[0]) / Slope3;
         tz[3] = tz[0] + (tx[3] - tx[0]) * Slope2;
         SelectSlot(206);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
-        DrawLine(tx[2], ty[2], tx[3], ty[3]);
-        Line5(131, tx[3], ty[3], tx[3], tz[3]);
+        front.Line(2, 3);
+        plan.Line(2, 3);
+        Line(131, tx[3], ty[3], tx[3], tz[3]);
         Blue(tx[2], ty[2]);
         Blue(tx[2], tz[2]);
         White(tx[3], ty[3]);
         White(tx[3], tz[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[3], tz[3], -18, -10, "1''"}, {tx[3], ty[3], -18, -8, "1'"}});
+        Labels(16, 0, 0, {{tx[3], tz[3], -18, -10, "1''"}, {tx[3], ty[3], -18, -8, "1'"}});
         Text5_32Page2();
         break;
     case 2:
-        Slope4 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+        Slope4 = front.Slope(3, 2);
         AlongAt(4, 2, 50 * ScaleY, Slope4, true);
         AlongAt(5, 4, 110 * ScaleY, -1 / Slope4, false);
         AlongAt(6, 4, 60 * ScaleY, -1 / Slope4, true);
@@ -169,11 +168,11 @@ void Illustration5_32() {
         SelectSlot(205);
         FrontLine(9, 10);
         WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
-        DrawLabelGroup(19, 0, 3, {{tx[11], tz[11], 10, -10, "A'"}, {tx[10], tz[10], -35, -12, "m'"}});
-        DrawLabelGroup(14, 0, 0, {{tx[11], tz[11], 20, 0, "1"}, {tx[10], tz[10], -23, -2, "1"}});
+        front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
+        front.Labels(14, 0, 0, {{11, 20, 0, "1"}, {10, -23, -2, "1"}});
         break;
     case 4:
-        Slope5 = (tz[9] - tz[10]) / (tx[9] - tx[10]);
+        Slope5 = front.Slope(10, 9);
         AlongAt(13, 11, 60 * ScaleY, -1 / Slope5, true);
         AlongAt(14, 13, 80 * ScaleY, Slope5, false);
         AlongAt(15, 13, 160 * ScaleY, Slope5, true);
@@ -199,19 +198,19 @@ void Illustration5_32() {
         SelectSlot(205);
         FrontLine(30, 31);
         Blue(tx[32], tz[32]);
-        DrawLabelGroup(19, 0, 3, {{tx[32], tz[32], -15, 3, "A''"}, {tx[31], tz[31], 8, 5, "m''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[32], tz[32], -5, 13, "2"}, {tx[31], tz[31], 22, 15, "2"}});
+        front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
+        front.Labels(14, 0, 0, {{32, -5, 13, "2"}, {31, 22, 15, "2"}});
         break;
     case 6:
-        Slope1 = (tz[31] - tz[30]) / (tx[31] - tx[30]);
+        Slope1 = front.Slope(30, 31);
         MeetAt(33, tx[32], tz[32], -1 / Slope1, tx[31], tz[31], Slope1);
         Slope25 = std::tan(65 * Pi / 180);
         Length1 = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
         Length6 = Length1 / Slope25;
         AlongAt(34, 33, Length6, Slope1, false);
         AlongAt(35, 33, Length6, Slope1, true);
-        Slope20 = (tz[32] - tz[34]) / (tx[32] - tx[34]);
-        Slope21 = (tz[32] - tz[35]) / (tx[32] - tx[35]);
+        Slope20 = front.Slope(34, 32);
+        Slope21 = front.Slope(35, 32);
         SelectSlot(210);
         FrontLine(32, 34);
         FrontLine(32, 35);
@@ -221,9 +220,9 @@ void Illustration5_32() {
         Blue(tx[32], tz[32]);
         White(tx[34], tz[34]);
         White(tx[35], tz[35]);
-        DrawLabelGroup(19, 1, 0, {{tx[34], tz[34], -15, -38, "a"}, {tx[35], tz[35], -21, 10, "a"}});
-        DrawLabelGroup(19, 0, 3, {{tx[34], tz[34], 7, -5, "B''"}, {tx[35], tz[35], 7, -5, "C''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[34], tz[34], 17, 5, "2"}, {tx[35], tz[35], 18, 5, "2"}});
+        front.Labels(19, 1, 0, {{34, -15, -38, "a"}, {35, -21, 10, "a"}});
+        front.Labels(19, 0, 3, {{34, 7, -5, "B''"}, {35, 7, -5, "C''"}});
+        front.Labels(14, 0, 0, {{34, 17, 5, "2"}, {35, 18, 5, "2"}});
         break;
     case 7:
         MeetAt(36, tx[34], tz[34], -1 / Slope5, tx[9], tz[9], Slope5);
@@ -232,8 +231,8 @@ void Illustration5_32() {
         FrontLine(34, 36);
         FrontLine(35, 37);
         for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
-        DrawLabelGroup(19, 0, 3, {{tx[36], tz[36], 9, -10, "B'"}, {tx[37], tz[37], 9, -10, "C'"}});
-        DrawLabelGroup(14, 0, 0, {{tx[36], tz[36], 19, 0, "1"}, {tx[37], tz[37], 20, 0, "1"}});
+        front.Labels(19, 0, 3, {{36, 9, -10, "B'"}, {37, 9, -10, "C'"}});
+        front.Labels(14, 0, 0, {{36, 19, 0, "1"}, {37, 20, 0, "1"}});
         break;
     case 8:
         for (int i = 38; i <= 39; ++i) {
@@ -251,21 +250,21 @@ void Illustration5_32() {
         White(tx[38], tz[38]);
         White(tx[36], tz[36]);
         White(tx[37], tz[37]);
-        DrawLabelGroup(19, 0, 3, {{tx[38], tz[38], -19, -15, "B''"}, {tx[39], tz[39], -22, -12, "C''"}});
+        front.Labels(19, 0, 3, {{38, -19, -15, "B''"}, {39, -22, -12, "C''"}});
         break;
     case 9:
         SelectSlot(131);
         DrawLine(tx[38], tz[38], tx[38], ty[38]);
         DrawLine(tx[39], tz[39], tx[39], ty[39]);
         SelectSlot(210);
-        DrawLine(tx[2], ty[2], tx[38], ty[38]);
-        DrawLine(tx[2], ty[2], tx[39], ty[39]);
+        plan.Line(2, 38);
+        plan.Line(2, 39);
         Blue(tx[2], ty[2]);
         White(tx[39], tz[39]);
         White(tx[38], tz[38]);
         White(tx[38], ty[38]);
         White(tx[39], ty[39]);
-        DrawLabelGroup(19, 0, 3, {{tx[38], ty[38], -22, -5, "B'"}, {tx[39], ty[39], -22, -5, "C'"}});
+        plan.Labels(19, 0, 3, {{38, -22, -5, "B'"}, {39, -22, -5, "C'"}});
         break;
     case 10:
         ClearScreen();

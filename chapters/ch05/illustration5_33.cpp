@@ -4,6 +4,7 @@
 // rows in random order, questions 3-6 (steps 2-5) four pictures each in the
 // random boxes of PrepareAnswerSlots; step 6 is the summary.
 #include "chapters/ch05/quiz5_33.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -14,6 +15,8 @@ namespace {
 using namespace quiz5_33;
 
 constexpr int StepCount = 10;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The slots of the right answers: options 1, 2, 4, 6, 8 of question 1,
 // 2 and 3 of question 2, then the right boxes of questions 3-6.
@@ -103,16 +106,16 @@ void ComputeQuestion2() {
     tz[15] = 0.35 * tz[0] + 0.65 * tz[1];
     set(16, Meet({tx[15], tz[0]}, Slope2, h(7), -1 / Slope2));
     set(17, Along(h(16), Slope2, tz[0] - tz[15], true));
-    Slope3 = SlopeOf(h(7), h(17));
-    Slope4 = SlopeOf(h(14), h(10));
-    Slope5 = SlopeOf(h(14), h(11));
-    Slope6 = SlopeOf(h(14), h(12));
+    Slope3 = Slope(h(7), h(17));
+    Slope4 = Slope(h(14), h(10));
+    Slope5 = Slope(h(14), h(11));
+    Slope6 = Slope(h(14), h(12));
     set(20, Meet(h(7), Slope3, h(14), Slope4));
     set(21, Meet(h(7), Slope3, h(14), Slope5));
     set(22, Meet(h(7), Slope3, h(14), Slope6));
-    Slope4 = SlopeOf(h(6), h(3));
-    Slope5 = SlopeOf(h(6), h(4));
-    Slope6 = SlopeOf(h(6), h(5));
+    Slope4 = Slope(h(6), h(3));
+    Slope5 = Slope(h(6), h(4));
+    Slope6 = Slope(h(6), h(5));
     set(25, Meet(h(20), Slope2, h(6), Slope4));
     set(26, Meet(h(21), Slope2, h(6), Slope5));
     set(27, Meet(h(22), Slope2, h(6), Slope6));
@@ -143,37 +146,37 @@ void DrawQuestion2Picture() {
     Polygon(ScreenDC, &QuadPts[3], 3);
     SelectSlot(201);
     Path({f(1), f(0), h(7)});
-    for (int i = 3; i <= 5; ++i) Seg(f(6), onAxis(i));
-    Seg(onAxis(3), onAxis(5));
+    for (int i = 3; i <= 5; ++i) Line(f(6), onAxis(i));
+    Line(onAxis(3), onAxis(5));
     Path({h(3), h(4), h(5), h(3)});
-    for (int i = 3; i <= 5; ++i) Seg(h(6), h(i));
-    for (int i = 10; i <= 12; ++i) Seg(h(14), h(i));
-    Seg(h(12), h(11));
-    Seg(h(7), h(21));
-    Seg(h(17), h(22));
+    for (int i = 3; i <= 5; ++i) Line(h(6), h(i));
+    for (int i = 10; i <= 12; ++i) Line(h(14), h(i));
+    Line(h(12), h(11));
+    Line(h(7), h(21));
+    Line(h(17), h(22));
     SelectSlot(205);
-    Seg(h(21), h(22));
+    Line(h(21), h(22));
     SelectSlot(181);
     SelectSlot(85);
-    Seg({tx[0] - 10 * ScaleX, tz[0]}, {tx[1] + 20 * ScaleX, tz[0]});
-    Seg(h(9), h(8));
+    Line({tx[0] - 10 * ScaleX, tz[0]}, {tx[1] + 20 * ScaleX, tz[0]});
+    Line(h(9), h(8));
     Path({f(15), onAxis(15), h(17)});
-    for (int i = 0; i < 3; ++i) Seg(h(20 + i), h(25 + i));
+    for (int i = 0; i < 3; ++i) Line(h(20 + i), h(25 + i));
     Arc(h(7), Length3, -1 / Slope2, Slope3, 2);
     Arc(h(7), Length4, -1 / Slope2, Slope3, 2);
     Arc(h(7), Length5, -1 / Slope2, Slope3, 2);
     for (int i = 0; i < 3; ++i) Path({h(28 + i), h(31 + i), h(25 + i)});
-    DrawCircle(tx[15], tz[15], 3 * ScaleY);
-    for (int i = 31; i <= 33; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-    for (int i : {17, 20, 21, 22, 25, 26, 27}) DrawCircle(tx[i], ty[i], 2 * ScaleY);
-    Seg(Off(h(34), -6, 2), Off(h(34), 6, -2));
+    FloatDot(front.At(15));
+    for (int i = 31; i <= 33; ++i) FloatDot(plan.At(i));
+    plan.Dots({17, 20, 21, 22, 25, 26, 27}, 2);
+    Line(Off(h(34), -6, 2), Off(h(34), 6, -2));
     SetTextColor(ScreenDC, 0);
     Tags(19, 0, 3, {{f(6), -5, -20, "S''"}, {f(1), -5, 5, "f"}, {h(14), -2, 7, "S''"}});
-    Bar(h(14), -2, 13, 7);
-    Seg(Off({tx[15], tz[34]}, -6, 7), Off({tx[15], tz[34]}, 6, 13));
+    LabelBar(h(14), -2, 13, 7);
+    Line(Off({tx[15], tz[34]}, -6, 7), Off({tx[15], tz[34]}, 6, 13));
     Tags(15, 0, 0, {{f(1), 2, 15, "0"}});
     Tags(16, 0, 0, {{f(15), -5, -20, "1''"}, {h(17), -10, 10, "1''"}});
-    Bar(h(17), -10, 3, 10);
+    LabelBar(h(17), -10, 3, 10);
 }
 
 void DrawQuestion2() {
@@ -259,7 +262,7 @@ void Illustration5_33() {
     if (StepIndex <= 5) ExerciseMode5_33 = 1;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.33  Вопросы  и  упражнения");
+        SetCaption("   5.33  Вопросы  и  упражнения");
         ClearScreen();
         PrepareAnswerSlots();
         ExerciseMode5_33 = 1;

@@ -16,15 +16,10 @@ double V(double v) { return Slot4MidY[Box] + v * ScaleY; }
 Pt At(double u, double v) { return {U(u), V(v)}; }
 Pt Off(Pt p, double du, double dv) { return {p.x + du * ScaleX, p.y + dv * ScaleY}; }
 
-double SlopeOf(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 Pt Mix(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 
-Pt Meet(Pt p, double k1, Pt q, double k2) {
-    IntersectLines(p.x, p.y, k1, q.x, q.y, k2);
-    return {LineIsectX, LineIsectY};
-}
 Pt Foot(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 
 Pt OnCircle(Pt c, double r, Pt p, double k, bool larger) {
@@ -38,12 +33,6 @@ Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
     return first ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
 }
 
-void Seg(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-void Path(std::initializer_list<Pt> points) {
-    const Pt* p = points.begin();
-    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (std::size_t i = 2; i < points.size(); ++i) LineOn5(p[i].x, p[i].y);
-}
 void Fill(std::initializer_list<Pt> points) {
     POINT corners[8];
     int n = 0;
@@ -51,11 +40,7 @@ void Fill(std::initializer_list<Pt> points) {
         if (n < 8) corners[n++] = {Trunc(p.x), Trunc(p.y)};
     Polygon(ScreenDC, corners, n);
 }
-void Dot(Pt p, double r, int brush) { Dot5(p.x, p.y, 181, brush, r); }
 void Arc(Pt c, double r, double k1, double k2, int w) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, w); }
-void Bar(Pt p, double du1, double du2, double dv) {
-    Line5(181, p.x + du1 * ScaleX, p.y + dv * ScaleY, p.x + du2 * ScaleX, p.y + dv * ScaleY);
-}
 
 void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
     LabelFont(h, face, style);

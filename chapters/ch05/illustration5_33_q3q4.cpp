@@ -21,7 +21,7 @@ void Q3Sphere() {
     const Pt n2a = At(40, -72), n2b = At(200, -72), n1a = At(55, 92), n1b = At(185, -15);
     const Pt e = OnCircle(f2, r, n2a, 0, true);
     const double rho = e.x - f2.x;
-    const double k = SlopeOf(n1a, n1b);
+    const double k = Slope(n1a, n1b);
     const Pt p1 = OnCircle(f1, rho, n1a, k, false), p2 = OnCircle(f1, rho, n1a, k, true);
     const Pt q1 = {p1.x, n2a.y}, q2 = {p2.x, n2a.y};
     SelectSlot(181);
@@ -30,23 +30,23 @@ void Q3Sphere() {
     SelectSlot(201);
     Arc(f2, r, 0, 0, 0);
     Arc(f1, r, 0, 0, 0);
-    Seg(n2a, q1);
-    Seg(e, n2b);
-    Seg(n1a, p1);
-    Seg(n1b, p2);
+    Line(n2a, q1);
+    Line(e, n2b);
+    Line(n1a, p1);
+    Line(n1b, p2);
     SelectSlot(222);
-    Seg(q1, e);
-    Seg(p1, p2);
+    Line(q1, e);
+    Line(p1, p2);
     SelectSlot(181);
     SelectSlot(85);
-    Seg(e, {e.x, f1.y});
-    Seg(p1, q1);
-    Seg(p2, q2);
+    Line(e, {e.x, f1.y});
+    Line(p1, q1);
+    Line(p2, q2);
     for (Pt c : {f1, f2}) {
-        Seg(Off(c, -5, 0), Off(c, 5, 0));
-        Seg(Off(c, 0, -5), Off(c, 0, 5));
+        Line(Off(c, -5, 0), Off(c, 5, 0));
+        Line(Off(c, 0, -5), Off(c, 0, 5));
     }
-    for (Pt p : {p1, p2, q1, q2}) Dot(p, 3, 85);
+    Dots(181, 85, {p1, p2, q1, q2});
     Tags(20, 0, 3, {{At(195, -73), 0, 0, "n''"}, {At(180, -11), 0, 0, "n'"}});
     Tags(16, 0, 0, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
     Tags(20, 0, 0, {{At(50, -47), 0, 0, "Ф''"}, {At(55, 42), 0, 0, "Ф'"}});
@@ -57,7 +57,7 @@ void Q3Sphere() {
 void Q3Rabatment() {
     UseBox(2);
     const Pt x = At(80, -20), fEnd = At(200, -85), hEnd = At(192, 70);
-    const double kf = SlopeOf(x, fEnd), kh = SlopeOf(x, hEnd);
+    const double kf = Slope(x, fEnd), kh = Slope(x, hEnd);
     const Pt t2[3] = {At(139, -47), At(154, -37), At(181, -67)};
     Pt m[3], k[3], t1[3], n[3], tb[3];
     for (int i = 0; i < 3; ++i) {
@@ -67,7 +67,7 @@ void Q3Rabatment() {
     }
     const double r = Dist(x, m[0]);
     n[0] = OnCircle(x, r, k[0], -1 / kh, false);
-    const double kr = SlopeOf(x, n[0]);
+    const double kr = Slope(x, n[0]);
     const Pt f = OnCircle(x, 112 * ScaleY, x, kr, true);
     for (int i = 1; i < 3; ++i) n[i] = Meet(x, kr, k[i], -1 / kh);
     for (int i = 0; i < 3; ++i) tb[i] = Meet(n[i], kh, t1[i], -1 / kh);
@@ -77,26 +77,26 @@ void Q3Rabatment() {
     Fill({t1[0], t1[1], t1[2]});
     Fill({t2[0], t2[1], t2[2]});
     Fill({tb[0], tb[1], tb[2]});
-    Seg(x, f);
+    Line(x, f);
     SelectSlot(181);
     SelectSlot(85);
-    Seg(At(10, -20), At(230, -20));
+    Line(At(10, -20), At(230, -20));
     Path({t2[0], m[0], k[0], t1[0]});
-    Seg(k[0], n[0]);
+    Line(k[0], n[0]);
     Arc(x, r, kf, kr, 0);
     Path({n[0], tb[0], t1[0]});
     for (int i = 1; i < 3; ++i) Path({k[i], n[i], tb[i], t1[i]});
     for (int i = 1; i < 3; ++i) Path({t2[i], m[i], k[i]});
     for (int i = 0; i < 3; ++i) {
-        Dot(t2[i], 2, 85);
-        Dot(t1[i], 2, 85);
-        Dot(tb[i], 2, 85);
+        Dots(181, 85, {t2[i]}, 2);
+        Dots(181, 85, {t1[i]}, 2);
+        Dots(181, 85, {tb[i]}, 2);
     }
-    for (Pt p : {m[0], n[0], k[0]}) Dot(p, 3, 85);
+    Dots(181, 85, {m[0], n[0], k[0]});
     Tags(16, 0, 0, {{m[0], -3, -20, "1''"}, {{k[0].x, V(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
-    Bar(n[0], -17, -6, 4);
+    LabelBar(n[0], -17, -6, 4);
     Tags(19, 0, 3, {{At(203, -85), 0, 0, "f"}, {At(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
-    Bar(f, -20, -8, -21);
+    LabelBar(f, -20, -8, -21);
     Tags(14, 0, 0, {{At(209, -75), 0, 0, "0"}, {At(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
 }
 
@@ -107,24 +107,24 @@ void Q3Cylinder() {
     const double left = U(80), right = left + 2 * r, mid = left + r;
     const Pt c = {mid, V(50)};
     const Pt a2a = At(50, -80), a2b = At(190, -15), a1a = At(70, 90), a1b = At(180, -10);
-    const double k1 = SlopeOf(a1a, a1b), k2 = SlopeOf(a2a, a2b);
+    const double k1 = Slope(a1a, a1b), k2 = Slope(a2a, a2b);
     const Pt p1 = OnCircle(c, r, a1a, k1, false), p2 = OnCircle(c, r, a1a, k1, true);
     const Pt q1 = AtX(a2a, k2, p1.x), q2 = AtX(a2a, k2, p2.x), g = AtX(a2a, k2, right);
     SelectSlot(201);
     Arc(c, r, 0, 0, 0);
     Path({{left, V(-85)}, {left, V(0)}, {right, V(0)}, {right, V(-85)}, {left, V(-85)}});
-    Seg(a2a, q1);
-    Seg(g, a2b);
-    Seg(a1a, a1b);
+    Line(a2a, q1);
+    Line(g, a2b);
+    Line(a1a, a1b);
     SelectSlot(222);
-    Seg(g, q1);
+    Line(g, q1);
     SelectSlot(219);
-    Seg({U(70), V(50)}, {right + 10 * ScaleX, V(50)});
-    Seg({mid, V(-90)}, {mid, V(50) + r + 10 * ScaleY});
+    Line({U(70), V(50)}, {right + 10 * ScaleX, V(50)});
+    Line({mid, V(-90)}, {mid, V(50) + r + 10 * ScaleY});
     SelectSlot(181);
-    Seg(p1, q1);
-    Seg(p2, q2);
-    for (Pt p : {p1, p2, q1, q2}) Dot(p, 3, 85);
+    Line(p1, q1);
+    Line(p2, q2);
+    Dots(181, 85, {p1, p2, q1, q2});
     Tags(16, 0, 0, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
     Tags(19, 0, 3, {{At(42, -74), 0, 0, "a''"}, {At(55, 78), 0, 0, "a'"}});
     Tags(20, 0, 0, {{{right, V(-65)}, 6, 0, "Ф''"}, {{right, V(70)}, -5, 0, "Ф'"}});
@@ -137,9 +137,9 @@ void Q3Distance() {
     const Pt v2[3] = {At(15, -50), At(60, -83), At(110, -30)};
     const Pt v1[3] = {At(15, 20), At(60, 60), At(110, 40)};
     const Pt p2 = At(105, -62), p1 = At(105, 18);
-    const Pt l2 = Meet(v2[0], 0, v2[1], SlopeOf(v2[1], v2[2]));
-    const Pt l1 = AtX(v1[1], SlopeOf(v1[1], v1[2]), l2.x);
-    const double kh = SlopeOf(v1[0], l1);
+    const Pt l2 = Meet(v2[0], 0, v2[1], Slope(v2[1], v2[2]));
+    const Pt l1 = AtX(v1[1], Slope(v1[1], v1[2]), l2.x);
+    const double kh = Slope(v1[0], l1);
     const Pt h = Along(l1, kh, 30 * ScaleY, true);
     const Pt s = Along(h, -1 / kh, 35 * ScaleY, false);
     const Pt o = Meet(h, -1 / kh, At(0, 0), 0);
@@ -147,39 +147,39 @@ void Q3Distance() {
     const double d1 = Dist(o, h), d2 = Dist(o, f2), d3 = Dist(o, f3), dp = Dist(o, fp);
     const Pt w1 = {o.x + d1, v2[0].y}, w2 = {o.x + d2, v2[1].y}, w3 = {o.x + d3, v2[2].y};
     const Pt pb = {o.x + dp, p2.y};
-    const double ks = SlopeOf(w2, w3);
+    const double ks = Slope(w2, w3);
     const Pt d = Foot(pb, w2, ks);
     auto down = [](Pt p) { return Pt{p.x, V(0)}; };
     SelectSlot(201);
     SelectSlot(28);
     Fill({v1[0], v1[1], v1[2]});
     Fill({v2[0], v2[1], v2[2]});
-    Seg(w2, w3);
-    Seg(pb, d);
+    Line(w2, w3);
+    Line(pb, d);
     SelectSlot(181);
     SelectSlot(71);
-    Seg(At(8, 0), At(233, 0));
-    Seg(l2, l1);
-    Seg(v1[0], h);
+    Line(At(8, 0), At(233, 0));
+    Line(l2, l1);
+    Line(v1[0], h);
     Path({s, o, {o.x, V(-15)}});
-    Seg(v1[1], f2);
-    Seg(v1[2], f3);
+    Line(v1[1], f2);
+    Line(v1[2], f3);
     for (double r : {d1, d2, d3}) Arc(o, r, -1 / kh, 0, 2);
     Path({v2[0], w1, down(w1)});
     Path({v2[1], w2, {w2.x, V(-62)}});
-    Seg({w2.x, V(-43)}, down(w2));
+    Line({w2.x, V(-43)}, down(w2));
     Path({v2[2], w3, down(w3)});
     Path({p2, pb, down(pb)});
-    Seg(p1, fp);
+    Line(p1, fp);
     Arc(o, dp, -1 / kh, 0, 2);
     Arc(h, 6 * ScaleY, kh, -1 / kh, 3);
     Arc(d, 6 * ScaleY, -1 / ks, ks, 3);
-    for (Pt p : {p2, p1, pb}) Dot(p, 3, 85);
+    Dots(181, 85, {p2, p1, pb});
     for (int i = 0; i < 3; ++i) {
-        Dot(v1[i], 2, 85);
-        Dot(v2[i], 2, 85);
+        Dots(181, 85, {v1[i]}, 2);
+        Dots(181, 85, {v2[i]}, 2);
     }
-    for (Pt p : {w1, w2, w3, l2, l1}) Dot(p, 2, 85);
+    Dots(181, 85, {w1, w2, w3, l2, l1}, 2);
     Tags(17, 0, 3, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
     Tags(12, 0, 0, {{pb, 10, -10, "1"}});
     Tags(18, 0, 3, {{pb, 17, -7, "d"}});
@@ -194,17 +194,17 @@ void Q4Changes() {
     const Pt v2[4] = {At(37, -66), At(57, -86), At(98, -39), At(111, -66)};
     const Pt v1[4] = {At(37, 34), At(57, -20), At(98, -13), At(111, 14)};
     const double height[4] = {27, 47, 0, 27};
-    const Pt e = Meet(v2[1], SlopeOf(v2[1], v2[2]), v2[0], 0);
+    const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
     const Pt c = At(95, 43);
-    const double k0 = SlopeOf(v1[0], v1[2]);
+    const double k0 = Slope(v1[0], v1[2]);
     const Pt x1a = Along(c, k0, 50 * ScaleY, false), x1b = Along(c, k0, 50 * ScaleY, true);
     Pt g[4], w[4];
     for (int i = 0; i < 4; ++i) {
         g[i] = Foot(v1[i], c, k0);
         w[i] = i == 2 ? g[i] : Along(g[i], -1 / k0, height[i] * ScaleY, true);
     }
-    const Pt q = Meet(w[0], SlopeOf(w[0], w[3]), w[1], SlopeOf(w[1], w[2]));
-    const double k4 = SlopeOf(w[0], w[2]);
+    const Pt q = Meet(w[0], Slope(w[0], w[3]), w[1], Slope(w[1], w[2]));
+    const double k4 = Slope(w[0], w[2]);
     const Pt p = Along(w[2], k4, 55 * ScaleY, true);
     const Pt x2a = Along(p, -1 / k4, 43 * ScaleY, false), x2b = Along(p, -1 / k4, 43 * ScaleY, true);
     auto image = [&](int i) { return Along(Meet(w[i], k4, p, -1 / k4), k4, Dist(v1[i], g[i]), true); };
@@ -217,25 +217,25 @@ void Q4Changes() {
     Fill({v2[0], v2[1], e, v2[3], v2[2]});
     Fill({w[0], w[2], w[3], q, w[1]});
     SelectSlot(201);
-    Seg(v2[0], v2[1]);
+    Line(v2[0], v2[1]);
     Path({v2[0], v2[3], v2[2], v2[0]});
-    Seg(v2[1], e);
+    Line(v2[1], e);
     Path({w[0], w[2], w[3], q});
     Path({w[2], w[1], w[0]});
     Path({z3, z02, z1});
     SelectSlot(222);
-    Seg(e, v2[2]);
-    Seg(q, w[0]);
+    Line(e, v2[2]);
+    Line(q, w[0]);
     SelectSlot(181);
     SelectSlot(85);
-    Seg(x1a, x1b);
-    Seg(At(27, -39), At(121, -39));
+    Line(x1a, x1b);
+    Line(At(27, -39), At(121, -39));
     for (int i = 0; i < 4; ++i) Path({v2[i], v1[i], w[i]});
-    Seg(w[2], z02);
-    Seg(w[1], z1);
-    Seg(w[3], z3);
-    Seg(x2a, x2b);
-    Arc(z02, 15 * ScaleY, SlopeOf(z02, z3), SlopeOf(z02, z1), 0);
+    Line(w[2], z02);
+    Line(w[1], z1);
+    Line(w[3], z3);
+    Line(x2a, x2b);
+    Arc(z02, 15 * ScaleY, Slope(z02, z3), Slope(z02, z1), 0);
     Tags(18, 1, 0, {{z02, 15, 0, "a"}});
 }
 
@@ -252,25 +252,25 @@ void Q4Segment() {
     const Pt a22 = {x2, V(0) - len - 10 * ScaleY}, b22 = {x2, V(-10)}, a12 = {x2, V(40)};
     const Pt m1 = Mid(a1, b1), m2 = Mid(a11, b11), m3 = Mid(a21, b21), m4 = Mid(a22, b22);
     SelectSlot(201);
-    Seg(a1, b1);
-    Seg(a2, b2);
-    Seg(a11, b11);
-    Seg(a21, b21);
-    Seg(a22, b22);
+    Line(a1, b1);
+    Line(a2, b2);
+    Line(a11, b11);
+    Line(a21, b21);
+    Line(a22, b22);
     SelectSlot(181);
     SelectSlot(71);
-    Seg(At(10, 0), At(230, 0));
+    Line(At(10, 0), At(230, 0));
     Path({a11, a21, a2});
     Path({b11, b21, b2});
     Path({b11, a12, b22});
-    Seg(Off(m1, -6, 2), Off(m1, 6, -2));
-    Seg(Off(m2, -6, 6), Off(m2, 6, -6));
-    Seg(Off(m3, 2, 6), Off(m3, -2, -6));
-    Seg(Off(m3, -2, 8), Off(m3, -6, -4));
-    Dot(a12, 2, 71);
-    Seg(Off(m4, -6, 2), Off(m4, 6, -2));
-    Seg(Off(m4, -6, 6), Off(m4, 6, 2));
-    for (Pt p : {a1, b1, a2, b2, a11, b11, a21, b21, a22, b22}) Dot(p, 2, 85);
+    Line(Off(m1, -6, 2), Off(m1, 6, -2));
+    Line(Off(m2, -6, 6), Off(m2, 6, -6));
+    Line(Off(m3, 2, 6), Off(m3, -2, -6));
+    Line(Off(m3, -2, 8), Off(m3, -6, -4));
+    Dots(181, 71, {a12}, 2);
+    Line(Off(m4, -6, 2), Off(m4, 6, -2));
+    Line(Off(m4, -6, 6), Off(m4, 6, 2));
+    Dots(181, 85, {a1, b1, a2, b2, a11, b11, a21, b21, a22, b22}, 2);
     Tags(18, 0, 3,
          {{a1, -19, -9, "A'"}, {b1, -22, -5, "B'"}, {a2, -8, 3, "A''"}, {b2, -6, -19, "B''"},
           {a11, -6, 3, "A'"}, {b11, -7, 3, "B'"}, {a21, 6, -3, "A''"}, {b21, -6, -22, "B''"},
@@ -286,11 +286,11 @@ void Q4Parallelogram() {
     UseBox(3);
     const Pt a1 = At(70, 85), b1 = At(120, 55), c1 = At(190, 55), d1 = At(140, 85);
     const Pt a2 = At(70, 35), b2 = At(120, 35), c2 = At(190, -25), d2 = At(140, -25);
-    const double l = Dist(a1, b1), k = SlopeOf(a2, d2);
+    const double l = Dist(a1, b1), k = Slope(a2, d2);
     const Pt bb = OnCircle(a2, l, b2, -1 / k, false);
     const Pt cb = {d2.x + bb.x - a2.x, d2.y + bb.y - a2.y};
-    const double k6 = SlopeOf(a2, Along(bb, k, 30 * ScaleY, false));
-    const double k7 = SlopeOf(a2, Along(bb, k, 30 * ScaleY, true));
+    const double k6 = Slope(a2, Along(bb, k, 30 * ScaleY, false));
+    const double k7 = Slope(a2, Along(bb, k, 30 * ScaleY, true));
     const Pt m1 = Mid(a2, bb), m2 = Mid(a1, b1);
     SelectSlot(201);
     SelectSlot(28);
@@ -299,11 +299,11 @@ void Q4Parallelogram() {
     SelectSlot(29);
     Fill({a2, bb, cb, d2});
     SelectSlot(181);
-    Seg(b2, bb);
-    Seg(c2, cb);
+    Line(b2, bb);
+    Line(c2, cb);
     Arc(a2, l, k7, k6, 1);
-    Seg(Off(m1, -6, 0), Off(m1, 6, 0));
-    Seg(Off(m2, -5, -5), Off(m2, 5, 5));
+    Line(Off(m1, -6, 0), Off(m1, 6, 0));
+    Line(Off(m2, -5, -5), Off(m2, 5, 5));
     Tags(18, 0, 3,
          {{a1, -18, -9, "A'"}, {b1, -2, 2, "B'"}, {c1, 5, -9, "C'"}, {d1, 11, -8, "D'"},
           {a2, -23, -9, "A''"}, {b2, 10, -8, "B''"}, {c2, 5, -9, "C''"}, {d2, 5, -19, "D''"},
@@ -317,7 +317,7 @@ void Q4Displacements() {
     UseBox(4);
     const Pt v2[4] = {At(12, -27), At(32, -47), At(73, 0), At(86, -27)};
     const Pt v1[4] = {At(12, 73), At(32, 19), At(73, 26), At(86, 53)};
-    const Pt e = Meet(v2[1], SlopeOf(v2[1], v2[2]), v2[0], 0);
+    const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
     Pt m[4], mf[4];
     m[0] = {v1[3].x + 10 * ScaleX, V(40)};
     m[2] = {m[0].x + Dist(v1[0], v1[2]), m[0].y};
@@ -335,7 +335,7 @@ void Q4Displacements() {
     n[3] = CircleMeet(n[0], Dist(mf[0], mf[3]), n[2], Dist(mf[3], mf[2]), true);
     const Pt n0h = {n[2].x, V(40)}, n1h = {n[1].x, m[1].y}, n3h = {n[3].x, m[3].y};
     const Pt j = Mix(n[3], n[0], 0.15);
-    const double k8 = SlopeOf(n0h, n3h), k9 = SlopeOf(n0h, n1h);
+    const double k8 = Slope(n0h, n3h), k9 = Slope(n0h, n1h);
     SelectSlot(201);
     SelectSlot(28);
     Fill({v1[0], v1[1], v1[2]});
@@ -347,28 +347,28 @@ void Q4Displacements() {
     Fill({mf[0], mf[2], mf[3], k, mf[1]});
     Fill({n[2], n[0], n[1], j, n[3]});
     SelectSlot(201);
-    Seg(v2[0], v2[1]);
+    Line(v2[0], v2[1]);
     Path({v2[0], v2[3], v2[2], v2[0]});
-    Seg(v2[1], e);
+    Line(v2[1], e);
     Path({mf[0], mf[2], mf[1], mf[0]});
     Path({mf[2], mf[3], k});
-    Seg(n[2], n[0]);
+    Line(n[2], n[0]);
     Path({n[2], n[1], n[0]});
     Path({n[2], n[3], j});
     Path({n1h, n0h, n3h});
     SelectSlot(222);
-    Seg(e, v2[2]);
-    Seg(mf[0], k);
-    Seg(j, n[0]);
+    Line(e, v2[2]);
+    Line(mf[0], k);
+    Line(j, n[0]);
     SelectSlot(181);
-    Seg(At(8, 0), At(232, 0));
-    Seg(v2[0], mf[0]);
-    Seg(v2[1], mf[1]);
-    for (int i = 0; i < 4; ++i) Seg(m[i], mf[i]);
+    Line(At(8, 0), At(232, 0));
+    Line(v2[0], mf[0]);
+    Line(v2[1], mf[1]);
+    for (int i = 0; i < 4; ++i) Line(m[i], mf[i]);
     Path({m[2], n0h, n[2]});
     Path({m[1], n1h, n[1]});
     Path({m[3], n3h, {n3h.x, n3h.y - 20 * ScaleY}});
-    Seg(n[3], {n[3].x, n[3].y + 50 * ScaleY});
+    Line(n[3], {n[3].x, n[3].y + 50 * ScaleY});
     Arc(n0h, 15 * ScaleY, k8, k9, 0);
     Tags(18, 1, 0, {{n0h, 17, -9, "a"}});
 }

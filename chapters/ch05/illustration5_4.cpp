@@ -4,12 +4,15 @@
 // 1); then a parallelogram ABCD is turned about its frontal AD until its
 // plane is frontal.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int StepCount = 23;
+
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int AxisPen = 181;
 constexpr int FacePen = 205;
@@ -18,17 +21,7 @@ constexpr int LinkPen = 131;
 
 // A marker of radius 3 in ThinPen pen, white inside.
 void Mark(double x, double y, int pen = 4) {
-    SelectSlot(181 + pen);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+    FloatDots(181 + pen, 85, {{x, y}});
 }
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
@@ -61,18 +54,16 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
     ty[first + 3] = py + (ay + by) / 2;
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[first], ty[first], tx[first + 1], ty[first + 1]);
-    LineTo(ScreenDC, Trunc(tx[first + 2]), Trunc(ty[first + 2]));
-    DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
+    plan.Path({first, first + 1, first + 2});
+    plan.Dot(first + 3, 2);
 }
 
 // Labels of the given projections of example 1 (step 0 and the final
 // picture).
 void Example1Labels() {
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], ty[1], -23, -13, "A'"}, {tx[2], ty[2], -25, -4, "B'"},
-                    {tx[3], ty[3], 12, -17, "С '"}, {tx[1], tz[1], -25, -15, "A''"},
-                    {tx[2], tz[2], -25, -22, "B''"}, {tx[3], tz[3], 0, 5, "С ''"}});
+    Labels(21, 0, 3, {{tx[1], ty[1], -23, -13, "A'"}, {tx[2], ty[2], -25, -4, "B'"},
+                      {tx[3], ty[3], 12, -17, "С '"}, {tx[1], tz[1], -25, -15, "A''"},
+                      {tx[2], tz[2], -25, -22, "B''"}, {tx[3], tz[3], 0, 5, "С ''"}});
 }
 
 // The arrowhead on the rotation line from (x1, y1) to its far end (x2, y2)
@@ -88,14 +79,16 @@ void RotationArrow(double x1, double y1, double x2, double y2) {
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
     LineTo(ScreenDC, Trunc(px + 5 * ScaleY * vx), Trunc(py + 5 * ScaleY * vy));
 }
-void Tick(double x1, double y1, double x2, double y2, double dy) {
+// The equal-length tick across the middle of a segment, 10 units to either
+// side (that half-length taken as the float product 10 * ScaleX).
+void MidTick(double x1, double y1, double x2, double y2, double dy) {
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     DrawLine(mx - 10 * ScaleX, my + dy * ScaleY, mx + 10 * ScaleX, my - dy * ScaleY);
 }
 void Example2Ticks() {
     SelectSlot(181);
-    Tick(tx[1], tz[1], tx[5], tz[5], 2);
-    Tick(tx[4], tz[4], tx[7], tz[7], 2);
+    MidTick(tx[1], tz[1], tx[5], tz[5], 2);
+    MidTick(tx[4], tz[4], tx[7], tz[7], 2);
 }
 void Parallelograms() {
     Fill(FacePen, 16, 0, 4);
@@ -169,24 +162,35 @@ const TextLine Page5Close[] = {{747, 275, "| ."}};
 const TextLine Page5Sub1[] = {{730, 285, "1"}};
 const TextLine Page5Sub2[] = {{591, 257, "2"}};
 
-int Body54() { return TwoLevelFontHeight(22, 21); }
+constexpr HeightRule Body54 = TwoLevelHeight(22, 21);
+
+// The body of each page in black; the pieces that follow at their own
+// shifts are printed by the page functions.
+const PageBlock Page1Rows[] = {{Body54, BlackText, Page1Lines}};
+const PageBlock Page4Rows[] = {{Body54, BlackText, Page4Lines}};
+const PageDescription Page1 = {
+    .height = Body54, .colour = BlackText, .lines = Opening, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body54, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body54, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {
+    .height = Body54, .colour = BlackText, .lines = Opening, .runs = Page4Rows, .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = Body54, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.4", Page1);
+MORLIN_PAGE("5.4", Page2);
+MORLIN_PAGE("5.4", Page3);
+MORLIN_PAGE("5.4", Page4);
+MORLIN_PAGE("5.4", Page5);
+
 void Shifted(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
              double d) {
     TextShiftX = Trunc(BandShift(p, a, b, c, d));
     PrintLines(lines, count, height, face, 0, TextShiftX);
 }
-void BodyStart() {
-    TextFontHeight = static_cast<short>(Body54());
-    SetTextColor(ScreenDC, 0);
-}
 
 }  // namespace
 
 void Text5_4Page1() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Opening, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     Shifted(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
     Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
     Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
@@ -194,33 +198,24 @@ void Text5_4Page1() {
 }
 
 void Text5_4Page2() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
 }
 
 void Text5_4Page3() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page3)) return;
     Shifted(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
     Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
 }
 
 void Text5_4Page4() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Opening, TextFontHeight, 0, 0, 0);
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
     Shifted(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
 }
 
 void Text5_4Page5() {
-    if (TextHidden == 1) return;
-    BodyStart();
-    PrintLines(Page5Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page5)) return;
     Shifted(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
     Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
     Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
@@ -230,7 +225,7 @@ void Illustration5_4() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.4  Поворот  вокруг  прямой  уровня");
+        SetCaption("   5.4  Поворот  вокруг  прямой  уровня");
         OriginY = 250 * ScaleY;
         StoreAxisPoint(1, 50, 140, 100);
         StoreAxisPoint(2, 180, 200, 180);
@@ -248,40 +243,40 @@ void Illustration5_4() {
         Text5_4Page1();
         break;
     case 1:
-        Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+        Slope2 = front.Slope(2, 3);
         tx[5] = tx[2] + (tz[1] - tz[2]) / Slope2;
         Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
         Mark(tx[5], tz[1]);
         Mark(tx[1], tz[1]);
-        DrawLabelGroup(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
-        DrawLabelGroup(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
+        Labels(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
+        Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
         break;
     case 2:
-        Slope3 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+        Slope3 = plan.Slope(2, 3);
         ty[5] = ty[2] + (tx[5] - tx[2]) * Slope3;
-        Slope25 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+        Slope25 = plan.Slope(1, 5);
         ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
         Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
-        Line(AxisLinePen, tx[1], ty[1], tx[4], ty[4]);
+        plan.Line(AxisLinePen, 1, 4);
         Mark(tx[5], ty[5]);
         Mark(tx[5], tz[1]);
         Mark(tx[1], ty[1]);
-        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[5], ty[5], -3, 5, "1'"}});
+        plan.Labels(21, 0, 3, {{4, -15, 5, "h'"}});
+        plan.Labels(16, 0, 0, {{5, -3, 5, "1'"}});
         Text5_4Page2();
         break;
     case 3:
-        Meet(6, tx[3], ty[3], -1 / Slope25, tx[1], ty[1], Slope25);
+        plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
         RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
-        Line(AxisLinePen, tx[3], ty[3], tx[6], ty[6]);
+        plan.Line(AxisLinePen, 3, 6);
         Mark(tx[6], ty[6], 9);
         Mark(tx[3], ty[3]);
-        DrawLabelGroup(20, 0, 3, {{tx[6], ty[6], -15, 5, "O '"}});
+        plan.Labels(20, 0, 3, {{6, -15, 5, "O '"}});
         break;
     case 4:
         Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
         Mark(tx[6], tz[1], 9);
-        DrawLabelGroup(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
+        Labels(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
         Text5_4Page3();
         break;
     case 5:
@@ -297,52 +292,50 @@ void Illustration5_4() {
         Mark(tx[3], tz[3]);
         SelectSlot(181);
         DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
-        DrawLabelGroup(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
+        Labels(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
         break;
     case 7: {
         SlopeVector(Slope25, tz[3] - tz[1]);
         tx[7] = tx[3] + LineIsectX;
         ty[7] = ty[3] + LineIsectY;
-        Line(203, tx[3], ty[3], tx[7], ty[7]);
+        plan.Line(203, 3, 7);
         Mark(tx[3], ty[3]);
         RightAngle(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0);
         SelectSlot(181);
         DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
-        DrawLabelGroup(22, 0, 3, {{tx[7], ty[7], -20, -32, "z"}});
+        plan.Labels(22, 0, 3, {{7, -20, -32, "z"}});
         break;
     }
     case 8:
-        Line(AxisLinePen, tx[6], ty[6], tx[7], ty[7]);
+        plan.Line(AxisLinePen, 6, 7);
         Mark(tx[6], ty[6], 9);
-        DrawLabelGroup(21, 0, 3, {{tx[7], ty[7], -45, 15, "R"}});
+        plan.Labels(21, 0, 3, {{7, -45, 15, "R"}});
         break;
     case 9:
         Length1 = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
         SlopeVector(-1 / Slope25, Length1);
         tx[8] = tx[6] + LineIsectX;
         ty[8] = ty[6] + LineIsectY;
-        Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[6]);
-        Slope3 = (ty[8] - ty[6]) / (tx[8] - tx[6]);
-        Line(AxisLinePen, tx[6], ty[6], tx[8], ty[8]);
+        Slope4 = plan.Slope(6, 7);
+        Slope3 = plan.Slope(6, 8);
+        plan.Line(AxisLinePen, 6, 8);
         Mark(tx[6], ty[6], 9);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
         Mark(tx[8], ty[8]);
         Mark(tx[3], ty[3]);
-        Bar(tx[8], ty[8], -5, 17, -27);
-        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], -5, -25, "C '"}});
+        LabelBar({tx[8], ty[8]}, -5, 17, -27);
+        plan.Labels(21, 0, 3, {{8, -5, -25, "C '"}});
         break;
     case 10:
-        Slope4 = (ty[8] - ty[5]) / (tx[8] - tx[5]);
-        Meet(9, tx[8], ty[8], Slope4, tx[2], ty[2], -1 / Slope25);
-        Meet(0, tx[1], ty[1], Slope25, tx[2], ty[2], -1 / Slope25);
+        Slope4 = plan.Slope(5, 8);
+        plan.Meet(9, 8, Slope4, 2, -1 / Slope25);
+        plan.Meet(0, 1, Slope25, 2, -1 / Slope25);
         SlopeVector(-1 / Slope25, 30 * ScaleY);
         tx[10] = tx[9] - LineIsectX;
         ty[10] = ty[9] - LineIsectY;
         SelectSlot(AxisLinePen);
-        DrawLine(tx[0], ty[0], tx[2], ty[2]);
-        LineTo(ScreenDC, Trunc(tx[9]), Trunc(ty[9]));
-        LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10]));
+        plan.Path({0, 2, 9, 10});
         Mark(tx[2], ty[2]);
         RightAngle(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1);
         break;
@@ -351,27 +344,25 @@ void Illustration5_4() {
         tx[11] = tx[9] - LineIsectX * ScaleX;
         ty[11] = ty[9] - LineIsectY * ScaleY;
         SelectSlot(207);
-        DrawLine(tx[8], ty[8], tx[5], ty[5]);
-        LineTo(ScreenDC, Trunc(tx[9]), Trunc(ty[9]));
-        LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+        plan.Path({8, 5, 9, 11});
         Mark(tx[8], ty[8], 6);
         Mark(tx[9], ty[9], 6);
         Mark(tx[5], ty[5]);
-        Bar(tx[9], ty[9], 8, 24, 5);
-        DrawLabelGroup(21, 0, 3, {{tx[9], ty[9], 5, 6, "B'"}});
+        LabelBar({tx[9], ty[9]}, 8, 24, 5);
+        plan.Labels(21, 0, 3, {{9, 5, 6, "B'"}});
         break;
     case 12:
         SelectSlot(207);
-        DrawLine(tx[8], ty[8], tx[1], ty[1]);
-        DrawLine(tx[9], ty[9], tx[1], ty[1]);
+        plan.Line(8, 1);
+        plan.Line(9, 1);
         Mark(tx[8], ty[8], 6);
         Mark(tx[9], ty[9], 6);
         Mark(tx[1], ty[1]);
         break;
     case 13:
-        Slope1 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-        Slope25 = (ty[8] - ty[9]) / (tx[8] - tx[9]);
-        Meet(40, tx[1], ty[1], Slope1, tx[8], ty[8], Slope25);
+        Slope1 = plan.Slope(1, 3);
+        Slope25 = plan.Slope(9, 8);
+        plan.Meet(40, 1, Slope1, 8, Slope25);
         QuadPts[10] = {Trunc(tx[1]), Trunc(ty[1])};
         QuadPts[11] = {Trunc(tx[2]), Trunc(ty[2])};
         QuadPts[12] = {Trunc(tx[5]), Trunc(ty[5])};
@@ -388,13 +379,13 @@ void Illustration5_4() {
         Fill(129, 19, 14, 3);
         Fill(FacePen, 22, 18, 3);
         Fill(133, 23, 22, 3);
-        Line(185, tx[1], ty[1], tx[4], ty[4]);
+        plan.Line(185, 1, 4);
         SelectSlot(207);
         DrawLine(tx[1], tz[1], tx[8], tz[1]);
-        DrawLine(tx[8], ty[8], tx[9], ty[9]);
-        DrawLine(tx[8], ty[8], tx[1], ty[1]);
-        DrawLine(tx[9], ty[9], tx[1], ty[1]);
-        Line(220, tx[1], ty[1], tx[40], ty[40]);
+        plan.Line(8, 9);
+        plan.Line(8, 1);
+        plan.Line(9, 1);
+        plan.Line(220, 1, 40);
         for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
         for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
         Mark(tx[8], ty[8]);
@@ -403,15 +394,14 @@ void Illustration5_4() {
         Mark(tx[9], tz[1]);
         Mark(tx[5], ty[5]);
         Mark(tx[5], tz[1]);
-        Bar(tx[9], ty[9], 8, 24, 5);
-        Bar(tx[8], ty[8], -5, 17, -27);
-        Bar(tx[8], tz[1], -10, 15, -27);
-        Bar(tx[9], tz[1], -3, 15, -26);
+        LabelBar({tx[9], ty[9]}, 8, 24, 5);
+        LabelBar({tx[8], ty[8]}, -5, 17, -27);
+        LabelBar({tx[8], tz[1]}, -10, 15, -27);
+        LabelBar({tx[9], tz[1]}, -3, 15, -26);
         Example1Labels();
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
-                        {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
-        DrawLabelGroup(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
+        Labels(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
+                          {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
+        Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
         break;
     case 14: {
         ClearScreen();
@@ -432,11 +422,10 @@ void Illustration5_4() {
         Parallelograms();
         for (int i = 1; i <= 4; ++i) Mark(tx[i], tz[i]);
         for (int i : {1, 4, 3, 2}) Mark(tx[i], ty[i]);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
-                        {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
-                        {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
-                        {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
+        Labels(20, 0, 3, {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
+                          {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
+                          {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
+                          {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
         Text5_4Page4();
         break;
     }
@@ -444,22 +433,18 @@ void Illustration5_4() {
         Slope25 = (tz[4] - OriginY) / (tx[4] - tx[1]);
         Length1 = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
         IntersectLineCircle(tx[1], tz[1], Length1, tx[2], tz[2], -1 / Slope25);
-        tx[5] = IsectAX;
-        tz[5] = IsectAY;
+        front.TakeA(5);
         IntersectLineCircle(tx[4], tz[4], Length1, tx[3], tz[3], -1 / Slope25);
-        tx[7] = IsectAX;
-        tz[7] = IsectAY;
+        front.TakeA(7);
         SlopeVector(-1 / Slope25, 40 * ScaleY);
         tx[6] = tx[5] - LineIsectX;
         tz[6] = tz[5] - LineIsectY;
         tx[8] = tx[7] - LineIsectX;
         tz[8] = tz[7] - LineIsectY;
-        IntersectLines(tx[1], tz[1], Slope25, tx[2], tz[2], -1 / Slope25);
-        tx[9] = LineIsectX;
-        tz[9] = LineIsectY;
+        front.Meet(9, 1, Slope25, 2, -1 / Slope25);
         SelectSlot(AxisLinePen);
-        DrawLine(tx[2], tz[2], tx[6], tz[6]);
-        DrawLine(tx[3], tz[3], tx[8], tz[8]);
+        front.Line(2, 6);
+        front.Line(3, 8);
         RotationArrow(tx[2], tz[2], tx[6], tz[6]);
         RotationArrow(tx[3], tz[3], tx[8], tz[8]);
         Mark(tx[2], tz[2]);
@@ -472,8 +457,8 @@ void Illustration5_4() {
         Slope2 = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
         Slope3 = 1000;
         SelectSlot(181);
-        Tick(tx[1], ty[1], tx[2], ty[2], 3);
-        Tick(tx[4], ty[4], tx[3], ty[3], 3);
+        MidTick(tx[1], ty[1], tx[2], ty[2], 3);
+        MidTick(tx[4], ty[4], tx[3], ty[3], 3);
         Example2Ticks();
         const double lx = 0.7 * tx[1] + 0.3 * tx[2], ly = 0.7 * ty[1] + 0.3 * ty[2];
         DrawLine(lx, ly, 110 * ScaleX, ty[2]);
@@ -485,20 +470,20 @@ void Illustration5_4() {
         DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
         DrawCircleArcBetweenSlopes(tx[4], tz[4], Length1, Slope3, Slope2, 3);
         SelectSlot(FacePen);
-        DrawLine(tx[1], tz[1], tx[5], tz[5]);
-        DrawLine(tx[4], tz[4], tx[7], tz[7]);
+        front.Line(1, 5);
+        front.Line(4, 7);
         Mark(tx[1], tz[1]);
         Mark(tx[4], tz[4]);
         Mark(tx[5], tz[5]);
         Mark(tx[7], tz[7]);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
-                        {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"}, {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
-        DrawLabelGroup(14, 0, 0, {{tx[5], tz[5], -1, -19, "1"}, {tx[7], tz[7], 6, -18, "1"}});
+        Labels(20, 0, 3, {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
+                          {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"},
+                          {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
+        front.Labels(14, 0, 0, {{5, -1, -19, "1"}, {7, 6, -18, "1"}});
         break;
     }
     case 17:
-        Line(FacePen, tx[5], tz[5], tx[7], tz[7]);
+        front.Line(FacePen, 5, 7);
         Mark(tx[5], tz[5]);
         Mark(tx[7], tz[7]);
         break;
@@ -508,7 +493,7 @@ void Illustration5_4() {
         QuadPts[12] = {Trunc(tx[7]), Trunc(tz[7])};
         QuadPts[13] = {Trunc(tx[5]), Trunc(tz[5])};
         Fill(FacePen, 24, 10, 4);
-        Line(AxisLinePen, tx[2], tz[2], tx[6], tz[6]);
+        front.Line(AxisLinePen, 2, 6);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
         RotationArrow(tx[2], tz[2], tx[6], tz[6]);
@@ -523,13 +508,12 @@ void Illustration5_4() {
         Parallelograms();
         Fill(FacePen, 24, 10, 4);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
-                        {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
-                        {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
-                        {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
-                        {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
-        DrawLabelGroup(14, 0, 0, {{tx[5], tz[5], -5, -18, "1"}, {tx[7], tz[7], 6, -15, "1"}});
+        Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
+                          {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
+                          {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
+                          {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
+                          {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
+        front.Labels(14, 0, 0, {{5, -5, -18, "1"}, {7, 6, -15, "1"}});
         break;
     default: break;
     }

@@ -4,6 +4,7 @@
 // horizontal plane, the section points following one step at a time, and
 // the true shape of each section is outlined and filled.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +13,11 @@ namespace {
 
 constexpr int StepCount = 26;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr int SectionBrush = 16;
 constexpr int LinkPen = 131;
 constexpr int WhiteBrush = 85;
-
-double DX(double x) { return x * ScaleX; }
-double DY(double y) { return y * ScaleY; }
 
 // A square root whose argument a window far wider than 4:3 drives below
 // zero counts as zero: the construction then degenerates but stays on the
@@ -26,29 +26,19 @@ double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
-    SelectSlot(190);
-    SelectSlot(WhiteBrush);
-    DrawCircle(x, y - lift * ScaleY, 3 * ScaleY);
+    FloatDots(190, WhiteBrush, {{x, y - lift * ScaleY}});
 }
 void AxisMark(double x, double r) {
-    SelectSlot(191);
-    SelectSlot(81);
-    DrawCircle(x, OriginY, r * ScaleY);
+    Dots(191, 81, {{x, OriginY}}, r);
 }
 void OMark(double dx, double dy) {
-    SelectSlot(185);
-    SelectSlot(WhiteBrush);
-    DrawCircle(WorkX2, OriginY, 3 * ScaleY);
-    DrawLabelGroup(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
+    FloatDots(185, WhiteBrush, {{WorkX2, OriginY}});
+    Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
 }
-void Labels(std::initializer_list<OffsetLabel> labels) {
+// The numbers of the points, upright, 16 units high, in black.
+void PointNumbers(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, labels);
-}
-// The bar over the label of a rotated point: at the label's y, between
-// two x offsets from the point.
-void LabelBar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+    Labels(16, 0, labels);
 }
 // A label with its bar (the rotated points' labels).
 struct BarredLabel {
@@ -56,7 +46,7 @@ struct BarredLabel {
     const char* text;
 };
 void BarredLabels(std::initializer_list<BarredLabel> labels) {
-    for (const BarredLabel& l : labels) LabelBar(l.x, l.y, l.barFrom, l.barTo, l.dy);
+    for (const BarredLabel& l : labels) LabelBar({l.x, l.y}, l.barFrom, l.barTo, l.dy);
     SetTextColor(ScreenDC, 0);
     LabelFont(16, 0, 0);
     for (const BarredLabel& l : labels) Label(l.x, l.y, l.dx, l.dy, l.text);
@@ -86,25 +76,24 @@ double RotX(int k) { return tx[20 + k]; }
 }  // namespace
 
 void DrawPyramid5_5() {
-    Line(181, 0, OriginY, tx[5] + DX(25), OriginY);
+    Line(181, 0, OriginY, tx[5] + Sx(25), OriginY);
     SelectSlot(205);
     FillFacesTemp(16119288, {0, 20}, 3);
     FillFacesTemp(15461358, {2, 8, 22}, 3);
     FillFacesTemp(14342877, {4, 24}, 3);
     FillFacesTemp(14145497, {6, 26}, 3);
     SelectSlot(205);
-    DrawLine(tx[5], ty[5], tx[1], ty[1]);
-    DrawLine(tx[5], ty[5], tx[0], ty[0]);
+    plan.Line(5, 1);
+    plan.Line(5, 0);
     DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
-    LineTo(ScreenDC, Trunc(WorkX2), Trunc(DY(540)));
+    LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
-                    {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
-                    {tx[3], OriginY, -3, 2, "C ''"}, {tx[3], ty[3], 0, -2, "C '"},
-                    {tx[4], OriginY, -10, 2, "D ''"}, {tx[4], ty[4], 0, -3, "D '"},
-                    {tx[5], OriginY, -5, 2, "E ''"}, {tx[5], ty[5], 2, -3, "E '"},
-                    {tx[0], tz[0], 2, -20, "S ''"}, {tx[0], ty[0], -3, -22, "S '"}});
+    Labels(21, 0, 3, {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
+                      {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
+                      {tx[3], OriginY, -3, 2, "C ''"}, {tx[3], ty[3], 0, -2, "C '"},
+                      {tx[4], OriginY, -10, 2, "D ''"}, {tx[4], ty[4], 0, -3, "D '"},
+                      {tx[5], OriginY, -5, 2, "E ''"}, {tx[5], ty[5], 2, -3, "E '"},
+                      {tx[0], tz[0], 2, -20, "S ''"}, {tx[0], ty[0], -3, -22, "S '"}});
 }
 
 void LabelFrontalSection5_5() {
@@ -239,32 +228,31 @@ const TextLine Page1Lines[] = {
     {620, 280, "и  линия  уровня."},
 };
 
+const PageDescription Page1 = {TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines};
+MORLIN_PAGE("5.5", Page1);
+
 }  // namespace
 
-void Text5_5Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TwoLevelFontHeight(21.5, 20.5), 0, 0, 0);
-}
+void Text5_5Page1() { PrintPage(Page1); }
 
 void Illustration5_5() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
-        OriginY = DY(285);
-        tx[0] = DX(425);
-        ty[0] = OriginY + DY(160);
-        tz[0] = OriginY - DY(255);
+        SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
+        OriginY = Sy(285);
+        tx[0] = Sx(425);
+        ty[0] = OriginY + Sy(160);
+        tz[0] = OriginY - Sy(255);
         const double base[5][2] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
         for (int k = 1; k <= 5; ++k) {
-            tx[k] = DX(base[k - 1][0]);
-            ty[k] = OriginY + DY(base[k - 1][1]);
+            tx[k] = Sx(base[k - 1][0]);
+            ty[k] = OriginY + Sy(base[k - 1][1]);
             tz[k] = OriginY;
         }
-        WorkX2 = tx[1] - DX(20);
-        WorkX3 = tx[4] - DX(15);
-        WorkY3 = OriginY - DY(220);
+        WorkX2 = tx[1] - Sx(20);
+        WorkX3 = tx[4] - Sx(15);
+        WorkY3 = OriginY - Sy(220);
         const int order[] = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 1};
         for (int i = 0; i < 11; ++i) StoreCorner(i, tx[order[i]], ty[order[i]]);
         for (int i = 0; i < 9; ++i) StoreCorner(20 + i, tx[order[i]], tz[order[i]]);
@@ -276,10 +264,8 @@ void Illustration5_5() {
         Slope1 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
         for (int k = 1; k <= 5; ++k) {
             Slope2 = (tz[0] - OriginY) / (tx[0] - tx[k]);
-            Slope3 = (ty[0] - ty[k]) / (tx[0] - tx[k]);
-            IntersectLines(WorkX2, OriginY, Slope1, tx[0], tz[0], Slope2);
-            tx[10 + k] = LineIsectX;
-            tz[10 + k] = LineIsectY;
+            Slope3 = plan.Slope(k, 0);
+            front.Set(10 + k, Meet({WorkX2, OriginY}, Slope1, {tx[0], tz[0]}, Slope2));
             ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * Slope3;
         }
         Line(215, WorkX3, WorkY3, WorkX2, OriginY);
@@ -315,7 +301,7 @@ void Illustration5_5() {
         break;
     }
     case 4:
-        WhiteRectPx(0, 0, tx[5] + DX(5), ScreenHeight);
+        WhiteRectPx(0, 0, tx[5] + Sx(5), ScreenHeight);
         DrawPyramid5_5();
         LabelFrontalSection5_5();
         LabelHorizontalSection5_5();
@@ -371,16 +357,16 @@ void Illustration5_5() {
     // ----------------------------------------------- scene 2: the cylinder
     case 12:
         Length1 = 90 * ScaleY;
-        tz[0] = OriginY - DY(220);
-        WorkX1 = DX(410);
-        WorkY1 = OriginY + DY(150);
-        WorkX2 = WorkX1 - Length1 - DX(20);
-        WorkX3 = DX(500);
-        WorkY3 = OriginY - DY(255);
+        tz[0] = OriginY - Sy(220);
+        WorkX1 = Sx(410);
+        WorkY1 = OriginY + Sy(150);
+        WorkX2 = WorkX1 - Length1 - Sx(20);
+        WorkX3 = Sx(500);
+        WorkY3 = OriginY - Sy(255);
         Slope25 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
-        WhiteRectPx(0, 0, DX(550), ScreenHeight);
-        WhiteRectPx(DX(550), OriginY - DY(10), ScreenWidth, ScreenHeight);
-        Line(181, 0, OriginY, WorkX1 + Length1 + DX(20), OriginY);
+        WhiteRectPx(0, 0, Sx(550), ScreenHeight);
+        WhiteRectPx(Sx(550), OriginY - Sy(10), ScreenWidth, ScreenHeight);
+        Line(181, 0, OriginY, WorkX1 + Length1 + Sx(20), OriginY);
         ShadeCylinder();
         GdiSlots[10] = CreateSolidBrush(12631233);
         SelectSlot(181);
@@ -390,7 +376,7 @@ void Illustration5_5() {
         DeleteSlot(10);
         SelectSlot(205);
         DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
-        LineTo(ScreenDC, Trunc(WorkX2), Trunc(DY(540)));
+        LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
         OMark(-17, -20);
         Text5_5Page1();
         break;
@@ -402,7 +388,7 @@ void Illustration5_5() {
         Line(205, WorkX1 - Length1, tz[1], WorkX2, OriginY);
         Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
         SelectSlot(185);
-        DrawCircle(WorkX2, OriginY, 3 * ScaleY);
+        FloatDot(WorkX2, OriginY);
         break;
     case 14:
         ty[0] = Root(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));
@@ -429,7 +415,7 @@ void Illustration5_5() {
         PointMark(tx[0], tz[0]);
         PointMark(tx[0], H1(), 1);
         PointMark(tx[0], H2());
-        Labels({{tx[0], H1(), 5, 0, "1'"}, {tx[0], H2(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
+        PointNumbers({{tx[0], H1(), 5, 0, "1'"}, {tx[0], H2(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
         break;
     case 15: {
         Length3 = std::hypot(WorkX2 - tx[0], OriginY - tz[0]);
@@ -440,14 +426,15 @@ void Illustration5_5() {
         PointMark(tx[0], tz[0]);
         PointMark(tx[0], H1(), 1);
         PointMark(tx[0], H2());
-        BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"}, {rx, OriginY, 7, -18, 7, 20, "1''"}});
+        BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"},
+                      {rx, OriginY, 7, -18, 7, 20, "1''"}});
         break;
     }
     case 16:
         Line(LinkPen, WorkX1 - Length1, tz[1], WorkX1 - Length1, WorkY1);
         PointMark(WorkX1 - Length1, WorkY1);
         PointMark(WorkX1 - Length1, tz[1]);
-        Labels({{WorkX1 - Length1, WorkY1, 5, -7, "3'"}, {WorkX1 - Length1, tz[1], -8, -21, "3''"}});
+        PointNumbers({{WorkX1 - Length1, WorkY1, 5, -7, "3'"}, {WorkX1 - Length1, tz[1], -8, -21, "3''"}});
         break;
     case 17: {
         Length4 = std::hypot(WorkX2 - WorkX1 + Length1, OriginY - tz[1]);
@@ -466,7 +453,7 @@ void Illustration5_5() {
         PointMark(WorkX1, WorkY1 - Length1);
         PointMark(WorkX1, WorkY1 + Length1, 1);
         PointMark(WorkX1, tz[2]);
-        Labels({{WorkX1, WorkY1 + Length1, 1, 2, "5'"}, {WorkX1, WorkY1 - Length1, 4, -17, "6'"},
+        PointNumbers({{WorkX1, WorkY1 + Length1, 1, 2, "5'"}, {WorkX1, WorkY1 - Length1, 4, -17, "6'"},
                 {WorkX1, tz[2], -8, -21, "5''"}});
         break;
     case 19: {
@@ -491,7 +478,9 @@ void Illustration5_5() {
         PointMark(tx[3], WorkY1 - ty[3]);
         PointMark(tx[3], WorkY1 + ty[3], 1);
         PointMark(tx[3], tz[3]);
-        Labels({{tx[3], WorkY1 + ty[3], 1, 2, "7'"}, {tx[3], WorkY1 - ty[3], 4, -16, "8'"}, {tx[3], tz[3], -8, -21, "7''"}});
+        PointNumbers({{tx[3], WorkY1 + ty[3], 1, 2, "7'"},
+                      {tx[3], WorkY1 - ty[3], 4, -16, "8'"},
+                      {tx[3], tz[3], -8, -21, "7''"}});
         break;
     case 21: {
         const double rx = WorkX2 - Length6;
@@ -517,7 +506,7 @@ void Illustration5_5() {
             PointMark(tx[4], WorkY1 - ty[4]);
             PointMark(tx[4], WorkY1 + ty[4], 1);
             PointMark(tx[4], tz[4]);
-            Labels({{tx[4], WorkY1 + ty[4], 5, -13, "9'"}, {tx[4], WorkY1 - ty[4], 4, -3, "10'"},
+            PointNumbers({{tx[4], WorkY1 + ty[4], 5, -13, "9'"}, {tx[4], WorkY1 - ty[4], 4, -3, "10'"},
                     {tx[4], tz[4], -8, -22, "9''"}});
             break;
         }
@@ -525,15 +514,17 @@ void Illustration5_5() {
         RotatePair(Length7, tx[4], ty[4], true, 0, 2);
         Leader(rx, WorkY1 + ty[4], 25, 35, 40, 35);
         Leader(rx, WorkY1 - ty[4], 25, -25, 44, -25);
-        LabelBar(rx, WorkY1 + ty[4], 27, 38, 19);
-        LabelBar(rx, WorkY1 - ty[4], 27, 45, -41);
-        LabelBar(rx, OriginY, -16, -3, -18);
+        LabelBar({rx, WorkY1 + ty[4]}, 27, 38, 19);
+        LabelBar({rx, WorkY1 - ty[4]}, 27, 45, -41);
+        LabelBar({rx, OriginY}, -16, -3, -18);
         PointMark(rx, WorkY1 - ty[4]);
         PointMark(rx, WorkY1 + ty[4], 1);
         PointMark(tx[4], WorkY1 - ty[4]);
         PointMark(tx[4], WorkY1 + ty[4], 1);
         PointMark(tx[4], tz[4]);
-        Labels({{rx, WorkY1 + ty[4], 27, 19, "9'"}, {rx, WorkY1 - ty[4], 27, -41, "10'"}, {rx, OriginY, -16, -18, "9''"}});
+        PointNumbers({{rx, WorkY1 + ty[4], 27, 19, "9'"},
+                      {rx, WorkY1 - ty[4], 27, -41, "10'"},
+                      {rx, OriginY, -16, -18, "9''"}});
         break;
     }
     case 24:

@@ -4,6 +4,7 @@
 // by the right-triangle method, then more simply by an arc about X), then a
 // point A of the plane is brought down with a horizontal line h.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,21 +12,13 @@ namespace {
 
 constexpr int StepCount = 15;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 // A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
 void Mark(double x, double y, bool blue = false) {
-    SelectSlot(blue ? 185 : 190);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
+    FloatDots(blue ? 185 : 190, 85, {{x, y}});
 }
 // A stroke about the centre (x, y) between two design offsets.
-void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    DrawLine(x + dx1 * ScaleX, y + dy1 * ScaleY, x + dx2 * ScaleX, y + dy2 * ScaleY);
-}
 
 // The right-angle sign at V = (vx, vy): P1 along h0' (slope Slope3) and P2
 // along its perpendicular, 13 units from V, each the smaller-x point or the
@@ -39,9 +32,8 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
     ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
     SelectSlot(181);
     SelectSlot(71);
-    DrawLine(tx[first], ty[first], tx[first + 2], ty[first + 2]);
-    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
-    DrawCircle(tx[first + 3], ty[first + 3], 2 * ScaleY);
+    plan.Path({first, first + 2, first + 1});
+    plan.Dot(first + 3, 2);
 }
 
 // The axis and both traces with their names; the index "0" of f''0 stands
@@ -51,9 +43,9 @@ void DrawTraces(double subDx) {
     SelectSlot(205);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
-    DrawLabelGroup(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
-    DrawLabelGroup(15, 0, 0, {{tx[1], tz[1], subDx, 3, "0"}, {tx[2], ty[2], -22, -1, "0"}});
-    DrawLabelGroup(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
+    Labels(15, 0, 0, {{tx[1], tz[1], subDx, 3, "0"}, {tx[2], ty[2], -22, -1, "0"}});
+    Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
 }
 
 // The red signs "~" over the equal segments XA'' and XA.
@@ -96,40 +88,32 @@ const TextLine Page3Lines[] = {
     {440, 531, "уровня  плоскости."},
 };
 
-int Body56() { return TwoLevelFontHeight(21.5, 20.5); }
+constexpr HeightRule Body56 = TwoLevelHeight(21.5, 20.5);
+
+// The heading in blue, the lines in black.
+const PageBlock Page1Rows[] = {{Body56, BlackText, Page1Lines}};
+const PageDescription Page1 = {
+    .height = Body56, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+// Page 2 leaves its dark blue as the text colour, page 3 its blue.
+const PageDescription Page2 = {.height = Body56, .colour = 10485760, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body56, .colour = 15073280, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.6", Page1);
+MORLIN_PAGE("5.6", Page2);
+MORLIN_PAGE("5.6", Page3);
 
 }  // namespace
 
-void Text5_6Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body56());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_6Page1() { PrintPage(Page1); }
 
-// Leaves its dark blue as the text colour.
-void Text5_6Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body56());
-    SetTextColor(ScreenDC, 10485760);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_6Page2() { PrintPage(Page2); }
 
-// Leaves its blue as the text colour.
-void Text5_6Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body56());
-    SetTextColor(ScreenDC, 15073280);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_6Page3() { PrintPage(Page3); }
 
 void Illustration5_6() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.6  Способ совмещения");
+        SetCaption("   5.6  Способ совмещения");
         OriginY = 260 * ScaleY;
         tx[0] = 187 * ScaleX;
         tx[1] = 407 * ScaleX;
@@ -148,19 +132,19 @@ void Illustration5_6() {
         Line(211, tx[3], tz[3], tx[3], OriginY);
         Mark(tx[3], tz[3]);
         Mark(tx[3], OriginY);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
         break;
     case 2:
         tx[4] = tx[0] - 90 * ScaleX;
         ty[4] = OriginY - (tx[4] - tx[3]) / Slope3 - ScaleY;
-        Meet(5, tx[0], OriginY, Slope3, tx[3], OriginY, -1 / Slope3);
+        plan.Set(5, Meet({tx[0], OriginY}, Slope3, {tx[3], OriginY}, -1 / Slope3));
         Line(211, tx[3], OriginY, tx[5], ty[5]);
         LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
         Mark(tx[5], ty[5]);
         Mark(tx[3], OriginY);
         RightAngle(tx[5], ty[5], false, false, 15);
-        DrawLabelGroup(19, 0, 3, {{tx[5], ty[5], -10, 7, "O"}});
-        DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], 0, 16, "A"}});
+        plan.Labels(19, 0, 3, {{5, -10, 7, "O"}});
+        plan.Labels(15, 0, 0, {{5, 0, 16, "A"}});
         break;
     case 3:
         PointAlong5(tx[3], OriginY, Slope3, OriginY - tz[3], true, &tx[6], &ty[6]);
@@ -171,20 +155,20 @@ void Illustration5_6() {
         DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], Slope3, -20, 0);
         Mark(tx[3], OriginY);
         SelectSlot(201);
-        Stroke(tx[3], tz[10], -9, 4, 9, -4);
-        Stroke(tx[10], ty[10], -9, 4, 9, -4);
+        Tick({tx[3], tz[10]}, -9, 4, 9, -4);
+        Tick({tx[10], ty[10]}, -9, 4, 9, -4);
         RightAngle(tx[3], OriginY, true, false, 11);
         break;
     case 4:
-        Line(214, tx[5], ty[5], tx[6], ty[6]);
+        plan.Line(214, 5, 6);
         Mark(tx[5], ty[5]);
-        DrawLabelGroup(20, 0, 3, {{tx[5], ty[5], 65, 14, "R"}});
-        DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], 76, 24, "A"}});
+        plan.Labels(20, 0, 3, {{5, 65, 14, "R"}});
+        plan.Labels(15, 0, 0, {{5, 76, 24, "A"}});
         break;
     case 5:
         Length1 = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
         PointAlong5(tx[5], ty[5], -1 / Slope3, Length1, false, &tx[7], &ty[7]);
-        Slope4 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+        Slope4 = plan.Slope(5, 6);
         tx[20] = 0.3 * tx[5] + 0.7 * tx[6];
         ty[20] = 0.3 * ty[5] + 0.7 * ty[6];
         tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
@@ -193,12 +177,12 @@ void Illustration5_6() {
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, -1 / Slope3, Slope4, 2);
         Mark(tx[7] + ScaleX, ty[7]);
         SelectSlot(201);
-        Stroke(tx[20], ty[20], 6, -7, -6, 7);
-        Stroke(tx[20], ty[20], 14, -5, 2, 9);
-        Stroke(tx[21], ty[21], 7, 6, -7, -6);
-        Stroke(tx[21], ty[21], 12, 1, -2, -11);
-        Stroke(tx[7], ty[7], -9, -25, 3, -25);
-        DrawLabelGroup(21, 0, 3, {{tx[7], ty[7], -10, -25, "A"}});
+        Tick({tx[20], ty[20]}, 6, -7, -6, 7);
+        Tick({tx[20], ty[20]}, 14, -5, 2, 9);
+        Tick({tx[21], ty[21]}, 7, 6, -7, -6);
+        Tick({tx[21], ty[21]}, 12, 1, -2, -11);
+        Tick({tx[7], ty[7]}, -9, -25, 3, -25);
+        plan.Labels(21, 0, 3, {{7, -10, -25, "A"}});
         break;
     case 6:
         Slope5 = (ty[7] - OriginY) / (tx[7] - tx[0]);
@@ -207,9 +191,9 @@ void Illustration5_6() {
         Line(207, tx[0], OriginY, tx[8], ty[8]);
         Mark(tx[7], ty[7]);
         SelectSlot(181);
-        Stroke(tx[8], ty[8], 10, -7, 24, -7);
-        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], 10, -7, "f"}});
-        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 18, 3, "0"}});
+        Tick({tx[8], ty[8]}, 10, -7, 24, -7);
+        plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
+        plan.Labels(15, 0, 0, {{8, 18, 3, "0"}});
         break;
     case 7:
         Length3 = std::hypot(tx[0] - tx[3], OriginY - tz[3]);
@@ -240,10 +224,9 @@ void Illustration5_6() {
         Mark(tx[7], ty[7]);
         EqualSigns();
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
-                        {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
-        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 19, 3, "0"}});
+        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
+                          {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
+        plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
         Text5_6Page3();
         break;
     case 10:
@@ -253,7 +236,7 @@ void Illustration5_6() {
         SetTextColor(ScreenDC, 0);
         DrawTraces(-31);
         Mark(tx[3], tz[3], true);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -23, "A''"}});
+        front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});
         break;
     case 11:
         tx[4] = (tz[3] - OriginY) / Slope2 + tx[0];
@@ -270,21 +253,19 @@ void Illustration5_6() {
         Mark(tx[3], ty[3], true);
         Mark(tx[4], tz[3]);
         Mark(tx[4], OriginY);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
-        DrawLabelGroup(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
+        Labels(21, 0, 3, {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
+        Labels(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
         break;
     case 12:
         Length1 = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
         tx[6] = tx[0] - 80 * ScaleX;
         ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / Slope3 - 2 * ScaleY;
         IntersectLineCircle(tx[0], OriginY, Length1, tx[4], OriginY, -1 / Slope3);
-        tx[7] = IsectAX;
-        ty[7] = IsectAY;
+        plan.TakeA(7);
         Slope4 = (ty[7] - OriginY) / (tx[7] - tx[0]);
         tx[8] = tx[7] - 30 * ScaleX;
         ty[8] = (tx[8] - tx[0]) * Slope4 + OriginY;
-        Meet(40, tx[4], OriginY, -1 / Slope3, tx[0], OriginY, Slope3);
+        plan.Set(40, Meet({tx[4], OriginY}, -1 / Slope3, {tx[0], OriginY}, Slope3));
         tx[45] = (tx[0] + tx[4]) / 2;
         tz[45] = (OriginY + tz[3]) / 2;
         tx[46] = (tx[0] + tx[7]) / 2;
@@ -295,32 +276,32 @@ void Illustration5_6() {
         SelectSlot(210);
         DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1 + ScaleY, Slope2, Slope4, 1);
         SelectSlot(201);
-        Stroke(tx[45], tz[45], -8, -4, 8, 4);
-        Stroke(tx[46], ty[46], -8, -3, 9, 3);
+        Tick({tx[45], tz[45]}, -8, -4, 8, 4);
+        Tick({tx[46], ty[46]}, -8, -3, 9, 3);
         Mark(tx[7], ty[7]);
         Mark(tx[4], tz[3]);
         Mark(tx[4], OriginY);
-        DrawLabelGroup(17, 0, 0, {{tx[7], ty[7], -8, -20, "1"}});
-        DrawLabelGroup(21, 0, 3, {{tx[8], ty[8], 10, -7, "f"}});
-        DrawLabelGroup(15, 0, 0, {{tx[8], ty[8], 19, 3, "0"}});
+        plan.Labels(17, 0, 0, {{7, -8, -20, "1"}});
+        plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
+        plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
         break;
     case 13:
         tx[9] = tx[7] + 130 * ScaleX;
         ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
-        Meet(10, tx[3], ty[3], -1 / Slope3, tx[7], ty[7], Slope3);
-        Line(214, tx[7], ty[7], tx[9], ty[9]);
+        plan.Meet(10, 3, -1 / Slope3, 7, Slope3);
+        plan.Line(214, 7, 9);
         Mark(tx[7], ty[7]);
         SelectSlot(181);
-        Stroke(tx[9], ty[9], 7, -5, 17, -5);
-        DrawLabelGroup(21, 0, 3, {{tx[9], ty[9], 7, -5, "h"}});
+        Tick({tx[9], ty[9]}, 7, -5, 17, -5);
+        plan.Labels(21, 0, 3, {{9, 7, -5, "h"}});
         break;
     case 14:
-        Line(211, tx[3], ty[3], tx[10], ty[10]);
+        plan.Line(211, 3, 10);
         Mark(tx[10], ty[10], true);
         Mark(tx[3], ty[3], true);
         SelectSlot(181);
-        Stroke(tx[10], ty[10], -19, 3, -6, 3);
-        DrawLabelGroup(21, 0, 3, {{tx[10], ty[10], -20, 2, "A"}});
+        Tick({tx[10], ty[10]}, -19, 3, -6, 3);
+        plan.Labels(21, 0, 3, {{10, -20, 2, "A"}});
         break;
     default: break;
     }

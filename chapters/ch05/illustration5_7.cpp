@@ -5,6 +5,7 @@
 // down parallel to h0', and each vertex comes onto its level line along the
 // perpendicular to h0'.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,24 +13,17 @@ namespace {
 
 constexpr int StepCount = 13;
 
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 constexpr int LevelPen = 204;
 constexpr int LinkPen = 131;
 constexpr int FaceBrush = 17;
 
 void VertexDot(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
+    FloatDots(185, 85, {{x, y}});
 }
 void AuxDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 2 * ScaleY);
-}
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
+    Dots(190, 80, {{x, y}}, 2);
 }
 void Triangle(int first, int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
@@ -42,8 +36,8 @@ void Triangle(int first, int a, int b, int c, bool frontal) {
 // upright digits) at (x, y) + (dx, dy) and a bar `bar` units long along its
 // top edge.
 void BarLabel(double x, double y, double dx, double dy, const char* text, bool digit, double bar) {
-    DrawLabelGroup(digit ? 16 : 19, 0, digit ? 0 : 3, {{x, y, dx, dy, text}});
-    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + (dx + bar) * ScaleX, y + dy * ScaleY);
+    Labels(digit ? 16 : 19, 0, digit ? 0 : 3, {{x, y, dx, dy, text}});
+    LabelBar({x, y}, dx, dx + bar, dy);
 }
 // The x of the end of a turned level line through point p.
 void LevelEnd(int end, int p, double dx) {
@@ -75,7 +69,7 @@ void Illustration5_7() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.7  Способ  совмещения");
+        SetCaption("   5.7  Способ  совмещения");
         OriginY = 210 * ScaleY;
         tx[0] = 320 * ScaleX;
         StoreAxisPoint(1, 60, 195, 0);
@@ -90,10 +84,9 @@ void Illustration5_7() {
         Triangle(0, 3, 4, 5, false);
         for (int i = 3; i <= 5; ++i) VertexDot(tx[i], ty[i]);
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[3], ty[3], -20, -4, "A'"}, {tx[4], ty[4], -20, 0, "B'"}, {tx[5], ty[5], 5, 2, "C '"}});
-        DrawLabelGroup(20, 0, 3, {{tx[1], tz[1], -30, -8, "f ''"}, {tx[2], ty[2], -28, -18, "h'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[1], tz[1], -22, 2, "0"}, {tx[2], ty[2], -20, -8, "0"}});
+        plan.Labels(19, 0, 3, {{3, -20, -4, "A'"}, {4, -20, 0, "B'"}, {5, 5, 2, "C '"}});
+        Labels(20, 0, 3, {{tx[1], tz[1], -30, -8, "f ''"}, {tx[2], ty[2], -28, -18, "h'"}});
+        Labels(15, 0, 0, {{tx[1], tz[1], -22, 2, "0"}, {tx[2], ty[2], -20, -8, "0"}});
         Text5_7Page1();
         break;
     case 1:
@@ -115,19 +108,15 @@ void Illustration5_7() {
         for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], tz[v]);
         for (int v = 3; v <= 5; ++v) VertexDot(tx[v], tz[v]);
         for (int v = 3; v <= 5; ++v) VertexDot(tx[v], ty[v]);
-        DrawLabelGroup(19, 0, 3,
-                       {{tx[3], tz[3], -22, -14, "A''"}, {tx[4], tz[4], -22, -12, "B''"},
-                        {tx[5], tz[5], -12, 3, "C ''"}});
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[6], OriginY, 3, -18, "1'"}, {tx[7], OriginY, 3, -18, "2'"},
-                        {tx[8], OriginY, 3, -18, "3'"}, {tx[6], tz[3], 5, -18, "1''"},
-                        {tx[7], tz[4], 5, -18, "2''"}, {tx[8], tz[5], 5, -18, "3''"}});
+        front.Labels(19, 0, 3, {{3, -22, -14, "A''"}, {4, -22, -12, "B''"}, {5, -12, 3, "C ''"}});
+        Labels(16, 0, 0, {{tx[6], OriginY, 3, -18, "1'"}, {tx[7], OriginY, 3, -18, "2'"},
+                          {tx[8], OriginY, 3, -18, "3'"}, {tx[6], tz[3], 5, -18, "1''"},
+                          {tx[7], tz[4], 5, -18, "2''"}, {tx[8], tz[5], 5, -18, "3''"}});
         break;
     case 2:
         Length1 = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
         IntersectLineCircle(tx[0], OriginY, Length1, tx[8], OriginY, -1 / Slope2);
-        tx[10] = IsectBX;
-        ty[10] = IsectBY;
+        plan.TakeB(10);
         Slope4 = (ty[10] - OriginY) / (tx[10] - tx[0]);
         Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
         SelectSlot(194);
@@ -142,22 +131,22 @@ void Illustration5_7() {
         Line(207, tx[0], OriginY, tx[11], ty[11]);
         AuxDot(tx[10], ty[10]);
         BarLabel(tx[11], ty[11], -18, 2, "f", false, 12);
-        DrawLabelGroup(15, 0, 0, {{tx[11], ty[11], -9, 12, "0"}});
+        plan.Labels(15, 0, 0, {{11, -9, 12, "0"}});
         break;
     case 4:
         LevelEnd(12, 10, -130);
-        Line(LevelPen, tx[10], ty[10], tx[12], ty[12]);
+        plan.Line(LevelPen, 10, 12);
         AuxDot(tx[10], ty[10]);
         break;
     case 5:
-        Meet(21, tx[10], ty[10], Slope2, tx[5], ty[5], -1 / Slope2);
-        Line(LinkPen, tx[5], ty[5], tx[21], ty[21]);
+        plan.Meet(21, 10, Slope2, 5, -1 / Slope2);
+        plan.Line(LinkPen, 5, 21);
         VertexDot(tx[21], ty[21]);
         VertexDot(tx[5], ty[5]);
         BarLabel(tx[21], ty[21], 6, 2, "C", false, 13);
         break;
     case 6:
-        Meet(13, tx[0], OriginY, Slope4, tx[7], OriginY, -1 / Slope2);
+        plan.Set(13, Meet({tx[0], OriginY}, Slope4, {tx[7], OriginY}, -1 / Slope2));
         Line(LinkPen, tx[7], OriginY, tx[13], ty[13]);
         AuxDot(tx[13], ty[13]);
         AuxDot(tx[7], OriginY);
@@ -165,18 +154,18 @@ void Illustration5_7() {
         break;
     case 7:
         LevelEnd(14, 13, -80);
-        Line(LevelPen, tx[13], ty[13], tx[14], ty[14]);
+        plan.Line(LevelPen, 13, 14);
         AuxDot(tx[13], ty[13]);
         break;
     case 8:
-        Meet(22, tx[13], ty[13], Slope2, tx[4], ty[4], -1 / Slope2);
-        Line(LinkPen, tx[4], ty[4], tx[22], ty[22]);
+        plan.Meet(22, 13, Slope2, 4, -1 / Slope2);
+        plan.Line(LinkPen, 4, 22);
         VertexDot(tx[22], ty[22]);
         VertexDot(tx[4], ty[4]);
         BarLabel(tx[22], ty[22], -6, 4, "B", false, 13);
         break;
     case 9:
-        Meet(15, tx[0], OriginY, Slope4, tx[6], OriginY, -1 / Slope2);
+        plan.Set(15, Meet({tx[0], OriginY}, Slope4, {tx[6], OriginY}, -1 / Slope2));
         Line(LinkPen, tx[6], OriginY, tx[15], ty[15]);
         AuxDot(tx[15], ty[15]);
         AuxDot(tx[6], OriginY);
@@ -184,12 +173,12 @@ void Illustration5_7() {
         break;
     case 10:
         LevelEnd(16, 15, 40);
-        Line(LevelPen, tx[15], ty[15], tx[16], ty[16]);
+        plan.Line(LevelPen, 15, 16);
         AuxDot(tx[15], ty[15]);
         break;
     case 11:
-        Meet(23, tx[15], ty[15], Slope2, tx[3], ty[3], -1 / Slope2);
-        Line(LinkPen, tx[3], ty[3], tx[23], ty[23]);
+        plan.Meet(23, 15, Slope2, 3, -1 / Slope2);
+        plan.Line(LinkPen, 3, 23);
         VertexDot(tx[23], ty[23]);
         VertexDot(tx[3], ty[3]);
         BarLabel(tx[23], ty[23], 6, 2, "A", false, 13);
@@ -200,9 +189,9 @@ void Illustration5_7() {
         for (const auto& p : Perpendiculars) DrawLine(tx[p[0]], ty[p[0]], tx[p[1]], ty[p[1]]);
         DrawLine(tx[6], OriginY, tx[15], ty[15]);
         SelectSlot(LevelPen);
-        DrawLine(tx[10], ty[10], tx[12], ty[12]);
-        DrawLine(tx[13], ty[13], tx[14], ty[14]);
-        DrawLine(tx[15], ty[15], tx[16], ty[16]);
+        plan.Line(10, 12);
+        plan.Line(13, 14);
+        plan.Line(15, 16);
         for (const auto& p : Perpendiculars) {
             VertexDot(tx[p[1]], ty[p[1]]);
             VertexDot(tx[p[0]], ty[p[0]]);

@@ -5,6 +5,7 @@
 // ending with a redraw of what has been restored; then 251 points give the
 // ellipses and the final picture.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -12,30 +13,25 @@ namespace {
 
 constexpr int StepCount = 44;
 
+const Drawing plan(DevicePixels);
+
 constexpr int HorizontalPen = 214;
 constexpr int PathPen = 211;
 constexpr int CirclePen = 205;
 constexpr int CircleBrush = 19;
 
 void RedMark(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    DrawCircle(x, y, 3 * ScaleY);
+    FloatDots(190, 80, {{x, y}});
 }
 void BlueMark(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+    FloatDots(185, 85, {{x, y}});
 }
 
 void FrontalBarTrace() { Line(207, tx[0], OriginY, tx[5], ty[5]); }
 void FrontalBarLabel() {
-    Bar(tx[5], ty[5], -40, -27, -27);
-    DrawLabelGroup(21, 0, 3, {{tx[5], ty[5], -40, -27, "f"}});
-    DrawLabelGroup(15, 0, 0, {{tx[5], ty[5], -32, -17, "0"}});
+    LabelBar({tx[5], ty[5]}, -40, -27, -27);
+    plan.Labels(21, 0, 3, {{5, -40, -27, "f"}});
+    plan.Labels(15, 0, 0, {{5, -32, -17, "0"}});
 }
 void TraceLines() {
     Line(181, 0, OriginY, 420 * ScaleX, OriginY);
@@ -52,17 +48,11 @@ void FilledCircle() {
 // Carries the rabatted point (kx, ky) back: N-bar, N', N'', the end E of h'
 // and K' into the point table (11, 12, tz[15], 14, 15).
 void Restore(double kx, double ky) {
-    IntersectLines(tx[0], OriginY, Slope1, kx, ky, Slope2);
-    tx[11] = LineIsectX;
-    ty[11] = LineIsectY;
+    plan.Set(11, Meet({tx[0], OriginY}, Slope1, {kx, ky}, Slope2));
     tx[12] = tx[11] - (OriginY - ty[11]) * Slope2;
     tz[15] = OriginY + (tx[12] - tx[0]) * Slope3;
-    IntersectLines(tx[12], OriginY, Slope2, tx[13], ty[13], -1 / Slope2);
-    tx[14] = LineIsectX;
-    ty[14] = LineIsectY;
-    IntersectLines(kx, ky, -1 / Slope2, tx[14], ty[14], Slope2);
-    tx[15] = LineIsectX;
-    ty[15] = LineIsectY;
+    plan.Set(14, Meet({tx[12], OriginY}, Slope2, {tx[13], ty[13]}, -1 / Slope2));
+    plan.Set(15, Meet({kx, ky}, -1 / Slope2, {tx[14], ty[14]}, Slope2));
 }
 
 // The cycles: the index of their first QuadPts triple, whether they carry a
@@ -91,16 +81,13 @@ void ComputeCycle(int c) {
         ty[10] = c == 0 ? IsectBY : IsectAY;
     } else if (c == 2) {
         IntersectLineCircle(WorkX1, WorkY1, Length3, WorkX1, WorkY1, Slope2);
-        tx[10] = IsectAX;
-        ty[10] = IsectAY;
-        tx[20] = IsectBX;
-        ty[20] = IsectBY;
+        plan.TakeA(10);
+        plan.TakeB(20);
     } else {
         tx[10] = WorkX1 + Length3 * std::cos(cy.angle * Pi);
         ty[10] = WorkY1 + Length3 * std::sin(cy.angle * Pi);
         IntersectLineCircle(WorkX1, WorkY1, Length3, tx[10], ty[10], Slope2);
-        tx[20] = IsectBX;
-        ty[20] = IsectBY;
+        plan.TakeB(20);
     }
     if (cy.pair) {
         Restore(tx[20], ty[20]);
@@ -114,7 +101,7 @@ void ComputeCycle(int c) {
 }
 
 void DrawHorizontalBar(int c) {
-    Line(HorizontalPen, tx[10], ty[10], tx[11], ty[11]);
+    plan.Line(HorizontalPen, 10, 11);
     RedMark(tx[10], ty[10]);
     if (Cycles[c].pair) RedMark(tx[20], ty[20]);
     BlueMark(tx[11], ty[11]);
@@ -143,10 +130,10 @@ void CyclePhase(int c, int phase) {
         break;
     case 4:
         SelectSlot(PathPen);
-        DrawLine(tx[10], ty[10], tx[15], ty[15]);
+        plan.Line(10, 15);
         DrawLine(tx[15], ty[15], tx[15], tz[15]);
         if (pair) {
-            DrawLine(tx[20], ty[20], tx[16], ty[16]);
+            plan.Line(20, 16);
             DrawLine(tx[16], ty[16], tx[16], tz[16]);
         }
         RedMark(tx[15], ty[15]);
@@ -208,40 +195,44 @@ const TextLine Page3Lines[] = {
     {465, 280, "и  фронталями)."},
 };
 
-int Body58() { return TwoLevelFontHeight(21.5, 20.5); }
-
 // The heading pieces in blue, then the rows in black.
-void PrintPage(const TextLine* heading, int headingCount, const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(Body58());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(heading, headingCount, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
+constexpr HeightRule Body58 = TwoLevelHeight(21.5, 20.5);
+constexpr COLORREF HeadingBlue = 16711680;
+
+const PageBlock Page1Rows[] = {{Body58, BlackText, Page1Lines},
+                               {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = 1}};
+const PageBlock Page2Rows[] = {{Body58, BlackText, Page2Lines}};
+const PageBlock Page3Rows[] = {{Body58, BlackText, Page3Lines}};
+const PageDescription Page1 = {.height = Body58,
+                               .colour = HeadingBlue,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body58,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body58,
+                               .colour = HeadingBlue,
+                               .lines = Page3Heading,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.8", Page1);
+MORLIN_PAGE("5.8", Page2);
+MORLIN_PAGE("5.8", Page3);
 
 }  // namespace
 
-void Text5_8Page1() {
-    if (TextHidden == 1) return;
-    PrintPage(Page1Heading, 1, Page1Lines, 4);
-    PrintLines(Page1Sign, ScaledFontHeight(23), 1, 0, 0);
-}
-
-void Text5_8Page2() {
-    if (TextHidden == 1) return;
-    PrintPage(Page2Heading, 2, Page2Lines, 3);
-}
-
-void Text5_8Page3() {
-    if (TextHidden == 1) return;
-    PrintPage(Page3Heading, 1, Page3Lines, 6);
-}
+void Text5_8Page1() { PrintPage(Page1); }
+void Text5_8Page2() { PrintPage(Page2); }
+void Text5_8Page3() { PrintPage(Page3); }
 
 void DrawPlaneTraces5_8() {
     TraceLines();
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{tx[2], tz[2], -40, -27, "f ''"}, {tx[1], ty[1], -35, 6, "h'"}});
-    DrawLabelGroup(15, 0, 0, {{tx[2], tz[2], -32, -17, "0"}, {tx[1], ty[1], -23, 17, "0"}});
+    Labels(21, 0, 3, {{tx[2], tz[2], -40, -27, "f ''"}, {tx[1], ty[1], -35, 6, "h'"}});
+    Labels(15, 0, 0, {{tx[2], tz[2], -32, -17, "0"}, {tx[1], ty[1], -23, 17, "0"}});
 }
 
 void Illustration5_8() {
@@ -258,7 +249,7 @@ void Illustration5_8() {
     }
     switch (s) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.8  Способ  совмещения");
+        SetCaption("   5.8  Способ  совмещения");
         OriginY = 210 * ScaleY;
         tx[0] = 320 * ScaleX;
         tx[1] = 110 * ScaleX;
@@ -276,14 +267,13 @@ void Illustration5_8() {
         Line(PathPen, tx[3], tz[3], tx[3], OriginY);
         RedMark(tx[3], tz[3]);
         RedMark(tx[3], OriginY);
-        DrawLabelGroup(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
         Text5_8Page2();
         break;
     case 2:
         Length1 = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
         IntersectLineCircle(tx[0], OriginY, Length1, tx[3], OriginY, -1 / Slope2);
-        tx[4] = IsectBX;
-        ty[4] = IsectBY;
+        plan.TakeB(4);
         Slope1 = (ty[4] - OriginY) / (tx[4] - tx[0]);
         tx[5] = tx[4] + 140 * ScaleX;
         ty[5] = OriginY + (tx[5] - tx[0]) * Slope1;
@@ -293,8 +283,8 @@ void Illustration5_8() {
         RedMark(tx[4], ty[4]);
         RedMark(tx[3], tz[3]);
         RedMark(tx[3], OriginY);
-        Bar(tx[4], ty[4], 14, 25, -7);
-        DrawLabelGroup(21, 0, 3, {{tx[4], ty[4], 13, -8, "A"}});
+        LabelBar({tx[4], ty[4]}, 14, 25, -7);
+        plan.Labels(21, 0, 3, {{4, 13, -8, "A"}});
         break;
     case 3:
         FrontalBarTrace();

@@ -4,6 +4,7 @@
 // segment AB about a line n in general position (two changes of planes);
 // each time the turned position is carried back to the given planes.
 #include "chapters/ch05/ch05.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -11,31 +12,15 @@ namespace {
 
 constexpr int StepCount = 18;
 
-void Circle(double x, double y, int pen, int brush) {
-    SelectSlot(pen);
-    SelectSlot(brush);
-    DrawCircle(x, y, 3 * ScaleY);
-}
-void RedCircle(double x, double y) { Circle(x, y, 190, 80); }
-void GivenCircle(double x, double y) { Circle(x, y, 185, 85); }
-void TurnedCircle(double x, double y) { Circle(x, y, 187, 85); }
-void Meet(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
-}
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+void RedCircle(double x, double y) { FloatDots(190, 80, {{x, y}}); }
+void GivenCircle(double x, double y) { FloatDots(185, 85, {{x, y}}); }
+void TurnedCircle(double x, double y) { FloatDots(187, 85, {{x, y}}); }
 void Along(int i, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
 // A stroke about (x, y) between two design offsets, in the current pen.
-void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    DrawLine(x + dx1 * ScaleX, y + dy1 * ScaleY, x + dx2 * ScaleX, y + dy2 * ScaleY);
-}
-void Bar(double x, double y, double dx1, double dx2, double dy) {
-    SelectSlot(181);
-    Stroke(x, y, dx1, dy, dx2, dy);
-}
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, style, labels); }
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
 
 // A right-angle sign at V: P1 and P2 13 units (side) along the slopes k1
@@ -53,7 +38,7 @@ void Sign(double vx, double vy, double k1, bool larger1, double k2, bool larger2
     LineTo(ScreenDC, Trunc(p2x), Trunc(p2y));
     const double dx = dotAtCorner ? (cx + vx) / 2 : (p1x + p2x) / 2;
     const double dy = dotAtCorner ? (cy + vy) / 2 : (p1y + p2y) / 2;
-    DrawCircle(dx + dotDx * ScaleX, dy + dotDy * ScaleY, 2 * ScaleY);
+    Dot(dx + dotDx * ScaleX, dy + dotDy * ScaleY, 2);
 }
 
 // The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
@@ -70,8 +55,8 @@ void Arrow(double x, double y, double k, bool largerX, double lastDy) {
 // The fixed arrowheads of problem 2: strokes from the tip to tip + (ax, ay)
 // and from tip + (cx, 0) to tip + (bx, by).
 void FixedArrow(double x, double y, double ax, double ay, double cx, double bx, double by) {
-    Stroke(x, y, 0, 0, ax, ay);
-    Stroke(x, y, cx, 0, bx, by);
+    Tick({x, y}, 0, 0, ax, ay);
+    Tick({x, y}, cx, 0, bx, by);
 }
 void ArrowDown(double x, double y) { FixedArrow(x, y, 3, 15, 0, 11, 12); }
 void ArrowUp(double x, double y) { FixedArrow(x, y, 4, 14, 0, -4, 14); }
@@ -120,31 +105,36 @@ const TextLine Page5Lines[] = {
     {470, 487, "четырёх  различных  эллипсов."},
 };
 
-int Body59() { return TwoLevelFontHeight(21.5, 20.5); }
-// A task: the rule at y 198 from x, the heading in blue, the rows in black.
-void TaskPage(double ruleX, const TextLine* heading, const TextLine* lines, int count) {
+constexpr HeightRule Body59 = TwoLevelHeight(21.5, 20.5);
+constexpr COLORREF Crimson = 3276950;
+// A task: the heading in blue, the rows in black, and a rule under them
+// (TaskRule); a crimson page leaves its crimson as the text colour.
+const PageBlock Page1Rows[] = {{Body59, BlackText, Page1Lines}};
+const PageBlock Page4Rows[] = {{Body59, BlackText, Page4Lines}};
+const PageDescription Page1 = {
+    .height = Body59, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body59, .colour = Crimson, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {
+    .height = Body59, .colour = 16711680, .lines = Page4Heading, .runs = Page4Rows, .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = Body59, .colour = Crimson, .lines = Page5Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.9", Page1);
+MORLIN_PAGE("5.9", Page3);
+MORLIN_PAGE("5.9", Page4);
+MORLIN_PAGE("5.9", Page5);
+// The rule at y 198 from x under a task, in ThinPen 4 (left selected).
+void TaskRule(double ruleX) {
     SelectSlot(185);
     DrawLine(ruleX * ScaleX, 198 * ScaleY, ScreenWidth, 198 * ScaleY);
-    TextFontHeight = static_cast<short>(Body59());
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(heading, 1, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
-void CrimsonPage(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(Body59());
-    SetTextColor(ScreenDC, 3276950);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
 }
 
 // Problem 2's given data and labels (steps 8 and 17).
 void DrawGiven2(double axisEnd) {
     Line(181, 0, OriginY, axisEnd * ScaleX, OriginY);
     SelectSlot(205);
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    plan.Line(1, 2);
+    front.Line(1, 2);
+    plan.Line(3, 4);
+    front.Line(3, 4);
     for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
     for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
     SetTextColor(ScreenDC, 0);
@@ -163,36 +153,28 @@ void TurnedLabels() {
 
 // Leaves ThinPen 4 selected.
 void Text5_9Page1() {
-    if (TextHidden == 1) return;
-    TaskPage(430, Page1Heading, Page1Lines, 2);
+    if (!PrintPage(Page1)) return;
+    TaskRule(430);
 }
 // Prints in the colour in force.
 void Text5_9Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body59());
+    TextFontHeight = static_cast<short>(Body59.Pixels());
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
-// Leaves its crimson as the text colour.
-void Text5_9Page3() {
-    if (TextHidden == 1) return;
-    CrimsonPage(Page3Lines, 5);
-}
+void Text5_9Page3() { PrintPage(Page3); }
 // Leaves ThinPen 4 selected.
 void Text5_9Page4() {
-    if (TextHidden == 1) return;
-    TaskPage(470, Page4Heading, Page4Lines, 10);
+    if (!PrintPage(Page4)) return;
+    TaskRule(470);
 }
-// Leaves its crimson as the text colour.
-void Text5_9Page5() {
-    if (TextHidden == 1) return;
-    CrimsonPage(Page5Lines, 5);
-}
+void Text5_9Page5() { PrintPage(Page5); }
 
 void Illustration5_9() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "   5.9  Сложные  перемещения");
+        SetCaption("   5.9  Сложные  перемещения");
         OriginY = 360 * ScaleY;
         tx[0] = 200 * ScaleX;
         ty[0] = 420 * ScaleY;
@@ -205,8 +187,8 @@ void Illustration5_9() {
         tz[2] = 160 * ScaleY;
         Line(181, 0, OriginY, 350 * ScaleX, OriginY);
         SelectSlot(205);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
+        plan.Line(1, 2);
+        front.Line(1, 2);
         RedCircle(tx[0], ty[0]);
         RedCircle(tx[0], tz[0]);
         Text5_9Page1();
@@ -217,16 +199,16 @@ void Illustration5_9() {
                 {tx[1], ty[1], 20, 5, "f '"}, {tx[1], tz[1], 20, -12, "f ''"}});
         break;
     case 1:
-        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+        Slope3 = front.Slope(1, 2);
         tx[3] = tx[2] + 40 * ScaleX;
         tz[3] = tz[2] + 40 * ScaleX * Slope3;
         tx[4] = tx[3] - 70 * ScaleX;
         tz[4] = tz[3] - (tx[4] - tx[3]) / Slope3;
         tx[5] = tx[3] + 70 * ScaleX;
         tz[5] = tz[3] - (tx[5] - tx[3]) / Slope3;
-        Line(181, tx[4], tz[4], tx[5], tz[5]);
-        Bar(tx[4], tz[4], 14, 30, -7);
-        Labels(20, 0, {{tx[4], tz[4], 15, -7, "X"}});
+        front.Line(181, 4, 5);
+        LabelBar({tx[4], tz[4]}, 14, 30, -7);
+        front.Labels(20, 0, 0, {{4, 15, -7, "X"}});
         Text5_9Page2();
         break;
     case 2: {
@@ -234,88 +216,80 @@ void Illustration5_9() {
         const double tickY = (ty[1] + OriginY) / 2;
         const double m2x = (tx[3] + tx[6]) / 2, m2y = (tz[3] + ty[6]) / 2;
         SelectSlot(211);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        front.Line(2, 3);
         DrawLine(tx[1], tz[1], tx[1], OriginY);
         SelectSlot(214);
         DrawLine(tx[1], OriginY, tx[1], ty[1]);
         DrawLine(tx[3], tz[3], tx[6], ty[6]);
-        Stroke(tx[1], tickY, -9, -2, 9, 2);
-        Stroke(m2x, m2y, -9, -4, 9, 4);
-        Circle(tx[6], ty[6], 185, 75);
+        Tick({tx[1], tickY}, -9, -2, 9, 2);
+        Tick({m2x, m2y}, -9, -4, 9, 4);
+        FloatDots(185, 75, {plan.At(6)});
         Sign(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
-        Bar(tx[6], ty[6], -8, 10, -30);
-        Labels(20, 3, {{tx[6], ty[6], -7, -29, "f '"}});
+        LabelBar({tx[6], ty[6]}, -8, 10, -30);
+        plan.Labels(20, 0, 3, {{6, -7, -29, "f '"}});
         break;
     }
     case 3: {
-        IntersectLines(tx[0], tz[0], Slope3, tx[3], tz[3], -1 / Slope3);
-        tx[7] = LineIsectX;
-        tz[7] = LineIsectY;
+        front.Meet(7, 0, Slope3, 3, -1 / Slope3);
         Along(8, tx[7], tz[7], Slope3, ty[0] - OriginY, true);
         const double tx30 = 0.4 * tx[0] + 0.6 * tx[7], tz30 = 0.4 * tz[0] + 0.6 * tz[7];
         const double tickY = (ty[0] + OriginY) / 2;
         const double m3x = (tx[7] + tx[8]) / 2, m3y = (tz[7] + ty[8]) / 2;
         SelectSlot(211);
-        DrawLine(tx[0], tz[0], tx[7], tz[7]);
+        front.Line(0, 7);
         DrawLine(tx[0], tz[0], tx[0], OriginY);
         Arrow(tx30, tz30, Slope3, false, 1);
         SelectSlot(214);
         DrawLine(tx[0], OriginY, tx[0], ty[0]);
         DrawLine(tx[7], tz[7], tx[8], ty[8]);
-        Stroke(tx[0], tickY, -9, 1, 9, 5);
-        Stroke(tx[0], tickY, -9, -5, 9, -1);
-        Stroke(m3x, m3y, -6, -6, 12, 2);
-        Stroke(m3x, m3y, -12, -2, 6, 6);
+        Tick({tx[0], tickY}, -9, 1, 9, 5);
+        Tick({tx[0], tickY}, -9, -5, 9, -1);
+        Tick({m3x, m3y}, -6, -6, 12, 2);
+        Tick({m3x, m3y}, -12, -2, 6, 6);
         RedCircle(tx[8], ty[8]);
         RedCircle(tx[0], ty[0]);
         RedCircle(tx[0], tz[0]);
-        Bar(tx[8], ty[8], 0, 15, 6);
-        Labels(20, 3, {{tx[8], ty[8], -2, 5, "A'"}});
+        LabelBar({tx[8], ty[8]}, 0, 15, 6);
+        plan.Labels(20, 0, 3, {{8, -2, 5, "A'"}});
         break;
     }
     case 4:
-        Slope4 = (ty[8] - ty[6]) / (tx[8] - tx[6]);
+        Slope4 = plan.Slope(6, 8);
         Length1 = Dist(tx[6], ty[6], tx[8], ty[8]);
         Angle1 = -Pi / 9;
         tx[9] = tx[6] + Length1 * std::cos(Angle1);
         ty[9] = ty[6] + Length1 * std::sin(Angle1);
-        Slope5 = (ty[9] - ty[6]) / (tx[9] - tx[6]);
-        IntersectLines(tx[0], tz[0], -1 / Slope3, tx[9], ty[9], Slope3);
-        tx[10] = LineIsectX;
-        tz[10] = LineIsectY;
-        IntersectLines(tx[9], ty[9], Slope3, tx[3], tz[3], -1 / Slope3);
-        tx[11] = LineIsectX;
-        tz[11] = LineIsectY;
-        IntersectLines(tx[10], tz[10], -1 / Slope3, tx[1], tz[1], Slope3);
-        tx[40] = LineIsectX;
-        tz[40] = LineIsectY;
+        Slope5 = plan.Slope(6, 9);
+        front.Set(10, Meet({tx[0], tz[0]}, -1 / Slope3, {tx[9], ty[9]}, Slope3));
+        front.Set(11, Meet({tx[9], ty[9]}, Slope3, {tx[3], tz[3]}, -1 / Slope3));
+        front.Meet(40, 10, -1 / Slope3, 1, Slope3);
         PointAlong5(tx[40], tz[40], -1 / Slope3, Length1, false, &tx[41], &tz[41]);
         SelectSlot(207);
         DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope5, 2);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, Slope4, Slope5, 2);
-        DrawLine(tx[6], ty[6], tx[8], ty[8]);
-        DrawLine(tx[6], ty[6], tx[9], ty[9]);
+        plan.Line(6, 8);
+        plan.Line(6, 9);
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[8], ty[8]);
-        Circle(tx[6], ty[6], 185, 75);
-        Bar(tx[9], ty[9], 11, 26, -10);
-        Labels(20, 3, {{tx[9], ty[9], 9, -11, "A'"}});
-        Labels(14, 0, {{tx[9], ty[9], 21, -1, "1"}});
+        FloatDots(185, 75, {plan.At(6)});
+        LabelBar({tx[9], ty[9]}, 11, 26, -10);
+        plan.Labels(20, 0, 3, {{9, 9, -11, "A'"}});
+        plan.Labels(14, 0, 0, {{9, 21, -1, "1"}});
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(23, 1, 0, {{tx[6], ty[6], 17, 10, "j"}});
+        plan.Labels(23, 1, 0, {{6, 17, 10, "j"}});
         break;
     case 5:
         Sign(tx[40], tz[40], Slope3, true, -1 / Slope3, false, 13, true, 0, 0);
         Line(211, tx[10], tz[10], tx[9], ty[9]);
-        Line(207, tx[41], tz[41], tx[0], tz[0]);
+        front.Line(207, 41, 0);
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[10], tz[10]);
         RedCircle(tx[0], tz[0]);
         Arrow(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], Slope3, true, 0);
         SetTextColor(ScreenDC, 0);
-        Labels(20, 3, {{tx[10], tz[10], -26, -8, "A''"}});
-        Labels(14, 0, {{tx[10], tz[10], -14, 2, "1"}});
+        front.Labels(20, 0, 3, {{10, -26, -8, "A''"}});
+        front.Labels(14, 0, 0, {{10, -14, 2, "1"}});
         break;
     case 6: {
         Length3 = Dist(tx[9], ty[9], tx[11], tz[11]);
@@ -327,15 +301,15 @@ void Illustration5_9() {
         SelectSlot(214);
         DrawLine(tx[10], OriginY, tx[10], ty[10]);
         DrawLine(tx[9], ty[9], tx[11], tz[11]);
-        for (double d : {3.0, -2.0, -7.0}) Stroke(tx[10], tickY, -9, d, 9, d + 4);
-        Stroke(m6x, m6y, -6, -6, 12, 2);
-        Stroke(m6x, m6y, -12, -2, 6, 6);
-        Stroke(m6x, m6y, -18, 2, 0, 10);
+        for (double d : {3.0, -2.0, -7.0}) Tick({tx[10], tickY}, -9, d, 9, d + 4);
+        Tick({m6x, m6y}, -6, -6, 12, 2);
+        Tick({m6x, m6y}, -12, -2, 6, 6);
+        Tick({m6x, m6y}, -18, 2, 0, 10);
         RedCircle(tx[10], ty[10]);
         RedCircle(tx[10], tz[10]);
         RedCircle(tx[9], ty[9]);
-        Labels(20, 3, {{tx[10], ty[10], 9, -11, "A'"}});
-        Labels(14, 0, {{tx[10], ty[10], 21, -1, "1"}});
+        plan.Labels(20, 0, 3, {{10, 9, -11, "A'"}});
+        plan.Labels(14, 0, 0, {{10, 21, -1, "1"}});
         break;
     }
     case 7: Text5_9Page3(); break;
@@ -357,73 +331,73 @@ void Illustration5_9() {
         break;
     }
     case 9:
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+        Slope2 = plan.Slope(1, 2);
         tx[6] = tx[1] - 20 * ScaleY;
         ty[6] = ty[1] + 60 * ScaleY;
         tx[7] = tx[2] + 30 * ScaleX;
         ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
-        Line(181, tx[6], ty[6], tx[7], ty[7]);
-        Bar(tx[6], ty[6], -5, 8, -26);
-        Labels(20, 0, {{tx[6], ty[6], -5, -26, "X"}});
+        plan.Line(181, 6, 7);
+        LabelBar({tx[6], ty[6]}, -5, 8, -26);
+        plan.Labels(20, 0, 0, {{6, -5, -26, "X"}});
         break;
     case 10:
         for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
             const int i = ScratchI;
-            Meet(10 + i, tx[i], ty[i], -1 / Slope2, tx[6], ty[6], Slope2);
+            plan.Meet(10 + i, i, -1 / Slope2, 6, Slope2);
             Along(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
             SelectSlot(183);
             DrawLine(tx[i], ty[i], tx[i], OriginY);
-            DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
+            plan.Line(i, 10 + i);
             SelectSlot(194);
-            DrawLine(tx[10 + i], ty[10 + i], tx[15 + i], ty[15 + i]);
+            plan.Line(10 + i, 15 + i);
             DrawLine(tx[i], OriginY, tx[i], tz[i]);
         }
         SelectSlot(205);
-        DrawLine(tx[16], ty[16], tx[17], ty[17]);
-        DrawLine(tx[18], ty[18], tx[19], ty[19]);
+        plan.Line(16, 17);
+        plan.Line(18, 19);
         for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
         for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
         for (int i : {18, 19}) GivenCircle(tx[i], ty[i]);
-        Bar(tx[16], ty[16], 12, 30, -6);
-        Bar(tx[19], ty[19], -26, -10, -6);
-        Bar(tx[18], ty[18], -13, 3, 6);
-        Labels(20, 3, {{tx[16], ty[16], 12, -6, "n''"}});
-        Labels(19, 3, {{tx[18], ty[18], -15, 6, "A''"}, {tx[19], ty[19], -26, -6, "B''"}});
+        LabelBar({tx[16], ty[16]}, 12, 30, -6);
+        LabelBar({tx[19], ty[19]}, -26, -10, -6);
+        LabelBar({tx[18], ty[18]}, -13, 3, 6);
+        plan.Labels(20, 0, 3, {{16, 12, -6, "n''"}});
+        plan.Labels(19, 0, 3, {{18, -15, 6, "A''"}, {19, -26, -6, "B''"}});
         break;
     case 11:
-        Slope4 = (ty[17] - ty[16]) / (tx[17] - tx[16]);
+        Slope4 = plan.Slope(16, 17);
         tx[21] = tx[17] + 60 * ScaleX;
         ty[21] = ty[16] + (tx[21] - tx[16]) * Slope4;
         Along(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
         Along(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
-        Line(181, tx[22], ty[22], tx[23], ty[23]);
-        Bar(tx[23], ty[23], -2, 11, -25);
-        Bar(tx[23], ty[23], -2, 11, -28);
-        Labels(20, 0, {{tx[23], ty[23], -2, -25, "X"}});
+        plan.Line(181, 22, 23);
+        LabelBar({tx[23], ty[23]}, -2, 11, -25);
+        LabelBar({tx[23], ty[23]}, -2, 11, -28);
+        plan.Labels(20, 0, 0, {{23, -2, -25, "X"}});
         break;
     case 12:
-        Meet(24, tx[18], ty[18], Slope4, tx[22], ty[22], -1 / Slope4);
-        Meet(25, tx[19], ty[19], Slope4, tx[22], ty[22], -1 / Slope4);
+        plan.Meet(24, 18, Slope4, 22, -1 / Slope4);
+        plan.Meet(25, 19, Slope4, 22, -1 / Slope4);
         Along(26, tx[24], ty[24], Slope4, Dist(tx[3], ty[3], tx[13], ty[13]), true);
         Along(27, tx[25], ty[25], Slope4, Dist(tx[4], ty[4], tx[14], ty[14]), true);
         Along(28, tx[21], ty[21], Slope4, Dist(tx[1], ty[1], tx[11], ty[11]), true);
         SelectSlot(131);
-        DrawLine(tx[18], ty[18], tx[24], ty[24]);
-        DrawLine(tx[19], ty[19], tx[25], ty[25]);
-        DrawLine(tx[17], ty[17], tx[21], ty[21]);
+        plan.Line(18, 24);
+        plan.Line(19, 25);
+        plan.Line(17, 21);
         SelectSlot(190);
-        DrawLine(tx[24], ty[24], tx[26], ty[26]);
-        DrawLine(tx[25], ty[25], tx[27], ty[27]);
-        DrawLine(tx[21], ty[21], tx[28], ty[28]);
-        for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], ty[10 + i]);
-        Circle(tx[28] + ScaleX, ty[28], 185, 75);
-        Line(205, tx[26], ty[26], tx[27], ty[27]);
+        plan.Line(24, 26);
+        plan.Line(25, 27);
+        plan.Line(21, 28);
+        for (int i = 1; i <= 4; ++i) plan.Line(i, 10 + i);
+        FloatDots(185, 75, {{tx[28] + ScaleX, ty[28]}});
+        plan.Line(205, 26, 27);
         for (int i : {26, 27, 18, 19}) GivenCircle(tx[i], ty[i]);
-        for (double dy : {-5.0, -8.0}) Bar(tx[28], ty[28], -21, -10, dy);
-        for (double dy : {-19.0, -22.0}) Bar(tx[26], ty[26], -1, 11, dy);
-        for (double dy : {-21.0, -24.0}) Bar(tx[27], ty[27], -1, 11, dy);
-        Labels(20, 3, {{tx[28], ty[28], -21, -6, "n'"}});
-        Labels(19, 3, {{tx[26], ty[26], -3, -20, "A'"}, {tx[27], ty[27], -3, -22, "B'"}});
+        for (double dy : {-5.0, -8.0}) LabelBar({tx[28], ty[28]}, -21, -10, dy);
+        for (double dy : {-19.0, -22.0}) LabelBar({tx[26], ty[26]}, -1, 11, dy);
+        for (double dy : {-21.0, -24.0}) LabelBar({tx[27], ty[27]}, -1, 11, dy);
+        plan.Labels(20, 0, 3, {{28, -21, -6, "n'"}});
+        plan.Labels(19, 0, 3, {{26, -3, -20, "A'"}, {27, -3, -22, "B'"}});
         break;
     case 13: {
         Angle1 = -71 * Pi / 180;
@@ -433,12 +407,12 @@ void Illustration5_9() {
             tx[29 + k] = tx[28] + dx * c + dy * s;
             ty[29 + k] = ty[28] - dx * s + dy * c;
         }
-        Slope25 = (ty[26] - ty[28]) / (tx[26] - tx[28]);
-        Slope1 = (ty[27] - ty[28]) / (tx[27] - tx[28]);
-        Slope20 = (ty[29] - ty[28]) / (tx[29] - tx[28]);
-        Slope21 = (ty[30] - ty[28]) / (tx[30] - tx[28]);
-        Meet(31, tx[18], ty[18], -1 / Slope4, tx[29], ty[29], Slope4);
-        Meet(32, tx[19], ty[19], -1 / Slope4, tx[30], ty[30], Slope4);
+        Slope25 = plan.Slope(28, 26);
+        Slope1 = plan.Slope(28, 27);
+        Slope20 = plan.Slope(28, 29);
+        Slope21 = plan.Slope(28, 30);
+        plan.Meet(31, 18, -1 / Slope4, 29, Slope4);
+        plan.Meet(32, 19, -1 / Slope4, 30, Slope4);
         tx[33] = (tx[26] + tx[27]) / 2;
         ty[33] = (ty[26] + ty[27]) / 2;
         tx[34] = (tx[29] + tx[30]) / 2;
@@ -447,61 +421,61 @@ void Illustration5_9() {
         ty[35] = 0.5 * ty[31] + 0.5 * ty[29];
         tx[36] = 0.65 * tx[32] + 0.35 * tx[30];
         ty[36] = 0.65 * ty[32] + 0.35 * ty[30];
-        Meet(37, tx[18], ty[18], -1 / Slope4, tx[16], ty[16], Slope4);
-        Meet(41, tx[19], ty[19], -1 / Slope4, tx[16], ty[16], Slope4);
-        Line(207, tx[29], ty[29], tx[30], ty[30]);
+        plan.Meet(37, 18, -1 / Slope4, 16, Slope4);
+        plan.Meet(41, 19, -1 / Slope4, 16, Slope4);
+        plan.Line(207, 29, 30);
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, Slope20, Slope25, 0);
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, Slope21, Slope1, 1);
-        for (int i : {26, 27, 29, 30}) DrawLine(tx[28], ty[28], tx[i], ty[i]);
-        Stroke(tx[28], ty[28], -5, -26, -5, -110);
+        for (int i : {26, 27, 29, 30}) plan.Line(28, i);
+        Tick({tx[28], ty[28]}, -5, -26, -5, -110);
         LineTo(ScreenDC, Trunc(tx[28] - 25 * ScaleX), Trunc(ty[28] - 110 * ScaleY));
         TurnedCircle(tx[29], ty[29]);
         TurnedCircle(tx[30], ty[30]);
         GivenCircle(tx[26], ty[26]);
         GivenCircle(tx[27], ty[27]);
-        Circle(tx[28] + ScaleX, ty[28], 185, 75);
+        FloatDots(185, 75, {{tx[28] + ScaleX, ty[28]}});
         SelectSlot(181);
-        Stroke(tx[33], ty[33], -7, -4, 7, 4);
-        Stroke(tx[34], ty[34], -8, 2, 9, -2);
-        for (double dy : {-19.0, -22.0}) Bar(tx[29], ty[29], 4, 17, dy);
-        for (double dy : {-20.0, -23.0}) Bar(tx[30], ty[30], 1, 15, dy);
-        Labels(19, 3, {{tx[29], ty[29], 2, -19, "A'"}, {tx[30], ty[30], -1, -20, "B'"}});
-        Labels(14, 0, {{tx[29], ty[29], 13, -9, "1"}, {tx[30], ty[30], 9, -10, "1"}});
+        Tick({tx[33], ty[33]}, -7, -4, 7, 4);
+        Tick({tx[34], ty[34]}, -8, 2, 9, -2);
+        for (double dy : {-19.0, -22.0}) LabelBar({tx[29], ty[29]}, 4, 17, dy);
+        for (double dy : {-20.0, -23.0}) LabelBar({tx[30], ty[30]}, 1, 15, dy);
+        plan.Labels(19, 0, 3, {{29, 2, -19, "A'"}, {30, -1, -20, "B'"}});
+        plan.Labels(14, 0, 0, {{29, 13, -9, "1"}, {30, 9, -10, "1"}});
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(21, 1, 3, {{tx[28], ty[28], -20, -135, "j"}});
+        plan.Labels(21, 1, 3, {{28, -20, -135, "j"}});
         break;
     }
     case 14:
-        Line(207, tx[31], ty[31], tx[32], ty[32]);
+        plan.Line(207, 31, 32);
         SelectSlot(131);
-        DrawLine(tx[29], ty[29], tx[31], ty[31]);
-        DrawLine(tx[30], ty[30], tx[32], ty[32]);
+        plan.Line(29, 31);
+        plan.Line(30, 32);
         FixedArrow(tx[35], ty[35], 3, -13, 1, 10, -9);
         FixedArrow(tx[36], ty[36], 3, -13, 1, 10, -9);
-        DrawLine(tx[29], ty[29], tx[30], ty[30]);
+        plan.Line(29, 30);
         SelectSlot(190);
-        DrawLine(tx[31], ty[31], tx[18], ty[18]);
-        DrawLine(tx[32], ty[32], tx[19], ty[19]);
+        plan.Line(31, 18);
+        plan.Line(32, 19);
         for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
         Sign(tx[37], ty[37], Slope4, false, -1 / Slope4, false, 11, false, 1, 0);
         Sign(tx[41], ty[41], Slope4, false, -1 / Slope4, false, 11, false, 0, 0);
-        Bar(tx[31], ty[31], 14, 30, -8);
-        Bar(tx[32], ty[32], 11, 28, -7);
+        LabelBar({tx[31], ty[31]}, 14, 30, -8);
+        LabelBar({tx[32], ty[32]}, 11, 28, -7);
         SetTextColor(ScreenDC, 0);
-        Labels(19, 3, {{tx[31], ty[31], 12, -8, "A''"}, {tx[32], ty[32], 10, -7, "B''"}});
-        Labels(14, 0, {{tx[31], ty[31], 23, 2, "1"}, {tx[32], ty[32], 20, 3, "1"}});
+        plan.Labels(19, 0, 3, {{31, 12, -8, "A''"}, {32, 10, -7, "B''"}});
+        plan.Labels(14, 0, 0, {{31, 23, 2, "1"}, {32, 20, 3, "1"}});
         break;
     case 15:
-        Meet(33, tx[29], ty[29], Slope4, tx[22], ty[22], -1 / Slope4);
+        plan.Meet(33, 29, Slope4, 22, -1 / Slope4);
         Length5 = Dist(tx[29], ty[29], tx[33], ty[33]);
-        Meet(35, tx[31], ty[31], -1 / Slope2, tx[6], ty[6], Slope2);
+        plan.Meet(35, 31, -1 / Slope2, 6, Slope2);
         Length7 = Dist(tx[31], ty[31], tx[35], ty[35]);
         Along(36, tx[35], ty[35], -1 / Slope2, Length5, false);
         tz[36] = OriginY - Length7;
-        Meet(34, tx[30], ty[30], Slope4, tx[22], ty[22], -1 / Slope4);
+        plan.Meet(34, 30, Slope4, 22, -1 / Slope4);
         Length6 = Dist(tx[30], ty[30], tx[34], ty[34]);
-        Meet(37, tx[32], ty[32], -1 / Slope2, tx[6], ty[6], Slope2);
+        plan.Meet(37, 32, -1 / Slope2, 6, Slope2);
         Length8 = Dist(tx[32], ty[32], tx[37], ty[37]);
         Along(38, tx[37], ty[37], -1 / Slope2, Length6, false);
         tz[38] = OriginY - Length8;
@@ -510,19 +484,19 @@ void Illustration5_9() {
         tx[40] = 0.5 * tx[32] + 0.5 * tx[37];
         ty[40] = 0.5 * ty[32] + 0.5 * ty[37];
         SelectSlot(183);
-        DrawLine(tx[35], ty[35], tx[31], ty[31]);
-        DrawLine(tx[37], ty[37], tx[32], ty[32]);
+        plan.Line(35, 31);
+        plan.Line(37, 32);
         ArrowDown(tx[39], ty[39]);
         ArrowDown(tx[40], ty[40]);
         SelectSlot(182);
-        DrawLine(tx[30], ty[30], tx[34], ty[34]);
-        DrawLine(tx[29], ty[29], tx[33], ty[33]);
-        DrawLine(tx[35], ty[35], tx[36], ty[36]);
-        DrawLine(tx[37], ty[37], tx[38], ty[38]);
-        Line(207, tx[36], ty[36], tx[38], ty[38]);
+        plan.Line(30, 34);
+        plan.Line(29, 33);
+        plan.Line(35, 36);
+        plan.Line(37, 38);
+        plan.Line(207, 36, 38);
         for (int i : {36, 38, 31, 32}) TurnedCircle(tx[i], ty[i]);
-        Labels(19, 3, {{tx[36], ty[36], -18, -9, "A'"}, {tx[38], ty[38], 6, -12, "B'"}});
-        Labels(14, 0, {{tx[36], ty[36], -7, 1, "1"}, {tx[38], ty[38], 16, -2, "1"}});
+        plan.Labels(19, 0, 3, {{36, -18, -9, "A'"}, {38, 6, -12, "B'"}});
+        plan.Labels(14, 0, 0, {{36, -7, 1, "1"}, {38, 16, -2, "1"}});
         break;
     case 16:
         tz[39] = 0.5 * OriginY + 0.5 * tz[36];
@@ -533,17 +507,17 @@ void Illustration5_9() {
         SelectSlot(194);
         DrawLine(tx[36], OriginY, tx[36], tz[36]);
         DrawLine(tx[38], OriginY, tx[38], tz[38]);
-        DrawLine(tx[35], ty[35], tx[31], ty[31]);
-        DrawLine(tx[37], ty[37], tx[32], ty[32]);
+        plan.Line(35, 31);
+        plan.Line(37, 32);
         ArrowDown(tx[39], ty[39]);
         ArrowDown(tx[40], ty[40]);
         ArrowUp(tx[36], tz[39]);
         ArrowUp(tx[38], tz[40]);
-        Line(207, tx[36], tz[36], tx[38], tz[38]);
+        front.Line(207, 36, 38);
         for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
         for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
-        Labels(19, 3, {{tx[36], tz[36], -22, -9, "A''"}, {tx[38], tz[38], 5, 4, "B''"}});
-        Labels(14, 0, {{tx[36], tz[36], -11, 1, "1"}, {tx[38], tz[38], 15, 14, "1"}});
+        front.Labels(19, 0, 3, {{36, -22, -9, "A''"}, {38, 5, 4, "B''"}});
+        front.Labels(14, 0, 0, {{36, -11, 1, "1"}, {38, 15, 14, "1"}});
         break;
     case 17:
         // The area of the construction, left of design x 440 (the right
@@ -551,8 +525,8 @@ void Illustration5_9() {
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
         DrawGiven2(300);
         SelectSlot(207);
-        DrawLine(tx[36], tz[36], tx[38], tz[38]);
-        DrawLine(tx[36], ty[36], tx[38], ty[38]);
+        front.Line(36, 38);
+        plan.Line(36, 38);
         for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
         for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
         TurnedLabels();

@@ -8,13 +8,12 @@
 #include <initializer_list>
 
 #include "chapters/ch05/ch05_part3.h"
+#include "kit/drawing.h"
 
 namespace quiz5_33 {
 
-// A device point.
-struct Pt {
-    double x, y;
-};
+// Points are the kit's device points.
+using ::Pt;
 
 // The box whose frame the points below are taken in.
 void UseBox(int b);
@@ -26,13 +25,10 @@ double V(double v);
 // Design offsets in device pixels: du * ScaleX, dv * ScaleY.
 Pt Off(Pt p, double du, double dv);
 
-double SlopeOf(Pt a, Pt b);
 double Dist(Pt a, Pt b);
 Pt Mid(Pt a, Pt b);
 // a + t (b - a).
 Pt Mix(Pt a, Pt b, double t);
-// The meet of the lines through p of slope k1 and through q of slope k2.
-Pt Meet(Pt p, double k1, Pt q, double k2);
 // The foot of p on the line through a of slope k.
 Pt Foot(Pt p, Pt a, double k);
 // The point of the line through p of slope k on the circle (c, r): the one
@@ -44,17 +40,10 @@ Pt Along(Pt p, double k, double r, bool larger);
 // IsectB.
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first);
 
-// Drawing in the pen in force.
-void Seg(Pt a, Pt b);
-void Path(std::initializer_list<Pt> points);
 // A filled polygon in the pen and brush in force.
 void Fill(std::initializer_list<Pt> points);
-// A dot of radius r * ScaleY in ThinPen 0 and the brush of a slot.
-void Dot(Pt p, double r, int brush);
 // arc(C, R, k1 -> k2, w) in the pen in force.
 void Arc(Pt c, double r, double k1, double k2, int w);
-// A bar: a ThinPen 0 line from p + (du1, dv) to p + (du2, dv).
-void Bar(Pt p, double du1, double du2, double dv);
 
 // One label at a point plus a design offset.
 struct Tag {
