@@ -244,6 +244,17 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
 
 void PrintPiece(const PageFont& font, double x, double y, const char* text) { WritePiece(font, x, y, text); }
 
+double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
+                         double x, double y) {
+    // A blank's advance: what it adds between two letters.
+    const double blank = MeasureInk(spacing, 0, "n n").right - MeasureInk(spacing, 0, "nn").right;
+    const double lead = MeasureInk(piece, 0, text).left;
+    const double left = std::clamp(x + lead, inkRight + blank, inkRight + 2 * blank);
+    const double at = left - lead;
+    WritePiece(piece, at, y, text);
+    return at;
+}
+
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
     InkSpan none = {x, x};
     if (!text) return none;

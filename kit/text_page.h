@@ -171,6 +171,13 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 // spans from x + a to x + b: the x to draw it at.
 double FitSpanInto(double x, double a, double b, double lo, double hi);
 
+// Near text: the piece at device x where its ink begins one to two blanks
+// (of the font `spacing`) after the ink that ends at device inkRight,
+// otherwise moved the least way into that room, so that a letter set into a
+// line neither crowds the words before it nor leaves a hole after them.
+double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
+                         double x, double y);
+
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
 void PrintPiece(const PageFont& font, double x, double y, const char* text);

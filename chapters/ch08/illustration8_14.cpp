@@ -150,16 +150,17 @@ const TextLine Page1Title[] = {{485, 100, "Задача:"}};
 const TextLine Page1First[] = {{555, 100, "построить  проекции  сферы,"}};
 const TextLine Page1Lines[] = {
     {488, 120, "если  известно  положение  её"},
-    {488, 140, "центра  и  точка"},
+    {488, 140, "центра  и  одна  точка"},
     {488, 160, "ности."},
 };
-const TextLine Page1Rest[] = {{685, 140, "на её поверх-"}};
-const TextLine Page1A[] = {{668, 140, "A"}};
+// The red "A" and the words after it stand at their own x, one to two blanks
+// after the ink before them (the band heights make the words of the line
+// shorter or longer than the x allow for).
+const TextPiece Page1Rest = {488, 685, 140, "на её поверх-"};
+const TextPiece Page1A = {488, 668, 140, "A"};
 const PageBlock Page1Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page1First, .shift = Correction},
     {.height = Body, .colour = BlackText, .lines = Page1Lines},
-    {.height = Body, .colour = BlackText, .lines = Page1Rest, .shift = Correction},
-    {.height = Body, .colour = 0xff0000, .lines = Page1A, .style = 3, .shift = Correction},
 };
 const PageDescription Page1 = {.height = Body,
                                .colour = Heading,
@@ -177,11 +178,11 @@ const TextLine Page2Lines[] = {
     {488, 265, "угольника  находим  длину"},
     {510, 285, "Это  и  есть  радиус  сферы."},
 };
-const TextLine Page2Oa[] = {{718, 265, "| OA | ."}};
+// "| OA | ." follows the words of its line, one to two blanks after them.
+const TextPiece Page2Oa = {488, 718, 265, "| OA | ."};
 const PageBlock Page2Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page2First, .shift = Correction},
     {.height = Body, .colour = BlackText, .lines = Page2Lines},
-    {.height = Body, .colour = 0xff0000, .lines = Page2Oa, .style = 3, .shift = Correction},
 };
 const PageDescription Page2 = {.height = Body,
                                .colour = Heading,
@@ -192,10 +193,27 @@ MORLIN_PAGE("8.14", Page2);
 
 }  // namespace
 
-void Text8_14Page1() { PrintPage(Page1); }
+void Text8_14Page1() {
+    if (!PrintPage(Page1)) return;
+    const PageFont body = PageBodyFont(Page1), italic = {body.height, 0, 3};
+    const double y = Page1A.y * ScaleY, shift = Correction.Pixels();
+    const double words = TextInk(body, Trunc(Page1Lines[1].x * ScaleX), Page1Lines[1].text).right;
+    SetTextColor(ScreenDC, 0xff0000);
+    const double a = PieceWithinBlanks(words, body, italic, Page1A.text, PageX(Page1A.lineX, Page1A.x) + shift, y);
+    SetTextColor(ScreenDC, BlackText);
+    PieceWithinBlanks(TextInk(italic, Trunc(a), Page1A.text).right, body, body, Page1Rest.text,
+                      PageX(Page1Rest.lineX, Page1Rest.x) + shift, y);
+    // The page leaves the red of its letter selected, as it always did.
+    SetTextColor(ScreenDC, 0xff0000);
+}
 
 void Text8_14Page2() {
     if (!PrintPage(Page2)) return;
+    const PageFont body = PageBodyFont(Page2), italic = {body.height, 0, 3};
+    const double words = TextInk(body, Trunc(Page2Lines[3].x * ScaleX), Page2Lines[3].text).right;
+    SetTextColor(ScreenDC, 0xff0000);
+    PieceWithinBlanks(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),
+                      Page2Oa.y * ScaleY);
     UseThinPen(4);
     DrawLine(485 * ScaleX, 182 * ScaleY, ScreenWidth, 182 * ScaleY);
 }
