@@ -138,6 +138,24 @@ void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r) {
     for (const Pt& p : points) FloatDot(p, r);
 }
 
+void FloatDots(std::initializer_list<Pt> points, int r) {
+    for (const Pt& p : points) FloatDot(p, r);
+}
+
+void FloatTick(Pt p, int dx1, int dy1, int dx2, int dy2) {
+    DrawLine(p.x + dx1 * ScaleX, p.y + dy1 * ScaleY, p.x + dx2 * ScaleX, p.y + dy2 * ScaleY);
+}
+
+void Drawing::FloatDots(std::initializer_list<int> points, int r) const {
+    for (int i : points) FloatDot(X(i), Y(i), r);
+}
+
+void Drawing::FloatDots(int pen, int brush, std::initializer_list<int> points, int r) const {
+    SelectSlot(pen);
+    if (brush) SelectSlot(brush);
+    FloatDots(points, r);
+}
+
 // ------------------------------------------------ labels in a text colour
 void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, colour);

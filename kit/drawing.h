@@ -145,6 +145,9 @@ public:
     void Dot(int i, double r = 3) const;
     void Dots(std::initializer_list<int> points, double r = 3) const;
     void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const;
+    // The same with the radius the float product r * ScaleY (see FloatDot).
+    void FloatDots(std::initializer_list<int> points, int r = 3) const;
+    void FloatDots(int pen, int brush, std::initializer_list<int> points, int r = 3) const;
     // Labels at entries plus design offsets, in one font (see ::Labels).
     void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
@@ -197,6 +200,10 @@ inline void RunStep(const StepRoutine (&steps)[N]) {
 void FloatDot(double x, double y, int r = 3);
 void FloatDot(Pt p, int r = 3);
 void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r = 3);
+void FloatDots(std::initializer_list<Pt> points, int r = 3);
+// Tick with whole offsets scaled as the float products dx * ScaleX and
+// dy * ScaleY, as the drawings that wrote x - 7 * ScaleX compute them.
+void FloatTick(Pt p, int dx1, int dy1, int dx2, int dy2);
 
 // ------------------------------------------------ labels in a text colour
 // Selects the text colour (it stays selected), then Labels: the point names

@@ -344,10 +344,10 @@ void Illustration7_3() {
         for (double sy : {-0.5, 0.5})
             for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S});
         UseThinPen(0);
-        Tick({SquareX - S, SquareY - 0.75 * S}, -5, 3, 5, -3);
-        Tick({SquareX - S, SquareY - 0.35 * S}, -5, 3, 5, -3);
-        Tick(Along(A2, Touch3, 0.25), -5, 3, 5, -3);
-        Tick(Along(A2, Touch3, 0.65), -5, 3, 5, -3);
+        FloatTick({SquareX - S, SquareY - 0.75 * S}, -5, 3, 5, -3);
+        FloatTick({SquareX - S, SquareY - 0.35 * S}, -5, 3, 5, -3);
+        FloatTick(Along(A2, Touch3, 0.25), -5, 3, 5, -3);
+        FloatTick(Along(A2, Touch3, 0.65), -5, 3, 5, -3);
         break;
     }
     case 10:
