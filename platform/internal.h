@@ -58,7 +58,21 @@ struct Framebuffer {
     int pendingTiles = 0;
     std::vector<uint8_t> tilePending;
     std::vector<uint32_t> tileColour;
+    // The box (inclusive) of the pixels that drawing may have changed since
+    // it was last taken (TakeDamage); x0 > x1 when none.  Every write marks
+    // its box where it settles the tiles it touches, and every large fill
+    // marks its own, so a window shows only this part anew.
+    int64_t damageX0 = INT64_MAX, damageY0 = INT64_MAX, damageX1 = -1, damageY1 = -1;
 };
+inline void Damage(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    if (x0 < fb->damageX0) fb->damageX0 = x0;
+    if (y0 < fb->damageY0) fb->damageY0 = y0;
+    if (x1 > fb->damageX1) fb->damageX1 = x1;
+    if (y1 > fb->damageY1) fb->damageY1 = y1;
+}
+// The damaged box, clipped to the surface, and none from now on; false when
+// nothing was changed.
+bool TakeDamage(Framebuffer* fb, int* x0, int* y0, int* x1, int* y1);
 Framebuffer* NewFramebuffer(int width, int height);   // filled white
 void FreeFramebuffer(Framebuffer* fb);
 
@@ -68,10 +82,12 @@ void SettleTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1
 void SettleAll(Framebuffer* fb);
 void SettleTile(Framebuffer* fb, size_t tile);   // a pending tile, by index
 inline void SettleBox(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    Damage(fb, x0, y0, x1, y1);
     if (fb->pendingTiles) SettleTiles(fb, x0, y0, x1, y1);
 }
 // The same for one row x0..x1 of pixels on the surface, and for one pixel.
 inline void SettleRow(Framebuffer* fb, int64_t y, int64_t x0, int64_t x1) {
+    Damage(fb, x0, y, x1, y);
     if (!fb->pendingTiles) return;
     const size_t base = static_cast<size_t>(y / TileHeight) * fb->tilesX;
     for (int64_t tx = x0 / TileWidth, last = x1 / TileWidth; tx <= last; ++tx)
@@ -87,6 +103,7 @@ inline bool PendingInColour(const Framebuffer* fb, int64_t y, int64_t x0, int64_
     return true;
 }
 inline void SettlePixel(Framebuffer* fb, int64_t x, int64_t y) {
+    Damage(fb, x, y, x, y);
     if (!fb->pendingTiles) return;
     const size_t t = static_cast<size_t>(y / TileHeight) * fb->tilesX + static_cast<size_t>(x / TileWidth);
     if (fb->tilePending[t]) SettleTile(fb, t);

@@ -70,8 +70,22 @@ void SettleAll(Framebuffer* fb) {
         for (int tx = 0; tx < fb->tilesX; ++tx) SettleTile(fb, static_cast<size_t>(ty) * fb->tilesX + tx);
 }
 
+bool TakeDamage(Framebuffer* fb, int* x0, int* y0, int* x1, int* y1) {
+    const int64_t a = std::max<int64_t>(0, fb->damageX0), b = std::max<int64_t>(0, fb->damageY0);
+    const int64_t c = std::min<int64_t>(fb->width - 1, fb->damageX1), d = std::min<int64_t>(fb->height - 1, fb->damageY1);
+    fb->damageX0 = fb->damageY0 = INT64_MAX;
+    fb->damageX1 = fb->damageY1 = -1;
+    if (a > c || b > d) return false;
+    *x0 = static_cast<int>(a);
+    *y0 = static_cast<int>(b);
+    *x1 = static_cast<int>(c);
+    *y1 = static_cast<int>(d);
+    return true;
+}
+
 void FillRows(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour) {
     if (x0 > x1 || y0 > y1) return;
+    Damage(fb, x0, y0, x1, y1);
     // The rows of one row of tiles share their tiles: they are checked and
     // settled once, and a part pending in the colour already is left alone.
     for (int64_t ya = y0; ya <= y1;) {
@@ -119,6 +133,7 @@ void FillTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
         // last pixel (or the surface's) is at most b.
         return b == limit - 1 ? b / size : (b + 1) / size - 1;
     };
+    if (x0 <= x1 && y0 <= y1) Damage(fb, x0, y0, x1, y1);
     const int64_t tx0 = firstWhole(x0, TileWidth), tx1 = lastWhole(x1, TileWidth, fb->width);
     const int64_t ty0 = firstWhole(y0, TileHeight), ty1 = lastWhole(y1, TileHeight, fb->height);
     if (tx0 > tx1 || ty0 > ty1) {

@@ -92,14 +92,44 @@ Window* WindowOfNative(Native* n) {
     return w && w->native == n ? w : nullptr;
 }
 
+// Draws what GTK asks for, which is only the part in the clip it gives: the
+// part of the picture that changed (Present asks for that alone), or
+// whatever was uncovered.  The grey margins around the picture are painted
+// where the clip meets them, and only the pending tiles of the picture
+// inside the clip are written before the copy.
 gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
     Native* n = static_cast<Native*>(data);
     Window* w = WindowOfNative(n);
     cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-    cairo_paint(cr);
-    if (!w || !w->fb || !w->fb->cairoSurface) return TRUE;
+    if (!w || !w->fb || !w->fb->cairoSurface) {
+        cairo_paint(cr);
+        return TRUE;
+    }
     Placement p = Place(area, w->fb);
-    plat::SettleAll(w->fb);
+    {
+        // The margins: the area outside the picture's rectangle.
+        const double s = p.scaleFactor;
+        const double aw = gtk_widget_get_allocated_width(area), ah = gtk_widget_get_allocated_height(area);
+        const double l = p.x / s, t = p.y / s, r = (p.x + w->fb->width * p.zoom) / s, b = (p.y + w->fb->height * p.zoom) / s;
+        cairo_rectangle(cr, 0, 0, aw, t);
+        cairo_rectangle(cr, 0, b, aw, ah - b);
+        cairo_rectangle(cr, 0, t, l, b - t);
+        cairo_rectangle(cr, r, t, aw - r, b - t);
+        cairo_fill(cr);
+    }
+    {
+        // The framebuffer pixels under the clip, a pixel more on each side
+        // for the smoothing of a zoomed picture.
+        double cx0, cy0, cx1, cy1;
+        cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+        const double s = p.scaleFactor;
+        const int64_t fx0 = static_cast<int64_t>(std::floor((cx0 * s - p.x) / p.zoom)) - 1;
+        const int64_t fy0 = static_cast<int64_t>(std::floor((cy0 * s - p.y) / p.zoom)) - 1;
+        const int64_t fx1 = static_cast<int64_t>(std::ceil((cx1 * s - p.x) / p.zoom)) + 1;
+        const int64_t fy1 = static_cast<int64_t>(std::ceil((cy1 * s - p.y) / p.zoom)) + 1;
+        plat::SettleTiles(w->fb, std::max<int64_t>(0, fx0), std::max<int64_t>(0, fy0),
+                          std::min<int64_t>(w->fb->width - 1, fx1), std::min<int64_t>(w->fb->height - 1, fy1));
+    }
     cairo_surface_t* surface = static_cast<cairo_surface_t*>(w->fb->cairoSurface);
     cairo_surface_mark_dirty(surface);
     cairo_save(cr);
@@ -956,9 +986,27 @@ public:
             if (e.kind == MenuItem && e.id == id) gtk_widget_set_sensitive(it->second, !e.grayed);
     }
 
+    // Asks GTK to draw again the part of the window over the pixels that
+    // changed since the last time (the framebuffer's damage), and nothing
+    // else.
     void Present(Window* w) override {
         Native* n = NativeOf(w);
-        if (n && w->fb && w->fb->serial != n->shownSerial) gtk_widget_queue_draw(n->area);
+        if (!n || !w->fb || w->fb->serial == n->shownSerial) return;
+        int x0, y0, x1, y1;
+        if (!plat::TakeDamage(w->fb, &x0, &y0, &x1, &y1)) return;
+        if (!gtk_widget_get_realized(n->area)) {
+            gtk_widget_queue_draw(n->area);
+            return;
+        }
+        const Placement p = Place(n->area, w->fb);
+        const double s = p.scaleFactor;
+        // In the widget's logical pixels, a pixel more on each side for the
+        // smoothing of a zoomed picture.
+        const int lx0 = static_cast<int>(std::floor((p.x + (x0 - 1) * p.zoom) / s));
+        const int ly0 = static_cast<int>(std::floor((p.y + (y0 - 1) * p.zoom) / s));
+        const int lx1 = static_cast<int>(std::ceil((p.x + (x1 + 2) * p.zoom) / s));
+        const int ly1 = static_cast<int>(std::ceil((p.y + (y1 + 2) * p.zoom) / s));
+        gtk_widget_queue_draw_area(n->area, lx0, ly0, std::max(1, lx1 - lx0), std::max(1, ly1 - ly0));
     }
 
     void PresentAll() {
