@@ -74,12 +74,13 @@ window=$(( $(cpu) - before ))
 title=$(xdotool getwindowname "$wid")
 case $title in *5.3*) ;; *) fail "the window shows \"$title\", not 5.3" ;; esac
 
-# The headless driver over the same input at the same client size; its
-# start-up (a run with no input) is taken off.
+# The headless driver over the same input at the same client size, ten runs
+# each with and without the input (the start-up taken off), averaged.
 script=(move 200 202 click 200 202 move 650 95 click 650 95 press "$presses")
-t0=$(/usr/bin/time -f '%U %S' "$headless" --size "${PW}x${PH}" report 2>&1 >/dev/null | tail -n 1)
-t1=$(/usr/bin/time -f '%U %S' "$headless" --size "${PW}x${PH}" "${script[@]}" report 2>&1 >/dev/null | tail -n 1)
-awk -v w="$window" -v hz="$ticks" -v t0="$t0" -v t1="$t1" -v size="${PW}x${PH}" -v n="$presses" 'BEGIN {
+runs=10
+t0=$( { /usr/bin/time -f '%U %S' bash -c "for i in \$(seq 1 $runs); do \"$headless\" --size ${PW}x${PH} report >/dev/null; done"; } 2>&1 | tail -n 1)
+t1=$( { /usr/bin/time -f '%U %S' bash -c "for i in \$(seq 1 $runs); do \"$headless\" --size ${PW}x${PH} ${script[*]} report >/dev/null; done"; } 2>&1 | tail -n 1)
+awk -v w="$window" -v hz="$ticks" -v t0="$t0" -v t1="$t1" -v runs="$runs" -v size="${PW}x${PH}" -v n="$presses" 'BEGIN {
   split(t0, a, " "); split(t1, b, " ");
-  ws = w / hz; hs = (b[1] + b[2]) - (a[1] + a[2]); if (hs <= 0) hs = 0.001;
+  ws = w / hz; hs = ((b[1] + b[2]) - (a[1] + a[2])) / runs; if (hs <= 0) hs = 0.001;
   printf "5.3 with %d presses at %s: window %.3f s CPU, headless %.3f s CPU, ratio %.1f\n", n, size, ws, hs, ws / hs }'
