@@ -4,11 +4,9 @@
 // K', lines parallel to П stay parallel).  Fifteen steps in four scenes.
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 // The plane П into QuadPts and painted; its letter written at (30, 315)
 // unless withLetter asks DrawPlaneQuad to write it.
@@ -26,9 +24,6 @@ void DrawPlane1_1(bool withLetter) {
         ReleaseFont();
     }
 }
-
-// A red dot of radius r (design units) at a stored point.
-void RedDot(double x, double y, double r) { MarkWith(x, y, r, 9, 9); }
 
 // A point of line S-P (device) with the device height y.
 double XAtHeight(double sx, double sy, double px, double py, double y) {
@@ -142,7 +137,7 @@ void DrawScene4() {
     DrawLine(Sxp, Syp, i3x, i3y);
     const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {i2x, i2y}, {i1x, i1y},
                                {p4x, ny},  {p3x, ny}, {i4x, i4y}, {i3x, i3y}};
-    for (const auto& d : dots) RedDot(d[0], d[1], 3);
+    for (const auto& d : dots) Dots(190, 80, {{d[0], d[1]}});
 
     SetTextColor(ScreenDC, 0);
     static const TextLine Letters[] = {{285, 77, "S"},   {120, 218, "m"}, {200, 308, "n"},
@@ -162,13 +157,11 @@ void Illustration1_1() {
     const double Sxp = WorkX1, Syp = WorkY1;
     switch (StepIndex) {
         case 0: {
-            SetWindowTextA(MainWindow, "   1.1  Центральное  проецирование");
+            SetCaption("   1.1  Центральное  проецирование");
             ComputeScene1();
             DrawPlane1_1(false);
             ProjectingLineOfA();
-            RedDot(WorkX1, WorkY1, 3);
-            RedDot(tx[0], ty[0], 3);
-            RedDot(tx[1], ty[1], 3);
+            Dots(190, 80, {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
             SetTextColor(ScreenDC, 0);
             LabelsSAndAPrime();
             LabelFont(23, 0, 3);
@@ -194,8 +187,7 @@ void Illustration1_1() {
         case 2:
             UseThinPen(12);
             DrawLine(Sxp, Syp, tx[2], ty[2]);
-            RedDot(Sxp, Syp, 3);
-            RedDot(tx[2], ty[2], 3);
+            Dots(190, 80, {{Sxp, Syp}, {tx[2], ty[2]}});
             LabelFont(23, 0, 3);
             Label(tx[4], ty[4], -30, -12, "SB");
             ReleaseFont();
@@ -208,15 +200,13 @@ void Illustration1_1() {
             DrawLine(tx[2], ty[2], tx[5], ty[5]);
             SelectSlot(220);
             DrawLine(tx[3], ty[3], tx[5], ty[5]);
-            RedDot(Sxp, Syp, 3);
-            RedDot(tx[2], ty[2], 3);
-            RedDot(tx[3], ty[3], 3);
+            Dots(190, 80, {{Sxp, Syp}, {tx[2], ty[2]}, {tx[3], ty[3]}});
             LabelFont(23, 0, 3);
             Label(tx[3], ty[3], 12, -12, "B'");
             ReleaseFont();
             break;
         case 4:
-            RedDot(tx[6], ty[6], 3);
+            Dots(190, 80, {{tx[6], ty[6]}});
             LabelFont(23, 0, 3);
             Label(tx[6], ty[6], 12, -12, "C");
             ReleaseFont();
@@ -231,8 +221,7 @@ void Illustration1_1() {
             DrawLine(tx[8], ty[8], tx[7], ty[7]);
             SelectSlot(220);
             DrawLine(tx[6], ty[6], tx[7], ty[7]);
-            RedDot(Sxp, Syp, 3);
-            RedDot(tx[6], ty[6], 3);
+            Dots(190, 80, {{Sxp, Syp}, {tx[6], ty[6]}});
             LabelFont(23, 0, 3);
             Label(tx[6], ty[6], 12, -12, "C = C'");
             Label(0, 0, 190, 300, "SC");
@@ -242,8 +231,7 @@ void Illustration1_1() {
         case 6:
             UseThinPen(4);
             DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
-            RedDot(Sxp, Syp, 3);
-            RedDot(Sxp - 100 * s, Syp, 3);
+            Dots(190, 80, {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
             LabelFont(23, 0, 3);
             Label(Sxp - 100 * s, Syp, -3, 3, "D");
             Label(0, 0, 290, 125, "SD || П");
@@ -257,9 +245,9 @@ void Illustration1_1() {
             const double a2x = 0.2 * Sxp + 0.8 * tx[0], a2y = 0.2 * Syp + 0.8 * ty[0];
             const double ax[3] = {a1x, a2x, tx[11]};
             const double ay[3] = {a1y, a2y, ty[11]};
-            RedDot(Sxp, Syp, 3);
-            for (int i = 0; i < 3; ++i) RedDot(ax[i], ay[i], 3);
-            RedDot(tx[0], ty[0], 3);
+            Dots(190, 80, {{Sxp, Syp}});
+            for (int i = 0; i < 3; ++i) Dots(190, 80, {{ax[i], ay[i]}});
+            Dots(190, 80, {{tx[0], ty[0]}});
             SetTextColor(ScreenDC, 0);
             LabelFont(23, 0, 3);
             for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
@@ -292,7 +280,7 @@ void Illustration1_1() {
             UseBrush(9);
             DrawLine(tx[3], ty[3], tx[4], ty[4]);
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            RedDot(WorkX1, WorkY1, 2);
+            Dots(190, 80, {{WorkX1, WorkY1}}, 2);
             SetTextColor(ScreenDC, 0);
             static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
                                               {82, 377, "A'"},  {372, 430, "B'"}};
@@ -314,7 +302,7 @@ void Illustration1_1() {
                 UseBrush(9);
                 DrawLine(tx[3], ty[3], tx[4], ty[4]);
                 DrawLine(tx[1], ty[1], tx[2], ty[2]);
-                RedDot(WorkX1, WorkY1, 2);
+                Dots(190, 80, {{WorkX1, WorkY1}}, 2);
                 Sleep(10);
                 UseThinPen(14);
                 DrawLine(WorkX1, WorkY1, x, py);
@@ -334,7 +322,7 @@ void Illustration1_1() {
             DrawLine(tx[3], ty[3], tx[4], ty[4]);
             DrawLine(tx[10], ty[10], tx[12], ty[12]);
             DrawLine(tx[11], ty[11], tx[13], ty[13]);
-            RedDot(WorkX1, WorkY1, 3);
+            Dots(190, 80, {{WorkX1, WorkY1}});
             SelectSlot(220);
             DrawLine(tx[2], ty[2], tx[10], ty[10]);
             DrawLine(tx[4], ty[4], tx[11], ty[11]);

@@ -8,11 +8,9 @@
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 // The quantities of the first half, read back from their globals.
 struct Frame1_3 {
@@ -28,9 +26,6 @@ void FilledDot(double x, double y) { MarkWith(x, y, 3, 12, 12); }
 void HollowDot(double x, double y) { MarkWith(x, y, 3, 12, 14); }
 void WhiteDot(double x, double y) { MarkWith(x, y, 3, 14, 14); }
 
-void Path(std::initializer_list<double> xy) {
-    DrawPath(xy.begin(), static_cast<int>(xy.size() / 2));
-}
 
 // The three plane letters П with their subscripts at the given corners.
 struct PlaneName {
@@ -146,11 +141,11 @@ void ScaledAxes() {
     DrawLine(ox - Rx, oy, ox + Rx, oy);
     DrawLine(ox, oy - R, ox, oy + R);
     UseThinPen(12);
-    Path({ox + Rx, oy, ox + Rx, oy - R, ox - Rx, oy - R, ox - Rx, oy + R, ox, oy + R});
-    Path({ox - Rx + 12 * s, oy - 3 * t, ox - Rx, oy, ox - Rx + 12 * s, oy + 2 * t});
-    Path({ox + Rx - 12 * s, oy - 3 * t, ox + Rx, oy, ox + Rx - 12 * s, oy + 2 * t});
-    Path({ox - 3 * s, oy + R - 12 * t, ox, oy + R, ox + 2 * s, oy + R - 12 * t});
-    Path({ox - 3 * s, oy - R + 12 * t, ox, oy - R, ox + 2 * s, oy - R + 12 * t});
+    Path({{ox + Rx, oy}, {ox + Rx, oy - R}, {ox - Rx, oy - R}, {ox - Rx, oy + R}, {ox, oy + R}});
+    Path({{ox - Rx + 12 * s, oy - 3 * t}, {ox - Rx, oy}, {ox - Rx + 12 * s, oy + 2 * t}});
+    Path({{ox + Rx - 12 * s, oy - 3 * t}, {ox + Rx, oy}, {ox + Rx - 12 * s, oy + 2 * t}});
+    Path({{ox - 3 * s, oy + R - 12 * t}, {ox, oy + R}, {ox + 2 * s, oy + R - 12 * t}});
+    Path({{ox - 3 * s, oy - R + 12 * t}, {ox, oy - R}, {ox + 2 * s, oy - R + 12 * t}});
     WorkX13 = 25 * s;
     WorkY13 = 25 * t;
     UseThickPen(9);
@@ -169,7 +164,7 @@ void Illustration1_3() {
     if (StepIndex == 22) return;
     const double s = Sx(), t = Sy();
     if (StepIndex == 0) {
-        SetWindowTextA(MainWindow, "   1.3  Эпюр  Монжа");
+        SetCaption("   1.3  Эпюр  Монжа");
         OriginX = 290 * s;
         OriginY = 270 * t;
         AnswerTop = 255 * t;
@@ -208,7 +203,8 @@ void Illustration1_3() {
             DrawLine(ox, oy, ex, ey);
             UseThinPen(12);
             UseBrush(12);
-            Path({ex, ey, ex, ey - R, ox, oy - R, ox - R, oy - R, ox - R, oy, ex - R, ey, ex, ey});
+            Path({{ex, ey}, {ex, ey - R}, {ox, oy - R}, {ox - R, oy - R}, {ox - R, oy}, {ex - R, ey},
+                  {ex, ey}});
             FilledDot(ax, ay);
             SetTextColor(ScreenDC, 0);
             LabelFont(23, 0, 3);
@@ -352,8 +348,8 @@ void Illustration1_3() {
             UseThickPen(12);
             DrawLine(ox, oy, ox + f.y, oy + f.y);
             UseThinPen(9);
-            Path({ox + 0.6 * f.y, oy + 0.6 * f.y, ox + 130 * s, oy + 40 * t, ox + 252 * s,
-                  oy + 40 * t});
+            Path({{ox + 0.6 * f.y, oy + 0.6 * f.y}, {ox + 130 * s, oy + 40 * t},
+                  {ox + 252 * s, oy + 40 * t}});
             DrawCircleArcBetweenSlopes(ox + 58 * s, oy + 10 * t, 3 * s, 0, 0, 0);
             DrawCircleArcBetweenSlopes(ox, oy, 30 * s, 1, 0, 0);
             UseThickPen(10);
@@ -501,7 +497,7 @@ void Illustration1_3() {
             const int i = StepIndex == 20 ? 1 : 2;
             const double px3 = ty[i + 2];
             UseThickPen(10);
-            Path({tx[i], ty[i], ox, ty[i], px3, oy, px3, tz[i], tx[i], tz[i]});
+            Path({{tx[i], ty[i]}, {ox, ty[i]}, {px3, oy}, {px3, tz[i]}, {tx[i], tz[i]}});
             UseThickPen(9);
             DrawLine(ox - 5 * s, ty[i], ox + 5 * s, ty[i]);
             DrawLine(px3, oy - 5 * t, px3, oy + 5 * t);

@@ -6,11 +6,9 @@
 // tz of their frontal projections, device pixels.
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb) {
     tx[1] = xa;
@@ -119,7 +117,7 @@ void Illustration1_5() {
     const double s = Sx(), t = Sy();
     switch (StepIndex) {
         case 0:
-            SetWindowTextA(MainWindow, "   1.5  Эпюр  Монжа ");
+            SetCaption("   1.5  Эпюр  Монжа ");
             OriginY = 300 * t;
             SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
             UseBrush(14);

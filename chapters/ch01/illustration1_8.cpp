@@ -7,11 +7,9 @@
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct Level {
     double p1[3], p2[3];   // the two points (x, y, z), design units
@@ -53,7 +51,7 @@ void SetPlane(int step) {
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
 }
 
-void Labels(int step) {
+void LineNames(int step) {
     const double s = Sx(), t = Sy();
     const double ox = OriginX, oy = OriginY;
     const double mx = 0.5 * (tx[1] + tx[2]), my = 0.5 * (ty[1] + ty[2]), mz = 0.5 * (tz[1] + tz[2]);
@@ -90,7 +88,7 @@ void Illustration1_8() {
     const double s = Sx(), t = Sy();
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA(MainWindow, "   1.8  Отрезки  частного  положения");
+        SetCaption("   1.8  Отрезки  частного  положения");
         OriginX = 280 * s;
         OriginY = 260 * t;
         WorkX1 = 680 * s;
@@ -126,7 +124,7 @@ void Illustration1_8() {
     }
     ReleaseTempPen(236, ThickPenBase + 9);
 
-    Labels(step);
+    LineNames(step);
     if (step == 0) Page1_8_1();
     if (step == 1) Page1_8_2();
     if (step == 2) Page1_8_3();

@@ -9,11 +9,9 @@
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 void SetPoints(std::initializer_list<double> xyz) {
     int i = 1;
@@ -104,7 +102,7 @@ void Illustration1_9() {
     if (StepIndex != 3) ClearScreen();
     switch (StepIndex) {
         case 0: {
-            SetWindowTextA(MainWindow, "   1.9  Параллельные  отрезки  и  прямые");
+            SetCaption("   1.9  Параллельные  отрезки  и  прямые");
             OriginX = 280 * s;
             OriginY = 260 * t;
             WorkX1 = 680 * s;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void Illustration2_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.1  Задачи  о  трех  прямых");
+        SetCaption("    2.1  Задачи  о  трех  прямых");
         OriginY = 250 * ScaleY;
         StorePoint(1, 70, 400, 40);
         StorePoint(2, 160, 310, 205);

@@ -4,6 +4,7 @@
 // horizontal trace (steps 1-3) and point 2 of the frontal trace (steps 4-6);
 // step 7 clears the drawing and shows the result.
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void Illustration2_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.10  Задача:  построить  следы  плоскости");
+        SetCaption("    2.10  Задача:  построить  следы  плоскости");
         OriginY = 240 * (double)ScaleY;
         OriginX = 410 * (double)ScaleX;
         StoreViewPoint(1, 120, 450, 210);

@@ -3,6 +3,7 @@
 // the plane through m' (steps 2-6); steps 7 and 8 show the visibility of m''
 // against the triangle.
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -13,9 +14,6 @@ constexpr int TriangleBrush = 19;
 constexpr int FrontalPen = 206;
 constexpr int LinkPen = 183;
 constexpr int HiddenPen = 220;
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 void RedMark(double x, double y) {
     SelectSlot(190);
@@ -52,7 +50,7 @@ void LineWithVisibility() {
 
 void FrontalF() {
     SelectSlot(FrontalPen);
-    DrawLine(tx[1] - 20 * SX(), ty[0], tx[3] + 20 * SX(), ty[0]);
+    DrawLine(tx[1] - 20 * Sx(), ty[0], tx[3] + 20 * Sx(), ty[0]);
 }
 void FrontalFF() {
     SelectSlot(FrontalPen);
@@ -96,7 +94,7 @@ void Text2_13Page1() {
 void Card2_13() {
     if (!CardShown(13)) return;
     DrawCardFrame(4, 0);
-    TextAt(DevX(14), Trunc(732 * SY() - ScrollPixels), "2.13  Проецирующая  прямая");
+    TextAt(DevX(14), Trunc(732 * Sy() - ScrollPixels), "2.13  Проецирующая  прямая");
     SelectSlot(85);
     SelectSlot(CardThinPen2(13));
     static const CardSegment Axis[] = {{17, 815, 247, 815}};
@@ -120,8 +118,8 @@ void Illustration2_13() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.13  Проецирующая  прямая");
-        OriginY = 260 * SY();
+        SetCaption("    2.13  Проецирующая  прямая");
+        OriginY = 260 * Sy();
         StoreViewPoint(0, 200, 420, 25);
         StoreViewPoint(1, 80, 390, 230);
         StoreViewPoint(2, 220, 520, 50);

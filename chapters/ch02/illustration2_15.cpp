@@ -3,6 +3,7 @@
 // A''D'' and B''C'' at different heights), so A, B, C, D are not coplanar;
 // joined by AB, BD, DC, CA they bound a non-planar patch.
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -12,12 +13,9 @@ constexpr int AxisPen = 181;
 constexpr int LinePen = 205;
 constexpr int LinkPen = 211;
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-
 void DrawAxis() {
     SelectSlot(AxisPen);
-    DrawLine(0, OriginY, 380 * SX(), OriginY);
+    DrawLine(0, OriginY, 380 * Sx(), OriginY);
 }
 
 void DrawMarks() {
@@ -84,7 +82,7 @@ void Text2_15Page2() {
 void Card2_15() {
     if (!CardShown(15)) return;
     DrawCardFrame(4, 2);
-    TextAt(DevX(535), Trunc(732 * SY() - ScrollPixels), "2.15  Неплоский  отсек");
+    TextAt(DevX(535), Trunc(732 * Sy() - ScrollPixels), "2.15  Неплоский  отсек");
     SelectSlot(85);
     SelectSlot(CardThickPen2(15));
     static const CardPoint Frontal[] = {{609, 796}, {631, 809}, {704, 787}, {663, 748}};
@@ -101,9 +99,9 @@ void Illustration2_15() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.15  Неплоский  отсек");
+        SetCaption("    2.15  Неплоский  отсек");
         SetTextColor(ScreenDC, 0);
-        OriginY = 280 * SY();
+        OriginY = 280 * Sy();
         StoreViewPoint(1, 90, 320, 180);
         StoreViewPoint(2, 140, 480, 220);
         StoreViewPoint(3, 220, 330, 40);

@@ -13,11 +13,7 @@
 
 namespace ill2_17 {
 
-void Seg(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
-void SegD(int pen, double x1, double y1, double x2, double y2) { Seg(pen, X(x1), Y(y1), X(x2), Y(y2)); }
+void SegD(int pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
 void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
 }
@@ -32,7 +28,7 @@ void Numerals(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0, labels);
 }
-void Bar(double x1, double x2, double y) { Seg(BarPen, x1, y, x2, y); }
+void Bar(double x1, double x2, double y) { Line(BarPen, x1, y, x2, y); }
 
 }  // namespace ill2_17
 
@@ -44,7 +40,7 @@ constexpr int StepCount = 51;
 
 // ------------------------------------------------------------ step 0
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.17  Сфера,  цилиндр,  конус");
+    SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SetTextColor(ScreenDC, 0);
     WorkX1 = 620;
     WorkY1 = 80;
@@ -57,32 +53,32 @@ void Step0() {
     Polygon(ScreenDC, QuadPts.data(), 4);
     ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
     SelectSlot(OutlinePen);
-    EllipseAt(X(620), Y(215), X(50), Y(25));
-    EllipseAt(X(620), Y(80), X(50), Y(25), 0, 0, 2);
+    EllipseAt(Sx(620), Sy(215), Sx(50), Sy(25));
+    EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 2);
     SelectSlot(HiddenPen);
-    EllipseAt(X(620), Y(80), X(50), Y(25), 0, 0, 1);
+    EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 1);
     SegD(ProjectingPen, 570, 80, 570, 215);
     SegD(ProjectingPen, 670, 80, 670, 215);
     SelectSlot(190);
     SelectSlot(80);
-    DrawArrowHead(X(700), Y(40), 200, Y(14), 0, 2);
+    DrawArrowHead(Sx(700), Sy(40), 200, Sy(14), 0, 2);
     const POINT notch = QuadPts[2];
-    DrawLine(X(700), Y(38), X(700), Y(8));
+    DrawLine(Sx(700), Sy(38), Sx(700), Sy(8));
     // The three views: circles of radius 95 * ScaleX in both directions.
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
     SelectSlot(OutlinePen);
-    for (const auto& c : views) DrawCircleArcBetweenSlopes(X(c[0]), Y(c[1]), X(95), 0, 0, 0);
+    for (const auto& c : views) DrawCircleArcBetweenSlopes(Sx(c[0]), Sy(c[1]), Sx(95), 0, 0, 0);
     SelectSlot(191);
-    DrawLine(X(235), Y(395), X(370), Y(395));
+    DrawLine(Sx(235), Sy(395), Sx(370), Sy(395));
     LineTo(ScreenDC, DevX(370), DevY(260));
-    for (const auto& c : views) CentrePoint(X(c[0]), Y(c[1]));
+    for (const auto& c : views) CentrePoint(Sx(c[0]), Sy(c[1]));
     for (const auto& c : views) {
         SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);
         SegD(CentrePen, c[0], c[1] - 105, c[0], c[1] + 105);
     }
-    Letters(20, {{X(130), Y(155), 9, 4, "C ''"}, {X(130), Y(395), 9, 4, "C '"}, {X(370), Y(155), 9, 4, "C '''"},
+    Letters(20, {{Sx(130), Sy(155), 9, 4, "C ''"}, {Sx(130), Sy(395), 9, 4, "C '"}, {Sx(370), Sy(155), 9, 4, "C '''"},
                  {(double)notch.x, (double)notch.y, 10, -20, "s"}});
-    DrawLabelGroup(22, 0, 0, {{X(720), Y(240), 0, 0, "П"}});
+    DrawLabelGroup(22, 0, 0, {{Sx(720), Sy(240), 0, 0, "П"}});
     Text2_17Page1();
 }
 
@@ -94,12 +90,12 @@ void Step1() {
     const double a0 = 52 + 15 * std::sin(a);
     const double a1 = 108 + 15 * std::sin(a);
     SegD(ProjectingPen, ax, ah, ax, a0);
-    MarkWith(X(ax), Y(a1), 2, 9, 14);
-    MarkWith(X(ax), Y(ah), 2, 9, 9);
-    MarkWith(X(ax), Y(a0), 2, 9, 9);
-    Letters(17, {{X(ax), Y(a0), -15, -7, "A"}, {X(ax), Y(a1), -17, 4, "A"}, {X(ax), Y(ah), -18, -11, "A'"}});
+    MarkWith(Sx(ax), Sy(a1), 2, 9, 14);
+    MarkWith(Sx(ax), Sy(ah), 2, 9, 9);
+    MarkWith(Sx(ax), Sy(a0), 2, 9, 9);
+    Letters(17, {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(13, 0, 0, {{X(ax), Y(a1), -8, 13, "1"}});
+    DrawLabelGroup(13, 0, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
 }
 
 // ------------------------------------------------------------ the two views
@@ -110,22 +106,22 @@ double OH() { return ty[0]; }
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     SelectSlot(OutlinePen);
-    EllipseAt(OX(), OH(), X(Length1), Y(Length1));
-    EllipseAt(OX(), OF(), X(Length1), Y(Length1));
+    EllipseAt(OX(), OH(), Sx(Length1), Sy(Length1));
+    EllipseAt(OX(), OF(), Sx(Length1), Sy(Length1));
     CentrePoint(OX(), OH());
     CentrePoint(OX(), OF());
     for (double cy : {OH(), OF()}) {
-        Seg(CentrePen, OX() - X(120), cy, OX() + X(120), cy);
-        Seg(CentrePen, OX(), cy - Y(120), OX(), cy + Y(120));
+        Line(CentrePen, OX() - Sx(120), cy, OX() + Sx(120), cy);
+        Line(CentrePen, OX(), cy - Sy(120), OX(), cy + Sy(120));
     }
 }
 void LabelO() { Letters(20, {{OX(), OF(), 9, 4, "O ''"}, {OX(), OH(), 9, 4, "O '"}}); }
 
 void Step2() {
     ClearScreen();
-    tx[0] = X(170);
-    ty[0] = Y(420);
-    tz[0] = Y(140);
+    tx[0] = Sx(170);
+    ty[0] = Sy(420);
+    tz[0] = Sy(140);
     Length1 = 110;
     SphereViews();
     Letters(20, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
@@ -139,7 +135,7 @@ void Parallel(double h) {
     SegD(LinkPen, 170 - r, 140 - h, 170 - r, 420);
     SegD(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
     SelectSlot(OutlinePen);
-    EllipseAt(OX(), OH(), X(r), Y(r));
+    EllipseAt(OX(), OH(), Sx(r), Sy(r));
 }
 
 void PointPage(int step) {
@@ -147,18 +143,18 @@ void PointPage(int step) {
     case 8:
         ClearScreen();
         SphereViews();
-        RedPoint(X(100), Y(30));
-        RedPoint(X(100), Y(390));
+        RedPoint(Sx(100), Sy(30));
+        RedPoint(Sx(100), Sy(390));
         LabelO();
-        Letters(20, {{X(100), Y(30), -10, -22, "A''"}, {X(100), Y(390), -12, 4, "A'"}});
+        Letters(20, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
         Text2_17Page3(1);
         break;
     case 9:
-        tx[2] = X(125);
-        tz[2] = Y(80);
-        RedPoint(X(125), Y(80));
-        RedPoint(X(125), Y(440));
-        Letters(20, {{X(125), Y(80), -8, -22, "B''"}, {X(125), Y(440), 0, 3, "B'"}});
+        tx[2] = Sx(125);
+        tz[2] = Sy(80);
+        RedPoint(Sx(125), Sy(80));
+        RedPoint(Sx(125), Sy(440));
+        Letters(20, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
         Text2_17Page3(2);
         break;
     case 10:
@@ -169,7 +165,7 @@ void PointPage(int step) {
     case 11:
         SegD(LinkPen, 170 - Length3, 80, 170 - Length3, 420);
         SelectSlot(OutlinePen);
-        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         Text2_17Page3(3);
         break;
     case 12:
@@ -177,17 +173,17 @@ void PointPage(int step) {
         tx[3] = 210;
         tz[3] = 50;
         ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
-        RedPoint(X(tx[3]), Y(tz[3]));
-        RedPoint(X(tx[3]), Y(ty[3]));
-        Letters(20, {{X(tx[3]), Y(tz[3]), -5, 3, "K''"}, {X(tx[3]), Y(ty[3]), -5, 4, "K'"}});
+        RedPoint(Sx(tx[3]), Sy(tz[3]));
+        RedPoint(Sx(tx[3]), Sy(ty[3]));
+        Letters(20, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
         break;
     case 13:
         SegD(LinkPen, 170 + Length3, 50, 170 + Length3, 420);
         SelectSlot(OutlinePen);
-        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
-        RedPoint(X(tx[3]), Y(tz[3]));
-        RedPoint(X(tx[3]), Y(ty[3]));
+        RedPoint(Sx(tx[3]), Sy(tz[3]));
+        RedPoint(Sx(tx[3]), Sy(ty[3]));
         Text2_17Page3(4);
         break;
     }
@@ -199,13 +195,13 @@ void MissingProjectionStart() {
     tx[1] = 130;
     tz[1] = 65;
     SphereViews();
-    RedPoint(X(tx[1]), Y(tz[1]));
+    RedPoint(Sx(tx[1]), Sy(tz[1]));
     LabelO();
-    Letters(20, {{X(tx[1]), Y(tz[1]), -8, -22, "A''"}});
+    Letters(20, {{Sx(tx[1]), Sy(tz[1]), -8, -22, "A''"}});
 }
 
 void MissingProjection(int step) {
-    const double ax = X(tx[1]), af = Y(tz[1]);
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
     switch (step) {
     case 14:
         MissingProjectionStart();
@@ -219,17 +215,17 @@ void MissingProjection(int step) {
     case 16:
         SegD(LinkPen, 170 - Length3, 65, 170 - Length3, 420);
         SelectSlot(OutlinePen);
-        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         break;
     case 17: {
         const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
         ty[1] = 420 + d;
         ty[2] = 420 - d;
-        Seg(LinkPen, ax, af, ax, Y(ty[1]));
+        Line(LinkPen, ax, af, ax, Sy(ty[1]));
         RedPoint(ax, af);
-        RedPoint(ax, Y(ty[1]));
-        RedPoint(ax, Y(ty[2]));
-        Letters(20, {{ax, Y(ty[1]), 6, -19, "A'"}, {ax, Y(ty[2]), 5, -2, "B'"}});
+        RedPoint(ax, Sy(ty[1]));
+        RedPoint(ax, Sy(ty[2]));
+        Letters(20, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
         Text2_17Page4(1);
         Text2_17Page4(2);
         break;
@@ -242,7 +238,7 @@ void MissingProjection(int step) {
     case 19:
         Length3 = 85;
         SelectSlot(OutlinePen);
-        EllipseAt(OX(), OF(), X(85), Y(85));
+        EllipseAt(OX(), OF(), Sx(85), Sy(85));
         RedPoint(ax, af);
         break;
     case 20:
@@ -251,11 +247,11 @@ void MissingProjection(int step) {
         SegD(OutlinePen, 85, ty[2], 255, ty[2]);
         break;
     case 21:
-        Seg(LinkPen, ax, af, ax, Y(ty[1]));
+        Line(LinkPen, ax, af, ax, Sy(ty[1]));
         RedPoint(ax, af);
-        RedPoint(ax, Y(ty[1]));
-        RedPoint(ax, Y(ty[2]));
-        Letters(20, {{ax, Y(ty[1]), 6, -22, "A'"}, {ax, Y(ty[2]), 6, 3, "B'"}});
+        RedPoint(ax, Sy(ty[1]));
+        RedPoint(ax, Sy(ty[2]));
+        Letters(20, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
         Text2_17Page4(5);
         break;
     }
@@ -317,13 +313,13 @@ void PageBar(const TextLine& line, double y) {
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, 0, 0};
-    const double right = TextInk(body, Trunc(X(line.x) + WorkX16), upToLetter.c_str()).right;
+    const double right = TextInk(body, Trunc(Sx(line.x) + WorkX16), upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
-    WorkX16 = middle - half - X(760);
+    WorkX16 = middle - half - Sx(760);
     SelectSlot(BarPen);
-    DrawLine(middle - half, Y(y), middle + half, Y(y));
+    DrawLine(middle - half, Sy(y), middle + half, Sy(y));
 }
 
 const TextLine Page1Lines[] = {
@@ -528,38 +524,38 @@ void Card2_17() {
     static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
     DrawCardPolygon(Cone);
     SelectSlot(thick);
-    EllipseAt(X(455), y(1015), X(40), Y(23), 0.2052, -0.2052, 0);
-    DrawLine(X(455), y(945), X(493), y(1007));
-    DrawLine(X(455), y(945), X(417), y(1007));
+    EllipseAt(Sx(455), y(1015), Sx(40), Sy(23), 0.2052, -0.2052, 0);
+    DrawLine(Sx(455), y(945), Sx(493), y(1007));
+    DrawLine(Sx(455), y(945), Sx(417), y(1007));
     SelectSlot(thin);
     for (const auto& e : {std::pair{488.0, 1028.0}, {429.0, 1033.0}, {465.0, 1037.0}}) {
-        DrawLine(X(455), y(945), X(e.first), y(e.second));
+        DrawLine(Sx(455), y(945), Sx(e.first), y(e.second));
     }
-    EllipseAt(X(455), y(998), X(30), Y(17), 0.2052, -0.2052, 0);
-    EllipseAt(X(455), y(976), X(18), Y(10), 0.2052, -0.2052, 0);
+    EllipseAt(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, 0);
+    EllipseAt(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, 0);
     // Cylinder.
     SelectSlot(195);
     Ellipse(ScreenDC, DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053)));
     Ellipse(ScreenDC, DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993)));
     Rectangle(ScreenDC, DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
     SelectSlot(thick);
-    EllipseAt(X(380), y(1030), X(40), Y(23), 0, 0, 2);
-    EllipseAt(X(380), y(970), X(40), Y(23), 0, 0, 0);
-    DrawLine(X(340), y(1030), X(340), y(970));
-    DrawLine(X(420), y(1030), X(420), y(970));
+    EllipseAt(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, 2);
+    EllipseAt(Sx(380), y(970), Sx(40), Sy(23), 0, 0, 0);
+    DrawLine(Sx(340), y(1030), Sx(340), y(970));
+    DrawLine(Sx(420), y(1030), Sx(420), y(970));
     SelectSlot(thin);
-    DrawLine(X(411), y(1045), X(411), y(985));
-    DrawLine(X(387), y(1053), X(387), y(993));
-    DrawLine(X(360), y(1050), X(360), y(990));
-    EllipseAt(X(380), y(990), X(40), Y(23), 0, 0, 2);
-    EllipseAt(X(380), y(1010), X(40), Y(23), 0, 0, 2);
+    DrawLine(Sx(411), y(1045), Sx(411), y(985));
+    DrawLine(Sx(387), y(1053), Sx(387), y(993));
+    DrawLine(Sx(360), y(1050), Sx(360), y(990));
+    EllipseAt(Sx(380), y(990), Sx(40), Sy(23), 0, 0, 2);
+    EllipseAt(Sx(380), y(1010), Sx(40), Sy(23), 0, 0, 2);
     // Sphere, in front of the cylinder's left side.
     SelectSlot(thick);
-    DrawCircle(X(315), y(1030), Y(40));
+    DrawCircle(Sx(315), y(1030), Sy(40));
     SelectSlot(thin);
-    DrawCircle(X(315), y(997), Y(1));
-    EllipseAt(X(315), y(1030), X(40), Y(23), 0, 0, 2);
-    EllipseAt(X(315), y(1005), X(31), Y(18), 0, 0, 2);
+    DrawCircle(Sx(315), y(997), Sy(1));
+    EllipseAt(Sx(315), y(1030), Sx(40), Sy(23), 0, 0, 2);
+    EllipseAt(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, 2);
 }
 
 void Illustration2_17() {

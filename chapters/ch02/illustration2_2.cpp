@@ -7,6 +7,7 @@
 #include <array>
 
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void Illustration2_2() {
     switch (StepIndex) {
     // ---------------------------------------------- problem 1: line m
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.2  Прямая  и  точка  в  плоскости");
+        SetCaption("    2.2  Прямая  и  точка  в  плоскости");
         OriginY = 250 * ScaleY;
         StorePoint(1, 50, 500, 60);
         StorePoint(2, 150, 320, 210);

@@ -5,6 +5,7 @@
 // part of the horizontal trace.  Problem 3 (steps 11-16): M'' given, M'
 // found with an auxiliary line of the plane.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int SpaceLinkPen = 191;
 
 // Point circles: thin dark blue pen 185, white brush 85.
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
-
 
 void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
 
@@ -83,7 +83,7 @@ void Illustration2_3() {
     switch (StepIndex) {
     // ------------------------------------------- problem 1: plane Σ
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.3  Точка  и  прямая  в  плоскости");
+        SetCaption("    2.3  Точка  и  прямая  в  плоскости");
         SetTextColor(ScreenDC, 0);
         OriginX = 50 * ScaleX;
         OriginY = 300 * ScaleY;

@@ -5,6 +5,7 @@
 // frontal projection lies on B''F'', and P'' lies on the line from A''
 // through it.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr int LinkPen = 211;
 // Vertex markers: pen 185, white brush; auxiliary points: red pen and brush.
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void AuxPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
-
 
 // Design data of the hexagon: x, horizontal and frontal offsets from the
 // axis (a frontal offset of 0 is constructed).
@@ -130,7 +130,7 @@ void Illustration2_4() {
     }
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.4  Многоугольник");
+        SetCaption("    2.4  Многоугольник");
         OriginY = 250 * ScaleY;
         for (int k = 1; k <= 6; k++) {
             const Corner& c = Corners[k - 1];

@@ -4,6 +4,7 @@
 // and profile lines (steps 18-19).  Each family is a hatching of the
 // triangle ABC's projection, clipped to the triangle.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr int HatchPen = 185;
 constexpr int LinkPen = 211;
 
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
-
 
 // The clip region of the triangles whose corners start at the given
 // QuadPts entries: one path holding every outline, laid in with DrawLine
@@ -177,7 +177,7 @@ void Illustration2_5() {
     switch (StepIndex) {
     // ------------------------------------------------- horizontals
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.5  Прямые  уровня  в  плоскости");
+        SetCaption("    2.5  Прямые  уровня  в  плоскости");
         OriginY = 300 * ScaleY;
         SetPoint(1, 60, 80, 40);
         SetPoint(2, 150, 240, 260);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int WhiteBrush = 85;
 
 // The latest plotted point of the circle (problem 3).
 int PointK = 20;
-
 
 // A white marker with the thin dark blue pen.
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
@@ -186,7 +186,7 @@ void Illustration2_7() {
     switch (step) {
     // --------------------------------------------------- problem 1
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.7  Фигура  в  плоскости");
+        SetCaption("    2.7  Фигура  в  плоскости");
         OriginY = 250 * ScaleY;
         SetTraces(410, 60, 290, 540);
         tx[10] = 220 * ScaleX;

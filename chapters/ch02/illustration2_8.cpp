@@ -6,6 +6,7 @@
 // triangle KLN of it whose sides are a frontal, a horizontal and a profile
 // segment.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr int FigurePen = 206;
 constexpr int LevelPen = 210;
 constexpr int FigureBrush = 16;
 constexpr int WhiteBrush = 85;
-
 
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 
@@ -156,7 +156,7 @@ void Illustration2_8() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.8  Фигуры  в  плоскости");
+        SetCaption("    2.8  Фигуры  в  плоскости");
         OriginY = 250 * ScaleY;
         tx[0] = 330 * ScaleX;
         tx[2] = 50 * ScaleX;

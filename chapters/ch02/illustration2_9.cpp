@@ -4,6 +4,7 @@
 // frontal; example 3 (steps 17-26): from three points of the two traces.
 // The text column lists the way's stages and shows the current one in black.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr int ProlongPen = 214;
 // Vertex markers: white with a blue outline; trace points and K: red dots.
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void TracePoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
-
 
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.
@@ -109,7 +109,7 @@ void Illustration2_9() {
     switch (StepIndex) {
     // ------------------------- example 1: a trace point and level lines
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.9  Построение  следа  плоскости");
+        SetCaption("    2.9  Построение  следа  плоскости");
         OriginY = 235 * ScaleY;
         BaseDrawing(0);
         Text2_9Page1();
