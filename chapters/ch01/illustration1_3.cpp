@@ -557,17 +557,50 @@ void PrintAfter(double lineX, const TextLine& line, int height, int style, doubl
 int Body21() { return ScaledFontHeight(21); }
 int BodyH() { return TwoLevelFontHeight(21, 20); }
 
+constexpr HeightRule Body21Rule = FixedHeight(21);
+constexpr HeightRule BodyHRule = TwoLevelHeight(21, 20);
+
+const TextLine Page1Lines[] = {
+    {440, 370, "Рассмотрим декартов координатный трёх-"},
+    {410, 390, "гранник и точку A (x, y, z)."},
+};
+const PageDescription Page1 = {.height = Body21Rule,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {550, 340, "Эпюр Монжа", 27, 0}};
+MORLIN_PAGE("1.3", Page1);
+
+const TextLine Page9Lines[] = {
+    {435, 490, "Без умаления  общности можно считать,  что"},
+    {410, 530, "гранник  мы  выбираем по своему усмотрению."},
+};
+const PageDescription Page9 = {.height = BodyHRule,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .shift = TallShift(-5),
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.3", Page9);
+
+const TextLine Page11Lines[] = {
+    {425, 370, "Точки с отрицательными координатами можно"},
+    // (a unit left of the column, so that its hyphen ends left of the margin)
+    {409, 390, "изображать на эпюре. Построим, например, отре-"},
+    {410, 410, "зок  AB, если  A(20, 40, 60) и B(80, 70, -20), учи-"},
+    {410, 430, "тывая, что направление положительного отсчёта"},
+    {410, 450, "от  начала  вдоль  координатной оси показывает"},
+    {410, 470, "стрелка."},
+};
+const PageDescription Page11 = {.height = BodyHRule,
+                                .colour = BlackText,
+                                .lines = Page11Lines,
+                                .shift = TallShift(-10),
+                                .title = {550, 340, "Эпюр Монжа", 27, 0},
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("1.3", Page11);
+
 }  // namespace
 
-void Page1_3_1() {
-    if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    static const TextLine Lines[] = {
-        {440, 370, "Рассмотрим декартов координатный трёх-"},
-        {410, 390, "гранник и точку A (x, y, z)."},
-    };
-    PrintLines(Lines, Body21(), 0, 0, 0);
-}
+void Page1_3_1() { PrintPage(Page1); }
 
 void Page1_3_2() {
     if (TextHidden == 1) return;
@@ -666,15 +699,8 @@ void Page1_3_8() {
 }
 
 void Page1_3_9() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BodyH());
+    if (!PrintPage(Page9)) return;
     const double d = TallScreenShift(-5);
-    static const TextLine Lines[] = {
-        {435, 490, "Без умаления  общности можно считать,  что"},
-        {410, 530, "гранник  мы  выбираем по своему усмотрению."},
-    };
-    PrintLines(Lines, TextFontHeight, 0, 0, d);
     PrintAfter(410, {495, 510, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
     static const TextLine Italic[] = {{410, 510, "x, y, z > 0,"}};
     PrintLines(Italic, TextFontHeight, 0, 3, d);
@@ -697,21 +723,7 @@ void Page1_3_10() {
     Piece(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
 }
 
-void Page1_3_11() {
-    if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    TextFontHeight = static_cast<short>(BodyH());
-    static const TextLine Lines[] = {
-        {425, 370, "Точки с отрицательными координатами можно"},
-        // (a unit left of the column, so that its hyphen ends left of the margin)
-        {409, 390, "изображать на эпюре. Построим, например, отре-"},
-        {410, 410, "зок  AB, если  A(20, 40, 60) и B(80, 70, -20), учи-"},
-        {410, 430, "тывая, что направление положительного отсчёта"},
-        {410, 450, "от  начала  вдоль  координатной оси показывает"},
-        {410, 470, "стрелка."},
-    };
-    PrintLines(Lines, TextFontHeight, 0, 0, TallScreenShift(-10));
-}
+void Page1_3_11() { PrintPage(Page11); }
 
 namespace {
 // The paragraph on hidden projections: Page1_3_12 prints it below the

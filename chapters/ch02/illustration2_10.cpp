@@ -100,28 +100,41 @@ const TextLine Solution[] = {
     {440, 300, "го  следов,  что  их  и  определяет."},
 };
 
-// A heading in blue and the lines after it in black.
-void PrintHeaded(const TextLine& heading, const TextLine* lines, int count) {
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    WorkX16 = PageShift();
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(&heading, 1, TextFontHeight, 0, 0, WorkX16);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, WorkX16);
-}
+// The pages: a heading in blue and the lines after it in black, moved by
+// PageShift (the line under the second page's heading follows WorkX16).
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
+constexpr ShiftRule Shift = {0, 0, 0, -10, -10};
+
+const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Task, .shift = Shift}};
+const PageDescription Page1 = {.height = Body,
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .shift = Shift,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.10", Page1);
+
+const TextLine Page2Heading[] = {{440, 140, "Решение:"}};
+const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Solution, .shift = Shift}};
+const PageDescription Page2 = {.height = Body,
+                               .colour = 16711680,
+                               .lines = Page2Heading,
+                               .shift = Shift,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.10", Page2);
 
 }  // namespace
 
 void Text2_10Page1() {
-    if (TextHidden == 1) return;
-    static const TextLine Heading = {440, 30, "Задача:"};
-    PrintHeaded(Heading, Task, 5);
+    if (!PrintPage(Page1)) return;
+    WorkX16 = PageShift();
 }
 
 void Text2_10Page2() {
-    if (TextHidden == 1) return;
-    static const TextLine Heading = {440, 140, "Решение:"};
-    PrintHeaded(Heading, Solution, 9);
+    if (!PrintPage(Page2)) return;
+    WorkX16 = PageShift();
     SelectSlot(185);
     DrawLine(Trunc(440 * (double)ScaleX + WorkX16), DevY(135), ScreenWidth, DevY(135));
 }

@@ -356,16 +356,21 @@ const TextLine Page4Lines[] = {
 };
 const TextLine Page4Formulas[] = {{560, 365, "f  | |  f"}, {560, 387, "h  | |  h"}};
 
+constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
+
+const PageBlock Page1Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page1Task},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = 1310830,
+                               .lines = Page1Rule,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.11", Page1);
+
 }  // namespace
 
-void Text2_11Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    SetTextColor(ScreenDC, 1310830);
-    PrintLines(Page1Rule, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Task, TextFontHeight, 0, 0, 0);
-}
+void Text2_11Page1() { PrintPage(Page1); }
 
 void Text2_11Page2() {
     if (TextHidden == 1) return;

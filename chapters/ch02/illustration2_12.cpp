@@ -130,14 +130,23 @@ void Text2_12Page1() {
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Text2_12Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    SetTextColor(ScreenDC, 9211020);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
+
+const PageBlock Page2Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page2Lines},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = 9211020,
+                               .lines = Page1Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.12", Page2);
+
+}  // namespace
+
+void Text2_12Page2() { PrintPage(Page2); }
 
 void Card2_12() {
     if (!CardShown(12)) return;

@@ -82,14 +82,15 @@ const TextLine PageLines[] = {
     {430, 392, "прямой и плоскости."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.13", Page1);
+
 }  // namespace
 
-void Text2_13Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text2_13Page1() { PrintPage(Page1); }
 
 void Card2_13() {
     if (!CardShown(13)) return;

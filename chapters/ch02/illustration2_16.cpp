@@ -528,11 +528,26 @@ void Text2_16Page7(int variant) {
     PrintLines(Page7Lines, TextFontHeight, 0, 0, 0);
 }
 
+namespace {
+
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
+
+const PageDescription Page8 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page8);
+
+const PageDescription Page10 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page10Lines,
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page10);
+
+}  // namespace
+
 void Text2_16Page8() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page8Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page8)) return;
     static const double S1[5] = {0, 0, 0, 3, 0};
     static const double S2[5] = {0, 0, 0, 4, 0};
     // CC1 and DD1 after the second C and the second D of the last line.
@@ -548,12 +563,7 @@ void Text2_16Page9(int variant) {
     PrintLines(Page9Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Text2_16Page10() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page10Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_16Page10() { PrintPage(Page10); }
 
 void Text2_16Page11() {
     if (TextHidden == 1) return;
