@@ -19,9 +19,7 @@ void DrawPlane1_1(bool withLetter) {
     DrawPlaneQuad(withLetter ? 1 : 0);
     if (!withLetter) {
         SetTextColor(ScreenDC, 0);
-        LabelFont(32, 0, 0);
-        Label(0, 0, 30, 315, "П");
-        ReleaseFont();
+        Labels(32, 0, {{0, 0, 30, 315, "П"}});
     }
 }
 
@@ -64,10 +62,7 @@ void ProjectingLineOfA() {
 }
 
 void LabelsSAndAPrime() {
-    LabelFont(23, 0, 3);
-    Label(WorkX1, WorkY1, 15, -20, "S");
-    Label(tx[0], ty[0], 15, -15, "A'");
-    ReleaseFont();
+    Labels(23, 3, {{WorkX1, WorkY1, 15, -20, "S"}, {tx[0], ty[0], 15, -15, "A'"}});
 }
 
 // Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
@@ -164,10 +159,7 @@ void Illustration1_1() {
             Dots(190, 80, {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
             SetTextColor(ScreenDC, 0);
             LabelsSAndAPrime();
-            LabelFont(23, 0, 3);
-            Label(tx[1], ty[1], 15, -12, "A");
-            Label(WorkX1, WorkY1, 83, 100, "SA");
-            ReleaseFont();
+            Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {WorkX1, WorkY1, 83, 100, "SA"}});
             Page1_1_1();
             break;
         }
@@ -180,17 +172,13 @@ void Illustration1_1() {
             tx[5] = XAtHeight(Sxp, Syp, tx[2], ty[2], ty[5]);   // P5
             tx[4] = 0.7 * Sxp + 0.3 * tx[2];
             ty[4] = 0.7 * Syp + 0.3 * ty[2];   // label point of SB
-            LabelFont(23, 0, 3);
-            Label(tx[2], ty[2], 12, -12, "B");
-            ReleaseFont();
+            Labels(23, 3, {{tx[2], ty[2], 12, -12, "B"}});
             break;
         case 2:
             UseThinPen(12);
             DrawLine(Sxp, Syp, tx[2], ty[2]);
             Dots(190, 80, {{Sxp, Syp}, {tx[2], ty[2]}});
-            LabelFont(23, 0, 3);
-            Label(tx[4], ty[4], -30, -12, "SB");
-            ReleaseFont();
+            Labels(23, 3, {{tx[4], ty[4], -30, -12, "SB"}});
             break;
         case 3:
             UseThinPen(14);
@@ -201,15 +189,11 @@ void Illustration1_1() {
             SelectSlot(220);
             DrawLine(tx[3], ty[3], tx[5], ty[5]);
             Dots(190, 80, {{Sxp, Syp}, {tx[2], ty[2]}, {tx[3], ty[3]}});
-            LabelFont(23, 0, 3);
-            Label(tx[3], ty[3], 12, -12, "B'");
-            ReleaseFont();
+            Labels(23, 3, {{tx[3], ty[3], 12, -12, "B'"}});
             break;
         case 4:
             Dots(190, 80, {{tx[6], ty[6]}});
-            LabelFont(23, 0, 3);
-            Label(tx[6], ty[6], 12, -12, "C");
-            ReleaseFont();
+            Labels(23, 3, {{tx[6], ty[6], 12, -12, "C"}});
             break;
         case 5: {
             ty[7] = 480 * t;
@@ -222,20 +206,14 @@ void Illustration1_1() {
             SelectSlot(220);
             DrawLine(tx[6], ty[6], tx[7], ty[7]);
             Dots(190, 80, {{Sxp, Syp}, {tx[6], ty[6]}});
-            LabelFont(23, 0, 3);
-            Label(tx[6], ty[6], 12, -12, "C = C'");
-            Label(0, 0, 190, 300, "SC");
-            ReleaseFont();
+            Labels(23, 3, {{tx[6], ty[6], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
             break;
         }
         case 6:
             UseThinPen(4);
             DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
             Dots(190, 80, {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
-            LabelFont(23, 0, 3);
-            Label(Sxp - 100 * s, Syp, -3, 3, "D");
-            Label(0, 0, 290, 125, "SD || П");
-            ReleaseFont();
+            Labels(23, 3, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
             break;
         case 7: {
             ClearScreen();
@@ -327,11 +305,8 @@ void Illustration1_1() {
             DrawLine(tx[2], ty[2], tx[10], ty[10]);
             DrawLine(tx[4], ty[4], tx[11], ty[11]);
             SetTextColor(ScreenDC, 0);
-            LabelFont(21, 0, 3);
-            Label(WorkX1, WorkY1, -25, -20, "S");
-            Label(tx[1], ty[1], -28, 15, "m");
-            Label(tx[3], ty[3], -28, 20, "n");
-            ReleaseFont();
+            Labels(21, 3, {{WorkX1, WorkY1, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
+                           {tx[3], ty[3], -28, 20, "n"}});
             Page1_1_3();
             Page1_1_4();
             break;
@@ -346,10 +321,7 @@ void Illustration1_1() {
             UseBrush(5);
             Mark(tx[2] + 1, ty[2], 3);
             Mark(tx[4] + 1, ty[4], 3);
-            LabelFont(21, 0, 3);
-            Label(0, 0, 73, 420, "M=M'");
-            Label(0, 0, 327, 390, "N=N'");
-            ReleaseFont();
+            Labels(21, 3, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
             break;
         case 12:
             UseThinPen(12);
@@ -357,19 +329,13 @@ void Illustration1_1() {
             UseThickPen(5);
             UseBrush(5);
             Mark(tx[9] + 1, ty[9], 3);
-            LabelFont(21, 0, 3);
-            Label(0, 0, 281, 272, "k");
-            Label(0, 0, 221, 450, "K'");
-            ReleaseFont();
+            Labels(21, 3, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
             break;
         case 13:
             UseThickPen(5);
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
             DrawLine(tx[7], ty[7], tx[8], ty[8]);
-            LabelFont(21, 0, 3);
-            Label(0, 0, 176, 408, "m'");
-            Label(0, 0, 266, 393, "n'");
-            ReleaseFont();
+            Labels(21, 3, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
             break;
         case 14:
             ClearScreen();

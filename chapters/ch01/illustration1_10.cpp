@@ -124,9 +124,7 @@ void DrawConfiguration(int a, const LabelSet& set) {
 
 // ------------------------------------------------------ competing points
 void SubscriptLabel(double x, double y, double dx, double dy, const char* text) {
-    LabelFont(12, 0, 0);
-    Label(x, y, dx, dy, text);
-    ReleaseFont();
+    Labels(12, 0, {{x, y, dx, dy, text}});
 }
 
 void CompetingPointsFrontal() {
@@ -148,11 +146,8 @@ void CompetingPointsFrontal() {
     Mark(tx[5], ty[5], 2);
     Mark(tx[6], ty[6], 2);
     SetTextColor(ScreenDC, 0);
-    LabelFont(18, 0, 3);
-    Label(tx[5], tz[5], 6, 3, "L'' = L''");
-    Label(tx[5], ty[5], 5, -18, "L'");
-    Label(tx[6], ty[6], 2, 4, "L'");
-    ReleaseFont();
+    Labels(18, 3, {{tx[5], tz[5], 6, 3, "L'' = L''"}, {tx[5], ty[5], 5, -18, "L'"},
+                   {tx[6], ty[6], 2, 4, "L'"}});
     SubscriptLabel(tx[5], tz[5], 17, 12, "1");
     SubscriptLabel(tx[5], tz[5], 53, 12, "2");
     SubscriptLabel(tx[5], ty[5], 16, -9, "2");
@@ -174,11 +169,8 @@ void CompetingPointsHorizontal() {
     Mark(tx[5], onAB, 2);
     Mark(tx[5], onCD, 2);
     SetTextColor(ScreenDC, 0);
-    LabelFont(18, 0, 3);
-    Label(tx[5], ty[5], 16, -9, "L' = L'");
-    Label(tx[5], onAB, 5, -23, "L''");
-    Label(tx[5], onCD, 5, 4, "L''");
-    ReleaseFont();
+    Labels(18, 3, {{tx[5], ty[5], 16, -9, "L' = L'"}, {tx[5], onAB, 5, -23, "L''"},
+                   {tx[5], onCD, 5, 4, "L''"}});
     SubscriptLabel(tx[5], ty[5], 27, 0, "1");
     SubscriptLabel(tx[5], ty[5], 60, 0, "2");
     SubscriptLabel(tx[5], onAB, 16, -14, "2");
@@ -392,12 +384,8 @@ void Step21() {
     UseBrush(14);
     for (int k = 0; k < 4; ++k) Mark(tx[10 + k], tz[5 + k], 3);
     SetTextColor(ScreenDC, 0);
-    LabelFont(22, 0, 3);
-    Label(tx[10], tz[5], -20, -22, "A'''");
-    Label(tx[11], tz[6], 8, -10, "B'''");
-    Label(tx[12], tz[7], -36, 3, "C '''");
-    Label(tx[13], tz[8], -12, -24, "D '''");
-    ReleaseFont();
+    Labels(22, 3, {{tx[10], tz[5], -20, -22, "A'''"}, {tx[11], tz[6], 8, -10, "B'''"},
+                   {tx[12], tz[7], -36, 3, "C '''"}, {tx[13], tz[8], -12, -24, "D '''"}});
 }
 
 void Step22() {
@@ -410,9 +398,7 @@ void Step22() {
     UseBrush(9);
     Mark(tx[15], tz[15], 3);
     SetTextColor(ScreenDC, 0);
-    LabelFont(22, 0, 3);
-    Label(tx[15], tz[15], 6, -3, "N '''");
-    ReleaseFont();
+    Labels(22, 3, {{tx[15], tz[15], 6, -3, "N '''"}});
 }
 
 void DrawNViews(const NLabels& n) {
@@ -432,10 +418,7 @@ void Step23() {
     DrawNViews(n);
     Mark(tx[15], tz[15], 3);
     SetTextColor(ScreenDC, 0);
-    LabelFont(22, 0, 3);
-    Label(n.hx, n.hy, n.h.dx, n.h.dy, n.h.text);
-    Label(n.fx, n.fy, n.f.dx, n.f.dy, n.f.text);
-    ReleaseFont();
+    Labels(22, 3, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
 }
 
 void Step24() {
@@ -502,9 +485,7 @@ void Illustration1_10() {
             UseBrush(9);
             Mark(tx[5], ty[5], 3);
             SetTextColor(ScreenDC, 0);
-            LabelFont(22, 0, 3);
-            Label(tx[5], ty[5], -7, 10, "N '");
-            ReleaseFont();
+            Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
             break;
         case 9:
             UseThickPen(10);
@@ -514,9 +495,7 @@ void Illustration1_10() {
             Mark(tx[5], tz[5], 3);
             Mark(tx[5], ty[5], 3);
             SetTextColor(ScreenDC, 0);
-            LabelFont(22, 0, 3);
-            Label(tx[5], tz[5], -15, -25, "N ''");
-            ReleaseFont();
+            Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
             break;
         case 10:
             ClearBoth();

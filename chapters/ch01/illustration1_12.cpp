@@ -63,9 +63,7 @@ void MarksA() {
 
 void LabelsA() {
     SetTextColor(ScreenDC, 0);
-    LabelFont(22, 0, 0);
-    Label(0, OriginY, 20, -25, "X");
-    ReleaseFont();
+    Labels(22, 0, {{0, OriginY, 20, -25, "X"}});
     static const PointLabel h[3] = {{-27, -5, "A'"}, {-25, 0, "B'"}, {12, -12, "C '"}};
     static const PointLabel f[3] = {{-28, -15, "A''"}, {0, -25, "B''"}, {14, -5, "C ''"}};
     LabelFont(21, 0, 3);
@@ -93,10 +91,7 @@ void TwoViewLine(int a, int b) {
 
 void LineNames(double hx, double hy, double hdx, double hdy, const char* h, double fx, double fy,
                double fdx, double fdy, const char* f) {
-    LabelFont(21, 0, 3);
-    Label(hx, hy, hdx, hdy, h);
-    Label(fx, fy, fdx, fdy, f);
-    ReleaseFont();
+    Labels(21, 3, {{hx, hy, hdx, hdy, h}, {fx, fy, fdx, fdy, f}});
 }
 
 void Step0() {
@@ -478,12 +473,8 @@ void Step20() {
         RedMark(tx[e], tz[e], 3);
     }
     SetTextColor(ScreenDC, 0);
-    LabelFont(20, 0, 3);
-    Label(tx[30], ty[30], -25, 2, "M '");
-    Label(tx[30], tz[30], -10, -22, "M ''");
-    Label(tx[31], ty[31], -5, 5, "N '");
-    Label(tx[31], tz[31], 5, -20, "N ''");
-    ReleaseFont();
+    Labels(20, 3, {{tx[30], ty[30], -25, 2, "M '"}, {tx[30], tz[30], -10, -22, "M ''"},
+                   {tx[31], ty[31], -5, 5, "N '"}, {tx[31], tz[31], 5, -20, "N ''"}});
 }
 
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on
@@ -544,9 +535,7 @@ void Illustration1_12() {
             UseThinPen(9);
             Mark(tx[32], tz[32], 3);
             Mark(tx[32], ty[32], 3);
-            LabelFont(21, 0, 3);
-            Label(tx[32], tz[32], -12, -22, "A''");
-            ReleaseFont();
+            Labels(21, 3, {{tx[32], tz[32], -12, -22, "A''"}});
             break;
         case 13: Step13(); break;
         case 14: Step14(); break;
@@ -560,9 +549,7 @@ void Illustration1_12() {
             tz[31] = (ty[22] + ty[23]) / 2;
             ty[31] = OriginY;
             RedMark(tx[31], tz[31], 3);
-            LabelFont(21, 0, 3);
-            Label(tx[31], tz[31], -28, -12, "B ''");
-            ReleaseFont();
+            Labels(21, 3, {{tx[31], tz[31], -28, -12, "B ''"}});
             break;
         case 17:
             UseThinPen(10);
@@ -570,9 +557,7 @@ void Illustration1_12() {
             UseThinPen(9);
             Mark(tx[31], tz[31], 3);
             Mark(tx[31], ty[31], 3);
-            LabelFont(21, 0, 3);
-            Label(tx[31], ty[31], -10, 5, "B '");
-            ReleaseFont();
+            Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
             break;
         case 18: Step18(); break;
         case 19: Step19(); break;

@@ -266,12 +266,8 @@ void Step1() {
     DrawingLetters(false);
     SigmaRelation(-19);
     SigmaTraceNames();
-    LabelFont(20, 0, 3);
-    Label(WorkX13, WorkY13, -56, 20, "'");
-    ReleaseFont();
-    LabelFont(19, 1, 0);
-    Label(WorkX13, WorkY13, -67, 20, "S");
-    ReleaseFont();
+    Labels(20, 3, {{WorkX13, WorkY13, -56, 20, "'"}});
+    Labels(19, 1, 0, {{WorkX13, WorkY13, -67, 20, "S"}});
     Page1_13_2();
 }
 
@@ -435,12 +431,8 @@ void Step6() {
     DrawLine(RandomValue, WorkY12, RandomValue - 50 * Sx(), WorkY12 - 30 * Sy());
     LineTo(ScreenDC, Trunc(RandomValue - 70 * Sx()), Trunc(WorkY12 - 30 * Sy()));
     OmegaLabels(true);
-    LabelFont(21, 1, 0);
-    Label(RandomValue, WorkY12, -67, -50, "W");
-    ReleaseFont();
-    LabelFont(20, 0, 3);
-    Label(RandomValue, WorkY12, -53, -50, "''");
-    ReleaseFont();
+    Labels(21, 1, 0, {{RandomValue, WorkY12, -67, -50, "W"}});
+    Labels(20, 3, {{RandomValue, WorkY12, -53, -50, "''"}});
     TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(W)");
     TraceName(23, -80, 5, "f ''", -71, 15, -60, 5, "(W)");
 }
@@ -537,18 +529,9 @@ void Step10() {
     ThetaLabels(false);
     TraceName(24, 5, 5, "h'", 15, 15, 23, 5, "(Q)");
     TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(Q)");
-    LabelFont(20, 0, 3);
-    Label(tx[21], OriginY, 10, 5, "f '");
-    Label(tx[21], OriginY, 53, 5, "= h''");
-    ReleaseFont();
-    LabelFont(14, 0, 0);
-    Label(tx[21], OriginY, 18, 15, "0");
-    Label(tx[21], OriginY, 80, 15, "0");
-    ReleaseFont();
-    LabelFont(19, 1, 0);
-    Label(tx[21], OriginY, 28, 5, "(Q)");
-    Label(tx[21], OriginY, 90, 5, "(Q)");
-    ReleaseFont();
+    Labels(20, 3, {{tx[21], OriginY, 10, 5, "f '"}, {tx[21], OriginY, 53, 5, "= h''"}});
+    Labels(14, 0, {{tx[21], OriginY, 18, 15, "0"}, {tx[21], OriginY, 80, 15, "0"}});
+    Labels(19, 1, 0, {{tx[21], OriginY, 28, 5, "(Q)"}, {tx[21], OriginY, 90, 5, "(Q)"}});
     Page1_13_8();
 }
 
@@ -559,10 +542,7 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     HollowMark(tx[e], tz[e]);
     HollowMark(tx[e], ty[e]);
     SetTextColor(ScreenDC, 0);
-    LabelFont(20, 0, 3);
-    Label(tx[e], tz[e], -5, -22, frontal);
-    Label(tx[e], ty[e], -5, 5, horizontal);
-    ReleaseFont();
+    Labels(20, 3, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
 }
 
 void Step13() {
@@ -673,16 +653,10 @@ void Step18() {
     AxisXAlone(OriginX + 180 * Sx());
     SketchLetters();
     LambdaRelation();
-    LabelFont(18, 0, 0);
-    Label(0, OriginY, 10, -20, "X");
-    ReleaseFont();
+    Labels(18, 0, {{0, OriginY, 10, -20, "X"}});
     TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(L)");
-    LabelFont(20, 0, 3);
-    Label(tx[22], ty[21], -30, -25, "''");
-    ReleaseFont();
-    LabelFont(19, 1, 0);
-    Label(tx[22], ty[21], -40, -25, "L");
-    ReleaseFont();
+    Labels(20, 3, {{tx[22], ty[21], -30, -25, "''"}});
+    Labels(19, 1, 0, {{tx[22], ty[21], -40, -25, "L"}});
     Page1_13_11();
 }
 
@@ -739,9 +713,7 @@ void Step20() {
     AxisXAlone(OriginX + 180 * Sx());
     SketchLetters();
     GammaRelation();
-    LabelFont(18, 0, 0);
-    Label(0, OriginY, 10, -22, "X");
-    ReleaseFont();
+    Labels(18, 0, {{0, OriginY, 10, -22, "X"}});
     TraceName(22, 10, 4, "h'", 18, 14, 29, 4, "(G)");
     LabelFont(20, 0, 3);
     At(21, -30, 4, "'");

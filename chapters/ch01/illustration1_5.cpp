@@ -151,10 +151,7 @@ void Illustration1_5() {
             Circles();
             Mark(tx[11], tz[1], 3);
             Mark(tx[12], tz[2], 3);
-            LabelFont(20, 0, 3);
-            Label(tx[11], tz[1], -25, -24, "A'''");
-            Label(tx[12], tz[2], -10, -24, "B'''");
-            ReleaseFont();
+            Labels(20, 3, {{tx[11], tz[1], -25, -24, "A'''"}, {tx[12], tz[2], -10, -24, "B'''"}});
             break;
         case 3:
             tx[1] += 70 * s;
@@ -191,15 +188,9 @@ void Illustration1_5() {
             WorkY1 = 445 * t;
             Length1 = 90;
             Sketch(true);
-            LabelFont(14, 0, 0);
-            Label(tx[11], ty[11], -12, -5, "X");
-            Label(tx[12], ty[12], -3, 4, "Y");
-            Label(tx[13], ty[13], 4, 2, "Z");
-            ReleaseFont();
-            LabelFont(14, 0, 3);
-            Label(tx[21], ty[21], -15, -5, "A");
-            Label(tx[22], ty[22], 5, -5, "B");
-            ReleaseFont();
+            Labels(14, 0, {{tx[11], ty[11], -12, -5, "X"}, {tx[12], ty[12], -3, 4, "Y"},
+                           {tx[13], ty[13], 4, 2, "Z"}});
+            Labels(14, 3, {{tx[21], ty[21], -15, -5, "A"}, {tx[22], ty[22], 5, -5, "B"}});
             break;
         case 8:
             WorkX3 = WorkX1;
