@@ -602,17 +602,37 @@ MORLIN_PAGE("1.3", Page11);
 
 void Page1_3_1() { PrintPage(Page1); }
 
-void Page1_3_2() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {440, 410, "A', A'', A'''  - ортогональные проекции точ-"},
-        {405, 430, "ки  A  на горизонтальную, фронтальную и про-"},
-        {405, 450, "фильную координатные плоскости.  По любым"},
-        {405, 470, "двум проекциям можно определить положение"},
-        {405, 490, "точки  A  в пространстве."},
-    };
-    PrintLines(Lines, Body21(), 0, 0, 0);
-}
+namespace {
+
+const TextLine Page2Lines[] = {
+    {440, 410, "A', A'', A'''  - ортогональные проекции точ-"},
+    {405, 430, "ки  A  на горизонтальную, фронтальную и про-"},
+    {405, 450, "фильную координатные плоскости.  По любым"},
+    {405, 470, "двум проекциям можно определить положение"},
+    {405, 490, "точки  A  в пространстве."},
+};
+const PageDescription Page2 = {.height = Body21Rule, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("1.3", Page2);
+
+const TextLine Page4Lines[] = {{435, 454, "Выполним  разрез  вдоль  оси  Y."}};
+const PageDescription Page4 = {.height = Body21Rule, .colour = BlackText, .lines = Page4Lines};
+MORLIN_PAGE("1.3", Page4);
+
+const TextLine Page6Lines[] = {
+    {430, 454, "Повернём профильную плоскость П   вокруг"},
+    {430, 474, "оси  Z  до совмещения с фронтальной  плос-"},
+    {430, 494, "костью П   ."},
+};
+const PageDescription Page6 = {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page6Lines};
+MORLIN_PAGE("1.3", Page6);
+
+const TextLine Page7Lines[] = {{430, 518, "Получим  трёхплоскостной  эпюр Монжа."}};
+const PageDescription Page7 = {.height = Body21Rule, .colour = BlackText, .lines = Page7Lines};
+MORLIN_PAGE("1.3", Page7);
+
+}  // namespace
+
+void Page1_3_2() { PrintPage(Page2); }
 
 void Page1_3_3() {
     if (TextHidden == 1) return;
@@ -627,11 +647,7 @@ void Page1_3_3() {
     PrintLines(Lines, Body21(), 0, 0, 0);
 }
 
-void Page1_3_4() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {{435, 454, "Выполним  разрез  вдоль  оси  Y."}};
-    PrintLines(Lines, Body21(), 0, 0, 0);
-}
+void Page1_3_4() { PrintPage(Page4); }
 
 void Page1_3_5() {
     if (TextHidden == 1) return;
@@ -650,23 +666,13 @@ void Page1_3_5() {
 }
 
 void Page1_3_6() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {430, 454, "Повернём профильную плоскость П   вокруг"},
-        {430, 474, "оси  Z  до совмещения с фронтальной  плос-"},
-        {430, 494, "костью П   ."},
-    };
-    PrintLines(Lines, ScaledFontHeight(20.5), 0, 0, 0);
+    if (!PrintPage(Page6)) return;
     const int sub = ScaledFontHeight(16);
-    Subscript(462, sub, "3", Lines[0], ScaledFontHeight(20.5), 0);
-    Subscript(502, sub, "2", Lines[2], ScaledFontHeight(20.5), 0);
+    Subscript(462, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
+    Subscript(502, sub, "2", Page6Lines[2], ScaledFontHeight(20.5), 0);
 }
 
-void Page1_3_7() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {{430, 518, "Получим  трёхплоскостной  эпюр Монжа."}};
-    PrintLines(Lines, Body21(), 0, 0, 0);
-}
+void Page1_3_7() { PrintPage(Page7); }
 
 void Page1_3_8() {
     if (TextHidden == 1) return;

@@ -843,32 +843,38 @@ void Page1_4_4() {
 
 void Page1_4_5() { PrintPage(Page5); }
 
-void Page1_4_6() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {515, 20, "Рассмотрим геометрическую фигуру,"},
-        {485, 40, "представленную фронтальной и профиль-"},
-        {485, 60, "ной  проекциями.  Изображения  согласо-"},
-        {485, 80, "ваны линиями связи. Линии связи  позво-"},
-        {485, 100, "ляют правильно изобразить конструктив-"},
-        {485, 120, "ные подробности."},
-    };
-    PrintLines(Lines, ScaledFontHeight(19.5), 0, 0, 0);
-}
+namespace {
+
+const TextLine Page6Lines[] = {
+    {515, 20, "Рассмотрим геометрическую фигуру,"},
+    {485, 40, "представленную фронтальной и профиль-"},
+    {485, 60, "ной  проекциями.  Изображения  согласо-"},
+    {485, 80, "ваны линиями связи. Линии связи  позво-"},
+    {485, 100, "ляют правильно изобразить конструктив-"},
+    {485, 120, "ные подробности."},
+};
+const PageDescription Page6 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = Page6Lines};
+MORLIN_PAGE("1.4", Page6);
+
+const TextLine Page7Lines[] = {
+    {514, 140, "Построим горизонтальную проекцию,"},
+    {485, 160, "используя линии связи."},
+    {515, 180, "При этом  удобно  использовать пря-"},
+    {485, 200, "мую Монжа (наклонена под углом 45   )."},
+};
+const PageDescription Page7 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = Page7Lines};
+MORLIN_PAGE("1.4", Page7);
+
+}  // namespace
+
+void Page1_4_6() { PrintPage(Page6); }
 
 void Page1_4_7() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {514, 140, "Построим горизонтальную проекцию,"},
-        {485, 160, "используя линии связи."},
-        {515, 180, "При этом  удобно  использовать пря-"},
-        {485, 200, "мую Монжа (наклонена под углом 45   )."},
-    };
+    if (!PrintPage(Page7)) return;
     const int h = ScaledFontHeight(19.5);
-    PrintLines(Lines, h, 0, 0, 0);
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles), kept clear of the digits of 45.
-    const double end = TextInk({h, 0, 0}, Trunc(Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
+    const double end = TextInk({h, 0, 0}, Trunc(Page7Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
     WorkX16 = BandShift(-23, -18, -8, -7, 1);
     const double r = 3 * Sy();
     DrawCircle(FitSpanInto(767 * Sx() + WorkX16, -r, r, end + Sx(), end + 4 * Sx() + 2 * r), 203 * Sy(), r);

@@ -268,26 +268,46 @@ const TextLine Lines1_6_1[] = {
 int Body1_6() { return ScaledFontHeight(20.5); }
 double Shift1_6() { return TallScreenShift(-15); }
 
+const PageDescription Page1 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Lines1_6_1,
+                               .shift = TallShift(-15)};
+MORLIN_PAGE("1.6", Page1);
+
+const TextLine Page2Lines[] = {
+    {430, 330, "Но в некоторых случаях с одного взгляда  не"},
+    {405, 350, "определить, принадлежит точка отрезку или нет."},
+    {430, 370, "Тогда надо учесть,  что,  если точка принад-"},
+    {405, 390, "лежит отрезку, то она делит его в определённой"},
+    {405, 410, "пропорции. Эта пропорция сохраняется на каж-"},
+    {405, 430, "дой  из  плоскостей  проекций."},
+    {430, 450, "На рис. точка  F не принадлежит отрезку DE."},
+};
+const PageDescription Page2 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = TallShift(-15)};
+MORLIN_PAGE("1.6", Page2);
+
+const TextLine Page4Lines[] = {
+    {430, 350, "Проверим, принадлежит ли точка  E  отрезку"},
+    {405, 370, "AB.  Для этого построим профильную проекцию"},
+    {405, 390, "(прямую  Монжа  выбираем  произвольно)."},
+};
+const PageDescription Page4 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .shift = TallShift(-15)};
+MORLIN_PAGE("1.6", Page4);
+
+const TextLine Page5Lines[] = {{430, 410, "Убеждаемся, что точка  Е  принадлежит  АВ."}};
+const PageDescription Page5 = {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page5Lines};
+MORLIN_PAGE("1.6", Page5);
+
 }  // namespace
 
-void Page1_6_1() {
-    if (TextHidden == 1) return;
-    PrintLines(Lines1_6_1, Body1_6(), 0, 0, Shift1_6());
-}
-
-void Page1_6_2() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {430, 330, "Но в некоторых случаях с одного взгляда  не"},
-        {405, 350, "определить, принадлежит точка отрезку или нет."},
-        {430, 370, "Тогда надо учесть,  что,  если точка принад-"},
-        {405, 390, "лежит отрезку, то она делит его в определённой"},
-        {405, 410, "пропорции. Эта пропорция сохраняется на каж-"},
-        {405, 430, "дой  из  плоскостей  проекций."},
-        {430, 450, "На рис. точка  F не принадлежит отрезку DE."},
-    };
-    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
-}
+void Page1_6_1() { PrintPage(Page1); }
+void Page1_6_2() { PrintPage(Page2); }
 
 void Page1_6_3() {
     if (TextHidden == 1) return;
@@ -317,18 +337,5 @@ void Page1_6_3() {
     PrintPiece(symbol, x, 279 * Sy(), "№");
 }
 
-void Page1_6_4() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {430, 350, "Проверим, принадлежит ли точка  E  отрезку"},
-        {405, 370, "AB.  Для этого построим профильную проекцию"},
-        {405, 390, "(прямую  Монжа  выбираем  произвольно)."},
-    };
-    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
-}
-
-void Page1_6_5() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {{430, 410, "Убеждаемся, что точка  Е  принадлежит  АВ."}};
-    PrintLines(Lines, Body1_6(), 0, 0, 0);
-}
+void Page1_6_4() { PrintPage(Page4); }
+void Page1_6_5() { PrintPage(Page5); }

@@ -323,7 +323,7 @@ void Step16() {
 }
 
 // ------------------------------------------------------------ text pages
-short PageHeight() { return TwoLevelFontHeightFrom(22, 23, 22); }
+constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
 
 const TextLine Page1Rule[] = {
     {470, 40, "Плоскости параллельны, если две пе-"},
@@ -356,8 +356,6 @@ const TextLine Page4Lines[] = {
 };
 const TextLine Page4Formulas[] = {{560, 365, "f  | |  f"}, {560, 387, "h  | |  h"}};
 
-constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
-
 const PageBlock Page1Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page1Task},
 };
@@ -372,25 +370,45 @@ MORLIN_PAGE("2.11", Page1);
 
 void Text2_11Page1() { PrintPage(Page1); }
 
-void Text2_11Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Formula, TextFontHeight, 0, 3, 0);
-}
+namespace {
 
-void Text2_11Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page3Formula, TextFontHeight, 0, 3, 0);
-}
+const PageBlock Page2Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page2Formula, .face = 0, .style = 3},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.11", Page2);
+
+const PageBlock Page3Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page3Formula, .face = 0, .style = 3},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.11", Page3);
+
+const PageBlock Page4Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page4Formulas, .face = 0, .style = 3},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .runs = Page4Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.11", Page4);
+
+}  // namespace
+
+void Text2_11Page2() { PrintPage(Page2); }
+void Text2_11Page3() { PrintPage(Page3); }
 
 void Text2_11Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page4Formulas, TextFontHeight, 0, 3, 0);
+    if (!PrintPage(Page4)) return;
     static const double S1[5] = {3, 2, 3, 3, 0};
     static const double S2[5] = {4, 4, 3, 5, 4};
     static const double S3[5] = {-4, -4, -3, -1, -5};

@@ -120,19 +120,19 @@ const TextLine Page2Lines[] = {
     {440, 405, "ецирующей)."},
 };
 
-short PageHeight() { return TwoLevelFontHeightFrom(22, 23, 22); }
+constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
+
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.12", Page1);
 
 }  // namespace
 
-void Text2_12Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_12Page1() { PrintPage(Page1); }
 
 namespace {
-
-constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
 
 const PageBlock Page2Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page2Lines},

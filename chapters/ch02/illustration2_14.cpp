@@ -339,13 +339,15 @@ void Problem4(int step) {
     }
 }
 
+const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.14", Page1);
+
 }  // namespace
 
-void Text2_14Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text2_14Page1() { PrintPage(Page1); }
 
 void Card2_14() {
     if (!CardShown(14)) return;

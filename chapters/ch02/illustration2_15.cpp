@@ -73,11 +73,17 @@ void Text2_15Page1(int variant) {
     SetTextColor(ScreenDC, 0);
 }
 
-void Text2_15Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+const PageDescription Page2 = {.height = TwoLevelHeightFrom(21, 22, 21),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.15", Page2);
+
+}  // namespace
+
+void Text2_15Page2() { PrintPage(Page2); }
 
 void Card2_15() {
     if (!CardShown(15)) return;

@@ -313,6 +313,7 @@ void Step7() {
 
 // ------------------------------------------------------------ text pages
 short BodyHeight() { return TwoLevelFontHeightFrom(21, 22, 21); }
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 
 // The second block of the first page; the fifth page prints it again,
 // moved up by 260 units.
@@ -486,24 +487,58 @@ void Text2_16Page1(int variant) {
     }
 }
 
+namespace {
+
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page2);
+
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page3);
+
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page4);
+
+const PageDescription Page6 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page6);
+
+const PageDescription Page11 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page11Lines,
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page11);
+
+const PageDescription Page12 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page12Lines,
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page12);
+
+}  // namespace
+
 void Text2_16Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     Caption(142, 252, 26, "Пирамида");
 }
 
 void Text2_16Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page3)) return;
     Caption(150, 293, 26, "Призма");
 }
 
 void Text2_16Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     Caption(120, 333, 26, "Призматоид");
 }
 
@@ -515,11 +550,7 @@ void Text2_16Page5() {
     SetTextColor(ScreenDC, 0);
 }
 
-void Text2_16Page6() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page6Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_16Page6() { PrintPage(Page6); }
 
 void Text2_16Page7(int variant) {
     if (TextHidden == 1) return;
@@ -529,8 +560,6 @@ void Text2_16Page7(int variant) {
 }
 
 namespace {
-
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 
 const PageDescription Page8 = {.height = Body,
                                .colour = BlackText,
@@ -564,17 +593,10 @@ void Text2_16Page9(int variant) {
 }
 
 void Text2_16Page10() { PrintPage(Page10); }
-
-void Text2_16Page11() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page11Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_16Page11() { PrintPage(Page11); }
 
 void Text2_16Page12() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page12Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page12)) return;
     static const double S1[5] = {0, 0, 0, 3, -11};
     static const double S2[5] = {0, 0, 0, 4, -9};
     static const double S3[5] = {0, 0, 0, 3, -3};
