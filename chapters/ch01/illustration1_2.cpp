@@ -294,14 +294,20 @@ const TextLine Page2Lines[] = {
     {420, 244, "дополнительная информация (например, ещё"},
     {420, 267, "одна проекция)."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page2);
 
 const TextLine Page3Lines[] = {
     {445, 290, "Если точка лежит в плоскости проекций,"},
     {420, 313, "то она совпадает со своей проекцией."},
 };
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page3);
 
 const TextLine Page4Lines[] = {
@@ -319,7 +325,10 @@ const TextLine Page5Lines[] = {
     {415, 111, "Проекции параллельных прямых параллельны"},
     {480, 134, "  AB | | CD => A' B' | | C ' D ' ."},
 };
-const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page5);
 
 const TextLine Page6Lines[] = {
@@ -336,7 +345,10 @@ MORLIN_PAGE("1.2", Page6);
 const TextLine Page7Lines[] = {
     {480, 228, "| CN | : | ND | = | C ' N ' | : | N ' D ' |"},
 };
-const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .setsTextFontHeight = true};
+const PageDescription Page7 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page7);
 
 const TextLine Page8Lines[] = {
