@@ -30,12 +30,6 @@ void Between(int i, int a, int b, double t) {
 void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
 void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
 
-void RedMark(double x, double y, double r) {
-    UseThinPen(9);
-    UseBrush(9);
-    Mark(x, y, r);
-}
-
 // ------------------------------------------------------------- figure A
 // A, B, C at entries 0-2; their distances from the axis scale with ScaleX.
 void ComputeFigureA() {
@@ -287,7 +281,7 @@ void Step6() {
     }
     DrawingAxes();
     SketchAxes();
-    for (int e : {11, 12, 13, 21, 22, 23, 24}) RedMark(tx[e], ty[e], 2);
+    d.Dots(190, 80, {11, 12, 13, 21, 22, 23, 24}, 2);
     SketchLetters();
     DrawingLetters(true);
     Numbers(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
@@ -415,7 +409,7 @@ void Step18() {
     d.Line(24, 25);
     DrawingAxes();
     SketchAxes();
-    for (int e : {11, 12, 21, 22, 24}) RedMark(tx[e], ty[e], 2);
+    d.Dots(190, 80, {11, 12, 21, 22, 24}, 2);
     SketchLetters();
     DrawingLetters(true);
     Numbers(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
@@ -469,8 +463,7 @@ void Step20() {
     TwoViewLink(30);
     TwoViewLink(31);
     for (int e : {30, 31}) {
-        RedMark(tx[e], ty[e], 3);
-        RedMark(tx[e], tz[e], 3);
+        Dots(190, 80, {{tx[e], ty[e]}, {tx[e], tz[e]}});
     }
     SetTextColor(ScreenDC, 0);
     Labels(20, 3, {{tx[30], ty[30], -25, 2, "M '"}, {tx[30], tz[30], -10, -22, "M ''"},
@@ -524,7 +517,7 @@ void Illustration1_12() {
         case 11:
             Between(32, 22, 21, 0.8);
             tz[32] = OriginY;
-            RedMark(tx[32], ty[32], 3);
+            Dots(190, 80, {{tx[32], ty[32]}});
             LabelFont(21, 0, 3);
             At(32, -25, -5, "A'");
             ReleaseFont();
@@ -542,13 +535,13 @@ void Illustration1_12() {
         case 15:
             UndoHighlight(23, 27);
             VanishingMarks(4, 4);
-            RedMark(tx[32], tz[32], 3);
+            Dots(190, 80, {{tx[32], tz[32]}});
             break;
         case 16:
             tx[31] = (tx[22] + tx[23]) / 2;
             tz[31] = (ty[22] + ty[23]) / 2;
             ty[31] = OriginY;
-            RedMark(tx[31], tz[31], 3);
+            Dots(190, 80, {{tx[31], tz[31]}});
             Labels(21, 3, {{tx[31], tz[31], -28, -12, "B ''"}});
             break;
         case 17:

@@ -31,16 +31,10 @@ void Between(int i, int a, int b, double t) {
 }
 void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
 
-
 // Labels at an entry plus an offset, or at a device point plus an offset.
 void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
 void AtPx(double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); }
 
-void RedMark(double x, double y) {
-    UseThinPen(9);
-    UseBrush(9);
-    Mark(x, y, 2);
-}
 void HollowMark(double x, double y) {
     UseThinPen(4);
     UseBrush(14);
@@ -234,7 +228,7 @@ void Step0() {
     d.Path({21, 22, 23});
     d.Line(24, 25);
     DrawingAxes();
-    for (int e : {11, 12, 21, 22, 24}) RedMark(tx[e], ty[e]);
+    d.Dots(190, 80, {11, 12, 21, 22, 24}, 2);
     SetTextColor(ScreenDC, 0);
     SketchLetters();
     DrawingLetters(true);
@@ -305,8 +299,7 @@ void Step3() {
         WorkY12 = ty[22] + (RandomValue - tx[22]) * Slope2;
         UseThinPen(4);
         DrawLine(RandomValue, ty[23], RandomValue, OriginY);
-        RedMark(RandomValue, OriginY);
-        RedMark(RandomValue, WorkY12);
+        Dots(190, 80, {{RandomValue, OriginY}, {RandomValue, WorkY12}}, 2);
     }
     Dotted(SigmaSketch);
     SketchAxes();
@@ -398,10 +391,7 @@ void Step5() {
     UseThickPen(4);
     d.Path({21, 22, 23, 24});
     DrawingAxes();
-    RedMark(tx[11], ty[11]);
-    RedMark(tx[12], ty[12]);
-    RedMark(tx[23], ty[23]);
-    RedMark(tx[22], ty[22] + Sy());
+    Dots(190, 80, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[23], ty[23]}, {tx[22], ty[22] + Sy()}}, 2);
     OmegaLabels(false);
     Small(14, 11, -15, -7, "2");
     Small(14, 12, -2, -17, "1");
@@ -504,7 +494,7 @@ void Step9() {
     d.Path({21, 22, 23});
     d.Line(24, 25);
     DrawingAxes();
-    for (int e : {11, 12, 22, 23, 25}) RedMark(tx[e], ty[e]);
+    d.Dots(190, 80, {11, 12, 22, 23, 25}, 2);
     ThetaLabels(true);
     Small(14, 12, 4, -17, "1");
     Small(14, 11, 10, 3, "2");
@@ -626,8 +616,7 @@ void Step17() {
     UseThickPen(4);
     d.Line(21, 22);
     DrawingAxes();
-    RedMark(tx[12], ty[12]);
-    RedMark(OriginX, ty[21]);
+    Dots(190, 80, {{tx[12], ty[12]}, {OriginX, ty[21]}}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
@@ -684,7 +673,7 @@ void Step19() {
     d.Line(21, 22);
     d.Line(23, 24);
     DrawingAxes();
-    for (int e : {11, 21, 23}) RedMark(tx[e], ty[e]);
+    d.Dots(190, 80, {11, 21, 23}, 2);
     DrawingLetters(true);
     SketchLetters();
     Small(14, 11, 5, -18, "1");
@@ -736,8 +725,7 @@ void Step21() {
     UseThickPen(4);
     d.Line(21, 22);
     DrawingAxes();
-    RedMark(tx[11], ty[11]);
-    RedMark(tx[21], OriginY);
+    Dots(190, 80, {{tx[11], ty[11]}, {tx[21], OriginY}}, 2);
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);

@@ -23,11 +23,6 @@ void WhiteMark(double x, double y) {
     SelectSlot(85);
     Mark(x, y, 3);
 }
-void RedMark(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Mark(x, y, 3);
-}
 void MarksM(int k) {
     SelectSlot(185);
     SelectSlot(75);
@@ -211,10 +206,7 @@ void Step7() {
     SelectSlot(LinkPen);
     TwoViewLink(8);
     TwoViewLink(9);
-    RedMark(tx[8], ty[8]);
-    RedMark(tx[9], ty[9]);
-    RedMark(tx[8], tz[8]);
-    RedMark(tx[9], tz[9]);
+    Dots(190, 80, {{tx[8], ty[8]}, {tx[9], ty[9]}, {tx[8], tz[8]}, {tx[9], tz[9]}});
     BlackLabels(16, 0,
                 {{tx[8], ty[8], -4, 5, "1'"}, {tx[9], ty[9], -3, 5, "2'"}, {tx[8], tz[8], 4, -15, "1''"},
                  {tx[9], tz[9], 4, -15, "2''"}});
@@ -227,8 +219,7 @@ void Step8() {
     tx[16] = tx[9] - LineIsectX;
     tz[16] = tz[9] - LineIsectY;
     Segment(tx[15], tz[15], tx[16], tz[16]);
-    RedMark(tx[8], tz[8]);
-    RedMark(tx[9], tz[9]);
+    Dots(190, 80, {{tx[8], tz[8]}, {tx[9], tz[9]}});
     BlackLabels(21, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
 }
 

@@ -15,12 +15,6 @@ constexpr int FrontalPen = 206;
 constexpr int LinkPen = 183;
 constexpr int HiddenPen = 220;
 
-void RedMark(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Mark(x, y, 3);
-}
-
 void TriangleFigure() {
     SelectSlot(LinePen);
     SelectSlot(TriangleBrush);
@@ -136,12 +130,12 @@ void Illustration2_13() {
         Text2_13Page1();
         break;
     case 1:
-        RedMark(tx[0], ty[0]);
+        Dots(190, 80, {{tx[0], ty[0]}});
         LabelMH();
         break;
     case 2:
         FrontalF();
-        RedMark(tx[0], ty[0]);
+        Dots(190, 80, {{tx[0], ty[0]}});
         LabelFH();
         break;
     case 3:
@@ -151,8 +145,7 @@ void Illustration2_13() {
         Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
         tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
         tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
-        RedMark(tx[4], ty[0]);
-        RedMark(tx[5], ty[0]);
+        Dots(190, 80, {{tx[4], ty[0]}, {tx[5], ty[0]}});
         LabelsH12();
         break;
     case 4:
@@ -161,22 +154,18 @@ void Illustration2_13() {
         SelectSlot(LinkPen);
         DrawLine(tx[4], ty[0], tx[4], tz[4]);
         DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        RedMark(tx[4], tz[4]);
-        RedMark(tx[5], tz[5]);
-        RedMark(tx[4], ty[0]);
-        RedMark(tx[5], ty[0]);
+        Dots(190, 80, {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
         LabelsF12();
         break;
     case 5:
         FrontalFF();
-        RedMark(tx[4], tz[4]);
-        RedMark(tx[5], tz[5]);
+        Dots(190, 80, {{tx[4], tz[4]}, {tx[5], tz[5]}});
         LabelFF();
         break;
     case 6:
         Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
         tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
-        RedMark(tx[0], tz[6]);
+        Dots(190, 80, {{tx[0], tz[6]}});
         LabelMF();
         break;
     case 7:
@@ -189,12 +178,8 @@ void Illustration2_13() {
         SelectSlot(LinkPen);
         DrawLine(tx[4], ty[0], tx[4], tz[4]);
         DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        RedMark(tx[4], ty[0]);
-        RedMark(tx[5], ty[0]);
-        RedMark(tx[0], ty[0]);
-        RedMark(tx[4], tz[4]);
-        RedMark(tx[5], tz[5]);
-        RedMark(tx[0], tz[6]);
+        Dots(190, 80, {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
+                       {tx[0], tz[6]}});
         LabelsABC();
         LabelsM(22);
         LabelMH();

@@ -24,11 +24,6 @@ constexpr int LinkPen = 183;
 constexpr int ShaftPen = 210;
 constexpr int ErasePen = 215;
 
-void RedMark(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Mark(x, y, 3);
-}
 void VertexMark(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
@@ -137,7 +132,7 @@ void Problem1(int step) {
         tx[4] = LineIsectX;
         tz[4] = LineIsectY;
         ty[4] = ty[1] + (tx[4] - tx[1]) * Slope3;
-        RedMark(tx[4], tz[4]);
+        Dots(190, 80, {{tx[4], tz[4]}});
         Label20(tx[4], tz[4], 15, -7, "M ''");
         break;
     case 2:
@@ -155,13 +150,12 @@ void Problem1(int step) {
         Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
         Line(LinePen, tx[2], ty[2], tx[4], ty[4]);
         Line(HiddenPen, tx[1], ty[1], tx[4], ty[4]);
-        RedMark(tx[4], ty[4]);
+        Dots(190, 80, {{tx[4], ty[4]}});
         break;
     case 5:
         EraseSightArrow(tx[10], tz[10], tz[11], 0);
         EraseLink(4);
-        RedMark(tx[4], ty[4]);
-        RedMark(tx[4], tz[4]);
+        Dots(190, 80, {{tx[4], ty[4]}, {tx[4], tz[4]}});
         break;
     }
 }
@@ -190,13 +184,12 @@ void Problem2(int step) {
         tx[4] = LineIsectX;
         ty[4] = LineIsectY;
         tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
-        RedMark(tx[4], ty[4]);
+        Dots(190, 80, {{tx[4], ty[4]}});
         Label20(tx[4], ty[4], 9, -18, "M '");
         break;
     case 8:
         Link(4);
-        RedMark(tx[4], ty[4]);
-        RedMark(tx[4], tz[4]);
+        Dots(190, 80, {{tx[4], ty[4]}, {tx[4], tz[4]}});
         Label20(tx[4], tz[4], 10, -5, "M ''");
         break;
     case 9:
@@ -209,7 +202,7 @@ void Problem2(int step) {
         Line(ErasePen, tx[1], tz[1], tx[2], tz[2]);
         Line(LinePen, tx[1], tz[1], tx[4], tz[4]);
         Line(HiddenPen, tx[2], tz[2], tx[4], tz[4]);
-        RedMark(tx[4], tz[4]);
+        Dots(190, 80, {{tx[4], tz[4]}});
         break;
     case 11:
         Line(ErasePen, tx[10], tz[10], tx[10], tz[11]);
@@ -218,8 +211,7 @@ void Problem2(int step) {
         Rectangle(ScreenDC, Trunc(tx[10] - 8 * Sx()), Trunc(tz[11] - 2 * Sy()), Trunc(tx[10] + 8 * Sx()),
                   Trunc(tz[11] + 15 * Sy()));
         EraseLink(4);
-        RedMark(tx[4], tz[4]);
-        RedMark(tx[4], ty[4]);
+        Dots(190, 80, {{tx[4], tz[4]}, {tx[4], ty[4]}});
         break;
     }
 }
@@ -245,7 +237,7 @@ void Problem3(int step) {
     case 13:
         tx[11] = tx[1] + (tz[11] - tz[1]) / Slope2;
         ty[11] = ty[1] + (tx[11] - tx[1]) * Slope3;
-        RedMark(tx[11], tz[11]);
+        Dots(190, 80, {{tx[11], tz[11]}});
         Label20(tx[11], tz[11], -20, -22, "M ''");
         break;
     case 14:
@@ -261,7 +253,7 @@ void Problem3(int step) {
         Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
         Line(LinePen, tx[11], ty[11], tx[2], ty[2]);
         Line(HiddenPen, tx[11], ty[11], tx[1], ty[1]);
-        RedMark(tx[11], ty[11]);
+        Dots(190, 80, {{tx[11], ty[11]}});
         break;
     case 16:
         EraseSightArrow(tx[12], tz[12], tz[13], 0);
@@ -306,7 +298,7 @@ void Problem4(int step) {
         tx[7] = LineIsectX;
         tz[7] = LineIsectY;
         ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
-        RedMark(tx[7], tz[7]);
+        Dots(190, 80, {{tx[7], tz[7]}});
         Label20(tx[7], tz[7], -2, -24, "M ''");
         break;
     case 19:
@@ -328,13 +320,12 @@ void Problem4(int step) {
         Line(LinePen, tx[1], ty[1], tx[7], ty[7]);
         Line(LinePen, tx[2], ty[2], tx[8], ty[8]);
         Line(HiddenPen, tx[8], ty[8], tx[7], ty[7]);
-        RedMark(tx[7], ty[7]);
+        Dots(190, 80, {{tx[7], ty[7]}});
         break;
     case 22:
         EraseSightArrow(tx[10], tz[10], tz[11], 0);
         EraseLink(7);
-        RedMark(tx[7], ty[7]);
-        RedMark(tx[7], tz[7]);
+        Dots(190, 80, {{tx[7], ty[7]}, {tx[7], tz[7]}});
         break;
     }
 }

@@ -17,7 +17,6 @@ void SegD(int pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x
 void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
 }
-void RedPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 void HollowPoint(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void CentrePoint(double x, double y) { MarkWith(x, y, 3, 4, 4); }
 void Letters(double h, std::initializer_list<OffsetLabel> labels) {
@@ -143,8 +142,7 @@ void PointPage(int step) {
     case 8:
         ClearScreen();
         SphereViews();
-        RedPoint(Sx(100), Sy(30));
-        RedPoint(Sx(100), Sy(390));
+        Dots(190, 80, {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
         LabelO();
         Letters(20, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
         Text2_17Page3(1);
@@ -152,15 +150,14 @@ void PointPage(int step) {
     case 9:
         tx[2] = Sx(125);
         tz[2] = Sy(80);
-        RedPoint(Sx(125), Sy(80));
-        RedPoint(Sx(125), Sy(440));
+        Dots(190, 80, {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
         Letters(20, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
         Text2_17Page3(2);
         break;
     case 10:
         Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
         SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
-        RedPoint(tx[2], tz[2]);
+        Dots(190, 80, {{tx[2], tz[2]}});
         break;
     case 11:
         SegD(LinkPen, 170 - Length3, 80, 170 - Length3, 420);
@@ -173,8 +170,7 @@ void PointPage(int step) {
         tx[3] = 210;
         tz[3] = 50;
         ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
-        RedPoint(Sx(tx[3]), Sy(tz[3]));
-        RedPoint(Sx(tx[3]), Sy(ty[3]));
+        Dots(190, 80, {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
         Letters(20, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
         break;
     case 13:
@@ -182,8 +178,7 @@ void PointPage(int step) {
         SelectSlot(OutlinePen);
         EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
-        RedPoint(Sx(tx[3]), Sy(tz[3]));
-        RedPoint(Sx(tx[3]), Sy(ty[3]));
+        Dots(190, 80, {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
         Text2_17Page3(4);
         break;
     }
@@ -195,7 +190,7 @@ void MissingProjectionStart() {
     tx[1] = 130;
     tz[1] = 65;
     SphereViews();
-    RedPoint(Sx(tx[1]), Sy(tz[1]));
+    Dots(190, 80, {{Sx(tx[1]), Sy(tz[1])}});
     LabelO();
     Letters(20, {{Sx(tx[1]), Sy(tz[1]), -8, -22, "A''"}});
 }
@@ -210,7 +205,7 @@ void MissingProjection(int step) {
     case 15:
         Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
         SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
-        RedPoint(ax, af);
+        Dots(190, 80, {{ax, af}});
         break;
     case 16:
         SegD(LinkPen, 170 - Length3, 65, 170 - Length3, 420);
@@ -222,9 +217,7 @@ void MissingProjection(int step) {
         ty[1] = 420 + d;
         ty[2] = 420 - d;
         Line(LinkPen, ax, af, ax, Sy(ty[1]));
-        RedPoint(ax, af);
-        RedPoint(ax, Sy(ty[1]));
-        RedPoint(ax, Sy(ty[2]));
+        Dots(190, 80, {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
         Letters(20, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
         Text2_17Page4(1);
         Text2_17Page4(2);
@@ -239,7 +232,7 @@ void MissingProjection(int step) {
         Length3 = 85;
         SelectSlot(OutlinePen);
         EllipseAt(OX(), OF(), Sx(85), Sy(85));
-        RedPoint(ax, af);
+        Dots(190, 80, {{ax, af}});
         break;
     case 20:
         SegD(LinkPen, 85, 140, 85, ty[1]);
@@ -248,9 +241,7 @@ void MissingProjection(int step) {
         break;
     case 21:
         Line(LinkPen, ax, af, ax, Sy(ty[1]));
-        RedPoint(ax, af);
-        RedPoint(ax, Sy(ty[1]));
-        RedPoint(ax, Sy(ty[2]));
+        Dots(190, 80, {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
         Letters(20, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
         Text2_17Page4(5);
         break;

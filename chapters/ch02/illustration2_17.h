@@ -26,9 +26,8 @@ constexpr int BarPen = 181;
 void SegD(int pen, double x1, double y1, double x2, double y2);
 // A whole ellipse (or an arc between slopes) about a device centre.
 void EllipseAt(double cx, double cy, double rx, double ry, double k1 = 0, double k2 = 0, int which = 0);
-// Markers of radius 3 * ScaleY: red (given and sought points), hollow
-// (numbered auxiliary points), centre (blue).
-void RedPoint(double x, double y);
+// Markers of radius 3 * ScaleY: hollow (numbered auxiliary points), centre
+// (blue); the given and sought points are red dots, Dots(190, 80, ...).
 void HollowPoint(double x, double y);
 void CentrePoint(double x, double y);
 // Black labels at a device point plus a design offset: italic letters of

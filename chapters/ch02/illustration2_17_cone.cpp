@@ -169,7 +169,7 @@ void SecondCone(double labelDx, double labelDy) {
     SegD(CentrePen, 190, 280, 190, 540);
     SegD(CentrePen, 190, 10, 190, 270);
     CentrePoint(tx[0], ty[0]);
-    RedPoint(tx[2], tz[2]);
+    Dots(190, 80, {{tx[2], tz[2]}});
     Letters(19, {{tx[2], tz[2], labelDx, labelDy, "A''"}, {tx[0], tz[0], 5, -12, "S ''"}, {tx[0], ty[0], 5, 3, "S '"}});
     Text2_17Page8();
     Text2_17Page9();
@@ -177,9 +177,7 @@ void SecondCone(double labelDx, double labelDy) {
 
 void MarkA() {
     Line(LinkPen, tx[2], tz[2], tx[2], ty[20]);
-    RedPoint(tx[2], tz[2]);
-    RedPoint(tx[2], ty[20]);
-    RedPoint(tx[2], ty[21]);
+    Dots(190, 80, {{tx[2], tz[2]}, {tx[2], ty[20]}, {tx[2], ty[21]}});
 }
 
 }  // namespace
@@ -196,7 +194,7 @@ void ConeStep(int step) {
         Slope2 = (tz[2] - tz[0]) / (tx[2] - tx[0]);
         tx[1] = tx[0] + (tz[1] - tz[0]) / Slope2;
         Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
-        RedPoint(tx[2], tz[2]);
+        Dots(190, 80, {{tx[2], tz[2]}});
         break;
     case 45: {
         const double dx = (tx[1] - tx[0]) / (double)ScaleX;
@@ -225,7 +223,7 @@ void ConeStep(int step) {
     case 48:
         Length3 = Sx((180.0 - 20) * 120 / (260 - 20));
         Line(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
-        RedPoint(tx[2], tz[2]);
+        Dots(190, 80, {{tx[2], tz[2]}});
         break;
     case 49:
         SegD(LinkPen, 110, 180, 110, 410);

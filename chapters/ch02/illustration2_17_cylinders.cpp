@@ -47,7 +47,7 @@ void Upright(int step) {
         tx[2] = 65;
         tz[2] = 160;
         WorkX8 = 45;
-        RedPoint(Sx(65), Sy(160));
+        Dots(190, 80, {{Sx(65), Sy(160)}});
         Letters(20, {{Sx(65), Sy(160), 6, -22, "A''"}});
         Text2_17Page6(0);
         break;
@@ -56,13 +56,12 @@ void Upright(int step) {
         ty[2] = AFront();
         ty[3] = ABehind();
         SegD(OutlinePen, 65, 50, 65, 250);
-        RedPoint(Sx(65), Sy(160));
+        Dots(190, 80, {{Sx(65), Sy(160)}});
         Text2_17Page6(1);
         break;
     case 25:
         SegD(LinkPen, 65, 250, 65, AFront());
-        RedPoint(Sx(65), Sy(AFront()));
-        RedPoint(Sx(65), Sy(ABehind()));
+        Dots(190, 80, {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
         Bar(Sx(46), Sx(60), Sy(ABehind() - 16));
         Letters(20, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
         break;
@@ -81,17 +80,14 @@ void Upright(int step) {
         LineTo(ScreenDC, DevX(front), DevY(250));
         SegD(OutlinePen, back, 250, back, 50);
         SegD(OutlinePen, front, 250, front, 50);
-        RedPoint(Sx(65), Sy(AFront()));
-        RedPoint(Sx(65), Sy(ABehind()));
+        Dots(190, 80, {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
         Text2_17Page6(2);
         break;
     }
     case 28: {
         const double back = 304 - WorkY8, front = 304 + WorkY8;
         SegD(LinkPen, 65, 160, front, 160);
-        RedPoint(Sx(65), Sy(160));
-        RedPoint(Sx(back), Sy(160));
-        RedPoint(Sx(front), Sy(160));
+        Dots(190, 80, {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
         Bar(Sx(back + 6), Sx(back + 29), Sy(137));
         Letters(20, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
         break;
@@ -165,13 +161,13 @@ void Inclined(int step) {
     case 30:
         tx[20] = Sx(180);
         tz[20] = Sy(135);
-        RedPoint(tx[20], tz[20]);
+        Dots(190, 80, {{tx[20], tz[20]}});
         Letters(20, {{tx[20], tz[20], -6, -25, "A''"}});
         break;
     case 31:
         Generator(20, 21, 22);
         Line(OutlinePen, tx[21], tz[21], tx[22], tz[22]);
-        RedPoint(tx[20], tz[20]);
+        Dots(190, 80, {{tx[20], tz[20]}});
         break;
     case 32:
         ty[21] = LowerBaseY(tx[21], 1);
@@ -192,16 +188,14 @@ void Inclined(int step) {
         break;
     case 34:
         Line(LinkPen, tx[20], tz[20], tx[20], ty[21]);
-        RedPoint(tx[20], tz[20]);
-        RedPoint(tx[20], ty[21]);
-        RedPoint(tx[20], ty[22]);
+        Dots(190, 80, {{tx[20], tz[20]}, {tx[20], ty[21]}, {tx[20], ty[22]}});
         Bar(Sx(185), Sx(202), ty[22] + Sy(5));
         Letters(20, {{tx[20], ty[21], 6, -21, "A'"}, {tx[20], ty[22], 6, 4, "A'"}});
         break;
     case 35:
         tx[30] = Sx(250);
         tz[30] = Sy(220);
-        RedPoint(tx[30], tz[30]);
+        Dots(190, 80, {{tx[30], tz[30]}});
         Letters(20, {{tx[30], tz[30], -6, -25, "B''"}});
         break;
     case 36:
@@ -209,7 +203,7 @@ void Inclined(int step) {
         ty[31] = LowerBaseY(tx[31], 1);
         ty[32] = LowerBaseY(tx[31], -1);
         Line(OutlinePen, tx[31], tz[31], tx[32], tz[32]);
-        RedPoint(tx[30], tz[30]);
+        Dots(190, 80, {{tx[30], tz[30]}});
         break;
     case 37:
         SelectSlot(LinkPen);
@@ -228,9 +222,7 @@ void Inclined(int step) {
         break;
     case 39:
         Line(LinkPen, tx[30], tz[30], tx[30], ty[31]);
-        RedPoint(tx[30], tz[30]);
-        RedPoint(tx[30], ty[31]);
-        RedPoint(tx[30], ty[32]);
+        Dots(190, 80, {{tx[30], tz[30]}, {tx[30], ty[31]}, {tx[30], ty[32]}});
         Bar(Sx(230), Sx(244), ty[32] + Sy(5));
         Letters(20, {{tx[30], ty[31], -19, -20, "B'"}, {tx[30], ty[32], -20, 4, "B'"}});
         break;
