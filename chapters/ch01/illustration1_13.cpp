@@ -535,6 +535,17 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     Labels(20, 3, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
 }
 
+void Step11() {
+    tx[26] = 220 * Sx();
+    ty[26] = OriginY;
+    tz[26] = ty[21];
+    tx[27] = 280 * Sx();
+    ty[27] = ty[24];
+    tz[27] = OriginY;
+    ThetaPoint(26, "A''", "A'");
+}
+void Step12() { ThetaPoint(27, "B''", "B'"); }
+
 void Step13() {
     tx[21] = 80 * Sx();
     ty[21] = OriginY + 120 * Sy();
@@ -583,6 +594,11 @@ void Step14() {
     DrawLine(tx[21], ty[21], tx[23] + 30 * Sx(), ty[21]);
     HollowMark(tx[21] + Sx(), ty[21]);
     HollowMark(tx[21] + Sx(), tz[21]);
+}
+
+void Step15() {
+    UseThinPen(10);
+    DrawLine(RandomValue, tz[21], RandomValue, ty[21]);
 }
 
 void Step16() {
@@ -733,47 +749,13 @@ void Step21() {
     Page1_13_13();
 }
 
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21};
+
 }  // namespace
 
-void Illustration1_13() {
-    if (StepIndex == 22) return;
-    switch (StepIndex) {
-        case 0: Step0(); break;
-        case 1: Step1(); break;
-        case 2: Step2(); break;
-        case 3: Step3(); break;
-        case 4: Step4(); break;
-        case 5: Step5(); break;
-        case 6: Step6(); break;
-        case 7: Step7(); break;
-        case 8: Step8(); break;
-        case 9: Step9(); break;
-        case 10: Step10(); break;
-        case 11:
-            tx[26] = 220 * Sx();
-            ty[26] = OriginY;
-            tz[26] = ty[21];
-            tx[27] = 280 * Sx();
-            ty[27] = ty[24];
-            tz[27] = OriginY;
-            ThetaPoint(26, "A''", "A'");
-            break;
-        case 12: ThetaPoint(27, "B''", "B'"); break;
-        case 13: Step13(); break;
-        case 14: Step14(); break;
-        case 15:
-            UseThinPen(10);
-            DrawLine(RandomValue, tz[21], RandomValue, ty[21]);
-            break;
-        case 16: Step16(); break;
-        case 17: Step17(); break;
-        case 18: Step18(); break;
-        case 19: Step19(); break;
-        case 20: Step20(); break;
-        case 21: Step21(); break;
-    }
-    ++StepIndex;
-}
+void Illustration1_13() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
