@@ -50,10 +50,10 @@ void DrawVertexMarks() {
 
 void DrawVertexLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[1], ty[1], -2, 3, "A'"}, {tx[2], ty[1], -5, 3, "B'"}, {tx[2], ty[2], -17, -22, "C '"},
-                    {tx[1], ty[2], 3, -22, "D'"}, {tx[1], tz[1], -3, 3, "A''"}, {tx[2], tz[1], -5, 3, "B''"},
-                    {tx[2], tz[2], -19, -22, "C ''"}, {tx[1], tz[2], 3, -22, "D''"}});
+    Labels(20, 3,
+           {{tx[1], ty[1], -2, 3, "A'"}, {tx[2], ty[1], -5, 3, "B'"}, {tx[2], ty[2], -17, -22, "C '"},
+            {tx[1], ty[2], 3, -22, "D'"}, {tx[1], tz[1], -3, 3, "A''"}, {tx[2], tz[1], -5, 3, "B''"},
+            {tx[2], tz[2], -19, -22, "C ''"}, {tx[1], tz[2], 3, -22, "D''"}});
 }
 
 void DrawHorizontalTrace() {
@@ -65,17 +65,17 @@ void DrawFrontalTrace() {
     DrawLine(0, tz[4], OriginX, tz[4]);
 }
 void LabelHorizontalTrace() {
-    DrawLabelGroup(22, 0, 3, {{23 * (double)ScaleX, ty[3], 0, 3, "h'"}});
-    DrawLabelGroup(15, 0, 0, {{35 * (double)ScaleX, ty[3], 0, 13, "0"}});
+    Labels(22, 3, {{23 * (double)ScaleX, ty[3], 0, 3, "h'"}});
+    Labels(15, 0, {{35 * (double)ScaleX, ty[3], 0, 13, "0"}});
 }
 void LabelFrontalTrace() {
-    DrawLabelGroup(22, 0, 3, {{23 * (double)ScaleX, tz[4], 0, -27, "f ''"}});
-    DrawLabelGroup(15, 0, 0, {{30 * (double)ScaleX, tz[4], 0, -17, "0"}});
+    Labels(22, 3, {{23 * (double)ScaleX, tz[4], 0, -27, "f ''"}});
+    Labels(15, 0, {{30 * (double)ScaleX, tz[4], 0, -17, "0"}});
 }
 
 void NumberLabel(double x, double y, double dx, double dy, const char* text) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, {{x, y, dx, dy, text}});
+    Labels(16, 0, {{x, y, dx, dy, text}});
 }
 
 // The x shift of the pages: -10 * ScaleX above 1.5.

@@ -278,9 +278,9 @@ void Step13() {
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     MarksM(5);
     BlackLabels(22, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
-    DrawLabelGroup(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
-    DrawLabelGroup(14, 0, 0, {{tx[1], tz[1], -5, -15, "0"}, {tx[2], ty[2], 4, 14, "0"}});
-    DrawLabelGroup(21, 0, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}});
+    Labels(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
+    Labels(14, 0, {{tx[1], tz[1], -5, -15, "0"}, {tx[2], ty[2], 4, 14, "0"}});
+    Labels(21, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}});
     Text2_11Page1();
 }
 

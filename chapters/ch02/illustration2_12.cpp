@@ -56,16 +56,16 @@ void TraceLabels(TraceSet set) {
     SetTextColor(ScreenDC, 0);
     switch (set) {
     case FrontalSet:
-        DrawLabelGroup(22, 0, 3, {{tx[3], tz[3], 5, -2, "f ''"}});
-        DrawLabelGroup(15, 0, 0, {{tx[3], tz[3], 12, 8, "0"}});
+        Labels(22, 3, {{tx[3], tz[3], 5, -2, "f ''"}});
+        Labels(15, 0, {{tx[3], tz[3], 12, 8, "0"}});
         break;
     case HorizontalSet:
-        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], 11, -10, "h'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[3], ty[3], 23, 0, "0"}});
+        Labels(22, 3, {{tx[3], ty[3], 11, -10, "h'"}});
+        Labels(15, 0, {{tx[3], ty[3], 23, 0, "0"}});
         break;
     case LevelSet:
-        DrawLabelGroup(22, 0, 3, {{355 * Sx(), tz[1], 0, -27, "f ''"}});
-        DrawLabelGroup(15, 0, 0, {{362 * Sx(), tz[1], 0, -17, "0"}});
+        Labels(22, 3, {{355 * Sx(), tz[1], 0, -27, "f ''"}});
+        Labels(15, 0, {{362 * Sx(), tz[1], 0, -17, "0"}});
         break;
     case NoTraces: break;
     }
@@ -87,13 +87,13 @@ void BasePicture(TraceSet set, bool levelLabels) {
     MarksF();
     SetTextColor(ScreenDC, 0);
     if (levelLabels) {
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], -2, -23, "A''"},
-                        {tx[2], tz[2], -2, -23, "B''"}});
+        Labels(21, 3,
+               {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], -2, -23, "A''"},
+                {tx[2], tz[2], -2, -23, "B''"}});
     } else {
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], 8, -7, "A''"},
-                        {tx[2], tz[2], 7, -6, "B''"}});
+        Labels(21, 3,
+               {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], 8, -7, "A''"},
+                {tx[2], tz[2], 7, -6, "B''"}});
     }
     TraceLabels(set);
 }

@@ -53,20 +53,20 @@ void FrontalFF() {
 
 void LabelsABC() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], -2, 2, "B'"}, {tx[3], ty[3], 8, -12, "C '"},
-                    {tx[1], tz[1], -23, -12, "A''"}, {tx[2], tz[2], 2, -22, "B''"}, {tx[3], tz[3], 10, -10, "C ''"}});
+    Labels(21, 3,
+           {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], -2, 2, "B'"}, {tx[3], ty[3], 8, -12, "C '"},
+            {tx[1], tz[1], -23, -12, "A''"}, {tx[2], tz[2], 2, -22, "B''"}, {tx[3], tz[3], 10, -10, "C ''"}});
 }
 void LabelsM(double mHeight) {
-    DrawLabelGroup(mHeight, 0, 3, {{tx[0], tz[0], -32, 0, "m''"}});
-    DrawLabelGroup(22, 0, 3, {{tx[0], ty[0], -5, 5, "m'"}});
+    Labels(mHeight, 3, {{tx[0], tz[0], -32, 0, "m''"}});
+    Labels(22, 3, {{tx[0], ty[0], -5, 5, "m'"}});
 }
-void LabelMH() { DrawLabelGroup(20, 0, 3, {{tx[0], ty[0], -5, -24, "M '"}}); }
-void LabelFH() { DrawLabelGroup(20, 0, 3, {{tx[3], ty[0], -5, 5, "f '"}}); }
-void LabelsH12() { DrawLabelGroup(16, 0, 0, {{tx[4], ty[0], -10, 5, "1'"}, {tx[5], ty[0], 4, 5, "2'"}}); }
-void LabelsF12() { DrawLabelGroup(16, 0, 0, {{tx[4], tz[4], -10, -21, "1''"}, {tx[5], tz[5], 2, -21, "2''"}}); }
-void LabelFF() { DrawLabelGroup(20, 0, 3, {{tx[4], tz[4], 25, -10, "f ''"}}); }
-void LabelMF() { DrawLabelGroup(20, 0, 3, {{tx[0], tz[6], 8, -2, "M ''"}}); }
+void LabelMH() { Labels(20, 3, {{tx[0], ty[0], -5, -24, "M '"}}); }
+void LabelFH() { Labels(20, 3, {{tx[3], ty[0], -5, 5, "f '"}}); }
+void LabelsH12() { Labels(16, 0, {{tx[4], ty[0], -10, 5, "1'"}, {tx[5], ty[0], 4, 5, "2'"}}); }
+void LabelsF12() { Labels(16, 0, {{tx[4], tz[4], -10, -21, "1''"}, {tx[5], tz[5], 2, -21, "2''"}}); }
+void LabelFF() { Labels(20, 3, {{tx[4], tz[4], 25, -10, "f ''"}}); }
+void LabelMF() { Labels(20, 3, {{tx[0], tz[6], 8, -2, "M ''"}}); }
 
 const TextLine PageLines[] = {
     {470, 300, "Точку встречи проецирующей прямой"},

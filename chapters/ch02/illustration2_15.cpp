@@ -27,10 +27,10 @@ void DrawMarks() {
 
 void DrawLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], 2, 5, "B'"}, {tx[3], ty[3], 10, -10, "C '"},
-                    {tx[4], ty[4], -10, 3, "D'"}, {tx[1], tz[1], -26, -12, "A''"}, {tx[2], tz[2], 7, -2, "B''"},
-                    {tx[3], tz[3], 8, -14, "C ''"}, {tx[4], tz[4], -10, 5, "D''"}});
+    Labels(20, 3,
+           {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], 2, 5, "B'"}, {tx[3], ty[3], 10, -10, "C '"},
+            {tx[4], ty[4], -10, 3, "D'"}, {tx[1], tz[1], -26, -12, "A''"}, {tx[2], tz[2], 7, -2, "B''"},
+            {tx[3], tz[3], 8, -14, "C ''"}, {tx[4], tz[4], -10, 5, "D''"}});
 }
 
 // The closed polyline 1-2-4-3-1 through one projection.

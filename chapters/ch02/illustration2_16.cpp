@@ -59,11 +59,11 @@ void WhiteArea(double x2, double y2) {
 
 void Names(double h, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3, labels);
+    Labels(h, 3, labels);
 }
 void Numbers(double h, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 0, labels);
+    Labels(h, 0, labels);
 }
 
 }  // namespace ill2_16

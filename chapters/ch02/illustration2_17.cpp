@@ -21,11 +21,11 @@ void HollowPoint(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void CentrePoint(double x, double y) { MarkWith(x, y, 3, 4, 4); }
 void Letters(double h, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3, labels);
+    Labels(h, 3, labels);
 }
 void Numerals(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, labels);
+    Labels(16, 0, labels);
 }
 void Bar(double x1, double x2, double y) { Line(BarPen, x1, y, x2, y); }
 
@@ -77,7 +77,7 @@ void Step0() {
     }
     Letters(20, {{Sx(130), Sy(155), 9, 4, "C ''"}, {Sx(130), Sy(395), 9, 4, "C '"}, {Sx(370), Sy(155), 9, 4, "C '''"},
                  {(double)notch.x, (double)notch.y, 10, -20, "s"}});
-    DrawLabelGroup(22, 0, 0, {{Sx(720), Sy(240), 0, 0, "П"}});
+    Labels(22, 0, {{Sx(720), Sy(240), 0, 0, "П"}});
     Text2_17Page1();
 }
 
@@ -94,7 +94,7 @@ void Step1() {
     MarkWith(Sx(ax), Sy(a0), 2, 9, 9);
     Letters(17, {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(13, 0, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
+    Labels(13, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
 }
 
 // ------------------------------------------------------------ the two views

@@ -83,7 +83,7 @@ struct BaseLabels {
     double zDy;
 };
 
-const BaseLabels Labels[7] = {
+const BaseLabels PlaneLabels[7] = {
     {},
     {15, false, {-45, -15, -33, -5, "h'"}, {-40, -5, -33, 5, "f ''"}, {-30, 30, -20, 41, "h"},
      {-73, -65, -69, -51, "f"}, {42, -15, 53, -3, "w"}, -155},
@@ -104,14 +104,14 @@ int CurrentPlane = 1;
 // A letter and its subscript "0" at a point plus offsets.
 void NameWithZero(double x, double y, const Named& n, double h, double subH) {
     if (!n.text) return;
-    DrawLabelGroup(h, 0, 3, {{x, y, n.dx, n.dy, n.text}});
-    DrawLabelGroup(subH, 0, 0, {{x, y, n.sdx, n.sdy, "0"}});
+    Labels(h, 3, {{x, y, n.dx, n.dy, n.text}});
+    Labels(subH, 0, {{x, y, n.sdx, n.sdy, "0"}});
 }
 
 // The trace names of the two-view drawing and the axis "X".
 void LabelTraces(int plane) {
-    const BaseLabels& b = Labels[plane];
-    DrawLabelGroup(21, 0, 0, {{Sx(b.axisX), Sy(248), 0, 0, "X"}});
+    const BaseLabels& b = PlaneLabels[plane];
+    Labels(21, 0, {{Sx(b.axisX), Sy(248), 0, 0, "X"}});
     if (b.absoluteTraces) {
         NameWithZero(0, 0, b.h1, 22, 15);
         NameWithZero(0, 0, b.f2, 22, 15);
@@ -122,10 +122,10 @@ void LabelTraces(int plane) {
 }
 
 void LabelBase(int plane) {
-    const BaseLabels& b = Labels[plane];
+    const BaseLabels& b = PlaneLabels[plane];
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 0,
-                   {{WorkX2, WorkY2, 0, 3, "X"}, {WorkX3, WorkY3, -3, 3, "Y"}, {WorkX1, WorkY1, 8, b.zDy, "Z"}});
+    Labels(18, 0,
+           {{WorkX2, WorkY2, 0, 3, "X"}, {WorkX3, WorkY3, -3, 3, "Y"}, {WorkX1, WorkY1, 8, b.zDy, "Z"}});
     LabelTraces(plane);
     NameWithZero(WorkX1, WorkY1, b.h, 20, 14);
     NameWithZero(WorkX1, WorkY1, b.f, 20, 14);
@@ -264,13 +264,13 @@ void RedrawTwoView1(double right) {
 
 // The number labels "1" ... "4" at four points plus one offset.
 void Numbers(const double* xs, const double* ys, double dx, double dy) {
-    DrawLabelGroup(15, 0, 0,
-                   {{xs[0], ys[0], dx, dy, "1"}, {xs[1], ys[1], dx, dy, "2"}, {xs[2], ys[2], dx, dy, "3"},
-                    {xs[3], ys[3], dx, dy, "4"}});
+    Labels(15, 0,
+           {{xs[0], ys[0], dx, dy, "1"}, {xs[1], ys[1], dx, dy, "2"}, {xs[2], ys[2], dx, dy, "3"},
+            {xs[3], ys[3], dx, dy, "4"}});
 }
 
 void LabelsStep1() {
-    DrawLabelGroup(16, 0, 0, {{tx[10], ty[10], 0, -27, "1"}, {tx[10], ty[10], 13, -45, "2"}});
+    Labels(16, 0, {{tx[10], ty[10], 0, -27, "1"}, {tx[10], ty[10], 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
@@ -345,10 +345,10 @@ void PlaneOneStep(int step) {
             tx[k + 10] = OnFrontal1(tz[k]);
             Line(TracePen, tx[k], tz[k], tx[k + 10], tz[k]);
             MarkAt(MarkPen, tx[k + 10], tz[k]);
-            DrawLabelGroup(22, 0, 3, {{tx[k], tz[k], -25, 4, "h''"}});
+            Labels(22, 3, {{tx[k], tz[k], -25, 4, "h''"}});
         }
         Numbers(&tx[20], &tz[20], -14, 14);
-        DrawLabelGroup(18, 0, 0, {{tx[30], tz[20], -22, -12, "1''"}, {tx[31], tz[21], -22, -12, "2''"}});
+        Labels(18, 0, {{tx[30], tz[20], -22, -12, "1''"}, {tx[31], tz[21], -22, -12, "2''"}});
         break;
     case 3: {
         double xs[4], ys[4];
@@ -358,12 +358,12 @@ void PlaneOneStep(int step) {
             Line(TracePen, tx[k + 10], OriginY, Sx(400), ty[k + 15]);
             MarkAt(MarkPen, tx[k + 10], tz[k]);
             Mark(tx[k + 10], OriginY, 3);
-            DrawLabelGroup(22, 0, 3, {{Sx(405), ty[k + 15], 0, -6, "h'"}});
+            Labels(22, 3, {{Sx(405), ty[k + 15], 0, -6, "h'"}});
             xs[k - 20] = Sx(416);
             ys[k - 20] = ty[k + 15];
         }
         Numbers(xs, ys, 0, 4);
-        DrawLabelGroup(18, 0, 0, {{tx[30], Sy(250), 5, 0, "1'"}, {tx[31], Sy(250), 5, 0, "2'"}});
+        Labels(18, 0, {{tx[30], Sy(250), 5, 0, "1'"}, {tx[31], Sy(250), 5, 0, "2'"}});
         break;
     }
     case 4:
@@ -383,7 +383,7 @@ void PlaneOneStep(int step) {
         SetTextColor(ScreenDC, 0xffffff);
         LabelsStep1();
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[36], 0, -6, "h'"}});
+        Labels(22, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[36], 0, -6, "h'"}});
         Text2_6Page2();
         break;
     case 5:
@@ -407,7 +407,7 @@ void PlaneOneStep(int step) {
             tx[k + 10] = OnHorizontal1(ty[k]);
             Line(TracePen, tx[k], ty[k], tx[k + 10], ty[k]);
             MarkAt(MarkPen, tx[k + 10], ty[k]);
-            DrawLabelGroup(22, 0, 3, {{tx[k], ty[k], -25, 4, "f '"}});
+            Labels(22, 3, {{tx[k], ty[k], -25, 4, "f '"}});
             xs[k - 20] = tx[k] - Sx(k == 20 ? 16 : 17);
             ys[k - 20] = ty[k];
         }
@@ -423,7 +423,7 @@ void PlaneOneStep(int step) {
             Line(TracePen, tx[k + 10], OriginY, tx[k + 15], tz[k + 15]);
             MarkAt(MarkPen, tx[k + 10], ty[k]);
             Mark(tx[k + 10], OriginY, 3);
-            DrawLabelGroup(22, 0, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
+            Labels(22, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
             xs[k - 20] = tx[k + 15];
             ys[k - 20] = tz[k + 15];
         }
@@ -444,7 +444,7 @@ void PlaneOneStep(int step) {
         Line(LinkPen, tx[30], ty[20], tx[30], OriginY);
         MarkAt(RedPen, tx[30], ty[20]);
         Mark(tx[30], OriginY, 3);
-        DrawLabelGroup(22, 0, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[35], 0, -12, "f ''"}});
+        Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[35], 0, -12, "f ''"}});
         Text2_6Page4();
         break;
     case 9:
@@ -474,7 +474,7 @@ void PlaneOneStep(int step) {
             MarkAt(MarkPen, tx[k], ty[k]);
             Mark(tx[k], tz[k], 3);
             Mark(tx[k], OriginY, 3);
-            DrawLabelGroup(22, 0, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
+            Labels(22, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
             xs[i - 1] = tx[k];
             zs[i - 1] = tz[k];
             ys[i - 1] = ty[k];
@@ -497,11 +497,11 @@ void PlaneOneStep(int step) {
         Mark(tx[16], tz[16], 2);
         Mark(tx[16], footY, 2);
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[22], tz[22], -10, -25, "A''"},
-                        {tx[22], ty[22], -10, 5, "B'"},
-                        {tx[22], Sy(248), -25, 0, "A' = B''"}});
-        DrawLabelGroup(18, 0, 3, {{tx[16], tz[16], -10, -25, "A"}, {tx[15], ty[15], 0, 5, "B"}});
+        Labels(20, 3,
+               {{tx[22], tz[22], -10, -25, "A''"},
+                {tx[22], ty[22], -10, 5, "B'"},
+                {tx[22], Sy(248), -25, 0, "A' = B''"}});
+        Labels(18, 3, {{tx[16], tz[16], -10, -25, "A"}, {tx[15], ty[15], 0, 5, "B"}});
         break;
     }
     }
@@ -534,8 +534,8 @@ void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks)
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
 void LevelName(double x, double y, double dx, double dy, const char* name, double jdx, double jdy) {
-    DrawLabelGroup(22, 0, 3, {{x, y, dx, dy, name}});
-    DrawLabelGroup(16, 0, 3, {{x, y, jdx, jdy, "j"}});
+    Labels(22, 3, {{x, y, dx, dy, name}});
+    Labels(16, 3, {{x, y, jdx, jdy, "j"}});
 }
 
 void OtherPlaneStep(int step) {
@@ -715,8 +715,8 @@ void OtherPlaneStep(int step) {
         for (int i = 1; i <= 5; i++) Mark(tx[30 + i], ty[30 + i], 2);
         Mark(tx[41], ty[41], 2);
         Mark(tx[42], ty[42], 2);
-        DrawLabelGroup(20, 0, 3, {{tx[4], Sy(108), -5, 0, "A''"}, {tx[3], Sy(250), -15, 0, "B''"}});
-        DrawLabelGroup(17, 0, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
+        Labels(20, 3, {{tx[4], Sy(108), -5, 0, "A''"}, {tx[3], Sy(250), -15, 0, "B''"}});
+        Labels(17, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
         break;
     case 27:
         Line(LinkPen, tx[3], ty[2], tx[3], OriginY);
@@ -725,7 +725,7 @@ void OtherPlaneStep(int step) {
         Mark(tx[3], OriginY, 3);
         Mark(tx[4], OriginY, 3);
         Mark(tx[3], ty[2], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[4], Sy(250), 5, 0, "A'"}, {tx[3], Sy(474), -5, 0, "B'"}});
+        Labels(20, 3, {{tx[4], Sy(250), 5, 0, "A'"}, {tx[3], Sy(474), -5, 0, "B'"}});
         break;
     case 28:
         Line(PurplePen, tx[3], ty[2], tx[4], OriginY);
