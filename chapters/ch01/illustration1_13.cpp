@@ -923,7 +923,7 @@ void PrintDigit(const BandPiece& digit, const BandPiece* after, double shift) {
 // Body lines, then an optional piece of body text after the subscript and
 // the subscript digit itself.
 template <int N>
-void PrintPage(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
+void PrintBodyWithPieces(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
     if (TextHidden == 1) return;
     const double shift = PageShift();
     PrintLines(lines, BodyHeight(), 0, 0, shift);
@@ -961,15 +961,15 @@ const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13[1]};
 }  // namespace
 
 void Page1_13_1() { PrintProjectingPage(Page1Rest); }
-void Page1_13_2() { PrintPage(Page2, &Page2After, &Page2Digit); }
+void Page1_13_2() { PrintBodyWithPieces(Page2, &Page2After, &Page2Digit); }
 void Page1_13_3() { PrintUnshifted(Page3); }
 void Page1_13_4() { PrintProjectingPage(Page4Rest); }
-void Page1_13_5() { PrintPage(Page5, &Page5After, &Page5Digit); }
+void Page1_13_5() { PrintBodyWithPieces(Page5, &Page5After, &Page5Digit); }
 void Page1_13_6() { PrintUnshifted(Page6); }
 void Page1_13_7() { PrintProjectingPage(Page7Rest); }
-void Page1_13_8() { PrintPage(Page8, nullptr, nullptr); }
-void Page1_13_9() { PrintPage(Page9, nullptr, &Page9Digit); }
-void Page1_13_10() { PrintPage(Page10, nullptr, &Page10Digit); }
-void Page1_13_11() { PrintPage(Page11, nullptr, nullptr); }
-void Page1_13_12() { PrintPage(Page12, nullptr, &Page12Digit); }
-void Page1_13_13() { PrintPage(Page13, nullptr, &Page13Digit); }
+void Page1_13_8() { PrintBodyWithPieces(Page8, nullptr, nullptr); }
+void Page1_13_9() { PrintBodyWithPieces(Page9, nullptr, &Page9Digit); }
+void Page1_13_10() { PrintBodyWithPieces(Page10, nullptr, &Page10Digit); }
+void Page1_13_11() { PrintBodyWithPieces(Page11, nullptr, nullptr); }
+void Page1_13_12() { PrintBodyWithPieces(Page12, nullptr, &Page12Digit); }
+void Page1_13_13() { PrintBodyWithPieces(Page13, nullptr, &Page13Digit); }

@@ -441,16 +441,57 @@ const TextLine Page9Lines[] = {
     {400, 521, "ния имеем две конкурирующие точки,  A  и  A ."},
 };
 
+// The whole pages: the body in black at PageShift's band shift; WorkX16
+// keeps that shift for the bars drawn over letters after the text.
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
+constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .shift = Shift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.17", Page1);
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = Shift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.17", Page2);
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .shift = Shift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.17", Page5);
+const PageDescription Page7 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .shift = Shift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.17", Page7);
+const PageDescription Page8 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .shift = Shift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.17", Page8);
+const PageDescription Page9 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .shift = Shift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.17", Page9);
+
+bool PrintShifted(const PageDescription& page) {
+    if (!PrintPage(page)) return false;
+    WorkX16 = PageShift();
+    return true;
+}
+
 }  // namespace
 
-void Text2_17Page1() {
-    if (TextHidden == 1) return;
-    Page(Page1Lines);
-}
-void Text2_17Page2() {
-    if (TextHidden == 1) return;
-    Page(Page2Lines);
-}
+void Text2_17Page1() { PrintShifted(Page1); }
+void Text2_17Page2() { PrintShifted(Page2); }
 void Text2_17Page3(int part) {
     if (TextHidden == 1) return;
     switch (part) {
@@ -472,10 +513,7 @@ void Text2_17Page4(int part) {
     default: break;
     }
 }
-void Text2_17Page5() {
-    if (TextHidden == 1) return;
-    Page(Page5Lines);
-}
+void Text2_17Page5() { PrintShifted(Page5); }
 void Text2_17Page6(int part) {
     if (TextHidden == 1) return;
     switch (part) {
@@ -488,18 +526,10 @@ void Text2_17Page6(int part) {
     default: break;
     }
 }
-void Text2_17Page7() {
-    if (TextHidden == 1) return;
-    Page(Page7Lines);
-}
-void Text2_17Page8() {
-    if (TextHidden == 1) return;
-    Page(Page8Lines);
-}
+void Text2_17Page7() { PrintShifted(Page7); }
+void Text2_17Page8() { PrintShifted(Page8); }
 void Text2_17Page9() {
-    if (TextHidden == 1) return;
-    Page(Page9Lines);
-    PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
+    if (PrintShifted(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
 }
 
 void Card2_17() {
