@@ -51,18 +51,8 @@ void Pen(int role) {
     }
 }
 
-// Hollow marks (point pen, white brush), filled red marks, red-outlined.
-void Marks(std::initializer_list<double> xy) {
-    UseThinPen(4);
-    UseBrush(14);
-    for (const double* p = xy.begin(); p != xy.end(); p += 2) Mark(p[0], p[1], 3);
-}
-void RedMarks(std::initializer_list<double> xy, bool filled) {
-    UseThinPen(9);
-    if (!filled) UseBrush(14);
-    if (filled) UseBrush(9);
-    for (const double* p = xy.begin(); p != xy.end(); p += 2) Mark(p[0], p[1], 3);
-}
+// Point marks are Dots: hollow in the point pen on white (185, 85), given
+// and found points in red, filled (190, 80) or on white (190, 85).
 
 // Names of points in a colour (black unless given); black is left selected.
 void PointNames(double h, int style, std::initializer_list<OffsetLabel> labels, COLORREF colour = 0) {
@@ -87,7 +77,7 @@ void ProfileLineAB() {
     Pen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    Marks({tx[11], ty[11], tx[12], ty[12], tx[11], tz[11], tx[12], tz[12]});
+    Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
     PointNames(20, 3, {{tx[11], ty[11], -20, -12, "A'"}, {tx[11], tz[11], -25, -12, "A''"},
                        {tx[12], ty[12], -20, -12, "B'"}, {tx[12], tz[12], -25, -12, "B''"}});
 }
@@ -138,7 +128,7 @@ void Illustration1_7() {
             Pen('p');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
             DrawLine(tx[1], tz[1], tx[2], tz[2]);
-            Marks({tx[11], ty[11], tx[12], ty[12], tx[11], tz[11], tx[12], tz[12]});
+            Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
             PointNames(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
                                {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
             Page1_7_1();
@@ -170,8 +160,8 @@ void Illustration1_7() {
             ProfileProjectionsAB();
             Pen('p');
             DrawLine(tx[23], tz[23], tx[24], tz[24]);
-            Marks({tx[21], tz[11], tx[22], tz[12], tx[11], ty[11], tx[11], tz[11], tx[12], ty[12],
-                   tx[12], tz[12]});
+            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
+                           {tx[12], ty[12]}, {tx[12], tz[12]}});
             PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
             break;
         // ---------------------------------------------------------- III
@@ -194,14 +184,14 @@ void Illustration1_7() {
                 ty[i] = YAt(tx[1], ty[1], Slope3, tx[i]);
                 tz[i] = YAt(80 * s, tz[1], Slope2, tx[i]);
             }
-            Marks({tx[3], tz[3], tx[4], tz[4]});
+            Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}});
             PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
             break;
         case 6:
             Pen('l');
             TwoViewLink(3);
             TwoViewLink(4);
-            Marks({tx[3], tz[3], tx[4], tz[4], tx[3], ty[3], tx[4], ty[4]});
+            Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}, {tx[3], ty[3]}, {tx[4], ty[4]}});
             PointNames(20, 3, {{tx[3], ty[3], -6, 4, "A'"}, {tx[4], ty[4], -6, 4, "B'"}});
             break;
         // ----------------------------------------------------------- IV
@@ -249,7 +239,7 @@ void Illustration1_7() {
             ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
             Pen('m');
             DrawLine(tx[4], tz[4], tx[5], O());
-            Marks({tx[5], O()});
+            Dots(185, 85, {{tx[5], O()}});
             PointNames(20, 3, {{tx[5], O(), -5, -24, "G''"}});
             Page1_7_5();
             break;
@@ -258,7 +248,7 @@ void Illustration1_7() {
             DrawLine(tx[5], O(), tx[5], ty[5]);
             Pen('m');
             DrawLine(tx[2], ty[2], tx[5], ty[5]);
-            Marks({tx[5], O(), tx[5], ty[5]});
+            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
             PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
             break;
         case 12:
@@ -272,7 +262,7 @@ void Illustration1_7() {
             Pen('d');
             DrawLine(tx[5], ty[5], tx[7], ty[7]);
             DrawLine(tx[5], O(), tx[6], tz[6]);
-            Marks({tx[5], O(), tx[5], ty[5]});
+            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
             Page1_7_6();
             break;
         case 13:
@@ -282,7 +272,7 @@ void Illustration1_7() {
             DrawLine(tx[5], ty[5], tx[7], ty[7]);
             Pen('d');
             DrawLine(tx[5], ty[5], tx[10], O());
-            Marks({tx[5], ty[5], tx[10], O()});
+            Dots(185, 85, {{tx[5], ty[5]}, {tx[10], O()}});
             PointNames(20, 3, {{tx[10], O(), -10, -22, "F'"}});
             break;
         case 14:
@@ -292,7 +282,7 @@ void Illustration1_7() {
             DrawLine(tx[10], O(), tx[10], tz[10]);
             Pen('d');
             DrawLine(tx[5], O(), tx[10], tz[10]);
-            Marks({tx[5], O(), tx[10], tz[10]});
+            Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
             PointNames(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
             break;
         // ----------------------------------------------------------- VI
@@ -321,7 +311,7 @@ void Illustration1_7() {
             DrawLine(tx[3], tz[3], tx[5], O());
             Pen('u');
             DrawLine(tx[5], O(), tx[6], tz[6]);
-            Marks({tx[5], O()});
+            Dots(185, 85, {{tx[5], O()}});
             PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}});
             break;
         case 17:
@@ -333,7 +323,7 @@ void Illustration1_7() {
             DrawLine(tx[5], ty[5], tx[2], ty[2]);
             Pen('u');
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
-            Marks({tx[5], O(), tx[5], ty[5]});
+            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
             PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
             break;
         case 18:
@@ -346,7 +336,7 @@ void Illustration1_7() {
             DrawLine(tx[2], ty[2], tx[10], O());
             Pen('u');
             DrawLine(tx[10], O(), tx[7], ty[7]);
-            Marks({tx[10], O()});
+            Dots(185, 85, {{tx[10], O()}});
             PointNames(20, 3, {{tx[10], O(), -5, 4, "F'"}});
             break;
         case 19:
@@ -358,7 +348,7 @@ void Illustration1_7() {
             DrawLine(tx[10], tz[10], tx[7], tz[7]);
             Pen('l');
             DrawLine(tx[10], O(), tx[10], tz[10]);
-            Marks({tx[5], O(), tx[10], tz[10]});
+            Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
             PointNames(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
             break;
         case 20:
@@ -372,7 +362,7 @@ void Illustration1_7() {
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
             DrawLine(tx[10], O(), tx[7], ty[7]);
             DrawLine(tx[10], tz[10], tx[7], tz[7]);
-            Marks({tx[5], O(), tx[5], ty[5], tx[10], O(), tx[10], tz[10]});
+            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}, {tx[10], O()}, {tx[10], tz[10]}});
             PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
                                {tx[10], O(), -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
             break;
@@ -398,7 +388,7 @@ void Illustration1_7() {
             tz[11] = YAt(tx[1], tz[1], Slope3, tx[11]);
             Pen('l');
             DrawLine(tx[11], O(), tx[11], tz[11]);
-            Marks({tx[11], tz[11], tx[11], O()});
+            Dots(185, 85, {{tx[11], tz[11]}, {tx[11], O()}});
             PointNames(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
             PointNames(20, 3, {{tx[11], O(), -8, 5, "F'"}});
             break;
@@ -406,7 +396,7 @@ void Illustration1_7() {
             tx[12] = OriginX;
             ty[12] = YAt(tx[1], ty[1], Slope2, OriginX);
             tz[12] = YAt(tx[1], tz[1], Slope3, OriginX);
-            Marks({OriginX, tz[12], OriginX, ty[12]});
+            Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}});
             PointNames(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
             break;
         case 24:
@@ -414,7 +404,7 @@ void Illustration1_7() {
             ty[13] = YAt(tx[1], ty[1], Slope2, tx[13]);
             Pen('l');
             DrawLine(tx[13], O(), tx[13], ty[13]);
-            Marks({tx[13], O(), tx[13], ty[13]});
+            Dots(185, 85, {{tx[13], O()}, {tx[13], ty[13]}});
             PointNames(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
             PointNames(20, 3, {{tx[13], O(), -27, 2, "G''"}});
             break;
@@ -428,7 +418,7 @@ void Illustration1_7() {
             DrawLine(OriginX, O(), tx[20], ty[20]);
             Pen('k');
             MongeLink(12, tx[14]);
-            Marks({OriginX, tz[12], OriginX, ty[12], tx[14], tz[12]});
+            Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
             PointNames(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
             break;
         case 26: {
@@ -437,7 +427,7 @@ void Illustration1_7() {
             Pen('l');
             const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
             DrawPath(path, 3);
-            Marks({tx[13], ty[13], tx[15], O()});
+            Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}});
             PointNames(20, 3, {{tx[15], O(), 2, -22, "G'''"}});
             break;
         }
@@ -448,7 +438,7 @@ void Illustration1_7() {
             DrawLine(tx[11], tz[11], OriginX, tz[11]);
             Pen('p');
             DrawLine(tx[15], O(), OriginX, tz[11]);
-            Marks({tx[13], ty[13], tx[15], O(), tx[14], tz[12], OriginX, tz[11]});
+            Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}, {tx[14], tz[12]}, {OriginX, tz[11]}});
             PointNames(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
                                {OriginX, tz[11], 5, -24, "F'''"}});
             break;
@@ -478,9 +468,9 @@ void Illustration1_7() {
             MongeLink(12, tx[14]);
             DrawLine(tx[13], O(), tx[13], ty[13]);
             DrawLine(tx[11], O(), tx[11], tz[11]);
-            Marks({tx[13], O(), tx[15], O(), OriginX, tz[11], tx[11], O(), OriginX, tz[12],
-                   OriginX, ty[12]});
-            RedMarks({tx[13], ty[13], tx[11], tz[11], tx[14], tz[12]}, true);
+            Dots(185, 85, {{tx[13], O()}, {tx[15], O()}, {OriginX, tz[11]}, {tx[11], O()}, {OriginX, tz[12]},
+                           {OriginX, ty[12]}});
+            Dots(190, 80, {{tx[13], ty[13]}, {tx[11], tz[11]}, {tx[14], tz[12]}});
             PointNames(20, 3,
                        {{tx[11], tz[11], -3, -26, "F'' = F"}, {tx[13], ty[13], -8, 7, "G' = G"},
                         {tx[14], tz[12], -2, -25, "P''' = P"}},
@@ -513,8 +503,8 @@ void Illustration1_7() {
             ProfileProjectionsAB();
             Pen('p');
             DrawLine(tx[21], tz[11], tx[22], tz[12]);
-            Marks({tx[21], tz[11], tx[22], tz[12], tx[11], ty[11], tx[11], tz[11], tx[12], ty[12],
-                   tx[12], tz[12]});
+            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
+                           {tx[12], ty[12]}, {tx[12], tz[12]}});
             PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
             break;
         case 32:
@@ -527,8 +517,8 @@ void Illustration1_7() {
             tz[26] = YAt(tx[21], tz[11], Slope4, tx[5]);
             Pen('p');
             DrawLine(tx[25], O(), tx[5], tz[26]);
-            Marks({tx[21], tz[11], tx[22], tz[12]});
-            RedMarks({tx[5], tz[26], tx[25], O()}, false);
+            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}});
+            Dots(190, 85, {{tx[5], tz[26]}, {tx[25], O()}});
             PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
             break;
         case 34:
@@ -539,8 +529,8 @@ void Illustration1_7() {
             DrawLine(tx[2], ty[2], tx[1], O());
             Pen('d');
             DrawLine(tx[1], tz[26], tx[1], tz[26] - 35 * t);
-            RedMarks({tx[5], tz[26], tx[1], O()}, false);
-            RedMarks({tx[1], tz[26]}, true);
+            Dots(190, 85, {{tx[5], tz[26]}, {tx[1], O()}});
+            Dots(190, 80, {{tx[1], tz[26]}});
             PointNames(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
             PointNames(20, 3, {{tx[1], O(), -24, 4, "F'"}});
             break;
@@ -554,8 +544,8 @@ void Illustration1_7() {
             DrawLine(tx[1], tz[1], tx[1], O());
             Pen('d');
             DrawLine(tx[1], ty[25], tx[1], ty[25] + 35 * t);
-            RedMarks({tx[1], ty[25]}, true);
-            RedMarks({tx[25], O(), tx[1], O()}, false);
+            Dots(190, 80, {{tx[1], ty[25]}});
+            Dots(190, 85, {{tx[25], O()}, {tx[1], O()}});
             PointNames(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
             PointNames(20, 3, {{tx[1], O(), -66, 4, "G'' ="}});
             break;
