@@ -60,7 +60,7 @@ const Run Runs[3] = {
     {5, 11, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
 };
 
-void RunStep(const Run& r, int part) {
+void VertexRunStep(const Run& r, int part) {
     const int p = r.p, k = r.k, end = r.k + 1;
     switch (part) {
     case 0:
@@ -124,7 +124,7 @@ void Card2_4() {
 void Illustration2_4() {
     if (StepIndex == StepCount) return;
     if (StepIndex >= 2 && StepIndex <= 16) {
-        RunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5);
+        VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5);
         StepIndex++;
         return;
     }
