@@ -385,7 +385,7 @@ constexpr PageItem T(double x, XRule rule, std::initializer_list<double> v, doub
                      double h, int style, COLORREF colour, const char* text) {
     PageItem item = {TextItem, x, 0, rule, {0, 0, 0, 0, 0}, y, face, h, style, colour, text};
     int i = 0;
-    for (double d : v) item.v[i++] = d;
+    for (double value : v) item.v[i++] = value;
     return item;
 }
 // Plain, shifted by s(-20), and banded text.
@@ -403,13 +403,13 @@ constexpr PageItem B(double x, std::initializer_list<double> band, double y, int
 constexpr PageItem Bar(double x1, double x2, XRule rule, std::initializer_list<double> v, double y) {
     PageItem item = {BarItem, x1, x2, rule, {0, 0, 0, 0, 0}, y, 0, 0, 0, Current, nullptr};
     int i = 0;
-    for (double d : v) item.v[i++] = d;
+    for (double value : v) item.v[i++] = value;
     return item;
 }
 constexpr PageItem Ring(double x, std::initializer_list<double> band, double y, double r, int thick) {
     PageItem item = {CircleItem, x, 0, Banded, {0, 0, 0, 0, 0}, y, 0, r, thick, Current, nullptr};
     int i = 0;
-    for (double d : band) item.v[i++] = d;
+    for (double value : band) item.v[i++] = value;
     return item;
 }
 
