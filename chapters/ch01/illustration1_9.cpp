@@ -243,20 +243,37 @@ void Piece(double x, double y, double correction, double h, int style, const cha
 }
 
 // A sentence across the top strip with two phrases in colour.
-void TopSentence(const char* noun, double afterNounX, const char* projections, const char* last) {
-    SetTextColor(ScreenDC, 0);
-    const int h = ScaledFontHeight(20);
-    const TextLine black[] = {{315, 15, "Две"},
-                              {afterNounX, 15, "параллельны между собой"},
-                              {315, 35, "в пространстве тогда и только тогда, когда"},
-                              {315, 55, "параллельны"},
-                              {315, 75, last}};
-    PrintLines(black, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 13127880);
-    const TextLine coloured[] = {{352, 15, noun}, {423, 55, projections}};
-    PrintLines(coloured, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+// Pages 3 and 4: the sentence on parallel lines of level across the top,
+// the noun and the projections in colour; black is left selected.
+constexpr COLORREF LevelColour = 13127880;
+
+const TextLine Page3Black[] = {{315, 15, "Две"},
+                               {455, 15, "параллельны между собой"},
+                               {315, 35, "в пространстве тогда и только тогда, когда"},
+                               {315, 55, "параллельны"},
+                               {315, 75, "этих горизонталей."}};
+const TextLine Page3Coloured[] = {{352, 15, "горизонтали"}, {423, 55, "горизонтальные проекции"}};
+const PageBlock Page3Runs[] = {{.height = FixedHeight(20), .colour = LevelColour, .lines = Page3Coloured}};
+const PageDescription Page3 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page3Black,
+                               .runs = Page3Runs,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("1.9", Page3);
+
+const TextLine Page4Black[] = {{315, 15, "Две"},
+                               {438, 15, "параллельны между собой"},
+                               {315, 35, "в пространстве тогда и только тогда, когда"},
+                               {315, 55, "параллельны"},
+                               {315, 75, "этих фронталей."}};
+const TextLine Page4Coloured[] = {{352, 15, "фронтали"}, {423, 55, "фронтальные проекции"}};
+const PageBlock Page4Runs[] = {{.height = FixedHeight(20), .colour = LevelColour, .lines = Page4Coloured}};
+const PageDescription Page4 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page4Black,
+                               .runs = Page4Runs,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("1.9", Page4);
 
 const TextLine Page1Lines[] = {
     {410, 320, "Так как одноименные проецирующие прямые"},
@@ -380,14 +397,8 @@ void Page1_9_2() {
     }
 }
 
-void Page1_9_3() {
-    if (TextHidden == 1) return;
-    TopSentence("горизонтали", 455, "горизонтальные проекции", "этих горизонталей.");
-}
+void Page1_9_3() { PrintPage(Page3); }
 
-void Page1_9_4() {
-    if (TextHidden == 1) return;
-    TopSentence("фронтали", 438, "фронтальные проекции", "этих фронталей.");
-}
+void Page1_9_4() { PrintPage(Page4); }
 
 void Page1_9_5() { PrintPage(Page5); }
