@@ -246,8 +246,8 @@ void Illustration1_6() {
 
 namespace {
 
-// Page 1 and, its first nine lines, page 3.
-const TextLine Lines1_6_1[] = {
+// The first nine lines of page 1 open page 3 as well.
+const TextLine Page1Head[] = {
     {430, 10, "Проекции точек на чертеже согласованы лини-"},
     {405, 30, "ями  связи."},
     {430, 50, "С другой стороны, проекцией отрезка является"},
@@ -257,6 +257,8 @@ const TextLine Lines1_6_1[] = {
     {405, 130, "бы по изображению на двух плоскостях проекций"},
     {405, 150, "без затруднений решить,  принадлежит ли данная"},
     {405, 170, "точка  данному  отрезку."},
+};
+const TextLine Page1Tail[] = {
     {430, 200, "Так, на рисунке точка М явно не принадлежит"},
     {405, 220, " отрезку  АВ."},
     {430, 240, "Точка  N  также не принадлежит отрезку  АВ,"},
@@ -265,13 +267,15 @@ const TextLine Lines1_6_1[] = {
     {430, 300, "А  вот  точка  С  принадлежит отрезку  АВ."},
 };
 
-int Body1_6() { return ScaledFontHeight(20.5); }
-double Shift1_6() { return TallScreenShift(-15); }
+constexpr HeightRule Body = FixedHeight(20.5);
+constexpr ShiftRule Shift = TallShift(-15);
 
-const PageDescription Page1 = {.height = FixedHeight(20.5),
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Tail, .shift = Shift}};
+const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Lines1_6_1,
-                               .shift = TallShift(-15)};
+                               .lines = Page1Head,
+                               .shift = Shift,
+                               .runs = Page1Runs};
 MORLIN_PAGE("1.6", Page1);
 
 const TextLine Page2Lines[] = {
@@ -283,25 +287,36 @@ const TextLine Page2Lines[] = {
     {405, 430, "дой  из  плоскостей  проекций."},
     {430, 450, "На рис. точка  F не принадлежит отрезку DE."},
 };
-const PageDescription Page2 = {.height = FixedHeight(20.5),
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .shift = TallShift(-15)};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift};
 MORLIN_PAGE("1.6", Page2);
+
+const TextLine Page3Lines[] = {
+    {429, 190, "В сомнительных случаях надо учесть, что,  ес-"},
+    {405, 210, "ли точка принадлежит отрезку, то она делит все"},
+    {405, 230, "его проекции  в  одном  отношении."},
+    {430, 260, "На рис. точка  С  не принадлежит отрезку AB,"},
+    {405, 282, "так  как  |A'' C ''| : |C '' B''|"},
+    {430, 304, "Напротив, точка  D  принадлежит отрезку AB,"},
+    {405, 324, "так как делит обе его проекции в отношении 1 : 1."},
+};
+const PageBlock Page3Runs[] = {{.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift}};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Head,
+                               .shift = Shift,
+                               .runs = Page3Runs};
+MORLIN_PAGE("1.6", Page3);
 
 const TextLine Page4Lines[] = {
     {430, 350, "Проверим, принадлежит ли точка  E  отрезку"},
     {405, 370, "AB.  Для этого построим профильную проекцию"},
     {405, 390, "(прямую  Монжа  выбираем  произвольно)."},
 };
-const PageDescription Page4 = {.height = FixedHeight(20.5),
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .shift = TallShift(-15)};
+const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines, .shift = Shift};
 MORLIN_PAGE("1.6", Page4);
 
 const TextLine Page5Lines[] = {{430, 410, "Убеждаемся, что точка  Е  принадлежит  АВ."}};
-const PageDescription Page5 = {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page5Lines};
+const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines};
 MORLIN_PAGE("1.6", Page5);
 
 }  // namespace
@@ -310,26 +325,15 @@ void Page1_6_1() { PrintPage(Page1); }
 void Page1_6_2() { PrintPage(Page2); }
 
 void Page1_6_3() {
-    if (TextHidden == 1) return;
-    PrintLines(Lines1_6_1, 9, Body1_6(), 0, 0, Shift1_6());
-    static const TextLine Lines[] = {
-        {429, 190, "В сомнительных случаях надо учесть, что,  ес-"},
-        {405, 210, "ли точка принадлежит отрезку, то она делит все"},
-        {405, 230, "его проекции  в  одном  отношении."},
-        {430, 260, "На рис. точка  С  не принадлежит отрезку AB,"},
-        {405, 282, "так  как  |A'' C ''| : |C '' B''|"},
-        {430, 304, "Напротив, точка  D  принадлежит отрезку AB,"},
-        {405, 324, "так как делит обе его проекции в отношении 1 : 1."},
-    };
-    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
+    if (!PrintPage(Page3)) return;
     static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
     // (the second ratio keeps its distance into the line in the text's scale)
-    PrintLines(Ratio, Body1_6(), 0, 0, PageX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
+    PrintLines(Ratio, Body.Pixels(), 0, 0, PageX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
     // The not-equal sign between the two ratios (byte 0xB9 in the Symbol
     // face), centred in the gap between their ink: the widths of the face at
     // hand differ from those its place was set for.
-    const PageFont body = {Body1_6(), 0, 0}, symbol = {ScaledFontHeight(26), 1, 0};
-    const double lo = TextInk(body, Trunc(Lines[4].x * Sx() + Shift1_6()), Lines[4].text).right;
+    const PageFont body = {Body.Pixels(), 0, 0}, symbol = {ScaledFontHeight(26), 1, 0};
+    const double lo = TextInk(body, Trunc(Page3Lines[4].x * Sx() + Shift.Pixels()), Page3Lines[4].text).right;
     const double hi = TextInk(body, Trunc(PageX(405, 610) + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
     const InkSpan sign = TextInk(symbol, 0, "№");
     const double x = sign.right > sign.left ? (lo + hi) / 2 - (sign.left + sign.right) / 2
