@@ -65,13 +65,24 @@ const TextLine Page2Lines[] = {
 
 }  // namespace
 
-void Text2_15Page1(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+namespace {
+
+// Page 1 in black, or in grey (variant 2) while page 2 is read.
+const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.15", Page1);
+const PageDescription Page1Grey = {.height = TwoLevelHeightFrom(21, 22, 21),
+                                   .colour = 0x8c8c8c,
+                                   .lines = Page1Lines,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("2.15", Page1Grey);
+
+}  // namespace
+
+void Text2_15Page1(int variant) { PrintPage(variant == 1 ? Page1 : Page1Grey); }
 
 namespace {
 

@@ -552,12 +552,23 @@ void Text2_16Page5() {
 
 void Text2_16Page6() { PrintPage(Page6); }
 
-void Text2_16Page7(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
-    PrintLines(Page7Lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+// Page 7 in black, or in grey (variant 2, the grey left selected).
+const PageDescription Page7 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page7);
+const PageDescription Page7Grey = {.height = Body,
+                                   .colour = 0x8c8c8c,
+                                   .lines = Page7Lines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page7Grey);
+
+}  // namespace
+
+void Text2_16Page7(int variant) { PrintPage(variant == 1 ? Page7 : Page7Grey); }
 
 namespace {
 
@@ -585,12 +596,23 @@ void Text2_16Page8() {
     PageSubscript(511, 300, S2, last, UpToLetter(last.text, 'D', 2));
 }
 
-void Text2_16Page9(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
-    PrintLines(Page9Lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+// Page 9 in black, or in grey (variant 2, the grey left selected).
+const PageDescription Page9 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page9);
+const PageDescription Page9Grey = {.height = Body,
+                                   .colour = 0x8c8c8c,
+                                   .lines = Page9Lines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page9Grey);
+
+}  // namespace
+
+void Text2_16Page9(int variant) { PrintPage(variant == 1 ? Page9 : Page9Grey); }
 
 void Text2_16Page10() { PrintPage(Page10); }
 void Text2_16Page11() { PrintPage(Page11); }
