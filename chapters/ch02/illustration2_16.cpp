@@ -473,14 +473,39 @@ size_t UpToLetter(const char* text, char letter, int n) {
 
 }  // namespace
 
+namespace {
+
+// Page 1: the paragraph on surfaces, then the one on drawings; the one being
+// read in black (variant 1 the first, 2 the second), the other in grey; any
+// other variant greys both.
+constexpr HeightRule Page1Height = TwoLevelHeightFrom(21, 22, 20);
+const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = 0x8c8c8c, .lines = DrawingBlock}};
+const PageBlock Page1DrawingBlack[] = {{.height = Page1Height, .colour = BlackText, .lines = DrawingBlock}};
+const PageDescription Page1Surfaces = {.height = Page1Height,
+                                       .colour = BlackText,
+                                       .lines = SurfaceBlock,
+                                       .runs = Page1DrawingGrey,
+                                       .setsTextFontHeight = true,
+                                       .colourAfter = BlackText};
+MORLIN_PAGE("2.16", Page1Surfaces);
+const PageDescription Page1Drawings = {.height = Page1Height,
+                                       .colour = 0x8c8c8c,
+                                       .lines = SurfaceBlock,
+                                       .runs = Page1DrawingBlack,
+                                       .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page1Drawings);
+const PageDescription Page1Grey = {.height = Page1Height,
+                                   .colour = 0x8c8c8c,
+                                   .lines = SurfaceBlock,
+                                   .runs = Page1DrawingGrey,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("2.16", Page1Grey);
+
+}  // namespace
+
 void Text2_16Page1(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 20);
-    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
-    PrintLines(SurfaceBlock, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, variant == 2 ? 0 : 0x8c8c8c);
-    PrintLines(DrawingBlock, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
+    if (!PrintPage(variant == 1 ? Page1Surfaces : variant == 2 ? Page1Drawings : Page1Grey)) return;
     if (variant == 1) {
         Caption(115, 200, 24, "Выпуклый");
         Caption(125, 490, 24, "Невыпуклый");
