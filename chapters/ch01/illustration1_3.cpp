@@ -598,12 +598,6 @@ const PageDescription Page11 = {.height = BodyHRule,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("1.3", Page11);
 
-}  // namespace
-
-void Page1_3_1() { PrintPage(Page1); }
-
-namespace {
-
 const TextLine Page2Lines[] = {
     {440, 410, "A', A'', A'''  - ортогональные проекции точ-"},
     {405, 430, "ки  A  на горизонтальную, фронтальную и про-"},
@@ -632,6 +626,7 @@ MORLIN_PAGE("1.3", Page7);
 
 }  // namespace
 
+void Page1_3_1() { PrintPage(Page1); }
 void Page1_3_2() { PrintPage(Page2); }
 
 void Page1_3_3() {

@@ -357,12 +357,6 @@ const PageDescription Page1 = {.height = Body,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.11", Page1);
 
-}  // namespace
-
-void Text2_11Page1() { PrintPage(Page1); }
-
-namespace {
-
 const PageBlock Page2Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page2Formula, .face = 0, .style = 3},
 };
@@ -395,6 +389,7 @@ MORLIN_PAGE("2.11", Page4);
 
 }  // namespace
 
+void Text2_11Page1() { PrintPage(Page1); }
 void Text2_11Page2() { PrintPage(Page2); }
 void Text2_11Page3() { PrintPage(Page3); }
 

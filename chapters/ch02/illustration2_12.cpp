@@ -128,12 +128,6 @@ const PageDescription Page1 = {.height = Body,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.12", Page1);
 
-}  // namespace
-
-void Text2_12Page1() { PrintPage(Page1); }
-
-namespace {
-
 const PageBlock Page2Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page2Lines},
 };
@@ -146,6 +140,7 @@ MORLIN_PAGE("2.12", Page2);
 
 }  // namespace
 
+void Text2_12Page1() { PrintPage(Page1); }
 void Text2_12Page2() { PrintPage(Page2); }
 
 void Card2_12() {
