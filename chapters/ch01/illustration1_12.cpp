@@ -364,6 +364,29 @@ void Step9() {
     Pieces(15, 0, 0, {{tx[21], OriginY, 55, 15, "0"}});
 }
 
+void Step10() {
+    UndoHighlight(21, 26);
+    VanishingMarks(9, 9);
+}
+
+void Step11() {
+    Between(32, 22, 21, 0.8);
+    tz[32] = OriginY;
+    Dots(190, 80, {{tx[32], ty[32]}});
+    LabelFont(21, 0, 3);
+    At(32, -25, -5, "A'");
+    ReleaseFont();
+}
+
+void Step12() {
+    UseThinPen(10);
+    TwoViewLink(32);
+    UseThinPen(9);
+    Mark(tx[32], tz[32], 3);
+    Mark(tx[32], ty[32], 3);
+    Labels(21, 3, {{tx[32], tz[32], -12, -22, "A''"}});
+}
+
 void Step13() {
     SingleOut(23, 12, 27);
     SetTextColor(ScreenDC, 0);
@@ -378,6 +401,29 @@ void Step14() {
     ProjectionOnAxis(23, 27);
     Pieces(21, 0, 3, {{tx[23], OriginY, 69, 5, "= f '"}});
     Pieces(15, 0, 0, {{tx[23], OriginY, 93, 15, "0"}});
+}
+
+void Step15() {
+    UndoHighlight(23, 27);
+    VanishingMarks(4, 4);
+    Dots(190, 80, {{tx[32], tz[32]}});
+}
+
+void Step16() {
+    tx[31] = (tx[22] + tx[23]) / 2;
+    tz[31] = (ty[22] + ty[23]) / 2;
+    ty[31] = OriginY;
+    Dots(190, 80, {{tx[31], tz[31]}});
+    Labels(21, 3, {{tx[31], tz[31], -28, -12, "B ''"}});
+}
+
+void Step17() {
+    UseThinPen(10);
+    TwoViewLink(31);
+    UseThinPen(9);
+    Mark(tx[31], tz[31], 3);
+    Mark(tx[31], ty[31], 3);
+    Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
 }
 
 void Step18() {
@@ -495,70 +541,13 @@ void Step21() {
     }
 }
 
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21};
+
 }  // namespace
 
-void Illustration1_12() {
-    if (StepIndex == 22) return;
-    switch (StepIndex) {
-        case 0: Step0(); break;
-        case 1: Step1(); break;
-        case 2: Step2(); break;
-        case 3: Step3(); break;
-        case 4: Step4(); break;
-        case 5: Step5(); break;
-        case 6: Step6(); break;
-        case 7: Step7(); break;
-        case 8: Step8(); break;
-        case 9: Step9(); break;
-        case 10:
-            UndoHighlight(21, 26);
-            VanishingMarks(9, 9);
-            break;
-        case 11:
-            Between(32, 22, 21, 0.8);
-            tz[32] = OriginY;
-            Dots(190, 80, {{tx[32], ty[32]}});
-            LabelFont(21, 0, 3);
-            At(32, -25, -5, "A'");
-            ReleaseFont();
-            break;
-        case 12:
-            UseThinPen(10);
-            TwoViewLink(32);
-            UseThinPen(9);
-            Mark(tx[32], tz[32], 3);
-            Mark(tx[32], ty[32], 3);
-            Labels(21, 3, {{tx[32], tz[32], -12, -22, "A''"}});
-            break;
-        case 13: Step13(); break;
-        case 14: Step14(); break;
-        case 15:
-            UndoHighlight(23, 27);
-            VanishingMarks(4, 4);
-            Dots(190, 80, {{tx[32], tz[32]}});
-            break;
-        case 16:
-            tx[31] = (tx[22] + tx[23]) / 2;
-            tz[31] = (ty[22] + ty[23]) / 2;
-            ty[31] = OriginY;
-            Dots(190, 80, {{tx[31], tz[31]}});
-            Labels(21, 3, {{tx[31], tz[31], -28, -12, "B ''"}});
-            break;
-        case 17:
-            UseThinPen(10);
-            TwoViewLink(31);
-            UseThinPen(9);
-            Mark(tx[31], tz[31], 3);
-            Mark(tx[31], ty[31], 3);
-            Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
-            break;
-        case 18: Step18(); break;
-        case 19: Step19(); break;
-        case 20: Step20(); break;
-        case 21: Step21(); break;
-    }
-    ++StepIndex;
-}
+void Illustration1_12() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
