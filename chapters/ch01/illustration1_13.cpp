@@ -943,11 +943,10 @@ void PrintProjectingPage(const TextLine (&rest)[N]) {
 }
 
 // Pages 3 and 6 are never shifted.
-template <int N>
-void PrintUnshifted(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    PrintLines(lines, BodyHeight(), 0, 0, 0);
-}
+const PageDescription Page3Description = {.height = FixedHeight(20), .colour = BlackText, .lines = Page3};
+MORLIN_PAGE("1.13", Page3Description);
+const PageDescription Page6Description = {.height = FixedHeight(20), .colour = BlackText, .lines = Page6};
+MORLIN_PAGE("1.13", Page6Description);
 
 const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
 const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1", &Page2[5]};
@@ -962,10 +961,10 @@ const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13[1]};
 
 void Page1_13_1() { PrintProjectingPage(Page1Rest); }
 void Page1_13_2() { PrintBodyWithPieces(Page2, &Page2After, &Page2Digit); }
-void Page1_13_3() { PrintUnshifted(Page3); }
+void Page1_13_3() { PrintPage(Page3Description); }
 void Page1_13_4() { PrintProjectingPage(Page4Rest); }
 void Page1_13_5() { PrintBodyWithPieces(Page5, &Page5After, &Page5Digit); }
-void Page1_13_6() { PrintUnshifted(Page6); }
+void Page1_13_6() { PrintPage(Page6Description); }
 void Page1_13_7() { PrintProjectingPage(Page7Rest); }
 void Page1_13_8() { PrintBodyWithPieces(Page8, nullptr, nullptr); }
 void Page1_13_9() { PrintBodyWithPieces(Page9, nullptr, &Page9Digit); }
