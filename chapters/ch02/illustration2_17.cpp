@@ -282,16 +282,6 @@ double PageShift() {
     return 0;
 }
 
-void Page(const TextLine* lines, int count) {
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    WorkX16 = PageShift();
-    PrintLines(lines, count, TextFontHeight, 0, 0, WorkX16);
-}
-template <int N>
-void Page(const TextLine (&lines)[N]) {
-    Page(lines, N);
-}
-
 // The bar over the second "A" of a line ending in "A  и  A .", at design
 // y (the top of that line's text), centred over the letter where the line
 // as printed puts it: the right edge of the ink of the line up to that "A",
@@ -441,45 +431,51 @@ const TextLine Page9Lines[] = {
     {400, 521, "ния имеем две конкурирующие точки,  A  и  A ."},
 };
 
-// The whole pages: the body in black at PageShift's band shift; WorkX16
-// keeps that shift for the bars drawn over letters after the text.
+// The pages and the parts of pages 3, 4 and 6: the body in black at
+// PageShift's band shift; WorkX16 keeps that shift for the bars drawn over
+// letters after the text.
 constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
-const PageDescription Page1 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .shift = Shift,
-                               .setsTextFontHeight = true};
+template <int N>
+constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
+    return {.height = Body, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
+}
+
+const PageDescription Page1 = WholePage(Page1Lines);
 MORLIN_PAGE("2.17", Page1);
-const PageDescription Page2 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .shift = Shift,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = WholePage(Page2Lines);
 MORLIN_PAGE("2.17", Page2);
-const PageDescription Page5 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page5Lines,
-                               .shift = Shift,
-                               .setsTextFontHeight = true};
+const PageDescription Page3_1 = WholePage(Page3Part1);
+MORLIN_PAGE("2.17", Page3_1);
+const PageDescription Page3_2 = WholePage(Page3Part2);
+MORLIN_PAGE("2.17", Page3_2);
+const PageDescription Page3_3 = WholePage(Page3Part3);
+MORLIN_PAGE("2.17", Page3_3);
+const PageDescription Page3_4 = WholePage(Page3Part4);
+MORLIN_PAGE("2.17", Page3_4);
+const PageDescription Page4_0 = WholePage(Page4Part0);
+MORLIN_PAGE("2.17", Page4_0);
+const PageDescription Page4_1 = WholePage(Page4Part1);
+MORLIN_PAGE("2.17", Page4_1);
+const PageDescription Page4_2 = WholePage(Page4Part2);
+MORLIN_PAGE("2.17", Page4_2);
+const PageDescription Page4_4 = WholePage(Page4Part4);
+MORLIN_PAGE("2.17", Page4_4);
+const PageDescription Page4_5 = WholePage(Page4Part5);
+MORLIN_PAGE("2.17", Page4_5);
+const PageDescription Page5 = WholePage(Page5Lines);
 MORLIN_PAGE("2.17", Page5);
-const PageDescription Page7 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page7Lines,
-                               .shift = Shift,
-                               .setsTextFontHeight = true};
+const PageDescription Page6_0 = WholePage(Page6Part0);
+MORLIN_PAGE("2.17", Page6_0);
+const PageDescription Page6_1 = WholePage(Page6Part1);
+MORLIN_PAGE("2.17", Page6_1);
+const PageDescription Page6_2 = WholePage(Page6Part2);
+MORLIN_PAGE("2.17", Page6_2);
+const PageDescription Page7 = WholePage(Page7Lines);
 MORLIN_PAGE("2.17", Page7);
-const PageDescription Page8 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page8Lines,
-                               .shift = Shift,
-                               .setsTextFontHeight = true};
+const PageDescription Page8 = WholePage(Page8Lines);
 MORLIN_PAGE("2.17", Page8);
-const PageDescription Page9 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page9Lines,
-                               .shift = Shift,
-                               .setsTextFontHeight = true};
+const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
 bool PrintShifted(const PageDescription& page) {
@@ -493,36 +489,32 @@ bool PrintShifted(const PageDescription& page) {
 void Text2_17Page1() { PrintShifted(Page1); }
 void Text2_17Page2() { PrintShifted(Page2); }
 void Text2_17Page3(int part) {
-    if (TextHidden == 1) return;
     switch (part) {
-    case 1: Page(Page3Part1); break;
-    case 2: Page(Page3Part2); break;
-    case 3: Page(Page3Part3); break;
-    case 4: Page(Page3Part4); break;
+    case 1: PrintShifted(Page3_1); break;
+    case 2: PrintShifted(Page3_2); break;
+    case 3: PrintShifted(Page3_3); break;
+    case 4: PrintShifted(Page3_4); break;
     default: break;
     }
 }
 void Text2_17Page4(int part) {
-    if (TextHidden == 1) return;
     switch (part) {
-    case 0: Page(Page4Part0); break;
-    case 1: Page(Page4Part1); break;
-    case 2: Page(Page4Part2); break;
-    case 4: Page(Page4Part4); break;
-    case 5: Page(Page4Part5); break;
+    case 0: PrintShifted(Page4_0); break;
+    case 1: PrintShifted(Page4_1); break;
+    case 2: PrintShifted(Page4_2); break;
+    case 4: PrintShifted(Page4_4); break;
+    case 5: PrintShifted(Page4_5); break;
     default: break;
     }
 }
 void Text2_17Page5() { PrintShifted(Page5); }
 void Text2_17Page6(int part) {
-    if (TextHidden == 1) return;
     switch (part) {
-    case 0: Page(Page6Part0); break;
+    case 0: PrintShifted(Page6_0); break;
     case 1:
-        Page(Page6Part1);
-        PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
+        if (PrintShifted(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
         break;
-    case 2: Page(Page6Part2); break;
+    case 2: PrintShifted(Page6_2); break;
     default: break;
     }
 }
