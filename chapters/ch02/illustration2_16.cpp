@@ -471,10 +471,6 @@ size_t UpToLetter(const char* text, char letter, int n) {
     return at == std::string::npos ? 0 : at + 1;
 }
 
-}  // namespace
-
-namespace {
-
 // Page 1: the paragraph on surfaces, then the one on drawings; the one being
 // read in black (variant 1 the first, 2 the second), the other in grey; any
 // other variant greys both.
@@ -501,18 +497,6 @@ const PageDescription Page1Grey = {.height = Page1Height,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("2.16", Page1Grey);
-
-}  // namespace
-
-void Text2_16Page1(int variant) {
-    if (!PrintPage(variant == 1 ? Page1Surfaces : variant == 2 ? Page1Drawings : Page1Grey)) return;
-    if (variant == 1) {
-        Caption(115, 200, 24, "Выпуклый");
-        Caption(125, 490, 24, "Невыпуклый");
-    }
-}
-
-namespace {
 
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
@@ -550,7 +534,50 @@ const PageDescription Page12 = {.height = Body,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page12);
 
+// Page 7 in black, or in grey (variant 2, the grey left selected).
+const PageDescription Page7 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page7);
+const PageDescription Page7Grey = {.height = Body,
+                                   .colour = 0x8c8c8c,
+                                   .lines = Page7Lines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page7Grey);
+
+const PageDescription Page8 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page8);
+
+const PageDescription Page10 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page10Lines,
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page10);
+
+// Page 9 in black, or in grey (variant 2, the grey left selected).
+const PageDescription Page9 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page9);
+const PageDescription Page9Grey = {.height = Body,
+                                   .colour = 0x8c8c8c,
+                                   .lines = Page9Lines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page9Grey);
 }  // namespace
+
+void Text2_16Page1(int variant) {
+    if (!PrintPage(variant == 1 ? Page1Surfaces : variant == 2 ? Page1Drawings : Page1Grey)) return;
+    if (variant == 1) {
+        Caption(115, 200, 24, "Выпуклый");
+        Caption(125, 490, 24, "Невыпуклый");
+    }
+}
 
 void Text2_16Page2() {
     if (!PrintPage(Page2)) return;
@@ -576,40 +603,7 @@ void Text2_16Page5() {
 }
 
 void Text2_16Page6() { PrintPage(Page6); }
-
-namespace {
-
-// Page 7 in black, or in grey (variant 2, the grey left selected).
-const PageDescription Page7 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page7Lines,
-                               .setsTextFontHeight = true};
-MORLIN_PAGE("2.16", Page7);
-const PageDescription Page7Grey = {.height = Body,
-                                   .colour = 0x8c8c8c,
-                                   .lines = Page7Lines,
-                                   .setsTextFontHeight = true};
-MORLIN_PAGE("2.16", Page7Grey);
-
-}  // namespace
-
 void Text2_16Page7(int variant) { PrintPage(variant == 1 ? Page7 : Page7Grey); }
-
-namespace {
-
-const PageDescription Page8 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page8Lines,
-                               .setsTextFontHeight = true};
-MORLIN_PAGE("2.16", Page8);
-
-const PageDescription Page10 = {.height = Body,
-                                .colour = BlackText,
-                                .lines = Page10Lines,
-                                .setsTextFontHeight = true};
-MORLIN_PAGE("2.16", Page10);
-
-}  // namespace
 
 void Text2_16Page8() {
     if (!PrintPage(Page8)) return;
@@ -621,24 +615,7 @@ void Text2_16Page8() {
     PageSubscript(511, 300, S2, last, UpToLetter(last.text, 'D', 2));
 }
 
-namespace {
-
-// Page 9 in black, or in grey (variant 2, the grey left selected).
-const PageDescription Page9 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page9Lines,
-                               .setsTextFontHeight = true};
-MORLIN_PAGE("2.16", Page9);
-const PageDescription Page9Grey = {.height = Body,
-                                   .colour = 0x8c8c8c,
-                                   .lines = Page9Lines,
-                                   .setsTextFontHeight = true};
-MORLIN_PAGE("2.16", Page9Grey);
-
-}  // namespace
-
 void Text2_16Page9(int variant) { PrintPage(variant == 1 ? Page9 : Page9Grey); }
-
 void Text2_16Page10() { PrintPage(Page10); }
 void Text2_16Page11() { PrintPage(Page11); }
 
