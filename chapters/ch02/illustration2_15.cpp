@@ -63,37 +63,23 @@ const TextLine Page2Lines[] = {
     {388, 360, "угольный  отсек с прямолинейными границами."},
 };
 
-}  // namespace
 
-namespace {
-
-// Page 1 in black, or in grey (variant 2) while page 2 is read.
-const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+// The pages in black; page 1 in grey (variant 2) while page 2 is read.
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
+const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page1);
-const PageDescription Page1Grey = {.height = TwoLevelHeightFrom(21, 22, 21),
+const PageDescription Page1Grey = {.height = Body,
                                    .colour = 0x8c8c8c,
                                    .lines = Page1Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("2.15", Page1Grey);
-
-}  // namespace
-
-void Text2_15Page1(int variant) { PrintPage(variant == 1 ? Page1 : Page1Grey); }
-
-namespace {
-
-const PageDescription Page2 = {.height = TwoLevelHeightFrom(21, 22, 21),
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page2);
 
 }  // namespace
 
+void Text2_15Page1(int variant) { PrintPage(variant == 1 ? Page1 : Page1Grey); }
 void Text2_15Page2() { PrintPage(Page2); }
 
 void Card2_15() {
