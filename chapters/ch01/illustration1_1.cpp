@@ -4,11 +4,9 @@
 // K', lines parallel to П stay parallel).  Fifteen steps in four scenes.
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 // The plane П into QuadPts and painted; its letter written at (30, 315)
 // unless withLetter asks DrawPlaneQuad to write it.
@@ -21,14 +19,9 @@ void DrawPlane1_1(bool withLetter) {
     DrawPlaneQuad(withLetter ? 1 : 0);
     if (!withLetter) {
         SetTextColor(ScreenDC, 0);
-        LabelFont(32, 0, 0);
-        Label(0, 0, 30, 315, "П");
-        ReleaseFont();
+        Labels(32, 0, {{0, 0, 30, 315, "П"}});
     }
 }
-
-// A red dot of radius r (design units) at a stored point.
-void RedDot(double x, double y, double r) { MarkWith(x, y, r, 9, 9); }
 
 // A point of line S-P (device) with the device height y.
 double XAtHeight(double sx, double sy, double px, double py, double y) {
@@ -69,10 +62,7 @@ void ProjectingLineOfA() {
 }
 
 void LabelsSAndAPrime() {
-    LabelFont(23, 0, 3);
-    Label(WorkX1, WorkY1, 15, -20, "S");
-    Label(tx[0], ty[0], 15, -15, "A'");
-    ReleaseFont();
+    Labels(23, 3, {{WorkX1, WorkY1, 15, -20, "S"}, {tx[0], ty[0], 15, -15, "A'"}});
 }
 
 // Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
@@ -142,7 +132,7 @@ void DrawScene4() {
     DrawLine(Sxp, Syp, i3x, i3y);
     const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {i2x, i2y}, {i1x, i1y},
                                {p4x, ny},  {p3x, ny}, {i4x, i4y}, {i3x, i3y}};
-    for (const auto& d : dots) RedDot(d[0], d[1], 3);
+    for (const auto& d : dots) Dots(190, 80, {{d[0], d[1]}});
 
     SetTextColor(ScreenDC, 0);
     static const TextLine Letters[] = {{285, 77, "S"},   {120, 218, "m"}, {200, 308, "n"},
@@ -162,19 +152,14 @@ void Illustration1_1() {
     const double Sxp = WorkX1, Syp = WorkY1;
     switch (StepIndex) {
         case 0: {
-            SetWindowTextA(MainWindow, "   1.1  Центральное  проецирование");
+            SetCaption("   1.1  Центральное  проецирование");
             ComputeScene1();
             DrawPlane1_1(false);
             ProjectingLineOfA();
-            RedDot(WorkX1, WorkY1, 3);
-            RedDot(tx[0], ty[0], 3);
-            RedDot(tx[1], ty[1], 3);
+            Dots(190, 80, {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
             SetTextColor(ScreenDC, 0);
             LabelsSAndAPrime();
-            LabelFont(23, 0, 3);
-            Label(tx[1], ty[1], 15, -12, "A");
-            Label(WorkX1, WorkY1, 83, 100, "SA");
-            ReleaseFont();
+            Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {WorkX1, WorkY1, 83, 100, "SA"}});
             Page1_1_1();
             break;
         }
@@ -187,18 +172,13 @@ void Illustration1_1() {
             tx[5] = XAtHeight(Sxp, Syp, tx[2], ty[2], ty[5]);   // P5
             tx[4] = 0.7 * Sxp + 0.3 * tx[2];
             ty[4] = 0.7 * Syp + 0.3 * ty[2];   // label point of SB
-            LabelFont(23, 0, 3);
-            Label(tx[2], ty[2], 12, -12, "B");
-            ReleaseFont();
+            Labels(23, 3, {{tx[2], ty[2], 12, -12, "B"}});
             break;
         case 2:
             UseThinPen(12);
             DrawLine(Sxp, Syp, tx[2], ty[2]);
-            RedDot(Sxp, Syp, 3);
-            RedDot(tx[2], ty[2], 3);
-            LabelFont(23, 0, 3);
-            Label(tx[4], ty[4], -30, -12, "SB");
-            ReleaseFont();
+            Dots(190, 80, {{Sxp, Syp}, {tx[2], ty[2]}});
+            Labels(23, 3, {{tx[4], ty[4], -30, -12, "SB"}});
             break;
         case 3:
             UseThinPen(14);
@@ -208,18 +188,12 @@ void Illustration1_1() {
             DrawLine(tx[2], ty[2], tx[5], ty[5]);
             SelectSlot(220);
             DrawLine(tx[3], ty[3], tx[5], ty[5]);
-            RedDot(Sxp, Syp, 3);
-            RedDot(tx[2], ty[2], 3);
-            RedDot(tx[3], ty[3], 3);
-            LabelFont(23, 0, 3);
-            Label(tx[3], ty[3], 12, -12, "B'");
-            ReleaseFont();
+            Dots(190, 80, {{Sxp, Syp}, {tx[2], ty[2]}, {tx[3], ty[3]}});
+            Labels(23, 3, {{tx[3], ty[3], 12, -12, "B'"}});
             break;
         case 4:
-            RedDot(tx[6], ty[6], 3);
-            LabelFont(23, 0, 3);
-            Label(tx[6], ty[6], 12, -12, "C");
-            ReleaseFont();
+            Dots(190, 80, {{tx[6], ty[6]}});
+            Labels(23, 3, {{tx[6], ty[6], 12, -12, "C"}});
             break;
         case 5: {
             ty[7] = 480 * t;
@@ -231,23 +205,15 @@ void Illustration1_1() {
             DrawLine(tx[8], ty[8], tx[7], ty[7]);
             SelectSlot(220);
             DrawLine(tx[6], ty[6], tx[7], ty[7]);
-            RedDot(Sxp, Syp, 3);
-            RedDot(tx[6], ty[6], 3);
-            LabelFont(23, 0, 3);
-            Label(tx[6], ty[6], 12, -12, "C = C'");
-            Label(0, 0, 190, 300, "SC");
-            ReleaseFont();
+            Dots(190, 80, {{Sxp, Syp}, {tx[6], ty[6]}});
+            Labels(23, 3, {{tx[6], ty[6], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
             break;
         }
         case 6:
             UseThinPen(4);
             DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
-            RedDot(Sxp, Syp, 3);
-            RedDot(Sxp - 100 * s, Syp, 3);
-            LabelFont(23, 0, 3);
-            Label(Sxp - 100 * s, Syp, -3, 3, "D");
-            Label(0, 0, 290, 125, "SD || П");
-            ReleaseFont();
+            Dots(190, 80, {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
+            Labels(23, 3, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
             break;
         case 7: {
             ClearScreen();
@@ -257,9 +223,9 @@ void Illustration1_1() {
             const double a2x = 0.2 * Sxp + 0.8 * tx[0], a2y = 0.2 * Syp + 0.8 * ty[0];
             const double ax[3] = {a1x, a2x, tx[11]};
             const double ay[3] = {a1y, a2y, ty[11]};
-            RedDot(Sxp, Syp, 3);
-            for (int i = 0; i < 3; ++i) RedDot(ax[i], ay[i], 3);
-            RedDot(tx[0], ty[0], 3);
+            Dots(190, 80, {{Sxp, Syp}});
+            for (int i = 0; i < 3; ++i) Dots(190, 80, {{ax[i], ay[i]}});
+            Dots(190, 80, {{tx[0], ty[0]}});
             SetTextColor(ScreenDC, 0);
             LabelFont(23, 0, 3);
             for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
@@ -292,7 +258,7 @@ void Illustration1_1() {
             UseBrush(9);
             DrawLine(tx[3], ty[3], tx[4], ty[4]);
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            RedDot(WorkX1, WorkY1, 2);
+            Dots(190, 80, {{WorkX1, WorkY1}}, 2);
             SetTextColor(ScreenDC, 0);
             static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
                                               {82, 377, "A'"},  {372, 430, "B'"}};
@@ -314,7 +280,7 @@ void Illustration1_1() {
                 UseBrush(9);
                 DrawLine(tx[3], ty[3], tx[4], ty[4]);
                 DrawLine(tx[1], ty[1], tx[2], ty[2]);
-                RedDot(WorkX1, WorkY1, 2);
+                Dots(190, 80, {{WorkX1, WorkY1}}, 2);
                 Sleep(10);
                 UseThinPen(14);
                 DrawLine(WorkX1, WorkY1, x, py);
@@ -334,16 +300,13 @@ void Illustration1_1() {
             DrawLine(tx[3], ty[3], tx[4], ty[4]);
             DrawLine(tx[10], ty[10], tx[12], ty[12]);
             DrawLine(tx[11], ty[11], tx[13], ty[13]);
-            RedDot(WorkX1, WorkY1, 3);
+            Dots(190, 80, {{WorkX1, WorkY1}});
             SelectSlot(220);
             DrawLine(tx[2], ty[2], tx[10], ty[10]);
             DrawLine(tx[4], ty[4], tx[11], ty[11]);
             SetTextColor(ScreenDC, 0);
-            LabelFont(21, 0, 3);
-            Label(WorkX1, WorkY1, -25, -20, "S");
-            Label(tx[1], ty[1], -28, 15, "m");
-            Label(tx[3], ty[3], -28, 20, "n");
-            ReleaseFont();
+            Labels(21, 3, {{WorkX1, WorkY1, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
+                           {tx[3], ty[3], -28, 20, "n"}});
             Page1_1_3();
             Page1_1_4();
             break;
@@ -358,10 +321,7 @@ void Illustration1_1() {
             UseBrush(5);
             Mark(tx[2] + 1, ty[2], 3);
             Mark(tx[4] + 1, ty[4], 3);
-            LabelFont(21, 0, 3);
-            Label(0, 0, 73, 420, "M=M'");
-            Label(0, 0, 327, 390, "N=N'");
-            ReleaseFont();
+            Labels(21, 3, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
             break;
         case 12:
             UseThinPen(12);
@@ -369,19 +329,13 @@ void Illustration1_1() {
             UseThickPen(5);
             UseBrush(5);
             Mark(tx[9] + 1, ty[9], 3);
-            LabelFont(21, 0, 3);
-            Label(0, 0, 281, 272, "k");
-            Label(0, 0, 221, 450, "K'");
-            ReleaseFont();
+            Labels(21, 3, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
             break;
         case 13:
             UseThickPen(5);
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
             DrawLine(tx[7], ty[7], tx[8], ty[8]);
-            LabelFont(21, 0, 3);
-            Label(0, 0, 176, 408, "m'");
-            Label(0, 0, 266, 393, "n'");
-            ReleaseFont();
+            Labels(21, 3, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
             break;
         case 14:
             ClearScreen();
@@ -401,108 +355,108 @@ void Illustration1_1() {
 
 namespace {
 
-int Body1_1() { return BandedFontHeight(22, 22, 21.5, 20); }
+constexpr HeightRule Body = BandedHeight(22, 22, 21.5, 20);
 // Pages 1 and 2 hold the page's widest lines ("чае эта прямая не
 // параллельна плоскости проекций"): from ScaleY 1.15 to 1.35 they take 21.5,
 // the height of the band above 1.5, since at 22 those lines pass the margin.
-int Wide1_1() { return BandedFontHeight(21.5, 22, 21.5, 20); }
+constexpr HeightRule Wide = BandedHeight(21.5, 22, 21.5, 20);
+
+const TextLine Page1Lines[] = {
+    {400, 40, "S - центр проецирования,"},
+    {400, 61, "П - плоскость проекций."},
+    {400, 88, "Через любую точку пространства и точку S мож-"},
+    {385, 111, "но провести  единственную прямую. В общем слу-"},
+    {383, 134, "чае эта прямая не параллельна плоскости проекций"},
+    {385, 157, "и пересекает последнюю в единственной точке."},
+    {400, 182, "SA - проецирующая прямая,"},
+    {400, 203, "A' - проекция точки A на плоскость П."},
+    {400, 230, "Если точка лежит в плоскости проекций, то она"},
+    {385, 253, "совпадает со своей проекцией."},
+    {400, 276, "Точки плоскости, проходящей через центр S па-"},
+    {385, 299, "раллельно П, не имеют проекций, так как соответ-"},
+    {385, 322, "ствующие  проецирующие прямые  не пересекают"},
+    {662, 345, "плоскость  П."},
+};
+const PageDescription Page1 = {.height = Wide,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {445, 12, "Центральное проецирование", 26, 0xff0000}};
+MORLIN_PAGE("1.1", Page1);
+
+const TextLine Page2Lines[] = {
+    {395, 40, "Точки, лежащие на одной проецирующей прямой"},
+    {380, 60, "имеют одну и ту же проекцию. Такие точки называ-"},
+    {380, 80, "ются конкурирующими."},
+    {402, 100, "Итак, по одной проекции невозможно однознач-"},
+    {380, 120, "но восстановить исходную точку  в  пространстве -"},
+    {380, 140, "требуется дополнительная информация (например,"},
+    {380, 160, "ещё  одна  проекция)."},
+};
+const PageDescription Page2 = {.height = Wide, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("1.1", Page2);
+
+const TextLine Page3Blue[] = {
+    {420, 40, "1. Проекцией прямой является прямая, проек-"},
+    {430, 60, "цией  отрезка  является  отрезок."},
+};
+const TextLine Page3Black[] = {
+    {435, 80, "Действительно, прямая  AB  и точка S опре-"},
+    {420, 100, "деляют  плоскость,  в которой лежат все про-"},
+    {420, 120, "ецирующие прямые для точек  AB."},
+    {435, 140, "Эта   плоскость   пересекается с плоскостью"},
+    {420, 160, "проекций  П  по  прямой  A' B' ."},
+};
+const PageBlock Page3Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page3Black},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = 0xff0000,
+                               .lines = Page3Blue,
+                               .title = {410, 10, "Свойства центрального проецирования", 22, 0xff0000},
+                               .runs = Page3Runs};
+MORLIN_PAGE("1.1", Page3);
+
+const TextLine Page4Blue[] = {
+    {420, 190, "2. Центральные  проекции параллельных пря-"},
+    {440, 210, "мых (не параллельных П) пересекаются."},
+};
+const TextLine Page4Black[] = {
+    {435, 230, "Действительно, центр  проецирования  S  и"},
+    {420, 250, "прямые  m,  n определяют две проецирующие"},
+    {420, 270, "плоскости.  Проведём через точку  S  прямую"},
+    {420, 290, "k  параллельно прямым  m,  n. Прямая k при-"},
+    {420, 310, "надлежит  каждой  из  двух  вышеупомянутых"},
+    {420, 330, "проецирующих плоскостей. Поэтому точка K',"},
+    {420, 350, "в которой прямая  k  пересекает плоскость  П,"},
+    {420, 370, "принадлежит  как  m',  так и  n'."},
+    {420, 390, "K' является проекцией несуществующей точ-"},
+    {420, 410, "ки  пересечения параллельных  прямых."},
+};
+const PageBlock Page4Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page4Black},
+};
+const PageDescription Page4 = {.height = Body, .colour = 0xff0000, .lines = Page4Blue, .runs = Page4Runs};
+MORLIN_PAGE("1.1", Page4);
+
+const TextLine Page5Blue[] = {
+    {420, 440, "3. Центральные проекции  параллельных  пря-"},
+    {440, 460, "мых, если они параллельны П, также парал-"},
+    {440, 480, "лельны  между  собой."},
+};
+const TextLine Page5Black[] = {
+    {435, 500, "Действительно, в этом случае точки пересе-"},
+    {420, 520, "чения  проекций  K'  не  существует."},
+};
+const PageBlock Page5Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page5Black},
+};
+const PageDescription Page5 = {.height = Body, .colour = 0xff0000, .lines = Page5Blue, .runs = Page5Runs};
+MORLIN_PAGE("1.1", Page5);
 
 }  // namespace
 
-void Page1_1_1() {
-    if (TextHidden == 1) return;
-    PrintTitle(445, 12, "Центральное проецирование", 26, 0xff0000);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine Lines[] = {
-        {400, 40, "S - центр проецирования,"},
-        {400, 61, "П - плоскость проекций."},
-        {400, 88, "Через любую точку пространства и точку S мож-"},
-        {385, 111, "но провести  единственную прямую. В общем слу-"},
-        {383, 134, "чае эта прямая не параллельна плоскости проекций"},
-        {385, 157, "и пересекает последнюю в единственной точке."},
-        {400, 182, "SA - проецирующая прямая,"},
-        {400, 203, "A' - проекция точки A на плоскость П."},
-        {400, 230, "Если точка лежит в плоскости проекций, то она"},
-        {385, 253, "совпадает со своей проекцией."},
-        {400, 276, "Точки плоскости, проходящей через центр S па-"},
-        {385, 299, "раллельно П, не имеют проекций, так как соответ-"},
-        {385, 322, "ствующие  проецирующие прямые  не пересекают"},
-        {662, 345, "плоскость  П."},
-    };
-    PrintLines(Lines, Wide1_1(), 0, 0, 0);
-}
-
-void Page1_1_2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    static const TextLine Lines[] = {
-        {395, 40, "Точки, лежащие на одной проецирующей прямой"},
-        {380, 60, "имеют одну и ту же проекцию. Такие точки называ-"},
-        {380, 80, "ются конкурирующими."},
-        {402, 100, "Итак, по одной проекции невозможно однознач-"},
-        {380, 120, "но восстановить исходную точку  в  пространстве -"},
-        {380, 140, "требуется дополнительная информация (например,"},
-        {380, 160, "ещё  одна  проекция)."},
-    };
-    PrintLines(Lines, Wide1_1(), 0, 0, 0);
-}
-
-void Page1_1_3() {
-    if (TextHidden == 1) return;
-    PrintTitle(410, 10, "Свойства центрального проецирования", 22, 0xff0000);
-    static const TextLine Blue[] = {
-        {420, 40, "1. Проекцией прямой является прямая, проек-"},
-        {430, 60, "цией  отрезка  является  отрезок."},
-    };
-    PrintLines(Blue, Body1_1(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine Black[] = {
-        {435, 80, "Действительно, прямая  AB  и точка S опре-"},
-        {420, 100, "деляют  плоскость,  в которой лежат все про-"},
-        {420, 120, "ецирующие прямые для точек  AB."},
-        {435, 140, "Эта   плоскость   пересекается с плоскостью"},
-        {420, 160, "проекций  П  по  прямой  A' B' ."},
-    };
-    PrintLines(Black, Body1_1(), 0, 0, 0);
-}
-
-void Page1_1_4() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    static const TextLine Blue[] = {
-        {420, 190, "2. Центральные  проекции параллельных пря-"},
-        {440, 210, "мых (не параллельных П) пересекаются."},
-    };
-    PrintLines(Blue, Body1_1(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine Black[] = {
-        {435, 230, "Действительно, центр  проецирования  S  и"},
-        {420, 250, "прямые  m,  n определяют две проецирующие"},
-        {420, 270, "плоскости.  Проведём через точку  S  прямую"},
-        {420, 290, "k  параллельно прямым  m,  n. Прямая k при-"},
-        {420, 310, "надлежит  каждой  из  двух  вышеупомянутых"},
-        {420, 330, "проецирующих плоскостей. Поэтому точка K',"},
-        {420, 350, "в которой прямая  k  пересекает плоскость  П,"},
-        {420, 370, "принадлежит  как  m',  так и  n'."},
-        {420, 390, "K' является проекцией несуществующей точ-"},
-        {420, 410, "ки  пересечения параллельных  прямых."},
-    };
-    PrintLines(Black, Body1_1(), 0, 0, 0);
-}
-
-void Page1_1_5() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
-    static const TextLine Blue[] = {
-        {420, 440, "3. Центральные проекции  параллельных  пря-"},
-        {440, 460, "мых, если они параллельны П, также парал-"},
-        {440, 480, "лельны  между  собой."},
-    };
-    PrintLines(Blue, Body1_1(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    static const TextLine Black[] = {
-        {435, 500, "Действительно, в этом случае точки пересе-"},
-        {420, 520, "чения  проекций  K'  не  существует."},
-    };
-    PrintLines(Black, Body1_1(), 0, 0, 0);
-}
+void Page1_1_1() { PrintPage(Page1); }
+void Page1_1_2() { PrintPage(Page2); }
+void Page1_1_3() { PrintPage(Page3); }
+void Page1_1_4() { PrintPage(Page4); }
+void Page1_1_5() { PrintPage(Page5); }

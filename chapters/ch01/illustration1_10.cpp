@@ -18,29 +18,26 @@
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 double O() { return OriginY; }
 
 // Point i from design x and the heights of its projections above (negative)
 // or below the axis.
 void SetPoint(int i, double x, double h, double f) {
-    tx[i] = x * SX();
-    ty[i] = O() + h * SY();
-    tz[i] = O() + f * SY();
+    tx[i] = x * Sx();
+    ty[i] = O() + h * Sy();
+    tz[i] = O() + f * Sy();
 }
 
-double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
-
 // -------------------------------------------------------------- clearing
-double ClearRight() { return tx[4] + 40 * SX(); }
+double ClearRight() { return tx[4] + 40 * Sx(); }
 void ClearArea(double right) { WhiteRectPx(0, 0, Trunc(right), ScreenHeight); }
 void ClearBoth() {
     ClearArea(ClearRight());
-    WhiteRectPx(Trunc(ClearRight()), Trunc(O() + 4 * SY()), ScreenWidth, ScreenHeight);
+    WhiteRectPx(Trunc(ClearRight()), Trunc(O() + 4 * Sy()), ScreenWidth, ScreenHeight);
 }
 
 // ---------------------------------------------------------- the labels
@@ -115,8 +112,8 @@ void DrawSegments(int a) {
 void DrawNMarks(int n, int brush) {
     UseThinPen(9);
     UseBrush(brush);
-    Mark(tx[n], ty[n] + SY(), 3);
-    Mark(tx[n], tz[n] + SY(), 3);
+    Mark(tx[n], ty[n] + Sy(), 3);
+    Mark(tx[n], tz[n] + Sy(), 3);
 }
 
 void DrawConfiguration(int a, const LabelSet& set) {
@@ -127,9 +124,7 @@ void DrawConfiguration(int a, const LabelSet& set) {
 
 // ------------------------------------------------------ competing points
 void SubscriptLabel(double x, double y, double dx, double dy, const char* text) {
-    LabelFont(12, 0, 0);
-    Label(x, y, dx, dy, text);
-    ReleaseFont();
+    Labels(12, 0, {{x, y, dx, dy, text}});
 }
 
 void CompetingPointsFrontal() {
@@ -151,11 +146,8 @@ void CompetingPointsFrontal() {
     Mark(tx[5], ty[5], 2);
     Mark(tx[6], ty[6], 2);
     SetTextColor(ScreenDC, 0);
-    LabelFont(18, 0, 3);
-    Label(tx[5], tz[5], 6, 3, "L'' = L''");
-    Label(tx[5], ty[5], 5, -18, "L'");
-    Label(tx[6], ty[6], 2, 4, "L'");
-    ReleaseFont();
+    Labels(18, 3, {{tx[5], tz[5], 6, 3, "L'' = L''"}, {tx[5], ty[5], 5, -18, "L'"},
+                   {tx[6], ty[6], 2, 4, "L'"}});
     SubscriptLabel(tx[5], tz[5], 17, 12, "1");
     SubscriptLabel(tx[5], tz[5], 53, 12, "2");
     SubscriptLabel(tx[5], ty[5], 16, -9, "2");
@@ -168,7 +160,7 @@ void CompetingPointsHorizontal() {
     IntersectLines(tx[1], ty[1], Slope6, tx[3], ty[3], Slope7);
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
-    const double onAB = O() - 60 * SY(), onCD = O() - 160 * SY();
+    const double onAB = O() - 60 * Sy(), onCD = O() - 160 * Sy();
     UseThickPen(10);
     DrawLine(tx[5], ty[5], tx[5], onCD);
     UseThickPen(12);
@@ -177,11 +169,8 @@ void CompetingPointsHorizontal() {
     Mark(tx[5], onAB, 2);
     Mark(tx[5], onCD, 2);
     SetTextColor(ScreenDC, 0);
-    LabelFont(18, 0, 3);
-    Label(tx[5], ty[5], 16, -9, "L' = L'");
-    Label(tx[5], onAB, 5, -23, "L''");
-    Label(tx[5], onCD, 5, 4, "L''");
-    ReleaseFont();
+    Labels(18, 3, {{tx[5], ty[5], 16, -9, "L' = L'"}, {tx[5], onAB, 5, -23, "L''"},
+                   {tx[5], onCD, 5, 4, "L''"}});
     SubscriptLabel(tx[5], ty[5], 27, 0, "1");
     SubscriptLabel(tx[5], ty[5], 60, 0, "2");
     SubscriptLabel(tx[5], onAB, 16, -14, "2");
@@ -191,38 +180,38 @@ void CompetingPointsHorizontal() {
 // ---------------------------------------------------------- tick strokes
 // A stroke across the vertical AB (at x) at height m, moved by shift.
 void StrokeAcross(double x, double m, double shift) {
-    DrawLine(x - 10 * SX(), m + (3 + shift) * SY(), x + 10 * SX(), m + (-3 + shift) * SY());
+    DrawLine(x - 10 * Sx(), m + (3 + shift) * Sy(), x + 10 * Sx(), m + (-3 + shift) * Sy());
 }
 void StrokeOnRay(double x, double f, double x1, double y1, double x2, double y2) {
-    DrawLine(x + x1 * SX(), f + y1 * SY(), x + x2 * SX(), f + y2 * SY());
+    DrawLine(x + x1 * Sx(), f + y1 * Sy(), x + x2 * Sx(), f + y2 * Sy());
 }
 
 // Two parallel marks beside the line through the midpoint (mx, my) along
 // Slope11: the chord 8 * ScaleY pixels either side of the midpoint, drawn
 // twice, moved by (0, -5) and (-4, +2).
 void ParallelMarks(int mid, int first, int second) {
-    IntersectLineCircle(tx[mid], tz[mid], 8 * SY(), tx[mid], tz[mid], Slope11);
+    IntersectLineCircle(tx[mid], tz[mid], 8 * Sy(), tx[mid], tz[mid], Slope11);
     tx[first] = IsectAX;
     tz[first] = IsectAY;
     tx[second] = IsectBX;
     tz[second] = IsectBY;
     UseThinPen(0);
-    DrawLine(tx[first], tz[first] - 5 * SY(), tx[second], tz[second] - 5 * SY());
-    DrawLine(tx[first] - 4 * SX(), tz[first] + 2 * SY(), tx[second] - 4 * SX(),
-             tz[second] + 2 * SY());
+    DrawLine(tx[first], tz[first] - 5 * Sy(), tx[second], tz[second] - 5 * Sy());
+    DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(),
+             tz[second] + 2 * Sy());
 }
 
 // -------------------------------------------------------------- steps
 void Step0() {
-    SetWindowTextA(MainWindow, "   1.10  Пересекающиеся  и  скрещивающиеся  отрезки  и  прямые");
-    OriginY = 260 * SY();
+    SetCaption("   1.10  Пересекающиеся  и  скрещивающиеся  отрезки  и  прямые");
+    OriginY = 260 * Sy();
     SetPoint(1, 70, 105, -70);
     SetPoint(2, 265, 180, -205);
     SetPoint(3, 100, 225, -130);
     SetPoint(0, 196.75, 153.75, -157.75);
     Slope4 = Slope(tx[3], ty[3], tx[0], ty[0]);
     Slope5 = Slope(tx[3], tz[3], tx[0], tz[0]);
-    tx[4] = 310 * SX();
+    tx[4] = 310 * Sx();
     ty[4] = ty[3] + (tx[4] - tx[3]) * Slope4;
     tz[4] = tz[3] + (tx[4] - tx[3]) * Slope5;
     DrawAxis();
@@ -242,7 +231,7 @@ void Step12() {
     SetPoint(7, 60, 180, -120);
     Slope4 = Slope(tx[7], ty[7], tx[10], ty[10]);
     Slope5 = Slope(tx[7], tz[7], tx[10], tz[10]);
-    tx[8] = 300 * SX();
+    tx[8] = 300 * Sx();
     ty[8] = ty[7] + (tx[8] - tx[7]) * Slope4;
     tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
     DrawAxis();
@@ -270,16 +259,16 @@ void Step13() {
 }
 
 void Step14() {
-    for (int i : {5, 6, 10}) tx[i] = 120 * SX();
-    tz[5] += 20 * SY();
-    ty[6] += 10 * SY();
-    ty[7] -= 20 * SY();
-    tz[7] -= 25 * SY();
+    for (int i : {5, 6, 10}) tx[i] = 120 * Sx();
+    tz[5] += 20 * Sy();
+    ty[6] += 10 * Sy();
+    ty[7] -= 20 * Sy();
+    tz[7] -= 25 * Sy();
     ty[10] = 0.38 * ty[5] + 0.62 * ty[6];
     tz[10] = 0.3 * tz[5] + 0.7 * tz[6];
     Slope4 = Slope(tx[7], ty[7], tx[10], ty[10]);
     Slope5 = Slope(tx[7], tz[7], tx[10], tz[10]);
-    tx[8] = 260 * SX();
+    tx[8] = 260 * Sx();
     ty[8] = ty[7] + (tx[8] - tx[7]) * Slope4;
     tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
     DrawSegments(5);
@@ -318,7 +307,7 @@ void Step15() {
     StrokeAcross(ax, ty[13], 0);
     StrokeOnRay(tx[13], tz[13], -8, -7, 8, 7);
     StrokeAcross(ax, ty[14], 0);
-    DrawLine(ax - 10 * SX(), ty[14] - 2 * SY(), ax + 10 * SX(), ty[14] - 8 * SY());
+    DrawLine(ax - 10 * Sx(), ty[14] - 2 * Sy(), ax + 10 * Sx(), ty[14] - 8 * Sy());
     StrokeOnRay(tx[14], tz[14], -8, -7, 8, 7);
     StrokeOnRay(tx[14], tz[14], -15, -6, 1, 8);
 }
@@ -352,24 +341,24 @@ void Step17() {
 }
 
 void Step18() {
-    for (int i = 5; i <= 8; ++i) tx[i] = 110 * SX();
-    ty[6] -= 70 * SY();
-    ty[8] += 30 * SY();
-    ty[7] -= 80 * SY();
-    tz[5] += 10 * SY();
-    tz[6] -= 10 * SY();
-    tz[7] += 40 * SY();
-    tz[8] += 10 * SY();
+    for (int i = 5; i <= 8; ++i) tx[i] = 110 * Sx();
+    ty[6] -= 70 * Sy();
+    ty[8] += 30 * Sy();
+    ty[7] -= 80 * Sy();
+    tz[5] += 10 * Sy();
+    tz[6] -= 10 * Sy();
+    tz[7] += 40 * Sy();
+    tz[8] += 10 * Sy();
     DrawConfiguration(5, ThirdSet);
     Page1_10_8();
 }
 
 void Step19() {
     for (int k = 0; k < 4; ++k) {
-        tx[10 + k] = tx[5] + (ty[5 + k] - O()) * SX() / SY() * 1.07;
+        tx[10 + k] = tx[5] + (ty[5 + k] - O()) * Sx() / Sy() * 1.07;
     }
     Slope10 = Slope(tx[10], ty[5], tx[13], ty[8]);
-    tx[14] = tx[13] + 20 * SX();
+    tx[14] = tx[13] + 20 * Sx();
     ty[14] = ty[5] + (tx[14] - tx[10]) * Slope10;
     UseThinPen(0);
     DrawLine(tx[5], O(), tx[14], ty[14]);
@@ -395,12 +384,8 @@ void Step21() {
     UseBrush(14);
     for (int k = 0; k < 4; ++k) Mark(tx[10 + k], tz[5 + k], 3);
     SetTextColor(ScreenDC, 0);
-    LabelFont(22, 0, 3);
-    Label(tx[10], tz[5], -20, -22, "A'''");
-    Label(tx[11], tz[6], 8, -10, "B'''");
-    Label(tx[12], tz[7], -36, 3, "C '''");
-    Label(tx[13], tz[8], -12, -24, "D '''");
-    ReleaseFont();
+    Labels(22, 3, {{tx[10], tz[5], -20, -22, "A'''"}, {tx[11], tz[6], 8, -10, "B'''"},
+                   {tx[12], tz[7], -36, 3, "C '''"}, {tx[13], tz[8], -12, -24, "D '''"}});
 }
 
 void Step22() {
@@ -413,9 +398,7 @@ void Step22() {
     UseBrush(9);
     Mark(tx[15], tz[15], 3);
     SetTextColor(ScreenDC, 0);
-    LabelFont(22, 0, 3);
-    Label(tx[15], tz[15], 6, -3, "N '''");
-    ReleaseFont();
+    Labels(22, 3, {{tx[15], tz[15], 6, -3, "N '''"}});
 }
 
 void DrawNViews(const NLabels& n) {
@@ -435,14 +418,11 @@ void Step23() {
     DrawNViews(n);
     Mark(tx[15], tz[15], 3);
     SetTextColor(ScreenDC, 0);
-    LabelFont(22, 0, 3);
-    Label(n.hx, n.hy, n.h.dx, n.h.dy, n.h.text);
-    Label(n.fx, n.fy, n.f.dx, n.f.dy, n.f.text);
-    ReleaseFont();
+    Labels(22, 3, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
 }
 
 void Step24() {
-    ClearArea(tx[14] + 5 * SX());
+    ClearArea(tx[14] + 5 * Sx());
     DrawAxis();
     DrawSegments(5);
     const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
@@ -460,9 +440,9 @@ void Illustration1_10() {
             break;
         case 1:
             ClearBoth();
-            tz[2] -= 10 * SY();
-            ty[4] += 70 * SY();
-            tz[4] += 20 * SY();
+            tz[2] -= 10 * Sy();
+            ty[4] += 70 * Sy();
+            tz[4] += 20 * Sy();
             DrawConfiguration(1, FirstSet);
             Page1_10_2();
             break;
@@ -473,16 +453,16 @@ void Illustration1_10() {
             break;
         case 3:
             ClearArea(ClearRight());
-            ty[4] += 30 * SY();
-            ty[2] -= 50 * SY();
+            ty[4] += 30 * Sy();
+            ty[2] -= 50 * Sy();
             DrawConfiguration(1, FirstSet);
             break;
         case 5:
             ClearArea(ClearRight());
-            ty[3] -= 30 * SY();
+            ty[3] -= 30 * Sy();
             Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
             ty[4] = ty[3] + (tx[4] - tx[3]) * Slope2;
-            tz[1] -= 20 * SY();
+            tz[1] -= 20 * Sy();
             DrawConfiguration(1, FirstSet);
             break;
         case 7:
@@ -500,14 +480,12 @@ void Illustration1_10() {
             IntersectLines(tx[1], ty[1], Slope2, tx[3], ty[3], Slope3);
             tx[5] = LineIsectX;
             ty[5] = LineIsectY;
-            tz[5] = O() - 60 * SY();
+            tz[5] = O() - 60 * Sy();
             UseThinPen(9);
             UseBrush(9);
             Mark(tx[5], ty[5], 3);
             SetTextColor(ScreenDC, 0);
-            LabelFont(22, 0, 3);
-            Label(tx[5], ty[5], -7, 10, "N '");
-            ReleaseFont();
+            Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
             break;
         case 9:
             UseThickPen(10);
@@ -517,14 +495,12 @@ void Illustration1_10() {
             Mark(tx[5], tz[5], 3);
             Mark(tx[5], ty[5], 3);
             SetTextColor(ScreenDC, 0);
-            LabelFont(22, 0, 3);
-            Label(tx[5], tz[5], -15, -25, "N ''");
-            ReleaseFont();
+            Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
             break;
         case 10:
             ClearBoth();
-            tz[3] = O() - 160 * SY();
-            tz[4] = O() - 160 * SY();
+            tz[3] = O() - 160 * Sy();
+            tz[4] = O() - 160 * Sy();
             DrawConfiguration(1, FirstSet);
             Page1_10_4();
             break;

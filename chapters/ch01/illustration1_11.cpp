@@ -15,22 +15,21 @@
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
+const Drawing d(DevicePixels);
 
+// Entry i from design x, y.
 void Set(int i, double x, double y) {
-    tx[i] = x * SX();
-    ty[i] = y * SY();
+    tx[i] = x * Sx();
+    ty[i] = y * Sy();
 }
-void Line(int a, int b) { DrawLine(tx[a], ty[a], tx[b], ty[b]); }
-double SlopeOf(int a, int b) { return (ty[b] - ty[a]) / (tx[b] - tx[a]); }
 
 // Text at a design position in the current colour.
 void Text(double x, double y, double h, int style, const char* text) {
-    SelectFont(0, Trunc(h * SY()), 0, style);
+    SelectFont(0, Trunc(h * Sy()), 0, style);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
 }
@@ -38,7 +37,7 @@ void Text(double x, double y, double h, int style, const char* text) {
 // The point of the circle of radius r (pixels) about entry o towards entry
 // end, into entry tip.
 void TowardsEnd(int o, int end, double r, int tip) {
-    IntersectLineCircle(tx[o], ty[o], r, tx[o], ty[o], SlopeOf(o, end));
+    IntersectLineCircle(tx[o], ty[o], r, tx[o], ty[o], d.Slope(o, end));
     if (tx[end] < tx[o]) {
         tx[tip] = IsectAX;
         ty[tip] = IsectAY;
@@ -73,7 +72,7 @@ void FillEllipse(int centre, double a, double b, double k) {
 }
 
 void Step0() {
-    SetWindowTextA(MainWindow, "   1.11  Аксонометрия");
+    SetCaption("   1.11  Аксонометрия");
     const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
     for (int k = 0; k < 4; ++k) {
         Set(10 + k, plane[k][0], plane[k][1]);
@@ -88,18 +87,18 @@ void Step0() {
     Set(22, 530, 490);
     Set(23, 750, 330);
     // Unit vectors: at O towards z, y, x; at O' towards y, z, x.
-    TowardsEnd(14, 15, 27 * SY(), 27);
-    TowardsEnd(14, 16, 27 * SY(), 18);
-    TowardsEnd(14, 17, 27 * SY(), 19);
-    TowardsEnd(20, 21, 30 * SY(), 24);
-    TowardsEnd(20, 22, 30 * SY(), 25);
-    TowardsEnd(20, 23, 30 * SY(), 26);
+    TowardsEnd(14, 15, 27 * Sy(), 27);
+    TowardsEnd(14, 16, 27 * Sy(), 18);
+    TowardsEnd(14, 17, 27 * Sy(), 19);
+    TowardsEnd(20, 21, 30 * Sy(), 24);
+    TowardsEnd(20, 22, 30 * Sy(), 25);
+    TowardsEnd(20, 23, 30 * Sy(), 26);
     Set(30, 80, 120);
     Set(31, 515, 430);
     // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
     const double sx0 = 0.7 * tx[14] + 0.3 * tx[20], sy0 = 0.7 * ty[14] + 0.3 * ty[20];
-    const double slope = SlopeOf(14, 20);
-    IntersectLineCircle(sx0, sy0, 70 * SY(), sx0, sy0, slope);
+    const double slope = d.Slope(14, 20);
+    IntersectLineCircle(sx0, sy0, 70 * Sy(), sx0, sy0, slope);
     const double sx1 = IsectBX, sy1 = IsectBY;
 
     UseThinPen(0);
@@ -108,45 +107,45 @@ void Step0() {
     UseThinPen(0);
     DrawLine(sx0, sy0, sx1, sy1);
     UseBrush(0);
-    DrawArrowHead(sx1, sy1, slope, 20 * SY(), 0, 2);
+    DrawArrowHead(sx1, sy1, slope, 20 * Sy(), 0, 2);
     UseThinPen(12);
-    for (int end : {15, 16, 17}) Line(14, end);
-    for (int end : {21, 22, 23}) Line(20, end);
+    for (int end : {15, 16, 17}) d.Line(14, end);
+    for (int end : {21, 22, 23}) d.Line(20, end);
     UseBrush(12);
     const int tips[6] = {27, 18, 19, 24, 25, 26};
     const int ends[6] = {15, 16, 17, 21, 22, 23};
     const int sides[6] = {1, 1, 0, 1, 1, 0};
     for (int k = 0; k < 6; ++k) {
         const int o = k < 3 ? 14 : 20;
-        DrawArrowHead(tx[tips[k]], ty[tips[k]], SlopeOf(o, ends[k]), (k < 3 ? 12 : 14) * SY(),
+        DrawArrowHead(tx[tips[k]], ty[tips[k]], d.Slope(o, ends[k]), (k < 3 ? 12 : 14) * Sy(),
                       sides[k], 2);
     }
     UseThickPen(12);
-    for (int k = 0; k < 6; ++k) Line(k < 3 ? 14 : 20, tips[k]);
+    for (int k = 0; k < 6; ++k) d.Line(k < 3 ? 14 : 20, tips[k]);
     OriginMark(14);
     OriginMark(20);
-    FillEllipse(30, 40 * SX(), 30 * SY(), 1.1);
-    FillEllipse(31, 45 * SX(), 35 * SY(), -0.95);
+    FillEllipse(30, 40 * Sx(), 30 * Sy(), 1.1);
+    FillEllipse(31, 45 * Sx(), 35 * Sy(), -0.95);
 
     SetTextColor(ScreenDC, 0);
     Text(758, 250, 28, 0, "П");
-    SelectFont(0, Trunc(22 * SY()), 0, 0);
+    SelectFont(0, Trunc(22 * Sy()), 0, 0);
     TextAt(DevX(30), DevY(80), "Ф");
     TextAt(DevX(460), DevY(390), "Ф '");
     TextAt(DevX(173), DevY(155), "О");
     TextAt(DevX(633), DevY(385), "О '");
     ReleaseFont();
-    SelectFont(0, Trunc(23 * SY()), 0, 3);
+    SelectFont(0, Trunc(23 * Sy()), 0, 3);
     TextAt(DevX(328), DevY(204), "s");
     for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x), DevY(v.y), v.letter);
     ReleaseFont();
-    SelectFont(0, Trunc(14 * SY()), 0, 3);
+    SelectFont(0, Trunc(14 * Sy()), 0, 3);
     for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x + 10), DevY(v.y + 10), v.index);
     ReleaseFont();
     UseThinPen(0);
-    DrawLine(328 * SX(), 209 * SY(), 338 * SX(), 209 * SY());
+    DrawLine(328 * Sx(), 209 * Sy(), 338 * Sx(), 209 * Sy());
     for (const VectorLabel& v : VectorLabels) {
-        DrawLine(v.barX * SX(), v.barY * SY(), (v.barX + 10) * SX(), v.barY * SY());
+        DrawLine(v.barX * Sx(), v.barY * Sy(), (v.barX + 10) * Sx(), v.barY * Sy());
     }
     Page1_11_1();
 }
@@ -179,7 +178,7 @@ void Step1() {
     Mark(tx[45], ty[45], 3);
     OriginMark(14);
     OriginMark(20);
-    SelectFont(0, Trunc(20 * SY()), 0, 3);
+    SelectFont(0, Trunc(20 * Sy()), 0, 3);
     TextAt(DevX(80), DevY(115), "A");
     TextAt(DevX(496), DevY(401), "A '");
     ReleaseFont();
@@ -221,12 +220,12 @@ double Rad(double degrees) { return degrees * Pi / 180; }
 void DrawCube(const CubeView& v) {
     const double ex = -std::cos(Rad(v.xDeg)), ey = std::sin(Rad(v.xDeg));
     double dx = -v.dLength * std::cos(Rad(v.dDeg)), dy = -v.dLength * std::sin(Rad(v.dDeg));
-    dx *= v.dByScaleY ? SY() : SX();
-    dy *= SY();
+    dx *= v.dByScaleY ? Sy() : Sx();
+    dy *= Sy();
     POINT p0 = {DevX(700), DevY(v.cornerY)};
-    POINT p1 = {Trunc(p0.x + 100 * ex * SX()), Trunc(p0.y + 100 * ey * SY())};
-    POINT p2 = {p1.x, Trunc(p1.y - 100 * SY())};
-    POINT p3 = {p0.x, Trunc(p0.y - 100 * SY())};
+    POINT p1 = {Trunc(p0.x + 100 * ex * Sx()), Trunc(p0.y + 100 * ey * Sy())};
+    POINT p2 = {p1.x, Trunc(p1.y - 100 * Sy())};
+    POINT p3 = {p0.x, Trunc(p0.y - 100 * Sy())};
     POINT p1d = {Trunc(p1.x + dx), Trunc(p1.y + dy)};
     POINT p2d = {Trunc(p2.x + dx), Trunc(p2.y + dy)};
     POINT p3d = {Trunc(p3.x + dx), Trunc(p3.y + dy)};
@@ -243,68 +242,68 @@ void DrawCube(const CubeView& v) {
 void DrawCubeView(int n) {
     const CubeView& v = Views[n];
     ClearScreen();
-    OriginX = v.ox * SX();
-    OriginY = 300 * SY();
+    OriginX = v.ox * Sx();
+    OriginY = 300 * Sy();
     Length1 = 250;
-    WorkX6 = 700 * SX();
-    AnswerTop = v.cornerY * SY();
+    WorkX6 = 700 * Sx();
+    AnswerTop = v.cornerY * Sy();
     Length3 = 100;
     const double L = Length1;
     tx[0] = OriginX;
     ty[0] = OriginY;
-    tx[1] = OriginX - L * std::cos(Rad(v.xDeg)) * SX();
-    ty[1] = OriginY + L * std::sin(Rad(v.xDeg)) * SY();
-    tx[2] = OriginX + L * v.yLength * std::cos(Rad(v.yDeg)) * SX();
-    ty[2] = OriginY + L * v.yLength * std::sin(Rad(v.yDeg)) * SY();
+    tx[1] = OriginX - L * std::cos(Rad(v.xDeg)) * Sx();
+    ty[1] = OriginY + L * std::sin(Rad(v.xDeg)) * Sy();
+    tx[2] = OriginX + L * v.yLength * std::cos(Rad(v.yDeg)) * Sx();
+    ty[2] = OriginY + L * v.yLength * std::sin(Rad(v.yDeg)) * Sy();
     tx[3] = OriginX;
-    ty[3] = OriginY - L * SY();
-    const double slopeX = v.axesFromEnds ? SlopeOf(0, 1) : 0;
-    const double slopeY = v.axesFromEnds ? SlopeOf(0, 2) : 1;
+    ty[3] = OriginY - L * Sy();
+    const double slopeX = v.axesFromEnds ? d.Slope(0, 1) : 0;
+    const double slopeY = v.axesFromEnds ? d.Slope(0, 2) : 1;
     UseThickPen(12);
-    for (int e = 1; e <= 3; ++e) Line(0, e);
+    for (int e = 1; e <= 3; ++e) d.Line(0, e);
     DrawCube(v);
     UseThinPen(12);
     UseBrush(12);
-    DrawArrowHead(tx[1], ty[1], slopeX - 0.04, 15 * SY(), 1, 2);
-    DrawArrowHead(tx[2], ty[2], slopeY + 0.04, 15 * SY(), 0, 2);
-    DrawArrowHead(tx[3], ty[3], 200, 15 * SY(), 1, 2);
+    DrawArrowHead(tx[1], ty[1], slopeX - 0.04, 15 * Sy(), 1, 2);
+    DrawArrowHead(tx[2], ty[2], slopeY + 0.04, 15 * Sy(), 0, 2);
+    DrawArrowHead(tx[3], ty[3], 200, 15 * Sy(), 1, 2);
     OriginMark(0);
 
     // Angle marks at the origin.
     const double ox = OriginX, oy = OriginY;
     auto tick = [&](double x1, double y1, double x2, double y2) {
-        DrawLine(ox + x1 * SX(), oy + y1 * SY(), ox + x2 * SX(), oy + y2 * SY());
+        DrawLine(ox + x1 * Sx(), oy + y1 * Sy(), ox + x2 * Sx(), oy + y2 * Sy());
     };
     UseThinPen(0);
     UseBrush(14);
     SetTextColor(ScreenDC, 0);
     double circleDy;
     if (v.angleMarks == 0) {
-        DrawCircleArcBetweenSlopes(ox, oy, 20 * SY(), 0, 0, 0);
+        DrawCircleArcBetweenSlopes(ox, oy, 20 * Sy(), 0, 0, 0);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);
-        SelectFont(0, Trunc(18 * SY()), 0, 0);
-        TextAt(Trunc(ox + v.textDx * SX()), Trunc(oy + 25 * SY()), v.angleText);
+        SelectFont(0, Trunc(18 * Sy()), 0, 0);
+        TextAt(Trunc(ox + v.textDx * Sx()), Trunc(oy + 25 * Sy()), v.angleText);
         ReleaseFont();
         circleDy = 29;
     } else {
-        DrawCircleArcBetweenSlopes(ox, oy, 15 * SY(), 200, slopeX, 3);
-        DrawCircleArcBetweenSlopes(ox, oy, 22 * SY(), slopeX, 200, 3);
+        DrawCircleArcBetweenSlopes(ox, oy, 15 * Sy(), 200, slopeX, 3);
+        DrawCircleArcBetweenSlopes(ox, oy, 22 * Sy(), slopeX, 200, 3);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
-        SelectFont(0, Trunc(18 * SY()), 0, 0);
-        TextAt(Trunc(ox + v.textDx * SX()), Trunc(oy - 28 * SY()), v.angleText);
+        SelectFont(0, Trunc(18 * Sy()), 0, 0);
+        TextAt(Trunc(ox + v.textDx * Sx()), Trunc(oy - 28 * Sy()), v.angleText);
         ReleaseFont();
         circleDy = -24;
     }
     UseThinPen(0);
-    DrawCircle(ox + v.circleDx * SX(), oy + circleDy * SY(), 3 * SY());
+    DrawCircle(ox + v.circleDx * Sx(), oy + circleDy * Sy(), 3 * Sy());
 
-    SelectFont(0, Trunc(18 * SY()), 0, 0);
+    SelectFont(0, Trunc(18 * Sy()), 0, 0);
     for (const PointLabel* l : {&v.x, &v.y, &v.z}) TextAt(DevX(l->dx), DevY(l->dy), l->text);
     ReleaseFont();
-    SelectFont(0, Trunc(18 * SY()), 0, 3);
+    SelectFont(0, Trunc(18 * Sy()), 0, 3);
     for (const PointLabel* l : {&v.u, &v.v, &v.w, &v.k}) TextAt(DevX(l->dx), DevY(l->dy), l->text);
     ReleaseFont();
 }
@@ -321,17 +320,17 @@ void Illustration1_11() {
             Step1();
             break;
         case 2:
-            WhiteRectPx(380 * SX(), 0, ScreenWidth, 240 * SY());
+            WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
             WhiteRect(0, 270, 400, 320);
             Page1_11_3();
             break;
         case 3:
-            WhiteRectPx(0, 270 * SY(), 405 * SX(), ScreenHeight);
-            WhiteRectPx(390 * SX(), 525 * SY(), 540 * SX(), ScreenHeight);
+            WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
+            WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
             Page1_11_4();
             break;
         case 4:
-            WhiteRectPx(380 * SX(), 0, ScreenWidth, 240 * SY());
+            WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
             Page1_11_5();
             break;
         case 5:
@@ -386,7 +385,7 @@ constexpr PageItem T(double x, XRule rule, std::initializer_list<double> v, doub
                      double h, int style, COLORREF colour, const char* text) {
     PageItem item = {TextItem, x, 0, rule, {0, 0, 0, 0, 0}, y, face, h, style, colour, text};
     int i = 0;
-    for (double d : v) item.v[i++] = d;
+    for (double value : v) item.v[i++] = value;
     return item;
 }
 // Plain, shifted by s(-20), and banded text.
@@ -404,13 +403,13 @@ constexpr PageItem B(double x, std::initializer_list<double> band, double y, int
 constexpr PageItem Bar(double x1, double x2, XRule rule, std::initializer_list<double> v, double y) {
     PageItem item = {BarItem, x1, x2, rule, {0, 0, 0, 0, 0}, y, 0, 0, 0, Current, nullptr};
     int i = 0;
-    for (double d : v) item.v[i++] = d;
+    for (double value : v) item.v[i++] = value;
     return item;
 }
 constexpr PageItem Ring(double x, std::initializer_list<double> band, double y, double r, int thick) {
     PageItem item = {CircleItem, x, 0, Banded, {0, 0, 0, 0, 0}, y, 0, r, thick, Current, nullptr};
     int i = 0;
-    for (double d : band) item.v[i++] = d;
+    for (double value : band) item.v[i++] = value;
     return item;
 }
 

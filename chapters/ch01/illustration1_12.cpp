@@ -18,44 +18,33 @@
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
+const Drawing d(DevicePixels);
 
-void Set(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
 void Between(int i, int a, int b, double t) {
-    Set(i, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
+    d.Set(i, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
 }
-void Offset(int i, int from, double dx, double dy) { Set(i, tx[from] + dx * SX(), ty[from] + dy * SY()); }
-void Line(int a, int b) { DrawLine(tx[a], ty[a], tx[b], ty[b]); }
+void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
 void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
-
-void RedMark(double x, double y, double r) {
-    UseThinPen(9);
-    UseBrush(9);
-    Mark(x, y, r);
-}
 
 // ------------------------------------------------------------- figure A
 // A, B, C at entries 0-2; their distances from the axis scale with ScaleX.
 void ComputeFigureA() {
-    OriginY = 260 * SY();
+    OriginY = 260 * Sy();
     const double x[3] = {80, 200, 270}, h[3] = {90, 250, 120}, f[3] = {-120, -170, -60};
     for (int k = 0; k < 3; ++k) {
-        tx[k] = x[k] * SX();
-        ty[k] = OriginY + h[k] * SX();
-        tz[k] = OriginY + f[k] * SX();
+        tx[k] = x[k] * Sx();
+        ty[k] = OriginY + h[k] * Sx();
+        tz[k] = OriginY + f[k] * Sx();
     }
 }
 
 void AxisA() {
     UseThinPen(0);
-    DrawLine(0, OriginY, 380 * SX(), OriginY);
+    DrawLine(0, OriginY, 380 * Sx(), OriginY);
 }
 
 void MarksA() {
@@ -68,9 +57,7 @@ void MarksA() {
 
 void LabelsA() {
     SetTextColor(ScreenDC, 0);
-    LabelFont(22, 0, 0);
-    Label(0, OriginY, 20, -25, "X");
-    ReleaseFont();
+    Labels(22, 0, {{0, OriginY, 20, -25, "X"}});
     static const PointLabel h[3] = {{-27, -5, "A'"}, {-25, 0, "B'"}, {12, -12, "C '"}};
     static const PointLabel f[3] = {{-28, -15, "A''"}, {0, -25, "B''"}, {14, -5, "C ''"}};
     LabelFont(21, 0, 3);
@@ -98,14 +85,11 @@ void TwoViewLine(int a, int b) {
 
 void LineNames(double hx, double hy, double hdx, double hdy, const char* h, double fx, double fy,
                double fdx, double fdy, const char* f) {
-    LabelFont(21, 0, 3);
-    Label(hx, hy, hdx, hdy, h);
-    Label(fx, fy, fdx, fdy, f);
-    ReleaseFont();
+    Labels(21, 3, {{hx, hy, hdx, hdy, h}, {fx, fy, fdx, fdy, f}});
 }
 
 void Step0() {
-    SetWindowTextA(MainWindow, "   1.12  Плоскость  на  эпюре");
+    SetCaption("   1.12  Плоскость  на  эпюре");
     ComputeFigureA();
     AxisA();
     UseThinPen(10);
@@ -139,10 +123,10 @@ void Step2() {
 
 // n through C parallel to m, with the pen step 2 left selected.
 void Step3() {
-    IntersectLineCircle(tx[2], ty[2], 100 * SY(), tx[2], ty[2], Slope2);
-    Set(6, IsectAX, IsectAY);
-    Set(7, IsectBX, IsectBY);
-    IntersectLineCircle(tx[2], tz[2], 100 * SY(), tx[2], tz[2], Slope3);
+    IntersectLineCircle(tx[2], ty[2], 100 * Sy(), tx[2], ty[2], Slope2);
+    d.Set(6, IsectAX, IsectAY);
+    d.Set(7, IsectBX, IsectBY);
+    IntersectLineCircle(tx[2], tz[2], 100 * Sy(), tx[2], tz[2], Slope3);
     tx[8] = IsectAX;
     tz[8] = IsectAY;
     tx[9] = IsectBX;
@@ -180,33 +164,33 @@ void Step5() {
 
 // ------------------------------------------------------ figures B and C
 void SetFrame() {
-    WorkX1 = 310 * SX();
-    WorkY1 = 100 * SY();
+    WorkX1 = 310 * Sx();
+    WorkY1 = 100 * Sy();
     Length1 = 80;
-    Set(0, WorkX1, WorkY1);
+    d.Set(0, WorkX1, WorkY1);
     Offset(1, 0, -80, 0);
     Offset(2, 0, 0, -80);
     Offset(3, 0, 48, 48);
-    OriginX = 180 * SX();
-    OriginY = 340 * SY();
+    OriginX = 180 * Sx();
+    OriginY = 340 * Sy();
 }
 
 double FromO(double x, double y) { return std::hypot(x - WorkX1, y - WorkY1); }
 
 void SketchAxes() {
     UseThinPen(0);
-    Line(0, 1);
-    Line(0, 2);
-    Line(0, 3);
+    d.Line(0, 1);
+    d.Line(0, 2);
+    d.Line(0, 3);
 }
 void DrawingAxes() {
     UseThinPen(0);
-    DrawLine(OriginX - 170 * SX(), OriginY, OriginX + 180 * SX(), OriginY);
-    DrawLine(OriginX, OriginY - 180 * SY(), OriginX, OriginY + 180 * SY());
+    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
+    DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
 }
 void AxisX(double right) {
     UseThinPen(0);
-    DrawLine(OriginX - 170 * SX(), OriginY, OriginX + right * SX(), OriginY);
+    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + right * Sx(), OriginY);
 }
 
 void SketchLetters() {
@@ -271,10 +255,10 @@ void ComputeSigma() {
     Between(19, 13, 12, -0.25);
     Length3 = FromO(tx[13], ty[13]);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
-    Set(21, OriginX, OriginY + 4 * Length3);
-    Set(22, OriginX + 2.5 * (tx[11] - WorkX1), OriginY);
-    Set(23, OriginX, OriginY + 2.5 * (ty[12] - WorkY1));
-    Set(24, OriginX + 4.15 * Length3, OriginY);
+    d.Set(21, OriginX, OriginY + 4 * Length3);
+    d.Set(22, OriginX + 2.5 * (tx[11] - WorkX1), OriginY);
+    d.Set(23, OriginX, OriginY + 2.5 * (ty[12] - WorkY1));
+    d.Set(24, OriginX + 4.15 * Length3, OriginY);
     Between(25, 21, 22, -0.25);
     Between(26, 22, 21, -0.25);
     Between(27, 22, 23, -0.25);
@@ -287,17 +271,17 @@ void Step6() {
     ComputeSigma();
     ClearScreen();
     SketchTriangle();
-    Line(21, 22);
+    d.Line(21, 22);
     LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
     LineTo(ScreenDC, Trunc(tx[24]), Trunc(ty[24]));
     SelectSlot(217);
     for (auto [a, b] : {std::pair{14, 11}, {15, 11}, {16, 12}, {17, 12}, {18, 13}, {19, 13},
                         {25, 21}, {26, 22}, {27, 22}, {28, 23}, {29, 23}, {30, 24}}) {
-        Line(a, b);
+        d.Line(a, b);
     }
     DrawingAxes();
     SketchAxes();
-    for (int e : {11, 12, 13, 21, 22, 23, 24}) RedMark(tx[e], ty[e], 2);
+    d.Dots(190, 80, {11, 12, 13, 21, 22, 23, 24}, 2);
     SketchLetters();
     DrawingLetters(true);
     Numbers(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
@@ -310,19 +294,19 @@ void Step6() {
 void VanishingMarks(int pen, int brush) {
     UseThinPen(pen);
     UseBrush(brush);
-    Mark(tx[22] + SX(), ty[22], 2);
-    Mark(tx[11] + SX(), ty[11], 2);
+    Mark(tx[22] + Sx(), ty[22], 2);
+    Mark(tx[11] + Sx(), ty[11], 2);
 }
 
 void Step7() {
-    for (int e : {21, 22, 23, 26, 27}) tx[e] += 30 * SX();
+    for (int e : {21, 22, 23, 26, 27}) tx[e] += 30 * Sx();
     ClearScreen();
     SketchTriangle();
-    Line(21, 22);
+    d.Line(21, 22);
     LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
     SelectSlot(217);
-    Line(26, 22);
-    Line(27, 22);
+    d.Line(26, 22);
+    d.Line(27, 22);
     AxisX(150);
     SketchAxes();
     VanishingMarks(9, 9);
@@ -336,14 +320,14 @@ void Step7() {
 // axis (steps 9 and 14), then the highlight undone (steps 10 and 15).
 void SingleOut(int end, int sketchEnd, int dotted) {
     UseThickPen(9);
-    Line(end, 22);
-    Line(11, sketchEnd);
+    d.Line(end, 22);
+    d.Line(11, sketchEnd);
     SelectSlot(218);
-    Line(dotted, 22);
+    d.Line(dotted, 22);
 }
 void ProjectionOnAxis(int end, int dotted) {
     UseThickPen(9);
-    DrawLine(tx[22], ty[22], tx[end] + 70 * SX(), OriginY);
+    DrawLine(tx[22], ty[22], tx[end] + 70 * Sx(), OriginY);
     DrawLine(tx[11], WorkY1, WorkX1, WorkY1);
     SelectSlot(218);
     DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
@@ -353,11 +337,11 @@ void ProjectionOnAxis(int end, int dotted) {
 // painted white.
 void UndoHighlight(int end, int dotted) {
     SketchTriangle();
-    Line(end, 22);
+    d.Line(end, 22);
     SelectSlot(217);
-    Line(dotted, 22);
+    d.Line(dotted, 22);
     UseThickPen(14);
-    DrawLine(tx[22], ty[22], tx[end] + 70 * SX(), OriginY);
+    DrawLine(tx[22], ty[22], tx[end] + 70 * Sx(), OriginY);
     UseThinPen(14);
     DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
     AxisX(150);
@@ -380,6 +364,29 @@ void Step9() {
     Pieces(15, 0, 0, {{tx[21], OriginY, 55, 15, "0"}});
 }
 
+void Step10() {
+    UndoHighlight(21, 26);
+    VanishingMarks(9, 9);
+}
+
+void Step11() {
+    Between(32, 22, 21, 0.8);
+    tz[32] = OriginY;
+    Dots(190, 80, {{tx[32], ty[32]}});
+    LabelFont(21, 0, 3);
+    At(32, -25, -5, "A'");
+    ReleaseFont();
+}
+
+void Step12() {
+    UseThinPen(10);
+    TwoViewLink(32);
+    UseThinPen(9);
+    Mark(tx[32], tz[32], 3);
+    Mark(tx[32], ty[32], 3);
+    Labels(21, 3, {{tx[32], tz[32], -12, -22, "A''"}});
+}
+
 void Step13() {
     SingleOut(23, 12, 27);
     SetTextColor(ScreenDC, 0);
@@ -396,36 +403,59 @@ void Step14() {
     Pieces(15, 0, 0, {{tx[23], OriginY, 93, 15, "0"}});
 }
 
+void Step15() {
+    UndoHighlight(23, 27);
+    VanishingMarks(4, 4);
+    Dots(190, 80, {{tx[32], tz[32]}});
+}
+
+void Step16() {
+    tx[31] = (tx[22] + tx[23]) / 2;
+    tz[31] = (ty[22] + ty[23]) / 2;
+    ty[31] = OriginY;
+    Dots(190, 80, {{tx[31], tz[31]}});
+    Labels(21, 3, {{tx[31], tz[31], -28, -12, "B ''"}});
+}
+
+void Step17() {
+    UseThinPen(10);
+    TwoViewLink(31);
+    UseThinPen(9);
+    Mark(tx[31], tz[31], 3);
+    Mark(tx[31], ty[31], 3);
+    Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
+}
+
 void Step18() {
     SetFrame();
     Between(11, 0, 1, 0.6);
     Between(12, 0, 3, 0.45);
-    Set(13, 0.25 * tx[12] + 0.75 * tx[3], 0.25 * ty[12] + 0.75 * ty[3]);
+    d.Set(13, 0.25 * tx[12] + 0.75 * tx[3], 0.25 * ty[12] + 0.75 * ty[3]);
     Length4 = FromO(tx[13], ty[13]);
-    ty[13] -= 90 * SY();
+    ty[13] -= 90 * Sy();
     Offset(14, 11, -30, -60);
     Between(40, 11, 13, 0.3);
     Length3 = FromO(tx[12], ty[12]);
-    Set(21, OriginX, OriginY + 2 * 1.7 * Length3);
-    Set(22, OriginX + 1.7 * (tx[11] - WorkX1), OriginY);
-    Set(23, tx[22] - 1.7 * 30 * SX(), OriginY + 1.7 * (ty[14] - WorkY1));
-    Set(24, OriginX + 2 * 1.7 * Length3, OriginY);
-    Set(25, OriginX + 2 * 1.7 * Length4, OriginY - 1.7 * 80 * SY());
+    d.Set(21, OriginX, OriginY + 2 * 1.7 * Length3);
+    d.Set(22, OriginX + 1.7 * (tx[11] - WorkX1), OriginY);
+    d.Set(23, tx[22] - 1.7 * 30 * Sx(), OriginY + 1.7 * (ty[14] - WorkY1));
+    d.Set(24, OriginX + 2 * 1.7 * Length3, OriginY);
+    d.Set(25, OriginX + 2 * 1.7 * Length4, OriginY - 1.7 * 80 * Sy());
     for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
-    WhiteRectPx(0, 0, 380 * SX(), ScreenHeight);
+    WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
     SelectSlot(28);
     UseThinPen(14);
     Polygon(ScreenDC, QuadPts, 4);
     UseThickPen(4);
-    Line(14, 11);
+    d.Line(14, 11);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
     LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-    Line(21, 22);
+    d.Line(21, 22);
     LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
-    Line(24, 25);
+    d.Line(24, 25);
     DrawingAxes();
     SketchAxes();
-    for (int e : {11, 12, 21, 22, 24}) RedMark(tx[e], ty[e], 2);
+    d.Dots(190, 80, {11, 12, 21, 22, 24}, 2);
     SketchLetters();
     DrawingLetters(true);
     Numbers(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
@@ -435,22 +465,22 @@ void Step18() {
 }
 
 void Step19() {
-    for (int e : {21, 22, 23}) tx[e] += 60 * SX();
+    for (int e : {21, 22, 23}) tx[e] += 60 * Sx();
     Between(21, 22, 21, 1.3);
     Between(23, 22, 23, 1.3);
     // The profile trace of step 18 reaches past the cleared column: wipe it
     // along its own line first.
     UseThickPen(14);
-    Line(24, 25);
-    WhiteRectPx(0, 0, 380 * SX(), ScreenHeight);
+    d.Line(24, 25);
+    WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
     SelectSlot(28);
     UseThinPen(14);
     Polygon(ScreenDC, QuadPts, 4);
     UseThickPen(4);
-    Line(14, 11);
+    d.Line(14, 11);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
     LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-    Line(21, 22);
+    d.Line(21, 22);
     LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
     AxisX(160);
     SketchAxes();
@@ -470,7 +500,7 @@ void Step19() {
 }
 
 void Step20() {
-    Set(30, (tx[21] + tx[22]) / 2, (ty[21] + ty[22]) / 2);
+    d.Set(30, (tx[21] + tx[22]) / 2, (ty[21] + ty[22]) / 2);
     tz[30] = OriginY;
     tx[31] = 0.4 * tx[22] + 0.6 * tx[23];
     tz[31] = 0.4 * ty[22] + 0.6 * ty[23];
@@ -479,26 +509,21 @@ void Step20() {
     TwoViewLink(30);
     TwoViewLink(31);
     for (int e : {30, 31}) {
-        RedMark(tx[e], ty[e], 3);
-        RedMark(tx[e], tz[e], 3);
+        Dots(190, 80, {{tx[e], ty[e]}, {tx[e], tz[e]}});
     }
     SetTextColor(ScreenDC, 0);
-    LabelFont(20, 0, 3);
-    Label(tx[30], ty[30], -25, 2, "M '");
-    Label(tx[30], tz[30], -10, -22, "M ''");
-    Label(tx[31], ty[31], -5, 5, "N '");
-    Label(tx[31], tz[31], 5, -20, "N ''");
-    ReleaseFont();
+    Labels(20, 3, {{tx[30], ty[30], -25, 2, "M '"}, {tx[30], tz[30], -10, -22, "M ''"},
+                   {tx[31], ty[31], -5, 5, "N '"}, {tx[31], tz[31], 5, -20, "N ''"}});
 }
 
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on
 // one of two axes.
 void Step21() {
     // Up to the page, which stands 10 units further left on tall screens.
-    WhiteRectPx(0, 0, 400 * SX() + TallScreenShift(-5), ScreenHeight);
-    const double axes[2] = {150 * SX(), 400 * SX()};
+    WhiteRectPx(0, 0, 400 * Sx() + TallScreenShift(-5), ScreenHeight);
+    const double axes[2] = {150 * Sx(), 400 * Sx()};
     UseThinPen(0);
-    for (double y : axes) DrawLine(0, y, 380 * SX(), y);
+    for (double y : axes) DrawLine(0, y, 380 * Sx(), y);
     struct Broken {
         int axis;
         double x1, dy1, vertex, x2, dy2;
@@ -511,81 +536,18 @@ void Step21() {
     UseThickPen(4);
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
-        DrawLine(b.x1 * SX(), y + b.dy1 * SY(), b.vertex * SX(), y);
-        LineTo(ScreenDC, Trunc(b.x2 * SX()), Trunc(y + b.dy2 * SY()));
+        DrawLine(b.x1 * Sx(), y + b.dy1 * Sy(), b.vertex * Sx(), y);
+        LineTo(ScreenDC, Trunc(b.x2 * Sx()), Trunc(y + b.dy2 * Sy()));
     }
 }
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21};
 
 }  // namespace
 
-void Illustration1_12() {
-    if (StepIndex == 22) return;
-    switch (StepIndex) {
-        case 0: Step0(); break;
-        case 1: Step1(); break;
-        case 2: Step2(); break;
-        case 3: Step3(); break;
-        case 4: Step4(); break;
-        case 5: Step5(); break;
-        case 6: Step6(); break;
-        case 7: Step7(); break;
-        case 8: Step8(); break;
-        case 9: Step9(); break;
-        case 10:
-            UndoHighlight(21, 26);
-            VanishingMarks(9, 9);
-            break;
-        case 11:
-            Between(32, 22, 21, 0.8);
-            tz[32] = OriginY;
-            RedMark(tx[32], ty[32], 3);
-            LabelFont(21, 0, 3);
-            At(32, -25, -5, "A'");
-            ReleaseFont();
-            break;
-        case 12:
-            UseThinPen(10);
-            TwoViewLink(32);
-            UseThinPen(9);
-            Mark(tx[32], tz[32], 3);
-            Mark(tx[32], ty[32], 3);
-            LabelFont(21, 0, 3);
-            Label(tx[32], tz[32], -12, -22, "A''");
-            ReleaseFont();
-            break;
-        case 13: Step13(); break;
-        case 14: Step14(); break;
-        case 15:
-            UndoHighlight(23, 27);
-            VanishingMarks(4, 4);
-            RedMark(tx[32], tz[32], 3);
-            break;
-        case 16:
-            tx[31] = (tx[22] + tx[23]) / 2;
-            tz[31] = (ty[22] + ty[23]) / 2;
-            ty[31] = OriginY;
-            RedMark(tx[31], tz[31], 3);
-            LabelFont(21, 0, 3);
-            Label(tx[31], tz[31], -28, -12, "B ''");
-            ReleaseFont();
-            break;
-        case 17:
-            UseThinPen(10);
-            TwoViewLink(31);
-            UseThinPen(9);
-            Mark(tx[31], tz[31], 3);
-            Mark(tx[31], ty[31], 3);
-            LabelFont(21, 0, 3);
-            Label(tx[31], ty[31], -10, 5, "B '");
-            ReleaseFont();
-            break;
-        case 18: Step18(); break;
-        case 19: Step19(); break;
-        case 20: Step20(); break;
-        case 21: Step21(); break;
-    }
-    ++StepIndex;
-}
+void Illustration1_12() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

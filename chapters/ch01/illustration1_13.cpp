@@ -19,38 +19,22 @@
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
+const Drawing d(DevicePixels);
 
-void Set(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
 // Entry i as a + t * (b - a) of two entries.
 void Between(int i, int a, int b, double t) {
-    Set(i, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
+    d.Set(i, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
 }
-void Offset(int i, int from, double dx, double dy) { Set(i, tx[from] + dx * SX(), ty[from] + dy * SY()); }
-
-void Line(int a, int b) { DrawLine(tx[a], ty[a], tx[b], ty[b]); }
-void Run(std::initializer_list<int> entries) {
-    const int* e = entries.begin();
-    Line(e[0], e[1]);
-    for (size_t i = 2; i < entries.size(); ++i) LineTo(ScreenDC, Trunc(tx[e[i]]), Trunc(ty[e[i]]));
-}
+void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
 
 // Labels at an entry plus an offset, or at a device point plus an offset.
 void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
 void AtPx(double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); }
 
-void RedMark(double x, double y) {
-    UseThinPen(9);
-    UseBrush(9);
-    Mark(x, y, 2);
-}
 void HollowMark(double x, double y) {
     UseThinPen(4);
     UseBrush(14);
@@ -59,24 +43,24 @@ void HollowMark(double x, double y) {
 
 // ---------------------------------------------------------- the frame
 void SetFrame() {
-    WorkX1 = 310 * SX();
-    WorkY1 = 100 * SY();
+    WorkX1 = 310 * Sx();
+    WorkY1 = 100 * Sy();
     Length1 = 80;
-    Set(0, WorkX1, WorkY1);
+    d.Set(0, WorkX1, WorkY1);
     Offset(1, 0, -80, 0);
     Offset(2, 0, 48, 48);
     Offset(3, 0, 0, -80);
-    OriginX = 180 * SX();
-    OriginY = 340 * SY();
+    OriginX = 180 * Sx();
+    OriginY = 340 * Sy();
 }
 
-void ClearColumn() { WhiteRectPx(0, 0, 385 * SX(), ScreenHeight); }
+void ClearColumn() { WhiteRectPx(0, 0, 385 * Sx(), ScreenHeight); }
 
 void SketchAxes() {
     UseThinPen(0);
-    Line(0, 1);
-    Line(0, 2);
-    Line(0, 3);
+    d.Line(0, 1);
+    d.Line(0, 2);
+    d.Line(0, 3);
 }
 void SketchLetters(bool yBeside = false) {
     SetTextColor(ScreenDC, 0);
@@ -93,8 +77,8 @@ void SketchLetters(bool yBeside = false) {
 
 void DrawingAxes() {
     UseThinPen(0);
-    DrawLine(OriginX - 170 * SX(), OriginY, OriginX + 180 * SX(), OriginY);
-    DrawLine(OriginX, OriginY - 180 * SY(), OriginX, OriginY + 180 * SY());
+    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
+    DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
 }
 void AxisXAlone(double right) {
     UseThinPen(0);
@@ -128,14 +112,14 @@ void FillQuad(const Sketch& s) {
 }
 void Edges(const Sketch& s) {
     UseThickPen(4);
-    Line(s.edges[0], s.edges[1]);
+    d.Line(s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
         LineTo(ScreenDC, Trunc(tx[s.edges[k]]), Trunc(ty[s.edges[k]]));
     }
 }
 void Dotted(const Sketch& s) {
     SelectSlot(217);
-    for (int k = 0; k < s.dottedCount; ++k) Line(s.dotted[k][0], s.dotted[k][1]);
+    for (int k = 0; k < s.dottedCount; ++k) d.Line(s.dotted[k][0], s.dotted[k][1]);
 }
 void DrawSketch(const Sketch& s) {
     FillQuad(s);
@@ -152,7 +136,7 @@ const Sketch GammaSketch = {{11, 12, 13, 14}, {14, 11, 12, -1}, {{11, 15}, {11, 
 const Sketch PhiSketch = {{11, 12, 13, 14}, {14, 11, 12, -1}, {{11, 15}, {11, 16}}, 2};
 
 // The correction of the subscript of П on very tall screens.
-void SetSubscriptShift(double tall) { WorkX16 = (ScaleY > 1.65 ? tall : 2) * SX(); }
+void SetSubscriptShift(double tall) { WorkX16 = (ScaleY > 1.65 ? tall : 2) * Sx(); }
 
 // A relation such as "S ^ P" in the Symbol face with the subscript of П.
 void Relation(double h, int e, double dx, double dy, const char* text) {
@@ -169,10 +153,10 @@ void Relation(double h, int e, double dx, double dy, const char* text) {
 void IndexedRelation(double h, int e, double dx, double dy, const char* text, double subH,
                      double subX, double subY, const char* digit) {
     Relation(h, e, dx, dy, text);
-    const double clear = TextInk({Trunc(h * SY()), 1, 0}, Trunc(tx[e] + dx * SX()), text).right + 1 * SX();
-    const PageFont sub = {Trunc(subH * SY()), 0, 0};
+    const double clear = TextInk({Trunc(h * Sy()), 1, 0}, Trunc(tx[e] + dx * Sx()), text).right + 1 * Sx();
+    const PageFont sub = {Trunc(subH * Sy()), 0, 0};
     const InkSpan ink = TextInk(sub, 0, digit);
-    const double reach = clear + (ink.right - ink.left) + 3 * std::min(SX(), SY());
+    const double reach = clear + (ink.right - ink.left) + 3 * std::min(Sx(), Sy());
     PrintPiece(sub, FitPieceInto(sub, digit, subX, clear, reach), subY, digit);
 }
 void Small(double h, int e, double dx, double dy, const char* text) {
@@ -207,13 +191,13 @@ void ComputeSigma(double f, double shift) {
     Offset(17, 11, 0, 20);
     Offset(18, 12, 0, 20);
     Length3 = std::hypot(tx[12] - WorkX1, ty[12] - WorkY1);
-    Set(21, OriginX + shift * SX(), OriginY + 1.8 * f * Length3);
-    Set(22, OriginX + f * (tx[11] - WorkX1) + shift * SX(), OriginY);
-    Set(23, tx[22], OriginY - 150 * SY());
+    d.Set(21, OriginX + shift * Sx(), OriginY + 1.8 * f * Length3);
+    d.Set(22, OriginX + f * (tx[11] - WorkX1) + shift * Sx(), OriginY);
+    d.Set(23, tx[22], OriginY - 150 * Sy());
 }
 
 void SigmaRelation(double subDx) {
-    IndexedRelation(19, 11, -62, -50, "S ^ P", 13, tx[11] + subDx * SX(), ty[11] - 40 * SY(), "1");
+    IndexedRelation(19, 11, -62, -50, "S ^ P", 13, tx[11] + subDx * Sx(), ty[11] - 40 * Sy(), "1");
 }
 
 void SigmaRightAngle() {
@@ -230,21 +214,21 @@ void SigmaTraceNames() {
 }
 
 void Step0() {
-    SetWindowTextA(MainWindow, "   1.13  Плоскости частного положения");
+    SetCaption("   1.13  Плоскости частного положения");
     SetFrame();
     ComputeSigma(1.75, 0);
-    Set(24, OriginX + 2 * 1.75 * Length3, OriginY);
-    Set(25, tx[24], ty[23]);
+    d.Set(24, OriginX + 2 * 1.75 * Length3, OriginY);
+    d.Set(25, tx[24], ty[23]);
     Sketch s = SigmaSketch;
     FillQuad(s);
     Edges(s);
     Dotted(s);
     SketchAxes();
     UseThickPen(4);
-    Run({21, 22, 23});
-    Line(24, 25);
+    d.Path({21, 22, 23});
+    d.Line(24, 25);
     DrawingAxes();
-    for (int e : {11, 12, 21, 22, 24}) RedMark(tx[e], ty[e]);
+    d.Dots(190, 80, {11, 12, 21, 22, 24}, 2);
     SetTextColor(ScreenDC, 0);
     SketchLetters();
     DrawingLetters(true);
@@ -259,29 +243,25 @@ void Step0() {
 
 void Step1() {
     ComputeSigma(2.2, 50);
-    Set(30, tx[22] - 12 * SX(), OriginY - 12 * SY());
-    Set(31, tx[22] - 6 * SX(), OriginY - 6 * SY());
+    d.Set(30, tx[22] - 12 * Sx(), OriginY - 12 * Sy());
+    d.Set(31, tx[22] - 6 * Sx(), OriginY - 6 * Sy());
     WorkX13 = 0.6 * tx[21] + 0.4 * tx[22];
     WorkY13 = 0.6 * ty[21] + 0.4 * ty[22];
     ClearColumn();
     DrawSketch(SigmaSketch);
     UseThickPen(4);
-    Run({21, 22, 23});
+    d.Path({21, 22, 23});
     SketchAxes();
-    AxisXAlone(380 * SX());
+    AxisXAlone(380 * Sx());
     SigmaRightAngle();
-    DrawLine(WorkX13, WorkY13, WorkX13 - 50 * SX(), WorkY13 + 40 * SY());
-    LineTo(ScreenDC, Trunc(WorkX13 - 70 * SX()), Trunc(WorkY13 + 40 * SY()));
+    DrawLine(WorkX13, WorkY13, WorkX13 - 50 * Sx(), WorkY13 + 40 * Sy());
+    LineTo(ScreenDC, Trunc(WorkX13 - 70 * Sx()), Trunc(WorkY13 + 40 * Sy()));
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-19);
     SigmaTraceNames();
-    LabelFont(20, 0, 3);
-    Label(WorkX13, WorkY13, -56, 20, "'");
-    ReleaseFont();
-    LabelFont(19, 1, 0);
-    Label(WorkX13, WorkY13, -67, 20, "S");
-    ReleaseFont();
+    Labels(20, 3, {{WorkX13, WorkY13, -56, 20, "'"}});
+    Labels(19, 1, 0, {{WorkX13, WorkY13, -67, 20, "S"}});
     Page1_13_2();
 }
 
@@ -289,8 +269,8 @@ void Step2() {
     Slope2 = (ty[21] - ty[22]) / (tx[21] - tx[22]);
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
     for (int k = 0; k < 3; ++k) {
-        tx[40 + k] = tx[22] + dx[k] * SX();
-        tz[40 + k] = OriginY + f[k] * SY();
+        tx[40 + k] = tx[22] + dx[k] * Sx();
+        tz[40 + k] = OriginY + f[k] * Sy();
         ty[40 + k] = ty[22] + (tx[40 + k] - tx[22]) * Slope2;
     }
     UseThinPen(10);
@@ -304,7 +284,7 @@ void Step2() {
 }
 
 void Step3() {
-    tx[21] += 50 * SX();
+    tx[21] += 50 * Sx();
     Slope2 = (ty[21] - ty[22]) / (tx[21] - tx[22]);
     ClearColumn();
     FillQuad(SigmaSketch);
@@ -313,18 +293,17 @@ void Step3() {
     Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ty[23]));
     Edges(SigmaSketch);
     UseThickPen(4);
-    Run({21, 22, 23});
-    for (RandomValue = tx[22] + 11 * SX(); RandomValue < tx[21] - 12 * SX();
-         RandomValue += 12 * SX()) {
+    d.Path({21, 22, 23});
+    for (RandomValue = tx[22] + 11 * Sx(); RandomValue < tx[21] - 12 * Sx();
+         RandomValue += 12 * Sx()) {
         WorkY12 = ty[22] + (RandomValue - tx[22]) * Slope2;
         UseThinPen(4);
         DrawLine(RandomValue, ty[23], RandomValue, OriginY);
-        RedMark(RandomValue, OriginY);
-        RedMark(RandomValue, WorkY12);
+        Dots(190, 80, {{RandomValue, OriginY}, {RandomValue, WorkY12}}, 2);
     }
     Dotted(SigmaSketch);
     SketchAxes();
-    AxisXAlone(380 * SX());
+    AxisXAlone(380 * Sx());
     SigmaRightAngle();
     SketchLetters();
     DrawingLetters(false);
@@ -340,7 +319,7 @@ struct TriangleLabels {
 };
 void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     ClearColumn();
-    AxisXAlone(380 * SX());
+    AxisXAlone(380 * Sx());
     UseThickPen(4);
     SelectSlot(28);
     POINT corners[3];
@@ -369,9 +348,9 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
 
 void SetABC(const double x[3], const double h[3], const double f[3]) {
     for (int k = 0; k < 3; ++k) {
-        tx[11 + k] = x[k] * SX();
-        ty[11 + k] = OriginY + h[k] * SY();
-        tz[11 + k] = OriginY + f[k] * SY();
+        tx[11 + k] = x[k] * Sx();
+        ty[11 + k] = OriginY + h[k] * Sy();
+        tz[11 + k] = OriginY + f[k] * Sy();
     }
 }
 
@@ -391,11 +370,11 @@ void OmegaLabels(bool leader) {
     DrawingLetters(!leader);
     SetSubscriptShift(5);
     Relation(21, 11, 20, 35, "W");
-    IndexedRelation(21, 11, -100, -30, "W ^ P", 14, tx[11] - 55 * SX() + WorkX16, ty[11] - 20 * SY(), "2");
+    IndexedRelation(21, 11, -100, -30, "W ^ P", 14, tx[11] - 55 * Sx() + WorkX16, ty[11] - 20 * Sy(), "2");
 }
 
 void Step5() {
-    Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
+    d.Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
     Between(12, 0, 1, 0.7);
     Offset(13, 12, 55, 55);
     Offset(14, 11, 55, 55);
@@ -403,19 +382,16 @@ void Step5() {
     Between(16, 12, 11, -0.35);
     Between(17, 11, 14, -0.35);
     Between(18, 12, 13, -0.35);
-    Set(21, OriginX + 2 * (tx[12] - WorkX1) - 10 * SX(), OriginY + 150 * SY());
-    Set(22, tx[21], OriginY);
-    Set(23, OriginX, OriginY + 2 * (ty[11] - WorkY1));
-    Set(24, OriginX + 150 * SX(), ty[23]);
+    d.Set(21, OriginX + 2 * (tx[12] - WorkX1) - 10 * Sx(), OriginY + 150 * Sy());
+    d.Set(22, tx[21], OriginY);
+    d.Set(23, OriginX, OriginY + 2 * (ty[11] - WorkY1));
+    d.Set(24, OriginX + 150 * Sx(), ty[23]);
     ClearScreen();
     DrawSketch(OmegaSketch);
     UseThickPen(4);
-    Run({21, 22, 23, 24});
+    d.Path({21, 22, 23, 24});
     DrawingAxes();
-    RedMark(tx[11], ty[11]);
-    RedMark(tx[12], ty[12]);
-    RedMark(tx[23], ty[23]);
-    RedMark(tx[22], ty[22] + SY());
+    Dots(190, 80, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[23], ty[23]}, {tx[22], ty[22] + Sy()}}, 2);
     OmegaLabels(false);
     Small(14, 11, -15, -7, "2");
     Small(14, 12, -2, -17, "1");
@@ -434,31 +410,27 @@ void Step6() {
     ClearColumn();
     DrawSketch(OmegaSketch);
     UseThickPen(4);
-    Run({21, 22, 23});
+    d.Path({21, 22, 23});
     SketchAxes();
-    AxisXAlone(380 * SX());
+    AxisXAlone(380 * Sx());
     UseThinPen(0);
     UseBrush(0);
-    DrawLine(tx[21] - 12 * SX(), OriginY, tx[21] - 12 * SX(), OriginY + 12 * SY());
-    LineTo(ScreenDC, Trunc(tx[21]), Trunc(OriginY + 12 * SY()));
-    Mark(tx[21] - 6 * SX(), OriginY + 6 * SY(), 2);
-    DrawLine(RandomValue, WorkY12, RandomValue - 50 * SX(), WorkY12 - 30 * SY());
-    LineTo(ScreenDC, Trunc(RandomValue - 70 * SX()), Trunc(WorkY12 - 30 * SY()));
+    DrawLine(tx[21] - 12 * Sx(), OriginY, tx[21] - 12 * Sx(), OriginY + 12 * Sy());
+    LineTo(ScreenDC, Trunc(tx[21]), Trunc(OriginY + 12 * Sy()));
+    Mark(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
+    DrawLine(RandomValue, WorkY12, RandomValue - 50 * Sx(), WorkY12 - 30 * Sy());
+    LineTo(ScreenDC, Trunc(RandomValue - 70 * Sx()), Trunc(WorkY12 - 30 * Sy()));
     OmegaLabels(true);
-    LabelFont(21, 1, 0);
-    Label(RandomValue, WorkY12, -67, -50, "W");
-    ReleaseFont();
-    LabelFont(20, 0, 3);
-    Label(RandomValue, WorkY12, -53, -50, "''");
-    ReleaseFont();
+    Labels(21, 1, 0, {{RandomValue, WorkY12, -67, -50, "W"}});
+    Labels(20, 3, {{RandomValue, WorkY12, -53, -50, "''"}});
     TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(W)");
     TraceName(23, -80, 5, "f ''", -71, 15, -60, 5, "(W)");
 }
 
 void Step7() {
-    WorkX14 = tx[22] + 50 * SX();
-    WorkY14 = OriginY + 100 * SY();
-    Length4 = 30 * SY();
+    WorkX14 = tx[22] + 50 * Sx();
+    WorkY14 = OriginY + 100 * Sy();
+    Length4 = 30 * Sy();
     for (int k = 0; k < 2; ++k) {
         tx[31 + k] = WorkX14 + (k == 0 ? -Length4 : Length4);
         tz[31 + k] = ty[22] + (tx[31 + k] - tx[22]) * Slope2;
@@ -469,11 +441,11 @@ void Step7() {
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
     UseThickPen(4);
-    Line(21, 22);
+    d.Line(21, 22);
     UseThinPen(10);
     DrawLine(tx[31], WorkY14, tx[31], tz[31]);
     DrawLine(tx[32], WorkY14, tx[32], tz[32]);
-    AxisXAlone(380 * SX());
+    AxisXAlone(380 * Sx());
     UseThickPen(9);
     UseBrush(14);
     DrawCircle(WorkX14, WorkY14, Length4);
@@ -498,11 +470,11 @@ void ThetaLabels(bool all) {
     DrawingLetters(all);
     Relation(21, 11, -40, 10, "Q");
     SetSubscriptShift(4);
-    IndexedRelation(21, 11, -120, -40, "Q ^ P", 14, tx[11] - 75 * SX() + WorkX16, ty[11] - 30 * SY(), "3");
+    IndexedRelation(21, 11, -120, -40, "Q ^ P", 14, tx[11] - 75 * Sx() + WorkX16, ty[11] - 30 * Sy(), "3");
 }
 
 void Step9() {
-    Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
+    d.Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
     Offset(14, 11, -90, 0);
     Offset(12, 0, 35, 35);
     Offset(13, 12, -90, 0);
@@ -511,18 +483,18 @@ void Step9() {
     Offset(17, 11, 20, 0);
     Offset(18, 12, 20, 0);
     const double f = 1.4;
-    Set(21, OriginX - 140 * SX(), OriginY + f * (ty[11] - WorkY1));
-    Set(22, OriginX, ty[21]);
-    Set(23, OriginX + 2 * 1.41 * f * (tx[12] - WorkX1), OriginY);
-    Set(24, tx[21], OriginY + (tx[23] - OriginX) * SY() / SX() - 15 * SY());
-    Set(25, OriginX, ty[24]);
+    d.Set(21, OriginX - 140 * Sx(), OriginY + f * (ty[11] - WorkY1));
+    d.Set(22, OriginX, ty[21]);
+    d.Set(23, OriginX + 2 * 1.41 * f * (tx[12] - WorkX1), OriginY);
+    d.Set(24, tx[21], OriginY + (tx[23] - OriginX) * Sy() / Sx() - 15 * Sy());
+    d.Set(25, OriginX, ty[24]);
     ClearScreen();
     DrawSketch(ThetaSketch);
     UseThickPen(4);
-    Run({21, 22, 23});
-    Line(24, 25);
+    d.Path({21, 22, 23});
+    d.Line(24, 25);
     DrawingAxes();
-    for (int e : {11, 12, 22, 23, 25}) RedMark(tx[e], ty[e]);
+    d.Dots(190, 80, {11, 12, 22, 23, 25}, 2);
     ThetaLabels(true);
     Small(14, 12, 4, -17, "1");
     Small(14, 11, 10, 3, "2");
@@ -540,25 +512,16 @@ void Step10() {
     ClearColumn();
     DrawSketch(ThetaSketch);
     UseThickPen(4);
-    Line(21, 22);
-    Line(24, 25);
+    d.Line(21, 22);
+    d.Line(24, 25);
     SketchAxes();
-    AxisXAlone(380 * SX());
+    AxisXAlone(380 * Sx());
     ThetaLabels(false);
     TraceName(24, 5, 5, "h'", 15, 15, 23, 5, "(Q)");
     TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(Q)");
-    LabelFont(20, 0, 3);
-    Label(tx[21], OriginY, 10, 5, "f '");
-    Label(tx[21], OriginY, 53, 5, "= h''");
-    ReleaseFont();
-    LabelFont(14, 0, 0);
-    Label(tx[21], OriginY, 18, 15, "0");
-    Label(tx[21], OriginY, 80, 15, "0");
-    ReleaseFont();
-    LabelFont(19, 1, 0);
-    Label(tx[21], OriginY, 28, 5, "(Q)");
-    Label(tx[21], OriginY, 90, 5, "(Q)");
-    ReleaseFont();
+    Labels(20, 3, {{tx[21], OriginY, 10, 5, "f '"}, {tx[21], OriginY, 53, 5, "= h''"}});
+    Labels(14, 0, {{tx[21], OriginY, 18, 15, "0"}, {tx[21], OriginY, 80, 15, "0"}});
+    Labels(19, 1, 0, {{tx[21], OriginY, 28, 5, "(Q)"}, {tx[21], OriginY, 90, 5, "(Q)"}});
     Page1_13_8();
 }
 
@@ -569,28 +532,36 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     HollowMark(tx[e], tz[e]);
     HollowMark(tx[e], ty[e]);
     SetTextColor(ScreenDC, 0);
-    LabelFont(20, 0, 3);
-    Label(tx[e], tz[e], -5, -22, frontal);
-    Label(tx[e], ty[e], -5, 5, horizontal);
-    ReleaseFont();
+    Labels(20, 3, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
 }
 
+void Step11() {
+    tx[26] = 220 * Sx();
+    ty[26] = OriginY;
+    tz[26] = ty[21];
+    tx[27] = 280 * Sx();
+    ty[27] = ty[24];
+    tz[27] = OriginY;
+    ThetaPoint(26, "A''", "A'");
+}
+void Step12() { ThetaPoint(27, "B''", "B'"); }
+
 void Step13() {
-    tx[21] = 80 * SX();
-    ty[21] = OriginY + 120 * SY();
-    tz[21] = OriginY - 65 * SY();
-    tx[22] = 220 * SX();
-    ty[22] = OriginY + 190 * SY();
-    tz[22] = OriginY - 180 * SY();
-    tx[23] = 320 * SX();
-    tz[23] = OriginY - 30 * SY();
+    tx[21] = 80 * Sx();
+    ty[21] = OriginY + 120 * Sy();
+    tz[21] = OriginY - 65 * Sy();
+    tx[22] = 220 * Sx();
+    ty[22] = OriginY + 190 * Sy();
+    tz[22] = OriginY - 180 * Sy();
+    tx[23] = 320 * Sx();
+    tz[23] = OriginY - 30 * Sy();
     Slope2 = (tz[22] - tz[23]) / (tx[22] - tx[23]);
     RandomValue = tx[22] + (tz[21] - tz[22]) / Slope2;
     Slope3 = (ty[21] - ty[22]) / (RandomValue - tx[22]);
     ty[23] = ty[22] + (tx[23] - tx[22]) * Slope3;
     ClearColumn();
     UseThinPen(0);
-    DrawLine(OriginX - 170 * SX(), OriginY, OriginX + 180 * SX(), OriginY);
+    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
     UseThickPen(4);
     SelectSlot(28);
     for (int k = 0; k < 3; ++k) {
@@ -600,14 +571,14 @@ void Step13() {
     Polygon(ScreenDC, QuadPts, 3);
     Polygon(ScreenDC, &QuadPts[3], 3);
     for (int k = 0; k < 3; ++k) {
-        double shift = k == 0 ? SX() : 0;
+        double shift = k == 0 ? Sx() : 0;
         HollowMark(tx[21 + k] + shift, ty[21 + k]);
         HollowMark(tx[21 + k] + shift, tz[21 + k]);
     }
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
     Label(tx[21], ty[21], -20, -12, "A'");
-    AtPx(tx[22] - 2 * SX(), ty[22] + 4 * SX(), "B'");
+    AtPx(tx[22] - 2 * Sx(), ty[22] + 4 * Sx(), "B'");
     Label(tx[23], ty[23], 7, -3, "C '");
     Label(tx[21], tz[21], -26, -12, "A''");
     Label(tx[22], tz[22], -4, -25, "B''");
@@ -619,10 +590,15 @@ void Step13() {
 
 void Step14() {
     UseThickPen(9);
-    DrawLine(tx[21], tz[21], tx[23] + 30 * SX(), tz[21]);
-    DrawLine(tx[21], ty[21], tx[23] + 30 * SX(), ty[21]);
-    HollowMark(tx[21] + SX(), ty[21]);
-    HollowMark(tx[21] + SX(), tz[21]);
+    DrawLine(tx[21], tz[21], tx[23] + 30 * Sx(), tz[21]);
+    DrawLine(tx[21], ty[21], tx[23] + 30 * Sx(), ty[21]);
+    HollowMark(tx[21] + Sx(), ty[21]);
+    HollowMark(tx[21] + Sx(), tz[21]);
+}
+
+void Step15() {
+    UseThinPen(10);
+    DrawLine(RandomValue, tz[21], RandomValue, ty[21]);
 }
 
 void Step16() {
@@ -631,38 +607,37 @@ void Step16() {
     Mark(RandomValue, tz[21], 3);
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
-    AtPx(RandomValue + 3 * SX(), tz[21] - 22 * SY(), "N ''");
-    AtPx(RandomValue - 2 * SX(), ty[21] + 4 * SX(), "N '");
+    AtPx(RandomValue + 3 * Sx(), tz[21] - 22 * Sy(), "N ''");
+    AtPx(RandomValue - 2 * Sx(), ty[21] + 4 * Sx(), "N '");
     ReleaseFont();
 }
 
 // ----------------------------------------------------------------- Λ
 void LambdaRelation() {
     SetSubscriptShift(4);
-    IndexedRelation(21, 11, -40, -35, "L | | P", 14, tx[11] + 2 * SX() + WorkX16, ty[11] - 25 * SY(), "1");
+    IndexedRelation(21, 11, -40, -35, "L | | P", 14, tx[11] + 2 * Sx() + WorkX16, ty[11] - 25 * Sy(), "1");
 }
 
 void Step17() {
     Offset(11, 0, -90, -25);
-    Set(12, WorkX1, ty[11]);
+    d.Set(12, WorkX1, ty[11]);
     Offset(13, 12, 50, 50);
     Offset(14, 13, -90, 0);
     Between(15, 12, 13, -0.3);
     Offset(16, 12, 20, 0);
-    Set(21, OriginX - 155 * SX(), OriginY + 1.75 * (ty[11] - WorkY1));
-    Set(22, OriginX + 155 * SX(), ty[21]);
+    d.Set(21, OriginX - 155 * Sx(), OriginY + 1.75 * (ty[11] - WorkY1));
+    d.Set(22, OriginX + 155 * Sx(), ty[21]);
     ClearScreen();
     DrawSketch(LambdaSketch);
     UseThickPen(4);
-    Line(21, 22);
+    d.Line(21, 22);
     DrawingAxes();
-    RedMark(tx[12], ty[12]);
-    RedMark(OriginX, ty[21]);
+    Dots(190, 80, {{tx[12], ty[12]}, {OriginX, ty[21]}}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
     Small(14, 12, 7, -15, "1");
-    SmallPx(OriginX + 5 * SX(), ty[21] - 18 * SY(), "1");
+    SmallPx(OriginX + 5 * Sx(), ty[21] - 18 * Sy(), "1");
     Page1_13_10();
 }
 
@@ -672,55 +647,49 @@ void Step18() {
     FillQuad(LambdaSketch);
     SelectSlot(28);
     UseThinPen(14);
-    Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ScreenHeight - 10 * SY()));
+    Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ScreenHeight - 10 * Sy()));
     Edges(LambdaSketch);
     UseThickPen(4);
-    Line(21, 22);
-    DrawLine(100 * SX(), OriginY + 70 * SY(), 220 * SX(), OriginY + 20 * SY());
-    DrawLine(50 * SX(), OriginY + 60 * SY(), 280 * SX(), OriginY + 150 * SY());
+    d.Line(21, 22);
+    DrawLine(100 * Sx(), OriginY + 70 * Sy(), 220 * Sx(), OriginY + 20 * Sy());
+    DrawLine(50 * Sx(), OriginY + 60 * Sy(), 280 * Sx(), OriginY + 150 * Sy());
     Dotted(LambdaSketch);
     SketchAxes();
-    AxisXAlone(OriginX + 180 * SX());
+    AxisXAlone(OriginX + 180 * Sx());
     SketchLetters();
     LambdaRelation();
-    LabelFont(18, 0, 0);
-    Label(0, OriginY, 10, -20, "X");
-    ReleaseFont();
+    Labels(18, 0, {{0, OriginY, 10, -20, "X"}});
     TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(L)");
-    LabelFont(20, 0, 3);
-    Label(tx[22], ty[21], -30, -25, "''");
-    ReleaseFont();
-    LabelFont(19, 1, 0);
-    Label(tx[22], ty[21], -40, -25, "L");
-    ReleaseFont();
+    Labels(20, 3, {{tx[22], ty[21], -30, -25, "''"}});
+    Labels(19, 1, 0, {{tx[22], ty[21], -40, -25, "L"}});
     Page1_13_11();
 }
 
 // ----------------------------------------------------------------- Γ
 void GammaRelation() {
     SetSubscriptShift(5);
-    IndexedRelation(21, 11, -160, -80, "G | | P", 14, tx[11] - 119 * SX() + WorkX16, ty[11] - 70 * SY(), "2");
+    IndexedRelation(21, 11, -160, -80, "G | | P", 14, tx[11] - 119 * Sx() + WorkX16, ty[11] - 70 * Sy(), "2");
 }
 
 void Step19() {
     Offset(11, 0, 30, 30);
     Offset(12, 11, -100, 0);
     Offset(13, 12, 0, -90);
-    Set(14, tx[11], ty[13]);
+    d.Set(14, tx[11], ty[13]);
     Offset(15, 11, 20, 0);
     Offset(16, 11, 0, 20);
     const double f = 1.3;
-    Set(21, OriginX, OriginY + 2 * 30 * f * 1.41 * SY());
-    Set(22, OriginX - 155 * SX(), ty[21]);
-    Set(23, OriginX + 2 * 32 * f * 1.41 * SX(), OriginY);
-    Set(24, tx[23], OriginY - 155 * SY());
+    d.Set(21, OriginX, OriginY + 2 * 30 * f * 1.41 * Sy());
+    d.Set(22, OriginX - 155 * Sx(), ty[21]);
+    d.Set(23, OriginX + 2 * 32 * f * 1.41 * Sx(), OriginY);
+    d.Set(24, tx[23], OriginY - 155 * Sy());
     ClearColumn();
     DrawSketch(GammaSketch);
     UseThickPen(4);
-    Line(21, 22);
-    Line(23, 24);
+    d.Line(21, 22);
+    d.Line(23, 24);
     DrawingAxes();
-    for (int e : {11, 21, 23}) RedMark(tx[e], ty[e]);
+    d.Dots(190, 80, {11, 21, 23}, 2);
     DrawingLetters(true);
     SketchLetters();
     Small(14, 11, 5, -18, "1");
@@ -737,21 +706,19 @@ void Step20() {
     FillQuad(GammaSketch);
     SelectSlot(28);
     UseThinPen(14);
-    Rectangle(ScreenDC, Trunc(tx[22]), Trunc(OriginY), Trunc(tx[21]), Trunc(OriginY - 150 * SY()));
+    Rectangle(ScreenDC, Trunc(tx[22]), Trunc(OriginY), Trunc(tx[21]), Trunc(OriginY - 150 * Sy()));
     Edges(GammaSketch);
     UseThickPen(4);
-    Line(21, 22);
-    DrawLine(120 * SX(), OriginY - 70 * SY(), 220 * SX(), OriginY - 10 * SY());
-    DrawLine(60 * SX(), OriginY - 60 * SY(), 280 * SX(), OriginY - 120 * SY());
-    LineTo(ScreenDC, Trunc(220 * SX()), Trunc(OriginY - 80 * SY()));
+    d.Line(21, 22);
+    DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
+    DrawLine(60 * Sx(), OriginY - 60 * Sy(), 280 * Sx(), OriginY - 120 * Sy());
+    LineTo(ScreenDC, Trunc(220 * Sx()), Trunc(OriginY - 80 * Sy()));
     Dotted(GammaSketch);
     SketchAxes();
-    AxisXAlone(OriginX + 180 * SX());
+    AxisXAlone(OriginX + 180 * Sx());
     SketchLetters();
     GammaRelation();
-    LabelFont(18, 0, 0);
-    Label(0, OriginY, 10, -22, "X");
-    ReleaseFont();
+    Labels(18, 0, {{0, OriginY, 10, -22, "X"}});
     TraceName(22, 10, 4, "h'", 18, 14, 29, 4, "(G)");
     LabelFont(20, 0, 3);
     At(21, -30, 4, "'");
@@ -767,63 +734,28 @@ void Step21() {
     Offset(14, 11, 0, -90);
     Offset(15, 11, 0, 20);
     Offset(16, 11, -20, -20);
-    Set(21, OriginX - 55 * SX(), OriginY - 166 * SY());
-    Set(22, tx[21], OriginY + 160 * SY());
+    d.Set(21, OriginX - 55 * Sx(), OriginY - 166 * Sy());
+    d.Set(22, tx[21], OriginY + 160 * Sy());
     ClearColumn();
     DrawSketch(PhiSketch);
     UseThickPen(4);
-    Line(21, 22);
+    d.Line(21, 22);
     DrawingAxes();
-    RedMark(tx[11], ty[11]);
-    RedMark(tx[21], OriginY);
+    Dots(190, 80, {{tx[11], ty[11]}, {tx[21], OriginY}}, 2);
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);
-    IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * SX() + WorkX16, ty[11] - 50 * SY(), "3");
+    IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * Sx() + WorkX16, ty[11] - 50 * Sy(), "3");
     Page1_13_13();
 }
 
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21};
+
 }  // namespace
 
-void Illustration1_13() {
-    if (StepIndex == 22) return;
-    switch (StepIndex) {
-        case 0: Step0(); break;
-        case 1: Step1(); break;
-        case 2: Step2(); break;
-        case 3: Step3(); break;
-        case 4: Step4(); break;
-        case 5: Step5(); break;
-        case 6: Step6(); break;
-        case 7: Step7(); break;
-        case 8: Step8(); break;
-        case 9: Step9(); break;
-        case 10: Step10(); break;
-        case 11:
-            tx[26] = 220 * SX();
-            ty[26] = OriginY;
-            tz[26] = ty[21];
-            tx[27] = 280 * SX();
-            ty[27] = ty[24];
-            tz[27] = OriginY;
-            ThetaPoint(26, "A''", "A'");
-            break;
-        case 12: ThetaPoint(27, "B''", "B'"); break;
-        case 13: Step13(); break;
-        case 14: Step14(); break;
-        case 15:
-            UseThinPen(10);
-            DrawLine(RandomValue, tz[21], RandomValue, ty[21]);
-            break;
-        case 16: Step16(); break;
-        case 17: Step17(); break;
-        case 18: Step18(); break;
-        case 19: Step19(); break;
-        case 20: Step20(); break;
-        case 21: Step21(); break;
-    }
-    ++StepIndex;
-}
+void Illustration1_13() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -991,7 +923,7 @@ void PrintDigit(const BandPiece& digit, const BandPiece* after, double shift) {
 // Body lines, then an optional piece of body text after the subscript and
 // the subscript digit itself.
 template <int N>
-void PrintPage(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
+void PrintBodyWithPieces(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
     if (TextHidden == 1) return;
     const double shift = PageShift();
     PrintLines(lines, BodyHeight(), 0, 0, shift);
@@ -1011,11 +943,10 @@ void PrintProjectingPage(const TextLine (&rest)[N]) {
 }
 
 // Pages 3 and 6 are never shifted.
-template <int N>
-void PrintUnshifted(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    PrintLines(lines, BodyHeight(), 0, 0, 0);
-}
+const PageDescription Page3Description = {.height = FixedHeight(20), .colour = BlackText, .lines = Page3};
+MORLIN_PAGE("1.13", Page3Description);
+const PageDescription Page6Description = {.height = FixedHeight(20), .colour = BlackText, .lines = Page6};
+MORLIN_PAGE("1.13", Page6Description);
 
 const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
 const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1", &Page2[5]};
@@ -1029,15 +960,15 @@ const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13[1]};
 }  // namespace
 
 void Page1_13_1() { PrintProjectingPage(Page1Rest); }
-void Page1_13_2() { PrintPage(Page2, &Page2After, &Page2Digit); }
-void Page1_13_3() { PrintUnshifted(Page3); }
+void Page1_13_2() { PrintBodyWithPieces(Page2, &Page2After, &Page2Digit); }
+void Page1_13_3() { PrintPage(Page3Description); }
 void Page1_13_4() { PrintProjectingPage(Page4Rest); }
-void Page1_13_5() { PrintPage(Page5, &Page5After, &Page5Digit); }
-void Page1_13_6() { PrintUnshifted(Page6); }
+void Page1_13_5() { PrintBodyWithPieces(Page5, &Page5After, &Page5Digit); }
+void Page1_13_6() { PrintPage(Page6Description); }
 void Page1_13_7() { PrintProjectingPage(Page7Rest); }
-void Page1_13_8() { PrintPage(Page8, nullptr, nullptr); }
-void Page1_13_9() { PrintPage(Page9, nullptr, &Page9Digit); }
-void Page1_13_10() { PrintPage(Page10, nullptr, &Page10Digit); }
-void Page1_13_11() { PrintPage(Page11, nullptr, nullptr); }
-void Page1_13_12() { PrintPage(Page12, nullptr, &Page12Digit); }
-void Page1_13_13() { PrintPage(Page13, nullptr, &Page13Digit); }
+void Page1_13_8() { PrintBodyWithPieces(Page8, nullptr, nullptr); }
+void Page1_13_9() { PrintBodyWithPieces(Page9, nullptr, &Page9Digit); }
+void Page1_13_10() { PrintBodyWithPieces(Page10, nullptr, &Page10Digit); }
+void Page1_13_11() { PrintBodyWithPieces(Page11, nullptr, nullptr); }
+void Page1_13_12() { PrintBodyWithPieces(Page12, nullptr, &Page12Digit); }
+void Page1_13_13() { PrintBodyWithPieces(Page13, nullptr, &Page13Digit); }

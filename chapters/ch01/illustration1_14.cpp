@@ -8,6 +8,7 @@
 // and the score panel know the question on the screen.
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 short ExerciseMode1_14 = 0;
 
@@ -98,7 +99,7 @@ void DrawHeader(int question) {
 }
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "   1.14   Вопросы  и  упражнения");
+    SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
     DrawStatementBand(AnswerRowTop.data(), 8);

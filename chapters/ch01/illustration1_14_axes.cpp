@@ -9,23 +9,20 @@
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
 constexpr double CellWidth = 320, CellHeight = 150;
 
-struct Vec {
-    double x, y;
-};
-
 // One axonometric picture: the axis origin, the two axis steps (design units
 // per unit of the part's x and y), the corner P5 relative to the origin, and
 // the label offsets from the axis ends.
 struct Axonometry {
-    Vec origin;
-    Vec eX, eY;
-    Vec cornerFromOrigin;
-    Vec labelZ, labelX, labelY;
+    Pt origin;
+    Pt eX, eY;
+    Pt cornerFromOrigin;
+    Pt labelZ, labelX, labelY;
     bool ribHidesEdge;     // the rib covers part of the plate's front top edge
     bool slopesFromPoints; // picture 2: slopes from the screen points; 3: 0 and 1
     double ribTopCorner;   // height of the rib's top corner P11''
@@ -62,15 +59,12 @@ Axonometry PictureData(int n) {
 // The cell being drawn: its corner in device pixels.
 double CellX, CellY;
 
-Vec Screen(Vec design) {
-    return {CellX + design.x * (double)ScaleX, CellY + design.y * (double)ScaleY};
-}
+Pt Screen(Pt design) { return {CellX + Sx(design.x), CellY + Sy(design.y)}; }
 
-void Line(Vec a, Vec b) { DrawLine(a.x, a.y, b.x, b.y); }
-void LineOn(Vec b) { LineTo(ScreenDC, Trunc(b.x), Trunc(b.y)); }
+void LineOn(Pt b) { LineTo(ScreenDC, Trunc(b.x), Trunc(b.y)); }
 
 // A label at a design offset from the cell's corner.
-void CellLabel(Vec design, const char* text) { Label(CellX, CellY, design.x, design.y, text); }
+void CellLabel(Pt design, const char* text) { Label(CellX, CellY, design.x, design.y, text); }
 
 // The corners of the part, in the part's own axes (x, y, height).
 struct Corner {
@@ -86,14 +80,14 @@ enum CornerName {
 
 void DrawAxonometric(int n, int tableBase) {
     const Axonometry a = PictureData(n);
-    const Vec r = {a.origin.x + a.cornerFromOrigin.x, a.origin.y + a.cornerFromOrigin.y};
+    const Pt r = {a.origin.x + a.cornerFromOrigin.x, a.origin.y + a.cornerFromOrigin.y};
     const Corner corners[CornerCount] = {
         {0, 0, 0},    {-60, 0, 0},   {-60, 85, 0},  {0, 85, 0},
         {0, 0, 15},   {-60, 0, 15},  {-60, 85, 15}, {0, 85, 15},
         {0, 22, 15},  {0, 63, 15},   {-18, 63, 15}, {-18, 22, 15},
         {0, 22, 30},  {0, 63, 30},   {-18, 63, a.ribTopCorner}, {-18, 22, 30},
     };
-    Vec p[CornerCount];
+    Pt p[CornerCount];
     for (int i = 0; i < CornerCount; ++i) {
         const Corner& c = corners[i];
         p[i] = Screen({r.x + c.x * a.eX.x + c.y * a.eY.x, r.y + c.x * a.eX.y + c.y * a.eY.y - c.h});
@@ -102,10 +96,10 @@ void DrawAxonometric(int n, int tableBase) {
     }
 
     // Axes from the origin: Z up, X and Y along the axis steps.
-    const Vec o = a.origin;
-    const Vec zEnd = {o.x, o.y - 70};
-    const Vec xEnd = {o.x + 70 * a.eX.x, o.y + 70 * a.eX.y};
-    const Vec yEnd = {o.x + 70 * a.eY.x, o.y + 70 * a.eY.y};
+    const Pt o = a.origin;
+    const Pt zEnd = {o.x, o.y - 70};
+    const Pt xEnd = {o.x + 70 * a.eX.x, o.y + 70 * a.eX.y};
+    const Pt yEnd = {o.x + 70 * a.eY.x, o.y + 70 * a.eY.y};
     Line(Screen(o), Screen(zEnd));
     Line(Screen(o), Screen(xEnd));
     Line(Screen(o), Screen(yEnd));
@@ -127,7 +121,7 @@ void DrawAxonometric(int n, int tableBase) {
         }
         Slope1 = edgeSlope;
         Slope2 = ribSlope;
-        const Vec cut = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
+        const Pt cut = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
         Line(p[P9t], p[P5t]);
         LineOn(cut);
         IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
@@ -162,11 +156,11 @@ void DrawAxonometric(int n, int tableBase) {
 // Picture 4: front, top and side views on crossed axes, relative to the
 // corner R = O + (-210, -20).
 void DrawThreeViews() {
-    const Vec o = {240, 76};
-    const Vec r = {o.x - 210, o.y - 20};
+    const Pt o = {240, 76};
+    const Pt r = {o.x - 210, o.y - 20};
     auto at = [&](double x, double y) { return Screen({r.x + x, r.y + y}); };
-    auto run = [&](std::initializer_list<Vec> points) {
-        const Vec* v = points.begin();
+    auto run = [&](std::initializer_list<Pt> points) {
+        const Pt* v = points.begin();
         Line(at(v[0].x, v[0].y), at(v[1].x, v[1].y));
         for (size_t i = 2; i < points.size(); ++i) LineOn(at(v[i].x, v[i].y));
     };

@@ -9,11 +9,9 @@
 #include "browser/browser.h"
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 void ClickBoxes(double x, double y) {
     const int q = StepIndex;
@@ -39,8 +37,8 @@ void SwapPictures(short a, short b) {
 // them back and forth, a click on a third place starts a new selection.
 void ClickPictures(double x, double y) {
     for (short p = 1; p <= 4; ++p) {
-        if (!InsideStrict(x, y, PictureLeft[p], PictureTop[p], PictureLeft[p] + 320 * SX(),
-                          PictureTop[p] + 150 * SY())) {
+        if (!InsideStrict(x, y, PictureLeft[p], PictureTop[p], PictureLeft[p] + 320 * Sx(),
+                          PictureTop[p] + 150 * Sy())) {
             continue;
         }
         short& k = ScratchK;

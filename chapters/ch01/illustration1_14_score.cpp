@@ -7,11 +7,9 @@
 // next "готово" moves on to the next question.
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT MarkPosition(int question, int k) {
@@ -27,7 +25,7 @@ void Quiz1_14Score() {
     int right = 0, wrong = 0;
     SetTextColor(ScreenDC, 255);
     if (question >= 1 && question <= 9) {
-        SelectFont(0, Trunc(28 * SY()), 0, 1);
+        SelectFont(0, Trunc(28 * Sy()), 0, 1);
         tx[0] = Quiz1_14Points(question, &right, &wrong);
         ScratchI = (short)right;
         ScratchJ = (short)wrong;
@@ -50,10 +48,10 @@ void Quiz1_14Score() {
         ScratchI = (short)right;
         ScratchJ = (short)wrong;
         SetTextColor(ScreenDC, 255);
-        SelectFont(0, Trunc(28 * SY()), 0, 0);
+        SelectFont(0, Trunc(28 * Sy()), 0, 0);
         for (int p = 1; p <= 4; ++p) {
             if (AnswerFlags[51 + p] != p) {
-                TextAt(Trunc(PictureLeft[p] + 20 * SX()), Trunc(PictureTop[p] + 5 * SY()), "?");
+                TextAt(Trunc(PictureLeft[p] + 20 * Sx()), Trunc(PictureTop[p] + 5 * Sy()), "?");
             }
         }
         ReleaseFont();

@@ -6,6 +6,7 @@
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ void DrawNextButton() {
 void Illustration1_15() {
     if (StepIndex == 5) StepIndex = 0;
     ClearScreen();
-    if (StepIndex == 0) SetWindowTextA(MainWindow, "   1.15   О  программе");
+    if (StepIndex == 0) SetCaption("   1.15   О  программе");
     PrintPageLines(Pages[StepIndex]);
     if (StepIndex == 0) DrawPaymentBars();
     DrawNextButton();

@@ -5,22 +5,16 @@
 // projection.  Ten steps; points in device pixels in tx/ty.
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
+const Drawing d(DevicePixels);
 
-void Put(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
 // The point of the line through point i of slope k at device x.
-void PutOnLine(int to, int from, double k, double x) { Put(to, x, ty[from] + (x - tx[from]) * k); }
+void PutOnLine(int to, int from, double k, double x) { d.Set(to, x, ty[from] + (x - tx[from]) * k); }
 // The point of the line through point i of slope k at device y.
-void PutAtHeight(int to, int from, double k, double y) { Put(to, tx[from] + (y - ty[from]) / k, y); }
-double SlopeOf(int i, int j) { return (ty[j] - ty[i]) / (tx[j] - tx[i]); }
-void Line(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
+void PutAtHeight(int to, int from, double k, double y) { d.Set(to, tx[from] + (y - ty[from]) / k, y); }
 
 void Plane1_2() {
     const double s = Sx(), t = Sy();
@@ -31,21 +25,19 @@ void Plane1_2() {
     DrawPlaneQuad(1);
 }
 
-void RedDot(int i) { MarkWith(tx[i], ty[i], 3, 9, 9); }
-
 // The arrow s from the tail to the tip T of slope k; the back point of its
 // head goes to index q (the first solver point when the arrow points right).
 void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
     const double t = Sy();
     IntersectLineCircle(tx[tip], ty[tip], 15 * t, tx[tip], ty[tip], k);
     if (pointsRight)
-        Put(q, IsectAX, IsectAY);
+        d.Set(q, IsectAX, IsectAY);
     else
-        Put(q, IsectBX, IsectBY);
+        d.Set(q, IsectBX, IsectBY);
     IntersectLineCircle(tx[q], ty[q], 5 * t, tx[q], ty[q], -1 / k);
     const double w1x = IsectAX, w1y = IsectAY, w2x = IsectBX, w2y = IsectBY;
     UseThinPen(12);
-    Line(tail, tip);
+    d.Line(tail, tip);
     DrawLine(tx[tip], ty[tip], w1x, w1y);
     DrawLine(tx[tip], ty[tip], w2x, w2y);
 }
@@ -54,7 +46,7 @@ void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
 void VerticalArrow() {
     const double s = Sx(), t = Sy();
     UseThinPen(12);
-    Line(17, 18);
+    d.Line(17, 18);
     DrawLine(tx[18], ty[18], tx[18] - 5 * s, ty[18] - 15 * t);
     DrawLine(tx[18], ty[18], tx[18] + 5 * s, ty[18] - 15 * t);
 }
@@ -69,25 +61,9 @@ void Bar(int i, double dx1, double dx2, double dy) {
 // A dashed part of a projecting line, in its own pen of the width of ScaleY.
 void DashedLine(int i, int j) {
     SelectTempPen(234, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
-    Line(i, j);
+    d.Line(i, j);
     UseThinPen(9);
     DeleteSlot(234);
-}
-
-struct IndexLabel {
-    int index;
-    double dx, dy;
-    const char* text;
-};
-void Labels(const IndexLabel* labels, int n) {
-    LabelFont(23, 0, 3);
-    for (int i = 0; i < n; ++i)
-        Label(tx[labels[i].index], ty[labels[i].index], labels[i].dx, labels[i].dy, labels[i].text);
-    ReleaseFont();
-}
-template <int N>
-void Labels(const IndexLabel (&labels)[N]) {
-    Labels(labels, N);
 }
 
 }  // namespace
@@ -97,22 +73,20 @@ void Illustration1_2() {
     const double s = Sx(), t = Sy();
     switch (StepIndex) {
         case 0: {
-            SetWindowTextA(MainWindow, "   1.2  Параллельное  проецирование");
+            SetCaption("   1.2  Параллельное  проецирование");
             SetTextColor(ScreenDC, 0);
             Plane1_2();
-            Put(0, 210 * s, 120 * t);
-            Put(1, 360 * s, 420 * t);
-            Slope25 = SlopeOf(0, 1);
-            Put(2, 60 * s, 90 * t);
+            d.Set(0, 210 * s, 120 * t);
+            d.Set(1, 360 * s, 420 * t);
+            Slope25 = d.Slope(0, 1);
+            d.Set(2, 60 * s, 90 * t);
             PutOnLine(3, 2, Slope25, tx[2] + 20 * s);
             UseThinPen(12);
-            Line(0, 1);
+            d.Line(0, 1);
             ArrowS(2, 3, 10, Slope25, true);
-            RedDot(0);
-            RedDot(1);
+            d.Dots(190, 80, {0, 1});
             Bar(2, 17, 27, -3);
-            static const IndexLabel L[] = {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}};
-            Labels(L);
+            d.Labels(23, 0, 3, {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}});
             Page1_2_1();
             break;
         }
@@ -124,25 +98,19 @@ void Illustration1_2() {
             PutAtHeight(8, 0, Slope25, 480 * t);
             PutOnLine(9, 0, Slope25, tx[6] + 15 * s);
             UseThinPen(12);
-            Line(7, 0);
-            Line(8, 9);
+            d.Line(7, 0);
+            d.Line(8, 9);
             DashedLine(1, 8);
-            for (int i = 4; i <= 6; ++i) RedDot(i);
-            static const IndexLabel L[] = {{4, 15, -12, "A"}, {5, 15, -12, "A"}, {6, 15, -12, "A"}};
-            Labels(L);
-            LabelFont(16, 0, 0);
-            Label(tx[4], ty[4], 29, -1, "1");
-            Label(tx[5], ty[5], 29, -1, "2");
-            Label(tx[6], ty[6], 29, -1, "3");
-            ReleaseFont();
+            d.Dots(190, 80, {4, 5, 6});
+            d.Labels(23, 0, 3, {{4, 15, -12, "A"}, {5, 15, -12, "A"}, {6, 15, -12, "A"}});
+            d.Labels(16, 0, 0, {{4, 29, -1, "1"}, {5, 29, -1, "2"}, {6, 29, -1, "3"}});
             Page1_2_2();
             break;
         }
         case 2: {
-            Put(11, 200 * s, 400 * t);
-            RedDot(11);
-            static const IndexLabel L[] = {{11, 15, -12, "B"}};
-            Labels(L);
+            d.Set(11, 200 * s, 400 * t);
+            d.Dots(190, 80, {11});
+            d.Labels(23, 0, 3, {{11, 15, -12, "B"}});
             Page1_2_3();
             break;
         }
@@ -151,54 +119,50 @@ void Illustration1_2() {
             PutAtHeight(13, 11, Slope25, 480 * t);
             PutAtHeight(14, 11, Slope25, ty[9]);
             UseThinPen(12);
-            Line(11, 12);
-            Line(13, 14);
+            d.Line(11, 12);
+            d.Line(13, 14);
             DashedLine(12, 13);
-            RedDot(11);
-            static const IndexLabel L[] = {{11, 15, -12, "B=B'"}};
-            Labels(L);
+            d.Dots(190, 80, {11});
+            d.Labels(23, 0, 3, {{11, 15, -12, "B=B'"}});
             break;
         }
         case 4: {
             ClearScreen();
             Plane1_2();
-            Put(0, 300 * s, 50 * t);
-            Put(1, 280 * s, 90 * t);
-            Slope25 = SlopeOf(0, 1);
-            Put(3, 190 * s, 200 * t);
-            Put(4, 290 * s, 280 * t);
-            Slope2 = SlopeOf(3, 4);
+            d.Set(0, 300 * s, 50 * t);
+            d.Set(1, 280 * s, 90 * t);
+            Slope25 = d.Slope(0, 1);
+            d.Set(3, 190 * s, 200 * t);
+            d.Set(4, 290 * s, 280 * t);
+            Slope2 = d.Slope(3, 4);
             PutOnLine(5, 3, Slope25, tx[3] - 100 * s);
             PutOnLine(6, 4, Slope25, tx[4] - 80 * s);
-            Slope3 = SlopeOf(5, 6);
+            Slope3 = d.Slope(5, 6);
             ArrowS(0, 1, 2, Slope25, false);
-            Line(3, 5);
-            Line(4, 6);
+            d.Line(3, 5);
+            d.Line(4, 6);
             UseThickPen(9);
-            Line(3, 4);
-            Line(5, 6);
+            d.Line(3, 4);
+            d.Line(5, 6);
             Bar(2, 20, 31, -7);
-            static const IndexLabel L[] = {{3, -20, -17, "A"}, {4, 9, -12, "B"}, {5, -21, -16, "A'"},
-                                           {6, 9, -10, "B'"},  {2, 20, -10, "s"}};
-            Labels(L);
+            d.Labels(23, 0, 3, {{3, -20, -17, "A"}, {4, 9, -12, "B"}, {5, -21, -16, "A'"}, {6, 9, -10, "B'"},
+                                {2, 20, -10, "s"}});
             Page1_2_4();
             break;
         }
         case 5: {
-            Put(13, 280 * s, 170 * t);
+            d.Set(13, 280 * s, 170 * t);
             PutOnLine(14, 13, Slope2, 420 * s);
             PutOnLine(15, 13, Slope25, 175 * s);
-            IntersectLines(tx[15], ty[15], Slope3, tx[14], ty[14], Slope25);
-            Put(16, LineIsectX, LineIsectY);
+            d.Meet(16, 15, Slope3, 14, Slope25);
             UseThickPen(9);
-            Line(13, 14);
-            Line(15, 16);
+            d.Line(13, 14);
+            d.Line(15, 16);
             UseThinPen(12);
-            Line(13, 15);
-            Line(14, 16);
-            static const IndexLabel L[] = {{13, -20, -17, "C"}, {14, 9, -12, "D"},
-                                           {15, -21, -16, "C'"}, {16, 9, -10, "D '"}};
-            Labels(L);
+            d.Line(13, 15);
+            d.Line(14, 16);
+            d.Labels(23, 0, 3, {{13, -20, -17, "C"}, {14, 9, -12, "D"}, {15, -21, -16, "C'"},
+                                {16, 9, -10, "D '"}});
             Page1_2_5();
             break;
         }
@@ -206,99 +170,90 @@ void Illustration1_2() {
             Page1_2_6();
             break;
         case 7: {
-            Put(17, tx[13] + 0.75 * (tx[14] - tx[13]), ty[13] + 0.75 * (ty[14] - ty[13]));
-            Put(18, tx[15] + 0.75 * (tx[16] - tx[15]), ty[15] + 0.75 * (ty[16] - ty[15]));
+            d.Set(17, tx[13] + 0.75 * (tx[14] - tx[13]), ty[13] + 0.75 * (ty[14] - ty[13]));
+            d.Set(18, tx[15] + 0.75 * (tx[16] - tx[15]), ty[15] + 0.75 * (ty[16] - ty[15]));
             UseThinPen(12);
-            Line(17, 18);
-            RedDot(17);
-            RedDot(18);
-            static const IndexLabel L[] = {{17, -24, -4, "N"}, {18, -18, -26, "N '"}};
-            Labels(L);
+            d.Line(17, 18);
+            d.Dots(190, 80, {17, 18});
+            d.Labels(23, 0, 3, {{17, -24, -4, "N"}, {18, -18, -26, "N '"}});
             Page1_2_7();
             break;
         }
         case 8: {
             ClearScreen();
             Plane1_2();
-            Put(0, 200 * s, 150 * t);
-            Put(1, 170 * s, 175 * t);
-            Slope25 = SlopeOf(0, 1);
-            Put(3, 175 * s, 280 * t);
-            Put(4, 275 * s, 330 * t);
-            Slope2 = SlopeOf(3, 4);
+            d.Set(0, 200 * s, 150 * t);
+            d.Set(1, 170 * s, 175 * t);
+            Slope25 = d.Slope(0, 1);
+            d.Set(3, 175 * s, 280 * t);
+            d.Set(4, 275 * s, 330 * t);
+            Slope2 = d.Slope(3, 4);
             PutAtHeight(5, 3, Slope25, 370 * t);
-            IntersectLines(tx[5], ty[5], Slope2, tx[4], ty[4], Slope25);
-            Put(6, LineIsectX, LineIsectY);
-            Put(13, 330 * s, 280 * t);
-            Put(14, 480 * s, 280 * t);
-            Put(15, 330 * s, 430 * t);
-            Put(16, 480 * s, 430 * t);
-            Put(17, 355 * s, 200 * t);
-            Put(18, 355 * s, 239 * t);
+            d.Meet(6, 5, Slope2, 4, Slope25);
+            d.Set(13, 330 * s, 280 * t);
+            d.Set(14, 480 * s, 280 * t);
+            d.Set(15, 330 * s, 430 * t);
+            d.Set(16, 480 * s, 430 * t);
+            d.Set(17, 355 * s, 200 * t);
+            d.Set(18, 355 * s, 239 * t);
             ArrowS(0, 1, 2, Slope25, false);
             VerticalArrow();
-            Line(3, 5);
-            Line(4, 6);
-            Line(13, 15);
-            Line(14, 16);
+            d.Line(3, 5);
+            d.Line(4, 6);
+            d.Line(13, 15);
+            d.Line(14, 16);
             UseThickPen(9);
-            Line(3, 4);
-            Line(5, 6);
-            Line(13, 14);
-            Line(15, 16);
+            d.Line(3, 4);
+            d.Line(5, 6);
+            d.Line(13, 14);
+            d.Line(15, 16);
             Bar(2, 20, 31, -7);
             Bar(18, -23, -12, -31);
-            static const IndexLabel L[] = {
-                {3, -20, -19, "A"},  {4, 7, -10, "B"},  {5, -21, -16, "A'"}, {6, 9, -6, "B'"},
-                {13, -20, -10, "A"}, {14, 9, -10, "B"}, {15, -27, -8, "A'"}, {16, 8, -8, "B'"},
-                {2, 20, -10, "s"},   {18, -23, -34, "s"}};
-            Labels(L);
+            d.Labels(23, 0, 3, {{3, -20, -19, "A"}, {4, 7, -10, "B"}, {5, -21, -16, "A'"}, {6, 9, -6, "B'"},
+                                {13, -20, -10, "A"}, {14, 9, -10, "B"}, {15, -27, -8, "A'"},
+                                {16, 8, -8, "B'"}, {2, 20, -10, "s"}, {18, -23, -34, "s"}});
             Page1_2_8();
             break;
         }
         case 9: {
             ClearScreen();
             Plane1_2();
-            Put(1, 140 * s, 220 * t);
-            Put(2, 300 * s, 300 * t);
-            Put(5, 355 * s, 190 * t);
-            Slope2 = SlopeOf(1, 2);
-            Slope4 = SlopeOf(5, 2);
-            Put(3, 140 * s, 370 * t);
-            Put(4, 300 * s, 450 * t);
-            Put(6, 355 * s, 400 * t);
-            Slope3 = SlopeOf(3, 4);
-            Slope5 = SlopeOf(6, 4);
+            d.Set(1, 140 * s, 220 * t);
+            d.Set(2, 300 * s, 300 * t);
+            d.Set(5, 355 * s, 190 * t);
+            Slope2 = d.Slope(1, 2);
+            Slope4 = d.Slope(5, 2);
+            d.Set(3, 140 * s, 370 * t);
+            d.Set(4, 300 * s, 450 * t);
+            d.Set(6, 355 * s, 400 * t);
+            Slope3 = d.Slope(3, 4);
+            Slope5 = d.Slope(6, 4);
             PutOnLine(10, 2, Slope2, tx[2] - 15 * s);
             PutOnLine(11, 2, Slope4, tx[2] + 7 * s);
-            IntersectLines(tx[10], ty[10], Slope4, tx[11], ty[11], Slope2);
-            Put(12, LineIsectX, LineIsectY);
+            d.Meet(12, 10, Slope4, 11, Slope2);
             PutOnLine(13, 4, Slope3, tx[4] - 15 * s);
             PutOnLine(14, 4, Slope5, tx[4] + 11 * s);
-            IntersectLines(tx[13], ty[13], Slope5, tx[14], ty[14], Slope3);
-            Put(15, LineIsectX, LineIsectY);
+            d.Meet(15, 13, Slope5, 14, Slope3);
             // The vertical arrow moves by device pixels, whatever the scale.
             const double ux = tx[18] - 230;
-            Put(17, ux, ty[17] - 100);
-            Put(18, ux, ty[18] - 100);
+            d.Set(17, ux, ty[17] - 100);
+            d.Set(18, ux, ty[18] - 100);
             VerticalArrow();
-            Line(1, 3);
-            Line(2, 4);
-            Line(5, 6);
+            d.Line(1, 3);
+            d.Line(2, 4);
+            d.Line(5, 6);
             UseThinPen(9);
             UseBrush(9);
             ObliqueRightAngleMark(tx[2], ty[2], tx[10], ty[10], tx[11], ty[11], tx[12], ty[12], 2);
             ObliqueRightAngleMark(tx[4], ty[4], tx[13], ty[13], tx[14], ty[14], tx[15], ty[15], 2);
             UseThickPen(9);
-            Line(1, 2);
-            Line(3, 4);
-            Line(2, 5);
-            Line(4, 6);
+            d.Line(1, 2);
+            d.Line(3, 4);
+            d.Line(2, 5);
+            d.Line(4, 6);
             Bar(18, -23, -12, -31);
-            static const IndexLabel L[] = {{2, 10, -6, "A"},  {1, 4, -23, "B"},  {5, 4, -23, "C"},
-                                           {4, 7, -3, "A'"},  {3, -27, -8, "B'"}, {6, 10, -10, "C '"},
-                                           {18, -23, -34, "s"}};
-            Labels(L);
+            d.Labels(23, 0, 3, {{2, 10, -6, "A"}, {1, 4, -23, "B"}, {5, 4, -23, "C"}, {4, 7, -3, "A'"},
+                                {3, -27, -8, "B'"}, {6, 10, -10, "C '"}, {18, -23, -34, "s"}});
             Page1_2_9();
             break;
         }
@@ -313,112 +268,131 @@ void Illustration1_2() {
 
 namespace {
 
-// The body lines in black, in the banded height (b135 in the band over 1.35).
-template <int N>
-void Body1_2(const TextLine (&lines)[N], double b135 = 23) {
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, b135, 21.5, 20.5));
-    PrintLines(lines, N, TextFontHeight, 0, 0, 0);
-}
+// The body lines in black, in the banded height (22 in the band over 1.35
+// on page 6, 23 elsewhere).
+constexpr HeightRule Body = BandedHeight(22, 23, 21.5, 20.5);
+constexpr COLORREF TitleColour = 0xff0000;
+
+const TextLine Page1Lines[] = {
+    {485, 60, "П - плоскость проекций"},
+    {485, 83, "s - направление проецирования"},
+    {485, 106, "A' - проекция точки A на пл. П"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {450, 30, "Параллельное проецирование", 27, TitleColour},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page1);
+
+const TextLine Page2Lines[] = {
+    {445, 129, "Точки, лежащие на одной проецирующей"},
+    {420, 152, "прямой имеют одну и ту же проекцию. Такие "},
+    {420, 175, "точки называются конкурирующими."},
+    {445, 198, "По одной проекции невозможно восстано-"},
+    {420, 221, "вить исходную точку в пространстве - нужна"},
+    {420, 244, "дополнительная информация (например, ещё"},
+    {420, 267, "одна проекция)."},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page2);
+
+const TextLine Page3Lines[] = {
+    {445, 290, "Если точка лежит в плоскости проекций,"},
+    {420, 313, "то она совпадает со своей проекцией."},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page3);
+
+const TextLine Page4Lines[] = {
+    {420, 63, "Проекцией прямой является прямая, проек-"},
+    {400, 86, "цией отрезка является отрезок."},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .title = {440, 30, "Параллельное проецирование", 27, TitleColour},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page4);
+
+const TextLine Page5Lines[] = {
+    {415, 111, "Проекции параллельных прямых параллельны"},
+    {480, 134, "  AB | | CD => A' B' | | C ' D ' ."},
+};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page5);
+
+const TextLine Page6Lines[] = {
+    {420, 159, "Отношение длин параллельных отрезков рав-"},
+    {400, 182, "но отношению длин их проекций"},
+    {480, 205, "| AB | : | CD | = | A' B' | : | C ' D ' |"},
+};
+const PageDescription Page6 = {.height = BandedHeight(22, 22, 21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page6);
+
+const TextLine Page7Lines[] = {
+    {480, 228, "| CN | : | ND | = | C ' N ' | : | N ' D ' |"},
+};
+const PageDescription Page7 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page7);
+
+const TextLine Page8Lines[] = {
+    {413, 63, "Если отрезок параллелен плоскости проекций,"},
+    {400, 86, "то при параллельном проецировании его длина"},
+    {400, 109, "сохраняется"},
+    {480, 132, "AB | | П => | AB | = | A' B ' | ."},
+    {413, 155, "Это верно как для косоугольного, так и для"},
+    {400, 178, "ортогонального проецирования."},
+};
+const PageDescription Page8 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .title = {440, 30, "Параллельное проецирование", 27, TitleColour},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page8);
+
+const TextLine Page9Lines[] = {
+    {415, 63, "Прямой угол сохраняется при ортогональном"},
+    {390, 86, "проецировании, если одна из сторон угла парал-"},
+    {390, 109, "лельна плоскости проекций :"},
+    {420, 132, "если   s      П  и  AB | | П ,  то"},
+    {446, 155, "ABC = 90   <=>      A' B' C ' = 90"},
+};
+const PageDescription Page9 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .title = {430, 30, "Ортогональное проецирование", 27, TitleColour},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.2", Page9);
 
 }  // namespace
 
-void Page1_2_1() {
-    if (TextHidden == 1) return;
-    PrintTitle(450, 30, "Параллельное проецирование", 27, 0xff0000);
-    static const TextLine Lines[] = {
-        {485, 60, "П - плоскость проекций"},
-        {485, 83, "s - направление проецирования"},
-        {485, 106, "A' - проекция точки A на пл. П"},
-    };
-    Body1_2(Lines);
-}
-
-void Page1_2_2() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {445, 129, "Точки, лежащие на одной проецирующей"},
-        {420, 152, "прямой имеют одну и ту же проекцию. Такие "},
-        {420, 175, "точки называются конкурирующими."},
-        {445, 198, "По одной проекции невозможно восстано-"},
-        {420, 221, "вить исходную точку в пространстве - нужна"},
-        {420, 244, "дополнительная информация (например, ещё"},
-        {420, 267, "одна проекция)."},
-    };
-    Body1_2(Lines);
-}
-
-void Page1_2_3() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {445, 290, "Если точка лежит в плоскости проекций,"},
-        {420, 313, "то она совпадает со своей проекцией."},
-    };
-    Body1_2(Lines);
-}
-
-void Page1_2_4() {
-    if (TextHidden == 1) return;
-    PrintTitle(440, 30, "Параллельное проецирование", 27, 0xff0000);
-    static const TextLine Lines[] = {
-        {420, 63, "Проекцией прямой является прямая, проек-"},
-        {400, 86, "цией отрезка является отрезок."},
-    };
-    Body1_2(Lines);
-}
-
-void Page1_2_5() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {415, 111, "Проекции параллельных прямых параллельны"},
-        {480, 134, "  AB | | CD => A' B' | | C ' D ' ."},
-    };
-    Body1_2(Lines);
-}
-
-void Page1_2_6() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {420, 159, "Отношение длин параллельных отрезков рав-"},
-        {400, 182, "но отношению длин их проекций"},
-        {480, 205, "| AB | : | CD | = | A' B' | : | C ' D ' |"},
-    };
-    Body1_2(Lines, 22);
-}
-
-void Page1_2_7() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {480, 228, "| CN | : | ND | = | C ' N ' | : | N ' D ' |"},
-    };
-    Body1_2(Lines);
-}
-
-void Page1_2_8() {
-    if (TextHidden == 1) return;
-    PrintTitle(440, 30, "Параллельное проецирование", 27, 0xff0000);
-    static const TextLine Lines[] = {
-        {413, 63, "Если отрезок параллелен плоскости проекций,"},
-        {400, 86, "то при параллельном проецировании его длина"},
-        {400, 109, "сохраняется"},
-        {480, 132, "AB | | П => | AB | = | A' B ' | ."},
-        {413, 155, "Это верно как для косоугольного, так и для"},
-        {400, 178, "ортогонального проецирования."},
-    };
-    Body1_2(Lines);
-}
+void Page1_2_1() { PrintPage(Page1); }
+void Page1_2_2() { PrintPage(Page2); }
+void Page1_2_3() { PrintPage(Page3); }
+void Page1_2_4() { PrintPage(Page4); }
+void Page1_2_5() { PrintPage(Page5); }
+void Page1_2_6() { PrintPage(Page6); }
+void Page1_2_7() { PrintPage(Page7); }
+void Page1_2_8() { PrintPage(Page8); }
 
 void Page1_2_9() {
-    if (TextHidden == 1) return;
-    PrintTitle(430, 30, "Ортогональное проецирование", 27, 0xff0000);
-    static const TextLine Lines[] = {
-        {415, 63, "Прямой угол сохраняется при ортогональном"},
-        {390, 86, "проецировании, если одна из сторон угла парал-"},
-        {390, 109, "лельна плоскости проекций :"},
-        {420, 132, "если   s      П  и  AB | | П ,  то"},
-        {446, 155, "ABC = 90   <=>      A' B' C ' = 90"},
-    };
-    Body1_2(Lines);
+    if (!PrintPage(Page9)) return;
     const double s = Sx(), t = Sy();
     const double d1 = BandShift(2, 1, 1, 0, 0);
     const double d2 = BandShift(10, 9, 14, 11, 12);
@@ -431,10 +405,10 @@ void Page1_2_9() {
     DrawAngleSign(PageX(446, 440), 171 * t, 18 * t);
     // The second angle sign stands in the blanks between "<=>" and A' B' C '.
     const PageFont body = {TextFontHeight, 0, 0};
-    const double lineX = Trunc(Lines[4].x * s);
+    const double lineX = Trunc(Page9Lines[4].x * s);
     const double arrowEnd = TextInk(body, lineX, "ABC = 90   <=>").right;
     const InkSpan primes = TextInk(body, 0, "A' B' C ' = 90");
-    const double primesStart = TextInk(body, lineX, Lines[4].text).right - (primes.right - primes.left);
+    const double primesStart = TextInk(body, lineX, Page9Lines[4].text).right - (primes.right - primes.left);
     DrawAngleSign(FitSpanInto(PageX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
     UseThinPen(0);
     UseBrush(14);
@@ -442,7 +416,7 @@ void Page1_2_9() {
     // the second as far after the end of the line as the first stands after
     // its 90.
     const double firstEnd = TextInk(body, lineX, "ABC = 90").right;
-    const double lineEnd = TextInk(body, lineX, Lines[4].text).right;
+    const double lineEnd = TextInk(body, lineX, Page9Lines[4].text).right;
     const double first = PageX(446, 525) + d3;
     const double second = lineEnd + (first - firstEnd);
     DrawCircle(first, 160 * t, 3 * t);

@@ -8,11 +8,9 @@
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 // The quantities of the first half, read back from their globals.
 struct Frame1_3 {
@@ -28,9 +26,6 @@ void FilledDot(double x, double y) { MarkWith(x, y, 3, 12, 12); }
 void HollowDot(double x, double y) { MarkWith(x, y, 3, 12, 14); }
 void WhiteDot(double x, double y) { MarkWith(x, y, 3, 14, 14); }
 
-void Path(std::initializer_list<double> xy) {
-    DrawPath(xy.begin(), static_cast<int>(xy.size() / 2));
-}
 
 // The three plane letters П with their subscripts at the given corners.
 struct PlaneName {
@@ -146,11 +141,11 @@ void ScaledAxes() {
     DrawLine(ox - Rx, oy, ox + Rx, oy);
     DrawLine(ox, oy - R, ox, oy + R);
     UseThinPen(12);
-    Path({ox + Rx, oy, ox + Rx, oy - R, ox - Rx, oy - R, ox - Rx, oy + R, ox, oy + R});
-    Path({ox - Rx + 12 * s, oy - 3 * t, ox - Rx, oy, ox - Rx + 12 * s, oy + 2 * t});
-    Path({ox + Rx - 12 * s, oy - 3 * t, ox + Rx, oy, ox + Rx - 12 * s, oy + 2 * t});
-    Path({ox - 3 * s, oy + R - 12 * t, ox, oy + R, ox + 2 * s, oy + R - 12 * t});
-    Path({ox - 3 * s, oy - R + 12 * t, ox, oy - R, ox + 2 * s, oy - R + 12 * t});
+    Path({{ox + Rx, oy}, {ox + Rx, oy - R}, {ox - Rx, oy - R}, {ox - Rx, oy + R}, {ox, oy + R}});
+    Path({{ox - Rx + 12 * s, oy - 3 * t}, {ox - Rx, oy}, {ox - Rx + 12 * s, oy + 2 * t}});
+    Path({{ox + Rx - 12 * s, oy - 3 * t}, {ox + Rx, oy}, {ox + Rx - 12 * s, oy + 2 * t}});
+    Path({{ox - 3 * s, oy + R - 12 * t}, {ox, oy + R}, {ox + 2 * s, oy + R - 12 * t}});
+    Path({{ox - 3 * s, oy - R + 12 * t}, {ox, oy - R}, {ox + 2 * s, oy - R + 12 * t}});
     WorkX13 = 25 * s;
     WorkY13 = 25 * t;
     UseThickPen(9);
@@ -169,7 +164,7 @@ void Illustration1_3() {
     if (StepIndex == 22) return;
     const double s = Sx(), t = Sy();
     if (StepIndex == 0) {
-        SetWindowTextA(MainWindow, "   1.3  Эпюр  Монжа");
+        SetCaption("   1.3  Эпюр  Монжа");
         OriginX = 290 * s;
         OriginY = 270 * t;
         AnswerTop = 255 * t;
@@ -208,7 +203,8 @@ void Illustration1_3() {
             DrawLine(ox, oy, ex, ey);
             UseThinPen(12);
             UseBrush(12);
-            Path({ex, ey, ex, ey - R, ox, oy - R, ox - R, oy - R, ox - R, oy, ex - R, ey, ex, ey});
+            Path({{ex, ey}, {ex, ey - R}, {ox, oy - R}, {ox - R, oy - R}, {ox - R, oy}, {ex - R, ey},
+                  {ex, ey}});
             FilledDot(ax, ay);
             SetTextColor(ScreenDC, 0);
             LabelFont(23, 0, 3);
@@ -352,8 +348,8 @@ void Illustration1_3() {
             UseThickPen(12);
             DrawLine(ox, oy, ox + f.y, oy + f.y);
             UseThinPen(9);
-            Path({ox + 0.6 * f.y, oy + 0.6 * f.y, ox + 130 * s, oy + 40 * t, ox + 252 * s,
-                  oy + 40 * t});
+            Path({{ox + 0.6 * f.y, oy + 0.6 * f.y}, {ox + 130 * s, oy + 40 * t},
+                  {ox + 252 * s, oy + 40 * t}});
             DrawCircleArcBetweenSlopes(ox + 58 * s, oy + 10 * t, 3 * s, 0, 0, 0);
             DrawCircleArcBetweenSlopes(ox, oy, 30 * s, 1, 0, 0);
             UseThickPen(10);
@@ -501,7 +497,7 @@ void Illustration1_3() {
             const int i = StepIndex == 20 ? 1 : 2;
             const double px3 = ty[i + 2];
             UseThickPen(10);
-            Path({tx[i], ty[i], ox, ty[i], px3, oy, px3, tz[i], tx[i], tz[i]});
+            Path({{tx[i], ty[i]}, {ox, ty[i]}, {px3, oy}, {px3, tz[i]}, {tx[i], tz[i]}});
             UseThickPen(9);
             DrawLine(ox - 5 * s, ty[i], ox + 5 * s, ty[i]);
             DrawLine(px3, oy - 5 * t, px3, oy + 5 * t);
@@ -561,29 +557,77 @@ void PrintAfter(double lineX, const TextLine& line, int height, int style, doubl
 int Body21() { return ScaledFontHeight(21); }
 int BodyH() { return TwoLevelFontHeight(21, 20); }
 
+constexpr HeightRule Body21Rule = FixedHeight(21);
+constexpr HeightRule BodyHRule = TwoLevelHeight(21, 20);
+
+const TextLine Page1Lines[] = {
+    {440, 370, "Рассмотрим декартов координатный трёх-"},
+    {410, 390, "гранник и точку A (x, y, z)."},
+};
+const PageDescription Page1 = {.height = Body21Rule,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {550, 340, "Эпюр Монжа", 27, 0}};
+MORLIN_PAGE("1.3", Page1);
+
+const TextLine Page9Lines[] = {
+    {435, 490, "Без умаления  общности можно считать,  что"},
+    {410, 530, "гранник  мы  выбираем по своему усмотрению."},
+};
+const PageDescription Page9 = {.height = BodyHRule,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .shift = TallShift(-5),
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.3", Page9);
+
+const TextLine Page11Lines[] = {
+    {425, 370, "Точки с отрицательными координатами можно"},
+    // (a unit left of the column, so that its hyphen ends left of the margin)
+    {409, 390, "изображать на эпюре. Построим, например, отре-"},
+    {410, 410, "зок  AB, если  A(20, 40, 60) и B(80, 70, -20), учи-"},
+    {410, 430, "тывая, что направление положительного отсчёта"},
+    {410, 450, "от  начала  вдоль  координатной оси показывает"},
+    {410, 470, "стрелка."},
+};
+const PageDescription Page11 = {.height = BodyHRule,
+                                .colour = BlackText,
+                                .lines = Page11Lines,
+                                .shift = TallShift(-10),
+                                .title = {550, 340, "Эпюр Монжа", 27, 0},
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("1.3", Page11);
+
+const TextLine Page2Lines[] = {
+    {440, 410, "A', A'', A'''  - ортогональные проекции точ-"},
+    {405, 430, "ки  A  на горизонтальную, фронтальную и про-"},
+    {405, 450, "фильную координатные плоскости.  По любым"},
+    {405, 470, "двум проекциям можно определить положение"},
+    {405, 490, "точки  A  в пространстве."},
+};
+const PageDescription Page2 = {.height = Body21Rule, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("1.3", Page2);
+
+const TextLine Page4Lines[] = {{435, 454, "Выполним  разрез  вдоль  оси  Y."}};
+const PageDescription Page4 = {.height = Body21Rule, .colour = BlackText, .lines = Page4Lines};
+MORLIN_PAGE("1.3", Page4);
+
+const TextLine Page6Lines[] = {
+    {430, 454, "Повернём профильную плоскость П   вокруг"},
+    {430, 474, "оси  Z  до совмещения с фронтальной  плос-"},
+    {430, 494, "костью П   ."},
+};
+const PageDescription Page6 = {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page6Lines};
+MORLIN_PAGE("1.3", Page6);
+
+const TextLine Page7Lines[] = {{430, 518, "Получим  трёхплоскостной  эпюр Монжа."}};
+const PageDescription Page7 = {.height = Body21Rule, .colour = BlackText, .lines = Page7Lines};
+MORLIN_PAGE("1.3", Page7);
+
 }  // namespace
 
-void Page1_3_1() {
-    if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    static const TextLine Lines[] = {
-        {440, 370, "Рассмотрим декартов координатный трёх-"},
-        {410, 390, "гранник и точку A (x, y, z)."},
-    };
-    PrintLines(Lines, Body21(), 0, 0, 0);
-}
-
-void Page1_3_2() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {440, 410, "A', A'', A'''  - ортогональные проекции точ-"},
-        {405, 430, "ки  A  на горизонтальную, фронтальную и про-"},
-        {405, 450, "фильную координатные плоскости.  По любым"},
-        {405, 470, "двум проекциям можно определить положение"},
-        {405, 490, "точки  A  в пространстве."},
-    };
-    PrintLines(Lines, Body21(), 0, 0, 0);
-}
+void Page1_3_1() { PrintPage(Page1); }
+void Page1_3_2() { PrintPage(Page2); }
 
 void Page1_3_3() {
     if (TextHidden == 1) return;
@@ -598,11 +642,7 @@ void Page1_3_3() {
     PrintLines(Lines, Body21(), 0, 0, 0);
 }
 
-void Page1_3_4() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {{435, 454, "Выполним  разрез  вдоль  оси  Y."}};
-    PrintLines(Lines, Body21(), 0, 0, 0);
-}
+void Page1_3_4() { PrintPage(Page4); }
 
 void Page1_3_5() {
     if (TextHidden == 1) return;
@@ -621,23 +661,13 @@ void Page1_3_5() {
 }
 
 void Page1_3_6() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {430, 454, "Повернём профильную плоскость П   вокруг"},
-        {430, 474, "оси  Z  до совмещения с фронтальной  плос-"},
-        {430, 494, "костью П   ."},
-    };
-    PrintLines(Lines, ScaledFontHeight(20.5), 0, 0, 0);
+    if (!PrintPage(Page6)) return;
     const int sub = ScaledFontHeight(16);
-    Subscript(462, sub, "3", Lines[0], ScaledFontHeight(20.5), 0);
-    Subscript(502, sub, "2", Lines[2], ScaledFontHeight(20.5), 0);
+    Subscript(462, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
+    Subscript(502, sub, "2", Page6Lines[2], ScaledFontHeight(20.5), 0);
 }
 
-void Page1_3_7() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {{430, 518, "Получим  трёхплоскостной  эпюр Монжа."}};
-    PrintLines(Lines, Body21(), 0, 0, 0);
-}
+void Page1_3_7() { PrintPage(Page7); }
 
 void Page1_3_8() {
     if (TextHidden == 1) return;
@@ -670,15 +700,8 @@ void Page1_3_8() {
 }
 
 void Page1_3_9() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BodyH());
+    if (!PrintPage(Page9)) return;
     const double d = TallScreenShift(-5);
-    static const TextLine Lines[] = {
-        {435, 490, "Без умаления  общности можно считать,  что"},
-        {410, 530, "гранник  мы  выбираем по своему усмотрению."},
-    };
-    PrintLines(Lines, TextFontHeight, 0, 0, d);
     PrintAfter(410, {495, 510, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
     static const TextLine Italic[] = {{410, 510, "x, y, z > 0,"}};
     PrintLines(Italic, TextFontHeight, 0, 3, d);
@@ -701,21 +724,7 @@ void Page1_3_10() {
     Piece(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
 }
 
-void Page1_3_11() {
-    if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    TextFontHeight = static_cast<short>(BodyH());
-    static const TextLine Lines[] = {
-        {425, 370, "Точки с отрицательными координатами можно"},
-        // (a unit left of the column, so that its hyphen ends left of the margin)
-        {409, 390, "изображать на эпюре. Построим, например, отре-"},
-        {410, 410, "зок  AB, если  A(20, 40, 60) и B(80, 70, -20), учи-"},
-        {410, 430, "тывая, что направление положительного отсчёта"},
-        {410, 450, "от  начала  вдоль  координатной оси показывает"},
-        {410, 470, "стрелка."},
-    };
-    PrintLines(Lines, TextFontHeight, 0, 0, TallScreenShift(-10));
-}
+void Page1_3_11() { PrintPage(Page11); }
 
 namespace {
 // The paragraph on hidden projections: Page1_3_12 prints it below the

@@ -8,18 +8,11 @@
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
-
-void Path(std::initializer_list<double> xy) {
-    DrawPath(xy.begin(), static_cast<int>(xy.size() / 2));
-}
-void ClosedPath(int a, int b, int c, int d) {
-    Path({tx[a], ty[a], tx[b], ty[b], tx[c], ty[c], tx[d], ty[d], tx[a], ty[a]});
-}
+const Drawing d(DevicePixels);
 
 // ------------------------------------------------------------ first scene
 struct Scene1 {
@@ -130,7 +123,7 @@ void ProjectingLines() {
     for (int i = 0; i < 12; ++i) DrawLine(tx[from[i]], ty[from[i]], QuadPts[to[i]].x, QuadPts[to[i]].y);
 }
 
-void Projection(int first) { ClosedPath(first, first + 1, first + 2, first + 3); }
+void Projection(int first) { d.Path({first, first + 1, first + 2, first + 3, first}); }
 
 void LabelO(const Scene1& c) {
     LabelFont(23, 0, 3);
@@ -196,7 +189,8 @@ void TurnHorizontal(const Scene1& c) {
                 DrawLine(c.ox, c.oy, c.ex, c.ey);
             } else {
                 UseThickPen(14);
-                Path({m0x - c.x0, m0y, m0x - c.x1, m0y, m3x - c.x1, m3y, m3x - c.x0, m3y, m0x - c.x0, m0y});
+                Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y},
+                      {m0x - c.x0, m0y}});
                 DrawLine(c.ox, c.oy, px, py);
             }
             if (!erase) UseThickPen(10);
@@ -209,7 +203,8 @@ void TurnHorizontal(const Scene1& c) {
             DrawLine(px - c.Ls, py, c.ox - c.Ls, c.oy);
             if (!erase) {
                 UseThickPen(12);
-                Path({m0x - c.x0, m0y, m0x - c.x1, m0y, m3x - c.x1, m3y, m3x - c.x0, m3y, m0x - c.x0, m0y});
+                Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y},
+                      {m0x - c.x0, m0y}});
                 Sleep(8);
             }
         }
@@ -221,7 +216,7 @@ void TurnHorizontal(const Scene1& c) {
     DrawLine(c.ox - c.Ls, c.oy, c.ox - c.Ls, c.oy + c.Lt);
     DrawLine(c.ox - c.Ls, c.oy + c.Lt, c.ox, c.oy + c.Lt);
     UseThickPen(12);
-    Path({c.Xa, c.Ya, c.Xb, c.Ya, c.Xb, c.Yb, c.Xa, c.Yb, c.Xa, c.Ya});
+    Path({{c.Xa, c.Ya}, {c.Xb, c.Ya}, {c.Xb, c.Yb}, {c.Xa, c.Yb}, {c.Xa, c.Ya}});
     UseThickPen(10);
     DrawLine(c.Xa, c.Ya, c.Xa, c.oy);
     DrawLine(c.Xb, c.Yb, c.Xb, c.oy);
@@ -258,7 +253,8 @@ void TurnProfile(const Scene1& c) {
             DrawLine(c.ox, c.Zb, n0x, n0y - c.z1);
             if (erase) DrawLine(c.ox, c.oy, px, py);
             if (!erase) UseThickPen(12);
-            Path({n0x, n0y - c.z0, n3x, n3y - c.z0, n3x, n3y - c.z1, n0x, n0y - c.z1, n0x, n0y - c.z0});
+            Path({{n0x, n0y - c.z0}, {n3x, n3y - c.z0}, {n3x, n3y - c.z1}, {n0x, n0y - c.z1},
+                  {n0x, n0y - c.z0}});
             if (!erase) Sleep(8);
         }
         WorkY7 = WorkY7 - WorkY4;
@@ -275,7 +271,7 @@ void TurnProfile(const Scene1& c) {
     DrawLine(c.ox, c.Zb, c.Ua, c.Zb);
     DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), 200, 0, 0);
     UseThickPen(12);
-    Path({c.Ua, c.Za, c.Ub, c.Za, c.Ub, c.Zb, c.Ua, c.Zb, c.Ua, c.Za});
+    Path({{c.Ua, c.Za}, {c.Ub, c.Za}, {c.Ub, c.Zb}, {c.Ua, c.Zb}, {c.Ua, c.Za}});
 }
 
 void Scene1Step(int step) {
@@ -303,8 +299,8 @@ void Scene1Step(int step) {
             ObliqueAxes(c);
             UseThinPen(12);
             UseBrush(12);
-            Path({c.ex, c.ey, c.ex, c.ey - c.Lt, c.ox, c.oy - c.Lt, c.ox - c.Ls, c.oy - c.Lt,
-                  c.ox - c.Ls, c.oy, c.ex - c.Ls, c.ey, c.ex, c.ey});
+            Path({{c.ex, c.ey}, {c.ex, c.ey - c.Lt}, {c.ox, c.oy - c.Lt}, {c.ox - c.Ls, c.oy - c.Lt},
+                  {c.ox - c.Ls, c.oy}, {c.ex - c.Ls, c.ey}, {c.ex, c.ey}});
             SetTextColor(ScreenDC, 0);
             LabelFont(23, 0, 3);
             TextAt(Trunc(c.ox - 18 * s), Trunc(c.oy - 22 * t), "O");
@@ -343,12 +339,12 @@ void Scene1Step(int step) {
             break;
         case 3:
             UseThickPen(10);
-            Path({tx[20], ty[20], tx[30], c.oy, tx[30], ty[30]});
-            Path({tx[21], ty[21], tx[31], c.oy, tx[31], ty[31]});
-            Path({tx[20], ty[20], tx[40], ty[20], tx[40], ty[40]});
-            Path({tx[23], ty[23], tx[41], ty[23], tx[41], ty[41]});
-            Path({tx[30], ty[30], c.ox, ty[30], tx[40], ty[40]});
-            Path({tx[33], ty[33], c.ox, ty[33], tx[43], ty[43]});
+            Path({{tx[20], ty[20]}, {tx[30], c.oy}, {tx[30], ty[30]}});
+            Path({{tx[21], ty[21]}, {tx[31], c.oy}, {tx[31], ty[31]}});
+            Path({{tx[20], ty[20]}, {tx[40], ty[20]}, {tx[40], ty[40]}});
+            Path({{tx[23], ty[23]}, {tx[41], ty[23]}, {tx[41], ty[41]}});
+            Path({{tx[30], ty[30]}, {c.ox, ty[30]}, {tx[40], ty[40]}});
+            Path({{tx[33], ty[33]}, {c.ox, ty[33]}, {tx[43], ty[43]}});
             Page1_4_2();
             break;
         case 4:
@@ -428,11 +424,11 @@ void Scene1Step(int step) {
         case 9:
             ClearScreen();
             UseThickPen(12);
-            Path({c.Ua, c.Zb, c.Ua, c.Za, c.Ub, c.Za});
-            Path({c.Xa, c.Yb, c.Xa, c.Ya, c.Xb, c.Ya});
-            Path({c.Xa, c.Zb, c.Xa, c.Za, c.Xb, c.Za});
+            Path({{c.Ua, c.Zb}, {c.Ua, c.Za}, {c.Ub, c.Za}});
+            Path({{c.Xa, c.Yb}, {c.Xa, c.Ya}, {c.Xb, c.Ya}});
+            Path({{c.Xa, c.Zb}, {c.Xa, c.Za}, {c.Xb, c.Za}});
             UseThickPen(10);
-            Path({c.Xa, c.Ya, c.Xa, c.Za, c.Ua, c.Za});
+            Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
             MarkWith(c.Xa, c.Za, 3, 12, 12);
             Mark(c.Xa, c.Ya, 3);
             Mark(c.Ua, c.Za, 3);
@@ -569,9 +565,9 @@ void Scene2Step(int step) {
         case 10:
             ClearScreen();
             UseThickPen(12);
-            Path({f.xa, f.za, f.xb, f.za, f.xb, f.zb, f.xc, f.zc, f.xd, f.zc, f.xd, f.zd, f.xa, f.zd,
-                  f.xa, f.za});
-            Path({f.ua, f.za, f.ub, f.za, f.ub, f.zc, f.ua, f.zc, f.ua, f.za});
+            Path({{f.xa, f.za}, {f.xb, f.za}, {f.xb, f.zb}, {f.xc, f.zc}, {f.xd, f.zc}, {f.xd, f.zd},
+                  {f.xa, f.zd}, {f.xa, f.za}});
+            Path({{f.ua, f.za}, {f.ub, f.za}, {f.ub, f.zc}, {f.ua, f.zc}, {f.ua, f.za}});
             Rectangle(ScreenDC, Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
             Page1_4_6();
             break;
@@ -615,7 +611,7 @@ void Scene2Step(int step) {
         case 19: {
             UseThickPen(12);
             DrawLine(f.xa, f.ya, f.xb, f.ya);
-            Path({f.xa, f.ya, f.xa, f.yb, f.xb, f.yb, f.xb, f.ya});
+            Path({{f.xa, f.ya}, {f.xa, f.yb}, {f.xb, f.yb}, {f.xb, f.ya}});
             UseThickPen(10);
             DrawLine(f.xa, f.za, f.xa, f.ya);
             DrawLine(f.xb, f.za, f.xb, f.ya);
@@ -627,7 +623,7 @@ void Scene2Step(int step) {
             DrawLine(f.ua, f.ya, f.ub, f.yb);
             const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
             UseThinPen(0);
-            Path({px, py, px + 80 * s, py - 30 * t, px + 200 * s, py - 30 * t});
+            Path({{px, py}, {px + 80 * s, py - 30 * t}, {px + 200 * s, py - 30 * t}});
             SetTextColor(ScreenDC, 0);
             Italic(17, px + 85 * s, py - 49 * t, "прямая Монжа");
             Page1_4_7();
@@ -661,8 +657,8 @@ void Scene2Step(int step) {
             DrawLine(f.xa, f.yc, f.xb, f.yc);
             DrawLine(f.xa, f.yd, f.xb, f.yd);
             UseThickPen(10);
-            Path({f.uc, f.ze, f.uc, f.yc, f.xa, f.yc});
-            Path({f.ud, f.ze, f.ud, f.yd, f.xa, f.yd});
+            Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
+            Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
             break;
         case 25:
             // The link pen of step 24 is still selected.
@@ -683,8 +679,8 @@ void Scene2Step(int step) {
             break;
         case 26:
             UseThickPen(14);
-            Path({f.uc, f.ze, f.uc, f.yc, f.xa, f.yc});
-            Path({f.ud, f.ze, f.ud, f.yd, f.xa, f.yd});
+            Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
+            Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
             DrawLine(f.xd, f.zd, f.xd, f.ya);
             DrawLine(f.xe, f.zf, f.xe, f.yc);
             break;
@@ -700,7 +696,7 @@ void Scene2Step(int step) {
 
 void Illustration1_4() {
     if (StepIndex == 30) return;
-    if (StepIndex == 0) SetWindowTextA(MainWindow, "   1.4  Эпюр  Монжа");
+    if (StepIndex == 0) SetCaption("   1.4  Эпюр  Монжа");
     if (StepIndex < 10)
         Scene1Step(StepIndex);
     else if (StepIndex < 28)
@@ -720,25 +716,67 @@ void Piece(double x, double y, double correction, int height, int style, const c
 
 void ClearTextArea() { WhiteRectPx(405 * Sx(), 370 * Sy(), ScreenWidth, ScreenHeight); }
 
+const TextLine Page1Lines[] = {
+    {435, 370, "Рассмотрим декартов координатный трёх-"},
+    {410, 390, "гранник и габаритный параллелепипед,  охва-"},
+    {410, 410, "тывающий изделие."},
+    {435, 430, "Выполним  ортогональное проецирование"},
+    {410, 450, "габаритного  параллелепипеда на координат-"},
+    {410, 470, "ные плоскости: горизонтальная и профильная"},
+    {410, 490, "проекции предстают в деформированном ви-"},
+    {410, 510, "де, так как расположены к лучу зрения не под"},
+    {410, 530, "прямым углом."},
+};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {550, 340, "Эпюр Монжа", 27, 0},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.4", Page1);
+
+const TextLine Page3Word[] = {{570, 30, "epure(франц.) - улучшенный."}};
+const TextLine Page3Lines[] = {
+    {592, 55, "Г. Монж в своей  книге"},
+    {570, 75, "''Начертательная геометрия'' (1799),"},
+    {570, 95, "(её считают  Началом начертатель-"},
+    {570, 115, "ной геометрии)  использовал эпюр"},
+    {570, 135, "на базе двух плоскостей проекций,"},
+    {570, 155, "а именно, фронтальной и горизон-"},
+    {570, 175, "тальной.  В  большинстве  случаев"},
+    {570, 195, "для элементарных  геометрических"},
+    {570, 215, "объектов  (точек,  отрезков,  плос-"},
+    {570, 235, "костей) двухплоскостной эпюр до-"},
+    {570, 255, "статочен."},
+};
+const PageBlock Page3Runs[] = {
+    {.height = FixedHeight(16), .colour = 8388738, .lines = Page3Lines},
+};
+const PageDescription Page3 = {.height = FixedHeight(16),
+                               .colour = 5898430,
+                               .lines = Page3Word,
+                               .runs = Page3Runs};
+MORLIN_PAGE("1.4", Page3);
+
+const TextLine Page5Lines[] = {
+    {430, 370, "В системе  проекций,  связанных с габаритным"},
+    {405, 390, "трёхгранником, дублирование осей остаётся, а на-"},
+    {405, 410, "чало отсчёта вообще прикреплено к внешней сис-"},
+    {405, 430, "теме  плоскостей проекций.  Однако  это  неудоб-"},
+    {405, 450, "ство легко  исправить,  если принять оси и начало"},
+    {405, 470, "отсчёта по умолчанию.  В качестве  примера  рас-"},
+    {405, 490, "смотрим  стандартное  представление  на чертеже"},
+    {405, 510, "трёхмерной геометрической фигуры."},
+};
+const PageDescription Page5 = {.height = TwoLevelHeight(20.5, 19.5),
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .title = {550, 340, "Эпюр Монжа", 27, 0},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.4", Page5);
+
 }  // namespace
 
-void Page1_4_1() {
-    if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21));
-    static const TextLine Lines[] = {
-        {435, 370, "Рассмотрим декартов координатный трёх-"},
-        {410, 390, "гранник и габаритный параллелепипед,  охва-"},
-        {410, 410, "тывающий изделие."},
-        {435, 430, "Выполним  ортогональное проецирование"},
-        {410, 450, "габаритного  параллелепипеда на координат-"},
-        {410, 470, "ные плоскости: горизонтальная и профильная"},
-        {410, 490, "проекции предстают в деформированном ви-"},
-        {410, 510, "де, так как расположены к лучу зрения не под"},
-        {410, 530, "прямым углом."},
-    };
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
+void Page1_4_1() { PrintPage(Page1); }
 
 void Page1_4_2() {
     if (TextHidden == 1) return;
@@ -784,28 +822,7 @@ void Page1_4_2() {
     DrawCircle(ring(PageX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right), 475 * t, r);
 }
 
-void Page1_4_3() {
-    if (TextHidden == 1) return;
-    const int h = ScaledFontHeight(16);
-    SetTextColor(ScreenDC, 5898430);
-    static const TextLine Word[] = {{570, 30, "epure(франц.) - улучшенный."}};
-    PrintLines(Word, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 8388738);
-    static const TextLine Lines[] = {
-        {592, 55, "Г. Монж в своей  книге"},
-        {570, 75, "''Начертательная геометрия'' (1799),"},
-        {570, 95, "(её считают  Началом начертатель-"},
-        {570, 115, "ной геометрии)  использовал эпюр"},
-        {570, 135, "на базе двух плоскостей проекций,"},
-        {570, 155, "а именно, фронтальной и горизон-"},
-        {570, 175, "тальной.  В  большинстве  случаев"},
-        {570, 195, "для элементарных  геометрических"},
-        {570, 215, "объектов  (точек,  отрезков,  плос-"},
-        {570, 235, "костей) двухплоскостной эпюр до-"},
-        {570, 255, "статочен."},
-    };
-    PrintLines(Lines, h, 0, 0, 0);
-}
+void Page1_4_3() { PrintPage(Page3); }
 
 void Page1_4_4() {
     if (TextHidden == 1) return;
@@ -824,49 +841,40 @@ void Page1_4_4() {
     PrintLines(Lines, TextFontHeight, 0, 0, WorkX16);
 }
 
-void Page1_4_5() {
-    if (TextHidden == 1) return;
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
-    static const TextLine Lines[] = {
-        {430, 370, "В системе  проекций,  связанных с габаритным"},
-        {405, 390, "трёхгранником, дублирование осей остаётся, а на-"},
-        {405, 410, "чало отсчёта вообще прикреплено к внешней сис-"},
-        {405, 430, "теме  плоскостей проекций.  Однако  это  неудоб-"},
-        {405, 450, "ство легко  исправить,  если принять оси и начало"},
-        {405, 470, "отсчёта по умолчанию.  В качестве  примера  рас-"},
-        {405, 490, "смотрим  стандартное  представление  на чертеже"},
-        {405, 510, "трёхмерной геометрической фигуры."},
-    };
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
+void Page1_4_5() { PrintPage(Page5); }
 
-void Page1_4_6() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {515, 20, "Рассмотрим геометрическую фигуру,"},
-        {485, 40, "представленную фронтальной и профиль-"},
-        {485, 60, "ной  проекциями.  Изображения  согласо-"},
-        {485, 80, "ваны линиями связи. Линии связи  позво-"},
-        {485, 100, "ляют правильно изобразить конструктив-"},
-        {485, 120, "ные подробности."},
-    };
-    PrintLines(Lines, ScaledFontHeight(19.5), 0, 0, 0);
-}
+namespace {
+
+const TextLine Page6Lines[] = {
+    {515, 20, "Рассмотрим геометрическую фигуру,"},
+    {485, 40, "представленную фронтальной и профиль-"},
+    {485, 60, "ной  проекциями.  Изображения  согласо-"},
+    {485, 80, "ваны линиями связи. Линии связи  позво-"},
+    {485, 100, "ляют правильно изобразить конструктив-"},
+    {485, 120, "ные подробности."},
+};
+const PageDescription Page6 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = Page6Lines};
+MORLIN_PAGE("1.4", Page6);
+
+const TextLine Page7Lines[] = {
+    {514, 140, "Построим горизонтальную проекцию,"},
+    {485, 160, "используя линии связи."},
+    {515, 180, "При этом  удобно  использовать пря-"},
+    {485, 200, "мую Монжа (наклонена под углом 45   )."},
+};
+const PageDescription Page7 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = Page7Lines};
+MORLIN_PAGE("1.4", Page7);
+
+}  // namespace
+
+void Page1_4_6() { PrintPage(Page6); }
 
 void Page1_4_7() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {514, 140, "Построим горизонтальную проекцию,"},
-        {485, 160, "используя линии связи."},
-        {515, 180, "При этом  удобно  использовать пря-"},
-        {485, 200, "мую Монжа (наклонена под углом 45   )."},
-    };
+    if (!PrintPage(Page7)) return;
     const int h = ScaledFontHeight(19.5);
-    PrintLines(Lines, h, 0, 0, 0);
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles), kept clear of the digits of 45.
-    const double end = TextInk({h, 0, 0}, Trunc(Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
+    const double end = TextInk({h, 0, 0}, Trunc(Page7Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
     WorkX16 = BandShift(-23, -18, -8, -7, 1);
     const double r = 3 * Sy();
     DrawCircle(FitSpanInto(767 * Sx() + WorkX16, -r, r, end + Sx(), end + 4 * Sx() + 2 * r), 203 * Sy(), r);

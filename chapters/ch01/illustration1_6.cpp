@@ -6,11 +6,9 @@
 // the frontal projection.
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 // A point (x, y, z) of the drawing at index i.
 void Put(int i, double x, double y, double z) {
@@ -25,7 +23,7 @@ void Mix(int to, int a, double wa, int b, double wb) {
 }
 
 enum DotStyle { Open, Filled, Red };
-void DotStyleSelect(DotStyle d) {
+void UseDotStyle(DotStyle d) {
     if (d == Red) {
         UseThinPen(9);
         UseBrush(9);
@@ -35,13 +33,9 @@ void DotStyleSelect(DotStyle d) {
     }
 }
 // Dots at the frontal then the horizontal projection of point i.
-void Dots(DotStyle d, std::initializer_list<int> points) {
-    DotStyleSelect(d);
+void ProjectionDots(DotStyle d, std::initializer_list<int> points) {
+    UseDotStyle(d);
     for (int i : points) TwoViewMarks(i, 3);
-}
-void Dot(DotStyle d, double x, double y) {
-    DotStyleSelect(d);
-    Mark(x, y, 3);
 }
 
 void Links(std::initializer_list<int> points) {
@@ -62,7 +56,8 @@ struct ViewLabels {
     const char* f;
     double fdx, fdy;
 };
-void Labels(std::initializer_list<ViewLabels> labels) {
+// The names of both projections of points, black italics.
+void ProjectionLabels(std::initializer_list<ViewLabels> labels) {
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
     for (const ViewLabels& l : labels) TwoViewLabels(l.i, l.h, l.hdx, l.hdy, l.f, l.fdx, l.fdy);
@@ -83,20 +78,20 @@ void Illustration1_6() {
     const double s = Sx(), t = Sy();
     switch (StepIndex) {
         case 0:
-            SetWindowTextA(MainWindow, "   1.6  Точка  и  отрезок");
+            SetCaption("   1.6  Точка  и  отрезок");
             OriginY = 300 * t;
             Put(1, 35, 40, 70);
             Put(2, 190, 160, 150);
             Put(0, 150, 60, 170);
             Links({1, 2, 0});
             Segment(1, 2);
-            Dots(Open, {1, 2});
-            Dots(Filled, {0});
+            ProjectionDots(Open, {1, 2});
+            ProjectionDots(Filled, {0});
             UseThinPen(0);
             DrawLine(0, OriginY, 380 * s, OriginY);
-            Labels({{1, "A'", -10, 6, "A''", -10, -24},
-                    {2, "B'", -6, 5, "B''", -10, -24},
-                    {0, "M '", -7, 5, "M ''", -10, -24}});
+            ProjectionLabels({{1, "A'", -10, 6, "A''", -10, -24},
+                              {2, "B'", -6, 5, "B''", -10, -24},
+                              {0, "M '", -7, 5, "M ''", -10, -24}});
             Page1_6_1();
             break;
         case 1:
@@ -105,27 +100,27 @@ void Illustration1_6() {
             ty[3] = ty[1] + (tx[3] - tx[1]) * Slope2;
             tz[3] = OriginY - 130 * t;
             Links({3});
-            Dots(Filled, {3});
-            Labels({{3, "N '", -14, 6, "N ''", -10, -24}});
+            ProjectionDots(Filled, {3});
+            ProjectionLabels({{3, "N '", -14, 6, "N ''", -10, -24}});
             break;
         case 2:
             Mix(4, 1, 0.8, 2, 0.2);
             Links({4});
-            Dots(Open, {4});
-            Labels({{4, "C'", 6, -20, "C''", -10, -24}});
+            ProjectionDots(Open, {4});
+            ProjectionLabels({{4, "C'", 6, -20, "C''", -10, -24}});
             break;
         case 3:
             Put(5, 280, 80, 60);
             Put(6, 280, 180, 230);
             Segment(5, 6);
-            Dots(Open, {5, 6});
-            Labels({{5, "D'", -10, -24, "D''", -10, 5}, {6, "E'", -6, 5, "E''", -10, -24}});
+            ProjectionDots(Open, {5, 6});
+            ProjectionLabels({{5, "D'", -10, -24, "D''", -10, 5}, {6, "E'", -6, 5, "E''", -10, -24}});
             Page1_6_2();
             break;
         case 4:
             Put(10, 280, 110, 128);
-            Dots(Filled, {10});
-            Labels({{10, "F'", -23, -12, "F''", -27, -10}});
+            ProjectionDots(Filled, {10});
+            ProjectionLabels({{10, "F'", -23, -12, "F''", -27, -10}});
             break;
         case 5: {
             Slope1 = 0.2;
@@ -137,20 +132,20 @@ void Illustration1_6() {
             ty[13] = 0.5 * (ty[6] + ty[7]);
             UseThickPen(2);
             DrawLine(tx[6], ty[6], tx[7], ty[7]);
-            Dot(Open, tx[6], ty[6]);
+            UseDotStyle(Open);
+            Dot(tx[6], ty[6]);
             UseThinPen(0);
             const double leader[6] = {tx[13], ty[13], tx[13] - 30 * s, ty[13] + 50 * t,
                                       tx[13] - 75 * s, ty[13] + 50 * t};
             DrawPath(leader, 3);
-            LabelFont(17, 0, 3);
-            Label(tx[13], ty[13], -75, 29, "|D''E''|");
-            ReleaseFont();
+            Labels(17, 3, {{tx[13], ty[13], -75, 29, "|D''E''|"}});
             break;
         }
         case 6:
             UseThickPen(10);
             DrawLine(tx[5], ty[5], tx[7], ty[7]);
-            Dot(Open, tx[5], ty[5]);
+            UseDotStyle(Open);
+            Dot(tx[5], ty[5]);
             break;
         case 7: {
             Slope25 = (tz[5] - tz[10]) / (tz[5] - tz[6]);
@@ -163,7 +158,8 @@ void Illustration1_6() {
             ty[12] = 0.5 * (ty[8] + ty[7]);
             tz[11] = 0.5 * (tz[10] + tz[6]);
             tz[12] = 0.5 * (tz[10] + tz[5]);
-            Dot(Filled, tx[8], ty[8]);
+            UseDotStyle(Filled);
+            Dot(tx[8], ty[8]);
             Stroke(tx[12], ty[12], -2, -7, 2, 7);
             Stroke(tx[11], ty[11], -2, -7, 2, 7);
             Stroke(tx[11], ty[11], -8, -9, -5, 4);
@@ -177,8 +173,10 @@ void Illustration1_6() {
             ty[9] = ty[8] + (tx[5] - tx[8]) * Slope2;
             UseThickPen(10);
             DrawLine(tx[8], ty[8], tx[5], ty[9]);
-            Dot(Red, tx[5], ty[9]);
-            Dot(Filled, tx[8], ty[8]);
+            UseDotStyle(Red);
+            Dot(tx[5], ty[9]);
+            UseDotStyle(Filled);
+            Dot(tx[8], ty[8]);
             break;
         case 9:
             ClearScreen();
@@ -187,18 +185,18 @@ void Illustration1_6() {
             Put(10, 120, 100, 100);
             Mix(11, 5, 0.5, 6, 0.5);
             Segment(5, 6);
-            Dots(Open, {5, 6, 11});
-            Dots(Red, {10});
-            Labels({{5, "A'", -6, 5, "A''", -10, 5},
-                    {6, "B'", -6, -24, "B''", -10, -24},
-                    {10, "C'", -24, -12, "C''", -28, -12},
-                    {11, "D'", -24, -12, "D''", -28, -12}});
+            ProjectionDots(Open, {5, 6, 11});
+            ProjectionDots(Red, {10});
+            ProjectionLabels({{5, "A'", -6, 5, "A''", -10, 5},
+                              {6, "B'", -6, -24, "B''", -10, -24},
+                              {10, "C'", -24, -12, "C''", -28, -12},
+                              {11, "D'", -24, -12, "D''", -28, -12}});
             Page1_6_3();
             break;
         case 10:
             Mix(12, 5, 0.65, 6, 0.35);
-            Dots(Filled, {12});
-            Labels({{12, "E'", -24, -12, "E''", -28, -12}});
+            ProjectionDots(Filled, {12});
+            ProjectionLabels({{12, "E'", -24, -12, "E''", -28, -12}});
             Page1_6_4();
             break;
         case 11:
@@ -220,24 +218,22 @@ void Illustration1_6() {
             MongeLink(6, tx[26]);
             UseThickPen(4);
             DrawLine(tx[25], tz[5], tx[26], tz[6]);
-            Dot(Open, tx[25], tz[5]);
-            Dot(Open, tx[26], tz[6]);
-            Dots(Open, {5, 6});
+            UseDotStyle(Open);
+            Dot(tx[25], tz[5]);
+            UseDotStyle(Open);
+            Dot(tx[26], tz[6]);
+            ProjectionDots(Open, {5, 6});
             SetTextColor(ScreenDC, 0);
-            LabelFont(20, 0, 3);
-            Label(tx[25], tz[5], 10, -15, "A'''");
-            Label(tx[26], tz[6], 10, -15, "B'''");
-            ReleaseFont();
+            Labels(20, 3, {{tx[25], tz[5], 10, -15, "A'''"}, {tx[26], tz[6], 10, -15, "B'''"}});
             break;
         case 13:
             tx[22] = tx[20] + (ty[12] - ty[20]);
             UseThickPen(10);
             MongeLink(12, tx[22]);
-            Dot(Filled, tx[22], tz[12]);
-            Dots(Filled, {12});
-            LabelFont(20, 0, 3);
-            Label(tx[22], tz[12], 10, -15, "E'''");
-            ReleaseFont();
+            UseDotStyle(Filled);
+            Dot(tx[22], tz[12]);
+            ProjectionDots(Filled, {12});
+            Labels(20, 3, {{tx[22], tz[12], 10, -15, "E'''"}});
             Page1_6_5();
             break;
         default:
@@ -250,8 +246,8 @@ void Illustration1_6() {
 
 namespace {
 
-// Page 1 and, its first nine lines, page 3.
-const TextLine Lines1_6_1[] = {
+// The first nine lines of page 1 open page 3 as well.
+const TextLine Page1Head[] = {
     {430, 10, "Проекции точек на чертеже согласованы лини-"},
     {405, 30, "ями  связи."},
     {430, 50, "С другой стороны, проекцией отрезка является"},
@@ -261,6 +257,8 @@ const TextLine Lines1_6_1[] = {
     {405, 130, "бы по изображению на двух плоскостях проекций"},
     {405, 150, "без затруднений решить,  принадлежит ли данная"},
     {405, 170, "точка  данному  отрезку."},
+};
+const TextLine Page1Tail[] = {
     {430, 200, "Так, на рисунке точка М явно не принадлежит"},
     {405, 220, " отрезку  АВ."},
     {430, 240, "Точка  N  также не принадлежит отрезку  АВ,"},
@@ -269,51 +267,73 @@ const TextLine Lines1_6_1[] = {
     {430, 300, "А  вот  точка  С  принадлежит отрезку  АВ."},
 };
 
-int Body1_6() { return ScaledFontHeight(20.5); }
-double Shift1_6() { return TallScreenShift(-15); }
+constexpr HeightRule Body = FixedHeight(20.5);
+constexpr ShiftRule Shift = TallShift(-15);
+
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Tail, .shift = Shift}};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Head,
+                               .shift = Shift,
+                               .runs = Page1Runs};
+MORLIN_PAGE("1.6", Page1);
+
+const TextLine Page2Lines[] = {
+    {430, 330, "Но в некоторых случаях с одного взгляда  не"},
+    {405, 350, "определить, принадлежит точка отрезку или нет."},
+    {430, 370, "Тогда надо учесть,  что,  если точка принад-"},
+    {405, 390, "лежит отрезку, то она делит его в определённой"},
+    {405, 410, "пропорции. Эта пропорция сохраняется на каж-"},
+    {405, 430, "дой  из  плоскостей  проекций."},
+    {430, 450, "На рис. точка  F не принадлежит отрезку DE."},
+};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift};
+MORLIN_PAGE("1.6", Page2);
+
+const TextLine Page3Lines[] = {
+    {429, 190, "В сомнительных случаях надо учесть, что,  ес-"},
+    {405, 210, "ли точка принадлежит отрезку, то она делит все"},
+    {405, 230, "его проекции  в  одном  отношении."},
+    {430, 260, "На рис. точка  С  не принадлежит отрезку AB,"},
+    {405, 282, "так  как  |A'' C ''| : |C '' B''|"},
+    {430, 304, "Напротив, точка  D  принадлежит отрезку AB,"},
+    {405, 324, "так как делит обе его проекции в отношении 1 : 1."},
+};
+const PageBlock Page3Runs[] = {{.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift}};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Head,
+                               .shift = Shift,
+                               .runs = Page3Runs};
+MORLIN_PAGE("1.6", Page3);
+
+const TextLine Page4Lines[] = {
+    {430, 350, "Проверим, принадлежит ли точка  E  отрезку"},
+    {405, 370, "AB.  Для этого построим профильную проекцию"},
+    {405, 390, "(прямую  Монжа  выбираем  произвольно)."},
+};
+const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines, .shift = Shift};
+MORLIN_PAGE("1.6", Page4);
+
+const TextLine Page5Lines[] = {{430, 410, "Убеждаемся, что точка  Е  принадлежит  АВ."}};
+const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines};
+MORLIN_PAGE("1.6", Page5);
 
 }  // namespace
 
-void Page1_6_1() {
-    if (TextHidden == 1) return;
-    PrintLines(Lines1_6_1, Body1_6(), 0, 0, Shift1_6());
-}
-
-void Page1_6_2() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {430, 330, "Но в некоторых случаях с одного взгляда  не"},
-        {405, 350, "определить, принадлежит точка отрезку или нет."},
-        {430, 370, "Тогда надо учесть,  что,  если точка принад-"},
-        {405, 390, "лежит отрезку, то она делит его в определённой"},
-        {405, 410, "пропорции. Эта пропорция сохраняется на каж-"},
-        {405, 430, "дой  из  плоскостей  проекций."},
-        {430, 450, "На рис. точка  F не принадлежит отрезку DE."},
-    };
-    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
-}
+void Page1_6_1() { PrintPage(Page1); }
+void Page1_6_2() { PrintPage(Page2); }
 
 void Page1_6_3() {
-    if (TextHidden == 1) return;
-    PrintLines(Lines1_6_1, 9, Body1_6(), 0, 0, Shift1_6());
-    static const TextLine Lines[] = {
-        {429, 190, "В сомнительных случаях надо учесть, что,  ес-"},
-        {405, 210, "ли точка принадлежит отрезку, то она делит все"},
-        {405, 230, "его проекции  в  одном  отношении."},
-        {430, 260, "На рис. точка  С  не принадлежит отрезку AB,"},
-        {405, 282, "так  как  |A'' C ''| : |C '' B''|"},
-        {430, 304, "Напротив, точка  D  принадлежит отрезку AB,"},
-        {405, 324, "так как делит обе его проекции в отношении 1 : 1."},
-    };
-    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
+    if (!PrintPage(Page3)) return;
     static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
     // (the second ratio keeps its distance into the line in the text's scale)
-    PrintLines(Ratio, Body1_6(), 0, 0, PageX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
+    PrintLines(Ratio, Body.Pixels(), 0, 0, PageX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
     // The not-equal sign between the two ratios (byte 0xB9 in the Symbol
     // face), centred in the gap between their ink: the widths of the face at
     // hand differ from those its place was set for.
-    const PageFont body = {Body1_6(), 0, 0}, symbol = {ScaledFontHeight(26), 1, 0};
-    const double lo = TextInk(body, Trunc(Lines[4].x * Sx() + Shift1_6()), Lines[4].text).right;
+    const PageFont body = {Body.Pixels(), 0, 0}, symbol = {ScaledFontHeight(26), 1, 0};
+    const double lo = TextInk(body, Trunc(Page3Lines[4].x * Sx() + Shift.Pixels()), Page3Lines[4].text).right;
     const double hi = TextInk(body, Trunc(PageX(405, 610) + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
     const InkSpan sign = TextInk(symbol, 0, "№");
     const double x = sign.right > sign.left ? (lo + hi) / 2 - (sign.left + sign.right) / 2
@@ -321,18 +341,5 @@ void Page1_6_3() {
     PrintPiece(symbol, x, 279 * Sy(), "№");
 }
 
-void Page1_6_4() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {430, 350, "Проверим, принадлежит ли точка  E  отрезку"},
-        {405, 370, "AB.  Для этого построим профильную проекцию"},
-        {405, 390, "(прямую  Монжа  выбираем  произвольно)."},
-    };
-    PrintLines(Lines, Body1_6(), 0, 0, Shift1_6());
-}
-
-void Page1_6_5() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {{430, 410, "Убеждаемся, что точка  Е  принадлежит  АВ."}};
-    PrintLines(Lines, Body1_6(), 0, 0, 0);
-}
+void Page1_6_4() { PrintPage(Page4); }
+void Page1_6_5() { PrintPage(Page5); }

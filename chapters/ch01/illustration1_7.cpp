@@ -9,11 +9,10 @@
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 double O() { return OriginY; }
 
 // Point i at design x with the horizontal projection h and the frontal
@@ -52,31 +51,13 @@ void Pen(int role) {
     }
 }
 
-void Seg(double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); }
+// Point marks are Dots: hollow in the point pen on white (185, 85), given
+// and found points in red, filled (190, 80) or on white (190, 85).
 
-// Hollow marks (point pen, white brush), filled red marks, red-outlined.
-void Marks(std::initializer_list<double> xy) {
-    UseThinPen(4);
-    UseBrush(14);
-    for (const double* p = xy.begin(); p != xy.end(); p += 2) Mark(p[0], p[1], 3);
-}
-void RedMarks(std::initializer_list<double> xy, bool filled) {
-    UseThinPen(9);
-    if (!filled) UseBrush(14);
-    if (filled) UseBrush(9);
-    for (const double* p = xy.begin(); p != xy.end(); p += 2) Mark(p[0], p[1], 3);
-}
-
-struct At {
-    double x, y;        // labelled point, pixels
-    double dx, dy;      // offset, design units
-    const char* text;
-};
-void Labels(double h, int style, std::initializer_list<At> labels, COLORREF colour = 0) {
+// Names of points in a colour (black unless given); black is left selected.
+void PointNames(double h, int style, std::initializer_list<OffsetLabel> labels, COLORREF colour = 0) {
     SetTextColor(ScreenDC, colour);
-    LabelFont(h, 0, style);
-    for (const At& a : labels) Label(a.x, a.y, a.dx, a.dy, a.text);
-    ReleaseFont();
+    Labels(h, style, labels);
     if (colour != 0) SetTextColor(ScreenDC, 0);
 }
 // A line name at a design position relative to the axis (y from O).
@@ -94,11 +75,11 @@ void PointsAB() {
 
 void ProfileLineAB() {
     Pen('p');
-    Seg(tx[1], ty[1], tx[2], ty[2]);
-    Seg(tx[1], tz[1], tx[2], tz[2]);
-    Marks({tx[11], ty[11], tx[12], ty[12], tx[11], tz[11], tx[12], tz[12]});
-    Labels(20, 3, {{tx[11], ty[11], -20, -12, "A'"}, {tx[11], tz[11], -25, -12, "A''"},
-                   {tx[12], ty[12], -20, -12, "B'"}, {tx[12], tz[12], -25, -12, "B''"}});
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
+    PointNames(20, 3, {{tx[11], ty[11], -20, -12, "A'"}, {tx[11], tz[11], -25, -12, "A''"},
+                       {tx[12], ty[12], -20, -12, "B'"}, {tx[12], tz[12], -25, -12, "B''"}});
 }
 
 // The profile projections A''' (x in 21) and B''' (x in 22) with their
@@ -116,16 +97,16 @@ double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k;
 // The black labels of section VII at the places their steps gave them.
 void SectionVII_Labels() {
     const double s = Sx(), t = Sy();
-    Labels(20, 3,
-           {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
-            {tx[30], tz[30], 0, -23, "a''"},
-            {tx[30], ty[30], -15, 4, "a'"},
-            {tx[11], O(), -8, 5, "F'"},
-            {OriginX, tz[12], -26, 0, "P''"},
-            {OriginX, ty[12], -21, 0, "P'"},
-            {tx[13], O(), -27, 2, "G''"},
-            {tx[15], O(), 2, -22, "G'''"},
-            {OriginX, tz[11], 5, -24, "F'''"}});
+    PointNames(20, 3,
+               {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
+                {tx[30], tz[30], 0, -23, "a''"},
+                {tx[30], ty[30], -15, 4, "a'"},
+                {tx[11], O(), -8, 5, "F'"},
+                {OriginX, tz[12], -26, 0, "P''"},
+                {OriginX, ty[12], -21, 0, "P'"},
+                {tx[13], O(), -27, 2, "G''"},
+                {tx[15], O(), 2, -22, "G'''"},
+                {OriginX, tz[11], 5, -24, "F'''"}});
 }
 
 }  // namespace
@@ -136,7 +117,7 @@ void Illustration1_7() {
     switch (StepIndex) {
         // ------------------------------------------------------------ I
         case 0:
-            SetWindowTextA(MainWindow, "   1.7  Прямые  на  эпюре");
+            SetCaption("   1.7  Прямые  на  эпюре");
             OriginY = 300 * t;
             Put(1, 40, 40, -90);
             Put(2, 300, 170, -140);
@@ -145,11 +126,11 @@ void Illustration1_7() {
             TwoViewLink(11);
             TwoViewLink(12);
             Pen('p');
-            Seg(tx[1], ty[1], tx[2], ty[2]);
-            Seg(tx[1], tz[1], tx[2], tz[2]);
-            Marks({tx[11], ty[11], tx[12], ty[12], tx[11], tz[11], tx[12], tz[12]});
-            Labels(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
-                           {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
+            DrawLine(tx[1], tz[1], tx[2], tz[2]);
+            Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
+            PointNames(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
+                               {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
             Page1_7_1();
             break;
         // ----------------------------------------------------------- II
@@ -167,7 +148,7 @@ void Illustration1_7() {
             tx[21] = IsectBX;
             ty[21] = IsectBY;
             Pen(0);
-            Seg(tx[20], ty[20], tx[21], ty[21]);
+            DrawLine(tx[20], ty[20], tx[21], ty[21]);
             break;
         case 3:
             tx[21] = tx[20] + (ty[11] - ty[20]) * s / t;
@@ -178,10 +159,10 @@ void Illustration1_7() {
             tz[24] = tz[12] + 0.1 * (tz[12] - tz[11]);
             ProfileProjectionsAB();
             Pen('p');
-            Seg(tx[23], tz[23], tx[24], tz[24]);
-            Marks({tx[21], tz[11], tx[22], tz[12], tx[11], ty[11], tx[11], tz[11], tx[12], ty[12],
-                   tx[12], tz[12]});
-            Labels(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
+            DrawLine(tx[23], tz[23], tx[24], tz[24]);
+            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
+                           {tx[12], ty[12]}, {tx[12], tz[12]}});
+            PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
             break;
         // ---------------------------------------------------------- III
         case 4:
@@ -189,8 +170,8 @@ void Illustration1_7() {
             Put(1, 50, 70, -170);
             Put(2, 320, 150, -40);
             Pen('p');
-            Seg(tx[1], ty[1], tx[2], ty[2]);
-            Seg(80 * s, tz[1], 300 * s, tz[2]);
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
+            DrawLine(80 * s, tz[1], 300 * s, tz[2]);
             Name(22, 125, -165, "a''");
             Name(22, 90, 90, "a'");
             Page1_7_2();
@@ -203,15 +184,15 @@ void Illustration1_7() {
                 ty[i] = YAt(tx[1], ty[1], Slope3, tx[i]);
                 tz[i] = YAt(80 * s, tz[1], Slope2, tx[i]);
             }
-            Marks({tx[3], tz[3], tx[4], tz[4]});
-            Labels(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
+            Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}});
+            PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
             break;
         case 6:
             Pen('l');
             TwoViewLink(3);
             TwoViewLink(4);
-            Marks({tx[3], tz[3], tx[4], tz[4], tx[3], ty[3], tx[4], ty[4]});
-            Labels(20, 3, {{tx[3], ty[3], -6, 4, "A'"}, {tx[4], ty[4], -6, 4, "B'"}});
+            Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}, {tx[3], ty[3]}, {tx[4], ty[4]}});
+            PointNames(20, 3, {{tx[3], ty[3], -6, 4, "A'"}, {tx[4], ty[4], -6, 4, "B'"}});
             break;
         // ----------------------------------------------------------- IV
         case 7:
@@ -220,8 +201,8 @@ void Illustration1_7() {
             Put(2, 150, 170, -40);
             AxisX(380);
             Pen('p');
-            Seg(tx[1], ty[1], tx[2], ty[2]);
-            Seg(tx[1], tz[1], tx[2], tz[2]);
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
+            DrawLine(tx[1], tz[1], tx[2], tz[2]);
             Name(22, 155, -150, "a''");
             Name(22, 155, 90, "a'");
             Page1_7_3();
@@ -231,7 +212,7 @@ void Illustration1_7() {
             UseThinPen(0);
             Mark(tx[0], ty[0], 3);
             Mark(tx[0], tz[0], 3);
-            Labels(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
+            PointNames(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
             break;
         // ------------------------------------------------------------ V
         case 9:
@@ -244,8 +225,8 @@ void Illustration1_7() {
             Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
             AxisX(390);
             Pen('p');
-            Seg(tx[1], ty[1], tx[2], ty[2]);
-            Seg(tx[3], tz[3], tx[4], tz[4]);
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
+            DrawLine(tx[3], tz[3], tx[4], tz[4]);
             Name(22, 70, -112, "a''");
             Name(22, 50, 138, "a'");
             LabelFont(20, 0, 0);
@@ -257,18 +238,18 @@ void Illustration1_7() {
             tx[5] = XAt(tx[3], tz[3], Slope2, O());
             ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
             Pen('m');
-            Seg(tx[4], tz[4], tx[5], O());
-            Marks({tx[5], O()});
-            Labels(20, 3, {{tx[5], O(), -5, -24, "G''"}});
+            DrawLine(tx[4], tz[4], tx[5], O());
+            Dots(185, 85, {{tx[5], O()}});
+            PointNames(20, 3, {{tx[5], O(), -5, -24, "G''"}});
             Page1_7_5();
             break;
         case 11:
             Pen('l');
-            Seg(tx[5], O(), tx[5], ty[5]);
+            DrawLine(tx[5], O(), tx[5], ty[5]);
             Pen('m');
-            Seg(tx[2], ty[2], tx[5], ty[5]);
-            Marks({tx[5], O(), tx[5], ty[5]});
-            Labels(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
+            DrawLine(tx[2], ty[2], tx[5], ty[5]);
+            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
+            PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
             break;
         case 12:
             tx[6] = tx[5] + 0.4 * (tx[5] - tx[4]);
@@ -276,33 +257,33 @@ void Illustration1_7() {
             tx[7] = tx[5] + 0.2 * (tx[5] - tx[1]);
             ty[7] = ty[5] + 0.2 * (ty[5] - ty[1]);
             Pen('p');
-            Seg(tx[2], ty[2], tx[5], ty[5]);
-            Seg(tx[4], tz[4], tx[5], O());
+            DrawLine(tx[2], ty[2], tx[5], ty[5]);
+            DrawLine(tx[4], tz[4], tx[5], O());
             Pen('d');
-            Seg(tx[5], ty[5], tx[7], ty[7]);
-            Seg(tx[5], O(), tx[6], tz[6]);
-            Marks({tx[5], O(), tx[5], ty[5]});
+            DrawLine(tx[5], ty[5], tx[7], ty[7]);
+            DrawLine(tx[5], O(), tx[6], tz[6]);
+            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
             Page1_7_6();
             break;
         case 13:
             tx[10] = XAt(tx[1], ty[1], Slope3, O());
             tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
             Pen('w');
-            Seg(tx[5], ty[5], tx[7], ty[7]);
+            DrawLine(tx[5], ty[5], tx[7], ty[7]);
             Pen('d');
-            Seg(tx[5], ty[5], tx[10], O());
-            Marks({tx[5], ty[5], tx[10], O()});
-            Labels(20, 3, {{tx[10], O(), -10, -22, "F'"}});
+            DrawLine(tx[5], ty[5], tx[10], O());
+            Dots(185, 85, {{tx[5], ty[5]}, {tx[10], O()}});
+            PointNames(20, 3, {{tx[10], O(), -10, -22, "F'"}});
             break;
         case 14:
             Pen('w');
-            Seg(tx[5], O(), tx[6], tz[6]);
+            DrawLine(tx[5], O(), tx[6], tz[6]);
             Pen('l');
-            Seg(tx[10], O(), tx[10], tz[10]);
+            DrawLine(tx[10], O(), tx[10], tz[10]);
             Pen('d');
-            Seg(tx[5], O(), tx[10], tz[10]);
-            Marks({tx[5], O(), tx[10], tz[10]});
-            Labels(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
+            DrawLine(tx[5], O(), tx[10], tz[10]);
+            Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
+            PointNames(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
             break;
         // ----------------------------------------------------------- VI
         case 15:
@@ -315,8 +296,8 @@ void Illustration1_7() {
             Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
             AxisX(390);
             Pen('p');
-            Seg(tx[1], ty[1], tx[2], ty[2]);
-            Seg(tx[3], tz[3], tx[4], tz[4]);
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
+            DrawLine(tx[3], tz[3], tx[4], tz[4]);
             Name(22, 200, -130, "b''");
             Name(22, 160, 100, "b'");
             break;
@@ -327,23 +308,23 @@ void Illustration1_7() {
             ty[6] = YAt(tx[1], ty[1], Slope3, tx[6]);
             tz[6] = YAt(tx[3], tz[3], Slope2, tx[6]);
             Pen('m');
-            Seg(tx[3], tz[3], tx[5], O());
+            DrawLine(tx[3], tz[3], tx[5], O());
             Pen('u');
-            Seg(tx[5], O(), tx[6], tz[6]);
-            Marks({tx[5], O()});
-            Labels(20, 3, {{tx[5], O(), -15, -23, "G''"}});
+            DrawLine(tx[5], O(), tx[6], tz[6]);
+            Dots(185, 85, {{tx[5], O()}});
+            PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}});
             break;
         case 17:
             Pen('l');
-            Seg(tx[5], O(), tx[5], ty[5]);
+            DrawLine(tx[5], O(), tx[5], ty[5]);
             Pen('w');
-            Seg(tx[1], ty[1], tx[2], ty[2]);
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
             Pen('p');
-            Seg(tx[5], ty[5], tx[2], ty[2]);
+            DrawLine(tx[5], ty[5], tx[2], ty[2]);
             Pen('u');
-            Seg(tx[5], ty[5], tx[6], ty[6]);
-            Marks({tx[5], O(), tx[5], ty[5]});
-            Labels(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
+            DrawLine(tx[5], ty[5], tx[6], ty[6]);
+            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
+            PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
             break;
         case 18:
             tx[10] = XAt(tx[1], ty[1], Slope3, O());
@@ -352,38 +333,38 @@ void Illustration1_7() {
             ty[7] = YAt(tx[1], ty[1], Slope3, tx[7]);
             tz[7] = YAt(tx[3], tz[3], Slope2, tx[7]);
             Pen('m');
-            Seg(tx[2], ty[2], tx[10], O());
+            DrawLine(tx[2], ty[2], tx[10], O());
             Pen('u');
-            Seg(tx[10], O(), tx[7], ty[7]);
-            Marks({tx[10], O()});
-            Labels(20, 3, {{tx[10], O(), -5, 4, "F'"}});
+            DrawLine(tx[10], O(), tx[7], ty[7]);
+            Dots(185, 85, {{tx[10], O()}});
+            PointNames(20, 3, {{tx[10], O(), -5, 4, "F'"}});
             break;
         case 19:
             Pen('w');
-            Seg(tx[3], tz[3], tx[4], tz[4]);
+            DrawLine(tx[3], tz[3], tx[4], tz[4]);
             Pen('p');
-            Seg(tx[3], tz[3], tx[10], tz[10]);
+            DrawLine(tx[3], tz[3], tx[10], tz[10]);
             Pen('u');
-            Seg(tx[10], tz[10], tx[7], tz[7]);
+            DrawLine(tx[10], tz[10], tx[7], tz[7]);
             Pen('l');
-            Seg(tx[10], O(), tx[10], tz[10]);
-            Marks({tx[5], O(), tx[10], tz[10]});
-            Labels(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
+            DrawLine(tx[10], O(), tx[10], tz[10]);
+            Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
+            PointNames(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
             break;
         case 20:
             ClearArea();
             AxisX(390);
             Pen('p');
-            Seg(tx[5], O(), tx[10], tz[10]);
-            Seg(tx[5], ty[5], tx[10], O());
+            DrawLine(tx[5], O(), tx[10], tz[10]);
+            DrawLine(tx[5], ty[5], tx[10], O());
             Pen('d');
-            Seg(tx[5], O(), tx[6], tz[6]);
-            Seg(tx[5], ty[5], tx[6], ty[6]);
-            Seg(tx[10], O(), tx[7], ty[7]);
-            Seg(tx[10], tz[10], tx[7], tz[7]);
-            Marks({tx[5], O(), tx[5], ty[5], tx[10], O(), tx[10], tz[10]});
-            Labels(20, 3, {{tx[5], O(), -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
-                           {tx[10], O(), -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
+            DrawLine(tx[5], O(), tx[6], tz[6]);
+            DrawLine(tx[5], ty[5], tx[6], ty[6]);
+            DrawLine(tx[10], O(), tx[7], ty[7]);
+            DrawLine(tx[10], tz[10], tx[7], tz[7]);
+            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}, {tx[10], O()}, {tx[10], tz[10]}});
+            PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
+                               {tx[10], O(), -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
             break;
         // ---------------------------------------------------------- VII
         case 21:
@@ -395,37 +376,37 @@ void Illustration1_7() {
             Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
             Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
             AxisX(390);
-            Seg(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
+            DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
             Pen('p');
-            Seg(tx[1], ty[1], tx[2], ty[2]);
-            Seg(tx[1], tz[1], tx[2], tz[2]);
-            Labels(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
+            DrawLine(tx[1], ty[1], tx[2], ty[2]);
+            DrawLine(tx[1], tz[1], tx[2], tz[2]);
+            PointNames(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
             Page1_7_7();
             break;
         case 22:
             tx[11] = XAt(tx[1], ty[1], Slope2, O());
             tz[11] = YAt(tx[1], tz[1], Slope3, tx[11]);
             Pen('l');
-            Seg(tx[11], O(), tx[11], tz[11]);
-            Marks({tx[11], tz[11], tx[11], O()});
-            Labels(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
-            Labels(20, 3, {{tx[11], O(), -8, 5, "F'"}});
+            DrawLine(tx[11], O(), tx[11], tz[11]);
+            Dots(185, 85, {{tx[11], tz[11]}, {tx[11], O()}});
+            PointNames(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
+            PointNames(20, 3, {{tx[11], O(), -8, 5, "F'"}});
             break;
         case 23:
             tx[12] = OriginX;
             ty[12] = YAt(tx[1], ty[1], Slope2, OriginX);
             tz[12] = YAt(tx[1], tz[1], Slope3, OriginX);
-            Marks({OriginX, tz[12], OriginX, ty[12]});
-            Labels(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
+            Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}});
+            PointNames(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
             break;
         case 24:
             tx[13] = XAt(tx[1], tz[1], Slope3, O());
             ty[13] = YAt(tx[1], ty[1], Slope2, tx[13]);
             Pen('l');
-            Seg(tx[13], O(), tx[13], ty[13]);
-            Marks({tx[13], O(), tx[13], ty[13]});
-            Labels(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
-            Labels(20, 3, {{tx[13], O(), -27, 2, "G''"}});
+            DrawLine(tx[13], O(), tx[13], ty[13]);
+            Dots(185, 85, {{tx[13], O()}, {tx[13], ty[13]}});
+            PointNames(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
+            PointNames(20, 3, {{tx[13], O(), -27, 2, "G''"}});
             break;
         case 25:
             tx[20] = 370 * s;
@@ -434,11 +415,11 @@ void Illustration1_7() {
             IntersectLines(OriginX, O(), Slope25, OriginX, ty[12], 0);
             tx[14] = LineIsectX;
             Pen(0);
-            Seg(OriginX, O(), tx[20], ty[20]);
+            DrawLine(OriginX, O(), tx[20], ty[20]);
             Pen('k');
             MongeLink(12, tx[14]);
-            Marks({OriginX, tz[12], OriginX, ty[12], tx[14], tz[12]});
-            Labels(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
+            Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
+            PointNames(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
             break;
         case 26: {
             IntersectLines(OriginX, O(), Slope25, tx[13], ty[13], 0);
@@ -446,20 +427,20 @@ void Illustration1_7() {
             Pen('l');
             const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
             DrawPath(path, 3);
-            Marks({tx[13], ty[13], tx[15], O()});
-            Labels(20, 3, {{tx[15], O(), 2, -22, "G'''"}});
+            Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}});
+            PointNames(20, 3, {{tx[15], O(), 2, -22, "G'''"}});
             break;
         }
         case 27:
             tx[35] = 0.5 * (tx[14] + OriginX);
             tz[35] = 0.5 * (tz[12] + tz[11]);
             Pen('l');
-            Seg(tx[11], tz[11], OriginX, tz[11]);
+            DrawLine(tx[11], tz[11], OriginX, tz[11]);
             Pen('p');
-            Seg(tx[15], O(), OriginX, tz[11]);
-            Marks({tx[13], ty[13], tx[15], O(), tx[14], tz[12], OriginX, tz[11]});
-            Labels(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
-                           {OriginX, tz[11], 5, -24, "F'''"}});
+            DrawLine(tx[15], O(), OriginX, tz[11]);
+            Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}, {tx[14], tz[12]}, {OriginX, tz[11]}});
+            PointNames(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
+                               {OriginX, tz[11], 5, -24, "F'''"}});
             break;
         case 28: {
             ClearArea();
@@ -467,33 +448,33 @@ void Illustration1_7() {
             tx[31] = XAt(tx[14], tz[12], Slope4, tz[1]);
             tx[32] = XAt(tx[14], tz[12], Slope4, tz[2]);
             AxisX(390);
-            Seg(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
-            Seg(OriginX, O(), tx[20], ty[20]);
+            DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
+            DrawLine(OriginX, O(), tx[20], ty[20]);
             Pen('p');
-            Seg(tx[11], O(), OriginX, ty[12]);
-            Seg(tx[11], tz[11], OriginX, tz[12]);
-            Seg(tx[14], tz[12], OriginX, tz[11]);
+            DrawLine(tx[11], O(), OriginX, ty[12]);
+            DrawLine(tx[11], tz[11], OriginX, tz[12]);
+            DrawLine(tx[14], tz[12], OriginX, tz[11]);
             Pen('d');
-            Seg(tx[1], ty[1], tx[11], O());
-            Seg(OriginX, ty[12], tx[2], ty[2]);
-            Seg(tx[1], tz[1], tx[11], tz[11]);
-            Seg(OriginX, tz[12], tx[2], tz[2]);
-            Seg(tx[14], tz[12], tx[32], tz[2]);
-            Seg(OriginX, tz[11], tx[31], tz[1]);
+            DrawLine(tx[1], ty[1], tx[11], O());
+            DrawLine(OriginX, ty[12], tx[2], ty[2]);
+            DrawLine(tx[1], tz[1], tx[11], tz[11]);
+            DrawLine(OriginX, tz[12], tx[2], tz[2]);
+            DrawLine(tx[14], tz[12], tx[32], tz[2]);
+            DrawLine(OriginX, tz[11], tx[31], tz[1]);
             Pen('k');
-            Seg(tx[11], tz[11], OriginX, tz[11]);
+            DrawLine(tx[11], tz[11], OriginX, tz[11]);
             const double g[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
             DrawPath(g, 3);
             MongeLink(12, tx[14]);
-            Seg(tx[13], O(), tx[13], ty[13]);
-            Seg(tx[11], O(), tx[11], tz[11]);
-            Marks({tx[13], O(), tx[15], O(), OriginX, tz[11], tx[11], O(), OriginX, tz[12],
-                   OriginX, ty[12]});
-            RedMarks({tx[13], ty[13], tx[11], tz[11], tx[14], tz[12]}, true);
-            Labels(20, 3,
-                   {{tx[11], tz[11], -3, -26, "F'' = F"}, {tx[13], ty[13], -8, 7, "G' = G"},
-                    {tx[14], tz[12], -2, -25, "P''' = P"}},
-                   255);
+            DrawLine(tx[13], O(), tx[13], ty[13]);
+            DrawLine(tx[11], O(), tx[11], tz[11]);
+            Dots(185, 85, {{tx[13], O()}, {tx[15], O()}, {OriginX, tz[11]}, {tx[11], O()}, {OriginX, tz[12]},
+                           {OriginX, ty[12]}});
+            Dots(190, 80, {{tx[13], ty[13]}, {tx[11], tz[11]}, {tx[14], tz[12]}});
+            PointNames(20, 3,
+                       {{tx[11], tz[11], -3, -26, "F'' = F"}, {tx[13], ty[13], -8, 7, "G' = G"},
+                        {tx[14], tz[12], -2, -25, "P''' = P"}},
+                       255);
             SectionVII_Labels();
             break;
         }
@@ -514,44 +495,44 @@ void Illustration1_7() {
             ty[6] = O() + 210 * t;
             Slope1 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
             Pen(0);
-            Seg(tx[5], ty[5], tx[6], ty[6]);
+            DrawLine(tx[5], ty[5], tx[6], ty[6]);
             break;
         case 31:
             tx[21] = XAt(tx[5], ty[5], Slope1, ty[11]);
             tx[22] = XAt(tx[5], ty[5], Slope1, ty[12]);
             ProfileProjectionsAB();
             Pen('p');
-            Seg(tx[21], tz[11], tx[22], tz[12]);
-            Marks({tx[21], tz[11], tx[22], tz[12], tx[11], ty[11], tx[11], tz[11], tx[12], ty[12],
-                   tx[12], tz[12]});
-            Labels(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
+            DrawLine(tx[21], tz[11], tx[22], tz[12]);
+            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
+                           {tx[12], ty[12]}, {tx[12], tz[12]}});
+            PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
             break;
         case 32:
             Pen(0);
-            Seg(tx[5], O() - 270 * t, tx[5], O() + 250 * t);
+            DrawLine(tx[5], O() - 270 * t, tx[5], O() + 250 * t);
             break;
         case 33:
             Slope4 = (tz[12] - tz[11]) / (tx[22] - tx[21]);
             tx[25] = XAt(tx[21], tz[11], Slope4, O());
             tz[26] = YAt(tx[21], tz[11], Slope4, tx[5]);
             Pen('p');
-            Seg(tx[25], O(), tx[5], tz[26]);
-            Marks({tx[21], tz[11], tx[22], tz[12]});
-            RedMarks({tx[5], tz[26], tx[25], O()}, false);
-            Labels(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
+            DrawLine(tx[25], O(), tx[5], tz[26]);
+            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}});
+            Dots(190, 85, {{tx[5], tz[26]}, {tx[25], O()}});
+            PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
             break;
         case 34:
             Pen('l');
-            Seg(tx[5], tz[26], tx[1], tz[26]);
+            DrawLine(tx[5], tz[26], tx[1], tz[26]);
             Pen('p');
-            Seg(tx[2], tz[2], tx[1], tz[26]);
-            Seg(tx[2], ty[2], tx[1], O());
+            DrawLine(tx[2], tz[2], tx[1], tz[26]);
+            DrawLine(tx[2], ty[2], tx[1], O());
             Pen('d');
-            Seg(tx[1], tz[26], tx[1], tz[26] - 35 * t);
-            RedMarks({tx[5], tz[26], tx[1], O()}, false);
-            RedMarks({tx[1], tz[26]}, true);
-            Labels(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
-            Labels(20, 3, {{tx[1], O(), -24, 4, "F'"}});
+            DrawLine(tx[1], tz[26], tx[1], tz[26] - 35 * t);
+            Dots(190, 85, {{tx[5], tz[26]}, {tx[1], O()}});
+            Dots(190, 80, {{tx[1], tz[26]}});
+            PointNames(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
+            PointNames(20, 3, {{tx[1], O(), -24, 4, "F'"}});
             break;
         case 35: {
             ty[25] = O() + (tx[25] - tx[5]) * Slope1;
@@ -559,14 +540,14 @@ void Illustration1_7() {
             const double path[6] = {tx[25], O(), tx[25], ty[25], tx[1], ty[25]};
             DrawPath(path, 3);
             Pen('p');
-            Seg(tx[1], ty[1], tx[1], ty[25]);
-            Seg(tx[1], tz[1], tx[1], O());
+            DrawLine(tx[1], ty[1], tx[1], ty[25]);
+            DrawLine(tx[1], tz[1], tx[1], O());
             Pen('d');
-            Seg(tx[1], ty[25], tx[1], ty[25] + 35 * t);
-            RedMarks({tx[1], ty[25]}, true);
-            RedMarks({tx[25], O(), tx[1], O()}, false);
-            Labels(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
-            Labels(20, 3, {{tx[1], O(), -66, 4, "G'' ="}});
+            DrawLine(tx[1], ty[25], tx[1], ty[25] + 35 * t);
+            Dots(190, 80, {{tx[1], ty[25]}});
+            Dots(190, 85, {{tx[25], O()}, {tx[1], O()}});
+            PointNames(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
+            PointNames(20, 3, {{tx[1], O(), -66, 4, "G'' ="}});
             break;
         }
         default:
@@ -579,77 +560,130 @@ void Illustration1_7() {
 
 namespace {
 
-template <int N>
-void Page1_7(const TextLine (&lines)[N], double tallShift) {
-    if (TextHidden == 1) return;
-    WorkX16 = TallScreenShift(tallShift);
-    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, WorkX16);
+const TextLine Page1Lines[] = {
+    {430, 10, "Если прямая задана двумя своими точками, то"},
+    {405, 30, "две проекции прямой полностью определяют её в"},
+    {405, 50, "пространстве  (в отличие от отрезка у прямой ко-"},
+    {405, 70, "нечных  точек  нет)."},
+};
+const PageDescription Page1 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .shift = TallShift(-10)};
+MORLIN_PAGE("1.7", Page1);
+
+const TextLine Page2Lines[] = {
+    {430, 100, "Если прямая задана  как две проекции  некото-"},
+    {405, 120, "рого направления,  то обычно это  также  опреде-"},
+    {405, 140, "ляет прямую в пространстве,  так как на ней мож-"},
+    {405, 160, "но  произвольно  взять  две  точки."},
+};
+const PageDescription Page2 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = TallShift(-10)};
+MORLIN_PAGE("1.7", Page2);
+
+const TextLine Page3Lines[] = {
+    {430, 190, "В случае,  изображённом на рис. две проекции"},
+    {405, 210, "прямой её не определяют.  Можно только сказать,"},
+    {405, 230, "что  прямая  параллельна  профильной  плоскости"},
+    {405, 250, "проекций  (профильная  прямая)."},
+    {430, 270, "Неопределённость  возникает  оттого,  что  не-"},
+    {405, 290, "возможно воспользоваться  линиями связи,  а  без"},
+    {405, 310, "этого произвол в выборе проекций точек  прямой"},
+    {405, 330, "приводит к произволу  в  положении профильной"},
+    {405, 350, "прямой  в  пространстве."},
+    {430, 370, "Неопределённость  в  пространственном поло-"},
+    {405, 390, "жении профильной прямой остаётся и,  если одна"},
+    {405, 410, "точка  прямой  задана.  Нужны  две  точки."},
+};
+const PageDescription Page3 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .shift = TallShift(-10)};
+MORLIN_PAGE("1.7", Page3);
+
+const TextLine Page6Lines[] = {
+    {429, 405, "Аналогично находится фронтальный след с той"},
+    {405, 425, "лишь разницей,  что  его  определяет пересечение"},
+    {405, 445, "горизонтальной проекции прямой с осью  X."},
+    {430, 470, "Чтобы найти профильный след, требуется кон-"},
+    {405, 490, "кретизировать положение  профильной плоскости"},
+    {405, 510, "проекций."},
+};
+const PageDescription Page6 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .shift = TallShift(-15)};
+MORLIN_PAGE("1.7", Page6);
+
+const TextLine Page7Lines[] = {
+    {430, 10, "Точка,  в которой прямая пересекает плоскость"},
+    {405, 30, "проекций,  называется  следом  прямой."},
+    {430, 50, "Прямая,  перпендикулярная к плоскости проек-"},
+    {405, 70, "ций,  имеет  только  один  след."},
+    {430, 90, "Прямая,  параллельная одной плоскости проек-"},
+    {405, 110, "ций  имеет  два  следа."},
+    {430, 130, "Прямая  общего  положения  пересекает  фрон-"},
+    {405, 150, "тальную, горизонтальную и профильную плоскос-"},
+    {405, 170, "ти  проекций."},
+};
+const PageDescription Page7 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .shift = TallShift(-15)};
+MORLIN_PAGE("1.7", Page7);
+
+const TextLine Page8Lines[] = {
+    {430, 10, "Чтобы найти фронтальный  и  горизонтальный"},
+    {405, 30, "следы  профильной прямой  AB,  строим  её  про-"},
+    {405, 50, "фильную проекцию, произвольно выбрав прямую"},
+    {405, 70, "Монжа."},
+};
+const PageDescription Page8 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .shift = TallShift(-15)};
+MORLIN_PAGE("1.7", Page8);
+
+const TextLine Page4Coloured[] = {
+    {430, 10, "Точка,  в которой прямая пересекает плоскость"},
+    {405, 30, "проекций,  называется  следом  прямой."},
+};
+const TextLine Page4Lines[] = {
+    {430, 50, "Прямая  общего  положения  пересекает  фрон-"},
+    {405, 70, "тальную, горизонтальную и профильную  плоскос-"},
+    {405, 90, "ти  проекций."},
+    {430, 110, "Прямая,  параллельная одной плоскости проек-"},
+    {405, 130, "ций  имеет  только  два  следа."},
+    {425, 150, "Понятно, что о следах прямой можно говорить"},
+    {400, 170, "только, если плоскости проекций фиксированы, то"},
+    {400, 190, "есть на чертеже присутствует по крайней мере од-"},
+    {400, 210, "на  ось  проекций."},
+};
+const PageBlock Page4Runs[] = {
+    {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page4Lines, .shift = TallShift(-15)},
+};
+const PageDescription Page4 = {.height = FixedHeight(20.5),
+                               .colour = 13762770,
+                               .lines = Page4Coloured,
+                               .shift = TallShift(-15),
+                               .runs = Page4Runs};
+MORLIN_PAGE("1.7", Page4);
+
+// A page in black whose shift on tall screens WorkX16 keeps for what is
+// set into its lines later.
+void PrintShifted(const PageDescription& page) {
+    if (PrintPage(page)) WorkX16 = page.shift.Pixels();
 }
 
 }  // namespace
 
-void Page1_7_1() {
-    static const TextLine Lines[] = {
-        {430, 10, "Если прямая задана двумя своими точками, то"},
-        {405, 30, "две проекции прямой полностью определяют её в"},
-        {405, 50, "пространстве  (в отличие от отрезка у прямой ко-"},
-        {405, 70, "нечных  точек  нет)."},
-    };
-    Page1_7(Lines, -10);
-}
-
-void Page1_7_2() {
-    static const TextLine Lines[] = {
-        {430, 100, "Если прямая задана  как две проекции  некото-"},
-        {405, 120, "рого направления,  то обычно это  также  опреде-"},
-        {405, 140, "ляет прямую в пространстве,  так как на ней мож-"},
-        {405, 160, "но  произвольно  взять  две  точки."},
-    };
-    Page1_7(Lines, -10);
-}
-
-void Page1_7_3() {
-    static const TextLine Lines[] = {
-        {430, 190, "В случае,  изображённом на рис. две проекции"},
-        {405, 210, "прямой её не определяют.  Можно только сказать,"},
-        {405, 230, "что  прямая  параллельна  профильной  плоскости"},
-        {405, 250, "проекций  (профильная  прямая)."},
-        {430, 270, "Неопределённость  возникает  оттого,  что  не-"},
-        {405, 290, "возможно воспользоваться  линиями связи,  а  без"},
-        {405, 310, "этого произвол в выборе проекций точек  прямой"},
-        {405, 330, "приводит к произволу  в  положении профильной"},
-        {405, 350, "прямой  в  пространстве."},
-        {430, 370, "Неопределённость  в  пространственном поло-"},
-        {405, 390, "жении профильной прямой остаётся и,  если одна"},
-        {405, 410, "точка  прямой  задана.  Нужны  две  точки."},
-    };
-    Page1_7(Lines, -10);
-}
-
-void Page1_7_4() {
-    if (TextHidden == 1) return;
-    static const TextLine Coloured[] = {
-        {430, 10, "Точка,  в которой прямая пересекает плоскость"},
-        {405, 30, "проекций,  называется  следом  прямой."},
-    };
-    static const TextLine Lines[] = {
-        {430, 50, "Прямая  общего  положения  пересекает  фрон-"},
-        {405, 70, "тальную, горизонтальную и профильную  плоскос-"},
-        {405, 90, "ти  проекций."},
-        {430, 110, "Прямая,  параллельная одной плоскости проек-"},
-        {405, 130, "ций  имеет  только  два  следа."},
-        {425, 150, "Понятно, что о следах прямой можно говорить"},
-        {400, 170, "только, если плоскости проекций фиксированы, то"},
-        {400, 190, "есть на чертеже присутствует по крайней мере од-"},
-        {400, 210, "на  ось  проекций."},
-    };
-    WorkX16 = TallScreenShift(-15);
-    const int h = ScaledFontHeight(20.5);
-    SetTextColor(ScreenDC, 13762770);
-    PrintLines(Coloured, h, 0, 0, WorkX16);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, h, 0, 0, WorkX16);
-}
+void Page1_7_1() { PrintShifted(Page1); }
+void Page1_7_2() { PrintShifted(Page2); }
+void Page1_7_3() { PrintShifted(Page3); }
+void Page1_7_4() { PrintShifted(Page4); }
 
 void Page1_7_5() {
     if (TextHidden == 1) return;
@@ -684,39 +718,6 @@ void Page1_7_5() {
     PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "1", 368 * t, 1);
 }
 
-void Page1_7_6() {
-    static const TextLine Lines[] = {
-        {429, 405, "Аналогично находится фронтальный след с той"},
-        {405, 425, "лишь разницей,  что  его  определяет пересечение"},
-        {405, 445, "горизонтальной проекции прямой с осью  X."},
-        {430, 470, "Чтобы найти профильный след, требуется кон-"},
-        {405, 490, "кретизировать положение  профильной плоскости"},
-        {405, 510, "проекций."},
-    };
-    Page1_7(Lines, -15);
-}
-
-void Page1_7_7() {
-    static const TextLine Lines[] = {
-        {430, 10, "Точка,  в которой прямая пересекает плоскость"},
-        {405, 30, "проекций,  называется  следом  прямой."},
-        {430, 50, "Прямая,  перпендикулярная к плоскости проек-"},
-        {405, 70, "ций,  имеет  только  один  след."},
-        {430, 90, "Прямая,  параллельная одной плоскости проек-"},
-        {405, 110, "ций  имеет  два  следа."},
-        {430, 130, "Прямая  общего  положения  пересекает  фрон-"},
-        {405, 150, "тальную, горизонтальную и профильную плоскос-"},
-        {405, 170, "ти  проекций."},
-    };
-    Page1_7(Lines, -15);
-}
-
-void Page1_7_8() {
-    static const TextLine Lines[] = {
-        {430, 10, "Чтобы найти фронтальный  и  горизонтальный"},
-        {405, 30, "следы  профильной прямой  AB,  строим  её  про-"},
-        {405, 50, "фильную проекцию, произвольно выбрав прямую"},
-        {405, 70, "Монжа."},
-    };
-    Page1_7(Lines, -15);
-}
+void Page1_7_6() { PrintShifted(Page6); }
+void Page1_7_7() { PrintShifted(Page7); }
+void Page1_7_8() { PrintShifted(Page8); }

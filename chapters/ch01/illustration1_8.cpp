@@ -4,14 +4,13 @@
 // steps; points in the convention of the three-view helpers.
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 struct Level {
     double p1[3], p2[3];   // the two points (x, y, z), design units
@@ -53,7 +52,7 @@ void SetPlane(int step) {
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
 }
 
-void Labels(int step) {
+void LineNames(int step) {
     const double s = Sx(), t = Sy();
     const double ox = OriginX, oy = OriginY;
     const double mx = 0.5 * (tx[1] + tx[2]), my = 0.5 * (ty[1] + ty[2]), mz = 0.5 * (tz[1] + tz[2]);
@@ -90,7 +89,7 @@ void Illustration1_8() {
     const double s = Sx(), t = Sy();
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA(MainWindow, "   1.8  Отрезки  частного  положения");
+        SetCaption("   1.8  Отрезки  частного  положения");
         OriginX = 280 * s;
         OriginY = 260 * t;
         WorkX1 = 680 * s;
@@ -126,7 +125,7 @@ void Illustration1_8() {
     }
     ReleaseTempPen(236, ThickPenBase + 9);
 
-    Labels(step);
+    LineNames(step);
     if (step == 0) Page1_8_1();
     if (step == 1) Page1_8_2();
     if (step == 2) Page1_8_3();
@@ -143,13 +142,79 @@ struct Inline {
     double px0, v115, v135, v15, v165;   // the offset by band
 };
 
-template <int N>
-void Page1_8(double tx0, double ty0, const char* title, const TextLine (&lines)[N],
-             double labelH, const Inline (&labels)[4]) {
-    if (TextHidden == 1) return;
-    PrintTitle(tx0, ty0, title, 25, 0);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
+const TextLine Page1Lines[] = {
+    {403, 347, "Прямая,  лежащая в горизонтальной  плоскости"},
+    {380, 367, "уровня, называется горизонталью"},
+    {403, 387, "Проекция       параллельна оси  X, проекция"},
+    {380, 407, "параллельна оси  Y ."},
+    {403, 427, "По горизонтальной проекции      можно  видеть"},
+    {380, 447, "неискаженную длину  отрезка  горизонтали  и  его"},
+    {380, 467, "наклон к фронтальной  и  профильной плоскостям"},
+    {380, 487, "проекций."},
+};
+const Inline Page1Letters[4] = {
+    {638, 366, "h .", 25, 7, 10, 0, 19},
+    {480, 386, "h''", 10, 6, 8, 0, 9},
+    {735, 386, "h'''", 28, 8, 17, 0, 27},
+    {628, 426, "h'", 22, 7, 10, 0, 20},
+};
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {520, 320, "Горизонталь", 25, 0},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.8", Page1);
+
+const TextLine Page2Lines[] = {
+    {360, 347, "Прямая, лежащая во фронтальной плоскости уровня,"},
+    {340, 367, "называется фронталью и обозначается"},
+    {360, 387, "Проекция        параллельна оси  X,  проекция"},
+    {340, 407, "параллельна оси  Z ."},
+    {360, 427, "По фронтальной проекции          можно видеть неис-"},
+    {340, 447, "каженную длину отрезка фронтали и его наклон к гори-"},
+    {340, 467, "зонтальной и профильной плоскостям проекций."},
+};
+const Inline Page2Letters[4] = {
+    {637, 367, "f .", 25, 7, 12, 0, 19},
+    {442, 387, "f  '", 10, 6, 8, 0, 9},
+    {707, 387, "f  ' ' '", 28, 8, 20, 0, 27},
+    {570, 427, "f  ' '", 22, 7, 10, 0, 19},
+};
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .title = {520, 320, "Фронталь", 25, 0},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.8", Page2);
+
+const TextLine Page3Lines[] = {
+    {403, 347, "Прямая, лежащая в профильной плоскости"},
+    {380, 367, "уровня, называется профильной прямой"},
+    {403, 387, "Проекция        параллельна оси  Z, проекция"},
+    {380, 407, "параллельна оси  Y ."},
+    {403, 427, "По профильной проекции          можно   видеть"},
+    {380, 447, "неискаженную длину отрезка профильной прямой"},
+    {380, 467, " и его наклон к фронтальной и горизонтальной"},
+    {380, 487, "плоскостям проекций."},
+};
+const Inline Page3Letters[4] = {
+    {689, 365, "w .", 25, 7, 10, 0, 18},
+    {485, 385, "w''", 6, 3, 4, -2, 9},
+    {740, 385, "w'", 28, 8, 17, 0, 27},
+    {605, 425, "w'''", 20, 7, 10, 0, 20},
+};
+const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .title = {490, 320, "Профильная прямая", 25, 0},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.8", Page3);
+
+// A page of a line of level: its description, then the four letters of
+// height labelH set into its lines.
+void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline (&labels)[4]) {
+    if (!PrintPage(page)) return;
+    const std::span<const TextLine> lines(page.lines.items, page.lines.count);
     // Each letter goes into the line it stands in (the one whose top is
     // nearest to its own): the first and third after the line's end, up to
     // the margin, the second and fourth into the line's first run of three
@@ -180,61 +245,6 @@ void Page1_8(double tx0, double ty0, const char* title, const TextLine (&lines)[
 
 }  // namespace
 
-void Page1_8_1() {
-    static const TextLine Lines[] = {
-        {403, 347, "Прямая,  лежащая в горизонтальной  плоскости"},
-        {380, 367, "уровня, называется горизонталью"},
-        {403, 387, "Проекция       параллельна оси  X, проекция"},
-        {380, 407, "параллельна оси  Y ."},
-        {403, 427, "По горизонтальной проекции      можно  видеть"},
-        {380, 447, "неискаженную длину  отрезка  горизонтали  и  его"},
-        {380, 467, "наклон к фронтальной  и  профильной плоскостям"},
-        {380, 487, "проекций."},
-    };
-    static const Inline Labels[4] = {
-        {638, 366, "h .", 25, 7, 10, 0, 19},
-        {480, 386, "h''", 10, 6, 8, 0, 9},
-        {735, 386, "h'''", 28, 8, 17, 0, 27},
-        {628, 426, "h'", 22, 7, 10, 0, 20},
-    };
-    Page1_8(520, 320, "Горизонталь", Lines, 22, Labels);
-}
-
-void Page1_8_2() {
-    static const TextLine Lines[] = {
-        {360, 347, "Прямая, лежащая во фронтальной плоскости уровня,"},
-        {340, 367, "называется фронталью и обозначается"},
-        {360, 387, "Проекция        параллельна оси  X,  проекция"},
-        {340, 407, "параллельна оси  Z ."},
-        {360, 427, "По фронтальной проекции          можно видеть неис-"},
-        {340, 447, "каженную длину отрезка фронтали и его наклон к гори-"},
-        {340, 467, "зонтальной и профильной плоскостям проекций."},
-    };
-    static const Inline Labels[4] = {
-        {637, 367, "f .", 25, 7, 12, 0, 19},
-        {442, 387, "f  '", 10, 6, 8, 0, 9},
-        {707, 387, "f  ' ' '", 28, 8, 20, 0, 27},
-        {570, 427, "f  ' '", 22, 7, 10, 0, 19},
-    };
-    Page1_8(520, 320, "Фронталь", Lines, 20, Labels);
-}
-
-void Page1_8_3() {
-    static const TextLine Lines[] = {
-        {403, 347, "Прямая, лежащая в профильной плоскости"},
-        {380, 367, "уровня, называется профильной прямой"},
-        {403, 387, "Проекция        параллельна оси  Z, проекция"},
-        {380, 407, "параллельна оси  Y ."},
-        {403, 427, "По профильной проекции          можно   видеть"},
-        {380, 447, "неискаженную длину отрезка профильной прямой"},
-        {380, 467, " и его наклон к фронтальной и горизонтальной"},
-        {380, 487, "плоскостям проекций."},
-    };
-    static const Inline Labels[4] = {
-        {689, 365, "w .", 25, 7, 10, 0, 18},
-        {485, 385, "w''", 6, 3, 4, -2, 9},
-        {740, 385, "w'", 28, 8, 17, 0, 27},
-        {605, 425, "w'''", 20, 7, 10, 0, 20},
-    };
-    Page1_8(490, 320, "Профильная прямая", Lines, 23, Labels);
-}
+void Page1_8_1() { PrintLevelLinePage(Page1, 22, Page1Letters); }
+void Page1_8_2() { PrintLevelLinePage(Page2, 20, Page2Letters); }
+void Page1_8_3() { PrintLevelLinePage(Page3, 23, Page3Letters); }

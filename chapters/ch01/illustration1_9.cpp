@@ -9,11 +9,9 @@
 
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double Sx() { return ScaleX; }
-double Sy() { return ScaleY; }
 
 void SetPoints(std::initializer_list<double> xyz) {
     int i = 1;
@@ -104,7 +102,7 @@ void Illustration1_9() {
     if (StepIndex != 3) ClearScreen();
     switch (StepIndex) {
         case 0: {
-            SetWindowTextA(MainWindow, "   1.9  Параллельные  отрезки  и  прямые");
+            SetCaption("   1.9  Параллельные  отрезки  и  прямые");
             OriginX = 280 * s;
             OriginY = 260 * t;
             WorkX1 = 680 * s;
@@ -236,7 +234,7 @@ void Illustration1_9() {
 
 namespace {
 
-void Title1_9(double y) { PrintTitle(485, y, "Параллельные прямые", 25, 0); }
+constexpr TitleLine Title1_9(double y) { return {485, y, "Параллельные прямые", 25, 0}; }
 
 void Piece(double x, double y, double correction, double h, int style, const char* text) {
     SelectFont(0, ScaledFontHeight(h), 0, style);
@@ -245,36 +243,100 @@ void Piece(double x, double y, double correction, double h, int style, const cha
 }
 
 // A sentence across the top strip with two phrases in colour.
-void TopSentence(const char* noun, double afterNounX, const char* projections, const char* last) {
-    SetTextColor(ScreenDC, 0);
-    const int h = ScaledFontHeight(20);
-    const TextLine black[] = {{315, 15, "Две"},
-                              {afterNounX, 15, "параллельны между собой"},
-                              {315, 35, "в пространстве тогда и только тогда, когда"},
-                              {315, 55, "параллельны"},
-                              {315, 75, last}};
-    PrintLines(black, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 13127880);
-    const TextLine coloured[] = {{352, 15, noun}, {423, 55, projections}};
-    PrintLines(coloured, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+// Pages 3 and 4: the sentence on parallel lines of level across the top,
+// the noun and the projections in colour; black is left selected.
+constexpr COLORREF LevelColour = 13127880;
+
+const TextLine Page3Black[] = {{315, 15, "Две"},
+                               {455, 15, "параллельны между собой"},
+                               {315, 35, "в пространстве тогда и только тогда, когда"},
+                               {315, 55, "параллельны"},
+                               {315, 75, "этих горизонталей."}};
+const TextLine Page3Coloured[] = {{352, 15, "горизонтали"}, {423, 55, "горизонтальные проекции"}};
+const PageBlock Page3Runs[] = {{.height = FixedHeight(20), .colour = LevelColour, .lines = Page3Coloured}};
+const PageDescription Page3 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page3Black,
+                               .runs = Page3Runs,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("1.9", Page3);
+
+const TextLine Page4Black[] = {{315, 15, "Две"},
+                               {438, 15, "параллельны между собой"},
+                               {315, 35, "в пространстве тогда и только тогда, когда"},
+                               {315, 55, "параллельны"},
+                               {315, 75, "этих фронталей."}};
+const TextLine Page4Coloured[] = {{352, 15, "фронтали"}, {423, 55, "фронтальные проекции"}};
+const PageBlock Page4Runs[] = {{.height = FixedHeight(20), .colour = LevelColour, .lines = Page4Coloured}};
+const PageDescription Page4 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page4Black,
+                               .runs = Page4Runs,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("1.9", Page4);
+
+const TextLine Page1Lines[] = {
+    {410, 320, "Так как одноименные проецирующие прямые"},
+    {390, 343, "перпендикулярны одной и той же координатной"},
+    {390, 366, "плоскости, то они всегда параллельны :"},
+    {390, 458, "К примеру,  все  горизонтально - проецирующие"},
+    {390, 481, "прямые  параллельны между собой ( но горизон-"},
+    {389, 504, "тально - проецирующая прямая перпендикулярна"},
+    {390, 527, "фронтально - проецирующей прямой ) ."},
+};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = Title1_9(290)};
+MORLIN_PAGE("1.9", Page1);
+
+const TextLine Page2Lines[] = {
+    {405, 320, "Одноименные прямые уровня параллельны од-"},
+    {385, 343, "ной и той же  координатной плоскости.  Поэтому"},
+    {385, 366, "они  параллельны  между  собой  тогда  и  только"},
+    {385, 389, "тогда,  когда параллельны их проекции на эту ко-"},
+    {385, 412, "ординатную  плоскость :"},
+};
+const TextLine Page2Formulas[] = {
+    {485, 435, "h'  | | h'  <=>  h  | | h"},
+    {485, 462, "f '' | |  f ''  <=>  f   | |  f"},
+    {485, 489, "w''' | | w''' <=> w  | | w"},
+};
+const PageBlock Page2Runs[] = {
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Formulas, .face = 0, .style = 3},
+};
+const PageDescription Page2 = {.height = FixedHeight(21),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .title = Title1_9(290),
+                               .runs = Page2Runs};
+MORLIN_PAGE("1.9", Page2);
+
+const TextLine Page5Lines[] = {
+    {410, 325, "Два  отрезка  общего положения  параллельны"},
+    {375, 348, "между собой в пространстве  в том и только в том"},
+    {375, 371, "случае,  если на двух плоскостях  проекций парал-"},
+    {375, 394, "лельны между собой изображения этих отрезков:"},
+};
+const TextLine Page5Formulas[] = {
+    {390, 420, "A ' B ' | | C ' D ' ,  A ' ' B ' ' | | C ' ' D ' '  <=> AB | | CD"},
+    {390, 445, "A ' ' ' B ' ' ' | | C ' ' ' D ' ' ',  A ' ' B ' ' | | C ' ' D ' ' <=>"},
+    {650, 465, "<=> AB | | CD"},
+};
+const PageBlock Page5Runs[] = {
+    {.height = FixedHeight(19), .colour = BlackText, .lines = Page5Formulas},
+};
+const PageDescription Page5 = {.height = FixedHeight(21),
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .title = Title1_9(295),
+                               .runs = Page5Runs};
+MORLIN_PAGE("1.9", Page5);
 
 }  // namespace
 
 void Page1_9_1() {
-    if (TextHidden == 1) return;
-    Title1_9(290);
-    static const TextLine Lines[] = {
-        {410, 320, "Так как одноименные проецирующие прямые"},
-        {390, 343, "перпендикулярны одной и той же координатной"},
-        {390, 366, "плоскости, то они всегда параллельны :"},
-        {390, 458, "К примеру,  все  горизонтально - проецирующие"},
-        {390, 481, "прямые  параллельны между собой ( но горизон-"},
-        {389, 504, "тально - проецирующая прямая перпендикулярна"},
-        {390, 527, "фронтально - проецирующей прямой ) ."},
-    };
-    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     static const char* const Subs[3] = {"1", "2", "3"};
     const double s = Sx(), t = Sy();
     for (int k = 0; k < 3; ++k) {
@@ -309,22 +371,7 @@ size_t LetterEnd(const char* text, int n) {
 }  // namespace
 
 void Page1_9_2() {
-    if (TextHidden == 1) return;
-    Title1_9(290);
-    static const TextLine Lines[] = {
-        {405, 320, "Одноименные прямые уровня параллельны од-"},
-        {385, 343, "ной и той же  координатной плоскости.  Поэтому"},
-        {385, 366, "они  параллельны  между  собой  тогда  и  только"},
-        {385, 389, "тогда,  когда параллельны их проекции на эту ко-"},
-        {385, 412, "ординатную  плоскость :"},
-    };
-    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
-    static const TextLine Formulas[] = {
-        {485, 435, "h'  | | h'  <=>  h  | | h"},
-        {485, 462, "f '' | |  f ''  <=>  f   | |  f"},
-        {485, 489, "w''' | | w''' <=> w  | | w"},
-    };
-    PrintLines(Formulas, ScaledFontHeight(22), 0, 3, 0);
+    if (!PrintPage(Page2)) return;
     struct Pair {
         double y, x1, x2;
         double c[5];   // correction by band
@@ -341,7 +388,7 @@ void Page1_9_2() {
     const PageFont formula = {ScaledFontHeight(22), 0, 3}, sub = {ScaledFontHeight(15), 0, 0};
     for (int i = 0; i < 6; ++i) {
         const Pair& p = Pairs[i];
-        const TextLine& line = Formulas[i / 2];
+        const TextLine& line = Page2Formulas[i / 2];
         const char* const digits[2] = {"1", "2"};
         for (int k = 0; k < 2; ++k) {
             const size_t head = LetterEnd(line.text, 2 * (i % 2) + k);
@@ -350,30 +397,8 @@ void Page1_9_2() {
     }
 }
 
-void Page1_9_3() {
-    if (TextHidden == 1) return;
-    TopSentence("горизонтали", 455, "горизонтальные проекции", "этих горизонталей.");
-}
+void Page1_9_3() { PrintPage(Page3); }
 
-void Page1_9_4() {
-    if (TextHidden == 1) return;
-    TopSentence("фронтали", 438, "фронтальные проекции", "этих фронталей.");
-}
+void Page1_9_4() { PrintPage(Page4); }
 
-void Page1_9_5() {
-    if (TextHidden == 1) return;
-    Title1_9(295);
-    static const TextLine Lines[] = {
-        {410, 325, "Два  отрезка  общего положения  параллельны"},
-        {375, 348, "между собой в пространстве  в том и только в том"},
-        {375, 371, "случае,  если на двух плоскостях  проекций парал-"},
-        {375, 394, "лельны между собой изображения этих отрезков:"},
-    };
-    PrintLines(Lines, ScaledFontHeight(21), 0, 0, 0);
-    static const TextLine Formulas[] = {
-        {390, 420, "A ' B ' | | C ' D ' ,  A ' ' B ' ' | | C ' ' D ' '  <=> AB | | CD"},
-        {390, 445, "A ' ' ' B ' ' ' | | C ' ' ' D ' ' ',  A ' ' B ' ' | | C ' ' D ' ' <=>"},
-        {650, 465, "<=> AB | | CD"},
-    };
-    PrintLines(Formulas, ScaledFontHeight(19), 0, 0, 0);
-}
+void Page1_9_5() { PrintPage(Page5); }

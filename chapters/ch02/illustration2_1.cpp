@@ -5,6 +5,7 @@
 #include <array>
 
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void FoundDiscKeepBrush(double x, double y) {
     Mark(x, y, 3);
 }
 
-void LabelAxis() { DrawLabelGroup(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}}); }
+void LabelAxis() { Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}}); }
 
 }  // namespace
 
@@ -61,7 +62,7 @@ void Illustration2_1() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.1  Задачи  о  трех  прямых");
+        SetCaption("    2.1  Задачи  о  трех  прямых");
         OriginY = 250 * ScaleY;
         StorePoint(1, 70, 400, 40);
         StorePoint(2, 160, 310, 205);
@@ -76,20 +77,20 @@ void Illustration2_1() {
         GivenDisc(tx[1], ty[1]);
         GivenDisc(tx[4], ty[4]);
         GivenDisc(tx[4], tz[4]);
-        DrawLabelGroup(22, 0, 3,
-                         {{tx[1], tz[1], 10, 5, "m''"},
-                          {tx[3], tz[3], -20, -20, "n''"},
-                          {tx[4], tz[4], -5, -27, "A''"},
-                          {tx[1], ty[1], -5, -27, "m'"},
-                          {tx[3], ty[3], -10, -35, "n'"},
-                          {tx[4], ty[4], -5, -27, "A'"}});
+        Labels(22, 3,
+                 {{tx[1], tz[1], 10, 5, "m''"},
+                  {tx[3], tz[3], -20, -20, "n''"},
+                  {tx[4], tz[4], -5, -27, "A''"},
+                  {tx[1], ty[1], -5, -27, "m'"},
+                  {tx[3], ty[3], -10, -35, "n'"},
+                  {tx[4], ty[4], -5, -27, "A'"}});
         LabelAxis();
         Text2_1Page1();
         break;
     case 1:
         SelectSlot(LinePen);
         DrawLine(tx[4], ty[4], tx[1], ty[1]);
-        DrawLabelGroup(22, 0, 3, {{tx[1], ty[1], 80, -18, "a'"}});
+        Labels(22, 3, {{tx[1], ty[1], 80, -18, "a'"}});
         Text2_1Page2();
         break;
     case 2:
@@ -100,7 +101,7 @@ void Illustration2_1() {
         tx[5] = LineIsectX;
         ty[5] = LineIsectY;
         FoundDisc(tx[5] + ScaleX, ty[5]);
-        DrawLabelGroup(16, 0, 0, {{tx[5], ty[5], 8, -21, "1'"}});
+        Labels(16, 0, {{tx[5], ty[5], 8, -21, "1'"}});
         break;
     case 3:
         tz[5] = tz[2] + (tx[5] - tx[2]) * Slope3;
@@ -109,7 +110,7 @@ void Illustration2_1() {
         // The red brush of step 2 is still selected.
         FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
         FoundDiscKeepBrush(tx[5] + ScaleX, ty[5]);
-        DrawLabelGroup(16, 0, 0, {{tx[5], tz[5], -2, -21, "1''"}});
+        Labels(16, 0, {{tx[5], tz[5], -2, -21, "1''"}});
         break;
     case 4:
         Slope1 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
@@ -119,8 +120,8 @@ void Illustration2_1() {
         DrawLine(tx[4], tz[4], tx[6], tz[6]);
         FoundDiscKeepBrush(tx[6], tz[6]);
         FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
-        DrawLabelGroup(16, 0, 0, {{tx[6], tz[6], 5, -20, "2''"}});
-        DrawLabelGroup(22, 0, 3, {{tx[6], tz[6], 75, -15, "a''"}});
+        Labels(16, 0, {{tx[6], tz[6], 5, -20, "2''"}});
+        Labels(22, 3, {{tx[6], tz[6], 75, -15, "a''"}});
         break;
     case 5:
         StorePoint(0, 240, 0, 150);
@@ -137,12 +138,12 @@ void Illustration2_1() {
         DrawLine(tx[3], tz[3], tx[4], tz[4]);
         GivenDisc(tx[0], tz[0]);
         LabelAxis();
-        DrawLabelGroup(22, 0, 3,
-                         {{tx[1], tz[1], 10, -8, "m''"},
-                          {tx[3], tz[3], 15, -14, "n''"},
-                          {tx[0], tz[0], -5, -27, "A''"},
-                          {tx[1], ty[1], 15, -13, "m'"},
-                          {tx[3], ty[3], 15, -14, "n'"}});
+        Labels(22, 3,
+                 {{tx[1], tz[1], 10, -8, "m''"},
+                  {tx[3], tz[3], 15, -14, "n''"},
+                  {tx[0], tz[0], -5, -27, "A''"},
+                  {tx[1], ty[1], 15, -13, "m'"},
+                  {tx[3], ty[3], 15, -14, "n'"}});
         Text2_1Page3();
         break;
     case 6:
@@ -150,7 +151,7 @@ void Illustration2_1() {
         tx[6] = 450 * ScaleX;
         SelectSlot(LinePen);
         DrawLine(tx[5], tz[0], tx[6], tz[0]);
-        DrawLabelGroup(22, 0, 3, {{tx[5], tz[0], 25, -22, "h''"}});
+        Labels(22, 3, {{tx[5], tz[0], 25, -22, "h''"}});
         Text2_1Page4();
         break;
     case 7:
@@ -166,7 +167,7 @@ void Illustration2_1() {
         tz[8] = tz[0];
         FoundDisc(tx[7], tz[7]);
         FoundDisc(tx[8], tz[8]);
-        DrawLabelGroup(16, 0, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
+        Labels(16, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
         break;
     case 8:
         SelectSlot(LinkPen);
@@ -176,7 +177,7 @@ void Illustration2_1() {
         FoundDiscKeepBrush(tx[8], ty[8]);
         FoundDiscKeepBrush(tx[7], tz[7]);
         FoundDiscKeepBrush(tx[8], tz[8]);
-        DrawLabelGroup(16, 0, 0, {{tx[7], ty[7], -12, 6, "1'"}, {tx[8], ty[8], -12, 6, "2'"}});
+        Labels(16, 0, {{tx[7], ty[7], -12, 6, "1'"}, {tx[8], ty[8], -12, 6, "2'"}});
         break;
     case 9:
         Slope25 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
@@ -186,14 +187,14 @@ void Illustration2_1() {
         DrawLine(tx[5], ty[5], tx[6], ty[6]);
         FoundDiscKeepBrush(tx[7], ty[7]);
         FoundDiscKeepBrush(tx[8], ty[8]);
-        DrawLabelGroup(22, 0, 3, {{tx[5], ty[5], 25, -32, "h'"}});
+        Labels(22, 3, {{tx[5], ty[5], 25, -32, "h'"}});
         break;
     case 10:
         ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
         SelectSlot(ThinLinkPen);
         DrawLine(tx[0], tz[0], tx[0], ty[0]);
         GivenDisc(tx[0], ty[0]);
-        DrawLabelGroup(22, 0, 3, {{tx[0], ty[0], -5, 5, "A'"}});
+        Labels(22, 3, {{tx[0], ty[0], -5, 5, "A'"}});
         break;
     }
     StepIndex++;

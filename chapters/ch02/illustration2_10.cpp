@@ -4,6 +4,7 @@
 // horizontal trace (steps 1-3) and point 2 of the frontal trace (steps 4-6);
 // step 7 clears the drawing and shows the result.
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ void DrawVertexMarks() {
 
 void DrawVertexLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[1], ty[1], -2, 3, "A'"}, {tx[2], ty[1], -5, 3, "B'"}, {tx[2], ty[2], -17, -22, "C '"},
-                    {tx[1], ty[2], 3, -22, "D'"}, {tx[1], tz[1], -3, 3, "A''"}, {tx[2], tz[1], -5, 3, "B''"},
-                    {tx[2], tz[2], -19, -22, "C ''"}, {tx[1], tz[2], 3, -22, "D''"}});
+    Labels(20, 3,
+           {{tx[1], ty[1], -2, 3, "A'"}, {tx[2], ty[1], -5, 3, "B'"}, {tx[2], ty[2], -17, -22, "C '"},
+            {tx[1], ty[2], 3, -22, "D'"}, {tx[1], tz[1], -3, 3, "A''"}, {tx[2], tz[1], -5, 3, "B''"},
+            {tx[2], tz[2], -19, -22, "C ''"}, {tx[1], tz[2], 3, -22, "D''"}});
 }
 
 void DrawHorizontalTrace() {
@@ -64,17 +65,17 @@ void DrawFrontalTrace() {
     DrawLine(0, tz[4], OriginX, tz[4]);
 }
 void LabelHorizontalTrace() {
-    DrawLabelGroup(22, 0, 3, {{23 * (double)ScaleX, ty[3], 0, 3, "h'"}});
-    DrawLabelGroup(15, 0, 0, {{35 * (double)ScaleX, ty[3], 0, 13, "0"}});
+    Labels(22, 3, {{23 * (double)ScaleX, ty[3], 0, 3, "h'"}});
+    Labels(15, 0, {{35 * (double)ScaleX, ty[3], 0, 13, "0"}});
 }
 void LabelFrontalTrace() {
-    DrawLabelGroup(22, 0, 3, {{23 * (double)ScaleX, tz[4], 0, -27, "f ''"}});
-    DrawLabelGroup(15, 0, 0, {{30 * (double)ScaleX, tz[4], 0, -17, "0"}});
+    Labels(22, 3, {{23 * (double)ScaleX, tz[4], 0, -27, "f ''"}});
+    Labels(15, 0, {{30 * (double)ScaleX, tz[4], 0, -17, "0"}});
 }
 
 void NumberLabel(double x, double y, double dx, double dy, const char* text) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, {{x, y, dx, dy, text}});
+    Labels(16, 0, {{x, y, dx, dy, text}});
 }
 
 // The x shift of the pages: -10 * ScaleX above 1.5.
@@ -99,28 +100,41 @@ const TextLine Solution[] = {
     {440, 300, "го  следов,  что  их  и  определяет."},
 };
 
-// A heading in blue and the lines after it in black.
-void PrintHeaded(const TextLine& heading, const TextLine* lines, int count) {
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    WorkX16 = PageShift();
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(&heading, 1, TextFontHeight, 0, 0, WorkX16);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, WorkX16);
-}
+// The pages: a heading in blue and the lines after it in black, moved by
+// PageShift (the line under the second page's heading follows WorkX16).
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
+constexpr ShiftRule Shift = {0, 0, 0, -10, -10};
+
+const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Task, .shift = Shift}};
+const PageDescription Page1 = {.height = Body,
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .shift = Shift,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.10", Page1);
+
+const TextLine Page2Heading[] = {{440, 140, "Решение:"}};
+const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Solution, .shift = Shift}};
+const PageDescription Page2 = {.height = Body,
+                               .colour = 16711680,
+                               .lines = Page2Heading,
+                               .shift = Shift,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.10", Page2);
 
 }  // namespace
 
 void Text2_10Page1() {
-    if (TextHidden == 1) return;
-    static const TextLine Heading = {440, 30, "Задача:"};
-    PrintHeaded(Heading, Task, 5);
+    if (!PrintPage(Page1)) return;
+    WorkX16 = PageShift();
 }
 
 void Text2_10Page2() {
-    if (TextHidden == 1) return;
-    static const TextLine Heading = {440, 140, "Решение:"};
-    PrintHeaded(Heading, Solution, 9);
+    if (!PrintPage(Page2)) return;
+    WorkX16 = PageShift();
     SelectSlot(185);
     DrawLine(Trunc(440 * (double)ScaleX + WorkX16), DevY(135), ScreenWidth, DevY(135));
 }
@@ -142,7 +156,7 @@ void Illustration2_10() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.10  Задача:  построить  следы  плоскости");
+        SetCaption("    2.10  Задача:  построить  следы  плоскости");
         OriginY = 240 * (double)ScaleY;
         OriginX = 410 * (double)ScaleX;
         StoreViewPoint(1, 120, 450, 210);

@@ -4,6 +4,7 @@
 // sought plane is always given by two intersecting lines through M, each
 // parallel to a line of the given plane.
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -17,17 +18,9 @@ constexpr int GivenBrush = 17;
 constexpr int SoughtBrush = 20;
 constexpr int PlaneBrush = 16;
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-
 void WhiteMark(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
-    Mark(x, y, 3);
-}
-void RedMark(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
     Mark(x, y, 3);
 }
 void MarksM(int k) {
@@ -64,15 +57,16 @@ void TriangleH(int brush, int a, int b, int c) {
     Triangle(LinePen, brush, tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]);
 }
 
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
+// Labels in black.
+void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, style, labels);
+    Labels(h, style, labels);
 }
 
 // ------------------------------------------------------------ variant 1
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.11  Параллельные  плоскости");
-    OriginY = 270 * SY();
+    SetCaption("    2.11  Параллельные  плоскости");
+    OriginY = 270 * Sy();
     StoreViewPoint(1, 70, 390, 70);
     StoreViewPoint(2, 180, 340, 200);
     StoreViewPoint(3, 320, 500, 110);
@@ -81,36 +75,36 @@ void Step0() {
     TriangleF(GivenBrush, 1, 2, 3);
     for (int k = 1; k <= 3; ++k) WhiteMarks(k);
     MarksM(4);
-    Labels(20, 3,
-           {{tx[1], tz[1], -20, -14, "A''"}, {tx[2], tz[2], -8, 4, "B ''"}, {tx[3], tz[3], 8, -12, "C ''"},
-            {tx[1], ty[1], -19, -10, "A'"}, {tx[2], ty[2], -7, -21, "B '"}, {tx[3], ty[3], 7, -7, "C '"},
-            {tx[4], tz[4], -8, 4, "M ''"}, {tx[4], ty[4], -7, -22, "M '"}});
+    BlackLabels(20, 3,
+                {{tx[1], tz[1], -20, -14, "A''"}, {tx[2], tz[2], -8, 4, "B ''"}, {tx[3], tz[3], 8, -12, "C ''"},
+                 {tx[1], ty[1], -19, -10, "A'"}, {tx[2], ty[2], -7, -21, "B '"}, {tx[3], ty[3], 7, -7, "C '"},
+                 {tx[4], tz[4], -8, 4, "M ''"}, {tx[4], ty[4], -7, -22, "M '"}});
     Text2_11Page1();
 }
 
 void Step1() {
     Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
     Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    SlopeVector(Slope2, 150 * SY());
+    SlopeVector(Slope2, 150 * Sy());
     tx[5] = tx[4] - LineIsectX;
     tz[5] = tz[4] - LineIsectY;
     ty[5] = ty[4] + (tx[5] - tx[4]) * Slope3;
     SegmentBoth(4, 5);
     WhiteMarks(5);
-    Labels(20, 3, {{tx[5], tz[5], -28, 0, "K ''"}, {tx[5], ty[5], -8, -24, "K '"}});
+    BlackLabels(20, 3, {{tx[5], tz[5], -28, 0, "K ''"}, {tx[5], ty[5], -8, -24, "K '"}});
     Text2_11Page2();
 }
 
 void Step2() {
     Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
     Slope5 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    SlopeVector(Slope4, 100 * SY());
+    SlopeVector(Slope4, 100 * Sy());
     tx[6] = tx[4] + LineIsectX;
     tz[6] = tz[4] + LineIsectY;
     ty[6] = ty[4] + (tx[6] - tx[4]) * Slope5;
     SegmentBoth(4, 6);
     WhiteMarks(6);
-    Labels(20, 3, {{tx[6], tz[6], -5, 4, "L''"}, {tx[6], ty[6], 0, -22, "L'"}});
+    BlackLabels(20, 3, {{tx[6], tz[6], -5, 4, "L''"}, {tx[6], ty[6], 0, -22, "L'"}});
 }
 
 void Step3() {
@@ -148,7 +142,7 @@ void Step4() {
     WhiteMarks(6);
     WhiteMarks(5);
     for (int k = 1; k <= 3; ++k) WhiteMark(tx[k], tz[k]);
-    Labels(20, 3, {{tx[5], tz[5], -28, 0, "K ''"}});
+    BlackLabels(20, 3, {{tx[5], tz[5], -28, 0, "K ''"}});
 }
 
 // ------------------------------------------------------------ variant 2
@@ -158,21 +152,21 @@ void Step5() {
     StoreViewPoint(3, 150, 400, 40);
     Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
     Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tx[4] = 350 * SX();
+    tx[4] = 350 * Sx();
     tz[4] = tz[3] + (tx[4] - tx[3]) * Slope2;
     ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
     StoreViewPoint(5, 80, 440, 180);
 
     // The two parallelograms of the given plane.
     POINT f[4], h[4];
-    f[0] = {Trunc(tx[1] - 40 * SX()), Trunc(tz[1] - 10 * SY())};
-    f[1] = {Trunc(tx[2] + 3 * SX()), Trunc(tz[1] + 3 * SY() + (tx[2] - tx[1] + 28 * SX()) * Slope2)};
-    f[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * SY())};
+    f[0] = {Trunc(tx[1] - 40 * Sx()), Trunc(tz[1] - 10 * Sy())};
+    f[1] = {Trunc(tx[2] + 3 * Sx()), Trunc(tz[1] + 3 * Sy() + (tx[2] - tx[1] + 28 * Sx()) * Slope2)};
+    f[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * Sy())};
     f[2] = {f[1].x + f[3].x - f[0].x, f[1].y + f[3].y - f[0].y};
-    h[0] = {Trunc(tx[1] - 40 * SX()), Trunc(ty[1] - 35 * SY())};
-    h[1] = {Trunc(tx[2] + 3 * SX()), Trunc(ty[1] - 35 * SY() + (tx[2] + 43 * SX() - tx[1]) * Slope3)};
-    h[3] = {Trunc(tx[3]), Trunc(ty[3] + 10 * SY())};
-    h[2] = {f[2].x, Trunc(ty[3] + 10 * SY() + (f[2].x - tx[3]) * Slope3)};
+    h[0] = {Trunc(tx[1] - 40 * Sx()), Trunc(ty[1] - 35 * Sy())};
+    h[1] = {Trunc(tx[2] + 3 * Sx()), Trunc(ty[1] - 35 * Sy() + (tx[2] + 43 * Sx() - tx[1]) * Slope3)};
+    h[3] = {Trunc(tx[3]), Trunc(ty[3] + 10 * Sy())};
+    h[2] = {f[2].x, Trunc(ty[3] + 10 * Sy() + (f[2].x - tx[3]) * Slope3)};
 
     ClearScreen();
     SelectSlot(195);
@@ -182,20 +176,20 @@ void Step5() {
     SegmentBoth(1, 2);
     SegmentBoth(3, 4);
     MarksM(5);
-    Labels(21, 3,
-           {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}, {tx[2], ty[2], -15, 2, "a'"},
-            {tx[2], tz[2], -5, -27, "a''"}, {tx[4], ty[4], -15, -28, "b'"}, {tx[2], tz[4], -5, -10, "b''"}});
+    BlackLabels(21, 3,
+                {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}, {tx[2], ty[2], -15, 2, "a'"},
+                 {tx[2], tz[2], -5, -27, "a''"}, {tx[4], ty[4], -15, -28, "b'"}, {tx[2], tz[4], -5, -10, "b''"}});
     Text2_11Page1();
 }
 
 void Step6() {
-    tx[6] = 160 * SX();
-    ty[6] = 460 * SY();
-    tx[7] = 340 * SX();
-    ty[7] = 330 * SY();
+    tx[6] = 160 * Sx();
+    ty[6] = 460 * Sy();
+    tx[7] = 340 * Sx();
+    ty[7] = 330 * Sy();
     Slope4 = (ty[6] - ty[7]) / (tx[6] - tx[7]);
     Segment(tx[6], ty[6], tx[7], ty[7]);
-    Labels(21, 3, {{tx[7], ty[7], -9, 11, "k '"}});
+    BlackLabels(21, 3, {{tx[7], ty[7], -9, 11, "k '"}});
     Text2_11Page3();
 }
 
@@ -212,40 +206,36 @@ void Step7() {
     SelectSlot(LinkPen);
     TwoViewLink(8);
     TwoViewLink(9);
-    RedMark(tx[8], ty[8]);
-    RedMark(tx[9], ty[9]);
-    RedMark(tx[8], tz[8]);
-    RedMark(tx[9], tz[9]);
-    Labels(16, 0,
-           {{tx[8], ty[8], -4, 5, "1'"}, {tx[9], ty[9], -3, 5, "2'"}, {tx[8], tz[8], 4, -15, "1''"},
-            {tx[9], tz[9], 4, -15, "2''"}});
+    Dots(190, 80, {{tx[8], ty[8]}, {tx[9], ty[9]}, {tx[8], tz[8]}, {tx[9], tz[9]}});
+    BlackLabels(16, 0,
+                {{tx[8], ty[8], -4, 5, "1'"}, {tx[9], ty[9], -3, 5, "2'"}, {tx[8], tz[8], 4, -15, "1''"},
+                 {tx[9], tz[9], 4, -15, "2''"}});
 }
 
 void Step8() {
-    SlopeVector(Slope5, 65 * SY());
+    SlopeVector(Slope5, 65 * Sy());
     tx[15] = tx[8] + LineIsectX;
     tz[15] = tz[8] + LineIsectY;
     tx[16] = tx[9] - LineIsectX;
     tz[16] = tz[9] - LineIsectY;
     Segment(tx[15], tz[15], tx[16], tz[16]);
-    RedMark(tx[8], tz[8]);
-    RedMark(tx[9], tz[9]);
-    Labels(21, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
+    Dots(190, 80, {{tx[8], tz[8]}, {tx[9], tz[9]}});
+    BlackLabels(21, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
 }
 
 void Step9() {
-    SlopeVector(Slope3, 100 * SY());
+    SlopeVector(Slope3, 100 * Sy());
     tx[10] = tx[5] + LineIsectX;
     ty[10] = ty[5] + LineIsectY;
     tz[10] = tz[5] + (tx[10] - tx[5]) * Slope2;
     Segment(tx[5], ty[5], tx[10], ty[10]);
     Segment(tx[5], tz[5], tx[10], tz[10]);
     WhiteMarks(10);
-    Labels(21, 3, {{tx[10], ty[10], 6, -8, "L'"}, {tx[10], tz[10], 6, -8, "L''"}});
+    BlackLabels(21, 3, {{tx[10], ty[10], 6, -8, "L'"}, {tx[10], tz[10], 6, -8, "L''"}});
 }
 
 void Step10() {
-    SlopeVector(Slope5, 160 * SY());
+    SlopeVector(Slope5, 160 * Sy());
     tx[11] = tx[10] - LineIsectX;
     tz[11] = tz[10] - LineIsectY;
     ty[11] = ty[10] + (tx[11] - tx[10]) * Slope4;
@@ -253,7 +243,7 @@ void Step10() {
     Segment(tx[10], ty[10], tx[11], ty[11]);
     WhiteMarks(11);
     WhiteMarks(10);
-    Labels(21, 3, {{tx[11], tz[11], -32, -10, "K ''"}, {tx[11], ty[11], 6, 0, "K '"}});
+    BlackLabels(21, 3, {{tx[11], tz[11], -32, -10, "K ''"}, {tx[11], ty[11], 6, 0, "K '"}});
 }
 
 void Step11() {
@@ -272,59 +262,59 @@ void Step12() {
 
 // ------------------------------------------------------------ variant 3
 void Step13() {
-    tx[1] = 350 * SX();
-    tz[1] = OriginY - 230 * SY();
-    tx[2] = 330 * SX();
-    ty[2] = OriginY + 170 * SY();
-    tx[0] = 150 * SX();
+    tx[1] = 350 * Sx();
+    tz[1] = OriginY - 230 * Sy();
+    tx[2] = 330 * Sx();
+    ty[2] = OriginY + 170 * Sy();
+    tx[0] = 150 * Sx();
     StoreViewPoint(5, 100, 390, 170);
     Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     ClearScreen();
     SelectSlot(AxisPen);
-    DrawLine(0, OriginY, 400 * SX(), OriginY);
+    DrawLine(0, OriginY, 400 * Sx(), OriginY);
     SelectSlot(LinePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     MarksM(5);
-    Labels(22, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
-    DrawLabelGroup(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
-    DrawLabelGroup(14, 0, 0, {{tx[1], tz[1], -5, -15, "0"}, {tx[2], ty[2], 4, 14, "0"}});
-    DrawLabelGroup(21, 0, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}});
+    BlackLabels(22, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
+    Labels(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
+    Labels(14, 0, {{tx[1], tz[1], -5, -15, "0"}, {tx[2], ty[2], 4, 14, "0"}});
+    Labels(21, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}});
     Text2_11Page1();
 }
 
 void Step14() {
-    tx[6] = tx[5] + 90 * SX();
+    tx[6] = tx[5] + 90 * Sx();
     tz[6] = tz[5];
-    ty[6] = ty[5] + 90 * SX() * Slope2;
-    Segment(tx[5], tz[5], tx[6] + 30 * SX(), tz[5]);
+    ty[6] = ty[5] + 90 * Sx() * Slope2;
+    Segment(tx[5], tz[5], tx[6] + 30 * Sx(), tz[5]);
     Segment(tx[5], ty[5], tx[6], ty[6]);
-    Labels(21, 3, {{tx[6], ty[6], -40, -20, "h'"}, {tx[6], tz[5], -40, 4, "h''"}});
+    BlackLabels(21, 3, {{tx[6], ty[6], -40, -20, "h'"}, {tx[6], tz[5], -40, 4, "h''"}});
     Text2_11Page4();
 }
 
 void Step15() {
-    tx[7] = tx[5] + 120 * SX();
+    tx[7] = tx[5] + 120 * Sx();
     ty[7] = ty[5];
-    tz[7] = tz[5] + 120 * SX() * Slope3;
-    DrawLine(tx[5], ty[5], tx[7] + 40 * SX(), ty[5]);
+    tz[7] = tz[5] + 120 * Sx() * Slope3;
+    DrawLine(tx[5], ty[5], tx[7] + 40 * Sx(), ty[5]);
     DrawLine(tx[5], tz[5], tx[7], tz[7]);
-    Labels(19, 3, {{tx[6], ty[5], -12, -24, "f '"}, {tx[6], tz[7], -18, 20, "f ''"}});
+    BlackLabels(19, 3, {{tx[6], ty[5], -12, -24, "f '"}, {tx[6], tz[7], -18, 20, "f ''"}});
 }
 
 void Step16() {
-    Triangle(195, SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * SX(), ty[5]);
-    Triangle(195, SoughtBrush, tx[5], tz[5], tx[6] + 30 * SX(), tz[5], tx[7], tz[7]);
-    Segment(tx[5], tz[5], tx[6] + 20 * SX(), tz[5]);
+    Triangle(195, SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * Sx(), ty[5]);
+    Triangle(195, SoughtBrush, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5], tx[7], tz[7]);
+    Segment(tx[5], tz[5], tx[6] + 20 * Sx(), tz[5]);
     Segment(tx[5], ty[5], tx[6], ty[6]);
-    Segment(tx[5], ty[5], tx[7] + 30 * SX(), ty[5]);
+    Segment(tx[5], ty[5], tx[7] + 30 * Sx(), ty[5]);
     Segment(tx[5], tz[5], tx[7], tz[7]);
     MarksM(5);
 }
 
 // ------------------------------------------------------------ text pages
-short PageHeight() { return TwoLevelFontHeightFrom(22, 23, 22); }
+constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
 
 const TextLine Page1Rule[] = {
     {470, 40, "Плоскости параллельны, если две пе-"},
@@ -357,59 +347,77 @@ const TextLine Page4Lines[] = {
 };
 const TextLine Page4Formulas[] = {{560, 365, "f  | |  f"}, {560, 387, "h  | |  h"}};
 
+const PageBlock Page1Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page1Task},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = 1310830,
+                               .lines = Page1Rule,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.11", Page1);
+
+const PageBlock Page2Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page2Formula, .face = 0, .style = 3},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.11", Page2);
+
+const PageBlock Page3Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page3Formula, .face = 0, .style = 3},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.11", Page3);
+
+const PageBlock Page4Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page4Formulas, .face = 0, .style = 3},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .runs = Page4Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.11", Page4);
+
 }  // namespace
 
-void Text2_11Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    SetTextColor(ScreenDC, 1310830);
-    PrintLines(Page1Rule, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Task, TextFontHeight, 0, 0, 0);
-}
-
-void Text2_11Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Formula, TextFontHeight, 0, 3, 0);
-}
-
-void Text2_11Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page3Formula, TextFontHeight, 0, 3, 0);
-}
+void Text2_11Page1() { PrintPage(Page1); }
+void Text2_11Page2() { PrintPage(Page2); }
+void Text2_11Page3() { PrintPage(Page3); }
 
 void Text2_11Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page4Formulas, TextFontHeight, 0, 3, 0);
+    if (!PrintPage(Page4)) return;
     static const double S1[5] = {3, 2, 3, 3, 0};
     static const double S2[5] = {4, 4, 3, 5, 4};
     static const double S3[5] = {-4, -4, -3, -1, -5};
     const int band = ScaleBand();
-    const int subH = Trunc(15 * SY());
-    const int signH = Trunc(25 * SY());
+    const int subH = Trunc(15 * Sy());
+    const int signH = Trunc(25 * Sy());
     // The subscripts and signs go into the formula lines that start at x
     // 560; on windows wider than 4:3 the text grows as ScaleY only, so their
     // distance into the line follows the text's scale, not ScaleX.
     auto inLine = [](double x) { return PageX(560, x); };
-    WorkX16 = S1[band] * SX();
-    PrintPiece({subH, 0, 0}, inLine(608) + WorkX16, 374 * SY(), "0");
-    WorkX16 = S2[band] * SX();
-    PrintPiece({subH, 0, 0}, inLine(613) + WorkX16, 396 * SY(), "0");
-    WorkX16 = S3[band] * SX();
-    PrintPiece({signH, 1, 0}, inLine(626) + WorkX16, 363 * SY(), "(S)");
-    PrintPiece({signH, 1, 0}, inLine(632) + WorkX16, 385 * SY(), "(S)");
+    WorkX16 = S1[band] * Sx();
+    PrintPiece({subH, 0, 0}, inLine(608) + WorkX16, 374 * Sy(), "0");
+    WorkX16 = S2[band] * Sx();
+    PrintPiece({subH, 0, 0}, inLine(613) + WorkX16, 396 * Sy(), "0");
+    WorkX16 = S3[band] * Sx();
+    PrintPiece({signH, 1, 0}, inLine(626) + WorkX16, 363 * Sy(), "(S)");
+    PrintPiece({signH, 1, 0}, inLine(632) + WorkX16, 385 * Sy(), "(S)");
 }
 
 void Card2_11() {
     if (!CardShown(11)) return;
     DrawCardFrame(3, 1);
-    TextAt(DevX(277), Trunc(552 * SY() - ScrollPixels), "2.11  Параллельные  плоскости");
+    TextAt(DevX(277), Trunc(552 * Sy() - ScrollPixels), "2.11  Параллельные  плоскости");
     static const CardPoint T1[] = {{335, 671}, {375, 653}, {425, 711}};
     static const CardPoint T2[] = {{370, 668}, {404, 653}, {446, 702}};
     static const CardPoint T3[] = {{370, 588}, {404, 628}, {446, 600}};
@@ -420,7 +428,7 @@ void Card2_11() {
     DrawCardPolygon(T2);
     DrawCardPolygon(T3);
     DrawCardPolygon(T4);
-    DrawLine(390 * SX(), CardY2(611), 404 * SX(), CardY2(628));
+    DrawLine(390 * Sx(), CardY2(611), 404 * Sx(), CardY2(628));
     LineTo(ScreenDC, DevX(446), Trunc(CardY2(600)));
     LineTo(ScreenDC, DevX(414), Trunc(CardY2(595)));
     SelectSlot(CardThinPen2(11));

@@ -5,6 +5,7 @@
 // segment (steps 14-19).  In each variant the segment then moves step by
 // step and stays in the same plane.
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -14,9 +15,6 @@ constexpr int AxisPen = 181;
 constexpr int SegmentPen = 205;
 constexpr int LinkPen = 183;
 constexpr int TracePen = 210;
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 
@@ -38,7 +36,7 @@ void TraceLines(TraceSet set) {
     switch (set) {
     case FrontalSet:
         DrawLine(tx[1], tz[1], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(OriginY + 250 * SY()));
+        LineTo(ScreenDC, Trunc(tx[0]), Trunc(OriginY + 250 * Sy()));
         DrawLine(tx[2], tz[2], tx[3], tz[3]);
         break;
     case HorizontalSet:
@@ -48,7 +46,7 @@ void TraceLines(TraceSet set) {
         break;
     case LevelSet:
         DrawLine(tx[1], tz[1], 0, tz[1]);
-        DrawLine(tx[2], tz[2], 400 * SX(), tz[2]);
+        DrawLine(tx[2], tz[2], 400 * Sx(), tz[2]);
         break;
     case NoTraces: break;
     }
@@ -58,16 +56,16 @@ void TraceLabels(TraceSet set) {
     SetTextColor(ScreenDC, 0);
     switch (set) {
     case FrontalSet:
-        DrawLabelGroup(22, 0, 3, {{tx[3], tz[3], 5, -2, "f ''"}});
-        DrawLabelGroup(15, 0, 0, {{tx[3], tz[3], 12, 8, "0"}});
+        Labels(22, 3, {{tx[3], tz[3], 5, -2, "f ''"}});
+        Labels(15, 0, {{tx[3], tz[3], 12, 8, "0"}});
         break;
     case HorizontalSet:
-        DrawLabelGroup(22, 0, 3, {{tx[3], ty[3], 11, -10, "h'"}});
-        DrawLabelGroup(15, 0, 0, {{tx[3], ty[3], 23, 0, "0"}});
+        Labels(22, 3, {{tx[3], ty[3], 11, -10, "h'"}});
+        Labels(15, 0, {{tx[3], ty[3], 23, 0, "0"}});
         break;
     case LevelSet:
-        DrawLabelGroup(22, 0, 3, {{355 * SX(), tz[1], 0, -27, "f ''"}});
-        DrawLabelGroup(15, 0, 0, {{362 * SX(), tz[1], 0, -17, "0"}});
+        Labels(22, 3, {{355 * Sx(), tz[1], 0, -27, "f ''"}});
+        Labels(15, 0, {{362 * Sx(), tz[1], 0, -17, "0"}});
         break;
     case NoTraces: break;
     }
@@ -77,7 +75,7 @@ void TraceLabels(TraceSet set) {
 // and the traces of a set between the links and the markers.
 void BasePicture(TraceSet set, bool levelLabels) {
     SelectSlot(AxisPen);
-    DrawLine(0, OriginY, 400 * SX(), OriginY);
+    DrawLine(0, OriginY, 400 * Sx(), OriginY);
     SelectSlot(SegmentPen);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
@@ -89,13 +87,13 @@ void BasePicture(TraceSet set, bool levelLabels) {
     MarksF();
     SetTextColor(ScreenDC, 0);
     if (levelLabels) {
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], -2, -23, "A''"},
-                        {tx[2], tz[2], -2, -23, "B''"}});
+        Labels(21, 3,
+               {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], -2, -23, "A''"},
+                {tx[2], tz[2], -2, -23, "B''"}});
     } else {
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], 8, -7, "A''"},
-                        {tx[2], tz[2], 7, -6, "B''"}});
+        Labels(21, 3,
+               {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], 8, -7, "A''"},
+                {tx[2], tz[2], 7, -6, "B''"}});
     }
     TraceLabels(set);
 }
@@ -122,30 +120,34 @@ const TextLine Page2Lines[] = {
     {440, 405, "ецирующей)."},
 };
 
-short PageHeight() { return TwoLevelFontHeightFrom(22, 23, 22); }
+constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
+
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.12", Page1);
+
+const PageBlock Page2Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page2Lines},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = 9211020,
+                               .lines = Page1Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.12", Page2);
 
 }  // namespace
 
-void Text2_12Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
-
-void Text2_12Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight();
-    SetTextColor(ScreenDC, 9211020);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_12Page1() { PrintPage(Page1); }
+void Text2_12Page2() { PrintPage(Page2); }
 
 void Card2_12() {
     if (!CardShown(12)) return;
     DrawCardFrame(3, 2);
-    TextAt(DevX(534), Trunc(552 * SY() - ScrollPixels), "2.12  Отрезок  в  проецирующей");
-    TextAt(DevX(690), Trunc(569 * SY() - ScrollPixels), "плоскости");
+    TextAt(DevX(534), Trunc(552 * Sy() - ScrollPixels), "2.12  Отрезок  в  проецирующей");
+    TextAt(DevX(690), Trunc(569 * Sy() - ScrollPixels), "плоскости");
     SelectSlot(85);
     SelectSlot(CardThickPen2(12));
     static const CardSegment Segments[] = {{615, 591, 660, 627}, {615, 705, 660, 645}};
@@ -153,7 +155,7 @@ void Card2_12() {
     SelectSlot(CardThinPen2(12));
     static const CardSegment Axis[] = {{535, 635, 767, 635}};
     DrawCardSegments(Axis);
-    DrawLine(595 * SX(), CardY2(575), 670 * SX(), CardY2(635));
+    DrawLine(595 * Sx(), CardY2(575), 670 * Sx(), CardY2(635));
     LineTo(ScreenDC, DevX(670), Trunc(CardY2(712)));
     static const CardDisc Discs[] = {{615, 591, 2}, {660, 627, 2}, {615, 705, 2}, {660, 645, 2}};
     DrawCardDiscs(Discs);
@@ -163,8 +165,8 @@ void Illustration2_12() {
     if (StepIndex == StepCount) return;
     const int step = StepIndex;
     if (step == 0) {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.12  Отрезок  в  проецирующей  плоскости");
-        OriginY = 260 * SY();
+        SetCaption("    2.12  Отрезок  в  проецирующей  плоскости");
+        OriginY = 260 * Sy();
         StoreViewPoint(1, 100, 360, 210);
         StoreViewPoint(2, 200, 410, 80);
         Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
@@ -173,14 +175,14 @@ void Illustration2_12() {
         Text2_12Page1();
     } else if (step == 1) {
         tx[0] = tx[1] + (OriginY - tz[1]) / Slope2;
-        tx[3] = tx[2] + 50 * SX();
+        tx[3] = tx[2] + 50 * Sx();
         tz[3] = tz[1] + (tx[3] - tx[1]) * Slope2;
         TraceLines(FrontalSet);
         TraceLabels(FrontalSet);
         MarksF();
     } else if (step <= 6) {
-        ty[1] -= 10 * SY();
-        ty[2] += 10 * SY();
+        ty[1] -= 10 * Sy();
+        ty[2] += 10 * Sy();
         ClearDrawing();
         BasePicture(FrontalSet, false);
     } else if (step == 7) {
@@ -190,15 +192,15 @@ void Illustration2_12() {
     } else if (step == 8) {
         Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
         tx[0] = tx[1] + (OriginY - ty[1]) / Slope3;
-        tx[3] = tx[2] + 50 * SX();
+        tx[3] = tx[2] + 50 * Sx();
         ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
         TraceLines(HorizontalSet);
         TraceLabels(HorizontalSet);
         MarksH();
         MarksF();
     } else if (step <= 13) {
-        tz[1] -= 10 * SY();
-        tz[2] += 5 * SY();
+        tz[1] -= 10 * Sy();
+        tz[2] += 5 * Sy();
         ClearDrawing();
         BasePicture(HorizontalSet, false);
     } else if (step == 14) {
@@ -212,8 +214,8 @@ void Illustration2_12() {
         TraceLabels(LevelSet);
         MarksF();
     } else {
-        tx[1] += 10 * SX();
-        ty[1] -= 3 * SY();
+        tx[1] += 10 * Sx();
+        ty[1] -= 3 * Sy();
         ClearDrawing();
         BasePicture(LevelSet, true);
     }

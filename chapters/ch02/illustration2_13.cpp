@@ -3,6 +3,7 @@
 // the plane through m' (steps 2-6); steps 7 and 8 show the visibility of m''
 // against the triangle.
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -13,15 +14,6 @@ constexpr int TriangleBrush = 19;
 constexpr int FrontalPen = 206;
 constexpr int LinkPen = 183;
 constexpr int HiddenPen = 220;
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-
-void RedMark(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Mark(x, y, 3);
-}
 
 void TriangleFigure() {
     SelectSlot(LinePen);
@@ -52,7 +44,7 @@ void LineWithVisibility() {
 
 void FrontalF() {
     SelectSlot(FrontalPen);
-    DrawLine(tx[1] - 20 * SX(), ty[0], tx[3] + 20 * SX(), ty[0]);
+    DrawLine(tx[1] - 20 * Sx(), ty[0], tx[3] + 20 * Sx(), ty[0]);
 }
 void FrontalFF() {
     SelectSlot(FrontalPen);
@@ -61,20 +53,20 @@ void FrontalFF() {
 
 void LabelsABC() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
-                   {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], -2, 2, "B'"}, {tx[3], ty[3], 8, -12, "C '"},
-                    {tx[1], tz[1], -23, -12, "A''"}, {tx[2], tz[2], 2, -22, "B''"}, {tx[3], tz[3], 10, -10, "C ''"}});
+    Labels(21, 3,
+           {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], -2, 2, "B'"}, {tx[3], ty[3], 8, -12, "C '"},
+            {tx[1], tz[1], -23, -12, "A''"}, {tx[2], tz[2], 2, -22, "B''"}, {tx[3], tz[3], 10, -10, "C ''"}});
 }
 void LabelsM(double mHeight) {
-    DrawLabelGroup(mHeight, 0, 3, {{tx[0], tz[0], -32, 0, "m''"}});
-    DrawLabelGroup(22, 0, 3, {{tx[0], ty[0], -5, 5, "m'"}});
+    Labels(mHeight, 3, {{tx[0], tz[0], -32, 0, "m''"}});
+    Labels(22, 3, {{tx[0], ty[0], -5, 5, "m'"}});
 }
-void LabelMH() { DrawLabelGroup(20, 0, 3, {{tx[0], ty[0], -5, -24, "M '"}}); }
-void LabelFH() { DrawLabelGroup(20, 0, 3, {{tx[3], ty[0], -5, 5, "f '"}}); }
-void LabelsH12() { DrawLabelGroup(16, 0, 0, {{tx[4], ty[0], -10, 5, "1'"}, {tx[5], ty[0], 4, 5, "2'"}}); }
-void LabelsF12() { DrawLabelGroup(16, 0, 0, {{tx[4], tz[4], -10, -21, "1''"}, {tx[5], tz[5], 2, -21, "2''"}}); }
-void LabelFF() { DrawLabelGroup(20, 0, 3, {{tx[4], tz[4], 25, -10, "f ''"}}); }
-void LabelMF() { DrawLabelGroup(20, 0, 3, {{tx[0], tz[6], 8, -2, "M ''"}}); }
+void LabelMH() { Labels(20, 3, {{tx[0], ty[0], -5, -24, "M '"}}); }
+void LabelFH() { Labels(20, 3, {{tx[3], ty[0], -5, 5, "f '"}}); }
+void LabelsH12() { Labels(16, 0, {{tx[4], ty[0], -10, 5, "1'"}, {tx[5], ty[0], 4, 5, "2'"}}); }
+void LabelsF12() { Labels(16, 0, {{tx[4], tz[4], -10, -21, "1''"}, {tx[5], tz[5], 2, -21, "2''"}}); }
+void LabelFF() { Labels(20, 3, {{tx[4], tz[4], 25, -10, "f ''"}}); }
+void LabelMF() { Labels(20, 3, {{tx[0], tz[6], 8, -2, "M ''"}}); }
 
 const TextLine PageLines[] = {
     {470, 300, "Точку встречи проецирующей прямой"},
@@ -84,19 +76,20 @@ const TextLine PageLines[] = {
     {430, 392, "прямой и плоскости."},
 };
 
+const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.13", Page1);
+
 }  // namespace
 
-void Text2_13Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text2_13Page1() { PrintPage(Page1); }
 
 void Card2_13() {
     if (!CardShown(13)) return;
     DrawCardFrame(4, 0);
-    TextAt(DevX(14), Trunc(732 * SY() - ScrollPixels), "2.13  Проецирующая  прямая");
+    TextAt(DevX(14), Trunc(732 * Sy() - ScrollPixels), "2.13  Проецирующая  прямая");
     SelectSlot(85);
     SelectSlot(CardThinPen2(13));
     static const CardSegment Axis[] = {{17, 815, 247, 815}};
@@ -120,8 +113,8 @@ void Illustration2_13() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.13  Проецирующая  прямая");
-        OriginY = 260 * SY();
+        SetCaption("    2.13  Проецирующая  прямая");
+        OriginY = 260 * Sy();
         StoreViewPoint(0, 200, 420, 25);
         StoreViewPoint(1, 80, 390, 230);
         StoreViewPoint(2, 220, 520, 50);
@@ -137,12 +130,12 @@ void Illustration2_13() {
         Text2_13Page1();
         break;
     case 1:
-        RedMark(tx[0], ty[0]);
+        Dots(190, 80, {{tx[0], ty[0]}});
         LabelMH();
         break;
     case 2:
         FrontalF();
-        RedMark(tx[0], ty[0]);
+        Dots(190, 80, {{tx[0], ty[0]}});
         LabelFH();
         break;
     case 3:
@@ -152,8 +145,7 @@ void Illustration2_13() {
         Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
         tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
         tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
-        RedMark(tx[4], ty[0]);
-        RedMark(tx[5], ty[0]);
+        Dots(190, 80, {{tx[4], ty[0]}, {tx[5], ty[0]}});
         LabelsH12();
         break;
     case 4:
@@ -162,22 +154,18 @@ void Illustration2_13() {
         SelectSlot(LinkPen);
         DrawLine(tx[4], ty[0], tx[4], tz[4]);
         DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        RedMark(tx[4], tz[4]);
-        RedMark(tx[5], tz[5]);
-        RedMark(tx[4], ty[0]);
-        RedMark(tx[5], ty[0]);
+        Dots(190, 80, {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
         LabelsF12();
         break;
     case 5:
         FrontalFF();
-        RedMark(tx[4], tz[4]);
-        RedMark(tx[5], tz[5]);
+        Dots(190, 80, {{tx[4], tz[4]}, {tx[5], tz[5]}});
         LabelFF();
         break;
     case 6:
         Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
         tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
-        RedMark(tx[0], tz[6]);
+        Dots(190, 80, {{tx[0], tz[6]}});
         LabelMF();
         break;
     case 7:
@@ -190,12 +178,8 @@ void Illustration2_13() {
         SelectSlot(LinkPen);
         DrawLine(tx[4], ty[0], tx[4], tz[4]);
         DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        RedMark(tx[4], ty[0]);
-        RedMark(tx[5], ty[0]);
-        RedMark(tx[0], ty[0]);
-        RedMark(tx[4], tz[4]);
-        RedMark(tx[5], tz[5]);
-        RedMark(tx[0], tz[6]);
+        Dots(190, 80, {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
+                       {tx[0], tz[6]}});
         LabelsABC();
         LabelsM(22);
         LabelMH();

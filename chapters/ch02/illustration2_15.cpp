@@ -3,6 +3,7 @@
 // A''D'' and B''C'' at different heights), so A, B, C, D are not coplanar;
 // joined by AB, BD, DC, CA they bound a non-planar patch.
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -12,12 +13,9 @@ constexpr int AxisPen = 181;
 constexpr int LinePen = 205;
 constexpr int LinkPen = 211;
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-
 void DrawAxis() {
     SelectSlot(AxisPen);
-    DrawLine(0, OriginY, 380 * SX(), OriginY);
+    DrawLine(0, OriginY, 380 * Sx(), OriginY);
 }
 
 void DrawMarks() {
@@ -29,10 +27,10 @@ void DrawMarks() {
 
 void DrawLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], 2, 5, "B'"}, {tx[3], ty[3], 10, -10, "C '"},
-                    {tx[4], ty[4], -10, 3, "D'"}, {tx[1], tz[1], -26, -12, "A''"}, {tx[2], tz[2], 7, -2, "B''"},
-                    {tx[3], tz[3], 8, -14, "C ''"}, {tx[4], tz[4], -10, 5, "D''"}});
+    Labels(20, 3,
+           {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], 2, 5, "B'"}, {tx[3], ty[3], 10, -10, "C '"},
+            {tx[4], ty[4], -10, 3, "D'"}, {tx[1], tz[1], -26, -12, "A''"}, {tx[2], tz[2], 7, -2, "B''"},
+            {tx[3], tz[3], 8, -14, "C ''"}, {tx[4], tz[4], -10, 5, "D''"}});
 }
 
 // The closed polyline 1-2-4-3-1 through one projection.
@@ -65,26 +63,29 @@ const TextLine Page2Lines[] = {
     {388, 360, "угольный  отсек с прямолинейными границами."},
 };
 
+
+// The pages in black; page 1 in grey (variant 2) while page 2 is read.
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
+const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("2.15", Page1);
+const PageDescription Page1Grey = {.height = Body,
+                                   .colour = 0x8c8c8c,
+                                   .lines = Page1Lines,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("2.15", Page1Grey);
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("2.15", Page2);
+
 }  // namespace
 
-void Text2_15Page1(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
-
-void Text2_15Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_15Page1(int variant) { PrintPage(variant == 1 ? Page1 : Page1Grey); }
+void Text2_15Page2() { PrintPage(Page2); }
 
 void Card2_15() {
     if (!CardShown(15)) return;
     DrawCardFrame(4, 2);
-    TextAt(DevX(535), Trunc(732 * SY() - ScrollPixels), "2.15  Неплоский  отсек");
+    TextAt(DevX(535), Trunc(732 * Sy() - ScrollPixels), "2.15  Неплоский  отсек");
     SelectSlot(85);
     SelectSlot(CardThickPen2(15));
     static const CardPoint Frontal[] = {{609, 796}, {631, 809}, {704, 787}, {663, 748}};
@@ -101,9 +102,9 @@ void Illustration2_15() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.15  Неплоский  отсек");
+        SetCaption("    2.15  Неплоский  отсек");
         SetTextColor(ScreenDC, 0);
-        OriginY = 280 * SY();
+        OriginY = 280 * Sy();
         StoreViewPoint(1, 90, 320, 180);
         StoreViewPoint(2, 140, 480, 220);
         StoreViewPoint(3, 220, 330, 40);

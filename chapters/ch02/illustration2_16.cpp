@@ -11,19 +11,6 @@
 
 namespace ill2_16 {
 
-void Path(int pen, View v, std::initializer_list<int> entries) {
-    SelectSlot(pen);
-    bool first = true;
-    for (int k : entries) {
-        if (first) {
-            MoveToEx(ScreenDC, Trunc(tx[k]), Trunc(YOf(k, v)), nullptr);
-            first = false;
-        } else {
-            LineTo(ScreenDC, Trunc(tx[k]), Trunc(YOf(k, v)));
-        }
-    }
-}
-
 void PathXY(int pen, std::initializer_list<double> xy) {
     SelectSlot(pen);
     DrawPath(xy.begin(), (int)xy.size() / 2);
@@ -58,11 +45,6 @@ void Marker(double x, double y) {
 void Markers(View v, std::initializer_list<int> entries) {
     for (int k : entries) Marker(tx[k], YOf(k, v));
 }
-void RedDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
-    Mark(x, y, 3);
-}
 void RedRing(double x, double y) {
     SelectSlot(190);
     SelectSlot(85);
@@ -77,11 +59,11 @@ void WhiteArea(double x2, double y2) {
 
 void Names(double h, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3, labels);
+    Labels(h, 3, labels);
 }
 void Numbers(double h, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 0, labels);
+    Labels(h, 0, labels);
 }
 
 }  // namespace ill2_16
@@ -95,13 +77,13 @@ constexpr int ShadeSlot0 = 61;
 constexpr int ShadeSlot7 = 119;
 
 void Store(int k, double x, double y) {
-    tx[k] = x * SX();
-    ty[k] = y * SY();
+    tx[k] = x * Sx();
+    ty[k] = y * Sy();
 }
 
 // ------------------------------------------------------------ step 0
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.16  Многогранники");
+    SetCaption("    2.16  Многогранники");
     Store(0, 160, 35);
     Store(1, 80, 160);
     Store(2, 125, 190);
@@ -122,23 +104,23 @@ void Step0() {
     Face(185, -1, Picture, 0, {0, 1, 2});
     Face(-1, -1, Picture, 10, {11, 12, 22, 21});
     DropShadeBrush(ShadeSlot0);
-    Path(EdgePen, Picture, {15, 25});
+    plan.Path(EdgePen, {15, 25});
     ShadeBrush(ShadeSlot0, 255, 245, 205, 0.9);
     Face(185, -1, Picture, 3, {0, 2, 3});
     Face(-1, -1, Picture, 14, {12, 13, 23, 22});
     Face(-1, -1, Picture, 22, {11, 12, 13, 14, 15});
     DropShadeBrush(ShadeSlot0);
-    Path(EdgePen, Picture, {11, 21, 22, 23, 13, 14, 15, 11, 12, 13});
-    Path(EdgePen, Picture, {0, 1});
-    Path(EdgePen, Picture, {0, 4});
-    Path(EdgePen, Picture, {1, 2, 3, 4});
+    plan.Path(EdgePen, {11, 21, 22, 23, 13, 14, 15, 11, 12, 13});
+    plan.Path(EdgePen, {0, 1});
+    plan.Path(EdgePen, {0, 4});
+    plan.Path(EdgePen, {1, 2, 3, 4});
     SelectSlot(HiddenPen);
     LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
-    Path(HiddenPen, Picture, {0, 5});
-    Path(HiddenPen, Picture, {21, 25, 24, 23});
-    Path(HiddenPen, Picture, {24, 14});
-    Path(HiddenPen, Picture, {25, 15});
+    plan.Path(HiddenPen, {0, 5});
+    plan.Path(HiddenPen, {21, 25, 24, 23});
+    plan.Path(HiddenPen, {24, 14});
+    plan.Path(HiddenPen, {25, 15});
     Text2_16Page1(1);
 }
 
@@ -150,17 +132,17 @@ void PyramidLabels() {
 
 void Step1() {
     ClearScreen();
-    OriginY = 260 * SY();
+    OriginY = 260 * Sy();
     const double x[6] = {220, 100, 155, 240, 310, 200};
     const double h[6] = {230, 70, 40, 40, 90, 110};
     for (int k = 0; k < 6; ++k) {
-        tx[k] = x[k] * SX();
-        ty[k] = OriginY - h[k] * SY();
+        tx[k] = x[k] * Sx();
+        ty[k] = OriginY - h[k] * Sy();
     }
-    for (int k = 1; k <= 4; ++k) Path(EdgePen, Picture, {0, k});
-    Path(EdgePen, Picture, {1, 2, 3, 4});
-    Path(HiddenPen, Picture, {4, 5, 1});
-    Path(HiddenPen, Picture, {0, 5});
+    for (int k = 1; k <= 4; ++k) plan.Path(EdgePen, {0, k});
+    plan.Path(EdgePen, {1, 2, 3, 4});
+    plan.Path(HiddenPen, {4, 5, 1});
+    plan.Path(HiddenPen, {0, 5});
     Markers(Picture, {0, 1, 2, 3, 4, 5});
     SetTextColor(ScreenDC, 0);
     PyramidLabels();
@@ -173,11 +155,11 @@ void Step2() {
     Face(185, 25, Picture, 0, {0, 1, 2});
     Face(185, 26, Picture, 3, {0, 2, 3});
     Face(185, 27, Picture, 6, {0, 3, 4});
-    Path(EdgePen, Picture, {0, 1});
-    Path(EdgePen, Picture, {0, 4});
-    Path(EdgePen, Picture, {1, 2, 3, 4});
-    Path(HiddenPen, Picture, {4, 5, 1});
-    Path(HiddenPen, Picture, {0, 5});
+    plan.Path(EdgePen, {0, 1});
+    plan.Path(EdgePen, {0, 4});
+    plan.Path(EdgePen, {1, 2, 3, 4});
+    plan.Path(HiddenPen, {4, 5, 1});
+    plan.Path(HiddenPen, {0, 5});
     Markers(Picture, {0, 1, 2, 3, 4, 5});
     Names(20, {{tx[5], ty[5], -3, 4, "E"}});
 }
@@ -193,9 +175,9 @@ void Step3() {
     Face(185, 26, Picture, 14, {12, 2, 3, 13});
     Face(185, 27, Picture, 18, {13, 3, 4, 14});
     Face(EdgePen, 16, Picture, 22, {11, 12, 13, 14, 15});
-    Path(EdgePen, Picture, {11, 1, 2, 3, 4, 14});
-    Path(HiddenPen, Picture, {4, 5, 1});
-    Path(HiddenPen, Picture, {15, 5});
+    plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
+    plan.Path(HiddenPen, {4, 5, 1});
+    plan.Path(HiddenPen, {15, 5});
     Markers(Picture, {1, 2, 3, 4, 5, 11, 12, 13, 14, 15});
     PyramidLabels();
     Names(20, {{tx[11], ty[11], -25, -18, "A"}, {tx[12], ty[12], -22, -10, "B"}, {tx[13], ty[13], 7, -3, "C"},
@@ -221,10 +203,10 @@ void Step4() {
     // The prism from the pyramid's base: the shifts across are measured in
     // ScaleY, as the pyramid's heights are.
     for (int k = 1; k <= 5; ++k) {
-        ty[k] += (k == 5 ? 46 : 40) * SY();
-        tx[k] -= 30 * SY();
-        tx[10 + k] = tx[k] + 60 * SY();
-        ty[10 + k] = ty[k] - 170 * SY();
+        ty[k] += (k == 5 ? 46 : 40) * Sy();
+        tx[k] -= 30 * Sy();
+        tx[10 + k] = tx[k] + 60 * Sy();
+        ty[10 + k] = ty[k] - 170 * Sy();
     }
     const int faces[3][4] = {{1, 2, 12, 11}, {2, 3, 13, 12}, {3, 4, 14, 13}};
     for (int f = 0; f < 3; ++f) {
@@ -232,11 +214,11 @@ void Step4() {
     }
     for (int i = 0; i < 5; ++i) QuadPts[12 + i] = {Trunc(tx[11 + i]), Trunc(ty[11 + i])};
     WhiteArea(390, -1);
-    Path(EdgePen, Picture, {1, 2, 3, 4, 5, 1});
-    Path(EdgePen, Picture, {11, 12, 13, 14, 15, 11});
-    for (int k = 1; k <= 4; ++k) Path(EdgePen, Picture, {10 + k, k});
-    Path(HiddenPen, Picture, {15, 5});
-    Path(HiddenPen, Picture, {4, 5, 1});
+    plan.Path(EdgePen, {1, 2, 3, 4, 5, 1});
+    plan.Path(EdgePen, {11, 12, 13, 14, 15, 11});
+    for (int k = 1; k <= 4; ++k) plan.Path(EdgePen, {10 + k, k});
+    plan.Path(HiddenPen, {15, 5});
+    plan.Path(HiddenPen, {4, 5, 1});
     PrismMarkersAndLabels();
     Text2_16Page1(2);
     Text2_16Page3();
@@ -253,9 +235,9 @@ void Step5() {
     SelectSlot(EdgePen);
     SelectSlot(16);
     Polygon(ScreenDC, QuadPts.data() + 12, 5);
-    Path(EdgePen, Picture, {11, 1, 2, 3, 4, 14});
-    Path(HiddenPen, Picture, {15, 5});
-    Path(HiddenPen, Picture, {4, 5, 1});
+    plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
+    plan.Path(HiddenPen, {15, 5});
+    plan.Path(HiddenPen, {4, 5, 1});
     PrismMarkersAndLabels();
 }
 
@@ -272,23 +254,23 @@ void PrismatoidNumber(int n, double dx, double dy, const char* text) {
 
 void Step6() {
     WhiteArea(390, -1);
-    const double cx = 200 * SX(), cy = OriginY - 30 * SY();
+    const double cx = 200 * Sx(), cy = OriginY - 30 * Sy();
     for (int i = 1; i <= 5; ++i) {
         double a = (i * 72.0 - 315.0) * Pi / 180;
-        tx[10 + i] = cx + 122 * SX() * std::cos(a);
-        ty[10 + i] = cy + 71 * SY() * std::sin(a);
+        tx[10 + i] = cx + 122 * Sx() * std::cos(a);
+        ty[10 + i] = cy + 71 * Sy() * std::sin(a);
     }
     for (int i = 1; i <= 4; ++i) {
         double a = (i * 90.0 - 90.0) * Pi / 180;
-        tx[20 + i] = cx + 73.2 * SX() * std::cos(a);
-        ty[20 + i] = 90 * SY() + 42.6 * SY() * std::sin(a);
+        tx[20 + i] = cx + 73.2 * Sx() * std::cos(a);
+        ty[20 + i] = 90 * Sy() + 42.6 * Sy() * std::sin(a);
     }
-    Path(EdgePen, Picture, {V[2], V[1], V[5], V[4]});
-    Path(EdgePen, Picture, {V[9], V[6], V[7], V[8], V[9]});
-    for (auto e : {std::pair{1, 6}, {5, 6}, {5, 9}, {4, 9}, {1, 7}, {2, 7}}) Path(EdgePen, Picture, {V[e.first], V[e.second]});
-    Path(HiddenPen, Picture, {V[4], V[8]});
-    Path(HiddenPen, Picture, {V[3], V[8]});
-    Path(HiddenPen, Picture, {V[4], V[3], V[2]});
+    plan.Path(EdgePen, {V[2], V[1], V[5], V[4]});
+    plan.Path(EdgePen, {V[9], V[6], V[7], V[8], V[9]});
+    for (auto e : {std::pair{1, 6}, {5, 6}, {5, 9}, {4, 9}, {1, 7}, {2, 7}}) plan.Path(EdgePen, {V[e.first], V[e.second]});
+    plan.Path(HiddenPen, {V[4], V[8]});
+    plan.Path(HiddenPen, {V[3], V[8]});
+    plan.Path(HiddenPen, {V[4], V[3], V[2]});
     PrismatoidMarkers();
     PrismatoidNumber(1, -2, 4, "1");
     PrismatoidNumber(2, -14, -8, "2");
@@ -320,10 +302,10 @@ void Step7() {
     ShadeBrush(ShadeSlot7, 250, 240, 200, 0.78);
     Face(185, -1, Picture, 12, {V[4], V[5], V[9]});
     DropShadeBrush(ShadeSlot7);
-    Path(HiddenPen, Picture, {V[4], V[8]});
-    Path(HiddenPen, Picture, {V[3], V[8]});
-    Path(HiddenPen, Picture, {V[4], V[3], V[2]});
-    Path(EdgePen, Picture, {V[2], V[1], V[5], V[4], V[9], V[8], V[7], V[2]});
+    plan.Path(HiddenPen, {V[4], V[8]});
+    plan.Path(HiddenPen, {V[3], V[8]});
+    plan.Path(HiddenPen, {V[4], V[3], V[2]});
+    plan.Path(EdgePen, {V[2], V[1], V[5], V[4], V[9], V[8], V[7], V[2]});
     PrismatoidMarkers();
     PrismatoidNumber(3, -13, -12, "3");
     PrismatoidNumber(6, 11, -4, "6");
@@ -331,6 +313,7 @@ void Step7() {
 
 // ------------------------------------------------------------ text pages
 short BodyHeight() { return TwoLevelFontHeightFrom(21, 22, 21); }
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 
 // The second block of the first page; the fifth page prints it again,
 // moved up by 260 units.
@@ -371,7 +354,7 @@ void PrintMoved(const TextLine* lines, int count, double dy, int height) {
 }
 
 void Caption(double x, double y, double h, const char* text) {
-    SelectFont(0, Trunc(h * SY()), 0, 3);
+    SelectFont(0, Trunc(h * Sy()), 0, 3);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
 }
@@ -465,19 +448,19 @@ const TextLine Page12Lines[] = {
 // (a prime after the letter stands above the digit and does not count);
 // otherwise the digit moves the least way into that gap.
 void PageSubscript(double x, double y, const double (&s)[5], const TextLine& line, size_t headLen) {
-    WorkX16 = s[ScaleBand()] * SY();
+    WorkX16 = s[ScaleBand()] * Sy();
     const std::string text = line.text;
     const double lineX = DevX(line.x);
     const PageFont body = {TextFontHeight, 0, 0};
-    const double lo = TextInkN(body, lineX, line.text, headLen).right + SX();
+    const double lo = TextInkN(body, lineX, line.text, headLen).right + Sx();
     double hi = ScreenWidth;
     const size_t restAt = text.find_first_not_of(" '", headLen);
     if (restAt != std::string::npos) {
         const InkSpan rest = TextInk(body, 0, text.c_str() + restAt);
-        hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - SX();
+        hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - Sx();
     }
-    const PageFont digit = {Trunc(15 * SY()), 0, 0};
-    PrintPiece(digit, FitPieceInto(digit, "1", x * SX() + WorkX16, lo, hi), y * SY(), "1");
+    const PageFont digit = {Trunc(15 * Sy()), 0, 0};
+    PrintPiece(digit, FitPieceInto(digit, "1", x * Sx() + WorkX16, lo, hi), y * Sy(), "1");
 }
 // The length of a line up to and including the n-th (from 1) occurrence of
 // a letter.
@@ -488,16 +471,108 @@ size_t UpToLetter(const char* text, char letter, int n) {
     return at == std::string::npos ? 0 : at + 1;
 }
 
+// Page 1: the paragraph on surfaces, then the one on drawings; the one being
+// read in black (variant 1 the first, 2 the second), the other in grey; any
+// other variant greys both.
+constexpr HeightRule Page1Height = TwoLevelHeightFrom(21, 22, 20);
+const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = 0x8c8c8c, .lines = DrawingBlock}};
+const PageBlock Page1DrawingBlack[] = {{.height = Page1Height, .colour = BlackText, .lines = DrawingBlock}};
+const PageDescription Page1Surfaces = {.height = Page1Height,
+                                       .colour = BlackText,
+                                       .lines = SurfaceBlock,
+                                       .runs = Page1DrawingGrey,
+                                       .setsTextFontHeight = true,
+                                       .colourAfter = BlackText};
+MORLIN_PAGE("2.16", Page1Surfaces);
+const PageDescription Page1Drawings = {.height = Page1Height,
+                                       .colour = 0x8c8c8c,
+                                       .lines = SurfaceBlock,
+                                       .runs = Page1DrawingBlack,
+                                       .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page1Drawings);
+const PageDescription Page1Grey = {.height = Page1Height,
+                                   .colour = 0x8c8c8c,
+                                   .lines = SurfaceBlock,
+                                   .runs = Page1DrawingGrey,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("2.16", Page1Grey);
+
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page2);
+
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page3);
+
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page4);
+
+const PageDescription Page6 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page6);
+
+const PageDescription Page11 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page11Lines,
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page11);
+
+const PageDescription Page12 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page12Lines,
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page12);
+
+// Page 7 in black, or in grey (variant 2, the grey left selected).
+const PageDescription Page7 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page7);
+const PageDescription Page7Grey = {.height = Body,
+                                   .colour = 0x8c8c8c,
+                                   .lines = Page7Lines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page7Grey);
+
+const PageDescription Page8 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page8);
+
+const PageDescription Page10 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page10Lines,
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page10);
+
+// Page 9 in black, or in grey (variant 2, the grey left selected).
+const PageDescription Page9 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page9);
+const PageDescription Page9Grey = {.height = Body,
+                                   .colour = 0x8c8c8c,
+                                   .lines = Page9Lines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("2.16", Page9Grey);
 }  // namespace
 
 void Text2_16Page1(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 20);
-    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
-    PrintLines(SurfaceBlock, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, variant == 2 ? 0 : 0x8c8c8c);
-    PrintLines(DrawingBlock, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
+    if (!PrintPage(variant == 1 ? Page1Surfaces : variant == 2 ? Page1Drawings : Page1Grey)) return;
     if (variant == 1) {
         Caption(115, 200, 24, "Выпуклый");
         Caption(125, 490, 24, "Невыпуклый");
@@ -505,23 +580,17 @@ void Text2_16Page1(int variant) {
 }
 
 void Text2_16Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     Caption(142, 252, 26, "Пирамида");
 }
 
 void Text2_16Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page3)) return;
     Caption(150, 293, 26, "Призма");
 }
 
 void Text2_16Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     Caption(120, 333, 26, "Призматоид");
 }
 
@@ -533,24 +602,11 @@ void Text2_16Page5() {
     SetTextColor(ScreenDC, 0);
 }
 
-void Text2_16Page6() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page6Lines, TextFontHeight, 0, 0, 0);
-}
-
-void Text2_16Page7(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
-    PrintLines(Page7Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_16Page6() { PrintPage(Page6); }
+void Text2_16Page7(int variant) { PrintPage(variant == 1 ? Page7 : Page7Grey); }
 
 void Text2_16Page8() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page8Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page8)) return;
     static const double S1[5] = {0, 0, 0, 3, 0};
     static const double S2[5] = {0, 0, 0, 4, 0};
     // CC1 and DD1 after the second C and the second D of the last line.
@@ -559,30 +615,12 @@ void Text2_16Page8() {
     PageSubscript(511, 300, S2, last, UpToLetter(last.text, 'D', 2));
 }
 
-void Text2_16Page9(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, variant == 1 ? 0 : 0x8c8c8c);
-    PrintLines(Page9Lines, TextFontHeight, 0, 0, 0);
-}
-
-void Text2_16Page10() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page10Lines, TextFontHeight, 0, 0, 0);
-}
-
-void Text2_16Page11() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page11Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_16Page9(int variant) { PrintPage(variant == 1 ? Page9 : Page9Grey); }
+void Text2_16Page10() { PrintPage(Page10); }
+void Text2_16Page11() { PrintPage(Page11); }
 
 void Text2_16Page12() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    PrintLines(Page12Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page12)) return;
     static const double S1[5] = {0, 0, 0, 3, -11};
     static const double S2[5] = {0, 0, 0, 4, -9};
     static const double S3[5] = {0, 0, 0, 3, -3};
@@ -596,7 +634,7 @@ void Text2_16Page12() {
 void Card2_16() {
     if (!CardShown(16)) return;
     DrawCardFrame(5, 0);
-    TextAt(DevX(14), Trunc(832 * SY() + 80 * SY() - ScrollPixels), "2.16  Многогранники");
+    TextAt(DevX(14), Trunc(832 * Sy() + 80 * Sy() - ScrollPixels), "2.16  Многогранники");
     static const CardPoint Cube[] = {{20, 980}, {20, 1060}, {100, 1060}, {128, 1032}, {128, 952}, {48, 952}};
     static const CardPoint Tetra[] = {{106, 1008}, {170, 1053}, {234, 1008}, {170, 934}};
     for (int i = 0; i < 6; ++i) QuadPts[i] = {DevX(Cube[i].x), Trunc(CardY2(Cube[i].y))};
@@ -604,11 +642,11 @@ void Card2_16() {
     SelectSlot(85);
     SelectSlot(CardThickPen2(16));
     Polygon(ScreenDC, QuadPts.data() + 6, 4);
-    DrawLine(170 * SX(), CardY2(934), 170 * SX(), CardY2(1053));
+    DrawLine(170 * Sx(), CardY2(934), 170 * Sx(), CardY2(1053));
     Polygon(ScreenDC, QuadPts.data(), 6);
-    DrawLine(20 * SX(), CardY2(980), 100 * SX(), CardY2(980));
+    DrawLine(20 * Sx(), CardY2(980), 100 * Sx(), CardY2(980));
     LineTo(ScreenDC, DevX(128), Trunc(CardY2(952)));
-    DrawLine(100 * SX(), CardY2(1060), 100 * SX(), CardY2(980));
+    DrawLine(100 * Sx(), CardY2(1060), 100 * Sx(), CardY2(980));
 }
 
 void Illustration2_16() {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace ill2_16 {
 
@@ -24,12 +25,13 @@ constexpr int ErasePen = 215;    // thick white
 // Which y of the point table a polyline or figure uses.
 enum View { Picture, Horizontal = Picture, Frontal };
 
-inline double SX() { return (double)ScaleX; }
-inline double SY() { return (double)ScaleY; }
 inline double YOf(int k, View v) { return v == Frontal ? tz[k] : ty[k]; }
 
-// A polyline through entries in the pen given.
-void Path(int pen, View v, std::initializer_list<int> entries);
+// The point table in device pixels: plan is the horizontal projection (and
+// the picture of the pictorial views), front the frontal projection.
+inline const Drawing plan(DevicePixels, tx, ty);
+inline const Drawing front(DevicePixels, tx, tz);
+inline const Drawing& InView(View v) { return v == Frontal ? front : plan; }
 // A polyline through device points (x, y pairs).
 void PathXY(int pen, std::initializer_list<double> xy);
 // A face through entries: outlined with pen, filled with brush (QuadPts
@@ -42,8 +44,7 @@ void DropShadeBrush(int slot);
 // Markers: thin blue outline with the white brush, radius 3.
 void Marker(double x, double y);
 void Markers(View v, std::initializer_list<int> entries);
-// A constructed point in red: filled red, or outlined red on white.
-void RedDot(double x, double y);
+// A constructed point outlined red on white (Dots(190, 80, ...) fills it red).
 void RedRing(double x, double y);
 // White area between two design corners (full height: y2 < 0).
 void WhiteArea(double x2, double y2);

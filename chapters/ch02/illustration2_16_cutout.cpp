@@ -14,7 +14,7 @@ namespace {
 void Names19(std::initializer_list<OffsetLabel> labels) { Names(19, labels); }
 
 void Leader(double x, double y, double dx1, double dy1, double dx2) {
-    PathXY(LeaderPen, {x, y, x + dx1 * SX(), y + dy1 * SY(), x + dx2 * SX(), y + dy1 * SY()});
+    PathXY(LeaderPen, {x, y, x + dx1 * Sx(), y + dy1 * Sy(), x + dx2 * Sx(), y + dy1 * Sy()});
 }
 
 void Hole() {
@@ -25,32 +25,32 @@ void Hole() {
 
 void Step29() {
     ClearScreen();
-    OriginY += 45 * SY();
-    const double baseY = OriginY - 70 * SY();
-    const double cy = OriginY + 60 * SY();
+    OriginY += 45 * Sy();
+    const double baseY = OriginY - 70 * Sy();
+    const double cy = OriginY + 60 * Sy();
     const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
-    tx[0] = 200 * SX();
-    tz[0] = baseY - std::sqrt(2.0) * 160 * SY();
+    tx[0] = 200 * Sx();
+    tz[0] = baseY - std::sqrt(2.0) * 160 * Sy();
     ty[0] = cy;
-    tx[1] = 200 * SX();
+    tx[1] = 200 * Sx();
     tz[1] = baseY;
-    ty[1] = cy + 160 * SY() - 15 * SY();
-    tx[2] = 200 * SX() + 160 * c30 * SX();
+    ty[1] = cy + 160 * Sy() - 15 * Sy();
+    tx[2] = 200 * Sx() + 160 * c30 * Sx();
     tz[2] = baseY;
-    ty[2] = cy - 160 * s30 * SY();
-    tx[3] = 200 * SX() - 160 * c30 * SX();
+    ty[2] = cy - 160 * s30 * Sy();
+    tx[3] = 200 * Sx() - 160 * c30 * Sx();
     tz[3] = baseY;
     ty[3] = ty[2];
     tz[23] = (2 * baseY + tz[0]) / 3;
-    tx[4] = 160 * SX();
-    tx[5] = 240 * SX();
-    tz[4] = tz[23] - 40 * SY();
-    tz[5] = tz[23] + 40 * SY();
+    tx[4] = 160 * Sx();
+    tx[5] = 240 * Sx();
+    tz[4] = tz[23] - 40 * Sy();
+    tz[5] = tz[23] + 40 * Sy();
 
-    Path(EdgePen, Horizontal, {1, 2, 3, 1});
-    for (int k = 1; k <= 3; ++k) Path(EdgePen, Horizontal, {0, k});
-    Path(EdgePen, Frontal, {2, 3, 0, 2});
-    Path(EdgePen, Frontal, {0, 1});
+    plan.Path(EdgePen, {1, 2, 3, 1});
+    for (int k = 1; k <= 3; ++k) plan.Path(EdgePen, {0, k});
+    front.Path(EdgePen, {2, 3, 0, 2});
+    front.Path(EdgePen, {0, 1});
     Hole();
     for (int k = 0; k <= 3; ++k) {
         SelectSlot(185);
@@ -73,7 +73,7 @@ void Step29() {
 namespace ill2_16 {
 
 void CutoutStep(int step) {
-    const double mid = 200 * SX();
+    const double mid = 200 * Sx();
     switch (step) {
     case 29: Step29(); break;
     case 30:
@@ -85,8 +85,8 @@ void CutoutStep(int step) {
         PathXY(LinkPen, {tx[6], tz[5], tx[6], ty[6]});
         Marker(tx[4], tz[5]);
         Leader(tx[6], ty[6], -30, 40, -50);
-        RedDot(tx[6], tz[5]);
-        RedDot(tx[6], ty[6]);
+        Dots(190, 80, {{tx[6], tz[5]}});
+        plan.Dots(190, 80, {6});
         Numbers(16, {{tx[6], tz[5], -24, -12, "1''"}, {tx[6], ty[6], -42, 20, "1'"}});
         break;
     case 31:
@@ -109,23 +109,23 @@ void CutoutStep(int step) {
         PathXY(AuxPen, {tx[0], tz[0], tx[9], tz[1]});
         Marker(tx[0], tz[0]);
         Marker(tx[4], tz[4]);
-        RedDot(tx[9], tz[1]);
+        Dots(190, 80, {{tx[9], tz[1]}});
         Numbers(16, {{tx[9], tz[1], 4, 4, "2''"}});
         break;
     case 33:
         ty[9] = ty[1] + (tx[9] - tx[1]) * Slope4;
         PathXY(LinkPen, {tx[9], tz[1], tx[9], ty[9]});
-        RedDot(tx[9], ty[2]);
-        RedDot(tx[9], ty[9]);
-        RedDot(tx[9], tz[1]);
+        Dots(190, 80, {{tx[9], ty[2]}});
+        plan.Dots(190, 80, {9});
+        Dots(190, 80, {{tx[9], tz[1]}});
         Numbers(16, {{tx[9], ty[2], 4, -21, "2'"}, {tx[9], ty[9], -10, 2, "2'"}});
         Numbers(13, {{tx[9], ty[2], 12, -14, "1"}});
         break;
     case 34:
         PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[2]});
         PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[9]});
-        RedDot(tx[9], ty[2]);
-        RedDot(tx[9], ty[9]);
+        Dots(190, 80, {{tx[9], ty[2]}});
+        plan.Dots(190, 80, {9});
         Marker(tx[0], ty[0]);
         break;
     case 35:
@@ -185,13 +185,13 @@ void CutoutStep(int step) {
         break;
     case 41:
         ClearScreen();
-        Path(EdgePen, Horizontal, {1, 2, 3, 1});
+        plan.Path(EdgePen, {1, 2, 3, 1});
         PathXY(EdgePen, {tx[0], ty[0], mid, ty[12]});
         PathXY(EdgePen, {tx[1], ty[1], mid, ty[11]});
-        Path(EdgePen, Horizontal, {0, 2});
-        Path(EdgePen, Horizontal, {0, 3});
-        Path(EdgePen, Frontal, {2, 3, 0, 2});
-        Path(EdgePen, Frontal, {0, 1});
+        plan.Path(EdgePen, {0, 2});
+        plan.Path(EdgePen, {0, 3});
+        front.Path(EdgePen, {2, 3, 0, 2});
+        front.Path(EdgePen, {0, 1});
         Hole();
         Rectangle(ScreenDC, Trunc(tx[4]), Trunc(ty[6]), Trunc(tx[5]), Trunc(ty[10]));
         PathXY(EdgePen, {tx[4], ty[4], tx[4], ty[7], mid, ty[11], tx[5], ty[7], tx[5], ty[4], mid, ty[12], tx[4],

@@ -11,7 +11,6 @@ using namespace ill2_16;
 
 namespace {
 
-double Slope(double y1, double y2, double x1, double x2) { return (y2 - y1) / (x2 - x1); }
 
 // Every vertex of the prism, frontal and horizontal projection.
 void PrismMarkers() {
@@ -35,21 +34,21 @@ void PrismLabels() {
 
 // Draws an edge in thick white and then dashed: it has become hidden.
 void Hide(View v, int a, int b) {
-    Path(ErasePen, v, {a, b});
-    Path(HiddenPen, v, {a, b});
+    InView(v).Path(ErasePen, {a, b});
+    InView(v).Path(HiddenPen, {a, b});
 }
 
 void Step8() {
     ClearScreen();
     for (int k = 1; k <= 4; ++k) {
         double a = (-10.0 + (k - 1) * 90.0) * Pi / 180;
-        tx[k] = 200 * SX() + 90 * SX() * std::cos(a);
-        ty[k] = OriginY + 15 * SY() + 90 * SY() * std::sin(a);
+        tx[k] = 200 * Sx() + 90 * Sx() * std::cos(a);
+        ty[k] = OriginY + 15 * Sy() + 90 * Sy() * std::sin(a);
     }
-    tz[1] = OriginY - 105 * SY();
-    tz[2] = tz[1] - (90 * std::sqrt(2.0) - 3 * SY()) * SY();
+    tz[1] = OriginY - 105 * Sy();
+    tz[2] = tz[1] - (90 * std::sqrt(2.0) - 3 * Sy()) * Sy();
     const double bottom = tz[1], top = tz[2];
-    Path(EdgePen, Horizontal, {1, 2, 3, 4, 1});
+    plan.Path(EdgePen, {1, 2, 3, 4, 1});
     SelectSlot(EdgePen);
     DrawLine(tx[1], bottom, tx[3], bottom);
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(top));
@@ -73,39 +72,39 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    OriginY = 280 * SY();
+    OriginY = 280 * Sy();
     const double x[4] = {60, 120, 190, 150};
     const double above[4] = {90, 180, 160, 40};
     const double below[4] = {90, 150, 0, 20};
     for (int i = 0; i < 4; ++i) {
-        tx[1 + i] = x[i] * SX();
-        tz[1 + i] = OriginY - above[i] * SY();
-        ty[1 + i] = OriginY + below[i] * SY();
+        tx[1 + i] = x[i] * Sx();
+        tz[1 + i] = OriginY - above[i] * Sy();
+        ty[1 + i] = OriginY + below[i] * Sy();
     }
     // C' such that the base ABCD is plane: its diagonals cross on one link.
-    Slope25 = Slope(tz[1], tz[3], tx[1], tx[3]);
-    Slope1 = Slope(tz[2], tz[4], tx[2], tx[4]);
+    Slope25 = front.Slope(1, 3);
+    Slope1 = front.Slope(2, 4);
     IntersectLines(tx[1], tz[1], Slope25, tx[2], tz[2], Slope1);
     tx[0] = LineIsectX;
     tz[0] = LineIsectY;
-    Slope2 = Slope(ty[2], ty[4], tx[2], tx[4]);
+    Slope2 = plan.Slope(2, 4);
     ty[0] = ty[2] + (tx[0] - tx[2]) * Slope2;
-    Slope3 = Slope(ty[1], ty[0], tx[1], tx[0]);
+    Slope3 = plan.Slope(1, 0);
     ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
     for (int i = 1; i <= 4; ++i) {
-        tx[4 + i] = tx[i] + 200 * SX();
-        tz[4 + i] = tz[i] - 70 * SY();
-        ty[4 + i] = ty[i] + 100 * SY();
+        tx[4 + i] = tx[i] + 200 * Sx();
+        tz[4 + i] = tz[i] - 70 * Sy();
+        ty[4 + i] = ty[i] + 100 * Sy();
     }
     for (View v : {Frontal, Horizontal}) {
-        Path(EdgePen, v, {1, 2, 3, 4, 1});
-        Path(EdgePen, v, {5, 6, 7, 8, 5});
-        for (int k = 1; k <= 4; ++k) Path(EdgePen, v, {k, k + 4});
+        InView(v).Path(EdgePen, {1, 2, 3, 4, 1});
+        InView(v).Path(EdgePen, {5, 6, 7, 8, 5});
+        for (int k = 1; k <= 4; ++k) InView(v).Path(EdgePen, {k, k + 4});
     }
     SelectSlot(LinkPen);
     for (int k = 1; k <= 8; ++k) {
-        DrawLine(tx[k], tz[k], tx[k], tz[k] + 20 * SY());
-        DrawLine(tx[k], ty[k], tx[k], ty[k] - 20 * SY());
+        DrawLine(tx[k], tz[k], tx[k], tz[k] + 20 * Sy());
+        DrawLine(tx[k], ty[k], tx[k], ty[k] - 20 * Sy());
     }
     PrismMarkers();
     PrismLabels();
@@ -114,8 +113,8 @@ void Step9() {
 
 void Step10() {
     for (View v : {Horizontal, Frontal}) {
-        Path(AuxPen, v, {1, 3});
-        Path(AuxPen, v, {2, 4});
+        InView(v).Path(AuxPen, {1, 3});
+        InView(v).Path(AuxPen, {2, 4});
     }
     SelectSlot(LinkPen);
     TwoViewLink(0);
@@ -127,38 +126,38 @@ void Step10() {
 
 void Step11() {
     for (View v : {Horizontal, Frontal}) {
-        Path(ErasePen, v, {1, 3});
-        Path(ErasePen, v, {2, 4});
+        InView(v).Path(ErasePen, {1, 3});
+        InView(v).Path(ErasePen, {2, 4});
     }
     SelectSlot(ErasePen);
     TwoViewLink(0);
     SelectSlot(85);
     for (double y : {ty[0], tz[0]}) {
-        Rectangle(ScreenDC, Trunc(tx[0] - 10 * SX()), Trunc(y - 30 * SY()), Trunc(tx[0] + 20 * SX()),
-                  Trunc(y + 20 * SY()));
+        Rectangle(ScreenDC, Trunc(tx[0] - 10 * Sx()), Trunc(y - 30 * Sy()), Trunc(tx[0] + 20 * Sx()),
+                  Trunc(y + 20 * Sy()));
     }
-    Path(EdgePen, Frontal, {1, 4});
-    Path(EdgePen, Horizontal, {1, 4});
-    Path(EdgePen, Frontal, {1, 5});
-    Path(EdgePen, Horizontal, {1, 5});
+    front.Path(EdgePen, {1, 4});
+    plan.Path(EdgePen, {1, 4});
+    front.Path(EdgePen, {1, 5});
+    plan.Path(EdgePen, {1, 5});
     PrismMarkers();
 }
 
 void Step12() {
-    Slope2 = Slope(ty[5], ty[8], tx[5], tx[8]);
-    Slope3 = Slope(ty[3], ty[7], tx[3], tx[7]);
+    Slope2 = plan.Slope(5, 8);
+    Slope3 = plan.Slope(3, 7);
     IntersectLines(tx[3], ty[3], Slope3, tx[5], ty[5], Slope2);
     tx[0] = tx[11] = LineIsectX;
     ty[0] = LineIsectY;
-    Slope4 = Slope(tz[5], tz[8], tx[5], tx[8]);
-    Slope5 = Slope(tz[3], tz[7], tx[3], tx[7]);
+    Slope4 = front.Slope(5, 8);
+    Slope5 = front.Slope(3, 7);
     tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * Slope5;
     tz[10] = tz[5] + (tx[0] - tx[5]) * Slope4;
     SelectSlot(LinkPen);
     TwoViewLink(0);
     RedRing(tx[0], ty[0]);
     RedRing(tx[0], tz[0]);
-    RedDot(tx[0], tz[10]);
+    Dots(190, 80, {{tx[0], tz[10]}});
     Numbers(16, {{tx[0], tz[0], 5, 1, "2''"}, {tx[0], tz[10], 5, -19, "2''"}, {tx[0], ty[0], -4, 5, "2'"}});
     Numbers(12, {{tx[0], tz[10], 13, -10, "1"}});
 }
@@ -172,20 +171,20 @@ void Step13() {
 }
 
 void Step14() {
-    Slope2 = Slope(tz[3], tz[4], tx[3], tx[4]);
-    Slope3 = Slope(tz[1], tz[5], tx[1], tx[5]);
+    Slope2 = front.Slope(3, 4);
+    Slope3 = front.Slope(1, 5);
     IntersectLines(tx[3], tz[3], Slope2, tx[1], tz[1], Slope3);
     tx[0] = LineIsectX;
     tz[0] = LineIsectY;
-    Slope4 = Slope(ty[3], ty[4], tx[3], tx[4]);
-    Slope5 = Slope(ty[1], ty[5], tx[1], tx[5]);
+    Slope4 = plan.Slope(3, 4);
+    Slope5 = plan.Slope(1, 5);
     ty[0] = ty[3] + (tx[0] - tx[3]) * Slope4;
     ty[10] = ty[1] + (tx[0] - tx[1]) * Slope5;
     SelectSlot(LinkPen);
     DrawLine(tx[0], tz[0], tx[0], ty[10]);
     RedRing(tx[0], ty[10]);
     RedRing(tx[0], tz[0]);
-    RedDot(tx[0], ty[0]);
+    plan.Dots(190, 80, {0});
     Numbers(16, {{tx[0], tz[0], 5, 1, "3''"}, {tx[0], ty[10], -4, 5, "3'"}, {tx[0], ty[0], -18, -10, "3'"}});
     Numbers(12, {{tx[0], ty[0], -10, -1, "1"}});
 }
@@ -201,23 +200,23 @@ void Step15() {
 
 void Step16() {
     ClearScreen();
-    Path(EdgePen, Frontal, {1, 2});
-    Path(EdgePen, Frontal, {1, 4});
-    Path(EdgePen, Frontal, {5, 6, 7, 8, 5});
-    Path(EdgePen, Frontal, {1, 5});
-    Path(EdgePen, Frontal, {2, 6});
-    Path(EdgePen, Frontal, {4, 8});
-    Path(EdgePen, Horizontal, {1, 2, 3, 4, 1});
-    Path(EdgePen, Horizontal, {6, 7, 8});
-    Path(EdgePen, Horizontal, {2, 6});
-    Path(EdgePen, Horizontal, {3, 7});
-    Path(EdgePen, Horizontal, {4, 8});
-    Path(HiddenPen, Frontal, {7, 3});
-    Path(HiddenPen, Frontal, {3, 4});
-    Path(HiddenPen, Frontal, {3, 2});
-    Path(HiddenPen, Horizontal, {5, 8});
-    Path(HiddenPen, Horizontal, {5, 6});
-    Path(HiddenPen, Horizontal, {5, 1});
+    front.Path(EdgePen, {1, 2});
+    front.Path(EdgePen, {1, 4});
+    front.Path(EdgePen, {5, 6, 7, 8, 5});
+    front.Path(EdgePen, {1, 5});
+    front.Path(EdgePen, {2, 6});
+    front.Path(EdgePen, {4, 8});
+    plan.Path(EdgePen, {1, 2, 3, 4, 1});
+    plan.Path(EdgePen, {6, 7, 8});
+    plan.Path(EdgePen, {2, 6});
+    plan.Path(EdgePen, {3, 7});
+    plan.Path(EdgePen, {4, 8});
+    front.Path(HiddenPen, {7, 3});
+    front.Path(HiddenPen, {3, 4});
+    front.Path(HiddenPen, {3, 2});
+    plan.Path(HiddenPen, {5, 8});
+    plan.Path(HiddenPen, {5, 6});
+    plan.Path(HiddenPen, {5, 1});
     PrismMarkers();
     PrismLabels();
     Text2_16Page7(2);
@@ -249,13 +248,13 @@ void PrismStep(int step) {
         Mix3(11, 3, 7, 0.85);
         Mix3(12, 8, 4, 0.75);
         Mix3(0, 11, 12, 0.4);
-        RedDot(tx[0], ty[0]);
+        plan.Dots(190, 80, {0});
         Names(20, {{tx[0], ty[0], -4, 4, "N '"}});
         break;
     case 18:
-        Path(SegmentPen, Horizontal, {11, 12});
+        plan.Path(SegmentPen, {11, 12});
         Markers(Horizontal, {11, 12});
-        RedDot(tx[0], ty[0]);
+        plan.Dots(190, 80, {0});
         Names(20, {{tx[11], ty[11], -7, 6, "E'"}, {tx[12], ty[12], 5, -20, "F'"}});
         break;
     case 19:
@@ -267,14 +266,14 @@ void PrismStep(int step) {
         Names(20, {{tx[11], tz[11], 4, -24, "E''"}, {tx[12], tz[12], 5, 0, "F''"}});
         break;
     case 20:
-        Path(SegmentPen, Frontal, {11, 12});
+        front.Path(SegmentPen, {11, 12});
         Markers(Frontal, {11, 12});
         break;
     case 21:
         SelectSlot(LinkPen);
         TwoViewLink(0);
-        RedDot(tx[0], tz[0]);
-        RedDot(tx[0], ty[0]);
+        front.Dots(190, 80, {0});
+        plan.Dots(190, 80, {0});
         Names(20, {{tx[0], tz[0], 5, -16, "N ''"}});
         break;
     }

@@ -11,19 +11,19 @@ using namespace ill2_16;
 namespace {
 
 void Store(int k, double x, double y) {
-    tx[k] = x * SX();
-    ty[k] = y * SY();
+    tx[k] = x * Sx();
+    ty[k] = y * Sy();
 }
 
 void Step22() {
     ClearScreen();
-    OriginY = 410 * SY();
-    tx[1] = 60 * SX();
+    OriginY = 410 * Sy();
+    tx[1] = 60 * Sx();
     tz[1] = OriginY;
-    ty[1] = OriginY + 40 * SY();
-    tx[2] = 170 * SX();
-    tz[2] = OriginY - 140 * SY();
-    ty[2] = OriginY + 110 * SY();
+    ty[1] = OriginY + 40 * Sy();
+    tx[2] = 170 * Sx();
+    tz[2] = OriginY - 140 * Sy();
+    ty[2] = OriginY + 110 * Sy();
     SelectSlot(EdgePen);
     SelectSlot(85);
     Rectangle(ScreenDC, Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
@@ -52,15 +52,15 @@ void Step23() {
     for (int i = 0; i < 6; ++i) Store(21 + i, wedge2[i][0], wedge2[i][1]);
     // The box with a half-cylinder top.
     const double r = 0.6 * d;
-    tx[30] = 620 * SX();
-    ty[30] = 270 * SY() + r;
+    tx[30] = 620 * Sx();
+    ty[30] = 270 * Sy() + r;
     tx[29] = tx[30] + w;
     ty[29] = ty[30];
     const double a = 1.07 * r, b = 0.33 * r, q = 0.5 * r / 1.41;
     tx[31] = tx[30] + q;
-    ty[31] = 410 * SY() + q;
+    ty[31] = 410 * Sy() + q;
     tx[32] = tx[30] - q;
-    ty[32] = 410 * SY() - q;
+    ty[32] = 410 * Sy() - q;
     tx[33] = tx[32] + w;
     ty[33] = ty[32];
     tx[34] = tx[31] + w;
@@ -80,17 +80,17 @@ void Step23() {
     DrawPolyBuf(219, 230);
     EllipseToPolyBuf(tx[29], ty[29], a, b, tilt, 200);
     DrawPolyBuf(130, 400);
-    for (auto e : {std::pair{31, 32}, {31, 34}, {31, 35}, {32, 36}, {34, 38}}) Path(EdgePen, Picture, {e.first, e.second});
+    for (auto e : {std::pair{31, 32}, {31, 34}, {31, 35}, {32, 36}, {34, 38}}) plan.Path(EdgePen, {e.first, e.second});
     SelectSlot(EdgePen);
-    DrawLine(tx[30] - 6 * SY(), ty[30] - a, tx[29] - 4 * SY(), ty[30] - a);
-    Path(EdgePen, Picture, {11, 12, 13, 14, 15, 13});
-    Path(EdgePen, Picture, {11, 14});
-    Path(EdgePen, Picture, {21, 22, 23, 24, 25, 26, 24});
-    Path(EdgePen, Picture, {21, 25});
-    Path(EdgePen, Picture, {22, 26});
-    for (int k : {12, 11, 15}) Path(HiddenPen, Picture, {10, k});
-    Path(HiddenPen, Picture, {21, 23});
-    for (int k : {32, 34, 37}) Path(HiddenPen, Picture, {33, k});
+    DrawLine(tx[30] - 6 * Sy(), ty[30] - a, tx[29] - 4 * Sy(), ty[30] - a);
+    plan.Path(EdgePen, {11, 12, 13, 14, 15, 13});
+    plan.Path(EdgePen, {11, 14});
+    plan.Path(EdgePen, {21, 22, 23, 24, 25, 26, 24});
+    plan.Path(EdgePen, {21, 25});
+    plan.Path(EdgePen, {22, 26});
+    for (int k : {12, 11, 15}) plan.Path(HiddenPen, {10, k});
+    plan.Path(HiddenPen, {21, 23});
+    for (int k : {32, 34, 37}) plan.Path(HiddenPen, {33, k});
     // The hidden part of the right end curve, still in PolyBuf.
     SelectSlot(185);
     DrawPolyBuf(20, 240);
@@ -105,23 +105,23 @@ constexpr int V[10] = {0, 15, 11, 12, 13, 14, 21, 22, 23, 24};
 
 void Step24() {
     ClearScreen();
-    OriginY = 280 * SY();
-    tz[21] = OriginY - 130 * SY();
-    const double cx = 150 * SX(), cy = OriginY + 150 * SY();
+    OriginY = 280 * Sy();
+    tz[21] = OriginY - 130 * Sy();
+    const double cx = 150 * Sx(), cy = OriginY + 150 * Sy();
     for (int i = 1; i <= 5; ++i) {
         double a = (i * 72.0 + 90.0) * Pi / 180;
-        tx[10 + i] = cx + 100 * SX() * std::cos(a);
-        ty[10 + i] = cy + 100 * SY() * std::sin(a);
+        tx[10 + i] = cx + 100 * Sx() * std::cos(a);
+        ty[10 + i] = cy + 100 * Sy() * std::sin(a);
     }
     for (int i = 1; i <= 4; ++i) {
         double a = (i * 90.0 - 45.0) * Pi / 180;
-        tx[20 + i] = cx + 65 * SX() * std::cos(a);
-        ty[20 + i] = cy + 65 * SY() * std::sin(a);
+        tx[20 + i] = cx + 65 * Sx() * std::cos(a);
+        ty[20 + i] = cy + 65 * Sy() * std::sin(a);
     }
-    Path(EdgePen, Horizontal, {V[2], V[3], V[4], V[5], V[1], V[2]});
-    Path(EdgePen, Horizontal, {V[6], V[7], V[8], V[9], V[6]});
+    plan.Path(EdgePen, {V[2], V[3], V[4], V[5], V[1], V[2]});
+    plan.Path(EdgePen, {V[6], V[7], V[8], V[9], V[6]});
     for (auto e : {std::pair{6, 5}, {6, 1}, {7, 1}, {7, 2}, {8, 2}, {8, 3}, {9, 4}, {9, 5}}) {
-        Path(EdgePen, Horizontal, {V[e.first], V[e.second]});
+        plan.Path(EdgePen, {V[e.first], V[e.second]});
     }
     const double top = tz[21];
     PathXY(EdgePen, {tx[V[2]], OriginY, tx[V[5]], OriginY});
@@ -169,9 +169,9 @@ void ProfileStep(int step) {
     case 23: Step23(); break;
     case 24: Step24(); break;
     case 25:
-        OriginX = tx[V[5]] + 20 * SX();
-        Slope2 = (-260 * SY()) / (-260 * SX());
-        PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * SX(), OriginY + 260 * SY()});
+        OriginX = tx[V[5]] + 20 * Sx();
+        Slope2 = (-260 * Sy()) / (-260 * Sx());
+        PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * Sx(), OriginY + 260 * Sy()});
         break;
     case 26:
         tx[35] = ProfileX(ty[V[1]]);

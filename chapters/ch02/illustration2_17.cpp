@@ -13,26 +13,21 @@
 
 namespace ill2_17 {
 
-void Seg(int pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
-    DrawLine(x1, y1, x2, y2);
-}
-void SegD(int pen, double x1, double y1, double x2, double y2) { Seg(pen, X(x1), Y(y1), X(x2), Y(y2)); }
+void SegD(int pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
 void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
 }
-void RedPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 void HollowPoint(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void CentrePoint(double x, double y) { MarkWith(x, y, 3, 4, 4); }
 void Letters(double h, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3, labels);
+    Labels(h, 3, labels);
 }
 void Numerals(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, labels);
+    Labels(16, 0, labels);
 }
-void Bar(double x1, double x2, double y) { Seg(BarPen, x1, y, x2, y); }
+void Bar(double x1, double x2, double y) { Line(BarPen, x1, y, x2, y); }
 
 }  // namespace ill2_17
 
@@ -44,7 +39,7 @@ constexpr int StepCount = 51;
 
 // ------------------------------------------------------------ step 0
 void Step0() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.17  Сфера,  цилиндр,  конус");
+    SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SetTextColor(ScreenDC, 0);
     WorkX1 = 620;
     WorkY1 = 80;
@@ -57,32 +52,32 @@ void Step0() {
     Polygon(ScreenDC, QuadPts.data(), 4);
     ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
     SelectSlot(OutlinePen);
-    EllipseAt(X(620), Y(215), X(50), Y(25));
-    EllipseAt(X(620), Y(80), X(50), Y(25), 0, 0, 2);
+    EllipseAt(Sx(620), Sy(215), Sx(50), Sy(25));
+    EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 2);
     SelectSlot(HiddenPen);
-    EllipseAt(X(620), Y(80), X(50), Y(25), 0, 0, 1);
+    EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 1);
     SegD(ProjectingPen, 570, 80, 570, 215);
     SegD(ProjectingPen, 670, 80, 670, 215);
     SelectSlot(190);
     SelectSlot(80);
-    DrawArrowHead(X(700), Y(40), 200, Y(14), 0, 2);
+    DrawArrowHead(Sx(700), Sy(40), 200, Sy(14), 0, 2);
     const POINT notch = QuadPts[2];
-    DrawLine(X(700), Y(38), X(700), Y(8));
+    DrawLine(Sx(700), Sy(38), Sx(700), Sy(8));
     // The three views: circles of radius 95 * ScaleX in both directions.
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
     SelectSlot(OutlinePen);
-    for (const auto& c : views) DrawCircleArcBetweenSlopes(X(c[0]), Y(c[1]), X(95), 0, 0, 0);
+    for (const auto& c : views) DrawCircleArcBetweenSlopes(Sx(c[0]), Sy(c[1]), Sx(95), 0, 0, 0);
     SelectSlot(191);
-    DrawLine(X(235), Y(395), X(370), Y(395));
+    DrawLine(Sx(235), Sy(395), Sx(370), Sy(395));
     LineTo(ScreenDC, DevX(370), DevY(260));
-    for (const auto& c : views) CentrePoint(X(c[0]), Y(c[1]));
+    for (const auto& c : views) CentrePoint(Sx(c[0]), Sy(c[1]));
     for (const auto& c : views) {
         SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);
         SegD(CentrePen, c[0], c[1] - 105, c[0], c[1] + 105);
     }
-    Letters(20, {{X(130), Y(155), 9, 4, "C ''"}, {X(130), Y(395), 9, 4, "C '"}, {X(370), Y(155), 9, 4, "C '''"},
+    Letters(20, {{Sx(130), Sy(155), 9, 4, "C ''"}, {Sx(130), Sy(395), 9, 4, "C '"}, {Sx(370), Sy(155), 9, 4, "C '''"},
                  {(double)notch.x, (double)notch.y, 10, -20, "s"}});
-    DrawLabelGroup(22, 0, 0, {{X(720), Y(240), 0, 0, "П"}});
+    Labels(22, 0, {{Sx(720), Sy(240), 0, 0, "П"}});
     Text2_17Page1();
 }
 
@@ -94,12 +89,12 @@ void Step1() {
     const double a0 = 52 + 15 * std::sin(a);
     const double a1 = 108 + 15 * std::sin(a);
     SegD(ProjectingPen, ax, ah, ax, a0);
-    MarkWith(X(ax), Y(a1), 2, 9, 14);
-    MarkWith(X(ax), Y(ah), 2, 9, 9);
-    MarkWith(X(ax), Y(a0), 2, 9, 9);
-    Letters(17, {{X(ax), Y(a0), -15, -7, "A"}, {X(ax), Y(a1), -17, 4, "A"}, {X(ax), Y(ah), -18, -11, "A'"}});
+    MarkWith(Sx(ax), Sy(a1), 2, 9, 14);
+    MarkWith(Sx(ax), Sy(ah), 2, 9, 9);
+    MarkWith(Sx(ax), Sy(a0), 2, 9, 9);
+    Letters(17, {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(13, 0, 0, {{X(ax), Y(a1), -8, 13, "1"}});
+    Labels(13, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
 }
 
 // ------------------------------------------------------------ the two views
@@ -110,22 +105,22 @@ double OH() { return ty[0]; }
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     SelectSlot(OutlinePen);
-    EllipseAt(OX(), OH(), X(Length1), Y(Length1));
-    EllipseAt(OX(), OF(), X(Length1), Y(Length1));
+    EllipseAt(OX(), OH(), Sx(Length1), Sy(Length1));
+    EllipseAt(OX(), OF(), Sx(Length1), Sy(Length1));
     CentrePoint(OX(), OH());
     CentrePoint(OX(), OF());
     for (double cy : {OH(), OF()}) {
-        Seg(CentrePen, OX() - X(120), cy, OX() + X(120), cy);
-        Seg(CentrePen, OX(), cy - Y(120), OX(), cy + Y(120));
+        Line(CentrePen, OX() - Sx(120), cy, OX() + Sx(120), cy);
+        Line(CentrePen, OX(), cy - Sy(120), OX(), cy + Sy(120));
     }
 }
 void LabelO() { Letters(20, {{OX(), OF(), 9, 4, "O ''"}, {OX(), OH(), 9, 4, "O '"}}); }
 
 void Step2() {
     ClearScreen();
-    tx[0] = X(170);
-    ty[0] = Y(420);
-    tz[0] = Y(140);
+    tx[0] = Sx(170);
+    ty[0] = Sy(420);
+    tz[0] = Sy(140);
     Length1 = 110;
     SphereViews();
     Letters(20, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
@@ -139,7 +134,7 @@ void Parallel(double h) {
     SegD(LinkPen, 170 - r, 140 - h, 170 - r, 420);
     SegD(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
     SelectSlot(OutlinePen);
-    EllipseAt(OX(), OH(), X(r), Y(r));
+    EllipseAt(OX(), OH(), Sx(r), Sy(r));
 }
 
 void PointPage(int step) {
@@ -147,29 +142,27 @@ void PointPage(int step) {
     case 8:
         ClearScreen();
         SphereViews();
-        RedPoint(X(100), Y(30));
-        RedPoint(X(100), Y(390));
+        Dots(190, 80, {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
         LabelO();
-        Letters(20, {{X(100), Y(30), -10, -22, "A''"}, {X(100), Y(390), -12, 4, "A'"}});
+        Letters(20, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
         Text2_17Page3(1);
         break;
     case 9:
-        tx[2] = X(125);
-        tz[2] = Y(80);
-        RedPoint(X(125), Y(80));
-        RedPoint(X(125), Y(440));
-        Letters(20, {{X(125), Y(80), -8, -22, "B''"}, {X(125), Y(440), 0, 3, "B'"}});
+        tx[2] = Sx(125);
+        tz[2] = Sy(80);
+        Dots(190, 80, {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
+        Letters(20, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
         Text2_17Page3(2);
         break;
     case 10:
         Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
         SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
-        RedPoint(tx[2], tz[2]);
+        Dots(190, 80, {{tx[2], tz[2]}});
         break;
     case 11:
         SegD(LinkPen, 170 - Length3, 80, 170 - Length3, 420);
         SelectSlot(OutlinePen);
-        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         Text2_17Page3(3);
         break;
     case 12:
@@ -177,17 +170,15 @@ void PointPage(int step) {
         tx[3] = 210;
         tz[3] = 50;
         ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
-        RedPoint(X(tx[3]), Y(tz[3]));
-        RedPoint(X(tx[3]), Y(ty[3]));
-        Letters(20, {{X(tx[3]), Y(tz[3]), -5, 3, "K''"}, {X(tx[3]), Y(ty[3]), -5, 4, "K'"}});
+        Dots(190, 80, {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
+        Letters(20, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
         break;
     case 13:
         SegD(LinkPen, 170 + Length3, 50, 170 + Length3, 420);
         SelectSlot(OutlinePen);
-        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
-        RedPoint(X(tx[3]), Y(tz[3]));
-        RedPoint(X(tx[3]), Y(ty[3]));
+        Dots(190, 80, {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
         Text2_17Page3(4);
         break;
     }
@@ -199,13 +190,13 @@ void MissingProjectionStart() {
     tx[1] = 130;
     tz[1] = 65;
     SphereViews();
-    RedPoint(X(tx[1]), Y(tz[1]));
+    Dots(190, 80, {{Sx(tx[1]), Sy(tz[1])}});
     LabelO();
-    Letters(20, {{X(tx[1]), Y(tz[1]), -8, -22, "A''"}});
+    Letters(20, {{Sx(tx[1]), Sy(tz[1]), -8, -22, "A''"}});
 }
 
 void MissingProjection(int step) {
-    const double ax = X(tx[1]), af = Y(tz[1]);
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
     switch (step) {
     case 14:
         MissingProjectionStart();
@@ -214,22 +205,20 @@ void MissingProjection(int step) {
     case 15:
         Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
         SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
-        RedPoint(ax, af);
+        Dots(190, 80, {{ax, af}});
         break;
     case 16:
         SegD(LinkPen, 170 - Length3, 65, 170 - Length3, 420);
         SelectSlot(OutlinePen);
-        EllipseAt(OX(), OH(), X(Length3), Y(Length3));
+        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         break;
     case 17: {
         const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
         ty[1] = 420 + d;
         ty[2] = 420 - d;
-        Seg(LinkPen, ax, af, ax, Y(ty[1]));
-        RedPoint(ax, af);
-        RedPoint(ax, Y(ty[1]));
-        RedPoint(ax, Y(ty[2]));
-        Letters(20, {{ax, Y(ty[1]), 6, -19, "A'"}, {ax, Y(ty[2]), 5, -2, "B'"}});
+        Line(LinkPen, ax, af, ax, Sy(ty[1]));
+        Dots(190, 80, {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
+        Letters(20, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
         Text2_17Page4(1);
         Text2_17Page4(2);
         break;
@@ -242,8 +231,8 @@ void MissingProjection(int step) {
     case 19:
         Length3 = 85;
         SelectSlot(OutlinePen);
-        EllipseAt(OX(), OF(), X(85), Y(85));
-        RedPoint(ax, af);
+        EllipseAt(OX(), OF(), Sx(85), Sy(85));
+        Dots(190, 80, {{ax, af}});
         break;
     case 20:
         SegD(LinkPen, 85, 140, 85, ty[1]);
@@ -251,11 +240,9 @@ void MissingProjection(int step) {
         SegD(OutlinePen, 85, ty[2], 255, ty[2]);
         break;
     case 21:
-        Seg(LinkPen, ax, af, ax, Y(ty[1]));
-        RedPoint(ax, af);
-        RedPoint(ax, Y(ty[1]));
-        RedPoint(ax, Y(ty[2]));
-        Letters(20, {{ax, Y(ty[1]), 6, -22, "A'"}, {ax, Y(ty[2]), 6, 3, "B'"}});
+        Line(LinkPen, ax, af, ax, Sy(ty[1]));
+        Dots(190, 80, {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
+        Letters(20, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
         Text2_17Page4(5);
         break;
     }
@@ -295,16 +282,6 @@ double PageShift() {
     return 0;
 }
 
-void Page(const TextLine* lines, int count) {
-    TextFontHeight = TwoLevelFontHeightFrom(21, 22, 21);
-    WorkX16 = PageShift();
-    PrintLines(lines, count, TextFontHeight, 0, 0, WorkX16);
-}
-template <int N>
-void Page(const TextLine (&lines)[N]) {
-    Page(lines, N);
-}
-
 // The bar over the second "A" of a line ending in "A  и  A .", at design
 // y (the top of that line's text), centred over the letter where the line
 // as printed puts it: the right edge of the ink of the line up to that "A",
@@ -317,13 +294,13 @@ void PageBar(const TextLine& line, double y) {
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, 0, 0};
-    const double right = TextInk(body, Trunc(X(line.x) + WorkX16), upToLetter.c_str()).right;
+    const double right = TextInk(body, Trunc(Sx(line.x) + WorkX16), upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
-    WorkX16 = middle - half - X(760);
+    WorkX16 = middle - half - Sx(760);
     SelectSlot(BarPen);
-    DrawLine(middle - half, Y(y), middle + half, Y(y));
+    DrawLine(middle - half, Sy(y), middle + half, Sy(y));
 }
 
 const TextLine Page1Lines[] = {
@@ -454,65 +431,97 @@ const TextLine Page9Lines[] = {
     {400, 521, "ния имеем две конкурирующие точки,  A  и  A ."},
 };
 
+// The pages and the parts of pages 3, 4 and 6: the body in black at
+// PageShift's band shift; WorkX16 keeps that shift for the bars drawn over
+// letters after the text.
+constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
+constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
+template <int N>
+constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
+    return {.height = Body, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
+}
+
+const PageDescription Page1 = WholePage(Page1Lines);
+MORLIN_PAGE("2.17", Page1);
+const PageDescription Page2 = WholePage(Page2Lines);
+MORLIN_PAGE("2.17", Page2);
+const PageDescription Page3_1 = WholePage(Page3Part1);
+MORLIN_PAGE("2.17", Page3_1);
+const PageDescription Page3_2 = WholePage(Page3Part2);
+MORLIN_PAGE("2.17", Page3_2);
+const PageDescription Page3_3 = WholePage(Page3Part3);
+MORLIN_PAGE("2.17", Page3_3);
+const PageDescription Page3_4 = WholePage(Page3Part4);
+MORLIN_PAGE("2.17", Page3_4);
+const PageDescription Page4_0 = WholePage(Page4Part0);
+MORLIN_PAGE("2.17", Page4_0);
+const PageDescription Page4_1 = WholePage(Page4Part1);
+MORLIN_PAGE("2.17", Page4_1);
+const PageDescription Page4_2 = WholePage(Page4Part2);
+MORLIN_PAGE("2.17", Page4_2);
+const PageDescription Page4_4 = WholePage(Page4Part4);
+MORLIN_PAGE("2.17", Page4_4);
+const PageDescription Page4_5 = WholePage(Page4Part5);
+MORLIN_PAGE("2.17", Page4_5);
+const PageDescription Page5 = WholePage(Page5Lines);
+MORLIN_PAGE("2.17", Page5);
+const PageDescription Page6_0 = WholePage(Page6Part0);
+MORLIN_PAGE("2.17", Page6_0);
+const PageDescription Page6_1 = WholePage(Page6Part1);
+MORLIN_PAGE("2.17", Page6_1);
+const PageDescription Page6_2 = WholePage(Page6Part2);
+MORLIN_PAGE("2.17", Page6_2);
+const PageDescription Page7 = WholePage(Page7Lines);
+MORLIN_PAGE("2.17", Page7);
+const PageDescription Page8 = WholePage(Page8Lines);
+MORLIN_PAGE("2.17", Page8);
+const PageDescription Page9 = WholePage(Page9Lines);
+MORLIN_PAGE("2.17", Page9);
+
+bool PrintShifted(const PageDescription& page) {
+    if (!PrintPage(page)) return false;
+    WorkX16 = PageShift();
+    return true;
+}
+
 }  // namespace
 
-void Text2_17Page1() {
-    if (TextHidden == 1) return;
-    Page(Page1Lines);
-}
-void Text2_17Page2() {
-    if (TextHidden == 1) return;
-    Page(Page2Lines);
-}
+void Text2_17Page1() { PrintShifted(Page1); }
+void Text2_17Page2() { PrintShifted(Page2); }
 void Text2_17Page3(int part) {
-    if (TextHidden == 1) return;
     switch (part) {
-    case 1: Page(Page3Part1); break;
-    case 2: Page(Page3Part2); break;
-    case 3: Page(Page3Part3); break;
-    case 4: Page(Page3Part4); break;
+    case 1: PrintShifted(Page3_1); break;
+    case 2: PrintShifted(Page3_2); break;
+    case 3: PrintShifted(Page3_3); break;
+    case 4: PrintShifted(Page3_4); break;
     default: break;
     }
 }
 void Text2_17Page4(int part) {
-    if (TextHidden == 1) return;
     switch (part) {
-    case 0: Page(Page4Part0); break;
-    case 1: Page(Page4Part1); break;
-    case 2: Page(Page4Part2); break;
-    case 4: Page(Page4Part4); break;
-    case 5: Page(Page4Part5); break;
+    case 0: PrintShifted(Page4_0); break;
+    case 1: PrintShifted(Page4_1); break;
+    case 2: PrintShifted(Page4_2); break;
+    case 4: PrintShifted(Page4_4); break;
+    case 5: PrintShifted(Page4_5); break;
     default: break;
     }
 }
-void Text2_17Page5() {
-    if (TextHidden == 1) return;
-    Page(Page5Lines);
-}
+void Text2_17Page5() { PrintShifted(Page5); }
 void Text2_17Page6(int part) {
-    if (TextHidden == 1) return;
     switch (part) {
-    case 0: Page(Page6Part0); break;
+    case 0: PrintShifted(Page6_0); break;
     case 1:
-        Page(Page6Part1);
-        PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
+        if (PrintShifted(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
         break;
-    case 2: Page(Page6Part2); break;
+    case 2: PrintShifted(Page6_2); break;
     default: break;
     }
 }
-void Text2_17Page7() {
-    if (TextHidden == 1) return;
-    Page(Page7Lines);
-}
-void Text2_17Page8() {
-    if (TextHidden == 1) return;
-    Page(Page8Lines);
-}
+void Text2_17Page7() { PrintShifted(Page7); }
+void Text2_17Page8() { PrintShifted(Page8); }
 void Text2_17Page9() {
-    if (TextHidden == 1) return;
-    Page(Page9Lines);
-    PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
+    if (PrintShifted(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
 }
 
 void Card2_17() {
@@ -528,38 +537,38 @@ void Card2_17() {
     static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
     DrawCardPolygon(Cone);
     SelectSlot(thick);
-    EllipseAt(X(455), y(1015), X(40), Y(23), 0.2052, -0.2052, 0);
-    DrawLine(X(455), y(945), X(493), y(1007));
-    DrawLine(X(455), y(945), X(417), y(1007));
+    EllipseAt(Sx(455), y(1015), Sx(40), Sy(23), 0.2052, -0.2052, 0);
+    DrawLine(Sx(455), y(945), Sx(493), y(1007));
+    DrawLine(Sx(455), y(945), Sx(417), y(1007));
     SelectSlot(thin);
     for (const auto& e : {std::pair{488.0, 1028.0}, {429.0, 1033.0}, {465.0, 1037.0}}) {
-        DrawLine(X(455), y(945), X(e.first), y(e.second));
+        DrawLine(Sx(455), y(945), Sx(e.first), y(e.second));
     }
-    EllipseAt(X(455), y(998), X(30), Y(17), 0.2052, -0.2052, 0);
-    EllipseAt(X(455), y(976), X(18), Y(10), 0.2052, -0.2052, 0);
+    EllipseAt(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, 0);
+    EllipseAt(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, 0);
     // Cylinder.
     SelectSlot(195);
     Ellipse(ScreenDC, DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053)));
     Ellipse(ScreenDC, DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993)));
     Rectangle(ScreenDC, DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
     SelectSlot(thick);
-    EllipseAt(X(380), y(1030), X(40), Y(23), 0, 0, 2);
-    EllipseAt(X(380), y(970), X(40), Y(23), 0, 0, 0);
-    DrawLine(X(340), y(1030), X(340), y(970));
-    DrawLine(X(420), y(1030), X(420), y(970));
+    EllipseAt(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, 2);
+    EllipseAt(Sx(380), y(970), Sx(40), Sy(23), 0, 0, 0);
+    DrawLine(Sx(340), y(1030), Sx(340), y(970));
+    DrawLine(Sx(420), y(1030), Sx(420), y(970));
     SelectSlot(thin);
-    DrawLine(X(411), y(1045), X(411), y(985));
-    DrawLine(X(387), y(1053), X(387), y(993));
-    DrawLine(X(360), y(1050), X(360), y(990));
-    EllipseAt(X(380), y(990), X(40), Y(23), 0, 0, 2);
-    EllipseAt(X(380), y(1010), X(40), Y(23), 0, 0, 2);
+    DrawLine(Sx(411), y(1045), Sx(411), y(985));
+    DrawLine(Sx(387), y(1053), Sx(387), y(993));
+    DrawLine(Sx(360), y(1050), Sx(360), y(990));
+    EllipseAt(Sx(380), y(990), Sx(40), Sy(23), 0, 0, 2);
+    EllipseAt(Sx(380), y(1010), Sx(40), Sy(23), 0, 0, 2);
     // Sphere, in front of the cylinder's left side.
     SelectSlot(thick);
-    DrawCircle(X(315), y(1030), Y(40));
+    DrawCircle(Sx(315), y(1030), Sy(40));
     SelectSlot(thin);
-    DrawCircle(X(315), y(997), Y(1));
-    EllipseAt(X(315), y(1030), X(40), Y(23), 0, 0, 2);
-    EllipseAt(X(315), y(1005), X(31), Y(18), 0, 0, 2);
+    DrawCircle(Sx(315), y(997), Sy(1));
+    EllipseAt(Sx(315), y(1030), Sx(40), Sy(23), 0, 0, 2);
+    EllipseAt(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, 2);
 }
 
 void Illustration2_17() {

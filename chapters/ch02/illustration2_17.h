@@ -2,13 +2,14 @@
 // parts share (illustration2_17.cpp, _cylinders.cpp, _cone.cpp).
 //
 // Positions named x, y are device pixels (doubles, truncated where drawn);
-// X(x) and Y(y) turn design values into them.  Pens and brushes are
+// Sx(x) and Sy(y) turn design values into them.  Pens and brushes are
 // GdiSlots indices.
 #pragma once
 
 #include <initializer_list>
 
 #include "chapters/ch02/ch02_part2.h"
+#include "kit/drawing.h"
 
 namespace ill2_17 {
 
@@ -20,18 +21,13 @@ constexpr int ProjectingPen = 183;
 constexpr int ConstantPen = 201;
 constexpr int BarPen = 181;
 
-inline double X(double x) { return x * (double)ScaleX; }
-inline double Y(double y) { return y * (double)ScaleY; }
-
-// A line in a pen, device pixels.
-void Seg(int pen, double x1, double y1, double x2, double y2);
-// The same from design values.
+// A line in a pen from design values (Line(pen, x1, y1, x2, y2) from
+// device pixels).
 void SegD(int pen, double x1, double y1, double x2, double y2);
 // A whole ellipse (or an arc between slopes) about a device centre.
 void EllipseAt(double cx, double cy, double rx, double ry, double k1 = 0, double k2 = 0, int which = 0);
-// Markers of radius 3 * ScaleY: red (given and sought points), hollow
-// (numbered auxiliary points), centre (blue).
-void RedPoint(double x, double y);
+// Markers of radius 3 * ScaleY: hollow (numbered auxiliary points), centre
+// (blue); the given and sought points are red dots, Dots(190, 80, ...).
 void HollowPoint(double x, double y);
 void CentrePoint(double x, double y);
 // Black labels at a device point plus a design offset: italic letters of

@@ -23,21 +23,21 @@ void PictorialArcs(double cy, double a, double b) {
 void FirstCone() {
     ClearScreen();
     OriginY = 270 * (double)ScaleY;
-    tx[0] = X(130);
-    tz[0] = Y(60);
-    tx[1] = X(30);
-    tx[2] = X(230);
-    tz[1] = Y(270);
-    ty[0] = Y(410);
-    tx[10] = X(370);
-    tx[11] = X(270);
-    tx[12] = X(470);
+    tx[0] = Sx(130);
+    tz[0] = Sy(60);
+    tx[1] = Sx(30);
+    tx[2] = Sx(230);
+    tz[1] = Sy(270);
+    ty[0] = Sy(410);
+    tx[10] = Sx(370);
+    tx[11] = Sx(270);
+    tx[12] = Sx(470);
     Length1 = 100;
-    WorkX1 = X(650);
-    WorkY1 = Y(210);
-    Length3 = X(109.8);
-    Length4 = Y(63.9);
-    WorkY3 = Y(20);
+    WorkX1 = Sx(650);
+    WorkY1 = Sy(210);
+    Length3 = Sx(109.8);
+    Length4 = Sy(63.9);
+    WorkY3 = Sy(20);
     EllipseTangentsFromPoint(WorkX1, WorkY1, Length3, Length4, WorkX1, WorkY3);
     double rx = IsectAX, ry = IsectAY, lx = IsectBX, ly = IsectBY;
     if (rx < lx) {
@@ -53,9 +53,9 @@ void FirstCone() {
     DrawLine(tx[10], tz[0], tx[11], tz[1]);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(tz[1]));
     LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[0]));
-    EllipseAt(tx[0], ty[0], X(100), Y(100));
-    Seg(OutlinePen, rx, ry, WorkX1, WorkY3);
-    Seg(OutlinePen, lx, ly, WorkX1, WorkY3);
+    EllipseAt(tx[0], ty[0], Sx(100), Sy(100));
+    Line(OutlinePen, rx, ry, WorkX1, WorkY3);
+    Line(OutlinePen, lx, ly, WorkX1, WorkY3);
     PictorialArcs(WorkY1, Length3, Length4);
     SegD(CentrePen, 20, 410, 240, 410);
     SegD(CentrePen, 130, 300, 130, 520);
@@ -75,16 +75,16 @@ void Generators() {
     Angle4 = step;
     SelectSlot(OutlinePen);
     for (int j = 0; j < 12; ++j) {
-        DrawLine(X(130 + 100 * std::cos(-j * step)), Y(410 + 100 * std::sin(-j * step)), tx[0], ty[0]);
+        DrawLine(Sx(130 + 100 * std::cos(-j * step)), Sy(410 + 100 * std::sin(-j * step)), tx[0], ty[0]);
     }
     for (int j = 1; j <= 5; ++j) {
-        DrawLine(X(130 + 100 * std::cos(-j * step)), Y(270), tx[0], tz[0]);
-        DrawLine(X(370 + 100 * std::cos(-j * step)), Y(270), tx[10], tz[0]);
+        DrawLine(Sx(130 + 100 * std::cos(-j * step)), Sy(270), tx[0], tz[0]);
+        DrawLine(Sx(370 + 100 * std::cos(-j * step)), Sy(270), tx[10], tz[0]);
     }
     for (int m = 0; m <= 10; ++m) {
         if (m == 6) continue;
         const double t = 0.105 + m * Pi / 6;
-        Seg(m <= 5 ? OutlinePen : HiddenPen, WorkX1 + Length3 * std::cos(t), WorkY1 + Length4 * std::sin(t), WorkX1,
+        Line(m <= 5 ? OutlinePen : HiddenPen, WorkX1 + Length3 * std::cos(t), WorkY1 + Length4 * std::sin(t), WorkX1,
             WorkY3);
     }
     double top[4][2], profileX[4];
@@ -95,27 +95,27 @@ void Generators() {
     }
     SelectSlot(LinkPen);
     for (int j = 0; j < 4; ++j) {
-        DrawLine(X(top[j][0]), Y(top[j][1]), X(top[j][0]), Y(270));
-        DrawLine(X(top[j][0]), Y(top[j][1]), X(profileX[j]), Y(top[j][1]));
+        DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(top[j][0]), Sy(270));
+        DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(profileX[j]), Sy(top[j][1]));
         LineTo(ScreenDC, DevX(profileX[j]), DevY(270));
     }
     for (int j = 0; j < 4; ++j) {
-        HollowPoint(X(top[j][0]), Y(top[j][1]));
-        HollowPoint(X(top[j][0]), Y(270));
-        HollowPoint(X(profileX[j]), Y(270));
+        HollowPoint(Sx(top[j][0]), Sy(top[j][1]));
+        HollowPoint(Sx(top[j][0]), Sy(270));
+        HollowPoint(Sx(profileX[j]), Sy(270));
     }
     SegD(ConstantPen, 380, 420, 260, 300);
     SelectSlot(195);
     SelectSlot(85);
     Rectangle(ScreenDC, DevX(135), DevY(414), DevX(153), DevY(429));
     Letters(19, {{tx[0], ty[0], 5, 3, "S '"}});
-    const double y270 = Y(270);
-    Numerals({{X(top[0][0]), Y(top[0][1]), 3, 3, "1'"}, {X(230), y270, 2, -18, "1''"}, {X(370), y270, 4, -18, "1'''"},
-              {X(top[1][0]), Y(top[1][1]), -9, 6, "2'"}, {X(top[1][0]), y270, -16, 2, "2''"},
-              {X(320), y270, 5, 2, "2'''"}, {X(top[2][0]), Y(top[2][1]), -16, -3, "3'"},
-              {X(180), y270, -16, 2, "3''"}, {X(profileX[2]), y270, 5, 2, "3'''"},
-              {X(top[3][0]), Y(top[3][1]), -14, -17, "4'"}, {X(130), y270, 5, -17, "4''"},
-              {X(270), y270, -14, -18, "4'''"}});
+    const double y270 = Sy(270);
+    Numerals({{Sx(top[0][0]), Sy(top[0][1]), 3, 3, "1'"}, {Sx(230), y270, 2, -18, "1''"}, {Sx(370), y270, 4, -18, "1'''"},
+              {Sx(top[1][0]), Sy(top[1][1]), -9, 6, "2'"}, {Sx(top[1][0]), y270, -16, 2, "2''"},
+              {Sx(320), y270, 5, 2, "2'''"}, {Sx(top[2][0]), Sy(top[2][1]), -16, -3, "3'"},
+              {Sx(180), y270, -16, 2, "3''"}, {Sx(profileX[2]), y270, 5, 2, "3'''"},
+              {Sx(top[3][0]), Sy(top[3][1]), -14, -17, "4'"}, {Sx(130), y270, 5, -17, "4''"},
+              {Sx(270), y270, -14, -18, "4'''"}});
 }
 
 void Parallels() {
@@ -127,8 +127,8 @@ void Parallels() {
     SegD(OutlinePen, 370 - r5, 220, 370 + r5, 220);
     SegD(OutlinePen, 370 - r6, 170, 370 + r6, 170);
     SelectSlot(OutlinePen);
-    EllipseAt(tx[0], ty[0], X(r5), Y(r5));
-    EllipseAt(tx[0], ty[0], X(r6), Y(r6));
+    EllipseAt(tx[0], ty[0], Sx(r5), Sy(r5));
+    EllipseAt(tx[0], ty[0], Sx(r6), Sy(r6));
     // The pictorial parallels: the base scaled about the apex.
     for (double s : {0.75, 0.52}) {
         SelectSlot(OutlinePen);
@@ -145,41 +145,39 @@ void Parallels() {
     SelectSlot(185);
     for (const auto& p : {std::pair{130 - r5, 220.0}, {130 - r6, 170.0}, {130 - r5, 410.0}, {130 - r6, 410.0},
                           {370.0, 220.0}, {370.0, 170.0}}) {
-        Mark(X(p.first), Y(p.second), 3);
+        Mark(Sx(p.first), Sy(p.second), 3);
     }
-    Numerals({{X(130 - r5), Y(220), -17, -10, "5''"}, {X(130 - r5), Y(410), 5, 2, "5'"}, {X(370), Y(220), 4, 2, "5'''"},
-              {X(130 - r6), Y(170), -17, -10, "6''"}, {X(130 - r6), Y(410), 6, 2, "6'"}, {X(370), Y(170), 4, 2, "6'''"}});
+    Numerals({{Sx(130 - r5), Sy(220), -17, -10, "5''"}, {Sx(130 - r5), Sy(410), 5, 2, "5'"}, {Sx(370), Sy(220), 4, 2, "5'''"},
+              {Sx(130 - r6), Sy(170), -17, -10, "6''"}, {Sx(130 - r6), Sy(410), 6, 2, "6'"}, {Sx(370), Sy(170), 4, 2, "6'''"}});
 }
 
 // ------------------------------------------------------------ second cone
 void SecondCone(double labelDx, double labelDy) {
     ClearScreen();
-    tx[0] = X(190);
-    tz[0] = Y(20);
-    tz[1] = Y(260);
+    tx[0] = Sx(190);
+    tz[0] = Sy(20);
+    tz[1] = Sy(260);
     Length1 = 120;
-    tx[2] = X(140);
-    tz[2] = Y(180);
+    tx[2] = Sx(140);
+    tz[2] = Sy(180);
     SelectSlot(OutlinePen);
-    DrawLine(tx[0], tz[0], X(70), tz[1]);
+    DrawLine(tx[0], tz[0], Sx(70), tz[1]);
     LineTo(ScreenDC, DevX(310), Trunc(tz[1]));
     LineTo(ScreenDC, Trunc(tx[0]), Trunc(tz[0]));
-    EllipseAt(tx[0], ty[0], X(120), Y(120));
+    EllipseAt(tx[0], ty[0], Sx(120), Sy(120));
     SegD(CentrePen, 60, 410, 320, 410);
     SegD(CentrePen, 190, 280, 190, 540);
     SegD(CentrePen, 190, 10, 190, 270);
     CentrePoint(tx[0], ty[0]);
-    RedPoint(tx[2], tz[2]);
+    Dots(190, 80, {{tx[2], tz[2]}});
     Letters(19, {{tx[2], tz[2], labelDx, labelDy, "A''"}, {tx[0], tz[0], 5, -12, "S ''"}, {tx[0], ty[0], 5, 3, "S '"}});
     Text2_17Page8();
     Text2_17Page9();
 }
 
 void MarkA() {
-    Seg(LinkPen, tx[2], tz[2], tx[2], ty[20]);
-    RedPoint(tx[2], tz[2]);
-    RedPoint(tx[2], ty[20]);
-    RedPoint(tx[2], ty[21]);
+    Line(LinkPen, tx[2], tz[2], tx[2], ty[20]);
+    Dots(190, 80, {{tx[2], tz[2]}, {tx[2], ty[20]}, {tx[2], ty[21]}});
 }
 
 }  // namespace
@@ -195,22 +193,22 @@ void ConeStep(int step) {
     case 44:
         Slope2 = (tz[2] - tz[0]) / (tx[2] - tx[0]);
         tx[1] = tx[0] + (tz[1] - tz[0]) / Slope2;
-        Seg(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
-        RedPoint(tx[2], tz[2]);
+        Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
+        Dots(190, 80, {{tx[2], tz[2]}});
         break;
     case 45: {
         const double dx = (tx[1] - tx[0]) / (double)ScaleX;
         const double d = std::sqrt(120.0 * 120.0 - dx * dx);
-        ty[1] = ty[0] + Y(d);
-        ty[2] = ty[0] - Y(d);
+        ty[1] = ty[0] + Sy(d);
+        ty[2] = ty[0] - Sy(d);
         SelectSlot(LinkPen);
         TwoViewLink(1);
-        Seg(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
-        Seg(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
+        Line(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
+        Line(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
         HollowPoint(tx[1], tz[1]);
         HollowPoint(tx[1], ty[1]);
         HollowPoint(tx[1], ty[2]);
-        Bar(X(99), X(110), ty[2] - Y(12));
+        Bar(Sx(99), Sx(110), ty[2] - Sy(12));
         Numerals({{tx[1], tz[1], -13, -18, "1''"}, {tx[1], ty[2], -15, -11, "1'"}, {tx[1], ty[1], -14, 3, "1'"}});
         break;
     }
@@ -218,26 +216,26 @@ void ConeStep(int step) {
         ty[20] = ty[0] + (tx[2] - tx[0]) * (ty[1] - ty[0]) / (tx[1] - tx[0]);
         ty[21] = ty[0] + (tx[2] - tx[0]) * (ty[2] - ty[0]) / (tx[1] - tx[0]);
         MarkA();
-        Bar(X(150), X(163), ty[21] - Y(11));
+        Bar(Sx(150), Sx(163), ty[21] - Sy(11));
         Letters(19, {{tx[2], ty[21], 10, -11, "A'"}, {tx[2], ty[20], 4, -4, "A'"}});
         break;
     case 47: SecondCone(-3, -21); break;
     case 48:
-        Length3 = X((180.0 - 20) * 120 / (260 - 20));
-        Seg(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
-        RedPoint(tx[2], tz[2]);
+        Length3 = Sx((180.0 - 20) * 120 / (260 - 20));
+        Line(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
+        Dots(190, 80, {{tx[2], tz[2]}});
         break;
     case 49:
         SegD(LinkPen, 110, 180, 110, 410);
         SelectSlot(OutlinePen);
-        EllipseAt(tx[0], ty[0], X(80), Y(80));
-        HollowPoint(X(110), Y(180));
-        HollowPoint(X(110), Y(410));
-        Numerals({{X(110), Y(180), -17, -12, "1''"}, {X(110), Y(410), 6, 2, "1'"}});
+        EllipseAt(tx[0], ty[0], Sx(80), Sy(80));
+        HollowPoint(Sx(110), Sy(180));
+        HollowPoint(Sx(110), Sy(410));
+        Numerals({{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
         break;
     case 50:
         MarkA();
-        Bar(X(147), X(160), ty[21]);
+        Bar(Sx(147), Sx(160), ty[21]);
         Letters(19, {{tx[2], ty[21], 7, 0, "A'"}, {tx[2], ty[20], 7, -17, "A'"}});
         break;
     }

@@ -30,7 +30,7 @@ void Upright(int step) {
         Length1 = 77;
         SelectSlot(OutlinePen);
         SelectSlot(85);
-        EllipseAt(X(110), Y(377), X(77), Y(77));
+        EllipseAt(Sx(110), Sy(377), Sx(77), Sy(77));
         Rectangle(ScreenDC, DevX(33), DevY(250), DevX(187), DevY(50));
         Rectangle(ScreenDC, DevX(227), DevY(250), DevX(381), DevY(50));
         SegD(CentrePen, 23, 377, 197, 377);
@@ -47,8 +47,8 @@ void Upright(int step) {
         tx[2] = 65;
         tz[2] = 160;
         WorkX8 = 45;
-        RedPoint(X(65), Y(160));
-        Letters(20, {{X(65), Y(160), 6, -22, "A''"}});
+        Dots(190, 80, {{Sx(65), Sy(160)}});
+        Letters(20, {{Sx(65), Sy(160), 6, -22, "A''"}});
         Text2_17Page6(0);
         break;
     case 24:
@@ -56,44 +56,40 @@ void Upright(int step) {
         ty[2] = AFront();
         ty[3] = ABehind();
         SegD(OutlinePen, 65, 50, 65, 250);
-        RedPoint(X(65), Y(160));
+        Dots(190, 80, {{Sx(65), Sy(160)}});
         Text2_17Page6(1);
         break;
     case 25:
         SegD(LinkPen, 65, 250, 65, AFront());
-        RedPoint(X(65), Y(AFront()));
-        RedPoint(X(65), Y(ABehind()));
-        Bar(X(46), X(60), Y(ABehind() - 16));
-        Letters(20, {{X(65), Y(AFront()), -20, 2, "A'"}, {X(65), Y(ABehind()), -20, -15, "A'"}});
+        Dots(190, 80, {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
+        Bar(Sx(46), Sx(60), Sy(ABehind() - 16));
+        Letters(20, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
         break;
     case 26:
         SelectSlot(LinkPen);
-        DrawLine(X(197), Y(377), X(304), Y(377));
+        DrawLine(Sx(197), Sy(377), Sx(304), Sy(377));
         LineTo(ScreenDC, DevX(304), DevY(260));
         SegD(ConstantPen, 227, 300, 381, 454);
         break;
     case 27: {
         const double back = 304 - WorkY8, front = 304 + WorkY8;
         SelectSlot(LinkPen);
-        DrawLine(X(65), Y(ABehind()), X(back), Y(ABehind()));
+        DrawLine(Sx(65), Sy(ABehind()), Sx(back), Sy(ABehind()));
         LineTo(ScreenDC, DevX(back), DevY(250));
-        DrawLine(X(65), Y(AFront()), X(front), Y(AFront()));
+        DrawLine(Sx(65), Sy(AFront()), Sx(front), Sy(AFront()));
         LineTo(ScreenDC, DevX(front), DevY(250));
         SegD(OutlinePen, back, 250, back, 50);
         SegD(OutlinePen, front, 250, front, 50);
-        RedPoint(X(65), Y(AFront()));
-        RedPoint(X(65), Y(ABehind()));
+        Dots(190, 80, {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
         Text2_17Page6(2);
         break;
     }
     case 28: {
         const double back = 304 - WorkY8, front = 304 + WorkY8;
         SegD(LinkPen, 65, 160, front, 160);
-        RedPoint(X(65), Y(160));
-        RedPoint(X(back), Y(160));
-        RedPoint(X(front), Y(160));
-        Bar(X(back + 6), X(back + 29), Y(137));
-        Letters(20, {{X(front), Y(160), -26, -22, "A'''"}, {X(back), Y(160), 6, -22, "A'''"}});
+        Dots(190, 80, {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
+        Bar(Sx(back + 6), Sx(back + 29), Sy(137));
+        Letters(20, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
         break;
     }
     }
@@ -124,13 +120,13 @@ void Generator(int p, int lower, int upper) {
 void InclinedSetUp() {
     ClearScreen();
     OriginY = 310 * (double)ScaleY;
-    tx[10] = X(60);
-    tz[10] = Y(190);
-    tx[11] = X(160);
-    tz[11] = Y(310);
+    tx[10] = Sx(60);
+    tz[10] = Sy(190);
+    tx[11] = Sx(160);
+    tz[11] = Sy(310);
     Slope2 = (tz[11] - tz[10]) / (tx[11] - tx[10]);
-    tx[12] = tx[11] + X(210);
-    tz[12] = tz[11] - X(210) / Slope2;
+    tx[12] = tx[11] + Sx(210);
+    tz[12] = tz[11] - Sx(210) / Slope2;
     IntersectLines(tx[10], tz[10], -1 / Slope2, tx[12], tz[12], Slope2);
     tx[13] = LineIsectX;
     tz[13] = LineIsectY;
@@ -140,7 +136,7 @@ void InclinedSetUp() {
     tz[15] = (tz[12] + tz[13]) / 2;
     EllipseA = tx[14] - tx[10];
     EllipseB = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0) * (double)ScaleY;
-    ty[14] = ty[15] = OriginY + EllipseB + Y(70);
+    ty[14] = ty[15] = OriginY + EllipseB + Sy(70);
 
     SelectSlot(OutlinePen);
     DrawLine(tx[10], tz[10], tx[11], tz[11]);
@@ -153,9 +149,9 @@ void InclinedSetUp() {
     DrawLine(tx[14], ty[14] + EllipseB, tx[15], ty[14] + EllipseB);
     SelectSlot(HiddenPen);
     EllipseAt(tx[14], ty[14], EllipseA, EllipseB, -200, 200, 2);
-    Seg(CentrePen, tx[10] - X(10), ty[14], tx[12] + X(10), ty[14]);
-    Seg(CentrePen, tx[14] - X(10), tz[14] + X(10) / Slope2, tx[15] + X(10), tz[15] - X(10) / Slope2);
-    for (int k : {14, 15}) Seg(CentrePen, tx[k], ty[k] - EllipseB - Y(10), tx[k], ty[k] + EllipseB);
+    Line(CentrePen, tx[10] - Sx(10), ty[14], tx[12] + Sx(10), ty[14]);
+    Line(CentrePen, tx[14] - Sx(10), tz[14] + Sx(10) / Slope2, tx[15] + Sx(10), tz[15] - Sx(10) / Slope2);
+    for (int k : {14, 15}) Line(CentrePen, tx[k], ty[k] - EllipseB - Sy(10), tx[k], ty[k] + EllipseB);
     Text2_17Page7();
 }
 
@@ -163,15 +159,15 @@ void Inclined(int step) {
     switch (step) {
     case 29: InclinedSetUp(); break;
     case 30:
-        tx[20] = X(180);
-        tz[20] = Y(135);
-        RedPoint(tx[20], tz[20]);
+        tx[20] = Sx(180);
+        tz[20] = Sy(135);
+        Dots(190, 80, {{tx[20], tz[20]}});
         Letters(20, {{tx[20], tz[20], -6, -25, "A''"}});
         break;
     case 31:
         Generator(20, 21, 22);
-        Seg(OutlinePen, tx[21], tz[21], tx[22], tz[22]);
-        RedPoint(tx[20], tz[20]);
+        Line(OutlinePen, tx[21], tz[21], tx[22], tz[22]);
+        Dots(190, 80, {{tx[20], tz[20]}});
         break;
     case 32:
         ty[21] = LowerBaseY(tx[21], 1);
@@ -181,35 +177,33 @@ void Inclined(int step) {
         HollowPoint(tx[21], tz[21]);
         HollowPoint(tx[21], ty[21]);
         HollowPoint(tx[21], ty[22]);
-        Bar(tx[21] - X(17), tx[21] - X(5), ty[22] - Y(18));
+        Bar(tx[21] - Sx(17), tx[21] - Sx(5), ty[22] - Sy(18));
         Numerals({{tx[21], tz[21], -4, -22, "1''"}, {tx[21], ty[21], -5, 6, "1'"}, {tx[21], ty[22], -16, -17, "1'"}});
         break;
     case 33:
-        Seg(OutlinePen, tx[21], ty[21], tx[22], ty[21]);
-        Seg(OutlinePen, tx[21], ty[22], tx[22], ty[22]);
+        Line(OutlinePen, tx[21], ty[21], tx[22], ty[21]);
+        Line(OutlinePen, tx[21], ty[22], tx[22], ty[22]);
         HollowPoint(tx[21], ty[21]);
         HollowPoint(tx[21], ty[22]);
         break;
     case 34:
-        Seg(LinkPen, tx[20], tz[20], tx[20], ty[21]);
-        RedPoint(tx[20], tz[20]);
-        RedPoint(tx[20], ty[21]);
-        RedPoint(tx[20], ty[22]);
-        Bar(X(185), X(202), ty[22] + Y(5));
+        Line(LinkPen, tx[20], tz[20], tx[20], ty[21]);
+        Dots(190, 80, {{tx[20], tz[20]}, {tx[20], ty[21]}, {tx[20], ty[22]}});
+        Bar(Sx(185), Sx(202), ty[22] + Sy(5));
         Letters(20, {{tx[20], ty[21], 6, -21, "A'"}, {tx[20], ty[22], 6, 4, "A'"}});
         break;
     case 35:
-        tx[30] = X(250);
-        tz[30] = Y(220);
-        RedPoint(tx[30], tz[30]);
+        tx[30] = Sx(250);
+        tz[30] = Sy(220);
+        Dots(190, 80, {{tx[30], tz[30]}});
         Letters(20, {{tx[30], tz[30], -6, -25, "B''"}});
         break;
     case 36:
         Generator(30, 31, 32);
         ty[31] = LowerBaseY(tx[31], 1);
         ty[32] = LowerBaseY(tx[31], -1);
-        Seg(OutlinePen, tx[31], tz[31], tx[32], tz[32]);
-        RedPoint(tx[30], tz[30]);
+        Line(OutlinePen, tx[31], tz[31], tx[32], tz[32]);
+        Dots(190, 80, {{tx[30], tz[30]}});
         break;
     case 37:
         SelectSlot(LinkPen);
@@ -217,21 +211,19 @@ void Inclined(int step) {
         HollowPoint(tx[31], tz[31]);
         HollowPoint(tx[31], ty[31]);
         HollowPoint(tx[31], ty[32]);
-        Bar(tx[31] - X(17), tx[31] - X(7), ty[32] - Y(7));
+        Bar(tx[31] - Sx(17), tx[31] - Sx(7), ty[32] - Sy(7));
         Numerals({{tx[31], tz[31], -4, -23, "2''"}, {tx[31], ty[31], -16, -11, "2'"}, {tx[31], ty[32], -17, -7, "2'"}});
         break;
     case 38:
-        Seg(HiddenPen, tx[31], ty[31], tx[32], ty[31]);
-        Seg(HiddenPen, tx[31], ty[32], tx[32], ty[32]);
+        Line(HiddenPen, tx[31], ty[31], tx[32], ty[31]);
+        Line(HiddenPen, tx[31], ty[32], tx[32], ty[32]);
         HollowPoint(tx[31], ty[31]);
         HollowPoint(tx[31], ty[32]);
         break;
     case 39:
-        Seg(LinkPen, tx[30], tz[30], tx[30], ty[31]);
-        RedPoint(tx[30], tz[30]);
-        RedPoint(tx[30], ty[31]);
-        RedPoint(tx[30], ty[32]);
-        Bar(X(230), X(244), ty[32] + Y(5));
+        Line(LinkPen, tx[30], tz[30], tx[30], ty[31]);
+        Dots(190, 80, {{tx[30], tz[30]}, {tx[30], ty[31]}, {tx[30], ty[32]}});
+        Bar(Sx(230), Sx(244), ty[32] + Sy(5));
         Letters(20, {{tx[30], ty[31], -19, -20, "B'"}, {tx[30], ty[32], -20, 4, "B'"}});
         break;
     }

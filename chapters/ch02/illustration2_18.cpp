@@ -8,6 +8,7 @@
 // click handler and the score panel know the question on the screen.
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 short ExerciseMode2_18 = 0;
 
@@ -28,9 +29,6 @@ constexpr int RightEntries[] = {
     20, 21, 23,         // 4
     25, 27, 29,         // 5
 };
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
 
 // ------------------------------------------------------ the statement pages
 // The statement rows as tables of pieces (PieceFont in the kit).
@@ -81,13 +79,13 @@ const StatementRow Question2[8] = {
     MakeStatementRow(Q2Row6), MakeStatementRow(Q2Row7)};
 
 void DrawHeading(const char* text) {
-    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(10), text);
     ReleaseFont();
 }
 
 void DrawQuestion1() {
-    SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.18  Вопросы  и  упражнения");
+    SetCaption("    2.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode2_18 = 1;
     ClearScreen();
@@ -100,13 +98,13 @@ void DrawQuestion1() {
     const double row4 = AnswerRowTop[4];
     SelectSlot(181);
     SelectSlot(46);
-    DrawCircle(301 * SX(), row4 + 6 * SY(), 4 * SY());
+    DrawCircle(301 * Sx(), row4 + 6 * Sy(), 4 * Sy());
     // Row 5: the stroke across the parallel sign and the sign of skew lines.
     const double row5 = AnswerRowTop[5];
     SelectSlot(71);
-    DrawLine(177 * SX(), row5 + 19 * SY(), 203 * SX(), row5 + 8 * SY());
-    DrawLine(303 * SX(), row5 + 16 * SY(), 323 * SX(), row5 + 16 * SY());
-    DrawCircle(313 * SX(), row5 + 12 * SY(), 2 * SY());
+    DrawLine(177 * Sx(), row5 + 19 * Sy(), 203 * Sx(), row5 + 8 * Sy());
+    DrawLine(303 * Sx(), row5 + 16 * Sy(), 323 * Sx(), row5 + 16 * Sy());
+    DrawCircle(313 * Sx(), row5 + 12 * Sy(), 2 * Sy());
 }
 
 void DrawQuestion2() {
@@ -155,15 +153,15 @@ double Quiz2_18Points(int question, int* right, int* wrong) {
 void Card2_18() {
     if (!CardShown(18)) return;
     DrawCardFrame(5, 2);
-    TextAt(DevX(535), Trunc(912 * SY() - ScrollPixels), "2.18  Вопросы и упражнения");
+    TextAt(DevX(535), Trunc(912 * Sy() - ScrollPixels), "2.18  Вопросы и упражнения");
     SelectSlot(CardThickPen2(18));
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i) {
-        TextAt(DevX(577), Trunc((963 + 20 * i) * SY() - ScrollPixels), Digits[i]);
+        TextAt(DevX(577), Trunc((963 + 20 * i) * Sy() - ScrollPixels), Digits[i]);
     }
     for (int i = 0; i < 5; ++i) {
         double y = CardY2(960 + 20 * i);
-        DrawLine(570 * SX(), y, 720 * SX(), y);
+        DrawLine(570 * Sx(), y, 720 * Sx(), y);
     }
     static const CardSegment Rules[] = {{570, 960, 570, 1060}, {590, 960, 590, 1060}};
     DrawCardSegments(Rules);

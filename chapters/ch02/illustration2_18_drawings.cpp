@@ -10,20 +10,14 @@
 // lines, thin lines, dots and labels.
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-
-struct Pt {
-    double x, y;
-};
 
 // The box being drawn.
 double BoxX = 0, BoxY = 0;
 
-Pt P(double x, double y) { return {BoxX + x * SX(), BoxY + y * SY()}; }
+Pt P(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
 Pt Mix(Pt a, Pt b, double ta) { return {ta * a.x + (1 - ta) * b.x, ta * a.y + (1 - ta) * b.y}; }
 // The point of line ab at device x.
 Pt AtX(Pt a, Pt b, double x) { return {x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)}; }
@@ -32,14 +26,10 @@ Pt ParallelAtX(Pt p, Pt a, Pt b, double x) { return AtX(p, {p.x + (b.x - a.x), p
 // p moved by t times (p - q): beyond p, away from q.
 Pt Beyond(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p.y - q.y)}; }
 // Design offsets from a point.
-Pt Off(Pt p, double dx, double dy) { return {p.x + dx * SX(), p.y + dy * SY()}; }
+Pt Off(Pt p, double dx, double dy) { return {p.x + dx * Sx(), p.y + dy * Sy()}; }
 
 enum Pen { Thick = 201, ThinP = 181, Dashed = 222 };
 
-void Line(int pen, Pt a, Pt b) {
-    SelectSlot(pen);
-    DrawLine(a.x, a.y, b.x, b.y);
-}
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
 void Traces(Pt f, Pt x, Pt h) {
@@ -58,22 +48,18 @@ void Figure(int pen, int brush, std::initializer_list<Pt> corners) {
     }
     Polygon(ScreenDC, QuadPts.data(), n);
 }
-// A dot in the thin pen and the brush in force.
-void Dot(Pt p, double r) {
-    SelectSlot(ThinP);
-    DrawCircle(p.x, p.y, r * SY());
-}
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.
 void Stubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
     SelectSlot(ThinP);
     for (int i = 0; i < n; ++i) {
-        DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, frontal[i].y + len * SY());
-        DrawLine(horizontal[i].x, horizontal[i].y, horizontal[i].x, horizontal[i].y - len * SY());
+        DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, frontal[i].y + len * Sy());
+        DrawLine(horizontal[i].x, horizontal[i].y, horizontal[i].x, horizontal[i].y - len * Sy());
     }
 }
 void VertexDots(const Pt* frontal, const Pt* horizontal, int n) {
     SelectSlot(85);
+    SelectSlot(ThinP);
     for (int i = 0; i < n; ++i) Dot(frontal[i], 2);
     for (int i = 0; i < n; ++i) Dot(horizontal[i], 2);
 }
@@ -86,11 +72,11 @@ struct BoxLabel {
     double x, y;
     const char* text;
 };
-void Labels(std::initializer_list<BoxLabel> labels) {
+void BoxLabels(std::initializer_list<BoxLabel> labels) {
     SetTextColor(ScreenDC, 0);
     for (const BoxLabel& l : labels) {
-        SelectFont(0, Trunc(l.h * SY()), l.font == Gr ? 1 : 0, l.font == It ? 3 : 0);
-        TextAt(Trunc(BoxX + l.x * SX()), Trunc(BoxY + l.y * SY()), l.text);
+        SelectFont(0, Trunc(l.h * Sy()), l.font == Gr ? 1 : 0, l.font == It ? 3 : 0);
+        TextAt(Trunc(BoxX + l.x * Sx()), Trunc(BoxY + l.y * Sy()), l.text);
         ReleaseFont();
     }
 }
@@ -100,11 +86,11 @@ void Labels(std::initializer_list<BoxLabel> labels) {
 void Heading(const char* first, double x2, double y2, const char* second, double lx, double ly, double lh,
              const char* letter) {
     SetTextColor(ScreenDC, 0);
-    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(first[0] == '3' ? 10 : 9), first);
     TextAt(DevX(x2), DevY(y2), second);
     ReleaseFont();
-    SelectFont(0, Trunc(lh * SY()), 0, 3);
+    SelectFont(0, Trunc(lh * Sy()), 0, 3);
     TextAt(DevX(lx), DevY(ly), letter);
     ReleaseFont();
 }
@@ -132,11 +118,11 @@ void Q3Box1() {
     Line(ThinP, P(10, 0), P(230, 0));
     Line(ThinP, n1, n2);
     SelectSlot(85);
-    Dot(Off(n2, 1, 0), 3);
-    Dot(Off(n1, 1, 0), 3);
-    Labels({{21, It, 175, -45.6, "a''"}, {21, It, 171, 65, "a'"}, {21, It, 81, 70, "h"}, {15, Up, 91, 80, "0"},
-            {22, Gr, 99, 68, "(S)"}, {20, It, 105, -89, "f"}, {15, Up, 112, -79, "0"},
-            {22, Gr, 120, -91, "(S)"}});
+    SelectSlot(ThinP);
+    Dots({Off(n2, 1, 0), Off(n1, 1, 0)});
+    BoxLabels({{21, It, 175, -45.6, "a''"}, {21, It, 171, 65, "a'"}, {21, It, 81, 70, "h"}, {15, Up, 91, 80, "0"},
+               {22, Gr, 99, 68, "(S)"}, {20, It, 105, -89, "f"}, {15, Up, 112, -79, "0"},
+               {22, Gr, 120, -91, "(S)"}});
 }
 
 // Box 2, right: the line meets AB and BC of the triangle.
@@ -158,14 +144,12 @@ void Q3Box2() {
     Line(ThinP, p2f, p2h);
     Stubs(fr, ho, 3, 10);
     SelectSlot(85);
-    Dot(Off(p1f, 1, 0), 3);
-    Dot(Off(p1h, 1, 0), 3);
-    Dot(Off(p2f, 1, 0), 3);
-    Dot(Off(p2h, 1, 0), 3);
+    SelectSlot(ThinP);
+    Dots({Off(p1f, 1, 0), Off(p1h, 1, 0), Off(p2f, 1, 0), Off(p2h, 1, 0)});
     VertexDots(fr, ho, 3);
-    Labels({{20, It, 27, -84, "A''"}, {20, It, 129, -26, "B''"}, {20, It, 199, -93, "C ''"},
-            {20, It, 31, 1, "A'"}, {20, It, 96, 76, "B'"}, {20, It, 200, 39, "C '"},
-            {21, It, 195, -54, "a''"}, {21, It, 207, 71, "a'"}});
+    BoxLabels({{20, It, 27, -84, "A''"}, {20, It, 129, -26, "B''"}, {20, It, 199, -93, "C ''"},
+               {20, It, 31, 1, "A'"}, {20, It, 96, 76, "B'"}, {20, It, 200, 39, "C '"},
+               {21, It, 195, -54, "a''"}, {21, It, 207, 71, "a'"}});
 }
 
 // Box 3, wrong: the line passes through C, its second point is not in the
@@ -179,9 +163,9 @@ void Q3Box3() {
     Line(Thick, ho[2], P(38, 83));
     Stubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
-    Labels({{20, It, 29, -96, "A''"}, {20, It, 130, -20, "B''"}, {20, It, 199, -76, "C ''"},
-            {20, It, 30, 4, "A'"}, {20, It, 114, 73, "B'"}, {20, It, 199, 14, "C '"},
-            {21, It, 33, -53, "a''"}, {21, It, 45, 57, "a'"}});
+    BoxLabels({{20, It, 29, -96, "A''"}, {20, It, 130, -20, "B''"}, {20, It, 199, -76, "C ''"},
+               {20, It, 30, 4, "A'"}, {20, It, 114, 73, "B'"}, {20, It, 199, 14, "C '"},
+               {21, It, 33, -53, "a''"}, {21, It, 45, 57, "a'"}});
 }
 
 // Box 4, right: the plane by its traces; the line through its traces M on
@@ -204,13 +188,11 @@ void Q3Box4() {
     Line(ThinP, m1, m2);
     Line(ThinP, n1, n2);
     SelectSlot(85);
-    Dot(Off(m1, 1, 1), 3);
-    Dot(Off(m2, 1, 0), 3);
-    Dot(Off(n2, 1, 1), 3);
-    Dot(Off(n1, 1, 0), 3);
-    Labels({{20, It, 79.6, -28.69, "a''"}, {20, It, 80.6, 30, "a'"}, {21, It, 158, 30, "h"},
-            {15, Up, 168, 40, "0"}, {22, Gr, 176, 28, "(S)"}, {20, It, 118, -67, "f"}, {15, Up, 125, -57, "0"},
-            {22, Gr, 133, -69, "(S)"}});
+    SelectSlot(ThinP);
+    Dots({Off(m1, 1, 1), Off(m2, 1, 0), Off(n2, 1, 1), Off(n1, 1, 0)});
+    BoxLabels({{20, It, 79.6, -28.69, "a''"}, {20, It, 80.6, 30, "a'"}, {21, It, 158, 30, "h"},
+               {15, Up, 168, 40, "0"}, {22, Gr, 176, 28, "(S)"}, {20, It, 118, -67, "f"}, {15, Up, 125, -57, "0"},
+               {22, Gr, 133, -69, "(S)"}});
 }
 
 // ------------------------------------------------------------ question 4
@@ -220,31 +202,31 @@ void Q3Box4() {
 // Box 1, wrong: A' on h0 but A'' on f0.
 void Q4Box1() {
     const Pt f = P(170, -60), x = P(40, 0);
-    const Pt h = {f.x - 40 * SX(), P(0, 65).y};
+    const Pt h = {f.x - 40 * Sx(), P(0, 65).y};
     const Pt a1 = Mix(x, h, 0.4);
     const Pt a2 = AtX(x, f, a1.x);
     Traces(f, x, h);
     Line(ThinP, P(15, 0), P(190, 0));
     Line(ThinP, a2, a1);
-    Dot(a1, 3);
-    Dot(a2, 3);
-    Labels({{20, It, 175, -60, "f ''"}, {14, Up, 182, -50, "0"}, {20, It, 140, 49, "h'"}, {14, Up, 150, 59, "0"},
-            {20, It, 85, 44, "A'"}, {20, It, 85, -47.92, "A''"}});
+    SelectSlot(ThinP);
+    Dots({a1, a2});
+    BoxLabels({{20, It, 175, -60, "f ''"}, {14, Up, 182, -50, "0"}, {20, It, 140, 49, "h'"}, {14, Up, 150, 59, "0"},
+               {20, It, 85, 44, "A'"}, {20, It, 85, -47.92, "A''"}});
 }
 
 // Box 2, right: A on the frontal trace.
 void Q4Box2() {
     const Pt f = P(50, -60), x = P(160, 0);
-    const Pt h = {f.x + 20 * SX(), P(0, 67).y};
+    const Pt h = {f.x + 20 * Sx(), P(0, 67).y};
     const Pt a2 = Mix(x, f, 0.35);
     const Pt a1 = {a2.x, BoxY};
     Traces(f, x, h);
     Line(ThinP, P(15, 0), P(190, 0));
     Line(ThinP, a2, a1);
-    Dot(a2, 3);
-    Dot(a1, 3);
-    Labels({{20, It, 21, -70, "f ''"}, {14, Up, 28, -60, "0"}, {20, It, 45, 50, "h'"}, {14, Up, 55, 60, "0"},
-            {20, It, 81.5, 5, "A'"}, {20, It, 86.5, -62, "A''"}});
+    SelectSlot(ThinP);
+    Dots({a2, a1});
+    BoxLabels({{20, It, 21, -70, "f ''"}, {14, Up, 28, -60, "0"}, {20, It, 45, 50, "h'"}, {14, Up, 55, 60, "0"},
+               {20, It, 81.5, 5, "A'"}, {20, It, 86.5, -62, "A''"}});
 }
 
 // Box 3, right: a horizontally projecting plane, A' on h0.
@@ -255,10 +237,10 @@ void Q4Box3() {
     Traces(f, x, h);
     Line(ThinP, P(15, 0), P(190, 0));
     Line(ThinP, a2, a1);
-    Dot(a2, 3);
-    Dot(a1, 3);
-    Labels({{20, It, 50, -70, "f ''"}, {14, Up, 57, -60, "0"}, {20, It, 160, 46, "h'"}, {14, Up, 170, 56, "0"},
-            {20, It, 115.5, 44, "A'"}, {20, It, 123.5, -64, "A''"}});
+    SelectSlot(ThinP);
+    Dots({a2, a1});
+    BoxLabels({{20, It, 50, -70, "f ''"}, {14, Up, 57, -60, "0"}, {20, It, 160, 46, "h'"}, {14, Up, 170, 56, "0"},
+               {20, It, 115.5, 44, "A'"}, {20, It, 123.5, -64, "A''"}});
 }
 
 // Box 4, wrong: A'' on K''M'' but A' 10 below K'.
@@ -268,15 +250,15 @@ void Q4Box4() {
     Figure(Thick, 28, {fr[0], fr[1], fr[2]});
     Figure(Thick, 28, {ho[0], ho[1], ho[2]});
     const Pt a2 = Mix(fr[0], fr[2], 0.35);
-    const Pt a1 = {a2.x, ho[0].y + 10 * SY()};
+    const Pt a1 = {a2.x, ho[0].y + 10 * Sy()};
     Line(ThinP, a2, a1);
     Stubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
-    Dot(a2, 3);
-    Dot(a1, 3);
-    Labels({{18, It, 96.25, 27, "A'"}, {18, It, 108.25, -41.05, "A''"}, {18, It, 28, -23, "K''"},
-            {18, It, 117, -72, "L''"}, {18, It, 162, -39, "M ''"}, {18, It, 28, 12, "K'"},
-            {18, It, 117, 55, "L'"}, {18, It, 162, 3, "M '"}});
+    SelectSlot(ThinP);
+    Dots({a2, a1});
+    BoxLabels({{18, It, 96.25, 27, "A'"}, {18, It, 108.25, -41.05, "A''"}, {18, It, 28, -23, "K''"},
+               {18, It, 117, -72, "L''"}, {18, It, 162, -39, "M ''"}, {18, It, 28, 12, "K'"},
+               {18, It, 117, 55, "L'"}, {18, It, 162, 3, "M '"}});
 }
 
 // Box 5, right: A on the line from K to the point 1 of LM.
@@ -296,18 +278,18 @@ void Q4Box5() {
     const Pt vf[4] = {fr[0], fr[1], fr[2], p1f};
     const Pt vh[4] = {ho[0], ho[1], ho[2], p1h};
     VertexDots(vf, vh, 4);
-    Dot(a2, 3);
-    Dot(a1, 3);
-    Labels({{18, It, 88.2, 30.2, "A'"}, {18, It, 84.2, -50.4, "A''"}, {18, It, 23, -23, "K''"},
-            {18, It, 60, -71, "L''"}, {18, It, 162, -42, "M ''"}, {18, It, 23, 8, "K'"}, {18, It, 94, 58, "L'"},
-            {18, It, 162, -2, "M '"}, {16, Up, 124, 35, "1'"}, {16, Up, 124, -64, "1''"}});
+    SelectSlot(ThinP);
+    Dots({a2, a1});
+    BoxLabels({{18, It, 88.2, 30.2, "A'"}, {18, It, 84.2, -50.4, "A''"}, {18, It, 23, -23, "K''"},
+               {18, It, 60, -71, "L''"}, {18, It, 162, -42, "M ''"}, {18, It, 23, 8, "K'"}, {18, It, 94, 58, "L'"},
+               {18, It, 162, -2, "M '"}, {16, Up, 124, 35, "1'"}, {16, Up, 124, -64, "1''"}});
 }
 
 // Box 6, wrong: the plane of the parallel lines a and b; A'' on a'' but A'
 // on b'.
 void Q4Box6() {
     const Pt a20 = P(25, -5), a21 = P(130, -65), a10 = P(25, 20), a11 = P(130, 60);
-    const double d = 50 * SX();
+    const double d = 50 * Sx();
     const Pt b20 = {a20.x + d, a20.y}, b21 = {a21.x + d, a21.y}, b10 = {a10.x + d, a10.y},
              b11 = {a11.x + d, a11.y};
     Figure(195, 29, {a20, a21, b21, b20});
@@ -320,39 +302,39 @@ void Q4Box6() {
     const Pt p1 = AtX(b10, b11, p2.x);
     Line(ThinP, p2, p1);
     SelectSlot(85);
-    Dot(p2, 3);
-    Dot(p1, 3);
-    Labels({{20, It, 94.75, -71, "A''"}, {20, It, 111.75, 10.95, "A'"}, {20, It, 48, -45, "a''"},
-            {20, It, 137, -40, "b''"}, {20, It, 52, 39, "a'"}, {20, It, 145, 27, "b'"}});
+    SelectSlot(ThinP);
+    Dots({p2, p1});
+    BoxLabels({{20, It, 94.75, -71, "A''"}, {20, It, 111.75, 10.95, "A'"}, {20, It, 48, -45, "a''"},
+               {20, It, 137, -40, "b''"}, {20, It, 52, 39, "a'"}, {20, It, 145, 27, "b'"}});
 }
 
 // ------------------------------------------------------------ question 5
 // Box 1, right: a horizontal line with a' parallel to h0.
 void Q5Box1() {
     const Pt f = P(165, -65), x = P(110, 0);
-    const Pt h = {x.x - 85 * SX(), P(0, 60).y};
+    const Pt h = {x.x - 85 * Sx(), P(0, 60).y};
     Traces(f, x, h);
-    const Pt s = {x.x + 60 * SX(), P(0, 7).y};
-    const double endY = h.y + 10 * SY();
+    const Pt s = {x.x + 60 * Sx(), P(0, 7).y};
+    const double endY = h.y + 10 * Sy();
     const double endX = s.x + (endY - s.y) * (h.x - x.x) / (h.y - x.y);
     Line(Thick, s, {endX, endY});
     Line(Thick, P(170, -25), P(25, -25));
     Line(ThinP, P(15, 0), P(190, 0));
-    Labels({{20, It, 173, -69, "f"}, {14, Up, 180, -59, "0"}, {20, It, 40, 50, "h"}, {14, Up, 50, 60, "0"},
-            {20, It, 132, 32, "a'"}, {20, It, 55, -47, "a''"}});
+    BoxLabels({{20, It, 173, -69, "f"}, {14, Up, 180, -59, "0"}, {20, It, 40, 50, "h"}, {14, Up, 50, 60, "0"},
+               {20, It, 132, 32, "a'"}, {20, It, 55, -47, "a''"}});
 }
 
 // Box 2, wrong: a'' parallel to f0 and a' parallel to h0.
 void Q5Box2() {
     const Pt f = P(180, -50), x = P(60, 0);
-    const Pt h = {f.x - 15 * SX(), P(0, 65).y};
+    const Pt h = {f.x - 15 * Sx(), P(0, 65).y};
     Traces(f, x, h);
     const Pt s2 = P(110, -62), s1 = P(110, 65);
     Line(Thick, s2, ParallelAtX(s2, x, f, P(25, 0).x));
     Line(Thick, s1, ParallelAtX(s1, x, h, P(25, 0).x));
     Line(ThinP, P(15, 0), P(190, 0));
-    Labels({{20, It, 175, -44, "f"}, {14, Up, 182, -34, "0"}, {20, It, 168, 44, "h"}, {14, Up, 178, 54, "0"},
-            {20, It, 50, 39.38, "a'"}, {20, It, 55, -63.58, "a''"}});
+    BoxLabels({{20, It, 175, -44, "f"}, {14, Up, 182, -34, "0"}, {20, It, 168, 44, "h"}, {14, Up, 178, 54, "0"},
+               {20, It, 50, 39.38, "a'"}, {20, It, 55, -63.58, "a''"}});
 }
 
 // Box 3, right: a parallel to AB of the triangle.
@@ -366,9 +348,9 @@ void Q5Box3() {
     Line(Thick, s1, ParallelAtX(s1, ho[0], ho[1], P(135, 0).x));
     Stubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
-    Labels({{18, It, 15, -12, "A''"}, {18, It, 137, -62, "B''"}, {18, It, 177, -25, "C''"},
-            {18, It, 15, 30, "A'"}, {18, It, 137, 0, "B'"}, {18, It, 177, 50, "C'"},
-            {20, It, 55, -63, "a''"}, {20, It, 63, 52, "a'"}});
+    BoxLabels({{18, It, 15, -12, "A''"}, {18, It, 137, -62, "B''"}, {18, It, 177, -25, "C''"},
+               {18, It, 15, 30, "A'"}, {18, It, 137, 0, "B'"}, {18, It, 177, 50, "C'"},
+               {20, It, 55, -63, "a''"}, {20, It, 63, 52, "a'"}});
 }
 
 // Box 4, wrong: a'' parallel to B''C'' but a' parallel to A'C'.
@@ -382,9 +364,9 @@ void Q5Box4() {
     Line(Thick, s1, ParallelAtX(s1, ho[0], ho[2], P(185, 0).x));
     Stubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
-    Labels({{18, It, 13, -27, "A''"}, {18, It, 54, -74, "B''"}, {18, It, 172, -20, "C''"},
-            {18, It, 13, 35, "A'"}, {18, It, 52, -2, "B'"}, {18, It, 172, 50, "C'"},
-            {20, It, 147, -68, "a''"}, {20, It, 150, 11.73, "a'"}});
+    BoxLabels({{18, It, 13, -27, "A''"}, {18, It, 54, -74, "B''"}, {18, It, 172, -20, "C''"},
+               {18, It, 13, 35, "A'"}, {18, It, 52, -2, "B'"}, {18, It, 172, 50, "C'"},
+               {20, It, 147, -68, "a''"}, {20, It, 150, 11.73, "a'"}});
 }
 
 // Box 5, right: a horizontally projecting plane with a' parallel to h0.
@@ -395,8 +377,8 @@ void Q5Box5() {
     Line(Thick, s1, ParallelAtX(s1, x, h, P(150, 0).x));
     Line(Thick, P(40, -15), P(180, -55));
     Line(ThinP, P(15, 0), P(190, 0));
-    Labels({{20, It, 70, -73, "f"}, {14, Up, 78, -63, "0"}, {20, It, 176, 30, "h"}, {14, Up, 186, 40, "0"},
-            {20, It, 80, 45, "a'"}, {20, It, 150, -49, "a''"}});
+    BoxLabels({{20, It, 70, -73, "f"}, {14, Up, 78, -63, "0"}, {20, It, 176, 30, "h"}, {14, Up, 186, 40, "0"},
+               {20, It, 80, 45, "a'"}, {20, It, 150, -49, "a''"}});
 }
 
 // Box 6, wrong: the plane of the parallel lines m and n; a is a horizontal
@@ -422,8 +404,8 @@ void Q5Box6() {
     Line(ThinP, Beyond(pm1, pn1, 0.2), Beyond(pn1, pm1, 0.2));
     Line(ThinP, pm2, pm1);
     Line(ThinP, pn2, pn1);
-    Labels({{19, It, 33, -10, "m''"}, {19, It, 95, -8, "n''"}, {19, It, 126, 50, "m'"}, {19, It, 168, 51, "n'"},
-            {19, It, 40, -60, "a''"}, {19, It, 40, 53, "a'"}});
+    BoxLabels({{19, It, 33, -10, "m''"}, {19, It, 95, -8, "n''"}, {19, It, 126, 50, "m'"}, {19, It, 168, 51, "n'"},
+               {19, It, 40, -60, "a''"}, {19, It, 40, 53, "a'"}});
 }
 
 }  // namespace

@@ -7,10 +7,9 @@
 // is erased first; the text colour stays dark blue afterwards.
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
-
-double SY() { return (double)ScaleY; }
 
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT MarkPosition(int question, int k) {
@@ -25,7 +24,7 @@ POINT MarkPosition(int question, int k) {
 void Quiz2_18Score() {
     const int question = StepIndex;
     SetTextColor(ScreenDC, 255);
-    SelectFont(0, Trunc(28 * SY()), 0, 1);
+    SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz2_18Points(question, &right, &wrong);
     ScratchI = (short)right;

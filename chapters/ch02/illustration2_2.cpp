@@ -7,6 +7,7 @@
 #include <array>
 
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void DrawAxis(double toX) {
     DrawLine(0, OriginY, toX * ScaleX, OriginY);
 }
 
-void LabelAxis() { DrawLabelGroup(22, 0, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}}); }
+void LabelAxis() { Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}}); }
 
 // The labels of A, B, C in both views; offsets (dx, dy) per label, in the
 // order A', B', C', A'', B'', C''.
@@ -70,13 +71,13 @@ struct TriangleLabels {
 };
 
 void LabelTriangle(const TriangleLabels& t) {
-    DrawLabelGroup(22, 0, 3,
-                     {{tx[1], ty[1], t.offset[0][0], t.offset[0][1], t.text[0]},
-                      {tx[2], ty[2], t.offset[1][0], t.offset[1][1], t.text[1]},
-                      {tx[3], ty[3], t.offset[2][0], t.offset[2][1], t.text[2]},
-                      {tx[1], tz[1], t.offset[3][0], t.offset[3][1], t.text[3]},
-                      {tx[2], tz[2], t.offset[4][0], t.offset[4][1], t.text[4]},
-                      {tx[3], tz[3], t.offset[5][0], t.offset[5][1], t.text[5]}});
+    Labels(22, 3,
+             {{tx[1], ty[1], t.offset[0][0], t.offset[0][1], t.text[0]},
+              {tx[2], ty[2], t.offset[1][0], t.offset[1][1], t.text[1]},
+              {tx[3], ty[3], t.offset[2][0], t.offset[2][1], t.text[2]},
+              {tx[1], tz[1], t.offset[3][0], t.offset[3][1], t.text[3]},
+              {tx[2], tz[2], t.offset[4][0], t.offset[4][1], t.text[4]},
+              {tx[3], tz[3], t.offset[5][0], t.offset[5][1], t.text[5]}});
 }
 
 const TriangleLabels FirstLabels = {{"A'", "B '", "C '", "A''", "B ''", "C ''"},
@@ -150,8 +151,8 @@ void HorizontalLine(int p, int q) {
 // A line's name "m''" or "m'" with its index as a separate smaller label.
 void IndexedName(double x, double y, double dx, double dy, const char* name, double idx, double idy,
                  const char* index) {
-    DrawLabelGroup(22, 0, 3, {{x, y, dx, dy, name}});
-    DrawLabelGroup(15, 0, 0, {{x, y, idx, idy, index}});
+    Labels(22, 3, {{x, y, dx, dy, name}});
+    Labels(15, 0, {{x, y, idx, idy, index}});
 }
 
 // Steps 20-22 and 24: the horizontal projection of the line from point p to
@@ -193,7 +194,7 @@ void Illustration2_2() {
     switch (StepIndex) {
     // ---------------------------------------------- problem 1: line m
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.2  Прямая  и  точка  в  плоскости");
+        SetCaption("    2.2  Прямая  и  точка  в  плоскости");
         OriginY = 250 * ScaleY;
         StorePoint(1, 50, 500, 60);
         StorePoint(2, 150, 320, 210);
@@ -208,7 +209,7 @@ void Illustration2_2() {
         FrontalLine(4, 5);
         SetTextColor(ScreenDC, 0);
         LabelTriangle(FirstLabels);
-        DrawLabelGroup(22, 0, 3, {{tx[5], tz[5], -30, -15, "m ''"}});
+        Labels(22, 3, {{tx[5], tz[5], -30, -15, "m ''"}});
         LabelAxis();
         Text2_2Page1();
         break;
@@ -226,7 +227,7 @@ void Illustration2_2() {
         tz[7] = LineIsectY;
         FoundDisc(tx[6], tz[6]);
         FoundDisc(tx[7], tz[7]);
-        DrawLabelGroup(18, 0, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
+        Labels(18, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
         Text2_2Page2();
         break;
     case 2:
@@ -238,7 +239,7 @@ void Illustration2_2() {
         FoundDiscKeepBrush(tx[7], ty[7]);
         FoundDiscKeepBrush(tx[6], tz[6]);
         FoundDiscKeepBrush(tx[7], tz[7]);
-        DrawLabelGroup(18, 0, 0, {{tx[6], ty[6], 0, 5, "1'"}, {tx[7], ty[7], -3, 5, "2'"}});
+        Labels(18, 0, {{tx[6], ty[6], 0, 5, "1'"}, {tx[7], ty[7], -3, 5, "2'"}});
         break;
     case 3:
         Slope1 = SlopeH(6, 7);
@@ -247,7 +248,7 @@ void Illustration2_2() {
         HorizontalLine(4, 5);
         FoundDiscKeepBrush(tx[6], ty[6]);
         FoundDiscKeepBrush(tx[7], ty[7]);
-        DrawLabelGroup(22, 0, 3, {{tx[5], ty[5], -30, 5, "m '"}});
+        Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
         break;
     // --------------------------------------------- problem 2: point N
     case 4:
@@ -258,7 +259,7 @@ void Illustration2_2() {
         DrawTriangles(true);
         GivenDisc(tx[4], ty[4]);
         LabelTriangle(FirstLabels);
-        DrawLabelGroup(22, 0, 3, {{tx[4], ty[4], -5, 5, "N '"}});
+        Labels(22, 3, {{tx[4], ty[4], -5, 5, "N '"}});
         LabelAxis();
         Text2_2Page3();
         break;
@@ -270,7 +271,7 @@ void Illustration2_2() {
         ty[6] = ty[5] + (tx[6] - tx[5]) * Slope1;
         HorizontalLine(5, 6);
         GivenDisc(tx[4], ty[4]);
-        DrawLabelGroup(22, 0, 3, {{tx[5], ty[5], -30, 5, "m '"}});
+        Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
         break;
     case 6:
         IntersectLines(tx[1], ty[1], Slope4, tx[4], ty[4], Slope1);
@@ -283,7 +284,7 @@ void Illustration2_2() {
         ty[8] = LineIsectY;
         FoundDisc(tx[7], ty[7]);
         FoundDisc(tx[8], ty[8]);
-        DrawLabelGroup(18, 0, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
+        Labels(18, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
         break;
     case 7:
         tz[7] = tz[1] + (tx[7] - tx[1]) * Slope2;
@@ -294,7 +295,7 @@ void Illustration2_2() {
         FoundDiscKeepBrush(tx[8], tz[8]);
         FoundDiscKeepBrush(tx[7], ty[7]);
         FoundDiscKeepBrush(tx[8], ty[8]);
-        DrawLabelGroup(18, 0, 0, {{tx[8], tz[8], -10, -21, "1''"}, {tx[7], tz[7], 5, -21, "2''"}});
+        Labels(18, 0, {{tx[8], tz[8], -10, -21, "1''"}, {tx[7], tz[7], 5, -21, "2''"}});
         break;
     case 8:
         Slope25 = SlopeF(7, 8);
@@ -304,13 +305,13 @@ void Illustration2_2() {
         FrontalLine(5, 6);
         FoundDiscKeepBrush(tx[7], tz[7]);
         FoundDiscKeepBrush(tx[8], tz[8]);
-        DrawLabelGroup(22, 0, 3, {{tx[5], tz[5], -25, -22, "m ''"}});
+        Labels(22, 3, {{tx[5], tz[5], -25, -22, "m ''"}});
         break;
     case 9:
         Link(4, ty[4], tz[4]);
         GivenDisc(tx[4], tz[4]);
         GivenDisc(tx[4], ty[4]);
-        DrawLabelGroup(22, 0, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
+        Labels(22, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
         break;
     // ------------------------------- problem 3: plane of two parallels
     case 10:
@@ -341,12 +342,12 @@ void Illustration2_2() {
         HorizontalLine(33, 34);
         FrontalLine(33, 34);
         GivenDisc(tx[30], tz[30]);
-        DrawLabelGroup(20, 0, 3,
-                         {{tx[31], tz[31], 0, -28, "a''"},
-                          {tx[33], tz[33], 0, -28, "b''"},
-                          {tx[31], ty[31], 0, 7, "a'"},
-                          {tx[33], ty[33], 0, 7, "b'"},
-                          {tx[30], tz[30], 8, -14, "N ''"}});
+        Labels(20, 3,
+                 {{tx[31], tz[31], 0, -28, "a''"},
+                  {tx[33], tz[33], 0, -28, "b''"},
+                  {tx[31], ty[31], 0, 7, "a'"},
+                  {tx[33], ty[33], 0, 7, "b'"},
+                  {tx[30], tz[30], 8, -14, "N ''"}});
         break;
     case 11:
         MixPoint(35, 0.4, 31, 0.6, 32);
@@ -363,7 +364,7 @@ void Illustration2_2() {
         FoundDisc(tx[35], tz[35]);
         FoundDisc(tx[36], tz[36]);
         GivenDisc(tx[30], tz[30]);
-        DrawLabelGroup(17, 0, 0, {{tx[35], tz[35], 0, -23, "1''"}, {tx[36], tz[36], 0, -23, "2''"}});
+        Labels(17, 0, {{tx[35], tz[35], 0, -23, "1''"}, {tx[36], tz[36], 0, -23, "2''"}});
         break;
     case 12:
         Link(35, tz[35], ty[35]);
@@ -372,7 +373,7 @@ void Illustration2_2() {
         FoundDisc(tx[36], tz[36]);
         FoundDisc(tx[35], ty[35]);
         FoundDisc(tx[36], ty[36]);
-        DrawLabelGroup(17, 0, 0, {{tx[35], ty[35], 5, -17, "1'"}, {tx[36], ty[36], 5, -17, "2'"}});
+        Labels(17, 0, {{tx[35], ty[35], 5, -17, "1'"}, {tx[36], ty[36], 5, -17, "2'"}});
         break;
     case 13:
         tx[39] = 1.65 * tx[36] - 0.65 * tx[35];
@@ -389,7 +390,7 @@ void Illustration2_2() {
         Link(30, tz[30], ty[30]);
         GivenDisc(tx[30], tz[30]);
         GivenDisc(tx[30], ty[30]);
-        DrawLabelGroup(20, 0, 3, {{tx[30], ty[30], 8, -14, "N '"}});
+        Labels(20, 3, {{tx[30], ty[30], 8, -14, "N '"}});
         break;
     // ---------------------------------- problem 4: a projecting plane
     case 15:
@@ -408,14 +409,14 @@ void Illustration2_2() {
         for (int k = 1; k <= 3; k++) GivenDisc(tx[k], tz[k]);
         for (int k = 1; k <= 3; k++) GivenDisc(tx[k], ty[30 + k]);
         FoundDisc(tx[30], ty[30]);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[1], ty[31], -15, 3, "A'"},
-                        {tx[2], ty[32], 5, -25, "B'"},
-                        {tx[3], ty[33], -8, 5, "C '"},
-                        {tx[1], tz[1], -23, -15, "A''"},
-                        {tx[2], tz[2], 5, 5, "B''"},
-                        {tx[3], tz[3], 8, -13, "C ''"},
-                        {tx[30], ty[30], -5, 5, "N '"}});
+        Labels(22, 3,
+               {{tx[1], ty[31], -15, 3, "A'"},
+                {tx[2], ty[32], 5, -25, "B'"},
+                {tx[3], ty[33], -8, 5, "C '"},
+                {tx[1], tz[1], -23, -15, "A''"},
+                {tx[2], tz[2], 5, 5, "B''"},
+                {tx[3], tz[3], 8, -13, "C ''"},
+                {tx[30], ty[30], -5, 5, "N '"}});
         Text2_2Page3();
         Text2_2Page4();
         break;
@@ -517,7 +518,7 @@ void Illustration2_2() {
         GivenDisc(tx[10], tz[10]);
         GivenDisc(tx[11], tz[11]);
         LabelTriangle(ProfileLabels);
-        DrawLabelGroup(18, 0, 3, {{tx[10], tz[10], 5, -18, "K''"}, {tx[11], tz[11], -6, -22, "L''"}});
+        Labels(18, 3, {{tx[10], tz[10], 5, -18, "K''"}, {tx[11], tz[11], -6, -22, "L''"}});
         Text2_2Page6();
         break;
     case 26:
@@ -525,20 +526,20 @@ void Illustration2_2() {
         HorizontalLine(10, 11);
         for (int k : {10, 11}) DiscKeepBrush(tx[k], ty[k]);
         for (int k : {10, 11}) DiscKeepBrush(tx[k], tz[k]);
-        DrawLabelGroup(18, 0, 3, {{tx[10], ty[10], -20, 2, "K'"}, {tx[11], ty[11], 6, -18, "L'"}});
+        Labels(18, 3, {{tx[10], ty[10], -20, 2, "K'"}, {tx[11], ty[11], 6, -18, "L'"}});
         break;
     case 27:
         FrontalLine(12, 13);
         DiscKeepBrush(tx[12], tz[12]);
         DiscKeepBrush(tx[13], tz[13]);
-        DrawLabelGroup(18, 0, 3, {{tx[12], tz[12], -10, -22, "M ''"}, {tx[13], tz[13], 6, 2, "N ''"}});
+        Labels(18, 3, {{tx[12], tz[12], -10, -22, "M ''"}, {tx[13], tz[13], 6, 2, "N ''"}});
         break;
     case 28:
         Link(13, tz[13], ty[13]);
         HorizontalLine(12, 13);
         for (int k : {12, 13}) DiscKeepBrush(tx[k], ty[k]);
         for (int k : {12, 13}) DiscKeepBrush(tx[k], tz[k]);
-        DrawLabelGroup(18, 0, 3, {{tx[12], ty[12], 6, -20, "M '"}, {tx[13], ty[13], 2, 4, "N '"}});
+        Labels(18, 3, {{tx[12], ty[12], 6, -20, "M '"}, {tx[13], ty[13], 2, 4, "N '"}});
         break;
     case 29:
         OriginX = 260 * ScaleX;
@@ -553,7 +554,7 @@ void Illustration2_2() {
         }
         SelectSlot(MongePen);
         DrawLine(OriginX, OriginY, tx[19], ty[19]);
-        DrawLabelGroup(21, 0, 3, {{tx[19], ty[19], 10, -20, "прямая Монжа"}});
+        Labels(21, 3, {{tx[19], ty[19], 10, -20, "прямая Монжа"}});
         break;
     case 30:
         SelectSlot(LinkPen);
@@ -569,11 +570,11 @@ void Illustration2_2() {
         for (int k : {12, 13}) GivenDisc(tx[k], tz[k]);
         for (int k : {10, 11}) GivenDisc(tx[k], ty[k]);
         for (int k : {10, 11}) GivenDisc(tx[k], tz[k]);
-        DrawLabelGroup(18, 0, 3,
-                         {{tx[20], tz[20], 5, -18, "K'''"},
-                          {tx[21], tz[21], -5, -21, "L'''"},
-                          {tx[22], tz[22], -2, -22, "M '''"},
-                          {tx[23], tz[23], -32, 3, "N '''"}});
+        Labels(18, 3,
+                 {{tx[20], tz[20], 5, -18, "K'''"},
+                  {tx[21], tz[21], -5, -21, "L'''"},
+                  {tx[22], tz[22], -2, -22, "M '''"},
+                  {tx[23], tz[23], -32, 3, "N '''"}});
         break;
     }
     StepIndex++;

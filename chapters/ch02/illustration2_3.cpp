@@ -5,6 +5,7 @@
 // part of the horizontal trace.  Problem 3 (steps 11-16): M'' given, M'
 // found with an auxiliary line of the plane.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr int SpaceLinkPen = 191;
 // Point circles: thin dark blue pen 185, white brush 85.
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
 
-
 void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
 
 // The frontal trace from end 1 to the vanishing point and on to the end 2
@@ -35,7 +35,7 @@ void DrawTraces() {
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
 }
 
-void LabelAxis() { DrawLabelGroup(20, 0, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}}); }
+void LabelAxis() { Labels(20, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}}); }
 
 // A trace name of problem 1 at an absolute design position: the base, the
 // subscript "0" and, if any, "(S)" in the Symbol face.
@@ -57,8 +57,8 @@ const TraceName Sigma[] = {
 void DrawPointM(bool withM1) {
     Circle(tx[0], tz[0]);
     if (withM1) Circle(tx[0], ty[0]);
-    DrawLabelGroup(20, 0, 3, {{tx[0], tz[0], 8, -5, "M ''"}});
-    if (withM1) DrawLabelGroup(20, 0, 3, {{tx[0], ty[0], 8, -8, "M '"}});
+    Labels(20, 3, {{tx[0], tz[0], 8, -5, "M ''"}});
+    if (withM1) Labels(20, 3, {{tx[0], ty[0], 8, -8, "M '"}});
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void Illustration2_3() {
     switch (StepIndex) {
     // ------------------------------------------- problem 1: plane Σ
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.3  Точка  и  прямая  в  плоскости");
+        SetCaption("    2.3  Точка  и  прямая  в  плоскости");
         SetTextColor(ScreenDC, 0);
         OriginX = 50 * ScaleX;
         OriginY = 300 * ScaleY;
@@ -104,7 +104,7 @@ void Illustration2_3() {
         DrawAxis(380);
         DrawTraces();
         Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
-        DrawLabelGroup(20, 0, 3, {{tx[7], ty[7], -2, 4, "m'"}});
+        Labels(20, 3, {{tx[7], ty[7], -2, 4, "m'"}});
         for (const TraceName& t : Sigma)
             TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
         LabelAxis();
@@ -117,7 +117,7 @@ void Illustration2_3() {
         Line(HiddenPen, tx[6], ty[6], tx[4], ty[4]);
         Circle(tx[3], ty[3]);
         Circle(tx[4], ty[4]);
-        DrawLabelGroup(20, 0, 3, {{tx[3], ty[3], -10, 6, "A'"}, {tx[4], ty[4], -2, 5, "B'"}});
+        Labels(20, 3, {{tx[3], ty[3], -10, 6, "A'"}, {tx[4], ty[4], -2, 5, "B'"}});
         break;
     case 2:
         Slope3 = (tz[1] - OriginY) / (tx[1] - OriginX);
@@ -135,7 +135,7 @@ void Illustration2_3() {
         Circle(tx[4], ty[4]);
         Circle(tx[3], tz[3]);
         Circle(tx[4], tz[4]);
-        DrawLabelGroup(20, 0, 3, {{tx[3], tz[3], -15, -22, "A''"}, {tx[4], tz[4], 6, 3, "B''"}});
+        Labels(20, 3, {{tx[3], tz[3], -15, -22, "A''"}, {tx[4], tz[4], 6, 3, "B''"}});
         break;
     case 3:
         Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
@@ -143,7 +143,7 @@ void Illustration2_3() {
         Line(HiddenPen, tx[9], tz[9], tx[4], tz[4]);
         Circle(tx[3], tz[3]);
         Circle(tx[4], tz[4]);
-        DrawLabelGroup(20, 0, 3, {{tx[10], tz[10], 0, 4, "m''"}});
+        Labels(20, 3, {{tx[10], tz[10], 0, 4, "m''"}});
         break;
     case 4: {
         // The same line m in space: the frontal and horizontal planes, the
@@ -191,11 +191,11 @@ void Illustration2_3() {
         Circle(tx[26], ty[26], 2);
         Circle(tx[27], WorkY1, 2);
         Circle(tx[25], WorkY1, 2);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[28], ty[28], 75, -62, "m"},
-                        {tx[26], ty[26], -39, 3, "A' = A"},
-                        {tx[25], tz[25], -45, -22, "B'' = B"}});
-        DrawLabelGroup(20, 1, 0, {{WorkX3, WorkY1, 150, 25, "S"}});
+        Labels(20, 3,
+               {{tx[28], ty[28], 75, -62, "m"},
+                {tx[26], ty[26], -39, 3, "A' = A"},
+                {tx[25], tz[25], -45, -22, "B'' = B"}});
+        Labels(20, 1, 0, {{WorkX3, WorkY1, 150, 25, "S"}});
         break;
     }
     // ------------------------------------------- problem 2: plane Ω
@@ -221,7 +221,7 @@ void Illustration2_3() {
         DrawAxis(380);
         DrawTraces();
         Line(LinePen, tx[5], tz[5], tx[4], tz[4]);
-        DrawLabelGroup(20, 0, 3, {{tx[6], tz[6], -15, -22, "m''"}});
+        Labels(20, 3, {{tx[6], tz[6], -15, -22, "m''"}});
         TraceLabel(tx[1], tz[1], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
         TraceLabel(tx[2], ty[2], -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
         Text2_3Page2();
@@ -236,18 +236,18 @@ void Illustration2_3() {
         Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
         Line(HiddenPen, tx[3], tz[3], tx[5], tz[5]);
         Circle(tx[3], tz[3]);
-        DrawLabelGroup(20, 0, 3, {{tx[3], tz[3], -2, -32, "A''"}});
+        Labels(20, 3, {{tx[3], tz[3], -2, -32, "A''"}});
         break;
     case 7:
         Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
         Circle(tx[3], tz[3]);
         Circle(tx[3], OriginY);
-        DrawLabelGroup(20, 0, 3, {{tx[3], OriginY, -10, 5, "A'"}});
+        Labels(20, 3, {{tx[3], OriginY, -10, 5, "A'"}});
         break;
     case 8:
         // Drawn with the pen and brush that step 7 left selected.
         Mark(tx[10], OriginY, 3);
-        DrawLabelGroup(20, 0, 3, {{tx[10], OriginY, -5, 5, "B''"}});
+        Labels(20, 3, {{tx[10], OriginY, -5, 5, "B''"}});
         break;
     case 9:
         tx[11] = 1.2 * tx[10] - 0.2 * OriginX;
@@ -256,7 +256,7 @@ void Illustration2_3() {
         Line(HiddenPen, OriginX, OriginY, tx[11], ty[11]);
         Circle(tx[10], tz[10]);
         Circle(tx[10], OriginY);
-        DrawLabelGroup(20, 0, 3, {{tx[10], tz[10], -20, 2, "B'"}});
+        Labels(20, 3, {{tx[10], tz[10], -20, 2, "B'"}});
         break;
     case 10:
         Slope1 = (OriginY - tz[10]) / (tx[3] - tx[10]);
@@ -268,7 +268,7 @@ void Illustration2_3() {
         Line(HiddenPen, tx[3], OriginY, tx[15], ty[15]);
         Circle(tx[10], tz[10]);
         Circle(tx[3], OriginY);
-        DrawLabelGroup(20, 0, 3, {{tx[6], ty[16], -5, -90, "m'"}});
+        Labels(20, 3, {{tx[6], ty[16], -5, -90, "m'"}});
         break;
     // -------------------------------- problem 3: point of a plane
     case 11:
@@ -298,7 +298,7 @@ void Illustration2_3() {
         Circle(tx[0], tz[0]);
         Circle(tx[3], tz[3]);
         Circle(tx[4], OriginY);
-        DrawLabelGroup(17, 0, 0, {{tx[3], tz[3], 6, -17, "1''"}, {tx[4], OriginY, -12, -20, "2''"}});
+        Labels(17, 0, {{tx[3], tz[3], 6, -17, "1''"}, {tx[4], OriginY, -12, -20, "2''"}});
         break;
     case 13:
         Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
@@ -307,7 +307,7 @@ void Illustration2_3() {
         Circle(tx[4], OriginY);
         Circle(tx[3], OriginY);
         Circle(tx[4], ty[4]);
-        DrawLabelGroup(17, 0, 0, {{tx[3], OriginY, 6, -20, "1'"}, {tx[4], ty[4], -5, 5, "2'"}});
+        Labels(17, 0, {{tx[3], OriginY, 6, -20, "1'"}, {tx[4], ty[4], -5, 5, "2'"}});
         break;
     case 14:
         Line(LinePen, tx[3], OriginY, tx[4], ty[4]);

@@ -5,6 +5,7 @@
 // frontal projection lies on B''F'', and P'' lies on the line from A''
 // through it.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr int LinkPen = 211;
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void AuxPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 
-
 // Design data of the hexagon: x, horizontal and frontal offsets from the
 // axis (a frontal offset of 0 is constructed).
 struct Corner {
@@ -31,16 +31,16 @@ const Corner Corners[6] = {{50, 150, 90}, {200, 260, 200}, {330, 200, 0}, {370, 
 
 // The labels of the horizontal projections A'..F' and of A'', B'', F''.
 void LabelGiven() {
-    DrawLabelGroup(22, 0, 3,
-                   {{tx[1], ty[1], -23, -12, "A'"},
-                    {tx[2], ty[2], -5, 3, "B'"},
-                    {tx[3], ty[3], 7, -4, "C '"},
-                    {tx[4], ty[4], 7, -12, "D '"},
-                    {tx[5], ty[5], 7, -20, "E'"},
-                    {tx[6], ty[6], -15, -20, "F'"},
-                    {tx[1], tz[1], -26, -14, "A''"},
-                    {tx[2], tz[2], -5, -25, "B''"},
-                    {tx[6], tz[6], -15, 5, "F''"}});
+    Labels(22, 3,
+           {{tx[1], ty[1], -23, -12, "A'"},
+            {tx[2], ty[2], -5, 3, "B'"},
+            {tx[3], ty[3], 7, -4, "C '"},
+            {tx[4], ty[4], 7, -12, "D '"},
+            {tx[5], ty[5], 7, -20, "E'"},
+            {tx[6], ty[6], -15, -20, "F'"},
+            {tx[1], tz[1], -26, -14, "A''"},
+            {tx[2], tz[2], -5, -25, "B''"},
+            {tx[6], tz[6], -15, 5, "F''"}});
 }
 
 // One run of the construction: the vertex P (entry p) through the
@@ -60,7 +60,7 @@ const Run Runs[3] = {
     {5, 11, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
 };
 
-void RunStep(const Run& r, int part) {
+void VertexRunStep(const Run& r, int part) {
     const int p = r.p, k = r.k, end = r.k + 1;
     switch (part) {
     case 0:
@@ -72,14 +72,14 @@ void RunStep(const Run& r, int part) {
         Vertex(tx[1], ty[1]);
         Vertex(tx[p], ty[p]);
         AuxPoint(tx[k], ty[k]);
-        DrawLabelGroup(16, 0, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
+        Labels(16, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
     case 1:
         tz[k] = tz[2] + (tx[k] - tx[2]) * Slope2;
         Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
         AuxPoint(tx[k], ty[k]);
         AuxPoint(tx[k], tz[k]);
-        DrawLabelGroup(16, 0, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
+        Labels(16, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
         Slope1 = (tz[k] - tz[1]) / (tx[k] - tx[1]);
@@ -94,7 +94,7 @@ void RunStep(const Run& r, int part) {
         Line(LinkPen, tx[p], ty[p], tx[p], tz[p]);
         Vertex(tx[p], tz[p]);
         Vertex(tx[p], ty[p]);
-        DrawLabelGroup(22, 0, 3, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
+        Labels(22, 3, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
         break;
     case 4:
         Line(OutlinePen, tx[p - 1], tz[p - 1], tx[p], tz[p]);
@@ -124,13 +124,13 @@ void Card2_4() {
 void Illustration2_4() {
     if (StepIndex == StepCount) return;
     if (StepIndex >= 2 && StepIndex <= 16) {
-        RunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5);
+        VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5);
         StepIndex++;
         return;
     }
     switch (StepIndex) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.4  Многоугольник");
+        SetCaption("    2.4  Многоугольник");
         OriginY = 250 * ScaleY;
         for (int k = 1; k <= 6; k++) {
             const Corner& c = Corners[k - 1];
@@ -190,10 +190,10 @@ void Illustration2_4() {
         }
         for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
         for (int k = 1; k <= 6; k++) Vertex(tx[k], tz[k]);
-        DrawLabelGroup(16, 0, 0,
-                       {{tx[7], tz[7], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
-                        {tx[9], tz[9], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
-                        {tx[11], tz[11], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
+        Labels(16, 0,
+               {{tx[7], tz[7], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
+                {tx[9], tz[9], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
+                {tx[11], tz[11], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
         break;
     }
     StepIndex++;

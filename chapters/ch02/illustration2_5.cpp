@@ -4,6 +4,7 @@
 // and profile lines (steps 18-19).  Each family is a hatching of the
 // triangle ABC's projection, clipped to the triangle.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr int HatchPen = 185;
 constexpr int LinkPen = 211;
 
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
-
 
 // The clip region of the triangles whose corners start at the given
 // QuadPts entries: one path holding every outline, laid in with DrawLine
@@ -56,13 +56,13 @@ void DrawPlane1() {
         Circle(tx[k], tz[k]);
         Circle(tx[k], ty[k]);
     }
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[1], tz[1], -26, -12, "A''"},
-                    {tx[2], tz[2], -5, -22, "B''"},
-                    {tx[3], tz[3], 8, -8, "C ''"},
-                    {tx[1], ty[1], -23, -12, "A'"},
-                    {tx[2], ty[2], 8, -2, "B'"},
-                    {tx[3], ty[3], 8, -8, "C '"}});
+    Labels(20, 3,
+           {{tx[1], tz[1], -26, -12, "A''"},
+            {tx[2], tz[2], -5, -22, "B''"},
+            {tx[3], tz[3], 8, -8, "C ''"},
+            {tx[1], ty[1], -23, -12, "A'"},
+            {tx[2], ty[2], 8, -2, "B'"},
+            {tx[3], ty[3], 8, -8, "C '"}});
 }
 
 // Planes 2-6 on entries p..p+2: the filled projection (frontal for 21-23,
@@ -89,13 +89,13 @@ void DrawPlane(int p) {
     }
     const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
     const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
-    DrawLabelGroup(20, 0, 3,
-                   {{tx[p], tz[p], -26, -12, "A''"},
-                    {tx[p + 2], tz[p + 2], 8, -8, "C ''"},
-                    {tx[p], ty[p], -23, -12, "A'"},
-                    {tx[p + 2], ty[p + 2], 8, -8, "C '"},
-                    {tx[p + 1], tz[p + 1], bFdx, bFdy, "B''"},
-                    {tx[p + 1], ty[p + 1], bHdx, bHdy, "B'"}});
+    Labels(20, 3,
+           {{tx[p], tz[p], -26, -12, "A''"},
+            {tx[p + 2], tz[p + 2], 8, -8, "C ''"},
+            {tx[p], ty[p], -23, -12, "A'"},
+            {tx[p + 2], ty[p + 2], 8, -8, "C '"},
+            {tx[p + 1], tz[p + 1], bFdx, bFdy, "B''"},
+            {tx[p + 1], ty[p + 1], bHdx, bHdy, "B'"}});
 }
 
 // The drawing half and the text below y 130 white; the paragraph at the top
@@ -177,7 +177,7 @@ void Illustration2_5() {
     switch (StepIndex) {
     // ------------------------------------------------- horizontals
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.5  Прямые  уровня  в  плоскости");
+        SetCaption("    2.5  Прямые  уровня  в  плоскости");
         OriginY = 300 * ScaleY;
         SetPoint(1, 60, 80, 40);
         SetPoint(2, 150, 240, 260);
@@ -218,7 +218,7 @@ void Illustration2_5() {
         Circle(tx[3], ty[3]);
         Circle(tx[0], tz[0]);
         Circle(tx[0], ty[0]);
-        DrawLabelGroup(16, 0, 0, {{tx[0], tz[0], -20, -12, "1''"}, {tx[0], ty[0], -17, -5, "1'"}});
+        Labels(16, 0, {{tx[0], tz[0], -20, -12, "1''"}, {tx[0], ty[0], -17, -5, "1'"}});
         break;
     case 3:
         SetHorizontallyProjecting(200, 70, 150);
@@ -286,7 +286,7 @@ void Illustration2_5() {
         Circle(tx[1], ty[1]);
         Circle(tx[10], ty[1]);
         Circle(tx[10], tz[10]);
-        DrawLabelGroup(16, 0, 0, {{tx[10], tz[10], 5, -12, "1''"}, {tx[10], ty[1], 5, -5, "1'"}});
+        Labels(16, 0, {{tx[10], tz[10], 5, -12, "1''"}, {tx[10], ty[1], 5, -5, "1'"}});
         break;
     case 12:
         SetPlane3();

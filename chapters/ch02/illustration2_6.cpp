@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ constexpr int WhiteBrush = 85;
 
 // The repeat counter of steps 29 and 30 (the horizontals of plane 5).
 short RepeatJ = 0;
-
-double X(double design) { return design * ScaleX; }
-double Y(double design) { return design * ScaleY; }
-
 
 // A mark with the pen given and the brush still selected.
 void MarkAt(int pen, double x, double y, double r = 3) {
@@ -86,7 +83,7 @@ struct BaseLabels {
     double zDy;
 };
 
-const BaseLabels Labels[7] = {
+const BaseLabels PlaneLabels[7] = {
     {},
     {15, false, {-45, -15, -33, -5, "h'"}, {-40, -5, -33, 5, "f ''"}, {-30, 30, -20, 41, "h"},
      {-73, -65, -69, -51, "f"}, {42, -15, 53, -3, "w"}, -155},
@@ -107,14 +104,14 @@ int CurrentPlane = 1;
 // A letter and its subscript "0" at a point plus offsets.
 void NameWithZero(double x, double y, const Named& n, double h, double subH) {
     if (!n.text) return;
-    DrawLabelGroup(h, 0, 3, {{x, y, n.dx, n.dy, n.text}});
-    DrawLabelGroup(subH, 0, 0, {{x, y, n.sdx, n.sdy, "0"}});
+    Labels(h, 3, {{x, y, n.dx, n.dy, n.text}});
+    Labels(subH, 0, {{x, y, n.sdx, n.sdy, "0"}});
 }
 
 // The trace names of the two-view drawing and the axis "X".
 void LabelTraces(int plane) {
-    const BaseLabels& b = Labels[plane];
-    DrawLabelGroup(21, 0, 0, {{X(b.axisX), Y(248), 0, 0, "X"}});
+    const BaseLabels& b = PlaneLabels[plane];
+    Labels(21, 0, {{Sx(b.axisX), Sy(248), 0, 0, "X"}});
     if (b.absoluteTraces) {
         NameWithZero(0, 0, b.h1, 22, 15);
         NameWithZero(0, 0, b.f2, 22, 15);
@@ -125,10 +122,10 @@ void LabelTraces(int plane) {
 }
 
 void LabelBase(int plane) {
-    const BaseLabels& b = Labels[plane];
+    const BaseLabels& b = PlaneLabels[plane];
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 0,
-                   {{WorkX2, WorkY2, 0, 3, "X"}, {WorkX3, WorkY3, -3, 3, "Y"}, {WorkX1, WorkY1, 8, b.zDy, "Z"}});
+    Labels(18, 0,
+           {{WorkX2, WorkY2, 0, 3, "X"}, {WorkX3, WorkY3, -3, 3, "Y"}, {WorkX1, WorkY1, 8, b.zDy, "Z"}});
     LabelTraces(plane);
     NameWithZero(WorkX1, WorkY1, b.h, 20, 14);
     NameWithZero(WorkX1, WorkY1, b.f, 20, 14);
@@ -137,11 +134,11 @@ void LabelBase(int plane) {
 
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
-    tx[0] = X(p.meet);
-    tx[1] = X(p.fx);
-    tz[1] = Y(p.fz);
-    tx[2] = X(p.hx);
-    ty[2] = Y(p.hy);
+    tx[0] = Sx(p.meet);
+    tx[1] = Sx(p.fx);
+    tz[1] = Sy(p.fz);
+    tx[2] = Sx(p.hx);
+    ty[2] = Sy(p.hy);
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.
@@ -156,34 +153,34 @@ void DrawTraces(int plane) {
     }
 }
 
-void DrawAxis() { Line(AxisPen, 0, OriginY, X(410), OriginY); }
+void DrawAxis() { Line(AxisPen, 0, OriginY, Sx(410), OriginY); }
 
 // Plane 1: the frame, the traces and the triangle 10-11-12.
 void SetPlane1() {
-    OriginY = Y(270);
+    OriginY = Sy(270);
     SetTraces(1);
     const double c7 = std::cos(7.17 * Pi / 180), s7 = std::sin(7.17 * Pi / 180);
     const double c41 = std::cos(41.42 * Pi / 180), s41 = std::sin(41.42 * Pi / 180);
-    WorkX1 = X(680);
-    WorkY1 = Y(170);
-    WorkX2 = WorkX1 - X(150 * c7);
-    WorkY2 = WorkY1 + Y(150 * s7);
-    WorkX3 = WorkX1 + X(100 * c41);
-    WorkY3 = WorkY1 + Y(100 * s41);
-    tx[10] = WorkX1 - X(100 * c7);
-    ty[10] = WorkY1 + Y(100 * s7);
-    tx[11] = WorkX1 + X(55 * c41);
-    ty[11] = WorkY1 + Y(55 * s41);
+    WorkX1 = Sx(680);
+    WorkY1 = Sy(170);
+    WorkX2 = WorkX1 - Sx(150 * c7);
+    WorkY2 = WorkY1 + Sy(150 * s7);
+    WorkX3 = WorkX1 + Sx(100 * c41);
+    WorkY3 = WorkY1 + Sy(100 * s41);
+    tx[10] = WorkX1 - Sx(100 * c7);
+    ty[10] = WorkY1 + Sy(100 * s7);
+    tx[11] = WorkX1 + Sx(55 * c41);
+    ty[11] = WorkY1 + Sy(55 * s41);
     tx[12] = WorkX1;
-    ty[12] = WorkY1 - Y(115);
+    ty[12] = WorkY1 - Sy(115);
     for (int k = 0; k < 3; k++) QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
 }
 
 void DrawBase1(bool labels) {
     SelectSlot(AxisPen);
-    DrawLine(0, OriginY, X(410), OriginY);
+    DrawLine(0, OriginY, Sx(410), OriginY);
     DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
-    DrawLine(WorkX1, WorkY1, WorkX1, Y(20));
+    DrawLine(WorkX1, WorkY1, WorkX1, Sy(20));
     DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
     SelectSlot(PlaneBrush);
     DrawTraces(1);
@@ -198,15 +195,15 @@ void DrawBase1(bool labels) {
 void SetPlane(int plane) {
     CurrentPlane = plane;
     SetTraces(plane);
-    WorkX1 = X(680);
-    WorkY1 = Y(155);
-    WorkX2 = X(530);
-    WorkY2 = Y(155);
-    WorkX3 = X(750);
-    WorkY3 = Y(225);
+    WorkX1 = Sx(680);
+    WorkY1 = Sy(155);
+    WorkX2 = Sx(530);
+    WorkY2 = Sy(155);
+    WorkX3 = Sx(750);
+    WorkY3 = Sy(225);
     for (int k = 0; k < 4; k++) {
-        tx[10 + k] = WorkX1 + X(Planes[plane].corner[k][0]);
-        ty[10 + k] = WorkY1 + Y(Planes[plane].corner[k][1]);
+        tx[10 + k] = WorkX1 + Sx(Planes[plane].corner[k][0]);
+        ty[10 + k] = WorkY1 + Sy(Planes[plane].corner[k][1]);
         QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
     }
 }
@@ -218,9 +215,9 @@ void DrawBase(int plane) {
     Polygon(ScreenDC, QuadPts.data(), 4);
     if (plane == 6) Rectangle(ScreenDC, Trunc(tx[1]), Trunc(OriginY), Trunc(tx[2]), Trunc(ty[2]));
     SelectSlot(AxisPen);
-    DrawLine(0, OriginY, X(410), OriginY);
+    DrawLine(0, OriginY, Sx(410), OriginY);
     DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
-    DrawLine(WorkX1, WorkY1, WorkX1, Y(5));
+    DrawLine(WorkX1, WorkY1, WorkX1, Sy(5));
     DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
     DrawTraces(plane);
     const int* o = p.outline;
@@ -259,7 +256,7 @@ void StepVectors(int a, int b, int c, int d) {
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
 // and drawn again: axis, traces and their names.
 void RedrawTwoView1(double right) {
-    WhiteRectPx(0, 0, X(right), ScreenHeight);
+    WhiteRectPx(0, 0, Sx(right), ScreenHeight);
     DrawAxis();
     DrawTraces(1);
     LabelTraces(1);
@@ -267,13 +264,13 @@ void RedrawTwoView1(double right) {
 
 // The number labels "1" ... "4" at four points plus one offset.
 void Numbers(const double* xs, const double* ys, double dx, double dy) {
-    DrawLabelGroup(15, 0, 0,
-                   {{xs[0], ys[0], dx, dy, "1"}, {xs[1], ys[1], dx, dy, "2"}, {xs[2], ys[2], dx, dy, "3"},
-                    {xs[3], ys[3], dx, dy, "4"}});
+    Labels(15, 0,
+           {{xs[0], ys[0], dx, dy, "1"}, {xs[1], ys[1], dx, dy, "2"}, {xs[2], ys[2], dx, dy, "3"},
+            {xs[3], ys[3], dx, dy, "4"}});
 }
 
 void LabelsStep1() {
-    DrawLabelGroup(16, 0, 0, {{tx[10], ty[10], 0, -27, "1"}, {tx[10], ty[10], 13, -45, "2"}});
+    Labels(16, 0, {{tx[10], ty[10], 0, -27, "1"}, {tx[10], ty[10], 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
@@ -283,33 +280,33 @@ void Step1_Sweep(bool horizontals) {
     WorkY8 = 5 * ScaleY;
     for (int frame = 0; frame < 40; frame++) {
         if (horizontals) {
-            const double y = Y(70) + frame * WorkY8;
+            const double y = Sy(70) + frame * WorkY8;
             const double xf = OnFrontal1(y);
-            const double yh = OriginY + Slope5 * (X(390) - xf);
+            const double yh = OriginY + Slope5 * (Sx(390) - xf);
             tx[20] = xf;
             tz[20] = y;
             ty[20] = yh;
             for (int pass = 0; pass < 2; pass++) {
                 SelectSlot(pass == 0 ? TracePen : EraseThickPen);
-                DrawLine(X(390), y, xf, y);
-                DrawLine(xf, OriginY, X(390), yh);
+                DrawLine(Sx(390), y, xf, y);
+                DrawLine(xf, OriginY, Sx(390), yh);
                 if (pass == 0) SelectSlot(LinkPen);
                 DrawLine(xf, y, xf, OriginY);
                 if (pass == 0) Sleep(20);
             }
         } else {
-            const double y = Y(470) - frame * WorkY8;
+            const double y = Sy(470) - frame * WorkY8;
             const double xh = OnHorizontal1(y);
-            const double z = OriginY + Slope4 * (X(320) - xh);
+            const double z = OriginY + Slope4 * (Sx(320) - xh);
             tx[20] = xh;
             ty[20] = y;
             tz[20] = z;
             Line(LinkPen, xh, y, xh, OriginY);
-            Line(TracePen, xh, OriginY, X(320), z);
-            DrawLine(X(390), y, xh, y);
+            Line(TracePen, xh, OriginY, Sx(320), z);
+            DrawLine(Sx(390), y, xh, y);
             Sleep(20);
-            Line(EraseThickPen, xh, OriginY, X(320), z);
-            DrawLine(X(390), y, xh, y);
+            Line(EraseThickPen, xh, OriginY, Sx(320), z);
+            DrawLine(Sx(390), y, xh, y);
             DrawLine(xh, y, xh, OriginY);
         }
         DrawAxis();
@@ -320,7 +317,7 @@ void Step1_Sweep(bool horizontals) {
 void PlaneOneStep(int step) {
     switch (step) {
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.6  Линии  уровня  плоскости");
+        SetCaption("    2.6  Линии  уровня  плоскости");
         SetPlane1();
         DrawBase1(true);
         Text2_6Page1();
@@ -343,42 +340,42 @@ void PlaneOneStep(int step) {
         Slope4 = (tz[1] - OriginY) / (tx[1] - tx[0]);
         Slope5 = (ty[2] - OriginY) / (tx[2] - tx[0]);
         for (int k = 20; k <= 23; k++) {
-            tx[k] = X(10 * k + 190);
-            tz[k] = OriginY - Y(50 * (k - 19));
+            tx[k] = Sx(10 * k + 190);
+            tz[k] = OriginY - Sy(50 * (k - 19));
             tx[k + 10] = OnFrontal1(tz[k]);
             Line(TracePen, tx[k], tz[k], tx[k + 10], tz[k]);
             MarkAt(MarkPen, tx[k + 10], tz[k]);
-            DrawLabelGroup(22, 0, 3, {{tx[k], tz[k], -25, 4, "h''"}});
+            Labels(22, 3, {{tx[k], tz[k], -25, 4, "h''"}});
         }
         Numbers(&tx[20], &tz[20], -14, 14);
-        DrawLabelGroup(18, 0, 0, {{tx[30], tz[20], -22, -12, "1''"}, {tx[31], tz[21], -22, -12, "2''"}});
+        Labels(18, 0, {{tx[30], tz[20], -22, -12, "1''"}, {tx[31], tz[21], -22, -12, "2''"}});
         break;
     case 3: {
         double xs[4], ys[4];
         for (int k = 20; k <= 23; k++) {
-            ty[k + 15] = OriginY + Slope5 * (X(400) - tx[k + 10]);
+            ty[k + 15] = OriginY + Slope5 * (Sx(400) - tx[k + 10]);
             Line(LinkPen, tx[k + 10], tz[k], tx[k + 10], OriginY);
-            Line(TracePen, tx[k + 10], OriginY, X(400), ty[k + 15]);
+            Line(TracePen, tx[k + 10], OriginY, Sx(400), ty[k + 15]);
             MarkAt(MarkPen, tx[k + 10], tz[k]);
             Mark(tx[k + 10], OriginY, 3);
-            DrawLabelGroup(22, 0, 3, {{X(405), ty[k + 15], 0, -6, "h'"}});
-            xs[k - 20] = X(416);
+            Labels(22, 3, {{Sx(405), ty[k + 15], 0, -6, "h'"}});
+            xs[k - 20] = Sx(416);
             ys[k - 20] = ty[k + 15];
         }
         Numbers(xs, ys, 0, 4);
-        DrawLabelGroup(18, 0, 0, {{tx[30], Y(250), 5, 0, "1'"}, {tx[31], Y(250), 5, 0, "2'"}});
+        Labels(18, 0, {{tx[30], Sy(250), 5, 0, "1'"}, {tx[31], Sy(250), 5, 0, "2'"}});
         break;
     }
     case 4:
         Step1_Sweep(true);
-        tx[21] = X(400);
-        tz[21] = Y(170);
+        tx[21] = Sx(400);
+        tz[21] = Sy(170);
         tx[31] = OnFrontal1(tz[21]);
-        ty[36] = OriginY + Slope5 * (X(400) - tx[31]);
+        ty[36] = OriginY + Slope5 * (Sx(400) - tx[31]);
         SelectSlot(RedPen);
         PictorialHorizontals();
-        Line(RedThickPen, X(400), tz[21], tx[31], tz[21]);
-        DrawLine(tx[31], OriginY, X(400), ty[36]);
+        Line(RedThickPen, Sx(400), tz[21], tx[31], tz[21]);
+        DrawLine(tx[31], OriginY, Sx(400), ty[36]);
         Line(LinkPen, tx[31], tz[21], tx[31], OriginY);
         MarkAt(RedPen, tx[31], tz[21]);
         Mark(tx[31], OriginY, 3);
@@ -386,7 +383,7 @@ void PlaneOneStep(int step) {
         SetTextColor(ScreenDC, 0xffffff);
         LabelsStep1();
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3, {{X(375), Y(174), 0, 0, "h''"}, {X(405), ty[36], 0, -6, "h'"}});
+        Labels(22, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[36], 0, -6, "h'"}});
         Text2_6Page2();
         break;
     case 5:
@@ -405,13 +402,13 @@ void PlaneOneStep(int step) {
     case 6: {
         double xs[4], ys[4];
         for (int k = 20; k <= 23; k++) {
-            tx[k] = X(15 * k + 100);
-            ty[k] = OriginY + Y(50 * (k - 19));
+            tx[k] = Sx(15 * k + 100);
+            ty[k] = OriginY + Sy(50 * (k - 19));
             tx[k + 10] = OnHorizontal1(ty[k]);
             Line(TracePen, tx[k], ty[k], tx[k + 10], ty[k]);
             MarkAt(MarkPen, tx[k + 10], ty[k]);
-            DrawLabelGroup(22, 0, 3, {{tx[k], ty[k], -25, 4, "f '"}});
-            xs[k - 20] = tx[k] - X(k == 20 ? 16 : 17);
+            Labels(22, 3, {{tx[k], ty[k], -25, 4, "f '"}});
+            xs[k - 20] = tx[k] - Sx(k == 20 ? 16 : 17);
             ys[k - 20] = ty[k];
         }
         Numbers(xs, ys, 0, 14);
@@ -420,13 +417,13 @@ void PlaneOneStep(int step) {
     case 7: {
         double xs[4], ys[4];
         for (int k = 20; k <= 23; k++) {
-            tx[k + 15] = X(10 * k + 160);
+            tx[k + 15] = Sx(10 * k + 160);
             tz[k + 15] = OriginY + Slope4 * (tx[k + 15] - tx[k + 10]);
             Line(LinkPen, tx[k + 10], ty[k], tx[k + 10], OriginY);
             Line(TracePen, tx[k + 10], OriginY, tx[k + 15], tz[k + 15]);
             MarkAt(MarkPen, tx[k + 10], ty[k]);
             Mark(tx[k + 10], OriginY, 3);
-            DrawLabelGroup(22, 0, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
+            Labels(22, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
             xs[k - 20] = tx[k + 15];
             ys[k - 20] = tz[k + 15];
         }
@@ -435,19 +432,19 @@ void PlaneOneStep(int step) {
     }
     case 8:
         Step1_Sweep(false);
-        tx[20] = X(400);
-        ty[20] = Y(370);
+        tx[20] = Sx(400);
+        ty[20] = Sy(370);
         tx[30] = OnHorizontal1(ty[20]);
-        tx[35] = X(360);
+        tx[35] = Sx(360);
         tz[35] = OriginY + Slope4 * (tx[35] - tx[30]);
         SelectSlot(RedPen);
         PictorialFrontals();
-        Line(RedThickPen, X(400), ty[20], tx[30], ty[20]);
+        Line(RedThickPen, Sx(400), ty[20], tx[30], ty[20]);
         DrawLine(tx[30], OriginY, tx[35], tz[35]);
         Line(LinkPen, tx[30], ty[20], tx[30], OriginY);
         MarkAt(RedPen, tx[30], ty[20]);
         Mark(tx[30], OriginY, 3);
-        DrawLabelGroup(22, 0, 3, {{X(375), Y(374), 0, 0, "f '"}, {X(367), tz[35], 0, -12, "f ''"}});
+        Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[35], 0, -12, "f ''"}});
         Text2_6Page4();
         break;
     case 9:
@@ -466,7 +463,7 @@ void PlaneOneStep(int step) {
         Text2_6Page5();
         break;
     case 10: {
-        WorkX8 = (tx[2] - tx[0]) / 6 - X(5);
+        WorkX8 = (tx[2] - tx[0]) / 6 - Sx(5);
         double xs[4], zs[4], ys[4];
         for (int i = 1; i <= 4; i++) {
             const int k = 19 + i;
@@ -477,7 +474,7 @@ void PlaneOneStep(int step) {
             MarkAt(MarkPen, tx[k], ty[k]);
             Mark(tx[k], tz[k], 3);
             Mark(tx[k], OriginY, 3);
-            DrawLabelGroup(22, 0, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
+            Labels(22, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
             xs[i - 1] = tx[k];
             zs[i - 1] = tz[k];
             ys[i - 1] = ty[k];
@@ -500,11 +497,11 @@ void PlaneOneStep(int step) {
         Mark(tx[16], tz[16], 2);
         Mark(tx[16], footY, 2);
         SetTextColor(ScreenDC, 255);
-        DrawLabelGroup(20, 0, 3,
-                       {{tx[22], tz[22], -10, -25, "A''"},
-                        {tx[22], ty[22], -10, 5, "B'"},
-                        {tx[22], Y(248), -25, 0, "A' = B''"}});
-        DrawLabelGroup(18, 0, 3, {{tx[16], tz[16], -10, -25, "A"}, {tx[15], ty[15], 0, 5, "B"}});
+        Labels(20, 3,
+               {{tx[22], tz[22], -10, -25, "A''"},
+                {tx[22], ty[22], -10, 5, "B'"},
+                {tx[22], Sy(248), -25, 0, "A' = B''"}});
+        Labels(18, 3, {{tx[16], tz[16], -10, -25, "A"}, {tx[15], ty[15], 0, 5, "B"}});
         break;
     }
     }
@@ -537,8 +534,8 @@ void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks)
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
 void LevelName(double x, double y, double dx, double dy, const char* name, double jdx, double jdy) {
-    DrawLabelGroup(22, 0, 3, {{x, y, dx, dy, name}});
-    DrawLabelGroup(16, 0, 3, {{x, y, jdx, jdy, "j"}});
+    Labels(22, 3, {{x, y, dx, dy, name}});
+    Labels(16, 3, {{x, y, jdx, jdy, "j"}});
 }
 
 void OtherPlaneStep(int step) {
@@ -579,7 +576,7 @@ void OtherPlaneStep(int step) {
             MarkAt(RedPen, tx[k], tz[k]);
             Mark(tx[k], OriginY, 3);
         }
-        LevelName(tx[34], Y(400), 140, 0, "h'", 152, 10);
+        LevelName(tx[34], Sy(400), 140, 0, "h'", 152, 10);
         LevelName(tx[34], tz[34], 140, -28, "h''", 152, -18);
         break;
     case 15:
@@ -604,7 +601,7 @@ void OtherPlaneStep(int step) {
             Mark(tx[k], OriginY, 3);
         }
         LevelName(tx[0], ty[37], 40, 5, "f '", 48, 15);
-        LevelName(tx[37], Y(155), -40, 0, "f ''", -32, 10);
+        LevelName(tx[37], Sy(155), -40, 0, "f ''", -32, 10);
         break;
     case 17:
         StartPlane(2);
@@ -623,8 +620,8 @@ void OtherPlaneStep(int step) {
                 tz[k] = OriginY;
             }
             SelectSlot(RedThickPen);
-            DrawLine(tx[k], ty[k], tx[k], ty[2] + Y(50));
-            DrawLine(tx[k], tz[k], tx[k], tz[1] - Y(20));
+            DrawLine(tx[k], ty[k], tx[k], ty[2] + Sy(50));
+            DrawLine(tx[k], tz[k], tx[k], tz[1] - Sy(20));
             Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
             MarkAt(RedPen, tx[k], ty[k]);
             Mark(tx[k], tz[k], 3);
@@ -641,16 +638,16 @@ void OtherPlaneStep(int step) {
         SelectSlot(MarkPen);
         SelectSlot(WhiteBrush);
         for (int k = 1; k <= 6; k++) {
-            DrawLine(tx[10], ty[10] - Y(20 * k), tx[11], ty[11] - Y(20 * k));
-            Mark(tx[10], ty[10] - Y(20 * k), 2);
+            DrawLine(tx[10], ty[10] - Sy(20 * k), tx[11], ty[11] - Sy(20 * k));
+            Mark(tx[10], ty[10] - Sy(20 * k), 2);
         }
         break;
     case 21:
-        for (int k = 1; k <= 6; k++) Line(TracePen, X(100), OriginY - Y(35 * k), X(380), OriginY - Y(35 * k));
-        for (int k = 1; k <= 6; k++) MarkAt(MarkPen, X(100), OriginY - Y(35 * k));
-        Mark(X(100), OriginY, 3);
-        LevelName(X(295), Y(470), 0, 0, "h' =", 12, 10);
-        LevelName(X(250), Y(28), 0, 0, "h''", 11, 10);
+        for (int k = 1; k <= 6; k++) Line(TracePen, Sx(100), OriginY - Sy(35 * k), Sx(380), OriginY - Sy(35 * k));
+        for (int k = 1; k <= 6; k++) MarkAt(MarkPen, Sx(100), OriginY - Sy(35 * k));
+        Mark(Sx(100), OriginY, 3);
+        LevelName(Sx(295), Sy(470), 0, 0, "h' =", 12, 10);
+        LevelName(Sx(250), Sy(28), 0, 0, "h''", 11, 10);
         break;
     // ------------------------------------- plane 4, frontally projecting
     case 22:
@@ -664,24 +661,24 @@ void OtherPlaneStep(int step) {
             const int p = 20 + i;
             tx[p] = (i * tx[10] + (6 - i) * tx[11]) / 6;
             ty[p] = (i * ty[10] + (6 - i) * ty[11]) / 6;
-            DrawLine(tx[p], ty[p], tx[p] + X(105), ty[p] + Y(105));
+            DrawLine(tx[p], ty[p], tx[p] + Sx(105), ty[p] + Sy(105));
             Mark(tx[p], ty[p], 2);
         }
         for (int i = 1; i <= 5; i++) {
             const int k = 30 + i;
             tx[k] = (i * tx[0] + (6 - i) * tx[1]) / 6;
             tz[k] = (i * OriginY + (6 - i) * tz[1]) / 6;
-            Line(TracePen, tx[k], Y(540), tx[k], OriginY);
+            Line(TracePen, tx[k], Sy(540), tx[k], OriginY);
             MarkAt(MarkPen, tx[k], OriginY);
             Mark(tx[k], tz[k], 3);
         }
         const double x2 = tx[32], z2 = tz[32];
         SelectSlot(AxisPen);
-        DrawLine(x2, z2, x2 - X(30), z2 - Y(30));
-        LineTo(ScreenDC, Trunc(x2 - X(60)), Trunc(z2 - Y(30)));
+        DrawLine(x2, z2, x2 - Sx(30), z2 - Sy(30));
+        LineTo(ScreenDC, Trunc(x2 - Sx(60)), Trunc(z2 - Sy(30)));
         MarkAt(MarkPen, x2, z2);
         LevelName(x2, z2, -55, -60, "h''", -43, -50);
-        LevelName(x2, Y(390), 7, 0, "h'", 18, 10);
+        LevelName(x2, Sy(390), 7, 0, "h'", 18, 10);
         break;
     }
     // ---------------------------------- plane 5, profile-projecting
@@ -701,7 +698,7 @@ void OtherPlaneStep(int step) {
             const int p = 20 + i;
             tx[p] = (i * tx[11] + (6 - i) * tx[12]) / 6;
             ty[p] = (i * ty[11] + (6 - i) * ty[12]) / 6;
-            DrawLine(tx[p], ty[p], tx[p] - X(155), ty[p]);
+            DrawLine(tx[p], ty[p], tx[p] - Sx(155), ty[p]);
             Mark(tx[p], ty[p], 2);
             tx[30 + i] = (i * tx[41] + (6 - i) * tx[42]) / 6;
             ty[30 + i] = (i * ty[41] + (6 - i) * ty[42]) / 6;
@@ -718,8 +715,8 @@ void OtherPlaneStep(int step) {
         for (int i = 1; i <= 5; i++) Mark(tx[30 + i], ty[30 + i], 2);
         Mark(tx[41], ty[41], 2);
         Mark(tx[42], ty[42], 2);
-        DrawLabelGroup(20, 0, 3, {{tx[4], Y(108), -5, 0, "A''"}, {tx[3], Y(250), -15, 0, "B''"}});
-        DrawLabelGroup(17, 0, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
+        Labels(20, 3, {{tx[4], Sy(108), -5, 0, "A''"}, {tx[3], Sy(250), -15, 0, "B''"}});
+        Labels(17, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
         break;
     case 27:
         Line(LinkPen, tx[3], ty[2], tx[3], OriginY);
@@ -728,7 +725,7 @@ void OtherPlaneStep(int step) {
         Mark(tx[3], OriginY, 3);
         Mark(tx[4], OriginY, 3);
         Mark(tx[3], ty[2], 3);
-        DrawLabelGroup(20, 0, 3, {{tx[4], Y(250), 5, 0, "A'"}, {tx[3], Y(474), -5, 0, "B'"}});
+        Labels(20, 3, {{tx[4], Sy(250), 5, 0, "A'"}, {tx[3], Sy(474), -5, 0, "B'"}});
         break;
     case 28:
         Line(PurplePen, tx[3], ty[2], tx[4], OriginY);
@@ -741,13 +738,13 @@ void OtherPlaneStep(int step) {
         tx[k] = (RepeatJ * tx[3] + (6 - RepeatJ) * tx[4]) / 6;
         tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[1]) / 6;
         ty[k] = (RepeatJ * ty[2] + (6 - RepeatJ) * OriginY) / 6;
-        Line(TracePen, X(30), tz[k], X(400), tz[k]);
+        Line(TracePen, Sx(30), tz[k], Sx(400), tz[k]);
         MarkAt(MarkPen, tx[k], tz[k]);
         break;
     }
     case 30: {
         const int k = 30 + RepeatJ;
-        Line(TracePen, X(30), ty[k], X(400), ty[k]);
+        Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
         Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
         MarkAt(MarkPen, tx[k], tz[k]);
         Mark(tx[k], ty[k], 3);
@@ -768,7 +765,7 @@ void OtherPlaneStep(int step) {
         static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
         SelectSlot(MarkPen);
         for (const auto& e : Ends) {
-            DrawLine(X(30), OriginY + Y(270 * e[0]), X(400), OriginY + Y(270 * e[1]));
+            DrawLine(Sx(30), OriginY + Sy(270 * e[0]), Sx(400), OriginY + Sy(270 * e[1]));
             DrawLine(tx[10] + e[0] * (tx[13] - tx[10]), ty[10] + e[0] * (ty[13] - ty[10]),
                      tx[11] + e[1] * (tx[12] - tx[11]), ty[11] + e[1] * (ty[12] - ty[11]));
         }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int WhiteBrush = 85;
 
 // The latest plotted point of the circle (problem 3).
 int PointK = 20;
-
 
 // A white marker with the thin dark blue pen.
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
@@ -58,7 +58,7 @@ void DrawPlane() {
     DrawTraces();
 }
 void LabelPlane(double fDx) {
-    DrawLabelGroup(21, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     TraceLabel(tx[2], ty[2], -40, -15, "h'", 12, nullptr, 0, 22, 15, 0);
     LabelFrontalTrace(fDx);
 }
@@ -133,13 +133,13 @@ void Illustration2_7() {
             Line(LevelPen, tx[v], tz[v], tx[a], tz[v]);
             Marker(tx[v], tz[v]);
             Marker(tx[a], tz[v]);
-            DrawLabelGroup(17, 0, 0, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
+            Labels(17, 0, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
             break;
         case 1:
             Line(LinkPen, tx[a], OriginY, tx[a], tz[v]);
             Marker(tx[a], tz[v]);
             Marker(tx[a], OriginY);
-            DrawLabelGroup(17, 0, 0, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
+            Labels(17, 0, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
             break;
         case 2: {
             Line(LinkPen, tx[v], ty[v], tx[v], tz[v]);
@@ -148,7 +148,7 @@ void Illustration2_7() {
             Marker(tx[v], tz[v]);
             Marker(tx[a], OriginY);
             OffsetLabel name = HorizontalNames[i];
-            DrawLabelGroup(21, 0, 3, {{tx[v], ty[v], name.dx, name.dy, name.text}});
+            Labels(21, 3, {{tx[v], ty[v], name.dx, name.dy, name.text}});
             break;
         }
         }
@@ -186,7 +186,7 @@ void Illustration2_7() {
     switch (step) {
     // --------------------------------------------------- problem 1
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.7  Фигура  в  плоскости");
+        SetCaption("    2.7  Фигура  в  плоскости");
         OriginY = 250 * ScaleY;
         SetTraces(410, 60, 290, 540);
         tx[10] = 220 * ScaleX;
@@ -205,8 +205,8 @@ void Illustration2_7() {
         DrawPlane();
         Polygon(ScreenDC, QuadPts.data(), 3);
         for (int i = 0; i < 3; i++) Marker(tx[10 + i], tz[10 + i]);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[10], tz[10], -18, -20, "A''"}, {tx[11], tz[11], 2, -20, "B''"}, {tx[12], tz[12], 8, -10, "C ''"}});
+        Labels(21, 3,
+               {{tx[10], tz[10], -18, -20, "A''"}, {tx[11], tz[11], 2, -20, "B''"}, {tx[12], tz[12], 8, -10, "C ''"}});
         LabelPlane(-50);
         Text2_7Page1();
         break;
@@ -235,8 +235,8 @@ void Illustration2_7() {
         DrawPlane();
         Polygon(ScreenDC, QuadPts.data(), 3);
         for (int i = 0; i < 3; i++) Marker(tx[10 + i], ty[10 + i]);
-        DrawLabelGroup(21, 0, 3,
-                       {{tx[10], ty[10], -17, 3, "A'"}, {tx[11], ty[11], -15, 5, "B'"}, {tx[12], ty[12], 8, -10, "C '"}});
+        Labels(21, 3,
+               {{tx[10], ty[10], -17, 3, "A'"}, {tx[11], ty[11], -15, 5, "B'"}, {tx[12], ty[12], 8, -10, "C '"}});
         LabelPlane(-40);
         Text2_7Page1();
         break;
@@ -244,25 +244,25 @@ void Illustration2_7() {
         Line(LinkPen, tx[10], ty[10], tx[10], tz[10]);
         Marker(tx[10], ty[10]);
         Marker(tx[10], tz[10]);
-        DrawLabelGroup(21, 0, 3, {{tx[10], tz[10], -15, -20, "A''"}});
+        Labels(21, 3, {{tx[10], tz[10], -15, -20, "A''"}});
         break;
     case 13:
         Line(LinkPen, tx[11], tz[11], tx[11], ty[11]);
         Marker(tx[11], ty[11]);
         Marker(tx[11], tz[11]);
-        DrawLabelGroup(21, 0, 3, {{tx[11], tz[11], 12, -22, "B''"}});
+        Labels(21, 3, {{tx[11], tz[11], 12, -22, "B''"}});
         break;
     case 14:
         Line(LevelPen, tx[12], ty[12], tx[15], ty[12]);
         Marker(tx[12], ty[12]);
         Marker(tx[15], ty[12]);
-        DrawLabelGroup(17, 0, 0, {{tx[15], ty[12], -15, 3, "1'"}});
+        Labels(17, 0, {{tx[15], ty[12], -15, 3, "1'"}});
         break;
     case 15:
         Line(LinkPen, tx[15], ty[12], tx[15], OriginY);
         Marker(tx[15], ty[12]);
         Marker(tx[15], OriginY);
-        DrawLabelGroup(17, 0, 0, {{tx[15], OriginY, -10, -20, "1''"}});
+        Labels(17, 0, {{tx[15], OriginY, -10, -20, "1''"}});
         break;
     case 16:
         Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
@@ -270,7 +270,7 @@ void Illustration2_7() {
         Marker(tx[12], tz[12]);
         Marker(tx[15], OriginY);
         Marker(tx[12], ty[12]);
-        DrawLabelGroup(21, 0, 3, {{tx[12], tz[12], 8, -10, "C ''"}});
+        Labels(21, 3, {{tx[12], tz[12], 8, -10, "C ''"}});
         break;
     case 17:
         FillTriangle(4);

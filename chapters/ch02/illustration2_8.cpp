@@ -6,6 +6,7 @@
 // triangle KLN of it whose sides are a frontal, a horizontal and a profile
 // segment.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr int FigurePen = 206;
 constexpr int LevelPen = 210;
 constexpr int FigureBrush = 16;
 constexpr int WhiteBrush = 85;
-
 
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 
@@ -38,15 +38,15 @@ void DrawBase(int caseIndex) {
     Polygon(ScreenDC, QuadPts.data(), 4);
     for (int k = 10; k <= 13; k++) Marker(tx[k], tz[k]);
     if (caseIndex == 0) SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     TraceLabel(tx[2], ty[2], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
     TraceLabel(tx[1], tz[1], FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''", 7, nullptr, 0,
                22, 15, 0);
-    DrawLabelGroup(19, 0, 3,
-                   {{tx[10], tz[10], -25, -12, "A''"},
-                    {tx[11], tz[11], -25, -12, "B''"},
-                    {tx[12], tz[12], 2, -19, "C ''"},
-                    {tx[13], tz[13], 5, -19, "D''"}});
+    Labels(19, 3,
+           {{tx[10], tz[10], -25, -12, "A''"},
+            {tx[11], tz[11], -25, -12, "B''"},
+            {tx[12], tz[12], 2, -19, "C ''"},
+            {tx[13], tz[13], 5, -19, "D''"}});
 }
 
 void NewCase(int caseIndex) {
@@ -113,15 +113,15 @@ void Construct(int which) {
     Marker(tx[12], ty[12]);
     Marker(tx[11], ty[11]);
     const Offsets& o = ConstructionLabels[which];
-    DrawLabelGroup(19, 0, 3,
-                   {{tx[10], ty[10], o.d[0][0], o.d[0][1], "A'"},
-                    {tx[11], ty[11], o.d[1][0], o.d[1][1], "B'"},
-                    {tx[12], ty[12], o.d[2][0], o.d[2][1], "C '"},
-                    {tx[13], ty[13], o.d[3][0], o.d[3][1], "D'"}});
-    DrawLabelGroup(16, 0, 0, {{x1, tz[13], o.d[4][0], o.d[4][1], "1''"}, {x1, OriginY, o.d[5][0], o.d[5][1], "1'"}});
+    Labels(19, 3,
+           {{tx[10], ty[10], o.d[0][0], o.d[0][1], "A'"},
+            {tx[11], ty[11], o.d[1][0], o.d[1][1], "B'"},
+            {tx[12], ty[12], o.d[2][0], o.d[2][1], "C '"},
+            {tx[13], ty[13], o.d[3][0], o.d[3][1], "D'"}});
+    Labels(16, 0, {{x1, tz[13], o.d[4][0], o.d[4][1], "1''"}, {x1, OriginY, o.d[5][0], o.d[5][1], "1'"}});
     if (!throughC)
-        DrawLabelGroup(16, 0, 0,
-                       {{x2, tz[12], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
+        Labels(16, 0,
+               {{x2, tz[12], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
 }
 
 void SetFrontalSlope() { Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]); }
@@ -156,7 +156,7 @@ void Illustration2_8() {
     if (StepIndex == StepCount) return;
     switch (StepIndex) {
     case 0: {
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.8  Фигуры  в  плоскости");
+        SetCaption("    2.8  Фигуры  в  плоскости");
         OriginY = 250 * ScaleY;
         tx[0] = 330 * ScaleX;
         tx[2] = 50 * ScaleX;
@@ -203,7 +203,7 @@ void Illustration2_8() {
         Marker(tx[13], tz[13]);
         Marker(tx[10], ty[10]);
         Marker(tx[13], ty[13]);
-        DrawLabelGroup(19, 0, 3, {{tx[10], ty[10], 5, -1, "A' = B'"}, {tx[13], ty[13], 5, -1, "C ' = D'"}});
+        Labels(19, 3, {{tx[10], ty[10], 5, -1, "A' = B'"}, {tx[13], ty[13], 5, -1, "C ' = D'"}});
         break;
     case 6:
         tz[1] += 5 * ScaleY;
@@ -250,12 +250,12 @@ void Illustration2_8() {
         Line(LinkPen, tx[1], tz[1], tx[1], ty[1]);
         Marker(tx[1], tz[1]);
         Marker(tx[1], ty[1]);
-        DrawLabelGroup(22, 0, 3,
-                       {{tx[1], ty[1], 60, 50, "h'"},
-                        {tx[1], tz[1], 60, 4, "h''"},
-                        {tx[1], ty[1], 60, -25, "f '"},
-                        {tx[1], tz[1], 60, -90, "f ''"}});
-        DrawLabelGroup(20, 0, 3, {{tx[1], ty[1], -25, -12, "A'"}, {tx[1], tz[1], -25, -12, "A''"}});
+        Labels(22, 3,
+               {{tx[1], ty[1], 60, 50, "h'"},
+                {tx[1], tz[1], 60, 4, "h''"},
+                {tx[1], ty[1], 60, -25, "f '"},
+                {tx[1], tz[1], 60, -90, "f ''"}});
+        Labels(20, 3, {{tx[1], ty[1], -25, -12, "A'"}, {tx[1], tz[1], -25, -12, "A''"}});
         Text2_8Page2();
         break;
     case 11:
@@ -271,8 +271,8 @@ void Illustration2_8() {
         SelectSlot(WhiteBrush);
         Triangle(tx[11], tz[11], tx[12], tz[12], tx[13], tz[13]);
         for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
-        DrawLabelGroup(17, 0, 3,
-                       {{tx[11], tz[11], 5, -2, "K ''"}, {tx[12], tz[12], -5, -20, "L''"}, {tx[13], tz[13], -12, -20, "N ''"}});
+        Labels(17, 3,
+               {{tx[11], tz[11], 5, -2, "K ''"}, {tx[12], tz[12], -5, -20, "L''"}, {tx[13], tz[13], -12, -20, "N ''"}});
         break;
     case 12:
         IntersectLines(tx[11], tz[11], Slope2, tx[1], tz[1], 0);
@@ -295,9 +295,9 @@ void Illustration2_8() {
         for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
         Marker(tx[21], tz[21]);
         Marker(tx[21], ty[21]);
-        DrawLabelGroup(17, 0, 3,
-                       {{tx[11], ty[11], -2, 3, "K '"}, {tx[12], ty[12], 5, -17, "L'"}, {tx[13], ty[13], -12, 3, "N '"}});
-        DrawLabelGroup(16, 0, 0, {{tx[21], tz[21], -20, 3, "1''"}, {tx[21], ty[21], -17, 2, "1'"}});
+        Labels(17, 3,
+               {{tx[11], ty[11], -2, 3, "K '"}, {tx[12], ty[12], 5, -17, "L'"}, {tx[13], ty[13], -12, 3, "N '"}});
+        Labels(16, 0, {{tx[21], tz[21], -20, 3, "1''"}, {tx[21], ty[21], -17, 2, "1'"}});
         break;
     }
     StepIndex++;

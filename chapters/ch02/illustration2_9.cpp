@@ -4,6 +4,7 @@
 // frontal; example 3 (steps 17-26): from three points of the two traces.
 // The text column lists the way's stages and shows the current one in black.
 #include "chapters/ch02/ch02.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr int ProlongPen = 214;
 // Vertex markers: white with a blue outline; trace points and K: red dots.
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void TracePoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
-
 
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.
@@ -57,13 +57,13 @@ void BaseDrawing(int e) {
     for (int k = 1; k <= 3; k++) Vertex(tx[k], tz[k]);
     if (e == 0) SetTextColor(ScreenDC, 0);
     const auto& o = ex.labels;
-    DrawLabelGroup(ex.labelHeight, 0, 3,
-                   {{tx[1], tz[1], o[0][0], o[0][1], "A''"},
-                    {tx[2], tz[2], o[1][0], o[1][1], "B''"},
-                    {tx[3], tz[3], o[2][0], o[2][1], "C ''"},
-                    {tx[1], ty[1], o[3][0], o[3][1], "A'"},
-                    {tx[2], ty[2], o[4][0], o[4][1], "B'"},
-                    {tx[3], ty[3], o[5][0], o[5][1], "C '"}});
+    Labels(ex.labelHeight, 3,
+           {{tx[1], tz[1], o[0][0], o[0][1], "A''"},
+            {tx[2], tz[2], o[1][0], o[1][1], "B''"},
+            {tx[3], tz[3], o[2][0], o[2][1], "C ''"},
+            {tx[1], ty[1], o[3][0], o[3][1], "A'"},
+            {tx[2], ty[2], o[4][0], o[4][1], "B'"},
+            {tx[3], ty[3], o[5][0], o[5][1], "C '"}});
 }
 
 // Two short strokes beside each of two parallel lines: the stroke vector
@@ -80,7 +80,7 @@ void ParallelMarks(double px, double py, double qx, double qy, double mx, double
 }
 
 void Number(double x, double y, double dx, double dy, const char* text) {
-    DrawLabelGroup(16, 0, 0, {{x, y, dx, dy, text}});
+    Labels(16, 0, {{x, y, dx, dy, text}});
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void Illustration2_9() {
     switch (StepIndex) {
     // ------------------------- example 1: a trace point and level lines
     case 0:
-        SetWindowTextA((HWND)(HANDLE)MainWindow, "    2.9  Построение  следа  плоскости");
+        SetCaption("    2.9  Построение  следа  плоскости");
         OriginY = 235 * ScaleY;
         BaseDrawing(0);
         Text2_9Page1();
@@ -150,7 +150,7 @@ void Illustration2_9() {
         break;
     }
     case 4:
-        DrawLabelGroup(20, 0, 3, {{tx[5], OriginY, -3, -22, "K"}});
+        Labels(20, 3, {{tx[5], OriginY, -3, -22, "K"}});
         Text2_9Page1();
         Text2_9Page2(3);
         break;
@@ -231,7 +231,7 @@ void Illustration2_9() {
         Text2_9Page4(2);
         break;
     case 12:
-        DrawLabelGroup(20, 0, 3, {{tx[6], OriginY, -12, 4, "K"}});
+        Labels(20, 3, {{tx[6], OriginY, -12, 4, "K"}});
         break;
     case 13:
         Slope20 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
@@ -244,7 +244,7 @@ void Illustration2_9() {
         Line(FrontalPen, tx[3], ty[3], tx[1] - 20 * ScaleX, ty[3]);
         Vertex(tx[3], ty[3]);
         Vertex(tx[7], ty[7]);
-        DrawLabelGroup(19, 0, 3, {{tx[1], ty[3], 75, 4, "f '"}});
+        Labels(19, 3, {{tx[1], ty[3], 75, 4, "f '"}});
         Number(tx[7], ty[7], -10, 4, "3'");
         Text2_9Page3();
         Text2_9Page4(3);
@@ -259,7 +259,7 @@ void Illustration2_9() {
         Line(FrontalPen, tx[3], tz[3], tx[1] - 20 * ScaleX, tz[10]);
         Vertex(tx[7], tz[7]);
         Vertex(tx[3], tz[3]);
-        DrawLabelGroup(19, 0, 3, {{tx[7], tz[7], 60, 10, "f ''"}});
+        Labels(19, 3, {{tx[7], tz[7], 60, 10, "f ''"}});
         break;
     case 16: {
         IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, Slope1);
@@ -352,7 +352,7 @@ void Illustration2_9() {
         Text2_9Page6(2);
         break;
     case 25:
-        DrawLabelGroup(20, 0, 3, {{tx[6], OriginY, -8, 4, "K"}});
+        Labels(20, 3, {{tx[6], OriginY, -8, 4, "K"}});
         break;
     case 26:
         Slope1 = (ty[7] - OriginY) / (tx[7] - tx[6]);
