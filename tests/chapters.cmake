@@ -48,7 +48,7 @@ morlin_chapter_tests(ch04a ch04 PAGE_WIDTHS)
 
 # Chapter 4, items 18-30: the exercise 4.30 played by clicks, and the
 # constructions of the illustrations 4.18 to 4.29.
-morlin_chapter_tests(ch04b ch04)
+morlin_chapter_tests(ch04b ch04 EXERCISE)
 
 # Chapter 5, items 1-17: the constructed points of the illustrations, the
 # text pages inside the right margin, and the second view of 5.1 on wide
