@@ -62,7 +62,7 @@ morlin_chapter_tests(ch05b ch05 PAGE_WIDTHS)
 # Chapter 5, items 26-33: the text pages of 5.26-5.32 inside the right
 # margin, the constructed points and the mended erasures of the
 # illustrations, and exercise 5.33 played through real clicks.
-morlin_chapter_tests(ch05c ch05 PAGE_WIDTHS)
+morlin_chapter_tests(ch05c ch05 PAGE_WIDTHS EXERCISE)
 
 # Chapter 6, loci: the answers the constructions find, drawn where the
 # geometry puts them, the text pages inside their columns, and the pages of
