@@ -155,4 +155,4 @@ morlin_chapter_tests(ch12d ch12 PAGE_WIDTHS)
 morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
 
 # Chapter 13, item 9: the exercise 13.9 played through real clicks.
-morlin_chapter_tests(ch13b ch13)
+morlin_chapter_tests(ch13b ch13 EXERCISE)
