@@ -87,7 +87,7 @@ morlin_chapter_tests(ch07a ch07 PAGE_WIDTHS)
 # Chapter 7, items 11-18: the exercise 7.18 played by clicks, the text pages
 # inside the right margin, and the constructions of the illustrations 7.11
 # to 7.17.
-morlin_chapter_tests(ch07b ch07 PAGE_WIDTHS)
+morlin_chapter_tests(ch07b ch07 PAGE_WIDTHS EXERCISE)
 
 # Chapter 8, surfaces: the text pages inside the right margin and the
 # constructions that must hold on every window, measured inside the program.
