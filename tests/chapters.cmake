@@ -99,7 +99,7 @@ morlin_chapter_tests(ch08a ch08 PAGE_WIDTHS)
 morlin_chapter_tests(ch08b ch08)
 
 # Chapter 8, item 18: the exercise 8.18 played through real clicks.
-morlin_chapter_tests(ch08c ch08)
+morlin_chapter_tests(ch08c ch08 EXERCISE)
 
 # Chapter 9: the text pages inside the right margin and the constructed
 # points of the illustrations, measured inside the program.
