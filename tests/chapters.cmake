@@ -103,7 +103,7 @@ morlin_chapter_tests(ch08c ch08 EXERCISE)
 
 # Chapter 9: the text pages inside the right margin and the constructed
 # points of the illustrations, measured inside the program.
-morlin_chapter_tests(ch09a ch09 PAGE_WIDTHS)
+morlin_chapter_tests(ch09a ch09 PAGE_WIDTHS EXERCISE)
 
 # Chapter 10, items 1-13: the points the constructions find, the counts of
 # the level planes and the dense sweeps at every size, and the text pages
