@@ -133,7 +133,7 @@ morlin_chapter_tests(ch11a ch11 PAGE_WIDTHS)
 morlin_chapter_tests(ch11b ch11 PAGE_WIDTHS)
 
 # Chapter 11, the exercise 11.18 played through real clicks.
-morlin_chapter_tests(ch11c ch11)
+morlin_chapter_tests(ch11c ch11 EXERCISE)
 
 # Chapter 12, cards and illustrations 12.1-12.18: the grid redraws of the
 # cards, read back from the headless program.
