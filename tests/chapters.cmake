@@ -21,7 +21,8 @@ morlin_chapter_tests(ch02a_screen ch02 PAGE_WIDTHS SOURCES ch02a_page_widths.cpp
 
 # Chapter 2, items 10-18: the exercise 2.18 played by clicks and the text
 # pages of 2.10-2.17 read back.
-morlin_chapter_tests(ch02b ch02 PAGE_WIDTHS SOURCES ch02b_exercise.cpp ch02b_pages.cpp ch02b_page_widths.cpp)
+morlin_chapter_tests(ch02b ch02 PAGE_WIDTHS EXERCISE
+                     SOURCES ch02b_exercise.cpp ch02b_pages.cpp ch02b_page_widths.cpp)
 
 # Chapter 3, cards and illustrations 3.1-3.9: the grid redraws of the cards
 # and the text pages under the text command, read back from the headless
