@@ -35,7 +35,7 @@ morlin_chapter_tests(ch03a_page ch03 PAGE_WIDTHS SOURCES ch03a_page_widths.cpp c
 
 # Chapter 3, items 16-18: the exercise 3.17 played by clicks and the
 # sliding-tile game 3.18 played by clicks.
-morlin_chapter_tests(ch03b ch03 PAGE_WIDTHS)
+morlin_chapter_tests(ch03b ch03 PAGE_WIDTHS EXERCISE)
 
 # Chapter 3, illustrations 3.10-3.15: the points the constructions find, the
 # text pages kept inside the right margin at every window size, and the text
