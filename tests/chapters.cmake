@@ -8,7 +8,7 @@ morlin_chapter_tests(ch01a ch01 PAGE_WIDTHS SOURCES ch01a_views.cpp ch01a_page_w
 
 # Chapter 1, illustrations 1.10-1.15: the exercise 1.14 played by clicks and
 # the pages of 1.15; erases and tints of 1.12 and 1.13.
-morlin_chapter_tests(ch01b ch01)
+morlin_chapter_tests(ch01b ch01 EXERCISE)
 
 # Chapter 2, illustrations 2.1-2.9: text pages at several window sizes, read
 # back from the headless program.

@@ -10,12 +10,18 @@ void PlayThrough(const Exercise& exercise, const Run& run, const bt::Options& op
     std::vector<bt::Step> steps;
     steps.push_back([e] { bt::Driver({std::string("open ") + e->item}); });
     for (int q = 1; q <= e->questions; ++q) {
-        steps.push_back([e, r, q] {
+        steps.push_back([e, q] {
             EXPECT_EQ(*e->mode, 1) << "question " << q;
             EXPECT_EQ(StepIndex, q);
-            if (q < static_cast<int>(r->ticks.size()))
-                for (int k : r->ticks[q]) e->clickBox(q, k);
         });
+        const std::vector<int> boxes = q < static_cast<int>(r->ticks.size()) ? r->ticks[q] : std::vector<int>();
+        if (e->answerSteps) {
+            e->answerSteps(steps, q, boxes);
+        } else {
+            steps.push_back([e, q, boxes] {
+                for (int k : boxes) e->clickBox(q, k);
+            });
+        }
         steps.push_back([e, q] { ClickDoneOf(e->clickDone, q); });
         steps.push_back([e, q] {
             EXPECT_EQ(*e->mode, 2) << "panel of question " << q;

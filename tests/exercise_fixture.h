@@ -55,6 +55,10 @@ struct Exercise {
     // The score panels: every wrong tick gets one red "?".
     std::vector<exercise_test::PanelCase> panels;
     AfterSummary afterSummary = {};
+    // Answers question q of a run by steps of its own, for answers whose
+    // clicks depend on what the clicks before them did; nullptr: clickBox
+    // on each box of the run, in one step.
+    void (*answerSteps)(std::vector<bt::Step>& steps, int question, const std::vector<int>& boxes) = nullptr;
 };
 
 // Plays the run: opens the item, clicks the boxes of each question q =
