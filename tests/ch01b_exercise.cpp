@@ -137,7 +137,7 @@ const ex::Exercise Exercise1_14 = {
         {9, {1, 2}, "1", "1", "0.0"},
     },
     // A key after the summary draws nothing.
-    {1, false, 0},
+    {"k"},
     AnswerSteps,
 };
 

@@ -74,7 +74,7 @@ const ex::Exercise Exercise4_30 = {
     },
     // The press after the summary (the step that draws nothing) and later
     // ones count on and leave it.
-    {2, false, 10},
+    {"kk", 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter4, ExercisePlay, testing::Values(&Exercise4_30), ex::ParamName);

@@ -65,7 +65,7 @@ const ex::Exercise Exercise5_33 = {
     },
     // The idle presses after the summary, a key and a click, are counted
     // and change nothing of it.
-    {1, true, 9},
+    {"kd", 9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter5, ExercisePlay, testing::Values(&Exercise5_33), ex::ParamName);

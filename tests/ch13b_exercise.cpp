@@ -77,7 +77,7 @@ const ex::Exercise Exercise13_9 = {
         {4, {1}, "5", "0", "1.0"},
     },
     // The presses after the summary only count on to 10.
-    {7, true, 10},
+    {"kkkkkkkd", 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter13, ExercisePlay, testing::Values(&Exercise13_9), ex::ParamName);

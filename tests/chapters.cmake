@@ -124,7 +124,7 @@ morlin_chapter_tests(ch10c ch10)
 
 # Chapter 10, item 24: the exercise 10.24 played by clicks on its tick
 # squares, boxes and "готово" button.
-morlin_chapter_tests(ch10d ch10)
+morlin_chapter_tests(ch10d ch10 EXERCISE)
 
 # Chapter 11: the text pages and constructions of illustrations 11.1 to 11.17.
 morlin_chapter_tests(ch11a ch11 PAGE_WIDTHS)

@@ -33,8 +33,12 @@ void PlayThrough(const Exercise& exercise, const Run& run, const bt::Options& op
         EXPECT_EQ(*e->mode, 0);
         EXPECT_EQ(StepIndex, e->questions + 1);
         ExpectSummary(r->right, r->wrong, r->points, r->mark);
-        for (int i = 0; i < e->afterSummary.keys; ++i) bt::Key(' ');
-        if (e->afterSummary.click) ClickDone();
+        for (const char* p = e->afterSummary.presses; *p; ++p) {
+            if (*p == 'k')
+                bt::Key(' ');
+            else
+                ClickDone();
+        }
     });
     steps.push_back([e, r] {
         const int after = e->afterSummary.stepIndex ? e->afterSummary.stepIndex : e->questions + 1;

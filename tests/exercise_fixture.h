@@ -31,12 +31,11 @@ struct Run {
     const char *right, *wrong, *points, *mark;
 };
 
-// What the presses after the summary do: `keys` keys and, with `click`, a
-// click on "готово"; StepIndex then stands at `stepIndex` (they count on, or
-// not, as the exercise has it) and the summary stays as it was.
+// What the presses after the summary do: `presses` names them in order, k a
+// key and d a click on "готово"; StepIndex then stands at `stepIndex` (they
+// count on, or not, as the exercise has it) and the summary stays as it was.
 struct AfterSummary {
-    int keys = 1;
-    bool click = true;
+    const char* presses = "kd";
     int stepIndex = 0;   // 0: questions + 1, the presses do not count
 };
 
