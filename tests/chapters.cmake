@@ -150,7 +150,7 @@ morlin_chapter_tests(ch12c ch12 PAGE_WIDTHS)
 
 # Chapter 12, items 12, 15, 16 and 18: what the constructions leave on the
 # screen, and exercise 12.18 played through real clicks.
-morlin_chapter_tests(ch12d ch12 PAGE_WIDTHS)
+morlin_chapter_tests(ch12d ch12 PAGE_WIDTHS EXERCISE)
 
 # Chapter 13: the text pages of the illustrations inside the right margin.
 morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
