@@ -72,7 +72,7 @@ morlin_chapter_tests(ch06a ch06 PAGE_WIDTHS)
 
 # Chapter 6: the matching exercise 6.18 played through real clicks on its
 # rows and its "готово" button.
-morlin_chapter_tests(ch06b ch06)
+morlin_chapter_tests(ch06b ch06 EXERCISE)
 
 # Chapter 6, illustration 6.14: its answers drawn where the geometry puts
 # them, its pages inside their column, and the pieces of its lines clear of

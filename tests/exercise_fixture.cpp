@@ -70,8 +70,14 @@ void CheckPanels(const Exercise& exercise, bool byKeys) {
         steps.push_back([e, c] {
             ASSERT_EQ(StepIndex, c->question);
             EXPECT_EQ(*e->mode, 1) << "question " << c->question << " takes answers";
-            for (int k : c->ticks) e->clickBox(c->question, k);
         });
+        if (e->answerSteps) {
+            e->answerSteps(steps, c->question, c->ticks);
+        } else {
+            steps.push_back([e, c] {
+                for (int k : c->ticks) e->clickBox(c->question, k);
+            });
+        }
         steps.push_back([e, c] {
             headless::TakeTexts();
             ClickDoneOf(e->clickDone, c->question);

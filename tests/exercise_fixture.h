@@ -43,7 +43,7 @@ struct Exercise {
     const char* item;   // "4.30"
     const short* mode;  // the exercise's mode: 1 answering, 2 a panel, 0 the summary
     int questions;
-    void (*clickBox)(int question, int box);
+    void (*clickBox)(int question, int box);   // may be nullptr with answerSteps
     exercise_test::DoneClicker clickDone;   // nullptr: the bottom-right button
     // The right answers in boxes, and the summary they give.
     Run allRight;
@@ -54,9 +54,9 @@ struct Exercise {
     // The score panels: every wrong tick gets one red "?".
     std::vector<exercise_test::PanelCase> panels;
     AfterSummary afterSummary = {};
-    // Answers question q of a run by steps of its own, for answers whose
-    // clicks depend on what the clicks before them did; nullptr: clickBox
-    // on each box of the run, in one step.
+    // Answers question q with the boxes of a run or a panel by steps of its
+    // own, for answers whose clicks depend on what the clicks before them
+    // did; nullptr: clickBox on each box, in one step.
     void (*answerSteps)(std::vector<bt::Step>& steps, int question, const std::vector<int>& boxes) = nullptr;
 };
 
