@@ -4,7 +4,9 @@
 // gives (the grade thresholds, what wrong answers cost) and its score
 // panels.  The cases below play it through real clicks from that table:
 //
-//   const ex::Exercise Exercise4_30 = {"4.30", &ExerciseMode4_30, 8, ClickBox, RightBoxes, ...};
+//   const ex::Exercise Exercise4_30 = {"4.30", &ExerciseMode4_30, 8, ClickBox, nullptr,
+//                                      {AllRight(), "19", "0", "5.0", "5"}, {bt::Size(1384, 1038)},
+//                                      {runs...}, {panels...}, {"kk", 10}};
 //   INSTANTIATE_TEST_SUITE_P(Chapter4, ExercisePlay, testing::Values(&Exercise4_30), ex::ParamName);
 //
 // which gives cases named Chapter4/ExercisePlay.AllRightAnswersGiveTheTopMark/4_30.  What is
