@@ -139,13 +139,15 @@ const ex::Exercise Exercise1_14 = {
     // A key after the summary draws nothing.
     {"k"},
     AnswerSteps,
+    {1, 2, 3, 4, 5, 6, 7, 8, 9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter1, ExercisePlay, testing::Values(&Exercise1_14), ex::ParamName);
 
-// Ticking and unticking a box leaves its word at 0; clicks on a box while a
-// panel is shown change nothing; ESC ends the exercise's mode.
-TEST(Exercise1_14, TicksToggleAndPanelsTakeNoTicks) {
+// The words the boxes set: ticking and unticking a box leaves its word at 0,
+// and a click on a box while a panel is shown leaves it too; ESC ends the
+// exercise's mode.
+TEST(Exercise1_14, BoxWordsAndEscEndsTheExercise) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 1.14"}); });
     steps.push_back([] { ClickBox(1, 1); });

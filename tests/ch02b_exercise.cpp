@@ -76,6 +76,9 @@ const ex::Exercise Exercise2_18 = {
         {4, {2, 1}, "1", "1", "0.0"},
         {5, {2, 4, 6, 1}, "1", "3", "-0.7"},
     },
+    {},
+    nullptr,
+    {1, 2, 3, 4, 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter2, ExercisePlay, testing::Values(&Exercise2_18), ex::ParamName);
@@ -104,10 +107,10 @@ TEST(Exercise2_18, EveryBoxTicked) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-// A box clicked twice ends unticked; the tick squares of the drawings take
-// clicks as their boxes do; ticks of other questions do not count; while a
-// panel is shown clicks on boxes change nothing.
-TEST(Exercise2_18, TicksToggleAndPanelsTakeNoTicks) {
+// The words the boxes set (a box clicked twice ends unticked, a panel
+// takes no ticks); the tick squares of the drawings take clicks as their
+// boxes do; ticks of one question do not count for another.
+TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 2.18"}); });
     steps.push_back([] { ClickBox(1, 1); });

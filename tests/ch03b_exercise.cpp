@@ -84,14 +84,18 @@ const ex::Exercise Exercise3_17 = {
         {4, {1, 2}, "1", "1", "0.0"},
         {5, {1, 3, 4}, "2", "1", "0.5"},
     },
+    {},
+    nullptr,
+    {1, 2, 3, 4, 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter3, ExercisePlay, testing::Values(&Exercise3_17), ex::ParamName);
 
-// A box clicked twice ends unticked; the tick squares of the drawings take
-// clicks as their boxes do; ticks of one question do not count for
-// another; while a panel is shown clicks on boxes change nothing.
-TEST(Exercise3_17, TicksToggleAndPanelsTakeNoTicks) {
+// The words the boxes set (a box clicked twice ends unticked, a click beside
+// every tick square sets none, a panel takes no ticks); the tick squares of
+// the drawings take clicks as their boxes do; ticks of one question do not
+// count for another.
+TEST(Exercise3_17, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 3.17"}); });
     steps.push_back([] { ClickBox(1, 3); });

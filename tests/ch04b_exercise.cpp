@@ -75,15 +75,17 @@ const ex::Exercise Exercise4_30 = {
     // The press after the summary (the step that draws nothing) and later
     // ones count on and leave it.
     {"kk", 10},
+    nullptr,
+    {1, 2, 3, 4, 5, 6, 7, 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter4, ExercisePlay, testing::Values(&Exercise4_30), ex::ParamName);
 
-// A box clicked twice ends unticked, a click on a statement's text (not its
-// tick square) does nothing, a box clicked while a panel is shown takes no
-// tick; after a key on a panel the next question's boxes and the tick
-// squares beside its drawings take ticks.
-TEST(Exercise4_30, TicksToggleAndPanelsTakeNoTicks) {
+// The words the boxes set: a box clicked twice ends unticked, a click on a
+// statement's text (not its tick square) does nothing, a box clicked while a
+// panel is shown takes no tick; after a key on a panel the next question's
+// boxes and the tick squares beside its drawings take ticks.
+TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 4.30"}); });
     steps.push_back([] {

@@ -66,15 +66,17 @@ const ex::Exercise Exercise5_33 = {
     // The idle presses after the summary, a key and a click, are counted
     // and change nothing of it.
     {"kd", 9},
+    nullptr,
+    {1, 2, 3, 4, 5, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter5, ExercisePlay, testing::Values(&Exercise5_33), ex::ParamName);
 
-// A box clicked twice ends unticked; a click on a box while a panel is shown
-// ticks nothing; a click exactly on the border of a tick square does
-// nothing; after a key on a panel the next question's boxes and the tick
-// squares beside its pictures take ticks.
-TEST(Exercise5_33, TicksToggleAndPanelsTakeNoTicks) {
+// The words the boxes set: a box clicked twice ends unticked; a click on a
+// box while a panel is shown ticks nothing; a click exactly on the border of
+// a tick square does nothing; after a key on a panel the next question's
+// boxes and the tick squares beside its pictures take ticks.
+TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 5.33"}); });
     steps.push_back([] {

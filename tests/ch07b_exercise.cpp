@@ -81,6 +81,9 @@ const ex::Exercise Exercise7_18 = {
         {4, {2, 3}, "2", "0", "1.0"},
     },
     // The presses after the summary, a key and a click, draw nothing.
+    {},
+    nullptr,
+    {1, 3, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter7, ExercisePlay, testing::Values(&Exercise7_18), ex::ParamName);

@@ -112,6 +112,9 @@ const ex::Exercise Exercise11_18 = {
         {5, Q5Right, "2", "0", "1.0"},
         {5, {1, 3, 4}, "1", "2", "-0.5"},
     },
+    {},
+    nullptr,
+    {1, 2, 4, 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter11, ExercisePlay, testing::Values(&Exercise11_18), ex::ParamName);

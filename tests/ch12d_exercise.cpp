@@ -119,6 +119,7 @@ const ex::Exercise Exercise12_18 = {
     },
     {"kd"},
     AnswerSteps,
+    {1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter12, ExercisePlay, testing::Values(&Exercise12_18), ex::ParamName);

@@ -1,5 +1,8 @@
 #include "tests/exercise_fixture.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace ex {
 
 using namespace exercise_test;
@@ -50,18 +53,22 @@ void PlayThrough(const Exercise& exercise, const Run& run, const bt::Options& op
     EXPECT_TRUE(bt::RunMorlin(steps, options)) << e->item << " at " << options.width << "x" << options.height;
 }
 
-void CheckPanels(const Exercise& exercise, bool byKeys) {
+void CheckPanels(const Exercise& exercise, Route route) {
     const Exercise* e = &exercise;
     for (const PanelCase& panel : e->panels) {
-        if (byKeys && panel.question == 1) continue;   // no panel before it
+        const bool toggles = std::find(e->toggling.begin(), e->toggling.end(), panel.question) != e->toggling.end();
+        if (route == Route::Keys && panel.question == 1) continue;   // no panel before it
+        if (route == Route::Toggles && !e->clickBox) continue;
         const PanelCase* c = &panel;
+        std::vector<int> boxes;
+        for (int k : c->ticks) boxes.insert(boxes.end(), route == Route::Toggles && toggles ? 3 : 1, k);
         std::vector<bt::Step> steps;
         steps.push_back([e] { bt::Driver({std::string("open ") + e->item}); });
         for (int q = 1; q < c->question; ++q) {
             steps.push_back([e, q] { ClickDoneOf(e->clickDone, q); });
-            steps.push_back([e, q, byKeys] {
+            steps.push_back([e, q, route] {
                 EXPECT_EQ(*e->mode, 2) << "panel of question " << q;
-                if (byKeys)
+                if (route == Route::Keys)
                     bt::Key(' ');
                 else
                     ClickDoneOf(e->clickDone, q);
@@ -72,10 +79,10 @@ void CheckPanels(const Exercise& exercise, bool byKeys) {
             EXPECT_EQ(*e->mode, 1) << "question " << c->question << " takes answers";
         });
         if (e->answerSteps) {
-            e->answerSteps(steps, c->question, c->ticks);
+            e->answerSteps(steps, c->question, boxes);
         } else {
-            steps.push_back([e, c] {
-                for (int k : c->ticks) e->clickBox(c->question, k);
+            steps.push_back([e, c, boxes] {
+                for (int k : boxes) e->clickBox(c->question, k);
             });
         }
         steps.push_back([e, c] {
@@ -90,8 +97,24 @@ void CheckPanels(const Exercise& exercise, bool byKeys) {
             EXPECT_EQ(Buf(FormatBuf3), c->points);
             EXPECT_EQ(std::to_string(RedMarks()), c->wrong) << "question " << c->question;
         });
+        if (route == Route::Toggles) {
+            auto shown = std::make_shared<std::string>();
+            steps.push_back([e, c, shown] {
+                *shown = bt::ScreenBytes();
+                std::vector<int> again = c->ticks;
+                if (c->question < static_cast<int>(e->allRight.ticks.size()))
+                    again.insert(again.end(), e->allRight.ticks[c->question].begin(),
+                                 e->allRight.ticks[c->question].end());
+                for (int k : again) e->clickBox(c->question, k);
+            });
+            steps.push_back([e, c, shown] {
+                EXPECT_EQ(*e->mode, 2);
+                EXPECT_TRUE(bt::ScreenBytes() == *shown) << "a click on the panel of question " << c->question
+                                                          << " changed the screen";
+            });
+        }
         steps.push_back([] { bt::Key(27); });
-        EXPECT_TRUE(bt::RunMorlin(steps)) << e->item << " question " << c->question << (byKeys ? " by keys" : "");
+        EXPECT_TRUE(bt::RunMorlin(steps)) << e->item << " question " << c->question;
     }
 }
 
@@ -123,8 +146,16 @@ TEST_P(ExercisePlay, MarkFollowsTheThresholds) {
 
 // A wrong tick costs its share of the question's point and gets a red "?";
 // a right one never does.
-TEST_P(ExercisePlay, WrongAnswersCostPointsAndAreMarked) { ex::CheckPanels(*GetParam(), false); }
+TEST_P(ExercisePlay, WrongAnswersCostPointsAndAreMarked) { ex::CheckPanels(*GetParam(), ex::Route::Done); }
 
 // A key pressed while a panel is shown draws the next question ready for
 // answers: its boxes take ticks and its "готово" shows its own panel.
-TEST_P(ExercisePlay, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) { ex::CheckPanels(*GetParam(), true); }
+TEST_P(ExercisePlay, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) { ex::CheckPanels(*GetParam(), ex::Route::Keys); }
+
+// On the questions whose boxes toggle, a box clicked three times counts as
+// once: each panel as when its boxes were clicked once.  While a panel is
+// shown its question's boxes take no clicks: the screen stays as it is.
+TEST_P(ExercisePlay, TicksToggleAndPanelsTakeNoTicks) {
+    if (!GetParam()->clickBox) GTEST_SKIP() << "answered by steps only";
+    ex::CheckPanels(*GetParam(), ex::Route::Toggles);
+}

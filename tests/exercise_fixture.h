@@ -60,6 +60,8 @@ struct Exercise {
     // own, for answers whose clicks depend on what the clicks before them
     // did; nullptr: clickBox on each box, in one step.
     void (*answerSteps)(std::vector<bt::Step>& steps, int question, const std::vector<int>& boxes) = nullptr;
+    // The questions whose boxes a second click unticks.
+    std::vector<int> toggling = {};
 };
 
 // Plays the run: opens the item, clicks the boxes of each question q =
@@ -69,12 +71,22 @@ struct Exercise {
 // presses after it leave.
 void PlayThrough(const Exercise& exercise, const Run& run, const bt::Options& options = bt::Options());
 
+// How CheckPanels reaches and answers each panel's question.
+enum class Route {
+    Done,     // a second "готово" on each panel before it
+    Keys,     // a key on each panel before it
+    Toggles,  // as Done, on a toggling question each box clicked three
+              // times, and boxes clicked again while the panel is shown
+              // (only with clickBox)
+};
+
 // Checks each score panel: opens the item, reaches the panel's question from
-// question 1 by "готово" on each question and then, when `byKeys`, a key on
-// its panel (otherwise a second "готово"), clicks its boxes, presses
-// "готово" and checks the panel (mode 2, its three values, one red "?" per
-// error).
-void CheckPanels(const Exercise& exercise, bool byKeys);
+// question 1 by "готово" on each question and then the route's press on its
+// panel, clicks its boxes, presses "готово" and checks the panel (mode 2,
+// its three values, one red "?" per error).  By Toggles the boxes of the
+// question, its right ones and the panel's, are then clicked on the panel,
+// which must leave the screen as it was.
+void CheckPanels(const Exercise& exercise, Route route);
 
 void PrintTo(const Exercise* exercise, std::ostream* os);
 // "4_30": the name of a case over exercises.
