@@ -139,7 +139,7 @@ const ex::Exercise Exercise1_14 = {
     // A key after the summary draws nothing.
     {"k"},
     AnswerSteps,
-    {1, 2, 3, 4, 5, 6, 7, 8, 9},
+    {1, 2, 3, 4, 5, 6, 7, 8, 9},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter1, ExercisePlay, testing::Values(&Exercise1_14), ex::ParamName);

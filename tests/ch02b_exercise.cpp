@@ -76,9 +76,9 @@ const ex::Exercise Exercise2_18 = {
         {4, {2, 1}, "1", "1", "0.0"},
         {5, {2, 4, 6, 1}, "1", "3", "-0.7"},
     },
-    {},
-    nullptr,
-    {1, 2, 3, 4, 5},
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter2, ExercisePlay, testing::Values(&Exercise2_18), ex::ParamName);

@@ -84,9 +84,9 @@ const ex::Exercise Exercise3_17 = {
         {4, {1, 2}, "1", "1", "0.0"},
         {5, {1, 3, 4}, "2", "1", "0.5"},
     },
-    {},
-    nullptr,
-    {1, 2, 3, 4, 5},
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter3, ExercisePlay, testing::Values(&Exercise3_17), ex::ParamName);

@@ -75,8 +75,8 @@ const ex::Exercise Exercise4_30 = {
     // The press after the summary (the step that draws nothing) and later
     // ones count on and leave it.
     {"kk", 10},
-    nullptr,
-    {1, 2, 3, 4, 5, 6, 7, 8},
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5, 6, 7, 8},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter4, ExercisePlay, testing::Values(&Exercise4_30), ex::ParamName);

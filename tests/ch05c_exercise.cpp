@@ -66,8 +66,8 @@ const ex::Exercise Exercise5_33 = {
     // The idle presses after the summary, a key and a click, are counted
     // and change nothing of it.
     {"kd", 9},
-    nullptr,
-    {1, 2, 3, 4, 5, 6},
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5, 6},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter5, ExercisePlay, testing::Values(&Exercise5_33), ex::ParamName);

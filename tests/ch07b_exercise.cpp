@@ -82,8 +82,8 @@ const ex::Exercise Exercise7_18 = {
     },
     // The presses after the summary, a key and a click, draw nothing.
     {},
-    nullptr,
-    {1, 3, 4},
+    nullptr,  // answered by clickBox
+    {1, 3, 4},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter7, ExercisePlay, testing::Values(&Exercise7_18), ex::ParamName);

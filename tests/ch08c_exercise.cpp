@@ -57,9 +57,9 @@ const ex::Exercise Exercise8_18 = {
         {6, {1, 2, 4, 5}, "4", "0", "1.0"},
         {6, {1, 7}, "1", "1", "0.0"},
     },
-    {},
-    nullptr,
-    {1, 2, 3, 4, 5, 6},
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5, 6},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter8, ExercisePlay, testing::Values(&Exercise8_18), ex::ParamName);

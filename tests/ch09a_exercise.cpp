@@ -64,9 +64,9 @@ const ex::Exercise Exercise9_15 = {
         {4, {1, 3, 5}, "3", "0", "1.0"},
         {4, {2, 4}, "0", "2", "-0.7"},
     },
-    {},
-    nullptr,
-    {1, 2, 4},
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 4},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter9, ExercisePlay, testing::Values(&Exercise9_15), ex::ParamName);

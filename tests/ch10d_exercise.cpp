@@ -112,8 +112,8 @@ const ex::Exercise Exercise10_24 = {
     // The press after the totals page (the step that draws nothing) and
     // later ones leave it and the exercise off.
     {"kdk", 10},
-    nullptr,
-    {1, 3, 4, 5, 6, 7, 8},
+    nullptr,  // answered by clickBox
+    {1, 3, 4, 5, 6, 7, 8},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter10, ExercisePlay, testing::Values(&Exercise10_24), ex::ParamName);

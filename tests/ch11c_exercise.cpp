@@ -112,9 +112,9 @@ const ex::Exercise Exercise11_18 = {
         {5, Q5Right, "2", "0", "1.0"},
         {5, {1, 3, 4}, "1", "2", "-0.5"},
     },
-    {},
-    nullptr,
-    {1, 2, 4, 5},
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 4, 5},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter11, ExercisePlay, testing::Values(&Exercise11_18), ex::ParamName);

@@ -119,7 +119,7 @@ const ex::Exercise Exercise12_18 = {
     },
     {"kd"},
     AnswerSteps,
-    {1},
+    {1},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter12, ExercisePlay, testing::Values(&Exercise12_18), ex::ParamName);

@@ -78,8 +78,8 @@ const ex::Exercise Exercise13_9 = {
     },
     // The presses after the summary only count on to 10.
     {"kkkkkkkd", 10},
-    nullptr,
-    {1},
+    nullptr,  // answered by clickBox
+    {1},  // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter13, ExercisePlay, testing::Values(&Exercise13_9), ex::ParamName);
