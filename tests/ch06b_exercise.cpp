@@ -51,6 +51,9 @@ void SwapFirstTwo(std::vector<bt::Step>& steps) {
     steps.push_back([] { ClickRight(2); });
 }
 
+// A click on statement row k of the task (which selects the row).
+void ClickBox(int, int k) { ClickLeft(k); }
+
 // Box 1 of a task solves it; box 2 then spoils it by one exchange.
 void AnswerSteps(std::vector<bt::Step>& steps, int task, const std::vector<int>& boxes) {
     if (std::find(boxes.begin(), boxes.end(), 1) != boxes.end()) Solve(steps, task);
@@ -68,7 +71,7 @@ std::vector<std::vector<int>> SolvedBut(std::vector<int> spoiled) {
 // less its wrong ones over its rows, and the summary's are their sum times
 // 5 / 4.
 const ex::Exercise Exercise6_18 = {
-    "6.18", &ExerciseMode6_18, 4, nullptr, nullptr,
+    "6.18", &ExerciseMode6_18, 4, ClickBox, nullptr,
     {SolvedBut({}), "18", "0", "5.0", "5"},
     {},
     {
