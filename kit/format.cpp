@@ -9,6 +9,8 @@
 
 namespace {
 
+long cuts = 0;
+
 // True when value lies exactly halfway between two results of the floating
 // conversion `conv` at `precision`.  The C library prints the exact binary
 // value, so an exact tie shows as a 5 followed only by zeros when printed
@@ -133,6 +135,7 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
     if (size == 0) return needed;   // only the length asked
     if (out.size() >= size) {
         // Cut on a letter's first byte, never inside a UTF-8 letter.
+        ++cuts;
         std::size_t n = size - 1;
         while (n > 0 && (static_cast<unsigned char>(out[n]) & 0xC0) == 0x80) --n;
         out.resize(n);
@@ -140,3 +143,5 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
     std::memcpy(buffer, out.c_str(), out.size() + 1);
     return needed;
 }
+
+long FormatTextCuts() { return cuts; }

@@ -21,6 +21,10 @@
 int FormatText(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// How many results FormatText has cut since the program started.  The
+// program sizes its buffers so that none is: the tests hold it to 0.
+long FormatTextCuts();
+
 template <std::size_t N, class... Args>
 int FormatText(CheckedArray<char, N>& buffer, const char* format, Args... args) {
     return FormatText(buffer.data(), N, format, args...);

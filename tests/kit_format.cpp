@@ -93,6 +93,7 @@ TEST(KitFormat, ACutStringEndsOnAWholeLetterAndReturnsTheLengthItNeeded) {
         {1, "%s", "abc", 3, ""},
         {20, "2. %s", "Укажите, где точка", 36, "2. Укажите, "},
     };
+    const long cutsBefore = FormatTextCuts();
     for (const Case& c : cases) {
         char buffer[64];
         std::memset(buffer, '#', sizeof buffer);
@@ -100,6 +101,8 @@ TEST(KitFormat, ACutStringEndsOnAWholeLetterAndReturnsTheLengthItNeeded) {
         EXPECT_STREQ(buffer, c.kept) << c.text << " in " << c.size;
         EXPECT_EQ(buffer[c.size], '#') << "written past the buffer: " << c.text << " in " << c.size;
     }
+    // Each result that did not fit is counted as cut.
+    EXPECT_EQ(FormatTextCuts() - cutsBefore, 7);
     // The numbers are cut the same way, and the array forms pass their size.
     char small[4];
     EXPECT_EQ(FormatText(small, "%d", 12345), 5);
