@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
+
+long cuts = 0;
 
 // True when value lies exactly halfway between two results of the floating
 // conversion `conv` at `precision`.  The C library prints the exact binary
@@ -130,20 +131,17 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
         }
     }
     va_end(args);
-    if (size == 0) return static_cast<int>(out.size());   // only the length asked
+    const int needed = static_cast<int>(out.size());
+    if (size == 0) return needed;   // only the length asked
     if (out.size() >= size) {
-        // The buffer is too small: a cut string would be drawn as if whole.
-#ifdef MORLIN_CHECKED
-        std::fprintf(stderr, "FormatText: \"%s\" needs %zu bytes, the buffer holds %zu\n", out.c_str(),
-                     out.size() + 1, size);
-        std::abort();
-#else
-        // Never ends inside a UTF-8 letter.
+        // Cut on a letter's first byte, never inside a UTF-8 letter.
+        ++cuts;
         std::size_t n = size - 1;
         while (n > 0 && (static_cast<unsigned char>(out[n]) & 0xC0) == 0x80) --n;
         out.resize(n);
-#endif
     }
     std::memcpy(buffer, out.c_str(), out.size() + 1);
-    return static_cast<int>(out.size());
+    return needed;
 }
+
+long FormatTextCuts() { return cuts; }

@@ -5,11 +5,13 @@
 // from zero ("%2.1f" of 1.25 gives "1.3", of -0.25 "-0.3"), the same on every
 // C library.  Every panel and grade formats its numbers with it.
 //
-// A result that does not fit the buffer is a fault of the caller's buffer:
-// in the checked (sanitizer) build FormatText aborts with a message naming
-// the string, so that a test meets every cut string; otherwise it writes as
-// much as fits without ending inside a UTF-8 letter.  Size buffers for UTF-8:
-// a Cyrillic letter takes two bytes.
+// A result that does not fit the buffer is cut the same way in every build:
+// the buffer gets the longest prefix of whole UTF-8 letters that fits with
+// its terminator, and FormatText returns the length the whole result needed
+// (as snprintf does), so a caller can tell a cut string by a return value of
+// `size` or more and size a larger buffer from it.  A size of 0 writes
+// nothing and only returns that length.  Size buffers for UTF-8: a Cyrillic
+// letter takes two bytes.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +20,10 @@
 
 int FormatText(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+
+// How many results FormatText has cut since the program started.  The
+// program sizes its buffers so that none is: the tests hold it to 0.
+long FormatTextCuts();
 
 template <std::size_t N, class... Args>
 int FormatText(CheckedArray<char, N>& buffer, const char* format, Args... args) {

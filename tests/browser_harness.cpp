@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "kit/format.h"
 #include "tools/morlin_driver.h"
 
 namespace bt {
@@ -39,6 +40,7 @@ void RunInThisProcess(const std::vector<Step>& steps, const Options& options) {
     static char commandLine[] = "";
     WinMain(nullptr, nullptr, commandLine, SW_SHOWNORMAL);
     EXPECT_FALSE(headless::HadScriptError());
+    EXPECT_EQ(FormatTextCuts(), 0) << "a formatted text did not fit its buffer and was cut";
     if (options.after) options.after();
     g_steps = nullptr;
 }

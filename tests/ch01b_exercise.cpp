@@ -7,6 +7,7 @@
 
 #include "chapters/ch01/ch01_part2.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -84,98 +85,69 @@ void AddSortPictures(std::vector<bt::Step>& steps) {
     });
 }
 
-// How a question is answered in a play-through.
-struct Answer {
-    std::vector<int> ticks;   // boxes to tick (question 10: sort when not empty)
-};
-
-// Opens the exercise, answers every question by clicks, looks at each panel
-// and the summary.
-void PlayThrough(const std::vector<Answer>& answers, const char* right, const char* wrong,
-                 const char* shown, const char* grade) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 1.14"}); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode1_14, 1);
-        EXPECT_EQ(StepIndex, 1);
-    });
-    for (int q = 1; q <= 10; ++q) {
-        const Answer a = answers[q];
-        if (q == 10) {
-            if (!a.ticks.empty()) AddSortPictures(steps);
-        } else {
-            steps.push_back([q, a] {
-                for (int k : a.ticks) ClickBox(q, k);
-            });
-        }
-        steps.push_back([] { ClickDone(); });
-        steps.push_back([q] {
-            EXPECT_EQ(ExerciseMode1_14, 2) << "panel of question " << q;
-            EXPECT_EQ(StepIndex, q);
+// Questions 1-9 by a click on each box in one step; question 10, when its
+// boxes are not empty, by the clicks that sort its pictures, one a step.
+void AnswerSteps(std::vector<bt::Step>& steps, int question, const std::vector<int>& boxes) {
+    if (question == 10) {
+        if (!boxes.empty()) AddSortPictures(steps);
+    } else {
+        steps.push_back([question, boxes] {
+            for (int k : boxes) ClickBox(question, k);
         });
-        steps.push_back([] { ClickDone(); });
     }
-    steps.push_back([=] {
-        EXPECT_EQ(ExerciseMode1_14, 0);
-        EXPECT_EQ(StepIndex, 11);
-        ExpectSummary(right, wrong, shown, grade);
-    });
-    steps.push_back([] { bt::Key(27); });
-    EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-std::vector<Answer> AllRight() {
-    std::vector<Answer> answers(11);
-    for (int q = 1; q <= 9; ++q) answers[q].ticks = RightBoxes[q];
-    answers[10].ticks = {1};
+std::vector<std::vector<int>> AllRight() {
+    std::vector<std::vector<int>> answers(RightBoxes, RightBoxes + 11);
+    answers[10] = {1};   // sorted
     return answers;
 }
 
-TEST(Exercise1_14, AllRightAnswersGiveTheTopGrade) {
-    PlayThrough(AllRight(), "33", "0", "5.0", "5");
+// The right answers with the last `unanswered` questions (10, 9, ...) left
+// without ticks (question 10 unsorted), and with `halfOfQuestion2` question 2
+// with one of its two right boxes only.
+std::vector<std::vector<int>> RightBut(int unanswered, bool halfOfQuestion2) {
+    std::vector<std::vector<int>> answers = AllRight();
+    if (halfOfQuestion2) answers[2] = {1};
+    for (int i = 0; i < unanswered; ++i) answers[10 - i].clear();
+    return answers;
 }
 
-// The grade follows the points shown: S > 4.75 gives 5, > 3.9 gives 4,
-// > 2.9 gives 3, > 1.9 gives 2, else 0; a value on a threshold stays below.
-TEST(Exercise1_14, GradeFollowsThePointsShown) {
-    struct Case {
-        int unanswered;         // questions 1.. left without ticks (question 10 unsorted last)
-        bool halfOfQuestion2;   // question 2 with one of its two right boxes only
-        const char *right, *wrong, *shown, *grade;
-    };
-    // Questions left unanswered are taken from the end (10, 9, ...); an
-    // unsorted question 10 still counts its four misplaced pictures.
-    const Case cases[] = {
-        {0, true, "32", "0", "4.8", "4"},    // P = 9.5, S = 4.75: not above 4.75
-        {4, false, "19", "4", "3.0", "3"},   // P = 6
-        {6, false, "13", "4", "2.0", "2"},   // P = 4
-        {7, false, "10", "4", "1.5", "0"},   // P = 3
-    };
-    for (const Case& c : cases) {
-        std::vector<Answer> answers = AllRight();
-        if (c.halfOfQuestion2) answers[2].ticks = {1};
-        for (int i = 0; i < c.unanswered; ++i) answers[10 - i].ticks.clear();
-        PlayThrough(answers, c.right, c.wrong, c.shown, c.grade);
-    }
-}
+const ex::Exercise Exercise1_14 = {
+    "1.14", &ExerciseMode1_14, 10, ClickBox, nullptr,
+    {AllRight(), "33", "0", "5.0", "5"},
+    {},
+    // The grade follows the points shown: S > 4.75 gives 5, > 3.9 gives 4,
+    // > 2.9 gives 3, > 1.9 gives 2, else 0; a value on a threshold stays
+    // below.  An unsorted question 10 still counts its four misplaced
+    // pictures.
+    {
+        {RightBut(0, true), "32", "0", "4.8", "4"},    // P = 9.5, S = 4.75: not above 4.75
+        {RightBut(4, false), "19", "4", "3.0", "3"},   // P = 6
+        {RightBut(6, false), "13", "4", "2.0", "2"},   // P = 4
+        {RightBut(7, false), "10", "4", "1.5", "0"},   // P = 3
+    },
+    // A wrong tick costs as much as a right one gains.
+    {
+        {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
+        {2, {}, "0", "0", "0.0"},
+        {2, {1, 3}, "2", "0", "1.0"},
+        {3, {1}, "0", "1", "-0.3"},
+        {8, {1, 2, 3, 4, 5, 6}, "4", "2", "0.5"},
+        {9, {1, 2}, "1", "1", "0.0"},
+    },
+    // A key after the summary draws nothing.
+    {"k"},
+    AnswerSteps,
+    {1, 2, 3, 4, 5, 6, 7, 8, 9},  // the questions whose boxes toggle
+};
 
-// A wrong tick costs as much as a right one gains; every wrong tick gets a
-// red "?" beside its box.
-TEST(Exercise1_14, WrongAnswersCostPointsAndAreMarked) {
-    CheckPanels("1.14", &ExerciseMode1_14,
-                {
-                    {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
-                    {2, {}, "0", "0", "0.0"},
-                    {3, {1}, "0", "1", "-0.3"},
-                    {8, {1, 2, 3, 4, 5, 6}, "4", "2", "0.5"},
-                    {9, {1, 2}, "1", "1", "0.0"},
-                },
-                ClickBox);
-}
+INSTANTIATE_TEST_SUITE_P(Chapter1, ExercisePlay, testing::Values(&Exercise1_14), ex::ParamName);
 
-// Ticking and unticking a box leaves its word at 0; clicks on a box while a
-// panel is shown change nothing; ESC ends the exercise's mode.
-TEST(Exercise1_14, TicksToggleAndPanelsTakeNoTicks) {
+// The words the boxes set: ticking and unticking a box leaves its word at 0,
+// and a click on a box while a panel is shown leaves it too; ESC ends the
+// exercise's mode.
+TEST(Exercise1_14, BoxWordsAndEscEndsTheExercise) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 1.14"}); });
     steps.push_back([] { ClickBox(1, 1); });
@@ -200,9 +172,10 @@ TEST(Exercise1_14, TicksToggleAndPanelsTakeNoTicks) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-// A key pressed while a panel is shown draws the next question ready for
-// answers: its boxes take ticks and its "готово" shows its own panel.
-TEST(Exercise1_14, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
+// After a key on a panel keys while answering move on question by question
+// to the last, whose panel and summary follow as after clicks; the boxes of
+// question 2 reached by a key take their ticks.
+TEST(Exercise1_14, KeysWhileAnsweringMoveOnToTheLastQuestion) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 1.14"}); });
     steps.push_back([] { ClickDone(); });

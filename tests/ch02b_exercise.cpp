@@ -5,6 +5,7 @@
 
 #include "chapters/ch02/ch02_part2.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -38,54 +39,49 @@ void ClickTickSquare(int question, int k) {
     }
 }
 
-// A play-through of the five questions, ticking ticks[q] on question q.
-void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
-                 const char* points, const char* mark, const bt::Options& options = bt::Options()) {
-    exercise_test::PlayThrough("2.18", &ExerciseMode2_18, 5, ClickBox, ticks, right, wrong, points, mark,
-                               options);
-}
-
 std::vector<std::vector<int>> AllRight() {
     return {{}, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], RightBoxes[5]};
 }
 
-TEST(Exercise2_18, AllRightAnswersGiveTheTopMark) {
-    PlayThrough(AllRight(), "17", "0", "5.0", "5");
-}
+const std::vector<int> None;
 
-// The same on a wide screen, where the layout and the hit tests scale.
-TEST(Exercise2_18, AllRightAnswersOnAWideScreen) {
-    bt::Options wide;
-    wide.width = 1920;
-    wide.height = 1080;
-    PlayThrough(AllRight(), "17", "0", "5.0", "5", wide);
-}
-
-// The mark follows the points: above 4.7 gives 5, above 3.85 4, above 2.85
-// 3, above 1.9 2, else 0; the comparisons are on the points themselves, not
-// on the value printed.
-TEST(Exercise2_18, MarkFollowsTheThresholds) {
-    struct Case {
-        std::vector<std::vector<int>> ticks;
-        const char *right, *wrong, *points, *mark;
-    };
-    const std::vector<int> none;
-    const Case cases[] = {
+const ex::Exercise Exercise2_18 = {
+    "2.18", &ExerciseMode2_18, 5, ClickBox, nullptr,
+    {AllRight(), "17", "0", "5.0", "5"},
+    {bt::Size(1920, 1080)},
+    // The mark follows the points: above 4.7 gives 5, above 3.85 4, above
+    // 2.85 3, above 1.9 2, else 0; the comparisons are on the points
+    // themselves, not on the value printed.
+    {
         // 4 + 2/3: printed 4.7 but not above 4.7.
-        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1, 3}}, "16", "0", "4.7", "4"},
-        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], none}, "14", "0", "4.0", "4"},
-        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], none, none}, "11", "0", "3.0", "3"},
+        {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1, 3}}, "16", "0", "4.7", "4"},
+        {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], None}, "14", "0", "4.0", "4"},
+        {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], None, None}, "11", "0", "3.0", "3"},
         // 2 + 1/2 + 1/3: printed 2.8, mark 2.
-        {{none, RightBoxes[1], RightBoxes[2], {2}, {2}, none}, "11", "0", "2.8", "2"},
-        {{none, RightBoxes[1], RightBoxes[2], none, none, none}, "9", "0", "2.0", "2"},
+        {{None, RightBoxes[1], RightBoxes[2], {2}, {2}, None}, "11", "0", "2.8", "2"},
+        {{None, RightBoxes[1], RightBoxes[2], None, None, None}, "9", "0", "2.0", "2"},
         // 1 + 3/4.
-        {{none, RightBoxes[1], {3, 4, 5}, none, none, none}, "8", "0", "1.8", "0"},
-        {{none, none, none, none, none, none}, "0", "0", "0.0", "0"},
+        {{None, RightBoxes[1], {3, 4, 5}, None, None, None}, "8", "0", "1.8", "0"},
+        {{None, None, None, None, None, None}, "0", "0", "0.0", "0"},
         // Three wrong ticks in question 1 and nothing else.
-        {{none, WrongBoxes[1], none, none, none, none}, "0", "3", "-0.6", "0"},
-    };
-    for (const Case& c : cases) PlayThrough(c.ticks, c.right, c.wrong, c.points, c.mark);
-}
+        {{None, WrongBoxes[1], None, None, None, None}, "0", "3", "-0.6", "0"},
+    },
+    // A wrong tick costs 1 / divisor of its question.
+    {
+        {1, {}, "0", "0", "0.0"},
+        {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
+        {2, {3, 4, 5, 6}, "4", "0", "1.0"},
+        {2, {1, 2, 7, 3}, "1", "3", "-0.5"},
+        {3, {1, 3}, "0", "2", "-1.0"},
+        {4, {2, 1}, "1", "1", "0.0"},
+        {5, {2, 4, 6, 1}, "1", "3", "-0.7"},
+    },
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5},  // the questions whose boxes toggle
+};
+
+INSTANTIATE_TEST_SUITE_P(Chapter2, ExercisePlay, testing::Values(&Exercise2_18), ex::ParamName);
 
 // Every box ticked: all right and all wrong answers count.
 TEST(Exercise2_18, EveryBoxTicked) {
@@ -111,26 +107,10 @@ TEST(Exercise2_18, EveryBoxTicked) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-// A wrong tick costs 1 / divisor of its question; every ticked wrong box
-// gets a red "?" beside it, a right one never.
-TEST(Exercise2_18, WrongAnswersCostPointsAndAreMarked) {
-    CheckPanels("2.18", &ExerciseMode2_18,
-                {
-                    {1, {}, "0", "0", "0.0"},
-                    {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
-                    {2, {3, 4, 5, 6}, "4", "0", "1.0"},
-                    {2, {1, 2, 7, 3}, "1", "3", "-0.5"},
-                    {3, {1, 3}, "0", "2", "-1.0"},
-                    {4, {2, 1}, "1", "1", "0.0"},
-                    {5, {2, 4, 6, 1}, "1", "3", "-0.7"},
-                },
-                ClickBox);
-}
-
-// A box clicked twice ends unticked; the tick squares of the drawings take
-// clicks as their boxes do; ticks of other questions do not count; while a
-// panel is shown clicks on boxes change nothing.
-TEST(Exercise2_18, TicksToggleAndPanelsTakeNoTicks) {
+// The words the boxes set (a box clicked twice ends unticked, a panel
+// takes no ticks); the tick squares of the drawings take clicks as their
+// boxes do; ticks of one question do not count for another.
+TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 2.18"}); });
     steps.push_back([] { ClickBox(1, 1); });
@@ -180,10 +160,10 @@ TEST(Exercise2_18, TicksToggleAndPanelsTakeNoTicks) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-// A key pressed while a panel is shown draws the next question ready for
-// answers: its boxes take ticks and its "готово" shows its own panel.  A
-// key while answering moves on without a panel.
-TEST(Exercise2_18, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
+// A key while answering moves on without a panel and leaves the question
+// unscored, between questions reached by keys on their panels; the summary
+// counts what was scored.
+TEST(Exercise2_18, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 2.18"}); });
     steps.push_back([] { ClickDone(); });

@@ -6,6 +6,7 @@
 
 #include "chapters/ch03/ch03_part3.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -43,80 +44,58 @@ void ClickTickSquare(int question, int k) {
     }
 }
 
-// A play-through of the five questions, ticking ticks[q] on question q.
-void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
-                 const char* points, const char* mark, const bt::Options& options = bt::Options()) {
-    exercise_test::PlayThrough("3.17", &ExerciseMode3_17, 5, ClickBox, ticks, right, wrong, points, mark,
-                               options);
-}
-
 std::vector<std::vector<int>> AllRight() {
     return {{}, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], RightBoxes[5]};
 }
 
-TEST(Exercise3_17, AllRightAnswersGiveTheTopMark) {
-    PlayThrough(AllRight(), "13", "0", "5.0", "5");
-}
+const std::vector<int> None;
 
-// The same on a wide screen, where the layout and the hit tests scale.
-TEST(Exercise3_17, AllRightAnswersOnAWideScreen) {
-    bt::Options wide;
-    wide.width = 1920;
-    wide.height = 1080;
-    PlayThrough(AllRight(), "13", "0", "5.0", "5", wide);
-}
-
-// The mark follows the points: above 4.7 gives 5, above 3.85 4, above 2.85
-// 3, above 1.9 2, else 0.
-TEST(Exercise3_17, MarkFollowsTheThresholds) {
-    struct Case {
-        std::vector<std::vector<int>> ticks;
-        const char *right, *wrong, *points, *mark;
-    };
-    const std::vector<int> none;
-    const Case cases[] = {
-        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1}}, "12", "0", "4.5", "4"},
-        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], none}, "11", "0", "4.0", "4"},
-        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], {4}, none}, "10", "0", "3.5", "3"},
-        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], none, none}, "9", "0", "3.0", "3"},
+const ex::Exercise Exercise3_17 = {
+    "3.17", &ExerciseMode3_17, 5, ClickBox, nullptr,
+    {AllRight(), "13", "0", "5.0", "5"},
+    {bt::Size(1920, 1080)},
+    // The mark follows the points: above 4.7 gives 5, above 3.85 4, above
+    // 2.85 3, above 1.9 2, else 0.
+    {
+        {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1}}, "12", "0", "4.5", "4"},
+        {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], None}, "11", "0", "4.0", "4"},
+        {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], {4}, None}, "10", "0", "3.5", "3"},
+        {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], None, None}, "9", "0", "3.0", "3"},
         // 2 + 1/3 + 1/2: printed 2.8, mark 2.
-        {{none, RightBoxes[1], RightBoxes[2], {2}, {1}, none}, "8", "0", "2.8", "2"},
-        {{none, RightBoxes[1], RightBoxes[2], none, none, none}, "6", "0", "2.0", "2"},
+        {{None, RightBoxes[1], RightBoxes[2], {2}, {1}, None}, "8", "0", "2.8", "2"},
+        {{None, RightBoxes[1], RightBoxes[2], None, None, None}, "6", "0", "2.0", "2"},
         // 1 + 2/3.
-        {{none, RightBoxes[1], {2, 3}, none, none, none}, "5", "0", "1.7", "0"},
-        {{none, none, none, none, none, none}, "0", "0", "0.0", "0"},
+        {{None, RightBoxes[1], {2, 3}, None, None, None}, "5", "0", "1.7", "0"},
+        {{None, None, None, None, None, None}, "0", "0", "0.0", "0"},
         // Wrong ticks cost as much as right ones give: 5 - 1/2.
-        {{none, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1, 3, 2}}, "13", "1", "4.5", "4"},
-    };
-    for (const Case& c : cases) PlayThrough(c.ticks, c.right, c.wrong, c.points, c.mark);
-}
+        {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1, 3, 2}}, "13", "1", "4.5", "4"},
+        // Every box ticked: all right and all wrong answers count.
+        {{None, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}, {1, 2, 3, 4}}, "13", "13",
+         "0.0", "0"},
+    },
+    // A wrong tick costs 1 / divisor of its question (a third in questions
+    // 1 to 3, a half in 4 and 5).
+    {
+        {1, {3, 4, 5, 1}, "3", "1", "0.7"},
+        {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
+        {2, {1, 5, 6}, "0", "3", "-1.0"},
+        {2, {2, 3, 4}, "3", "0", "1.0"},
+        {3, {2, 4, 6, 3, 5}, "3", "2", "0.3"},
+        {4, {1, 2}, "1", "1", "0.0"},
+        {5, {1, 3, 4}, "2", "1", "0.5"},
+    },
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5},  // the questions whose boxes toggle
+};
 
-// Every box ticked: all right and all wrong answers count.
-TEST(Exercise3_17, EveryBoxTicked) {
-    PlayThrough({{}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}, {1, 2, 3, 4}}, "13",
-                "13", "0.0", "0");
-}
+INSTANTIATE_TEST_SUITE_P(Chapter3, ExercisePlay, testing::Values(&Exercise3_17), ex::ParamName);
 
-// A wrong tick costs 1 / divisor of its question (a third in questions 1
-// to 3, a half in 4 and 5); every ticked wrong box gets a red "?" beside
-// it, a right one never.
-TEST(Exercise3_17, WrongAnswersCostPointsAndAreMarked) {
-    CheckPanels("3.17", &ExerciseMode3_17,
-                {
-                    {1, {3, 4, 5, 1}, "3", "1", "0.7"},
-                    {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
-                    {2, {1, 5, 6}, "0", "3", "-1.0"},
-                    {3, {2, 4, 6, 3, 5}, "3", "2", "0.3"},
-                    {4, {1, 2}, "1", "1", "0.0"},
-                    {5, {1, 3, 4}, "2", "1", "0.5"},
-                },
-                ClickBox);
-}
-
-// A box clicked twice ends unticked; the tick squares of the drawings take
-// clicks as their boxes do; ticks of one question do not count for
-// another; while a panel is shown clicks on boxes change nothing.
-TEST(Exercise3_17, TicksToggleAndPanelsTakeNoTicks) {
+// The words the boxes set (a box clicked twice ends unticked, a click beside
+// every tick square sets none, a panel takes no ticks); the tick squares of
+// the drawings take clicks as their boxes do; ticks of one question do not
+// count for another.
+TEST(Exercise3_17, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 3.17"}); });
     steps.push_back([] { ClickBox(1, 3); });
@@ -170,11 +149,10 @@ TEST(Exercise3_17, TicksToggleAndPanelsTakeNoTicks) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-// A key pressed while a panel is shown draws the next question ready for
-// answers: its boxes take ticks and its "готово" shows its own panel.  A
-// key while answering moves on without a panel, and on question 5 it goes
-// straight to the summary.
-TEST(Exercise3_17, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
+// A key while answering moves on without a panel and leaves the question
+// unscored, between questions reached by keys on their panels, and on
+// question 5 it goes straight to the summary.
+TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 3.17"}); });
     steps.push_back([] { ClickDone(); });

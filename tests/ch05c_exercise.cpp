@@ -5,6 +5,7 @@
 
 #include "chapters/ch05/ch05_part3.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -29,103 +30,53 @@ void ClickBox(int question, int k) {
 
 std::vector<std::vector<int>> AllRight() { return std::vector<std::vector<int>>(RightBoxes, RightBoxes + 7); }
 
-// Opens 5.33, ticks ticks[q] on every question q and presses "готово" twice
-// on each (the first shows the panel: mode 2); checks the summary (mode 0,
-// StepIndex 7) and that the idle presses after it, a key and a click, are
-// counted and change nothing of it.
-void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
-                 const char* points, const char* grade, const bt::Options& options = bt::Options()) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 5.33"}); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode5_33, 1);
-        EXPECT_EQ(StepIndex, 1);
-    });
-    for (int q = 1; q <= 6; ++q) {
-        const std::vector<int> t = ticks[q];
-        steps.push_back([q, t] {
-            for (int k : t) ClickBox(q, k);
-        });
-        steps.push_back([] { ClickDone(); });
-        steps.push_back([q] {
-            EXPECT_EQ(ExerciseMode5_33, 2) << "panel of question " << q;
-            EXPECT_EQ(StepIndex, q);
-        });
-        steps.push_back([] { ClickDone(); });
-    }
-    steps.push_back([=] {
-        EXPECT_EQ(ExerciseMode5_33, 0);
-        EXPECT_EQ(StepIndex, 7);
-        ExpectSummary(right, wrong, points, grade);
-        bt::Key(' ');
-        ClickDone();
-    });
-    steps.push_back([=] {
-        EXPECT_EQ(StepIndex, 9);
-        EXPECT_EQ(ExerciseMode5_33, 0);
-        ExpectSummary(right, wrong, points, grade);
-        bt::Key(27);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps, options));
+std::vector<std::vector<int>> With(std::vector<std::vector<int>> t, int q, std::vector<int> boxes) {
+    t[q] = boxes;
+    return t;
 }
+const std::vector<std::vector<int>> None(7);
 
-TEST(Exercise5_33, AllRightAnswersGiveTheTopGrade) {
-    PlayThrough(AllRight(), "15", "0", "5.0", "5");
-}
-
-// The same on the full-HD client, where the layout and the hit tests scale.
-TEST(Exercise5_33, AllRightAnswersOnAFullHdClient) {
-    PlayThrough(AllRight(), "15", "0", "5.0", "5", bt::Size(1384, 1038));
-}
-
-// The shown points are the sum of the questions times 5/6, and the grade
-// takes the strict thresholds 1.9, 2.85, 3.85 and 4.7 on the unrounded
-// value: three right options of question 1 (0.6) and full marks elsewhere
-// give 4.666..., shown as 4.7 and graded 4.
-TEST(Exercise5_33, GradeFollowsTheThresholds) {
-    struct Case {
-        std::vector<std::vector<int>> ticks;
-        const char *right, *wrong, *points, *grade;
-    };
-    auto with = [](std::vector<std::vector<int>> t, int q, std::vector<int> boxes) {
-        t[q] = boxes;
-        return t;
-    };
-    const std::vector<std::vector<int>> none(7);
-    const Case cases[] = {
-        {with(AllRight(), 1, {1, 2, 4}), "13", "0", "4.7", "4"},
+const ex::Exercise Exercise5_33 = {
+    "5.33", &ExerciseMode5_33, 6, ClickBox, nullptr,
+    {AllRight(), "15", "0", "5.0", "5"},
+    {bt::Size(1384, 1038)},
+    // The shown points are the sum of the questions times 5/6, and the
+    // grade takes the strict thresholds 1.9, 2.85, 3.85 and 4.7 on the
+    // unrounded value: three right options of question 1 (0.6) and full
+    // marks elsewhere give 4.666..., shown as 4.7 and graded 4.
+    {
+        {With(AllRight(), 1, {1, 2, 4}), "13", "0", "4.7", "4"},
         // Questions 3 and 4 only: a sum of 2, shown 1.7, grade 0.
-        {with(with(none, 3, {2, 4}), 4, {2, 4}), "4", "0", "1.7", "0"},
+        {With(With(None, 3, {2, 4}), 4, {2, 4}), "4", "0", "1.7", "0"},
         // Questions 2-4 and one right option of question 1: 3.2 gives 2.7, grade 2.
-        {with(with(with(with(none, 1, {1}), 2, {2, 3}), 3, {2, 4}), 4, {2, 4}), "7", "0", "2.7", "2"},
-        {none, "0", "0", "0.0", "0"},
-    };
-    for (const Case& c : cases) PlayThrough(c.ticks, c.right, c.wrong, c.points, c.grade);
-}
+        {With(With(With(With(None, 1, {1}), 2, {2, 3}), 3, {2, 4}), 4, {2, 4}), "7", "0", "2.7", "2"},
+        {None, "0", "0", "0.0", "0"},
+    },
+    // A wrong tick costs a fifth in question 1 and a half elsewhere.
+    {
+        {1, {1, 2, 4, 6, 8}, "5", "0", "1.0"},
+        {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
+        {1, {3}, "0", "1", "-0.2"},
+        {2, {2, 3}, "2", "0", "1.0"},
+        {2, {1, 4}, "0", "2", "-1.0"},
+        {3, {1, 2}, "1", "1", "0.0"},
+        {5, {2, 3}, "0", "2", "-1.0"},
+        {6, {2, 3, 4}, "2", "1", "0.5"},
+    },
+    // The idle presses after the summary, a key and a click, are counted
+    // and change nothing of it.
+    {"kd", 9},
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5, 6},  // the questions whose boxes toggle
+};
 
-// A wrong tick costs a fifth in question 1 and a half elsewhere, and gets a
-// red "?"; a right one never does.
-TEST(Exercise5_33, WrongAnswersCostPointsAndAreMarked) {
-    CheckPanels("5.33", &ExerciseMode5_33,
-                {
-                    {1, {1, 2, 4, 6, 8}, "5", "0", "1.0"},
-                    {1, {1, 2, 3, 4, 5, 6, 7, 8}, "5", "3", "0.4"},
-                    {1, {3}, "0", "1", "-0.2"},
-                    {2, {2, 3}, "2", "0", "1.0"},
-                    {2, {1, 4}, "0", "2", "-1.0"},
-                    {3, {1, 2}, "1", "1", "0.0"},
-                    {5, {2, 3}, "0", "2", "-1.0"},
-                    {6, {2, 3, 4}, "2", "1", "0.5"},
-                },
-                ClickBox);
-}
+INSTANTIATE_TEST_SUITE_P(Chapter5, ExercisePlay, testing::Values(&Exercise5_33), ex::ParamName);
 
-// A key pressed while a panel is shown draws the next question ready for
-// answers: its boxes take ticks and its "готово" shows its own panel.  A
-// box clicked twice ends unticked; a click on a box while a panel is shown
-// ticks nothing; a click exactly on the border of a tick square does
-// nothing.
-TEST(Exercise5_33, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
+// The words the boxes set: a box clicked twice ends unticked; a click on a
+// box while a panel is shown ticks nothing; a click exactly on the border of
+// a tick square does nothing; after a key on a panel the next question's
+// boxes and the tick squares beside its pictures take ticks.
+TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 5.33"}); });
     steps.push_back([] {

@@ -7,6 +7,7 @@
 
 #include "chapters/ch06/exercise6_18.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -50,49 +51,51 @@ void SwapFirstTwo(std::vector<bt::Step>& steps) {
     steps.push_back([] { ClickRight(2); });
 }
 
-// Plays all four tasks: solves each, spoils those in `spoiled` by one
-// exchange, passes every panel and checks the summary.
-void PlayThrough(std::vector<int> spoiled, const char* right, const char* wrong, const char* points,
-                 const char* grade) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 6.18"}); });
-    for (int task = 1; task <= 4; ++task) {
-        steps.push_back([task] {
-            EXPECT_EQ(StepIndex, task);
-            EXPECT_EQ(ExerciseMode6_18, 1);
-        });
-        Solve(steps, task);
-        const bool spoil = std::find(spoiled.begin(), spoiled.end(), task) != spoiled.end();
-        if (spoil) SwapFirstTwo(steps);
-        steps.push_back([] {
-            RedMarks();
-            ClickDone();
-        });
-        steps.push_back([task, spoil] {
-            const int n = Quiz6_18Rows(task);
-            EXPECT_EQ(ExerciseMode6_18, 2);
-            EXPECT_EQ(RedMarks(), spoil ? 2 : 0) << "task " << task;
-            EXPECT_EQ(Buf(FormatBuf1), std::to_string(spoil ? n - 2 : n));
-            EXPECT_EQ(Buf(FormatBuf2), spoil ? "2" : "0");
-            ClickDone();
-        });
-    }
-    steps.push_back([=] {
-        EXPECT_EQ(StepIndex, 5);
-        EXPECT_EQ(ExerciseMode6_18, 0);
-        ExpectSummary(right, wrong, points, grade);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps));
+// A click on statement row k of the task (which selects the row).
+void ClickBox(int, int k) { ClickLeft(k); }
+
+// Box 1 of a task solves it; box 2 then spoils it by one exchange.
+void AnswerSteps(std::vector<bt::Step>& steps, int task, const std::vector<int>& boxes) {
+    if (std::find(boxes.begin(), boxes.end(), 1) != boxes.end()) Solve(steps, task);
+    if (std::find(boxes.begin(), boxes.end(), 2) != boxes.end()) SwapFirstTwo(steps);
 }
 
-TEST(Exercise6_18, AllRightReachesTheTopGrade) { PlayThrough({}, "18", "0", "5.0", "5"); }
+// Every task solved, those in `spoiled` spoiled by one exchange.
+std::vector<std::vector<int>> SolvedBut(std::vector<int> spoiled) {
+    std::vector<std::vector<int>> boxes(5, std::vector<int>{1});
+    for (int task : spoiled) boxes[task] = {1, 2};
+    return boxes;
+}
 
-TEST(Exercise6_18, OneExchangeInTaskOneCostsAGrade) { PlayThrough({1}, "16", "2", "4.2", "4"); }
+// The tasks hold 6, 4, 4 and 4 rows; a task's points are its right rows
+// less its wrong ones over its rows, and the summary's are their sum times
+// 5 / 4.
+const ex::Exercise Exercise6_18 = {
+    "6.18", &ExerciseMode6_18, 4, ClickBox, nullptr,
+    {SolvedBut({}), "18", "0", "5.0", "5"},
+    {},
+    {
+        {SolvedBut({1}), "16", "2", "4.2", "4"},
+        // 3.75 is not above 3.85.
+        {SolvedBut({2}), "16", "2", "3.8", "3"},
+        {SolvedBut({2, 3}), "14", "4", "2.5", "2"},
+    },
+    // A spoiled task shows its two exchanged rows wrong, each with a red "?".
+    {
+        {1, {1}, "6", "0", "1.0"},
+        {1, {1, 2}, "4", "2", "0.3"},
+        {2, {1}, "4", "0", "1.0"},
+        {2, {1, 2}, "2", "2", "0.0"},
+        {3, {1}, "4", "0", "1.0"},
+        {3, {1, 2}, "2", "2", "0.0"},
+        {4, {1}, "4", "0", "1.0"},
+        {4, {1, 2}, "2", "2", "0.0"},
+    },
+    {"kd"},
+    AnswerSteps,
+};
 
-// 3.75 is not above 3.85.
-TEST(Exercise6_18, OneExchangeInTaskTwoGivesThree) { PlayThrough({2}, "16", "2", "3.8", "3"); }
-
-TEST(Exercise6_18, TwoSpoiledTasksGiveTwo) { PlayThrough({2, 3}, "14", "4", "2.5", "2"); }
+INSTANTIATE_TEST_SUITE_P(Chapter6, ExercisePlay, testing::Values(&Exercise6_18), ex::ParamName);
 
 // Every deal puts no answer in its own row, so tasks passed by keys alone
 // are all wrong.
@@ -121,31 +124,6 @@ TEST(Exercise6_18, KeysAloneLeaveEveryTaskAsDealt) {
             ExpectSummary("0", "18", "-5.0", "0");
         });
     }
-    EXPECT_TRUE(bt::RunMorlin(steps));
-}
-
-// A key pressed while a panel is shown draws the next task ready for
-// answers: its rows take clicks and its own "готово" shows its panel.
-TEST(Exercise6_18, KeyOverAPanelLeavesTheNextTaskLive) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 6.18"}); });
-    steps.push_back([] { ClickDone(); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode6_18, 2);
-        bt::Key(' ');
-    });
-    steps.push_back([] {
-        EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode6_18, 1);
-    });
-    Solve(steps, 2);
-    steps.push_back([] { ClickDone(); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode6_18, 2);
-        EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "4");
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
-    });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 

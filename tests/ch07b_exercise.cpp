@@ -5,6 +5,7 @@
 
 #include "chapters/ch07/ch07_part2.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -33,107 +34,59 @@ void ClickBox(int question, int k) {
         ClickSlot4(k);
 }
 
-// The "готово" of the question on the screen: at the top right on
-// question 2.
-void Done() {
-    if (StepIndex == 2)
+// The "готово" of question q: at the top right on question 2.
+void Done(int question) {
+    if (question == 2)
         bt::Click(745, 65);
     else
         ClickDone();
 }
 
-void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
-                 const char* points, const char* grade, const bt::Options& options = bt::Options()) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 7.18"}); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode7_18, 1);
-        EXPECT_EQ(StepIndex, 1);
-    });
-    for (int q = 1; q <= 4; ++q) {
-        const std::vector<int> t = ticks[q];
-        steps.push_back([q, t] {
-            for (int k : t) ClickBox(q, k);
-        });
-        steps.push_back([] { Done(); });
-        steps.push_back([q] {
-            EXPECT_EQ(ExerciseMode7_18, 2) << "panel of question " << q;
-            EXPECT_EQ(StepIndex, q);
-        });
-        steps.push_back([] { Done(); });
-    }
-    steps.push_back([=] {
-        EXPECT_EQ(ExerciseMode7_18, 0);
-        EXPECT_EQ(StepIndex, 5);
-        ExpectSummary(right, wrong, points, grade);
-        bt::Key(' ');
-        ClickDone();
-    });
-    steps.push_back([=] {
-        EXPECT_EQ(StepIndex, 5);
-        ExpectSummary(right, wrong, points, grade);
-        bt::Key(27);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps, options));
-}
-
 std::vector<std::vector<int>> AllRight() { return std::vector<std::vector<int>>(RightBoxes, RightBoxes + 5); }
 
-TEST(Exercise7_18, AllRightAnswersGiveTheTopGrade) { PlayThrough(AllRight(), "10", "0", "5.0", "5"); }
-
-TEST(Exercise7_18, AllRightAnswersOnAFullHdClient) { PlayThrough(AllRight(), "10", "0", "5.0", "5", bt::Size(1384, 1038)); }
-
-// The grade follows the points (the sum of the questions times 5 / 4):
-// above 4.75 gives 5, above 3.85 4, above 2.85 3, above 1.9 2.
-TEST(Exercise7_18, WrongAndMissingAnswersCostTheirShare) {
-    auto t = AllRight();
-    t[3].push_back(1);   // one wrong drawing: question 3 gives 1.5
-    PlayThrough(t, "10", "1", "4.4", "4");
-    t = AllRight();
-    t[1].clear();   // nothing struck: question 1 gives 0
-    PlayThrough(t, "7", "0", "3.8", "3");
-    PlayThrough({{}, {}, {}, {}, {}}, "0", "0", "0.0", "0");
-    // Half of questions 3 and 4 only: 1.25 points, printed rounded half
-    // away from zero.
-    PlayThrough({{}, {}, {}, {3}, {2}}, "2", "0", "1.3", "0");
-    // Striking only the true statements gives question 1 minus one point.
-    PlayThrough({{}, {1, 4, 5}, {}, {}, {}}, "0", "3", "-1.3", "0");
+// The right answers with question q's boxes replaced.
+std::vector<std::vector<int>> RightBut(int q, std::vector<int> boxes) {
+    std::vector<std::vector<int>> t = AllRight();
+    t[q] = boxes;
+    return t;
 }
 
-// Every wrong answer given gets its red "?" on the panel.  Each case
-// opens 7.18, moves on to its question by pairs of "готово" presses, ticks
-// its boxes and checks the panel.
-TEST(Exercise7_18, PanelsCountAndMarkTheAnswers) {
-    const std::vector<PanelCase> cases = {{1, {2, 3, 6}, "3", "0", "1.0"},      {1, {1, 2, 4, 5}, "1", "3", "-0.7"},
-                                          {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"}, {2, {12, 21, 33}, "3", "0", "1.0"},
-                                          {2, {11, 23, 32}, "0", "3", "-1.0"},     {3, {1, 2, 3, 4}, "2", "2", "0.0"},
-                                          {4, {1, 4}, "0", "2", "-1.0"},           {4, {2, 3}, "2", "0", "1.0"}};
-    for (const PanelCase& c : cases) {
-        std::vector<bt::Step> steps;
-        steps.push_back([] { bt::Driver({"open 7.18"}); });
-        for (int q = 1; q < c.question; ++q) {
-            steps.push_back([] { Done(); });
-            steps.push_back([] { Done(); });
-        }
-        steps.push_back([c] {
-            ASSERT_EQ(StepIndex, c.question);
-            for (int k : c.ticks) ClickBox(c.question, k);
-        });
-        steps.push_back([] {
-            headless::TakeTexts();
-            Done();
-        });
-        steps.push_back([c] {
-            EXPECT_EQ(ExerciseMode7_18, 2);
-            EXPECT_EQ(Buf(FormatBuf1), c.right);
-            EXPECT_EQ(Buf(FormatBuf2), c.wrong);
-            EXPECT_EQ(Buf(FormatBuf3), c.points);
-            EXPECT_EQ(std::to_string(RedMarks()), c.wrong) << "question " << c.question;
-        });
-        steps.push_back([] { bt::Key(27); });
-        EXPECT_TRUE(bt::RunMorlin(steps)) << "question " << c.question;
-    }
-}
+const ex::Exercise Exercise7_18 = {
+    "7.18", &ExerciseMode7_18, 4, ClickBox, Done,
+    {AllRight(), "10", "0", "5.0", "5"},
+    {bt::Size(1384, 1038)},
+    // The grade follows the points (the sum of the questions times 5 / 4):
+    // above 4.75 gives 5, above 3.85 4, above 2.85 3, above 1.9 2.
+    {
+        // One wrong drawing: question 3 gives 1.5.
+        {RightBut(3, {3, 4, 1}), "10", "1", "4.4", "4"},
+        // Nothing struck: question 1 gives 0.
+        {RightBut(1, {}), "7", "0", "3.8", "3"},
+        {{{}, {}, {}, {}, {}}, "0", "0", "0.0", "0"},
+        // Half of questions 3 and 4 only: 1.25 points, printed rounded half
+        // away from zero.
+        {{{}, {}, {}, {3}, {2}}, "2", "0", "1.3", "0"},
+        // Striking only the true statements gives question 1 minus one point.
+        {{{}, {1, 4, 5}, {}, {}, {}}, "0", "3", "-1.3", "0"},
+    },
+    {
+        {1, {2, 3, 6}, "3", "0", "1.0"},
+        {1, {1, 2, 4, 5}, "1", "3", "-0.7"},
+        {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
+        {2, {12, 21, 33}, "3", "0", "1.0"},
+        {2, {11, 23, 32}, "0", "3", "-1.0"},
+        {2, {12}, "1", "0", "0.3"},
+        {3, {1, 2, 3, 4}, "2", "2", "0.0"},
+        {4, {1, 4}, "0", "2", "-1.0"},
+        {4, {2, 3}, "2", "0", "1.0"},
+    },
+    // The presses after the summary, a key and a click, draw nothing.
+    {},
+    nullptr,  // answered by clickBox
+    {1, 3, 4},  // the questions whose boxes toggle
+};
+
+INSTANTIATE_TEST_SUITE_P(Chapter7, ExercisePlay, testing::Values(&Exercise7_18), ex::ParamName);
 
 // Question 2: a frame holds one name and a name stands in one frame;
 // question 1: a second click takes the strike back.
@@ -166,32 +119,6 @@ TEST(Exercise7_18, NamesAreExclusiveAndStrikesTakenBack) {
             for (int e = 6; e <= 14; ++e) ticked += AnswerFlags[e];
             EXPECT_EQ(ticked, 1);
             EXPECT_EQ(AnswerFlags[6 + 3 + 0], 1);
-            bt::Key(27);
-        },
-    }));
-}
-
-// A key pressed while a score panel is shown draws the next question, which
-// takes answers and a "готово" press for its own panel.
-TEST(Exercise7_18, AKeyOnAPanelLeavesTheNextQuestionAnswerable) {
-    EXPECT_TRUE(bt::RunMorlin({
-        [] { bt::Driver({"open 7.18"}); },
-        [] { ClickDone(); },
-        [] {
-            EXPECT_EQ(ExerciseMode7_18, 2);
-            bt::Key(' ');
-        },
-        [] {
-            EXPECT_EQ(StepIndex, 2);
-            EXPECT_EQ(ExerciseMode7_18, 1);
-            ClickNameBox(1, 2);
-            bt::Click(745, 65);
-        },
-        [] {
-            EXPECT_EQ(AnswerFlags[7], 1);
-            EXPECT_EQ(ExerciseMode7_18, 2);
-            EXPECT_EQ(Buf(FormatBuf1), "1");
-            EXPECT_EQ(StepIndex, 2);
             bt::Key(27);
         },
     }));

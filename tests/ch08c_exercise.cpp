@@ -1,11 +1,13 @@
 // Exercise 8.18 played through real clicks on its tick squares, boxes and
-// "готово" button: the score panels, whole runs to the summary and its
-// grade, striking a statement out and back, and a key pressed on a panel.
+// "готово" button: its table for the play-through fixture (the score
+// panels, whole runs to the summary and its grade, a key pressed on a
+// panel), striking a statement out and back, and the edges of the boxes.
 #include <string>
 #include <vector>
 
 #include "chapters/ch08/exercise8_18.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -30,43 +32,37 @@ void ClickBox(int question, int k) {
 const std::vector<std::vector<int>> AllRight = {{}, {2, 5, 6}, {2, 3}, {2, 4, 6}, {2, 4}, {3, 4}, {1, 2, 4, 5}};
 const std::vector<std::vector<int>> AllWrong = {{}, {1, 3, 4}, {1, 4}, {1, 3, 5}, {1, 3}, {1, 2}, {3, 6, 7}};
 
-TEST(Exercise8_18, AllRightAnswersReachTheTopGrade) {
-    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, AllRight, "16", "0", "5.0", "5");
-}
+const ex::Exercise Exercise8_18 = {
+    "8.18", &ExerciseMode8_18, 6, ClickBox, nullptr,
+    {AllRight, "16", "0", "5.0", "5"},
+    {bt::Size(1384, 1038)},
+    {
+        {AllWrong, "0", "15", "-4.8", "0"},
+        {{{}, {}, {}, {}, {}, {}, {}}, "0", "0", "0.0", "0"},
+        // The grade compares the unrounded points: 1.875 and 1.944 both
+        // print 1.9, but only the second lies above 1.9.
+        {{{}, {2, 5, 6}, {}, {2, 4, 6}, {}, {}, {1}}, "7", "0", "1.9", "0"},
+        {{{}, {2, 5, 6}, {2, 3}, {2}, {}, {}, {}}, "6", "0", "1.9", "2"},
+    },
+    {
+        {1, {}, "0", "0", "0.0"},
+        {1, {1, 3, 4}, "0", "3", "-1.0"},
+        {1, {2, 5, 6, 1}, "3", "1", "0.7"},
+        {2, {1, 2}, "1", "1", "0.0"},
+        {2, {2, 3, 3}, "1", "0", "0.5"},
+        {3, {2, 4, 6, 1}, "3", "1", "0.7"},
+        {4, {2, 4}, "2", "0", "1.0"},
+        {4, {3}, "0", "1", "-0.5"},
+        {5, {1, 3}, "1", "1", "0.0"},
+        {6, {1, 2, 4, 5}, "4", "0", "1.0"},
+        {6, {1, 7}, "1", "1", "0.0"},
+    },
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 3, 4, 5, 6},  // the questions whose boxes toggle
+};
 
-TEST(Exercise8_18, AllRightAnswersOnAFullHdClient) {
-    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, AllRight, "16", "0", "5.0", "5", bt::Size(1384, 1038));
-}
-
-TEST(Exercise8_18, EveryWrongAnswerAndNoneAtAll) {
-    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, AllWrong, "0", "15", "-4.8", "0");
-    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, {{}, {}, {}, {}, {}, {}, {}}, "0", "0", "0.0", "0");
-}
-
-// The grade compares the unrounded points: 1.875 and 1.944 both print 1.9,
-// but only the second lies above 1.9.
-TEST(Exercise8_18, GradeFollowsTheUnroundedPoints) {
-    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, {{}, {2, 5, 6}, {}, {2, 4, 6}, {}, {}, {1}}, "7", "0", "1.9",
-                "0");
-    PlayThrough("8.18", &ExerciseMode8_18, 6, ClickBox, {{}, {2, 5, 6}, {2, 3}, {2}, {}, {}, {}}, "6", "0", "1.9",
-                "2");
-}
-
-TEST(Exercise8_18, ScorePanels) {
-    CheckPanels("8.18", &ExerciseMode8_18,
-                {{1, {}, "0", "0", "0.0"},
-                 {1, {1, 3, 4}, "0", "3", "-1.0"},
-                 {1, {2, 5, 6, 1}, "3", "1", "0.7"},
-                 {2, {1, 2}, "1", "1", "0.0"},
-                 {2, {2, 3, 3}, "1", "0", "0.5"},
-                 {3, {2, 4, 6, 1}, "3", "1", "0.7"},
-                 {4, {2, 4}, "2", "0", "1.0"},
-                 {4, {3}, "0", "1", "-0.5"},
-                 {5, {1, 3}, "1", "1", "0.0"},
-                 {6, {1, 2, 4, 5}, "4", "0", "1.0"},
-                 {6, {1, 7}, "1", "1", "0.0"}},
-                ClickBox);
-}
+INSTANTIATE_TEST_SUITE_P(Chapter8, ExercisePlay, testing::Values(&Exercise8_18), ex::ParamName);
 
 // Striking a statement and taking the strike back leaves the page as it was
 // drawn and the slot 0; on a panel clicks on options change nothing.
@@ -120,33 +116,6 @@ TEST(Exercise8_18, EdgesAreOutside) {
                                     },
                                     [] {
                                         EXPECT_EQ(AnswerFlags[6], 1);
-                                        bt::Key(27);
-                                    }});
-    EXPECT_TRUE(ran);
-}
-
-// A key pressed while a score panel is shown draws the next question, and
-// that question answers clicks; its "готово" shows its own panel.
-TEST(Exercise8_18, KeyOnAPanelLeavesTheNextQuestionAlive) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.18"}); },
-                                    [] { ClickDone(); },
-                                    [] {
-                                        EXPECT_EQ(ExerciseMode8_18, 2);
-                                        bt::Key(' ');
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(ExerciseMode8_18, 1);
-                                        ClickBox(2, 2);
-                                    },
-                                    [] {
-                                        EXPECT_EQ(AnswerFlags[7], 1);
-                                        ClickDone();
-                                    },
-                                    [] {
-                                        EXPECT_EQ(ExerciseMode8_18, 2);
-                                        EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(Buf(FormatBuf1), "1");
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);

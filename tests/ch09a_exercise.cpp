@@ -1,8 +1,9 @@
-// Exercise 9.15 played through real clicks: the score panels of each
-// question, whole runs to the summary and its grade (every question is worth
-// one point, four make the five of the scale), and a key pressed on a
-// panel, after which the next question still answers clicks.
+// Exercise 9.15 played through real clicks: its table for the play-through
+// fixture (the score panels of each question, whole runs to the summary and
+// its grade, a key pressed on a panel), and the stage cards swapped by
+// pairs.
 #include "chapters/ch09/ch09.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -37,38 +38,38 @@ void ClickBox(int question, int k) {
     }
 }
 
-TEST(Exercise9_15, AllRightAnswersReachTheTopGrade) {
-    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {4}, {2, 4, 5}, {1}, {1, 3, 5}}, "10", "0", "5.0", "5");
-}
+// Every question is worth one point; four make the five of the scale.
+const ex::Exercise Exercise9_15 = {
+    "9.15", &ExerciseMode9_15, 4, ClickBox, nullptr,
+    {{{}, {4}, {2, 4, 5}, {1}, {1, 3, 5}}, "10", "0", "5.0", "5"},
+    {},
+    {
+        // Question one left blank costs its point.
+        {{{}, {}, {2, 4, 5}, {1}, {1, 3, 5}}, "9", "0", "3.8", "3"},
+        // No answers: both deals leave every stage out of its place, three
+        // errors.
+        {{{}, {}, {}, {}, {}}, "0", "3", "-1.3", "0"},
+        // Wrong answers cost what the panels say.
+        {{{}, {2}, {1, 2, 4, 5}, {1}, {1, 2, 3, 5}}, "9", "3", "1.7", "0"},
+        {{{}, {4}, {1, 2, 4, 5}, {1}, {1, 3, 5}}, "10", "1", "4.6", "4"},
+    },
+    {
+        {1, {4}, "1", "0", "1.0"},
+        {1, {4, 2}, "0", "1", "-1.0"},
+        {2, {2, 4, 5}, "3", "0", "1.0"},
+        {2, {1, 2}, "1", "1", "0.0"},
+        {2, {3, 3}, "0", "0", "0.0"},
+        {2, {2}, "1", "0", "0.3"},
+        {3, {1}, "3", "0", "1.0"},
+        {4, {1, 3, 5}, "3", "0", "1.0"},
+        {4, {2, 4}, "0", "2", "-0.7"},
+    },
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 4},  // the questions whose boxes toggle
+};
 
-TEST(Exercise9_15, QuestionOneLeftBlankCostsItsPoint) {
-    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {}, {2, 4, 5}, {1}, {1, 3, 5}}, "9", "0", "3.8", "3");
-}
-
-TEST(Exercise9_15, NoAnswersLeaveTheStagesWrong) {
-    // Both deals leave every stage out of its place: three errors.
-    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {}, {}, {}, {}}, "0", "3", "-1.3", "0");
-}
-
-TEST(Exercise9_15, WrongAnswersCostWhatThePanelsSay) {
-    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {2}, {1, 2, 4, 5}, {1}, {1, 2, 3, 5}}, "9", "3", "1.7",
-                "0");
-    PlayThrough("9.15", &ExerciseMode9_15, 4, ClickBox, {{}, {4}, {1, 2, 4, 5}, {1}, {1, 3, 5}}, "10", "1", "4.6",
-                "4");
-}
-
-TEST(Exercise9_15, ScorePanels) {
-    CheckPanels("9.15", &ExerciseMode9_15,
-                {{1, {4}, "1", "0", "1.0"},
-                 {1, {4, 2}, "0", "1", "-1.0"},
-                 {2, {2, 4, 5}, "3", "0", "1.0"},
-                 {2, {1, 2}, "1", "1", "0.0"},
-                 {2, {3, 3}, "0", "0", "0.0"},
-                 {3, {1}, "3", "0", "1.0"},
-                 {4, {1, 3, 5}, "3", "0", "1.0"},
-                 {4, {2, 4}, "0", "2", "-0.7"}},
-                ClickBox);
-}
+INSTANTIATE_TEST_SUITE_P(Chapter9, ExercisePlay, testing::Values(&Exercise9_15), ex::ParamName);
 
 // Question 3 by single clicks: the first card is highlighted, the second
 // swaps, a click on the first card of a pair before a second one changes
@@ -100,33 +101,6 @@ TEST(Exercise9_15, StageCardsSwapByPairs) {
                                     },
                                     [] {
                                         EXPECT_EQ(Quiz9_15FirstCard, 0);
-                                        bt::Key(27);
-                                    }});
-    EXPECT_TRUE(ran);
-}
-
-// A key pressed while a score panel is shown draws the next question, and
-// that question answers clicks; its "готово" shows its own panel.
-TEST(Exercise9_15, KeyOnAPanelLeavesTheNextQuestionAlive) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.15"}); },
-                                    [] { ClickDone(); },
-                                    [] {
-                                        EXPECT_EQ(ExerciseMode9_15, 2);
-                                        bt::Key(' ');
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(ExerciseMode9_15, 1);
-                                        ClickBox(2, 2);
-                                    },
-                                    [] {
-                                        EXPECT_EQ(AnswerFlags[6], 1);
-                                        ClickDone();
-                                    },
-                                    [] {
-                                        EXPECT_EQ(ExerciseMode9_15, 2);
-                                        EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(Buf(FormatBuf1), "1");
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);

@@ -5,6 +5,7 @@
 
 #include "chapters/ch10/ch10_part4.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -36,126 +37,86 @@ void ClickBox(int question, int k) {
     }
 }
 
-// Opens 10.24, ticks ticks[q] on every question q and presses "готово"
-// twice on each; checks the totals page (mode 0, StepIndex 9), and that
-// the press after it (the step that draws nothing) and later ones leave it
-// and the exercise off.
-void Play(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong, const char* points,
-          const char* mark, const bt::Options& options = bt::Options()) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 10.24"}); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode10_24, 1);
-        EXPECT_EQ(StepIndex, 1);
-    });
-    for (int q = 1; q <= 8; ++q) {
-        const std::vector<int> t = ticks[q];
-        steps.push_back([q, t] {
-            for (int k : t) ClickBox(q, k);
-        });
-        steps.push_back([] { ClickDone(); });
-        steps.push_back([q] {
-            EXPECT_EQ(ExerciseMode10_24, 2) << "panel of question " << q;
-            EXPECT_EQ(StepIndex, q);
-        });
-        steps.push_back([] { ClickDone(); });
-    }
-    steps.push_back([=] {
-        EXPECT_EQ(ExerciseMode10_24, 0);
-        EXPECT_EQ(StepIndex, 9);
-        ExpectSummary(right, wrong, points, mark);
-        bt::Key(' ');
-        ClickDone();
-        bt::Key(' ');
-    });
-    steps.push_back([=] {
-        EXPECT_EQ(StepIndex, 10);
-        EXPECT_EQ(ExerciseMode10_24, 0);
-        ExpectSummary(right, wrong, points, mark);
-        bt::Key(27);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps, options));
-}
-
 std::vector<std::vector<int>> AllRight() { return std::vector<std::vector<int>>(RightBoxes, RightBoxes + 9); }
 
-// Every question worth one point, the total on the five-point scale: all
-// right answers give 20 right, "5.0" and the mark 5, on the usual window
-// and on the full-HD client.
-TEST(Exercise10_24, AllRightAnswersGiveTheTopMark) {
-    Play(AllRight(), "20", "0", "5.0", "5");
-    Play(AllRight(), "20", "0", "5.0", "5", bt::Size(1384, 1038));
+// The right answers of the first n questions, the others left empty.
+std::vector<std::vector<int>> FirstRight(int n) {
+    std::vector<std::vector<int>> t(9);
+    for (int q = 1; q <= n; ++q) t[q] = RightBoxes[q];
+    return t;
 }
 
-// The mark follows the points (the sum of the questions' points times
-// 5 / 8): above 4.75 gives 5, above 3.9 4, above 2.9 3, above 1.9 2, else
-// 0; a run without a single tick scores nothing.
-TEST(Exercise10_24, MarkFollowsTheThresholds) {
-    struct Case {
-        std::vector<std::vector<int>> ticks;
-        const char *right, *points, *mark;
-    };
-    auto firstQuestions = [](int n) {
-        std::vector<std::vector<int>> t(9);
-        for (int q = 1; q <= n; ++q) t[q] = RightBoxes[q];
-        return t;
-    };
-    std::vector<Case> cases = {
-        {firstQuestions(7), "18", "4.4", "4"}, {firstQuestions(6), "15", "3.8", "3"},
-        {firstQuestions(5), "11", "3.1", "3"}, {firstQuestions(4), "8", "2.5", "2"},
-        {firstQuestions(3), "6", "1.9", "0"},  {firstQuestions(0), "0", "0.0", "0"},
-    };
-    // Just below and just above 4.75: one drawing of question 3 missing
-    // (7.5 points, 4.6875), one statement of question 1 missing (7 2/3,
-    // 4.79).
-    std::vector<std::vector<int>> q3 = AllRight(), q1 = AllRight();
-    q3[3] = {2};
-    q1[1] = {1, 3};
-    cases.push_back({q3, "19", "4.7", "4"});
-    cases.push_back({q1, "19", "4.8", "5"});
-    // The false statements of question 1 struck out and the true ones of
-    // question 6 ticked, nothing else: 2 points, 1.25.
-    std::vector<std::vector<int>> statements(9);
-    statements[1] = RightBoxes[1];
-    statements[6] = RightBoxes[6];
-    cases.push_back({statements, "7", "1.3", "0"});
-    for (const Case& c : cases)
-        Play(c.ticks, c.right, "0", c.points, c.mark);
+std::vector<std::vector<int>> RightBut(int q, std::vector<int> boxes) {
+    std::vector<std::vector<int>> t = AllRight();
+    t[q] = boxes;
+    return t;
 }
 
-// Only wrong answers: every question loses its point or more, and the
-// points go below zero with the minus sign.
-TEST(Exercise10_24, OnlyWrongAnswersGiveNegativePoints) {
-    // Question 2 takes one option: the last one clicked.
-    std::vector<std::vector<int>> wrongs(WrongBoxes, WrongBoxes + 9);
-    // 1 + 4 (one choice, 1) + 1 + 1 + 1 + 3/4 + 1 + 1 = 7.75 lost; 19 wrong
-    // boxes ticked, one of them in question 2.
-    Play(wrongs, "0", "19", "-4.8", "0");
+// The false statements of question 1 struck out and the true ones of
+// question 6 ticked, nothing else.
+std::vector<std::vector<int>> StatementsOnly() {
+    std::vector<std::vector<int>> t(9);
+    t[1] = RightBoxes[1];
+    t[6] = RightBoxes[6];
+    return t;
 }
 
-// A wrong tick costs 1 / divisor of its question and gets a red "?"; a
-// right one never does.  Question 2 is worth a whole point.
-TEST(Exercise10_24, PanelsScoreEachQuestion) {
-    CheckPanels("10.24", &ExerciseMode10_24,
-                {
-                    {1, {}, "0", "0", "0.0"},
-                    {1, {1, 3, 5}, "3", "0", "1.0"},
-                    {1, {2}, "0", "1", "-0.3"},
-                    {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
-                    {2, {2}, "1", "0", "1.0"},
-                    {2, {1, 2}, "1", "0", "1.0"},
-                    {2, {2, 4}, "0", "1", "-1.0"},
-                    {3, {2, 3}, "2", "0", "1.0"},
-                    {4, {1, 2}, "1", "1", "0.0"},
-                    {5, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
-                    {6, {1, 3, 5, 6, 7}, "4", "1", "0.8"},
-                    {7, {1, 3, 6}, "3", "0", "1.0"},
-                    {7, {2, 4}, "0", "2", "-0.7"},
-                    {8, {2, 4}, "2", "0", "1.0"},
-                    {8, {1}, "0", "1", "-0.5"},
-                },
-                ClickBox);
-}
+// Every question is worth one point, the total on the five-point scale.
+const ex::Exercise Exercise10_24 = {
+    "10.24", &ExerciseMode10_24, 8, ClickBox, nullptr,
+    {AllRight(), "20", "0", "5.0", "5"},
+    {bt::Size(1384, 1038)},
+    // The mark follows the points (the sum of the questions' points times
+    // 5 / 8): above 4.75 gives 5, above 3.9 4, above 2.9 3, above 1.9 2,
+    // else 0; a run without a single tick scores nothing.
+    {
+        {FirstRight(7), "18", "0", "4.4", "4"},
+        {FirstRight(6), "15", "0", "3.8", "3"},
+        {FirstRight(5), "11", "0", "3.1", "3"},
+        {FirstRight(4), "8", "0", "2.5", "2"},
+        {FirstRight(3), "6", "0", "1.9", "0"},
+        {FirstRight(0), "0", "0", "0.0", "0"},
+        // Just below and just above 4.75: one drawing of question 3 missing
+        // (7.5 points, 4.6875), one statement of question 1 missing (7 2/3,
+        // 4.79).
+        {RightBut(3, {2}), "19", "0", "4.7", "4"},
+        {RightBut(1, {1, 3}), "19", "0", "4.8", "5"},
+        // 2 points, 1.25.
+        {StatementsOnly(), "7", "0", "1.3", "0"},
+        // Only wrong answers: every question loses its point or more, and
+        // the points go below zero with the minus sign.  Question 2 takes one
+        // option, the last one clicked: 1 + 4 (one choice, 1) + 1 + 1 + 1 +
+        // 3/4 + 1 + 1 = 7.75 lost; 19 wrong boxes ticked, one of them in
+        // question 2.
+        {std::vector<std::vector<int>>(WrongBoxes, WrongBoxes + 9), "0", "19", "-4.8", "0"},
+    },
+    // A wrong tick costs 1 / divisor of its question.  Question 2 is worth a
+    // whole point.
+    {
+        {1, {}, "0", "0", "0.0"},
+        {1, {1, 3, 5}, "3", "0", "1.0"},
+        {1, {2}, "0", "1", "-0.3"},
+        {1, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
+        {2, {2}, "1", "0", "1.0"},
+        {2, {1, 2}, "1", "0", "1.0"},
+        {2, {2, 4}, "0", "1", "-1.0"},
+        {3, {2, 3}, "2", "0", "1.0"},
+        {4, {1, 2}, "1", "1", "0.0"},
+        {5, {1, 2, 3, 4, 5, 6}, "3", "3", "0.0"},
+        {6, {1, 3, 5, 6, 7}, "4", "1", "0.8"},
+        {7, {1, 3, 6}, "3", "0", "1.0"},
+        {7, {2, 4}, "0", "2", "-0.7"},
+        {8, {2, 4}, "2", "0", "1.0"},
+        {8, {1}, "0", "1", "-0.5"},
+    },
+    // The press after the totals page (the step that draws nothing) and
+    // later ones leave it and the exercise off.
+    {"kdk", 10},
+    nullptr,  // answered by clickBox
+    {1, 3, 4, 5, 6, 7, 8},  // the questions whose boxes toggle
+};
+
+INSTANTIATE_TEST_SUITE_P(Chapter10, ExercisePlay, testing::Values(&Exercise10_24), ex::ParamName);
 
 // In question 2 a second choice moves the tick: one word set, the other
 // four clear.  In question 1 a second click on a struck statement brings
@@ -196,10 +157,10 @@ TEST(Exercise10_24, ChoicesMoveAndStrikesComeBack) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-// A key pressed while a panel is shown draws the next question ready for
-// answers: its boxes take ticks and its "готово" shows its own panel.  Box
-// clicks while a panel is shown change nothing.
-TEST(Exercise10_24, KeyAfterAPanelDrawsAQuestionThatTakesAnswers) {
+// Box clicks while a panel is shown change nothing; after a key on it the
+// tick squares beside the next question's drawings take ticks, which its
+// panel counts.
+TEST(Exercise10_24, PanelsTakeNoTicksAndTickSquaresDo) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 10.24", "press 2"}); });
     steps.push_back([] {

@@ -1,13 +1,14 @@
-// Exercise 11.18 played through real clicks: the score panels of the five
-// questions, whole runs to the final page and its grade (by right - wrong
-// over thresholds 4, 6, 8, 10 and 12), the stage cards of question 3 picked
-// and exchanged, the name boxes of question 4, and a key pressed on a
-// panel, after which the next question still answers clicks.
+// Exercise 11.18 played through real clicks: its table for the play-through
+// fixture (the score panels of the five questions, whole runs to the final
+// page and its grade by right - wrong over thresholds 4, 6, 8, 10 and 12, a
+// key pressed on a panel), the stage cards of question 3 picked and
+// exchanged, and the clicks that borders and panels ignore.
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "chapters/ch11/exercise11_18.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -74,59 +75,49 @@ void Done(int question) {
 const std::vector<int> Q1Right = {1, 2, 3, 4}, Q2Right = {1}, Q3Sorted = {0}, Q4Right = {2, 4, 9},
                        Q5Right = {1, 2};
 
-TEST(Exercise11_18, AllRightAnswersReachTheTopGrade) {
-    PlayThrough("11.18", &ExerciseMode11_18, 5, ClickBox, {{}, Q1Right, Q2Right, Q3Sorted, Q4Right, Q5Right},
-                "15", "0", "5.0", "5", bt::Options(), Done);
-}
+const ex::Exercise Exercise11_18 = {
+    "11.18", &ExerciseMode11_18, 5, ClickBox, Done,
+    {{{}, Q1Right, Q2Right, Q3Sorted, Q4Right, Q5Right}, "15", "0", "5.0", "5"},
+    {},
+    {
+        // The grade follows right - wrong.  11 right: grade 4.
+        {{{}, {}, Q2Right, Q3Sorted, Q4Right, Q5Right}, "11", "0", "4.0", "4"},
+        // 10 right, 1 wrong: 9 gives grade 3; question 2 then scores -1.
+        {{{}, {}, {2}, Q3Sorted, Q4Right, Q5Right}, "10", "1", "2.0", "3"},
+        // 7 right: grade 2.
+        {{{}, {}, {}, Q3Sorted, {}, Q5Right}, "7", "0", "2.0", "2"},
+        // Exactly 5 right: grade 1.
+        {{{}, {}, {}, Q3Sorted, {}, {}}, "5", "0", "1.0", "1"},
+        // No answers: the stages are dealt with none in its own place, five
+        // errors.
+        {{{}, {}, {}, {}, {}, {}}, "0", "5", "-1.0", "0"},
+        // Two wrong statements cost half a point, a wrong option the point
+        // of question 2, two wrong pictures the point of question 5: 15
+        // right and 5 wrong, points 0.5 + 0 + 1 + 1 + 0, and 10 gives grade 3.
+        {{{}, {1, 2, 3, 4, 5, 6}, {1, 3}, Q3Sorted, Q4Right, {1, 2, 3, 4}}, "15", "5", "2.5", "3"},
+    },
+    {
+        {1, Q1Right, "4", "0", "1.0"},
+        {1, {1, 2, 3, 5}, "3", "1", "0.5"},
+        {1, {5, 6, 7, 8}, "0", "4", "-1.0"},
+        {2, Q2Right, "1", "0", "1.0"},
+        {2, {1, 2, 3, 4}, "1", "3", "-2.0"},
+        {2, {3, 3}, "0", "0", "0.0"},
+        {3, Q3Sorted, "5", "0", "1.0"},
+        {3, {1}, "3", "2", "0.2"},
+        {4, Q4Right, "3", "0", "1.0"},
+        {4, {3, 9}, "1", "0", "0.3"},
+        {4, {9, 3}, "0", "1", "-0.3"},
+        {4, {1, 2}, "1", "0", "0.3"},
+        {5, Q5Right, "2", "0", "1.0"},
+        {5, {1, 3, 4}, "1", "2", "-0.5"},
+    },
+    {},  // after the summary a key and a click, not counted
+    nullptr,  // answered by clickBox
+    {1, 2, 4, 5},  // the questions whose boxes toggle
+};
 
-TEST(Exercise11_18, TheGradeFollowsRightMinusWrong) {
-    // 11 right: grade 4.
-    PlayThrough("11.18", &ExerciseMode11_18, 5, ClickBox, {{}, {}, Q2Right, Q3Sorted, Q4Right, Q5Right}, "11", "0",
-                "4.0", "4", bt::Options(), Done);
-    // 10 right, 1 wrong: 9 gives grade 3; question 2 then scores -1.
-    PlayThrough("11.18", &ExerciseMode11_18, 5, ClickBox, {{}, {}, {2}, Q3Sorted, Q4Right, Q5Right}, "10", "1", "2.0",
-                "3", bt::Options(), Done);
-    // 7 right: grade 2.
-    PlayThrough("11.18", &ExerciseMode11_18, 5, ClickBox, {{}, {}, {}, Q3Sorted, {}, Q5Right}, "7", "0", "2.0", "2",
-                bt::Options(), Done);
-    // Exactly 5 right: grade 1.
-    PlayThrough("11.18", &ExerciseMode11_18, 5, ClickBox, {{}, {}, {}, Q3Sorted, {}, {}}, "5", "0", "1.0", "1",
-                bt::Options(), Done);
-}
-
-TEST(Exercise11_18, NoAnswersLeaveEveryStageWrong) {
-    // The stages are dealt with none in its own place: five errors.
-    PlayThrough("11.18", &ExerciseMode11_18, 5, ClickBox, {{}, {}, {}, {}, {}, {}}, "0", "5", "-1.0", "0",
-                bt::Options(), Done);
-}
-
-TEST(Exercise11_18, WrongAnswersCostWhatThePanelsSay) {
-    // Two wrong statements cost half a point, a wrong option the point of
-    // question 2, two wrong pictures the point of question 5: 15 right and
-    // 5 wrong, points 0.5 + 0 + 1 + 1 + 0, and 10 gives grade 3.
-    PlayThrough("11.18", &ExerciseMode11_18, 5, ClickBox,
-                {{}, {1, 2, 3, 4, 5, 6}, {1, 3}, Q3Sorted, Q4Right, {1, 2, 3, 4}}, "15", "5", "2.5", "3",
-                bt::Options(), Done);
-}
-
-TEST(Exercise11_18, ScorePanels) {
-    CheckPanels("11.18", &ExerciseMode11_18,
-                {{1, Q1Right, "4", "0", "1.0"},
-                 {1, {1, 2, 3, 5}, "3", "1", "0.5"},
-                 {1, {5, 6, 7, 8}, "0", "4", "-1.0"},
-                 {2, Q2Right, "1", "0", "1.0"},
-                 {2, {1, 2, 3, 4}, "1", "3", "-2.0"},
-                 {2, {3, 3}, "0", "0", "0.0"},
-                 {3, Q3Sorted, "5", "0", "1.0"},
-                 {3, {1}, "3", "2", "0.2"},
-                 {4, Q4Right, "3", "0", "1.0"},
-                 {4, {3, 9}, "1", "0", "0.3"},
-                 {4, {9, 3}, "0", "1", "-0.3"},
-                 {4, {1, 2}, "1", "0", "0.3"},
-                 {5, Q5Right, "2", "0", "1.0"},
-                 {5, {1, 3, 4}, "1", "2", "-0.5"}},
-                ClickBox, Done);
-}
+INSTANTIATE_TEST_SUITE_P(Chapter11, ExercisePlay, testing::Values(&Exercise11_18), ex::ParamName);
 
 // Question 3 by single clicks: card 2 then card 4 exchange their stages at
 // once and stay picked; a click on either exchanges them back; card 5 then
@@ -170,33 +161,6 @@ TEST(Exercise11_18, StageCardsExchangeByPairs) {
                                     [] {
                                         EXPECT_EQ(StagePickFirst, 0);
                                         EXPECT_EQ(StagePickSecond, 0);
-                                        bt::Key(27);
-                                    }});
-    EXPECT_TRUE(ran);
-}
-
-// A key pressed while a score panel is shown draws the next question, and
-// that question answers clicks; its "готово" shows its own panel.
-TEST(Exercise11_18, KeyOnAPanelLeavesTheNextQuestionAlive) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.18"}); },
-                                    [] { ClickDone(); },
-                                    [] {
-                                        EXPECT_EQ(ExerciseMode11_18, 2);
-                                        bt::Key(' ');
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(ExerciseMode11_18, 1);
-                                        ClickBox(2, 1);
-                                    },
-                                    [] {
-                                        EXPECT_EQ(AnswerFlags[9], 1);
-                                        ClickDone();
-                                    },
-                                    [] {
-                                        EXPECT_EQ(ExerciseMode11_18, 2);
-                                        EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(Buf(FormatBuf1), "1");
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);

@@ -1,11 +1,13 @@
-// Chapter 12, exercise 12.18 played through real clicks: statement ticks,
-// one option per drawing and per row, pictures selected and swapped into
-// their cells, the score panels, the summary and its mark.
+// Chapter 12, exercise 12.18 played through real clicks: its table for the
+// play-through fixture (the score panels, the summary and its mark, a key
+// over a panel), one option per drawing and per row, pictures selected and
+// swapped into their cells.
 #include <string>
 #include <vector>
 
 #include "chapters/ch12/ch12_part3.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -55,73 +57,72 @@ void SortPictures(std::vector<bt::Step>& steps, int q) {
     }
 }
 
-// Plays the four questions: question 1 ticks `statements`, question 2 the
-// option of each frame in `options` (row per frame, -1 none), questions 3
-// and 4 sorted when `sort`; checks each panel's mode and the summary.
-void Play(const std::vector<int>& statements, const std::vector<int>& options, bool sort, const char* right,
-          const char* wrong, const char* points, const char* mark, const bt::Options& size = bt::Options()) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 12.18"}); });
-    steps.push_back([statements] {
-        EXPECT_EQ(ExerciseMode12_18, 1);
-        for (int k : statements) ClickStatement(k);
-    });
-    steps.push_back([] { ClickDone(); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode12_18, 2);
-        EXPECT_EQ(StepIndex, 1);
-        ClickDone();
-    });
-    steps.push_back([options] {
-        EXPECT_EQ(StepIndex, 2);
-        for (int f = 0; f < 3; ++f)
-            if (options[f] >= 0) ClickOption(f, options[f]);
-    });
-    steps.push_back([] { bt::Click(745, 65); });
-    steps.push_back([] {
-        EXPECT_EQ(ExerciseMode12_18, 2);
+// Answer k of question q: statement k (1); option box k = 3 f + r + 1 of
+// frame f, row r (2); a click on picture cell k (3, 4).
+void ClickBox(int q, int k) {
+    switch (q) {
+    case 1: ClickStatement(k); break;
+    case 2: ClickOption((k - 1) / 3, (k - 1) % 3); break;
+    default: ClickCell(q, k); break;
+    }
+}
+
+// "готово" stands at the top right on question 2.
+void Done(int q) {
+    if (q == 2)
         bt::Click(745, 65);
-    });
-    for (int q = 3; q <= 4; ++q) {
-        steps.push_back([q] { EXPECT_EQ(StepIndex, q); });
-        if (sort) SortPictures(steps, q);
-        steps.push_back([] { ClickDone(); });
-        steps.push_back([] {
-            EXPECT_EQ(ExerciseMode12_18, 2);
-            ClickDone();
+    else
+        ClickDone();
+}
+
+// In a run, questions 3 and 4 with any box are sorted by the steps of
+// SortPictures; the others take their clicks in one step.
+void AnswerSteps(std::vector<bt::Step>& steps, int q, const std::vector<int>& boxes) {
+    if (q >= 3) {
+        if (!boxes.empty()) SortPictures(steps, q);
+    } else {
+        steps.push_back([q, boxes] {
+            for (int k : boxes) ClickBox(q, k);
         });
     }
-    steps.push_back([=] {
-        EXPECT_EQ(StepIndex, 5);
-        EXPECT_EQ(ExerciseMode12_18, 0);
-        ExpectSummary(right, wrong, points, mark);
-    });
-    steps.push_back([] {
-        bt::Key(' ');
-        ClickDone();
-    });
-    steps.push_back([] {
-        EXPECT_EQ(StepIndex, 5);
-        EXPECT_EQ(ExerciseMode12_18, 0);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps, size));
 }
 
-TEST(Exercise12_18, AllRightReachesTheTopMark) {
-    Play({1, 2, 3, 4}, {0, 1, 2}, true, "15", "0", "5.0", "5");
-    Play({1, 2, 3, 4}, {0, 1, 2}, true, "15", "0", "5.0", "5", bt::Size(1384, 1038));
-}
+// The true statements 1-4, the options of rows 0, 1, 2 in frames 0, 1, 2,
+// the pictures sorted.
+const std::vector<int> TrueStatements = {1, 2, 3, 4}, RightOptions = {1, 5, 9}, Sorted = {1};
+// The options of frames 0 and 1 exchanged: rows 1, 0, 2.
+const std::vector<int> ExchangedOptions = {2, 4, 9};
 
-// Twelve right and none wrong is not above twelve: mark 4.
-TEST(Exercise12_18, QuestionTwoLeftOpenGivesFour) { Play({1, 2, 3, 4}, {-1, -1, -1}, true, "12", "0", "3.8", "4"); }
+const ex::Exercise Exercise12_18 = {
+    "12.18", &ExerciseMode12_18, 4, ClickBox, Done,
+    {{{}, TrueStatements, RightOptions, Sorted, Sorted}, "15", "0", "5.0", "5"},
+    {bt::Size(1384, 1038)},
+    {
+        // Question two left open: twelve right and none wrong is not above
+        // twelve, mark 4.
+        {{{}, TrueStatements, {}, Sorted, Sorted}, "12", "0", "3.8", "4"},
+        // One false statement ticked and the options of two frames
+        // exchanged: 4 + 1 + 4 + 4 right, 1 + 2 wrong, points 3/4 - 1/3 + 2
+        // of 4; the mark follows the counts (10 is not above 10).  Then
+        // points below zero.
+        {{{}, {1, 2, 3, 4, 5}, ExchangedOptions, Sorted, Sorted}, "13", "3", "3.0", "3"},
+        {{{}, {1, 5, 6}, ExchangedOptions, {}, {}}, "2", "12", "-0.7", "0"},
+    },
+    // Every wrong answer gets a red "?"; the dealt pictures are all wrong.
+    {
+        {1, {}, "0", "0", "0.0"},
+        {1, {1, 2, 3, 4, 5, 6, 7, 8}, "4", "4", "0.0"},
+        {1, {5, 6}, "0", "2", "-0.5"},
+        {2, {1}, "1", "0", "0.3"},
+        {3, {}, "0", "4", "0.0"},
+        {4, {}, "0", "4", "0.0"},
+    },
+    {"kd"},
+    AnswerSteps,
+    {1},  // the questions whose boxes toggle
+};
 
-// One false statement ticked and the options of two frames exchanged:
-// 4 + 1 + 4 + 4 right, 1 + 2 wrong, points 3/4 - 1/3 + 2 of 4; the mark
-// follows the counts (10 is not above 10).  Then points below zero.
-TEST(Exercise12_18, WrongAnswersCostWhatTheyCount) {
-    Play({1, 2, 3, 4, 5}, {1, 0, 2}, true, "13", "3", "3.0", "3");
-    Play({1, 5, 6}, {1, 0, 2}, false, "2", "12", "-0.7", "0");
-}
+INSTANTIATE_TEST_SUITE_P(Chapter12, ExercisePlay, testing::Values(&Exercise12_18), ex::ParamName);
 
 // Keys alone: the dealt pictures are never in their cells.
 TEST(Exercise12_18, KeysAloneLeaveEveryPictureWrong) {
@@ -148,32 +149,10 @@ TEST(Exercise12_18, KeysAloneLeaveEveryPictureWrong) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-// The panels: every wrong answer gets a red "?".
-TEST(Exercise12_18, ScorePanels) {
-    CheckPanels("12.18", &ExerciseMode12_18,
-                {{1, {}, "0", "0", "0.0"}, {1, {1, 2, 3, 4, 5, 6, 7, 8}, "4", "4", "0.0"},
-                 {1, {5, 6}, "0", "2", "-0.5"}},
-                [](int, int k) { ClickStatement(k); });
-    for (const char* press : {"press 2", "press 3"}) {
-        std::vector<bt::Step> steps;
-        steps.push_back([press] { bt::Driver({"open 12.18", press}); });
-        steps.push_back([] {
-            headless::TakeTexts();
-            ClickDone();
-        });
-        steps.push_back([] {
-            EXPECT_EQ(ExerciseMode12_18, 2);
-            EXPECT_EQ(Buf(FormatBuf1), "0");
-            EXPECT_EQ(Buf(FormatBuf2), "4");
-            EXPECT_EQ(Buf(FormatBuf3), "0.0");
-            EXPECT_EQ(RedMarks(), 4);
-        });
-        EXPECT_TRUE(bt::RunMorlin(steps)) << press;
-    }
-}
-
-// A key pressed over a panel draws the next question ready for answers.
-TEST(Exercise12_18, KeyOverAPanelLeavesTheNextQuestionLive) {
+// After a key over a panel the options of question 2 take their tick, and
+// after a key over its panel the picture cells of question 3 take a
+// selection.
+TEST(Exercise12_18, KeyOverAPanelLeavesThePictureCellsLive) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 12.18"}); });
     steps.push_back([] { ClickDone(); });

@@ -1,12 +1,14 @@
-// Exercise 13.9 played through real clicks: the score panels, whole runs to
-// the summary and its mark, the stage boxes exchanged by pairs, a key
-// pressed on a panel, and the deal that never leaves a box right.
+// Exercise 13.9 played through real clicks: its table for the play-through
+// fixture (the score panels, whole runs to the summary and its mark, a key
+// pressed on a panel), the stage boxes exchanged by pairs, the clicks a
+// panel ignores, and the deal that never leaves a box right.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "chapters/ch13/exercise13_9.h"
 #include "tests/browser_harness.h"
+#include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
 
 namespace {
@@ -48,79 +50,39 @@ void ClickBox(int q, int k) {
         SortStages(q);
 }
 
-const short* Mode() { return &ExerciseMode13_9; }
+const ex::Exercise Exercise13_9 = {
+    "13.9", &ExerciseMode13_9, 4, ClickBox, nullptr,
+    {{{}, {1, 2, 3, 4}, {1}, {1}, {1}}, "20", "0", "4.0", "5"},
+    {bt::Size(1384, 1038)},
+    {
+        // Nothing done: every box was dealt wrong.
+        {{{}, {}, {}, {}, {}}, "0", "16", "-3.0", "0"},
+        // The mark follows right less wrong answers: 8 gives 0, 9 gives 2,
+        // 16 gives 4 and 17 gives 5; ticking every statement scores 0 on
+        // question 1.
+        {{{}, {1, 2}, {1}, {1}, {}}, "13", "5", "1.5", "0"},
+        {{{}, {1, 2, 3}, {1}, {1}, {}}, "14", "5", "1.8", "2"},
+        {{{}, {}, {1}, {1}, {1}}, "16", "0", "3.0", "4"},
+        {{{}, {4}, {1}, {1}, {1}}, "17", "0", "3.3", "5"},
+        {{{}, {1, 2, 3, 4, 5, 6, 7, 8}, {1}, {1}, {1}}, "20", "4", "3.0", "4"},
+    },
+    {
+        {1, {}, "0", "0", "0.0"},
+        {1, {1, 5}, "1", "1", "0.0"},
+        {1, {5, 6, 7, 8}, "0", "4", "-1.0"},
+        {2, {}, "0", "5", "-1.0"},
+        {2, {1}, "5", "0", "1.0"},
+        {3, {}, "0", "6", "-1.0"},
+        {3, {1}, "6", "0", "1.0"},
+        {4, {1}, "5", "0", "1.0"},
+    },
+    // The presses after the summary only count on to 10.
+    {"kkkkkkkd", 10},
+    nullptr,  // answered by clickBox
+    {1},  // the questions whose boxes toggle
+};
 
-// Opens 13.9, answers question q by ticks[q] and presses "готово" twice on
-// each; checks the summary (mode 0, StepIndex 5, its four values); the
-// presses after it only count on to 10 and leave the summary as it is.
-void PlayThrough(const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
-                 const char* points, const char* mark, const bt::Options& options = bt::Options()) {
-    std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 13.9"}); });
-    for (int q = 1; q <= 4; ++q) {
-        const std::vector<int> t = ticks[q];
-        steps.push_back([q, t] {
-            EXPECT_EQ(ExerciseMode13_9, 1);
-            EXPECT_EQ(StepIndex, q);
-            for (int k : t) ClickBox(q, k);
-        });
-        steps.push_back([] { ClickDone(); });
-        steps.push_back([q] {
-            EXPECT_EQ(ExerciseMode13_9, 2) << "panel of question " << q;
-            ClickDone();
-        });
-    }
-    steps.push_back([=] {
-        EXPECT_EQ(ExerciseMode13_9, 0);
-        EXPECT_EQ(StepIndex, 5);
-        ExpectSummary(right, wrong, points, mark);
-        for (int i = 0; i < 7; ++i) bt::Key(' ');
-        ClickDone();
-    });
-    steps.push_back([=] {
-        EXPECT_EQ(StepIndex, 10);
-        ExpectSummary(right, wrong, points, mark);
-        bt::Key(27);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps, options));
-}
-
-TEST(Exercise13_9, AllRightAnswersReachTheTopMark) {
-    PlayThrough({{}, {1, 2, 3, 4}, {1}, {1}, {1}}, "20", "0", "4.0", "5");
-}
-
-TEST(Exercise13_9, AllRightAnswersOnAFullHdClient) {
-    PlayThrough({{}, {1, 2, 3, 4}, {1}, {1}, {1}}, "20", "0", "4.0", "5",
-                bt::Size(1384, 1038));
-}
-
-// Nothing done: every box was dealt wrong.
-TEST(Exercise13_9, NothingDoneCostsEveryBox) {
-    PlayThrough({{}, {}, {}, {}, {}}, "0", "16", "-3.0", "0");
-}
-
-// The mark follows right less wrong answers: 8 gives 0, 9 gives 2, 16
-// gives 4 and 17 gives 5; ticking every statement scores 0 on question 1.
-TEST(Exercise13_9, MarkThresholds) {
-    PlayThrough({{}, {1, 2}, {1}, {1}, {}}, "13", "5", "1.5", "0");
-    PlayThrough({{}, {1, 2, 3}, {1}, {1}, {}}, "14", "5", "1.8", "2");
-    PlayThrough({{}, {}, {1}, {1}, {1}}, "16", "0", "3.0", "4");
-    PlayThrough({{}, {4}, {1}, {1}, {1}}, "17", "0", "3.3", "5");
-    PlayThrough({{}, {1, 2, 3, 4, 5, 6, 7, 8}, {1}, {1}, {1}}, "20", "4", "3.0", "4");
-}
-
-TEST(Exercise13_9, ScorePanels) {
-    CheckPanels("13.9", Mode(),
-                {{1, {}, "0", "0", "0.0"},
-                 {1, {1, 5}, "1", "1", "0.0"},
-                 {1, {5, 6, 7, 8}, "0", "4", "-1.0"},
-                 {2, {}, "0", "5", "-1.0"},
-                 {2, {1}, "5", "0", "1.0"},
-                 {3, {}, "0", "6", "-1.0"},
-                 {3, {1}, "6", "0", "1.0"},
-                 {4, {1}, "5", "0", "1.0"}},
-                ClickBox);
-}
+INSTANTIATE_TEST_SUITE_P(Chapter13, ExercisePlay, testing::Values(&Exercise13_9), ex::ParamName);
 
 // Question 2 by single clicks: the chosen box again changes nothing, a second
 // box exchanges, either box of the pair exchanges back, a third box starts a
@@ -190,10 +152,10 @@ TEST(Exercise13_9, HitAreasAreStrict) {
     EXPECT_TRUE(ran);
 }
 
-// A key pressed while a score panel is shown draws the next question, and
-// that question answers clicks; while a panel is shown nothing but the
-// button reacts.
-TEST(Exercise13_9, KeyOnAPanelLeavesTheNextQuestionAlive) {
+// While a panel is shown nothing but the button reacts: neither a statement's
+// square nor a stage box; after a key on it the next question's stage boxes
+// answer clicks again.
+TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9"}); },
                                     [] { ClickDone(); },
                                     [] {

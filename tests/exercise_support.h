@@ -1,7 +1,8 @@
 // What the play-through tests of the exercises share: clicks on statement
 // rows, answer boxes, tick squares and the "готово" button (in design
-// units, as bt::Click takes them), the text read back from panels and the
-// summary, and a table-driven check of the score panels.
+// units, as bt::Click takes them), and the text read back from panels and
+// the summary.  The play-through fixture over them is in
+// tests/exercise_fixture.h.
 #pragma once
 
 #include <string>
@@ -68,88 +69,11 @@ inline void ExpectSummary(const char* right, const char* wrong, const char* poin
 }
 
 // One score panel: the question, the boxes ticked on it and what the panel
-// prints; every wrong tick gets one red "?".
+// prints (right answers, errors, points); every error gets one red "?".
 struct PanelCase {
     int question;
     std::vector<int> ticks;
     const char *right, *wrong, *points;
 };
-
-// For each case: opens `item`, moves on to the case's question by pairs of
-// "готово" presses, ticks its boxes by clickBox (question, box), presses
-// "готово" and checks the panel and the exercise's mode (2).
-inline void CheckPanels(const char* item, const short* mode, const std::vector<PanelCase>& cases,
-                        void (*clickBox)(int, int), DoneClicker clickDone = nullptr) {
-    for (const PanelCase& c : cases) {
-        std::vector<bt::Step> steps;
-        steps.push_back([item] { bt::Driver({std::string("open ") + item}); });
-        for (int q = 1; q < c.question; ++q) {
-            steps.push_back([clickDone, q] { ClickDoneOf(clickDone, q); });
-            steps.push_back([clickDone, q] { ClickDoneOf(clickDone, q); });
-        }
-        steps.push_back([c, clickBox] {
-            ASSERT_EQ(StepIndex, c.question);
-            for (int k : c.ticks) clickBox(c.question, k);
-        });
-        steps.push_back([clickDone, c] {
-            headless::TakeTexts();
-            ClickDoneOf(clickDone, c.question);
-        });
-        steps.push_back([c, mode] {
-            EXPECT_EQ(*mode, 2);
-            EXPECT_EQ(Buf(FormatBuf1), c.right);
-            EXPECT_EQ(Buf(FormatBuf2), c.wrong);
-            EXPECT_EQ(Buf(FormatBuf3), c.points);
-            EXPECT_EQ(std::to_string(RedMarks()), c.wrong) << "question " << c.question;
-        });
-        steps.push_back([] { bt::Key(27); });
-        EXPECT_TRUE(bt::RunMorlin(steps)) << item << " question " << c.question;
-    }
-}
-
-// Opens `item`, ticks the boxes ticks[q] of every question q = 1 ..
-// `questions` by clickBox (question, box) and presses "готово" twice on
-// each (the first shows the panel: mode 2, StepIndex q); checks the summary
-// (mode 0, StepIndex questions + 1, its four values), and that keys and
-// clicks after it change nothing.
-inline void PlayThrough(const char* item, const short* mode, int questions, void (*clickBox)(int, int),
-                        const std::vector<std::vector<int>>& ticks, const char* right, const char* wrong,
-                        const char* points, const char* mark, const bt::Options& options = bt::Options(),
-                        DoneClicker clickDone = nullptr) {
-    std::vector<bt::Step> steps;
-    steps.push_back([item] { bt::Driver({std::string("open ") + item}); });
-    steps.push_back([mode] {
-        EXPECT_EQ(*mode, 1);
-        EXPECT_EQ(StepIndex, 1);
-    });
-    for (int q = 1; q <= questions; ++q) {
-        const std::vector<int> t = ticks[q];
-        steps.push_back([q, t, clickBox] {
-            for (int k : t) clickBox(q, k);
-        });
-        steps.push_back([clickDone, q] { ClickDoneOf(clickDone, q); });
-        steps.push_back([q, mode] {
-            EXPECT_EQ(*mode, 2) << "panel of question " << q;
-            EXPECT_EQ(StepIndex, q);
-        });
-        steps.push_back([clickDone, q] { ClickDoneOf(clickDone, q); });
-    }
-    steps.push_back([=] {
-        EXPECT_EQ(*mode, 0);
-        EXPECT_EQ(StepIndex, questions + 1);
-        ExpectSummary(right, wrong, points, mark);
-    });
-    // After the summary keys and clicks change nothing.
-    steps.push_back([] {
-        bt::Key(' ');
-        ClickDone();
-    });
-    steps.push_back([mode, questions] {
-        EXPECT_EQ(StepIndex, questions + 1);
-        EXPECT_EQ(*mode, 0);
-        bt::Key(27);
-    });
-    EXPECT_TRUE(bt::RunMorlin(steps, options)) << item;
-}
 
 }  // namespace exercise_test

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "kit/kit.h"
@@ -60,9 +61,7 @@ TEST(KitFormat, OtherConversionsAndTruncation) {
     EXPECT_STREQ(FormatBuf2, "  1.00|7   |002.3");   // 1.005 is stored below the tie
 }
 
-// A result that fits exactly is whole; one byte more is a cut string, which
-// the checked build refuses with a message and the plain build ends on a
-// whole UTF-8 letter.
+// A result that fits exactly is whole.
 TEST(KitFormat, UTF8HeadingsFitTheBuffers) {
     // 79 Cyrillic letters take 158 bytes: the shared buffers hold them.
     std::string letters;
@@ -74,23 +73,57 @@ TEST(KitFormat, UTF8HeadingsFitTheBuffers) {
     EXPECT_STREQ(exact, "123");
 }
 
-#ifdef MORLIN_CHECKED
-TEST(KitFormatDeathTest, ACutStringStops) {
+// A result one byte or more too long, in every build: the buffer keeps the
+// longest prefix of whole letters, and the return value is the length the
+// whole result needed, so that it is at least the buffer's size.
+TEST(KitFormat, ACutStringEndsOnAWholeLetterAndReturnsTheLengthItNeeded) {
+    struct Case {
+        std::size_t size;
+        const char* format;
+        const char* text;
+        int needed;
+        const char* kept;
+    } cases[] = {
+        {4, "%s", "12345", 5, "123"},
+        {6, "%s", "жжж", 6, "жж"},          // six bytes and the terminator
+        {7, "%s", "жжж", 6, "жжж"},         // fits exactly: whole
+        {3, "%s", "aж", 3, "a"},            // not the first byte of ж alone
+        {4, "%s", "a№", 4, "a"},            // a three-byte sign
+        {2, "%s", "ж", 2, ""},
+        {1, "%s", "abc", 3, ""},
+        {20, "2. %s", "Укажите, где точка", 36, "2. Укажите, "},
+    };
+    const long cutsBefore = FormatTextCuts();
+    for (const Case& c : cases) {
+        char buffer[64];
+        std::memset(buffer, '#', sizeof buffer);
+        EXPECT_EQ(FormatText(buffer, c.size, c.format, c.text), c.needed) << c.text << " in " << c.size;
+        EXPECT_STREQ(buffer, c.kept) << c.text << " in " << c.size;
+        EXPECT_EQ(buffer[c.size], '#') << "written past the buffer: " << c.text << " in " << c.size;
+    }
+    // Each result that did not fit is counted as cut.
+    EXPECT_EQ(FormatTextCuts() - cutsBefore, 7);
+    // The numbers are cut the same way, and the array forms pass their size.
     char small[4];
-    EXPECT_DEATH(FormatText(small, sizeof small, "%d", 12345), "FormatText: \"12345\" needs 6 bytes, the buffer holds 4");
-    char heading[20];
-    EXPECT_DEATH(FormatText(heading, "%i. %s", 2, "Укажите, где точка"), "needs 37 bytes");
-}
-#else
-TEST(KitFormat, ACutStringEndsOnAWholeLetter) {
-    char small[4];
-    EXPECT_EQ(FormatText(small, sizeof small, "%d", 12345), 5);
+    EXPECT_EQ(FormatText(small, "%d", 12345), 5);
     EXPECT_STREQ(small, "123");
-    char word[6];
-    FormatText(word, "%s", "жжж");   // 6 bytes and the terminator
-    EXPECT_STREQ(word, "жж");
+    char heading[20];
+    EXPECT_EQ(FormatText(heading, "%i. %s", 2, "Укажите, где точка"), 36);
+    EXPECT_STREQ(heading, "2. Укажите, ");
 }
-#endif
+
+// A size of 0 asks only the length: nothing is written, and a caller can size
+// a buffer from the answer that then holds the whole result.
+TEST(KitFormat, ASizeOfZeroOnlyMeasures) {
+    char untouched[2] = {'#', '#'};
+    char* const at = untouched;
+    const int needed = FormatText(at, 0, "%i. %s", 12, "Укажите");
+    EXPECT_EQ(needed, 18);
+    EXPECT_EQ(untouched[0], '#');
+    std::string whole(static_cast<std::size_t>(needed) + 1, '\0');
+    EXPECT_EQ(FormatText(&whole[0], whole.size(), "%i. %s", 12, "Укажите"), needed);
+    EXPECT_STREQ(whole.c_str(), "12. Укажите");
+}
 
 TEST(KitGlobals, PiIsFourTimesTheArcTangentOfOne) {
     const double before = Pi;

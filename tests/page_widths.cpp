@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace pw {
 
@@ -22,6 +23,8 @@ std::string Name(Size size) { return std::to_string(size.width) + "x" + std::to_
 }  // namespace
 
 std::string SizeName(const testing::TestParamInfo<Size>& info) { return Name(info.param); }
+
+void PrintTo(const Size& size, std::ostream* os) { *os << Name(size); }
 
 namespace {
 
@@ -124,8 +127,74 @@ testing::internal::ParamGenerator<Param> AtSizes(const Chapter& chapter, const s
 
 std::string ParamName(const testing::TestParamInfo<Param>& info) { return Name(info.param.size); }
 
+namespace {
+
+// The pages' names, kept for the life of the test program (a Page holds a
+// pointer to its name).
+const std::vector<std::string>& RegisteredPageNames() {
+    static const std::vector<std::string> names = [] {
+        int count = 0;
+        const RegisteredPage* registered = RegisteredPages(&count);
+        std::vector<std::string> n;
+        for (int i = 0; i < count; ++i) n.push_back(std::string(registered[i].illustration) + " " + registered[i].name);
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace
+
+std::vector<Page> RegisteredPageList() {
+    int count = 0;
+    const RegisteredPage* registered = RegisteredPages(&count);
+    const std::vector<std::string>& names = RegisteredPageNames();
+    std::vector<Page> pages;
+    for (int i = 0; i < count; ++i) {
+        const PageDescription* description = registered[i].page;
+        Page page{names[i].c_str(), [description] { PrintPage(*description); }};
+        page.open = registered[i].illustration;
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+bool RunRegisteredPages(Size size) {
+    const std::vector<Page> pages = RegisteredPageList();
+    EXPECT_FALSE(pages.empty()) << "no page is registered";
+    // A description prints text only: no rule to leave out, and nothing at
+    // all while the text is hidden.
+    Chapter chapter = {nullptr, {}, {}, true};
+    // The illustrations in the order their first page registered, each with
+    // its pages.
+    std::vector<std::pair<std::string, std::vector<const Page*>>> byIllustration;
+    for (const Page& p : pages) {
+        auto it = std::find_if(byIllustration.begin(), byIllustration.end(),
+                               [&p](const auto& entry) { return entry.first == p.open; });
+        if (it == byIllustration.end()) {
+            byIllustration.push_back({p.open, {}});
+            it = byIllustration.end() - 1;
+        }
+        it->second.push_back(&p);
+    }
+    std::vector<bt::Step> steps;
+    for (const auto& entry : byIllustration) {
+        const std::string open = "open " + entry.first;
+        const std::vector<const Page*>* group = &entry.second;
+        steps.push_back([open] { bt::Driver({open}); });
+        steps.push_back([group, &chapter] {
+            for (const Page* p : *group) CheckPage(*p, chapter);
+            bt::Key(27);
+        });
+    }
+    return bt::RunMorlin(steps, bt::Size(size.width, size.height));
+}
+
 }  // namespace pw
 
 TEST_P(PageWidths, LinesStayInsideTheirMargins) {
     EXPECT_TRUE(pw::RunPages(*GetParam().chapter, GetParam().size));
 }
+
+// Instantiated by one test program only.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RegisteredPageWidths);
+TEST_P(RegisteredPageWidths, LinesStayInsideTheirMargins) { EXPECT_TRUE(pw::RunRegisteredPages(GetParam())); }

@@ -35,7 +35,8 @@ std::vector<Size> Sizes(const std::vector<Size>& extra = {});
 // Two other shapes met only headless, 5:4 and 16:9, where heights follow
 // ScaleY while positions follow ScaleX.
 inline const std::vector<Size> Wide = {{1280, 1024}, {1920, 1080}};
-// "800x600": the name of a test over sizes.
+// "800x600": the name of a test over sizes, and how a size prints.
+void PrintTo(const Size& size, std::ostream* os);
 std::string SizeName(const testing::TestParamInfo<Size>& info);
 
 // The colour of the rules that pages draw in ThinPen 4, some of them to the
@@ -99,3 +100,24 @@ std::string ParamName(const testing::TestParamInfo<Param>& info);
 // The suite every chapter instantiates with its pages (its one test is in
 // tests/page_widths.cpp).
 class PageWidths : public testing::TestWithParam<pw::Param> {};
+
+namespace pw {
+
+// Every page description registered with MORLIN_PAGE (kit/text_page.h), as a
+// page printed by PrintPage alone inside the illustration it registered with
+// and checked against design x 795; named "13.7 Page1".
+std::vector<Page> RegisteredPageList();
+
+// Runs the program at the size and checks every registered page, each
+// illustration opened once for all of its pages; also that a page prints
+// nothing while the text is hidden.  True when the run ended normally.
+bool RunRegisteredPages(Size size);
+
+}  // namespace pw
+
+// Every registered page at one window size (its one test is in
+// tests/page_widths.cpp; one test program instantiates it over pw::Sizes(),
+// so that a page registered anywhere is measured without a list of its own):
+//
+//   INSTANTIATE_TEST_SUITE_P(EveryPage, RegisteredPageWidths, testing::ValuesIn(pw::Sizes()), pw::SizeName);
+class RegisteredPageWidths : public testing::TestWithParam<pw::Size> {};

@@ -1,6 +1,5 @@
-// Code page 1251, resource lookup, the speed of the heavy calls, and a
+// Code page 1251, resource lookup, the heavy calls at full-screen size, and a
 // picture of the primitives (build directory, primitives.png) to look at.
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -65,20 +64,21 @@ TEST(Resources, LookupByNameAndNumber) {
     RegisterResources(nullptr);
 }
 
-double Ms(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-// The heaviest steps: 25 000 SetPixel calls, hundreds of pens created and
-// deleted by a shading routine, a full-screen copy on every mouse move of a
-// drag, a text page of thirty lines.  Prints what each took.
-TEST(Speed, HeavyCallsDoTheirWork) {
+// The heaviest calls, at the size of the largest screen: 25 000 SetPixel
+// calls, hundreds of pens created and deleted by a shading routine, a
+// full-screen copy on every mouse move of a drag, a text page of thirty
+// lines.  Each must still do its work at that volume.  (How long they take is
+// morlin-bench's business in a release build, not a test's.)
+TEST(HeavyCalls, DoTheirWorkAtFullScreenSize) {
     Surface s(1600, 1200);
-    auto t0 = std::chrono::steady_clock::now();
+    // The dots repeat their places every 4800 calls: each place keeps the
+    // colour of the last call that set it.
     for (int i = 0; i < 25000; ++i) SetPixel(s.dc, (i * 7) % 1600, (i * 13) % 1200, RGB(i & 255, 0, 0));
-    double setPixel = Ms(t0);
+    for (int i = 25000 - 4800; i < 25000; ++i)
+        ASSERT_EQ(GetPixel(s.dc, (i * 7) % 1600, (i * 13) % 1200), RGB(i & 255, 0, 0)) << "dot " << i;
 
-    t0 = std::chrono::steady_clock::now();
+    // 500 pens in turn, each created, selected, used and deleted: every line
+    // in its own pen's colour, none in a stale one.
     for (int i = 0; i < 500; ++i) {
         HPEN p = CreatePen(PS_SOLID, 1, RGB(i % 256, 100, 100));
         HGDIOBJ old = SelectObject(s.dc, p);
@@ -87,20 +87,26 @@ TEST(Speed, HeavyCallsDoTheirWork) {
         SelectObject(s.dc, old);
         DeleteObject(p);
     }
-    double pens = Ms(t0);
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(GetPixel(s.dc, 200, i), RGB(i % 256, 100, 100)) << "line " << i;
 
+    // The whole screen copied away, the screen wiped, and copied back: every
+    // pixel returns.
+    const std::vector<COLORREF> before = s.Pixels();
     HDC mem = CreateCompatibleDC(s.dc);
     HBITMAP bmp = CreateCompatibleBitmap(s.dc, 1600, 1200);
     HGDIOBJ oldBmp = SelectObject(mem, bmp);
     BitBlt(mem, 0, 0, 1600, 1200, s.dc, 0, 0, SRCCOPY);
-    t0 = std::chrono::steady_clock::now();
+    s.Clear();
+    ASSERT_TRUE(s.White());
     BitBlt(s.dc, 0, 0, 1600, 1200, mem, 0, 0, SRCCOPY);
-    double blit = Ms(t0);
-    EXPECT_EQ(GetPixel(s.dc, 200, 499), RGB(499 % 256, 100, 100));
+    EXPECT_TRUE(s.Pixels() == before) << "the copy back differs";
     SelectObject(mem, oldBmp);
     DeleteObject(bmp);
     DeleteDC(mem);
 
+    // Thirty lines of a text page on a cleared screen: every line leaves ink
+    // in its own band, and there is none outside the bands.
+    s.Clear();
     LOGFONTA lf{};
     lf.lfHeight = 22;
     std::strcpy(lf.lfFaceName, "Times New Roman");
@@ -108,19 +114,18 @@ TEST(Speed, HeavyCallsDoTheirWork) {
     SelectObject(s.dc, f);
     SetBkMode(s.dc, TRANSPARENT);
     const char* line = "Горизонтальная проекция точки лежит на линии связи, перпендикулярной оси x.";
-    TextOutA(s.dc, 0, 0, line, static_cast<int>(std::strlen(line)));   // loads the font
-    t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 30; ++i) TextOutA(s.dc, 20, 30 + 26 * i, line, static_cast<int>(std::strlen(line)));
-    double text = Ms(t0);
     SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
     DeleteObject(f);
-
-    std::printf("25000 SetPixel %.2f ms, 500 pens %.2f ms, 1600x1200 BitBlt %.2f ms, 30 text lines %.2f ms\n",
-                setPixel, pens, blit, text);
-    // The figures are for reading only: speed is judged by morlin-bench in a
-    // release build, never by a bound that a busy machine can break.  What
-    // the test holds is that the heavy calls did their work.
-    EXPECT_EQ(GetPixel(s.dc, (24999 * 7) % 1600, (24999 * 13) % 1200), RGB(24999 & 255, 0, 0));
+    std::vector<int> inkPerBand(30, 0);
+    int outside = 0;
+    for (const auto& p : s.Ink()) {
+        const int band = (p.second - 30) / 26;
+        if (p.second < 30 || band >= 30) ++outside;
+        else ++inkPerBand[band];
+    }
+    EXPECT_EQ(outside, 0);
+    for (int i = 0; i < 30; ++i) EXPECT_GT(inkPerBand[i], 0) << "text line " << i;
 }
 
 // Every primitive once, in a picture to look at.
