@@ -162,7 +162,7 @@ void Illustration11_7() {
         DrawLine(Xr, Y1, XR, Y1);
         DrawLine(Xr, Yc, Xr, Yc - Sy(60));
         FloatDots(190, 85, {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}});
-        Labels(
+        FloatLabels(
             16, 0,
             {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
         break;
@@ -173,7 +173,7 @@ void Illustration11_7() {
         SelectSlot(205);
         DrawLine(XM, Yb, XM, Y2);
         FloatDots(190, 85, {{Xl, Y2}, {Xl, Yc}, {XM, Y2}});
-        Labels(16, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
+        FloatLabels(16, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
         break;
     case 4:
         Division();
