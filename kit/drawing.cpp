@@ -146,6 +146,12 @@ void FloatTick(Pt p, int dx1, int dy1, int dx2, int dy2) {
     DrawLine(p.x + dx1 * ScaleX, p.y + dy1 * ScaleY, p.x + dx2 * ScaleX, p.y + dy2 * ScaleY);
 }
 
+void FloatLabels(int h, int style, std::initializer_list<OffsetLabel> labels) {
+    SelectFont(0, Trunc(h * ScaleY), 0, style);
+    for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
+    ReleaseFont();
+}
+
 void Drawing::FloatDots(std::initializer_list<int> points, int r) const {
     for (int i : points) FloatDot(X(i), Y(i), r);
 }

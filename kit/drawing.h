@@ -204,6 +204,11 @@ void FloatDots(std::initializer_list<Pt> points, int r = 3);
 // Tick with whole offsets scaled as the float products dx * ScaleX and
 // dy * ScaleY, as the drawings that wrote x - 7 * ScaleX compute them.
 void FloatTick(Pt p, int dx1, int dy1, int dx2, int dy2);
+// Labels in Times (face 0) with the font height Trunc(h * ScaleY) taken in
+// float (h a whole number of design units), as the drawings that wrote
+// SelectFont(0, Trunc(20 * ScaleY), 0, 3) compute it: at ScaleY 1.8 the float
+// product of 20 is 36 and the double one lies a little below, one less.
+void FloatLabels(int h, int style, std::initializer_list<OffsetLabel> labels);
 
 // ------------------------------------------------ labels in a text colour
 // Selects the text colour (it stays selected), then Labels: the point names

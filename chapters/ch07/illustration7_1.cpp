@@ -375,17 +375,17 @@ void Illustration7_1() {
             const Pt q1 = Meet(M, k, S1, k1), q2 = Meet(M, k, S2, k2);
             UseThinPen(4);
             Line(q1, q2);
-            Dot(p);
+            FloatDot(p);
             Sleep(100);
             UseThinPen(14);
             Line(q1, q2);
-            Dot(p);
+            FloatDot(p);
             UseThickPen(4);
             CurveArc();
             Line(T1, T2);
             UseThinPen(4);
-            Dot(M);
-            Dot(M1);
+            FloatDot(M);
+            FloatDot(M1);
         }
         TextPage7_1_8();
         break;

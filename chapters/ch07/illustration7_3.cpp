@@ -50,10 +50,10 @@ void Circles() {
 void AxisEnds() {
     UseThinPen(9);
     UseBrush(9);
-    Dot({Ox + RadA, Oy});
-    Dot({Ox, Oy - RadB});
-    Dot({Ox - RadA, Oy});
-    Dot({Ox, Oy + RadB});
+    FloatDot({Ox + RadA, Oy});
+    FloatDot({Ox, Oy - RadB});
+    FloatDot({Ox - RadA, Oy});
+    FloatDot({Ox, Oy + RadB});
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0,
                    {{Ox + RadA, Oy, 6, -21, "1"},
@@ -94,11 +94,11 @@ void DrawFamilyLinks(int f) {
     for (int j = 0; j < 2; ++j) Line(OnDC[f][j], OnAB[f][j]);
     UseBrush(14);
     for (int j = 0; j < 2; ++j) {
-        Dot(OnDC[f][j]);
-        Dot(OnAB[f][j]);
+        FloatDot(OnDC[f][j]);
+        FloatDot(OnAB[f][j]);
     }
     UseBrush(9);
-    for (const Pt& p : Family[f]) Dot(p);
+    for (const Pt& p : Family[f]) FloatDot(p);
 }
 
 void StorePoint(int index, Pt p) {
@@ -222,8 +222,8 @@ void Illustration7_3() {
         DrawLine(Ox, Oy, PointA.x, PointA.y);
         UseThinPen(9);
         UseBrush(14);
-        Dot(PointA);
-        Dot(PointB);
+        FloatDot(PointA);
+        FloatDot(PointB);
         const int k = EllipsePointCount;
         DrawLabelGroup(19, 0, 3,
                        {{LabelA.x, LabelA.y, -7, -9, "A"},
@@ -234,15 +234,15 @@ void Illustration7_3() {
         UseThickPen(6);
         DrawLine(PointA.x, PointA.y, PointA.x, Oy);
         UseThinPen(9);
-        Dot(PointA);
+        FloatDot(PointA);
         break;
     case 4:
         UseThickPen(6);
         DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
         UseThinPen(9);
-        Dot(PointB);
+        FloatDot(PointB);
         UseBrush(9);
-        Dot({PointA.x, PointB.y});
+        FloatDot({PointA.x, PointB.y});
         break;
     case 5: {
         const int k = EllipsePointCount;
@@ -266,10 +266,10 @@ void Illustration7_3() {
             Trunc(Oy), Trunc(Ox + RadA), Trunc(Oy));
         UseThinPen(9);
         for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
-        Dot({Ox + RadA, Oy});
-        Dot({Ox, Oy - RadB});
-        Dot({Ox - RadA, Oy});
-        Dot({Ox, Oy + RadB});
+        FloatDot({Ox + RadA, Oy});
+        FloatDot({Ox, Oy - RadB});
+        FloatDot({Ox - RadA, Oy});
+        FloatDot({Ox, Oy + RadB});
         break;
     case 7: {
         SquareX = 190 * ScaleX;
@@ -314,7 +314,7 @@ void Illustration7_3() {
         UseBrush(9);
         for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
                      Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
-            Dot(p);
+            FloatDot(p);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 0,
                        {{SquareX, SquareY - S, -5, -22, "1"},
@@ -335,14 +335,14 @@ void Illustration7_3() {
             Line(Along(A2, D2, t), Along(B2, C2, t));
         }
         for (double t : {0.25, 0.75}) {
-            Dot({SquareX - S, SquareY - S + 2 * t * S});
-            Dot({SquareX + S, SquareY - S + 2 * t * S});
-            Dot(Along(A2, D2, t));
-            Dot(Along(B2, C2, t));
+            FloatDot({SquareX - S, SquareY - S + 2 * t * S});
+            FloatDot({SquareX + S, SquareY - S + 2 * t * S});
+            FloatDot(Along(A2, D2, t));
+            FloatDot(Along(B2, C2, t));
         }
         UseBrush(9);
         for (double sy : {-0.5, 0.5})
-            for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S});
+            for (double sx : {-r3, r3}) FloatDot({SquareX + sx * S, SquareY + sy * S});
         UseThinPen(0);
         FloatTick({SquareX - S, SquareY - 0.75 * S}, -5, 3, 5, -3);
         FloatTick({SquareX - S, SquareY - 0.35 * S}, -5, 3, 5, -3);
@@ -355,8 +355,8 @@ void Illustration7_3() {
         UseBrush(14);
         for (double sx : {-r3, r3}) DrawLine(SquareX + sx * S, SquareY - S, SquareX + sx * S, SquareY + S);
         for (double sx : {-r3, r3}) {
-            Dot({SquareX + sx * S, SquareY - S});
-            Dot({SquareX + sx * S, SquareY + S});
+            FloatDot({SquareX + sx * S, SquareY - S});
+            FloatDot({SquareX + sx * S, SquareY + S});
         }
         break;
     case 11: {
@@ -380,8 +380,8 @@ void Illustration7_3() {
         CarryFamily(0, r3 * S);
         UseThinPen(9);
         UseBrush(14);
-        Dot(OnCP[0][0]);
-        Dot(OnCP[0][1]);
+        FloatDot(OnCP[0][0]);
+        FloatDot(OnCP[0][1]);
         break;
     case 14:
     case 19: {
@@ -391,8 +391,8 @@ void Illustration7_3() {
         UseThinPen(9);
         UseBrush(14);
         for (int j = 0; j < 2; ++j) {
-            Dot(OnCP[f][j]);
-            Dot(OnDC[f][j]);
+            FloatDot(OnCP[f][j]);
+            FloatDot(OnDC[f][j]);
         }
         break;
     }
@@ -409,17 +409,17 @@ void Illustration7_3() {
         const Pt top = Along(A2, D2, 0.125), topRight = Along(B2, C2, 0.125);
         Line(Along(top, topRight, 0.03), topRight);
         Line(Along(A2, D2, 0.875), Along(B2, C2, 0.875));
-        Dot({SquareX - r7 * S + ScaleX, yl});
-        Dot({SquareX + r7 * S - ScaleX, yl});
-        Dot({SquareX - r7 * S, yu});
-        Dot({SquareX + r7 * S, yu});
+        FloatDot({SquareX - r7 * S + ScaleX, yl});
+        FloatDot({SquareX + r7 * S - ScaleX, yl});
+        FloatDot({SquareX - r7 * S, yu});
+        FloatDot({SquareX + r7 * S, yu});
         UseBrush(14);
-        Dot({SquareX + S, yl});
-        Dot({SquareX + S, yu});
-        Dot({SquareX - S, yl});
-        Dot(topRight);
-        Dot(Along(A2, D2, 0.875));
-        Dot(Along(B2, C2, 0.875));
+        FloatDot({SquareX + S, yl});
+        FloatDot({SquareX + S, yu});
+        FloatDot({SquareX - S, yl});
+        FloatDot(topRight);
+        FloatDot(Along(A2, D2, 0.875));
+        FloatDot(Along(B2, C2, 0.875));
         break;
     }
     case 17:
@@ -428,16 +428,16 @@ void Illustration7_3() {
         DrawLine(SquareX - r7 * S + 0.5 * ScaleX, SquareY - S, SquareX - r7 * S + 0.5 * ScaleX, SquareY + S);
         DrawLine(SquareX + r7 * S - 0.7 * ScaleX, SquareY - S, SquareX + r7 * S - 0.7 * ScaleX, SquareY + S);
         for (double sx : {-r7, r7}) {
-            Dot({SquareX + sx * S, SquareY - S});
-            Dot({SquareX + sx * S, SquareY + S});
+            FloatDot({SquareX + sx * S, SquareY - S});
+            FloatDot({SquareX + sx * S, SquareY + S});
         }
         break;
     case 18:
         CarryFamily(1, r7 * S);
         UseThinPen(9);
         UseBrush(14);
-        Dot(OnCP[1][0]);
-        Dot(OnCP[1][1]);
+        FloatDot(OnCP[1][0]);
+        FloatDot(OnCP[1][1]);
         break;
     case 20:
         FamilyPoints(1, 0.125);
@@ -447,9 +447,9 @@ void Illustration7_3() {
         WholeEllipse();
         UseThinPen(9);
         UseBrush(9);
-        for (Pt p : {Touch1, Touch2, Touch3, Touch4}) Dot(p);
+        for (Pt p : {Touch1, Touch2, Touch3, Touch4}) FloatDot(p);
         for (int f = 0; f < 2; ++f)
-            for (const Pt& p : Family[f]) Dot(p);
+            for (const Pt& p : Family[f]) FloatDot(p);
         break;
     default: break;
     }

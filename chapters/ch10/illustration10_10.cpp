@@ -55,8 +55,8 @@ void LineMarks() {
     SelectSlot(185);
     SelectSlot(85);
     BranchMarks();
-    Dot(Dev(WorkX11, WorkY11));
-    Dot(Dev(RandomValue, WorkY12));
+    FloatDot(Dev(WorkX11, WorkY11));
+    FloatDot(Dev(RandomValue, WorkY12));
 }
 
 void LabelS() { Label(Sx(tx[0]), Sy(tz[0]), -15, -20, "S''"); }
@@ -88,10 +88,10 @@ void SpherePhase(int phase) {
         Line(Dev(WorkX16, WorkY16), Dev(WorkX17, WorkY17));
         SelectSlot(187);
         SelectSlot(85);
-        Dot(Dev(WorkX16, WorkY16));
-        Dot(Dev(WorkX17, WorkY17));
+        FloatDot(Dev(WorkX16, WorkY16));
+        FloatDot(Dev(WorkX17, WorkY17));
         SelectSlot(190);
-        Dot(Dev(tx[1], ty[1]));
+        FloatDot(Dev(tx[1], ty[1]));
         break;
     case 4:
         WorkX1 = (WorkX16 + WorkX17) / 2;
@@ -100,9 +100,9 @@ void SpherePhase(int phase) {
         SelectSlot(211);
         Line(Dev(WorkX1, WorkY1), Dev(AxisX, WorkY3));
         SelectSlot(190);
-        Dot(Dev(AxisX, WorkY3));
+        FloatDot(Dev(AxisX, WorkY3));
         SelectSlot(187);
-        Dot(Dev(WorkX1, WorkY1));
+        FloatDot(Dev(WorkX1, WorkY1));
         LabelFont(20, 0, 3);
         Label(Sx(AxisX), Sy(WorkY3), -30, -6, "O''");
         ReleaseFont();
@@ -115,8 +115,8 @@ void SpherePhase(int phase) {
         SelectSlot(207);
         DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(WorkY3), Length6 * ScaleX, Length6 * ScaleY, 0, 0, 0);
         SelectSlot(187);
-        Dot(Dev(WorkX16, WorkY16));
-        Dot(Dev(WorkX17, WorkY17));
+        FloatDot(Dev(WorkX16, WorkY16));
+        FloatDot(Dev(WorkX17, WorkY17));
         break;
     case 6:
         IntersectLineCircle(AxisX, WorkY3, Length6, tx[0], tz[0], Slope1);
@@ -130,10 +130,10 @@ void SpherePhase(int phase) {
         Line(Dev(tx[2], tz[2]), Dev(ty[2], tz[2]));
         Line(Dev(tx[3], tz[3]), Dev(ty[3], tz[3]));
         SelectSlot(187);
-        Dot(Dev(tx[2], tz[2]));
-        Dot(Dev(ty[2], tz[2]));
-        Dot(Dev(tx[3], tz[3]));
-        Dot(Dev(ty[3], tz[3]));
+        FloatDot(Dev(tx[2], tz[2]));
+        FloatDot(Dev(ty[2], tz[2]));
+        FloatDot(Dev(tx[3], tz[3]));
+        FloatDot(Dev(ty[3], tz[3]));
         break;
     case 7:
         tx[4] = WorkX16 + (tz[2] - WorkY16) / Slope4;
@@ -150,9 +150,9 @@ void SpherePhase(int phase) {
         Rays();
         SelectSlot(190);
         SelectSlot(80);
-        Dot(Dev(WorkX11, WorkY11));
-        Dot(Dev(RandomValue, WorkY12));
-        Dot(Dev(tx[1], ty[1]));
+        FloatDot(Dev(WorkX11, WorkY11));
+        FloatDot(Dev(RandomValue, WorkY12));
+        FloatDot(Dev(tx[1], ty[1]));
         BranchMarks();
         LabelFont(20, 0, 3);
         LabelS();
@@ -236,8 +236,8 @@ void Illustration10_10() {
         WorkY12 = IsectAY;
         SelectSlot(190);
         SelectSlot(80);
-        Dot(Dev(WorkX11, WorkY11));
-        Dot(Dev(RandomValue, WorkY12));
+        FloatDot(Dev(WorkX11, WorkY11));
+        FloatDot(Dev(RandomValue, WorkY12));
         LabelFont(20, 0, 3);
         LabelA();
         LabelB(-30, -2);
@@ -256,10 +256,10 @@ void Illustration10_10() {
         Phase = 2;
         Rays();
         SelectSlot(190);
-        Dot(Dev(WorkX11, WorkY11));
-        Dot(Dev(RandomValue, WorkY12));
+        FloatDot(Dev(WorkX11, WorkY11));
+        FloatDot(Dev(RandomValue, WorkY12));
         SelectSlot(85);
-        Dot(Dev(tx[1], ty[1]));
+        FloatDot(Dev(tx[1], ty[1]));
         LabelFont(20, 0, 3);
         LabelO();
         ReleaseFont();

@@ -51,7 +51,7 @@ void CentreLines() {
 
 void CrossCorners() {
     for (double x : {CrossLeft(), CrossRight()})
-        for (double y : {CrossTop(), CrossBottom()}) Dot(x, y);
+        for (double y : {CrossTop(), CrossBottom()}) FloatDot(x, y);
 }
 
 void SetFirstFigure() {
@@ -79,11 +79,11 @@ void DrawFirstFigure() {
     CentreLines();
     UseThinPen(9);
     UseBrush(9);
-    Dot(WorkX1, WorkY1 - Length4);
-    Dot(WorkX1, WorkY1 + Length4);
-    Dot(WorkX1, WorkY2);
-    Dot(ProfileLeft(), WorkY2);
-    Dot(ProfileRight(), WorkY2);
+    FloatDot(WorkX1, WorkY1 - Length4);
+    FloatDot(WorkX1, WorkY1 + Length4);
+    FloatDot(WorkX1, WorkY2);
+    FloatDot(ProfileLeft(), WorkY2);
+    FloatDot(ProfileRight(), WorkY2);
     Labels(20, 3,
            {{Sx(155), Sy(279), 0, 0, "B'"},
             {Sx(155), Sy(436), 0, 0, "A'"},
@@ -258,10 +258,10 @@ void Illustration10_18() {
     case 2:
         UseThinPen(9);
         UseBrush(14);
-        Dot(WorkX2, CrossTop());
-        Dot(WorkX2, CrossBottom());
-        Dot(CrossLeft(), WorkY1);
-        Dot(CrossRight(), WorkY1);
+        FloatDot(WorkX2, CrossTop());
+        FloatDot(WorkX2, CrossBottom());
+        FloatDot(CrossLeft(), WorkY1);
+        FloatDot(CrossRight(), WorkY1);
         Labels(16, 0,
                {{Sx(405), Sy(32), 0, 0, "1'''"},
                 {Sx(405), Sy(232), 0, 0, "3'''"},
@@ -277,7 +277,7 @@ void Illustration10_18() {
         UseBrush(14);
         CrossCorners();
         UseBrush(9);
-        Dot(WorkX1, WorkY2);
+        FloatDot(WorkX1, WorkY2);
         break;
     case 4:
         UseThickPen(14);
@@ -307,7 +307,7 @@ void Illustration10_18() {
         UseThickPen(4);
         JointSegments();
         UseThinPen(9);
-        Dot(WorkX1, WorkY1);
+        FloatDot(WorkX1, WorkY1);
         break;
     case 8:
         UseThickPen(14);

@@ -95,7 +95,7 @@ void DotsOf(int from, int to, Which which) {
         if (!Selected(Points[i], from, to, which)) continue;
         double x, y;
         PointAt(i, x, y);
-        Dot(Dev(x, y));
+        FloatDot(Dev(x, y));
     }
 }
 
@@ -164,10 +164,10 @@ void RadiusLinks(double d) {
     Line(Dev(WorkX21, d), Dev(WorkX21, WorkY11));
     SelectSlot(190);
     SelectSlot(85);
-    Dot(Dev(WorkX20, d));
-    Dot(Dev(WorkX20, WorkY11));
-    Dot(Dev(WorkX21, d));
-    Dot(Dev(WorkX21, WorkY11));
+    FloatDot(Dev(WorkX20, d));
+    FloatDot(Dev(WorkX20, WorkY11));
+    FloatDot(Dev(WorkX21, d));
+    FloatDot(Dev(WorkX21, WorkY11));
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
@@ -301,8 +301,8 @@ void Illustration10_6() {
         Line(Dev(WorkX17, WorkY19), Dev(WorkX17, WorkY11));
         SelectSlot(190);
         SelectSlot(85);
-        Dot(Dev(WorkX17, WorkY19));
-        Dot(Dev(WorkX17, WorkY11));
+        FloatDot(Dev(WorkX17, WorkY19));
+        FloatDot(Dev(WorkX17, WorkY11));
         LabelsOf(1, 1, PlanOnly, false, false);
         break;
     }
@@ -374,7 +374,7 @@ void Illustration10_6() {
         RadiusLinks(d);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(Dev(tx[1], tz[2]));
+        FloatDot(Dev(tx[1], tz[2]));
         PlanStep(5);
         break;
     }

@@ -187,11 +187,11 @@ void Illustration10_8() {
     case 1:
         SelectSlot(190);
         SelectSlot(80);
-        Dot(Dev(WorkX17, TopY));
-        Dot(Dev(WorkX17, AxisY - Length1));
-        Dot(Dev(WorkX17, AxisY + Length1));
-        Dot(Dev(ProfileAxis - Length1, TopY));
-        Dot(Dev(ProfileAxis + Length1, TopY));
+        FloatDot(Dev(WorkX17, TopY));
+        FloatDot(Dev(WorkX17, AxisY - Length1));
+        FloatDot(Dev(WorkX17, AxisY + Length1));
+        FloatDot(Dev(ProfileAxis - Length1, TopY));
+        FloatDot(Dev(ProfileAxis + Length1, TopY));
         break;
     case 2:
     case 3:
@@ -207,9 +207,9 @@ void Illustration10_8() {
         }
         SelectSlot(190);
         SelectSlot(80);
-        Dot(Dev(WorkX18, WorkY18));
-        Dot(Dev(WorkX18, AxisY));
-        Dot(Dev(ProfileAxis, WorkY18));
+        FloatDot(Dev(WorkX18, WorkY18));
+        FloatDot(Dev(WorkX18, AxisY));
+        FloatDot(Dev(ProfileAxis, WorkY18));
         break;
     case 4:
         AnswerTop += WorkY8;
@@ -220,23 +220,23 @@ void Illustration10_8() {
         Section(y);
         SelectSlot(190);
         SelectSlot(85);
-        Dot(Dev(tx[11], y));
+        FloatDot(Dev(tx[11], y));
         SelectSlot(80);
-        Dot(Dev(tx[10], y));
+        FloatDot(Dev(tx[10], y));
         break;
     case 6:
         SelectSlot(183);
         Line(Dev(tx[11], y), Dev(tx[11], AxisY));
         SelectSlot(190);
         SelectSlot(85);
-        Dot(Dev(tx[11], y));
-        Dot(Dev(tx[11], AxisY));
+        FloatDot(Dev(tx[11], y));
+        FloatDot(Dev(tx[11], AxisY));
         break;
     case 7:
         SelectSlot(207);
         HalfCircle(Length3);
         SelectSlot(190);
-        Dot(Dev(tx[11], AxisY));
+        FloatDot(Dev(tx[11], AxisY));
         break;
     case 8:
         if (tx[10] > ConeX) {
@@ -247,19 +247,19 @@ void Illustration10_8() {
         Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
         SelectSlot(190);
         SelectSlot(80);
-        Dot(Dev(tx[10], AxisY - Length4));
-        Dot(Dev(tx[10], AxisY + Length4));
-        Dot(Dev(tx[10], y));
+        FloatDot(Dev(tx[10], AxisY - Length4));
+        FloatDot(Dev(tx[10], AxisY + Length4));
+        FloatDot(Dev(tx[10], y));
         break;
     case 9:
         SelectSlot(183);
         ProfileLinks(y);
         SelectSlot(190);
         SelectSlot(80);
-        Dot(Dev(ProfileAxis - Length4, y));
-        Dot(Dev(ProfileAxis + Length4, y));
-        Dot(Dev(tx[10], AxisY - Length4));
-        Dot(Dev(tx[10], AxisY + Length4));
+        FloatDot(Dev(ProfileAxis - Length4, y));
+        FloatDot(Dev(ProfileAxis + Length4, y));
+        FloatDot(Dev(tx[10], AxisY - Length4));
+        FloatDot(Dev(tx[10], AxisY + Length4));
         break;
     case 10:
         SelectSlot(195);
@@ -272,9 +272,9 @@ void Illustration10_8() {
         HalfCircle(Length3);
         Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
         SelectSlot(195);
-        Dot(Dev(tx[10], y));
-        Dot(Dev(tx[11], y));
-        Dot(Dev(tx[11], AxisY));
+        FloatDot(Dev(tx[10], y));
+        FloatDot(Dev(tx[11], y));
+        FloatDot(Dev(tx[11], AxisY));
         // The white erase cut the outlines it crossed: they are drawn again,
         // hollow, before the contour, the ellipse and the centre lines.
         Outlines(false);
@@ -284,13 +284,13 @@ void Illustration10_8() {
         CentreLines();
         SelectSlot(190);
         SelectSlot(80);
-        Dot(Dev(ProfileAxis - Length4, y));
-        Dot(Dev(ProfileAxis + Length4, y));
-        Dot(Dev(tx[10], AxisY - Length4));
-        Dot(Dev(tx[10], AxisY + Length4));
-        Dot(Dev(WorkX17, TopY));
-        Dot(Dev(WorkX18, WorkY18));
-        Dot(Dev(WorkX18, AxisY));
+        FloatDot(Dev(ProfileAxis - Length4, y));
+        FloatDot(Dev(ProfileAxis + Length4, y));
+        FloatDot(Dev(tx[10], AxisY - Length4));
+        FloatDot(Dev(tx[10], AxisY + Length4));
+        FloatDot(Dev(WorkX17, TopY));
+        FloatDot(Dev(WorkX18, WorkY18));
+        FloatDot(Dev(WorkX18, AxisY));
         if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
         break;
     case 11: {

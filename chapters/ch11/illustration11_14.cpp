@@ -101,11 +101,11 @@ void Redraw() {
         Dots(190, 85, {Foot(j)}, 2);
     }
     SetTextColor(ScreenDC, 0);
-    Labels(18, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+    FloatLabels(18, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
     if (I < 8)
-        Labels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}});
+        FloatLabels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}});
     else
-        Labels(18, 3, {{Af.x, Af.y, 8, -10, "A''= A"}});
+        FloatLabels(18, 3, {{Af.x, Af.y, 8, -10, "A''= A"}});
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void Illustration11_14() {
         Dots(190, 80, {Bf}, 3);
         Dots(190, 80, {Af}, 3);
         SetTextColor(ScreenDC, 0);
-        Labels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
+        FloatLabels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
         Text11_14Page1();
         break;
     case 1:
@@ -144,7 +144,7 @@ void Illustration11_14() {
         Line(Af, {At.x, Y1 - Sy(20)});
         RedDots();
         SetTextColor(ScreenDC, 0);
-        Labels(18, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+        FloatLabels(18, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
         break;
     case 2:
         SelectSlot(195);
@@ -153,7 +153,7 @@ void Illustration11_14() {
         Views();
         RedDots();
         SetTextColor(ScreenDC, 0);
-        Labels(18, 3,
+        FloatLabels(18, 3,
                {{Af.x, Af.y, 2, -20, "A''"},
                 {Bf.x, Bf.y, -29, -8, "B''"},
                 {At.x, At.y, -2, -20, "A'"},
@@ -201,7 +201,7 @@ void Illustration11_14() {
         Line(Bf, Bd);
         Dots(190, 80, {Bd}, 3);
         SetTextColor(ScreenDC, 0);
-        Labels(18, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
+        FloatLabels(18, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
         break;
     case 8:
         SelectSlot(210);
@@ -235,7 +235,7 @@ void Illustration11_14() {
         DrawGeodesic(16);
         RedDots();
         SetTextColor(ScreenDC, 0);
-        Labels(18, 3,
+        FloatLabels(18, 3,
                {{Af.x, Af.y, 2, -20, "A''"},
                 {Bf.x, Bf.y, -29, -8, "B''"},
                 {At.x, At.y, -2, -20, "A'"},

@@ -186,8 +186,8 @@ void Illustration11_9() {
             SelectSlot(185);
             DrawCircleArcBetweenSlopes(Hc.x, Hc.y, Rk[k], 0, 0, 0);
             SelectSlot(85);
-            Dot(x, y);
-            Dot(x, Hc.y);
+            FloatDot(x, y);
+            FloatDot(x, Hc.y);
         }
         break;
     case 4:

@@ -127,7 +127,7 @@ void ConjugateLines(int first) {
     Line(E[first + 3], E[first + 7]);
 }
 void DotRange(int from, int to) {
-    for (int i = from; i <= to; ++i) Dot(E[i]);
+    for (int i = from; i <= to; ++i) FloatDot(E[i]);
 }
 
 void IsometricAxesAndDots() {
@@ -146,11 +146,11 @@ void IsometricAxesAndDots() {
         Pt p = E[i];
         for (const Moved& m : Shift)
             if (m.i == i) p = {p.x + m.dx * ScaleX, p.y + m.dy * ScaleY};
-        Dot(p);
+        FloatDot(p);
     }
-    for (int i = 30; i <= 36; ++i) Dot(i == 33 ? Pt{E[i].x - ScaleX, E[i].y} : E[i]);
-    Dot(E[40]);
-    Dot(E[42]);
+    for (int i = 30; i <= 36; ++i) FloatDot(i == 33 ? Pt{E[i].x - ScaleX, E[i].y} : E[i]);
+    FloatDot(E[40]);
+    FloatDot(E[42]);
     DotRange(44, 47);
 }
 
