@@ -44,6 +44,8 @@ void Dots(int pen, int brush, std::initializer_list<Pt> points, double r) {
     Dots(points, r);
 }
 
+void RedDot(Pt p, double r) { MarkWith(p.x, p.y, r, 9, 9); }
+
 // ------------------------------------------------------------------ labels
 void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
     DrawLabelGroup(h, face, style, labels);

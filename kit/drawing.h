@@ -67,6 +67,9 @@ void Dots(std::initializer_list<Pt> points, double r = 3);
 // The same after selecting the palette slots pen and brush; a brush of 0
 // keeps the current brush.
 void Dots(int pen, int brush, std::initializer_list<Pt> points, double r = 3);
+// A red mark (ThinPen 9, ColorBrush 9, both left selected) about a device
+// point: a point found by the construction.
+void RedDot(Pt p, double r = 3);
 
 // ------------------------------------------------------------------ labels
 // One font (LabelFont: height h design units, face 0 Times, 1 Symbol,

@@ -15,7 +15,6 @@ constexpr COLORREF Blue = 16711680;
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
 // Dots at design points in the red pen, filled red or white.
-void RedDot(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 9); }
 void WhiteDot(Pt p, double r = 3) { MarkWith(Sx(p.x), Sy(p.y), r, 9, 14); }
 
 // A label of a point plus an offset: italic (the name) or upright (an
@@ -348,16 +347,16 @@ void Illustration7_15() {
     switch (step) {
     case 0:
         SetCaption("    7.15  Гипербола");
-        RedDot(F1);
-        RedDot(F2);
+        RedDot(Dev(F1));
+        RedDot(Dev(F2));
         FociLabels();
         Text7_15Page1();
         break;
     case 1:
         Axes1(false);
         Dimension(F1, 515, 510);
-        RedDot(F1);
-        RedDot(F2);
+        RedDot(Dev(F1));
+        RedDot(Dev(F2));
         Names(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
         AxisNames();
         break;
@@ -384,8 +383,8 @@ void Illustration7_15() {
         Axes1(false);
         Dimension(F1, 515, 510);
         Dimension(V1, 475, 470);
-        RedDot(F1);
-        RedDot(F2);
+        RedDot(Dev(F1));
+        RedDot(Dev(F2));
         WhiteDot(V1);
         WhiteDot(V2);
         FocalConstruction(n);
@@ -423,8 +422,8 @@ void Illustration7_15() {
         Branches(7);
         UseThickPen(6);
         Line(Dev(V1), Dev(V2));
-        RedDot(F1);
-        RedDot(F2);
+        RedDot(Dev(F1));
+        RedDot(Dev(F2));
         WhiteDot(V1);
         WhiteDot(V2);
         FociLabels();
@@ -469,8 +468,8 @@ void Illustration7_15() {
         for (int i = 1; i <= 27; ++i) Pts[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
         ClearScreen();
         Axes1(false);
-        RedDot(F1);
-        RedDot(F2);
+        RedDot(Dev(F1));
+        RedDot(Dev(F2));
         UseThickPen(4);
         Branches(27);
         WhiteDot(Pts[18]);
@@ -523,7 +522,7 @@ void Illustration7_15() {
         UseThinPen(0);
         Line(Dev(O2), Dev(750, 510));
         Line(Dev(O2), Dev(50, 250));
-        RedDot(M2);
+        RedDot(Dev(M2));
         UseThinPen(3);
         UseBrush(14);
         Dot(Dev(O2), 2);
@@ -535,7 +534,7 @@ void Illustration7_15() {
         UseThickPen(6);
         Line(Dev(XL, 400), Dev(660, 400));
         Line(Dev(206.923, 250), Dev(506.923, 510));
-        RedDot(M2);
+        RedDot(Dev(M2));
         Names(19, 3, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
         Names(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
         break;
@@ -544,15 +543,15 @@ void Illustration7_15() {
         Line(Dev(Pk[1]), Dev(Pk[2]));
         for (Pt p : {Pk[3], M2, Pk[4], Pk[5], Pk[6]}) LineOn(p);
         for (int k = 1; k <= 6; ++k) WhiteDot(Pk[k]);
-        RedDot(M2);
+        RedDot(Dev(M2));
         break;
     case 35:
         ClearScreen();
         SelectSlot(219);
         Line(Dev(40, 525), Dev(700, 525));
         Line(Dev(92, 545), Dev(92, 325));
-        RedDot(A3);
-        RedDot(M3);
+        RedDot(Dev(A3));
+        RedDot(Dev(M3));
         Names(18, 3, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
         Names(18, 0, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
         Text7_15Page5();
@@ -563,8 +562,8 @@ void Illustration7_15() {
         Line(Dev(M3), Dev(C3));
         SelectSlot(217);
         LineOn(A3);
-        RedDot(A3);
-        RedDot(M3);
+        RedDot(Dev(A3));
+        RedDot(Dev(M3));
         WhiteDot(B3, 2);
         WhiteDot(C3, 2);
         Names(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
@@ -584,9 +583,9 @@ void Illustration7_15() {
         UseThickPen(4);
         Line(Dev(A3), Dev(P3[4]));
         for (Pt p : {P3[3], P3[2], P3[1], M3}) LineOn(p);
-        RedDot(A3);
-        RedDot(M3);
-        for (int k = 1; k <= 4; ++k) RedDot(P3[k]);
+        RedDot(Dev(A3));
+        RedDot(Dev(M3));
+        for (int k = 1; k <= 4; ++k) RedDot(Dev(P3[k]));
         break;
     default:
         if (step >= 22 && step <= 33) {
@@ -601,13 +600,13 @@ void Illustration7_15() {
                 UseThickPen(3);
                 Line(Dev(A3), Dev(OnMC(k)));
                 Line(Dev(O3), Dev(OnMB(k)));
-                RedDot(A3);
+                RedDot(Dev(A3));
                 WhiteDot(OnMC(k));
                 WhiteDot(OnMB(k));
             } else {
                 IntersectLines(A3.x, A3.y, Slope(A3, OnMC(k)), O3.x, O3.y, Slope(O3, OnMB(k)));
                 P3[k] = {LineIsectX, LineIsectY};
-                RedDot(P3[k]);
+                RedDot(Dev(P3[k]));
             }
         }
         break;

@@ -61,7 +61,6 @@ void Axes() {
 }
 
 // Dots at design points: red, and rings in blue or red on white.
-void RedDot(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 9); }
 void BlueRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 4, 14); }
 void RedRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 14); }
 
@@ -361,7 +360,7 @@ void Illustration7_17() {
     case 1:
         PointP = OnCircle(O, R, -130);
         MeetCircles(O, R, PointP, R, &A, &B);
-        RedDot(PointP);
+        RedDot(Dev(PointP));
         Names({{PointP, -18, -20, "P"}});
         break;
     case 2:
@@ -422,8 +421,8 @@ void Illustration7_17() {
     case 8:
         A = {O.x, O.y - R};
         D = {O.x, O.y + R};
-        RedDot(A);
-        RedDot(D);
+        RedDot(Dev(A));
+        RedDot(Dev(D));
         Names({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
         break;
     case 9:
@@ -441,8 +440,8 @@ void Illustration7_17() {
     case 10:
         UseThickPen(4);
         Polyline({A, B, C, D, E, F, A});
-        RedDot(A);
-        RedDot(D);
+        RedDot(Dev(A));
+        RedDot(Dev(D));
         for (Pt p : {B, F, C, E}) BlueRing(p);
         break;
     case 11:
@@ -467,11 +466,11 @@ void Illustration7_17() {
     case 13:
         A = {O.x - R, O.y};
         K = {O.x - R / 2, O.y};
-        RedDot(A);
+        RedDot(Dev(A));
         Names({{A, -17, 3, "A"}});
         break;
     case 14:
-        RedDot(K);
+        RedDot(Dev(K));
         Names({{K, -15, -22, "K"}});
         break;
     case 15:
@@ -482,16 +481,16 @@ void Illustration7_17() {
         ArcOf(K, KB, M, {K.x, K.y - KB});
         UseThickPen(9);
         Line(Dev(K), Dev(B));
-        RedDot(B);
-        RedDot(M);
+        RedDot(Dev(B));
+        RedDot(Dev(M));
         Names({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
         break;
     case 16:
         A5 = std::hypot(M.x - O.x, R);
         UseThickPen(6);
         Line(Dev(M), Dev(B));
-        RedDot(B);
-        RedDot(M);
+        RedDot(Dev(B));
+        RedDot(Dev(M));
         break;
     case 17:
         MeetCircles(B, A5, O, R, &F, &C);
@@ -499,7 +498,7 @@ void Illustration7_17() {
         ArcOf(B, A5, F, C);
         BlueRing(C);
         BlueRing(F);
-        RedDot(M);
+        RedDot(Dev(M));
         break;
     case 18:
         UseThickPen(6);
@@ -507,8 +506,8 @@ void Illustration7_17() {
         Line(Dev(B), Dev(F));
         BlueRing(C);
         BlueRing(F);
-        RedDot(M);
-        RedDot(B);
+        RedDot(Dev(M));
+        RedDot(Dev(B));
         break;
     case 19: {
         Pt p, q;
@@ -598,7 +597,7 @@ void Illustration7_17() {
         }
         ClearScreen();
         TheCircle();
-        RedDot(V[1]);
+        RedDot(Dev(V[1]));
         CentreCross();
         Names(19, 0, 3, {{O, 8, 3, "O"}});
         Numbers({{V[1], 7, -18, "1"}});
@@ -611,7 +610,7 @@ void Illustration7_17() {
         UseThickPen(4);
         Line(Dev(V[1]), Dev(V[2]));
         Line(Dev(V[1]), Dev(V[9]));
-        RedDot(V[1]);
+        RedDot(Dev(V[1]));
         RedRing(V[2]);
         RedRing(V[9]);
         Names({{V[1], -52, 16, "a"}});
@@ -644,7 +643,7 @@ void Illustration7_17() {
         SelectSlot(219);
         Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
         CentreCross();
-        RedDot(V[1]);
+        RedDot(Dev(V[1]));
         for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
         Names(19, 0, 3, {{O, 8, 3, "O"}});
         Names({{V[1], -52, 16, "a"}});

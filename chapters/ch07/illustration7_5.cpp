@@ -22,9 +22,7 @@ Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - le
 double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 
 void CentreDot(Pt p) { MarkWith(p.x, p.y, 2, 4, 4); }
-void RedDot(Pt p) { MarkWith(p.x, p.y, 3, 9, 9); }
 void WhiteDot(Pt p) { MarkWith(p.x, p.y, 3, 9, 14); }
-void RedDot(POINT p) { MarkWith(p.x, p.y, 3, 9, 9); }
 
 // ------------------------------------------------------------ epicycloid
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
@@ -83,7 +81,7 @@ void EpiFrame() {
     UseThinPen(4);
     CurveCircle(Ci.x, Ci.y, SmallR);
     for (int j = 0; j <= 30; ++j) WhiteDot({tx[j], ty[j]});
-    for (int j = 0; j < i; ++j) RedDot(QuadPts[j]);
+    for (int j = 0; j < i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
 }
 
 void EpiConnection() {
@@ -173,7 +171,7 @@ void HypoFrame() {
     CurveCircle(C2.x, C2.y, RollR);
     for (int j = 0; j < 9; ++j) WhiteDot({tx[j], ty[j]});
     for (int j = 50; j <= 88; ++j) WhiteDot({tx[j], ty[j]});
-    for (int j = 0; j <= i; ++j) RedDot(QuadPts[j]);
+    for (int j = 0; j <= i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
     TextPage7_5_2();
     if (i < 40) StepIndex = 30;
 }
