@@ -312,6 +312,7 @@ bool PrintPage(const PageDescription& page) {
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
     const int body = page.height.Pixels();
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
+    if (page.heading.count) PrintBlock(body, page.headingColour, page.heading, page.face, page.style, 0, {});
     PrintBlock(body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), page.pieces);
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];

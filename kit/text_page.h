@@ -292,9 +292,13 @@ struct PageDescription {
     // The text colour the page leaves selected (KeepColour: that of the
     // last thing printed).
     COLORREF colourAfter = KeepColour;
+    // A heading in the body's font and in its own colour, printed before
+    // the body ("Задача:" in blue, then the black statement).
+    PageItems<TextLine> heading = {};
+    COLORREF headingColour = 0;
 };
 
-// Prints the description (title, body, pieces, runs) and returns true; when
+// Prints the description (title, heading, body, pieces, runs) and returns true; when
 // the text is hidden prints nothing and returns false.  Every font it
 // selects is released; pen and brush are untouched.
 bool PrintPage(const PageDescription& page);

@@ -476,7 +476,6 @@ size_t UpToLetter(const char* text, char letter, int n) {
 // other variant greys both.
 constexpr HeightRule Page1Height = TwoLevelHeightFrom(21, 22, 20);
 const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = 0x8c8c8c, .lines = DrawingBlock}};
-const PageBlock Page1DrawingBlack[] = {{.height = Page1Height, .colour = BlackText, .lines = DrawingBlock}};
 const PageDescription Page1Surfaces = {.height = Page1Height,
                                        .colour = BlackText,
                                        .lines = SurfaceBlock,
@@ -485,10 +484,11 @@ const PageDescription Page1Surfaces = {.height = Page1Height,
                                        .colourAfter = BlackText};
 MORLIN_PAGE("2.16", Page1Surfaces);
 const PageDescription Page1Drawings = {.height = Page1Height,
-                                       .colour = 0x8c8c8c,
-                                       .lines = SurfaceBlock,
-                                       .runs = Page1DrawingBlack,
-                                       .setsTextFontHeight = true};
+                                       .colour = BlackText,
+                                       .lines = DrawingBlock,
+                                       .setsTextFontHeight = true,
+                                       .heading = SurfaceBlock,
+                                       .headingColour = 0x8c8c8c};
 MORLIN_PAGE("2.16", Page1Drawings);
 const PageDescription Page1Grey = {.height = Page1Height,
                                    .colour = 0x8c8c8c,

@@ -74,23 +74,23 @@ MORLIN_PAGE("4.11", Page1);
 const TextLine Page2Heading[] = {{450, 370, "Пример 1:"}};
 const TextLine Page2Lines[] = {{540, 370, "Из точки  А  восстановим пер-"},
                                {450, 393, "пендикуляр  к  плоскости  ABC."}};
-const PageBlock Page2Text[] = {{TwoLevelHeight(21, 20), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
-                               .colour = 0xff0000,
-                               .lines = Page2Heading,
-                               .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Heading,
+                               .headingColour = 0xff0000};
 MORLIN_PAGE("4.11", Page2);
 
 const TextLine Page4Heading[] = {{450, 370, "Пример 2:"}};
 const TextLine Page4Lines[] = {{545, 370, "Из  точки  А  опустим  перпен-"},
                                {450, 393, "дикуляр на плоскость,  заданную следами."}};
-const PageBlock Page4Text[] = {{TwoLevelHeight(21, 20), BlackText, Page4Lines}};
 const PageDescription Page4 = {.height = TwoLevelHeight(21, 20),
-                               .colour = 0xff0000,
-                               .lines = Page4Heading,
-                               .runs = Page4Text,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page4Heading,
+                               .headingColour = 0xff0000};
 MORLIN_PAGE("4.11", Page4);
 
 // The remarks on the examples in dark red.

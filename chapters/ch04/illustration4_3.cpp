@@ -64,11 +64,11 @@ const PageDescription Page1 = {.height = FixedHeight(21),
 MORLIN_PAGE("4.3", Page1);
 
 const TextLine Page2Heading[] = {{445, 380, "Решение:"}};
-const PageBlock Page2Text[] = {{FixedHeight(21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(21),
-                               .colour = 0xff0000,
-                               .lines = Page2Heading,
-                               .runs = Page2Text};
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .heading = Page2Heading,
+                               .headingColour = 0xff0000};
 MORLIN_PAGE("4.3", Page2);
 
 }  // namespace

@@ -138,12 +138,12 @@ void PrintSubs(const TextLine* letters, int letterCount, const TextLine* subs, i
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageBlock Page1Rows[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
-                               .colour = 16711680,
-                               .lines = Page1Heading,
-                               .runs = Page1Rows,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 16711680};
 MORLIN_PAGE("5.10", Page1);
 
 }  // namespace

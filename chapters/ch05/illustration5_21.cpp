@@ -100,8 +100,11 @@ constexpr HeightRule Body521 = TwoLevelHeight(21.5, 20.5);
 
 // The task: the heading in blue and the lines in black, a rule under them;
 // its tail and names follow at the band's correction (Text5_21Page1).
-const PageBlock Page1Rows[] = {{Body521, BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = Body521, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = Body521,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
 const PageBlock Page2Runs[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},
                                {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
 const PageDescription Page2 = {.height = Body521, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};

@@ -67,8 +67,11 @@ const TextLine Page2Lines[] = {
 constexpr HeightRule Body523 = TwoLevelHeight(21.5, 20.5);
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageBlock Page1Rows[] = {{Body523, BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = Body523, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = Body523,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
 MORLIN_PAGE("5.23", Page1);
 
 }  // namespace

@@ -71,9 +71,12 @@ void DrawFrontalLabels(int style) {
 constexpr HeightRule Body26 = TwoLevelHeight(21.5, 20.5);
 // The task: the heading in blue, the lines in black.  The solution's
 // heading opens page 2, whose rows are placed by Text5_26Page2.
-const PageBlock Page1Rows[] = {{Body26, BlackText, Page1Lines}};
-const PageDescription Page1 = {
-    .height = Body26, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body26,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 16711680};
 const PageDescription Page2 = {
     .height = Body26, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.26", Page1);

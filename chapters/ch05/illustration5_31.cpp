@@ -56,9 +56,11 @@ double InkEnd31(const PageFont& font, double x, const char* text) { return TextI
 
 // The task: the heading in blue, the lines in black; the angles follow,
 // each clear of the one before (Text5_31Page1).
-const PageBlock Page1Rows[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
-const PageDescription Page1 = {
-    .height = FixedHeight(21.5), .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = FixedHeight(21.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Heading,
+                               .headingColour = 16711680};
 MORLIN_PAGE("5.31", Page1);
 
 }  // namespace

@@ -166,14 +166,20 @@ constexpr HeightRule Body54 = TwoLevelHeight(22, 21);
 
 // The body of each page in black; the pieces that follow at their own
 // shifts are printed by the page functions.
-const PageBlock Page1Rows[] = {{Body54, BlackText, Page1Lines}};
-const PageBlock Page4Rows[] = {{Body54, BlackText, Page4Lines}};
-const PageDescription Page1 = {
-    .height = Body54, .colour = BlackText, .lines = Opening, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body54,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Opening,
+                               .headingColour = BlackText};
 const PageDescription Page2 = {.height = Body54, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription Page3 = {.height = Body54, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
-const PageDescription Page4 = {
-    .height = Body54, .colour = BlackText, .lines = Opening, .runs = Page4Rows, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = Body54,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Opening,
+                               .headingColour = BlackText};
 const PageDescription Page5 = {.height = Body54, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.4", Page1);
 MORLIN_PAGE("5.4", Page2);

@@ -91,9 +91,12 @@ const TextLine Page3Lines[] = {
 constexpr HeightRule Body56 = TwoLevelHeight(21.5, 20.5);
 
 // The heading in blue, the lines in black.
-const PageBlock Page1Rows[] = {{Body56, BlackText, Page1Lines}};
-const PageDescription Page1 = {
-    .height = Body56, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body56,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 16711680};
 // Page 2 leaves its dark blue as the text colour, page 3 its blue.
 const PageDescription Page2 = {.height = Body56, .colour = 10485760, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription Page3 = {.height = Body56, .colour = 15073280, .lines = Page3Lines, .setsTextFontHeight = true};

@@ -201,23 +201,23 @@ constexpr COLORREF HeadingBlue = 16711680;
 
 const PageBlock Page1Rows[] = {{Body58, BlackText, Page1Lines},
                                {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = 1}};
-const PageBlock Page2Rows[] = {{Body58, BlackText, Page2Lines}};
-const PageBlock Page3Rows[] = {{Body58, BlackText, Page3Lines}};
 const PageDescription Page1 = {.height = Body58,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = Body58,
-                               .colour = HeadingBlue,
-                               .lines = Page2Heading,
-                               .runs = Page2Rows,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Heading,
+                               .headingColour = HeadingBlue};
 const PageDescription Page3 = {.height = Body58,
-                               .colour = HeadingBlue,
-                               .lines = Page3Heading,
-                               .runs = Page3Rows,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page3Heading,
+                               .headingColour = HeadingBlue};
 MORLIN_PAGE("5.8", Page1);
 MORLIN_PAGE("5.8", Page2);
 MORLIN_PAGE("5.8", Page3);

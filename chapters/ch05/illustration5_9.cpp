@@ -109,13 +109,19 @@ constexpr HeightRule Body59 = TwoLevelHeight(21.5, 20.5);
 constexpr COLORREF Crimson = 3276950;
 // A task: the heading in blue, the rows in black, and a rule under them
 // (TaskRule); a crimson page leaves its crimson as the text colour.
-const PageBlock Page1Rows[] = {{Body59, BlackText, Page1Lines}};
-const PageBlock Page4Rows[] = {{Body59, BlackText, Page4Lines}};
-const PageDescription Page1 = {
-    .height = Body59, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body59,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 16711680};
 const PageDescription Page3 = {.height = Body59, .colour = Crimson, .lines = Page3Lines, .setsTextFontHeight = true};
-const PageDescription Page4 = {
-    .height = Body59, .colour = 16711680, .lines = Page4Heading, .runs = Page4Rows, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = Body59,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page4Heading,
+                               .headingColour = 16711680};
 const PageDescription Page5 = {.height = Body59, .colour = Crimson, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.9", Page1);
 MORLIN_PAGE("5.9", Page3);

@@ -109,9 +109,11 @@ void ALinks(int dotted, int green) {
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
-const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(21.5, 20.5), .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Statement};
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
 MORLIN_PAGE("6.12", Page1);
 
 const PageDescription Page5 = {.height = TwoLevelHeight(21.5, 20.5), .colour = 0x7878d2, .lines = Page5Lines};

@@ -130,14 +130,18 @@ void Sketch() {
     Label6({612 * ScaleX, 105 * ScaleY}, 0, 0, "m", 21, 3);
 }
 
-const PageBlock Page3Item[] = {{TwoLevelHeight(21.5, 20), BlackText, Page3Lines}};
-const PageDescription Page3 = {
-    .height = TwoLevelHeight(21.5, 20), .colour = 0xff0000, .lines = Page3Heading, .runs = Page3Item};
+const PageDescription Page3 = {.height = TwoLevelHeight(21.5, 20),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .heading = Page3Heading,
+                               .headingColour = 0xff0000};
 MORLIN_PAGE("6.4", Page3);
 
-const PageBlock Page4Item[] = {{TwoLevelHeight(21.5, 20), BlackText, Page4Lines}};
-const PageDescription Page4 = {
-    .height = TwoLevelHeight(21.5, 20), .colour = 0xff0000, .lines = Page4Heading, .runs = Page4Item};
+const PageDescription Page4 = {.height = TwoLevelHeight(21.5, 20),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .heading = Page4Heading,
+                               .headingColour = 0xff0000};
 MORLIN_PAGE("6.4", Page4);
 
 }  // namespace

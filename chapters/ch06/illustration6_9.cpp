@@ -195,12 +195,12 @@ void LabelsAgain(int step) {
 }
 
 const TextLine Page6Number[] = {{430, 477, "4)"}};
-const PageBlock Page6Item[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page6Lines}};
 const PageDescription Page6 = {.height = TwoLevelHeight(21.5, 20.5),
-                               .colour = 0xff0000,
-                               .lines = Page6Number,
-                               .runs = Page6Item,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page6Number,
+                               .headingColour = 0xff0000};
 MORLIN_PAGE("6.9", Page6);
 
 }  // namespace

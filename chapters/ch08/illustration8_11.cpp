@@ -378,11 +378,11 @@ const TextLine Page6Lines[] = {
     {405, 300, "перболоида  вращения."},
 };
 
-const PageBlock Page1Runs[] = {{.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Black}};
 const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
-                               .colour = 8388608,
-                               .lines = Page1Navy,
-                               .runs = Page1Runs};
+                               .colour = BlackText,
+                               .lines = Page1Black,
+                               .heading = Page1Navy,
+                               .headingColour = 8388608};
 MORLIN_PAGE("8.11", Page1);
 
 }  // namespace

@@ -296,12 +296,12 @@ const TextLine Page1Lines[] = {
     {395, 20, "даны  сфера  и  прямая.  Найти  на  сфере  и"},
     {335, 40, "на  прямой  две  ближайшие  друг  к  другу  точки."},
 };
-const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
 const PageDescription Page1 = {.height = Body,
-                               .colour = Heading,
-                               .lines = Page1Title,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Title,
+                               .headingColour = Heading};
 MORLIN_PAGE("8.15", Page1);
 
 const TextLine Page2Title[] = {{360, 70, "Решение:"}};
@@ -312,12 +312,12 @@ const TextLine Page2Lines[] = {
     {365, 130, "переводят  в  проецирующее  положение."},
     {380, 150, "Остальное  ясно  из  построения."},
 };
-const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Page2Lines}};
 const PageDescription Page2 = {.height = Body,
-                               .colour = Heading,
-                               .lines = Page2Title,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Title,
+                               .headingColour = Heading};
 MORLIN_PAGE("8.15", Page2);
 
 }  // namespace

@@ -233,12 +233,12 @@ const TextLine Page1Lines[] = {
     {480, 240, "Подобрать  диаметр  трубы  и  её  поло-"},
     {480, 260, "жение  относительно  оси  воронки."},
 };
-const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
 const PageDescription Page1 = {.height = Body,
-                               .colour = Heading,
-                               .lines = Page1Title,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Title,
+                               .headingColour = Heading};
 MORLIN_PAGE("8.16", Page1);
 
 }  // namespace

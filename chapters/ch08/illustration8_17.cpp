@@ -275,12 +275,12 @@ const TextLine Page1Lines[] = {
     {414, 80, "фронтально  проецирующими  поверхностя-"},
     {414, 100, "ми,  построить  её  фронтальную  проекцию."},
 };
-const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
 const PageDescription Page1 = {.height = Body,
-                               .colour = Heading,
-                               .lines = Page1Title,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Title,
+                               .headingColour = Heading};
 MORLIN_PAGE("8.17", Page1);
 
 }  // namespace

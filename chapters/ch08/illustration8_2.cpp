@@ -492,8 +492,11 @@ const TextLine Page1Lines[] = {
     {435, 63, "поверхности  вращения,  проходящий"},
     {435, 86, "через  заданную  точку  поверхности."},
 };
-const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines}};
-const PageDescription Page1 = {.height = Body, .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Title,
+                               .headingColour = Blue};
 MORLIN_PAGE("8.2", Page1);
 
 const TextLine Page2Number[] = {{435, 116, "1)"}};
@@ -502,8 +505,11 @@ const TextLine Page2Lines[] = {
     {440, 140, "A  из  условия  её  принадлежности"},
     {440, 163, "параллели  поверхности."},
 };
-const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Page2Lines}};
-const PageDescription Page2 = {.height = Body, .colour = Blue, .lines = Page2Number, .runs = Page2Runs};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .heading = Page2Number,
+                               .headingColour = Blue};
 MORLIN_PAGE("8.2", Page2);
 
 const TextLine Page3Numbers[] = {{435, 186, "2)"}, {435, 279, "3)"}};
@@ -519,8 +525,11 @@ const TextLine Page3Lines[] = {
     {440, 372, "торые  проходит  фронтальная  про-"},
     {440, 395, "екция  m''  искомого  полумеридиана."},
 };
-const PageBlock Page3Runs[] = {{.height = Body, .colour = BlackText, .lines = Page3Lines}};
-const PageDescription Page3 = {.height = Body, .colour = Blue, .lines = Page3Numbers, .runs = Page3Runs};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .heading = Page3Numbers,
+                               .headingColour = Blue};
 MORLIN_PAGE("8.2", Page3);
 
 }  // namespace

@@ -189,11 +189,11 @@ const TextLine Page1Lines[] = {
     {435, 66, "образующей  -  пространственной  кри-"},
     {435, 89, "вой  SA."},
 };
-const PageBlock Page1Runs[] = {{.height = FixedHeight(21.5), .colour = BlackText, .lines = Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21.5),
-                               .colour = 16711680,
-                               .lines = Page1Title,
-                               .runs = Page1Runs};
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Title,
+                               .headingColour = 16711680};
 MORLIN_PAGE("8.4", Page1);
 
 const TextLine Page2Lines[] = {

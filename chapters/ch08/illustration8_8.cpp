@@ -218,12 +218,12 @@ const TextLine Page1Black[] = {
     {490, 290, "плоскостью  параллелизма  -  его"},
     {490, 310, "горизонтальная  грань."},
 };
-const PageBlock Page1Runs[] = {{.height = TwoLevelHeight(22, 21.5), .colour = BlackText, .lines = Page1Black}};
 const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
-                               .colour = 12451840,
-                               .lines = Page1Blue,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page1Black,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Blue,
+                               .headingColour = 12451840};
 MORLIN_PAGE("8.8", Page1);
 
 }  // namespace

@@ -316,18 +316,18 @@ int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 // black.
 const TextLine TracesNumber[] = {{480, 130, "1)"}};
 const TextLine PointsNumber[] = {{480, 255, "2)"}};
-const PageBlock TracesRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, TracesLines}};
-const PageBlock PointsRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, PointsLines}};
 const PageDescription TracesPage = {.height = TwoLevelHeight(21.5, 20.5),
-                                    .colour = 16711680,
-                                    .lines = TracesNumber,
-                                    .runs = TracesRuns,
-                                    .setsTextFontHeight = true};
+                                    .colour = BlackText,
+                                    .lines = TracesLines,
+                                    .setsTextFontHeight = true,
+                                    .heading = TracesNumber,
+                                    .headingColour = 16711680};
 const PageDescription PointsPage = {.height = TwoLevelHeight(21.5, 20.5),
-                                    .colour = 16711680,
-                                    .lines = PointsNumber,
-                                    .runs = PointsRuns,
-                                    .setsTextFontHeight = true};
+                                    .colour = BlackText,
+                                    .lines = PointsLines,
+                                    .setsTextFontHeight = true,
+                                    .heading = PointsNumber,
+                                    .headingColour = 16711680};
 MORLIN_PAGE("10.13", TracesPage);
 MORLIN_PAGE("10.13", PointsPage);
 

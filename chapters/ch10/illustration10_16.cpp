@@ -166,12 +166,12 @@ const TextLine Page[] = {
     {450, 225, "которых  лежат  точки  линии  пере-"},
     {450, 245, "сечения  поверхностей."},
 };
-const PageBlock Page1Runs[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page}};
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
-                                     .colour = 16711680,
-                                     .lines = Markers,
-                                     .runs = Page1Runs,
-                                     .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page,
+                               .setsTextFontHeight = true,
+                               .heading = Markers,
+                               .headingColour = 16711680};
 MORLIN_PAGE("10.16", Page1);
 
 }  // namespace

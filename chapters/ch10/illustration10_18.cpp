@@ -183,11 +183,11 @@ const TextLine Page1Example[] = {
     {365, 360, "Два  эллиптических  цилиндра  с  общей  полуосью"},
     {348, 380, "касаются  друг  друга  в  точках  A  и  B."},
 };
-const PageBlock Page1Runs[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Example}};
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
-                                          .colour = 140,
-                                          .lines = Page1Theorem,
-                                          .runs = Page1Runs};
+                               .colour = BlackText,
+                               .lines = Page1Example,
+                               .heading = Page1Theorem,
+                               .headingColour = 140};
 MORLIN_PAGE("10.18", Page1);
 const TextLine Page2[] = {
     {365, 400, "Пересечение  фронтальных очерковых  образующих"},

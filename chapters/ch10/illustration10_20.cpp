@@ -131,11 +131,11 @@ const TextLine Page1Figure[] = {
     {395, 95, "На  рисунке  сфера  касается  эллиптического  ци-"},
     {376, 115, "линдра  в  двух  точках  A  и  B."},
 };
-const PageBlock Page1Runs[] = {{SteppedHeight(20.5, 21.5, 21.5, 21.5, 20), BlackText, Page1Figure}};
 const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
-                                          .colour = 10485860,
-                                          .lines = Page1Theorem,
-                                          .runs = Page1Runs};
+                               .colour = BlackText,
+                               .lines = Page1Figure,
+                               .heading = Page1Theorem,
+                               .headingColour = 10485860};
 MORLIN_PAGE("10.20", Page1);
 const TextLine Page2[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},

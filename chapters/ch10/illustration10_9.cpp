@@ -202,12 +202,12 @@ const TextLine MethodLines[] = {
     {475, 465, "раллелям  поверхности  вращения."},
 };
 const TextLine MethodTitle[] = {{510, 15, "Способ концентрических сфер"}};
-const PageBlock MethodRuns[] = {{TwoLevelHeight(21.5, 20.5), BlackText, MethodLines}};
 const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
-                                    .colour = 16711680,
-                                    .lines = MethodTitle,
-                                    .runs = MethodRuns,
-                                    .setsTextFontHeight = true};
+                                    .colour = BlackText,
+                                    .lines = MethodLines,
+                                    .setsTextFontHeight = true,
+                                    .heading = MethodTitle,
+                                    .headingColour = 16711680};
 MORLIN_PAGE("10.9", MethodPage);
 const TextLine SpecialLines[] = {
     {490, 40, "Сначала отметим верхние и нижние"},

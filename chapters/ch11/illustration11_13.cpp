@@ -207,12 +207,12 @@ const TextLine Page1Lines[] = {
     {430, 35, "плоскостью полная развёртка пирамиды."},
     {430, 55, "Построить проекции пирамиды."},
 };
-const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
-                               .colour = 16711680,
-                               .lines = Page1Heading,
-                               .runs = Page1Statement,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 16711680};
 MORLIN_PAGE("11.13", Page1);
 
 }   // namespace

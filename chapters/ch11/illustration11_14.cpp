@@ -256,12 +256,12 @@ const TextLine Page1Lines[] = {
     {445, 340, "линии на передней половине поверхности"},
     {445, 360, "цилиндра между точками A и B."},
 };
-const PageBlock Page1Statement[] = {{TwoLevelHeight(21.5, 20), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
-                               .colour = 16711680,
-                               .lines = Page1Heading,
-                               .runs = Page1Statement,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 16711680};
 MORLIN_PAGE("11.14", Page1);
 
 }   // namespace

@@ -217,12 +217,12 @@ const TextLine Page2Lines[] = {
     {430, 400, "ра — прямоугольник. Отметим на ней"},
     {430, 420, "крайние точки усечённого цилиндра."},
 };
-const PageBlock Page2Item[] = {{SteppedHeight(21.5, 22, 22, 22, 20), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
-                               .colour = 16711680,
-                               .lines = Page2Number,
-                               .runs = Page2Item,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Number,
+                               .headingColour = 16711680};
 MORLIN_PAGE("11.7", Page2);
 
 const TextLine Page3Number[] = {{420, 444, "2)"}};
@@ -232,12 +232,12 @@ const TextLine Page3Lines[] = {
     {440, 485, "Развёртка усечённого цилиндра строится"},
     {430, 505, "по сохраняющимся длинам образующих."},
 };
-const PageBlock Page3Item[] = {{SteppedHeight(21.5, 22, 22, 22, 20), BlackText, Page3Lines}};
 const PageDescription Page3 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
-                               .colour = 16711680,
-                               .lines = Page3Number,
-                               .runs = Page3Item,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page3Number,
+                               .headingColour = 16711680};
 MORLIN_PAGE("11.7", Page3);
 
 }  // namespace

@@ -28,8 +28,11 @@ const TextLine PageLines[] = {
     {30, 510, "вдоль  оси  X  равен  0.5,  а  профильные  ок-"},
     {30, 530, "ружности  никак  не  искажены."},
 };
-const PageBlock PageRuns[] = {{FixedHeight(21), BlackText, PageLines}};
-const PageDescription Page = {.height = FixedHeight(21), .colour = 3276950, .lines = PageHead, .runs = PageRuns};
+const PageDescription Page = {.height = FixedHeight(21),
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .heading = PageHead,
+                              .headingColour = 3276950};
 MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units).

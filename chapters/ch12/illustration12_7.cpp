@@ -116,11 +116,11 @@ const TextLine Page1Black[] = {
     {20, 430, "фронтальной  диметрии,  рассекая  её  фронталь-"},
     {20, 450, "ными  плоскостями  по  окружностям."},
 };
-const PageBlock Page1Runs[] = {{TwoLevelHeight(21, 20), BlackText, Page1Black}};
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
-                               .colour = RGB(0, 0, 123),
-                               .lines = Page1Blue,
-                               .runs = Page1Runs};
+                               .colour = BlackText,
+                               .lines = Page1Black,
+                               .heading = Page1Blue,
+                               .headingColour = RGB(0, 0, 123)};
 MORLIN_PAGE("12.7", Page1);
 const TextLine Page2Lines[] = {
     {45, 475, "Видим,  что  очертание сферы в косоугольной"},
