@@ -621,8 +621,8 @@ TEST_F(KitSurface, PageBoxAndSeparator) {
 // to two blanks after their ink, an index touches its letter, a rule runs
 // to the right edge, at scale 1 and on a full-HD client's scale.
 TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
-    static const LineRun words[] = {{100, 100, RunFont::Body, 0, "через  прямые  "}};
-    static const LineRun line[] = {{100, 100, RunFont::Body, 0, "через  прямые  "},
+    static const PageRun words[] = {{100, 100, RunFont::Body, 0, "через  прямые  "}};
+    static const PageRun line[] = {{100, 100, RunFont::Body, 0, "через  прямые  "},
                                    {0, 100, RunFont::Italic, 0, "a"},
                                    {0, 100, RunFont::Index, 0, "1"},
                                    {0, 100, RunFont::Body, 0, ","},
