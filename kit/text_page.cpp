@@ -337,3 +337,22 @@ const RegisteredPage* RegisteredPages(int* count) {
     *count = static_cast<int>(PageRegistry().size());
     return PageRegistry().data();
 }
+
+// ------------------------------------------ pages banded at ScaleY 1.2
+int ScaleBand12() {
+    int band = 1;
+    if (ScaleY > 1.2) band = 2;
+    if (ScaleY > 1.5) band = 3;
+    if (ScaleY > 1.65) band = 4;
+    return band;
+}
+
+int BandedFontHeight12(int base, double b2, double b3, double b4) {
+    const double ty = TextScaleY;
+    switch (ScaleBand12()) {
+    case 2: return FitHeight(Trunc(ty * b2));
+    case 3: return FitHeight(Trunc(ty * b3));
+    case 4: return FitHeight(Trunc(ty * b4));
+    default: return FitHeight(base);
+    }
+}

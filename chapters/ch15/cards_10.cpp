@@ -1,0 +1,101 @@
+// The cards of items 10 to 19 of chapter 15 in the chapter grid: each a
+// title and a sketch as a table of strokes, drawn by the browser's card
+// routine.
+#include "chapters/ch15/ch15_10.h"
+
+#include "browser/card_sketch.h"
+
+namespace {
+
+constexpr CardStroke WhiteBrush = {0, 'S', 0, {85}};
+// Red when the card is hovered, violet otherwise.
+constexpr CardStroke MarkBrush = {0, 'S', 0, {86, 80}};
+
+// A miniature of the picture of the second drawing: base line and horizon
+// with P1 and P, the raised base line, the picture traces, A' and B'.
+const CardStroke Sketch10[] = {
+    {'T', 'L', 2, {151, 708, 151, 588}},
+    {0, 'L', 2, {179, 708, 131, 588}},
+    {0, 'L', 2, {77, 660, 131, 588}},
+    {0, 'L', 2, {104, 660, 104, 588}},
+    {'t', 'L', 2, {29, 708, 239, 708}},
+    {0, 'L', 2, {29, 588, 239, 588}},
+    {0, 'L', 2, {131, 708, 131, 693}},
+    {0, 'L', 2, {131, 588, 131, 603}},
+    {0, 'L', 2, {29, 660, 143, 660}},
+    {0, 'L', 2, {34, 708, 34, 660}},
+    MarkBrush,
+    {0, 'K', 2, {1.8, 131, 708, 131, 588}},
+    WhiteBrush,
+    {0, 'K', 4, {2, 151, 708, 179, 708, 104, 660, 77, 660}},
+    {0, 'K', 2, {3, 104, 624, 151, 638}},
+};
+
+}  // namespace
+
+void Card15_10() {
+    DrawCard(10, 15, 552, "15.10  Точка (замена предметной", 175, 567, "плоскости)", Sketch10);
+}
+
+namespace {
+
+// A miniature of the first part: heights laid off from the base line and
+// carried to the vanishing point on the horizon.
+const CardStroke Sketch11[] = {
+    {'T', 'L', 2, {300, 680, 480, 680}},
+    {0, 'L', 2, {300, 590, 480, 590}},
+    {0, 'L', 2, {328, 680, 328, 629}},
+    {0, 'L', 2, {467, 680, 467, 704}},
+    {'t', 'L', 2, {328, 680, 381, 590}},
+    {0, 'L', 2, {467, 680, 381, 590}},
+    {0, 'L', 2, {328, 629, 381, 590}},
+    {0, 'L', 2, {467, 704, 381, 590}},
+    {0, 'L', 2, {351, 641, 351, 612}},
+    {0, 'L', 2, {441, 653, 441, 670}},
+    MarkBrush,
+    {0, 'K', 2, {2, 351, 641, 441, 653}},
+    WhiteBrush,
+    {0, 'K', 2, {2, 351, 612, 441, 670}},
+};
+
+}  // namespace
+
+void Card15_11() {
+    DrawCard(11, 275, 552, "15.11  Точка (вынесение на картин-", 405, 567, "ную плоскость)", Sketch11);
+}
+
+namespace {
+
+// The perspective of the figure between base line and horizon with the
+// lines to the vanishing points.
+const CardStroke Sketch12[] = {
+    WhiteBrush,
+    {'T', 'G', 7, {708, 665, 692, 694, 652, 649, 639, 657, 623, 655, 629, 641, 656, 627}},
+    {0, 'L', 2, {530, 708, 767, 708}},
+    {0, 'L', 2, {530, 577, 767, 577}},
+    {'t', 'L', 2, {658, 708, 658, 693}},
+    {0, 'L', 2, {658, 577, 658, 592}},
+    {0, 'L', 2, {588, 708, 588, 698}},
+    {0, 'L', 2, {588, 577, 588, 587}},
+    {0, 'L', 2, {759, 708, 759, 698}},
+    {0, 'L', 2, {759, 577, 759, 587}},
+    {0, 'L', 2, {704, 708, 588, 577}},
+    {0, 'L', 2, {683, 708, 759, 577}},
+    {0, 'L', 2, {733, 708, 658, 577}},
+    {0, 'L', 2, {562, 708, 759, 577}},
+    {0, 'L', 2, {639, 708, 639, 657}},
+    {0, 'L', 2, {639, 657, 588, 577}},
+    {0, 'L', 2, {598, 708, 658, 577}},
+    {0, 'L', 2, {646, 708, 588, 577}},
+    {0, 'L', 2, {629, 641, 759, 577}},
+    {0, 'L', 2, {708, 665, 588, 577}},
+    WhiteBrush,
+    {0, 'K', 11, {2, 562, 708, 588, 708, 598, 708, 639, 708, 646, 708, 759, 708, 733, 708, 704, 708, 683, 708,
+                  588, 577, 759, 577}},
+    MarkBrush,
+    {0, 'K', 2, {2, 658, 708, 658, 577}},
+};
+
+}  // namespace
+
+void Card15_12() { DrawCard(12, 534, 552, "15.12  Метод архитекторов", 0, 0, nullptr, Sketch12); }

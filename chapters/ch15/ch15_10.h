@@ -1,0 +1,37 @@
+// Chapter 15, linear perspective: the cards, the step functions and the
+// text pages of illustrations 15.10 to 15.19.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch15/frame_10.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card15_10();
+void Card15_11();
+void Card15_12();
+
+// ------------------------------------------------------- step functions
+void Illustration15_10();
+void Illustration15_11();
+void Illustration15_12();
+
+// ------------------------------------------------------------ text pages
+void Text15_10Page1();
+void Text15_10Page2();
+void Text15_10Page3();
+void Text15_10Page4();
+void Text15_10Page5();
+void Text15_10Page6();
+void Text15_10Page7();
+void Text15_10Page8();
+void Text15_11Page1();
+void Text15_11Page2();
+void Text15_11Page3();
+void Text15_11Page4();
+void Text15_12Page1();
+void Text15_12Page2();
+void Text15_12Page3();
+void Text15_12Page4();

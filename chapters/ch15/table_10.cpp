@@ -1,0 +1,18 @@
+// Chapter 15, linear perspective: the cards and step functions of items
+// 10 to 19, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch15/ch15_10.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {10, Card15_10, Illustration15_10, nullptr},
+    {11, Card15_11, Illustration15_11, nullptr},
+    {12, Card15_12, Illustration15_12, nullptr},
+};
+
+const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
