@@ -25,6 +25,12 @@ const pw::Chapter Pages15_10 = {
         {"15.12 page 2", Text15_12Page2},
         {"15.12 page 3", Text15_12Page3},
         {"15.12 page 4", Text15_12Page4},
+        {"15.13 page 1", Text15_13Page1},
+        {"15.13 page 2", Text15_13Page2},
+        {"15.13 page 3", Text15_13Page3},
+        {"15.13 page 4", Text15_13Page4},
+        {"15.13 page 5", Text15_13Page5},
+        {"15.13 page 6", Text15_13Page6},
     },
     // The rules and bullets are drawn in ThinPen 4, some to the right edge.
     {{pw::RuleBlue}, true},

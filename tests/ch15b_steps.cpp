@@ -121,4 +121,26 @@ TEST(Illustration15_12, SmallerPlanKeepsThePictureBaseLine) {
     EXPECT_TRUE(ran);
 }
 
+// 15.13's page 5 takes page 4's text back before it prints, also while the
+// text is hidden: nothing of page 4 stays right of its rule.
+TEST(Illustration15_13, HalfCircleStepErasesTheTrapezoidPage) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.13", "press 8"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 9);
+                                            TextHidden = 1;
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 10);
+                                            for (int y = 0; y < Trunc(180 * ScaleY); ++y)
+                                                for (int x = Trunc(400 * ScaleX + TextShiftX); x < ScreenWidth; ++x)
+                                                    ASSERT_EQ(GetPixel(ScreenDC, x, y), COLORREF(0xFFFFFF))
+                                                        << x << ", " << y;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 }  // namespace

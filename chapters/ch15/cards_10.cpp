@@ -99,3 +99,27 @@ const CardStroke Sketch12[] = {
 }  // namespace
 
 void Card15_12() { DrawCard(12, 534, 552, "15.12  Метод архитекторов", 0, 0, nullptr, Sketch12); }
+
+namespace {
+
+// The circle in its circumscribed square on the base line, with the
+// diagonal that gives the distance point.
+const CardStroke Sketch13[] = {
+    WhiteBrush,
+    {'T', 'L', 2, {30, 885, 240, 885}},
+    {0, 'B', 0, {90, 755, 190, 855}},
+    {'t', 'S', 0, {86, 80}},
+    {0, 'L', 2, {90, 805, 190, 805}},
+    {0, 'L', 2, {140, 756, 140, 854}},
+    {0, 'L', 2, {190, 756, 61, 885}},
+    {0, 'K', 1, {2, 112, 885}},
+    {0, 'L', 3, {90, 756, 190, 756, 190, 885}},
+    {0, 'L', 2, {90, 756, 90, 885}},
+    {0, 'L', 2, {90, 854, 190, 854}},
+    WhiteBrush,
+    {0, 'K', 8, {3, 90, 805, 140, 756, 190, 805, 140, 854, 190, 885, 90, 885, 140, 885, 61, 885}},
+};
+
+}  // namespace
+
+void Card15_13() { DrawCard(13, 15, 732, "15.13  Горизонтальная окружность", 0, 0, nullptr, Sketch13); }

@@ -12,11 +12,13 @@
 void Card15_10();
 void Card15_11();
 void Card15_12();
+void Card15_13();
 
 // ------------------------------------------------------- step functions
 void Illustration15_10();
 void Illustration15_11();
 void Illustration15_12();
+void Illustration15_13();
 
 // ------------------------------------------------------------ text pages
 void Text15_10Page1();
@@ -35,3 +37,9 @@ void Text15_12Page1();
 void Text15_12Page2();
 void Text15_12Page3();
 void Text15_12Page4();
+void Text15_13Page1();
+void Text15_13Page2();
+void Text15_13Page3();
+void Text15_13Page4();
+void Text15_13Page5();
+void Text15_13Page6();

@@ -97,7 +97,11 @@ double BandValues::Pixels() const {
     case 2: return b2InPixels ? b2 : b2 * Sx();
     case 3: return b3 * Sx();
     case 4: return b4 * Sx();
-    default: return b1;
+    // Band 1's pixels correct the lines of the 800x600 client and of those
+    // up to ScaleY 1.2; on a smaller client the lines are set in the fitted
+    // heights and start at their design x, where the longest of them end
+    // just inside the right margin.
+    default: return Sx() < 1 ? 0 : b1;
     }
 }
 
@@ -108,6 +112,7 @@ PageFont FragmentBodyFont(const FragmentPage& page) {
 PageFont FragmentFont(const FragmentPage& page, char font) {
     switch (font) {
     case 'I': return {ScaledFontHeight(19), 0, 3};
+    case 'J': return {ScaledFontHeight(20), 0, 3};
     case 'G': return {ScaledFontHeight(20), 1, 0};
     case 'g': return {ScaledFontHeight(19), 1, 0};
     case 's': return {ScaledFontHeight(13), 0, 0};

@@ -61,8 +61,8 @@ void Midpoint(int into, int a, int b);
 double SlotDistance(int a, int b);
 
 // ------------------------------------------------------------ text pages
-// A value by the band of ScaleBand12: b1 in device pixels, b2 to b4 in
-// design units, times ScaleX.
+// A value by the band of ScaleBand12: b1 in device pixels (none on a
+// client smaller than 800x600), b2 to b4 in design units, times ScaleX.
 struct BandValues {
     double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
     bool b2InPixels = false;   // b2 too is device pixels
@@ -70,7 +70,7 @@ struct BandValues {
 };
 
 // One fragment of a page.  font: 'T' the body, 'N' the body in blue (a
-// step's number), 'R' the body in dark red (the name of a method), 'I' Times italic 19, 'G' Symbol 20, 'g' Symbol 19, 's'
+// step's number), 'R' the body in dark red (the name of a method), 'I' Times italic 19, 'J' Times italic 20, 'G' Symbol 20, 'g' Symbol 19, 's'
 // Times 13 (a subscript).  A fragment set into a line follows the fragment
 // `after` of the same line, by its measured ink: rule 'b' one to two blanks
 // of the body after it (a letter between words), rule 'a' gap design units

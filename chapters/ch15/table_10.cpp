@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {10, Card15_10, Illustration15_10, nullptr},
     {11, Card15_11, Illustration15_11, nullptr},
     {12, Card15_12, Illustration15_12, nullptr},
+    {13, Card15_13, Illustration15_13, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
