@@ -31,6 +31,10 @@ const pw::Chapter Pages15_10 = {
         {"15.13 page 4", Text15_13Page4},
         {"15.13 page 5", Text15_13Page5},
         {"15.13 page 6", Text15_13Page6},
+        {"15.14 page 1", Text15_14Page1},
+        {"15.14 page 2", Text15_14Page2},
+        {"15.14 page 3", Text15_14Page3},
+        {"15.14 page 4", Text15_14Page4},
     },
     // The rules and bullets are drawn in ThinPen 4, some to the right edge.
     {{pw::RuleBlue}, true},

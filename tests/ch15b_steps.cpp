@@ -143,4 +143,28 @@ TEST(Illustration15_13, HalfCircleStepErasesTheTrapezoidPage) {
     }
 }
 
+// 15.14 draws its grid from the device copy step 0 made: steps 17 to 22
+// put other points into the slot of transversal 7's left end, and the grid
+// drawn again at step 24 still has transversal 7 where it was, and no line
+// to the point that now holds the slot.
+TEST(Illustration15_14, RedrawnGridKeepsTransversalSeven) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.14", "press 24"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 25);
+                                            const COLORREF blue = RGB(0, 0, 190);
+                                            // Transversal 7 at y 347.58, from x 524.58 to 600.37.
+                                            for (double x : {530.0, 560.0, 595.0}) EXPECT_EQ(At(x, 347.58), blue) << x;
+                                            // Between K (125.5, 460.6) and H7' (600.37, 347.58),
+                                            // outside the grids: white.
+                                            for (double x : {360.0, 380.0}) {
+                                                const double y = 460.6 + (x - 125.5) * (347.58 - 460.6) / (600.37 - 125.5);
+                                                EXPECT_EQ(At(x, y), COLORREF(0xFFFFFF)) << x;
+                                            }
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 }  // namespace

@@ -13,12 +13,14 @@ void Card15_10();
 void Card15_11();
 void Card15_12();
 void Card15_13();
+void Card15_14();
 
 // ------------------------------------------------------- step functions
 void Illustration15_10();
 void Illustration15_11();
 void Illustration15_12();
 void Illustration15_13();
+void Illustration15_14();
 
 // ------------------------------------------------------------ text pages
 void Text15_10Page1();
@@ -43,3 +45,7 @@ void Text15_13Page3();
 void Text15_13Page4();
 void Text15_13Page5();
 void Text15_13Page6();
+void Text15_14Page1();
+void Text15_14Page2();
+void Text15_14Page3();
+void Text15_14Page4();
