@@ -35,6 +35,13 @@ const pw::Chapter Pages15_10 = {
         {"15.14 page 2", Text15_14Page2},
         {"15.14 page 3", Text15_14Page3},
         {"15.14 page 4", Text15_14Page4},
+        {"15.15 page 1", Text15_15Page1},
+        {"15.15 page 2", Text15_15Page2},
+        {"15.15 page 3", Text15_15Page3},
+        {"15.15 page 4", Text15_15Page4},
+        {"15.15 page 5", Text15_15Page5},
+        {"15.15 page 6", Text15_15Page6},
+        {"15.15 page 7", Text15_15Page7},
     },
     // The rules and bullets are drawn in ThinPen 4, some to the right edge.
     {{pw::RuleBlue}, true},

@@ -14,6 +14,7 @@ void Card15_11();
 void Card15_12();
 void Card15_13();
 void Card15_14();
+void Card15_15();
 
 // ------------------------------------------------------- step functions
 void Illustration15_10();
@@ -21,6 +22,7 @@ void Illustration15_11();
 void Illustration15_12();
 void Illustration15_13();
 void Illustration15_14();
+void Illustration15_15();
 
 // ------------------------------------------------------------ text pages
 void Text15_10Page1();
@@ -49,3 +51,10 @@ void Text15_14Page1();
 void Text15_14Page2();
 void Text15_14Page3();
 void Text15_14Page4();
+void Text15_15Page1();
+void Text15_15Page2();
+void Text15_15Page3();
+void Text15_15Page4();
+void Text15_15Page5();
+void Text15_15Page6();
+void Text15_15Page7();

@@ -55,6 +55,8 @@ void Rings(const Slots& q, std::initializer_list<int> points, double r = 3);
 // (IntersectLineCircle about the point itself: two points always result).
 constexpr bool LargerX = true, SmallerX = false;
 void PointAlong(int into, int from, double k, double dist, bool side);
+// The point of the line through p of slope k at the abscissa x.
+inline Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 // Slot into := the midpoint of slots a and b.
 void Midpoint(int into, int a, int b);
 // The distance between slots a and b.
