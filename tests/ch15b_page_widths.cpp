@@ -42,6 +42,9 @@ const pw::Chapter Pages15_10 = {
         {"15.15 page 5", Text15_15Page5},
         {"15.15 page 6", Text15_15Page6},
         {"15.15 page 7", Text15_15Page7},
+        {"15.16 page 1", Text15_16Page1},
+        {"15.16 page 2", Text15_16Page2},
+        {"15.16 page 3", Text15_16Page3},
     },
     // The rules and bullets are drawn in ThinPen 4, some to the right edge.
     {{pw::RuleBlue}, true},

@@ -15,6 +15,7 @@ void Card15_12();
 void Card15_13();
 void Card15_14();
 void Card15_15();
+void Card15_16();
 
 // ------------------------------------------------------- step functions
 void Illustration15_10();
@@ -23,6 +24,7 @@ void Illustration15_12();
 void Illustration15_13();
 void Illustration15_14();
 void Illustration15_15();
+void Illustration15_16();
 
 // ------------------------------------------------------------ text pages
 void Text15_10Page1();
@@ -58,3 +60,6 @@ void Text15_15Page4();
 void Text15_15Page5();
 void Text15_15Page6();
 void Text15_15Page7();
+void Text15_16Page1();
+void Text15_16Page2();
+void Text15_16Page3();

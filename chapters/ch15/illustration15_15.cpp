@@ -231,7 +231,8 @@ struct LabelInk {
 void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::initializer_list<LabelInk> labels) {
     Pt a = q.Off(i, dx1, dy1), b = q.Off(i, dx2, dy2);
     for (const LabelInk& l : labels) {
-        const Pt at = {Trunc(q.Off(i, l.ldx, l.ldy).x), Trunc(q.Off(i, l.ldx, l.ldy).y)};
+        const Pt off = q.Off(i, l.ldx, l.ldy);
+        const Pt at = {static_cast<double>(Trunc(off.x)), static_cast<double>(Trunc(off.y))};
         const PageFont font = {Trunc(Sy(l.h)), 0, l.style};
         const InkSpan ink = TextInk(font, at.x, l.text);
         a = {std::min(a.x, ink.left - 1), std::min(a.y, at.y)};

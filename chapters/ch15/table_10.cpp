@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {13, Card15_13, Illustration15_13, nullptr},
     {14, Card15_14, Illustration15_14, nullptr},
     {15, Card15_15, Illustration15_15, nullptr},
+    {16, Card15_16, Illustration15_16, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
