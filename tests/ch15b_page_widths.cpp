@@ -45,6 +45,10 @@ const pw::Chapter Pages15_10 = {
         {"15.16 page 1", Text15_16Page1},
         {"15.16 page 2", Text15_16Page2},
         {"15.16 page 3", Text15_16Page3},
+        {"15.17 page 1", Text15_17Page1},
+        {"15.17 page 2", Text15_17Page2},
+        {"15.17 page 3", Text15_17Page3},
+        {"15.17 page 4", Text15_17Page4},
     },
     // The rules and bullets are drawn in ThinPen 4, some to the right edge.
     {{pw::RuleBlue}, true},

@@ -16,6 +16,7 @@ void Card15_13();
 void Card15_14();
 void Card15_15();
 void Card15_16();
+void Card15_17();
 
 // ------------------------------------------------------- step functions
 void Illustration15_10();
@@ -25,6 +26,7 @@ void Illustration15_13();
 void Illustration15_14();
 void Illustration15_15();
 void Illustration15_16();
+void Illustration15_17();
 
 // ------------------------------------------------------------ text pages
 void Text15_10Page1();
@@ -63,3 +65,7 @@ void Text15_15Page7();
 void Text15_16Page1();
 void Text15_16Page2();
 void Text15_16Page3();
+void Text15_17Page1();
+void Text15_17Page2();
+void Text15_17Page3();
+void Text15_17Page4();

@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {14, Card15_14, Illustration15_14, nullptr},
     {15, Card15_15, Illustration15_15, nullptr},
     {16, Card15_16, Illustration15_16, nullptr},
+    {17, Card15_17, Illustration15_17, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
