@@ -49,6 +49,9 @@ const pw::Chapter Pages15_10 = {
         {"15.17 page 2", Text15_17Page2},
         {"15.17 page 3", Text15_17Page3},
         {"15.17 page 4", Text15_17Page4},
+        {"15.18 page 1", Text15_18Page1},
+        {"15.18 page 2", Text15_18Page2},
+        {"15.18 page 3", Text15_18Page3},
     },
     // The rules and bullets are drawn in ThinPen 4, some to the right edge.
     {{pw::RuleBlue}, true},

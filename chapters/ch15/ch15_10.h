@@ -17,6 +17,7 @@ void Card15_14();
 void Card15_15();
 void Card15_16();
 void Card15_17();
+void Card15_18();
 
 // ------------------------------------------------------- step functions
 void Illustration15_10();
@@ -27,6 +28,7 @@ void Illustration15_14();
 void Illustration15_15();
 void Illustration15_16();
 void Illustration15_17();
+void Illustration15_18();
 
 // ------------------------------------------------------------ text pages
 void Text15_10Page1();
@@ -69,3 +71,6 @@ void Text15_17Page1();
 void Text15_17Page2();
 void Text15_17Page3();
 void Text15_17Page4();
+void Text15_18Page1();
+void Text15_18Page2();
+void Text15_18Page3();

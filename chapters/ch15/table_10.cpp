@@ -14,6 +14,7 @@ const IllustrationEntry Items[] = {
     {15, Card15_15, Illustration15_15, nullptr},
     {16, Card15_16, Illustration15_16, nullptr},
     {17, Card15_17, Illustration15_17, nullptr},
+    {18, Card15_18, Illustration15_18, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
