@@ -52,6 +52,7 @@ const pw::Chapter Pages15_10 = {
         {"15.18 page 1", Text15_18Page1},
         {"15.18 page 2", Text15_18Page2},
         {"15.18 page 3", Text15_18Page3},
+        {"15.19 page 1", Text15_19Page1},
     },
     // The rules and bullets are drawn in ThinPen 4, some to the right edge.
     {{pw::RuleBlue}, true},

@@ -18,6 +18,7 @@ void Card15_15();
 void Card15_16();
 void Card15_17();
 void Card15_18();
+void Card15_19();
 
 // ------------------------------------------------------- step functions
 void Illustration15_10();
@@ -29,6 +30,7 @@ void Illustration15_15();
 void Illustration15_16();
 void Illustration15_17();
 void Illustration15_18();
+void Illustration15_19();
 
 // ------------------------------------------------------------ text pages
 void Text15_10Page1();
@@ -74,3 +76,4 @@ void Text15_17Page4();
 void Text15_18Page1();
 void Text15_18Page2();
 void Text15_18Page3();
+void Text15_19Page1();

@@ -15,6 +15,7 @@ const IllustrationEntry Items[] = {
     {16, Card15_16, Illustration15_16, nullptr},
     {17, Card15_17, Illustration15_17, nullptr},
     {18, Card15_18, Illustration15_18, nullptr},
+    {19, Card15_19, Illustration15_19, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
