@@ -127,6 +127,8 @@ bool PrintFragmentPage(const FragmentPage& page, double* placed) {
     TextShiftX = Trunc(page.shift.Pixels());
     const int n = page.fragments.count;
     std::vector<double> xs(n, 0.0);
+    // A blank's advance in the body: what it adds between two letters.
+    double blank = -1;
     for (int i = 0; i < n; ++i) {
         const PageFragment& f = page.fragments.items[i];
         const PageFont font = FragmentFont(page, f.font);
@@ -138,7 +140,7 @@ bool PrintFragmentPage(const FragmentPage& page, double* placed) {
             const std::size_t len = f.head > 0 ? static_cast<std::size_t>(f.head) : std::strlen(a.text);
             const double inkRight = TextInkN(afterFont, xs[f.after], a.text, len).right;
             if (f.rule == 'b') {
-                const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
+                if (blank < 0) blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
                 const double lead = TextInk(font, 0, f.text).left;
                 double left = x + lead;
                 if (left < inkRight + blank) left = inkRight + blank;

@@ -2,10 +2,10 @@
 // plane.  A horizontal line through the secondary projection meets the base
 // line; there the true height is laid off on the picture plane and carried
 // back to the line's vanishing point; the vertical through the secondary
-// projection cuts off the perspective.  Part 1 (steps 0-4) in a bare
-// perspective frame, part 2 (steps 5-16) a problem on a two-view drawing.
-// Points in design units in tx, ty; each part draws from the device copy
-// its first step makes.
+// projection cuts off the perspective.  The first construction (steps 0-4)
+// in a bare perspective frame, the second (steps 5-16) a problem on a
+// two-view drawing.  Points in design units in tx, ty; each construction
+// draws from the device copy its first step makes.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr int Link = 131;
 #define Greek 20, 1, 0
 #define Sub 13, 0, 0
 
-// ------------------------------------------------------------- part 1
+// ------------------------------------------------ the first construction
 void ComputeFrame() {
     d.Set(0, 20, 450);
     d.Set(1, 480, ty[0]);
@@ -86,7 +86,7 @@ void Step4() {
     q.Labels(Italic, {{12, -5, -25, "A'"}, {13, -18, 2, "B'"}});
 }
 
-// ------------------------------------------------------------- part 2
+// ----------------------------------------------- the second construction
 void ComputeProblem() {
     d.Set(0, 20, 250);
     d.Set(1, 300, ty[0]);

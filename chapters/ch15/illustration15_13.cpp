@@ -9,6 +9,7 @@
 // Points in design units in tx, ty; each stage draws from its device copy.
 #include "chapters/ch15/ch15_10.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,12 +86,15 @@ void CircleArc(int from, int to, int which) {
 }
 
 // Fills the region the path just made encloses with the brush: the path
-// becomes the clip region of a rectangle over the whole client area.
-void ShadePath(int brush) {
+// becomes the clip region of a rectangle that covers it (the box from lo
+// to hi, widened by a pixel; nothing outside the clip is painted, so the
+// whole client area would paint the same pixels, only slower).
+void ShadePath(int brush, Pt lo, Pt hi) {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     SelectSlot(brush);
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    Rectangle(ScreenDC, std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1),
+              std::min(ScreenWidth, Trunc(hi.x) + 2), std::min(ScreenHeight, Trunc(hi.y) + 2));
     SelectClipRgn(ScreenDC, nullptr);
 }
 
@@ -112,12 +116,15 @@ void Step0() {
     Polygon(ScreenDC, strip, 4);
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
+    const Pt c = q.P(16);
     BeginPath(ScreenDC);
     CircleArc(20, 19, 2);
-    ShadePath(ShadeBrush);
+    ShadePath(ShadeBrush, {c.x - Sx(EllA), c.y - Sy(EllB)}, {c.x + Sx(EllA), c.y + Sy(EllB)});
     BeginPath(ScreenDC);
     q.Path(Thin14, {13, 19, 17, 13});
-    ShadePath(ShadeBrush);
+    const Pt s = q.P(13), one = q.P(19), t = q.P(17);
+    ShadePath(ShadeBrush, {std::min({s.x, one.x, t.x}), std::min({s.y, one.y, t.y})},
+              {std::max({s.x, one.x, t.x}), std::max({s.y, one.y, t.y})});
     q.Line(Thick4, 4, 5);
     q.Line(8, 9);
     q.Line(10, 11);

@@ -3,9 +3,9 @@
 // secondary projections), a line meeting an inclined plane (steps 5-10, by
 // a vertical auxiliary plane through the line), and the line of
 // intersection of two planes (steps 11-18, by the common point of their
-// traces and the meet Q of their vanishing lines).  Hidden parts are drawn
+// traces and the meet Q of their vanishing lines).  Hidden pieces are drawn
 // over in white and again dashed.  Points in design units in tx, ty; each
-// part draws from the device copy of its first step.
+// problem draws from the device copy of its first step.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
@@ -38,7 +38,7 @@ void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>
     q.Line(Hidden, h1, h2);
 }
 
-// ------------------------------------------------------------- part 1
+// --------------------------------------- a line and a vertical plane
 void ComputeVertical() {
     d.Set(0, 20, 280);
     d.Set(1, tx[0] + 400, ty[0]);
@@ -102,7 +102,7 @@ void Step4() {
     Rings(q, {12});
 }
 
-// ------------------------------------------------------------- part 2
+// -------------------------------------- a line and an inclined plane
 void ComputeInclined() {
     d.Set(0, 20, 240);
     d.Set(1, tx[0] + 450, ty[0] + 300);
@@ -192,8 +192,8 @@ void Step10() {
     q.Labels(R13, {{17, 5, 14, "1"}});
 }
 
-// ------------------------------------------------------------- part 3
-enum Part3 { L = 2, F, U, V, E, H, A, G, C, K, B, T, N, Q, M = 17, KHxEC, GTxCB, EAxHG };
+// ------------------------------------------------------- two planes
+enum TwoPlanes { L = 2, F, U, V, E, H, A, G, C, K, B, T, N, Q, M = 17, KHxEC, GTxCB, EAxHG };
 
 void ComputeTwoPlanes() {
     d.Set(0, 20, 310);

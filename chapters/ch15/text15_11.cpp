@@ -1,5 +1,6 @@
 // The four text pages of illustration 15.11: the task and the construction
-// of part 1, the problem and its solution in three numbered steps of part 2.
+// in the bare frame, the problem on the two-view drawing and its solution
+// in three numbered steps.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
