@@ -167,4 +167,24 @@ TEST(Illustration15_14, RedrawnGridKeepsTransversalSeven) {
     }
 }
 
+// 15.13's clean redraw of the picture (step 14) whitens the band between
+// horizon and base line, where the horizon's name stands: the name is
+// printed again with the rest, not lost.
+TEST(Illustration15_13, CleanRedrawKeepsTheHorizonName) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.13", "press 14"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 15);
+                                            // "h" at design (770, 264), italic 19.
+                                            long ink = 0;
+                                            for (int y = Trunc(264 * ScaleY); y < Trunc(284 * ScaleY); ++y)
+                                                for (int x = Trunc(770 * ScaleX); x < Trunc(785 * ScaleX); ++x)
+                                                    if (GetPixel(ScreenDC, x, y) == COLORREF(0)) ++ink;
+                                            EXPECT_GT(ink, 3);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 }  // namespace
