@@ -356,4 +356,3 @@ const RegisteredPage* RegisteredPages(int* count) {
     *count = static_cast<int>(PageRegistry().size());
     return PageRegistry().data();
 }
-
