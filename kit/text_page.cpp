@@ -104,6 +104,25 @@ int TwoLevelFontHeightFrom(int base, double f, double g) {
 
 int ScaledFontHeight(double f) { return FitHeight(Trunc(static_cast<double>(TextScaleY) * f)); }
 
+// Pages banded at ScaleY 1.2, 1.5 and 1.65 (see text_page.h).
+int ScaleBand12() {
+    int band = 1;
+    if (ScaleY > 1.2) band = 2;
+    if (ScaleY > 1.5) band = 3;
+    if (ScaleY > 1.65) band = 4;
+    return band;
+}
+
+int BandedFontHeight12(int base, double b2, double b3, double b4) {
+    const double ty = TextScaleY;
+    switch (ScaleBand12()) {
+    case 2: return FitHeight(Trunc(ty * b2));
+    case 3: return FitHeight(Trunc(ty * b3));
+    case 4: return FitHeight(Trunc(ty * b4));
+    default: return FitHeight(base);
+    }
+}
+
 void PrepareTextFonts() {
     struct FaceStyle {
         int face, style;

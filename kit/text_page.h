@@ -412,3 +412,14 @@ struct PageRegistrar {
 #define MORLIN_PAGE(illustration, description)                                                    \
     static PageRegistrar MORLIN_PAGE_CAT(pageRegistrar_, __LINE__)(illustration, #description, \
                                                                     &(description))
+
+// ------------------------------------------ pages banded at ScaleY 1.2
+// The pages whose band tests are ScaleY > 1.2, > 1.5 and > 1.65 (each
+// strictly greater, the float ScaleY against the double constant, so that
+// a client 720 pixels high already lies above 1.2).
+// The band: 1 up to 1.2, 2 above 1.2, 3 above 1.5, 4 above 1.65.
+int ScaleBand12();
+// The body height of such a page: base pixels in band 1 (not scaled), then
+// trunc(TextScaleY * b2), b3 or b4; fitted to small and narrow clients as
+// every page height is.
+int BandedFontHeight12(int base, double b2, double b3, double b4);
