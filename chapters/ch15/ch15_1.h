@@ -1,0 +1,40 @@
+// Chapter 15, linear perspective: the cards, the step functions and the
+// text pages of illustrations 15.1 to 15.9.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch15/frame.h"
+
+// ---------------------------------------------------------------- cards
+void Card15_1();
+void Card15_2();
+void Card15_3();
+void Card15_4();
+void Card15_5();
+void Card15_6();
+void Card15_7();
+void Card15_8();
+void Card15_9();
+
+// ------------------------------------------------------- step functions
+void Illustration15_1();
+void Illustration15_2();
+void Illustration15_3();
+void Illustration15_4();
+void Illustration15_5();
+void Illustration15_6();
+void Illustration15_7();
+void Illustration15_8();
+void Illustration15_9();
+
+// ------------------------------------------------------------ text pages
+void TextPage15_1_1();
+void TextPage15_1_2();
+void TextPage15_1_3();
+void TextPage15_1_4();
+void TextPage15_1_5();
+void TextPage15_1_6();
+void TextPage15_1_7();
+void TextPage15_1_8();
+void TextPage15_1_9();
+void TextPage15_1_10();

@@ -1,0 +1,106 @@
+// The shared layout of chapter 15: bands, pages of pieces, scene points.
+#include "chapters/ch15/frame.h"
+
+#include <cstring>
+
+int Band15() {
+    int band = 0;
+    if (ScaleY > 1.2) band = 1;
+    if (ScaleY > 1.5) band = 2;
+    if (ScaleY > 1.65) band = 3;
+    return band;
+}
+
+int BandPixels(const Bands15& values) {
+    const BandPx& v = values.b[Band15()];
+    return v.perScaleX ? Trunc(v.v * Sx()) : Trunc(v.v);
+}
+
+int BodyHeight15(double base, double factor) {
+    static const double Upper[] = {0, 0, 20, 19};
+    const int band = Band15();
+    return ScaledFontHeight(band == 0 ? base : band == 1 ? factor : Upper[band]);
+}
+
+namespace {
+
+PageFont FontOf(char font, const Page15& page) {
+    switch (font) {
+    case 'I': return {ScaledFontHeight(page.letters), 0, 3};
+    case 'J': return {ScaledFontHeight(20), 0, 3};
+    case 'n': return {ScaledFontHeight(13), 0, 0};
+    case 'p': return {ScaledFontHeight(20), 0, 0};
+    case 'S': return {ScaledFontHeight(25), 1, 0};
+    default: return {static_cast<int>(WorkD1), 0, 0};
+    }
+}
+
+// The bytes of a piece before its last double blank (all of it when it
+// has none).
+std::size_t HeadBeforeGap(const char* text) {
+    const char* gap = nullptr;
+    for (const char* p = std::strstr(text, "  "); p; p = std::strstr(p + 1, "  ")) {
+        if (p > text && p[-1] == ' ') continue;
+        gap = p;
+    }
+    return gap ? static_cast<std::size_t>(gap - text) : std::strlen(text);
+}
+
+}  // namespace
+
+bool PrintPage15(const Page15& page) {
+    if (TextHidden) return false;
+    WorkD1 = BodyHeight15(page.base, page.factor);
+    TextShiftX = BandPixels(page.shift);
+    SetTextColor(ScreenDC, page.colour);
+    const PageFont body = FontOf('B', page);
+    double lineX = 0;       // design x of the line's first piece
+    double inkRight = 0;    // device x where the ink of the line so far ends
+    const Piece15* before = nullptr;
+    double beforeX = 0;
+    for (int i = 0; i < page.pieces.count; ++i) {
+        const Piece15& p = page.pieces.items[i];
+        const PageFont font = FontOf(p.font, page);
+        const double y = Trunc(p.y * Sy());
+        double x = 0;
+        if (p.place == 'a' || !before) {
+            lineX = p.x;
+            x = Trunc(p.x * Sx() + TextShiftX);
+            PrintPiece(font, x, y, p.text);
+        } else if (p.place == 'h') {
+            const PageFont prev = FontOf(before->font, page);
+            PieceAfterHead(prev, beforeX, before->text, HeadBeforeGap(before->text), font, p.text, y, 0.5);
+            continue;
+        } else {
+            const double want = PageX(lineX, p.x) + TextShiftX;
+            if (p.place == 't') {
+                const InkSpan ink = TextInk(font, 0, p.text);
+                x = FitSpanInto(want, ink.left, ink.right, inkRight + 0.5 * Sx(),
+                                inkRight + 2.5 * Sx() + (ink.right - ink.left));
+                PrintPiece(font, x, y, p.text);
+            } else {
+                x = PieceWithinBlanks(inkRight, body, font, p.text, want, y);
+            }
+        }
+        const InkSpan ink = TextInk(font, Trunc(x), p.text);
+        inkRight = ink.right > ink.left ? ink.right : Trunc(x);
+        before = &p;
+        beforeX = Trunc(x);
+    }
+    return true;
+}
+
+void ToDevice15(int first, int last) {
+    for (ScratchI = static_cast<short>(first); ScratchI <= last; ++ScratchI)
+        QuadPts[ScratchI] = {DevX(tx[ScratchI]), DevY(ty[ScratchI])};
+}
+
+void Polygon15(std::initializer_list<Pt> corners) {
+    int n = 0;
+    POINT pts[16];
+    for (const Pt& c : corners) {
+        if (n == 16) break;
+        pts[n++] = {Trunc(c.x), Trunc(c.y)};
+    }
+    Polygon(ScreenDC, pts, n);
+}

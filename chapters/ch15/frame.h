@@ -1,0 +1,102 @@
+// What the illustrations of chapter 15, linear perspective, share: the
+// bands of the window's height their pages are laid out by, the pages
+// printed from tables of pieces, and the scene's device points, which every
+// step draws from and which stay in QuadPts from one step to the next.
+#pragma once
+
+#include "kit/drawing.h"
+#include "kit/kit.h"
+
+// ------------------------------------------------------------------ bands
+// The band of the window's height: 0 up to ScaleY 1.2, 1 above 1.2, 2 above
+// 1.5, 3 above 1.65.  The float ScaleY is compared with the double edges,
+// so a client of 720 pixels (ScaleY 1.2f) lies above 1.2, while 900 and 990
+// pixels stay at or below 1.5 and 1.65.
+int Band15();
+
+// A device value of one band: a whole number of pixels, or trunc(k * ScaleX).
+struct BandPx {
+    double v;
+    bool perScaleX;
+};
+constexpr BandPx Px(double v) { return {v, false}; }
+constexpr BandPx T(double k) { return {k, true}; }
+// The four values of a page's line shift, by band.
+struct Bands15 {
+    BandPx b[4];
+};
+int BandPixels(const Bands15& values);
+
+// The body height of a page: base pixels up to ScaleY 1.2 (at 800x600; the
+// kit's fit scales it on other clients), factor times TextScaleY above 1.2,
+// 20 times it above 1.5 and 19 times it above 1.65.
+int BodyHeight15(double base, double factor);
+
+// ------------------------------------------------------------------ pages
+// One piece of a page: its font, how it is placed, its design place, its
+// text.
+//   fonts  'B' the body (Times at the body height), 'I' the letters of
+//          points, lines and formulas (Times italic, the page's letter
+//          height), 'J' italic of 20, 'n' index digits (Times of 13), 'p' the
+//          П of a plane in a formula (Times of 20), 'S' a sign in the Symbol
+//          face (25).
+//   places 'a' at its own x (the start of a line: x * ScaleX plus the
+//          page's shift); 'w' a word or letter that goes on the line: at its
+//          own x where that lies one to two blanks after the ink of the
+//          piece before, otherwise moved the least way into that room; 't'
+//          close after the ink of the piece before (an index after its
+//          letter, a letter after an index); 'h' an index set into the last
+//          double blank of the piece before ("A  ." gets its "1" after the
+//          "A"), which leaves the line's end where that piece ends.
+struct Piece15 {
+    char font, place;
+    double x, y;
+    const char* text;
+};
+
+struct Page15 {
+    double base, factor;        // the body height (BodyHeight15)
+    Bands15 shift;              // TextShiftX by band
+    COLORREF colour;            // the text colour of the whole page
+    PageItems<Piece15> pieces;  // in order along each line
+    double letters = 21;        // the height of the italic letters ('I')
+};
+
+// Prints the page: WorkD1 and TextShiftX are set, then every piece in the
+// page's colour, each font released after its piece.  Prints nothing and
+// returns false while the text is hidden.
+bool PrintPage15(const Page15& page);
+
+// ---------------------------------------------------------- scene points
+// QuadPts[i] := the device point of entry i of the point table (design
+// units), trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY), for i from first to
+// last.  The conversion saturates, so that an entry left by another
+// illustration never makes an undefined value.
+void ToDevice15(int first, int last);
+// The device point kept in QuadPts[i].
+inline Pt Q(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
+// The device point of design (x, y) moved from it: trunc(p + d * scale).
+inline Pt At(Pt p, double dx, double dy) {
+    return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
+}
+// A device point taking x from one point and y from another.
+inline Pt XY(Pt forX, Pt forY) { return {forX.x, forY.y}; }
+
+// A polygon through device points in the current pen and brush.
+void Polygon15(std::initializer_list<Pt> corners);
+
+// Palette slots by role.
+constexpr int Thin(int k) { return 181 + k; }     // ThinPen k
+constexpr int Thick(int k) { return 201 + k; }    // ThickPen k
+constexpr int Brush(int k) { return 71 + k; }     // ColorBrush k
+constexpr int PlaneBrush = 18;                    // the object plane and the picture
+constexpr int RayPlaneBrush = 20;                 // planes of visual rays
+constexpr int LinkGreen = 131;                    // the green 1-pixel pen
+
+// A label at the device point kept in QuadPts[i] (or at a device point),
+// its text's top-left corner (dx, dy) design units from it: an entry of
+// the kit's Labels.
+inline OffsetLabel L(int i, double dx, double dy, const char* text) {
+    return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y), dx, dy, text};
+}
+inline OffsetLabel L(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }

@@ -1,0 +1,16 @@
+// Chapter 15, linear perspective, items 1 to 9: the cards and the step
+// functions, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch15/ch15_1.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {1, Card15_1, Illustration15_1, nullptr},
+};
+
+const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
