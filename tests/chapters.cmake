@@ -157,3 +157,7 @@ morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
 
 # Chapter 13, item 9: the exercise 13.9 played through real clicks.
 morlin_chapter_tests(ch13b ch13 EXERCISE)
+
+# Chapter 15, illustrations 15.1-15.9: the pages' widths, the bands of the
+# pages and what the steps leave on the screen, inside the program.
+morlin_chapter_tests(ch15a ch15 PAGE_WIDTHS)

@@ -104,3 +104,33 @@ void Polygon15(std::initializer_list<Pt> corners) {
     }
     Polygon(ScreenDC, pts, n);
 }
+
+void BuildApparatus(const Apparatus& a) {
+    const auto set = [](int i, double x, double y) {
+        tx[i] = x;
+        ty[i] = y;
+    };
+    set(0, a.origin.x, a.origin.y);
+    set(1, tx[0] + a.depth.x, ty[0] + a.depth.y);
+    set(2, tx[1] + a.side.x, ty[1] + a.side.y);
+    set(3, tx[2] - a.depth.x, ty[2] - a.depth.y);
+    set(4, (1 - a.f) * tx[0] + a.f * tx[1], (1 - a.f) * ty[0] + a.f * ty[1]);
+    set(5, (1 - a.f) * tx[3] + a.f * tx[2], (1 - a.f) * ty[3] + a.f * ty[2]);
+    set(6, tx[5], ty[5] - a.height);
+    set(7, tx[6] - a.side.x, ty[6] - a.side.y);
+    set(8, tx[0] + a.stand.x, ty[0] + a.stand.y);
+    set(9, tx[8], ty[8] - a.eye);
+    IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8], a.depth.y / a.depth.x);
+    set(10, LineIsectX, LineIsectY);
+    set(11, tx[10], ty[10] - a.eye);
+    set(12, tx[4], ty[4] - a.eye);
+    set(13, tx[5], ty[5] - a.eye);
+}
+
+double YOnLine(int i, int j, double x) { return ty[i] + (ty[j] - ty[i]) / (tx[j] - tx[i]) * (x - tx[i]); }
+
+void OnLineAtX(int into, int i, int j, double x) {
+    const double y = YOnLine(i, j, x);
+    tx[into] = x;
+    ty[into] = y;
+}

@@ -100,3 +100,25 @@ inline OffsetLabel L(int i, double dx, double dy, const char* text) {
     return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y), dx, dy, text};
 }
 inline OffsetLabel L(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+
+// ------------------------------------------------- the apparatus sketch
+// The oblique sketch of the perspective apparatus into entries 0-13 of the
+// point table (design units): the object plane 0-3 from the origin along
+// the depth edge and the side edge (1 = 0 + depth, 2 = 1 + side,
+// 3 = 2 - depth); the base k from 4 (the fraction f along 0-1) to 5 (the
+// same along 3-2); the picture 4-7 of the given height; the standing point
+// S1 (8) at the offset from the origin, the viewpoint S (9) the eye height
+// above it; P1 (10), where k meets the line through S1 along the depth
+// edge, and P (11) above it; the horizon from 12 to 13, the eye height
+// above k.
+struct Apparatus {
+    Pt origin, depth, side;
+    double f, height;
+    Pt stand;
+    double eye;
+};
+void BuildApparatus(const Apparatus& a);
+// The point of the line through entries i and j at design x.
+double YOnLine(int i, int j, double x);
+// Entry into := the point of the line through i and j at design x.
+void OnLineAtX(int into, int i, int j, double x);

@@ -18,34 +18,17 @@ void BuildSketch(double ox, double oy, double u) {
     OriginX = ox;
     OriginY = oy;
     Slope25 = u;
+    BuildApparatus({{OriginX, OriginY}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u},
+                    80 * u});
     const auto set = [](int i, double x, double y) {
         tx[i] = x;
         ty[i] = y;
     };
-    set(0, OriginX, OriginY);
-    set(1, tx[0] + 110 * Slope25, ty[0] - 50 * Slope25);
-    set(2, tx[1] + 50 * Slope25, ty[1] + 30 * Slope25);
-    set(3, tx[2] - 110 * Slope25, ty[2] + 50 * Slope25);         // 0-3: the object plane
-    set(4, 0.6 * tx[0] + 0.4 * tx[1], 0.6 * ty[0] + 0.4 * ty[1]);
-    set(5, tx[4] + 50 * Slope25, ty[4] + 30 * Slope25);         // 4-5: the base k
-    set(6, tx[5], ty[5] - 100 * Slope25);
-    set(7, tx[6] - 50 * Slope25, ty[6] - 30 * Slope25);         // 4-7: the picture
-    set(8, tx[0] + 40 * Slope25, ty[0] + 10 * Slope25);         // S1
-    set(9, tx[8], ty[8] - 80 * Slope25);                        // S
-    Slope1 = (ty[5] - ty[4]) / (tx[5] - tx[4]);                 // the slope of k
-    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);                 // of the depth edge
-    IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], Slope2);
-    set(10, LineIsectX, LineIsectY);                            // P1
-    set(11, tx[10], ty[10] - 80 * Slope25);                     // P
-    set(12, tx[4], ty[4] - 80 * Slope25);                       // the horizon h
-    set(13, tx[5], ty[5] - 80 * Slope25);
-    set(14, tx[1] - 3, ty[1] + 40);                             // A
+    set(14, tx[1] - 3, ty[1] + 40);                                      // A
     set(15, 0.6 * tx[14] + 0.4 * tx[9], 0.6 * ty[14] + 0.4 * ty[9]);   // A'
-    set(16, tx[15], ty[4] + Slope1 * (tx[15] - tx[4]));         // A' with a bar, on k
-    Slope3 = (ty[16] - ty[8]) / (tx[16] - tx[8]);
-    set(17, tx[14], ty[8] + Slope3 * (tx[14] - tx[8]));         // A1
-    Slope4 = (ty[17] - ty[9]) / (tx[17] - tx[9]);
-    set(18, tx[15], ty[9] + Slope4 * (tx[15] - tx[9]));         // A'1
+    OnLineAtX(16, 4, 5, tx[15]);                                        // A' with a bar, on k
+    OnLineAtX(17, 8, 16, tx[14]);                                       // A1
+    OnLineAtX(18, 9, 17, tx[15]);                                       // A'1
 }
 
 // The plan and the perspective view beside the sketch of scene 2: points

@@ -7,6 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {1, Card15_1, Illustration15_1, nullptr},
+    {2, Card15_2, Illustration15_2, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,43 @@
+// Chapter 15, illustrations 15.1 to 15.9: every text page keeps its lines
+// left of design x 795 at every 4:3 window size (and at 5:4 and 16:9), and
+// prints nothing while the text is hidden.
+#include "chapters/ch15/ch15_1.h"
+#include "tests/page_widths.h"
+
+namespace {
+
+const pw::Chapter Pages15_1To15_2 = {
+    "15.1",
+    {
+        {"15.1 page 1", TextPage15_1_1},
+        {"15.1 page 2", TextPage15_1_2},
+        {"15.1 page 3", TextPage15_1_3},
+        {"15.1 page 4", TextPage15_1_4},
+        {"15.1 page 5", TextPage15_1_5},
+        {"15.1 page 6", TextPage15_1_6},
+        {"15.1 page 7", TextPage15_1_7},
+        {"15.1 page 8", TextPage15_1_8},
+        {"15.1 page 9", TextPage15_1_9},
+        {"15.1 page 10", TextPage15_1_10},
+        {"15.2 page 1", TextPage15_2_1, 795, 0, "15.2"},
+        {"15.2 page 2", TextPage15_2_2, 795, 0, "15.2"},
+        {"15.2 page 3", TextPage15_2_3, 795, 0, "15.2"},
+        {"15.2 page 4", TextPage15_2_4, 795, 0, "15.2"},
+        {"15.2 page 5", TextPage15_2_5, 795, 0, "15.2"},
+        {"15.2 page 6", TextPage15_2_6, 795, 0, "15.2"},
+        {"15.2 page 7", TextPage15_2_7, 795, 0, "15.2"},
+        {"15.2 page 8", TextPage15_2_8, 795, 0, "15.2"},
+    },
+    {},
+    true,
+};
+
+std::vector<pw::Size> AllShapes() {
+    std::vector<pw::Size> sizes = pw::Sizes({{960, 720}, {1200, 900}, {1320, 990}});
+    sizes.insert(sizes.end(), pw::Wide.begin(), pw::Wide.end());
+    return sizes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages15_1To15_9, PageWidths, pw::AtSizes(Pages15_1To15_2, AllShapes()), pw::ParamName);
+
+}  // namespace
