@@ -6,7 +6,7 @@
 
 namespace {
 
-const pw::Chapter Pages15_1To15_2 = {
+const pw::Chapter Pages15 = {
     "15.1",
     {
         {"15.1 page 1", TextPage15_1_1},
@@ -27,6 +27,11 @@ const pw::Chapter Pages15_1To15_2 = {
         {"15.2 page 6", TextPage15_2_6, 795, 0, "15.2"},
         {"15.2 page 7", TextPage15_2_7, 795, 0, "15.2"},
         {"15.2 page 8", TextPage15_2_8, 795, 0, "15.2"},
+        {"15.3 page 1", TextPage15_3_1, 795, 0, "15.3"},
+        {"15.3 page 2", TextPage15_3_2, 795, 0, "15.3"},
+        {"15.3 page 3", TextPage15_3_3, 795, 0, "15.3"},
+        {"15.3 page 4", TextPage15_3_4, 795, 0, "15.3"},
+        {"15.3 page 5", TextPage15_3_5, 795, 0, "15.3"},
     },
     {},
     true,
@@ -38,6 +43,6 @@ std::vector<pw::Size> AllShapes() {
     return sizes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages15_1To15_9, PageWidths, pw::AtSizes(Pages15_1To15_2, AllShapes()), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages15_1To15_9, PageWidths, pw::AtSizes(Pages15, AllShapes()), pw::ParamName);
 
 }  // namespace

@@ -46,3 +46,8 @@ void TextPage15_2_5();
 void TextPage15_2_6();
 void TextPage15_2_7();
 void TextPage15_2_8();
+void TextPage15_3_1();
+void TextPage15_3_2();
+void TextPage15_3_3();
+void TextPage15_3_4();
+void TextPage15_3_5();
