@@ -51,3 +51,13 @@ void TextPage15_3_2();
 void TextPage15_3_3();
 void TextPage15_3_4();
 void TextPage15_3_5();
+void TextPage15_4_1();
+void TextPage15_4_2();
+void TextPage15_4_3();
+void TextPage15_4_4();
+void TextPage15_4_5();
+void TextPage15_4_6();
+// withRemark 1 adds the closing remark at the bottom left.
+void TextPage15_4_7(int withRemark);
+void TextPage15_4_8();
+void TextPage15_4_9();

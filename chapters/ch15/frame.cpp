@@ -30,7 +30,7 @@ PageFont FontOf(char font, const Page15& page) {
     case 'J': return {ScaledFontHeight(20), 0, 3};
     case 'n': return {ScaledFontHeight(13), 0, 0};
     case 'p': return {ScaledFontHeight(20), 0, 0};
-    case 'S': return {ScaledFontHeight(25), 1, 0};
+    case 'S': return {ScaledFontHeight(page.signs), 1, 0};
     default: return {static_cast<int>(WorkD1), 0, 0};
     }
 }
@@ -62,6 +62,14 @@ bool PrintPage15(const Page15& page) {
         const Piece15& p = page.pieces.items[i];
         const PageFont font = FontOf(p.font, page);
         const double y = Trunc(p.y * Sy());
+        if (p.font == 'o') {
+            SelectSlot(Thin(0));
+            SelectSlot(Brush(14));
+            const double r = 3 * Sy(), cx = inkRight + Sx(1.5) + r;
+            DrawCircle(cx, y, r);
+            inkRight = cx + r;
+            continue;
+        }
         double x = 0;
         if (p.place == 'a' || !before) {
             lineX = p.x;

@@ -39,7 +39,9 @@ int BodyHeight15(double base, double factor);
 //          points, lines and formulas (Times italic, the page's letter
 //          height), 'J' italic of 20, 'n' index digits (Times of 13), 'p' the
 //          П of a plane in a formula (Times of 20), 'S' a sign in the Symbol
-//          face (25).
+//          face (the page's sign height), 'o' a degree ring (radius 3,
+//          ThinPen 0 and ColorBrush 14, left selected) after the ink of the
+//          piece before, its centre at the piece's y; its text is empty.
 //   places 'a' at its own x (the start of a line: x * ScaleX plus the
 //          page's shift); 'w' a word or letter that goes on the line: at its
 //          own x where that lies one to two blanks after the ink of the
@@ -60,6 +62,7 @@ struct Page15 {
     COLORREF colour;            // the text colour of the whole page
     PageItems<Piece15> pieces;  // in order along each line
     double letters = 21;        // the height of the italic letters ('I')
+    double signs = 25;          // the height of the Symbol-face signs ('S')
 };
 
 // Prints the page: WorkD1 and TextShiftX are set, then every piece in the

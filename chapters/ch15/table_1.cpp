@@ -9,6 +9,7 @@ const IllustrationEntry Items[] = {
     {1, Card15_1, Illustration15_1, nullptr},
     {2, Card15_2, Illustration15_2, nullptr},
     {3, Card15_3, Illustration15_3, nullptr},
+    {4, Card15_4, Illustration15_4, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
