@@ -43,8 +43,16 @@ const pw::Chapter Pages15 = {
         {"15.4 page 7 with its remark", [] { TextPage15_4_7(1); }, 795, 0, "15.4"},
         {"15.4 page 8", TextPage15_4_8, 795, 0, "15.4"},
         {"15.4 page 9", TextPage15_4_9, 430, 0, "15.4"},
+        {"15.5 page 1", TextPage15_5_1, 795, 0, "15.5"},
+        // The rules above the solutions run to the window's edge.
+        {"15.5 page 2", TextPage15_5_2, 795, 0, "15.5"},
+        {"15.5 page 3", TextPage15_5_3, 795, 0, "15.5"},
+        {"15.5 page 4", TextPage15_5_4, 795, 0, "15.5"},
+        {"15.5 page 5", TextPage15_5_5, 795, 0, "15.5"},
+        {"15.5 page 6", TextPage15_5_6, 795, 0, "15.5"},
+        {"15.5 page 7", TextPage15_5_7, 795, 0, "15.5"},
     },
-    {},
+    {{pw::RuleBlue}},
     true,
 };
 

@@ -29,6 +29,7 @@ PageFont FontOf(char font, const Page15& page) {
     case 'I': return {ScaledFontHeight(page.letters), 0, 3};
     case 'J': return {ScaledFontHeight(20), 0, 3};
     case 'n': return {ScaledFontHeight(13), 0, 0};
+    case 'N': return {ScaledFontHeight(13), 1, 0};
     case 'p': return {ScaledFontHeight(20), 0, 0};
     case 'S': return {ScaledFontHeight(page.signs), 1, 0};
     default: return {static_cast<int>(WorkD1), 0, 0};
@@ -70,6 +71,7 @@ bool PrintPage15(const Page15& page) {
             inkRight = cx + r;
             continue;
         }
+        if (p.font == 'b') SetTextColor(ScreenDC, 0xFF0000);
         double x = 0;
         if (p.place == 'a' || !before) {
             lineX = p.x;
@@ -94,6 +96,7 @@ bool PrintPage15(const Page15& page) {
         inkRight = ink.right > ink.left ? ink.right : Trunc(x);
         before = &p;
         beforeX = Trunc(x);
+        if (p.font == 'b') SetTextColor(ScreenDC, page.colour);
     }
     return true;
 }
