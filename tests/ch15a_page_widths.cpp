@@ -51,6 +51,11 @@ const pw::Chapter Pages15 = {
         {"15.5 page 5", TextPage15_5_5, 795, 0, "15.5"},
         {"15.5 page 6", TextPage15_5_6, 795, 0, "15.5"},
         {"15.5 page 7", TextPage15_5_7, 795, 0, "15.5"},
+        // The statements stay left of the rule before the solutions.
+        {"15.6 page 1", TextPage15_6_1, 438, 0, "15.6"},
+        {"15.6 page 2", TextPage15_6_2, 795, 0, "15.6"},
+        {"15.6 page 3", TextPage15_6_3, 423, 0, "15.6"},
+        {"15.6 page 4", TextPage15_6_4, 795, 0, "15.6"},
     },
     {{pw::RuleBlue}},
     true,

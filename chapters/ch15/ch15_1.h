@@ -68,3 +68,7 @@ void TextPage15_5_4();
 void TextPage15_5_5();
 void TextPage15_5_6();
 void TextPage15_5_7();
+void TextPage15_6_1();
+void TextPage15_6_2();
+void TextPage15_6_3();
+void TextPage15_6_4();

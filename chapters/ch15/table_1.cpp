@@ -11,6 +11,7 @@ const IllustrationEntry Items[] = {
     {3, Card15_3, Illustration15_3, nullptr},
     {4, Card15_4, Illustration15_4, nullptr},
     {5, Card15_5, Illustration15_5, nullptr},
+    {6, Card15_6, Illustration15_6, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
