@@ -56,6 +56,10 @@ const pw::Chapter Pages15 = {
         {"15.6 page 2", TextPage15_6_2, 795, 0, "15.6"},
         {"15.6 page 3", TextPage15_6_3, 423, 0, "15.6"},
         {"15.6 page 4", TextPage15_6_4, 795, 0, "15.6"},
+        // The problem stays left of the separator before its solution.
+        {"15.7 page 1", TextPage15_7_1, 428, 0, "15.7"},
+        {"15.7 page 2", TextPage15_7_2, 795, 0, "15.7"},
+        {"15.7 page 3", TextPage15_7_3, 795, 0, "15.7"},
     },
     {{pw::RuleBlue}},
     true,

@@ -72,3 +72,6 @@ void TextPage15_6_1();
 void TextPage15_6_2();
 void TextPage15_6_3();
 void TextPage15_6_4();
+void TextPage15_7_1();
+void TextPage15_7_2();
+void TextPage15_7_3();

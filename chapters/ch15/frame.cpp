@@ -36,13 +36,14 @@ PageFont FontOf(char font, const Page15& page) {
     }
 }
 
-// The bytes of a piece before its last double blank (all of it when it
-// has none).
-std::size_t HeadBeforeGap(const char* text) {
+// The bytes of a piece before its first or its last double blank (all of
+// it when it has none).
+std::size_t HeadBeforeGap(const char* text, bool first) {
     const char* gap = nullptr;
     for (const char* p = std::strstr(text, "  "); p; p = std::strstr(p + 1, "  ")) {
         if (p > text && p[-1] == ' ') continue;
         gap = p;
+        if (first) break;
     }
     return gap ? static_cast<std::size_t>(gap - text) : std::strlen(text);
 }
@@ -77,9 +78,10 @@ bool PrintPage15(const Page15& page) {
             lineX = p.x;
             x = Trunc(p.x * Sx() + TextShiftX);
             PrintPiece(font, x, y, p.text);
-        } else if (p.place == 'h') {
+        } else if (p.place == 'h' || p.place == 'g') {
             const PageFont prev = FontOf(before->font, page);
-            PieceAfterHead(prev, beforeX, before->text, HeadBeforeGap(before->text), font, p.text, y, 0.5);
+            PieceAfterHead(prev, beforeX, before->text, HeadBeforeGap(before->text, p.place == 'g'), font, p.text,
+                           y, 0.5);
             continue;
         } else {
             const double want = PageX(lineX, p.x) + TextShiftX;

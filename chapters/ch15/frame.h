@@ -51,7 +51,8 @@ int BodyHeight15(double base, double factor);
 //          close after the ink of the piece before (an index after its
 //          letter, a letter after an index); 'h' an index set into the last
 //          double blank of the piece before ("A  ." gets its "1" after the
-//          "A"), which leaves the line's end where that piece ends.
+//          "A"), which leaves the line's end where that piece ends; 'g' the
+//          same in its first double blank ("| L  S  |").
 struct Piece15 {
     char font, place;
     double x, y;

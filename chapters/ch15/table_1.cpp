@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {4, Card15_4, Illustration15_4, nullptr},
     {5, Card15_5, Illustration15_5, nullptr},
     {6, Card15_6, Illustration15_6, nullptr},
+    {7, Card15_7, Illustration15_7, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
