@@ -36,16 +36,24 @@ PageFont FontOf(char font, const Page15& page) {
     }
 }
 
-// The bytes of a piece before its first or its last double blank (all of
-// it when it has none).
-std::size_t HeadBeforeGap(const char* text, bool first) {
+// The bytes of a piece before its n-th double blank (n 0: the last), all of
+// it when it has none.
+std::size_t HeadBeforeGap(const char* text, int n) {
     const char* gap = nullptr;
+    int seen = 0;
     for (const char* p = std::strstr(text, "  "); p; p = std::strstr(p + 1, "  ")) {
         if (p > text && p[-1] == ' ') continue;
         gap = p;
-        if (first) break;
+        if (++seen == n) break;
     }
     return gap ? static_cast<std::size_t>(gap - text) : std::strlen(text);
+}
+
+// The double blank a piece placed 'g', 'h' or '1' to '9' goes into.
+int GapOf(char place) {
+    if (place == 'g') return 1;
+    if (place >= '1' && place <= '9') return place - '0';
+    return 0;
 }
 
 }  // namespace
@@ -78,9 +86,9 @@ bool PrintPage15(const Page15& page) {
             lineX = p.x;
             x = Trunc(p.x * Sx() + TextShiftX);
             PrintPiece(font, x, y, p.text);
-        } else if (p.place == 'h' || p.place == 'g') {
+        } else if (p.place == 'h' || p.place == 'g' || (p.place >= '1' && p.place <= '9')) {
             const PageFont prev = FontOf(before->font, page);
-            PieceAfterHead(prev, beforeX, before->text, HeadBeforeGap(before->text, p.place == 'g'), font, p.text,
+            PieceAfterHead(prev, beforeX, before->text, HeadBeforeGap(before->text, GapOf(p.place)), font, p.text,
                            y, 0.5);
             continue;
         } else {

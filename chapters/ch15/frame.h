@@ -52,7 +52,8 @@ int BodyHeight15(double base, double factor);
 //          letter, a letter after an index); 'h' an index set into the last
 //          double blank of the piece before ("A  ." gets its "1" after the
 //          "A"), which leaves the line's end where that piece ends; 'g' the
-//          same in its first double blank ("| L  S  |").
+//          same in its first double blank ("| L  S  |"), '1' to '9' in the
+//          double blank of that number.
 struct Piece15 {
     char font, place;
     double x, y;

@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {5, Card15_5, Illustration15_5, nullptr},
     {6, Card15_6, Illustration15_6, nullptr},
     {7, Card15_7, Illustration15_7, nullptr},
+    {8, Card15_8, Illustration15_8, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
