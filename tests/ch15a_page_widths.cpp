@@ -69,6 +69,9 @@ const pw::Chapter Pages15 = {
         {"15.8 page 7", TextPage15_8_7, 795, 0, "15.8"},
         // The remark stays left of the horizon's vanishing point L'.
         {"15.8 page 8", TextPage15_8_8, 360, 0, "15.8"},
+        {"15.9 page 1", TextPage15_9_1, 795, 0, "15.9"},
+        {"15.9 page 2", TextPage15_9_2, 795, 0, "15.9"},
+        {"15.9 page 3", TextPage15_9_3, 795, 0, "15.9"},
     },
     {{pw::RuleBlue}},
     true,

@@ -105,7 +105,7 @@ struct StopCase {
     const char* open;
     int steps;
 };
-const StopCase StopCases[] = {{"open 15.1", 13}, {"open 15.2", 9}, {"open 15.3", 8}, {"open 15.4", 22}, {"open 15.5", 11}, {"open 15.6", 19}, {"open 15.7", 17}, {"open 15.8", 16}};
+const StopCase StopCases[] = {{"open 15.1", 13}, {"open 15.2", 9}, {"open 15.3", 8}, {"open 15.4", 22}, {"open 15.5", 11}, {"open 15.6", 19}, {"open 15.7", 17}, {"open 15.8", 16}, {"open 15.9", 25}};
 
 class StopCount15 : public testing::TestWithParam<StopCase> {};
 

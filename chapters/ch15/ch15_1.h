@@ -83,3 +83,6 @@ void TextPage15_8_5();
 void TextPage15_8_6();
 void TextPage15_8_7();
 void TextPage15_8_8();
+void TextPage15_9_1();
+void TextPage15_9_2();
+void TextPage15_9_3();

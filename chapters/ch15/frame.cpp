@@ -28,6 +28,7 @@ PageFont FontOf(char font, const Page15& page) {
     switch (font) {
     case 'I': return {ScaledFontHeight(page.letters), 0, 3};
     case 'J': return {ScaledFontHeight(20), 0, 3};
+    case 'E': return {ScaledFontHeight(16), 0, 3};
     case 'n': return {ScaledFontHeight(13), 0, 0};
     case 'N': return {ScaledFontHeight(13), 1, 0};
     case 'p': return {ScaledFontHeight(20), 0, 0};

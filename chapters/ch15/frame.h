@@ -38,7 +38,7 @@ int BodyHeight15(double base, double factor);
 //   fonts  'B' the body (Times at the body height), 'b' the same in blue
 //          (0xFF0000: "Задача:", "Решение:", item numbers), 'I' the letters of
 //          points, lines and formulas (Times italic, the page's letter
-//          height), 'J' italic of 20, 'n' index digits (Times of 13; 'N' the
+//          height), 'J' italic of 20, 'E' an exponent (italic of 16), 'n' index digits (Times of 13; 'N' the
 //          same in the Symbol face), 'p' the
 //          П of a plane in a formula (Times of 20), 'S' a sign in the Symbol
 //          face (the page's sign height), 'o' a degree ring (radius 3,

@@ -14,6 +14,7 @@ const IllustrationEntry Items[] = {
     {6, Card15_6, Illustration15_6, nullptr},
     {7, Card15_7, Illustration15_7, nullptr},
     {8, Card15_8, Illustration15_8, nullptr},
+    {9, Card15_9, Illustration15_9, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
