@@ -1,6 +1,7 @@
 // Chapter 15, illustrations 15.1 to 15.9: the bands the pages are laid out
 // by, and what the steps leave on the screen where a step wipes or builds on
 // an earlier one.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,5 +131,48 @@ INSTANTIATE_TEST_SUITE_P(Chapter15, StopCount15, testing::ValuesIn(StopCases),
                          [](const testing::TestParamInfo<StopCase>& info) {
                              return std::string(info.param.open + 5).replace(2, 1, "_");
                          });
+
+}  // namespace
+
+namespace {
+
+// The scene points an illustration converts but does not set hold what an
+// earlier illustration left there: the conversion saturates instead of
+// turning a huge or undefined value into an undefined device coordinate.
+TEST(Chapter15, StaleSlotsConvertToSaturatedDevicePoints) {
+    const bool ran = bt::RunMorlin({[] {
+                                        tx[26] = 1e300;
+                                        ty[26] = -1e300;
+                                        tx[27] = std::nan("");
+                                        ty[27] = HUGE_VAL;
+                                        bt::Driver({"open 15.5"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 1);
+                                        EXPECT_EQ(QuadPts[26].x, DeviceLimit);
+                                        EXPECT_EQ(QuadPts[26].y, -DeviceLimit);
+                                        EXPECT_EQ(QuadPts[27].x, DeviceFarOff);
+                                        EXPECT_EQ(QuadPts[27].y, DeviceLimit);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 15.9 sets its caption on every call, the calls after its last step
+// included.
+TEST(Illustration15_9, CaptionIsSetAgainAfterTheLastStep) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.9", "press 24"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 25);
+                                        SetWindowTextA(MainWindow, "other");
+                                        bt::Key(' ');
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 25);
+                                        char caption[128] = {};
+                                        GetWindowTextA(MainWindow, caption, sizeof caption);
+                                        EXPECT_STREQ(caption, "    15.9  Деление  отрезка  в  заданном  отношении");
+                                    }});
+    EXPECT_TRUE(ran);
+}
 
 }  // namespace
