@@ -1,6 +1,7 @@
 // The shared layout of chapter 15: bands, pages of pieces, scene points.
 #include "chapters/ch15/frame.h"
 
+#include <cmath>
 #include <cstring>
 
 int Band15() {
@@ -155,4 +156,32 @@ void OnLineAtX(int into, int i, int j, double x) {
     const double y = YOnLine(i, j, x);
     tx[into] = x;
     ty[into] = y;
+}
+
+void Between(int into, int a, int b, double f) {
+    const double x = (1 - f) * tx[a] + f * tx[b], y = (1 - f) * ty[a] + f * ty[b];
+    tx[into] = x;
+    ty[into] = y;
+}
+
+void AtDistance(int into, int from, double k, double r, bool largerX) {
+    IntersectLineCircle(tx[from], ty[from], r, tx[from], ty[from], k);
+    tx[into] = largerX ? IsectBX : IsectAX;
+    ty[into] = largerX ? IsectBY : IsectAY;
+}
+
+void MeetLevel(int into, int i, double k, double y) {
+    IntersectLines(0, y, 0, tx[i], ty[i], k);
+    tx[into] = LineIsectX;
+    ty[into] = LineIsectY;
+}
+
+double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
+
+void Letters(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 3, labels); }
+void Upright(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 0, labels); }
+
+void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy) {
+    Labels(25, 1, 0, {L(p, dx, dy, "P")});
+    Labels(14, 0, 0, {L(p, idx, idy, index)});
 }

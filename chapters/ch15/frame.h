@@ -129,3 +129,32 @@ void BuildApparatus(const Apparatus& a);
 double YOnLine(int i, int j, double x);
 // Entry into := the point of the line through i and j at design x.
 void OnLineAtX(int into, int i, int j, double x);
+
+// -------------------------------------------- the chapter's construction words
+// Entry into := the point the fraction f of the way from entry a to entry b.
+void Between(int into, int a, int b, double f);
+// Entry into := the point at distance r from entry from on the line of slope
+// k through it: the one of larger x (or of smaller x).
+void AtDistance(int into, int from, double k, double r, bool largerX = true);
+// Entry into := where the line through entry i of slope k meets the
+// horizontal line at design y.
+void MeetLevel(int into, int i, double k, double y);
+// The distance between entries i and j.
+double Distance(int i, int j);
+
+// Letters of points and lines (Times italic of height h) and upright
+// digits (Times, 13 for subscripts), at device points plus design offsets.
+void Letters(double h, std::initializer_list<OffsetLabel> labels);
+void Upright(double h, std::initializer_list<OffsetLabel> labels);
+inline void Subscripts(std::initializer_list<OffsetLabel> labels) { Upright(13, labels); }
+// A label at a design place of the window.
+inline OffsetLabel DesignLabel(double x, double y, const char* text) { return {0, 0, x, y, text}; }
+
+// Point marks of radius r in ThinPen 4: a given point filled dark blue
+// (ColorBrush 4), a constructed one white (ColorBrush 14).
+inline void GivenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(4), points, r); }
+inline void OpenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(14), points, r); }
+
+// The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
+// index (Times, 14) at p + (idx, idy).
+void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);

@@ -80,8 +80,8 @@ void SketchPlanes() {
 }
 
 void SketchPlaneNames() {
-    Labels(25, 1, 0, {L(7, -30, 0, "P"), L(2, -25, 12, "P")});
-    Labels(14, 0, 0, {L(7, -12, 2, "0"), L(2, -8, 26, "1")});
+    PlaneName(Q(7), -30, 0, "0", -12, 2);
+    PlaneName(Q(2), -25, 12, "1", -8, 26);
 }
 
 // Steps 3 to 8 on the sketch of either scene: P1, A, its projections.

@@ -13,12 +13,9 @@
 
 namespace {
 
-constexpr int StepCount = 9;
+const Drawing d(DesignUnits);
 
-void Set(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
+constexpr int StepCount = 9;
 
 // The oblique apparatus of scenes 1 and 4 at the scale s (kept in Slope25)
 // with the standing point at (u s, v s) from the origin.
@@ -37,15 +34,15 @@ void BuildOblique(double ox, double oy, double s, double u, double v) {
 void BuildScene1() {
     BuildOblique(10, 320, 2.5, 28, 15);
     const double s = Slope25;
-    Set(14, tx[1] + 12 * s, ty[1] - 65 * s);   // A
-    Set(15, tx[1] - 15 * s, ty[1] + 20 * s);   // B
-    Set(16, tx[14], ty[14] + 100 * s);         // A1
-    Set(17, tx[15], ty[15] + 43 * s);          // B1
+    d.Set(14, tx[1] + 12 * s, ty[1] - 65 * s);   // A
+    d.Set(15, tx[1] - 15 * s, ty[1] + 20 * s);   // B
+    d.Set(16, tx[14], ty[14] + 100 * s);         // A1
+    d.Set(17, tx[15], ty[15] + 43 * s);          // B1
     Slope1 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
     IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], (ty[16] - ty[8]) / (tx[16] - tx[8]));
-    Set(18, LineIsectX, LineIsectY);
+    d.Set(18, LineIsectX, LineIsectY);
     IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
-    Set(19, LineIsectX, LineIsectY);
+    d.Set(19, LineIsectX, LineIsectY);
     OnLineAtX(20, 9, 16, tx[18]);   // A'1
     OnLineAtX(21, 9, 17, tx[19]);   // B'1
     OnLineAtX(22, 9, 14, tx[18]);   // A'
@@ -54,47 +51,44 @@ void BuildScene1() {
     OnLineAtX(25, 12, 13, tx[19]);
     // The picture view: the horizon at y 380, the base line the eye height
     // lower, heights carried over from scene 1's horizon.
-    Set(50, tx[2] + 30, 380);
-    Set(51, tx[50] + 310, 380);
+    d.Set(50, tx[2] + 30, 380);
+    d.Set(51, tx[50] + 310, 380);
     const double base = 380 - (ty[9] - ty[8]);
-    Set(52, tx[50], base);
-    Set(53, tx[51], base);
-    Set(54, tx[50] + 150, 380 + (ty[22] - ty[24]) - 2);
-    Set(55, tx[54] + std::hypot(tx[23] - tx[22], ty[23] - ty[22]) - 10, 380 + (ty[23] - ty[25]) + 2);
-    Set(56, tx[54], 380 + (ty[20] - ty[24]) + 5);
-    Set(57, tx[55], 380 + (ty[21] - ty[24]) - 7);
+    d.Set(52, tx[50], base);
+    d.Set(53, tx[51], base);
+    d.Set(54, tx[50] + 150, 380 + (ty[22] - ty[24]) - 2);
+    d.Set(55, tx[54] + std::hypot(tx[23] - tx[22], ty[23] - ty[22]) - 10, 380 + (ty[23] - ty[25]) + 2);
+    d.Set(56, tx[54], 380 + (ty[20] - ty[24]) + 5);
+    d.Set(57, tx[55], 380 + (ty[21] - ty[24]) - 7);
     Slope2 = (ty[57] - ty[56]) / (tx[57] - tx[56]);
-    Set(58, tx[56] + (380 - ty[56]) / Slope2, 380);   // L'1
+    d.Set(58, tx[56] + (380 - ty[56]) / Slope2, 380);   // L'1
     OnLineAtX(59, 54, 55, tx[58]);                     // L'
-    Set(60, tx[56] + (base - ty[56]) / Slope2, base);  // N'1
+    d.Set(60, tx[56] + (base - ty[56]) / Slope2, base);  // N'1
     OnLineAtX(61, 54, 55, tx[60]);                     // N'
-    Set(62, tx[54] - 20, 380);                         // P
-    Set(63, tx[62] - std::hypot(tx[10] - tx[8], ty[10] - ty[8]), 380);   // D
-    Set(64, 0.45 * tx[9] + 0.55 * tx[11], 0.45 * ty[9] + 0.55 * ty[11]);
-    Set(65, 0.92 * tx[12] + 0.08 * tx[11], 0.92 * ty[12] + 0.08 * ty[11]);
-    Set(66, (tx[65] + tx[11]) / 2, (ty[65] + ty[11]) / 2);
-    Set(67, 0.6 * tx[62] + 0.4 * tx[63], 0.6 * ty[62] + 0.4 * ty[63]);
+    d.Set(62, tx[54] - 20, 380);                         // P
+    d.Set(63, tx[62] - std::hypot(tx[10] - tx[8], ty[10] - ty[8]), 380);   // D
+    d.Set(64, 0.45 * tx[9] + 0.55 * tx[11], 0.45 * ty[9] + 0.55 * ty[11]);
+    d.Set(65, 0.92 * tx[12] + 0.08 * tx[11], 0.92 * ty[12] + 0.08 * ty[11]);
+    d.Set(66, (tx[65] + tx[11]) / 2, (ty[65] + ty[11]) / 2);
+    d.Set(67, 0.6 * tx[62] + 0.4 * tx[63], 0.6 * ty[62] + 0.4 * ty[63]);
 }
-
-// Where the line through entries i and j meets the horizontal y.
-double XAtY(int i, int j, double y) { return tx[i] + (y - ty[i]) * (tx[j] - tx[i]) / (ty[j] - ty[i]); }
 
 // Scene 2 at step 4: a line in general position.
 void BuildScene2() {
     OriginX = 30;
     OriginY = 450;
-    Set(0, OriginX, OriginY);
-    Set(1, tx[0] + 340, ty[0]);
-    Set(2, tx[0], ty[0] - 150);
-    Set(3, tx[1], ty[2]);
-    Set(4, tx[2] + 80, ty[2] - 60);    // A'
-    Set(5, tx[4] + 100, ty[2] + 20);   // B'
-    Set(6, tx[4], ty[0] - 15);         // A'1
-    Set(7, tx[5], ty[0] - 75);         // B'1
+    d.Set(0, OriginX, OriginY);
+    d.Set(1, tx[0] + 340, ty[0]);
+    d.Set(2, tx[0], ty[0] - 150);
+    d.Set(3, tx[1], ty[2]);
+    d.Set(4, tx[2] + 80, ty[2] - 60);    // A'
+    d.Set(5, tx[4] + 100, ty[2] + 20);   // B'
+    d.Set(6, tx[4], ty[0] - 15);         // A'1
+    d.Set(7, tx[5], ty[0] - 75);         // B'1
     IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[6], ty[6], (ty[7] - ty[6]) / (tx[7] - tx[6]));
-    Set(8, LineIsectX, LineIsectY);    // M' = M'1
-    Set(9, XAtY(6, 7, ty[0]), ty[0]);  // N'1
-    Set(10, XAtY(6, 7, ty[2]), ty[2]); // L'1
+    d.Set(8, LineIsectX, LineIsectY);    // M' = M'1
+    MeetLevel(9, 6, d.Slope(6, 7), ty[0]);   // N'1
+    MeetLevel(10, 6, d.Slope(6, 7), ty[2]);  // L'1
     OnLineAtX(11, 4, 5, tx[9]);        // N'
     OnLineAtX(12, 4, 5, tx[10]);       // L'
 }
@@ -102,34 +96,34 @@ void BuildScene2() {
 // Scene 2 at step 5: a horizontal line, and the line n perpendicular to
 // the picture.
 void ChangeScene2() {
-    Set(4, tx[4] - 50, ty[2] - 110);    // A'
-    Set(5, tx[5] - 50, ty[2] - 30);     // B'
-    Set(8, XAtY(4, 5, ty[2]), ty[2]);   // L' = L'1
-    Set(7, tx[5], ty[8] + 36);          // B'1
+    d.Set(4, tx[4] - 50, ty[2] - 110);    // A'
+    d.Set(5, tx[5] - 50, ty[2] - 30);     // B'
+    MeetLevel(8, 4, d.Slope(4, 5), ty[2]);    // L' = L'1
+    d.Set(7, tx[5], ty[8] + 36);          // B'1
     OnLineAtX(6, 7, 8, tx[4]);          // A'1
-    Set(9, tx[1] - 15, ty[0]);          // N'1
-    Set(10, tx[8] + 65, ty[2]);         // P
-    Set(11, tx[9], ty[2] - 80);         // N'
+    d.Set(9, tx[1] - 15, ty[0]);          // N'1
+    d.Set(10, tx[8] + 65, ty[2]);         // P
+    d.Set(11, tx[9], ty[2] - 80);         // N'
 }
 
 // Scene 3: lines in particular positions.
 void BuildScene3() {
-    Set(0, OriginX, 400);
-    Set(1, tx[0] + 370, 400);
-    Set(2, tx[0], ty[0] - 180);
-    Set(3, tx[1], ty[1] - 180);
+    d.Set(0, OriginX, 400);
+    d.Set(1, tx[0] + 370, 400);
+    d.Set(2, tx[0], ty[0] - 180);
+    d.Set(3, tx[1], ty[1] - 180);
     const double h = ty[2];
-    Set(4, tx[2] + 40, ty[2] - 60);   // A'
-    Set(5, tx[4] + 90, h + 30);       // B'
-    Set(6, tx[4], h + 70);            // A'1
-    Set(7, tx[5], h + 70);            // B'1
-    Set(8, tx[5] + 40, h - 30);       // C'
-    Set(9, tx[8] + 100, ty[8]);       // D'
-    Set(10, tx[8], h + 45);           // C'1
-    Set(11, tx[9], ty[10]);           // D'1
-    Set(12, tx[11] + 40, h - 80);     // E'
-    Set(25, tx[4], ty[4]);
-    Set(26, tx[5], ty[5]);
+    d.Set(4, tx[2] + 40, ty[2] - 60);   // A'
+    d.Set(5, tx[4] + 90, h + 30);       // B'
+    d.Set(6, tx[4], h + 70);            // A'1
+    d.Set(7, tx[5], h + 70);            // B'1
+    d.Set(8, tx[5] + 40, h - 30);       // C'
+    d.Set(9, tx[8] + 100, ty[8]);       // D'
+    d.Set(10, tx[8], h + 45);           // C'1
+    d.Set(11, tx[9], ty[10]);           // D'1
+    d.Set(12, tx[11] + 40, h - 80);     // E'
+    d.Set(25, tx[4], ty[4]);
+    d.Set(26, tx[5], ty[5]);
     ty[27] = ty[6];
 }
 
@@ -137,26 +131,26 @@ void BuildScene3() {
 void BuildScene4() {
     BuildOblique(440, 450, 2, 22, 12);
     const double s = Slope25;
-    Set(14, 0.75 * tx[4] + 0.25 * tx[5], 0.75 * ty[4] + 0.25 * ty[5]);
-    Set(15, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5]);
+    d.Set(14, 0.75 * tx[4] + 0.25 * tx[5], 0.75 * ty[4] + 0.25 * ty[5]);
+    d.Set(15, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5]);
     const double k = (ty[14] - ty[8]) / (tx[14] - tx[8]);
     IntersectLineCircle(tx[14], ty[14], 54 * s, tx[8], ty[8], k);
-    Set(16, IsectBX, IsectBY);   // A1
+    d.Set(16, IsectBX, IsectBY);   // A1
     IntersectLines(tx[16], ty[16], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8],
                    (ty[15] - ty[8]) / (tx[15] - tx[8]));
-    Set(17, LineIsectX, LineIsectY);   // B1
-    Set(18, tx[16], ty[16] - 80 * s);  // A
-    Set(19, tx[17], ty[17] - 50 * s);  // B
+    d.Set(17, LineIsectX, LineIsectY);   // B1
+    d.Set(18, tx[16], ty[16] - 80 * s);  // A
+    d.Set(19, tx[17], ty[17] - 50 * s);  // B
     OnLineAtX(20, 9, 18, tx[14]);      // A'
     OnLineAtX(21, 9, 19, tx[15]);      // B'
-    Set(22, 0.7 * tx[20] + 0.3 * tx[21], 0.7 * ty[20] + 0.3 * ty[21]);   // T'
-    Set(23, 0.7 * tx[18] + 0.3 * tx[19], 0.7 * ty[18] + 0.3 * ty[19]);   // T
-    Set(24, 0.7 * tx[25] + 0.3 * tx[26], 0.7 * ty[25] + 0.3 * ty[26]);   // T' on scene 3
+    d.Set(22, 0.7 * tx[20] + 0.3 * tx[21], 0.7 * ty[20] + 0.3 * ty[21]);   // T'
+    d.Set(23, 0.7 * tx[18] + 0.3 * tx[19], 0.7 * ty[18] + 0.3 * ty[19]);   // T
+    d.Set(24, 0.7 * tx[25] + 0.3 * tx[26], 0.7 * ty[25] + 0.3 * ty[26]);   // T' on scene 3
 }
 
 void PlaneNames() {
-    Labels(25, 1, 0, {L(7, -30, 0, "P"), L(2, -25, 12, "P")});
-    Labels(14, 0, 0, {L(7, -12, 2, "0"), L(2, -8, 26, "1")});
+    PlaneName(Q(7), -30, 0, "0", -12, 2);
+    PlaneName(Q(2), -25, 12, "1", -8, 26);
 }
 
 void Step0() {

@@ -9,47 +9,31 @@
 
 namespace {
 
-constexpr int StepCount = 8;
+const Drawing d(DesignUnits);
 
-void Set(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
+constexpr int StepCount = 8;
 
 // Entry into := the point at distance r from entry from on the line of
 // slope k through it: the one of larger x, or of smaller x.
-void AtDistance(int into, int from, double k, double r, bool larger = true) {
-    IntersectLineCircle(tx[from], ty[from], r, tx[from], ty[from], k);
-    if (larger)
-        Set(into, IsectBX, IsectBY);
-    else
-        Set(into, IsectAX, IsectAY);
-}
-
 // Entry into := where the line through entry i of slope k meets y.
-void AtY(int into, int i, double k, double y) {
-    IntersectLines(tx[i], ty[i], k, 0, y, 0);
-    Set(into, LineIsectX, LineIsectY);
-}
-
 void BuildSketch() {
     OriginX = 150;
     OriginY = 150;
     Slope25 = 2.5;
     const double u = Slope25;
-    Set(0, OriginX, OriginY);
-    Set(1, tx[0], ty[0] + 150 * u);
-    Set(2, tx[0] + 70 * u, ty[1] - 40 * u);
-    Set(3, tx[2], ty[2] - 150 * u);                          // 0-3: the picture
-    Set(4, tx[0], 0.53 * ty[0] + 0.47 * ty[1]);
-    Set(5, tx[2], 0.53 * ty[3] + 0.47 * ty[2]);              // the horizon
-    Set(6, (tx[4] + tx[5]) / 2, (ty[4] + ty[5]) / 2);        // P
+    d.Set(0, OriginX, OriginY);
+    d.Set(1, tx[0], ty[0] + 150 * u);
+    d.Set(2, tx[0] + 70 * u, ty[1] - 40 * u);
+    d.Set(3, tx[2], ty[2] - 150 * u);                          // 0-3: the picture
+    d.Set(4, tx[0], 0.53 * ty[0] + 0.47 * ty[1]);
+    d.Set(5, tx[2], 0.53 * ty[3] + 0.47 * ty[2]);              // the horizon
+    d.Set(6, (tx[4] + tx[5]) / 2, (ty[4] + ty[5]) / 2);        // P
     Slope1 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     AtDistance(7, 6, -Slope1, 80 * u);                       // S
-    Set(8, tx[0] - 30 * u, ty[0] - 25 * u);
-    Set(9, tx[0] - 5 * u, ty[0] + 20 * u);
+    d.Set(8, tx[0] - 30 * u, ty[0] - 25 * u);
+    d.Set(9, tx[0] - 5 * u, ty[0] + 20 * u);
     Slope2 = (ty[9] - ty[8]) / (tx[9] - tx[8]);              // of a and b
-    Set(10, tx[8] + 15 * u, ty[8] - 25 * u);
+    d.Set(10, tx[8] + 15 * u, ty[8] - 25 * u);
     AtDistance(11, 10, Slope2, 45 * u);
     AtDistance(12, 9, Slope2, 55 * u);                       // A'
     AtDistance(13, 11, Slope2, 100 * u);                     // B'
@@ -112,23 +96,23 @@ void BaseAndHorizon(double h) {
 }
 
 void Step4() {
-    Set(0, 40, 510);
-    Set(1, 410, 510);
-    Set(2, 40, 330);
-    Set(3, 410, 330);
-    Set(4, 120, 315);
-    Set(5, 215, 235);
-    Set(6, 200, 310);
-    Set(7, 280, 210);
+    d.Set(0, 40, 510);
+    d.Set(1, 410, 510);
+    d.Set(2, 40, 330);
+    d.Set(3, 410, 330);
+    d.Set(4, 120, 315);
+    d.Set(5, 215, 235);
+    d.Set(6, 200, 310);
+    d.Set(7, 280, 210);
     Slope1 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
     Slope2 = (ty[7] - ty[6]) / (tx[7] - tx[6]);
     IntersectLines(tx[4], ty[4], Slope1, tx[6], ty[6], Slope2);
-    Set(8, LineIsectX, LineIsectY);          // L'
-    AtY(9, 5, Slope1, ty[2] + 12);           // A'
-    Set(10, tx[9], ty[0]);                   // A'1
-    AtY(11, 7, Slope2, ty[2] + 30);          // B'
-    Set(12, tx[11], ty[0]);                  // B'1
-    Set(17, tx[8], ty[2]);                   // L'1
+    d.Set(8, LineIsectX, LineIsectY);          // L'
+    MeetLevel(9, 5, Slope1, ty[2] + 12);           // A'
+    d.Set(10, tx[9], ty[0]);                   // A'1
+    MeetLevel(11, 7, Slope2, ty[2] + 30);          // B'
+    d.Set(12, tx[11], ty[0]);                  // B'1
+    d.Set(17, tx[8], ty[2]);                   // L'1
     OnLineAtX(13, 17, 10, tx[4]);
     OnLineAtX(14, 17, 10, tx[5]);
     OnLineAtX(15, 17, 12, tx[6]);
@@ -165,14 +149,14 @@ void Step4() {
 
 void Step5() {
     const double h = ty[2];
-    Set(4, tx[0] + 40, h - 160);
-    Set(5, tx[4] + 100, h - 45);
-    AtY(6, 4, (ty[5] - ty[4]) / (tx[5] - tx[4]), h);   // P
-    Set(7, tx[6] + 50, ty[5] + 10);
+    d.Set(4, tx[0] + 40, h - 160);
+    d.Set(5, tx[4] + 100, h - 45);
+    MeetLevel(6, 4, (ty[5] - ty[4]) / (tx[5] - tx[4]), h);   // P
+    d.Set(7, tx[6] + 50, ty[5] + 10);
     OnLineAtX(8, 6, 7, tx[7] + 100);
-    Set(9, tx[5], h + 35);
+    d.Set(9, tx[5], h + 35);
     OnLineAtX(10, 6, 9, tx[4]);
-    Set(11, tx[7], h + 20);
+    d.Set(11, tx[7], h + 20);
     OnLineAtX(12, 6, 11, tx[8]);
     ToDevice15(0, 19);
     ClearScreen();
@@ -203,15 +187,15 @@ void Step5() {
 
 void Step6() {
     const double h = ty[2];
-    Set(4, tx[0] + 40, h - 160);         // A'
-    Set(5, tx[4] + 90, h + 30);          // B' = B'1
-    Set(6, tx[4] + 50, ty[4] + 15);      // C'
-    AtY(7, 6, (ty[5] - ty[4]) / (tx[5] - tx[4]), ty[5] + 60);   // D'
+    d.Set(4, tx[0] + 40, h - 160);         // A'
+    d.Set(5, tx[4] + 90, h + 30);          // B' = B'1
+    d.Set(6, tx[4] + 50, ty[4] + 15);      // C'
+    MeetLevel(7, 6, (ty[5] - ty[4]) / (tx[5] - tx[4]), ty[5] + 60);   // D'
     ty[8] = ty[7] + 20;                  // the y of C'1 D'1
-    Set(9, tx[7] + 70, h - 160);         // E'
-    Set(10, tx[9], h + 30);              // F'
-    Set(11, tx[9] + 70, h - 130);        // G'
-    Set(12, tx[11], h + 50);             // H'
+    d.Set(9, tx[7] + 70, h - 160);         // E'
+    d.Set(10, tx[9], h + 30);              // F'
+    d.Set(11, tx[9] + 70, h - 130);        // G'
+    d.Set(12, tx[11], h + 50);             // H'
     ty[13] = 420;                        // E'1 = F'1
     ty[14] = ty[12] + 50;                // G'1 = H'1
     ToDevice15(0, 19);
@@ -249,26 +233,26 @@ void Step6() {
 
 void Step7() {
     const double h = ty[2];
-    Set(4, tx[0] + 50, ty[0]);                            // N'1
-    Set(5, tx[4] + 110, h);                               // L'1
+    d.Set(4, tx[0] + 50, ty[0]);                            // N'1
+    d.Set(5, tx[4] + 110, h);                               // L'1
     ty[6] = h - 70;                                       // n'
-    Set(7, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5] + 1);   // E'1
-    Set(8, tx[4] + 10, ty[6] - 40);
-    Set(16, tx[7], ty[6]);                                // E', for the line m'
+    d.Set(7, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5] + 1);   // E'1
+    d.Set(8, tx[4] + 10, ty[6] - 40);
+    d.Set(16, tx[7], ty[6]);                                // E', for the line m'
     OnLineAtX(9, 8, 16, tx[5] + 15);
-    Set(10, tx[8], ty[7] - 20);
+    d.Set(10, tx[8], ty[7] - 20);
     OnLineAtX(11, 10, 7, tx[9]);
-    Set(12, tx[5] + 70, h - 30);
-    Set(13, tx[12] + 110, ty[12] - 30);                   // b'
-    Set(14, tx[12] - 5, ty[12] - 80);
-    Set(15, tx[13] + 10, ty[12] + 15);                    // a'
-    Set(16, tx[14], ty[0] - 60);
-    Set(17, tx[15], ty[0] - 120);                         // a'1
-    Set(18, tx[12], ty[0] - 100);
-    Set(19, tx[13], ty[0] - 40);                          // b'1
+    d.Set(12, tx[5] + 70, h - 30);
+    d.Set(13, tx[12] + 110, ty[12] - 30);                   // b'
+    d.Set(14, tx[12] - 5, ty[12] - 80);
+    d.Set(15, tx[13] + 10, ty[12] + 15);                    // a'
+    d.Set(16, tx[14], ty[0] - 60);
+    d.Set(17, tx[15], ty[0] - 120);                         // a'1
+    d.Set(18, tx[12], ty[0] - 100);
+    d.Set(19, tx[13], ty[0] - 40);                          // b'1
     IntersectLines(tx[12], ty[12], (ty[13] - ty[12]) / (tx[13] - tx[12]), tx[14], ty[14],
                    (ty[15] - ty[14]) / (tx[15] - tx[14]));
-    Set(20, LineIsectX, LineIsectY);
+    d.Set(20, LineIsectX, LineIsectY);
     ToDevice15(0, 20);
     const Pt n = XY(Q(4), Q(6)), l = XY(Q(5), Q(6)), e = XY(Q(7), Q(6));
     ClearScreen();

@@ -12,21 +12,12 @@
 
 namespace {
 
+const Drawing d(DesignUnits);
+
 constexpr int StepCount = 22;
 
-void Set(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
-void Along(int into, int a, int b, double f) { Set(into, (1 - f) * tx[a] + f * tx[b], (1 - f) * ty[a] + f * ty[b]); }
 // Entry into := where the line through i of slope ki meets the line
 // through j of slope kj.
-void MeetAt(int into, int i, double ki, int j, double kj) {
-    IntersectLines(tx[i], ty[i], ki, tx[j], ty[j], kj);
-    Set(into, LineIsectX, LineIsectY);
-}
-double SlopeOf(int i, int j) { return (ty[i] - ty[j]) / (tx[i] - tx[j]); }
-double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
 // The sketch of a scene: origin, scale, the side edge's y, the standing
 // point and the eye height in units of s, the fraction of k on the depth
@@ -53,8 +44,8 @@ void BuildScene(int n) {
     Length5 = c.sideY * c.s;
     BuildApparatus({{OriginX, OriginY}, {Length3, -Length4}, {Length4, Length5}, c.f, 100 * c.s,
                     {c.standX * c.s, c.standY * c.s}, c.eye * c.s});
-    Slope1 = SlopeOf(0, 1);   // k1, the depth direction
-    Slope2 = SlopeOf(4, 5);   // k2, the direction of k
+    Slope1 = d.Slope(0, 1);   // k1, the depth direction
+    Slope2 = d.Slope(4, 5);   // k2, the direction of k
 }
 
 // The plan (31-34) and the picture (35-38) beside the sketch, the level of
@@ -65,19 +56,19 @@ struct Panel {
 };
 void BuildPanel(const Panel& p) {
     const double s = Slope25;
-    Set(31, tx[2] + p.g1, p.yb);
-    Set(32, tx[31] + Distance(4, 5) + p.w, p.yb);
-    Set(33, tx[32], p.yb - Distance(0, 1) - 60);
-    Set(34, tx[31], ty[33]);
-    Set(35, tx[32] + p.g2, (1 - p.f2) * p.yb + p.f2 * ty[33]);
-    Set(36, tx[35] + tx[32] - tx[31], ty[35]);
-    Set(37, tx[36], ty[35] - 100 * s);
-    Set(38, tx[35], ty[37]);
-    Set(39, tx[35], ty[35] - (ty[8] - ty[9]));
-    Set(40, tx[31] + Distance(4, 10) + p.e, ty[35]);
-    Set(41, tx[40] - tx[31] + tx[35], ty[35]);
-    Set(42, tx[41], ty[39]);
-    Set(43, tx[40], p.yb - p.d);
+    d.Set(31, tx[2] + p.g1, p.yb);
+    d.Set(32, tx[31] + Distance(4, 5) + p.w, p.yb);
+    d.Set(33, tx[32], p.yb - Distance(0, 1) - 60);
+    d.Set(34, tx[31], ty[33]);
+    d.Set(35, tx[32] + p.g2, (1 - p.f2) * p.yb + p.f2 * ty[33]);
+    d.Set(36, tx[35] + tx[32] - tx[31], ty[35]);
+    d.Set(37, tx[36], ty[35] - 100 * s);
+    d.Set(38, tx[35], ty[37]);
+    d.Set(39, tx[35], ty[35] - (ty[8] - ty[9]));
+    d.Set(40, tx[31] + Distance(4, 10) + p.e, ty[35]);
+    d.Set(41, tx[40] - tx[31] + tx[35], ty[35]);
+    d.Set(42, tx[41], ty[39]);
+    d.Set(43, tx[40], p.yb - p.d);
 }
 
 // The planes of a pencil, four corners each, into QuadPts2.
@@ -118,12 +109,10 @@ void KAndH() {
 // S1 → P1 → P → S, in the current pen.
 void PrincipalRays() { Path({Q(8), Q(10), Q(11), Q(9)}); }
 
-void Given(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(4), points); }
-void Open(std::initializer_list<Pt> points, double r = 2) { Dots(Thin(4), Brush(14), points, r); }
 
 void PlaneNames(double dx1, double dy1, double idx1, double idy1) {
-    Labels(25, 1, 0, {L(7, -30, 0, "P"), L(2, dx1, dy1, "P")});
-    Labels(14, 0, 0, {L(7, -12, 2, "0"), L(2, idx1, idy1, "1")});
+    PlaneName(Q(7), -30, 0, "0", -12, 2);
+    PlaneName(Q(2), dx1, dy1, "1", idx1, idy1);
 }
 
 // The plan and the picture of the panel, outlined in pen, with their k
@@ -144,26 +133,26 @@ void Step0() {
     SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(1);
     const double s = Slope25;
-    Set(10, tx[0] + 15 * s, ty[0] - 2 * s);                 // M
-    Slope3 = SlopeOf(9, 10);                                 // the line SM
-    Set(11, tx[9] + 20 * s, ty[9] + 20 * s * Slope3);       // N
-    Set(13, tx[1] + 10 * s, ty[1] + 15 * s);
-    Slope4 = SlopeOf(10, 13);
-    MeetAt(12, 13, Slope3, 11, Slope4);                     // Ω: M N 12 13
-    Set(14, tx[13] + 20 * s, ty[13] + 20 * s);
-    Slope5 = SlopeOf(10, 14);
-    MeetAt(15, 14, Slope3, 11, Slope5);                     // Σ: 14 15 N M
-    Set(16, tx[11], ty[11]);
-    Set(17, tx[10], ty[10]);
-    Slope6 = SlopeOf(4, 5);
-    MeetAt(18, 5, Slope6, 13, Slope4);                      // B
-    MeetAt(19, 5, Slope6, 14, Slope5);                      // A
-    Along(20, 19, 14, 0.75);                                // C
-    MeetAt(21, 9, SlopeOf(9, 20), 19, SlopeOf(19, 11));     // C'
+    d.Set(10, tx[0] + 15 * s, ty[0] - 2 * s);                 // M
+    Slope3 = d.Slope(9, 10);                                 // the line SM
+    d.Set(11, tx[9] + 20 * s, ty[9] + 20 * s * Slope3);       // N
+    d.Set(13, tx[1] + 10 * s, ty[1] + 15 * s);
+    Slope4 = d.Slope(10, 13);
+    d.Meet(12, 13, Slope3, 11, Slope4);                     // Ω: M N 12 13
+    d.Set(14, tx[13] + 20 * s, ty[13] + 20 * s);
+    Slope5 = d.Slope(10, 14);
+    d.Meet(15, 14, Slope3, 11, Slope5);                     // Σ: 14 15 N M
+    d.Set(16, tx[11], ty[11]);
+    d.Set(17, tx[10], ty[10]);
+    Slope6 = d.Slope(4, 5);
+    d.Meet(18, 5, Slope6, 13, Slope4);                      // B
+    d.Meet(19, 5, Slope6, 14, Slope5);                      // A
+    Between(20, 19, 14, 0.75);                                // C
+    d.Meet(21, 9, d.Slope(9, 20), 19, d.Slope(19, 11));     // C'
     ToDevice15(0, 24);
     FillApparatus();
     Outlines();
-    Given({Q(9)});
+    GivenDots({Q(9)});
     Line(Thick(4), Q(4), Q(5));
     SetTextColor(ScreenDC, 0);
     PlaneNames(-25, 12, -8, 26);
@@ -173,7 +162,7 @@ void Step0() {
 
 void MAndN() {
     Line(Thick(9), Q(10), Q(11));
-    Given({Q(9), Q(10), Q(11)});
+    GivenDots({Q(9), Q(10), Q(11)});
     Labels(19, 0, 3, {L(10, -10, 2, "M"), L(11, -18, -12, "N")});
 }
 
@@ -220,7 +209,7 @@ void Step4() {
 }
 
 void Step5() {
-    Given({Q(20)});
+    GivenDots({Q(20)});
     Labels(20, 0, 3, {L(20, -5, -23, "C")});
     TextPage15_4_3();
 }
@@ -236,28 +225,28 @@ void Step7() {
     BuildScene(2);
     const double s = Slope25, l = 7 * s;
     IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], Slope2);
-    Set(14, IsectAX, IsectAY);
-    Set(15, IsectBX, IsectBY);
+    d.Set(14, IsectAX, IsectAY);
+    d.Set(15, IsectBX, IsectBY);
     IntersectLineCircle(tx[10], ty[10], 1.75 * l, tx[4], ty[4], Slope2);
-    Set(16, IsectAX, IsectAY);
-    Set(17, IsectBX, IsectBY);
-    Along(18, 0, 1, 0.92);
+    d.Set(16, IsectAX, IsectAY);
+    d.Set(17, IsectBX, IsectBY);
+    Between(18, 0, 1, 0.92);
     const int near[] = {14, 16, 15, 17};
     for (int k = 0; k < 4; ++k) {
-        MeetAt(19 + k, 18, Slope2, 8, SlopeOf(8, near[k]));   // the object traces, to the far side
-        Set(23 + k, tx[near[k]], ty[near[k]] - 85 * s);
-        Set(27 + k, tx[19 + k], ty[19 + k] - 85 * s);
+        d.Meet(19 + k, 18, Slope2, 8, d.Slope(8, near[k]));   // the object traces, to the far side
+        d.Set(23 + k, tx[near[k]], ty[near[k]] - 85 * s);
+        d.Set(27 + k, tx[19 + k], ty[19 + k] - 85 * s);
     }
     BuildPanel({540, 10, 20, 10, 0.4, 0, 18});
-    Set(40, (tx[31] + tx[32]) / 2, 540 - 18);    // S1 of the plan
-    Set(41, tx[40], ty[35]);                      // P1 of the plan
-    Set(42, (tx[35] + tx[36]) / 2, ty[35]);       // P1 of the picture
-    Set(43, tx[42], ty[39]);                      // P of the picture
+    d.Set(40, (tx[31] + tx[32]) / 2, 540 - 18);    // S1 of the plan
+    d.Set(41, tx[40], ty[35]);                      // P1 of the plan
+    d.Set(42, (tx[35] + tx[36]) / 2, ty[35]);       // P1 of the picture
+    d.Set(43, tx[42], ty[39]);                      // P of the picture
     const double offsets[] = {-1.75 * l, -l, l, 1.75 * l};
     for (int k = 0; k < 4; ++k) {
-        Set(44 + k, tx[41] + offsets[k], ty[35]);
-        Set(48 + k, tx[43] + offsets[k], ty[35]);
-        Set(52 + k, tx[40] + (ty[33] + 10 - ty[40]) / SlopeOf(40, 44 + k), ty[33] + 10);
+        d.Set(44 + k, tx[41] + offsets[k], ty[35]);
+        d.Set(48 + k, tx[43] + offsets[k], ty[35]);
+        d.Set(52 + k, tx[40] + (ty[33] + 10 - ty[40]) / d.Slope(40, 44 + k), ty[33] + 10);
     }
     ToDevice15(0, 55);
     StorePlanes({{8, 19, 27, 9}, {8, 20, 28, 9}, {8, 21, 29, 9}, {8, 22, 30, 9}});
@@ -308,13 +297,13 @@ void Step9() {
     SelectSlot(Thin(4));
     Line(Q(40), Q(41));
     Line(Q(42), Q(43));
-    Given({Q(40), Q(41), Q(42), Q(43)});
+    GivenDots({Q(40), Q(41), Q(42), Q(43)});
     SelectSlot(Thick(5));
     for (int k = 0; k < 4; ++k) {
         Line(Q(48 + k), XY(Q(48 + k), Q(43)));
         Line(Q(40), Q(52 + k));
     }
-    Open({Q(44), Q(45), Q(46), Q(47), Q(48), Q(49), Q(50), Q(51)});
+    OpenDots({Q(44), Q(45), Q(46), Q(47), Q(48), Q(49), Q(50), Q(51)}, 2);
     Labels(25, 1, 0, {L(34, 80, 2, "P"), L(38, 15, 2, "P")});
     Labels(14, 0, 0, {L(34, 98, 16, "1"), L(38, 32, 4, "0")});
     Labels(21, 0, 3, {L(41, -5, -27, "P"), L(40, 9, -10, "S"), L(42, -5, 5, "P"), L(43, -5, -25, "P"),
@@ -353,34 +342,34 @@ void Scene3Labels() {
 
 void Step10() {
     BuildScene(3);
-    Along(14, 4, 5, 0.9);
-    MeetAt(15, 14, Slope1, 8, Slope2);   // M
-    Along(16, 4, 5, 0.8);
-    Along(17, 4, 5, 0.65);
-    Slope3 = SlopeOf(9, 15);             // the axis SM
-    MeetAt(18, 16, Slope3, 12, Slope2);
-    MeetAt(19, 17, Slope3, 12, Slope2);
-    Slope4 = SlopeOf(15, 16);
-    Slope5 = SlopeOf(15, 17);
-    Along(20, 0, 1, 0.92);
-    MeetAt(21, 15, Slope4, 20, Slope2);
-    MeetAt(22, 15, Slope5, 20, Slope2);
-    MeetAt(23, 9, Slope4, 21, Slope3);
-    MeetAt(24, 9, Slope5, 22, Slope3);
+    Between(14, 4, 5, 0.9);
+    d.Meet(15, 14, Slope1, 8, Slope2);   // M
+    Between(16, 4, 5, 0.8);
+    Between(17, 4, 5, 0.65);
+    Slope3 = d.Slope(9, 15);             // the axis SM
+    d.Meet(18, 16, Slope3, 12, Slope2);
+    d.Meet(19, 17, Slope3, 12, Slope2);
+    Slope4 = d.Slope(15, 16);
+    Slope5 = d.Slope(15, 17);
+    Between(20, 0, 1, 0.92);
+    d.Meet(21, 15, Slope4, 20, Slope2);
+    d.Meet(22, 15, Slope5, 20, Slope2);
+    d.Meet(23, 9, Slope4, 21, Slope3);
+    d.Meet(24, 9, Slope5, 22, Slope3);
     BuildPanel({540, 10, 20, 10, 0.4, 0, 17});
-    Set(44, tx[32] - 20, ty[43]);                          // M1
-    Set(45, 0.2 * tx[31] + 0.8 * tx[32], ty[35]);
-    Set(46, 0.35 * tx[31] + 0.65 * tx[32], ty[35]);
-    Set(47, tx[45] - tx[31] + tx[35], ty[35]);
-    Set(48, tx[46] - tx[31] + tx[35], ty[35]);
+    d.Set(44, tx[32] - 20, ty[43]);                          // M1
+    d.Set(45, 0.2 * tx[31] + 0.8 * tx[32], ty[35]);
+    d.Set(46, 0.35 * tx[31] + 0.65 * tx[32], ty[35]);
+    d.Set(47, tx[45] - tx[31] + tx[35], ty[35]);
+    d.Set(48, tx[46] - tx[31] + tx[35], ty[35]);
     for (int k = 0; k < 2; ++k)
-        Set(49 + k, tx[44] + (ty[33] + 15 - ty[44]) / SlopeOf(44, 45 + k), ty[33] + 15);
-    Set(51, tx[44] - tx[40] + tx[42], ty[39]);
-    Set(52, (tx[42] + tx[51]) / 2, ty[39]);
-    Set(53, (tx[40] + tx[44]) / 2, ty[43]);
-    Slope6 = SlopeOf(41, 51);
-    Set(54, tx[47] - (ty[39] - ty[35]) / Slope6, ty[39]);
-    Set(55, tx[48] - (ty[39] - ty[35]) / Slope6, ty[39]);
+        d.Set(49 + k, tx[44] + (ty[33] + 15 - ty[44]) / d.Slope(44, 45 + k), ty[33] + 15);
+    d.Set(51, tx[44] - tx[40] + tx[42], ty[39]);
+    d.Set(52, (tx[42] + tx[51]) / 2, ty[39]);
+    d.Set(53, (tx[40] + tx[44]) / 2, ty[43]);
+    Slope6 = d.Slope(41, 51);
+    d.Set(54, tx[47] - (ty[39] - ty[35]) / Slope6, ty[39]);
+    d.Set(55, tx[48] - (ty[39] - ty[35]) / Slope6, ty[39]);
     ToDevice15(0, 55);
     StorePlanes({{9, 15, 21, 23}, {9, 15, 22, 24}});
     ClearScreen();
@@ -404,7 +393,7 @@ void Step11() {
     Path({Q(9), Q(23), Q(21)});
     Path({Q(9), Q(24), Q(22)});
     Scene3Lines();
-    Open({Q(16), Q(17)}, 3);
+    OpenDots({Q(16), Q(17)});
     Scene3Labels();
     Labels(22, 1, 0, {L(23, -15, 14, "S"), L(24, -15, 14, "S")});
     Labels(14, 0, 0, {L(16, -2, 6, "1"), L(17, -2, 6, "2")});
@@ -426,7 +415,7 @@ void Step12() {
     Line(Q(43), Q(44));
     Line(Q(41), Q(51));
     Dots({Q(40), Q(41), Q(42), Q(43), Q(44)});
-    Open({Q(45), Q(46), Q(47), Q(48)}, 3);
+    OpenDots({Q(45), Q(46), Q(47), Q(48)});
     SelectSlot(Thick(0));
     for (int i : {52, 53}) Line({Q(i).x - Sx(2), Q(i).y - Sx(7)}, {Q(i).x + Sx(2), Q(i).y + Sx(7)});
     DrawCircleArcBetweenSlopes(Q(51).x, Q(51).y, Sy(17), 0.01, Slope6, 3);
@@ -453,7 +442,7 @@ void Scene4Lines() {
 }
 
 void Scene4Labels() {
-    Given({Q(9), Q(8), Q(10), Q(11)});
+    GivenDots({Q(9), Q(8), Q(10), Q(11)});
     SetTextColor(ScreenDC, 0);
     PlaneNames(-50, 22, -33, 36);
     Labels(19, 0, 3, {L(11, 3, -22, "P"), L(9, -16, -10, "S"), L(5, 5, 3, "k"), L(13, 5, -5, "h"),
@@ -465,27 +454,27 @@ void Step13() {
     BuildScene(4);
     const double l = 12 * Slope25;
     IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], Slope2);
-    Set(14, IsectAX, IsectAY);
-    Set(15, IsectBX, IsectBY);
+    d.Set(14, IsectAX, IsectAY);
+    d.Set(15, IsectBX, IsectBY);
     IntersectLineCircle(tx[10], ty[10], 2 * l, tx[4], ty[4], Slope2);
-    Set(16, IsectAX, IsectAY);
-    Set(17, IsectBX, IsectBY);
-    Along(22, 0, 1, 0.95);
+    d.Set(16, IsectAX, IsectAY);
+    d.Set(17, IsectBX, IsectBY);
+    Between(22, 0, 1, 0.95);
     for (int k = 0; k < 4; ++k) {
-        MeetAt(18 + k, 14 + k, Slope1, 8, Slope2);
-        MeetAt(23 + k, 14 + k, Slope1, 22, Slope2);
+        d.Meet(18 + k, 14 + k, Slope1, 8, Slope2);
+        d.Meet(23 + k, 14 + k, Slope1, 22, Slope2);
     }
-    Slope4 = SlopeOf(17, 11);
-    MeetAt(27, 11, Slope1, 26, Slope4);   // the axis SP beyond P
+    Slope4 = d.Slope(17, 11);
+    d.Meet(27, 11, Slope1, 26, Slope4);   // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
     IntersectLineCircle(tx[40], ty[40], l2, tx[31], ty[35], 0);
-    Set(44, IsectAX, IsectAY);
-    Set(45, IsectBX, IsectBY);
+    d.Set(44, IsectAX, IsectAY);
+    d.Set(45, IsectBX, IsectBY);
     IntersectLineCircle(tx[40], ty[40], 1.9 * l2, tx[31], ty[35], 0);
-    Set(46, IsectAX, IsectAY);
-    Set(47, IsectBX, IsectBY);
-    for (int k = 0; k < 4; ++k) Set(48 + k, tx[44 + k] + tx[41] - tx[40], ty[44 + k]);
+    d.Set(46, IsectAX, IsectAY);
+    d.Set(47, IsectBX, IsectBY);
+    for (int k = 0; k < 4; ++k) d.Set(48 + k, tx[44 + k] + tx[41] - tx[40], ty[44 + k]);
     ToDevice15(0, 51);
     StorePlanes({{9, 20, 25, 27}, {9, 21, 26, 27}});
     ClearScreen();
@@ -509,7 +498,7 @@ void Step14() {
         Line(Q(14 + k), Q(11));
         Line(Q(18 + k), Q(23 + k));
     }
-    Open({Q(14), Q(15), Q(16), Q(17)});
+    OpenDots({Q(14), Q(15), Q(16), Q(17)}, 2);
     Scene4Labels();
     Labels(14, 0, 0, {L(16, -2, 4, "1"), L(14, -2, 4, "2"), L(15, -2, 4, "3"), L(17, -2, 4, "4")});
     TextPage15_4_6();
@@ -527,8 +516,8 @@ void Step15() {
         Line(XY(Q(44 + k), Q(43)), {Q(44 + k).x, Q(39).y + Sy(10)});
         Line(Q(48 + k), Q(42));
     }
-    Open({Q(44), Q(45), Q(46), Q(47), Q(48), Q(49), Q(50), Q(51)});
-    Given({Q(40), Q(41), Q(42), Q(43)});
+    OpenDots({Q(44), Q(45), Q(46), Q(47), Q(48), Q(49), Q(50), Q(51)}, 2);
+    GivenDots({Q(40), Q(41), Q(42), Q(43)});
     const Pt plan = XY(Q(31), Q(34)), picture = XY(Q(35), Q(34));
     Labels(25, 1, 0, {L(7, -30, 0, "P"), L(2, -50, 22, "P")});
     Labels(22, 1, 0, {L(plan, 5, 2, "P"), L(picture, 5, -13, "P")});
@@ -556,7 +545,7 @@ void Scene5Marks(double dy1, double idy1) {
     Path({Q(24), At(Q(24), -30, 60), At(Q(24), -52, 60)});
     SelectSlot(Thick(0));
     DrawCircleArcBetweenSlopes(Q(24).x, Q(24).y, Sy(13), Slope2, Slope3, 3);
-    Given({Q(9), Q(8), Q(10), Q(11)});
+    GivenDots({Q(9), Q(8), Q(10), Q(11)});
     SetTextColor(ScreenDC, 0);
     PlaneNames(-55, dy1, -38, idy1);
     Labels(19, 1, 0, {L(24, -25, -16, "a")});
@@ -567,35 +556,35 @@ void Scene5Marks(double dy1, double idy1) {
 
 void Step16() {
     BuildScene(5);
-    Along(14, 12, 13, 0.5);   // N
-    Along(16, 4, 5, 0.23);
-    Along(15, 4, 5, 0.65);
-    Slope3 = SlopeOf(9, 14);  // the axis SN
-    MeetAt(17, 15, Slope3, 8, Slope2);
-    MeetAt(18, 16, Slope3, 8, Slope2);
-    Along(19, 0, 1, 0.95);
-    MeetAt(20, 15, Slope3, 19, Slope2);
-    MeetAt(21, 16, Slope3, 19, Slope2);
-    Slope4 = SlopeOf(14, 15);
-    Slope5 = SlopeOf(14, 16);
-    MeetAt(22, 20, Slope4, 14, Slope3);
-    MeetAt(23, 21, Slope5, 14, Slope3);
-    Along(24, 4, 5, 0.5);     // N1
-    Along(55, 14, 15, 0.23);
-    Along(56, 22, 20, 0.23);
-    Along(57, 14, 15, 0.4);
-    Along(58, 22, 20, 0.4);
+    Between(14, 12, 13, 0.5);   // N
+    Between(16, 4, 5, 0.23);
+    Between(15, 4, 5, 0.65);
+    Slope3 = d.Slope(9, 14);  // the axis SN
+    d.Meet(17, 15, Slope3, 8, Slope2);
+    d.Meet(18, 16, Slope3, 8, Slope2);
+    Between(19, 0, 1, 0.95);
+    d.Meet(20, 15, Slope3, 19, Slope2);
+    d.Meet(21, 16, Slope3, 19, Slope2);
+    Slope4 = d.Slope(14, 15);
+    Slope5 = d.Slope(14, 16);
+    d.Meet(22, 20, Slope4, 14, Slope3);
+    d.Meet(23, 21, Slope5, 14, Slope3);
+    Between(24, 4, 5, 0.5);     // N1
+    Between(55, 14, 15, 0.23);
+    Between(56, 22, 20, 0.23);
+    Between(57, 14, 15, 0.4);
+    Between(58, 22, 20, 0.4);
     BuildPanel({550, 5, 4, 5, 0.4, 9, 17});
-    Set(44, 0.45 * tx[35] + 0.55 * tx[36], ty[39]);
-    Set(45, 0.3 * tx[31] + 0.7 * tx[32], ty[35]);
-    Set(46, 0.77 * tx[31] + 0.23 * tx[32], ty[35]);
-    Set(47, tx[45] - tx[31] + tx[35], ty[35]);
-    Set(48, tx[46] - tx[31] + tx[35], ty[35]);
-    Set(49, 0.45 * tx[31] + 0.55 * tx[32], ty[35]);
-    Slope6 = SlopeOf(43, 49);
+    d.Set(44, 0.45 * tx[35] + 0.55 * tx[36], ty[39]);
+    d.Set(45, 0.3 * tx[31] + 0.7 * tx[32], ty[35]);
+    d.Set(46, 0.77 * tx[31] + 0.23 * tx[32], ty[35]);
+    d.Set(47, tx[45] - tx[31] + tx[35], ty[35]);
+    d.Set(48, tx[46] - tx[31] + tx[35], ty[35]);
+    d.Set(49, 0.45 * tx[31] + 0.55 * tx[32], ty[35]);
+    Slope6 = d.Slope(43, 49);
     for (int k = 0; k < 2; ++k) {
-        Set(50 + k, tx[45 + k] + (ty[33] + 15 - ty[35]) / Slope6, ty[33] + 15);
-        Set(52 + k, tx[45 + k] + (ty[43] - ty[35]) / Slope6, ty[43]);
+        d.Set(50 + k, tx[45 + k] + (ty[33] + 15 - ty[35]) / Slope6, ty[33] + 15);
+        d.Set(52 + k, tx[45 + k] + (ty[43] - ty[35]) / Slope6, ty[43]);
     }
     ToDevice15(0, 59);
     StorePlanes({{9, 17, 20, 22}, {9, 18, 21, 23}});
@@ -625,7 +614,7 @@ void Step17() {
     SelectSlot(Thin(5));
     Line(Q(55), Q(56));
     Line(Q(57), Q(58));
-    Open({Q(15), Q(16), Q(14), Q(24)});
+    OpenDots({Q(15), Q(16), Q(14), Q(24)}, 2);
     Scene5Marks(22, 36);
     Labels(14, 0, 0, {L(16, -6, -20, "1"), L(15, -2, 6, "2")});
     TextPage15_4_7(1);
@@ -644,7 +633,7 @@ void Step18() {
     Line(Q(40), Q(43));
     Line(Q(41), Q(42));
     Dots({Q(40), Q(41), Q(42), Q(43)});
-    Open({Q(45), Q(46), Q(47), Q(48), Q(44), Q(49)});
+    OpenDots({Q(45), Q(46), Q(47), Q(48), Q(44), Q(49)}, 2);
     SelectSlot(Thin(0));
     DrawCircleArcBetweenSlopes(Q(49).x, Q(49).y, Sy(12), 0, Slope6, 3);
     DrawCircleArcBetweenSlopes(Q(45).x, Q(45).y, Sy(12), 0, Slope6, 0);
@@ -661,7 +650,7 @@ void Step18() {
 
 // ------------------------------------------------------------ scene 6
 void Scene6Labels() {
-    Given({Q(9), Q(8), Q(10), Q(11)});
+    GivenDots({Q(9), Q(8), Q(10), Q(11)});
     SetTextColor(ScreenDC, 0);
     PlaneNames(-70, 28, -53, 44);
     Labels(19, 0, 3, {L(11, 3, -22, "P"), L(9, -2, -22, "S"), L(5, 5, 3, "k"), L(13, -12, -32, "h"),
@@ -671,25 +660,25 @@ void Scene6Labels() {
 
 void Step19() {
     BuildScene(6);
-    MeetAt(14, 12, Slope1, 9, Slope2);
-    MeetAt(15, 13, Slope1, 9, Slope2);   // m
-    Set(16, tx[4], 0.7 * ty[12] + 0.3 * ty[4]);
-    Set(17, tx[5], 0.7 * ty[13] + 0.3 * ty[5]);   // b'
-    Set(22, tx[16], ty[16] + 74);
-    Set(23, tx[17], ty[17] + 74);                 // a'
-    const double kb = SlopeOf(14, 16), ka = SlopeOf(14, 22);
-    MeetAt(18, 14, kb, 0, Slope1);
-    MeetAt(19, 15, kb, 3, Slope1);                // b
-    MeetAt(26, 14, ka, 0, Slope1);
-    MeetAt(27, 15, ka, 3, Slope1);                // a
+    d.Meet(14, 12, Slope1, 9, Slope2);
+    d.Meet(15, 13, Slope1, 9, Slope2);   // m
+    d.Set(16, tx[4], 0.7 * ty[12] + 0.3 * ty[4]);
+    d.Set(17, tx[5], 0.7 * ty[13] + 0.3 * ty[5]);   // b'
+    d.Set(22, tx[16], ty[16] + 74);
+    d.Set(23, tx[17], ty[17] + 74);                 // a'
+    const double kb = d.Slope(14, 16), ka = d.Slope(14, 22);
+    d.Meet(18, 14, kb, 0, Slope1);
+    d.Meet(19, 15, kb, 3, Slope1);                // b
+    d.Meet(26, 14, ka, 0, Slope1);
+    d.Meet(27, 15, ka, 3, Slope1);                // a
     BuildPanel({540, 7, 15, 8, 0.3, 10, 25});
     // The panel's traces: a and b across the plan, a' and b' across the
     // picture.
     const double rises[] = {41, 182, 69, 143};
     for (int k = 0; k < 4; ++k) {
         const int from = k < 2 ? 31 : 35, to = k < 2 ? 32 : 36;
-        Set(44 + 2 * k, tx[from], ty[35] - rises[k]);
-        Set(45 + 2 * k, tx[to], ty[35] - rises[k]);
+        d.Set(44 + 2 * k, tx[from], ty[35] - rises[k]);
+        d.Set(45 + 2 * k, tx[to], ty[35] - rises[k]);
     }
     ToDevice15(0, 59);
     StorePlanes({{14, 18, 19, 15}, {14, 26, 27, 15}});

@@ -95,8 +95,6 @@ void Names(int step) {
     }
 }
 
-void Hollow(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(14), points); }
-
 // The lines of the steps of problem 1, each once: step 8 draws them all
 // again.
 void Lines1(int step) {
@@ -166,47 +164,47 @@ void Step0() {
 
 void Step1() {
     Lines1(1);
-    Hollow({Q(4), Q(5), Q(8)});
+    OpenDots({Q(4), Q(5), Q(8)});
     Names(1);
     TextPage15_5_2();
 }
 
 void Step2() {
     Lines1(2);
-    Hollow({Q(4), Q(5)});
+    OpenDots({Q(4), Q(5)});
     Names(2);
 }
 
 void Step3() {
     Lines1(3);
-    Hollow({Q(6), Q(7), Q(8)});
+    OpenDots({Q(6), Q(7), Q(8)});
     Names(3);
     TextPage15_5_3();
 }
 
 void Step4() {
     Lines1(4);
-    Hollow({Q(9)});
+    OpenDots({Q(9)});
     Names(4);
     TextPage15_5_4();
 }
 
 void Step5() {
     Lines1(5);
-    Hollow({Q(9)});
+    OpenDots({Q(9)});
     Names(5);
     Alpha();
 }
 
 void Step6() {
     Lines1(6);
-    Hollow({Q(10), Q(11)});
+    OpenDots({Q(10), Q(11)});
     Names(6);
 }
 
 void Step7() {
     Lines1(7);
-    Hollow({Q(10), Q(11), Q(12)});
+    OpenDots({Q(10), Q(11), Q(12)});
     Names(7);
 }
 
@@ -214,7 +212,7 @@ void Step7() {
 void Step8() {
     ClearScreen();
     for (int step = 0; step <= 7; ++step) Lines1(step);
-    Hollow({Q(4), Q(5), Q(8), Q(6), Q(7), Q(9), Q(10), Q(11), Q(12)});
+    OpenDots({Q(4), Q(5), Q(8), Q(6), Q(7), Q(9), Q(10), Q(11), Q(12)});
     SetTextColor(ScreenDC, 0);
     Names(8);
     Alpha();
@@ -237,7 +235,7 @@ void Step9() {
     Line(Q(5), Q(3));
     Line(Q(6), Q(7));
     Dots(Thin(4), Brush(4), {Q(6), Q(7)});
-    Hollow({Q(3), Q(5)});
+    OpenDots({Q(3), Q(5)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},
                       {0, 0, 57, 414, "A"}, {0, 0, 400, 113, "L"}, {0, 0, 394, 304, "L"}});
@@ -249,7 +247,7 @@ void Step10() {
     SelectSlot(Thick(4));
     Line(Q(6), Q(5));
     Line(Q(7), Q(3));
-    Hollow({Q(6), Q(7), Q(3), Q(5)});
+    OpenDots({Q(6), Q(7), Q(3), Q(5)});
     Labels(20, 0, 3, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
     Labels(13, 0, 0, {{0, 0, 190, 350, "1"}});
     TextPage15_5_7();

@@ -11,29 +11,10 @@
 
 namespace {
 
+const Drawing d(DesignUnits);
+
 constexpr int StepCount = 17;
 
-void Set(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
-void Along(int into, int a, int b, double f) { Set(into, (1 - f) * tx[a] + f * tx[b], (1 - f) * ty[a] + f * ty[b]); }
-void MeetAt(int into, int i, double ki, int j, double kj) {
-    IntersectLines(tx[i], ty[i], ki, tx[j], ty[j], kj);
-    Set(into, LineIsectX, LineIsectY);
-}
-double SlopeOf(int i, int j) { return (ty[i] - ty[j]) / (tx[i] - tx[j]); }
-// Entry into := the point of the line through from of slope k at distance r
-// from it, on the side of larger x.
-void AtDistance(int into, int from, double k, double r) {
-    IntersectLineCircle(tx[from], ty[from], r, tx[from], ty[from], k);
-    Set(into, IsectBX, IsectBY);
-}
-
-void Letters(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 3, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, 0, labels); }
-void White(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(14), points, r); }
-void Given(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(4), points); }
 // Draws a 2-px line over again in white.
 void Erase(int i, int j) { Line(Thick(14), Q(i), Q(j)); }
 
@@ -62,21 +43,21 @@ void Step1() {
     Length9 = 80 * s;
     BuildApparatus({{OriginX, OriginY}, {Length3, -Length4}, {Length4, Length5}, 0.4, Length6, {Length7, Length8},
                     Length9});
-    Slope1 = SlopeOf(0, 1);
-    Slope2 = SlopeOf(4, 5);
-    Along(14, 12, 13, 0.62);   // L
-    Along(15, 4, 5, 0.65);
-    Along(16, 4, 5, 0.23);     // A
-    Slope3 = SlopeOf(9, 14);   // the direction of a
-    Slope4 = SlopeOf(14, 15);
-    Slope5 = SlopeOf(14, 16);
-    MeetAt(18, 16, Slope3, 8, Slope2);
-    Along(19, 0, 1, 0.95);
-    MeetAt(20, 15, Slope3, 19, Slope2);
-    MeetAt(21, 16, Slope3, 19, Slope2);
-    MeetAt(22, 20, Slope4, 14, Slope3);
-    MeetAt(23, 21, Slope5, 14, Slope3);
-    Along(24, 4, 5, 0.62);     // L1
+    Slope1 = d.Slope(0, 1);
+    Slope2 = d.Slope(4, 5);
+    Between(14, 12, 13, 0.62);   // L
+    Between(15, 4, 5, 0.65);
+    Between(16, 4, 5, 0.23);     // A
+    Slope3 = d.Slope(9, 14);   // the direction of a
+    Slope4 = d.Slope(14, 15);
+    Slope5 = d.Slope(14, 16);
+    d.Meet(18, 16, Slope3, 8, Slope2);
+    Between(19, 0, 1, 0.95);
+    d.Meet(20, 15, Slope3, 19, Slope2);
+    d.Meet(21, 16, Slope3, 19, Slope2);
+    d.Meet(22, 20, Slope4, 14, Slope3);
+    d.Meet(23, 21, Slope5, 14, Slope3);
+    Between(24, 4, 5, 0.62);     // L1
     ToDevice15(0, 24);
     QuadPts2[4] = QuadPts[9];
     QuadPts2[5] = QuadPts[18];
@@ -108,25 +89,25 @@ void Step1() {
     Line(Q(12), Q(13));
     Line(Q(14), Q(16));
     Line(Q(16), Q(21));
-    White({Q(16), Q(14), Q(24)}, 2);
-    Given({Q(9), Q(8), Q(10), Q(11)});
+    OpenDots({Q(16), Q(14), Q(24)}, 2);
+    GivenDots({Q(9), Q(8), Q(10), Q(11)});
     SelectSlot(Thick(0));
     DrawCircleArcBetweenSlopes(Q(24).x, Q(24).y, Sy(12), Slope2, Slope3, 3);
     DrawCircleArcBetweenSlopes(Q(16).x, Q(16).y, Sy(12), Slope2, Slope3, 0);
     DrawCircleArcBetweenSlopes(Q(14).x, Q(14).y, Sy(12), Slope2, Slope3, 3);
     SetTextColor(ScreenDC, 0);
-    Labels(25, 1, 0, {L(7, -30, 0, "P"), L(2, -55, 22, "P")});
-    Labels(14, 0, 0, {L(7, -12, 2, "0"), L(2, -38, 36, "1")});
+    PlaneName(Q(7), -30, 0, "0", -12, 2);
+    PlaneName(Q(2), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
     SelectFont(50, Trunc(19 * Sy()), 0, 3);
     const Pt along = At(Q(21), -80, -20);
     TextAt(Trunc(along.x), Trunc(along.y), "a = a");
     ReleaseFont();
-    Index({L(21, -41, -10, "1")});
+    Subscripts({L(21, -41, -10, "1")});
     Letters(19, {L(16, -22, -100, "a'  = a'"), L(11, 3, -22, "P"), L(9, -16, -10, "S"), L(5, 5, 3, "k"),
                  L(13, 5, -15, "h"), L(8, -17, -7, "S"), L(10, 6, -17, "P"), L(16, -8, 3, "A"), L(14, 0, -22, "L"),
                  L(24, 6, -17, "L"), L(21, -19, -120, "S, a")});
-    Index({L(16, -12, -90, "1"), L(8, -8, 3, "1"), L(10, 14, -7, "1"), L(24, 15, -8, "1")});
+    Subscripts({L(16, -12, -90, "1"), L(8, -8, 3, "1"), L(10, 14, -7, "1"), L(24, 15, -8, "1")});
     Labels(22, 1, 0, {L(21, -40, -120, "S")});
     Labels(21, 0, 0, {L(21, -26, -121, "("), L(21, 7, -121, ")")});
     Labels(19, 1, 0, {L(24, -25, -16, "a")});
@@ -134,35 +115,35 @@ void Step1() {
 }
 
 void Step2() {
-    Set(31, tx[2] + 50, 435);
-    Set(32, tx[31] + 310, 435);
-    Set(33, tx[31] + 118, 435);            // P1
-    Set(S1p, tx[33], ty[33] + 100);
-    Set(Ap, tx[31] + 90, 435);
-    Set(36, tx[31] + 235, 435 - 145);
-    Slope6 = SlopeOf(Ap, 36);
-    MeetAt(L1p, S1p, Slope6, 31, 0);
+    d.Set(31, tx[2] + 50, 435);
+    d.Set(32, tx[31] + 310, 435);
+    d.Set(33, tx[31] + 118, 435);            // P1
+    d.Set(S1p, tx[33], ty[33] + 100);
+    d.Set(Ap, tx[31] + 90, 435);
+    d.Set(36, tx[31] + 235, 435 - 145);
+    Slope6 = d.Slope(Ap, 36);
+    d.Meet(L1p, S1p, Slope6, 31, 0);
     Length2 = std::hypot(tx[L1p] - tx[S1p], ty[L1p] - ty[S1p]);
     AtDistance(Two, Ap, Slope6, 90);
-    Set(One, tx[Ap] + 90, 435);
-    Set(Three, tx[Ap] + 150, 435);
-    Set(Four, tx[Three] + 40, 435);
+    d.Set(One, tx[Ap] + 90, 435);
+    d.Set(Three, tx[Ap] + 150, 435);
+    d.Set(Four, tx[Three] + 40, 435);
     AtDistance(Bp, Ap, Slope6, 150);
     AtDistance(Five, Ap, Slope6, 190);
-    Set(N1p, tx[L1p] - Length2, 435);
-    Along(45, 4, 10, 0.4);                  // N1 in the sketch
-    Set(46, tx[45], ty[45] - Length9);      // N in the sketch
-    Set(47, 2 * tx[46] - tx[9], 2 * ty[46] - ty[9]);
-    Set(50, tx[31], ty[31] - Length9);
-    Set(51, tx[32], ty[50]);
-    Set(Lp, tx[L1p], ty[50]);
-    Set(Pp, tx[33], ty[50]);
-    Set(Np, tx[N1p], ty[50]);
-    Slope8 = SlopeOf(Ap, Lp);
-    MeetAt(55, Ap, Slope8, Np, SlopeOf(Np, One));
-    MeetAt(56, Ap, Slope8, Np, SlopeOf(Np, Three));
-    MeetAt(57, Ap, Slope8, Np, SlopeOf(Np, Four));
-    Along(58, 56, 57, 0.5);
+    d.Set(N1p, tx[L1p] - Length2, 435);
+    Between(45, 4, 10, 0.4);                  // N1 in the sketch
+    d.Set(46, tx[45], ty[45] - Length9);      // N in the sketch
+    d.Set(47, 2 * tx[46] - tx[9], 2 * ty[46] - ty[9]);
+    d.Set(50, tx[31], ty[31] - Length9);
+    d.Set(51, tx[32], ty[50]);
+    d.Set(Lp, tx[L1p], ty[50]);
+    d.Set(Pp, tx[33], ty[50]);
+    d.Set(Np, tx[N1p], ty[50]);
+    Slope8 = d.Slope(Ap, Lp);
+    d.Meet(55, Ap, Slope8, Np, d.Slope(Np, One));
+    d.Meet(56, Ap, Slope8, Np, d.Slope(Np, Three));
+    d.Meet(57, Ap, Slope8, Np, d.Slope(Np, Four));
+    Between(58, 56, 57, 0.5);
     ToDevice15(0, 79);
     SelectSlot(Thick(0));
     Line(Q(31), Q(32));
@@ -170,11 +151,11 @@ void Step2() {
     Line(LinkGreen, Q(L1p), At(Q(L1p), 0, -35));
     Line(Thick(4), Q(Ap), Q(36));
     Line(Thin(4), Q(33), Q(S1p));
-    Given({Q(33), Q(S1p)});
-    White({Q(Ap), Q(L1p), At(Q(Bp), 1, 0)});
+    GivenDots({Q(33), Q(S1p)});
+    OpenDots({Q(Ap), Q(L1p), At(Q(Bp), 1, 0)});
     Letters(19, {L(31, 10, 3, "k"), L(36, 6, -5, "a"), L(33, 6, 3, "P"), L(S1p, 8, -7, "S"), L(L1p, 2, 3, "L"),
                  L(Ap, -1, 3, "A"), L(Bp, -18, -12, "B")});
-    Index({L(33, 15, 13, "1"), L(S1p, 18, 3, "1"), L(L1p, 12, 13, "1")});
+    Subscripts({L(33, 15, 13, "1"), L(S1p, 18, 3, "1"), L(L1p, 12, 13, "1")});
     Labels(19, 1, 0, {L(Ap, 19, -22, "a")});
 }
 
@@ -186,8 +167,8 @@ void Step3() {
     Line(Q(31), Q(Ap));
     Line(Q(One), Q(32));
     Line(Thick(9), Q(Ap), Q(One));
-    Given({Q(33)});
-    White({Q(Ap), Q(One), Q(L1p)});
+    GivenDots({Q(33)});
+    OpenDots({Q(Ap), Q(One), Q(L1p)});
     Numbered(One, 4, -17, "1");
 }
 
@@ -195,24 +176,24 @@ void Step4() {
     Erase(Ap, 36);
     Line(Thick(4), Q(Two), Q(36));
     Line(Thick(9), Q(Ap), Q(Two));
-    White({Q(Two), Q(Ap), At(Q(Bp), 1, 0)});
+    OpenDots({Q(Two), Q(Ap), At(Q(Bp), 1, 0)});
     Numbered(Two, -15, -12, "2");
 }
 
 void Step5() {
     Line(Thin(4), Q(One), Q(Two));
-    White({Q(Two), Q(One)});
+    OpenDots({Q(Two), Q(One)});
 }
 
 void Step6() {
     Line(Thin(4), Q(Three), Q(Bp));
-    White({Q(Three), At(Q(Bp), 1, 0)});
+    OpenDots({Q(Three), At(Q(Bp), 1, 0)});
     Numbered(Three, 4, -17, "3");
 }
 
 void Step7() {
     Line(Thick(9), Q(Three), Q(Four));
-    White({Q(Three), Q(Four)});
+    OpenDots({Q(Three), Q(Four)});
     Numbered(Four, 4, -17, "4");
 }
 
@@ -223,7 +204,7 @@ void Step8() {
     Line(Q(Five), Q(36));
     Line(Thick(9), Q(Bp), Q(Five));
     Line(Thin(4), Q(Four), Q(Five));
-    White({Q(Two), At(Q(Bp), 1, 0), Q(Five), Q(Four)});
+    OpenDots({Q(Two), At(Q(Bp), 1, 0), Q(Five), Q(Four)});
     Numbered(Five, -14, -11, "5");
 }
 
@@ -231,7 +212,7 @@ void Step9() {
     SelectSlot(Thick(0));
     DrawCircleArcBetweenSlopes(Q(L1p).x, Q(L1p).y, Sy(15), 0, Slope6, 3);
     Line(Thin(4), Q(L1p), Q(S1p));
-    White({Q(L1p)});
+    OpenDots({Q(L1p)});
     Labels(19, 1, 0, {L(L1p, -27, 0, "a")});
 }
 
@@ -246,7 +227,7 @@ void Step10() {
     Dots(Thin(9), Brush(9), {Q(N1p)}, 2);
     Line(217, Q(S1p), Q(N1p));
     Letters(19, {L(N1p, -20, 3, "N")});
-    Index({L(N1p, -10, 13, "1")});
+    Subscripts({L(N1p, -10, 13, "1")});
 }
 
 void Step11() {
@@ -259,7 +240,7 @@ void Step11() {
     Dots({Q(N1p)}, 2);   // still the red brush of the plan's N1
     Dots(Thin(9), Brush(14), {Q(45), Q(46)}, 2);
     Letters(18, {L(46, -4, -23, "N"), L(45, -27, -13, "N")});
-    Index({L(45, -16, -4, "1")});
+    Subscripts({L(45, -16, -4, "1")});
 }
 
 void Step12() {
@@ -273,11 +254,11 @@ void Step12() {
     Line(Q(33), At(Q(33), 0, -20));
     Line(Thick(4), Q(Ap), Q(Lp));
     Line(Thin(4), Q(33), Q(S1p));
-    Given({Q(33), Q(S1p), Q(Pp)});
-    White({Q(Ap), Q(L1p), Q(Lp)});
+    GivenDots({Q(33), Q(S1p), Q(Pp)});
+    OpenDots({Q(Ap), Q(L1p), Q(Lp)});
     Letters(19, {L(31, 10, 3, "k"), L(50, 10, 3, "h"), L(XY(Q(L1p), Q(Lp)), -40, 20, "a'"), L(Pp, 8, 3, "P"),
                  L(33, 8, 3, "P"), L(S1p, 8, -7, "S"), L(Lp, 8, 3, "L"), L(L1p, 0, 3, "L"), L(Ap, -1, 3, "A")});
-    Index({L(33, 17, 13, "1"), L(S1p, 18, 3, "1"), L(L1p, 10, 13, "1")});
+    Subscripts({L(33, 17, 13, "1"), L(S1p, 18, 3, "1"), L(L1p, 10, 13, "1")});
     TextPage15_7_3();
 }
 
@@ -286,17 +267,17 @@ void Step13() {
     SelectSlot(Thin(4));
     Line(Q(L1p), Q(S1p));
     TurnOfS1();
-    White({Q(L1p), Q(N1p), Q(Np)});
+    OpenDots({Q(L1p), Q(N1p), Q(Np)});
     Letters(19, {L(Np, -18, 3, "N"), L(N1p, -20, 3, "N")});
-    Index({L(N1p, -10, 13, "1")});
+    Subscripts({L(N1p, -10, 13, "1")});
 }
 
 void Step14() {
     SelectSlot(Thick(9));
     Line(Q(Ap), Q(One));
     Line(Q(Three), Q(Four));
-    White({Q(Ap), Q(One), Q(Three), Q(Four)});
-    Given({Q(33)});
+    OpenDots({Q(Ap), Q(One), Q(Three), Q(Four)});
+    GivenDots({Q(33)});
     LabelsIn(255, 18, 0, 3, {L(One, -38, -17, "n"), L(Four, -25, 0, "m")});
     // Colour 5, next to black, as the numbers of the perspective have it.
     SetTextColor(ScreenDC, 5);
@@ -319,7 +300,7 @@ void Step16() {
     SelectSlot(Thick(4));
     Line(Q(55), Q(56));
     Line(Q(57), Q(Lp));
-    White({Q(Ap), Q(55), Q(56), Q(57), Q(Lp)});
+    OpenDots({Q(Ap), Q(55), Q(56), Q(57), Q(Lp)});
     LabelsIn(255, 18, 0, 3, {L(Ap, 15, -50, "n"), L(58, 20, -15, "m")});
     LabelsIn(0, 14, 0, 0, {L(55, -13, -8, "4"), L(57, -2, -18, "5")});
     Letters(18, {L(56, -16, -8, "B")});
