@@ -11,6 +11,8 @@
 
 namespace {
 
+const Drawing d(DesignUnits);
+
 constexpr int StepCount = 13;
 
 // The sketch from the origin O and the unit u: points 0-18.
@@ -20,12 +22,8 @@ void BuildSketch(double ox, double oy, double u) {
     Slope25 = u;
     BuildApparatus({{OriginX, OriginY}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u},
                     80 * u});
-    const auto set = [](int i, double x, double y) {
-        tx[i] = x;
-        ty[i] = y;
-    };
-    set(14, tx[1] - 3, ty[1] + 40);                                      // A
-    set(15, 0.6 * tx[14] + 0.4 * tx[9], 0.6 * ty[14] + 0.4 * ty[9]);   // A'
+    d.Set(14, tx[1] - 3, ty[1] + 40);                                      // A
+    d.Set(15, 0.6 * tx[14] + 0.4 * tx[9], 0.6 * ty[14] + 0.4 * ty[9]);   // A'
     OnLineAtX(16, 4, 5, tx[15]);                                        // A' with a bar, on k
     OnLineAtX(17, 8, 16, tx[14]);                                       // A1
     OnLineAtX(18, 9, 17, tx[15]);                                       // A'1
@@ -34,41 +32,37 @@ void BuildSketch(double ox, double oy, double u) {
 // The plan and the perspective view beside the sketch of scene 2: points
 // 19-44.
 void BuildViews() {
-    const auto set = [](int i, double x, double y) {
-        tx[i] = x;
-        ty[i] = y;
-    };
     Length3 = std::hypot(tx[1] - tx[2], ty[1] - ty[2]) + 25;   // w
     Length4 = std::hypot(tx[0] - tx[4], ty[0] - ty[4]);        // e
-    set(19, 445, 400);
-    set(20, tx[19] + Length3, 400);
-    set(21, tx[20] + 20, 400);
-    set(22, tx[21] + Length3, 400);
-    set(23, tx[22], ty[22] - 100 * Slope25);
-    set(24, tx[21], ty[23]);                                    // 21-24: the perspective view
-    set(25, tx[19], 400 + Length4);
-    set(26, tx[20], ty[25]);
-    set(27, tx[20], ty[23]);
-    set(28, tx[19], ty[23]);                                    // 25-28: the plan
-    set(29, 0.53 * tx[25] + 0.47 * tx[26], ty[25] - 30);        // S1 in the plan
-    set(30, 0.58 * tx[29] + 0.42 * tx[26], 400);                // A' with a bar
-    set(31, tx[29], 400);                                       // P1
+    d.Set(19, 445, 400);
+    d.Set(20, tx[19] + Length3, 400);
+    d.Set(21, tx[20] + 20, 400);
+    d.Set(22, tx[21] + Length3, 400);
+    d.Set(23, tx[22], ty[22] - 100 * Slope25);
+    d.Set(24, tx[21], ty[23]);                                    // 21-24: the perspective view
+    d.Set(25, tx[19], 400 + Length4);
+    d.Set(26, tx[20], ty[25]);
+    d.Set(27, tx[20], ty[23]);
+    d.Set(28, tx[19], ty[23]);                                    // 25-28: the plan
+    d.Set(29, 0.53 * tx[25] + 0.47 * tx[26], ty[25] - 30);        // S1 in the plan
+    d.Set(30, 0.58 * tx[29] + 0.42 * tx[26], 400);                // A' with a bar
+    d.Set(31, tx[29], 400);                                       // P1
     Slope5 = (ty[30] - ty[29]) / (tx[30] - tx[29]);
     WorkX6 = 400 - 0.78 * (ty[29] - 400);                       // the y of A1
-    set(32, tx[29] + (WorkX6 - ty[29]) / Slope5, WorkX6);       // A1
-    set(33, tx[29] - tx[19] + tx[21], 400);                     // P1 in the perspective
-    set(34, tx[21], ty[23] + (ty[12] - ty[7]));                 // the horizon's left end
-    set(35, tx[30] - tx[19] + tx[21], 400);                     // A' with a bar
-    set(36, tx[35], 400 + (ty[18] - ty[16]));                   // A'1
-    set(37, tx[35], 400 + (ty[15] - ty[16]));                   // A'
+    d.Set(32, tx[29] + (WorkX6 - ty[29]) / Slope5, WorkX6);       // A1
+    d.Set(33, tx[29] - tx[19] + tx[21], 400);                     // P1 in the perspective
+    d.Set(34, tx[21], ty[23] + (ty[12] - ty[7]));                 // the horizon's left end
+    d.Set(35, tx[30] - tx[19] + tx[21], 400);                     // A' with a bar
+    d.Set(36, tx[35], 400 + (ty[18] - ty[16]));                   // A'1
+    d.Set(37, tx[35], 400 + (ty[15] - ty[16]));                   // A'
     // D at the principal distance of the plan less 12 units.
-    set(38, tx[33] + (ty[29] - ty[31]) - 12, ty[34]);
-    set(39, (tx[33] + tx[38]) / 2, ty[34]);
-    set(40, tx[29], (ty[31] + ty[29]) / 2);
-    set(41, 0.45 * tx[8] + 0.55 * tx[10], 0.45 * ty[8] + 0.55 * ty[10]);
-    set(42, (tx[9] + tx[11]) / 2, (ty[9] + ty[11]) / 2);
-    set(43, 0.93 * tx[12] + 0.07 * tx[13], 0.93 * ty[12] + 0.07 * ty[13]);   // D in the sketch
-    set(44, (tx[43] + tx[11]) / 2, (ty[43] + ty[11]) / 2);
+    d.Set(38, tx[33] + (ty[29] - ty[31]) - 12, ty[34]);
+    d.Set(39, (tx[33] + tx[38]) / 2, ty[34]);
+    d.Set(40, tx[29], (ty[31] + ty[29]) / 2);
+    d.Set(41, 0.45 * tx[8] + 0.55 * tx[10], 0.45 * ty[8] + 0.55 * ty[10]);
+    d.Set(42, (tx[9] + tx[11]) / 2, (ty[9] + ty[11]) / 2);
+    d.Set(43, 0.93 * tx[12] + 0.07 * tx[13], 0.93 * ty[12] + 0.07 * ty[13]);   // D in the sketch
+    d.Set(44, (tx[43] + tx[11]) / 2, (ty[43] + ty[11]) / 2);
 }
 
 // The two planes of the sketch, the edge 0-1 again over the picture.
