@@ -176,3 +176,60 @@ TEST(Illustration15_9, CaptionIsSetAgainAfterTheLastStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The non-white pixels of the whole screen.
+long ScreenInk() {
+    long n = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) n += GetPixel(ScreenDC, x, y) != COLORREF(0xFFFFFF);
+    return n;
+}
+
+// The pages that draw a rule or a separator beside their text draw neither
+// while the text is hidden.
+struct RuledPage {
+    const char* name;
+    void (*print)();
+};
+const RuledPage RuledPages[] = {
+    {"15.5 page 2", TextPage15_5_2}, {"15.5 page 7", TextPage15_5_7}, {"15.6 page 2", TextPage15_6_2},
+    {"15.6 page 4", TextPage15_6_4}, {"15.7 page 2", TextPage15_7_2}, {"15.8 page 1", TextPage15_8_1},
+};
+
+TEST(Chapter15, HiddenPagesDrawNoRules) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.5"}); },
+                                    [] {
+                                        for (const RuledPage& page : RuledPages) {
+                                            TextHidden = 0;
+                                            ClearScreen();
+                                            page.print();
+                                            EXPECT_GT(ScreenInk(), 0) << page.name;
+                                            TextHidden = 1;
+                                            ClearScreen();
+                                            page.print();
+                                            EXPECT_EQ(ScreenInk(), 0) << page.name;
+                                        }
+                                        TextHidden = 0;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// The paragraph of 15.4's seventh page stands at the top; its closing
+// remark at the bottom left follows only when it is asked for.
+TEST(Illustration15_4, RemarkOnlyWithItsFlag) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.4"}); },
+                                    [] {
+                                        ClearScreen();
+                                        TextPage15_4_7(0);
+                                        EXPECT_EQ(NonWhite(Pixels(15, 430, 440, 520)), 0);
+                                        EXPECT_GT(NonWhite(Pixels(400, 0, 800, 130)), 0);
+                                        ClearScreen();
+                                        TextPage15_4_7(1);
+                                        EXPECT_GT(NonWhite(Pixels(15, 430, 440, 520)), 0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
