@@ -104,8 +104,13 @@ bool PrintPage15(const Page15& page) {
                 x = PieceWithinBlanks(inkRight, body, font, p.text, want, y);
             }
         }
-        const InkSpan ink = TextInk(font, Trunc(x), p.text);
-        inkRight = ink.right > ink.left ? ink.right : Trunc(x);
+        // The ink of the line so far, for the piece that goes on it (a line
+        // that ends here is not measured).
+        const bool goesOn = i + 1 < page.pieces.count && page.pieces.items[i + 1].place != 'a';
+        if (goesOn) {
+            const InkSpan ink = TextInk(font, Trunc(x), p.text);
+            inkRight = ink.right > ink.left ? ink.right : Trunc(x);
+        }
         before = &p;
         beforeX = Trunc(x);
         if (p.font == 'b') SetTextColor(ScreenDC, page.colour);
