@@ -36,14 +36,14 @@ int BodyHeight15(double base, double factor);
 // One piece of a page: its font, how it is placed, its design place, its
 // text.
 //   fonts  'B' the body (Times at the body height), 'b' the same in blue
-//          (0xFF0000: "Задача:", "Решение:", item numbers), 'I' the letters of
-//          points, lines and formulas (Times italic, the page's letter
-//          height), 'J' italic of 20, 'E' an exponent (italic of 16), 'n' index digits (Times of 13; 'N' the
-//          same in the Symbol face), 'p' the
-//          П of a plane in a formula (Times of 20), 'S' a sign in the Symbol
-//          face (the page's sign height), 'o' a degree ring (radius 3,
-//          ThinPen 0 and ColorBrush 14, left selected) after the ink of the
-//          piece before, its centre at the piece's y; its text is empty.
+//          (0xFF0000: "Задача:", "Решение:", item numbers); 'I' the letters
+//          of points, lines and formulas (Times italic, the page's letter
+//          height), 'J' italic of 20, 'E' an exponent (italic of 16); 'n'
+//          index digits (Times of 13), 'N' the same in the Symbol face; 'p'
+//          the П of a plane in a formula (Times of 20); 'S' a sign in the
+//          Symbol face (the page's sign height); 'o' a degree ring (radius
+//          3, ThinPen 0 and ColorBrush 14, left selected) after the ink of
+//          the piece before, its centre at the piece's y; its text is empty.
 //   places 'a' at its own x (the start of a line: x * ScaleX plus the
 //          page's shift); 'w' a word or letter that goes on the line: at its
 //          own x where that lies one to two blanks after the ink of the
