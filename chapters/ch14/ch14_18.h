@@ -1,0 +1,40 @@
+// Chapter 14, problems 14.18 to 14.37: the cards, the step functions and
+// the text pages.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card14_18();
+void Card14_19();
+void Card14_20();
+void Card14_21();
+void Card14_22();
+void Card14_23();
+void Card14_24();
+void Card14_25();
+void Card14_26();
+void Card14_27();
+void Card14_28();
+void Card14_29();
+void Card14_30();
+void Card14_31();
+void Card14_32();
+void Card14_33();
+void Card14_34();
+void Card14_35();
+void Card14_36();
+void Card14_37();
+
+// ------------------------------------------------------- step functions
+void Illustration14_18();
+void Illustration14_19();
+
+// ------------------------------------------------------------ text pages
+void Page14_18_1();
+void Page14_18_2();
+void Page14_19_1();
+void Page14_19_2();

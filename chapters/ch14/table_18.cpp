@@ -1,0 +1,35 @@
+// Chapter 14, problems 14.18 to 14.37: their cards and step functions for
+// the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch14/ch14_18.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {18, Card14_18, Illustration14_18, nullptr},
+    {19, Card14_19, Illustration14_19, nullptr},
+    {20, Card14_20, nullptr, nullptr},
+    {21, Card14_21, nullptr, nullptr},
+    {22, Card14_22, nullptr, nullptr},
+    {23, Card14_23, nullptr, nullptr},
+    {24, Card14_24, nullptr, nullptr},
+    {25, Card14_25, nullptr, nullptr},
+    {26, Card14_26, nullptr, nullptr},
+    {27, Card14_27, nullptr, nullptr},
+    {28, Card14_28, nullptr, nullptr},
+    {29, Card14_29, nullptr, nullptr},
+    {30, Card14_30, nullptr, nullptr},
+    {31, Card14_31, nullptr, nullptr},
+    {32, Card14_32, nullptr, nullptr},
+    {33, Card14_33, nullptr, nullptr},
+    {34, Card14_34, nullptr, nullptr},
+    {35, Card14_35, nullptr, nullptr},
+    {36, Card14_36, nullptr, nullptr},
+    {37, Card14_37, nullptr, nullptr},
+};
+
+const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
