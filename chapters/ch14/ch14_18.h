@@ -32,9 +32,14 @@ void Card14_37();
 // ------------------------------------------------------- step functions
 void Illustration14_18();
 void Illustration14_19();
+void Illustration14_20();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
 void Page14_18_2();
 void Page14_19_1();
 void Page14_19_2();
+void Page14_20_1();
+void Page14_20_2();
+void Page14_20_3();
+void Page14_20_4();

@@ -27,7 +27,8 @@ struct Fragment {
     char colour;
     const char* text;
     // The gap before the fragment: 0 one blank of the body (a new word),
-    // 1 close after the ink before it (punctuation, an index, a prime).
+    // 1 close after the ink before it (punctuation, an index, a prime),
+    // 2 room for a degree ring (DegreeAfterFragment) and then close.
     char close = 0;
 };
 
@@ -47,13 +48,24 @@ struct FragmentInk {
     double left, right;
 };
 
-// Prints the lines (nothing when the text is hidden); records the ink of
-// every fragment in `ink` (line-major, eight per line) when it is not null.
-// Leaves the text colour black.
-void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk* ink = nullptr);
+// The ink of every fragment of a page of N lines, for the bars and rings
+// a page draws over its letters.
 template <int N>
-inline void PrintFragmentLines(const FragmentLine (&lines)[N], FragmentInk* ink = nullptr) {
-    PrintFragmentLines(lines, N, ink);
+struct PageInk {
+    FragmentInk at[N][8];
+};
+
+// Prints the lines (nothing when the text is hidden); records the ink of
+// every fragment in `ink` (eight entries a line) when it is not null.
+// Leaves the text colour black.
+void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)[8] = nullptr);
+template <int N>
+inline void PrintFragmentLines(const FragmentLine (&lines)[N]) {
+    PrintFragmentLines(lines, N, nullptr);
+}
+template <int N>
+inline void PrintFragmentLines(const FragmentLine (&lines)[N], PageInk<N>& ink) {
+    PrintFragmentLines(lines, N, ink.at);
 }
 
 // The statement's separator: ThinPen 4 from design (x, y) to the right edge
@@ -64,13 +76,14 @@ void StatementRule(double x, double y);
 // selected) over the ink of fragment `part` of line `line`, from its ink's
 // left edge plus `from` to its right edge minus `cut` (design units) at the
 // line's y plus dy.
-void BarOverFragment(const FragmentLine* lines, const FragmentInk* ink, int line, int part, double dy,
+void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[8], int line, int part, double dy,
                      double from = 0, double cut = 0);
 
-// A degree ring of radius r design units (times ScaleY) in ThinPen 0 on the
-// white brush (both left selected) at the top right of fragment `part` of
+// A degree ring of radius r design units (times ScaleY) in pen (ThinPen 0
+// unless given) on the white brush (both left selected) at the top right of fragment `part` of
 // line `line`.
-void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk* ink, int line, int part, double r);
+void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk (*ink)[8], int line, int part, double r,
+                         int pen = 181);
 
 // ------------------------------------------------------- right-angle sign
 
@@ -81,3 +94,13 @@ void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk* ink, int 
 // dot's centre go to entries into .. into + 3.
 void RightAngleSign(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
                     double side);
+// The same with the side along k2 of its own length (an oblong sign).
+void RightAngleSign(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                    double side1, double side2);
+
+// ----------------------------------------------------------- arcs by box
+// The operating system's arc of the circle about design (cx, cy) of radius
+// r, its box and its ends scaled and truncated: counter-clockwise from the
+// ray through design (x1, y1) to the ray through (x2, y2), the whole circle
+// when the two coincide.  Current pen.
+void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, double y2);

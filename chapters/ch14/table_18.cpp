@@ -8,7 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {18, Card14_18, Illustration14_18, nullptr},
     {19, Card14_19, Illustration14_19, nullptr},
-    {20, Card14_20, nullptr, nullptr},
+    {20, Card14_20, Illustration14_20, nullptr},
     {21, Card14_21, nullptr, nullptr},
     {22, Card14_22, nullptr, nullptr},
     {23, Card14_23, nullptr, nullptr},
