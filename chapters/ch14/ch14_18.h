@@ -33,6 +33,7 @@ void Card14_37();
 void Illustration14_18();
 void Illustration14_19();
 void Illustration14_20();
+void Illustration14_21();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -43,3 +44,8 @@ void Page14_20_1();
 void Page14_20_2();
 void Page14_20_3();
 void Page14_20_4();
+void Page14_21_1();
+void Page14_21_2();
+void Page14_21_3();
+void Page14_21_4();
+void Page14_21_5();

@@ -9,7 +9,7 @@ const IllustrationEntry Items[] = {
     {18, Card14_18, Illustration14_18, nullptr},
     {19, Card14_19, Illustration14_19, nullptr},
     {20, Card14_20, Illustration14_20, nullptr},
-    {21, Card14_21, nullptr, nullptr},
+    {21, Card14_21, Illustration14_21, nullptr},
     {22, Card14_22, nullptr, nullptr},
     {23, Card14_23, nullptr, nullptr},
     {24, Card14_24, nullptr, nullptr},
