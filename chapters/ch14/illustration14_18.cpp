@@ -5,7 +5,7 @@
 // frontal outline is d'', and the tangency points on the sphere's great
 // circles give d', c'' and a''.  Points in design units, scaled when drawn.
 #include "chapters/ch14/ch14_18.h"
-#include "chapters/ch14/shared_18.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -126,8 +126,8 @@ void Step1() {
 
 void Step2() {
     h.Meet(10, 5, -1 / Slope2, 6, -1 / Slope3);   // O'
-    RightAngleSign(h, 5, Slope2, true, -1 / Slope2, true, 60, 11);
-    RightAngleSign(h, 6, Slope3, true, -1 / Slope3, false, 64, 11);
+    TableRightAngle(h, 5, Slope2, true, -1 / Slope2, true, 60, 11);
+    TableRightAngle(h, 6, Slope3, true, -1 / Slope3, false, 64, 11);
     h.Line(RedPen, 5, 10);
     h.Line(6, 10);
     h.FloatDots(RedPen, WhiteBrush, {10});
@@ -229,7 +229,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
 void Page14_18_1() {
     if (TextHidden == 1) return;
     PrintFragmentLines(Page1Lines);
-    StatementRule(445, 95);
+    DrawRule(StatementRule(445, 95));
 }
 void Page14_18_2() { PrintFragmentLines(Page2Lines); }
 

@@ -4,7 +4,7 @@
 // B''N'' in 3'', and N'3' carries B' on the link line of B''.  Points in
 // design units, scaled when drawn.
 #include "chapters/ch14/ch14_18.h"
-#include "chapters/ch14/shared_18.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -138,7 +138,7 @@ void Step2() {
     f.Line(4, 5);                                                     // f''
     f.FloatDots(RedPen, RedBrush, {3});
     h.FloatDots({3});
-    RightAngleSign(f, 3, Slope3, false, -1 / Slope3, true, 20, 13);
+    TableRightAngle(f, 3, Slope3, false, -1 / Slope3, true, 20, 13);
     SetTextColor(ScreenDC, 0);
     PlaneLabels();
 }
@@ -151,7 +151,7 @@ void Step3() {
     h.Line(6, 7);                                                     // h'
     f.FloatDots(RedPen, RedBrush, {3});
     h.FloatDots({3});
-    RightAngleSign(h, 3, Slope2, true, -1 / Slope2, false, 24, 13);
+    TableRightAngle(h, 3, Slope2, true, -1 / Slope2, false, 24, 13);
     HorizontalLabels();
 }
 
@@ -299,7 +299,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 void Page14_19_1() {
     if (TextHidden == 1) return;
     PrintFragmentLines(Page1Lines);
-    StatementRule(460, 55);
+    DrawRule(StatementRule(460, 55));
 }
 void Page14_19_2() { PrintFragmentLines(Page2Lines); }
 

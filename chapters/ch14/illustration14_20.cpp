@@ -5,7 +5,7 @@
 // undistorted, which gives C̄'', then C', A'' and C''.  Points in design
 // units, scaled when drawn.
 #include "chapters/ch14/ch14_18.h"
-#include "chapters/ch14/shared_18.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -183,7 +183,7 @@ void Step5() {
     SelectSlot(PointPen);
     Points({h.At(10), h.At(21)});
     Tick55();
-    RightAngleSign(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14);
+    TableRightAngle(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14);
     BarredLabel(21, 3, 7, 3, 21, "C''");
     Page14_20_4();
 }
@@ -282,7 +282,7 @@ void Page14_20_1() {
     if (TextHidden == 1) return;
     PrintFragmentLines(Page1Lines, Ink1);
     DegreeAfterFragment(Page1Lines, Ink1.at, 2, 3, 2.5, 185);
-    StatementRule(460, 115);
+    DrawRule(StatementRule(460, 115));
 }
 
 void Page14_20_2() {

@@ -5,7 +5,7 @@
 // horizontally projecting plane of s1 (the line 1-2); arrowheads show the
 // motion.  Points in design units, scaled when drawn.
 #include "chapters/ch14/ch14_18.h"
-#include "chapters/ch14/shared_18.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -145,7 +145,7 @@ void Step3() {
     h.Line(FrontalPen, 5, 6);
     f.Line(5, 7);
     RedMidpoints();
-    RightAngleSign(f, 5, -1 / Slope2, false, Slope2, true, 20, 13);
+    TableRightAngle(f, 5, -1 / Slope2, false, Slope2, true, 20, 13);
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{6, -4, -25, "f '"}});
     f.Labels(20, 0, 3, {{7, 8, -6, "f ''"}});
@@ -159,7 +159,7 @@ void Step4() {
     f.Line(LevelPen, 5, 8);
     h.Line(5, 9);
     RedMidpoints();
-    RightAngleSign(h, 5, -1 / Slope3, false, Slope3, true, 25, 13);
+    TableRightAngle(h, 5, -1 / Slope3, false, Slope3, true, 25, 13);
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{8, -4, -22, "h''"}});
     h.Labels(20, 0, 3, {{9, 8, -6, "h'"}});
@@ -250,7 +250,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5, Step6,
 void Page14_21_1() {
     if (TextHidden == 1) return;
     PrintFragmentLines(Page1Lines);
-    StatementRule(460, 115);
+    DrawRule(StatementRule(460, 115));
 }
 void Page14_21_2() { PrintFragmentLines(Page2Lines); }
 void Page14_21_3() { PrintFragmentLines(Page3Lines); }
