@@ -34,6 +34,7 @@ void Illustration14_18();
 void Illustration14_19();
 void Illustration14_20();
 void Illustration14_21();
+void Illustration14_22();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -49,3 +50,7 @@ void Page14_21_2();
 void Page14_21_3();
 void Page14_21_4();
 void Page14_21_5();
+void Page14_22_1();
+void Page14_22_2();
+void Page14_22_3();
+void Page14_22_4();

@@ -10,7 +10,7 @@ const IllustrationEntry Items[] = {
     {19, Card14_19, Illustration14_19, nullptr},
     {20, Card14_20, Illustration14_20, nullptr},
     {21, Card14_21, Illustration14_21, nullptr},
-    {22, Card14_22, nullptr, nullptr},
+    {22, Card14_22, Illustration14_22, nullptr},
     {23, Card14_23, nullptr, nullptr},
     {24, Card14_24, nullptr, nullptr},
     {25, Card14_25, nullptr, nullptr},
