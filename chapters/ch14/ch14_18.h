@@ -35,6 +35,7 @@ void Illustration14_19();
 void Illustration14_20();
 void Illustration14_21();
 void Illustration14_22();
+void Illustration14_23();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -54,3 +55,8 @@ void Page14_22_1();
 void Page14_22_2();
 void Page14_22_3();
 void Page14_22_4();
+void Page14_23_1();
+void Page14_23_2();
+void Page14_23_3();
+void Page14_23_4();
+void Page14_23_5();

@@ -52,6 +52,7 @@ PageFont FontOf(char font) {
     case 'U': return {ScaledFontHeight(23), 1, 0};
     case 'V': return {body, 1, 0};
     case 'k': return {ScaledFontHeight(15), 0, 3};
+    case 'x': return {ScaledFontHeight(15), 1, 0};
     case 's':
     case 'u': return {ScaledFontHeight(15), 0, 0};
     default: return {body, 0, 0};
@@ -64,7 +65,8 @@ double RaiseOf(char font) {
     case 'S': return -2;
     case 'T': return -1;
     case 's':
-    case 'k': return 10;
+    case 'k':
+    case 'x': return 10;
     default: return 0;
     }
 }

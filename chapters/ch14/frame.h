@@ -85,6 +85,7 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
 //   's' a subscript, Times upright at trunc(15 * TextScaleY), 10 units
 //       below the line;
 //   'k' the same in italic (a letter as index: y with the index B);
+//   'x' the same size in the Symbol face (the index of a plane's П);
 //   'u' a subscript's size, set on the line.
 // Colour: 'b' blue (0xFF0000), anything else black.
 struct Fragment {
