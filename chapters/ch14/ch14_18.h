@@ -36,6 +36,7 @@ void Illustration14_20();
 void Illustration14_21();
 void Illustration14_22();
 void Illustration14_23();
+void Illustration14_24();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -60,3 +61,7 @@ void Page14_23_2();
 void Page14_23_3();
 void Page14_23_4();
 void Page14_23_5();
+void Page14_24_1();
+void Page14_24_2();
+void Page14_24_3();
+void Page14_24_4();

@@ -12,7 +12,7 @@ const IllustrationEntry Items[] = {
     {21, Card14_21, Illustration14_21, nullptr},
     {22, Card14_22, Illustration14_22, nullptr},
     {23, Card14_23, Illustration14_23, nullptr},
-    {24, Card14_24, nullptr, nullptr},
+    {24, Card14_24, Illustration14_24, nullptr},
     {25, Card14_25, nullptr, nullptr},
     {26, Card14_26, nullptr, nullptr},
     {27, Card14_27, nullptr, nullptr},
