@@ -37,6 +37,7 @@ void Illustration14_21();
 void Illustration14_22();
 void Illustration14_23();
 void Illustration14_24();
+void Illustration14_25();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -65,3 +66,8 @@ void Page14_24_1();
 void Page14_24_2();
 void Page14_24_3();
 void Page14_24_4();
+void Page14_25_1();
+void Page14_25_2();
+void Page14_25_3();
+void Page14_25_4();
+void Page14_25_5();

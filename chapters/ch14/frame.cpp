@@ -53,6 +53,8 @@ PageFont FontOf(char font) {
     case 'V': return {body, 1, 0};
     case 'k': return {ScaledFontHeight(15), 0, 3};
     case 'x': return {ScaledFontHeight(15), 1, 0};
+    case 'r': return {ScaledFontHeight(14), 0, 0};
+    case 'W': return {ScaledFontHeight(22), 1, 0};
     case 's':
     case 'u': return {ScaledFontHeight(15), 0, 0};
     default: return {body, 0, 0};
@@ -66,6 +68,7 @@ double RaiseOf(char font) {
     case 'T': return -1;
     case 's':
     case 'k':
+    case 'r':
     case 'x': return 10;
     default: return 0;
     }

@@ -86,6 +86,9 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
 //       below the line;
 //   'k' the same in italic (a letter as index: y with the index B);
 //   'x' the same size in the Symbol face (the index of a plane's П);
+//   'r' a smaller subscript, Times upright at trunc(14 * TextScaleY), 10
+//       units below the line;
+//   'W' the Symbol face at trunc(22 * TextScaleY), on the line;
 //   'u' a subscript's size, set on the line.
 // Colour: 'b' blue (0xFF0000), anything else black.
 struct Fragment {
