@@ -157,3 +157,7 @@ morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
 
 # Chapter 13, item 9: the exercise 13.9 played through real clicks.
 morlin_chapter_tests(ch13b ch13 EXERCISE)
+
+# Chapter 14, problems 14.18-14.37: the text pages inside the right margin
+# and the figures the constructions end with.
+morlin_chapter_tests(ch14b ch14 PAGE_WIDTHS)

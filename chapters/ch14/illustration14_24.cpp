@@ -212,6 +212,9 @@ void Step10() {
     MarkAtD();
     FloatDots(PointPen, WhiteBrush, {C2(), f.At(3), f.At(4), f.At(2), h.At(9), h.At(3), h.At(4), h.At(2)});
     LabelCD();
+    // The label of A'' stands inside the frontal triangle: the fill would
+    // leave the vertex unnamed.
+    f.Labels(20, 0, 3, {{3, 2, -27, "A''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
