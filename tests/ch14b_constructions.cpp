@@ -98,3 +98,21 @@ TEST(Constructions14_18, EndWithTheFiguresTheStatementsAskFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The final fill of 14.24 covers the place of the label A'', inside the
+// frontal triangle: the label is written again over the fill.
+TEST(Illustration14_24, FinalFillKeepsTheLabelOfA) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.24", "press 11"}); },
+                                    [] {
+                                        int black = 0;
+                                        for (int x = Trunc(122 * ScaleX); x < Trunc(142 * ScaleX); ++x)
+                                            for (int y = Trunc(120 * ScaleY); y < Trunc(140 * ScaleY); ++y)
+                                                if (GetPixel(ScreenDC, x, y) == 0) ++black;
+                                        EXPECT_GT(black, 10);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
