@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.18-14.24: the figures the constructions end with,
+// Chapter 14, problems 14.18-14.26: the figures the constructions end with,
 // read back from the point table after the last step, are what the
 // statements ask for (equal sides, a right angle), and the fixed data give
 // the points the drawings are laid out by.
@@ -81,6 +81,16 @@ const Case Cases[] = {
          EXPECT_NEAR(Dist(a, b), 281.17, 0.01);
          EXPECT_NEAR(Dist(a, c), Dist(a, b), 1e-6);
          EXPECT_NEAR(Dist(b, c), Dist(a, b), 1e-6);
+     }},
+    // ABCD is a square on the diagonal AC, B below A.
+    {"14.26", 23,
+     [] {
+         const P3 a = Space(0, 0, 0), b = Space(33, 33, 33), c = Space(1, 1, 1), d = Space(34, 34, 34);
+         EXPECT_NEAR(tx[33], 198.1, 0.05);
+         EXPECT_LT(b.z, a.z);
+         EXPECT_NEAR(Dist(a, b), Dist(b, c), 1e-6);
+         EXPECT_NEAR(Dist(c, d), Dist(a, b), 1e-6);
+         EXPECT_NEAR(Dot(a, b, c), 0, 1e-6);
      }},
 };
 

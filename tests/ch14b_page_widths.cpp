@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.18-14.25: every text page keeps its lines left of
+// Chapter 14, problems 14.18-14.26: every text page keeps its lines left of
 // design x 795 at every 4:3 window size, and prints nothing while the text
 // is hidden.
 #include "chapters/ch14/ch14_18.h"
@@ -40,7 +40,11 @@ const pw::Chapter Pages14_18 = {"14.18",
                                  {"14.25 page 2", Page14_25_2, 795, 0, "14.25"},
                                  {"14.25 page 3", Page14_25_3, 795, 0, "14.25"},
                                  {"14.25 page 4", Page14_25_4, 795, 0, "14.25"},
-                                 {"14.25 page 5", Page14_25_5, 795, 0, "14.25"}},
+                                 {"14.25 page 5", Page14_25_5, 795, 0, "14.25"},
+                                 {"14.26 page 1", Page14_26_1, 795, 0, "14.26"},
+                                 {"14.26 page 2", Page14_26_2, 795, 0, "14.26"},
+                                 {"14.26 page 3", Page14_26_3, 795, 0, "14.26"},
+                                 {"14.26 page 4", Page14_26_4, 795, 0, "14.26"}},
                                 Rules,
                                 true};
 

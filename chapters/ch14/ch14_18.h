@@ -38,6 +38,7 @@ void Illustration14_22();
 void Illustration14_23();
 void Illustration14_24();
 void Illustration14_25();
+void Illustration14_26();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -71,3 +72,7 @@ void Page14_25_2();
 void Page14_25_3();
 void Page14_25_4();
 void Page14_25_5();
+void Page14_26_1();
+void Page14_26_2();
+void Page14_26_3();
+void Page14_26_4();

@@ -76,13 +76,13 @@ double RaiseOf(char font) {
 
 int Parts(const FragmentLine& line) {
     int n = 0;
-    while (n < 8 && line.parts[n].text) ++n;
+    while (n < FragmentsPerLine && line.parts[n].text) ++n;
     return n;
 }
 
 }  // namespace
 
-void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)[8]) {
+void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)[FragmentsPerLine]) {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body = FontOf('B');
@@ -122,7 +122,7 @@ void DrawRule(const SeparatorRule& rule) {
     DrawLine(Sx(rule.x0), Sy(rule.y), ScreenWidth, Sy(rule.y));
 }
 
-void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[8], int line, int part, double dy,
+void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double dy,
                      double from, double cut) {
     const FragmentInk& k = ink[line][part];
     const double y = Sy(lines[line].y + dy);
@@ -130,7 +130,7 @@ void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[8], int
     DrawLine(k.left + Sx(from), y, k.right - Sx(cut), y);
 }
 
-void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk (*ink)[8], int line, int part, double r,
+void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double r,
                          int pen) {
     const FragmentInk& k = ink[line][part];
     const double rr = Sy(r);

@@ -101,11 +101,12 @@ struct Fragment {
     char close = 0;
 };
 
-// One line: the design place of its first fragment and up to eight
+// One line: the design place of its first fragment and up to twelve
 // fragments (a null text ends the list).
+constexpr int FragmentsPerLine = 12;
 struct FragmentLine {
     double x, y;
-    Fragment parts[8];
+    Fragment parts[FragmentsPerLine];
 };
 
 
@@ -118,13 +119,13 @@ struct FragmentInk {
 // a page draws over its letters.
 template <int N>
 struct PageInk {
-    FragmentInk at[N][8];
+    FragmentInk at[N][FragmentsPerLine];
 };
 
 // Prints the lines (nothing when the text is hidden); records the ink of
-// every fragment in `ink` (eight entries a line) when it is not null.
+// every fragment in `ink` (FragmentsPerLine entries a line) when it is not null.
 // Leaves the text colour black.
-void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)[8] = nullptr);
+void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)[FragmentsPerLine] = nullptr);
 template <int N>
 inline void PrintFragmentLines(const FragmentLine (&lines)[N]) {
     PrintFragmentLines(lines, N, nullptr);
@@ -142,13 +143,13 @@ void DrawRule(const SeparatorRule& rule);
 // selected) over the ink of fragment `part` of line `line`, from its ink's
 // left edge plus `from` to its right edge minus `cut` (design units) at the
 // line's y plus dy.
-void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[8], int line, int part, double dy,
+void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double dy,
                      double from = 0, double cut = 0);
 
 // A degree ring of radius r design units (times ScaleY) in pen (ThinPen 0
 // unless given) on the white brush (both left selected) at the top right of fragment `part` of
 // line `line`.
-void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk (*ink)[8], int line, int part, double r,
+void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double r,
                          int pen = 181);
 
 // ------------------------------------- right-angle sign of table points
