@@ -39,6 +39,7 @@ void Illustration14_23();
 void Illustration14_24();
 void Illustration14_25();
 void Illustration14_26();
+void Illustration14_27();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -76,3 +77,8 @@ void Page14_26_1();
 void Page14_26_2();
 void Page14_26_3();
 void Page14_26_4();
+void Page14_27_1();
+void Page14_27_2();
+void Page14_27_3();
+void Page14_27_4();
+void Page14_27_5();
