@@ -40,6 +40,7 @@ void Illustration14_24();
 void Illustration14_25();
 void Illustration14_26();
 void Illustration14_27();
+void Illustration14_28();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -82,3 +83,7 @@ void Page14_27_2();
 void Page14_27_3();
 void Page14_27_4();
 void Page14_27_5();
+void Page14_28_1();
+void Page14_28_2();
+void Page14_28_3();
+void Page14_28_4();

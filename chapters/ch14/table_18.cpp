@@ -16,7 +16,7 @@ const IllustrationEntry Items[] = {
     {25, Card14_25, Illustration14_25, nullptr},
     {26, Card14_26, Illustration14_26, nullptr},
     {27, Card14_27, Illustration14_27, nullptr},
-    {28, Card14_28, nullptr, nullptr},
+    {28, Card14_28, Illustration14_28, nullptr},
     {29, Card14_29, nullptr, nullptr},
     {30, Card14_30, nullptr, nullptr},
     {31, Card14_31, nullptr, nullptr},
