@@ -41,6 +41,7 @@ void Illustration14_25();
 void Illustration14_26();
 void Illustration14_27();
 void Illustration14_28();
+void Illustration14_29();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -87,3 +88,6 @@ void Page14_28_1();
 void Page14_28_2();
 void Page14_28_3();
 void Page14_28_4();
+void Page14_29_1();
+void Page14_29_2();
+void Page14_29_3();

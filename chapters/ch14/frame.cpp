@@ -164,3 +164,9 @@ void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, dou
     Arc(ScreenDC, Trunc(Sx(cx - r)), Trunc(Sy(cy - r)), Trunc(Sx(cx + r)), Trunc(Sy(cy + r)), Trunc(Sx(x1)),
         Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
 }
+
+void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text) {
+    SelectFont(escapement, Trunc(h * Sy()), face, style);
+    TextAt(Trunc(p.x + Sx(dx)), Trunc(p.y + Sy(dy)), text);
+    ReleaseFont();
+}

@@ -173,3 +173,10 @@ void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, 
 // ray through design (x1, y1) to the ray through (x2, y2), the whole circle
 // when the two coincide.  Current pen.
 void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, double y2);
+
+// ---------------------------------------------------------- turned labels
+// A label along an inclined line: the font of height h design units (times
+// ScaleY, truncated), face and style as Labels takes them, turned by
+// `escapement` tenths of a degree, its turned top-left corner at the device
+// point p plus the design offset (dx, dy); the font is released.
+void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);
