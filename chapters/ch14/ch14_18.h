@@ -42,6 +42,7 @@ void Illustration14_26();
 void Illustration14_27();
 void Illustration14_28();
 void Illustration14_29();
+void Illustration14_30();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -91,3 +92,6 @@ void Page14_28_4();
 void Page14_29_1();
 void Page14_29_2();
 void Page14_29_3();
+void Page14_30_1();
+void Page14_30_2();
+void Page14_30_3();
