@@ -43,6 +43,7 @@ void Illustration14_27();
 void Illustration14_28();
 void Illustration14_29();
 void Illustration14_30();
+void Illustration14_31();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -95,3 +96,8 @@ void Page14_29_3();
 void Page14_30_1();
 void Page14_30_2();
 void Page14_30_3();
+void Page14_31_1();
+void Page14_31_2();
+void Page14_31_3();
+void Page14_31_4();
+void Page14_31_5();

@@ -50,7 +50,8 @@ PageFont FontOf(char font) {
     case 'S': return {ScaledFontHeight(22), 1, 0};
     case 'T':
     case 'U': return {ScaledFontHeight(23), 1, 0};
-    case 'V': return {body, 1, 0};
+    case 'V':
+    case 'Y': return {body, 1, 0};
     case 'k': return {ScaledFontHeight(15), 0, 3};
     case 'x': return {ScaledFontHeight(15), 1, 0};
     case 'r': return {ScaledFontHeight(14), 0, 0};
@@ -66,6 +67,7 @@ double RaiseOf(char font) {
     switch (font) {
     case 'S': return -2;
     case 'T': return -1;
+    case 'Y': return -3;
     case 's':
     case 'k':
     case 'r':

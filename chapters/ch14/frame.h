@@ -82,6 +82,7 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
 //   'T' the Symbol face at trunc(23 * TextScaleY), 1 unit above the line;
 //   'U' the Symbol face at trunc(23 * TextScaleY), on the line;
 //   'V' the Symbol face at TextFontHeight, on the line;
+//   'Y' the same, 3 units above the line (a set sign such as ∈);
 //   's' a subscript, Times upright at trunc(15 * TextScaleY), 10 units
 //       below the line;
 //   'k' the same in italic (a letter as index: y with the index B);

@@ -19,7 +19,7 @@ const IllustrationEntry Items[] = {
     {28, Card14_28, Illustration14_28, nullptr},
     {29, Card14_29, Illustration14_29, nullptr},
     {30, Card14_30, Illustration14_30, nullptr},
-    {31, Card14_31, nullptr, nullptr},
+    {31, Card14_31, Illustration14_31, nullptr},
     {32, Card14_32, nullptr, nullptr},
     {33, Card14_33, nullptr, nullptr},
     {34, Card14_34, nullptr, nullptr},
