@@ -44,6 +44,7 @@ void Illustration14_28();
 void Illustration14_29();
 void Illustration14_30();
 void Illustration14_31();
+void Illustration14_32();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -101,3 +102,6 @@ void Page14_31_2();
 void Page14_31_3();
 void Page14_31_4();
 void Page14_31_5();
+void Page14_32_1();
+void Page14_32_2();
+void Page14_32_3();

@@ -20,7 +20,7 @@ const IllustrationEntry Items[] = {
     {29, Card14_29, Illustration14_29, nullptr},
     {30, Card14_30, Illustration14_30, nullptr},
     {31, Card14_31, Illustration14_31, nullptr},
-    {32, Card14_32, nullptr, nullptr},
+    {32, Card14_32, Illustration14_32, nullptr},
     {33, Card14_33, nullptr, nullptr},
     {34, Card14_34, nullptr, nullptr},
     {35, Card14_35, nullptr, nullptr},
