@@ -45,6 +45,7 @@ void Illustration14_29();
 void Illustration14_30();
 void Illustration14_31();
 void Illustration14_32();
+void Illustration14_33();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -105,3 +106,7 @@ void Page14_31_5();
 void Page14_32_1();
 void Page14_32_2();
 void Page14_32_3();
+void Page14_33_1();
+void Page14_33_2();
+void Page14_33_3();
+void Page14_33_4();
