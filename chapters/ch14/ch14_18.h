@@ -46,6 +46,7 @@ void Illustration14_30();
 void Illustration14_31();
 void Illustration14_32();
 void Illustration14_33();
+void Illustration14_34();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -110,3 +111,9 @@ void Page14_33_1();
 void Page14_33_2();
 void Page14_33_3();
 void Page14_33_4();
+void Page14_34_1();
+void Page14_34_2();
+void Page14_34_3();
+void Page14_34_4();
+void Page14_34_5();
+void Page14_34_6();
