@@ -47,6 +47,7 @@ void Illustration14_31();
 void Illustration14_32();
 void Illustration14_33();
 void Illustration14_34();
+void Illustration14_35();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -117,3 +118,7 @@ void Page14_34_3();
 void Page14_34_4();
 void Page14_34_5();
 void Page14_34_6();
+void Page14_35_1();
+void Page14_35_2();
+void Page14_35_3();
+void Page14_35_4();
