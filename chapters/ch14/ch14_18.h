@@ -48,6 +48,7 @@ void Illustration14_32();
 void Illustration14_33();
 void Illustration14_34();
 void Illustration14_35();
+void Illustration14_36();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -122,3 +123,9 @@ void Page14_35_1();
 void Page14_35_2();
 void Page14_35_3();
 void Page14_35_4();
+void Page14_36_1();
+void Page14_36_2();
+void Page14_36_3();
+void Page14_36_4();
+void Page14_36_5();
+void Page14_36_6();

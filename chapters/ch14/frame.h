@@ -102,9 +102,9 @@ struct Fragment {
     char close = 0;
 };
 
-// One line: the design place of its first fragment and up to twelve
+// One line: the design place of its first fragment and up to sixteen
 // fragments (a null text ends the list).
-constexpr int FragmentsPerLine = 12;
+constexpr int FragmentsPerLine = 16;
 struct FragmentLine {
     double x, y;
     Fragment parts[FragmentsPerLine];

@@ -24,7 +24,7 @@ const IllustrationEntry Items[] = {
     {33, Card14_33, Illustration14_33, nullptr},
     {34, Card14_34, Illustration14_34, nullptr},
     {35, Card14_35, Illustration14_35, nullptr},
-    {36, Card14_36, nullptr, nullptr},
+    {36, Card14_36, Illustration14_36, nullptr},
     {37, Card14_37, nullptr, nullptr},
 };
 
