@@ -49,6 +49,7 @@ void Illustration14_33();
 void Illustration14_34();
 void Illustration14_35();
 void Illustration14_36();
+void Illustration14_37();
 
 // ------------------------------------------------------------ text pages
 void Page14_18_1();
@@ -129,3 +130,5 @@ void Page14_36_3();
 void Page14_36_4();
 void Page14_36_5();
 void Page14_36_6();
+void Page14_37_1();
+void Page14_37_2();

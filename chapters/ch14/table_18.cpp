@@ -25,7 +25,7 @@ const IllustrationEntry Items[] = {
     {34, Card14_34, Illustration14_34, nullptr},
     {35, Card14_35, Illustration14_35, nullptr},
     {36, Card14_36, Illustration14_36, nullptr},
-    {37, Card14_37, nullptr, nullptr},
+    {37, Card14_37, Illustration14_37, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
