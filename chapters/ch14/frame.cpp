@@ -109,6 +109,9 @@ void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)
             } else {
                 at = PieceWithinBlanks(right, body, font, f.text, right, y);
             }
+            // The ink is measured only where a fragment follows or the
+            // caller keeps it.
+            if (!ink && k + 1 == Parts(line)) continue;
             const InkSpan own = TextInk(font, at, f.text);
             // A fragment of blanks alone inks nothing: the next one follows
             // its advance.
