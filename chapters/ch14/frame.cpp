@@ -47,7 +47,7 @@ PageFont FontOf(char font) {
     switch (font) {
     case 'I': return {body, 0, 3};
     case 'J': return {ScaledFontHeight(21), 0, 3};
-    case 'S': return {ScaledFontHeight(22), 1, 0};
+    case 'S': return {Ch14Greek.Pixels(), 1, 0};
     case 'T':
     case 'U': return {ScaledFontHeight(23), 1, 0};
     case 'V':
@@ -57,7 +57,7 @@ PageFont FontOf(char font) {
     case 'r': return {ScaledFontHeight(14), 0, 0};
     case 'W': return {ScaledFontHeight(22), 1, 0};
     case 's':
-    case 'u': return {ScaledFontHeight(15), 0, 0};
+    case 'u': return {Ch14Index.Pixels(), 0, 0};
     default: return {body, 0, 0};
     }
 }
