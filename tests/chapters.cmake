@@ -165,3 +165,7 @@ morlin_chapter_tests(ch15b ch15 PAGE_WIDTHS)
 # Chapter 15, illustrations 15.1-15.9: the pages' widths, the bands of the
 # pages and what the steps leave on the screen, inside the program.
 morlin_chapter_tests(ch15a ch15 PAGE_WIDTHS)
+
+# Chapter 14, problems 14.18-14.37: the text pages inside the right margin
+# and the figures the constructions end with.
+morlin_chapter_tests(ch14b ch14 PAGE_WIDTHS)

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "kit/curves.h"
+#include "kit/device.h"
+#include "kit/solvers.h"
+#include "kit/surface.h"
+
 void SetCh14TextHeight() { TextFontHeight = static_cast<short>(Ch14Body.Pixels()); }
 
 void DegreeSign(double x, double y, double r, int pen) {
@@ -32,4 +37,141 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
     LineTo(ScreenDC, Trunc(p2.x), Trunc(p2.y));
     SelectSlot(71);
     Dot((p3.x + v.x) / 2, (p3.y + v.y) / 2, 2);
+}
+
+// ============================================= fragment lines of the pages
+namespace {
+
+PageFont FontOf(char font) {
+    const int body = Ch14Body.Pixels();
+    switch (font) {
+    case 'I': return {body, 0, 3};
+    case 'J': return {ScaledFontHeight(21), 0, 3};
+    case 'S': return {Ch14Greek.Pixels(), 1, 0};
+    case 'T':
+    case 'U': return {ScaledFontHeight(23), 1, 0};
+    case 'V':
+    case 'Y': return {body, 1, 0};
+    case 'k': return {ScaledFontHeight(15), 0, 3};
+    case 'x': return {ScaledFontHeight(15), 1, 0};
+    case 'r': return {ScaledFontHeight(14), 0, 0};
+    case 'W': return {ScaledFontHeight(22), 1, 0};
+    case 's':
+    case 'u': return {Ch14Index.Pixels(), 0, 0};
+    default: return {body, 0, 0};
+    }
+}
+
+// The design y of a fragment's top, from its line's.
+double RaiseOf(char font) {
+    switch (font) {
+    case 'S': return -2;
+    case 'T': return -1;
+    case 'Y': return -3;
+    case 's':
+    case 'k':
+    case 'r':
+    case 'x': return 10;
+    default: return 0;
+    }
+}
+
+int Parts(const FragmentLine& line) {
+    int n = 0;
+    while (n < FragmentsPerLine && line.parts[n].text) ++n;
+    return n;
+}
+
+}  // namespace
+
+void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)[FragmentsPerLine]) {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body = FontOf('B');
+    for (int i = 0; i < count; ++i) {
+        const FragmentLine& line = lines[i];
+        double right = 0;   // the ink's right edge of the fragment before
+        for (int k = 0; k < Parts(line); ++k) {
+            const Fragment& f = line.parts[k];
+            const PageFont font = FontOf(f.font);
+            const double y = (line.y + RaiseOf(f.font)) * Sy();
+            SetTextColor(ScreenDC, f.colour == 'b' ? GivenBlue : 0);
+            double at;
+            if (k == 0) {
+                at = Sx(line.x);
+                PrintPiece(font, at, y, f.text);
+            } else if (f.close) {
+                // Half a unit clear of the ink before, as a subscript stands;
+                // after a degree ring, clear of the ring.
+                const double gap = f.close == 2 ? 8 : 0.5;
+                at = right + gap * Sx() - TextInk(font, 0, f.text).left;
+                PrintPiece(font, at, y, f.text);
+            } else {
+                at = PieceWithinBlanks(right, body, font, f.text, right, y);
+            }
+            // The ink is measured only where a fragment follows or the
+            // caller keeps it.
+            if (!ink && k + 1 == Parts(line)) continue;
+            const InkSpan own = TextInk(font, at, f.text);
+            // A fragment of blanks alone inks nothing: the next one follows
+            // its advance.
+            right = own.right > own.left ? own.right : at;
+            if (ink) ink[i][k] = {own.left, own.right};
+        }
+    }
+    SetTextColor(ScreenDC, 0);
+}
+
+void DrawRule(const SeparatorRule& rule) {
+    SelectSlot(rule.pen);
+    DrawLine(Sx(rule.x0), Sy(rule.y), ScreenWidth, Sy(rule.y));
+}
+
+void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double dy,
+                     double from, double cut) {
+    const FragmentInk& k = ink[line][part];
+    const double y = Sy(lines[line].y + dy);
+    SelectSlot(181);
+    DrawLine(k.left + Sx(from), y, k.right - Sx(cut), y);
+}
+
+void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double r,
+                         int pen) {
+    const FragmentInk& k = ink[line][part];
+    const double rr = Sy(r);
+    SelectSlot(pen);
+    SelectSlot(85);
+    DrawCircle(k.right + Sx(1) + rr, Sy(lines[line].y + 4), rr);
+}
+
+void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                    double side) {
+    TableRightAngle(view, v, k1, a1, k2, a2, into, side, side);
+}
+
+void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                    double side1, double side2) {
+    const Pt p = view.Stored(v);
+    IntersectLineCircle(p.x, p.y, side1, p.x, p.y, k1);
+    a1 ? view.TakeA(into) : view.TakeB(into);
+    IntersectLineCircle(p.x, p.y, side2, p.x, p.y, k2);
+    a2 ? view.TakeA(into + 1) : view.TakeB(into + 1);
+    const Pt p1 = view.Stored(into);
+    IntersectLineCircle(p1.x, p1.y, side2, p1.x, p1.y, k2);
+    a2 ? view.TakeA(into + 2) : view.TakeB(into + 2);
+    const Pt p3 = view.Stored(into + 2);
+    view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
+    view.Path(181, {into, into + 2, into + 1});
+    view.FloatDots(181, 71, {into + 3}, 2);
+}
+
+void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, double y2) {
+    Arc(ScreenDC, Trunc(Sx(cx - r)), Trunc(Sy(cy - r)), Trunc(Sx(cx + r)), Trunc(Sy(cy + r)), Trunc(Sx(x1)),
+        Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
+}
+
+void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text) {
+    SelectFont(escapement, Trunc(h * Sy()), face, style);
+    TextAt(Trunc(p.x + Sx(dx)), Trunc(p.y + Sy(dy)), text);
+    ReleaseFont();
 }

@@ -65,3 +65,119 @@ Pt AlongLine(Pt c, double k, double r, Root root);
 // ScaleY) filled with ColorBrush 0 (slot 71) midway between P3 and v.  The
 // roots say on which side of v each corner lies.
 void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
+
+// ============================================= fragment lines of the pages
+// Lines of the pages set as runs of fragments: each fragment in its own
+// font and colour, the first at the line's design x, every other one after
+// the measured ink of the fragment before it (one blank after words, close
+// after a letter for punctuation and subscripts: the kit's PieceWithinBlanks
+// and the gap of PieceAfterHead), so that the inline letters, signs and
+// indices sit in the line at every window size.
+//
+// The fonts of a fragment:
+//   'B' the body, Times upright at TextFontHeight;
+//   'I' Times italic at TextFontHeight;
+//   'J' Times italic at trunc(21 * TextScaleY) (the letters of some pages);
+//   'S' the Symbol face at trunc(22 * TextScaleY), 2 units above the line;
+//   'T' the Symbol face at trunc(23 * TextScaleY), 1 unit above the line;
+//   'U' the Symbol face at trunc(23 * TextScaleY), on the line;
+//   'V' the Symbol face at TextFontHeight, on the line;
+//   'Y' the same, 3 units above the line (a set sign such as ∈);
+//   's' a subscript, Times upright at trunc(15 * TextScaleY), 10 units
+//       below the line;
+//   'k' the same in italic (a letter as index: y with the index B);
+//   'x' the same size in the Symbol face (the index of a plane's П);
+//   'r' a smaller subscript, Times upright at trunc(14 * TextScaleY), 10
+//       units below the line;
+//   'W' the Symbol face at trunc(22 * TextScaleY), on the line;
+//   'u' a subscript's size, set on the line.
+// Colour: 'b' blue (0xFF0000), anything else black.
+struct Fragment {
+    char font;
+    char colour;
+    const char* text;
+    // The gap before the fragment: 0 one blank of the body (a new word),
+    // 1 close after the ink before it (punctuation, an index, a prime),
+    // 2 room for a degree ring (DegreeAfterFragment) and then close.
+    char close = 0;
+};
+
+// One line: the design place of its first fragment and up to sixteen
+// fragments (a null text ends the list).
+constexpr int FragmentsPerLine = 16;
+struct FragmentLine {
+    double x, y;
+    Fragment parts[FragmentsPerLine];
+};
+
+
+// The device x range of the ink of one printed fragment.
+struct FragmentInk {
+    double left, right;
+};
+
+// The ink of every fragment of a page of N lines, for the bars and rings
+// a page draws over its letters.
+template <int N>
+struct PageInk {
+    FragmentInk at[N][FragmentsPerLine];
+};
+
+// Prints the lines (nothing when the text is hidden); records the ink of
+// every fragment in `ink` (FragmentsPerLine entries a line) when it is not null.
+// Leaves the text colour black.
+void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)[FragmentsPerLine] = nullptr);
+template <int N>
+inline void PrintFragmentLines(const FragmentLine (&lines)[N]) {
+    PrintFragmentLines(lines, N, nullptr);
+}
+template <int N>
+inline void PrintFragmentLines(const FragmentLine (&lines)[N], PageInk<N>& ink) {
+    PrintFragmentLines(lines, N, ink.at);
+}
+
+// Draws a separator (StatementRule) as a page description would: its pen
+// (left selected) from design (x0, y) to the right edge of the client.
+void DrawRule(const SeparatorRule& rule);
+
+// A bar over a letter that a page printed: a ThinPen 0 stroke (left
+// selected) over the ink of fragment `part` of line `line`, from its ink's
+// left edge plus `from` to its right edge minus `cut` (design units) at the
+// line's y plus dy.
+void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double dy,
+                     double from = 0, double cut = 0);
+
+// A degree ring of radius r design units (times ScaleY) in pen (ThinPen 0
+// unless given) on the white brush (both left selected) at the top right of fragment `part` of
+// line `line`.
+void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double r,
+                         int pen = 181);
+
+// ------------------------------------- right-angle sign of table points
+// RightAngleSign above for points of the table, computed in the table's
+// units and kept in it (for a step that draws the sign again).
+
+// The right-angle sign at entry v of a view (design units): P1 at `side`
+// from v along slope k1 (IsectA when a1, else IsectB), P2 along k2 (a2),
+// P3 from P1 along k2 (a2); the polyline P1-P3-P2 in ThinPen 0 and a dot of
+// radius 2 on ColorBrush 0 midway between P3 and v.  P1, P2, P3 and the
+// dot's centre go to entries into .. into + 3.
+void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                    double side);
+// The same with the side along k2 of its own length (an oblong sign).
+void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                    double side1, double side2);
+
+// ----------------------------------------------------------- arcs by box
+// The operating system's arc of the circle about design (cx, cy) of radius
+// r, its box and its ends scaled and truncated: counter-clockwise from the
+// ray through design (x1, y1) to the ray through (x2, y2), the whole circle
+// when the two coincide.  Current pen.
+void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, double y2);
+
+// ---------------------------------------------------------- turned labels
+// A label along an inclined line: the font of height h design units (times
+// ScaleY, truncated), face and style as Labels takes them, turned by
+// `escapement` tenths of a degree, its turned top-left corner at the device
+// point p plus the design offset (dx, dy); the font is released.
+void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);

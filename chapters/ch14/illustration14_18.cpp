@@ -1,0 +1,236 @@
+// Illustration 14.18: the cone of revolution from its outline generators.
+// A sphere inscribed in the cone touches a' and c' in the horizontal view
+// (its centre O' on the bisector of their angle, b' = K'O') and b'' in the
+// frontal one (O'' lies R above b''); the second tangent from K'' to its
+// frontal outline is d'', and the tangency points on the sphere's great
+// circles give d', c'' and a''.  Points in design units, scaled when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+// tx, ty: the horizontal view; tx, tz: the frontal view.
+const Drawing h(DesignUnits);
+const Drawing f(DesignUnits, tx, tz);
+
+constexpr int LinePen = 205;      // ThickPen 4: the lines of the cone
+constexpr int PointPen = 185;     // ThinPen 4: the points
+constexpr int RedPen = 190;       // ThinPen 9: O', O'' and the perpendiculars
+constexpr int WhiteBrush = 85;
+constexpr int LinkPen = 191;      // ThinPen 10, green
+constexpr int OutlinePen = 207;   // ThickPen 6: the sphere's outlines
+constexpr int CentreLinePen = 219;
+constexpr int BlackPen = 181;
+constexpr int BlackBrush = 71;
+constexpr int TickPen = 201;      // ThickPen 0
+constexpr COLORREF Red = 255;
+
+const FragmentLine Page1Lines[] = {
+    {445, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Найти недостающие проекции пря-"}}},
+    {450, 30, {{'B', 0, "мых"}, {'I', 'b', "a,  b,  c"}, {'B', 0, "и проекции прямой"}, {'I', 'b', "d"},
+               {'B', 0, ",  если", 1}}},
+    {450, 50, {{'B', 0, "это очерковые образующие  конуса враще-"}}},
+    {450, 70, {{'B', 0, "ния,  причём"}, {'I', 'b', "d"}, {'B', 0, "- верхняя  из  них."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {470, 105, {{'B', 0, "В построении используем произвольную"}}},
+    {450, 125, {{'B', 0, "сферу, вписанную в искомый конус."}}},
+    {470, 145, {{'B', 0, "За горизонтальную проекцию  её центра"}}},
+    {450, 165, {{'B', 0, "можно взять любую точку биссектрисы уг-"}}},
+    {450, 185, {{'B', 0, "ла между"}, {'J', 0, "a'"}, {'B', 0, "и"}, {'J', 0, "c'"},
+                {'B', 0, "(т.к. это горизонтальные"}}},
+    {450, 205, {{'B', 0, "очерковые  образующие  конуса)."}}},
+    {470, 225, {{'B', 0, "Так как прямая"}, {'J', 0, "b"}, {'B', 0, "- горизонталь,  её го-"}}},
+    {450, 245, {{'B', 0, "ризонтальная проекция,  как проекция ни-"}}},
+    {451, 265, {{'B', 0, "жней  образующей  конуса,  является бис-"}}},
+    {450, 285, {{'B', 0, "сектрисой  указанного  угла."}}},
+    {470, 305, {{'B', 0, "Верхнюю  очерковую  образующую  ко-"}}},
+    {450, 325, {{'B', 0, "нуса"}, {'J', 0, ", d (d', d'') ,", 1}, {'B', 0, "строим,  определив ради-"}}},
+    {450, 345, {{'B', 0, "ус  вписанной  сферы."}}},
+};
+
+// A point on the circle of radius r about entry c of a view, at angle a
+// (degrees, a positive sine pointing down the screen).
+Pt AtAngle(const Drawing& v, int c, double r, double a) {
+    const double t = a * Pi / 180;
+    return {v.Stored(c).x + r * std::cos(t), v.Stored(c).y + r * std::sin(t)};
+}
+
+// The radius leader from the circle at the angle a (degrees) with its arrow
+// head on the circle, its shelf 20 units long, and the circle itself; the
+// leader's ends go to entries near and far of the view.
+void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
+    v.Set(near, AtAngle(v, 10, Length1, a));
+    v.Set(far, AtAngle(v, 10, Length3, a));
+    const Pt shelf = Dev(v.Stored(far).x + 20, v.Stored(far).y);
+    Path(BlackPen, {v.At(near), v.At(far), shelf});
+    SelectSlot(BlackBrush);
+    DrawArrowHead(v.X(near), v.Y(near), std::tan(a * Pi / 180), 9 * Sy(), 1, 2);
+    SelectSlot(OutlinePen);
+    DrawCircleArcBetweenSlopes(v.X(10), v.Y(10), Length1 * Sy(), 0, 0, 0);
+}
+
+// The dash-dot centre line through the centre of a view: half-length R + 5
+// to either side, taken across.
+void CentreLine(const Drawing& v) {
+    const double y = v.Y(10);
+    Line(CentreLinePen, {Sx(v.Stored(10).x) - Sx(Length1) - Sx(5), y},
+         {Sx(v.Stored(10).x) + Sx(Length1) + Sx(5), y});
+}
+
+void Step0() {
+    SetCaption("    14.18   Построить  конус  по  образующим");
+    OriginY = 230;
+    Slope25 = 2.5;
+    const double u = Slope25;
+    tx[0] = 40;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 120 * u;
+    tx[1] = tx[0] + 150 * u;
+    tx[2] = tx[1] - 35 * u;
+    ty[2] = ty[0] - 25 * u;
+    tx[3] = tx[1] - 20 * u;
+    ty[3] = ty[0] - 105 * u;
+    Line(LinePen, f.At(0), Dev(tx[1], tz[0]));   // b''
+    h.Line(0, 2);                                // c'
+    h.Line(0, 3);                                // a'
+    Line(LinkPen, f.At(0), h.At(0));
+    f.FloatDots(PointPen, WhiteBrush, {0});
+    h.FloatDots({0});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{Sx(tx[1]), f.Y(0), -20, -22, "b''"}});
+    h.Labels(22, 0, 3, {{2, -20, 5, "c'"}, {3, -25, -13, "a'"}});
+    Page14_18_1();
+}
+
+void Step1() {
+    Slope2 = h.Slope(0, 2);
+    Slope3 = h.Slope(0, 3);
+    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], Slope2);
+    h.TakeB(5);
+    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], Slope3);
+    h.TakeB(6);
+    h.Set(7, (tx[0] + tx[5]) / 2, (ty[0] + ty[5]) / 2);
+    h.Set(8, (tx[0] + tx[6]) / 2, (ty[0] + ty[6]) / 2);
+    h.FloatDots(PointPen, WhiteBrush, {5, 6});
+    SelectSlot(TickPen);
+    Tick(h.At(7), -8, -4, 8, 4);
+    Tick(h.At(8), -8, -4, 8, 4);
+    h.Labels(16, 0, 0, {{5, -2, 5, "1'"}, {6, -20, -12, "2'"}});
+    Page14_18_2();
+}
+
+void Step2() {
+    h.Meet(10, 5, -1 / Slope2, 6, -1 / Slope3);   // O'
+    TableRightAngle(h, 5, Slope2, true, -1 / Slope2, true, 60, 11);
+    TableRightAngle(h, 6, Slope3, true, -1 / Slope3, false, 64, 11);
+    h.Line(RedPen, 5, 10);
+    h.Line(6, 10);
+    h.FloatDots(RedPen, WhiteBrush, {10});
+    h.FloatDots(PointPen, WhiteBrush, {5, 6});
+}
+
+void Step3() {
+    Slope4 = h.Slope(0, 10);
+    ty[1] = ty[0] + (tx[1] - tx[0]) * Slope4;
+    h.Line(LinePen, 0, 1);   // b'
+    h.FloatDots(PointPen, WhiteBrush, {0});
+    h.FloatDots(RedPen, WhiteBrush, {10});
+    h.Labels(22, 0, 3, {{1, -20, 12, "b'"}});
+}
+
+void Step4() {
+    Length1 = std::hypot(tx[10] - tx[5], ty[10] - ty[5]);   // R
+    Length3 = Length1 + 35;
+    RadiusAndOutline(h, 68, 69, 18);
+    h.FloatDots(PointPen, WhiteBrush, {5, 6});
+    LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), -20, 8, "O '"}});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(19, 0, 3, {{69, 5, -20, "R"}});
+}
+
+void Step5() {
+    tz[10] = tz[0] - Length1;   // O''
+    Line(LinkPen, h.At(10), f.At(10));
+    h.FloatDots(RedPen, WhiteBrush, {10});
+    f.FloatDots({10});
+    const Pt p3 = Dev(tx[10], tz[0]);   // 3'', where b'' touches the outline
+    FloatDots(PointPen, WhiteBrush, {p3});
+    LabelsIn(Red, 19, 0, 3, {{f.X(10), f.Y(10), -22, 5, "O''"}});
+    SetTextColor(ScreenDC, 0);
+    Labels(16, 0, 0, {{p3.x, p3.y, -17, 4, "3''"}});
+}
+
+void Step6() {
+    RadiusAndOutline(f, 70, 71, 25);
+    FloatDots(PointPen, WhiteBrush, {Dev(tx[10], tz[0])});
+    f.Labels(19, 0, 3, {{71, 5, -20, "R"}});
+}
+
+void Step7() {
+    EllipseTangentsFromPoint(tx[10], tz[10], Length1, Length1, tx[0], tz[0]);
+    f.TakeB(12);   // 4'': the tangent point with the smaller x
+    tx[13] = 2 * tx[12] - tx[0];
+    tz[13] = 2 * tz[12] - tz[0];
+    ty[13] = 2 * ty[10] - ty[0];
+    f.Line(LinePen, 0, 13);   // d''
+    f.FloatDots(PointPen, WhiteBrush, {0, 12});
+    f.Labels(22, 0, 3, {{13, -20, 10, "d''"}});
+    f.Labels(16, 0, 0, {{12, -10, -21, "4''"}});
+    f.Labels(19, 0, 3, {{0, -10, -22, "K''"}});
+    h.Labels(19, 0, 3, {{0, -10, 5, "K'"}});
+}
+
+void Step8() {
+    const Pt p4 = Dev(tx[12], ty[10]);   // 4'
+    Line(LinkPen, f.At(12), p4);
+    CentreLine(h);
+    FloatDots(PointPen, WhiteBrush, {p4, f.At(12)});
+    h.FloatDots(RedPen, WhiteBrush, {10});
+    Labels(16, 0, 0, {{p4.x, p4.y, -14, -20, "4'"}});
+}
+
+void Step9() {
+    h.Line(LinePen, 0, 13);   // d'
+    h.FloatDots(PointPen, WhiteBrush, {0});
+    FloatDots({Dev(tx[12], ty[10])});
+    h.Labels(22, 0, 3, {{13, -20, -15, "d'"}});
+}
+
+// c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great
+// circle through O''; its far end at the x of the given end of c' (a').
+void SecondView(int end, int touch, double& slope, const char* line, const char* point, double pdx,
+                double pdy) {
+    const Pt t = Dev(tx[touch], tz[10]);
+    slope = (tz[10] - tz[0]) / (tx[touch] - tx[0]);
+    tz[end] = tz[0] + (tx[end] - tx[0]) * slope;
+    f.Line(LinePen, 0, end);
+    if (end == 2) CentreLine(f);
+    Line(LinkPen, h.At(touch), t);
+    h.FloatDots(PointPen, WhiteBrush, {touch});
+    FloatDots({t});
+    f.FloatDots({0});
+    f.Labels(22, 0, 3, {{end, 5, -15, line}});
+    Labels(16, 0, 0, {{t.x, t.y, pdx, pdy, point}});
+}
+
+void Step10() { SecondView(2, 5, Slope5, "c''", "1''", 6, 3); }
+void Step11() { SecondView(3, 6, Slope6, "a''", "2''", -12, -20); }
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
+                             Step6, Step7, Step8, Step9, Step10, Step11};
+
+}  // namespace
+
+void Page14_18_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(445, 95));
+}
+void Page14_18_2() { PrintFragmentLines(Page2Lines); }
+
+void Illustration14_18() { RunStep(Steps); }

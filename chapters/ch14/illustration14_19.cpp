@@ -1,0 +1,306 @@
+// Illustration 14.19: completing the isosceles triangle ABC on the base AC.
+// The apex lies in the plane perpendicular to AC through its midpoint N,
+// given by its frontal f and horizontal h; the line 1-2 of that plane meets
+// B''N'' in 3'', and N'3' carries B' on the link line of B''.  Points in
+// design units, scaled when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int FigurePen = 205;   // ThickPen 4
+constexpr int FaceBrush = 28;
+constexpr int PointPen = 185;    // ThinPen 4
+constexpr int RedPen = 190;      // ThinPen 9
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+constexpr int LinkPen = 183;     // ThinPen 2, green
+constexpr int PlanePen = 207;    // ThickPen 6: f, h and 1-2
+constexpr int TickPen = 201;     // ThickPen 0
+constexpr int MedianPen = 219;   // dash-dot, in the result picture
+
+const FragmentLine Page1Lines[] = {
+    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Достроить равнобедренный тре-"}}},
+    {470, 30, {{'B', 0, "угольник"}, {'I', 'b', "ABC"}, {'B', 0, "с основанием"}, {'I', 'b', "AC ."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {470, 70, {{'B', 0, "Вершина равнобедренного"}, {'S', 'b', "D"}, {'I', 'b', "ABC", 1}, {'B', 0, "лежит"}}},
+    {470, 90, {{'B', 0, "в плоскости, перпендикулярной отрезку"}}},
+    {470, 110, {{'I', 'b', "AC"}, {'B', 0, "и проходящей через его середину."}}},
+    {470, 130, {{'B', 0, "Определив эту плоскость фронталью"}, {'I', 'b', "f"}}},
+    {470, 150, {{'B', 0, "и горизонталью"}, {'I', 'b', "h"}, {'B', 0, ",  находим проекцию", 1}}},
+    {470, 170, {{'B', 0, "вершины"}, {'I', 'b', "B'"}, {'B', 0, "по принадлежности."}}},
+};
+
+// The given points: (a, b, c) in drawing units from the origin.
+void GivenPoint(int i, double a, double b, double c) {
+    const double u = Slope25;
+    tx[i] = OriginX + a * u;
+    tz[i] = OriginY - c * u;
+    ty[i] = (OriginY - b * u) + 120;
+}
+
+void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {
+    for (int i : points) QuadPts[at++] = {Trunc(v.X(i)), Trunc(v.Y(i))};
+}
+
+// The triangles A''C''B'' (and A'C'B' with both) filled in brush 28.
+void Faces(bool both) {
+    SelectSlot(FigurePen);
+    SelectSlot(FaceBrush);
+    DrawQuadPts(0, 3);
+    if (both) DrawQuadPts(4, 3);
+}
+
+void Ticks() {
+    SelectSlot(TickPen);
+    Tick(h.At(30), 0, -7, 0, 7);
+    Tick(h.At(31), 0, -7, 0, 7);
+}
+
+void GivenLabels() {
+    f.Labels(20, 0, 3, {{0, -22, -15, "A''"}, {1, -8, -22, "C''"}, {2, -8, -22, "B''"}});
+    h.Labels(20, 0, 3, {{0, -22, -15, "A'"}, {1, 8, -15, "C'"}});
+}
+void MidpointLabels() {
+    f.Labels(20, 0, 3, {{3, 10, 0, "N''"}});
+    h.Labels(20, 0, 3, {{3, 10, 0, "N'"}});
+}
+void PlaneLabels() {
+    Labels(21, 0, 3, {{Sx(tx[3] + 80), h.Y(3), 8, -10, "f '"}});
+    f.Labels(21, 0, 3, {{5, 4, 3, "f ''"}});
+}
+void HorizontalLabels() {
+    Labels(21, 0, 3, {{Sx(tx[3] + 80), f.Y(3), 8, -10, "h''"}, {f.X(5), h.Y(7), 5, 4, "h'"}});
+}
+Pt Two2() { return Dev(tx[6], tz[3]); }   // 2'', on h''
+void NumberLabels(bool frontal12, bool horizontal12, bool three1, bool three2) {
+    if (frontal12) Labels(16, 0, 0, {{f.X(4), f.Y(4), 8, -10, "1''"}, {Two2().x, Two2().y, -20, -10, "2''"}});
+    if (horizontal12) h.Labels(16, 0, 0, {{4, -20, -18, "1'"}, {6, -18, -10, "2'"}});
+    if (three1) f.Labels(16, 0, 0, {{10, 9, -10, "3''"}});
+    if (three2) h.Labels(16, 0, 0, {{10, -17, -2, "3'"}});
+}
+void RedRings() {
+    FloatDots(RedPen, WhiteBrush, {f.At(4), Two2(), h.At(4), h.At(6)});
+}
+
+void Step0() {
+    SetCaption("    14.19  Достроить  равнобедренный  треугольник");
+    OriginX = -115;
+    OriginY = 410;
+    Slope25 = 2.8;
+    GivenPoint(0, 60, 5, 80);
+    GivenPoint(1, 190, 60, 120);
+    tx[2] = OriginX + 100 * Slope25;
+    tz[2] = tz[1];
+    StoreQuad(0, f, {0, 1, 2});
+    Faces(false);
+    h.Line(FigurePen, 0, 1);
+    Line(LinkPen, f.At(0), h.At(0));
+    Line(f.At(1), h.At(1));
+    f.FloatDots(PointPen, WhiteBrush, {0});
+    h.FloatDots({0});
+    f.FloatDots({1});
+    h.FloatDots({1});
+    f.FloatDots({2});
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Page14_19_1();
+}
+
+void Step1() {
+    tx[3] = (tx[0] + tx[1]) * 0.5;
+    tz[3] = (tz[0] + tz[1]) * 0.5;
+    ty[3] = (ty[0] + ty[1]) * 0.5;
+    h.Set(30, (tx[0] + tx[3]) * 0.5, (ty[0] + ty[3]) * 0.5);
+    h.Set(31, (tx[1] + tx[3]) * 0.5, (ty[1] + ty[3]) * 0.5);
+    Line(LinkPen, f.At(3), h.At(3));
+    f.FloatDots(RedPen, RedBrush, {3});
+    h.FloatDots({3});
+    Ticks();
+    SetTextColor(ScreenDC, 0);
+    MidpointLabels();
+    Page14_19_2();
+}
+
+void Step2() {
+    Slope3 = f.Slope(0, 1);
+    Slope2 = h.Slope(0, 1);
+    IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / Slope3);
+    f.TakeA(4);
+    f.TakeB(5);
+    Line(PlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
+    f.Line(4, 5);                                                     // f''
+    f.FloatDots(RedPen, RedBrush, {3});
+    h.FloatDots({3});
+    TableRightAngle(f, 3, Slope3, false, -1 / Slope3, true, 20, 13);
+    SetTextColor(ScreenDC, 0);
+    PlaneLabels();
+}
+
+void Step3() {
+    IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / Slope2);
+    h.TakeA(6);
+    h.TakeB(7);
+    Line(PlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
+    h.Line(6, 7);                                                     // h'
+    f.FloatDots(RedPen, RedBrush, {3});
+    h.FloatDots({3});
+    TableRightAngle(h, 3, Slope2, true, -1 / Slope2, false, 24, 13);
+    HorizontalLabels();
+}
+
+void Step4() {
+    tx[6] = tx[3] - 80;   // 2'', the left end of h''
+    FloatDots(RedPen, WhiteBrush, {f.At(4), Two2()});
+    NumberLabels(true, false, false, false);
+}
+
+void Step5() {
+    ty[4] = ty[3];
+    ty[6] = ty[3] - (tx[6] - tx[3]) / Slope2;
+    h.Line(PlanePen, 6, 7);
+    Line(LinkPen, Two2(), h.At(6));
+    Line(f.At(4), h.At(4));
+    RedRings();
+    f.FloatDots(RedPen, RedBrush, {3});
+    h.FloatDots({3});
+    NumberLabels(false, true, false, false);
+}
+
+void Step6() {
+    Line(PlanePen, f.At(4), Two2());
+    h.Line(4, 6);
+    RedRings();
+}
+
+void Step7() {
+    f.Line(FigurePen, 2, 3);
+    f.FloatDots(PointPen, WhiteBrush, {2});
+    f.FloatDots(RedPen, RedBrush, {3});
+}
+
+void Step8() {
+    Slope4 = f.Slope(3, 2);
+    Slope5 = (tz[4] - tz[3]) / (tx[4] - tx[6]);
+    f.Meet(10, 2, Slope4, 4, Slope5);   // 3''
+    f.FloatDots(RedPen, RedBrush, {10});
+    NumberLabels(false, false, true, false);
+}
+
+void Step9() {
+    Slope6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
+    ty[10] = (tx[10] - tx[4]) * Slope6 + ty[3];
+    Line(LinkPen, f.At(10), h.At(10));
+    f.FloatDots(RedPen, RedBrush, {10});
+    h.FloatDots({10});
+    NumberLabels(false, false, false, true);
+}
+
+void Step10() {
+    Slope7 = h.Slope(3, 10);
+    IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], Slope7);
+    h.TakeA(11);
+    h.Line(FigurePen, 11, 3);
+    h.FloatDots(RedPen, RedBrush, {3, 10});
+}
+
+void Step11() {
+    Slope8 = h.Slope(3, 11);
+    ty[2] = (tx[2] - tx[3]) * Slope8 + ty[3];   // B'
+    Line(LinkPen, f.At(2), h.At(2));
+    f.FloatDots(PointPen, WhiteBrush, {2});
+    h.FloatDots({2});
+    h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
+}
+
+void Step12() {
+    h.Path(FigurePen, {0, 2, 1});
+    SelectSlot(PointPen);
+    h.FloatDots({0, 1, 2});
+}
+
+// The whole construction again, on a cleared screen.
+void Step13() {
+    StoreQuad(4, h, {0, 1, 2});
+    ClearScreen();
+    Faces(true);
+    f.Line(FigurePen, 2, 3);
+    h.Line(2, 3);
+    Line(LinkPen, f.At(0), h.At(0));
+    Line(f.At(1), h.At(1));
+    Line(f.At(2), h.At(2));
+    Line(f.At(10), h.At(10));
+    Line(Two2(), h.At(6));
+    Line(f.At(4), h.At(4));
+    Line(f.At(3), h.At(3));
+    Ticks();
+    Line(PlanePen, Two2(), Dev(tx[3] + 80, tz[3]));
+    h.Line(6, 7);
+    Line(Dev(tx[6], ty[3]), Dev(tx[3] + 80, ty[3]));
+    f.Line(4, 5);
+    Line(f.At(4), Two2());
+    h.Line(4, 6);
+    f.FloatDots(RedPen, RedBrush, {3});
+    h.FloatDots({3});
+    f.FloatDots({10});
+    h.FloatDots({10});
+    RedRings();
+    f.FloatDots(PointPen, WhiteBrush, {0, 1, 2});
+    h.FloatDots({0, 1, 2});
+    f.Path(181, {20, 22, 21});
+    f.FloatDots(181, 71, {23}, 2);
+    h.Path(181, {24, 26, 25});
+    h.FloatDots({27}, 2);
+    SetTextColor(ScreenDC, 0);
+    PlaneLabels();
+    HorizontalLabels();
+    MidpointLabels();
+    GivenLabels();
+    h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
+    NumberLabels(true, true, true, true);
+    Page14_19_1();
+    Page14_19_2();
+}
+
+// The result alone: the two triangles with their medians.
+void Step14() {
+    ClearScreen();
+    Faces(true);
+    SelectSlot(LinkPen);
+    for (int i : {0, 1, 2, 3}) {
+        Tick(f.At(i), 0, 0, 0, 30);
+        Tick(h.At(i), 0, -30, 0, 0);
+    }
+    f.Line(MedianPen, 2, 3);
+    h.Line(2, 3);
+    f.FloatDots(PointPen, WhiteBrush, {0, 1, 2});
+    h.FloatDots({0, 1, 2});
+    f.FloatDots({3});
+    h.FloatDots({3});
+    SetTextColor(ScreenDC, 0);
+    MidpointLabels();
+    GivenLabels();
+    h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
+    Page14_19_1();
+    Page14_19_2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+
+}  // namespace
+
+void Page14_19_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(460, 55));
+}
+void Page14_19_2() { PrintFragmentLines(Page2Lines); }
+
+void Illustration14_19() { RunStep(Steps); }

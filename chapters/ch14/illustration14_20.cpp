@@ -1,0 +1,308 @@
+// Illustration 14.20: the isosceles right triangle ABC with AB at 45° to the
+// horizontally projecting plane Σ and BC in Σ.  The lines through B at 45°
+// to Σ form a cone about the axis i ⊥ Σ; on the plane П4 ∥ Σ its base is a
+// circle that gives Ā'', and there the right angle and |BC| = |AB| show
+// undistorted, which gives C̄'', then C', A'' and C''.  Points in design
+// units, scaled when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int FigurePen = 205;   // ThickPen 4
+constexpr int FaceBrush = 28;
+constexpr int PointPen = 185;    // ThinPen 4
+constexpr int WhiteBrush = 85;
+constexpr int LinkPen = 211;     // ThickPen 10, green
+constexpr int ConePen = 207;     // ThickPen 6
+constexpr int AxisOfCone = 219;  // dash-dot: i'
+constexpr int HeightPen = 210;   // ThickPen 9: the heights carried over
+constexpr int TickPen = 201;     // ThickPen 0
+constexpr int BlackPen = 181;    // ThinPen 0
+
+const FragmentLine Page1Lines[] = {
+    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить равнобедренный тре-"}}},
+    {470, 30, {{'B', 0, "угольник"}, {'J', 'b', "ABC"}, {'B', 0, ",  у которого сторона", 1}, {'J', 'b', "AB"}}},
+    {470, 50, {{'B', 0, "наклонена к плоскости"}, {'S', 'b', "S"}, {'B', 0, "под"}, {'S', 'b', "45"},
+               {'B', 0, ", сто-", 2}}},
+    {470, 70, {{'B', 0, "рона"}, {'J', 'b', "BC"}, {'B', 0, "принадлежит плоскости"}, {'S', 'b', "S"},
+               {'B', 0, ", а", 1}}},
+    {470, 90, {{'B', 0, "угол при вершине"}, {'J', 'b', "B"}, {'B', 0, "- прямой."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {465, 130, {{'B', 0, "Множеством всех прямых, наклонённых"}}},
+    {450, 150, {{'B', 0, "под углом 45"}, {'B', 0, "к плоскости", 2}, {'S', 0, "S"}, {'B', 0, "является кру-"}}},
+    {450, 170, {{'B', 0, "говой конус с осью"}, {'I', 0, "i"}, {'S', 0, "Й"}, {'I', 0, "B, i"}, {'S', 0, "^ S"},
+                {'B', 0, "и  привер-"}}},
+    {450, 190, {{'B', 0, "шинным углом 90"}, {'B', 0, ".", 2}}},
+    {449, 215, {{'B', 0, "1) строим горизонтальную проекцию кону-"}}},
+    {450, 235, {{'B', 0, "са с основанием, инцидентным точке"}, {'I', 0, "A"}}},
+};
+
+// The names that carry bars are fragments of their own.
+const FragmentLine Page3Lines[] = {
+    {450, 260, {{'B', 0, "2)"}, {'S', 0, "Х"}, {'s', 0, "4", 1}, {'S', 0, "| | S =>"}, {'I', 0, "B''"},
+                {'I', 0, "="}, {'I', 0, "i''"}, {'I', 0, ",  A''", 1}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {450, 285, {{'B', 0, "3) так как"}, {'I', 0, "BC"}, {'S', 0, "М S"}, {'B', 0, "и"}, {'I', 0, "BC"}, {'S', 0, "^"},
+                {'I', 0, "AB"}, {'B', 0, ",  то", 1}}},
+    {650, 310, {{'I', 0, "B''"}, {'I', 0, "C''"}, {'S', 0, "^"}, {'I', 0, "A''"}, {'I', 0, "B''."}}},
+    {470, 335, {{'B', 0, "Кроме того,"}, {'I', 0, "|"}, {'I', 0, "B''"}, {'I', 0, "C''"},
+                {'I', 0, "| = | BC | = | AB | ,"}}},
+    {530, 357, {{'B', 0, "т.е. равно образующей конуса."}}},
+};
+
+Pt Top(int i) { return f.At(i); }
+
+void Points(std::initializer_list<Pt> points) { FloatDots(points); }
+
+// A label of a projection on П4: the letters and the bar over them.
+void BarredLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
+    h.Labels(20, 0, 3, {{i, dx, dy, text}});
+    SelectSlot(BlackPen);
+    LabelBar(h.At(i), bar0, bar1, dy);
+}
+
+// "П" with its index at a point plus the offsets of each.
+void PlaneName(Pt p, double dx, double dy, double idx, double idy, const char* index) {
+    Labels(20, 0, 0, {{p.x, p.y, dx, dy, "П"}});
+    Labels(15, 0, 0, {{p.x, p.y, idx, idy, index}});
+}
+
+void Tick55() {
+    SelectSlot(TickPen);
+    Tick(h.At(55), -4, 9, 4, -9);
+}
+
+void BaseCircle() {
+    SelectSlot(ConePen);
+    BoxArc(tx[10], ty[10], Length1, tx[10], ty[10] - Length1, tx[10], ty[10] - Length1);
+}
+
+void Step0() {
+    SetCaption("    14.20  Построить  равнобедренный  треугольник");
+    OriginX = -470;
+    OriginY = 377;
+    Slope25 = 1.51;
+    const double u = Slope25;
+    h.Set(0, OriginX + 350 * u, OriginY + 10 * u);
+    h.Set(1, OriginX + 530 * u, OriginY - 95 * u);
+    h.Set(2, OriginX + 380 * u, OriginY - 90 * u);
+    h.Set(3, (tx[0] + tx[1]) * 0.5, (ty[0] + ty[1]) * 0.5);
+    tz[3] = OriginY - 170 * u;
+    h.Line(FigurePen, 0, 1);   // Σ'
+    h.Line(2, 3);              // A'B'
+    Line(LinkPen, h.At(3), Top(3));
+    SelectSlot(PointPen);
+    SelectSlot(WhiteBrush);
+    Points({h.At(2), h.At(3), Top(3)});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(20, 0, 3, {{2, -22, -15, "A'"}, {3, 11, -7, "B'"}});
+    f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
+    h.Labels(22, 1, 0, {{0, -8, -25, "S"}});
+    h.Labels(20, 0, 3, {{0, 4, -25, "'"}});
+    Page14_20_1();
+}
+
+void Step1() {
+    Slope2 = h.Slope(0, 1);
+    Slope3 = (1 + Slope2) / (1 - Slope2);
+    h.Meet(4, 2, Slope2, 3, -1 / Slope2);
+    h.Meet(5, 2, Slope2, 3, -1 / Slope3);
+    h.Meet(6, 2, Slope2, 3, Slope3);
+    h.Line(AxisOfCone, 3, 4);
+    h.Path(ConePen, {3, 5, 6, 3});
+    h.FloatDots(PointPen, WhiteBrush, {2, 3});
+    h.Set(52, 0.6 * tx[6] + 0.4 * tx[3], 0.6 * ty[6] + 0.4 * ty[3]);
+    h.Set(53, 0.6 * tx[5] + 0.4 * tx[3], 0.6 * ty[5] + 0.4 * ty[3]);
+    SelectSlot(TickPen);
+    Tick(h.At(52), -3, 10, 3, -10);
+    Tick(h.At(53), -7, -7, 7, 7);
+    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Slope2);
+    h.TakeB(50);
+    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Slope3);
+    h.TakeB(51);
+    SelectSlot(BlackPen);
+    BoxArc(tx[6], ty[6], 20, tx[51], ty[51], tx[50], ty[50]);
+    SetTextColor(ScreenDC, 0);
+    h.Labels(16, 0, 0, {{50, 8, -1, "45"}});
+    DrawCircle(h.X(50) + Sx(26), h.Y(50) + Sy(1), 2.8 * ScaleY);
+    Page14_20_2();
+}
+
+void Step2() {
+    Length1 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
+    IntersectLineCircle(tx[3], ty[3], Length1 + 25, tx[3], ty[3], -1 / Slope2);
+    h.TakeB(10);   // B̄''
+    IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], Slope2);
+    h.TakeA(11);
+    h.TakeB(12);
+    h.Line(BlackPen, 11, 12);
+    PlaneName(h.At(11), 8, -2, 23, 7, "4");
+    PlaneName(h.At(11), -12, -32, 3, -23, "2");
+    Page14_20_3();
+}
+
+void Step3() {
+    IntersectLineCircle(tx[10], ty[10], Length1, tx[10], ty[10], Slope2);
+    h.TakeA(54);
+    h.Line(AxisOfCone, 10, 4);
+    SelectSlot(PointPen);
+    Points({h.At(10), h.At(3)});
+    h.Line(LinkPen, 6, 54);
+    BaseCircle();
+    BarredLabel(10, 0, -25, 0, 19, "B''");
+}
+
+void Step4() {
+    IntersectLineCircle(tx[10], ty[10], Length1, tx[2], ty[2], -1 / Slope2);
+    h.TakeB(20);   // Ā''
+    h.Line(LinkPen, 2, 20);
+    h.Line(FigurePen, 10, 20);
+    SelectSlot(PointPen);
+    Points({h.At(10), h.At(2), h.At(20)});
+    BarredLabel(20, 6, 2, 7, 24, "A''");
+}
+
+void Step5() {
+    Slope4 = h.Slope(10, 20);
+    Length3 = std::hypot(tx[5] - tx[3], ty[5] - ty[3]);
+    IntersectLineCircle(tx[10], ty[10], Length3, tx[10], ty[10], -1 / Slope4);
+    h.TakeB(21);   // C̄''
+    h.Set(55, (tx[10] + tx[21]) * 0.5, (ty[10] + ty[21]) * 0.5);
+    h.Line(FigurePen, 10, 21);
+    SelectSlot(PointPen);
+    Points({h.At(10), h.At(21)});
+    Tick55();
+    TableRightAngle(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14);
+    BarredLabel(21, 3, 7, 3, 21, "C''");
+    Page14_20_4();
+}
+
+void Step6() {
+    h.Line(FigurePen, 20, 21);
+    h.FloatDots(PointPen, WhiteBrush, {20, 21});
+}
+
+void Step7() {
+    h.Meet(22, 0, Slope2, 21, -1 / Slope2);   // C'
+    h.Line(LinkPen, 21, 22);
+    SelectSlot(PointPen);
+    Points({h.At(22), h.At(21)});
+    h.Labels(20, 0, 3, {{22, 10, -6, "C'"}});
+}
+
+void Step8() {
+    h.Line(FigurePen, 22, 2);
+    SelectSlot(PointPen);
+    Points({h.At(22), h.At(2)});
+}
+
+void Step9() {
+    const Pt end = Dev(tx[3] - 150, tz[3]);
+    Line(BlackPen, end, Dev(tx[3] + 150, tz[3]));
+    SelectSlot(PointPen);
+    Points({Top(3)});
+    PlaneName(end, 0, -25, 13, -16, "1");
+    PlaneName(end, 0, 3, 13, 12, "2");
+}
+
+// A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
+// the height of B''; foot into entry foot, the height into tz[into].
+void Height(int onP4, int foot, int at, int into, double& length) {
+    h.Meet(foot, 10, Slope2, onP4, -1 / Slope2);
+    length = std::hypot(tx[onP4] - tx[foot], ty[onP4] - ty[foot]);
+    tz[into] = tz[3] - length;
+    const Pt top = Dev(tx[at], tz[into]);
+    Line(LinkPen, h.At(at), top);
+    Line(HeightPen, Dev(tx[at], tz[3]), top);
+    h.Line(onP4, foot);
+    SelectSlot(PointPen);
+    Points({h.At(onP4), h.At(at), top});
+}
+
+void Step10() {
+    Height(20, 23, 2, 2, Length4);
+    f.Labels(20, 0, 3, {{2, -26, -10, "A''"}});
+}
+
+void Step11() {
+    Height(21, 24, 22, 4, Length5);
+    Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[4]), 8, -10, "C''"}});
+}
+
+Pt TopC() { return Dev(tx[22], tz[4]); }
+
+void Step12() {
+    Path(FigurePen, {Top(3), Top(2), TopC(), Top(3)});
+    SelectSlot(PointPen);
+    Points({Top(3), Top(2), TopC()});
+}
+
+void Step13() {
+    const Pt corners[] = {h.At(10), h.At(20), h.At(21), h.At(2), h.At(3), h.At(22), Top(2), Top(3), TopC()};
+    for (int k = 0; k < 9; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    SelectSlot(FigurePen);
+    SelectSlot(FaceBrush);
+    for (int first : {0, 3, 6}) DrawQuadPts(first, 3);
+    Line(LinkPen, h.At(3), Top(3));
+    h.Line(ConePen, 3, 5);
+    BaseCircle();
+    h.Line(AxisOfCone, 3, 4);
+    Tick55();
+    h.Path(BlackPen, {56, 58, 57});
+    h.FloatDots(BlackPen, 71, {59}, 2);
+    SelectSlot(PointPen);
+    SelectSlot(WhiteBrush);
+    for (ScratchI = 0; ScratchI < 9; ++ScratchI)
+        DrawCircle(QuadPts[ScratchI].x, QuadPts[ScratchI].y, 3 * ScaleY);
+    f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+
+PageInk<5> Ink1;
+PageInk<6> Ink2;
+PageInk<1> Ink3;
+PageInk<4> Ink4;
+
+}  // namespace
+
+void Page14_20_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines, Ink1);
+    DegreeAfterFragment(Page1Lines, Ink1.at, 2, 3, 2.5, 185);
+    DrawRule(StatementRule(460, 115));
+}
+
+void Page14_20_2() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page2Lines, Ink2);
+    DegreeAfterFragment(Page2Lines, Ink2.at, 1, 0, 2.5);
+    DegreeAfterFragment(Page2Lines, Ink2.at, 3, 0, 2.5);
+}
+
+void Page14_20_3() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page3Lines, Ink3);
+    for (int part : {4, 6, 7}) BarOverFragment(Page3Lines, Ink3.at, 0, part, 0, part == 7 ? 8 : 0);
+}
+
+void Page14_20_4() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page4Lines, Ink4);
+    for (int part : {0, 1, 3, 4}) BarOverFragment(Page4Lines, Ink4.at, 1, part, 0, 0, part == 4 ? 4 : 0);
+    for (int part : {2, 3}) BarOverFragment(Page4Lines, Ink4.at, 2, part, 0);
+}
+
+void Illustration14_20() { RunStep(Steps); }

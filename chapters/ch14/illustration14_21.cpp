@@ -1,0 +1,260 @@
+// Illustration 14.21: two points A and B that start together at equal
+// speeds meet at C, so ABC is isosceles on the base AB and C lies in the
+// plane S through the midpoint M perpendicular to AB, given by its frontal
+// f and horizontal h.  C is where the path s1 pierces S, found through the
+// horizontally projecting plane of s1 (the line 1-2); arrowheads show the
+// motion.  Points in design units, scaled when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int LinkPen = 211;      // ThickPen 10, green
+constexpr int GivenPen = 205;     // ThickPen 4
+constexpr int PointPen = 185;     // ThinPen 4
+constexpr int WhiteBrush = 85;
+constexpr int RedPen = 190;       // ThinPen 9
+constexpr int RedBrush = 80;
+constexpr int FrontalPen = 207;   // ThickPen 6: f
+constexpr int LevelPen = 204;     // ThickPen 3: h
+constexpr int RedLine = 210;      // ThickPen 9: 1''2''
+constexpr int BlackPen = 181;
+
+const FragmentLine Page1Lines[] = {
+    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Точки"}, {'I', 'b', "A"}, {'B', 0, "и"}, {'I', 'b', "B"},
+               {'B', 0, ",  начав движение", 1}}},
+    {470, 30, {{'B', 0, "одновременно  с  равными скоростями,"}}},
+    {470, 50, {{'B', 0, "встречаются в точке"}, {'I', 'b', "C."}, {'B', 0, "По одной про-"}}},
+    {470, 70, {{'B', 0, "екции направленного  движения  точек"}}},
+    {470, 90, {{'B', 0, "найти  точку  встречи."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {480, 125, {{'B', 0, "Направленное  движение  точек"}, {'I', 0, "A, B"}}},
+    {460, 145, {{'B', 0, "можно представить  боковыми  сторона-"}}},
+    {460, 165, {{'B', 0, "ми равнобедренного треугольника"}, {'I', 0, "ABC"}}},
+    {460, 185, {{'B', 0, "с основанием"}, {'I', 0, "AB."}}},
+    {480, 205, {{'B', 0, "Точка встречи"}, {'I', 0, "C"}, {'B', 0, "как вершина равно-"}}},
+    {460, 225, {{'B', 0, "бедренного треугольника"}, {'I', 0, "ABC"}, {'B', 0, "находит-"}}},
+    {460, 245, {{'B', 0, "ся  в  срединной  плоскости"}, {'S', 0, "S"}, {'B', 0, ",  перпен-", 1}}},
+    {460, 265, {{'B', 0, "дикулярной  основанию"}, {'I', 0, "AB."}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {460, 290, {{'B', 0, "1) "}, {'I', 0, "M"}, {'S', 0, "О"}, {'I', 0, "AB , | AM | = | MB |"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {460, 315, {{'B', 0, "2) "}, {'T', 0, "S"}, {'I', 0, "( h,  f )", 1}, {'T', 0, ":  S ^", 1},
+                {'I', 0, "AB ,  M"}, {'T', 0, "О S"}}},
+};
+
+const FragmentLine Page5Lines[] = {
+    {460, 340, {{'B', 0, "3) "}, {'I', 0, "C = s"}, {'s', 0, "1", 1}, {'U', 0, "З S"}}},
+    {500, 365, {{'B', 0, "("}, {'U', 0, "G ^ P", 1}, {'s', 0, "1", 1}, {'U', 0, ",  G Й", 1}, {'I', 0, "s"},
+                {'s', 0, "1", 1}, {'I', 0, "=>"}}},
+    {550, 395, {{'B', 0, "=>  1', 2' => 1'', 2'' => C '', C ' )"}}},
+};
+
+// The path letter with its index digit 10 right of and 12 below it.
+void PathName(Pt p, double dx, double dy, const char* letter, const char* index) {
+    Labels(25, 0, 3, {{p.x, p.y, dx, dy, letter}});
+    Labels(14, 0, 0, {{p.x, p.y, dx + 10, dy + 12, index}});
+}
+
+void RedMidpoints() {
+    f.FloatDots(RedPen, RedBrush, {5});
+    h.FloatDots({5});
+}
+
+// The point at distance d from entry p of a view along slope k.
+void Along(const Drawing& v, int into, int p, double d, double k, bool a) {
+    const Pt c = v.Stored(p);
+    IntersectLineCircle(c.x, c.y, d, c.x, c.y, k);
+    a ? v.TakeA(into) : v.TakeB(into);
+}
+
+// The arrowhead on a path from entry s towards entry c of a view: base at
+// the share t, wings 4 off the path, tip 14 along it.
+void ArrowHead(const Drawing& v, int s, int c, double t, double k, bool tipA, int into) {
+    v.Set(into, v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
+          v.Stored(s).y + t * (v.Stored(c).y - v.Stored(s).y));
+    Along(v, into + 1, into, 4, -1 / k, true);
+    Along(v, into + 2, into, 4, -1 / k, false);
+    Along(v, into + 3, into, 14, k, tipA);
+    v.Path(BlackPen, {into + 1, into + 3, into + 2});
+}
+
+void Step0() {
+    SetCaption("    14.21  Подвижные  точки");
+    OriginX = 155;
+    OriginY = 440;
+    Slope25 = 1.75;
+    const double q = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY;
+    tz[0] = OriginY - 40 * q;
+    tx[1] = tx[0] + 140 * q;
+    ty[1] = ty[0] + 55 * q;
+    tz[1] = ty[1] - 240 * q;
+    tx[2] = tx[0] + 100 * q;
+    ty[2] = ty[0] - 45 * q;
+    tx[3] = tx[1] - 140 * q;
+    tz[3] = tz[1] + 20 * q;
+    Line(LinkPen, h.At(0), f.At(0));
+    Line(h.At(1), f.At(1));
+    h.Line(GivenPen, 0, 2);   // s1'
+    f.Line(1, 3);             // s2''
+    h.FloatDots(PointPen, WhiteBrush, {0, 1});
+    f.FloatDots({0, 1});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(20, 0, 3, {{1, 8, -10, "B'"}, {0, -7, 4, "A'"}});
+    f.Labels(20, 0, 3, {{1, -2, -26, "B''"}, {0, -25, 0, "A''"}});
+    PathName(h.At(0), 90, -75, "s'", "1");
+    PathName(f.At(1), -120, -14, "s''", "2");
+    Page14_21_1();
+}
+
+void Step1() {
+    h.Line(GivenPen, 0, 1);
+    f.Line(0, 1);
+    h.FloatDots(PointPen, WhiteBrush, {0, 1});
+    f.FloatDots({0, 1});
+    Page14_21_2();
+}
+
+void Step2() {
+    tx[5] = (tx[0] + tx[1]) / 2;
+    ty[5] = (ty[0] + ty[1]) / 2;
+    tz[5] = (tz[0] + tz[1]) / 2;
+    RedMidpoints();
+    SetTextColor(ScreenDC, 0);
+    h.Labels(20, 0, 3, {{5, -14, 5, "M '"}});
+    f.Labels(20, 0, 3, {{5, -35, -6, "M ''"}});
+    Page14_21_3();
+}
+
+void Step3() {
+    Slope2 = f.Slope(0, 1);
+    h.Set(6, tx[5] + 100, ty[5]);
+    Along(f, 7, 5, 100, -1 / Slope2, false);
+    h.Line(FrontalPen, 5, 6);
+    f.Line(5, 7);
+    RedMidpoints();
+    TableRightAngle(f, 5, -1 / Slope2, false, Slope2, true, 20, 13);
+    SetTextColor(ScreenDC, 0);
+    h.Labels(20, 0, 3, {{6, -4, -25, "f '"}});
+    f.Labels(20, 0, 3, {{7, 8, -6, "f ''"}});
+    Page14_21_4();
+}
+
+void Step4() {
+    Slope3 = h.Slope(0, 1);
+    f.Set(8, tx[5] + 100, tz[5]);
+    Along(h, 9, 5, 100, -1 / Slope3, false);
+    f.Line(LevelPen, 5, 8);
+    h.Line(5, 9);
+    RedMidpoints();
+    TableRightAngle(h, 5, -1 / Slope3, false, Slope3, true, 25, 13);
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{8, -4, -22, "h''"}});
+    h.Labels(20, 0, 3, {{9, 8, -6, "h'"}});
+}
+
+Pt Two2() { return Dev(tx[11], tz[11]); }
+Pt One2() { return Dev(tx[10], tz[5]); }
+Pt Two1() { return Dev(tx[11], ty[5]); }
+
+void Step5() {
+    Slope4 = h.Slope(0, 2);
+    h.Meet(10, 0, Slope4, 5, -1 / Slope3);   // 1'
+    tx[11] = tx[0] + (ty[5] - ty[0]) / Slope4;
+    h.Line(LevelPen, 5, 10);
+    Line(FrontalPen, h.At(5), Two1());
+    Line(GivenPen, Two1(), h.At(10));
+    h.FloatDots(PointPen, WhiteBrush, {0});
+    FloatDots(RedPen, RedBrush, {h.At(10), h.At(5), Two1()});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(16, 0, 0, {{10, 8, -10, "1'"}});
+    Labels(16, 0, 0, {{Two1().x, Two1().y, -5, 4, "2'"}});
+    Page14_21_5();
+}
+
+void Step6() {
+    Line(LinkPen, h.At(10), One2());
+    FloatDots(RedPen, RedBrush, {h.At(10), One2()});
+    SetTextColor(ScreenDC, 0);
+    Labels(16, 0, 0, {{One2().x, One2().y, 7, 3, "1''"}});
+}
+
+void Step7() {
+    tz[11] = tz[5] - (tx[11] - tx[5]) / Slope2;
+    Line(LinkPen, Two1(), Two2());
+    Line(FrontalPen, f.At(5), Two2());
+    FloatDots(RedPen, RedBrush, {Two2(), f.At(5), Two1()});
+    SetTextColor(ScreenDC, 0);
+    Labels(16, 0, 0, {{Two2().x, Two2().y, -18, -10, "2''"}});
+}
+
+void Step8() { Line(RedLine, Two2(), One2()); }
+
+void Step9() {
+    Slope5 = (tz[11] - tz[5]) / (tx[11] - tx[10]);
+    Slope6 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+    f.Meet(12, 11, Slope5, 1, Slope6);   // C''
+    f.FloatDots(PointPen, WhiteBrush, {12});
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{12, 0, -23, "C''"}});
+}
+
+void Step10() {
+    ty[12] = ty[0] + (tx[12] - tx[0]) * Slope4;   // C'
+    Line(LinkPen, f.At(12), h.At(12));
+    SelectSlot(PointPen);
+    f.FloatDots({12});
+    h.FloatDots({12});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(20, 0, 3, {{12, -22, -16, "C'"}});
+}
+
+void Step11() {
+    f.Line(GivenPen, 12, 0);
+    h.Line(12, 1);
+    SelectSlot(PointPen);
+    f.FloatDots({12});
+    h.FloatDots({12, 1});
+    f.FloatDots({0});
+}
+
+void Step12() {
+    Slope7 = h.Slope(1, 12);
+    Slope8 = f.Slope(0, 12);
+    ArrowHead(h, 0, 12, 0.45, Slope4, false, 30);
+    ArrowHead(h, 1, 12, 0.65, Slope7, true, 35);
+    ArrowHead(f, 0, 12, 0.45, Slope8, false, 40);
+    ArrowHead(f, 1, 12, 0.35, Slope6, true, 45);
+    SetTextColor(ScreenDC, 0);
+    PathName(f.At(0), -14, -75, "s''", "1");
+    PathName(h.At(38), -15, -34, "s'", "2");
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5, Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12};
+
+}  // namespace
+
+void Page14_21_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(460, 115));
+}
+void Page14_21_2() { PrintFragmentLines(Page2Lines); }
+void Page14_21_3() { PrintFragmentLines(Page3Lines); }
+void Page14_21_4() { PrintFragmentLines(Page4Lines); }
+void Page14_21_5() { PrintFragmentLines(Page5Lines); }
+
+void Illustration14_21() { RunStep(Steps); }

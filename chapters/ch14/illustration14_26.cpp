@@ -1,0 +1,445 @@
+// Illustration 14.26: the square ABCD on the diagonal AC with the vertex B
+// in the plane Σ(A, h) below A.  B and D lie on the circle of radius |AO|
+// in the plane Γ through the midpoint O perpendicular to AC, and B on the
+// line m = Γ ∩ Σ.  A new frontal plane parallel to AC makes Γ projecting
+// (m from 2 = h ∩ Γ and 3 = h1 ∩ Γ); a new horizontal plane perpendicular
+// to AC shows the circle in true shape, where m meets it in B.  Points in
+// design units, scaled when drawn; the new views share tx, ty.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new views
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr double Unit = 1.25;
+
+constexpr int GivenPen = 205;     // ThickPen 4
+constexpr int BlackPen = 181;     // ThinPen 0
+constexpr int BlackBrush = 71;
+constexpr int TickPen = 201;      // ThickPen 0
+constexpr int LinkPen = 211;      // ThickPen 10
+constexpr int ThinLink = 131;
+constexpr int SecondLink = 183;   // ThinPen 2
+constexpr int GammaPen = 207;     // ThickPen 6
+constexpr int H1Pen = 204;        // ThickPen 3
+constexpr int MPen = 206;         // ThickPen 5
+constexpr int LevelLine = 219;    // dash-dot
+constexpr int CirclePen = 190;    // ThinPen 9
+constexpr int SquarePen = 210;    // ThickPen 9
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+constexpr int RedPen = 190;
+constexpr int RedBrush = 80;
+
+const FragmentLine Page1Lines[] = {
+    {455, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить квадрат"}, {'I', 'b', "ABCD"}, {'B', 0, "с  диа-"}}},
+    {460, 30, {{'B', 0, "гональю"}, {'I', 'b', "AC"}, {'B', 0, "и вершиной"}, {'I', 'b', "B"}, {'B', 0, "в плоскости"}}},
+    {460, 50, {{'S', 'b', "S ("}, {'I', 'b', "A, h", 1}, {'S', 'b', ")", 1}, {'B', 0, "ниже точки"}, {'I', 'b', "A"},
+               {'B', 0, ", если", 1}, {'I', 'b', "h' || A'C'."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {470, 85, {{'B', 0, "Искомые точки"}, {'I', 0, "B"}, {'B', 0, "и"}, {'I', 0, "D"}, {'B', 0, "квадрата"},
+               {'I', 0, "ABCD"}}},
+    {460, 105, {{'B', 0, "лежат на окружности  радиуса"}, {'I', 0, "R = AO"}, {'B', 0, "в"}}},
+    {460, 125, {{'B', 0, "плоскости"}, {'S', 0, "G"}, {'B', 0, ",  перпендикулярной диаго-", 1}}},
+    {460, 145, {{'B', 0, "нали"}, {'I', 0, "AC ."}, {'B', 0, "Плоскость"}, {'S', 0, "G"}, {'B', 0, "проходит  через"}}},
+    {460, 165, {{'B', 0, "середину  диагонали"}, {'I', 0, "AC ."}, {'B', 0, "Так  как  вер-"}}},
+    {460, 185, {{'B', 0, "шина"}, {'I', 0, "B"}, {'B', 0, "лежит в плоскости"}, {'S', 0, "S ("}, {'I', 0, "A, h", 1},
+                {'S', 0, ")", 1}, {'B', 0, ", то", 1}}},
+    {460, 205, {{'B', 0, "она  определится  как  пересечение  пря-"}}},
+    {460, 225, {{'B', 0, "мой"}, {'I', 0, "m ="}, {'S', 0, "G З S"}, {'B', 0, "с  вышеупомянутой  ок-"}}},
+    {460, 245, {{'B', 0, "ружностью  радиуса"}, {'I', 0, "R."}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {460, 275, {{'B', 0, "1)  в новой  фронтальной плоскости,  па-"}}},
+    {460, 295, {{'B', 0, "раллельной"}, {'I', 0, "AC"}, {'B', 0, ",  длина", 1}, {'I', 0, "|AO| = R"}, {'B', 0, "видна"}}},
+    {460, 315, {{'B', 0, "без искажения,  а  плоскость"}, {'S', 0, "G"}, {'B', 0, "является"}}},
+    {460, 335, {{'B', 0, "проецирующей.  Находим"}}},
+    {460, 360, {{'B', 0, "2 ="}, {'I', 0, "h"}, {'S', 0, "З G"}, {'B', 0, ",  3 =", 1}, {'I', 0, "h"}, {'s', 0, "1", 1},
+                {'S', 0, "З G"}, {'B', 0, "=>"}, {'I', 0, "m ="}, {'S', 0, "S З G"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {460, 390, {{'B', 0, "2)  заменив  горизонтальную   плоскость"}}},
+    {460, 410, {{'B', 0, "проекций, переводим"}, {'I', 0, "AC"}, {'B', 0, "в проецирую-"}}},
+    {460, 430, {{'B', 0, "щее положение, а плоскость"}, {'S', 0, "G"}, {'B', 0, "-  в поло-"}}},
+    {460, 450, {{'B', 0, "жение  уровня.  Воспроизведя  здесь  вы-"}}},
+    {460, 470, {{'B', 0, "шеуказанную  окружность  радиуса"}, {'I', 0, "|AO|"}}},
+    {460, 490, {{'B', 0, "и прямую"}, {'I', 0, "m"}, {'B', 0, ",  находим  вершину", 1}, {'I', 0, "B"},
+                {'B', 0, ",  от-", 1}}},
+    {460, 510, {{'B', 0, "вечающую условиям задачи."}}},
+    {480, 530, {{'B', 0, "Дальнейшее ясно из построения."}}},
+};
+
+// A label at a design place in Times (italic 3 or normal 0), with a bar
+// from its x + bar0 to x + bar1 at its own y when bar1 > 0; the escapement
+// in tenths of a degree.
+void LabelAt(double height, int style, double x, double y, const char* text, double bar0 = 0, double bar1 = 0,
+             int escapement = 0) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(escapement, Trunc(height * ScaleY), 0, style);
+    TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text);
+    ReleaseFont();
+    if (bar1 > 0) Line(BlackPen, Dev(x + bar0, y), Dev(x + bar1, y));
+}
+
+void BlueRings(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void RedDots(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+void RedRings(std::initializer_list<Pt> points) { FloatDots(RedPen, WhiteBrush, points); }
+
+// The point at distance d from entry p (tx, ty) along slope k.
+void Along(int into, int p, double d, double k, bool a) {
+    IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
+    a ? h.TakeA(into) : h.TakeB(into);
+}
+
+Pt AxisAt(int i) { return Dev(tx[i], tz[2]); }   // the foot on the axis X
+Pt Two2() { return Dev(tx[17], tz[2]); }
+Pt Three2() { return Dev(tx[18], tz[0]); }
+
+void GivenLines() {
+    SelectSlot(GivenPen);
+    f.Line(0, 1);
+    h.Line(0, 1);
+    Line(f.At(2), Dev(tx[3], tz[2]));
+    h.Line(2, 3);
+}
+
+void Ticks() {
+    SelectSlot(TickPen);
+    Tick(f.At(100), 0, -6, 0, 6);
+    Tick(f.At(101), 0, -6, 0, 6);
+}
+
+void Axes() {
+    SelectSlot(BlackPen);
+    Line(Dev(tx[0] - 60, tz[2]), Dev(tx[3] + 30, tz[2]));
+    h.Line(4, 5);
+}
+
+void AxisLabels() {
+    LabelAt(19, 0, tx[0] - 60, tz[2] + 3, "X");
+    LabelAt(19, 0, tx[4] - 18, ty[4] - 15, "X", 0, 0, -200);
+    LabelAt(15, 0, tx[4] - 9, ty[4] - 3, "1", 0, 0, -200);
+}
+
+void GivenLabels() {
+    LabelAt(20, 3, tx[0] - 22, ty[0] - 12, "A'");
+    LabelAt(20, 3, tx[1] + 10, ty[1] - 8, "C'");
+    LabelAt(20, 3, tx[0] - 22, tz[0] - 12, "A''");
+    LabelAt(20, 3, tx[1] + 8, tz[1] - 10, "C''");
+    LabelAt(20, 3, tx[3] + 5, ty[3] - 10, "h'");
+    LabelAt(20, 3, tx[3] + 5, tz[3] - 20, "h''");
+}
+
+void CentreLabels() {
+    LabelAt(19, 3, tx[12] - 3, tz[12] - 23, "O''");
+    LabelAt(19, 3, tx[12] - 8, ty[12] - 22, "O'");
+}
+
+// The labels of the first new plane with their bars.
+void NewPlaneLabels() {
+    LabelAt(20, 3, tx[10] - 25, ty[10] - 12, "A''", 0, 18);
+    LabelAt(20, 3, tx[11] - 15, ty[11] + 8, "C''", 0, 18);
+    LabelAt(20, 3, tx[7] + 5, ty[7] - 20, "h''", 0, 18);
+    LabelAt(19, 3, tx[13] - 30, ty[13] - 2, "O''", 0, 18);
+}
+
+void NewPlaneLines() {
+    SelectSlot(GivenPen);
+    h.Line(10, 11);
+    h.Line(6, 7);
+}
+
+void Step0() {
+    SetCaption("    14.26  Построить  квадрат");
+    Slope25 = Unit;
+    OriginX = 100;
+    OriginY = 93;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = tz[0] + 100 * Unit;
+    tx[1] = tx[0] + 100 * Unit;
+    tz[1] = tz[0] - 50 * Unit;
+    ty[1] = ty[0] + 30 * Unit;
+    Slope2 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
+    tx[2] = tx[1] - 20 * Unit;
+    tz[2] = tz[0] + 20 * Unit;
+    ty[2] = tz[2] + 20 * Unit;
+    tx[3] = tx[1] + 40 * Unit;
+    tz[3] = tz[2];
+    ty[3] = ty[2] + (tx[3] - tx[2]) * Slope2;
+    GivenLines();
+    Line(ThinLink, h.At(2), f.At(2));
+    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2)});
+    GivenLabels();
+    LabelAt(15, 0, tx[2] + 5, ty[2] - 15, "1'");
+    LabelAt(15, 0, tx[2] + 5, tz[2] - 20, "1''");
+    Page14_26_1();
+}
+
+void Step1() {
+    tx[12] = (tx[0] + tx[1]) / 2;
+    tz[12] = (tz[0] + tz[1]) / 2;
+    ty[12] = (ty[0] + ty[1]) / 2;
+    f.Set(100, (tx[0] + tx[12]) / 2, (tz[0] + tz[12]) / 2);
+    f.Set(101, (tx[12] + tx[1]) / 2, (tz[12] + tz[1]) / 2);
+    Ticks();
+    Line(LinkPen, f.At(12), Dev(tx[12], ty[12] - 25));
+    RedDots({f.At(12), h.At(12)});
+    CentreLabels();
+    Page14_26_2();
+}
+
+void Step2() {
+    h.Set(4, tx[0] - 50, ty[1] + 28);
+    tx[5] = tx[1] + 20;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope2;
+    Axes();
+    Line(GivenPen, f.At(2), Dev(tx[3], tz[2]));
+    BlueRings({f.At(2)});
+    AxisLabels();
+    Page14_26_3();
+}
+
+void Step3() {
+    h.Meet(6, 2, -1 / Slope2, 4, Slope2);   // 1 on the new plane
+    tx[7] = tx[6] + 60 * Unit;
+    ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
+    h.Meet(8, 0, -1 / Slope2, 4, Slope2);
+    h.Meet(9, 1, -1 / Slope2, 4, Slope2);
+    Along(10, 8, tz[2] - tz[0], -1 / Slope2, true);
+    Along(11, 9, tz[2] - tz[1], -1 / Slope2, true);
+    h.Set(13, (tx[10] + tx[11]) / 2, (ty[10] + ty[11]) / 2);
+    SelectSlot(LinkPen);
+    Line(f.At(0), AxisAt(0));
+    h.Line(8, 10);
+    Line(f.At(1), AxisAt(1));
+    h.Line(9, 11);
+    h.Line(12, 13);
+    Path(ThinLink, {AxisAt(0), h.At(0), h.At(8)});
+    Path({AxisAt(1), h.At(1), h.At(9)});
+    h.Line(2, 6);
+    NewPlaneLines();
+    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2), h.At(6), h.At(10), h.At(11)});
+    RedDots({h.At(12), h.At(13)});
+    NewPlaneLabels();
+    LabelAt(15, 0, tx[6] + 9, ty[6] - 15, "1''", 0, 10);
+}
+
+void Step4() {
+    ClearScreen();
+    Axes();
+    NewPlaneLabels();
+    Path(ThinLink, {f.At(2), h.At(2), h.At(6)});
+    NewPlaneLines();
+    GivenLines();
+    NewPlaneLines();
+    Ticks();
+    Line(ThinLink, h.At(2), f.At(2));
+    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), h.At(10), h.At(11)});
+    RedDots({f.At(12), h.At(12), h.At(13)});
+    GivenLabels();
+    CentreLabels();
+    AxisLabels();
+    Page14_26_1();
+    Page14_26_2();
+    Page14_26_3();
+}
+
+void Step5() {
+    Slope3 = h.Slope(10, 11);
+    h.Meet(14, 13, -1 / Slope3, 8, Slope2);   // 2 on the new plane
+    h.Set(15, 2.5 * tx[13] - 1.5 * tx[14], 2.5 * ty[13] - 1.5 * ty[14]);
+    TableRightAngle(h, 13, -1 / Slope3, true, Slope3, false, 102, 13);
+    LabelAt(16, 0, tx[14] + 10, ty[14] - 15, "2''", 0, 15);
+    h.Line(GammaPen, 14, 15);
+    RedDots({h.At(13)});
+    RedRings({h.At(14)});
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 1, 0, {{Sx(tx[15] - 18), Sy(ty[15] - 5), 0, 0, "G"}});
+}
+
+void Step6() {
+    h.Meet(16, 10, Slope2, 13, -1 / Slope3);   // 3 on the new plane
+    h.Set(110, (tx[10] + tx[16]) / 2, (ty[10] + ty[16]) / 2);
+    Path(BlackPen, {h.At(110), Dev(tx[110] - 40, ty[110] + 50), Dev(tx[110] - 67, ty[110] + 50)});
+    LabelAt(20, 3, tx[110] - 60, ty[110] + 25, "h''", 0, 18);
+    LabelAt(15, 0, tx[110] - 50, ty[110] + 35, "1");
+    LabelAt(16, 0, tx[16] - 3, ty[16] + 12, "3''", 0, 13);
+    h.Line(H1Pen, 10, 16);
+    RedRings({h.At(16)});
+    BlueRings({h.At(10)});
+}
+
+void Step7() {
+    h.Meet(17, 14, -1 / Slope2, 2, Slope2);   // 2'
+    Path(LinkPen, {h.At(14), h.At(17), Two2()});
+    RedRings({h.At(14), h.At(17), Two2()});
+    LabelAt(16, 0, tx[17] + 3, ty[17] + 5, "2'");
+    LabelAt(16, 0, tx[17] + 6, tz[2] - 19, "2''");
+}
+
+void Step8() {
+    h.Meet(18, 16, -1 / Slope2, 0, Slope2);   // 3'
+    Path(BlackPen, {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
+    h.Line(LinkPen, 16, 18);
+    RedRings({h.At(16), h.At(18)});
+    LabelAt(16, 0, tx[18] + 55, ty[18] - 57, "3'");
+}
+
+void Step9() {
+    Path(BlackPen, {Three2(), Dev(tx[18] + 50, tz[0] - 25), Dev(tx[18] + 68, tz[0] - 25)});
+    Line(LinkPen, h.At(18), Three2());
+    Line(H1Pen, f.At(0), Three2());
+    BlueRings({f.At(0)});
+    RedRings({Three2(), h.At(18)});
+    LabelAt(16, 0, tx[18] + 55, tz[0] - 42, "3''");
+}
+
+void Step10() {
+    h.Line(MPen, 17, 18);
+    Line(Two2(), Three2());
+    RedRings({h.At(17), h.At(18), Two2(), Three2()});
+}
+
+void Step11() {
+    Along(20, 11, 30, Slope3, false);
+    Along(21, 20, 100, -1 / Slope3, true);
+    Along(22, 20, 100, -1 / Slope3, false);
+    Length3 = std::hypot(tx[8] - tx[0], ty[8] - ty[0]);
+    Along(23, 20, Length3, Slope3, false);   // O on the second new plane
+    h.Line(BlackPen, 21, 22);
+    LabelAt(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
+    h.Line(LinkPen, 20, 23);
+    RedDots({h.At(23)});
+    LabelAt(19, 0, tx[21] - 20, ty[21] + 5, "X", 0, 0, 410);
+    LabelAt(14, 0, tx[21] - 2, ty[21] + 5, "2", 0, 0, 410);
+    Page14_26_4();
+}
+
+void Step12() {
+    Length4 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]) / 2;   // R
+    const double a = 70 * Pi / 180;
+    h.Set(120, tx[23] + Length4 * std::cos(a), ty[23] - Length4 * std::sin(a));
+    h.Set(121, tx[23] + (Length4 + 30) * std::cos(a), ty[23] - (Length4 + 30) * std::sin(a));
+    Path(BlackPen, {h.At(120), h.At(121), Dev(tx[121] + 136, ty[121])});
+    SelectSlot(BlackBrush);
+    DrawArrowHead(h.X(120), h.Y(120), -std::tan(a), 12 * Sy(), 1, 2);
+    const double y = ty[121] - 22;
+    Line(Dev(tx[121] + 88, y), Dev(tx[121] + 105, y));
+    Line(Dev(tx[121] + 110, y), Dev(tx[121] + 127, y));
+    SelectSlot(CirclePen);
+    DrawCircleArcBetweenSlopes(h.X(23), h.Y(23), Length4 * Sy(), 0, 0, 0);
+    LabelAt(19, 3, tx[121] + 3, y, "R = |OA| = |O'' A''|");
+}
+
+void Step13() {
+    Length5 = std::hypot(tx[14] - tx[17], ty[14] - ty[17]);
+    h.Meet(24, 14, Slope3, 22, -1 / Slope3);
+    Along(25, 24, Length5, Slope3, false);   // 2 on the second new plane
+    h.Line(SecondLink, 14, 24);
+    h.Line(LinkPen, 24, 25);
+    RedRings({h.At(25), h.At(14)});
+    LabelAt(16, 0, tx[25] + 9, ty[25] - 8, "2'", 0, 11);
+}
+
+void Step14() {
+    Along(26, 23, 80, -1 / Slope3, true);
+    Along(27, 23, 80, -1 / Slope3, false);
+    h.Meet(28, 16, Slope3, 22, -1 / Slope3);
+    h.Meet(29, 16, Slope3, 27, -1 / Slope3);   // 3 on the second new plane
+    h.Line(LevelLine, 26, 27);
+    h.Line(SecondLink, 16, 28);
+    h.Line(LinkPen, 28, 29);
+    RedRings({h.At(29), h.At(16)});
+    RedDots({h.At(23)});
+    LabelAt(16, 0, tx[29] - 5, ty[29] + 10, "3'", 0, 11);
+}
+
+void Step15() {
+    Slope4 = h.Slope(25, 29);
+    h.Meet(30, 25, Slope4, 28, -1 / Slope3);
+    h.Set(125, 0.7 * tx[29] + 0.3 * tx[25], 0.7 * ty[29] + 0.3 * ty[25]);
+    h.Line(MPen, 25, 30);
+    RedRings({h.At(29), h.At(25)});
+    Path(BlackPen, {h.At(125), Dev(tx[125] + 20, ty[125] - 30), Dev(tx[125] + 40, ty[125] - 30)});
+    LabelAt(20, 3, tx[125] + 25, ty[125] - 51, "m'", 0, 16);
+}
+
+void Step16() {
+    IntersectLineCircle(tx[23], ty[23], Length4, tx[25], ty[25], Slope4);
+    h.TakeB(31);   // B on the second new plane: the vertex below A
+    RedDots({h.At(31)});
+    LabelAt(20, 3, tx[31] - 25, ty[31], "B'", 0, 17);
+}
+
+void Step17() {
+    h.Meet(32, 31, Slope3, 13, -1 / Slope3);
+    h.Line(LinkPen, 31, 32);
+    RedDots({h.At(31), h.At(32)});
+}
+
+void Step18() {
+    Slope5 = (ty[17] - ty[18]) / (tx[17] - tx[18]);
+    Slope6 = (tz[2] - tz[0]) / (tx[17] - tx[18]);
+    h.Meet(33, 32, -1 / Slope2, 18, Slope5);   // B'
+    h.Line(LinkPen, 32, 33);
+    RedDots({h.At(33), h.At(32)});
+    LabelAt(20, 3, tx[33] + 8, ty[33] - 10, "B'");
+}
+
+void Step19() {
+    tz[33] = tz[0] + (tx[33] - tx[18]) * Slope6;   // B''
+    Line(LinkPen, h.At(33), f.At(33));
+    RedDots({h.At(33), f.At(33)});
+    LabelAt(20, 3, tx[33] + 8, tz[33] - 19, "B''");
+}
+
+void Step20() {
+    tx[34] = 2 * tx[12] - tx[33];
+    tz[34] = 2 * tz[12] - tz[33];
+    ty[34] = 2 * ty[12] - ty[33];
+    f.Line(GivenPen, 33, 34);
+    RedDots({f.At(33), f.At(34), f.At(12)});
+    LabelAt(20, 3, tx[34] - 25, tz[34] - 12, "D''");
+}
+
+void Step21() {
+    SelectSlot(LinkPen);
+    Tick(f.At(34), 0, 0, 0, 30);
+    Tick(h.At(34), 0, -30, 0, 0);
+    h.Line(GivenPen, 33, 34);
+    RedDots({f.At(34), h.At(33), h.At(34), h.At(12)});
+    LabelAt(20, 3, tx[34] - 25, ty[34] - 5, "D'");
+}
+
+void Step22() {
+    f.Path(SquarePen, {33, 1, 34, 0, 33});
+    h.Path({33, 1, 34, 0, 33});
+    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1)});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21, Step22};
+
+}  // namespace
+
+void Page14_26_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(460, 75));
+}
+void Page14_26_2() { PrintFragmentLines(Page2Lines); }
+void Page14_26_3() { PrintFragmentLines(Page3Lines); }
+void Page14_26_4() { PrintFragmentLines(Page4Lines); }
+
+void Illustration14_26() { RunStep(Steps); }

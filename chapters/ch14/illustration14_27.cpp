@@ -1,0 +1,230 @@
+// Illustration 14.27: the square ABCD with the diagonal AC on the line a
+// and the diagonal BD in the plane Σ(h, f).  The centre O is where a
+// pierces Σ (through the auxiliary plane Λ ⊃ a, Λ ⊥ П2); |AO| comes from a
+// right triangle; since a' ⊥ h', BD is the horizontal of Σ through O; C
+// and D follow by symmetry.  Points in design units, scaled when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;   // ThickPen 4
+constexpr int LinkPen = 211;    // ThickPen 10
+constexpr int TealPen = 207;    // ThickPen 6
+constexpr int WhiteThick = 215; // ThickPen 14
+constexpr int OlivePen = 204;   // ThickPen 3
+constexpr int PurpleThick = 206;
+constexpr int PurpleThin = 186;
+constexpr int SquarePen = 210;  // ThickPen 9
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+constexpr int RedPen = 190;
+constexpr int RedBrush = 80;
+
+const FragmentLine Page1Lines[] = {
+    {455, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить квадрат"}, {'I', 'b', "ABCD"}, {'B', 0, "с диа-"}}},
+    {460, 30, {{'B', 0, "гональю"}, {'I', 'b', "AC"}, {'B', 0, "на прямой"}, {'I', 'b', "a"}, {'B', 0, "и диагональю"}}},
+    {460, 50, {{'I', 'b', "BD"}, {'B', 0, ",  лежащей в плоскости", 1}, {'S', 'b', "S ("}, {'I', 'b', "h, f", 1},
+               {'S', 'b', ")", 1}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {440, 85, {{'B', 0, "1) общая точка"}, {'I', 0, "O"}, {'B', 0, "диагоналей является пе-"}}},
+    {453, 105, {{'B', 0, "ресечением прямой"}, {'I', 0, "a"}, {'B', 0, "с плоскостью"}, {'S', 0, "S"}, {'B', 0, ":", 1}}},
+    {460, 125, {{'S', 0, "L Й"}, {'I', 0, "a"}, {'S', 0, ", L ^ Х", 1}, {'s', 0, "2", 1}, {'B', 0, "=>"},
+                {'I', 0, "O = a"}, {'S', 0, "З (S З L)"}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {440, 160, {{'B', 0, "2) находим  длину полудиагонали  квадра-"}}},
+    {460, 180, {{'B', 0, "та  способом прямоугольного  треуголь-"}}},
+    {460, 200, {{'B', 0, "ника"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {440, 230, {{'B', 0, "3)  по  условиям  задачи,  представленным"}}},
+    {460, 250, {{'B', 0, "на  чертеже,  вторая  диагональ  квадра-"}}},
+    {460, 270, {{'B', 0, "та  -  горизонталь  плоскости"}, {'S', 0, "S"}, {'B', 0, ",  прохо-", 1}}},
+    {460, 290, {{'B', 0, "дящая  через  точку"}, {'I', 0, "O"}, {'B', 0, ":", 1}}},
+    {460, 315, {{'I', 0, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},
+    {660, 338, {{'I', 0, "=>  B (B', B'')"}}},
+};
+
+const FragmentLine Page5Lines[] = {
+    {440, 365, {{'B', 0, "4)  вершины"}, {'I', 0, "C"}, {'B', 0, "и"}, {'I', 0, "D"}, {'B', 0, "квадрата находим из"}}},
+    {460, 385, {{'B', 0, "соображений симметрии  относительно"}}},
+    {460, 405, {{'B', 0, "точки"}, {'I', 0, "O"}}},
+};
+
+void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+
+Pt One1() { return Dev(tx[10], ty[11]); }      // 1'
+Pt Above() { return Dev(tx[11], tz[10]); }     // O's link at the level of A
+
+void Step0() {
+    SetCaption("    14.27  Построить  квадрат");
+    OriginX = 80;
+    OriginY = 190;
+    Slope25 = 0.97;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 110 * s;
+    tx[1] = tx[0] + 170 * s;
+    tz[1] = tz[0] - 145 * s;
+    tx[2] = tx[0] + 110 * s;
+    ty[2] = ty[0] + 175 * s;
+    tx[3] = tx[0] + 200 * s;
+    tx[4] = tx[0] + 210 * s;
+    tx[5] = tx[0] + 40 * s;
+    tz[5] = tz[0] + 20 * s;
+    ty[5] = ty[2] + 5 * s;
+    Slope2 = (tz[0] - tz[1]) / (tx[0] - tx[1]);
+    Slope3 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
+    tx[6] = tx[1] + 20 * s;
+    tz[6] = tz[5] + (tx[6] - tx[5]) * Slope2;
+    tx[7] = tx[3] + 20 * s;
+    ty[7] = ty[5] - (tx[7] - tx[5]) / Slope3;
+    Slope4 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
+    tx[10] = tx[5] + (tz[0] - tz[5]) / Slope2;
+    tz[10] = tz[0];
+    ty[10] = ty[5] + (tx[10] - tx[5]) * Slope4;
+    SelectSlot(GivenPen);
+    Path({f.At(1), f.At(0), Dev(tx[3], tz[0])});
+    Path({h.At(2), h.At(0), Dev(tx[4], ty[0])});
+    f.Line(5, 6);
+    h.Line(5, 7);
+    Line(LinkPen, h.At(0), f.At(0));
+    Line(h.At(10), f.At(10));
+    Blue({h.At(0), f.At(0), f.At(10), h.At(10)});
+    // The right-angle sign between a' and h'.
+    h.Meet(100, 0, Slope3, 5, -1 / Slope3);
+    TableRightAngle(h, 100, Slope3, true, -1 / Slope3, false, 101, 13);
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{1, -20, -15, "f ''"}, {6, -70, 28, "a''"}, {10, 9, 4, "A''"}});
+    Labels(20, 0, 3, {{Sx(tx[4]), h.Y(0), -10, -25, "f '"}, {Sx(tx[3]), f.Y(0), -5, -22, "h''"}});
+    h.Labels(20, 0, 3, {{2, 7, -18, "h'"}, {7, -100, 60, "a'"}, {10, -23, -14, "A'"}});
+    Page14_27_1();
+}
+
+void Step1() {
+    ty[11] = ty[0] + (tx[10] - tx[0]) * Slope3;   // 1', on h' below A''
+    SelectSlot(TealPen);
+    Line(One1(), Dev(tx[4], ty[11]));
+    f.Line(5, 6);
+    Blue({One1(), f.At(10)});
+    Labels(16, 0, 0, {{One1().x, One1().y, -20, -8, "1'"}});
+    Page14_27_2();
+}
+
+void Step2() {
+    tx[11] = tx[5] - (ty[11] - ty[5]) * Slope3;   // O'
+    Red({h.At(11)});
+    h.Labels(19, 0, 3, {{11, 3, -24, "O'"}});
+}
+
+void Step3() {
+    tz[11] = tz[5] + (tx[11] - tx[5]) * Slope2;   // O''
+    Line(LinkPen, h.At(11), f.At(11));
+    Red({f.At(11), h.At(11)});
+    f.Labels(19, 0, 3, {{11, 5, 2, "O''"}});
+    Page14_27_3();
+}
+
+void Step4() {
+    Length3 = tz[10] - tz[11];   // Δz
+    IntersectLineCircle(tx[10], ty[10], Length3, tx[10], ty[10], Slope3);
+    h.TakeB(12);   // T
+    Line(WhiteThick, Above(), f.At(11));
+    Line(OlivePen, Above(), f.At(11));
+    Red({f.At(11)});
+    f.Labels(19, 1, 0, {{11, 5, 40, "D"}});
+    f.Labels(20, 0, 3, {{11, 20, 40, "z"}});
+}
+
+void Step5() {
+    h.Line(OlivePen, 10, 12);
+    h.Line(PurpleThick, 11, 12);
+    Red({h.At(11)});
+    Blue({h.At(10)});
+    h.Labels(19, 0, 3, {{12, 15, -25, "| AO |"}});
+}
+
+void Step6() {
+    Length4 = std::hypot(ty[12] - ty[11], tx[12] - tx[11]);   // |AO|
+    IntersectLineCircle(tx[11], ty[11], Length4, tx[11], ty[11], Slope3);
+    h.TakeB(13);
+    h.TakeA(14);
+    SelectSlot(PurpleThin);
+    BoxArc(tx[11], ty[11], Length4, tx[12], ty[12], tx[13], ty[13]);
+    h.Line(GivenPen, 11, 13);
+    Blue({h.At(13)});
+    Red({h.At(11)});
+    h.Labels(19, 0, 3, {{13, 8, -10, "B'"}});
+    Page14_27_4();
+}
+
+void Step7() {
+    tz[13] = tz[11];
+    tz[14] = tz[11];
+    Line(LinkPen, h.At(13), f.At(13));
+    f.Line(GivenPen, 11, 13);
+    Red({f.At(11)});
+    Blue({h.At(13), f.At(13)});
+    f.Labels(19, 0, 3, {{13, 8, -10, "B''"}});
+    Page14_27_5();
+}
+
+void Step8() {
+    f.Line(GivenPen, 11, 14);
+    h.Line(11, 14);
+    Blue({h.At(14), f.At(14)});
+    Red({f.At(11), h.At(11)});
+    f.Labels(20, 0, 3, {{14, -28, -12, "D''"}});
+    h.Labels(20, 0, 3, {{14, -11, -22, "D'"}});
+}
+
+void Step9() {
+    tx[15] = 2 * tx[11] - tx[10];
+    tz[15] = 2 * tz[11] - tz[10];
+    ty[15] = 2 * ty[11] - ty[10];
+    SelectSlot(WhiteThick);
+    f.Line(5, 6);
+    h.Line(5, 7);
+    SelectSlot(GivenPen);
+    f.Line(5, 15);
+    h.Line(5, 15);
+    Blue({h.At(10), f.At(10), h.At(15), f.At(15)});
+    Red({f.At(11), h.At(11)});
+    f.Labels(20, 0, 3, {{15, 8, -12, "C''"}});
+    h.Labels(20, 0, 3, {{15, 8, -12, "C'"}});
+}
+
+void Step10() {
+    f.Path(SquarePen, {10, 13, 15, 14, 10});
+    h.Path({10, 13, 15, 14, 10});
+    Blue({h.At(10), f.At(10), h.At(15), f.At(15), h.At(13), f.At(13), h.At(14), f.At(14)});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Page14_27_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(460, 76));
+}
+void Page14_27_2() { PrintFragmentLines(Page2Lines); }
+void Page14_27_3() { PrintFragmentLines(Page3Lines); }
+void Page14_27_4() { PrintFragmentLines(Page4Lines); }
+void Page14_27_5() { PrintFragmentLines(Page5Lines); }
+
+void Illustration14_27() { RunStep(Steps); }

@@ -1,0 +1,222 @@
+// Illustration 14.28: the square ABCD whose diagonal BD is parallel to П1,
+// C higher than A.  The diagonal is the side times √2; the horizontal
+// projection is a rhombus whose diagonal B'D' ⊥ A'C' has the true length
+// 2R; the right triangle on A'O' with the hypotenuse R gives the height Δz
+// of O over A, hence O'', C'', B'' and D''.  Points in design units, scaled
+// when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;   // ThickPen 4
+constexpr int TealPen = 207;    // ThickPen 6
+constexpr int LinkPen = 211;    // ThickPen 10
+constexpr int RedThick = 210;   // ThickPen 9
+constexpr int OlivePen = 204;   // ThickPen 3
+constexpr int DashedPen = 220;
+constexpr int BlackPen = 181;
+constexpr int BlackBrush = 71;
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+constexpr int RedPen = 190;
+constexpr int RedBrush = 80;
+
+const FragmentLine Page1Lines[] = {
+    {435, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить квадрат"}, {'I', 'b', "ABCD"}, {'B', 0, ", если его", 1}}},
+    {450, 30, {{'B', 0, "диагональ"}, {'I', 'b', "BD"}, {'B', 0, "параллельна плоскости"}, {'S', 'b', "P"},
+               {'s', 'b', "1", 1}}},
+    {450, 50, {{'B', 0, "и вершина"}, {'I', 'b', "C"}, {'B', 0, "расположена выше"}, {'I', 'b', "A."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {450, 85, {{'B', 0, "Так как"}, {'I', 0, "BD ||"}, {'S', 0, "P"}, {'s', 0, "1", 1},
+               {'B', 0, ", то горизонтальная про-", 1}}},
+    {430, 105, {{'B', 0, "екция квадрата - ромб с диагональю"}, {'I', 0, "|B'D'| ="}}},
+    {430, 125, {{'I', 0, "= |BD|"}, {'B', 0, ".  Длину", 1}, {'I', 0, "BD"}, {'B', 0, "определяем  по  стороне"}}},
+    {435, 145, {{'B', 0, "квадрата"}, {'I', 0, "AB."}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {450, 170, {{'B', 0, "1)  отмечаем  горизонтальную  проекцию"}}},
+    {465, 190, {{'B', 0, "точки"}, {'I', 0, "O"}, {'B', 0, "пересечения  диагоналей"}}},
+    {450, 215, {{'B', 0, "2)  строим  проекцию"}, {'I', 0, "B'D',"}}},
+    {520, 235, {{'I', 0, "O'"}, {'S', 0, "О"}, {'I', 0, "B'D',  B'D'"}, {'S', 0, "^"}, {'I', 0, "A'C'"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {450, 260, {{'B', 0, "3)  способом   прямоугольного  треуголь-"}}},
+    {465, 280, {{'B', 0, "ника   определяем   перепад"}, {'S', 0, "D"}, {'I', 0, "z", 1}, {'B', 0, "полу-"}}},
+    {465, 300, {{'B', 0, "диагонали"}, {'I', 0, "OA  =>  O''  =>  A''B''C''D''"}}},
+};
+
+void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+
+Pt SideEnd() { return Dev(tx[6], ty[5]); }
+
+void Step0() {
+    SetCaption("    14.28  Построить  квадрат");
+    OriginX = 220;
+    OriginY = 215;
+    Slope25 = 1.4;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = tz[0] + 100 * s;
+    tx[1] = tx[0] - 50 * s;
+    ty[1] = ty[0] + 100 * s;
+    tx[5] = 540;
+    ty[5] = 520;
+    tx[6] = tx[5] + 120 * s;
+    ty[6] = ty[5] - 120 * s;
+    Length1 = 120 * s / std::sqrt(2.0);   // R
+    h.Line(GivenPen, 0, 1);
+    Line(TealPen, h.At(5), SideEnd());
+    Line(LinkPen, f.At(0), h.At(0));
+    Blue({f.At(0), h.At(0), h.At(1)});
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{0, 10, -3, "A''"}});
+    h.Labels(20, 0, 3, {{0, 10, -17, "A'"}, {1, -5, 4, "C'"}, {5, 58, 4, "| AB |"}});
+    Page14_28_1();
+}
+
+void Step1() {
+    tx[50] = 0.3 * tx[5] + 0.7 * tx[6];
+    ty[50] = 0.6 * ty[5] + 0.4 * ty[6];
+    Line(TealPen, SideEnd(), h.At(6));
+    SelectSlot(RedThick);
+    LineTo(ScreenDC, Trunc(h.X(5)), Trunc(h.Y(5)));
+    SelectSlot(BlackPen);
+    SelectSlot(BlackBrush);
+    Line(Dev(tx[50] - 2, ty[5] - 6), Dev(tx[50] + 2, ty[5] + 6));
+    Line(Dev(tx[6] - 6, ty[50] - 2), Dev(tx[6] + 6, ty[50] + 2));
+    Path({Dev(tx[6] - 13, ty[5]), Dev(tx[6] - 13, ty[5] - 13), Dev(tx[6], ty[5] - 13)});
+    FloatDots({Dev(tx[6] - 6.5, ty[5] - 6.5)}, 2);
+    h.Labels(20, 0, 3, {{5, -75, -95, "2R = | BD | = | AC |"}});
+    Page14_28_2();
+}
+
+void Step2() {
+    h.Set(2, (tx[0] + tx[1]) / 2, (ty[0] + ty[1]) / 2);   // O'
+    h.Set(60, (tx[0] + tx[2]) / 2, (ty[0] + ty[2]) / 2);
+    h.Set(61, (tx[2] + tx[1]) / 2, (ty[2] + ty[1]) / 2);
+    SelectSlot(BlackPen);
+    for (int e : {60, 61}) {
+        const double sx = e == 60 ? 2 : -2, sy = e == 60 ? -4 : 4;
+        Line(Dev(tx[e] - 7, ty[e] - 2), Dev(tx[e] + 7, ty[e] + 2));
+        Line(Dev(tx[e] - 7 + sx, ty[e] - 2 + sy), Dev(tx[e] + 7 + sx, ty[e] + 2 + sy));
+    }
+    Red({h.At(2)});
+    h.Labels(20, 0, 3, {{2, -5, 8, "O'"}});
+    Page14_28_3();
+}
+
+void Step3() {
+    Slope2 = h.Slope(0, 1);
+    IntersectLineCircle(tx[2], ty[2], Length1, tx[2], ty[2], -1 / Slope2);
+    h.TakeA(7);   // B'
+    h.TakeB(8);   // D'
+    const double a = 120 * Pi / 180;
+    h.Set(51, tx[2] + Length1 * std::cos(a), ty[2] - Length1 * std::sin(a));
+    h.Set(52, tx[2] + (Length1 + 30) * std::cos(a), ty[2] - (Length1 + 30) * std::sin(a));
+    Slope1 = h.Slope(51, 52);
+    h.Line(GivenPen, 7, 8);
+    SelectSlot(RedPen);
+    h.FloatDots({2});
+    DrawCircleArcBetweenSlopes(h.X(2), h.Y(2), Length1 * Sy(), 0, 0, 0);
+    Blue({h.At(7), h.At(8)});
+    Path(BlackPen, {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
+    SelectSlot(BlackBrush);
+    DrawArrowHead(h.X(51), h.Y(51), Slope1, 8 * Sy(), 0, 2);
+    TableRightAngle(h, 2, -1 / Slope2, true, Slope2, true, 53, 13);
+    h.Labels(20, 0, 3, {{7, -22, -12, "B'"}, {8, -2, 5, "D'"}, {52, -14, -21, "R"}});
+}
+
+void Step4() {
+    h.Path(TealPen, {0, 7, 1, 8, 0});
+    Blue({h.At(7), h.At(8), h.At(0), h.At(1)});
+}
+
+void Step5() {
+    IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0], -1 / Slope2);
+    h.TakeB(9);   // T
+    h.Set(10, (tx[0] + tx[9]) / 2, (ty[0] + ty[9]) / 2);
+    Length3 = std::hypot(tx[9] - tx[0], ty[9] - ty[0]);   // Δz
+    Path(BlackPen, {h.At(10), Dev(tx[10] + 40, ty[10] - 40), Dev(tx[10] + 65, ty[10] - 40)});
+    h.Line(OlivePen, 0, 9);
+    h.Line(DashedPen, 2, 9);
+    Blue({h.At(0)});
+    Red({h.At(2)});
+    h.Labels(20, 1, 0, {{10, 42, -61, "D"}});
+    h.Labels(20, 0, 3, {{10, 56, -61, "z"}});
+    Page14_28_4();
+}
+
+void Step6() {
+    tz[2] = tz[0] - Length3;   // O''
+    const Pt level = Dev(tx[2], tz[0]);
+    Line(LinkPen, h.At(2), level);
+    Line(OlivePen, level, f.At(2));
+    const double x = tx[1] - 20;
+    SelectSlot(BlackPen);
+    SelectSlot(BlackBrush);
+    Line(f.At(0), Dev(tx[1] - 25, tz[0]));
+    Line(f.At(2), Dev(tx[1] - 25, tz[2]));
+    Line(Dev(x, tz[0]), Dev(x, tz[2]));
+    DrawArrowHead(Sx(x), Sy(tz[0]), 200, 8 * Sy(), 0, 2);
+    DrawArrowHead(Sx(x), Sy(tz[2]), 200, 8 * Sy(), 1, 2);
+    Red({h.At(2), f.At(2)});
+    Blue({f.At(0)});
+    f.Labels(20, 0, 3, {{2, 3, -21, "O''"}});
+    Labels(20, 0, 3, {{Sx(tx[1] - 33), Sy(tz[0] - 47), 0, 0, "z"}});
+    Labels(20, 1, 0, {{Sx(tx[1] - 47), Sy(tz[0] - 47), 0, 0, "D"}});
+}
+
+void Step7() {
+    Slope3 = f.Slope(0, 2);
+    tz[1] = tz[0] + (tx[1] - tx[0]) * Slope3;   // C''
+    Line(LinkPen, h.At(1), f.At(1));
+    f.Line(GivenPen, 0, 1);
+    SelectSlot(RedPen);
+    f.FloatDots({2});
+    Blue({f.At(0), f.At(1), h.At(1)});
+    f.Labels(20, 0, 3, {{1, -19, -20, "C''"}});
+}
+
+void Step8() {
+    tz[7] = tz[2];
+    tz[8] = tz[2];
+    Line(LinkPen, h.At(7), f.At(7));
+    Line(h.At(8), f.At(8));
+    f.Line(GivenPen, 8, 7);
+    Blue({f.At(7), h.At(7), f.At(8), h.At(8)});
+    Red({f.At(2)});
+    f.Labels(20, 0, 3, {{7, -23, -10, "B''"}, {8, 8, -10, "D''"}});
+}
+
+void Step9() {
+    f.Path(TealPen, {0, 7, 1, 8, 0});
+    Blue({f.At(7), f.At(8), f.At(0), f.At(1)});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Page14_28_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(435, 75));
+}
+void Page14_28_2() { PrintFragmentLines(Page2Lines); }
+void Page14_28_3() { PrintFragmentLines(Page3Lines); }
+void Page14_28_4() { PrintFragmentLines(Page4Lines); }
+
+void Illustration14_28() { RunStep(Steps); }

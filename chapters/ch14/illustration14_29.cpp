@@ -1,0 +1,238 @@
+// Illustration 14.29: the rhombus ABCD on the diagonal AC whose diagonal BD
+// is parallel to the plane Γ ⊥ П1 and whose vertex B lies in П1.  On the
+// new plane П4 ∥ Γ the right angle between the diagonals shows undistorted:
+// B4 is where the perpendicular to A4C4 at O4 meets the axis X14, D4 is
+// symmetric to it, and both are carried back.  Points in design units,
+// scaled when drawn; the new view shares tx, ty.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int BlackPen = 181;
+constexpr int LinkPen = 211;     // ThickPen 10
+constexpr int GivenPen = 205;    // ThickPen 4
+constexpr int WhiteThick = 215;  // ThickPen 14
+constexpr int HeightPen = 206;   // ThickPen 5
+constexpr int TickPen = 201;     // ThickPen 0
+constexpr int TealPen = 207;     // ThickPen 6
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+constexpr int RedPen = 190;
+constexpr int RedBrush = 80;
+
+const FragmentLine Page1Lines[] = {
+    {435, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить проекции ромба"}, {'I', 'b', "ABCD,"}}},
+    {450, 30, {{'B', 0, "если  диагональ"}, {'I', 'b', "BD"}, {'B', 0, "параллельна  плос-"}}},
+    {450, 50, {{'B', 0, "кости"}, {'S', 'b', "G(G"}, {'I', 'b', "'", 1}, {'S', 'b', ")", 1},
+               {'B', 0, ",  а  вершина", 1}, {'I', 'b', "B"}, {'B', 0, "лежит в го-"}}},
+    {450, 70, {{'B', 0, "ризонтальной  плоскости  проекций."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {450, 105, {{'B', 0, "На плоскость"}, {'S', 0, "P"}, {'s', 0, "4", 1}, {'S', 0, "|| G"},
+                {'B', 0, "прямой угол между"}}},
+    {435, 125, {{'B', 0, "диагоналями ромба  проецируется  без  ис-"}}},
+    {435, 145, {{'B', 0, "кажения."}}},
+};
+
+// The names that carry bars are fragments of their own (parts 4, 5, 7, 9
+// and 10).
+const FragmentLine Page3Lines[] = {
+    {460, 170, {{'S', 0, "P"}, {'s', 0, "4", 1}, {'S', 0, "|| G"}, {'I', 0, "=>"}, {'I', 0, "A''"}, {'I', 0, "C''"},
+                {'I', 0, "=>"}, {'I', 0, "O''"}, {'I', 0, "=>"}, {'I', 0, "B''"}, {'I', 0, "D''"}}},
+    {530, 195, {{'I', 0, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
+};
+
+void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+
+// A label of П4 under its bar: the text at p + (dx, dy), the bar from
+// p + (b0, dy) to p + (b1, dy).
+void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
+    Line(BlackPen, Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
+    SetTextColor(ScreenDC, 0);
+    h.Labels(20, 0, 3, {{i, dx, dy, text}});
+}
+
+Pt OnAxis(int i) { return Dev(tx[i], OriginY); }
+
+void Step0() {
+    SetCaption("    14.29  Построить  ромб");
+    OriginX = 110;
+    OriginY = 165;
+    Slope25 = 1.12;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY - 30 * s;
+    ty[0] = OriginY + 30 * s;
+    tx[1] = tx[0] + 100 * s;
+    tz[1] = tz[0] - 70 * s;
+    ty[1] = ty[0] + 100 * s;
+    tx[2] = tx[0] + 30 * s;
+    ty[2] = ty[1] + 60 * s;
+    tx[3] = tx[2] + 150 * s;
+    ty[3] = ty[2] - 60 * s;
+    Line(BlackPen, Dev(25, OriginY), Dev(290, OriginY));
+    Line(LinkPen, f.At(0), h.At(0));
+    Line(f.At(1), h.At(1));
+    SelectSlot(GivenPen);
+    f.Line(0, 1);
+    h.Line(0, 1);
+    h.Line(2, 3);
+    Blue({f.At(0), f.At(1), h.At(0), h.At(1)});
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -12, "C''"}});
+    h.Labels(20, 0, 3, {{0, -23, -10, "A'"}, {1, 8, -10, "C'"}, {3, -10, -20, "'"}});
+    h.Labels(20, 1, 0, {{3, -20, -20, "G"}});
+    Labels(20, 1, 0, {{Sx(30), Sy(OriginY - 25), 0, 0, "Х"}, {Sx(30), Sy(OriginY + 3), 0, 0, "Х"}});
+    Labels(15, 0, 0, {{Sx(44), Sy(OriginY - 15), 0, 0, "2"}, {Sx(44), Sy(OriginY + 13), 0, 0, "1"}});
+    Page14_29_1();
+}
+
+void Step1() {
+    Slope2 = h.Slope(2, 3);
+    IntersectLineCircle(tx[1], ty[1], 50, tx[1], ty[1], -1 / Slope2);
+    h.TakeB(7);   // FC
+    IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], Slope2);
+    h.TakeB(5);
+    h.Set(4, 1.3 * IsectAX - 0.3 * tx[5], 1.3 * IsectAY - 0.3 * ty[5]);
+    h.Line(BlackPen, 4, 5);
+    TurnedLabel(20, 1, 0, 232, h.At(4), -5, -25, "Х");
+    TurnedLabel(20, 1, 0, 232, h.At(4), 7, 0, "Х");
+    TurnedLabel(15, 0, 0, 232, h.At(4), 12, -23, "1");
+    TurnedLabel(15, 0, 0, 232, h.At(4), 24, 2, "4");
+    Page14_29_2();
+}
+
+void Step2() {
+    Length3 = tz[0] - OriginY;
+    Length4 = tz[1] - OriginY;
+    h.Meet(6, 0, -1 / Slope2, 5, Slope2);   // FA
+    // The signed heights: the solver squares the radius.
+    IntersectLineCircle(tx[6], ty[6], Length3, tx[6], ty[6], -1 / Slope2);
+    h.TakeB(8);   // A4
+    IntersectLineCircle(tx[7], ty[7], Length4, tx[7], ty[7], -1 / Slope2);
+    h.TakeB(9);   // C4
+    SelectSlot(WhiteThick);
+    Line(f.At(1), OnAxis(1));
+    Line(f.At(0), OnAxis(0));
+    SelectSlot(LinkPen);
+    h.Line(0, 6);
+    h.Line(1, 7);
+    SelectSlot(HeightPen);
+    h.Line(6, 8);
+    h.Line(7, 9);
+    Line(f.At(1), OnAxis(1));
+    Line(f.At(0), OnAxis(0));
+    h.Line(GivenPen, 9, 8);
+    Blue({f.At(0), f.At(1), h.At(0), h.At(1), h.At(8), h.At(9)});
+    Barred(8, -28, -10, -28, -10, "A''");
+    Barred(9, 10, -10, 10, 28, "C''");
+    Page14_29_3();
+}
+
+void Step3() {
+    h.Set(10, (tx[8] + tx[9]) / 2, (ty[8] + ty[9]) / 2);   // O4
+    h.Set(50, (tx[8] + tx[10]) / 2, (ty[8] + ty[10]) / 2);
+    h.Set(51, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
+    SelectSlot(TickPen);
+    Tick(h.At(50), -2, 7, 2, -7);
+    Tick(h.At(51), -2, 7, 2, -7);
+    Barred(10, -30, 0, -30, -10, "O''");
+    Red({h.At(10)});
+}
+
+void Step4() {
+    Slope3 = h.Slope(8, 9);
+    h.Meet(11, 10, -1 / Slope3, 5, Slope2);   // B4, on X14
+    h.Line(GivenPen, 10, 11);
+    TableRightAngle(h, 10, -1 / Slope3, false, Slope3, false, 52, 13);
+    Red({h.At(10)});
+    Blue({h.At(11)});
+    Barred(11, 5, 3, 5, 23, "B''");
+}
+
+void Step5() {
+    h.Set(12, 2 * tx[10] - tx[11], 2 * ty[10] - ty[11]);   // D4
+    h.Line(GivenPen, 10, 12);
+    Red({h.At(10)});
+    Blue({h.At(12)});
+    Barred(12, 5, 3, 5, 25, "D''");
+}
+
+void Step6() {
+    h.Path(TealPen, {11, 8, 12, 9, 11});
+    Blue({h.At(12), h.At(11), h.At(8), h.At(9)});
+}
+
+void Step7() {
+    Slope4 = h.Slope(0, 1);
+    h.Meet(13, 10, -1 / Slope2, 0, Slope4);   // O'
+    h.Line(LinkPen, 10, 13);
+    Red({h.At(10), h.At(13)});
+    h.Labels(20, 0, 3, {{13, 3, -24, "O'"}});
+}
+
+void Step8() {
+    h.Meet(14, 11, -1 / Slope2, 13, Slope2);   // B'
+    h.Meet(15, 12, -1 / Slope2, 13, Slope2);   // D'
+    SelectSlot(LinkPen);
+    h.Line(11, 14);
+    h.Line(12, 15);
+    h.Line(GivenPen, 14, 15);
+    Red({h.At(13)});
+    Blue({h.At(11), h.At(12), h.At(14), h.At(15)});
+    h.Labels(20, 0, 3, {{14, 8, -12, "B'"}, {15, -25, -9, "D'"}});
+}
+
+void Step9() {
+    tz[14] = OriginY;                 // B'' on the axis
+    tz[13] = (tz[0] + tz[1]) / 2;     // O''
+    SelectSlot(LinkPen);
+    Line(h.At(14), f.At(14));
+    Line(h.At(13), f.At(13));
+    Blue({h.At(14), f.At(14)});
+    Red({h.At(13), f.At(13)});
+    f.Labels(20, 0, 3, {{14, 7, -22, "B''"}, {13, -3, -24, "O''"}});
+}
+
+void Step10() {
+    tz[15] = 2 * tz[13] - tz[14];   // D''
+    Line(LinkPen, h.At(15), f.At(15));
+    f.Line(GivenPen, 15, 14);
+    Red({f.At(13)});
+    Blue({h.At(15), f.At(15), f.At(14)});
+    f.Labels(20, 0, 3, {{15, -28, -10, "D''"}});
+}
+
+void Step11() {
+    f.Path(TealPen, {0, 14, 1, 15, 0});
+    h.Path({0, 14, 1, 15, 0});
+    Blue({f.At(0), f.At(14), f.At(1), f.At(15), h.At(0), h.At(14), h.At(1), h.At(15)});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
+                             Step6, Step7, Step8, Step9, Step10, Step11};
+
+PageInk<2> Ink3;
+
+}  // namespace
+
+void Page14_29_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(435, 95));
+}
+void Page14_29_2() { PrintFragmentLines(Page2Lines); }
+void Page14_29_3() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page3Lines, Ink3);
+    for (int part : {4, 5, 7, 9, 10}) BarOverFragment(Page3Lines, Ink3.at, 0, part, 0);
+}
+
+void Illustration14_29() { RunStep(Steps); }

@@ -1,0 +1,246 @@
+// Illustration 14.30: completing both projections of the rhombus ABCD from
+// its diagonal AC and the frontal projection B''.  D'' is symmetric to B''
+// about O''; on a new horizontal plane parallel to AC the right angle
+// between the diagonals shows undistorted, which gives B4, and its distance
+// from the new axis gives B', D' symmetric to it.  Points in design units,
+// scaled when drawn; the new view shares tx, ty.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new one
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;    // ThickPen 4
+constexpr int LinkPen = 211;     // ThickPen 10
+constexpr int TealPen = 207;     // ThickPen 6
+constexpr int TickPen = 201;     // ThickPen 0
+constexpr int BlackPen = 181;
+constexpr int WhiteThick = 215;  // ThickPen 14
+constexpr int DistancePen = 203; // ThickPen 2
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+constexpr int RedPen = 190;
+constexpr int RedBrush = 80;
+
+const FragmentLine Page1Lines[] = {
+    {440, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Достроить проекции ромба"}, {'I', 'b', "ABCD."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {466, 45, {{'B', 0, "На плоскость проекций,  параллельную"}}},
+    {440, 65, {{'B', 0, "диагонали ромба,  прямой угол между диа-"}}},
+    {440, 85, {{'B', 0, "гоналями  проецируется  без  искажения."}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {440, 110, {{'B', 0, "1) отмечаем точку пересечения диагоналей"}}},
+    {460, 130, {{'B', 0, "и строим фронтальную проекцию ромба"}}},
+    {440, 155, {{'B', 0, "2) выбираем новую  горизонтальную плос-"}}},
+    {460, 175, {{'B', 0, "кость  проекций,   параллельную"}, {'I', 0, "AC,"}, {'B', 0, "и"}}},
+    {460, 195, {{'B', 0, "находим вершину"}, {'I', 0, "B'"}}},
+    {440, 220, {{'B', 0, "3) возвращаясь в исходные плоскости про-"}}},
+    {460, 240, {{'B', 0, "екций,  получаем  горизонтальную  про-"}}},
+    {460, 260, {{'B', 0, "екцию  ромба"}}},
+};
+
+void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+
+Pt OnAxis(int i) { return Dev(tx[i], OriginY); }
+
+// A label of the new view with its bar, both at offsets from entry i.
+void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
+    Line(BlackPen, Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
+    h.Labels(20, 0, 3, {{i, dx, dy, text}});
+}
+
+void Step0() {
+    SetCaption("    14.30  Достроить  проекции  ромба");
+    OriginX = 150;
+    OriginY = 373;
+    Slope25 = 1.7;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY - 50 * s;
+    ty[0] = OriginY + 50 * s;
+    tx[1] = tx[0] + 30 * s;
+    tz[1] = tz[0] - 70 * s;
+    tx[2] = tx[1] + 50 * s;
+    tz[2] = tz[0] - 30 * s;
+    ty[2] = ty[0] + 20 * s;
+    f.Path(GivenPen, {0, 1, 2});
+    Line(LinkPen, f.At(0), h.At(0));
+    Line(f.At(2), h.At(2));
+    SelectSlot(BluePen);
+    FloatDots({f.At(0), h.At(0), f.At(1), f.At(2), h.At(2)});
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{0, -28, -10, "A''"}, {1, -27, -8, "B''"}, {2, 8, -10, "C''"}});
+    h.Labels(20, 0, 3, {{0, -22, -10, "A'"}, {2, 8, -10, "C'"}});
+    Page14_30_1();
+}
+
+void Step1() {
+    f.Line(TealPen, 0, 2);
+    h.Line(0, 2);
+    SelectSlot(BluePen);
+    FloatDots({f.At(0), h.At(0), f.At(2), h.At(2)});
+    Page14_30_2();
+}
+
+void Step2() {
+    tx[3] = (tx[0] + tx[2]) / 2;
+    tz[3] = (tz[0] + tz[2]) / 2;
+    ty[3] = (ty[0] + ty[2]) / 2;
+    f.Set(50, (tx[0] + tx[3]) / 2, (tz[0] + tz[3]) / 2);
+    f.Set(51, (tx[2] + tx[3]) / 2, (tz[2] + tz[3]) / 2);
+    SelectSlot(TickPen);
+    Tick(f.At(50), 0, -6, 0, 6);
+    Tick(f.At(51), 0, -6, 0, 6);
+    Line(LinkPen, f.At(3), h.At(3));
+    Red({f.At(3), h.At(3)});
+    f.Labels(20, 0, 3, {{3, 8, -3, "O''"}});
+    h.Labels(20, 0, 3, {{3, -25, 0, "O'"}});
+    Page14_30_3();
+}
+
+void Step3() {
+    f.Line(TealPen, 3, 1);
+    SelectSlot(RedPen);
+    f.FloatDots({3});
+    Blue({f.At(1)});
+}
+
+void Step4() {
+    f.Set(18, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // D''
+    f.Set(52, 0.45 * tx[1] + 0.55 * tx[3], 0.45 * tz[1] + 0.55 * tz[3]);
+    f.Set(53, 0.55 * tx[18] + 0.45 * tx[3], 0.55 * tz[18] + 0.45 * tz[3]);
+    f.Line(TealPen, 3, 18);
+    SelectSlot(TickPen);
+    for (int t : {52, 53}) {
+        Tick(f.At(t), -6, 0, 6, 0);
+        Tick(f.At(t), -5, 4, 7, 4);
+    }
+    Blue({f.At(18)});
+    Red({f.At(3)});
+    f.Labels(20, 0, 3, {{18, 7, -6, "D''"}});
+}
+
+void Step5() {
+    f.Path(GivenPen, {0, 18, 2});
+    Blue({f.At(18), f.At(0), f.At(2)});
+}
+
+void Step6() {
+    tx[6] = tx[0] - 40 * Slope25;
+    ty[6] = (tz[0] + ty[0]) / 2;
+    tx[7] = tx[2] + 40 * Slope25;
+    Line(BlackPen, Dev(tx[6], ty[6]), Dev(tx[7], ty[6]));
+    Labels(20, 0, 0, {{Sx(tx[6] + 5), Sy(ty[6] - 25), 0, 0, "X"}});
+    Labels(15, 0, 0, {{Sx(tx[6] + 18), Sy(ty[6] - 17), 0, 0, "12"}});
+}
+
+void Step7() {
+    Slope2 = f.Slope(0, 2);
+    IntersectLineCircle(tx[1], tz[1], 20, tx[1], tz[1], -1 / Slope2);
+    h.TakeA(11);   // P, on the new axis
+    IntersectLineCircle(tx[11], ty[11], 150, tx[11], ty[11], Slope2);
+    h.TakeA(4);
+    h.TakeB(5);
+    h.Line(BlackPen, 4, 5);
+    TurnedLabel(20, 0, 0, 200, h.At(4), -5, -30, "X");
+    TurnedLabel(15, 0, 0, 200, h.At(4), 12, -24, "42");
+}
+
+void Step8() {
+    IntersectLines(tx[5], ty[5], Slope2, tx[0], tz[0], -1 / Slope2);
+    h.Set(12, LineIsectX, LineIsectY);   // FA
+    IntersectLines(tx[5], ty[5], Slope2, tx[2], tz[2], -1 / Slope2);
+    h.Set(13, LineIsectX, LineIsectY);   // FC
+    Length3 = ty[0] - OriginY;
+    Length4 = ty[2] - OriginY;
+    IntersectLineCircle(tx[12], ty[12], Length3, tx[12], ty[12], -1 / Slope2);
+    h.TakeA(14);   // A4
+    IntersectLineCircle(tx[13], ty[13], Length4, tx[13], ty[13], -1 / Slope2);
+    h.TakeA(15);   // C4
+    h.Set(16, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2);   // O4
+    SelectSlot(WhiteThick);
+    Line(OnAxis(0), h.At(0));
+    Line(OnAxis(2), h.At(2));
+    SelectSlot(DistancePen);
+    h.Line(12, 14);
+    h.Line(13, 15);
+    Line(OnAxis(0), h.At(0));
+    Line(OnAxis(2), h.At(2));
+    SelectSlot(LinkPen);
+    Line(f.At(0), h.At(12));
+    Line(f.At(2), h.At(13));
+    h.Line(TealPen, 14, 15);
+    Red({h.At(16), f.At(3)});
+    Blue({f.At(0), f.At(2), h.At(14), h.At(15), h.At(0), h.At(2)});
+    Barred(14, -25, -6, -25, -11, "A'");
+    Barred(15, 10, -10, 10, 25, "C'");
+    Barred(16, -12, -22, -12, 4, "O'");
+}
+
+void Step9() {
+    Slope3 = h.Slope(14, 15);
+    IntersectLines(tx[16], ty[16], -1 / Slope3, tx[1], tz[1], -1 / Slope2);
+    h.Set(17, LineIsectX, LineIsectY);   // B4
+    Line(LinkPen, f.At(1), h.At(17));
+    h.Line(TealPen, 17, 16);
+    TableRightAngle(h, 16, -1 / Slope3, false, Slope3, false, 55, 13);
+    Barred(17, -25, -3, -25, -10, "B'");
+    Blue({f.At(1), h.At(17)});
+    Red({h.At(16)});
+}
+
+void Step10() {
+    Length5 = std::hypot(ty[17] - ty[11], tx[17] - tx[11]);
+    ty[1] = OriginY + Length5;   // B'
+    Line(WhiteThick, h.At(11), h.At(17));
+    Line(DistancePen, h.At(11), h.At(17));
+    Line(LinkPen, f.At(1), OnAxis(1));
+    Line(DistancePen, OnAxis(1), h.At(1));
+    Blue({f.At(1), h.At(1), h.At(17)});
+    h.Labels(20, 0, 3, {{1, -25, -10, "B'"}});
+}
+
+void Step11() {
+    ty[18] = 2 * ty[3] - ty[1];   // D'
+    Line(LinkPen, f.At(18), h.At(18));
+    h.Line(TealPen, 1, 18);
+    Blue({h.At(1), h.At(18), f.At(1)});
+    Red({h.At(3)});
+    h.Labels(20, 0, 3, {{18, 8, -12, "D'"}});
+}
+
+void Step12() {
+    h.Path(GivenPen, {0, 1, 2, 18, 0});
+    Blue({h.At(0), h.At(1), h.At(2), h.At(18)});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12};
+
+PageInk<8> Ink3;
+
+}  // namespace
+
+void Page14_30_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(440, 35));
+}
+void Page14_30_2() { PrintFragmentLines(Page2Lines); }
+void Page14_30_3() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page3Lines, Ink3);
+    BarOverFragment(Page3Lines, Ink3.at, 4, 1, 1);
+}
+
+void Illustration14_30() { RunStep(Steps); }

@@ -1,0 +1,147 @@
+// Illustration 14.31: the horizontal projection of the frontal f that is
+// equidistant from the points A and B of equal height.  The common
+// perpendicular CK of AB and f bisects AB: C''K'' ⊥ f'' (a right angle with
+// a frontal shows in the frontal view), C'K' ⊥ A'B' (AB is horizontal), and
+// f' runs through K' parallel to the axis.  Points in design units, scaled
+// when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;   // ThickPen 4
+constexpr int TealPen = 207;    // ThickPen 6
+constexpr int TickPen = 201;    // ThickPen 0
+constexpr int PurplePen = 206;  // ThickPen 5
+constexpr int LinkPen = 211;    // ThickPen 10
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+constexpr int RedPen = 190;
+constexpr int RedBrush = 80;
+
+const FragmentLine Page1Lines[] = {
+    {450, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Фронталь равноудалена от точек"}}},
+    {455, 30, {{'I', 'b', "A"}, {'B', 0, "и"}, {'I', 'b', "B"}, {'B', 0, "("}, {'I', 'b', "z", 1}, {'k', 'b', "A", 1},
+               {'I', 'b', "=  z"}, {'k', 'b', "B", 1}, {'B', 0, ")", 1}, {'B', 0, ".  Найти  горизонталь-", 1}}},
+    {455, 52, {{'B', 0, "ную проекцию фронтали ,"}, {'I', 'b', "f '."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {470, 90, {{'B', 0, "Точки"}, {'I', 0, "A"}, {'B', 0, "и"}, {'I', 0, "B"}, {'B', 0, "равноудалены от прямой"}}},
+    {450, 110, {{'I', 0, "f"}, {'B', 0, ",  если общий перпендикуляр  к  отрезку", 1}}},
+    {450, 130, {{'I', 0, "AB"}, {'B', 0, "и  прямой"}, {'I', 0, "f"}, {'B', 0, "делит отрезок пополам."}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {450, 160, {{'B', 0, "1)"}, {'I', 0, "С"}, {'Y', 0, "О"}, {'I', 0, "AB ,  | AC | = | BC |"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {450, 190, {{'B', 0, "2)"}, {'I', 0, "K"}, {'Y', 0, "О"}, {'I', 0, "f"}, {'I', 0, ",  CK", 1}, {'V', 0, "^"},
+                {'I', 0, "f"}}},
+    {570, 215, {{'I', 0, "=>   C''K''"}, {'V', 0, "^"}, {'I', 0, "f ''   =>   K''"}}},
+};
+
+const FragmentLine Page5Lines[] = {
+    {450, 245, {{'B', 0, "3)"}, {'I', 0, "CK"}, {'V', 0, "^"}, {'I', 0, "AB"}, {'I', 0, "=>   C'K'"}, {'V', 0, "^"},
+                {'I', 0, "A'B'   =>   K'"}}},
+    {450, 275, {{'B', 0, "4)"}, {'I', 0, "K'"}, {'Y', 0, "О"}, {'I', 0, "f '   =>   f '"}}},
+};
+
+void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+
+void Step0() {
+    SetCaption("    14.31  Найти  равноудалённую  фронталь");
+    OriginX = 50;
+    OriginY = 280;
+    Slope25 = 2;
+    const double s = Slope25;
+    tx[0] = OriginX + 40 * s;
+    tz[0] = OriginY - 100 * s;
+    ty[0] = OriginY + 50 * s;
+    tx[1] = OriginX + 120 * s;
+    tz[1] = tz[0];
+    ty[1] = OriginY + 30 * s;
+    tx[2] = tx[0] - 40 * s;
+    tz[2] = tz[0] + 80 * s;
+    tx[3] = tx[1] + 50 * s;
+    tz[3] = tz[0] + 10 * s;
+    Blue({f.At(0), f.At(1), h.At(0), h.At(1)});
+    f.Line(GivenPen, 2, 3);
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{0, -27, -12, "A''"}, {1, 12, -12, "B''"}, {2, 12, -1, "f ''"}});
+    h.Labels(20, 0, 3, {{0, -22, -10, "A'"}, {1, 12, -12, "B'"}});
+    Page14_31_1();
+}
+
+void Step1() {
+    f.Line(TealPen, 0, 1);
+    h.Line(0, 1);
+    SelectSlot(BluePen);
+    FloatDots({f.At(0), f.At(1), h.At(0), h.At(1)});
+    Page14_31_2();
+}
+
+void Step2() {
+    tx[5] = (tx[0] + tx[1]) / 2;
+    tz[5] = (tz[0] + tz[1]) / 2;
+    ty[5] = (ty[0] + ty[1]) / 2;
+    f.Set(10, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
+    f.Set(11, (tx[1] + tx[5]) / 2, (tz[1] + tz[5]) / 2);
+    FloatDots(RedPen, RedBrush, {f.At(5), h.At(5)});
+    SelectSlot(TickPen);
+    Tick(f.At(10), -3, 6, 3, -6);
+    Tick(f.At(11), -3, 6, 3, -6);
+    f.Labels(20, 0, 3, {{5, -7, -24, "C''"}});
+    h.Labels(20, 0, 3, {{5, -7, -24, "C'"}});
+    Page14_31_3();
+}
+
+void Step3() {
+    Slope2 = f.Slope(2, 3);
+    f.Meet(6, 5, -1 / Slope2, 2, Slope2);   // K''
+    f.Line(PurplePen, 5, 6);
+    SelectSlot(RedPen);
+    f.FloatDots({5, 6});
+    TableRightAngle(f, 6, Slope2, true, -1 / Slope2, true, 12, 13);
+    f.Labels(20, 0, 3, {{6, 7, 2, "K''"}});
+    Page14_31_4();
+}
+
+void Step4() {
+    Slope3 = h.Slope(0, 1);
+    ty[6] = ty[5] - (tx[6] - tx[5]) / Slope3;   // K'
+    Line(LinkPen, f.At(6), h.At(6));
+    h.Line(PurplePen, 5, 6);
+    TableRightAngle(h, 5, Slope3, true, -1 / Slope3, false, 16, 13);
+    FloatDots(RedPen, RedBrush, {h.At(5), h.At(6), f.At(6)});
+    h.Labels(20, 0, 3, {{6, 7, 2, "K'"}});
+    Page14_31_5();
+}
+
+void Step5() {
+    Line(GivenPen, Dev(tx[2], ty[6]), Dev(tx[3], ty[6]));
+    SelectSlot(RedPen);
+    h.FloatDots({6});
+    Labels(20, 0, 3, {{Sx(tx[2] + 10), Sy(ty[6] + 4), 0, 0, "f '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+
+}  // namespace
+
+void Page14_31_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(440, 80));
+}
+void Page14_31_2() { PrintFragmentLines(Page2Lines); }
+void Page14_31_3() { PrintFragmentLines(Page3Lines); }
+void Page14_31_4() { PrintFragmentLines(Page4Lines); }
+void Page14_31_5() { PrintFragmentLines(Page5Lines); }
+
+void Illustration14_31() { RunStep(Steps); }

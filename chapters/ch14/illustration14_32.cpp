@@ -1,0 +1,253 @@
+// Illustration 14.32: the horizontal projection of the frontal f that is
+// equidistant from the lines a and b.  On the plane П4 ⊥ f the frontal
+// projects to a point, which lies on a bisector of the angle between the
+// new projections of a and b, where it meets the line of f''; its distance
+// from the new axis places f'.  Points in design units, scaled when drawn;
+// the new view shares tx, ty.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;   // ThickPen 4
+constexpr int ThinLink = 191;   // ThinPen 10
+constexpr int LinkPen = 211;    // ThickPen 10
+constexpr int BlackPen = 181;
+constexpr int RedThick = 210;   // ThickPen 9
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+constexpr int BlueBrush = 75;
+constexpr int RedPen = 190;
+
+const FragmentLine Page1Lines[] = {
+    {420, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Фронталь  равноудалена  от  прямых"}}},
+    {430, 30, {{'I', 'b', "a"}, {'B', 0, "и"}, {'I', 'b', "b"}, {'B', 0, ".  Найти  горизонтальную  проекцию", 1}}},
+    {430, 50, {{'B', 0, "фронтали."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {450, 85, {{'B', 0, "На  плоскости  проекций"}, {'S', 0, "P"}, {'s', 0, "4", 1}, {'S', 0, "^"}, {'I', 0, "f"},
+               {'B', 0, "проек-"}}},
+    {430, 105, {{'B', 0, "ция фронтали будет лежать  на биссектрисе"}}},
+    {430, 125, {{'B', 0, "угла между проекциями заданных прямых."}}},
+};
+
+// The names under bars are fragments of their own.
+const FragmentLine Page3Lines[] = {
+    {450, 155, {{'B', 0, "1)  X"}, {'s', 0, "1", 1}, {'S', 0, "^"}, {'I', 0, "f ''  =>"}, {'I', 0, "a'"},
+                {'I', 0, ",", 1}, {'I', 0, "b'"}, {'I', 0, "=>"}, {'I', 0, "K'"}}},
+    {660, 180, {{'I', 0, "=>"}, {'I', 0, "k'"}, {'s', 0, "1", 1}, {'I', 0, ","}, {'I', 0, "k'"}, {'s', 0, "2", 1}}},
+    {450, 210, {{'B', 0, "2)"}, {'I', 0, "f '"}, {'I', 0, "=>"}, {'B', 0, "1'"}, {'s', 0, "1", 1}, {'B', 0, "=>  1'"},
+                {'I', 0, "=>  f '"}}},
+    {480, 240, {{'B', 0, "В общем случае решений  -  два,  так"}}},
+    {450, 260, {{'B', 0, " как  биссектрисы  две."}}},
+};
+
+void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+
+// A label of П4 under its bar, both at offsets from the device point p.
+void Barred(Pt p, double dx, double dy, double b0, double b1, int style, double height, const char* text) {
+    Line(BlackPen, {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
+    Labels(height, 0, style, {{p.x, p.y, dx, dy, text}});
+}
+
+Pt OnAxis(int i) { return Dev(tx[i], ty[0]); }
+
+// The new projection of the point i: the foot on X1 of the link line from
+// its frontal projection into entry foot, the projection (its depth below
+// X laid off from X1) into entry into.
+void NewProjection(int i, int foot, int into) {
+    IntersectLines(tx[7], ty[7], -1 / Slope2, tx[i], tz[i], Slope2);
+    h.Set(foot, LineIsectX, LineIsectY);
+    const double d = ty[i] - ty[0];
+    IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], Slope2);
+    h.TakeA(into);
+}
+
+void Step0() {
+    SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
+    OriginX = 160;
+    OriginY = 340;
+    Slope25 = 2.4;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY - 30 * s;
+    ty[0] = OriginY + 40 * s;
+    tx[1] = tx[0] + 45 * s;
+    tz[1] = tz[0] - 45 * s;
+    ty[1] = ty[0] + 10 * s;
+    tx[2] = tx[0] + 30 * s;
+    tz[2] = tz[0] - 15 * s;
+    ty[2] = ty[0] + 40 * s;
+    tx[3] = tx[2] + 60 * s;
+    tz[3] = tz[2] - 15 * s;
+    ty[3] = ty[2] - 35 * s;
+    tx[4] = tx[1] - 5 * s;
+    tz[4] = OriginY;
+    Slope2 = f.Slope(0, 4);
+    tx[5] = tx[0] - 10 * s;
+    tz[5] = tz[4] + (tx[5] - tx[4]) * Slope2;
+    SelectSlot(GivenPen);
+    f.Line(0, 1);
+    h.Line(0, 1);
+    f.Line(2, 3);
+    h.Line(2, 3);
+    f.Line(4, 5);
+    SelectSlot(ThinLink);
+    Line(f.At(0), h.At(0));
+    Line(f.At(2), h.At(2));
+    Blue({f.At(0), h.At(0), f.At(2), h.At(2)});
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{1, -45, 10, "a''"}, {3, -50, -12, "b''"}, {4, -60, -25, "f ''"}});
+    h.Labels(20, 0, 3, {{1, -65, -8, "a'"}, {3, -50, 2, "b'"}});
+    f.Labels(17, 0, 0, {{0, -20, -2, "1''"}, {2, -20, -2, "2''"}});
+    h.Labels(17, 0, 0, {{0, -19, 2, "1'"}, {2, -19, -4, "2'"}});
+    Page14_32_1();
+}
+
+void Step1() {
+    Line(BlackPen, Dev(tx[5] - 30, ty[0]), Dev(tx[3] + 20, ty[0]));
+    SelectSlot(BluePen);
+    h.FloatDots({0});
+    Labels(20, 0, 0, {{Sx(tx[5] - 25), Sy(ty[0] + 3), 0, 0, "X"}});
+    Page14_32_2();
+}
+
+void Step2() {
+    tx[6] = tx[5] - 15;
+    ty[6] = tz[4] + (tx[6] - tx[4]) * Slope2;   // Q
+    IntersectLineCircle(tx[6], ty[6], 90, tx[6], ty[6], -1 / Slope2);
+    h.TakeA(7);
+    IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / Slope2);
+    h.TakeB(8);
+    h.Line(BlackPen, 7, 8);
+    TurnedLabel(20, 0, 0, 600, h.At(7), -25, -15, "X");
+    TurnedLabel(15, 0, 0, 600, h.At(7), -8, -22, "1");
+    Page14_32_3();
+}
+
+void Step3() {
+    NewProjection(1, 9, 10);
+    Length3 = ty[1] - ty[0];
+    SelectSlot(ThinLink);
+    Path({OnAxis(1), f.At(1), h.At(9)});
+    Line(f.At(5), h.At(6));
+    SelectSlot(LinkPen);
+    h.Line(9, 10);
+    Line(h.At(1), OnAxis(1));
+    h.Line(GivenPen, 6, 10);
+    Blue({h.At(6)});
+    Barred(h.At(6), -3, -45, -3, 14, 3, 20, "a'");
+    Barred(h.At(6), -20, 0, -21, -8, 0, 17, "1'");
+}
+
+void Step4() {
+    NewProjection(2, 11, 12);
+    NewProjection(3, 13, 14);
+    Length4 = ty[2] - ty[0];
+    Length5 = ty[3] - ty[0];
+    SelectSlot(ThinLink);
+    Path({OnAxis(2), f.At(2), h.At(11)});
+    Path({OnAxis(3), f.At(3), h.At(13)});
+    SelectSlot(LinkPen);
+    h.Line(11, 12);
+    Line(h.At(2), OnAxis(2));
+    h.Line(13, 14);
+    Line(h.At(3), OnAxis(3));
+    h.Line(GivenPen, 12, 14);
+    Blue({f.At(2), h.At(2), h.At(12)});
+    Barred(h.At(12), 20, -30, 20, 37, 3, 20, "b'");
+    Line(BlackPen, Dev(tx[12] - 20, ty[12] - 4), Dev(tx[12] - 7, ty[12] - 4));
+    h.Labels(17, 0, 0, {{12, -19, -4, "2'"}});
+}
+
+void Step5() {
+    Slope3 = h.Slope(6, 10);
+    Slope4 = h.Slope(12, 14);
+    h.Meet(15, 6, Slope3, 12, Slope4);   // K4
+    h.Line(GivenPen, 10, 15);
+    SelectSlot(RedPen);
+    h.FloatDots({15});
+    Barred(h.At(15), -5, -28, -5, 13, 3, 20, "K'");
+}
+
+void Step6() {
+    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], Slope3);
+    h.TakeA(16);   // U
+    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], Slope4);
+    h.TakeA(17);   // V
+    h.Meet(18, 16, -1 / Slope3, 17, -1 / Slope4);   // W, on the bisector
+    h.Set(20, 7 * tx[18] - 6 * tx[15], 7 * ty[18] - 6 * ty[15]);   // E
+    h.Set(21, 2 * tx[15] - tx[18], 2 * ty[15] - ty[18]);
+    Slope5 = (ty[20] - ty[21]) / (tx[20] - tx[21]);
+    IntersectLineCircle(tx[15], ty[15], 100, tx[15], ty[15], -1 / Slope5);
+    h.TakeA(22);   // G
+    IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / Slope5);
+    h.TakeB(23);
+    SelectSlot(BlackPen);
+    BoxArc(tx[15], ty[15], 30, tx[17], ty[17], tx[16], ty[16]);
+    Line(Dev(tx[20] + 5, ty[20] + 2), Dev(tx[20] + 22, ty[20] + 2));
+    Line(Dev(tx[22] + 25, ty[22] + 4), Dev(tx[22] + 41, ty[22] + 4));
+    h.Line(RedThick, 21, 20);
+    h.Line(22, 23);
+    SelectSlot(RedPen);
+    h.FloatDots({15});
+    h.Labels(20, 0, 3, {{20, 5, 3, "k'"}, {22, 25, 5, "k'"}});
+    h.Labels(14, 0, 0, {{20, 15, 13, "1"}, {22, 35, 15, "2"}});
+}
+
+void Step7() {
+    h.Meet(25, 6, Slope2, 20, Slope5);   // f on П4
+    Line(ThinLink, f.At(5), h.At(6));
+    h.Line(LinkPen, 6, 25);
+    FloatDots(BluePen, BlueBrush, {h.At(25)});
+    Blue({h.At(6)});
+    Barred(h.At(25), -20, -12, -20, -3, 3, 20, "f '");
+}
+
+void Step8() {
+    Length6 = std::hypot(tx[25] - tx[6], ty[25] - ty[6]);
+    ty[5] = ty[0] + Length6;   // 1₁'
+    const Pt p = Dev(tx[0], ty[5]);
+    Line(LinkPen, h.At(0), p);
+    Blue({p, h.At(0)});
+    Line(BlackPen, Dev(tx[25] - 53, ty[25] - 11), Dev(tx[25] - 38, ty[25] - 11));
+    Labels(17, 0, 0, {{p.x, p.y, -5, 5, "1'"}});
+    h.Labels(17, 0, 0, {{25, -52, -11, "1'  ="}});
+    Labels(14, 0, 0, {{p.x, p.y, 2, 14, "1"}});
+    h.Labels(14, 0, 0, {{25, -45, -2, "1"}});
+}
+
+void Step9() {
+    Line(GivenPen, Dev(tx[0] - 30, ty[5]), Dev(tx[3] - 20, ty[5]));
+    Blue({Dev(tx[0], ty[5])});
+    Labels(20, 0, 3, {{Sx(tx[0]), Sy(ty[5]), 30, 4, "f '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+PageInk<5> Ink3;
+
+}  // namespace
+
+void Page14_32_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(420, 77));
+}
+void Page14_32_2() { PrintFragmentLines(Page2Lines); }
+void Page14_32_3() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page3Lines, Ink3);
+    for (int part : {4, 6, 8}) BarOverFragment(Page3Lines, Ink3.at, 0, part, 0);
+    for (int part : {1, 4}) BarOverFragment(Page3Lines, Ink3.at, 1, part, 0);
+    for (int part : {1, 3}) BarOverFragment(Page3Lines, Ink3.at, 2, part, 0);
+}
+
+void Illustration14_32() { RunStep(Steps); }

@@ -1,0 +1,204 @@
+// Illustration 14.33: the line b parallel to the line a that crosses the
+// lines m and n.  b lies in the plane Σ(m ∩ d) through m parallel to a (d
+// through a point A of m, d ∥ a); n pierces it in N, found with the
+// frontally projecting plane through n, and b runs through N parallel to
+// a.  Points in design units, scaled when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;    // ThickPen 4
+constexpr int ThinLink = 191;    // ThinPen 10
+constexpr int LinkPen = 211;     // ThickPen 10
+constexpr int PurplePen = 206;   // ThickPen 5
+constexpr int RedThick = 210;    // ThickPen 9
+constexpr int TealThick = 207;   // ThickPen 6
+constexpr int TealThin = 187;    // ThinPen 6
+constexpr int RedPen = 190;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+
+const FragmentLine Page1Lines[] = {
+    {420, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить  прямую"}, {'I', 'b', "b"}, {'B', 0, "при  условии,"}}},
+    {420, 30, {{'B', 0, "что она,  пересекая  прямые"}, {'I', 'b', "m"}, {'B', 0, "и"}, {'I', 'b', "n"},
+               {'B', 0, ",  парал-", 1}}},
+    {420, 50, {{'B', 0, "лельна  прямой"}, {'I', 'b', "a ."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {463, 85, {{'B', 0, "Искомая прямая принадлежит плоскос-"}}},
+    {440, 105, {{'B', 0, "ти,  параллельной  прямой"}, {'I', 0, "a"}, {'S', 0, ":  S (", 1}, {'I', 0, "m", 1},
+                {'S', 0, "З"}, {'I', 0, "d"}, {'S', 0, ") ,", 1}}},
+    {440, 125, {{'B', 0, "где"}, {'I', 0, "d || a"}, {'B', 0, ".  Эта плоскость  пересекается  с", 1}}},
+    {440, 145, {{'B', 0, "прямой"}, {'I', 0, "n"}, {'B', 0, "в  точке"}, {'I', 0, "N"},
+                {'B', 0, ",  через  которую  и", 1}}},
+    {440, 165, {{'B', 0, "пройдёт  искомая  прямая."}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {460, 190, {{'B', 0, "1)"}, {'I', 0, "A"}, {'S', 0, "О"}, {'I', 0, "m ,  d || a ,  A"}, {'S', 0, "О"}, {'I', 0, "d"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {460, 215, {{'B', 0, "2)"}, {'I', 0, "N ="}, {'S', 0, "S ("}, {'I', 0, "m", 1}, {'S', 0, "З"}, {'I', 0, "d"},
+                {'S', 0, ") З", 1}, {'I', 0, "n"}}},
+    {460, 240, {{'B', 0, "3)"}, {'I', 0, "N"}, {'S', 0, "О"}, {'I', 0, "b,  b || a ."}}},
+};
+
+void Step0() {
+    SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
+    OriginX = 30;
+    OriginY = 150;
+    Slope25 = 1.85;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 120 * s;
+    tx[1] = tx[0] + 60 * s;
+    tz[1] = tz[0] - 45 * s;
+    ty[1] = ty[0] - 70 * s;
+    tx[2] = tx[1] + 5 * s;
+    tz[2] = tz[0] - 20 * s;
+    ty[2] = ty[0] + 5 * s;
+    tx[3] = tx[2] + 70 * s;
+    tz[3] = tz[2] + 35 * s;
+    ty[3] = ty[2] + 45 * s;
+    tx[4] = tx[3] - 15 * s;
+    tz[4] = tz[3] - 40 * s;
+    ty[4] = ty[3] - 20 * s;
+    tx[5] = tx[4] + 55 * s;
+    tz[5] = tz[4] + 50 * s;
+    ty[5] = ty[4] - 25 * s;
+    SelectSlot(GivenPen);
+    for (int k : {0, 2, 4}) {
+        f.Line(k, k + 1);
+        h.Line(k, k + 1);
+    }
+    SetTextColor(ScreenDC, 0);
+    f.Labels(20, 0, 3, {{0, 30, -50, "a''"}, {2, 35, 32, "m''"}, {5, -10, -33, "n''"}});
+    h.Labels(20, 0, 3, {{0, 28, -30, "a'"}, {2, 35, 38, "m'"}, {5, -10, 3, "n'"}});
+    Page14_33_1();
+}
+
+void Step1() {
+    tx[10] = 0.1 * tx[3] + 0.9 * tx[2];
+    tz[10] = 0.1 * tz[3] + 0.9 * tz[2];
+    ty[10] = 0.1 * ty[3] + 0.9 * ty[2];
+    Line(ThinLink, f.At(10), h.At(10));
+    FloatDots(RedPen, RedBrush, {f.At(10), h.At(10)});
+    f.Labels(20, 0, 3, {{10, -7, -25, "A''"}});
+    h.Labels(20, 0, 3, {{10, -9, 5, "A'"}});
+    Page14_33_2();
+}
+
+void Step2() {
+    Slope2 = f.Slope(0, 1);
+    Slope3 = h.Slope(0, 1);
+    IntersectLineCircle(tx[10], tz[10], 120, tx[10], tz[10], Slope2);
+    f.TakeB(11);   // D''
+    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], Slope3);
+    tx[12] = IsectBX;
+    ty[12] = IsectBY;   // D'
+    f.Line(PurplePen, 10, 11);
+    h.Line(10, 12);
+    SelectSlot(RedPen);
+    FloatDots({f.At(10), h.At(10)});
+    f.Labels(20, 0, 3, {{11, -7, -23, "d''"}});
+    h.Labels(20, 0, 3, {{12, -7, -23, "d'"}});
+    Page14_33_3();
+}
+
+void Step3() {
+    Slope4 = f.Slope(4, 5);
+    Slope5 = f.Slope(11, 10);
+    f.Meet(13, 5, Slope4, 10, Slope5);   // 1''
+    f.Line(GivenPen, 4, 13);
+    FloatDots(RedPen, WhiteBrush, {f.At(13)});
+    f.Labels(20, 0, 0, {{13, -7, -23, "1''"}});
+    Page14_33_4();
+}
+
+void Step4() {
+    Slope6 = h.Slope(12, 10);
+    ty[13] = ty[10] + (tx[13] - tx[10]) * Slope6;   // 1'
+    Line(LinkPen, f.At(13), h.At(13));
+    SelectSlot(RedPen);
+    FloatDots({f.At(13), h.At(13)});
+    h.Labels(20, 0, 0, {{13, -20, -10, "1'"}});
+}
+
+void Step5() {
+    Slope7 = f.Slope(2, 3);
+    f.Meet(14, 5, Slope4, 2, Slope7);   // 2''
+    SelectSlot(GivenPen);
+    f.Line(3, 14);
+    f.Line(5, 14);
+    SelectSlot(RedPen);
+    FloatDots({f.At(14)});
+    f.Labels(20, 0, 0, {{14, -20, 0, "2''"}});
+}
+
+void Step6() {
+    Slope8 = h.Slope(2, 3);
+    ty[14] = ty[2] + (tx[14] - tx[2]) * Slope8;   // 2'
+    h.Line(GivenPen, 3, 14);
+    Line(LinkPen, f.At(14), h.At(14));
+    SelectSlot(RedPen);
+    FloatDots({f.At(14), h.At(14)});
+    h.Labels(20, 0, 0, {{14, 8, -12, "2'"}});
+}
+
+void Step7() {
+    Slope9 = h.Slope(14, 13);
+    Slope10 = h.Slope(5, 4);
+    h.Meet(15, 5, Slope10, 13, Slope9);   // N'
+    h.Line(RedThick, 13, 14);
+    SelectSlot(RedPen);
+    FloatDots({h.At(14), h.At(13)});
+    SelectSlot(TealThin);
+    FloatDots({h.At(15)});
+    h.Labels(20, 0, 3, {{15, -11, 11, "N'"}});
+}
+
+void Step8() {
+    tz[15] = tz[5] + (tx[15] - tx[5]) * Slope4;   // N''
+    Line(LinkPen, h.At(15), f.At(15));
+    SelectSlot(TealThin);
+    FloatDots({h.At(15), f.At(15)});
+    f.Labels(20, 0, 3, {{15, -5, -27, "N''"}});
+}
+
+void Step9() {
+    IntersectLineCircle(tx[15], tz[15], 120, tx[15], tz[15], Slope2);
+    f.TakeA(16);
+    f.TakeB(17);
+    IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], Slope3);
+    h.TakeA(18);
+    h.TakeB(19);
+    f.Line(TealThick, 16, 17);
+    h.Line(18, 19);
+    SelectSlot(TealThin);
+    FloatDots({h.At(15), f.At(15)});
+    f.Labels(20, 0, 3, {{17, -40, 5, "b''"}});
+    h.Labels(20, 0, 3, {{19, -30, 5, "b'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Page14_33_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(420, 77));
+}
+void Page14_33_2() { PrintFragmentLines(Page2Lines); }
+void Page14_33_3() { PrintFragmentLines(Page3Lines); }
+void Page14_33_4() { PrintFragmentLines(Page4Lines); }
+
+void Illustration14_33() { RunStep(Steps); }

@@ -1,0 +1,345 @@
+// Illustration 14.34: the line n that crosses the lines k (general), h
+// (horizontal) and f (frontal) in A, B and C with |BC| = 3|AB|.  On the
+// plane П4 ⊥ h the horizontal projects to the point B̄''; the parallel m0
+// to k̄'' three times as far from B̄'' meets f̄'' in C̄'', and B̄''C̄'' meets
+// k̄'' in Ā''; C and A go back to the two views, and n' gives B on h.
+// Points in design units, scaled when drawn; П4 shares tx, ty.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;   // ThickPen 4
+constexpr int BlackPen = 181;
+constexpr int BlackBrush = 71;
+constexpr int ThinLink = 191;   // ThinPen 10
+constexpr int LinkPen = 211;    // ThickPen 10
+constexpr int BackLink = 131;
+constexpr int RedThin = 190;    // ThinPen 9
+constexpr int RedThick = 210;   // ThickPen 9
+constexpr int TealPen = 207;    // ThickPen 6
+constexpr int BluePen = 185;
+constexpr int BlueBrush = 75;
+constexpr int WhiteBrush = 85;
+constexpr COLORREF Red = 255;
+
+// The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
+// times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
+const FragmentLine Page1Lines[] = {
+    {420, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Пересечь данные  прямые  четвёртой"}}},
+    {430, 30, {{'B', 0, "прямой  в  точках"}, {'I', 'b', "A, B"}, {'B', 0, "и"}, {'I', 'b', "C"},
+               {'B', 0, "так,  чтобы  вы-"}}},
+    {430, 50, {{'B', 0, "полнялось"}, {'I', 'b', "| BC |  ="}, {'B', 'b', "3"}, {'I', 'b', "| AB | ."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {454, 85, {{'B', 0, "Если провести две параллельные прямые"}}},
+    {430, 105, {{'B', 0, "с заданным отношением расстояний  до  не-"}}},
+    {430, 125, {{'B', 0, "которой точки, то любой луч,  проведённый"}}},
+    {430, 145, {{'B', 0, "из этой точки, пересечётся указанными пря-"}}},
+    {430, 165, {{'B', 0, "мыми в точках  с  тем  же  отношением  рас-"}}},
+    {430, 185, {{'B', 0, "стояний."}}},
+};
+
+// The names under bars are fragments of their own.
+const FragmentLine Page3Lines[] = {
+    {460, 210, {{'B', 0, "1)"}, {'S', 0, "P"}, {'s', 0, "4", 1}, {'S', 0, "^"}, {'I', 0, "h  =>"}, {'I', 0, "h''"},
+                {'I', 0, ",", 1}, {'I', 0, "k''"}, {'I', 0, ",", 1}, {'I', 0, "f ''"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {460, 240, {{'B', 0, "2) параллельно"}, {'I', 0, "k''"}, {'B', 0, "проводим прямую"}, {'I', 0, "m"},
+                {'r', 0, "0", 1}}},
+    {460, 265, {{'B', 0, "так,  чтобы"}, {'I', 0, "d ("}, {'I', 0, "h''"}, {'I', 0, ",  m", 1}, {'r', 0, "0", 1},
+                {'I', 0, ")"}, {'I', 0, "= 3 d ("}, {'I', 0, "h''"}, {'I', 0, ",", 1}, {'I', 0, "k''"}, {'I', 0, ")"}}},
+};
+
+const FragmentLine Page5Lines[] = {
+    {460, 295, {{'B', 0, "3)"}, {'I', 0, "m"}, {'r', 0, "0", 1}, {'S', 0, "З"}, {'I', 0, "f ''"}, {'I', 0, "="},
+                {'I', 0, "C''"}}},
+};
+
+const FragmentLine Page6Lines[] = {
+    {460, 325, {{'B', 0, "4) прямая,  проведённая  через"}, {'I', 0, "h''"}, {'B', 0, "и"}, {'I', 0, "C''"}}},
+    {460, 345, {{'B', 0, "является  проекцией  искомой  прямой"}}},
+};
+
+// A label with a bar over it (design offsets from the device point p).
+void Barred(Pt p, double dx, double dy, double b0, double b1, const char* text) {
+    Line(BlackPen, {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
+    Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
+}
+
+Pt OnAxis(int i) { return Dev(tx[i], tz[4]); }
+
+// Entry into := the foot on X1 of the link line from the horizontal
+// projection of i.
+void Foot(int into, int i) { h.Meet(into, i, Slope2, 7, -1 / Slope2); }
+
+// Entry into := the point at the height of i (above the axis X) from the
+// foot, along the link line.
+void Raise(int into, int foot, int i) {
+    IntersectLineCircle(tx[foot], ty[foot], tz[4] - tz[i], tx[foot], ty[foot], Slope2);
+    h.TakeB(into);
+}
+
+void Step0() {
+    SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
+    OriginX = 55;
+    OriginY = 170;
+    Slope25 = 1.45;
+    const double s = Slope25;
+    const double model[6][3] = {{0, 120, 100}, {60, 70, 30}, {50, 115, 15},
+                                {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
+    for (int i = 0; i < 6; ++i) {
+        tx[i] = OriginX + s * model[i][0];
+        ty[i] = OriginY + s * model[i][1];
+        tz[i] = OriginY - s * model[i][2];
+    }
+    SelectSlot(GivenPen);
+    for (int k : {0, 2, 4}) {
+        f.Line(k, k + 1);
+        h.Line(k, k + 1);
+    }
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{Sx(tx[0] + 60), Sy(tz[0] + 45), 0, 0, "k''"},
+                      {Sx(tx[1] - 35), Sy(ty[1] + 2), 0, 0, "k'"},
+                      {Sx(tx[3] - 30), Sy(tz[3] + 3), 0, 0, "h''"},
+                      {Sx(tx[3] - 30), Sy(ty[3] - 50), 0, 0, "h'"},
+                      {Sx(tx[5] - 60), Sy(tz[5]), 0, 0, "f ''"},
+                      {Sx(tx[5] - 40), Sy(ty[5] - 25), 0, 0, "f '"}});
+    Page14_34_1();
+}
+
+void Step1() {
+    Line(BlackPen, Dev(tx[0] - 30, tz[4]), Dev(tx[5] + 80, tz[4]));
+    Labels(20, 0, 0, {{Sx(tx[0] - 30), Sy(tz[4] - 22), 0, 0, "X"}});
+    Page14_34_2();
+}
+
+void Step2() {
+    Slope2 = h.Slope(2, 3);
+    IntersectLineCircle(tx[3], ty[3], 40, tx[3], ty[3], Slope2);
+    h.TakeB(6);
+    IntersectLineCircle(tx[6], ty[6], 120, tx[6], ty[6], -1 / Slope2);
+    h.TakeA(7);
+    IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / Slope2);
+    h.TakeB(8);
+    h.Line(BlackPen, 7, 8);
+    TurnedLabel(20, 0, 0, 600, h.At(7), -22, -15, "X");
+    TurnedLabel(15, 0, 0, 600, h.At(7), -7, -22, "1");
+    Page14_34_3();
+}
+
+void Step3() {
+    Raise(10, 6, 3);   // B̄'' = h̄''
+    Line(ThinLink, OnAxis(3), h.At(3));
+    LineTo(ScreenDC, Trunc(h.X(6)), Trunc(h.Y(6)));
+    SelectSlot(LinkPen);
+    LineTo(ScreenDC, Trunc(h.X(10)), Trunc(h.Y(10)));
+    Line(f.At(3), OnAxis(3));
+    FloatDots(BluePen, BlueBrush, {h.At(10)});
+    Line(BlackPen, Dev(tx[10] + 28, ty[10] + 6), Dev(tx[10] + 46, ty[10] + 6));
+    Barred(h.At(10), -10, 6, -10, 8, "h'' = B''");
+}
+
+void Step4() {
+    Foot(11, 1);
+    Raise(12, 11, 1);
+    tx[15] = 0.76 * tx[0] + 0.24 * tx[1];
+    tz[15] = 0.76 * tz[0] + 0.24 * tz[1];
+    ty[15] = 0.76 * ty[0] + 0.24 * ty[1];
+    Foot(13, 15);
+    Raise(14, 13, 15);
+    h.Set(16, 1.15 * tx[14] - 0.15 * tx[12], 1.15 * ty[14] - 0.15 * ty[12]);
+    for (int i : {1, 15}) {
+        Line(ThinLink, OnAxis(i), h.At(i));
+        LineTo(ScreenDC, Trunc(h.X(i == 1 ? 11 : 13)), Trunc(h.Y(i == 1 ? 11 : 13)));
+    }
+    SelectSlot(LinkPen);
+    h.Line(11, 12);
+    Line(f.At(1), OnAxis(1));
+    h.Line(13, 14);
+    Line(f.At(15), OnAxis(15));
+    h.Line(GivenPen, 12, 16);
+    Barred(h.At(14), 10, -30, 10, 26, "k''");
+}
+
+void Step5() {
+    Foot(18, 4);
+    Foot(19, 5);
+    Raise(20, 19, 5);
+    for (int i : {4, 5}) {
+        Line(ThinLink, OnAxis(i), h.At(i));
+        LineTo(ScreenDC, Trunc(h.X(i == 4 ? 18 : 19)), Trunc(h.Y(i == 4 ? 18 : 19)));
+    }
+    SelectSlot(LinkPen);
+    Line(f.At(5), OnAxis(5));
+    h.Line(19, 20);
+    h.Line(GivenPen, 18, 20);
+    Barred(h.At(20), -40, 18, -40, -20, "f ''");
+}
+
+void Step6() {
+    Slope3 = h.Slope(12, 16);
+    Slope4 = h.Slope(18, 20);
+    h.Meet(30, 10, -1 / Slope3, 12, Slope3);
+    h.Line(RedThin, 10, 30);
+    FloatDots(BluePen, BlueBrush, {h.At(10)});
+    // k̄'' runs nearly vertically: the sign stands square to the screen.
+    SelectSlot(BlackPen);
+    Path({Dev(tx[30], ty[30] - 12), Dev(tx[30] - 12, ty[30] - 12), Dev(tx[30] - 12, ty[30])});
+    FloatDots(BlackPen, BlackBrush, {Dev(tx[30] - 6, ty[30] - 6)}, 2);
+    LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), 23, -19, "d"}});
+    Page14_34_4();
+}
+
+void Step7() {
+    Length3 = std::hypot(tx[30] - tx[10], ty[30] - ty[10]);   // d
+    IntersectLineCircle(tx[30], ty[30], 2 * Length3, tx[30], ty[30], -1 / Slope3);
+    h.TakeB(31);   // M0, 3d from B̄''
+    h.Line(RedThin, 30, 31);
+    SelectSlot(WhiteBrush);
+    h.FloatDots({31});
+    LabelsIn(Red, 19, 0, 3, {{h.X(30), h.Y(30), 45, -19, "2 d"}});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(20, 0, 3, {{31, 8, -12, "M"}});
+    h.Labels(15, 0, 0, {{31, 23, -2, "0"}});
+}
+
+void Step8() {
+    h.Meet(32, 31, Slope3, 20, Slope4);   // C̄''
+    h.Set(33, 1.1 * tx[32] - 0.1 * tx[31], 1.1 * ty[32] - 0.1 * ty[31]);
+    h.Set(34, 1.6 * tx[31] - 0.6 * tx[32], 1.6 * ty[31] - 0.6 * ty[32]);
+    h.Line(RedThick, 33, 34);
+    FloatDots(RedThin, WhiteBrush, {h.At(31)});
+    h.Labels(20, 0, 3, {{31, 8, 40, "m"}});
+    h.Labels(15, 0, 0, {{31, 21, 50, "0"}});
+}
+
+void Step9() {
+    h.Set(35, 1.4 * tx[32] - 0.4 * tx[20], 1.4 * ty[32] - 0.4 * ty[20]);
+    h.Line(GivenPen, 20, 35);
+    FloatDots(RedThin, WhiteBrush, {h.At(32)});
+    Barred(h.At(32), -25, -18, -25, -7, "C''");
+    Page14_34_5();
+}
+
+void Step10() {
+    Slope5 = h.Slope(10, 32);
+    h.Meet(36, 32, Slope5, 16, Slope3);   // Ā''
+    h.Line(TealPen, 10, 32);
+    FloatDots(RedThin, WhiteBrush, {h.At(32)});
+    FloatDots(BluePen, BlueBrush, {h.At(10)});
+    Line(BlackPen, Dev(tx[32] - 68, ty[32] + 69), Dev(tx[32] - 51, ty[32] + 69));
+    h.Labels(20, 0, 3, {{32, -68, 68, "n''"}});
+    Page14_34_6();
+}
+
+void Step11() {
+    h.Set(37, 1.3 * tx[12] - 0.3 * tx[14], 1.3 * ty[12] - 0.3 * ty[14]);
+    h.Line(GivenPen, 12, 37);
+    FloatDots(BluePen, WhiteBrush, {h.At(36)});
+    Barred(h.At(36), 9, -5, 9, 27, "A''");
+}
+
+void Step12() {
+    h.Meet(40, 32, Slope2, 4, 0);   // C'
+    Slope6 = f.Slope(4, 5);
+    tz[40] = tz[5] + Slope6 * (tx[40] - tx[5]);   // C''
+    SelectSlot(GivenPen);
+    h.Line(5, 40);
+    f.Line(5, 40);
+    Path(BackLink, {h.At(32), h.At(40), f.At(40)});
+    FloatDots(RedThin, WhiteBrush, {h.At(32), h.At(40), f.At(40)});
+    f.Labels(20, 0, 3, {{40, -5, -23, "C''"}});
+    h.Labels(20, 0, 3, {{40, 8, -18, "C'"}});
+}
+
+void Step13() {
+    Slope7 = h.Slope(0, 1);
+    Slope8 = f.Slope(0, 1);
+    h.Meet(41, 36, Slope2, 0, Slope7);   // A'
+    tz[41] = tz[0] + Slope8 * (tx[41] - tx[0]);   // A''
+    SelectSlot(GivenPen);
+    h.Line(1, 41);
+    f.Line(1, 41);
+    Path(BackLink, {h.At(36), h.At(41), f.At(41)});
+    FloatDots(BluePen, WhiteBrush, {h.At(41), f.At(41)});
+    f.Labels(20, 0, 3, {{41, 5, -23, "A''"}});
+    h.Labels(20, 0, 3, {{41, 8, -24, "A'"}});
+}
+
+void Step14() {
+    h.Line(TealPen, 40, 41);
+    f.Line(40, 41);
+    FloatDots(BluePen, WhiteBrush, {h.At(41), f.At(41)});
+    FloatDots(RedThin, WhiteBrush, {h.At(40), f.At(40)});
+    f.Labels(20, 0, 3, {{41, 60, -25, "n''"}});
+    h.Labels(20, 0, 3, {{41, 60, -14, "n'"}});
+}
+
+void Step15() {
+    Slope9 = h.Slope(40, 41);
+    Slope10 = f.Slope(40, 41);
+    h.Meet(42, 2, Slope2, 40, Slope9);   // B'
+    IntersectLines(tx[2], tz[2], 0, tx[40], tz[40], Slope10);
+    tx[43] = LineIsectX;
+    tz[42] = LineIsectY;   // B''
+    const Pt b1 = h.At(42), b2 = Dev(tx[43], tz[42]);
+    SelectSlot(TealPen);
+    Line(b1, h.At(41));
+    Line(b2, f.At(41));
+    SelectSlot(GivenPen);
+    Line(b1, h.At(2));
+    Line(b2, f.At(2));
+    Line(BackLink, b1, b2);
+    FloatDots(BluePen, WhiteBrush, {b1, b2, h.At(41), f.At(41)});
+    Labels(20, 0, 3, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
+
+PageInk<1> Ink3;
+PageInk<2> Ink4;
+PageInk<1> Ink5;
+PageInk<2> Ink6;
+
+}  // namespace
+
+void Page14_34_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(420, 77));
+}
+void Page14_34_2() { PrintFragmentLines(Page2Lines); }
+void Page14_34_3() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page3Lines, Ink3);
+    for (int part : {5, 7, 9}) BarOverFragment(Page3Lines, Ink3.at, 0, part, 0);
+}
+void Page14_34_4() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page4Lines, Ink4);
+    BarOverFragment(Page4Lines, Ink4.at, 0, 1, 0);
+    for (int part : {2, 7, 9}) BarOverFragment(Page4Lines, Ink4.at, 1, part, 0);
+}
+void Page14_34_5() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page5Lines, Ink5);
+    for (int part : {4, 6}) BarOverFragment(Page5Lines, Ink5.at, 0, part, 0);
+}
+void Page14_34_6() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page6Lines, Ink6);
+    for (int part : {1, 3}) BarOverFragment(Page6Lines, Ink6.at, 0, part, 0);
+}
+
+void Illustration14_34() { RunStep(Steps); }

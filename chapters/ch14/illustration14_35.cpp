@@ -1,0 +1,174 @@
+// Illustration 14.35: the frontal projection of the angle ABC from its
+// horizontal projection and its bisector BD, whose projection halves the
+// projected angle.  Then BD is the plane's line of slope: the horizontal h
+// through a point E of BD has h' ⊥ B'D', and its points 1 and 2 on the
+// sides give the directions B''A'' and B''C''.  Points in design units,
+// scaled when drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int BlackPen = 181;
+constexpr int GivenPen = 205;   // ThickPen 4
+constexpr int ThinLink = 131;
+constexpr int LinkPen = 211;    // ThickPen 10
+constexpr int LevelPen = 207;   // ThickPen 6
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+constexpr int RedPen = 190;
+constexpr int RedBrush = 80;
+
+const FragmentLine Page1Lines[] = {
+    {420, 10, {{'B', 'b', "Задача:"}, {'I', 'b', "BD"}, {'B', 0, "- биссектриса угла"}, {'I', 'b', "ABC"},
+               {'B', 0, ".  Пост-", 1}}},
+    {430, 30, {{'B', 0, "роить  вторую  проекцию  угла"}, {'I', 'b', "ABC"}, {'B', 0, ",  если", 1}}},
+    {430, 51, {{'S', 'b', "Р"}, {'I', 'b', "A'B'D'  =", 1}, {'S', 'b', "Р"}, {'I', 'b', "D'B'C'.", 1}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {460, 85, {{'B', 0, "Так как"}, {'S', 0, "Р"}, {'I', 0, "A'B'D'  =", 1}, {'S', 0, "Р"}, {'I', 0, "D'B'C'", 1},
+               {'B', 0, ",  то  бис-", 1}}},
+    {430, 105, {{'B', 0, "сектриса"}, {'I', 0, "BD"}, {'B', 0, "является линией ската  плос-"}}},
+    {430, 125, {{'B', 0, "кости"}, {'S', 0, "S ("}, {'I', 0, "A, B, C", 1}, {'S', 0, ").", 1}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {460, 150, {{'B', 0, "1)  через  произвольную  точку"}, {'I', 0, "E"}, {'S', 0, "О"}, {'I', 0, "BD"}}},
+    {460, 170, {{'B', 0, "проводим горизонталь"}, {'I', 0, "h"}, {'S', 0, "М"}, {'S', 0, "S ("}, {'I', 0, "A, B, C", 1},
+                {'S', 0, "):", 1}}},
+    {460, 190, {{'I', 0, "h"}, {'S', 0, "^"}, {'I', 0, "BD  =>  h'"}, {'S', 0, "^"}, {'I', 0, "B'D'  =>"},
+                {'B', 0, "1',  2'"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {460, 215, {{'B', 0, "2)"}, {'I', 0, "h''  =>"}, {'B', 0, "1'',  2''"}, {'I', 0, "=>  B''A'',  B''C''"}}},
+};
+
+void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+
+Pt C1() { return Dev(tx[1], ty[2]); }         // C'
+Pt D2() { return Dev(tx[1], tz[3]); }         // D''
+Pt One2() { return Dev(tx[6], tz[5]); }
+Pt Two2() { return Dev(tx[7], tz[5]); }
+
+void Step0() {
+    SetCaption("    14.35  Достроить  вторую  проекцию  угла");
+    OriginX = 100;
+    OriginY = 200;
+    Slope25 = 2.55;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 130 * s;
+    tx[3] = tx[0] + 90 * s;
+    tx[2] = tx[3];
+    tx[1] = tx[3];
+    ty[1] = ty[0] - 130 * s;
+    ty[2] = ty[0];
+    tz[3] = OriginY - 50 * s;
+    Slope2 = h.Slope(0, 1);
+    Slope3 = std::tan(0.5 * std::atan(Slope2));
+    ty[3] = ty[0] + Slope3 * (tx[3] - tx[0]);
+    Length3 = 20 * s;
+    IntersectLineCircle(tx[0], ty[0], Length3, tx[0], ty[0], Slope2);
+    h.TakeB(20);
+    h.Set(21, tx[0] + Length3, ty[0]);
+    SelectSlot(BlackPen);
+    BoxArc(tx[0], ty[0], Length3, tx[21], ty[21], tx[20], ty[20]);
+    Line(Dev(tx[20] + 4, ty[20] + 10), Dev(tx[20] + 18, ty[20] + 10));
+    Line(Dev(tx[21] - 9, ty[21] - 10), Dev(tx[21] + 5, ty[21] - 10));
+    SelectSlot(GivenPen);
+    h.Line(0, 1);
+    h.Line(0, 3);
+    Line(h.At(0), C1());
+    Line(f.At(0), D2());
+    SelectSlot(ThinLink);
+    Line(h.At(0), f.At(0));
+    Line(Dev(tx[1], ty[0]), D2());
+    Blue({f.At(0), h.At(0), C1(), h.At(1), h.At(3), D2()});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
+                      {Sx(tx[1] + 9), Sy(tz[3] - 12), 0, 0, "D''"},
+                      {Sx(tx[0] - 22), Sy(ty[0] - 12), 0, 0, "B'"},
+                      {Sx(tx[1] + 9), Sy(ty[3] - 12), 0, 0, "D'"},
+                      {Sx(tx[1] + 9), Sy(ty[1] - 12), 0, 0, "A'"},
+                      {Sx(tx[1] + 9), Sy(ty[2] - 12), 0, 0, "C'"}});
+    Page14_35_1();
+}
+
+void Step1() {
+    tx[5] = 0.3 * tx[0] + 0.7 * tx[3];
+    ty[5] = 0.3 * ty[0] + 0.7 * ty[3];
+    tz[5] = 0.3 * tz[0] + 0.7 * tz[3];
+    Line(LinkPen, h.At(5), f.At(5));
+    FloatDots(RedPen, RedBrush, {f.At(5), h.At(5)});
+    Labels(20, 0, 3, {{Sx(tx[5] - 13), Sy(tz[5] - 22), 0, 0, "E''"}, {Sx(tx[5] + 10), Sy(ty[5] - 6), 0, 0, "E'"}});
+    Page14_35_2();
+}
+
+void Step2() {
+    h.Meet(6, 5, -1 / Slope3, 0, Slope2);   // 1'
+    tz[7] = tz[5];
+    tz[6] = tz[7];
+    tx[7] = tx[5] - (ty[0] - ty[5]) * Slope3;
+    ty[7] = ty[0];   // 2'
+    h.Line(LevelPen, 6, 7);
+    TableRightAngle(h, 5, -1 / Slope3, true, Slope3, true, 10, 13);
+    FloatDots(RedPen, RedBrush, {h.At(5)});
+    FloatDots(RedPen, WhiteBrush, {h.At(6), h.At(7)});
+    Labels(20, 0, 3, {{Sx(tx[5] + 2), Sy(ty[5] + 35), 0, 0, "h'"}});
+    Labels(17, 0, 0, {{Sx(tx[6] - 16), Sy(ty[6] - 12), 0, 0, "1'"}, {Sx(tx[7] - 3), Sy(ty[7] + 4), 0, 0, "2'"}});
+    Page14_35_3();
+}
+
+void Step3() {
+    Line(LevelPen, Dev(tx[0] + 10, tz[5]), Dev(tx[1] + 20, tz[5]));
+    FloatDots(RedPen, RedBrush, {f.At(5)});
+    Labels(20, 0, 3, {{Sx(tx[0] + 30), Sy(tz[5] - 22), 0, 0, "h''"}});
+    Page14_35_4();
+}
+
+void Step4() {
+    SelectSlot(LinkPen);
+    Line(h.At(6), One2());
+    Line(h.At(7), Two2());
+    FloatDots(RedPen, WhiteBrush, {h.At(6), h.At(7), One2(), Two2()});
+    Labels(17, 0, 0, {{Sx(tx[6] - 10), Sy(tz[5] - 18), 0, 0, "1''"}, {Sx(tx[7] + 5), Sy(tz[5] + 3), 0, 0, "2''"}});
+}
+
+void Step5() {
+    Slope4 = (tz[5] - tz[0]) / (tx[6] - tx[0]);
+    Slope5 = (tz[5] - tz[0]) / (tx[7] - tx[0]);
+    tz[1] = tz[0] + Slope4 * (tx[1] - tx[0]);   // A''
+    tz[2] = tz[0] + Slope5 * (tx[1] - tx[0]);   // C''
+    const Pt a2 = Dev(tx[1], tz[1]), c2 = Dev(tx[1], tz[2]);
+    Line(ThinLink, D2(), a2);
+    SelectSlot(GivenPen);
+    Line(f.At(0), a2);
+    Line(f.At(0), c2);
+    FloatDots(RedPen, WhiteBrush, {One2(), Two2()});
+    Blue({a2, c2, f.At(0), D2()});
+}
+
+// Step 6 is an idle press.
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, nullptr};
+
+}  // namespace
+
+void Page14_35_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(420, 77));
+}
+void Page14_35_2() { PrintFragmentLines(Page2Lines); }
+void Page14_35_3() { PrintFragmentLines(Page3Lines); }
+void Page14_35_4() { PrintFragmentLines(Page4Lines); }
+
+void Illustration14_35() { RunStep(Steps); }

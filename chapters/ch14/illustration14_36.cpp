@@ -1,0 +1,302 @@
+// Illustration 14.36: the horizontal projection of the angle ABC from its
+// frontal projection and its bisector a.  A line through a point D of the
+// bisector, perpendicular to it in the angle's plane, cuts the sides in a
+// segment AL halved by D; on the plane П4 ∥ a the right angle at D shows
+// undistorted, which gives Ā' and L̄', and their distances from X1 give
+// A' and L', then C'.  Points in design units, scaled when drawn; П4 shares
+// tx, ty.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;   // ThickPen 4
+constexpr int ThinLink = 191;   // ThinPen 10
+constexpr int BlackPen = 181;
+constexpr int RedThick = 210;   // ThickPen 9
+constexpr int TealPen = 207;    // ThickPen 6
+constexpr int DepthPen = 203;   // ThickPen 2
+constexpr int BluePen = 185;
+constexpr int RedPen = 190;
+constexpr int WhiteBrush = 85;
+
+const FragmentLine Page1Lines[] = {
+    {448, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Найти горизонтальную проекцию"}}},
+    {460, 30, {{'B', 0, "угла"}, {'I', 'b', "ABC"}, {'B', 0, ",  если", 1}, {'I', 'b', "a"},
+               {'B', 0, "-  его  биссектриса."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {465, 65, {{'B', 0, "Если через точку биссектрисы провести"}}},
+    {441, 85, {{'B', 0, "к ней перпендикуляр в плоскости  угла,  то"}}},
+    {441, 105, {{'B', 0, "его  пересечение  со  сторонами  угла  даст"}}},
+    {441, 125, {{'B', 0, "отрезок,  серединой которого является точ-"}}},
+    {441, 145, {{'B', 0, "ка  биссектрисы."}}},
+};
+
+const FragmentLine Page3Lines[] = {
+    {460, 170, {{'B', 0, "1)"}, {'I', 0, "A''"}, {'S', 0, "О"}, {'I', 0, "n"}, {'r', 0, "0", 1}, {'I', 0, ",  n", 1},
+                {'r', 0, "0", 1}, {'S', 0, "^"}, {'I', 0, "a''  =>  N"}, {'r', 0, "0", 1}, {'I', 0, "=  n"},
+                {'r', 0, "0", 1}, {'S', 0, "З"}, {'I', 0, "a''"}}},
+};
+
+const FragmentLine Page4Lines[] = {
+    {460, 200, {{'B', 0, "2)"}, {'I', 0, "M"}, {'r', 0, "0", 1}, {'S', 0, "О"}, {'I', 0, "n"}, {'r', 0, "0", 1},
+                {'B', 0, ":", 1}, {'I', 0, "| N"}, {'r', 0, "0", 1}, {'I', 0, "M", 1}, {'r', 0, "0", 1},
+                {'I', 0, "| = | A''N"}, {'r', 0, "0", 1}, {'I', 0, "|"}}},
+};
+
+const FragmentLine Page5Lines[] = {
+    {460, 230, {{'B', 0, "3)"}, {'I', 0, "m"}, {'r', 0, "0", 1}, {'I', 0, "|| a''"}, {'I', 0, ",  M", 1},
+                {'r', 0, "0", 1}, {'S', 0, "О"}, {'I', 0, "m"}, {'r', 0, "0", 1}, {'I', 0, "=> L'' = m"},
+                {'r', 0, "0", 1}, {'S', 0, "З"}, {'I', 0, "B''C''"}}},
+    {460, 260, {{'B', 0, "4)"}, {'I', 0, "D'' = A''L''"}, {'S', 0, "З"}, {'I', 0, "a'' => D'"}, {'S', 0, "(Р"},
+                {'I', 0, "ADB =", 1}, {'B', 0, "90"}, {'S', 0, ")", 2}}},
+};
+
+// The names under bars are fragments of their own (parts 1, 3, 5, 7).
+const FragmentLine Page6Lines[] = {
+    {460, 290, {{'B', 0, "5)"}, {'S', 0, "P"}, {'r', 0, "4", 1}, {'I', 0, "|| a"}, {'B', 0, "( X"}, {'r', 0, "1", 1},
+                {'I', 0, "|| a''"}, {'B', 0, ")", 1}}},
+    {540, 315, {{'I', 0, "=>"}, {'I', 0, "B'"}, {'I', 0, ",", 1}, {'I', 0, "D'"}, {'I', 0, "=>"}, {'I', 0, "L'"},
+                {'I', 0, ",", 1}, {'I', 0, "A'"}, {'I', 0, "=> C', A'"}}},
+};
+
+void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, WhiteBrush, points); }
+
+// An italic label with the subscript "0" at its own offset, both from the
+// design point (x, y).
+void WithZero(double x, double y, const char* text, double sx, double sy) {
+    Labels(19, 0, 3, {{Sx(x), Sy(y), 0, 0, text}});
+    Labels(14, 0, 0, {{Sx(sx), Sy(sy), 0, 0, "0"}});
+}
+
+// A label of П4 with its bar, at offsets from entry i.
+void Barred(int i, double dx, double dy, const char* text) {
+    Line(BlackPen, Dev(tx[i] + dx, ty[i] + dy), Dev(tx[i] + dx + 15, ty[i] + dy));
+    h.Labels(19, 0, 3, {{i, dx, dy, text}});
+}
+
+Pt OnAxis(int i) { return Dev(tx[i], ty[0]); }
+
+void Step0() {
+    SetCaption("    14.36  Достроить  вторую  проекцию  угла");
+    OriginX = 100;
+    OriginY = 318;
+    Slope25 = 1.4;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 20 * s;
+    tz[0] = OriginY - 90 * s;
+    tx[1] = tx[0] + 145 * s;
+    ty[1] = ty[0] + 113 * s;
+    tz[1] = tz[0] + 75 * s;
+    tx[2] = tx[0] + 110 * s;
+    tz[2] = tz[0] + 90 * s;
+    tx[3] = tx[2];
+    tz[3] = tz[0] + 15 * s;
+    SelectSlot(GivenPen);
+    f.Line(0, 1);
+    h.Line(0, 1);
+    f.Line(0, 2);
+    f.Line(0, 3);
+    Line(ThinLink, f.At(0), h.At(0));
+    Blue({f.At(0), f.At(2), f.At(3), h.At(0)});
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
+                      {Sx(tx[2] + 7), Sy(tz[2]), 0, 0, "A''"},
+                      {Sx(tx[3] - 12), Sy(tz[3] - 22), 0, 0, "C''"},
+                      {Sx(tx[1] + 9), Sy(tz[1] - 12), 0, 0, "a''"},
+                      {Sx(tx[1] + 9), Sy(ty[1] - 12), 0, 0, "a'"},
+                      {Sx(tx[0] - 18), Sy(ty[0] + 4), 0, 0, "B'"}});
+    Page14_36_1();
+}
+
+void Step1() { Page14_36_2(); }
+
+void Step2() {
+    Slope2 = f.Slope(0, 1);
+    Slope3 = h.Slope(0, 1);
+    f.Meet(5, 2, -1 / Slope2, 0, Slope2);   // N0
+    f.Set(34, 0.6 * tx[2] + 0.4 * tx[5], 0.6 * tz[2] + 0.4 * tz[5]);
+    TableRightAngle(f, 5, Slope2, true, -1 / Slope2, true, 30, 11);
+    Path(BlackPen, {f.At(34), Dev(tx[34] + 30, tz[34] + 18), Dev(tx[34] + 50, tz[34] + 18)});
+    f.Line(RedThick, 2, 5);
+    Blue({f.At(2)});
+    Red({f.At(5)});
+    WithZero(tx[5] + 10, tz[5] - 17, "N", tx[5] + 21, tz[5] - 7);
+    WithZero(tx[34] + 35, tz[34] - 5, "n", tx[34] + 45, tz[34] + 4);
+    Page14_36_3();
+}
+
+void Step3() {
+    f.Set(6, 2 * tx[5] - tx[2], 2 * tz[5] - tz[2]);   // M0
+    f.Line(RedThick, 5, 6);
+    Red({f.At(5), f.At(6)});
+    WithZero(tx[6] + 11, tz[6] - 12, "M", tx[6] + 26, tz[6] - 2);
+    Page14_36_4();
+}
+
+void Step4() {
+    Slope4 = f.Slope(0, 3);
+    f.Meet(7, 0, Slope4, 6, Slope2);   // L''
+    f.Line(RedThick, 6, 7);
+    Red({f.At(7), f.At(6)});
+    WithZero(tx[7] + 46, tz[7] + 5, "m", tx[7] + 59, tz[7] + 15);
+    f.Labels(19, 0, 3, {{7, -20, -21, "L''"}});
+    Page14_36_5();
+}
+
+void Step5() {
+    Slope5 = f.Slope(2, 7);
+    f.Meet(8, 2, Slope5, 0, Slope2);   // D''
+    f.Line(TealPen, 7, 2);
+    Blue({f.At(7), f.At(8), f.At(2)});
+    f.Labels(19, 0, 3, {{8, 7, -16, "D''"}});
+}
+
+void Step6() {
+    ty[8] = ty[0] + Slope3 * (tx[8] - tx[0]);   // D'
+    Line(ThinLink, f.At(8), h.At(8));
+    Blue({f.At(8), h.At(8)});
+    h.Labels(19, 0, 3, {{8, 7, -18, "D'"}});
+}
+
+void Step7() {
+    IntersectLineCircle(tx[0], tz[0], 80, tx[0], tz[0], -1 / Slope2);
+    h.TakeB(10);   // B̄'
+    IntersectLineCircle(tx[10], ty[10], 50, tx[10], ty[10], Slope2);
+    h.TakeA(11);
+    IntersectLineCircle(tx[10], ty[10], 260, tx[10], ty[10], Slope2);
+    h.TakeB(12);
+    SelectSlot(BlackPen);
+    Line(Dev(tx[0] - 40, ty[0]), Dev(tx[1] + 50, ty[0]));
+    h.Line(11, 12);
+    Blue({h.At(0)});
+    Labels(19, 0, 0, {{Sx(tx[0] - 35), Sy(ty[0] - 20), 0, 0, "X"}});
+    h.Labels(19, 0, 0, {{11, 5, -17, "X"}});
+    h.Labels(14, 0, 0, {{11, 18, -7, "1"}});
+    Page14_36_6();
+}
+
+void Step8() {
+    IntersectLines(tx[8], tz[8], -1 / Slope2, tx[11], ty[11], Slope2);
+    h.Set(13, LineIsectX, LineIsectY);
+    IntersectLineCircle(tx[13], ty[13], ty[8] - ty[0], tx[13], ty[13], -1 / Slope2);
+    h.TakeB(14);   // D̄'
+    SelectSlot(ThinLink);
+    Line(f.At(0), h.At(10));
+    Line(f.At(8), h.At(13));
+    SelectSlot(DepthPen);
+    Line(OnAxis(8), h.At(8));
+    h.Line(13, 14);
+    Blue({h.At(10), h.At(14), h.At(8), f.At(8), f.At(0)});
+    Barred(10, -26, 3, "B'");
+    Barred(14, 7, -18, "D'");
+}
+
+void Step9() {
+    h.Line(GivenPen, 10, 14);
+    Blue({h.At(10), h.At(14)});
+}
+
+void Step10() {
+    Slope6 = h.Slope(10, 14);
+    IntersectLineCircle(tx[14], ty[14], 85, tx[14], ty[14], -1 / Slope6);
+    h.TakeA(15);
+    h.TakeB(16);
+    h.Line(TealPen, 15, 16);
+    TableRightAngle(h, 14, -1 / Slope6, true, Slope6, true, 40, 13);
+    Blue({h.At(14)});
+}
+
+void Step11() {
+    IntersectLines(tx[7], tz[7], -1 / Slope2, tx[14], ty[14], -1 / Slope6);
+    h.Set(17, LineIsectX, LineIsectY);                        // L̄'
+    h.Set(18, 2 * tx[14] - tx[17], 2 * ty[14] - ty[17]);      // Ā'
+    SelectSlot(ThinLink);
+    Line(f.At(7), h.At(17));
+    Line(f.At(6), h.At(18));
+    Red({f.At(6)});
+    Blue({f.At(7), h.At(17), h.At(18)});
+    Barred(18, 7, -12, "A'");
+    Barred(17, 7, -18, "L'");
+}
+
+void Step12() {
+    SelectSlot(GivenPen);
+    h.Line(10, 17);
+    h.Line(10, 18);
+    Blue({h.At(17), h.At(18), h.At(10)});
+}
+
+void Step13() {
+    IntersectLines(tx[7], tz[7], -1 / Slope2, tx[10], ty[10], Slope2);
+    h.Set(20, LineIsectX, LineIsectY);
+    IntersectLines(tx[2], tz[2], -1 / Slope2, tx[10], ty[10], Slope2);
+    h.Set(21, LineIsectX, LineIsectY);
+    Length3 = std::hypot(tx[17] - tx[20], ty[17] - ty[20]);
+    Length4 = std::hypot(tx[18] - tx[21], ty[18] - ty[21]);
+    ty[7] = ty[0] + Length3;   // L'
+    ty[2] = ty[0] + Length4;   // A'
+    SelectSlot(ThinLink);
+    Line(f.At(7), OnAxis(7));
+    Line(f.At(2), OnAxis(2));
+    SelectSlot(DepthPen);
+    Line(OnAxis(7), h.At(7));
+    h.Line(20, 17);
+    Line(OnAxis(2), h.At(2));
+    h.Line(21, 18);
+    SelectSlot(GivenPen);
+    h.Line(0, 7);
+    h.Line(0, 2);
+    Blue({f.At(7), h.At(17), h.At(18), f.At(2), h.At(7), h.At(2), h.At(0)});
+    h.Labels(19, 0, 3, {{2, 10, -10, "A'"}, {7, -24, -8, "L'"}});
+}
+
+void Step14() {
+    Slope7 = h.Slope(0, 7);
+    ty[3] = ty[0] + Slope7 * (tx[3] - tx[0]);   // C'
+    SelectSlot(ThinLink);
+    Line(f.At(3), Dev(tx[3], tz[3] + 10));
+    Line(h.At(3), Dev(tx[3], ty[3] - 10));
+    h.Line(GivenPen, 7, 3);
+    Blue({h.At(7), h.At(3)});
+    h.Labels(19, 0, 3, {{3, 10, -12, "C'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+
+PageInk<2> Ink5;
+PageInk<2> Ink6;
+
+}  // namespace
+
+void Page14_36_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(450, 57));
+}
+void Page14_36_2() { PrintFragmentLines(Page2Lines); }
+void Page14_36_3() { PrintFragmentLines(Page3Lines); }
+void Page14_36_4() { PrintFragmentLines(Page4Lines); }
+void Page14_36_5() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page5Lines, Ink5);
+    DegreeAfterFragment(Page5Lines, Ink5.at, 1, 6, 3);
+}
+void Page14_36_6() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page6Lines, Ink6);
+    for (int part : {1, 3, 5, 7}) BarOverFragment(Page6Lines, Ink6.at, 1, part, 0);
+}
+
+void Illustration14_36() { RunStep(Steps); }

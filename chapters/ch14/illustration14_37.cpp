@@ -1,0 +1,193 @@
+// Illustration 14.37: the line b through the point A that crosses the line
+// a and is equally inclined to both projection planes.  It lies in the
+// bisector plane Γ(q, p) through A (the axis drawn midway between A'' and
+// A'); a pierces Γ in B, found with the frontally projecting plane Σ ⊃ a,
+// which cuts Γ along the line 12.  Points in design units, scaled when
+// drawn.
+#include "chapters/ch14/ch14_18.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+const Drawing h(DesignUnits);          // tx, ty: the horizontal view
+const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+constexpr int GivenPen = 205;   // ThickPen 4
+constexpr int ThinLink = 191;   // ThinPen 10
+constexpr int LinkPen = 211;    // ThickPen 10
+constexpr int TealPen = 207;    // ThickPen 6
+constexpr int RedThick = 210;   // ThickPen 9
+constexpr int BlackPen = 181;
+constexpr int BluePen = 185;
+constexpr int WhiteBrush = 85;
+
+const FragmentLine Page1Lines[] = {
+    {450, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Через точку"}, {'I', 'b', "A"}, {'B', 0, "провести прямую"}}},
+    {460, 30, {{'I', 'b', "b"}, {'B', 0, ",  пересекающуя  прямую", 1}, {'I', 'b', "a"}, {'B', 0, "и  равно-"}}},
+    {460, 50, {{'B', 0, "наклонённую  к  плоскостям  проекций."}}},
+};
+
+const FragmentLine Page2Lines[] = {
+    {470, 85, {{'B', 0, "Искомая  прямая"}, {'I', 0, "b"}, {'B', 0, "лежит  в  биссект-"}}},
+    {460, 105, {{'B', 0, "ральной  плоскости   (или  перпендику-"}}},
+    {460, 125, {{'B', 0, "лярной  биссектральной),   проходящей"}}},
+    {460, 145, {{'B', 0, "через  точку"}, {'I', 0, "A ."}}},
+    {460, 170, {{'B', 0, "1)"}, {'S', 0, "G ("}, {'I', 0, "q, p", 1}, {'S', 0, ")", 1}, {'I', 0, ",  A", 1},
+                {'S', 0, "О G"}, {'B', 0, "( где"}, {'I', 0, "q"}, {'B', 0, "- любая  рав-"}}},
+    {460, 190, {{'B', 0, "нонаклонённая к плоскостям проекций"}}},
+    {460, 210, {{'B', 0, "прямая,  а"}, {'I', 0, "p"}, {'B', 0, "- профильно  проецирую-"}}},
+    {460, 230, {{'B', 0, "щая  прямая )."}}},
+    {460, 255, {{'B', 0, "2)"}, {'S', 0, "G З"}, {'I', 0, "a = B"}, {'S', 0, "( S Й"}, {'I', 0, "a ,"}, {'S', 0, "S ^ P"},
+                {'s', 0, "2", 1}}},
+    {584, 275, {{'S', 0, "S З G"}, {'B', 0, "= 12,  12"}, {'S', 0, "З"}, {'I', 0, "a = B"}, {'S', 0, ")", 1}}},
+    {460, 300, {{'B', 0, "3)"}, {'I', 0, "AB  =  b"}}},
+};
+
+void Marks(std::initializer_list<Pt> points) {
+    SelectSlot(BluePen);
+    FloatDots(points);
+}
+
+Pt V() { return h.At(5); }
+
+void Step0() {
+    SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
+    OriginX = 100;
+    OriginY = 200;
+    Slope25 = 1.7;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY - 30 * s;
+    ty[0] = OriginY + 100 * s;
+    tx[1] = tx[0] + 120 * s;
+    tz[1] = tz[0] - 70 * s;
+    tx[2] = tx[0] + 70 * s;
+    ty[2] = ty[0] + 90 * s;
+    tx[3] = tx[1] + 5 * s;
+    tz[3] = tz[0] - 5 * s;
+    ty[3] = ty[0] + 45 * s;
+    SelectSlot(GivenPen);
+    f.Line(0, 1);
+    h.Line(0, 2);
+    SelectSlot(ThinLink);
+    Line(f.At(0), h.At(0));
+    Line(f.At(3), h.At(3));
+    FloatDots(BluePen, WhiteBrush, {f.At(0), h.At(0), f.At(3), h.At(3)});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(20, 0, 3, {{3, 6, 3, "A'"}, {2, -20, -2, "a'"}});
+    f.Labels(20, 0, 3, {{3, 8, -22, "A''"}, {1, 10, -15, "a''"}});
+    Page14_37_1();
+}
+
+void Step1() {
+    h.Set(5, tx[3] + 50, (tz[3] + ty[3]) / 2);   // V: q meets the axis
+    Line(BlackPen, Dev(tx[0] - 55, ty[5]), Dev(tx[5] + 30, ty[5]));
+    Labels(22, 1, 0, {{Sx(tx[0] - 50), Sy(ty[5] + 3), 0, 0, "P"}, {Sx(tx[0] - 50), Sy(ty[5] - 25), 0, 0, "P"}});
+    Labels(15, 0, 0, {{Sx(tx[0] - 35), Sy(ty[5] + 13), 0, 0, "1"}, {Sx(tx[0] - 35), Sy(ty[5] - 15), 0, 0, "2"}});
+    Page14_37_2();
+}
+
+void Step2() {
+    Slope1 = h.Slope(5, 3);
+    Length3 = 25;
+    IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope1);
+    h.TakeA(20);
+    tz[20] = 2 * ty[5] - ty[20];
+    h.Set(21, tx[5] - Length3, ty[5]);
+    Line(TealPen, V(), h.At(3));
+    Marks({h.At(3), V()});
+    SelectSlot(BlackPen);
+    BoxArc(tx[5], ty[5], Length3, tx[21], ty[21], tx[20], ty[20]);
+    Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] + 7), 0, 0, "a"}});
+    Labels(20, 0, 3, {{Sx(tx[5] - 22), Sy(ty[5] + 80), 0, 0, "q'"}});
+}
+
+void Step3() {
+    Line(TealPen, f.At(3), V());
+    Marks({f.At(3), V()});
+    SelectSlot(BlackPen);
+    BoxArc(tx[5], ty[5], Length3, tx[20], tz[20], tx[21], ty[21]);
+    Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] - 33), 0, 0, "a"}});
+    Labels(20, 0, 3, {{Sx(tx[5] - 17), Sy(ty[5] - 90), 0, 0, "q''"}});
+}
+
+void Step4() {
+    SelectSlot(TealPen);
+    Line(Dev(tx[3] - 50, tz[3]), Dev(tx[5] + 30, tz[3]));
+    Line(Dev(tx[3] - 50, ty[3]), Dev(tx[5] + 30, ty[3]));
+    Marks({f.At(3), h.At(3)});
+    Labels(20, 0, 3, {{Sx(tx[5] + 15), Sy(tz[3] - 25), 0, 0, "p''"}, {Sx(tx[5] + 13), Sy(ty[3] + 2), 0, 0, "p'"}});
+}
+
+void Step5() {
+    Slope2 = f.Slope(0, 1);
+    IntersectLines(tx[0], tz[0], Slope2, 0, tz[3], 0);
+    tx[6] = LineIsectX;
+    tz[6] = LineIsectY;   // 1''
+    ty[6] = ty[3];        // 1'
+    IntersectLines(tx[0], tz[0], Slope2, tx[3], tz[3], -Slope1);
+    tx[7] = LineIsectX;
+    tz[7] = LineIsectY;                           // 2''
+    ty[7] = ty[3] + Slope1 * (tx[7] - tx[3]);     // 2'
+    SelectSlot(TealPen);
+    f.Line(3, 6);
+    f.Line(3, 7);
+    Marks({f.At(3), f.At(6), f.At(7)});
+    f.Labels(18, 0, 0, {{6, -10, -20, "1''"}, {7, -13, -18, "2''"}});
+}
+
+void Step6() {
+    SelectSlot(TealPen);
+    h.Line(3, 6);
+    h.Line(3, 7);
+    SelectSlot(LinkPen);
+    Line(h.At(6), f.At(6));
+    Line(h.At(7), f.At(7));
+    Marks({h.At(3), f.At(6), f.At(7), h.At(6), h.At(7)});
+    h.Labels(18, 0, 0, {{6, -18, -10, "1'"}, {7, 10, -10, "2'"}});
+}
+
+void Step7() {
+    Slope3 = h.Slope(0, 2);
+    Slope4 = h.Slope(6, 7);
+    h.Meet(8, 0, Slope3, 6, Slope4);                // B'
+    tz[8] = tz[0] + Slope2 * (tx[8] - tx[0]);       // B''
+    h.Line(RedThick, 6, 7);
+    Marks({h.At(6), h.At(7), h.At(8)});
+    h.Labels(20, 0, 3, {{8, 6, -24, "B'"}});
+}
+
+void Step8() {
+    Line(LinkPen, h.At(8), f.At(8));
+    Marks({f.At(8), h.At(8)});
+    f.Labels(20, 0, 3, {{8, -3, -25, "B''"}});
+}
+
+void Step9() {
+    tx[9] = 1.8 * tx[8] - 0.8 * tx[3];
+    ty[9] = 1.8 * ty[8] - 0.8 * ty[3];
+    tz[9] = 1.8 * tz[8] - 0.8 * tz[3];
+    tx[10] = 1.2 * tx[3] - 0.2 * tx[8];
+    ty[10] = 1.2 * ty[3] - 0.2 * ty[8];
+    tz[10] = 1.2 * tz[3] - 0.2 * tz[8];
+    SelectSlot(GivenPen);
+    f.Line(10, 9);
+    h.Line(10, 9);
+    Marks({f.At(8), h.At(8), f.At(3), h.At(3)});
+    f.Labels(20, 0, 3, {{9, 12, -19, "b''"}});
+    h.Labels(20, 0, 3, {{9, 10, -28, "b'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Page14_37_1() {
+    if (TextHidden == 1) return;
+    PrintFragmentLines(Page1Lines);
+    DrawRule(StatementRule(450, 77));
+}
+void Page14_37_2() { PrintFragmentLines(Page2Lines); }
+
+void Illustration14_37() { RunStep(Steps); }
