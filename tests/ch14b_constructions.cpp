@@ -43,7 +43,9 @@ void ExpectRhombus(P3 a, P3 b, P3 c, P3 d, bool square) {
     EXPECT_NEAR(Dist(b, c), Dist(a, b), 1e-6);
     EXPECT_NEAR(Dist(c, d), Dist(a, b), 1e-6);
     EXPECT_NEAR(Dist(d, a), Dist(a, b), 1e-6);
-    if (square) EXPECT_NEAR(Dot(a, b, c), 0, 1e-6);
+    if (square) {
+        EXPECT_NEAR(Dot(a, b, c), 0, 1e-6);
+    }
 }
 
 struct Case {
