@@ -1,0 +1,49 @@
+// Chapter 14, problems 14.79 to 14.96: the cards, the step functions and the
+// text pages.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card14_79();
+void Card14_80();
+void Card14_81();
+void Card14_82();
+void Card14_83();
+void Card14_84();
+void Card14_85();
+void Card14_86();
+void Card14_87();
+void Card14_88();
+void Card14_89();
+void Card14_90();
+void Card14_91();
+void Card14_92();
+void Card14_93();
+void Card14_94();
+void Card14_95();
+void Card14_96();
+
+// ------------------------------------------------------- step functions
+void Illustration14_79();
+void Illustration14_80();
+
+// ------------------------------------------------------------ text pages
+void Page14_79_1();
+void Page14_79_2();
+void Page14_80_1();
+void Page14_80_2();
+
+// ------------------------------------------------ the frame of the pages
+// The body height of the pages: 20.5, or 21.5 for 1.15 < ScaleY <= 1.65.
+constexpr HeightRule StatementHeight = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+// The rule under a statement: ThinPen 4 from design (x, y) to the right
+// edge of the client area; the pen stays selected.
+inline void StatementRule(double x, double y) {
+    SelectSlot(185);
+    DrawLine(x * static_cast<double>(ScaleX), y * static_cast<double>(ScaleY), ScreenWidth,
+             y * static_cast<double>(ScaleY));
+}

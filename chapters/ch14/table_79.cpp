@@ -1,0 +1,33 @@
+// Chapter 14, problems 14.79 to 14.96: their cards and step functions, for
+// the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch14/ch14_79.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {79, Card14_79, Illustration14_79, nullptr},
+    {80, Card14_80, Illustration14_80, nullptr},
+    {81, Card14_81, nullptr, nullptr},
+    {82, Card14_82, nullptr, nullptr},
+    {83, Card14_83, nullptr, nullptr},
+    {84, Card14_84, nullptr, nullptr},
+    {85, Card14_85, nullptr, nullptr},
+    {86, Card14_86, nullptr, nullptr},
+    {87, Card14_87, nullptr, nullptr},
+    {88, Card14_88, nullptr, nullptr},
+    {89, Card14_89, nullptr, nullptr},
+    {90, Card14_90, nullptr, nullptr},
+    {91, Card14_91, nullptr, nullptr},
+    {92, Card14_92, nullptr, nullptr},
+    {93, Card14_93, nullptr, nullptr},
+    {94, Card14_94, nullptr, nullptr},
+    {95, Card14_95, nullptr, nullptr},
+    {96, Card14_96, nullptr, nullptr},
+};
+
+const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
