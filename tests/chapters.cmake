@@ -157,3 +157,6 @@ morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
 
 # Chapter 13, item 9: the exercise 13.9 played through real clicks.
 morlin_chapter_tests(ch13b ch13 EXERCISE)
+
+# Chapter 14, problems 14.79 to 14.96: the constructions and the text pages.
+morlin_chapter_tests(ch14e ch14 PAGE_WIDTHS)

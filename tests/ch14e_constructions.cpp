@@ -1,0 +1,97 @@
+// Chapter 14, problems 14.79 to 14.96: the constructions meet what their
+// problems ask, read back from the point table once the last step has run
+// (x, the plan's y as depth and the frontal view's y as minus the height, in
+// design units), and a press after the last step changes nothing.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chapters/ch14/ch14_79.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct V3 {
+    double x, y, z;
+};
+V3 P(int i) { return {tx[i], ty[i], -tz[i]}; }
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Len(V3 a) { return std::sqrt(Dot(a, a)); }
+V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+// The cosine of the angle between two directions.
+double Cos(V3 a, V3 b) { return Dot(a, b) / (Len(a) * Len(b)); }
+// The distance of p from the line through a and b.
+double OffLine(V3 p, V3 a, V3 b) { return Len(Cross(p - a, b - a)) / Len(b - a); }
+
+struct Case {
+    const char* item;
+    int steps;                       // the step count: presses until the last step has run
+    std::function<void()> check;     // on the point table after the last step
+};
+
+const Case Cases[] = {
+    // The regular pyramid: a square base about O with AB on a, the apex on
+    // the perpendicular at O at the height laid off (190 units for "60").
+    {"14.79", 31,
+     [] {
+         const V3 O = P(0), A = P(14), B = P(15), D = P(16), C = P(17), S = P(28);
+         EXPECT_LT(OffLine(A, P(1), P(2)), 0.01);
+         EXPECT_LT(OffLine(B, P(1), P(2)), 0.01);
+         EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);
+         EXPECT_NEAR(Len(C - B), Len(D - A), 0.05);
+         EXPECT_NEAR(Cos(B - A, D - A), 0, 1e-4);
+         EXPECT_NEAR(Len(C - O), Len(A - O), 0.05);
+         EXPECT_NEAR(Len(D - O), Len(B - O), 0.05);
+         EXPECT_NEAR(Cos(S - O, B - A), 0, 1e-4);
+         EXPECT_NEAR(Cos(S - O, D - A), 0, 1e-4);
+         EXPECT_NEAR(Len(S - O), 190, 0.05);
+     }},
+    // The section 1-2-5 through a is isosceles: 1 and 2 lie at one height on
+    // the edges to the left and front vertices, 5 on the edge to the right
+    // vertex, and all three in the plane of a and b.
+    {"14.80", 9,
+     [] {
+         const V3 apex = P(2), one = P(4), two = P(9), five = P(15);
+         const V3 front = {tx[3], ty[3], -265};
+         EXPECT_LT(OffLine(one, apex, P(0)), 0.01);
+         EXPECT_LT(OffLine(two, apex, front), 0.01);
+         EXPECT_LT(OffLine(five, apex, P(1)), 0.01);
+         const V3 normal = Cross(P(5) - one, two - one);
+         EXPECT_NEAR(Cos(normal, five - one), 0, 1e-6);
+         EXPECT_NEAR(Len(five - one), Len(five - two), 0.01);
+     }},
+};
+
+class LastStep : public testing::TestWithParam<Case> {};
+
+TEST_P(LastStep, MeetsTheProblemAndStaysPut) {
+    const Case& c = GetParam();
+    std::string after;
+    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.steps)}); },
+                                    [&] {
+                                        ASSERT_EQ(StepIndex, c.steps);
+                                        c.check();
+                                        after = bt::ScreenBytes();
+                                    },
+                                    [] { bt::Key(' '); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, c.steps);
+                                        EXPECT_TRUE(bt::ScreenBytes() == after) << "a press after the last step drew";
+                                    }},
+                                   bt::Size(1384, 1038));
+    EXPECT_TRUE(ran);
+}
+
+std::string Name(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.item;
+    for (char& ch : name)
+        if (ch == '.') ch = '_';
+    return "Problem" + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems14_79, LastStep, testing::ValuesIn(Cases), Name);
+
+}  // namespace

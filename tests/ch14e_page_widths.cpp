@@ -1,0 +1,22 @@
+// Chapter 14, problems 14.79 to 14.96: every text page keeps its lines left
+// of design x 795 at every 4:3 window size; the rules under the statements
+// run to the window's edge by design.
+#include "chapters/ch14/ch14_79.h"
+#include "tests/page_widths.h"
+
+namespace {
+
+const pw::Chapter Pages14_79 = {
+    "14.79",
+    {
+        {"14.79 page 1", Page14_79_1},
+        {"14.79 page 2", Page14_79_2},
+        {"14.80 page 1", Page14_80_1, 795, 0, "14.80"},
+        {"14.80 page 2", Page14_80_2, 795, 0, "14.80"},
+    },
+    {{pw::RuleBlue}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages14_79, PageWidths, pw::AtSizes(Pages14_79), pw::ParamName);
+
+}  // namespace
