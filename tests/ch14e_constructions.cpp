@@ -63,6 +63,16 @@ const Case Cases[] = {
          EXPECT_NEAR(Cos(normal, five - one), 0, 1e-6);
          EXPECT_NEAR(Len(five - one), Len(five - two), 0.01);
      }},
+    // C on the third edge S1 at the distance |AB| from B, up to the two
+    // units the section circle is drawn wider than the sphere's true cut.
+    {"14.81", 18,
+     [] {
+         const V3 S = P(3), A = P(4), B = P(5), C = P(40);
+         EXPECT_LT(OffLine(C, S, P(1)), 0.01);
+         EXPECT_GT(Dot(C - S, P(1) - C), 0) << "C lies between S and the base";
+         EXPECT_NEAR(Len(C - B), Len(A - B), 2.5);
+         EXPECT_GT(Len(C - B), Len(A - B));
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

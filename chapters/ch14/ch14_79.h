@@ -30,12 +30,15 @@ void Card14_96();
 // ------------------------------------------------------- step functions
 void Illustration14_79();
 void Illustration14_80();
+void Illustration14_81();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
 void Page14_79_2();
 void Page14_80_1();
 void Page14_80_2();
+void Page14_81_1();
+void Page14_81_2();
 
 // ------------------------------------------------ the frame of the pages
 // The body height of the pages: 20.5, or 21.5 for 1.15 < ScaleY <= 1.65.
